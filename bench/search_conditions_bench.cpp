@@ -200,6 +200,16 @@ void RegistraRicerche() {
       {"che_contengono_lettere_numeri", 1, CampoProva::Nome, "te 12", true},
       {"che_contengono_tutti_i_campi", 1, CampoProva::Tutti, "via roma 99", false},
       {"che_contengono_tutti_i_campi_lettere_numeri", 1, CampoProva::Tutti, "roma 99", true},
+      // As a person searches every field: a surname no customer has (each record read to its
+      // end), part of a VAT number, a town one customer in seven has.
+      {"che_contengono_tutti_i_campi_cognome", 1, CampoProva::Tutti, "bianchi", false},
+      {"che_contengono_tutti_i_campi_partita_iva", 1, CampoProva::Tutti, "0412873", false},
+      {"che_contengono_tutti_i_campi_citta", 1, CampoProva::Tutti, "firenze", false},
+      {"che_contengono_tutti_i_campi_lettere_numeri_cognome", 1, CampoProva::Tutti, "bianchi",
+       true},
+      {"che_contengono_tutti_i_campi_lettere_numeri_partita_iva", 1, CampoProva::Tutti,
+       "IT 04128-73", true},
+      {"che_contengono_tutti_i_campi_lettere_numeri_citta", 1, CampoProva::Tutti, "firenze", true},
       {"uguali_a", 2, CampoProva::Provincia, "mi", false},
       {"diversi_da", 3, CampoProva::Provincia, "mi", false},
       {"maggiore_di_numero", 4, CampoProva::Numero, "2500", false},
@@ -260,9 +270,9 @@ void BM_OrdinaGriglia100000(benchmark::State& state) {
 }
 BENCHMARK(BM_OrdinaGriglia100000)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
-// --- "Vis. tutti" over 100,000 results, as the person gets them: the search window shown, "Ottimizza
-// colonne" ticked (its default), the button clicked and the window's events run until it is
-// painted; and the memory it takes (counter mb_in_piu, the growth of the resident set over the
+// --- "Vis. tutti" over 100,000 results, as the person gets them: the search window shown,
+// "Ottimizza colonne" ticked (its default), the button clicked and the window's events run until it
+// is painted; and the memory it takes (counter mb_in_piu, the growth of the resident set over the
 // first click).
 
 long KbResidenti() {

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstring>
 #include <random>
 #include <string>
 #include <utility>
@@ -609,11 +611,18 @@ TEST(TestoCercatoNelRecord, FilteringLettersAndDigitsAgreesWithExpanding) {
           caratteri += b0 + 256u * b1;
           break;
         }
-        case 4: {
+        case 4: {  // mostly a sign; now and then a run of more than 65535 blanks, the only
+                   // runs the four-byte count is written for (a byte 0x1F in a shorter text
+                   // is always a count)
+          if (a(8) != 0) {
+            codici.push_back('-');
+            caratteri += 1;
+            break;
+          }
           const auto b0 = std::uint8_t(a(256));
           const auto b1 = std::uint8_t(a(256));
-          codici.insert(codici.end(), {0x1F, b0, b1, 0, 0});
-          caratteri += b0 + 256u * b1;
+          codici.insert(codici.end(), {0x1F, b0, b1, 1, 0});
+          caratteri += 65536u + b0 + 256u * b1;
           break;
         }
         default: {  // letters and digits, joined to a blank or not
@@ -644,6 +653,93 @@ TEST(TestoCercatoNelRecord, FilteringLettersAndDigitsAgreesWithExpanding) {
     TestoCompatto t;
     t.Riferisci(base + spostamento);
     confronta(t, dove, "codici");
+  }
+  EXPECT_GT(trovati, prove / 4);
+  EXPECT_LT(trovati, prove - prove / 4);
+}
+
+// Both ways of the search over all fields (the vector instructions' and the plain ones) must
+// answer as a plain search of the record's stored bytes, each decoded and upper-cased on its
+// own (and with soloLettereCifre only its ASCII letters and digits kept): records of words,
+// separators, accented and other high bytes, control bytes and runs of blanks of every kind
+// of code (counts that read as letters, as the end or as long codes), each placed at every
+// even offset from a 64-byte boundary, so that codes cross blocks; needles taken from the
+// record (at its start, end, across fields and runs of blanks) or made up, and the empty one.
+TEST(TestoCercatoNelRecord, EveryWayAgreesWithAPlainSearchOfTheFoldedBytes) {
+  struct Ripristina {
+    ~Ripristina() { UsaFiltroLettereCifre(true); }
+  } ripristina;
+  std::mt19937 caso(5656);
+  const auto a = [&](int n) { return int(caso() % unsigned(n)); };
+  const QByteArray pezzi[] = {"Rossi",  "Bianchi", "Via Roma 12", "Bologna", "IT01234567890",
+                              "s.r.l.", "'",       "-",           "/",       "A",
+                              "z",      "9",       " ",           "  ",      "\xE0",
+                              "\xC8",   "\xC1",    "\xFF",        "\x9F",    "\xDF",
+                              "\xB5",   "\x80",    "\xE7",        "\t",      QByteArray(1, '\0'),
+                              "\x1D",   "\x1E",    "\x1F",        "\x7F",    "perch\xE9"};
+  const int corse[] = {3,         28,  29,  30,     29 + 0x1D, 29 + 0x41,   29 + 0xA0,
+                       29 + 0xC1, 284, 285, 0x4100, 0x1D1D,    65536 + 0x41};
+  // The record as the plain search sees it.
+  const auto piegato = [](const QByteArray& byte, int lunghezza, bool soloLettereCifre) {
+    QString r;
+    for (int i = 0; i < lunghezza; ++i) {
+      const QChar c(i < byte.size() ? platform::CarattereWindows1252(std::uint8_t(byte[i])) : u' ');
+      if (!soloLettereCifre || (c.unicode() < 128 && c.isLetterOrNumber())) r += c.toUpper();
+    }
+    return r;
+  };
+  std::vector<std::uint8_t> memoria(1 << 18);
+  auto* base = reinterpret_cast<std::uint8_t*>(
+      (reinterpret_cast<std::uintptr_t>(memoria.data()) + 63) & ~std::uintptr_t(63));
+  int trovati = 0;
+  int prove = 0;
+  for (int prova = 0; prova < 1500; ++prova) {
+    QByteArray byte;
+    const int n = a(prova % 8 == 0 ? 80 : 14);
+    for (int i = 0; i < n; ++i)
+      byte += a(4) == 0 ? QByteArray(corse[a(int(std::size(corse)) - (a(10) == 0 ? 0 : 1))], ' ')
+                        : pezzi[a(int(std::size(pezzi)))];
+    TestoCompatto proprio;
+    proprio.ImpostaByte(byte.constData(), std::size_t(byte.size()));
+    const int lunghezza = proprio.Lunghezza();
+    const std::string_view compatto = proprio.Compatto();
+    for (const bool soloLettereCifre : {false, true}) {
+      const QString dove = piegato(byte, lunghezza, soloLettereCifre);
+      std::vector<QString> aghi = {QString(), dove.right(1 + a(6)), dove.left(1 + a(6))};
+      for (int k = 0; k < 10; ++k) {
+        const int m = 1 + a(k < 8 ? 12 : 70);
+        if (dove.size() >= m && a(3) != 0) {
+          aghi.push_back(dove.mid(a(int(dove.size()) - m + 1), m));
+        } else {
+          QString r;
+          for (int i = 0; i < m; ++i) r += QChar(u"ROSI 9AZ"[a(8)]);
+          aghi.push_back(r);
+        }
+      }
+      for (const QString& ago : aghi) {
+        const TestoCercatoNelRecord cercato(ago, soloLettereCifre);
+        const bool atteso =
+            std::search(dove.begin(), dove.end(), ago.begin(), ago.end()) != dove.end() ||
+            ago.isEmpty();
+        const int spostamento = 2 * a(32);
+        std::memcpy(base + spostamento, compatto.data(), compatto.size());
+        std::fill(base + spostamento + compatto.size(), base + spostamento + compatto.size() + 64,
+                  std::uint8_t(a(256)));  // what lies after the text
+        TestoCompatto riferito;           // an empty text has no compact form to refer to
+        if (!compatto.empty()) riferito.Riferisci(base + spostamento);
+        for (const bool vettori : {true, false}) {
+          UsaFiltroLettereCifre(vettori);
+          for (const TestoCompatto* t : {&proprio, &riferito})
+            ASSERT_EQ(cercato.TrovatoIn(*t), atteso)
+                << "\"" << ago.toStdString() << "\" in \"" << dove.toStdString() << "\""
+                << (soloLettereCifre ? " solo lettere e cifre" : "") << (vettori ? " vettori" : "")
+                << " spostamento " << spostamento << " codici "
+                << QByteArray(compatto.data(), qsizetype(compatto.size())).toHex().toStdString();
+        }
+        trovati += atteso;
+        ++prove;
+      }
+    }
   }
   EXPECT_GT(trovati, prove / 4);
   EXPECT_LT(trovati, prove - prove / 4);

@@ -553,6 +553,21 @@ constexpr std::array<std::uint8_t, 256> CostruisciPiegati() {
 
 constexpr std::array<std::uint8_t, 256> Piegati = CostruisciPiegati();
 
+// How often each class (an upper-case letter or digit) is found in the texts of registries,
+// per thousand characters (Italian letters; digits of codes, numbers and dates): the rarest
+// classes of a needle are looked for first.
+constexpr std::array<std::uint8_t, 128> FrequenzaClassi = [] {
+  std::array<std::uint8_t, 128> f{};
+  const char* const lettere = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  const std::uint8_t perMille[26] = {117, 9,  45, 37, 118, 10, 16, 15, 113, 1, 1, 65, 25,
+                                     69,  98, 31, 5,  64,  50, 56, 30, 21,  1, 1, 1,  5};
+  for (int i = 0; i < 26; ++i) f[std::size_t(lettere[i])] = perMille[i];
+  for (int c = '0'; c <= '9'; ++c) f[std::size_t(c)] = 28;
+  return f;
+}();
+// The most frequent class worth a first pass of its own.
+constexpr std::uint8_t FrequenzaRara = 21;
+
 // The codes whose next bytes are not codes: the long runs and the escape.
 inline bool Apre(std::uint8_t b) {
   return (b >= Corsa1 && b <= Corsa4) || b == Fuga;
@@ -563,6 +578,18 @@ inline bool ApreTra(const std::uint8_t* da, const std::uint8_t* a) {
   for (; da < a; ++da)
     if (Apre(*da)) return true;
   return false;
+}
+
+// Whether the byte at x is a code of the codes that start at p (x >= p), without reading the
+// codes before it one by one: a byte is no code only when it is among the bytes after a long
+// code that opens on a code (one after 0x1D and 0xA0, two after 0x1E, four after 0x1F). So a
+// byte with no byte that opens a long code among the four before it (or p itself) is a
+// code; from the nearest such byte at or before x, the codes are followed up to x.
+inline bool EUnCodice(const std::uint8_t* p, const std::uint8_t* x) {
+  const std::uint8_t* q = x;
+  while (q > p && ApreTra(std::max(p, q - 4), q)) --q;
+  while (q < x) q += *q == Corsa4 ? 5 : *q == Corsa2 ? 3 : Apre(*q) ? 2 : 1;
+  return q == x;
 }
 
 // The searched classes as the codes of a compact text (empty when they cannot be searched
@@ -637,8 +664,7 @@ std::ptrdiff_t CercaSemplice(const std::uint8_t* p, const std::uint8_t* fine,
     const __m256i x = Piega32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s)));
     __m256i uguali = _mm256_cmpeq_epi8(_mm256_and_si256(x, basso), primo);
     if (m > 1) {
-      const __m256i y =
-          Piega32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + (m - 1))));
+      const __m256i y = Piega32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + (m - 1))));
       uguali = _mm256_and_si256(uguali, _mm256_cmpeq_epi8(y, ultimo));
     }
     for (auto bit = unsigned(_mm256_movemask_epi8(uguali)); bit != 0; bit &= bit - 1) {
@@ -654,7 +680,7 @@ std::ptrdiff_t CercaSemplice(const std::uint8_t* p, const std::uint8_t* fine,
 #endif
 
 #if defined(__x86_64__)
-#define QO_AVX512_FILTRO gnu::target("avx512f,avx512bw,avx512vbmi2,popcnt,bmi,bmi2")
+#define QO_AVX512_FILTRO gnu::target("avx512f,avx512bw,avx512vbmi,avx512vbmi2,popcnt,bmi,bmi2")
 
 // Whether the classes of the n bytes at testo hold the needle (m >= 1 bytes); the bytes up
 // to 64 past testo + n are readable. The needle's first and last byte compared at 64
@@ -678,80 +704,304 @@ std::ptrdiff_t CercaSemplice(const std::uint8_t* p, const std::uint8_t* fine,
   return false;
 }
 
-// The classes the search keeping only ASCII letters and digits gives for the codes from p
-// to the end code, written at the buffer (grown as needed, with 64 bytes to spare after
-// them); their count.
-//
-// In that search a code gives a class only through the character of its lower seven bits:
-// 0x20..0x7F are that byte, 0xA1..0xFF a blank (left out) and that byte, 0x80..0x9F an
-// accented byte and 0x01..0x1C blanks (left out, their low bits are no letter or digit). The
-// long codes' own bytes are not codes: the counts of the runs are left out, and the byte
-// after the escape is the stored byte itself, kept when it is an ASCII letter or digit (its
-// lower seven bits alone when its top bit is clear). Each class is the byte upper-cased.
-//
 // The codes are read in blocks of 64 at addresses multiple of 64, so a block never crosses
 // a page past the one holding the end code; the bytes of a block before p or past the end
-// code are ignored. The bytes that follow a long code (up to four) are found from the long
-// codes of the block in order, those spilling into the next block carried over.
+// code are ignored. A long code's own bytes (the counts of a run, an escaped byte) are no
+// codes: they are found from the long codes of each block in order, those spilling into the
+// next block carried over, and are never taken for the end, a letter or a match.
+
+// How far ahead of the block read the searches ask for the codes to be brought into the cache:
+// the texts of a load lie one after the other, so that this reaches into the next ones.
+constexpr std::ptrdiff_t DistanzaPrelievo = 512;
+
+// A long code's own bytes carried over from a block into the next one.
+struct RiportoLunghi {
+  std::uint64_t conteggi = 0;  // bits 0..3 of the next block: counts of a run
+  std::uint64_t fughe = 0;     // bit 0 of the next block: an escaped byte
+};
+
+// The bytes of the block at blocco (v) that follow the long codes opening among the bytes
+// validi (codes 0x1D..0x1F when corse4 and 0x1D..0x1E otherwise, and 0xA0), in order (a
+// byte after a long code opens nothing), with those carried in from the block before: the
+// counts of the runs in conteggi, the escaped bytes in fughe. Returns both.
+//
+// Mostly no byte that would open a long code lies among the bytes after another: then every
+// one opens one, and the bytes after them are found all at once with shifts. Otherwise they
+// are followed one by one.
+template <bool corse4>
+[[QO_AVX512_FILTRO, gnu::always_inline]] inline std::uint64_t SeguitiAvx512(
+    const std::uint8_t* blocco, __m512i v, std::uint64_t validi, RiportoLunghi& riporto,
+    std::uint64_t& conteggi, std::uint64_t& fughe) {
+  const std::uint64_t corse =
+      _cvtmask64_u64(_mm512_cmplt_epu8_mask(_mm512_sub_epi8(v, _mm512_set1_epi8(char(Corsa1))),
+                                            _mm512_set1_epi8(corse4 ? 3 : 2))) &
+      validi;
+  const std::uint64_t corse2 =
+      _cvtmask64_u64(_mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(char(Corsa2)))) & validi;
+  const std::uint64_t corsa4 =
+      corse4 ? _cvtmask64_u64(_mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(char(Corsa4)))) & validi
+             : 0;
+  const std::uint64_t fuga =
+      _cvtmask64_u64(_mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(char(Fuga)))) & validi;
+  conteggi = riporto.conteggi | corse << 1 | (corse2 | corsa4) << 2 | corsa4 << 3 | corsa4 << 4;
+  fughe = riporto.fughe | fuga << 1;
+  if (((conteggi | fughe) & (corse | fuga)) == 0) [[likely]] {
+    riporto.conteggi = corse >> 63 | (corse2 | corsa4) >> 62 | corsa4 >> 61 | corsa4 >> 60;
+    riporto.fughe = fuga >> 63;
+    return conteggi | fughe;
+  }
+  conteggi = riporto.conteggi;
+  fughe = riporto.fughe;
+  riporto = {};
+  std::uint64_t seguiti = conteggi | fughe;
+  std::uint64_t aprono = (corse | fuga) & ~seguiti;
+  while (aprono != 0) {
+    const unsigned i = unsigned(std::countr_zero(aprono));
+    const std::uint8_t codice = blocco[i];
+    const unsigned k = codice == Corsa2 ? 2 : codice == Corsa4 ? 4 : 1;
+    const std::uint64_t dopo = i < 63 ? _bzhi_u64(~std::uint64_t(0), k) << (i + 1) : 0;
+    (codice == Fuga ? fughe : conteggi) |= dopo;
+    seguiti |= dopo;
+    if (i + k >= 63) {
+      (codice == Fuga ? riporto.fughe : riporto.conteggi) =
+          _bzhi_u64(~std::uint64_t(0), i + k - 63);
+      break;
+    }
+    aprono &= ~(_bzhi_u64(~std::uint64_t(0), i + k + 1));
+  }
+  return seguiti;
+}
+
+// The runs of more than 65535 blanks (the only ones written with 0x1F) cannot be in a text of
+// fewer characters: there a byte 0x1F is always a count, and is not looked at as a code.
+inline bool Corse4Possibili(std::uint64_t lunghezza) {
+  return lunghezza > 0xFFFF;
+}
+
+// In the search keeping only ASCII letters and digits a code gives a class only through the
+// character of its lower seven bits: 0x20..0x7F are that byte, 0xA1..0xFF a blank (left out)
+// and that byte, 0x80..0x9F an accented byte and 0x01..0x1C blanks (left out, their low bits
+// are no letter or digit). The counts of the runs are left out, and the byte after the escape
+// is the stored byte itself, kept when it is an ASCII letter or digit (its lower seven bits
+// alone when its top bit is clear). Each class is the byte upper-cased; the table gives it
+// for the lower seven bits of a byte, 0 for those that are no letter or digit.
+struct TabellaClassi {
+  __m512i basse;  // 0x00..0x3F
+  __m512i alte;   // 0x40..0x7F
+};
+
+[[QO_AVX512_FILTRO, gnu::always_inline]] inline TabellaClassi Classi() {
+  alignas(64) static constexpr std::array<std::uint8_t, 128> tabella = [] {
+    std::array<std::uint8_t, 128> t{};
+    for (int c = 0; c < 128; ++c) {
+      if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')) t[std::size_t(c)] = std::uint8_t(c);
+      if (c >= 'a' && c <= 'z') t[std::size_t(c)] = std::uint8_t(c - 0x20);
+    }
+    return t;
+  }();
+  return {_mm512_load_si512(tabella.data()), _mm512_load_si512(tabella.data() + 64)};
+}
+
+// The classes of the letters and digits of the block at blocco, packed at the start of the
+// result; their count in quanti. fine tells whether the end code is in the block.
+template <bool corse4>
+[[QO_AVX512_FILTRO, gnu::always_inline]] inline __m512i ClassiAvx512(const std::uint8_t* blocco,
+                                                                     std::uint64_t validi,
+                                                                     RiportoLunghi& riporto,
+                                                                     const TabellaClassi& tabella,
+                                                                     unsigned& quanti, bool& fine) {
+  _mm_prefetch(reinterpret_cast<const char*>(blocco) + DistanzaPrelievo, _MM_HINT_T0);
+  const __m512i v = _mm512_load_si512(blocco);
+  const __m512i classi = _mm512_permutex2var_epi8(tabella.basse, v, tabella.alte);
+  const std::uint64_t lettere = _cvtmask64_u64(_mm512_test_epi8_mask(classi, classi));
+  const std::uint64_t zeri = _cvtmask64_u64(_mm512_testn_epi8_mask(v, v));
+  std::uint64_t conteggi = 0;  // the counts of the long runs
+  std::uint64_t fughe = 0;     // the escaped bytes
+  const std::uint64_t seguiti = SeguitiAvx512<corse4>(blocco, v, validi, riporto, conteggi, fughe);
+  // The end code: the first 0 byte that is a code.
+  const std::uint64_t fini = zeri & validi & ~seguiti;
+  fine = fini != 0;
+  if (fine) validi &= _blsmsk_u64(fini) >> 1;
+  std::uint64_t tenuti = lettere & validi & ~conteggi;
+  if (fughe != 0) [[unlikely]]
+    tenuti &= ~(fughe & _cvtmask64_u64(_mm512_movepi8_mask(v)));
+  quanti = unsigned(std::popcount(tenuti));
+  return _mm512_maskz_compress_epi8(tenuti, classi);
+}
+
+// The classes of the codes from p to the end code, written at the buffer (grown as needed,
+// with 64 bytes to spare after them); their count.
 [[QO_AVX512_FILTRO]] std::size_t FiltraAvx512(const std::uint8_t* p, std::string& buffer) {
   const auto indirizzo = reinterpret_cast<std::uintptr_t>(p);
   const auto* blocco = reinterpret_cast<const std::uint8_t*>(indirizzo & ~std::uintptr_t(63));
   std::uint64_t validi = ~std::uint64_t(0) << (indirizzo & 63);
-  const __m512i basso = _mm512_set1_epi8(0x7F);
-  const __m512i zero = _mm512_setzero_si512();
-  // The bytes of a long code carried into the next block, and whether they are an escaped
-  // byte's (else a run's count).
-  unsigned riporto = 0;
-  bool riportoFuga = false;
+  const TabellaClassi tabella = Classi();
+  RiportoLunghi riporto;
   std::size_t n = 0;
   for (;; blocco += 64, validi = ~std::uint64_t(0)) {
     if (buffer.size() < n + 128) buffer.resize(std::max(buffer.size() * 2, n + 128));
+    unsigned quanti = 0;
+    bool fine = false;
+    const __m512i classi = ClassiAvx512<true>(blocco, validi, riporto, tabella, quanti, fine);
+    _mm512_storeu_si512(buffer.data() + n, classi);
+    n += quanti;
+    if (fine) return n;
+  }
+}
+
+// Whether the classes of the codes from p to the end code (a text of at most 65535
+// characters) hold the needle (1 to 64 classes): FiltraAvx512 and ContieneAvx512 in one pass.
+// The classes of each block are written to the buffer (for checking the classes of a
+// candidate), which has room for the text's characters and 64 more; the places of the
+// needle's first and last class among them are kept as bits: a place where the first one is,
+// m - 1 places before one where the last one is, is a candidate. The bits of the first class
+// of the last m - 1 places (whose last class is still to come) are carried to the next block.
+[[QO_AVX512_FILTRO]] bool TrovaLettereCifreAvx512(const std::uint8_t* p, const char* ago,
+                                                  std::size_t m, char* buffer) {
+  const auto indirizzo = reinterpret_cast<std::uintptr_t>(p);
+  const auto* blocco = reinterpret_cast<const std::uint8_t*>(indirizzo & ~std::uintptr_t(63));
+  std::uint64_t validi = ~std::uint64_t(0) << (indirizzo & 63);
+  const TabellaClassi tabella = Classi();
+  const __m512i primo = _mm512_set1_epi8(ago[0]);
+  const __m512i ultimo = _mm512_set1_epi8(ago[m - 1]);
+  const unsigned prima = unsigned(m - 1);  // the places of a match before its last
+  RiportoLunghi riporto;
+  std::size_t n = 0;
+  std::uint64_t pendenti = 0;  // bit j: the place n - prima + j holds the first class
+  for (;; blocco += 64, validi = ~std::uint64_t(0)) {
+    unsigned quanti = 0;
+    bool fine = false;
+    const __m512i classi = ClassiAvx512<false>(blocco, validi, riporto, tabella, quanti, fine);
+    _mm512_storeu_si512(buffer + n, classi);
+    const std::uint64_t scritti = _bzhi_u64(~std::uint64_t(0), quanti);
+    const std::uint64_t primi = _cvtmask64_u64(_mm512_cmpeq_epi8_mask(classi, primo)) & scritti;
+    const std::uint64_t ultimi = _cvtmask64_u64(_mm512_cmpeq_epi8_mask(classi, ultimo)) & scritti;
+    // Bit t: the match that would end at the block's class t starts with the first class.
+    for (std::uint64_t candidati = (pendenti | primi << prima) & ultimi; candidati != 0;
+         candidati &= candidati - 1) {
+      const std::size_t inizio = n + std::size_t(std::countr_zero(candidati)) - prima;
+      if (m <= 2 || std::memcmp(buffer + inizio + 1, ago + 1, m - 2) == 0) return true;
+    }
+    if (fine) return false;
+    using Bit128 = unsigned __int128;
+    const Bit128 finestra = Bit128(pendenti) | Bit128(primi) << prima;
+    pendenti = _bzhi_u64(std::uint64_t(finestra >> quanti), prima);
+    n += quanti;
+  }
+}
+
+// A byte folded as Piegati compares it, by setting bits: a byte b is the needle's first (its
+// folded lower seven bits the character c) when (b | piega) == (c | piega), piega 0xA0 for a
+// letter (the bit of lower case and that of a blank before) and 0x80 for another character;
+// and the needle's last byte u (Piegati exactly) when (b | piega) == (u | piega), piega 0x20
+// for a letter with or without a blank before, else 0.
+struct ByteCercato {
+  __m512i piega;
+  __m512i piegato;
+};
+
+inline bool LetteraAscii(std::uint8_t c) {
+  return (c & 0x7F) >= 'A' && (c & 0x7F) <= 'Z';
+}
+
+[[QO_AVX512_FILTRO, gnu::always_inline]] inline ByteCercato PrimoCercato(std::uint8_t c) {
+  const std::uint8_t piega = LetteraAscii(c) ? 0xA0 : 0x80;
+  return {_mm512_set1_epi8(char(piega)), _mm512_set1_epi8(char(c | piega))};
+}
+
+[[QO_AVX512_FILTRO, gnu::always_inline]] inline ByteCercato UltimoCercato(std::uint8_t u) {
+  const std::uint8_t piega = LetteraAscii(u) ? 0x20 : 0x00;
+  return {_mm512_set1_epi8(char(piega)), _mm512_set1_epi8(char(u | piega))};
+}
+
+// The end code among the zeros (bits) of the block at blocco, the codes starting at p: the
+// first zero that is a code (the others are counts of runs or escaped bytes). Its place in
+// the block, 64 when none is.
+inline unsigned FineNelBlocco(const std::uint8_t* p, const std::uint8_t* blocco,
+                              std::uint64_t zeri) {
+  for (; zeri != 0; zeri &= zeri - 1) {
+    const auto i = unsigned(std::countr_zero(zeri));
+    if (EUnCodice(p, blocco + i)) return i;
+  }
+  return 64;
+}
+
+// Bits of the bytes of a block that are the needle's first (see ByteCercato).
+[[QO_AVX512_FILTRO, gnu::always_inline]] inline std::uint64_t Uguali(__m512i v,
+                                                                     const ByteCercato& b) {
+  return _cvtmask64_u64(_mm512_cmpeq_epi8_mask(_mm512_or_si512(v, b.piega), b.piegato));
+}
+
+// Whether the codes from p to the end code have the needle (1 to 64 code bytes), in one pass
+// that compares the needle's first and last bytes at every place of a block together, and
+// finds the zeros. Only where they are found (the end's block, and the rare candidates and
+// zeros that are counts) is it asked whether a byte is a code (EUnCodice): a candidate whose
+// first byte is a code and whose bytes are the needle's is a match, all its bytes being codes
+// (the needle holds no byte that opens a long code), and none holds the end (the needle has
+// no 0). A match's last byte may be in the next block, read before the candidates of a
+// block are checked unless the end is in the block.
+[[QO_AVX512_FILTRO]] bool TrovaDirettoAvx512(const std::uint8_t* p, const std::string& ago) {
+  const std::size_t m = ago.size();
+  const auto indirizzo = reinterpret_cast<std::uintptr_t>(p);
+  const auto* blocco = reinterpret_cast<const std::uint8_t*>(indirizzo & ~std::uintptr_t(63));
+  const ByteCercato primo = PrimoCercato(std::uint8_t(ago[0]));
+  const ByteCercato ultimo = UltimoCercato(std::uint8_t(ago[m - 1]));
+  const std::uint64_t validi = ~std::uint64_t(0) << (indirizzo & 63);
+  __m512i v = _mm512_load_si512(blocco);
+  std::uint64_t zeri = _cvtmask64_u64(_mm512_testn_epi8_mask(v, v)) & validi;
+  std::uint64_t inizi = Uguali(v, primo) & validi;
+  std::uint64_t fini = Uguali(v, ultimo);
+  for (;;) {
+    _mm_prefetch(reinterpret_cast<const char*>(blocco) + DistanzaPrelievo, _MM_HINT_T0);
+    const unsigned fine = zeri != 0 ? FineNelBlocco(p, blocco, zeri) : 64;
+    std::uint64_t finiDopo = 0;
+    if (fine < 64) {
+      const std::uint64_t primaDellaFine = _bzhi_u64(~std::uint64_t(0), fine);
+      inizi &= primaDellaFine;
+      fini &= primaDellaFine;
+    } else {
+      v = _mm512_load_si512(blocco + 64);
+      finiDopo = Uguali(v, ultimo);
+    }
+    // Bit i: the byte m - 1 places after the block's byte i folds to the needle's last (a
+    // needle of one byte: its first, with or without a blank before it, is all).
+    const std::uint64_t ultimi =
+        m == 1 ? ~std::uint64_t(0) : fini >> (m - 1) | finiDopo << (65 - m);
+    for (std::uint64_t candidati = inizi & ultimi; candidati != 0; candidati &= candidati - 1) {
+      const std::uint8_t* i = blocco + std::countr_zero(candidati);
+      std::size_t j = 1;
+      while (j + 1 < m && Piegati[i[j]] == std::uint8_t(ago[j])) ++j;
+      if (j + 1 >= m && EUnCodice(p, i)) return true;
+    }
+    if (fine < 64) return false;
+    blocco += 64;
+    zeri = _cvtmask64_u64(_mm512_testn_epi8_mask(v, v));
+    inizi = Uguali(v, primo);
+    fini = finiDopo;
+  }
+}
+
+// Whether the codes from p to the end code hold bytes that may give both classes a and b
+// (the bytes whose lower seven bits fold to them, codes or not): when not, no text keeping
+// only letters and digits holds a needle with them.
+[[QO_AVX512_FILTRO]] bool PuoAvereClassi(const std::uint8_t* p, std::uint8_t classeA,
+                                         std::uint8_t classeB) {
+  const ByteCercato a = PrimoCercato(classeA);
+  const ByteCercato b = PrimoCercato(classeB);
+  const auto indirizzo = reinterpret_cast<std::uintptr_t>(p);
+  const auto* blocco = reinterpret_cast<const std::uint8_t*>(indirizzo & ~std::uintptr_t(63));
+  std::uint64_t validi = ~std::uint64_t(0) << (indirizzo & 63);
+  std::uint64_t conA = 0;
+  std::uint64_t conB = 0;
+  for (;; blocco += 64, validi = ~std::uint64_t(0)) {
+    _mm_prefetch(reinterpret_cast<const char*>(blocco) + DistanzaPrelievo, _MM_HINT_T0);
     const __m512i v = _mm512_load_si512(blocco);
-    std::uint64_t conteggi = 0;  // the counts of the long runs
-    std::uint64_t fughe = 0;     // the escaped bytes
-    std::uint64_t seguiti = 0;   // bytes that are no code
-    if (riporto > 0) {
-      seguiti = _bzhi_u64(~std::uint64_t(0), riporto);
-      (riportoFuga ? fughe : conteggi) = seguiti;
-      riporto = 0;
-    }
-    // The bytes that open a long code: 0x1D..0x1F and 0xA0.
-    const __m512i dopoCorsa1 = _mm512_sub_epi8(v, _mm512_set1_epi8(char(Corsa1)));
-    std::uint64_t aprono =
-        (_mm512_cmplt_epu8_mask(dopoCorsa1, _mm512_set1_epi8(Corsa4 - Corsa1 + 1)) |
-         _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(char(Fuga)))) &
-        validi & ~seguiti;
-    while (aprono != 0) {
-      const unsigned i = unsigned(std::countr_zero(aprono));
-      const std::uint8_t codice = blocco[i];
-      const unsigned k = codice == Corsa2 ? 2 : codice == Corsa4 ? 4 : 1;
-      const std::uint64_t dopo = i < 63 ? _bzhi_u64(~std::uint64_t(0), k) << (i + 1) : 0;
-      (codice == Fuga ? fughe : conteggi) |= dopo;
-      seguiti |= dopo;
-      if (i + k >= 63) {
-        riporto = i + k - 63;
-        riportoFuga = codice == Fuga;
-        aprono = 0;
-      } else {
-        aprono &= ~(_bzhi_u64(~std::uint64_t(0), i + k + 1));
-      }
-    }
-    // The end code: the first 0 byte that is a code.
-    const std::uint64_t fine = _mm512_cmpeq_epi8_mask(v, zero) & validi & ~seguiti;
-    if (fine != 0) validi = _bzhi_u64(validi, unsigned(std::countr_zero(fine)));
-    const __m512i t = _mm512_and_si512(v, basso);
-    const __mmask64 cifre =
-        _mm512_cmplt_epu8_mask(_mm512_sub_epi8(t, _mm512_set1_epi8('0')), _mm512_set1_epi8(10));
-    const __mmask64 minuscole =
-        _mm512_cmplt_epu8_mask(_mm512_sub_epi8(t, _mm512_set1_epi8('a')), _mm512_set1_epi8(26));
-    const __mmask64 maiuscole =
-        _mm512_cmplt_epu8_mask(_mm512_sub_epi8(t, _mm512_set1_epi8('A')), _mm512_set1_epi8(26));
-    const std::uint64_t tenuti = (cifre | minuscole | maiuscole) & validi & ~conteggi &
-                                 ~(fughe & _mm512_movepi8_mask(v));
-    const __m512i classi = _mm512_mask_sub_epi8(t, minuscole, t, _mm512_set1_epi8(0x20));
-    _mm512_storeu_si512(buffer.data() + n, _mm512_maskz_compress_epi8(tenuti, classi));
-    n += std::size_t(std::popcount(tenuti));
-    if (fine != 0) return n;
+    const std::uint64_t zeri = _cvtmask64_u64(_mm512_testn_epi8_mask(v, v)) & validi;
+    const unsigned fine = zeri != 0 ? FineNelBlocco(p, blocco, zeri) : 64;
+    const std::uint64_t tenuti = validi & _bzhi_u64(~std::uint64_t(0), fine);
+    conA |= Uguali(v, a) & tenuti;
+    conB |= Uguali(v, b) & tenuti;
+    if (fine < 64) return conA != 0 && conB != 0;
   }
 }
 #endif
@@ -765,8 +1015,9 @@ bool FiltroScelto() {
 #if defined(__x86_64__)
   __builtin_cpu_init();
   return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-         __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("popcnt") &&
-         __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
+         __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vbmi2") &&
+         __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi") &&
+         __builtin_cpu_supports("bmi2");
 #else
   return false;
 #endif
@@ -783,7 +1034,6 @@ Cerca CercaScelta() {
 }
 
 }  // namespace
-
 
 TestoCercatoNelRecord::TestoCercatoNelRecord(QStringView cercato, bool soloLettereCifre)
     : soloLettereCifre_(soloLettereCifre) {
@@ -834,6 +1084,20 @@ TestoCercatoNelRecord::TestoCercatoNelRecord(QStringView cercato, bool soloLette
       if (tenuto(byte[i])) uscita_[std::size_t(c)][quanti++] = char(classe[std::size_t(byte[i])]);
   }
   if (!soloLettereCifre && !impossibile_) ago_ = AgoCompatto(cercato_);
+  // The needle's two rarest classes (the same one twice for a needle of one).
+  if (soloLettereCifre && !impossibile_ && !cercato_.empty()) {
+    const auto frequenza = [](char c) { return FrequenzaClassi[std::uint8_t(c) & 0x7F]; };
+    std::string classi = cercato_;
+    std::sort(classi.begin(), classi.end(), [&](char x, char y) {
+      return frequenza(x) < frequenza(y) || (frequenza(x) == frequenza(y) && x < y);
+    });
+    classi.erase(std::unique(classi.begin(), classi.end()), classi.end());
+    // Classes as frequent as the digits are in nearly every record: no first pass for them.
+    if (frequenza(classi[0]) <= FrequenzaRara) {
+      rari_[0] = std::uint8_t(classi[0]);
+      rari_[1] = std::uint8_t(classi.size() > 1 ? classi[1] : classi[0]);
+    }
+  }
 }
 
 // The record's characters are written as classes into a buffer and the searched classes
@@ -847,11 +1111,17 @@ bool TestoCercatoNelRecord::TrovatoIn(const TestoCompatto& testo) const {
   if (Diretto()) return TrovatoNeiByte(testo);
 #if defined(__x86_64__)
   // Only the letters and digits kept: the codes filtered to their classes with the vector
-  // instructions (FiltraAvx512), and the searched classes looked for among them.
+  // instructions, and the searched classes looked for among them as they come (a needle of
+  // up to 64 classes) or once all are written.
   if (soloLettereCifre_ && filtroInUso) {
     std::uint64_t lunghezza = 0;
     const std::uint8_t* p = LeggiIntestazione(testo.Dati(), lunghezza);
     thread_local std::string buffer;
+    if (cercato_.size() <= 64 && !Corse4Possibili(lunghezza)) {
+      if (rari_[0] != 0 && !PuoAvereClassi(p, rari_[0], rari_[1])) return false;
+      if (buffer.size() < lunghezza + 64) buffer.resize(std::size_t(lunghezza) + 64);
+      return TrovaLettereCifreAvx512(p, cercato_.data(), cercato_.size(), buffer.data());
+    }
     const std::size_t n = FiltraAvx512(p, buffer);
     return ContieneAvx512(buffer.data(), n, cercato_.data(), cercato_.size());
   }
@@ -913,16 +1183,21 @@ bool TestoCercatoNelRecord::TrovatoEspandendo(const TestoCompatto& testo) const 
   return std::string_view(uscita, n).find(cercato_) != std::string_view::npos;
 }
 
-// The needle looked for in the codes as they are. The codes end at the first 0 byte unless
-// a long code opens just before it (its count or escaped byte may be 0): then the end is
-// found code by code. A place where the needle is found is a match when no long code opens
-// in the four bytes before it: then none of its bytes is a long code's count or escaped
-// byte (the needle holds no byte that opens one), so they are its codes. Otherwise the
-// record is expanded and searched as the other texts are.
+// The needle looked for in the codes as they are: with the vector instructions of the filter
+// in one pass (TrovaDirettoAvx512, a needle of up to 64 bytes), else as follows. The codes end
+// at the first 0 byte unless a long code opens just before it (its count or escaped byte may
+// be 0): then the end is found code by code. A place where the needle is found is a match
+// when no long code opens in the four bytes before it: then none of its bytes is a long
+// code's count or escaped byte (the needle holds no byte that opens one), so they are its
+// codes. Otherwise the record is expanded and searched as the other texts are.
 bool TestoCercatoNelRecord::TrovatoNeiByte(const TestoCompatto& testo) const {
-  static const Cerca cerca = CercaScelta();
   std::uint64_t lunghezza = 0;
   const std::uint8_t* p = LeggiIntestazione(testo.Dati(), lunghezza);
+#if defined(__x86_64__)
+  if (filtroInUso && ago_.size() <= 64 && !Corse4Possibili(lunghezza))
+    return TrovaDirettoAvx512(p, ago_);
+#endif
+  static const Cerca cerca = CercaScelta();
   const auto* fine = static_cast<const std::uint8_t*>(
       std::memchr(p, Fine, TestoCompatto::ByteMassimi(std::size_t(lunghezza))));
   if (fine == nullptr || ApreTra(std::max(p, fine - 4), fine)) fine = Salta({p, 0}, UINT64_MAX).p;

@@ -171,6 +171,9 @@ class TestoCercatoNelRecord {
   std::array<std::uint8_t, 256> quanti_{};
   // For the escape code: the class of each stored byte, -1 for the bytes left out.
   std::array<std::int16_t, 256> fuga_{};
+  // Keeping only letters and digits: the needle's two rarest classes, looked for first (0 when
+  // even the rarest is in nearly every record).
+  std::array<std::uint8_t, 2> rari_{};
 };
 
 }  // namespace qo

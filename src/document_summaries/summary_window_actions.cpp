@@ -7,7 +7,7 @@
 #include "document_output/transfer/document_transfer.h"
 #include "document_output/transfer/order_delivery.h"
 #include "document_output/transfer/transfer_window.h"
-#include "documents/store/agent_commissions.h"
+#include "receivables/agent_commissions.h"
 #include "documents/store/document.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_io.h"

@@ -42,11 +42,6 @@ ServiziSottosistemi ServiziNonCostruiti() {
     return RecordLibroDocumenti{};
   };
   s.AnnoDocumenti = [] { return AnnoLavoro; };
-  s.InviaMailDiretta = [](int tipoMail, const QString& a, const QString&, const QString&,
-                          const QStringList&) {
-    QO_SERVIZIO_NON_INSTALLATO("InviaMailDiretta", tipoMail, a);
-    return EsitoMailDiretta{false, QStringLiteral("Invio della mail non disponibile")};
-  };
   s.ApriFinestraEmail = [](const QString& a, const QString&, const QString&, int tipoMail,
                            const QString&, const QString&, const QString&) {
     QO_SERVIZIO_NON_INSTALLATO("ApriFinestraEmail", a, tipoMail);

@@ -30,13 +30,6 @@ struct RecordLibroDocumenti {
   std::vector<QStringList> righe;  // the rows shown, six cells each
 };
 
-// The outcome of a mail sent with no window: accepted by the server, or why not in plain
-// words for the person.
-struct EsitoMailDiretta {
-  bool inviato = false;
-  QString errore;
-};
-
 struct ServiziSottosistemi {
   // StampaTesto: prints rows primaRiga..ultimaRiga and columns primaColonna..ultimaColonna
   // (−1 the last one) of the grid as a text list under the title; configurazione keeps the
@@ -81,12 +74,6 @@ struct ServiziSottosistemi {
   std::function<void(const QStringList& percorsi)> FileRipristinati;
   // The year of the documents the viewer starts on (the working year while not installed).
   std::function<int()> AnnoDocumenti;
-  // The office tools' mail sending with no window (InviaMailDiretta): mail kind (0 e-mail,
-  // 1 and 2 the certified accounts), recipient, subject, body and files to attach; the
-  // e-invoice dispatch sends through it.
-  std::function<EsitoMailDiretta(int tipoMail, const QString& a, const QString& oggetto,
-                                 const QString& corpo, const QStringList& allegati)>
-      InviaMailDiretta;
   // The office tools' e-mail window (ApriFinestraEmail) opened with its fields filled: To, Cc,
   // Bcc, mail kind (0 e-mail, 1 and 2 the certified accounts), attachments one per line, body
   // and subject; 1 when the person sent the mail, 0 otherwise. The e-invoice dispatch sends

@@ -1,5 +1,6 @@
 #include "receivables/statements.h"
 
+#include "receivables/agent_commissions.h"
 #include "receivables/due_date_choice.h"
 #include "receivables/collection_posting.h"
 #include "receivables/due_date_files.h"
@@ -37,6 +38,7 @@ void AzzeraStatoScadenze() {
   AzzeraStatoIncassi();
   AzzeraStatoStampaEstrattiConto();
   AzzeraStatoRiBa();
+  AzzeraStatoProvvigioni();
 }
 
 }  // namespace qo

@@ -260,7 +260,6 @@ void InstallaServiziVicini() {
   };
   servizi.LeggiRecordDocumenti = LeggiRecordLibroDocumenti;
   servizi.AnnoDocumenti = [] { return AnnoAttivo; };
-  servizi.InviaMailDiretta = InviaMailDiretta;
   servizi.ApriFinestraEmail = [](const QString& a, const QString& cc, const QString& ccn, int tipo,
                               const QString& allegati, const QString& corpo, const QString& oggetto) {
     return ApriFinestraEmail(a, cc, ccn, nullptr, nullptr, tipo, false, false, QString(), allegati, corpo,

@@ -52,10 +52,8 @@
 #include "printing/registry_record_print.h"
 #include "printing/result_windows.h"
 #include "receivables/due_date_register.h"
-#include "receivables/due_dates.h"
 #include "receivables/payment_types.h"
 #include "receivables/registry_receivables.h"
-#include "receivables/statements_posting.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/services/installed_services.h"
 #include "registry/tables/grid_helpers.h"
@@ -223,9 +221,6 @@ void InstallaServiziDocumenti() {
   s.RicalcolaScadenzeDaAnagrafica = [] {
     if (FormMfat3 != nullptr) RiportaScadenzeAnagrafica();
   };
-  s.CalcolaScadenze = CalcolaScadenze;
-  s.TestoScadenzeCodice = TestoScadenzeCodice;
-  s.AggiornaEstrattoConto = AggiornaEstrattoConto;
   s.MovimentoScarico = MovimentoScarico;
   s.NotaRegPrimaNotaUltima = NotaRegPrimaNotaUltima;
   s.UtentiConPasswordVendita = [] { return UtentiConPasswordOk; };

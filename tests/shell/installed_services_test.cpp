@@ -60,11 +60,6 @@ TEST_F(ServiziInstallatiTest, NotInstalledServicesGiveTheLeastResult) {
   EXPECT_EQ(d.TipoDocAttivo(), TipoDocPreventivo);
   EXPECT_TRUE(TipoDocAttivoTra({4}));
   EXPECT_EQ(d.ConvertiRimanenzeVuoti(QStringLiteral("A|2")), QStringLiteral("A|2"));
-  QString date = QStringLiteral("x"), rata = QStringLiteral("y");
-  int numero = 3;
-  d.CalcolaScadenze(1, 1, 2024, 10, 100.0, false, date, rata, numero);
-  EXPECT_TRUE(date.isEmpty() && rata.isEmpty());
-  EXPECT_EQ(numero, 0);
   EXPECT_FALSE(d.UtentiConPasswordVendita());
   EXPECT_TRUE(d.VociModalitaPagamentoFE().isEmpty());
   // The header editor marks the document changed without the rows editor installed.

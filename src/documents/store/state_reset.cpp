@@ -1,6 +1,5 @@
 #include "documents/store/state_reset.h"
 
-#include "documents/store/agent_commissions.h"
 #include "documents/store/destination_payment_tables.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_io.h"
@@ -27,7 +26,6 @@ void AzzeraStatoDocumentiAzienda() {
   AzzeraStatoTestiTestata();
   AzzeraStatoCatalogoColonne();
   AzzeraStatoTestiEmail();
-  AzzeraStatoProvvigioni();
 }
 
 void AzzeraStatoDocumenti() {

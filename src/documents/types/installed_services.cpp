@@ -43,22 +43,6 @@ ServiziSuperioriDocumenti ServiziNonCostruiti() {
   s.RicalcolaScadenzeDaAnagrafica = [] {
     QO_SERVIZIO_NON_INSTALLATO("RicalcolaScadenzeDaAnagrafica");
   };
-  s.CalcolaScadenze = [](int, int, int, int codice, double, bool, QString& date, QString& rata,
-                         int& numero) {
-    QO_SERVIZIO_NON_INSTALLATO("CalcolaScadenze", codice);
-    date.clear();
-    rata.clear();
-    numero = 0;
-  };
-  s.TestoScadenzeCodice = [](int, int, int, double, int, int codice) {
-    QO_SERVIZIO_NON_INSTALLATO("TestoScadenzeCodice", codice);
-    return QString();
-  };
-  s.AggiornaEstrattoConto = [](RecArchivio*, ELEM*, int, int, int, int, const QString& note,
-                               const QString&, double, double, int numero, std::uint8_t, int) {
-    QO_SERVIZIO_NON_INSTALLATO("AggiornaEstrattoConto", note, numero);
-    return false;
-  };
   s.MovimentoScarico = [](int tipo) {
     QO_SERVIZIO_NON_INSTALLATO("MovimentoScarico", tipo);
     return false;

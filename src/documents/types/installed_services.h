@@ -43,22 +43,6 @@ struct ServiziSuperioriDocumenti {
   // RicalcolaScadenzeDaAnagrafica: the due dates recomputed from the party's payment terms.
   std::function<void()> RicalcolaScadenzeDaAnagrafica;
 
-  // --- Receivables and payables.
-  // CalcolaScadenze: the due dates of a payment-terms code for a document of that date and
-  // total: the dates separated by blanks, the instalment amount as text and their number.
-  std::function<void(int giorno, int mese, int anno, int codice, double totale, bool ultimaDiversa,
-                     QString& date, QString& rata, int& numero)>
-      CalcolaScadenze;
-  // TestoScadenzeCodice: the display text of the due dates of a code, cut to the width.
-  std::function<QString(int giorno, int mese, int anno, double totale, int larghezza, int codice)>
-      TestoScadenzeCodice;
-  // AggiornaEstrattoConto: one movement on a registry element's statement of account (the
-  // agents' commissions); false when it was not stored (the reason shown).
-  std::function<bool(RecArchivio* archivio, ELEM* elemento, int giorno, int mese, int anno,
-                     int annoDoc, const QString& note, const QString& descrizione, double dare,
-                     double avere, int numero, std::uint8_t bollettario, int modo)>
-      AggiornaEstrattoConto;
-
   // --- The warehouse and the cash journal.
   // MovimentoScarico: the movement kind takes goods out of the warehouse.
   std::function<bool(int tipo)> MovimentoScarico;

@@ -81,7 +81,6 @@ void InstallaServiziSuperioriArchivi() {
   s.TabellaPrezzi = [](int numero, const QString& codice, const QString& descrizione, int tipo) {
     return int(TabellaPrezzi(numero, codice, descrizione, tipo, 0.0, 0.0, 0.0));
   };
-  s.ImpostaColonneDettaglio = ImpostaColonneDettaglio;
   s.LeggiNomeLotto = LeggiNomeLotto;
   s.RiepilogoQuantita = RiepilogoQuantita;
   s.TabellaVuoti = TabellaVuoti;

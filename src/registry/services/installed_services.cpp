@@ -12,7 +12,6 @@ ServiziSuperioriArchivi ServiziNonCostruiti() {
     QO_SERVIZIO_NON_INSTALLATO("TabellaPrezzi", numero, codice, tipo);
     return numero;
   };
-  s.ImpostaColonneDettaglio = [] { QO_SERVIZIO_NON_INSTALLATO("ImpostaColonneDettaglio"); };
   s.LeggiNomeLotto = [](const QString& proposto, const QString&, const QString&, int tipo,
                         QString& nome) {
     QO_SERVIZIO_NON_INSTALLATO("LeggiNomeLotto", proposto, tipo);

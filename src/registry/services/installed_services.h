@@ -57,8 +57,6 @@ struct ServiziSuperioriArchivi {
   // the person choose a table with "Seleziona"); the number of the table chosen, else numero.
   std::function<int(int numero, const QString& codice, const QString& descrizione, int tipo)>
       TabellaPrezzi;
-  // ImpostaColonneDettaglio: the rows editor's column positions built again.
-  std::function<void()> ImpostaColonneDettaglio;
   // LeggiNomeLotto: the lot window ("Lotto"); true when confirmed, the name in nome.
   std::function<bool(const QString& proposto, const QString& etichetta, const QString& testo,
                      int tipo, QString& nome)>

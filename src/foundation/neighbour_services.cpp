@@ -11,24 +11,25 @@ namespace {
 ServiziSottosistemi ServiziNonCostruiti() {
   ServiziSottosistemi s;
   s.StampaTesto = [](platform::Griglia&, int, const QString&, QString&, int, int, int, int) {
-    QO_NON_ANCORA_COSTRUITO("StampaTesto");
+    QO_SERVIZIO_NON_INSTALLATO("StampaTesto");
   };
   s.VisualizzaTesto = [](const QString&, const QString&, bool, bool) {
-    QO_NON_ANCORA_COSTRUITO("VisualizzaTesto");
+    QO_SERVIZIO_NON_INSTALLATO("VisualizzaTesto");
     return false;
   };
-  s.ApriDatiSistema = [](int) { QO_NON_ANCORA_COSTRUITO("ApriDatiSistema"); };
-  s.AvviaTeleassistenza = [] { QO_NON_ANCORA_COSTRUITO("AvviaTeleassistenza"); };
+  s.ApriDatiSistema = [](int) { QO_SERVIZIO_NON_INSTALLATO("ApriDatiSistema"); };
+  s.AvviaTeleassistenza = [] { QO_SERVIZIO_NON_INSTALLATO("AvviaTeleassistenza"); };
   s.OrdinaGriglia = [](platform::Griglia&, const QString&, int, int, int) {
-    QO_NON_ANCORA_COSTRUITO("OrdinaGriglia");
+    QO_SERVIZIO_NON_INSTALLATO("OrdinaGriglia");
     return false;
   };
+  // The choice from the notes table is a routine not built yet, so nothing installs it.
   s.ScegliFraseNote = [](QString&) {
     QO_NON_ANCORA_COSTRUITO("InserisciFraseManuale");
     return false;
   };
   s.ScegliCartella = [](const QString& cartellaIniziale, const QString& titolo) {
-    QO_NON_ANCORA_COSTRUITO("ScegliCartella");
+    QO_SERVIZIO_NON_INSTALLATO("ScegliCartella");
     const QString scelta = platform::Porta().ScegliCartella(titolo, cartellaIniziale);
     return scelta.isEmpty() ? cartellaIniziale : scelta;
   };
@@ -37,8 +38,8 @@ ServiziSottosistemi ServiziNonCostruiti() {
   s.NomeElementiArticoli = [] { return QStringLiteral("Articoli"); };
   s.LeggiRecordDocumenti = [](int tipoDocumento, int anno, int serie, int file, bool copia,
                               int massimoRighe) {
-    QO_NON_ANCORA_COSTRUITO("LeggiRecordDocumenti", tipoDocumento, anno, serie, file, copia,
-                            massimoRighe);
+    QO_SERVIZIO_NON_INSTALLATO("LeggiRecordDocumenti", tipoDocumento, anno, serie, file, copia,
+                               massimoRighe);
     return RecordLibroDocumenti{};
   };
   s.AnnoDocumenti = [] { return AnnoLavoro; };

@@ -6,8 +6,9 @@
 // folder choice and the element names of the main registries (registries), and the choice of
 // a default phrase from the notes table (document store). The foundation cannot include
 // those subsystems: the shell installs their routines at start (InstallaServiziVicini). A
-// service that is not installed keeps its default body, which marks it as not built (the
-// element names default to the registries' usual names).
+// service that is not installed keeps its default body, which says so and gives the least
+// result (the element names default to the registries' usual names; the phrase choice is a
+// routine not built yet, which nothing installs).
 
 #include <QString>
 

@@ -48,7 +48,10 @@ ServiziSuperioriDocumenti ServiziNonCostruiti() {
     return false;
   };
   s.NotaRegPrimaNotaUltima = [](QString&) { QO_SERVIZIO_NON_INSTALLATO("NotaRegPrimaNotaUltima"); };
-  s.UtentiConPasswordVendita = [] { return false; };
+  s.UtentiConPasswordVendita = [] {
+    QO_SERVIZIO_NON_INSTALLATO("UtentiConPasswordVendita");
+    return false;
+  };
   s.ApriVenditaDettaglio = [](bool vendita, bool scambio, int indice) {
     QO_SERVIZIO_NON_INSTALLATO("ApriVenditaDettaglio", vendita, scambio, indice);
     return false;

@@ -8,6 +8,7 @@
 #include "document_header/header_additional_data.h"
 #include "document_header/header_editor_window.h"
 #include "document_header/header_store.h"
+#include "document_header/installed_services.h"
 #include "document_lines/containers/container_lists.h"
 #include "document_lines/containers/containers_table_window.h"
 #include "document_lines/editor/payment_and_production.h"
@@ -18,6 +19,7 @@
 #include "document_lines/grid/column_positions.h"
 #include "document_lines/grid/rows_display.h"
 #include "document_lines/instalments/instalments.h"
+#include "document_lines/lists/installed_services.h"
 #include "document_lines/saving/editing_loop.h"
 #include "document_output/batch_output.h"
 #include "document_output/document_output.h"
@@ -30,6 +32,7 @@
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
 #include "documents/store/due_date_code_builder.h"
+#include "documents/store/installed_services.h"
 #include "documents/store/store_files.h"
 #include "document_summaries/document_summaries.h"
 #include "documents/types/document_type_parameters.h"
@@ -213,23 +216,27 @@ void InstallaServiziDocumenti() {
     const Rec_TestFatt2v& t = TestataDocAttiva.REC;
     return t.TotaleContrb != 0.0 || t.TotaleRitAcc != 0.0;
   };
-  s.AggiornaTitoloDettaglio = AggiornaTitoloDettaglio;
-  s.ConvertiRimanenzeVuoti = VuotiAnagraficaInDoc;
+  s.CaricaNomiDatiAggiuntivi = CaricaNomiDatiAggiuntivi;
+
+  // The header editor calls the rows editor above it.
+  ServiziDettaglioPerTestata& testata = ServiziDettaglioTestata();
+  testata.AggiornaTitoloDettaglio = AggiornaTitoloDettaglio;
+  testata.ConvertiRimanenzeVuoti = VuotiAnagraficaInDoc;
   // The party's payment terms into the rows editor, once it exists: a document opened later
   // computes its instalments when the editor shows it.
-  s.RicalcolaScadenzeDaAnagrafica = [] {
+  testata.RicalcolaScadenzeDaAnagrafica = [] {
     if (FormMfat3 != nullptr) RiportaScadenzeAnagrafica();
   };
-  s.MovimentoScarico = MovimentoScarico;
-  s.NotaRegPrimaNotaUltima = NotaRegPrimaNotaUltima;
-  s.UtentiConPasswordVendita = [] { return UtentiConPasswordOk; };
-  s.ApriVenditaDettaglio = ApriVenditaDettaglio;
-  s.CaricaNomiDatiAggiuntivi = CaricaNomiDatiAggiuntivi;
-  s.VociModalitaPagamentoFE = VociModalitaPagamentoFE;
-  s.RaggruppaRigheStampa = [](RigheDocumento& righe) {
-    RaggruppaRighe(righe, true, RaggruppaConDescrizione, RaggruppamentoArticoli,
-                   CaratteriRaggruppaArticoli);
-  };
+
+  // The document store calls the warehouse, the cash journal, the retail sale and the e-invoice.
+  ServiziSuperioriArchivioDoc& archivio = ServiziArchivioDocumenti();
+  archivio.MovimentoScarico = MovimentoScarico;
+  archivio.NotaRegPrimaNotaUltima = NotaRegPrimaNotaUltima;
+  archivio.UtentiConPasswordVendita = [] { return UtentiConPasswordOk; };
+  archivio.VociModalitaPagamentoFE = VociModalitaPagamentoFE;
+
+  // The article lists of the rows editor open the retail sale above it.
+  ServiziVenditaRighe().ApriVenditaDettaglio = ApriVenditaDettaglio;
 }
 
 void InstallaServiziRiepiloghi() {
@@ -351,6 +358,10 @@ void InstallaServiziStampa() {
   };
   s.RipristinaDatiFEStampa = RipristinaDatiFEStampa;
   s.PreparaStampaVuoti = PreparaStampaVuoti;
+  s.RaggruppaRigheStampa = [](RigheDocumento& righe) {
+    RaggruppaRighe(righe, true, RaggruppaConDescrizione, RaggruppamentoArticoli,
+                   CaratteriRaggruppaArticoli);
+  };
 }
 
 }  // namespace qo

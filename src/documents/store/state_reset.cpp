@@ -6,6 +6,7 @@
 #include "documents/store/document_records.h"
 #include "documents/store/document_row_services.h"
 #include "documents/store/document_totals.h"
+#include "documents/store/installed_services.h"
 #include "documents/store/row_codes.h"
 #include "documents/store/store_file_session.h"
 #include "documents/store/texts/document_mail_texts.h"
@@ -33,6 +34,7 @@ void AzzeraStatoDocumenti() {
   AzzeraStatoSessioniFile();
   AzzeraStatoTabelleDestPag();
   AzzeraServiziDocumenti();
+  AzzeraServiziArchivioDocumenti();
 }
 
 }  // namespace qo

@@ -35,37 +35,9 @@ ServiziSuperioriDocumenti ServiziNonCostruiti() {
     QO_SERVIZIO_NON_INSTALLATO("ContributiORitenuteTestata");
     return false;
   };
-  s.AggiornaTitoloDettaglio = [] { QO_SERVIZIO_NON_INSTALLATO("AggiornaTitoloDettaglio"); };
-  s.ConvertiRimanenzeVuoti = [](const QString& saldo) {
-    QO_SERVIZIO_NON_INSTALLATO("ConvertiRimanenzeVuoti", saldo);
-    return saldo;
-  };
-  s.RicalcolaScadenzeDaAnagrafica = [] {
-    QO_SERVIZIO_NON_INSTALLATO("RicalcolaScadenzeDaAnagrafica");
-  };
-  s.MovimentoScarico = [](int tipo) {
-    QO_SERVIZIO_NON_INSTALLATO("MovimentoScarico", tipo);
-    return false;
-  };
-  s.NotaRegPrimaNotaUltima = [](QString&) { QO_SERVIZIO_NON_INSTALLATO("NotaRegPrimaNotaUltima"); };
-  s.UtentiConPasswordVendita = [] {
-    QO_SERVIZIO_NON_INSTALLATO("UtentiConPasswordVendita");
-    return false;
-  };
-  s.ApriVenditaDettaglio = [](bool vendita, bool scambio, int indice) {
-    QO_SERVIZIO_NON_INSTALLATO("ApriVenditaDettaglio", vendita, scambio, indice);
-    return false;
-  };
   s.CaricaNomiDatiAggiuntivi = [](const QString& modulo, const QString& estensione, bool) {
     QO_SERVIZIO_NON_INSTALLATO("CaricaNomiDatiAggiuntivi", modulo, estensione);
     return 0;
-  };
-  s.VociModalitaPagamentoFE = [] {
-    QO_SERVIZIO_NON_INSTALLATO("VociModalitaPagamentoFE");
-    return QStringList();
-  };
-  s.RaggruppaRigheStampa = [](RigheDocumento&) {
-    QO_SERVIZIO_NON_INSTALLATO("RaggruppaRigheStampa");
   };
   return s;
 }

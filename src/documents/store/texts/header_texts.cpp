@@ -6,7 +6,7 @@
 #include "documents/store/document_totals.h"
 #include "documents/store/document_types.h"
 #include "documents/types/document_type_parameters.h"
-#include "documents/types/installed_services.h"
+#include "documents/store/installed_services.h"
 #include "foundation/dates/dates.h"
 #include "foundation/dates/due_dates.h"
 #include "foundation/settings/system_settings.h"
@@ -372,7 +372,7 @@ QString TagAnagraficaDoc(int tipoMovimento) {
 }
 
 QString TagAnagraficaDoc(int tipoMovimento, const Rec_TestFatt2v& t) {
-  return TagAnagraficaCF(ServiziDocumenti().MovimentoScarico(tipoMovimento), t.Cap,
+  return TagAnagraficaCF(ServiziArchivioDocumenti().MovimentoScarico(tipoMovimento), t.Cap,
                          t.NOMECLIFATT);
 }
 

@@ -204,7 +204,7 @@ TEST_F(PaginePdfStampa, GroupedPrintMergesEqualArticlesOnACopy) {
   EXPECT_TRUE(QRegularExpression(QStringLiteral("VITE\\s+Vite M6\\s+7,50\\b")).match(testo).hasMatch())
       << testo.toStdString();
   EXPECT_EQ(doc.Righe.Conta(), 3);
-  AzzeraServiziDocumenti();
+  AzzeraServiziStampa();
 }
 
 TEST_F(PaginePdfStampa, TwoCopiesPrintEveryPageTwice) {

@@ -367,7 +367,7 @@ TEST_F(ListeArticoli, ASaleAtTheCounterMarksAnOrderOrAQuoteUnloaded) {
     EXPECT_EQ(TestataDocAttiva.REC.ScaricatoMag, atteso);
     EXPECT_EQ(DettaglioModificato, c.segnato);
   }
-  AzzeraServiziDocumenti();
+  AzzeraServiziVenditaRighe();
 }
 
 }  // namespace

@@ -36,13 +36,7 @@ ServiziSottosistemi ServiziNonCostruiti() {
   s.NomeElementiClienti = [] { return QStringLiteral("Clienti"); };
   s.NomeElementiFornitori = [] { return QStringLiteral("Fornitori"); };
   s.NomeElementiArticoli = [] { return QStringLiteral("Articoli"); };
-  s.LeggiRecordDocumenti = [](int tipoDocumento, int anno, int serie, int file, bool copia,
-                              int massimoRighe) {
-    QO_SERVIZIO_NON_INSTALLATO("LeggiRecordDocumenti", tipoDocumento, anno, serie, file, copia,
-                               massimoRighe);
-    return RecordLibroDocumenti{};
-  };
-  s.AnnoDocumenti = [] { return AnnoLavoro; };
+  s.VisualizzaRecordDocumenti = [] { QO_SERVIZIO_NON_INSTALLATO("VisualizzaRecordDocumenti"); };
   s.ApriFinestraEmail = [](const QString& a, const QString&, const QString&, int tipoMail,
                            const QString&, const QString&, const QString&) {
     QO_SERVIZIO_NON_INSTALLATO("ApriFinestraEmail", a, tipoMail);

@@ -23,14 +23,6 @@ class Griglia;
 
 namespace qo {
 
-// The raw records of one file of a document book, as the document-record viewer lists them.
-struct RecordLibroDocumenti {
-  bool aperto = false;             // the file could be opened
-  qint64 dimensione = 0;           // its size in bytes
-  int dimensioneRecord = 0;        // the record size of its kind
-  std::vector<QStringList> righe;  // the rows shown, six cells each
-};
-
 struct ServiziSottosistemi {
   // StampaTesto: prints rows primaRiga..ultimaRiga and columns primaColonna..ultimaColonna
   // (−1 the last one) of the grid as a text list under the title; configurazione keeps the
@@ -62,19 +54,13 @@ struct ServiziSottosistemi {
   std::function<QString()> NomeElementiClienti;
   std::function<QString()> NomeElementiFornitori;
   std::function<QString()> NomeElementiArticoli;
-  // The document store: the records of one file (0 keys, 1 headers, 2 rows; copia the
-  // mirror) of the book of a document type, year and series, at most massimoRighe rows (0 no
-  // limit); headers only of live documents the user may see. The current document context
-  // is as it was afterwards.
-  std::function<RecordLibroDocumenti(int tipoDocumento, int anno, int serie, int file, bool copia,
-                                     int massimoRighe)>
-      LeggiRecordDocumenti;
+  // The document store's raw view of the records of a document book
+  // (VisualizzaRecordDocumenti), which the log viewer opens.
+  std::function<void()> VisualizzaRecordDocumenti;
   // After the transaction journal put files back as they were (an act undone, now or at a
   // recovery): the registries whose record files are among them read their elements' texts
   // again from the files, so that memory never shows what the files no longer hold.
   std::function<void(const QStringList& percorsi)> FileRipristinati;
-  // The year of the documents the viewer starts on (the working year while not installed).
-  std::function<int()> AnnoDocumenti;
   // The office tools' e-mail window (ApriFinestraEmail) opened with its fields filled: To, Cc,
   // Bcc, mail kind (0 e-mail, 1 and 2 the certified accounts), attachments one per line, body
   // and subject; 1 when the person sent the mail, 0 otherwise. The e-invoice dispatch sends

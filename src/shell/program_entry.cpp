@@ -5,6 +5,7 @@
 #include "document_lines/editor/line_editor_windows.h"
 #include "document_lines/import/row_import_parameters.h"
 #include "documents/store/document_record_listing.h"
+#include "documents/store/document_record_viewer.h"
 #include "einvoice/einvoice_windows.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/logs.h"
@@ -258,8 +259,7 @@ void InstallaServiziVicini() {
     OrdinaGriglia(griglia, titolo, QString(), colonna, 0, primaRiga, ultimaRiga, 2, 2, 2, false);
     return OrdinamentoGrigliaFatto;
   };
-  servizi.LeggiRecordDocumenti = LeggiRecordLibroDocumenti;
-  servizi.AnnoDocumenti = [] { return AnnoAttivo; };
+  servizi.VisualizzaRecordDocumenti = VisualizzaRecordDocumenti;
   servizi.ApriFinestraEmail = [](const QString& a, const QString& cc, const QString& ccn, int tipo,
                               const QString& allegati, const QString& corpo, const QString& oggetto) {
     return ApriFinestraEmail(a, cc, ccn, nullptr, nullptr, tipo, false, false, QString(), allegati, corpo,

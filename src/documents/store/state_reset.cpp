@@ -3,6 +3,7 @@
 #include "documents/store/destination_payment_tables.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_io.h"
+#include "documents/store/document_record_viewer.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_row_services.h"
 #include "documents/store/document_totals.h"
@@ -33,6 +34,7 @@ void AzzeraStatoDocumenti() {
   AzzeraStatoDocumentiAzienda();
   AzzeraStatoSessioniFile();
   AzzeraStatoTabelleDestPag();
+  AzzeraStatoVisualizzaRecordDoc();
   AzzeraServiziDocumenti();
   AzzeraServiziArchivioDocumenti();
 }

@@ -42,12 +42,6 @@ ServiziSottosistemi ServiziNonCostruiti() {
     QO_SERVIZIO_NON_INSTALLATO("ApriFinestraEmail", a, tipoMail);
     return 0;
   };
-  s.ScegliFileImportDettaglio = [](QString& file) {
-    QO_SERVIZIO_NON_INSTALLATO("ScegliFileImportDettaglio");
-    file.clear();
-    return false;
-  };
-  s.ParametriImportDettaglio = [] { QO_SERVIZIO_NON_INSTALLATO("ParametriImportDettaglio"); };
   return s;
 }
 

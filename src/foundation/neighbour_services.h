@@ -68,11 +68,6 @@ struct ServiziSottosistemi {
   std::function<int(const QString& a, const QString& cc, const QString& ccn, int tipoMail,
                     const QString& allegati, const QString& corpo, const QString& oggetto)>
       ApriFinestraEmail;
-  // The row import of the rows editor, for the windows below it that import rows: the file
-  // to import chosen as its parameters say (false when none was chosen), and its parameters
-  // window.
-  std::function<bool(QString& file)> ScegliFileImportDettaglio;
-  std::function<void()> ParametriImportDettaglio;
 };
 
 // The installed services; every member is callable (a not-built service logs itself).

@@ -4,6 +4,7 @@
 #include "receivables/due_date_choice.h"
 #include "receivables/collection_posting.h"
 #include "receivables/due_date_files.h"
+#include "receivables/installed_services.h"
 #include "receivables/payment_types.h"
 #include "receivables/registry_receivables.h"
 #include "receivables/riba_window.h"
@@ -39,6 +40,7 @@ void AzzeraStatoScadenze() {
   AzzeraStatoStampaEstrattiConto();
   AzzeraStatoRiBa();
   AzzeraStatoProvvigioni();
+  AzzeraServiziEstrattoConto();
 }
 
 }  // namespace qo

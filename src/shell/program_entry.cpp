@@ -3,7 +3,6 @@
 #include "admin/system_settings_window.h"
 #include "document_header/header_editor_window.h"
 #include "document_lines/editor/line_editor_windows.h"
-#include "document_lines/import/row_import_parameters.h"
 #include "documents/store/document_record_listing.h"
 #include "documents/store/document_record_viewer.h"
 #include "einvoice/einvoice_windows.h"
@@ -283,8 +282,6 @@ void InstallaServiziVicini() {
                                bool stampa) {
     return VisualizzaTesto(caption, file, modificabile, stampa, true, true, true);
   };
-  servizi.ScegliFileImportDettaglio = [](QString& file) { return ScegliFileImportDettaglio(file); };
-  servizi.ParametriImportDettaglio = [] { ParametriImportDettaglio(); };
 
   InstallaServiziSuperioriArchivi();
   InstallaServiziDocumenti();

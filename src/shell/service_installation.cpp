@@ -1,6 +1,7 @@
 #include "shell/service_installation.h"
 
 #include "cashjournal/active_account.h"
+#include "cashjournal/installed_services.h"
 #include "cashjournal/movement_codes.h"
 #include "cashjournal/registration_notes.h"
 #include "document_cancel/document_deletion.h"
@@ -18,6 +19,7 @@
 #include "document_lines/entry/registry_record_services.h"
 #include "document_lines/grid/column_positions.h"
 #include "document_lines/grid/rows_display.h"
+#include "document_lines/import/row_import_parameters.h"
 #include "document_lines/instalments/instalments.h"
 #include "document_lines/lists/installed_services.h"
 #include "document_lines/saving/editing_loop.h"
@@ -54,7 +56,9 @@
 #include "printing/registry_printing.h"
 #include "printing/registry_record_print.h"
 #include "printing/result_windows.h"
+#include "printing/text/installed_services.h"
 #include "receivables/due_date_register.h"
+#include "receivables/installed_services.h"
 #include "receivables/payment_types.h"
 #include "receivables/registry_receivables.h"
 #include "registry/archive/archive_record_file.h"
@@ -64,6 +68,7 @@
 #include "retail/retail_settings.h"
 #include "warehouse/bills_of_materials.h"
 #include "warehouse/document_stock_services.h"
+#include "warehouse/installed_services.h"
 #include "warehouse/production/bill_of_materials_archive.h"
 #include "warehouse/production/explosion_tree_window.h"
 #include "warehouse/registry_stock.h"
@@ -134,7 +139,6 @@ void InstallaServiziSuperioriArchivi() {
   s.EstrattoContoAperto = [] { return EstrattoContoAperto; };
   s.ApriEstrattoConto = ApriEstrattoConto;
   s.ApriScadenzarioNome = ApriScadenzarioNome;
-  s.ApriScadenzario = ApriScadenzario;
   s.ApriTipiPagamento = [](const QString& nomeCampo, const QString& tabella,
                            const QString& corrente, int posizione, bool scelta, QString& scelto) {
     const bool ok = ApriTipiPagamento(nomeCampo, tabella, corrente, posizione, scelta);
@@ -154,7 +158,20 @@ void InstallaServiziSuperioriArchivi() {
   s.ApriFinestraEmail = ApriFinestraEmail;
   s.ImpostaAnagraficaEmail = ImpostaAnagraficaEmail;
   s.AzzeraAnagraficaEmail = AzzeraAnagraficaEmail;
-  s.MostraRigheDocumentiEC = [](platform::Griglia& griglia, int tipo,
+  s.ApriEditorTesti = ApriEditorTesti;
+  s.ApriLettereDocumenti = ApriLettereDocumenti;
+  s.ApriHotLine = ApriHotLine;
+  s.RiepilogoHotLine = RiepilogoHotLine;
+
+  s.StampaEtichette = StampaEtichette;
+  s.AnteprimaGrigliaRecord = AnteprimaGrigliaRecord;
+  s.MostraTestoRtf = MostraTestoRtf;
+  s.GestioneConfigurazioni = GestioneConfigurazioni;
+  s.ScegliFileConfigurazioni = ScegliFileConfigurazioni;
+
+  // The statement-of-account window calls the document editor and the office tools.
+  ServiziFinestraEstrattoConto& estratto = ServiziEstrattoConto();
+  estratto.MostraRigheDocumentiEC = [](platform::Griglia& griglia, int tipo,
                                 const QList<QList<int>>& documenti, std::int32_t codice,
                                 bool conNumeri) {
     ContestoDoc contesto;
@@ -181,7 +198,7 @@ void InstallaServiziSuperioriArchivi() {
     RipristinaContestoDoc(contesto);
     return trovati;
   };
-  s.VisualizzaDocumentoEC = [](int tipo, int anno, int serie, int numero) {
+  estratto.VisualizzaDocumentoEC = [](int tipo, int anno, int serie, int numero) {
     ContestoDoc contesto;
     SalvaContestoDoc(contesto);
     TipoDocAttivo = tipo;
@@ -191,18 +208,19 @@ void InstallaServiziSuperioriArchivi() {
     GestioneDocumento(tipo, 3, 0, false, false, true, false, false, false);
     RipristinaContestoDoc(contesto);
   };
-  s.ApriEditorTesti = ApriEditorTesti;
-  s.ApriLettereDocumenti = ApriLettereDocumenti;
-  s.ApriHotLine = ApriHotLine;
-  s.RiepilogoHotLine = RiepilogoHotLine;
+  estratto.ImpostaAnagraficaEmail = ImpostaAnagraficaEmail;
+  estratto.AzzeraAnagraficaEmail = AzzeraAnagraficaEmail;
 
-  s.StampaEtichette = StampaEtichette;
-  s.StampaAnagraficaSelezionati = StampaAnagraficaSelezionati;
-  s.AnteprimaGrigliaRecord = AnteprimaGrigliaRecord;
-  s.MostraTestoRtf = MostraTestoRtf;
-  s.GestioneConfigurazioni = GestioneConfigurazioni;
-  s.ScegliFileConfigurazioni = ScegliFileConfigurazioni;
-  s.EsportaGriglia = EsportaGriglia;
+  // The warehouse's windows call printing and the rows editor's row import.
+  ServiziSuperioriMagazzino& magazzino = ServiziMagazzino();
+  magazzino.StampaEtichette = StampaEtichette;
+  magazzino.StampaAnagraficaSelezionati = StampaAnagraficaSelezionati;
+  magazzino.MostraTestoRtf = MostraTestoRtf;
+  magazzino.ScegliFileImportDettaglio = [](QString& file) { return ScegliFileImportDettaglio(file); };
+  magazzino.ParametriImportDettaglio = [] { ParametriImportDettaglio(); };
+
+  // The VAT registers window opens the due-date register of receivables.
+  ServiziPrimaNota().ApriScadenzario = ApriScadenzario;
 }
 
 void InstallaServiziDocumenti() {
@@ -361,6 +379,12 @@ void InstallaServiziStampa() {
   s.RaggruppaRigheStampa = [](RigheDocumento& righe) {
     RaggruppaRighe(righe, true, RaggruppaConDescrizione, RaggruppamentoArticoli,
                    CaratteriRaggruppaArticoli);
+  };
+
+  // The text windows of printing call data exchange and the office tools.
+  ServiziTestoStampa().EsportaGriglia = EsportaGriglia;
+  ServiziTestoStampa().ApriEmailTesto = [](const QString& testo) {
+    ApriFinestraEmail(QString(), QString(), QString(), nullptr, nullptr, 0, testo);
   };
 }
 

@@ -97,7 +97,8 @@ int CampoRimanenzeVuoti() {
 
 QString VuotiDaAnagrafica(const RecArchivio* a, const ELEM* e) {
   const int campo = CampoRimanenzeVuoti();
-  return campo == 0 ? QString() : ServiziDettaglioTestata().ConvertiRimanenzeVuoti(Campo(a, e, campo));
+  return campo == 0 ? QString()
+                    : ServiziDettaglioTestata().ConvertiRimanenzeVuoti(Campo(a, e, campo));
 }
 
 // The letter of the current type in the notes' tags ("#F" invoices ... "#V" retail sales).

@@ -1,9 +1,10 @@
 #pragma once
 
 // Services of the subsystems beside printing that the printable values need: the bill of
-// materials of a row and the grouping of equal rows (warehouse), the data of the document's e-invoice window (electronic
-// invoicing) and the containers summary (rows editor). Printing cannot include those folders: the shell installs their routines at
-// start (InstallaServiziStampa). A service that is not installed says so and gives nothing.
+// materials of a row and the grouping of equal rows (warehouse), the data of the document's
+// e-invoice window (electronic invoicing) and the containers summary (rows editor). Printing cannot
+// include those folders: the shell installs their routines at start (InstallaServiziStampa). A
+// service that is not installed says so and gives nothing.
 
 #include <QString>
 

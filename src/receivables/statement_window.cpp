@@ -649,8 +649,8 @@ void TFormEstCon::BitBtn5_VisDocClick() {
     anno += (a > 0 ? a / 100 : 20) * 100;
   }
   ServiziEstrattoConto().VisualizzaDocumentoEC(Clienti(archivio_) ? 1 : 5, anno,
-                                           BollettarioDaLetteraEC(JvSg->Cella(ColEcBoll, riga)),
-                                           ConvertiIntero(JvSg->Cella(ColEcRif, riga)));
+                                               BollettarioDaLetteraEC(JvSg->Cella(ColEcBoll, riga)),
+                                               ConvertiIntero(JvSg->Cella(ColEcRif, riga)));
 }
 
 void TFormEstCon::BitBtn8_CopiaClick() {

@@ -172,8 +172,8 @@ void InstallaServiziSuperioriArchivi() {
   // The statement-of-account window calls the document editor and the office tools.
   ServiziFinestraEstrattoConto& estratto = ServiziEstrattoConto();
   estratto.MostraRigheDocumentiEC = [](platform::Griglia& griglia, int tipo,
-                                const QList<QList<int>>& documenti, std::int32_t codice,
-                                bool conNumeri) {
+                                       const QList<QList<int>>& documenti, std::int32_t codice,
+                                       bool conNumeri) {
     ContestoDoc contesto;
     SalvaContestoDoc(contesto);
     TipoDocAttivo = tipo;
@@ -216,7 +216,9 @@ void InstallaServiziSuperioriArchivi() {
   magazzino.StampaEtichette = StampaEtichette;
   magazzino.StampaAnagraficaSelezionati = StampaAnagraficaSelezionati;
   magazzino.MostraTestoRtf = MostraTestoRtf;
-  magazzino.ScegliFileImportDettaglio = [](QString& file) { return ScegliFileImportDettaglio(file); };
+  magazzino.ScegliFileImportDettaglio = [](QString& file) {
+    return ScegliFileImportDettaglio(file);
+  };
   magazzino.ParametriImportDettaglio = [] { ParametriImportDettaglio(); };
 
   // The VAT registers window opens the due-date register of receivables.

@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QSpinBox>
 
-
 namespace qo {
 namespace {
 

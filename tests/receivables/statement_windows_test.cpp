@@ -327,8 +327,8 @@ TEST_F(EstrattoContoFinestreTest, DocumentDetailsOfTheRowOrOfEveryInvoice) {
   };
   std::vector<Chiamata> chiamate;
   ServiziEstrattoConto().MostraRigheDocumentiEC = [&](platform::Griglia&, int tipo,
-                                                  const QList<QList<int>>& documenti,
-                                                  std::int32_t codice, bool conNumeri) {
+                                                      const QList<QList<int>>& documenti,
+                                                      std::int32_t codice, bool conNumeri) {
     chiamate.push_back({tipo, documenti, codice, conNumeri});
     return int(documenti.size());
   };

@@ -183,7 +183,9 @@ TEST_F(FinestraListinoPersonale, OnlyTheChosenCustomersWithAListArePrinted) {
     test::Clicca(f, QStringLiteral("BitBtn3"));
   };
   int stampe = -1;
-  ServiziMagazzino().StampaAnagraficaSelezionati = [&stampe](RecArchivio*, int tipo) { stampe = tipo; };
+  ServiziMagazzino().StampaAnagraficaSelezionati = [&stampe](RecArchivio*, int tipo) {
+    stampe = tipo;
+  };
   StampaClientiConListino(ArchivioClienti);
   EXPECT_EQ(stampe, -1);
   ASSERT_EQ(test::Porta().testiMostrati().size(), 1);

@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-
 namespace qo {
 
 using platform::CreaControllo;

@@ -894,7 +894,7 @@ void TFormAntStGrf::EsportaClick() {
     colonne += ColonnaStampataGriglia(scelta, ok ? n : k) ? u'S' : u'N';
   }
   ServiziTestoStampa().EsportaGriglia(*StringGridVis, g.colonne(), UltimaRigaGrigliaLavoro(g), 1,
-                                    Edit1->text().trimmed(), colonne, false);
+                                      Edit1->text().trimmed(), colonne, false);
 }
 
 // --- The entry routine.

@@ -170,7 +170,8 @@ TFormVisLog::TFormVisLog(QWidget* genitore) : FinestraModale(genitore, "TFormVis
 
   connect(Button_Ric, &QPushButton::clicked, this, [this] { CercaLog(false); });
   connect(JvXPButton1, &QPushButton::clicked, this, [this] { CercaLog(true); });
-  connect(JvXPButton2, &QPushButton::clicked, this, [] { ServiziVicini().VisualizzaRecordDocumenti(); });
+  connect(JvXPButton2, &QPushButton::clicked, this,
+          [] { ServiziVicini().VisualizzaRecordDocumenti(); });
   connect(BitBtn3, &QPushButton::clicked, this, &TFormVisLog::StampaLog);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -16,6 +16,12 @@ ServiziDettaglioPerTestata ServiziNonInstallatiTestata() {
   s.RicalcolaScadenzeDaAnagrafica = [] {
     QO_SERVIZIO_NON_INSTALLATO("RicalcolaScadenzeDaAnagrafica");
   };
+  s.CancellaFattura = [](int tipo, bool soloAggiornamenti, bool, int numero, int, int) {
+    QO_SERVIZIO_NON_INSTALLATO("CancellaFattura", tipo, soloAggiornamenti, numero);
+  };
+  s.CancellaDdt = [](int tipo, bool soloAggiornamenti, bool, int numero, int, int) {
+    QO_SERVIZIO_NON_INSTALLATO("CancellaDdt", tipo, soloAggiornamenti, numero);
+  };
   return s;
 }
 

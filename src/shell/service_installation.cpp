@@ -5,6 +5,7 @@
 #include "cashjournal/movement_codes.h"
 #include "cashjournal/registration_notes.h"
 #include "document_cancel/document_deletion.h"
+#include "document_cancel/invoice_cancel_window.h"
 #include "document_header/editing_state.h"
 #include "document_header/header_additional_data.h"
 #include "document_header/header_editor_window.h"
@@ -247,6 +248,8 @@ void InstallaServiziDocumenti() {
   testata.RicalcolaScadenzeDaAnagrafica = [] {
     if (FormMfat3 != nullptr) RiportaScadenzeAnagrafica();
   };
+  testata.CancellaFattura = CancellaFattura;
+  testata.CancellaDdt = CancellaDdt;
 
   // The document store calls the warehouse, the cash journal, the retail sale and the e-invoice.
   ServiziSuperioriArchivioDoc& archivio = ServiziArchivioDocumenti();
@@ -284,6 +287,8 @@ void InstallaServiziRiepiloghi() {
     return CancellaDocumentiIntervallo(primo, ultimo, false);
   };
   ServiziRiepiloghi().ApriEsportaRiepilogo = ApriEsportaRiepilogo;
+  ServiziRiepiloghi().CancellaFattura = CancellaFattura;
+  ServiziRiepiloghi().CancellaDdt = CancellaDdt;
   // The transfer reopens the documents it made: step 5 saves them again with their totals and
   // due dates, step 3 shows them on the rows editor.
   ServiziTrasferimenti().GestioneDocumento = [](int tipo, int anno, int serie, int numero,

@@ -7,7 +7,7 @@
 #include "foundation/settings/system_settings.h"
 #include "platform/grid.h"
 #include "platform/radio_group.h"
-#include "store_test_support.h"
+#include "documents/store_test_support.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
 

@@ -6,7 +6,7 @@
 #include "platform/file_io.h"
 #include "receivables/due_date_entries.h"
 #include "receivables/due_date_files.h"
-#include "receivables/due_dates.h"
+#include "foundation/dates/due_dates.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,6 +1,7 @@
 #include "cashjournal/registration_numbers.h"
 
 #include "cashjournal/active_account.h"
+#include "cashjournal/installed_services.h"
 #include "cashjournal/journal_files.h"
 #include "cashjournal/journal_search_window.h"
 #include "cashjournal/movement_codes.h"
@@ -107,6 +108,7 @@ void AzzeraStatoPrimaNota() {
   AzzeraStatoSchedaAttiva();
   AzzeraStatoModificaRapida();
   AzzeraStatoRicercaPrimaNota();
+  AzzeraServiziPrimaNota();
 }
 
 QString PercorsoNumPrgPN() {

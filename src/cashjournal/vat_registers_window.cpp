@@ -1,5 +1,6 @@
 #include "cashjournal/vat_registers_window.h"
 
+#include "cashjournal/installed_services.h"
 #include "cashjournal/journal_windows.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_records.h"
@@ -15,7 +16,6 @@
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
 #include "printing/text/text_print.h"
-#include "registry/services/installed_services.h"
 #include "registry/tables/control_helpers.h"
 
 #include <QCheckBox>
@@ -165,7 +165,7 @@ TFormRegIVA::TFormRegIVA(QWidget* genitore)
   connect(Button_Calc, &QPushButton::clicked, this, [this] { CalcolaRegistriIva(); });
   connect(Button_St, &QPushButton::clicked, this, [this] { StampaRegistroIva(); });
   connect(BitBtn_Scad, &QPushButton::clicked, this,
-          [] { ServiziSuperiori().ApriScadenzario(0, 0, 0); });
+          [] { ServiziPrimaNota().ApriScadenzario(0, 0, 0); });
   connect(Button_Calcolatrice, &QPushButton::clicked, this,
           [] { ApriCalcolatrice(QString(), false); });
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::accept);

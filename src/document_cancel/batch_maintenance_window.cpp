@@ -2,7 +2,6 @@
 
 #include "document_cancel/batch_maintenance.h"
 #include "document_cancel/document_deletion.h"
-#include "document_output/document_commands.h"
 #include "documents/store/document.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_io.h"

@@ -72,4 +72,7 @@ class TFormCancDc : public QDialog {
   int conteggio_ = 0;
 };
 
+// modo 0 cancellation, 1 and 2 update of the analysis data, 3 check.
+void ApriCancellaDocumenti(int tipoDocumento, int modo);
+
 }  // namespace qo

@@ -2,7 +2,6 @@
 
 #include "cashjournal/active_account.h"
 #include "cashjournal/movement_codes.h"
-#include "document_output/document_commands.h"
 #include "documents/store/document.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_io.h"

@@ -124,4 +124,12 @@ class TFormDdtCan : public QDialog {
   bool confermata_ = false;
 };
 
+// The cancellation of an invoice (types 1, 5) or delivery note (type 6): soloAggiornamenti
+// undoes only the updates the document made; preimpostato with number, year and series
+// opens it on that document.
+void CancellaFattura(int tipoDocumento, bool soloAggiornamenti, bool preimpostato, int numero,
+                     int anno, int serie);
+void CancellaDdt(int tipoDocumento, bool soloAggiornamenti, bool preimpostato, int numero, int anno,
+                 int serie);
+
 }  // namespace qo

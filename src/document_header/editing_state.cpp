@@ -1,6 +1,6 @@
 #include "document_header/editing_state.h"
 
-#include "documents/types/installed_services.h"
+#include "document_header/installed_services.h"
 #include "foundation/dates/dates.h"
 
 namespace qo {
@@ -45,7 +45,7 @@ double AdessoDataValore() {
 void SegnaDettaglioModificato(bool modificato) {
   DettaglioModificato = modificato;
   OraUltimaModifica = modificato ? AdessoDataValore() : 0.0;
-  ServiziDocumenti().AggiornaTitoloDettaglio();
+  ServiziDettaglioTestata().AggiornaTitoloDettaglio();
 }
 
 }  // namespace qo

@@ -7,7 +7,7 @@
 #include "documents/store/document_records.h"
 #include "document_header/number_chooser.h"
 #include "documents/store/texts/header_texts.h"
-#include "document_output/document_commands.h"
+#include "document_header/installed_services.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
@@ -276,9 +276,9 @@ void TFormNumFat::Button_CancAggClick() {
   const int anno = NumberBox_Anno->value();
   const int serie = BollettarioCorrente();
   if (TipoDocInInsieme(TipiDocFatture))
-    CancellaFattura(TipoDocAttivo, true, true, numero, anno, serie);
+    ServiziDettaglioTestata().CancellaFattura(TipoDocAttivo, true, true, numero, anno, serie);
   else
-    CancellaDdt(TipoDocAttivo, true, true, numero, anno, serie);
+    ServiziDettaglioTestata().CancellaDdt(TipoDocAttivo, true, true, numero, anno, serie);
   Aggiorna();
 }
 

@@ -17,7 +17,7 @@
 #include "documents/store/texts/document_checks.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
-#include "documents/types/installed_services.h"
+#include "document_header/installed_services.h"
 #include "foundation/dates/dates.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/field_lists.h"
@@ -97,7 +97,8 @@ int CampoRimanenzeVuoti() {
 
 QString VuotiDaAnagrafica(const RecArchivio* a, const ELEM* e) {
   const int campo = CampoRimanenzeVuoti();
-  return campo == 0 ? QString() : ServiziDocumenti().ConvertiRimanenzeVuoti(Campo(a, e, campo));
+  return campo == 0 ? QString()
+                    : ServiziDettaglioTestata().ConvertiRimanenzeVuoti(Campo(a, e, campo));
 }
 
 // The letter of the current type in the notes' tags ("#F" invoices ... "#V" retail sales).
@@ -494,7 +495,7 @@ void CambiaDestinatarioDoc(bool senzaDomanda) {
     t.sFattutaPa.clear();
     if (!t.BloccaScadOk) {
       t.sScadDoc.clear();
-      ServiziDocumenti().RicalcolaScadenzeDaAnagrafica();
+      ServiziDettaglioTestata().RicalcolaScadenzeDaAnagrafica();
     }
     MostraTestata(true);
     if (FormMfat1 == nullptr || !FormMfat1->CheckBox_DtAgg->isChecked()) {

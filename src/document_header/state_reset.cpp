@@ -4,6 +4,7 @@
 #include "document_header/header_editor_window.h"
 #include "document_header/number_chooser.h"
 #include "document_header/party_binding.h"
+#include "document_header/installed_services.h"
 #include "document_header/series_choice.h"
 
 namespace qo {
@@ -16,6 +17,7 @@ void AzzeraStatoTestataDocumentoAzienda() {
 
 void AzzeraStatoTestataDocumento() {
   AzzeraStatoTestataDocumentoAzienda();
+  AzzeraServiziDettaglioTestata();
   AzzeraStatoFinestraTestata();
   AzzeraStatoSceltaBollettario();
 }

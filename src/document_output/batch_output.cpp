@@ -12,7 +12,6 @@
 #include "documents/store/einvoice_file_names.h"
 #include "documents/store/files/document_files.h"
 #include "documents/types/document_type_parameters.h"
-#include "documents/types/installed_services.h"
 #include "einvoice/document_einvoice.h"
 #include "einvoice/window/document_xml_services.h"
 #include "foundation/dates/dates.h"
@@ -35,6 +34,7 @@
 #include "printing/preview/page_preview.h"
 #include "printing/layout/document_layout_file.h"
 #include "printing/print_layout_services.h"
+#include "printing/printing_services.h"
 #include "printing/values/document_values.h"
 #include "registry/archive/archive_context.h"
 #include "registry/tables/file_helpers.h"
@@ -470,8 +470,7 @@ bool AnteprimaDocumentoUscita(const DatiUscitaDoc& d) {
     const OpzioniStampaUscitaAttive opzioni(d);
     // The preview shows what the print would: equal articles grouped when asked.
     Documento mostrato = *doc;
-    if (d.Raggruppa && ServiziDocumenti().RaggruppaRigheStampa)
-      ServiziDocumenti().RaggruppaRigheStampa(mostrato.Righe);
+    if (d.Raggruppa) ServiziStampa().RaggruppaRigheStampa(mostrato.Righe);
     NomeImmagineAnteprima = NomeTipoDoc(d.Tipo) + QLatin1Char(' ') +
                             QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) +
                             QLatin1Char('-') +

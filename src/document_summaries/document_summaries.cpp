@@ -27,6 +27,12 @@ ServiziRiepilogo ServiziRiepilogoPredefiniti() {
     QO_SERVIZIO_NON_INSTALLATO("CancellaDocumenti", primo, ultimo);
     return std::vector<int>();
   };
+  s.CancellaFattura = [](int tipo, bool soloAggiornamenti, bool, int numero, int, int) {
+    QO_SERVIZIO_NON_INSTALLATO("CancellaFattura", tipo, soloAggiornamenti, numero);
+  };
+  s.CancellaDdt = [](int tipo, bool soloAggiornamenti, bool, int numero, int, int) {
+    QO_SERVIZIO_NON_INSTALLATO("CancellaDdt", tipo, soloAggiornamenti, numero);
+  };
   s.ApriEsportaRiepilogo = [](const ElemElencoDoc*, const QString& titolo) {
     QO_SERVIZIO_NON_INSTALLATO("ApriEsportaRiepilogo", titolo);
   };

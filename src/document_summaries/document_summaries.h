@@ -24,7 +24,8 @@ extern int SottoModoFE;
 // A new global of the folder gets its start value here (or in a reset called from here).
 void AzzeraStatoRiepiloghi();
 
-// Routines of the folders above the summaries (the document editor), installed by the shell.
+// Routines of the folders above the summaries (the document editor and the cancellation of
+// documents), installed by the shell.
 struct ServiziRiepilogo {
   // Opens a stored document in the editor (type, year, series 0-11, number); true when it
   // was saved there.
@@ -36,6 +37,14 @@ struct ServiziRiepilogo {
   // Deletes the documents primo..ultimo of the current store (type, year and series); the
   // numbers deleted.
   std::function<std::vector<int>(int primo, int ultimo)> CancellaDocumenti;
+  // The cancellation window of an invoice or of a delivery note (CancellaFattura,
+  // CancellaDdt) opened on a document, in full or postings-only mode.
+  std::function<void(int tipo, bool soloAggiornamenti, bool preimpostato, int numero, int anno,
+                     int serie)>
+      CancellaFattura;
+  std::function<void(int tipo, bool soloAggiornamenti, bool preimpostato, int numero, int anno,
+                     int serie)>
+      CancellaDdt;
   // The summary export window (data exchange) on the listed documents of the current type, in
   // list order, with the summary's caption; the caller owns the list.
   std::function<void(const ElemElencoDoc* lista, const QString& titolo)> ApriEsportaRiepilogo;

@@ -2,12 +2,11 @@
 // cancellation from the grid's pop-up menu, the e-invoice buttons, the named column sets and
 // the page "Provvigione Agenti".
 
-#include "document_output/document_commands.h"
 #include "document_output/document_output.h"
 #include "document_output/transfer/document_transfer.h"
 #include "document_output/transfer/order_delivery.h"
 #include "document_output/transfer/transfer_window.h"
-#include "documents/store/agent_commissions.h"
+#include "receivables/agent_commissions.h"
 #include "documents/store/document.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_io.h"
@@ -376,9 +375,9 @@ void TFormRiepil::CancellaDocumentoRiga(bool soloAggiornamenti, bool ricarica) {
   SalvaContestoDoc(contesto);
   RendiCorrenteRiga(riga);
   if (fattura)
-    CancellaFattura(tipo_, soloAggiornamenti, true, numero, anno, serie);
+    ServiziRiepiloghi().CancellaFattura(tipo_, soloAggiornamenti, true, numero, anno, serie);
   else if (ddt)
-    CancellaDdt(tipo_, soloAggiornamenti, true, numero, anno, serie);
+    ServiziRiepiloghi().CancellaDdt(tipo_, soloAggiornamenti, true, numero, anno, serie);
   else if (!soloAggiornamenti)
     ServiziRiepiloghi().CancellaDocumenti(numero, numero);
   RipristinaContestoDoc(contesto);

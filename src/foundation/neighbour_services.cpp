@@ -11,53 +11,37 @@ namespace {
 ServiziSottosistemi ServiziNonCostruiti() {
   ServiziSottosistemi s;
   s.StampaTesto = [](platform::Griglia&, int, const QString&, QString&, int, int, int, int) {
-    QO_NON_ANCORA_COSTRUITO("StampaTesto");
+    QO_SERVIZIO_NON_INSTALLATO("StampaTesto");
   };
   s.VisualizzaTesto = [](const QString&, const QString&, bool, bool) {
-    QO_NON_ANCORA_COSTRUITO("VisualizzaTesto");
+    QO_SERVIZIO_NON_INSTALLATO("VisualizzaTesto");
     return false;
   };
-  s.ApriDatiSistema = [](int) { QO_NON_ANCORA_COSTRUITO("ApriDatiSistema"); };
-  s.AvviaTeleassistenza = [] { QO_NON_ANCORA_COSTRUITO("AvviaTeleassistenza"); };
+  s.ApriDatiSistema = [](int) { QO_SERVIZIO_NON_INSTALLATO("ApriDatiSistema"); };
+  s.AvviaTeleassistenza = [] { QO_SERVIZIO_NON_INSTALLATO("AvviaTeleassistenza"); };
   s.OrdinaGriglia = [](platform::Griglia&, const QString&, int, int, int) {
-    QO_NON_ANCORA_COSTRUITO("OrdinaGriglia");
+    QO_SERVIZIO_NON_INSTALLATO("OrdinaGriglia");
     return false;
   };
+  // The choice from the notes table is a routine not built yet, so nothing installs it.
   s.ScegliFraseNote = [](QString&) {
     QO_NON_ANCORA_COSTRUITO("InserisciFraseManuale");
     return false;
   };
   s.ScegliCartella = [](const QString& cartellaIniziale, const QString& titolo) {
-    QO_NON_ANCORA_COSTRUITO("ScegliCartella");
+    QO_SERVIZIO_NON_INSTALLATO("ScegliCartella");
     const QString scelta = platform::Porta().ScegliCartella(titolo, cartellaIniziale);
     return scelta.isEmpty() ? cartellaIniziale : scelta;
   };
   s.NomeElementiClienti = [] { return QStringLiteral("Clienti"); };
   s.NomeElementiFornitori = [] { return QStringLiteral("Fornitori"); };
   s.NomeElementiArticoli = [] { return QStringLiteral("Articoli"); };
-  s.LeggiRecordDocumenti = [](int tipoDocumento, int anno, int serie, int file, bool copia,
-                              int massimoRighe) {
-    QO_NON_ANCORA_COSTRUITO("LeggiRecordDocumenti", tipoDocumento, anno, serie, file, copia,
-                            massimoRighe);
-    return RecordLibroDocumenti{};
-  };
-  s.AnnoDocumenti = [] { return AnnoLavoro; };
-  s.InviaMailDiretta = [](int tipoMail, const QString& a, const QString&, const QString&,
-                          const QStringList&) {
-    QO_SERVIZIO_NON_INSTALLATO("InviaMailDiretta", tipoMail, a);
-    return EsitoMailDiretta{false, QStringLiteral("Invio della mail non disponibile")};
-  };
+  s.VisualizzaRecordDocumenti = [] { QO_SERVIZIO_NON_INSTALLATO("VisualizzaRecordDocumenti"); };
   s.ApriFinestraEmail = [](const QString& a, const QString&, const QString&, int tipoMail,
                            const QString&, const QString&, const QString&) {
     QO_SERVIZIO_NON_INSTALLATO("ApriFinestraEmail", a, tipoMail);
     return 0;
   };
-  s.ScegliFileImportDettaglio = [](QString& file) {
-    QO_SERVIZIO_NON_INSTALLATO("ScegliFileImportDettaglio");
-    file.clear();
-    return false;
-  };
-  s.ParametriImportDettaglio = [] { QO_SERVIZIO_NON_INSTALLATO("ParametriImportDettaglio"); };
   return s;
 }
 

@@ -6,8 +6,9 @@
 // folder choice and the element names of the main registries (registries), and the choice of
 // a default phrase from the notes table (document store). The foundation cannot include
 // those subsystems: the shell installs their routines at start (InstallaServiziVicini). A
-// service that is not installed keeps its default body, which marks it as not built (the
-// element names default to the registries' usual names).
+// service that is not installed keeps its default body, which says so and gives the least
+// result (the element names default to the registries' usual names; the phrase choice is a
+// routine not built yet, which nothing installs).
 
 #include <QString>
 
@@ -21,21 +22,6 @@ class Griglia;
 }  // namespace qo::platform
 
 namespace qo {
-
-// The raw records of one file of a document book, as the document-record viewer lists them.
-struct RecordLibroDocumenti {
-  bool aperto = false;             // the file could be opened
-  qint64 dimensione = 0;           // its size in bytes
-  int dimensioneRecord = 0;        // the record size of its kind
-  std::vector<QStringList> righe;  // the rows shown, six cells each
-};
-
-// The outcome of a mail sent with no window: accepted by the server, or why not in plain
-// words for the person.
-struct EsitoMailDiretta {
-  bool inviato = false;
-  QString errore;
-};
 
 struct ServiziSottosistemi {
   // StampaTesto: prints rows primaRiga..ultimaRiga and columns primaColonna..ultimaColonna
@@ -68,25 +54,13 @@ struct ServiziSottosistemi {
   std::function<QString()> NomeElementiClienti;
   std::function<QString()> NomeElementiFornitori;
   std::function<QString()> NomeElementiArticoli;
-  // The document store: the records of one file (0 keys, 1 headers, 2 rows; copia the
-  // mirror) of the book of a document type, year and series, at most massimoRighe rows (0 no
-  // limit); headers only of live documents the user may see. The current document context
-  // is as it was afterwards.
-  std::function<RecordLibroDocumenti(int tipoDocumento, int anno, int serie, int file, bool copia,
-                                     int massimoRighe)>
-      LeggiRecordDocumenti;
+  // The document store's raw view of the records of a document book
+  // (VisualizzaRecordDocumenti), which the log viewer opens.
+  std::function<void()> VisualizzaRecordDocumenti;
   // After the transaction journal put files back as they were (an act undone, now or at a
   // recovery): the registries whose record files are among them read their elements' texts
   // again from the files, so that memory never shows what the files no longer hold.
   std::function<void(const QStringList& percorsi)> FileRipristinati;
-  // The year of the documents the viewer starts on (the working year while not installed).
-  std::function<int()> AnnoDocumenti;
-  // The office tools' mail sending with no window (InviaMailDiretta): mail kind (0 e-mail,
-  // 1 and 2 the certified accounts), recipient, subject, body and files to attach; the
-  // e-invoice dispatch sends through it.
-  std::function<EsitoMailDiretta(int tipoMail, const QString& a, const QString& oggetto,
-                                 const QString& corpo, const QStringList& allegati)>
-      InviaMailDiretta;
   // The office tools' e-mail window (ApriFinestraEmail) opened with its fields filled: To, Cc,
   // Bcc, mail kind (0 e-mail, 1 and 2 the certified accounts), attachments one per line, body
   // and subject; 1 when the person sent the mail, 0 otherwise. The e-invoice dispatch sends
@@ -94,11 +68,6 @@ struct ServiziSottosistemi {
   std::function<int(const QString& a, const QString& cc, const QString& ccn, int tipoMail,
                     const QString& allegati, const QString& corpo, const QString& oggetto)>
       ApriFinestraEmail;
-  // The row import of the rows editor, for the windows below it that import rows: the file
-  // to import chosen as its parameters say (false when none was chosen), and its parameters
-  // window.
-  std::function<bool(QString& file)> ScegliFileImportDettaglio;
-  std::function<void()> ParametriImportDettaglio;
 };
 
 // The installed services; every member is callable (a not-built service logs itself).

@@ -36,7 +36,6 @@
 #include "foundation/windows/help/about_window.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/help/manual_viewer.h"
-#include "foundation/windows/logs/document_record_viewer.h"
 #include "foundation/windows/logs/log_viewer.h"
 #include "foundation/windows/messages/messages.h"
 #include "foundation/windows/messages/wait_window.h"
@@ -78,7 +77,6 @@ void AzzeraStatoFondamenta() {
   AzzeraStatoHelp();
   AzzeraStatoRicercaGriglia();
   AzzeraStatoVisualizzaLog();
-  AzzeraStatoVisualizzaRecordDoc();
   AzzeraStatoDescrizioneLunga();
   AzzeraStatoVisualizzaManuale();
   AzzeraStatoMessaggi();

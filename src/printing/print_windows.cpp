@@ -9,6 +9,7 @@
 #include "printing/dialogs/model_list.h"
 #include "printing/layout/document_layout.h"
 #include "printing/preview/page_preview.h"
+#include "printing/text/installed_services.h"
 
 namespace qo {
 
@@ -30,6 +31,7 @@ void AzzeraStatoStampa() {
   AzzeraStatoAnteprimaStampa();
   AzzeraStatoElencoModelli();
   AzzeraStatoMotoreStampa();
+  AzzeraServiziTestoStampa();
   delete FormModPdP;
   FormModPdP = nullptr;
 }

@@ -19,6 +19,9 @@ ServiziSottosistemiStampa ServiziNonInstallati() {
   s.CaricaDatiFEStampa = [](const Documento&) { QO_SERVIZIO_NON_INSTALLATO("CaricaDatiFEStampa"); };
   s.RipristinaDatiFEStampa = [] { QO_SERVIZIO_NON_INSTALLATO("RipristinaDatiFEStampa"); };
   s.PreparaStampaVuoti = [](const QString&) { QO_SERVIZIO_NON_INSTALLATO("PreparaStampaVuoti"); };
+  s.RaggruppaRigheStampa = [](RigheDocumento&) {
+    QO_SERVIZIO_NON_INSTALLATO("RaggruppaRigheStampa");
+  };
   return s;
 }
 

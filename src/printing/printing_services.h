@@ -1,10 +1,10 @@
 #pragma once
 
 // Services of the subsystems beside printing that the printable values need: the bill of
-// materials of a row (warehouse) and the data of the document's e-invoice window (electronic
-// invoicing). Printing cannot include those folders: the shell installs their routines at
-// start (InstallaServiziStampa). A service that is not installed keeps its default body,
-// which marks it as not built and gives nothing.
+// materials of a row and the grouping of equal rows (warehouse), the data of the document's
+// e-invoice window (electronic invoicing) and the containers summary (rows editor). Printing cannot
+// include those folders: the shell installs their routines at start (InstallaServiziStampa). A
+// service that is not installed says so and gives nothing.
 
 #include <QString>
 
@@ -15,6 +15,7 @@ namespace qo {
 struct ARTC;
 struct Documento;
 struct ELEM;
+class RigheDocumento;
 
 struct ServiziSottosistemiStampa {
   // The article of the first component of the row's bill of materials whose print kind is
@@ -31,6 +32,9 @@ struct ServiziSottosistemiStampa {
   // The print lines of a document's returnable-containers list put into the customisable
   // data (the rows editor's containers summary).
   std::function<void(const QString& listaVuoti)> PreparaStampaVuoti;
+  // RaggruppaRigheStampa: rows of equal code and prices merged (the warehouse's grouping with
+  // the type's grouping options), for a print that groups equal articles.
+  std::function<void(RigheDocumento& righe)> RaggruppaRigheStampa;
 };
 
 ServiziSottosistemiStampa& ServiziStampa();

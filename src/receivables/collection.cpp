@@ -20,7 +20,7 @@
 #include "receivables/collection_window.h"
 #include "receivables/due_date_entries.h"
 #include "receivables/due_date_files.h"
-#include "receivables/due_dates.h"
+#include "foundation/dates/due_dates.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
 

@@ -3,7 +3,7 @@
 #include "cashjournal/posting.h"
 #include "cashjournal/registration_notes.h"
 #include "cashjournal/registration_numbers.h"
-#include "documents/store/agent_commissions.h"
+#include "receivables/agent_commissions.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_list_items.h"

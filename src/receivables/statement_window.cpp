@@ -1,5 +1,6 @@
 #include "receivables/statement_window.h"
 
+#include "receivables/installed_services.h"
 #include "receivables/statement_index.h"
 #include "receivables/statements.h"
 #include "receivables/statements_ledger.h"
@@ -26,7 +27,6 @@
 #include "registry/archive/archive_context.h"
 #include "registry/archive/registry_files.h"
 #include "registry/archive/registry_names.h"
-#include "registry/services/installed_services.h"
 #include "registry/services/registry_services.h"
 #include "registry/tables/grid_helpers.h"
 #include "registry/windows/record_editor.h"
@@ -627,7 +627,7 @@ void TFormEstCon::TabSheet_DettShow() {
   }
   const int trovati = documenti.isEmpty()
                           ? 0
-                          : ServiziSuperiori().MostraRigheDocumentiEC(
+                          : ServiziEstrattoConto().MostraRigheDocumentiEC(
                                 *JvSg3, tipo, documenti, elemento_ ? elemento_->CodiceInt : 0,
                                 CheckBox_Tutti->isChecked());
   if (trovati == 0) AzzeraGrigliaDettaglio();
@@ -648,9 +648,9 @@ void TFormEstCon::BitBtn5_VisDocClick() {
     LeggiData(JvSg->Cella(ColEcData, riga), g, m, a);
     anno += (a > 0 ? a / 100 : 20) * 100;
   }
-  ServiziSuperiori().VisualizzaDocumentoEC(Clienti(archivio_) ? 1 : 5, anno,
-                                           BollettarioDaLetteraEC(JvSg->Cella(ColEcBoll, riga)),
-                                           ConvertiIntero(JvSg->Cella(ColEcRif, riga)));
+  ServiziEstrattoConto().VisualizzaDocumentoEC(Clienti(archivio_) ? 1 : 5, anno,
+                                               BollettarioDaLetteraEC(JvSg->Cella(ColEcBoll, riga)),
+                                               ConvertiIntero(JvSg->Cella(ColEcRif, riga)));
 }
 
 void TFormEstCon::BitBtn8_CopiaClick() {
@@ -744,7 +744,7 @@ QStringList TFormEstCon::RighePerStampa() {
 void TFormEstCon::BitBtn7Click() {
   GrigliaMostrata().ConcludiModifica();
   EcTipoStampa = RadioGroup_TipoSt->ItemIndex() == 1;
-  ServiziSuperiori().ImpostaAnagraficaEmail(elemento_, archivio_);
+  ServiziEstrattoConto().ImpostaAnagraficaEmail(elemento_, archivio_);
   DestinatarioEmailGriglia = EmailElemento(archivio_, elemento_);
   // The print restarts with the other type when the person switches it in the print window;
   // the graphic print hands over to the text print and the text print ends the series.
@@ -760,7 +760,7 @@ void TFormEstCon::BitBtn7Click() {
   RadioGroup_TipoSt->ImpostaItemIndex(EcTipoStampa ? 1 : 0);
   EliminaNoteStampaGraficaEC();
   DestinatarioEmailGriglia.clear();
-  ServiziSuperiori().AzzeraAnagraficaEmail();
+  ServiziEstrattoConto().AzzeraAnagraficaEmail();
 }
 
 bool TFormEstCon::StampaTabellareDiretta(const QString& nomePdf) {

@@ -1,8 +1,10 @@
 #include "receivables/statements.h"
 
+#include "receivables/agent_commissions.h"
 #include "receivables/due_date_choice.h"
 #include "receivables/collection_posting.h"
 #include "receivables/due_date_files.h"
+#include "receivables/installed_services.h"
 #include "receivables/payment_types.h"
 #include "receivables/registry_receivables.h"
 #include "receivables/riba_window.h"
@@ -37,6 +39,8 @@ void AzzeraStatoScadenze() {
   AzzeraStatoIncassi();
   AzzeraStatoStampaEstrattiConto();
   AzzeraStatoRiBa();
+  AzzeraStatoProvvigioni();
+  AzzeraServiziEstrattoConto();
 }
 
 }  // namespace qo

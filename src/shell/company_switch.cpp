@@ -20,6 +20,7 @@
 #include "foundation/windows/messages/messages.h"
 #include "foundation/windows/messages/wait_window.h"
 #include "platform/file_io.h"
+#include "receivables/agent_commissions.h"
 #include "registry/state_reset.h"
 #include "shell/main_window.h"
 #include "shell/main_window_commands.h"
@@ -128,6 +129,7 @@ void CambiaFileAzienda(const QString& cartella, bool scambiaImpostazioni, TForm1
   // its categories, the search history shown and the kind of its active account. The rest of
   // the program data IniziaDatiProgr sets again below.
   AzzeraStatoDocumentiAzienda();
+  AzzeraStatoProvvigioni();
   AzzeraStatoRigheDocumentoAzienda();
   AzzeraStatoTipiDocumento();
   AzzeraStatoArchiviAzienda();

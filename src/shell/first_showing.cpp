@@ -32,7 +32,7 @@
 #include "receivables/due_date_files.h"
 #include "receivables/due_date_register.h"
 #include "registry/archive/archive_context.h"
-#include "registry/services/document_row_columns.h"
+#include "document_lines/grid/column_positions.h"
 #include "registry/tables/grid_helpers.h"
 #include "registry/windows/shared_windows.h"
 #include "retail/offline_import.h"
@@ -239,7 +239,7 @@ void TForm1::FormShow() {
     CompletaImapPec();
     LoadMulti();
     LoadDatiSistema();
-    RicostruisciColonneRighe();
+    ImpostaColonneDettaglio();
     ImpostaParametriPnotaDoc();
     SaveUltima();
     SaveMulti();

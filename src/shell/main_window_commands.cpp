@@ -27,7 +27,7 @@
 #include "foundation/users/login.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/help/about_window.h"
-#include "foundation/windows/logs/document_record_viewer.h"
+#include "documents/store/document_record_viewer.h"
 #include "foundation/windows/logs/log_viewer.h"
 #include "printing/result_windows.h"
 #include "registry/archive/archive_load.h"

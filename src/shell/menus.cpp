@@ -11,6 +11,8 @@
 #include "documents/store/due_date_code_builder.h"
 #include "document_header/series_choice.h"
 #include "document_summaries/document_summaries.h"
+#include "document_cancel/batch_maintenance_window.h"
+#include "document_cancel/invoice_cancel_window.h"
 #include "document_output/document_commands.h"
 #include "einvoice/deadline_check.h"
 #include "einvoice/einvoice_commands.h"

@@ -34,7 +34,7 @@
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_structure.h"
 #include "registry/archive/default_archives.h"
-#include "registry/services/document_row_columns.h"
+#include "document_lines/grid/column_positions.h"
 #include "registry/services/shell_services.h"
 #include "shell/first_showing.h"
 #include "shell/program_entry.h"
@@ -270,7 +270,7 @@ void IniziaDatiGlobali() {
   RicaricaUltima();
   CompletaImapPec();
   LoadDatiSistema();
-  RicostruisciColonneRighe();
+  ImpostaColonneDettaglio();
   ImpostaParametriPnotaDoc();
 
   if (!ControllaCartellaArchivi()) {

@@ -3,8 +3,8 @@
 #include "admin/system_settings_window.h"
 #include "document_header/header_editor_window.h"
 #include "document_lines/editor/line_editor_windows.h"
-#include "document_lines/import/row_import_parameters.h"
 #include "documents/store/document_record_listing.h"
+#include "documents/store/document_record_viewer.h"
 #include "einvoice/einvoice_windows.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/logs.h"
@@ -258,9 +258,7 @@ void InstallaServiziVicini() {
     OrdinaGriglia(griglia, titolo, QString(), colonna, 0, primaRiga, ultimaRiga, 2, 2, 2, false);
     return OrdinamentoGrigliaFatto;
   };
-  servizi.LeggiRecordDocumenti = LeggiRecordLibroDocumenti;
-  servizi.AnnoDocumenti = [] { return AnnoAttivo; };
-  servizi.InviaMailDiretta = InviaMailDiretta;
+  servizi.VisualizzaRecordDocumenti = VisualizzaRecordDocumenti;
   servizi.ApriFinestraEmail = [](const QString& a, const QString& cc, const QString& ccn, int tipo,
                               const QString& allegati, const QString& corpo, const QString& oggetto) {
     return ApriFinestraEmail(a, cc, ccn, nullptr, nullptr, tipo, false, false, QString(), allegati, corpo,
@@ -284,8 +282,6 @@ void InstallaServiziVicini() {
                                bool stampa) {
     return VisualizzaTesto(caption, file, modificabile, stampa, true, true, true);
   };
-  servizi.ScegliFileImportDettaglio = [](QString& file) { return ScegliFileImportDettaglio(file); };
-  servizi.ParametriImportDettaglio = [] { ParametriImportDettaglio(); };
 
   InstallaServiziSuperioriArchivi();
   InstallaServiziDocumenti();

@@ -1,13 +1,16 @@
 #include "shell/service_installation.h"
 
 #include "cashjournal/active_account.h"
+#include "cashjournal/installed_services.h"
 #include "cashjournal/movement_codes.h"
 #include "cashjournal/registration_notes.h"
 #include "document_cancel/document_deletion.h"
+#include "document_cancel/invoice_cancel_window.h"
 #include "document_header/editing_state.h"
 #include "document_header/header_additional_data.h"
 #include "document_header/header_editor_window.h"
 #include "document_header/header_store.h"
+#include "document_header/installed_services.h"
 #include "document_lines/containers/container_lists.h"
 #include "document_lines/containers/containers_table_window.h"
 #include "document_lines/editor/payment_and_production.h"
@@ -17,7 +20,9 @@
 #include "document_lines/entry/registry_record_services.h"
 #include "document_lines/grid/column_positions.h"
 #include "document_lines/grid/rows_display.h"
+#include "document_lines/import/row_import_parameters.h"
 #include "document_lines/instalments/instalments.h"
+#include "document_lines/lists/installed_services.h"
 #include "document_lines/saving/editing_loop.h"
 #include "document_output/batch_output.h"
 #include "document_output/document_output.h"
@@ -30,6 +35,7 @@
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
 #include "documents/store/due_date_code_builder.h"
+#include "documents/store/installed_services.h"
 #include "documents/store/store_files.h"
 #include "document_summaries/document_summaries.h"
 #include "documents/types/document_type_parameters.h"
@@ -51,11 +57,11 @@
 #include "printing/registry_printing.h"
 #include "printing/registry_record_print.h"
 #include "printing/result_windows.h"
+#include "printing/text/installed_services.h"
 #include "receivables/due_date_register.h"
-#include "receivables/due_dates.h"
+#include "receivables/installed_services.h"
 #include "receivables/payment_types.h"
 #include "receivables/registry_receivables.h"
-#include "receivables/statements_posting.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/services/installed_services.h"
 #include "registry/tables/grid_helpers.h"
@@ -63,6 +69,7 @@
 #include "retail/retail_settings.h"
 #include "warehouse/bills_of_materials.h"
 #include "warehouse/document_stock_services.h"
+#include "warehouse/installed_services.h"
 #include "warehouse/production/bill_of_materials_archive.h"
 #include "warehouse/production/explosion_tree_window.h"
 #include "warehouse/registry_stock.h"
@@ -83,7 +90,6 @@ void InstallaServiziSuperioriArchivi() {
   s.TabellaPrezzi = [](int numero, const QString& codice, const QString& descrizione, int tipo) {
     return int(TabellaPrezzi(numero, codice, descrizione, tipo, 0.0, 0.0, 0.0));
   };
-  s.ImpostaColonneDettaglio = ImpostaColonneDettaglio;
   s.LeggiNomeLotto = LeggiNomeLotto;
   s.RiepilogoQuantita = RiepilogoQuantita;
   s.TabellaVuoti = TabellaVuoti;
@@ -134,7 +140,6 @@ void InstallaServiziSuperioriArchivi() {
   s.EstrattoContoAperto = [] { return EstrattoContoAperto; };
   s.ApriEstrattoConto = ApriEstrattoConto;
   s.ApriScadenzarioNome = ApriScadenzarioNome;
-  s.ApriScadenzario = ApriScadenzario;
   s.ApriTipiPagamento = [](const QString& nomeCampo, const QString& tabella,
                            const QString& corrente, int posizione, bool scelta, QString& scelto) {
     const bool ok = ApriTipiPagamento(nomeCampo, tabella, corrente, posizione, scelta);
@@ -154,9 +159,22 @@ void InstallaServiziSuperioriArchivi() {
   s.ApriFinestraEmail = ApriFinestraEmail;
   s.ImpostaAnagraficaEmail = ImpostaAnagraficaEmail;
   s.AzzeraAnagraficaEmail = AzzeraAnagraficaEmail;
-  s.MostraRigheDocumentiEC = [](platform::Griglia& griglia, int tipo,
-                                const QList<QList<int>>& documenti, std::int32_t codice,
-                                bool conNumeri) {
+  s.ApriEditorTesti = ApriEditorTesti;
+  s.ApriLettereDocumenti = ApriLettereDocumenti;
+  s.ApriHotLine = ApriHotLine;
+  s.RiepilogoHotLine = RiepilogoHotLine;
+
+  s.StampaEtichette = StampaEtichette;
+  s.AnteprimaGrigliaRecord = AnteprimaGrigliaRecord;
+  s.MostraTestoRtf = MostraTestoRtf;
+  s.GestioneConfigurazioni = GestioneConfigurazioni;
+  s.ScegliFileConfigurazioni = ScegliFileConfigurazioni;
+
+  // The statement-of-account window calls the document editor and the office tools.
+  ServiziFinestraEstrattoConto& estratto = ServiziEstrattoConto();
+  estratto.MostraRigheDocumentiEC = [](platform::Griglia& griglia, int tipo,
+                                       const QList<QList<int>>& documenti, std::int32_t codice,
+                                       bool conNumeri) {
     ContestoDoc contesto;
     SalvaContestoDoc(contesto);
     TipoDocAttivo = tipo;
@@ -181,7 +199,7 @@ void InstallaServiziSuperioriArchivi() {
     RipristinaContestoDoc(contesto);
     return trovati;
   };
-  s.VisualizzaDocumentoEC = [](int tipo, int anno, int serie, int numero) {
+  estratto.VisualizzaDocumentoEC = [](int tipo, int anno, int serie, int numero) {
     ContestoDoc contesto;
     SalvaContestoDoc(contesto);
     TipoDocAttivo = tipo;
@@ -191,18 +209,21 @@ void InstallaServiziSuperioriArchivi() {
     GestioneDocumento(tipo, 3, 0, false, false, true, false, false, false);
     RipristinaContestoDoc(contesto);
   };
-  s.ApriEditorTesti = ApriEditorTesti;
-  s.ApriLettereDocumenti = ApriLettereDocumenti;
-  s.ApriHotLine = ApriHotLine;
-  s.RiepilogoHotLine = RiepilogoHotLine;
+  estratto.ImpostaAnagraficaEmail = ImpostaAnagraficaEmail;
+  estratto.AzzeraAnagraficaEmail = AzzeraAnagraficaEmail;
 
-  s.StampaEtichette = StampaEtichette;
-  s.StampaAnagraficaSelezionati = StampaAnagraficaSelezionati;
-  s.AnteprimaGrigliaRecord = AnteprimaGrigliaRecord;
-  s.MostraTestoRtf = MostraTestoRtf;
-  s.GestioneConfigurazioni = GestioneConfigurazioni;
-  s.ScegliFileConfigurazioni = ScegliFileConfigurazioni;
-  s.EsportaGriglia = EsportaGriglia;
+  // The warehouse's windows call printing and the rows editor's row import.
+  ServiziSuperioriMagazzino& magazzino = ServiziMagazzino();
+  magazzino.StampaEtichette = StampaEtichette;
+  magazzino.StampaAnagraficaSelezionati = StampaAnagraficaSelezionati;
+  magazzino.MostraTestoRtf = MostraTestoRtf;
+  magazzino.ScegliFileImportDettaglio = [](QString& file) {
+    return ScegliFileImportDettaglio(file);
+  };
+  magazzino.ParametriImportDettaglio = [] { ParametriImportDettaglio(); };
+
+  // The VAT registers window opens the due-date register of receivables.
+  ServiziPrimaNota().ApriScadenzario = ApriScadenzario;
 }
 
 void InstallaServiziDocumenti() {
@@ -216,26 +237,29 @@ void InstallaServiziDocumenti() {
     const Rec_TestFatt2v& t = TestataDocAttiva.REC;
     return t.TotaleContrb != 0.0 || t.TotaleRitAcc != 0.0;
   };
-  s.AggiornaTitoloDettaglio = AggiornaTitoloDettaglio;
-  s.ConvertiRimanenzeVuoti = VuotiAnagraficaInDoc;
+  s.CaricaNomiDatiAggiuntivi = CaricaNomiDatiAggiuntivi;
+
+  // The header editor calls the rows editor above it.
+  ServiziDettaglioPerTestata& testata = ServiziDettaglioTestata();
+  testata.AggiornaTitoloDettaglio = AggiornaTitoloDettaglio;
+  testata.ConvertiRimanenzeVuoti = VuotiAnagraficaInDoc;
   // The party's payment terms into the rows editor, once it exists: a document opened later
   // computes its instalments when the editor shows it.
-  s.RicalcolaScadenzeDaAnagrafica = [] {
+  testata.RicalcolaScadenzeDaAnagrafica = [] {
     if (FormMfat3 != nullptr) RiportaScadenzeAnagrafica();
   };
-  s.CalcolaScadenze = CalcolaScadenze;
-  s.TestoScadenzeCodice = TestoScadenzeCodice;
-  s.AggiornaEstrattoConto = AggiornaEstrattoConto;
-  s.MovimentoScarico = MovimentoScarico;
-  s.NotaRegPrimaNotaUltima = NotaRegPrimaNotaUltima;
-  s.UtentiConPasswordVendita = [] { return UtentiConPasswordOk; };
-  s.ApriVenditaDettaglio = ApriVenditaDettaglio;
-  s.CaricaNomiDatiAggiuntivi = CaricaNomiDatiAggiuntivi;
-  s.VociModalitaPagamentoFE = VociModalitaPagamentoFE;
-  s.RaggruppaRigheStampa = [](RigheDocumento& righe) {
-    RaggruppaRighe(righe, true, RaggruppaConDescrizione, RaggruppamentoArticoli,
-                   CaratteriRaggruppaArticoli);
-  };
+  testata.CancellaFattura = CancellaFattura;
+  testata.CancellaDdt = CancellaDdt;
+
+  // The document store calls the warehouse, the cash journal, the retail sale and the e-invoice.
+  ServiziSuperioriArchivioDoc& archivio = ServiziArchivioDocumenti();
+  archivio.MovimentoScarico = MovimentoScarico;
+  archivio.NotaRegPrimaNotaUltima = NotaRegPrimaNotaUltima;
+  archivio.UtentiConPasswordVendita = [] { return UtentiConPasswordOk; };
+  archivio.VociModalitaPagamentoFE = VociModalitaPagamentoFE;
+
+  // The article lists of the rows editor open the retail sale above it.
+  ServiziVenditaRighe().ApriVenditaDettaglio = ApriVenditaDettaglio;
 }
 
 void InstallaServiziRiepiloghi() {
@@ -263,6 +287,8 @@ void InstallaServiziRiepiloghi() {
     return CancellaDocumentiIntervallo(primo, ultimo, false);
   };
   ServiziRiepiloghi().ApriEsportaRiepilogo = ApriEsportaRiepilogo;
+  ServiziRiepiloghi().CancellaFattura = CancellaFattura;
+  ServiziRiepiloghi().CancellaDdt = CancellaDdt;
   // The transfer reopens the documents it made: step 5 saves them again with their totals and
   // due dates, step 3 shows them on the rows editor.
   ServiziTrasferimenti().GestioneDocumento = [](int tipo, int anno, int serie, int numero,
@@ -357,6 +383,16 @@ void InstallaServiziStampa() {
   };
   s.RipristinaDatiFEStampa = RipristinaDatiFEStampa;
   s.PreparaStampaVuoti = PreparaStampaVuoti;
+  s.RaggruppaRigheStampa = [](RigheDocumento& righe) {
+    RaggruppaRighe(righe, true, RaggruppaConDescrizione, RaggruppamentoArticoli,
+                   CaratteriRaggruppaArticoli);
+  };
+
+  // The text windows of printing call data exchange and the office tools.
+  ServiziTestoStampa().EsportaGriglia = EsportaGriglia;
+  ServiziTestoStampa().ApriEmailTesto = [](const QString& testo) {
+    ApriFinestraEmail(QString(), QString(), QString(), nullptr, nullptr, 0, testo);
+  };
 }
 
 }  // namespace qo

@@ -1,5 +1,6 @@
 #include "warehouse/journal_rewrite_window.h"
 
+#include "warehouse/installed_services.h"
 #include "warehouse/loading/warehouse_moves.h"
 #include "warehouse/pricelists/personal_price_list_grid.h"
 #include "warehouse/pricelists/personal_price_lists.h"
@@ -387,6 +388,7 @@ void AzzeraStatoMagazzino() {
   AzzeraStatoEditorDistinta();
   AzzeraStatoFinestraListinoPersonale();
   AzzeraStatoProduzione();
+  AzzeraServiziMagazzino();
 }
 
 }  // namespace qo

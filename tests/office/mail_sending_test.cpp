@@ -70,11 +70,10 @@ TEST_F(InvioPostaTest, UnaPecConLaFatturaArrivaComeCompostaEIlRegistroNeTieneLaR
   QByteArray xml =
       "<?xml version=\"1.0\"?><p:FatturaElettronica>\xC3\xA8</p:FatturaElettronica>\r\n";
   const QString allegato = File(QStringLiteral("IT01234567890_00012.xml"), xml);
-  // Through the service, as the e-invoice dispatch reaches it.
-  const EsitoMailDiretta e = ServiziVicini().InviaMailDiretta(
-      MailPec, QStringLiteral(" sdi01@pec.fatturapa.it "),
-      QStringLiteral("Invio File IT01234567890_00012.xml"),
-      QStringLiteral("Fattura n. 12\nCordiali saluti"), {allegato});
+  const EsitoMailDiretta e =
+      InviaMailDiretta(MailPec, QStringLiteral(" sdi01@pec.fatturapa.it "),
+                       QStringLiteral("Invio File IT01234567890_00012.xml"),
+                       QStringLiteral("Fattura n. 12\nCordiali saluti"), {allegato});
   ASSERT_TRUE(e.inviato) << e.errore.toStdString();
   EXPECT_TRUE(InvioMailSenzaErrori);
   ASSERT_EQ(server.Ricevuti(), 1);

@@ -5,7 +5,7 @@
 
 #include "engine_support.h"
 
-#include "documents/types/installed_services.h"
+#include "printing/printing_services.h"
 #include "platform/file_io.h"
 #include "warehouse/document_stock_services.h"
 #include "printing/layout/document_layout_file.h"
@@ -190,7 +190,7 @@ TEST_F(PaginePdfStampa, LongDescriptionsSplitAtBreaksAndLongWordsAtTheLargestPre
 // through the installed grouping, on a copy; the document keeps its rows.
 TEST_F(PaginePdfStampa, GroupedPrintMergesEqualArticlesOnACopy) {
   QO_RICHIEDE("pdftotext");
-  ServiziDocumenti().RaggruppaRigheStampa = [](RigheDocumento& righe) {
+  ServiziStampa().RaggruppaRigheStampa = [](RigheDocumento& righe) {
     RaggruppaRighe(righe, true, false, 0, 0);
   };
   Documento doc;
@@ -204,7 +204,7 @@ TEST_F(PaginePdfStampa, GroupedPrintMergesEqualArticlesOnACopy) {
   EXPECT_TRUE(QRegularExpression(QStringLiteral("VITE\\s+Vite M6\\s+7,50\\b")).match(testo).hasMatch())
       << testo.toStdString();
   EXPECT_EQ(doc.Righe.Conta(), 3);
-  AzzeraServiziDocumenti();
+  AzzeraServiziStampa();
 }
 
 TEST_F(PaginePdfStampa, TwoCopiesPrintEveryPageTwice) {

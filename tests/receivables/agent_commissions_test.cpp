@@ -5,7 +5,7 @@
 // collection in part, a grouped multiple collection, and a cancellation that takes the
 // commissions back.
 
-#include "documents/store/agent_commissions.h"
+#include "receivables/agent_commissions.h"
 
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"

@@ -1,7 +1,7 @@
 // Expanding payment-terms codes into due dates. Every expected date below was worked out by
 // hand on the calendar from the code's digits.
 
-#include "receivables/due_dates.h"
+#include "foundation/dates/due_dates.h"
 
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/system_settings.h"

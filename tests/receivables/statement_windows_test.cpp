@@ -6,6 +6,7 @@
 // the statement printing (period, previous balance, deletion, open items, selection by balance).
 
 #include "receivables/party_movement_window.h"
+#include "receivables/installed_services.h"
 #include "receivables/statement_grid.h"
 #include "receivables/statement_index.h"
 #include "receivables/statement_print_window.h"
@@ -279,7 +280,7 @@ TEST_F(EstrattoContoFinestreTest, EditsAreSavedAndEmptiedRowsRemoved) {
 TEST_F(EstrattoContoFinestreTest, ClipboardAndDocumentOfTheRow) {
   PostaMovimentiRossi();
   std::vector<std::array<int, 4>> aperti;
-  ServiziSuperiori().VisualizzaDocumentoEC = [&](int tipo, int anno, int serie, int numero) {
+  ServiziEstrattoConto().VisualizzaDocumentoEC = [&](int tipo, int anno, int serie, int numero) {
     aperti.push_back({tipo, anno, serie, numero});
   };
   porta().gestori[QStringLiteral("TFormEstCon")] = [&](QDialog& d) {
@@ -325,9 +326,9 @@ TEST_F(EstrattoContoFinestreTest, DocumentDetailsOfTheRowOrOfEveryInvoice) {
     bool conNumeri;
   };
   std::vector<Chiamata> chiamate;
-  ServiziSuperiori().MostraRigheDocumentiEC = [&](platform::Griglia&, int tipo,
-                                                  const QList<QList<int>>& documenti,
-                                                  std::int32_t codice, bool conNumeri) {
+  ServiziEstrattoConto().MostraRigheDocumentiEC = [&](platform::Griglia&, int tipo,
+                                                      const QList<QList<int>>& documenti,
+                                                      std::int32_t codice, bool conNumeri) {
     chiamate.push_back({tipo, documenti, codice, conNumeri});
     return int(documenti.size());
   };

@@ -2,7 +2,9 @@
 
 #include "cashjournal/movement_codes.h"
 #include "document_header/editing_state.h"
+#include "document_header/installed_services.h"
 #include "documents/store/document_records.h"
+#include "documents/store/installed_services.h"
 #include "documents/types/document_type_parameters.h"
 #include "documents/types/installed_services.h"
 #include "registry/services/installed_services.h"
@@ -59,14 +61,12 @@ TEST_F(ServiziInstallatiTest, NotInstalledServicesGiveTheLeastResult) {
   ServiziSuperioriDocumenti& d = ServiziDocumenti();
   EXPECT_EQ(d.TipoDocAttivo(), TipoDocPreventivo);
   EXPECT_TRUE(TipoDocAttivoTra({4}));
-  EXPECT_EQ(d.ConvertiRimanenzeVuoti(QStringLiteral("A|2")), QStringLiteral("A|2"));
-  QString date = QStringLiteral("x"), rata = QStringLiteral("y");
-  int numero = 3;
-  d.CalcolaScadenze(1, 1, 2024, 10, 100.0, false, date, rata, numero);
-  EXPECT_TRUE(date.isEmpty() && rata.isEmpty());
-  EXPECT_EQ(numero, 0);
-  EXPECT_FALSE(d.UtentiConPasswordVendita());
-  EXPECT_TRUE(d.VociModalitaPagamentoFE().isEmpty());
+  AzzeraServiziDettaglioTestata();
+  EXPECT_EQ(ServiziDettaglioTestata().ConvertiRimanenzeVuoti(QStringLiteral("A|2")),
+            QStringLiteral("A|2"));
+  AzzeraServiziArchivioDocumenti();
+  EXPECT_FALSE(ServiziArchivioDocumenti().UtentiConPasswordVendita());
+  EXPECT_TRUE(ServiziArchivioDocumenti().VociModalitaPagamentoFE().isEmpty());
   // The header editor marks the document changed without the rows editor installed.
   SegnaDettaglioModificato(true);
   EXPECT_TRUE(DettaglioModificato);

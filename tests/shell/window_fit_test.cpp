@@ -67,7 +67,7 @@
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/help/information_pages.h"
 #include "foundation/windows/help/manual_viewer.h"
-#include "foundation/windows/logs/document_record_viewer.h"
+#include "documents/store/document_record_viewer.h"
 #include "foundation/windows/logs/log_viewer.h"
 #include "foundation/windows/messages/memo_window.h"
 #include "foundation/windows/messages/question_window.h"

@@ -56,8 +56,7 @@ void AzzeraStatoProgramma() {
   InstallaServiziSuperioriArchivi();
   InstallaServiziDocumenti();
   InstallaServiziStampa();
-  // The mail sending with no window, which the e-invoice dispatch reaches as a service.
-  ServiziVicini().InviaMailDiretta = InviaMailDiretta;
+  // The e-mail window, which the e-invoice dispatch reaches as a service.
   ServiziVicini().ApriFinestraEmail = [](const QString& a, const QString& cc, const QString& ccn, int tipo,
                               const QString& allegati, const QString& corpo, const QString& oggetto) {
     return ApriFinestraEmail(a, cc, ccn, nullptr, nullptr, tipo, false, false, QString(), allegati, corpo,

@@ -4,6 +4,7 @@
 // interaction port as a person would.
 
 #include "warehouse/pricelists/personal_price_list_grid.h"
+#include "warehouse/installed_services.h"
 #include "warehouse/pricelists/personal_price_list_window.h"
 #include "warehouse/pricelists/personal_price_lists.h"
 
@@ -182,7 +183,9 @@ TEST_F(FinestraListinoPersonale, OnlyTheChosenCustomersWithAListArePrinted) {
     test::Clicca(f, QStringLiteral("BitBtn3"));
   };
   int stampe = -1;
-  ServiziSuperiori().StampaAnagraficaSelezionati = [&stampe](RecArchivio*, int tipo) { stampe = tipo; };
+  ServiziMagazzino().StampaAnagraficaSelezionati = [&stampe](RecArchivio*, int tipo) {
+    stampe = tipo;
+  };
   StampaClientiConListino(ArchivioClienti);
   EXPECT_EQ(stampe, -1);
   ASSERT_EQ(test::Porta().testiMostrati().size(), 1);

@@ -7,6 +7,7 @@
 #include "document_lines/entry/article_lookups.h"
 #include "document_lines/grid/column_positions.h"
 #include "document_lines/grid/rows_display.h"
+#include "document_lines/lists/installed_services.h"
 #include "document_lines/saving/editing_loop.h"
 #include "document_lines/totals/editor_totals.h"
 #include "document_lines/grid/grid_row_versions.h"
@@ -42,6 +43,7 @@ void AzzeraStatoRigheDocumento() {
   delete FormMfat3;
   FormMfat3 = nullptr;
   AzzeraStatoRigheDocumentoAzienda();
+  AzzeraServiziVenditaRighe();
   AzzeraStatoTotaliDettaglio();
   AzzeraStatoVersioniRighe();
   AzzeraStatoGrigliaRighe();

@@ -29,7 +29,7 @@
 #include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
-#include "receivables/due_dates.h"
+#include "foundation/dates/due_dates.h"
 #include "registry/archive/archive_context.h"
 #include "registry/tables/control_helpers.h"
 #include "registry/tables/grid_helpers.h"

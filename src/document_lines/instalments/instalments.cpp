@@ -15,7 +15,7 @@
 #include "office/office_windows.h"
 #include "platform/grid.h"
 #include "receivables/due_date_files.h"
-#include "receivables/due_dates.h"
+#include "foundation/dates/due_dates.h"
 #include "registry/archive/archive_context.h"
 
 #include <QCheckBox>

@@ -15,7 +15,7 @@
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_codes.h"
 #include "documents/types/document_type_parameters.h"
-#include "documents/types/installed_services.h"
+#include "document_lines/lists/installed_services.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
@@ -232,7 +232,7 @@ void PassaAVenditaDettaglio() {
   QAction* voce = FinestraDettaglio().Voce(QStringLiteral("MenuVenditaDettaglio"));
   if (voce == nullptr || !voce->isVisible() || !voce->isEnabled()) return;
   SalvaListaSuFile(PercorsoFileTmp(QStringLiteral("AppVendDett.tmp")), false);
-  if (!ServiziDocumenti().ApriVenditaDettaglio(true, true, 0)) return;
+  if (!ServiziVenditaRighe().ApriVenditaDettaglio(true, true, 0)) return;
   if (StatoScaricatoTestata != 0) return;
   if (TipoDocAttivo != TipoDocOrdineCliente && TipoDocAttivo != TipoDocPreventivo) return;
   StatoScaricatoTestata = BitVenditaDettaglio;

@@ -7,7 +7,7 @@
 #include "documents/store/store_files.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
-#include "documents/types/installed_services.h"
+#include "documents/store/installed_services.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/logs.h"
@@ -1332,7 +1332,7 @@ QString EstraiParola(const QString& testo, int n) {
 
 QString RiferimentoLogDoc() {
   QString tagPostazione;
-  ServiziDocumenti().NotaRegPrimaNotaUltima(tagPostazione);
+  ServiziArchivioDocumenti().NotaRegPrimaNotaUltima(tagPostazione);
   return QStringLiteral(" [") + TitoloArchivioDocTipo() + QStringLiteral(" ND=") +
          InteroInTesto(NumDocAttivo) + TestoSerieBollettario() + QLatin1Char('/') +
          QString::number(AnnoDocAttivo) + QStringLiteral(" NF=") + NumeroDocStampa() +

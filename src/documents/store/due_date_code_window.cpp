@@ -1,7 +1,7 @@
 #include "documents/store/due_date_code_window.h"
 
-#include "documents/types/installed_services.h"
 #include "foundation/dates/dates.h"
+#include "foundation/dates/due_dates.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/help/help_window.h"
 #include "platform/interaction_port.h"
@@ -125,8 +125,8 @@ void TFormCreaSc::Aggiorna() {
   BitBtn_Riporta->setVisible(Riporta && codice);
   if (!codice) return;
   const QDate d = DateTimePicker1->date();
-  Label_Scadenze->setText(ServiziDocumenti().TestoScadenzeCodice(d.day(), d.month(), d.year(), 0.0,
-                                                                 LunghezzaProva, CodiceProva));
+  Label_Scadenze->setText(
+      TestoScadenzeCodice(d.day(), d.month(), d.year(), 0.0, LunghezzaProva, CodiceProva));
 }
 
 void CreaCodiceScadenze(const QString& iniziale, bool riporta, QString& risultato) {

@@ -1,12 +1,13 @@
 #include "documents/store/state_reset.h"
 
-#include "documents/store/agent_commissions.h"
 #include "documents/store/destination_payment_tables.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_io.h"
+#include "documents/store/document_record_viewer.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_row_services.h"
 #include "documents/store/document_totals.h"
+#include "documents/store/installed_services.h"
 #include "documents/store/row_codes.h"
 #include "documents/store/store_file_session.h"
 #include "documents/store/texts/document_mail_texts.h"
@@ -27,14 +28,15 @@ void AzzeraStatoDocumentiAzienda() {
   AzzeraStatoTestiTestata();
   AzzeraStatoCatalogoColonne();
   AzzeraStatoTestiEmail();
-  AzzeraStatoProvvigioni();
 }
 
 void AzzeraStatoDocumenti() {
   AzzeraStatoDocumentiAzienda();
   AzzeraStatoSessioniFile();
   AzzeraStatoTabelleDestPag();
+  AzzeraStatoVisualizzaRecordDoc();
   AzzeraServiziDocumenti();
+  AzzeraServiziArchivioDocumenti();
 }
 
 }  // namespace qo

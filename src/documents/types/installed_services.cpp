@@ -35,50 +35,9 @@ ServiziSuperioriDocumenti ServiziNonCostruiti() {
     QO_SERVIZIO_NON_INSTALLATO("ContributiORitenuteTestata");
     return false;
   };
-  s.AggiornaTitoloDettaglio = [] { QO_SERVIZIO_NON_INSTALLATO("AggiornaTitoloDettaglio"); };
-  s.ConvertiRimanenzeVuoti = [](const QString& saldo) {
-    QO_SERVIZIO_NON_INSTALLATO("ConvertiRimanenzeVuoti", saldo);
-    return saldo;
-  };
-  s.RicalcolaScadenzeDaAnagrafica = [] {
-    QO_SERVIZIO_NON_INSTALLATO("RicalcolaScadenzeDaAnagrafica");
-  };
-  s.CalcolaScadenze = [](int, int, int, int codice, double, bool, QString& date, QString& rata,
-                         int& numero) {
-    QO_SERVIZIO_NON_INSTALLATO("CalcolaScadenze", codice);
-    date.clear();
-    rata.clear();
-    numero = 0;
-  };
-  s.TestoScadenzeCodice = [](int, int, int, double, int, int codice) {
-    QO_SERVIZIO_NON_INSTALLATO("TestoScadenzeCodice", codice);
-    return QString();
-  };
-  s.AggiornaEstrattoConto = [](RecArchivio*, ELEM*, int, int, int, int, const QString& note,
-                               const QString&, double, double, int numero, std::uint8_t, int) {
-    QO_SERVIZIO_NON_INSTALLATO("AggiornaEstrattoConto", note, numero);
-    return false;
-  };
-  s.MovimentoScarico = [](int tipo) {
-    QO_SERVIZIO_NON_INSTALLATO("MovimentoScarico", tipo);
-    return false;
-  };
-  s.NotaRegPrimaNotaUltima = [](QString&) { QO_SERVIZIO_NON_INSTALLATO("NotaRegPrimaNotaUltima"); };
-  s.UtentiConPasswordVendita = [] { return false; };
-  s.ApriVenditaDettaglio = [](bool vendita, bool scambio, int indice) {
-    QO_SERVIZIO_NON_INSTALLATO("ApriVenditaDettaglio", vendita, scambio, indice);
-    return false;
-  };
   s.CaricaNomiDatiAggiuntivi = [](const QString& modulo, const QString& estensione, bool) {
     QO_SERVIZIO_NON_INSTALLATO("CaricaNomiDatiAggiuntivi", modulo, estensione);
     return 0;
-  };
-  s.VociModalitaPagamentoFE = [] {
-    QO_SERVIZIO_NON_INSTALLATO("VociModalitaPagamentoFE");
-    return QStringList();
-  };
-  s.RaggruppaRigheStampa = [](RigheDocumento&) {
-    QO_SERVIZIO_NON_INSTALLATO("RaggruppaRigheStampa");
   };
   return s;
 }

@@ -26,7 +26,7 @@ constexpr int RigheFileDirSistema = 7;
 // their defaults. Returns, for the default file, whether 3Dir_Sys.dat itself was opened;
 // for a named file, whether that file or its ".Old" copy was opened. The caller then
 // rebuilds what the subsystems above derive from the settings: the column map of the
-// document-rows grid (RicostruisciColonneRighe) and, after the default file, the posting
+// document-rows grid (ImpostaColonneDettaglio) and, after the default file, the posting
 // parameters of issued invoices (ImpostaParametriPnotaDoc).
 bool LoadDatiSistema(const QString& nomeFile = QString());
 

@@ -7,7 +7,6 @@
 // send. The e-mail window (mail_window.h) runs it behind "Invia"; InviaMailDiretta sends
 // without any window for the callers that compose the whole message themselves.
 
-#include "foundation/neighbour_services.h"
 #include "platform/mail/smtp_client.h"
 
 #include <QString>
@@ -79,6 +78,13 @@ void SostituisciAllegatoP7m(QStringList& allegati, int tipo, int annoDocumento);
 // After a send: copies certified-mail attachments into DirFattureElettroniche/Allegati under
 // a stamped name and moves each attachment into the history folder. False on a failed copy.
 bool ArchiviaAllegati(const QStringList& allegati, int tipo, int metodo);
+
+// The outcome of a mail sent with no window: accepted by the server, or why not in plain
+// words for the person.
+struct EsitoMailDiretta {
+  bool inviato = false;
+  QString errore;
+};
 
 // Sends a message straight through the kind's SMTP account, with no window and no question:
 // the routine of callers that compose the whole message (the e-invoice dispatch, the batch

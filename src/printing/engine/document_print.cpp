@@ -8,7 +8,6 @@
 #include "documents/store/texts/header_texts.h"
 #include "documents/store/texts/row_column_catalogue.h"
 #include "documents/types/document_type_parameters.h"
-#include "documents/types/installed_services.h"
 #include "foundation/settings/optional_features.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/description_marks.h"
@@ -1214,7 +1213,7 @@ bool StampaDocumentoModulo(const Documento& doc, const QString& modulo, bool ant
   // Equal articles grouped on a copy: the caller's document keeps its rows.
   if (raggruppaRighe) {
     Documento raggruppato = doc;
-    ServiziDocumenti().RaggruppaRigheStampa(raggruppato.Righe);
+    ServiziStampa().RaggruppaRigheStampa(raggruppato.Righe);
     return StampaDocumentoModulo(raggruppato, modulo, anteprima, pdf, modoStampa, caricaModulo,
                                  false, mostraErrori, stampante);
   }

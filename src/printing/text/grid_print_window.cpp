@@ -21,7 +21,7 @@
 #include "foundation/settings/company_identity.h"
 #include "foundation/tools/rounding_choice.h"
 #include "foundation/tools/rounding_choice_window.h"
-#include "registry/services/installed_services.h"
+#include "printing/text/installed_services.h"
 #include "registry/tables/control_helpers.h"
 #include "registry/tables/file_helpers.h"
 #include "registry/tables/table_window.h"
@@ -893,8 +893,8 @@ void TFormAntStGrf::EsportaClick() {
     const int n = g.righe.first().value(k).toInt(&ok);
     colonne += ColonnaStampataGriglia(scelta, ok ? n : k) ? u'S' : u'N';
   }
-  ServiziSuperiori().EsportaGriglia(*StringGridVis, g.colonne(), UltimaRigaGrigliaLavoro(g), 1,
-                                    Edit1->text().trimmed(), colonne, false);
+  ServiziTestoStampa().EsportaGriglia(*StringGridVis, g.colonne(), UltimaRigaGrigliaLavoro(g), 1,
+                                      Edit1->text().trimmed(), colonne, false);
 }
 
 // --- The entry routine.

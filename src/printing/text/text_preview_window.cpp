@@ -15,9 +15,9 @@
 #include "platform/placeholder.h"
 #include "platform/rtf_codec.h"
 #include "platform/window_helpers.h"
+#include "printing/text/installed_services.h"
 #include "printing/text/page_preview_window.h"
 #include "printing/text/text_print.h"
-#include "registry/services/installed_services.h"
 #include "registry/tables/file_helpers.h"
 
 #include <QApplication>
@@ -231,8 +231,7 @@ void TFormAnteprimaSt::ParametriClick() {
 }
 
 void TFormAnteprimaSt::EmailClick() {
-  ServiziSuperiori().ApriFinestraEmail(QString(), QString(), QString(), nullptr, nullptr, 0,
-                                       Editor->toPlainText());
+  ServiziTestoStampa().ApriEmailTesto(Editor->toPlainText());
 }
 
 platform::Griglia& GrigliaAnteprima() {

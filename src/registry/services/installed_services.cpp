@@ -12,7 +12,6 @@ ServiziSuperioriArchivi ServiziNonCostruiti() {
     QO_SERVIZIO_NON_INSTALLATO("TabellaPrezzi", numero, codice, tipo);
     return numero;
   };
-  s.ImpostaColonneDettaglio = [] { QO_SERVIZIO_NON_INSTALLATO("ImpostaColonneDettaglio"); };
   s.LeggiNomeLotto = [](const QString& proposto, const QString&, const QString&, int tipo,
                         QString& nome) {
     QO_SERVIZIO_NON_INSTALLATO("LeggiNomeLotto", proposto, tipo);
@@ -109,9 +108,6 @@ ServiziSuperioriArchivi ServiziNonCostruiti() {
   s.ApriScadenzarioNome = [](bool, bool, bool, const QString& nome, int tipoParte, int) {
     QO_SERVIZIO_NON_INSTALLATO("ApriScadenzarioNome", nome, tipoParte);
   };
-  s.ApriScadenzario = [](int registro, int, int) {
-    QO_SERVIZIO_NON_INSTALLATO("ApriScadenzario", registro);
-  };
   s.ApriTipiPagamento = [](const QString& nomeCampo, const QString&, const QString&, int, bool,
                            QString& scelto) {
     QO_SERVIZIO_NON_INSTALLATO("ApriTipiPagamento", nomeCampo);
@@ -146,15 +142,6 @@ ServiziSuperioriArchivi ServiziNonCostruiti() {
     QO_SERVIZIO_NON_INSTALLATO("ImpostaAnagraficaEmail");
   };
   s.AzzeraAnagraficaEmail = [] { QO_SERVIZIO_NON_INSTALLATO("AzzeraAnagraficaEmail"); };
-  s.MostraRigheDocumentiEC = [](platform::Griglia&, int tipo, const QList<QList<int>>& documenti,
-                                std::int32_t codice, bool conNumeri) {
-    QO_SERVIZIO_NON_INSTALLATO("MostraRigheDocumentiEC", tipo, int(documenti.size()), codice,
-                               conNumeri);
-    return 0;
-  };
-  s.VisualizzaDocumentoEC = [](int tipo, int anno, int serie, int numero) {
-    QO_SERVIZIO_NON_INSTALLATO("VisualizzaDocumentoEC", tipo, anno, serie, numero);
-  };
   s.ApriEditorTesti = [](const QString& destinatario) {
     QO_SERVIZIO_NON_INSTALLATO("ApriEditorTesti", destinatario);
   };
@@ -171,9 +158,6 @@ ServiziSuperioriArchivi ServiziNonCostruiti() {
                           const QString&, const QString&) {
     QO_SERVIZIO_NON_INSTALLATO("RiepilogoHotLine", codice);
     return false;
-  };
-  s.StampaAnagraficaSelezionati = [](RecArchivio*, int tipo) {
-    QO_SERVIZIO_NON_INSTALLATO("StampaAnagraficaSelezionati", tipo);
   };
   s.StampaEtichette = [](RecArchivio*, bool stampa, bool, bool, bool, bool singolo, bool) {
     QO_SERVIZIO_NON_INSTALLATO("StampaEtichette", stampa, singolo);
@@ -195,10 +179,6 @@ ServiziSuperioriArchivi ServiziNonCostruiti() {
                                   const QString& cartella) {
     QO_SERVIZIO_NON_INSTALLATO("ScegliFileConfigurazioni", titolo, estensione, cartella);
     return false;
-  };
-  s.EsportaGriglia = [](const platform::Griglia&, int colonne, int ultimaRiga, int primaRiga,
-                        const QString& titolo, const QString&, bool) {
-    QO_SERVIZIO_NON_INSTALLATO("EsportaGriglia", colonne, ultimaRiga, primaRiga, titolo);
   };
   return s;
 }

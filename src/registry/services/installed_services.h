@@ -57,8 +57,6 @@ struct ServiziSuperioriArchivi {
   // the person choose a table with "Seleziona"); the number of the table chosen, else numero.
   std::function<int(int numero, const QString& codice, const QString& descrizione, int tipo)>
       TabellaPrezzi;
-  // ImpostaColonneDettaglio: the rows editor's column positions built again.
-  std::function<void()> ImpostaColonneDettaglio;
   // LeggiNomeLotto: the lot window ("Lotto"); true when confirmed, the name in nome.
   std::function<bool(const QString& proposto, const QString& etichetta, const QString& testo,
                      int tipo, QString& nome)>
@@ -131,8 +129,6 @@ struct ServiziSuperioriArchivi {
   std::function<void(bool incassi, bool pagamenti, bool soloAperte, const QString& nome,
                      int tipoParte, int modo)>
       ApriScadenzarioNome;
-  // ApriScadenzario: the due-date register window (register, kind, mode).
-  std::function<void(int registro, int tipo, int modo)> ApriScadenzario;
   // ApriTipiPagamento: the payment-types window on a field's value; true when a value was
   // chosen, that value (TipoPagamentoScelto) in scelto.
   std::function<bool(const QString& nomeCampo, const QString& tabella, const QString& corrente,
@@ -159,17 +155,6 @@ struct ServiziSuperioriArchivi {
                      RecArchivio* archivio, ELEM* elemento, int tipo, const QString& testo)>
       ApriFinestraEmail;
   std::function<void(ELEM* elemento, RecArchivio* archivio)> ImpostaAnagraficaEmail;
-  // GestioneDocumento in viewing mode on a stored document (type, year, series, number), the
-  // caller's current document put back afterwards: the statement window's "Visualizza doc.".
-  std::function<void(int tipo, int anno, int serie, int numero)> VisualizzaDocumentoEC;
-  // The rows of stored documents of a type shown read-only in a grid (the line editor's row
-  // display, with each row's document number and year when conNumeri): the statement window's
-  // "Dettagli Doc.". Each document is {year, series, number}; a document whose party is not
-  // codice (when codice is above 0) or that cannot be read is left out. The number of
-  // documents shown; the caller's current document is put back afterwards.
-  std::function<int(platform::Griglia& griglia, int tipo, const QList<QList<int>>& documenti,
-                    std::int32_t codice, bool conNumeri)>
-      MostraRigheDocumentiEC;
   std::function<void()> AzzeraAnagraficaEmail;
   std::function<void(const QString& destinatario)> ApriEditorTesti;
   std::function<void(RecArchivio* archivio, bool stampaOk, bool selezionaPrima,
@@ -187,8 +172,6 @@ struct ServiziSuperioriArchivi {
   std::function<void(RecArchivio* archivio, bool stampa, bool chiediPrima, bool documento,
                      bool schedaTestata, bool singolo, bool controllaArchivio)>
       StampaEtichette;
-  // StampaAnagraficaSelezionati: the listing print of the chosen elements in its kind.
-  std::function<void(RecArchivio* archivio, int tipo)> StampaAnagraficaSelezionati;
   std::function<void(const platform::Griglia& griglia, const QString& titolo, const QString& note)>
       AnteprimaGrigliaRecord;
   std::function<void(const QString& titolo, const QString& nomeFile, int flag)> MostraTestoRtf;
@@ -201,12 +184,6 @@ struct ServiziSuperioriArchivi {
                      int flags, const QString& filtro, const QString& estensione,
                      const QString& cartella)>
       ScegliFileConfigurazioni;
-  // EsportaGriglia (data exchange): the export window "Esporta" on the grid's rows first to
-  // last and its columns, the column choice from the "S"/"N" string when the options group is
-  // hidden.
-  std::function<void(const platform::Griglia& griglia, int colonne, int ultimaRiga, int primaRiga,
-                     const QString& titolo, const QString& colonneScelte, bool opzioni)>
-      EsportaGriglia;
 };
 
 // The installed services; every member is callable (a not-built service logs itself).

@@ -20,7 +20,6 @@
 #include "registry/archive/archive_context.h"
 #include "registry/archive/registry_files.h"
 #include "registry/archive/registry_names.h"
-#include "registry/services/installed_services.h"
 #include "registry/services/registry_services.h"
 #include "registry/tables/column_bulk_edit.h"
 #include "registry/tables/column_bulk_edit_window.h"
@@ -30,6 +29,7 @@
 #include "registry/windows/search_window.h"
 #include "warehouse/article_info.h"
 #include "warehouse/grid_clipboard_menu.h"
+#include "warehouse/installed_services.h"
 #include "warehouse/pricelists/personal_price_list_grid.h"
 #include "warehouse/pricelists/personal_price_lists.h"
 #include "warehouse/registry_stock.h"
@@ -381,7 +381,7 @@ void StampaClientiConListino(RecArchivio* archivio) {
     Avvisa(QStringLiteral("Non vi sono Listini Personali per i clienti selezionati"));
     return;
   }
-  ServiziSuperiori().StampaAnagraficaSelezionati(archivio, 3);
+  ServiziMagazzino().StampaAnagraficaSelezionati(archivio, 3);
 }
 
 void TFormLiPers::CalcolatriceClick() {

@@ -22,7 +22,6 @@
 #include "platform/scroll_area.h"
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_context.h"
-#include "registry/services/installed_services.h"
 #include "registry/tables/column_bulk_edit_window.h"
 #include "registry/tables/file_helpers.h"
 #include "registry/tables/table_window.h"
@@ -34,6 +33,7 @@
 #include "registry/windows/search_window.h"
 #include "warehouse/article_info.h"
 #include "warehouse/chained_records.h"
+#include "warehouse/installed_services.h"
 #include "warehouse/production/bill_of_materials_archive.h"
 #include "warehouse/production/bill_of_materials_editor.h"
 #include "warehouse/production/explosion_tree_window.h"
@@ -408,7 +408,7 @@ TFormDisLav::TFormDisLav(QWidget* genitore)
   connect(ToolButton_Incolla, &QPushButton::clicked, this, &TFormDisLav::IncollaDaClick);
   connect(ToolButton_Importa, &QPushButton::clicked, this, &TFormDisLav::ImportaDatiClick);
   connect(ToolButton_ParImporta, &QPushButton::clicked, this,
-          [] { ServiziVicini().ParametriImportDettaglio(); });
+          [] { ServiziMagazzino().ParametriImportDettaglio(); });
   connect(Button_Ordina, &QPushButton::clicked, this, &TFormDisLav::OrdinaClick);
   connect(Button_Tab, &QPushButton::clicked, this, &TFormDisLav::Button_TabClick);
   connect(Button_Help, &QPushButton::clicked, this, &TFormDisLav::Button_HelpClick);
@@ -795,7 +795,7 @@ void TFormDisLav::EtichetteClick() {
   // for the print, and the document's own rows come back afterwards.
   RigheDocumento& correnti = DocumentoAttivo().Righe;
   std::swap(correnti, righe);
-  ServiziSuperiori().StampaEtichette(ArchivioArticoli, true, false, true, false, false, true);
+  ServiziMagazzino().StampaEtichette(ArchivioArticoli, true, false, true, false, false, true);
   std::swap(correnti, righe);
 }
 
@@ -963,7 +963,7 @@ void TFormDisLav::IncollaDaClick() {
 
 void TFormDisLav::ImportaDatiClick() {
   QString file;
-  if (!ServiziVicini().ScegliFileImportDettaglio(file)) return;
+  if (!ServiziMagazzino().ScegliFileImportDettaglio(file)) return;
   ContestoImportRighe c;
   // The prices are read in the format of the type current when the window was opened.
   c.tipo = TipoDocAttivo;
@@ -991,7 +991,7 @@ void TFormDisLav::Button_TabClick() {
 }
 
 void TFormDisLav::Button_HelpClick() {
-  ServiziSuperiori().MostraTestoRtf(QStringLiteral("Help"), PercorsoHelpRtf(objectName(), 100), 0);
+  ServiziMagazzino().MostraTestoRtf(QStringLiteral("Help"), PercorsoHelpRtf(objectName(), 100), 0);
 }
 
 void TFormDisLav::Button_SavClick() {

@@ -9,7 +9,7 @@
 #include "document_header/header_store.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
-#include "documents/types/installed_services.h"
+#include "document_lines/lists/installed_services.h"
 #include "documents/store/files/document_files.h"
 #include "documents/store/store_files.h"
 #include "foundation/files/file_names.h"
@@ -348,7 +348,7 @@ TEST_F(ListeArticoli, ASaleAtTheCounterMarksAnOrderOrAQuoteUnloaded) {
     voce->setEnabled(true);
     int aperture = 0;
     QStringList righeScambio;
-    ServiziDocumenti().ApriVenditaDettaglio = [&](bool vendita, bool conScambio, int indice) {
+    ServiziVenditaRighe().ApriVenditaDettaglio = [&](bool vendita, bool conScambio, int indice) {
       ++aperture;
       EXPECT_TRUE(vendita);
       EXPECT_TRUE(conScambio);
@@ -367,7 +367,7 @@ TEST_F(ListeArticoli, ASaleAtTheCounterMarksAnOrderOrAQuoteUnloaded) {
     EXPECT_EQ(TestataDocAttiva.REC.ScaricatoMag, atteso);
     EXPECT_EQ(DettaglioModificato, c.segnato);
   }
-  AzzeraServiziDocumenti();
+  AzzeraServiziVenditaRighe();
 }
 
 }  // namespace

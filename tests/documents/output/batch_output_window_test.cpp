@@ -23,7 +23,7 @@
 #include "platform/external_programs.h"
 #include "foundation/files/paths.h"
 #include "support/ui_helpers.h"
-#include "documents/types/installed_services.h"
+#include "printing/printing_services.h"
 #include "platform/placeholder.h"
 #include "printing/defaults/default_layouts.h"
 #include "printing/preview/page_preview.h"
@@ -341,7 +341,7 @@ TEST_F(FinestraUscitaTest, LAnteprimaRaggruppaEOffreModificaModulo) {
   ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(TipoDocFattura, 0)));
   StampaDocRaggruppaOk = true;
   int raggruppati = 0;
-  ServiziDocumenti().RaggruppaRigheStampa = [&](RigheDocumento&) { ++raggruppati; };
+  ServiziStampa().RaggruppaRigheStampa = [&](RigheDocumento&) { ++raggruppati; };
   bool modificaOfferta = false;
   porta().gestori[QStringLiteral("FormAntpSt")] = [&](QDialog& d) {
     auto& anteprima = static_cast<TFormAntpSt&>(d);
@@ -363,7 +363,7 @@ TEST_F(FinestraUscitaTest, LAnteprimaRaggruppaEOffreModificaModulo) {
   // The layout editor was asked for (it is a routine of the layout designer).
   EXPECT_GT(platform::NonCostruitiRaggiunti(), primaEditor);
   EXPECT_EQ(NomeImmagineAnteprima, NomeTipoDoc(TipoDocFattura) + QStringLiteral(" 02-24"));
-  ServiziDocumenti().RaggruppaRigheStampa = nullptr;
+  ServiziStampa().RaggruppaRigheStampa = nullptr;
 }
 
 // Showing the page "Modulo" replaces a layout that is missing with one of the layout folder,

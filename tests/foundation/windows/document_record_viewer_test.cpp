@@ -1,12 +1,13 @@
 // The document-record viewer: the size report of a book's file, the filters of its rows and
-// the window on the records the document store gives it.
+// the window on the records of a store written by the store's own saving.
 
-#include "foundation/windows/logs/document_record_viewer.h"
+#include "documents/store/document_record_viewer.h"
 #include "foundation/dates/dates.h"
-#include "foundation/neighbour_services.h"
+#include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/grid.h"
 #include "platform/radio_group.h"
+#include "documents/store_test_support.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
 
@@ -14,7 +15,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QSpinBox>
-
 
 namespace qo {
 namespace {
@@ -65,34 +65,16 @@ TEST(FiltroRecordDoc, NumberMatchesExactlyAndTheTextsMustShareOneCell) {
   EXPECT_EQ(numeri(FiltraRigheDoc(righe, "", "rossi", "02/2024", false)), "");
 }
 
-class VistaRecordDoc : public test::AmbienteTest {
+// The window on a store written by the store's own saving: invoices 1 and 2 of 2024, series A.
+class VistaRecordDoc : public test::ArchivioDocTest {
  protected:
   void SetUp() override {
-    AmbienteTest::SetUp();
-    AnnoLavoro = 2024;
-    ServiziVicini().AnnoDocumenti = [] { return 2023; };
-    ServiziVicini().LeggiRecordDocumenti = [this](int tipo, int anno, int serie, int file,
-                                                  bool copia, int massimo) {
-      richieste_ << QStringLiteral("%1 %2 %3 %4 %5 %6")
-                        .arg(tipo)
-                        .arg(anno)
-                        .arg(serie)
-                        .arg(file)
-                        .arg(copia)
-                        .arg(massimo);
-      RecordLibroDocumenti r;
-      r.aperto = true;
-      r.dimensione = 1040;
-      r.dimensioneRecord = 50;
-      r.righe = {{"", "1", "1", "N", "1", "1"}, {"1", "2", "2", "N", "3", "2"}};
-      return r;
-    };
+    ArchivioDocTest::SetUp();
+    CreaArchivioVuoto();
+    ASSERT_TRUE(Salva(1, 1));
+    ASSERT_TRUE(Salva(2, 2));
+    AnnoAttivo = 2024;
   }
-  void TearDown() override {
-    AzzeraServiziVicini();
-    AmbienteTest::TearDown();
-  }
-  QStringList richieste_;
 };
 
 TEST_F(VistaRecordDoc, ShowsTheChosenFileWithItsSizeReportAndFiltersIt) {
@@ -100,18 +82,22 @@ TEST_F(VistaRecordDoc, ShowsTheChosenFileWithItsSizeReportAndFiltersIt) {
   int anno = 0;
   QStringList titoli, celle;
   QString info;
+  int righeMostrate = 0;
   porta().gestori[QStringLiteral("TFormLogDoc")] = [&](QDialog& d) {
     auto& f = static_cast<TFormLogDoc&>(d);
     caption = f.windowTitle();
     anno = f.SpinEdit2->value();
-    f.RadioGroup2->ImpostaItemIndex(4);  // purchase invoices
-    f.RadioGroup1->ImpostaItemIndex(2);  // series C
-    f.CheckBox2_cp->setChecked(true);
+    f.RadioGroup2->ImpostaItemIndex(0);  // customer invoices
+    f.RadioGroup1->ImpostaItemIndex(0);  // series A
+    f.RadioGroup3->ImpostaItemIndex(0);  // the keys
+    f.CheckBox2_cp->setChecked(false);
     f.CheckBox1->setChecked(true);
     f.SpinEdit1->setValue(5);
     test::Clicca(d, QStringLiteral("BitBtn1"));
     info = f.Label4->text();
     for (int c = 0; c < 6; ++c) titoli << TestoCella(*f.StringGrid1_Vis, c, 0);
+    for (int r = 1; r < f.StringGrid1_Vis->rowCount(); ++r)
+      if (!TestoCella(*f.StringGrid1_Vis, 1, r).isEmpty()) ++righeMostrate;
     test::Scrivi(d, QStringLiteral("Edit_Cerca1"), QStringLiteral("2"));
     test::Clicca(d, QStringLiteral("Button_Ric"));
     celle << TestoCella(*f.StringGrid1_Vis, 1, 1) << TestoCella(*f.StringGrid1_Vis, 1, 2);
@@ -122,11 +108,17 @@ TEST_F(VistaRecordDoc, ShowsTheChosenFileWithItsSizeReportAndFiltersIt) {
   PrefissoFinestre = QStringLiteral("QB - ");
   VisualizzaRecordDocumenti();
   EXPECT_EQ(caption, QStringLiteral("QB - Visualizzazione Record Documenti"));
-  EXPECT_EQ(anno, 2023);
-  EXPECT_EQ(richieste_, QStringList{QStringLiteral("5 2023 2 0 1 5")});
+  // The year the window starts on is the year in use.
+  EXPECT_EQ(anno, 2024);
   EXPECT_EQ(titoli.join('|'), QStringLiteral("N.|N.Doc|Rec-Test|St|Rec-Dett|NumFatt"));
-  EXPECT_TRUE(info.endsWith(QStringLiteral("E R R O R E <<<<<<"))) << info.toStdString();
-  EXPECT_EQ(celle, (QStringList{"2", "", "2"}));
+  // Whole key records: the size report shows no error.
+  EXPECT_TRUE(info.startsWith(QStringLiteral("Size file = "))) << info.toStdString();
+  EXPECT_FALSE(info.contains(QStringLiteral("E R R O R E"))) << info.toStdString();
+  // Record n of the keys is document n; the limit of 5 rows is not reached by three records.
+  EXPECT_GE(righeMostrate, 2);
+  EXPECT_LE(righeMostrate, 5);
+  // The number filter keeps document 2 alone; "all" shows document 1 again on the second row.
+  EXPECT_EQ(celle, (QStringList{"2", "", "1"}));
   PrefissoFinestre.clear();
 }
 

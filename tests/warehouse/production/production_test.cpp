@@ -5,6 +5,7 @@
 //   TAVOLO = 4 GAMBA + 1 PIANO + 8 VITE;  PIANO = 2,5 LEGNO + 4 VITE;  SEDIA = 4 GAMBA + 6 VITE.
 
 #include "warehouse/production/production_launch.h"
+#include "warehouse/installed_services.h"
 #include "warehouse/production/production_rows.h"
 #include "warehouse/production/production_window.h"
 #include "warehouse/production/work_bill.h"
@@ -555,7 +556,7 @@ TEST_F(ProduzioneTest, ImportedRowsGoAfterTheGridsRows) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("sedia;;5\r\nlegno;;2,5\r\n");
   }
-  ServiziVicini().ScegliFileImportDettaglio = [&](QString& scelto) {
+  ServiziMagazzino().ScegliFileImportDettaglio = [&](QString& scelto) {
     scelto = file;
     return true;
   };
@@ -571,7 +572,7 @@ TEST_F(ProduzioneTest, ImportedRowsGoAfterTheGridsRows) {
     test::Clicca(d, QStringLiteral("ToolButton_Esci"));
   };
   ApriProduzione(ArchivioArticoli, true, false, 1, QString(), QString());
-  AzzeraServiziVicini();
+  AzzeraServiziMagazzino();
   EXPECT_EQ(righe,
             (QStringList{"TAVOLO Descrizione TAVOLO 2", "SEDIA Sedia 5", "LEGNO Legno 2.5"}));
 }

@@ -5,7 +5,7 @@
 #include "documents/store/document_records.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
-#include "documents/types/installed_services.h"
+#include "documents/store/installed_services.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/named_locks.h"
 #include "foundation/settings/system_settings.h"
@@ -135,7 +135,7 @@ void ControllaSegniNotaCredito() {
 }
 
 bool VenditaConUtentiPassword() {
-  return ServiziDocumenti().UtentiConPasswordVendita() && GestioneUtentiAttiva;
+  return ServiziArchivioDocumenti().UtentiConPasswordVendita() && GestioneUtentiAttiva;
 }
 
 int CriterioDuplicatiDoc() {

@@ -6,8 +6,9 @@
 #include "documents/store/document_totals.h"
 #include "documents/store/document_types.h"
 #include "documents/types/document_type_parameters.h"
-#include "documents/types/installed_services.h"
+#include "documents/store/installed_services.h"
 #include "foundation/dates/dates.h"
+#include "foundation/dates/due_dates.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/field_lists.h"
 #include "foundation/text/number_format.h"
@@ -77,8 +78,7 @@ QString TestoScadenzeDoc(int larghezza) {
 QString TestoScadenzeTestata(const Rec_TestFatt2v& t, int larghezza) {
   if (TestoVuoto(t.sScadDoc)) {
     if (t.COPASC9 == 400) return QString();
-    return ServiziDocumenti().TestoScadenzeCodice(t.DGG, t.DMM, t.DAA, t.TOT_FATTURA, 1000,
-                                                  t.COPASC9);
+    return TestoScadenzeCodice(t.DGG, t.DMM, t.DAA, t.TOT_FATTURA, 1000, t.COPASC9);
   }
   QString testo;
   for (const auto& [data, importo] : ScadenzeMemorizzate(t))
@@ -106,8 +106,7 @@ QString ElencoRateDoc(int tipoPagamento) {
   QString date;
   QString rata;
   int numero = 0;
-  ServiziDocumenti().CalcolaScadenze(t.DGG, t.DMM, t.DAA, tipoPagamento, t.TOT_FATTURA, false, date,
-                                     rata, numero);
+  CalcolaScadenze(t.DGG, t.DMM, t.DAA, tipoPagamento, t.TOT_FATTURA, false, date, rata, numero);
   if (numero <= 0) return QString();
   const QStringList elencoDate = date.split(QLatin1Char(' '), Qt::SkipEmptyParts);
   const double importoRata = ConvertiReale(rata, CodFormatoImporti);
@@ -373,7 +372,7 @@ QString TagAnagraficaDoc(int tipoMovimento) {
 }
 
 QString TagAnagraficaDoc(int tipoMovimento, const Rec_TestFatt2v& t) {
-  return TagAnagraficaCF(ServiziDocumenti().MovimentoScarico(tipoMovimento), t.Cap,
+  return TagAnagraficaCF(ServiziArchivioDocumenti().MovimentoScarico(tipoMovimento), t.Cap,
                          t.NOMECLIFATT);
 }
 

@@ -10,7 +10,6 @@
 #include "foundation/users/users.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/grids/grid_columns.h"
-#include "foundation/windows/logs/document_record_viewer.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
@@ -171,7 +170,8 @@ TFormVisLog::TFormVisLog(QWidget* genitore) : FinestraModale(genitore, "TFormVis
 
   connect(Button_Ric, &QPushButton::clicked, this, [this] { CercaLog(false); });
   connect(JvXPButton1, &QPushButton::clicked, this, [this] { CercaLog(true); });
-  connect(JvXPButton2, &QPushButton::clicked, this, [] { VisualizzaRecordDocumenti(); });
+  connect(JvXPButton2, &QPushButton::clicked, this,
+          [] { ServiziVicini().VisualizzaRecordDocumenti(); });
   connect(BitBtn3, &QPushButton::clicked, this, &TFormVisLog::StampaLog);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -1,9 +1,10 @@
-#include "documents/store/agent_commissions.h"
+#include "receivables/agent_commissions.h"
+
+#include "receivables/statements_posting.h"
 
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
-#include "documents/types/installed_services.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/percentages.h"
@@ -191,10 +192,9 @@ bool RegistraProvvigioneAgente(bool agente, int giorno, int mese, double fattore
   }
   descrizione += QStringLiteral("] ") + nota;
 
-  if (!ServiziDocumenti().AggiornaEstrattoConto(
-          ArchivioClienti, agenteTrovato, giorno, mese, anno, AnnoDocAttivo, descrizione,
-          riferimento, 0.0, provvigione, NumDocAttivo,
-          static_cast<std::uint8_t>(BollettarioCorrente()), diIncasso ? 2 : 0))
+  if (!AggiornaEstrattoConto(ArchivioClienti, agenteTrovato, giorno, mese, anno, AnnoDocAttivo,
+                             descrizione, riferimento, 0.0, provvigione, NumDocAttivo,
+                             static_cast<std::uint8_t>(BollettarioCorrente()), diIncasso ? 2 : 0))
     return false;
   TestoProvvigione = descrizione + QStringLiteral(" --> ") +
                      FormattaNumero(CodFormatoImportiGenerici, false, provvigione);

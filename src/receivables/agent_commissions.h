@@ -18,7 +18,8 @@ extern QString TestoProvvigione;
 // "Sub " + the sub-agent's name (at most 30 characters) + "/", set by the sub-agent's call and
 // named by the agent's entry that follows it; emptied by the agent's call.
 extern QString PrefissoSubAgente;
-// Puts the two globals above back to their start values (AzzeraStatoDocumentiAzienda calls it).
+// Puts the two globals above back to their start values (AzzeraStatoScadenze and the change of
+// company call it).
 void AzzeraStatoProvvigioni();
 
 // agente: the agent (true) or the sub-agent (false) of the current document (TestataDocAttiva,

@@ -1,6 +1,8 @@
-#include "foundation/windows/logs/document_record_viewer.h"
+#include "documents/store/document_record_viewer.h"
 
+#include "documents/store/document_record_listing.h"
 #include "foundation/dates/dates.h"
+#include "foundation/globals.h"
 #include "foundation/neighbour_services.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "platform/grid.h"
@@ -14,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-
 
 namespace qo {
 
@@ -173,7 +174,7 @@ void TFormLogDoc::VisualizzaFileDoc() {
   g.setColumnCount(ColonneDoc);
   for (int c = 0; c < ColonneDoc; ++c) ImpostaCella(g, c, 0, TitoliColonne[file][c]);
   SvuotaGrigliaLog();
-  const RecordLibroDocumenti letti = ServiziVicini().LeggiRecordDocumenti(
+  const RecordLibroDocumenti letti = LeggiRecordLibroDocumenti(
       std::max(RadioGroup2->ItemIndex(), 0) + 1, SpinEdit2->value(),
       std::max(RadioGroup1->ItemIndex(), 0), file, CheckBox2_cp->isChecked(),
       CheckBox1->isChecked() ? SpinEdit1->value() : 0);
@@ -229,7 +230,7 @@ void TFormLogDoc::resizeEvent(QResizeEvent* evento) {
 
 void VisualizzaRecordDocumenti() {
   TFormLogDoc finestra(QApplication::activeWindow());
-  finestra.SpinEdit2->setValue(ServiziVicini().AnnoDocumenti());
+  finestra.SpinEdit2->setValue(AnnoAttivo);
   finestra.RadioGroup1->ImpostaItemIndex(0);
   QString caption;
   PrefissoCaption(QStringLiteral("Visualizzazione Record Documenti"), caption);

@@ -1,4 +1,4 @@
-#include "receivables/due_dates.h"
+#include "foundation/dates/due_dates.h"
 
 #include "foundation/dates/dates.h"
 #include "foundation/settings/multi_user_settings.h"

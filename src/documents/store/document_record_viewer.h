@@ -4,7 +4,8 @@
 // (TFormLogDoc): the keys, headers or rows of a type, year and series, from the main files or
 // their mirror copies, with the file's size against its record size, so that a damaged file
 // shows at once; the rows can be filtered and printed. The records are read by the document
-// store (ServiziVicini().LeggiRecordDocumenti).
+// store (LeggiRecordLibroDocumenti); the log viewer below opens it through the neighbour
+// service VisualizzaRecordDocumenti.
 
 #include "foundation/windows/modal_window.h"
 
@@ -28,7 +29,7 @@ class GruppoRadio;
 
 namespace qo {
 
-// The print configuration kept between prints back to its start value; AzzeraStatoFondamenta
+// The print configuration kept between prints back to its start value; AzzeraStatoDocumenti
 // calls it.
 void AzzeraStatoVisualizzaRecordDoc();
 

@@ -1,0 +1,38 @@
+#include "documents/store/installed_services.h"
+
+#include "platform/placeholder.h"
+
+namespace qo {
+
+namespace {
+
+ServiziSuperioriArchivioDoc ServiziNonInstallatiArchivioDoc() {
+  ServiziSuperioriArchivioDoc s;
+  s.MovimentoScarico = [](int tipo) {
+    QO_SERVIZIO_NON_INSTALLATO("MovimentoScarico", tipo);
+    return false;
+  };
+  s.NotaRegPrimaNotaUltima = [](QString&) { QO_SERVIZIO_NON_INSTALLATO("NotaRegPrimaNotaUltima"); };
+  s.UtentiConPasswordVendita = [] {
+    QO_SERVIZIO_NON_INSTALLATO("UtentiConPasswordVendita");
+    return false;
+  };
+  s.VociModalitaPagamentoFE = [] {
+    QO_SERVIZIO_NON_INSTALLATO("VociModalitaPagamentoFE");
+    return QStringList();
+  };
+  return s;
+}
+
+}  // namespace
+
+ServiziSuperioriArchivioDoc& ServiziArchivioDocumenti() {
+  static ServiziSuperioriArchivioDoc servizi = ServiziNonInstallatiArchivioDoc();
+  return servizi;
+}
+
+void AzzeraServiziArchivioDocumenti() {
+  ServiziArchivioDocumenti() = ServiziNonInstallatiArchivioDoc();
+}
+
+}  // namespace qo

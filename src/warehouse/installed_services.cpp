@@ -1,0 +1,40 @@
+#include "warehouse/installed_services.h"
+
+#include "platform/placeholder.h"
+
+namespace qo {
+
+namespace {
+
+ServiziSuperioriMagazzino ServiziSuperioriMagazzinoNonInstallati() {
+  ServiziSuperioriMagazzino s;
+  s.StampaEtichette = [](RecArchivio*, bool stampa, bool, bool, bool, bool singolo, bool) {
+    QO_SERVIZIO_NON_INSTALLATO("StampaEtichette", stampa, singolo);
+  };
+  s.StampaAnagraficaSelezionati = [](RecArchivio*, int tipo) {
+    QO_SERVIZIO_NON_INSTALLATO("StampaAnagraficaSelezionati", tipo);
+  };
+  s.MostraTestoRtf = [](const QString& titolo, const QString& nomeFile, int) {
+    QO_SERVIZIO_NON_INSTALLATO("MostraTestoRtf", titolo, nomeFile);
+  };
+  s.ScegliFileImportDettaglio = [](QString& file) {
+    QO_SERVIZIO_NON_INSTALLATO("ScegliFileImportDettaglio");
+    file.clear();
+    return false;
+  };
+  s.ParametriImportDettaglio = [] { QO_SERVIZIO_NON_INSTALLATO("ParametriImportDettaglio"); };
+  return s;
+}
+
+}  // namespace
+
+ServiziSuperioriMagazzino& ServiziMagazzino() {
+  static ServiziSuperioriMagazzino servizi = ServiziSuperioriMagazzinoNonInstallati();
+  return servizi;
+}
+
+void AzzeraServiziMagazzino() {
+  ServiziMagazzino() = ServiziSuperioriMagazzinoNonInstallati();
+}
+
+}  // namespace qo

@@ -1,0 +1,37 @@
+#pragma once
+
+// Routines of the folders above the warehouse that its windows call: the labels and the
+// listing print of registry elements and the rich-text help viewer (printing), and the row
+// import of the rows editor (the file to import and its parameters window). The warehouse
+// cannot include those folders, so the shell installs them at start
+// (InstallaServiziSuperioriArchivi). A service that is not installed says so and gives the
+// least result.
+#include <QString>
+
+#include <functional>
+
+namespace qo {
+
+struct RecArchivio;
+
+struct ServiziSuperioriMagazzino {
+  // StampaEtichette: the labels of the chosen elements of a registry.
+  std::function<void(RecArchivio* archivio, bool stampa, bool chiediPrima, bool documento,
+                     bool schedaTestata, bool singolo, bool controllaArchivio)>
+      StampaEtichette;
+  // StampaAnagraficaSelezionati: the listing print of the chosen elements in its kind.
+  std::function<void(RecArchivio* archivio, int tipo)> StampaAnagraficaSelezionati;
+  // MostraTestoRtf: a rich-text file shown under a title.
+  std::function<void(const QString& titolo, const QString& nomeFile, int flag)> MostraTestoRtf;
+  // The row import of the rows editor: the file to import chosen as its parameters say (false
+  // when none was chosen), and its parameters window.
+  std::function<bool(QString& file)> ScegliFileImportDettaglio;
+  std::function<void()> ParametriImportDettaglio;
+};
+
+// The installed services; every member is callable.
+ServiziSuperioriMagazzino& ServiziMagazzino();
+// Every service back to its default body (AzzeraStatoMagazzino calls it).
+void AzzeraServiziMagazzino();
+
+}  // namespace qo

@@ -30,7 +30,7 @@ namespace {
 
 using platform::CreaControllo;
 
-constexpr int Colonne = 6;
+constexpr int ColonneTipiPagamento = 6;
 constexpr int RigheVuote = 30;
 
 QStringList CelleTipo(const TipoIncasso& t) {
@@ -44,7 +44,7 @@ TFormTabInP::TFormTabInP(QWidget* genitore, const QString& titolo, const QString
     : FinestraModale(genitore, "TFormTabInP", QStringLiteral("Tabella Incassi e Pagamenti")),
       Percorso(percorso),
       Scelta(scelta) {
-  CreaTabellaFile(this, Colonne, RigheVuote + 1);
+  CreaTabellaFile(this, ColonneTipiPagamento, RigheVuote + 1);
   Button1 = CreaControllo<QPushButton>(this, "Button1", QStringLiteral("Modifica"));
   BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("OK"));
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Annulla"));
@@ -94,8 +94,8 @@ TFormTabInP::TFormTabInP(QWidget* genitore, const QString& titolo, const QString
   if (SincronizzaContiTipi(Percorso, tipi)) SalvaTipiIncasso(Percorso, tipi);
   MostraTipi(*StringGrid2_Letto, tipi);
   MostraTipi(*StringGrid1, tipi);
-  const int larghezze[Colonne] = {220, 140, 70, 140, 70, 200};
-  for (int c = 0; c < Colonne; ++c) StringGrid1->ImpostaLarghezzaColonna(c, larghezze[c]);
+  const int larghezze[ColonneTipiPagamento] = {220, 140, 70, 140, 70, 200};
+  for (int c = 0; c < ColonneTipiPagamento; ++c) StringGrid1->ImpostaLarghezzaColonna(c, larghezze[c]);
   ImpostaAspettoGriglia(*StringGrid1);
   StringGrid1->ColoraCella = [this](int colonna, int riga, platform::AspettoCella& a) {
     int sfondo = riga % 2 == 1 ? 0xFFFFFF : ColoreRigheAlterne;
@@ -127,13 +127,13 @@ TFormTabInP::TFormTabInP(QWidget* genitore, const QString& titolo, const QString
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
   CollegaComandiTabellaFile(*this, *this,
                             {BitBtn3, JvXPButton_su, JvXPButton_giu, Button_Canc, Button_azz,
-                             Button_IncCol, Button_Ordina, 0, Colonne - 1});
+                             Button_IncCol, Button_Ordina, 0, ColonneTipiPagamento - 1});
   connect(Button_cont1, &QPushButton::clicked, this, [this] { ScegliConto(1); });
   connect(Button_cont2, &QPushButton::clicked, this, [this] { ScegliConto(3); });
   connect(Button_cMov1, &QPushButton::clicked, this, [this] { ScegliCodice(2); });
   connect(Button_cMov2, &QPushButton::clicked, this, [this] { ScegliCodice(4); });
   connect(Button_Inc, &QPushButton::clicked, this,
-          [this] { IncollaInGriglia(*StringGrid1, false, 0, Colonne - 1); });
+          [this] { IncollaInGriglia(*StringGrid1, false, 0, ColonneTipiPagamento - 1); });
   connect(BitBtn6, &QPushButton::clicked, this, [this] {
     const QString file = platform::Porta().ScegliFileDaAprire(QStringLiteral("Tabella da copiare"),
                                                               QFileInfo(Percorso).absolutePath(),
@@ -157,7 +157,7 @@ TFormTabInP::TFormTabInP(QWidget* genitore, const QString& titolo, const QString
     if (!invio) return false;
     const int riga = StringGrid1->currentRow();
     const int colonna = StringGrid1->currentColumn();
-    if (colonna + 1 < Colonne)
+    if (colonna + 1 < ColonneTipiPagamento)
       StringGrid1->setCurrentCell(riga, colonna + 1);
     else if (riga + 1 < StringGrid1->rowCount())
       StringGrid1->setCurrentCell(riga + 1, 0);
@@ -167,7 +167,7 @@ TFormTabInP::TFormTabInP(QWidget* genitore, const QString& titolo, const QString
 
 QList<TipoIncasso> TFormTabInP::Tipi(const platform::Griglia& griglia) const {
   QList<TipoIncasso> tipi;
-  const int ultima = UltimaRigaUsata(griglia, 0, Colonne - 1);
+  const int ultima = UltimaRigaUsata(griglia, 0, ColonneTipiPagamento - 1);
   for (int r = 1; r <= ultima; ++r)
     tipi.append({griglia.Cella(0, r).trimmed(), griglia.Cella(1, r).trimmed(),
                  griglia.Cella(2, r).trimmed(), griglia.Cella(3, r).trimmed(),
@@ -204,7 +204,7 @@ void TFormTabInP::ImpostaModifica() {
   Button_ContRic->setVisible(false);
   Button1->setVisible(false);
   MostraTipi(*StringGrid1, Tipi(*StringGrid2_Letto));
-  StringGrid1->setCurrentCell(UltimaRigaUsata(*StringGrid1, 0, Colonne - 1) + 1, 0);
+  StringGrid1->setCurrentCell(UltimaRigaUsata(*StringGrid1, 0, ColonneTipiPagamento - 1) + 1, 0);
   ComboBox_Ric->setFocus();
 }
 

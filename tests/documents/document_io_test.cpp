@@ -2,7 +2,11 @@
 // apart, repairs from the mirror, failed saves and the row history.
 
 #include "documents/store/document_io.h"
+#include "documents/store/document.h"
 #include "documents/store/document_lists.h"
+#include "documents/store/document_numbering.h"
+#include "documents/store/files/document_files.h"
+#include "documents/store/files/document_lookups.h"
 #include "documents/store/document_totals.h"
 #include "foundation/files/logs.h"
 #include "foundation/windows/messages/messages.h"
@@ -12,11 +16,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
+#include <vector>
 
 namespace qo {
 namespace {
@@ -370,6 +377,101 @@ TEST_F(LetturaSalvataggioTest, StoreCheckFindsAndLogsDamagedDocuments) {
   EXPECT_TRUE(log.contains(QStringLiteral("k=2 nella Testata (Key=2) - (Test=9)")))
       << log.toStdString();
   EXPECT_TRUE(log.contains(QStringLiteral("k=3 Testata doc. 3 dett. 1"))) << log.toStdString();
+}
+
+// The store's routines work on the document handed to them: two documents of other types,
+// years and series than the current one are saved, read part by part, numbered, looked up,
+// named and checked, and the current document (a third type) is left exactly as it was.
+TEST_F(LetturaSalvataggioTest, StoreRoutinesWorkOnTheDocumentHandedNotOnTheCurrentOne) {
+  struct Caso {
+    int tipo;
+    int anno;
+    int serie;
+    const char* nota;  // the note's name: file code, year, series letter, archive number
+  };
+  const Caso casi[] = {{TipoDocFattura, 2023, 1, "Nota_FT_23B1_1.rtf"},
+                       {TipoDocDdt, 2024, 0, "Nota_DT_24A1_1.rtf"}};
+  std::vector<test::DocumentoProva> prove;
+  for (const Caso& c : casi) {
+    Documento d;
+    d.Tipo = c.tipo;
+    d.Anno = c.anno;
+    d.Bollettario = c.serie;
+    for (const char* est : {"KEY", "TST", "DTT"}) {
+      QFile f(NomeFileDoc(d, QString::fromLatin1(est), false));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    prove.push_back(test::CreaDocumentoProva(1, c.tipo));
+    const test::DocumentoProva& prova = prove.back();
+    d.Numero = 1;
+    d.Testata = prova.testata;
+    for (const Rec_DettFatt2v& r : prova.righe) d.Righe.Accoda(r);
+    d.Chiave = ChiaveDocAzzerata();
+    d.Chiave.REC.NOMECLIFATT = prova.testata.REC.NOMECLIFATT;
+    ASSERT_TRUE(ScriviDocumento(d, false, true));
+    ASSERT_TRUE(ScriviUltimoNumero(d));
+    // Key 2 written free, as a deleted document leaves it.
+    FILEKEY_TESTFATT2f libera = ChiaveDocAzzerata();
+    libera.NumDocu = 2;
+    platform::FileDati chiavi;
+    ASSERT_TRUE(chiavi.Apri(NomeFileDoc(d, QStringLiteral("KEY"), false),
+                            platform::FileDati::Modo::LetturaScrittura));
+    ASSERT_TRUE(ScriviChiaveRec(chiavi, 2, libera));
+    ASSERT_TRUE(chiavi.Chiudi());
+  }
+
+  // The current document: a third type, year, number and header.
+  TipoDocAttivo = TipoDocPreventivo;
+  AnnoDocAttivo = 2022;
+  NumDocAttivo = 7;
+  AzzeraChiaveDoc();
+  ChiaveDocAttiva.NumDocu = 7;
+  TestataDocAttiva.REC.DestFattNom1 = QStringLiteral("documento corrente");
+  AccodaRigaDescrizione(QStringLiteral("riga corrente"));
+  const Documento corrente = DocumentoAttivo();
+
+  for (std::size_t i = 0; i < std::size(casi); ++i) {
+    const Caso& c = casi[i];
+    const test::DocumentoProva& prova = prove[i];
+    SCOPED_TRACE(c.nota);
+    Documento letto;
+    letto.Tipo = c.tipo;
+    letto.Anno = c.anno;
+    letto.Bollettario = c.serie;
+    letto.Numero = 1;
+    LeggiKeyDoc(letto, false, false);
+    LeggiTestataCorrente(letto, false, false);
+    EXPECT_TRUE(LeggiDettaglioCorrente(letto, true, false, false, false).isEmpty());
+    EXPECT_EQ(letto.Chiave.NumDocu, 1);
+    EXPECT_EQ(test::ImmagineTestata(letto.Testata.REC), test::ImmagineTestata(prova.testata.REC));
+    ASSERT_EQ(letto.Righe.Conta(), static_cast<int>(prova.righe.size()));
+    EXPECT_EQ(test::ImmagineRiga(letto.Righe.Testa->REC), test::ImmagineRiga(prova.righe[0]));
+    EXPECT_TRUE(DocEsistente(letto));
+
+    Documento nuovo = letto;
+    ASSERT_TRUE(ProssimoNumeroDoc(nuovo));
+    EXPECT_EQ(nuovo.Numero, 2);
+    EXPECT_EQ(CercaDocPrecedente(letto, prova.testata.REC.NOMECLIFATT, 5), 1);
+    EXPECT_EQ(QFileInfo(NomeFileNotaDoc(letto)).fileName(), QString::fromLatin1(c.nota));
+
+    // A free key reads as the cleared key of that document alone.
+    Documento libero = letto;
+    libero.Numero = 2;
+    LeggiKeyDoc(libero, false, false);
+    EXPECT_TRUE(ChiaveLibera(libero.Chiave));
+    EXPECT_EQ(libero.Chiave.NumDocu, 0);
+
+    bool danni = false;
+    ControllaArchivioDoc(c.tipo, c.anno, c.anno, danni);
+    EXPECT_FALSE(danni);
+  }
+
+  EXPECT_TRUE(DocumentoAttivo() == corrente);
+  EXPECT_EQ(TipoDocAttivo, TipoDocPreventivo);
+  EXPECT_EQ(AnnoDocAttivo, 2022);
+  EXPECT_EQ(NumDocAttivo, 7);
+  EXPECT_EQ(ChiaveDocAttiva.NumDocu, 7);
+  EXPECT_EQ(ContaRighe(), 1);
 }
 
 // A header whose overflow text cannot be read whole is damage too: it is taken from the

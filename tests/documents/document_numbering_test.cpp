@@ -1,6 +1,7 @@
 #include "documents/store/document_numbering.h"
 
 #include "documents/document_book_helpers.h"
+#include "documents/store/document.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"
@@ -102,12 +103,15 @@ TEST_F(NumerazioneDocTest, UltimoNumeroNonTornaIndietro) {
 TEST_F(NumerazioneDocTest, UltimoNumeroNonScrittoSuDiscoPienoLoDice) {
   ScriviNid(QStringLiteral("10"));
   NumDocAttivo = 1234567;
-  for (bool (*scrivi)() : {AggiornaUltimoNumero, ScriviUltimoNumero}) {
+  // The forms on a document, handed a copy of the current one.
+  const Documento doc = CopiaDocumentoAttivo();
+  using Scrittore = bool (*)(const Documento&);
+  for (Scrittore scrivi : {Scrittore(AggiornaUltimoNumero), Scrittore(ScriviUltimoNumero)}) {
     porta().messaggi.clear();
     OraUltimoErrore = QDateTime();  // each writer's error is news, not a repeat held back
     {
       test::DiscoPieno pieno(4);  // "10\r\n" fits, "1234567\r\n" does not
-      EXPECT_FALSE(scrivi());
+      EXPECT_FALSE(scrivi(doc));
     }
     EXPECT_EQ(LeggiNid(), QStringLiteral("10"));
     EXPECT_EQ(NumDocAttivo, 1234567);

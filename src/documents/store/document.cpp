@@ -106,10 +106,4 @@ bool Documento::operator==(const Documento& altro) const {
          FileArchiviati == altro.FileArchiviati;
 }
 
-Documento CopiaDocumentoAttivo() {
-  Documento copia = DocumentoAttivo();
-  copia.Bollettario = BollettarioCorrente();
-  return copia;
-}
-
 }  // namespace qo

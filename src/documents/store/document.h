@@ -1,14 +1,25 @@
 #pragma once
 
 // A document as a value: its identity (type, year, series, number), key, header, rows, note
-// and archived files. Engines that work on documents (totals, posting, printing, the
-// e-invoice writer, transfers, lists, batch output) take a const Documento& or a list of
-// them, so they can be used on two documents at once and tested on documents built in the
-// test, with no store, window or globals.
+// and archived files.
 //
-// The current document of the editor is one Documento (DocumentoAttivo()); the globals
-// TipoDocAttivo, AnnoDocAttivo, NumDocAttivo, TestataDocAttiva, ChiaveDocAttiva,
-// RigheDocAttivo, UltimaRigaDocAttivo and RiepilogoIvaIncompletoOk are references into it.
+// The store's routines of reading and saving (document_io.h), numbering
+// (document_numbering.h), store files (store_files.h), totals (document_totals.h), articles
+// (document_articles.h), access (document_access.h), look-ups and the document's files
+// (files/) take the document they work on, as a const Documento& or a Documento& (or its type
+// where only the type counts), and read no global of the current document: they work on any
+// document, two at once, or one built in a test.
+//
+// The editor's current document is one Documento, DocumentoAttivo() (current_document.h):
+// the globals TipoDocAttivo, AnnoDocAttivo, NumDocAttivo, TestataDocAttiva, ChiaveDocAttiva,
+// RigheDocAttivo, UltimaRigaDocAttivo and RiepilogoIvaIncompletoOk are references into it,
+// and current_document.h holds the editor's one-line forms of the routines above on it. Not
+// everything takes a Documento yet: in the store, the series and saved contexts
+// (document_context.cpp), the lists and names of document_lists.cpp, the texts (texts/), the
+// e-invoice file names, the row services, the agents' commissions and the deposits still read
+// the current document through those globals, as do engines above the store that have not
+// been given the document; the document types' parameter set takes the current type through
+// an installed service (documents/types/installed_services.h).
 
 #include "documents/store/document_records.h"
 
@@ -137,12 +148,5 @@ bool ControllaTabellaIvaRighe(const RigheDocumento& righe);
 // False when a row could not be written or the file could not be opened or closed.
 bool SalvaRigheSuFile(const RigheDocumento& righe, const QString& nomeFile, bool accoda);
 bool CaricaRigheDaFile(RigheDocumento& righe, const QString& nomeFile);
-
-// The current document of the editor.
-Documento& DocumentoAttivo();
-
-// A copy of the current document with its series taken from the current series of its
-// type (the globals keep the series per type, not per document).
-Documento CopiaDocumentoAttivo();
 
 }  // namespace qo

@@ -1,6 +1,6 @@
 #include "documents/store/document_access.h"
 
-#include "documents/store/document_records.h"
+#include "documents/store/document.h"
 #include "documents/store/document_types.h"
 #include "foundation/globals.h"
 #include "foundation/users/users.h"
@@ -14,12 +14,8 @@ bool AccessoDocumento(const Rec_TestFatt2v& testata) {
   return testata.NumUtenteIns5 == NumUtenteAttivo;
 }
 
-bool AccessoDocumento() {
-  return AccessoDocumento(TestataDocAttiva.REC);
-}
-
-bool AccessoDocumentoAvvisa() {
-  const bool consentito = AccessoDocumento();
+bool AccessoDocumentoAvvisa(const Documento& doc) {
+  const bool consentito = AccessoDocumento(doc.Testata.REC);
   if (!consentito) ErroreTradotto(QStringLiteral("Accesso al documento non autorizzato"));
   return consentito;
 }

@@ -85,10 +85,6 @@ void AzzeraStatoArticoliDoc() {
 
 namespace {
 
-Rec_TestFatt2v& Testata() {
-  return TestataDocAttiva.REC;
-}
-
 // The position of a standard field of the articles registry, 0 when it is not in use.
 int PosizioneArticoli(int numero) {
   const RecArchivio* a = ArchivioArticoli;
@@ -193,10 +189,6 @@ int Impegnato(Documento& doc, int segno) {
   if (doc.Tipo == TipoDocOrdineCliente) return AggiornaImpegnato(doc.Righe, 47, segno);
   if (doc.Tipo == TipoDocOrdineFornitore) return AggiornaImpegnato(doc.Righe, 49, segno);
   return segno;
-}
-
-int Impegnato(int segno) {
-  return Impegnato(DocumentoAttivo(), segno);
 }
 
 }  // namespace
@@ -479,7 +471,7 @@ bool ElencaCodiciArticoloUguali(const QString& testo, QString& elenco, bool& mul
 
 // --- Rows from articles.
 
-void CompletaRigaDaArticolo(ARTC* riga) {
+void CompletaRigaDaArticolo(const Documento& doc, ARTC* riga) {
   if (riga == nullptr || ArchivioArticoli == nullptr) return;
   Rec_DettFatt2v& r = riga->REC;
   ELEM* e = CercaArticoloCodice(r.CodArt, 6);
@@ -493,7 +485,7 @@ void CompletaRigaDaArticolo(ARTC* riga) {
     if (r.ColAgg2[i].trimmed().isEmpty())
       r.ColAgg2[i] = CampoPulitoArticolo(e, CampoArticoloColonnaAgg(i));
   if (r.QTA1 == 0.0) r.QTA1 = ValoreCampoArticolo(e, 62);
-  if (r.PRZ == 0.0) r.PRZ = ValoreCampoArticolo(e, CampoPrezzoListino());
+  if (r.PRZ == 0.0) r.PRZ = ValoreCampoArticolo(e, CampoPrezzoListino(doc));
   if (r.IVA3 == 0.0) r.IVA3 = ValoreCampoArticolo(e, 5);
   if (r.CstUlt == 0.0) r.CstUlt = ValoreCampoArticolo(e, 28);
   std::int32_t* codici[] = {&r.CodProd0, &r.CodProd1, &r.CodProd2, &r.CodProd3};
@@ -501,14 +493,14 @@ void CompletaRigaDaArticolo(ARTC* riga) {
     if (*codici[i] == 0) *codici[i] = static_cast<std::int32_t>(ValoreCampoArticolo(e, 16 + i));
 }
 
-void CompletaRigheDaArticoli() {
-  for (ARTC* riga = RigheDocAttivo; riga != nullptr; riga = riga->Pasucc)
-    CompletaRigaDaArticolo(riga);
+void CompletaRigheDaArticoli(Documento& doc) {
+  for (ARTC* riga = doc.Righe.Testa; riga != nullptr; riga = riga->Pasucc)
+    CompletaRigaDaArticolo(doc, riga);
 }
 
-int CampoPrezzoListino() {
+int CampoPrezzoListino(const Documento& doc) {
   if (TipoScontoDettaglio == 3) return 6;
-  switch (Testata().Listino) {
+  switch (doc.Testata.REC.Listino) {
     case 2:
       return 7;
     case 3:
@@ -679,10 +671,6 @@ void AvvisoGiacenza(const QString& codice) {
   if (letto) SalvaParamDoc(file);
 }
 
-int AggiornaImpegnato(int campo, int segno) {
-  return AggiornaImpegnato(DocumentoAttivo().Righe, campo, segno);
-}
-
 int AggiornaImpegnato(RigheDocumento& righe, int campo, int segno) {
   RecArchivio* a = ArchivioArticoli;
   if (a == nullptr || !ApriArchivio(a, true, false)) return 0;
@@ -718,14 +706,6 @@ int AggiornaImpegnato(RigheDocumento& righe, int campo, int segno) {
   return aggiornati;
 }
 
-int DecrementaImpegnato() {
-  return Impegnato(-1);
-}
-
-int IncrementaImpegnato() {
-  return Impegnato(1);
-}
-
 int DecrementaImpegnato(Documento& doc) {
   return Impegnato(doc, -1);
 }
@@ -734,9 +714,9 @@ int IncrementaImpegnato(Documento& doc) {
   return Impegnato(doc, 1);
 }
 
-bool GestioneImpegnatoAttiva() {
-  return (TipoDocAttivo == TipoDocOrdineCliente && ImpegnatoClientiAttivo()) ||
-         (TipoDocAttivo == TipoDocOrdineFornitore && OrdinatoFornitoriAttivo());
+bool GestioneImpegnatoAttiva(int tipo) {
+  return (tipo == TipoDocOrdineCliente && ImpegnatoClientiAttivo()) ||
+         (tipo == TipoDocOrdineFornitore && OrdinatoFornitoriAttivo());
 }
 
 bool ImpegnatoClientiAttivo() {
@@ -747,14 +727,14 @@ bool OrdinatoFornitoriAttivo() {
   return QtaImpegnataOk && CampoArticoliAttivo(49);
 }
 
-void AvvisoScaricoDifferita() {
+void AvvisoScaricoDifferita(const Documento& doc) {
   if (!AvvisoFatturaDifferitaOk) return;
-  if (TipoDocAttivo != TipoDocFattura && TipoDocAttivo != TipoDocFatturaAcquisto) return;
-  const int sottotipo = Testata().TipoDocForn2;
+  if (doc.Tipo != TipoDocFattura && doc.Tipo != TipoDocFatturaAcquisto) return;
+  const int sottotipo = doc.Testata.REC.TipoDocForn2;
   if (sottotipo != 2 && sottotipo != 10) return;
   bool mostra = true;
   AvvisaDisattivabileConSuffisso(QStringLiteral("Scarico la fattura differita"),
-                                 QStringLiteral(" N. ") + Testata().ALFN_FATT2, mostra);
+                                 QStringLiteral(" N. ") + doc.Testata.REC.ALFN_FATT2, mostra);
   if (mostra) return;
   AvvisoFatturaDifferitaOk = false;
   SaveDatiSistema();
@@ -781,7 +761,7 @@ void ScegliDatoTabellaDett(const QString& corrente, const QString& categoria, in
 
 // --- Counterparts.
 
-void CercaAnagraficaDoc(RecArchivio* contesto, int codice, bool perNome) {
+void CercaAnagraficaDoc(Documento& doc, RecArchivio* contesto, int codice, bool perNome) {
   if (contesto == nullptr) {
     MostraErrore(QStringLiteral("Archivio inesistente"));
     return;
@@ -799,7 +779,7 @@ void CercaAnagraficaDoc(RecArchivio* contesto, int codice, bool perNome) {
   }
   if (!perNome) return;
   // A blank name would match any element with a blank name: only a real name is searched.
-  const QString nome = Testata().DestFattNom1.trimmed().toUpper();
+  const QString nome = doc.Testata.REC.DestFattNom1.trimmed().toUpper();
   if (!nome.isEmpty()) {
     for (ELEM* e = contesto->PE; e != nullptr; e = e->Psucc) {
       if (LeggiCampoElementoNumPulito(contesto, e, 1).trimmed().toUpper() == nome) {
@@ -810,8 +790,8 @@ void CercaAnagraficaDoc(RecArchivio* contesto, int codice, bool perNome) {
   }
   if (contesto->PElemtr == nullptr && codice != 9999993) {
     const QString ruolo =
-        DocDiVendita(TipoDocAttivo) ? QStringLiteral("Destinatario") : QStringLiteral("Mittente");
-    if (ConfermaTreParti(ruolo + QStringLiteral(" ("), NomeIntestatarioDoc(),
+        DocDiVendita(doc.Tipo) ? QStringLiteral("Destinatario") : QStringLiteral("Mittente");
+    if (ConfermaTreParti(ruolo + QStringLiteral(" ("), NomeIntestatarioDoc(doc.Testata.REC),
                          QStringLiteral(") non trovato. Ricercare"))) {
       if (!RicercaElementi(contesto, ruolo + QStringLiteral(" del documento"), true, false, false,
                            false, false, false))
@@ -819,8 +799,8 @@ void CercaAnagraficaDoc(RecArchivio* contesto, int codice, bool perNome) {
     }
   }
   if (contesto->PElemtr != nullptr) {
-    ChiaveDocAttiva.REC.NOMECLIFATT = contesto->PElemtr->CodiceInt;
-    Testata().NOMECLIFATT = contesto->PElemtr->CodiceInt;
+    doc.Chiave.REC.NOMECLIFATT = contesto->PElemtr->CodiceInt;
+    doc.Testata.REC.NOMECLIFATT = contesto->PElemtr->CodiceInt;
   }
 }
 

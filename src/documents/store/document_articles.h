@@ -66,9 +66,12 @@ bool ElencaCodiciArticoloUguali(const QString& testo, QString& elenco, bool& mul
 
 // --- Rows from articles.
 
-void CompletaRigaDaArticolo(ARTC* riga);
-void CompletaRigheDaArticoli();
-int CampoPrezzoListino();
+// The row completed from its article (found by code, else by description): the empty texts,
+// quantity, price of the document's price list, VAT, cost and product codes.
+void CompletaRigaDaArticolo(const Documento& doc, ARTC* riga);
+void CompletaRigheDaArticoli(Documento& doc);
+// The articles' field of the price of the document's price list.
+int CampoPrezzoListino(const Documento& doc);
 void ModoScontoDettaglio(int& modo, int& indice);
 QString NomeListino(int listino, bool soloNumeri);
 
@@ -93,20 +96,19 @@ void ControllaPrezzoRiga(int tipo, const QString& codice, const QString& prezzo,
 // --- Quantities.
 
 void AvvisoGiacenza(const QString& codice);
-int AggiornaImpegnato(int campo, int segno);
-// The same with the quantities of the given rows.
+// The articles' field campo raised (segno 1) or lowered (-1) by the quantities of the rows.
 int AggiornaImpegnato(RigheDocumento& righe, int campo, int segno);
-int DecrementaImpegnato();
-int IncrementaImpegnato();
 // The committed (customer orders) or ordered (supplier orders) quantities of the articles,
 // lowered or raised by the rows of a document of those types (the rows' article caches are
 // filled on the way).
 int DecrementaImpegnato(Documento& doc);
 int IncrementaImpegnato(Documento& doc);
-bool GestioneImpegnatoAttiva();
+// Documents of the type change the committed or ordered quantities.
+bool GestioneImpegnatoAttiva(int tipo);
 bool ImpegnatoClientiAttivo();
 bool OrdinatoFornitoriAttivo();
-void AvvisoScaricoDifferita();
+// The warning that a deferred invoice is being unloaded (it can be turned off).
+void AvvisoScaricoDifferita(const Documento& doc);
 
 // --- Extra row fields.
 
@@ -115,8 +117,14 @@ void ScegliDatoTabellaDett(const QString& corrente, const QString& categoria, in
 
 // --- Counterparts.
 
-void CercaAnagraficaDoc(RecArchivio* contesto, int codice, bool perNome);
+// The counterpart of the document in the registry (contesto->PElemtr): by code, else with
+// perNome by the header's name, else searched by the person; the one found becomes the
+// document's counterpart (key and header).
+void CercaAnagraficaDoc(Documento& doc, RecArchivio* contesto, int codice, bool perNome);
 // The values preset for a new registry element from a document header of the type.
 void PreimpostaAnagraficaDaTestata(int tipo, const Rec_TestFatt2v& testata);
 
 }  // namespace qo
+
+// The editor's forms on its current document.
+#include "documents/store/current_document.h"

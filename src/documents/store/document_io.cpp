@@ -74,11 +74,6 @@ ArchivioDoc ArchivioDi(const Documento& d) {
   return {d.Tipo, d.Anno, std::clamp<int>(d.Bollettario, 0, NumSerieDoc - 1)};
 }
 
-// The store of the current document: the series is the current one of its type.
-ArchivioDoc ArchivioCorrente() {
-  return {TipoDocAttivo, AnnoDocAttivo, BollettarioCorrente()};
-}
-
 bool BloccaArchivio(const ArchivioDoc& a, bool condiviso) {
   if (!ModoRete) return false;
   return BloccaFileMultiUt(a.Slot(), condiviso) != 0;
@@ -609,12 +604,12 @@ int SlotMultiUtDoc(int tipo, int serie, int anno) {
   return BaseBloccoTipoDoc(tipo) + 2 * serie + ((anno % 2) + 2) % 2;
 }
 
-int SlotMultiUtDoc() {
-  return ArchivioCorrente().Slot();
+int SlotMultiUtDoc(const Documento& doc) {
+  return ArchivioDi(doc).Slot();
 }
 
-bool BloccaArchivioDoc() {
-  return BloccaArchivio(ArchivioCorrente(), true);
+bool BloccaArchivioDoc(const Documento& doc) {
+  return BloccaArchivio(ArchivioDi(doc), true);
 }
 
 bool BloccaArchivioDoc(int tipo, int anno, int serie) {
@@ -625,20 +620,20 @@ void SbloccaArchivioDoc(int tipo, int anno, int serie) {
   SbloccaArchivio(ArchivioDoc{tipo, anno, serie});
 }
 
-bool BloccaArchivioDocEscl() {
-  return BloccaArchivio(ArchivioCorrente(), false);
+bool BloccaArchivioDocEscl(const Documento& doc) {
+  return BloccaArchivio(ArchivioDi(doc), false);
 }
 
-void SbloccaArchivioDoc() {
-  SbloccaArchivio(ArchivioCorrente());
+void SbloccaArchivioDoc(const Documento& doc) {
+  SbloccaArchivio(ArchivioDi(doc));
 }
 
-void SbloccaArchivioDocSe(bool sblocca) {
-  if (sblocca) SbloccaArchivioDoc();
+void SbloccaArchivioDocSe(const Documento& doc, bool sblocca) {
+  if (sblocca) SbloccaArchivioDoc(doc);
 }
 
-QString NomeFileSalvataggioInCorso() {
-  return ArchivioCorrente().Nome("INC", false);
+QString NomeFileSalvataggioInCorso(const Documento& doc) {
+  return ArchivioDi(doc).Nome("INC", false);
 }
 
 // --- Readers.
@@ -652,7 +647,7 @@ void LeggiKeyLato(LatoArchivio& lato, Documento& d) {
   if (f == nullptr) return;
   if (d.Numero <= f->Record() - 1) {
     if (const char* b = f->Leggi(d.Numero)) d.Chiave = ChiaveDaRecord(b);
-    if (d.Chiave.STATO1 == 'A') AzzeraChiaveDoc();
+    if (d.Chiave.STATO1 == 'A') d.Chiave = ChiaveDocAzzerata();
   }
   ControllaIOLettura(QStringLiteral("LeggiKeyDoc >>> ") + lato.PercorsoChiavi());
 }
@@ -796,31 +791,32 @@ QString LeggiDettaglioLato(LatoArchivio& lato, Documento& d, bool segnala) {
 
 }  // namespace
 
-void LeggiKeyDoc(bool blocca, bool specchio) {
-  if (NumDocAttivo <= 0) NumDocAttivo = 1;
-  AzzeraChiaveDoc();
-  if (blocca && BloccaArchivioDoc()) return;
-  LatoArchivio lato(ArchivioCorrente(), specchio, false);
-  LeggiKeyLato(lato, DocumentoAttivo());
+void LeggiKeyDoc(Documento& d, bool blocca, bool specchio) {
+  if (d.Numero <= 0) d.Numero = 1;
+  d.Chiave = ChiaveDocAzzerata();
+  if (blocca && BloccaArchivioDoc(d)) return;
+  LatoArchivio lato(ArchivioDi(d), specchio, false);
+  LeggiKeyLato(lato, d);
   lato.Chiudi();
-  SbloccaArchivioDocSe(blocca);
+  SbloccaArchivioDocSe(d, blocca);
 }
 
-void LeggiTestataCorrente(bool blocca, bool specchio) {
-  AzzeraTestataDoc();
-  const std::int32_t rec = ChiaveDocAttiva.REC.NUMRECTEST;
+void LeggiTestataCorrente(Documento& d, bool blocca, bool specchio) {
+  // A new header has no totals yet.
+  d.RiepilogoIvaIncompleto = false;
+  d.Testata = TestataDocNuova();
+  const std::int32_t rec = d.Chiave.REC.NUMRECTEST;
   if (rec < 0 || rec >= NessunRecordDoc) return;
-  if (blocca && BloccaArchivioDoc()) return;
-  LatoArchivio lato(ArchivioCorrente(), specchio, false);
-  LeggiTestataLato(lato, DocumentoAttivo(), true);
+  if (blocca && BloccaArchivioDoc(d)) return;
+  LatoArchivio lato(ArchivioDi(d), specchio, false);
+  LeggiTestataLato(lato, d, true);
   lato.Chiudi();
-  SbloccaArchivioDocSe(blocca);
+  SbloccaArchivioDocSe(d, blocca);
 }
 
-QString LeggiDettaglioCorrente(bool azzeraLista, bool blocca, bool segnala, bool specchio) {
-  if (azzeraLista) LiberaRigheDoc();
-  Documento& d = DocumentoAttivo();
-  d.Bollettario = BollettarioCorrente();
+QString LeggiDettaglioCorrente(Documento& d, bool azzeraLista, bool blocca, bool segnala,
+                               bool specchio) {
+  if (azzeraLista) d.Righe.Libera();
   return LeggiDettaglioDocumento(d, blocca, segnala, specchio);
 }
 
@@ -840,9 +836,6 @@ QString LeggiDettaglioDocumento(Documento& d, bool blocca, bool segnala, bool sp
   return errore;
 }
 
-namespace {
-
-// Key and header of the main files under one shared lock.
 bool LeggiChiaveETestata(Documento& d) {
   const ArchivioDoc a = ArchivioDi(d);
   if (BloccaArchivio(a, true)) {
@@ -856,10 +849,10 @@ bool LeggiChiaveETestata(Documento& d) {
     LeggiTestataLato(lato, d, true);
   }
   SbloccaArchivio(a);
+  // The totals read are those of a saved document.
+  d.RiepilogoIvaIncompleto = false;
   return true;
 }
-
-}  // namespace
 
 bool LeggiDocumento(Documento& d) {
   // The totals read are those of a saved document: an incomplete VAT summary left by an
@@ -947,20 +940,6 @@ std::optional<Documento> LeggiDocumento(int tipo, int anno, int serie, std::int3
   d.Numero = numero;
   if (!LeggiDocumento(d)) return std::nullopt;
   return d;
-}
-
-bool LeggiDocumento() {
-  Documento& d = DocumentoAttivo();
-  d.Bollettario = BollettarioCorrente();
-  const bool ok = LeggiChiaveETestata(d);
-  if (ok) RiepilogoIvaIncompletoOk = false;
-  return ok;
-}
-
-bool LeggiDocumentoCompleto() {
-  Documento& d = DocumentoAttivo();
-  d.Bollettario = BollettarioCorrente();
-  return LeggiDocumento(d);
 }
 
 // --- Writers.
@@ -1241,40 +1220,39 @@ bool ScriviDettaglioLato(LatoArchivio& lato, Documento& d, bool segnala,
 
 }  // namespace
 
-bool ScriviKeyDoc(bool controlla, bool blocca, bool specchio) {
-  DocumentoAttivo().Bollettario = BollettarioCorrente();
-  CorreggiNumeroChiave(DocumentoAttivo(), controlla);
-  if (blocca && BloccaArchivioDocEscl()) return false;
-  LatoArchivio lato(ArchivioCorrente(), specchio, true);
-  bool ok = ScriviKeyLato(lato, DocumentoAttivo(), controlla);
+bool ScriviKeyDoc(Documento& d, bool controlla, bool blocca, bool specchio) {
+  CorreggiNumeroChiave(d, controlla);
+  if (blocca && BloccaArchivioDocEscl(d)) return false;
+  LatoArchivio lato(ArchivioDi(d), specchio, true);
+  bool ok = ScriviKeyLato(lato, d, controlla);
   ok = lato.Chiudi() && ok;
-  SbloccaArchivioDocSe(blocca);
+  SbloccaArchivioDocSe(d, blocca);
   return ok;
 }
 
-bool ScriviTestataDoc(bool controlla, bool blocca, bool specchio) {
-  if (blocca && BloccaArchivioDocEscl()) return false;
-  LatoArchivio lato(ArchivioCorrente(), specchio, true);
-  bool ok = ScriviTestataLato(lato, DocumentoAttivo());
+bool ScriviTestataDoc(Documento& d, bool controlla, bool blocca, bool specchio) {
+  if (blocca && BloccaArchivioDocEscl(d)) return false;
+  LatoArchivio lato(ArchivioDi(d), specchio, true);
+  bool ok = ScriviTestataLato(lato, d);
   ok = lato.Chiudi() && ok;
-  SbloccaArchivioDocSe(blocca);
+  SbloccaArchivioDocSe(d, blocca);
   return ok;
 }
 
-bool ScriviDettaglioDoc(bool controlla, bool blocca, bool specchio, bool segnala, bool* riuscito) {
+bool ScriviDettaglioDoc(Documento& d, bool controlla, bool blocca, bool specchio, bool segnala,
+                        bool* riuscito) {
   if (riuscito) *riuscito = false;
-  if (!RigheDocAttivo) {
-    ChiaveDocAttiva.REC.NUMRECDETT3 = NessunRecordDoc;
+  if (d.Righe.Vuote()) {
+    d.Chiave.REC.NUMRECDETT3 = NessunRecordDoc;
     if (riuscito) *riuscito = true;
     return false;
   }
-  if (blocca && BloccaArchivioDocEscl()) return false;
-  LatoArchivio lato(ArchivioCorrente(), specchio, true);
+  if (blocca && BloccaArchivioDocEscl(d)) return false;
+  LatoArchivio lato(ArchivioDi(d), specchio, true);
   bool ok = false;
-  Documento& d = DocumentoAttivo();
   const bool cambiate = ScriviDettaglioLato(lato, d, segnala, ImpaccaRighe(d.Righe), ok);
   ok = lato.Chiudi() && ok;
-  SbloccaArchivioDocSe(blocca);
+  SbloccaArchivioDocSe(d, blocca);
   if (riuscito) *riuscito = ok;
   return cambiate;
 }
@@ -1418,44 +1396,39 @@ bool ScriviDocumento(Documento& d, bool controlla, bool conRighe) {
   return true;
 }
 
-bool SalvaDocumento() {
+bool SalvaDocumento(Documento& d) {
   // Totals that dropped a fifth VAT rate must not reach the store.
-  if (!TotaliDocumentoSalvabili()) return false;
-  Documento& d = DocumentoAttivo();
-  d.Bollettario = BollettarioCorrente();
+  if (!TotaliDocumentoSalvabili(d)) return false;
   return ScriviDocumento(d, false, false);
 }
 
-bool SalvaDocumentoCompleto(bool controlla) {
-  if (!TotaliDocumentoSalvabili()) return false;
-  Documento& d = DocumentoAttivo();
-  d.Bollettario = BollettarioCorrente();
+bool SalvaDocumentoCompleto(Documento& d, bool controlla) {
+  if (!TotaliDocumentoSalvabili(d)) return false;
   return ScriviDocumento(d, controlla, true);
 }
 
-bool CompletaSalvataggioInterrotto() {
-  return CompletaSalvataggioInterrotto(ArchivioCorrente());
+bool CompletaSalvataggioInterrotto(const Documento& doc) {
+  return CompletaSalvataggioInterrotto(ArchivioDi(doc));
 }
 
-void CreaCopieSpecchio() {
-  CreaCopieSpecchio(ArchivioCorrente());
+void CreaCopieSpecchio(const Documento& doc) {
+  CreaCopieSpecchio(ArchivioDi(doc));
 }
 
-int LeggiUltimaDimensioneDtt(bool specchio) {
-  return LeggiUltimaDimensioneDtt(ArchivioCorrente(), specchio);
+int LeggiUltimaDimensioneDtt(const Documento& doc, bool specchio) {
+  return LeggiUltimaDimensioneDtt(ArchivioDi(doc), specchio);
 }
 
-void ScriviUltimaDimensioneDtt(int record, bool specchio) {
-  ScriviUltimaDimensioneDtt(ArchivioCorrente(), record, specchio);
+void ScriviUltimaDimensioneDtt(const Documento& doc, int record, bool specchio) {
+  ScriviUltimaDimensioneDtt(ArchivioDi(doc), record, specchio);
 }
 
-void ScriviStoricoRighe() {
-  Documento& d = DocumentoAttivo();
-  if (d.Righe.Testa) ScriviStoricoRighe(ArchivioCorrente(), d, ImpaccaRighe(d.Righe));
+void ScriviStoricoRighe(const Documento& d) {
+  if (d.Righe.Testa) ScriviStoricoRighe(ArchivioDi(d), d, ImpaccaRighe(d.Righe));
 }
 
-void ScriviStoricoRighe(const RigheImpaccate& righe) {
-  ScriviStoricoRighe(ArchivioCorrente(), DocumentoAttivo(), righe);
+void ScriviStoricoRighe(const Documento& d, const RigheImpaccate& righe) {
+  ScriviStoricoRighe(ArchivioDi(d), d, righe);
 }
 
 namespace {
@@ -1586,42 +1559,44 @@ void ScriviStoricoRighe(const ArchivioDoc& a, const Documento& d, const RigheImp
 }  // namespace
 
 void ControllaArchivioDoc(int tipo, int daAnno, int aAnno, bool& risultato) {
-  TipoDocAttivo = tipo;
-  const QString titolo = TitoloArchivioDoc();
+  const QString titolo = TitoloArchivioDoc(tipo);
   AggiornaMessaggioTesto(QStringLiteral("Controllo -> ") + titolo);
-  const int annoPrima = AnnoDocAttivo;
-  const int seriePrima = BollettarioCorrente();
   std::vector<int> serie;
-  if (daAnno == AnnoLavoro && aAnno == AnnoLavoro && BollettarioUnico()) {
-    serie.push_back(BollettarioCorrente());
+  if (daAnno == AnnoLavoro && aAnno == AnnoLavoro && BollettarioUnico(tipo)) {
+    // The current series of the type.
+    serie.push_back(std::clamp(BollettariCorrenti[SlotTipoBollettario(tipo)], 0, NumSerieDoc - 1));
   } else {
     for (int s = 0; s < NumSerieDoc; ++s) serie.push_back(s);
   }
+  // Each document is read into this value, never into the editor's.
+  Documento d;
+  d.Tipo = tipo;
   QDateTime ultimoAggiornamento;
   for (int s : serie) {
-    ImpostaBollettario(s);
+    d.Bollettario = s;
     for (int anno = daAnno; anno <= aAnno; ++anno) {
-      AnnoDocAttivo = anno;
+      d.Anno = anno;
       FileDati f;
-      if (!ApriPerLettura(f, NomeFileDoc(QStringLiteral("KEY"), false))) continue;
+      if (!ApriPerLettura(f, NomeFileDoc(d, QStringLiteral("KEY"), false))) continue;
       const qint64 ultimo = NumeroRecord(f, DimRecKeyDoc) - 1;
       f.Chiudi();
       int righeLette = 0;
-      const QString serieAnno = QString::number(anno) + QLatin1Char('/') + CarattereBollettario();
+      const QString serieAnno =
+          QString::number(anno) + QLatin1Char('/') + LetteraBollettario(d.Bollettario);
       for (qint64 k = 1; k <= ultimo; ++k) {
-        NumDocAttivo = static_cast<std::int32_t>(k);
-        LeggiKeyDoc(false, false);
-        if (ChiaveLibera(ChiaveDocAttiva)) continue;
-        LeggiTestataCorrente(false, false);
-        if (ChiaveDocAttiva.NumDocu != TestataDocAttiva.NumDoc) {
+        d.Numero = static_cast<std::int32_t>(k);
+        LeggiKeyDoc(d, false, false);
+        if (ChiaveLibera(d.Chiave)) continue;
+        LeggiTestataCorrente(d, false, false);
+        if (d.Chiave.NumDocu != d.Testata.NumDoc) {
           risultato = true;
           LogErrArch(titolo + QStringLiteral(" Anno ") + serieAnno + QStringLiteral(" k=") +
                      QString::number(k) + QStringLiteral(" nella Testata (Key=") +
-                     QString::number(ChiaveDocAttiva.NumDocu) + QStringLiteral(") - (Test=") +
-                     QString::number(TestataDocAttiva.NumDoc) + QLatin1Char(')'));
+                     QString::number(d.Chiave.NumDocu) + QStringLiteral(") - (Test=") +
+                     QString::number(d.Testata.NumDoc) + QLatin1Char(')'));
         }
-        const QString errore = LeggiDettaglioCorrente(true, false, false, false);
-        righeLette += ContaRighe();
+        const QString errore = LeggiDettaglioCorrente(d, true, false, false, false);
+        righeLette += d.Righe.Conta();
         if (!errore.isEmpty()) {
           risultato = true;
           LogErrArch(titolo + QStringLiteral(" Anno ") + serieAnno + QStringLiteral(" k=") +
@@ -1636,14 +1611,12 @@ void ControllaArchivioDoc(int tipo, int daAnno, int aAnno, bool& risultato) {
                                  QLatin1Char(')'));
         }
       }
-      LiberaRigheDoc();
+      d.Righe.Libera();
       RiepilogoControlloDoc += QStringLiteral(" - ") + titolo + QLatin1Char(' ') + serieAnno +
                                QLatin1Char('(') + QString::number(righeLette) +
                                QStringLiteral(") ") + QLatin1Char('\n');
     }
   }
-  AnnoDocAttivo = annoPrima;
-  ImpostaBollettario(seriePrima);
 }
 
 }  // namespace qo

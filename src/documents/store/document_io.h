@@ -3,8 +3,8 @@
 // Reading and saving a document (its type, year, series and number select the store and
 // the record) under the store's slot in the shared lock file: key, header and row chain, on
 // the main files and then on the mirror files, which keep record numbers of their own.
-// LeggiDocumento and ScriviDocumento work on a Documento; the routines without one work on
-// the current document (TipoDocAttivo, AnnoDocAttivo, NumDocAttivo and the current series).
+// Every routine here takes the document it reads or writes (its type, year, series and
+// number); the editor's forms on its current document are in current_document.h.
 //
 // A complete save first leaves a small mark beside the store ("in corso" file, extension
 // INC) naming the document and the side being written; the mark is cleared once both
@@ -45,56 +45,59 @@ std::optional<Documento> LeggiDocumento(int tipo, int anno, int serie, std::int3
 // rate does not save it (TotaliDocumentoSalvabili).
 bool ScriviDocumento(Documento& doc, bool controlla, bool conRighe);
 
-// Lock slot of a store: the type's lock base + 2 x series + year mod 2; the form without
-// arguments that of the current store.
+// Lock slot of a store: the type's lock base + 2 x series + year mod 2.
 int SlotMultiUtDoc(int tipo, int serie, int anno);
-int SlotMultiUtDoc();
-// Locks (nothing to do and success while ModoRete is off). True when the lock could not
-// be taken.
-bool BloccaArchivioDoc();
-bool BloccaArchivioDocEscl();
-void SbloccaArchivioDoc();
+int SlotMultiUtDoc(const Documento& doc);
+// Locks of the store of a document (nothing to do and success while ModoRete is off). True
+// when the lock could not be taken.
+bool BloccaArchivioDoc(const Documento& doc);
+bool BloccaArchivioDocEscl(const Documento& doc);
+void SbloccaArchivioDoc(const Documento& doc);
+void SbloccaArchivioDocSe(const Documento& doc, bool sblocca);
 // The shared lock of the store of a type, year and series, and its release.
 bool BloccaArchivioDoc(int tipo, int anno, int serie);
 void SbloccaArchivioDoc(int tipo, int anno, int serie);
-void SbloccaArchivioDocSe(bool sblocca);
 
-// --- Readers (blocca: take the shared lock around the read; specchio: the mirror files).
-void LeggiKeyDoc(bool blocca, bool specchio);
-void LeggiTestataCorrente(bool blocca, bool specchio);
-// The rows into the row list; returns the error text (empty when the chain is sound).
-QString LeggiDettaglioCorrente(bool azzeraLista, bool blocca, bool segnala, bool specchio);
+// --- Readers of parts of a document (blocca: take the shared lock around the read;
+// specchio: the mirror files).
+// The key of the document's number (a number below 1 becomes 1); cleared when free.
+void LeggiKeyDoc(Documento& doc, bool blocca, bool specchio);
+// The header the key points to; a new header when the key points to none.
+void LeggiTestataCorrente(Documento& doc, bool blocca, bool specchio);
+// The rows into the document's rows (freed first with azzeraLista); returns the error text
+// (empty when the chain is sound).
+QString LeggiDettaglioCorrente(Documento& doc, bool azzeraLista, bool blocca, bool segnala,
+                               bool specchio);
 // The rows of a document's key, from its store, added after the rows it holds.
 QString LeggiDettaglioDocumento(Documento& doc, bool blocca, bool segnala, bool specchio);
-// Key and header of the current document under one shared lock. False when the lock failed.
-bool LeggiDocumento();
-// LeggiDocumento on the current document.
-bool LeggiDocumentoCompleto();
+// Key and header of the main files under one shared lock (an interrupted save completed
+// first). False when the lock failed.
+bool LeggiChiaveETestata(Documento& doc);
 
-// --- Writers (controlla: the number checks of a new or changed document; blocca: take
-// the exclusive lock around the write). Each returns false when nothing or not all was
-// written.
-bool ScriviKeyDoc(bool controlla, bool blocca, bool specchio);
-bool ScriviTestataDoc(bool controlla, bool blocca, bool specchio);
+// --- Writers of parts of a document (controlla: the number checks of a new or changed
+// document; blocca: take the exclusive lock around the write). Each returns false when
+// nothing or not all was written.
+bool ScriviKeyDoc(Documento& doc, bool controlla, bool blocca, bool specchio);
+bool ScriviTestataDoc(Documento& doc, bool controlla, bool blocca, bool specchio);
 // True when the rows changed; riuscito (when given) tells whether every row was written.
-bool ScriviDettaglioDoc(bool controlla, bool blocca, bool specchio, bool segnala,
+bool ScriviDettaglioDoc(Documento& doc, bool controlla, bool blocca, bool specchio, bool segnala,
                         bool* riuscito = nullptr);
-// ScriviDocumento on the current document, without and with its rows, once its totals
-// are found sound (TotaliDocumentoSalvabili). False when the save failed: the caller must
-// not take the document as saved, and NumDocAttivo, the key and the header are left as
-// they were before the call.
-bool SalvaDocumento();
-bool SalvaDocumentoCompleto(bool controlla);
+// ScriviDocumento without and with its rows, once its totals are found sound
+// (TotaliDocumentoSalvabili). False when the save failed: the caller must not take the
+// document as saved, and its number, key and header are left as they were before the call.
+bool SalvaDocumento(Documento& doc);
+bool SalvaDocumentoCompleto(Documento& doc, bool controlla);
 
-// Creates the mirror files from the main ones when the mirror KEY is missing.
-void CreaCopieSpecchio();
+// Creates the mirror files of the document's store from the main ones when the mirror KEY
+// is missing.
+void CreaCopieSpecchio(const Documento& doc);
 // The DAT file: size of the detail file in records at the last append (0 when missing).
-int LeggiUltimaDimensioneDtt(bool specchio);
-void ScriviUltimaDimensioneDtt(int record, bool specchio);
-// Appends the current rows to the history file DSV with the save stamp; the second form
-// with the current rows already packed.
-void ScriviStoricoRighe();
-void ScriviStoricoRighe(const RigheImpaccate& righe);
+int LeggiUltimaDimensioneDtt(const Documento& doc, bool specchio);
+void ScriviUltimaDimensioneDtt(const Documento& doc, int record, bool specchio);
+// Appends the document's rows to the history file DSV with the save stamp; the second form
+// with the rows already packed.
+void ScriviStoricoRighe(const Documento& doc);
+void ScriviStoricoRighe(const Documento& doc, const RigheImpaccate& righe);
 
 // Consistency check of every store of a type over the years; risultato is set when a
 // document has damage. The summary of each year is appended to RiepilogoControlloDoc.
@@ -105,11 +108,11 @@ extern QString RiepilogoControlloDoc;
 void AzzeraStatoIODoc();
 
 // --- Interrupted saves.
-// Path of the store's in-progress mark.
-QString NomeFileSalvataggioInCorso();
-// When the mark names a document, copies it whole from the side that was not being
-// written onto the other and clears the mark. The caller holds the store's lock. False
-// when a mark was there but the document could not be copied.
-bool CompletaSalvataggioInterrotto();
+// Path of the in-progress mark of the document's store.
+QString NomeFileSalvataggioInCorso(const Documento& doc);
+// When the mark of the document's store names a document, copies it whole from the side
+// that was not being written onto the other and clears the mark. The caller holds the
+// store's lock. False when a mark was there but the document could not be copied.
+bool CompletaSalvataggioInterrotto(const Documento& doc);
 
 }  // namespace qo

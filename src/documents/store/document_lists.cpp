@@ -1,5 +1,6 @@
 #include "documents/store/document_lists.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_store_services.h"
@@ -1468,6 +1469,22 @@ QString NomeAllegatoDocCartella(const QString& cartella, const QString& estensio
   return PercorsoCompleto(cartella, NomeArchivioDoc() + QLatin1Char('-') +
                                         QString::number(NumDocAttivo) + suffisso +
                                         QLatin1Char('.') + ext);
+}
+
+QString NomeAllegatoDocCartella(const Documento& doc, const QString& cartella,
+                                const QString& estensione, int k) {
+  QString suffisso;
+  QString ext = estensione;
+  if (k == TuttiGliAllegatiDoc) {
+    suffisso = QStringLiteral("*");
+    ext = QStringLiteral("*");
+  } else if (k > 1) {
+    suffisso = QLatin1Char('_') + QString::number(k);
+  }
+  const QString archivio = PrefissoTipoDoc(doc.Tipo) + AnnoDueCifre(doc.Anno) +
+                           LetteraBollettario(doc.Bollettario) + NumArchivioDocTesto(doc.Tipo);
+  return PercorsoCompleto(cartella, archivio + QLatin1Char('-') + QString::number(doc.Numero) +
+                                        suffisso + QLatin1Char('.') + ext);
 }
 
 QString NomeFileDocumento(int copia) {

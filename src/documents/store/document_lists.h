@@ -14,6 +14,8 @@
 
 namespace qo {
 
+struct Documento;
+
 class FileStringheDoc;
 
 // --- Lists.
@@ -169,6 +171,8 @@ QString NomeFileFotoDoc(int n);
 // The wildcard copy number of NomeAllegatoDocCartella: every attachment of the document.
 constexpr int TuttiGliAllegatiDoc = -369441;
 QString NomeAllegatoDocCartella(const QString& cartella, const QString& estensione, int k);
+QString NomeAllegatoDocCartella(const Documento& doc, const QString& cartella,
+                                const QString& estensione, int k);
 QString NomeFileDocumento(int copia);
 // numeroConSpazi: the name as earlier versions made it, the number right-aligned in five places
 // with blanks, to find the files they wrote.

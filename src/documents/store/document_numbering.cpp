@@ -60,11 +60,10 @@ QString BaseNomeFileFE(const QString& nome) {
 
 // --- Last number of the store.
 
-bool ProssimoNumeroDoc() {
-  const std::optional<int> n =
-      ProssimoNumeroDoc(TipoDocAttivo, AnnoDocAttivo, BollettarioCorrente());
+bool ProssimoNumeroDoc(Documento& doc) {
+  const std::optional<int> n = ProssimoNumeroDoc(doc.Tipo, doc.Anno, doc.Bollettario);
   if (!n) return false;
-  NumDocAttivo = *n;
+  doc.Numero = *n;
   return true;
 }
 
@@ -92,65 +91,69 @@ bool ScriviNumeroNid(const QString& percorso, int numero) {
 
 }  // namespace
 
-bool ScriviUltimoNumero() {
-  if (BloccaArchivioDocEscl()) return false;
-  const bool scritto = ScriviNumeroNid(NomeFileDoc(QStringLiteral("NID"), false), NumDocAttivo);
-  SbloccaArchivioDoc();
+bool ScriviUltimoNumero(const Documento& doc) {
+  if (BloccaArchivioDocEscl(doc)) return false;
+  const bool scritto =
+      ScriviNumeroNid(NomeFileDoc(doc, QStringLiteral("NID"), false), doc.Numero);
+  SbloccaArchivioDoc(doc);
   return scritto;
 }
 
-bool AggiornaUltimoNumero() {
+bool AggiornaUltimoNumero(const Documento& doc) {
   // Read and written under one exclusive lock: another workstation that saves a higher number
   // between the read and the write would otherwise see its number moved back.
-  if (BloccaArchivioDocEscl()) return false;
-  const QString percorso = NomeFileDoc(QStringLiteral("NID"), false);
+  if (BloccaArchivioDocEscl(doc)) return false;
+  const QString percorso = NomeFileDoc(doc, QStringLiteral("NID"), false);
   const bool scritto =
-      NumDocAttivo <= LeggiNumeroNid(percorso) || ScriviNumeroNid(percorso, NumDocAttivo);
-  SbloccaArchivioDoc();
+      doc.Numero <= LeggiNumeroNid(percorso) || ScriviNumeroNid(percorso, doc.Numero);
+  SbloccaArchivioDoc(doc);
   return scritto;
 }
 
 // --- Numbers taken by other workstations.
 
-bool SaltaNumeriOccupati(bool specchio) {
+bool SaltaNumeriOccupati(Documento& doc, bool specchio) {
   platform::FileDati file;
-  if (!file.Apri(NomeFileDoc(QStringLiteral("KEY"), specchio), platform::FileDati::Modo::Lettura)) {
+  if (!file.Apri(NomeFileDoc(doc, QStringLiteral("KEY"), specchio),
+                 platform::FileDati::Modo::Lettura)) {
     platform::LeggiRisultatoIO();
     return false;
   }
   const qint64 dimensione = NumeroRecord(file, DimRecKeyDoc);
-  const int iniziale = NumDocAttivo;
+  const int iniziale = doc.Numero;
   FILEKEY_TESTFATT2f chiave;
-  while (NumDocAttivo < dimensione && LeggiChiaveRec(file, NumDocAttivo, chiave) &&
+  while (doc.Numero < dimensione && LeggiChiaveRec(file, doc.Numero, chiave) &&
          !ChiaveLibera(chiave))
-    ++NumDocAttivo;
+    ++doc.Numero;
   platform::LeggiRisultatoIO();
-  return NumDocAttivo != iniziale;
+  return doc.Numero != iniziale;
 }
 
-bool ControllaNumeroLibero(bool blocca) {
+bool ControllaNumeroLibero(Documento& doc, bool blocca) {
   if (!ModoRete) return true;
-  if (blocca && BloccaArchivioDoc()) return true;
-  const int vecchio = NumDocAttivo;
-  const bool spostato = SaltaNumeriOccupati(false);
-  if (blocca) SbloccaArchivioDoc();
+  if (blocca && BloccaArchivioDoc(doc)) return true;
+  const int vecchio = doc.Numero;
+  const bool spostato = SaltaNumeriOccupati(doc, false);
+  if (blocca) SbloccaArchivioDoc(doc);
   if (spostato)
     AvvisaTradotto(
         QStringLiteral(
             "Documento esistente. E' stato modificato il numero del nuovo documento da ") +
-        InteroInTesto(vecchio) + QStringLiteral(" a ") + InteroInTesto(NumDocAttivo));
+        InteroInTesto(vecchio) + QStringLiteral(" a ") + InteroInTesto(doc.Numero));
   return !spostato;
 }
 
-void ControllaProgressioneNumero(const FILEKEY_TESTFATT2f& nuova, bool specchio) {
-  if (specchio || ControlloProgressione != 1 || NumDocAttivo <= 1 || nuova.NumFatt <= 0) return;
+void ControllaProgressioneNumero(const Documento& doc, const FILEKEY_TESTFATT2f& nuova,
+                                 bool specchio) {
+  if (specchio || ControlloProgressione != 1 || doc.Numero <= 1 || nuova.NumFatt <= 0) return;
   platform::FileDati file;
-  if (!file.Apri(NomeFileDoc(QStringLiteral("KEY"), false), platform::FileDati::Modo::Lettura)) {
+  if (!file.Apri(NomeFileDoc(doc, QStringLiteral("KEY"), false),
+                 platform::FileDati::Modo::Lettura)) {
     platform::LeggiRisultatoIO();
     return;
   }
   FILEKEY_TESTFATT2f precedente;
-  const bool letta = LeggiChiaveRec(file, NumDocAttivo - 1, precedente);
+  const bool letta = LeggiChiaveRec(file, doc.Numero - 1, precedente);
   platform::LeggiRisultatoIO();
   file.Chiudi();
   if (letta) ControllaProgressioneNumero(nuova, precedente);
@@ -177,10 +180,6 @@ void ControllaProgressioneNumero(const FILEKEY_TESTFATT2f& nuova,
 
 QString NumeroDueCifreVuoto(int n) {
   return n == 0 ? QString() : InteroDueCifre(n);
-}
-
-void AssegnaNumeroFiscale() {
-  AssegnaNumeroFiscale(DocumentoAttivo(), NumerazioneCaricata());
 }
 
 void AssegnaNumeroFiscale(Documento& doc, const NumerazioneTipoDoc& numerazione) {
@@ -220,7 +219,7 @@ NumerazioneTipoInMemoria::~NumerazioneTipoInMemoria() {
 }
 
 NumerazioneTipoDoc NumerazioneTipo(int tipo, int serie) {
-  if (tipo == TipoDocAttivo && serie == BollettarioCorrente()) return NumerazioneCaricata();
+  if (SerieParametriCaricati(tipo, serie)) return NumerazioneCaricata();
   const QString file = NomeFileSysDoc(tipo, serie);
   if (LivelliNumerazioneInMemoria <= 0) return LeggiNumerazioneParamDoc(file, tipo, serie);
   const auto trovata = NumerazioniInMemoria.find(file);
@@ -229,17 +228,13 @@ NumerazioneTipoDoc NumerazioneTipo(int tipo, int serie) {
       .first->second;
 }
 
-void AggiornaNumeroFiscale() {
+void AggiornaNumeroFiscale(Documento& doc) {
   if (InizializzaNumero) {
-    AssegnaNumeroFiscale();
+    AssegnaNumeroFiscale(doc, NumerazioneCaricata());
   } else {
-    TestataDocAttiva.REC.NUM_FATT = 0;
-    TestataDocAttiva.REC.ALFN_FATT2.clear();
+    doc.Testata.REC.NUM_FATT = 0;
+    doc.Testata.REC.ALFN_FATT2.clear();
   }
-}
-
-QString NumeroDocStampa() {
-  return NumeroDocStampa(TestataDocAttiva.REC);
 }
 
 QString NumeroDocStampa(const Rec_TestFatt2v& t) {
@@ -249,10 +244,11 @@ QString NumeroDocStampa(const Rec_TestFatt2v& t) {
 
 // --- Checks.
 
-void ControllaBuchiNumerazione(int ultimo) {
+void ControllaBuchiNumerazione(const Documento& doc, int ultimo) {
   if (ultimo <= 0) return;
   platform::FileDati file;
-  if (!file.Apri(NomeFileDoc(QStringLiteral("KEY"), false), platform::FileDati::Modo::Lettura)) {
+  if (!file.Apri(NomeFileDoc(doc, QStringLiteral("KEY"), false),
+                 platform::FileDati::Modo::Lettura)) {
     platform::LeggiRisultatoIO();
     return;
   }
@@ -281,14 +277,14 @@ void ControllaBuchiNumerazione(int ultimo) {
                                  QStringLiteral(" N. ") + QString::number(mancante), mostra);
   if (!mostra) {
     // As the stock warning's: an unreadable type file is never written over with defaults.
-    const QString nome = NomeFileSysDoc(TipoDocAttivo);
+    const QString nome = NomeFileSysDoc(doc.Tipo);
     const bool letto = CaricaParamDoc(nome);
     ControlloBuchiNumerazione = false;
     if (letto) SalvaParamDoc(nome);
   }
 }
 
-int CercaDocumentoDuplicato(int codiceControparte, int numeroProprio, int giorno, bool fileFE,
+int CercaDocumentoDuplicato(const Documento& doc, int codiceControparte, int numeroProprio, int giorno, bool fileFE,
                             const QString& nomeFileFE, const QString& nomeDestinazione,
                             const QString& indirizzoDestinazione, const QString& cittaDestinazione,
                             const QString& nome1, const QString& nome2, const QString& numero,
@@ -296,7 +292,7 @@ int CercaDocumentoDuplicato(int codiceControparte, int numeroProprio, int giorno
   const int modo = fileFE ? 6 : CriterioDuplicatiDoc();
   if (modo < 1 || modo > 6) return 0;
   const bool suChiavi = modo == 2 || modo == 3 || (modo == 1 && !NumeroAlfanumerico);
-  if (BloccaArchivioDoc()) return 0;
+  if (BloccaArchivioDoc(doc)) return 0;
   int trovato = 0;
   platform::FileDati file;
 
@@ -304,7 +300,8 @@ int CercaDocumentoDuplicato(int codiceControparte, int numeroProprio, int giorno
     int numeroStampa = ConvertiIntero(numero);
     if (numeroStampa == 0) numeroStampa = 1;
     const int data = CodificaData31(giorno, mese, anno);
-    if (file.Apri(NomeFileDoc(QStringLiteral("KEY"), false), platform::FileDati::Modo::Lettura)) {
+    if (file.Apri(NomeFileDoc(doc, QStringLiteral("KEY"), false),
+                  platform::FileDati::Modo::Lettura)) {
       const qint64 dimensione = NumeroRecord(file, DimRecKeyDoc);
       std::vector<FILEKEY_TESTFATT2f> blocco;
       bool letto = true;
@@ -332,9 +329,10 @@ int CercaDocumentoDuplicato(int codiceControparte, int numeroProprio, int giorno
     // An empty file name is part of every name: it would make every document a duplicate.
     const bool cercabile = modo != 6 || !base.isEmpty();
     if (cercabile &&
-        file.Apri(NomeFileDoc(QStringLiteral("TST"), false), platform::FileDati::Modo::Lettura)) {
+        file.Apri(NomeFileDoc(doc, QStringLiteral("TST"), false),
+                  platform::FileDati::Modo::Lettura)) {
       const qint64 dimensione = NumeroRecord(file, DimRecTestataDoc);
-      const QString nomeStr = NomeFileStringheDoc(false);
+      const QString nomeStr = NomeFileStringheDoc(doc, false);
       FileRec_TestFatt2v letta;
       for (qint64 n = 0; n < dimensione && trovato == 0; ++n) {
         if (!LeggiTestataDoc(file, n, nomeStr, letta)) break;
@@ -366,7 +364,7 @@ int CercaDocumentoDuplicato(int codiceControparte, int numeroProprio, int giorno
   }
   platform::LeggiRisultatoIO();
   file.Chiudi();
-  SbloccaArchivioDoc();
+  SbloccaArchivioDoc(doc);
   return trovato;
 }
 

@@ -1,6 +1,5 @@
 #include "documents/store/document_records.h"
 
-#include "documents/store/document.h"
 #include "documents/store/document_totals.h"
 #include "documents/store/document_types.h"
 #include "foundation/files/file_names.h"
@@ -8,32 +7,6 @@
 #include "foundation/settings/system_settings.h"
 
 namespace qo {
-
-namespace {
-
-// The current document. Defined before the references below, in the same file, so that it
-// exists before any of them is bound.
-Documento DocumentoCorrente;
-
-}  // namespace
-
-Documento& DocumentoAttivo() {
-  return DocumentoCorrente;
-}
-
-std::int32_t& TipoDocAttivo = DocumentoCorrente.Tipo;
-std::int32_t& AnnoDocAttivo = DocumentoCorrente.Anno;
-std::int32_t& NumDocAttivo = DocumentoCorrente.Numero;
-FileRec_TestFatt2v& TestataDocAttiva = DocumentoCorrente.Testata;
-FILEKEY_TESTFATT2f& ChiaveDocAttiva = DocumentoCorrente.Chiave;
-ARTC*& RigheDocAttivo = DocumentoCorrente.Righe.Testa;
-ARTC*& UltimaRigaDocAttivo = DocumentoCorrente.Righe.Coda;
-bool& RiepilogoIvaIncompletoOk = DocumentoCorrente.RiepilogoIvaIncompleto;
-
-void AzzeraStatoDocumentoAttivo() {
-  LiberaRigheDoc();
-  DocumentoCorrente = Documento();
-}
 
 namespace {
 
@@ -47,34 +20,9 @@ void ScriviAvvisoTipo(const QString& variante, int tipo, const QString& fallback
 
 }  // namespace
 
-bool TipoDocInInsieme(const InsiemeTipiDoc& insieme) {
-  if (TipoDocAttivo < 0 || TipoDocAttivo > 255) return false;
-  return insieme.bit.test(static_cast<std::size_t>(TipoDocAttivo));
-}
-
-bool DocDiVendita() {
-  return DocDiVendita(TipoDocAttivo);
-}
-bool DocDiAcquisto() {
-  return DocDiAcquisto(TipoDocAttivo);
-}
-bool DocEmesso() {
-  return DocEmesso(TipoDocAttivo);
-}
-bool DocTipoFattura() {
-  return DocTipoFattura(TipoDocAttivo);
-}
-
-QString SiglaTipoDoc() {
-  return SiglaTipoDoc(TipoDocAttivo);
-}
-
-QChar LetteraTipoDoc() {
-  return LetteraTipoDoc(TipoDocAttivo);
-}
-
-int BaseBloccoTipoDoc() {
-  return BaseBloccoTipoDoc(TipoDocAttivo);
+bool TipoDocInInsieme(int tipo, const InsiemeTipiDoc& insieme) {
+  if (tipo < 0 || tipo > 255) return false;
+  return insieme.bit.test(static_cast<std::size_t>(tipo));
 }
 
 int AvvisoTipoNonCorrispondente(int n, int tipo) {
@@ -90,18 +38,6 @@ QChar AvvisoTipoNonCorrispondenteLettera(QChar c, int tipo) {
 QString AvvisoTipoNonCorrispondenteTesto(const QString& s, int tipo) {
   ScriviAvvisoTipo(QStringLiteral("T3="), tipo, QStringLiteral("s=") + s);
   return s;
-}
-
-int AvvisoTipoNonCorrispondente(int n) {
-  return AvvisoTipoNonCorrispondente(n, TipoDocAttivo);
-}
-
-QChar AvvisoTipoNonCorrispondenteLettera(QChar c) {
-  return AvvisoTipoNonCorrispondenteLettera(c, TipoDocAttivo);
-}
-
-QString AvvisoTipoNonCorrispondenteTesto(const QString& s) {
-  return AvvisoTipoNonCorrispondenteTesto(s, TipoDocAttivo);
 }
 
 void AzzeraRecRiga(Rec_DettFatt2v& rec) {

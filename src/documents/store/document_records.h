@@ -1,8 +1,9 @@
 #pragma once
 
 // The in-memory shapes of the document store: the header, key and row records, the row
-// list, the document type codes with their sets, the current-document globals and the
-// saved contexts; with the routines on type codes, numbering series, contexts and rows.
+// list, the document type codes with their sets and the saved contexts; with the routines
+// on type codes, numbering series, contexts and rows. The editor's current document and its
+// globals are in current_document.h.
 //
 // Arrays that the documents number from 1 (VAT summary lines 1..4, extra row fields
 // 1..12, questions 1..33) are ArrayDa1: index 0 exists but is never used, so that
@@ -287,21 +288,7 @@ inline const InsiemeTipiDoc TipiDocFatture{1, 5};  // credit notes, e-invoice da
 inline const InsiemeTipiDoc TipiDocDdt{2, 6};      // return notes
 inline const InsiemeTipiDoc TipiDocOrdiniPreventivi{3, 4, 7};
 
-// --- Current document ----------------------------------------------------------------
-
-// The parts of the current document (DocumentoAttivo(), documents/store/document.h), by the
-// names the rest of the program uses; each refers to the member of that one value.
-extern std::int32_t& TipoDocAttivo;  // type code; 4 at start
-extern std::int32_t& AnnoDocAttivo;  // year
-extern std::int32_t& NumDocAttivo;   // document number
-extern FileRec_TestFatt2v& TestataDocAttiva;
-extern FILEKEY_TESTFATT2f& ChiaveDocAttiva;
-extern ARTC*& RigheDocAttivo;       // head of the row list
-extern ARTC*& UltimaRigaDocAttivo;  // tail of the row list
-// Puts the current document back to its start values and frees its rows
-// (AzzeraStatoDocumentiAzienda calls it); a global added to document_records.cpp gets its start
-// value there too.
-void AzzeraStatoDocumentoAttivo();
+// --- Current series ------------------------------------------------------------------
 
 // Current series of each series slot (stored as given; readers clamp it to 0..11). The
 // number of series and the default series of each slot are NumBollettari and
@@ -331,21 +318,9 @@ struct RecParamDocAus {
 
 // --- Type codes (document_records.cpp) ---------------------------------------------
 
-bool TipoDocInInsieme(const InsiemeTipiDoc& insieme);
-bool DocDiVendita();
-bool DocDiAcquisto();
-bool DocEmesso();
-bool DocTipoFattura();
-// Two-letter file code of the current type ("FT", "DT", "OC", "PR", "FF", "DF", "OF").
-QString SiglaTipoDoc();
-// One-letter tag of the current type.
-QChar LetteraTipoDoc();
-// First lock slot of the current type in the shared lock file.
-int BaseBloccoTipoDoc();
-// Append the wrong-type line to the debug-messages file and return the fallback.
-int AvvisoTipoNonCorrispondente(int n);
-QChar AvvisoTipoNonCorrispondenteLettera(QChar c);
-QString AvvisoTipoNonCorrispondenteTesto(const QString& s);
+// The type is one of the set (a code outside 0..255 is in none). The predicates and codes of
+// a type are in document_types.h.
+bool TipoDocInInsieme(int tipo, const InsiemeTipiDoc& insieme);
 // Clear a row node (every field zero, empty or null; IVA3 the default VAT rate).
 void AzzeraRiga(ARTC& riga);
 void AzzeraRecRiga(Rec_DettFatt2v& rec);
@@ -391,15 +366,8 @@ void DataCompetenzaDoc(const Rec_TestFatt2v& testata, int& giorno, int& mese, in
 
 // --- Rows (document_rows.cpp) ---------------------------------------------------------
 
-void InserisciRigaInTesta(ARTC* riga);
-void AccodaRiga(ARTC* riga);
-void InserisciPrimaDellUltima(ARTC* riga);
-void InserisciRigaDescrizioneInTesta(const QString& testo);
-void AccodaRigaDescrizione(const QString& testo);
-void EliminaRiga(ARTC*& riga);
-void LiberaRigheDoc();
+// The row routines on a document's rows are in document.h (RigheDocumento).
 void LiberaListaRighe(ARTC*& testa);
-int ContaRighe();
 int ContaNodi(const ARTC* primo);
 int ContaRigheConCodice(const ARTC* primo);
 
@@ -414,25 +382,16 @@ void CalcolaImportoRiga(ARTC& riga);
 // rec), its links kept: a text already sharing rec's characters is not copied again, so that
 // a list refreshed from rows that did not change costs no allocation.
 void RinnovaRiga(ARTC& riga, const Rec_DettFatt2v& rec);
-double SommaQuantitaRighe();
-double SommaColonnaAggRighe(int n);
 double SommaColliRighe(const ARTC* primo);
-void AzzeraRifDistintaRighe(bool mantieni);
-void AzzeraRaggruppamentoRighe();
-void InvertiQuantitaNotaCredito();
-void OrdinaRigheDescrizioni(int modo);
-void CodiciSenzaSuffissoRighe();
 int NumeroColli(const QString& quantita, const QString& perCollo);
 QString TestoColli(const QString& quantita, const QString& perCollo);
 QString QuantitaDaColli(const QString& colli, const QString& perCollo, const QString& predefinito);
 
-bool ControllaIvaZeroRighe();
-bool ControllaTabellaIvaRighe();
-
 // Strings file of a row file: the name with its last character replaced by "w".
 QString NomeFileStrRighe(const QString& nomeFile);
-bool SalvaRigheSuFile(const QString& nomeFile, bool accoda);
-bool CaricaRigheDaFile(const QString& nomeFile);
 QString NomeFileAppunti();
 
 }  // namespace qo
+
+// The editor's forms on its current document.
+#include "documents/store/current_document.h"

@@ -68,17 +68,11 @@ void InserisciRigaInTesta(RigheDocumento& righe, ARTC* riga) {
   if (righe.Coda == nullptr) righe.Coda = riga;
 }
 
-void InserisciRigaInTesta(ARTC* riga) {
-  InserisciRigaInTesta(DocumentoAttivo().Righe, riga);
-}
 
 void AccodaRiga(RigheDocumento& righe, ARTC* riga) {
   if (riga != nullptr) righe.AccodaNodo(riga);
 }
 
-void AccodaRiga(ARTC* riga) {
-  AccodaRiga(DocumentoAttivo().Righe, riga);
-}
 
 void InserisciPrimaDellUltima(RigheDocumento& righe, ARTC* riga) {
   if (riga == nullptr) return;
@@ -98,9 +92,6 @@ void InserisciPrimaDellUltima(RigheDocumento& righe, ARTC* riga) {
   if (righe.Testa == ultima) righe.Testa = riga;
 }
 
-void InserisciPrimaDellUltima(ARTC* riga) {
-  InserisciPrimaDellUltima(DocumentoAttivo().Righe, riga);
-}
 
 namespace {
 
@@ -117,17 +108,11 @@ void InserisciRigaDescrizioneInTesta(RigheDocumento& righe, const QString& testo
   InserisciRigaInTesta(righe, NuovaRigaDescrizione(testo));
 }
 
-void InserisciRigaDescrizioneInTesta(const QString& testo) {
-  InserisciRigaDescrizioneInTesta(DocumentoAttivo().Righe, testo);
-}
 
 void AccodaRigaDescrizione(RigheDocumento& righe, const QString& testo) {
   righe.AccodaNodo(NuovaRigaDescrizione(testo));
 }
 
-void AccodaRigaDescrizione(const QString& testo) {
-  AccodaRigaDescrizione(DocumentoAttivo().Righe, testo);
-}
 
 void EliminaRiga(RigheDocumento& righe, ARTC*& riga) {
   if (riga == nullptr) return;
@@ -139,9 +124,6 @@ void EliminaRiga(RigheDocumento& righe, ARTC*& riga) {
   riga = nullptr;
 }
 
-void EliminaRiga(ARTC*& riga) {
-  EliminaRiga(DocumentoAttivo().Righe, riga);
-}
 
 void LiberaListaRighe(ARTC*& testa) {
   while (testa != nullptr) {
@@ -151,9 +133,6 @@ void LiberaListaRighe(ARTC*& testa) {
   }
 }
 
-void LiberaRigheDoc() {
-  DocumentoAttivo().Righe.Libera();
-}
 
 int ContaNodi(const ARTC* primo) {
   int n = 0;
@@ -161,9 +140,6 @@ int ContaNodi(const ARTC* primo) {
   return n;
 }
 
-int ContaRighe() {
-  return DocumentoAttivo().Righe.Conta();
-}
 
 int ContaRigheConCodice(const ARTC* primo) {
   int n = 0;
@@ -271,13 +247,7 @@ double SommaColonnaAggRighe(const RigheDocumento& righe, int n) {
   return somma;
 }
 
-double SommaQuantitaRighe() {
-  return SommaQuantitaRighe(DocumentoAttivo().Righe);
-}
 
-double SommaColonnaAggRighe(int n) {
-  return SommaColonnaAggRighe(DocumentoAttivo().Righe, n);
-}
 
 double SommaColliRighe(const ARTC* primo) {
   double somma = 0.0;
@@ -295,21 +265,12 @@ void AzzeraRifDistintaRighe(RigheDocumento& righe, bool mantieni) {
   }
 }
 
-void AzzeraRifDistintaRighe(bool mantieni) {
-  AzzeraRifDistintaRighe(DocumentoAttivo().Righe, mantieni);
-}
 
 void AzzeraRaggruppamentoRighe(RigheDocumento& righe) {
   for (ARTC& r : righe) r.ArtcRaggrOk = false;
 }
 
-void AzzeraRaggruppamentoRighe() {
-  AzzeraRaggruppamentoRighe(DocumentoAttivo().Righe);
-}
 
-void InvertiQuantitaNotaCredito() {
-  InvertiQuantitaNotaCredito(DocumentoAttivo().Righe);
-}
 
 void InvertiQuantitaNotaCredito(RigheDocumento& righe) {
   int negative = 0;
@@ -328,9 +289,6 @@ void InvertiQuantitaNotaCredito(RigheDocumento& righe) {
   }
 }
 
-void OrdinaRigheDescrizioni(int modo) {
-  OrdinaRigheDescrizioni(DocumentoAttivo().Righe, modo);
-}
 
 void OrdinaRigheDescrizioni(RigheDocumento& righe, int modo) {
   if (modo != 2 && modo != 3) return;
@@ -361,9 +319,6 @@ void CodiciSenzaSuffissoRighe(RigheDocumento& righe) {
   }
 }
 
-void CodiciSenzaSuffissoRighe() {
-  CodiciSenzaSuffissoRighe(DocumentoAttivo().Righe);
-}
 
 int NumeroColli(const QString& quantita, const QString& perCollo) {
   if (Vuoto(quantita) && Vuoto(perCollo)) return 0;
@@ -402,9 +357,6 @@ QString QuantitaDaColli(const QString& colli, const QString& perCollo, const QSt
 
 // --- Checks before saving ---------------------------------------------------------------
 
-bool ControllaIvaZeroRighe() {
-  return ControllaIvaZeroRighe(DocumentoAttivo().Righe);
-}
 
 bool ControllaIvaZeroRighe(RigheDocumento& righe) {
   if (!AvvisoIvaZeroOk) return true;
@@ -428,9 +380,6 @@ bool ControllaIvaZeroRighe(RigheDocumento& righe) {
   return true;
 }
 
-bool ControllaTabellaIvaRighe() {
-  return ControllaTabellaIvaRighe(DocumentoAttivo().Righe);
-}
 
 bool ControllaTabellaIvaRighe(const RigheDocumento& righe) {
   if (ArchivioArticoli == nullptr) return true;
@@ -464,9 +413,6 @@ QString NomeFileStrRighe(const QString& nomeFile) {
   return s;
 }
 
-bool SalvaRigheSuFile(const QString& nomeFile, bool accoda) {
-  return SalvaRigheSuFile(DocumentoAttivo().Righe, nomeFile, accoda);
-}
 
 bool SalvaRigheSuFile(const RigheDocumento& righe, const QString& nomeFile, bool accoda) {
   if (nomeFile.isEmpty()) return false;
@@ -508,9 +454,6 @@ bool SalvaRigheSuFile(const RigheDocumento& righe, const QString& nomeFile, bool
   return ok;
 }
 
-bool CaricaRigheDaFile(const QString& nomeFile) {
-  return CaricaRigheDaFile(DocumentoAttivo().Righe, nomeFile);
-}
 
 bool CaricaRigheDaFile(RigheDocumento& righe, const QString& nomeFile) {
   if (nomeFile.isEmpty() || !platform::EsisteFile(nomeFile)) return false;

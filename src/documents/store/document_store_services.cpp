@@ -41,8 +41,4 @@ QString SottotipoDoc(const Rec_TestFatt2v& t, int tipo) {
   }
 }
 
-QString SottotipoDocXml() {
-  return SottotipoDoc(TestataDocAttiva.REC, TipoDocAttivo);
-}
-
 }  // namespace qo

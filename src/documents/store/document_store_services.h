@@ -14,7 +14,8 @@ struct Rec_TestFatt2v;
 // 10 and "F" for the others; "D", "C", "Q", "H", "E", "B" for types 2, 3, 4, 6, 7 and 30;
 // empty for any other type.
 QString SottotipoDoc(const Rec_TestFatt2v& t, int tipo);
-// The letter of the current document.
-QString SottotipoDocXml();
 
 }  // namespace qo
+
+// The editor's forms on its current document.
+#include "documents/store/current_document.h"

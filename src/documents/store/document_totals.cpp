@@ -387,36 +387,6 @@ bool TotaliDocumentoSalvabili(const Documento& doc) {
   return false;
 }
 
-// --- The same on the current document.
-
-bool ScontoForfettarioAttivo() {
-  return ScontoForfettarioAttivo(TestataDocAttiva.REC);
-}
-void CalcolaTotaliDocumento() {
-  CalcolaTotaliDocumento(DocumentoAttivo());
-}
-double ImportoIvaLinea(int i) {
-  return ImportoIvaLinea(TestataDocAttiva.REC, i);
-}
-double ImportoRiepilogoIva(int i) {
-  return ImportoRiepilogoIva(TestataDocAttiva.REC, i);
-}
-double FattoreScontiTestata() {
-  return FattoreScontiTestata(TestataDocAttiva.REC);
-}
-void ConvertiConaiPre2019() {
-  ConvertiConaiPre2019(TestataDocAttiva.REC);
-}
-double ContributoDetratto() {
-  return ContributoDetratto(TestataDocAttiva.REC);
-}
-void ControllaImportiNegativi() {
-  ControllaImportiNegativi(DocumentoAttivo());
-}
-bool TotaliDocumentoSalvabili() {
-  return TotaliDocumentoSalvabili(DocumentoAttivo());
-}
-
 int TipoBloccoTotali(bool bloccati, bool centesimoIva, bool centesimoAssegnato) {
   if (bloccati) return 1;
   if (centesimoIva) return centesimoAssegnato ? 2 : 3;
@@ -567,7 +537,6 @@ void AzzeraCacheAliquotaIva() {
 }
 
 void AzzeraStatoTotaliDoc() {
-  RiepilogoIvaIncompletoOk = false;
   ImportoCodiciIvaNegativi = 0.0;
   ImportoEsenteRitenuta = 0.0;
   ImportoEsenteContributi = 0.0;

@@ -16,13 +16,6 @@ struct Rec_TestFatt2v;
 
 namespace qo {
 
-// Set by every computation of the totals of the current document that had to drop an
-// amount because its VAT code found no free line among the four of the summary; cleared
-// when a computation adds every amount. While it is set the totals are wrong, and the
-// document must not be saved or output (TotaliDocumentoSalvabili). It refers to the
-// current document's Documento::RiepilogoIvaIncompleto.
-extern bool& RiepilogoIvaIncompletoOk;
-
 // Accumulated by AggiungiImportoIva during a computation: the amounts of negative VAT
 // codes, the amounts exempt from withholding (codes 200..299, 400..499) and from
 // contributions (300..499), and whether any code of 200..499 was met.
@@ -61,17 +54,6 @@ void ControllaImportiNegativi(const Documento& doc);
 // dropped an amount (Documento::RiepilogoIvaIncompleto): the save and the output call it.
 bool TotaliDocumentoSalvabili(const Documento& doc);
 
-// The same on the current document.
-bool ScontoForfettarioAttivo();
-void CalcolaTotaliDocumento();
-double ImportoIvaLinea(int i);
-double ImportoRiepilogoIva(int i);
-double FattoreScontiTestata();
-void ConvertiConaiPre2019();
-double ContributoDetratto();
-void ControllaImportiNegativi();
-bool TotaliDocumentoSalvabili();
-
 // The header's total-lock code (TpBloccaTot): 1 totals locked; else 2 with the cent on the VAT
 // when the last total assignment put it there, 3 with the cent on the VAT otherwise; 0 none.
 int TipoBloccoTotali(bool bloccati, bool centesimoIva, bool centesimoAssegnato);
@@ -109,3 +91,6 @@ QString TestoAliquotaIva(double codice);
 double ValoreAliquotaIva(double codice);
 
 }  // namespace qo
+
+// The editor's forms on its current document.
+#include "documents/store/current_document.h"

@@ -91,10 +91,6 @@ int TipoCodiceSpeciale(const QString& codice) {
   return 0;
 }
 
-bool ApplicaRigheNoteInterne() {
-  return ApplicaRigheNoteInterne(DocumentoAttivo());
-}
-
 bool ApplicaRigheNoteInterne(Documento& doc) {
   bool trovate = false;
   for (ARTC* riga = doc.Righe.Testa; riga != nullptr; riga = riga->Pasucc) {
@@ -140,11 +136,6 @@ int CampoRiepilogoVuoti(int tipo) {
   return vendita ? 74 : 54;
 }
 
-QString ElencoOrdiniCitati() {
-  OrdiniCitatiDoc = ElencoOrdiniCitati(DocumentoAttivo().Righe);
-  return OrdiniCitatiDoc;
-}
-
 QString ElencoOrdiniCitati(const RigheDocumento& righe) {
   QString elenco;
   for (const ARTC& riga : righe) {
@@ -182,10 +173,6 @@ void AssociaCodiceFornitoreArticolo(const QString& codice) {
 QString PrefissoCodiciFornitore(int tipo, const RecArchivio* archivio) {
   if (!DocDiAcquisto(tipo) || archivio == nullptr || !CampoAttivoValido(archivio, 51)) return {};
   return LeggiCampoElementoNumPulito(archivio, archivio->PElemtr, 51);
-}
-
-void AggiungiPrefissoCodici(const QString& prefisso) {
-  AggiungiPrefissoCodici(DocumentoAttivo().Righe, prefisso);
 }
 
 void AggiungiPrefissoCodici(RigheDocumento& righe, const QString& prefisso) {

@@ -50,23 +50,20 @@ int TipoCodiceSpeciale(const QString& codice);
 // Every internal-note row is made a bare note (no VAT, no quantity; code, description and
 // additional column 6 kept); one whose description reads "SET-DAn=text" sets answer n of the
 // header. True when there was any internal-note row.
-bool ApplicaRigheNoteInterne();
 bool ApplicaRigheNoteInterne(Documento& doc);
 bool RigaCauzioni(const QString& testo);
 bool RigaResi(const QString& testo);
 // The counterpart's field of the returnable-containers table (74 customers, 54 suppliers)
 // while the type keeps the containers summary and the registry has the table; 0 otherwise.
 int CampoRiepilogoVuoti(int tipo);
-// Fills OrdiniCitatiDoc from the rows and returns it.
-QString ElencoOrdiniCitati();
-// The same text of a document's rows (OrdiniCitatiDoc is left alone).
+// The orders the rows of a document cite (OrdiniCitatiDoc, which the editor's form on its
+// current document fills, is left alone here).
 QString ElencoOrdiniCitati(const RigheDocumento& righe);
 // Stores the code among the supplier codes (field 14) of the first selected article.
 void AssociaCodiceFornitoreArticolo(const QString& codice);
 // The supplier's article-code prefix (field 51 of its current record), purchase types only.
 QString PrefissoCodiciFornitore(int tipo, const RecArchivio* archivio);
 // Every row's code (trimmed, when not blank) gets the prefix.
-void AggiungiPrefissoCodici(const QString& prefisso);
 void AggiungiPrefissoCodici(RigheDocumento& righe, const QString& prefisso);
 // What a receipt prints for the row (description, code or the article's short description).
 QString TestoRigaScontrino(const ARTC* riga);
@@ -78,3 +75,6 @@ bool UmConSecondaFormula(const QString& unita);
 QString DescrizioneConColonneAgg(const ARTC* riga);
 
 }  // namespace qo
+
+// The editor's forms on its current document.
+#include "documents/store/current_document.h"

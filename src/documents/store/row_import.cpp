@@ -420,16 +420,16 @@ RisultatoImportRighe ImportaDettaglioDaFile(RigheDocumento& righe, const QString
     AccodaRiga(righe, nodo.release());
     ++risultato.righeAggiunte;
   }
-  GestisciFileImportato(ImportaDettDopo, file);
+  GestisciFileImportato(c.tipo, ImportaDettDopo, file);
   return risultato;
 }
 
-bool ImportaDettaglioDaFile(const QString& file, const QString& separatore,
+bool ImportaDettaglioDaFile(Documento& doc, const QString& file, const QString& separatore,
                             const QString& qualificatore, double sconto1, int codifica,
                             int listino, int sconto2, int sconto3, int modoSconto,
                             int tipoSconto, bool vendita, bool scontiSommati) {
   ContestoImportRighe c;
-  c.tipo = DocumentoAttivo().Tipo;
+  c.tipo = doc.Tipo;
   c.separatore = separatore;
   c.qualificatore = qualificatore;
   c.sconto1 = sconto1;
@@ -442,11 +442,11 @@ bool ImportaDettaglioDaFile(const QString& file, const QString& separatore,
   c.vendita = vendita;
   c.scontiSommati = scontiSommati;
   if (!vendita) c.prefissoCodici = PrefissoCodiciFornitore(c.tipo, ArchivioFornitori);
-  return ImportaDettaglioDaFile(DocumentoAttivo().Righe, file, c).esito ==
+  return ImportaDettaglioDaFile(doc.Righe, file, c).esito ==
          EsitoImportRighe::Nessuno;
 }
 
-void GestisciFileImportato(int operazione, const QString& file) {
+void GestisciFileImportato(int tipo, int operazione, const QString& file) {
   switch (operazione) {
     case 1:
       if (!QFile::remove(file))
@@ -461,7 +461,7 @@ void GestisciFileImportato(int operazione, const QString& file) {
                        QStringLiteral("non può essere cancellato"));
       break;
     case 3:
-      if (!ArchiviaFileImportato(file, true))
+      if (!ArchiviaFileImportato(tipo, file, true))
         ErroreTreParti(QStringLiteral("Il file"), QStringLiteral(" \"") + file + QStringLiteral("\" "),
                        QStringLiteral("non può essere spostato nell'archivio storico"));
       break;

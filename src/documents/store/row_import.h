@@ -17,6 +17,7 @@
 namespace qo {
 
 class RigheDocumento;
+struct Documento;
 
 // Number of row fields of the map (code, description, quantity, price, VAT, unit, the three
 // discounts, packages, the twelve additional columns).
@@ -61,15 +62,15 @@ struct RisultatoImportRighe {
 // file is then handled by ImportaDettDopo (GestisciFileImportato) only when rows were read.
 RisultatoImportRighe ImportaDettaglioDaFile(RigheDocumento& righe, const QString& file,
                                            const ContestoImportRighe& contesto);
-// The same on the current document's rows, arguments in the order of the callers.
-bool ImportaDettaglioDaFile(const QString& file, const QString& separatore,
+// The same on a document's rows (of its type), arguments in the order of the callers.
+bool ImportaDettaglioDaFile(Documento& doc, const QString& file, const QString& separatore,
                             const QString& qualificatore, double sconto1, int codifica,
                             int listino, int sconto2, int sconto3, int modoSconto,
                             int tipoSconto, bool vendita, bool scontiSommati);
 
 // After an import: 3 moves the file to the history folder, 1 deletes it, 2 asks first, 0
 // nothing.
-void GestisciFileImportato(int operazione, const QString& file);
+void GestisciFileImportato(int tipo, int operazione, const QString& file);
 
 // The fields of one delimited line (separator empty: tab). With a qualifier a field that
 // starts with it runs to the closing one; without, a field that starts with a double quote
@@ -79,3 +80,6 @@ QStringList CampiRigaImport(const QString& riga, const QString& separatore,
                             const QString& qualificatore);
 
 }  // namespace qo
+
+// The editor's forms on its current document.
+#include "documents/store/current_document.h"

@@ -143,19 +143,11 @@ QString PrefissoTipoDoc(int tipo) {
   return SiglaTipoDoc(tipo) + QLatin1Char('_');
 }
 
-QString PrefissoTipoDoc() {
-  return PrefissoTipoDoc(TipoDocAttivo);
-}
-
 QString NumArchivioDocTesto(int tipo) {
   if (DocDiAcquisto(tipo)) {
     return QString::number(ArchivioFornitori ? ArchivioFornitori->NUMARCH : 2);
   }
   return QString::number(ArchivioClienti ? ArchivioClienti->NUMARCH : 1);
-}
-
-QString NumArchivioDocTesto() {
-  return NumArchivioDocTesto(TipoDocAttivo);
 }
 
 QString NomeFileDoc(int tipo, int anno, int serie, const QString& estensione, bool specchio) {
@@ -166,12 +158,12 @@ QString NomeFileDoc(int tipo, int anno, int serie, const QString& estensione, bo
   return PercorsoCompleto(DirArchivi, nome);
 }
 
-QString NomeFileDoc(const QString& estensione, bool specchio) {
-  return NomeFileDoc(TipoDocAttivo, AnnoDocAttivo, BollettarioCorrente(), estensione, specchio);
+QString NomeFileDoc(const Documento& doc, const QString& estensione, bool specchio) {
+  return NomeFileDoc(doc.Tipo, doc.Anno, doc.Bollettario, estensione, specchio);
 }
 
-QString NomeFileStringheDoc(bool specchio) {
-  return NomeFileDoc(QStringLiteral("STR"), specchio);
+QString NomeFileStringheDoc(const Documento& doc, bool specchio) {
+  return NomeFileDoc(doc, QStringLiteral("STR"), specchio);
 }
 
 // --- Keys.
@@ -191,10 +183,6 @@ FILEKEY_TESTFATT2f ChiaveDocAzzerata() {
   k.Filler[0] = 21;
   for (int i = 1; i < 22; ++i) k.Filler[i] = ' ';
   return k;
-}
-
-void AzzeraChiaveDoc() {
-  ChiaveDocAttiva = ChiaveDocAzzerata();
 }
 
 bool ChiaveLibera(const FILEKEY_TESTFATT2f& chiave) {
@@ -624,14 +612,15 @@ bool LeggiTestataDoc(FileDati& file, qint64 n, const QString& nomeFileStr,
 }
 
 bool ScriviTestataRec(FileDati& file, qint64 n, FileRec_TestFatt2v& testata,
-                      const QString& nomeFileStr, std::int32_t primoCatena) {
+                      const QString& nomeFileStr, std::int32_t primoCatena,
+                      std::int32_t proprietario) {
   QByteArray b;
   QByteArray overflow;
   ImpaccaTestataByte(testata.REC, b, overflow);
   std::int32_t primo = primoCatena;
   // When the overflow cannot be written the stored header stays as it was.
   FileStringheDoc stringhe(nomeFileStr, true);
-  bool ok = ScriviTestoCatenaByte(stringhe, primo, NumDocAttivo, 0, overflow);
+  bool ok = ScriviTestoCatenaByte(stringhe, primo, proprietario, 0, overflow);
   ok = ok && stringhe.ScriviTenuti();
   ok = stringhe.Chiudi() && ok;
   if (!ok) return false;

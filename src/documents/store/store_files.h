@@ -29,6 +29,8 @@
 
 namespace qo {
 
+struct Documento;
+
 // --- Record sizes and limits.
 constexpr int DimRecKeyDoc = 50;
 constexpr int DimRecTestataDoc = 5126;
@@ -58,20 +60,18 @@ inline const QString MarcatoreTestoTestata = QStringLiteral("#$*!");
 
 // --- File names.
 // The type's file code and "_" ("FT_").
-QString PrefissoTipoDoc();
 QString PrefissoTipoDoc(int tipo);
 // The archive number of the counterpart registry (suppliers for purchase types, else
 // customers) as plain decimal text.
-QString NumArchivioDocTesto();
 QString NumArchivioDocTesto(int tipo);
 // Full path of a store file in the archives folder: prefix, two-digit year, series letter,
 // archive number, "." and the extension, whose third letter becomes "_" for the mirror.
 // The first form names a file of the store of a type, year and series; the second one of
-// the current store.
+// the store of a document (its type, year and series).
 QString NomeFileDoc(int tipo, int anno, int serie, const QString& estensione, bool specchio);
-QString NomeFileDoc(const QString& estensione, bool specchio);
-// Strings file of a store file (the TST or DTT of the same side).
-QString NomeFileStringheDoc(bool specchio);
+QString NomeFileDoc(const Documento& doc, const QString& estensione, bool specchio);
+// Strings file of the store of a document (the TST or DTT of the same side).
+QString NomeFileStringheDoc(const Documento& doc, bool specchio);
 
 // --- The strings file of one read or save: opened at the first chain that needs it, then
 // kept, its blocks read once and its writes held (FileStringheDoc::ScriviTenuti writes
@@ -100,7 +100,6 @@ class FileStringheDoc {
 // --- Keys.
 // The cleared key: numbers 0, flags 0, STATO1 'A', no header or rows, counterpart -1.
 FILEKEY_TESTFATT2f ChiaveDocAzzerata();
-void AzzeraChiaveDoc();  // ChiaveDocAttiva = ChiaveDocAzzerata()
 // A free slot: counterpart negative or STATO1 'A' or 'V'.
 bool ChiaveLibera(const FILEKEY_TESTFATT2f& chiave);
 QByteArray ImpaccaChiave(const FILEKEY_TESTFATT2f& chiave);  // 50 bytes
@@ -152,14 +151,17 @@ void SpacchettaTestataCampi(const char* record, const CampiTestoTestata& campi,
                             FileStringheDoc* stringhe, FileRec_TestFatt2v& testata);
 
 // Reads the header at record n of an open TST file; an empty strings-file name means the
-// current store's main STR. False when the record lies beyond the end.
+// main STR of the editor's current store (NomeFileStringheDoc(false)). False when the record
+// lies beyond the end.
 bool LeggiTestataDoc(platform::FileDati& file, qint64 n, const QString& nomeFileStr,
                      FileRec_TestFatt2v& testata, bool* catenaDanneggiata = nullptr);
-// Packs the header, writes its overflow chain (owner NumDocAttivo, second owner 0) from
-// the chain at primoCatena (the stored record's, so that each side reuses its own), stores
-// the chain's first record in the header's RecInz3 and writes the record at n.
+// Packs the header, writes its overflow chain (owner proprietario, the number of the
+// document it belongs to; second owner 0) from the chain at primoCatena (the stored record's,
+// so that each side reuses its own), stores the chain's first record in the header's RecInz3
+// and writes the record at n.
 bool ScriviTestataRec(platform::FileDati& file, qint64 n, FileRec_TestFatt2v& testata,
-                      const QString& nomeFileStr, std::int32_t primoCatena);
+                      const QString& nomeFileStr, std::int32_t primoCatena,
+                      std::int32_t proprietario);
 
 // --- Rows.
 // The packed row text (at most 162 characters, each one byte once stored) and its overflow.

@@ -1006,7 +1006,8 @@ TEST_F(IndiceDuplicatiTest, EveryCriterionGivesWhatTheStoreScanGives) {
               d.codice, d.proprio, d.giorno, d.fileFE, QString::fromLatin1(d.file), QStringLiteral("Cartoleria"),
               QStringLiteral("VIA PO 2"), QStringLiteral("TORINO"), QString::fromLatin1(d.nome1), QString(),
               QString::fromLatin1(d.numero), d.mese, 2024);
-          const int atteso = std::apply(CercaDocumentoDuplicato, argomenti);
+          const int atteso =
+              std::apply([](auto... a) { return CercaDocumentoDuplicato(a...); }, argomenti);
           const int trovato = std::apply(
               [&](auto... a) { return indice.Cerca(a...); }, argomenti);
           EXPECT_EQ(trovato, atteso);

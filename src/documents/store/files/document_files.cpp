@@ -1,5 +1,6 @@
 #include "documents/store/files/document_files.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
@@ -29,29 +30,35 @@ namespace qo {
 
 namespace {
 
-QString NomeNota(const QString& corpo) {
-  return PercorsoArchivi(QStringLiteral("Nota_") + PrefissoTipoDoc() + corpo);
+QString NomeNota(int tipo, const QString& corpo) {
+  return PercorsoArchivi(QStringLiteral("Nota_") + PrefissoTipoDoc(tipo) + corpo);
+}
+
+// The store's name part of a document's files: two-digit year, series letter, archive number.
+QString AnnoSerieArchivio(const Documento& doc) {
+  return AnnoDueCifre(doc.Anno) + LetteraBollettario(doc.Bollettario) +
+         NumArchivioDocTesto(doc.Tipo);
 }
 
 }  // namespace
 
-QString NomeFileNotaDoc() {
-  return NomeNota(AnnoDueCifre(AnnoDocAttivo) + CarattereBollettario() + NumArchivioDocTesto() +
-                  QLatin1Char('_') + QString::number(NumDocAttivo) + QStringLiteral(".rtf"));
+QString NomeFileNotaDoc(const Documento& doc) {
+  return NomeNota(doc.Tipo, AnnoSerieArchivio(doc) + QLatin1Char('_') +
+                                QString::number(doc.Numero) + QStringLiteral(".rtf"));
 }
 
-QString NomeFileFirmaDoc(int numero) {
-  const QString nome = QStringLiteral("Frm_") + PrefissoTipoDoc() + AnnoDueCifre(AnnoDocAttivo) +
-                       CarattereBollettario() + NumArchivioDocTesto() + QLatin1Char('_') +
+QString NomeFileFirmaDoc(const Documento& doc, int numero) {
+  const QString nome = QStringLiteral("Frm_") + PrefissoTipoDoc(doc.Tipo) +
+                       AnnoSerieArchivio(doc) + QLatin1Char('_') +
                        QStringLiteral("%1").arg(numero, 7, 10, QLatin1Char('0')) +
                        QStringLiteral(".jpg");
   return PercorsoCompleto(PercorsoCompleto(DirDati, QLatin1Char('d') + QString::number(numero % 10)),
                           nome);
 }
 
-QString NomeFileNotaDefault() {
-  return NomeNota(QLatin1Char('_') + QString(CarattereBollettario()) +
-                  QStringLiteral("_Default.rtf"));
+QString NomeFileNotaDefault(const Documento& doc) {
+  return NomeNota(doc.Tipo, QLatin1Char('_') + QString(LetteraBollettario(doc.Bollettario)) +
+                                QStringLiteral("_Default.rtf"));
 }
 
 QString NomeFileTabNote() {
@@ -70,25 +77,25 @@ bool CreaFileNotaVuota(const QString& percorso) {
   return false;
 }
 
-bool CreaNotaDoc() {
-  const QString nota = NomeFileNotaDoc();
+bool CreaNotaDoc(const Documento& doc) {
+  const QString nota = NomeFileNotaDoc(doc);
   if (platform::EsisteFile(nota)) return true;
-  const QString predefinita = NomeFileNotaDefault();
+  const QString predefinita = NomeFileNotaDefault(doc);
   if (!platform::EsisteFile(predefinita) && !CreaFileNotaVuota(predefinita)) return false;
   return CopiaFile(predefinita, nota);
 }
 
-void ApriNotaDefault() {
-  const QString predefinita = NomeFileNotaDefault();
+void ApriNotaDefault(const Documento& doc) {
+  const QString predefinita = NomeFileNotaDefault(doc);
   if (!platform::EsisteFile(predefinita) && !CreaFileNotaVuota(predefinita)) return;
   MostraManuale(QStringLiteral("File di default"), predefinita, true, true, true);
 }
 
-bool CancellaNotaDoc() {
+bool CancellaNotaDoc(const Documento& doc) {
   if (!ConfermaTradotto(
           QStringLiteral("Confermi la cancellazione del file \"Note\" associato al documento")))
     return false;
-  const QString nota = platform::TrovaPercorso(NomeFileNotaDoc());
+  const QString nota = platform::TrovaPercorso(NomeFileNotaDoc(doc));
   if (!QFileInfo(nota).isFile()) return false;
   if (QFile::remove(nota)) return true;
   ErroreTreParti(QStringLiteral("Il file delle note"),
@@ -97,8 +104,8 @@ bool CancellaNotaDoc() {
   return false;
 }
 
-bool CaricaNotaDoc(QTextDocument& nota, bool* intera) {
-  const QString percorso = platform::TrovaPercorso(NomeFileNotaDoc());
+bool CaricaNotaDoc(const Documento& doc, QTextDocument& nota, bool* intera) {
+  const QString percorso = platform::TrovaPercorso(NomeFileNotaDoc(doc));
   nota.clear();
   if (intera) *intera = false;
   if (!QFileInfo(percorso).isFile()) return false;
@@ -122,8 +129,8 @@ bool CaricaNotaDoc(QTextDocument& nota, bool* intera) {
   return true;
 }
 
-bool SalvaNotaDoc(const QTextDocument& nota) {
-  const QString percorso = NomeFileNotaDoc();
+bool SalvaNotaDoc(const Documento& doc, const QTextDocument& nota) {
+  const QString percorso = NomeFileNotaDoc(doc);
   QString errore;
   if (platform::SalvaFileRtf(percorso, nota, &errore)) return true;
   ErroreTreParti(QStringLiteral("Il file delle note"),
@@ -132,18 +139,18 @@ bool SalvaNotaDoc(const QTextDocument& nota) {
   return false;
 }
 
-QString NomeFileAllegatoDoc(int copia, const QString& estensione) {
-  if (!TestoVuoto(estensione)) return NomeAllegatoDocCartella(DirPdf, estensione, copia);
-  const QString pdf = NomeAllegatoDocCartella(DirPdf, QStringLiteral("pdf"), copia);
+QString NomeFileAllegatoDoc(const Documento& doc, int copia, const QString& estensione) {
+  if (!TestoVuoto(estensione)) return NomeAllegatoDocCartella(doc, DirPdf, estensione, copia);
+  const QString pdf = NomeAllegatoDocCartella(doc, DirPdf, QStringLiteral("pdf"), copia);
   if (copia == TuttiGliAllegatiDoc || platform::EsisteFile(pdf)) return pdf;
-  return NomeAllegatoDocCartella(DirPdf, QStringLiteral("jpg"), copia);
+  return NomeAllegatoDocCartella(doc, DirPdf, QStringLiteral("jpg"), copia);
 }
 
-QString NomeFileArticoliIniziali() {
-  const QString tipoSerie = QString::number(TipoDocAttivo) + CarattereBollettario();
-  const RecArchivio* anagrafica = DocDiVendita(TipoDocAttivo) ? ArchivioClienti : ArchivioFornitori;
+QString NomeFileArticoliIniziali(const Documento& doc) {
+  const QString tipoSerie = QString::number(doc.Tipo) + LetteraBollettario(doc.Bollettario);
+  const RecArchivio* anagrafica = DocDiVendita(doc.Tipo) ? ArchivioClienti : ArchivioFornitori;
   if (ArticoliPredefinitiPerCliente && anagrafica != nullptr && anagrafica->PElemtr != nullptr) {
-    const QString risposta = SoloStampabili(TestataDocAttiva.REC.RISPOSTE3[6]);
+    const QString risposta = SoloStampabili(doc.Testata.REC.RISPOSTE3[6]);
     const QString puntoVendita =
         TestoVuoto(risposta) ? QString() : NomeFileSicuro(risposta) + QLatin1Char('_');
     return PercorsoArchivi(QStringLiteral("ArtcIniz_") + puntoVendita +
@@ -153,25 +160,23 @@ QString NomeFileArticoliIniziali() {
   return PercorsoArchivi(QStringLiteral("ArtcIniz") + tipoSerie + QStringLiteral(".Dat"));
 }
 
-QString NomeConTipoDoc(const QString& testo) {
-  return testo + QLatin1Char('_') + QString::number(TipoDocAttivo) + QLatin1Char('_') +
-         CarattereBollettario();
+QString NomeConTipoDoc(int tipo, int serie, const QString& testo) {
+  return testo + QLatin1Char('_') + QString::number(tipo) + QLatin1Char('_') +
+         LetteraBollettario(serie);
 }
 
-QString NomeArchivioStorico() {
+QString NomeArchivioStorico(int tipo) {
   const QString base = QStringLiteral("Archivio Storico");
   if (SottocartellaArchivioStorico == 1)
-    return base +
-           (DocDiVendita(TipoDocAttivo) ? QStringLiteral(" Vendite") : QStringLiteral(" Acquisti"));
-  if (SottocartellaArchivioStorico == 2 && TipoDocAttivo >= 1 &&
-      TipoDocAttivo != TipoDocVenditaBanco)
-    return NomeFileSicuro(base + QLatin1Char(' ') + TitoloArchivioDoc());
+    return base + (DocDiVendita(tipo) ? QStringLiteral(" Vendite") : QStringLiteral(" Acquisti"));
+  if (SottocartellaArchivioStorico == 2 && tipo >= 1 && tipo != TipoDocVenditaBanco)
+    return NomeFileSicuro(base + QLatin1Char(' ') + TitoloArchivioDoc(tipo));
   return base;
 }
 
-bool ArchiviaFileImportato(const QString& percorso, bool elimina) {
+bool ArchiviaFileImportato(int tipo, const QString& percorso, bool elimina) {
   const QString sorgente = platform::TrovaPercorso(percorso);
-  const QString cartella = PercorsoCompleto(CartellaFile(sorgente), NomeArchivioStorico());
+  const QString cartella = PercorsoCompleto(CartellaFile(sorgente), NomeArchivioStorico(tipo));
   if (!CreaCartellaSeManca(cartella)) return false;
   QString nome = NomeFileSenzaCartella(sorgente);
   if (DataNeiFileSpostati == 1) {
@@ -191,18 +196,19 @@ bool ArchiviaFileImportato(const QString& percorso, bool elimina) {
   return true;
 }
 
-bool CartellaDocumento(const QString& testo, QString& cartella, bool crea) {
+bool CartellaDocumento(const Documento& doc, const QString& testo, QString& cartella, bool crea) {
   const QString radice = PercorsoArchivi(QStringLiteral("File_Archiviati"));
-  const QString anno = QString::number(AnnoDocAttivo);
+  const QString anno = QString::number(doc.Anno);
+  const QChar serie = LetteraBollettario(doc.Bollettario);
   QString tipo;
   QString documento;
   if (EsploraCartelleDocumentiOk) {
-    tipo = NomeFileSicuro(TestataDocAttiva.REC.NomeDoc);
-    const QString nome = TestoVuoto(testo) ? QString::number(NumDocAttivo) : testo.trimmed();
-    documento = NomeFileSicuro(QString(CarattereBollettario()) + QLatin1Char('_') + nome);
+    tipo = NomeFileSicuro(doc.Testata.REC.NomeDoc);
+    const QString nome = TestoVuoto(testo) ? QString::number(doc.Numero) : testo.trimmed();
+    documento = NomeFileSicuro(QString(serie) + QLatin1Char('_') + nome);
   } else {
-    tipo = SiglaTipoDoc();
-    documento = anno + CarattereBollettario() + PrefissoTipoDoc() + QString::number(NumDocAttivo);
+    tipo = SiglaTipoDoc(doc.Tipo);
+    documento = anno + serie + PrefissoTipoDoc(doc.Tipo) + QString::number(doc.Numero);
   }
   cartella = PercorsoCompleto(PercorsoCompleto(PercorsoCompleto(radice, tipo), anno), documento);
   if (crea) {

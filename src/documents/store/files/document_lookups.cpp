@@ -26,18 +26,18 @@
 
 namespace qo {
 
-bool DocEsistente() {
-  return TestataDocAttiva.Stato2 != 'A';
+bool DocEsistente(const Documento& doc) {
+  return doc.Testata.Stato2 != 'A';
 }
 
-void PreparaChiaveNuovoDoc() {
-  Rec_TestFatt2v& t = TestataDocAttiva.REC;
-  FILEKEY_TESTFATT2f& k = ChiaveDocAttiva;
+void PreparaChiaveNuovoDoc(Documento& doc) {
+  Rec_TestFatt2v& t = doc.Testata.REC;
+  FILEKEY_TESTFATT2f& k = doc.Chiave;
   k.REC.NUMRECTEST = NessunRecordDoc;
   k.REC.NUMRECDETT3 = NessunRecordDoc;
-  k.NumDocu = NumDocAttivo;
-  t.NumDoc = NumDocAttivo;
-  TestataDocAttiva.NumDoc = NumDocAttivo;
+  k.NumDocu = doc.Numero;
+  t.NumDoc = doc.Numero;
+  doc.Testata.NumDoc = doc.Numero;
   k.NumFatt = t.NUM_FATT;
   k.StampatoDoc3 = t.StampatoDoc3;
   k.TrasfIncass = t.TrasfIncass;
@@ -48,11 +48,12 @@ void PreparaChiaveNuovoDoc() {
   t.NumUtenteMod5 = 0;
 }
 
-int CercaDocPrecedente(int codiceControparte, int numero) {
-  if (BloccaArchivioDoc()) return 0;
+int CercaDocPrecedente(const Documento& doc, int codiceControparte, int numero) {
+  if (BloccaArchivioDoc(doc)) return 0;
   int trovato = 0;
   platform::FileDati file;
-  if (file.Apri(NomeFileDoc(QStringLiteral("KEY"), false), platform::FileDati::Modo::Lettura)) {
+  if (file.Apri(NomeFileDoc(doc, QStringLiteral("KEY"), false),
+                platform::FileDati::Modo::Lettura)) {
     const qint64 ultimo = std::min<qint64>(numero - 1, NumeroRecord(file, DimRecKeyDoc) - 1);
     FILEKEY_TESTFATT2f chiave;
     for (qint64 n = ultimo; n >= 1 && trovato == 0; --n) {
@@ -63,39 +64,35 @@ int CercaDocPrecedente(int codiceControparte, int numero) {
     }
     file.Chiudi();
   }
-  SbloccaArchivioDoc();
+  SbloccaArchivioDoc(doc);
   return trovato;
 }
 
-bool CaricaDocPrecedenteCliente() {
-  const std::int32_t da = std::max(NumDocAttivo, TestataDocAttiva.REC.NumDoc);
-  const int precedente = CercaDocPrecedente(TestataDocAttiva.REC.NOMECLIFATT, da);
+bool CaricaDocPrecedenteCliente(Documento& doc) {
+  const std::int32_t da = std::max(doc.Numero, doc.Testata.REC.NumDoc);
+  const int precedente = CercaDocPrecedente(doc, doc.Testata.REC.NOMECLIFATT, da);
   if (precedente > 0) {
     // The previous document is read as a value of its own; only its rows, once read whole,
     // take the place of those in hand.
-    std::optional<Documento> letto =
-        LeggiDocumento(TipoDocAttivo, AnnoDocAttivo, BollettarioCorrente(), precedente);
-    if (letto) DocumentoAttivo().Righe = std::move(letto->Righe);
+    std::optional<Documento> letto = LeggiDocumento(doc.Tipo, doc.Anno, doc.Bollettario, precedente);
+    if (letto) doc.Righe = std::move(letto->Righe);
   }
-  return RigheDocAttivo != nullptr;
+  return !doc.Righe.Vuote();
 }
 
-QString EmailIntestatarioDoc(RecArchivio*& archivio, int numero, int anno, int serie) {
+QString EmailIntestatarioDoc(Documento& doc, RecArchivio*& archivio) {
   archivio = nullptr;
-  if (numero < 1) return QString();
-  NumDocAttivo = numero;
-  AnnoDocAttivo = anno;
-  ImpostaBollettario(serie);
-  if (!LeggiDocumento() || !AccessoDocumento()) return QString();
-  archivio = DocDiVendita(TipoDocAttivo) ? ArchivioClienti : ArchivioFornitori;
+  if (doc.Numero < 1) return QString();
+  if (!LeggiChiaveETestata(doc) || !AccessoDocumento(doc.Testata.REC)) return QString();
+  archivio = DocDiVendita(doc.Tipo) ? ArchivioClienti : ArchivioFornitori;
   QString email;
   if (archivio != nullptr && archivio->PE != nullptr) {
-    CercaAnagraficaDoc(archivio, TestataDocAttiva.REC.NOMECLIFATT, false);
+    CercaAnagraficaDoc(doc, archivio, doc.Testata.REC.NOMECLIFATT, false);
     if (archivio->PElemtr != nullptr && archivio->DAT.iNcEmail > 0)
       email = LeggiCampoElementoNumPulito(archivio, archivio->PElemtr, archivio->DAT.iNcEmail);
   }
-  if (email.trimmed().isEmpty() && TestataDocAttiva.REC.DestMercNom.contains(QLatin1Char('@')))
-    email = TestataDocAttiva.REC.DestMercNom.trimmed();
+  if (email.trimmed().isEmpty() && doc.Testata.REC.DestMercNom.contains(QLatin1Char('@')))
+    email = doc.Testata.REC.DestMercNom.trimmed();
   return email;
 }
 
@@ -103,17 +100,19 @@ QString EmailIntestatarioDoc(RecArchivio*& archivio, int numero, int anno, int s
 
 namespace {
 
-// Every file of the current store: the files and their mirrors, the strings files, the last
-// number, the row history with its strings and the mark of a save in progress.
-QStringList FileBollettario() {
+// Every file of a store: the files and their mirrors, the strings files, the last number,
+// the row history with its strings and the mark of a save in progress.
+QStringList FileBollettario(int tipo, int anno, int serie) {
+  const auto nome = [&](const QString& estensione, bool specchio) {
+    return NomeFileDoc(tipo, anno, serie, estensione, specchio);
+  };
   QStringList nomi;
   for (const char* estensione : {"KEY", "TST", "DTT", "STR", "DAT"}) {
-    nomi << NomeFileDoc(QLatin1String(estensione), false)
-         << NomeFileDoc(QLatin1String(estensione), true);
+    nomi << nome(QLatin1String(estensione), false) << nome(QLatin1String(estensione), true);
   }
-  const QString storico = NomeFileDoc(QStringLiteral("DSV"), false);
-  nomi << NomeFileDoc(QStringLiteral("NID"), false) << storico << NomeFileStrRighe(storico)
-       << NomeFileDoc(QStringLiteral("INC"), false);
+  const QString storico = nome(QStringLiteral("DSV"), false);
+  nomi << nome(QStringLiteral("NID"), false) << storico << NomeFileStrRighe(storico)
+       << nome(QStringLiteral("INC"), false);
   return nomi;
 }
 
@@ -126,12 +125,9 @@ bool Rinomina(const QString& da, const QString& a) {
 
 }  // namespace
 
-bool ScambiaBollettari(int a, int b, int anno) {
-  AnnoDocAttivo = anno;
-  ImpostaBollettario(a);
-  const QStringList fileA = FileBollettario();
-  ImpostaBollettario(b);
-  const QStringList fileB = FileBollettario();
+bool ScambiaBollettari(int tipo, int a, int b, int anno) {
+  const QStringList fileA = FileBollettario(tipo, anno, a);
+  const QStringList fileB = FileBollettario(tipo, anno, b);
   const QString temporaneo = PercorsoCompleto(DirArchivi, QStringLiteral("RenDoc.tmp"));
 
   // Each done rename, to be put back in reverse order when a later one fails.

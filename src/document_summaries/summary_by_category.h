@@ -110,6 +110,7 @@ class CalcoloRiepilogoCategorie {
   // be read. The result is complete afterwards.
   const RiepilogoCategorie& Concludi();
   const RiepilogoCategorie& Risultato() const { return r_; }
+  int TipoDocumenti() const { return tipoDoc_; }
 
  private:
   void PreparaNormale();
@@ -138,8 +139,8 @@ class CalcoloRiepilogoCategorie {
   int primaDomanda_ = 0;
 };
 
-// Reads every listed document of the current type (skipping cleared headers and those the
-// user may not open) into the calculation; the current document context is kept.
+// Reads every listed document of the calculation's type (skipping cleared headers and those
+// the user may not open) into the calculation, each into a value of its own.
 void LeggiDocumentiRiepilogoCategorie(const ElemElencoDoc* lista, CalcoloRiepilogoCategorie& c);
 
 // --- Entries.

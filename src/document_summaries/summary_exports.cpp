@@ -144,24 +144,20 @@ void EsportaRiepilogoFilconad(const SchemaColonneRiep& colonne,
   QStringList linee;
   {
     platform::CursoreAttesaGuardia attesa;
-    // Each row's document becomes the current one, key and header read; the caller's current
-    // document and series come back whole at the end.
-    Documento tipo;
-    tipo.Tipo = colonne.Tipo;
-    const DocumentoCorrenteTemporaneo corrente(tipo);
+    // Each row's document read into a value of its own.
     for (const RigaRiepilogo* r : righe) {
       if (r == nullptr) continue;
       if (ConvertiIntero(Cella(colonne, ColonnaRiep::Progr, *r)) <= 0) continue;
       if (AnnoCellaData(Cella(colonne, ColonnaRiep::Data, *r)) <= 0) continue;
-      AnnoDocAttivo = AnnoRiga(colonne, *r);
-      ImpostaBollettario(IndiceBollettarioDaLettera(Cella(colonne, ColonnaRiep::Bollettario, *r)));
-      NumDocAttivo = r->Numero;
       // A document the store cannot read is reported by the store; one cancelled since the
       // list was made has no record.
-      if (!LeggiDocumento()) continue;
-      if (ChiaveDocAttiva.STATO1 != 'N' || !DocEsistente()) continue;
-      if (!AccessoDocumento()) continue;
-      ScriviRecordFilconad(TestataDocAttiva.REC, linee);
+      const std::optional<Documento> doc = LeggiDocumento(
+          colonne.Tipo, AnnoRiga(colonne, *r),
+          IndiceBollettarioDaLettera(Cella(colonne, ColonnaRiep::Bollettario, *r)), r->Numero);
+      if (!doc) continue;
+      if (doc->Chiave.STATO1 != 'N' || doc->Testata.Stato2 == 'A') continue;
+      if (!AccessoDocumento(doc->Testata.REC)) continue;
+      ScriviRecordFilconad(doc->Testata.REC, linee);
     }
   }
 

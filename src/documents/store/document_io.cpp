@@ -1437,6 +1437,10 @@ bool CompletaSalvataggioInterrotto() {
   return CompletaSalvataggioInterrotto(ArchivioCorrente());
 }
 
+bool CompletaSalvataggioInterrotto(int tipo, int anno, int serie) {
+  return CompletaSalvataggioInterrotto(ArchivioDoc{tipo, anno, serie});
+}
+
 void CreaCopieSpecchio() {
   CreaCopieSpecchio(ArchivioCorrente());
 }

@@ -111,5 +111,7 @@ QString NomeFileSalvataggioInCorso();
 // written onto the other and clears the mark. The caller holds the store's lock. False
 // when a mark was there but the document could not be copied.
 bool CompletaSalvataggioInterrotto();
+// The same on the store of a type, year and series.
+bool CompletaSalvataggioInterrotto(int tipo, int anno, int serie);
 
 }  // namespace qo

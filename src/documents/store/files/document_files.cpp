@@ -1,5 +1,6 @@
 #include "documents/store/files/document_files.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
@@ -29,15 +30,32 @@ namespace qo {
 
 namespace {
 
-QString NomeNota(const QString& corpo) {
-  return PercorsoArchivi(QStringLiteral("Nota_") + PrefissoTipoDoc() + corpo);
+QString NomeNota(int tipo, const QString& corpo) {
+  return PercorsoArchivi(QStringLiteral("Nota_") + PrefissoTipoDoc(tipo) + corpo);
+}
+
+// The current document's identity (type, year, current series of its type, number): what
+// names its files.
+Documento IdentitaDocumentoAttivo() {
+  const Documento& attivo = DocumentoAttivo();
+  Documento d;
+  d.Tipo = attivo.Tipo;
+  d.Anno = attivo.Anno;
+  d.Bollettario = BollettarioCorrente(attivo.Tipo);
+  d.Numero = attivo.Numero;
+  return d;
 }
 
 }  // namespace
 
 QString NomeFileNotaDoc() {
-  return NomeNota(AnnoDueCifre(AnnoDocAttivo) + CarattereBollettario() + NumArchivioDocTesto() +
-                  QLatin1Char('_') + QString::number(NumDocAttivo) + QStringLiteral(".rtf"));
+  return NomeFileNotaDoc(IdentitaDocumentoAttivo());
+}
+
+QString NomeFileNotaDoc(const Documento& doc) {
+  return NomeNota(doc.Tipo, AnnoDueCifre(doc.Anno) + LetteraBollettario(doc.Bollettario) +
+                                NumArchivioDocTesto(doc.Tipo) + QLatin1Char('_') +
+                                QString::number(doc.Numero) + QStringLiteral(".rtf"));
 }
 
 QString NomeFileFirmaDoc(int numero) {
@@ -50,8 +68,12 @@ QString NomeFileFirmaDoc(int numero) {
 }
 
 QString NomeFileNotaDefault() {
-  return NomeNota(QLatin1Char('_') + QString(CarattereBollettario()) +
-                  QStringLiteral("_Default.rtf"));
+  return NomeFileNotaDefault(IdentitaDocumentoAttivo());
+}
+
+QString NomeFileNotaDefault(const Documento& doc) {
+  return NomeNota(doc.Tipo, QLatin1Char('_') + QString(LetteraBollettario(doc.Bollettario)) +
+                                QStringLiteral("_Default.rtf"));
 }
 
 QString NomeFileTabNote() {
@@ -71,24 +93,36 @@ bool CreaFileNotaVuota(const QString& percorso) {
 }
 
 bool CreaNotaDoc() {
-  const QString nota = NomeFileNotaDoc();
+  return CreaNotaDoc(IdentitaDocumentoAttivo());
+}
+
+bool CreaNotaDoc(const Documento& doc) {
+  const QString nota = NomeFileNotaDoc(doc);
   if (platform::EsisteFile(nota)) return true;
-  const QString predefinita = NomeFileNotaDefault();
+  const QString predefinita = NomeFileNotaDefault(doc);
   if (!platform::EsisteFile(predefinita) && !CreaFileNotaVuota(predefinita)) return false;
   return CopiaFile(predefinita, nota);
 }
 
 void ApriNotaDefault() {
-  const QString predefinita = NomeFileNotaDefault();
+  ApriNotaDefault(IdentitaDocumentoAttivo());
+}
+
+void ApriNotaDefault(const Documento& doc) {
+  const QString predefinita = NomeFileNotaDefault(doc);
   if (!platform::EsisteFile(predefinita) && !CreaFileNotaVuota(predefinita)) return;
   MostraManuale(QStringLiteral("File di default"), predefinita, true, true, true);
 }
 
 bool CancellaNotaDoc() {
+  return CancellaNotaDoc(IdentitaDocumentoAttivo());
+}
+
+bool CancellaNotaDoc(const Documento& doc) {
   if (!ConfermaTradotto(
           QStringLiteral("Confermi la cancellazione del file \"Note\" associato al documento")))
     return false;
-  const QString nota = platform::TrovaPercorso(NomeFileNotaDoc());
+  const QString nota = platform::TrovaPercorso(NomeFileNotaDoc(doc));
   if (!QFileInfo(nota).isFile()) return false;
   if (QFile::remove(nota)) return true;
   ErroreTreParti(QStringLiteral("Il file delle note"),
@@ -98,7 +132,11 @@ bool CancellaNotaDoc() {
 }
 
 bool CaricaNotaDoc(QTextDocument& nota, bool* intera) {
-  const QString percorso = platform::TrovaPercorso(NomeFileNotaDoc());
+  return CaricaNotaDoc(IdentitaDocumentoAttivo(), nota, intera);
+}
+
+bool CaricaNotaDoc(const Documento& doc, QTextDocument& nota, bool* intera) {
+  const QString percorso = platform::TrovaPercorso(NomeFileNotaDoc(doc));
   nota.clear();
   if (intera) *intera = false;
   if (!QFileInfo(percorso).isFile()) return false;
@@ -123,7 +161,11 @@ bool CaricaNotaDoc(QTextDocument& nota, bool* intera) {
 }
 
 bool SalvaNotaDoc(const QTextDocument& nota) {
-  const QString percorso = NomeFileNotaDoc();
+  return SalvaNotaDoc(IdentitaDocumentoAttivo(), nota);
+}
+
+bool SalvaNotaDoc(const Documento& doc, const QTextDocument& nota) {
+  const QString percorso = NomeFileNotaDoc(doc);
   QString errore;
   if (platform::SalvaFileRtf(percorso, nota, &errore)) return true;
   ErroreTreParti(QStringLiteral("Il file delle note"),

@@ -15,14 +15,19 @@ class QTextDocument;
 
 namespace qo {
 
-// The current document's note ("Nota_FT_24A2_15.rtf" in the archives folder).
+struct Documento;
+
+// The current document's note ("Nota_FT_24A2_15.rtf" in the archives folder). The forms
+// taking a document work on that document's note (its type, year, series and number).
 QString NomeFileNotaDoc();
+QString NomeFileNotaDoc(const Documento& doc);
 // The drawn signature of document numero of the current type, year and series: "Frm_" + the
 // document's file code + "_" + the number in seven digits + ".jpg", in the data folder's
 // subfolder "d" + the number's last digit.
 QString NomeFileFirmaDoc(int numero);
 // The default note of the current type and series ("Nota_FT__A_Default.rtf").
 QString NomeFileNotaDefault();
+QString NomeFileNotaDefault(const Documento& doc);
 // The note-models table "Tab_Note.tab".
 QString NomeFileTabNote();
 // A rich-text file holding "T:" and today's date. False (the person told) when it cannot be
@@ -31,17 +36,22 @@ bool CreaFileNotaVuota(const QString& percorso);
 // The document's note from the default note (created first when missing), unless the note is
 // there already.
 bool CreaNotaDoc();
+bool CreaNotaDoc(const Documento& doc);
 // The default note in the rich-text viewer "File di default" (created when missing).
 void ApriNotaDefault();
+void ApriNotaDefault(const Documento& doc);
 // Asks to delete the document's note; true when deleted.
 bool CancellaNotaDoc();
+bool CancellaNotaDoc(const Documento& doc);
 // Reads the document's note. A file that is not rich text is read as plain text and the
 // person is told; a damaged one keeps what could be read. Nothing is ever written here.
 // False when the note cannot be read at all or is missing. intera, when given, tells whether
 // the note was read whole (false for a missing, unreadable or damaged one).
 bool CaricaNotaDoc(QTextDocument& nota, bool* intera = nullptr);
+bool CaricaNotaDoc(const Documento& doc, QTextDocument& nota, bool* intera = nullptr);
 // Writes the document's note as rich text, replacing it whole; a failure is told.
 bool SalvaNotaDoc(const QTextDocument& nota);
+bool SalvaNotaDoc(const Documento& doc, const QTextDocument& nota);
 
 // The archived file of the document in the PDF folder: copy k (1 the first; the wildcard
 // copy number TuttiGliAllegatiDoc gives a search pattern) with the extension; a blank

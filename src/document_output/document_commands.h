@@ -15,7 +15,8 @@ void ApriTrasferimento(int tipo);
 void ApriCancellaDocumenti(int tipoDocumento, int modo);
 // The cancellation of an invoice (types 1, 5) or delivery note (type 6): soloAggiornamenti
 // undoes only the updates the document made; preimpostato with number, year and series
-// opens it on that document.
+// opens it on that document, else on the last document of the default series of the year anno
+// (the working year for 0).
 void CancellaFattura(int tipoDocumento, bool soloAggiornamenti, bool preimpostato, int numero,
                      int anno, int serie);
 void CancellaDdt(int tipoDocumento, bool soloAggiornamenti, bool preimpostato, int numero, int anno,

@@ -1136,8 +1136,12 @@ QString TitoloArchivioDocTipo() {
 }
 
 QString NomeTipoDocSottotipo(int sottotipo) {
+  return NomeTipoDocSottotipo(TipoDocAttivo, sottotipo);
+}
+
+QString NomeTipoDocSottotipo(int tipo, int sottotipo) {
   QString nome;
-  if (TipoDocAttivo == TipoDocFatturaAcquisto) {
+  if (tipo == TipoDocFatturaAcquisto) {
     switch (sottotipo) {
       case 0:
         nome = QStringLiteral("Ordine");
@@ -1157,7 +1161,7 @@ QString NomeTipoDocSottotipo(int sottotipo) {
         nome = NomeFattura(false);
         break;
     }
-  } else if (const FattiTipoDoc* f = FattiDelTipo(TipoDocAttivo)) {
+  } else if (const FattiTipoDoc* f = FattiDelTipo(tipo)) {
     nome = f->NomeSingolare();
   } else {
     nome = AvvisoTipoNonCorrispondenteTesto(QStringLiteral("Doc. di Acquisto"));

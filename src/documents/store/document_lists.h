@@ -137,6 +137,7 @@ QString NomeTipoDocBreve(int tipo);
 QString TitoloArchivioDoc();
 QString TitoloArchivioDocTipo();
 QString NomeTipoDocSottotipo(int sottotipo);
+QString NomeTipoDocSottotipo(int tipo, int sottotipo);
 QString TitoloDocReso();
 QString TitoloDocNumero();
 QString TitoloDocNumero(const Rec_TestFatt2v& testata, int numero, int serie);

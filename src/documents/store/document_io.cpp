@@ -629,6 +629,10 @@ bool BloccaArchivioDocEscl() {
   return BloccaArchivio(ArchivioCorrente(), false);
 }
 
+bool BloccaArchivioDocEscl(int tipo, int anno, int serie) {
+  return BloccaArchivio(ArchivioDoc{tipo, anno, serie}, false);
+}
+
 void SbloccaArchivioDoc() {
   SbloccaArchivio(ArchivioCorrente());
 }

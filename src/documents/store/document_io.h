@@ -54,8 +54,9 @@ int SlotMultiUtDoc();
 bool BloccaArchivioDoc();
 bool BloccaArchivioDocEscl();
 void SbloccaArchivioDoc();
-// The shared lock of the store of a type, year and series, and its release.
+// The shared and the exclusive lock of the store of a type, year and series, and the release.
 bool BloccaArchivioDoc(int tipo, int anno, int serie);
+bool BloccaArchivioDocEscl(int tipo, int anno, int serie);
 void SbloccaArchivioDoc(int tipo, int anno, int serie);
 void SbloccaArchivioDocSe(bool sblocca);
 

@@ -1540,6 +1540,12 @@ QString ChiaveDocTesto() {
          QString::number(NumDocAttivo);
 }
 
+QString ChiaveDocTesto(const Documento& doc) {
+  const int tipo = doc.Tipo == TipoDocVenditaBanco ? TipoDocFattura : doc.Tipo;
+  return ParolaFileTipo(FileTipoDoc::Chiavi, tipo) + QString::number(doc.Anno) +
+         LetteraBollettario(doc.Bollettario) + QString::number(doc.Numero);
+}
+
 QString NomeTabellaNomiDoc() {
   return QStringLiteral("NomiDoc_") + SiglaTipoDoc() + CarattereBollettario() +
          QStringLiteral(".tab");

@@ -16,6 +16,7 @@ namespace qo {
 
 class FileStringheDoc;
 class RigheDocumento;
+struct Documento;
 
 // --- Lists.
 
@@ -192,6 +193,8 @@ QString NomeFileDatiEmail();
 QString NomeTabellaFasi(int n);
 QString PrefissoKeyTipo();
 QString ChiaveDocTesto();
+// The same of a document (its type, year, series and number).
+QString ChiaveDocTesto(const Documento& doc);
 QString NomeTabellaNomiDoc();
 QString NomeFileFotoDoc(int n);
 // The wildcard copy number of NomeAllegatoDocCartella: every attachment of the document.

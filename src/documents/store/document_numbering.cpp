@@ -100,13 +100,23 @@ bool ScriviUltimoNumero() {
 }
 
 bool AggiornaUltimoNumero() {
+  Documento attivo;
+  attivo.Tipo = TipoDocAttivo;
+  attivo.Anno = AnnoDocAttivo;
+  attivo.Bollettario = BollettarioCorrente();
+  attivo.Numero = NumDocAttivo;
+  return AggiornaUltimoNumero(attivo);
+}
+
+bool AggiornaUltimoNumero(const Documento& doc) {
   // Read and written under one exclusive lock: another workstation that saves a higher number
   // between the read and the write would otherwise see its number moved back.
-  if (BloccaArchivioDocEscl()) return false;
-  const QString percorso = NomeFileDoc(QStringLiteral("NID"), false);
+  if (BloccaArchivioDocEscl(doc.Tipo, doc.Anno, doc.Bollettario)) return false;
+  const QString percorso =
+      NomeFileDoc(doc.Tipo, doc.Anno, doc.Bollettario, QStringLiteral("NID"), false);
   const bool scritto =
-      NumDocAttivo <= LeggiNumeroNid(percorso) || ScriviNumeroNid(percorso, NumDocAttivo);
-  SbloccaArchivioDoc();
+      doc.Numero <= LeggiNumeroNid(percorso) || ScriviNumeroNid(percorso, doc.Numero);
+  SbloccaArchivioDoc(doc.Tipo, doc.Anno, doc.Bollettario);
   return scritto;
 }
 

@@ -36,6 +36,8 @@ bool ScriviUltimoNumero();
 // and rewritten under one exclusive lock. False when the store could not be locked or the
 // number not written.
 bool AggiornaUltimoNumero();
+// The same with the number of doc in doc's store.
+bool AggiornaUltimoNumero(const Documento& doc);
 
 // --- Numbers taken by other workstations.
 

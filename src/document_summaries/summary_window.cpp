@@ -848,13 +848,11 @@ bool TFormRiepil::AggiornaComandi() {
     const RigaRiepilogo* r = RigaGriglia(JvSg1v->currentRow());
     const QString cella = r != nullptr ? TestoCellaRiepilogo(colonne_, ColonnaRiep::Fasi, *r)
                                        : QString();
-    const int tipoSalvato = TipoDocAttivo;
-    TipoDocAttivo = tipo_;  // the tables are named after the summary's type
+    // The tables are named after the summary's type.
     Label_Fasi->setText(
-        TestoEtichettaFasi(cella, FasiLavorazione, [](int tabella, const QString& codice) {
-          return DescrizioneInTabella(NomeTabellaFasi(tabella), codice);
+        TestoEtichettaFasi(cella, FasiLavorazione, [this](int tabella, const QString& codice) {
+          return DescrizioneInTabella(NomeTabellaFasi(tipo_, tabella), codice);
         }));
-    TipoDocAttivo = tipoSalvato;
   } else {
     Label_Fasi->clear();
   }
@@ -1183,35 +1181,28 @@ void TFormRiepil::SceltaFase(bool tipoLavorazione) {
   if (r == nullptr || r->Numero <= 0) return;
   const int anno = r->Anno, serie = r->Bollettario, numero = r->Numero;
   const SospensioneAutoRiv sospensione(Timer_AutoRiv);
-  ContestoDoc contesto;
-  SalvaContestoDoc(contesto);
-  TipoDocAttivo = tipo_;  // the tables are named after the summary's type
+  // The tables are named after the summary's type.
   QString scelta;
   if (tipoLavorazione) {
     ScegliDaTabella(QStringLiteral("Tipo di lavorazione del documento"),
-                    QStringLiteral("Tipo di Lavorazione"), NomeTabellaFasi(-1), scelta, 0, true,
+                    QStringLiteral("Tipo di Lavorazione"), NomeTabellaFasi(tipo_, -1), scelta, 0, true,
                     true, false, QString());
   } else {
     // The phases offered are those of the processing type stored in the document (another
     // station may have changed it since the row was loaded); a document the user may not
     // open offers none.
     const std::optional<Documento> doc = LeggiDocumento(tipo_, anno, serie, numero);
-    if (!doc) {
-      RipristinaContestoDoc(contesto);
-      return;
-    }
+    if (!doc) return;
     if (!AccessoDocumento(doc->Testata.REC)) {
-      RipristinaContestoDoc(contesto);
       ErroreTradotto(QStringLiteral("Accesso al documento non autorizzato"));
       return;
     }
     const int tipoLav = doc->Testata.REC.TipoLavDoc;
     ScegliDaTabella(
         QStringLiteral("Fasi di lavorazione del documento(") + QString::number(tipoLav) + u')',
-        QStringLiteral("Numero Fase"), NomeTabellaFasi(tipoLav), scelta, 0, true, true, false,
+        QStringLiteral("Numero Fase"), NomeTabellaFasi(tipo_, tipoLav), scelta, 0, true, true, false,
         QString());
   }
-  RipristinaContestoDoc(contesto);
   int valore = 0;
   // A table closed without a choice, or a choice that is not a number, changes nothing.
   if (!TabellaConfermata || !ValoreTabellaFasi(scelta, valore)) return;

@@ -1525,10 +1525,15 @@ QString NomeFileDatiEmail() {
 }
 
 QString NomeTabellaFasi(int n) {
-  if (n < 0) return QStringLiteral("TpLav_") + PrefissoRisTipo();
-  if (n > 0)
-    return QStringLiteral("Fasi_") + QString::number(n) + QLatin1Char('_') + PrefissoRisTipo();
-  return QStringLiteral("Fasi_") + PrefissoRisTipo();
+  return NomeTabellaFasi(TipoDocAttivo, n);
+}
+
+QString NomeTabellaFasi(int tipo, int n) {
+  const QString prefisso =
+      ParolaFileTipo(FileTipoDoc::Risposte, tipo == TipoDocVenditaBanco ? TipoDocFattura : tipo);
+  if (n < 0) return QStringLiteral("TpLav_") + prefisso;
+  if (n > 0) return QStringLiteral("Fasi_") + QString::number(n) + QLatin1Char('_') + prefisso;
+  return QStringLiteral("Fasi_") + prefisso;
 }
 
 QString PrefissoKeyTipo() {

@@ -191,6 +191,8 @@ QString PrefissoRisTipo();
 QString NomeFileRisposte(int n);
 QString NomeFileDatiEmail();
 QString NomeTabellaFasi(int n);
+// The same of a type.
+QString NomeTabellaFasi(int tipo, int n);
 QString PrefissoKeyTipo();
 QString ChiaveDocTesto();
 // The same of a document (its type, year, series and number).

@@ -1442,13 +1442,14 @@ void TFormRiepil::MostraTotali() {
 }
 
 void TFormRiepil::Button_RivisClick() {
-  // A document added meanwhile enters a range that ended at the book's last number.
+  // A document added meanwhile enters a range that ended at the book's last number: the book
+  // the list ends with (the last year and series letter chosen).
   if (scelta_.ANumero < NessunLimiteRiepilogo) {
-    const int numero = NumDocAttivo;
-    TipoDocAttivo = tipo_;
-    if (ProssimoNumeroDoc() && NumDocAttivo - 1 > scelta_.ANumero)
-      scelta_.ANumero = NumDocAttivo - 1;
-    NumDocAttivo = numero;
+    const int serie = scelta_.Bollettari.isEmpty()
+                          ? BollettarioCorrente(tipo_)
+                          : IndiceBollettarioDaLettera(QString(scelta_.Bollettari.back()));
+    const std::optional<int> prossimo = ProssimoNumeroDoc(tipo_, scelta_.AnnoA, serie);
+    if (prossimo && *prossimo - 1 > scelta_.ANumero) scelta_.ANumero = *prossimo - 1;
   }
   const int riga = JvSg1v->currentRow();
   // The agents' commission totals belong to the rows shown before: cleared with them.

@@ -1025,9 +1025,15 @@ void TFormRiepil::ImpostaSegnoTrasferito(bool inverti, bool blocca) {
   if (esito != 1) return;
   if (blocca) platform::Bip();
   if (inverti) {
-    const DocumentoRiepilogoAttivo attivo(tipo_, anno, serie, numero);
-    LogDocumento(spunta ? QStringLiteral("Inserita la spunta a Trasferito")
-                        : QStringLiteral("Tolta la spunta da Trasferito"));
+    // The log names the document changed, from its header as saved.
+    Documento doc;
+    doc.Tipo = tipo_;
+    doc.Anno = anno;
+    doc.Bollettario = serie;
+    doc.Numero = numero;
+    doc.Testata.REC = salvata;
+    LogDocumento(doc, spunta ? QStringLiteral("Inserita la spunta a Trasferito")
+                             : QStringLiteral("Tolta la spunta da Trasferito"));
   }
   AggiornaRigheDocumento(anno, serie, numero, salvata);
 }
@@ -1733,6 +1739,9 @@ void ApriRiepilogo(int tipoDocumento, int modo) {
       MostraRiepilogoParticolare(tipoDocumento, scelta, trovati);
     else
       MostraRiepilogo(tipoDocumento, modo, scelta, trovati);
+    // The next choice starts from the book the list ended with: its last year and series.
+    AnnoDocAttivo = scelta.AnnoA;
+    ImpostaBollettario(IndiceBollettarioDaLettera(QString(scelta.Bollettari.back())));
     if (!OpzioniRiep.RicercheInSuccessione && (trovati || scelta.TestoRicerca.trimmed().isEmpty()))
       break;
   }

@@ -1436,8 +1436,35 @@ QString RiferimentoLogDoc() {
          tagPostazione + TestoRifDocumento();
 }
 
+QString RiferimentoLogDoc(const Documento& doc) {
+  QString tagPostazione;
+  ServiziDocumenti().NotaRegPrimaNotaUltima(tagPostazione);
+  const Rec_TestFatt2v& t = doc.Testata.REC;
+  QString titolo = TitoloArchivioDoc(doc.Tipo);
+  if (doc.Tipo == TipoDocFattura || doc.Tipo == TipoDocFatturaAcquisto) {
+    const int sottotipo = t.TipoDocForn2;
+    titolo += sottotipo == 3 || sottotipo == 11 ? QStringLiteral(" Immediata")
+                                                : QStringLiteral(" Differita");
+  }
+  const int serie = std::clamp(doc.Bollettario, 0, NumSerieDoc - 1);
+  const QChar lettera = LetteraBollettario(serie);
+  const QString anno = AnnoDueCifre(doc.Anno);
+  const QString numero = QString::number(doc.Numero);
+  return QStringLiteral(" [") + titolo + QStringLiteral(" ND=") + InteroInTesto(doc.Numero) +
+         (serie > 0 ? QStringLiteral("/") + lettera : QString()) + QLatin1Char('/') +
+         QString::number(doc.Anno) + QStringLiteral(" NF=") + NumeroDocStampa(t) +
+         QStringLiteral(" - ") + NomeIntestatarioDoc(t) + QLatin1Char(']') +
+         QStringLiteral("->") + SiglaTipoDoc(doc.Tipo) + anno + numero + lettera + tagPostazione +
+         QStringLiteral(" (") + (DocDiVendita(doc.Tipo) ? QLatin1Char('V') : QLatin1Char('A')) +
+         numero + lettera + anno + QLatin1Char(')');
+}
+
 void LogDocumento(const QString& testo) {
   ScriviLog(2, testo + RiferimentoLogDoc(), 0);
+}
+
+void LogDocumento(const Documento& doc, const QString& testo) {
+  ScriviLog(2, testo + RiferimentoLogDoc(doc), 0);
 }
 
 QString PulisciRiferimentoDoc(const QString& testo) {

@@ -173,6 +173,9 @@ bool DocInProduzione();
 QString EstraiParola(const QString& testo, int n);
 void LogDocumento(const QString& testo);
 QString RiferimentoLogDoc();
+// The same of a document (its identity and header).
+void LogDocumento(const Documento& doc, const QString& testo);
+QString RiferimentoLogDoc(const Documento& doc);
 void LeggiRiferimentoDoc(const QString& testo, QString& numero, QString& resto);
 // A referenced document number as compared with stored numbers: trimmed, leading zeros
 // removed, at most its last 9 characters.

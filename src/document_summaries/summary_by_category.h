@@ -148,9 +148,11 @@ void LeggiDocumentiRiepilogoCategorie(const ElemElencoDoc* lista, CalcoloRiepilo
 // confirmation. False when cancelled or no kind is defined ("Nessuna categoria risulta
 // definita").
 bool ScegliCategoriaRiepilogo(const QString& titolo, int& tipo, int& valore, bool& margini);
-// The window TFormRpCatM on the listed documents, in the normal or the margin mode.
-void MostraRiepilogoCategorie(ElemElencoDoc* lista);
-// The summary by category of the listed documents (the caller keeps and frees the list).
-void RiepilogoPerCategoria(ElemElencoDoc* lista);
+// The window TFormRpCatM on the listed documents of type tipo, in the normal or the margin
+// mode.
+void MostraRiepilogoCategorie(int tipo, ElemElencoDoc* lista);
+// The summary by category of the listed documents of type tipo (the caller keeps and frees
+// the list).
+void RiepilogoPerCategoria(int tipo, ElemElencoDoc* lista);
 
 }  // namespace qo

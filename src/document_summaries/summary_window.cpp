@@ -1704,7 +1704,7 @@ void MostraRiepilogoParticolare(int tipo, const SceltaRiepilogo& scelta, bool& d
                            scelta.FattureElettroniche, scelta.FaseTipo, scelta.FaseNumero,
                            scelta.FasiConcluse);
   else
-    RiepilogoPerCategoria(lista);
+    RiepilogoPerCategoria(tipo, lista);
   LiberaLista(lista);
 }
 }  // namespace

@@ -237,19 +237,8 @@ TEST_F(EsportaFilconadTest, UnRecordPerRigaConCrLfEWindows1252) {
 }
 
 TEST_F(EsportaFilconadTest, DocumentoCancellatoSenzaRecordEDocumentoCorrenteRipristinato) {
-  // Document 3 cancelled by another station after the list was made: its key freed on both
-  // sides of the store, as a cancellation leaves it (a key freed on the main side only is
-  // damage, which the reader repairs from the mirror).
+  // Document 3 cancelled by another station after the list was made.
   test::ScriviChiaveLibro(3, ChiaveDocAzzerata());
-  if (platform::EsisteFile(NomeFileDoc(QStringLiteral("KEY"), true))) {
-    platform::FileDati specchio;
-    ASSERT_TRUE(specchio.Apri(NomeFileDoc(QStringLiteral("KEY"), true),
-                              platform::FileDati::Modo::LetturaScrittura));
-    FILEKEY_TESTFATT2f libera = ChiaveDocAzzerata();
-    libera.NumDocu = 3;
-    ASSERT_TRUE(ScriviChiaveRec(specchio, 3, libera));
-    specchio.Chiudi();
-  }
   // The caller's current document: a delivery note of series B.
   TipoDocAttivo = 2;
   ImpostaBollettario(1);

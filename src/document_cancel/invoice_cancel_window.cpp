@@ -12,6 +12,7 @@
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_codes.h"
 #include "documents/types/document_type_parameters.h"
+#include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/warehouse_names.h"
@@ -56,26 +57,88 @@ int UltimoNumeroUsato(int tipo, int anno, int serie) {
   return prossimo ? std::max(0, *prossimo - 1) : 0;
 }
 
-std::optional<Documento> DocumentoScelto(int tipo, int anno, int serie, int numero) {
-  if (numero <= 0) return std::nullopt;
-  std::optional<Documento> d = LeggiDocumento(tipo, anno, serie, numero);
-  if (!d || d->Testata.Stato2 == 'A' || d->Chiave.STATO1 == 'A') return std::nullopt;
-  return d;
-}
-
 }  // namespace
 
-// --- TFormFtCanc -------------------------------------------------------------------------
+// --- The choice both windows share --------------------------------------------------------
 
-TFormFtCanc::TFormFtCanc(int tipo, bool soloAggiornamenti, QWidget* parent)
-    : QDialog(parent), tipo_(tipo), soloAggiornamenti_(soloAggiornamenti) {
-  setObjectName(QStringLiteral("FormFtCanc"));
+SceltaDocCancellazione::SceltaDocCancellazione(int tipo, int anno, QWidget* parent)
+    : QDialog(parent), tipo_(tipo) {
   SpinEdit4 = CreaControllo<QSpinBox>(this, "SpinEdit4");
   SpinEdit4->setRange(0, 99999999);
   SpinEdit5 = CreaControllo<QSpinBox>(this, "SpinEdit5");
   SpinEdit5->setRange(1900, 2999);
+  SpinEdit5->setValue(anno > 0 ? anno : AnnoLavoro);
   RadioGroup1 = new platform::GruppoRadio(this, "RadioGroup1", QStringLiteral(" Bollettario "));
   Label4 = CreaControllo<QLabel>(this, "Label4");
+  // Until the window is ready (pronta_) a change shows nothing: the window is not built yet.
+  const auto mostra = [this] {
+    if (pronta_) MostraDocumento();
+  };
+  connect(SpinEdit4, &QSpinBox::valueChanged, this, mostra);
+  connect(SpinEdit5, &QSpinBox::valueChanged, this, mostra);
+  connect(RadioGroup1, &platform::GruppoRadio::Cliccato, this, [this](int serie) {
+    if (!pronta_) return;
+    CaricaParamDoc(NomeFileSysDoc(tipo_, serie));
+    pronta_ = false;
+    SpinEdit4->setValue(UltimoNumeroUsato(tipo_, SpinEdit5->value(), serie));
+    pronta_ = true;
+    MostraDocumento();
+  });
+}
+
+void SceltaDocCancellazione::ImpostaApertura() {
+  RiempiRadioBollettari(*RadioGroup1, ElencoNomiBollettari(tipo_), 155, true);
+  RadioGroup1->setVisible(!BollettarioUnico(tipo_));
+  RadioGroup1->ImpostaItemIndex(BollettarioPredefinito(tipo_));
+  Label4->setText(NomeTipoDoc(tipo_));
+  QString titolo;
+  PrefissoCaption(QStringLiteral("Cancella ") + NomeTipoDocSottotipo(tipo_, -1), titolo);
+  setWindowTitle(titolo);
+}
+
+void SceltaDocCancellazione::Imposta(int serie, int anno, int numero) {
+  pronta_ = false;
+  RadioGroup1->ImpostaItemIndex(serie);
+  SpinEdit5->setValue(anno);
+  SpinEdit4->setValue(numero);
+  pronta_ = true;
+  MostraDocumento();
+}
+
+int SceltaDocCancellazione::Numero() const {
+  return SpinEdit4->value();
+}
+int SceltaDocCancellazione::Anno() const {
+  return SpinEdit5->value();
+}
+int SceltaDocCancellazione::Serie() const {
+  return std::max(0, RadioGroup1->ItemIndex());
+}
+
+std::optional<Documento> SceltaDocCancellazione::DocumentoScelto() const {
+  if (Numero() <= 0) return std::nullopt;
+  std::optional<Documento> d = LeggiDocumento(tipo_, Anno(), Serie(), Numero());
+  if (!d || d->Testata.Stato2 == 'A' || d->Chiave.STATO1 == 'A') return std::nullopt;
+  return d;
+}
+
+std::optional<SceltaInizialeCancellazione> PreparaCancellazione(int tipo, bool preimpostato,
+                                                                int numero, int anno, int serie) {
+  if (!ControllaAccesso(ModuloAccessoDocumento(tipo), true, true)) return std::nullopt;
+  if (!ControllaArchivioEsiste(4)) return std::nullopt;
+  CaricaParamDoc(NomeFileSysDoc(tipo, BollettarioPredefinito(tipo)));
+  SceltaInizialeCancellazione scelta;
+  scelta.serie = preimpostato ? serie : BollettarioPredefinito(tipo);
+  scelta.anno = anno > 0 ? anno : AnnoLavoro;
+  scelta.numero = preimpostato ? numero : UltimoNumeroUsato(tipo, anno, scelta.serie);
+  return scelta;
+}
+
+// --- TFormFtCanc -------------------------------------------------------------------------
+
+TFormFtCanc::TFormFtCanc(int tipo, bool soloAggiornamenti, int anno, QWidget* parent)
+    : SceltaDocCancellazione(tipo, anno, parent), soloAggiornamenti_(soloAggiornamenti) {
+  setObjectName(QStringLiteral("FormFtCanc"));
   Label17 = CreaControllo<QLabel>(this, "Label17");
   Label1 = CreaControllo<QLabel>(this, "Label1");
   GroupBox1 = CreaControllo<QGroupBox>(
@@ -146,16 +209,6 @@ TFormFtCanc::TFormFtCanc(int tipo, bool soloAggiornamenti, QWidget* parent)
        LayoutRiga({Button5, platform::Elastico{}}),
        RigaPulsanti({BitBtn1_Canc, BitBtn6, BitBtn2, BitBtn5})});
 
-  connect(SpinEdit4, &QSpinBox::valueChanged, this, &TFormFtCanc::MostraDocumento);
-  connect(SpinEdit5, &QSpinBox::valueChanged, this, &TFormFtCanc::MostraDocumento);
-  connect(RadioGroup1, &platform::GruppoRadio::Cliccato, this, [this](int serie) {
-    if (!pronta_) return;
-    CaricaParamDoc(NomeFileSysDoc(tipo_, serie));
-    pronta_ = false;
-    SpinEdit4->setValue(UltimoNumeroUsato(tipo_, SpinEdit5->value(), serie));
-    pronta_ = true;
-    MostraDocumento();
-  });
   for (QCheckBox* c :
        {CheckBox2_mg, CheckBox1_ec, CheckBox5_pn, CheckBox4_sc, CheckBox1, CheckBox_CancXml})
     connect(c, &QCheckBox::toggled, this, &TFormFtCanc::AggiornaAbilitazioni);
@@ -165,15 +218,8 @@ TFormFtCanc::TFormFtCanc(int tipo, bool soloAggiornamenti, QWidget* parent)
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
   connect(BitBtn5, &QPushButton::clicked, this, &TFormFtCanc::BitBtn5Click);
 
-  // Opening: series list, year, type name and caption, the ledger boxes for invoices only.
-  RiempiRadioBollettari(*RadioGroup1, ElencoNomiBollettari(tipo_), 155, true);
-  RadioGroup1->setVisible(!BollettarioUnico(tipo_));
-  RadioGroup1->ImpostaItemIndex(BollettarioPredefinito(tipo_));
-  SpinEdit5->setValue(AnnoDocAttivo);
-  Label4->setText(NomeTipoDoc(tipo_));
-  QString titolo;
-  PrefissoCaption(QStringLiteral("Cancella ") + NomeTipoDocSottotipo(-1), titolo);
-  setWindowTitle(titolo);
+  // Opening: series list, type name and caption, the ledger boxes for invoices only.
+  ImpostaApertura();
   const bool fattura = tipo_ == TipoDocFattura || tipo_ == TipoDocFatturaAcquisto;
   for (QCheckBox* c : {CheckBox2_mg, CheckBox1_ec, CheckBox5_pn, CheckBox4_sc})
     c->setVisible(fattura);
@@ -185,25 +231,6 @@ TFormFtCanc::TFormFtCanc(int tipo, bool soloAggiornamenti, QWidget* parent)
   CaricaRegistrazioni(RegistrazioniDaLista(ListaPnotaPredefinitaCancellazione(tipo_)));
   pronta_ = true;
   AggiornaAbilitazioni();
-}
-
-void TFormFtCanc::Imposta(int serie, int anno, int numero) {
-  pronta_ = false;
-  RadioGroup1->ImpostaItemIndex(serie);
-  SpinEdit5->setValue(anno);
-  SpinEdit4->setValue(numero);
-  pronta_ = true;
-  MostraDocumento();
-}
-
-int TFormFtCanc::Numero() const {
-  return SpinEdit4->value();
-}
-int TFormFtCanc::Anno() const {
-  return SpinEdit5->value();
-}
-int TFormFtCanc::Serie() const {
-  return std::max(0, RadioGroup1->ItemIndex());
 }
 
 void TFormFtCanc::CaricaRegistrazioni(const std::array<RegistrazioneCancellazione, 3>& r) {
@@ -239,8 +266,7 @@ void TFormFtCanc::MostraDocumento() {
   Label17->clear();
   Label1->clear();
   if (!pronta_) return;
-  const std::optional<Documento> d =
-      DocumentoScelto(tipo_, SpinEdit5->value(), Serie(), SpinEdit4->value());
+  const std::optional<Documento> d = DocumentoScelto();
   Rec_TestFatt2v t;
   if (d) t = d->Testata.REC;
   if (d && AccessoDocumento(t)) {
@@ -324,45 +350,30 @@ void TFormFtCanc::BitBtn5Click() {
 
 void CancellaFattura(int tipoDocumento, bool soloAggiornamenti, bool preimpostato, int numero,
                      int anno, int serie) {
-  if (!ControllaAccesso(ModuloAccessoDocumento(tipoDocumento), true, true)) return;
-  ContestoDoc contesto;
-  SalvaContestoDoc(contesto);
-  TipoDocAttivo = tipoDocumento;
-  if (ControllaArchivioEsiste(4)) {
-    TSaveContoAttivo conto;
-    SalvaContoAttivo(conto);
-    CaricaParamDoc(NomeFileSysDoc(tipoDocumento, BollettarioPredefinito(tipoDocumento)));
-    TFormFtCanc finestra(tipoDocumento, soloAggiornamenti);
-    const int s = preimpostato ? serie : BollettarioPredefinito(tipoDocumento);
-    const int a = preimpostato ? anno : AnnoDocAttivo;
-    finestra.Imposta(s, a, preimpostato ? numero : UltimoNumeroUsato(tipoDocumento, a, s));
-    finestra.CheckBox_CancXml->setChecked(tipoDocumento == TipoDocFattura && !soloAggiornamenti);
-    platform::MostraModale(finestra);
-    if (finestra.Confermata()) {
-      AnnoDocAttivo = finestra.Anno();
-      ImpostaBollettario(finestra.Serie());
-      const platform::CursoreAttesaGuardia attesa;
-      EseguiCancellazioneFattura(tipoDocumento, finestra.Numero(), finestra.Anno(),
-                                 finestra.Serie(), finestra.Opzioni());
-    }
-    RipristinaContoAttivo(conto);
+  const std::optional<SceltaInizialeCancellazione> scelta =
+      PreparaCancellazione(tipoDocumento, preimpostato, numero, anno, serie);
+  if (!scelta) return;
+  TSaveContoAttivo conto;
+  SalvaContoAttivo(conto);
+  TFormFtCanc finestra(tipoDocumento, soloAggiornamenti, scelta->anno);
+  finestra.Imposta(scelta->serie, scelta->anno, scelta->numero);
+  finestra.CheckBox_CancXml->setChecked(tipoDocumento == TipoDocFattura && !soloAggiornamenti);
+  platform::MostraModale(finestra);
+  if (finestra.Confermata()) {
+    const platform::CursoreAttesaGuardia attesa;
+    EseguiCancellazioneFattura(tipoDocumento, finestra.Numero(), finestra.Anno(), finestra.Serie(),
+                               finestra.Opzioni());
   }
-  RipristinaContestoDoc(contesto);
+  RipristinaContoAttivo(conto);
 }
 
 // --- TFormDdtCan -------------------------------------------------------------------------
 
-TFormDdtCan::TFormDdtCan(int tipo, bool soloAggiornamenti, QWidget* parent)
-    : QDialog(parent), tipo_(tipo), soloAggiornamenti_(soloAggiornamenti) {
+TFormDdtCan::TFormDdtCan(int tipo, bool soloAggiornamenti, int anno, QWidget* parent)
+    : SceltaDocCancellazione(tipo, anno, parent), soloAggiornamenti_(soloAggiornamenti) {
   setObjectName(QStringLiteral("FormDdtCan"));
-  SpinEdit4 = CreaControllo<QSpinBox>(this, "SpinEdit4");
-  SpinEdit4->setRange(0, 99999999);
-  SpinEdit5 = CreaControllo<QSpinBox>(this, "SpinEdit5");
-  SpinEdit5->setRange(1900, 2999);
-  RadioGroup1 = new platform::GruppoRadio(this, "RadioGroup1", QStringLiteral(" Bollettario "));
   CheckBox8 = CreaControllo<QCheckBox>(this, "CheckBox8", QStringLiteral("Visualizza"));
   CheckBox8->setChecked(true);
-  Label4 = CreaControllo<QLabel>(this, "Label4");
   Label17 = CreaControllo<QLabel>(this, "Label17");
   Label1 = CreaControllo<QLabel>(this, "Label1");
   Label1_att = CreaControllo<QLabel>(this, "Label1_att");
@@ -388,17 +399,7 @@ TFormDdtCan::TFormDdtCan(int tipo, bool soloAggiornamenti, QWidget* parent)
         QStringLiteral("Attenzione! Viene cancellato solo il documento e non gli aggiornamenti "));
     Label2_att->setText(QStringLiteral("perché il documento non è stato ancora contabilizzato"));
   }
-  connect(SpinEdit4, &QSpinBox::valueChanged, this, &TFormDdtCan::MostraDocumento);
-  connect(SpinEdit5, &QSpinBox::valueChanged, this, &TFormDdtCan::MostraDocumento);
   connect(CheckBox8, &QCheckBox::toggled, this, &TFormDdtCan::MostraDocumento);
-  connect(RadioGroup1, &platform::GruppoRadio::Cliccato, this, [this](int serie) {
-    if (!pronta_) return;
-    CaricaParamDoc(NomeFileSysDoc(tipo_, serie));
-    pronta_ = false;
-    SpinEdit4->setValue(UltimoNumeroUsato(tipo_, SpinEdit5->value(), serie));
-    pronta_ = true;
-    MostraDocumento();
-  });
   const auto conferma = [this] {
     confermata_ = true;
     accept();
@@ -408,35 +409,9 @@ TFormDdtCan::TFormDdtCan(int tipo, bool soloAggiornamenti, QWidget* parent)
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
   connect(BitBtn5, &QPushButton::clicked, this, &TFormDdtCan::BitBtn5Click);
 
-  RiempiRadioBollettari(*RadioGroup1, ElencoNomiBollettari(tipo_), 155, true);
-  RadioGroup1->setVisible(!BollettarioUnico(tipo_));
-  RadioGroup1->ImpostaItemIndex(BollettarioPredefinito(tipo_));
-  SpinEdit5->setValue(AnnoDocAttivo);
-  Label4->setText(NomeTipoDoc(tipo_));
-  QString titolo;
-  PrefissoCaption(QStringLiteral("Cancella ") + NomeTipoDocSottotipo(-1), titolo);
-  setWindowTitle(titolo);
+  ImpostaApertura();
   pronta_ = true;
   MostraDocumento();
-}
-
-void TFormDdtCan::Imposta(int serie, int anno, int numero) {
-  pronta_ = false;
-  RadioGroup1->ImpostaItemIndex(serie);
-  SpinEdit5->setValue(anno);
-  SpinEdit4->setValue(numero);
-  pronta_ = true;
-  MostraDocumento();
-}
-
-int TFormDdtCan::Numero() const {
-  return SpinEdit4->value();
-}
-int TFormDdtCan::Anno() const {
-  return SpinEdit5->value();
-}
-int TFormDdtCan::Serie() const {
-  return std::max(0, RadioGroup1->ItemIndex());
 }
 
 void TFormDdtCan::MostraDocumento() {
@@ -450,8 +425,7 @@ void TFormDdtCan::MostraDocumento() {
     if (SpinEdit4->value() < 1) {
       BitBtn6->setEnabled(false);
     } else {
-      const std::optional<Documento> d =
-          DocumentoScelto(tipo_, SpinEdit5->value(), Serie(), SpinEdit4->value());
+      const std::optional<Documento> d = DocumentoScelto();
       const bool contabilizzato = d && d->Testata.REC.ScaricatoMag != 0;
       if (d && AccessoDocumento(d->Testata.REC)) {
         Label17->setText(RaddoppiaPrimaAmpersand(NomeIntestatarioDoc(d->Testata.REC)));
@@ -476,26 +450,17 @@ void TFormDdtCan::BitBtn5Click() {
 
 void CancellaDdt(int tipoDocumento, bool soloAggiornamenti, bool preimpostato, int numero, int anno,
                  int serie) {
-  if (!ControllaAccesso(ModuloAccessoDocumento(tipoDocumento), true, true)) return;
-  ContestoDoc contesto;
-  SalvaContestoDoc(contesto);
-  TipoDocAttivo = tipoDocumento;
-  if (ControllaArchivioEsiste(4)) {
-    CaricaParamDoc(NomeFileSysDoc(tipoDocumento, BollettarioPredefinito(tipoDocumento)));
-    TFormDdtCan finestra(tipoDocumento, soloAggiornamenti);
-    const int s = preimpostato ? serie : BollettarioPredefinito(tipoDocumento);
-    const int a = preimpostato ? anno : AnnoDocAttivo;
-    finestra.Imposta(s, a, preimpostato ? numero : UltimoNumeroUsato(tipoDocumento, a, s));
-    platform::MostraModale(finestra);
-    if (finestra.Confermata()) {
-      AnnoDocAttivo = finestra.Anno();
-      ImpostaBollettario(finestra.Serie());
-      const platform::CursoreAttesaGuardia attesa;
-      EseguiCancellazioneDdt(tipoDocumento, finestra.Numero(), finestra.Anno(), finestra.Serie(),
-                             soloAggiornamenti);
-    }
+  const std::optional<SceltaInizialeCancellazione> scelta =
+      PreparaCancellazione(tipoDocumento, preimpostato, numero, anno, serie);
+  if (!scelta) return;
+  TFormDdtCan finestra(tipoDocumento, soloAggiornamenti, scelta->anno);
+  finestra.Imposta(scelta->serie, scelta->anno, scelta->numero);
+  platform::MostraModale(finestra);
+  if (finestra.Confermata()) {
+    const platform::CursoreAttesaGuardia attesa;
+    EseguiCancellazioneDdt(tipoDocumento, finestra.Numero(), finestra.Anno(), finestra.Serie(),
+                           soloAggiornamenti);
   }
-  RipristinaContestoDoc(contesto);
 }
 
 }  // namespace qo

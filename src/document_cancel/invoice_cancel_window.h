@@ -2,14 +2,17 @@
 
 // The cancellation windows of one document: TFormFtCanc ("Cancella documento") for invoices,
 // TFormDdtCan ("Cancella Documento di Trasporto") for delivery notes. Each chooses series,
-// year and number, shows the document, and runs the cancellation (invoice_cancel.h) in full
-// mode or postings-only mode as its caller asked.
+// year and number (the choice both share, SceltaDocCancellazione), shows the document, and
+// runs the cancellation (invoice_cancel.h) in full mode or postings-only mode as its caller
+// asked.
 
 #include "document_cancel/invoice_cancel.h"
+#include "documents/store/document.h"
 
 #include <QDialog>
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -26,16 +29,16 @@ namespace platform {
 class GruppoRadio;
 }
 
-class TFormFtCanc : public QDialog {
+// The choice of the document to cancel that both windows share: number (SpinEdit4), year
+// (SpinEdit5), series (RadioGroup1) and the type's name (Label4), the caption made from the
+// type. A change of any of them shows the chosen document (MostraDocumento); a change of
+// series loads the type parameters of that series and proposes its last number.
+class SceltaDocCancellazione : public QDialog {
   Q_OBJECT
 
  public:
-  TFormFtCanc(int tipo, bool soloAggiornamenti, QWidget* parent = nullptr);
-
   // Series, year and number shown; the window reads and shows that document.
   void Imposta(int serie, int anno, int numero);
-  // The window's choices as the cancellation takes them.
-  OpzioniCancellazioneDoc Opzioni() const;
   int Numero() const;
   int Anno() const;
   int Serie() const;
@@ -45,6 +48,46 @@ class TFormFtCanc : public QDialog {
   QSpinBox* SpinEdit5;
   platform::GruppoRadio* RadioGroup1;
   QLabel* Label4;
+
+ public slots:
+  virtual void MostraDocumento() = 0;
+
+ protected:
+  // anno: the year shown at first.
+  SceltaDocCancellazione(int tipo, int anno, QWidget* parent);
+  // The chosen document, read into a value of its own: nothing when no number is chosen or
+  // its key or header is cleared.
+  std::optional<Documento> DocumentoScelto() const;
+  // The caption, the type's name and the series list (shown when the type has more than one),
+  // the type's default series chosen; called by the window once its controls are laid out.
+  void ImpostaApertura();
+
+  int tipo_;
+  bool pronta_ = false;
+  bool confermata_ = false;
+};
+
+// The start both cancellations share: access to the type's documents, the ledger archive,
+// the type parameters of the default series, and the document proposed in the window: with
+// preimpostato the one given, else the last one of the default series of the year anno.
+struct SceltaInizialeCancellazione {
+  int serie = 0;
+  int anno = 0;
+  int numero = 0;
+};
+std::optional<SceltaInizialeCancellazione> PreparaCancellazione(int tipo, bool preimpostato,
+                                                                int numero, int anno, int serie);
+
+class TFormFtCanc : public SceltaDocCancellazione {
+  Q_OBJECT
+
+ public:
+  // anno: the year shown at first (the working year when not given).
+  TFormFtCanc(int tipo, bool soloAggiornamenti, int anno = 0, QWidget* parent = nullptr);
+
+  // The window's choices as the cancellation takes them.
+  OpzioniCancellazioneDoc Opzioni() const;
+
   QLabel* Label17;
   QLabel* Label1;
   QGroupBox* GroupBox1;
@@ -68,7 +111,7 @@ class TFormFtCanc : public QDialog {
   QPushButton* BitBtn5;
 
  public slots:
-  void MostraDocumento();
+  void MostraDocumento() override;
   void AggiornaAbilitazioni();
   void Button5Click();
   void BitBtn1_CancClick();
@@ -81,29 +124,17 @@ class TFormFtCanc : public QDialog {
   void ScegliCodice(int i);
   bool ControllaConti();
 
-  int tipo_;
   bool soloAggiornamenti_;
-  bool pronta_ = false;
-  bool confermata_ = false;
 };
 
-class TFormDdtCan : public QDialog {
+class TFormDdtCan : public SceltaDocCancellazione {
   Q_OBJECT
 
  public:
-  TFormDdtCan(int tipo, bool soloAggiornamenti, QWidget* parent = nullptr);
+  // anno: the year shown at first (the working year when not given).
+  TFormDdtCan(int tipo, bool soloAggiornamenti, int anno = 0, QWidget* parent = nullptr);
 
-  void Imposta(int serie, int anno, int numero);
-  int Numero() const;
-  int Anno() const;
-  int Serie() const;
-  bool Confermata() const { return confermata_; }
-
-  QSpinBox* SpinEdit4;
-  QSpinBox* SpinEdit5;
-  platform::GruppoRadio* RadioGroup1;
   QCheckBox* CheckBox8;
-  QLabel* Label4;
   QLabel* Label17;
   QLabel* Label1;
   QLabel* Label1_att;
@@ -114,19 +145,17 @@ class TFormDdtCan : public QDialog {
   QPushButton* BitBtn5;
 
  public slots:
-  void MostraDocumento();
+  void MostraDocumento() override;
   void BitBtn5Click();
 
  private:
-  int tipo_;
   bool soloAggiornamenti_;
-  bool pronta_ = false;
-  bool confermata_ = false;
 };
 
 // The cancellation of an invoice (types 1, 5) or delivery note (type 6): soloAggiornamenti
 // undoes only the updates the document made; preimpostato with number, year and series
-// opens it on that document.
+// opens it on that document, else on the last document of the default series of the year anno
+// (the working year for 0).
 void CancellaFattura(int tipoDocumento, bool soloAggiornamenti, bool preimpostato, int numero,
                      int anno, int serie);
 void CancellaDdt(int tipoDocumento, bool soloAggiornamenti, bool preimpostato, int numero, int anno,

@@ -516,17 +516,14 @@ void LeggiGruppoCategorie(int tipo, const std::vector<const ElemElencoDoc*>& gru
   const int anno = gruppo.front()->Anno;
   const int serie = gruppo.front()->Bollettario;
   letti.assign(gruppo.size(), DocumentoLetto());
-  TipoDocAttivo = tipo;
-  AnnoDocAttivo = anno;
-  ImpostaBollettario(serie);
   const QString libro = TitoloArchivioDoc(tipo) + QStringLiteral(", bollettario ") +
                         QChar(u'A' + serie) + QStringLiteral(", anno ") + QString::number(anno);
-  if (BloccaArchivioDoc()) {
+  if (BloccaArchivioDoc(tipo, anno, serie)) {
     avvisi << QStringLiteral("Archivio bloccato, documenti non riepilogati: ") + libro;
     return;
   }
   // A save cut short is completed first, as the reader of a single document does.
-  CompletaSalvataggioInterrotto();
+  CompletaSalvataggioInterrotto(tipo, anno, serie);
 
   std::int32_t primo = gruppo.front()->NumDoc, ultimo = primo;
   for (const ElemElencoDoc* e : gruppo) {
@@ -536,7 +533,7 @@ void LeggiGruppoCategorie(int tipo, const std::vector<const ElemElencoDoc*>& gru
   std::vector<FILEKEY_TESTFATT2f> chiavi;
   platform::FileDati fileChiavi;
   bool chiaviLette = false;
-  if (primo >= 0 && fileChiavi.Apri(NomeFileDoc(QStringLiteral("KEY"), false),
+  if (primo >= 0 && fileChiavi.Apri(NomeFileDoc(tipo, anno, serie, QStringLiteral("KEY"), false),
                                     platform::FileDati::Modo::Lettura)) {
     const qint64 record = fileChiavi.Dimensione() / DimRecKeyDoc;
     chiaviLette = LeggiChiaviIntervallo(fileChiavi, primo, std::min<qint64>(ultimo, record - 1),
@@ -546,16 +543,17 @@ void LeggiGruppoCategorie(int tipo, const std::vector<const ElemElencoDoc*>& gru
   platform::LeggiRisultatoIO();
   SessioneFileRecord testate(DimRecTestataDoc);
   const bool testateAperte =
-      chiaviLette && testate.File().Apri(NomeFileDoc(QStringLiteral("TST"), false),
-                                         platform::FileDati::Modo::Lettura);
+      chiaviLette &&
+      testate.File().Apri(NomeFileDoc(tipo, anno, serie, QStringLiteral("TST"), false),
+                          platform::FileDati::Modo::Lettura);
   if (!testateAperte) {
     platform::LeggiRisultatoIO();
-    SbloccaArchivioDoc();
+    SbloccaArchivioDoc(tipo, anno, serie);
     avvisi << QStringLiteral("Archivio non leggibile, documenti non riepilogati: ") + libro;
     return;
   }
   testate.Inizia();
-  FileStringheDoc stringhe(NomeFileStringheDoc(false), false);
+  FileStringheDoc stringhe(NomeFileDoc(tipo, anno, serie, QStringLiteral("STR"), false), false);
 
   // The headers, and the list of the documents kept for the bulk read of their rows.
   ElemElencoDoc* perRighe = nullptr;
@@ -622,20 +620,21 @@ void LeggiGruppoCategorie(int tipo, const std::vector<const ElemElencoDoc*>& gru
     conRighe = n->RecDettaglio >= 0 && n->RecDettaglio < NessunRecordDoc;
   if (conRighe) {
     platform::FileDati prova;
-    if (!prova.Apri(NomeFileDoc(QStringLiteral("DTT"), false), platform::FileDati::Modo::Lettura)) {
+    if (!prova.Apri(NomeFileDoc(tipo, anno, serie, QStringLiteral("DTT"), false),
+                    platform::FileDati::Modo::Lettura)) {
       platform::LeggiRisultatoIO();
       LiberaLista(perRighe);
-      SbloccaArchivioDoc();
+      SbloccaArchivioDoc(tipo, anno, serie);
       for (DocumentoLetto& l : letti) l.presente = l.daRileggere = false;
       avvisi << QStringLiteral("Archivio non leggibile, documenti non riepilogati: ") + libro;
       return;
     }
     prova.Chiudi();
   }
-  CaricaRigheElenco(perRighe, anno, anno, QString(QChar(u'A' + serie)));
+  RigheDocumento righe;
+  CaricaRigheElenco(righe, tipo, perRighe, anno, anno, QString(QChar(u'A' + serie)));
   LiberaLista(perRighe);
-  SbloccaArchivioDoc();
-  RigheDocumento& righe = DocumentoAttivo().Righe;
+  SbloccaArchivioDoc(tipo, anno, serie);
   while (ARTC* riga = righe.StaccaTesta()) {
     const auto trovato = indice.find(riga->ecNdoc);
     if (trovato == indice.end()) {
@@ -650,14 +649,7 @@ void LeggiGruppoCategorie(int tipo, const std::vector<const ElemElencoDoc*>& gru
 
 void LeggiDocumentiRiepilogoCategorie(const ElemElencoDoc* lista, CalcoloRiepilogoCategorie& c) {
   platform::CursoreAttesaGuardia attesa;
-  const int tipo = TipoDocAttivo;
-  // The store's readers work on the current document: the caller's context, header and rows
-  // come back at the end.
-  ContestoDoc contesto;
-  SalvaContestoDoc(contesto);
-  const FileRec_TestFatt2v testataChiamante = TestataDocAttiva;
-  RigheDocumento righeChiamante = std::move(DocumentoAttivo().Righe);
-  DocumentoAttivo().Righe = RigheDocumento();
+  const int tipo = c.TipoDocumenti();
 
   QStringList avvisi;
   std::vector<const ElemElencoDoc*> gruppo;
@@ -676,7 +668,6 @@ void LeggiDocumentiRiepilogoCategorie(const ElemElencoDoc* lista, CalcoloRiepilo
     platform::ElaboraMessaggi();
     for (std::size_t i = 0; i < gruppo.size(); ++i) {
       const ElemElencoDoc* g = gruppo[i];
-      DocumentoRiepilogoAttivo attivo(tipo, g->Anno, g->Bollettario, g->NumDoc);
       if (letti[i].daRileggere) {
         // The whole reader: the mirror files, the repair, its own messages.
         std::optional<Documento> doc = LeggiDocumento(tipo, g->Anno, g->Bollettario, g->NumDoc);
@@ -690,10 +681,6 @@ void LeggiDocumentiRiepilogoCategorie(const ElemElencoDoc* lista, CalcoloRiepilo
     }
   }
 
-  DocumentoAttivo().Righe.Libera();
-  DocumentoAttivo().Righe = std::move(righeChiamante);
-  TestataDocAttiva = testataChiamante;
-  RipristinaContestoDoc(contesto);
   if (!avvisi.isEmpty()) Avvisa(avvisi.join(u'\n'));
 }
 

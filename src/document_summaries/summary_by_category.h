@@ -110,6 +110,7 @@ class CalcoloRiepilogoCategorie {
   // be read. The result is complete afterwards.
   const RiepilogoCategorie& Concludi();
   const RiepilogoCategorie& Risultato() const { return r_; }
+  int TipoDocumenti() const { return tipoDoc_; }
 
  private:
   void PreparaNormale();
@@ -138,8 +139,8 @@ class CalcoloRiepilogoCategorie {
   int primaDomanda_ = 0;
 };
 
-// Reads every listed document of the current type (skipping cleared headers and those the
-// user may not open) into the calculation; the current document context is kept.
+// Reads every listed document of the calculation's type (skipping cleared headers and those
+// the user may not open) into the calculation, each into a value of its own.
 void LeggiDocumentiRiepilogoCategorie(const ElemElencoDoc* lista, CalcoloRiepilogoCategorie& c);
 
 // --- Entries.
@@ -147,9 +148,11 @@ void LeggiDocumentiRiepilogoCategorie(const ElemElencoDoc* lista, CalcoloRiepilo
 // confirmation. False when cancelled or no kind is defined ("Nessuna categoria risulta
 // definita").
 bool ScegliCategoriaRiepilogo(const QString& titolo, int& tipo, int& valore, bool& margini);
-// The window TFormRpCatM on the listed documents, in the normal or the margin mode.
-void MostraRiepilogoCategorie(ElemElencoDoc* lista);
-// The summary by category of the listed documents (the caller keeps and frees the list).
-void RiepilogoPerCategoria(ElemElencoDoc* lista);
+// The window TFormRpCatM on the listed documents of type tipo, in the normal or the margin
+// mode.
+void MostraRiepilogoCategorie(int tipo, ElemElencoDoc* lista);
+// The summary by category of the listed documents of type tipo (the caller keeps and frees
+// the list).
+void RiepilogoPerCategoria(int tipo, ElemElencoDoc* lista);
 
 }  // namespace qo

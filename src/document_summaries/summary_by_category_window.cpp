@@ -370,21 +370,20 @@ void TFormRpCatM::BitBtn2Click() {
               InsiemeColonne(), false, configurazioneStampa_, titolo, QString());
 }
 
-void MostraRiepilogoCategorie(ElemElencoDoc* lista) {
-  CalcoloRiepilogoCategorie calcolo(TipoDocAttivo, TipoCategoriaRiep, TipoValoreRiep,
-                                    TabellaMarginiOk);
+void MostraRiepilogoCategorie(int tipo, ElemElencoDoc* lista) {
+  CalcoloRiepilogoCategorie calcolo(tipo, TipoCategoriaRiep, TipoValoreRiep, TabellaMarginiOk);
   LeggiDocumentiRiepilogoCategorie(lista, calcolo);
   TFormRpCatM finestra;
   finestra.Riempi(calcolo.Concludi());
   platform::MostraModale(finestra);
 }
 
-void RiepilogoPerCategoria(ElemElencoDoc* lista) {
+void RiepilogoPerCategoria(int tipo, ElemElencoDoc* lista) {
   if (!ScegliCategoriaRiepilogo(QStringLiteral("Seleziona"), TipoCategoriaRiep, TipoValoreRiep,
                                 TabellaMarginiOk))
     return;
   CodFormatoRiepCategorie = CodiceFormatoValoreRiep(TabellaMarginiOk ? 0 : TipoValoreRiep);
-  MostraRiepilogoCategorie(lista);
+  MostraRiepilogoCategorie(tipo, lista);
 }
 
 }  // namespace qo

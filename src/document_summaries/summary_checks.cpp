@@ -108,8 +108,6 @@ void MostraEsito(const QString& testo, bool ok) {
 QString ControllaNominativi(int tipo, const SchemaColonneRiep& c,
                             const std::vector<const RigaRiepilogo*>& righe, bool& ok) {
   RecArchivio* archivio = DocDiVendita(tipo) ? ArchivioClienti : ArchivioFornitori;
-  ContestoDoc contesto;
-  SalvaContestoDoc(contesto);
   QString elenco;
   for (const RigaRiepilogo* r : righe) {
     const QString progr = TestoCellaRiepilogo(c, ColonnaRiep::Progr, *r);
@@ -118,7 +116,6 @@ QString ControllaNominativi(int tipo, const SchemaColonneRiep& c,
     if (!doc || !AccessoDocumento(doc->Testata.REC)) continue;
     ELEM* parte = nullptr;
     if (archivio != nullptr) {
-      DocumentoCorrenteTemporaneo corrente(*doc);
       CercaAnagraficaDoc(archivio, doc->Chiave.REC.NOMECLIFATT, false);
       parte = archivio->PElemtr;
     }
@@ -135,7 +132,6 @@ QString ControllaNominativi(int tipo, const SchemaColonneRiep& c,
     }
     if (diverso) elenco += u'(' + progr + QStringLiteral(") ");
   }
-  RipristinaContestoDoc(contesto);
   ok = elenco.isEmpty();
   if (ok) return QStringLiteral("I Nominativi risultano esatti");
   return QStringLiteral(

@@ -123,8 +123,8 @@ class BloccoTestate {
 
 // For every book of the chosen series letters (each letter once) and years that still has
 // entries, under the store's shared lock with its header file open, each such entry's header
-// read into the current header is handed to azione; an entry whose header lies outside the
-// file is set aside. A book whose lock or file fails is reported in avvisi.
+// is read and handed to azione with the entry; an entry whose header lies outside the file is
+// set aside. A book whose lock or file fails is reported in avvisi.
 template <typename Azione>
 void PerOgniTestata(ElemElencoDoc* lista, const DatiRiepDett& d, QStringList& avvisi,
                     Azione&& azione) {
@@ -133,62 +133,59 @@ void PerOgniTestata(ElemElencoDoc* lista, const DatiRiepDett& d, QStringList& av
     const int serie = std::clamp(static_cast<int>(lettera.toUpper().unicode()) - 'A', 0, 11);
     if (std::find(serieViste.begin(), serieViste.end(), serie) != serieViste.end()) continue;
     serieViste.push_back(serie);
-    ImpostaBollettario(serie);
     for (int anno = d.AnnoDa; anno <= d.AnnoA; ++anno) {
       bool voci = false;
       for (const ElemElencoDoc* e = lista; e != nullptr && !voci; e = e->Succ)
         voci = VoceDelLibro(e, anno, serie);
       if (!voci) continue;
-      AnnoDocAttivo = anno;
-      const QString libro = TitoloArchivioDoc(TipoDocAttivo) + QStringLiteral(", bollettario ") +
+      const QString libro = TitoloArchivioDoc(d.Tipo) + QStringLiteral(", bollettario ") +
                             QChar(u'A' + serie) + QStringLiteral(", anno ") + QString::number(anno);
-      if (BloccaArchivioDoc()) {
+      if (BloccaArchivioDoc(d.Tipo, anno, serie)) {
         avvisi << QStringLiteral("Archivio bloccato, righe non elencate: ") + libro;
         continue;
       }
       platform::FileDati file;
-      if (!file.Apri(NomeFileDoc(QStringLiteral("TST"), false),
+      if (!file.Apri(NomeFileDoc(d.Tipo, anno, serie, QStringLiteral("TST"), false),
                      platform::FileDati::Modo::Lettura)) {
         platform::LeggiRisultatoIO();
-        SbloccaArchivioDoc();
+        SbloccaArchivioDoc(d.Tipo, anno, serie);
         avvisi << QStringLiteral("Archivio non leggibile, righe non elencate: ") + libro;
         continue;
       }
       // The file's size and its strings file once per book, not once per header.
       const qint64 record = file.Dimensione() / DimRecTestataDoc;
-      FileStringheDoc stringhe(NomeFileStringheDoc(false), false);
+      FileStringheDoc stringhe(NomeFileDoc(d.Tipo, anno, serie, QStringLiteral("STR"), false),
+                               false);
       BloccoTestate blocco(file, record);
       int nonLette = 0;
+      FileRec_TestFatt2v testata;
       for (ElemElencoDoc* e = lista; e != nullptr; e = e->Succ) {
         if (!VoceDelLibro(e, anno, serie)) continue;
-        NumDocAttivo = e->NumDoc;
         const char* dati = blocco.Leggi(e->RecTestata);
         if (dati == nullptr) {
           ScartaVoce(e);
           ++nonLette;
           continue;
         }
-        TestataDocAttiva = SpacchettaTestataFile(
-            QByteArray::fromRawData(dati, DimRecTestataDoc), &stringhe);
-        azione(*e);
+        testata = SpacchettaTestataFile(QByteArray::fromRawData(dati, DimRecTestataDoc), &stringhe);
+        azione(*e, testata);
       }
       stringhe.Chiudi();
       file.Chiudi();
       platform::LeggiRisultatoIO();
-      SbloccaArchivioDoc();
+      SbloccaArchivioDoc(d.Tipo, anno, serie);
       if (nonLette > 0)
         avvisi << QStringLiteral("%1 testate non leggibili: ").arg(nonLette) + libro;
     }
   }
 }
 
-// The document filter on the current header.
-bool TestataPassaFiltri(const DatiRiepDett& d) {
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+// The document filter on a header.
+bool TestataPassaFiltri(const DatiRiepDett& d, const Rec_TestFatt2v& t) {
   const OpzioniRiepilogo& o = d.Opzioni;
   if (!d.TestoRicerca.trimmed().isEmpty() &&
-      !VerificaFiltroDoc(d.TestoRicerca, NumDomandeAggiuntive(), d.CampiRicerca, o.RicercaNon2,
-                         o.RicercaNon1, o.RicercaUguale2, o.RicercaUguale1))
+      !VerificaFiltroDoc(t, d.Tipo, d.TestoRicerca, NumDomandeAggiuntive(), d.CampiRicerca,
+                         o.RicercaNon2, o.RicercaNon1, o.RicercaUguale2, o.RicercaUguale1))
     return false;
   if (o.FiltroDettDestOk &&
       !TestoCorrispondeDettaglio(NomeIntestatarioDoc(t), o.FiltroDettDestinatario,
@@ -197,9 +194,9 @@ bool TestataPassaFiltri(const DatiRiepDett& d) {
   if (d.FaseTipo > 0 && t.TipoLavDoc != d.FaseTipo) return false;
   if (d.FaseNumero > 0 && t.NumFaseDoc != d.FaseNumero) return false;
   if (!FiltroSiNo(d.FasiConcluse, t.FaseDocFineOk)) return false;
-  if (!TipoFEConsentito(d.FattureElettroniche)) return false;
+  if (!TipoFEConsentito(t, d.FattureElettroniche)) return false;
   if (!FiltroSiNo(d.NoteCredito, t.NotaCreditoOk)) return false;
-  return AccessoDocumento();
+  return AccessoDocumento(t);
 }
 
 bool FiltroRigheAttivo(const OpzioniRiepilogo& o) {
@@ -538,13 +535,6 @@ bool RigaPassaFiltriDettaglio(const Rec_DettFatt2v& r, const OpzioniRiepilogo& o
 QStringList CaricaRiepilogoDettaglio(platform::Griglia& g, ElemElencoDoc* lista,
                                      const DatiRiepDett& d) {
   QStringList avvisi;
-  // The store's routines work on the current document: the caller's context, header and rows
-  // come back at the end.
-  ContestoDoc contesto;
-  SalvaContestoDoc(contesto);
-  const FileRec_TestFatt2v testataChiamante = TestataDocAttiva;
-  RigheDocumento righeChiamante = std::move(DocumentoAttivo().Righe);
-  DocumentoAttivo().Righe = RigheDocumento();
 
   platform::AggiornamentoGriglia aggiornamento(g);
   g.setColumnCount(d.Colonne());
@@ -554,19 +544,19 @@ QStringList CaricaRiepilogoDettaglio(platform::Griglia& g, ElemElencoDoc* lista,
   // show of it is kept for the documents whose rows are written.
   // A credit note's quantities are negated whether or not the caller's list read the flag.
   std::vector<TestataDettaglio> testate;
-  PerOgniTestata(lista, d, avvisi, [&d, &testate](ElemElencoDoc& e) {
-    e.NotaCredito = TestataDocAttiva.REC.NotaCreditoOk;
-    if (!TestataPassaFiltri(d)) {
+  PerOgniTestata(lista, d, avvisi, [&d, &testate](ElemElencoDoc& e, FileRec_TestFatt2v& t) {
+    e.NotaCredito = t.REC.NotaCreditoOk;
+    if (!TestataPassaFiltri(d, t.REC)) {
       ScartaVoce(&e);
       return;
     }
-    if (DocEsistente() && AccessoDocumento())
-      testate.push_back(TestataDettaglio::Da(e, TestataDocAttiva.REC));
+    if (t.Stato2 != 'A' && AccessoDocumento(t.REC))  // a cleared header: no document
+      testate.push_back(TestataDettaglio::Da(e, t.REC));
   });
 
   // The rows of the documents kept, filtered and grouped.
-  CaricaRigheElenco(lista, d.AnnoDa, d.AnnoA, d.Bollettari);
-  RigheDocumento& righe = DocumentoAttivo().Righe;
+  RigheDocumento righe;
+  CaricaRigheElenco(righe, d.Tipo, lista, d.AnnoDa, d.AnnoA, d.Bollettari);
   if (FiltroRigheAttivo(d.Opzioni)) {
     ARTC* r = righe.Testa;
     while (r != nullptr) {
@@ -596,26 +586,15 @@ QStringList CaricaRiepilogoDettaglio(platform::Griglia& g, ElemElencoDoc* lista,
   // The rows of every document kept, under its header, in the order the headers were read.
   ScrittoreRighe scrittore(g, d);
   int riga = 0;
-  int serieCorrente = -1;
   for (const TestataDettaglio& t : testate) {
     const ElemElencoDoc& e = *t.voce;
     const auto trovate = perDocumento.find({e.Anno, e.Bollettario, e.NumDoc});
     if (trovate == perDocumento.end()) continue;
-    if (e.Bollettario != serieCorrente) {
-      serieCorrente = e.Bollettario;
-      ImpostaBollettario(serieCorrente);
-    }
-    AnnoDocAttivo = e.Anno;
-    NumDocAttivo = e.NumDoc;
     riga = scrittore.ScriviDocumento(riga, t, trovate->second);
   }
 
   if (d.Margine()) UnisciPerDocumento(g, riga);
 
-  righe.Libera();
-  DocumentoAttivo().Righe = std::move(righeChiamante);
-  TestataDocAttiva = testataChiamante;
-  RipristinaContestoDoc(contesto);
   return avvisi;
 }
 

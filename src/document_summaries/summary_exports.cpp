@@ -28,6 +28,7 @@
 #include "platform/interaction_port.h"
 #include "registry/tables/file_helpers.h"
 
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -144,24 +145,31 @@ void EsportaRiepilogoFilconad(const SchemaColonneRiep& colonne,
   QStringList linee;
   {
     platform::CursoreAttesaGuardia attesa;
-    // Each row's document becomes the current one, key and header read; the caller's current
-    // document and series come back whole at the end.
-    Documento tipo;
-    tipo.Tipo = colonne.Tipo;
-    const DocumentoCorrenteTemporaneo corrente(tipo);
+    // Each row's document read into a value of its own. The keys of each book are read once:
+    // a document cancelled since the list was made (its key freed) has no record, and is not
+    // read (the reader would take its freed key for damage).
+    std::map<std::pair<int, int>, std::vector<FILEKEY_TESTFATT2f>> chiaviLibri;
     for (const RigaRiepilogo* r : righe) {
       if (r == nullptr) continue;
       if (ConvertiIntero(Cella(colonne, ColonnaRiep::Progr, *r)) <= 0) continue;
       if (AnnoCellaData(Cella(colonne, ColonnaRiep::Data, *r)) <= 0) continue;
-      AnnoDocAttivo = AnnoRiga(colonne, *r);
-      ImpostaBollettario(IndiceBollettarioDaLettera(Cella(colonne, ColonnaRiep::Bollettario, *r)));
-      NumDocAttivo = r->Numero;
-      // A document the store cannot read is reported by the store; one cancelled since the
-      // list was made has no record.
-      if (!LeggiDocumento()) continue;
-      if (ChiaveDocAttiva.STATO1 != 'N' || !DocEsistente()) continue;
-      if (!AccessoDocumento()) continue;
-      ScriviRecordFilconad(TestataDocAttiva.REC, linee);
+      const int anno = AnnoRiga(colonne, *r);
+      const int serie = IndiceBollettarioDaLettera(Cella(colonne, ColonnaRiep::Bollettario, *r));
+      auto libro = chiaviLibri.find({anno, serie});
+      if (libro == chiaviLibri.end()) {
+        libro = chiaviLibri.emplace(std::pair{anno, serie}, std::vector<FILEKEY_TESTFATT2f>()).first;
+        LeggiChiaviArchivio(colonne.Tipo, anno, serie, libro->second);
+      }
+      const std::vector<FILEKEY_TESTFATT2f>& chiavi = libro->second;
+      if (r->Numero <= 0 || r->Numero >= static_cast<int>(chiavi.size()) ||
+          chiavi[static_cast<std::size_t>(r->Numero)].STATO1 != 'N')
+        continue;
+      // A document the store cannot read is reported by the store.
+      const std::optional<Documento> doc = LeggiDocumento(colonne.Tipo, anno, serie, r->Numero);
+      if (!doc) continue;
+      if (doc->Chiave.STATO1 != 'N' || doc->Testata.Stato2 == 'A') continue;
+      if (!AccessoDocumento(doc->Testata.REC)) continue;
+      ScriviRecordFilconad(doc->Testata.REC, linee);
     }
   }
 

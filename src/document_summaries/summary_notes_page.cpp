@@ -1,8 +1,9 @@
 #include "document_summaries/summary_notes_page.h"
 
+#include "document_summaries/summary_rows.h"
+#include "documents/store/document.h"
 #include "documents/store/document_records.h"
 #include "documents/store/files/document_files.h"
-#include "document_summaries/summary_rows.h"
 #include "foundation/files/file_names.h"
 #include "foundation/windows/help/manual_viewer.h"
 #include "foundation/windows/messages/messages.h"
@@ -17,6 +18,21 @@
 #include <QTextEdit>
 
 namespace qo {
+
+namespace {
+
+// The document whose note the page shows, as the note routines name it: a negative series is
+// the current one of the type.
+Documento IdentitaNotaRiepilogo(int tipo, int anno, int serie, int numero) {
+  Documento d;
+  d.Tipo = tipo;
+  d.Anno = anno;
+  d.Bollettario = serie >= 0 ? serie : BollettarioCorrente(tipo);
+  d.Numero = numero;
+  return d;
+}
+
+}  // namespace
 
 PaginaNoteRiep::PaginaNoteRiep(QDialog& finestra, int tipo)
     : QObject(&finestra), finestra_(finestra), tipo_(tipo) {
@@ -52,26 +68,17 @@ PaginaNoteRiep::PaginaNoteRiep(QDialog& finestra, int tipo)
   });
   connect(BitBtn_CancNote, &QPushButton::clicked, this, [this] {
     if (numero_ <= 0) return;
-    bool cancellata = false;
-    {
-      const DocumentoRiepilogoAttivo contesto(tipo_, anno_, serie_, numero_);
-      cancellata = CancellaNotaDoc();
-    }
-    if (cancellata) CaricaNotaDoc(false, false);
+    if (CancellaNotaDoc(IdentitaNotaRiepilogo(tipo_, anno_, serie_, numero_)))
+      CaricaNotaDoc(false, false);
   });
   connect(BitBtn_SavNote, &QPushButton::clicked, this, [this] { SalvaNota(); });
   connect(BitBtn_CreaNote, &QPushButton::clicked, this, [this] {
     if (numero_ <= 0 || !ConfermaModifiche()) return;
-    {
-      const DocumentoRiepilogoAttivo contesto(tipo_, anno_, serie_, numero_);
-      CreaNotaDoc();
-    }
+    CreaNotaDoc(IdentitaNotaRiepilogo(tipo_, anno_, serie_, numero_));
     CaricaNotaDoc(false, false);
   });
-  connect(BitBtn_DefNote, &QPushButton::clicked, this, [this] {
-    const DocumentoRiepilogoAttivo contesto(tipo_, anno_, serie_, numero_);
-    ApriNotaDefault();
-  });
+  connect(BitBtn_DefNote, &QPushButton::clicked, this,
+          [this] { ApriNotaDefault(IdentitaNotaRiepilogo(tipo_, anno_, serie_, numero_)); });
   connect(Button_TabNote, &QPushButton::clicked, this, &PaginaNoteRiep::InserisciFraseNota);
   // The window closes whatever is answered: changed text is saved unless the person says "No".
   connect(&finestra, &QDialog::finished, this, [this] {
@@ -83,11 +90,11 @@ PaginaNoteRiep::PaginaNoteRiep(QDialog& finestra, int tipo)
 }
 
 void PaginaNoteRiep::ImpostaSchedaNote() {
-  const DocumentoRiepilogoAttivo contesto(tipo_, anno_, serie_, numero_);
+  const Documento doc = IdentitaNotaRiepilogo(tipo_, anno_, serie_, numero_);
   BitBtn_CreaNote->setToolTip(
       QStringLiteral("Se non esiste, crea il file \"Note\" associato al documento "
                      "inizializzandolo con il contenuto del file ") +
-      NomeFileSenzaCartella(NomeFileNotaDefault()));
+      NomeFileSenzaCartella(NomeFileNotaDefault(doc)));
 }
 
 void PaginaNoteRiep::AggiornaTasti() {
@@ -113,17 +120,17 @@ bool PaginaNoteRiep::ConfermaModifiche() {
 
 bool PaginaNoteRiep::SalvaNota() {
   if (numero_ <= 0) return false;
-  const DocumentoRiepilogoAttivo contesto(tipo_, anno_, serie_, numero_);
+  const Documento doc = IdentitaNotaRiepilogo(tipo_, anno_, serie_, numero_);
   if (!scrivibile_) {
     // A note that could not be read whole is never written over from the page.
     ErroreTreParti(
         QStringLiteral("Il file delle note"),
-        QStringLiteral(" \"") + NomeFileSenzaCartella(NomeFileNotaDoc()) + QStringLiteral("\" "),
+        QStringLiteral(" \"") + NomeFileSenzaCartella(NomeFileNotaDoc(doc)) + QStringLiteral("\" "),
         QStringLiteral("non è stato letto per intero: le note della pagina non "
                        "vengono salvate, il file resta com'era"));
     return false;
   }
-  if (!SalvaNotaDoc(*RichEdit_Note2->document())) return false;
+  if (!SalvaNotaDoc(doc, *RichEdit_Note2->document())) return false;
   RichEdit_Note2->document()->setModified(false);
   return true;
 }
@@ -155,9 +162,9 @@ bool PaginaNoteRiep::MostraNotaDocumento(int anno, int serie, int numero) {
 
 void PaginaNoteRiep::CaricaNotaDoc(bool crea, bool visualizzatore) {
   if (numero_ <= 0) return;
-  const DocumentoRiepilogoAttivo contesto(tipo_, anno_, serie_, numero_);
-  const QString nota = NomeFileNotaDoc();
-  if (crea && visualizzatore && !platform::EsisteFile(nota)) CreaNotaDoc();
+  const Documento doc = IdentitaNotaRiepilogo(tipo_, anno_, serie_, numero_);
+  const QString nota = NomeFileNotaDoc(doc);
+  if (crea && visualizzatore && !platform::EsisteFile(nota)) CreaNotaDoc(doc);
   const QSignalBlocker blocco(RichEdit_Note2);
   if (!platform::EsisteFile(nota)) {
     // No note yet: the editor is empty, and saving it makes the note.
@@ -166,7 +173,7 @@ void PaginaNoteRiep::CaricaNotaDoc(bool crea, bool visualizzatore) {
   } else {
     if (visualizzatore) MostraManuale(finestra_.windowTitle(), nota, true, true, true);
     bool intera = false;
-    qo::CaricaNotaDoc(*RichEdit_Note2->document(), &intera);
+    qo::CaricaNotaDoc(doc, *RichEdit_Note2->document(), &intera);
     scrivibile_ = intera;
   }
   RichEdit_Note2->document()->setModified(false);
@@ -175,7 +182,6 @@ void PaginaNoteRiep::CaricaNotaDoc(bool crea, bool visualizzatore) {
 
 void PaginaNoteRiep::InserisciFraseNota() {
   if (RichEdit_Note2->isReadOnly()) return;
-  const DocumentoRiepilogoAttivo contesto(tipo_, anno_, serie_, numero_);
   InserisciAnnotazione(*RichEdit_Note2, NomeFileTabNote());
 }
 

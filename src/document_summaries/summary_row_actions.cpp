@@ -76,11 +76,8 @@ bool TFormRiepil::MostraDettaglioDoc(int anno, int serie, int numero) {
   std::optional<Documento> doc = LeggiDocumento(tipo_, anno, serie, numero);
   if (!doc || !AccessoDocumento(doc->Testata.REC)) return false;
   const int n = doc->Righe.Conta();
-  {
-    // The layout follows the summary's type: a sales or a purchase document.
-    const DocumentoRiepilogoAttivo attivo(tipo_, anno, serie, numero);
-    ServiziTrasferimenti().MostraRighe(*JvSg2, *doc);
-  }
+  // The layout follows the document's type: a sales or a purchase document.
+  ServiziTrasferimenti().MostraRighe(*JvSg2, *doc);
   PageControl2->setTabText(0, QStringLiteral("Dettaglio - ") + QString::number(n) +
                                   (n == 1 ? QStringLiteral(" riga") : QStringLiteral(" righe")));
   return true;

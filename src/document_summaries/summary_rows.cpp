@@ -58,14 +58,9 @@ QString Data(int g, int m, int a) {
 
 // The marks of a document's ScaricatoMag as the second mark column shows them: the letters of
 // its bits for invoices ("m", "e", "p", "s") and for orders and quotes ("o", "d", "f", "v",
-// "n"), the column's header otherwise, nothing for 0 or below. The store's routine reads the
-// current type, which is the summary's only while it loads: the row's type is given to it.
+// "n"), the column's header otherwise, nothing for 0 or below.
 QString TestoSegniRiga(int tipo, int valore, const QString& intestazione) {
-  const int tipoCorrente = TipoDocAttivo;
-  TipoDocAttivo = tipo;
-  QString testo = TestoFlagsDoc(valore, intestazione);
-  TipoDocAttivo = tipoCorrente;
-  return testo;
+  return TestoFlagsDoc(tipo, valore, intestazione);
 }
 
 }  // namespace
@@ -769,8 +764,8 @@ CampiTestoTestata CampiTestoRiepilogo(const std::vector<int>& campiAggiuntivi) {
 }
 
 // The rows of the listed documents, made from each header while the list has it in memory:
-// the numbers and only the texts the rows show are unpacked, into the current header (the
-// filters and texts of the store read it there).
+// the numbers and only the texts the rows show are unpacked, into a header of the reader's
+// own.
 class RigheDaTestate : public LettoreTestateElenco {
  public:
   // The rows of one document, and where they lie among the rows made.
@@ -800,16 +795,16 @@ class RigheDaTestate : public LettoreTestateElenco {
 
   void Testata(const ElemElencoDoc& e, const char* record, FileStringheDoc& stringhe) override {
     ++letti[{e.Bollettario, e.Anno}];
-    SpacchettaTestataCampi(record, campi_, &stringhe, TestataDocAttiva);
-    const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+    SpacchettaTestataCampi(record, campi_, &stringhe, testata_);
+    const Rec_TestFatt2v& t = testata_.REC;
     if (!RigaPassaFiltri(t, tipo_, modo_, s_, o_, soloConImposta_)) return;
-    if (!DocEsistente() || !AccessoDocumento()) return;
+    if (testata_.Stato2 == 'A' || !AccessoDocumento(t)) return;  // a cleared header: no document
     documentiTrovati = true;
     if (t.TOT_IMPOSTA == 0.0) impostaZero = true;
     righeIva += ContaRigheIva(t);
     RigaRiepilogo base = RigaDaTestata(t, e.NumDoc, e.Anno, e.Bollettario);
     base.DataRifIncasso = tipo_ == 1 || tipo_ == 5;
-    if (tipo_ != 1 && tipo_ != 5) base.Trasferito = TestoRifEvasione(true, -1);
+    if (tipo_ != 1 && tipo_ != 5) base.Trasferito = TestoRifEvasione(tipo_, t, true, -1);
     if (DatoAggColoreRiepilogo >= 1 && DatoAggColoreRiepilogo <= 33)
       base.ColoreCampo = t.RISPOSTE3[DatoAggColoreRiepilogo];
     for (const int n : campiAggiuntivi_) base.Aggiuntivi << t.RISPOSTE3[n].trimmed();
@@ -819,7 +814,7 @@ class RigheDaTestate : public LettoreTestateElenco {
       doc.Anno = e.Anno;
       doc.Bollettario = e.Bollettario;
       doc.Numero = e.NumDoc;
-      doc.Testata = TestataDocAttiva;
+      doc.Testata = testata_;
       QString nuovoNome;
       if (ScriviFileFERiga(base, tipo_, modo_, SottoModoFE, ElencoFileFE(doc),
                            CartellaAnnoFE(e.Anno), t.nf_Xml, &file, nuovoNome))
@@ -829,8 +824,8 @@ class RigheDaTestate : public LettoreTestateElenco {
     AccodaRigheDocumento(base, t, o_.RiepIvaOk, righe);
     pezzi.push_back({e.Bollettario, e.Anno, e.NumDoc, inizio, righe.size() - inizio});
   }
-  void LibroNonLetto(bool bloccato) override {
-    saltati.push_back({BollettarioCorrente(), AnnoDocAttivo, bloccato});
+  void LibroNonLetto(int anno, int serie, bool bloccato) override {
+    saltati.push_back({serie, anno, bloccato});
   }
 
   std::vector<RigaRiepilogo> righe;
@@ -856,19 +851,19 @@ class RigheDaTestate : public LettoreTestateElenco {
   bool soloConImposta_;
   std::vector<int> campiAggiuntivi_;
   CampiTestoTestata campi_;
+  FileRec_TestFatt2v testata_;  // the header in hand, unpacked as the rows need it
 };
 
 }  // namespace
 
 ElemElencoDoc* ElencoDocumentiRiepilogo(int tipo, const SceltaRiepilogo& s,
                                         const OpzioniRiepilogo& o, LettoreTestateElenco* lettore) {
-  TipoDocAttivo = tipo;
   FiltroTestataDoc filtro{s.TestoRicerca, NumDomandeAggiuntive(), s.CampiRicerca,  o.RicercaNon2,
                           o.RicercaNon1,  o.RicercaUguale2,       o.RicercaUguale1};
   ElemElencoDoc* lista = nullptr;
-  CaricaElencoDocumenti(lista, s.DaNumero, s.ANumero, s.Bollettari, true, false, s.CodiceCliFor,
-                        s.AnnoDa, s.AnnoA, s.Incassati, s.Contabilizzati, s.Stato, s.Stampati,
-                        s.Pdf, s.Mail, s.Pec, s.DaData, s.AData,
+  CaricaElencoDocumenti(tipo, lista, s.DaNumero, s.ANumero, s.Bollettari, true, false,
+                        s.CodiceCliFor, s.AnnoDa, s.AnnoA, s.Incassati, s.Contabilizzati, s.Stato,
+                        s.Stampati, s.Pdf, s.Mail, s.Pec, s.DaData, s.AData,
                         s.TestoRicerca.trimmed().isEmpty() ? nullptr : &filtro, lettore);
   return lista;
 }
@@ -876,9 +871,6 @@ ElemElencoDoc* ElencoDocumentiRiepilogo(int tipo, const SceltaRiepilogo& s,
 RisultatoCaricamento CaricaRiepilogo(int tipo, int modo, const SceltaRiepilogo& s,
                                      const OpzioniRiepilogo& o, bool soloConImposta) {
   RisultatoCaricamento esito;
-  TipoDocAttivo = tipo;
-  // The caller's current header comes back at the end.
-  const FileRec_TestFatt2v testataChiamante = TestataDocAttiva;
   // One pass over each book: the list reads the headers, tests the text filter on their
   // stored bytes and hands the headers it keeps to the row writer.
   RigheDaTestate lettore(tipo, modo, s, o, soloConImposta);
@@ -961,7 +953,6 @@ RisultatoCaricamento CaricaRiepilogo(int tipo, int modo, const SceltaRiepilogo& 
                                QStringLiteral(" Documenti Elettronici non presenti nella cartella: ") +
                                cartella);
   }
-  TestataDocAttiva = testataChiamante;
   return esito;
 }
 

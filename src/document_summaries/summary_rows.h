@@ -16,26 +16,6 @@
 
 namespace qo {
 
-// A summary's document made current (type, year, series, number) for the store's routines,
-// which name files and logs from the current document; the caller's one back at the end.
-// A year of 0 or a negative series leaves the current one.
-class DocumentoRiepilogoAttivo {
- public:
-  DocumentoRiepilogoAttivo(int tipo, int anno, int serie, int numero) {
-    SalvaContestoDoc(salvato_);
-    TipoDocAttivo = tipo;
-    if (anno > 0) AnnoDocAttivo = anno;
-    if (serie >= 0) ImpostaBollettario(serie);
-    NumDocAttivo = numero;
-  }
-  ~DocumentoRiepilogoAttivo() { RipristinaContestoDoc(salvato_); }
-  DocumentoRiepilogoAttivo(const DocumentoRiepilogoAttivo&) = delete;
-  DocumentoRiepilogoAttivo& operator=(const DocumentoRiepilogoAttivo&) = delete;
-
- private:
-  ContestoDoc salvato_;
-};
-
 // The kinds of column, in the default order of the catalogue.
 enum class ColonnaRiep {
   Progr,

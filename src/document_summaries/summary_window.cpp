@@ -848,13 +848,11 @@ bool TFormRiepil::AggiornaComandi() {
     const RigaRiepilogo* r = RigaGriglia(JvSg1v->currentRow());
     const QString cella = r != nullptr ? TestoCellaRiepilogo(colonne_, ColonnaRiep::Fasi, *r)
                                        : QString();
-    const int tipoSalvato = TipoDocAttivo;
-    TipoDocAttivo = tipo_;  // the tables are named after the summary's type
+    // The tables are named after the summary's type.
     Label_Fasi->setText(
-        TestoEtichettaFasi(cella, FasiLavorazione, [](int tabella, const QString& codice) {
-          return DescrizioneInTabella(NomeTabellaFasi(tabella), codice);
+        TestoEtichettaFasi(cella, FasiLavorazione, [this](int tabella, const QString& codice) {
+          return DescrizioneInTabella(NomeTabellaFasi(tipo_, tabella), codice);
         }));
-    TipoDocAttivo = tipoSalvato;
   } else {
     Label_Fasi->clear();
   }
@@ -1027,9 +1025,15 @@ void TFormRiepil::ImpostaSegnoTrasferito(bool inverti, bool blocca) {
   if (esito != 1) return;
   if (blocca) platform::Bip();
   if (inverti) {
-    const DocumentoRiepilogoAttivo attivo(tipo_, anno, serie, numero);
-    LogDocumento(spunta ? QStringLiteral("Inserita la spunta a Trasferito")
-                        : QStringLiteral("Tolta la spunta da Trasferito"));
+    // The log names the document changed, from its header as saved.
+    Documento doc;
+    doc.Tipo = tipo_;
+    doc.Anno = anno;
+    doc.Bollettario = serie;
+    doc.Numero = numero;
+    doc.Testata.REC = salvata;
+    LogDocumento(doc, spunta ? QStringLiteral("Inserita la spunta a Trasferito")
+                             : QStringLiteral("Tolta la spunta da Trasferito"));
   }
   AggiornaRigheDocumento(anno, serie, numero, salvata);
 }
@@ -1183,35 +1187,28 @@ void TFormRiepil::SceltaFase(bool tipoLavorazione) {
   if (r == nullptr || r->Numero <= 0) return;
   const int anno = r->Anno, serie = r->Bollettario, numero = r->Numero;
   const SospensioneAutoRiv sospensione(Timer_AutoRiv);
-  ContestoDoc contesto;
-  SalvaContestoDoc(contesto);
-  TipoDocAttivo = tipo_;  // the tables are named after the summary's type
+  // The tables are named after the summary's type.
   QString scelta;
   if (tipoLavorazione) {
     ScegliDaTabella(QStringLiteral("Tipo di lavorazione del documento"),
-                    QStringLiteral("Tipo di Lavorazione"), NomeTabellaFasi(-1), scelta, 0, true,
+                    QStringLiteral("Tipo di Lavorazione"), NomeTabellaFasi(tipo_, -1), scelta, 0, true,
                     true, false, QString());
   } else {
     // The phases offered are those of the processing type stored in the document (another
     // station may have changed it since the row was loaded); a document the user may not
     // open offers none.
     const std::optional<Documento> doc = LeggiDocumento(tipo_, anno, serie, numero);
-    if (!doc) {
-      RipristinaContestoDoc(contesto);
-      return;
-    }
+    if (!doc) return;
     if (!AccessoDocumento(doc->Testata.REC)) {
-      RipristinaContestoDoc(contesto);
       ErroreTradotto(QStringLiteral("Accesso al documento non autorizzato"));
       return;
     }
     const int tipoLav = doc->Testata.REC.TipoLavDoc;
     ScegliDaTabella(
         QStringLiteral("Fasi di lavorazione del documento(") + QString::number(tipoLav) + u')',
-        QStringLiteral("Numero Fase"), NomeTabellaFasi(tipoLav), scelta, 0, true, true, false,
+        QStringLiteral("Numero Fase"), NomeTabellaFasi(tipo_, tipoLav), scelta, 0, true, true, false,
         QString());
   }
-  RipristinaContestoDoc(contesto);
   int valore = 0;
   // A table closed without a choice, or a choice that is not a number, changes nothing.
   if (!TabellaConfermata || !ValoreTabellaFasi(scelta, valore)) return;
@@ -1451,13 +1448,14 @@ void TFormRiepil::MostraTotali() {
 }
 
 void TFormRiepil::Button_RivisClick() {
-  // A document added meanwhile enters a range that ended at the book's last number.
+  // A document added meanwhile enters a range that ended at the book's last number: the book
+  // the list ends with (the last year and series letter chosen).
   if (scelta_.ANumero < NessunLimiteRiepilogo) {
-    const int numero = NumDocAttivo;
-    TipoDocAttivo = tipo_;
-    if (ProssimoNumeroDoc() && NumDocAttivo - 1 > scelta_.ANumero)
-      scelta_.ANumero = NumDocAttivo - 1;
-    NumDocAttivo = numero;
+    const int serie = scelta_.Bollettari.isEmpty()
+                          ? BollettarioCorrente(tipo_)
+                          : IndiceBollettarioDaLettera(QString(scelta_.Bollettari.back()));
+    const std::optional<int> prossimo = ProssimoNumeroDoc(tipo_, scelta_.AnnoA, serie);
+    if (prossimo && *prossimo - 1 > scelta_.ANumero) scelta_.ANumero = *prossimo - 1;
   }
   const int riga = JvSg1v->currentRow();
   // The agents' commission totals belong to the rows shown before: cleared with them.
@@ -1706,7 +1704,7 @@ void MostraRiepilogoParticolare(int tipo, const SceltaRiepilogo& scelta, bool& d
                            scelta.FattureElettroniche, scelta.FaseTipo, scelta.FaseNumero,
                            scelta.FasiConcluse);
   else
-    RiepilogoPerCategoria(lista);
+    RiepilogoPerCategoria(tipo, lista);
   LiberaLista(lista);
 }
 }  // namespace
@@ -1741,6 +1739,9 @@ void ApriRiepilogo(int tipoDocumento, int modo) {
       MostraRiepilogoParticolare(tipoDocumento, scelta, trovati);
     else
       MostraRiepilogo(tipoDocumento, modo, scelta, trovati);
+    // The next choice starts from the book the list ended with: its last year and series.
+    AnnoDocAttivo = scelta.AnnoA;
+    ImpostaBollettario(IndiceBollettarioDaLettera(QString(scelta.Bollettari.back())));
     if (!OpzioniRiep.RicercheInSuccessione && (trovati || scelta.TestoRicerca.trimmed().isEmpty()))
       break;
   }

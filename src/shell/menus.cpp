@@ -7,13 +7,14 @@
 #include "admin/start_services.h"
 #include "analysis/analysis_windows.h"
 #include "cashjournal/journal_windows.h"
-#include "document_lines/saving/editing_loop.h"
-#include "documents/store/due_date_code_builder.h"
 #include "document_header/series_choice.h"
-#include "document_summaries/document_summaries.h"
 #include "document_cancel/batch_maintenance_window.h"
 #include "document_cancel/invoice_cancel_window.h"
+#include "document_lines/saving/editing_loop.h"
 #include "document_output/document_commands.h"
+#include "document_summaries/document_summaries.h"
+#include "documents/store/document_records.h"
+#include "documents/store/due_date_code_builder.h"
 #include "einvoice/deadline_check.h"
 #include "einvoice/einvoice_commands.h"
 #include "exchange/edi_formats.h"
@@ -475,8 +476,8 @@ const VoceMenu kVoci[] = {
     {"Fatture1v", "Duplica2", "Duplica", "", &Trasferimento<9>},
     S("Fatture1v", "Cancella9", "Cancella"),
     {"Cancella9", "Daa1", "solo i Documenti", "", &CancellaDocumenti<1, 0>},
-    {"Cancella9", "UnsoloDoc1", "Documenti e Aggiornamenti", "", [] { CancellaFattura(1, false, false, 0, 0, 0); AggiornaContoEMesi(); }},
-    {"Cancella9", "sologliAggiornamenti2", "solo gli Aggiornamenti", "", [] { CancellaFattura(1, true, false, 0, 0, 0); AggiornaContoEMesi(); }},
+    {"Cancella9", "UnsoloDoc1", "Documenti e Aggiornamenti", "", [] { CancellaFattura(1, false, false, 0, AnnoDocAttivo, 0); AggiornaContoEMesi(); }},
+    {"Cancella9", "sologliAggiornamenti2", "solo gli Aggiornamenti", "", [] { CancellaFattura(1, true, false, 0, AnnoDocAttivo, 0); AggiornaContoEMesi(); }},
     {"Fatture1v", "AggDatiAnalisi3", "Aggiorna Dati ...", "", &CancellaDocumenti<1, 2>},
     {"Fatture1v", "ControllaDati1", "Controllo dei Documenti", "", &CancellaDocumenti<1, 3>},
     {"Fatture1v", "Parametri9", "Parametri Fatture", "", &ParametriTipo<1>},
@@ -547,8 +548,8 @@ const VoceMenu kVoci[] = {
     {"DdT1a", "TrasferiscinelleFatture3a", "Trasferisci nelle &Fatture", "", &Trasferimento<12>},
     S("DdT1a", "Cancella14", "Cancella"),
     {"Cancella14", "soloiDocumenti3", "solo i Documenti", "", &CancellaDocumenti<6, 0>},
-    {"Cancella14", "DocumentieAggiornamenti2", "Documenti e Aggiornamenti", "", [] { CancellaDdt(6, false, false, 0, 0, 0); }},
-    {"Cancella14", "sologliAggiornamenti4", "solo gli Aggiornamenti", "", [] { CancellaDdt(6, true, false, 0, 0, 0); }},
+    {"Cancella14", "DocumentieAggiornamenti2", "Documenti e Aggiornamenti", "", [] { CancellaDdt(6, false, false, 0, AnnoDocAttivo, 0); }},
+    {"Cancella14", "sologliAggiornamenti4", "solo gli Aggiornamenti", "", [] { CancellaDdt(6, true, false, 0, AnnoDocAttivo, 0); }},
     {"DdT1a", "AggiornaDati2", "Aggiorna Dati ...", "", [] { ApriCancellaDocumenti(6, ModoAggiornaDatiAcquisti()); }},
     {"DdT1a", "ControllodeiDocumenti5", "Controllo dei Documenti", "", &CancellaDocumenti<6, 3>},
     {"DdT1a", "Parametri11", "Parametri DdT", "", &ParametriTipo<6>},
@@ -565,8 +566,8 @@ const VoceMenu kVoci[] = {
     {"Fatture1a", "Duplica6", "Duplica", "", &Trasferimento<15>},
     S("Fatture1a", "CancellaOrdini1", "Cancella"),
     {"CancellaOrdini1", "soloiDocumenti1", "solo i Documenti", "", &CancellaDocumenti<5, 0>},
-    {"CancellaOrdini1", "ancheAggiornamenti1", "Documenti e Aggiornamenti", "", [] { CancellaFattura(5, false, false, 0, 0, 0); AggiornaContoEMesi(); }},
-    {"CancellaOrdini1", "sologliAggiornamenti1", "solo gli Aggiornamenti", "", [] { CancellaFattura(5, true, false, 0, 0, 0); AggiornaContoEMesi(); }},
+    {"CancellaOrdini1", "ancheAggiornamenti1", "Documenti e Aggiornamenti", "", [] { CancellaFattura(5, false, false, 0, AnnoDocAttivo, 0); AggiornaContoEMesi(); }},
+    {"CancellaOrdini1", "sologliAggiornamenti1", "solo gli Aggiornamenti", "", [] { CancellaFattura(5, true, false, 0, AnnoDocAttivo, 0); AggiornaContoEMesi(); }},
     {"Fatture1a", "AggiornaDati3", "Aggiorna Dati ...", "", [] { ApriCancellaDocumenti(5, ModoAggiornaDatiAcquisti()); }},
     {"Fatture1a", "ControllodeiDocumenti6", "Controllo dei Documenti", "", &CancellaDocumenti<5, 3>},
     {"Fatture1a", "Parametri12", "Parametri Fatture Acquisti", "", &ParametriTipo<5>},

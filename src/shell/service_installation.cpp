@@ -230,7 +230,7 @@ void InstallaServiziDocumenti() {
   ServiziSuperioriDocumenti& s = ServiziDocumenti();
   s.TipoDocAttivo = [] { return int(TipoDocAttivo); };
   s.DocDiVendita = [] { return DocDiVendita(); };
-  s.NomeTipoDocSottotipo = NomeTipoDocSottotipo;
+  s.NomeTipoDocSottotipo = [](int sottotipo) { return NomeTipoDocSottotipo(sottotipo); };
   s.TestoSerieBollettario = TestoSerieBollettario;
   s.NomeFileSysDoc = [](int tipo) { return NomeFileSysDoc(tipo); };
   s.ContributiORitenuteTestata = [] {

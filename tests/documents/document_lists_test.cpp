@@ -178,6 +178,62 @@ TEST_F(ElenchiDocTest, RigheDeiDocumentiElencati) {
                        {QStringLiteral("C"), -4, 2024, 1}}));
 }
 
+// The list and its rows of a type given: two types handed in one after the other while the
+// current document is of a third type, year, series and header; neither walk reads or changes
+// them.
+TEST_F(ElenchiDocTest, ElencoDiUnTipoDatoSenzaDocumentoCorrente) {
+  TipoDocAttivo = TipoDocFattura;
+  Documento(2024, 0, 1, 5, 1, 0, false, {Riga("F1", 1)});
+  Documento(2024, 1, 2, 6, 2, 0, true, {Riga("F2", 2)});  // credit note, series B
+  TipoDocAttivo = TipoDocDdt;
+  Documento(2023, 0, 7, 5, 3, 0, false, {Riga("D7", 3)});
+  Documento(2024, 0, 8, 6, 4, 0, false, {Riga("D8", 4)});
+  // The current document: an order of 2020, series C, with a header of its own.
+  TipoDocAttivo = TipoDocOrdineCliente;
+  AnnoDocAttivo = 2020;
+  ImpostaBollettario(2);
+  NumDocAttivo = 44;
+  TestataDocAttiva.REC.DestFattNom1 = QStringLiteral("Corrente");
+  const auto correnteIntatto = [] {
+    EXPECT_EQ(TipoDocAttivo, TipoDocOrdineCliente);
+    EXPECT_EQ(AnnoDocAttivo, 2020);
+    EXPECT_EQ(BollettarioCorrente(), 2);
+    EXPECT_EQ(NumDocAttivo, 44);
+    EXPECT_EQ(TestataDocAttiva.REC.DestFattNom1, QStringLiteral("Corrente"));
+    EXPECT_EQ(RigheDocAttivo, nullptr);
+  };
+
+  // Invoices of both series, with a text filter that reads the headers (no header written
+  // here has a name; the current header has one).
+  FiltroTestataDoc filtro;
+  filtro.filtro = QStringLiteral("< CAMPO VUOTO >");
+  filtro.numeriCampo = 1;
+  CaricaElencoDocumenti(TipoDocFattura, lista, 0, 999, QStringLiteral("AB"), true, true, 0, 2023,
+                        2024, 0, 0, 0, 0, 0, 0, 0, 0, 99999999, &filtro);
+  EXPECT_EQ(Contenuto(), (std::vector<Rif>{{2024, 1, 2}, {2024, 0, 1}}));
+  EXPECT_TRUE(lista->NotaCredito);
+  EXPECT_TRUE(lista->Vendita);
+  correnteIntatto();
+  RigheDocumento righe;
+  CaricaRigheElenco(righe, TipoDocFattura, lista, 2023, 2024, QStringLiteral("AB"));
+  std::vector<std::pair<QString, double>> lette;
+  for (const ARTC& r : righe) lette.emplace_back(r.REC.CodArt, r.REC.QTA1);
+  EXPECT_EQ(lette, (std::vector<std::pair<QString, double>>{{QStringLiteral("F1"), 1},
+                                                             {QStringLiteral("F2"), -2}}));
+  correnteIntatto();
+
+  // Delivery notes of the type's current series (A), over two years.
+  CaricaElencoDocumenti(TipoDocDdt, lista, 0, 999, QString(), true, false, 0, 2023, 2024, 0, 0, 0,
+                        0, 0, 0, 0, 0, 99999999);
+  EXPECT_EQ(Contenuto(), (std::vector<Rif>{{2024, 0, 8}, {2023, 0, 7}}));
+  CaricaRigheElenco(righe, TipoDocDdt, lista, 2023, 2024, QString());
+  lette.clear();
+  for (const ARTC& r : righe) lette.emplace_back(r.REC.CodArt, r.REC.QTA1);
+  EXPECT_EQ(lette, (std::vector<std::pair<QString, double>>{{QStringLiteral("D7"), 3},
+                                                             {QStringLiteral("D8"), 4}}));
+  correnteIntatto();
+}
+
 TEST_F(ElenchiDocTest, CatenaDiRigheCheRitornaSuSeStessaFinisce) {
   Documento(2024, 0, 1, 5, 1, 0, false, {Riga("A", 1), Riga("B", 1)});
   // The second row's link points back to the first: the chain loops.

@@ -182,16 +182,12 @@ std::optional<FILEKEY_TESTFATT2f> ChiaveNumero(int tipo, int anno, int serie, in
 }
 
 QString NomeBloccoDocumento(int tipo, int anno, int serie, int numero) {
-  const ContestoDoc prima = [] {
-    ContestoDoc c;
-    SalvaContestoDoc(c);
-    return c;
-  }();
-  ImpostaContesto(tipo, anno, serie);
-  NumDocAttivo = numero;
-  const QString nome = ChiaveDocTesto();
-  RipristinaContestoDoc(prima);
-  return nome;
+  Documento doc;
+  doc.Tipo = tipo;
+  doc.Anno = anno;
+  doc.Bollettario = serie;
+  doc.Numero = numero;
+  return ChiaveDocTesto(doc);
 }
 
 // Rows of reference texts appended to a row list.
@@ -926,12 +922,12 @@ bool Motore::Passo(bool& incontrato, bool& fine) {
   // kill after the act never leaves a document the file does not count (the run's end finds
   // it up to date).
   if (!AttoFallito() && !atto.Fallito() && esito_.Ultimo > ultimoPrima) {
-    ContestoDoc contesto;
-    SalvaContestoDoc(contesto);
-    ImpostaContesto(tipoDest_, d.Anno, d.Bollettario);
-    NumDocAttivo = esito_.Ultimo;
-    AggiornaUltimoNumero();
-    RipristinaContestoDoc(contesto);
+    Documento ultimo;
+    ultimo.Tipo = tipoDest_;
+    ultimo.Anno = d.Anno;
+    ultimo.Bollettario = d.Bollettario;
+    ultimo.Numero = esito_.Ultimo;
+    AggiornaUltimoNumero(ultimo);
   }
   if (!atto.Concludi()) {
     // Nothing of this destination is kept: the run stops here.

@@ -624,6 +624,10 @@ bool BloccaArchivioDocEscl(const Documento& doc) {
   return BloccaArchivio(ArchivioDi(doc), false);
 }
 
+bool BloccaArchivioDocEscl(int tipo, int anno, int serie) {
+  return BloccaArchivio(ArchivioDoc{tipo, anno, serie}, false);
+}
+
 void SbloccaArchivioDoc(const Documento& doc) {
   SbloccaArchivio(ArchivioDi(doc));
 }
@@ -1409,6 +1413,10 @@ bool SalvaDocumentoCompleto(Documento& d, bool controlla) {
 
 bool CompletaSalvataggioInterrotto(const Documento& doc) {
   return CompletaSalvataggioInterrotto(ArchivioDi(doc));
+}
+
+bool CompletaSalvataggioInterrotto(int tipo, int anno, int serie) {
+  return CompletaSalvataggioInterrotto(ArchivioDoc{tipo, anno, serie});
 }
 
 void CreaCopieSpecchio(const Documento& doc) {

@@ -56,6 +56,7 @@ void SbloccaArchivioDoc(const Documento& doc);
 void SbloccaArchivioDocSe(const Documento& doc, bool sblocca);
 // The shared lock of the store of a type, year and series, and its release.
 bool BloccaArchivioDoc(int tipo, int anno, int serie);
+bool BloccaArchivioDocEscl(int tipo, int anno, int serie);
 void SbloccaArchivioDoc(int tipo, int anno, int serie);
 
 // --- Readers of parts of a document (blocca: take the shared lock around the read;
@@ -114,5 +115,7 @@ QString NomeFileSalvataggioInCorso(const Documento& doc);
 // that was not being written onto the other and clears the mark. The caller holds the
 // store's lock. False when a mark was there but the document could not be copied.
 bool CompletaSalvataggioInterrotto(const Documento& doc);
+// The same on the store of a type, year and series.
+bool CompletaSalvataggioInterrotto(int tipo, int anno, int serie);
 
 }  // namespace qo

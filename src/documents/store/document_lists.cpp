@@ -42,11 +42,11 @@ namespace qo {
 
 namespace {
 
-// The series to work on: one per letter, or the current one for an empty text.
-std::vector<int> SerieDaLettere(const QString& lettere) {
+// The series to work on: one per letter, or the current one of the type for an empty text.
+std::vector<int> SerieDaLettere(int tipo, const QString& lettere) {
   std::vector<int> serie;
   if (lettere.isEmpty())
-    serie.push_back(BollettarioCorrente());
+    serie.push_back(BollettarioCorrente(tipo));
   else
     for (const QChar c : lettere) serie.push_back(IndiceBollettarioDaLettera(QString(c)));
   return serie;
@@ -167,7 +167,10 @@ bool CondizioneNeiByte(const CondizioneFiltro& c, const char* byte, qsizetype n)
 // Where a filter takes the fields of a header from.
 class CampiTestata {
  public:
+  explicit CampiTestata(int tipo) : tipo_(tipo) {}
   virtual ~CampiTestata() = default;
+  // The type of the documents whose headers are filtered.
+  int Tipo() const { return tipo_; }
   // The value of filter field n; a value that has to be made is kept in spazio.
   virtual QStringView Valore(int n, QString& spazio) = 0;
   virtual int StatoFE() = 0;
@@ -184,6 +187,9 @@ class CampiTestata {
     (void)condizione;
     return true;
   }
+
+ private:
+  int tipo_;
 };
 
 // Filter fields that are pieces of the header's packed text (the due dates, users, the
@@ -192,8 +198,8 @@ bool CampoDiTesto(int n) {
   return (n >= 1 && n <= 47) || (n >= 52 && n <= 60);
 }
 
-// The value of filter field n of a header; 48 to 51 are made from its fields.
-QStringView ValoreCampoFiltro(const Rec_TestFatt2v& t, int n, QString& spazio) {
+// The value of filter field n of a header of type tipo; 48 to 51 are made from its fields.
+QStringView ValoreCampoFiltro(const Rec_TestFatt2v& t, int tipo, int n, QString& spazio) {
   switch (n) {
     case 1:
       return t.DestFattNom1;
@@ -230,7 +236,7 @@ QStringView ValoreCampoFiltro(const Rec_TestFatt2v& t, int n, QString& spazio) {
     case 50:
       return spazio = NomeUtenteCodice(t.NumUtenteMod5);
     case 51:
-      return spazio = SottotipoDoc(t, TipoDocAttivo);
+      return spazio = SottotipoDoc(t, tipo);
     case 52:
       return t.nf_Xml;
     case 61:
@@ -244,13 +250,18 @@ QStringView ValoreCampoFiltro(const Rec_TestFatt2v& t, int n, QString& spazio) {
   return {};
 }
 
-class CampiTestataCorrente : public CampiTestata {
+// The fields of a header in memory.
+class CampiTestataMemoria : public CampiTestata {
  public:
+  CampiTestataMemoria(const Rec_TestFatt2v& testata, int tipo) : CampiTestata(tipo), t_(testata) {}
   QStringView Valore(int n, QString& spazio) override {
-    return ValoreCampoFiltro(TestataDocAttiva.REC, n, spazio);
+    return ValoreCampoFiltro(t_, Tipo(), n, spazio);
   }
-  int StatoFE() override { return TestataDocAttiva.REC.StatoFE; }
-  int TipoFE() override { return TestataDocAttiva.REC.Tp_0no_1PA_2B2B; }
+  int StatoFE() override { return t_.StatoFE; }
+  int TipoFE() override { return t_.Tp_0no_1PA_2B2B; }
+
+ private:
+  const Rec_TestFatt2v& t_;
 };
 
 // QChar::toUpper, with the ASCII letters done in place (the usual header text).
@@ -313,13 +324,14 @@ FiltroAnalizzato AnalizzaFiltro(const QString& filtro, int domandeInUso, int num
 
 bool VerificaCondizione(const CondizioneFiltro& c, int domandeInUso, CampiTestata& campi) {
   if (c.campo != 0) return CondizioneSuCampo(c.testo, c.campo, c.esatto, campi);
-  const bool fatture = TipoDocAttivo == TipoDocFattura || TipoDocAttivo == TipoDocFatturaAcquisto;
+  const int tipo = campi.Tipo();
+  const bool fatture = tipo == TipoDocFattura || tipo == TipoDocFatturaAcquisto;
   const bool speciale = c.testo == QLatin1String("< CAMPO VUOTO >") ||
                         c.testo == QLatin1String("< CAMPO NON VUOTO >");
   const bool testi = speciale || campi.TestiPossono(c);
   for (int n = 1; n <= NumCampiFiltroDoc; ++n) {
     if (!testi && CampoDiTesto(n)) continue;
-    if (n >= 8 && n <= 10 && !DocEmesso(TipoDocAttivo)) continue;
+    if (n >= 8 && n <= 10 && !DocEmesso(tipo)) continue;
     if (n >= 15 && n <= 47 && n - 14 > domandeInUso) continue;
     if (n >= 53 && !fatture) continue;
     if (n == 48 && !speciale && !campi.ScadenzePossono(c)) continue;
@@ -436,16 +448,20 @@ class CampiTestataRecord : public CampiTestata {
  public:
   // parziale: a header the due dates and the sub-type letter are made from, reused from one
   // record to the next.
-  CampiTestataRecord(const char* record, QByteArrayView testo, bool completo,
-                     FileStringheDoc& stringhe, Rec_TestFatt2v& parziale)
-      : record_(record),
+  // intera: where the header is unpacked whole when a field asks for it.
+  CampiTestataRecord(int tipo, const char* record, QByteArrayView testo, bool completo,
+                     FileStringheDoc& stringhe, Rec_TestFatt2v& parziale,
+                     FileRec_TestFatt2v& intera)
+      : CampiTestata(tipo),
+        record_(record),
         testo_(testo),
         completo_(completo),
         stringhe_(stringhe),
-        parziale_(parziale) {}
+        parziale_(parziale),
+        testataIntera_(intera) {}
 
   QStringView Valore(int n, QString& spazio) override {
-    if (intera_) return ValoreCampoFiltro(Intera(), n, spazio);
+    if (intera_) return ValoreCampoFiltro(Intera(), Tipo(), n, spazio);
     if (n == 48 || n == 51) {
       const QStringView campo = Campo(IndiceTildeCampo(n), n, spazio);
       if (intera_) return campo;  // already the value, from the whole header
@@ -462,7 +478,7 @@ class CampiTestataRecord : public CampiTestata {
         t.DAA = qFromLittleEndian<quint16>(record_ + 32);
         t.TOT_FATTURA = qFromLittleEndian<double>(record_ + 112);
       }
-      return ValoreCampoFiltro(t, n, spazio);
+      return ValoreCampoFiltro(t, Tipo(), n, spazio);
     }
     if (n == 49) return spazio = NomeUtenteCodice(Byte(OffsetUtenteIns));
     if (n == 50) return spazio = NomeUtenteCodice(Byte(OffsetUtenteMod));
@@ -472,11 +488,11 @@ class CampiTestataRecord : public CampiTestata {
     if (indice != 84) return Campo(indice, n, spazio);
     // nf_Xml and sDati_SdI end where the marker field is met.
     const QStringView xml = Campo(83, n, spazio);
-    if (intera_) return ValoreCampoFiltro(Intera(), n, spazio);
+    if (intera_) return ValoreCampoFiltro(Intera(), Tipo(), n, spazio);
     if (xml == MarcatoreTestoTestata) return {};
     if (n == 52) return xml;
     const QStringView sdi = Campo(84, n, spazio);
-    if (intera_) return ValoreCampoFiltro(Intera(), n, spazio);
+    if (intera_) return ValoreCampoFiltro(Intera(), Tipo(), n, spazio);
     if (sdi == MarcatoreTestoTestata) return {};
     return CampoBarraPosizione(sdi, n <= 57 ? n - 51 : n - 49);
   }
@@ -516,19 +532,18 @@ class CampiTestataRecord : public CampiTestata {
   const Rec_TestFatt2v& Intera() {
     if (!intera_) {
       intera_ = true;
-      TestataDocAttiva = record_
-                             ? SpacchettaTestataFile(
-                                   QByteArray::fromRawData(record_, DimRecTestataDoc), &stringhe_)
-                             : FileRec_TestFatt2v{};
+      testataIntera_ = record_ ? SpacchettaTestataFile(
+                                     QByteArray::fromRawData(record_, DimRecTestataDoc), &stringhe_)
+                               : FileRec_TestFatt2v{};
     }
-    return TestataDocAttiva.REC;
+    return testataIntera_.REC;
   }
 
   // Field indice of the packed text, trimmed as the header's unpacking trims it; from the
   // whole header when the record's text does not hold it whole. The characters are made in
   // the record's own room: the value holds until the next field is asked for.
   QStringView Campo(int indice, int n, QString& spazio) {
-    if (record_ == nullptr) return ValoreCampoFiltro(Intera(), n, spazio);
+    if (record_ == nullptr) return ValoreCampoFiltro(Intera(), Tipo(), n, spazio);
     const char* testo = testo_.data();
     const qsizetype dimensione = testo_.size();
     // The starts of the fields found so far are kept: a filter on every field asks for
@@ -564,7 +579,7 @@ class CampiTestataRecord : public CampiTestata {
             ? inizi_[indice + 1] - 1
             : -1;
     // A field that runs to the end of what the record gives may go on in the chain.
-    if (p < 0 && (!completo_ || Catena())) return ValoreCampoFiltro(Intera(), n, spazio);
+    if (p < 0 && (!completo_ || Catena())) return ValoreCampoFiltro(Intera(), Tipo(), n, spazio);
     qsizetype da = inizio;
     qsizetype a = p < 0 ? dimensione : p;
     // The bytes up to 0x20 are the characters up to 32 (the others stand for characters
@@ -616,6 +631,7 @@ class CampiTestataRecord : public CampiTestata {
   bool completo_;
   FileStringheDoc& stringhe_;
   Rec_TestFatt2v& parziale_;
+  FileRec_TestFatt2v& testataIntera_;
   bool intera_ = false;
 };
 
@@ -634,21 +650,21 @@ struct TestataElencata {
   bool nuovo = false;         // listed by this collection
 };
 
-// Reads the headers of the listed documents of one year and series in one pass over the
-// TST file, in blocks of consecutive records: the credit-note flag of every node, and the
-// text filter on the nodes this collection listed (elencati of them, from the head of the
-// list up to primaDellaRaccolta): those whose header does not match leave the list. The
-// last listed header is then the current header.
-void LeggiTestateElenco(platform::FileDati& testate, ElemElencoDoc*& lista,
-                        const ElemElencoDoc* primaDellaRaccolta, int elencati,
-                        bool leggiNoteCredito, const FiltroAnalizzato* filtro,
-                        LettoreTestateElenco* lettore) {
+// Reads the headers of the listed documents of one year and series of a type in one pass
+// over the TST file, in blocks of consecutive records: the credit-note flag of every node,
+// and the text filter on the nodes this collection listed (elencati of them, from the head
+// of the list up to primaDellaRaccolta): those whose header does not match leave the list.
+// With ultimaTestata the last listed header is read whole into it.
+void LeggiTestateElenco(int tipo, int anno, int serie, platform::FileDati& testate,
+                        ElemElencoDoc*& lista, const ElemElencoDoc* primaDellaRaccolta,
+                        int elencati, bool leggiNoteCredito, const FiltroAnalizzato* filtro,
+                        LettoreTestateElenco* lettore, FileRec_TestFatt2v* ultimaTestata) {
   const qint64 numTestate = NumeroRecord(testate, DimRecTestataDoc);
-  const int anno = AnnoDocAttivo;
-  const int serie = BollettarioCorrente();
-  FileStringheDoc stringhe(NomeFileStringheDoc(false), false);
+  const QString nomeStringhe = NomeFileDoc(tipo, anno, serie, QStringLiteral("STR"), false);
+  FileStringheDoc stringhe(nomeStringhe, false);
   const int ultimoCampo = filtro ? UltimoCampoTilde(*filtro) : -1;
   Rec_TestFatt2v parziale;
+  FileRec_TestFatt2v intera;  // a header a filter needed whole
   std::vector<TestataElencata> voci;
   voci.reserve(static_cast<std::size_t>(elencati));
   std::vector<const ElemElencoDoc*> nodiInOrdine;  // of the entries, before they are sorted
@@ -663,7 +679,7 @@ void LeggiTestateElenco(platform::FileDati& testate, ElemElencoDoc*& lista,
       nodiInOrdine.push_back(e);
     } else if (voce.daFiltrare) {
       // A header missing from its file: the filter sees a cleared one.
-      CampiTestataRecord vuota(nullptr, {}, true, stringhe, parziale);
+      CampiTestataRecord vuota(tipo, nullptr, {}, true, stringhe, parziale, intera);
       if (!VerificaFiltro(*filtro, vuota)) {
         voci.push_back({-1, e, true, false, voci.size(), true});
         nodiInOrdine.push_back(e);
@@ -711,7 +727,7 @@ void LeggiTestateElenco(platform::FileDati& testate, ElemElencoDoc*& lista,
         bool completo = true;
         const QByteArrayView testo =
             r != nullptr ? TestoFette(r, ultimoCampo, testi, completo) : QByteArrayView();
-        CampiTestataRecord campi(r, testo, completo, stringhe, parziale);
+        CampiTestataRecord campi(tipo, r, testo, completo, stringhe, parziale, intera);
         v.tenuto = VerificaFiltro(*filtro, campi);
       }
     }
@@ -745,14 +761,17 @@ void LeggiTestateElenco(platform::FileDati& testate, ElemElencoDoc*& lista,
       e = &(*e)->Succ;
     }
   }
-  // The last header of the year is read whole, so that it is the current header
-  // afterwards, as when every header is read in turn.
-  const ElemElencoDoc* ultimo = nullptr;
-  for (const ElemElencoDoc* e = lista; e != nullptr; e = e->Succ)
-    if (e->Anno == anno && e->Bollettario == serie && e->RecTestata >= 0 &&
-        e->RecTestata < numTestate)
-      ultimo = e;
-  if (ultimo != nullptr) LeggiTestataDoc(testate, ultimo->RecTestata, QString(), TestataDocAttiva);
+  // The last header of the year read whole, for the form of the list on the current type,
+  // which leaves it the current header as when every header is read in turn.
+  if (ultimaTestata != nullptr) {
+    const ElemElencoDoc* ultimo = nullptr;
+    for (const ElemElencoDoc* e = lista; e != nullptr; e = e->Succ)
+      if (e->Anno == anno && e->Bollettario == serie && e->RecTestata >= 0 &&
+          e->RecTestata < numTestate)
+        ultimo = e;
+    if (ultimo != nullptr)
+      LeggiTestataDoc(testate, ultimo->RecTestata, nomeStringhe, *ultimaTestata);
+  }
   platform::LeggiRisultatoIO();
   stringhe.Chiudi();
 }
@@ -822,15 +841,32 @@ void LiberaLista(ElemElencoDoc*& lista) {
   }
 }
 
-void CaricaElencoDocumenti(ElemElencoDoc*& lista, int primoRec, int ultimoRec,
-                           const QString& lettereSerie, bool azzera, bool leggiNoteCredito,
-                           int codiceControparte, int primoAnno, int ultimoAnno,
-                           int filtroTrasferito, int filtroMagazzino, int filtroStampato,
-                           int filtroBit1, int filtroBit2, int filtroBit3, int filtroBit4,
-                           int primaData, int ultimaData, const FiltroTestataDoc* filtroTestata,
-                           LettoreTestateElenco* lettore) {
+namespace {
+
+// A node at the front of the list for a document of a year and series.
+void AggiungiElemElencoDi(ElemElencoDoc*& lista, int anno, int serie, int numero, int recTestata,
+                          bool vendita, int recDettaglio) {
+  auto* nodo = new ElemElencoDoc;
+  nodo->NumDoc = numero;
+  nodo->Bollettario = serie;
+  nodo->Anno = anno;
+  nodo->RecTestata = recTestata;
+  nodo->RecDettaglio = recDettaglio;
+  nodo->Vendita = vendita;
+  nodo->Succ = lista;
+  lista = nodo;
+}
+
+// The list of a type; with ultimaTestata the last header read whole by the walk goes there.
+void CaricaElencoDocumentiDi(int tipo, ElemElencoDoc*& lista, int primoRec, int ultimoRec,
+                             const QString& lettereSerie, bool azzera, bool leggiNoteCredito,
+                             int codiceControparte, int primoAnno, int ultimoAnno,
+                             int filtroTrasferito, int filtroMagazzino, int filtroStampato,
+                             int filtroBit1, int filtroBit2, int filtroBit3, int filtroBit4,
+                             int primaData, int ultimaData, const FiltroTestataDoc* filtroTestata,
+                             LettoreTestateElenco* lettore, FileRec_TestFatt2v* ultimaTestata) {
   if (azzera) LiberaLista(lista);
-  const bool vendita = DocDiVendita(TipoDocAttivo);
+  const bool vendita = DocDiVendita(tipo);
   FiltroAnalizzato filtro;
   if (filtroTestata != nullptr)
     filtro = AnalizzaFiltro(filtroTestata->filtro, filtroTestata->domandeInUso,
@@ -838,27 +874,25 @@ void CaricaElencoDocumenti(ElemElencoDoc*& lista, int primoRec, int ultimoRec,
                             filtroTestata->negaPrimo, filtroTestata->esattoSecondo,
                             filtroTestata->esattoPrimo);
   const FiltroAnalizzato* conFiltro = filtro.vuoto ? nullptr : &filtro;
-  for (const int serie : SerieDaLettere(lettereSerie)) {
-    if (!lettereSerie.isEmpty()) ImpostaBollettario(serie);
+  for (const int serie : SerieDaLettere(tipo, lettereSerie)) {
     for (int anno = primoAnno; anno <= ultimoAnno; ++anno) {
-      AnnoDocAttivo = anno;
+      const QString nomeChiavi = NomeFileDoc(tipo, anno, serie, QStringLiteral("KEY"), false);
+      const QString nomeTestate = NomeFileDoc(tipo, anno, serie, QStringLiteral("TST"), false);
       // A book never written has no documents: only one whose files are there is unread.
-      const auto esiste = [] {
-        return platform::EsisteFile(NomeFileDoc(QStringLiteral("KEY"), false)) ||
-               platform::EsisteFile(NomeFileDoc(QStringLiteral("TST"), false));
+      const auto esiste = [&] {
+        return platform::EsisteFile(nomeChiavi) || platform::EsisteFile(nomeTestate);
       };
-      if (BloccaArchivioDoc()) {
-        if (lettore != nullptr && esiste()) lettore->LibroNonLetto(true);
+      if (BloccaArchivioDoc(tipo, anno, serie)) {
+        if (lettore != nullptr && esiste()) lettore->LibroNonLetto(anno, serie, true);
         continue;
       }
       const ElemElencoDoc* primaDellaRaccolta = lista;
       int elencati = 0;
       platform::FileDati chiavi;
-      if (!chiavi.Apri(NomeFileDoc(QStringLiteral("KEY"), false),
-                       platform::FileDati::Modo::Lettura)) {
+      if (!chiavi.Apri(nomeChiavi, platform::FileDati::Modo::Lettura)) {
         platform::LeggiRisultatoIO();
-        if (lettore != nullptr && esiste()) lettore->LibroNonLetto(false);
-        SbloccaArchivioDoc();
+        if (lettore != nullptr && esiste()) lettore->LibroNonLetto(anno, serie, false);
+        SbloccaArchivioDoc(tipo, anno, serie);
         continue;
       }
       const qint64 dimensione = NumeroRecord(chiavi, DimRecKeyDoc);
@@ -881,8 +915,8 @@ void CaricaElencoDocumenti(ElemElencoDoc*& lista, int primoRec, int ultimoRec,
               !FiltroBit(filtroBit3, k.StampatoDoc3, 3) ||
               !FiltroBit(filtroBit4, k.StampatoDoc3, 4))
             continue;
-          AggiungiElemElenco(lista, static_cast<int>(r), k.REC.NUMRECTEST, vendita,
-                             k.REC.NUMRECDETT3);
+          AggiungiElemElencoDi(lista, anno, serie, static_cast<int>(r), k.REC.NUMRECTEST, vendita,
+                               k.REC.NUMRECDETT3);
           ++elencati;
         }
         if (!letto) break;
@@ -892,12 +926,11 @@ void CaricaElencoDocumenti(ElemElencoDoc*& lista, int primoRec, int ultimoRec,
 
       if (leggiNoteCredito || conFiltro != nullptr || (lettore != nullptr && elencati > 0)) {
         platform::FileDati testate;
-        if (testate.Apri(NomeFileDoc(QStringLiteral("TST"), false),
-                         platform::FileDati::Modo::Lettura)) {
-          LeggiTestateElenco(testate, lista, primaDellaRaccolta, elencati, leggiNoteCredito,
-                             conFiltro, lettore);
+        if (testate.Apri(nomeTestate, platform::FileDati::Modo::Lettura)) {
+          LeggiTestateElenco(tipo, anno, serie, testate, lista, primaDellaRaccolta, elencati,
+                             leggiNoteCredito, conFiltro, lettore, ultimaTestata);
         } else if (lettore != nullptr && elencati > 0) {
-          lettore->LibroNonLetto(false);
+          lettore->LibroNonLetto(anno, serie, false);
         }
         if (!testate.Aperto() && conFiltro != nullptr) {
           // No headers to test: the documents of this collection are not listed.
@@ -909,27 +942,69 @@ void CaricaElencoDocumenti(ElemElencoDoc*& lista, int primoRec, int ultimoRec,
         }
         platform::LeggiRisultatoIO();
       }
-      SbloccaArchivioDoc();
+      SbloccaArchivioDoc(tipo, anno, serie);
     }
   }
+}
+
+}  // namespace
+
+void CaricaElencoDocumenti(ElemElencoDoc*& lista, int primoRec, int ultimoRec,
+                           const QString& lettereSerie, bool azzera, bool leggiNoteCredito,
+                           int codiceControparte, int primoAnno, int ultimoAnno,
+                           int filtroTrasferito, int filtroMagazzino, int filtroStampato,
+                           int filtroBit1, int filtroBit2, int filtroBit3, int filtroBit4,
+                           int primaData, int ultimaData, const FiltroTestataDoc* filtroTestata,
+                           LettoreTestateElenco* lettore) {
+  CaricaElencoDocumentiDi(TipoDocAttivo, lista, primoRec, ultimoRec, lettereSerie, azzera,
+                          leggiNoteCredito, codiceControparte, primoAnno, ultimoAnno,
+                          filtroTrasferito, filtroMagazzino, filtroStampato, filtroBit1, filtroBit2,
+                          filtroBit3, filtroBit4, primaData, ultimaData, filtroTestata, lettore,
+                          &TestataDocAttiva);
+  // The last year and series walked stay current, as when the walk made each one current.
+  if (!lettereSerie.isEmpty())
+    ImpostaBollettario(SerieDaLettere(TipoDocAttivo, lettereSerie).back());
+  if (primoAnno <= ultimoAnno) AnnoDocAttivo = ultimoAnno;
+}
+
+void CaricaElencoDocumenti(int tipo, ElemElencoDoc*& lista, int primoRec, int ultimoRec,
+                           const QString& lettereSerie, bool azzera, bool leggiNoteCredito,
+                           int codiceControparte, int primoAnno, int ultimoAnno,
+                           int filtroTrasferito, int filtroMagazzino, int filtroStampato,
+                           int filtroBit1, int filtroBit2, int filtroBit3, int filtroBit4,
+                           int primaData, int ultimaData, const FiltroTestataDoc* filtroTestata,
+                           LettoreTestateElenco* lettore) {
+  CaricaElencoDocumentiDi(tipo, lista, primoRec, ultimoRec, lettereSerie, azzera, leggiNoteCredito,
+                          codiceControparte, primoAnno, ultimoAnno, filtroTrasferito,
+                          filtroMagazzino, filtroStampato, filtroBit1, filtroBit2, filtroBit3,
+                          filtroBit4, primaData, ultimaData, filtroTestata, lettore, nullptr);
 }
 
 void CaricaRigheElenco(const ElemElencoDoc* lista, int primoAnno, int ultimoAnno,
                        const QString& lettereSerie) {
   LiberaRigheDoc();
-  for (const int serie : SerieDaLettere(lettereSerie)) {
-    if (!lettereSerie.isEmpty()) ImpostaBollettario(serie);
+  CaricaRigheElenco(DocumentoAttivo().Righe, TipoDocAttivo, lista, primoAnno, ultimoAnno,
+                    lettereSerie);
+  // The last year and series walked stay current, as when the walk made each one current.
+  if (!lettereSerie.isEmpty())
+    ImpostaBollettario(SerieDaLettere(TipoDocAttivo, lettereSerie).back());
+  if (primoAnno <= ultimoAnno) AnnoDocAttivo = ultimoAnno;
+}
+
+void CaricaRigheElenco(RigheDocumento& righe, int tipo, const ElemElencoDoc* lista, int primoAnno,
+                       int ultimoAnno, const QString& lettereSerie) {
+  righe.Libera();
+  for (const int serie : SerieDaLettere(tipo, lettereSerie)) {
     for (int anno = primoAnno; anno <= ultimoAnno; ++anno) {
-      AnnoDocAttivo = anno;
       SessioneFileRecord dettaglio(DimRecDettaglioDoc);
-      if (!dettaglio.File().Apri(NomeFileDoc(QStringLiteral("DTT"), false),
+      if (!dettaglio.File().Apri(NomeFileDoc(tipo, anno, serie, QStringLiteral("DTT"), false),
                                  platform::FileDati::Modo::Lettura)) {
         platform::LeggiRisultatoIO();
         continue;
       }
       dettaglio.Inizia();
       const qint64 dimensione = dettaglio.Record();
-      FileStringheDoc stringhe(NomeFileStringheDoc(false), false);
+      FileStringheDoc stringhe(NomeFileDoc(tipo, anno, serie, QStringLiteral("STR"), false), false);
       // The texts of every row of the year, converted at once.
       std::vector<std::pair<ARTC*, qsizetype>> nodi;
       QByteArray testi;
@@ -969,7 +1044,7 @@ void CaricaRigheElenco(const ElemElencoDoc* lista, int primoAnno, int ultimoAnno
         else
           SpacchettaTestoRiga(platform::DaWindows1252(testi.mid(inizio, fine - inizio)), nodo->REC);
         inizio = fine;
-        AccodaRiga(nodo);
+        AccodaRiga(righe, nodo);
       }
       stringhe.Chiudi();
       dettaglio.Chiudi();
@@ -1023,10 +1098,17 @@ QString NomeCampoFiltroDoc(int n) {
 
 bool VerificaFiltroDoc(const QString& filtro, int domandeInUso, int numeriCampo, bool negaSecondo,
                        bool negaPrimo, bool esattoSecondo, bool esattoPrimo) {
-  CampiTestataCorrente corrente;
+  return VerificaFiltroDoc(TestataDocAttiva.REC, TipoDocAttivo, filtro, domandeInUso, numeriCampo,
+                           negaSecondo, negaPrimo, esattoSecondo, esattoPrimo);
+}
+
+bool VerificaFiltroDoc(const Rec_TestFatt2v& testata, int tipo, const QString& filtro,
+                       int domandeInUso, int numeriCampo, bool negaSecondo, bool negaPrimo,
+                       bool esattoSecondo, bool esattoPrimo) {
+  CampiTestataMemoria campi(testata, tipo);
   return VerificaFiltro(AnalizzaFiltro(filtro, domandeInUso, numeriCampo, negaSecondo, negaPrimo,
                                        esattoSecondo, esattoPrimo),
-                        corrente);
+                        campi);
 }
 
 // --- Names and titles.
@@ -1054,8 +1136,12 @@ QString TitoloArchivioDocTipo() {
 }
 
 QString NomeTipoDocSottotipo(int sottotipo) {
+  return NomeTipoDocSottotipo(TipoDocAttivo, sottotipo);
+}
+
+QString NomeTipoDocSottotipo(int tipo, int sottotipo) {
   QString nome;
-  if (TipoDocAttivo == TipoDocFatturaAcquisto) {
+  if (tipo == TipoDocFatturaAcquisto) {
     switch (sottotipo) {
       case 0:
         nome = QStringLiteral("Ordine");
@@ -1075,7 +1161,7 @@ QString NomeTipoDocSottotipo(int sottotipo) {
         nome = NomeFattura(false);
         break;
     }
-  } else if (const FattiTipoDoc* f = FattiDelTipo(TipoDocAttivo)) {
+  } else if (const FattiTipoDoc* f = FattiDelTipo(tipo)) {
     nome = f->NomeSingolare();
   } else {
     nome = AvvisoTipoNonCorrispondenteTesto(QStringLiteral("Doc. di Acquisto"));
@@ -1162,14 +1248,18 @@ QString TestoStatoSdi(int stato, int tipo) {
 }
 
 QString TestoFlagsDoc(int flags, const QString& testo) {
+  return TestoFlagsDoc(TipoDocAttivo, flags, testo);
+}
+
+QString TestoFlagsDoc(int tipo, int flags, const QString& testo) {
   if ((flags >= 1 && flags <= 14) || (flags > 14 && testo.isEmpty())) {
     const char* lettere = nullptr;
     int bit = 0;
-    if (TipoDocAttivo == TipoDocFattura || TipoDocAttivo == TipoDocFatturaAcquisto) {
+    if (tipo == TipoDocFattura || tipo == TipoDocFatturaAcquisto) {
       lettere = "meps";
       bit = 4;
-    } else if (TipoDocAttivo == TipoDocOrdineCliente || TipoDocAttivo == TipoDocPreventivo ||
-               TipoDocAttivo == TipoDocOrdineFornitore) {
+    } else if (tipo == TipoDocOrdineCliente || tipo == TipoDocPreventivo ||
+               tipo == TipoDocOrdineFornitore) {
       lettere = "odfvn";
       bit = 5;
     }
@@ -1184,16 +1274,18 @@ QString TestoFlagsDoc(int flags, const QString& testo) {
 }
 
 QString TestoRifEvasione(bool conParolaDoc, int flags) {
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
-  if (TipoDocAttivo == TipoDocFattura || TipoDocAttivo == TipoDocFatturaAcquisto ||
-      t.ImpIncasso == 0.0)
+  return TestoRifEvasione(TipoDocAttivo, TestataDocAttiva.REC, conParolaDoc, flags);
+}
+
+QString TestoRifEvasione(int tipo, const Rec_TestFatt2v& t, bool conParolaDoc, int flags) {
+  if (tipo == TipoDocFattura || tipo == TipoDocFatturaAcquisto || t.ImpIncasso == 0.0)
     return QString();
   QString parola = QStringLiteral("nel doc.");
   if (conParolaDoc) {
-    if (TipoDocAttivo == TipoDocDdt || TipoDocAttivo == TipoDocDdtAcquisto) {
+    if (tipo == TipoDocDdt || tipo == TipoDocDdtAcquisto) {
       parola = QStringLiteral("nella Fattura");
     } else {
-      const QString lettere = TestoFlagsDoc(flags < 0 ? t.ScaricatoMag : flags, QString());
+      const QString lettere = TestoFlagsDoc(tipo, flags < 0 ? t.ScaricatoMag : flags, QString());
       if (lettere.contains(QLatin1Char('o'))) parola = QStringLiteral("nell'Ordine");
       if (lettere.contains(QLatin1Char('d'))) parola = QStringLiteral("nel DdT");
       if (lettere.contains(QLatin1Char('f'))) parola = QStringLiteral("nella Fattura");
@@ -1265,7 +1357,10 @@ void ImpostaFlagTipoDoc(QString& flags, bool valore) {
 }
 
 bool TipoFEConsentito(int k) {
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  return TipoFEConsentito(TestataDocAttiva.REC, k);
+}
+
+bool TipoFEConsentito(const Rec_TestFatt2v& t, int k) {
   switch (k) {
     case 0:
       return true;
@@ -1341,8 +1436,35 @@ QString RiferimentoLogDoc() {
          tagPostazione + TestoRifDocumento();
 }
 
+QString RiferimentoLogDoc(const Documento& doc) {
+  QString tagPostazione;
+  ServiziDocumenti().NotaRegPrimaNotaUltima(tagPostazione);
+  const Rec_TestFatt2v& t = doc.Testata.REC;
+  QString titolo = TitoloArchivioDoc(doc.Tipo);
+  if (doc.Tipo == TipoDocFattura || doc.Tipo == TipoDocFatturaAcquisto) {
+    const int sottotipo = t.TipoDocForn2;
+    titolo += sottotipo == 3 || sottotipo == 11 ? QStringLiteral(" Immediata")
+                                                : QStringLiteral(" Differita");
+  }
+  const int serie = std::clamp(doc.Bollettario, 0, NumSerieDoc - 1);
+  const QChar lettera = LetteraBollettario(serie);
+  const QString anno = AnnoDueCifre(doc.Anno);
+  const QString numero = QString::number(doc.Numero);
+  return QStringLiteral(" [") + titolo + QStringLiteral(" ND=") + InteroInTesto(doc.Numero) +
+         (serie > 0 ? QStringLiteral("/") + lettera : QString()) + QLatin1Char('/') +
+         QString::number(doc.Anno) + QStringLiteral(" NF=") + NumeroDocStampa(t) +
+         QStringLiteral(" - ") + NomeIntestatarioDoc(t) + QLatin1Char(']') +
+         QStringLiteral("->") + SiglaTipoDoc(doc.Tipo) + anno + numero + lettera + tagPostazione +
+         QStringLiteral(" (") + (DocDiVendita(doc.Tipo) ? QLatin1Char('V') : QLatin1Char('A')) +
+         numero + lettera + anno + QLatin1Char(')');
+}
+
 void LogDocumento(const QString& testo) {
   ScriviLog(2, testo + RiferimentoLogDoc(), 0);
+}
+
+void LogDocumento(const Documento& doc, const QString& testo) {
+  ScriviLog(2, testo + RiferimentoLogDoc(doc), 0);
 }
 
 QString PulisciRiferimentoDoc(const QString& testo) {
@@ -1430,10 +1552,15 @@ QString NomeFileDatiEmail() {
 }
 
 QString NomeTabellaFasi(int n) {
-  if (n < 0) return QStringLiteral("TpLav_") + PrefissoRisTipo();
-  if (n > 0)
-    return QStringLiteral("Fasi_") + QString::number(n) + QLatin1Char('_') + PrefissoRisTipo();
-  return QStringLiteral("Fasi_") + PrefissoRisTipo();
+  return NomeTabellaFasi(TipoDocAttivo, n);
+}
+
+QString NomeTabellaFasi(int tipo, int n) {
+  const QString prefisso =
+      ParolaFileTipo(FileTipoDoc::Risposte, tipo == TipoDocVenditaBanco ? TipoDocFattura : tipo);
+  if (n < 0) return QStringLiteral("TpLav_") + prefisso;
+  if (n > 0) return QStringLiteral("Fasi_") + QString::number(n) + QLatin1Char('_') + prefisso;
+  return QStringLiteral("Fasi_") + prefisso;
 }
 
 QString PrefissoKeyTipo() {
@@ -1443,6 +1570,12 @@ QString PrefissoKeyTipo() {
 QString ChiaveDocTesto() {
   return PrefissoKeyTipo() + QString::number(AnnoDocAttivo) + CarattereBollettario() +
          QString::number(NumDocAttivo);
+}
+
+QString ChiaveDocTesto(const Documento& doc) {
+  const int tipo = doc.Tipo == TipoDocVenditaBanco ? TipoDocFattura : doc.Tipo;
+  return ParolaFileTipo(FileTipoDoc::Chiavi, tipo) + QString::number(doc.Anno) +
+         LetteraBollettario(doc.Bollettario) + QString::number(doc.Numero);
 }
 
 QString NomeTabellaNomiDoc() {

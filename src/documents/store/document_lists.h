@@ -17,6 +17,8 @@ namespace qo {
 struct Documento;
 
 class FileStringheDoc;
+class RigheDocumento;
+struct Documento;
 
 // --- Lists.
 
@@ -51,12 +53,16 @@ class LettoreTestateElenco {
   virtual ~LettoreTestateElenco() = default;
   // A listed document's stored TST record (DimRecTestataDoc bytes), while it is in memory,
   // with the strings file of its book for a text that goes on there. The headers of a year
-  // and series come in the order of their records, with that year and series current.
+  // and series come in the order of their records.
   virtual void Testata(const ElemElencoDoc& nodo, const char* record,
                        FileStringheDoc& stringhe) = 0;
-  // A book (the current year and series) that holds documents but could not be read: its
-  // lock could not be taken (bloccato) or its KEY or TST file could not be opened.
-  virtual void LibroNonLetto(bool bloccato) { (void)bloccato; }
+  // A book (year and series) that holds documents but could not be read: its lock could not
+  // be taken (bloccato) or its KEY or TST file could not be opened.
+  virtual void LibroNonLetto(int anno, int serie, bool bloccato) {
+    (void)anno;
+    (void)serie;
+    (void)bloccato;
+  }
 };
 
 // Collects the documents of the current type from the years primoAnno..ultimoAnno, for
@@ -71,6 +77,16 @@ class LettoreTestateElenco {
 // reads; the last header listed is then the current header. With a lettore the headers are
 // read in that pass too, and each one the list keeps is handed to it.
 void CaricaElencoDocumenti(ElemElencoDoc*& lista, int primoRec, int ultimoRec,
+                           const QString& lettereSerie, bool azzera, bool leggiNoteCredito,
+                           int codiceControparte, int primoAnno, int ultimoAnno,
+                           int filtroTrasferito, int filtroMagazzino, int filtroStampato,
+                           int filtroBit1, int filtroBit2, int filtroBit3, int filtroBit4,
+                           int primaData, int ultimaData,
+                           const FiltroTestataDoc* filtroTestata = nullptr,
+                           LettoreTestateElenco* lettore = nullptr);
+// The same for the documents of type tipo, the current series of that type for an empty
+// lettereSerie: no current year, series or header is changed.
+void CaricaElencoDocumenti(int tipo, ElemElencoDoc*& lista, int primoRec, int ultimoRec,
                            const QString& lettereSerie, bool azzera, bool leggiNoteCredito,
                            int codiceControparte, int primoAnno, int ultimoAnno,
                            int filtroTrasferito, int filtroMagazzino, int filtroStampato,
@@ -98,6 +114,10 @@ bool LeggiChiaviArchivio(int tipo, int anno, int serie, std::vector<FILEKEY_TEST
 // quantity negated for credit notes.
 void CaricaRigheElenco(const ElemElencoDoc* lista, int primoAnno, int ultimoAnno,
                        const QString& lettereSerie);
+// The same into righe, for documents of type tipo (the current series of that type for an
+// empty lettereSerie): no current year, series or rows are changed.
+void CaricaRigheElenco(RigheDocumento& righe, int tipo, const ElemElencoDoc* lista, int primoAnno,
+                       int ultimoAnno, const QString& lettereSerie);
 
 // --- Filters on the current header.
 
@@ -108,6 +128,10 @@ QString EtichettaDomandaFiltro(int n);
 // any field); both must match.
 bool VerificaFiltroDoc(const QString& filtro, int domandeInUso, int numeriCampo, bool negaSecondo,
                        bool negaPrimo, bool esattoSecondo, bool esattoPrimo);
+// The same on a header of type tipo.
+bool VerificaFiltroDoc(const Rec_TestFatt2v& testata, int tipo, const QString& filtro,
+                       int domandeInUso, int numeriCampo, bool negaSecondo, bool negaPrimo,
+                       bool esattoSecondo, bool esattoPrimo);
 
 // --- Names and titles.
 
@@ -116,6 +140,7 @@ QString NomeTipoDocBreve(int tipo);
 QString TitoloArchivioDoc();
 QString TitoloArchivioDocTipo();
 QString NomeTipoDocSottotipo(int sottotipo);
+QString NomeTipoDocSottotipo(int tipo, int sottotipo);
 QString TitoloDocReso();
 QString TitoloDocNumero();
 QString TitoloDocNumero(const Rec_TestFatt2v& testata, int numero, int serie);
@@ -126,7 +151,10 @@ QString TracciaDocCorrente();
 QString TestoStatoUscita(int flags);
 QString TestoStatoSdi(int stato, int tipo);
 QString TestoFlagsDoc(int flags, const QString& testo);
+QString TestoFlagsDoc(int tipo, int flags, const QString& testo);
 QString TestoRifEvasione(bool conParolaDoc, int flags);
+// The same of a header of type tipo.
+QString TestoRifEvasione(int tipo, const Rec_TestFatt2v& testata, bool conParolaDoc, int flags);
 int CodiceStatoDoc(bool stampato, bool a, bool b);
 int ColoreTipoDoc();
 QString SiglaExportDoc();
@@ -138,6 +166,7 @@ bool ConvertiNumeroCopia(const QString& testo, double& valore, int codice);
 bool FlagTipoDoc(const QString& flags);
 void ImpostaFlagTipoDoc(QString& flags, bool valore);
 bool TipoFEConsentito(int k);
+bool TipoFEConsentito(const Rec_TestFatt2v& testata, int k);
 QString NumeroDaTestoAlfa(const QString& testo);
 void AggiornaNumFattDaAlfa();
 void ImpostaNumeroAlfa(const QString& testo);
@@ -146,6 +175,9 @@ bool DocInProduzione();
 QString EstraiParola(const QString& testo, int n);
 void LogDocumento(const QString& testo);
 QString RiferimentoLogDoc();
+// The same of a document (its identity and header).
+void LogDocumento(const Documento& doc, const QString& testo);
+QString RiferimentoLogDoc(const Documento& doc);
 void LeggiRiferimentoDoc(const QString& testo, QString& numero, QString& resto);
 // A referenced document number as compared with stored numbers: trimmed, leading zeros
 // removed, at most its last 9 characters.
@@ -164,8 +196,12 @@ QString PrefissoRisTipo();
 QString NomeFileRisposte(int n);
 QString NomeFileDatiEmail();
 QString NomeTabellaFasi(int n);
+// The same of a type.
+QString NomeTabellaFasi(int tipo, int n);
 QString PrefissoKeyTipo();
 QString ChiaveDocTesto();
+// The same of a document (its type, year, series and number).
+QString ChiaveDocTesto(const Documento& doc);
 QString NomeTabellaNomiDoc();
 QString NomeFileFotoDoc(int n);
 // The wildcard copy number of NomeAllegatoDocCartella: every attachment of the document.

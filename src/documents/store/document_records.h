@@ -345,6 +345,7 @@ QString SuffissoBollettario();
 QString NomeBollettario(int n);
 QString TestoBollettarioTitolo();
 // The same of a given type, whatever the current one.
+int BollettarioCorrente(int tipo);
 int NumeroBollettari(int tipo);
 bool BollettarioUnico(int tipo);
 int BollettarioPredefinito(int tipo);

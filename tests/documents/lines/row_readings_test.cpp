@@ -21,7 +21,7 @@
 namespace qo {
 namespace {
 
-constexpr int RigheDocumento = 40;
+constexpr int NumeroRigheLetture = 40;
 
 // Everything a refresh of the panel produces, compared to the bit.
 struct Figure {
@@ -43,7 +43,7 @@ class LettureRigheTest : public test::DettaglioTest {
     // Codes on most rows (enough for the articles pass), odd quantities and prices, three VAT
     // codes, discounts and packages on some rows.
     const char* iva[] = {"22", "10", "4"};
-    for (int r = 1; r <= RigheDocumento; ++r) {
+    for (int r = 1; r <= NumeroRigheLetture; ++r) {
       if (r % 7 != 0)
         G().ImpostaCella(ColCodice(), r,
                          QStringLiteral("L%1").arg(r % 10 + 1, 2, 10, QLatin1Char('0')));
@@ -74,7 +74,7 @@ class LettureRigheTest : public test::DettaglioTest {
     x.testi << f.Label_Imponibile->text() << f.Label_Imposta->text() << f.Label_TotaleDoc->text()
             << f.Label_Esente->text() << f.Label_Sconti->text() << f.Label_Colli->text()
             << f.Edit_TotDoc->text();
-    for (int r = 1; r <= RigheDocumento + 2; ++r)
+    for (int r = 1; r <= NumeroRigheLetture + 2; ++r)
       for (int c = 1; c < ColonnaColoreRiga; ++c) x.testi << G().Cella(c, r);
     for (ARTC* riga = RigheDocAttivo; riga != nullptr; riga = riga->Pasucc) {
       const Rec_DettFatt2v& rec = riga->REC;
@@ -116,12 +116,12 @@ class LettureRigheTest : public test::DettaglioTest {
 
   // Row r removed: the rows below move up one cell at a time, as a person's deletion does.
   static void TogliRiga(int r) {
-    for (int s = r; s <= RigheDocumento; ++s)
+    for (int s = r; s <= NumeroRigheLetture; ++s)
       for (int c = 1; c < G().columnCount(); ++c) G().ImpostaCella(c, s, G().Cella(c, s + 1));
   }
   // An empty row put before row r: the rows from there on reordered in one bulk change.
   static void InserisciRiga(int r) {
-    const int n = RigheDocumento + 2 - r;
+    const int n = NumeroRigheLetture + 2 - r;
     std::vector<int> ordine;
     ordine.push_back(n - 1);
     for (int i = 0; i < n - 1; ++i) ordine.push_back(i);
@@ -165,7 +165,7 @@ TEST_F(LettureRigheTest, EveryChangeGivesTheFiguresOfAFullReading) {
          DigitaEInvio(ColQuantita(), 7, QStringLiteral("2"));
          DigitaEInvio(ColPrezzo(), 7, QStringLiteral("9,99"));
        }},
-      {"ultima riga tolta", [] { TogliRiga(RigheDocumento); }},
+      {"ultima riga tolta", [] { TogliRiga(NumeroRigheLetture); }},
       {"righe in maiuscolo", [] { FinestraDettaglio().CheckBox_Maiusc->setChecked(true); }},
       {"prezzi IVA compresa", [] { PrezziIvaCompresaOk = true; }},
       {"sconto di testata", [] { TestataDocAttiva.REC.ScontoPerc1 = 3; }},
@@ -212,7 +212,7 @@ TEST_F(LettureRigheTest, AnEditedRowsTotalsFollowAndRenewedRowsAreFreshRows) {
     r->ecAnno = r->ecNdoc = r->Tp = 7;
     r->Note_FE = QStringLiteral("nota");
   }
-  ASSERT_EQ(nodi.size(), std::size_t(RigheDocumento));
+  ASSERT_EQ(nodi.size(), std::size_t(NumeroRigheLetture));
 
   // Row 12: 4 at 2,12 less 10+5 % (7,25 at 22 %) becomes 10 (18,126, that is 18,13).
   DigitaEInvio(ColQuantita(), 12, QStringLiteral("10"));

@@ -372,7 +372,7 @@ TEST_F(RiepilogoCategorieTest, SenzaCategorieDefiniteNessunRiepilogo) {
   for (auto& tipo : TabellaCategorie) tipo.fill(QString());
   SalvaTutte(kFatture);
   if (HasFatalFailure()) return;
-  RiepilogoPerCategoria(Elenco());
+  RiepilogoPerCategoria(TipoDocFattura, Elenco());
   EXPECT_EQ(porta().testiMostrati(),
             QStringList{QStringLiteral("Errore: Nessuna categoria risulta definita")});
   EXPECT_TRUE(porta().gestoriChiamati.empty());
@@ -474,7 +474,7 @@ TEST_F(RiepilogoCategorieTest, LeFinestreComeLeUsaUnaPersona) {
     test::Clicca(d, QStringLiteral("Button_OptCol"));
     test::Clicca(d, QStringLiteral("BitBtn1"));
   };
-  RiepilogoPerCategoria(Elenco());
+  RiepilogoPerCategoria(TipoDocFattura, Elenco());
   EXPECT_EQ(scelte, 1);
   EXPECT_EQ(stampe, 2);
   EXPECT_EQ(TipoCategoriaRiep, 3);
@@ -499,7 +499,7 @@ TEST_F(RiepilogoCategorieTest, FinestraDeiMarginiSenzaSchede) {
     EXPECT_EQ(f.JvSg1_doc->Cella(5, 0), QStringLiteral("Materiali (1)"));
     test::Clicca(d, QStringLiteral("BitBtn1"));
   };
-  MostraRiepilogoCategorie(Elenco());
+  MostraRiepilogoCategorie(TipoDocFattura, Elenco());
 }
 
 }  // namespace
@@ -544,7 +544,8 @@ TEST_F(RiepilogoCategorieTest, LibroNonLeggibileOBloccatoVieneDetto) {
   NumDocAttivo = 9;
   TestataDocAttiva.REC.DestFattNom1 = QStringLiteral("Documento aperto");
   const auto calcola = [&] {
-    TipoDocAttivo = TipoDocFattura;
+    // The calculation's type is read, not the current one.
+    TipoDocAttivo = TipoDocOrdineCliente;
     CalcoloRiepilogoCategorie c(TipoDocFattura, 3, 0, false);
     LeggiDocumentiRiepilogoCategorie(lista, c);
     return c.Concludi();
@@ -566,6 +567,7 @@ TEST_F(RiepilogoCategorieTest, LibroNonLeggibileOBloccatoVieneDetto) {
   EXPECT_TRUE(porta().messaggi[0].testo.endsWith(QStringLiteral("bollettario A, anno 2024")));
   EXPECT_EQ(AnnoDocAttivo, 2023);
   EXPECT_EQ(NumDocAttivo, 9);
+  EXPECT_EQ(TipoDocAttivo, TipoDocOrdineCliente);
   EXPECT_EQ(TestataDocAttiva.REC.DestFattNom1, QStringLiteral("Documento aperto"));
 
   // Another station writes in the book: this one answers no to "retry".

@@ -782,6 +782,10 @@ void ScegliDatoTabellaDett(const QString& corrente, const QString& categoria, in
 // --- Counterparts.
 
 void CercaAnagraficaDoc(RecArchivio* contesto, int codice, bool perNome) {
+  CercaAnagraficaDoc(DocumentoAttivo(), contesto, codice, perNome);
+}
+
+void CercaAnagraficaDoc(Documento& doc, RecArchivio* contesto, int codice, bool perNome) {
   if (contesto == nullptr) {
     MostraErrore(QStringLiteral("Archivio inesistente"));
     return;
@@ -799,7 +803,7 @@ void CercaAnagraficaDoc(RecArchivio* contesto, int codice, bool perNome) {
   }
   if (!perNome) return;
   // A blank name would match any element with a blank name: only a real name is searched.
-  const QString nome = Testata().DestFattNom1.trimmed().toUpper();
+  const QString nome = doc.Testata.REC.DestFattNom1.trimmed().toUpper();
   if (!nome.isEmpty()) {
     for (ELEM* e = contesto->PE; e != nullptr; e = e->Psucc) {
       if (LeggiCampoElementoNumPulito(contesto, e, 1).trimmed().toUpper() == nome) {
@@ -810,8 +814,8 @@ void CercaAnagraficaDoc(RecArchivio* contesto, int codice, bool perNome) {
   }
   if (contesto->PElemtr == nullptr && codice != 9999993) {
     const QString ruolo =
-        DocDiVendita(TipoDocAttivo) ? QStringLiteral("Destinatario") : QStringLiteral("Mittente");
-    if (ConfermaTreParti(ruolo + QStringLiteral(" ("), NomeIntestatarioDoc(),
+        DocDiVendita(doc.Tipo) ? QStringLiteral("Destinatario") : QStringLiteral("Mittente");
+    if (ConfermaTreParti(ruolo + QStringLiteral(" ("), NomeIntestatarioDoc(doc.Testata.REC),
                          QStringLiteral(") non trovato. Ricercare"))) {
       if (!RicercaElementi(contesto, ruolo + QStringLiteral(" del documento"), true, false, false,
                            false, false, false))
@@ -819,8 +823,8 @@ void CercaAnagraficaDoc(RecArchivio* contesto, int codice, bool perNome) {
     }
   }
   if (contesto->PElemtr != nullptr) {
-    ChiaveDocAttiva.REC.NOMECLIFATT = contesto->PElemtr->CodiceInt;
-    Testata().NOMECLIFATT = contesto->PElemtr->CodiceInt;
+    doc.Chiave.REC.NOMECLIFATT = contesto->PElemtr->CodiceInt;
+    doc.Testata.REC.NOMECLIFATT = contesto->PElemtr->CodiceInt;
   }
 }
 

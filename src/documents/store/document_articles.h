@@ -116,6 +116,9 @@ void ScegliDatoTabellaDett(const QString& corrente, const QString& categoria, in
 // --- Counterparts.
 
 void CercaAnagraficaDoc(RecArchivio* contesto, int codice, bool perNome);
+// The same on the document given: its name is searched and its key and header take the
+// element found.
+void CercaAnagraficaDoc(Documento& doc, RecArchivio* contesto, int codice, bool perNome);
 // The values preset for a new registry element from a document header of the type.
 void PreimpostaAnagraficaDaTestata(int tipo, const Rec_TestFatt2v& testata);
 

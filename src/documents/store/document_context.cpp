@@ -46,7 +46,11 @@ void ImpostaBollettarioDaTesto(const QString& testo) {
 }
 
 int BollettarioCorrente() {
-  return LimitaSerie(BollettariCorrenti[SlotTipoBollettario()]);
+  return BollettarioCorrente(DocumentoAttivo().Tipo);
+}
+
+int BollettarioCorrente(int tipo) {
+  return LimitaSerie(BollettariCorrenti[SlotTipoBollettario(tipo)]);
 }
 
 int BollettarioPredefinito() {

@@ -14,6 +14,8 @@
 
 namespace qo {
 
+struct Documento;
+
 class FileStringheDoc;
 
 // --- Lists.
@@ -114,6 +116,8 @@ QString NomeTipoDocBreve(int tipo);
 QString TitoloArchivioDoc();
 QString TitoloArchivioDocTipo();
 QString NomeTipoDocSottotipo(int sottotipo);
+// The same of the type given.
+QString NomeTipoDocSottotipoDi(int tipo, int sottotipo);
 QString TitoloDocReso();
 QString TitoloDocNumero();
 QString TitoloDocNumero(const Rec_TestFatt2v& testata, int numero, int serie);
@@ -161,6 +165,8 @@ QString PrefissoImpTipo();
 QString PrefissoRisTipo();
 QString NomeFileRisposte(int n);
 QString NomeFileDatiEmail();
+// The mail-text file of the document's type and series.
+QString NomeFileDatiEmail(const Documento& doc);
 QString NomeTabellaFasi(int n);
 QString PrefissoKeyTipo();
 QString ChiaveDocTesto();
@@ -173,6 +179,8 @@ QString NomeFileDocumento(int copia);
 // numeroConSpazi: the name as earlier versions made it, the number right-aligned in five places
 // with blanks, to find the files they wrote.
 QString NomeFileDocumento(int copia, bool numeroConSpazi);
+// The same of the document given (its header, year and series).
+QString NomeFileDocumento(const Documento& doc, int copia, bool numeroConSpazi = false);
 QString TitoloPeriodo(const QString& da, const QString& a, int tipo);
 
 }  // namespace qo

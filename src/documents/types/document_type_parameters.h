@@ -329,6 +329,8 @@ NumerazioneTipoDoc LeggiNumerazioneParamDoc(const QString& nomeFile, int tipo, i
 // moduliStandard the standard layouts of invoices and quotes too. True when a name was taken
 // from the layout folder.
 bool AssegnaModuliStampa(bool moduliStandard);
+// The same for the type given.
+bool AssegnaModuliStampa(int tipo, bool moduliStandard);
 // When modules 2 and 3 are both "-": AssegnaModuliStampa with the standard layouts and the
 // additional-data labels of module 1's layout.
 void ApplicaModuloPredefinito();

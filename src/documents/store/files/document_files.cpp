@@ -1,5 +1,6 @@
 #include "documents/store/files/document_files.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
@@ -159,13 +160,15 @@ QString NomeConTipoDoc(const QString& testo) {
 }
 
 QString NomeArchivioStorico() {
+  return NomeArchivioStorico(DocumentoAttivo().Tipo);
+}
+
+QString NomeArchivioStorico(int tipo) {
   const QString base = QStringLiteral("Archivio Storico");
   if (SottocartellaArchivioStorico == 1)
-    return base +
-           (DocDiVendita(TipoDocAttivo) ? QStringLiteral(" Vendite") : QStringLiteral(" Acquisti"));
-  if (SottocartellaArchivioStorico == 2 && TipoDocAttivo >= 1 &&
-      TipoDocAttivo != TipoDocVenditaBanco)
-    return NomeFileSicuro(base + QLatin1Char(' ') + TitoloArchivioDoc());
+    return base + (DocDiVendita(tipo) ? QStringLiteral(" Vendite") : QStringLiteral(" Acquisti"));
+  if (SottocartellaArchivioStorico == 2 && tipo >= 1 && tipo != TipoDocVenditaBanco)
+    return NomeFileSicuro(base + QLatin1Char(' ') + TitoloArchivioDoc(tipo));
   return base;
 }
 
@@ -192,17 +195,22 @@ bool ArchiviaFileImportato(const QString& percorso, bool elimina) {
 }
 
 bool CartellaDocumento(const QString& testo, QString& cartella, bool crea) {
+  return CartellaDocumento(CopiaDocumentoAttivo(), testo, cartella, crea);
+}
+
+bool CartellaDocumento(const Documento& doc, const QString& testo, QString& cartella, bool crea) {
   const QString radice = PercorsoArchivi(QStringLiteral("File_Archiviati"));
-  const QString anno = QString::number(AnnoDocAttivo);
+  const QString anno = QString::number(doc.Anno);
+  const QChar serie = LetteraBollettario(doc.Bollettario);
   QString tipo;
   QString documento;
   if (EsploraCartelleDocumentiOk) {
-    tipo = NomeFileSicuro(TestataDocAttiva.REC.NomeDoc);
-    const QString nome = TestoVuoto(testo) ? QString::number(NumDocAttivo) : testo.trimmed();
-    documento = NomeFileSicuro(QString(CarattereBollettario()) + QLatin1Char('_') + nome);
+    tipo = NomeFileSicuro(doc.Testata.REC.NomeDoc);
+    const QString nome = TestoVuoto(testo) ? QString::number(doc.Numero) : testo.trimmed();
+    documento = NomeFileSicuro(QString(serie) + QLatin1Char('_') + nome);
   } else {
-    tipo = SiglaTipoDoc();
-    documento = anno + CarattereBollettario() + PrefissoTipoDoc() + QString::number(NumDocAttivo);
+    tipo = SiglaTipoDoc(doc.Tipo);
+    documento = anno + serie + PrefissoTipoDoc(doc.Tipo) + QString::number(doc.Numero);
   }
   cartella = PercorsoCompleto(PercorsoCompleto(PercorsoCompleto(radice, tipo), anno), documento);
   if (crea) {

@@ -15,6 +15,8 @@ class QTextDocument;
 
 namespace qo {
 
+struct Documento;
+
 // The current document's note ("Nota_FT_24A2_15.rtf" in the archives folder).
 QString NomeFileNotaDoc();
 // The drawn signature of document numero of the current type, year and series: "Frm_" + the
@@ -54,6 +56,7 @@ QString NomeFileArticoliIniziali();
 QString NomeConTipoDoc(const QString& testo);
 // The history subfolder of processed import files for the current type.
 QString NomeArchivioStorico();
+QString NomeArchivioStorico(int tipo);
 // Moves (with elimina) or copies a processed file into its history folder, its name dated as
 // the settings ask. True when the copy is there.
 bool ArchiviaFileImportato(const QString& percorso, bool elimina);
@@ -62,5 +65,6 @@ bool ArchiviaFileImportato(const QString& percorso, bool elimina);
 // crea the missing folders are made and the type's chosen file copied into it. True when the
 // folder is there.
 bool CartellaDocumento(const QString& testo, QString& cartella, bool crea);
+bool CartellaDocumento(const Documento& doc, const QString& testo, QString& cartella, bool crea);
 
 }  // namespace qo

@@ -86,16 +86,22 @@ QString EmailIntestatarioDoc(RecArchivio*& archivio, int numero, int anno, int s
   NumDocAttivo = numero;
   AnnoDocAttivo = anno;
   ImpostaBollettario(serie);
-  if (!LeggiDocumento() || !AccessoDocumento()) return QString();
-  archivio = DocDiVendita(TipoDocAttivo) ? ArchivioClienti : ArchivioFornitori;
+  if (!LeggiDocumento()) return QString();
+  return EmailIntestatarioDoc(DocumentoAttivo(), archivio);
+}
+
+QString EmailIntestatarioDoc(Documento& doc, RecArchivio*& archivio) {
+  archivio = nullptr;
+  if (!AccessoDocumento(doc.Testata.REC)) return QString();
+  archivio = DocDiVendita(doc.Tipo) ? ArchivioClienti : ArchivioFornitori;
   QString email;
   if (archivio != nullptr && archivio->PE != nullptr) {
-    CercaAnagraficaDoc(archivio, TestataDocAttiva.REC.NOMECLIFATT, false);
+    CercaAnagraficaDoc(doc, archivio, doc.Testata.REC.NOMECLIFATT, false);
     if (archivio->PElemtr != nullptr && archivio->DAT.iNcEmail > 0)
       email = LeggiCampoElementoNumPulito(archivio, archivio->PElemtr, archivio->DAT.iNcEmail);
   }
-  if (email.trimmed().isEmpty() && TestataDocAttiva.REC.DestMercNom.contains(QLatin1Char('@')))
-    email = TestataDocAttiva.REC.DestMercNom.trimmed();
+  if (email.trimmed().isEmpty() && doc.Testata.REC.DestMercNom.contains(QLatin1Char('@')))
+    email = doc.Testata.REC.DestMercNom.trimmed();
   return email;
 }
 

@@ -9,6 +9,8 @@
 
 namespace qo {
 
+struct Documento;
+
 struct RecArchivio;
 
 // The current header is a live document (its state is not "A").
@@ -28,6 +30,9 @@ bool CaricaDocPrecedenteCliente();
 // e-mail field, else a delivery name holding "@"); empty when the user may not open it.
 // The current-document globals keep the values set here.
 QString EmailIntestatarioDoc(RecArchivio*& archivio, int numero, int anno, int serie);
+// The same of the document given (read already); with perNome false the search changes
+// nothing of it.
+QString EmailIntestatarioDoc(Documento& doc, RecArchivio*& archivio);
 // Exchanges every store file of series a with the same file of series b for the year, one
 // checked rename at a time; a failure puts back the renames already done and is told. Series
 // b is current afterwards. No store lock is taken: the caller keeps others off both books.

@@ -417,6 +417,10 @@ void AzzeraStatoTipiDocumento() {
 }
 
 bool CaricaParamDoc(const QString& nomeFile) {
+  return CaricaParamDoc(ServiziDocumenti().TipoDocAttivo(), nomeFile);
+}
+
+bool CaricaParamDoc(int tipo, const QString& nomeFile) {
   auto tracciati = paramdoc::CreaTracciatiParamDoc();
   ApplicaPredefinitiTracciati(*tracciati);
   NomeFileParamDoc = nomeFile;
@@ -435,7 +439,7 @@ bool CaricaParamDoc(const QString& nomeFile) {
   // A file that did not exist is created with the defaults and the print modules of the
   // layouts found; one that exists is written only when it was read whole and sound.
   if (ModuloStampa2 == QLatin1String("-") && ModuloStampa3 == QLatin1String("-")) {
-    ApplicaModuloPredefinito();
+    ApplicaModuloPredefinito(tipo);
     if (leggibile && !corto && utenteLeggibile) SalvaParamDoc(nomeFile);
   }
   CorreggiValoriCaricati();
@@ -547,8 +551,12 @@ bool AssegnaModuliStampa(int tipo, bool moduliStandard) {
 }
 
 void ApplicaModuloPredefinito() {
+  ApplicaModuloPredefinito(ServiziDocumenti().TipoDocAttivo());
+}
+
+void ApplicaModuloPredefinito(int tipo) {
   if (ModuloStampa2 != QLatin1String("-") || ModuloStampa3 != QLatin1String("-")) return;
-  AssegnaModuliStampa(true);
+  AssegnaModuliStampa(tipo, true);
   ServiziDocumenti().CaricaNomiDatiAggiuntivi(ModuloStampa1, QStringLiteral("Pdp"), true);
 }
 

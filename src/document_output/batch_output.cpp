@@ -225,7 +225,9 @@ bool NumeroNellElenco(const DatiUscitaDoc& d, int n) {
 std::optional<Documento> LeggiDocumentoUscita(const DatiUscitaDoc& d, int n) {
   if (n < 1) return std::nullopt;
   std::optional<Documento> doc;
-  if (d.DocumentoDato != nullptr && d.DocumentoDato->Numero == n) {
+  const Documento* dato = d.DocumentoDato;
+  if (dato != nullptr && dato->Numero == n && dato->Tipo == d.Tipo && dato->Anno == d.Anno &&
+      dato->Bollettario == d.Bollettario) {
     // Just saved by the caller: live, its key written from its header.
     doc = *d.DocumentoDato;
     if (doc->Testata.REC.NOMECLIFATT <= 0) return std::nullopt;

@@ -146,7 +146,7 @@ DatiUscitaDoc DatiUscitaIniziali(int tipo, int anno, int serie, int modo) {
   d.Anno = anno;
   d.Bollettario = serie;
   d.Modo = modo;
-  CaricaParamDoc(NomeFileSysDoc(tipo, serie));
+  CaricaParamDoc(tipo, NomeFileSysDoc(tipo, serie));
   d.Moduli = {ModuloStampa1, ModuloStampa2, ModuloStampa3,
               ModuloStampa4, ModuloStampa5, ModuloStampa6};
   d.ModuloSelezionato = ModuloPredefinito >= 1 && ModuloPredefinito <= 6 ? ModuloPredefinito : 3;
@@ -224,17 +224,23 @@ bool NumeroNellElenco(const DatiUscitaDoc& d, int n) {
 
 std::optional<Documento> LeggiDocumentoUscita(const DatiUscitaDoc& d, int n) {
   if (n < 1) return std::nullopt;
-  std::optional<Documento> doc = LeggiDocumento(d.Tipo, d.Anno, d.Bollettario, n);
-  if (!doc || doc->Chiave.STATO1 != 'N' || doc->Chiave.REC.NOMECLIFATT <= 0) return std::nullopt;
+  std::optional<Documento> doc;
+  const Documento* dato = d.DocumentoDato;
+  if (dato != nullptr && dato->Numero == n && dato->Tipo == d.Tipo && dato->Anno == d.Anno &&
+      dato->Bollettario == d.Bollettario) {
+    // Just saved by the caller: live, its key written from its header.
+    doc = *d.DocumentoDato;
+    if (doc->Testata.REC.NOMECLIFATT <= 0) return std::nullopt;
+  } else {
+    doc = LeggiDocumento(d.Tipo, d.Anno, d.Bollettario, n);
+    if (!doc || doc->Chiave.STATO1 != 'N' || doc->Chiave.REC.NOMECLIFATT <= 0) return std::nullopt;
+  }
   // A type that updates the personalised price lists at print time only does it as each
-  // sales document is output (never from a credit note); the update reads the current
-  // document's rows.
+  // sales document is output (never from a credit note), from that document's rows.
   const Rec_TestFatt2v& t = doc->Testata.REC;
   if (DocDiVendita(d.Tipo) && ListiniSoloInStampa && AggiornaListiniPers > 0 && !t.NotaCreditoOk &&
-      t.NOMECLIFATT > 0) {
-    DocumentoCorrenteTemporaneo corrente(*doc);
-    AggiornaListiniPersonalizzati(t.NOMECLIFATT, t.DGG, t.DMM, t.DAA);
-  }
+      t.NOMECLIFATT > 0)
+    AggiornaListiniPersonalizzati(*doc, t.NOMECLIFATT, t.DGG, t.DMM, t.DAA);
   return doc;
 }
 
@@ -356,7 +362,7 @@ bool SalvaModuloPredefinito(const DatiUscitaDoc& d, bool aggiornaDatiAggiuntivi,
                             bool rispostePredefinite) {
   const QString file = NomeFileSysDoc(d.Tipo, d.Bollettario);
   // Another station may have changed the type meanwhile: its other values are kept.
-  if (ModoRete) CaricaParamDoc(file);
+  if (ModoRete) CaricaParamDoc(d.Tipo, file);
   int maschera = 0;
   for (int n = 1; n <= 6; ++n)
     if (d.ModuliExtra[static_cast<std::size_t>(n - 1)] && n != d.ModuloSelezionato)
@@ -373,8 +379,7 @@ bool SalvaModuloPredefinito(const DatiUscitaDoc& d, bool aggiornaDatiAggiuntivi,
 }
 
 QString NomeFileDocumentoDi(const Documento& doc, int schema) {
-  DocumentoCorrenteTemporaneo corrente(doc);
-  return NomeFileDocumento(schema);
+  return NomeFileDocumento(doc, schema);
 }
 
 QStringList CreaPdfDocumenti(const DatiUscitaDoc& d, int modulo, int destinazione,
@@ -448,9 +453,8 @@ bool CreaPdfInCartellaDocumento(const DatiUscitaDoc& d) {
   if (UltimoFileCreato.isEmpty() || !platform::EsisteFile(UltimoFileCreato)) return false;
   const std::optional<Documento> doc = LeggiDocumentoUscita(d, d.Numero);
   if (!doc) return false;
-  DocumentoCorrenteTemporaneo corrente(*doc);
   QString cartella;
-  if (!CartellaDocumento(doc->Testata.REC.ALFN_FATT2, cartella, true)) return false;
+  if (!CartellaDocumento(*doc, doc->Testata.REC.ALFN_FATT2, cartella, true)) return false;
   const QString copia = PercorsoCompleto(cartella, QFileInfo(UltimoFileCreato).fileName());
   if (!CopiaFile(UltimoFileCreato, copia)) {
     MostraErrore(QStringLiteral("Il file ") + UltimoFileCreato +
@@ -570,10 +574,10 @@ int InviaDocumentiEmail(const DatiUscitaDoc& d, int tipoMail) {
   int ultimoEsito = 0;
   for (int n = std::max(1, primo); n <= ultimo; ++n) {
     if (!NumeroNellElenco(d, n)) continue;
-    RecArchivio* archivio = nullptr;
-    const QString indirizzo = EmailIntestatarioDoc(archivio, n, d.Anno, d.Bollettario);
     std::optional<Documento> doc = LeggiDocumentoUscita(d, n);
     if (!doc || !DocumentoNelPeriodo(d, doc->Testata.REC)) continue;
+    RecArchivio* archivio = nullptr;
+    const QString indirizzo = EmailIntestatarioDoc(*doc, archivio);
     MailInviataAutomaticaOk = true;
     QString allegati;
     const QString principale =
@@ -585,14 +589,10 @@ int InviaDocumentiEmail(const DatiUscitaDoc& d, int tipoMail) {
       if (extra[static_cast<std::size_t>(m - 1)].contains(f)) allegati += FormattaCampo(f);
     }
     // The mail text of the type and of the chosen series.
-    QString datiEmail;
-    {
-      DocumentoCorrenteTemporaneo corrente(*doc);
-      datiEmail = NomeFileDatiEmail();
-    }
-    ultimoEsito = ApriFinestraEmail(indirizzo, QString(), QString(), archivio, ElementoAttivo,
-                                    tipoMail, false, n < ultimo, datiEmail, allegati,
-                                    QString(), QString());
+    const QString datiEmail = NomeFileDatiEmail(*doc);
+    ultimoEsito =
+        ApriFinestraEmail(indirizzo, QString(), QString(), archivio, ElementoAttivo, tipoMail,
+                          false, n < ultimo, datiEmail, allegati, QString(), QString(), d.Tipo);
     if (ultimoEsito == 0) break;
     ++inviati;
     if (ChiediMailInviata(QString())) SegnaUscita(*doc, 3);

@@ -93,6 +93,9 @@ struct DatiUscitaDoc {
   // "Visualizza la dimensione max dei dati": while this output runs, every item's box is
   // drawn and empty values print "...".
   bool DimensioneMaxDati = false;
+  // The document just saved by the caller (its type, year and series are those above): the
+  // selection takes it as it is in place of reading its number from the store. Not owned.
+  const Documento* DocumentoDato = nullptr;
 };
 
 // The periods of ComboBox_Per, in order.
@@ -112,8 +115,9 @@ bool FiltroUscitaAttivo(const DatiUscitaDoc& d);
 bool ScegliDocumenti(const DatiUscitaDoc& d, int& primo, int& ultimo);
 // True when n passes the list of numbers (always when the list is off).
 bool NumeroNellElenco(const DatiUscitaDoc& d, int n);
-// Document n of the selection's book, read whole; nothing when it is not live (its key's
-// state is not "N") or has no counterpart, or cannot be read. A sales document that is no
+// Document n of the selection's book, read whole (the document handed in, DocumentoDato, when
+// it is number n); nothing when it is not live (its key's state is not "N") or has no
+// counterpart, or cannot be read. A sales document that is no
 // credit note updates its customer's personalised price list when the type updates the lists
 // at print time only (ListiniSoloInStampa with AggiornaListiniPers).
 std::optional<Documento> LeggiDocumentoUscita(const DatiUscitaDoc& d, int n);
@@ -155,7 +159,7 @@ bool SalvaModuloPredefinito(const DatiUscitaDoc& d, bool aggiornaDatiAggiuntivi,
                             bool rispostePredefinite);
 
 // The file name (without extension) of the document's PDF by the pattern (0 the document,
-// n the copy of module n), as NomeFileDocumento gives it for the current document.
+// n the copy of module n).
 QString NomeFileDocumentoDi(const Documento& doc, int schema);
 
 // Writes a PDF file of each selected document with module n (0 the selected one).

@@ -53,7 +53,9 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <iterator>
+#include <optional>
 
 namespace qo {
 
@@ -441,7 +443,8 @@ void TFormFattSt::PreparaFinestra() {
   assestata_ = false;
   const int modo = dati_.Modo;
   QString titolo;
-  PrefissoCaption(CaptionDelModo(modo) + QLatin1Char(' ') + NomeTipoDocSottotipo(-1), titolo);
+  PrefissoCaption(CaptionDelModo(modo) + QLatin1Char(' ') + NomeTipoDocSottotipo(dati_.Tipo, -1),
+                  titolo);
   setWindowTitle(titolo);
   Label4->setText(NomeTipoDoc(dati_.Tipo));
   RiempiRadioBollettari(*RadioGroup1, ElencoNomiBollettari(dati_.Tipo), 155, true);
@@ -820,9 +823,19 @@ void TFormFattSt::BitBtn5Click() {
 void TFormFattSt::Button1Click() {
   const DatiUscitaDoc d = MemorizzaDatiFinestra();
   const int n = d.ModuloSelezionato;
+  // The list of models draws the document of "Documento N." (the first one when there is
+  // none), or an empty document of the type.
+  std::optional<Documento> doc =
+      LeggiDocumento(d.Tipo, d.Anno, d.Bollettario, std::max(1, d.Numero));
+  if (!doc) {
+    doc.emplace();
+    doc->Tipo = d.Tipo;
+    doc->Anno = d.Anno;
+    doc->Bollettario = d.Bollettario;
+  }
   QString scelto;
-  if (!ParametriModuloPrestampato(CheckBox11->isChecked(), false, Edit_[n - 1]->text(), scelto,
-                                  QString::number(n)))
+  if (!ParametriModuloPrestampato(*doc, CheckBox11->isChecked(), false, Edit_[n - 1]->text(),
+                                  scelto, QString::number(n)))
     return;
   Edit_[n - 1]->setText(QFileInfo(scelto).completeBaseName());
   MostraPaginaModulo();
@@ -850,7 +863,7 @@ void TFormFattSt::PaginaModuloMostrata() {
     // The type file's values are the ones checked and saved; in multi-user mode another
     // station may have changed them, and the window takes them over. A file that cannot be
     // read is left alone: it must never be written over with defaults.
-    if (!CaricaParamDoc(file)) {
+    if (!CaricaParamDoc(dati_.Tipo, file)) {
       MostraPaginaModulo();
       return;
     }
@@ -867,7 +880,7 @@ void TFormFattSt::PaginaModuloMostrata() {
                        &ModuloStampa4, &ModuloStampa5, &ModuloStampa6};
     std::array<QString, 6> prima;
     for (int i = 0; i < 6; ++i) prima[i] = *nomi[i];
-    AssegnaModuliStampa(false);
+    AssegnaModuliStampa(dati_.Tipo, false);
     bool cambiati = false;
     for (int i = 0; i < 6; ++i)
       if (*nomi[i] != prima[i]) {
@@ -931,17 +944,14 @@ void TFormFattSt::BitBtn6_ScarDocClick() {
 
 void TFormFattSt::Button_clClick() {
   if (!assestata_ || Button_cl->isHidden() || NumberBox4->value() <= 0) return;
-  const std::optional<Documento> doc =
+  std::optional<Documento> doc =
       LeggiDocumento(dati_.Tipo, NumberBox_Anno->value(), dati_.Bollettario, NumberBox4->value());
   if (!doc || !AccessoDocumento(doc->Testata.REC)) return;
   RecArchivio* archivio = DocDiVendita(dati_.Tipo) ? ArchivioClienti : ArchivioFornitori;
   if (archivio == nullptr) return;
-  ELEM* parte = nullptr;
-  {
-    DocumentoCorrenteTemporaneo corrente(*doc);
-    CercaAnagraficaDoc(archivio, doc->Testata.REC.NOMECLIFATT, true);
-    parte = archivio->PElemtr;
-  }
+  // The search works on the copy read here: the stored document is not changed.
+  CercaAnagraficaDoc(*doc, archivio, doc->Testata.REC.NOMECLIFATT, true);
+  ELEM* parte = archivio->PElemtr;
   if (parte != nullptr)
     GestioneElemento(archivio, parte, 0, 0, false);
   else

@@ -68,14 +68,16 @@ std::array<RegistrazionePagina, 3> RegistrazioniDaLista(const QString& lista) {
   return r;
 }
 
-// Nothing on success. On failure the error naming the ledger and the document, and the log
-// line; the current document is the one being posted. The log's "§§§" mark, by which its
-// failure lines are found, stays out of the message the person reads.
-void SegnalaErroreAggiornamentoUscita(const QString& cosa, bool ok) {
+// Nothing on success. On failure the error naming the ledger and the document being posted,
+// and the log line. The log's "§§§" mark, by which its failure lines are found, stays out of
+// the message the person reads.
+void SegnalaErroreAggiornamentoUscita(const QString& cosa, bool ok, const Documento& doc) {
   if (ok) return;
+  const QString serie =
+      doc.Bollettario > 0 ? QStringLiteral("/") + LetteraBollettario(doc.Bollettario) : QString();
   MostraErrore(QStringLiteral("Nell'aggiornamento ") + cosa + QStringLiteral(" [ ND=") +
-               InteroInTesto(NumDocAttivo) + TestoSerieBollettario() + QLatin1Char('/') +
-               QString::number(AnnoDocAttivo) + QStringLiteral(" - ") + NomeIntestatarioDoc() +
+               InteroInTesto(doc.Numero) + serie + QLatin1Char('/') + QString::number(doc.Anno) +
+               QStringLiteral(" - ") + NomeIntestatarioDoc(doc.Testata.REC) +
                QStringLiteral("] Esegui successivamente l'aggiornamento"));
   LogDocumento(QStringLiteral("§§§ Errore nell'aggiornamento ") + cosa);
 }
@@ -265,7 +267,7 @@ std::uint8_t ContabilizzaDocumentoUscita(Documento& doc, std::uint8_t registri,
   if (tipoContab == 0) return fatti;
   if (registri & AggiornatoMagazzino) {
     const bool ok = MovimentaMagazzino(doc, tipoContab, false);
-    SegnalaErroreAggiornamentoUscita(QStringLiteral("del Magazzino"), ok);
+    SegnalaErroreAggiornamentoUscita(QStringLiteral("del Magazzino"), ok, doc);
     if (ok) fatti |= AggiornatoMagazzino;
   }
   // A write that failed has made the act fail: the other ledgers would be undone with it.
@@ -278,18 +280,19 @@ std::uint8_t ContabilizzaDocumentoUscita(Documento& doc, std::uint8_t registri,
   const BloccoNumeriPNota numeri(registrazioni, (registri & AggiornatoEstrattoConto) ? 1 : 0);
   if (registri & AggiornatoEstrattoConto) {
     const bool ok = PostaEstrattoConto(doc, segno);
-    SegnalaErroreAggiornamentoUscita(QStringLiteral("dell'Estratto Conto"), ok);
+    SegnalaErroreAggiornamentoUscita(QStringLiteral("dell'Estratto Conto"), ok, doc);
     if (ok) fatti |= AggiornatoEstrattoConto;
   }
   if ((registri & AggiornatoScadenze) && !AttoFallito()) {
     const bool ok = PostaScadenze(doc, segno);
-    SegnalaErroreAggiornamentoUscita(QStringLiteral("delle Scadenze"), ok);
+    SegnalaErroreAggiornamentoUscita(QStringLiteral("delle Scadenze"), ok, doc);
     if (ok) fatti |= AggiornatoScadenze;
   }
   if ((registri & AggiornatoPrimaNota) && !AttoFallito()) {
     const bool ok = PostaPrimaNota(t, lista);
     SegnalaErroreAggiornamentoUscita(
-        QStringLiteral("della Prima Nota [conti:") + ContiNonRegistrati + QLatin1Char(']'), ok);
+        QStringLiteral("della Prima Nota [conti:") + ContiNonRegistrati + QLatin1Char(']'), ok,
+        doc);
     if (ok) fatti |= AggiornatoPrimaNota;
   }
   return fatti;
@@ -305,7 +308,7 @@ std::uint8_t AnnullaContabilizzazioneUscita(const Documento& doc, std::uint8_t r
     // A copy of the rows: the stock update's own changes never reach the caller's document.
     Documento copia = doc;
     const bool ok = MovimentaMagazzino(copia, tipoContab, true);
-    SegnalaErroreAggiornamentoUscita(QStringLiteral("del Magazzino (annullamento)"), ok);
+    SegnalaErroreAggiornamentoUscita(QStringLiteral("del Magazzino (annullamento)"), ok, doc);
     if (ok) annullati |= AggiornatoMagazzino;
   }
   if (tipoContab != 4) return annullati;
@@ -316,7 +319,7 @@ std::uint8_t AnnullaContabilizzazioneUscita(const Documento& doc, std::uint8_t r
                         ArchivioClienti, cliente, t.DGG, static_cast<std::uint8_t>(doc.Bollettario),
                         doc.Numero, NumeroDocStampa(t), DescrizioneEstrattoContoVendita(t),
                         doc.Anno, t.DAA, t.DMM);
-    SegnalaErroreAggiornamentoUscita(QStringLiteral("dell'Estratto Conto (annullamento)"), ok);
+    SegnalaErroreAggiornamentoUscita(QStringLiteral("dell'Estratto Conto (annullamento)"), ok, doc);
     if (ok) annullati |= AggiornatoEstrattoConto;
   }
   if (registri & AggiornatoScadenze) {
@@ -325,7 +328,7 @@ std::uint8_t AnnullaContabilizzazioneUscita(const Documento& doc, std::uint8_t r
     const bool nessuna = ConvertiIntero(CampoSuccessivo(scadenze)) <= 0;
     const bool ok = nessuna || CancellaScadenzeDocumento(NomeIntestatarioDoc(t), NumeroDocStampa(t),
                                                          t.DGG, t.DMM, t.DAA, 1);
-    SegnalaErroreAggiornamentoUscita(QStringLiteral("delle Scadenze (annullamento)"), ok);
+    SegnalaErroreAggiornamentoUscita(QStringLiteral("delle Scadenze (annullamento)"), ok, doc);
     if (ok) annullati |= AggiornatoScadenze;
   }
   if (registri & AggiornatoPrimaNota) {
@@ -339,7 +342,7 @@ std::uint8_t AnnullaContabilizzazioneUscita(const Documento& doc, std::uint8_t r
       ok = false;
       MostraErrore(QStringLiteral("Reg. sul conto \"") + r.Conto + QStringLiteral("\" non trovata"));
     }
-    SegnalaErroreAggiornamentoUscita(QStringLiteral("della Prima Nota (annullamento)"), ok);
+    SegnalaErroreAggiornamentoUscita(QStringLiteral("della Prima Nota (annullamento)"), ok, doc);
     if (ok) annullati |= AggiornatoPrimaNota;
   }
   return annullati;

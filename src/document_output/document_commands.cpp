@@ -10,8 +10,7 @@
 namespace qo {
 
 void ApriStampaTipoDocumento(int tipoDocumento, int operazione) {
-  AnnoDocAttivo = AnnoAttivo;
-  ApriStampaDocumenti(tipoDocumento, 0, operazione, nullptr, 1);
+  ApriStampaDocumentiAnno(tipoDocumento, AnnoAttivo, 0, operazione, nullptr, 1);
 }
 
 void ApriTrasferimento(int tipo) {

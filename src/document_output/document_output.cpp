@@ -40,39 +40,14 @@ QString TestoElenco(const ElemElencoDoc* elenco) {
   return numeri.join(QLatin1Char(' '));
 }
 
-// The caller's current document (type, year, series, number, key, header, rows) and the
-// series of the output's type, put back whole when the output ends.
-class ContestoChiamante {
- public:
-  explicit ContestoChiamante(int tipoUscita)
-      : documento_(DocumentoAttivo()),
-        tipo_(TipoDocAttivo),
-        serie_(BollettarioCorrente()),
-        tipoUscita_(tipoUscita) {
-    TipoDocAttivo = tipoUscita;
-    serieUscita_ = BollettarioCorrente();
-    TipoDocAttivo = tipo_;
-  }
-  ~ContestoChiamante() {
-    TipoDocAttivo = tipoUscita_;
-    ImpostaBollettario(serieUscita_);
-    DocumentoAttivo() = std::move(documento_);
-    ImpostaBollettario(serie_);
-  }
-  ContestoChiamante(const ContestoChiamante&) = delete;
-  ContestoChiamante& operator=(const ContestoChiamante&) = delete;
-
- private:
-  Documento documento_;
-  int tipo_;
-  int serie_;
-  int tipoUscita_;
-  int serieUscita_ = 0;
-};
-
 }  // namespace
 
 void ApriStampaDocumenti(int tipo, int numero, int operazione, ElemElencoDoc* elenco, int azione) {
+  ApriStampaDocumentiAnno(tipo, AnnoDocAttivo, numero, operazione, elenco, azione);
+}
+
+void ApriStampaDocumentiAnno(int tipo, int anno, int numero, int operazione, ElemElencoDoc* elenco,
+                             int azione, const Documento* salvato) {
   UltimoPdfCreato.clear();
   FilconadCreati = 0;
   const bool conElenco = operazione == 8 && elenco != nullptr;
@@ -82,20 +57,23 @@ void ApriStampaDocumenti(int tipo, int numero, int operazione, ElemElencoDoc* el
   // does not open (ControllaArchivioEsiste names the missing one).
   if (!ControllaArchivioEsiste(AArtCliFor7)) return;
 
-  const int anno = AnnoDocAttivo;
-  int serie = 0;
-  {
-    const int tipoPrima = TipoDocAttivo;
-    TipoDocAttivo = tipo;
-    serie = numero > 0 ? BollettarioCorrente() : BollettarioPredefinito(tipo);
-    TipoDocAttivo = tipoPrima;
-  }
-  ContestoChiamante contesto(tipo);
-  TipoDocAttivo = tipo;
+  // A document handed in is the one of numero, in its own series.
+  if (salvato != nullptr &&
+      (salvato->Tipo != tipo || salvato->Anno != anno || salvato->Numero != numero || numero <= 0))
+    salvato = nullptr;
+  const int serie = salvato != nullptr ? salvato->Bollettario
+                    : numero > 0       ? BollettarioCorrente(tipo)
+                                       : BollettarioPredefinito(tipo);
 
   DatiUscitaDoc dati = DatiUscitaIniziali(tipo, anno, serie, modo);
+  dati.DocumentoDato = salvato;
   std::optional<Documento> documento;
-  if (numero > 0) {
+  if (salvato != nullptr) {
+    dati.Numero = numero;
+    documento = *salvato;
+    if (AccessoDocumento(documento->Testata.REC))
+      dati.CreaAnchePdf = CreaAnchePdfDocumento(modo, documento->Testata.REC);
+  } else if (numero > 0) {
     dati.Numero = numero;
     documento = LeggiDocumento(tipo, anno, serie, numero);
     // "Crea anche il PDF" as the window would set it for this document.

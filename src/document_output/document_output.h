@@ -7,6 +7,7 @@
 
 namespace qo {
 
+struct Documento;
 struct ElemElencoDoc;
 
 // The PDF file the last automatic PDF action made; empty when none.
@@ -22,5 +23,10 @@ void AzzeraStatoUscitaDocumento();
 // value shows the window. A list of numbers fills "solo i numeri ..."; with operation 8 it is
 // the selection ("più documenti", "solo i numeri ..." checked).
 void ApriStampaDocumenti(int tipo, int numero, int operazione, ElemElencoDoc* elenco, int azione);
+// The same in the year given (the form above takes the current document's year). salvato: the
+// document of that number as the caller holds it, just saved; the output of that document
+// uses it instead of reading it again from the store.
+void ApriStampaDocumentiAnno(int tipo, int anno, int numero, int operazione, ElemElencoDoc* elenco,
+                             int azione, const Documento* salvato = nullptr);
 
 }  // namespace qo

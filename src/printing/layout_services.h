@@ -7,6 +7,8 @@
 
 namespace qo {
 
+struct Documento;
+
 // Opens the layout designer on a layout (its name and extension, "Pdp" for documents); with
 // bloccaDatiAggiuntivi the additional-data labels of the layout are not taken over. True when
 // the layout was saved.
@@ -19,6 +21,10 @@ bool ApriEditorModulo(const QString& nome, const QString& estensione, int opzion
 // extension ".Pdp") when the person confirmed, else scelto is the current name.
 bool ParametriModuloPrestampato(bool usaElenco, bool altri, const QString& corrente,
                                 QString& scelto, const QString& titolo);
+// The same with the document that the list of models draws in its preview (the form above
+// draws an empty one).
+bool ParametriModuloPrestampato(const Documento& doc, bool usaElenco, bool altri,
+                                const QString& corrente, QString& scelto, const QString& titolo);
 
 // Writes the key table of the customisable data ("Key_PdP.tab"), which the layout editor
 // offers: "[CH n]" and the entry of each line of the data.

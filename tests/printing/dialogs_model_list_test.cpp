@@ -2,6 +2,7 @@
 // as a person would (choosing, deleting, the enlarged preview) and the choice of a
 // pre-printed module through a file dialog.
 
+#include "documents/store/document.h"
 #include "documents/store/document_records.h"
 #include "foundation/globals.h"
 #include "platform/radio_group.h"
@@ -87,12 +88,14 @@ class FinestraModelliTest : public test::AmbienteTest {
  protected:
   void SetUp() override {
     AmbienteTest::SetUp();
-    TipoDocAttivo = 1;
+    doc.Tipo = TipoDocFattura;
     Crea(DirArchivi, QStringLiteral("Fattura-pg.Pdp"));
     Crea(DirArchivi, QStringLiteral("Fattura-sz.Pdp"));
     Crea(DirArchivi, QStringLiteral("Preventivo.Pdp"));
     Crea(DirModuli, QStringLiteral("Fattura Def.Pdp"));
   }
+  // The document the list's preview draws: a sales invoice.
+  Documento doc;
   static QStringList Voci(QListWidget* l) {
     QStringList v;
     for (int i = 0; i < l->count(); ++i) v << l->item(i)->text();
@@ -139,7 +142,7 @@ TEST_F(FinestraModelliTest, LaPersonaSceglieUnModelloDellaFamigliaDelDocumento) 
     Clicca(d, QStringLiteral("BitBtn1"));
   };
   QString scelto;
-  ScegliModelloDocumento(QStringLiteral("Fattura Def"), false, scelto);
+  ScegliModelloDocumento(doc, QStringLiteral("Fattura Def"), false, scelto);
   EXPECT_EQ(scelto, QStringLiteral("Fattura-sz"));
   EXPECT_EQ(NomeModelloScelto, QStringLiteral("Fattura-sz"));
 }
@@ -167,7 +170,7 @@ TEST_F(FinestraModelliTest, LAnteprimaDisegnaIlDocumentoColModello) {
     Clicca(d, QStringLiteral("BitBtn2"));
   };
   QString scelto;
-  ScegliModelloDocumento(QStringLiteral("Fattura Def"), false, scelto);
+  ScegliModelloDocumento(doc, QStringLiteral("Fattura Def"), false, scelto);
 }
 
 TEST_F(FinestraModelliTest, AnnullaLasciaIlNomeCorrente) {
@@ -176,7 +179,7 @@ TEST_F(FinestraModelliTest, AnnullaLasciaIlNomeCorrente) {
     Clicca(d, QStringLiteral("BitBtn2"));
   };
   QString scelto;
-  EXPECT_FALSE(ParametriModuloPrestampato(true, false, QStringLiteral("Fattura Def"), scelto,
+  EXPECT_FALSE(ParametriModuloPrestampato(doc, true, false, QStringLiteral("Fattura Def"), scelto,
                                           QStringLiteral("1")));
   EXPECT_EQ(scelto, QStringLiteral("Fattura Def"));
 }
@@ -199,7 +202,7 @@ TEST_F(FinestraModelliTest, SiCancellaSoloUnModelloDegliArchiviDopoLaConferma) {
     Clicca(d, QStringLiteral("BitBtn2"));
   };
   QString scelto;
-  ScegliModelloDocumento(QStringLiteral("Fattura Def"), false, scelto);
+  ScegliModelloDocumento(doc, QStringLiteral("Fattura Def"), false, scelto);
   ASSERT_EQ(porta().messaggi.size(), 2u);
   EXPECT_EQ(porta().messaggi[0].testo,
             QStringLiteral("Confermi cancellazione modello \"Fattura-pg\"?"));
@@ -219,7 +222,7 @@ TEST_F(FinestraModelliTest, LAnteprimaIngranditaNascondeLElencoEResta) {
     Clicca(d, QStringLiteral("Button_Seleziona"));
   };
   QString scelto;
-  ScegliModelloDocumento(QStringLiteral("Fattura-pg"), false, scelto);
+  ScegliModelloDocumento(doc, QStringLiteral("Fattura-pg"), false, scelto);
   EXPECT_EQ(scelto, QStringLiteral("Fattura-pg"));
   // The next opening starts enlarged.
   porta().gestori[QStringLiteral("FormLeggiPdp")] = [](QDialog& d) {
@@ -229,7 +232,7 @@ TEST_F(FinestraModelliTest, LAnteprimaIngranditaNascondeLElencoEResta) {
     EXPECT_TRUE(Controllo<QWidget>(d, QStringLiteral("Panel_Elenco"))->isVisibleTo(&d));
     Clicca(d, QStringLiteral("BitBtn2"));
   };
-  ScegliModelloDocumento(QStringLiteral("Fattura-pg"), false, scelto);
+  ScegliModelloDocumento(doc, QStringLiteral("Fattura-pg"), false, scelto);
 }
 
 TEST_F(FinestraModelliTest, IlDialogoFileDaIlNomeConLEstensione) {

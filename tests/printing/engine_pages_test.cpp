@@ -451,7 +451,60 @@ TEST_F(PaginePdfStampa, ItemTextsWithReferencesPrefixSuffixNameAndTwoPlacements)
   EXPECT_FALSE(pg.contains(QStringLiteral("visto")));
   EXPECT_TRUE(riga(QStringLiteral("Sinistra\\s+Destra")));
   EXPECT_TRUE(riga(QStringLiteral("Solo")));
-  EXPECT_TRUE(pg.contains(NomeCampoTestata(9) + QStringLiteral(" 07")));
+  EXPECT_TRUE(pg.contains(NomeCampoTestata(TipoDocFattura, 9) + QStringLiteral(" 07")));
+}
+
+// Two documents of different types printed one after the other while the editor holds a
+// third: each page shows its own document's placeholders and item names, and the editor's
+// document and type are left as they were.
+TEST_F(PaginePdfStampa, EachDocumentHandedInPrintsItsOwnDataWhateverTheEditorHolds) {
+  QO_RICHIEDE("pdftotext");
+  TParametriDocumento& p = ParametriDocumento;
+  p.TestiCostanti[2] = QStringLiteral("N. [NUM PROG] del [DATA DOC] [DDA01]: [RDA01]");
+  test::Voce(p.SezCostanti[2], 20, 240, 150);
+  p.SezTestata[9].Alln1 = 103;  // the number with its item name in front
+  ASSERT_TRUE(SalvaParametriDocumento(modulo));
+
+  Documento fattura;
+  test::FatturaProva(fattura, test::RigheNumerate(1));
+  fattura.Testata.REC.NumDoc = 7;
+  fattura.Testata.REC.DOMANDE3[1] = QStringLiteral("Porto");
+  fattura.Testata.REC.RISPOSTE3[1] = QStringLiteral("Franco");
+  Documento ddt;
+  test::FatturaProva(ddt, test::RigheNumerate(1));
+  ddt.Tipo = TipoDocDdt;
+  ddt.Numero = ddt.Testata.REC.NUM_FATT = ddt.Testata.REC.NumDoc = 8;
+  ddt.Testata.REC.DGG = 16;
+  ddt.Testata.REC.DOMANDE3[1] = QStringLiteral("Vettore");
+  ddt.Testata.REC.RISPOSTE3[1] = QStringLiteral("Mittente");
+
+  Documento editore;
+  editore.Tipo = TipoDocPreventivo;
+  editore.Anno = 2020;
+  editore.Numero = editore.Testata.REC.NumDoc = editore.Testata.REC.NUM_FATT = 99;
+  editore.Testata.REC.DGG = editore.Testata.REC.DMM = 1;
+  editore.Testata.REC.DAA = 2020;
+  editore.Testata.REC.DOMANDE3[1] = QStringLiteral("Altro");
+  editore.Testata.REC.RISPOSTE3[1] = QStringLiteral("Globale");
+  DocumentoAttivo() = editore;
+
+  const QString pgFattura = TestoPagine(Pdf(fattura, QStringLiteral("fattura.pdf")))[0];
+  const QString pgDdt = TestoPagine(Pdf(ddt, QStringLiteral("ddt.pdf")))[0];
+  EXPECT_TRUE(pgFattura.contains(QStringLiteral("N. 7 del 15/06/2024 Porto: Franco")))
+      << pgFattura.toStdString();
+  EXPECT_TRUE(pgFattura.contains(QStringLiteral("Numero Fattura 07")));
+  EXPECT_TRUE(pgDdt.contains(QStringLiteral("N. 8 del 16/06/2024 Vettore: Mittente")))
+      << pgDdt.toStdString();
+  EXPECT_TRUE(pgDdt.contains(QStringLiteral("Numero Ddt 08")));
+  for (const QString& pg : {pgFattura, pgDdt}) {
+    EXPECT_FALSE(pg.contains(QStringLiteral("Globale")));
+    EXPECT_FALSE(pg.contains(QStringLiteral("99")));
+  }
+  // A counter-sale layout (mode 1) no longer turns the editor's type into an invoice.
+  NomeFilePdfStampa = Percorso(QStringLiteral("banco.pdf"));
+  EXPECT_TRUE(StampaConModulo(ddt, modulo, false, true, 1, false, true));
+  EXPECT_EQ(DocumentoAttivo(), editore);
+  EXPECT_EQ(TipoDocAttivo, TipoDocPreventivo);
 }
 
 }  // namespace

@@ -21,9 +21,14 @@ namespace {
 struct CasoNome {
   const char* nome;
   int modo, tipo, riga;
-  QString (*catalogo)(int);
+  QString (*catalogo)(int, int);
   const char* atteso;
 };
+
+// The e-invoice names depend on no type; the table calls every catalogue with one.
+QString ConTipoElettronico(int, int riga) {
+  return NomeCampoElettronico(riga);
+}
 
 TEST(CatalogoCampi, NamesByPurposeTypeAndRow) {
   EtichettaTrasporto = QStringLiteral("Spese trasporto");
@@ -68,39 +73,38 @@ TEST(CatalogoCampi, NamesByPurposeTypeAndRow) {
       {"scontrino toglie 19", 1, 1, 19, NomeCampoTotali, "-"},
       {"ricevuta tiene 15", 2, 1, 15, NomeCampoTotali, "TOTALE documento"},
       {"ricevuta toglie 13", 2, 1, 13, NomeCampoTotali, "-"},
-      {"paese", 0, 1, 1, NomeCampoElettronico, "Sog. che Trasmette - Paese"},
-      {"vuoto 48", 0, 1, 48, NomeCampoElettronico, ""},
-      {"rapp ragione", 0, 1, 47, NomeCampoElettronico, "Rapp - Rag. Sociale"},
-      {"tipo documento", 0, 1, 51, NomeCampoElettronico, "Tipo Documento"},
-      {"pec", 0, 1, 68, NomeCampoElettronico, "Cl - pec"},
-      {"pagamento riga 1", 0, 1, 72, NomeCampoElettronico, "Pag. - riga 1 "},
-      {"ordine riga 5", 0, 1, 81, NomeCampoElettronico, "Dati Ordine/Contr... riga 5"},
-      {"stato", 0, 1, 92, NomeCampoElettronico, "Stato del documento"},
-      {"oltre 92", 0, 1, 93, NomeCampoElettronico, ""},
+      {"paese", 0, 1, 1, ConTipoElettronico, "Sog. che Trasmette - Paese"},
+      {"vuoto 48", 0, 1, 48, ConTipoElettronico, ""},
+      {"rapp ragione", 0, 1, 47, ConTipoElettronico, "Rapp - Rag. Sociale"},
+      {"tipo documento", 0, 1, 51, ConTipoElettronico, "Tipo Documento"},
+      {"pec", 0, 1, 68, ConTipoElettronico, "Cl - pec"},
+      {"pagamento riga 1", 0, 1, 72, ConTipoElettronico, "Pag. - riga 1 "},
+      {"ordine riga 5", 0, 1, 81, ConTipoElettronico, "Dati Ordine/Contr... riga 5"},
+      {"stato", 0, 1, 92, ConTipoElettronico, "Stato del documento"},
+      {"oltre 92", 0, 1, 93, ConTipoElettronico, ""},
   };
   for (const CasoNome& c : casi) {
     SCOPED_TRACE(c.nome);
     ModoModulo = c.modo;
-    TipoDocAttivo = c.tipo;
-    EXPECT_EQ(c.catalogo(c.riga), QString::fromUtf8(c.atteso));
+    EXPECT_EQ(c.catalogo(c.tipo, c.riga), QString::fromUtf8(c.atteso));
   }
   ModoModulo = 0;
-  TipoDocAttivo = 1;
   IvaPerCassaOk = true;
-  EXPECT_EQ(NomeCampoTestata(29), QStringLiteral("Annotazione IVA \"per cassa\""));
+  EXPECT_EQ(NomeCampoTestata(1, 29), QStringLiteral("Annotazione IVA \"per cassa\""));
   ParametriDocumento.CampoAggDettaglio = QStringLiteral("Marca");
-  EXPECT_EQ(NomeCampoDettaglio(18), QStringLiteral("Marca"));
+  EXPECT_EQ(NomeCampoDettaglio(1, 18), QStringLiteral("Marca"));
 }
 
 TEST(CatalogoCampi, AdditionalDataNamesComeFromTheLayoutOrElseTheDocument) {
-  for (int i = 1; i <= 33; ++i)
-    TestataDocAttiva.REC.DOMANDE3[i] = QStringLiteral("Doc %1").arg(i);
-  EXPECT_EQ(stampa::NomeDatoAggiuntivo(7), QStringLiteral("Doc 7"));
+  Rec_TestFatt2v testata;
+  for (int i = 1; i <= 33; ++i) testata.DOMANDE3[i] = QStringLiteral("Doc %1").arg(i);
+  EXPECT_EQ(stampa::NomeDatoAggiuntivo(testata, 7), QStringLiteral("Doc 7"));
   ParametriDocumento.NomiDatiAggiuntivi[3] = QStringLiteral("Porto");
-  EXPECT_EQ(stampa::NomeDatoAggiuntivo(3), QStringLiteral("Porto"));
-  EXPECT_EQ(stampa::NomeDatoAggiuntivo(7), QString());  // one name: all rows are the layout's
-  EXPECT_EQ(stampa::NomeDatoAggiuntivo(34), QStringLiteral("-"));
-  EXPECT_EQ(stampa::NomeDatoAggiuntivo(0), QStringLiteral("-"));
+  EXPECT_EQ(stampa::NomeDatoAggiuntivo(testata, 3), QStringLiteral("Porto"));
+  EXPECT_EQ(stampa::NomeDatoAggiuntivo(testata, 7),
+            QString());  // one name: all rows are the layout's
+  EXPECT_EQ(stampa::NomeDatoAggiuntivo(testata, 34), QStringLiteral("-"));
+  EXPECT_EQ(stampa::NomeDatoAggiuntivo(testata, 0), QStringLiteral("-"));
   EXPECT_EQ(NomeDatoAggiuntivoDefault(17), QStringLiteral("Codice IBAN"));
   EXPECT_EQ(NomeDatoAggiuntivoDefault(18), QString());
   EXPECT_EQ(NomeDatoAggiuntivoDefault(30), QStringLiteral("Modulo di stampa"));

@@ -273,11 +273,7 @@ void CopiaFotoBackup(Esecuzione& es, const QString& d, const QString& archivi) {
 
 // The historical-archive subfolder of a document type, named as the store names it.
 QString SottocartellaStorico(int tipo) {
-  const std::int32_t tipoPrima = TipoDocAttivo;
-  TipoDocAttivo = tipo;
-  const QString nome = NomeArchivioStorico();
-  TipoDocAttivo = tipoPrima;
-  return nome;
+  return NomeArchivioStorico(tipo);
 }
 
 void CopiaFattureElettronicheBackup(Esecuzione& es, const QString& sorgente, const QString& d,

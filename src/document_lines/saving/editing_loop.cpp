@@ -23,6 +23,7 @@
 #include "document_lines/totals/totals_panel.h"
 #include "document_output/document_output.h"
 #include "documents/store/deposits.h"
+#include "documents/store/document.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
@@ -74,6 +75,9 @@ FinestreDocumento FinestreDelleParti() {
   f.DatiFE = ApriDocXmlDaDocumento;
   f.BollettarioSalvataggio = ScegliBollettarioDoc;
   f.Uscita = ApriStampaDocumenti;
+  f.UscitaSalvato = [](const Documento& doc, int operazione, int azione) {
+    ApriStampaDocumentiAnno(doc.Tipo, doc.Anno, doc.Numero, operazione, nullptr, azione, &doc);
+  };
   f.InvioXml = InviaXmlDocCorrente;
   f.FirmaXml = ApriFirmaInvioXml;
   return f;
@@ -495,7 +499,8 @@ bool CicloDocumento(int tipoDoc, int passo, int opzioneNumero, bool modifica, bo
       VarianteSalvataggio = 0;
       SegnaDettaglioModificato(false);
       if (PassoRipresa == 4) {
-        Finestre().Uscita(TipoDocAttivo, NumDocAttivo, 1, nullptr, 4);
+        // The PDF is made from the document just saved, not read again from the store.
+        Finestre().UscitaSalvato(CopiaDocumentoAttivo(), 1, 4);
         AllegatoInSospeso = UltimoPdfCreato;
       }
     }

@@ -21,6 +21,7 @@
 
 namespace qo {
 
+struct Documento;
 struct ElemElencoDoc;
 struct RecArchivio;
 
@@ -42,6 +43,8 @@ struct FinestreDocumento {
   std::function<bool()> BollettarioSalvataggio;
   // The output window (type, number, operation, list, action).
   std::function<void(int, int, int, ElemElencoDoc*, int)> Uscita;
+  // The output of the document just saved (operation, action), made from the document in hand.
+  std::function<void(const Documento&, int, int)> UscitaSalvato;
   // Dispatch and signature of the e-invoice.
   std::function<void()> InvioXml;
   std::function<void(int)> FirmaXml;

@@ -1546,8 +1546,16 @@ QString NomeFileRisposte(int n) {
 }
 
 QString NomeFileDatiEmail() {
+  return NomeFileDatiEmail(CopiaDocumentoAttivo());
+}
+
+QString NomeFileDatiEmail(const Documento& doc) {
+  const int tipo = doc.Tipo == TipoDocVenditaBanco ? TipoDocFattura : doc.Tipo;
+  const QString suffisso = !BollettarioUnico(doc.Tipo) && doc.Bollettario > 0
+                               ? QString(LetteraBollettario(doc.Bollettario))
+                               : QString();
   return PercorsoFileAzienda(
-      PrefissoRisTipo() + QStringLiteral("DatiEmail") + SuffissoBollettario(),
+      ParolaFileTipo(FileTipoDoc::Risposte, tipo) + QStringLiteral("DatiEmail") + suffisso,
       QStringLiteral("dat"));
 }
 
@@ -1625,20 +1633,25 @@ QString NomeFileDocumento(int copia) {
 }
 
 QString NomeFileDocumento(int copia, bool numeroConSpazi) {
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  return NomeFileDocumento(CopiaDocumentoAttivo(), copia, numeroConSpazi);
+}
+
+QString NomeFileDocumento(const Documento& doc, int copia, bool numeroConSpazi) {
+  const Rec_TestFatt2v& t = doc.Testata.REC;
   const QString copiaTesto = copia > 0 ? QStringLiteral("-m") + QString::number(copia) : QString();
-  const QString serie =
-      NumeroAlfanumerico ? QString() : QLatin1Char(' ') + QString(CarattereBollettario());
+  const QString serie = NumeroAlfanumerico
+                            ? QString()
+                            : QLatin1Char(' ') + QString(LetteraBollettario(doc.Bollettario));
   const QString risposta = DatoAggNomePdfOk && DatoAggNomePdf >= 0 && DatoAggNomePdf <= 32
                                ? t.RISPOSTE3[DatoAggNomePdf + 1]
                                : QString();
-  const QString anno = AnnoDueCifre(AnnoDocAttivo);
+  const QString anno = AnnoDueCifre(doc.Anno);
   // A number of digits keeps five places with zeros, so that the files list in the order of
   // the numbers without a run of blanks in their names; any other number stays as it is.
-  const QString stampato = NumeroDocStampa().trimmed();
+  const QString stampato = NumeroDocStampa(t).trimmed();
   const bool cifre = !stampato.isEmpty() && std::all_of(stampato.begin(), stampato.end(),
                                                         [](QChar c) { return c.isDigit(); });
-  const QString numero = numeroConSpazi ? RiempiSpaziSinistra(NumeroDocStampa(), 5)
+  const QString numero = numeroConSpazi ? RiempiSpaziSinistra(NumeroDocStampa(t), 5)
                          : cifre        ? stampato.rightJustified(5, QLatin1Char('0'))
                                         : stampato;
   const QString data = InteroDueCifre(t.DGG) + QLatin1Char(' ') + InteroDueCifre(t.DMM) +
@@ -1672,7 +1685,7 @@ QString NomeFileDocumento(int copia, bool numeroConSpazi) {
           parte = copiaTesto;
           break;
         case '8':
-          parte = NomeIntestatarioDoc();
+          parte = NomeIntestatarioDoc(t);
           break;
         case '9':
           parte = data;
@@ -1690,7 +1703,7 @@ QString NomeFileDocumento(int copia, bool numeroConSpazi) {
     const QString fine = DatoAggNomePdfOk ? QLatin1Char(' ') + centro : QString();
     nome = SoloStampabili(PrefissoPdfExport + QLatin1Char(' ') + dopoTitolo + anno + serie +
                           QLatin1Char(' ') + numero + copiaTesto + QLatin1Char(' ') +
-                          NomeIntestatarioDoc() + QStringLiteral(" - ") + data + fine);
+                          NomeIntestatarioDoc(t) + QStringLiteral(" - ") + data + fine);
   }
   if (NomeFilePdfSenzaSpaziOk) nome.replace(QLatin1Char(' '), QLatin1Char('_'));
   return TogliAccenti(nome);

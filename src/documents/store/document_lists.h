@@ -195,6 +195,8 @@ QString PrefissoImpTipo();
 QString PrefissoRisTipo();
 QString NomeFileRisposte(int n);
 QString NomeFileDatiEmail();
+// The mail-text file of the document's type and series.
+QString NomeFileDatiEmail(const Documento& doc);
 QString NomeTabellaFasi(int n);
 // The same of a type.
 QString NomeTabellaFasi(int tipo, int n);
@@ -213,6 +215,8 @@ QString NomeFileDocumento(int copia);
 // numeroConSpazi: the name as earlier versions made it, the number right-aligned in five places
 // with blanks, to find the files they wrote.
 QString NomeFileDocumento(int copia, bool numeroConSpazi);
+// The same of the document given (its header, year and series).
+QString NomeFileDocumento(const Documento& doc, int copia, bool numeroConSpazi = false);
 QString TitoloPeriodo(const QString& da, const QString& a, int tipo);
 
 }  // namespace qo

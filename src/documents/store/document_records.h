@@ -331,6 +331,8 @@ int SlotTipoBollettario();
 int ImpostaBollettario(int n);
 void ImpostaBollettarioDaTesto(const QString& testo);
 int BollettarioCorrente();
+// The current series of the type given.
+int BollettarioCorrente(int tipo);
 int BollettarioPredefinito();
 int NumeroBollettari();
 bool BollettarioUnico();

@@ -76,8 +76,9 @@ QString ProgressivoNomeFileFE(int anno, int serie, std::int32_t numDoc, std::int
 }
 
 QString ProgressivoNomeFileFE(int invio) {
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
-  return ProgressivoNomeFileFE(AnnoDocAttivo, BollettarioCorrente(), t.NumDoc, t.NUM_FATT, invio);
+  const Documento& d = DocumentoAttivo();
+  const Rec_TestFatt2v& t = d.Testata.REC;
+  return ProgressivoNomeFileFE(d.Anno, BollettarioCorrente(), t.NumDoc, t.NUM_FATT, invio);
 }
 
 QChar CifraControlloTesto(const QString& testo) {
@@ -112,9 +113,9 @@ QString ProgressivoInvioFE(const QString& identificativo, int anno, int serie,
 }
 
 QString ProgressivoInvioFE(const QString& identificativo) {
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
-  return ProgressivoInvioFE(identificativo, AnnoDocAttivo, BollettarioCorrente(), t.NumDoc,
-                            t.NUM_FATT);
+  const Documento& d = DocumentoAttivo();
+  const Rec_TestFatt2v& t = d.Testata.REC;
+  return ProgressivoInvioFE(identificativo, d.Anno, BollettarioCorrente(), t.NumDoc, t.NUM_FATT);
 }
 
 bool RegistraNomeFileFE(const QString& nomeFile, int anno, std::int32_t numero, int serie) {
@@ -192,7 +193,7 @@ void ImpostaStatoUscita(Rec_TestFatt2v& testata, int bit, bool& cambiato) {
 }
 
 void ImpostaStatoUscita(int bit, bool& cambiato) {
-  ImpostaStatoUscita(TestataDocAttiva.REC, bit, cambiato);
+  ImpostaStatoUscita(DocumentoAttivo().Testata.REC, bit, cambiato);
 }
 
 QString ComponiDatiSdi(const QString (&testi)[10], bool bloccato) {
@@ -237,6 +238,9 @@ QString NomeFileFatturaXml(const Rec_TestFatt2v& testata, int anno) {
   return SoloStampabili(t);
 }
 
-QString NomeFileFatturaXml() { return NomeFileFatturaXml(TestataDocAttiva.REC, AnnoDocAttivo); }
+QString NomeFileFatturaXml() {
+  const Documento& d = DocumentoAttivo();
+  return NomeFileFatturaXml(d.Testata.REC, d.Anno);
+}
 
 }  // namespace qo

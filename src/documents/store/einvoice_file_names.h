@@ -38,7 +38,7 @@ RecNumDocPA DecodificaRecNumDocPA(const QByteArray& dati);
 // of 50000. A send count above 1 shifts the year, so a resend gets another name.
 QString ProgressivoNomeFileFE(int anno, int serie, std::int32_t numDoc, std::int32_t numFatt,
                               int invio);
-// The same for the current document (AnnoDocAttivo, the current series, its header).
+// The same for the editor's document (its year and header, the current series of its type).
 QString ProgressivoNomeFileFE(int invio);
 
 // The check digit of a text: over the characters counted from 1, letters A-Z count 0 to 25

@@ -417,6 +417,10 @@ void AzzeraStatoTipiDocumento() {
 }
 
 bool CaricaParamDoc(const QString& nomeFile) {
+  return CaricaParamDoc(ServiziDocumenti().TipoDocAttivo(), nomeFile);
+}
+
+bool CaricaParamDoc(int tipo, const QString& nomeFile) {
   auto tracciati = paramdoc::CreaTracciatiParamDoc();
   ApplicaPredefinitiTracciati(*tracciati);
   NomeFileParamDoc = nomeFile;
@@ -435,7 +439,7 @@ bool CaricaParamDoc(const QString& nomeFile) {
   // A file that did not exist is created with the defaults and the print modules of the
   // layouts found; one that exists is written only when it was read whole and sound.
   if (ModuloStampa2 == QLatin1String("-") && ModuloStampa3 == QLatin1String("-")) {
-    ApplicaModuloPredefinito();
+    ApplicaModuloPredefinito(tipo);
     if (leggibile && !corto && utenteLeggibile) SalvaParamDoc(nomeFile);
   }
   CorreggiValoriCaricati();
@@ -480,10 +484,10 @@ bool CaricaParamDocCorrente() {
 
 namespace {
 
-QChar LetteraModuliTipo() {
-  if (TipoDocAttivoTra({1, 5})) return QLatin1Char('F');
-  if (TipoDocAttivoTra({2, 6})) return QLatin1Char('D');
-  if (TipoDocAttivoTra({3, 7})) return QLatin1Char('O');
+QChar LetteraModuliTipo(int tipo) {
+  if (tipo == 1 || tipo == 5) return QLatin1Char('F');
+  if (tipo == 2 || tipo == 6) return QLatin1Char('D');
+  if (tipo == 3 || tipo == 7) return QLatin1Char('O');
   return QLatin1Char('P');
 }
 
@@ -506,13 +510,17 @@ bool ModuloEsiste(const QString& nome) {
 }  // namespace
 
 bool AssegnaModuliStampa(bool moduliStandard) {
+  return AssegnaModuliStampa(ServiziDocumenti().TipoDocAttivo(), moduliStandard);
+}
+
+bool AssegnaModuliStampa(int tipo, bool moduliStandard) {
   QString* moduli[] = {&ModuloStampa2, &ModuloStampa3, &ModuloStampa4, &ModuloStampa5,
                        &ModuloStampa6};
   for (QString* m : moduli) {
     if (*m != QLatin1String("-") && (TestoVuoto(*m) || !ModuloEsiste(*m))) *m = QStringLiteral("-");
   }
   const QStringList elenco =
-      ModuliCartella(CartellaModuli(), QString(LetteraModuliTipo()) + QStringLiteral("*.pdp"));
+      ModuliCartella(CartellaModuli(), QString(LetteraModuliTipo(tipo)) + QStringLiteral("*.pdp"));
   qsizetype prossimo = 0;
   bool assegnato = false;
   for (QString* m : moduli) {
@@ -531,10 +539,10 @@ bool AssegnaModuliStampa(bool moduliStandard) {
       const QStringList trovati = ModuliCartella(CartellaArchivi(), filtro);
       return trovati.isEmpty() ? QString() : trovati.front();
     };
-    if (TipoDocAttivoTra({1, 5})) {
+    if (tipo == 1 || tipo == 5) {
       const QString nome = primo(QStringLiteral("FAT058*.pdp"));
       if (!nome.isEmpty()) ModuloStampa6 = nome;
-    } else if (ServiziDocumenti().TipoDocAttivo() == TipoDocPreventivo) {
+    } else if (tipo == TipoDocPreventivo) {
       const QString nome = primo(QStringLiteral("PRE023*.pdp"));
       if (!nome.isEmpty()) ModuloStampa2 = nome;
     }
@@ -543,8 +551,12 @@ bool AssegnaModuliStampa(bool moduliStandard) {
 }
 
 void ApplicaModuloPredefinito() {
+  ApplicaModuloPredefinito(ServiziDocumenti().TipoDocAttivo());
+}
+
+void ApplicaModuloPredefinito(int tipo) {
   if (ModuloStampa2 != QLatin1String("-") || ModuloStampa3 != QLatin1String("-")) return;
-  AssegnaModuliStampa(true);
+  AssegnaModuliStampa(tipo, true);
   ServiziDocumenti().CaricaNomiDatiAggiuntivi(ModuloStampa1, QStringLiteral("Pdp"), true);
 }
 

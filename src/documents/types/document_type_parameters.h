@@ -298,6 +298,8 @@ void AzzeraStatoTipiDocumento();
 // (another station holds it, it is not a text file, it is too large) keeps the defaults
 // for this run, is reported and is never written over. Returns false in that case.
 bool CaricaParamDoc(const QString& nomeFile);
+// The same for a file of the type given (the print modules it assigns are the type's).
+bool CaricaParamDoc(int tipo, const QString& nomeFile);
 // Writes the set into the type file and its per-user companion. A failure is reported to
 // the person (the values in use stay as they are); returns whether both were written.
 bool SalvaParamDoc(const QString& nomeFile);
@@ -329,9 +331,12 @@ NumerazioneTipoDoc LeggiNumerazioneParamDoc(const QString& nomeFile, int tipo, i
 // moduliStandard the standard layouts of invoices and quotes too. True when a name was taken
 // from the layout folder.
 bool AssegnaModuliStampa(bool moduliStandard);
+// The same for the type given.
+bool AssegnaModuliStampa(int tipo, bool moduliStandard);
 // When modules 2 and 3 are both "-": AssegnaModuliStampa with the standard layouts and the
 // additional-data labels of module 1's layout.
 void ApplicaModuloPredefinito();
+void ApplicaModuloPredefinito(int tipo);
 // Loads the current type's file, turns the withholding management on and saves it.
 void AttivaRitenutaTipoCorrente();
 // AttivaRitenutaTipoCorrente when the management is off and the current header carries

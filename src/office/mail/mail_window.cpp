@@ -510,7 +510,7 @@ void TFormEmail::Prepara(const QString& a, const QString& cc, const QString& ccn
 
 void TFormEmail::LeggiFileEmail(const QString& file) {
   QString oggetto, corpo;
-  LeggiDatiEmail(file, oggetto, corpo);
+  LeggiDatiEmail(tipoDoc_, file, oggetto, corpo);
   Edit_Oggetto->setText(oggetto);
   if (platform::ERtf(corpo.toLatin1()))
     platform::LeggiRtf(corpo.toLatin1(), *Memo_Corpo->document());
@@ -754,7 +754,7 @@ void TFormEmail::TastoRapido(int i) {
   Edit_Oggetto->clear();
   Memo_Corpo->clear();
   if (fileTasti_[i].isEmpty()) return;
-  const bool letto = LeggiDatiEmail(fileTasti_[i], oggetto, corpo);
+  const bool letto = LeggiDatiEmail(tipoDoc_, fileTasti_[i], oggetto, corpo);
   Edit_Oggetto->setText(oggetto);
   Memo_Corpo->setPlainText(corpo);
   if (letto && !oggetto.isEmpty()) BitBtn_InviaClick();
@@ -783,7 +783,7 @@ void MemorizzaImpostazioniEmail(const TFormEmail& finestra, int tipo) {
 int ApriFinestraEmail(const QString& a, const QString& cc, const QString& ccn,
                       RecArchivio* archivio, ELEM* elemento, int tipo, bool paginaAccount,
                       bool salta, const QString& fileDatiEmail, const QString& allegati,
-                      const QString& corpo, const QString& oggetto) {
+                      const QString& corpo, const QString& oggetto, int tipoDoc) {
   if (!archivio && !elemento) {
     archivio = ArchivioEmail;
     elemento = ElementoEmail;
@@ -791,6 +791,7 @@ int ApriFinestraEmail(const QString& a, const QString& cc, const QString& ccn,
   (void)archivio;
   (void)elemento;
   TFormEmail finestra(tipo, paginaAccount);
+  finestra.ImpostaTipoDocumento(tipoDoc);
   finestra.Prepara(a, cc, ccn, salta, archivio && elemento, fileDatiEmail,
                    AllegatiDaTesto(allegati), CorpoInRighe(corpo), oggetto);
   platform::MostraModale(finestra);

@@ -5,6 +5,7 @@
 // Its rules (the attachment-name tag, the page and button states) are plain functions below;
 // the sending is mail_sending.h's.
 
+#include "documents/types/document_type_codes.h"
 #include "foundation/windows/modal_window.h"
 #include "office/mail/mail_sending.h"
 #include "office/mail_account_defaults.h"
@@ -48,7 +49,7 @@ extern QString DestinatarioEmail;
 int ApriFinestraEmail(const QString& a, const QString& cc, const QString& ccn,
                       RecArchivio* archivio, ELEM* elemento, int tipo, bool paginaAccount,
                       bool salta, const QString& fileDatiEmail, const QString& allegati,
-                      const QString& corpo, const QString& oggetto);
+                      const QString& corpo, const QString& oggetto, int tipoDoc = TipoDocFattura);
 class TFormEmail;
 // After the window closes: the shared settings (attachment name, second certified account,
 // archiving for the kind, cc and ccn shown).
@@ -68,6 +69,8 @@ class TFormEmail : public FinestraModale {
                const QString& oggetto);
   // The message as the sending page holds it.
   DatiEmail Dati() const;
+  // The document type whose default texts a mail-data file that cannot be read gives.
+  void ImpostaTipoDocumento(int tipoDoc) { tipoDoc_ = tipoDoc; }
   // The account page read back, and filled.
   PaginaAccount LeggiPaginaAccount() const;
   void MostraPaginaAccount(const PaginaAccount& p);
@@ -102,6 +105,7 @@ class TFormEmail : public FinestraModale {
   void SceltaTastoRapido(int i);
 
   int tipo_;
+  int tipoDoc_ = TipoDocFattura;
   bool paginaAccount_;
   int risultato_ = 0;
   QString fileDatiEmail_;

@@ -1,5 +1,6 @@
 #include "printing/dialogs/model_list.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_records.h"
@@ -10,6 +11,7 @@
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/captions_and_labels.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/interaction_port.h"
 #include "printing/dialogs/model_list_window.h"
 #include "printing/layout/document_layout_file.h"
@@ -127,16 +129,18 @@ QStringList TagPresenti(const QStringList& nomi) {
   return descrizioni;
 }
 
-void ScegliModelloDocumento(const QString& corrente, bool altri, QString& scelto) {
+void ScegliModelloDocumento(const Documento& doc, const QString& corrente, bool altri,
+                            QString& scelto) {
   scelto = corrente;
-  if (NumDocAttivo <= 0) NumDocAttivo = 1;
-  if (AnnoDocAttivo < 1 || AnnoDocAttivo > 3000) AnnoDocAttivo = AnnoLavoro;
-  LeggiDocumentoCompleto();
-  if (!AccessoDocumentoAvvisa()) return;
+  if (!AccessoDocumento(doc.Testata.REC)) {
+    ErroreTradotto(QStringLiteral("Accesso al documento non autorizzato"));
+    return;
+  }
 
   TFormLeggiPdp f;
-  f.ImpostaFamiglie(DocDiVendita(TipoDocAttivo));
-  f.ImpostaFamiglia(FamigliaDaTipo(TipoDocAttivo, altri));
+  f.ImpostaDocumento(&doc);
+  f.ImpostaFamiglie(DocDiVendita(doc.Tipo));
+  f.ImpostaFamiglia(FamigliaDaTipo(doc.Tipo, altri));
   f.RiempiElenchi(false);
   f.SelezionaNome(TogliEstensione(QFileInfo(corrente).fileName()));
   f.DisponiModo();
@@ -145,15 +149,19 @@ void ScegliModelloDocumento(const QString& corrente, bool altri, QString& scelto
   PrefissoCaption(f.windowTitle(), caption);
   f.setWindowTitle(caption);
   const int esito = platform::MostraModale(f);
-  LiberaRigheDoc();
   if (esito == QDialog::Accepted) scelto = NomeModelloScelto;
 }
 
 bool ParametriModuloPrestampato(bool usaElenco, bool altri, const QString& corrente,
                                 QString& scelto, const QString& titolo) {
+  return ParametriModuloPrestampato(Documento(), usaElenco, altri, corrente, scelto, titolo);
+}
+
+bool ParametriModuloPrestampato(const Documento& doc, bool usaElenco, bool altri,
+                                const QString& corrente, QString& scelto, const QString& titolo) {
   scelto = corrente;
   if (usaElenco) {
-    ScegliModelloDocumento(corrente, altri, scelto);
+    ScegliModelloDocumento(doc, corrente, altri, scelto);
     return scelto != corrente;
   }
   const QString file = platform::Porta().ScegliFileDaAprire(

@@ -11,6 +11,8 @@
 
 namespace qo {
 
+struct Documento;
+
 // The bare name of the model last previewed or chosen.
 extern QString NomeModelloScelto;
 // The list window shows the enlarged preview (kept while the program runs).
@@ -41,10 +43,11 @@ QStringList ElencoModelli(const QStringList& cartelle, FamigliaModelli famiglia,
 // The descriptions, sorted, of the tags found in at least one of the names.
 QStringList TagPresenti(const QStringList& nomi);
 
-// The list window on the current document; chosen starts as the current name and takes
-// NomeModelloScelto when the person confirms. Nothing is shown when the person may not use
-// the current document type.
-void ScegliModelloDocumento(const QString& corrente, bool altri, QString& scelto);
+// The list window on a document, whose preview draws it through each model; chosen starts as
+// the current name and takes NomeModelloScelto when the person confirms. Nothing is shown
+// when the person may not open the document.
+void ScegliModelloDocumento(const Documento& doc, const QString& corrente, bool altri,
+                            QString& scelto);
 
 void AzzeraStatoElencoModelli();
 

@@ -210,11 +210,13 @@ void TFormLeggiPdp::AnteprimaSelezionato() {
   const int riga = ListBox1->currentRow();
   if (riga < 0 || riga >= nomi_.size()) return;
   NomeModelloScelto = nomi_[riga];
-  // The current document drawn through the model, with thicker lines while the picture is
+  // The document handed in drawn through the model, with thicker lines while the picture is
   // shrunk into the list's box. A model that cannot be drawn leaves the picture empty.
   LineeSpesseAnteprima = !AnteprimaGrande;
   const QString file = platform::TrovaPercorso(PercorsoArchivi(NomeModelloScelto + u'.' + EstensionePdp));
-  anteprima_ = StampaConModulo(DocumentoAttivo(), file, true, false, 0, false, false)
+  const Documento vuoto;
+  anteprima_ = StampaConModulo(documento_ != nullptr ? *documento_ : vuoto, file, true, false, 0,
+                               false, false)
                    ? BitmapAnteprima
                    : QImage();
   LineeSpesseAnteprima = false;

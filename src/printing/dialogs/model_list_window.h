@@ -19,6 +19,8 @@ class QWidget;
 
 namespace qo {
 
+struct Documento;
+
 namespace platform {
 class GruppoRadio;
 }
@@ -28,6 +30,10 @@ class TFormLeggiPdp : public FinestraModale {
 
  public:
   explicit TFormLeggiPdp(QWidget* genitore = nullptr);
+
+  // The document the preview draws through the model (kept alive by the caller while the
+  // window is open); none draws an empty page.
+  void ImpostaDocumento(const Documento* doc) { documento_ = doc; }
 
   // The family choices: the sales types' plural names (cut to 12 characters) or the fixed
   // ones, then "Altri" and "Tutti".
@@ -93,6 +99,7 @@ class TFormLeggiPdp : public FinestraModale {
   QStringList nomi_;
   QStringList mostrati_;
   QImage anteprima_;
+  const Documento* documento_ = nullptr;
   bool riempimento_ = false;
 };
 

@@ -129,6 +129,13 @@ bool VoceStampabile(const RecParDoc2& v) {
   return ParametroStampabile(v) || (!v.DisParamOk && v.hCodBar > 0);
 }
 
+// The type whose item names the layout catalogue gives: the document's, or the invoices' for the
+// counter-sale and receipt layouts.
+int TipoCatalogo() {
+  if (ModoModulo != 0 || !M.doc) return TipoDocFattura;
+  return M.doc->Tipo;
+}
+
 QPointF MappaPunto(double x, double y) { return QPointF(XPagina(x), YPagina(y)); }
 
 // A blank value: nothing but blanks and dashes.
@@ -475,8 +482,8 @@ bool StampaPagineModulo(const RigheDocumento& righeDoc, const NuovaPagina& nuova
     const int baseSinistra = p.SpazioSinistro;
     for (ARTC* r = righe.Testa; r; r = r->Pasucc) {
       if (!RigaEntraNellaPagina(*r, y)) {
-        StampaVoceCompleta(p.SezTestata[14], ValoreTestata(*M.doc, 14), NomeCampoTestata(14),
-                           DefaultTestata(14));
+        StampaVoceCompleta(p.SezTestata[14], ValoreTestata(*M.doc, 14),
+                           NomeCampoTestata(TipoCatalogo(), 14), DefaultTestata(14));
         if (M.uscita == UscitaStampa::Anteprima && NumeroPagina >= M.paginaVoluta) {
           // The page total from the rows of the first page: the ceiling, at least 1.
           const int perPagina = std::max(1, contate / NumeroPagina);
@@ -743,7 +750,7 @@ QString SostituisciTuttiTag(const QString& testoDato) {
       const ARTC* prima = (sezione == u"DT" && M.doc) ? M.doc->Righe.Testa : nullptr;
       t = SostituisciTagSezione(sezione, prima, t, false);
     }
-    if (t.contains(u'[') && t.contains(u']')) t = SostituisciCampiDoc(t);
+    if (M.doc && t.contains(u'[') && t.contains(u']')) t = SostituisciCampiDoc(*M.doc, t);
   }
   return t;
 }
@@ -837,7 +844,7 @@ void StampaIntestazione() {
     if (!VoceStampabile(v)) continue;
     const QString valore = ValoreTestata(doc, i);
     if (i != 14 && i != 35 && ParametroStampabile(v))
-      StampaVoce(v, valore, NomeCampoTestata(i), DefaultTestata(i));
+      StampaVoce(v, valore, NomeCampoTestata(TipoCatalogo(), i), DefaultTestata(i));
     if (!v.DisCodBarOk && v.hCodBar > 0) {
       StampaCodiceBarreVoce(*M.p, MappaPunto, p, v, SostituisciTuttiTag(valore));
       AzzeraStatoCarattere();
@@ -847,7 +854,8 @@ void StampaIntestazione() {
     const RecParDoc2& v = p.SezDatiAggiuntivi[i];
     if (!VoceStampabile(v)) continue;
     const QString valore = MostraRettangoliDati ? p.NomiDatiAggiuntivi[i] : ValoreDatoAggiuntivo(doc, i);
-    StampaVoceCompleta(v, valore, stampa::NomeDatoAggiuntivo(i), AllineamentoSinistra);
+    StampaVoceCompleta(v, valore, stampa::NomeDatoAggiuntivo(doc.Testata.REC, i),
+                       AllineamentoSinistra);
   }
   bool elettronico = false;
   for (int i = 1; i <= VociElettronico && !elettronico; ++i)
@@ -917,8 +925,9 @@ void StampaRigaDettaglio(const ARTC& riga, bool campiArticolo, double y) {
     const int n = (i == 2 && alternativa) ? 44 : i;
     const RecParDoc2& v = p.SezDettaglio[n];
     if (!VoceStampabile(v)) continue;
-    StampaVoceDettaglio(v, ValoreDettaglio(doc, n, riga, importi), NomeCampoDettaglio(n), importi,
-                        false, riga, y, DefaultDettaglio(n));
+    StampaVoceDettaglio(v, ValoreDettaglio(doc, n, riga, importi),
+                        NomeCampoDettaglio(TipoCatalogo(), n), importi, false, riga, y,
+                        DefaultDettaglio(n));
   }
   for (int i = 1; i <= VociNomi; ++i) {
     const RecParDoc2& v = p.SezNomi[i];
@@ -1001,19 +1010,22 @@ void StampaPiede() {
     if (i > 26 && i != 31) continue;
     const RecParDoc2& v = p.SezTestata[i];
     if (VoceStampabile(v))
-      StampaVoceCompleta(v, ValoreTestata(doc, i), NomeCampoTestata(i), DefaultTestata(i));
+      StampaVoceCompleta(v, ValoreTestata(doc, i), NomeCampoTestata(TipoCatalogo(), i),
+                         DefaultTestata(i));
   }
   PreparaSecondaValuta(doc);
   for (int i = VociTotali; i >= 1; --i) {
     const RecParDoc2& v = p.SezTotali[i];
     if (VoceStampabile(v))
-      StampaVoceCompleta(v, ValoreTotali(doc, i), NomeCampoTotali(i), DefaultTotali(i));
+      StampaVoceCompleta(v, ValoreTotali(doc, i), NomeCampoTotali(TipoCatalogo(), i),
+                         DefaultTotali(i));
   }
   const RecParDoc2& v35 = p.SezTestata[35];
   if (VoceStampabile(v35)) {
     const int totale = M.uscita == UscitaStampa::Anteprima ? std::max(TotalePagineAnteprima, 1)
                                                             : NumeroPagina;
-    StampaVoceCompleta(v35, QString::number(totale), NomeCampoTestata(35), DefaultTestata(35));
+    StampaVoceCompleta(v35, QString::number(totale), NomeCampoTestata(TipoCatalogo(), 35),
+                       DefaultTestata(35));
   }
 }
 
@@ -1222,16 +1234,10 @@ bool StampaDocumentoModulo(const Documento& doc, const QString& modulo, bool ant
     if (mostraErrori) ErroreTradotto(QStringLiteral("File parametri documento non definito"));
     return false;
   }
-  const int tipoSalvato = TipoDocAttivo;
-  struct RipristinaTipo {
-    int tipo;
-    ~RipristinaTipo() { TipoDocAttivo = tipo; }
-  } ripristina{tipoSalvato};
   // Returnable containers: their summary is rebuilt for the constants that call it.
   if (GestioneVuoti) RiepilogoVuotiDaRicostruire = true;
   EtichetteSpeseDoc(doc.Tipo);
   ModoModulo = modoStampa;
-  if (modoStampa != 0) TipoDocAttivo = TipoDocFattura;
   if (caricaModulo) {
     bool valido = false;
     if (pdf) {

@@ -23,8 +23,7 @@ QString Tra(const QString& testo) {
   return QStringLiteral("\"") + testo + QStringLiteral("\"");
 }
 
-QString TestataModoDocumenti(int riga) {
-  const int tipo = TipoDocAttivo;
+QString TestataModoDocumenti(int tipo, int riga) {
   const bool emesso = tipo == 1 || tipo == 2 || tipo == 3 || tipo == 4 || tipo == 6 || tipo == 7;
   switch (riga) {
     case 1: return QStringLiteral("Nome Destinatario");
@@ -98,8 +97,8 @@ QString TestataModoDocumenti(int riga) {
   }
 }
 
-QString EtichettaColliCatalogo(const QString& prefisso, const QString& evaso) {
-  return ColliComeEvaso() ? evaso : prefisso + EtichettaColli();
+QString EtichettaColliCatalogo(int tipo, const QString& prefisso, const QString& evaso) {
+  return ColliComeEvaso(tipo) ? evaso : prefisso + EtichettaColli();
 }
 
 const char* const NomiTotali[] = {
@@ -119,11 +118,12 @@ const char* const NomiTotali[] = {
     "Tot. da pagare in lettere", "Tot. da pag. parte intera spaziata",
     "Tot. da pag. parte decimale spaziata"};
 
-QString TotaliModoDocumenti(int riga) {
+QString TotaliModoDocumenti(int tipo, int riga) {
   const QString moneta2 = QStringLiteral(" ") + Tra(QStringLiteral("Moneta 2"));
   switch (riga) {
-    case 19: return EtichettaColliCatalogo(QStringLiteral("Totale Numero "),
-                                           QStringLiteral("Totale Consegnato"));
+    case 19:
+      return EtichettaColliCatalogo(tipo, QStringLiteral("Totale Numero "),
+                                    QStringLiteral("Totale Consegnato"));
     case 20: return QStringLiteral("Totale in") + moneta2;
     case 24: return QStringLiteral("Tot. imponibile in") + moneta2;
     case 25: return QStringLiteral("Tot.  imposta in") + moneta2;
@@ -169,8 +169,8 @@ static_assert(std::size(NomiElettronico) == 93);
 
 }  // namespace
 
-QString NomeCampoTestata(int riga) {
-  if (ModoModulo == 0) return TestataModoDocumenti(riga);
+QString NomeCampoTestata(int tipo, int riga) {
+  if (ModoModulo == 0) return TestataModoDocumenti(tipo, riga);
   switch (riga) {
     case 1: return QStringLiteral("Nome");
     case 2: return ModoModulo == 2 ? QStringLiteral("Cont. Nome") : Trattino;
@@ -185,7 +185,7 @@ QString NomeCampoTestata(int riga) {
   }
 }
 
-QString NomeCampoDettaglio(int riga) {
+QString NomeCampoDettaglio(int tipo, int riga) {
   if (ModoModulo == 2 && riga != 2) return Trattino;
   switch (riga) {
     case 1: return QStringLiteral("Codice ") + NomeElementoArticoli();
@@ -203,7 +203,8 @@ QString NomeCampoDettaglio(int riga) {
     case 13: return QStringLiteral("Sconto 3 %");
     case 14: return QStringLiteral("Sconto effettivo %");
     case 15: return QStringLiteral("Quantità in lettere");
-    case 16: return EtichettaColliCatalogo(QStringLiteral("Numero "), QStringLiteral("Consegnato"));
+    case 16:
+      return EtichettaColliCatalogo(tipo, QStringLiteral("Numero "), QStringLiteral("Consegnato"));
     case 17: return QStringLiteral("Importo scontato in ") + Tra(QStringLiteral("Moneta 2"));
     case 18: return ParametriDocumento.CampoAggDettaglio;
     case 19: return QStringLiteral("Sconto diversificato (20+15)");
@@ -228,7 +229,7 @@ QString NomeCampoDettaglio(int riga) {
   return QString();
 }
 
-QString NomeCampoTotali(int riga) {
+QString NomeCampoTotali(int tipo, int riga) {
   if (ModoModulo == 1) {
     const bool tenuta = (riga >= 13 && riga <= 18) || (riga >= 20 && riga <= 22) || riga == 24 ||
                         riga == 25 || (riga >= 43 && riga <= 49);
@@ -236,7 +237,7 @@ QString NomeCampoTotali(int riga) {
   } else if (ModoModulo == 2 && riga != 15) {
     return Trattino;
   }
-  return TotaliModoDocumenti(riga);
+  return TotaliModoDocumenti(tipo, riga);
 }
 
 QString NomeCampoElettronico(int riga) {
@@ -289,12 +290,12 @@ QString SostituisciRigaInd(const QString& testo) {
 
 namespace stampa {
 
-QString NomeDatoAggiuntivo(int riga) {
+QString NomeDatoAggiuntivo(const Rec_TestFatt2v& testata, int riga) {
   if (riga < 1 || riga > VociDatiAggiuntivi) return Trattino;
   const TParametriDocumento& p = ParametriDocumento;
   for (int i = 1; i <= VociDatiAggiuntivi; ++i)
     if (!p.NomiDatiAggiuntivi[i].isEmpty()) return p.NomiDatiAggiuntivi[riga];
-  return TestataDocAttiva.REC.DOMANDE3[riga];
+  return testata.DOMANDE3[riga];
 }
 
 }  // namespace stampa

@@ -3,21 +3,22 @@
 // The names of the printable items of a layout, by section and row: what the layout editor
 // shows in its "Campo" column and what a reference in a text calls by tag and number ([TS9],
 // [DT3], [TT15], [EL51]). They depend on the layout's purpose (ModoModulo), the current
-// document type and the settings that rename things, and are computed on each call.
+// document type given and the settings that rename things, and are computed on each call.
 
 #include <QString>
 
 namespace qo {
 
 struct RecArchivio;
+struct Rec_TestFatt2v;
 
 // The purpose of the layout being edited or printed: 0 commercial documents, 1 retail sale
 // receipts, 2 payment receipts. Set by whoever opens the editor or prints.
 extern int ModoModulo;
 
-QString NomeCampoTestata(int riga);      // TS, rows 1-150; "-" without a meaning
-QString NomeCampoDettaglio(int riga);    // DT, rows 1-150
-QString NomeCampoTotali(int riga);       // TT, rows 1-150
+QString NomeCampoTestata(int tipo, int riga);    // TS, rows 1-150; "-" without a meaning
+QString NomeCampoDettaglio(int tipo, int riga);  // DT, rows 1-150
+QString NomeCampoTotali(int tipo, int riga);     // TT, rows 1-150
 QString NomeCampoElettronico(int riga);  // EL, rows 1-240
 // The name of field riga of the registry's field definitions; empty outside its fields.
 QString NomeCampoArchivio(const RecArchivio* archivio, int riga);
@@ -31,9 +32,9 @@ QString SostituisciRigaInd(const QString& testo);
 // The layout's catalogue of the additional data. Its name clashes with the document type's
 // array of labels (documents/types), a different thing, hence the namespace.
 namespace stampa {
-// Rows 1-33: the layout's name, or, when all 33 names of the layout are empty, the current
-// document's; "-" for any other row.
-QString NomeDatoAggiuntivo(int riga);
+// Rows 1-33: the layout's name, or, when all 33 names of the layout are empty, the question
+// of the header given; "-" for any other row.
+QString NomeDatoAggiuntivo(const Rec_TestFatt2v& testata, int riga);
 }  // namespace stampa
 
 void AzzeraStatoCatalogoCampi();

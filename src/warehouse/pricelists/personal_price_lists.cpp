@@ -1,5 +1,6 @@
 #include "warehouse/pricelists/personal_price_lists.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
@@ -286,6 +287,11 @@ void AggiornaVoceDaRiga(ARTC& riga, int giorno, int mese, int anno, bool& cambia
 }
 
 void AggiornaListiniPersonalizzati(std::int32_t cliente, int giorno, int mese, int anno, int modo) {
+  AggiornaListiniPersonalizzati(DocumentoAttivo(), cliente, giorno, mese, anno, modo);
+}
+
+void AggiornaListiniPersonalizzati(const Documento& doc, std::int32_t cliente, int giorno, int mese,
+                                   int anno, int modo) {
   if (modo < 0) modo = AggiornaListiniPers;
   if (modo != 1 && modo != 2) return;
   const QString nomeBlocco =
@@ -295,8 +301,11 @@ void AggiornaListiniPersonalizzati(std::int32_t cliente, int giorno, int mese, i
     CaricaListinoPersonale(cliente, false);
     if (modo == 2 || !ListinoPersonale.empty()) {
       bool cambiato = false;
-      for (ARTC* riga = RigheDocAttivo; riga != nullptr; riga = riga->Pasucc)
-        AggiornaVoceDaRiga(*riga, giorno, mese, anno, cambiato);
+      // The entry of a row is updated on a copy: the document given stays as it is.
+      for (const ARTC& riga : doc.Righe) {
+        ARTC copia = riga;
+        AggiornaVoceDaRiga(copia, giorno, mese, anno, cambiato);
+      }
       if (cambiato) SalvaListinoPersonale(cliente);
     }
     SbloccaArchivio(nomeBlocco);

@@ -19,6 +19,7 @@
 namespace qo {
 
 struct ARTC;
+struct Documento;
 
 constexpr int DimRecListinoPersonale = 104;
 constexpr int SlotListiniPersonali = 107;
@@ -65,6 +66,9 @@ void AggiornaVoceDaRiga(ARTC& riga, int giorno, int mese, int anno, bool& cambia
 // "Aggiornare i listini personalizzati", 2 forces every customer (the editor's command).
 void AggiornaListiniPersonalizzati(std::int32_t cliente, int giorno, int mese, int anno,
                                    int modo = -1);
+// The same from the rows of the document given.
+void AggiornaListiniPersonalizzati(const Documento& doc, std::int32_t cliente, int giorno, int mese,
+                                   int anno, int modo = -1);
 
 // --- Display and proposals on the loaded list.
 QString TestoUltimoPrezzoPersonale(const QString& codice);

@@ -361,6 +361,32 @@ TEST_F(UscitaDocumentiTest, Azione4ScriveIlPdfSenzaFinestra) {
   EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join(u'\n').toStdString();
 }
 
+// The PDF copy after a save is made from the document just saved, handed in, not read again
+// from the store; whatever the editor holds stays as it is.
+TEST_F(UscitaDocumentiTest, Azione4ColDocumentoSalvatoNonLoRilegge) {
+  ModuloStampa1 = QStringLiteral("Fattura Def");
+  ModuloPredefinito = 1;
+  ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(TipoDocFattura, 0)));
+  std::optional<Documento> salvato = LeggiDocumento(TipoDocFattura, 2024, 0, 2);
+  ASSERT_TRUE(salvato);
+  // Held in hand only: the store keeps the party read back by the other tests.
+  salvato->Testata.REC.DestFattNom1 = QStringLiteral("Cliente appena salvato");
+  Documento editore;
+  editore.Tipo = TipoDocOrdineCliente;
+  editore.Anno = 2023;
+  editore.Numero = 9;
+  DocumentoAttivo() = editore;
+
+  ApriStampaDocumentiAnno(TipoDocFattura, 2024, 2, 1, nullptr, 4, &*salvato);
+
+  ASSERT_FALSE(UltimoPdfCreato.isEmpty());
+  const QString testo = TestoPdf(UltimoPdfCreato);
+  EXPECT_TRUE(testo.contains(QStringLiteral("Cliente appena salvato"))) << testo.toStdString();
+  EXPECT_FALSE(testo.contains(QString::fromUtf8(kFatture[1].cliente)));
+  EXPECT_EQ(DocumentoAttivo(), editore);
+  EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join(u'\n').toStdString();
+}
+
 // A second series: choosing it in " Bollettario " shows its own book (its last number and that
 // document's party); "-> PDF" with one document asks the file name and writes that document.
 TEST_F(UscitaDocumentiTest, LaSerieSceltaMostraIlSuoLibro) {

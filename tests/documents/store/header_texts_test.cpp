@@ -1,5 +1,6 @@
 #include "documents/store/texts/header_texts.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_records.h"
 #include "documents/store/texts/row_column_catalogue.h"
 #include "documents/store/texts/type_names.h"
@@ -91,13 +92,23 @@ TEST_F(TestiTestataTest, RisposteStandardPerParolaChiave) {
 }
 
 TEST_F(TestiTestataTest, SegnapostiDelDocumento) {
-  t.DOMANDE3[1] = QStringLiteral("Porto");
-  t.RISPOSTE3[1] = QStringLiteral("Franco");
-  t.NumDoc = 15;
-  EXPECT_EQ(SostituisciCampiDoc(QStringLiteral("[DDA01]: [rda01] n.[NUM PROG]")),
-            QStringLiteral("Porto: Franco n.15"));
+  Documento doc;
+  Rec_TestFatt2v& d = doc.Testata.REC;
+  d.DOMANDE3[1] = QStringLiteral("Porto");
+  d.RISPOSTE3[1] = QStringLiteral("Franco");
+  d.NumDoc = 15;
+  d.DGG = 3;
+  d.DMM = 4;
+  d.DAA = 2024;
+  // The editor's document holds other values: the document given is the one read.
+  t.RISPOSTE3[1] = QStringLiteral("Altro");
+  t.NumDoc = 99;
+  EXPECT_EQ(
+      SostituisciCampiDoc(doc, QStringLiteral("[DDA01]: [rda01] n.[NUM PROG] del [DATA DOC]")),
+      QStringLiteral("Porto: Franco n.15 del 03/04/2024"));
   // Without "]" nothing is replaced, even the start of a placeholder.
-  EXPECT_EQ(SostituisciCampiDoc(QStringLiteral("[DDA01 aperto")), QStringLiteral("[DDA01 aperto"));
+  EXPECT_EQ(SostituisciCampiDoc(doc, QStringLiteral("[DDA01 aperto")),
+            QStringLiteral("[DDA01 aperto"));
   EXPECT_EQ(EspandiTestoDoc(nullptr, nullptr, QString(), QStringLiteral("testo")),
             QStringLiteral("testo"));
 }

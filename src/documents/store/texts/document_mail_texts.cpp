@@ -1,5 +1,6 @@
 #include "documents/store/texts/document_mail_texts.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_records.h"
 #include "documents/types/document_type_codes.h"
 #include "foundation/files/io_checks.h"
@@ -133,7 +134,11 @@ bool ScriviFileDatiEmail(const QString& nomeFile, const TestoEmailDoc& t) {
 }
 
 bool LeggiDatiEmail(const QString& nomeFile, QString& oggetto, QString& corpo) {
-  const TestoEmailDoc t = LeggiFileDatiEmail(nomeFile, TipoDocAttivo);
+  return LeggiDatiEmail(DocumentoAttivo().Tipo, nomeFile, oggetto, corpo);
+}
+
+bool LeggiDatiEmail(int tipoDoc, const QString& nomeFile, QString& oggetto, QString& corpo) {
+  const TestoEmailDoc t = LeggiFileDatiEmail(nomeFile, tipoDoc);
   oggetto = t.oggetto;
   corpo = t.corpo;
   EmailCcOk = t.ccOk;

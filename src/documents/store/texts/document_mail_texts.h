@@ -58,6 +58,8 @@ bool ScriviFileDatiEmail(const QString& nomeFile, const TestoEmailDoc& testo);
 // EmailCc, EmailCcnOk, EmailCcn and, when the file was read, EmailA and
 // EmailScelteRapide). True when the file was read and gave a subject.
 bool LeggiDatiEmail(const QString& nomeFile, QString& oggetto, QString& corpo);
+// The same with the defaults of the type given.
+bool LeggiDatiEmail(int tipoDoc, const QString& nomeFile, QString& oggetto, QString& corpo);
 // Writes the file from the arguments and EmailScelteRapide; nothing with an empty name.
 // False when the file could not be written.
 bool SalvaDatiEmail(const QString& nomeFile, const QString& oggetto, const QString& cc,

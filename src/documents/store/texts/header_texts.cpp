@@ -1,5 +1,6 @@
 #include "documents/store/texts/header_texts.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
@@ -222,11 +223,15 @@ bool EspandiRisposteDoc(const RecArchivio* archivio, int n) {
 // --- Placeholders.
 
 QString SostituisciCampiDoc(const QString& testo) {
+  return SostituisciCampiDoc(DocumentoAttivo(), testo);
+}
+
+QString SostituisciCampiDoc(const Documento& doc, const QString& testo) {
   if (!testo.contains(QLatin1Char('[')) || !testo.contains(QLatin1Char(']'))) return testo;
+  const Rec_TestFatt2v& t = doc.Testata.REC;
   QString risultato;
-  EspandiSegnaposti(testo, TestoNumeroDoc(), TestoDataDoc(), risultato, TestoDataRegistrazioneDoc(),
-                    NumeroDocStampa());
-  const Rec_TestFatt2v& t = Testata();
+  EspandiSegnaposti(testo, QString::number(t.NumDoc), FormattaData(t.DGG, t.DMM, t.DAA), risultato,
+                    FormattaData(t.RgG, t.RgM, t.RgA), NumeroDocStampa(t));
   const auto sostituisci = [&risultato](const QString& tag, const DomandeDoc& valori) {
     for (int n = 1; n <= NumDomandeDoc; ++n) {
       if (!risultato.contains(QLatin1Char('[') + tag, Qt::CaseInsensitive)) return;

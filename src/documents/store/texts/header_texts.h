@@ -14,6 +14,7 @@ namespace qo {
 struct RecArchivio;
 struct ELEM;
 struct Rec_TestFatt2v;
+struct Documento;
 
 // Ledger entries carry the reference tag of their document (system option; off until the
 // settings hold it).
@@ -70,6 +71,8 @@ bool EspandiRisposteDoc(const RecArchivio* archivio, int n);
 // The document's placeholders ("[DATA DOC]", "[NUM DOC]", ... and "[DDAnn]" / "[RDAnn]" for
 // the header's question and answer nn) in a text holding both "[" and "]".
 QString SostituisciCampiDoc(const QString& testo);
+// The same with the placeholders of the document given.
+QString SostituisciCampiDoc(const Documento& doc, const QString& testo);
 // SostituisciCampiDoc, then "[CF:field]" from the counterpart's current record and
 // "[AR:field]" from the article (the element given, else the article of the code).
 QString EspandiTestoDoc(const RecArchivio* archivio, const ELEM* articolo, const QString& codice,

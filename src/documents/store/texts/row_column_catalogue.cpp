@@ -1,5 +1,6 @@
 #include "documents/store/texts/row_column_catalogue.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
@@ -85,12 +86,20 @@ QString NomeColonnaSenzaColli(QChar lettera) {
 }
 
 bool EvasioneParzialeAttiva() {
+  return EvasioneParzialeAttiva(DocumentoAttivo().Tipo);
+}
+
+bool EvasioneParzialeAttiva(int tipo) {
   return (QtaConsegnata == 1 || QtaConsegnata == 2) &&
-         TipoDocInInsieme({TipoDocOrdineCliente, TipoDocOrdineFornitore});
+         (tipo == TipoDocOrdineCliente || tipo == TipoDocOrdineFornitore);
 }
 
 bool ColliComeEvaso() {
-  return QtaConsegnata == 1 && TipoDocInInsieme({TipoDocOrdineCliente, TipoDocOrdineFornitore});
+  return ColliComeEvaso(DocumentoAttivo().Tipo);
+}
+
+bool ColliComeEvaso(int tipo) {
+  return QtaConsegnata == 1 && (tipo == TipoDocOrdineCliente || tipo == TipoDocOrdineFornitore);
 }
 
 QString EtichettaQuantita() {

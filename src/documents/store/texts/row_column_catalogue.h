@@ -32,8 +32,10 @@ QString NomeColonnaSenzaColli(QChar lettera);
 
 // The delivered-quantity setting is on (1 or 2) and the current type is an order.
 bool EvasioneParzialeAttiva();
+bool EvasioneParzialeAttiva(int tipo);
 // The packages column holds the delivered quantity (setting 1) of an order.
 bool ColliComeEvaso();
+bool ColliComeEvaso(int tipo);
 // The type's words for the quantity and the packages, or "Quantità" and "Colli".
 QString EtichettaQuantita();
 QString EtichettaColli();

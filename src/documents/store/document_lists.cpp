@@ -1,5 +1,6 @@
 #include "documents/store/document_lists.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_store_services.h"
@@ -1226,9 +1227,10 @@ int ColoreTipoDoc() {
   }
 }
 
-QString SiglaExportDoc() {
-  if (TipoDocAttivo >= 0 && TipoDocAttivo <= 9)
-    return QStringLiteral("ED") + QString::number(TipoDocAttivo);
+QString SiglaExportDoc() { return SiglaExportDoc(TipoDocAttivo); }
+
+QString SiglaExportDoc(int tipo) {
+  if (tipo >= 0 && tipo <= 9) return QStringLiteral("ED") + QString::number(tipo);
   return QStringLiteral("EDX");
 }
 
@@ -1342,6 +1344,30 @@ QString RiferimentoLogDoc() {
 
 void LogDocumento(const QString& testo) {
   ScriviLog(2, testo + RiferimentoLogDoc(), 0);
+}
+
+QString RiferimentoLogDoc(const Documento& doc) {
+  QString tagPostazione;
+  ServiziDocumenti().NotaRegPrimaNotaUltima(tagPostazione);
+  const Rec_TestFatt2v& t = doc.Testata.REC;
+  QString titolo = TitoloArchivioDoc(doc.Tipo);
+  if (doc.Tipo == TipoDocFattura || doc.Tipo == TipoDocFatturaAcquisto)
+    titolo += t.TipoDocForn2 == 3 || t.TipoDocForn2 == 11 ? QStringLiteral(" Immediata")
+                                                          : QStringLiteral(" Differita");
+  const int serie = std::clamp(doc.Bollettario, 0, 11);
+  const QChar lettera = LetteraBollettario(serie);
+  return QStringLiteral(" [") + titolo + QStringLiteral(" ND=") + InteroInTesto(doc.Numero) +
+         (serie > 0 ? QStringLiteral("/") + lettera : QString()) + QLatin1Char('/') +
+         QString::number(doc.Anno) + QStringLiteral(" NF=") + NumeroDocStampa(t) +
+         QStringLiteral(" - ") + NomeIntestatarioDoc(t) + QLatin1Char(']') + QStringLiteral("->") +
+         SiglaTipoDoc(doc.Tipo) + AnnoDueCifre(doc.Anno) + QString::number(doc.Numero) + lettera +
+         tagPostazione + QStringLiteral(" (") +
+         (DocDiVendita(doc.Tipo) ? QLatin1Char('V') : QLatin1Char('A')) +
+         QString::number(doc.Numero) + lettera + AnnoDueCifre(doc.Anno) + QLatin1Char(')');
+}
+
+void LogDocumento(const Documento& doc, const QString& testo) {
+  ScriviLog(2, testo + RiferimentoLogDoc(doc), 0);
 }
 
 QString PulisciRiferimentoDoc(const QString& testo) {

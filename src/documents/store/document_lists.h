@@ -15,6 +15,7 @@
 namespace qo {
 
 class FileStringheDoc;
+struct Documento;
 
 // --- Lists.
 
@@ -128,6 +129,7 @@ QString TestoRifEvasione(bool conParolaDoc, int flags);
 int CodiceStatoDoc(bool stampato, bool a, bool b);
 int ColoreTipoDoc();
 QString SiglaExportDoc();
+QString SiglaExportDoc(int tipo);
 int ValoreODefault(int valore, int predefinito);
 int NumDomandeAggiuntive();
 int IndiceMenoUno(int n, bool flag);
@@ -144,6 +146,9 @@ bool DocInProduzione();
 QString EstraiParola(const QString& testo, int n);
 void LogDocumento(const QString& testo);
 QString RiferimentoLogDoc();
+// The same for a document (its type, year, series, number and header).
+void LogDocumento(const Documento& doc, const QString& testo);
+QString RiferimentoLogDoc(const Documento& doc);
 void LeggiRiferimentoDoc(const QString& testo, QString& numero, QString& resto);
 // A referenced document number as compared with stored numbers: trimmed, leading zeros
 // removed, at most its last 9 characters.

@@ -23,6 +23,8 @@
 #include "document_lines/totals/totals_panel.h"
 #include "document_output/document_output.h"
 #include "documents/store/deposits.h"
+#include "documents/store/document.h"
+#include "documents/store/document_records.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
@@ -71,11 +73,18 @@ FinestreDocumento FinestreDelleParti() {
   f.SceltaNumero = SceltaNumeroDocumento;
   f.Intestatario = CaricaDatiIntestatario;
   f.Testata = ApriTestataDocumento;
-  f.DatiFE = ApriDocXmlDaDocumento;
+  f.DatiFE = [](int& azione) {
+    // The series of the editor's document is the current series of its type.
+    DocumentoAttivo().Bollettario = BollettarioCorrente();
+    ApriDocXmlDaDocumento(DocumentoAttivo(), azione);
+  };
   f.BollettarioSalvataggio = ScegliBollettarioDoc;
   f.Uscita = ApriStampaDocumenti;
   f.InvioXml = InviaXmlDocCorrente;
-  f.FirmaXml = ApriFirmaInvioXml;
+  f.FirmaXml = [](int modo) {
+    DocumentoAttivo().Bollettario = BollettarioCorrente();
+    return ApriFirmaInvioXml(DocumentoAttivo(), modo);
+  };
   return f;
 }
 

@@ -309,8 +309,8 @@ bool SalvaCopiaOffLine(const Documento& doc, bool forza) {
   const QString nome = NomeCopiaOffLine(doc);
   constexpr int ModoStorage = 3;
   if (!forza && ModoOffLine != ModoStorage && !platform::EsisteFile(nome)) return true;
-  const bool scritto = ScriviListaDoc(
-      doc, DocDiAcquisto(doc.Tipo) ? ArchivioFornitori : ArchivioClienti, nome);
+  const bool scritto =
+      ScriviListaDoc(doc, DocDiAcquisto(doc.Tipo) ? ArchivioFornitori : ArchivioClienti, nome);
   if (!scritto) MostraErrore(QStringLiteral("Salvataggio copia off-line fallita su: ") + nome);
   return scritto;
 }

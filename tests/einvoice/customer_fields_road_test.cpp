@@ -120,7 +120,8 @@ class CampiFatturaCliente : public test::EditorTest {
       Clicca(f, "BitBtn1_CreaXml");
       Clicca(f, "BitBtn2");
     };
-    EXPECT_TRUE(ApriDocXml(DocumentoAttivo(), DatiFatturaElettronicaAttivi, 0)) << ErroriDocXml.join('\n').toStdString();
+    EXPECT_TRUE(ApriDocXml(DocumentoAttivo(), DatiFatturaElettronicaAttivi, 0))
+        << ErroriDocXml.join('\n').toStdString();
     percorso_ = DirFattureElettroniche + QLatin1Char('/') + TestataDocAttiva.REC.nf_Xml + QStringLiteral(".xml");
     QFile f(percorso_);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << percorso_.toStdString();

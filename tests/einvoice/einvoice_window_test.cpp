@@ -245,7 +245,8 @@ TEST_F(FinestraFatturaXml, LavoraSulDocumentoCheLeVieneDatoNonSuQuelloCorrente) 
   QFile f(PercorsoAtteso());
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QByteArray xml = f.readAll();
-  EXPECT_TRUE(test::ErroriSchema(xml).isEmpty()) << test::ErroriSchema(xml).join('\n').toStdString();
+  EXPECT_TRUE(test::ErroriSchema(xml).isEmpty())
+      << test::ErroriSchema(xml).join('\n').toStdString();
   EXPECT_EQ(test::ValoreXPath(xml, "//ImportoTotaleDocumento"), "61.61");
   EXPECT_TRUE(QFile::exists(NomeFileFasiDoc(doc, CartellaAnnoFE(2024))));
   // The current document and the shared record are as they were.
@@ -309,7 +310,8 @@ TEST_F(FinestraFatturaXml, UnaNuovaFatturaDifferitaSiScriveComeTD24) {
     Clicca(f, "BitBtn1_CreaXml");
     Clicca(f, "BitBtn2");
   };
-  EXPECT_TRUE(ApriDocXml(DocumentoAttivo(), DatiFatturaElettronicaAttivi, 0)) << ErroriDocXml.join('\n').toStdString();
+  EXPECT_TRUE(ApriDocXml(DocumentoAttivo(), DatiFatturaElettronicaAttivi, 0))
+      << ErroriDocXml.join('\n').toStdString();
   EXPECT_TRUE(tipo.startsWith("TD24")) << tipo.toStdString();
   const QByteArray xml = TestoXmlDocXml.toUtf8();
   EXPECT_EQ(test::ValoreXPath(xml, "//TipoDocumento"), "TD24");
@@ -394,7 +396,8 @@ TEST_F(FinestraFatturaXml, IlBolloAddebitatoEntraNelTotaleNelleScadenzeENeiPagam
       Clicca(f, "BitBtn1_CreaXml");
       Clicca(f, "BitBtn2");
     };
-    EXPECT_TRUE(ApriDocXml(DocumentoAttivo(), DatiFatturaElettronicaAttivi, 0)) << ErroriDocXml.join('\n').toStdString();
+    EXPECT_TRUE(ApriDocXml(DocumentoAttivo(), DatiFatturaElettronicaAttivi, 0))
+        << ErroriDocXml.join('\n').toStdString();
     const Rec_TestFatt2v& t = TestataDocAttiva.REC;
     const QByteArray xml = TestoXmlDocXml.toUtf8();
     EXPECT_TRUE(test::ErroriSchema(xml).isEmpty())

@@ -231,7 +231,9 @@ TEST_F(FirmaInvioXml, LIndiceDiConservazioneSiFirmaESiMarcaConIlLink) {
 TEST_F(FirmaInvioXml, ContabilizzaEParametriDellAccountDallaPaginaDiInvio) {
   int contabilizzata = -1;
   int parametri = 0;
-  ServiziFinestraFEInstallati().ContabilizzaFattura = [&](const Documento& d) { contabilizzata = d.Numero; };
+  ServiziFinestraFEInstallati().ContabilizzaFattura = [&](const Documento& d) {
+    contabilizzata = d.Numero;
+  };
   ServiziFinestraFEInstallati().ParametriAccountPec = [&] { ++parametri; };
   TestataDocAttiva.REC.ScaricatoMag = 0;
   porta().gestori["FormF23Xml"] = [&](QDialog& f) {

@@ -14,9 +14,10 @@ namespace qo {
 // (counterpart names), date, numeri, serie (series letters). nomeCartella is the default name
 // of the new folder. modoSdi: the exchange-system (archive-sending) mode; tipo: the documents'
 // type, whose store the exchange-system mode marks, and whose side (sales or purchases) gives
-// the options remembered and the registry the mail window offers. Returns true when the person confirmed and at least one file was
-// exported; conteggio is the number of files copied or packed, cartella the export folder, and
-// apriCartella asks the caller to open that folder in the file explorer.
+// the options remembered and the registry the mail window offers. Returns true when the person
+// confirmed and at least one file was exported; conteggio is the number of files copied or packed,
+// cartella the export folder, and apriCartella asks the caller to open that folder in the file
+// explorer.
 bool EsportaFattureCommercialista(QString& cartella, int& conteggio, const QString& serie,
                                   bool& apriCartella, const QString& nomeCartella,
                                   const QString& prefissi, const QString& files,

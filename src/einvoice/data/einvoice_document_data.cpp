@@ -171,8 +171,9 @@ QString PercorsoFileXmlDoc(const Documento& doc, const DatiFatturaElettronica& d
 }
 
 QString PercorsoXmlDoc(const Documento& doc) {
-  return PercorsoInCartella(CartellaAnnoFE(doc.Anno),
-                            AggiungiEstensione(doc.Testata.REC.nf_Xml.trimmed(), QStringLiteral("xml")));
+  return PercorsoInCartella(
+      CartellaAnnoFE(doc.Anno),
+      AggiungiEstensione(doc.Testata.REC.nf_Xml.trimmed(), QStringLiteral("xml")));
 }
 
 QString NomeFileAllegatoXml(const Documento& doc, const DatiFatturaElettronica& dati,

@@ -350,7 +350,8 @@ void CompilaDatiFEDaAnagrafica(const Documento& doc, DatiFatturaElettronica& dat
     }
   }
   QStringList avvisi;
-  CompilaDatiFE(anagrafica, c, iniziale, SelezioneVociFEInstallata, dati, BancaPagamentoFEDefault, EsigibilitaFEIniziale, &avvisi);
+  CompilaDatiFE(anagrafica, c, iniziale, SelezioneVociFEInstallata, dati, BancaPagamentoFEDefault,
+                EsigibilitaFEIniziale, &avvisi);
   if (avvisa)
     for (const QString& a : avvisi) Avvisa(a);
 }

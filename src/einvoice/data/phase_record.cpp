@@ -252,7 +252,9 @@ QString CartellaAnnoFE(int anno) {
   return PercorsoInCartella(CartellaFattureElettroniche(), QStringLiteral("Anno_") + QString::number(anno));
 }
 
-bool PreparaCartellaAnnoXml() { return PreparaCartellaAnnoXml(DocumentoAttivo().Anno); }
+bool PreparaCartellaAnnoXml() {
+  return PreparaCartellaAnnoXml(DocumentoAttivo().Anno);
+}
 
 bool PreparaCartellaAnnoXml(int anno) {
   CartellaAnnoXml = CartellaAnnoFE(anno);
@@ -276,7 +278,9 @@ bool PreparaCartellaAnnoXml(int anno) {
   return pronta;
 }
 
-void CompilaFase1DaDocumento() { CompilaFase1DaDocumento(CopiaDocumentoAttivo()); }
+void CompilaFase1DaDocumento() {
+  CompilaFase1DaDocumento(CopiaDocumentoAttivo());
+}
 
 void CompilaFase1DaDocumento(const Documento& doc) {
   const Rec_TestFatt2v& t = doc.Testata.REC;
@@ -287,14 +291,18 @@ void CompilaFase1DaDocumento(const Documento& doc) {
   if (!TestoVuoto(FasiDocCorrente.numero)) FasiDocCorrente.fase1 = true;
 }
 
-QString NomeFileFasiDocCorrente() { return NomeFileFasiDoc(CopiaDocumentoAttivo()); }
-
-QString NomeFileFasiDoc(const Documento& doc) {
-  return InCartellaAnno(NomeFasi(SiglaTipoDoc(doc.Tipo), doc.Anno,
-                                 LetteraBollettario(doc.Bollettario), PartiFasi));
+QString NomeFileFasiDocCorrente() {
+  return NomeFileFasiDoc(CopiaDocumentoAttivo());
 }
 
-QString CaricaFasiDocCorrente() { return CaricaFasiDoc(CopiaDocumentoAttivo()); }
+QString NomeFileFasiDoc(const Documento& doc) {
+  return InCartellaAnno(
+      NomeFasi(SiglaTipoDoc(doc.Tipo), doc.Anno, LetteraBollettario(doc.Bollettario), PartiFasi));
+}
+
+QString CaricaFasiDocCorrente() {
+  return CaricaFasiDoc(CopiaDocumentoAttivo());
+}
 
 QString CaricaFasiDoc(const Documento& doc) {
   PartiFasi = PartiDaDocumento(doc);
@@ -404,8 +412,8 @@ QString ScegliFileFirmato(bool fatturaElettronica, bool& scelto) {
   int tipo = 0;
   return ScegliECopiaFileAnno(
       QStringLiteral("File dopo l’eventuale firma digitale del documento"), f.fileFirmato,
-      fatturaElettronica ? CartellaFattureElettroniche() : CartellaDocumentiPdf(), filtro, true, QString(),
-      false, scelto, tipo);
+      fatturaElettronica ? CartellaFattureElettroniche() : CartellaDocumentiPdf(), filtro, true,
+      QString(), false, scelto, tipo);
 }
 
 bool RegistraFase2Xml(const QString& percorso) {
@@ -435,7 +443,9 @@ bool ScegliFileFase5(const QString& cartella) {
   return scelto;
 }
 
-void RegistraFase3Xml() { RegistraFase3Xml(CopiaDocumentoAttivo()); }
+void RegistraFase3Xml() {
+  RegistraFase3Xml(CopiaDocumentoAttivo());
+}
 
 void RegistraFase3Xml(const Documento& doc) {
   const QString percorso = CaricaFasiDoc(doc);
@@ -480,8 +490,7 @@ void FileFasiPerConservazione(bool soloFirmato, QString& file, QString& percorso
 }
 
 void FileFasiPerConservazione(const Documento& doc, bool soloFirmato, QString& file,
-                              QString& percorsoFasi, QString& nomeXml, bool& fase5,
-                              bool& trovato) {
+                              QString& percorsoFasi, QString& nomeXml, bool& fase5, bool& trovato) {
   percorsoFasi = CaricaFasiDoc(doc);
   const RecFasiDocXml& f = FasiDocCorrente;
   file.clear();
@@ -519,7 +528,9 @@ bool AggiungiNotificaDoc(const QString& nomeFile, const QString& data) {
   return true;
 }
 
-bool CercaNotificheDoc() { return CercaNotificheDoc(CopiaDocumentoAttivo()); }
+bool CercaNotificheDoc() {
+  return CercaNotificheDoc(CopiaDocumentoAttivo());
+}
 
 bool CercaNotificheDoc(const Documento& doc) {
   const QString nf = doc.Testata.REC.nf_Xml.trimmed();
@@ -535,7 +546,9 @@ bool CercaNotificheDoc(const Documento& doc) {
   return aggiunte;
 }
 
-QString TestoFasiDoc() { return TestoFasiDoc(CopiaDocumentoAttivo()); }
+QString TestoFasiDoc() {
+  return TestoFasiDoc(CopiaDocumentoAttivo());
+}
 
 QString TestoFasiDoc(const Documento& doc) {
   CaricaFasiDoc(doc);
@@ -548,7 +561,9 @@ QString TestoFasiDoc(const Documento& doc) {
          FormattaCampo(f.fileFirmato);
 }
 
-void CancellaFileFattElettronica() { CancellaFileFattElettronica(CopiaDocumentoAttivo()); }
+void CancellaFileFattElettronica() {
+  CancellaFileFattElettronica(CopiaDocumentoAttivo());
+}
 
 void CancellaFileFattElettronica(const Documento& doc) {
   const Rec_TestFatt2v& t = doc.Testata.REC;

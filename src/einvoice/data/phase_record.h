@@ -146,8 +146,7 @@ void FileDaFirmareDocCorrente(QString& percorsoFasi, QString& percorsoXml);
 void FileFasi12Doc(const Documento& doc, QString& percorsoXml, QString& percorsoFirmato);
 void FileFasi12DocCorrente(QString& percorsoXml, QString& percorsoFirmato);
 void FileFasiPerConservazione(const Documento& doc, bool soloFirmato, QString& file,
-                              QString& percorsoFasi, QString& nomeXml, bool& fase5,
-                              bool& trovato);
+                              QString& percorsoFasi, QString& nomeXml, bool& fase5, bool& trovato);
 void FileFasiPerConservazione(bool soloFirmato, QString& file, QString& percorsoFasi,
                               QString& nomeXml, bool& fase5, bool& trovato);
 // Adds a notice file to the current record; false when the name is blank or already listed.

@@ -667,6 +667,8 @@ bool ApriDatiEmissioneXml(const Documento& doc) {
   return FormConXml->Esegui(doc);
 }
 
-bool ApriDatiEmissioneXml() { return ApriDatiEmissioneXml(CopiaDocumentoAttivo()); }
+bool ApriDatiEmissioneXml() {
+  return ApriDatiEmissioneXml(CopiaDocumentoAttivo());
+}
 
 }  // namespace qo

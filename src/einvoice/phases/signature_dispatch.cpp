@@ -147,10 +147,11 @@ MailPecFE MailPecDocumento(const Documento& doc, const QString& fileDaInviare,
   }
   if (PecCcnOk) m.nascosta = PecCcn.trimmed();
   const Rec_TestFatt2v& t = doc.Testata.REC;
-  const QString serie = doc.Bollettario > 0 ? QStringLiteral("/") + LetteraBollettario(doc.Bollettario)
-                                            : QString();
-  m.oggetto = OggettoMailFE(t.ALFN_FATT2.trimmed().isEmpty() ? QString::number(t.NUM_FATT) : t.ALFN_FATT2,
-                            serie, doc.Anno);
+  const QString serie =
+      doc.Bollettario > 0 ? QStringLiteral("/") + LetteraBollettario(doc.Bollettario) : QString();
+  m.oggetto =
+      OggettoMailFE(t.ALFN_FATT2.trimmed().isEmpty() ? QString::number(t.NUM_FATT) : t.ALFN_FATT2,
+                    serie, doc.Anno);
   m.corpo = QStringLiteral("Invio Fattura Elettronica ") + NomeFileSenzaCartella(fileDaInviare);
   if (!fileDaInviare.trimmed().isEmpty()) m.allegati << fileDaInviare;
   return m;
@@ -206,7 +207,8 @@ bool InviaFaseTrasmissione(const Documento& doc, const ParametriF23Xml& p,
     Avvisa(QStringLiteral("Manca l’allegato"));
     return false;
   }
-  const EsitoMailFE esito = ServizioInvioPecFE()(MailPecDocumento(doc, fileDaInviare, p.indirizzoPecSdi));
+  const EsitoMailFE esito =
+      ServizioInvioPecFE()(MailPecDocumento(doc, fileDaInviare, p.indirizzoPecSdi));
   if (!esito.inviata || esito.errore) {
     // A window the person closed without sending needs no message; an error does.
     if (esito.errore || !esito.messaggio.isEmpty())

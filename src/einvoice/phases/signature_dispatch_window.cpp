@@ -44,8 +44,8 @@ namespace {
 
 QString TestoDocumentoF23(const Documento& doc) {
   const Rec_TestFatt2v& t = doc.Testata.REC;
-  const QString serie = doc.Bollettario > 0 ? QStringLiteral("/") + LetteraBollettario(doc.Bollettario)
-                                            : QString();
+  const QString serie =
+      doc.Bollettario > 0 ? QStringLiteral("/") + LetteraBollettario(doc.Bollettario) : QString();
   return QStringLiteral(" N.") + QStringLiteral("%1").arg(t.NUM_FATT, 4, 10, QLatin1Char('0')) +
          serie + QStringLiteral(" Anno ") + QString::number(doc.Anno) + QStringLiteral(" di ") +
          NomeIntestatarioDoc(t);
@@ -142,7 +142,8 @@ TFormF23Xml::TFormF23Xml(const Documento& doc, int modo, QWidget* parent)
     Aggiorna();
   });
   connect(C<QPushButton>("Button_Fase3"), &QPushButton::clicked, this, &TFormF23Xml::MostraPaginaInvio);
-  connect(C<QPushButton>("Button_Visualizza"), &QPushButton::clicked, this, [this] { ApriDatiEmissioneXml(doc_); });
+  connect(C<QPushButton>("Button_Visualizza"), &QPushButton::clicked, this,
+          [this] { ApriDatiEmissioneXml(doc_); });
   connect(C<QPushButton>("Button_Marca"), &QPushButton::clicked, this, [this] {
     LeggiParametri();
     AvviaMarcatura(parametri_);
@@ -286,8 +287,9 @@ void TFormF23Xml::Aggiorna() {
   bMarca->setVisible(modo_ == 5);
   bMarca->setEnabled(parametri_.marcaturaLink && !parametri_.linkMarcatura.isEmpty());
   C<QWidget>("Button_ParAcc")->setVisible(parametri_.invioPosta);
-  C<QWidget>("Button_Cont")->setVisible((modo_ == 2 || modo_ == 8) && doc_.Tipo == TipoDocFattura &&
-                                        doc_.Testata.REC.ScaricatoMag == 0);
+  C<QWidget>("Button_Cont")
+      ->setVisible((modo_ == 2 || modo_ == 8) && doc_.Tipo == TipoDocFattura &&
+                   doc_.Testata.REC.ScaricatoMag == 0);
   C<QWidget>("Button_Archivia")->setVisible(firma && documento);
   C<QWidget>("Button_Inviato")->setVisible(invio && documento);
   C<QWidget>("Button_Cartella")->setVisible(!impostazione);

@@ -372,9 +372,9 @@ void PreparaDatiDocXml(Documento& doc, DatiFatturaElettronica& d) {
   Rec_TestFatt2v& t = doc.Testata.REC;
   PreparaDatiFEDocumento(doc, d);
   if (ServiziFinestraFEInstallati().DocModificabile() || TabellaDdtDaRicreare(d)) {
-    PreparaRigheXml(doc.Righe, d,
-                    {RigheNonValorizzateFE, RigheNonValorizzateDopo, EliminaRigaRifDdtFE,
-                     XmlLineeDdtOk});
+    PreparaRigheXml(
+        doc.Righe, d,
+        {RigheNonValorizzateFE, RigheNonValorizzateDopo, EliminaRigaRifDdtFE, XmlLineeDdtOk});
     RigheModificateDaXml = true;
   }
   const bool modificato = ServiziFinestraFEInstallati().DocModificato();

@@ -910,7 +910,9 @@ DatiFatturaElettronica& TFormDocXml::Dati() const {
 }
 
 bool TFormDocXml::Modificabile() const { return ServiziFinestraFEInstallati().DocModificabile(); }
-bool TFormDocXml::Semplificata() const { return Doc().Testata.REC.FE_SemplificataOk; }
+bool TFormDocXml::Semplificata() const {
+  return Doc().Testata.REC.FE_SemplificataOk;
+}
 
 // --- The record and the controls.
 
@@ -1141,7 +1143,8 @@ void TFormDocXml::AggiornaVistaDocXml(bool soloSeMostrata) {
     C<QWidget>(n)->setVisible(d.CheckBox_Dett && d.CheckBox_CodArt5);
   C<QWidget>("CheckBox2_Parm")->setVisible(false);
   // Attachments: export and view need the written file.
-  const bool allegatiFile = d.CheckBox_25 && !TestoVuoto(t.nf_Xml) && platform::EsisteFile(PercorsoXmlDoc(Doc()));
+  const bool allegatiFile =
+      d.CheckBox_25 && !TestoVuoto(t.nf_Xml) && platform::EsisteFile(PercorsoXmlDoc(Doc()));
   for (const char* n : {"Button_25_Exp", "Button_25_Vis"}) C<QWidget>(n)->setVisible(allegatiFile);
   C<QAction>("EsportaAllegato1")->setVisible(allegatiFile);
   C<QAction>("Allegato1")->setVisible(allegatiFile);
@@ -1218,8 +1221,8 @@ void TFormDocXml::AggiornaFileXmlDocXml() {
   C<QLabel>("Label19")->setText(QStringLiteral("Dati aggiuntivi relativi al documento elettronico  ") +
                                 NomeFileSenzaCartella(edit->text()));
   C<QLabel>("Label19")->setToolTip(QStringLiteral("Documento elettronico  ") + t.nf_Xml.trimmed());
-  C<QWidget>("Button_contr1")->setVisible(anteprima && Doc().Tipo == 1 &&
-                                          PosizioneRadio(XmlLinkControllo, 4) != 3);
+  C<QWidget>("Button_contr1")
+      ->setVisible(anteprima && Doc().Tipo == 1 && PosizioneRadio(XmlLinkControllo, 4) != 3);
 }
 
 void TFormDocXml::AggiornaTastiInvioXml() {
@@ -1256,8 +1259,7 @@ void TFormDocXml::AggiornaTastiInvioXml() {
 
 void TFormDocXml::AggiornaTitoloDocXml() {
   const bool modificato = ServiziFinestraFEInstallati().DocModificato();
-  setWindowTitle(DidascaliaDocXml(TitoloDocumentoXml(Doc(), Dati()),
-                                  Modificabile(), modificato));
+  setWindowTitle(DidascaliaDocXml(TitoloDocumentoXml(Doc(), Dati()), Modificabile(), modificato));
   const QString chiudi = modificato && ModoDocXml == 0 ? QStringLiteral("Annulla") : QStringLiteral("Chiudi");
   C<QPushButton>("BitBtn2")->setText(chiudi);
   C<QAction>("AnnullaedEsci1")->setText(chiudi + QStringLiteral(" ed Esci"));
@@ -1298,8 +1300,9 @@ void TFormDocXml::MostraNomeCliente() {
 }
 
 void TFormDocXml::MostraDateXml() {
-  const double ultima = ServiziFinestraFEInstallati().DocModificato() ? ServiziFinestraFEInstallati().OraModifica()
-                                                                   : Doc().Testata.REC.DataUltmMod;
+  const double ultima = ServiziFinestraFEInstallati().DocModificato()
+                            ? ServiziFinestraFEInstallati().OraModifica()
+                            : Doc().Testata.REC.DataUltmMod;
   const DateXml date = TestoDateXml(ultima, DataFileXml(PercorsoMostrato()));
   auto* l = C<QLabel>("Label_Date");
   l->setText(date.testo);
@@ -1315,7 +1318,8 @@ void TFormDocXml::MostraRigaTesto() {
 
 void TFormDocXml::CaricaAlberoXml() {
   JvTreeView1->clear();
-  const QString percorso = PercorsoMostrato().isEmpty() ? PercorsoFileXmlDoc(Doc(), Dati()) : PercorsoMostrato();
+  const QString percorso =
+      PercorsoMostrato().isEmpty() ? PercorsoFileXmlDoc(Doc(), Dati()) : PercorsoMostrato();
   auto* radice = new QTreeWidgetItem(JvTreeView1, {QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")});
   QByteArray dati;
   if (TestoVuoto(Doc().Testata.REC.nf_Xml) || !platform::EsisteFile(percorso)) {
@@ -1372,8 +1376,8 @@ void TFormDocXml::CaricaAlberoXml() {
 void TFormDocXml::ChiudiDocXml(int azione) {
   LeggiDatiFinestra();
   AzioneDocXml = azione;
-  RiportaPagamentiNeiDatiAggiuntivi(Dati(), DatiPagamentoFE,
-                                    Modificabile() ? RighePagamentiFE : 0, Doc().Testata.REC);
+  RiportaPagamentiNeiDatiAggiuntivi(Dati(), DatiPagamentoFE, Modificabile() ? RighePagamentiFE : 0,
+                                    Doc().Testata.REC);
   done(azione > 0 ? QDialog::Accepted : QDialog::Rejected);
 }
 
@@ -1449,7 +1453,8 @@ void TFormDocXml::Button_copy2Click() {
 void TFormDocXml::Button_StXmlClick() {
   LeggiDatiFinestra();
   XmlCopiaHtmlOk = C<QCheckBox>("CheckBox1")->isChecked();
-  VisualizzaDocumentoXml(PercorsoFileXmlDoc(Doc(), Dati()), C<platform::GruppoRadio>("RadioGroup_Antpr")->ItemIndex() == 1,
+  VisualizzaDocumentoXml(PercorsoFileXmlDoc(Doc(), Dati()),
+                         C<platform::GruppoRadio>("RadioGroup_Antpr")->ItemIndex() == 1,
                          EtichettaDocumentoXml(Doc()), XmlCopiaHtmlOk, true);
 }
 

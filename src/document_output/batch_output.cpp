@@ -13,6 +13,7 @@
 #include "documents/store/files/document_files.h"
 #include "documents/types/document_type_parameters.h"
 #include "einvoice/document_einvoice.h"
+#include "einvoice/data/einvoice_document_data.h"
 #include "einvoice/window/document_xml_services.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/data_folders.h"
@@ -532,7 +533,7 @@ QList<int> CreaXmlDocumenti(const DatiUscitaDoc& d) {
     if (!doc || !AccessoDocumento(doc->Testata.REC)) continue;
     DocumentoCorrenteTemporaneo corrente(*doc);
     const Rec_TestFatt2v prima = TestataDocAttiva.REC;
-    if (ApriDocXml(1)) creati << n;
+    if (ApriDocXml(DocumentoAttivo(), DatiFatturaElettronicaAttivi, 1)) creati << n;
     const Rec_TestFatt2v& t = TestataDocAttiva.REC;
     if (t.sFattutaPa != prima.sFattutaPa || t.sDati_SdI != prima.sDati_SdI || t.nf_Xml != prima.nf_Xml ||
         t.Tp_0no_1PA_2B2B != prima.Tp_0no_1PA_2B2B)

@@ -242,7 +242,7 @@ void EsportaPerCommercialista(const SchemaColonneRiep& colonne,
   bool apriCartella = false;
   if (EsportaFattureCommercialista(cartella, conteggio, f.serie, apriCartella, nomeEsportazione,
                                    f.prefissi, f.files, f.nomi, f.date, f.numeri, sottoModoFE == 3,
-                                   DocDiVendita(tipo)) &&
+                                   tipo) &&
       apriCartella)
     EsploraCartella(cartella);
 }

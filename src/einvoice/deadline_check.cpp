@@ -47,17 +47,17 @@ std::vector<RigaControlloInvio> CercaFattureDaInviare(const ParametriControlloIn
 
   std::vector<int> serie = p.serie;
   if (serie.empty()) serie.push_back(0);
-  TipoDocAttivo = TipoDocFattura;
+  constexpr int tipo = TipoDocFattura;
   for (int s : serie) {
     const int indice = std::clamp(s, 0, NumSerieDoc - 1);
-    ImpostaBollettario(indice);
     for (int anno = p.anno; anno <= AnnoLavoro; ++anno) {
-      AnnoDocAttivo = anno;
-      if (BloccaArchivioDoc()) continue;  // locked by another workstation: skipped
+      // Locked by another workstation: skipped.
+      if (BloccaArchivioDoc(tipo, anno, indice)) continue;
       platform::FileDati file;
-      if (file.Apri(NomeFileDoc(QStringLiteral("TST"), false), platform::FileDati::Modo::Lettura)) {
+      if (file.Apri(NomeFileDoc(tipo, anno, indice, QStringLiteral("TST"), false),
+                    platform::FileDati::Modo::Lettura)) {
         const qint64 numero = NumeroRecord(file, DimRecTestataDoc);
-        const QString nomeStr = NomeFileStringheDoc(false);
+        const QString nomeStr = NomeFileDoc(tipo, anno, indice, QStringLiteral("STR"), false);
         FileRec_TestFatt2v letta;
         for (qint64 n = 0; n < numero; ++n) {
           if (!LeggiTestataDoc(file, n, nomeStr, letta)) break;
@@ -84,7 +84,7 @@ std::vector<RigaControlloInvio> CercaFattureDaInviare(const ParametriControlloIn
         file.Chiudi();
       }
       platform::LeggiRisultatoIO();
-      SbloccaArchivioDoc();
+      SbloccaArchivioDoc(tipo, anno, indice);
     }
   }
   return righe;

@@ -2,18 +2,19 @@
 
 #include "einvoice/tables/einvoice_code_tables.h"
 
+#include "documents/store/document.h"
+#include "documents/store/document_io.h"
+#include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
+#include "documents/store/einvoice_file_names.h"
+#include "documents/store/texts/header_texts.h"
 #include "einvoice/data/einvoice_document_data.h"
 #include "einvoice/data/einvoice_print_values.h"
 #include "einvoice/data/einvoice_registry_fill.h"
+#include "einvoice/data/phase_record.h"
 #include "einvoice/phases/signature_dispatch.h"
 #include "einvoice/phases/signature_dispatch_window.h"
 #include "einvoice/window/document_xml_services.h"
-#include "documents/store/document_io.h"
-#include "documents/store/document_numbering.h"
-#include "documents/store/einvoice_file_names.h"
-#include "documents/store/texts/header_texts.h"
-#include "einvoice/data/phase_record.h"
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/interaction_port.h"
@@ -52,18 +53,18 @@ QStringList VociModalitaPagamentoFE() {
   return VociModalitaPagamento();
 }
 
-void ApriDocXmlDaDocumento(int& azione) {
+void ApriDocXmlDaDocumento(Documento& doc, int& azione) {
   AzioneDocXml = 0;
-  ApriDocXml(0);
+  ApriDocXml(doc, DatiFatturaElettronicaAttivi, 0);
   if (AzioneDocXml != 0) azione += AzioneDocXml;
 }
 
 bool ControlloTotaliXmlAttivo() { return XmlControlloTotaliOk; }
 
-void ControllaTotFat_Xml() {
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+void ControllaTotFat_Xml(const Documento& doc) {
+  const Rec_TestFatt2v& t = doc.Testata.REC;
   if (TestoVuoto(t.nf_Xml)) return;
-  const QString percorso = PercorsoXmlDocCorrente();
+  const QString percorso = PercorsoXmlDoc(doc);
   QStringList righe;
   const bool letto = platform::EsisteFile(percorso) && platform::LeggiRigheTesto(percorso, righe);
   ControllaIOLettura(QStringLiteral("ControllaTotFat_Xml"));
@@ -72,10 +73,6 @@ void ControllaTotFat_Xml() {
   if (!ImportoTotaleDaXml(righe, valore)) return;
   const QString avviso = AvvisoTotaleXml(valore, t);
   if (!avviso.isEmpty()) Avvisa(avviso);
-}
-
-void AzzeraDatiFEDocumento(bool cancella) {
-  AzzeraDatiFEDocumento(TestataDocAttiva.REC, cancella);
 }
 
 bool InviaXmlDocCorrente() {
@@ -98,17 +95,27 @@ bool InviaXmlDocCorrente() {
 }
 
 bool ApriFirmaInvioXml(int modo) {
-  if (modo == 6 || modo == 7) AzzeraTestataDoc();
+  // The set-up modes show no document (the year folder stays that of the current year).
+  if (modo == 6 || modo == 7) {
+    Documento vuoto;
+    vuoto.Anno = DocumentoAttivo().Anno;
+    vuoto.Testata = TestataDocNuova();
+    return ApriFirmaInvioXml(vuoto, modo);
+  }
+  return ApriFirmaInvioXml(CopiaDocumentoAttivo(), modo);
+}
+
+bool ApriFirmaInvioXml(const Documento& doc, int modo) {
   ParametriF23Xml parametri = CaricaParametriF23Xml();
   // Sending at once with the program's own mail needs no window.
   if (modo == 8 && parametri.invioPosta && !parametri.invioProgramma && !parametri.invioLink) {
-    PreparaCartellaAnnoXml();
+    PreparaCartellaAnnoXml(doc.Anno);
     QString xml, firmato;
-    FileFasi12DocCorrente(xml, firmato);
+    FileFasi12Doc(doc, xml, firmato);
     const QString file = FeFirmaDigitaleOk && !firmato.trimmed().isEmpty() ? firmato : xml;
-    return InviaFaseTrasmissione(parametri, file);
+    return InviaFaseTrasmissione(doc, parametri, file);
   }
-  TFormF23Xml finestra(modo);
+  TFormF23Xml finestra(doc, modo);
   platform::MostraModale(finestra);
   const QString indirizzo = finestra.findChild<QLineEdit*>(QStringLiteral("Edit_MailSDI"))->text().trimmed();
   if (indirizzo != IndirizzoPecSdi) {
@@ -119,16 +126,18 @@ bool ApriFirmaInvioXml(int modo) {
   return finestra.Risultato();
 }
 
-void CaricaDatiFEStampa() {
+void CaricaDatiFEStampa(const Documento& doc) {
   if (!DatiFEStampaCaricati) DatiFEPrimaDellaStampa = DatiFatturaElettronicaAttivi;
   DatiFEStampaCaricati = true;
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  const Rec_TestFatt2v& t = doc.Testata.REC;
   if (TestoVuoto(t.sFattutaPa)) {
-    PreparaDatiFEDocumento();
+    // Without data of its own the document's header is left as it is: the fill works on a copy.
+    Documento copia = doc;
+    PreparaDatiFEDocumento(copia, DatiFatturaElettronicaAttivi);
   } else {
     DatiFatturaElettronicaAttivi = DatiFatturaElettronica();
-    CaricaDatiFatturaElettronica(t.sFattutaPa);
-    CaricaDatiSdi(t.sDati_SdI);
+    CaricaDatiFatturaElettronica(t.sFattutaPa, DatiFatturaElettronicaAttivi);
+    CaricaDatiSdi(t.sDati_SdI, t, DatiFatturaElettronicaAttivi);
   }
 }
 
@@ -142,8 +151,9 @@ void RipristinaDatiFEStampa() {
 QString DatoFatturaElettronicaStampa(int n, bool aggiorna) {
   DatiFatturaElettronica& d = DatiFatturaElettronicaAttivi;
   if (aggiorna && !DatiFEStampaCaricati && TestoVuoto(d.Ed_NumInvio1)) {
-    CaricaDatiFatturaElettronica(TestataDocAttiva.REC.sFattutaPa);
-    CaricaDatiSdi(TestataDocAttiva.REC.sDati_SdI);
+    const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+    CaricaDatiFatturaElettronica(t.sFattutaPa, d);
+    CaricaDatiSdi(t.sDati_SdI, t, d);
   }
   return ValoreElettronicoFE(d, n, SelezioneVociFEInstallata);
 }

@@ -8,6 +8,8 @@
 
 namespace qo {
 
+struct Documento;
+
 // The kind of action 40 of the e-invoice window: on for "Invio -> pec", off for the signature.
 extern bool TipoInvioDocXml;
 // The e-invoice window changed the rows of the document (they are shown again).
@@ -24,39 +26,40 @@ void AzzeraStatoFEDocumento();
 // code, three blanks and the description, "MP01   contanti" to "MP23   PagoPA".
 QStringList VociModalitaPagamentoFE();
 
-// Opens the e-invoice window of the current document and adds its action code to azione (40
-// for the signature or the dispatch, 10 for the PDF copy after setting PassoRipresa 4).
-void ApriDocXmlDaDocumento(int& azione);
+// Opens the e-invoice window on the document of the editor (the window's record holds its
+// e-invoice data) and adds its action code to azione (40 for the signature or the dispatch, 10
+// for the PDF copy after setting PassoRipresa 4).
+void ApriDocXmlDaDocumento(Documento& doc, int& azione);
 // The e-invoice window's setting "Quando si salva controllare se i totali sul documento
 // corrispondono ai totali sul file xml".
 bool ControlloTotaliXmlAttivo();
-// Compares the totals of the current document with those of its XML file.
-void ControllaTotFat_Xml();
-// The e-invoice data of a document just copied from another: rebuilt without sending number
-// and file progressive (cancella false) or emptied; the exchange data, file name and state go.
-void AzzeraDatiFEDocumento(bool cancella);
+// Compares the totals of the document with those of its XML file.
+void ControllaTotFat_Xml(const Documento& doc);
 // Entry n (51-92) of the printable e-invoice data of the current document as its e-invoice
 // window holds them (the document type, stamp duty, currency, reasons, references, payment,
 // withholding and fund data, delivery and state); with aggiorna, the stored data are first
 // loaded into the window when its transmission number is empty.
 QString DatoFatturaElettronicaStampa(int n, bool aggiorna);
-// A print of the current document begins: the e-invoice data in hand are set aside and the
+// A print of a document begins: the e-invoice data in hand are set aside and the
 // document's own are loaded (its stored data, or, never prepared, the data its e-invoice will
 // start from: the payment rows with the method and, for a transfer, the bank the invoice is
 // paid into), so that a print never shows another document's data. Until the print ends,
 // DatoFatturaElettronicaStampa loads nothing else.
-void CaricaDatiFEStampa();
+void CaricaDatiFEStampa(const Documento& doc);
 // The print ended: the data set aside come back.
 void RipristinaDatiFEStampa();
 // Sends the current document's XML by certified mail; once the send succeeded the document is
 // marked as sent (output-state bit 4) and saved. True when it was sent.
 bool InviaXmlDocCorrente();
-// The signature and sending window in a mode (1 after a save, 8 to send at once); true when a
-// signed file was archived or the document was sent or marked as sent.
+// The signature and sending window on a document in a mode (1 after a save, 8 to send at
+// once); true when a signed file was archived or the document was sent or marked as sent. The
+// form without the document opens it on the current document of the editor (on a blank one in
+// the set-up modes 6 and 7).
+bool ApriFirmaInvioXml(const Documento& doc, int modo);
 bool ApriFirmaInvioXml(int modo);
-// The off-line copy of the current document (document export list, export_lists.cpp): written
-// when forced, when the copy exists already or in "storage" operation; false, with the person
-// told, when it could not be written.
-bool SalvaCopiaOffLine(bool forza);
+// The off-line copy of the document (document export list, export_lists.cpp): written when
+// forced, when the copy exists already or in "storage" operation; false, with the person told,
+// when it could not be written.
+bool SalvaCopiaOffLine(const Documento& doc, bool forza);
 
 }  // namespace qo

@@ -37,6 +37,8 @@ QString Normale(const QString& testo) { return PulisciRecordEdi(testo).toUpper()
 
 // The state of the reading of one file.
 struct LetturaEdi {
+  explicit LetturaEdi(Documento& d) : doc(d) {}
+  Documento& doc;
   RecArchivio* anagrafica = nullptr;
   bool errore = false;
   bool rigaDettaglio = false;  // a "DET" was read: "DES", "TAX" and "ALD" have a row
@@ -46,7 +48,7 @@ struct LetturaEdi {
   QString recordIgnoti = QStringLiteral("-");
   QString corrispondenze;
 
-  Rec_TestFatt2v& T() { return TestataDocAttiva.REC; }
+  Rec_TestFatt2v& T() { return doc.Testata.REC; }
 
   // INVOIC value k (1..10) into the additional answer that the settings assign to it.
   void Valore(int k, const QString& testo) {
@@ -61,7 +63,11 @@ struct LetturaEdi {
     const QString qualificatore = CampoEdi(r, 92, 4);
     if (!destinatario.isEmpty() || !qualificatore.isEmpty())
       Valore(9, destinatario + QStringLiteral(" $ ") + qualificatore);
-    ImpostaNumeroAlfa(CampoEdi(r, 116, 35));
+    // The alphanumeric number, and the printed number taken from its digits (the document
+    // number when it has none), as ImpostaNumeroAlfa sets them on the current header.
+    T().ALFN_FATT2 = CampoEdi(r, 116, 35);
+    const int numero = NumeroDaTestoAlfa(T().ALFN_FATT2).toInt();
+    T().NUM_FATT = numero != 0 ? numero : T().NumDoc;
     T().DAA = static_cast<std::uint16_t>(Intero(r, 151, 4));
     T().DMM = static_cast<std::uint16_t>(Intero(r, 155, 2));
     T().DGG = static_cast<std::uint16_t>(Intero(r, 157, 2));
@@ -152,11 +158,11 @@ struct LetturaEdi {
     riga->REC.QTA1 = ImportoEdi(r, 184, errore);
     riga->REC.UM3 = CampoEdi(r, 181, 3);
     riga->REC.PRZ = ImportoEdi(r, 222, errore);
-    AccodaRiga(riga);
+    AccodaRiga(doc.Righe, riga);
     rigaDettaglio = true;
   }
 
-  ARTC* UltimaRiga() const { return rigaDettaglio ? UltimaRigaDocAttivo : nullptr; }
+  ARTC* UltimaRiga() const { return rigaDettaglio ? doc.Righe.Coda : nullptr; }
 
   void Nad(const QString& r) {
     const QString numero = CampoEdi(r, 220, 35);
@@ -174,7 +180,7 @@ struct LetturaEdi {
     auto* riga = new ARTC;
     AzzeraRiga(*riga);
     riga->REC.DSCR = descrizione;
-    InserisciPrimaDellUltima(riga);
+    InserisciPrimaDellUltima(doc.Righe, riga);
   }
 
   void Alt(const QString& r) {
@@ -246,7 +252,7 @@ struct LetturaEdi {
     } else if (tag == QStringLiteral("TAX")) {
       if (ARTC* riga = UltimaRiga()) {
         riga->REC.IVA3 = AliquotaEdi(r, 45, errore);
-        if (PrezziIvaInclusa(TipoDocAttivo)) riga->REC.PRZ *= 1.0 + riga->REC.IVA3 / 100.0;
+        if (PrezziIvaInclusa(doc.Tipo)) riga->REC.PRZ *= 1.0 + riga->REC.IVA3 / 100.0;
       }
     } else if (tag == QStringLiteral("ALD")) {
       if (ARTC* riga = UltimaRiga()) {
@@ -317,10 +323,11 @@ QString DataEdi(const QString& record, int posizione) {
   return testo.mid(6, 2) + QLatin1Char('/') + testo.mid(4, 2) + QLatin1Char('/') + testo.left(4);
 }
 
-bool LeggiFileEdi(RecArchivio* anagrafica, bool& nuovo, const QString& nomeFile) {
+bool LeggiFileEdi(Documento& doc, RecArchivio* anagrafica, bool& nuovo, const QString& nomeFile) {
   if (anagrafica == nullptr) return false;
-  AzzeraTestataDoc();
-  LiberaRigheDoc();
+  doc.Testata = TestataDocNuova();
+  doc.RiepilogoIvaIncompleto = false;  // a new header has no totals yet
+  doc.Righe.Libera();
   TestoNumeroErrato.clear();
   nuovo = false;
 
@@ -330,11 +337,11 @@ bool LeggiFileEdi(RecArchivio* anagrafica, bool& nuovo, const QString& nomeFile)
     return false;
   }
 
-  LetturaEdi lettura;
+  LetturaEdi lettura(doc);
   lettura.anagrafica = anagrafica;
   lettura.corrispondenze =
       TracciatoEdiInvoic.trimmed().isEmpty() ? CorrispondenzeInvoicPredefinite : TracciatoEdiInvoic;
-  TestataDocAttiva.REC.sScadDoc.clear();
+  doc.Testata.REC.sScadDoc.clear();
   for (const QString& riga : righe) {
     const QString record = PulisciRecordEdi(riga);
     if (!record.isEmpty()) lettura.Record(record, nuovo);

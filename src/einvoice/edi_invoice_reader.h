@@ -1,7 +1,7 @@
 #pragma once
 
 // The reader of EDI invoice files of the EURITMO INVOIC standard (fixed-position text records,
-// as the program's own EDI export writes them) into the current document: header, rows, VAT
+// as the program's own EDI export writes them) into a document: header, rows, VAT
 // summary, totals, due dates and the additional header answers that the EDI settings assign.
 // The import driver then completes, checks and saves the document.
 
@@ -9,6 +9,7 @@
 
 namespace qo {
 
+struct Documento;
 struct RecArchivio;
 
 // The default answer numbers of the ten INVOIC values, used while the EDI settings hold no
@@ -20,11 +21,12 @@ inline const QString CorrispondenzeInvoicPredefinite =
 // warning.
 constexpr int MaxRiepiloghiIvaEdi = 4;
 
-// Reads the file into the current document (its header and rows emptied first). The
+// Reads the file into the document (its header and rows emptied first; its type says whether
+// the prices include VAT). The
 // counterpart is looked for in anagrafica by VAT number, tax code, then name; nuovo is set
 // when none matched. False when the file could not be opened (the person is told) or when no
 // registry is given (nothing is read).
-bool LeggiFileEdi(RecArchivio* anagrafica, bool& nuovo, const QString& nomeFile);
+bool LeggiFileEdi(Documento& doc, RecArchivio* anagrafica, bool& nuovo, const QString& nomeFile);
 
 // The fields of a record as the reader takes them, for the tests and the writer's checks.
 // A line trimmed of the characters below 33 at both ends.

@@ -209,8 +209,8 @@ QString PermutaRigaListaDoc(const QString& riga) {
   return permutata;
 }
 
-QStringList RigheListaDoc(const RecArchivio* anagrafica) {
-  Rec_TestFatt2v t = TestataDocAttiva.REC;
+QStringList RigheListaDoc(const Documento& doc, const RecArchivio* anagrafica) {
+  Rec_TestFatt2v t = doc.Testata.REC;
   QStringList righe;
   for (const Valore& v : CampiTestata(t)) righe << Scrivi(v);
   // The date and time keeps every digit in the exponent form, which the reader takes too.
@@ -233,32 +233,33 @@ QStringList RigheListaDoc(const RecArchivio* anagrafica) {
       if (EsisteCampo(anagrafica, n))
         AggiungiValorePreimpostato(TestoCampoElementoNum(anagrafica, controparte, n), n, 0);
   righe << TestoRiga(ListaCampiPreimpostati) << TestoRiga(ListaValoriPreimpostati)
-        << QString::number(ContaRighe()) << TestoRiga(TestoElemento(controparte))
+        << QString::number(doc.Righe.Conta()) << TestoRiga(TestoElemento(controparte))
         << TestoRiga(ListaScostamentiPreimpostati);
   ListaCampiPreimpostati = campiPrima;
   ListaScostamentiPreimpostati = scostamentiPrima;
   ListaValoriPreimpostati = valoriPrima;
   AccodaVuoteEMarcatore(righe, VuotiSezione);
 
-  for (const ARTC* a = RigheDocAttivo; a != nullptr; a = a->Pasucc) {
-    Rec_DettFatt2v r = a->REC;
+  for (const ARTC& a : doc.Righe) {
+    Rec_DettFatt2v r = a.REC;
     for (const Valore& v : CampiRiga(r)) righe << Scrivi(v);
     AccodaVuoteEMarcatore(righe, VuotiSezione);
   }
   return righe;
 }
 
-bool ScriviListaDoc(const RecArchivio* anagrafica, const QString& nomeFile) {
-  QStringList righe = RigheListaDoc(anagrafica);
+bool ScriviListaDoc(const Documento& doc, const RecArchivio* anagrafica, const QString& nomeFile) {
+  QStringList righe = RigheListaDoc(doc, anagrafica);
   for (QString& r : righe) r = PermutaRigaListaDoc(r);
   if (!platform::SalvaRigheTesto(nomeFile, righe)) return false;
   AccodaNumeroElenco(false);
   return true;
 }
 
-bool LeggiListaDoc(RecArchivio* anagrafica, bool& nuovo, const QString& nomeFile) {
-  AzzeraTestataDoc();
-  LiberaRigheDoc();
+bool LeggiListaDoc(Documento& doc, RecArchivio* anagrafica, bool& nuovo, const QString& nomeFile) {
+  doc.Testata = TestataDocNuova();
+  doc.RiepilogoIvaIncompleto = false;  // a new header has no totals yet
+  doc.Righe.Libera();
   TestoNumeroErrato.clear();
   nuovo = false;
   QStringList file;
@@ -268,7 +269,7 @@ bool LeggiListaDoc(RecArchivio* anagrafica, bool& nuovo, const QString& nomeFile
   }
   LettoreLista lettore(file);
   bool errore = false;
-  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  Rec_TestFatt2v& t = doc.Testata.REC;
   for (const Valore& v : CampiTestata(t)) Leggi(v, lettore.Riga(), errore);
   Leggi(&t.DataUltmMod, lettore.Riga(), errore);
   lettore.SaltaAlMarcatore();
@@ -286,7 +287,7 @@ bool LeggiListaDoc(RecArchivio* anagrafica, bool& nuovo, const QString& nomeFile
     auto* riga = new ARTC;
     AzzeraRiga(*riga);
     for (const Valore& v : CampiRiga(riga->REC)) Leggi(v, lettore.Riga(), errore);
-    AccodaRiga(riga);
+    AccodaRiga(doc.Righe, riga);
     lettore.SaltaAlMarcatore();
   }
 
@@ -295,22 +296,21 @@ bool LeggiListaDoc(RecArchivio* anagrafica, bool& nuovo, const QString& nomeFile
   return true;
 }
 
-QString NomeCopiaOffLine() {
-  const QString nome = SiglaTipoDoc() + QLatin1Char('_') + QString(CarattereBollettario()) +
-                       QLatin1Char('_') + QString::number(AnnoDocAttivo) + QLatin1Char('_') +
-                       QStringLiteral("%1").arg(NumDocAttivo, 6, 10, QLatin1Char('0'));
+QString NomeCopiaOffLine(const Documento& doc) {
+  const QString nome = SiglaTipoDoc(doc.Tipo) + QLatin1Char('_') +
+                       QString(LetteraBollettario(doc.Bollettario)) + QLatin1Char('_') +
+                       QString::number(doc.Anno) + QLatin1Char('_') +
+                       QStringLiteral("%1").arg(doc.Numero, 6, 10, QLatin1Char('0'));
   return PercorsoInCartella(CartellaOffLine,
-                            SoloStampabili(nome) + QLatin1Char('.') + SiglaExportDoc());
+                            SoloStampabili(nome) + QLatin1Char('.') + SiglaExportDoc(doc.Tipo));
 }
 
-bool SalvaCopiaOffLine(bool forza) {
-  const QString nome = NomeCopiaOffLine();
+bool SalvaCopiaOffLine(const Documento& doc, bool forza) {
+  const QString nome = NomeCopiaOffLine(doc);
   constexpr int ModoStorage = 3;
   if (!forza && ModoOffLine != ModoStorage && !platform::EsisteFile(nome)) return true;
-  const FileRec_TestFatt2v testata = TestataDocAttiva;
   const bool scritto =
-      ScriviListaDoc(DocDiAcquisto(TipoDocAttivo) ? ArchivioFornitori : ArchivioClienti, nome);
-  TestataDocAttiva = testata;
+      ScriviListaDoc(doc, DocDiAcquisto(doc.Tipo) ? ArchivioFornitori : ArchivioClienti, nome);
   if (!scritto) MostraErrore(QStringLiteral("Salvataggio copia off-line fallita su: ") + nome);
   return scritto;
 }

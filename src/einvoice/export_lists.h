@@ -10,6 +10,7 @@
 
 namespace qo {
 
+struct Documento;
 struct RecArchivio;
 
 // The line that ends every section.
@@ -21,24 +22,24 @@ constexpr int MaxRigheSaltoListaDoc = 1000;
 // with the second, the third with the fourth, ...); applied twice it gives the line back.
 QString PermutaRigaListaDoc(const QString& riga);
 
-// The lines of the current document's export list as written (before the permutation).
+// The lines of a document's export list as written (before the permutation).
 // anagrafica is the registry of its counterpart (customers for sales types, suppliers for
 // purchase types); without it, or with no element of code NOMECLIFATT, the preset lists are
 // empty.
-QStringList RigheListaDoc(const RecArchivio* anagrafica);
+QStringList RigheListaDoc(const Documento& doc, const RecArchivio* anagrafica);
 
-// Writes the current document into the file and adds its number to the running list of
+// Writes the document into the file and adds its number to the running list of
 // processed numbers. False when the file could not be written (nothing is left half-written).
-bool ScriviListaDoc(const RecArchivio* anagrafica, const QString& nomeFile);
+bool ScriviListaDoc(const Documento& doc, const RecArchivio* anagrafica, const QString& nomeFile);
 
-// Reads a list into the current document (header and rows emptied first) and checks its
+// Reads a list into the document (header and rows emptied first) and checks its
 // counterpart against anagrafica: nuovo is set when the counterpart is not found there. The
 // preset lists read stay queued for the record editor. False, with the warning "File [...]
 // non trovato", when the file cannot be opened.
-bool LeggiListaDoc(RecArchivio* anagrafica, bool& nuovo, const QString& nomeFile);
+bool LeggiListaDoc(Documento& doc, RecArchivio* anagrafica, bool& nuovo, const QString& nomeFile);
 
-// The name of the current document's off-line copy in the off-line folder: type code, "_",
+// The name of the document's off-line copy in the off-line folder: type code, "_",
 // series letter, "_", year, "_", number in six digits, the type's export tag as extension.
-QString NomeCopiaOffLine();
+QString NomeCopiaOffLine(const Documento& doc);
 
 }  // namespace qo

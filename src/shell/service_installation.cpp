@@ -337,7 +337,18 @@ void InstallaServiziFattureElettroniche() {
   };
   s.RichiediPdfCortesia = [] { PassoRipresa = 4; };
   s.VerificaModificaDopoXml = ControllaModificaDopoXml;
-  s.ContabilizzaFattura = [](int numero) { ApriStampaDocumenti(1, numero, 5, nullptr, 0); };
+  s.ContabilizzaFattura = [](const Documento& doc) {
+    // The batch output works on the current type, year and series: the document's, for the
+    // time of the posting.
+    ContestoDoc contesto;
+    SalvaContestoDoc(contesto);
+    TipoDocAttivo = doc.Tipo;
+    AnnoDocAttivo = doc.Anno;
+    NumDocAttivo = doc.Numero;
+    ImpostaBollettario(doc.Bollettario);
+    ApriStampaDocumenti(1, doc.Numero, 5, nullptr, 0);
+    RipristinaContestoDoc(contesto);
+  };
   s.ParametriAccountPec = [] { ApriConfigEmail(1); };
   // The stamp expense into the header window's field, which the editor reads back into the
   // header when the person goes on from it.
@@ -376,11 +387,7 @@ void InstallaServiziStampa() {
     return nullptr;
   };
   s.DatoFatturaElettronicaStampa = DatoFatturaElettronicaStampa;
-  s.CaricaDatiFEStampa = [](const Documento& doc) {
-    // The e-invoice routines work on the current document: the printed one is, meanwhile.
-    DocumentoCorrenteTemporaneo corrente(doc);
-    CaricaDatiFEStampa();
-  };
+  s.CaricaDatiFEStampa = [](const Documento& doc) { CaricaDatiFEStampa(doc); };
   s.RipristinaDatiFEStampa = RipristinaDatiFEStampa;
   s.PreparaStampaVuoti = PreparaStampaVuoti;
   s.RaggruppaRigheStampa = [](RigheDocumento& righe) {

@@ -120,7 +120,8 @@ class CampiFatturaCliente : public test::EditorTest {
       Clicca(f, "BitBtn1_CreaXml");
       Clicca(f, "BitBtn2");
     };
-    EXPECT_TRUE(ApriDocXml(0)) << ErroriDocXml.join('\n').toStdString();
+    EXPECT_TRUE(ApriDocXml(DocumentoAttivo(), DatiFatturaElettronicaAttivi, 0))
+        << ErroriDocXml.join('\n').toStdString();
     percorso_ = DirFattureElettroniche + QLatin1Char('/') + TestataDocAttiva.REC.nf_Xml + QStringLiteral(".xml");
     QFile f(percorso_);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << percorso_.toStdString();
@@ -272,7 +273,7 @@ TEST_F(CampiFatturaCliente, UnRappresentanteCheNonEUnIdentificativoSiRifiutaNomi
   FatturaAlCliente(a->PE->CodiceInt);
   porta().messaggi.clear();
   porta().gestori["FormDocXml"] = [](QDialog& f) { Clicca(f, "BitBtn2"); };
-  ApriDocXml(0);
+  ApriDocXml(DocumentoAttivo(), DatiFatturaElettronicaAttivi, 0);
   EXPECT_TRUE(DatiFatturaElettronicaAttivi.Ed_14412_Iva.isEmpty());
   EXPECT_FALSE(DatiFatturaElettronicaAttivi.CheckBox_144_RapprIt);
   const QString testi = porta().testiMostrati().join('\n');

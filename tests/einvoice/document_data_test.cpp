@@ -177,7 +177,7 @@ TEST_F(DatiDocumentoFE, ControlloDelTotaleSulFileDelDocumento) {
   Rec_TestFatt2v& t = TestataDocAttiva.REC;
   t.TOT_FATTURA = 122.00;
   t.nf_Xml = "IT01234567890_00001";
-  ControllaTotFat_Xml();  // no file: nothing said
+  ControllaTotFat_Xml(DocumentoAttivo());  // no file: nothing said
   EXPECT_TRUE(porta().messaggi.empty());
 
   ASSERT_TRUE(QDir().mkpath(DirFattureElettroniche + "/Anno_2024"));
@@ -185,12 +185,12 @@ TEST_F(DatiDocumentoFE, ControlloDelTotaleSulFileDelDocumento) {
       DirFattureElettroniche + "/Anno_2024/IT01234567890_00001.xml",
       "<?xml version=\"1.0\"?>\r\n<p:FatturaElettronica>\r\n"
       "<ImportoTotaleDocumento>122.50</ImportoTotaleDocumento>\r\n</p:FatturaElettronica>\r\n"));
-  ControllaTotFat_Xml();
+  ControllaTotFat_Xml(DocumentoAttivo());
   ASSERT_EQ(porta().messaggi.size(), 1u);
   EXPECT_TRUE(porta().messaggi[0].testo.contains("(Totale xml=122.50 <> doc="));
 
   t.TOT_FATTURA = 122.50;
-  ControllaTotFat_Xml();
+  ControllaTotFat_Xml(DocumentoAttivo());
   EXPECT_EQ(porta().messaggi.size(), 1u);
 }
 

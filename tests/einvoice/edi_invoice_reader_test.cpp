@@ -41,7 +41,7 @@ class LetturaEdiTest : public test::AmbienteTest {
  protected:
   void SetUp() override {
     AmbienteTest::SetUp();
-    TipoDocAttivo = TipoDocFattura;
+    doc_.Tipo = TipoDocFattura;
     CodFormatoImporti = 12;
     TracciatoEdiInvoic.clear();
     GestioneRitenuta = true;
@@ -50,10 +50,6 @@ class LetturaEdiTest : public test::AmbienteTest {
     clienti_.Aggiungi({{1, "Cliente Giusto"}, {8, "PV01"}, {9, "01234567897"}});
     clienti_.Aggiungi({{1, "Solo"}, {2, "Nome"}, {8, "PV03"}});
   }
-  void TearDown() override {
-    LiberaRigheDoc();
-    AmbienteTest::TearDown();
-  }
   QString Scrivi(const QStringList& righe) {
     const QString nome = Percorso(QStringLiteral("EDI_INVOIC.txt"));
     EXPECT_TRUE(platform::SalvaRigheTesto(nome, righe));
@@ -61,11 +57,12 @@ class LetturaEdiTest : public test::AmbienteTest {
   }
   std::vector<Rec_DettFatt2v> Righe() const {
     std::vector<Rec_DettFatt2v> r;
-    for (const ARTC* a = RigheDocAttivo; a != nullptr; a = a->Pasucc) r.push_back(a->REC);
+    for (const ARTC& a : doc_.Righe) r.push_back(a.REC);
     return r;
   }
 
   test::RegistroProva clienti_{AClienti7, {{1, 40}, {2, 40}, {8, 10}, {9, 16}, {10, 16}}};
+  Documento doc_;
 };
 
 TEST(CampiEdiTest, NumeriDateETesti) {
@@ -122,8 +119,8 @@ TEST_F(LetturaEdiTest, FatturaCompleta) {
           .A(68, "+000000000001000").A(84, "+000000000980000").A(218, "+000000000999000"),
   };
   bool nuovo = true;
-  ASSERT_TRUE(LeggiFileEdi(&clienti_.a, nuovo, Scrivi(righe)));
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  ASSERT_TRUE(LeggiFileEdi(doc_, &clienti_.a, nuovo, Scrivi(righe)));
+  const Rec_TestFatt2v& t = doc_.Testata.REC;
   EXPECT_FALSE(nuovo);
   EXPECT_EQ(t.NOMECLIFATT, 2);
   EXPECT_EQ(t.ALFN_FATT2, QStringLiteral("FT 2024/15"));
@@ -202,23 +199,23 @@ TEST_F(LetturaEdiTest, ControparteNotaDiCreditoERitenutaSenzaImponibile) {
       Record("TMA").A(20, "+000000000000000").A(84, "+000000000005000").A(218, "+000000000050000"),
   };
   bool nuovo = true;
-  ASSERT_TRUE(LeggiFileEdi(&clienti_.a, nuovo, Scrivi(righe)));
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  ASSERT_TRUE(LeggiFileEdi(doc_, &clienti_.a, nuovo, Scrivi(righe)));
+  const Rec_TestFatt2v& t = doc_.Testata.REC;
   EXPECT_FALSE(nuovo);
   EXPECT_EQ(t.NOMECLIFATT, 3);
   EXPECT_TRUE(t.NotaCreditoOk);
   EXPECT_EQ(t.NUM_FATT, 7);
-  EXPECT_EQ(RigheDocAttivo, nullptr);  // "DES" and "TAX" before any "DET" change nothing
+  EXPECT_TRUE(doc_.Righe.Vuote());  // "DES" and "TAX" before any "DET" change nothing
   // A withholding with no taxable total: the amount is kept, the rate is not divided out.
   EXPECT_DOUBLE_EQ(t.TotaleRitAcc, 50.0);
   EXPECT_FLOAT_EQ(t.PercRitAcc, 0.0f);
   EXPECT_TRUE(porta().messaggi.empty());
 
   bool nuovo2 = false;
-  ASSERT_TRUE(LeggiFileEdi(&clienti_.a, nuovo2,
+  ASSERT_TRUE(LeggiFileEdi(doc_, &clienti_.a, nuovo2,
                            Scrivi({Record("NAI").A(24, "Sconosciuto").A(220, "99999999999")})));
   EXPECT_TRUE(nuovo2);
-  EXPECT_EQ(TestataDocAttiva.REC.NOMECLIFATT, -1);
+  EXPECT_EQ(doc_.Testata.REC.NOMECLIFATT, -1);
 }
 
 TEST_F(LetturaEdiTest, RitenutaDalTotaleEPiuDiQuattroRiepiloghiIva) {
@@ -227,8 +224,8 @@ TEST_F(LetturaEdiTest, RitenutaDalTotaleEPiuDiQuattroRiepiloghiIva) {
     righe << Record("IVA").A(45, aliquota).A(52, "+000000000100000");
   righe << Record("TMA").A(36, "+000000001000000").A(218, "+000000000200000");
   bool nuovo = false;
-  ASSERT_TRUE(LeggiFileEdi(&clienti_.a, nuovo, Scrivi(righe)));
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  ASSERT_TRUE(LeggiFileEdi(doc_, &clienti_.a, nuovo, Scrivi(righe)));
+  const Rec_TestFatt2v& t = doc_.Testata.REC;
   EXPECT_DOUBLE_EQ(t.ALQ_IVA[1], 22.0);
   EXPECT_DOUBLE_EQ(t.ALQ_IVA[4], 5.0);
   for (int i = 1; i <= 4; ++i) EXPECT_DOUBLE_EQ(t.TOTALI_IMP[i], 100.0);
@@ -243,8 +240,8 @@ TEST_F(LetturaEdiTest, CorrispondenzeDelleImpostazioniNumeriErratiEFileMancante)
   bool nuovo = false;
   const QString nome = Scrivi({Record("PAT").A(7, "20240410").A(27, "+00000000ABC0000").A(53, "Contanti").A(123, "Banca"),
                                Record("FTX").A(7, "note")});
-  ASSERT_TRUE(LeggiFileEdi(&clienti_.a, nuovo, nome));
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  ASSERT_TRUE(LeggiFileEdi(doc_, &clienti_.a, nuovo, nome));
+  const Rec_TestFatt2v& t = doc_.Testata.REC;
   EXPECT_EQ(t.RISPOSTE3[5], QStringLiteral("Contanti"));  // value 1 to answer 5
   EXPECT_EQ(t.RISPOSTE3[3], QString());                   // value 3: answer 40 does not exist
   EXPECT_EQ(t.sScadDoc, QStringLiteral("001|10/04/2024|0,00|"));
@@ -254,11 +251,11 @@ TEST_F(LetturaEdiTest, CorrispondenzeDelleImpostazioniNumeriErratiEFileMancante)
   EXPECT_TRUE(testi[1].contains(QStringLiteral("Importazione: ") + nome));
   porta().messaggi.clear();
 
-  EXPECT_FALSE(LeggiFileEdi(&clienti_.a, nuovo, Percorso(QStringLiteral("manca.txt"))));
+  EXPECT_FALSE(LeggiFileEdi(doc_, &clienti_.a, nuovo, Percorso(QStringLiteral("manca.txt"))));
   EXPECT_EQ(porta().testiMostrati(),
             QStringList({QStringLiteral("Attenzione: File [") + Percorso(QStringLiteral("manca.txt")) +
                          QStringLiteral("] non trovato")}));
-  EXPECT_FALSE(LeggiFileEdi(nullptr, nuovo, nome));
+  EXPECT_FALSE(LeggiFileEdi(doc_, nullptr, nuovo, nome));
 }
 
 TEST_F(LetturaEdiTest, PrezziIvaCompresaERitenutaNonGestita) {
@@ -271,11 +268,11 @@ TEST_F(LetturaEdiTest, PrezziIvaCompresaERitenutaNonGestita) {
       Record("ALT").A(4, "C").A(51, "+000000000040000").A(67, "0040000"),
   };
   bool nuovo = false;
-  ASSERT_TRUE(LeggiFileEdi(&clienti_.a, nuovo, Scrivi(righe)));
-  ASSERT_NE(RigheDocAttivo, nullptr);
-  EXPECT_DOUBLE_EQ(RigheDocAttivo->REC.PRZ, 122.0);  // 100 x (1 + 22 / 100)
-  EXPECT_DOUBLE_EQ(TestataDocAttiva.REC.TotaleRitAcc, 0.0);
-  EXPECT_DOUBLE_EQ(TestataDocAttiva.REC.TotaleContrb, 0.0);
+  ASSERT_TRUE(LeggiFileEdi(doc_, &clienti_.a, nuovo, Scrivi(righe)));
+  ASSERT_NE(doc_.Righe.Testa, nullptr);
+  EXPECT_DOUBLE_EQ(doc_.Righe.Testa->REC.PRZ, 122.0);  // 100 x (1 + 22 / 100)
+  EXPECT_DOUBLE_EQ(doc_.Testata.REC.TotaleRitAcc, 0.0);
+  EXPECT_DOUBLE_EQ(doc_.Testata.REC.TotaleContrb, 0.0);
 }
 
 }  // namespace

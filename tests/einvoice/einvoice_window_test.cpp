@@ -139,7 +139,7 @@ TEST_F(FinestraFatturaXml, DalDocumentoMostraIDatiCreaUnFileValidoERegistraLaFas
     Clicca(f, "Button_Salva");
   };
   int azione = 0;
-  ApriDocXmlDaDocumento(azione);
+  ApriDocXmlDaDocumento(DocumentoAttivo(), azione);
 
   EXPECT_EQ(codiceMostrato, "ABC1234");
   EXPECT_EQ(cliente, "Bianchi Forniture S.p.A.");
@@ -182,7 +182,7 @@ TEST_F(FinestraFatturaXml, UnDocumentoIncompletoMostraGliErroriENonLasciaFile) {
     pagina = Controllo<QTabWidget>(f, "PageControl1")->currentWidget()->objectName();
     Clicca(f, "BitBtn2");
   };
-  EXPECT_FALSE(ApriDocXml(0));
+  EXPECT_FALSE(ApriDocXml(DocumentoAttivo(), DatiFatturaElettronicaAttivi, 0));
   EXPECT_EQ(pagina, "TabSheet2_Err");
   EXPECT_GT(ErroriCreazioneXml, 0);
   EXPECT_TRUE(errori.contains("Codice 00417")) << errori.toStdString();
@@ -211,11 +211,48 @@ TEST_F(FinestraFatturaXml, DalleUsciteInSerieSenzaErroriSiChiudeDaSolaESalvaIlNo
     Controllo<QCheckBox>(f, "CheckBox_Ok")->setChecked(false);
     Clicca(f, "BitBtn1_CreaXml");  // closes the window by itself
   };
-  EXPECT_TRUE(ApriDocXml(1));
+  EXPECT_TRUE(ApriDocXml(DocumentoAttivo(), DatiFatturaElettronicaAttivi, 1));
   EXPECT_FALSE(datiVisibili);
   EXPECT_FALSE(dettaglio);
   EXPECT_EQ(salvataggi_, 1);  // the file name changed: the document is saved
   EXPECT_TRUE(QFile::exists(PercorsoAtteso()));
+}
+
+// The window works on the document and the record it is handed: the current document of the
+// editor (here another one, of another type) is neither read nor changed.
+TEST_F(FinestraFatturaXml, LavoraSulDocumentoCheLeVieneDatoNonSuQuelloCorrente) {
+  QO_SALTA_SENZA_ORACOLI();
+  Documento doc = DocumentoAttivo();
+  Documento altro;
+  altro.Tipo = TipoDocFatturaAcquisto;
+  altro.Anno = 2023;
+  altro.Numero = 3;
+  altro.Testata = TestataDocNuova();
+  altro.Testata.REC.NUM_FATT = 3;
+  altro.Testata.REC.sFattutaPa = QStringLiteral("non valido");
+  DocumentoAttivo() = altro;
+  DatiFatturaElettronicaAttivi = DatiFatturaElettronica();
+  porta().gestori["FormDocXml"] = [&](QDialog& f) {
+    XmlMessaggioOkOk = false;
+    Controllo<QCheckBox>(f, "CheckBox_Ok")->setChecked(false);
+    Clicca(f, "BitBtn1_CreaXml");
+  };
+  DatiFatturaElettronica dati;
+  EXPECT_TRUE(ApriDocXml(doc, dati, 1)) << ErroriDocXml.join('\n').toStdString();
+  EXPECT_EQ(dati.Ed_CodUf1, "ABC1234");  // the handed document's own data
+  EXPECT_EQ(doc.Testata.REC.nf_Xml, "IT00743110157_00007");
+  ASSERT_TRUE(QFile::exists(PercorsoAtteso()));
+  QFile f(PercorsoAtteso());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray xml = f.readAll();
+  EXPECT_TRUE(test::ErroriSchema(xml).isEmpty())
+      << test::ErroriSchema(xml).join('\n').toStdString();
+  EXPECT_EQ(test::ValoreXPath(xml, "//ImportoTotaleDocumento"), "61.61");
+  EXPECT_TRUE(QFile::exists(NomeFileFasiDoc(doc, CartellaAnnoFE(2024))));
+  // The current document and the shared record are as they were.
+  EXPECT_TRUE(DocumentoAttivo() == altro);
+  EXPECT_TRUE(DatiFatturaElettronicaAttivi == DatiFatturaElettronica());
+  EXPECT_FALSE(QDir(CartellaAnnoFE(2023)).exists());
 }
 
 // The warning that errors were found comes when the "Errori" page already lists them.
@@ -246,7 +283,7 @@ TEST_F(FinestraFatturaXml, IlMessaggioDegliErroriVieneDopoLElenco) {
     Clicca(f, "BitBtn1_CreaXml");
     Clicca(f, "BitBtn2");
   };
-  ApriDocXml(0);
+  ApriDocXml(DocumentoAttivo(), DatiFatturaElettronicaAttivi, 0);
   const QStringList testi = osservata.testiMostrati();
   platform::InstallaPorta(std::move(precedente));
   EXPECT_EQ(testi
@@ -273,7 +310,8 @@ TEST_F(FinestraFatturaXml, UnaNuovaFatturaDifferitaSiScriveComeTD24) {
     Clicca(f, "BitBtn1_CreaXml");
     Clicca(f, "BitBtn2");
   };
-  EXPECT_TRUE(ApriDocXml(0)) << ErroriDocXml.join('\n').toStdString();
+  EXPECT_TRUE(ApriDocXml(DocumentoAttivo(), DatiFatturaElettronicaAttivi, 0))
+      << ErroriDocXml.join('\n').toStdString();
   EXPECT_TRUE(tipo.startsWith("TD24")) << tipo.toStdString();
   const QByteArray xml = TestoXmlDocXml.toUtf8();
   EXPECT_EQ(test::ValoreXPath(xml, "//TipoDocumento"), "TD24");
@@ -358,7 +396,8 @@ TEST_F(FinestraFatturaXml, IlBolloAddebitatoEntraNelTotaleNelleScadenzeENeiPagam
       Clicca(f, "BitBtn1_CreaXml");
       Clicca(f, "BitBtn2");
     };
-    EXPECT_TRUE(ApriDocXml(0)) << ErroriDocXml.join('\n').toStdString();
+    EXPECT_TRUE(ApriDocXml(DocumentoAttivo(), DatiFatturaElettronicaAttivi, 0))
+        << ErroriDocXml.join('\n').toStdString();
     const Rec_TestFatt2v& t = TestataDocAttiva.REC;
     const QByteArray xml = TestoXmlDocXml.toUtf8();
     EXPECT_TRUE(test::ErroriSchema(xml).isEmpty())
@@ -400,7 +439,7 @@ TEST_F(FinestraFatturaXml, IlDuplicatoRifiutatoNonCambiaNullaENonScriveIlFile) {
     Clicca(f, "BitBtn1_CreaXml");
     Clicca(f, "BitBtn2");
   };
-  ApriDocXml(0);
+  ApriDocXml(DocumentoAttivo(), DatiFatturaElettronicaAttivi, 0);
   EXPECT_TRUE(porta().messaggi.at(0).testo.startsWith("Nome file duplicato: IT00743110157_00007"));
   EXPECT_TRUE(TestataDocAttiva.REC.nf_Xml.isEmpty());
   EXPECT_FALSE(QFile::exists(PercorsoAtteso()));
@@ -432,7 +471,7 @@ TEST_F(FinestraFatturaXml, BlocchiETastiSeguonoIDati) {
     EXPECT_EQ(test::DifettiAdattamento(f).join('\n'), QString());
     Clicca(f, "BitBtn2");
   };
-  ApriDocXml(0);
+  ApriDocXml(DocumentoAttivo(), DatiFatturaElettronicaAttivi, 0);
   EXPECT_EQ(DatiFatturaElettronicaAttivi.Ed_CodUf1, "XXXXXXX");
   EXPECT_EQ(DatiFatturaElettronicaAttivi.RadioGroup_16, 2);
 }
@@ -471,7 +510,7 @@ TEST_F(FinestraFatturaXml, UnaRispostaDeiDatiAggiuntiviDiventaLaCausaleDellaRiga
     Clicca(f, "BitBtn2");
   };
   int azione = 0;
-  ApriDocXmlDaDocumento(azione);
+  ApriDocXmlDaDocumento(DocumentoAttivo(), azione);
   EXPECT_EQ(titoli, QStringList({"Dati Aggiuntivi", "Risposte"}));
   EXPECT_EQ(valori, QStringList({"ORD 15/2024", "C-77"}));
   EXPECT_EQ(commenti, QStringList({"Ordine cliente", "Commessa"}));
@@ -491,7 +530,9 @@ TEST(ServiziFinestraFatturaXml, SenzaEditorDiconoNonInstallati) {
   ServiziFinestraFE& s = ServiziFinestraFEInstallati();
   s.RichiediPdfCortesia();
   EXPECT_TRUE(s.VerificaModificaDopoXml(QStringLiteral("f.xml")));
-  s.ContabilizzaFattura(7);
+  Documento sette;
+  sette.Numero = 7;
+  s.ContabilizzaFattura(sette);
   s.ParametriAccountPec();
   s.MostraSpeseBolli(2.0);
   EXPECT_TRUE(s.ScadenzeDelTotale(122.0).isEmpty());
@@ -621,9 +662,11 @@ TEST_F(FinestraFatturaXml, CopiaDiCortesiaAllegataComePrimoAllegato) {
   const QString pdf = Percorso("Documento 7.pdf");
   ASSERT_TRUE(platform::SalvaFileIntero(pdf, QByteArray("%PDF-1.4 prova")));
   CartellaAnnoXml = CartellaAnnoFE(2024);
-  AnnoDocAttivo = 2024;
+  Documento doc;
+  doc.Tipo = TipoDocFattura;
+  doc.Anno = 2024;
   DatiFatturaElettronica d;
-  ASSERT_TRUE(AllegaCopiaCortesiaFE(pdf, d));
+  ASSERT_TRUE(AllegaCopiaCortesiaFE(doc, pdf, d));
   EXPECT_TRUE(d.CheckBox_25);
   EXPECT_EQ(d.StringGrid_25.Cella(ColAllNome, 1), "Documento 7.pdf");
   EXPECT_EQ(d.StringGrid_25.Cella(ColAllFormato, 1), "PDF");

@@ -25,16 +25,15 @@ class ListaDocTest : public test::AmbienteTest {
  protected:
   void SetUp() override {
     AmbienteTest::SetUp();
-    TipoDocAttivo = TipoDocFattura;
-    AnnoDocAttivo = 2024;
-    NumDocAttivo = 7;
+    doc_.Tipo = TipoDocFattura;
+    doc_.Anno = 2024;
+    doc_.Numero = 7;
     clienti_.Aggiungi({{1, "Rossi Mario"}, {3, "Via Po 2"}, {9, "01234567897"}, {10, "RSSMRA80A01H501U"}});
     clienti_.Aggiungi({{1, "Bianchi Srl"}, {9, "11111111111"}});
     ArchivioClienti = &clienti_.a;
   }
   void TearDown() override {
     ArchivioClienti = nullptr;
-    LiberaRigheDoc();
     AmbienteTest::TearDown();
   }
 
@@ -125,7 +124,7 @@ class ListaDocTest : public test::AmbienteTest {
     return t;
   }
 
-  static void AggiungiRiga(const char* codice, double quantita, double prezzo) {
+  void AggiungiRiga(const char* codice, double quantita, double prezzo) {
     auto* a = new ARTC;
     Rec_DettFatt2v& r = a->REC;
     r.CodArt = QString::fromUtf8(codice);
@@ -143,23 +142,24 @@ class ListaDocTest : public test::AmbienteTest {
     r.nRecDbase = -6;
     r.Numero = 3; r.Larghezza = 1.5; r.Altezza3 = 2.5; r.Profondita = 0.75;
     for (std::size_t i = 1; i <= NumColonneAggDoc; ++i) r.ColAgg2[i] = QStringLiteral("C%1").arg(i);
-    AccodaRiga(a);
+    AccodaRiga(doc_.Righe, a);
   }
 
   QString File() const { return Percorso(QStringLiteral("FT_A_2024_000007.ED1")); }
 
   test::RegistroProva clienti_{AClienti7, {{1, 40}, {2, 40}, {3, 40}, {9, 16}, {10, 16}}};
+  Documento doc_;
 };
 
 TEST_F(ListaDocTest, ScrittaERilettaRestituisceOgniCampo) {
   const Rec_TestFatt2v originale = TestataPiena();
-  TestataDocAttiva.REC = originale;
+  doc_.Testata.REC = originale;
   AggiungiRiga("ART1", 2, 500);
   AggiungiRiga("ART2", -12.5, 0.001);
   std::vector<Rec_DettFatt2v> righe;
-  for (const ARTC* a = RigheDocAttivo; a != nullptr; a = a->Pasucc) righe.push_back(a->REC);
+  for (const ARTC& a : doc_.Righe) righe.push_back(a.REC);
 
-  ASSERT_TRUE(ScriviListaDoc(&clienti_.a, File()));
+  ASSERT_TRUE(ScriviListaDoc(doc_, &clienti_.a, File()));
   QStringList file;
   ASSERT_TRUE(platform::LeggiRigheTesto(File(), file));
   // 156 header lines, 90 blank and the marker, the e-invoice data, 120 blank and the marker,
@@ -169,19 +169,19 @@ TEST_F(ListaDocTest, ScrittaERilettaRestituisceOgniCampo) {
   EXPECT_EQ(file[246], PermutaRigaListaDoc(MarcatoreListaDoc));
   EXPECT_EQ(PermutaRigaListaDoc(file[371]), QStringLiteral("2"));  // the row count
 
-  LiberaRigheDoc();
-  AzzeraTestataDoc();
+  Documento letto;
+  letto.Tipo = TipoDocFattura;
   bool nuovo = true;
-  ASSERT_TRUE(LeggiListaDoc(&clienti_.a, nuovo, File()));
+  ASSERT_TRUE(LeggiListaDoc(letto, &clienti_.a, nuovo, File()));
   EXPECT_FALSE(nuovo);
-  Rec_TestFatt2v letta = TestataDocAttiva.REC;
+  Rec_TestFatt2v letta = letto.Testata.REC;
   // The fields the list does not carry are those of a new header.
   letta.Tp_0no_1PA_2B2B = originale.Tp_0no_1PA_2B2B;
   letta.FE_SemplificataOk = originale.FE_SemplificataOk;
   letta.BloccaScadOk = originale.BloccaScadOk;
   EXPECT_EQ(letta, originale);
   std::vector<Rec_DettFatt2v> lette;
-  for (const ARTC* a = RigheDocAttivo; a != nullptr; a = a->Pasucc) lette.push_back(a->REC);
+  for (const ARTC& a : letto.Righe) lette.push_back(a.REC);
   EXPECT_EQ(lette, righe);
   EXPECT_TRUE(ListaValoriPreimpostati.startsWith(QStringLiteral("Rossi Mario|")));
   EXPECT_TRUE(ListaValoriPreimpostati.contains(QStringLiteral("|Via Po 2|01234567897|")));
@@ -205,34 +205,36 @@ TEST_F(ListaDocTest, ControllaLaControparteInLettura) {
            Caso{"senza controparte", -1, "99999999999", "Sconosciuto", false, -1},
        }) {
     SCOPED_TRACE(c.nome);
-    AzzeraTestataDoc();
-    Rec_TestFatt2v& t = TestataDocAttiva.REC;
+    doc_.Testata = TestataDocNuova();
+    Rec_TestFatt2v& t = doc_.Testata.REC;
     t.NOMECLIFATT = c.codice;
     t.PartitaIva = QString::fromUtf8(c.partitaIva);
     t.DestFattNom1 = QString::fromUtf8(c.ragione);
-    ASSERT_TRUE(ScriviListaDoc(&clienti_.a, File()));
+    ASSERT_TRUE(ScriviListaDoc(doc_, &clienti_.a, File()));
     bool nuovo = !c.nuovo;
-    ASSERT_TRUE(LeggiListaDoc(&clienti_.a, nuovo, File()));
+    Documento letto;
+    ASSERT_TRUE(LeggiListaDoc(letto, &clienti_.a, nuovo, File()));
     EXPECT_EQ(nuovo, c.nuovo);
-    EXPECT_EQ(TestataDocAttiva.REC.NOMECLIFATT, c.codiceLetto);
+    EXPECT_EQ(letto.Testata.REC.NOMECLIFATT, c.codiceLetto);
   }
 }
 
 TEST_F(ListaDocTest, SenzaRigheESenzaControparte) {
-  AzzeraTestataDoc();
-  TestataDocAttiva.REC.NOMECLIFATT = -1;
-  ASSERT_TRUE(ScriviListaDoc(&clienti_.a, File()));
+  doc_.Testata = TestataDocNuova();
+  doc_.Testata.REC.NOMECLIFATT = -1;
+  ASSERT_TRUE(ScriviListaDoc(doc_, &clienti_.a, File()));
   QStringList file;
   ASSERT_TRUE(platform::LeggiRigheTesto(File(), file));
   EXPECT_EQ(file.size(), 156 + 91 + 1 + 121 + 5 + 31);
   EXPECT_EQ(file[369], QString());  // empty preset lists
   EXPECT_EQ(file[370], QString());
   EXPECT_EQ(PermutaRigaListaDoc(file[371]), QStringLiteral("0"));
-  AccodaRiga(new ARTC);
+  // A row already in the document read into goes.
+  AccodaRiga(doc_.Righe, new ARTC);
   bool nuovo = true;
-  ASSERT_TRUE(LeggiListaDoc(&clienti_.a, nuovo, File()));
+  ASSERT_TRUE(LeggiListaDoc(doc_, &clienti_.a, nuovo, File()));
   EXPECT_FALSE(nuovo);
-  EXPECT_EQ(RigheDocAttivo, nullptr);
+  EXPECT_TRUE(doc_.Righe.Vuote());
 }
 
 TEST_F(ListaDocTest, PermutazioneInversaDiSeStessa) {
@@ -245,36 +247,37 @@ TEST_F(ListaDocTest, PermutazioneInversaDiSeStessa) {
 
 TEST_F(ListaDocTest, LetturaDiFileMancanteEMarcatoreAssente) {
   bool nuovo = false;
-  EXPECT_FALSE(LeggiListaDoc(&clienti_.a, nuovo, Percorso(QStringLiteral("manca.ED1"))));
+  EXPECT_FALSE(LeggiListaDoc(doc_, &clienti_.a, nuovo, Percorso(QStringLiteral("manca.ED1"))));
   EXPECT_EQ(porta().testiMostrati(),
             QStringList({QStringLiteral("Attenzione: File [") + Percorso(QStringLiteral("manca.ED1")) +
                          QStringLiteral("] non trovato")}));
   porta().messaggi.clear();
   // A cut file: the header alone, no marker; what is missing reads as empty.
   ASSERT_TRUE(platform::SalvaRigheTesto(File(), {PermutaRigaListaDoc(QStringLiteral("Solo nome"))}));
-  ASSERT_TRUE(LeggiListaDoc(&clienti_.a, nuovo, File()));
-  EXPECT_EQ(TestataDocAttiva.REC.DestFattNom1, QStringLiteral("Solo nome"));
-  EXPECT_EQ(RigheDocAttivo, nullptr);
+  ASSERT_TRUE(LeggiListaDoc(doc_, &clienti_.a, nuovo, File()));
+  EXPECT_EQ(doc_.Testata.REC.DestFattNom1, QStringLiteral("Solo nome"));
+  EXPECT_TRUE(doc_.Righe.Vuote());
 }
 
 TEST_F(ListaDocTest, CopiaOffLine) {
   CartellaOffLine = Percorso(QStringLiteral("OffLine"));
   ASSERT_TRUE(QDir().mkpath(CartellaOffLine));
-  TestataDocAttiva.REC = TestataPiena();
+  doc_.Testata.REC = TestataPiena();
   const QString nome = CartellaOffLine + QStringLiteral("/FT_A_2024_000007.ED1");
-  EXPECT_EQ(NomeCopiaOffLine(), nome);
+  EXPECT_EQ(NomeCopiaOffLine(doc_), nome);
   ModoOffLine = 0;
-  EXPECT_TRUE(SalvaCopiaOffLine(false));
+  EXPECT_TRUE(SalvaCopiaOffLine(doc_, false));
   EXPECT_FALSE(QFile::exists(nome));  // neither forced nor in "storage" operation
-  EXPECT_TRUE(SalvaCopiaOffLine(true));
+  EXPECT_TRUE(SalvaCopiaOffLine(doc_, true));
   EXPECT_TRUE(QFile::exists(nome));
   bool nuovo = true;
-  ASSERT_TRUE(LeggiListaDoc(&clienti_.a, nuovo, nome));
-  EXPECT_EQ(TestataDocAttiva.REC.nf_Xml, QStringLiteral("IT01234567890_00015.xml"));
+  Documento letto;
+  ASSERT_TRUE(LeggiListaDoc(letto, &clienti_.a, nuovo, nome));
+  EXPECT_EQ(letto.Testata.REC.nf_Xml, QStringLiteral("IT01234567890_00015.xml"));
 
   CartellaOffLine = Percorso(QStringLiteral("NonEsiste/Sotto"));
   ModoOffLine = 3;
-  EXPECT_FALSE(SalvaCopiaOffLine(false));
+  EXPECT_FALSE(SalvaCopiaOffLine(doc_, false));
   EXPECT_EQ(porta().testiMostrati(),
             QStringList({QStringLiteral("Errore: Salvataggio copia off-line fallita su: ") +
                          CartellaOffLine + QStringLiteral("/FT_A_2024_000007.ED1")}));

@@ -221,7 +221,7 @@ TEST_F(FinestraFasiXml, LaPecDellaFatturaPassaDallaFinestraEmailConCopiaENascost
     EXPECT_EQ(Controllo<QLineEdit>(d, QStringLiteral("Edit_A"))->text(), QStringLiteral("sdi01@pec.fatturapa.it"));
     Clicca(d, QStringLiteral("BitBtn_Invia"));
   };
-  ASSERT_TRUE(InviaFaseTrasmissione(p, xml));
+  ASSERT_TRUE(InviaFaseTrasmissione(CopiaDocumentoAttivo(), p, xml));
   ASSERT_EQ(server.Ricevuti(), 1);
   const QJsonArray a = server.Leggi(1)[u"rcpt_tos"].toArray();
   QStringList destinatari;

@@ -308,8 +308,8 @@ TEST_F(PreparazioneFE, UnNuovoDocumentoPrendeLeScadenzeEIDefault) {
   ASSERT_TRUE(SalvaDatiFEDefault(PercorsoParDocXml(), def));
   TestataDocAttiva.REC.sScadDoc = "1|31/03/2024|100,00|";
   TestataDocAttiva.REC.SplitPaymentOk = true;
-  PreparaDatiFEDocumento();
-  const DatiFatturaElettronica& d = DatiFatturaElettronicaAttivi;
+  DatiFatturaElettronica d;
+  PreparaDatiFEDocumento(DocumentoAttivo(), d);
   EXPECT_EQ(d.Ed_CodUf1, "DEF1234");
   EXPECT_EQ(d.StringGrid_242.Cella(ColPagImporto, 1), "100,00");
   EXPECT_EQ(d.StringGrid_242.Cella(ColPagModalita, 1), "MP12");
@@ -326,8 +326,8 @@ TEST_F(PreparazioneFE, UnDocumentoSalvatoPrendeIlSuoTesto) {
   proprio.StringGrid_242.ImpostaCella(ColPagImporto, 1, "50,00");
   TestataDocAttiva.REC.sFattutaPa = ComponiDatiFatturaElettronica(proprio, 2);
   TestataDocAttiva.REC.StatoFE = 5;
-  PreparaDatiFEDocumento();
-  const DatiFatturaElettronica& d = DatiFatturaElettronicaAttivi;
+  DatiFatturaElettronica d;
+  PreparaDatiFEDocumento(DocumentoAttivo(), d);
   EXPECT_EQ(d.Ed_CodUf1, "PROPRIO");
   EXPECT_EQ(d.Ed_ProgrFile1.size(), 5);  // given when the stored text had none
   EXPECT_EQ(d.ComboBox_StatoFE, -1);

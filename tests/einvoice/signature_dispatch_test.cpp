@@ -143,10 +143,10 @@ TEST_F(FirmaInvioXml, UnErroreDellaPostaNonRegistraNullaComeInviato) {
 
 TEST_F(FirmaInvioXml, UnInvioFattoFuoriSiRegistraSoloSeConfermato) {
   porta().Rispondi(2);
-  EXPECT_FALSE(AggiornaFaseTrasmissione(false));
+  EXPECT_FALSE(AggiornaFaseTrasmissione(CopiaDocumentoAttivo(), false));
   EXPECT_FALSE(Fase3());
   porta().Rispondi(1);
-  EXPECT_TRUE(AggiornaFaseTrasmissione(false));
+  EXPECT_TRUE(AggiornaFaseTrasmissione(CopiaDocumentoAttivo(), false));
   EXPECT_TRUE(Fase3());
   EXPECT_TRUE(porta().testiMostrati().join('\n').contains("è stata aggiornata"));
 }
@@ -231,7 +231,9 @@ TEST_F(FirmaInvioXml, LIndiceDiConservazioneSiFirmaESiMarcaConIlLink) {
 TEST_F(FirmaInvioXml, ContabilizzaEParametriDellAccountDallaPaginaDiInvio) {
   int contabilizzata = -1;
   int parametri = 0;
-  ServiziFinestraFEInstallati().ContabilizzaFattura = [&](int n) { contabilizzata = n; };
+  ServiziFinestraFEInstallati().ContabilizzaFattura = [&](const Documento& d) {
+    contabilizzata = d.Numero;
+  };
   ServiziFinestraFEInstallati().ParametriAccountPec = [&] { ++parametri; };
   TestataDocAttiva.REC.ScaricatoMag = 0;
   porta().gestori["FormF23Xml"] = [&](QDialog& f) {

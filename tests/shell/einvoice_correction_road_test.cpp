@@ -48,7 +48,7 @@ class CorrezioneFatturaElettronica : public test::EditorDocumentiTest {
     AzzeraFinestreDocumento();
     porta().gestori.erase(QStringLiteral("FormMfat3"));
     InstallaServiziFattureElettroniche();
-    FinestreEditor().DatiFE = [](int& passo) { ApriDocXmlDaDocumento(passo); };
+    FinestreEditor().DatiFE = [](int& passo) { ApriDocXmlDaDocumento(DocumentoAttivo(), passo); };
     DirFattureElettroniche = DirDati + QStringLiteral("/FattureXml");
     ASSERT_TRUE(QDir().mkpath(DirFattureElettroniche));
     VersioneFatturaPa = 2;
@@ -104,7 +104,7 @@ class CorrezioneFatturaElettronica : public test::EditorDocumentiTest {
     ImpostaBollettario(0);
     NumDocAttivo = 1;
     if (!LeggiDocumentoCompleto()) return false;
-    CaricaDatiFatturaElettronica(TestataDocAttiva.REC.sFattutaPa);
+    CaricaDatiFatturaElettronica(TestataDocAttiva.REC.sFattutaPa, DatiFatturaElettronicaAttivi);
     return true;
   }
 

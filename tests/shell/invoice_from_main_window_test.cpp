@@ -216,7 +216,7 @@ TEST_F(FatturaDalMenu, CommandsNotBuiltInsideTheDocumentSaySoOnce) {
       passo = -10;
       return;
     }
-    ApriDocXmlDaDocumento(passo);
+    ApriDocXmlDaDocumento(DocumentoAttivo(), passo);
   };
   // The e-invoice window goes back to the document's detail ("&Dettaglio").
   porta().gestori[QStringLiteral("FormDocXml")] = [&](QDialog& d) {

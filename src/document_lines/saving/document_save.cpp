@@ -19,6 +19,7 @@
 #include "documents/store/files/document_lookups.h"
 #include "documents/store/texts/document_checks.h"
 #include "documents/types/document_type_parameters.h"
+#include "einvoice/data/einvoice_document_data.h"
 #include "einvoice/document_einvoice.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/transaction_journal.h"
@@ -310,7 +311,7 @@ EsitoFaseSalvataggio FaseSalvataggio(int passo, bool nonContabilizzato, const QS
     AggiornaListiniPersonalizzati(t.NOMECLIFATT, t.DGG, t.DMM, t.DAA);
   if (variante > 0) {
     AzzeraRifDistintaRighe(DistintaBaseDocumentiOk);
-    AzzeraDatiFEDocumento(false);
+    AzzeraDatiFEDocumento(DocumentoAttivo().Testata.REC, false);
   }
   DuplicaDistinteRighe();
   // A plain save writes the document under its own type, year, series and number: no window
@@ -321,7 +322,7 @@ EsitoFaseSalvataggio FaseSalvataggio(int passo, bool nonContabilizzato, const QS
     t.DataUltmMod = OraUltimaModifica;
   if (ControlloTotaliXmlAttivo() && !NuovoDocumento && variante == 0 && t.FatturaPaOk &&
       TipoDocInInsieme(TipiDocFatture))
-    ControllaTotFat_Xml();
+    ControllaTotFat_Xml(DocumentoAttivo());
   ControllaIvaZeroRighe();
 
   // A posted document saved again: the stored one, as its ledgers hold it, is read before it
@@ -365,7 +366,7 @@ EsitoFaseSalvataggio FaseSalvataggio(int passo, bool nonContabilizzato, const QS
   // gave it (a number taken meanwhile by another workstation moves it to the next free one).
   if (variante > 0) ContestoDaRiaprire = ContestoDiDocumento(DocumentoAttivo());
   if ((ModoOffLine == 1 || ModoOffLine == 3) && (NuovoDocumento || EsportaOnLineOk))
-    SalvaCopiaOffLine(false);
+    SalvaCopiaOffLine(DocumentoAttivo(), false);
   NumDocCreato = QString::number(NumDocAttivo);
   DataDocCreato = FormattaData(t.DGG, t.DMM, t.DAA);
   if (variante == 0) AvvisaDatiAggiuntiviMancanti();

@@ -24,6 +24,7 @@
 #include "document_output/document_output.h"
 #include "documents/store/deposits.h"
 #include "documents/store/document.h"
+#include "documents/store/document_records.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
@@ -72,14 +73,21 @@ FinestreDocumento FinestreDelleParti() {
   f.SceltaNumero = SceltaNumeroDocumento;
   f.Intestatario = CaricaDatiIntestatario;
   f.Testata = ApriTestataDocumento;
-  f.DatiFE = ApriDocXmlDaDocumento;
+  f.DatiFE = [](int& azione) {
+    // The series of the editor's document is the current series of its type.
+    DocumentoAttivo().Bollettario = BollettarioCorrente();
+    ApriDocXmlDaDocumento(DocumentoAttivo(), azione);
+  };
   f.BollettarioSalvataggio = ScegliBollettarioDoc;
   f.Uscita = ApriStampaDocumenti;
   f.UscitaSalvato = [](const Documento& doc, int operazione, int azione) {
     ApriStampaDocumentiAnno(doc.Tipo, doc.Anno, doc.Numero, operazione, nullptr, azione, &doc);
   };
   f.InvioXml = InviaXmlDocCorrente;
-  f.FirmaXml = ApriFirmaInvioXml;
+  f.FirmaXml = [](int modo) {
+    DocumentoAttivo().Bollettario = BollettarioCorrente();
+    return ApriFirmaInvioXml(DocumentoAttivo(), modo);
+  };
   return f;
 }
 

@@ -1319,9 +1319,10 @@ int ColoreTipoDoc() {
   }
 }
 
-QString SiglaExportDoc() {
-  if (TipoDocAttivo >= 0 && TipoDocAttivo <= 9)
-    return QStringLiteral("ED") + QString::number(TipoDocAttivo);
+QString SiglaExportDoc() { return SiglaExportDoc(TipoDocAttivo); }
+
+QString SiglaExportDoc(int tipo) {
+  if (tipo >= 0 && tipo <= 9) return QStringLiteral("ED") + QString::number(tipo);
   return QStringLiteral("EDX");
 }
 

@@ -158,6 +158,7 @@ QString TestoRifEvasione(int tipo, const Rec_TestFatt2v& testata, bool conParola
 int CodiceStatoDoc(bool stampato, bool a, bool b);
 int ColoreTipoDoc();
 QString SiglaExportDoc();
+QString SiglaExportDoc(int tipo);
 int ValoreODefault(int valore, int predefinito);
 int NumDomandeAggiuntive();
 int IndiceMenoUno(int n, bool flag);

@@ -1,5 +1,6 @@
 #include "einvoice/accountant/accountant_export.h"
 
+#include "documents/store/document_types.h"
 #include "einvoice/accountant/accountant_export_rules.h"
 #include "einvoice/accountant/accountant_export_window.h"
 #include "foundation/windows/captions_and_labels.h"
@@ -12,7 +13,8 @@ bool EsportaFattureCommercialista(QString& cartella, int& conteggio, const QStri
                                   bool& apriCartella, const QString& nomeCartella,
                                   const QString& prefissi, const QString& files,
                                   const QString& nomi, const QString& date, const QString& numeri,
-                                  bool modoSdi, bool vendite) {
+                                  bool modoSdi, int tipo) {
+  const bool vendite = DocDiVendita(tipo);
   cartella.clear();
   conteggio = 0;
   apriCartella = false;
@@ -26,7 +28,8 @@ bool EsportaFattureCommercialista(QString& cartella, int& conteggio, const QStri
   finestra.setWindowTitle(caption);
   platform::MostraModale(finestra);
 
-  const OpzioniEsportazioneComm opzioni = finestra.LeggiOpzioni();
+  OpzioniEsportazioneComm opzioni = finestra.LeggiOpzioni();
+  opzioni.tipo = tipo;
   const std::vector<bool> spuntati = finestra.Spuntati();
   const bool confermato = finestra.Confermato();
   EsitoEsportazioneComm esito;

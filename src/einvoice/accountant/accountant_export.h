@@ -12,15 +12,16 @@ namespace qo {
 // The lists are "|" lists, one entry per document whose file exists in the year folder:
 // prefissi (year-series-number- prefixes), files (file names in the year folder), nomi
 // (counterpart names), date, numeri, serie (series letters). nomeCartella is the default name
-// of the new folder. modoSdi: the exchange-system (archive-sending) mode; vendite: the
-// documents are sales documents (the side whose options are remembered, and the registry the
-// mail window offers). Returns true when the person confirmed and at least one file was
-// exported; conteggio is the number of files copied or packed, cartella the export folder, and
-// apriCartella asks the caller to open that folder in the file explorer.
+// of the new folder. modoSdi: the exchange-system (archive-sending) mode; tipo: the documents'
+// type, whose store the exchange-system mode marks, and whose side (sales or purchases) gives
+// the options remembered and the registry the mail window offers. Returns true when the person
+// confirmed and at least one file was exported; conteggio is the number of files copied or packed,
+// cartella the export folder, and apriCartella asks the caller to open that folder in the file
+// explorer.
 bool EsportaFattureCommercialista(QString& cartella, int& conteggio, const QString& serie,
                                   bool& apriCartella, const QString& nomeCartella,
                                   const QString& prefissi, const QString& files,
                                   const QString& nomi, const QString& date, const QString& numeri,
-                                  bool modoSdi, bool vendite);
+                                  bool modoSdi, int tipo);
 
 }  // namespace qo

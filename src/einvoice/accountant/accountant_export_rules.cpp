@@ -332,7 +332,7 @@ EsitoEsportazioneComm EseguiEsportazioneComm(const std::vector<DocumentoDaEsport
     const bool confermata = inviata == 1 && ChiediMailInviata(QString());
     MailInviataAutomaticaOk = automaticaPrima;
     MailInviataChiestaOk = false;
-    if (o.modoSdi && confermata) SegnaInviatiPec(documenti, spuntati);
+    if (o.modoSdi && confermata) SegnaInviatiPec(o.tipo, documenti, spuntati);
   }
   return e;
 }
@@ -355,11 +355,9 @@ EsitoEsportazioneComm EsportaDocumentiComm(const std::vector<DocumentoDaEsportar
   return totale;
 }
 
-int SegnaInviatiPec(const std::vector<DocumentoDaEsportare>& documenti,
+int SegnaInviatiPec(int tipo, const std::vector<DocumentoDaEsportare>& documenti,
                     const std::vector<bool>& spuntati) {
-  ContestoDoc contesto;
-  SalvaContestoDoc(contesto);
-  const int tipo = TipoDocAttivo > 0 ? TipoDocAttivo : TipoDocFattura;
+  if (tipo <= 0) tipo = TipoDocFattura;
   int segnati = 0;
   const std::size_t n = std::min(documenti.size(), spuntati.size());
   for (std::size_t i = 0; i < n; ++i) {
@@ -372,10 +370,6 @@ int SegnaInviatiPec(const std::vector<DocumentoDaEsportare>& documenti,
     if (anno <= 0) continue;
     const int serie =
         d.serie.trimmed().isEmpty() ? 0 : IndiceBollettarioDaLettera(d.serie.trimmed());
-    TipoDocAttivo = tipo;
-    AnnoDocAttivo = anno;
-    NumDocAttivo = numero;
-    ImpostaBollettario(serie);
     std::optional<Documento> letto = LeggiDocumento(tipo, anno, serie, numero);
     // An empty slot of the store reads as a header of number 0: no document is there.
     if (!letto || letto->Testata.REC.NumDoc <= 0) continue;
@@ -395,15 +389,8 @@ int SegnaInviatiPec(const std::vector<DocumentoDaEsportare>& documenti,
     } else {
       ++segnati;
     }
-    if (doc.Testata.REC.ScaricatoMag == 0) {
-      TipoDocAttivo = tipo;
-      AnnoDocAttivo = anno;
-      NumDocAttivo = numero;
-      ImpostaBollettario(serie);
-      ServiziFinestraFEInstallati().ContabilizzaFattura(numero);
-    }
+    if (doc.Testata.REC.ScaricatoMag == 0) ServiziFinestraFEInstallati().ContabilizzaFattura(doc);
   }
-  RipristinaContestoDoc(contesto);
   return segnati;
 }
 

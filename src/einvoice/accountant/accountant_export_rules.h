@@ -6,6 +6,8 @@
 // The window TFormExpComm fills its controls from these records and reads them back; tests
 // call these routines without it.
 
+#include "documents/types/document_type_codes.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -49,6 +51,9 @@ struct OpzioniEsportazioneComm {
   bool gruppi = false;
   int gruppo = 0;    // invoices per group
   QString cartella;  // export folder
+  // The type of the documents (set by the caller, not shown): the type whose store the
+  // exchange-system mode marks as sent.
+  int tipo = TipoDocFattura;
 };
 
 // Which options show and the texts that follow them.
@@ -121,10 +126,10 @@ EsitoEsportazioneComm EsportaDocumentiComm(const std::vector<DocumentoDaEsportar
                                            const std::vector<bool>& spuntati,
                                            const OpzioniEsportazioneComm& o);
 
-// Marks the checked invoices as sent by certified mail (output-state bit 4, saved when it
-// changed) and posts those not posted yet through the batch output; the current document
-// context is put back afterwards. Returns the documents marked or already marked.
-int SegnaInviatiPec(const std::vector<DocumentoDaEsportare>& documenti,
+// Marks the checked invoices of the type's store (invoices for 0 or less) as sent by
+// certified mail (output-state bit 4, saved when it changed) and posts those not posted yet
+// through the batch output. Returns the documents marked or already marked.
+int SegnaInviatiPec(int tipo, const std::vector<DocumentoDaEsportare>& documenti,
                     const std::vector<bool>& spuntati);
 
 // The message shown after an export without mail.

@@ -52,16 +52,8 @@ void CaricaDatiFatturaElettronica(const QString& testo, DatiFatturaElettronica& 
   }
 }
 
-void CaricaDatiFatturaElettronica(const QString& testo) {
-  CaricaDatiFatturaElettronica(testo, DatiFatturaElettronicaAttivi);
-}
-
 QString ComponiDatiFatturaElettronica(const DatiFatturaElettronica& dati) {
   return ComponiDatiFatturaElettronica(dati, VersioneFatturaPa);
-}
-
-QString ComponiDatiFatturaElettronica() {
-  return ComponiDatiFatturaElettronica(DatiFatturaElettronicaAttivi);
 }
 
 // --- The exchange-system text.
@@ -72,20 +64,12 @@ void CaricaDatiSdi(const QString& testo, const Rec_TestFatt2v& testata,
   dati.ComboBox_StatoFE = testata.StatoFE <= 4 ? testata.StatoFE : -1;
 }
 
-void CaricaDatiSdi(const QString& testo) {
-  CaricaDatiSdi(testo, TestataDocAttiva.REC, DatiFatturaElettronicaAttivi);
-}
-
 QString ComponiDatiSdi(const DatiFatturaElettronica& d, Rec_TestFatt2v& testata) {
   const QString testi[10] = {d.Edit1, d.Edit2, d.Edit3,        d.Edit4,      d.Edit5,
                              d.Edit6, d.Edit7, d.Edit8_RifSdi, d.Edit9_Cons, d.Edit10_DtCons};
   if (d.ComboBox_StatoFE >= 0 && d.ComboBox_StatoFE <= 4)
     testata.StatoFE = static_cast<std::uint8_t>(d.ComboBox_StatoFE);
   return ComponiDatiSdi(testi, d.CheckBox_BlocXml);
-}
-
-QString ComponiDatiSdi() {
-  return ComponiDatiSdi(DatiFatturaElettronicaAttivi, TestataDocAttiva.REC);
 }
 
 bool SalvaDatiFEInTestata(const DatiFatturaElettronica& dati, const QString& nomeFile,
@@ -119,10 +103,6 @@ bool SalvaDatiFEDefault(const QString& percorso, DatiFatturaElettronica& d) {
   return ControllaIOScrittura(QStringLiteral("SalvaIn")) && scritto;
 }
 
-bool SalvaDatiFEDefault(const QString& percorso) {
-  return SalvaDatiFEDefault(percorso, DatiFatturaElettronicaAttivi);
-}
-
 void CaricaDatiFEDefault(const QString& percorso, DatiFatturaElettronica& dati) {
   QString testo;
   if (!TestoVuoto(percorso)) {
@@ -132,10 +112,6 @@ void CaricaDatiFEDefault(const QString& percorso, DatiFatturaElettronica& dati) 
     if (letto && !righe.isEmpty()) testo = righe.first();
   }
   CaricaDatiFatturaElettronica(testo, dati);
-}
-
-void CaricaDatiFEDefault(const QString& percorso) {
-  CaricaDatiFEDefault(percorso, DatiFatturaElettronicaAttivi);
 }
 
 // --- A copied document.
@@ -179,44 +155,49 @@ QString NomeFileXml(const Documento& doc, const DatiFatturaElettronica& dati, bo
   return NomeFileXml(doc, dati, DatiMittenteFE, InvioSdiPortaleOk && NomeXmlConAnnoOk, ricalcola);
 }
 
-QString NomeFileXml(bool ricalcola) {
-  return NomeFileXml(DocumentoAttivo(), DatiFatturaElettronicaAttivi, ricalcola);
+QString PercorsoFileXml(const Documento& doc, const DatiFatturaElettronica& dati, bool ricalcola) {
+  return PercorsoInCartella(CartellaFattureElettroniche(),
+                            NomeFileXml(doc, dati, ricalcola) + QStringLiteral(".xml"));
 }
 
-QString PercorsoFileXml(bool ricalcola) {
-  return PercorsoInCartella(CartellaFattureElettroniche(), NomeFileXml(ricalcola) + QStringLiteral(".xml"));
+QString PercorsoFileXmlAnno(const Documento& doc, const DatiFatturaElettronica& dati) {
+  return PercorsoInCartella(CartellaAnnoFE(doc.Anno),
+                            NomeFileXml(doc, dati, false) + QStringLiteral(".xml"));
 }
 
-QString PercorsoFileXmlAnno() {
-  return PercorsoInCartella(CartellaAnnoFE(AnnoDocAttivo), NomeFileXml(false) + QStringLiteral(".xml"));
+QString PercorsoFileXmlDoc(const Documento& doc, const DatiFatturaElettronica& dati) {
+  const QString p = PercorsoFileXml(doc, dati, false);
+  return platform::EsisteFile(p) ? p : PercorsoFileXmlAnno(doc, dati);
 }
 
-QString PercorsoFileXmlDoc() {
-  const QString p = PercorsoFileXml(false);
-  return platform::EsisteFile(p) ? p : PercorsoFileXmlAnno();
+QString PercorsoXmlDoc(const Documento& doc) {
+  return PercorsoInCartella(
+      CartellaAnnoFE(doc.Anno),
+      AggiungiEstensione(doc.Testata.REC.nf_Xml.trimmed(), QStringLiteral("xml")));
 }
 
-QString PercorsoXmlDocCorrente() {
-  return PercorsoInCartella(CartellaAnnoFE(AnnoDocAttivo),
-                            AggiungiEstensione(TestataDocAttiva.REC.nf_Xml.trimmed(),
-                                               QStringLiteral("xml")));
+QString NomeFileAllegatoXml(const Documento& doc, const DatiFatturaElettronica& dati,
+                            const QString& file) {
+  return TogliEstensione(NomeFileXml(doc, dati, true)) + QLatin1Char('_') +
+         NomeFileSenzaCartella(file);
 }
 
-QString NomeFileAllegatoXml(const QString& file) {
-  return TogliEstensione(NomeFileXml(true)) + QLatin1Char('_') + NomeFileSenzaCartella(file);
+void AssegnaNomeFileXml(Documento& doc, const DatiFatturaElettronica& dati) {
+  doc.Testata.REC.nf_Xml = NomeFileXml(doc, dati, true);
 }
 
-void AssegnaNomeFileXml() { TestataDocAttiva.REC.nf_Xml = NomeFileXml(true); }
-
-bool PersonaFisicaDaDatiFE() {
-  CaricaDatiFatturaElettronica(TestataDocAttiva.REC.sFattutaPa);
-  return DatiFatturaElettronicaAttivi.CheckBox_Fis6;
+bool PersonaFisicaDaDatiFE(const Rec_TestFatt2v& testata) {
+  DatiFatturaElettronica dati;
+  CaricaDatiFatturaElettronica(testata.sFattutaPa, dati);
+  return dati.CheckBox_Fis6;
 }
 
-void SoggettoDaDatiFE(bool& personaFisica, bool& pubblicaAmministrazione) {
-  CaricaDatiFatturaElettronica(TestataDocAttiva.REC.sFattutaPa);
-  personaFisica = DatiFatturaElettronicaAttivi.CheckBox_Fis6;
-  pubblicaAmministrazione = DatiFatturaElettronicaAttivi.RadioButton_UPA6;
+void SoggettoDaDatiFE(const Rec_TestFatt2v& testata, bool& personaFisica,
+                      bool& pubblicaAmministrazione) {
+  DatiFatturaElettronica dati;
+  CaricaDatiFatturaElettronica(testata.sFattutaPa, dati);
+  personaFisica = dati.CheckBox_Fis6;
+  pubblicaAmministrazione = dati.RadioButton_UPA6;
 }
 
 // --- The total check.

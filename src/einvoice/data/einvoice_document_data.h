@@ -33,10 +33,8 @@ void AzzeraStatoDatiFE();
 // version marker, and one "Dati numerici errati -> nei dati della Fattura Elettronica [text]"
 // after the whole text when an index was no whole number.
 void CaricaDatiFatturaElettronica(const QString& testo, DatiFatturaElettronica& dati);
-void CaricaDatiFatturaElettronica(const QString& testo);  // into DatiFatturaElettronicaAttivi
 // The data text of the record for the working date's FatturaPA version.
 QString ComponiDatiFatturaElettronica(const DatiFatturaElettronica& dati);
-QString ComponiDatiFatturaElettronica();
 
 // --- The exchange-system text and the delivery state.
 
@@ -44,11 +42,9 @@ QString ComponiDatiFatturaElettronica();
 // state the list has not).
 void CaricaDatiSdi(const QString& testo, const Rec_TestFatt2v& testata,
                    DatiFatturaElettronica& dati);
-void CaricaDatiSdi(const QString& testo);
 // The exchange-system text of the record; the state list's position goes into the header's
 // StatoFE, except while the list shows no state (a stored state the list cannot show is kept).
 QString ComponiDatiSdi(const DatiFatturaElettronica& dati, Rec_TestFatt2v& testata);
-QString ComponiDatiSdi();
 // Stores the record into the header (the window closing after editing): the two texts, the
 // file name when salvaNome, the public-administration kind; true when a text changed.
 bool SalvaDatiFEInTestata(const DatiFatturaElettronica& dati, const QString& nomeFile,
@@ -60,10 +56,8 @@ QString PercorsoParDocXml();  // "ParDocXml9.dat" in the archives folder
 // Writes the record as the default data, after emptying the fields of the blocks that are
 // off (in the record too); false when the file could not be written.
 bool SalvaDatiFEDefault(const QString& percorso, DatiFatturaElettronica& dati);
-bool SalvaDatiFEDefault(const QString& percorso);
 // Loads the first line of the file (the empty text for a blank path or a missing file).
 void CaricaDatiFEDefault(const QString& percorso, DatiFatturaElettronica& dati);
-void CaricaDatiFEDefault(const QString& percorso);
 
 // --- A document copied or transferred from another.
 
@@ -83,18 +77,23 @@ QString NomeFileXml(const Documento& doc, const DatiFatturaElettronica& dati,
                     const RecDatiMittenteFE& azienda, bool annoSerie, bool ricalcola);
 // The same with the program's company data and settings.
 QString NomeFileXml(const Documento& doc, const DatiFatturaElettronica& dati, bool ricalcola);
-QString NomeFileXml(bool ricalcola);
-QString PercorsoFileXml(bool ricalcola);   // in the e-invoice folder
-QString PercorsoFileXmlAnno();             // in the current year folder
-QString PercorsoFileXmlDoc();              // the first when it exists, else the second
-QString PercorsoXmlDocCorrente();          // nf_Xml + ".xml" in the year folder
-QString NomeFileAllegatoXml(const QString& file);
-// Sets nf_Xml to a newly built name.
-void AssegnaNomeFileXml();
+// The document's XML file in the e-invoice folder, and in its year folder.
+QString PercorsoFileXml(const Documento& doc, const DatiFatturaElettronica& dati, bool ricalcola);
+QString PercorsoFileXmlAnno(const Documento& doc, const DatiFatturaElettronica& dati);
+// The first when it exists, else the second.
+QString PercorsoFileXmlDoc(const Documento& doc, const DatiFatturaElettronica& dati);
+// nf_Xml + ".xml" in the document's year folder.
+QString PercorsoXmlDoc(const Documento& doc);
+// The name of an attachment's copy: the XML file's name, "_" and the file's own name.
+QString NomeFileAllegatoXml(const Documento& doc, const DatiFatturaElettronica& dati,
+                            const QString& file);
+// Sets the header's nf_Xml to a newly built name.
+void AssegnaNomeFileXml(Documento& doc, const DatiFatturaElettronica& dati);
 
-// --- The natural-person and public-administration marks of the stored data.
-bool PersonaFisicaDaDatiFE();
-void SoggettoDaDatiFE(bool& personaFisica, bool& pubblicaAmministrazione);
+// --- The natural-person and public-administration marks of a header's stored data.
+bool PersonaFisicaDaDatiFE(const Rec_TestFatt2v& testata);
+void SoggettoDaDatiFE(const Rec_TestFatt2v& testata, bool& personaFisica,
+                      bool& pubblicaAmministrazione);
 
 // --- The total check.
 

@@ -274,12 +274,12 @@ void CompilaDatiFE(const ValoriControparteFE& a, const ContestoCompilazioneFE& c
   if (presente37) d.Cb_CondPag6 = sel.modalitaDaParole(pagamento, d.Cb_CondPag6);
 }
 
-ValoriControparteFE ValoriControparteDocumento() {
+ValoriControparteFE ValoriControparteDocumento(const Documento& doc) {
   ValoriControparteFE v;
-  RecArchivio* archivio = DocDiVendita(TipoDocAttivo) ? ArchivioClienti : ArchivioFornitori;
+  RecArchivio* archivio = DocDiVendita(doc.Tipo) ? ArchivioClienti : ArchivioFornitori;
   ControparteFENonTrovata = true;
   if (archivio == nullptr || archivio->PE == nullptr) return v;
-  CercaAnagraficaDoc(archivio, TestataDocAttiva.REC.NOMECLIFATT, false);
+  CercaAnagraficaDoc(archivio, doc.Testata.REC.NOMECLIFATT, false);
   const ELEM* e = archivio->PElemtr;
   v.trovata = e != nullptr;
   ControparteFENonTrovata = !v.trovata;
@@ -308,24 +308,27 @@ ValoriControparteFE ValoriControparteDocumento() {
   return v;
 }
 
-bool AddebitoBolloControparteFE() {
-  if (!DocDiVendita(TipoDocAttivo)) return false;
+bool AddebitoBolloControparteFE(const Documento& doc) {
+  if (!DocDiVendita(doc.Tipo)) return false;
   RecArchivio* archivio = ArchivioClienti;
   if (archivio == nullptr || archivio->PE == nullptr || NumCampoAttivo(archivio, 70) <= 0)
     return false;
-  CercaAnagraficaDoc(archivio, TestataDocAttiva.REC.NOMECLIFATT, false);
+  CercaAnagraficaDoc(archivio, doc.Testata.REC.NOMECLIFATT, false);
   const ELEM* e = archivio->PElemtr;
   return e != nullptr && LeggiCampoElementoNumPulito(archivio, e, 70)
                              .startsWith(QLatin1Char('S'), Qt::CaseInsensitive);
 }
 
-void CompilaDatiFEDaAnagrafica(bool iniziale, bool avvisa) {
-  const ValoriControparteFE anagrafica = ValoriControparteDocumento();
+void CompilaDatiFEDaAnagrafica(const Documento& doc, DatiFatturaElettronica& dati, bool iniziale,
+                               bool avvisa) {
+  const ValoriControparteFE anagrafica = ValoriControparteDocumento(doc);
+  const Rec_TestFatt2v& t = doc.Testata.REC;
   ContestoCompilazioneFE c;
-  c.vendita = DocDiVendita(TipoDocAttivo);
+  c.vendita = DocDiVendita(doc.Tipo);
   if (iniziale) {
-    c.progressivoFile = ProgressivoNomeFileFE(0);
-    c.progressivoInvio = ProgressivoInvioFE(DatiMittenteFE.IdCodice);
+    c.progressivoFile = ProgressivoNomeFileFE(doc.Anno, doc.Bollettario, t.NumDoc, t.NUM_FATT, 0);
+    c.progressivoInvio = ProgressivoInvioFE(DatiMittenteFE.IdCodice, doc.Anno, doc.Bollettario,
+                                            t.NumDoc, t.NUM_FATT);
     c.rifAmministrazione = DatiMittenteFE.RiferimentoAmministrazione;
     c.codiceArticolo = CodiceArticoloFEOk;
     c.tipoCodice = TipoCodiceArticoloFE;
@@ -347,8 +350,8 @@ void CompilaDatiFEDaAnagrafica(bool iniziale, bool avvisa) {
     }
   }
   QStringList avvisi;
-  CompilaDatiFE(anagrafica, c, iniziale, SelezioneVociFEInstallata, DatiFatturaElettronicaAttivi,
-                BancaPagamentoFEDefault, EsigibilitaFEIniziale, &avvisi);
+  CompilaDatiFE(anagrafica, c, iniziale, SelezioneVociFEInstallata, dati, BancaPagamentoFEDefault,
+                EsigibilitaFEIniziale, &avvisi);
   if (avvisa)
     for (const QString& a : avvisi) Avvisa(a);
 }
@@ -366,11 +369,10 @@ void ImpostaTipoDocumentoXml(const Rec_TestFatt2v& t, DatiFatturaElettronica& d)
   }
 }
 
-void PreparaDatiFEDocumento() {
-  DatiFatturaElettronica& d = DatiFatturaElettronicaAttivi;
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+void PreparaDatiFEDocumento(Documento& doc, DatiFatturaElettronica& d) {
+  Rec_TestFatt2v& t = doc.Testata.REC;
   d.Ed_CodUf1 = QStringLiteral("999999");
-  CaricaDatiFEDefault(PercorsoParDocXml());
+  CaricaDatiFEDefault(PercorsoParDocXml(), d);
   d.Cb_EsigIva5 = 0;
   for (QString* s : {&d.Edit1, &d.Edit2, &d.Edit3, &d.Edit4, &d.Edit5, &d.Edit6, &d.Edit7,
                      &d.Edit8_RifSdi, &d.Edit9_Cons, &d.Edit10_DtCons})
@@ -385,7 +387,7 @@ void PreparaDatiFEDocumento() {
     for (GrigliaFE* g : {&d.StringGrid_212, &d.StringGrid_213, &d.StringGrid_214}) g->Svuota();
   // The registry's values are used only by a document without data of its own: only then is a
   // refused value worth a message.
-  CompilaDatiFEDaAnagrafica(true, t.sFattutaPa.isEmpty());
+  CompilaDatiFEDaAnagrafica(doc, d, true, t.sFattutaPa.isEmpty());
   {
     // The document's due dates become the payment rows.
     DocumentoPagamentiFE pagamenti;
@@ -398,12 +400,15 @@ void PreparaDatiFEDocumento() {
   }
   if (t.SplitPaymentOk) d.Cb_EsigIva5 = 3;  // "S"
   if (!t.sFattutaPa.isEmpty()) {
-    CaricaDatiFatturaElettronica(t.sFattutaPa);
-    RiportaPagamentiNeiDatiAggiuntivi(d, DatiPagamentoFE, RighePagamentiFE, TestataDocAttiva.REC);
-    if (TestoVuoto(d.Ed_ProgrFile1)) d.Ed_ProgrFile1 = ProgressivoNomeFileFE(0);
-    if (TestoVuoto(d.Ed_NumInvio1)) d.Ed_NumInvio1 = ProgressivoInvioFE(DatiMittenteFE.IdCodice);
+    CaricaDatiFatturaElettronica(t.sFattutaPa, d);
+    RiportaPagamentiNeiDatiAggiuntivi(d, DatiPagamentoFE, RighePagamentiFE, t);
+    if (TestoVuoto(d.Ed_ProgrFile1))
+      d.Ed_ProgrFile1 = ProgressivoNomeFileFE(doc.Anno, doc.Bollettario, t.NumDoc, t.NUM_FATT, 0);
+    if (TestoVuoto(d.Ed_NumInvio1))
+      d.Ed_NumInvio1 = ProgressivoInvioFE(DatiMittenteFE.IdCodice, doc.Anno, doc.Bollettario,
+                                          t.NumDoc, t.NUM_FATT);
   }
-  CaricaDatiSdi(t.sDati_SdI);
+  CaricaDatiSdi(t.sDati_SdI, t, d);
   EsigibilitaFEIniziale = d.Cb_EsigIva5;
 }
 

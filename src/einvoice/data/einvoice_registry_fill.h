@@ -6,6 +6,7 @@
 // the e-invoice defaults of the document type (entries 1 to 38). The fill itself works on
 // values (CompilaDatiFE); CompilaDatiFEDaAnagrafica gathers them for the current document.
 
+#include "documents/store/document.h"
 #include "documents/store/document_records.h"
 #include "einvoice/data/einvoice_data.h"
 
@@ -96,25 +97,27 @@ void CompilaDatiFE(const ValoriControparteFE& anagrafica, const ContestoCompilaz
                    bool iniziale, const SelezioneVociFE& selezione, DatiFatturaElettronica& dati,
                    QString (&banca)[6], int& esigibilita, QStringList* avvisi = nullptr);
 
-// The registry values of the current document's counterpart (customers for sales types,
-// suppliers otherwise); sets ControparteFENonTrovata.
-ValoriControparteFE ValoriControparteDocumento();
+// The registry values of the document's counterpart (customers for sales types, suppliers
+// otherwise); sets ControparteFENonTrovata.
+ValoriControparteFE ValoriControparteDocumento(const Documento& doc);
 // The document type preset from the header: TD04 with the linked invoices for a credit note,
 // TD24 for a deferred invoice (sub-type 2 or 10) that is not simplified, TD01 otherwise.
 void ImpostaTipoDocumentoXml(const Rec_TestFatt2v& testata, DatiFatturaElettronica& dati);
 
-// The current document's customer asks to be charged the stamp duty: its field 70
-// ("Addebitare importo bollo (S/N)") begins with "S" (either case). False for a purchase
-// document, a registry without the field or a customer not found.
-bool AddebitoBolloControparteFE();
+// The document's customer asks to be charged the stamp duty: its field 70 ("Addebitare
+// importo bollo (S/N)") begins with "S" (either case). False for a purchase document, a
+// registry without the field or a customer not found.
+bool AddebitoBolloControparteFE(const Documento& doc);
 
-// The fill of DatiFatturaElettronicaAttivi for the current document; with avvisa the person is
-// told of a registry value that was refused (when the values are going to be used: a document
-// without data of its own, or "Aggiorna dati Cliente").
-void CompilaDatiFEDaAnagrafica(bool iniziale, bool avvisa = false);
-// The record prepared for the current document in the order of its sources: recipient code
-// "999999", the defaults file, the document type, the registry and type defaults, the split
-// payment, and finally the document's own data text and exchange-system text.
-void PreparaDatiFEDocumento();
+// The fill of a document's e-invoice data from its counterpart's registry element; with avvisa
+// the person is told of a registry value that was refused (when the values are going to be
+// used: a document without data of its own, or "Aggiorna dati Cliente").
+void CompilaDatiFEDaAnagrafica(const Documento& doc, DatiFatturaElettronica& dati, bool iniziale,
+                               bool avvisa = false);
+// A document's e-invoice data prepared in the order of its sources: recipient code "999999",
+// the defaults file, the document type, the registry and type defaults, the split payment, and
+// finally the document's own data text and exchange-system text. A document with data of its
+// own gets the payment rows into its header's first additional answer.
+void PreparaDatiFEDocumento(Documento& doc, DatiFatturaElettronica& dati);
 
 }  // namespace qo

@@ -253,7 +253,11 @@ QString CartellaAnnoFE(int anno) {
 }
 
 bool PreparaCartellaAnnoXml() {
-  CartellaAnnoXml = CartellaAnnoFE(AnnoDocAttivo);
+  return PreparaCartellaAnnoXml(DocumentoAttivo().Anno);
+}
+
+bool PreparaCartellaAnnoXml(int anno) {
+  CartellaAnnoXml = CartellaAnnoFE(anno);
   CartellaAnnoXmlPreparata = true;
   const bool esisteva = QFileInfo(CartellaAnnoXml).isDir();
   bool pronta = esisteva || platform::CreaCartella(CartellaAnnoXml);
@@ -275,8 +279,12 @@ bool PreparaCartellaAnnoXml() {
 }
 
 void CompilaFase1DaDocumento() {
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
-  FasiDocCorrente.numero = NumeroDocStampa();
+  CompilaFase1DaDocumento(CopiaDocumentoAttivo());
+}
+
+void CompilaFase1DaDocumento(const Documento& doc) {
+  const Rec_TestFatt2v& t = doc.Testata.REC;
+  FasiDocCorrente.numero = NumeroDocStampa(t);
   FasiDocCorrente.data = DataDocumento(t);
   if (TestoVuoto(FasiDocCorrente.fileXml) && !TestoVuoto(t.nf_Xml))
     FasiDocCorrente.fileXml = AggiungiEstensione(t.nf_Xml.trimmed(), QStringLiteral("xml"));
@@ -284,15 +292,23 @@ void CompilaFase1DaDocumento() {
 }
 
 QString NomeFileFasiDocCorrente() {
-  return NomeFileFasiXml(PartiFasi.numero, PartiFasi.dataCifre, PartiFasi.nome,
-                         PartiFasi.partitaIva, PartiFasi.codiceFiscale);
+  return NomeFileFasiDoc(CopiaDocumentoAttivo());
+}
+
+QString NomeFileFasiDoc(const Documento& doc) {
+  return InCartellaAnno(
+      NomeFasi(SiglaTipoDoc(doc.Tipo), doc.Anno, LetteraBollettario(doc.Bollettario), PartiFasi));
 }
 
 QString CaricaFasiDocCorrente() {
-  PartiFasi = PartiDaDocumento(DocumentoAttivo());
-  PreparaCartellaAnnoXml();
-  CompilaFase1DaDocumento();
-  const QString percorso = NomeFileFasiDocCorrente();
+  return CaricaFasiDoc(CopiaDocumentoAttivo());
+}
+
+QString CaricaFasiDoc(const Documento& doc) {
+  PartiFasi = PartiDaDocumento(doc);
+  PreparaCartellaAnnoXml(doc.Anno);
+  CompilaFase1DaDocumento(doc);
+  const QString percorso = NomeFileFasiDoc(doc);
   LeggiFasiDocXml(percorso);
   RecFasiDocXml& f = FasiDocCorrente;
   if (!FeFirmaDigitaleOk && TestoVuoto(f.fileFirmato) && !TestoVuoto(f.fileXml)) {
@@ -306,7 +322,12 @@ QString CaricaFasiDocCorrente() {
 }
 
 void RegistraFase1Xml(const QString& percorsoXml, const QString& etichetta, bool privati) {
-  const QString percorso = CaricaFasiDocCorrente();
+  RegistraFase1Xml(CopiaDocumentoAttivo(), percorsoXml, etichetta, privati);
+}
+
+void RegistraFase1Xml(const Documento& doc, const QString& percorsoXml, const QString& etichetta,
+                      bool privati) {
+  const QString percorso = CaricaFasiDoc(doc);
   const QString nome = CopiaInCartella(percorsoXml, CartellaAnnoXml);
   if (XmlCopiaHtmlOk) {
     const QString html = NomeFileVisualizza(percorsoXml, etichetta);
@@ -316,7 +337,7 @@ void RegistraFase1Xml(const QString& percorsoXml, const QString& etichetta, bool
   }
   FasiDocCorrente.fase1 = true;
   FasiDocCorrente.fileXml.clear();
-  CompilaFase1DaDocumento();
+  CompilaFase1DaDocumento(doc);
   FasiDocCorrente.fileXml = nome;
   if (privati || !FeFirmaDigitaleOk) FasiDocCorrente.fileFirmato = nome;
   ScriviFasiDocXml(percorso);
@@ -332,10 +353,15 @@ void RegistraFase1Xml(const QString& percorsoXml, const QString& etichetta, bool
 }
 
 void RegistraFasi12Xml(const QString& percorsoXml, const QString& percorsoFirmato) {
-  const QString percorso = CaricaFasiDocCorrente();
+  RegistraFasi12Xml(CopiaDocumentoAttivo(), percorsoXml, percorsoFirmato);
+}
+
+void RegistraFasi12Xml(const Documento& doc, const QString& percorsoXml,
+                       const QString& percorsoFirmato) {
+  const QString percorso = CaricaFasiDoc(doc);
   const QString nome = CopiaInCartella(percorsoXml, CartellaAnnoXml);
   FasiDocCorrente.fase1 = true;
-  CompilaFase1DaDocumento();
+  CompilaFase1DaDocumento(doc);
   FasiDocCorrente.fileXml = nome;
   FasiDocCorrente.fileFirmato = CopiaInCartella(percorsoFirmato, CartellaAnnoXml);
   FasiDocCorrente.fase2 = true;
@@ -372,6 +398,10 @@ QString ScegliECopiaFileAnno(const QString& titolo, const QString& attuale, cons
 }
 
 QString ScegliFileFirmato(bool& scelto) {
+  return ScegliFileFirmato(DocumentoAttivo().Testata.REC.FatturaPaOk, scelto);
+}
+
+QString ScegliFileFirmato(bool fatturaElettronica, bool& scelto) {
   const RecFasiDocXml& f = FasiDocCorrente;
   const QString b = NomeFileNudo(f.fileXml.trimmed());
   QString filtro;
@@ -382,13 +412,17 @@ QString ScegliFileFirmato(bool& scelto) {
   int tipo = 0;
   return ScegliECopiaFileAnno(
       QStringLiteral("File dopo l’eventuale firma digitale del documento"), f.fileFirmato,
-      TestataDocAttiva.REC.FatturaPaOk ? CartellaFattureElettroniche() : CartellaDocumentiPdf(), filtro, true, QString(),
-      false, scelto, tipo);
+      fatturaElettronica ? CartellaFattureElettroniche() : CartellaDocumentiPdf(), filtro, true,
+      QString(), false, scelto, tipo);
 }
 
 bool RegistraFase2Xml(const QString& percorso) {
+  return RegistraFase2Xml(DocumentoAttivo().Testata.REC.FatturaPaOk, percorso);
+}
+
+bool RegistraFase2Xml(bool fatturaElettronica, const QString& percorso) {
   bool scelto = false;
-  const QString nome = ScegliFileFirmato(scelto);
+  const QString nome = ScegliFileFirmato(fatturaElettronica, scelto);
   if (!scelto) return false;
   RecFasiDocXml& f = FasiDocCorrente;
   f.fase2 = true;
@@ -410,7 +444,11 @@ bool ScegliFileFase5(const QString& cartella) {
 }
 
 void RegistraFase3Xml() {
-  const QString percorso = CaricaFasiDocCorrente();
+  RegistraFase3Xml(CopiaDocumentoAttivo());
+}
+
+void RegistraFase3Xml(const Documento& doc) {
+  const QString percorso = CaricaFasiDoc(doc);
   FasiDocCorrente.fase3 = true;
   DataOggiTesto(FasiDocCorrente.dataTrasmissione);
   FasiDocCorrente.canale = 0;
@@ -426,20 +464,34 @@ bool RegistraFase5Xml(const QString& percorso, const QString& file) {
 }
 
 void FileDaFirmareDocCorrente(QString& percorsoFasi, QString& percorsoXml) {
-  percorsoFasi = CaricaFasiDocCorrente();
+  FileDaFirmareDoc(CopiaDocumentoAttivo(), percorsoFasi, percorsoXml);
+}
+
+void FileDaFirmareDoc(const Documento& doc, QString& percorsoFasi, QString& percorsoXml) {
+  percorsoFasi = CaricaFasiDoc(doc);
   percorsoXml = InCartellaAnno(FasiDocCorrente.fileXml);
   if (percorsoXml.isEmpty()) percorsoFasi.clear();
 }
 
 void FileFasi12DocCorrente(QString& percorsoXml, QString& percorsoFirmato) {
-  CaricaFasiDocCorrente();
+  FileFasi12Doc(CopiaDocumentoAttivo(), percorsoXml, percorsoFirmato);
+}
+
+void FileFasi12Doc(const Documento& doc, QString& percorsoXml, QString& percorsoFirmato) {
+  CaricaFasiDoc(doc);
   percorsoXml = InCartellaAnno(FasiDocCorrente.fileXml);
   percorsoFirmato = InCartellaAnno(FasiDocCorrente.fileFirmato);
 }
 
 void FileFasiPerConservazione(bool soloFirmato, QString& file, QString& percorsoFasi,
                               QString& nomeXml, bool& fase5, bool& trovato) {
-  percorsoFasi = CaricaFasiDocCorrente();
+  FileFasiPerConservazione(CopiaDocumentoAttivo(), soloFirmato, file, percorsoFasi, nomeXml, fase5,
+                           trovato);
+}
+
+void FileFasiPerConservazione(const Documento& doc, bool soloFirmato, QString& file,
+                              QString& percorsoFasi, QString& nomeXml, bool& fase5, bool& trovato) {
+  percorsoFasi = CaricaFasiDoc(doc);
   const RecFasiDocXml& f = FasiDocCorrente;
   file.clear();
   trovato = false;
@@ -477,7 +529,11 @@ bool AggiungiNotificaDoc(const QString& nomeFile, const QString& data) {
 }
 
 bool CercaNotificheDoc() {
-  const QString nf = TestataDocAttiva.REC.nf_Xml.trimmed();
+  return CercaNotificheDoc(CopiaDocumentoAttivo());
+}
+
+bool CercaNotificheDoc(const Documento& doc) {
+  const QString nf = doc.Testata.REC.nf_Xml.trimmed();
   if (nf.isEmpty() || CartellaAnnoXml.isEmpty()) return false;
   QString oggi;
   DataOggiTesto(oggi);
@@ -491,7 +547,11 @@ bool CercaNotificheDoc() {
 }
 
 QString TestoFasiDoc() {
-  CaricaFasiDocCorrente();
+  return TestoFasiDoc(CopiaDocumentoAttivo());
+}
+
+QString TestoFasiDoc(const Documento& doc) {
+  CaricaFasiDoc(doc);
   const RecFasiDocXml& f = FasiDocCorrente;
   QStringList fatte;
   const bool fasi[] = {f.fase1, f.fase2, f.fase3, f.fase4, f.fase5};
@@ -502,12 +562,16 @@ QString TestoFasiDoc() {
 }
 
 void CancellaFileFattElettronica() {
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  CancellaFileFattElettronica(CopiaDocumentoAttivo());
+}
+
+void CancellaFileFattElettronica(const Documento& doc) {
+  const Rec_TestFatt2v& t = doc.Testata.REC;
   const QString nf = t.nf_Xml.trimmed();
-  if (!t.FatturaPaOk || !DocTipoFattura(TipoDocAttivo) || nf.isEmpty()) return;
-  if (!CartellaAnnoXmlPreparata) PreparaCartellaAnnoXml();
-  PartiFasi = PartiDaDocumento(DocumentoAttivo());
-  const QString percorsoFasi = NomeFileFasiDocCorrente();
+  if (!t.FatturaPaOk || !DocTipoFattura(doc.Tipo) || nf.isEmpty()) return;
+  if (!CartellaAnnoXmlPreparata) PreparaCartellaAnnoXml(doc.Anno);
+  PartiFasi = PartiDaDocumento(doc);
+  const QString percorsoFasi = NomeFileFasiDoc(doc);
 
   QStringList file;
   for (const QString& cartella : {CartellaFattureElettroniche(), CartellaAnnoXml})

@@ -314,9 +314,12 @@ int TFormImpDoc::EseguiImportazione(const QString& file, const QString& rifSdi, 
     } else {
       bool nuova = false;
       RecArchivio* registro = nullptr;
-      if (p.RadioGroup_EDI == 0) LeggiListaDoc(registro, nuova, f);
+      // The readers fill the document of the import window's editor, the current one.
+      if (p.RadioGroup_EDI == 0)
+        LeggiListaDoc(DocumentoAttivo(), registro, nuova, f);
       else if (p.RadioGroup_EDI == 1) LeggiDocumentoCsv(registro, nuova, f);
-      else LeggiFileEdi(registro, nuova, f);
+      else
+        LeggiFileEdi(DocumentoAttivo(), registro, nuova, f);
     }
   }
   BitBtn1->setEnabled(true);

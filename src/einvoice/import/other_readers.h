@@ -1,8 +1,12 @@
 #pragma once
 
 // The readers of the other import sources of the import window: the program's own document
-// export lists, EDI INVOIC files and CSV documents described by parameter files. Each reads
-// one file into the current document and tells whether the counterpart is new.
+// export lists (export_lists.h), EDI INVOIC files (edi_invoice_reader.h) and CSV documents
+// described by parameter files. Each reads one file into a document and tells whether the
+// counterpart is new.
+
+#include "einvoice/edi_invoice_reader.h"
+#include "einvoice/export_lists.h"
 
 #include <QString>
 
@@ -10,8 +14,6 @@ namespace qo {
 
 struct RecArchivio;
 
-bool LeggiListaDoc(RecArchivio* registro, bool& nuovaControparte, const QString& file);
-bool LeggiFileEdi(RecArchivio* registro, bool& nuovaControparte, const QString& file);
 bool LeggiDocumentoCsv(RecArchivio* registro, bool& nuovaControparte, const QString& file);
 // The CSV import parameter window.
 void ParametriImportazioneCsv(int tipo);

@@ -363,11 +363,8 @@ bool AggiornaDocumentoDaNotifica(const ElencoFatturePec& elenco, int riga, int t
   int anno = data.section(u'/', 2, 2).trimmed().left(4).toInt(&annoOk);
   if (annoOk && anno < 100) anno += 2000;
   if (!numeroOk || numero <= 0 || !annoOk || anno < 1900) return false;
-  const int tipoDoc = TipoDocAttivo > 0 ? TipoDocAttivo : TipoDocFattura;
+  const int tipoDoc = elenco.tipoDocumento > 0 ? elenco.tipoDocumento : TipoDocFattura;
   const int serie = lettera.isEmpty() ? 0 : IndiceBollettarioDaLettera(lettera);
-  NumDocAttivo = numero;
-  AnnoDocAttivo = anno;
-  ImpostaBollettarioDaTesto(lettera);
 
   std::optional<Documento> letto = LeggiDocumento(tipoDoc, anno, serie, numero);
   if (!letto) return false;
@@ -397,8 +394,7 @@ bool AggiornaDocumentoDaNotifica(const ElencoFatturePec& elenco, int riga, int t
   t.sDati_SdI = nuovo;
   t.StatoFE = std::uint8_t(tipo);
   if (!ScriviDocumento(doc, false, false)) return false;
-  TipoDocAttivo = tipoDoc;
-  LogDocumento(QStringLiteral("Aggiornati i Dati SdI da pec"));
+  LogDocumento(doc, QStringLiteral("Aggiornati i Dati SdI da pec"));
   return true;
 }
 

@@ -7,6 +7,7 @@
 // the whole download run over an IMAP session. The window (pec_reader_window.h) only
 // gathers the parameters and shows what the run wrote.
 
+#include "documents/types/document_type_codes.h"
 #include "platform/mail/imap_client.h"
 #include "platform/mail/mime_reader.h"
 
@@ -77,6 +78,8 @@ QString PercorsoLibero(const QString& cartella, const QString& nome);
 // The invoice list copied from the summary: row 0 holds the column titles.
 struct ElencoFatturePec {
   QList<QStringList> righe;
+  // The type of the listed documents: the store the notices update (the issued invoices).
+  int tipoDocumento = TipoDocFattura;
   int Colonna(const QString& titolo) const;  // -1 when missing
   QString Cella(int riga, const QString& titolo) const;
   void ImpostaCella(int riga, const QString& titolo, const QString& valore);

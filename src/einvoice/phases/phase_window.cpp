@@ -497,13 +497,13 @@ void TFormConXml::CaricaPercorsoAnno() {
 
 void TFormConXml::AggiornaFase1Click() {
   FasiDocCorrente = DatiFinestra();
-  CompilaFase1DaDocumento();
+  CompilaFase1DaDocumento(doc_);
   ImpostaDatiFinestra(FasiDocCorrente);
   ImpostaPannelliFasi();
 }
 
 void TFormConXml::ScegliFile1Click() {
-  const bool fe = TestataDocAttiva.REC.FatturaPaOk;
+  const bool fe = doc_.Testata.REC.FatturaPaOk;
   bool scelto = false;
   int tipo = 0;
   const QString nome = ScegliECopiaFileAnno(
@@ -516,7 +516,7 @@ void TFormConXml::ScegliFile1Click() {
 void TFormConXml::Visualizza1Click() {
   const QString p = InCartellaAnnoFasi(file1_->text());
   if (p.isEmpty()) return;
-  if (TestataDocAttiva.REC.FatturaPaOk)
+  if (doc_.Testata.REC.FatturaPaOk)
     MostraXmlConFoglioStile(p, AnteprimaTabellareFeOk);
   else
     ApriFileSistema(p);
@@ -525,7 +525,7 @@ void TFormConXml::Visualizza1Click() {
 void TFormConXml::ScegliFile2Click() {
   FasiDocCorrente = DatiFinestra();
   bool scelto = false;
-  const QString nome = ScegliFileFirmato(scelto);
+  const QString nome = ScegliFileFirmato(doc_.Testata.REC.FatturaPaOk, scelto);
   if (scelto) file2_->setText(nome);
 }
 
@@ -578,7 +578,7 @@ void TFormConXml::CancellaRigaClick() {
 
 void TFormConXml::CercaNotificheClick() {
   FasiDocCorrente = DatiFinestra();
-  if (CercaNotificheDoc()) {
+  if (CercaNotificheDoc(doc_)) {
     ImpostaDatiFinestra(FasiDocCorrente);
     ImpostaPannelliFasi();
     MostraRigaNotifica(rigaNotifica_);
@@ -600,13 +600,14 @@ void TFormConXml::ScegliFile5Click() {
 
 void TFormConXml::Visualizza5Click() { ApriFileSistema(InCartellaAnnoFasi(file5_->text())); }
 
-bool TFormConXml::Esegui() {
+bool TFormConXml::Esegui(const Documento& doc) {
+  doc_ = doc;
   salva_ = false;
   chiudendo_ = false;
   // The default channel, limited to the list and stored back.
   CanaleTrasmissioneFe = CanalePredefinitoFasi(CanaleTrasmissioneFe, InvioSdiPortaleOk, canale_->count());
-  percorso_ = CaricaFasiDocCorrente();
-  fatturaElettronica_ = TestataDocAttiva.REC.FatturaPaOk;
+  percorso_ = CaricaFasiDoc(doc_);
+  fatturaElettronica_ = doc_.Testata.REC.FatturaPaOk;
   if (!fatturaElettronica_) {
     FasiDocCorrente.fase3 = false;
     FasiDocCorrente.fase4 = false;
@@ -622,7 +623,7 @@ bool TFormConXml::Esegui() {
   immagine_ = DatiFinestra();
   if (ArchiviaNotifichePecOk && fatturaElettronica_) {
     FasiDocCorrente = immagine_;
-    if (CercaNotificheDoc()) {
+    if (CercaNotificheDoc(doc_)) {
       ScriviFasiDocXml(percorso_);
       ImpostaDatiFinestra(FasiDocCorrente);
       ImpostaPannelliFasi();
@@ -661,9 +662,13 @@ void TFormConXml::done(int esito) {
   FinestraModale::done(esito);
 }
 
-bool ApriDatiEmissioneXml() {
+bool ApriDatiEmissioneXml(const Documento& doc) {
   if (FormConXml == nullptr) FormConXml = new TFormConXml;
-  return FormConXml->Esegui();
+  return FormConXml->Esegui(doc);
+}
+
+bool ApriDatiEmissioneXml() {
+  return ApriDatiEmissioneXml(CopiaDocumentoAttivo());
 }
 
 }  // namespace qo

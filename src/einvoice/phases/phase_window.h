@@ -41,9 +41,9 @@ class TFormConXml : public FinestraModale {
  public:
   explicit TFormConXml(QWidget* parent = nullptr);
 
-  // The window on the current document (the record loaded, the notices filed when the option
+  // The window on a document's record (the record loaded, the notices filed when the option
   // is on); modal; true when the record was written on closing.
-  bool Esegui();
+  bool Esegui(const Documento& doc);
 
   // The record as the window's fields hold it (the image compared on closing).
   RecFasiDocXml DatiFinestra() const;
@@ -82,6 +82,7 @@ class TFormConXml : public FinestraModale {
   void ScegliFile5Click();
   void Visualizza5Click();
 
+  Documento doc_;      // the document whose record is shown
   QString percorso_;   // the record's path
   RecFasiDocXml immagine_;
   bool salva_ = false;
@@ -111,8 +112,9 @@ class TFormConXml : public FinestraModale {
 
 extern TFormConXml* FormConXml;
 
-// The window on the current document (created when missing); true when the record was
-// written on closing.
+// The window on a document's record (created when missing); true when the record was written
+// on closing. The form without the document opens it on the current document of the editor.
+bool ApriDatiEmissioneXml(const Documento& doc);
 bool ApriDatiEmissioneXml();
 
 // The phase-5 clipboard (date and file kept for the whole run) back to empty.

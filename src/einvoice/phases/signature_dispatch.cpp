@@ -134,20 +134,24 @@ QString OggettoMailFE(const QString& numero, const QString& serie, int anno) {
          QString::number(anno);
 }
 
-MailPecFE MailPecDocumentoCorrente(const QString& fileDaInviare, const QString& indirizzoSdi) {
+MailPecFE MailPecDocumento(const Documento& doc, const QString& fileDaInviare,
+                           const QString& indirizzoSdi) {
   MailPecFE m;
   m.destinatario = indirizzoSdi.trimmed();
   if (PecCcOk) m.copia = QString(PecCc).remove(QLatin1Char(' '));
   if (PecCcCliente) {
     RecArchivio* archivio = nullptr;
-    const QString cliente = EmailIntestatarioDoc(archivio, NumDocAttivo, AnnoDocAttivo, BollettarioCorrente());
+    const QString cliente = EmailIntestatarioDoc(archivio, doc.Numero, doc.Anno, doc.Bollettario);
     if (!cliente.trimmed().isEmpty())
       m.copia = m.copia.isEmpty() ? cliente.trimmed() : m.copia + QLatin1Char(',') + cliente.trimmed();
   }
   if (PecCcnOk) m.nascosta = PecCcn.trimmed();
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
-  m.oggetto = OggettoMailFE(t.ALFN_FATT2.trimmed().isEmpty() ? QString::number(t.NUM_FATT) : t.ALFN_FATT2,
-                            TestoSerieBollettario(), AnnoDocAttivo);
+  const Rec_TestFatt2v& t = doc.Testata.REC;
+  const QString serie =
+      doc.Bollettario > 0 ? QStringLiteral("/") + LetteraBollettario(doc.Bollettario) : QString();
+  m.oggetto =
+      OggettoMailFE(t.ALFN_FATT2.trimmed().isEmpty() ? QString::number(t.NUM_FATT) : t.ALFN_FATT2,
+                    serie, doc.Anno);
   m.corpo = QStringLiteral("Invio Fattura Elettronica ") + NomeFileSenzaCartella(fileDaInviare);
   if (!fileDaInviare.trimmed().isEmpty()) m.allegati << fileDaInviare;
   return m;
@@ -180,17 +184,18 @@ void AzzeraStatoFirmaInvio() {
   NomeIndiceConservazioneF23.clear();
 }
 
-bool AggiornaFaseTrasmissione(bool silenzioso) {
+bool AggiornaFaseTrasmissione(const Documento& doc, bool silenzioso) {
   if (!silenzioso &&
       PoniDomanda(QString(), QStringLiteral("Confermi che l’invio tramite pec è stato eseguito correttamente"),
                   false, false) != RispostaSi)
     return false;
-  RegistraFase3Xml();
+  RegistraFase3Xml(doc);
   if (!silenzioso) MostraTesto(QStringLiteral("La Fase, relativa alla Trasmissione del documento, è stata aggiornata"));
   return true;
 }
 
-bool InviaFaseTrasmissione(const ParametriF23Xml& p, const QString& fileDaInviare) {
+bool InviaFaseTrasmissione(const Documento& doc, const ParametriF23Xml& p,
+                           const QString& fileDaInviare) {
   if (!ServiziFinestraFEInstallati().VerificaModificaDopoXml(fileDaInviare)) return false;
   if ((p.invioProgramma && !p.programmaPosta.isEmpty()) || (p.invioLink && !p.linkInvio.isEmpty())) {
     AvviaInvioEsterno(p);
@@ -202,7 +207,8 @@ bool InviaFaseTrasmissione(const ParametriF23Xml& p, const QString& fileDaInviar
     Avvisa(QStringLiteral("Manca l’allegato"));
     return false;
   }
-  const EsitoMailFE esito = ServizioInvioPecFE()(MailPecDocumentoCorrente(fileDaInviare, p.indirizzoPecSdi));
+  const EsitoMailFE esito =
+      ServizioInvioPecFE()(MailPecDocumento(doc, fileDaInviare, p.indirizzoPecSdi));
   if (!esito.inviata || esito.errore) {
     // A window the person closed without sending needs no message; an error does.
     if (esito.errore || !esito.messaggio.isEmpty())
@@ -210,7 +216,7 @@ bool InviaFaseTrasmissione(const ParametriF23Xml& p, const QString& fileDaInviar
                    (esito.messaggio.isEmpty() ? QString() : QStringLiteral(": ") + esito.messaggio));
     return false;
   }
-  return AggiornaFaseTrasmissione(true);
+  return AggiornaFaseTrasmissione(doc, true);
 }
 
 }  // namespace qo

@@ -6,6 +6,8 @@
 // exchange system by certified mail, recorded as phase 3 only when the mail was accepted or
 // the person confirms a send made outside the program.
 
+#include "documents/store/document.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -59,8 +61,9 @@ struct MailPecFE {
 // "Invio Fattura Elettronica N. " + number (+ the series text when the number holds no "/")
 // + "-" + year.
 QString OggettoMailFE(const QString& numero, const QString& serie, int anno);
-// The mail of the current document for a file to send (Cc and Bcc from the document type).
-MailPecFE MailPecDocumentoCorrente(const QString& fileDaInviare, const QString& indirizzoSdi);
+// The mail of a document for a file to send (Cc and Bcc from the document type).
+MailPecFE MailPecDocumento(const Documento& doc, const QString& fileDaInviare,
+                           const QString& indirizzoSdi);
 
 // What the mail layer answered: the mail went out, and whether it noted an error.
 struct EsitoMailFE {
@@ -79,11 +82,13 @@ extern QString NomeIndiceConservazioneF23;
 // Opens the time-stamp link with the system; false when no link is chosen or set.
 bool AvviaMarcatura(const ParametriF23Xml& p);
 
-// Phase 3 recorded (today, channel 0): asked first unless silenzioso; true when recorded.
-bool AggiornaFaseTrasmissione(bool silenzioso);
-// The sending of the current document's file by the chosen route. With the program's mail
+// Phase 3 of the document recorded (today, channel 0): asked first unless silenzioso; true when
+// recorded.
+bool AggiornaFaseTrasmissione(const Documento& doc, bool silenzioso);
+// The sending of the document's file by the chosen route. With the program's mail
 // phase 3 is recorded only when the mail layer accepted the mail without error; true then.
 // Declining the question about changes after the XML was written sends nothing.
-bool InviaFaseTrasmissione(const ParametriF23Xml& p, const QString& fileDaInviare);
+bool InviaFaseTrasmissione(const Documento& doc, const ParametriF23Xml& p,
+                           const QString& fileDaInviare);
 
 }  // namespace qo

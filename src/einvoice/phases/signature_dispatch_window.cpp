@@ -42,16 +42,19 @@ using platform::CreaControllo;
 
 namespace {
 
-QString TestoDocumentoF23() {
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+QString TestoDocumentoF23(const Documento& doc) {
+  const Rec_TestFatt2v& t = doc.Testata.REC;
+  const QString serie =
+      doc.Bollettario > 0 ? QStringLiteral("/") + LetteraBollettario(doc.Bollettario) : QString();
   return QStringLiteral(" N.") + QStringLiteral("%1").arg(t.NUM_FATT, 4, 10, QLatin1Char('0')) +
-         TestoSerieBollettario() + QStringLiteral(" Anno ") + QString::number(AnnoDocAttivo) +
-         QStringLiteral(" di ") + NomeIntestatarioDoc(t);
+         serie + QStringLiteral(" Anno ") + QString::number(doc.Anno) + QStringLiteral(" di ") +
+         NomeIntestatarioDoc(t);
 }
 
 }  // namespace
 
-TFormF23Xml::TFormF23Xml(int modo, QWidget* parent) : QDialog(parent), modo_(modo) {
+TFormF23Xml::TFormF23Xml(const Documento& doc, int modo, QWidget* parent)
+    : QDialog(parent), doc_(doc), modo_(modo) {
   setObjectName(QStringLiteral("FormF23Xml"));
   setWindowTitle(QStringLiteral("Firma digitale e invio"));
   pagine_ = CreaControllo<QTabWidget>(this, "PageControl1");
@@ -139,7 +142,8 @@ TFormF23Xml::TFormF23Xml(int modo, QWidget* parent) : QDialog(parent), modo_(mod
     Aggiorna();
   });
   connect(C<QPushButton>("Button_Fase3"), &QPushButton::clicked, this, &TFormF23Xml::MostraPaginaInvio);
-  connect(C<QPushButton>("Button_Visualizza"), &QPushButton::clicked, this, [] { ApriDatiEmissioneXml(); });
+  connect(C<QPushButton>("Button_Visualizza"), &QPushButton::clicked, this,
+          [this] { ApriDatiEmissioneXml(doc_); });
   connect(C<QPushButton>("Button_Marca"), &QPushButton::clicked, this, [this] {
     LeggiParametri();
     AvviaMarcatura(parametri_);
@@ -147,7 +151,7 @@ TFormF23Xml::TFormF23Xml(int modo, QWidget* parent) : QDialog(parent), modo_(mod
   connect(C<QPushButton>("Button_ParAcc"), &QPushButton::clicked, this,
           [] { ServiziFinestraFEInstallati().ParametriAccountPec(); });
   connect(C<QPushButton>("Button_Cont"), &QPushButton::clicked, this,
-          [] { ServiziFinestraFEInstallati().ContabilizzaFattura(NumDocAttivo); });
+          [this] { ServiziFinestraFEInstallati().ContabilizzaFattura(doc_); });
   connect(C<QPushButton>("BitBtn_Chiudi"), &QPushButton::clicked, this, &QDialog::reject);
   connect(C<QPushButton>("Button_Help"), &QPushButton::clicked, this, [this] {
     ApriHelp(pagine_->currentIndex() == 0 ? QStringLiteral("vendite\\firma_digitale.html")
@@ -179,15 +183,15 @@ TFormF23Xml::TFormF23Xml(int modo, QWidget* parent) : QDialog(parent), modo_(mod
       Aggiorna();
     });
 
-  PreparaCartellaAnnoXml();
+  PreparaCartellaAnnoXml(doc_.Anno);
   parametri_ = CaricaParametriF23Xml();
   CaricaParametri();
-  const QString documento = (modo_ >= 4 && modo_ <= 7) ? QString() : TestoDocumentoF23();
+  const QString documento = (modo_ >= 4 && modo_ <= 7) ? QString() : TestoDocumentoF23(doc_);
   C<QLabel>("Label_Doc2")->setText(QStringLiteral("Documento ") + documento);
   C<QLabel>("Label_Doc3")->setText(QStringLiteral("Documento ") + documento);
   if (modo_ == 1 || modo_ == 2 || modo_ == 3 || modo_ == 8) {
     QString xml, firmato;
-    FileFasi12DocCorrente(xml, firmato);
+    FileFasi12Doc(doc_, xml, firmato);
     C<QLineEdit>("Edit_File2")->setText(xml);
     C<QLineEdit>("Edit_File3")->setText(FeFirmaDigitaleOk && !firmato.trimmed().isEmpty() ? firmato : xml);
   }
@@ -283,8 +287,9 @@ void TFormF23Xml::Aggiorna() {
   bMarca->setVisible(modo_ == 5);
   bMarca->setEnabled(parametri_.marcaturaLink && !parametri_.linkMarcatura.isEmpty());
   C<QWidget>("Button_ParAcc")->setVisible(parametri_.invioPosta);
-  C<QWidget>("Button_Cont")->setVisible((modo_ == 2 || modo_ == 8) && TipoDocAttivo == TipoDocFattura &&
-                                        TestataDocAttiva.REC.ScaricatoMag == 0);
+  C<QWidget>("Button_Cont")
+      ->setVisible((modo_ == 2 || modo_ == 8) && doc_.Tipo == TipoDocFattura &&
+                   doc_.Testata.REC.ScaricatoMag == 0);
   C<QWidget>("Button_Archivia")->setVisible(firma && documento);
   C<QWidget>("Button_Inviato")->setVisible(invio && documento);
   C<QWidget>("Button_Cartella")->setVisible(!impostazione);
@@ -339,7 +344,7 @@ void TFormF23Xml::FirmaClick() {
   if (modo_ == 4)
     xml = NomeIndiceConservazioneF23;
   else
-    FileDaFirmareDocCorrente(fasi, xml);
+    FileDaFirmareDoc(doc_, fasi, xml);
   if (!xml.isEmpty()) C<QLineEdit>("Edit_File2")->setText(xml);
   if (AvviaFirma(parametri_)) C<QWidget>("Button_Archivia")->setEnabled(true);
   Aggiorna();
@@ -347,8 +352,8 @@ void TFormF23Xml::FirmaClick() {
 
 void TFormF23Xml::ArchiviaClick() {
   QString fasi, xml;
-  FileDaFirmareDocCorrente(fasi, xml);
-  if (!RegistraFase2Xml(fasi)) return;
+  FileDaFirmareDoc(doc_, fasi, xml);
+  if (!RegistraFase2Xml(doc_.Testata.REC.FatturaPaOk, fasi)) return;
   MostraTesto(QStringLiteral("Fase 2 - Archiviazione documento da Conservare conclusa"));
   risultato_ = true;
   C<QLineEdit>("Edit_File3")->setText(PercorsoInCartella(CartellaAnnoXml, FasiDocCorrente.fileFirmato));
@@ -365,14 +370,14 @@ void TFormF23Xml::InvioClick() {
   LeggiParametri();
   if (pagine_->currentIndex() != 1) return;
   const QString file = C<QLineEdit>("Edit_File3")->text();
-  if (InviaFaseTrasmissione(parametri_, file)) risultato_ = true;
+  if (InviaFaseTrasmissione(doc_, parametri_, file)) risultato_ = true;
   C<QWidget>("Button_Inviato")->setEnabled(true);
   faseMassima_ = 3;
   Aggiorna();
 }
 
 void TFormF23Xml::ContrassegnaClick() {
-  if (AggiornaFaseTrasmissione(false)) risultato_ = true;
+  if (AggiornaFaseTrasmissione(doc_, false)) risultato_ = true;
 }
 
 void TFormF23Xml::SalvaModificheClick() {

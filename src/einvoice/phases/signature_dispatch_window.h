@@ -17,7 +17,8 @@ class TFormF23Xml : public QDialog {
   Q_OBJECT
 
  public:
-  TFormF23Xml(int modo, QWidget* parent = nullptr);
+  // The window on a document (a blank one in the modes without a document, 4 to 7).
+  TFormF23Xml(const Documento& doc, int modo, QWidget* parent = nullptr);
   int Modo() const { return modo_; }
   bool Risultato() const { return risultato_; }
   bool ChiudiPerUscite() const { return chiudiPerUscite_; }
@@ -43,6 +44,7 @@ class TFormF23Xml : public QDialog {
     if (c == nullptr) qFatal("TFormF23Xml: controllo mancante %s", nome);
     return c;
   }
+  Documento doc_;
   int modo_;
   int faseMassima_ = 0;
   bool risultato_ = false;

@@ -51,14 +51,16 @@ void ColonneMittente(QStringList& c) {
   c[ColConsCodiceMittente] = m.IdCodice;
 }
 
-// Fills the row from the header now in TestataDocAttiva.
-RigaConservazione RigaDaTestata(int numeroRiga, const ParametriRicercaConservazione& p, int serie) {
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+// Fills the row from a document read with its header.
+RigaConservazione RigaDaTestata(const Documento& doc, int numeroRiga,
+                                const ParametriRicercaConservazione& p) {
+  const Rec_TestFatt2v& t = doc.Testata.REC;
+  const int serie = doc.Bollettario;
   RigaConservazione r;
   r.tipo = p.tipo;
-  r.anno = AnnoDocAttivo;
+  r.anno = doc.Anno;
   r.serie = serie;
-  r.numero = NumDocAttivo;
+  r.numero = doc.Numero;
   r.elettronico = t.FatturaPaOk;
   QStringList& c = r.celle;
   for (int i = 0; i < ColonneConservazione; ++i) c << QString();
@@ -72,7 +74,7 @@ RigaConservazione RigaDaTestata(int numeroRiga, const ParametriRicercaConservazi
   c[ColConsTotale] = Importo(segno * t.TOT_FATTURA);
   ColonneMittente(c);
   bool personaFisica = false, pubblica = false;
-  SoggettoDaDatiFE(personaFisica, pubblica);
+  SoggettoDaDatiFE(t, personaFisica, pubblica);
   if (personaFisica) {
     QString cognome, nome;
     DividiNomeCognome(t.DestFattNom1, t.DestFattNom2, cognome, nome);
@@ -85,20 +87,20 @@ RigaConservazione RigaDaTestata(int numeroRiga, const ParametriRicercaConservazi
   c[ColConsImponibile] =
       Importo(segno * (t.TOT_IMPONIBILE + (SommaIvaEsenteOk ? t.TOT_NON_SOGG : 0.0)));
   c[ColConsImposta] = Importo(segno * t.TOT_IMPOSTA);
-  c[ColConsDoc] = QString::number(NumDocAttivo);
+  c[ColConsDoc] = QString::number(doc.Numero);
   c[ColConsSerie] = QString(LetteraBollettario(serie));
 
   if (p.soloElettroniche && !t.FatturaPaOk) return r;
   QString file, fasi, nomeXml;
   bool conservato = false, trovato = false;
   if (p.tipo == TipoDocFatturaAcquisto) {
-    const DatiConservazioneAcquisto d = DatiConservazioneAcq(DocumentoAttivo());
+    const DatiConservazioneAcquisto d = DatiConservazioneAcq(doc);
     file = d.fileAcquisito;
     fasi = d.record;
     conservato = d.validato;
     trovato = d.acquisito;
   } else {
-    FileFasiPerConservazione(pubblica, file, fasi, nomeXml, conservato, trovato);
+    FileFasiPerConservazione(doc, pubblica, file, fasi, nomeXml, conservato, trovato);
   }
   c[ColConsFileDaConservare] = file;
   c[ColConsFileArchiviazione] = fasi;
@@ -174,6 +176,7 @@ int RigaDaVoceConservazione(const QString& voce) {
 
 std::vector<RigaConservazione> CercaDocumentiConservazione(const ParametriRicercaConservazione& p) {
   std::vector<RigaConservazione> righe;
+  // The store's list collects the documents of the current type: the searched one.
   TipoDocAttivo = p.tipo;
   AnnoDocAttivo = p.anno;
   const int da = p.tutti ? 1 : p.daNumero;
@@ -190,8 +193,6 @@ std::vector<RigaConservazione> CercaDocumentiConservazione(const ParametriRicerc
     const int serie = std::clamp(static_cast<int>(lettera.unicode()) - 'A', 0, 11);
     const auto voci = perSerie.find(serie);
     if (voci == perSerie.end()) continue;
-    TipoDocAttivo = p.tipo;
-    AnnoDocAttivo = p.anno;
     ImpostaBollettario(serie);
     if (BloccaArchivioDoc(p.tipo, p.anno, serie)) continue;
     platform::FileDati file;
@@ -203,27 +204,26 @@ std::vector<RigaConservazione> CercaDocumentiConservazione(const ParametriRicerc
     }
     const QString nomeStr = NomeFileDoc(p.tipo, p.anno, serie, QStringLiteral("STR"), false);
     const qint64 record = NumeroRecord(file, DimRecTestataDoc);
-    std::vector<std::pair<int, FileRec_TestFatt2v>> lette;
+    // Each document is read with its header alone: the row and the phase data need no more.
+    std::vector<Documento> lette;
     for (const ElemElencoDoc* e : voci->second) {
       if (e->RecTestata < 0 || e->RecTestata >= record) continue;
-      if (!LeggiTestataDoc(file, e->RecTestata, nomeStr, TestataDocAttiva)) continue;
-      if (!DocEsistente() || !AccessoDocumento(TestataDocAttiva.REC)) continue;
-      lette.emplace_back(e->NumDoc, TestataDocAttiva);
+      Documento doc;
+      doc.Tipo = p.tipo;
+      doc.Anno = p.anno;
+      doc.Bollettario = serie;
+      doc.Numero = e->NumDoc;
+      if (!LeggiTestataDoc(file, e->RecTestata, nomeStr, doc.Testata)) continue;
+      // A header still in its blank state ('A') is no document.
+      if (doc.Testata.Stato2 == 'A' || !AccessoDocumento(doc.Testata.REC)) continue;
+      lette.push_back(std::move(doc));
     }
     file.Chiudi();
     platform::LeggiRisultatoIO();
     SbloccaArchivioDoc(p.tipo, p.anno, serie);
     // The phase data are read outside the store's lock: they are files of their own.
-    for (auto& [numero, testata] : lette) {
-      TipoDocAttivo = p.tipo;
-      AnnoDocAttivo = p.anno;
-      NumDocAttivo = numero;
-      ImpostaBollettario(serie);
-      DocumentoAttivo().Bollettario = serie;
-      DocumentoAttivo().Numero = numero;
-      TestataDocAttiva = testata;
-      righe.push_back(RigaDaTestata(static_cast<int>(righe.size()) + 1, p, serie));
-    }
+    for (const Documento& doc : lette)
+      righe.push_back(RigaDaTestata(doc, static_cast<int>(righe.size()) + 1, p));
   }
   LiberaLista(lista);
   return righe;

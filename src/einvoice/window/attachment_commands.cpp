@@ -24,10 +24,10 @@ QString NomeAllegatoAbbreviato(const QString& nomeFile) {
   return nomeFile.left(std::max(0, Massimo - static_cast<int>(coda.size()))) + coda;
 }
 
-bool AllegaFileARiga(const QString& percorsoFile, int riga, bool sovrascriviDescrizione,
-                     DatiFatturaElettronica& d) {
-  if (!PreparaCartellaAnnoXml()) return false;
-  const QString copia = NomeFileAllegatoXml(percorsoFile);
+bool AllegaFileARiga(const Documento& doc, const QString& percorsoFile, int riga,
+                     bool sovrascriviDescrizione, DatiFatturaElettronica& d) {
+  if (!PreparaCartellaAnnoXml(doc.Anno)) return false;
+  const QString copia = NomeFileAllegatoXml(doc, d, percorsoFile);
   const QString destinazione = PercorsoInCartella(CartellaAnnoXml, copia);
   QByteArray dati;
   QString motivo;
@@ -50,22 +50,23 @@ bool AllegaFileARiga(const QString& percorsoFile, int riga, bool sovrascriviDesc
   return true;
 }
 
-bool ScegliFileAllegato(DatiFatturaElettronica& d, int riga) {
+bool ScegliFileAllegato(const Documento& doc, DatiFatturaElettronica& d, int riga) {
   const QString scelto = platform::Porta().ScegliFileDaAprire(
       QStringLiteral("File da allegare"),
       PercorsoInCartella(CartellaFattureElettroniche(), d.StringGrid_25.Cella(ColAllFile, riga)),
       QStringLiteral("File  (*.*)"));
   if (scelto.isEmpty()) return false;
-  return AllegaFileARiga(scelto, riga, false, d);
+  return AllegaFileARiga(doc, scelto, riga, false, d);
 }
 
-bool AllegaCopiaCortesiaFE(const QString& percorsoPdf, DatiFatturaElettronica& d) {
+bool AllegaCopiaCortesiaFE(const Documento& doc, const QString& percorsoPdf,
+                           DatiFatturaElettronica& d) {
   if (percorsoPdf.isEmpty() || !platform::EsisteFile(percorsoPdf)) return false;
   GrigliaFE& g = d.StringGrid_25;
   for (int c = 1; c <= g.colonne; ++c) g.ImpostaCella(c, 1, QString());
-  if (!AllegaFileARiga(percorsoPdf, 1, true, d)) return false;
+  if (!AllegaFileARiga(doc, percorsoPdf, 1, true, d)) return false;
   // The copy takes the fixed name of the courtesy copy.
-  const QString fisso = NomeFileAllegatoXml(QStringLiteral("Copia_di_Cortesia.pdf"));
+  const QString fisso = NomeFileAllegatoXml(doc, d, QStringLiteral("Copia_di_Cortesia.pdf"));
   const QString copiato = g.Cella(ColAllFile, 1);
   if (copiato != fisso) {
     const QString da = PercorsoInCartella(CartellaAnnoXml, copiato);

@@ -84,8 +84,8 @@ ServiziFinestraFE ServiziPredefiniti() {
     QO_SERVIZIO_NON_INSTALLATO("VerificaModificaDopoXml", percorsoXml);
     return true;
   };
-  s.ContabilizzaFattura = [](int numero) {
-    QO_SERVIZIO_NON_INSTALLATO("ContabilizzaFattura", numero);
+  s.ContabilizzaFattura = [](const Documento& doc) {
+    QO_SERVIZIO_NON_INSTALLATO("ContabilizzaFattura", doc.Numero);
   };
   s.ParametriAccountPec = [] { QO_SERVIZIO_NON_INSTALLATO("ParametriAccountPec"); };
   s.MostraSpeseBolli = [](double spese) { QO_SERVIZIO_NON_INSTALLATO("MostraSpeseBolli", spese); };
@@ -210,19 +210,19 @@ bool BolloVirtualeDovuto(const Rec_TestFatt2v& t, double soglia, bool soloEsenti
   return std::llround(importo * 100.0) > std::llround(soglia * 100.0);
 }
 
-bool AggiornaBolloVirtuale(DatiFatturaElettronica& d) {
+bool AggiornaBolloVirtuale(Documento& doc, DatiFatturaElettronica& d) {
   ServiziFinestraFE& servizi = ServiziFinestraFEInstallati();
   if (!BolloFEOk || !servizi.DocModificabile() || SogliaBolloFE == 0.0) return false;
-  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  Rec_TestFatt2v& t = doc.Testata.REC;
   const bool prima = d.CheckBox_BolVirt;
   const double spesaPrima = t.SPEBOLLI;
   d.CheckBox_BolVirt = BolloVirtualeDovuto(t, SogliaBolloFE, BolloFESoloEsenti);
-  if (BolloACliente || AddebitoBolloControparteFE()) {
+  if (BolloACliente || AddebitoBolloControparteFE(doc)) {
     t.SPEBOLLI = d.CheckBox_BolVirt ? ConvertiReale(d.Ed_21162, CodFormatoImporti) : 0.0;
     servizi.MostraSpeseBolli(t.SPEBOLLI);
     if (t.SPEBOLLI != spesaPrima) {
       const double totalePrima = t.TOT_FATTURA;
-      CalcolaTotaliDocumento();
+      CalcolaTotaliDocumento(doc);
       // The due dates follow the new total, and the payment rows follow the due dates, so
       // that the payment adds up to the document's total.
       if (t.TOT_FATTURA != totalePrima && !t.BloccaScadOk) {
@@ -368,14 +368,13 @@ QStringList CaricaErroriXml(const QString& titolo) {
 
 // --- Preparing and storing.
 
-void PreparaDatiDocXml() {
-  DatiFatturaElettronica& d = DatiFatturaElettronicaAttivi;
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
-  PreparaDatiFEDocumento();
+void PreparaDatiDocXml(Documento& doc, DatiFatturaElettronica& d) {
+  Rec_TestFatt2v& t = doc.Testata.REC;
+  PreparaDatiFEDocumento(doc, d);
   if (ServiziFinestraFEInstallati().DocModificabile() || TabellaDdtDaRicreare(d)) {
-    PreparaRigheXml(DocumentoAttivo().Righe, d,
-                    {RigheNonValorizzateFE, RigheNonValorizzateDopo, EliminaRigaRifDdtFE,
-                     XmlLineeDdtOk});
+    PreparaRigheXml(
+        doc.Righe, d,
+        {RigheNonValorizzateFE, RigheNonValorizzateDopo, EliminaRigaRifDdtFE, XmlLineeDdtOk});
     RigheModificateDaXml = true;
   }
   const bool modificato = ServiziFinestraFEInstallati().DocModificato();
@@ -402,15 +401,15 @@ void PreparaDatiDocXml() {
   }
   if (XmlDatiOrdiniOk && d.StringGrid_212.Cella(ColRifDocumento, 1).isEmpty()) {
     QStringList descrizioni;
-    for (const ARTC& r : DocumentoAttivo().Righe) descrizioni << r.REC.DSCR;
+    for (const ARTC& r : doc.Righe) descrizioni << r.REC.DSCR;
     CompilaOrdiniDaRighe(descrizioni, d);
   }
 }
 
-void SalvaDatiDocXml(bool salvaNome, const QString& nomeFile) {
+void SalvaDatiDocXml(Documento& doc, const DatiFatturaElettronica& dati, bool salvaNome,
+                     const QString& nomeFile) {
   if (ServiziFinestraFEInstallati().DocModificabile()) {
-    if (SalvaDatiFEInTestata(DatiFatturaElettronicaAttivi, nomeFile, salvaNome,
-                             TestataDocAttiva.REC))
+    if (SalvaDatiFEInTestata(dati, nomeFile, salvaNome, doc.Testata.REC))
       ServiziFinestraFEInstallati().SegnaModificato(true);
   }
 }
@@ -431,14 +430,12 @@ QString MessaggioXmlCreato(bool pubblicaAmministrazione) {
   return righe.join(QStringLiteral("\r\n"));
 }
 
-EsitoCreaXml CreaXmlDocCorrente() {
+EsitoCreaXml CreaXmlDocumento(Documento& doc, DatiFatturaElettronica& d) {
   EsitoCreaXml r;
-  Documento& doc = DocumentoAttivo();
-  DatiFatturaElettronica& d = DatiFatturaElettronicaAttivi;
-  Rec_TestFatt2v& t = TestataDocAttiva.REC;
-  r.percorso = PercorsoFileXml(true);
+  Rec_TestFatt2v& t = doc.Testata.REC;
+  r.percorso = PercorsoFileXml(doc, d, true);
   const QString nome = TogliEstensione(NomeFileSenzaCartella(r.percorso));
-  if (!RegistraNomeFileFE(nome, doc.Anno, t.NUM_FATT, BollettarioCorrente())) {
+  if (!RegistraNomeFileFE(nome, doc.Anno, t.NUM_FATT, doc.Bollettario)) {
     r.annullato = true;
     return r;
   }
@@ -470,10 +467,10 @@ EsitoCreaXml CreaXmlDocCorrente() {
   TestoXmlDocXml = r.scrittura.scritto ? QString::fromUtf8(r.scrittura.xml) : QString();
   // Phase 1 is the emission of a file: a document refused by the writer has none to record.
   if (r.scrittura.scritto) {
-    PreparaCartellaAnnoXml();
-    RegistraFase1Xml(r.percorso, EtichettaDocumentoXml(doc), d.RadioButton_Prv6);
+    PreparaCartellaAnnoXml(doc.Anno);
+    RegistraFase1Xml(doc, r.percorso, EtichettaDocumentoXml(doc), d.RadioButton_Prv6);
   }
-  LogDocumento(QStringLiteral("Creazione xml = ") + NomeFileSenzaCartella(r.percorso));
+  LogDocumento(doc, QStringLiteral("Creazione xml = ") + NomeFileSenzaCartella(r.percorso));
   return r;
 }
 
@@ -577,7 +574,7 @@ bool CaricaParametriXmlVecchi(const QString& percorso, DatiFatturaElettronica& d
 
 // --- Opening.
 
-bool ApriDocXml(int modo) {
+bool ApriDocXml(Documento& doc, DatiFatturaElettronica& dati, int modo) {
   const bool evidenzia = EvidenziaRigaAttivaOk;
   EvidenziaRigaAttivaOk = false;
   FinestraDocXmlMostrata = false;
@@ -585,17 +582,18 @@ bool ApriDocXml(int modo) {
   ErroriCreazioneXml = 0;
   TitoloDocumentoXmlCorrente.clear();
   AzioneDocXml = 0;
-  PreparaCartellaAnnoXml();
+  PreparaCartellaAnnoXml(doc.Anno);
   XmlCreatoDocXml = false;
   CreazioneAttivaDocXml = false;
   if (modo == 9) {
-    if (CaricaParametriXmlVecchi(FileParametriXmlVecchi, DatiFatturaElettronicaAttivi))
-      DatiConvertitiXmlVecchi = ComponiDatiFatturaElettronica();
+    if (CaricaParametriXmlVecchi(FileParametriXmlVecchi, dati))
+      DatiConvertitiXmlVecchi = ComponiDatiFatturaElettronica(dati);
     EvidenziaRigaAttivaOk = evidenzia;
     return XmlCreatoDocXml && ErroriCreazioneXml == 0;
   }
   if (FormDocXml == nullptr) FormDocXml = new TFormDocXml;
-  PreparaDatiDocXml();
+  PreparaDatiDocXml(doc, dati);
+  FormDocXml->ImpostaDocumento(doc, dati);
   FormDocXml->PreparaFinestraDocXml();
   if (modo == 0 && !TestoVuoto(PercorsoPdfCortesia) && platform::EsisteFile(PercorsoPdfCortesia))
     FormDocXml->AllegaCopiaCortesia();

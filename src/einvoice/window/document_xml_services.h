@@ -1,6 +1,6 @@
 #pragma once
 
-// The e-invoice window of the current document without its widgets: how it is opened in its
+// The e-invoice window of a document without its widgets: how it is opened in its
 // modes (0 from the document editor, 1 from the batch output, 9 converting an old parameter
 // file), prepared from the document and stored back into its header, the saved error list
 // ErroriXml.dat, the create command (the file name registered, the checks, the writer, phase
@@ -57,9 +57,9 @@ struct ServiziFinestraFE {
   std::function<void()> RichiediPdfCortesia;    // the editor's output request 4
   // The document changed after its XML was written: asks whether to go on (true: go on).
   std::function<bool(const QString& percorsoXml)> VerificaModificaDopoXml;
-  // The batch output of sales invoices on one number with the posting operation (the
-  // signature window's "Contabilizza").
-  std::function<void(int numero)> ContabilizzaFattura;
+  // The batch output of sales invoices on the document's number with the posting operation
+  // (the signature window's "Contabilizza"), in the document's store.
+  std::function<void(const Documento& doc)> ContabilizzaFattura;
   // The certified-mail account settings (the signature window's "Parametri acc.").
   std::function<void()> ParametriAccountPec;
   // The virtual stamp duty changed the document's total: the stamp expense shown in the header
@@ -99,13 +99,13 @@ QStringList RigheTabellaDatiAggiuntivi(const Rec_TestFatt2v& testata);
 // above 0 with soloEsenti, else the invoice total) is above the threshold; never for a zero
 // threshold.
 bool BolloVirtualeDovuto(const Rec_TestFatt2v& testata, double soglia, bool soloEsenti);
-// The virtual stamp duty of the current document recomputed (the document type's setting on,
+// The virtual stamp duty of the document recomputed (the document type's setting on,
 // the document editable): "Bollo Virtuale" ticked when due and, when the stamp is charged to the
 // customer (the type's setting or the customer's field 70 "Addebitare importo bollo (S/N)"),
 // the header's stamp expense set to the amount, the totals recomputed, the due dates rebuilt for
 // the new total and the payment rows taken from them again; true when the box or the expense
 // changed.
-bool AggiornaBolloVirtuale(DatiFatturaElettronica& dati);
+bool AggiornaBolloVirtuale(Documento& doc, DatiFatturaElettronica& dati);
 // The caption of the delivery-note switch: "Dati DdT", or with the rows used, n being the
 // last data row with a number or a date ("Dati DdT (1 riga)", "Dati DdT (3 righe)").
 QString TestoTitoloDdT(const DatiFatturaElettronica& dati);
@@ -136,15 +136,16 @@ QStringList CaricaErroriXml(const QString& titolo);
 
 // --- Opening, preparing, storing.
 
-// The record prepared for the current document (the sources in their order, the document
-// type preset, the split-payment and credit-note checks, the order grid from the rows).
-void PreparaDatiDocXml();
-// The record stored into the current document's header when it may be changed: the two
-// texts, the file name when salvaNome, the kind of customer; the changed mark set when a text
-// changed.
-void SalvaDatiDocXml(bool salvaNome, const QString& nomeFile);
+// The record prepared for the document (the sources in their order, the document type preset,
+// the split-payment and credit-note checks, the order grid from the rows).
+void PreparaDatiDocXml(Documento& doc, DatiFatturaElettronica& dati);
+// The record stored into the document's header when it may be changed: the two texts, the
+// file name when salvaNome, the kind of customer; the changed mark set when a text changed.
+void SalvaDatiDocXml(Documento& doc, const DatiFatturaElettronica& dati, bool salvaNome,
+                     const QString& nomeFile);
 
-// The create command on the current document. annullato: the person refused a duplicate
+// The create command on a document and its e-invoice data: the file name registered (and put
+// into the header), the checks, the writer, phase 1. annullato: the person refused a duplicate
 // file name and nothing changed.
 struct EsitoCreaXml {
   bool annullato = false;
@@ -153,14 +154,15 @@ struct EsitoCreaXml {
   QStringList avvisi;       // the warnings of the checks
   EsitoFatturaXml scrittura;
 };
-EsitoCreaXml CreaXmlDocCorrente();
+EsitoCreaXml CreaXmlDocumento(Documento& doc, DatiFatturaElettronica& dati);
 // The success message of a creation without errors ("... creata con successo!" and the next
 // steps), for the invoice to a public administration or not.
 QString MessaggioXmlCreato(bool pubblicaAmministrazione);
 
-// Opens the window in a mode; true when an XML was created (or the old file read) and the
-// last creation counted no errors.
-bool ApriDocXml(int modo);
+// Opens the window in a mode on a document and the record that holds its e-invoice data (the
+// window shows and changes both until it closes); true when an XML was created (or the old
+// file read) and the last creation counted no errors.
+bool ApriDocXml(Documento& doc, DatiFatturaElettronica& dati, int modo);
 // The old per-document parameter file read into the record; false when it cannot be read.
 bool CaricaParametriXmlVecchi(const QString& percorso, DatiFatturaElettronica& dati);
 

@@ -814,14 +814,14 @@ void TFormDocXml::CollegaEventi() {
   connect(C<QPushButton>("Button_212c"), &QPushButton::clicked, this, [this] {
     LeggiDatiFinestra();
     QStringList descrizioni;
-    for (const ARTC& r : DocumentoAttivo().Righe) descrizioni << r.REC.DSCR;
-    CompilaOrdiniDaRighe(descrizioni, DatiFatturaElettronicaAttivi);
+    for (const ARTC& r : Doc().Righe) descrizioni << r.REC.DSCR;
+    CompilaOrdiniDaRighe(descrizioni, Dati());
     CaricaDatiFinestra();
     AggiornaVistaDocXml(false);
   });
   connect(C<QPushButton>("Button_218c"), &QPushButton::clicked, this, [this] {
     LeggiDatiFinestra();
-    PreparaRigheXml(DocumentoAttivo().Righe, DatiFatturaElettronicaAttivi,
+    PreparaRigheXml(Doc().Righe, Dati(),
                     {RigheNonValorizzateFE, RigheNonValorizzateDopo, EliminaRigaRifDdtFE,
                      C<QCheckBox>("CheckBox_LineeDdt")->isChecked()});
     RigheModificateDaXml = true;
@@ -865,7 +865,7 @@ void TFormDocXml::CollegaEventi() {
     connect(C<QLineEdit>(n), &QLineEdit::editingFinished, this, [this] {
       if (caricamento_) return;
       LeggiDatiFinestra();
-      if (AggiornaBolloVirtuale(DatiFatturaElettronicaAttivi)) {
+      if (AggiornaBolloVirtuale(Doc(), Dati())) {
         CaricaDatiFinestra();
         AggiornaVistaDocXml(false);
       }
@@ -885,7 +885,7 @@ void TFormDocXml::CollegaEventi() {
       if (!preparata_ || caricamento_) return;
       LeggiDatiFinestra();
       const int riga = std::max(1, C<platform::Griglia>("StringGrid_242")->currentRow());
-      ApplicaModalitaPagamento(DatiFatturaElettronicaAttivi, riga, C<QCheckBox>("CheckBox_Riporta")->isChecked(),
+      ApplicaModalitaPagamento(Dati(), riga, C<QCheckBox>("CheckBox_Riporta")->isChecked(),
                                BancaPagamentoFEDefault);
       CaricaDatiFinestra();
     });
@@ -894,15 +894,32 @@ void TFormDocXml::CollegaEventi() {
   });
 }
 
+void TFormDocXml::ImpostaDocumento(Documento& doc, DatiFatturaElettronica& dati) {
+  doc_ = &doc;
+  dati_ = &dati;
+}
+
+Documento& TFormDocXml::Doc() const {
+  if (doc_ == nullptr) qFatal("TFormDocXml: nessun documento");
+  return *doc_;
+}
+
+DatiFatturaElettronica& TFormDocXml::Dati() const {
+  if (dati_ == nullptr) qFatal("TFormDocXml: nessun dato della fattura elettronica");
+  return *dati_;
+}
+
 bool TFormDocXml::Modificabile() const { return ServiziFinestraFEInstallati().DocModificabile(); }
-bool TFormDocXml::Semplificata() const { return TestataDocAttiva.REC.FE_SemplificataOk; }
+bool TFormDocXml::Semplificata() const {
+  return Doc().Testata.REC.FE_SemplificataOk;
+}
 
 // --- The record and the controls.
 
 void TFormDocXml::CaricaDatiFinestra() {
   const bool prima = caricamento_;
   caricamento_ = true;
-  const DatiFatturaElettronica& d = DatiFatturaElettronicaAttivi;
+  const DatiFatturaElettronica& d = Dati();
   {
     QStringList voci;
     int sel = d.Cb_TipDoc4;
@@ -936,7 +953,7 @@ void TFormDocXml::CaricaDatiFinestra() {
 }
 
 void TFormDocXml::LeggiDatiFinestra() {
-  DatiFatturaElettronica& d = DatiFatturaElettronicaAttivi;
+  DatiFatturaElettronica& d = Dati();
   for (const CampoTestoFE& c : CampiTesto) d.*(c.campo) = C<QLineEdit>(c.nome)->text();
   for (const CasellaFE& c : Caselle) d.*(c.campo) = C<QCheckBox>(c.nome)->isChecked();
   for (const ListaFEControllo& l : Liste) d.*(l.campo) = C<QComboBox>(l.nome)->currentIndex();
@@ -991,25 +1008,25 @@ void TFormDocXml::PreparaFinestraDocXml() {
   const bool progressivo = !(InvioSdiPortaleOk && NomeXmlConAnnoOk);
   for (const char* n : {"Ed_ProgrFile1", "Label_Ed_ProgrFile1", "SpinEdit_Inv", "Label_Inv"})
     C<QWidget>(n)->setVisible(progressivo);
-  C<QLabel>("Label_Pag")->setText(TestataDocAttiva.REC.RISPOSTE3[1]);
+  C<QLabel>("Label_Pag")->setText(Doc().Testata.REC.RISPOSTE3[1]);
   CaricaOpzioniDocXml();
   C<QCheckBox>("CheckBox2_Parm")->setChecked(false);
-  const DatiFatturaElettronica& d = DatiFatturaElettronicaAttivi;
+  const DatiFatturaElettronica& d = Dati();
   if (!d.StringGrid_Causale.Cella(1, 1).isEmpty() || d.CheckBox_BolVirt)
     C<QCheckBox>("CheckBox_AltriDoc")->setChecked(true);
   CaricaDatiFinestra();
-  ErroriDocXml = CaricaErroriXml(DidascaliaDocXml(TitoloDocumentoXml(DocumentoAttivo(), d), Modificabile(),
+  ErroriDocXml = CaricaErroriXml(DidascaliaDocXml(TitoloDocumentoXml(Doc(), d), Modificabile(),
                                                   ServiziFinestraFEInstallati().DocModificato()));
   Memo_Err->setPlainText(ErroriDocXml.join(QLatin1Char('\n')));
   QByteArray xml;
-  const QString percorso = PercorsoFileXmlDoc();
+  const QString percorso = PercorsoFileXmlDoc(Doc(), Dati());
   TestoXmlDocXml.clear();
-  if (!TestoVuoto(TestataDocAttiva.REC.nf_Xml) && platform::EsisteFile(percorso) &&
+  if (!TestoVuoto(Doc().Testata.REC.nf_Xml) && platform::EsisteFile(percorso) &&
       platform::LeggiFileIntero(platform::TrovaPercorso(percorso), xml))
     TestoXmlDocXml = QString::fromUtf8(xml);
   Memo1->setPlainText(TestoXmlDocXml);
   caricamento_ = false;
-  if (AggiornaBolloVirtuale(DatiFatturaElettronicaAttivi)) CaricaDatiFinestra();
+  if (AggiornaBolloVirtuale(Doc(), Dati())) CaricaDatiFinestra();
   CaricaAlberoXml();
   AggiornaVistaDocXml(false);
   C<QLineEdit>("Ed_NumInvio1")->setReadOnly(ComandiRiservatiOk);
@@ -1019,13 +1036,13 @@ void TFormDocXml::PreparaFinestraDocXml() {
 
 void TFormDocXml::SalvaDatiDocXml() {
   const bool salvaNome = C<QCheckBox>("CheckBox_SavNfXml")->isChecked();
-  qo::SalvaDatiDocXml(salvaNome, C<QLineEdit>("Edit_NfXml3")->text().trimmed());
+  qo::SalvaDatiDocXml(Doc(), Dati(), salvaNome, C<QLineEdit>("Edit_NfXml3")->text().trimmed());
   SalvaOpzioniDocXml();
 }
 
 void TFormDocXml::AllegaCopiaCortesia() {
   LeggiDatiFinestra();
-  if (AllegaCopiaCortesiaFE(PercorsoPdfCortesia, DatiFatturaElettronicaAttivi)) {
+  if (AllegaCopiaCortesiaFE(Doc(), PercorsoPdfCortesia, Dati())) {
     CaricaDatiFinestra();
     C<platform::Griglia>("StringGrid_25")->resizeColumnsToContents();
     AggiornaVistaDocXml(false);
@@ -1037,8 +1054,8 @@ void TFormDocXml::AllegaCopiaCortesia() {
 
 void TFormDocXml::AggiornaVistaDocXml(bool soloSeMostrata) {
   if (soloSeMostrata && !isVisible()) return;
-  const DatiFatturaElettronica& d = DatiFatturaElettronicaAttivi;
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  const DatiFatturaElettronica& d = Dati();
+  const Rec_TestFatt2v& t = Doc().Testata.REC;
   const bool s = Semplificata();
   const int v = VersioneFatturaPa;
   const bool altri = C<QCheckBox>("CheckBox_AltriDoc")->isChecked();
@@ -1079,8 +1096,8 @@ void TFormDocXml::AggiornaVistaDocXml(bool soloSeMostrata) {
   for (const char* n : {"StringGrid_Causale", "Button_Causale", "Button_CausaleA", "Button_Causaled", "Button_Causaleb",
                         "Button_CausaleDtAgg"})
     C<QWidget>(n)->setVisible(causali);
-  C<QWidget>("Button_CausaleDest")->setVisible(causali && DocEmesso(TipoDocAttivo));
-  C<QAction>("RiportaDestMerce1")->setVisible(causali && DocEmesso(TipoDocAttivo));
+  C<QWidget>("Button_CausaleDest")->setVisible(causali && DocEmesso(Doc().Tipo));
+  C<QAction>("RiportaDestMerce1")->setVisible(causali && DocEmesso(Doc().Tipo));
   // Every block shows its inner part while its switch is on.
   for (const BloccoFE& b : Blocchi) {
     auto* pannello = C<QWidget>(b.pannello);
@@ -1099,7 +1116,7 @@ void TFormDocXml::AggiornaVistaDocXml(bool soloSeMostrata) {
   auto* emittente = C<platform::GruppoRadio>("RadioGroup_16");
   if (d.CheckBox_151) {
     emittente->ImpostaItemIndex(2);
-    DatiFatturaElettronicaAttivi.RadioGroup_16 = 2;
+    Dati().RadioGroup_16 = 2;
   }
   emittente->setEnabled(!d.CheckBox_151 && modificabile);
   emittente->setVisible(true);
@@ -1126,7 +1143,8 @@ void TFormDocXml::AggiornaVistaDocXml(bool soloSeMostrata) {
     C<QWidget>(n)->setVisible(d.CheckBox_Dett && d.CheckBox_CodArt5);
   C<QWidget>("CheckBox2_Parm")->setVisible(false);
   // Attachments: export and view need the written file.
-  const bool allegatiFile = d.CheckBox_25 && !TestoVuoto(t.nf_Xml) && platform::EsisteFile(PercorsoXmlDocCorrente());
+  const bool allegatiFile =
+      d.CheckBox_25 && !TestoVuoto(t.nf_Xml) && platform::EsisteFile(PercorsoXmlDoc(Doc()));
   for (const char* n : {"Button_25_Exp", "Button_25_Vis"}) C<QWidget>(n)->setVisible(allegatiFile);
   C<QAction>("EsportaAllegato1")->setVisible(allegatiFile);
   C<QAction>("Allegato1")->setVisible(allegatiFile);
@@ -1142,11 +1160,11 @@ void TFormDocXml::AggiornaVistaDocXml(bool soloSeMostrata) {
          : QStringLiteral("Codice Destinatario della fattura assegnato dal SdI o 0000000 se non ha un codice "
                           "assegnato e si vuole utilizzare l'indirizzo pec del destinatario"));
   for (const char* n : {"Ed_PecCl1", "Label_Ed_PecCl1"}) C<QWidget>(n)->setVisible(!pa);
-  const bool ninv = modificabile && TipoDocAttivo == 1;
+  const bool ninv = modificabile && Doc().Tipo == 1;
   C<QWidget>("SpeedButton_Ninv")->setVisible(ninv);
   C<QWidget>("SpeedButton_PrFile")->setVisible(ninv && C<QWidget>("Ed_ProgrFile1")->isVisibleTo(this));
   C<QWidget>("Button_IndPA")->setVisible(!pa && ninv);
-  C<QWidget>("Button_AggCli")->setVisible(DocDiVendita(TipoDocAttivo));
+  C<QWidget>("Button_AggCli")->setVisible(DocDiVendita(Doc().Tipo));
   // A type whose documents are always locked once posted or transferred offers no unlock.
   C<QAction>("Sblocca1")->setVisible(!modificabile && ModificaTrasferiti != 2);
   C<QWidget>("Button_Salva")->setEnabled(modificabile);
@@ -1154,7 +1172,7 @@ void TFormDocXml::AggiornaVistaDocXml(bool soloSeMostrata) {
   const bool bloccata = d.CheckBox_BlocXml;
   C<QWidget>("BitBtn1_BlocXml")->setVisible(bloccata);
   const bool conFile = !C<QLineEdit>("Edit_nfXml1")->text().isEmpty();
-  const bool crea = !(!modificabile && conFile && ModoDocXml != 1) && TipoDocAttivo == 1 && !bloccata;
+  const bool crea = !(!modificabile && conFile && ModoDocXml != 1) && Doc().Tipo == 1 && !bloccata;
   C<QWidget>("BitBtn1_CreaXml")->setVisible(crea);
   C<QAction>("CreafileXML1")->setVisible(crea || bloccata);
   C<QWidget>("Button_AllPdf")->setVisible(crea);
@@ -1171,10 +1189,10 @@ void TFormDocXml::AggiornaVistaDocXml(bool soloSeMostrata) {
 QString TFormDocXml::PercorsoMostrato() const { return C<QLineEdit>("Edit_nfXml1")->text(); }
 
 void TFormDocXml::AggiornaFileXmlDocXml() {
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  const Rec_TestFatt2v& t = Doc().Testata.REC;
   QString percorso;
-  if (TipoDocAttivo == 1)
-    percorso = TestoVuoto(t.nf_Xml) ? QString() : PercorsoFileXmlDoc();
+  if (Doc().Tipo == 1)
+    percorso = TestoVuoto(t.nf_Xml) ? QString() : PercorsoFileXmlDoc(Doc(), Dati());
   else if (!TestoVuoto(t.nf_Xml))
     percorso = PercorsoInCartella(CartellaAnnoXml, t.nf_Xml.trimmed() + QStringLiteral(".xml"));
   auto* edit = C<QLineEdit>("Edit_nfXml1");
@@ -1190,7 +1208,7 @@ void TFormDocXml::AggiornaFileXmlDocXml() {
   }
   C<QLineEdit>("Edit_NfXml3")->setText(etichetta->text());
   if (ModoDocXml == 1) {
-    etichetta->setText(TitoloDocumentoXml(DocumentoAttivo(), DatiFatturaElettronicaAttivi));
+    etichetta->setText(TitoloDocumentoXml(Doc(), Dati()));
     etichetta->setStyleSheet(QStringLiteral("color: red"));
   } else {
     etichetta->setStyleSheet(QStringLiteral("color: blue"));
@@ -1203,12 +1221,12 @@ void TFormDocXml::AggiornaFileXmlDocXml() {
   C<QLabel>("Label19")->setText(QStringLiteral("Dati aggiuntivi relativi al documento elettronico  ") +
                                 NomeFileSenzaCartella(edit->text()));
   C<QLabel>("Label19")->setToolTip(QStringLiteral("Documento elettronico  ") + t.nf_Xml.trimmed());
-  C<QWidget>("Button_contr1")->setVisible(anteprima && TipoDocAttivo == 1 &&
-                                          PosizioneRadio(XmlLinkControllo, 4) != 3);
+  C<QWidget>("Button_contr1")
+      ->setVisible(anteprima && Doc().Tipo == 1 && PosizioneRadio(XmlLinkControllo, 4) != 3);
 }
 
 void TFormDocXml::AggiornaTastiInvioXml() {
-  const DatiFatturaElettronica& d = DatiFatturaElettronicaAttivi;
+  const DatiFatturaElettronica& d = Dati();
   const bool libero = !C<QCheckBox>("CheckBox_BlocXml")->isChecked();
   const int modo = std::max(0, C<platform::GruppoRadio>("RadioGroup_pec")->ItemIndex());
   const bool anteprima = !C<QLineEdit>("Edit_nfXml1")->text().isEmpty();
@@ -1219,8 +1237,8 @@ void TFormDocXml::AggiornaTastiInvioXml() {
     firma = libero;
   } else if (modo == 0) {
     pec = (C<QCheckBox>("CheckBox_VisPec")->isChecked() || !d.RadioButton_UPA6) && anteprima &&
-          InvioPecImpostatoOk && TipoDocAttivo == 1 && FeInvioPecOk && ModoDocXml == 0 && libero;
-    firma = d.RadioButton_UPA6 && anteprima && FirmaImpostataOk && TipoDocAttivo == 1 &&
+          InvioPecImpostatoOk && Doc().Tipo == 1 && FeInvioPecOk && ModoDocXml == 0 && libero;
+    firma = d.RadioButton_UPA6 && anteprima && FirmaImpostataOk && Doc().Tipo == 1 &&
             FeFirmaDigitaleOk && !pec && ModoDocXml == 0 && libero;
   }
   auto* bPec = C<QPushButton>("Button_pec");
@@ -1241,8 +1259,7 @@ void TFormDocXml::AggiornaTastiInvioXml() {
 
 void TFormDocXml::AggiornaTitoloDocXml() {
   const bool modificato = ServiziFinestraFEInstallati().DocModificato();
-  setWindowTitle(DidascaliaDocXml(TitoloDocumentoXml(DocumentoAttivo(), DatiFatturaElettronicaAttivi),
-                                  Modificabile(), modificato));
+  setWindowTitle(DidascaliaDocXml(TitoloDocumentoXml(Doc(), Dati()), Modificabile(), modificato));
   const QString chiudi = modificato && ModoDocXml == 0 ? QStringLiteral("Annulla") : QStringLiteral("Chiudi");
   C<QPushButton>("BitBtn2")->setText(chiudi);
   C<QAction>("AnnullaedEsci1")->setText(chiudi + QStringLiteral(" ed Esci"));
@@ -1257,8 +1274,8 @@ void TFormDocXml::AggiornaPaginaSdi() {
     if (QLatin1String(c.blocco) == QLatin1String("GroupBox_SdI")) C<QLineEdit>(c.nome)->setReadOnly(!editabili);
   C<QWidget>("SpeedButton_AzzSdI")->setVisible(editabili);
   C<QWidget>("ComboBox_StatoFE")->setEnabled(editabili);
-  C<QWidget>("ComboBox_StatoFE")->setVisible(TipoDocAttivo == 1);
-  C<QWidget>("Label_StatoFE")->setVisible(TipoDocAttivo == 1);
+  C<QWidget>("ComboBox_StatoFE")->setVisible(Doc().Tipo == 1);
+  C<QWidget>("Label_StatoFE")->setVisible(Doc().Tipo == 1);
   C<QAction>("Assegnanomefilexml1")->setVisible(modificabile);
   const bool salva = ComandiRiservatiOk && modificabile;
   C<QWidget>("CheckBox_SavNfXml")->setVisible(salva);
@@ -1266,7 +1283,7 @@ void TFormDocXml::AggiornaPaginaSdi() {
 }
 
 void TFormDocXml::MostraNomeCliente() {
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  const Rec_TestFatt2v& t = Doc().Testata.REC;
   auto* l = C<QLabel>("Label_Cliente");
   QString testo;
   if (C<QCheckBox>("CheckBox_Fis6")->isChecked()) {
@@ -1283,8 +1300,9 @@ void TFormDocXml::MostraNomeCliente() {
 }
 
 void TFormDocXml::MostraDateXml() {
-  const double ultima = ServiziFinestraFEInstallati().DocModificato() ? ServiziFinestraFEInstallati().OraModifica()
-                                                                   : TestataDocAttiva.REC.DataUltmMod;
+  const double ultima = ServiziFinestraFEInstallati().DocModificato()
+                            ? ServiziFinestraFEInstallati().OraModifica()
+                            : Doc().Testata.REC.DataUltmMod;
   const DateXml date = TestoDateXml(ultima, DataFileXml(PercorsoMostrato()));
   auto* l = C<QLabel>("Label_Date");
   l->setText(date.testo);
@@ -1300,10 +1318,11 @@ void TFormDocXml::MostraRigaTesto() {
 
 void TFormDocXml::CaricaAlberoXml() {
   JvTreeView1->clear();
-  const QString percorso = PercorsoMostrato().isEmpty() ? PercorsoFileXmlDoc() : PercorsoMostrato();
+  const QString percorso =
+      PercorsoMostrato().isEmpty() ? PercorsoFileXmlDoc(Doc(), Dati()) : PercorsoMostrato();
   auto* radice = new QTreeWidgetItem(JvTreeView1, {QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")});
   QByteArray dati;
-  if (TestoVuoto(TestataDocAttiva.REC.nf_Xml) || !platform::EsisteFile(percorso)) {
+  if (TestoVuoto(Doc().Testata.REC.nf_Xml) || !platform::EsisteFile(percorso)) {
     AggiornaFileXmlDocXml();
     return;
   }
@@ -1357,8 +1376,8 @@ void TFormDocXml::CaricaAlberoXml() {
 void TFormDocXml::ChiudiDocXml(int azione) {
   LeggiDatiFinestra();
   AzioneDocXml = azione;
-  RiportaPagamentiNeiDatiAggiuntivi(DatiFatturaElettronicaAttivi, DatiPagamentoFE,
-                                    Modificabile() ? RighePagamentiFE : 0, TestataDocAttiva.REC);
+  RiportaPagamentiNeiDatiAggiuntivi(Dati(), DatiPagamentoFE, Modificabile() ? RighePagamentiFE : 0,
+                                    Doc().Testata.REC);
   done(azione > 0 ? QDialog::Accepted : QDialog::Rejected);
 }
 
@@ -1380,7 +1399,7 @@ void TFormDocXml::BitBtn1_CreaXmlClick() {
   for (const OpzioneFE& o : Opzioni)
     if (auto* c = C<QCheckBox>(o.nome)) *o.valore = c->isChecked();
   XmlEnasarcoCausale = C<QLineEdit>("Ed_EnCausale")->text();
-  const EsitoCreaXml esito = CreaXmlDocCorrente();
+  const EsitoCreaXml esito = CreaXmlDocumento(Doc(), Dati());
   if (esito.annullato) return;
   CaricaDatiFinestra();
   Memo_Err->setPlainText(ErroriDocXml.join(QLatin1Char('\n')));
@@ -1389,8 +1408,8 @@ void TFormDocXml::BitBtn1_CreaXmlClick() {
   if (ErroriCreazioneXml == 0) {
     PageControl1->setCurrentWidget(C<QWidget>("TabSheet3_Xml"));
     if (XmlMessaggioOkOk) {
-      MostraTesto(MessaggioXmlCreato(DatiFatturaElettronicaAttivi.RadioButton_UPA6));
-      if (FeFirmaDigitaleOk && DatiFatturaElettronicaAttivi.RadioButton_UPA6)
+      MostraTesto(MessaggioXmlCreato(Dati().RadioButton_UPA6));
+      if (FeFirmaDigitaleOk && Dati().RadioButton_UPA6)
         MostraTesto(QStringLiteral("Ricordarsi di firmare la Fattura prima di inviarla"));
     }
   } else {
@@ -1434,21 +1453,22 @@ void TFormDocXml::Button_copy2Click() {
 void TFormDocXml::Button_StXmlClick() {
   LeggiDatiFinestra();
   XmlCopiaHtmlOk = C<QCheckBox>("CheckBox1")->isChecked();
-  VisualizzaDocumentoXml(PercorsoFileXmlDoc(), C<platform::GruppoRadio>("RadioGroup_Antpr")->ItemIndex() == 1,
-                         EtichettaDocumentoXml(DocumentoAttivo()), XmlCopiaHtmlOk, true);
+  VisualizzaDocumentoXml(PercorsoFileXmlDoc(Doc(), Dati()),
+                         C<platform::GruppoRadio>("RadioGroup_Antpr")->ItemIndex() == 1,
+                         EtichettaDocumentoXml(Doc()), XmlCopiaHtmlOk, true);
 }
 
 void TFormDocXml::ArchiviazioneClick() {
   LeggiDatiFinestra();
-  const QString p = PercorsoFileXml(true);
+  const QString p = PercorsoFileXml(Doc(), Dati(), true);
   const QString nome = TogliEstensione(NomeFileSenzaCartella(p));
-  if (nome != TestataDocAttiva.REC.nf_Xml) {
-    TestataDocAttiva.REC.nf_Xml = nome;
+  if (nome != Doc().Testata.REC.nf_Xml) {
+    Doc().Testata.REC.nf_Xml = nome;
     AggiornaFileXmlDocXml();
     ServiziFinestraFEInstallati().SegnaModificato(true);
   }
-  PreparaCartellaAnnoXml();
-  RegistraFase1Xml(p, EtichettaDocumentoXml(DocumentoAttivo()), DatiFatturaElettronicaAttivi.RadioButton_Prv6);
+  PreparaCartellaAnnoXml(Doc().Anno);
+  RegistraFase1Xml(Doc(), p, EtichettaDocumentoXml(Doc()), Dati().RadioButton_Prv6);
   MostraTesto(QStringLiteral("Archiviazione effettuata"));
 }
 
@@ -1461,7 +1481,7 @@ void TFormDocXml::Button_AllPdfClick() {
 void TFormDocXml::Button_AggCliClick() {
   if (!Modificabile()) return;
   LeggiDatiFinestra();
-  CompilaDatiFEDaAnagrafica(false, true);
+  CompilaDatiFEDaAnagrafica(Doc(), Dati(), false, true);
   CaricaDatiFinestra();
   AggiornaVistaDocXml(false);
 }
@@ -1485,7 +1505,7 @@ void TFormDocXml::SpeedButton_NinvClick() {
 
 void TFormDocXml::BitBtn_Parm_SavClick() {
   LeggiDatiFinestra();
-  SalvaDatiFEDefault(PercorsoParDocXml());
+  SalvaDatiFEDefault(PercorsoParDocXml(), Dati());
   CaricaDatiFinestra();
 }
 
@@ -1497,7 +1517,7 @@ void TFormDocXml::Button_SavXmlClick() {
   if (PoniDomanda(QString(), QStringLiteral("Confermi la riscrittura del file in XML"), false, false) != RispostaSi)
     return;
   const QByteArray dati = Memo1->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toUtf8();
-  for (const QString& p : {PercorsoFileXmlDoc(), PercorsoFileXmlAnno()}) {
+  for (const QString& p : {PercorsoFileXmlDoc(Doc(), Dati()), PercorsoFileXmlAnno(Doc(), Dati())}) {
     if (!platform::EsisteFile(p)) continue;
     QString motivo;
     if (!platform::SalvaFileIntero(platform::TrovaPercorso(p), dati, &motivo))
@@ -1513,7 +1533,7 @@ void TFormDocXml::SbloccaClick() {
 void TFormDocXml::RiportaDestClick() {
   if (!Modificabile()) return;
   LeggiDatiFinestra();
-  if (RiportaDestinazioneCausale(TestataDocAttiva.REC, DatiFatturaElettronicaAttivi)) {
+  if (RiportaDestinazioneCausale(Doc().Testata.REC, Dati())) {
     ServiziFinestraFEInstallati().SegnaModificato(true);
     CaricaDatiFinestra();
     AggiornaTitoloDocXml();
@@ -1527,7 +1547,7 @@ void TFormDocXml::ScegliDatoAggiuntivoCausale() {
   // the current document's answers to the chooser.
   const QString file = PercorsoTabella(QStringLiteral("TabDtAgg"), true);
   QFile::remove(file);
-  if (!ScriviFileTestoRegistro(file, RigheTabellaDatiAggiuntivi(TestataDocAttiva.REC),
+  if (!ScriviFileTestoRegistro(file, RigheTabellaDatiAggiuntivi(Doc().Testata.REC),
                                QStringLiteral("TabDtAgg >>> "))) {
     MostraErrore(QStringLiteral("Impossibile scrivere la tabella ") + file);
     QFile::remove(file);
@@ -1552,27 +1572,27 @@ void TFormDocXml::ScegliDatoAggiuntivoCausale() {
 }
 
 void TFormDocXml::AssegnaNomeClick() {
-  AssegnaNomeFileXml();
+  AssegnaNomeFileXml(Doc(), Dati());
   AggiornaFileXmlDocXml();
 }
 
 void TFormDocXml::AggiornaPagamentiClick() {
   LeggiDatiFinestra();
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  const Rec_TestFatt2v& t = Doc().Testata.REC;
   DocumentoPagamentiFE pagamenti;
   pagamenti.scadenze = t.sScadDoc;
   pagamenti.codicePagamento = t.COPASC9;
   pagamenti.totaleLordo = FormattaNumero(CodFormatoImporti, true, t.TOT_FATTURA);
   pagamenti.totaleFattura = pagamenti.totaleLordo;
   QString messaggio;
-  ImportaScadenzePagamenti(pagamenti, true, true, BancaPagamentoFEDefault, DatiFatturaElettronicaAttivi, messaggio);
+  ImportaScadenzePagamenti(pagamenti, true, true, BancaPagamentoFEDefault, Dati(), messaggio);
   if (!messaggio.isEmpty()) Avvisa(messaggio);
   CaricaDatiFinestra();
 }
 
 void TFormDocXml::SpeedButton_AzzSdIClick() {
   LeggiDatiFinestra();
-  DatiFatturaElettronica& d = DatiFatturaElettronicaAttivi;
+  DatiFatturaElettronica& d = Dati();
   for (QString* s : {&d.Edit1, &d.Edit2, &d.Edit3, &d.Edit4, &d.Edit5, &d.Edit6, &d.Edit7, &d.Edit8_RifSdi,
                      &d.Edit9_Cons, &d.Edit10_DtCons})
     s->clear();
@@ -1585,7 +1605,7 @@ void TFormDocXml::SpeedButton_AzzSdIClick() {
 void TFormDocXml::Button_25_SelClick() {
   LeggiDatiFinestra();
   const int riga = std::max(1, C<platform::Griglia>("StringGrid_25")->currentRow());
-  if (ScegliFileAllegato(DatiFatturaElettronicaAttivi, riga)) {
+  if (ScegliFileAllegato(Doc(), Dati(), riga)) {
     CaricaDatiFinestra();
     C<platform::Griglia>("StringGrid_25")->resizeColumnsToContents();
   }
@@ -1593,14 +1613,14 @@ void TFormDocXml::Button_25_SelClick() {
 
 void TFormDocXml::Button_25_VisClick() {
   LeggiDatiFinestra();
-  VisualizzaAllegato(DatiFatturaElettronicaAttivi, std::max(1, C<platform::Griglia>("StringGrid_25")->currentRow()),
-                     PercorsoXmlDocCorrente());
+  VisualizzaAllegato(Dati(), std::max(1, C<platform::Griglia>("StringGrid_25")->currentRow()),
+                     PercorsoXmlDoc(Doc()));
 }
 
 void TFormDocXml::Button_25_ExpClick() {
   LeggiDatiFinestra();
-  EsportaAllegato(DatiFatturaElettronicaAttivi, std::max(1, C<platform::Griglia>("StringGrid_25")->currentRow()),
-                  PercorsoXmlDocCorrente(), DirScambio);
+  EsportaAllegato(Dati(), std::max(1, C<platform::Griglia>("StringGrid_25")->currentRow()),
+                  PercorsoXmlDoc(Doc()), DirScambio);
 }
 
 }  // namespace qo

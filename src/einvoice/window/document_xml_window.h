@@ -1,10 +1,11 @@
 #pragma once
 
-// The e-invoice window of the current document (TFormDocXml): the pages "Dati" (the blocks of
+// The e-invoice window of a document (TFormDocXml): the pages "Dati" (the blocks of
 // the e-invoice data, each opened by its switch), "Errori", "Xml" (the file as a tree),
 // "Testo", "Parametri" (the options kept among the last-used values) and "Altri Dati" (the
 // exchange system's data and the delivery state), the bottom bar and the menu. Its controls
-// show DatiFatturaElettronicaAttivi: filled from the record by CaricaDatiFinestra and read
+// show the record of the document's e-invoice data handed at opening (ImpostaDocumento): filled
+// from the record by CaricaDatiFinestra and read
 // back by LeggiDatiFinestra before every command and on closing. The rules it applies are
 // the plain functions of document_xml_services.h.
 
@@ -24,6 +25,9 @@ class QScrollArea;
 
 namespace qo {
 
+struct Documento;
+struct DatiFatturaElettronica;
+
 namespace platform {
 class Griglia;
 class GruppoRadio;
@@ -34,6 +38,10 @@ class TFormDocXml : public QDialog {
 
  public:
   explicit TFormDocXml(QWidget* parent = nullptr);
+
+  // The document the window shows and changes, and the record of its e-invoice data; both
+  // are kept alive by the caller while the window is open.
+  void ImpostaDocumento(Documento& doc, DatiFatturaElettronica& dati);
 
   // The record shown in the controls, and read back from them.
   void CaricaDatiFinestra();
@@ -109,6 +117,8 @@ class TFormDocXml : public QDialog {
     if (c == nullptr) qFatal("TFormDocXml: controllo mancante %s", nome);
     return c;
   }
+  Documento& Doc() const;
+  DatiFatturaElettronica& Dati() const;
   bool Modificabile() const;
   bool Semplificata() const;
 
@@ -120,6 +130,8 @@ class TFormDocXml : public QDialog {
   QTreeWidget* JvTreeView1 = nullptr;
   bool preparata_ = false;
   bool caricamento_ = false;
+  Documento* doc_ = nullptr;
+  DatiFatturaElettronica* dati_ = nullptr;
 };
 
 }  // namespace qo

@@ -421,7 +421,7 @@ TEST_P(PassiNonCostruitiTest, IlPassoFiniscePersonaAvvisataUnaVolta) {
         passo = -10;
         return;
       }
-      ApriDocXmlDaDocumento(passo);
+      ApriDocXmlDaDocumento(DocumentoAttivo(), passo);
     };
   } else {
     for (int c : p.datiFE) datiFE.push_back(c);
@@ -431,7 +431,7 @@ TEST_P(PassiNonCostruitiTest, IlPassoFiniscePersonaAvvisataUnaVolta) {
     test::Clicca(d, QStringLiteral("Button_Dett"));
   };
   f.Uscita = ApriStampaDocumenti;
-  f.FirmaXml = ApriFirmaInvioXml;
+  f.FirmaXml = [](int modo) { ApriFirmaInvioXml(modo); };
   f.InvioXml = InviaXmlDocCorrente;
 
   ApriGestioneDocumento(TipoDocFattura, p.passoIniziale, 0, false, false, false, true, true, false,

@@ -90,8 +90,8 @@ class EsportazioneCommercialista : public test::ArchivioDocTest {
       mail_.push_back({a, QString::number(tipo), allegati, corpo, oggetto});
       return esitoMail_;
     };
-    ServiziFinestraFEInstallati().ContabilizzaFattura = [this](int numero) {
-      contabilizzati_.push_back({numero, AnnoDocAttivo, BollettarioCorrente()});
+    ServiziFinestraFEInstallati().ContabilizzaFattura = [this](const Documento& doc) {
+      contabilizzati_.push_back({doc.Numero, doc.Anno, doc.Bollettario});
     };
   }
 
@@ -141,7 +141,7 @@ class EsportazioneCommercialista : public test::ArchivioDocTest {
     Risultato r;
     r.fatto = EsportaFattureCommercialista(r.cartella, r.conteggio, l.serie, r.apri, nomeCartella,
                                            l.prefissi, l.files, l.nomi, l.date, l.numeri, modoSdi,
-                                           vendite);
+                                           vendite ? TipoDocFattura : TipoDocFatturaAcquisto);
     return r;
   }
 

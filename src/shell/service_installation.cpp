@@ -225,7 +225,7 @@ void InstallaServiziDocumenti() {
   };
   s.CalcolaScadenze = CalcolaScadenze;
   s.TestoScadenzeCodice = TestoScadenzeCodice;
-  s.AggiornaEstrattoConto = AggiornaEstrattoConto;
+  s.AggiornaEstrattoConto = AggiornaEstrattoContoConSigla;
   s.MovimentoScarico = MovimentoScarico;
   s.NotaRegPrimaNotaUltima = NotaRegPrimaNotaUltima;
   s.UtentiConPasswordVendita = [] { return UtentiConPasswordOk; };

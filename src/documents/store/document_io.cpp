@@ -957,6 +957,12 @@ bool LeggiDocumento() {
   return ok;
 }
 
+bool LeggiDocumentoSenzaRighe(Documento& doc) {
+  const bool ok = LeggiChiaveETestata(doc);
+  if (ok) doc.RiepilogoIvaIncompleto = false;
+  return ok;
+}
+
 bool LeggiDocumentoCompleto() {
   Documento& d = DocumentoAttivo();
   d.Bollettario = BollettarioCorrente();

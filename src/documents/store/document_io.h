@@ -68,6 +68,9 @@ QString LeggiDettaglioCorrente(bool azzeraLista, bool blocca, bool segnala, bool
 QString LeggiDettaglioDocumento(Documento& doc, bool blocca, bool segnala, bool specchio);
 // Key and header of the current document under one shared lock. False when the lock failed.
 bool LeggiDocumento();
+// The same of the document doc's type, year, series and number name (its rows left as they
+// are).
+bool LeggiDocumentoSenzaRighe(Documento& doc);
 // LeggiDocumento on the current document.
 bool LeggiDocumentoCompleto();
 

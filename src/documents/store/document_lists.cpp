@@ -1,5 +1,6 @@
 #include "documents/store/document_lists.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_store_services.h"
@@ -1129,6 +1130,11 @@ QString TestoPivaCf(const Rec_TestFatt2v& t) {
 QString TracciaDocCorrente() {
   return QStringLiteral("->") + SiglaTipoDoc() + AnnoDueCifre(AnnoDocAttivo) +
          QString::number(NumDocAttivo) + CarattereBollettario();
+}
+
+QString TracciaDocCorrente(const Documento& doc) {
+  return QStringLiteral("->") + SiglaTipoDoc(doc.Tipo) + AnnoDueCifre(doc.Anno) +
+         QString::number(doc.Numero) + LetteraBollettario(doc.Bollettario);
 }
 
 QString TestoStatoUscita(int flags) {

@@ -48,8 +48,12 @@ void ScriviAvvisoTipo(const QString& variante, int tipo, const QString& fallback
 }  // namespace
 
 bool TipoDocInInsieme(const InsiemeTipiDoc& insieme) {
-  if (TipoDocAttivo < 0 || TipoDocAttivo > 255) return false;
-  return insieme.bit.test(static_cast<std::size_t>(TipoDocAttivo));
+  return TipoDocInInsieme(TipoDocAttivo, insieme);
+}
+
+bool TipoDocInInsieme(int tipo, const InsiemeTipiDoc& insieme) {
+  if (tipo < 0 || tipo > 255) return false;
+  return insieme.bit.test(static_cast<std::size_t>(tipo));
 }
 
 bool DocDiVendita() {

@@ -332,6 +332,7 @@ struct RecParamDocAus {
 // --- Type codes (document_records.cpp) ---------------------------------------------
 
 bool TipoDocInInsieme(const InsiemeTipiDoc& insieme);
+bool TipoDocInInsieme(int tipo, const InsiemeTipiDoc& insieme);
 bool DocDiVendita();
 bool DocDiAcquisto();
 bool DocEmesso();

@@ -55,7 +55,8 @@ ServiziSuperioriDocumenti ServiziNonCostruiti() {
     return QString();
   };
   s.AggiornaEstrattoConto = [](RecArchivio*, ELEM*, int, int, int, int, const QString& note,
-                               const QString&, double, double, int numero, std::uint8_t, int) {
+                               const QString&, double, double, int numero, std::uint8_t,
+                               const QString&) {
     QO_SERVIZIO_NON_INSTALLATO("AggiornaEstrattoConto", note, numero);
     return false;
   };

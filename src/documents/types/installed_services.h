@@ -53,10 +53,11 @@ struct ServiziSuperioriDocumenti {
   std::function<QString(int giorno, int mese, int anno, double totale, int larghezza, int codice)>
       TestoScadenzeCodice;
   // AggiornaEstrattoConto: one movement on a registry element's statement of account (the
-  // agents' commissions); false when it was not stored (the reason shown).
+  // agents' commissions), with the document's reference tag (empty: none) added to its notes;
+  // false when it was not stored (the reason shown).
   std::function<bool(RecArchivio* archivio, ELEM* elemento, int giorno, int mese, int anno,
                      int annoDoc, const QString& note, const QString& descrizione, double dare,
-                     double avere, int numero, std::uint8_t bollettario, int modo)>
+                     double avere, int numero, std::uint8_t bollettario, const QString& sigla)>
       AggiornaEstrattoConto;
 
   // --- The warehouse and the cash journal.

@@ -138,6 +138,7 @@ class MilleFatture {
     d.Incasso = true;
     d.Multiplo = true;
     d.Documenti = lista_;
+    d.AnnoDoc = 2024;
     d.NumeroFattura = QStringLiteral("-1-...-1000");
     d.NomeParte = QStringLiteral("Rossi Srl");
     d.Importo = QStringLiteral("122.000,00");

@@ -37,6 +37,7 @@
 #include "document_lines/editor/rows_editor_window.h"
 #include "document_lines/instalments/instalments.h"
 #include "document_lines/posting/document_posting.h"
+#include "documents/store/document.h"
 #include "documents/store/document_records.h"
 #include "documents/types/document_type_codes.h"
 #include "documents/types/document_type_parameters.h"
@@ -151,11 +152,16 @@ class Archivi {
     // The supplier's statement: 100 movements of earlier invoices, then kept as it is now.
     qo::IniziaSerieNumeri();
     qo::IniziaSerieEstrattiConto();
-    for (int i = 1; i <= 100; ++i)
-      if (!qo::AggiornaEstrattoConto(qo::ArchivioFornitori, qo::ArchivioFornitori->PE, 1 + i % 28,
-                                     1 + i % 2, 2024, 2024, QStringLiteral("V/s Fattura"),
-                                     QString::number(i), 0.0, 100.0 + i, i, 0, 1))
+    for (int i = 1; i <= 100; ++i) {
+      qo::Documento fattura;
+      fattura.Tipo = qo::TipoDocFatturaAcquisto;
+      fattura.Anno = 2024;
+      fattura.Numero = i;
+      if (!qo::AggiornaEstrattoConto(fattura, qo::ArchivioFornitori, qo::ArchivioFornitori->PE,
+                                     1 + i % 28, 1 + i % 2, 2024, QStringLiteral("V/s Fattura"),
+                                     QString::number(i), 0.0, 100.0 + i, 1))
         FermaContabilizzazione("AggiornaEstrattoConto");
+    }
     if (!qo::ConcludiSerieEstrattiConto(true) || !qo::ConcludiSerieNumeri())
       FermaContabilizzazione("ConcludiSerieEstrattiConto");
     for (const QString& estensione : {QStringLiteral("ARC"), QStringLiteral("KEY")}) {

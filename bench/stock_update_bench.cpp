@@ -110,6 +110,7 @@ void BM_AggiornaGiacenzeDocumento1000Righe(benchmark::State& stato) {
   qo::DatiAggiornamentoGiacenze d;
   d.NomeParte = QStringLiteral("Rossi Srl");
   d.RifDoc = QStringLiteral("1/A");
+  d.TipoDoc = qo::TipoDocFattura;
   d.Totali = d.Pnota = d.Quantita = true;
   d.Anno = 2024;
   d.Mese = 5;

@@ -3,6 +3,7 @@
 #include "cashjournal/active_account.h"
 #include "cashjournal/journal_files.h"
 #include "cashjournal/registration_numbers.h"
+#include "documents/store/document.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
 #include "documents/store/texts/header_texts.h"
@@ -110,14 +111,21 @@ QString RifColonnaRiga(const Rec_DettFatt2v& riga) {
   return QLatin1Char('<') + testo + QStringLiteral("> ");
 }
 
-// The entries of a registration split over the current document's rows.
-QByteArray RigheRegistrazioneRighe(int chiave, int numReg, const QString& codice,
-                                   const QString& descrizione, double importo) {
+// The entries of a registration split over the document's rows, each taking its share of the
+// amount after the header's discounts.
+QByteArray RigheRegistrazioneRighe(const Documento& doc, int chiave, int numReg,
+                                   const QString& codice, const QString& descrizione,
+                                   double importo) {
   QStringList righe;
-  const double f = FattoreScontiTestata();
+  Rec_TestFatt2v testata = doc.Testata.REC;
+  const double f = FattoreScontiTestata(testata);
   const double s = importo >= 0 ? 1.0 : -1.0;
-  for (ARTC* r = RigheDocAttivo; r != nullptr; r = r->Pasucc) {
-    CalcolaImportoRiga(*r);
+  for (const ARTC& riga : doc.Righe) {
+    // The row's amount computed on a copy: the document handed in is not changed.
+    ARTC copia;
+    copia.REC = riga.REC;
+    CalcolaImportoRiga(copia);
+    const ARTC* r = &copia;
     const double quota = f * r->Importo3 * s;
     if (UgualeAZero(quota)) continue;
     RecMovPn mov;
@@ -150,7 +158,7 @@ void AnnullaAccodamento(const QString& percorso, bool esisteva, qint64 dimension
 }  // namespace
 
 bool RegistraSuConto(int giorno, int mese, int anno, int conto, int numReg, const QString& codice,
-                     const QString& descrizione, double importo, bool righe) {
+                     const QString& descrizione, double importo, const Documento* righe) {
   if (conto < 1 || mese < 1 || mese > 12) return false;
   if (TestoVuoto(codice + descrizione) && UgualeAZero(importo)) return false;
   TSaveContoAttivo salvato;
@@ -170,8 +178,8 @@ bool RegistraSuConto(int giorno, int mese, int anno, int conto, int numReg, cons
   const int chiave = CodificaData(giorno, mese, anno);
   const QString descr = PulisciControlli(descrizione);
   QByteArray dati;
-  if (righe) {
-    dati = RigheRegistrazioneRighe(chiave, numReg, codice, descr, importo);
+  if (righe != nullptr) {
+    dati = RigheRegistrazioneRighe(*righe, chiave, numReg, codice, descr, importo);
   } else {
     RecMovPn mov;
     mov.ChiaveData = chiave;
@@ -238,10 +246,14 @@ bool ConcludiSerieRegistrazioni(bool* numeriSalvati) {
   return tutto;
 }
 
-bool RegistraPrimaNota(int giorno, int mese, int anno, int conto, const QString& codice,
-                       const QString& descrizione, QString testoConto, double importo,
-                       bool contropartita, bool incasso, bool senzaSuffisso, bool avvisoZero,
-                       bool righe, int modoRif, QString& testoUscita) {
+namespace {
+
+// RegistraPrimaNota with the document the registration belongs to (null: none, and then
+// neither its rows nor its tag are read).
+bool RegistraPrimaNotaDi(const Documento* doc, int giorno, int mese, int anno, int conto,
+                         const QString& codice, const QString& descrizione, QString testoConto,
+                         double importo, bool contropartita, bool incasso, bool senzaSuffisso,
+                         bool avvisoZero, bool righe, int modoRif, QString& testoUscita) {
   testoUscita.clear();
   if (contropartita && avvisoZero && UgualeAZero(importo))
     Avvisa(QStringLiteral("Attenzione. Reg. con importo = 0 su \"") + testoConto +
@@ -255,12 +267,13 @@ bool RegistraPrimaNota(int giorno, int mese, int anno, int conto, const QString&
   if (testoConto.isEmpty())
     testoConto = conto > 0 ? DescrizioneContoNum(conto) : QStringLiteral("conto non indicato");
   const int numReg = ProssimoNumProgrPNota(true);
-  const bool inRighe = righe && CentriCostoOk && CategoriaPrimaNota >= 1 && CategoriaPrimaNota <= 4;
+  const bool inRighe = doc != nullptr && righe && CentriCostoOk && CategoriaPrimaNota >= 1 &&
+                       CategoriaPrimaNota <= 4;
   QString descr = descrizione;
-  if (modoRif > 0) descr += SiglaRifDocumento(modoRif == 2);
+  if (doc != nullptr && modoRif > 0) descr += SiglaRifDocumento(*doc, modoRif == 2);
   // Without a registration number nothing is written: two entries must never share one.
   const bool scritto = numReg > 0 && RegistraSuConto(giorno, mese, anno, conto, numReg, codice,
-                                                     descr, importo, inRighe);
+                                                     descr, importo, inRighe ? doc : nullptr);
   if (!scritto) ContiNonRegistrati += QStringLiteral(" \"") + testoConto + QLatin1Char('"');
   if (!contropartita) return scritto;
   ControllaContiIncPag();
@@ -275,10 +288,30 @@ bool RegistraPrimaNota(int giorno, int mese, int anno, int conto, const QString&
     testoUscita = (incasso ? QStringLiteral(" su ") : QStringLiteral(" da ")) + testoConto;
   // The counter-entry only goes with its registration: alone it would unbalance the journal.
   if (scritto && !RegistraSuConto(giorno, mese, anno, ContoIncassiPagamenti, numReg, codiceContro,
-                                  descr + testoUscita, importo, false))
+                                  descr + testoUscita, importo, nullptr))
     ContiNonRegistrati +=
         QStringLiteral(" \"") + DescrizioneContoNum(ContoIncassiPagamenti) + QLatin1Char('"');
   return scritto;
+}
+
+}  // namespace
+
+bool RegistraPrimaNota(const Documento& doc, int giorno, int mese, int anno, int conto,
+                       const QString& codice, const QString& descrizione, QString testoConto,
+                       double importo, bool contropartita, bool incasso, bool senzaSuffisso,
+                       bool avvisoZero, bool righe, int modoRif, QString& testoUscita) {
+  return RegistraPrimaNotaDi(&doc, giorno, mese, anno, conto, codice, descrizione,
+                             std::move(testoConto), importo, contropartita, incasso, senzaSuffisso,
+                             avvisoZero, righe, modoRif, testoUscita);
+}
+
+bool RegistraPrimaNota(int giorno, int mese, int anno, int conto, const QString& codice,
+                       const QString& descrizione, QString testoConto, double importo,
+                       bool contropartita, bool incasso, bool senzaSuffisso, bool avvisoZero,
+                       QString& testoUscita) {
+  return RegistraPrimaNotaDi(nullptr, giorno, mese, anno, conto, codice, descrizione,
+                             std::move(testoConto), importo, contropartita, incasso, senzaSuffisso,
+                             avvisoZero, false, 0, testoUscita);
 }
 
 void ControllaContiIncPag() {
@@ -358,8 +391,10 @@ bool CancellaRegTuttiConti(int mese, int anno, int ultimoMese, int ultimoAnno,
   return tolto;
 }
 
-bool CancellaRegPrimaNota(int giorno, int mese, int anno, int conto, const QString& codice,
-                          const QString& descrizione, bool tutte) {
+namespace {
+
+bool CancellaRegPrimaNotaDi(const Documento* doc, int giorno, int mese, int anno, int conto,
+                            const QString& codice, const QString& descrizione, bool tutte) {
   if (conto < 1 || TestoVuoto(codice)) return false;
   TSaveContoAttivo salvato;
   SalvaContoAttivo(salvato);
@@ -393,9 +428,21 @@ bool CancellaRegPrimaNota(int giorno, int mese, int anno, int conto, const QStri
   SbloccaArchivio(percorso);
   RipristinaContoAttivo(salvato);
   // A card that could not be read was reported: it is not searched again.
-  if (tolto || !letta) return tolto;
-  return CancellaRegContoPeriodo(mese, anno, mese, anno, conto, SiglaRifDocumento(false),
+  if (tolto || !letta || doc == nullptr) return tolto;
+  return CancellaRegContoPeriodo(mese, anno, mese, anno, conto, SiglaRifDocumento(*doc, false),
                                  QString());
+}
+
+}  // namespace
+
+bool CancellaRegPrimaNota(const Documento& doc, int giorno, int mese, int anno, int conto,
+                          const QString& codice, const QString& descrizione, bool tutte) {
+  return CancellaRegPrimaNotaDi(&doc, giorno, mese, anno, conto, codice, descrizione, tutte);
+}
+
+bool CancellaRegPrimaNota(int giorno, int mese, int anno, int conto, const QString& codice,
+                          const QString& descrizione, bool tutte) {
+  return CancellaRegPrimaNotaDi(nullptr, giorno, mese, anno, conto, codice, descrizione, tutte);
 }
 
 double SommaRegGiornoCodice(int giorno, int mese, int anno, int conto, const QString& codice) {

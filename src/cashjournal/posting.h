@@ -8,6 +8,8 @@
 
 namespace qo {
 
+struct Documento;
+
 // For every registration that could not be written: a blank and the account text in double
 // quotes. Callers empty it before a batch of postings and report it afterwards.
 extern QString ContiNonRegistrati;
@@ -22,22 +24,29 @@ QString NormalizzaCodMov(const QString& codice, bool completa);
 // The code's first character, trimmed and upper-cased, is "E".
 bool CodMovEntrata(const QString& codice);
 
-// Writes one entry (or one per document row in rows mode) on the card of account n for that
-// month and year and adds the amount to the account's balance of the month. False when nothing
+// Writes one entry (or, given the document righe, one per row of it) on the card of account n
+// for that month and year and adds the amount to the account's balance of the month. False
+// when nothing
 // was written: account below 1 or not in the accounts file, code and description blank with a
 // zero amount, lock refused, or a file that could not be written (reported; the card and the
 // balance file are left as they were).
 bool RegistraSuConto(int giorno, int mese, int anno, int conto, int numReg, const QString& codice,
-                     const QString& descrizione, double importo, bool righe);
+                     const QString& descrizione, double importo, const Documento* righe);
 
-// Posts a registration and, with contropartita, its counter-entry on ContoIncassiPagamenti.
-// conto 0 takes the number from the first three characters of testoConto. modoRif: 0 none,
-// 1 the current document's tag "E", 2 its tag "P". True when the registration itself was
-// written; otherwise the account is listed in ContiNonRegistrati.
+// Posts a registration of the document doc and, with contropartita, its counter-entry on
+// ContoIncassiPagamenti. conto 0 takes the number from the first three characters of
+// testoConto. righe splits it over doc's rows (in rows mode). modoRif: 0 none, 1 doc's tag
+// "E", 2 its tag "P". True when the registration itself was written; otherwise the account is
+// listed in ContiNonRegistrati.
+bool RegistraPrimaNota(const Documento& doc, int giorno, int mese, int anno, int conto,
+                       const QString& codice, const QString& descrizione, QString testoConto,
+                       double importo, bool contropartita, bool incasso, bool senzaSuffisso,
+                       bool avvisoZero, bool righe, int modoRif, QString& testoUscita);
+// The same for a registration of no document: one entry, no tag.
 bool RegistraPrimaNota(int giorno, int mese, int anno, int conto, const QString& codice,
                        const QString& descrizione, QString testoConto, double importo,
                        bool contropartita, bool incasso, bool senzaSuffisso, bool avvisoZero,
-                       bool righe, int modoRif, QString& testoUscita);
+                       QString& testoUscita);
 
 // Warns when the counter-entry account or codes, or with cash-basis VAT its account or codes,
 // are not set.
@@ -60,8 +69,11 @@ namespace qo {
 
 // Removes the first entry of that day on account n's card of the month whose description
 // contains the text and whose code is the code (every such entry, whatever the code, when the
-// registration was written in rows mode); when none matched, the current document's tag "E"
+// registration was written in rows mode); when none matched, the tag "E" of the document doc
 // is searched on that card. True when something was removed.
+bool CancellaRegPrimaNota(const Documento& doc, int giorno, int mese, int anno, int conto,
+                          const QString& codice, const QString& descrizione, bool tutte);
+// The same for a registration of no document: no tag is searched.
 bool CancellaRegPrimaNota(int giorno, int mese, int anno, int conto, const QString& codice,
                           const QString& descrizione, bool tutte);
 // Removes, on the active account's card of that month and year, every entry whose description

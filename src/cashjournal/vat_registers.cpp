@@ -496,12 +496,14 @@ void CompilaLato(CompilatoreRegistroIva& compilatore, const ElemElencoDoc* lista
       int danneggiate = 0;
       for (const ElemElencoDoc* e : voci->second) {
         if (e->RecTestata < 0 || e->RecTestata >= record) continue;
-        if (!LeggiTestataDoc(file, e->RecTestata, nomeStr, TestataDocAttiva)) {
+        FileRec_TestFatt2v testata;
+        if (!LeggiTestataDoc(file, e->RecTestata, nomeStr, testata)) {
           ++danneggiate;
           continue;
         }
-        const Rec_TestFatt2v& t = TestataDocAttiva.REC;
-        if (!DocEsistente() || !compilatore.NelPeriodo(t) || !AccessoDocumento(t)) continue;
+        const Rec_TestFatt2v& t = testata.REC;
+        // A header of state 'A' is a cancelled document.
+        if (testata.Stato2 == 'A' || !compilatore.NelPeriodo(t) || !AccessoDocumento(t)) continue;
         compilatore.AggiungiDocumento(t);
       }
       if (danneggiate > 0)

@@ -94,10 +94,10 @@ bool MovimentaMagazzino(Documento& doc, int tipoContab, bool annulla) {
   // Taking a posting back moves the same rows the other way.
   const bool indietro = annulla ? !t.NotaCreditoOk : t.NotaCreditoOk;
   return AggiornaGiacenzeDocumento(
-      doc.Righe.Testa, NomeIntestatarioDoc(t), TitoloDocNumero(t, doc.Numero, doc.Bollettario), 1,
-      true, sottotipo == 10, indietro, comeFattura, movimento, t.NuovoCli, t.DestFattCit, t.Zona,
-      TagAnagraficaDoc(tipoContab, t), t.Prov, t.CodCli3, t.CodCli2, t.CodCli1, t.DAA, t.DMM,
-      t.DGG, tipoContab);
+      doc.Righe.Testa, NomeIntestatarioDoc(t), TitoloDocNumero(t, doc.Numero, doc.Bollettario),
+      doc.Tipo, SiglaRifDocumento(doc, false), true, sottotipo == 10, indietro, comeFattura,
+      movimento, t.NuovoCli, t.DestFattCit, t.Zona, TagAnagraficaDoc(tipoContab, t), t.Prov,
+      t.CodCli3, t.CodCli2, t.CodCli1, t.DAA, t.DMM, t.DGG, tipoContab);
 }
 
 // The customer of a sales document in the customers registry; null when unknown.
@@ -113,10 +113,9 @@ bool PostaEstrattoConto(const Documento& doc, double segno) {
   const Rec_TestFatt2v& t = doc.Testata.REC;
   ELEM* cliente = ClienteDocumento(t);
   return cliente != nullptr &&
-         AggiornaEstrattoConto(ArchivioClienti, cliente, t.DGG, t.DMM, t.DAA, doc.Anno,
+         AggiornaEstrattoConto(doc, ArchivioClienti, cliente, t.DGG, t.DMM, t.DAA,
                                DescrizioneEstrattoContoVendita(t), NumeroDocStampa(t),
-                               segno * t.TOT_FATTURA, 0.0, doc.Numero,
-                               static_cast<std::uint8_t>(doc.Bollettario), 1);
+                               segno * t.TOT_FATTURA, 0.0, 1);
 }
 
 bool PostaScadenze(const Documento& doc, double segno) {
@@ -138,13 +137,14 @@ bool PostaScadenze(const Documento& doc, double segno) {
 
 // The registrations of the list, each through RegistraPrimaNota; true when no account failed
 // (the accounts that failed are in ContiNonRegistrati).
-bool PostaPrimaNota(const Rec_TestFatt2v& t, const QString& lista) {
+bool PostaPrimaNota(const Documento& doc, const QString& lista) {
+  const Rec_TestFatt2v& t = doc.Testata.REC;
   int g = 0, m = 0, a = 0;
   DataCompetenzaDoc(t, g, m, a);
   ContiNonRegistrati.clear();
   QString uscita;
   for (const RegistrazioneVendita& r : RegistrazioniFatturaVendita(t, lista))
-    RegistraPrimaNota(g, m, a, 0, r.Codice, r.Descrizione, r.Conto, r.Importo, false, false,
+    RegistraPrimaNota(doc, g, m, a, 0, r.Codice, r.Descrizione, r.Conto, r.Importo, false, false,
                       false, false, false, 1, uscita);
   return TestoVuoto(ContiNonRegistrati);
 }
@@ -289,7 +289,7 @@ std::uint8_t ContabilizzaDocumentoUscita(Documento& doc, std::uint8_t registri,
     if (ok) fatti |= AggiornatoScadenze;
   }
   if ((registri & AggiornatoPrimaNota) && !AttoFallito()) {
-    const bool ok = PostaPrimaNota(t, lista);
+    const bool ok = PostaPrimaNota(doc, lista);
     SegnalaErroreAggiornamentoUscita(
         QStringLiteral("della Prima Nota [conti:") + ContiNonRegistrati + QLatin1Char(']'), ok,
         doc);
@@ -336,7 +336,7 @@ std::uint8_t AnnullaContabilizzazioneUscita(const Documento& doc, std::uint8_t r
     DataCompetenzaDoc(t, g, m, a);
     bool ok = true;
     for (const RegistrazioneVendita& r : RegistrazioniFatturaVendita(t, lista)) {
-      if (CancellaRegPrimaNota(g, m, a, ConvertiIntero(r.Conto.left(3).trimmed()), r.Codice,
+      if (CancellaRegPrimaNota(doc, g, m, a, ConvertiIntero(r.Conto.left(3).trimmed()), r.Codice,
                                r.Descrizione, false))
         continue;
       ok = false;

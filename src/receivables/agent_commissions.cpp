@@ -2,9 +2,11 @@
 
 #include "receivables/statements_posting.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
+#include "documents/store/texts/header_texts.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/percentages.h"
@@ -66,16 +68,15 @@ bool NumeroCampo(const RecArchivio* archivio, const ELEM* elemento, int campo, i
   return !errore;
 }
 
-// The sum over the current rows that the commission is taken on: each row's amount after its
+// The sum over the document's rows that the commission is taken on: each row's amount after its
 // discounts, less the minimum price with the margin setting, net of VAT when the type's prices
 // include it; in the articles' mode each amount times its article's percentage / 100, rows
 // whose article has no readable percentage left out.
-double BaseProvvigione(bool agente, int modo) {
-  // The commission is taken on the current document (its header and rows above).
-  const bool ivaInclusa = PrezziIvaInclusa(TipoDocAttivo);
+double BaseProvvigione(Documento& doc, bool agente, int modo) {
+  const bool ivaInclusa = PrezziIvaInclusa(doc.Tipo);
   const int campoArticolo = agente ? kCampoArticoloAgente : kCampoArticoloSubAgente;
   double base = 0;
-  for (ARTC* riga = RigheDocAttivo; riga != nullptr; riga = riga->Pasucc) {
+  for (ARTC* riga = doc.Righe.Testa; riga != nullptr; riga = riga->Pasucc) {
     const Rec_DettFatt2v& d = riga->REC;
     double importo = FattoreSconti(d.SC1, d.SC2, d.SC_3) * d.QTA1 * d.PRZ;
     const bool serveArticolo = modo == kProvvSugliArticoli || ProvvigioneSuMargineOk;
@@ -115,6 +116,15 @@ ELEM* AgenteDocumento(const Rec_TestFatt2v& testata, bool agente) {
 bool RegistraProvvigioneAgente(bool agente, int giorno, int mese, double fattore, int anno,
                                const QString& nota, const QString& riferimento,
                                const QString& testoCliente, bool diIncasso) {
+  Documento& doc = DocumentoAttivo();
+  doc.Bollettario = BollettarioCorrente();
+  return RegistraProvvigioneAgente(doc, agente, giorno, mese, fattore, anno, nota, riferimento,
+                                   testoCliente, diIncasso);
+}
+
+bool RegistraProvvigioneAgente(Documento& doc, bool agente, int giorno, int mese, double fattore,
+                               int anno, const QString& nota, const QString& riferimento,
+                               const QString& testoCliente, bool diIncasso) {
   TestoProvvigione.clear();
   const int modo = CalcoloProvvigioni;
   if (modo == kProvvNo) return true;
@@ -134,7 +144,7 @@ bool RegistraProvvigioneAgente(bool agente, int giorno, int mese, double fattore
   const bool campoAttivo = suAnagrafica ? CampoAttivoValido(ArchivioClienti, campoPerc)
                                         : CampoArticoliAttivo(campoPerc);
   fattore = std::fabs(fattore);
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  const Rec_TestFatt2v& t = doc.Testata.REC;
   // The agent is looked up by the customers' code field: without it no code can match.
   if (!campoAttivo || ArchivioClienti == nullptr ||
       !CampoAttivoValido(ArchivioClienti, kCampoCodiceAgente) || fattore == 0 ||
@@ -168,7 +178,7 @@ bool RegistraProvvigioneAgente(bool agente, int giorno, int mese, double fattore
        percentuale == 0))
     return true;
 
-  const double base = BaseProvvigione(agente, modo);
+  const double base = BaseProvvigione(doc, agente, modo);
   double provvigione = fattore * base;
   if (suAnagrafica) provvigione *= percentuale / 100.0;
   // Rounded to the amount format's decimals as the program's amounts are (the setting that
@@ -192,9 +202,10 @@ bool RegistraProvvigioneAgente(bool agente, int giorno, int mese, double fattore
   }
   descrizione += QStringLiteral("] ") + nota;
 
-  if (!AggiornaEstrattoConto(ArchivioClienti, agenteTrovato, giorno, mese, anno, AnnoDocAttivo,
-                             descrizione, riferimento, 0.0, provvigione, NumDocAttivo,
-                             static_cast<std::uint8_t>(BollettarioCorrente()), diIncasso ? 2 : 0))
+  if (!AggiornaEstrattoContoConSigla(
+          ArchivioClienti, agenteTrovato, giorno, mese, anno, doc.Anno, descrizione, riferimento,
+          0.0, provvigione, doc.Numero, static_cast<std::uint8_t>(doc.Bollettario),
+          diIncasso ? SiglaRifDocumento(doc, true) : QString()))
     return false;
   TestoProvvigione = descrizione + QStringLiteral(" --> ") +
                      FormattaNumero(CodFormatoImportiGenerici, false, provvigione);

@@ -9,6 +9,7 @@
 
 namespace qo {
 
+struct Documento;
 struct ELEM;
 struct Rec_TestFatt2v;
 
@@ -22,19 +23,23 @@ extern QString PrefissoSubAgente;
 // company call it).
 void AzzeraStatoProvvigioni();
 
-// agente: the agent (true) or the sub-agent (false) of the current document (TestataDocAttiva,
-// RigheDocAttivo). Posts on that agent's statement the commission on the share fattore of the
-// document (its sign dropped) by the commission setting ("Calcolo provvigione Agenti"), on the
-// entry date giorno/mese/anno, described as "Prov.: " ... "] " + nota, with riferimento as the
-// movement's document reference and testoCliente naming the customer. Nothing is posted with
-// the setting "no", without the agent's code, with a zero share, a percentage that is not a
-// number or zero, or a zero commission; an unknown code shows "Codice Agente non corretto".
-// diIncasso: the commission of a collection, tagged with the current document's collection
-// reference so that cancelling the collection finds it again.
-// Fills TestoProvvigione; false only when a commission was due and could not be stored (the
-// reason shown by the statement's posting).
+// agente: the agent (true) or the sub-agent (false) of the document doc (its header and rows;
+// the movement names its year, number and series). Posts on that agent's statement the commission
+// on the share fattore of the document (its sign dropped) by the commission setting ("Calcolo
+// provvigione Agenti"), on the entry date giorno/mese/anno, described as "Prov.: " ... "] " + nota,
+// with riferimento as the movement's document reference and testoCliente naming the customer.
+// Nothing is posted with the setting "no", without the agent's code, with a zero share, a
+// percentage that is not a number or zero, or a zero commission; an unknown code shows "Codice
+// Agente non corretto". diIncasso: the commission of a collection, tagged with the document's
+// collection reference so that cancelling the collection finds it again. doc's article caches are
+// filled. Fills TestoProvvigione; false only when a commission was due and could not be stored (the
+// reason shown by the statement's posting). The form without a document works on the current
+// one.
 bool RegistraProvvigioneAgente(bool agente, int giorno, int mese, double fattore, int anno,
                                const QString& nota, const QString& riferimento,
+                               const QString& testoCliente, bool diIncasso = false);
+bool RegistraProvvigioneAgente(Documento& doc, bool agente, int giorno, int mese, double fattore,
+                               int anno, const QString& nota, const QString& riferimento,
                                const QString& testoCliente, bool diIncasso = false);
 
 // The customers record of the document's agent (agente) or sub-agent named by the header's

@@ -260,7 +260,9 @@ bool IncassaDocumento(const QString& documento, const QString& numeroFattura, co
   const bool confermata = platform::MostraModale(f) == QDialog::Accepted;
   bool registrato = false;
   if (confermata) {
-    const DatiIncasso dati = f.Dati();
+    DatiIncasso dati = f.Dati();
+    dati.AnnoDoc = AnnoDocAttivo;
+    dati.Serie = BollettarioCorrente();
     const QString coppie = f.TabellaScadenze && f.CheckBox6_Paga->isChecked() && !annulla
                                ? CoppieScadenzeDaPagare(f.Scadenze)
                                : QString();

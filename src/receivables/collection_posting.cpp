@@ -4,12 +4,14 @@
 #include "cashjournal/registration_notes.h"
 #include "cashjournal/registration_numbers.h"
 #include "receivables/agent_commissions.h"
+#include "documents/store/document.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_list_items.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
+#include "documents/store/document_totals.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
@@ -52,10 +54,10 @@ QString NomeTipoParte(bool incasso) {
   return incasso ? QStringLiteral("Cl") : QStringLiteral("For");
 }
 
-// The party's element of the current header, made the registry's current element.
-ELEM* ElementoParte(RecArchivio* archivio) {
+// The party's element of the document's header, made the registry's current element.
+ELEM* ElementoParte(RecArchivio* archivio, const Rec_TestFatt2v& t) {
   if (archivio == nullptr) return nullptr;
-  const std::int32_t codice = TestataDocAttiva.REC.NOMECLIFATT;
+  const std::int32_t codice = t.NOMECLIFATT;
   ELEM* e = codice > 0 ? CercaElementoCodice(archivio->PE, codice) : nullptr;
   if (e != nullptr) archivio->PElemtr = e;
   return e;
@@ -76,21 +78,20 @@ void RegistraTipoIncassoParte(RecArchivio* archivio, ELEM* elemento, const QStri
     falliti << QStringLiteral("tipo d'incasso nell'anagrafica");
 }
 
-void Fallito(QStringList& falliti, const QString& passo) {
-  falliti << passo + QStringLiteral(" (doc. N. ") + QString::number(NumDocAttivo) +
-                 QLatin1Char(')');
+void Fallito(QStringList& falliti, const QString& passo, int numero) {
+  falliti << passo + QStringLiteral(" (doc. N. ") + QString::number(numero) + QLatin1Char(')');
 }
 
-// The cancellation of the current document's collection.
-void AnnullaIncassoDocumento(const DatiIncasso& dati, StatoIncasso& stato) {
-  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+// The cancellation of the document's collection (its header changed here, saved by the caller).
+void AnnullaIncassoDocumento(Documento& doc, const DatiIncasso& dati, StatoIncasso& stato) {
+  Rec_TestFatt2v& t = doc.Testata.REC;
   t.IncG = 0;
   t.IncM = 0;
   t.IncA = 0;
   t.TipoIncasso.clear();
   t.ImpIncasso = 0;
   t.TrasfIncass = false;
-  const QString siglaP = SiglaRifDocumento(true);
+  const QString siglaP = SiglaRifDocumento(doc, true);
   if (!SiglaRifDocumentiOk || siglaP.isEmpty()) {
     Avvisa(
         QStringLiteral("Per completare l’operazione cancellare manualmente le registrazioni "
@@ -98,36 +99,36 @@ void AnnullaIncassoDocumento(const DatiIncasso& dati, StatoIncasso& stato) {
     return;
   }
   RecArchivio* archivio = ArchivioParte(dati.Incasso);
-  ELEM* elemento = ElementoParte(archivio);
-  if (elemento == nullptr || !AnnullaEstrattoContoDocumento(archivio, elemento, true)) {
+  ELEM* elemento = ElementoParte(archivio, t);
+  if (elemento == nullptr || !AnnullaEstrattoContoDocumento(doc, archivio, elemento, true)) {
     MostraErrore(QStringLiteral("Registrazione su E/C non trovata") + siglaP +
                  QStringLiteral(". Per completare l’operazione cancellare manualmente le "
                                 "registrazioni sull’’Estratto Conto"));
-    Fallito(stato.PassiFalliti, QStringLiteral("estratto conto"));
+    Fallito(stato.PassiFalliti, QStringLiteral("estratto conto"), doc.Numero);
   }
   // The agents' commissions that the collections of the document posted carry the same tag on
   // the agents' statements (none found: none were posted).
   for (const bool agente : {false, true}) {
     ELEM* a = AgenteDocumento(t, agente);
-    if (a != nullptr && a != elemento) AnnullaEstrattoContoDocumento(ArchivioClienti, a, true);
+    if (a != nullptr && a != elemento) AnnullaEstrattoContoDocumento(doc, ArchivioClienti, a, true);
   }
   if (!CancellaRegTuttiConti(t.DMM, t.DAA, t.IncM, t.IncA, siglaP)) {
     MostraErrore(QStringLiteral("Registrazione su Prima Nota Contabile non trovata") + siglaP +
                  QStringLiteral(". Per completare l’operazione cancellare manualmente le "
                                 "registrazioni sulla Prima Nota Contabile"));
-    Fallito(stato.PassiFalliti, QStringLiteral("prima nota"));
+    Fallito(stato.PassiFalliti, QStringLiteral("prima nota"), doc.Numero);
   } else if (t.TpIvaPerCassa == 2) {
     // The cash-basis VAT registrations went with the others: the VAT is to be posted again by
     // the next collection.
     t.TpIvaPerCassa = 1;
   }
   if (dati.PagaScadenze) {
-    const QString siglaE = SiglaRifDocumento(false);
+    const QString siglaE = SiglaRifDocumento(doc, false);
     if (!AnnullaPagamentoScadenze(siglaE, CodiceIncassoPredefinito(dati.Incasso))) {
       MostraErrore(QStringLiteral("Scadenze non trovate") + siglaE +
                    QStringLiteral(". Per completare l’operazione cancellare manualmente i "
                                   "Pagamenti delle scadenze"));
-      Fallito(stato.PassiFalliti, QStringLiteral("scadenze"));
+      Fallito(stato.PassiFalliti, QStringLiteral("scadenze"), doc.Numero);
     }
   }
 }
@@ -147,6 +148,10 @@ QString NumeroDocEstratto(const QString& testo, const Rec_TestFatt2v& t) {
 
 }  // namespace
 
+int TipoDocIncasso(bool incasso) {
+  return incasso ? TipoDocFattura : TipoDocFatturaAcquisto;
+}
+
 QString SuffissoTrimestre(const QString& data) {
   int g = 0, m = 0, a = 0;
   if (!LeggiData(data.trimmed(), g, m, a) || !QDate(a, m, g).isValid()) return QString();
@@ -156,8 +161,9 @@ QString SuffissoTrimestre(const QString& data) {
   return QStringLiteral("-4T");
 }
 
-void RegistraIncassoDocumento(const DatiIncasso& dati, const QString& numero, bool primaNotaOra,
-                              bool perDocumento, bool ultimo, StatoIncasso& stato) {
+void RegistraIncassoDocumento(const DatiIncasso& dati, int anno, int serie, const QString& numero,
+                              bool primaNotaOra, bool perDocumento, bool ultimo,
+                              StatoIncasso& stato) {
   bool ok = false;
   const int n = numero.trimmed().toInt(&ok);
   if (!ok || n < 1) {
@@ -165,19 +171,32 @@ void RegistraIncassoDocumento(const DatiIncasso& dati, const QString& numero, bo
     stato.PassiFalliti << QStringLiteral("numero documento errato ") + numero;
     return;
   }
-  NumDocAttivo = n;
+  // The invoice is read into a value of its own, changed there and its header saved: the
+  // editor's current document is neither read nor changed.
+  Documento doc;
+  doc.Tipo = TipoDocIncasso(dati.Incasso);
+  doc.Anno = anno;
+  doc.Bollettario = serie;
+  doc.Numero = n;
+  stato.Ultimo = doc;
   const double d0 = stato.Disponibile;
-  const bool letto = dati.AggiornaProvvigioni ? LeggiDocumentoCompleto() : LeggiDocumento();
-  if (!letto || TestataDocAttiva.Stato2 == 'A') {
-    Fallito(stato.PassiFalliti, QStringLiteral("lettura del documento"));
+  // The rows only when the commission is taken on them.
+  const bool letto = dati.AggiornaProvvigioni ? LeggiDocumento(doc) : LeggiDocumentoSenzaRighe(doc);
+  if (!letto || doc.Testata.Stato2 == 'A') {
+    Fallito(stato.PassiFalliti, QStringLiteral("lettura del documento"), n);
     return;
   }
-  if (!AccessoDocumento()) return;
-  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  if (!AccessoDocumento(doc.Testata.REC)) return;
+  Rec_TestFatt2v& t = doc.Testata.REC;
+  // The header only: its rows, when read, are saved as they were.
+  const auto salva = [&] {
+    if (!TotaliDocumentoSalvabili(doc) || !ScriviDocumento(doc, false, false))
+      Fallito(stato.PassiFalliti, QStringLiteral("testata del documento"), n);
+  };
 
   if (dati.Annulla && dati.CancellaRichiesta) {
-    AnnullaIncassoDocumento(dati, stato);
-    if (!SalvaDocumento()) Fallito(stato.PassiFalliti, QStringLiteral("testata del documento"));
+    AnnullaIncassoDocumento(doc, dati, stato);
+    salva();
     return;
   }
 
@@ -194,7 +213,7 @@ void RegistraIncassoDocumento(const DatiIncasso& dati, const QString& numero, bo
   if (dati.Multiplo) {
     if (perDocumento || dati.ClientiDiversi) {
       dataDoc = FormattaData(t.DGG, t.DMM, t.DAA);
-      numeroDoc = NumeroDocStampa();
+      numeroDoc = NumeroDocStampa(t);
     }
     if (residuo > stato.Disponibile + TolleranzaPerCodice(CodFormatoImporti)) {
       quota = stato.Disponibile;
@@ -229,17 +248,19 @@ void RegistraIncassoDocumento(const DatiIncasso& dati, const QString& numero, bo
     const double share = DividiReale(quota, totale);
     const QString parte = NomeTipoParte(dati.Incasso) + QStringLiteral(": ") + dati.NomeParte;
     // Each document's own number: the caller's text names the whole list of a multiple one.
-    const QString riferimento = dati.Multiplo ? NumeroDocStampa() : dati.NumeroFattura;
+    const QString riferimento = dati.Multiplo ? NumeroDocStampa(t) : dati.NumeroFattura;
     for (const bool agente : {false, true})
-      if (!RegistraProvvigioneAgente(agente, dati.Giorno, dati.Mese, share, dati.Anno,
+      if (!RegistraProvvigioneAgente(doc, agente, dati.Giorno, dati.Mese, share, dati.Anno,
                                      dati.TipoIncasso, riferimento, parte, true))
-        Fallito(stato.PassiFalliti, agente ? QStringLiteral("provvigione agente")
-                                           : QStringLiteral("provvigione sub-agente"));
+        Fallito(stato.PassiFalliti,
+                agente ? QStringLiteral("provvigione agente")
+                       : QStringLiteral("provvigione sub-agente"),
+                n);
   };
   const bool postaOra = primaNotaOra || dati.ClientiDiversi;
   if (postaOra && !dati.Annulla && !AttoFallito()) {
     const QString tipoParte = NomeTipoParte(dati.Incasso) + QStringLiteral(": ");
-    const QString testo5 = tipoParte + NomeIntestatarioDoc() + TestoPivaCf();
+    const QString testo5 = tipoParte + NomeIntestatarioDoc(t) + TestoPivaCf(t);
     const QString tipoTrim = dati.TipoIncasso.trimmed();
     const QString testo6Pieno =
         tipoTrim.isEmpty() ? QString() : QStringLiteral("  (") + tipoTrim + QStringLiteral(") ");
@@ -261,10 +282,10 @@ void RegistraIncassoDocumento(const DatiIncasso& dati, const QString& numero, bo
                                 const QString& testoConto, double importo, bool contropartita,
                                 bool avviso, const QString& passo) {
         QString uscita;
-        const bool fatto = RegistraPrimaNota(dati.Giorno, dati.Mese, dati.Anno, conto, codice, d,
-                                             testoConto, importo, contropartita, dati.Incasso,
+        const bool fatto = RegistraPrimaNota(doc, dati.Giorno, dati.Mese, dati.Anno, conto, codice,
+                                             d, testoConto, importo, contropartita, dati.Incasso,
                                              false, avviso, false, 2, uscita);
-        if (!fatto) Fallito(stato.PassiFalliti, passo);
+        if (!fatto) Fallito(stato.PassiFalliti, passo, n);
         return uscita;
       };
 
@@ -313,13 +334,13 @@ void RegistraIncassoDocumento(const DatiIncasso& dati, const QString& numero, bo
       double avere = dati.Incasso ? e : 0;
       QString descr;
       DescrizioneIncassoPagamento(numeroDoc, dataDoc, testoSaldo, descr, false, dati.Incasso,
-                                  testo6, tipoParte + NomeIntestatarioDoc());
+                                  testo6, tipoParte + NomeIntestatarioDoc(t));
       if (!perDocumento)
         descr += QLatin1Char(' ') + t.TipoIncasso + stato.Suffisso;
       else if (!dati.ImportoPerDocumento)
         descr += QStringLiteral(" Euro ") + Euro(importoDoc);
       RecArchivio* archivio = ArchivioParte(dati.Incasso);
-      ELEM* elemento = ElementoParte(archivio);
+      ELEM* elemento = ElementoParte(archivio, t);
       RegistraTipoIncassoParte(archivio, elemento, dati.UltimoTipo, stato.PassiFalliti);
       if (!dati.ClientiDiversi) {
         if (dati.ImportoPerDocumento) {
@@ -333,15 +354,13 @@ void RegistraIncassoDocumento(const DatiIncasso& dati, const QString& numero, bo
       }
       const QString segno = dati.SegnaMovimenti && !perDocumento ? QStringLiteral("> ") : QString();
       if (elemento == nullptr ||
-          !AggiornaEstrattoConto(archivio, elemento, dati.Giorno, dati.Mese, dati.Anno,
-                                 AnnoDocAttivo, segno + descr, NumeroDocEstratto(numeroDoc, t),
-                                 dare, avere, NumDocAttivo,
-                                 static_cast<std::uint8_t>(BollettarioCorrente()), 2))
-        Fallito(stato.PassiFalliti, QStringLiteral("estratto conto"));
+          !AggiornaEstrattoConto(doc, archivio, elemento, dati.Giorno, dati.Mese, dati.Anno,
+                                 segno + descr, NumeroDocEstratto(numeroDoc, t), dare, avere, 2))
+        Fallito(stato.PassiFalliti, QStringLiteral("estratto conto"), n);
 
-      const QString fileParametri = NomeFileSysDoc(TipoDocAttivo);
+      const QString fileParametri = NomeFileSysDoc(doc.Tipo, doc.Bollettario);
       if (fileParametri != stato.FileParametri) {
-        CaricaParamDocCorrente();
+        CaricaParamDoc(fileParametri);
         stato.FileParametri = fileParametri;
         stato.GestioneRitenuta = GestioneRitenuta;
         stato.ScadenzarioRitenuta = ScadenzarioRitenuta;
@@ -372,7 +391,7 @@ void RegistraIncassoDocumento(const DatiIncasso& dati, const QString& numero, bo
                   "E' stata inserita la scadenza relativa al pagamento della Ritenuta al ") +
               FormattaData(15, mese, anno));
         } else {
-          Fallito(stato.PassiFalliti, QStringLiteral("scadenza della ritenuta"));
+          Fallito(stato.PassiFalliti, QStringLiteral("scadenza della ritenuta"), n);
         }
       }
 
@@ -389,11 +408,10 @@ void RegistraIncassoDocumento(const DatiIncasso& dati, const QString& numero, bo
         const QString descrTot = (dati.SegnaMovimenti ? QStringLiteral("> ") : QString()) + extra +
                                  t.TipoIncasso + stato.Suffisso;
         if (elemento == nullptr ||
-            !AggiornaEstrattoConto(archivio, elemento, dati.Giorno, dati.Mese, dati.Anno,
-                                   AnnoDocAttivo, descrTot, numeroFatt, dati.Incasso ? 0 : importo,
-                                   dati.Incasso ? importo : 0, NumDocAttivo,
-                                   static_cast<std::uint8_t>(BollettarioCorrente()), 2))
-          Fallito(stato.PassiFalliti, QStringLiteral("estratto conto, totale"));
+            !AggiornaEstrattoConto(doc, archivio, elemento, dati.Giorno, dati.Mese, dati.Anno,
+                                   descrTot, numeroFatt, dati.Incasso ? 0 : importo,
+                                   dati.Incasso ? importo : 0, 2))
+          Fallito(stato.PassiFalliti, QStringLiteral("estratto conto, totale"), n);
       }
     }
   }
@@ -402,7 +420,7 @@ void RegistraIncassoDocumento(const DatiIncasso& dati, const QString& numero, bo
   // entry of its own, but its agents still earn the commission on what it collected.
   if (!postaOra && !dati.Annulla) registraProvvigioni();
 
-  if (!SalvaDocumento()) Fallito(stato.PassiFalliti, QStringLiteral("testata del documento"));
+  salva();
 }
 
 EsitoIncasso RegistraIncasso(const DatiIncasso& dati) {
@@ -423,27 +441,36 @@ EsitoIncasso RegistraIncasso(const DatiIncasso& dati) {
     IniziaSerieRegistrazioni();
     IniziaSerieEstrattiConto();
   }
+  stato.Ultimo.Tipo = TipoDocIncasso(dati.Incasso);
+  stato.Ultimo.Anno = dati.AnnoDoc;
+  stato.Ultimo.Bollettario = dati.Serie;
   if (dati.Multiplo) {
     QStringList numeri;
     QList<std::pair<int, int>> contesti;  // year and series of each item
+    // An item that names no year or series takes those of the item before it.
+    int anno = dati.AnnoDoc;
+    int serie = dati.Serie;
     QString lista = dati.Documenti;
     while (!lista.trimmed().isEmpty()) {
-      const QString numero = EstraiDocumentoDaLista(lista);
+      const QString numero = EstraiDocumentoDaLista(lista, anno, serie);
       if (numero.isEmpty()) continue;
       numeri << numero;
-      contesti.append({AnnoDocAttivo, BollettarioCorrente()});
+      contesti.append({anno, serie});
     }
     for (qsizetype i = 0; i < numeri.size() && !AttoFallito(); ++i) {
-      AnnoDocAttivo = contesti.at(i).first;
-      ImpostaBollettario(contesti.at(i).second);
+      const int annoVoce = contesti.at(i).first;
+      const int serieVoce = contesti.at(i).second;
       if (dati.Raggruppa)
-        RegistraIncassoDocumento(dati, numeri.at(i), i == 0, false, false, stato);
+        RegistraIncassoDocumento(dati, annoVoce, serieVoce, numeri.at(i), i == 0, false, false,
+                                 stato);
       else
-        RegistraIncassoDocumento(dati, numeri.at(i), true, true, i + 1 == numeri.size(), stato);
+        RegistraIncassoDocumento(dati, annoVoce, serieVoce, numeri.at(i), true, true,
+                                 i + 1 == numeri.size(), stato);
     }
     testoLog = QStringLiteral(" Multiplo -> doc. N. ") + dati.Documenti;
   } else {
-    RegistraIncassoDocumento(dati, dati.Documenti, true, false, false, stato);
+    RegistraIncassoDocumento(dati, dati.AnnoDoc, dati.Serie, dati.Documenti, true, false, false,
+                             stato);
     testoLog = QStringLiteral(" -> doc. N. ") + dati.Documenti;
   }
   if (serie) {
@@ -461,7 +488,8 @@ EsitoIncasso RegistraIncasso(const DatiIncasso& dati) {
   ScriviLog(2,
             (dati.Incasso ? QStringLiteral("Incasso") : QStringLiteral("Pagamento")) + testoLog +
                 QStringLiteral(" N. fatt. ") + dati.NumeroFattura + QStringLiteral(" di N. doc. ") +
-                etichetta + QLatin1Char(' ') + dati.Importo + TracciaDocCorrente() + nota,
+                etichetta + QLatin1Char(' ') + dati.Importo + TracciaDocCorrente(stato.Ultimo) +
+                nota,
             44);
   if (dati.Importo2Visibile && !TestoVuoto(dati.Importo2) &&
       !ImportiConto2Usati.contains(dati.Importo2.trimmed()))

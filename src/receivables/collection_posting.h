@@ -6,6 +6,8 @@
 // party's collection type and the withholding-tax due date; and the cancellation of a
 // collection, which takes back what these postings wrote.
 
+#include "documents/store/document.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,13 +17,15 @@ namespace qo {
 // the options as they stood.
 struct DatiIncasso {
   // Mode.
-  bool Incasso = true;             // collection (current type 1) or payment
+  bool Incasso = true;             // collection (sales invoices, type 1) or payment (type 5)
   bool Multiplo = false;           // a list of documents
   bool Annulla = false;            // opened to cancel or edit a recorded collection
   bool ClientiDiversi = false;     // multiple: the documents belong to different parties
   bool CancellaRichiesta = false;  // "Cancella" pressed
   // From the caller.
   QString Documenti;      // single: the number text; multiple: "-n/yyyy/S-n/yyyy/S..."
+  int AnnoDoc = 0;        // the year and series of the document (multiple: of the items
+  int Serie = 0;          // that name none)
   QString NumeroFattura;  // "N. fatt."
   QString NomeParte;      // the party's name
   // The window.
@@ -59,8 +63,9 @@ struct EsitoIncasso {
 };
 
 // Posts every document of the confirmation (or cancels their collection), then tells the
-// registrations made and logs the operation. Each document is read, changed and its header
-// saved; a step that fails is listed and the next steps still run.
+// registrations made and logs the operation. Each document is read into a value of its own,
+// changed there and its header saved (the editor's current document is not touched); a step
+// that fails is listed and the next steps still run.
 EsitoIncasso RegistraIncasso(const DatiIncasso& dati);
 
 // The working state shared by the documents of one confirmation.
@@ -75,11 +80,18 @@ struct StatoIncasso {
   bool GestioneRitenuta = false;
   bool ScadenzarioRitenuta = false;
   int CodScadenzaRitenuta = 0;
+  // The identity (type, year, series, number) of the last document taken up, which the log
+  // line names.
+  Documento Ultimo;
 };
 
-// One document of the confirmation (it becomes the current document).
-void RegistraIncassoDocumento(const DatiIncasso& dati, const QString& numero, bool primaNotaOra,
-                              bool perDocumento, bool ultimo, StatoIncasso& stato);
+// The type of the invoices a collection (sales) or a payment (purchases) is posted on.
+int TipoDocIncasso(bool incasso);
+
+// One document of the confirmation: the number text of that year and series.
+void RegistraIncassoDocumento(const DatiIncasso& dati, int anno, int serie, const QString& numero,
+                              bool primaNotaOra, bool perDocumento, bool ultimo,
+                              StatoIncasso& stato);
 
 // The quarter suffix of a date text: "-1T" for months 1-3 ... "-4T"; empty for a text that is
 // no date.

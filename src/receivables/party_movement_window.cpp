@@ -120,17 +120,17 @@ bool PostaMovimentoCliFor(const MovimentoCliFor& m) {
     const QString descrizione = DescrizionePrimaNotaMovimento(m);
     const double importo1 = LeggiImportoMovimento(m.importo1);
     ok = RegistraPrimaNota(m.giorno, m.mese, m.anno, NumeroConto(m.conto1), m.codice1, descrizione,
-                           m.conto1, importo1, true, m.cliente, false, true, false, 0, suffisso) &&
+                           m.conto1, importo1, true, m.cliente, false, true, suffisso) &&
          ok;
     if (m.secondoConto) {
       const double importo2 = LeggiImportoMovimento(m.importo2);
       // The second account gets its counter-entry only when the two make up the amount.
       const bool contropartita = std::abs(importo - (importo1 + importo2)) <= 9e-7;
       QString suffisso2;
-      ok = RegistraPrimaNota(m.giorno, m.mese, m.anno, NumeroConto(m.conto2), m.codice2,
-                             descrizione, m.conto2, importo2, contropartita, m.cliente, false,
-                             true, false, 0, suffisso2) &&
-           ok;
+      ok =
+          RegistraPrimaNota(m.giorno, m.mese, m.anno, NumeroConto(m.conto2), m.codice2, descrizione,
+                            m.conto2, importo2, contropartita, m.cliente, false, true, suffisso2) &&
+          ok;
     }
   }
   if (m.estrattoConto && !AttoFallito()) {
@@ -138,10 +138,10 @@ bool PostaMovimentoCliFor(const MovimentoCliFor& m) {
     bool errore = false;
     int numero = ConvertiInteroFlag(m.riferimento.trimmed(), errore);
     if (errore || numero < 0) numero = 0;
-    ok = AggiornaEstrattoConto(m.archivio, m.elemento, m.giorno, m.mese, m.anno, AnnoDocAttivo, note,
-                               m.riferimento.trimmed(), m.inDare ? importo : 0.0,
+    ok = AggiornaEstrattoConto(m.archivio, m.elemento, m.giorno, m.mese, m.anno, AnnoDocAttivo,
+                               note, m.riferimento.trimmed(), m.inDare ? importo : 0.0,
                                m.inDare ? 0.0 : importo, numero,
-                               std::uint8_t(std::clamp(m.bollettario, 0, 255)), 0) &&
+                               std::uint8_t(std::clamp(m.bollettario, 0, 255))) &&
          ok;
   }
   if (!atto.Concludi()) return false;

@@ -4,6 +4,7 @@
 #include "receivables/statements_ledger.h"
 
 #include "cashjournal/registration_numbers.h"
+#include "documents/store/document.h"
 #include "documents/store/texts/header_texts.h"
 #include "foundation/files/logs.h"
 #include "foundation/multiuser/named_locks.h"
@@ -34,11 +35,8 @@ bool NoteVuote(const QString& note) {
 
 // The node's notes: the reference tag appended (notes cut to leave it room), then shortened
 // to 255 characters by the shared rule.
-QString NoteConSigla(QString note, int modo) {
-  if (modo > 0) {
-    const QString sigla = SiglaRifDocumento(modo == 2);
-    if (!sigla.isEmpty()) note = note.left(MaxNoteEC - sigla.size()) + sigla;
-  }
+QString NoteConSigla(QString note, const QString& sigla) {
+  if (!sigla.isEmpty()) note = note.left(MaxNoteEC - sigla.size()) + sigla;
   return AbbreviaTesto(note, MaxNoteEC);
 }
 
@@ -169,8 +167,24 @@ bool InserisciMovimentoEC(RecArchivio* archivio, ELEM* elemento, const NodoEstrC
 
 bool AggiornaEstrattoConto(RecArchivio* archivio, ELEM* elemento, int giorno, int mese, int anno,
                            int annoDoc, const QString& note, const QString& descrizione,
-                           double dare, double avere, int numero, std::uint8_t bollettario,
-                           int modo) {
+                           double dare, double avere, int numero, std::uint8_t bollettario) {
+  return AggiornaEstrattoContoConSigla(archivio, elemento, giorno, mese, anno, annoDoc, note,
+                                       descrizione, dare, avere, numero, bollettario, QString());
+}
+
+bool AggiornaEstrattoConto(const Documento& doc, RecArchivio* archivio, ELEM* elemento, int giorno,
+                           int mese, int anno, const QString& note, const QString& descrizione,
+                           double dare, double avere, int modo) {
+  return AggiornaEstrattoContoConSigla(archivio, elemento, giorno, mese, anno, doc.Anno, note,
+                                       descrizione, dare, avere, doc.Numero,
+                                       static_cast<std::uint8_t>(doc.Bollettario),
+                                       modo > 0 ? SiglaRifDocumento(doc, modo == 2) : QString());
+}
+
+bool AggiornaEstrattoContoConSigla(RecArchivio* archivio, ELEM* elemento, int giorno, int mese,
+                                   int anno, int annoDoc, const QString& note,
+                                   const QString& descrizione, double dare, double avere,
+                                   int numero, std::uint8_t bollettario, const QString& sigla) {
   if (archivio == nullptr || elemento == nullptr) {
     MostraErrore(QStringLiteral("Aggiornamento E/C"));
     return false;
@@ -202,7 +216,7 @@ bool AggiornaEstrattoConto(RecArchivio* archivio, ELEM* elemento, int giorno, in
   m.Anno = static_cast<std::uint16_t>(anno);
   SpezzaDescrizioneEC(n, d);
   m.Descrizione = d.left(MaxDescrizioneEC);
-  m.Note = NoteConSigla(n, modo);
+  m.Note = NoteConSigla(n, sigla);
   m.Dare = dare;
   m.Avere = avere;
   m.NumProgr = progressivo;
@@ -232,8 +246,9 @@ bool AggiornaEstrattoConto(RecArchivio* archivio, ELEM* elemento, int giorno, in
   return registrato;
 }
 
-bool AnnullaEstrattoContoDocumento(RecArchivio* archivio, ELEM* elemento, bool pagamento) {
-  return AnnullaMovimentiConTesto(archivio, elemento, SiglaRifDocumento(pagamento));
+bool AnnullaEstrattoContoDocumento(const Documento& doc, RecArchivio* archivio, ELEM* elemento,
+                                   bool pagamento) {
+  return AnnullaMovimentiConTesto(archivio, elemento, SiglaRifDocumento(doc, pagamento));
 }
 
 bool AnnullaMovimentiConTesto(RecArchivio* archivio, ELEM* elemento, const QString& testo) {

@@ -11,20 +11,30 @@
 
 namespace qo {
 
+struct Documento;
 struct ELEM;
 struct RecArchivio;
 struct NodoEstrConto;
 
-// Appends one movement to the element's statement. modo 0 a manual movement or an agent's
-// commission, 1 a document posted (the current document's reference tag ending in "E" is
-// added to the notes), 2 its collection or payment (tag ending in "P"). True when the
-// movement was stored; false, with the reason shown, when it was not (no element, lock
-// refused, no progressive number, the statement unreadable or not saved), the statement
-// on disk then being as it was.
+// Appends one movement to the element's statement: a manual movement or an agent's
+// commission, with the document year, number and series it names (numero 0: the number read
+// from the description) and no reference tag. True when the movement was stored; false, with
+// the reason shown, when it was not (no element, lock refused, no progressive number, the
+// statement unreadable or not saved), the statement on disk then being as it was.
 bool AggiornaEstrattoConto(RecArchivio* archivio, ELEM* elemento, int giorno, int mese, int anno,
                            int annoDoc, const QString& note, const QString& descrizione,
-                           double dare, double avere, int numero, std::uint8_t bollettario,
-                           int modo);
+                           double dare, double avere, int numero, std::uint8_t bollettario);
+// The same for a movement of the document doc (its year, number and series). modo 0 no tag,
+// 1 the document posted (doc's reference tag ending in "E" added to the notes), 2 its
+// collection or payment (tag ending in "P").
+bool AggiornaEstrattoConto(const Documento& doc, RecArchivio* archivio, ELEM* elemento, int giorno,
+                           int mese, int anno, const QString& note, const QString& descrizione,
+                           double dare, double avere, int modo);
+// The same with the reference tag given (empty: none), cut into the notes' room.
+bool AggiornaEstrattoContoConSigla(RecArchivio* archivio, ELEM* elemento, int giorno, int mese,
+                                   int anno, int annoDoc, const QString& note,
+                                   const QString& descrizione, double dare, double avere,
+                                   int numero, std::uint8_t bollettario, const QString& sigla);
 // Reads the statement, adds the node and saves it. A statement that exists but cannot be
 // read is never replaced: false. A missing statement file is created (asking first while
 // the archive never had one).
@@ -42,7 +52,10 @@ void AzzeraStatoSerieEstrattiConto();
 void SpezzaDescrizioneEC(QString& note, QString& descrizione);
 
 // Remove movements (by emptying their notes and saving); true when at least one was removed.
-bool AnnullaEstrattoContoDocumento(RecArchivio* archivio, ELEM* elemento, bool pagamento);
+// The movements of the document doc: those whose notes hold its reference tag ("P" the
+// collection's, else "E").
+bool AnnullaEstrattoContoDocumento(const Documento& doc, RecArchivio* archivio, ELEM* elemento,
+                                   bool pagamento);
 bool AnnullaMovimentiConTesto(RecArchivio* archivio, ELEM* elemento, const QString& testo);
 bool AnnullaMovimentoEstrattoConto(RecArchivio* archivio, ELEM* elemento, int giorno,
                                    std::uint8_t bollettario, int numero, const QString& descrizione,

@@ -34,7 +34,9 @@ bool RaggruppaRighe(RigheDocumento& righe, bool tieniPrezzi, bool confrontaDescr
                     int prefisso);
 // The same on the current document's rows.
 bool RaggruppaRighe(bool tieniPrezzi, bool confrontaDescrizioni, int ordine, int prefisso);
-// Gives every row whose bill-of-materials link is negative a copy of its bill.
+// Gives every row whose bill-of-materials link is negative a copy of its bill (the second form
+// on the current document's rows).
+void DuplicaDistinteRighe(RigheDocumento& righe);
 void DuplicaDistinteRighe();
 
 }  // namespace qo

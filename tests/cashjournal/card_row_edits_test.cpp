@@ -201,9 +201,9 @@ TEST_F(RigheSchedaTest, CelleDigitateNellaScheda) {
 TEST_F(RigheSchedaTest, ComandiDelleRighe) {
   QString uscita;
   ASSERT_TRUE(RegistraPrimaNota(5, 3, 2024, 1, QStringLiteral("E0001"), QStringLiteral("Primo"),
-                                QString(), 100, false, false, false, false, false, 0, uscita));
+                                QString(), 100, false, false, false, false, uscita));
   ASSERT_TRUE(RegistraPrimaNota(6, 3, 2024, 1, QStringLiteral("U0002"), QStringLiteral("Secondo"),
-                                QString(), -20, false, false, false, false, false, 0, uscita));
+                                QString(), -20, false, false, false, false, uscita));
   porta().gestori[QStringLiteral("TFormpScheda")] = [&](QDialog& f) {
     auto& w = static_cast<TFormpScheda&>(f);
     w.JvSg->setCurrentCell(1, 2);
@@ -237,9 +237,9 @@ TEST_F(RigheSchedaTest, ComandiDelleRighe) {
 TEST_F(RigheSchedaTest, RiportaPrefissoEInverti) {
   QString uscita;
   ASSERT_TRUE(RegistraPrimaNota(5, 3, 2024, 1, QStringLiteral("U0001"), QStringLiteral("Posta"),
-                                QString(), -4, false, false, false, false, false, 0, uscita));
+                                QString(), -4, false, false, false, false, uscita));
   ASSERT_TRUE(RegistraPrimaNota(6, 3, 2024, 1, QStringLiteral("E0001"), QStringLiteral("Resa"),
-                                QString(), 3, false, false, false, false, false, 0, uscita));
+                                QString(), 3, false, false, false, false, uscita));
   // The prefix box opens with the remembered prefix: none here.
   SchedaPrefisso.clear();
   porta().gestori[QStringLiteral("TFormpScheda")] = [&](QDialog& f) {
@@ -362,9 +362,9 @@ TEST_F(RigheSchedaTest, TabellaModificataEScelta) {
 TEST_F(RigheSchedaTest, IncollaECopiaDagliAppunti) {
   QString uscita;
   ASSERT_TRUE(RegistraPrimaNota(5, 3, 2024, 1, QStringLiteral("E0001"), QStringLiteral("Primo"),
-                                QString(), 100, false, false, false, false, false, 0, uscita));
+                                QString(), 100, false, false, false, false, uscita));
   ASSERT_TRUE(RegistraPrimaNota(6, 3, 2024, 1, QStringLiteral("U0002"), QStringLiteral("Secondo"),
-                                QString(), -20, false, false, false, false, false, 0, uscita));
+                                QString(), -20, false, false, false, false, uscita));
   QClipboard* appunti = QApplication::clipboard();
   porta().gestori[QStringLiteral("TFormpScheda")] = [&](QDialog& f) {
     auto& w = static_cast<TFormpScheda&>(f);
@@ -409,7 +409,7 @@ TEST_F(RigheSchedaTest, OrdinaECercaUnaFrase) {
   QString uscita;
   for (const char* testo : {"Gamma", "Alfa spese", "Beta spese"})
     ASSERT_TRUE(RegistraPrimaNota(5, 3, 2024, 1, QStringLiteral("U0002"), QString::fromUtf8(testo),
-                                  QString(), -1, false, false, false, false, false, 0, uscita));
+                                  QString(), -1, false, false, false, false, uscita));
   porta().gestori[QStringLiteral("TFormTabOrd")] = [](QDialog& d) {
     test::Clicca(d, QStringLiteral("BitBtn1"));
   };
@@ -447,7 +447,7 @@ TEST_F(RigheSchedaTest, OrdinaECercaUnaFrase) {
 TEST_F(RigheSchedaTest, RigheProtetteDellUtente) {
   QString uscita;
   ASSERT_TRUE(RegistraPrimaNota(5, 3, 2024, 1, QStringLiteral("E0001"), QStringLiteral("Letta"),
-                                QString(), 100, false, false, false, false, false, 0, uscita));
+                                QString(), 100, false, false, false, false, uscita));
   TabellaUtenti[4].Nome = QStringLiteral("MARIO");
   TabellaUtenti[4].Password = QStringLiteral("PW");
   TabellaUtenti[4].Diritti = QString(20, QLatin1Char('L'));
@@ -536,7 +536,7 @@ TEST_F(RigheSchedaTest, TrovaParteDallaCellaSuccessiva) {
   QString uscita;
   for (const char* testo : {"Spese posta", "Gamma", "Spese banca"})
     ASSERT_TRUE(RegistraPrimaNota(5, 3, 2024, 1, QStringLiteral("U0002"), QString::fromUtf8(testo),
-                                  QString(), -1, false, false, false, false, false, 0, uscita));
+                                  QString(), -1, false, false, false, false, uscita));
   porta().gestori[QStringLiteral("TFormLeggiStr")] = [](QDialog& d) {
     static_cast<TFormLeggiStr*>(&d)->Edit1->setText(QStringLiteral("spese"));
     test::Clicca(d, QStringLiteral("BitBtn1"));

@@ -74,7 +74,7 @@ class TrasferimentiSchedaTest : public test::AmbienteTest {
     QString uscita;
     ASSERT_TRUE(RegistraPrimaNota(giorno, mese, 2024, conto, QString::fromUtf8(codice),
                                   QStringLiteral("Mov %1/%2").arg(giorno).arg(mese), QString(),
-                                  importo, false, false, false, false, false, 0, uscita));
+                                  importo, false, false, false, false, uscita));
   }
 
   // The chooser answers with the account and the month given.

@@ -73,7 +73,7 @@ class RicercaPrimaNotaTest : public test::AmbienteTest {
     SCOPED_TRACE(nota);
     ASSERT_TRUE(RegistraPrimaNota(g, m, 2024, conto, QString::fromUtf8(codice),
                                   QString::fromUtf8(nota), QString(), importo, false, false, false,
-                                  false, false, 0, uscita));
+                                  false, uscita));
   }
 
   // Opens the search, lets prepara set it up, presses "Ricerca", hands the window to verifica.

@@ -65,7 +65,7 @@ class SchedaMensileTest : public test::AmbienteTest {
     QString uscita;
     ASSERT_TRUE(RegistraPrimaNota(giorno, mese, 2024, 1, QString::fromUtf8(codice),
                                   QStringLiteral("Mov %1").arg(giorno), QString(), importo, false,
-                                  false, false, false, false, 0, uscita));
+                                  false, false, false, uscita));
   }
 
   static void Digita(platform::Griglia& g, int riga, int colonna, const QString& testo) {
@@ -252,7 +252,7 @@ TEST_F(StazioneScheda, DISABLED_Esegui) {
       QString uscita;
       ASSERT_TRUE(RegistraPrimaNota(12, 3, 2024, 1, QStringLiteral("E0001"),
                                     nome + QLatin1Char('-') + QString::number(i), QString(), 1.0,
-                                    false, false, false, false, false, 0, uscita));
+                                    false, false, false, false, uscita));
     }
   }
 }

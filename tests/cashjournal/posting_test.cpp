@@ -1,9 +1,12 @@
-#include "cashjournal/posting_parameters.h"
 #include "cashjournal/posting.h"
 #include "cashjournal/active_account.h"
 #include "cashjournal/journal_files.h"
 #include "cashjournal/movement_codes.h"
+#include "cashjournal/posting_parameters.h"
 #include "cashjournal/registration_numbers.h"
+#include "documents/store/document.h"
+#include "documents/store/texts/header_texts.h"
+#include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/named_locks.h"
@@ -18,6 +21,10 @@
 #include <QDir>
 #include <QFile>
 #include <QSet>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -62,7 +69,7 @@ class PrimaNotaTest : public test::AmbienteTest {
                 double importo) {
     QString uscita;
     return RegistraPrimaNota(giorno, mese, anno, conto, QString::fromUtf8(codice), descr, QString(),
-                             importo, false, false, false, false, false, 0, uscita);
+                             importo, false, false, false, false, uscita);
   }
 };
 
@@ -259,7 +266,7 @@ TEST_F(PrimaNotaTest, CounterEntriesAndAccountTexts) {
   QString uscita;
   EXPECT_TRUE(RegistraPrimaNota(5, 3, 2024, 0, QStringLiteral("E0003"), QStringLiteral("Incasso"),
                                 QStringLiteral("04  Vendite"), 10.0, true, true, false, false,
-                                false, 0, uscita));
+                                uscita));
   EXPECT_EQ(uscita, QStringLiteral(" su   Vendite"));
   EXPECT_EQ(CaricaScheda(InPrimaNota("M0300004.24"), true), 1);
   EXPECT_EQ(ListaMovScheda.at(0).NumReg, 1000);
@@ -272,13 +279,13 @@ TEST_F(PrimaNotaTest, CounterEntriesAndAccountTexts) {
   // "conto" in lower case: E + the posted account in four digits.
   CodMovIncassi = QStringLiteral("conto");
   EXPECT_TRUE(RegistraPrimaNota(6, 3, 2024, 1, QStringLiteral("E0003"), QStringLiteral("A"),
-                                QString(), 1.0, true, true, false, false, false, 0, uscita));
+                                QString(), 1.0, true, true, false, false, uscita));
   EXPECT_EQ(uscita, QStringLiteral(" su Cassa"));
   // A blank payment code: the registration's own; no suffix.
   CodMovPagamenti = QString();
   porta().messaggi.clear();
   EXPECT_TRUE(RegistraPrimaNota(7, 3, 2024, 1, QStringLiteral("U0009"), QStringLiteral("B"),
-                                QString(), 0.0, true, false, true, true, false, 0, uscita));
+                                QString(), 0.0, true, false, true, true, uscita));
   EXPECT_TRUE(uscita.isEmpty());
   const QString avvisi = porta().testiMostrati().join('\n');
   EXPECT_TRUE(avvisi.contains(QStringLiteral("Attenzione. Reg. con importo = 0 su \"\"")));
@@ -303,8 +310,7 @@ TEST_F(PrimaNotaTest, NothingToWriteAndUnknownAccountsAreRefusedAndListed) {
   ContiNonRegistrati.clear();
   QString uscita;
   EXPECT_FALSE(RegistraPrimaNota(5, 3, 2024, 9, QStringLiteral("E0001"), QStringLiteral("x"),
-                                 QStringLiteral("Nove"), 3.0, true, true, false, false, false, 0,
-                                 uscita));
+                                 QStringLiteral("Nove"), 3.0, true, true, false, false, uscita));
   EXPECT_EQ(ContiNonRegistrati, QStringLiteral(" \"Nove\""));
   EXPECT_TRUE(QDir(DirPrimaNota).entryList({QStringLiteral("M*")}).isEmpty());
   EXPECT_EQ(NumContoAttivo, QStringLiteral("001"));
@@ -481,6 +487,62 @@ TEST_F(PrimaNotaTest, APostingsNumbersAreDrawnAsOneBlockBeforeAnyEntry) {
   EXPECT_EQ(LeggiFile(PercorsoNumPrgPN()), Crlf({"5006", "6001"}));
 }
 
+// A document's registration takes its reference tag and, in rows mode, its rows from the
+// document handed in: two documents of different types one after the other, while the current
+// document is a third one.
+TEST_F(PrimaNotaTest, RegistrationOfADocumentReadsTheDocumentHandedIn) {
+  SiglaRifDocumentiOk = true;
+  CentriCostoOk = true;
+  CategoriaPrimaNota = 1;  // rows without a category keep the registration's code
+  const auto riga = [](double qta, double prezzo) {
+    ARTC r;
+    r.REC.QTA1 = qta;
+    r.REC.PRZ = prezzo;
+    return r;
+  };
+  TipoDocAttivo = TipoDocOrdineCliente;
+  AnnoDocAttivo = 2023;
+  NumDocAttivo = 99;
+  Documento vendita;
+  vendita.Tipo = TipoDocFattura;
+  vendita.Anno = 2024;
+  vendita.Bollettario = 1;
+  vendita.Numero = 7;
+  vendita.Righe.Accoda(riga(2, 10.0));
+  vendita.Righe.Accoda(riga(1, 30.0));
+  Documento acquisto;
+  acquisto.Tipo = TipoDocFatturaAcquisto;
+  acquisto.Anno = 2024;
+  acquisto.Numero = 3;
+  QString uscita;
+  ASSERT_TRUE(RegistraPrimaNota(vendita, 5, 3, 2024, 1, QStringLiteral("E0001"),
+                                QStringLiteral("Vendita"), QString(), 50.0, false, false, false,
+                                false, true, 1, uscita));
+  ASSERT_TRUE(RegistraPrimaNota(acquisto, 6, 3, 2024, 1, QStringLiteral("U0002"),
+                                QStringLiteral("Acquisto"), QString(), -12.0, false, false, false,
+                                false, false, 1, uscita));
+  ASSERT_EQ(CaricaScheda(InPrimaNota("M0300001.24"), true), 3);
+  std::vector<std::pair<QString, double>> voci;
+  for (const RecMovPn& m : std::as_const(ListaMovScheda))
+    voci.emplace_back(m.Descrizione, m.Importo);
+  std::sort(voci.begin(), voci.end());
+  const std::vector<std::pair<QString, double>> attese = {
+      {QStringLiteral("Acquisto (A3A24)E"), -12.0},
+      {QStringLiteral("Vendita (V7B24)E"), 20.0},
+      {QStringLiteral("Vendita (V7B24)E"), 30.0},
+  };
+  EXPECT_EQ(voci, attese);
+  // The documents handed in are as they were.
+  EXPECT_EQ(vendita.Righe.Conta(), 2);
+  EXPECT_EQ(NumDocAttivo, 99);
+
+  // Taking the purchase's registration back finds it by that document's tag.
+  EXPECT_TRUE(CancellaRegPrimaNota(acquisto, 6, 3, 2024, 1, QStringLiteral("U0002"),
+                                   QStringLiteral("non presente"), false));
+  EXPECT_EQ(CaricaScheda(InPrimaNota("M0300001.24"), true), 2);
+  SvuotaMovScheda();
+}
+
 TEST_F(PrimaNotaTest, RemovalsSumsAndBalances) {
   AnnoLavoro = 2024;
   MeseLavoro = 4;
@@ -542,7 +604,7 @@ TEST_F(StazionePrimaNota, DISABLED_Esegui) {
     ASSERT_TRUE(RegistraPrimaNota(10, 3, 2024, 1, QStringLiteral("E0001"),
                                   QStringLiteral("Stazione ") + QString::number(NumPostazione) +
                                       QStringLiteral(" n. ") + QString::number(i),
-                                  QString(), 1.0, true, true, false, false, false, 0, uscita));
+                                  QString(), 1.0, true, true, false, false, uscita));
   }
   EXPECT_TRUE(ContiNonRegistrati.isEmpty());
 }

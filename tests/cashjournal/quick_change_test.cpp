@@ -60,7 +60,7 @@ class ModificaRapidaTest : public test::AmbienteTest {
     QString uscita;
     ASSERT_TRUE(RegistraPrimaNota(giorno, mese, 2024, 1, QString::fromUtf8(codice),
                                   QStringLiteral("Mov %1/%2").arg(giorno).arg(mese), QString(),
-                                  importo, false, false, false, false, false, 0, uscita));
+                                  importo, false, false, false, false, uscita));
   }
 
   // The entries of a month's card of account 1 as (day, code, amount).

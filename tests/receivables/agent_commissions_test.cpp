@@ -35,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -162,13 +163,20 @@ class ProvvigioniTest : public AmbienteTest {
     ASSERT_TRUE(ScriviDocumento(d, false, true));
   }
 
-  // The invoice made the current document, rows included.
-  static void Apri(int numero) {
+  // The invoice made the current document, rows included (the summary's command works on it).
+  static void ApriCorrente(int numero) {
     TipoDocAttivo = TipoDocFattura;
     AnnoDocAttivo = 2024;
     ImpostaBollettario(0);
     NumDocAttivo = numero;
     ASSERT_TRUE(LeggiDocumentoCompleto());
+  }
+
+  // The invoice read into a value, rows included.
+  static Documento Apri(int numero) {
+    std::optional<Documento> d = LeggiDocumento(TipoDocFattura, 2024, 0, numero);
+    EXPECT_TRUE(d.has_value());
+    return d ? std::move(*d) : Documento();
   }
 
   static std::vector<Movimento> Estratto(const char* codiceAgente) {
@@ -261,13 +269,15 @@ TEST_F(ProvvigioniTest, CommissionsPostedOnTheAgentsStatementsAsWorkedOutByHand)
     PrezzoMinimoPercOk = c.minimoPerc;
     PrezziIvaCompresaOk = c.ivaInclusa;
     Fattura(++numero, c.notaCredito);
-    Apri(numero);
+    Documento doc = Apri(numero);
     const QString rif = QStringLiteral("F.%1").arg(numero);
-    ASSERT_TRUE(RegistraProvvigioneAgente(false, 10, 5, c.fattore, 2024, QStringLiteral("-Nota"),
-                                          rif, QStringLiteral("Cl: Rossi Srl")));
+    ASSERT_TRUE(RegistraProvvigioneAgente(doc, false, 10, 5, c.fattore, 2024,
+                                          QStringLiteral("-Nota"), rif,
+                                          QStringLiteral("Cl: Rossi Srl")));
     const QString testoSub = TestoProvvigione;
-    ASSERT_TRUE(RegistraProvvigioneAgente(true, 10, 5, c.fattore, 2024, QStringLiteral("-Nota"),
-                                          rif, QStringLiteral("Cl: Rossi Srl")));
+    ASSERT_TRUE(RegistraProvvigioneAgente(doc, true, 10, 5, c.fattore, 2024,
+                                          QStringLiteral("-Nota"), rif,
+                                          QStringLiteral("Cl: Rossi Srl")));
     const QString testoAgente = TestoProvvigione;
     EXPECT_TRUE(PrefissoSubAgente.isEmpty());
 
@@ -299,11 +309,11 @@ TEST_F(ProvvigioniTest, CommissionsPostedOnTheAgentsStatementsAsWorkedOutByHand)
 TEST_F(ProvvigioniTest, AnUnknownAgentCodeIsReportedAndNothingIsPosted) {
   CalcoloProvvigioni = 2;
   Fattura(1, false, "ZZ9", "");
-  Apri(1);
+  Documento primo = Apri(1);
   porta().messaggi.clear();
-  EXPECT_TRUE(RegistraProvvigioneAgente(false, 10, 5, 1, 2024, {}, QStringLiteral("1"), {}));
+  EXPECT_TRUE(RegistraProvvigioneAgente(primo, false, 10, 5, 1, 2024, {}, QStringLiteral("1"), {}));
   EXPECT_TRUE(porta().messaggi.empty());
-  EXPECT_TRUE(RegistraProvvigioneAgente(true, 10, 5, 1, 2024, {}, QStringLiteral("1"), {}));
+  EXPECT_TRUE(RegistraProvvigioneAgente(primo, true, 10, 5, 1, 2024, {}, QStringLiteral("1"), {}));
   ASSERT_EQ(porta().messaggi.size(), 1u);
   EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("Codice Agente non corretto")))
       << porta().messaggi[0].testo.toStdString();
@@ -311,10 +321,10 @@ TEST_F(ProvvigioniTest, AnUnknownAgentCodeIsReportedAndNothingIsPosted) {
   EXPECT_TRUE(Estratto("AG1").empty());
   // Without the sub-agent the agent's entry names none.
   Fattura(2, false, "AG1", "");
-  Apri(2);
-  ASSERT_TRUE(RegistraProvvigioneAgente(false, 10, 5, 1, 2024, {}, QStringLiteral("2"),
+  Documento secondo = Apri(2);
+  ASSERT_TRUE(RegistraProvvigioneAgente(secondo, false, 10, 5, 1, 2024, {}, QStringLiteral("2"),
                                         QStringLiteral("Cl: Rossi Srl")));
-  ASSERT_TRUE(RegistraProvvigioneAgente(true, 10, 5, 1, 2024, {}, QStringLiteral("2"),
+  ASSERT_TRUE(RegistraProvvigioneAgente(secondo, true, 10, 5, 1, 2024, {}, QStringLiteral("2"),
                                         QStringLiteral("Cl: Rossi Srl")));
   const std::vector<Movimento> m = Estratto("AG1");
   ASSERT_EQ(m.size(), 1u);
@@ -327,6 +337,7 @@ DatiIncasso Incasso(const QString& documenti, const QString& importo, bool saldo
   DatiIncasso d;
   d.Incasso = true;
   d.Documenti = documenti;
+  d.AnnoDoc = 2024;
   d.NumeroFattura = documenti;
   d.NomeParte = QStringLiteral("Rossi Srl");
   d.Importo = importo;
@@ -424,7 +435,7 @@ TEST_F(ProvvigioniTest, TheCommissionsOfADocumentAreOneAct) {
   a.ricarica = [] {
     ASSERT_FALSE(RicaricaArchiviVariati(4, true, true));
     ArchivioClienti->DAT.CreatoEC_Ok = true;
-    Apri(1);
+    ApriCorrente(1);
   };
   a.operazione = [] {
     AttoUnico atto(QStringLiteral("Provvigioni del documento N. 1"));

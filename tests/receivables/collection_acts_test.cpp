@@ -165,6 +165,7 @@ class IncassoComeAttoTest : public AmbienteTest {
     d.Incasso = true;
     d.Multiplo = true;
     d.Documenti = QStringLiteral("-1/2024/A-2/2024/A");
+    d.AnnoDoc = 2024;
     d.NumeroFattura = QStringLiteral("-1-2");
     d.NomeParte = QStringLiteral("Rossi Srl");
     d.Importo = QStringLiteral("488,00");
@@ -189,6 +190,7 @@ class IncassoComeAttoTest : public AmbienteTest {
     d.Annulla = true;
     d.CancellaRichiesta = true;
     d.Documenti = QStringLiteral("1");
+    d.AnnoDoc = 2024;
     d.NumeroFattura = QStringLiteral("1");
     d.NomeParte = QStringLiteral("Rossi Srl");
     d.Importo = QStringLiteral("244,00");

@@ -223,6 +223,7 @@ class IncassoTest : public AmbienteTest {
     DatiIncasso d;
     d.Incasso = true;
     d.Documenti = documenti;
+    d.AnnoDoc = 2024;
     d.NumeroFattura = documenti;
     d.NomeParte = QStringLiteral("Rossi Srl");
     d.Importo = importo;

@@ -177,13 +177,13 @@ class EstrattoContoFinestreTest : public test::AmbienteTest {
     ELEM* rossi = Cliente(0);
     ASSERT_TRUE(AggiornaEstrattoConto(ArchivioClienti, rossi, 15, 1, 2024, 2024,
                                       QStringLiteral("Ns Fattura"), QStringLiteral("12"), 1220.0,
-                                      0.0, 12, 0, 0));
+                                      0.0, 12, 0));
     ASSERT_TRUE(AggiornaEstrattoConto(ArchivioClienti, rossi, 10, 2, 2024, 2024,
                                       QStringLiteral("Ns Fattura"), QStringLiteral("15"), 610.0,
-                                      0.0, 15, 0, 0));
+                                      0.0, 15, 0));
     ASSERT_TRUE(AggiornaEstrattoConto(ArchivioClienti, rossi, 20, 2, 2024, 2024,
                                       QStringLiteral("Incasso Fattura"), QStringLiteral("12"), 0.0,
-                                      1220.0, 12, 0, 0));
+                                      1220.0, 12, 0));
     RegistraLibero(QDate(2024, 3, 5), QStringLiteral("Acconto"), QStringLiteral("300,00"), false);
     RegistraLibero(QDate(2024, 3, 10), QStringLiteral("Rimborso spese"), QStringLiteral("50,00"),
                    true);
@@ -364,7 +364,7 @@ TEST_F(EstrattoContoFinestreTest, SummaryWithMovementsShowsEachPartysBalance) {
   PostaMovimentiRossi();
   ASSERT_TRUE(AggiornaEstrattoConto(ArchivioClienti, Cliente(1), 1, 4, 2024, 2024,
                                     QStringLiteral("Ns Fattura"), QStringLiteral("20"), 100.0, 0.0,
-                                    20, 0, 0));
+                                    20, 0));
   bool visto = false;
   porta().gestori[QStringLiteral("TFormRpEstC")] = [&](QDialog& d) {
     visto = true;

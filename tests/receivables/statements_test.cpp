@@ -120,7 +120,7 @@ class EstrattiContoTest : public test::AmbienteTest {
   ELEM* El(int i) { return &elementi[static_cast<size_t>(i)]; }
   bool Posta(ELEM* e, int g, int m, int anno, const QString& descr, double dare, double avere,
              const QString& note = QStringLiteral("nota")) {
-    return AggiornaEstrattoConto(&a, e, g, m, anno, anno, note, descr, dare, avere, 0, 0, 0);
+    return AggiornaEstrattoConto(&a, e, g, m, anno, anno, note, descr, dare, avere, 0, 0);
   }
 
   RecArchivio a;
@@ -223,7 +223,7 @@ TEST_F(EstrattiContoTest, RefusedCreationPostsNothing) {
   EXPECT_FALSE(Posta(El(0), 1, 1, 2024, QStringLiteral("x"), 1.0, 0.0));
   EXPECT_FALSE(QFile::exists(Arc()));
   EXPECT_FALSE(QFile::exists(Key()));
-  EXPECT_FALSE(AggiornaEstrattoConto(&a, nullptr, 1, 1, 2024, 2024, {}, {}, 1, 0, 0, 0, 0));
+  EXPECT_FALSE(AggiornaEstrattoConto(&a, nullptr, 1, 1, 2024, 2024, {}, {}, 1, 0, 0, 0));
   EXPECT_TRUE(porta().messaggi.back().testo.contains(QStringLiteral("Aggiornamento E/C")));
 }
 

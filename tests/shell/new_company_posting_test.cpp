@@ -291,15 +291,14 @@ TEST_F(NuovaAziendaTest, APostedInvoiceIsSeenInTheWindowsOfANewCompany) {
 TEST_F(NuovaAziendaTest, AtStartAnInvoiceInAvereIsOfferedForMovingIntoDare) {
   const std::int32_t cliente = NuovoElemento(ArchivioClienti, {{1, "Rossi Srl"}});
   ASSERT_FALSE(RicaricaArchiviVariati(4, true, true));
-  TipoDocAttivo = TipoDocFattura;
-  AnnoDocAttivo = 2025;
-  ImpostaBollettario(0);
-  NumDocAttivo = 2;
+  Documento fattura;
+  fattura.Tipo = TipoDocFattura;
+  fattura.Anno = 2025;
+  fattura.Numero = 2;
   porta().Rispondi(1);  // "Archivio E/C Vuoto, Lo creo?"
-  ASSERT_TRUE(AggiornaEstrattoConto(ArchivioClienti, Elemento(ArchivioClienti, cliente), 15, 6,
-                                    2025, 2025, QStringLiteral("Ns Fattura"), QStringLiteral("02"),
-                                    0.0, 341.80, 2, 0, 1));
-  NumDocAttivo = 0;
+  ASSERT_TRUE(AggiornaEstrattoConto(fattura, ArchivioClienti, Elemento(ArchivioClienti, cliente),
+                                    15, 6, 2025, QStringLiteral("Ns Fattura"), QStringLiteral("02"),
+                                    0.0, 341.80, 1));
   const QString arc = NomeFileEstrattoConto(ArchivioClienti->NUMARCH, QStringLiteral("ARC"));
   QByteArray prima;
   ASSERT_TRUE(platform::LeggiFileIntero(arc, prima));

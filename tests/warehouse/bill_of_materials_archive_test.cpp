@@ -4,6 +4,7 @@
 
 #include "warehouse/production/bill_of_materials_archive.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_records.h"
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
@@ -202,13 +203,14 @@ TEST_F(DistinteTest, RowBillsAreCopiedForNegatedReferences) {
   std::int32_t rif = FineCatenaRecord;
   EXPECT_TRUE(SalvaDistintaDoc(rif, 9));
   EXPECT_EQ(rif, 1);
+  RigheDocumento righe;
   auto* riga = new ARTC;
   riga->REC.nRecDbase = -1;
-  AccodaRiga(riga);
+  righe.AccodaNodo(riga);
   auto* nonValida = new ARTC;
   nonValida->REC.nRecDbase = -99999999;
-  AccodaRiga(nonValida);
-  DuplicaDistinteRighe();
+  righe.AccodaNodo(nonValida);
+  DuplicaDistinteRighe(righe);
   EXPECT_EQ(riga->REC.nRecDbase, 2);
   EXPECT_EQ(nonValida->REC.nRecDbase, 99999999);
   ASSERT_TRUE(CaricaDistintaDoc(2));

@@ -29,6 +29,7 @@ constexpr int Documenti = 20;
 DatiAggiornamentoGiacenze Vendita(const QString& stazione, int documento) {
   DatiAggiornamentoGiacenze d;
   d.NomeParte = stazione;
+  d.TipoDoc = TipoDocFattura;
   d.RifDoc = QString::number(documento);
   d.Totali = true;
   d.Pnota = true;

@@ -82,6 +82,7 @@ class GiacenzeTest : public test::RegistriStandardTest {
   static DatiAggiornamentoGiacenze Dati(int tipo) {
     DatiAggiornamentoGiacenze d;
     d.NomeParte = QStringLiteral("Rossi Mario");
+    d.TipoDoc = TipoDocFattura;
     d.RifDoc = QStringLiteral("12/A");
     d.Totali = true;
     d.Pnota = true;

@@ -1,9 +1,9 @@
-// The rows' warehouse list: one "|"-terminated warehouse number per row of the current
-// document, in list order.
+// The rows' warehouse list: one "|"-terminated warehouse number per row of a document's rows,
+// in list order.
 
 #include "warehouse/loading/warehouse_moves.h"
 
-#include "documents/store/document_records.h"
+#include "documents/store/document.h"
 
 #include <gtest/gtest.h>
 
@@ -21,17 +21,16 @@ TEST(MagazziniRighe, OneWarehouseNumberPerRowInOrder) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
-    LiberaRigheDoc();
+    RigheDocumento righe;
     for (int m : c.magazzini) {
-      ARTC* r = new ARTC;
-      r->REC.CodProd3 = m;
-      AccodaRiga(r);
+      ARTC r;
+      r.REC.CodProd3 = m;
+      righe.Accoda(r);
     }
     MagazziniRighe = QStringLiteral("vecchio|");
-    ListaMagazziniRighe();
+    ListaMagazziniRighe(righe);
     EXPECT_EQ(MagazziniRighe, QLatin1String(c.lista));
   }
-  LiberaRigheDoc();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "document_lines/grid/rows_grid_columns.h"
 #include "document_lines/totals/editor_totals.h"
 #include "document_lines/totals/totals_panel.h"
+#include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_row_services.h"
 #include "documents/types/document_type_parameters.h"
@@ -218,7 +219,7 @@ void ApplicaCodiceProdotto(int n) {
 
 void DistribuisciColonnaRighe() {
   platform::Griglia& g = G();
-  ListaMagazziniRighe();
+  ListaMagazziniRighe(DocumentoAttivo().Righe);
   QString lista = MagazziniRighe;
   const int righe = ContaRigheDettaglio();
   for (int r = 1; r <= righe; ++r) g.ImpostaCella(ColCategoria(4), r, CampoSuccessivo(lista));

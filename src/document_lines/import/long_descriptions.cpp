@@ -10,6 +10,7 @@
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
 #include "documents/store/row_codes.h"
+#include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/files/file_names.h"
 #include "foundation/text/field_lists.h"
@@ -221,7 +222,7 @@ void PassaAProduzione(bool automatico) {
   }
   const Rec_TestFatt2v& t = TestataDocAttiva.REC;
   // The header's data feed the placeholders of the work bill's reference texts.
-  ApriProduzione(ArchivioArticoli, true, automatico, 1,
+  ApriProduzione(ArchivioArticoli, true, automatico, TipoDocAttivo, SiglaRifPerTipo(1),
                  DatiDocumentoProduzione(t, NumDocAttivo, NumeroDocStampa(t)), QString());
 }
 

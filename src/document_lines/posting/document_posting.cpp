@@ -67,10 +67,10 @@ bool MovimentaGiacenze(RigheDocumento& righe, const Documento& doc, bool annulla
   const int movimento = TipoMovimentoDocumento(tipo);
   const bool indietro = annulla ? !t.NotaCreditoOk : t.NotaCreditoOk;
   return AggiornaGiacenzeDocumento(
-      righe.Testa, NomeIntestatarioDoc(t), TitoloDocNumero(t, doc.Numero, doc.Bollettario), 1,
-      true, sottotipo == 10, indietro, comeFattura, comeConsegna, t.NuovoCli, t.DestFattCit,
-      t.Zona, TagAnagraficaDoc(movimento, t), t.Prov, t.CodCli3, t.CodCli2, t.CodCli1, t.DAA,
-      t.DMM, t.DGG, movimento);
+      righe.Testa, NomeIntestatarioDoc(t), TitoloDocNumero(t, doc.Numero, doc.Bollettario),
+      doc.Tipo, SiglaRifDocumento(doc, false), true, sottotipo == 10, indietro, comeFattura,
+      comeConsegna, t.NuovoCli, t.DestFattCit, t.Zona, TagAnagraficaDoc(movimento, t), t.Prov,
+      t.CodCli3, t.CodCli2, t.CodCli1, t.DAA, t.DMM, t.DGG, movimento);
 }
 
 double ImportoCasella(const QString& testo) {
@@ -214,18 +214,32 @@ std::array<RigaContabilizzazione, 4> RigheDaListaPnota(const QString& lista) {
   return righe;
 }
 
+namespace {
+
 // The log's "§§§" mark, by which its failure lines are found, stays out of the message.
-void SegnalaErroreAggiornamento(const QString& cosa, bool ok, bool mostra) {
+void SegnalaErroreAggiornamentoDi(const QString& cosa, bool ok, bool mostra, int numero, int serie,
+                                  int anno, const QString& intestatario) {
   if (ok) return;
   if (mostra) {
-    const int serie = BollettarioCorrente();
     const QString testoSerie = serie > 0 ? QLatin1Char('/') + QString(LetteraBollettario(serie)) : QString();
     MostraErrore(QStringLiteral("Nell'aggiornamento ") + cosa + QStringLiteral(" [ ND=") +
-                 NumeroConSeparatori(NumDocAttivo) + testoSerie + QLatin1Char('/') +
-                 QString::number(AnnoDocAttivo) + QStringLiteral(" - ") + NomeIntestatarioDoc() +
+                 NumeroConSeparatori(numero) + testoSerie + QLatin1Char('/') +
+                 QString::number(anno) + QStringLiteral(" - ") + intestatario +
                  QStringLiteral("] Esegui successivamente l'aggiornamento"));
   }
   LogDocumento(QStringLiteral("§§§ Errore nell'aggiornamento ") + cosa);
+}
+
+}  // namespace
+
+void SegnalaErroreAggiornamento(const QString& cosa, bool ok, bool mostra) {
+  SegnalaErroreAggiornamentoDi(cosa, ok, mostra, NumDocAttivo, BollettarioCorrente(), AnnoDocAttivo,
+                               NomeIntestatarioDoc());
+}
+
+void SegnalaErroreAggiornamento(const Documento& doc, const QString& cosa, bool ok, bool mostra) {
+  SegnalaErroreAggiornamentoDi(cosa, ok, mostra, doc.Numero, doc.Bollettario, doc.Anno,
+                               NomeIntestatarioDoc(doc.Testata.REC));
 }
 
 std::uint8_t ContabilizzaDoc(Documento& doc, bool soloMagazzino, const OpzioniContabilizzazione& op,
@@ -237,7 +251,7 @@ std::uint8_t ContabilizzaDoc(Documento& doc, bool soloMagazzino, const OpzioniCo
 
   if (soloMagazzino || op.Magazzino) {
     const bool ok = MovimentaGiacenze(doc.Righe, doc, false);
-    SegnalaErroreAggiornamento(QStringLiteral("del Magazzino"), ok, true);
+    SegnalaErroreAggiornamento(doc, QStringLiteral("del Magazzino"), ok, true);
     if (ok) fatti |= AggiornatoMagazzino;
   }
   // A write that failed has made the act fail: the other ledgers would be undone with it.
@@ -251,11 +265,10 @@ std::uint8_t ContabilizzaDoc(Documento& doc, bool soloMagazzino, const OpzioniCo
   // at once: the counter file is written once, before any of them.
   const BloccoNumeriPNota numeri(static_cast<int>(registrazioni.size()), conEstratto ? 1 : 0);
   if (conEstratto) {
-    const bool ok = AggiornaEstrattoConto(
-        ArchivioFornitori, parte, t.DGG, t.DMM, t.DAA, doc.Anno, NoteEstrattoConto(t),
-        NumeroDocStampa(t), 0.0, segno * imp.Totale, doc.Numero,
-        static_cast<std::uint8_t>(doc.Bollettario), 1);
-    SegnalaErroreAggiornamento(QStringLiteral("dell'Estratto Conto"), ok, true);
+    const bool ok =
+        AggiornaEstrattoConto(doc, ArchivioFornitori, parte, t.DGG, t.DMM, t.DAA,
+                              NoteEstrattoConto(t), NumeroDocStampa(t), 0.0, segno * imp.Totale, 1);
+    SegnalaErroreAggiornamento(doc, QStringLiteral("dell'Estratto Conto"), ok, true);
     if (ok) fatti |= AggiornatoEstrattoConto;
   }
 
@@ -265,7 +278,7 @@ std::uint8_t ContabilizzaDoc(Documento& doc, bool soloMagazzino, const OpzioniCo
                                               NumeroDocStampa(t), QString(), QString(), segno,
                                               t.DGG, t.DMM, t.DAA, false, t.TrasfIncass,
                                               op.Scadenzario, dataPagamento);
-    SegnalaErroreAggiornamento(QStringLiteral("delle Scadenze"), ok, true);
+    SegnalaErroreAggiornamento(doc, QStringLiteral("delle Scadenze"), ok, true);
     if (ok) fatti |= AggiornatoScadenze;
   }
 
@@ -274,12 +287,13 @@ std::uint8_t ContabilizzaDoc(Documento& doc, bool soloMagazzino, const OpzioniCo
     QString uscita;
     for (const RegistrazioneDoc& r : registrazioni) {
       const RigaContabilizzazione& riga = op.Righe[r.riga];
-      RegistraPrimaNota(r.giorno, r.mese, r.anno, 0, riga.Codice, r.descrizione, riga.Conto,
+      RegistraPrimaNota(doc, r.giorno, r.mese, r.anno, 0, riga.Codice, r.descrizione, riga.Conto,
                         r.importo, false, false, false, r.avvisoZero, false, 1, uscita);
     }
     const bool ok = ContiNonRegistrati.trimmed().isEmpty();
     SegnalaErroreAggiornamento(
-        QStringLiteral("della Prima Nota [conti:") + ContiNonRegistrati + QLatin1Char(']'), ok, true);
+        doc, QStringLiteral("della Prima Nota [conti:") + ContiNonRegistrati + QLatin1Char(']'), ok,
+        true);
     if (ok) fatti |= AggiornatoPrimaNota;
   }
   return fatti;
@@ -335,7 +349,7 @@ std::uint8_t AnnullaContabilizzazioneDoc(const Documento& doc, std::uint8_t cont
     // own changes to its rows never reach the caller's document.
     RigheDocumento righe = doc.Righe;
     const bool ok = MovimentaGiacenze(righe, doc, true);
-    SegnalaErroreAggiornamento(QStringLiteral("del Magazzino (annullamento)"), ok, true);
+    SegnalaErroreAggiornamento(doc, QStringLiteral("del Magazzino (annullamento)"), ok, true);
     if (ok) annullati |= AggiornatoMagazzino;
   }
 
@@ -346,8 +360,9 @@ std::uint8_t AnnullaContabilizzazioneDoc(const Documento& doc, std::uint8_t cont
                         ArchivioFornitori, parte, t.DGG, static_cast<std::uint8_t>(doc.Bollettario),
                         doc.Numero, NumeroDocStampa(t), NoteEstrattoConto(t), doc.Anno, t.DAA, t.DMM);
     if (!ok)
-      MostraErrore(QStringLiteral("Registazione su E/C non trovata") + SiglaRifDocumento(false));
-    SegnalaErroreAggiornamento(QStringLiteral("dell'Estratto Conto (annullamento)"), ok, true);
+      MostraErrore(QStringLiteral("Registazione su E/C non trovata") +
+                   SiglaRifDocumento(doc, false));
+    SegnalaErroreAggiornamento(doc, QStringLiteral("dell'Estratto Conto (annullamento)"), ok, true);
     if (ok) annullati |= AggiornatoEstrattoConto;
   }
 
@@ -357,7 +372,7 @@ std::uint8_t AnnullaContabilizzazioneDoc(const Documento& doc, std::uint8_t cont
     const bool ok = nessuna || CancellaScadenzeDocumento(NomeIntestatarioDoc(t), NumeroDocStampa(t),
                                                          t.DGG, t.DMM, t.DAA, op.Scadenzario);
     if (!ok) MostraErrore(QStringLiteral("Scadenze non trovate"));
-    SegnalaErroreAggiornamento(QStringLiteral("delle Scadenze (annullamento)"), ok, true);
+    SegnalaErroreAggiornamento(doc, QStringLiteral("delle Scadenze (annullamento)"), ok, true);
     if (ok) annullati |= AggiornatoScadenze;
   }
 
@@ -367,7 +382,7 @@ std::uint8_t AnnullaContabilizzazioneDoc(const Documento& doc, std::uint8_t cont
     // account, code and description.
     for (const RegistrazioneDoc& r : RegistrazioniDocumento(t, op, ImportiContabilizzazione{})) {
       const RigaContabilizzazione& riga = op.Righe[r.riga];
-      if (CancellaRegPrimaNota(r.giorno, r.mese, r.anno, ContoRiga(riga), riga.Codice,
+      if (CancellaRegPrimaNota(doc, r.giorno, r.mese, r.anno, ContoRiga(riga), riga.Codice,
                                r.descrizione, r.tutte))
         continue;
       ok = false;
@@ -376,7 +391,7 @@ std::uint8_t AnnullaContabilizzazioneDoc(const Documento& doc, std::uint8_t cont
                         : QStringLiteral("Reg. sul conto \"")) +
                    riga.Conto + QStringLiteral("\" non trovata"));
     }
-    SegnalaErroreAggiornamento(QStringLiteral("della Prima Nota (annullamento)"), ok, true);
+    SegnalaErroreAggiornamento(doc, QStringLiteral("della Prima Nota (annullamento)"), ok, true);
     if (ok) annullati |= AggiornatoPrimaNota;
   }
   return annullati;

@@ -44,7 +44,9 @@ std::array<RigaContabilizzazione, 4> RigheDaListaPnota(const QString& lista);
 // Nothing when ok. Otherwise, with mostra, the error "§§§ Nell'aggiornamento " + cosa + the
 // document's reference + " Esegui successivamente l'aggiornamento"; in every failure the line
 // "§§§ Errore nell'aggiornamento " + cosa goes to the documents log.
+// The form without a document names the editor's current one.
 void SegnalaErroreAggiornamento(const QString& cosa, bool ok, bool mostra);
+void SegnalaErroreAggiornamento(const Documento& doc, const QString& cosa, bool ok, bool mostra);
 
 // The amounts a posting writes (taxable, VAT, total) and the due-date text it expands.
 struct ImportiContabilizzazione {
@@ -54,10 +56,9 @@ struct ImportiContabilizzazione {
 
 // Posts a document: the stock (when soloMagazzino or asked), then for a purchase invoice and
 // not soloMagazzino the statement, the due dates and the cash journal, each failure reported
-// (SegnalaErroreAggiornamento) while the others still run. The ledgers' reference tags are
-// those of the current document, so doc is the current document or one of its identity. The
-// stock update may change doc's rows (a quantity 0 made 1, the default article code). Returns
-// the bits of the steps that posted.
+// (SegnalaErroreAggiornamento) while the others still run. The ledgers' reference tags and the
+// messages name doc (its type, number, series and year). The stock update may change doc's rows (a
+// quantity 0 made 1, the default article code). Returns the bits of the steps that posted.
 std::uint8_t ContabilizzaDoc(Documento& doc, bool soloMagazzino, const OpzioniContabilizzazione& op,
                              const ImportiContabilizzazione& importi);
 

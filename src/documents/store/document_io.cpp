@@ -946,6 +946,12 @@ std::optional<Documento> LeggiDocumento(int tipo, int anno, int serie, std::int3
   return d;
 }
 
+bool LeggiDocumentoSenzaRighe(Documento& doc) {
+  const bool ok = LeggiChiaveETestata(doc);
+  if (ok) doc.RiepilogoIvaIncompleto = false;
+  return ok;
+}
+
 // --- Writers.
 
 namespace {

@@ -74,6 +74,9 @@ QString LeggiDettaglioDocumento(Documento& doc, bool blocca, bool segnala, bool 
 // Key and header of the main files under one shared lock (an interrupted save completed
 // first). False when the lock failed.
 bool LeggiChiaveETestata(Documento& doc);
+// Key and header of the document its type, year, series and number name, under one shared
+// lock (its rows left as they are). False when the lock failed.
+bool LeggiDocumentoSenzaRighe(Documento& doc);
 
 // --- Writers of parts of a document (controlla: the number checks of a new or changed
 // document; blocca: take the exclusive lock around the write). Each returns false when

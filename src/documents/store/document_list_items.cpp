@@ -7,6 +7,15 @@
 namespace qo {
 
 QString EstraiDocumentoDaLista(QString& lista) {
+  int anno = 0;
+  int serie = -1;
+  const QString numero = EstraiDocumentoDaLista(lista, anno, serie);
+  if (anno > 0) AnnoDocAttivo = anno;
+  if (serie >= 0) ImpostaBollettario(serie);
+  return numero;
+}
+
+QString EstraiDocumentoDaLista(QString& lista, int& anno, int& serie) {
   QString resto = lista.trimmed();
   while (resto.startsWith(QLatin1Char('-'))) resto = resto.mid(1).trimmed();
   const qsizetype fine = resto.indexOf(QLatin1Char('-'));
@@ -14,10 +23,10 @@ QString EstraiDocumentoDaLista(QString& lista) {
   lista = fine < 0 ? QString() : resto.mid(fine);
   const QStringList parti = voce.split(QLatin1Char('/'));
   bool ok = false;
-  const int anno = parti.value(1).trimmed().toInt(&ok);
-  if (ok && anno > 0) AnnoDocAttivo = anno;
-  const QString serie = parti.value(2).trimmed();
-  if (!serie.isEmpty()) ImpostaBollettarioDaTesto(serie);
+  const int annoVoce = parti.value(1).trimmed().toInt(&ok);
+  if (ok && annoVoce > 0) anno = annoVoce;
+  const QString serieVoce = parti.value(2).trimmed();
+  if (!serieVoce.isEmpty()) serie = IndiceBollettarioDaLettera(serieVoce);
   return parti.value(0).trimmed();
 }
 

@@ -11,5 +11,8 @@ namespace qo {
 // text, leaving the rest in the list; a positive year becomes AnnoDocAttivo and a series letter
 // selects that series of the current type. An empty list gives an empty text.
 QString EstraiDocumentoDaLista(QString& lista);
+// The same with the item's year and series (its letter's index) put into anno and serie, each
+// left as it was when the item names none.
+QString EstraiDocumentoDaLista(QString& lista, int& anno, int& serie);
 
 }  // namespace qo

@@ -1218,6 +1218,11 @@ QString TracciaDocCorrente() {
          QString::number(NumDocAttivo) + CarattereBollettario();
 }
 
+QString TracciaDocCorrente(const Documento& doc) {
+  return QStringLiteral("->") + SiglaTipoDoc(doc.Tipo) + AnnoDueCifre(doc.Anno) +
+         QString::number(doc.Numero) + LetteraBollettario(doc.Bollettario);
+}
+
 QString TestoStatoUscita(int flags) {
   if (flags < 1 || flags > 15) return QString();
   QString testo;

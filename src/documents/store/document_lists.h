@@ -148,6 +148,8 @@ QString TestoRifDocBreve(const QString& nomeTipo, const QString& numero, const Q
 QString TestoPivaCf();
 QString TestoPivaCf(const Rec_TestFatt2v& testata);
 QString TracciaDocCorrente();
+// The same of a document: "->" + its type's code, year, number and series letter.
+QString TracciaDocCorrente(const Documento& doc);
 QString TestoStatoUscita(int flags);
 QString TestoStatoSdi(int stato, int tipo);
 QString TestoFlagsDoc(int flags, const QString& testo);

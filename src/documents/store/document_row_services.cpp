@@ -61,9 +61,9 @@ bool CaratteriInComune(const QString& primo, const QString& secondo) {
   return std::any_of(a.begin(), a.end(), [&b](QChar c) { return b.contains(c); });
 }
 
-bool CondizioniConai() {
-  return DocDiVendita(TipoDocAttivo) && SpeseVarieConai == 2 &&
-         CampoAttivoValido(ArchivioArticoli, 53) && CampoAttivoValido(ArchivioArticoli, 48);
+bool CondizioniConai(int tipo) {
+  return DocDiVendita(tipo) && SpeseVarieConai == 2 && CampoAttivoValido(ArchivioArticoli, 53) &&
+         CampoAttivoValido(ArchivioArticoli, 48);
 }
 
 double CampoArticoloNumero(const ELEM* articolo, int campo) {
@@ -126,6 +126,10 @@ bool RigaEvasaTotalmente(const ARTC* riga, bool evaso) {
 }
 
 bool TestoMarcato(const QString& testo, int modo) {
+  return TestoMarcato(DocumentoAttivo().Tipo, testo, modo);
+}
+
+bool TestoMarcato(int tipo, const QString& testo, int modo) {
   const QString t = testo.trimmed();
   const QString inizio = t.left(2);
   const bool marcato = inizio == QLatin1String("/-") || inizio == QLatin1String("-/") ||
@@ -133,24 +137,33 @@ bool TestoMarcato(const QString& testo, int modo) {
                        (modo == 0 && inizio == QLatin1String("//"));
   if (!marcato) return false;
   const QString lettere = t.mid(2).trimmed().toUpper();
-  return lettere.isEmpty() || lettere.contains(LetteraTipoDoc());
+  return lettere.isEmpty() || lettere.contains(LetteraTipoDoc(tipo));
 }
 
 bool EliminaRigheMarcate(int modo, bool evaso, const QString& lettere) {
-  return EliminaRigheMarcate(DocumentoAttivo().Righe, modo, evaso, lettere);
+  return EliminaRigheMarcate(DocumentoAttivo(), modo, evaso, lettere);
 }
 
 bool EliminaRigheMarcate(RigheDocumento& righe, int modo, bool evaso, const QString& lettere) {
+  return EliminaRigheMarcate(DocumentoAttivo().Tipo, righe, modo, evaso, lettere);
+}
+
+bool EliminaRigheMarcate(Documento& doc, int modo, bool evaso, const QString& lettere) {
+  return EliminaRigheMarcate(doc.Tipo, doc.Righe, modo, evaso, lettere);
+}
+
+bool EliminaRigheMarcate(int tipo, RigheDocumento& righe, int modo, bool evaso,
+                         const QString& lettere) {
   bool eliminate = false;
   ARTC* riga = righe.Testa;
   while (riga != nullptr) {
     ARTC* successiva = riga->Pasucc;
     const QString& contrassegno = riga->REC.ColAgg2[ColonnaContrassegno];
     const bool daEliminare =
-        TestoMarcato(contrassegno, modo) ||
+        TestoMarcato(tipo, contrassegno, modo) ||
         (!lettere.isEmpty() && TestoNonVuoto(contrassegno) &&
          !CaratteriInComune(contrassegno, lettere)) ||
-        TestoMarcato(riga->REC.UM3, modo) ||
+        TestoMarcato(tipo, riga->REC.UM3, modo) ||
         (modo == 1 ? RigaEvasaTotalmente(riga, evaso) : RigaNoteInterne(riga->REC.CodArt));
     if (daEliminare) {
       EliminaRiga(righe, riga);
@@ -194,7 +207,7 @@ void InvertiSegnoDa(ARTC* primo) {
 }  // namespace
 
 void TogliQtaEvasaRighe(ARTC* primo) {
-  TogliQtaEvasaDa(primo != nullptr ? primo : RigheDocAttivo);
+  TogliQtaEvasaDa(primo != nullptr ? primo : DocumentoAttivo().Righe.Testa);
 }
 
 void TogliQtaEvasaRighe(RigheDocumento& righe) {
@@ -202,7 +215,7 @@ void TogliQtaEvasaRighe(RigheDocumento& righe) {
 }
 
 void InvertiSegnoRighe(ARTC* primo) {
-  InvertiSegnoDa(primo != nullptr ? primo : RigheDocAttivo);
+  InvertiSegnoDa(primo != nullptr ? primo : DocumentoAttivo().Righe.Testa);
 }
 
 void InvertiSegnoRighe(RigheDocumento& righe) {
@@ -210,8 +223,12 @@ void InvertiSegnoRighe(RigheDocumento& righe) {
 }
 
 int RaggruppaEsenzioneConai(RecArchivio* clienti, ELEM* cliente) {
+  return RaggruppaEsenzioneConai(DocumentoAttivo(), clienti, cliente);
+}
+
+int RaggruppaEsenzioneConai(Documento& doc, RecArchivio* clienti, ELEM* cliente) {
   AzzeraStatoFasceConai();
-  if (!CondizioniConai()) return 0;
+  if (!CondizioniConai(doc.Tipo)) return 0;
 
   if (clienti != nullptr && cliente != nullptr) {
     int quante = std::clamp(clienti->DAT.NumEsenzConai, 1, NumFasceConai);
@@ -230,7 +247,7 @@ int RaggruppaEsenzioneConai(RecArchivio* clienti, ELEM* cliente) {
   }
 
   const int posizioneMateriale = NumCampoAttivo(ArchivioArticoli, 53) + 1;
-  for (ARTC* riga = RigheDocAttivo; riga != nullptr; riga = riga->Pasucc) {
+  for (ARTC* riga = doc.Righe.Testa; riga != nullptr; riga = riga->Pasucc) {
     const ELEM* articolo = ArticoloDellaRiga(riga);
     riga->SpVarie3 = CampoArticoloNumero(articolo, 53);
     riga->Tp = 0;
@@ -243,7 +260,7 @@ int RaggruppaEsenzioneConai(RecArchivio* clienti, ELEM* cliente) {
   }
 
   int usate = 0;
-  for (ARTC* riga = RigheDocAttivo; riga != nullptr; riga = riga->Pasucc) {
+  for (ARTC* riga = doc.Righe.Testa; riga != nullptr; riga = riga->Pasucc) {
     int fascia = 1;
     for (; fascia < NumFasceConai; ++fascia) {
       if (ArticoliConai) {
@@ -269,8 +286,12 @@ double PercEsenzioneConaiFascia(int fascia) {
 }
 
 void CalcolaEsenzioneConai(RecArchivio* clienti, ELEM* cliente) {
-  if (!CondizioniConai() || clienti == nullptr || clienti->DAT.NumEsenzConai <= 1) return;
-  const int fasce = RaggruppaEsenzioneConai(clienti, cliente);
+  CalcolaEsenzioneConai(DocumentoAttivo(), clienti, cliente);
+}
+
+void CalcolaEsenzioneConai(Documento& doc, RecArchivio* clienti, ELEM* cliente) {
+  if (!CondizioniConai(doc.Tipo) || clienti == nullptr || clienti->DAT.NumEsenzConai <= 1) return;
+  const int fasce = RaggruppaEsenzioneConai(doc, clienti, cliente);
   double totale = 0.0;
   double ridotto = 0.0;
   for (int f = 1; f <= fasce; ++f) {
@@ -278,8 +299,7 @@ void CalcolaEsenzioneConai(RecArchivio* clienti, ELEM* cliente) {
     totale += contributo;
     ridotto += (1.0 - PercEsenzioneConaiFascia(f) / 100.0) * contributo;
   }
-  TestataDocAttiva.REC.PercEsenzCONAI =
-      static_cast<float>((1.0 - DividiReale(ridotto, totale)) * 100.0);
+  doc.Testata.REC.PercEsenzCONAI = static_cast<float>((1.0 - DividiReale(ridotto, totale)) * 100.0);
 }
 
 void CalcolaEsenzioneConai() {

@@ -1,7 +1,7 @@
 #pragma once
 
 // Row operations of the document store on a document's rows, each with a form on the current
-// document's rows (RigheDocAttivo):
+// document's rows:
 // deleting rows by criterion or by the marks typed into them, the delivered quantity of order
 // rows (partial fulfilment), quantity totals and sign inversion, and the CONAI packaging
 // exemption of a sales document computed by bands. The rules on row codes are in row_codes.h.
@@ -16,6 +16,7 @@ namespace qo {
 
 struct ARTC;
 class RigheDocumento;
+struct Documento;
 struct ELEM;
 struct RecArchivio;
 
@@ -47,8 +48,13 @@ bool RigaEvasaTotalmente(const ARTC* riga, bool evaso);
 // letters. True when a row was deleted.
 bool EliminaRigheMarcate(int modo, bool evaso, const QString& lettere);
 bool EliminaRigheMarcate(RigheDocumento& righe, int modo, bool evaso, const QString& lettere);
-// A text carries a print (modo 0) or transfer (modo 1) mark for the current type.
+// The same on a document's rows by its type's letter, and on rows of a given type.
+bool EliminaRigheMarcate(Documento& doc, int modo, bool evaso, const QString& lettere);
+bool EliminaRigheMarcate(int tipo, RigheDocumento& righe, int modo, bool evaso,
+                         const QString& lettere);
+// A text carries a print (modo 0) or transfer (modo 1) mark for the current type (for tipo).
 bool TestoMarcato(const QString& testo, int modo);
+bool TestoMarcato(int tipo, const QString& testo, int modo);
 // Sum of the row quantities, each less its delivered quantity with the flag.
 double TotaleQtaRighe(bool menoEvaso);
 double TotaleQtaRighe(const RigheDocumento& righe, bool menoEvaso);
@@ -60,13 +66,16 @@ void InvertiSegnoRighe(ARTC* primo = nullptr);
 void InvertiSegnoRighe(RigheDocumento& righe);
 
 // --- CONAI exemption.
-// Fills the bands from the customer and the rows; the number of bands used (0 when the
-// document does not compute CONAI on weight).
+// Fills the bands from the customer and the document's rows (their CONAI contribution, material
+// and weight noted on each row); the number of bands used (0 when the document does not
+// compute CONAI on weight). The form without a document works on the current one.
 int RaggruppaEsenzioneConai(RecArchivio* clienti, ELEM* cliente);
+int RaggruppaEsenzioneConai(Documento& doc, RecArchivio* clienti, ELEM* cliente);
 // The customer's exemption percentage of a band's key; 0 outside 1..15.
 double PercEsenzioneConaiFascia(int fascia);
-// The header's PercEsenzCONAI from the bands.
+// The header's PercEsenzCONAI from the bands (of the current document, or of doc).
 void CalcolaEsenzioneConai(RecArchivio* clienti, ELEM* cliente);
+void CalcolaEsenzioneConai(Documento& doc, RecArchivio* clienti, ELEM* cliente);
 // On the customers registry and its current element.
 void CalcolaEsenzioneConai();
 

@@ -1,5 +1,6 @@
 #include "warehouse/loading/warehouse_moves.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_records.h"
 #include "foundation/text/field_lists.h"
 
@@ -7,10 +8,9 @@ namespace qo {
 
 QString MagazziniRighe;
 
-void ListaMagazziniRighe() {
+void ListaMagazziniRighe(const RigheDocumento& righe) {
   QString lista;
-  for (const ARTC* r = RigheDocAttivo; r != nullptr; r = r->Pasucc)
-    lista += FormattaCampo(QString::number(r->REC.CodProd3));
+  for (const ARTC& r : righe) lista += FormattaCampo(QString::number(r.REC.CodProd3));
   MagazziniRighe = lista;
 }
 

@@ -1,5 +1,6 @@
 #include "warehouse/production/bill_of_materials_archive.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
 #include "foundation/files/file_names.h"
@@ -296,7 +297,11 @@ bool SalvaDistintaDoc(std::int32_t& riferimento, std::int32_t prodotto) {
 }
 
 void DuplicaDistinteRighe() {
-  for (ARTC* riga = RigheDocAttivo; riga != nullptr; riga = riga->Pasucc) {
+  DuplicaDistinteRighe(DocumentoAttivo().Righe);
+}
+
+void DuplicaDistinteRighe(RigheDocumento& righe) {
+  for (ARTC* riga = righe.Testa; riga != nullptr; riga = riga->Pasucc) {
     if (riga->REC.nRecDbase >= 0) continue;
     riga->REC.nRecDbase = std::abs(riga->REC.nRecDbase);
     if (!NumeroRecordValido(riga->REC.nRecDbase)) continue;

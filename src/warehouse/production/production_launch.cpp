@@ -29,7 +29,8 @@ bool EseguiLancioProduzione(const RigheDocumento& righe, const DatiLancioProduzi
   DatiAggiornamentoGiacenze dati;
   dati.NomeParte = d.descrizione;
   dati.RifDoc = RiferimentoProduzione(d.numero);
-  dati.TipoMarcatore = d.marcatore;
+  dati.TipoDoc = d.tipoDoc;
+  dati.Marcatore = d.marcatore;
   dati.Totali = true;
   dati.Pnota = true;
   dati.Quantita = true;

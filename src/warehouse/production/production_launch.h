@@ -17,7 +17,8 @@ struct DatiLancioProduzione {
   QString descrizione;            // the movements' party name (Edit1)
   int numero = 0;                 // the production number: "Pd" + number in the movements
   QDate data;                     // the movements' date
-  int marcatore = 0;              // the caller's marker, passed to the stock update
+  int tipoDoc = 0;                // the type and reference tag of the document the production
+  QString marcatore;              // comes from, passed to the stock update
   bool giacenzaNegativa = false;  // warn about a stock below zero during the launch
   QStringList codici;             // every code of the articles grid, for the history line
 };

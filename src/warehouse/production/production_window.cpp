@@ -652,6 +652,7 @@ void TFormDisLav::LanciaProduzione() {
   d.descrizione = Edit1->text();
   d.numero = SpinEdit1->value();
   d.data = DateTimePicker1->date();
+  d.tipoDoc = tipoDoc;
   d.marcatore = marcatore;
   d.giacenzaNegativa = CheckBox_gmz->isChecked();
   const int ultima = UltimaRigaProduzione(*StringGrid1);
@@ -966,7 +967,7 @@ void TFormDisLav::ImportaDatiClick() {
   if (!ServiziMagazzino().ScegliFileImportDettaglio(file)) return;
   ContestoImportRighe c;
   // The prices are read in the format of the type current when the window was opened.
-  c.tipo = TipoDocAttivo;
+  c.tipo = tipoDoc;
   c.separatore = ImportaDettSeparatore;
   c.qualificatore = ImportaDettQualificatore;
   c.codifica = ImportaDettTipo;
@@ -1003,12 +1004,14 @@ void TFormDisLav::Button_logClick() {
                                   PercorsoArchivi(FileStoricoProduzione), false, true);
 }
 
-void ApriProduzione(RecArchivio* archivio, bool carica, bool lanciaSubito, int marcatore,
-                    const QString& datiDocumento, const QString& descrizione) {
+void ApriProduzione(RecArchivio* archivio, bool carica, bool lanciaSubito, int tipoDoc,
+                    const QString& marcatore, const QString& datiDocumento,
+                    const QString& descrizione) {
   ProduzioneTerminata = false;
   if (archivio == nullptr || !ControllaAccesso(18, false, true) || !ProduzioneAttiva()) return;
   TFormDisLav f;
   f.archivio = archivio;
+  f.tipoDoc = tipoDoc;
   f.marcatore = marcatore;
   f.datiDocumento = datiDocumento;
   RifDocProduzione.clear();

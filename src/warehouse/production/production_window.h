@@ -35,12 +35,14 @@ struct RecArchivio;
 extern bool ProduzioneTerminata;
 
 // The window on the articles archive: carica reads the work file, lanciaSubito launches the
-// production without showing the window; marcatore goes to the stock update (1 from the rows
-// editor), datiDocumento is the "|" list of the document's data for the reference texts
-// (DatiDocumentoProduzione) and descrizione the movements' description (the saved one, else
-// "Produzione", when empty).
-void ApriProduzione(RecArchivio* archivio, bool carica, bool lanciaSubito, int marcatore,
-                    const QString& datiDocumento, const QString& descrizione);
+// production without showing the window; tipoDoc is the type of the document it is opened
+// from (the price format of imported rows and of the costs) and marcatore that document's
+// reference tag, both going to the stock update (empty from the menus), datiDocumento is the "|"
+// list of the document's data for the reference texts (DatiDocumentoProduzione) and descrizione the
+// movements' description (the saved one, else "Produzione", when empty).
+void ApriProduzione(RecArchivio* archivio, bool carica, bool lanciaSubito, int tipoDoc,
+                    const QString& marcatore, const QString& datiDocumento,
+                    const QString& descrizione);
 
 void AzzeraStatoProduzione();
 
@@ -57,7 +59,8 @@ class TFormDisLav : public FinestraModale, public EtichetteInfoArticolo {
   void AggiornaComandi();
 
   RecArchivio* archivio = nullptr;
-  int marcatore = 0;
+  int tipoDoc = 0;
+  QString marcatore;
   QString datiDocumento;
 
   QWidget* ToolBar1;

@@ -164,7 +164,7 @@ struct ArticoloInCorso {
       m.PnImporto = vecchio;
       m.PnCosto = nuovo;
       m.CodArt3 = r.CodArt;
-      m.Descr3 = r.DSCR + SiglaRifPerTipo(u.d.TipoMarcatore);
+      m.Descr3 = r.DSCR + u.d.Marcatore;
       m.UM = r.UM3;
       m.nBolFat = u.d.RifDoc;
       m.ForCli = u.d.NomeParte;
@@ -203,7 +203,7 @@ void ControlloGiacenze(Aggiornamento& u, ARTC R, int k, int d);
 // loads the products it explodes.
 void ControlloForzato(Aggiornamento& u, const ARTC& R, int k, int d) {
   const bool prima = u.d.Pnota;
-  if (TipoDocAttivo == TipoDocDdt && u.d.TipoMov == 3) u.d.Pnota = true;
+  if (u.d.TipoDoc == TipoDocDdt && u.d.TipoMov == 3) u.d.Pnota = true;
   ControlloGiacenze(u, R, k, d);
   u.d.Pnota = prima;
 }
@@ -388,7 +388,7 @@ void ControlloGiacenze(Aggiornamento& u, ARTC R, int k, int d) {
           // moved as a plain article (moving it through the bill again would explode it
           // again whenever the stock is not counted).
           const bool prima = u.d.Pnota;
-          if (TipoDocAttivo == TipoDocDdt && u.d.TipoMov == 3) u.d.Pnota = true;
+          if (u.d.TipoDoc == TipoDocDdt && u.d.TipoMov == 3) u.d.Pnota = true;
           MovimentaArticolo(u, R, e, 6, q);
           u.d.Pnota = prima;
           MovimentaArticolo(u, R, e, k, q);
@@ -467,8 +467,8 @@ void MovimentaArticolo(Aggiornamento& u, ARTC R, ELEM* e, int k, double q) {
                                   QStringLiteral("ha la Giacenza < 0"), s) -
         s;
   }
-  // Costs are kept in the price format of the type being edited (the update has no type).
-  const int fp = FormatoPrezzo(TipoDocAttivo);
+  // Costs are kept in the price format of the document's type.
+  const int fp = FormatoPrezzo(u.d.TipoDoc);
   if (MovimentoCarico(k)) {
     if (u.d.Quantita && u.d.Totali && !u.d.Annulla) {
       art.ScriviNumero(27, CodFormatoQuantita, q);
@@ -561,7 +561,7 @@ void MovimentaArticolo(Aggiornamento& u, ARTC R, ELEM* e, int k, double q) {
   if (!u.d.Pnota) return;
   REC_PNOT2v p;
   p.CodArt3 = r.CodArt;
-  p.Descr3 = DescrizioneConColonneAgg(&R) + SiglaRifPerTipo(u.d.TipoMarcatore);
+  p.Descr3 = DescrizioneConColonneAgg(&R) + u.d.Marcatore;
   p.UM = r.UM3;
   p.nBolFat = u.d.RifDoc;
   p.ForCli = u.d.NomeParte;
@@ -665,15 +665,16 @@ bool AggiornaGiacenzeDocumento(ARTC* righe, const DatiAggiornamentoGiacenze& dat
 }
 
 bool AggiornaGiacenzeDocumento(ARTC* righe, const QString& nomeParte, const QString& rifDoc,
-                               int tipoMarcatore, bool totali, bool differita, bool annulla,
-                               bool pnota, bool quantita, bool nuovoCliente, const QString& citta,
-                               const QString& zona, const QString& cap, const QString& prov,
-                               int codCli3, int codCli2, int codCli1, int anno, int mese,
-                               int giorno, int tipoMov) {
+                               int tipoDoc, const QString& marcatore, bool totali, bool differita,
+                               bool annulla, bool pnota, bool quantita, bool nuovoCliente,
+                               const QString& citta, const QString& zona, const QString& cap,
+                               const QString& prov, int codCli3, int codCli2, int codCli1, int anno,
+                               int mese, int giorno, int tipoMov) {
   DatiAggiornamentoGiacenze d;
   d.NomeParte = nomeParte;
   d.RifDoc = rifDoc;
-  d.TipoMarcatore = tipoMarcatore;
+  d.TipoDoc = tipoDoc;
+  d.Marcatore = marcatore;
   d.Totali = totali;
   d.Differita = differita;
   d.Annulla = annulla;

@@ -14,7 +14,11 @@ struct ARTC;
 struct DatiAggiornamentoGiacenze {
   QString NomeParte;       // ForCli, and the last suppliers / customers
   QString RifDoc;          // nBolFat
-  int TipoMarcatore = 0;   // 0 none; 1 or 2 the document's marker ending in "E" or "P"
+  // The type of the document whose rows move (the price format of the costs; a delivery
+  // note's sale puts the products it explodes into the journal) and its reference tag added
+  // to the journal rows' descriptions (empty: none).
+  int TipoDoc = 0;
+  QString Marcatore;
   bool Totali = false;     // supply, cost, load and sale fields
   bool Differita = false;  // kinds 1 and 4 recorded as 0 and 3
   bool Annulla = false;    // the rows taken back
@@ -33,11 +37,11 @@ struct DatiAggiornamentoGiacenze {
 bool AggiornaGiacenzeDocumento(ARTC* righe, const DatiAggiornamentoGiacenze& dati);
 // The same with the arguments one by one, in their traditional order.
 bool AggiornaGiacenzeDocumento(ARTC* righe, const QString& nomeParte, const QString& rifDoc,
-                               int tipoMarcatore, bool totali, bool differita, bool annulla,
-                               bool pnota, bool quantita, bool nuovoCliente, const QString& citta,
-                               const QString& zona, const QString& cap, const QString& prov,
-                               int codCli3, int codCli2, int codCli1, int anno, int mese,
-                               int giorno, int tipoMov);
+                               int tipoDoc, const QString& marcatore, bool totali, bool differita,
+                               bool annulla, bool pnota, bool quantita, bool nuovoCliente,
+                               const QString& citta, const QString& zona, const QString& cap,
+                               const QString& prov, int codCli3, int codCli2, int codCli1, int anno,
+                               int mese, int giorno, int tipoMov);
 
 // Recursion bounds of one row: the depth of bills within bills, and the splits and
 // explosions of one row of the list.

@@ -292,6 +292,7 @@ TEST_F(ContabilizzazioneUscitaTest, InvoicesAndTheirCollectionLeaveWhatIsStillOw
   ImpostaBollettario(0);
   DatiIncasso incasso;
   incasso.Documenti = QStringLiteral("2");
+  incasso.AnnoDoc = 2024;
   incasso.NumeroFattura = QStringLiteral("2");  // as the summary's number column gives it
   incasso.NomeParte = QStringLiteral("Rossi Srl");
   incasso.Importo = QStringLiteral("341,80");

@@ -153,7 +153,7 @@ TEST_F(ProduzioneTest, AutomaticProductionLaunchesWithoutTheWindowAndMovesEachAr
   FileProduzione({{"TAVOLO", "2"}, {"SEDIA", "3"}, {"XYZ", "1"}});
   DistintaLavNumeroPnotaMag = 7;
   porta().Rispondi(1);  // "Confermi Produzione Articoli"
-  ApriProduzione(ArchivioArticoli, true, true, 1, QString(), QString());
+  ApriProduzione(ArchivioArticoli, true, true, 0, QString(), QString(), QString());
   EXPECT_TRUE(ProduzioneTerminata);
   EXPECT_TRUE(porta().testiMostrati().contains(QStringLiteral("Produzione articoli ultimata")));
   // Loaded 2 tables and 3 chairs; GAMBA 100 - 2x4 - 3x4, LEGNO 50 - 2x2,5,
@@ -188,10 +188,10 @@ TEST_F(ProduzioneTest, AutomaticProductionLaunchesWithoutTheWindowAndMovesEachAr
 TEST_F(ProduzioneTest, NothingWithoutProductionManagementOrWithoutConfirmation) {
   FileProduzione({{"TAVOLO", "2"}});
   ProduzioneDisattivataOk = true;
-  ApriProduzione(ArchivioArticoli, true, true, 1, QString(), QString());
+  ApriProduzione(ArchivioArticoli, true, true, 0, QString(), QString(), QString());
   ProduzioneDisattivataOk = false;
   porta().Rispondi(2);  // "Confermi Produzione Articoli": No
-  ApriProduzione(ArchivioArticoli, true, true, 1, QString(), QString());
+  ApriProduzione(ArchivioArticoli, true, true, 0, QString(), QString(), QString());
   EXPECT_FALSE(ProduzioneTerminata);
   EXPECT_TRUE(Giornale().empty());
   EXPECT_DOUBLE_EQ(Giacenza("TAVOLO"), 0.0);
@@ -422,7 +422,8 @@ TEST_F(ProduzioneTest, TheWindowComputesTheWorkBillAndLaunches) {
     EXPECT_EQ(f.SpinEdit1->value(), 8);
     test::Clicca(d, QStringLiteral("ToolButton_Esci"));
   };
-  ApriProduzione(ArchivioArticoli, true, false, 1, QString(), QStringLiteral("Ordine 12"));
+  ApriProduzione(ArchivioArticoli, true, false, 0, QString(), QString(),
+                 QStringLiteral("Ordine 12"));
   EXPECT_TRUE(ProduzioneTerminata);
   const std::vector<REC_PNOT2v> g = Giornale();
   ASSERT_FALSE(g.empty());
@@ -468,7 +469,7 @@ TEST_F(ProduzioneTest, TheBillCommandEditsTheRowBillAndKeepsTheSecondNumber) {
     colonna22 = f.StringGrid1->Cella(ColPdDistinta, 1);
     test::Clicca(d, QStringLiteral("ToolButton_Esci"));
   };
-  ApriProduzione(ArchivioArticoli, true, false, 1, QString(), QString());
+  ApriProduzione(ArchivioArticoli, true, false, 0, QString(), QString(), QString());
   int secondo = 0;
   const int nuovo = DecodificaCoppiaNumeri(colonna22, secondo);
   EXPECT_EQ(secondo, 5);
@@ -502,7 +503,7 @@ TEST_F(ProduzioneTest, TheOrderListAndTheRowListsOfTheWindow) {
                     QString::number(Numero(f.StringGrid1->Cella(ColPdQuantita, r)));
     test::Clicca(d, QStringLiteral("ToolButton_Esci"));
   };
-  ApriProduzione(ArchivioArticoli, true, false, 1, QString(), QString());
+  ApriProduzione(ArchivioArticoli, true, false, 0, QString(), QString(), QString());
   RigheDocumento righe;
   ASSERT_TRUE(CaricaRigheDaFile(righe, ordine));
   QStringList ordinate;
@@ -525,7 +526,7 @@ TEST_F(ProduzioneTest, ASuspendedListIsResumedOnceAndDeleted) {
     f.StringGrid1->ImpostaCella(ColPdQuantita, 1, QStringLiteral("4"));
     test::Clicca(d, QStringLiteral("ToolButton_Sospendi"));
   };
-  ApriProduzione(ArchivioArticoli, false, false, 0, QString(), QString());
+  ApriProduzione(ArchivioArticoli, false, false, 0, QString(), QString(), QString());
   ASSERT_TRUE(platform::EsisteFile(PercorsoSospesoProduzione()));
   QString codice, quantita;
   test::Porta().gestori[QStringLiteral("TFormDisLav")] = [&](QDialog& d) {
@@ -534,7 +535,7 @@ TEST_F(ProduzioneTest, ASuspendedListIsResumedOnceAndDeleted) {
     quantita = f.StringGrid1->Cella(ColPdQuantita, 1);
     test::Clicca(d, QStringLiteral("ToolButton_Esci"));
   };
-  ApriProduzione(ArchivioArticoli, false, false, 0, QString(), QString());
+  ApriProduzione(ArchivioArticoli, false, false, 0, QString(), QString(), QString());
   EXPECT_EQ(codice, QStringLiteral("TAVOLO"));
   EXPECT_DOUBLE_EQ(Numero(quantita), 4.0);
   EXPECT_FALSE(platform::EsisteFile(PercorsoSospesoProduzione()));
@@ -571,7 +572,7 @@ TEST_F(ProduzioneTest, ImportedRowsGoAfterTheGridsRows) {
                    QString::number(Numero(f.StringGrid1->Cella(ColPdQuantita, r)));
     test::Clicca(d, QStringLiteral("ToolButton_Esci"));
   };
-  ApriProduzione(ArchivioArticoli, true, false, 1, QString(), QString());
+  ApriProduzione(ArchivioArticoli, true, false, 0, QString(), QString(), QString());
   AzzeraServiziMagazzino();
   EXPECT_EQ(righe,
             (QStringList{"TAVOLO Descrizione TAVOLO 2", "SEDIA Sedia 5", "LEGNO Legno 2.5"}));
@@ -593,7 +594,7 @@ TEST_F(ProduzioneTest, ASuspendedListThatCannotBeWrittenKeepsTheWindowOpen) {
     EXPECT_EQ(f.StringGrid1->Cella(ColPdCodice, 1), QStringLiteral("TAVOLO"));
     test::Clicca(d, QStringLiteral("ToolButton_Esci"));
   };
-  ApriProduzione(ArchivioArticoli, false, false, 0, QString(), QString());
+  ApriProduzione(ArchivioArticoli, false, false, 0, QString(), QString(), QString());
   EXPECT_TRUE(aperta);
   ASSERT_FALSE(porta().messaggi.empty());
   EXPECT_TRUE(porta().messaggi.back().testo.contains(QStringLiteral("non può essere scritto")))

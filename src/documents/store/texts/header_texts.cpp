@@ -346,9 +346,20 @@ QString TestoRifDocumento() {
          QLatin1Char(')');
 }
 
+QString TestoRifDocumento(const Documento& doc) {
+  return QStringLiteral(" (") + (DocDiVendita(doc.Tipo) ? QLatin1Char('V') : QLatin1Char('A')) +
+         QString::number(doc.Numero) + LetteraBollettario(doc.Bollettario) +
+         AnnoDueCifre(doc.Anno) + QLatin1Char(')');
+}
+
 QString SiglaRifDocumento(bool pagamento) {
   if (!SiglaRifDocumentiOk || !TipoDocInInsieme({1, 2, 5, 6})) return QString();
   return TestoRifDocumento() + (pagamento ? QLatin1Char('P') : QLatin1Char('E'));
+}
+
+QString SiglaRifDocumento(const Documento& doc, bool pagamento) {
+  if (!SiglaRifDocumentiOk || !TipoDocInInsieme(doc.Tipo, {1, 2, 5, 6})) return QString();
+  return TestoRifDocumento(doc) + (pagamento ? QLatin1Char('P') : QLatin1Char('E'));
 }
 
 QString SiglaRifPerTipo(int tipo) {

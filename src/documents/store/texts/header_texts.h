@@ -105,8 +105,11 @@ double TotaleDocumentoConRitenute();
 // --- Reference tags.
 // " (" + "V" or "A" + NumDocAttivo + series letter + two-digit year + ")".
 QString TestoRifDocumento();
+// The same of a document (its type, number, series and year).
+QString TestoRifDocumento(const Documento& doc);
 // TestoRifDocumento + "P" (pagamento) or "E", for invoices and DdT while the option is on.
 QString SiglaRifDocumento(bool pagamento);
+QString SiglaRifDocumento(const Documento& doc, bool pagamento);
 QString SiglaRifPerTipo(int tipo);
 bool SiglaRifAttiva(int tipo);
 

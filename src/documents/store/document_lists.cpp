@@ -1444,7 +1444,7 @@ QString RiferimentoLogDoc() {
 
 QString RiferimentoLogDoc(const Documento& doc) {
   QString tagPostazione;
-  ServiziDocumenti().NotaRegPrimaNotaUltima(tagPostazione);
+  ServiziArchivioDocumenti().NotaRegPrimaNotaUltima(tagPostazione);
   const Rec_TestFatt2v& t = doc.Testata.REC;
   QString titolo = TitoloArchivioDoc(doc.Tipo);
   if (doc.Tipo == TipoDocFattura || doc.Tipo == TipoDocFatturaAcquisto) {

@@ -400,14 +400,6 @@ int CercaDocPrecedente(int codiceControparte, int numero) {
 bool CaricaDocPrecedenteCliente() {
   return CaricaDocPrecedenteCliente(DocumentoAttivoInSerie());
 }
-QString EmailIntestatarioDoc(RecArchivio*& archivio, int numero, int anno, int serie) {
-  archivio = nullptr;
-  if (numero < 1) return QString();
-  NumDocAttivo = numero;
-  AnnoDocAttivo = anno;
-  ImpostaBollettario(serie);
-  return EmailIntestatarioDoc(DocumentoAttivoInSerie(), archivio);
-}
 bool ScambiaBollettari(int a, int b, int anno) {
   AnnoDocAttivo = anno;
   ImpostaBollettario(b);

@@ -207,9 +207,6 @@ bool DocEsistente();
 void PreparaChiaveNuovoDoc();
 int CercaDocPrecedente(int codiceControparte, int numero);
 bool CaricaDocPrecedenteCliente();
-// The current document becomes document numero of that year and series (its key and header
-// read), and the e-mail of its counterpart is returned.
-QString EmailIntestatarioDoc(RecArchivio*& archivio, int numero, int anno, int serie);
 // ScambiaBollettari of the current type; the year and series b are current afterwards.
 bool ScambiaBollettari(int a, int b, int anno);
 

@@ -140,8 +140,11 @@ MailPecFE MailPecDocumento(const Documento& doc, const QString& fileDaInviare,
   m.destinatario = indirizzoSdi.trimmed();
   if (PecCcOk) m.copia = QString(PecCc).remove(QLatin1Char(' '));
   if (PecCcCliente) {
+    // The document in hand is already read: its counterpart's e-mail comes from its header,
+    // with no second read of the store and the editor's document left alone.
     RecArchivio* archivio = nullptr;
-    const QString cliente = EmailIntestatarioDoc(archivio, doc.Numero, doc.Anno, doc.Bollettario);
+    Documento letto = doc;
+    const QString cliente = EmailIntestatarioDoc(letto, archivio);
     if (!cliente.trimmed().isEmpty())
       m.copia = m.copia.isEmpty() ? cliente.trimmed() : m.copia + QLatin1Char(',') + cliente.trimmed();
   }

@@ -111,8 +111,12 @@ TEST_F(RicercheDocTest, EmailDaNomeDestinazione) {
   test::ImpostaDocumento(d, 1, false);
   ASSERT_TRUE(SalvaDocumentoCompleto(false));
   RecArchivio* archivio = nullptr;
-  EXPECT_EQ(EmailIntestatarioDoc(archivio, 1, 2024, 0), QStringLiteral("ufficio@rossi.it"));
-  EXPECT_EQ(EmailIntestatarioDoc(archivio, 0, 2024, 0), QString());
+  std::optional<Documento> letto = LeggiDocumento(1, 2024, 0, 1);
+  ASSERT_TRUE(letto);
+  EXPECT_EQ(EmailIntestatarioDoc(*letto, archivio), QStringLiteral("ufficio@rossi.it"));
+  Documento vuoto;
+  vuoto.Tipo = 1;
+  EXPECT_EQ(EmailIntestatarioDoc(vuoto, archivio), QString());
 }
 
 class ScambioBollettariTest : public RicercheDocTest {

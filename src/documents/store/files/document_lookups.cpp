@@ -82,8 +82,7 @@ bool CaricaDocPrecedenteCliente(Documento& doc) {
 
 QString EmailIntestatarioDoc(Documento& doc, RecArchivio*& archivio) {
   archivio = nullptr;
-  if (doc.Numero < 1) return QString();
-  if (!LeggiChiaveETestata(doc) || !AccessoDocumento(doc.Testata.REC)) return QString();
+  if (!AccessoDocumento(doc.Testata.REC)) return QString();
   archivio = DocDiVendita(doc.Tipo) ? ArchivioClienti : ArchivioFornitori;
   QString email;
   if (archivio != nullptr && archivio->PE != nullptr) {

@@ -25,9 +25,9 @@ int CercaDocPrecedente(const Documento& doc, int codiceControparte, int numero);
 // key stay. True when its rows are not empty. A previous document that cannot be read whole
 // leaves the rows as they were.
 bool CaricaDocPrecedenteCliente(Documento& doc);
-// The e-mail of the counterpart of the document its type, year, series and number name
-// (its key and header are read into it first): its registry's e-mail field, else a delivery
-// name holding "@"; empty when the user may not open it (archivio then null).
+// The e-mail of the counterpart of a document already read: its registry's e-mail field, else
+// a delivery name holding "@"; empty when the user may not open it (archivio then null).
+// Nothing is read from the store and the document is not changed.
 QString EmailIntestatarioDoc(Documento& doc, RecArchivio*& archivio);
 // Exchanges every store file of series a of the type with the same file of series b for the
 // year, one checked rename at a time; a failure puts back the renames already done and is

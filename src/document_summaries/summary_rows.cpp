@@ -707,20 +707,9 @@ bool FiltroIncasso(const Rec_TestFatt2v& t, const OpzioniRiepilogo& o) {
 }
 
 bool FiltroElettronica(int filtro, const Rec_TestFatt2v& t) {
-  switch (filtro) {
-    case 1:
-      return t.FatturaPaOk;
-    case 2:
-      return !t.FatturaPaOk;
-    case 3:
-      return t.FatturaPaOk && t.Tp_0no_1PA_2B2B == 1;
-    case 4:
-      return t.FatturaPaOk && t.Tp_0no_1PA_2B2B == 2;
-    case 5:
-      return t.FatturaPaOk && t.Tp_0no_1PA_2B2B == 0;
-    default:
-      return true;
-  }
+  // The e-invoice kinds of the filter are those the store's lists test; a value outside the
+  // choices filters nothing here.
+  return filtro < 1 || filtro > 5 || TipoFEConsentito(t, filtro);
 }
 
 }  // namespace

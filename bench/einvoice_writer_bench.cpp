@@ -4,7 +4,7 @@
 // same written and then validated with the official schema when the reference data are beside
 // the checkout. The files go to one year folder that fills as a person's does (every round
 // writes 1,000 new ones); the floor in the same run is an atomic save with a sync of each
-// file's same bytes (atomico_al_secondo).
+// file's same bytes, and of the folder after each file saved alone (atomico_al_secondo).
 
 #include "einvoice/writer/fatturapa_writer.h"
 
@@ -156,9 +156,12 @@ QString Progressivo(int n) {
   return QString(5 - std::min<qsizetype>(5, p.size()), QLatin1Char('0')) + p.right(5);
 }
 
-// The floor: the same bytes saved atomically as new files, each synced before its rename (and
-// the folder once at the end); seconds.
-double SecondiSalvataggioAtomico(const QString& cartella, const std::vector<QByteArray>& xml) {
+// The floor: the same bytes saved atomically as new files, each synced before its rename, and
+// the folder synced after each rename when each file is saved on its own (a file saved alone
+// is on the disk only once its name is: what the program's single save does) or once at the
+// end for a batch; seconds.
+double SecondiSalvataggioAtomico(const QString& cartella, const std::vector<QByteArray>& xml,
+                                 bool cartellaOgniFile) {
   static int giro = 0;
   ++giro;
   const auto inizio = std::chrono::steady_clock::now();
@@ -172,6 +175,7 @@ double SecondiSalvataggioAtomico(const QString& cartella, const std::vector<QByt
                     ::fdatasync(fd) == 0;
     if (::close(fd) != 0 || !ok || std::rename(temporaneo.constData(), nome.constData()) != 0)
       return -1;
+    if (cartellaOgniFile && !qo::platform::SincronizzaSuDisco(cartella)) return -1;
   }
   if (!qo::platform::SincronizzaSuDisco(cartella)) return -1;
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
@@ -213,7 +217,8 @@ void BM_FattureScritteSulDisco(benchmark::State& state) {
   if (scritte != int(state.iterations()) * kFatture) state.SkipWithError("fatture non scritte");
   // The floor after the timed rounds, in the same folder.
   double atomico = 1e30;
-  for (int i = 0; i < 3; ++i) atomico = std::min(atomico, SecondiSalvataggioAtomico(cartella, xml));
+  for (int i = 0; i < 3; ++i)
+    atomico = std::min(atomico, SecondiSalvataggioAtomico(cartella, xml, !lotto));
   state.counters["atomico_al_secondo"] = atomico > 0 ? double(xml.size()) / atomico : 0;
   state.counters["file_nella_cartella"] = double(QDir(cartella).count());
   state.SetItemsProcessed(state.iterations() * kFatture);

@@ -223,7 +223,7 @@ QString ChiaveVoce(const char* nome) {
   return chiave;
 }
 
-// --- The names of folders remembered while a run of lookups lives.
+// --- The names of folders remembered while a run of lookups lives, and of big folders always.
 // A folder is listed once; its identity and times are kept beside the names, and checked with
 // one stat at each lookup: a folder changed since (a file made or removed by anyone, another
 // workstation included) is listed again. The files this layer itself creates are added as they
@@ -232,6 +232,15 @@ QString ChiaveVoce(const char* nome) {
 // and its own creation there, or (on a file system with coarse times) within the same clock
 // tick as the run's last look, may go unseen by the run's lookups until the folder changes
 // again (without a run the same race exists between a lookup and the creation after it).
+// A big folder (a year of e-invoices holds thousands of files) is remembered outside a run
+// too, in the same way: listing it whole for every file saved there made each save cost a
+// walk through the whole year. Only a few are kept, and only the lookups under another case
+// read them; a name looked up by its exact spelling is always asked of the disk.
+
+// Folders with at least this many entries are remembered outside a run of lookups.
+constexpr int VociCartellaGrande = 512;
+// The big folders remembered at once (a year folder of e-invoices for each company open).
+constexpr int CartelleGrandiRicordate = 8;
 
 struct StatoCartella {
   dev_t dispositivo = 0;
@@ -248,6 +257,7 @@ struct StatoCartella {
 struct NomiCartella {
   StatoCartella stato;
   QHash<QString, QString> voci;  // key without case -> the first name in name order
+  bool grande = false;           // kept outside a run of lookups too
 };
 
 struct MemoriaNomi {
@@ -316,24 +326,44 @@ QString VoceDaMemoria(const QString& cartella, const QString& nome) {
       cartelle.remove(chiaveCartella);
       return QString();
     }
+    nuova.grande = nuova.voci.size() >= VociCartellaGrande;
+    if (nuova.grande) {
+      // Room for it among the big folders: one of the others is forgotten.
+      int grandi = 0;
+      for (const NomiCartella& c : cartelle) grandi += c.grande ? 1 : 0;
+      for (auto k = cartelle.begin(); grandi >= CartelleGrandiRicordate && k != cartelle.end();) {
+        if (k->grande && k.key() != chiaveCartella) {
+          k = cartelle.erase(k);
+          --grandi;
+        } else {
+          ++k;
+        }
+      }
+    }
     it = cartelle.insert(chiaveCartella, std::move(nuova));
   }
-  return it->voci.value(ChiaveSenzaMaiuscole(nome));
+  const QString trovata = it->voci.value(ChiaveSenzaMaiuscole(nome));
+  // A small folder listed outside a run is not kept.
+  if (Memoria().sessioni == 0 && !it->grande) cartelle.erase(it);
+  return trovata;
 }
 
 // The entry of cartella whose name equals nome but for case, empty when none. Without a run
 // it is read straight from the folder, without building the list of its entries: the names
 // are compared as bytes where both are ASCII and decoded only otherwise.
 QString VoceSenzaMaiuscole(const QString& cartella, const QString& nome) {
-  if (Memoria().sessioni > 0) return VoceDaMemoria(cartella, nome);
+  if (Memoria().sessioni > 0 || Memoria().cartelle.contains(QDir::cleanPath(cartella)))
+    return VoceDaMemoria(cartella, nome);
   const QByteArray cercato = QFile::encodeName(nome);
   const bool cercatoAscii = SoloAscii(cercato.constData());
   DIR* d = ::opendir(QFile::encodeName(cartella).constData());
   if (d == nullptr) return QString();
   QString trovata;
+  int voci = 0;
   while (const dirent* voce = ::readdir(d)) {
     const char* n = voce->d_name;
     if (std::strcmp(n, ".") == 0 || std::strcmp(n, "..") == 0) continue;
+    ++voci;
     bool uguale;
     if (cercatoAscii && SoloAscii(n))
       uguale = std::strlen(n) == static_cast<std::size_t>(cercato.size()) &&
@@ -347,17 +377,21 @@ QString VoceSenzaMaiuscole(const QString& cartella, const QString& nome) {
     }
   }
   ::closedir(d);
+  // A big folder is remembered from now on: it is listed once more, into the memory.
+  if (voci >= VociCartellaGrande) return VoceDaMemoria(cartella, nome);
   return trovata;
 }
 
-// A file about to be created (or replaced) by this layer. While a run lives and remembers the
-// folder, the folder's state is taken before and, once the file is made, the name is added
-// with the folder's new state, provided nothing else changed the folder since it was last
-// read; otherwise the folder is forgotten and listed again at the next lookup.
+// A file about to be created (or replaced) by this layer. While the folder is remembered (in a
+// run, or a big folder), the folder's state is taken before and, once the file is made, the
+// name is added with the folder's new state, provided nothing else changed the folder since
+// it was last read; otherwise the folder is forgotten and listed again at the next lookup.
+// A file made by renaming another of the same folder names that one in tolto: it goes.
 class NuovoFileInCartella {
  public:
-  explicit NuovoFileInCartella(const QString& percorso) {
-    if (Memoria().sessioni == 0 || percorso.isEmpty()) return;
+  explicit NuovoFileInCartella(const QString& percorso, const QString& tolto = QString())
+      : tolto_(tolto) {
+    if (percorso.isEmpty() || Memoria().cartelle.isEmpty()) return;
     const QFileInfo info(percorso);
     cartella_ = QDir::cleanPath(info.path());
     auto it = Memoria().cartelle.constFind(cartella_);
@@ -370,7 +404,7 @@ class NuovoFileInCartella {
     intatta_ = prima && *prima == it->stato;
   }
   void Creato() {
-    if (cartella_.isEmpty() || Memoria().sessioni == 0) return;
+    if (cartella_.isEmpty()) return;
     QHash<QString, NomiCartella>& cartelle = Memoria().cartelle;
     auto it = cartelle.find(cartella_);
     if (it == cartelle.end()) return;
@@ -380,12 +414,17 @@ class NuovoFileInCartella {
       return;
     }
     it->stato = *dopo;
+    if (!tolto_.isEmpty()) {
+      const auto voce = it->voci.find(ChiaveSenzaMaiuscole(tolto_));
+      if (voce != it->voci.end() && voce.value() == tolto_) it->voci.erase(voce);
+    }
     AggiungiVoce(it->voci, ChiaveSenzaMaiuscole(nome_), nome_);
   }
 
  private:
   QString cartella_;
   QString nome_;
+  QString tolto_;
   bool intatta_ = false;
 };
 
@@ -397,7 +436,10 @@ SessioneNomiCartelle::SessioneNomiCartelle() {
 
 SessioneNomiCartelle::~SessioneNomiCartelle() {
   MemoriaNomi& m = Memoria();
-  if (m.sessioni > 0 && --m.sessioni == 0) m.cartelle.clear();
+  // The big folders stay remembered after the run.
+  if (m.sessioni > 0 && --m.sessioni == 0)
+    for (auto it = m.cartelle.begin(); it != m.cartelle.end();)
+      it = it->grande ? std::next(it) : m.cartelle.erase(it);
 }
 
 bool SessioneNomiCartelle::Attiva() {
@@ -831,7 +873,10 @@ std::vector<QString> SalvaFileInteriDurevoli(const std::vector<FileIntero>& file
         QFile::encodeName(info.path() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') +
                           QString::number(::getpid()) + QLatin1Char('.') +
                           QString::number(++numero) + SuffissoCopiaParziale);
+    // A remembered folder follows the temporary file too, so that it is not listed again.
+    NuovoFileInCartella temporaneoInCartella(QFile::decodeName(temporaneo));
     const int fd = ::open(temporaneo.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) temporaneoInCartella.Creato();
     if (fd < 0) {
       const int e = errno;
       fallito(i, e == ENOENT ? IO_PERCORSO_NON_TROVATO : CodiceDaErrno(e), e);
@@ -890,7 +935,7 @@ std::vector<QString> SalvaFileInteriDurevoli(const std::vector<FileIntero>& file
       fallito(s.indice, IO_ERRORE_SCRITTURA, ENOSPC);
       continue;
     }
-    NuovoFileInCartella nuovo(s.reale);
+    NuovoFileInCartella nuovo(s.reale, QFileInfo(QFile::decodeName(s.temporaneo)).fileName());
     if (std::rename(s.temporaneo.constData(), QFile::encodeName(s.reale).constData()) != 0) {
       const int e = errno;
       ::unlink(s.temporaneo.constData());

@@ -76,14 +76,24 @@ TEST_F(FileIO, StoredNamesAreFoundIgnoringLetterCase) {
 }
 
 // The lookups give the same answers with and without a run remembering the folders' names,
-// also for files made, replaced or removed while the run lives, by this layer or otherwise.
+// and in a folder big enough to be remembered outside a run, also for files made, replaced or
+// removed while the names are remembered, by this layer or otherwise.
 TEST_F(FileIO, LookupsIgnoringCaseGiveTheSameAnswersWhileARunRemembersTheNames) {
-  for (const bool inSessione : {false, true}) {
-    SCOPED_TRACE(inSessione ? "in una sessione" : "senza sessione");
-    const QString base = Percorso(inSessione ? "con" : "senza");
+  for (const int modo : {0, 1, 2}) {
+    const bool inSessione = modo == 1;
+    SCOPED_TRACE(modo == 0 ? "senza sessione" : modo == 1 ? "in una sessione" : "cartella grande");
+    const QString base = Percorso(modo == 0 ? "senza" : modo == 1 ? "con" : "grande");
     const QString anno = base + QStringLiteral("/FattureXml/Anno_2024");
     ASSERT_TRUE(QDir().mkpath(anno));
     ASSERT_TRUE(SalvaFileIntero(anno + QStringLiteral("/IT01234567890_00001.xml"), "a"));
+    // A year of e-invoices: more files than a small folder holds.
+    for (int i = 0; modo == 2 && i < 700; ++i) {
+      const QByteArray nome =
+          QFile::encodeName(anno + QStringLiteral("/IT09876543210_%1.xml").arg(i));
+      const int fd = ::open(nome.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+      ASSERT_GE(fd, 0);
+      ::close(fd);
+    }
     std::optional<SessioneNomiCartelle> sessione;
     if (inSessione) sessione.emplace();
     EXPECT_EQ(SessioneNomiCartelle::Attiva(), inSessione);
@@ -129,6 +139,8 @@ TEST_F(FileIO, LookupsIgnoringCaseGiveTheSameAnswersWhileARunRemembersTheNames) 
     ASSERT_TRUE(SostituisciConRinomina(base + QStringLiteral("/nuovo.tmp"),
                                        anno + QStringLiteral("/Rinominato.XML")));
     ASSERT_TRUE(CreaCartella(anno + QStringLiteral("/Annullate")));
+    ASSERT_EQ(SalvaFileInteriDurevoli({{anno + QStringLiteral("/Durevole.xml"), "d"}}),
+              std::vector<QString>{QString()});
     // Made by other code, or another program, behind this layer's back (a clock tick later:
     // where the file system keeps coarse times, a change in the same tick as the run's own
     // leaves the folder's time as it was).
@@ -145,6 +157,11 @@ TEST_F(FileIO, LookupsIgnoringCaseGiveTheSameAnswersWhileARunRemembersTheNames) 
         {"FattureXml/Anno_2024/copia.log", "FattureXml/Anno_2024/Copia.Log", true},
         {"FattureXml/Anno_2024/rinominato.xml", "FattureXml/Anno_2024/Rinominato.XML", true},
         {"FattureXml/Anno_2024/esterno.p7m", "FattureXml/Anno_2024/Esterno.P7M", true},
+        {"FattureXml/Anno_2024/DUREVOLE.XML", "FattureXml/Anno_2024/Durevole.xml", true},
+        {"FattureXml/Anno_2024/it09876543210_699.XML",
+         modo == 2 ? "FattureXml/Anno_2024/IT09876543210_699.xml"
+                   : "FattureXml/Anno_2024/it09876543210_699.XML",
+         modo == 2},
         {"FattureXml/Anno_2024/annullate", "FattureXml/Anno_2024/Annullate", false},
         {"FattureXml/Anno_2024/IT01234567890_00002.xml",
          "FattureXml/Anno_2024/IT01234567890_00002.xml", false},

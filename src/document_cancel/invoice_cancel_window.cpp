@@ -78,7 +78,7 @@ SceltaDocCancellazione::SceltaDocCancellazione(int tipo, int anno, QWidget* pare
   connect(SpinEdit5, &QSpinBox::valueChanged, this, mostra);
   connect(RadioGroup1, &platform::GruppoRadio::Cliccato, this, [this](int serie) {
     if (!pronta_) return;
-    CaricaParamDoc(NomeFileSysDoc(tipo_, serie));
+    CaricaParamDoc(tipo_, serie, NomeFileSysDoc(tipo_, serie));
     pronta_ = false;
     SpinEdit4->setValue(UltimoNumeroUsato(tipo_, SpinEdit5->value(), serie));
     pronta_ = true;
@@ -126,7 +126,8 @@ std::optional<SceltaInizialeCancellazione> PreparaCancellazione(int tipo, bool p
                                                                 int numero, int anno, int serie) {
   if (!ControllaAccesso(ModuloAccessoDocumento(tipo), true, true)) return std::nullopt;
   if (!ControllaArchivioEsiste(4)) return std::nullopt;
-  CaricaParamDoc(NomeFileSysDoc(tipo, BollettarioPredefinito(tipo)));
+  CaricaParamDoc(tipo, BollettarioPredefinito(tipo),
+                 NomeFileSysDoc(tipo, BollettarioPredefinito(tipo)));
   SceltaInizialeCancellazione scelta;
   scelta.serie = preimpostato ? serie : BollettarioPredefinito(tipo);
   scelta.anno = anno > 0 ? anno : AnnoLavoro;

@@ -147,7 +147,7 @@ DatiUscitaDoc DatiUscitaIniziali(int tipo, int anno, int serie, int modo) {
   d.Anno = anno;
   d.Bollettario = serie;
   d.Modo = modo;
-  CaricaParamDoc(tipo, NomeFileSysDoc(tipo, serie));
+  CaricaParamDoc(tipo, serie, NomeFileSysDoc(tipo, serie));
   d.Moduli = {ModuloStampa1, ModuloStampa2, ModuloStampa3,
               ModuloStampa4, ModuloStampa5, ModuloStampa6};
   d.ModuloSelezionato = ModuloPredefinito >= 1 && ModuloPredefinito <= 6 ? ModuloPredefinito : 3;
@@ -363,7 +363,7 @@ bool SalvaModuloPredefinito(const DatiUscitaDoc& d, bool aggiornaDatiAggiuntivi,
                             bool rispostePredefinite) {
   const QString file = NomeFileSysDoc(d.Tipo, d.Bollettario);
   // Another station may have changed the type meanwhile: its other values are kept.
-  if (ModoRete) CaricaParamDoc(d.Tipo, file);
+  if (ModoRete) CaricaParamDoc(d.Tipo, d.Bollettario, file);
   int maschera = 0;
   for (int n = 1; n <= 6; ++n)
     if (d.ModuliExtra[static_cast<std::size_t>(n - 1)] && n != d.ModuloSelezionato)

@@ -863,7 +863,7 @@ void TFormFattSt::PaginaModuloMostrata() {
     // The type file's values are the ones checked and saved; in multi-user mode another
     // station may have changed them, and the window takes them over. A file that cannot be
     // read is left alone: it must never be written over with defaults.
-    if (!CaricaParamDoc(dati_.Tipo, file)) {
+    if (!CaricaParamDoc(dati_.Tipo, d.Bollettario, file)) {
       MostraPaginaModulo();
       return;
     }

@@ -129,7 +129,7 @@ void InstallaServiziSuperioriArchivi() {
   s.NomeDatoAggiuntivo = [](int n) {
     return n >= 0 && n < int(std::size(NomeDatoAggiuntivo)) ? NomeDatoAggiuntivo[n] : QString();
   };
-  s.NomeFileRisposte = NomeFileRisposte;
+  s.NomeFileRisposte = [](int n) { return NomeFileRisposte(n); };
 
   s.HaDistintaBase = HaDistintaBase;
   s.VisualizzaAlbero = [](RecArchivio* a, ELEM* e) { VisualizzaAlbero(a, e); };
@@ -228,14 +228,9 @@ void InstallaServiziSuperioriArchivi() {
 
 void InstallaServiziDocumenti() {
   ServiziSuperioriDocumenti& s = ServiziDocumenti();
-  s.TipoDocAttivo = [] { return int(TipoDocAttivo); };
-  s.DocDiVendita = [] { return DocDiVendita(); };
-  s.NomeTipoDocSottotipo = [](int sottotipo) { return NomeTipoDocSottotipo(sottotipo); };
-  s.TestoSerieBollettario = TestoSerieBollettario;
-  s.NomeFileSysDoc = [](int tipo) { return NomeFileSysDoc(tipo); };
-  s.ContributiORitenuteTestata = [] {
-    const Rec_TestFatt2v& t = TestataDocAttiva.REC;
-    return t.TotaleContrb != 0.0 || t.TotaleRitAcc != 0.0;
+  s.DocDiVendita = [](int tipo) { return DocDiVendita(tipo); };
+  s.NomeTipoDocSottotipo = [](int tipo, int sottotipo) {
+    return NomeTipoDocSottotipo(tipo, sottotipo);
   };
   s.CaricaNomiDatiAggiuntivi = CaricaNomiDatiAggiuntivi;
 

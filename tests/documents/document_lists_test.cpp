@@ -581,15 +581,16 @@ TEST_F(ElenchiDocTest, TitoliPerSottotipo) {
       {3, 0, "Lavoro - Antic.", "Lavori-Anticipazioni"},
       {4, 0, "Preventivo", "Preventivi"},
   };
+  // The editor's current document is an invoice: the type given is the one named.
   for (const Caso& c : casi) {
     SCOPED_TRACE(testing::Message() << c.tipo << "/" << c.sottotipo);
-    TipoDocAttivo = c.tipo;
-    TestataDocAttiva.REC.TipoDocForn2 = static_cast<std::uint8_t>(c.sottotipo);
-    EXPECT_EQ(NomeTipoDocSottotipo(c.sottotipo), QString::fromUtf8(c.singolare));
-    EXPECT_EQ(TitoloArchivioDocTipo(), QString::fromUtf8(c.titoloTipo));
+    qo::Documento doc;
+    doc.Tipo = c.tipo;
+    doc.Testata.REC.TipoDocForn2 = static_cast<std::uint8_t>(c.sottotipo);
+    EXPECT_EQ(NomeTipoDocSottotipo(c.tipo, c.sottotipo), QString::fromUtf8(c.singolare));
+    EXPECT_EQ(TitoloArchivioDocTipo(doc), QString::fromUtf8(c.titoloTipo));
   }
-  TipoDocAttivo = 9;
-  EXPECT_EQ(NomeTipoDocSottotipo(0), QStringLiteral("Doc. di Acquisto"));
+  EXPECT_EQ(NomeTipoDocSottotipo(9, 0), QStringLiteral("Doc. di Acquisto"));
 }
 
 TEST_F(ElenchiDocTest, TestiDelDocumentoCorrente) {
@@ -701,36 +702,45 @@ TEST_F(ElenchiDocTest, RiferimentiENumeriDaTesto) {
   EXPECT_EQ(EstraiParola(QStringLiteral("uno due"), 5), QStringLiteral("due"));
 }
 
+// The names are those of the type, series and document given: the editor's current document
+// is a quote of 2020 in its first series meanwhile, and stays so.
 TEST_F(ElenchiDocTest, NomiDeiFilePerTipo) {
-  AnnoDocAttivo = 2024;
-  NumDocAttivo = 12;
-  TipoDocAttivo = 3;
-  EXPECT_EQ(NomeTabellaFasi(-1), QStringLiteral("TpLav_RisOrC"));
-  EXPECT_EQ(NomeTabellaFasi(2), QStringLiteral("Fasi_2_RisOrC"));
-  EXPECT_EQ(NomeTabellaFasi(0), QStringLiteral("Fasi_RisOrC"));
-  TipoDocAttivo = 30;
-  EXPECT_EQ(PrefissoRisTipo(), QStringLiteral("RisFat"));
-  EXPECT_EQ(PrefissoKeyTipo(), QStringLiteral("KeyFat"));
-  TipoDocAttivo = 6;
-  ImpostaBollettario(1);
+  TipoDocAttivo = TipoDocPreventivo;
+  AnnoDocAttivo = 2020;
+  NumDocAttivo = 99;
+  EXPECT_EQ(NomeTabellaFasi(3, -1), QStringLiteral("TpLav_RisOrC"));
+  EXPECT_EQ(NomeTabellaFasi(3, 2), QStringLiteral("Fasi_2_RisOrC"));
+  EXPECT_EQ(NomeTabellaFasi(3, 0), QStringLiteral("Fasi_RisOrC"));
+  EXPECT_EQ(PrefissoRisTipo(30), QStringLiteral("RisFat"));
+  EXPECT_EQ(PrefissoKeyTipo(30), QStringLiteral("KeyFat"));
+  // Series B is the current series of the purchase delivery notes, not of the quotes: the
+  // parameter file of the type is that of its own current series.
+  ImpostaBollettario(TipoDocDdtAcquisto, 1);
   EXPECT_EQ(NomeFileSysDoc(6), DirArchivi + QStringLiteral("/SysDdtFoB.dat"));
-  EXPECT_EQ(PrefissoImpTipo(), QStringLiteral("ImpDdtFoB"));
-  EXPECT_EQ(ChiaveDocTesto(), QStringLiteral("KeyDFo2024B12"));
-  EXPECT_EQ(NomeTabellaNomiDoc(), QStringLiteral("NomiDoc_DFB.tab"));
-  NumBollettari[SlotTipoBollettario()] = 3;
-  EXPECT_EQ(NomeFileRisposte(4), QStringLiteral("RisDFo04B.tab"));
+  EXPECT_EQ(PrefissoImpTipo(6, 1), QStringLiteral("ImpDdtFoB"));
+  qo::Documento doc;
+  doc.Tipo = TipoDocDdtAcquisto;
+  doc.Anno = 2024;
+  doc.Bollettario = 1;
+  doc.Numero = 12;
+  EXPECT_EQ(ChiaveDocTesto(doc), QStringLiteral("KeyDFo2024B12"));
+  EXPECT_EQ(NomeTabellaNomiDoc(6, 1), QStringLiteral("NomiDoc_DFB.tab"));
+  NumBollettari[SlotTipoBollettario(6)] = 3;
+  EXPECT_EQ(NomeFileRisposte(6, 1, 4), QStringLiteral("RisDFo04B.tab"));
   TabelleRisposteComuniOk = true;
-  EXPECT_EQ(NomeFileRisposte(4), QStringLiteral("RisDoc04.tab"));
-  const QString archivio = QStringLiteral("DF_24B") + NumArchivioDocTesto();
-  EXPECT_EQ(NomeAllegatoDocCartella(QStringLiteral("/x"), QStringLiteral("pdf"), 1),
+  EXPECT_EQ(NomeFileRisposte(6, 1, 4), QStringLiteral("RisDoc04.tab"));
+  const QString archivio = QStringLiteral("DF_24B") + NumArchivioDocTesto(6);
+  EXPECT_EQ(NomeAllegatoDocCartella(doc, QStringLiteral("/x"), QStringLiteral("pdf"), 1),
             QStringLiteral("/x/") + archivio + QStringLiteral("-12.pdf"));
-  EXPECT_EQ(NomeAllegatoDocCartella(QStringLiteral("/x"), QStringLiteral("pdf"), 3),
+  EXPECT_EQ(NomeAllegatoDocCartella(doc, QStringLiteral("/x"), QStringLiteral("pdf"), 3),
             QStringLiteral("/x/") + archivio + QStringLiteral("-12_3.pdf"));
-  EXPECT_EQ(
-      NomeAllegatoDocCartella(QStringLiteral("/x"), QStringLiteral("pdf"), TuttiGliAllegatiDoc),
-      QStringLiteral("/x/") + archivio + QStringLiteral("-12*.*"));
-  EXPECT_TRUE(NomeFileFotoDoc(23).endsWith(QStringLiteral("/Dati/d3/Frm_") + archivio +
-                                           QStringLiteral("_0000023.jpg")));
+  EXPECT_EQ(NomeAllegatoDocCartella(doc, QStringLiteral("/x"), QStringLiteral("pdf"),
+                                    TuttiGliAllegatiDoc),
+            QStringLiteral("/x/") + archivio + QStringLiteral("-12*.*"));
+  EXPECT_TRUE(NomeFileFotoDoc(doc, 23).endsWith(QStringLiteral("/Dati/d3/Frm_") + archivio +
+                                                QStringLiteral("_0000023.jpg")));
+  EXPECT_EQ(TipoDocAttivo, TipoDocPreventivo);
+  EXPECT_EQ(BollettarioCorrente(TipoDocPreventivo), 0);
 }
 
 TEST_F(ElenchiDocTest, NomeDelFileDelDocumento) {

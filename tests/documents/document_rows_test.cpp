@@ -247,11 +247,11 @@ TEST_F(RigheDocTest, NumeroColli) {
               c.colli);
   }
   GestioneColli = 1;
-  EXPECT_EQ(TestoColli("10", "4"), QStringLiteral("10"));
+  EXPECT_EQ(TestoColli(TipoDocFattura, "10", "4"), QStringLiteral("10"));
   GestioneColli = 0;
-  EXPECT_EQ(TestoColli("10", "4"), QStringLiteral("1"));
+  EXPECT_EQ(TestoColli(TipoDocFattura, "10", "4"), QStringLiteral("1"));
   GestioneColli = 2;
-  EXPECT_TRUE(TestoColli("10", "4").startsWith(QLatin1Char('3')));
+  EXPECT_TRUE(TestoColli(TipoDocFattura, "10", "4").startsWith(QLatin1Char('3')));
   EXPECT_EQ(QuantitaDaColli("", "4", "7"), QStringLiteral("7"));
   EXPECT_TRUE(QuantitaDaColli("3", "4", "7").startsWith(QStringLiteral("12")));
 }

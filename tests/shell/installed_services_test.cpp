@@ -59,7 +59,7 @@ TEST_F(ServiziInstallatiTest, NotInstalledServicesGiveTheLeastResult) {
   EXPECT_FALSE(TabellaCodiciRiscritta);
 
   ServiziSuperioriDocumenti& d = ServiziDocumenti();
-  EXPECT_EQ(d.TipoDocAttivo(), TipoDocPreventivo);
+  EXPECT_TRUE(d.NomeTipoDocSottotipo(TipoDocFattura, -1).isEmpty());
   EXPECT_TRUE(TipoDocAttivoTra({4}));
   AzzeraServiziDettaglioTestata();
   EXPECT_EQ(ServiziDettaglioTestata().ConvertiRimanenzeVuoti(QStringLiteral("A|2")),
@@ -79,8 +79,8 @@ TEST_F(ServiziInstallatiTest, InstalledServicesReachTheCurrentDocumentAndTheLedg
   TipoDocAttivo = TipoDocFatturaAcquisto;
   AnnoDocAttivo = 2024;
   NumDocAttivo = 57;
-  EXPECT_EQ(ServiziDocumenti().TipoDocAttivo(), TipoDocFatturaAcquisto);
-  EXPECT_FALSE(ServiziDocumenti().DocDiVendita());
+  EXPECT_FALSE(ServiziDocumenti().DocDiVendita(TipoDocFatturaAcquisto));
+  EXPECT_TRUE(ServiziDocumenti().DocDiVendita(TipoDocFattura));
   EXPECT_TRUE(TipoDocAttivoTra({1, 5}));
   EXPECT_FALSE(TipoDocAttivoTra({1, 2}));
   EXPECT_FALSE(ServiziSuperiori().DocDiVendita());

@@ -17,7 +17,9 @@
 #include <QtGlobal>
 
 #include <cstdint>
+#include <initializer_list>
 
+class QComboBox;
 class QTextDocument;
 
 namespace qo::platform {
@@ -27,11 +29,16 @@ class FileDati;
 namespace qo {
 
 struct ARTC;
+struct ELEM;
+class LettoreTestateElenco;
 struct Documento;
+struct ElemElencoDoc;
+struct FiltroTestataDoc;
 struct FILEKEY_TESTFATT2f;
 struct FileRec_TestFatt2v;
 struct InsiemeTipiDoc;
 struct RecArchivio;
+class RigheDocumento;
 class RigheImpaccate;
 
 // --- The current document.
@@ -68,6 +75,21 @@ void AzzeraStatoDocumentoAttivo();
 // serie are the current type and its current series.
 bool SerieParametriCaricati(int tipo, int serie);
 
+// --- The document types' parameter set on the current type and its current series
+// (documents/types/document_type_parameters.h, last_used_choices.h).
+bool TipoDocAttivoTra(std::initializer_list<int> tipi);
+void AzzeraParamDoc();
+bool CaricaParamDoc(const QString& nomeFile);
+// CaricaParamDoc of the current type and series (NomeFileSysDoc).
+bool CaricaParamDocCorrente();
+bool AssegnaModuliStampa(bool moduliStandard);
+void ApplicaModuloPredefinito();
+// AttivaRitenutaTipo on the file of the current type and series.
+void AttivaRitenutaTipoCorrente();
+// VerificaRitenutaTipo with the current header's contributions or withholding.
+void VerificaRitenutaTipoCorrente();
+void CaricaUltimeScelteDoc();
+
 // --- Type of the current document (document_records.h, document_types.h).
 bool TipoDocInInsieme(const InsiemeTipiDoc& insieme);
 bool DocDiVendita();
@@ -85,6 +107,153 @@ int BaseBloccoTipoDoc();
 int AvvisoTipoNonCorrispondente(int n);
 QChar AvvisoTipoNonCorrispondenteLettera(QChar c);
 QString AvvisoTipoNonCorrispondenteTesto(const QString& s);
+
+// --- Series of the current type and the current header (document_records.h).
+int SlotTipoBollettario();
+int ImpostaBollettario(int n);
+void ImpostaBollettarioDaTesto(const QString& testo);
+int BollettarioCorrente();
+int BollettarioPredefinito();
+int NumeroBollettari();
+bool BollettarioUnico();
+int UltimoBollettario();
+QChar CarattereBollettario();
+// "/" + the current series letter, empty for the first series.
+QString TestoSerieBollettario();
+QString TestoSerieSeMultipla();
+QString SuffissoBollettario();
+QString NomeBollettario(int n);
+QString TestoBollettarioTitolo();
+void AzzeraTestataDoc();
+void AzzeraDomandeRisposte();
+void DataCompetenzaDoc(int& giorno, int& mese, int& anno);
+
+// --- Lists, names and file names of the current document (document_lists.h).
+// CaricaElencoDocumenti of the current type: the last year and series walked become current,
+// and the last header read whole the current header.
+void CaricaElencoDocumenti(ElemElencoDoc*& lista, int primoRec, int ultimoRec,
+                           const QString& lettereSerie, bool azzera, bool leggiNoteCredito,
+                           int codiceControparte, int primoAnno, int ultimoAnno,
+                           int filtroTrasferito, int filtroMagazzino, int filtroStampato,
+                           int filtroBit1, int filtroBit2, int filtroBit3, int filtroBit4,
+                           int primaData, int ultimaData,
+                           const FiltroTestataDoc* filtroTestata = nullptr,
+                           LettoreTestateElenco* lettore = nullptr);
+// A node with the current series and year.
+void AggiungiElemElenco(ElemElencoDoc*& lista, int numero, int recTestata, bool vendita,
+                        int recDettaglio);
+// CaricaRigheElenco into the current rows, of the current type; the last year and series
+// walked become current.
+void CaricaRigheElenco(const ElemElencoDoc* lista, int primoAnno, int ultimoAnno,
+                       const QString& lettereSerie);
+bool VerificaFiltroDoc(const QString& filtro, int domandeInUso, int numeriCampo, bool negaSecondo,
+                       bool negaPrimo, bool esattoSecondo, bool esattoPrimo);
+QString NomeTipoDocCorrente();
+QString TitoloArchivioDoc();
+QString TitoloArchivioDocTipo();
+QString NomeTipoDocSottotipo(int sottotipo);
+QString TitoloDocReso();
+QString TitoloDocNumero();
+QString TestoPivaCf();
+QString TracciaDocCorrente();
+QString TestoFlagsDoc(int flags, const QString& testo);
+QString TestoRifEvasione(bool conParolaDoc, int flags);
+int ColoreTipoDoc();
+QString SiglaExportDoc();
+bool FlagTipoDoc(const QString& flags);
+void ImpostaFlagTipoDoc(QString& flags, bool valore);
+bool TipoFEConsentito(int k);
+void AggiornaNumFattDaAlfa();
+void ImpostaNumeroAlfa(const QString& testo);
+QString TestoSenzaBarreAcquisto(const QString& testo);
+void LogDocumento(const QString& testo);
+QString RiferimentoLogDoc();
+// Splits a reference "number/year/series - rest"; its year and series become current.
+void LeggiRiferimentoDoc(const QString& testo, QString& numero, QString& resto);
+QString PrefissoImpTipo();
+QString PrefissoRisTipo();
+QString NomeFileRisposte(int n);
+QString NomeFileDatiEmail();
+QString NomeTabellaFasi(int n);
+QString PrefissoKeyTipo();
+QString ChiaveDocTesto();
+QString NomeTabellaNomiDoc();
+QString NomeFileFotoDoc(int n);
+QString NomeAllegatoDocCartella(const QString& cartella, const QString& estensione, int k);
+QString NomeFileDocumento(int copia);
+QString NomeFileDocumento(int copia, bool numeroConSpazi);
+QString TitoloPeriodo(const QString& da, const QString& a, int tipo);
+QString TestoRifDocBreve(const QString& nomeTipo, const QString& numero, const QString& data);
+
+// --- Texts of the current header (texts/header_texts.h).
+QString TestoScadenzeDoc(int larghezza);
+QString TestoDateScadenzeDoc(int larghezza);
+QString ElencoRateDoc(int tipoPagamento);
+void OrdinaDomandeUsate(bool tipo);
+bool EspandiRisposteDoc(const RecArchivio* archivio, int n);
+QString SostituisciCampiDoc(const QString& testo);
+QString EspandiTestoDoc(const RecArchivio* archivio, const ELEM* articolo, const QString& codice,
+                        const QString& testo);
+QString TestoDataDoc();
+QString TestoDataRegistrazioneDoc();
+QString TestoNumeroDoc();
+QString TestoRicercaTestata();
+QString NomeIntestatarioDoc();
+QString NomeIntestatarioDocSemplice();
+QString NomeIntestatarioDocScelto(bool normalizzato);
+QString NomeIntestatarioDocPerData();
+void DividiNomeCognomeDoc(QString& primo, QString& secondo);
+double TotaleDocumentoLordo();
+double TotaleDocumentoConRitenute();
+QString TestoRifDocumento();
+QString SiglaRifDocumento(bool pagamento);
+QString SiglaRifPerTipo(int tipo);
+QString TagAnagraficaDoc(int tipoMovimento);
+void AccodaNumeroElenco(bool finale);
+
+// --- Checks of the current document (texts/document_checks.h).
+bool EsisteRigaSenzaPrezzo();
+void AvvisoClienteSenzaPiva(bool avvisa);
+bool AttendiDocumentoLibero(QString& nomeBlocco, bool successivo);
+void ControllaSegniNotaCredito();
+int CriterioDuplicatiDoc();
+
+// --- Type names and list items (texts/type_names.h, document_list_items.h).
+// RiempiTipiDocumento with the current type selected.
+void RiempiTipiDocumento(QComboBox& elenco);
+QString NomeDocMarcato();
+// EstraiDocumentoDaLista: a positive year of the item becomes AnnoDocAttivo and a series
+// letter selects that series of the current type.
+QString EstraiDocumentoDaLista(QString& lista);
+
+// --- Row services, deposits, mail texts, row columns and e-invoice names of the current
+// document (document_row_services.h, deposits.h, texts/document_mail_texts.h,
+// texts/row_column_catalogue.h, einvoice_file_names.h).
+bool EliminaRigheDettaglio(int criterio, bool avvisa = false);
+bool EliminaRigheMarcate(int modo, bool evaso, const QString& lettere);
+// The rows given, by the current type.
+bool EliminaRigheMarcate(RigheDocumento& righe, int modo, bool evaso, const QString& lettere);
+bool TestoMarcato(const QString& testo, int modo);
+double TotaleQtaRighe(bool menoEvaso);
+// The rows from primo on, the current rows when null.
+void TogliQtaEvasaRighe();
+void InvertiSegnoRighe();
+int RaggruppaEsenzioneConai(RecArchivio* clienti, ELEM* cliente);
+void CalcolaEsenzioneConai(RecArchivio* clienti, ELEM* cliente);
+void CalcolaEsenzioneConai();
+bool CalcolaCauzioni();
+bool LeggiDatiEmail(const QString& nomeFile, QString& oggetto, QString& corpo);
+bool EvasioneParzialeAttiva();
+bool ColliComeEvaso();
+QString EtichettaColonnaColli(const QString& etichettaEvaso, const QString& etichettaColli);
+int FormatoTestoColonnaColli();
+int FormatoColonnaColli();
+// The e-invoice progressive of the current document (its year and header, the current series
+// of its type).
+QString ProgressivoNomeFileFE(int invio);
+QString ProgressivoInvioFE(const QString& identificativo);
+void ImpostaStatoUscita(int bit, bool& cambiato);
+QString NomeFileFatturaXml();
 
 // --- Rows of the current document (document_rows.cpp).
 void InserisciRigaInTesta(ARTC* riga);
@@ -183,6 +352,7 @@ int DecrementaImpegnato();
 int IncrementaImpegnato();
 bool GestioneImpegnatoAttiva();
 void AvvisoScaricoDifferita();
+void AvvisoGiacenza(const QString& codice);
 void CercaAnagraficaDoc(RecArchivio* contesto, int codice, bool perNome);
 
 // --- Row codes and the import of rows (row_codes.h, row_import.h).

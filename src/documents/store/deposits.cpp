@@ -64,10 +64,6 @@ bool ParoleResi(const QString& testo) {
   return lettere == QLatin1String("RESO") || lettere == QLatin1String("RESI");
 }
 
-bool CalcolaCauzioni() {
-  return CalcolaCauzioni(DocumentoAttivo().Righe);
-}
-
 bool CalcolaCauzioni(RigheDocumento& righe) {
   const bool mantieniDigitate = GestioneVuoti;
   const bool sottraiResi = ResiDaCauzioni;

@@ -26,8 +26,10 @@ bool CodiceCauzione(const QString& codice);
 bool ParoleResi(const QString& testo);
 // Rebuilds the deposits block of the current rows; true when a deposit row was derived from a
 // container link.
-bool CalcolaCauzioni();
 // The same on a document's rows.
 bool CalcolaCauzioni(RigheDocumento& righe);
 
 }  // namespace qo
+
+// The editor's forms on its current document.
+#include "documents/store/current_document.h"

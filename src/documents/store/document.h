@@ -10,16 +10,18 @@
 // where only the type counts), and read no global of the current document: they work on any
 // document, two at once, or one built in a test.
 //
+// The same holds for the lists, names and file names (document_lists.h), the texts of a
+// header and the checks (texts/), the e-invoice file names, the row services and the
+// deposits; the document types' parameter set (documents/types) takes the type and series it
+// loads. The series are kept per type (document_records.h).
+//
 // The editor's current document is one Documento, DocumentoAttivo() (current_document.h):
-// the globals TipoDocAttivo, AnnoDocAttivo, NumDocAttivo, TestataDocAttiva, ChiaveDocAttiva,
-// RigheDocAttivo, UltimaRigaDocAttivo and RiepilogoIvaIncompletoOk are references into it,
-// and current_document.h holds the editor's one-line forms of the routines above on it. Not
-// everything takes a Documento yet: in the store, the series and saved contexts
-// (document_context.cpp), the lists and names of document_lists.cpp, the texts (texts/), the
-// e-invoice file names, the row services, the agents' commissions and the deposits still read
-// the current document through those globals, as do engines above the store that have not
-// been given the document; the document types' parameter set takes the current type through
-// an installed service (documents/types/installed_services.h).
+// the editor's globals for its type, year, number, header, key, rows and incomplete-summary
+// flag are references into it, and current_document.h holds the editor's one-line forms of
+// the routines of the store on it. Outside current_document.{h,cpp} and the editor's saved
+// contexts of document_context.cpp nothing in the store reads the current document; engines
+// above the store that have not been given the document still reach it through the editor's
+// forms.
 
 #include "documents/store/document_records.h"
 
@@ -93,8 +95,8 @@ class RigheDocumento {
   // note); the article caches and the work marks are not compared.
   bool operator==(const RigheDocumento& altre) const;
 
-  // First and last node; null when there are no rows. The current document's globals
-  // RigheDocAttivo and UltimaRigaDocAttivo refer to these two members.
+  // First and last node; null when there are no rows. The editor's globals for its current
+  // document's rows (current_document.h) refer to these two members.
   ARTC* Testa = nullptr;
   ARTC* Coda = nullptr;
 };

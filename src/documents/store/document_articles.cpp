@@ -654,7 +654,7 @@ void ControllaPrezzoRiga(int tipo, const QString& codice, const QString& prezzo,
 
 // --- Quantities.
 
-void AvvisoGiacenza(const QString& codice) {
+void AvvisoGiacenza(const Documento& doc, const QString& codice) {
   if (!SegnalaGiacenzaNegativa || codice == UltimoCodiceAvvisoGiacenza) return;
   UltimoCodiceAvvisoGiacenza = codice;
   const QString testo = (QtaImpegnataOk ? QStringLiteral("Quantità NON disponibile (")
@@ -666,7 +666,7 @@ void AvvisoGiacenza(const QString& codice) {
   // The choice is kept for this session; a type file that could not be read (the load told
   // the person) is not written over with the defaults the failed load left in the set.
   const QString file = NomeFileParamDoc;
-  const bool letto = CaricaParamDoc(file);
+  const bool letto = CaricaParamDoc(doc.Tipo, doc.Bollettario, file);
   SegnalaGiacenzaNegativa = false;
   if (letto) SalvaParamDoc(file);
 }

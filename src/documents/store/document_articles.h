@@ -95,7 +95,9 @@ void ControllaPrezzoRiga(int tipo, const QString& codice, const QString& prezzo,
 
 // --- Quantities.
 
-void AvvisoGiacenza(const QString& codice);
+// The stock warning of a row of the document; turned off for this session, it is saved in the
+// loaded parameter file of the document's type and series.
+void AvvisoGiacenza(const Documento& doc, const QString& codice);
 // The articles' field campo raised (segno 1) or lowered (-1) by the quantities of the rows.
 int AggiornaImpegnato(RigheDocumento& righe, int campo, int segno);
 // The committed (customer orders) or ordered (supplier orders) quantities of the articles,

@@ -1,5 +1,5 @@
-// Numbering series of the current type, save and restore of the current-document
-// context, and the clearing of the header.
+// Numbering series of each type (the current series is kept per type), save and restore of
+// the editor's current-document context, and the clearing of a header.
 
 #include "documents/store/document_records.h"
 
@@ -31,30 +31,14 @@ int LimitaSerie(int n) {
 
 }  // namespace
 
-int SlotTipoBollettario() {
-  return SlotTipoBollettario(TipoDocAttivo);
-}
-
-int ImpostaBollettario(int n) {
-  const int slot = SlotTipoBollettario();
+int ImpostaBollettario(int tipo, int n) {
+  const int slot = SlotTipoBollettario(tipo);
   BollettariCorrenti[slot] = n;
   return slot;
 }
 
-void ImpostaBollettarioDaTesto(const QString& testo) {
-  ImpostaBollettario(IndiceBollettarioDaLettera(testo));
-}
-
-int BollettarioCorrente() {
-  return BollettarioCorrente(TipoDocAttivo);
-}
-
 int BollettarioCorrente(int tipo) {
   return LimitaSerie(BollettariCorrenti[SlotTipoBollettario(tipo)]);
-}
-
-int BollettarioPredefinito() {
-  return BollettarioPredefinito(TipoDocAttivo);
 }
 
 int BollettarioPredefinito(int tipo) {
@@ -62,24 +46,12 @@ int BollettarioPredefinito(int tipo) {
   return LimitaSerie(BollettariPredefiniti[SlotTipoBollettario(tipo)]);
 }
 
-int NumeroBollettari() {
-  return NumeroBollettari(TipoDocAttivo);
-}
-
 int NumeroBollettari(int tipo) {
   return std::clamp(NumBollettari[SlotTipoBollettario(tipo)], 1, NumSerieDoc);
 }
 
-bool BollettarioUnico() {
-  return BollettarioUnico(TipoDocAttivo);
-}
-
 bool BollettarioUnico(int tipo) {
   return NumeroBollettari(tipo) < 2;
-}
-
-int UltimoBollettario() {
-  return NumeroBollettari() - 1;
 }
 
 int IndiceBollettarioDaLettera(const QString& testo) {
@@ -93,30 +65,8 @@ QChar LetteraBollettario(int n) {
   return QChar('A' + n);
 }
 
-QChar CarattereBollettario() {
-  return LetteraBollettario(BollettarioCorrente());
-}
-
 QChar LetteraBollettarioDaTesto(const QString& testo) {
   return LetteraBollettario(IndiceBollettarioDaLettera(testo));
-}
-
-QString TestoSerieBollettario() {
-  const int serie = BollettarioCorrente();
-  return serie > 0 ? QStringLiteral("/") + LetteraBollettario(serie) : QString();
-}
-
-QString TestoSerieSeMultipla() {
-  return BollettarioUnico() ? QString() : QStringLiteral("/") + CarattereBollettario();
-}
-
-QString SuffissoBollettario() {
-  const int serie = BollettarioCorrente();
-  return !BollettarioUnico() && serie > 0 ? QString(LetteraBollettario(serie)) : QString();
-}
-
-QString NomeBollettario(int n) {
-  return NomeBollettario(TipoDocAttivo, n);
 }
 
 QString NomeBollettario(int tipo, int n) {
@@ -131,12 +81,6 @@ QStringList ElencoNomiBollettari(int tipo) {
   QStringList nomi;
   for (int n = 0; n < NumeroBollettari(tipo); ++n) nomi << NomeBollettario(tipo, n);
   return nomi;
-}
-
-QString TestoBollettarioTitolo() {
-  if (BollettarioUnico()) return QString();
-  return QStringLiteral(" (bollettario ") + NomeBollettario(BollettarioCorrente()) +
-         QLatin1Char(')');
 }
 
 void SalvaContestoDoc(ContestoDoc& contesto) {
@@ -172,9 +116,9 @@ void RipristinaContestoDocAus(const RecParamDocAus& contesto) {
   ChiaveDocAttiva = contesto.LETKEY_TESTFATT_Aus;
 }
 
-void AzzeraTestataDoc() {
-  RiepilogoIvaIncompletoOk = false;  // a new header has no totals yet
-  TestataDocAttiva = TestataDocNuova();
+void AzzeraTestataDoc(Documento& doc) {
+  doc.RiepilogoIvaIncompleto = false;  // a new header has no totals yet
+  doc.Testata = TestataDocNuova();
 }
 
 FileRec_TestFatt2v TestataDocNuova() {
@@ -191,9 +135,9 @@ FileRec_TestFatt2v TestataDocNuova() {
   return testata;
 }
 
-void AzzeraDomandeRisposte() {
-  TestataDocAttiva.REC.DOMANDE3.fill(QString());
-  TestataDocAttiva.REC.RISPOSTE3.fill(QString());
+void AzzeraDomandeRisposte(Documento& doc) {
+  doc.Testata.REC.DOMANDE3.fill(QString());
+  doc.Testata.REC.RISPOSTE3.fill(QString());
 }
 
 int TipoDocFornDefault() {
@@ -202,10 +146,6 @@ int TipoDocFornDefault() {
 
 int TipoDocFornAlternativo() {
   return ImmediatoDifferito == 1 ? 11 : 10;
-}
-
-void DataCompetenzaDoc(int& giorno, int& mese, int& anno) {
-  DataCompetenzaDoc(TestataDocAttiva.REC, giorno, mese, anno);
 }
 
 void DataCompetenzaDoc(const Rec_TestFatt2v& t, int& giorno, int& mese, int& anno) {

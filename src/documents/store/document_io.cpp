@@ -960,9 +960,9 @@ namespace {
 // does not check numbers and the header has one).
 void CorreggiNumeroChiave(Documento& d, bool controlla) {
   if (d.Numero >= 1) return;
-  LogDocumento(QStringLiteral("ERRORE >>> NUM. DOC. Minore di Zero <<< LETNUMDOC=") +
-               QString::number(d.Numero) + QStringLiteral(" Testata.NumDoc=") +
-               QString::number(d.Testata.REC.NumDoc));
+  LogDocumento(d, QStringLiteral("ERRORE >>> NUM. DOC. Minore di Zero <<< LETNUMDOC=") +
+                      QString::number(d.Numero) + QStringLiteral(" Testata.NumDoc=") +
+                      QString::number(d.Testata.REC.NumDoc));
   d.Numero = (controlla || d.Testata.REC.NumDoc < 1) ? 1 : d.Testata.REC.NumDoc;
 }
 
@@ -1061,9 +1061,10 @@ bool ScriviTestataLato(LatoArchivio& lato, Documento& d, bool conRighe) {
     if (proprio) {
       primoCatena = b ? PrendiI32(b, OffsetRecInzTestata) : 0;
     } else {
-      LogDocumento(QStringLiteral("ERRORE >>> TESTATA DI ALTRO DOC. <<< LETNUMDOC=") +
-                   QString::number(d.Numero) + QStringLiteral(" .NumDoc=") + QString::number(numB) +
-                   QStringLiteral(" [") + percorso + QLatin1Char(']'));
+      LogDocumento(d, QStringLiteral("ERRORE >>> TESTATA DI ALTRO DOC. <<< LETNUMDOC=") +
+                          QString::number(d.Numero) + QStringLiteral(" .NumDoc=") +
+                          QString::number(numB) + QStringLiteral(" [") + percorso +
+                          QLatin1Char(']'));
       rec = static_cast<std::int32_t>(totale);
     }
   }
@@ -1144,9 +1145,9 @@ bool ScriviDettaglioLato(LatoArchivio& lato, Documento& d, bool segnala,
         const std::int32_t numDoc = PrendiI32(vecchio, 4);
         if (numDoc != d.Numero && numDoc >= 1 && d.Numero >= 1) {
           divergente = true;
-          LogDocumento(QStringLiteral("ERRORE >>> NUM. DOC. DIVERSO <<< LETNUMDOC=") +
-                       QString::number(d.Numero) + QStringLiteral(" .NumDoc=") +
-                       QString::number(numDoc));
+          LogDocumento(d, QStringLiteral("ERRORE >>> NUM. DOC. DIVERSO <<< LETNUMDOC=") +
+                              QString::number(d.Numero) + QStringLiteral(" .NumDoc=") +
+                              QString::number(numDoc));
           vecchio = nullptr;
         }
       } else {
@@ -1210,11 +1211,12 @@ bool ScriviDettaglioLato(LatoArchivio& lato, Documento& d, bool segnala,
             QStringLiteral("Possibile nella scrittura del dettaglio documento (riaprire il "
                            "documento e controllarne il dettaglio)"));
       }
-      LogDocumento(percorso + QStringLiteral(" ERRORE >>> Numero di record su file <<< FileSize=") +
-                   QString::number(totaleIniziale) + QStringLiteral(" UltmFileSize=") +
-                   QString::number(ultimaDimensione) + QStringLiteral(" LetNumDoc=") +
-                   QString::number(d.Numero) + QStringLiteral(" [v.") + VersioneProdotto +
-                   QLatin1Char(']'));
+      LogDocumento(d, percorso +
+                          QStringLiteral(" ERRORE >>> Numero di record su file <<< FileSize=") +
+                          QString::number(totaleIniziale) + QStringLiteral(" UltmFileSize=") +
+                          QString::number(ultimaDimensione) + QStringLiteral(" LetNumDoc=") +
+                          QString::number(d.Numero) + QStringLiteral(" [v.") + VersioneProdotto +
+                          QLatin1Char(']'));
     }
     if (ultimaDimensione < totale || perso)
       ScriviUltimaDimensioneDtt(dat, percorsoDat, static_cast<int>(totale), lunghezzaDat);

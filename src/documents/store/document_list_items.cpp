@@ -6,15 +6,6 @@
 
 namespace qo {
 
-QString EstraiDocumentoDaLista(QString& lista) {
-  int anno = 0;
-  int serie = -1;
-  const QString numero = EstraiDocumentoDaLista(lista, anno, serie);
-  if (anno > 0) AnnoDocAttivo = anno;
-  if (serie >= 0) ImpostaBollettario(serie);
-  return numero;
-}
-
 QString EstraiDocumentoDaLista(QString& lista, int& anno, int& serie) {
   QString resto = lista.trimmed();
   while (resto.startsWith(QLatin1Char('-'))) resto = resto.mid(1).trimmed();

@@ -57,9 +57,9 @@ bool TestoPieno(const QString& testo) {
 }
 
 // The store's name part: file code, "_", two-digit year, series letter, archive number.
-QString NomeArchivioDoc() {
-  return PrefissoTipoDoc() + AnnoDueCifre(AnnoDocAttivo) + CarattereBollettario() +
-         NumArchivioDocTesto();
+QString NomeArchivioDoc(const Documento& doc) {
+  return PrefissoTipoDoc(doc.Tipo) + AnnoDueCifre(doc.Anno) + LetteraBollettario(doc.Bollettario) +
+         NumArchivioDocTesto(doc.Tipo);
 }
 
 // Keys read at a time by the list.
@@ -814,12 +814,12 @@ bool LeggiChiaviArchivio(int tipo, int anno, int serie, std::vector<FILEKEY_TEST
   return letto;
 }
 
-void AggiungiElemElenco(ElemElencoDoc*& lista, int numero, int recTestata, bool vendita,
-                        int recDettaglio) {
+void AggiungiElemElenco(ElemElencoDoc*& lista, int anno, int serie, int numero, int recTestata,
+                        bool vendita, int recDettaglio) {
   auto* nodo = new ElemElencoDoc;
   nodo->NumDoc = numero;
-  nodo->Bollettario = BollettarioCorrente();
-  nodo->Anno = AnnoDocAttivo;
+  nodo->Bollettario = serie;
+  nodo->Anno = anno;
   nodo->RecTestata = recTestata;
   nodo->RecDettaglio = recDettaglio;
   nodo->Vendita = vendita;
@@ -842,20 +842,6 @@ void LiberaLista(ElemElencoDoc*& lista) {
 }
 
 namespace {
-
-// A node at the front of the list for a document of a year and series.
-void AggiungiElemElencoDi(ElemElencoDoc*& lista, int anno, int serie, int numero, int recTestata,
-                          bool vendita, int recDettaglio) {
-  auto* nodo = new ElemElencoDoc;
-  nodo->NumDoc = numero;
-  nodo->Bollettario = serie;
-  nodo->Anno = anno;
-  nodo->RecTestata = recTestata;
-  nodo->RecDettaglio = recDettaglio;
-  nodo->Vendita = vendita;
-  nodo->Succ = lista;
-  lista = nodo;
-}
 
 // The list of a type; with ultimaTestata the last header read whole by the walk goes there.
 void CaricaElencoDocumentiDi(int tipo, ElemElencoDoc*& lista, int primoRec, int ultimoRec,
@@ -915,8 +901,8 @@ void CaricaElencoDocumentiDi(int tipo, ElemElencoDoc*& lista, int primoRec, int 
               !FiltroBit(filtroBit3, k.StampatoDoc3, 3) ||
               !FiltroBit(filtroBit4, k.StampatoDoc3, 4))
             continue;
-          AggiungiElemElencoDi(lista, anno, serie, static_cast<int>(r), k.REC.NUMRECTEST, vendita,
-                               k.REC.NUMRECDETT3);
+          AggiungiElemElenco(lista, anno, serie, static_cast<int>(r), k.REC.NUMRECTEST, vendita,
+                             k.REC.NUMRECDETT3);
           ++elencati;
         }
         if (!letto) break;
@@ -949,46 +935,17 @@ void CaricaElencoDocumentiDi(int tipo, ElemElencoDoc*& lista, int primoRec, int 
 
 }  // namespace
 
-void CaricaElencoDocumenti(ElemElencoDoc*& lista, int primoRec, int ultimoRec,
-                           const QString& lettereSerie, bool azzera, bool leggiNoteCredito,
-                           int codiceControparte, int primoAnno, int ultimoAnno,
-                           int filtroTrasferito, int filtroMagazzino, int filtroStampato,
-                           int filtroBit1, int filtroBit2, int filtroBit3, int filtroBit4,
-                           int primaData, int ultimaData, const FiltroTestataDoc* filtroTestata,
-                           LettoreTestateElenco* lettore) {
-  CaricaElencoDocumentiDi(TipoDocAttivo, lista, primoRec, ultimoRec, lettereSerie, azzera,
-                          leggiNoteCredito, codiceControparte, primoAnno, ultimoAnno,
-                          filtroTrasferito, filtroMagazzino, filtroStampato, filtroBit1, filtroBit2,
-                          filtroBit3, filtroBit4, primaData, ultimaData, filtroTestata, lettore,
-                          &TestataDocAttiva);
-  // The last year and series walked stay current, as when the walk made each one current.
-  if (!lettereSerie.isEmpty())
-    ImpostaBollettario(SerieDaLettere(TipoDocAttivo, lettereSerie).back());
-  if (primoAnno <= ultimoAnno) AnnoDocAttivo = ultimoAnno;
-}
-
 void CaricaElencoDocumenti(int tipo, ElemElencoDoc*& lista, int primoRec, int ultimoRec,
                            const QString& lettereSerie, bool azzera, bool leggiNoteCredito,
                            int codiceControparte, int primoAnno, int ultimoAnno,
                            int filtroTrasferito, int filtroMagazzino, int filtroStampato,
                            int filtroBit1, int filtroBit2, int filtroBit3, int filtroBit4,
                            int primaData, int ultimaData, const FiltroTestataDoc* filtroTestata,
-                           LettoreTestateElenco* lettore) {
+                           LettoreTestateElenco* lettore, FileRec_TestFatt2v* ultimaTestata) {
   CaricaElencoDocumentiDi(tipo, lista, primoRec, ultimoRec, lettereSerie, azzera, leggiNoteCredito,
                           codiceControparte, primoAnno, ultimoAnno, filtroTrasferito,
                           filtroMagazzino, filtroStampato, filtroBit1, filtroBit2, filtroBit3,
-                          filtroBit4, primaData, ultimaData, filtroTestata, lettore, nullptr);
-}
-
-void CaricaRigheElenco(const ElemElencoDoc* lista, int primoAnno, int ultimoAnno,
-                       const QString& lettereSerie) {
-  LiberaRigheDoc();
-  CaricaRigheElenco(DocumentoAttivo().Righe, TipoDocAttivo, lista, primoAnno, ultimoAnno,
-                    lettereSerie);
-  // The last year and series walked stay current, as when the walk made each one current.
-  if (!lettereSerie.isEmpty())
-    ImpostaBollettario(SerieDaLettere(TipoDocAttivo, lettereSerie).back());
-  if (primoAnno <= ultimoAnno) AnnoDocAttivo = ultimoAnno;
+                          filtroBit4, primaData, ultimaData, filtroTestata, lettore, ultimaTestata);
 }
 
 void CaricaRigheElenco(RigheDocumento& righe, int tipo, const ElemElencoDoc* lista, int primoAnno,
@@ -1096,12 +1053,6 @@ QString NomeCampoFiltroDoc(int n) {
   return QString();
 }
 
-bool VerificaFiltroDoc(const QString& filtro, int domandeInUso, int numeriCampo, bool negaSecondo,
-                       bool negaPrimo, bool esattoSecondo, bool esattoPrimo) {
-  return VerificaFiltroDoc(TestataDocAttiva.REC, TipoDocAttivo, filtro, domandeInUso, numeriCampo,
-                           negaSecondo, negaPrimo, esattoSecondo, esattoPrimo);
-}
-
 bool VerificaFiltroDoc(const Rec_TestFatt2v& testata, int tipo, const QString& filtro,
                        int domandeInUso, int numeriCampo, bool negaSecondo, bool negaPrimo,
                        bool esattoSecondo, bool esattoPrimo) {
@@ -1113,30 +1064,18 @@ bool VerificaFiltroDoc(const Rec_TestFatt2v& testata, int tipo, const QString& f
 
 // --- Names and titles.
 
-QString NomeTipoDocCorrente() {
-  return NomeTipoDoc(TipoDocAttivo);
-}
-
 QString NomeTipoDocBreve(int tipo) {
   return NomeTipoDoc(tipo).left(12);
 }
 
-QString TitoloArchivioDoc() {
-  return TitoloArchivioDoc(TipoDocAttivo);
-}
-
-QString TitoloArchivioDocTipo() {
-  QString titolo = TitoloArchivioDoc();
-  if (TipoDocAttivo == TipoDocFattura || TipoDocAttivo == TipoDocFatturaAcquisto) {
-    const int sottotipo = TestataDocAttiva.REC.TipoDocForn2;
+QString TitoloArchivioDocTipo(const Documento& doc) {
+  QString titolo = TitoloArchivioDoc(doc.Tipo);
+  if (doc.Tipo == TipoDocFattura || doc.Tipo == TipoDocFatturaAcquisto) {
+    const int sottotipo = doc.Testata.REC.TipoDocForn2;
     titolo += sottotipo == 3 || sottotipo == 11 ? QStringLiteral(" Immediata")
                                                 : QStringLiteral(" Differita");
   }
   return titolo;
-}
-
-QString NomeTipoDocSottotipo(int sottotipo) {
-  return NomeTipoDocSottotipo(TipoDocAttivo, sottotipo);
 }
 
 QString NomeTipoDocSottotipo(int tipo, int sottotipo) {
@@ -1164,19 +1103,15 @@ QString NomeTipoDocSottotipo(int tipo, int sottotipo) {
   } else if (const FattiTipoDoc* f = FattiDelTipo(tipo)) {
     nome = f->NomeSingolare();
   } else {
-    nome = AvvisoTipoNonCorrispondenteTesto(QStringLiteral("Doc. di Acquisto"));
+    nome = AvvisoTipoNonCorrispondenteTesto(QStringLiteral("Doc. di Acquisto"), tipo);
   }
   return TestoPieno(nome) ? nome : QStringLiteral("Documento");
 }
 
-QString TitoloDocReso() {
-  if (TipoFatture(TipoDocAttivo)) return QStringLiteral("Nota di Credito");
-  if (TipoDdt(TipoDocAttivo)) return QStringLiteral("Doc di Reso");
+QString TitoloDocReso(int tipo) {
+  if (TipoFatture(tipo)) return QStringLiteral("Nota di Credito");
+  if (TipoDdt(tipo)) return QStringLiteral("Doc di Reso");
   return QString();
-}
-
-QString TitoloDocNumero() {
-  return TitoloDocNumero(TestataDocAttiva.REC, NumDocAttivo, BollettarioCorrente());
 }
 
 QString TitoloDocNumero(const Rec_TestFatt2v& t, int numero, int serie) {
@@ -1194,16 +1129,15 @@ QString TitoloDocNumero(const Rec_TestFatt2v& t, int numero, int serie) {
   return titolo.trimmed();
 }
 
-QString TestoRifDocBreve(const QString& nomeTipo, const QString& numero, const QString& data) {
+QString TestoRifDocBreve(int serie, const QString& nomeTipo, const QString& numero,
+                         const QString& data) {
   QString n = numero;
   if (n.size() == 1 && n[0] >= QLatin1Char('1') && n[0] <= QLatin1Char('9'))
     n.prepend(QLatin1Char('0'));
-  return nomeTipo.left(1) + QLatin1Char('.') + n + TestoSerieBollettario() +
-         QStringLiteral(" di ") + data + QLatin1Char(' ');
-}
-
-QString TestoPivaCf() {
-  return TestoPivaCf(TestataDocAttiva.REC);
+  const QString testoSerie =
+      serie > 0 ? QStringLiteral("/") + LetteraBollettario(serie) : QString();
+  return nomeTipo.left(1) + QLatin1Char('.') + n + testoSerie + QStringLiteral(" di ") + data +
+         QLatin1Char(' ');
 }
 
 QString TestoPivaCf(const Rec_TestFatt2v& t) {
@@ -1211,11 +1145,6 @@ QString TestoPivaCf(const Rec_TestFatt2v& t) {
   if (TestoPieno(t.PartitaIva)) return QStringLiteral(" [PI=") + t.PartitaIva + QLatin1Char(']');
   if (TestoPieno(t.CodiceFisc)) return QStringLiteral(" [CF=") + t.CodiceFisc + QLatin1Char(']');
   return QString();
-}
-
-QString TracciaDocCorrente() {
-  return QStringLiteral("->") + SiglaTipoDoc() + AnnoDueCifre(AnnoDocAttivo) +
-         QString::number(NumDocAttivo) + CarattereBollettario();
 }
 
 QString TracciaDocCorrente(const Documento& doc) {
@@ -1252,10 +1181,6 @@ QString TestoStatoSdi(int stato, int tipo) {
   }
 }
 
-QString TestoFlagsDoc(int flags, const QString& testo) {
-  return TestoFlagsDoc(TipoDocAttivo, flags, testo);
-}
-
 QString TestoFlagsDoc(int tipo, int flags, const QString& testo) {
   if ((flags >= 1 && flags <= 14) || (flags > 14 && testo.isEmpty())) {
     const char* lettere = nullptr;
@@ -1276,10 +1201,6 @@ QString TestoFlagsDoc(int tipo, int flags, const QString& testo) {
     }
   }
   return flags > 0 ? testo : QString();
-}
-
-QString TestoRifEvasione(bool conParolaDoc, int flags) {
-  return TestoRifEvasione(TipoDocAttivo, TestataDocAttiva.REC, conParolaDoc, flags);
 }
 
 QString TestoRifEvasione(int tipo, const Rec_TestFatt2v& t, bool conParolaDoc, int flags) {
@@ -1309,8 +1230,8 @@ int CodiceStatoDoc(bool stampato, bool a, bool b) {
   return 0;
 }
 
-int ColoreTipoDoc() {
-  switch (TipoDocAttivo) {
+int ColoreTipoDoc(int tipo) {
+  switch (tipo) {
     case TipoDocFattura:
     case TipoDocVenditaBanco:
       return 0xFFFFFF;
@@ -1323,8 +1244,6 @@ int ColoreTipoDoc() {
       return 0xFBEFE6;
   }
 }
-
-QString SiglaExportDoc() { return SiglaExportDoc(TipoDocAttivo); }
 
 QString SiglaExportDoc(int tipo) {
   if (tipo >= 0 && tipo <= 9) return QStringLiteral("ED") + QString::number(tipo);
@@ -1354,16 +1273,12 @@ bool ConvertiNumeroCopia(const QString& testo, double& valore, int codice) {
   return ConvertiNumero(copia, valore, codice);
 }
 
-bool FlagTipoDoc(const QString& flags) {
-  return SNInFlagPosizione(flags, TipoDocAttivo);
+bool FlagTipoDoc(int tipo, const QString& flags) {
+  return SNInFlagPosizione(flags, tipo);
 }
 
-void ImpostaFlagTipoDoc(QString& flags, bool valore) {
-  ImpostaFlagPosizione(flags, TipoDocAttivo, valore);
-}
-
-bool TipoFEConsentito(int k) {
-  return TipoFEConsentito(TestataDocAttiva.REC, k);
+void ImpostaFlagTipoDoc(int tipo, QString& flags, bool valore) {
+  ImpostaFlagPosizione(flags, tipo, valore);
 }
 
 bool TipoFEConsentito(const Rec_TestFatt2v& t, int k) {
@@ -1396,19 +1311,19 @@ QString NumeroDaTestoAlfa(const QString& testo) {
   return cifre.size() > 9 ? cifre.right(9) : cifre;
 }
 
-void AggiornaNumFattDaAlfa() {
-  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+void AggiornaNumFattDaAlfa(Documento& doc) {
+  Rec_TestFatt2v& t = doc.Testata.REC;
   const int n = NumeroDaTestoAlfa(t.ALFN_FATT2).toInt();
   t.NUM_FATT = n != 0 ? n : t.NumDoc;
 }
 
-void ImpostaNumeroAlfa(const QString& testo) {
-  TestataDocAttiva.REC.ALFN_FATT2 = testo;
-  AggiornaNumFattDaAlfa();
+void ImpostaNumeroAlfa(Documento& doc, const QString& testo) {
+  doc.Testata.REC.ALFN_FATT2 = testo;
+  AggiornaNumFattDaAlfa(doc);
 }
 
-QString TestoSenzaBarreAcquisto(const QString& testo) {
-  if ((TipoDocAttivo == TipoDocDdtAcquisto || TipoDocAttivo == TipoDocOrdineFornitore) &&
+QString TestoSenzaBarreAcquisto(int tipo, const QString& testo) {
+  if ((tipo == TipoDocDdtAcquisto || tipo == TipoDocOrdineFornitore) &&
       testo.contains(QLatin1Char('|')))
     return QString();
   return testo;
@@ -1432,26 +1347,11 @@ QString EstraiParola(const QString& testo, int n) {
   return parola;
 }
 
-QString RiferimentoLogDoc() {
-  QString tagPostazione;
-  ServiziArchivioDocumenti().NotaRegPrimaNotaUltima(tagPostazione);
-  return QStringLiteral(" [") + TitoloArchivioDocTipo() + QStringLiteral(" ND=") +
-         InteroInTesto(NumDocAttivo) + TestoSerieBollettario() + QLatin1Char('/') +
-         QString::number(AnnoDocAttivo) + QStringLiteral(" NF=") + NumeroDocStampa() +
-         QStringLiteral(" - ") + NomeIntestatarioDoc() + QLatin1Char(']') + TracciaDocCorrente() +
-         tagPostazione + TestoRifDocumento();
-}
-
 QString RiferimentoLogDoc(const Documento& doc) {
   QString tagPostazione;
   ServiziArchivioDocumenti().NotaRegPrimaNotaUltima(tagPostazione);
   const Rec_TestFatt2v& t = doc.Testata.REC;
-  QString titolo = TitoloArchivioDoc(doc.Tipo);
-  if (doc.Tipo == TipoDocFattura || doc.Tipo == TipoDocFatturaAcquisto) {
-    const int sottotipo = t.TipoDocForn2;
-    titolo += sottotipo == 3 || sottotipo == 11 ? QStringLiteral(" Immediata")
-                                                : QStringLiteral(" Differita");
-  }
+  const QString titolo = TitoloArchivioDocTipo(doc);
   const int serie = std::clamp(doc.Bollettario, 0, NumSerieDoc - 1);
   const QChar lettera = LetteraBollettario(serie);
   const QString anno = AnnoDueCifre(doc.Anno);
@@ -1463,10 +1363,6 @@ QString RiferimentoLogDoc(const Documento& doc) {
          QStringLiteral("->") + SiglaTipoDoc(doc.Tipo) + anno + numero + lettera + tagPostazione +
          QStringLiteral(" (") + (DocDiVendita(doc.Tipo) ? QLatin1Char('V') : QLatin1Char('A')) +
          numero + lettera + anno + QLatin1Char(')');
-}
-
-void LogDocumento(const QString& testo) {
-  ScriviLog(2, testo + RiferimentoLogDoc(), 0);
 }
 
 void LogDocumento(const Documento& doc, const QString& testo) {
@@ -1508,28 +1404,19 @@ QString NormalizzaNumeroRif(const QString& numero) {
   return TogliZeriIniziali(numero.trimmed()).right(9);
 }
 
-void LeggiRiferimentoDoc(const QString& testo, QString& numero, QString& resto) {
-  QString anno;
-  QString serie;
-  ScomponiRiferimentoDoc(testo, numero, anno, resto, serie);
-  const int a = ConvertiInteroAvvisa(anno);
-  if (a > 0) AnnoDocAttivo = a;
-  ImpostaBollettarioDaTesto(serie);
-}
-
 // --- File names.
 
 namespace {
 
 // The retail sale keeps its answer tables and lock names under the invoices' words.
-int TipoConBanco() {
-  return TipoDocAttivo == TipoDocVenditaBanco ? TipoDocFattura : TipoDocAttivo;
+int TipoConBanco(int tipo) {
+  return tipo == TipoDocVenditaBanco ? TipoDocFattura : tipo;
 }
 
 }  // namespace
 
 QString NomeFileSysDoc(int tipo) {
-  return NomeFileSysDoc(tipo, BollettarioCorrente());
+  return NomeFileSysDoc(tipo, BollettarioCorrente(tipo));
 }
 
 QString NomeFileSysDoc(int tipo, int serie) {
@@ -1537,22 +1424,20 @@ QString NomeFileSysDoc(int tipo, int serie) {
                                           LetteraBollettario(serie) + QStringLiteral(".dat"));
 }
 
-QString PrefissoImpTipo() {
-  return ParolaFileTipo(FileTipoDoc::Impostazioni, TipoDocAttivo) + CarattereBollettario();
+QString PrefissoImpTipo(int tipo, int serie) {
+  return ParolaFileTipo(FileTipoDoc::Impostazioni, tipo) + LetteraBollettario(serie);
 }
 
-QString PrefissoRisTipo() {
-  return ParolaFileTipo(FileTipoDoc::Risposte, TipoConBanco());
+QString PrefissoRisTipo(int tipo) {
+  return ParolaFileTipo(FileTipoDoc::Risposte, TipoConBanco(tipo));
 }
 
-QString NomeFileRisposte(int n) {
+QString NomeFileRisposte(int tipo, int serie, int n) {
   if (TabelleRisposteComuniOk)
     return QStringLiteral("RisDoc") + InteroDueCifre(n) + QStringLiteral(".tab");
-  return PrefissoRisTipo() + InteroDueCifre(n) + SuffissoBollettario() + QStringLiteral(".tab");
-}
-
-QString NomeFileDatiEmail() {
-  return NomeFileDatiEmail(CopiaDocumentoAttivo());
+  const QString suffisso =
+      !BollettarioUnico(tipo) && serie > 0 ? QString(LetteraBollettario(serie)) : QString();
+  return PrefissoRisTipo(tipo) + InteroDueCifre(n) + suffisso + QStringLiteral(".tab");
 }
 
 QString NomeFileDatiEmail(const Documento& doc) {
@@ -1565,10 +1450,6 @@ QString NomeFileDatiEmail(const Documento& doc) {
       QStringLiteral("dat"));
 }
 
-QString NomeTabellaFasi(int n) {
-  return NomeTabellaFasi(TipoDocAttivo, n);
-}
-
 QString NomeTabellaFasi(int tipo, int n) {
   const QString prefisso =
       ParolaFileTipo(FileTipoDoc::Risposte, tipo == TipoDocVenditaBanco ? TipoDocFattura : tipo);
@@ -1577,13 +1458,8 @@ QString NomeTabellaFasi(int tipo, int n) {
   return QStringLiteral("Fasi_") + prefisso;
 }
 
-QString PrefissoKeyTipo() {
-  return ParolaFileTipo(FileTipoDoc::Chiavi, TipoConBanco());
-}
-
-QString ChiaveDocTesto() {
-  return PrefissoKeyTipo() + QString::number(AnnoDocAttivo) + CarattereBollettario() +
-         QString::number(NumDocAttivo);
+QString PrefissoKeyTipo(int tipo) {
+  return ParolaFileTipo(FileTipoDoc::Chiavi, TipoConBanco(tipo));
 }
 
 QString ChiaveDocTesto(const Documento& doc) {
@@ -1592,30 +1468,17 @@ QString ChiaveDocTesto(const Documento& doc) {
          LetteraBollettario(doc.Bollettario) + QString::number(doc.Numero);
 }
 
-QString NomeTabellaNomiDoc() {
-  return QStringLiteral("NomiDoc_") + SiglaTipoDoc() + CarattereBollettario() +
+QString NomeTabellaNomiDoc(int tipo, int serie) {
+  return QStringLiteral("NomiDoc_") + SiglaTipoDoc(tipo) + LetteraBollettario(serie) +
          QStringLiteral(".tab");
 }
 
-QString NomeFileFotoDoc(int n) {
+QString NomeFileFotoDoc(const Documento& doc, int n) {
   const QString cartella =
       PercorsoCompleto(DirArchivi, QStringLiteral("Dati/d") + QString::number(std::abs(n % 10)));
-  return PercorsoCompleto(cartella, QStringLiteral("Frm_") + NomeArchivioDoc() + QLatin1Char('_') +
-                                        InteroZeriLarghezza(n, 7) + QStringLiteral(".jpg"));
-}
-
-QString NomeAllegatoDocCartella(const QString& cartella, const QString& estensione, int k) {
-  QString suffisso;
-  QString ext = estensione;
-  if (k == TuttiGliAllegatiDoc) {
-    suffisso = QStringLiteral("*");
-    ext = QStringLiteral("*");
-  } else if (k > 1) {
-    suffisso = QLatin1Char('_') + QString::number(k);
-  }
-  return PercorsoCompleto(cartella, NomeArchivioDoc() + QLatin1Char('-') +
-                                        QString::number(NumDocAttivo) + suffisso +
-                                        QLatin1Char('.') + ext);
+  return PercorsoCompleto(cartella, QStringLiteral("Frm_") + NomeArchivioDoc(doc) +
+                                        QLatin1Char('_') + InteroZeriLarghezza(n, 7) +
+                                        QStringLiteral(".jpg"));
 }
 
 QString NomeAllegatoDocCartella(const Documento& doc, const QString& cartella,
@@ -1628,18 +1491,9 @@ QString NomeAllegatoDocCartella(const Documento& doc, const QString& cartella,
   } else if (k > 1) {
     suffisso = QLatin1Char('_') + QString::number(k);
   }
-  const QString archivio = PrefissoTipoDoc(doc.Tipo) + AnnoDueCifre(doc.Anno) +
-                           LetteraBollettario(doc.Bollettario) + NumArchivioDocTesto(doc.Tipo);
-  return PercorsoCompleto(cartella, archivio + QLatin1Char('-') + QString::number(doc.Numero) +
-                                        suffisso + QLatin1Char('.') + ext);
-}
-
-QString NomeFileDocumento(int copia) {
-  return NomeFileDocumento(copia, false);
-}
-
-QString NomeFileDocumento(int copia, bool numeroConSpazi) {
-  return NomeFileDocumento(CopiaDocumentoAttivo(), copia, numeroConSpazi);
+  return PercorsoCompleto(cartella, NomeArchivioDoc(doc) + QLatin1Char('-') +
+                                        QString::number(doc.Numero) + suffisso + QLatin1Char('.') +
+                                        ext);
 }
 
 QString NomeFileDocumento(const Documento& doc, int copia, bool numeroConSpazi) {
@@ -1715,7 +1569,7 @@ QString NomeFileDocumento(const Documento& doc, int copia, bool numeroConSpazi) 
   return TogliAccenti(nome);
 }
 
-QString TitoloPeriodo(const QString& da, const QString& a, int tipo) {
+QString TitoloPeriodo(const Documento& doc, const QString& da, const QString& a, int tipo) {
   static const std::array<const char*, 4> trimestri = {"I Trimestre", "II Trimestre",
                                                        "III Trimestre", "IV Trimestre"};
   QString periodo;
@@ -1727,9 +1581,8 @@ QString TitoloPeriodo(const QString& da, const QString& a, int tipo) {
     periodo = QStringLiteral("Intero Anno");
   else
     periodo = QStringLiteral("da ") + da + QStringLiteral(" a ") + a;
-  return SoloStampabili(PrefissoPdfExport + TestataDocAttiva.REC.NomeDoc +
-                        AnnoDueCifre(AnnoDocAttivo) + CarattereBollettario() +
-                        QStringLiteral("   ") + periodo);
+  return SoloStampabili(PrefissoPdfExport + doc.Testata.REC.NomeDoc + AnnoDueCifre(doc.Anno) +
+                        LetteraBollettario(doc.Bollettario) + QStringLiteral("   ") + periodo);
 }
 
 }  // namespace qo

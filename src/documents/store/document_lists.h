@@ -2,7 +2,9 @@
 
 // Lists of documents over years and series (references to the stored documents, and the
 // rows of the listed documents), the filters on header fields, and the names, titles,
-// tags and per-type file names of the current document and type.
+// tags and per-type file names of a document, type and series. Each routine takes the
+// document, type or series it works on; the editor's forms on its current document are in
+// current_document.h.
 
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
@@ -18,7 +20,6 @@ struct Documento;
 
 class FileStringheDoc;
 class RigheDocumento;
-struct Documento;
 
 // --- Lists.
 
@@ -65,27 +66,17 @@ class LettoreTestateElenco {
   }
 };
 
-// Collects the documents of the current type from the years primoAnno..ultimoAnno, for
-// each series letter of lettereSerie (the current series when empty), whose key record
-// lies between primoRec and ultimoRec and passes the filters: party code (0 or less for
-// any), transferred, stock and printed filters and the four output-bit filters (0 any, 1
-// set, 2 not set), and the document date between the two 31/372 date keys. Later years
-// and series come first, ascending numbers within a year. Changes AnnoDocAttivo and the
-// current series. With leggiNoteCredito each node takes its header's credit-note flag;
-// with a text filter only the documents whose header matches it are listed. Both read the
-// headers in one pass over each TST file, in large blocks, and decode only what the filter
-// reads; the last header listed is then the current header. With a lettore the headers are
-// read in that pass too, and each one the list keeps is handed to it.
-void CaricaElencoDocumenti(ElemElencoDoc*& lista, int primoRec, int ultimoRec,
-                           const QString& lettereSerie, bool azzera, bool leggiNoteCredito,
-                           int codiceControparte, int primoAnno, int ultimoAnno,
-                           int filtroTrasferito, int filtroMagazzino, int filtroStampato,
-                           int filtroBit1, int filtroBit2, int filtroBit3, int filtroBit4,
-                           int primaData, int ultimaData,
-                           const FiltroTestataDoc* filtroTestata = nullptr,
-                           LettoreTestateElenco* lettore = nullptr);
-// The same for the documents of type tipo, the current series of that type for an empty
-// lettereSerie: no current year, series or header is changed.
+// Collects the documents of type tipo from the years primoAnno..ultimoAnno, for each
+// series letter of lettereSerie (the current series of the type when empty), whose key
+// record lies between primoRec and ultimoRec and passes the filters: party code (0 or less
+// for any), transferred, stock and printed filters and the four output-bit filters (0 any,
+// 1 set, 2 not set), and the document date between the two 31/372 date keys. Later years
+// and series come first, ascending numbers within a year. With leggiNoteCredito each node
+// takes its header's credit-note flag; with a text filter only the documents whose header
+// matches it are listed. Both read the headers in one pass over each TST file, in large
+// blocks, and decode only what the filter reads; with ultimaTestata the last header read
+// whole goes there. With a lettore the headers are read in that pass too, and each one the
+// list keeps is handed to it. No current year, series or header is changed.
 void CaricaElencoDocumenti(int tipo, ElemElencoDoc*& lista, int primoRec, int ultimoRec,
                            const QString& lettereSerie, bool azzera, bool leggiNoteCredito,
                            int codiceControparte, int primoAnno, int ultimoAnno,
@@ -93,10 +84,11 @@ void CaricaElencoDocumenti(int tipo, ElemElencoDoc*& lista, int primoRec, int ul
                            int filtroBit1, int filtroBit2, int filtroBit3, int filtroBit4,
                            int primaData, int ultimaData,
                            const FiltroTestataDoc* filtroTestata = nullptr,
-                           LettoreTestateElenco* lettore = nullptr);
-// Puts a node at the front with the current series and year.
-void AggiungiElemElenco(ElemElencoDoc*& lista, int numero, int recTestata, bool vendita,
-                        int recDettaglio);
+                           LettoreTestateElenco* lettore = nullptr,
+                           FileRec_TestFatt2v* ultimaTestata = nullptr);
+// Puts a node at the front for a document of a year and series.
+void AggiungiElemElenco(ElemElencoDoc*& lista, int anno, int serie, int numero, int recTestata,
+                        bool vendita, int recDettaglio);
 int ContaElemElenco(const ElemElencoDoc* lista);
 void LiberaLista(ElemElencoDoc*& lista);
 // Reads the keys primo..ultimo of an open KEY file with one read per block of keys (the
@@ -109,79 +101,71 @@ bool LeggiChiaviIntervallo(platform::FileDati& file, qint64 primo, qint64 ultimo
 // current type, year and series. A store with no KEY file has no keys. False when the lock
 // could not be taken or a read failed.
 bool LeggiChiaviArchivio(int tipo, int anno, int serie, std::vector<FILEKEY_TESTFATT2f>& chiavi);
-// Replaces the current rows with the rows of the listed documents of those years and
-// series: Peso3 = series, Importo3 and ecNdoc = document number, ecAnno = year; the
-// quantity negated for credit notes.
-void CaricaRigheElenco(const ElemElencoDoc* lista, int primoAnno, int ultimoAnno,
-                       const QString& lettereSerie);
-// The same into righe, for documents of type tipo (the current series of that type for an
-// empty lettereSerie): no current year, series or rows are changed.
+// Replaces righe with the rows of the listed documents of type tipo of those years and
+// series (the current series of that type for an empty lettereSerie): Peso3 = series,
+// Importo3 and ecNdoc = document number, ecAnno = year; the quantity negated for credit
+// notes. No current year, series or rows are changed.
 void CaricaRigheElenco(RigheDocumento& righe, int tipo, const ElemElencoDoc* lista, int primoAnno,
                        int ultimoAnno, const QString& lettereSerie);
 
-// --- Filters on the current header.
+// --- Filters on a header.
 
 constexpr int NumCampiFiltroDoc = 61;
 QString NomeCampoFiltroDoc(int n);
 QString EtichettaDomandaFiltro(int n);
 // Up to two conditions "first|second" on the fields numeriCampo mod 1000 and div 1000 (0
-// any field); both must match.
-bool VerificaFiltroDoc(const QString& filtro, int domandeInUso, int numeriCampo, bool negaSecondo,
-                       bool negaPrimo, bool esattoSecondo, bool esattoPrimo);
-// The same on a header of type tipo.
+// any field) of a header of type tipo; both must match.
 bool VerificaFiltroDoc(const Rec_TestFatt2v& testata, int tipo, const QString& filtro,
                        int domandeInUso, int numeriCampo, bool negaSecondo, bool negaPrimo,
                        bool esattoSecondo, bool esattoPrimo);
 
 // --- Names and titles.
 
-QString NomeTipoDocCorrente();
 QString NomeTipoDocBreve(int tipo);
-QString TitoloArchivioDoc();
-QString TitoloArchivioDocTipo();
-QString NomeTipoDocSottotipo(int sottotipo);
+// The archive title of the document's type, with " Immediata" or " Differita" for invoices.
+QString TitoloArchivioDocTipo(const Documento& doc);
+// The name of a type (of a subtype of it, -1 the type's own).
 QString NomeTipoDocSottotipo(int tipo, int sottotipo);
-QString TitoloDocReso();
-QString TitoloDocNumero();
+// The title of a type's returns ("Nota di Credito", "Doc di Reso"; empty for the others).
+QString TitoloDocReso(int tipo);
 QString TitoloDocNumero(const Rec_TestFatt2v& testata, int numero, int serie);
-QString TestoRifDocBreve(const QString& nomeTipo, const QString& numero, const QString& data);
-QString TestoPivaCf();
+// "F.07/B di data ": the type's initial, the number (two digits at least), the series text of
+// a series (none for the first) and a date.
+QString TestoRifDocBreve(int serie, const QString& nomeTipo, const QString& numero,
+                         const QString& data);
 QString TestoPivaCf(const Rec_TestFatt2v& testata);
-QString TracciaDocCorrente();
-// The same of a document: "->" + its type's code, year, number and series letter.
+// "->" + the document's type code, year, number and series letter.
 QString TracciaDocCorrente(const Documento& doc);
 QString TestoStatoUscita(int flags);
 QString TestoStatoSdi(int stato, int tipo);
-QString TestoFlagsDoc(int flags, const QString& testo);
 QString TestoFlagsDoc(int tipo, int flags, const QString& testo);
-QString TestoRifEvasione(bool conParolaDoc, int flags);
-// The same of a header of type tipo.
+// The reference of the evasion written in a header of type tipo.
 QString TestoRifEvasione(int tipo, const Rec_TestFatt2v& testata, bool conParolaDoc, int flags);
 int CodiceStatoDoc(bool stampato, bool a, bool b);
-int ColoreTipoDoc();
-QString SiglaExportDoc();
+// The background colour of a type's windows.
+int ColoreTipoDoc(int tipo);
 QString SiglaExportDoc(int tipo);
 int ValoreODefault(int valore, int predefinito);
 int NumDomandeAggiuntive();
 int IndiceMenoUno(int n, bool flag);
 QString TestoSeFlag(bool flag, const QString& testo);
 bool ConvertiNumeroCopia(const QString& testo, double& valore, int codice);
-bool FlagTipoDoc(const QString& flags);
-void ImpostaFlagTipoDoc(QString& flags, bool valore);
-bool TipoFEConsentito(int k);
+// The type's "S"/"N" flag at the type's place in a flags text, and its setting.
+bool FlagTipoDoc(int tipo, const QString& flags);
+void ImpostaFlagTipoDoc(int tipo, QString& flags, bool valore);
 bool TipoFEConsentito(const Rec_TestFatt2v& testata, int k);
 QString NumeroDaTestoAlfa(const QString& testo);
-void AggiornaNumFattDaAlfa();
-void ImpostaNumeroAlfa(const QString& testo);
-QString TestoSenzaBarreAcquisto(const QString& testo);
+// The document's number for the fiscal counts from its alphanumeric number (its own number
+// when that holds no digits), and the setting of the alphanumeric number with it.
+void AggiornaNumFattDaAlfa(Documento& doc);
+void ImpostaNumeroAlfa(Documento& doc, const QString& testo);
+// Empty for a text holding "|" in the purchase delivery notes and supplier orders.
+QString TestoSenzaBarreAcquisto(int tipo, const QString& testo);
 bool DocInProduzione();
 QString EstraiParola(const QString& testo, int n);
-void LogDocumento(const QString& testo);
-QString RiferimentoLogDoc();
-// The same of a document (its identity and header).
+// The log line of a document (its identity and header).
 void LogDocumento(const Documento& doc, const QString& testo);
 QString RiferimentoLogDoc(const Documento& doc);
-void LeggiRiferimentoDoc(const QString& testo, QString& numero, QString& resto);
 // A referenced document number as compared with stored numbers: trimmed, leading zeros
 // removed, at most its last 9 characters.
 QString NormalizzaNumeroRif(const QString& numero);
@@ -189,37 +173,35 @@ QString PulisciRiferimentoDoc(const QString& testo);
 void ScomponiRiferimentoDoc(const QString& testo, QString& numero, QString& anno, QString& resto,
                             QString& serie);
 
-// --- File names (current type, year and series).
+// --- File names (of a document, type and series).
 
+// The parameter file of a type with the type's current series.
 QString NomeFileSysDoc(int tipo);
 // The parameter file of a type and series, whatever the current ones.
 QString NomeFileSysDoc(int tipo, int serie);
-QString PrefissoImpTipo();
-QString PrefissoRisTipo();
-QString NomeFileRisposte(int n);
-QString NomeFileDatiEmail();
+QString PrefissoImpTipo(int tipo, int serie);
+QString PrefissoRisTipo(int tipo);
+// The answer table n of a type and series (the tables shared by every type when the settings
+// say so).
+QString NomeFileRisposte(int tipo, int serie, int n);
 // The mail-text file of the document's type and series.
 QString NomeFileDatiEmail(const Documento& doc);
-QString NomeTabellaFasi(int n);
-// The same of a type.
+// The phases table of a type.
 QString NomeTabellaFasi(int tipo, int n);
-QString PrefissoKeyTipo();
-QString ChiaveDocTesto();
-// The same of a document (its type, year, series and number).
+QString PrefissoKeyTipo(int tipo);
+// The key text of a document (its type, year, series and number).
 QString ChiaveDocTesto(const Documento& doc);
-QString NomeTabellaNomiDoc();
-QString NomeFileFotoDoc(int n);
+QString NomeTabellaNomiDoc(int tipo, int serie);
+QString NomeFileFotoDoc(const Documento& doc, int n);
 // The wildcard copy number of NomeAllegatoDocCartella: every attachment of the document.
 constexpr int TuttiGliAllegatiDoc = -369441;
-QString NomeAllegatoDocCartella(const QString& cartella, const QString& estensione, int k);
 QString NomeAllegatoDocCartella(const Documento& doc, const QString& cartella,
                                 const QString& estensione, int k);
-QString NomeFileDocumento(int copia);
-// numeroConSpazi: the name as earlier versions made it, the number right-aligned in five places
-// with blanks, to find the files they wrote.
-QString NomeFileDocumento(int copia, bool numeroConSpazi);
-// The same of the document given (its header, year and series).
+// The file name of an output of the document (its header, year and series). numeroConSpazi:
+// the name as earlier versions made it, the number right-aligned in five places with blanks,
+// to find the files they wrote.
 QString NomeFileDocumento(const Documento& doc, int copia, bool numeroConSpazi = false);
-QString TitoloPeriodo(const QString& da, const QString& a, int tipo);
+// The title of a period's output of the document's kind.
+QString TitoloPeriodo(const Documento& doc, const QString& da, const QString& a, int tipo);
 
 }  // namespace qo

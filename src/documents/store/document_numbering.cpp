@@ -277,8 +277,8 @@ void ControllaBuchiNumerazione(const Documento& doc, int ultimo) {
                                  QStringLiteral(" N. ") + QString::number(mancante), mostra);
   if (!mostra) {
     // As the stock warning's: an unreadable type file is never written over with defaults.
-    const QString nome = NomeFileSysDoc(doc.Tipo);
-    const bool letto = CaricaParamDoc(nome);
+    const QString nome = NomeFileSysDoc(doc.Tipo, doc.Bollettario);
+    const bool letto = CaricaParamDoc(doc.Tipo, doc.Bollettario, nome);
     ControlloBuchiNumerazione = false;
     if (letto) SalvaParamDoc(nome);
   }
@@ -289,7 +289,7 @@ int CercaDocumentoDuplicato(const Documento& doc, int codiceControparte, int num
                             const QString& indirizzoDestinazione, const QString& cittaDestinazione,
                             const QString& nome1, const QString& nome2, const QString& numero,
                             int mese, int anno) {
-  const int modo = fileFE ? 6 : CriterioDuplicatiDoc();
+  const int modo = fileFE ? 6 : CriterioDuplicatiDoc(doc.Tipo);
   if (modo < 1 || modo > 6) return 0;
   const bool suChiavi = modo == 2 || modo == 3 || (modo == 1 && !NumeroAlfanumerico);
   if (BloccaArchivioDoc(doc)) return 0;

@@ -24,6 +24,7 @@
 
 namespace qo {
 
+struct Documento;
 struct ELEM;
 
 // An array indexed from 1 to N; index 0 is unused.
@@ -327,27 +328,14 @@ void AzzeraRecRiga(Rec_DettFatt2v& rec);
 
 // --- Series and context (document_context.cpp) --------------------------------------
 
-int SlotTipoBollettario();
-int ImpostaBollettario(int n);
-void ImpostaBollettarioDaTesto(const QString& testo);
-int BollettarioCorrente();
-// The current series of the type given.
+// The series are kept per type: the current series of a type, set with ImpostaBollettario
+// (which returns the type's slot). The editor's forms on the current type are in
+// current_document.h.
+int ImpostaBollettario(int tipo, int n);
 int BollettarioCorrente(int tipo);
-int BollettarioPredefinito();
-int NumeroBollettari();
-bool BollettarioUnico();
-int UltimoBollettario();
 int IndiceBollettarioDaLettera(const QString& testo);
 QChar LetteraBollettario(int n);
-QChar CarattereBollettario();
 QChar LetteraBollettarioDaTesto(const QString& testo);
-QString TestoSerieBollettario();
-QString TestoSerieSeMultipla();
-QString SuffissoBollettario();
-QString NomeBollettario(int n);
-QString TestoBollettarioTitolo();
-// The same of a given type, whatever the current one.
-int BollettarioCorrente(int tipo);
 int NumeroBollettari(int tipo);
 bool BollettarioUnico(int tipo);
 int BollettarioPredefinito(int tipo);
@@ -355,16 +343,19 @@ QString NomeBollettario(int tipo, int n);
 // The names of the type's series, first to last.
 QStringList ElencoNomiBollettari(int tipo);
 
+// The editor's current-document context (type, year, series, number; with the Aus forms the
+// header and key too), saved and put back.
 void SalvaContestoDoc(ContestoDoc& contesto);
 void RipristinaContestoDoc(const ContestoDoc& contesto);
 void SalvaContestoDocAus(RecParamDocAus& contesto);
 void RipristinaContestoDocAus(const RecParamDocAus& contesto);
 
-void AzzeraTestataDoc();
-void AzzeraDomandeRisposte();
+// A new header for the document (TestataDocNuova; its totals no longer incomplete).
+void AzzeraTestataDoc(Documento& doc);
+// Clears the document's questions and answers.
+void AzzeraDomandeRisposte(Documento& doc);
 int TipoDocFornDefault();
 int TipoDocFornAlternativo();
-void DataCompetenzaDoc(int& giorno, int& mese, int& anno);
 void DataCompetenzaDoc(const Rec_TestFatt2v& testata, int& giorno, int& mese, int& anno);
 
 // --- Rows (document_rows.cpp) ---------------------------------------------------------
@@ -387,7 +378,8 @@ void CalcolaImportoRiga(ARTC& riga);
 void RinnovaRiga(ARTC& riga, const Rec_DettFatt2v& rec);
 double SommaColliRighe(const ARTC* primo);
 int NumeroColli(const QString& quantita, const QString& perCollo);
-QString TestoColli(const QString& quantita, const QString& perCollo);
+// The packages text of a row of a type (by the packages setting).
+QString TestoColli(int tipo, const QString& quantita, const QString& perCollo);
 QString QuantitaDaColli(const QString& colli, const QString& perCollo, const QString& predefinito);
 
 // Strings file of a row file: the name with its last character replaced by "w".

@@ -75,10 +75,6 @@ double CampoArticoloNumero(const ELEM* articolo, int campo) {
 
 }  // namespace
 
-bool EliminaRigheDettaglio(int criterio, bool avvisa) {
-  return EliminaRigheDettaglio(DocumentoAttivo().Righe, criterio, avvisa);
-}
-
 bool EliminaRigheDettaglio(RigheDocumento& righe, int criterio, bool avvisa) {
   int eliminate = 0;
   ARTC* riga = righe.Testa;
@@ -125,10 +121,6 @@ bool RigaEvasaTotalmente(const ARTC* riga, bool evaso) {
   return !UgualeAZero(evasa) && UgualeAZero(riga->REC.QTA1 - evasa);
 }
 
-bool TestoMarcato(const QString& testo, int modo) {
-  return TestoMarcato(DocumentoAttivo().Tipo, testo, modo);
-}
-
 bool TestoMarcato(int tipo, const QString& testo, int modo) {
   const QString t = testo.trimmed();
   const QString inizio = t.left(2);
@@ -138,14 +130,6 @@ bool TestoMarcato(int tipo, const QString& testo, int modo) {
   if (!marcato) return false;
   const QString lettere = t.mid(2).trimmed().toUpper();
   return lettere.isEmpty() || lettere.contains(LetteraTipoDoc(tipo));
-}
-
-bool EliminaRigheMarcate(int modo, bool evaso, const QString& lettere) {
-  return EliminaRigheMarcate(DocumentoAttivo(), modo, evaso, lettere);
-}
-
-bool EliminaRigheMarcate(RigheDocumento& righe, int modo, bool evaso, const QString& lettere) {
-  return EliminaRigheMarcate(DocumentoAttivo().Tipo, righe, modo, evaso, lettere);
 }
 
 bool EliminaRigheMarcate(Documento& doc, int modo, bool evaso, const QString& lettere) {
@@ -172,10 +156,6 @@ bool EliminaRigheMarcate(int tipo, RigheDocumento& righe, int modo, bool evaso,
     riga = successiva;
   }
   return eliminate;
-}
-
-double TotaleQtaRighe(bool menoEvaso) {
-  return TotaleQtaRighe(DocumentoAttivo().Righe, menoEvaso);
 }
 
 double TotaleQtaRighe(const RigheDocumento& righe, bool menoEvaso) {
@@ -207,7 +187,7 @@ void InvertiSegnoDa(ARTC* primo) {
 }  // namespace
 
 void TogliQtaEvasaRighe(ARTC* primo) {
-  TogliQtaEvasaDa(primo != nullptr ? primo : DocumentoAttivo().Righe.Testa);
+  TogliQtaEvasaDa(primo);
 }
 
 void TogliQtaEvasaRighe(RigheDocumento& righe) {
@@ -215,15 +195,11 @@ void TogliQtaEvasaRighe(RigheDocumento& righe) {
 }
 
 void InvertiSegnoRighe(ARTC* primo) {
-  InvertiSegnoDa(primo != nullptr ? primo : DocumentoAttivo().Righe.Testa);
+  InvertiSegnoDa(primo);
 }
 
 void InvertiSegnoRighe(RigheDocumento& righe) {
   InvertiSegnoDa(righe.Testa);
-}
-
-int RaggruppaEsenzioneConai(RecArchivio* clienti, ELEM* cliente) {
-  return RaggruppaEsenzioneConai(DocumentoAttivo(), clienti, cliente);
 }
 
 int RaggruppaEsenzioneConai(Documento& doc, RecArchivio* clienti, ELEM* cliente) {
@@ -285,10 +261,6 @@ double PercEsenzioneConaiFascia(int fascia) {
   return EsenzioniConaiCliente[chiave];
 }
 
-void CalcolaEsenzioneConai(RecArchivio* clienti, ELEM* cliente) {
-  CalcolaEsenzioneConai(DocumentoAttivo(), clienti, cliente);
-}
-
 void CalcolaEsenzioneConai(Documento& doc, RecArchivio* clienti, ELEM* cliente) {
   if (!CondizioniConai(doc.Tipo) || clienti == nullptr || clienti->DAT.NumEsenzConai <= 1) return;
   const int fasce = RaggruppaEsenzioneConai(doc, clienti, cliente);
@@ -302,9 +274,9 @@ void CalcolaEsenzioneConai(Documento& doc, RecArchivio* clienti, ELEM* cliente) 
   doc.Testata.REC.PercEsenzCONAI = static_cast<float>((1.0 - DividiReale(ridotto, totale)) * 100.0);
 }
 
-void CalcolaEsenzioneConai() {
+void CalcolaEsenzioneConai(Documento& doc) {
   RecArchivio* clienti = ArchivioClienti;
-  CalcolaEsenzioneConai(clienti, clienti != nullptr ? clienti->PElemtr : nullptr);
+  CalcolaEsenzioneConai(doc, clienti, clienti != nullptr ? clienti->PElemtr : nullptr);
 }
 
 }  // namespace qo

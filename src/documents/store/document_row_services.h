@@ -34,7 +34,6 @@ void AzzeraStatoFasceConai();
 // Deletes every row of a criterion: 1 code and description with quantity zero, 2 no code, a
 // description and quantity zero, 3 neither code nor description. With avvisa the person is
 // told how many went. True when a row was deleted.
-bool EliminaRigheDettaglio(int criterio, bool avvisa = false);
 bool EliminaRigheDettaglio(RigheDocumento& righe, int criterio, bool avvisa = false);
 
 // --- Delivered quantity (partial fulfilment of orders): packages with setting 1, the text of
@@ -44,39 +43,33 @@ void ImpostaQtaEvasa(ARTC* riga, double valore);
 // With the flag: the row has a delivered quantity and it equals the row quantity.
 bool RigaEvasaTotalmente(const ARTC* riga, bool evaso);
 // Deletes the rows marked not to print (modo 0) or not to transfer (modo 1), for every type
-// or for the current one by its letter; the letters text limits additional column 6's type
-// letters. True when a row was deleted.
-bool EliminaRigheMarcate(int modo, bool evaso, const QString& lettere);
-bool EliminaRigheMarcate(RigheDocumento& righe, int modo, bool evaso, const QString& lettere);
-// The same on a document's rows by its type's letter, and on rows of a given type.
+// or for the document's type by its letter; the letters text limits additional column 6's
+// type letters. True when a row was deleted. The second form works on rows of a given type.
 bool EliminaRigheMarcate(Documento& doc, int modo, bool evaso, const QString& lettere);
 bool EliminaRigheMarcate(int tipo, RigheDocumento& righe, int modo, bool evaso,
                          const QString& lettere);
-// A text carries a print (modo 0) or transfer (modo 1) mark for the current type (for tipo).
-bool TestoMarcato(const QString& testo, int modo);
+// A text carries a print (modo 0) or transfer (modo 1) mark for a type.
 bool TestoMarcato(int tipo, const QString& testo, int modo);
 // Sum of the row quantities, each less its delivered quantity with the flag.
-double TotaleQtaRighe(bool menoEvaso);
 double TotaleQtaRighe(const RigheDocumento& righe, bool menoEvaso);
-// Each row loses its delivered quantity, which is then cleared (the current rows when null).
-void TogliQtaEvasaRighe(ARTC* primo = nullptr);
+// Each row from primo on loses its delivered quantity, which is then cleared (the editor's
+// form on its current rows, for a null primo, is in current_document.h).
+void TogliQtaEvasaRighe(ARTC* primo);
 void TogliQtaEvasaRighe(RigheDocumento& righe);
-// Quantity and packages of every row change sign (the current rows when null).
-void InvertiSegnoRighe(ARTC* primo = nullptr);
+// Quantity and packages of every row from primo on change sign.
+void InvertiSegnoRighe(ARTC* primo);
 void InvertiSegnoRighe(RigheDocumento& righe);
 
 // --- CONAI exemption.
 // Fills the bands from the customer and the document's rows (their CONAI contribution, material
 // and weight noted on each row); the number of bands used (0 when the document does not
-// compute CONAI on weight). The form without a document works on the current one.
-int RaggruppaEsenzioneConai(RecArchivio* clienti, ELEM* cliente);
+// compute CONAI on weight).
 int RaggruppaEsenzioneConai(Documento& doc, RecArchivio* clienti, ELEM* cliente);
 // The customer's exemption percentage of a band's key; 0 outside 1..15.
 double PercEsenzioneConaiFascia(int fascia);
-// The header's PercEsenzCONAI from the bands (of the current document, or of doc).
-void CalcolaEsenzioneConai(RecArchivio* clienti, ELEM* cliente);
+// The document header's PercEsenzCONAI from the bands.
 void CalcolaEsenzioneConai(Documento& doc, RecArchivio* clienti, ELEM* cliente);
 // On the customers registry and its current element.
-void CalcolaEsenzioneConai();
+void CalcolaEsenzioneConai(Documento& doc);
 
 }  // namespace qo

@@ -331,14 +331,14 @@ int NumeroColli(const QString& quantita, const QString& perCollo) {
   return n;
 }
 
-QString TestoColli(const QString& quantita, const QString& perCollo) {
+QString TestoColli(int tipo, const QString& quantita, const QString& perCollo) {
   switch (GestioneColli) {
     case 1:
       return quantita;
     case 2:
     case 4: {
       QString testo;
-      FormattaNumero(FormatoColonnaColli(), false, testo, NumeroColli(quantita, perCollo));
+      FormattaNumero(FormatoColonnaColli(tipo), false, testo, NumeroColli(quantita, perCollo));
       return testo;
     }
     default:

@@ -75,12 +75,6 @@ QString ProgressivoNomeFileFE(int anno, int serie, std::int32_t numDoc, std::int
   return t;
 }
 
-QString ProgressivoNomeFileFE(int invio) {
-  const Documento& d = DocumentoAttivo();
-  const Rec_TestFatt2v& t = d.Testata.REC;
-  return ProgressivoNomeFileFE(d.Anno, BollettarioCorrente(), t.NumDoc, t.NUM_FATT, invio);
-}
-
 QChar CifraControlloTesto(const QString& testo) {
   if (TestoVuoto(testo)) return QLatin1Char('*');
   int somma = 0;
@@ -110,12 +104,6 @@ QString ProgressivoInvioFE(const QString& identificativo, int anno, int serie,
   while (t.size() < 10) t += t;
   return QString(CifraControlloTesto(t.mid(0, 3))) + CifraControlloTesto(t.mid(3, 4)) +
          CifraControlloTesto(t.mid(7, 30)) + progressivo;
-}
-
-QString ProgressivoInvioFE(const QString& identificativo) {
-  const Documento& d = DocumentoAttivo();
-  const Rec_TestFatt2v& t = d.Testata.REC;
-  return ProgressivoInvioFE(identificativo, d.Anno, BollettarioCorrente(), t.NumDoc, t.NUM_FATT);
 }
 
 bool RegistraNomeFileFE(const QString& nomeFile, int anno, std::int32_t numero, int serie) {
@@ -192,10 +180,6 @@ void ImpostaStatoUscita(Rec_TestFatt2v& testata, int bit, bool& cambiato) {
   if (dopo != prima) cambiato = true;
 }
 
-void ImpostaStatoUscita(int bit, bool& cambiato) {
-  ImpostaStatoUscita(DocumentoAttivo().Testata.REC, bit, cambiato);
-}
-
 QString ComponiDatiSdi(const QString (&testi)[10], bool bloccato) {
   QString t = FormattaCampo(QStringLiteral("^1"));
   for (const QString& s : testi) t += FormattaCampo(s);
@@ -236,11 +220,6 @@ QString NomeFileFatturaXml(const Rec_TestFatt2v& testata, int anno) {
               QStringLiteral("%1").arg(anno, 4, 10, QLatin1Char('0'));
   t.replace(QLatin1Char('/'), QLatin1Char('_'));
   return SoloStampabili(t);
-}
-
-QString NomeFileFatturaXml() {
-  const Documento& d = DocumentoAttivo();
-  return NomeFileFatturaXml(d.Testata.REC, d.Anno);
 }
 
 }  // namespace qo

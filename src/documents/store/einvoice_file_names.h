@@ -38,8 +38,6 @@ RecNumDocPA DecodificaRecNumDocPA(const QByteArray& dati);
 // of 50000. A send count above 1 shifts the year, so a resend gets another name.
 QString ProgressivoNomeFileFE(int anno, int serie, std::int32_t numDoc, std::int32_t numFatt,
                               int invio);
-// The same for the editor's document (its year and header, the current series of its type).
-QString ProgressivoNomeFileFE(int invio);
 
 // The check digit of a text: over the characters counted from 1, letters A-Z count 0 to 25
 // and digits 0 to 9, as they are at even positions and through the odd-position table of the
@@ -49,9 +47,8 @@ QChar CifraControlloTesto(const QString& testo);
 // Eight characters: three check digits of the sender's identifier (doubled until it has at
 // least 10 characters) and the progressive with send count 0; the progressive alone for a
 // blank identifier.
-QString ProgressivoInvioFE(const QString& identificativo, int anno, int serie,
-                           std::int32_t numDoc, std::int32_t numFatt);
-QString ProgressivoInvioFE(const QString& identificativo);
+QString ProgressivoInvioFE(const QString& identificativo, int anno, int serie, std::int32_t numDoc,
+                           std::int32_t numFatt);
 
 // Records a file name issued for a document (year, number, series) in NumDocPA.Arc under the
 // named lock of the archive, so that two workstations never both take a name unnoticed. A
@@ -63,7 +60,6 @@ bool RegistraNomeFileFE(const QString& nomeFile, int anno, std::int32_t numero, 
 // Sets output-state flag bit (1 printed, 2 PDF, 3 e-mail, 4 certified mail) in StampatoDoc3;
 // bits other than those four are dropped; cambiato is set when the byte changed.
 void ImpostaStatoUscita(Rec_TestFatt2v& testata, int bit, bool& cambiato);
-void ImpostaStatoUscita(int bit, bool& cambiato);  // of the current document
 
 // The exchange-system data text: "^1", the ten texts, "S" or an empty field, each "|"-ended.
 QString ComponiDatiSdi(const QString (&testi)[10], bool bloccato);
@@ -82,6 +78,5 @@ bool FileFESemplificata(const QString& percorso);
 // "Fat_" + the alphanumeric number + "_" + the four-digit year, "/" turned into "_", only
 // blanks, "-", "_", digits and letters kept, trimmed: the label of the HTML view.
 QString NomeFileFatturaXml(const Rec_TestFatt2v& testata, int anno);
-QString NomeFileFatturaXml();  // of the current document
 
 }  // namespace qo

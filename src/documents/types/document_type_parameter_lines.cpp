@@ -12,8 +12,8 @@ namespace qo::paramdoc {
 namespace {
 
 // The word of the type's default print module 1.
-QString ParolaModuloTipo() {
-  switch (ServiziDocumenti().TipoDocAttivo()) {
+QString ParolaModuloTipo(int tipo) {
+  switch (tipo) {
     case TipoDocFattura:
       return QStringLiteral("Fattura");
     case TipoDocDdt:
@@ -29,10 +29,11 @@ QString ParolaModuloTipo() {
   }
 }
 
-void AggiungiRigheTipo(TracciatoParametri& t, RigheSpeciali& s) {
-  const bool fattura = TipoDocAttivoTra({1, 5});
-  const bool fatturaODdt = TipoDocAttivoTra({1, 2, 5, 6});
-  t.Testo(1, NomeDocumento, TestoODefault(ServiziDocumenti().NomeTipoDocSottotipo(-1), QStringLiteral("-")));
+void AggiungiRigheTipo(TracciatoParametri& t, RigheSpeciali& s, int tipo, int serie) {
+  const bool fattura = TipoDocTra(tipo, {1, 5});
+  const bool fatturaODdt = TipoDocTra(tipo, {1, 2, 5, 6});
+  t.Testo(1, NomeDocumento,
+          TestoODefault(ServiziDocumenti().NomeTipoDocSottotipo(tipo, -1), QStringLiteral("-")));
   t.Ultima().scriviDa = &s.nomeScritto;
   t.Decimale(2, SpeseBolliIniz, 0.0);
   t.Decimale(3, SpeseVarieIniz, 0.0);
@@ -51,7 +52,7 @@ void AggiungiRigheTipo(TracciatoParametri& t, RigheSpeciali& s) {
   t.Intero(109, TipoScontoDettaglio, 1);
   t.Intero(110, DigitaFinoA, 6);
   t.Testo(111, ModuloStampa3, QStringLiteral("-"));
-  t.Testo(112, ModuloStampa1, ParolaModuloTipo() + QStringLiteral(" Def"));
+  t.Testo(112, ModuloStampa1, ParolaModuloTipo(tipo) + QStringLiteral(" Def"));
   t.Intero(113, NumeroCopie, 1);
   t.Flag(114, DestinazioneInFE, false);
   t.Testo(115, PrefissoLotto, QStringLiteral("Lotto"));
@@ -120,7 +121,8 @@ void AggiungiRigheTipo(TracciatoParametri& t, RigheSpeciali& s) {
   t.Intero(210, RigaPagamentiDatiAgg, 0);
   t.FlagInvertito(211, ControlloBuchiNumerazione, fatturaODdt);
   t.TestoGrezzo(212, SuffissoNumero,
-                TipoDocAttivoTra({1, 2}) ? ServiziDocumenti().TestoSerieBollettario() : QString());
+                TipoDocTra(tipo, {1, 2}) && serie > 0 ? QStringLiteral("/") + QChar(u'A' + serie)
+                                                      : QString());
   t.Flag(213, SoloNumeroTrasf, false);
   t.Flag(214, BloccaDatiAggiuntivi, false);
   t.Intero(215, CassaPrevidenza, 0);
@@ -272,9 +274,9 @@ void AggiungiRigheUtente(TracciatoParametri& t) {
 TracciatiParamDoc::TracciatiParamDoc()
     : tipo(QStringLiteral("SysDoc.dat")), utente(QStringLiteral("SysDoc_utente.dat")) {}
 
-std::unique_ptr<TracciatiParamDoc> CreaTracciatiParamDoc() {
+std::unique_ptr<TracciatiParamDoc> CreaTracciatiParamDoc(int tipo, int serie) {
   auto tracciati = std::make_unique<TracciatiParamDoc>();
-  AggiungiRigheTipo(tracciati->tipo, tracciati->speciali);
+  AggiungiRigheTipo(tracciati->tipo, tracciati->speciali, tipo, serie);
   tracciati->tipo.Controlla(RigheFileTipo);
   AggiungiRigheUtente(tracciati->utente);
   tracciati->utente.Controlla(RigheFileUtente);

@@ -4,7 +4,7 @@
 // lines): every line with its number, kind, the value of the set it holds and that value's
 // default, so that loading, saving and the defaults walk one table. The defaults that depend
 // on the document type, the series or the settings are taken when the tables are built, for
-// TipoDocAttivo. Only the loader and saver use it.
+// the type and series they are built for. Only the loader and saver use it.
 
 #include "foundation/settings/settings_table.h"
 
@@ -36,7 +36,7 @@ struct TracciatiParamDoc {
   RigheSpeciali speciali;
 };
 
-// Both tables with the defaults of the current type; they point into the returned object.
-std::unique_ptr<TracciatiParamDoc> CreaTracciatiParamDoc();
+// Both tables with the defaults of a type and series; they point into the returned object.
+std::unique_ptr<TracciatiParamDoc> CreaTracciatiParamDoc(int tipo, int serie);
 
 }  // namespace qo::paramdoc

@@ -260,7 +260,7 @@ void ApplicaPredefinitiTracciati(TracciatiParamDoc& t) {
 }
 
 // What the lines read apart from the set become in it.
-void ApplicaRigheSpeciali(const RigheSpeciali& s) {
+void ApplicaRigheSpeciali(const RigheSpeciali& s, int tipo) {
   NumeroAlfanumerico = s.alfanumerico != 2;
   QString evaso = s.evaso;
   TestoEvaso = CampoSuccessivoPulito(evaso);
@@ -268,7 +268,8 @@ void ApplicaRigheSpeciali(const RigheSpeciali& s) {
   if (TestoEvasi.isEmpty()) TestoEvasi = TestoEvaso;
   // A field number of the party's registry stands for that field's value: the default answer
   // becomes the field's name in brackets, which the header fills from the party's record.
-  const RecArchivio* anagrafica = ServiziDocumenti().DocDiVendita() ? ArchivioClienti : ArchivioFornitori;
+  const RecArchivio* anagrafica =
+      ServiziDocumenti().DocDiVendita(tipo) ? ArchivioClienti : ArchivioFornitori;
   for (int i = 1; i <= NumDomandeDoc; ++i) {
     const int campo = s.campoRisposta[i];
     if (campo > 0 && CampoAttivoValido(anagrafica, campo))
@@ -277,13 +278,13 @@ void ApplicaRigheSpeciali(const RigheSpeciali& s) {
 }
 
 // The corrections of every load, whether or not the file was read.
-void CorreggiValoriCaricati() {
-  if (ServiziDocumenti().TipoDocAttivo() == TipoDocFattura) InizializzaNumero = true;
-  if (TipoDocAttivoTra({1, 2, 5, 6}) && ModificaTrasferiti < 1) ModificaTrasferiti = 1;
+void CorreggiValoriCaricati(int tipo) {
+  if (tipo == TipoDocFattura) InizializzaNumero = true;
+  if (TipoDocTra(tipo, {1, 2, 5, 6}) && ModificaTrasferiti < 1) ModificaTrasferiti = 1;
   SuffissoFileEdi = SoloStampabili(SuffissoFileEdi);
   UMFormulaQuantita = PulisciMaiuscolo(UMFormulaQuantita);
   if (TestoVuoto(DatiPagamentoFE)) DatiPagamentoFE = QStringLiteral("SSSS");
-  const int perTipo = TipoDocAttivoTra({1, 2}) ? 1 : 2;
+  const int perTipo = TipoDocTra(tipo, {1, 2}) ? 1 : 2;
   if (ControlloProgressione < 1) ControlloProgressione = perTipo;
   if (ControlloPartitaIva < 1) ControlloPartitaIva = perTipo;
 }
@@ -357,7 +358,7 @@ NumerazioneTipoDoc LeggiNumerazioneParamDoc(const QString& nomeFile, int tipo, i
   int controllo = 0;
   // The type file's own table, with the numbering lines read into the value and every other
   // line read and set aside: one table of lines, and the set in use stays as it is.
-  auto tracciati = paramdoc::CreaTracciatiParamDoc();
+  auto tracciati = paramdoc::CreaTracciatiParamDoc(tipo, serie);
   std::vector<RigaParametri> righe = tracciati->tipo.Righe();
   for (RigaParametri& r : righe) {
     r.scriviDa.reset();
@@ -397,14 +398,15 @@ NumerazioneTipoDoc LeggiNumerazioneParamDoc(const QString& nomeFile, int tipo, i
   return n;
 }
 
-void AzzeraParamDoc() {
-  auto tracciati = paramdoc::CreaTracciatiParamDoc();
+void AzzeraParamDoc(int tipo, int serie) {
+  auto tracciati = paramdoc::CreaTracciatiParamDoc(tipo, serie);
   ApplicaPredefinitiTracciati(*tracciati);
   LunghezzaCodiceParziale = 0;
 }
 
 void AzzeraStatoTipiDocumento() {
-  AzzeraParamDoc();
+  // The defaults of the start type of a document (the quotes) and its first series.
+  AzzeraParamDoc(TipoDocPreventivo, 0);
   // The values a load corrects after the file's defaults start as the corrected ones.
   ControlloProgressione = 2;
   ControlloPartitaIva = 2;
@@ -416,17 +418,13 @@ void AzzeraStatoTipiDocumento() {
   AzzeraStatoUltimeScelte();
 }
 
-bool CaricaParamDoc(const QString& nomeFile) {
-  return CaricaParamDoc(ServiziDocumenti().TipoDocAttivo(), nomeFile);
-}
-
-bool CaricaParamDoc(int tipo, const QString& nomeFile) {
-  auto tracciati = paramdoc::CreaTracciatiParamDoc();
+bool CaricaParamDoc(int tipo, int serie, const QString& nomeFile) {
+  auto tracciati = paramdoc::CreaTracciatiParamDoc(tipo, serie);
   ApplicaPredefinitiTracciati(*tracciati);
   NomeFileParamDoc = nomeFile;
 
   const EsitoLettura esito = LeggiFileParam(nomeFile, tracciati->tipo);
-  if (esito.letto) ApplicaRigheSpeciali(tracciati->speciali);
+  if (esito.letto) ApplicaRigheSpeciali(tracciati->speciali, tipo);
   const bool leggibile = !esito.presente || (esito.letto && esito.integro);
   const bool corto = esito.letto && esito.righe <= paramdoc::RigheMinimeFileTipo;
   if (esito.presente && !esito.letto) SegnalaFileNonLeggibile(nomeFile);
@@ -442,7 +440,7 @@ bool CaricaParamDoc(int tipo, const QString& nomeFile) {
     ApplicaModuloPredefinito(tipo);
     if (leggibile && !corto && utenteLeggibile) SalvaParamDoc(nomeFile);
   }
-  CorreggiValoriCaricati();
+  CorreggiValoriCaricati(tipo);
   if (LarghezzaDescrizione < 15) LarghezzaDescrizione = 60;
   LunghezzaCodiceParziale = static_cast<int>(CodiceParziale.size());
 
@@ -454,7 +452,9 @@ bool CaricaParamDoc(int tipo, const QString& nomeFile) {
 }
 
 bool SalvaParamDoc(const QString& nomeFile) {
-  auto tracciati = paramdoc::CreaTracciatiParamDoc();
+  // The lines written are the same for every type and series (only their defaults differ,
+  // and a default is never written): the table of any type serves.
+  auto tracciati = paramdoc::CreaTracciatiParamDoc(TipoDocPreventivo, 0);
   RiempiRigheSpeciali(tracciati->speciali);
   bool ok = false;
   {
@@ -474,10 +474,6 @@ bool SalvaParamDoc(const QString& nomeFile) {
   }
   LunghezzaCodiceParziale = static_cast<int>(CodiceParziale.size());
   return ok;
-}
-
-bool CaricaParamDocCorrente() {
-  return CaricaParamDoc(ServiziDocumenti().NomeFileSysDoc(ServiziDocumenti().TipoDocAttivo()));
 }
 
 // --- Print modules.
@@ -508,10 +504,6 @@ bool ModuloEsiste(const QString& nome) {
 }
 
 }  // namespace
-
-bool AssegnaModuliStampa(bool moduliStandard) {
-  return AssegnaModuliStampa(ServiziDocumenti().TipoDocAttivo(), moduliStandard);
-}
 
 bool AssegnaModuliStampa(int tipo, bool moduliStandard) {
   QString* moduli[] = {&ModuloStampa2, &ModuloStampa3, &ModuloStampa4, &ModuloStampa5,
@@ -550,26 +542,21 @@ bool AssegnaModuliStampa(int tipo, bool moduliStandard) {
   return assegnato;
 }
 
-void ApplicaModuloPredefinito() {
-  ApplicaModuloPredefinito(ServiziDocumenti().TipoDocAttivo());
-}
-
 void ApplicaModuloPredefinito(int tipo) {
   if (ModuloStampa2 != QLatin1String("-") || ModuloStampa3 != QLatin1String("-")) return;
   AssegnaModuliStampa(tipo, true);
   ServiziDocumenti().CaricaNomiDatiAggiuntivi(ModuloStampa1, QStringLiteral("Pdp"), true);
 }
 
-void AttivaRitenutaTipoCorrente() {
+void AttivaRitenutaTipo(int tipo, int serie, const QString& nomeFile) {
   // A file that could not be read is not written over with the defaults.
-  if (!CaricaParamDocCorrente()) return;
+  if (!CaricaParamDoc(tipo, serie, nomeFile)) return;
   GestioneRitenuta = true;
   SalvaParamDoc(NomeFileParamDoc);
 }
 
-void VerificaRitenutaTipoCorrente() {
-  if (!GestioneRitenuta && ServiziDocumenti().ContributiORitenuteTestata())
-    AttivaRitenutaTipoCorrente();
+void VerificaRitenutaTipo(int tipo, int serie, const QString& nomeFile, bool contributiORitenute) {
+  if (!GestioneRitenuta && contributiORitenute) AttivaRitenutaTipo(tipo, serie, nomeFile);
 }
 
 }  // namespace qo

@@ -1,12 +1,13 @@
 #pragma once
 
 // The document-type parameter set: one set of globals holding the parameters of the document
-// type and series loaded last (CaricaParamDocCorrente). Each type and series keeps them in
+// type and series loaded last (CaricaParamDoc). Each type and series keeps them in
 // its type parameter file ("SysFatA.dat", 558 lines) and in a small per-user companion
 // ("SysFatA_3.dat", 15 lines); both are line tables of the settings engine
 // (document_type_parameter_lines.cpp), where every value has its line, kind and default.
 //
-// Values that depend on the type take the default of TipoDocAttivo when the set is reset.
+// Values that depend on the type or series take the defaults of the type and series each
+// routine is given.
 
 #include "foundation/settings/system_settings.h"
 
@@ -282,29 +283,26 @@ extern QString NomeFileParamDoc;
 
 // --- Routines --------------------------------------------------------------------------------
 
-// Every value of the set to its default (the type's defaults for TipoDocAttivo).
-void AzzeraParamDoc();
+// Every value of the set to its default (the defaults of the type and series).
+void AzzeraParamDoc(int tipo, int serie);
 // Puts every parameter of the set and NomeFileParamDoc back to their start values: the set
 // of no loaded type; so are the last-used choices (the other file of the folder). The
 // company change calls it once the data of the company left are closed, so
 // that no parameter of that company's types is taken for the new one; the tests call it before
-// each test. The defaults of some parameters follow the current type and series (read through
-// the installed services, documents/types/installed_services.h): the store's reset
-// (AzzeraStatoDocumentiAzienda) comes first, so that they are those of the start type. A
-// global added to this file gets its start value there too.
+// each test. The defaults of the parameters that depend on the type are those of the start
+// type of a document (the quotes) and its first series. A global added to this file gets its
+// start value there too.
 void AzzeraStatoTipiDocumento();
 // Loads a type parameter file and its per-user companion into the set. A missing type file
 // keeps the defaults and is created with them. A file that is there but cannot be read
 // (another station holds it, it is not a text file, it is too large) keeps the defaults
-// for this run, is reported and is never written over. Returns false in that case.
-bool CaricaParamDoc(const QString& nomeFile);
-// The same for a file of the type given (the print modules it assigns are the type's).
-bool CaricaParamDoc(int tipo, const QString& nomeFile);
+// for this run, is reported and is never written over. Returns false in that case. The
+// defaults, the corrections and the print modules assigned are those of the type and series
+// the file belongs to.
+bool CaricaParamDoc(int tipo, int serie, const QString& nomeFile);
 // Writes the set into the type file and its per-user companion. A failure is reported to
 // the person (the values in use stay as they are); returns whether both were written.
 bool SalvaParamDoc(const QString& nomeFile);
-// CaricaParamDoc of the current type and series (NomeFileSysDoc).
-bool CaricaParamDocCorrente();
 // The per-user companion of a type file.
 QString NomeFileParamUtente(const QString& nomeFile);
 
@@ -330,17 +328,15 @@ NumerazioneTipoDoc LeggiNumerazioneParamDoc(const QString& nomeFile, int tipo, i
 // Checks and fills the print-module names 2-6 from the layouts of the type's letter; with
 // moduliStandard the standard layouts of invoices and quotes too. True when a name was taken
 // from the layout folder.
-bool AssegnaModuliStampa(bool moduliStandard);
-// The same for the type given.
 bool AssegnaModuliStampa(int tipo, bool moduliStandard);
 // When modules 2 and 3 are both "-": AssegnaModuliStampa with the standard layouts and the
 // additional-data labels of module 1's layout.
-void ApplicaModuloPredefinito();
 void ApplicaModuloPredefinito(int tipo);
-// Loads the current type's file, turns the withholding management on and saves it.
-void AttivaRitenutaTipoCorrente();
-// AttivaRitenutaTipoCorrente when the management is off and the current header carries
-// contributions or withholding.
-void VerificaRitenutaTipoCorrente();
+// Loads the parameter file of a type and series, turns the withholding management on and
+// saves it.
+void AttivaRitenutaTipo(int tipo, int serie, const QString& nomeFile);
+// AttivaRitenutaTipo when the management is off and the document's header carries
+// contributions or withholding (contributiORitenute).
+void VerificaRitenutaTipo(int tipo, int serie, const QString& nomeFile, bool contributiORitenute);
 
 }  // namespace qo

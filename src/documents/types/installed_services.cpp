@@ -1,9 +1,6 @@
 #include "documents/types/installed_services.h"
 
-#include "documents/types/document_type_codes.h"
 #include "platform/placeholder.h"
-
-#include <algorithm>
 
 namespace qo {
 
@@ -11,29 +8,13 @@ namespace {
 
 ServiziSuperioriDocumenti ServiziNonCostruiti() {
   ServiziSuperioriDocumenti s;
-  s.TipoDocAttivo = [] {
-    QO_SERVIZIO_NON_INSTALLATO("TipoDocAttivo");
-    return TipoDocPreventivo;
-  };
-  s.DocDiVendita = [] {
-    QO_SERVIZIO_NON_INSTALLATO("DocDiVendita");
+  s.DocDiVendita = [](int tipo) {
+    QO_SERVIZIO_NON_INSTALLATO("DocDiVendita", tipo);
     return true;
   };
-  s.NomeTipoDocSottotipo = [](int sottotipo) {
-    QO_SERVIZIO_NON_INSTALLATO("NomeTipoDocSottotipo", sottotipo);
+  s.NomeTipoDocSottotipo = [](int tipo, int sottotipo) {
+    QO_SERVIZIO_NON_INSTALLATO("NomeTipoDocSottotipo", tipo, sottotipo);
     return QString();
-  };
-  s.TestoSerieBollettario = [] {
-    QO_SERVIZIO_NON_INSTALLATO("TestoSerieBollettario");
-    return QString();
-  };
-  s.NomeFileSysDoc = [](int tipo) {
-    QO_SERVIZIO_NON_INSTALLATO("NomeFileSysDoc", tipo);
-    return QString();
-  };
-  s.ContributiORitenuteTestata = [] {
-    QO_SERVIZIO_NON_INSTALLATO("ContributiORitenuteTestata");
-    return false;
   };
   s.CaricaNomiDatiAggiuntivi = [](const QString& modulo, const QString& estensione, bool) {
     QO_SERVIZIO_NON_INSTALLATO("CaricaNomiDatiAggiuntivi", modulo, estensione);
@@ -51,11 +32,6 @@ ServiziSuperioriDocumenti& ServiziDocumenti() {
 
 void AzzeraServiziDocumenti() {
   ServiziDocumenti() = ServiziNonCostruiti();
-}
-
-bool TipoDocAttivoTra(std::initializer_list<int> tipi) {
-  const int tipo = ServiziDocumenti().TipoDocAttivo();
-  return std::find(tipi.begin(), tipi.end(), tipo) != tipi.end();
 }
 
 }  // namespace qo

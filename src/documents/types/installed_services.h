@@ -1,10 +1,10 @@
 #pragma once
 
 // Routines of the folders above the document types that the types' parameters call while they
-// load and check a type's parameters: the current document of the store (its type, whether it
-// is a sales one, the type's name, the series text, the parameters file name of a type, and
-// whether its header carries contributions or withholdings) and the additional-data names of
-// a print module (printing). The types cannot include the folders above them, so the shell
+// load and check a type's parameters: two facts of a type that the store knows (whether it is
+// a sales one, and its name) and the additional-data names of a print module (printing). The
+// type and series are handed to every routine of the types; nothing here reads the current
+// document. The types cannot include the folders above them, so the shell
 // installs them at start (InstallaServiziDocumenti). A service that is not installed says so
 // and gives the least result.
 
@@ -12,23 +12,15 @@
 #include <QStringList>
 
 #include <functional>
-#include <initializer_list>
 
 namespace qo {
 
 struct ServiziSuperioriDocumenti {
-  // --- The document store: the current document, as the type parameters read it.
-  // The current type code (TipoDocAttivo) and whether it is a sales type (DocDiVendita).
-  std::function<int()> TipoDocAttivo;
-  std::function<bool()> DocDiVendita;
-  // NomeTipoDocSottotipo: the name of the current type (of a subtype, -1 the current one).
-  std::function<QString(int sottotipo)> NomeTipoDocSottotipo;
-  // TestoSerieBollettario: the series text of the current series.
-  std::function<QString()> TestoSerieBollettario;
-  // NomeFileSysDoc: the parameters file name of a type.
-  std::function<QString(int tipo)> NomeFileSysDoc;
-  // The current header carries social-security contributions or withholdings.
-  std::function<bool()> ContributiORitenuteTestata;
+  // --- The document store: the facts of a type.
+  // DocDiVendita: the type is a sales type.
+  std::function<bool(int tipo)> DocDiVendita;
+  // NomeTipoDocSottotipo: the name of a type (of a subtype of it, -1 the type's own).
+  std::function<QString(int tipo, int sottotipo)> NomeTipoDocSottotipo;
 
   // --- Printing.
   // CaricaNomiDatiAggiuntivi: the additional-data names of a type's print module published to
@@ -41,8 +33,5 @@ struct ServiziSuperioriDocumenti {
 ServiziSuperioriDocumenti& ServiziDocumenti();
 // Every service back to its default body (AzzeraStatoDocumenti calls it).
 void AzzeraServiziDocumenti();
-
-// The current type is one of tipi.
-bool TipoDocAttivoTra(std::initializer_list<int> tipi);
 
 }  // namespace qo

@@ -109,8 +109,8 @@ void LeggiUltimeScelte(const QString& fileParametri) {
   file.Chiudi(QFileInfo(percorso).fileName(), true);
 }
 
-void CaricaUltimeScelteDoc() {
-  NomeFileUltimeScelte = ServiziDocumenti().NomeFileSysDoc(ServiziDocumenti().TipoDocAttivo());
+void CaricaUltimeScelteDoc(const QString& fileParametri) {
+  NomeFileUltimeScelte = fileParametri;
   LeggiUltimeScelte(NomeFileUltimeScelte);
 }
 

@@ -46,8 +46,8 @@ void AzzeraStatoUltimeScelte();
 
 // The last-used choices file of a type parameter file.
 QString NomeFileUltimeScelteDi(const QString& fileParametri);
-// Remembers the current type's parameter file and reads its last-used choices.
-void CaricaUltimeScelteDoc();
+// Remembers a type's parameter file and reads its last-used choices.
+void CaricaUltimeScelteDoc(const QString& fileParametri);
 // Reads the last-used choices of a type parameter file (also the parameters window's import).
 void LeggiUltimeScelte(const QString& fileParametri);
 // Writes the choices into the file of NomeFileUltimeScelte. A failure is reported; returns

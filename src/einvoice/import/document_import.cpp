@@ -307,7 +307,7 @@ void ImpostaArchivioCorrente(const ContestoImportazioneDoc& c) {
   // The parameters of the type and series imported into (prices with VAT, description length,
   // withholding): loaded when another set is in use.
   const QString parametri = NomeFileSysDoc(c.tipo, c.serie);
-  if (NomeFileParamDoc != parametri) CaricaParamDoc(parametri);
+  if (NomeFileParamDoc != parametri) CaricaParamDoc(c.tipo, c.serie, parametri);
 }
 
 QString NomeNudo(const QString& file) { return QFileInfo(file).fileName(); }

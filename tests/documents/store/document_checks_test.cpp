@@ -20,36 +20,36 @@ class ControlliDocTest : public test::AmbienteTest {
  protected:
   void SetUp() override {
     AmbienteTest::SetUp();
-    TestataDocAttiva = FileRec_TestFatt2v();
-    TipoDocAttivo = TipoDocFattura;
-    AnnoDocAttivo = 2024;
-    NumDocAttivo = 12;
+    doc_.Tipo = TipoDocFattura;
+    doc_.Anno = 2024;
+    doc_.Numero = 12;
+    doc_.Bollettario = 0;
     BollettariCorrenti.fill(0);
-    AzzeraParamDoc();
-    LiberaRigheDoc();
+    AzzeraParamDoc(TipoDocFattura, 0);
   }
   void TearDown() override {
-    LiberaRigheDoc();
     ModoRete = false;
     AmbienteTest::TearDown();
   }
-  static void Riga(double quantita, double prezzo) {
+  void Riga(double quantita, double prezzo) {
     ARTC* r = new ARTC;
     AzzeraRiga(*r);
     r->REC.QTA1 = quantita;
     r->REC.PRZ = prezzo;
-    AccodaRiga(r);
+    AccodaRiga(doc_.Righe, r);
   }
+  // The document checked; the editor's current document is left as the reset put it.
+  Documento doc_;
 };
 
 TEST_F(ControlliDocTest, RigaSenzaPrezzo) {
-  EXPECT_FALSE(EsisteRigaSenzaPrezzo());
+  EXPECT_FALSE(EsisteRigaSenzaPrezzo(doc_.Righe));
   Riga(0, 0);
-  EXPECT_FALSE(EsisteRigaSenzaPrezzo());
+  EXPECT_FALSE(EsisteRigaSenzaPrezzo(doc_.Righe));
   Riga(2, 5);
-  EXPECT_FALSE(EsisteRigaSenzaPrezzo());
+  EXPECT_FALSE(EsisteRigaSenzaPrezzo(doc_.Righe));
   Riga(1, 0);
-  EXPECT_TRUE(EsisteRigaSenzaPrezzo());
+  EXPECT_TRUE(EsisteRigaSenzaPrezzo(doc_.Righe));
   // A document's rows of its own: only they count.
   Documento doc;
   Rec_DettFatt2v r;
@@ -88,15 +88,15 @@ TEST_F(ControlliDocTest, ClienteSenzaPartitaIva) {
                        {"ddt", 2024, 2, "", 1, false},
                        {"conPartitaIva", 2024, 1, "01234567890", 1, false},
                        {"controlloSpento", 2024, 1, "", 2, false}};
-  TestataDocAttiva.REC.DestFattNom1 = QStringLiteral("Rossi");
+  doc_.Testata.REC.DestFattNom1 = QStringLiteral("Rossi");
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     porta().messaggi.clear();
-    AnnoDocAttivo = c.anno;
-    TipoDocAttivo = c.tipo;
-    TestataDocAttiva.REC.PartitaIva = QString::fromLatin1(c.piva);
+    doc_.Anno = c.anno;
+    doc_.Tipo = c.tipo;
+    doc_.Testata.REC.PartitaIva = QString::fromLatin1(c.piva);
     ControlloPartitaIva = c.controllo;
-    AvvisoClienteSenzaPiva(true);
+    AvvisoClienteSenzaPiva(true, doc_.Tipo, doc_.Anno, doc_.Testata.REC);
     EXPECT_EQ(!porta().messaggi.empty(), c.avviso);
     if (c.avviso)
       EXPECT_TRUE(porta().testiMostrati().front().contains(
@@ -112,25 +112,24 @@ TEST_F(ControlliDocTest, CriterioDuplicatiPerTipo) {
   };
   for (const Caso& c :
        {Caso{3, 0, 3}, Caso{7, 0, 3}, Caso{4, 0, 4}, Caso{1, 0, 1}, Caso{6, 0, 1}, Caso{4, 5, 5}}) {
-    TipoDocAttivo = c.tipo;
     CriterioDuplicati = c.impostato;
-    EXPECT_EQ(CriterioDuplicatiDoc(), c.atteso) << c.tipo << " " << c.impostato;
+    EXPECT_EQ(CriterioDuplicatiDoc(c.tipo), c.atteso) << c.tipo << " " << c.impostato;
   }
 }
 
 TEST_F(ControlliDocTest, SegniNotaDiCredito) {
-  TestataDocAttiva.REC.NotaCreditoOk = true;
-  TestataDocAttiva.REC.TOT_FATTURA = -10;
-  ControllaSegniNotaCredito();
+  doc_.Testata.REC.NotaCreditoOk = true;
+  doc_.Testata.REC.TOT_FATTURA = -10;
+  ControllaSegniNotaCredito(doc_);
   ASSERT_EQ(porta().messaggi.size(), 1u);
   EXPECT_TRUE(porta().testiMostrati().front().contains(QStringLiteral("Note di Credito")));
-  TipoDocAttivo = TipoDocDdt;
-  TestataDocAttiva.REC.TOT_FATTURA = 0;
+  doc_.Tipo = TipoDocDdt;
+  doc_.Testata.REC.TOT_FATTURA = 0;
   Riga(-2, 0);
-  ControllaSegniNotaCredito();
+  ControllaSegniNotaCredito(doc_);
   EXPECT_TRUE(porta().testiMostrati().back().contains(QStringLiteral("DdT di Reso")));
-  TestataDocAttiva.REC.NotaCreditoOk = false;
-  ControllaSegniNotaCredito();
+  doc_.Testata.REC.NotaCreditoOk = false;
+  ControllaSegniNotaCredito(doc_);
   EXPECT_EQ(porta().messaggi.size(), 2u);
 }
 
@@ -150,31 +149,31 @@ class DocumentoOccupatoTest : public ControlliDocTest {
     ScalaAttesaTentativi = 0.01;
     OccupanteBloccoNominato.clear();
     ErroreReteBlocchiNominati = false;
-    NumDocAttivo = 1;
+    doc_.Numero = 1;
   }
   // The lock of document numero taken by station 3.
-  static void OccupaAltrove(int numero) {
-    const int prima = NumDocAttivo;
-    NumDocAttivo = numero;
+  void OccupaAltrove(int numero) {
+    const int prima = doc_.Numero;
+    doc_.Numero = numero;
     RecBloccoNominato r;
     r.occupato = true;
     r.postazione = 3;
     r.utente = "Anna";
-    r.nome = ChiaveDocTesto().toLatin1();
+    r.nome = ChiaveDocTesto(doc_).toLatin1();
     QFile f(PercorsoArchivi(NomeInfoMuCf));
     ASSERT_TRUE(f.open(QIODevice::Append));
     ASSERT_EQ(f.write(CodificaRecBloccoNominato(r)), 200);
-    NumDocAttivo = prima;
+    doc_.Numero = prima;
   }
 };
 
 TEST_F(DocumentoOccupatoTest, ProssimoLiberoORinuncia) {
   OccupaAltrove(1);
   OccupaAltrove(2);
-  QString nome = ChiaveDocTesto();
+  QString nome = ChiaveDocTesto(doc_);
   porta().Rispondi(2);
-  EXPECT_FALSE(AttendiDocumentoLibero(nome, true));
-  EXPECT_EQ(NumDocAttivo, 1);
+  EXPECT_FALSE(AttendiDocumentoLibero(doc_, nome, true));
+  EXPECT_EQ(doc_.Numero, 1);
   ASSERT_EQ(porta().messaggi.size(), 1u);
   EXPECT_TRUE(porta().testiMostrati().front().startsWith(
       QStringLiteral("La Fattura N.1. risulta occupato dalla postazione N° 3")));
@@ -183,38 +182,38 @@ TEST_F(DocumentoOccupatoTest, ProssimoLiberoORinuncia) {
 
   porta().Rispondi(1);
   porta().Rispondi(1);
-  EXPECT_TRUE(AttendiDocumentoLibero(nome, true));
-  EXPECT_EQ(NumDocAttivo, 3);
-  EXPECT_EQ(nome, ChiaveDocTesto());
+  EXPECT_TRUE(AttendiDocumentoLibero(doc_, nome, true));
+  EXPECT_EQ(doc_.Numero, 3);
+  EXPECT_EQ(nome, ChiaveDocTesto(doc_));
   EXPECT_TRUE(SbloccaArchivio(nome));
 
-  NumDocAttivo = 1;
-  TipoDocAttivo = TipoDocDdt;
-  nome = ChiaveDocTesto();
-  EXPECT_TRUE(AttendiDocumentoLibero(nome, false));  // the DdT's own name is free
+  doc_.Numero = 1;
+  doc_.Tipo = TipoDocDdt;
+  nome = ChiaveDocTesto(doc_);
+  EXPECT_TRUE(AttendiDocumentoLibero(doc_, nome, false));  // the DdT's own name is free
   EXPECT_TRUE(SbloccaArchivio(nome));
-  TipoDocAttivo = TipoDocFattura;
-  nome = ChiaveDocTesto();
+  doc_.Tipo = TipoDocFattura;
+  nome = ChiaveDocTesto(doc_);
   porta().messaggi.clear();
   porta().Rispondi(2);
-  EXPECT_FALSE(AttendiDocumentoLibero(nome, false));
+  EXPECT_FALSE(AttendiDocumentoLibero(doc_, nome, false));
   EXPECT_TRUE(porta().testiMostrati().front().endsWith(QStringLiteral(". Riprovo?")));
 }
 
 TEST_F(DocumentoOccupatoTest, FraseDelDocumentoPerTipo) {
-  TipoDocAttivo = TipoDocPreventivo;
-  NumDocAttivo = 4;
+  doc_.Tipo = TipoDocPreventivo;
+  doc_.Numero = 4;
   OccupaAltrove(4);
-  QString nome = ChiaveDocTesto();
+  QString nome = ChiaveDocTesto(doc_);
   porta().Rispondi(2);
-  EXPECT_FALSE(AttendiDocumentoLibero(nome, false));
+  EXPECT_FALSE(AttendiDocumentoLibero(doc_, nome, false));
   EXPECT_TRUE(porta().testiMostrati().front().startsWith(QStringLiteral("Il Documento N.4.")));
 }
 
 TEST_F(ControlliDocTest, FuoriReteSempreLibero) {
   ModoRete = false;
   QString nome = QStringLiteral("qualunque");
-  EXPECT_TRUE(AttendiDocumentoLibero(nome, true));
+  EXPECT_TRUE(AttendiDocumentoLibero(doc_, nome, true));
 }
 
 }  // namespace

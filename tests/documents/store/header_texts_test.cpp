@@ -17,39 +17,42 @@ class TestiTestataTest : public test::AmbienteTest {
  protected:
   void SetUp() override {
     AmbienteTest::SetUp();
-    TestataDocAttiva = FileRec_TestFatt2v();
-    TipoDocAttivo = TipoDocFattura;
-    AnnoDocAttivo = 2024;
-    NumDocAttivo = 15;
+    doc_.Tipo = TipoDocFattura;
+    doc_.Anno = 2024;
+    doc_.Numero = 15;
+    doc_.Bollettario = 0;
     BollettariCorrenti.fill(0);
-    AzzeraParamDoc();
+    AzzeraParamDoc(TipoDocFattura, 0);
   }
-  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  // The document the texts are made of; the editor's current document is left as the reset
+  // put it.
+  Documento doc_;
+  Rec_TestFatt2v& t = doc_.Testata.REC;
 };
 
 TEST_F(TestiTestataTest, ScadenzeNellaLarghezza) {
   t.sScadDoc = QStringLiteral("1|31/01/2024|500,00|");
-  EXPECT_EQ(TestoScadenzeDoc(100), QStringLiteral("31/01/2024 - 500,00; "));
+  EXPECT_EQ(TestoScadenzeTestata(t, 100), QStringLiteral("31/01/2024 - 500,00; "));
   t.sScadDoc = QStringLiteral("2|31/01/2024|500,00|29/02/2024|500,00|");
   // Too long: the dashes become blanks, then the end is cut to " ..." keeping the length.
-  EXPECT_EQ(TestoScadenzeDoc(40), QStringLiteral("31/01/2024 500,00; 29/02/2024 500,00; "));
-  const QString corto = TestoScadenzeDoc(10);
+  EXPECT_EQ(TestoScadenzeTestata(t, 40), QStringLiteral("31/01/2024 500,00; 29/02/2024 500,00; "));
+  const QString corto = TestoScadenzeTestata(t, 10);
   EXPECT_EQ(corto.size(), 38);
   EXPECT_TRUE(corto.endsWith(QStringLiteral(" ...")));
-  EXPECT_EQ(TestoDateScadenzeDoc(100), QStringLiteral("31/01/2024 - 29/02/2024"));
-  EXPECT_EQ(TestoDateScadenzeDoc(12), QStringLiteral("31/01/2024 - 29/02/ ..."));
+  EXPECT_EQ(TestoDateScadenzeTestata(t, 100), QStringLiteral("31/01/2024 - 29/02/2024"));
+  EXPECT_EQ(TestoDateScadenzeTestata(t, 12), QStringLiteral("31/01/2024 - 29/02/ ..."));
   // A count larger than the list stops where the list ends.
   t.sScadDoc = QStringLiteral("999999|31/01/2024|500,00|");
-  EXPECT_EQ(TestoScadenzeDoc(100), QStringLiteral("31/01/2024 - 500,00; "));
+  EXPECT_EQ(TestoScadenzeTestata(t, 100), QStringLiteral("31/01/2024 - 500,00; "));
   t.sScadDoc.clear();
   t.COPASC9 = 400;
-  EXPECT_EQ(TestoScadenzeDoc(100), QString());
+  EXPECT_EQ(TestoScadenzeTestata(t, 100), QString());
 }
 
 TEST_F(TestiTestataTest, DomandeUsateInOrdine) {
   t.DOMANDE3[3] = QStringLiteral("Causale");
   t.DOMANDE3[7] = QStringLiteral("Porto");
-  OrdinaDomandeUsate(false);
+  OrdinaDomandeUsate(doc_, false);
   EXPECT_EQ(NumDomandeUsate, 2);
   EXPECT_EQ(DomandaInPosizione(1), 3);
   EXPECT_EQ(DomandaInPosizione(2), 7);
@@ -60,7 +63,7 @@ TEST_F(TestiTestataTest, DomandeUsateInOrdine) {
   EXPECT_EQ(PosizioneDomanda(5), 33);
   EXPECT_EQ(TestoDomanda(5), QStringLiteral("-"));
   NomeDatoAggiuntivo[5] = QStringLiteral("Vettore");
-  OrdinaDomandeUsate(true);
+  OrdinaDomandeUsate(doc_, true);
   EXPECT_EQ(NumDomandeUsate, 1);
   EXPECT_EQ(TestoDomanda(5), QStringLiteral("Vettore"));
 }
@@ -100,7 +103,7 @@ TEST_F(TestiTestataTest, SegnapostiDelDocumento) {
   d.DGG = 3;
   d.DMM = 4;
   d.DAA = 2024;
-  // The editor's document holds other values: the document given is the one read.
+  // Another document holds other values: the document given is the one read.
   t.RISPOSTE3[1] = QStringLiteral("Altro");
   t.NumDoc = 99;
   EXPECT_EQ(
@@ -109,21 +112,21 @@ TEST_F(TestiTestataTest, SegnapostiDelDocumento) {
   // Without "]" nothing is replaced, even the start of a placeholder.
   EXPECT_EQ(SostituisciCampiDoc(doc, QStringLiteral("[DDA01 aperto")),
             QStringLiteral("[DDA01 aperto"));
-  EXPECT_EQ(EspandiTestoDoc(nullptr, nullptr, QString(), QStringLiteral("testo")),
+  EXPECT_EQ(EspandiTestoDoc(doc, nullptr, nullptr, QString(), QStringLiteral("testo")),
             QStringLiteral("testo"));
 }
 
 TEST_F(TestiTestataTest, NomiDellIntestatario) {
   t.DestFattNom1 = QStringLiteral("Rossi: Mario");
   t.DestFattNom2 = QStringLiteral("s.r.l.-sede");
-  EXPECT_EQ(NomeIntestatarioDoc(), QStringLiteral("Rossi  Mario s.r.l. sede"));
-  EXPECT_EQ(NomeIntestatarioDocSemplice(), QStringLiteral("Rossi: Mario s.r.l.-sede"));
+  EXPECT_EQ(NomeIntestatarioDoc(t), QStringLiteral("Rossi  Mario s.r.l. sede"));
+  EXPECT_EQ(NomeIntestatarioDocSemplice(doc_), QStringLiteral("Rossi: Mario s.r.l.-sede"));
   t.DGG = 10;
   t.DMM = 3;
   t.DAA = 2019;
-  EXPECT_EQ(NomeIntestatarioDocPerData(), QStringLiteral("Rossi: Mario"));
+  EXPECT_EQ(NomeIntestatarioDocPerData(doc_), QStringLiteral("Rossi: Mario"));
   t.DGG = 11;
-  EXPECT_EQ(NomeIntestatarioDocPerData(), NomeIntestatarioDoc());
+  EXPECT_EQ(NomeIntestatarioDocPerData(doc_), NomeIntestatarioDoc(t));
 
   QString cognome, nome;
   DividiNomeCognome(QStringLiteral("Bianchi Anna"), QString(), cognome, nome);
@@ -141,43 +144,43 @@ TEST_F(TestiTestataTest, TotaliERiferimenti) {
   t.TOT_FATTURA = 100;
   t.TOT_IMPOSTA = 22;
   t.TotaleRitAcc = 20;
-  EXPECT_EQ(TotaleDocumentoLordo(), 100);
+  EXPECT_EQ(TotaleDocumentoLordo(doc_), 100);
   t.SplitPaymentOk = true;
-  EXPECT_EQ(TotaleDocumentoLordo(), 122);
-  EXPECT_EQ(TotaleDocumentoConRitenute(), 142);
-  EXPECT_EQ(TestoRifDocumento(), QStringLiteral(" (V15A24)"));
+  EXPECT_EQ(TotaleDocumentoLordo(doc_), 122);
+  EXPECT_EQ(TotaleDocumentoConRitenute(doc_), 142);
+  EXPECT_EQ(TestoRifDocumento(doc_), QStringLiteral(" (V15A24)"));
   SiglaRifDocumentiOk = false;
-  EXPECT_EQ(SiglaRifDocumento(true), QString());
+  EXPECT_EQ(SiglaRifDocumento(doc_, true), QString());
   SiglaRifDocumentiOk = true;
-  EXPECT_EQ(SiglaRifDocumento(true), QStringLiteral(" (V15A24)P"));
-  EXPECT_EQ(SiglaRifPerTipo(1), QStringLiteral(" (V15A24)E"));
-  EXPECT_EQ(SiglaRifPerTipo(0), QString());
-  TipoDocAttivo = TipoDocPreventivo;
-  EXPECT_EQ(SiglaRifDocumento(false), QString());
+  EXPECT_EQ(SiglaRifDocumento(doc_, true), QStringLiteral(" (V15A24)P"));
+  EXPECT_EQ(SiglaRifPerTipo(doc_, 1), QStringLiteral(" (V15A24)E"));
+  EXPECT_EQ(SiglaRifPerTipo(doc_, 0), QString());
+  doc_.Tipo = TipoDocPreventivo;
+  EXPECT_EQ(SiglaRifDocumento(doc_, false), QString());
   SiglaRifDocumentiOk = false;
   EXPECT_EQ(TagAnagraficaCF(true, QStringLiteral("Rossi"), 12), QStringLiteral("Rossi|#C12#"));
   EXPECT_EQ(TestoSenzaTag(QStringLiteral("Rossi|#C12#")), QStringLiteral("Rossi"));
   t.Cap = QStringLiteral("20100");
   t.NOMECLIFATT = 4;
-  EXPECT_EQ(TagAnagraficaDoc(3), QStringLiteral("20100|#C4#"));
-  EXPECT_EQ(TagAnagraficaDoc(1), QStringLiteral("20100|#F4#"));
+  EXPECT_EQ(TagAnagraficaDoc(3, t), QStringLiteral("20100|#C4#"));
+  EXPECT_EQ(TagAnagraficaDoc(1, t), QStringLiteral("20100|#F4#"));
 }
 
 TEST_F(TestiTestataTest, ElencoNumeriElaborati) {
   ElencoNumeriDoc.clear();
   UltimoNumeroElenco = 0;
-  AccodaNumeroElenco(true);
+  AccodaNumeroElenco(doc_, true);
   EXPECT_EQ(ElencoNumeriDoc, QString());  // nothing before the dots
   for (int n = 1; n <= 3; ++n) {
-    NumDocAttivo = n;
-    AccodaNumeroElenco(false);
+    doc_.Numero = n;
+    AccodaNumeroElenco(doc_, false);
   }
   EXPECT_EQ(ElencoNumeriDoc, QStringLiteral("1 -2 -3"));
   for (int n = 4; n <= 30; ++n) {
-    NumDocAttivo = n;
-    AccodaNumeroElenco(false);
+    doc_.Numero = n;
+    AccodaNumeroElenco(doc_, false);
   }
-  AccodaNumeroElenco(true);
+  AccodaNumeroElenco(doc_, true);
   EXPECT_TRUE(ElencoNumeriDoc.endsWith(QStringLiteral(" -14 ...30")))
       << ElencoNumeriDoc.toStdString();
   EXPECT_EQ(ElencoNumeriDoc.count(QStringLiteral("...")), 1);
@@ -211,15 +214,14 @@ TEST_F(TestiTestataTest, CatalogoColonne) {
   EXPECT_EQ(SiglaColonnaPrezzo(0), QStringLiteral("0"));
 
   QtaConsegnata = 2;
-  TipoDocAttivo = TipoDocOrdineCliente;
-  EXPECT_TRUE(EvasioneParzialeAttiva());
-  EXPECT_FALSE(ColliComeEvaso());
-  EXPECT_EQ(EtichettaColonnaColli(QStringLiteral("Consegnato"), QString()),
+  EXPECT_TRUE(EvasioneParzialeAttiva(TipoDocOrdineCliente));
+  EXPECT_FALSE(ColliComeEvaso(TipoDocOrdineCliente));
+  EXPECT_EQ(EtichettaColonnaColli(TipoDocOrdineCliente, QStringLiteral("Consegnato"), QString()),
             QStringLiteral("Colli"));
   QtaConsegnata = 1;
-  EXPECT_EQ(EtichettaColonnaColli(QStringLiteral("Consegnato"), QString()),
+  EXPECT_EQ(EtichettaColonnaColli(TipoDocOrdineCliente, QStringLiteral("Consegnato"), QString()),
             QStringLiteral("Consegnato"));
-  EXPECT_EQ(FormatoColonnaColli(), 17);
+  EXPECT_EQ(FormatoColonnaColli(TipoDocOrdineCliente), 17);
   QtaConsegnata = 0;
 }
 
@@ -253,11 +255,11 @@ TEST_F(TestiTestataTest, NomiDeiTipi) {
   EXPECT_FALSE(TipoDocVendita(5));
   EXPECT_FALSE(TipoDocVendita(300));
 
-  TipoDocAttivo = TipoDocFatturaAcquisto;
+  doc_.Tipo = TipoDocFatturaAcquisto;
   t.NomeDoc = QStringLiteral("Fattura");
   t.TpIvaPerCassa = 1;
   t.TipoDocForn2 = 11;
-  EXPECT_EQ(NomeDocMarcato(), QStringLiteral("*I-Fattura"));
+  EXPECT_EQ(NomeDocMarcato(doc_), QStringLiteral("*I-Fattura"));
   EXPECT_EQ(ParolaStatoEvaso(TipoDocFatturaAcquisto), QStringLiteral("Evaso"));
   EXPECT_EQ(ParolaStatoEvasi(TipoDocPreventivo), QStringLiteral("Confermati"));
   EXPECT_EQ(ParolaStatoEvaso(TipoDocOrdineCliente), QStringLiteral("Ultimato"));

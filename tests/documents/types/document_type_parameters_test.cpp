@@ -22,13 +22,11 @@ class ParametriTipoTest : public test::AmbienteTest {
  protected:
   void SetUp() override {
     test::AmbienteTest::SetUp();
-    TipoDocAttivo = TipoDocFattura;
-    ImpostaBollettario(0);
     AnnoLavoro = 2024;
     OrdineColonnePersDefaultOk = false;
     OrdineColonneDefault.clear();
     StatoMarcaInstallazione = 1;  // an installation that has run: short files are told
-    AzzeraParamDoc();
+    Azzera();
   }
 
   static QByteArray Contenuto(const QString& percorso) {
@@ -44,7 +42,13 @@ class ParametriTipoTest : public test::AmbienteTest {
   static void ScriviRighe(const QString& percorso, const QStringList& righe) {
     ASSERT_TRUE(platform::SalvaRigheTesto(percorso, righe));
   }
-  QString FileTipo() const { return NomeFileSysDoc(TipoDocAttivo); }
+  // The type and series whose parameters a test loads and saves; the current document of the
+  // editor is left as the reset put it.
+  int tipo_ = TipoDocFattura;
+  int serie_ = 0;
+  QString FileTipo() const { return NomeFileSysDoc(tipo_, serie_); }
+  bool Carica() const { return CaricaParamDoc(tipo_, serie_, FileTipo()); }
+  void Azzera() const { AzzeraParamDoc(tipo_, serie_); }
 };
 
 // A type loaded for the first time is created with its defaults: byte for byte the image
@@ -57,9 +61,9 @@ TEST_F(ParametriTipoTest, PrimoCaricamentoCreaIlFileConIPredefinitiDelTipo) {
   for (const Caso& c : {Caso{TipoDocFattura, "fattura_nuovo.dat"},
                         Caso{TipoDocPreventivo, "preventivo_nuovo.dat"}}) {
     SCOPED_TRACE(c.immagine);
-    TipoDocAttivo = c.tipo;
+    tipo_ = c.tipo;
     ASSERT_FALSE(platform::EsisteFile(FileTipo()));
-    EXPECT_TRUE(CaricaParamDocCorrente());
+    EXPECT_TRUE(Carica());
     EXPECT_EQ(Contenuto(FileTipo()),
               Contenuto(test::PercorsoFixture(QStringLiteral("documents/parametri_tipo/") +
                                               QLatin1String(c.immagine))));
@@ -96,8 +100,8 @@ TEST_P(RigheParametriTest, ScrittaELettaComeDaTracciato) {
   c.imposta();
   ASSERT_TRUE(SalvaParamDoc(FileTipo()));
   EXPECT_EQ(Righe(FileTipo()).value(c.riga - 1), c.attesa);
-  AzzeraParamDoc();
-  CaricaParamDocCorrente();
+  Azzera();
+  Carica();
   EXPECT_TRUE(c.verifica());
   EXPECT_TRUE(porta().messaggi.empty());
 }
@@ -191,13 +195,13 @@ TEST_F(ParametriTipoTest, FileRiscrittoDopoLetturaIdenticoAlByte) {
   const QByteArray primo = Contenuto(FileTipo());
   const QByteArray primoUtente = Contenuto(NomeFileParamUtente(FileTipo()));
 
-  AzzeraParamDoc();
-  EXPECT_TRUE(CaricaParamDocCorrente());
+  Azzera();
+  EXPECT_TRUE(Carica());
   EXPECT_EQ(NomeDocumento, QStringLiteral("Fattura àccentata €"));
   EXPECT_EQ(RispostaDatoAggiuntivo[33], QStringLiteral("Risposta 33"));
   EXPECT_FALSE(TestataPrimaInInserimento);
-  AzzeraParamDoc();
-  CaricaParamDocCorrente();
+  Azzera();
+  Carica();
   ASSERT_TRUE(SalvaParamDoc(FileTipo()));
   EXPECT_EQ(Contenuto(FileTipo()), primo);
   EXPECT_EQ(Contenuto(NomeFileParamUtente(FileTipo())), primoUtente);
@@ -205,28 +209,56 @@ TEST_F(ParametriTipoTest, FileRiscrittoDopoLetturaIdenticoAlByte) {
   EXPECT_TRUE(porta().messaggi.empty());
 }
 
+// The defaults are those of the type and series handed in, whatever document the editor
+// holds: two types loaded one after the other while the editor is on a supplier order of
+// series B.
+TEST_F(ParametriTipoTest, PredefinitiDelTipoDatoNonDelDocumentoCorrente) {
+  for (int& n : NumBollettari) n = 3;
+  TipoDocAttivo = TipoDocOrdineFornitore;
+  ImpostaBollettario(1);
+  struct Caso {
+    int tipo;
+    const char* immagine;
+  };
+  for (const Caso& c : {Caso{TipoDocFattura, "fattura_nuovo.dat"},
+                        Caso{TipoDocPreventivo, "preventivo_nuovo.dat"}}) {
+    SCOPED_TRACE(c.immagine);
+    const QString file = NomeFileSysDoc(c.tipo, 0);
+    EXPECT_TRUE(CaricaParamDoc(c.tipo, 0, file));
+    EXPECT_EQ(Contenuto(file),
+              Contenuto(test::PercorsoFixture(QStringLiteral("documents/parametri_tipo/") +
+                                              QLatin1String(c.immagine))));
+  }
+  // Series B of the invoices: the number's suffix defaults to that series' text.
+  EXPECT_TRUE(CaricaParamDoc(TipoDocFattura, 1, NomeFileSysDoc(TipoDocFattura, 1)));
+  EXPECT_EQ(SuffissoNumero, QStringLiteral("/B"));
+  EXPECT_TRUE(InizializzaNumero);
+  EXPECT_EQ(TipoDocAttivo, TipoDocOrdineFornitore);
+  EXPECT_EQ(BollettarioCorrente(TipoDocOrdineFornitore), 1);
+}
+
 TEST_F(ParametriTipoTest, FatturaProponeSempreIlNumero) {
   InizializzaNumero = false;
   ASSERT_TRUE(SalvaParamDoc(FileTipo()));
   EXPECT_EQ(Righe(FileTipo()).value(106), QString());
-  CaricaParamDocCorrente();
+  Carica();
   EXPECT_TRUE(InizializzaNumero);
-  TipoDocAttivo = TipoDocDdt;
+  tipo_ = TipoDocDdt;
   InizializzaNumero = false;
   ASSERT_TRUE(SalvaParamDoc(FileTipo()));
-  CaricaParamDocCorrente();
+  Carica();
   EXPECT_FALSE(InizializzaNumero);
 }
 
 // Every type and series has its own file; the per-user companion follows its name.
 TEST_F(ParametriTipoTest, OgniTipoESerieHaIlSuoFile) {
   for (int& n : NumBollettari) n = 3;
-  CaricaParamDocCorrente();
-  ImpostaBollettario(1);
-  CaricaParamDocCorrente();
-  TipoDocAttivo = TipoDocOrdineFornitore;
-  ImpostaBollettario(1);
-  CaricaParamDocCorrente();
+  Carica();
+  serie_ = 1;
+  Carica();
+  tipo_ = TipoDocOrdineFornitore;
+  serie_ = 1;
+  Carica();
   for (const char* nome : {"SysFatA.dat", "SysFatB.dat", "SysOrFoB.dat"})
     EXPECT_TRUE(QFileInfo::exists(DirArchivi + QLatin1Char('/') + QLatin1String(nome))) << nome;
   EXPECT_TRUE(
@@ -243,8 +275,8 @@ TEST_F(ParametriTipoTest, FileCortoSegnalatoENonRiscritto) {
   righe[110] = QStringLiteral("-");  // ModuloStampa3
   ScriviRighe(FileTipo(), righe.mid(0, 210));
   const QByteArray prima = Contenuto(FileTipo());
-  AzzeraParamDoc();
-  CaricaParamDocCorrente();
+  Azzera();
+  Carica();
   EXPECT_EQ(TipoScontoDettaglio, 7);
   EXPECT_EQ(RigheNonValorizzateFE, 3);  // past the end: its default
   EXPECT_EQ(Contenuto(FileTipo()), prima);
@@ -255,14 +287,14 @@ TEST_F(ParametriTipoTest, FileCortoSegnalatoENonRiscritto) {
   // On the first run of an installation the message is not shown.
   porta().messaggi.clear();
   StatoMarcaInstallazione = 2;
-  CaricaParamDocCorrente();
+  Carica();
   EXPECT_TRUE(porta().messaggi.empty());
 }
 
 TEST_F(ParametriTipoTest, FileDiDuecentoundiciRigheSenzaMessaggio) {
   ASSERT_TRUE(SalvaParamDoc(FileTipo()));
   ScriviRighe(FileTipo(), Righe(FileTipo()).mid(0, 211));
-  CaricaParamDocCorrente();
+  Carica();
   EXPECT_TRUE(porta().messaggi.empty());
   EXPECT_EQ(ScontoFE, 1);
   EXPECT_EQ(RighePagamentiFE, -1);
@@ -301,7 +333,7 @@ TEST_F(ParametriTipoTest, FileIlleggibileODanneggiatoNonVieneSovrascritto) {
     const QFileInfo prima(file);
     const QByteArray contenuto = prima.isFile() && prima.size() < 1000 ? Contenuto(file) : "";
     TipoScontoDettaglio = 5;
-    EXPECT_FALSE(CaricaParamDocCorrente());
+    EXPECT_FALSE(Carica());
     EXPECT_EQ(TipoScontoDettaglio, 1);
     const QFileInfo dopo(file);
     EXPECT_EQ(dopo.isDir(), prima.isDir());
@@ -311,7 +343,7 @@ TEST_F(ParametriTipoTest, FileIlleggibileODanneggiatoNonVieneSovrascritto) {
     EXPECT_TRUE(porta().testiMostrati().front().contains(QString::fromUtf8(c.messaggio)))
         << porta().testiMostrati().front().toStdString();
     // Switching the withholding on does not write the defaults over it either.
-    AttivaRitenutaTipoCorrente();
+    AttivaRitenutaTipo(tipo_, serie_, FileTipo());
     EXPECT_EQ(QFileInfo(file).size(), prima.size());
   }
 }
@@ -321,7 +353,7 @@ TEST_F(ParametriTipoTest, NumeriErratiSegnalatiConIlNomeDelFile) {
   QStringList righe = Righe(FileTipo());
   righe[108] = QStringLiteral("tre");
   ScriviRighe(FileTipo(), righe);
-  CaricaParamDocCorrente();
+  Carica();
   EXPECT_EQ(TipoScontoDettaglio, 1);
   ASSERT_EQ(porta().messaggi.size(), 1u);
   EXPECT_TRUE(porta().testiMostrati().front().contains(QStringLiteral("Dati numerici errati")));
@@ -348,7 +380,7 @@ TEST_F(ParametriTipoTest, ModuliDiStampaDaiModelliDelTipo) {
   ModuloStampa4 = QStringLiteral("Sparito");
   ModuloStampa5 = QStringLiteral("-");
   ModuloStampa6 = QStringLiteral("-");
-  EXPECT_TRUE(AssegnaModuliStampa(false));
+  EXPECT_TRUE(AssegnaModuliStampa(tipo_, false));
   EXPECT_EQ(ModuloStampa2, QStringLiteral("F_tre"));  // name order: due, tre, uno
   EXPECT_EQ(ModuloStampa3, QStringLiteral("F_uno"));
   EXPECT_EQ(ModuloStampa4, QString());
@@ -358,7 +390,7 @@ TEST_F(ParametriTipoTest, ModuliDiStampaDaiModelliDelTipo) {
   // The standard invoice layout of the archives folder goes to module 6.
   ASSERT_TRUE(platform::SalvaFileIntero(DirArchivi + QStringLiteral("/FAT058xy.pdp"), "x"));
   ModuloStampa6 = QStringLiteral("-");
-  AssegnaModuliStampa(true);
+  AssegnaModuliStampa(tipo_, true);
   EXPECT_EQ(ModuloStampa6, QStringLiteral("FAT058xy"));
   CartellaModuliPresente = false;
 }
@@ -366,18 +398,15 @@ TEST_F(ParametriTipoTest, ModuliDiStampaDaiModelliDelTipo) {
 TEST_F(ParametriTipoTest, RitenutaAttivataQuandoLaTestataNeHa) {
   GestioneRitenuta = false;
   ASSERT_TRUE(SalvaParamDoc(FileTipo()));
-  CaricaParamDocCorrente();
-  TestataDocAttiva = FileRec_TestFatt2v();
-  VerificaRitenutaTipoCorrente();
+  Carica();
+  VerificaRitenutaTipo(tipo_, serie_, FileTipo(), false);
   EXPECT_FALSE(GestioneRitenuta);
-  TestataDocAttiva.REC.TotaleRitAcc = -20;
-  VerificaRitenutaTipoCorrente();
+  VerificaRitenutaTipo(tipo_, serie_, FileTipo(), true);
   EXPECT_TRUE(GestioneRitenuta);
-  AzzeraParamDoc();
+  Azzera();
   GestioneRitenuta = false;
-  CaricaParamDocCorrente();
+  Carica();
   EXPECT_TRUE(GestioneRitenuta);  // saved in the file
-  TestataDocAttiva = FileRec_TestFatt2v();
 }
 
 // The start values of a type follow the system settings' default column order: the reset

@@ -26,26 +26,24 @@ QString EtichettaCampoArticoli(int numero) {
   return QString::number(numero) + QStringLiteral(" - ") + NomeCampoArticoloPredefinito(numero);
 }
 
-// "La Fattura N.12.", "Il DdT N.4/B.": the current document in the lock questions.
-QString FraseDocumento() {
-  QString frase = TipoDocInInsieme({1, 3, 5, 7}) ? QStringLiteral("L") : QStringLiteral("I");
-  if (TipoDocInInsieme({1, 5}))
+// "La Fattura N.12.", "Il DdT N.4/B.": the document in the lock questions.
+QString FraseDocumento(const Documento& doc) {
+  const int tipo = doc.Tipo;
+  QString frase = TipoDocInInsieme(tipo, {1, 3, 5, 7}) ? QStringLiteral("L") : QStringLiteral("I");
+  if (TipoDocInInsieme(tipo, {1, 5}))
     frase += QStringLiteral("a Fattura");
-  else if (TipoDocInInsieme({2, 6}))
+  else if (TipoDocInInsieme(tipo, {2, 6}))
     frase += QStringLiteral("l DdT");
-  else if (TipoDocInInsieme({3, 7}))
+  else if (TipoDocInInsieme(tipo, {3, 7}))
     frase += QStringLiteral("'Ordine");
   else
     frase += QStringLiteral("l Documento");
-  return frase + QStringLiteral(" N.") + QString::number(NumDocAttivo) + TestoSerieBollettario() +
-         QLatin1Char('.');
+  const QString serie =
+      doc.Bollettario > 0 ? QStringLiteral("/") + LetteraBollettario(doc.Bollettario) : QString();
+  return frase + QStringLiteral(" N.") + QString::number(doc.Numero) + serie + QLatin1Char('.');
 }
 
 }  // namespace
-
-bool EsisteRigaSenzaPrezzo() {
-  return EsisteRigaSenzaPrezzo(DocumentoAttivo().Righe);
-}
 
 bool EsisteRigaSenzaPrezzo(const RigheDocumento& righe) {
   for (const ARTC& riga : righe)
@@ -58,10 +56,6 @@ void AvvisoArticoloNonInAnagrafica(const QString& codice, const QString& descriz
   AvvisaTreParti(QStringLiteral("L’articolo ("),
                  codice + QLatin1Char(' ') + descrizione + QLatin1Char(' '),
                  QStringLiteral(") non è in anagrafica"));
-}
-
-void AvvisoClienteSenzaPiva(bool avvisa) {
-  AvvisoClienteSenzaPiva(avvisa, TipoDocAttivo, AnnoDocAttivo, TestataDocAttiva.REC);
 }
 
 void AvvisoClienteSenzaPiva(bool avvisa, int tipo, int anno, const Rec_TestFatt2v& t) {
@@ -102,34 +96,35 @@ void ControllaCampiImpegnato() {
   if (!continua) QtaImpegnataOk = false;
 }
 
-bool AttendiDocumentoLibero(QString& nomeBlocco, bool successivo) {
+bool AttendiDocumentoLibero(Documento& doc, QString& nomeBlocco, bool successivo) {
   if (!ModoRete) return true;
   for (;;) {
     if (GestBloccoNominato(nomeBlocco, 1)) return true;
     if (ErroreReteBlocchiNominati) return false;
     const QString occupato = QStringLiteral(" risulta occupato dalla postazione N° ");
     if (successivo) {
-      if (!ConfermaTreParti(FraseDocumento() + occupato, OccupanteBloccoNominato,
+      if (!ConfermaTreParti(FraseDocumento(doc) + occupato, OccupanteBloccoNominato,
                             QStringLiteral(".\r\n Vuoi inserire il documento successivo libero?")))
         return false;
-      ++NumDocAttivo;
-      nomeBlocco = ChiaveDocTesto();
-    } else if (!ConfermaTreParti(FraseDocumento() + occupato, OccupanteBloccoNominato,
+      ++doc.Numero;
+      nomeBlocco = ChiaveDocTesto(doc);
+    } else if (!ConfermaTreParti(FraseDocumento(doc) + occupato, OccupanteBloccoNominato,
                                  QStringLiteral(". Riprovo?"))) {
       return false;
     }
   }
 }
 
-void ControllaSegniNotaCredito() {
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+void ControllaSegniNotaCredito(const Documento& doc) {
+  const Rec_TestFatt2v& t = doc.Testata.REC;
   if (!t.NotaCreditoOk) return;
-  if (!(t.TOT_FATTURA < -0.01 || (UgualeAZero(t.TOT_FATTURA) && SommaQuantitaRighe() < -0.001)))
+  if (!(t.TOT_FATTURA < -0.01 ||
+        (UgualeAZero(t.TOT_FATTURA) && SommaQuantitaRighe(doc.Righe) < -0.001)))
     return;
-  if (TipoDocInInsieme(TipiDocFatture))
+  if (TipoDocInInsieme(doc.Tipo, TipiDocFatture))
     AvvisaTradotto(
         QStringLiteral("Nelle Note di Credito gli Importi non devono essere inseriti in negativo"));
-  else if (TipoDocInInsieme(TipiDocDdt))
+  else if (TipoDocInInsieme(doc.Tipo, TipiDocDdt))
     AvvisaTradotto(
         QStringLiteral("Nei DdT di Reso gli Importi o le quantità non vanno inserite in negativo"));
 }
@@ -138,10 +133,10 @@ bool VenditaConUtentiPassword() {
   return ServiziArchivioDocumenti().UtentiConPasswordVendita() && GestioneUtentiAttiva;
 }
 
-int CriterioDuplicatiDoc() {
+int CriterioDuplicatiDoc(int tipo) {
   if (CriterioDuplicati > 0) return CriterioDuplicati;
-  if (TipoDocInInsieme({TipoDocOrdineCliente, TipoDocOrdineFornitore})) return 3;
-  if (TipoDocAttivo == TipoDocPreventivo) return 4;
+  if (TipoDocInInsieme(tipo, {TipoDocOrdineCliente, TipoDocOrdineFornitore})) return 3;
+  if (tipo == TipoDocPreventivo) return 4;
   return 1;
 }
 

@@ -133,10 +133,6 @@ bool ScriviFileDatiEmail(const QString& nomeFile, const TestoEmailDoc& t) {
   return ControllaIOScrittura(QStringLiteral("SalvaDatiEmail")) && scritto;
 }
 
-bool LeggiDatiEmail(const QString& nomeFile, QString& oggetto, QString& corpo) {
-  return LeggiDatiEmail(DocumentoAttivo().Tipo, nomeFile, oggetto, corpo);
-}
-
 bool LeggiDatiEmail(int tipoDoc, const QString& nomeFile, QString& oggetto, QString& corpo) {
   const TestoEmailDoc t = LeggiFileDatiEmail(nomeFile, tipoDoc);
   oggetto = t.oggetto;

@@ -67,3 +67,6 @@ bool SalvaDatiEmail(const QString& nomeFile, const QString& oggetto, const QStri
                     const QString& ccn);
 
 }  // namespace qo
+
+// The editor's forms on its current document.
+#include "documents/store/current_document.h"

@@ -43,10 +43,6 @@ void AzzeraStatoTestiTestata() {
 
 namespace {
 
-const Rec_TestFatt2v& Testata() {
-  return TestataDocAttiva.REC;
-}
-
 // The number of due dates a stored list may declare: more than a document could ever have.
 constexpr int MaxScadenzeElenco = 999;
 
@@ -56,7 +52,7 @@ void TroncaConPuntini(QString& testo) {
 }
 
 // The stored due dates of a header as (date, amount) pairs.
-QList<QPair<QString, QString>> ScadenzeMemorizzate(const Rec_TestFatt2v& t = Testata()) {
+QList<QPair<QString, QString>> ScadenzeMemorizzate(const Rec_TestFatt2v& t) {
   QString elenco = t.sScadDoc;
   const int numero = std::clamp(ConvertiIntero(CampoSuccessivo(elenco)), 0, MaxScadenzeElenco);
   QList<QPair<QString, QString>> scadenze;
@@ -72,10 +68,6 @@ QList<QPair<QString, QString>> ScadenzeMemorizzate(const Rec_TestFatt2v& t = Tes
 
 // --- Due dates.
 
-QString TestoScadenzeDoc(int larghezza) {
-  return TestoScadenzeTestata(Testata(), larghezza);
-}
-
 QString TestoScadenzeTestata(const Rec_TestFatt2v& t, int larghezza) {
   if (TestoVuoto(t.sScadDoc)) {
     if (t.COPASC9 == 400) return QString();
@@ -89,10 +81,6 @@ QString TestoScadenzeTestata(const Rec_TestFatt2v& t, int larghezza) {
   return testo;
 }
 
-QString TestoDateScadenzeDoc(int larghezza) {
-  return TestoDateScadenzeTestata(Testata(), larghezza);
-}
-
 QString TestoDateScadenzeTestata(const Rec_TestFatt2v& t, int larghezza) {
   QString testo;
   for (const auto& scadenza : ScadenzeMemorizzate(t))
@@ -102,8 +90,8 @@ QString TestoDateScadenzeTestata(const Rec_TestFatt2v& t, int larghezza) {
   return testo;
 }
 
-QString ElencoRateDoc(int tipoPagamento) {
-  const Rec_TestFatt2v& t = Testata();
+QString ElencoRateDoc(const Documento& doc, int tipoPagamento) {
+  const Rec_TestFatt2v& t = doc.Testata.REC;
   QString date;
   QString rata;
   int numero = 0;
@@ -130,12 +118,12 @@ int CodiceIncassoPredefinito(bool vendite) {
 
 // --- Questions.
 
-void OrdinaDomandeUsate(bool tipo) {
+void OrdinaDomandeUsate(const Documento& doc, bool tipo) {
   std::fill(std::begin(ListaDomandeUsate), std::end(ListaDomandeUsate), NumDomandeDoc);
   std::fill(std::begin(PosizioniDomande), std::end(PosizioniDomande), NumDomandeDoc);
   NumDomandeUsate = 0;
   for (int n = 1; n <= NumDomandeDoc; ++n) {
-    const QString& domanda = tipo ? NomeDatoAggiuntivo[n] : Testata().DOMANDE3[n];
+    const QString& domanda = tipo ? NomeDatoAggiuntivo[n] : doc.Testata.REC.DOMANDE3[n];
     if (TestoVuoto(domanda)) continue;
     ListaDomandeUsate[++NumDomandeUsate] = n;
     PosizioniDomande[n] = NumDomandeUsate;
@@ -203,7 +191,7 @@ bool ImpostaRisposteStandard(bool standard) {
   return cambiate;
 }
 
-bool EspandiRisposteDoc(const RecArchivio* archivio, int n) {
+bool EspandiRisposteDoc(Documento& doc, const RecArchivio* archivio, int n) {
   if (archivio == nullptr || archivio->PElemtr == nullptr) return false;
   REC_254 record;
   TestoChiaveElemento(archivio->PElemtr, record);
@@ -213,18 +201,15 @@ bool EspandiRisposteDoc(const RecArchivio* archivio, int n) {
   for (int i = primo; i <= ultimo; ++i) {
     if (!RispostaDatoAggiuntivo[i].contains(QLatin1Char('['))) continue;
     QString risposta;
-    EspandiCampiRecord(SostituisciCampiDoc(RispostaDatoAggiuntivo[i]), archivio, record, risposta);
-    TestataDocAttiva.REC.RISPOSTE3[i] = risposta;
+    EspandiCampiRecord(SostituisciCampiDoc(doc, RispostaDatoAggiuntivo[i]), archivio, record,
+                       risposta);
+    doc.Testata.REC.RISPOSTE3[i] = risposta;
     impostata = true;
   }
   return impostata;
 }
 
 // --- Placeholders.
-
-QString SostituisciCampiDoc(const QString& testo) {
-  return SostituisciCampiDoc(DocumentoAttivo(), testo);
-}
 
 QString SostituisciCampiDoc(const Documento& doc, const QString& testo) {
   if (!testo.contains(QLatin1Char('[')) || !testo.contains(QLatin1Char(']'))) return testo;
@@ -245,14 +230,14 @@ QString SostituisciCampiDoc(const Documento& doc, const QString& testo) {
   return risultato;
 }
 
-QString EspandiTestoDoc(const RecArchivio* archivio, const ELEM* articolo, const QString& codice,
-                        const QString& testo) {
+QString EspandiTestoDoc(const Documento& doc, const RecArchivio* archivio, const ELEM* articolo,
+                        const QString& codice, const QString& testo) {
   if (!testo.contains(QLatin1Char('[')) || !testo.contains(QLatin1Char(']'))) return testo;
-  QString risultato = SostituisciCampiDoc(testo);
-  const auto espandi = [&risultato](const QString& prefisso, const RecArchivio* a,
-                                    const ELEM* elemento) {
+  QString risultato = SostituisciCampiDoc(doc, testo);
+  const auto espandi = [&risultato, &doc](const QString& prefisso, const RecArchivio* a,
+                                          const ELEM* elemento) {
     risultato.replace(prefisso, QStringLiteral("["), Qt::CaseInsensitive);
-    risultato = SostituisciCampiDoc(risultato);
+    risultato = SostituisciCampiDoc(doc, risultato);
     REC_254 record;
     TestoChiaveElemento(elemento, record);
     QString espanso;
@@ -268,83 +253,76 @@ QString EspandiTestoDoc(const RecArchivio* archivio, const ELEM* articolo, const
     if (elemento == nullptr && !TestoVuoto(codice)) elemento = CercaArticoloCodice(codice, 1);
     if (elemento != nullptr) espandi(QStringLiteral("[AR:"), ArchivioArticoli, elemento);
   }
-  return SostituisciCampiDoc(risultato);
+  return SostituisciCampiDoc(doc, risultato);
 }
 
 // --- Dates and number.
 
-QString TestoDataDoc() {
-  return FormattaData(Testata().DGG, Testata().DMM, Testata().DAA);
+QString TestoDataDoc(const Documento& doc) {
+  const Rec_TestFatt2v& t = doc.Testata.REC;
+  return FormattaData(t.DGG, t.DMM, t.DAA);
 }
 
-QString TestoDataRegistrazioneDoc() {
-  return FormattaData(Testata().RgG, Testata().RgM, Testata().RgA);
+QString TestoDataRegistrazioneDoc(const Documento& doc) {
+  const Rec_TestFatt2v& t = doc.Testata.REC;
+  return FormattaData(t.RgG, t.RgM, t.RgA);
 }
 
-QString TestoNumeroDoc() {
-  return QString::number(Testata().NumDoc);
+QString TestoNumeroDoc(const Documento& doc) {
+  return QString::number(doc.Testata.REC.NumDoc);
 }
 
-QString TestoRicercaTestata() {
-  const Rec_TestFatt2v& t = Testata();
-  QString testo = FormattaCampo(TestoNumeroDoc()) + FormattaCampo(NumeroDocStampa()) +
-                  FormattaCampo(TestoDataDoc()) + FormattaCampo(t.NomeDoc) +
-                  FormattaCampo(NomeIntestatarioDocSemplice()) + FormattaCampo(t.DestFattCit);
+QString TestoRicercaTestata(const Documento& doc) {
+  const Rec_TestFatt2v& t = doc.Testata.REC;
+  QString testo = FormattaCampo(TestoNumeroDoc(doc)) + FormattaCampo(NumeroDocStampa(t)) +
+                  FormattaCampo(TestoDataDoc(doc)) + FormattaCampo(t.NomeDoc) +
+                  FormattaCampo(NomeIntestatarioDocSemplice(doc)) + FormattaCampo(t.DestFattCit);
   for (int n = 1; n <= NumDomandeDoc; ++n) testo += FormattaCampo(t.RISPOSTE3[n]);
-  return testo + FormattaCampo(TestoDataRegistrazioneDoc());
+  return testo + FormattaCampo(TestoDataRegistrazioneDoc(doc));
 }
 
 // --- Counterpart names.
-
-QString NomeIntestatarioDoc() {
-  return NomeIntestatarioDoc(Testata());
-}
 
 QString NomeIntestatarioDoc(const Rec_TestFatt2v& t) {
   return SpaziPerSeparatori((t.DestFattNom1 + QLatin1Char(' ') + t.DestFattNom2).trimmed())
       .trimmed();
 }
 
-QString NomeIntestatarioDocSemplice() {
-  return (Testata().DestFattNom1 + QLatin1Char(' ') + Testata().DestFattNom2).trimmed();
+QString NomeIntestatarioDocSemplice(const Documento& doc) {
+  const Rec_TestFatt2v& t = doc.Testata.REC;
+  return (t.DestFattNom1 + QLatin1Char(' ') + t.DestFattNom2).trimmed();
 }
 
-QString NomeIntestatarioDocScelto(bool normalizzato) {
-  return normalizzato ? NomeIntestatarioDoc() : NomeIntestatarioDocSemplice();
+QString NomeIntestatarioDocScelto(const Documento& doc, bool normalizzato) {
+  return normalizzato ? NomeIntestatarioDoc(doc.Testata.REC) : NomeIntestatarioDocSemplice(doc);
 }
 
-QString NomeIntestatarioDocPerData() {
-  const Rec_TestFatt2v& t = Testata();
+QString NomeIntestatarioDocPerData(const Documento& doc) {
+  const Rec_TestFatt2v& t = doc.Testata.REC;
   if (CodificaDataValida(t.DGG, t.DMM, t.DAA) < CodificaDataValida(11, 3, 2019))
     return t.DestFattNom1;
-  return NomeIntestatarioDoc();
+  return NomeIntestatarioDoc(t);
 }
 
-void DividiNomeCognomeDoc(QString& primo, QString& secondo) {
-  DividiNomeCognome(Testata().DestFattNom1, Testata().DestFattNom2, primo, secondo);
+void DividiNomeCognomeDoc(const Documento& doc, QString& primo, QString& secondo) {
+  const Rec_TestFatt2v& t = doc.Testata.REC;
+  DividiNomeCognome(t.DestFattNom1, t.DestFattNom2, primo, secondo);
 }
 
 // --- Totals.
 
-double TotaleDocumentoLordo() {
-  const Rec_TestFatt2v& t = Testata();
+double TotaleDocumentoLordo(const Documento& doc) {
+  const Rec_TestFatt2v& t = doc.Testata.REC;
   return t.TOT_FATTURA + (t.SplitPaymentOk ? t.TOT_IMPOSTA : 0.0);
 }
 
-double TotaleDocumentoConRitenute() {
-  const Rec_TestFatt2v& t = Testata();
-  return t.TOT_FATTURA + t.TotaleRitAcc + ContributoDetratto() +
+double TotaleDocumentoConRitenute(const Documento& doc) {
+  const Rec_TestFatt2v& t = doc.Testata.REC;
+  return t.TOT_FATTURA + t.TotaleRitAcc + ContributoDetratto(t) +
          (t.SplitPaymentOk ? t.TOT_IMPOSTA : 0.0);
 }
 
 // --- Reference tags.
-
-QString TestoRifDocumento() {
-  return QStringLiteral(" (") +
-         (DocDiVendita(TipoDocAttivo) ? QLatin1Char('V') : QLatin1Char('A')) +
-         QString::number(NumDocAttivo) + CarattereBollettario() + AnnoDueCifre(AnnoDocAttivo) +
-         QLatin1Char(')');
-}
 
 QString TestoRifDocumento(const Documento& doc) {
   return QStringLiteral(" (") + (DocDiVendita(doc.Tipo) ? QLatin1Char('V') : QLatin1Char('A')) +
@@ -352,18 +330,13 @@ QString TestoRifDocumento(const Documento& doc) {
          AnnoDueCifre(doc.Anno) + QLatin1Char(')');
 }
 
-QString SiglaRifDocumento(bool pagamento) {
-  if (!SiglaRifDocumentiOk || !TipoDocInInsieme({1, 2, 5, 6})) return QString();
-  return TestoRifDocumento() + (pagamento ? QLatin1Char('P') : QLatin1Char('E'));
-}
-
 QString SiglaRifDocumento(const Documento& doc, bool pagamento) {
   if (!SiglaRifDocumentiOk || !TipoDocInInsieme(doc.Tipo, {1, 2, 5, 6})) return QString();
   return TestoRifDocumento(doc) + (pagamento ? QLatin1Char('P') : QLatin1Char('E'));
 }
 
-QString SiglaRifPerTipo(int tipo) {
-  return tipo <= 0 ? QString() : SiglaRifDocumento(tipo == 2);
+QString SiglaRifPerTipo(const Documento& doc, int tipo) {
+  return tipo <= 0 ? QString() : SiglaRifDocumento(doc, tipo == 2);
 }
 
 bool SiglaRifAttiva(int tipo) {
@@ -383,10 +356,6 @@ QString TestoSenzaTag(const QString& testo) {
   return parte;
 }
 
-QString TagAnagraficaDoc(int tipoMovimento) {
-  return TagAnagraficaDoc(tipoMovimento, Testata());
-}
-
 QString TagAnagraficaDoc(int tipoMovimento, const Rec_TestFatt2v& t) {
   return TagAnagraficaCF(ServiziArchivioDocumenti().MovimentoScarico(tipoMovimento), t.Cap,
                          t.NOMECLIFATT);
@@ -394,18 +363,18 @@ QString TagAnagraficaDoc(int tipoMovimento, const Rec_TestFatt2v& t) {
 
 // --- Processed numbers.
 
-void AccodaNumeroElenco(bool finale) {
+void AccodaNumeroElenco(const Documento& doc, bool finale) {
   const QString puntini = QStringLiteral(" ...");
   if (!finale) {
     if (ElencoNumeriDoc.size() < 45)
       ElencoNumeriDoc =
-          UnisciSePrimo(ElencoNumeriDoc, QStringLiteral("-")) + InteroInTesto(NumDocAttivo);
+          UnisciSePrimo(ElencoNumeriDoc, QStringLiteral("-")) + InteroInTesto(doc.Numero);
     else if (!ElencoNumeriDoc.contains(puntini))
       ElencoNumeriDoc += puntini;
   } else if (ElencoNumeriDoc.contains(puntini) && UltimoNumeroElenco > 0) {
     ElencoNumeriDoc += InteroInTesto(UltimoNumeroElenco);
   }
-  UltimoNumeroElenco = NumDocAttivo;
+  UltimoNumeroElenco = doc.Numero;
 }
 
 }  // namespace qo

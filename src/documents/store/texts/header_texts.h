@@ -1,9 +1,11 @@
 #pragma once
 
-// The current header (TestataDocAttiva) turned into texts and values: the due dates, the 33
-// additional questions and their answers, placeholders in texts, dates and number, the
-// counterpart's name, totals, the reference tags that ledger entries carry and the tag that
-// links a text to a registry record; and the list of the numbers a batch processed.
+// A document's header turned into texts and values: the due dates, the 33 additional
+// questions and their answers, placeholders in texts, dates and number, the counterpart's
+// name, totals, the reference tags that ledger entries carry and the tag that links a text to
+// a registry record; and the list of the numbers a batch processed. Each routine takes the
+// document or header it works on; the editor's forms on its current document are in
+// current_document.h.
 
 #include "registry/values/person_names.h"
 
@@ -36,24 +38,22 @@ extern int UltimoNumeroElenco;
 void AzzeraStatoTestiTestata();
 
 // --- Due dates.
-// "date - amount; " per stored due date; blanks for " - " and then " ..." at the end when
-// longer than the width. Nothing stored: the due dates of the payment code (none for 400).
-QString TestoScadenzeDoc(int larghezza);
-// The same text of a given header (the lists read it from headers that are not the current one).
+// "date - amount; " per stored due date of a header; blanks for " - " and then " ..." at the
+// end when longer than the width. Nothing stored: the due dates of the payment code (none for
+// 400).
 QString TestoScadenzeTestata(const Rec_TestFatt2v& t, int larghezza);
 // "date - " per due date, the last " - " dropped, " ..." at the end when longer than the width.
-QString TestoDateScadenzeDoc(int larghezza);
 QString TestoDateScadenzeTestata(const Rec_TestFatt2v& t, int larghezza);
 // The stored-due-dates list (count, then date and amount of each, "|"-terminated) computed
-// from the header's payment kind, date and total; empty when there are no instalments.
-QString ElencoRateDoc(int tipoPagamento);
+// from the document's date and total and a payment kind; empty when there are no instalments.
+QString ElencoRateDoc(const Documento& doc, int tipoPagamento);
 // The due-date book of a document: 1 for sales (flag), else the type's suppliers' book when
 // it lies in 1-9999, else 2.
 int CodiceIncassoPredefinito(bool vendite);
 
 // --- Questions.
-// Fills the question tables from the header's questions, or with tipo from the type's.
-void OrdinaDomandeUsate(bool tipo);
+// Fills the question tables from the document's questions, or with tipo from the type's.
+void OrdinaDomandeUsate(const Documento& doc, bool tipo);
 int DomandaInPosizione(int k);
 int PosizioneDomanda(int n);
 // The type's question n, or "-" when blank or out of 1-33.
@@ -63,66 +63,62 @@ QString TestoDomanda(int n);
 // answer changed.
 bool ImpostaRisposteStandard(bool standard);
 // For question n (every question with 0 or less) whose default answer holds "[": the
-// header's answer becomes the default answer with the document's and the record's fields.
+// document's answer becomes the default answer with the document's and the record's fields.
 // False without an archive or a current record.
-bool EspandiRisposteDoc(const RecArchivio* archivio, int n);
+bool EspandiRisposteDoc(Documento& doc, const RecArchivio* archivio, int n);
 
 // --- Placeholders.
 // The document's placeholders ("[DATA DOC]", "[NUM DOC]", ... and "[DDAnn]" / "[RDAnn]" for
-// the header's question and answer nn) in a text holding both "[" and "]".
-QString SostituisciCampiDoc(const QString& testo);
-// The same with the placeholders of the document given.
+// the header's question and answer nn) of a document in a text holding both "[" and "]".
 QString SostituisciCampiDoc(const Documento& doc, const QString& testo);
 // SostituisciCampiDoc, then "[CF:field]" from the counterpart's current record and
 // "[AR:field]" from the article (the element given, else the article of the code).
-QString EspandiTestoDoc(const RecArchivio* archivio, const ELEM* articolo, const QString& codice,
-                        const QString& testo);
+QString EspandiTestoDoc(const Documento& doc, const RecArchivio* archivio, const ELEM* articolo,
+                        const QString& codice, const QString& testo);
 
-// --- Dates and number.
-QString TestoDataDoc();
-QString TestoDataRegistrazioneDoc();
-QString TestoNumeroDoc();
+// --- Dates and number of a document.
+QString TestoDataDoc(const Documento& doc);
+QString TestoDataRegistrazioneDoc(const Documento& doc);
+QString TestoNumeroDoc(const Documento& doc);
 // A full-text key of the header for searching documents.
-QString TestoRicercaTestata();
+QString TestoRicercaTestata(const Documento& doc);
 
 // --- Counterpart names.
-// The two name lines joined by a blank, ":" and "-" turned into blanks, trimmed.
-QString NomeIntestatarioDoc();
-// The same of a header.
+// The two name lines of a header joined by a blank, ":" and "-" turned into blanks, trimmed.
 QString NomeIntestatarioDoc(const Rec_TestFatt2v& testata);
 // The two name lines joined by a blank, trimmed.
-QString NomeIntestatarioDocSemplice();
-QString NomeIntestatarioDocScelto(bool normalizzato);
+QString NomeIntestatarioDocSemplice(const Documento& doc);
+QString NomeIntestatarioDocScelto(const Documento& doc, bool normalizzato);
 // Before 11 March 2019 the first name line alone, later NomeIntestatarioDoc.
-QString NomeIntestatarioDocPerData();
+QString NomeIntestatarioDocPerData(const Documento& doc);
 // DividiNomeCognome (registry/values/person_names.h) on the document's invoice name lines.
-void DividiNomeCognomeDoc(QString& primo, QString& secondo);
+void DividiNomeCognomeDoc(const Documento& doc, QString& primo, QString& secondo);
 
 // --- Totals.
-double TotaleDocumentoLordo();
-double TotaleDocumentoConRitenute();
+double TotaleDocumentoLordo(const Documento& doc);
+double TotaleDocumentoConRitenute(const Documento& doc);
 
 // --- Reference tags.
-// " (" + "V" or "A" + NumDocAttivo + series letter + two-digit year + ")".
-QString TestoRifDocumento();
-// The same of a document (its type, number, series and year).
+// " (" + "V" or "A" + the document's number + series letter + two-digit year + ")".
 QString TestoRifDocumento(const Documento& doc);
 // TestoRifDocumento + "P" (pagamento) or "E", for invoices and DdT while the option is on.
-QString SiglaRifDocumento(bool pagamento);
 QString SiglaRifDocumento(const Documento& doc, bool pagamento);
-QString SiglaRifPerTipo(int tipo);
+// The document's reference tag for a movement kind (none for 0 or less; "P" for 2).
+QString SiglaRifPerTipo(const Documento& doc, int tipo);
 bool SiglaRifAttiva(int tipo);
 
 // --- Registry tags.
 // testo + "|#C12#" (customer 12) or "|#F12#".
 QString TagAnagraficaCF(bool cliente, const QString& testo, int numero);
 QString TestoSenzaTag(const QString& testo);
-QString TagAnagraficaDoc(int tipoMovimento);
 QString TagAnagraficaDoc(int tipoMovimento, const Rec_TestFatt2v& testata);
 
 // --- Processed numbers.
-// Adds NumDocAttivo to ElencoNumeriDoc (" ..." once the list has 45 characters); the final
-// call appends the last number after the dots.
-void AccodaNumeroElenco(bool finale);
+// Adds the document's number to ElencoNumeriDoc (" ..." once the list has 45 characters); the
+// final call appends the last number after the dots.
+void AccodaNumeroElenco(const Documento& doc, bool finale);
 
 }  // namespace qo
+
+// The editor's forms on its current document.
+#include "documents/store/current_document.h"

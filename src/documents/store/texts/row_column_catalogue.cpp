@@ -85,17 +85,9 @@ QString NomeColonnaSenzaColli(QChar lettera) {
   return QString();
 }
 
-bool EvasioneParzialeAttiva() {
-  return EvasioneParzialeAttiva(DocumentoAttivo().Tipo);
-}
-
 bool EvasioneParzialeAttiva(int tipo) {
   return (QtaConsegnata == 1 || QtaConsegnata == 2) &&
          (tipo == TipoDocOrdineCliente || tipo == TipoDocOrdineFornitore);
-}
-
-bool ColliComeEvaso() {
-  return ColliComeEvaso(DocumentoAttivo().Tipo);
 }
 
 bool ColliComeEvaso(int tipo) {
@@ -110,17 +102,18 @@ QString EtichettaColli() {
   return TestoODefault(TestoColliDoc, QStringLiteral("Colli"));
 }
 
-QString EtichettaColonnaColli(const QString& etichettaEvaso, const QString& etichettaColli) {
-  if (ColliComeEvaso()) return etichettaEvaso;
+QString EtichettaColonnaColli(int tipo, const QString& etichettaEvaso,
+                              const QString& etichettaColli) {
+  if (ColliComeEvaso(tipo)) return etichettaEvaso;
   return etichettaColli.isEmpty() ? EtichettaColli() : etichettaColli;
 }
 
-int FormatoTestoColonnaColli() {
-  return ColliComeEvaso() ? 1 : CodFormatoQuantita;
+int FormatoTestoColonnaColli(int tipo) {
+  return ColliComeEvaso(tipo) ? 1 : CodFormatoQuantita;
 }
 
-int FormatoColonnaColli() {
-  return ColliComeEvaso() ? 17 : CodFormatoQuantita;
+int FormatoColonnaColli(int tipo) {
+  return ColliComeEvaso(tipo) ? 17 : CodFormatoQuantita;
 }
 
 QString SegnapostoColonnaPrezzo(int tipo) {

@@ -30,22 +30,21 @@ QString NomeColonnaDettaglio(QChar lettera);
 // N-Y additional columns).
 QString NomeColonnaSenzaColli(QChar lettera);
 
-// The delivered-quantity setting is on (1 or 2) and the current type is an order.
-bool EvasioneParzialeAttiva();
+// The delivered-quantity setting is on (1 or 2) and the type is an order.
 bool EvasioneParzialeAttiva(int tipo);
 // The packages column holds the delivered quantity (setting 1) of an order.
-bool ColliComeEvaso();
 bool ColliComeEvaso(int tipo);
 // The type's words for the quantity and the packages, or "Quantità" and "Colli".
 QString EtichettaQuantita();
 QString EtichettaColli();
-// The delivered-quantity label when the packages column holds it, else the packages label
-// (EtichettaColli when blank).
-QString EtichettaColonnaColli(const QString& etichettaEvaso, const QString& etichettaColli);
-// Number-format codes of the packages column: 1 (written as text) or 17 for the delivered
-// quantity, the quantity format otherwise.
-int FormatoTestoColonnaColli();
-int FormatoColonnaColli();
+// The delivered-quantity label when the packages column of the type holds it, else the
+// packages label (EtichettaColli when blank).
+QString EtichettaColonnaColli(int tipo, const QString& etichettaEvaso,
+                              const QString& etichettaColli);
+// Number-format codes of the packages column of a type: 1 (written as text) or 17 for the
+// delivered quantity, the quantity format otherwise.
+int FormatoTestoColonnaColli(int tipo);
+int FormatoColonnaColli(int tipo);
 
 // A price column kind in column formulas: "$C1".."$C9" and "1".."9" for the lists 1-9, "$CU"
 // and "A" for kind 11, "$CD" and "B" for 12, "$C0" and "0" otherwise.
@@ -70,3 +69,6 @@ int ColoreCampoArticolo(int campo, int predefinito, bool scuro);
 void EtichetteSpeseDoc(int tipo);
 
 }  // namespace qo
+
+// The editor's forms on its current document.
+#include "documents/store/current_document.h"

@@ -1,5 +1,6 @@
 #include "documents/store/texts/type_names.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
 #include "documents/types/document_type_parameters.h"
@@ -54,7 +55,7 @@ bool TipoDocVendita(int tipo) {
   return tipo >= 0 && tipo < 256 && TipiDocVendita.bit.test(static_cast<std::size_t>(tipo));
 }
 
-void RiempiTipiDocumento(QComboBox& elenco) {
+void RiempiTipiDocumento(QComboBox& elenco, int tipo) {
   elenco.clear();
   elenco.addItems(
       {NomeFatture(true), NomeDdt(true), NomeOrdini(true), NomePreventivi(),
@@ -62,14 +63,14 @@ void RiempiTipiDocumento(QComboBox& elenco) {
        NomeDdtOppure(QStringLiteral("DdT di Acquisto"), QStringLiteral("DdT di Acquisto"), false),
        NomeOrdiniOppure(QStringLiteral("Ordini a Fornitori"), QStringLiteral("Ordini a Fornitori"),
                         false)});
-  elenco.setCurrentIndex(TipoDocAttivo - 1);
+  elenco.setCurrentIndex(tipo - 1);
 }
 
-QString NomeDocMarcato() {
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+QString NomeDocMarcato(const Documento& doc) {
+  const Rec_TestFatt2v& t = doc.Testata.REC;
   QString prefisso;
   if (t.TpIvaPerCassa != 0) prefisso = QStringLiteral("*");
-  if (TipoDocInInsieme(TipiDocFatture)) {
+  if (TipoDocInInsieme(doc.Tipo, TipiDocFatture)) {
     if (t.TipoDocForn2 == 10)
       prefisso += QStringLiteral("D-");
     else if (t.TipoDocForn2 == 11)

@@ -11,6 +11,8 @@ class QComboBox;
 
 namespace qo {
 
+struct Documento;
+
 // "negli ", "nelle " or "nei " followed by the configured name of the side's orders, DdT or
 // invoices ("negli Ordini", "nelle Fatture Proforma", "nei DdT").
 QString InNomeOrdini(bool vendite);
@@ -29,11 +31,14 @@ QString ParolaStatoEvasi(int tipo);
 // Types 1, 2, 3, 4 and 30 are on the sales side.
 bool TipoDocVendita(int tipo);
 
-// Fills the list with the seven types in order (item n is type n + 1) and selects the current.
-void RiempiTipiDocumento(QComboBox& elenco);
+// Fills the list with the seven types in order (item n is type n + 1) and selects tipo.
+void RiempiTipiDocumento(QComboBox& elenco, int tipo);
 
-// The current header's document name, with "*" before it for cash-basis VAT and, on
+// The document's name in its header, with "*" before it for cash-basis VAT and, on
 // invoices, "D-" (deferred kind 10) or "I-" (immediate kind 11).
-QString NomeDocMarcato();
+QString NomeDocMarcato(const Documento& doc);
 
 }  // namespace qo
+
+// The editor's forms on its current document.
+#include "documents/store/current_document.h"

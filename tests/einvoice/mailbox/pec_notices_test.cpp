@@ -532,6 +532,8 @@ TEST_F(ValoriLetturaPecTest, OgniLetturaRitrovaIValoriSuoiSenzaToccareQuelliDell
   notifiche.scaricaAcquisti = false;
   notifiche.importaAuto = true;
   notifiche.conferma = true;
+  // Whether the notices are archived is a setting of its own, not of either reading.
+  notifiche.notifiche = ArchiviaNotifichePecOk;
 
   ParametriPec fatture;
   fatture.cartella = QStringLiteral("Fatture");
@@ -543,6 +545,7 @@ TEST_F(ValoriLetturaPecTest, OgniLetturaRitrovaIValoriSuoiSenzaToccareQuelliDell
   fatture.scaricaAcquisti = false;
   fatture.importaAuto = true;
   fatture.conferma = true;
+  fatture.notifiche = ArchiviaNotifichePecOk;
 
   MemorizzaParametriPec(ModoLetturaPec::Notifiche, notifiche);
   MemorizzaParametriPec(ModoLetturaPec::FeRicevute, fatture);

@@ -275,6 +275,146 @@ void LettereAnagrafica() {
   ApriLettereDocumenti(*archivio, true, true, true, false, false);
 }
 
+// The submenu of one registry in "&Anagrafica": its names, captions and shortcuts, and the
+// texts and codes of the general-log lines its commands write. Personale has "Apri" first;
+// the articles have no "Email".
+struct MenuRegistro {
+  const char* menu;
+  const char* testo;
+  RecArchivio** archivio;
+  const char* apri;
+  const char* inserisci;
+  const char* tastoInserisci;
+  const char* modifica;
+  const char* tastoModifica;
+  const char* visualizza;
+  const char* stampa;
+  const char* duplica;
+  const char* cancella;
+  const char* modificaRapida;
+  const char* tastoModificaRapida;
+  const char* serieModificheRapide;
+  const char* ordina;
+  const char* etichette;
+  const char* moduli;
+  const char* email;
+  const char* lettere;
+  const char* testoLettere;
+  const char* parametri;
+  const char* testoParametri;
+  Comando comandoParametri;
+  // The log lines of "Nuovo", "Modifica", "Duplica" (with the code of "Modifica") and
+  // "Cancella"; of the quick change (" in Serie" added for the series) and of the sort.
+  const char* logInserisci;
+  int codiceInserisci;
+  const char* logModifica;
+  int codiceModifica;
+  const char* logDuplica;
+  const char* logCancella;
+  int codiceCancella;
+  const char* logModificaRapida;
+  int codiceModificaRapida;
+  const char* logOrdina;
+  int codiceOrdina;
+};
+
+// clang-format off
+constexpr MenuRegistro kMenuRegistri[] = {
+    {"Clienti2", "&Clienti", &ArchivioClienti, nullptr, "Inserisci2", "Shift+F2", "Modifica2", "F2",
+     "Visualizza8", "Stampa2", "Duplica8", "Cancella6_Cli", "ModificaRapida1_Cli", "Ctrl+F2",
+     "SeriediModRapide1_Cli", "Ordina2", "Etichette1", "Moduli1", "Email_CliRic", "Lettere1",
+     "Lettere/Documenti", "Parametri13", "Parametri Clienti", &Clienti3Click,
+     "Inserisci Cliente", 68, "Modifica Cliente", 71, "Duplica Cliente", "Cancella Cliente", 74,
+     "Modifica Rapida Cliente", 2, "Ordina Archivio Cliente", 5},
+    {"Fornitori1", "&Fornitori", &ArchivioFornitori, nullptr, "Inserisci3", "", "Modifica3", "",
+     "Visualizza9", "Stampa3", "Duplica9", "Cancella7_For", "ModificaRapida2_For", "Ctrl+F3",
+     "SeriediModRapide2_For", "Ordina3", "Etichette2", "Moduli2", "Email_ForRic", "Lettere2",
+     "Lettere/Documenti", "Parametri14", "Parametri Fornitori", &Fornitori3Click,
+     "Inserisci Fornitore", 69, "Modifica Fornitore", 72, "Duplica Fornitore", "Cancella Fornitore", 75,
+     "Modifica Rapida Fornitore", 3, "Ordina Archivio Fornitore", 6},
+    {"Articoli1", "Servizi", &ArchivioArticoli, nullptr, "Inserisci1", "F6", "Modifica1", "F7",
+     "Visualizza7", "Stampa1", "Duplica10", "Cancella5_Art", "ModificaRapida3_Art", "Ctrl+F4",
+     "SeriediModRapide3_Art", "Ordina1", "Etichette3", "Moduli3", nullptr, "Lettere3",
+     "Schede/Documenti", "Parametri15", "Parametri Servizi", &Articoli3Click,
+     "Inserisci Articoli", 67, "Modifica Articoli", 70, "Modifica Duplica", "Cancella Articoli", 73,
+     "Modifica Rapida Articoli", 1, "Ordina Archivio Articoli", 4},
+    {"Personale_p", "Personale", &ArchivioContatti, "Apri_p", "Inserisci_p", "", "Modifica_p", "",
+     "Visualizza_p", "Stampa_p", "Duplica11", "Cancella_p", "ModificaRapida4_p", "",
+     "SeriediModRapide4_p", "Ordina_p", "Etichette_p", "Moduli_p", "Email_PrsRic", "LettereDocumenti_p",
+     "Lettere/Documenti", "Parametri16", "Parametri", &Parametri_ppClick,
+     "Inserisci Arch. Pers.", 76, "Modifica Arch. Pers.", 77, "Duplica Arch. Pers.", "Cancella Arch. Pers.", 78,
+     "Modifica Rapida Arch. Pers.", 13, "Ordina Arch. Pers.", 14},
+};
+// clang-format on
+
+// The commands of registry r of kMenuRegistri.
+template <int r>
+void InserisciRegistro() {
+  const MenuRegistro& m = kMenuRegistri[r];
+  InserisciAnagrafica(*m.archivio, false, true, nullptr, false, false);
+  RegistraComandoAnagrafica(AnagraficaVariata, QString::fromUtf8(m.logInserisci),
+                            m.codiceInserisci);
+}
+// modo 0 "Modifica", 4 "Duplica", 2 "Cancella".
+template <int r, int modo>
+void GestioneRegistro() {
+  const MenuRegistro& m = kMenuRegistri[r];
+  GestioneDati(*m.archivio, modo);
+  if constexpr (modo == 0)
+    RegistraComandoAnagrafica(AnagraficaVariata, QString::fromUtf8(m.logModifica),
+                              m.codiceModifica);
+  else if constexpr (modo == 4)
+    RegistraComandoAnagrafica(AnagraficaVariata, QString::fromUtf8(m.logDuplica), m.codiceModifica);
+  else
+    RegistraComandoAnagrafica(AnagraficaVariata, QString::fromUtf8(m.logCancella),
+                              m.codiceCancella);
+}
+template <int r, bool serie>
+void ModificaRapidaRegistro() {
+  const MenuRegistro& m = kMenuRegistri[r];
+  ModificaRapidaAnagrafica(*m.archivio, serie);
+  ScriviLogGenerale(
+      QString::fromUtf8(m.logModificaRapida) + (serie ? QStringLiteral(" in Serie") : QString()),
+      m.codiceModificaRapida);
+}
+template <int r>
+void OrdinaRegistro() {
+  const MenuRegistro& m = kMenuRegistri[r];
+  OrdinaArchivio(*m.archivio);
+  ScriviLogGenerale(QString::fromUtf8(m.logOrdina), m.codiceOrdina);
+}
+// "Email" acts only while its own item is shown.
+template <int r>
+void EmailRegistro() {
+  const MenuRegistro& m = kMenuRegistri[r];
+  if (m.email && VoceVisibile(m.email)) InviaEmailRicercati(*m.archivio, false);
+}
+
+struct ComandiRegistro {
+  Comando inserisci, modifica, visualizza, stampa, duplica, cancella, modificaRapida;
+  Comando serieModificheRapide, ordina, etichette, moduli, email, lettere;
+};
+template <int r>
+constexpr ComandiRegistro ComandiDelRegistro() {
+  constexpr RecArchivio** a = kMenuRegistri[r].archivio;
+  return {&InserisciRegistro<r>,
+          &GestioneRegistro<r, 0>,
+          &VisualizzaAnagrafica<a>,
+          &StampaAnagrafica<a>,
+          &GestioneRegistro<r, 4>,
+          &GestioneRegistro<r, 2>,
+          &ModificaRapidaRegistro<r, false>,
+          &ModificaRapidaRegistro<r, true>,
+          &OrdinaRegistro<r>,
+          &EtichetteAnagrafica<a>,
+          &ModuliAnagrafica<a>,
+          &EmailRegistro<r>,
+          &LettereAnagrafica<a>};
+}
+constexpr ComandiRegistro kComandiRegistri[] = {ComandiDelRegistro<0>(), ComandiDelRegistro<1>(),
+                                                ComandiDelRegistro<2>(), ComandiDelRegistro<3>()};
+static_assert(std::size(kComandiRegistri) == std::size(kMenuRegistri));
+
 // The commands of the document types' menus, one per command and type (and operation).
 template <int tipo>
 void NuovoDocumento() {
@@ -445,69 +585,8 @@ constexpr VocePrincipale kVociPrincipali[] = {
 };
 
 // clang-format off
-// The rows of the "&Anagrafica" menu.
+// The rows of the "&Anagrafica" menu after its registries' submenus.
 const VoceMenu kVociAnagrafica[] = {
-    // --- "&Anagrafica": the four registries.
-    S("Anagrafica_1", "Clienti2", "&Clienti"),
-    {"Clienti2", "Inserisci2", "Nuovo", "Shift+F2", [] { InserisciAnagrafica(ArchivioClienti, false, true, nullptr, false, false); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Inserisci Cliente"), 68); }},
-    {"Clienti2", "Modifica2", "Modifica", "F2", [] { GestioneDati(ArchivioClienti, 0); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Modifica Cliente"), 71); }},
-    {"Clienti2", "Visualizza8", "Visualizza", "", &VisualizzaAnagrafica<&ArchivioClienti>},
-    {"Clienti2", "Stampa2", "Stampa", "", &StampaAnagrafica<&ArchivioClienti>},
-    {"Clienti2", "Duplica8", "Duplica", "", [] { GestioneDati(ArchivioClienti, 4); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Duplica Cliente"), 71); }},
-    {"Clienti2", "Cancella6_Cli", "Cancella", "", [] { GestioneDati(ArchivioClienti, 2); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Cancella Cliente"), 74); }},
-    {"Clienti2", "ModificaRapida1_Cli", "Modifica Rapida", "Ctrl+F2", [] { ModificaRapidaAnagrafica(ArchivioClienti, false); ScriviLogGenerale(QStringLiteral("Modifica Rapida Cliente"), 2); }},
-    {"Clienti2", "SeriediModRapide1_Cli", "Serie di Mod. Rapide", "", [] { ModificaRapidaAnagrafica(ArchivioClienti, true); ScriviLogGenerale(QStringLiteral("Modifica Rapida Cliente in Serie"), 2); }},
-    {"Clienti2", "Ordina2", "Ordina", "", [] { OrdinaArchivio(ArchivioClienti); ScriviLogGenerale(QStringLiteral("Ordina Archivio Cliente"), 5); }},
-    {"Clienti2", "Etichette1", "Etichette", "", &EtichetteAnagrafica<&ArchivioClienti>},
-    {"Clienti2", "Moduli1", "Moduli", "", &ModuliAnagrafica<&ArchivioClienti>},
-    {"Clienti2", "Email_CliRic", "Email", "", [] { if (VoceVisibile("Email_CliRic")) InviaEmailRicercati(ArchivioClienti, false); }},
-    {"Clienti2", "Lettere1", "Lettere/Documenti", "", &LettereAnagrafica<&ArchivioClienti>},
-    {"Clienti2", "Parametri13", "Parametri Clienti", "", &Clienti3Click},
-    S("Anagrafica_1", "Fornitori1", "&Fornitori"),
-    {"Fornitori1", "Inserisci3", "Nuovo", "", [] { InserisciAnagrafica(ArchivioFornitori, false, true, nullptr, false, false); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Inserisci Fornitore"), 69); }},
-    {"Fornitori1", "Modifica3", "Modifica", "", [] { GestioneDati(ArchivioFornitori, 0); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Modifica Fornitore"), 72); }},
-    {"Fornitori1", "Visualizza9", "Visualizza", "", &VisualizzaAnagrafica<&ArchivioFornitori>},
-    {"Fornitori1", "Stampa3", "Stampa", "", &StampaAnagrafica<&ArchivioFornitori>},
-    {"Fornitori1", "Duplica9", "Duplica", "", [] { GestioneDati(ArchivioFornitori, 4); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Duplica Fornitore"), 72); }},
-    {"Fornitori1", "Cancella7_For", "Cancella", "", [] { GestioneDati(ArchivioFornitori, 2); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Cancella Fornitore"), 75); }},
-    {"Fornitori1", "ModificaRapida2_For", "Modifica Rapida", "Ctrl+F3", [] { ModificaRapidaAnagrafica(ArchivioFornitori, false); ScriviLogGenerale(QStringLiteral("Modifica Rapida Fornitore"), 3); }},
-    {"Fornitori1", "SeriediModRapide2_For", "Serie di Mod. Rapide", "", [] { ModificaRapidaAnagrafica(ArchivioFornitori, true); ScriviLogGenerale(QStringLiteral("Modifica Rapida Fornitore in Serie"), 3); }},
-    {"Fornitori1", "Ordina3", "Ordina", "", [] { OrdinaArchivio(ArchivioFornitori); ScriviLogGenerale(QStringLiteral("Ordina Archivio Fornitore"), 6); }},
-    {"Fornitori1", "Etichette2", "Etichette", "", &EtichetteAnagrafica<&ArchivioFornitori>},
-    {"Fornitori1", "Moduli2", "Moduli", "", &ModuliAnagrafica<&ArchivioFornitori>},
-    {"Fornitori1", "Email_ForRic", "Email", "", [] { if (VoceVisibile("Email_ForRic")) InviaEmailRicercati(ArchivioFornitori, false); }},
-    {"Fornitori1", "Lettere2", "Lettere/Documenti", "", &LettereAnagrafica<&ArchivioFornitori>},
-    {"Fornitori1", "Parametri14", "Parametri Fornitori", "", &Fornitori3Click},
-    S("Anagrafica_1", "Articoli1", "Servizi"),
-    {"Articoli1", "Inserisci1", "Nuovo", "F6", [] { InserisciAnagrafica(ArchivioArticoli, false, true, nullptr, false, false); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Inserisci Articoli"), 67); }},
-    {"Articoli1", "Modifica1", "Modifica", "F7", [] { GestioneDati(ArchivioArticoli, 0); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Modifica Articoli"), 70); }},
-    {"Articoli1", "Visualizza7", "Visualizza", "", &VisualizzaAnagrafica<&ArchivioArticoli>},
-    {"Articoli1", "Stampa1", "Stampa", "", &StampaAnagrafica<&ArchivioArticoli>},
-    {"Articoli1", "Duplica10", "Duplica", "", [] { GestioneDati(ArchivioArticoli, 4); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Modifica Duplica"), 70); }},
-    {"Articoli1", "Cancella5_Art", "Cancella", "", [] { GestioneDati(ArchivioArticoli, 2); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Cancella Articoli"), 73); }},
-    {"Articoli1", "ModificaRapida3_Art", "Modifica Rapida", "Ctrl+F4", [] { ModificaRapidaAnagrafica(ArchivioArticoli, false); ScriviLogGenerale(QStringLiteral("Modifica Rapida Articoli"), 1); }},
-    {"Articoli1", "SeriediModRapide3_Art", "Serie di Mod. Rapide", "", [] { ModificaRapidaAnagrafica(ArchivioArticoli, true); ScriviLogGenerale(QStringLiteral("Modifica Rapida Articoli in Serie"), 1); }},
-    {"Articoli1", "Ordina1", "Ordina", "", [] { OrdinaArchivio(ArchivioArticoli); ScriviLogGenerale(QStringLiteral("Ordina Archivio Articoli"), 4); }},
-    {"Articoli1", "Etichette3", "Etichette", "", &EtichetteAnagrafica<&ArchivioArticoli>},
-    {"Articoli1", "Moduli3", "Moduli", "", &ModuliAnagrafica<&ArchivioArticoli>},
-    {"Articoli1", "Lettere3", "Schede/Documenti", "", &LettereAnagrafica<&ArchivioArticoli>},
-    {"Articoli1", "Parametri15", "Parametri Servizi", "", &Articoli3Click},
-    S("Anagrafica_1", "Personale_p", "Personale"),
-    {"Personale_p", "Apri_p", "Apri", "", &Apri_pClick},
-    {"Personale_p", "Inserisci_p", "Nuovo", "", [] { InserisciAnagrafica(ArchivioContatti, false, true, nullptr, false, false); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Inserisci Arch. Pers."), 76); }},
-    {"Personale_p", "Modifica_p", "Modifica", "", [] { GestioneDati(ArchivioContatti, 0); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Modifica Arch. Pers."), 77); }},
-    {"Personale_p", "Visualizza_p", "Visualizza", "", &VisualizzaAnagrafica<&ArchivioContatti>},
-    {"Personale_p", "Stampa_p", "Stampa", "", &StampaAnagrafica<&ArchivioContatti>},
-    {"Personale_p", "Duplica11", "Duplica", "", [] { GestioneDati(ArchivioContatti, 4); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Duplica Arch. Pers."), 77); }},
-    {"Personale_p", "Cancella_p", "Cancella", "", [] { GestioneDati(ArchivioContatti, 2); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Cancella Arch. Pers."), 78); }},
-    {"Personale_p", "ModificaRapida4_p", "Modifica Rapida", "", [] { ModificaRapidaAnagrafica(ArchivioContatti, false); ScriviLogGenerale(QStringLiteral("Modifica Rapida Arch. Pers."), 13); }},
-    {"Personale_p", "SeriediModRapide4_p", "Serie di Mod. Rapide", "", [] { ModificaRapidaAnagrafica(ArchivioContatti, true); ScriviLogGenerale(QStringLiteral("Modifica Rapida Arch. Pers. in Serie"), 13); }},
-    {"Personale_p", "Ordina_p", "Ordina", "", [] { OrdinaArchivio(ArchivioContatti); ScriviLogGenerale(QStringLiteral("Ordina Arch. Pers."), 14); }},
-    {"Personale_p", "Etichette_p", "Etichette", "", &EtichetteAnagrafica<&ArchivioContatti>},
-    {"Personale_p", "Moduli_p", "Moduli", "", &ModuliAnagrafica<&ArchivioContatti>},
-    {"Personale_p", "Email_PrsRic", "Email", "", [] { if (VoceVisibile("Email_PrsRic")) InviaEmailRicercati(ArchivioContatti, false); }},
-    {"Personale_p", "LettereDocumenti_p", "Lettere/Documenti", "", &LettereAnagrafica<&ArchivioContatti>},
-    {"Personale_p", "Parametri16", "Parametri", "", &Parametri_ppClick},
     Sep("Anagrafica_1"),
     {"Anagrafica_1", "EscisenzaBackup1", "Esci senza Backup", "Ctrl+E", [] { if (Form1) Form1->EscisenzaBackup1Click(); }},
 };
@@ -1124,6 +1203,32 @@ const MenuTipo kMenuTipi[] = {
 };
 // clang-format on
 
+// The rows of a registry's submenu, in the order every registry shows them.
+void AggiungiMenuRegistro(std::vector<VoceMenu>& voci, const MenuRegistro& m,
+                          const ComandiRegistro& c) {
+  const char* g = m.menu;
+  const auto voce = [&voci, g](const char* nome, const char* testo, Comando comando,
+                               const char* tasto = "") {
+    if (nome) voci.push_back({g, nome, testo, tasto, comando});
+  };
+  voci.push_back(S("Anagrafica_1", g, m.testo));
+  voce(m.apri, "Apri", &Apri_pClick);
+  voce(m.inserisci, "Nuovo", c.inserisci, m.tastoInserisci);
+  voce(m.modifica, "Modifica", c.modifica, m.tastoModifica);
+  voce(m.visualizza, "Visualizza", c.visualizza);
+  voce(m.stampa, "Stampa", c.stampa);
+  voce(m.duplica, "Duplica", c.duplica);
+  voce(m.cancella, "Cancella", c.cancella);
+  voce(m.modificaRapida, "Modifica Rapida", c.modificaRapida, m.tastoModificaRapida);
+  voce(m.serieModificheRapide, "Serie di Mod. Rapide", c.serieModificheRapide);
+  voce(m.ordina, "Ordina", c.ordina);
+  voce(m.etichette, "Etichette", c.etichette);
+  voce(m.moduli, "Moduli", c.moduli);
+  voce(m.email, "Email", c.email);
+  voce(m.lettere, m.testoLettere, c.lettere);
+  voce(m.parametri, m.testoParametri, m.comandoParametri);
+}
+
 // The rows of a type's submenu, in the order every type shows them.
 void AggiungiMenuTipo(std::vector<VoceMenu>& voci, const MenuTipo& m) {
   const char* g = m.menu.nome;
@@ -1168,7 +1273,10 @@ void AggiungiMenuTipo(std::vector<VoceMenu>& voci, const MenuTipo& m) {
 // their menus, then the other menus. Made once; the rows never move afterwards.
 const std::vector<VoceMenu>& TutteLeVoci() {
   static const std::vector<VoceMenu> voci = [] {
-    std::vector<VoceMenu> v(std::begin(kVociAnagrafica), std::end(kVociAnagrafica));
+    std::vector<VoceMenu> v;
+    for (std::size_t r = 0; r < std::size(kMenuRegistri); ++r)
+      AggiungiMenuRegistro(v, kMenuRegistri[r], kComandiRegistri[r]);
+    v.insert(v.end(), std::begin(kVociAnagrafica), std::end(kVociAnagrafica));
     for (const MenuTipo& m : kMenuTipi) {
       if (QLatin1String(m.genitore) != QLatin1String("Vendite_2")) continue;
       AggiungiMenuTipo(v, m);

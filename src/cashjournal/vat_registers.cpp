@@ -11,6 +11,7 @@
 #include "foundation/dates/dates.h"
 #include "foundation/text/number_format.h"
 #include "platform/file_io.h"
+#include "registry/tables/control_helpers.h"
 
 #include <cmath>
 #include <map>
@@ -28,15 +29,16 @@ int Chiave(const QDate& d) {
   return CodificaData(d.day(), d.month(), d.year());
 }
 
-QString DataTesto(int g, int m, int a) {
-  return QStringLiteral("%1/%2/%3")
-      .arg(g, 2, 10, QLatin1Char('0'))
-      .arg(m, 2, 10, QLatin1Char('0'))
-      .arg(a, 4, 10, QLatin1Char('0'));
+// An amount cell read back as the register reads it: empty is 0; false when not a number.
+bool LeggiImporto(const QString& testo, double& valore) {
+  valore = 0;
+  if (testo.trimmed().isEmpty()) return true;
+  return ConvertiNumero(testo, valore, CodImporti);
 }
 
-// The chosen date of a header: document, registration or competence date.
-void DataScelta(const Rec_TestFatt2v& t, int scelta, int& g, int& m, int& a) {
+}  // namespace
+
+void DataSceltaRegistro(const Rec_TestFatt2v& t, int scelta, int& g, int& m, int& a) {
   switch (scelta) {
     case 1:
       g = t.RgG, m = t.RgM, a = t.RgA;
@@ -50,26 +52,67 @@ void DataScelta(const Rec_TestFatt2v& t, int scelta, int& g, int& m, int& a) {
   }
 }
 
-// An amount cell read back as the register reads it: empty is 0; false when not a number.
-bool LeggiImporto(const QString& testo, double& valore) {
-  valore = 0;
-  if (testo.trimmed().isEmpty()) return true;
-  return ConvertiNumero(testo, valore, CodImporti);
+QString DataTestoRegistro(int g, int m, int a) {
+  return QStringLiteral("%1/%2/%3")
+      .arg(g, 2, 10, QLatin1Char('0'))
+      .arg(m, 2, 10, QLatin1Char('0'))
+      .arg(a, 4, 10, QLatin1Char('0'));
 }
 
-}  // namespace
+QString ImportoRegistro(double valore) {
+  return FormattaNumero(CodImporti, true, valore);
+}
+
+void PerLineeIvaRegistro(const Rec_TestFatt2v& t,
+                         const std::function<void(double, double, double)>& riga) {
+  bool scritta = false;
+  for (int i = 1; i <= NumLineeIvaDoc; ++i) {
+    if (t.ALQ_IVA[i] == 0.0 && t.TOTALI_IMP[i] == 0.0) continue;
+    riga(t.ALQ_IVA[i], t.TOTALI_IMP[i], ImportoRiepilogoIva(t, i));
+    scritta = true;
+  }
+  if (t.TOT_NON_SOGG != 0.0 || !scritta) riga(0.0, t.TOT_NON_SOGG, 0.0);
+}
+
+void TotaliAliquoteRegistro::Aggiungi(int lato, double aliquota, double imponibile,
+                                      double imposta) {
+  if (aliquota == 0.0) {
+    esente_[lato] += imponibile;
+    return;
+  }
+  auto voce = std::find_if(voci_.begin(), voci_.end(),
+                           [aliquota](const Voce& v) { return v.aliquota == aliquota; });
+  if (voce == voci_.end()) {
+    voci_.push_back({aliquota, {0, 0}, {0, 0}});
+    voce = voci_.end() - 1;
+  }
+  voce->imponibile[lato] += imponibile;
+  voce->imposta[lato] += imposta;
+}
+
+bool LeggiLibroRegistro(
+    int tipo, int anno, int serie, const QString& nomeLibro,
+    const std::function<bool(platform::FileDati& testate, const QString& nomeTesti)>& leggi,
+    QStringList& avvisi) {
+  if (BloccaArchivioDoc(tipo, anno, serie)) {
+    avvisi << QStringLiteral("Archivio bloccato, documenti non compresi: ") + nomeLibro;
+    return false;
+  }
+  platform::FileDati testate;
+  const bool letto = testate.Apri(NomeFileDoc(tipo, anno, serie, QStringLiteral("TST"), false),
+                                  platform::FileDati::Modo::Lettura) &&
+                     leggi(testate, NomeFileDoc(tipo, anno, serie, QStringLiteral("STR"), false));
+  testate.Chiudi();
+  platform::LeggiRisultatoIO();
+  SbloccaArchivioDoc(tipo, anno, serie);
+  if (!letto)
+    avvisi << QStringLiteral("Archivio non leggibile, documenti non compresi: ") + nomeLibro;
+  return letto;
+}
 
 const QStringList& VociPeriodoRegistro() {
-  static const QStringList voci = {
-      QStringLiteral("  < Periodo >"), QStringLiteral("Gennaio"),        QStringLiteral("Febbraio"),
-      QStringLiteral("Marzo"),         QStringLiteral("Aprile"),         QStringLiteral("Maggio"),
-      QStringLiteral("Giugno"),        QStringLiteral("Luglio"),         QStringLiteral("Agosto"),
-      QStringLiteral("Settembre"),     QStringLiteral("Ottobre"),        QStringLiteral("Novembre"),
-      QStringLiteral("Dicembre"),      QStringLiteral("I° Trimestre"),   QStringLiteral("II° Trimestre"),
-      QStringLiteral("III° Trimestre"), QStringLiteral("IV° Trimestre"), QStringLiteral("Intero Anno"),
-      QStringLiteral("Avantieri"),     QStringLiteral("Ieri"),           QStringLiteral("Oggi"),
-      QStringLiteral("Domani "),       QStringLiteral("Dopodomani"),     QStringLiteral("Ultimo Anno"),
-      QStringLiteral("Anno Precedente")};
+  // The period choice the registries' tables offer.
+  static const QStringList voci = VociPeriodo();
   return voci;
 }
 
@@ -169,8 +212,7 @@ ColonneRegistroIva ColonneRegistro(bool soloLiquidazione) {
 
 // --- The compiler.
 
-CompilatoreRegistroIva::CompilatoreRegistroIva(const ParametriRegistriIva& parametri,
-                                               int documenti)
+CompilatoreRegistroIva::CompilatoreRegistroIva(const ParametriRegistriIva& parametri, int documenti)
     : p_(parametri) {
   registro_.SoloLiquidazione = !p_.Vendite && !p_.Acquisti && p_.Liquidazione;
   c_ = ColonneRegistro(registro_.SoloLiquidazione);
@@ -190,7 +232,8 @@ CompilatoreRegistroIva::CompilatoreRegistroIva(const ParametriRegistriIva& param
   titolo(c_.Imposta, "Imposta");
   titolo(c_.Debito, "IVA a Debito");
   titolo(c_.Credito, "IVA a Credito");
-  minimoRighe_ = static_cast<std::size_t>(5) * static_cast<std::size_t>(std::max(documenti, 0)) + 13;
+  minimoRighe_ =
+      static_cast<std::size_t>(5) * static_cast<std::size_t>(std::max(documenti, 0)) + 13;
   registro_.Righe.reserve(minimoRighe_);
   registro_.Righe.push_back(titoli);
   periodoValido_ = IntervalloPeriodoRegistro(p_.Periodo, p_.Anno, p_.DataLavoro, da_, a_);
@@ -215,13 +258,12 @@ void CompilatoreRegistroIva::Scrivi(int riga, int colonna, const QString& testo)
 }
 
 void CompilatoreRegistroIva::ScriviImporto(int riga, int colonna, double valore) {
-  Scrivi(riga, colonna, FormattaNumero(CodImporti, true, valore));
+  Scrivi(riga, colonna, ImportoRegistro(valore));
 }
 
 void CompilatoreRegistroIva::IniziaLato(bool vendite) {
   lato_ = vendite ? 0 : 1;
-  intestazioneLato_ =
-      vendite ? QStringLiteral("V E N D I T E") : QStringLiteral("A C Q U I S T I");
+  intestazioneLato_ = vendite ? QStringLiteral("V E N D I T E") : QStringLiteral("A C Q U I S T I");
   primaLato_ = 0;
   suffisso_.clear();
   // Three empty rows between the sales side and the purchase side.
@@ -233,51 +275,37 @@ void CompilatoreRegistroIva::IniziaLato(bool vendite) {
 bool CompilatoreRegistroIva::NelPeriodo(const Rec_TestFatt2v& t) const {
   if (!periodoValido_) return false;
   int g = 0, m = 0, a = 0;
-  DataScelta(t, p_.SceltaData, g, m, a);
+  DataSceltaRegistro(t, p_.SceltaData, g, m, a);
   if (g == 0 && m == 0) return false;
   const int chiave = CodificaData(g, m, a);
   return chiave >= da_ && chiave <= a_;
 }
 
-void CompilatoreRegistroIva::AccumulaTotaliAliquota(double iva, double imponibile,
-                                                    double aliquota, bool split) {
-  if (aliquota != 0.0) {
-    // One entry per distinct rate: the table grows past twenty rates instead of folding
-    // them together.
-    auto voce = std::find_if(aliquote_.begin(), aliquote_.end(),
-                             [aliquota](const VoceAliquota& v) { return v.aliquota == aliquota; });
-    if (voce == aliquote_.end()) {
-      aliquote_.push_back({aliquota, {0, 0}, {0, 0}});
-      voce = aliquote_.end() - 1;
-    }
-    voce->imponibile[lato_] += imponibile;
-    voce->imposta[lato_] += iva;
-  } else {
-    esente_[lato_] += imponibile;
-  }
+void CompilatoreRegistroIva::AccumulaTotaliAliquota(double iva, double imponibile, double aliquota,
+                                                    bool split) {
+  aliquote_.Aggiungi(lato_, aliquota, imponibile, iva);
   if (split) split_[lato_] += iva;
 }
 
 void CompilatoreRegistroIva::AggiungiDocumento(const Rec_TestFatt2v& t) {
   const double s = t.NotaCreditoOk ? -1.0 : 1.0;
   int g = 0, m = 0, a = 0;
-  DataScelta(t, p_.SceltaData, g, m, a);
+  DataSceltaRegistro(t, p_.SceltaData, g, m, a);
   bool primaRiga = true;
-  bool presa = false;
-  const auto riga = [&](double aliquota, double imponibile, double iva) {
-    presa = true;
+  PerLineeIvaRegistro(t, [&](double aliquota, double imponibile, double iva) {
     if (!registro_.SoloLiquidazione) {
       NuovaRiga();
       const int r = static_cast<int>(registro_.Righe.size()) - 1;
       if (primaRiga) {
-        Scrivi(r, c_.Data, DataTesto(g, m, a));
-        Scrivi(r, c_.TipoDoc, t.NotaCreditoOk ? QStringLiteral("Nota credito")
-                              : lato_ == 0    ? QStringLiteral("Fattura Emessa")
-                                              : QStringLiteral("Fattura Ricevuta"));
+        Scrivi(r, c_.Data, DataTestoRegistro(g, m, a));
+        Scrivi(r, c_.TipoDoc,
+               t.NotaCreditoOk ? QStringLiteral("Nota credito")
+               : lato_ == 0    ? QStringLiteral("Fattura Emessa")
+                               : QStringLiteral("Fattura Ricevuta"));
         Scrivi(r, c_.Descrizione, NomeIntestatarioDoc(t));
         Scrivi(r, c_.Prot, FormattaNumero(1, false, t.NumDoc) + suffisso_);
         Scrivi(r, c_.NDoc, NumeroDocStampa(t));
-        Scrivi(r, c_.DataDoc, DataTesto(t.DGG, t.DMM, t.DAA));
+        Scrivi(r, c_.DataDoc, DataTestoRegistro(t.DGG, t.DMM, t.DAA));
         primaRiga = false;
       }
       Scrivi(r, c_.CodIva, CodiceNaturaIva(aliquota));
@@ -286,15 +314,7 @@ void CompilatoreRegistroIva::AggiungiDocumento(const Rec_TestFatt2v& t) {
       ScriviImporto(r, lato_ == 0 ? c_.Debito : c_.Credito, s * iva);
     }
     AccumulaTotaliAliquota(s * iva, s * imponibile, aliquota, t.SplitPaymentOk);
-  };
-  for (int i = 1; i <= NumLineeIvaDoc; ++i) {
-    const double aliquota = t.ALQ_IVA[i];
-    const double imponibile = t.TOTALI_IMP[i];
-    if (aliquota == 0.0 && imponibile == 0.0) continue;
-    riga(aliquota, imponibile, ImportoRiepilogoIva(t, i));
-  }
-  // The amount not subject to VAT is a line at rate 0; a document shows at least one row.
-  if (t.TOT_NON_SOGG != 0.0 || !presa) riga(0.0, t.TOT_NON_SOGG, 0.0);
+  });
 }
 
 QString CompilatoreRegistroIva::SommaColonna(int colonna, int prima, int ultima) const {
@@ -329,12 +349,12 @@ void CompilatoreRegistroIva::ChiudiLato() {
     }
   }
   if (!registro_.SoloLiquidazione &&
-      std::any_of(aliquote_.begin(), aliquote_.end(), [this](const VoceAliquota& v) {
+      std::any_of(aliquote_.Voci().begin(), aliquote_.Voci().end(), [this](const VoceAliquota& v) {
         return v.aliquota != 0.0 && v.imponibile[lato_] != 0.0;
       }))
     RigaSeparatrice(QStringLiteral("--- per codici IVA ---"));
   const int inizioTotali = static_cast<int>(registro_.Righe.size());
-  for (VoceAliquota& v : aliquote_) {
+  for (VoceAliquota& v : aliquote_.Voci()) {
     if (v.aliquota == 0.0 || v.imponibile[lato_] == 0.0) continue;
     // Rounded in place: the settlement sums the totals as shown.
     v.imponibile[lato_] = ArrotondaPerCodice(CodImporti, false, v.imponibile[lato_]);
@@ -347,12 +367,12 @@ void CompilatoreRegistroIva::ChiudiLato() {
     ScriviImporto(r, c_.Imposta, v.imposta[lato_]);
     ScriviImporto(r, colonnaIva, v.imposta[lato_]);
   }
-  if (esente_[lato_] != 0.0) {
+  if (aliquote_.Esente(lato_) != 0.0) {
     NuovaRiga();
     const int r = static_cast<int>(registro_.Righe.size()) - 1;
     Scrivi(r, c_.Descrizione, QStringLiteral("Esente"));
     Scrivi(r, c_.CodIva, QStringLiteral("0"));
-    ScriviImporto(r, c_.Imponibile, esente_[lato_]);
+    ScriviImporto(r, c_.Imponibile, aliquote_.Esente(lato_));
   }
   if (split_[lato_] != 0.0) {
     NuovaRiga();
@@ -396,12 +416,12 @@ void CompilatoreRegistroIva::RigaLiquidazione(const QString& etichetta, double i
 void CompilatoreRegistroIva::ScriviLiquidazione() {
   if (registro_.Righe.size() - 1 > 3)
     for (int k = 0; k < 3; ++k) registro_.Righe.emplace_back(c_.Numero);
-  RigaLiquidazione(QStringLiteral("Prospetto liquidazione IVA") +
-                       TestoPeriodoRegistro(p_.Periodo, p_.Anno),
-                   0, -1);
+  RigaLiquidazione(
+      QStringLiteral("Prospetto liquidazione IVA") + TestoPeriodoRegistro(p_.Periodo, p_.Anno), 0,
+      -1);
   registro_.Righe.emplace_back(c_.Numero);
   double iva[2] = {0, 0};
-  for (const VoceAliquota& v : aliquote_)
+  for (const VoceAliquota& v : aliquote_.Voci())
     for (int lato : {0, 1}) iva[lato] += v.imposta[lato];
   const double vs = iva[0] - split_[0];
   const double va = iva[1] - split_[1];
@@ -458,7 +478,8 @@ RegistroIva CompilatoreRegistroIva::Risultato() && {
 namespace {
 
 QString NomeLibro(int tipo, int anno, int serie) {
-  return (tipo == 1 ? QStringLiteral("Fatture di vendita") : QStringLiteral("Fatture di acquisto")) +
+  return (tipo == 1 ? QStringLiteral("Fatture di vendita")
+                    : QStringLiteral("Fatture di acquisto")) +
          QStringLiteral(", bollettario ") + QChar(u'A' + serie) + QStringLiteral(", anno ") +
          QString::number(anno);
 }
@@ -476,43 +497,34 @@ void CompilaLato(CompilatoreRegistroIva& compilatore, const ElemElencoDoc* lista
     compilatore.ImpostaSuffisso(piuSerie ? QStringLiteral("/") + lettera : QString());
     const auto voci = perSerie.find(serie);
     const QString nomeTst = NomeFileDoc(tipo, anno, serie, QStringLiteral("TST"), false);
-    const QString nomeStr = NomeFileDoc(tipo, anno, serie, QStringLiteral("STR"), false);
     if (voci == perSerie.end() && !platform::EsisteFile(nomeTst)) continue;
-    if (BloccaArchivioDoc(tipo, anno, serie)) {
-      compilatore.Avvisa(QStringLiteral("Archivio bloccato, documenti non compresi: ") +
-                         NomeLibro(tipo, anno, serie));
-      continue;
-    }
-    platform::FileDati file;
-    if (!file.Apri(nomeTst, platform::FileDati::Modo::Lettura)) {
-      platform::LeggiRisultatoIO();
-      SbloccaArchivioDoc(tipo, anno, serie);
-      compilatore.Avvisa(QStringLiteral("Archivio non leggibile, documenti non compresi: ") +
-                         NomeLibro(tipo, anno, serie));
-      continue;
-    }
-    if (voci != perSerie.end()) {
-      const qint64 record = NumeroRecord(file, DimRecTestataDoc);
-      int danneggiate = 0;
-      for (const ElemElencoDoc* e : voci->second) {
-        if (e->RecTestata < 0 || e->RecTestata >= record) continue;
-        FileRec_TestFatt2v testata;
-        if (!LeggiTestataDoc(file, e->RecTestata, nomeStr, testata)) {
-          ++danneggiate;
-          continue;
-        }
-        const Rec_TestFatt2v& t = testata.REC;
-        // A header of state 'A' is a cancelled document.
-        if (testata.Stato2 == 'A' || !compilatore.NelPeriodo(t) || !AccessoDocumento(t)) continue;
-        compilatore.AggiungiDocumento(t);
-      }
-      if (danneggiate > 0)
-        compilatore.Avvisa(QStringLiteral("%1 testate non leggibili: ").arg(danneggiate) +
-                           NomeLibro(tipo, anno, serie));
-    }
-    file.Chiudi();
-    platform::LeggiRisultatoIO();
-    SbloccaArchivioDoc(tipo, anno, serie);
+    QStringList avvisi;
+    LeggiLibroRegistro(
+        tipo, anno, serie, NomeLibro(tipo, anno, serie),
+        [&](platform::FileDati& file, const QString& nomeStr) {
+          if (voci == perSerie.end()) return true;
+          const qint64 record = NumeroRecord(file, DimRecTestataDoc);
+          int danneggiate = 0;
+          for (const ElemElencoDoc* e : voci->second) {
+            if (e->RecTestata < 0 || e->RecTestata >= record) continue;
+            FileRec_TestFatt2v testata;
+            if (!LeggiTestataDoc(file, e->RecTestata, nomeStr, testata)) {
+              ++danneggiate;
+              continue;
+            }
+            const Rec_TestFatt2v& t = testata.REC;
+            // A header of state 'A' is a cancelled document.
+            if (testata.Stato2 == 'A' || !compilatore.NelPeriodo(t) || !AccessoDocumento(t))
+              continue;
+            compilatore.AggiungiDocumento(t);
+          }
+          if (danneggiate > 0)
+            avvisi << QStringLiteral("%1 testate non leggibili: ").arg(danneggiate) +
+                          NomeLibro(tipo, anno, serie);
+          return true;
+        },
+        avvisi);
+    for (const QString& avviso : avvisi) compilatore.Avvisa(avviso);
   }
   compilatore.ChiudiLato();
 }

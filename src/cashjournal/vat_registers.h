@@ -12,9 +12,62 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace qo {
+
+namespace platform {
+class FileDati;
+}
+
+// --- The engine every VAT register of the program is built on (the VAT registers and
+// settlement here, and the "Registro" page of the documents' summary).
+
+// The chosen date of a header: 1 registration date, 2 competence date, any other the
+// document date.
+void DataSceltaRegistro(const Rec_TestFatt2v& t, int scelta, int& g, int& m, int& a);
+// "dd/mm/yyyy".
+QString DataTestoRegistro(int g, int m, int a);
+// An amount as a register writes it (the amounts' format, thousands separated).
+QString ImportoRegistro(double valore);
+
+// The VAT lines of a header as a register lists them, in order: each rate line that has a
+// rate or a taxable amount, then the amount not subject to VAT as a line at rate 0 when it is
+// not zero or when the document has no other line (a document shows at least one line).
+// riga(aliquota, imponibile, imposta) gets the amounts as stored: a credit note's sign is the
+// caller's.
+void PerLineeIvaRegistro(const Rec_TestFatt2v& t,
+                         const std::function<void(double, double, double)>& riga);
+
+// The totals per VAT rate of one or two sides (0 sales, 1 purchases): one entry per distinct
+// rate in the order first met (the table grows instead of folding rates together); the lines
+// at rate 0 go to the side's exempt amount.
+class TotaliAliquoteRegistro {
+ public:
+  struct Voce {
+    double aliquota = 0;
+    double imponibile[2] = {0, 0};
+    double imposta[2] = {0, 0};
+  };
+  void Aggiungi(int lato, double aliquota, double imponibile, double imposta);
+  std::vector<Voce>& Voci() { return voci_; }
+  const std::vector<Voce>& Voci() const { return voci_; }
+  double Esente(int lato) const { return esente_[lato]; }
+
+ private:
+  std::vector<Voce> voci_;
+  double esente_[2] = {0, 0};
+};
+
+// Reads one book (type, year, series) of the store for a register: under its shared lock, with
+// its headers file open; leggi gets that file and the name of the book's texts file and
+// answers false when it could not read on (a file of its own would not open). A book that
+// cannot be locked or read is skipped and named in avvisi after nomeLibro. False when skipped.
+bool LeggiLibroRegistro(
+    int tipo, int anno, int serie, const QString& nomeLibro,
+    const std::function<bool(platform::FileDati& testate, const QString& nomeTesti)>& leggi,
+    QStringList& avvisi);
 
 // The items of the period choice ("  < Periodo >", the months, the quarters, the year, the
 // days around the working date, the last year and the year before).
@@ -91,12 +144,8 @@ class CompilatoreRegistroIva {
   RegistroIva Risultato() &&;
 
   // The per-rate totals (one entry per distinct rate, in the order first met).
-  struct VoceAliquota {
-    double aliquota = 0;
-    double imponibile[2] = {0, 0};
-    double imposta[2] = {0, 0};
-  };
-  const std::vector<VoceAliquota>& Aliquote() const { return aliquote_; }
+  using VoceAliquota = TotaliAliquoteRegistro::Voce;
+  const std::vector<VoceAliquota>& Aliquote() const { return aliquote_.Voci(); }
 
  private:
   QStringList& NuovaRiga();
@@ -117,8 +166,7 @@ class CompilatoreRegistroIva {
   int primaLato_ = 0;
   QString intestazioneLato_;
   QString suffisso_;
-  std::vector<VoceAliquota> aliquote_;
-  double esente_[2] = {0, 0};
+  TotaliAliquoteRegistro aliquote_;
   double split_[2] = {0, 0};
 };
 

@@ -1,5 +1,6 @@
 #include "document_summaries/summary_register.h"
 
+#include "cashjournal/vat_registers.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
@@ -19,23 +20,11 @@ namespace {
 
 constexpr int CodImporti = 12;
 
+// A date, empty where the header has none.
 QString Data(int g, int m, int a) {
   if (g == 0 && m == 0) return {};
-  return QStringLiteral("%1/%2/%3")
-      .arg(g, 2, 10, QLatin1Char('0'))
-      .arg(m, 2, 10, QLatin1Char('0'))
-      .arg(a, 4, 10, QLatin1Char('0'));
+  return DataTestoRegistro(g, m, a);
 }
-
-QString Importo(double v) {
-  return FormattaNumero(CodImporti, true, v);
-}
-
-struct VoceAliquota {
-  double aliquota = 0;
-  double imponibile = 0;
-  double imposta = 0;
-};
 
 class Costruttore {
  public:
@@ -74,23 +63,22 @@ class Costruttore {
   void Documento(const Rec_TestFatt2v& t) {
     const double s = t.NotaCreditoOk ? -1.0 : 1.0;
     bool prima = true;
-    const auto linea = [&](double aliquota, double imponibile, double iva, bool forzata) {
-      if (aliquota == 0.0 && imponibile == 0.0 && !forzata) return;
+    PerLineeIvaRegistro(t, [&](double aliquota, double imponibile, double iva) {
       if (!p_.SoloIva) {
         QStringList& riga = Riga();
         if (prima) {
-          int g = t.DGG, m = t.DMM, a = t.DAA;
-          if (p_.SceltaData == 1) g = t.RgG, m = t.RgM, a = t.RgA;
-          if (p_.SceltaData == 2) g = t.CpG, m = t.CpM, a = t.CpA;
+          int g = 0, m = 0, a = 0;
+          DataSceltaRegistro(t, p_.SceltaData, g, m, a);
           riga[c_.DataReg] = Data(g, m, a);
           riga[c_.DataDoc] = Data(t.DGG, t.DMM, t.DAA);
-          riga[c_.TipoDoc] = t.NotaCreditoOk ? QStringLiteral("Nota credito") : QStringLiteral("Fattura");
+          riga[c_.TipoDoc] =
+              t.NotaCreditoOk ? QStringLiteral("Nota credito") : QStringLiteral("Fattura");
           riga[c_.Nome] = NomeIntestatarioDoc(t);
           riga[c_.Prot] = QString::number(t.NumDoc) + suffisso_;
           riga[c_.NDoc] = NumeroDocStampa(t);
-          if (c_.Totale >= 0) riga[c_.Totale] = Importo(s * t.TOT_FATTURA);
-          if (c_.RitAcc >= 0) riga[c_.RitAcc] = Importo(s * t.TotaleRitAcc);
-          if (c_.Contrib >= 0) riga[c_.Contrib] = Importo(s * t.TotaleContrb);
+          if (c_.Totale >= 0) riga[c_.Totale] = ImportoRegistro(s * t.TOT_FATTURA);
+          if (c_.RitAcc >= 0) riga[c_.RitAcc] = ImportoRegistro(s * t.TotaleRitAcc);
+          if (c_.Contrib >= 0) riga[c_.Contrib] = ImportoRegistro(s * t.TotaleContrb);
           for (int i = 0; c_.PrimoAggiuntivo >= 0 && i < p_.Aggiuntivi.size(); ++i) {
             const int n = p_.Aggiuntivi[i];
             if (n >= 1 && n <= NumDomandeDoc) {
@@ -102,32 +90,13 @@ class Costruttore {
           prima = false;
         }
         riga[c_.Iva] = CodiceNaturaIva(aliquota);
-        riga[c_.Imponibile] = Importo(s * imponibile);
-        riga[c_.Imposta] = Importo(s * iva);
+        riga[c_.Imponibile] = ImportoRegistro(s * imponibile);
+        riga[c_.Imposta] = ImportoRegistro(s * iva);
         imponibileDoc_ += s * imponibile;
         impostaDoc_ += s * iva;
       }
-      if (aliquota != 0.0) {
-        // One entry per distinct rate: the table grows instead of folding rates together.
-        auto v = std::find_if(aliquote_.begin(), aliquote_.end(),
-                              [aliquota](const VoceAliquota& x) { return x.aliquota == aliquota; });
-        if (v == aliquote_.end()) {
-          aliquote_.push_back({aliquota, 0, 0});
-          v = aliquote_.end() - 1;
-        }
-        v->imponibile += s * imponibile;
-        v->imposta += s * iva;
-      } else {
-        esente_ += s * imponibile;
-      }
-    };
-    bool scritta = false;
-    for (int i = 1; i <= NumLineeIvaDoc; ++i) {
-      if (t.ALQ_IVA[i] == 0.0 && t.TOTALI_IMP[i] == 0.0) continue;
-      linea(t.ALQ_IVA[i], t.TOTALI_IMP[i], ImportoRiepilogoIva(t, i), false);
-      scritta = true;
-    }
-    linea(0.0, t.TOT_NON_SOGG, 0.0, !scritta);
+      aliquote_.Aggiungi(0, aliquota, s * imponibile, s * iva);
+    });
     totale_ += t.TOT_FATTURA;
     ritenute_ += t.TotaleRitAcc;
     contributi_ += t.TotaleContrb;
@@ -140,29 +109,29 @@ class Costruttore {
         for (QString& cella : sep) cella = QStringLiteral("---");
         sep[c_.Nome] = QStringLiteral("--- TOTALI ---");
         QStringList& tot = Riga();
-        tot[c_.Imponibile] = Importo(imponibileDoc_);
-        tot[c_.Imposta] = Importo(impostaDoc_);
+        tot[c_.Imponibile] = ImportoRegistro(imponibileDoc_);
+        tot[c_.Imposta] = ImportoRegistro(impostaDoc_);
         QStringList& sep2 = Riga();
         for (QString& cella : sep2) cella = QStringLiteral("---");
         sep2[c_.Nome] = QStringLiteral("--- per codici IVA ---");
       }
       double imponibile = 0, imposta = 0;
-      for (const VoceAliquota& v : aliquote_) {
-        if (v.imponibile == 0.0 && v.imposta == 0.0) continue;
+      for (const TotaliAliquoteRegistro::Voce& v : aliquote_.Voci()) {
+        if (v.imponibile[0] == 0.0 && v.imposta[0] == 0.0) continue;
         QStringList& riga = Riga();
         riga[c_.Nome] = DescrizioneAliquotaIva(v.aliquota);
         riga[c_.Iva] = CodiceNaturaIva(v.aliquota);
-        riga[c_.Imponibile] = Importo(v.imponibile);
-        riga[c_.Imposta] = Importo(v.imposta);
-        imponibile += v.imponibile;
-        imposta += v.imposta;
+        riga[c_.Imponibile] = ImportoRegistro(v.imponibile[0]);
+        riga[c_.Imposta] = ImportoRegistro(v.imposta[0]);
+        imponibile += v.imponibile[0];
+        imposta += v.imposta[0];
       }
-      if (esente_ != 0.0) {
+      if (aliquote_.Esente(0) != 0.0) {
         QStringList& riga = Riga();
         riga[c_.Nome] = QStringLiteral("Esente");
         riga[c_.Iva] = QStringLiteral("0");
-        riga[c_.Imponibile] = Importo(esente_);
-        imponibile += esente_;
+        riga[c_.Imponibile] = ImportoRegistro(aliquote_.Esente(0));
+        imponibile += aliquote_.Esente(0);
       }
       bool sommeAggiuntive = false;
       for (const SommaColonna& a : aggiuntivi_) sommeAggiuntive = sommeAggiuntive || a.numerica;
@@ -170,24 +139,24 @@ class Costruttore {
           (totale_ != 0.0 || ritenute_ != 0.0 || contributi_ != 0.0 || sommeAggiuntive)) {
         QStringList& riga = Riga();
         riga[c_.Nome] = QStringLiteral("Altri Totali");
-        riga[c_.Totale] = Importo(totale_);
-        if (c_.RitAcc >= 0) riga[c_.RitAcc] = Importo(ritenute_);
-        if (c_.Contrib >= 0) riga[c_.Contrib] = Importo(contributi_);
+        riga[c_.Totale] = ImportoRegistro(totale_);
+        if (c_.RitAcc >= 0) riga[c_.RitAcc] = ImportoRegistro(ritenute_);
+        if (c_.Contrib >= 0) riga[c_.Contrib] = ImportoRegistro(contributi_);
         for (std::size_t i = 0; i < aggiuntivi_.size(); ++i)
           if (aggiuntivi_[i].numerica)
-            riga[c_.PrimoAggiuntivo + int(i)] = Importo(aggiuntivi_[i].somma);
+            riga[c_.PrimoAggiuntivo + int(i)] = ImportoRegistro(aggiuntivi_[i].somma);
       }
       if (p_.SoloIva) {
         QStringList& sep = Riga();
         sep[c_.Nome] = QStringLiteral("--- TOTALI ---");
         for (int k : {c_.Iva, c_.Imponibile, c_.Imposta}) sep[k] = QStringLiteral("---");
         QStringList& tot = Riga();
-        tot[c_.Imponibile] = Importo(imponibile);
-        tot[c_.Imposta] = Importo(imposta);
+        tot[c_.Imponibile] = ImportoRegistro(imponibile);
+        tot[c_.Imposta] = ImportoRegistro(imposta);
       }
     }
     r_.UltimaRiga = static_cast<int>(r_.Righe.size()) - 1;
-    r_.Aliquote = static_cast<int>(aliquote_.size());
+    r_.Aliquote = static_cast<int>(aliquote_.Voci().size());
     return std::move(r_);
   }
 
@@ -223,8 +192,8 @@ class Costruttore {
   ColonneRegistroRiepilogo c_;
   RegistroRiepilogo r_;
   QString suffisso_;
-  std::vector<VoceAliquota> aliquote_;
-  double esente_ = 0, totale_ = 0, ritenute_ = 0, contributi_ = 0;
+  TotaliAliquoteRegistro aliquote_;
+  double totale_ = 0, ritenute_ = 0, contributi_ = 0;
   double imponibileDoc_ = 0, impostaDoc_ = 0;
 };
 
@@ -278,36 +247,29 @@ RegistroRiepilogo CostruisciRegistro(const ParametriRegistroRiepilogo& p,
     for (int anno = p.AnnoDa; anno <= p.AnnoA; ++anno) {
       const auto voci = perLibro.find({serie, anno});
       if (voci == perLibro.end()) continue;
-      const QString libro = TitoloArchivioDoc(p.Tipo) + QStringLiteral(", bollettario ") +
-                            lettera + QStringLiteral(", anno ") + QString::number(anno);
-      std::vector<FILEKEY_TESTFATT2f> chiavi;
-      if (BloccaArchivioDoc(p.Tipo, anno, serie)) {
-        registro.Avvisa(QStringLiteral("Archivio bloccato, documenti non compresi: ") + libro);
-        continue;
-      }
-      const QString nomeTst = NomeFileDoc(p.Tipo, anno, serie, QStringLiteral("TST"), false);
-      const QString nomeKey = NomeFileDoc(p.Tipo, anno, serie, QStringLiteral("KEY"), false);
-      const QString nomeStr = NomeFileDoc(p.Tipo, anno, serie, QStringLiteral("STR"), false);
-      platform::FileDati tst, key;
-      if (!tst.Apri(nomeTst, platform::FileDati::Modo::Lettura) ||
-          !key.Apri(nomeKey, platform::FileDati::Modo::Lettura)) {
-        platform::LeggiRisultatoIO();
-        SbloccaArchivioDoc(p.Tipo, anno, serie);
-        registro.Avvisa(QStringLiteral("Archivio non leggibile, documenti non compresi: ") + libro);
-        continue;
-      }
-      FILEKEY_TESTFATT2f chiave;
-      FileRec_TestFatt2v testata;
-      for (const std::int32_t numero : voci->second) {
-        if (!LeggiChiaveRec(key, numero, chiave)) continue;
-        if (!LeggiTestataDoc(tst, chiave.REC.NUMRECTEST, nomeStr, testata)) continue;
-        if (testata.Stato2 == 'A' || !AccessoDocumento(testata.REC)) continue;
-        registro.Documento(testata.REC);
-      }
-      tst.Chiudi();
-      key.Chiudi();
-      platform::LeggiRisultatoIO();
-      SbloccaArchivioDoc(p.Tipo, anno, serie);
+      const QString libro = TitoloArchivioDoc(p.Tipo) + QStringLiteral(", bollettario ") + lettera +
+                            QStringLiteral(", anno ") + QString::number(anno);
+      QStringList avvisi;
+      LeggiLibroRegistro(
+          p.Tipo, anno, serie, libro,
+          [&](platform::FileDati& tst, const QString& nomeStr) {
+            platform::FileDati key;
+            if (!key.Apri(NomeFileDoc(p.Tipo, anno, serie, QStringLiteral("KEY"), false),
+                          platform::FileDati::Modo::Lettura))
+              return false;
+            FILEKEY_TESTFATT2f chiave;
+            FileRec_TestFatt2v testata;
+            for (const std::int32_t numero : voci->second) {
+              if (!LeggiChiaveRec(key, numero, chiave)) continue;
+              if (!LeggiTestataDoc(tst, chiave.REC.NUMRECTEST, nomeStr, testata)) continue;
+              if (testata.Stato2 == 'A' || !AccessoDocumento(testata.REC)) continue;
+              registro.Documento(testata.REC);
+            }
+            key.Chiudi();
+            return true;
+          },
+          avvisi);
+      for (const QString& avviso : avvisi) registro.Avvisa(avviso);
     }
   }
   return registro.Chiudi();

@@ -7,9 +7,9 @@
 #include "admin/start_services.h"
 #include "analysis/analysis_windows.h"
 #include "cashjournal/journal_windows.h"
-#include "document_header/series_choice.h"
 #include "document_cancel/batch_maintenance_window.h"
 #include "document_cancel/invoice_cancel_window.h"
+#include "document_header/series_choice.h"
 #include "document_lines/saving/editing_loop.h"
 #include "document_output/document_commands.h"
 #include "document_summaries/document_summaries.h"
@@ -67,6 +67,9 @@
 #include <QAction>
 #include <QHash>
 #include <QUrl>
+
+#include <iterator>
+#include <vector>
 
 namespace qo {
 
@@ -272,6 +275,146 @@ void LettereAnagrafica() {
   ApriLettereDocumenti(*archivio, true, true, true, false, false);
 }
 
+// The submenu of one registry in "&Anagrafica": its names, captions and shortcuts, and the
+// texts and codes of the general-log lines its commands write. Personale has "Apri" first;
+// the articles have no "Email".
+struct MenuRegistro {
+  const char* menu;
+  const char* testo;
+  RecArchivio** archivio;
+  const char* apri;
+  const char* inserisci;
+  const char* tastoInserisci;
+  const char* modifica;
+  const char* tastoModifica;
+  const char* visualizza;
+  const char* stampa;
+  const char* duplica;
+  const char* cancella;
+  const char* modificaRapida;
+  const char* tastoModificaRapida;
+  const char* serieModificheRapide;
+  const char* ordina;
+  const char* etichette;
+  const char* moduli;
+  const char* email;
+  const char* lettere;
+  const char* testoLettere;
+  const char* parametri;
+  const char* testoParametri;
+  Comando comandoParametri;
+  // The log lines of "Nuovo", "Modifica", "Duplica" (with the code of "Modifica") and
+  // "Cancella"; of the quick change (" in Serie" added for the series) and of the sort.
+  const char* logInserisci;
+  int codiceInserisci;
+  const char* logModifica;
+  int codiceModifica;
+  const char* logDuplica;
+  const char* logCancella;
+  int codiceCancella;
+  const char* logModificaRapida;
+  int codiceModificaRapida;
+  const char* logOrdina;
+  int codiceOrdina;
+};
+
+// clang-format off
+constexpr MenuRegistro kMenuRegistri[] = {
+    {"Clienti2", "&Clienti", &ArchivioClienti, nullptr, "Inserisci2", "Shift+F2", "Modifica2", "F2",
+     "Visualizza8", "Stampa2", "Duplica8", "Cancella6_Cli", "ModificaRapida1_Cli", "Ctrl+F2",
+     "SeriediModRapide1_Cli", "Ordina2", "Etichette1", "Moduli1", "Email_CliRic", "Lettere1",
+     "Lettere/Documenti", "Parametri13", "Parametri Clienti", &Clienti3Click,
+     "Inserisci Cliente", 68, "Modifica Cliente", 71, "Duplica Cliente", "Cancella Cliente", 74,
+     "Modifica Rapida Cliente", 2, "Ordina Archivio Cliente", 5},
+    {"Fornitori1", "&Fornitori", &ArchivioFornitori, nullptr, "Inserisci3", "", "Modifica3", "",
+     "Visualizza9", "Stampa3", "Duplica9", "Cancella7_For", "ModificaRapida2_For", "Ctrl+F3",
+     "SeriediModRapide2_For", "Ordina3", "Etichette2", "Moduli2", "Email_ForRic", "Lettere2",
+     "Lettere/Documenti", "Parametri14", "Parametri Fornitori", &Fornitori3Click,
+     "Inserisci Fornitore", 69, "Modifica Fornitore", 72, "Duplica Fornitore", "Cancella Fornitore", 75,
+     "Modifica Rapida Fornitore", 3, "Ordina Archivio Fornitore", 6},
+    {"Articoli1", "Servizi", &ArchivioArticoli, nullptr, "Inserisci1", "F6", "Modifica1", "F7",
+     "Visualizza7", "Stampa1", "Duplica10", "Cancella5_Art", "ModificaRapida3_Art", "Ctrl+F4",
+     "SeriediModRapide3_Art", "Ordina1", "Etichette3", "Moduli3", nullptr, "Lettere3",
+     "Schede/Documenti", "Parametri15", "Parametri Servizi", &Articoli3Click,
+     "Inserisci Articoli", 67, "Modifica Articoli", 70, "Modifica Duplica", "Cancella Articoli", 73,
+     "Modifica Rapida Articoli", 1, "Ordina Archivio Articoli", 4},
+    {"Personale_p", "Personale", &ArchivioContatti, "Apri_p", "Inserisci_p", "", "Modifica_p", "",
+     "Visualizza_p", "Stampa_p", "Duplica11", "Cancella_p", "ModificaRapida4_p", "",
+     "SeriediModRapide4_p", "Ordina_p", "Etichette_p", "Moduli_p", "Email_PrsRic", "LettereDocumenti_p",
+     "Lettere/Documenti", "Parametri16", "Parametri", &Parametri_ppClick,
+     "Inserisci Arch. Pers.", 76, "Modifica Arch. Pers.", 77, "Duplica Arch. Pers.", "Cancella Arch. Pers.", 78,
+     "Modifica Rapida Arch. Pers.", 13, "Ordina Arch. Pers.", 14},
+};
+// clang-format on
+
+// The commands of registry r of kMenuRegistri.
+template <int r>
+void InserisciRegistro() {
+  const MenuRegistro& m = kMenuRegistri[r];
+  InserisciAnagrafica(*m.archivio, false, true, nullptr, false, false);
+  RegistraComandoAnagrafica(AnagraficaVariata, QString::fromUtf8(m.logInserisci),
+                            m.codiceInserisci);
+}
+// modo 0 "Modifica", 4 "Duplica", 2 "Cancella".
+template <int r, int modo>
+void GestioneRegistro() {
+  const MenuRegistro& m = kMenuRegistri[r];
+  GestioneDati(*m.archivio, modo);
+  if constexpr (modo == 0)
+    RegistraComandoAnagrafica(AnagraficaVariata, QString::fromUtf8(m.logModifica),
+                              m.codiceModifica);
+  else if constexpr (modo == 4)
+    RegistraComandoAnagrafica(AnagraficaVariata, QString::fromUtf8(m.logDuplica), m.codiceModifica);
+  else
+    RegistraComandoAnagrafica(AnagraficaVariata, QString::fromUtf8(m.logCancella),
+                              m.codiceCancella);
+}
+template <int r, bool serie>
+void ModificaRapidaRegistro() {
+  const MenuRegistro& m = kMenuRegistri[r];
+  ModificaRapidaAnagrafica(*m.archivio, serie);
+  ScriviLogGenerale(
+      QString::fromUtf8(m.logModificaRapida) + (serie ? QStringLiteral(" in Serie") : QString()),
+      m.codiceModificaRapida);
+}
+template <int r>
+void OrdinaRegistro() {
+  const MenuRegistro& m = kMenuRegistri[r];
+  OrdinaArchivio(*m.archivio);
+  ScriviLogGenerale(QString::fromUtf8(m.logOrdina), m.codiceOrdina);
+}
+// "Email" acts only while its own item is shown.
+template <int r>
+void EmailRegistro() {
+  const MenuRegistro& m = kMenuRegistri[r];
+  if (m.email && VoceVisibile(m.email)) InviaEmailRicercati(*m.archivio, false);
+}
+
+struct ComandiRegistro {
+  Comando inserisci, modifica, visualizza, stampa, duplica, cancella, modificaRapida;
+  Comando serieModificheRapide, ordina, etichette, moduli, email, lettere;
+};
+template <int r>
+constexpr ComandiRegistro ComandiDelRegistro() {
+  constexpr RecArchivio** a = kMenuRegistri[r].archivio;
+  return {&InserisciRegistro<r>,
+          &GestioneRegistro<r, 0>,
+          &VisualizzaAnagrafica<a>,
+          &StampaAnagrafica<a>,
+          &GestioneRegistro<r, 4>,
+          &GestioneRegistro<r, 2>,
+          &ModificaRapidaRegistro<r, false>,
+          &ModificaRapidaRegistro<r, true>,
+          &OrdinaRegistro<r>,
+          &EtichetteAnagrafica<a>,
+          &ModuliAnagrafica<a>,
+          &EmailRegistro<r>,
+          &LettereAnagrafica<a>};
+}
+constexpr ComandiRegistro kComandiRegistri[] = {ComandiDelRegistro<0>(), ComandiDelRegistro<1>(),
+                                                ComandiDelRegistro<2>(), ComandiDelRegistro<3>()};
+static_assert(std::size(kComandiRegistri) == std::size(kMenuRegistri));
+
 // The commands of the document types' menus, one per command and type (and operation).
 template <int tipo>
 void NuovoDocumento() {
@@ -312,6 +455,100 @@ template <int tipo>
 void ParametriTipo() {
   ApriParametriDocumento(tipo, 0);
 }
+// The print of the invoices refreshes the statement and the months after it.
+template <int tipo>
+void StampaFatture() {
+  ApriStampaTipoDocumento(tipo, 1);
+  AggiornaContoEMesi();
+}
+// "Aggiorna Dati ..." of the purchase documents, in the mode the main window holds.
+template <int tipo>
+void AggiornaDatiAcquisti() {
+  ApriCancellaDocumenti(tipo, ModoAggiornaDatiAcquisti());
+}
+// "Documenti e Aggiornamenti" (soloAggiornamenti false) and "solo gli Aggiornamenti" of the
+// "Cancella" submenu: the invoices' cancellation (then the statement and the months are
+// refreshed) or the delivery notes'.
+template <int tipo, bool soloAggiornamenti>
+void CancellaConAggiornamenti() {
+  if constexpr (tipo == 1 || tipo == 5) {
+    CancellaFattura(tipo, soloAggiornamenti, false, 0, AnnoDocAttivo, 0);
+    AggiornaContoEMesi();
+  } else {
+    CancellaDdt(tipo, soloAggiornamenti, false, 0, AnnoDocAttivo, 0);
+  }
+}
+
+// The commands of a document type's submenu.
+struct ComandiTipo {
+  Comando nuovo, modifica, stampa, riepilogo, pdf, mail, filconad, registro, esporta, importa;
+  Comando cancella, cancellaDocumentiAggiornamenti, cancellaSoloAggiornamenti, aggiorna, controllo;
+  Comando parametri;
+};
+template <int tipo>
+constexpr ComandiTipo ComandiDelTipo() {
+  constexpr bool acquisti = tipo >= 5;
+  constexpr bool fatture = tipo == 1 || tipo == 5;
+  return {&NuovoDocumento<tipo>,
+          &ModificaDocumento<tipo>,
+          fatture ? &StampaFatture<tipo> : &UscitaDocumenti<tipo, 1>,
+          &RiepilogoDocumenti<tipo, 1>,
+          &UscitaDocumenti<tipo, 6>,
+          &UscitaDocumenti<tipo, 7>,
+          &UscitaDocumenti<tipo, 2>,
+          &RiepilogoDocumenti<tipo, 2>,
+          &EsportaTipo<tipo>,
+          &ImportaTipo<tipo>,
+          &CancellaDocumenti<tipo, 0>,
+          &CancellaConAggiornamenti<tipo, false>,
+          &CancellaConAggiornamenti<tipo, true>,
+          acquisti ? &AggiornaDatiAcquisti<tipo> : &CancellaDocumenti<tipo, 2>,
+          &CancellaDocumenti<tipo, 3>,
+          &ParametriTipo<tipo>};
+}
+
+// One item of a type's submenu: its name and caption (nullptr name: the type has none).
+struct VoceTipo {
+  const char* nome = nullptr;
+  const char* testo = "";
+};
+// A transfer of a type's submenu and the kind of transfer it opens.
+struct TrasferimentoTipo {
+  const char* nome = nullptr;
+  const char* testo = "";
+  Comando comando = nullptr;
+};
+
+// The submenu of one document type in "&Documenti" or "A&cquisti": its items in the order
+// every type shows them, each with the name and caption of this type. "Cancella" is one item,
+// or with soloDocumenti a submenu of three ("solo i Documenti", "Documenti e Aggiornamenti",
+// "solo gli Aggiornamenti").
+struct MenuTipo {
+  const char* genitore;
+  VoceTipo menu;
+  ComandiTipo comandi;
+  VoceTipo nuovo;
+  const char* tastoNuovo;
+  const char* modifica;
+  const char* stampa;
+  const char* riepilogo;
+  VoceTipo pdf, mail;
+  const char* xml;  // the "XML" submenu of the invoices
+  VoceTipo filconad;
+  TrasferimentoTipo importaFe;  // the purchase invoices' import of an electronic invoice
+  VoceTipo registro;
+  const char* esporta;
+  const char* importa;
+  TrasferimentoTipo duplica;
+  TrasferimentoTipo trasferimenti[3];
+  const char* cancella;
+  const char* soloDocumenti;
+  const char* documentiAggiornamenti;
+  const char* soloAggiornamenti;
+  const char* aggiorna;
+  const char* controllo;
+  VoceTipo parametri;
+};
 
 // A submenu.
 constexpr VoceMenu S(const char* genitore, const char* nome, const char* testo) {
@@ -348,139 +585,14 @@ constexpr VocePrincipale kVociPrincipali[] = {
 };
 
 // clang-format off
-const VoceMenu kVoci[] = {
-    // --- "&Anagrafica": the four registries.
-    S("Anagrafica_1", "Clienti2", "&Clienti"),
-    {"Clienti2", "Inserisci2", "Nuovo", "Shift+F2", [] { InserisciAnagrafica(ArchivioClienti, false, true, nullptr, false, false); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Inserisci Cliente"), 68); }},
-    {"Clienti2", "Modifica2", "Modifica", "F2", [] { GestioneDati(ArchivioClienti, 0); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Modifica Cliente"), 71); }},
-    {"Clienti2", "Visualizza8", "Visualizza", "", &VisualizzaAnagrafica<&ArchivioClienti>},
-    {"Clienti2", "Stampa2", "Stampa", "", &StampaAnagrafica<&ArchivioClienti>},
-    {"Clienti2", "Duplica8", "Duplica", "", [] { GestioneDati(ArchivioClienti, 4); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Duplica Cliente"), 71); }},
-    {"Clienti2", "Cancella6_Cli", "Cancella", "", [] { GestioneDati(ArchivioClienti, 2); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Cancella Cliente"), 74); }},
-    {"Clienti2", "ModificaRapida1_Cli", "Modifica Rapida", "Ctrl+F2", [] { ModificaRapidaAnagrafica(ArchivioClienti, false); ScriviLogGenerale(QStringLiteral("Modifica Rapida Cliente"), 2); }},
-    {"Clienti2", "SeriediModRapide1_Cli", "Serie di Mod. Rapide", "", [] { ModificaRapidaAnagrafica(ArchivioClienti, true); ScriviLogGenerale(QStringLiteral("Modifica Rapida Cliente in Serie"), 2); }},
-    {"Clienti2", "Ordina2", "Ordina", "", [] { OrdinaArchivio(ArchivioClienti); ScriviLogGenerale(QStringLiteral("Ordina Archivio Cliente"), 5); }},
-    {"Clienti2", "Etichette1", "Etichette", "", &EtichetteAnagrafica<&ArchivioClienti>},
-    {"Clienti2", "Moduli1", "Moduli", "", &ModuliAnagrafica<&ArchivioClienti>},
-    {"Clienti2", "Email_CliRic", "Email", "", [] { if (VoceVisibile("Email_CliRic")) InviaEmailRicercati(ArchivioClienti, false); }},
-    {"Clienti2", "Lettere1", "Lettere/Documenti", "", &LettereAnagrafica<&ArchivioClienti>},
-    {"Clienti2", "Parametri13", "Parametri Clienti", "", &Clienti3Click},
-    S("Anagrafica_1", "Fornitori1", "&Fornitori"),
-    {"Fornitori1", "Inserisci3", "Nuovo", "", [] { InserisciAnagrafica(ArchivioFornitori, false, true, nullptr, false, false); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Inserisci Fornitore"), 69); }},
-    {"Fornitori1", "Modifica3", "Modifica", "", [] { GestioneDati(ArchivioFornitori, 0); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Modifica Fornitore"), 72); }},
-    {"Fornitori1", "Visualizza9", "Visualizza", "", &VisualizzaAnagrafica<&ArchivioFornitori>},
-    {"Fornitori1", "Stampa3", "Stampa", "", &StampaAnagrafica<&ArchivioFornitori>},
-    {"Fornitori1", "Duplica9", "Duplica", "", [] { GestioneDati(ArchivioFornitori, 4); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Duplica Fornitore"), 72); }},
-    {"Fornitori1", "Cancella7_For", "Cancella", "", [] { GestioneDati(ArchivioFornitori, 2); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Cancella Fornitore"), 75); }},
-    {"Fornitori1", "ModificaRapida2_For", "Modifica Rapida", "Ctrl+F3", [] { ModificaRapidaAnagrafica(ArchivioFornitori, false); ScriviLogGenerale(QStringLiteral("Modifica Rapida Fornitore"), 3); }},
-    {"Fornitori1", "SeriediModRapide2_For", "Serie di Mod. Rapide", "", [] { ModificaRapidaAnagrafica(ArchivioFornitori, true); ScriviLogGenerale(QStringLiteral("Modifica Rapida Fornitore in Serie"), 3); }},
-    {"Fornitori1", "Ordina3", "Ordina", "", [] { OrdinaArchivio(ArchivioFornitori); ScriviLogGenerale(QStringLiteral("Ordina Archivio Fornitore"), 6); }},
-    {"Fornitori1", "Etichette2", "Etichette", "", &EtichetteAnagrafica<&ArchivioFornitori>},
-    {"Fornitori1", "Moduli2", "Moduli", "", &ModuliAnagrafica<&ArchivioFornitori>},
-    {"Fornitori1", "Email_ForRic", "Email", "", [] { if (VoceVisibile("Email_ForRic")) InviaEmailRicercati(ArchivioFornitori, false); }},
-    {"Fornitori1", "Lettere2", "Lettere/Documenti", "", &LettereAnagrafica<&ArchivioFornitori>},
-    {"Fornitori1", "Parametri14", "Parametri Fornitori", "", &Fornitori3Click},
-    S("Anagrafica_1", "Articoli1", "Servizi"),
-    {"Articoli1", "Inserisci1", "Nuovo", "F6", [] { InserisciAnagrafica(ArchivioArticoli, false, true, nullptr, false, false); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Inserisci Articoli"), 67); }},
-    {"Articoli1", "Modifica1", "Modifica", "F7", [] { GestioneDati(ArchivioArticoli, 0); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Modifica Articoli"), 70); }},
-    {"Articoli1", "Visualizza7", "Visualizza", "", &VisualizzaAnagrafica<&ArchivioArticoli>},
-    {"Articoli1", "Stampa1", "Stampa", "", &StampaAnagrafica<&ArchivioArticoli>},
-    {"Articoli1", "Duplica10", "Duplica", "", [] { GestioneDati(ArchivioArticoli, 4); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Modifica Duplica"), 70); }},
-    {"Articoli1", "Cancella5_Art", "Cancella", "", [] { GestioneDati(ArchivioArticoli, 2); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Cancella Articoli"), 73); }},
-    {"Articoli1", "ModificaRapida3_Art", "Modifica Rapida", "Ctrl+F4", [] { ModificaRapidaAnagrafica(ArchivioArticoli, false); ScriviLogGenerale(QStringLiteral("Modifica Rapida Articoli"), 1); }},
-    {"Articoli1", "SeriediModRapide3_Art", "Serie di Mod. Rapide", "", [] { ModificaRapidaAnagrafica(ArchivioArticoli, true); ScriviLogGenerale(QStringLiteral("Modifica Rapida Articoli in Serie"), 1); }},
-    {"Articoli1", "Ordina1", "Ordina", "", [] { OrdinaArchivio(ArchivioArticoli); ScriviLogGenerale(QStringLiteral("Ordina Archivio Articoli"), 4); }},
-    {"Articoli1", "Etichette3", "Etichette", "", &EtichetteAnagrafica<&ArchivioArticoli>},
-    {"Articoli1", "Moduli3", "Moduli", "", &ModuliAnagrafica<&ArchivioArticoli>},
-    {"Articoli1", "Lettere3", "Schede/Documenti", "", &LettereAnagrafica<&ArchivioArticoli>},
-    {"Articoli1", "Parametri15", "Parametri Servizi", "", &Articoli3Click},
-    S("Anagrafica_1", "Personale_p", "Personale"),
-    {"Personale_p", "Apri_p", "Apri", "", &Apri_pClick},
-    {"Personale_p", "Inserisci_p", "Nuovo", "", [] { InserisciAnagrafica(ArchivioContatti, false, true, nullptr, false, false); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Inserisci Arch. Pers."), 76); }},
-    {"Personale_p", "Modifica_p", "Modifica", "", [] { GestioneDati(ArchivioContatti, 0); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Modifica Arch. Pers."), 77); }},
-    {"Personale_p", "Visualizza_p", "Visualizza", "", &VisualizzaAnagrafica<&ArchivioContatti>},
-    {"Personale_p", "Stampa_p", "Stampa", "", &StampaAnagrafica<&ArchivioContatti>},
-    {"Personale_p", "Duplica11", "Duplica", "", [] { GestioneDati(ArchivioContatti, 4); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Duplica Arch. Pers."), 77); }},
-    {"Personale_p", "Cancella_p", "Cancella", "", [] { GestioneDati(ArchivioContatti, 2); RegistraComandoAnagrafica(AnagraficaVariata, QStringLiteral("Cancella Arch. Pers."), 78); }},
-    {"Personale_p", "ModificaRapida4_p", "Modifica Rapida", "", [] { ModificaRapidaAnagrafica(ArchivioContatti, false); ScriviLogGenerale(QStringLiteral("Modifica Rapida Arch. Pers."), 13); }},
-    {"Personale_p", "SeriediModRapide4_p", "Serie di Mod. Rapide", "", [] { ModificaRapidaAnagrafica(ArchivioContatti, true); ScriviLogGenerale(QStringLiteral("Modifica Rapida Arch. Pers. in Serie"), 13); }},
-    {"Personale_p", "Ordina_p", "Ordina", "", [] { OrdinaArchivio(ArchivioContatti); ScriviLogGenerale(QStringLiteral("Ordina Arch. Pers."), 14); }},
-    {"Personale_p", "Etichette_p", "Etichette", "", &EtichetteAnagrafica<&ArchivioContatti>},
-    {"Personale_p", "Moduli_p", "Moduli", "", &ModuliAnagrafica<&ArchivioContatti>},
-    {"Personale_p", "Email_PrsRic", "Email", "", [] { if (VoceVisibile("Email_PrsRic")) InviaEmailRicercati(ArchivioContatti, false); }},
-    {"Personale_p", "LettereDocumenti_p", "Lettere/Documenti", "", &LettereAnagrafica<&ArchivioContatti>},
-    {"Personale_p", "Parametri16", "Parametri", "", &Parametri_ppClick},
+// The rows of the "&Anagrafica" menu after its registries' submenus.
+const VoceMenu kVociAnagrafica[] = {
     Sep("Anagrafica_1"),
     {"Anagrafica_1", "EscisenzaBackup1", "Esci senza Backup", "Ctrl+E", [] { if (Form1) Form1->EscisenzaBackup1Click(); }},
-    // --- "&Documenti": sales documents.
-    S("Vendite_2", "Preventivi1v", "Preventivi"),
-    {"Preventivi1v", "Inserisci_Pre_Vd", "Nuovo", "Shift+F3", &NuovoDocumento<4>},
-    {"Preventivi1v", "Modifica_Pre_Vd", "Modifica", "", &ModificaDocumento<4>},
-    {"Preventivi1v", "Stampa_Pre_Vd", "Stampa", "", &UscitaDocumenti<4, 1>},
-    {"Preventivi1v", "Riepilogo_Pre_Vd", "Riepilogo", "", &RiepilogoDocumenti<4, 1>},
-    {"Preventivi1v", "CreadocumentoinPDF2", "Crea documento in PDF", "", &UscitaDocumenti<4, 6>},
-    {"Preventivi1v", "Inviadocumentopermail2", "Invia documento per @mail", "", &UscitaDocumenti<4, 7>},
-    {"Preventivi1v", "Esporta1", "Esporta", "", &EsportaTipo<4>},
-    {"Preventivi1v", "Importa_Prev", "Importa", "", &ImportaTipo<4>},
-    {"Preventivi1v", "Duplica3", "Duplica", "", &Trasferimento<6>},
-    {"Preventivi1v", "TrasferiscinegliOrdini1v", "Trasferisci nei Lavori", "", &Trasferimento<0>},
-    {"Preventivi1v", "TrasferiscineiDdT1v", "Trasferisci nelle Fatture Proforma", "", &Trasferimento<1>},
-    {"Preventivi1v", "TrasferiscinelleFatture1v", "Trasferisci nelle Fatture", "", &Trasferimento<2>},
-    {"Preventivi1v", "Cancella8", "Cancella", "", &CancellaDocumenti<4, 0>},
-    {"Preventivi1v", "AggDatiAnalisi1", "Aggiorna Dati ...", "", &CancellaDocumenti<4, 2>},
-    {"Preventivi1v", "ControllodeiDocumenti3", "Controllo dei Documenti", "", &CancellaDocumenti<4, 3>},
-    {"Preventivi1v", "Parametri6", "Parametri Preventivi", "", &ParametriTipo<4>},
-    S("Vendite_2", "Ordini1v", "Lavori - Anticipazioni"),
-    {"Ordini1v", "Inserisci_Ord_Vd", "Nuovo", "Shift+F4", &NuovoDocumento<3>},
-    {"Ordini1v", "Modifica_Ord_Vd", "Modifica", "", &ModificaDocumento<3>},
-    {"Ordini1v", "Stampa_Ord_Vd", "Stampa", "", &UscitaDocumenti<3, 1>},
-    {"Ordini1v", "Riepilogo_Ord_Vd", "Riepilogo", "", &RiepilogoDocumenti<3, 1>},
-    {"Ordini1v", "CreadocumentoinPDF3", "Crea documento in PDF", "", &UscitaDocumenti<3, 6>},
-    {"Ordini1v", "Inviadocumentopermail3", "Invia documento per @mail", "", &UscitaDocumenti<3, 7>},
-    {"Ordini1v", "Esporta2", "Esporta", "", &EsportaTipo<3>},
-    {"Ordini1v", "Importa_OrdCl", "Importa", "", &ImportaTipo<3>},
-    {"Ordini1v", "Duplica4", "Duplica", "", &Trasferimento<7>},
-    {"Ordini1v", "TrasferiscineiDdT2v", "Trasferisci nelle Fatture Proforma", "", &Trasferimento<3>},
-    {"Ordini1v", "TrasferiscinelleFatture2v", "Trasferisci nelle &Fatture", "", &Trasferimento<4>},
-    {"Ordini1v", "Cancella13", "Cancella", "", &CancellaDocumenti<3, 0>},
-    {"Ordini1v", "AggiornaDatiAnalisi1", "Aggiorna Dati ...", "", &CancellaDocumenti<3, 2>},
-    {"Ordini1v", "ControllodeiDocumenti2", "Controllo dei Documenti", "", &CancellaDocumenti<3, 3>},
-    {"Ordini1v", "Parametri7", "Parametri Lavori - Anticipazioni", "", &ParametriTipo<3>},
-    S("Vendite_2", "DdT1v", "Fatture Proforma"),
-    {"DdT1v", "Inserisci_Ddt_Vd", "Nuova", "F3", &NuovoDocumento<2>},
-    {"DdT1v", "Modifica_Ddt_Vd", "Modifica", "", &ModificaDocumento<2>},
-    {"DdT1v", "Stampa_Ddt_Vd", "Stampa", "", &UscitaDocumenti<2, 1>},
-    {"DdT1v", "Riepilogo_Ddt_Vd", "Riepilogo", "", &RiepilogoDocumenti<2, 1>},
-    {"DdT1v", "CreadocumentoinPDF4", "Crea documento in PDF", "", &UscitaDocumenti<2, 6>},
-    {"DdT1v", "Inviadocumentopermail4", "Invia documento per @mail", "", &UscitaDocumenti<2, 7>},
-    {"DdT1v", "Esporta3", "Esporta", "", &EsportaTipo<2>},
-    {"DdT1v", "Importa_DdtCl", "Importa", "", &ImportaTipo<2>},
-    {"DdT1v", "Duplica1", "Duplica", "", &Trasferimento<8>},
-    {"DdT1v", "TrasferiscinelleFatture3v", "Trasferisci nelle &Fatture", "", &Trasferimento<5>},
-    {"DdT1v", "Calcella1", "Cancella", "", &CancellaDocumenti<2, 0>},
-    {"DdT1v", "AggDatiAnalisi2", "Aggiorna Dati ...", "", &CancellaDocumenti<2, 2>},
-    {"DdT1v", "ControllodeiDocumenti1", "Controllo dei Documenti", "", &CancellaDocumenti<2, 3>},
-    {"DdT1v", "Parametri8", "Parametri Fatture Proforma", "", &ParametriTipo<2>},
-    S("Vendite_2", "Fatture1v", "&Fatture"),
-    {"Fatture1v", "Inserisci_Fat_Vd", "Nuova", "F4", &NuovoDocumento<1>},
-    {"Fatture1v", "Modifica_Fat_Vd", "Modifica", "", &ModificaDocumento<1>},
-    {"Fatture1v", "Stampa_Fat_Vd", "Stampa", "", [] { ApriStampaTipoDocumento(1, 1); AggiornaContoEMesi(); }},
-    {"Fatture1v", "Riepilogo_Fat_Vd", "Riepilogo", "", &RiepilogoDocumenti<1, 1>},
-    {"Fatture1v", "CreadocumentoinPDF1", "Crea documento in PDF", "", &UscitaDocumenti<1, 6>},
-    {"Fatture1v", "Inviadocumentopermail1", "Invia doc. PDF per @mail", "", &UscitaDocumenti<1, 7>},
-    S("Fatture1v", "FattureElettroniche1_Vend", "XML"),
-    {"Fatture1v", "CreaFilconad1", "Crea file Filconad", "", &UscitaDocumenti<1, 2>},
-    {"Fatture1v", "RegistroVendite1", "Registro Vendite", "", &RiepilogoDocumenti<1, 2>},
-    {"Fatture1v", "Esporta4", "Esporta", "", &EsportaTipo<1>},
-    {"Fatture1v", "Importa_FatCl", "Importa", "", &ImportaTipo<1>},
-    {"Fatture1v", "Duplica2", "Duplica", "", &Trasferimento<9>},
-    S("Fatture1v", "Cancella9", "Cancella"),
-    {"Cancella9", "Daa1", "solo i Documenti", "", &CancellaDocumenti<1, 0>},
-    {"Cancella9", "UnsoloDoc1", "Documenti e Aggiornamenti", "", [] { CancellaFattura(1, false, false, 0, AnnoDocAttivo, 0); AggiornaContoEMesi(); }},
-    {"Cancella9", "sologliAggiornamenti2", "solo gli Aggiornamenti", "", [] { CancellaFattura(1, true, false, 0, AnnoDocAttivo, 0); AggiornaContoEMesi(); }},
-    {"Fatture1v", "AggDatiAnalisi3", "Aggiorna Dati ...", "", &CancellaDocumenti<1, 2>},
-    {"Fatture1v", "ControllaDati1", "Controllo dei Documenti", "", &CancellaDocumenti<1, 3>},
-    {"Fatture1v", "Parametri9", "Parametri Fatture", "", &ParametriTipo<1>},
+};
+
+// The rows of the "&Documenti" menu after its types' submenus.
+const VoceMenu kVociVendite[] = {
     Sep("Vendite_2"),
     {"Vendite_2", "Incassi1", "Registra Incassi", "F9", &RiepilogoDocumenti<1, 0>},
     S("Vendite_2", "VisualizzadocinPDF1", "Visualizza doc. in PDF"),
@@ -522,55 +634,10 @@ const VoceMenu kVoci[] = {
     {"PopupMenu_FattPA", "Archiviazione2", "Archiviazione", "", &Archiviazione1Click},
     {"PopupMenu_FattPA", "Conservazione1", "Conservazione", "", &ConservazioneFatturePA1Click},
     {"PopupMenu_FattPA", "ApriCartella3", "Apri Cartella", "", &FatturePA1Click},
-    // --- "A&cquisti": purchase documents.
-    S("Acquisti_3", "Ordini1a", "Ordini"),
-    {"Ordini1a", "Inserisci_Ord_Ac", "Nuovo", "", &NuovoDocumento<7>},
-    {"Ordini1a", "Modifica_Ord_Ac", "Modifica", "", &ModificaDocumento<7>},
-    {"Ordini1a", "Stampa_Ord_Ac", "Stampa", "", &UscitaDocumenti<7, 1>},
-    {"Ordini1a", "Riepilogo_Ord_Ac", "Riepilogo", "", &RiepilogoDocumenti<7, 1>},
-    {"Ordini1a", "Esporta5", "Esporta", "", &EsportaTipo<7>},
-    {"Ordini1a", "Importa_OrdFo", "Importa", "", &ImportaTipo<7>},
-    {"Ordini1a", "Duplica7", "Duplica", "", &Trasferimento<13>},
-    {"Ordini1a", "TrasferiscineiDdT2a", "Trasferisci nei &DdT", "", &Trasferimento<10>},
-    {"Ordini1a", "TrasferiscinelleFatture2a", "Trasferisci nelle &Fatture", "", &Trasferimento<11>},
-    {"Ordini1a", "Cancella12", "Cancella", "", &CancellaDocumenti<7, 0>},
-    {"Ordini1a", "AggiornaDati1", "Aggiorna Dati ...", "", [] { ApriCancellaDocumenti(7, ModoAggiornaDatiAcquisti()); }},
-    {"Ordini1a", "ControllodeiDocumenti4", "Controllo dei Documenti", "", &CancellaDocumenti<7, 3>},
-    {"Ordini1a", "Parametri10", "Parametri Ordini Fornitori", "", &ParametriTipo<7>},
-    S("Acquisti_3", "DdT1a", "DdT"),
-    {"DdT1a", "Inserisci_Ddt_Ac", "Nuovo", "", &NuovoDocumento<6>},
-    {"DdT1a", "Modifica_Ddt_Ac", "Modifica", "", &ModificaDocumento<6>},
-    {"DdT1a", "Stampa_Ddt_Ac", "Stampa", "", &UscitaDocumenti<6, 1>},
-    {"DdT1a", "Riepilogo_Ddt_Ac", "Riepilogo", "", &RiepilogoDocumenti<6, 1>},
-    {"DdT1a", "Esporta6", "Esporta", "", &EsportaTipo<6>},
-    {"DdT1a", "Importa_DdtFo", "Importa", "", &ImportaTipo<6>},
-    {"DdT1a", "Duplica5", "Duplica", "", &Trasferimento<14>},
-    {"DdT1a", "TrasferiscinelleFatture3a", "Trasferisci nelle &Fatture", "", &Trasferimento<12>},
-    S("DdT1a", "Cancella14", "Cancella"),
-    {"Cancella14", "soloiDocumenti3", "solo i Documenti", "", &CancellaDocumenti<6, 0>},
-    {"Cancella14", "DocumentieAggiornamenti2", "Documenti e Aggiornamenti", "", [] { CancellaDdt(6, false, false, 0, AnnoDocAttivo, 0); }},
-    {"Cancella14", "sologliAggiornamenti4", "solo gli Aggiornamenti", "", [] { CancellaDdt(6, true, false, 0, AnnoDocAttivo, 0); }},
-    {"DdT1a", "AggiornaDati2", "Aggiorna Dati ...", "", [] { ApriCancellaDocumenti(6, ModoAggiornaDatiAcquisti()); }},
-    {"DdT1a", "ControllodeiDocumenti5", "Controllo dei Documenti", "", &CancellaDocumenti<6, 3>},
-    {"DdT1a", "Parametri11", "Parametri DdT", "", &ParametriTipo<6>},
-    S("Acquisti_3", "Fatture1a", "Fatture"),
-    {"Fatture1a", "Inserisci_Fat_Ac", "Nuova", "F11", &NuovoDocumento<5>},
-    {"Fatture1a", "Modifica_Fat_Ac", "Modifica", "", &ModificaDocumento<5>},
-    {"Fatture1a", "Stampa_Fat_Ac", "Stampa", "", [] { ApriStampaTipoDocumento(5, 1); AggiornaContoEMesi(); }},
-    {"Fatture1a", "Riepilogo_Fat_Ac", "Riepilogo", "", &RiepilogoDocumenti<5, 1>},
-    S("Fatture1a", "FattureElettroniche2_Acqu", "XML"),
-    {"Fatture1a", "ImportaFatturaElettronica1_Acqu", "Importa Fattura Elettronica", "", &ImportaFatturaElettronica1_AcquClick},
-    {"Fatture1a", "RegistroAcquisti1", "Registro Acquisti", "", &RiepilogoDocumenti<5, 2>},
-    {"Fatture1a", "Esporta7", "Esporta", "", &EsportaTipo<5>},
-    {"Fatture1a", "Importa_FatFo", "Importa", "", &ImportaTipo<5>},
-    {"Fatture1a", "Duplica6", "Duplica", "", &Trasferimento<15>},
-    S("Fatture1a", "CancellaOrdini1", "Cancella"),
-    {"CancellaOrdini1", "soloiDocumenti1", "solo i Documenti", "", &CancellaDocumenti<5, 0>},
-    {"CancellaOrdini1", "ancheAggiornamenti1", "Documenti e Aggiornamenti", "", [] { CancellaFattura(5, false, false, 0, AnnoDocAttivo, 0); AggiornaContoEMesi(); }},
-    {"CancellaOrdini1", "sologliAggiornamenti1", "solo gli Aggiornamenti", "", [] { CancellaFattura(5, true, false, 0, AnnoDocAttivo, 0); AggiornaContoEMesi(); }},
-    {"Fatture1a", "AggiornaDati3", "Aggiorna Dati ...", "", [] { ApriCancellaDocumenti(5, ModoAggiornaDatiAcquisti()); }},
-    {"Fatture1a", "ControllodeiDocumenti6", "Controllo dei Documenti", "", &CancellaDocumenti<5, 3>},
-    {"Fatture1a", "Parametri12", "Parametri Fatture Acquisti", "", &ParametriTipo<5>},
+};
+
+// The rows of the "A&cquisti" menu after its types' submenus, then the other menus.
+const VoceMenu kVociAcquistiEAltri[] = {
     Sep("Acquisti_3"),
     {"Acquisti_3", "Pagamento1", "Registra Pagamenti", "", &RiepilogoDocumenti<5, 0>},
     {"Acquisti_3", "CambioAnnoContabile2", "Cambio Anno Contabile", "", &CambioAnnoContabile1Click},
@@ -1075,7 +1142,155 @@ const PulsanteBarra kPulsanti[] = {
     {"ToolBar9", "ToolButton21app", "   Prenotazioni del Giorno ... ", "PrenotazionidelGiorno1"},
     {"ToolBar9", "ToolButton_AppFine", "", "", P::Separatore},
 };
+
+// The document types' submenus, in menu order: "&Documenti" (sales) then "A&cquisti".
+const MenuTipo kMenuTipi[] = {
+    // --- "&Documenti": sales documents.
+    {"Vendite_2", {"Preventivi1v", "Preventivi"}, ComandiDelTipo<4>(),
+     {"Inserisci_Pre_Vd", "Nuovo"}, "Shift+F3", "Modifica_Pre_Vd", "Stampa_Pre_Vd", "Riepilogo_Pre_Vd",
+     {"CreadocumentoinPDF2", "Crea documento in PDF"}, {"Inviadocumentopermail2", "Invia documento per @mail"},
+     nullptr, {}, {}, {}, "Esporta1", "Importa_Prev", {"Duplica3", "Duplica", &Trasferimento<6>},
+     {{"TrasferiscinegliOrdini1v", "Trasferisci nei Lavori", &Trasferimento<0>},
+      {"TrasferiscineiDdT1v", "Trasferisci nelle Fatture Proforma", &Trasferimento<1>},
+      {"TrasferiscinelleFatture1v", "Trasferisci nelle Fatture", &Trasferimento<2>}},
+     "Cancella8", nullptr, nullptr, nullptr, "AggDatiAnalisi1", "ControllodeiDocumenti3",
+     {"Parametri6", "Parametri Preventivi"}},
+    {"Vendite_2", {"Ordini1v", "Lavori - Anticipazioni"}, ComandiDelTipo<3>(),
+     {"Inserisci_Ord_Vd", "Nuovo"}, "Shift+F4", "Modifica_Ord_Vd", "Stampa_Ord_Vd", "Riepilogo_Ord_Vd",
+     {"CreadocumentoinPDF3", "Crea documento in PDF"}, {"Inviadocumentopermail3", "Invia documento per @mail"},
+     nullptr, {}, {}, {}, "Esporta2", "Importa_OrdCl", {"Duplica4", "Duplica", &Trasferimento<7>},
+     {{"TrasferiscineiDdT2v", "Trasferisci nelle Fatture Proforma", &Trasferimento<3>},
+      {"TrasferiscinelleFatture2v", "Trasferisci nelle &Fatture", &Trasferimento<4>}},
+     "Cancella13", nullptr, nullptr, nullptr, "AggiornaDatiAnalisi1", "ControllodeiDocumenti2",
+     {"Parametri7", "Parametri Lavori - Anticipazioni"}},
+    {"Vendite_2", {"DdT1v", "Fatture Proforma"}, ComandiDelTipo<2>(),
+     {"Inserisci_Ddt_Vd", "Nuova"}, "F3", "Modifica_Ddt_Vd", "Stampa_Ddt_Vd", "Riepilogo_Ddt_Vd",
+     {"CreadocumentoinPDF4", "Crea documento in PDF"}, {"Inviadocumentopermail4", "Invia documento per @mail"},
+     nullptr, {}, {}, {}, "Esporta3", "Importa_DdtCl", {"Duplica1", "Duplica", &Trasferimento<8>},
+     {{"TrasferiscinelleFatture3v", "Trasferisci nelle &Fatture", &Trasferimento<5>}},
+     "Calcella1", nullptr, nullptr, nullptr, "AggDatiAnalisi2", "ControllodeiDocumenti1",
+     {"Parametri8", "Parametri Fatture Proforma"}},
+    {"Vendite_2", {"Fatture1v", "&Fatture"}, ComandiDelTipo<1>(),
+     {"Inserisci_Fat_Vd", "Nuova"}, "F4", "Modifica_Fat_Vd", "Stampa_Fat_Vd", "Riepilogo_Fat_Vd",
+     {"CreadocumentoinPDF1", "Crea documento in PDF"}, {"Inviadocumentopermail1", "Invia doc. PDF per @mail"},
+     "FattureElettroniche1_Vend", {"CreaFilconad1", "Crea file Filconad"}, {},
+     {"RegistroVendite1", "Registro Vendite"}, "Esporta4", "Importa_FatCl",
+     {"Duplica2", "Duplica", &Trasferimento<9>}, {},
+     "Cancella9", "Daa1", "UnsoloDoc1", "sologliAggiornamenti2", "AggDatiAnalisi3", "ControllaDati1",
+     {"Parametri9", "Parametri Fatture"}},
+    // --- "A&cquisti": purchase documents.
+    {"Acquisti_3", {"Ordini1a", "Ordini"}, ComandiDelTipo<7>(),
+     {"Inserisci_Ord_Ac", "Nuovo"}, "", "Modifica_Ord_Ac", "Stampa_Ord_Ac", "Riepilogo_Ord_Ac",
+     {}, {}, nullptr, {}, {}, {}, "Esporta5", "Importa_OrdFo", {"Duplica7", "Duplica", &Trasferimento<13>},
+     {{"TrasferiscineiDdT2a", "Trasferisci nei &DdT", &Trasferimento<10>},
+      {"TrasferiscinelleFatture2a", "Trasferisci nelle &Fatture", &Trasferimento<11>}},
+     "Cancella12", nullptr, nullptr, nullptr, "AggiornaDati1", "ControllodeiDocumenti4",
+     {"Parametri10", "Parametri Ordini Fornitori"}},
+    {"Acquisti_3", {"DdT1a", "DdT"}, ComandiDelTipo<6>(),
+     {"Inserisci_Ddt_Ac", "Nuovo"}, "", "Modifica_Ddt_Ac", "Stampa_Ddt_Ac", "Riepilogo_Ddt_Ac",
+     {}, {}, nullptr, {}, {}, {}, "Esporta6", "Importa_DdtFo", {"Duplica5", "Duplica", &Trasferimento<14>},
+     {{"TrasferiscinelleFatture3a", "Trasferisci nelle &Fatture", &Trasferimento<12>}},
+     "Cancella14", "soloiDocumenti3", "DocumentieAggiornamenti2", "sologliAggiornamenti4", "AggiornaDati2",
+     "ControllodeiDocumenti5", {"Parametri11", "Parametri DdT"}},
+    {"Acquisti_3", {"Fatture1a", "Fatture"}, ComandiDelTipo<5>(),
+     {"Inserisci_Fat_Ac", "Nuova"}, "F11", "Modifica_Fat_Ac", "Stampa_Fat_Ac", "Riepilogo_Fat_Ac",
+     {}, {}, "FattureElettroniche2_Acqu", {},
+     {"ImportaFatturaElettronica1_Acqu", "Importa Fattura Elettronica", &ImportaFatturaElettronica1_AcquClick},
+     {"RegistroAcquisti1", "Registro Acquisti"}, "Esporta7", "Importa_FatFo",
+     {"Duplica6", "Duplica", &Trasferimento<15>}, {},
+     "CancellaOrdini1", "soloiDocumenti1", "ancheAggiornamenti1", "sologliAggiornamenti1", "AggiornaDati3",
+     "ControllodeiDocumenti6", {"Parametri12", "Parametri Fatture Acquisti"}},
+};
 // clang-format on
+
+// The rows of a registry's submenu, in the order every registry shows them.
+void AggiungiMenuRegistro(std::vector<VoceMenu>& voci, const MenuRegistro& m,
+                          const ComandiRegistro& c) {
+  const char* g = m.menu;
+  const auto voce = [&voci, g](const char* nome, const char* testo, Comando comando,
+                               const char* tasto = "") {
+    if (nome) voci.push_back({g, nome, testo, tasto, comando});
+  };
+  voci.push_back(S("Anagrafica_1", g, m.testo));
+  voce(m.apri, "Apri", &Apri_pClick);
+  voce(m.inserisci, "Nuovo", c.inserisci, m.tastoInserisci);
+  voce(m.modifica, "Modifica", c.modifica, m.tastoModifica);
+  voce(m.visualizza, "Visualizza", c.visualizza);
+  voce(m.stampa, "Stampa", c.stampa);
+  voce(m.duplica, "Duplica", c.duplica);
+  voce(m.cancella, "Cancella", c.cancella);
+  voce(m.modificaRapida, "Modifica Rapida", c.modificaRapida, m.tastoModificaRapida);
+  voce(m.serieModificheRapide, "Serie di Mod. Rapide", c.serieModificheRapide);
+  voce(m.ordina, "Ordina", c.ordina);
+  voce(m.etichette, "Etichette", c.etichette);
+  voce(m.moduli, "Moduli", c.moduli);
+  voce(m.email, "Email", c.email);
+  voce(m.lettere, m.testoLettere, c.lettere);
+  voce(m.parametri, m.testoParametri, m.comandoParametri);
+}
+
+// The rows of a type's submenu, in the order every type shows them.
+void AggiungiMenuTipo(std::vector<VoceMenu>& voci, const MenuTipo& m) {
+  const char* g = m.menu.nome;
+  const ComandiTipo& c = m.comandi;
+  const auto voce = [&voci, g](const char* nome, const char* testo, Comando comando,
+                               const char* tasto = "") {
+    if (nome) voci.push_back({g, nome, testo, tasto, comando});
+  };
+  voci.push_back(S(m.genitore, g, m.menu.testo));
+  voce(m.nuovo.nome, m.nuovo.testo, c.nuovo, m.tastoNuovo);
+  voce(m.modifica, "Modifica", c.modifica);
+  voce(m.stampa, "Stampa", c.stampa);
+  voce(m.riepilogo, "Riepilogo", c.riepilogo);
+  voce(m.pdf.nome, m.pdf.testo, c.pdf);
+  voce(m.mail.nome, m.mail.testo, c.mail);
+  if (m.xml) voci.push_back(S(g, m.xml, "XML"));
+  voce(m.filconad.nome, m.filconad.testo, c.filconad);
+  voce(m.importaFe.nome, m.importaFe.testo, m.importaFe.comando);
+  voce(m.registro.nome, m.registro.testo, c.registro);
+  voce(m.esporta, "Esporta", c.esporta);
+  voce(m.importa, "Importa", c.importa);
+  voce(m.duplica.nome, m.duplica.testo, m.duplica.comando);
+  for (const TrasferimentoTipo& t : m.trasferimenti) voce(t.nome, t.testo, t.comando);
+  if (m.soloDocumenti) {
+    voci.push_back(S(g, m.cancella, "Cancella"));
+    for (const auto& [nome, testo, comando] :
+         {TrasferimentoTipo{m.soloDocumenti, "solo i Documenti", c.cancella},
+          TrasferimentoTipo{m.documentiAggiornamenti, "Documenti e Aggiornamenti",
+                            c.cancellaDocumentiAggiornamenti},
+          TrasferimentoTipo{m.soloAggiornamenti, "solo gli Aggiornamenti",
+                            c.cancellaSoloAggiornamenti}})
+      voci.push_back({m.cancella, nome, testo, "", comando});
+  } else {
+    voce(m.cancella, "Cancella", c.cancella);
+  }
+  voce(m.aggiorna, "Aggiorna Dati ...", c.aggiorna);
+  voce(m.controllo, "Controllo dei Documenti", c.controllo);
+  voce(m.parametri.nome, m.parametri.testo, c.parametri);
+}
+
+// Every menu row, in order: the registries, the document types' submenus with the rest of
+// their menus, then the other menus. Made once; the rows never move afterwards.
+const std::vector<VoceMenu>& TutteLeVoci() {
+  static const std::vector<VoceMenu> voci = [] {
+    std::vector<VoceMenu> v;
+    for (std::size_t r = 0; r < std::size(kMenuRegistri); ++r)
+      AggiungiMenuRegistro(v, kMenuRegistri[r], kComandiRegistri[r]);
+    v.insert(v.end(), std::begin(kVociAnagrafica), std::end(kVociAnagrafica));
+    for (const MenuTipo& m : kMenuTipi) {
+      if (QLatin1String(m.genitore) != QLatin1String("Vendite_2")) continue;
+      AggiungiMenuTipo(v, m);
+    }
+    v.insert(v.end(), std::begin(kVociVendite), std::end(kVociVendite));
+    for (const MenuTipo& m : kMenuTipi) {
+      if (QLatin1String(m.genitore) != QLatin1String("Acquisti_3")) continue;
+      AggiungiMenuTipo(v, m);
+    }
+    v.insert(v.end(), std::begin(kVociAcquistiEAltri), std::end(kVociAcquistiEAltri));
+    return v;
+  }();
+  return voci;
+}
 
 }  // namespace
 
@@ -1083,7 +1298,7 @@ std::span<const VocePrincipale> VociPrincipali() {
   return kVociPrincipali;
 }
 std::span<const VoceMenu> VociMenu() {
-  return kVoci;
+  return TutteLeVoci();
 }
 std::span<const PulsanteBarra> PulsantiBarre() {
   return kPulsanti;
@@ -1092,7 +1307,7 @@ std::span<const PulsanteBarra> PulsantiBarre() {
 const VoceMenu* CercaVoceMenu(const QString& nome) {
   static const QHash<QString, const VoceMenu*> indice = [] {
     QHash<QString, const VoceMenu*> h;
-    for (const VoceMenu& v : kVoci) h.insert(QString::fromUtf8(v.nome), &v);
+    for (const VoceMenu& v : TutteLeVoci()) h.insert(QString::fromUtf8(v.nome), &v);
     return h;
   }();
   return indice.value(nome, nullptr);

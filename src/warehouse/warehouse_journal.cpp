@@ -9,6 +9,7 @@
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
 #include "platform/codepage.h"
+#include "warehouse/record_bytes.h"
 #include "warehouse/stock_movements.h"
 
 #include <QFile>
@@ -40,15 +41,8 @@ void DimenticaBlocco() {
   PrimoRecordBlocco = 0;
 }
 
-template <typename T>
-void Scrivi(QByteArray& b, int pos, T valore) {
-  qToLittleEndian(valore, b.data() + pos);
-}
-
-template <typename T>
-T Leggi(const QByteArray& b, int pos) {
-  return qFromLittleEndian<T>(b.constData() + pos);
-}
+using byte_record::Leggi;
+using byte_record::Scrivi;
 
 // Appends the field as CampoTilde(valore, massimo) in Windows-1252 gives it. A plain field
 // (printable ASCII without "~", no blank at either end, within the maximum) is the field itself

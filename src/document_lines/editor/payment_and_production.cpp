@@ -300,8 +300,4 @@ void NuovoLottoProduzione() {
   ImmettiCodiceArticolo(false, false);
 }
 
-void SpostaMerceMagazzini(int) {
-  // Nothing to do: see the declaration.
-}
-
 }  // namespace qo

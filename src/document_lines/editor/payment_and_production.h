@@ -48,9 +48,5 @@ void ApplicaCostoDistinta();
 // "Nuovo + Lotto di Produzione": a new batch article made in the articles registry and entered
 // into the rows.
 void NuovoLottoProduzione();
-// "Sposta Merce fra Magazzini" (1) and "Carica Merce su altro Magazzino" (0): no effect in
-// this program. The multi-warehouse feature is off, so the command returns before it would
-// open the window that moves the rows' goods between warehouses.
-void SpostaMerceMagazzini(int modo);
 
 }  // namespace qo

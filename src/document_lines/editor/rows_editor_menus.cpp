@@ -458,10 +458,10 @@ void TFormMfat3::CreaMenu() {
                Tasti("Ctrl+M"), SceltaMagazziniDettaglio);
   AggiungiVoce(
       magazzini, "MenuSpostaMerce", QStringLiteral("Sposta Merce fra Magazzini"), Tasti("Ctrl+F7"),
-      [] { SpostaMerceMagazzini(1); }, inoltro);
+      [] { MovimentaMagazzini(1, 0, 0, true, QString(), 0, 0); }, inoltro);
   AggiungiVoce(
       magazzini, "MenuCaricaAltroMag", QStringLiteral("Carica Merce su altro Magazzino"), {},
-      [] { SpostaMerceMagazzini(0); }, inoltro);
+      [] { MovimentaMagazzini(0, 0, 0, true, QString(), 0, 0); }, inoltro);
   AggiungiVoce(magazzini, "MenuMagazzinoAttivo", QStringLiteral("Scelta Magazzino Attivo"), {},
                SceltaMagazzinoAttivoDettaglio);
 

@@ -3,6 +3,7 @@
 #include "foundation/dates/dates.h"
 #include "foundation/files/paths.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/settings/mail_account_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/check_character.h"
 #include "platform/file_io.h"
@@ -28,25 +29,63 @@ QDate DaGiorno(double v) {
   return v > 0 ? DateTimeInQDate(v) : QDate();
 }
 
+// The remembered values of one reading of the certified mailbox: the notices' ("Notifiche")
+// or the received invoices' (any other mode). The invoices' reading has no download choice
+// for purchases (it always downloads them).
+struct ValoriLetturaPec {
+  QString& cartella;
+  int& account;
+  bool& ultimeOk;
+  double& ultime;
+  bool& daNumeroOk;
+  double& daNumero;
+  double& aNumero;
+  bool& dalOk;
+  double& dal;
+  int& fine;
+  double& al;
+  bool& segnaLetteOk;
+  bool* scaricaAcquistiOk;
+};
+
+ValoriLetturaPec ValoriLettura(ModoLetturaPec modo) {
+  if (modo == ModoLetturaPec::Notifiche)
+    return {PecSdiCartella,
+            PecSdiAccount,
+            PecSdiUltimeOk,
+            PecSdiUltime,
+            PecSdiDaNumeroOk,
+            PecSdiDaNumero,
+            PecSdiANumero,
+            PecSdiDalOk,
+            PecSdiDal,
+            PecSdiFine,
+            PecSdiAl,
+            PecSdiSegnaLetteOk,
+            &PecSdiScaricaAcquistiOk};
+  return {PecFeCartella, PecFeAccount,      PecFeUltimeOk, PecFeUltime, PecFeDaNumeroOk,
+          PecFeDaNumero, PecFeANumero,      PecFeDalOk,    PecFeDal,    PecFeFine,
+          PecFeAl,       PecFeSegnaLetteOk, nullptr};
+}
+
 }  // namespace
 
 ParametriPec CaricaParametriPec(ModoLetturaPec modo) {
   ParametriPec p;
-  const bool n = modo == ModoLetturaPec::Notifiche;
-  p.cartella = (n ? PecSdiCartella : PecFeCartella).trimmed();
+  const ValoriLetturaPec v = ValoriLettura(modo);
+  p.cartella = v.cartella.trimmed();
   if (p.cartella.isEmpty()) p.cartella = QStringLiteral("INBOX");
-  p.account = qMax(0, n ? PecSdiAccount : PecFeAccount);
-  p.ultime = n ? PecSdiUltimeOk : PecFeUltimeOk;
-  p.numeroUltime = int(std::llround(n ? PecSdiUltime : PecFeUltime));
+  p.account = qMax(0, v.account);
+  p.ultime = v.ultimeOk;
+  p.numeroUltime = int(std::llround(v.ultime));
   if (p.numeroUltime == 0) p.numeroUltime = 30;
-  p.daNumero = n ? PecSdiDaNumeroOk : PecFeDaNumeroOk;
-  p.da = int(std::llround(n ? PecSdiDaNumero : PecFeDaNumero));
-  p.a = int(std::llround(n ? PecSdiANumero : PecFeANumero));
-  p.dal = n ? PecSdiDalOk : PecFeDalOk;
-  const double dal = n ? PecSdiDal : PecFeDal;
-  if (dal > 0) p.dataDal = DaGiorno(dal);
-  const int fine = n ? PecSdiFine : PecFeFine;
-  const double valore = n ? PecSdiAl : PecFeAl;
+  p.daNumero = v.daNumeroOk;
+  p.da = int(std::llround(v.daNumero));
+  p.a = int(std::llround(v.aNumero));
+  p.dal = v.dalOk;
+  if (v.dal > 0) p.dataDal = DaGiorno(v.dal);
+  const int fine = v.fine;
+  const double valore = v.al;
   if (fine == 1) {
     p.al = true;
     if (valore > 999) p.dataAl = DaGiorno(valore);
@@ -54,8 +93,8 @@ ParametriPec CaricaParametriPec(ModoLetturaPec modo) {
     p.autoIncremento = true;
     if (valore > -999 && valore < 999) p.giorniAuto = int(std::llround(valore));
   }
-  p.segnaLette = n ? PecSdiSegnaLetteOk : PecFeSegnaLetteOk;
-  p.scaricaAcquisti = n ? PecSdiScaricaAcquistiOk : true;
+  p.segnaLette = v.segnaLetteOk;
+  p.scaricaAcquisti = v.scaricaAcquistiOk ? *v.scaricaAcquistiOk : true;
   p.importaAuto = PecFeImportaOk;
   p.conferma = PecFeConfermaOk;
   p.notifiche = ArchiviaNotifichePecOk;
@@ -70,34 +109,20 @@ void MemorizzaParametriPec(ModoLetturaPec modo, const ParametriPec& p) {
                          : p.al && p.dataAl.isValid() ? QDateInDateTime(p.dataAl)
                                                        : 0;
   const double dal = p.dataDal.isValid() ? QDateInDateTime(p.dataDal) : 0;
-  if (modo == ModoLetturaPec::Notifiche) {
-    PecSdiCartella = p.cartella.trimmed();
-    PecSdiAccount = p.account;
-    PecSdiUltimeOk = p.ultime;
-    PecSdiUltime = p.numeroUltime;
-    PecSdiDaNumeroOk = p.daNumero;
-    PecSdiDaNumero = p.da;
-    PecSdiANumero = p.a;
-    PecSdiDalOk = p.dal;
-    PecSdiDal = dal;
-    PecSdiFine = fine;
-    PecSdiAl = valore;
-    PecSdiSegnaLetteOk = p.segnaLette;
-    PecSdiScaricaAcquistiOk = p.scaricaAcquisti;
-  } else {
-    PecFeCartella = p.cartella.trimmed();
-    PecFeAccount = p.account;
-    PecFeUltimeOk = p.ultime;
-    PecFeUltime = p.numeroUltime;
-    PecFeDaNumeroOk = p.daNumero;
-    PecFeDaNumero = p.da;
-    PecFeANumero = p.a;
-    PecFeDalOk = p.dal;
-    PecFeDal = dal;
-    PecFeFine = fine;
-    PecFeAl = valore;
-    PecFeSegnaLetteOk = p.segnaLette;
-  }
+  const ValoriLetturaPec v = ValoriLettura(modo);
+  v.cartella = p.cartella.trimmed();
+  v.account = p.account;
+  v.ultimeOk = p.ultime;
+  v.ultime = p.numeroUltime;
+  v.daNumeroOk = p.daNumero;
+  v.daNumero = p.da;
+  v.aNumero = p.a;
+  v.dalOk = p.dal;
+  v.dal = dal;
+  v.fine = fine;
+  v.al = valore;
+  v.segnaLetteOk = p.segnaLette;
+  if (v.scaricaAcquistiOk) *v.scaricaAcquistiOk = p.scaricaAcquisti;
 }
 
 bool SalvaConfigPec(const QString& percorso, const ParametriPec& p) {
@@ -229,28 +254,12 @@ platform::ContoImap ContoImapPec(int k) {
       c.sicurezza = platform::SicurezzaMail::TlsImplicito;
       break;
   }
-  // SSL 2 and 3 are not offered by the library any more: the oldest is TLS 1.0.
-  switch (AccountImapSslVersione[k]) {
-    case 3:
-      c.versioneMinima = platform::VersioneTlsMinima::Tls1_0;
-      break;
-    case 4:
-      c.versioneMinima = platform::VersioneTlsMinima::Tls1_1;
-      break;
-    case 0:
-    case 1:
-    case 2:
-      c.versioneMinima = platform::VersioneTlsMinima::Predefinita;
-      break;
-    default:
-      c.versioneMinima = platform::VersioneTlsMinima::Tls1_2;
-      break;
-  }
-  c.utente = AccountUtente[k].trimmed();
-  c.password = MascheraPassword(AccountPassword[k]);
+  // SSL 2 and 3 are not offered by the library any more: the oldest is TLS 1.0; an unknown
+  // code asks for TLS 1.2.
+  c.versioneMinima =
+      VersioneTlsAccountMail(AccountImapSslVersione[k], platform::VersioneTlsMinima::Tls1_2);
   // The provider's own authorities when the account names them (the same as for sending).
-  if (!AccountFileCa[k].trimmed().isEmpty())
-    c.fileCa = ConvertiPercorsoWindows(AccountFileCa[k].trimmed());
+  CredenzialiAccountMail(k, c);
   return c;
 }
 

@@ -18,54 +18,51 @@ QString PercorsoFileAccount(const QString& nome) {
   return PercorsoArchivi(nome);
 }
 
+namespace {
+
+// The fields of an account page beside the settings of account k that they show and set, in
+// one list for both directions: f(setting, field).
+template <typename Pagina, typename F>
+void PerCampiAccount(int k, Pagina& p, F&& f) {
+  f(AccountTipoInvio[k], p.metodo);
+  f(AccountHostSmtp[k], p.hostSmtp);
+  f(AccountUtente[k], p.utente);
+  f(AccountPassword[k], p.password);
+  f(AccountIndirizzo[k], p.indirizzo);
+  f(AccountNome[k], p.nome);
+  f(AccountSslVersione[k], p.smtpVersione);
+  f(AccountSslModo[k], p.smtpModo);
+  f(AccountUsaTls[k], p.smtpUsaTls);
+  f(AccountPortaSmtp[k], p.portaSmtp);
+  f(AccountNumeroPortaSmtp[k], p.numeroPortaSmtp);
+  f(AccountFileCa[k], p.fileCa);
+  f(AccountMapi[k], p.mapi);
+  f(EmailNomeAllegatoOk, p.nomeAllegatoOk);
+  f(AccountSpostaAllegatiOk[k], p.archiviaOk);
+  f(AccountPecLettura[k], p.hostImap);
+  f(AccountPortaImap[k], p.portaImap);
+  f(AccountImapSslVersione[k], p.imapVersione);
+  f(AccountImapSslModo[k], p.imapModo);
+  f(AccountImapUsaTls[k], p.imapUsaTls);
+}
+
+int IndiceAccount(int tipo) {
+  return qBound(0, tipo, 2) + 1;
+}
+
+}  // namespace
+
 PaginaAccount MostraDatiAccount(int tipo) {
-  const int k = qBound(0, tipo, 2) + 1;
   PaginaAccount p;
-  p.metodo = AccountTipoInvio[k];
-  p.hostSmtp = AccountHostSmtp[k];
-  p.utente = AccountUtente[k];
-  p.password = AccountPassword[k];
-  p.indirizzo = AccountIndirizzo[k];
-  p.nome = AccountNome[k];
-  p.smtpVersione = AccountSslVersione[k];
-  p.smtpModo = AccountSslModo[k];
-  p.smtpUsaTls = AccountUsaTls[k];
-  p.portaSmtp = AccountPortaSmtp[k];
-  p.numeroPortaSmtp = AccountNumeroPortaSmtp[k];
-  p.fileCa = AccountFileCa[k];
-  p.mapi = AccountMapi[k];
-  p.nomeAllegatoOk = EmailNomeAllegatoOk;
-  p.archiviaOk = AccountSpostaAllegatiOk[k];
-  p.hostImap = AccountPecLettura[k];
-  p.portaImap = AccountPortaImap[k];
-  p.imapVersione = AccountImapSslVersione[k];
-  p.imapModo = AccountImapSslModo[k];
-  p.imapUsaTls = AccountImapUsaTls[k];
+  PerCampiAccount(IndiceAccount(tipo), p, [](const auto& valore, auto& campo) { campo = valore; });
   return p;
 }
 
 void ImpostaDatiAccount(int tipo, const PaginaAccount& p) {
-  const int k = qBound(0, tipo, 2) + 1;
-  AccountTipoInvio[k] = p.metodo;
-  AccountHostSmtp[k] = p.hostSmtp;
-  AccountUtente[k] = p.utente;
-  AccountPassword[k] = p.password;
-  AccountIndirizzo[k] = p.indirizzo;
-  AccountNome[k] = p.nome;
-  AccountSslVersione[k] = p.smtpVersione;
-  AccountSslModo[k] = p.smtpModo;
-  AccountUsaTls[k] = p.smtpUsaTls;
-  AccountPortaSmtp[k] = p.portaSmtp;
+  const int k = IndiceAccount(tipo);
+  PerCampiAccount(k, p, [](auto& valore, const auto& campo) { valore = campo; });
   AccountNumeroPortaSmtp[k] = qMax(0, p.numeroPortaSmtp);
   AccountFileCa[k] = p.fileCa.trimmed();
-  AccountMapi[k] = p.mapi;
-  EmailNomeAllegatoOk = p.nomeAllegatoOk;
-  AccountSpostaAllegatiOk[k] = p.archiviaOk;
-  AccountPecLettura[k] = p.hostImap;
-  AccountPortaImap[k] = p.portaImap;
-  AccountImapSslVersione[k] = p.imapVersione;
-  AccountImapSslModo[k] = p.imapModo;
-  AccountImapUsaTls[k] = p.imapUsaTls;
 }
 
 bool MemorizzaDatiAccount(int tipo, const PaginaAccount& p) {

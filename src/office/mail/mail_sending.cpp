@@ -9,6 +9,7 @@
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/settings/mail_account_values.h"
 #include "foundation/text/check_character.h"
 #include "foundation/text/field_lists.h"
 #include "foundation/text/limits_flags.h"
@@ -189,27 +190,12 @@ platform::ContoSmtp ContoSmtpDellAccount(int tipo) {
   }
   // On 587 the library's defaults hold; SSLv2, SSLv23 and SSLv3 mean the library's default
   // too (protocols that are no longer offered); TLS versions give the lowest one allowed.
-  if (c.porta != 587) {
-    switch (AccountSslVersione[k]) {
-      case 3:
-        c.versioneMinima = platform::VersioneTlsMinima::Tls1_0;
-        break;
-      case 4:
-        c.versioneMinima = platform::VersioneTlsMinima::Tls1_1;
-        break;
-      case 5:
-        c.versioneMinima = platform::VersioneTlsMinima::Tls1_2;
-        break;
-      default:
-        break;
-    }
-  }
+  if (c.porta != 587)
+    c.versioneMinima =
+        VersioneTlsAccountMail(AccountSslVersione[k], platform::VersioneTlsMinima::Predefinita);
   if (portaSmtpProva > 0) c.porta = portaSmtpProva;
-  c.utente = AccountUtente[k].trimmed();
-  c.password = MascheraPassword(AccountPassword[k]);
   // The provider's own authorities when the account names them; the check stays on either way.
-  if (!AccountFileCa[k].trimmed().isEmpty())
-    c.fileCa = ConvertiPercorsoWindows(AccountFileCa[k].trimmed());
+  CredenzialiAccountMail(k, c);
   return c;
 }
 

@@ -19,6 +19,7 @@
 #include "registry/archive/archive_context.h"
 #include "registry/archive/registry_files.h"
 #include "warehouse/chained_records.h"
+#include "warehouse/record_bytes.h"
 
 #include <QtEndian>
 
@@ -48,15 +49,8 @@ QString NomeDettagli() {
   return QStringLiteral("Archivio Dettagli Listino Personalizzato");
 }
 
-template <typename T>
-void Scrivi(QByteArray& b, int pos, T valore) {
-  qToLittleEndian(valore, b.data() + pos);
-}
-
-template <typename T>
-T Leggi(const QByteArray& b, int pos) {
-  return qFromLittleEndian<T>(b.constData() + pos);
-}
+using byte_record::Leggi;
+using byte_record::Scrivi;
 
 std::uint8_t ScontoByte(std::int64_t x) {
   return static_cast<std::uint8_t>(std::clamp<std::int64_t>(x, 0, 255));

@@ -16,6 +16,7 @@
 #include "registry/values/field_queries.h"
 #include "warehouse/chained_records.h"
 #include "warehouse/document_stock_services.h"
+#include "warehouse/record_bytes.h"
 
 #include <QtEndian>
 
@@ -45,15 +46,8 @@ QString NomeArchivioDistinte() {
   return QStringLiteral("Archivio Distinta Base");
 }
 
-template <typename T>
-void Scrivi(QByteArray& b, int pos, T valore) {
-  qToLittleEndian(valore, b.data() + pos);
-}
-
-template <typename T>
-T Leggi(const QByteArray& b, int pos) {
-  return qFromLittleEndian<T>(b.constData() + pos);
-}
+using byte_record::Leggi;
+using byte_record::Scrivi;
 
 // The record as a free one: status "V", no article, no product, the component block cleared.
 void RendiLibero(QByteArray& r) {

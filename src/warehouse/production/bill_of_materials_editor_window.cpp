@@ -38,6 +38,7 @@
 #include "warehouse/grid_clipboard_menu.h"
 #include "warehouse/production/bill_of_materials_archive.h"
 #include "warehouse/production/explosion_tree_window.h"
+#include "warehouse/production/production_toolbar.h"
 #include "warehouse/registry_stock.h"
 #include "warehouse/warehouse_windows.h"
 
@@ -58,8 +59,8 @@ using platform::CreaControllo;
 namespace {
 
 const char* const TitoliDistinta[ColonneDistinta] = {
-    "N.",       "Codice", "Descrizione", "Riferimento", "Quantità",  "%Sfrido",
-    "Formula",  "U.M.",   "Costo Un.",   "Costo Tot.",  "Peso Un.", "Rif.Doc."};
+    "N.",      "Codice", "Descrizione", "Riferimento", "Quantità", "%Sfrido",
+    "Formula", "U.M.",   "Costo Un.",   "Costo Tot.",  "Peso Un.", "Rif.Doc."};
 
 QPushButton* Pulsante(QWidget* genitore, const char* nome, const char* testo) {
   return CreaControllo<QPushButton>(genitore, nome, QString::fromUtf8(testo));
@@ -80,55 +81,37 @@ TFormProduz::TFormProduz(EditDistinta& edit, QWidget* genitore)
     if (colonna == ColDbCodice || colonna == ColDbDescrizione) a.testo = QColor(0, 0, 128);
     if (colonna == ColDbFormula) a.testo = QColor(255, 0, 0);
     if (colonna == ColDbCosto) a.testo = QColor(128, 0, 0);
-    if (!a.corrente) {
-      QColor sfondo = riga % 2 == 1 ? QColor(Qt::white) : QColor::fromRgb(QRgb(ColoreRigheAlterne));
-      if (colonna == ColDbQuantita || colonna == ColDbFormula) sfondo = sfondo.darker(106);
-      a.sfondo = sfondo;
-    }
+    SfondoRigheProduzione(colonna, riga, a, {ColDbQuantita, ColDbFormula});
   };
   ToolBar1 = CreaControllo<QWidget>(this, "ToolBar1");
-  ToolButton15 = Pulsante(ToolBar1, "ToolButton15", " OK ");
-  ToolButton15->setToolTip(QStringLiteral("Salva ed esci"));
-  ToolButton17 = Pulsante(ToolBar1, "ToolButton17", "Esci");
-  ToolButton17->setToolTip(QStringLiteral("Annulla"));
-  ToolButton_Salva = Pulsante(ToolBar1, "ToolButton_Salva", "Salva e continua");
-  ToolButton_Ricerca = Pulsante(ToolBar1, "ToolButton_Ricerca", "Ricerca");
-  ToolButton_Grafico = Pulsante(ToolBar1, "ToolButton_Grafico", "Grafico");
-  ToolButton_Grafico->setToolTip(QStringLiteral("Esplosione D.B."));
-  ToolButton_Costi = Pulsante(ToolBar1, "ToolButton_Costi", "Costi");
-  ToolButton_Costi->setToolTip(QStringLiteral("Aggiorna Costi"));
-  ToolButton_CancRiga = Pulsante(ToolBar1, "ToolButton_CancRiga", "Cancella riga");
-  ToolButton_InsRiga = Pulsante(ToolBar1, "ToolButton_InsRiga", "Ins.riga");
-  ToolButton_Azzera = Pulsante(ToolBar1, "ToolButton_Azzera", "Azzera");
-  ToolButton_Rif = Pulsante(ToolBar1, "ToolButton_Rif", "Rif.");
-  ToolButton_Rif->setToolTip(QStringLiteral("Rif. su Parametri Documento"));
-  ToolButton_Analisi = Pulsante(ToolBar1, "ToolButton_Analisi", "Analisi P. Nota");
-  ToolButton_Stampa = Pulsante(ToolBar1, "ToolButton_Stampa", "Stampa");
-  ToolButton_Calc = Pulsante(ToolBar1, "ToolButton_Calc", "Calcolatrice");
-  ToolButton_CopiaSu = Pulsante(ToolBar1, "ToolButton_CopiaSu", "Copia su");
-  ToolButton_AggiungiSu = Pulsante(ToolBar1, "ToolButton_AggiungiSu", "Aggiungi su");
-  ToolButton_IncollaDa = Pulsante(ToolBar1, "ToolButton_IncollaDa", "Incolla da");
-  ToolButton_DatiColonna = Pulsante(ToolBar1, "ToolButton_DatiColonna", "Dati colonna");
-  ToolButton_Appunti = Pulsante(ToolBar1, "ToolButton_Appunti", "Appunti");
-  ToolButton_Articoli = Pulsante(ToolBar1, "ToolButton_Articoli", "Articoli");
+  CreaPulsantiProduzione(
+      ToolBar1, {{&ToolButton15, "ToolButton15", " OK ", "Salva ed esci"},
+                 {&ToolButton17, "ToolButton17", "Esci", "Annulla"},
+                 {&ToolButton_Salva, "ToolButton_Salva", "Salva e continua"},
+                 {&ToolButton_Ricerca, "ToolButton_Ricerca", "Ricerca"},
+                 {&ToolButton_Grafico, "ToolButton_Grafico", "Grafico", "Esplosione D.B."},
+                 {&ToolButton_Costi, "ToolButton_Costi", "Costi", "Aggiorna Costi"},
+                 {&ToolButton_CancRiga, "ToolButton_CancRiga", "Cancella riga"},
+                 {&ToolButton_InsRiga, "ToolButton_InsRiga", "Ins.riga"},
+                 {&ToolButton_Azzera, "ToolButton_Azzera", "Azzera"},
+                 {&ToolButton_Rif, "ToolButton_Rif", "Rif.", "Rif. su Parametri Documento"},
+                 {&ToolButton_Analisi, "ToolButton_Analisi", "Analisi P. Nota"},
+                 {&ToolButton_Stampa, "ToolButton_Stampa", "Stampa"},
+                 {&ToolButton_Calc, "ToolButton_Calc", "Calcolatrice"},
+                 {&ToolButton_CopiaSu, "ToolButton_CopiaSu", "Copia su"},
+                 {&ToolButton_AggiungiSu, "ToolButton_AggiungiSu", "Aggiungi su"},
+                 {&ToolButton_IncollaDa, "ToolButton_IncollaDa", "Incolla da"},
+                 {&ToolButton_DatiColonna, "ToolButton_DatiColonna", "Dati colonna"},
+                 {&ToolButton_Appunti, "ToolButton_Appunti", "Appunti"},
+                 {&ToolButton_Articoli, "ToolButton_Articoli", "Articoli"}});
   ToolButton_Appunti->setMenu(new QMenu(ToolButton_Appunti));
-  ToolButton_Articoli->setMenu(new QMenu(ToolButton_Articoli));
   AggiungiVociAppunti(*ToolButton_Appunti->menu(), *JvSg, [this] {
     riempimento_ = false;
     cellaTesto_ = JvSg->Cella(cellaColonna_, cellaRiga_);
     e_.modificata = true;
     RicalcolaCosti(Preferenze().aggiornaCosti);
   });
-  {
-    QMenu& m = *ToolButton_Articoli->menu();
-    m.setObjectName(QStringLiteral("MenuArticoli"));
-    m.addAction(QStringLiteral("Inserisci"), this, [] {
-      if (ArchivioArticoli != nullptr) InserisciAnagrafica(ArchivioArticoli, true, false, nullptr, false, false);
-    })->setObjectName(QStringLiteral("Inserisci1"));
-    m.addAction(QStringLiteral("Modifica"), this, [] {
-      if (ArchivioArticoli != nullptr) GestioneDati(ArchivioArticoli, 0);
-    })->setObjectName(QStringLiteral("Modifica1"));
-  }
+  MenuArticoliProduzione(ToolButton_Articoli, this, [] { return ArchivioArticoli; });
   ToolBar1->setLayout(platform::LayoutColonna(
       {platform::LayoutRiga({ToolButton15, ToolButton17, ToolButton_Salva, ToolButton_Ricerca,
                              ToolButton_Grafico, ToolButton_Costi, ToolButton_Analisi,
@@ -166,9 +149,9 @@ TFormProduz::TFormProduz(EditDistinta& edit, QWidget* genitore)
   PageControl1->addTab(info, QStringLiteral("Info"));
 
   auto* preferenze = CreaControllo<QWidget>(PageControl1, "TabSheet_Pref");
-  RadioGroup1 = new platform::GruppoRadio(preferenze, "RadioGroup1", QStringLiteral(" Utilizzare Costo "),
-                                          {QStringLiteral("Ultimo"), QStringLiteral("Medio attuale"),
-                                           QStringLiteral("Medio storico")});
+  RadioGroup1 = new platform::GruppoRadio(
+      preferenze, "RadioGroup1", QStringLiteral(" Utilizzare Costo "),
+      {QStringLiteral("Ultimo"), QStringLiteral("Medio attuale"), QStringLiteral("Medio storico")});
   QStringList voci;
   for (int c = 1; c < ColonneDistinta; ++c) voci << QString::fromUtf8(TitoliDistinta[c]);
   RadioGroup2 = new platform::GruppoRadio(preferenze, "RadioGroup2",
@@ -177,16 +160,18 @@ TFormProduz::TFormProduz(EditDistinta& edit, QWidget* genitore)
       preferenze, "CheckBox1",
       e_.riga ? QStringLiteral("Il Peso del Prodotto Finito e Costo attuale")
               : QStringLiteral("Il Costo Ultimo e Peso del Prodotto Finito"));
-  CheckBox2 = CreaControllo<QCheckBox>(preferenze, "CheckBox2",
-                                       QStringLiteral("Il Costo della Materia Prima nella distinta base"));
+  CheckBox2 = CreaControllo<QCheckBox>(
+      preferenze, "CheckBox2", QStringLiteral("Il Costo della Materia Prima nella distinta base"));
   CheckBox4 = CreaControllo<QCheckBox>(
       preferenze, "CheckBox4",
       QStringLiteral("Il Prezzo di vendita del Prodotto Finito (in base al ricarico)"));
   CheckBox4->setVisible(e_.riga);
-  CheckBox5 = CreaControllo<QCheckBox>(preferenze, "CheckBox5",
-                                       QStringLiteral("Nel cambio colore, tutti gli articoli successivi uguali"));
-  CheckBox_Ric = CreaControllo<QCheckBox>(
-      preferenze, "CheckBox_Ric", QStringLiteral("Ricercare quando si preme invio sulla descrizione"));
+  CheckBox5 = CreaControllo<QCheckBox>(
+      preferenze, "CheckBox5",
+      QStringLiteral("Nel cambio colore, tutti gli articoli successivi uguali"));
+  CheckBox_Ric =
+      CreaControllo<QCheckBox>(preferenze, "CheckBox_Ric",
+                               QStringLiteral("Ricercare quando si preme invio sulla descrizione"));
   preferenze->setLayout(platform::LayoutColonna(
       {platform::LayoutRiga({RadioGroup1, RadioGroup2, platform::Elastico{}}),
        platform::LayoutRiga({CheckBox1, CheckBox2, platform::Elastico{}}),
@@ -201,9 +186,10 @@ TFormProduz::TFormProduz(EditDistinta& edit, QWidget* genitore)
   note->setLayout(platform::LayoutColonna({BitBtn1, Memo_Note}));
   PageControl1->addTab(note, QStringLiteral("Note"));
 
-  QVBoxLayout* colonna = platform::LayoutFinestra(this, {ToolBar1, Panel1_ms, JvSg,
-                                  platform::LayoutRiga({platform::Elastico{}, Label24, platform::Spazio{20}, Label30}),
-                                  PageControl1});
+  QVBoxLayout* colonna = platform::LayoutFinestra(
+      this, {ToolBar1, Panel1_ms, JvSg,
+             platform::LayoutRiga({platform::Elastico{}, Label24, platform::Spazio{20}, Label30}),
+             PageControl1});
   colonna->setStretchFactor(JvSg, 1);
   JvSg->viewport()->installEventFilter(this);
   JvSg->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -303,15 +289,18 @@ void TFormProduz::Prepara() {
   QString caption;
   QString titolo = QStringLiteral("Distinta di: ") + CodiceDescrArticolo(e_.archivio, e_.prodotto);
   if (ComandiRiservatiOk && e_.prodotto != nullptr)
-    titolo += QStringLiteral("   [") + QString::number(e_.prodotto->CodiceInt) + QStringLiteral("] ");
+    titolo +=
+        QStringLiteral("   [") + QString::number(e_.prodotto->CodiceInt) + QStringLiteral("] ");
   PrefissoCaption(titolo, caption);
   setWindowTitle(caption);
   if (e_.riga) {
     if (TipoDocAttivo == 0)
-      Label_ms->setText(QStringLiteral("Distinta base utilizzata e legata solo a questa Vendita al "
-                                       "dettaglio o Scarico Merce"));
+      Label_ms->setText(
+          QStringLiteral("Distinta base utilizzata e legata solo a questa Vendita al "
+                         "dettaglio o Scarico Merce"));
     else if (TipoDocAttivo == 1)
-      Label_ms->setText(QStringLiteral("Distinta base utilizzata e legata solo a questa Fornitura"));
+      Label_ms->setText(
+          QStringLiteral("Distinta base utilizzata e legata solo a questa Fornitura"));
     else
       Label_ms->setText(QStringLiteral("Distinta base utilizzata e legata solo a questo ") +
                         NomeTipoDoc(TipoDocAttivo));
@@ -372,7 +361,8 @@ void TFormProduz::AggiornaInfoComponente() {
   Label27->setText(TestoCampoArticolo(articolo, 3));
   Label15->setText(TestoCampoArticolo(articolo, 23));
   const QString rif = r >= 1 ? JvSg->Cella(ColDbRifDoc, r).trimmed() : QString();
-  Label_rif->setText(rif.isEmpty() ? QString() : QStringLiteral("Rif. [DB") + rif + QStringLiteral("] --> "));
+  Label_rif->setText(rif.isEmpty() ? QString()
+                                   : QStringLiteral("Rif. [DB") + rif + QStringLiteral("] --> "));
 }
 
 void TFormProduz::ToolButton15Click() {
@@ -488,7 +478,8 @@ void TFormProduz::CopiaSuClick(bool aggiungi) {
   JvSg->ConcludiModifica();
   ConcludiCella();
   // The default name: the product's code and description, kept to what a file name may hold.
-  const QString nome = NomeFileSicuro(SoloStampabili(CodiceDescrArticolo(e_.archivio, e_.prodotto)));
+  const QString nome =
+      NomeFileSicuro(SoloStampabili(CodiceDescrArticolo(e_.archivio, e_.prodotto)));
   if (!ScegliFile(QStringLiteral("Salvare su..."), QString(), nome,
                   SceltaFileSalva | (aggiungi ? SceltaFileSenzaSostituzione : 0),
                   QStringLiteral("Lista Articoli|*.Ldb"), QStringLiteral("Ldb"), DirArchivi))
@@ -512,7 +503,8 @@ void TFormProduz::IncollaDaClick() {
     return;
   QStringList righe;
   if (!platform::LeggiRigheTesto(NomeFileScelto, righe)) {
-    MostraErrore(QStringLiteral("Il file ") + NomeFileScelto + QStringLiteral(" non può essere letto"));
+    MostraErrore(QStringLiteral("Il file ") + NomeFileScelto +
+                 QStringLiteral(" non può essere letto"));
     return;
   }
   riempimento_ = true;
@@ -532,7 +524,8 @@ void TFormProduz::StampaClick() {
   titolo += windowTitle();
   // The total cost and weight follow the title, each only when it is not blank.
   QString sotto;
-  if (!Label24->text().trimmed().isEmpty()) sotto += QStringLiteral("Costo ") + Label24->text().trimmed();
+  if (!Label24->text().trimmed().isEmpty())
+    sotto += QStringLiteral("Costo ") + Label24->text().trimmed();
   if (!Label30->text().trimmed().isEmpty())
     sotto += (sotto.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("Peso ") +
              Label30->text().trimmed();
@@ -599,7 +592,8 @@ void TFormProduz::JvSgDblClick(int riga, int colonna) {
     const bool formula = colonna == ColDbFormula;
     ScegliDaTabella(formula ? QStringLiteral("Formule Distinta Base")
                             : QStringLiteral("Riferimenti Distinta Base"),
-                    QString(), formula ? QStringLiteral("ForDbase.tab") : QStringLiteral("ForDbase_R.tab"),
+                    QString(),
+                    formula ? QStringLiteral("ForDbase.tab") : QStringLiteral("ForDbase_R.tab"),
                     scelta, 0, true, true, false, JvSg->Cella(colonna, riga));
     if (scelta.trimmed().isEmpty()) return;
     JvSg->ImpostaCella(colonna, riga, scelta.trimmed());
@@ -615,8 +609,8 @@ namespace {
 bool EseguiDistintaBase(EditDistinta& e) {
   CostoTotaleDistinta.clear();
   SvuotaListaDistinta();
-  const QString blocco = NomeFileElemento(QStringLiteral("DisBas"), e.archivio->TipoArc7,
-                                          e.prodotto->CodiceInt);
+  const QString blocco =
+      NomeFileElemento(QStringLiteral("DisBas"), e.archivio->TipoArc7, e.prodotto->CodiceInt);
   if (!BloccaArchivio(blocco, QStringLiteral("Distinta Base"))) return false;
   if (e.riga) {
     if (e.riferimento < 0) {
@@ -639,7 +633,8 @@ bool EseguiDistintaBase(EditDistinta& e) {
     e.confermata = false;
     platform::MostraModale(finestra);
     p = finestra.Preferenze();
-    if (e.confermata) salvata = SalvaDistintaEditor(*finestra.JvSg, e, p, finestra.windowTitle(), true);
+    if (e.confermata)
+      salvata = SalvaDistintaEditor(*finestra.JvSg, e, p, finestra.windowTitle(), true);
   }
   MemorizzaPreferenzeDistinta(e.riga, p);
   SbloccaArchivio(blocco);
@@ -653,7 +648,8 @@ bool EseguiDistintaBase(EditDistinta& e) {
 }  // namespace
 
 bool ApriDistintaBase(RecArchivio* archivio, bool modifica, bool senzaRicerca) {
-  if (archivio == nullptr || !ControllaAccesso(25, false, true) || !ProduzioneAttiva()) return false;
+  if (archivio == nullptr || !ControllaAccesso(25, false, true) || !ProduzioneAttiva())
+    return false;
   QString altri;
   if (!senzaRicerca) {
     if (!RicercaElementi(archivio, QStringLiteral("Distinta Base"), false, modifica, false, false,
@@ -688,7 +684,8 @@ bool ApriDistintaBase(RecArchivio* archivio, bool modifica, bool senzaRicerca) {
 }
 
 bool ApriDistintaRiga(RecArchivio* archivio, ELEM* prodotto, std::int32_t& riferimento, int) {
-  if (archivio == nullptr || prodotto == nullptr || !ControllaAccesso(18, false, true)) return false;
+  if (archivio == nullptr || prodotto == nullptr || !ControllaAccesso(18, false, true))
+    return false;
   EditDistinta e;
   e.archivio = archivio;
   e.prodotto = prodotto;

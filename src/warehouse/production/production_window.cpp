@@ -38,6 +38,7 @@
 #include "warehouse/production/bill_of_materials_editor.h"
 #include "warehouse/production/explosion_tree_window.h"
 #include "warehouse/production/production_launch.h"
+#include "warehouse/production/production_toolbar.h"
 #include "warehouse/registry_stock.h"
 #include "warehouse/warehouse_windows.h"
 
@@ -83,11 +84,7 @@ void ColoriArticoli(int colonna, int riga, platform::AspettoCella& a) {
   if (colonna == ColPdCodice || colonna == ColPdDescrizione) a.testo = QColor(0, 0, 128);
   if (colonna == ColPdQuantita) a.testo = QColor(128, 0, 0);
   if (colonna == ColPdDistinta) a.testo = QColor(Qt::white);
-  if (!a.corrente) {
-    QColor sfondo = riga % 2 == 1 ? QColor(Qt::white) : QColor::fromRgb(QRgb(ColoreRigheAlterne));
-    if (colonna == ColPdQuantita) sfondo = sfondo.darker(106);
-    a.sfondo = sfondo;
-  }
+  SfondoRigheProduzione(colonna, riga, a, {ColPdQuantita});
 }
 
 // The rows background of the result grids: 0xCBD2FE (BGR) marks rows to look at.
@@ -98,55 +95,37 @@ const QColor SfondoEvidenziato = QColor(0xFE, 0xD2, 0xCB);
 TFormDisLav::TFormDisLav(QWidget* genitore)
     : FinestraModale(genitore, "TFormDisLav", QStringLiteral("Produzione")) {
   ToolBar1 = CreaControllo<QWidget>(this, "ToolBar1");
-  ToolButton_Lancio = Pulsante(ToolBar1, "ToolButton_Lancio", "Lancio prod.");
-  ToolButton_Lancio->setToolTip(QStringLiteral("Lancio della Produzione"));
-  ToolButton_Distinta = Pulsante(ToolBar1, "ToolButton_Distinta", "Distinta");
-  ToolButton_Distinta->setToolTip(QStringLiteral("Distinta di Lavorazione"));
-  ToolButton_Sospendi = Pulsante(ToolBar1, "ToolButton_Sospendi", "Sospendi");
-  ToolButton_Esci = Pulsante(ToolBar1, "ToolButton_Esci", "Esci");
-  ToolButton_Stampa = Pulsante(ToolBar1, "ToolButton_Stampa", "Stampa");
-  ToolButton_Etc = Pulsante(ToolBar1, "ToolButton_Etc", "Etc");
-  ToolButton_Etc->setToolTip(QStringLiteral("Stampa Etichette"));
-  ToolButton_Ricerca = Pulsante(ToolBar1, "ToolButton_Ricerca", "Ricerca");
-  ToolButton_Rapida = Pulsante(ToolBar1, "ToolButton_Rapida", "Rapida");
-  ToolButton_Rapida->setToolTip(QStringLiteral("Ricerca Rapida"));
-  ToolButton_Articoli = Pulsante(ToolBar1, "ToolButton_Articoli", "Articoli");
-  ToolButton_Grafico = Pulsante(ToolBar1, "ToolButton_Grafico", "Grafico");
-  ToolButton_Grafico->setToolTip(QStringLiteral("Grafico Esplosione D.B."));
-  ToolButton_db = Pulsante(ToolBar1, "ToolButton_db", "D. B.");
-  ToolButton_db->setToolTip(QStringLiteral("Distinta Base"));
-  ToolButton_Analisi = Pulsante(ToolBar1, "ToolButton_Analisi", "Analisi P. Nota");
-  ToolButton_Foto = Pulsante(ToolBar1, "ToolButton_Foto", " Foto ");
-  ToolButton_Calc = Pulsante(ToolBar1, "ToolButton_Calc", "Calc");
-  ToolButton_Calc->setToolTip(QStringLiteral("Calcolatrice"));
-  ToolButton_Cancella = Pulsante(ToolBar1, "ToolButton_Cancella", "Cancella");
-  ToolButton_Azzera = Pulsante(ToolBar1, "ToolButton_Azzera", "Azzera");
-  ToolButton_DatiColonna = Pulsante(ToolBar1, "ToolButton_DatiColonna", "Dati colonna");
-  ToolButton_Copia = Pulsante(ToolBar1, "ToolButton_Copia", "Copia su");
-  ToolButton_AggiungiSu = Pulsante(ToolBar1, "ToolButton_AggiungiSu", "Aggiungi su");
-  ToolButton_Incolla = Pulsante(ToolBar1, "ToolButton_Incolla", "Incolla da");
-  ToolButton_Importa = Pulsante(ToolBar1, "ToolButton_Importa", "Importa Dati");
-  ToolButton_ParImporta = Pulsante(ToolBar1, "ToolButton_ParImporta", "Parametri Importa Dati");
+  CreaPulsantiProduzione(
+      ToolBar1,
+      {{&ToolButton_Lancio, "ToolButton_Lancio", "Lancio prod.", "Lancio della Produzione"},
+       {&ToolButton_Distinta, "ToolButton_Distinta", "Distinta", "Distinta di Lavorazione"},
+       {&ToolButton_Sospendi, "ToolButton_Sospendi", "Sospendi"},
+       {&ToolButton_Esci, "ToolButton_Esci", "Esci"},
+       {&ToolButton_Stampa, "ToolButton_Stampa", "Stampa"},
+       {&ToolButton_Etc, "ToolButton_Etc", "Etc", "Stampa Etichette"},
+       {&ToolButton_Ricerca, "ToolButton_Ricerca", "Ricerca"},
+       {&ToolButton_Rapida, "ToolButton_Rapida", "Rapida", "Ricerca Rapida"},
+       {&ToolButton_Articoli, "ToolButton_Articoli", "Articoli"},
+       {&ToolButton_Grafico, "ToolButton_Grafico", "Grafico", "Grafico Esplosione D.B."},
+       {&ToolButton_db, "ToolButton_db", "D. B.", "Distinta Base"},
+       {&ToolButton_Analisi, "ToolButton_Analisi", "Analisi P. Nota"},
+       {&ToolButton_Foto, "ToolButton_Foto", " Foto "},
+       {&ToolButton_Calc, "ToolButton_Calc", "Calc", "Calcolatrice"},
+       {&ToolButton_Cancella, "ToolButton_Cancella", "Cancella"},
+       {&ToolButton_Azzera, "ToolButton_Azzera", "Azzera"},
+       {&ToolButton_DatiColonna, "ToolButton_DatiColonna", "Dati colonna"},
+       {&ToolButton_Copia, "ToolButton_Copia", "Copia su"},
+       {&ToolButton_AggiungiSu, "ToolButton_AggiungiSu", "Aggiungi su"},
+       {&ToolButton_Incolla, "ToolButton_Incolla", "Incolla da"},
+       {&ToolButton_Importa, "ToolButton_Importa", "Importa Dati"},
+       {&ToolButton_ParImporta, "ToolButton_ParImporta", "Parametri Importa Dati"}});
   {
-    auto* menu = new QMenu(ToolButton_Articoli);
-    menu->setObjectName(QStringLiteral("MenuArticoli"));
-    menu->addAction(QStringLiteral("Inserisci"), this,
-                    [this] {
-                      if (archivio != nullptr)
-                        InserisciAnagrafica(archivio, true, false, nullptr, false, false);
-                    })
-        ->setObjectName(QStringLiteral("Inserisci1"));
-    menu->addAction(QStringLiteral("Modifica"), this,
-                    [this] {
-                      if (archivio != nullptr) GestioneDati(archivio, 0);
-                    })
-        ->setObjectName(QStringLiteral("Modifica1"));
+    QMenu* menu = MenuArticoliProduzione(ToolButton_Articoli, this, [this] { return archivio; });
     menu->addAction(QStringLiteral("Visualizza/Modifica Anagrafica"), this,
                     &TFormDisLav::VisualizzaArticoloClick)
         ->setObjectName(QStringLiteral("VisualizzaArticolo1"));
     menu->addAction(QStringLiteral("Nuovo + Lotto di Prod."), this, &TFormDisLav::NuovoLottoClick)
         ->setObjectName(QStringLiteral("NuovoLotto1"));
-    ToolButton_Articoli->setMenu(menu);
   }
   auto* comandi = Contenitore(platform::LayoutColonna(
       {platform::LayoutRiga({ToolButton_Lancio, ToolButton_Distinta, ToolButton_Sospendi,

@@ -510,5 +510,52 @@ TEST(NotifichePec, LElencoDelRiepilogoPortaIDatiSdiDellaTestata) {
   EXPECT_EQ(elenco.Cella(1, QStringLiteral("Sdi/file (SdI)")), QStringLiteral("123456"));
 }
 
+// The two readings of the certified mailbox (the exchange system's notices and the received
+// invoices) each keep a set of values of their own: storing one leaves the other as it was,
+// and each opens again with what was stored for it.
+class ValoriLetturaPecTest : public test::AmbienteTest {};
+
+TEST_F(ValoriLetturaPecTest, OgniLetturaRitrovaIValoriSuoiSenzaToccareQuelliDellAltra) {
+  ParametriPec notifiche;
+  notifiche.cartella = QStringLiteral("Notifiche SdI");
+  notifiche.account = 1;
+  notifiche.ultime = true;
+  notifiche.numeroUltime = 12;
+  notifiche.daNumero = true;
+  notifiche.da = 3;
+  notifiche.a = 9;
+  notifiche.dal = true;
+  notifiche.dataDal = QDate(2024, 3, 1);
+  notifiche.al = true;
+  notifiche.dataAl = QDate(2024, 4, 30);
+  notifiche.segnaLette = true;
+  notifiche.scaricaAcquisti = false;
+  notifiche.importaAuto = true;
+  notifiche.conferma = true;
+  // Whether the notices are archived is a setting of its own, not of either reading.
+  notifiche.notifiche = ArchiviaNotifichePecOk;
+
+  ParametriPec fatture;
+  fatture.cartella = QStringLiteral("Fatture");
+  fatture.account = 0;
+  fatture.numeroUltime = 40;
+  fatture.dataDal = QDate(2023, 12, 1);
+  fatture.autoIncremento = true;
+  fatture.giorniAuto = 7;
+  fatture.scaricaAcquisti = false;
+  fatture.importaAuto = true;
+  fatture.conferma = true;
+  fatture.notifiche = ArchiviaNotifichePecOk;
+
+  MemorizzaParametriPec(ModoLetturaPec::Notifiche, notifiche);
+  MemorizzaParametriPec(ModoLetturaPec::FeRicevute, fatture);
+
+  EXPECT_EQ(CaricaParametriPec(ModoLetturaPec::Notifiche), notifiche);
+  // The received invoices' reading always downloads them: no choice of its own is kept.
+  ParametriPec attese = fatture;
+  attese.scaricaAcquisti = true;
+  EXPECT_EQ(CaricaParametriPec(ModoLetturaPec::FeRicevute), attese);
+}
+
 }  // namespace
 }  // namespace qo

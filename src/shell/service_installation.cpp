@@ -264,27 +264,37 @@ void InstallaServiziDocumenti() {
 
 void InstallaServiziRiepiloghi() {
   // A summary opens the document of a row in the editor, on its number (no number chooser).
+  // The summary's caller finds its current type, year, series and number as it left them.
   ServiziRiepiloghi().ApriDocumento = [](int tipo, int anno, int serie, int numero) {
+    ContestoDoc contesto;
+    SalvaContestoDoc(contesto);
     TipoDocAttivo = tipo;
     AnnoDocAttivo = anno;
     ImpostaBollettario(serie);
     NumDocAttivo = numero;
     GestioneDocumento(tipo, 3, 0, true, false, true, false, false, false);
+    RipristinaContestoDoc(contesto);
     return true;
   };
   ServiziRiepiloghi().ContabilizzaDocumento = [](int tipo, int anno, int serie, int numero) {
+    ContestoDoc contesto;
+    SalvaContestoDoc(contesto);
     TipoDocAttivo = tipo;
     AnnoDocAttivo = anno;
     ImpostaBollettario(serie);
     NumDocAttivo = numero;
     GestioneDocumento(tipo, 3, 0, true, false, true, false, false, true);
+    RipristinaContestoDoc(contesto);
     return true;
   };
   ServiziRiepiloghi().NuovoDocumento = [](int tipo) {
+    ContestoDoc contesto;
+    SalvaContestoDoc(contesto);
     GestioneDocumento(tipo, 3, 0, false, true, true, false, false, false);
+    RipristinaContestoDoc(contesto);
   };
-  ServiziRiepiloghi().CancellaDocumenti = [](int primo, int ultimo) {
-    return CancellaDocumentiIntervallo(primo, ultimo, false);
+  ServiziRiepiloghi().CancellaDocumenti = [](int tipo, int anno, int serie, int primo, int ultimo) {
+    return CancellaDocumentiIntervallo(tipo, anno, serie, primo, ultimo, false);
   };
   ServiziRiepiloghi().ApriEsportaRiepilogo = ApriEsportaRiepilogo;
   ServiziRiepiloghi().CancellaFattura = CancellaFattura;

@@ -36,7 +36,11 @@ int SlotTipoBollettario() {
 }
 
 int ImpostaBollettario(int n) {
-  const int slot = SlotTipoBollettario();
+  return ImpostaBollettario(TipoDocAttivo, n);
+}
+
+int ImpostaBollettario(int tipo, int n) {
+  const int slot = SlotTipoBollettario(tipo);
   BollettariCorrenti[slot] = n;
   return slot;
 }
@@ -134,9 +138,12 @@ QStringList ElencoNomiBollettari(int tipo) {
 }
 
 QString TestoBollettarioTitolo() {
-  if (BollettarioUnico()) return QString();
-  return QStringLiteral(" (bollettario ") + NomeBollettario(BollettarioCorrente()) +
-         QLatin1Char(')');
+  return TestoBollettarioTitolo(TipoDocAttivo, BollettarioCorrente());
+}
+
+QString TestoBollettarioTitolo(int tipo, int serie) {
+  if (BollettarioUnico(tipo)) return QString();
+  return QStringLiteral(" (bollettario ") + NomeBollettario(tipo, serie) + QLatin1Char(')');
 }
 
 void SalvaContestoDoc(ContestoDoc& contesto) {

@@ -329,6 +329,8 @@ void AzzeraRecRiga(Rec_DettFatt2v& rec);
 
 int SlotTipoBollettario();
 int ImpostaBollettario(int n);
+// Makes n the current series of the type given; returns the type's slot.
+int ImpostaBollettario(int tipo, int n);
 void ImpostaBollettarioDaTesto(const QString& testo);
 int BollettarioCorrente();
 // The current series of the type given.
@@ -346,6 +348,8 @@ QString TestoSerieSeMultipla();
 QString SuffissoBollettario();
 QString NomeBollettario(int n);
 QString TestoBollettarioTitolo();
+// " (bollettario <name>)" of the type's series; empty when the type has one series.
+QString TestoBollettarioTitolo(int tipo, int serie);
 // The same of a given type, whatever the current one.
 int BollettarioCorrente(int tipo);
 int NumeroBollettari(int tipo);

@@ -292,6 +292,7 @@ void TFormRiepil::Label_OggiDblClick() {
   ImpostaDataLavoro();
   ImpostaDataRiferimento();
   AnnoAttivo = AnnoLavoro;
+  AnnoDocAttivo = AnnoLavoro;
 }
 
 void TFormRiepil::Button_trovClick(bool continua) {

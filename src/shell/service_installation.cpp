@@ -301,13 +301,17 @@ void InstallaServiziRiepiloghi() {
   ServiziRiepiloghi().CancellaDdt = CancellaDdt;
   // The transfer reopens the documents it made: step 5 saves them again with their totals and
   // due dates, step 3 shows them on the rows editor.
+  // The caller finds its current type, year, series and number as it left them.
   ServiziTrasferimenti().GestioneDocumento = [](int tipo, int anno, int serie, int numero,
                                                 int passo) {
+    ContestoDoc contesto;
+    SalvaContestoDoc(contesto);
     TipoDocAttivo = tipo;
     AnnoDocAttivo = anno;
     ImpostaBollettario(serie);
     NumDocAttivo = numero;
     GestioneDocumento(tipo, passo, 0, true, false, true, false, false, false);
+    RipristinaContestoDoc(contesto);
   };
   // The selection grid's detail: the rows laid out and coloured as the rows editor shows them.
   ServiziTrasferimenti().MostraRighe = [](platform::Griglia& griglia, Documento& documento) {

@@ -29,9 +29,9 @@ namespace qo {
 
 namespace {
 
-std::optional<Documento> DocumentoPresente(int n) {
+std::optional<Documento> DocumentoPresente(const Documento& archivio, int n) {
   std::optional<Documento> d =
-      LeggiDocumento(TipoDocAttivo, AnnoDocAttivo, BollettarioCorrente(), n);
+      LeggiDocumento(archivio.Tipo, archivio.Anno, archivio.Bollettario, n);
   if (!d || d->Numero != n || d->Chiave.STATO1 == 'A' || d->Testata.Stato2 == 'A')
     return std::nullopt;
   if (!AccessoDocumento(d->Testata.REC)) return std::nullopt;
@@ -40,6 +40,17 @@ std::optional<Documento> DocumentoPresente(int n) {
 
 bool TipoVendita(int tipo) {
   return tipo >= 1 && tipo <= 4;
+}
+
+// The store of a type, year and series; its number (the first of the range) names it in the
+// log.
+Documento ArchivioManutenzione(int tipo, int anno, int serie, int primo) {
+  Documento archivio;
+  archivio.Tipo = tipo;
+  archivio.Anno = anno;
+  archivio.Bollettario = serie;
+  archivio.Numero = std::max(1, primo);
+  return archivio;
 }
 
 QString TestoCampoElemento(RecArchivio* archivio, const ELEM* e, int numero) {
@@ -92,18 +103,18 @@ bool AccessoOperazioniGlobali() {
   return false;
 }
 
-int ControllaDocumenti(int primo, int ultimo, const ControlliDocumenti& c) {
+int ControllaDocumenti(int tipo, int anno, int serie, int primo, int ultimo,
+                       const ControlliDocumenti& c) {
+  const Documento archivio = ArchivioManutenzione(tipo, anno, serie, primo);
   CancellaFileSeEsiste(PercorsoErrArch());
   QStringList scelti;
   if (c.PartitaIva) scelti << QStringLiteral("Partita IVA");
   if (c.Numero) scelti << QStringLiteral("N. doc.");
   if (c.Data) scelti << QStringLiteral("Data doc.");
   LogErrArch(AdessoPc().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) +
-             QStringLiteral(" - Controllo ") + TitoloArchivioDoc() + QStringLiteral(" anno ") +
-             QString::number(AnnoDocAttivo) + QStringLiteral(" bollettario ") +
-             LetteraBollettario(BollettarioCorrente()) + QStringLiteral(" (") +
-             scelti.join(QStringLiteral(", ")) + QLatin1Char(')'));
-  const int tipo = TipoDocAttivo;
+             QStringLiteral(" - Controllo ") + TitoloArchivioDoc(tipo) + QStringLiteral(" anno ") +
+             QString::number(anno) + QStringLiteral(" bollettario ") + LetteraBollettario(serie) +
+             QStringLiteral(" (") + scelti.join(QStringLiteral(", ")) + QLatin1Char(')'));
   const QString parola = (tipo == 1 || tipo == 5)   ? QStringLiteral("Fattura")
                          : (tipo == 2 || tipo == 6) ? QStringLiteral("DdT")
                          : (tipo == 3 || tipo == 7) ? QStringLiteral("Ordine")
@@ -116,7 +127,7 @@ int ControllaDocumenti(int primo, int ultimo, const ControlliDocumenti& c) {
   int chiavePrecedente = 0;
   QString dataPrecedente;
   for (int n = std::max(1, primo); n <= ultimo; ++n) {
-    const std::optional<Documento> d = DocumentoPresente(n);
+    const std::optional<Documento> d = DocumentoPresente(archivio, n);
     if (!d) continue;
     const Rec_TestFatt2v& t = d->Testata.REC;
     if (d->Chiave.REC.NOMECLIFATT < 0) {
@@ -155,19 +166,21 @@ int ControllaDocumenti(int primo, int ultimo, const ControlliDocumenti& c) {
                   false, false, false, false, true);
   ScriviLog(2,
             QStringLiteral("Controllo documenti, ") + esito + QStringLiteral(" (") +
-                TitoloArchivioDoc() + QStringLiteral(") ") + TracciaDocCorrente(),
+                TitoloArchivioDoc(tipo) + QStringLiteral(") ") + TracciaDocCorrente(archivio),
             28);
   return errori;
 }
 
-int AggiornaDocumenti(int primo, int ultimo, int scelta, const QString& cerca,
-                      const QString& sostituisci) {
-  CaricaParamDocCorrente();
-  const bool vendite = TipoVendita(TipoDocAttivo);
+int AggiornaDocumenti(int tipo, int anno, int serie, int primo, int ultimo, int scelta,
+                      const QString& cerca, const QString& sostituisci) {
+  const Documento archivio = ArchivioManutenzione(tipo, anno, serie, primo);
+  // The additional data's names come from the parameters of the type and series.
+  CaricaParamDoc(tipo, NomeFileSysDoc(tipo, serie));
+  const bool vendite = TipoVendita(tipo);
   RecArchivio* parti = vendite ? ArchivioClienti : ArchivioFornitori;
   int aggiornati = 0;
   for (int n = std::max(1, primo); n <= ultimo; ++n) {
-    std::optional<Documento> letto = DocumentoPresente(n);
+    std::optional<Documento> letto = DocumentoPresente(archivio, n);
     if (!letto) continue;
     Documento& d = *letto;
     Rec_TestFatt2v& t = d.Testata.REC;
@@ -222,8 +235,8 @@ int AggiornaDocumenti(int primo, int ultimo, int scelta, const QString& cerca,
                         QString::number(aggiornati) + QStringLiteral(" doc.");
   MostraTesto(testo);
   ScriviLog(2,
-            testo + QStringLiteral(" (") + TitoloArchivioDoc() + QStringLiteral(") ") +
-                TracciaDocCorrente(),
+            testo + QStringLiteral(" (") + TitoloArchivioDoc(tipo) + QStringLiteral(") ") +
+                TracciaDocCorrente(archivio),
             28);
   return aggiornati;
 }

@@ -157,13 +157,15 @@ TFormCancDc::TFormCancDc(int tipo, int modo, QWidget* parent)
   RiempiRadioBollettari(*RadioGroup1, ElencoNomiBollettari(tipo_), 192, true);
   RadioGroup1->setVisible(!BollettarioUnico(tipo_));
   RadioGroup1->ImpostaItemIndex(BollettarioPredefinito(tipo_));
-  ImpostaBollettario(BollettarioPredefinito(tipo_));
-  SpinEdit3->setValue(AnnoDocAttivo);
+  serie_ = BollettarioPredefinito(tipo_);
+  ImpostaBollettario(tipo_, serie_);
+  SpinEdit3->setValue(AnnoAttivo);
   (modo_ == 0 ? RadioButton1 : (modo_ == 3 ? RadioButton3 : RadioButton2))->setChecked(true);
 
   connect(SpinEdit3, &QSpinBox::valueChanged, this, &TFormCancDc::AggiornaNumeri);
   connect(RadioGroup1, &platform::GruppoRadio::Cliccato, this, [this](int serie) {
-    ImpostaBollettario(serie);
+    serie_ = serie;
+    ImpostaBollettario(tipo_, serie);
     CaricaParamDocCorrente();
     AggiornaNumeri();
   });
@@ -199,9 +201,7 @@ void TFormCancDc::AggiornaTitolo() {
 
 void TFormCancDc::AggiornaNumeri() {
   if (!pronta_) return;
-  AnnoDocAttivo = SpinEdit3->value();
-  const std::optional<int> prossimo =
-      ProssimoNumeroDoc(tipo_, AnnoDocAttivo, BollettarioCorrente());
+  const std::optional<int> prossimo = ProssimoNumeroDoc(tipo_, SpinEdit3->value(), serie_);
   const int ultimo = std::max(1, prossimo ? *prossimo - 1 : 1);
   conteggio_ = prossimo ? std::max(0, *prossimo - 1) : 0;
   pronta_ = false;
@@ -221,7 +221,7 @@ void TFormCancDc::MostraAnteprima() {
   Label5->clear();
   if (RadioButton1->isChecked()) {
     const std::optional<Documento> d =
-        LeggiDocumento(tipo_, AnnoDocAttivo, BollettarioCorrente(), SpinEdit4->value());
+        LeggiDocumento(tipo_, SpinEdit3->value(), serie_, SpinEdit4->value());
     if (d && d->Numero == SpinEdit4->value() && d->Chiave.STATO1 != 'A' &&
         d->Testata.Stato2 != 'A') {
       const Rec_TestFatt2v& t = d->Testata.REC;
@@ -260,17 +260,17 @@ void TFormCancDc::BitBtn1Click() {
   if (!Intervallo(primo, ultimo)) return;
   const bool xml = !CheckBox_CancXml->isHidden() && CheckBox_CancXml->isChecked();
   if (RadioButton3->isChecked())
-    CancellaTuttiDocumenti(xml);
+    CancellaTuttiDocumenti(tipo_, SpinEdit3->value(), serie_, xml);
   else
-    CancellaDocumentiIntervallo(primo, ultimo, xml);
+    CancellaDocumentiIntervallo(tipo_, SpinEdit3->value(), serie_, primo, ultimo, xml);
   DopoLavoro();
 }
 
 void TFormCancDc::BitBtn3Click() {
   int primo = 0, ultimo = 0;
   if (!Intervallo(primo, ultimo)) return;
-  AggiornaDocumenti(primo, ultimo, std::max(0, RadioGroup2->ItemIndex()), Edit_Ric->text(),
-                    Edit_Sost->text());
+  AggiornaDocumenti(tipo_, SpinEdit3->value(), serie_, primo, ultimo,
+                    std::max(0, RadioGroup2->ItemIndex()), Edit_Ric->text(), Edit_Sost->text());
   DopoLavoro();
 }
 
@@ -281,7 +281,7 @@ void TFormCancDc::Button_ContrClick() {
   c.PartitaIva = CheckBox_Piva->isChecked();
   c.Numero = CheckBox_Num->isChecked();
   c.Data = CheckBox_Data->isChecked();
-  ControllaDocumenti(primo, ultimo, c);
+  ControllaDocumenti(tipo_, SpinEdit3->value(), serie_, primo, ultimo, c);
   DopoLavoro();
 }
 
@@ -290,16 +290,17 @@ void TFormCancDc::BitBtn4Click() {
 }
 
 void ApriCancellaDocumenti(int tipoDocumento, int modo) {
-  AnnoDocAttivo = AnnoAttivo;
+  if (!ControllaAccesso(ModuloAccessoDocumento(tipoDocumento), true, true)) return;
+  // The window works on the store it shows (its type, the year and series chosen in it). Its
+  // type is current while it is open, for the type's parameter set, which takes its defaults
+  // from the current type; the caller's type, year, series and number come back at the end.
   ContestoDoc contesto;
   SalvaContestoDoc(contesto);
-  if (ControllaAccesso(ModuloAccessoDocumento(tipoDocumento), true, true)) {
-    TipoDocAttivo = tipoDocumento;
-    ImpostaBollettario(BollettarioPredefinito(tipoDocumento));
-    CaricaParamDocCorrente();
-    TFormCancDc finestra(tipoDocumento, modo);
-    platform::MostraModale(finestra);
-  }
+  TipoDocAttivo = tipoDocumento;
+  ImpostaBollettario(BollettarioPredefinito(tipoDocumento));
+  CaricaParamDocCorrente();
+  TFormCancDc finestra(tipoDocumento, modo);
+  platform::MostraModale(finestra);
   RipristinaContestoDoc(contesto);
 }
 

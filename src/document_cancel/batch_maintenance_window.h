@@ -68,6 +68,7 @@ class TFormCancDc : public QDialog {
 
   int tipo_;
   int modo_;
+  int serie_ = 0;  // the store's series (RadioGroup1)
   bool pronta_ = false;
   int conteggio_ = 0;
 };

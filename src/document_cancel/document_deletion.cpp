@@ -28,27 +28,36 @@ namespace {
 
 constexpr int OffsetStato3 = 8;
 
-// The current document's e-invoice files and PDF copies, removed as its deletion asks; the
-// removal routines read the current document.
-void CancellaFileDocumento(const FileRec_TestFatt2v& testata, int numero, bool fatturaElettronica,
-                           bool pdf) {
-  const FileRec_TestFatt2v salvata = TestataDocAttiva;
-  const int numeroSalvato = NumDocAttivo;
-  TestataDocAttiva = testata;
-  NumDocAttivo = numero;
-  if (fatturaElettronica) CancellaFileFattElettronica();
-  if (pdf) CancellaPdfDocumento();
-  TestataDocAttiva = salvata;
-  NumDocAttivo = numeroSalvato;
+// A document's e-invoice files and PDF copies, removed as its deletion asks.
+void CancellaFileDocumento(const Documento& archivio, const FileRec_TestFatt2v& testata, int numero,
+                           bool fatturaElettronica, bool pdf) {
+  Documento doc;
+  doc.Tipo = archivio.Tipo;
+  doc.Anno = archivio.Anno;
+  doc.Bollettario = archivio.Bollettario;
+  doc.Numero = numero;
+  doc.Testata = testata;
+  if (fatturaElettronica) CancellaFileFattElettronica(doc);
+  if (pdf) CancellaPdfDocumento(doc);
+}
+
+// The store of a type, year and series, as the store's routines take it.
+Documento ArchivioDoc(int tipo, int anno, int serie) {
+  Documento archivio;
+  archivio.Tipo = tipo;
+  archivio.Anno = anno;
+  archivio.Bollettario = serie;
+  return archivio;
 }
 
 // One side of the store (main or mirror): every key primo..ultimo marked deleted with its
 // header and rows. Returns the numbers deleted; ultimo is cut to the key file's last record.
 // nullopt when the key or header file could not be opened (nothing done on that side).
-std::optional<std::vector<int>> PassoCancellazione(int primo, int& ultimo, bool specchio,
+std::optional<std::vector<int>> PassoCancellazione(const Documento& archivio, int primo,
+                                                   int& ultimo, bool specchio,
                                                    bool fatturaElettronica) {
   platform::FileDati chiavi, testate, righe;
-  if (!chiavi.Apri(platform::TrovaPercorso(NomeFileDoc(QStringLiteral("KEY"), specchio)),
+  if (!chiavi.Apri(platform::TrovaPercorso(NomeFileDoc(archivio, QStringLiteral("KEY"), specchio)),
                    platform::FileDati::Modo::LetturaScrittura))
     return std::nullopt;
   const int ultimoRecord = static_cast<int>(NumeroRecord(chiavi, DimRecKeyDoc)) - 1;
@@ -57,16 +66,16 @@ std::optional<std::vector<int>> PassoCancellazione(int primo, int& ultimo, bool 
     return std::vector<int>{};
   }
   ultimo = std::min(ultimo, ultimoRecord);
-  if (!testate.Apri(platform::TrovaPercorso(NomeFileDoc(QStringLiteral("TST"), specchio)),
+  if (!testate.Apri(platform::TrovaPercorso(NomeFileDoc(archivio, QStringLiteral("TST"), specchio)),
                     platform::FileDati::Modo::LetturaScrittura))
     return std::nullopt;
-  if (!righe.Apri(platform::TrovaPercorso(NomeFileDoc(QStringLiteral("DTT"), specchio)),
+  if (!righe.Apri(platform::TrovaPercorso(NomeFileDoc(archivio, QStringLiteral("DTT"), specchio)),
                   platform::FileDati::Modo::LetturaScrittura)) {
     MostraErrore(QStringLiteral(
         "Attenzione! Archivio dettaglio documento non trovato, cancellazione annullata."));
     return std::nullopt;
   }
-  const QString stringhe = NomeFileStringheDoc(specchio);
+  const QString stringhe = NomeFileStringheDoc(archivio, specchio);
   const qint64 numeroTestate = NumeroRecord(testate, DimRecTestataDoc);
   const qint64 numeroRighe = NumeroRecord(righe, DimRecDettaglioDoc);
   std::vector<int> cancellati;
@@ -82,7 +91,7 @@ std::optional<std::vector<int>> PassoCancellazione(int primo, int& ultimo, bool 
       permesso = AccessoDocumento(testata.REC);
       if (permesso) {
         // The files outside the store go once, with the main side.
-        if (!specchio) CancellaFileDocumento(testata, n, fatturaElettronica, true);
+        if (!specchio) CancellaFileDocumento(archivio, testata, n, fatturaElettronica, true);
         FileRec_TestFatt2v vuota;
         vuota.REC = TestataDocNuova().REC;
         vuota.Stato2 = 'A';
@@ -107,16 +116,17 @@ std::optional<std::vector<int>> PassoCancellazione(int primo, int& ultimo, bool 
   const bool chiuso = chiavi.Chiudi() & testate.Chiudi() & righe.Chiudi();
   if (scritturaFallita || !chiuso)
     MostraErrore(QStringLiteral("Errore di scrittura nella cancellazione dei documenti (") +
-                 NomeFileDoc(QStringLiteral("KEY"), specchio) +
+                 NomeFileDoc(archivio, QStringLiteral("KEY"), specchio) +
                  QStringLiteral("): verificare l'archivio"));
   return cancellati;
 }
 
 }  // namespace
 
-int UltimoNumeroPresente(int massimo) {
+int UltimoNumeroPresente(int tipo, int anno, int serie, int massimo) {
+  const Documento archivio = ArchivioDoc(tipo, anno, serie);
   platform::FileDati chiavi;
-  if (!chiavi.Apri(platform::TrovaPercorso(NomeFileDoc(QStringLiteral("KEY"), false)),
+  if (!chiavi.Apri(platform::TrovaPercorso(NomeFileDoc(archivio, QStringLiteral("KEY"), false)),
                    platform::FileDati::Modo::Lettura))
     return 0;
   const int ultimo =
@@ -128,22 +138,24 @@ int UltimoNumeroPresente(int massimo) {
   return 0;
 }
 
-std::vector<int> CancellaDocumentiIntervallo(int primo, int ultimo, bool fatturaElettronica) {
+std::vector<int> CancellaDocumentiIntervallo(int tipo, int anno, int serie, int primo, int ultimo,
+                                             bool fatturaElettronica) {
   std::vector<int> cancellati;
+  Documento archivio = ArchivioDoc(tipo, anno, serie);
   if (ultimo < primo) return cancellati;
   // The committed quantities given back, the documents marked deleted on both sides and the
   // last number are one act.
   AttoUnico atto(QStringLiteral("Cancellazione dei documenti dal N. ") + QString::number(primo) +
                  QStringLiteral(" al N. ") + QString::number(ultimo));
   primo = std::max(1, primo);
-  LiberaRigheDoc();
+  // The log names the store by its first document of the range.
+  archivio.Numero = primo;
   const bool uno = primo == ultimo;
   ApriMessaggioAttesa(uno ? QStringLiteral("Cancello il Documento")
                           : QStringLiteral("Cancello i Documenti"));
-  if (GestioneImpegnatoAttiva()) {
+  if (GestioneImpegnatoAttiva(tipo)) {
     for (int n = primo; n <= ultimo; ++n) {
-      std::optional<Documento> d =
-          LeggiDocumento(TipoDocAttivo, AnnoDocAttivo, BollettarioCorrente(), n);
+      std::optional<Documento> d = LeggiDocumento(tipo, anno, serie, n);
       if (!d || d->Testata.Stato2 == 'A') continue;
       const Rec_TestFatt2v& t = d->Testata.REC;
       if (t.TrasfIncass || t.ScaricatoMag != 0 || d->Righe.Testa == nullptr || !AccessoDocumento(t))
@@ -151,21 +163,21 @@ std::vector<int> CancellaDocumentiIntervallo(int primo, int ultimo, bool fattura
       DecrementaImpegnato(*d);
     }
   }
-  if (BloccaArchivioDoc()) {
+  if (BloccaArchivioDoc(archivio)) {
     ChiudiMessaggio();
     atto.Annulla();
     return cancellati;
   }
   int ultimoTagliato = ultimo;
   std::optional<std::vector<int>> principali =
-      PassoCancellazione(primo, ultimoTagliato, false, fatturaElettronica);
+      PassoCancellazione(archivio, primo, ultimoTagliato, false, fatturaElettronica);
   if (principali) {
     cancellati = *principali;
     AggiornaMessaggioTesto(QStringLiteral("Cancello ..."));
     int ultimoSpecchio = ultimo;
-    PassoCancellazione(primo, ultimoSpecchio, true, false);
+    PassoCancellazione(archivio, primo, ultimoSpecchio, true, false);
   }
-  SbloccaArchivioDoc();
+  SbloccaArchivioDoc(archivio);
   ChiudiMessaggio();
   if (!principali) {
     // Nothing was deleted: the committed quantities given back are taken back with it.
@@ -175,16 +187,14 @@ std::vector<int> CancellaDocumentiIntervallo(int primo, int ultimo, bool fattura
 
   // The last number used goes back only as far as the highest document still in the store, so
   // that a document skipped in the range never sees a new one numbered below it.
-  const std::optional<int> prossimo =
-      ProssimoNumeroDoc(TipoDocAttivo, AnnoDocAttivo, BollettarioCorrente());
+  const std::optional<int> prossimo = ProssimoNumeroDoc(tipo, anno, serie);
   if (prossimo) {
     const int ultimoUsato = *prossimo - 1;
     if (ultimoUsato > 0 && ultimoUsato >= primo && ultimoUsato <= ultimoTagliato &&
         !cancellati.empty()) {
-      const int numeroSalvato = NumDocAttivo;
-      NumDocAttivo = UltimoNumeroPresente(ultimoUsato);
-      ScriviUltimoNumero();
-      NumDocAttivo = numeroSalvato;
+      Documento ultimoPresente = archivio;
+      ultimoPresente.Numero = UltimoNumeroPresente(tipo, anno, serie, ultimoUsato);
+      ScriviUltimoNumero(ultimoPresente);
     }
   }
 
@@ -199,24 +209,25 @@ std::vector<int> CancellaDocumentiIntervallo(int primo, int ultimo, bool fattura
                                       : QStringLiteral("Cancellati Documenti:")) +
               numeri);
   ScriviLog(2,
-            numeri.trimmed() + QStringLiteral(" (") + TitoloArchivioDoc() + QStringLiteral(") ") +
-                TracciaDocCorrente(),
+            numeri.trimmed() + QStringLiteral(" (") + TitoloArchivioDoc(tipo) +
+                QStringLiteral(") ") + TracciaDocCorrente(archivio),
             28);
   return cancellati;
 }
 
-bool CancellaTuttiDocumenti(bool fatturaElettronica) {
+bool CancellaTuttiDocumenti(int tipo, int anno, int serie, bool fatturaElettronica) {
+  const Documento archivio = ArchivioDoc(tipo, anno, serie);
   if (!Conferma(QStringLiteral("Confermi la cancellazione di tutti i documenti relativi "
                                "all'anno ") +
-                QString::number(AnnoDocAttivo) + TestoBollettarioTitolo()))
+                QString::number(anno) + TestoBollettarioTitolo(tipo, serie)))
     return false;
   // Other stations are kept out of the store while its files go.
-  if (BloccaArchivioDocEscl()) return false;
+  if (BloccaArchivioDocEscl(archivio)) return false;
   if (fatturaElettronica) {
     platform::FileDati chiavi, testate;
-    if (chiavi.Apri(platform::TrovaPercorso(NomeFileDoc(QStringLiteral("KEY"), false)),
+    if (chiavi.Apri(platform::TrovaPercorso(NomeFileDoc(archivio, QStringLiteral("KEY"), false)),
                     platform::FileDati::Modo::Lettura) &&
-        testate.Apri(platform::TrovaPercorso(NomeFileDoc(QStringLiteral("TST"), false)),
+        testate.Apri(platform::TrovaPercorso(NomeFileDoc(archivio, QStringLiteral("TST"), false)),
                      platform::FileDati::Modo::Lettura)) {
       const qint64 numeroTestate = NumeroRecord(testate, DimRecTestataDoc);
       const int ultimo = static_cast<int>(NumeroRecord(chiavi, DimRecKeyDoc)) - 1;
@@ -226,17 +237,17 @@ bool CancellaTuttiDocumenti(bool fatturaElettronica) {
         const qint64 rec = chiave.REC.NUMRECTEST;
         if (rec < 0 || rec >= numeroTestate) continue;
         FileRec_TestFatt2v testata;
-        LeggiTestataDoc(testate, rec, NomeFileStringheDoc(false), testata);
+        LeggiTestataDoc(testate, rec, NomeFileStringheDoc(archivio, false), testata);
         if (AccessoDocumento(testata.REC))
-          CancellaFileDocumento(testata, n, fatturaElettronica, false);
+          CancellaFileDocumento(archivio, testata, n, fatturaElettronica, false);
       }
     }
   }
   for (const char* est : {"TST", "KEY", "DTT", "DSV", "NID", "DAT"})
-    CancellaFileSeEsiste(NomeFileDoc(QString::fromLatin1(est), false));
+    CancellaFileSeEsiste(NomeFileDoc(archivio, QString::fromLatin1(est), false));
   for (const char* est : {"TST", "KEY", "DTT", "NID", "DAT"})
-    CancellaFileSeEsiste(NomeFileDoc(QString::fromLatin1(est), true));
-  SbloccaArchivioDoc();
+    CancellaFileSeEsiste(NomeFileDoc(archivio, QString::fromLatin1(est), true));
+  SbloccaArchivioDoc(archivio);
   return true;
 }
 

@@ -3,7 +3,6 @@
 #include "cashjournal/posting_parameters.h"
 #include "document_cancel/document_deletion.h"
 #include "document_lines/posting/document_posting.h"
-#include "document_output/batch_output.h"
 #include "document_output/batch_posting.h"
 #include "documents/store/document.h"
 #include "documents/store/document_access.h"
@@ -61,15 +60,15 @@ std::uint8_t AnnullaRegistri(const Documento& doc, std::uint8_t registri, const 
   return AnnullaContabilizzazioneDoc(doc, registri, op);
 }
 
-void ScriviLogCancellazione(bool soloAggiornamenti, int numero, int anno, int codice) {
+void ScriviLogCancellazione(const Documento& doc, bool soloAggiornamenti, int codice) {
   const QString testo = (soloAggiornamenti ? QStringLiteral("Cancellazione solo aggiornamenti ")
                                            : QStringLiteral("Cancellazione aggiornamenti e ")) +
-                        TitoloArchivioDoc() + QStringLiteral(" N.");
+                        TitoloArchivioDoc(doc.Tipo) + QStringLiteral(" N.");
   ScriviLog(2,
-            testo + QString::number(numero) + QLatin1Char('/') +
-                LetteraBollettario(BollettarioCorrente()) + QLatin1Char('-') +
-                QString::number(anno) + QStringLiteral(" di ") + NomeIntestatarioDoc() +
-                TracciaDocCorrente(),
+            testo + QString::number(doc.Numero) + QLatin1Char('/') +
+                LetteraBollettario(doc.Bollettario) + QLatin1Char('-') + QString::number(doc.Anno) +
+                QStringLiteral(" di ") + NomeIntestatarioDoc(doc.Testata.REC) +
+                TracciaDocCorrente(doc),
             codice);
 }
 
@@ -136,7 +135,6 @@ EsitoCancellazioneDoc EseguiCancellazioneFattura(int tipo, int numero, int anno,
   letto.Numero = numero;
   if (!LeggiDocumento(letto)) return esito;
   Documento& doc = letto;
-  const DocumentoCorrenteTemporaneo corrente(doc);
   Rec_TestFatt2v& t = doc.Testata.REC;
 
   const int movimento = TipoMovimentoFattura(tipo, t.TipoDocForn2);
@@ -150,7 +148,7 @@ EsitoCancellazioneDoc EseguiCancellazioneFattura(int tipo, int numero, int anno,
                 (o.SoloAggiornamenti ? QStringLiteral("degli Aggiornamenti")
                                      : QStringLiteral("della Fattura"))))
     return esito;
-  if (!AccessoDocumentoAvvisa()) return esito;
+  if (!AccessoDocumentoAvvisa(doc)) return esito;
   esito.Eseguita = true;
   // The undo of the ledgers, the removal of the journal entries and the header's marks (or the
   // document's deletion) are one act.
@@ -195,10 +193,9 @@ EsitoCancellazioneDoc EseguiCancellazioneFattura(int tipo, int numero, int anno,
   }
 
   if (o.CancellaXml) {
-    CancellaFileFattElettronica();
+    CancellaFileFattElettronica(doc);
     if (!t.nf_Xml.trimmed().isEmpty()) cambiata = true;
     t.nf_Xml.clear();
-    TestataDocAttiva.REC.nf_Xml.clear();
   }
 
   if (AttoFallito()) {
@@ -208,9 +205,9 @@ EsitoCancellazioneDoc EseguiCancellazioneFattura(int tipo, int numero, int anno,
     // could not be saved takes the undo back with it.
     if (cambiata && !SalvaTestata(doc)) atto.Annulla();
   } else {
-    CancellaPdfDocumento();
+    CancellaPdfDocumento(doc);
     const std::vector<int> cancellati =
-        CancellaDocumentiIntervallo(numero, numero, tipo == TipoDocFattura);
+        CancellaDocumentiIntervallo(tipo, anno, serie, numero, numero, tipo == TipoDocFattura);
     esito.DocumentoCancellato = !cancellati.empty();
   }
   if (!atto.Concludi()) {
@@ -220,7 +217,7 @@ EsitoCancellazioneDoc EseguiCancellazioneFattura(int tipo, int numero, int anno,
   }
   if (o.SoloAggiornamenti)
     MostraTesto(QStringLiteral("Cancellazione degli aggiornamenti terminata"));
-  ScriviLogCancellazione(o.SoloAggiornamenti, numero, anno, 29);
+  ScriviLogCancellazione(doc, o.SoloAggiornamenti, 29);
   return esito;
 }
 
@@ -233,9 +230,8 @@ EsitoCancellazioneDoc EseguiCancellazioneDdt(int tipo, int numero, int anno, int
   doc.Bollettario = serie;
   doc.Numero = numero;
   if (!LeggiDocumento(doc)) return esito;
-  const DocumentoCorrenteTemporaneo corrente(doc);
   Rec_TestFatt2v& t = doc.Testata.REC;
-  if (!AccessoDocumentoAvvisa()) return esito;
+  if (!AccessoDocumentoAvvisa(doc)) return esito;
   esito.Eseguita = true;
   AttoUnico atto(QStringLiteral("Cancellazione ") +
                  (soloAggiornamenti ? QStringLiteral("degli aggiornamenti del documento N. ")
@@ -253,14 +249,15 @@ EsitoCancellazioneDoc EseguiCancellazioneDdt(int tipo, int numero, int anno, int
     }
   }
   if (!soloAggiornamenti && !AttoFallito())
-    esito.DocumentoCancellato = !CancellaDocumentiIntervallo(numero, numero, false).empty();
+    esito.DocumentoCancellato =
+        !CancellaDocumentiIntervallo(tipo, anno, serie, numero, numero, false).empty();
   if (!atto.Concludi()) {
     esito.Annullati = 0;
     esito.DocumentoCancellato = false;
     return esito;
   }
   if (soloAggiornamenti) MostraTesto(QStringLiteral("Cancellazione degli aggiornamenti terminata"));
-  ScriviLogCancellazione(soloAggiornamenti, numero, anno, 30);
+  ScriviLogCancellazione(doc, soloAggiornamenti, 30);
   return esito;
 }
 

@@ -501,13 +501,9 @@ int InviaDocumentiPec(const DatiUscitaDoc& d) {
   if (ScegliDocumenti(d, primo, ultimo)) return inviati;
   for (int n = std::max(1, primo); n <= ultimo; ++n) {
     if (!NumeroNellElenco(d, n)) continue;
-    const std::optional<Documento> doc = LeggiDocumento(d.Tipo, d.Anno, d.Bollettario, n);
+    std::optional<Documento> doc = LeggiDocumento(d.Tipo, d.Anno, d.Bollettario, n);
     if (!doc || !AccessoDocumento(doc->Testata.REC)) continue;
-    bool inviato = false;
-    {
-      DocumentoCorrenteTemporaneo corrente(*doc);
-      inviato = InviaXmlDocCorrente();
-    }
+    const bool inviato = InviaXmlDoc(*doc);
     ++inviati;
     // A document sent and confirmed is posted when the type asks for it: that document only,
     // not the whole selection once per sending.

@@ -90,7 +90,7 @@ bool MovimentaMagazzino(Documento& doc, int tipoContab, bool annulla) {
       (doc.Tipo == TipoDocFattura &&
        (!MagazzinoSoloImmediate || sottotipo == 3 || sottotipo == 11)) ||
       (doc.Tipo == TipoDocDdt && MagazzinoComeFattura);
-  if (!annulla) AvvisoScaricoDifferita();
+  if (!annulla) AvvisoScaricoDifferita(doc);
   // Taking a posting back moves the same rows the other way.
   const bool indietro = annulla ? !t.NotaCreditoOk : t.NotaCreditoOk;
   return AggiornaGiacenzeDocumento(

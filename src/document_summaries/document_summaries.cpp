@@ -23,8 +23,8 @@ ServiziRiepilogo ServiziRiepilogoPredefiniti() {
     return false;
   };
   s.NuovoDocumento = [](int tipo) { QO_SERVIZIO_NON_INSTALLATO("NuovoDocumento", tipo); };
-  s.CancellaDocumenti = [](int primo, int ultimo) {
-    QO_SERVIZIO_NON_INSTALLATO("CancellaDocumenti", primo, ultimo);
+  s.CancellaDocumenti = [](int tipo, int anno, int serie, int primo, int ultimo) {
+    QO_SERVIZIO_NON_INSTALLATO("CancellaDocumenti", tipo, anno, serie, primo, ultimo);
     return std::vector<int>();
   };
   s.CancellaFattura = [](int tipo, bool soloAggiornamenti, bool, int numero, int, int) {

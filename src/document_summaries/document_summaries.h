@@ -34,9 +34,10 @@ struct ServiziRiepilogo {
   std::function<bool(int tipo, int anno, int serie, int numero)> ContabilizzaDocumento;
   // Opens the editor on a new document of a type.
   std::function<void(int tipo)> NuovoDocumento;
-  // Deletes the documents primo..ultimo of the current store (type, year and series); the
-  // numbers deleted.
-  std::function<std::vector<int>(int primo, int ultimo)> CancellaDocumenti;
+  // Deletes the documents primo..ultimo of the store of a type, year and series; the numbers
+  // deleted.
+  std::function<std::vector<int>(int tipo, int anno, int serie, int primo, int ultimo)>
+      CancellaDocumenti;
   // The cancellation window of an invoice or of a delivery note (CancellaFattura,
   // CancellaDdt) opened on a document, in full or postings-only mode.
   std::function<void(int tipo, bool soloAggiornamenti, bool preimpostato, int numero, int anno,

@@ -306,9 +306,6 @@ void PagineIncassiRiep::AggiungiTuttiRiBaClick() {
 void PagineIncassiRiep::CreaRiBaOStampa() {
   if (ListaRiBa.Voci.isEmpty()) AggiungiRiBaClick();
   if (ListaRiBa.Voci.isEmpty()) return;
-  ContestoDoc contesto;
-  SalvaContestoDoc(contesto);
-  TipoDocAttivo = tipo_;
   if (TipoListaSelezione == 2) {
     // The output window limited to the listed documents, in list order.
     ElemElencoDoc* elenco = nullptr;
@@ -322,13 +319,14 @@ void PagineIncassiRiep::CreaRiBaOStampa() {
       *coda = e;
       coda = &e->Succ;
     }
-    AnnoDocAttivo = elenco->Anno;
-    ImpostaBollettario(elenco->Bollettario);
-    ApriStampaDocumenti(tipo_, 0, 8, elenco, 1);
+    ApriStampaDocumentiAnno(tipo_, elenco->Anno, 0, 8, elenco, 1);
     LiberaLista(elenco);
-    RipristinaContestoDoc(contesto);
     riepilogo_.Button_RivisClick();
   } else {
+    // The bank receipts work on the current type's documents.
+    ContestoDoc contesto;
+    SalvaContestoDoc(contesto);
+    TipoDocAttivo = tipo_;
     ApriRicevuteBancarie(ListaSenzaTrattino(ListaRiBa.Testo()));
     RipristinaContestoDoc(contesto);
     CopiaRiBaInIncasso(ListaRiBa, ListaIncasso);

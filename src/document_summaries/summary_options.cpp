@@ -387,8 +387,9 @@ void LeggiFiltriDettaglio(const FiltriDettaglioRiepDt& f, bool margine, OpzioniR
   o.SommaPerDocumentoOk = !margine && !f.Raggruppa && f.Somma;
 }
 
-QString NomeFileDatiRiep() {
-  return PercorsoInCartella(CartellaSysUtente(), SiglaTipoDoc() + QStringLiteral("_DatiRiep.dat"));
+QString NomeFileDatiRiep(int tipo) {
+  return PercorsoInCartella(CartellaSysUtente(),
+                            SiglaTipoDoc(tipo) + QStringLiteral("_DatiRiep.dat"));
 }
 
 }  // namespace qo

@@ -222,7 +222,7 @@ FiltriDettaglioRiepDt FiltriDettaglioIniziali(OpzioniRiepilogo& opzioni);
 void LeggiFiltriDettaglio(const FiltriDettaglioRiepDt& f, bool margine, OpzioniRiepilogo& opzioni);
 
 // The options file of the dialog in the settings folder (per type).
-QString NomeFileDatiRiep();
+QString NomeFileDatiRiep(int tipo);
 
 void AzzeraStatoOpzioniRiepilogo();
 

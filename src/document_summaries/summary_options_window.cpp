@@ -373,7 +373,7 @@ TFormRiepDt::TFormRiepDt(const DatiFinestraRiepDt& dati, QWidget* genitore)
                               tipo <= RiepDettBloccati.size() &&
                               RiepDettBloccati[tipo - 1] == u'S');
   CheckBox_Blocca->setVisible(dati.Modo == RiepilogoDocumenti);
-  if (CheckBox_Blocca->isChecked()) CaricaDa(NomeFileDatiRiep());
+  if (CheckBox_Blocca->isChecked()) CaricaDa(NomeFileDatiRiep(dati_.Tipo));
   ImpostaPaginaAttiva();
   if (!GroupBox1->isHidden()) ComboBox_Val_su1->setFocus();
   ScalaFinestraZoom(*this);
@@ -894,7 +894,7 @@ void TFormRiepDt::Chiusura() {
     if (RiepDettBloccati.size() < dati_.Tipo)
       RiepDettBloccati = RiepDettBloccati.leftJustified(dati_.Tipo, u' ');
     RiepDettBloccati[dati_.Tipo - 1] = CheckBox_Blocca->isChecked() ? u'S' : u' ';
-    if (CheckBox_Blocca->isChecked()) SalvaIn(NomeFileDatiRiep());
+    if (CheckBox_Blocca->isChecked()) SalvaIn(NomeFileDatiRiep(dati_.Tipo));
   }
   RiepDettCampoRicerca = std::max(ComboBox_Tp_su1->currentIndex(), 0) +
                          1000 * std::max(ComboBox_Tp_su2->currentIndex(), 0);

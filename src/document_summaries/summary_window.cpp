@@ -9,6 +9,7 @@
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
 #include "documents/store/document_types.h"
+#include "documents/store/store_files.h"
 #include "documents/store/files/document_files.h"
 #include "document_summaries/document_summaries.h"
 #include "document_summaries/summary_by_category.h"
@@ -42,6 +43,7 @@
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_load.h"
+#include "registry/services/installed_services.h"
 #include "registry/tables/file_helpers.h"
 #include "registry/tables/grid_helpers.h"
 #include "registry/tables/lookup_tables.h"
@@ -231,7 +233,8 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
     : QDialog(genitore), tipo_(tipo), modo_(modo), scelta_(scelta) {
   setObjectName(QStringLiteral("FormRiepil"));
   setWindowTitle(PrefissoFinestre + TitoloRiepilogo(modo, tipo, scelta.Bollettari.size() < 2));
-  // The columns, phases and field names follow the parameters of the summary's type.
+  // The columns, phases and field names follow the parameters of the summary's type. The type
+  // is made current for them: the parameter set takes its defaults from the current type.
   TipoDocAttivo = tipo;
   CaricaParamDocCorrente();
   colonne_ = ImpostaColonneRiepilogo(tipo, modo, OpzioniRiep.RiepIvaOk);
@@ -1043,17 +1046,13 @@ void TFormRiepil::UscitaDocumentoRiga(int operazione, int azione) {
   if (r == nullptr || r->Numero <= 0) return;
   const bool autoRiv = Timer_AutoRiv->isActive();
   Timer_AutoRiv->stop();
-  ContestoDoc contesto;
-  SalvaContestoDoc(contesto);
-  TipoDocAttivo = tipo_;
-  AnnoDocAttivo = r->Anno;
-  ImpostaBollettario(r->Bollettario);
-  NumDocAttivo = r->Numero;
+  // The output window works on the row's document, in its own year and series.
+  const std::optional<Documento> doc = LeggiDocumento(tipo_, r->Anno, r->Bollettario, r->Numero);
   // The listed documents go with it, so that the window can walk them.
   ElemElencoDoc* elenco = ElencoNumeriRiepilogo();
-  ApriStampaDocumenti(tipo_, r->Numero, operazione, elenco, azione);
+  ApriStampaDocumentiAnno(tipo_, r->Anno, r->Numero, operazione, elenco, azione,
+                          doc ? &*doc : nullptr);
   LiberaLista(elenco);
-  RipristinaContestoDoc(contesto);
   // The output marks and postings the window wrote show at once.
   Button_RivisClick();
   if (autoRiv) Timer_AutoRiv->start();
@@ -1086,14 +1085,8 @@ void TFormRiepil::Stampatutti1Click() {
   if (elenco == nullptr) return;
   const bool autoRiv = Timer_AutoRiv->isActive();
   Timer_AutoRiv->stop();
-  ContestoDoc contesto;
-  SalvaContestoDoc(contesto);
-  TipoDocAttivo = tipo_;
-  AnnoDocAttivo = anno;
-  ImpostaBollettario(serie);
-  ApriStampaDocumenti(tipo_, 0, 8, elenco, 1);
+  ApriStampaDocumentiAnno(tipo_, anno, 0, 8, elenco, 1);
   LiberaLista(elenco);
-  RipristinaContestoDoc(contesto);
   Button_RivisClick();
   if (autoRiv) Timer_AutoRiv->start();
 }
@@ -1125,22 +1118,16 @@ void TFormRiepil::EseguiSuDocumentiRiepilogo(bool soloSelezionati, int operazion
   for (const int riga : righe) documenti.push_back(*RigaGriglia(riga));
   int filconad = 0;
   for (const RigaRiepilogo& d : documenti) {
-    ContestoDoc contesto;
-    SalvaContestoDoc(contesto);
-    TipoDocAttivo = tipo_;
-    AnnoDocAttivo = d.Anno;
-    ImpostaBollettario(d.Bollettario);
-    NumDocAttivo = d.Numero;
     if (operazione == 3) {
+      const std::optional<Documento> doc = LeggiDocumento(tipo_, d.Anno, d.Bollettario, d.Numero);
       ElemElencoDoc* elenco = ElencoNumeriRiepilogo();
-      ApriStampaDocumenti(tipo_, d.Numero, 9, elenco, 6);
+      ApriStampaDocumentiAnno(tipo_, d.Anno, d.Numero, 9, elenco, 6, doc ? &*doc : nullptr);
       LiberaLista(elenco);
       filconad += FilconadCreati;
     } else if (operazione == 2)
       ServiziRiepiloghi().ContabilizzaDocumento(tipo_, d.Anno, d.Bollettario, d.Numero);
     else
       ServiziRiepiloghi().ApriDocumento(tipo_, d.Anno, d.Bollettario, d.Numero);
-    RipristinaContestoDoc(contesto);
   }
   Button_RivisClick();
   if (corrente > 0 && corrente < JvSg1v->rowCount()) JvSg1v->setCurrentCell(corrente, 1);
@@ -1154,10 +1141,7 @@ void TFormRiepil::EseguiSuDocumentiRiepilogo(bool soloSelezionati, int operazion
 void TFormRiepil::Button_Nuovo2Click() {
   const bool autoRiv = Timer_AutoRiv->isActive();
   Timer_AutoRiv->stop();
-  ContestoDoc contesto;
-  SalvaContestoDoc(contesto);
   ServiziRiepiloghi().NuovoDocumento(tipo_);
-  RipristinaContestoDoc(contesto);
   // The new document enters the list when it lies in the range chosen.
   Button_RivisClick();
   if (autoRiv) Timer_AutoRiv->start();
@@ -1473,18 +1457,23 @@ void TFormRiepil::Button_VisDocClick() {
 void TFormRiepil::ApriCartellaRiga(int riga, bool primoFile) {
   const RigaRiepilogo* r = RigaGriglia(riga);
   if (r == nullptr || r->Numero <= 0) return;
-  // The folder is named after the document made current, from its printed number.
+  // The folder is named after the row's document, from its printed number.
   const QString numero = TestoCellaRiepilogo(colonne_, ColonnaRiep::Numero, *r).trimmed();
   const SospensioneAutoRiv sospensione(Timer_AutoRiv);
-  ContestoDoc contesto;
-  SalvaContestoDoc(contesto);
-  if (RendiCorrenteRiga(riga) && LeggiDocumento() && AccessoDocumento()) {
-    if (primoFile)
-      ApriPrimoFileArchiviato(numero);
-    else
-      EsploraCartellaArchiviati(numero);
-  }
-  RipristinaContestoDoc(contesto);
+  if (r->Anno <= 0) return;
+  const std::optional<Documento> doc = LeggiDocumento(tipo_, r->Anno, r->Bollettario, r->Numero);
+  if (!doc || !AccessoDocumento(doc->Testata.REC)) return;
+  DocumentoAttivoCartella cartella;
+  cartella.nomeTipo = NomeTipoDoc(tipo_);
+  cartella.siglaTipo = SiglaTipoDoc(tipo_);
+  cartella.anno = r->Anno;
+  cartella.numero = r->Numero;
+  cartella.serie = LetteraBollettario(r->Bollettario);
+  cartella.archivio = NumArchivioDocTesto(tipo_);
+  if (primoFile)
+    ApriPrimoFileArchiviato(cartella, numero);
+  else
+    EsploraCartellaArchiviati(cartella, numero);
 }
 
 void TFormRiepil::Button_CartClick() {
@@ -1557,10 +1546,7 @@ void TFormRiepil::ApriDocumentoRiga(int riga) {
   if (r == nullptr || r->Numero <= 0) return;
   const bool autoRiv = Timer_AutoRiv->isActive();
   Timer_AutoRiv->stop();
-  ContestoDoc contesto;
-  SalvaContestoDoc(contesto);
   ServiziRiepiloghi().ApriDocumento(tipo_, r->Anno, r->Bollettario, r->Numero);
-  RipristinaContestoDoc(contesto);
   // What the editor saved shows at once.
   Button_RivisClick();
   if (autoRiv) Timer_AutoRiv->start();

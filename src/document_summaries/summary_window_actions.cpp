@@ -206,7 +206,6 @@ void TFormRiepil::CreaMenuTrasferimento() {
 }
 
 void TFormRiepil::ImpostaMenuTrasferimento() {
-  const int tipoSalvato = TipoDocAttivo;
   const bool vendita = tipo_ >= 1 && tipo_ <= 4;
   const auto ammesso = [this](int tipo, int interruttore) {
     if (tipo_ != tipo) return true;
@@ -273,7 +272,6 @@ void TFormRiepil::ImpostaMenuTrasferimento() {
   if (QAction* n1 = azione("N1")) n1->setVisible(modoLista && (ordini || ddt || fatture));
   if (QAction* n2 = azione("N2")) n2->setVisible(modoLista);
   if (QAction* n3 = azione("N3")) n3->setVisible((ddt || fatture) && parziali);
-  TipoDocAttivo = tipoSalvato;
 }
 
 void TFormRiepil::TrasferisciDocumentoRiga(int operazione, int serieDest, int tipoDest,
@@ -371,16 +369,12 @@ void TFormRiepil::CancellaDocumentoRiga(bool soloAggiornamenti, bool ricarica) {
     return;
   const bool autoRiv = Timer_AutoRiv->isActive();
   Timer_AutoRiv->stop();
-  ContestoDoc contesto;
-  SalvaContestoDoc(contesto);
-  RendiCorrenteRiga(riga);
   if (fattura)
     ServiziRiepiloghi().CancellaFattura(tipo_, soloAggiornamenti, true, numero, anno, serie);
   else if (ddt)
     ServiziRiepiloghi().CancellaDdt(tipo_, soloAggiornamenti, true, numero, anno, serie);
   else if (!soloAggiornamenti)
-    ServiziRiepiloghi().CancellaDocumenti(numero, numero);
-  RipristinaContestoDoc(contesto);
+    ServiziRiepiloghi().CancellaDocumenti(tipo_, anno, serie, numero, numero);
   // The rows of the document leave the list; a reload shows what the store now holds.
   std::vector<int> restano;
   for (const int i : mostrate_) {
@@ -461,27 +455,26 @@ void TFormRiepil::EseguiAzioneRiepilogo(int azione) {
   const int anno = r->Anno, serie = r->Bollettario, numero = r->Numero;
   const bool autoRiv = Timer_AutoRiv->isActive();
   Timer_AutoRiv->stop();
-  ContestoDoc contesto;
-  SalvaContestoDoc(contesto);
-  RendiCorrenteRiga(riga);
-  if (LeggiDocumentoCompleto() && AccessoDocumento()) {
+  // The windows work on the row's document, read whole.
+  std::optional<Documento> letto = LeggiDocumento(tipo_, anno, serie, numero);
+  if (letto && AccessoDocumento(letto->Testata.REC)) {
+    Documento& doc = *letto;
     if (azione == 8) {
       if (ContabilizzaInPec)
-        ApriStampaDocumenti(tipo_, numero, 4, nullptr, 1);
+        ApriStampaDocumentiAnno(tipo_, anno, numero, 4, nullptr, 1, &doc);
       else
-        InviaXmlDocCorrente();
+        InviaXmlDoc(doc);
     } else if (azione == 3) {
       // Sales: the phases and preservation of the issued e-invoice; purchases: the data of
       // the received one.
       if (DocDiVendita(tipo_))
-        ApriDatiEmissioneXml();
+        ApriDatiEmissioneXml(doc);
       else
-        ApriDatiAcquistoXml(0);
+        ApriDatiAcquistoXml(doc);
     } else {
-      ApriFirmaInvioXml(azione);
+      ApriFirmaInvioXml(doc, azione);
     }
   }
-  RipristinaContestoDoc(contesto);
   // The row takes what the called window wrote into the document.
   if (std::optional<Documento> doc = LeggiDocumento(tipo_, anno, serie, numero)) {
     const Rec_TestFatt2v& t = doc->Testata.REC;
@@ -737,14 +730,10 @@ bool TFormRiepil::RegistraProvvigioniDocumento() {
     else if (risposta != RispostaSi)
       return false;
   }
-  ContestoDoc contesto;
-  SalvaContestoDoc(contesto);
-  RendiCorrenteRiga(riga);
-  if (!LeggiDocumentoCompleto() || !AccessoDocumento()) {
-    RipristinaContestoDoc(contesto);
-    return false;
-  }
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  std::optional<Documento> letto = LeggiDocumento(tipo_, r->Anno, r->Bollettario, r->Numero);
+  if (!letto || !AccessoDocumento(letto->Testata.REC)) return false;
+  Documento& doc = *letto;
+  const Rec_TestFatt2v& t = doc.Testata.REC;
   const double segno = t.NotaCreditoOk ? -1.0 : 1.0;
   double quota = 1;
   if (t.ImpIncasso != 0 && std::fabs(t.TOT_FATTURA) - std::fabs(t.ImpIncasso) != 0 &&
@@ -758,15 +747,14 @@ bool TFormRiepil::RegistraProvvigioniDocumento() {
   const QString nota = QStringLiteral("-Registrato Manualmente");
   // The sub-agent's and the agent's entries are one act: both or neither.
   AttoUnico atto(QStringLiteral("Provvigioni del documento N. ") + NumeroDocStampa(t));
-  RegistraProvvigioneAgente(false, GiornoLavoro, MeseLavoro, quota, AnnoLavoro, nota, etichetta,
-                            parte);
+  RegistraProvvigioneAgente(doc, false, GiornoLavoro, MeseLavoro, quota, AnnoLavoro, nota,
+                            etichetta, parte);
   QString sub = TestoProvvigione;
   if (!AttoFallito())
-    RegistraProvvigioneAgente(true, GiornoLavoro, MeseLavoro, quota, AnnoLavoro, nota, etichetta,
-                              parte);
+    RegistraProvvigioneAgente(doc, true, GiornoLavoro, MeseLavoro, quota, AnnoLavoro, nota,
+                              etichetta, parte);
   QString agente = TestoProvvigione;
   if (!atto.Concludi()) sub = agente = QString();
-  RipristinaContestoDoc(contesto);
   const QString esito = sub + u' ' + agente;
   if (!batchProvvigioni_) {
     if (esito.trimmed().isEmpty())

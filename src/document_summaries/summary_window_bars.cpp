@@ -305,16 +305,12 @@ ELEM* TFormRiepil::AnagraficaDaRiga(RecArchivio*& archivio) {
   archivio = nullptr;
   const RigaRiepilogo* r = RigaGriglia(JvSg1v->currentRow());
   if (r == nullptr || r->Numero <= 0 || r->Anno <= 0) return nullptr;
-  const std::optional<Documento> doc = LeggiDocumento(tipo_, r->Anno, r->Bollettario, r->Numero);
+  std::optional<Documento> doc = LeggiDocumento(tipo_, r->Anno, r->Bollettario, r->Numero);
   if (!doc || !AccessoDocumento(doc->Testata.REC)) return nullptr;
   archivio = DocDiVendita(tipo_) ? ArchivioClienti : ArchivioFornitori;
   if (archivio == nullptr) return nullptr;
-  ELEM* parte = nullptr;
-  {
-    DocumentoCorrenteTemporaneo corrente(*doc);
-    CercaAnagraficaDoc(archivio, doc->Testata.REC.NOMECLIFATT, false);
-    parte = archivio->PElemtr;
-  }
+  CercaAnagraficaDoc(*doc, archivio, doc->Testata.REC.NOMECLIFATT, false);
+  ELEM* parte = archivio->PElemtr;
   // The name as the row shows it.
   if (parte == nullptr && archivio->PE != nullptr)
     MostraErrore(QLatin1Char('"') + r->Nome.trimmed() + QStringLiteral("\" non trovato"));

@@ -76,7 +76,24 @@ void ControllaTotFat_Xml(const Documento& doc) {
 }
 
 bool InviaXmlDocCorrente() {
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  bool cambiato = false;
+  if (!InviaXmlDoc(DocumentoAttivoInSerie(), cambiato)) return false;
+  if (cambiato) ServiziFinestraFEInstallati().SalvaDocumento();
+  return true;
+}
+
+bool InviaXmlDoc(Documento& doc) {
+  bool cambiato = false;
+  if (!InviaXmlDoc(doc, cambiato)) return false;
+  if (!cambiato) return true;
+  // The key carries the same output bits as the header.
+  doc.Chiave.StampatoDoc3 = doc.Testata.REC.StampatoDoc3;
+  SalvaDocumento(doc);
+  return true;
+}
+
+bool InviaXmlDoc(Documento& doc, bool& cambiato) {
+  const Rec_TestFatt2v& t = doc.Testata.REC;
   // Bit 4 of the output state: the document was sent by certified mail.
   const bool giaInviato = (t.StampatoDoc3 & (1u << 3)) != 0;
   if (giaInviato) {
@@ -86,11 +103,9 @@ bool InviaXmlDocCorrente() {
                            : QStringLiteral(" risulta già inviato. Lo invio di nuovo"));
     if (PoniDomanda(QString(), domanda, false, false) != RispostaSi) return false;
   }
-  const bool inviato = InvioSdiPortaleOk ? true : ApriFirmaInvioXml(8);
+  const bool inviato = InvioSdiPortaleOk ? true : ApriFirmaInvioXml(doc, 8);
   if (!inviato) return false;
-  bool cambiato = false;
-  ImpostaStatoUscita(4, cambiato);
-  if (cambiato) ServiziFinestraFEInstallati().SalvaDocumento();
+  ImpostaStatoUscita(doc.Testata.REC, 4, cambiato);
   return true;
 }
 

@@ -48,9 +48,13 @@ QString DatoFatturaElettronicaStampa(int n, bool aggiorna);
 void CaricaDatiFEStampa(const Documento& doc);
 // The print ended: the data set aside come back.
 void RipristinaDatiFEStampa();
-// Sends the current document's XML by certified mail; once the send succeeded the document is
-// marked as sent (output-state bit 4) and saved. True when it was sent.
+// Sends the document's XML by certified mail; once the send succeeded the document is marked as
+// sent (output-state bit 4) and saved. True when it was sent. The form without the document
+// works on the editor's current one.
+bool InviaXmlDoc(Documento& doc);
 bool InviaXmlDocCorrente();
+// The same without the save: cambiato tells whether the mark changed the document.
+bool InviaXmlDoc(Documento& doc, bool& cambiato);
 // The signature and sending window on a document in a mode (1 after a save, 8 to send at
 // once); true when a signed file was archived or the document was sent or marked as sent. The
 // form without the document opens it on the current document of the editor (on a blank one in

@@ -259,40 +259,54 @@ void InstallaServiziDocumenti() {
 
 void InstallaServiziRiepiloghi() {
   // A summary opens the document of a row in the editor, on its number (no number chooser).
+  // The summary's caller finds its current type, year, series and number as it left them.
   ServiziRiepiloghi().ApriDocumento = [](int tipo, int anno, int serie, int numero) {
+    ContestoDoc contesto;
+    SalvaContestoDoc(contesto);
     TipoDocAttivo = tipo;
     AnnoDocAttivo = anno;
     ImpostaBollettario(serie);
     NumDocAttivo = numero;
     GestioneDocumento(tipo, 3, 0, true, false, true, false, false, false);
+    RipristinaContestoDoc(contesto);
     return true;
   };
   ServiziRiepiloghi().ContabilizzaDocumento = [](int tipo, int anno, int serie, int numero) {
+    ContestoDoc contesto;
+    SalvaContestoDoc(contesto);
     TipoDocAttivo = tipo;
     AnnoDocAttivo = anno;
     ImpostaBollettario(serie);
     NumDocAttivo = numero;
     GestioneDocumento(tipo, 3, 0, true, false, true, false, false, true);
+    RipristinaContestoDoc(contesto);
     return true;
   };
   ServiziRiepiloghi().NuovoDocumento = [](int tipo) {
+    ContestoDoc contesto;
+    SalvaContestoDoc(contesto);
     GestioneDocumento(tipo, 3, 0, false, true, true, false, false, false);
+    RipristinaContestoDoc(contesto);
   };
-  ServiziRiepiloghi().CancellaDocumenti = [](int primo, int ultimo) {
-    return CancellaDocumentiIntervallo(primo, ultimo, false);
+  ServiziRiepiloghi().CancellaDocumenti = [](int tipo, int anno, int serie, int primo, int ultimo) {
+    return CancellaDocumentiIntervallo(tipo, anno, serie, primo, ultimo, false);
   };
   ServiziRiepiloghi().ApriEsportaRiepilogo = ApriEsportaRiepilogo;
   ServiziRiepiloghi().CancellaFattura = CancellaFattura;
   ServiziRiepiloghi().CancellaDdt = CancellaDdt;
   // The transfer reopens the documents it made: step 5 saves them again with their totals and
   // due dates, step 3 shows them on the rows editor.
+  // The caller finds its current type, year, series and number as it left them.
   ServiziTrasferimenti().GestioneDocumento = [](int tipo, int anno, int serie, int numero,
                                                 int passo) {
+    ContestoDoc contesto;
+    SalvaContestoDoc(contesto);
     TipoDocAttivo = tipo;
     AnnoDocAttivo = anno;
     ImpostaBollettario(serie);
     NumDocAttivo = numero;
     GestioneDocumento(tipo, passo, 0, true, false, true, false, false, false);
+    RipristinaContestoDoc(contesto);
   };
   // The selection grid's detail: the rows laid out and coloured as the rows editor shows them.
   ServiziTrasferimenti().MostraRighe = [](platform::Griglia& griglia, Documento& documento) {

@@ -98,7 +98,7 @@ bool EseguiConsegnaOrdine(const OpzioniConsegnaOrdine& o) {
   Documento& ord = *ordine;
   Documento prima = ord;
   const bool aperto = !ord.Testata.REC.TrasfIncass && ord.Testata.REC.ScaricatoMag == 0;
-  const bool impegnato = aperto && GestioneImpegnatoAttiva();
+  const bool impegnato = aperto && GestioneImpegnatoAttiva(tipoOrdine);
   const double e = ArrotondaPari(TotaleQtaRighe(ord.Righe, consegnato));
 
   if (!righeConsegna.Vuote()) {

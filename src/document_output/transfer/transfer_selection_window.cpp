@@ -355,7 +355,7 @@ void TFormTrasfR::AggiungiMenuLarghezze(platform::Griglia* griglia, const char* 
 }
 
 QString TFormTrasfR::NomeColonneGriglia(const char* griglia) const {
-  return SiglaTipoDoc() + QLatin1Char('_') + QLatin1String(NomeForm) + QLatin1Char('_') +
+  return SiglaTipoDoc(tipo_) + QLatin1Char('_') + QLatin1String(NomeForm) + QLatin1Char('_') +
          QLatin1String(griglia);
 }
 
@@ -480,7 +480,6 @@ void TFormTrasfR::MostraDettaglio(int riga) {
   } else {
     JvSg2->setRowCount(2);
     platform::SvuotaRigheGriglia(*JvSg2, 1);
-    NumDocAttivo = 0;
   }
 }
 
@@ -594,7 +593,6 @@ void TFormTrasfR::BitBtn6Click() {
   if (numero <= 0) return;
   const int serie = IndiceBollettarioDaLettera(JvSg->Cella(Pos(Boll), riga));
   ServiziTrasferimenti().GestioneDocumento(tipo_, anno, serie, numero, 3);
-  NumDocAttivo = 0;
   // The row as the document now stands, its series and year kept.
   const QString boll = JvSg->Cella(Pos(Boll), riga);
   if (const std::optional<Documento> d = LeggiDocumento(tipo_, anno, serie, numero))
@@ -720,13 +718,9 @@ void SelezionaDocumentiDaTrasferire(std::vector<DocOrigine>& origini,
         QStringLiteral(" non trovato"));
     return;
   }
-  const int anno = AnnoDocAttivo;
-  {
-    TFormTrasfR finestra(origini, richiesta);
-    if (platform::MostraModale(finestra) != QDialog::Accepted)
-      for (DocOrigine& o : origini) o.Selezionato = false;
-  }
-  AnnoDocAttivo = anno;
+  TFormTrasfR finestra(origini, richiesta);
+  if (platform::MostraModale(finestra) != QDialog::Accepted)
+    for (DocOrigine& o : origini) o.Selezionato = false;
 }
 
 }  // namespace qo

@@ -186,9 +186,7 @@ QString NomeBollettario(int n) {
   return NomeBollettario(TipoDocAttivo, n);
 }
 QString TestoBollettarioTitolo() {
-  if (BollettarioUnico()) return QString();
-  return QStringLiteral(" (bollettario ") + NomeBollettario(BollettarioCorrente()) +
-         QLatin1Char(')');
+  return TestoBollettarioTitolo(TipoDocAttivo, BollettarioCorrente());
 }
 void AzzeraTestataDoc() {
   AzzeraTestataDoc(DocumentoCorrente);

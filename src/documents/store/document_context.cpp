@@ -83,6 +83,11 @@ QStringList ElencoNomiBollettari(int tipo) {
   return nomi;
 }
 
+QString TestoBollettarioTitolo(int tipo, int serie) {
+  if (BollettarioUnico(tipo)) return QString();
+  return QStringLiteral(" (bollettario ") + NomeBollettario(tipo, serie) + QLatin1Char(')');
+}
+
 void SalvaContestoDoc(ContestoDoc& contesto) {
   contesto.TipoDoc = TipoDocAttivo;
   contesto.AnnoDoc = AnnoDocAttivo;

@@ -336,6 +336,8 @@ int BollettarioCorrente(int tipo);
 int IndiceBollettarioDaLettera(const QString& testo);
 QChar LetteraBollettario(int n);
 QChar LetteraBollettarioDaTesto(const QString& testo);
+// " (bollettario <name>)" of the type's series; empty when the type has one series.
+QString TestoBollettarioTitolo(int tipo, int serie);
 int NumeroBollettari(int tipo);
 bool BollettarioUnico(int tipo);
 int BollettarioPredefinito(int tipo);

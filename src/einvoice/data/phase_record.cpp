@@ -622,7 +622,11 @@ void CancellaFileFattElettronica(const Documento& doc) {
 }
 
 void CancellaPdfDocumento() {
-  const QString b = NomeFileDocumento(0);
+  CancellaPdfDocumento(CopiaDocumentoAttivo());
+}
+
+void CancellaPdfDocumento(const Documento& doc) {
+  const QString b = NomeFileDocumento(doc, 0);
   if (TestoVuoto(b)) return;
   ConservaRisultatoIO conserva;
   CancellaFileSeEsiste(PercorsoInCartella(DirScambio, b + QStringLiteral(".pdf")));

@@ -166,6 +166,7 @@ QString TestoFasiDoc();
 void CancellaFileFattElettronica(const Documento& doc);
 void CancellaFileFattElettronica();
 // The document's PDF in the exchange and PDF folders.
+void CancellaPdfDocumento(const Documento& doc);
 void CancellaPdfDocumento();
 extern const QString CartellaFEAnnullate;  // "Annullate"
 

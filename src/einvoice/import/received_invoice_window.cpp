@@ -251,8 +251,12 @@ void TFormAcqXml::done(int esito) {
 bool ApriDatiAcquistoXml(int flag, void* griglia) {
   (void)griglia;
   if (flag != 0) return false;
+  return ApriDatiAcquistoXml(CopiaDocumentoAttivo());
+}
+
+bool ApriDatiAcquistoXml(const Documento& doc) {
   if (FormAcqXml == nullptr) FormAcqXml = new TFormAcqXml;
-  return FormAcqXml->Esegui(CopiaDocumentoAttivo());
+  return FormAcqXml->Esegui(doc);
 }
 
 bool ScegliValidazioneAcq(const QString& cartellaIniziale) {

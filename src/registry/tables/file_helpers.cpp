@@ -199,7 +199,12 @@ void AvviaTeleassistenza() {
 }
 
 QString NomeCartellaArchiviati(const QString& numero, bool perTipo, bool crea) {
-  const DocumentoAttivoCartella doc = ServiziSuperiori().DocumentoAttivoPerCartella();
+  return NomeCartellaArchiviati(ServiziSuperiori().DocumentoAttivoPerCartella(), numero, perTipo,
+                                crea);
+}
+
+QString NomeCartellaArchiviati(const DocumentoAttivoCartella& doc, const QString& numero,
+                               bool perTipo, bool crea) {
   QString n = SoloStampabili(numero).trimmed();
   if (n.isEmpty()) n = QString::number(doc.numero);
   QStringList livelli;
@@ -223,9 +228,15 @@ QString NomeCartellaArchiviati(const QString& numero, bool perTipo, bool crea) {
 }
 
 bool CartellaArchiviati(const QString& numero, bool crea, QString& cartella) {
-  cartella = NomeCartellaArchiviati(numero, false, false);
+  return CartellaArchiviati(ServiziSuperiori().DocumentoAttivoPerCartella(), numero, crea,
+                            cartella);
+}
+
+bool CartellaArchiviati(const DocumentoAttivoCartella& doc, const QString& numero, bool crea,
+                        QString& cartella) {
+  cartella = NomeCartellaArchiviati(doc, numero, false, false);
   if (EsploraCartelleDocumentiOk && !QFileInfo(cartella).isDir())
-    cartella = NomeCartellaArchiviati(numero, true, false);
+    cartella = NomeCartellaArchiviati(doc, numero, true, false);
   if (!crea || !CreaCartellaSeManca(cartella)) return false;
   const QFileInfo documento(UltimoFileDocumento);
   if (!UltimoFileDocumento.isEmpty() && documento.isFile()) {
@@ -236,13 +247,21 @@ bool CartellaArchiviati(const QString& numero, bool crea, QString& cartella) {
 }
 
 void EsploraCartellaArchiviati(const QString& numero) {
+  EsploraCartellaArchiviati(ServiziSuperiori().DocumentoAttivoPerCartella(), numero);
+}
+
+void EsploraCartellaArchiviati(const DocumentoAttivoCartella& doc, const QString& numero) {
   QString cartella;
-  if (CartellaArchiviati(numero, true, cartella)) EsploraCartella(cartella);
+  if (CartellaArchiviati(doc, numero, true, cartella)) EsploraCartella(cartella);
 }
 
 void ApriPrimoFileArchiviato(const QString& numero) {
+  ApriPrimoFileArchiviato(ServiziSuperiori().DocumentoAttivoPerCartella(), numero);
+}
+
+void ApriPrimoFileArchiviato(const DocumentoAttivoCartella& doc, const QString& numero) {
   QString cartella;
-  CartellaArchiviati(numero, false, cartella);
+  CartellaArchiviati(doc, numero, false, cartella);
   if (!QFileInfo(cartella).isDir()) return;
   const QStringList voci =
       QDir(cartella).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);

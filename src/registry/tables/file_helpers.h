@@ -11,6 +11,8 @@ class QPlainTextEdit;
 
 namespace qo {
 
+struct DocumentoAttivoCartella;
+
 // The full name chosen by the last file choice (emptied at the start of each).
 extern QString NomeFileScelto;
 // The file written last by an output command, and the last document output file (set by the
@@ -75,6 +77,13 @@ QString NomeCartellaArchiviati(const QString& numero, bool perTipo, bool crea);
 bool CartellaArchiviati(const QString& numero, bool crea, QString& cartella);
 void EsploraCartellaArchiviati(const QString& numero);
 void ApriPrimoFileArchiviato(const QString& numero);
+// The same for the document named by doc.
+QString NomeCartellaArchiviati(const DocumentoAttivoCartella& doc, const QString& numero,
+                               bool perTipo, bool crea);
+bool CartellaArchiviati(const DocumentoAttivoCartella& doc, const QString& numero, bool crea,
+                        QString& cartella);
+void EsploraCartellaArchiviati(const DocumentoAttivoCartella& doc, const QString& numero);
+void ApriPrimoFileArchiviato(const DocumentoAttivoCartella& doc, const QString& numero);
 // File_Archiviati/Pnota/<movement number in six digits>, made and opened; nothing for a blank
 // number.
 void EsploraCartellaPrimaNota(const QString& numero);

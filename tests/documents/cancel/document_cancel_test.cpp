@@ -97,9 +97,12 @@ class CancellazioneTest : public EditorDocumentiTest {
     InvioSdiPortaleOk = true;
     DirFattureElettroniche = DirDati + QStringLiteral("/FatturePA");
     AnnoAttivo = 2024;
-    AnnoDocAttivo = 2024;
-    TipoDocAttivo = TipoDocFattura;
+    // The editor's current document is of another type and year: the engines under test work
+    // on the store they are given.
+    AnnoDocAttivo = 2019;
+    TipoDocAttivo = TipoDocPreventivo;
     ImpostaBollettario(0);
+    ImpostaBollettario(TipoDocFattura, 0);
     CreaArticolo();
     ArchivioClienti->DAT.CreatoEC_Ok = true;
   }
@@ -147,11 +150,7 @@ class CancellazioneTest : public EditorDocumentiTest {
     riga.REC.IVA3 = 22;
     d.Righe.Accoda(riga.REC);
     ASSERT_TRUE(ScriviDocumento(d, true, true));
-    TipoDocAttivo = tipo;
-    ImpostaBollettario(0);
-    NumDocAttivo = n;
-    ASSERT_TRUE(ScriviUltimoNumero());
-    NumDocAttivo = 0;
+    ASSERT_TRUE(ScriviUltimoNumero(d));
   }
 
   static void Contabilizza(int n, int tipo = TipoDocFattura) {
@@ -322,10 +321,8 @@ TEST_F(CancellazioneTest, XmlFileRemovedWhenAsked) {
 TEST_F(CancellazioneTest, NumberFileSetToTheHighestLiveDocument) {
   for (int n = 1; n <= 4; ++n)
     SalvaFattura(n, [n](Rec_TestFatt2v& t) { t.NumUtenteIns5 = n == 3 ? 5 : 4; });
-  TipoDocAttivo = TipoDocFattura;
-  AnnoDocAttivo = 2024;
-  ImpostaBollettario(0);
-  EXPECT_EQ(CancellaDocumentiIntervallo(3, 4, false), (std::vector<int>{3, 4}));
+  EXPECT_EQ(CancellaDocumentiIntervallo(TipoDocFattura, 2024, 0, 3, 4, false),
+            (std::vector<int>{3, 4}));
   EXPECT_EQ(UltimoNumero(), 2);
   Messaggi();
 
@@ -337,15 +334,14 @@ TEST_F(CancellazioneTest, NumberFileSetToTheHighestLiveDocument) {
   GestioneUtentiAttiva = true;
   NumUtenteAttivo = 4;
   NomeUtenteAttivo = QStringLiteral("MARIO");
-  TipoDocAttivo = TipoDocFattura;
-  EXPECT_EQ(CancellaDocumentiIntervallo(2, 4, false), (std::vector<int>{2, 4}));
+  EXPECT_EQ(CancellaDocumentiIntervallo(TipoDocFattura, 2024, 0, 2, 4, false),
+            (std::vector<int>{2, 4}));
   EXPECT_TRUE(Presente(3));
   EXPECT_EQ(UltimoNumero(), 3) << "a new invoice must not take number 2 below invoice 3";
   // A range in the middle leaves the counter alone.
   GestioneUtentiAttiva = false;
   SalvaFattura(4);
-  TipoDocAttivo = TipoDocFattura;
-  CancellaDocumentiIntervallo(1, 1, false);
+  CancellaDocumentiIntervallo(TipoDocFattura, 2024, 0, 1, 1, false);
   EXPECT_EQ(UltimoNumero(), 4);
   Messaggi();
 }
@@ -360,10 +356,7 @@ TEST_F(CancellazioneTest, AllDocumentsUnderTheExclusiveLock) {
   QDir().mkpath(DirFattureElettroniche);
   const QString xml = DirFattureElettroniche + QStringLiteral("/IT01234567890_00002.xml");
   ScriviFile(xml, QByteArrayLiteral("<x/>"));
-  TipoDocAttivo = TipoDocFattura;
-  AnnoDocAttivo = 2024;
-  ImpostaBollettario(0);
-  const QString key = NomeFileDoc(QStringLiteral("KEY"), false);
+  const QString key = NomeFileDoc(TipoDocFattura, 2024, 0, QStringLiteral("KEY"), false);
   ASSERT_TRUE(QFile::exists(key));
   // Another station (3) reads the store: the whole store is not removed under it.
   ModoRete = true;
@@ -374,23 +367,23 @@ TEST_F(CancellazioneTest, AllDocumentsUnderTheExclusiveLock) {
   ScalaAttesaTentativi = 0.01;
   ASSERT_TRUE(CreaRecMultiUt(1));
   NumPostazione = 3;
-  ASSERT_FALSE(BloccaArchivioDoc());
+  ASSERT_FALSE(BloccaArchivioDoc(TipoDocFattura, 2024, 0));
   NumPostazione = 2;
   porta().Rispondi(1);
   porta().Rispondi(2);  // "Archivio occupato, riprovare": no
-  EXPECT_FALSE(CancellaTuttiDocumenti(true));
+  EXPECT_FALSE(CancellaTuttiDocumenti(TipoDocFattura, 2024, 0, true));
   EXPECT_TRUE(QFile::exists(key));
   NumPostazione = 3;
-  SbloccaArchivioDoc();
+  SbloccaArchivioDoc(TipoDocFattura, 2024, 0);
   NumPostazione = 2;
   Messaggi();
   porta().Rispondi(2);
-  EXPECT_FALSE(CancellaTuttiDocumenti(true));
+  EXPECT_FALSE(CancellaTuttiDocumenti(TipoDocFattura, 2024, 0, true));
   EXPECT_TRUE(QFile::exists(key));
   porta().Rispondi(1);
-  EXPECT_TRUE(CancellaTuttiDocumenti(true));
+  EXPECT_TRUE(CancellaTuttiDocumenti(TipoDocFattura, 2024, 0, true));
   EXPECT_FALSE(QFile::exists(key));
-  EXPECT_FALSE(QFile::exists(NomeFileDoc(QStringLiteral("KEY"), true)));
+  EXPECT_FALSE(QFile::exists(NomeFileDoc(TipoDocFattura, 2024, 0, QStringLiteral("KEY"), true)));
   EXPECT_FALSE(QFile::exists(xml));
   Messaggi();
 }
@@ -419,9 +412,6 @@ TEST_F(CancellazioneTest, CheckListsNumberAndDateErrors) {
   SalvaFattura(1);
   SalvaFattura(2, [](Rec_TestFatt2v& t) { t.DGG = 10; });
   SalvaFattura(3, [](Rec_TestFatt2v& t) { t.NUM_FATT = 7; });
-  TipoDocAttivo = TipoDocFattura;
-  AnnoDocAttivo = 2024;
-  ImpostaBollettario(0);
   bool mostrato = false;
   porta().gestori[QStringLiteral("FormAgg")] = [&](QDialog& f) {
     mostrato = true;
@@ -429,7 +419,7 @@ TEST_F(CancellazioneTest, CheckListsNumberAndDateErrors) {
   };
   ControlliDocumenti c;
   c.Numero = c.Data = true;
-  EXPECT_EQ(ControllaDocumenti(1, 3, c), 2);
+  EXPECT_EQ(ControllaDocumenti(TipoDocFattura, 2024, 0, 1, 3, c), 2);
   EXPECT_TRUE(mostrato);
   QStringList righe;
   ASSERT_TRUE(platform::LeggiRigheTesto(PercorsoErrArch(), righe));
@@ -447,10 +437,9 @@ TEST_F(CancellazioneTest, CheckListsNumberAndDateErrors) {
 TEST_F(CancellazioneTest, UpdateReplacesTheAnswersText) {
   SalvaFattura(1, [](Rec_TestFatt2v& t) { t.RISPOSTE3[1] = QStringLiteral("Via Roma 1"); });
   SalvaFattura(2);
-  TipoDocAttivo = TipoDocFattura;
-  AnnoDocAttivo = 2024;
-  ImpostaBollettario(0);
-  EXPECT_EQ(AggiornaDocumenti(1, 2, 2, QStringLiteral("Roma"), QStringLiteral("Milano")), 1);
+  EXPECT_EQ(AggiornaDocumenti(TipoDocFattura, 2024, 0, 1, 2, 2, QStringLiteral("Roma"),
+                              QStringLiteral("Milano")),
+            1);
   EXPECT_EQ(Messaggi(),
             QStringList{QStringLiteral("Fine Aggiornamento dati. Aggiornati N. 1 doc.")});
   EXPECT_EQ(Testata(1).RISPOSTE3[1], QStringLiteral("Via Milano 1"));
@@ -498,7 +487,6 @@ TEST_F(CancellazioneTest, PurchaseInvoiceCancelledThroughTheEditorsUndo) {
   o.Magazzino = o.EstrattoConto = o.PrimaNota = true;
   o.Registrazioni =
       RegistrazioniDaLista(ListaPnotaCancellazione(TipoDocFatturaAcquisto, d->Testata.REC));
-  TipoDocAttivo = TipoDocFatturaAcquisto;
   const EsitoCancellazioneDoc e = EseguiCancellazioneFattura(TipoDocFatturaAcquisto, 1, 2024, 0, o);
   EXPECT_EQ(e.Annullati, AggiornatoMagazzino | AggiornatoEstrattoConto | AggiornatoPrimaNota);
   EXPECT_TRUE(e.DocumentoCancellato);

@@ -341,7 +341,7 @@ TEST_F(RiepilogoCategorieTest, DocumentiCancellatiONonAccessibiliNonDannoRighe) 
   ElemElencoDoc* lista = Elenco();
   // Document 2 cleared after the list was taken; document 3 inserted by another user while
   // the user sees only his own documents.
-  ASSERT_EQ(CancellaDocumentiIntervallo(2, 2, false), std::vector<int>{2});
+  ASSERT_EQ(CancellaDocumentiIntervallo(TipoDocFattura, 2024, 0, 2, 2, false), std::vector<int>{2});
   porta().messaggi.clear();
   auto doc3 = LeggiDocumento(TipoDocFattura, 2024, 0, 3);
   ASSERT_TRUE(doc3);

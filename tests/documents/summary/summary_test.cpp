@@ -1276,8 +1276,8 @@ TEST_F(RiepilogoTest, CancellaDalRiepilogoChiedeEToglieIDocumenti) {
   TipoDocAttivo = 4;
   CreaArchivioVuoto();
   for (const Fattura& f : kFatture) SalvaDocumento(4, f);
-  ServiziRiepiloghi().CancellaDocumenti = [](int primo, int ultimo) {
-    return CancellaDocumentiIntervallo(primo, ultimo, false);
+  ServiziRiepiloghi().CancellaDocumenti = [](int tipo, int anno, int serie, int primo, int ultimo) {
+    return CancellaDocumentiIntervallo(tipo, anno, serie, primo, ultimo, false);
   };
   OpzioniRiep = OpzioniRiepilogo();
   TFormRiepil finestra(4, RiepilogoDocumenti, TuttoIlAnno());
@@ -1287,6 +1287,10 @@ TEST_F(RiepilogoTest, CancellaDalRiepilogoChiedeEToglieIDocumenti) {
     const std::optional<Documento> d = LeggiDocumento(4, 2024, 0, numero);
     return d.has_value() && d->Testata.REC.NUM_FATT == numero;
   };
+  // The editor's current document is of another type and year: the row's store is the one
+  // deleted from.
+  TipoDocAttivo = 1;
+  AnnoDocAttivo = 2019;
   // "Cancella solo gli aggiornamenti" on a quote does nothing.
   griglia->setCurrentCell(1, 1);
   finestra.CancellaDocumentoRiga(true, true);
@@ -3190,7 +3194,7 @@ TEST_F(RiepilogoTest, BloccaRiproponeLoStatoDelTipoAncheAnnullando) {
   TipoDocAttivo = 1;
   EXPECT_FALSE(ChiediDatiRiepilogo(RiepilogoDocumenti, s));
   EXPECT_EQ(RiepDettBloccati, QStringLiteral("S"));
-  EXPECT_TRUE(QFileInfo::exists(NomeFileDatiRiep()));
+  EXPECT_TRUE(QFileInfo::exists(NomeFileDatiRiep(1)));
   // The choice outlasts the program: it is a line of the last-used values file.
   ASSERT_TRUE(SaveUltima());
   AzzeraStatoUltima();

@@ -434,6 +434,55 @@ std::function<void()> Avvisando(QAbstractButton* tasto, std::function<void()> co
 
 }  // namespace
 
+void TFormMfat3::ApplicaComandiDettaglio(const StatoComandiDettaglio& c) {
+  const auto abilita = [this](const char* nome, bool abilitato) {
+    if (QAction* voce = Voce(QLatin1String(nome))) voce->setEnabled(abilitato);
+  };
+  const auto mostra = [this](const char* nome, bool visibile) {
+    if (QAction* voce = Voce(QLatin1String(nome))) voce->setVisible(visibile);
+    MostraTasto(QLatin1String(nome), visibile);
+  };
+  JvSg->ImpostaModifica(c.modifica);
+  for (const char* nome : {"MenuIncollaDa",
+                           "MenuIncollaSostituendo",
+                           "MenuIncollaAggiungendo",
+                           "MenuIncollaColonna",
+                           "MenuImportaPrecedente",
+                           "MenuDatiAggiuntivi",
+                           "MenuDatiPrimaNota",
+                           "MenuRaggruppa",
+                           "MenuQuantitaTotale",
+                           "MenuSceltaListino",
+                           "MenuDescrizioneLunga",
+                           "MenuRicerca",
+                           "MenuCancellaRiga",
+                           "MenuElencoCarica",
+                           "MenuAssegnaTotale",
+                           "MenuColonnaCosto",
+                           "MenuLotto",
+                           "MenuRicercaAltro",
+                           "MenuRicercaRapida",
+                           "MenuAzzeraDettaglio",
+                           "MenuImportaDati",
+                           "MenuCreaInserisci"})
+    abilita(nome, c.modifica);
+  QWidget* const controlli[] = {Button_InsDett,  DateTimePicker2,  DateTimePicker3, Button_Listino,
+                                GroupBox_Totali, GroupBox_Analisi, Button_Calcola,  Button_AnnoSucc,
+                                Edit_CodPag,     TabSheet_Vuoti};
+  for (QWidget* w : controlli) w->setEnabled(c.modifica);
+  mostra("MenuSalvaContinua", c.salvaContinua);
+  Button_SvCont->setVisible(c.salvaContinua);
+  abilita("MenuSalvaEsci", c.salva);
+  BitBtn3_Salva->setEnabled(c.salva);
+  mostra("MenuSblocca", c.sblocca);
+  mostra("MenuCauzioni", c.cauzioni);
+  abilita("MenuCauzioni", c.modifica);
+  if (QAction* voce = Voce(QStringLiteral("MenuCauzioni"))) voce->setText(c.didascaliaCauzioni);
+  mostra("MenuFirma", c.firma);
+  mostra("MenuQuotaBeni", c.quotaBeni);
+  abilita("MenuQuotaBeni", c.modifica);
+}
+
 void TFormMfat3::MostraTotaliPannello() {
   const TotaliPannello t = CalcolaTotaliPannello(CheckBox_TotStampa->isChecked());
   const auto importo = [](double valore) {

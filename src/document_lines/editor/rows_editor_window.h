@@ -41,6 +41,8 @@ class QWidget;
 
 namespace qo {
 
+struct StatoComandiDettaglio;
+
 class TFormMfat3 : public QDialog {
   Q_OBJECT
 
@@ -296,6 +298,8 @@ class TFormMfat3 : public QDialog {
   // boxes unless the totals are locked, the VAT summary lines and the packages; the amount to
   // pay goes to the instalments.
   void MostraTotaliPannello();
+  // The enabling of the commands that change the document (CalcolaComandiDettaglio) applied.
+  void ApplicaComandiDettaglio(const StatoComandiDettaglio& c);
 
  private:
   // A menu entry with its object name; an entry that only forwards to the routine of another

@@ -1,30 +1,30 @@
 #include "document_lines/editor/rows_editor_commands.h"
 
+#include "document_header/header_editor_window.h"
 #include "document_lines/analysis/document_analysis_window.h"
-#include "document_lines/grid/document_rows_display.h"
-#include "document_lines/entry/article_lookups.h"
-#include "document_lines/saving/editing_loop.h"
-#include "document_lines/totals/editor_totals.h"
-#include "document_lines/grid/grid_to_rows.h"
-#include "document_lines/entry/line_entry.h"
-#include "document_lines/notes/document_notes.h"
-#include "document_lines/entry/price_table.h"
-#include "document_lines/entry/row_formulas.h"
+#include "document_lines/delivery_notes/delivery_note_check_window.h"
+#include "document_lines/editor/quantity_summary_window.h"
 #include "document_lines/editor/rows_editor_preparation.h"
 #include "document_lines/editor/rows_editor_services.h"
-#include "document_lines/delivery_notes/delivery_note_check_window.h"
 #include "document_lines/editor/rows_editor_window.h"
+#include "document_lines/entry/article_lookups.h"
+#include "document_lines/entry/line_entry.h"
+#include "document_lines/entry/price_table.h"
+#include "document_lines/entry/row_formulas.h"
+#include "document_lines/grid/document_rows_display.h"
+#include "document_lines/grid/grid_to_rows.h"
 #include "document_lines/grid/rows_grid_columns.h"
 #include "document_lines/grid/rows_grid_painting.h"
-#include "registry/windows/selection_list.h"
+#include "document_lines/notes/document_notes.h"
+#include "document_lines/saving/editing_loop.h"
+#include "document_lines/totals/editor_totals.h"
 #include "document_lines/totals/totals_panel.h"
+#include "document_output/document_commands.h"
+#include "document_parameters/type_parameters_window.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
-#include "document_header/header_editor_window.h"
 #include "documents/store/texts/header_texts.h"
-#include "document_output/document_commands.h"
-#include "document_parameters/type_parameters_window.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
@@ -37,7 +37,6 @@
 #include "office/office_windows.h"
 #include "printing/registry_printing.h"
 #include "registry/archive/archive_load.h"
-#include "document_lines/editor/quantity_summary_window.h"
 #include "registry/archive/registry_names.h"
 #include "registry/services/shell_services.h"
 #include "registry/tables/column_bulk_edit_window.h"
@@ -47,6 +46,7 @@
 #include "registry/windows/categories.h"
 #include "registry/windows/record_editor.h"
 #include "registry/windows/record_editor_window.h"
+#include "registry/windows/selection_list.h"
 #include "warehouse/document_stock_services.h"
 #include "warehouse/pricelists/personal_price_list_window.h"
 #include "warehouse/warehouse_windows.h"
@@ -84,11 +84,16 @@ void SalvaDettaglio(int codice) {
   G().ConcludiModifica();
   if (!VerificaContiPrimaNota()) return;
   // The rows as they will be stored: a fifth VAT rate is refused before leaving, with the row.
+  // The save that follows finds the rows and their totals done unless something changed them.
+  IniziaTotaliSalvataggio();
   if (DocModificabileOk) {
     ConvalidaCellaAttiva();
     ChiudiModificaDettaglio();
-    CalcolaTotaliDocumento();
-    if (!ControllaAliquoteIvaDettaglio()) return;
+    CalcolaTotaliDocumentoDettaglio();
+    if (!ControllaAliquoteIvaDettaglio()) {
+      ConcludiTotaliSalvataggio();
+      return;
+    }
   }
   ChiudiDettaglio(codice);
 }

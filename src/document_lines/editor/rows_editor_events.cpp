@@ -1,29 +1,29 @@
 // The rows editor's own life (creation, showing, resizing, closing), the events of its grids
 // and the controls of its pages.
 
-#include "document_lines/notes/attached_files.h"
+#include "document_header/header_editor_window.h"
 #include "document_lines/containers/containers_page.h"
-#include "document_lines/entry/article_lookups.h"
-#include "document_lines/saving/editing_loop.h"
-#include "document_lines/totals/editor_totals.h"
-#include "document_lines/grid/grid_to_rows.h"
-#include "document_lines/entry/line_entry.h"
-#include "document_lines/notes/document_notes.h"
-#include "document_lines/entry/row_formulas.h"
 #include "document_lines/editor/row_marks_window.h"
 #include "document_lines/editor/rows_editor_commands.h"
 #include "document_lines/editor/rows_editor_preparation.h"
 #include "document_lines/editor/rows_editor_services.h"
 #include "document_lines/editor/rows_editor_window.h"
+#include "document_lines/entry/article_lookups.h"
+#include "document_lines/entry/line_entry.h"
+#include "document_lines/entry/row_formulas.h"
+#include "document_lines/grid/grid_to_rows.h"
 #include "document_lines/grid/rows_grid_columns.h"
 #include "document_lines/grid/rows_grid_painting.h"
+#include "document_lines/notes/attached_files.h"
+#include "document_lines/notes/document_notes.h"
+#include "document_lines/saving/editing_loop.h"
+#include "document_lines/totals/editor_totals.h"
 #include "document_lines/totals/totals_panel.h"
 #include "documents/store/deposits.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
 #include "documents/store/files/document_files.h"
-#include "document_header/header_editor_window.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/store/texts/row_column_catalogue.h"
 #include "documents/types/document_type_parameters.h"
@@ -86,7 +86,6 @@ int CampoPickerColonna(int colonna) {
 // --- The window.
 
 void TFormMfat3::FormCreate() {
-
   connect(JvSg, &platform::Griglia::currentCellChanged, this, [this](int, int, int, int) {
     if (PosizionamentoSenzaEventi() || OrdinamentoDettaglioInCorso) return;
     CambioCellaAttiva();
@@ -435,7 +434,101 @@ std::function<void()> Avvisando(QAbstractButton* tasto, std::function<void()> co
 
 }  // namespace
 
+void TFormMfat3::ApplicaComandiDettaglio(const StatoComandiDettaglio& c) {
+  const auto abilita = [this](const char* nome, bool abilitato) {
+    if (QAction* voce = Voce(QLatin1String(nome))) voce->setEnabled(abilitato);
+  };
+  const auto mostra = [this](const char* nome, bool visibile) {
+    if (QAction* voce = Voce(QLatin1String(nome))) voce->setVisible(visibile);
+    MostraTasto(QLatin1String(nome), visibile);
+  };
+  JvSg->ImpostaModifica(c.modifica);
+  for (const char* nome : {"MenuIncollaDa",
+                           "MenuIncollaSostituendo",
+                           "MenuIncollaAggiungendo",
+                           "MenuIncollaColonna",
+                           "MenuImportaPrecedente",
+                           "MenuDatiAggiuntivi",
+                           "MenuDatiPrimaNota",
+                           "MenuRaggruppa",
+                           "MenuQuantitaTotale",
+                           "MenuSceltaListino",
+                           "MenuDescrizioneLunga",
+                           "MenuRicerca",
+                           "MenuCancellaRiga",
+                           "MenuElencoCarica",
+                           "MenuAssegnaTotale",
+                           "MenuColonnaCosto",
+                           "MenuLotto",
+                           "MenuRicercaAltro",
+                           "MenuRicercaRapida",
+                           "MenuAzzeraDettaglio",
+                           "MenuImportaDati",
+                           "MenuCreaInserisci"})
+    abilita(nome, c.modifica);
+  QWidget* const controlli[] = {Button_InsDett,  DateTimePicker2,  DateTimePicker3, Button_Listino,
+                                GroupBox_Totali, GroupBox_Analisi, Button_Calcola,  Button_AnnoSucc,
+                                Edit_CodPag,     TabSheet_Vuoti};
+  for (QWidget* w : controlli) w->setEnabled(c.modifica);
+  mostra("MenuSalvaContinua", c.salvaContinua);
+  Button_SvCont->setVisible(c.salvaContinua);
+  abilita("MenuSalvaEsci", c.salva);
+  BitBtn3_Salva->setEnabled(c.salva);
+  mostra("MenuSblocca", c.sblocca);
+  mostra("MenuCauzioni", c.cauzioni);
+  abilita("MenuCauzioni", c.modifica);
+  if (QAction* voce = Voce(QStringLiteral("MenuCauzioni"))) voce->setText(c.didascaliaCauzioni);
+  mostra("MenuFirma", c.firma);
+  mostra("MenuQuotaBeni", c.quotaBeni);
+  abilita("MenuQuotaBeni", c.modifica);
+}
+
+void TFormMfat3::MostraTotaliPannello() {
+  const TotaliPannello t = CalcolaTotaliPannello(CheckBox_TotStampa->isChecked());
+  const auto importo = [](double valore) {
+    return FormattaNumero(FormatoImporto(), false, valore);
+  };
+  Label_Imponibile->setText(importo(t.imponibile));
+  Label_Imposta->setText(importo(t.iva));
+  Label_TotaleDoc->setText(importo(t.totale));
+  Label_Esente->setText(importo(t.esente));
+  Label_Sconti->setText(importo(t.sconti));
+  if (!CheckBox_blocca->isChecked()) {
+    Edit_TotImp->setText(importo(t.imponibile));
+    Edit_TotIva->setText(importo(t.iva));
+    Edit_TotDoc->setText(importo(t.totale));
+  }
+  ControllaTotaliManuali();
+  // The amount the instalments split.
+  ImpostaTotaleScadenze(t.totale);
+  for (int linea = 1; linea <= NumLineeIvaDoc; ++linea)
+    MostraRigaIvaRiepilogo(Edit_Aliq[linea], Edit_ImpIva[linea], Edit_Iva[linea], linea);
+  Label_Colli->setText(t.colli);
+}
+
+void TFormMfat3::SeguiScelteContabilizzazione() {
+  const auto leggi = [this] {
+    SceltePaginaContabilizzazione& s = ScelteContabilizzazioneDettaglio;
+    s.Magazzino = CheckBox_Mag->isChecked();
+    s.EstrattoConto = CheckBox_ec->isChecked();
+    s.Scadenze = CheckBox_Sc->isChecked();
+    s.PrimaNota = CheckBox_Pn->isChecked();
+    s.Scadenzario = SpinEdit_Scadenzario->value();
+    s.Imponibile = Edit_TotImp->text();
+    s.Imposta = Edit_TotIva->text();
+    s.Totale = Edit_TotDoc->text();
+  };
+  leggi();
+  for (QCheckBox* c : {CheckBox_Mag, CheckBox_ec, CheckBox_Sc, CheckBox_Pn})
+    connect(c, &QCheckBox::toggled, this, leggi);
+  connect(SpinEdit_Scadenzario, &QSpinBox::valueChanged, this, leggi);
+  for (QLineEdit* e : {Edit_TotImp, Edit_TotIva, Edit_TotDoc})
+    connect(e, &QLineEdit::textChanged, this, leggi);
+}
+
 void TFormMfat3::CollegaPagine() {
+  // First, so that every other handler of these controls finds the choices already kept.
+  SeguiScelteContabilizzazione();
   connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
   connect(JvXPButton6, &QPushButton::clicked, this,
           Avvisando(JvXPButton6, [] { ApriProgrammaSeriali(1); }));

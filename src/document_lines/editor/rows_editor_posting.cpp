@@ -1,8 +1,8 @@
 // The rows editor's posting commands: "Contabilizza Documento" and "Magazzino".
 
 #include "document_lines/editor/rows_editor_services.h"
-#include "document_lines/editor/supplier_postings_window.h"
 #include "document_lines/editor/rows_editor_window.h"
+#include "document_lines/editor/supplier_postings_window.h"
 #include "document_lines/grid/grid_to_rows.h"
 #include "document_lines/posting/document_posting.h"
 #include "document_lines/prices/row_costs.h"
@@ -41,6 +41,7 @@ namespace qo {
 bool DocumentoPagatoDettaglio = false;
 QString PnotaDefaultVendite;
 QString PnotaDefaultAcquisti;
+SceltePaginaContabilizzazione ScelteContabilizzazioneDettaglio;
 
 void AzzeraStatoContabilizzazioneDettaglio() {
   AzzeraStatoContabilizzazioneInSospeso();
@@ -48,6 +49,7 @@ void AzzeraStatoContabilizzazioneDettaglio() {
   DocumentoPagatoDettaglio = false;
   PnotaDefaultVendite.clear();
   PnotaDefaultAcquisti.clear();
+  ScelteContabilizzazioneDettaglio = SceltePaginaContabilizzazione();
 }
 
 namespace {
@@ -57,36 +59,54 @@ QString& PnotaDefaultLato() {
   return DocDiAcquisto() ? PnotaDefaultAcquisti : PnotaDefaultVendite;
 }
 
-// The posting lines of the document, else the default list.
-std::array<RigaContabilizzazione, 4> RigheDocumento() {
-  const QString& propria = TestataDocAttiva.REC.sRegPnotaDoc2;
-  return RigheDaListaPnota(propria.trimmed().isEmpty() ? ParametriPnotaFatture : propria);
-}
+}  // namespace
 
-// The editor's choices for the posting: its check boxes and total boxes, and the posting
-// lines of the document (else the default list).
-OpzioniContabilizzazione OpzioniDaFinestra() {
+OpzioniContabilizzazione OpzioniContabilizzazioneDettaglio(const SceltePaginaContabilizzazione& s,
+                                                           int tipo, const QString& listaDocumento,
+                                                           const QString& listaPredefinita) {
   OpzioniContabilizzazione op;
-  TFormMfat3& f = FinestraDettaglio();
-  op.Magazzino = f.CheckBox_Mag->isChecked();
-  op.EstrattoConto = f.CheckBox_ec->isChecked();
-  op.Scadenze = f.CheckBox_Sc->isChecked();
-  op.PrimaNota = f.CheckBox_Pn->isChecked();
+  op.Magazzino = s.Magazzino;
+  op.EstrattoConto = s.EstrattoConto;
+  op.Scadenze = s.Scadenze;
+  op.PrimaNota = s.PrimaNota;
   // The due dates go into the book the "Scadenzario" box names.
-  if (f.SpinEdit_Scadenzario->value() > 0) op.Scadenzario = f.SpinEdit_Scadenzario->value();
-  op.Imponibile = f.Edit_TotImp->text();
-  op.Imposta = f.Edit_TotIva->text();
-  op.Totale = f.Edit_TotDoc->text();
-  op.Righe = RigheDocumento();
+  if (s.Scadenzario > 0) op.Scadenzario = s.Scadenzario;
+  op.Imponibile = s.Imponibile;
+  op.Imposta = s.Imposta;
+  op.Totale = s.Totale;
+  op.Righe =
+      RigheDaListaPnota(listaDocumento.trimmed().isEmpty() ? listaPredefinita : listaDocumento);
   // The editor's frame has no "Pagamento" line for invoices and delivery notes.
-  if (TipoDocAttivo == 1 || TipoDocAttivo == 2 || TipoDocAttivo == 5 || TipoDocAttivo == 6) {
+  if (tipo == 1 || tipo == 2 || tipo == 5 || tipo == 6) {
     op.Righe[RigaPagamento].Visibile = false;
     op.Righe[RigaPagamento].Attiva = false;
   }
   return op;
 }
 
-}  // namespace
+StatoPulsanteContabilizza CalcolaPulsanteContabilizza(const SceltePaginaContabilizzazione& s,
+                                                      int tipo, bool contabilizzato,
+                                                      bool pulsanteVisibile,
+                                                      const QString& magazzino,
+                                                      bool magazzinoComeFattura) {
+  StatoPulsanteContabilizza stato;
+  stato.abilitato = !contabilizzato &&
+                    (s.Magazzino || (tipo == 5 && (s.Scadenze || s.PrimaNota || s.EstrattoConto)));
+  if (pulsanteVisibile && tipo == 5) {
+    QString lettere;
+    AggiungiLetteraContabilizza(s.Magazzino, QLatin1Char('M'), lettere);
+    AggiungiLetteraContabilizza(s.EstrattoConto, QLatin1Char('E'), lettere);
+    AggiungiLetteraContabilizza(s.PrimaNota, QLatin1Char('P'), lettere);
+    AggiungiLetteraContabilizza(s.Scadenze, QLatin1Char('S'), lettere);
+    stato.testo = QStringLiteral("Contabilizza doc. (") + lettere + QLatin1Char(')');
+    stato.testoMagazzino = magazzino;
+  } else {
+    stato.testo = QStringLiteral("Contabilizza Documento");
+    stato.testoMagazzino = magazzinoComeFattura ? QStringLiteral("Q.tà+") + magazzino
+                                                : QStringLiteral("Quantità Attuale");
+  }
+  return stato;
+}
 
 void ContabilizzaDocumento(bool soloMagazzino) {
   const int primoNumero = NumProgrPNota;
@@ -94,7 +114,9 @@ void ContabilizzaDocumento(bool soloMagazzino) {
   DistribuisciCostiCommerciali();
   ChiudiModificaDettaglio();
   if (RigheDocAttivo == nullptr) return;
-  const OpzioniContabilizzazione op = OpzioniDaFinestra();
+  const OpzioniContabilizzazione op =
+      OpzioniContabilizzazioneDettaglio(ScelteContabilizzazioneDettaglio, TipoDocAttivo,
+                                        TestataDocAttiva.REC.sRegPnotaDoc2, ParametriPnotaFatture);
   // One act with the save that follows (ChiudiDettaglio below leads to it), which writes the
   // posted marks: FaseSalvataggio concludes it.
   ApriContabilizzazioneInSospeso(
@@ -124,29 +146,15 @@ void AggiungiLetteraContabilizza(bool flag, QChar lettera, QString& testo) {
 void MostraPulsanteContabilizza() {
   if (FormMfat3 == nullptr) return;
   TFormMfat3& f = FinestraDettaglio();
-  const int tipo = TipoDocAttivo;
-  const bool contabilizzato = TestataDocAttiva.REC.ScaricatoMag != 0;
-  const bool abilitato =
-      !contabilizzato && (f.CheckBox_Mag->isChecked() ||
-                          (tipo == 5 && (f.CheckBox_Sc->isChecked() || f.CheckBox_Pn->isChecked() ||
-                                         f.CheckBox_ec->isChecked())));
-  f.BitBtn7->setEnabled(abilitato);
-  if (QAction* voce = f.Voce(QStringLiteral("MenuContabilizza"))) voce->setEnabled(abilitato);
   QString magazzino;
   NomeMagazzino(magazzino);
-  if (f.BitBtn7->isVisible() && tipo == 5) {
-    QString lettere;
-    AggiungiLetteraContabilizza(f.CheckBox_Mag->isChecked(), QLatin1Char('M'), lettere);
-    AggiungiLetteraContabilizza(f.CheckBox_ec->isChecked(), QLatin1Char('E'), lettere);
-    AggiungiLetteraContabilizza(f.CheckBox_Pn->isChecked(), QLatin1Char('P'), lettere);
-    AggiungiLetteraContabilizza(f.CheckBox_Sc->isChecked(), QLatin1Char('S'), lettere);
-    f.BitBtn7->setText(QStringLiteral("Contabilizza doc. (") + lettere + QLatin1Char(')'));
-    f.CheckBox_Mag->setText(magazzino);
-  } else {
-    f.BitBtn7->setText(QStringLiteral("Contabilizza Documento"));
-    f.CheckBox_Mag->setText(MagazzinoComeFattura ? QStringLiteral("Q.tà+") + magazzino
-                                                 : QStringLiteral("Quantità Attuale"));
-  }
+  const StatoPulsanteContabilizza stato = CalcolaPulsanteContabilizza(
+      ScelteContabilizzazioneDettaglio, TipoDocAttivo, TestataDocAttiva.REC.ScaricatoMag != 0,
+      f.BitBtn7->isVisible(), magazzino, MagazzinoComeFattura);
+  f.BitBtn7->setEnabled(stato.abilitato);
+  if (QAction* voce = f.Voce(QStringLiteral("MenuContabilizza"))) voce->setEnabled(stato.abilitato);
+  f.BitBtn7->setText(stato.testo);
+  f.CheckBox_Mag->setText(stato.testoMagazzino);
 }
 
 void ImpostaOpzioniContabilizzazione() {
@@ -223,8 +231,8 @@ void MostraDataPagamento() {
   if (FormMfat3 == nullptr) return;
   TFormMfat3& f = FinestraDettaglio();
   const int tipo = TipoDocAttivo;
-  const bool visibile = !f.Label_Pagato->isHidden() && DocumentoPagatoDettaglio &&
-                        (tipo == 1 || tipo == 5);
+  const bool visibile =
+      !f.Label_Pagato->isHidden() && DocumentoPagatoDettaglio && (tipo == 1 || tipo == 5);
   f.Label_DataPag->setVisible(visibile);
   f.DateTimePicker_Pag->setVisible(visibile);
   const bool etichetta = DataPagamentoModificabile() && DocumentoPagatoDettaglio;
@@ -244,8 +252,8 @@ void MostraPaginaPrimaNota() {
   if (pagina) f.Frame_Pnco->VisModifica(DocModificabileOk);
 
   // The dates by type.
-  f.Label_DataReg->setText(tipo == 3   ? QStringLiteral("Data di Consegna")
-                           : tipo == 4 ? QStringLiteral("Valido fino al")
+  f.Label_DataReg->setText(tipo == 3                ? QStringLiteral("Data di Consegna")
+                           : tipo == 4              ? QStringLiteral("Valido fino al")
                            : tipo == 1 || tipo == 5 ? QStringLiteral("Data di Registrazione")
                                                     : QStringLiteral("Data di Riferimento"));
   const bool fattura = tipo == 1 || tipo == 5;

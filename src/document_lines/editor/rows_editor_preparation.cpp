@@ -1,14 +1,14 @@
 #include "document_lines/editor/rows_editor_preparation.h"
 
-#include "document_lines/saving/editing_loop.h"
-#include "document_lines/notes/document_notes.h"
+#include "document_header/header_editor_window.h"
 #include "document_lines/editor/rows_editor_services.h"
 #include "document_lines/editor/rows_editor_window.h"
 #include "document_lines/grid/rows_grid_columns.h"
 #include "document_lines/grid/rows_grid_painting.h"
+#include "document_lines/notes/document_notes.h"
+#include "document_lines/saving/editing_loop.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
-#include "document_header/header_editor_window.h"
 #include "documents/store/row_codes.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/settings/last_used_values.h"
@@ -284,55 +284,24 @@ void ImpostaDidascalieArchivi() {
   f.Button_RiportaScad->setVisible(anagrafiche);
 }
 
-void AbilitaComandiDettaglio() {
-  TFormMfat3& f = F();
-  const bool d = DocModificabileOk;
-  f.JvSg->ImpostaModifica(d);
-  Abilita({"MenuIncollaDa",
-           "MenuIncollaSostituendo",
-           "MenuIncollaAggiungendo",
-           "MenuIncollaColonna",
-           "MenuImportaPrecedente",
-           "MenuDatiAggiuntivi",
-           "MenuDatiPrimaNota",
-           "MenuRaggruppa",
-           "MenuQuantitaTotale",
-           "MenuSceltaListino",
-           "MenuDescrizioneLunga",
-           "MenuRicerca",
-           "MenuCancellaRiga",
-           "MenuElencoCarica",
-           "MenuAssegnaTotale",
-           "MenuColonnaCosto",
-           "MenuLotto",
-           "MenuRicercaAltro",
-           "MenuRicercaRapida",
-           "MenuAzzeraDettaglio",
-           "MenuImportaDati",
-           "MenuCreaInserisci"},
-          d);
-  QWidget* const controlli[] = {
-      f.Button_InsDett,   f.DateTimePicker2, f.DateTimePicker3, f.Button_Listino, f.GroupBox_Totali,
-      f.GroupBox_Analisi, f.Button_Calcola,  f.Button_AnnoSucc, f.Edit_CodPag,    f.TabSheet_Vuoti};
-  for (QWidget* w : controlli) w->setEnabled(d);
-  Visibile("MenuSalvaContinua", d);
-  f.Button_SvCont->setVisible(d);
-  const bool salva = d || ComandiRiservatiOk;
-  Abilitato("MenuSalvaEsci", salva);
-  f.BitBtn3_Salva->setEnabled(salva);
-  const bool sblocca = !d && ModificaTrasferiti != 2;
-  Visibile("MenuSblocca", sblocca);
-  const bool cauzioni =
-      GestioneCauzioni > 0 && ComandiRiservatiOk && CampoAttivoValido(ArchivioArticoli, 86);
-  Visibile("MenuCauzioni", cauzioni);
-  Abilitato("MenuCauzioni", d);
+StatoComandiDettaglio CalcolaComandiDettaglio(bool modificabile, bool campoCauzioni) {
+  StatoComandiDettaglio c;
+  c.modifica = modificabile;
+  c.salvaContinua = modificabile;
+  c.salva = modificabile || ComandiRiservatiOk;
+  c.sblocca = !modificabile && ModificaTrasferiti != 2;
+  c.cauzioni = GestioneCauzioni > 0 && ComandiRiservatiOk && campoCauzioni;
   const QString resi = QStringLiteral("\"Resi\" e \"Cauzioni\"");
-  Didascalia("MenuCauzioni", ResiDaCauzioni ? QStringLiteral("Raggruppa i ") + resi
-                                            : QStringLiteral("Calcola le \"Cauzioni\""));
-  Visibile("MenuFirma", GestioneFirma);
-  const bool quota = QuotaBeniSignificativi > 0 && ComandiRiservatiOk;
-  Visibile("MenuQuotaBeni", quota);
-  Abilitato("MenuQuotaBeni", d);
+  c.didascaliaCauzioni = ResiDaCauzioni ? QStringLiteral("Raggruppa i ") + resi
+                                        : QStringLiteral("Calcola le \"Cauzioni\"");
+  c.firma = GestioneFirma;
+  c.quotaBeni = QuotaBeniSignificativi > 0 && ComandiRiservatiOk;
+  return c;
+}
+
+void AbilitaComandiDettaglio() {
+  F().ApplicaComandiDettaglio(
+      CalcolaComandiDettaglio(DocModificabileOk, CampoAttivoValido(ArchivioArticoli, 86)));
 }
 
 int ContaRigheDettaglio() {

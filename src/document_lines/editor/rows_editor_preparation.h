@@ -29,6 +29,22 @@ void PreparaDettaglioDocumento();
 void ImpostaDidascalieArchivi();
 // The commands that change the document, by DocModificabileOk.
 void AbilitaComandiDettaglio();
+// What AbilitaComandiDettaglio gives the window: computed from whether the document may change
+// and the settings (reserved commands, changes of transferred documents, deposits, signature,
+// significant goods), then applied to the controls by the window.
+struct StatoComandiDettaglio {
+  bool modifica = false;       // the grid and the commands and controls that change rows
+  bool salvaContinua = false;  // "Salva e continua" shown
+  bool salva = false;          // "Salva" and "Salva ed Esci" enabled
+  bool sblocca = false;        // the unlock entry shown
+  bool cauzioni = false;       // the deposits entry shown (enabled with modifica)
+  QString didascaliaCauzioni;  // its caption
+  bool firma = false;          // the signature entry shown
+  bool quotaBeni = false;      // the significant-goods entry shown (enabled with modifica)
+  bool operator==(const StatoComandiDettaglio&) const = default;
+};
+// campoCauzioni: the articles registry keeps field 86 (the deposit of an article).
+StatoComandiDettaglio CalcolaComandiDettaglio(bool modificabile, bool campoCauzioni);
 // The rows in use (the last row with a code or a description) and the commands that need
 // rows; returns the count.
 int ContaRigheDettaglio();

@@ -17,6 +17,7 @@
 #include "document_lines/import/rows_import_command.h"
 #include "document_lines/instalments/instalments.h"
 #include "document_lines/lists/article_lists.h"
+#include "document_lines/posting/document_posting.h"
 #include "document_lines/prices/row_costs.h"
 #include "document_lines/prices/row_prices.h"
 #include "document_lines/prices/total_assignment.h"
@@ -52,7 +53,6 @@ int SelezionaArticoliRighe();
 void MostraArticoliIntestatario(bool righeDirette);
 void RiepilogaQuantitaCodice(bool segnaModificato = false);
 
-
 // --- Article lists, previous document, personal list, retail hand-over: lists/article_lists.h.
 
 // --- Payment code, additional data, searches, bills of materials, production:
@@ -65,6 +65,35 @@ void RiepilogaQuantitaCodice(bool segnaModificato = false);
 // --- Instalments: instalments/instalments.h.
 
 // --- Posting and cash-journal data (editor/rows_editor_posting.cpp).
+// What the posting page's controls hold: the four ledger boxes, the due-date book and the three
+// total boxes. The window keeps it as they change; the posting and the posting button read it,
+// not the controls.
+struct SceltePaginaContabilizzazione {
+  bool Magazzino = false;
+  bool EstrattoConto = false;
+  bool Scadenze = false;
+  bool PrimaNota = false;
+  int Scadenzario = 0;  // 0: the side's own book
+  QString Imponibile, Imposta, Totale;
+  bool operator==(const SceltePaginaContabilizzazione&) const = default;
+};
+extern SceltePaginaContabilizzazione ScelteContabilizzazioneDettaglio;
+// The options a posting from the rows editor runs with: the page's choices, the document's own
+// posting list (else the default list), and no "Pagamento" line on invoices and delivery notes.
+OpzioniContabilizzazione OpzioniContabilizzazioneDettaglio(const SceltePaginaContabilizzazione& s,
+                                                           int tipo, const QString& listaDocumento,
+                                                           const QString& listaPredefinita);
+// The posting button and the warehouse box as the choices make them.
+struct StatoPulsanteContabilizza {
+  bool abilitato = false;
+  QString testo;           // the button's caption
+  QString testoMagazzino;  // the "Magazzino" box's caption
+};
+StatoPulsanteContabilizza CalcolaPulsanteContabilizza(const SceltePaginaContabilizzazione& s,
+                                                      int tipo, bool contabilizzato,
+                                                      bool pulsanteVisibile,
+                                                      const QString& magazzino,
+                                                      bool magazzinoComeFattura);
 // With "Prima nota contabile" ticked, each ticked row of the frame (the payment row only on a
 // paid document) needs its account and code, else "Conti Prima Nota non definiti. Continuo"
 // decides; true to go on.

@@ -41,6 +41,8 @@ class QWidget;
 
 namespace qo {
 
+struct StatoComandiDettaglio;
+
 class TFormMfat3 : public QDialog {
   Q_OBJECT
 
@@ -162,15 +164,15 @@ class TFormMfat3 : public QDialog {
   // "Durante la contabilizzazione aggiornare:" or, once posted, "Nella contabilizzazione sono
   // stati aggiornati:".
   QLabel* Label_Contab = nullptr;
-  QLabel* Label_Pagato = nullptr;             // "Documento Incassato", "Doc. NON Pagato", ...
-  QLabel* Label_DataPag = nullptr;            // " il "
-  QDateEdit* DateTimePicker_Pag = nullptr;    // the payment date
-  QSpinBox* SpinEdit_Posizione = nullptr;  // "Posizione"
-  QPushButton* Button_FileVis = nullptr;   // "Visualizza"
-  QPushButton* Button_FileIns = nullptr;   // "Inserisci"
-  QPushButton* Button_Pdf = nullptr;       // "Doc.PDF"
-  QLabel* Label_Collegati = nullptr;       // "Documenti collegati: ..."
-  QPushButton* Button_Ordina = nullptr;    // "Ordina"
+  QLabel* Label_Pagato = nullptr;           // "Documento Incassato", "Doc. NON Pagato", ...
+  QLabel* Label_DataPag = nullptr;          // " il "
+  QDateEdit* DateTimePicker_Pag = nullptr;  // the payment date
+  QSpinBox* SpinEdit_Posizione = nullptr;   // "Posizione"
+  QPushButton* Button_FileVis = nullptr;    // "Visualizza"
+  QPushButton* Button_FileIns = nullptr;    // "Inserisci"
+  QPushButton* Button_Pdf = nullptr;        // "Doc.PDF"
+  QLabel* Label_Collegati = nullptr;        // "Documenti collegati: ..."
+  QPushButton* Button_Ordina = nullptr;     // "Ordina"
   QPushButton* Button_Contrassegna = nullptr;
   QPushButton* Button_Cartella = nullptr;
   QPushButton* Button_Su = nullptr;
@@ -183,7 +185,7 @@ class TFormMfat3 : public QDialog {
   // "Riepilogo".
   QLabel* Label_Riepilogo = nullptr;
   QTextEdit* RichEdit_NotaArticolo = nullptr;  // the current article's notes
-  QPushButton* Button_InsDett = nullptr;  // "Ins. in dettaglio"
+  QPushButton* Button_InsDett = nullptr;       // "Ins. in dettaglio"
 
   // "Scadenze".
   QLineEdit* Edit_CodPag = nullptr;  // the payment-terms code
@@ -286,6 +288,20 @@ class TFormMfat3 : public QDialog {
   void CreaMenu();
   void CreaBarraStrumenti();
   void CollegaPagine();
+  // The posting page's choices (ScelteContabilizzazioneDettaglio) read from its controls now
+  // and again whenever one of them changes.
+  void SeguiScelteContabilizzazione();
+
+ public:
+  // The totals computed for the "Totali" page (CalcolaTotaliPannello, with the choice of its
+  // "Calcola il totale complessivo ..." box) and shown: the page's labels, the three total
+  // boxes unless the totals are locked, the VAT summary lines and the packages; the amount to
+  // pay goes to the instalments.
+  void MostraTotaliPannello();
+  // The enabling of the commands that change the document (CalcolaComandiDettaglio) applied.
+  void ApplicaComandiDettaglio(const StatoComandiDettaglio& c);
+
+ private:
   // A menu entry with its object name; an entry that only forwards to the routine of another
   // operation tells the person when that routine is not available yet.
   QAction* AggiungiVoce(QMenu* menu, const char* nome, const QString& caption,

@@ -1,13 +1,13 @@
 #include "document_lines/grid/grid_row_versions.h"
 
-#include "document_lines/grid/column_positions.h"
-#include "document_lines/saving/editing_loop.h"
-#include "document_lines/entry/row_formulas.h"
+#include "document_header/header_editor_window.h"
 #include "document_lines/editor/rows_editor_preparation.h"
 #include "document_lines/editor/rows_editor_window.h"
+#include "document_lines/entry/row_formulas.h"
+#include "document_lines/grid/column_positions.h"
+#include "document_lines/saving/editing_loop.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
-#include "document_header/header_editor_window.h"
 #include "documents/store/texts/row_column_catalogue.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/settings/system_settings.h"
@@ -80,6 +80,11 @@ std::uint64_t VersioneRigaDettaglio(int riga) {
   const auto r = static_cast<std::size_t>(std::max(riga, 0));
   const std::uint64_t propria = r < VersioniRighe.size() ? VersioniRighe[r] : 0;
   return std::max(propria, VersioneGriglia);
+}
+
+std::uint64_t VersioneGrigliaDettaglio() {
+  SeguiGriglia();
+  return Contatore;
 }
 
 void InvalidaRigheDettaglio() {

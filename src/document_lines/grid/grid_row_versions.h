@@ -18,6 +18,9 @@ namespace qo {
 // The version of a row of the rows grid (never 0): any change of one of its cells, or of the
 // whole grid, gives it a new one.
 std::uint64_t VersioneRigaDettaglio(int riga);
+// The version of the whole grid: the latest version given, so it changes with any cell of any
+// row as well as with the whole grid.
+std::uint64_t VersioneGrigliaDettaglio();
 // Every row given a new version: the next readings read the whole grid again.
 void InvalidaRigheDettaglio();
 

@@ -1,22 +1,22 @@
-#include "document_lines/containers/containers_page.h"
 #include "document_lines/grid/grid_to_rows.h"
+#include "document_lines/containers/containers_page.h"
 
-#include "document_lines/saving/editing_loop.h"
-#include "document_lines/totals/editor_totals.h"
-#include "document_lines/grid/grid_row_versions.h"
+#include "document_header/header_editor_window.h"
 #include "document_lines/editor/row_marks_window.h"
 #include "document_lines/editor/rows_editor_preparation.h"
 #include "document_lines/editor/rows_editor_services.h"
 #include "document_lines/editor/rows_editor_window.h"
+#include "document_lines/grid/grid_row_versions.h"
 #include "document_lines/grid/rows_grid_columns.h"
 #include "document_lines/grid/rows_grid_painting.h"
+#include "document_lines/saving/editing_loop.h"
+#include "document_lines/totals/editor_totals.h"
 #include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_row_services.h"
 #include "documents/store/document_totals.h"
-#include "document_header/header_editor_window.h"
 #include "documents/store/texts/row_column_catalogue.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
@@ -72,6 +72,21 @@ ContestoLetturaRighe ContestoRigheLette;
 // while the current list still holds exactly these nodes, the next copy renews them in place.
 std::vector<ARTC*> NodiLasciati;
 std::vector<int> RigheNodiLasciati;
+// The grid as the last copy of all its rows left it: its version, the document number that copy
+// wrote into the rows and the records it left in the nodes. While the grid, the reading settings
+// and that number are the same and the list still holds those nodes with those records, the rows
+// are already the grid's: a save, a print or a posting finds them so and reads no cell.
+std::uint64_t VersioneCopiaCompleta = 0;
+QString NumeroCopiaCompleta;
+std::vector<Rec_DettFatt2v> RecordLasciati;
+// The grid version, the sale-point column and whether the rows were sorted when the end of
+// editing last carried the sale point and the order into the grid (0: never).
+std::uint64_t VersioneChiusura = 0;
+int ColonnaPuntoVenditaChiusura = 0;
+int OrdineChiusura = 0;
+bool OrdinataChiusura = false;
+// The passes that read the grid into the rows.
+int PassaggiGriglia = 0;
 
 }  // namespace
 
@@ -85,6 +100,18 @@ void AzzeraStatoGrigliaRighe() {
   ContestoRigheLette = ContestoLetturaRighe();
   NodiLasciati.clear();
   RigheNodiLasciati.clear();
+  VersioneCopiaCompleta = 0;
+  NumeroCopiaCompleta.clear();
+  RecordLasciati.clear();
+  VersioneChiusura = 0;
+  ColonnaPuntoVenditaChiusura = 0;
+  OrdineChiusura = 0;
+  OrdinataChiusura = false;
+  PassaggiGriglia = 0;
+}
+
+int PassaggiGrigliaInRighe() {
+  return PassaggiGriglia;
 }
 
 namespace {
@@ -233,6 +260,23 @@ bool RigheConNodi(const RigheDocumento& righe, const std::vector<ARTC*>& nodi) {
   return i == nodi.size();
 }
 
+// Whether the list holds, node for node, the records the last copy of all rows left.
+bool RecordComeLasciati(const RigheDocumento& righe) {
+  std::size_t i = 0;
+  for (const ARTC* r = righe.Testa; r != nullptr; r = r->Pasucc, ++i)
+    if (i >= RecordLasciati.size() || !(RecordLasciati[i] == r->REC)) return false;
+  return i == RecordLasciati.size();
+}
+
+// The rows are the grid's as the last copy of all of them left them (see VersioneCopiaCompleta).
+bool RigheGiaCopiate(const ContestoLetturaRighe& contesto, const QString& numero, int righe,
+                     const RigheDocumento& lista) {
+  return VersioneCopiaCompleta != 0 && VersioneCopiaCompleta == VersioneGrigliaDettaglio() &&
+         contesto == ContestoRigheLette && numero == NumeroCopiaCompleta &&
+         RigheNodiLasciati.size() == static_cast<std::size_t>(righe) &&
+         RigheConNodi(lista, NodiLasciati) && RecordComeLasciati(lista);
+}
+
 }  // namespace
 
 void CopiaGrigliaInRighe(bool soloSelezionate) {
@@ -246,10 +290,33 @@ void CopiaGrigliaInRighe(bool soloSelezionate) {
     CalcolaTotaliDettaglio();
   }
 
+  const bool numeroDoc = NumeroDocInColonna && ColonnaNumeroDoc >= 1 && ColonnaNumeroDoc <= 6;
+  const QString numero = numeroDoc ? NumeroDocStampa() : QString();
+  RigheDocumento& lista = DocumentoAttivo().Righe;
+  const ContestoLetturaRighe contesto = ContestoAttualeRighe();
+  // Rows already the grid's are left as they are: what a copy does besides reading the grid
+  // (the reading errors told, the internal-note rows applied to the header, the articles
+  // linked) is done again on them, with the same outcome.
+  if (!selezionate && RigheGiaCopiate(contesto, numero, righe, lista)) {
+    bool errore = false;
+    for (int r = 1; r <= righe && static_cast<std::size_t>(r) < RigheLette.size(); ++r) {
+      const RigaLetta& letta = RigheLette[static_cast<std::size_t>(r)];
+      if (!letta.errore) continue;
+      errore = true;
+      if (!letta.testoErrato.isEmpty()) TestoNumeroErrato = letta.testoErrato;
+    }
+    SegnalaDatiErrati(errore, QStringLiteral("nel dettaglio doc"));
+    ApplicaRigheNoteInterne();
+    CollegaArticoliRighe();
+    RecordLasciati.clear();
+    for (const ARTC* r = lista.Testa; r != nullptr; r = r->Pasucc) RecordLasciati.push_back(r->REC);
+    return;
+  }
+  ++PassaggiGriglia;
+
   // A row is read again only when one of its cells changed since it was last read; the rows
   // left as they were give the list the same rows a reading of the whole grid would, and
   // keep the articles they found.
-  const ContestoLetturaRighe contesto = ContestoAttualeRighe();
   if (!(contesto == ContestoRigheLette)) {
     RigheLette.clear();
     ContestoRigheLette = contesto;
@@ -263,7 +330,6 @@ void CopiaGrigliaInRighe(bool soloSelezionate) {
     if (!selezionate || !g.Cella(ColSelezione(), r).trimmed().isEmpty()) copiate.push_back(r);
   // The list the last copy left, untouched since, is renewed node by node (each made what a
   // new node of its row would be); any other list is freed and made anew.
-  RigheDocumento& lista = DocumentoAttivo().Righe;
   const bool rinnova = copiate == RigheNodiLasciati && RigheConNodi(lista, NodiLasciati);
   if (!rinnova) {
     NodiLasciati.clear();
@@ -271,8 +337,6 @@ void CopiaGrigliaInRighe(bool soloSelezionate) {
     LiberaRigheDoc();
   }
 
-  const bool numeroDoc = NumeroDocInColonna && ColonnaNumeroDoc >= 1 && ColonnaNumeroDoc <= 6;
-  const QString numero = numeroDoc ? NumeroDocStampa() : QString();
   bool errore = false;
   int conCodice = 0;
   for (std::size_t i = 0; i < copiate.size(); ++i) {
@@ -335,8 +399,17 @@ void CopiaGrigliaInRighe(bool soloSelezionate) {
     nodo = nodo->Pasucc;
   }
   // Kept only when the list is the one just made, node for row.
+  VersioneCopiaCompleta = 0;
+  RecordLasciati.clear();
   if (n == copiate.size() && nodo == nullptr) {
     RigheNodiLasciati = std::move(copiate);
+    if (!selezionate) {
+      VersioneCopiaCompleta = VersioneGrigliaDettaglio();
+      NumeroCopiaCompleta = numero;
+      RecordLasciati.reserve(NodiLasciati.size());
+      for (const ARTC* r = lista.Testa; r != nullptr; r = r->Pasucc)
+        RecordLasciati.push_back(r->REC);
+    }
   } else {
     NodiLasciati.clear();
     RigheNodiLasciati.clear();
@@ -344,8 +417,21 @@ void CopiaGrigliaInRighe(bool soloSelezionate) {
 }
 
 void ChiudiModificaDettaglio() {
-  RiportaPuntoVendita();
-  if (OrdineDettaglio != 0 && DocModificabileOk && DettaglioModificato) OrdinaRigheDettaglio();
+  // The sale point and the order are the grid's own: a grid unchanged since they were last
+  // carried into it (with the same settings, and sorted then when it is to be sorted now)
+  // already has them.
+  const bool ordina = OrdineDettaglio != 0 && DocModificabileOk && DettaglioModificato;
+  const bool giaFatto = VersioneChiusura != 0 && VersioneChiusura == VersioneGrigliaDettaglio() &&
+                        ColonnaPuntoVendita == ColonnaPuntoVenditaChiusura &&
+                        OrdineDettaglio == OrdineChiusura && (OrdinataChiusura || !ordina);
+  if (!giaFatto) {
+    RiportaPuntoVendita();
+    if (ordina) OrdinaRigheDettaglio();
+    VersioneChiusura = VersioneGrigliaDettaglio();
+    ColonnaPuntoVenditaChiusura = ColonnaPuntoVendita;
+    OrdineChiusura = OrdineDettaglio;
+    OrdinataChiusura = ordina;
+  }
   SalvaGrigliaInRighe(false);
   LeggiArrotondamentiIva();
   RecArchivio* archivio = ArchivioIntestatario;

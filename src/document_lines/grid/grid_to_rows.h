@@ -31,6 +31,10 @@ void AzzeraStatoGrigliaRighe();
 // Rebuilds the row list and the header data from the grid; with soloSelezionate only the rows
 // marked in "Selez." (every row when none is).
 void SalvaGrigliaInRighe(bool soloSelezionate);
+// How many times the rows were read from the grid since the state was reset: a copy that finds
+// the rows already the grid's (nothing changed since the last copy) reads nothing and is not
+// counted.
+int PassaggiGrigliaInRighe();
 // The row list alone, the header left as it is: the totals shown while rows are typed are
 // computed on it, and the header controls may still hold another document's values.
 void CopiaGrigliaInRighe(bool soloSelezionate);

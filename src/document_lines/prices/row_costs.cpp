@@ -99,7 +99,7 @@ int DistribuisciCostiCommerciali() {
   }
   if (!CampoAttivoValido(ArchivioArticoli, 84)) return 0;
   ChiudiModificaDettaglio();
-  CalcolaTotaliDocumento();
+  CalcolaTotaliDocumentoDettaglio();
   const Rec_TestFatt2v& t = TestataDocAttiva.REC;
   const double totale = t.TOT_IMPONIBILE + t.TOT_NON_SOGG;
   if (totale == 0.0) return 0;

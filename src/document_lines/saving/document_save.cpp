@@ -8,6 +8,7 @@
 #include "document_lines/grid/grid_to_rows.h"
 #include "document_lines/posting/document_posting.h"
 #include "document_lines/saving/editing_loop.h"
+#include "document_lines/totals/editor_totals.h"
 #include "documents/store/deposits.h"
 #include "documents/store/document.h"
 #include "documents/store/document_articles.h"
@@ -199,6 +200,10 @@ void AggiornaScadenzeSalvataggio() {
 }
 
 EsitoFaseSalvataggio FaseSalvataggio(int passo, bool nonContabilizzato, const QString& paginaHelp) {
+  // The totals computed for this save serve it alone.
+  struct FineTotali {
+    ~FineTotali() { ConcludiTotaliSalvataggio(); }
+  } fineTotali;
   // Whether to save: only a changed, editable document, with the person's consent.
   if (passo <= 4 &&
       !(DettaglioModificato && DocModificabileOk &&
@@ -304,7 +309,7 @@ EsitoFaseSalvataggio FaseSalvataggio(int passo, bool nonContabilizzato, const QS
     EsitoSalvataggio = 1;
   }
   if (DocModificabileOk || variante > 0) {
-    CalcolaTotaliDocumento();
+    CalcolaTotaliDocumentoDettaglio();
     AggiornaScadenzeSalvataggio();
   }
   if (!ListiniSoloInStampa && AggiornaListiniPers != 0 && t.NOMECLIFATT > 0 && !t.NotaCreditoOk)

@@ -1,11 +1,12 @@
 #include "document_lines/totals/editor_totals.h"
 
-#include "document_lines/saving/editing_loop.h"
-#include "document_lines/grid/grid_row_versions.h"
-#include "document_lines/entry/row_formulas.h"
 #include "document_lines/editor/rows_editor_preparation.h"
 #include "document_lines/editor/rows_editor_window.h"
+#include "document_lines/entry/row_formulas.h"
+#include "document_lines/grid/grid_row_versions.h"
 #include "document_lines/grid/rows_grid_columns.h"
+#include "document_lines/saving/editing_loop.h"
+#include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
@@ -24,6 +25,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace qo {
@@ -49,6 +51,11 @@ struct ColliRiga {
   QString testoErrato;
   double colli = 0.0;
 };
+
+// A save in progress, the document its totals were last computed on, and the computations.
+bool TotaliSalvataggioInCorso = false;
+std::optional<Documento> DocumentoTotaliSalvataggio;
+int CalcoliTotali = 0;
 
 // Kept per grid row (index = row), with the settings they were read with.
 std::vector<ContributoRiga> ContributiRighe;
@@ -97,6 +104,34 @@ void AzzeraStatoTotaliDettaglio() {
   ContestoContributi = ContestoLetturaRighe();
   ColliRighe.clear();
   ContestoColli = ContestoLetturaRighe();
+  TotaliSalvataggioInCorso = false;
+  DocumentoTotaliSalvataggio.reset();
+  CalcoliTotali = 0;
+}
+
+void CalcolaTotaliDocumentoDettaglio() {
+  Documento& doc = DocumentoAttivo();
+  if (TotaliSalvataggioInCorso && DocumentoTotaliSalvataggio &&
+      *DocumentoTotaliSalvataggio == doc &&
+      DocumentoTotaliSalvataggio->RiepilogoIvaIncompleto == doc.RiepilogoIvaIncompleto)
+    return;
+  ++CalcoliTotali;
+  CalcolaTotaliDocumento(doc);
+  if (TotaliSalvataggioInCorso) DocumentoTotaliSalvataggio = doc;
+}
+
+void IniziaTotaliSalvataggio() {
+  TotaliSalvataggioInCorso = true;
+  DocumentoTotaliSalvataggio.reset();
+}
+
+void ConcludiTotaliSalvataggio() {
+  TotaliSalvataggioInCorso = false;
+  DocumentoTotaliSalvataggio.reset();
+}
+
+int CalcoliTotaliDocumentoDettaglio() {
+  return CalcoliTotali;
 }
 
 namespace {

@@ -26,6 +26,18 @@ extern bool CentesimoIvaAssegnato;
 // Back to its start value (AzzeraStatoRigheDocumento calls it).
 void AzzeraStatoTotaliDettaglio();
 
+// The store's totals of the document being edited computed into its header
+// (CalcolaTotaliDocumento). During a save (between IniziaTotaliSalvataggio and
+// ConcludiTotaliSalvataggio) a document that is, field for field, the one the save last computed
+// them on keeps them: leaving the rows computes them to check the VAT rates, the save's
+// preparation asks again after storing the header and the rows, and finds them done when
+// nothing changed.
+void CalcolaTotaliDocumentoDettaglio();
+void IniziaTotaliSalvataggio();
+void ConcludiTotaliSalvataggio();
+// How many times the routine above computed the totals since the state was reset.
+int CalcoliTotaliDocumentoDettaglio();
+
 // The rows in use of the grid: the last row with a code or a description (no command
 // enabling; ContaRigheDettaglio does that too).
 int RigheUsateDettaglio();

@@ -1,21 +1,21 @@
 #include "document_lines/totals/totals_panel.h"
 
-#include "document_lines/entry/article_lookups.h"
-#include "document_lines/saving/editing_loop.h"
-#include "document_lines/totals/editor_totals.h"
-#include "document_lines/grid/grid_to_rows.h"
-#include "document_lines/entry/row_formulas.h"
+#include "document_header/header_editor_window.h"
+#include "document_header/party_binding.h"
+#include "document_lines/editor/quantity_summary_window.h"
 #include "document_lines/editor/row_marks_window.h"
 #include "document_lines/editor/rows_editor_preparation.h"
 #include "document_lines/editor/rows_editor_services.h"
-#include "document_lines/editor/quantity_summary_window.h"
 #include "document_lines/editor/rows_editor_window.h"
+#include "document_lines/entry/article_lookups.h"
+#include "document_lines/entry/row_formulas.h"
+#include "document_lines/grid/grid_to_rows.h"
 #include "document_lines/grid/rows_grid_columns.h"
+#include "document_lines/saving/editing_loop.h"
+#include "document_lines/totals/editor_totals.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
-#include "document_header/header_editor_window.h"
-#include "document_header/party_binding.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/settings/system_settings_file.h"
@@ -92,25 +92,35 @@ void ImpostaStile(QWidget* controllo, const QString& stile) {
   if (controllo->styleSheet() != stile) controllo->setStyleSheet(stile);
 }
 
-// The totals shown on the "Totali" page and, unless locked, in the three total boxes.
-void MostraTotali(double imponibile, double iva, double totale) {
-  TFormMfat3& f = FinestraDettaglio();
-  f.Label_Imponibile->setText(Importo(imponibile));
-  f.Label_Imposta->setText(Importo(iva));
-  f.Label_TotaleDoc->setText(Importo(totale));
-  f.Label_Esente->setText(Importo(TotaliEditor.esente));
-  f.Label_Sconti->setText(Importo(TotaliEditor.sconti));
-  if (!f.CheckBox_blocca->isChecked()) {
-    f.Edit_TotImp->setText(Importo(imponibile));
-    f.Edit_TotIva->setText(Importo(iva));
-    f.Edit_TotDoc->setText(Importo(totale));
-  }
-  ControllaTotaliManuali();
-  // The amount the instalments split.
-  ImpostaTotaleScadenze(totale);
-}
-
 }  // namespace
+
+TotaliPannello CalcolaTotaliPannello(bool totaleStampa) {
+  TotaliPannello p;
+  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  if (totaleStampa) {
+    if (DocModificabileOk) {
+      CopiaGrigliaInRighe(false);
+      CalcolaTotaliDocumentoDettaglio();
+    }
+    CalcolaTotaliDettaglio();
+    p.imponibile = t.TOT_IMPONIBILE;
+    p.iva = t.TOT_IMPOSTA;
+    p.totale = t.TOT_FATTURA;
+  } else {
+    // Everything from the grid's rows, nothing from the store's last computation: an
+    // advance is a negative row, already in the taxable amount and its VAT, and the
+    // not-subject amount is what the rows (and the stamp duty) put at rate 0.
+    CalcolaTotaliDettaglio();
+    p.imponibile = TotaliEditor.imponibile;
+    p.iva = TotaliEditor.iva;
+    p.totale = TotaleDocumentoDettaglio();
+    if (!t.SplitPaymentOk) p.totale += TotaliEditor.esente;
+  }
+  p.esente = TotaliEditor.esente;
+  p.sconti = TotaliEditor.sconti;
+  p.colli = TotaleColli();
+  return p;
+}
 
 QString StileColorePannello(int colore, bool sfondo) {
   return StileColore(colore, sfondo);
@@ -121,26 +131,7 @@ void AggiornaPannelloDettaglio(bool totali) {
   TFormMfat3& f = *FormMfat3;
   const int riga = f.JvSg->currentRow();
   if (DettaglioApertoOk && riga > 0 && totali) {
-    const Rec_TestFatt2v& t = TestataDocAttiva.REC;
-    if (f.CheckBox_TotStampa->isChecked()) {
-      if (DocModificabileOk) {
-        CopiaGrigliaInRighe(false);
-        CalcolaTotaliDocumento();
-      }
-      CalcolaTotaliDettaglio();
-      MostraTotali(t.TOT_IMPONIBILE, t.TOT_IMPOSTA, t.TOT_FATTURA);
-    } else {
-      // Everything from the grid's rows, nothing from the store's last computation: an
-      // advance is a negative row, already in the taxable amount and its VAT, and the
-      // not-subject amount is what the rows (and the stamp duty) put at rate 0.
-      CalcolaTotaliDettaglio();
-      double totale = TotaleDocumentoDettaglio();
-      if (!t.SplitPaymentOk) totale += TotaliEditor.esente;
-      MostraTotali(TotaliEditor.imponibile, TotaliEditor.iva, totale);
-    }
-    for (int linea = 1; linea <= NumLineeIvaDoc; ++linea)
-      MostraRigaIvaRiepilogo(f.Edit_Aliq[linea], f.Edit_ImpIva[linea], f.Edit_Iva[linea], linea);
-    f.Label_Colli->setText(TotaleColli());
+    f.MostraTotaliPannello();
     MostraPulsanteContabilizza();
     // The rows the computation recomputed are in the totals just shown.
     TotaliDaAggiornare = false;

@@ -48,6 +48,20 @@ void AzzeraAvvisiPannelloDocumento();
 // panel label: its text colour, or its background with sfondo.
 QString StileColorePannello(int colore, bool sfondo);
 
+// What the totals page and the three total boxes show: with totaleStampa ("Calcola il totale
+// complessivo che si avrà nella stampa") the store's totals of the document, computed on its
+// rows when it may change; otherwise the running totals of the rows. Computing them also
+// refreshes the editor totals (TotaliEditor) and the document's contributions.
+struct TotaliPannello {
+  double imponibile = 0.0;
+  double iva = 0.0;
+  double totale = 0.0;
+  double esente = 0.0;
+  double sconti = 0.0;
+  QString colli;  // the packages total, as its label shows it
+};
+TotaliPannello CalcolaTotaliPannello(bool totaleStampa);
+
 void AggiornaPannelloDettaglio(bool totali);
 // Every row recomputed, then the panel refreshed.
 void RicalcolaImportiRighe();

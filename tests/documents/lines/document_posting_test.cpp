@@ -2,22 +2,19 @@
 // of account and the cash journal, with amounts worked out by hand, the posted marks, and a
 // failing ledger reported while the other steps still post.
 
+#include "document_lines/posting/document_posting.h"
+#include "document_header/editing_state.h"
 #include "document_lines/editor/rows_editor_services.h"
 #include "document_lines/editor/supplier_postings_window.h"
 #include "document_lines/entry/registry_record_services.h"
-#include "document_header/editing_state.h"
-#include "foundation/windows/logs/log_viewer.h"
-#include "document_lines/posting/document_posting.h"
 #include "documents/lines/rows_editor_fixture.h"
+#include "foundation/windows/logs/log_viewer.h"
 
 #include "cashjournal/journal_files.h"
-#include "cashjournal/posting_frame.h"
 #include "cashjournal/posting.h"
+#include "cashjournal/posting_frame.h"
 #include "document_header/header_store.h"
 #include "documents/store/document_articles.h"
-#include "registry/archive/archive_load.h"
-#include "registry/archive/archive_context.h"
-#include "registry/values/field_queries.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/workstation_locks.h"
 #include "foundation/settings/system_settings.h"
@@ -25,14 +22,17 @@
 #include "foundation/windows/messages/messages.h"
 #include "receivables/statement_index.h"
 #include "receivables/statements_ledger.h"
+#include "registry/archive/archive_context.h"
+#include "registry/archive/archive_load.h"
+#include "registry/values/field_queries.h"
 #include "support/file_helpers.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QGroupBox>
-#include <QLabel>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -58,7 +58,8 @@ class ContabilizzazioneTest : public EditorDocumentiTest {
   void SetUp() override {
     EditorDocumentiTest::SetUp();
     QDir().mkpath(DirPrimaNota);
-    ScriviFile(PercorsoConti(), LeggiFile(PercorsoFixture(QStringLiteral("cashjournal/conti_golden.dat"))));
+    ScriviFile(PercorsoConti(),
+               LeggiFile(PercorsoFixture(QStringLiteral("cashjournal/conti_golden.dat"))));
     ConversioneDescrizioni = 1;
     AggiornaAnagraficaDaEC = 0;
     ScadenzeInEstrattoConto = 0;
@@ -108,9 +109,9 @@ class ContabilizzazioneTest : public EditorDocumentiTest {
   static std::vector<Voce> PrimaNota() {
     std::vector<Voce> voci;
     for (int conto = 1; conto <= 3; ++conto) {
-      const QString percorso =
-          DirPrimaNota + QStringLiteral("/M03000") + QString::number(conto).rightJustified(2, QLatin1Char('0')) +
-          QStringLiteral(".24");
+      const QString percorso = DirPrimaNota + QStringLiteral("/M03000") +
+                               QString::number(conto).rightJustified(2, QLatin1Char('0')) +
+                               QStringLiteral(".24");
       QFile file(percorso);
       if (!file.open(QIODevice::ReadOnly)) continue;  // no entry on that account
       const QList<QByteArray> righe = file.readAll().split('\n');
@@ -140,7 +141,8 @@ TEST_F(ContabilizzazioneTest, EachDocumentKindPostsWhatItsTypeCalls) {
   int minuti = 0;
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
-    for (const QString& f : QDir(DirPrimaNota).entryList({QStringLiteral("M03*.24"), QStringLiteral("SLD*.24")}))
+    for (const QString& f :
+         QDir(DirPrimaNota).entryList({QStringLiteral("M03*.24"), QStringLiteral("SLD*.24")}))
       QFile::remove(DirPrimaNota + QLatin1Char('/') + f);
     QFile::remove(NomeFileEstrattoConto(ArchivioFornitori->NUMARCH, QStringLiteral("ARC")));
     QFile::remove(NomeFileEstrattoConto(ArchivioFornitori->NUMARCH, QStringLiteral("KEY")));
@@ -189,7 +191,8 @@ TEST_F(ContabilizzazioneTest, EachDocumentKindPostsWhatItsTypeCalls) {
 // A second posting keeps the marks of the first; a statement that cannot be read is reported
 // and leaves its mark off while the cash journal still posts.
 TEST_F(ContabilizzazioneTest, MarksOnlyForWhatPostedAndKeptAcrossPostings) {
-  EXPECT_EQ(ContabilizzaDocumentoCorrente(false, Opzioni(false, true, false)), AggiornatoEstrattoConto);
+  EXPECT_EQ(ContabilizzaDocumentoCorrente(false, Opzioni(false, true, false)),
+            AggiornatoEstrattoConto);
   EXPECT_EQ(StatoScaricatoTestata, AggiornatoEstrattoConto);
 
   const QString arc = NomeFileEstrattoConto(ArchivioFornitori->NUMARCH, QStringLiteral("ARC"));
@@ -264,8 +267,9 @@ TEST_F(ContabilizzazioneTest, StockMovedByTheDocumentKind) {
     TestataDocAttiva.REC.TipoDocForn2 = c.sottotipo;
     TestataDocAttiva.REC.NotaCreditoOk = c.notaCredito;
     porta().messaggi.clear();
-    EXPECT_EQ(ContabilizzaDocumentoCorrente(true, Opzioni(true, false, false)) & AggiornatoMagazzino,
-              AggiornatoMagazzino);
+    EXPECT_EQ(
+        ContabilizzaDocumentoCorrente(true, Opzioni(true, false, false)) & AggiornatoMagazzino,
+        AggiornatoMagazzino);
     attesa += c.variazione;
     EXPECT_DOUBLE_EQ(giacenza(), attesa);
   }
@@ -281,6 +285,83 @@ TEST(ContabilizzazioneRighe, PostingListReadIntoTheFourLines) {
   EXPECT_TRUE(righe[RigaTotale].Attiva);
   EXPECT_FALSE(righe[RigaPagamento].Attiva);
   EXPECT_TRUE(righe[RigaPagamento].Conto.isEmpty());
+}
+
+// The posting button from the page's choices alone, no window: enabled when not posted and
+// stock is ticked or, on a purchase invoice, any of statement, cash journal, due dates; a
+// purchase invoice's visible button lists the letters M, E, P, S of the ticked boxes.
+TEST(ContabilizzazioneRighe, PostingButtonFromThePagesChoices) {
+  struct Caso {
+    const char* nome;
+    bool mag, ec, pn, sc;
+    int tipo;
+    bool contabilizzato, visibile, comeFattura;
+    bool abilitato;
+    const char* testo;
+    const char* testoMagazzino;
+  } casi[] = {
+      {"acquisto M/P", true, false, true, false, 5, false, true, false, true,
+       "Contabilizza doc. (M/P)", "Movimenti"},
+      {"acquisto tutte", true, true, true, true, 5, false, true, false, true,
+       "Contabilizza doc. (M/E/P/S)", "Movimenti"},
+      {"acquisto solo scadenze", false, false, false, true, 5, false, true, false, true,
+       "Contabilizza doc. (S)", "Movimenti"},
+      {"acquisto già contabilizzato", true, false, false, false, 5, true, true, false, false,
+       "Contabilizza doc. (M)", "Movimenti"},
+      {"acquisto pulsante nascosto", false, true, false, false, 5, false, false, false, true,
+       "Contabilizza Documento", "Quantità Attuale"},
+      {"ddt acquisto senza magazzino", false, true, true, true, 6, false, true, false, false,
+       "Contabilizza Documento", "Quantità Attuale"},
+      {"ddt acquisto come fattura", true, false, false, false, 6, false, true, true, true,
+       "Contabilizza Documento", "Q.tà+Movimenti"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    SceltePaginaContabilizzazione s;
+    s.Magazzino = c.mag;
+    s.EstrattoConto = c.ec;
+    s.PrimaNota = c.pn;
+    s.Scadenze = c.sc;
+    const StatoPulsanteContabilizza stato = CalcolaPulsanteContabilizza(
+        s, c.tipo, c.contabilizzato, c.visibile, QStringLiteral("Movimenti"), c.comeFattura);
+    EXPECT_EQ(stato.abilitato, c.abilitato);
+    EXPECT_EQ(stato.testo, QString::fromUtf8(c.testo));
+    EXPECT_EQ(stato.testoMagazzino, QString::fromUtf8(c.testoMagazzino));
+  }
+}
+
+// The options of a posting from the choices: the boxes and totals as the page holds them, the
+// book of the "Scadenzario" box when one is given, the document's own list else the default,
+// and no payment line on an invoice.
+TEST(ContabilizzazioneRighe, PostingOptionsFromThePagesChoices) {
+  SceltePaginaContabilizzazione s;
+  s.EstrattoConto = true;
+  s.PrimaNota = true;
+  s.Scadenzario = 3;
+  s.Imponibile = QStringLiteral("1.000,00");
+  s.Imposta = QStringLiteral("220,00");
+  s.Totale = QStringLiteral("1.220,00");
+  const QString predefinita = QStringLiteral("S|01|A|S|02|B|S|03|C|S|04|D|");
+  OpzioniContabilizzazione op =
+      OpzioniContabilizzazioneDettaglio(s, 5, QStringLiteral("  "), predefinita);
+  EXPECT_FALSE(op.Magazzino);
+  EXPECT_TRUE(op.EstrattoConto);
+  EXPECT_TRUE(op.PrimaNota);
+  EXPECT_FALSE(op.Scadenze);
+  EXPECT_EQ(op.Scadenzario, 3);
+  EXPECT_EQ(op.Totale, QStringLiteral("1.220,00"));
+  EXPECT_EQ(op.Imposta, QStringLiteral("220,00"));
+  EXPECT_EQ(op.Righe[RigaImponibile].Conto, QStringLiteral("01"));
+  EXPECT_FALSE(op.Righe[RigaPagamento].Attiva);
+  EXPECT_FALSE(op.Righe[RigaPagamento].Visibile);
+
+  s.Scadenzario = 0;
+  op = OpzioniContabilizzazioneDettaglio(s, 3, QStringLiteral("N|09|X|S|08|Y|"), predefinita);
+  EXPECT_EQ(op.Scadenzario, OpzioniContabilizzazione().Scadenzario);
+  EXPECT_FALSE(op.Righe[RigaImponibile].Attiva);
+  EXPECT_EQ(op.Righe[RigaImponibile].Conto, QStringLiteral("09"));
+  EXPECT_EQ(op.Righe[RigaImposta].Conto, QStringLiteral("08"));
+  EXPECT_TRUE(op.Righe[RigaPagamento].Visibile);
 }
 
 }  // namespace
@@ -326,7 +407,8 @@ TEST_F(ContabilizzaDaFinestra, StatementAlonePostedFromThePostingButton) {
   // The person is told the posting was made (the routines of the editor not built yet that
   // the command reached are announced after it).
   bool detto = false;
-  for (const auto& m : porta().messaggi) detto |= m.testo == QStringLiteral("Contabilizzazione effettuata");
+  for (const auto& m : porta().messaggi)
+    detto |= m.testo == QStringLiteral("Contabilizzazione effettuata");
   EXPECT_TRUE(detto);
   EXPECT_EQ(StatoScaricatoTestata, AggiornatoEstrattoConto);
   EXPECT_EQ(CodiceChiusuraDettaglio, 10);
@@ -451,8 +533,8 @@ TEST_F(ContabilizzaDaFinestra, SupplierRegistrationsWindowEditsTheDocumentsPosti
     w.BitBtn1->click();
   };
   QString conti;
-  EXPECT_TRUE(ContiPrimaNotaFornitore(ArchivioFornitori, salvata, QStringLiteral("Ferramenta Spa"),
-                                      conti));
+  EXPECT_TRUE(
+      ContiPrimaNotaFornitore(ArchivioFornitori, salvata, QStringLiteral("Ferramenta Spa"), conti));
   EXPECT_EQ(conti, ListaRegPnotaFornitore);
   EXPECT_NE(conti, salvata);
 }
@@ -499,8 +581,8 @@ TEST_F(ContabilizzaDaFinestra, ThePostingPageFollowsTypeAndState) {
     const char* totali;
     const char* opzioni;
   } casi[] = {
-      {TipoDocFattura, false, 0, true, "Data di Registrazione", " Importi da contabilizzare: ",
-       "Durante la contabilizzazione aggiornare:"},
+      {TipoDocFattura, false, 0, true, "Data di Registrazione",
+       " Importi da contabilizzare: ", "Durante la contabilizzazione aggiornare:"},
       {TipoDocFatturaAcquisto, true, 0, true, "Data di Registrazione",
        " Importi da contabilizzare: ", "Durante la contabilizzazione aggiornare:"},
       {TipoDocFatturaAcquisto, false, 0, false, "Data di Registrazione",
@@ -594,11 +676,10 @@ namespace {
 TEST_F(ContabilizzazioneTest, StatementSaveWritesTheSupplierFigures) {
   AggiornaAnagraficaDaEC = 2;
   SaldoAvereMenoDareOk = true;
-  ASSERT_EQ(ContabilizzaDocumentoCorrente(false, Opzioni(false, true, false)), AggiornatoEstrattoConto);
+  ASSERT_EQ(ContabilizzaDocumentoCorrente(false, Opzioni(false, true, false)),
+            AggiornatoEstrattoConto);
   RecArchivio* a = ArchivioFornitori;
-  const auto campo = [a](int numero) {
-    return TestoCampoElementoNum(a, a->PE, numero).trimmed();
-  };
+  const auto campo = [a](int numero) { return TestoCampoElementoNum(a, a->PE, numero).trimmed(); };
   if (NumCampoAttivo(a, 15) > 0)
     EXPECT_EQ(campo(15), FormattaNumero(CodFormatoEstrattiConto, true, 122.0).trimmed());
   if (NumCampoAttivo(a, 14) > 0)
@@ -614,7 +695,8 @@ TEST_F(ContabilizzaDaFinestra, PostingOptionsByTypeAndState) {
   struct Caso {
     int tipo;
     bool mag, altri;
-  } casi[] = {{TipoDocFatturaAcquisto, true, true}, {6, true, false}, {TipoDocFattura, false, false}};
+  } casi[] = {
+      {TipoDocFatturaAcquisto, true, true}, {6, true, false}, {TipoDocFattura, false, false}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.tipo);
     TipoDocAttivo = c.tipo;

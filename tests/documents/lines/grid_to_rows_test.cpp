@@ -18,6 +18,33 @@ namespace {
 
 class GrigliaInRighe : public test::DettaglioTest {};
 
+// Rows already the grid's are not read again; a cell typed, or a row changed in the list behind
+// the grid's back, makes the next copy read the grid and the rows are the grid's again.
+TEST_F(GrigliaInRighe, RowsAlreadyTheGridsAreNotReadAgain) {
+  G().ImpostaCella(ColCodice(), 1, QStringLiteral("A001"));
+  G().ImpostaCella(ColQuantita(), 1, QStringLiteral("2"));
+  G().ImpostaCella(ColPrezzo(), 1, QStringLiteral("1,50"));
+  G().ImpostaCella(ColIva(), 1, QStringLiteral("22"));
+  SalvaGrigliaInRighe(false);
+  const int letture = PassaggiGrigliaInRighe();
+  SalvaGrigliaInRighe(false);
+  ChiudiModificaDettaglio();
+  EXPECT_EQ(PassaggiGrigliaInRighe(), letture);
+  ASSERT_EQ(ContaRighe(), 1);
+  EXPECT_DOUBLE_EQ(RigheDocAttivo->REC.QTA1, 2.0);
+
+  RigheDocAttivo->REC.QTA1 = 9.0;
+  SalvaGrigliaInRighe(false);
+  EXPECT_EQ(PassaggiGrigliaInRighe(), letture + 1);
+  EXPECT_DOUBLE_EQ(RigheDocAttivo->REC.QTA1, 2.0);
+
+  G().ImpostaCella(ColQuantita(), 1, QStringLiteral("3"));
+  SalvaGrigliaInRighe(false);
+  EXPECT_EQ(PassaggiGrigliaInRighe(), letture + 2);
+  EXPECT_DOUBLE_EQ(RigheDocAttivo->REC.QTA1, 3.0);
+  EXPECT_DOUBLE_EQ(RigheDocAttivo->REC.PRZ, 1.5);
+}
+
 // Every column of a grid row and the row it becomes.
 TEST_F(GrigliaInRighe, EachColumnGoesIntoItsField) {
   AccessoCostiDettaglio = true;

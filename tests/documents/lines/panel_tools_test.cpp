@@ -7,9 +7,11 @@
 
 #include "document_header/editing_state.h"
 #include "document_header/header_store.h"
-#include "documents/lines/rows_editor_fixture.h"
+#include "document_lines/editor/rows_editor_preparation.h"
 #include "document_lines/totals/totals_panel.h"
+#include "documents/lines/rows_editor_fixture.h"
 #include "documents/types/document_type_parameters.h"
+#include "foundation/settings/system_settings.h"
 #include "registry/archive/archive_context.h"
 #include "registry/notes/record_notes.h"
 #include "support/scripted_port.h"
@@ -191,6 +193,48 @@ TEST_F(StrumentiPannello, PhotoFrameAndLabelColours) {
   EXPECT_EQ(f.Label_PrezzoInfo[1]->styleSheet(), QStringLiteral("color: #ff0000;"));
   EXPECT_EQ(f.Label_PrezzoInfo[2]->styleSheet(), QStringLiteral("color: #0000ff;"));
   EXPECT_EQ(f.Label_PrezzoMedio->styleSheet(), QStringLiteral("color: #0000ff;"));
+}
+
+// The enabling of the editor's commands from whether the document may change and the settings,
+// no window: save with a changeable document or reserved commands; unlock only on a protected
+// document whose type allows it; deposits and significant goods only with reserved commands.
+TEST(ComandiDettaglio, FromTheDocumentAndTheSettings) {
+  struct Caso {
+    const char* nome;
+    bool modificabile, riservati;
+    int modificaTrasferiti, cauzioni;
+    bool campo86, resi, firma;
+    int quota;
+    bool salva, sblocca, mostraCauzioni, mostraQuota;
+    const char* didascalia;
+  } casi[] = {
+      {"modificabile", true, false, 0, 1, true, false, true, 1, true, false, false, false,
+       "Calcola le \"Cauzioni\""},
+      {"protetto", false, false, 0, 0, false, false, false, 0, false, true, false, false,
+       "Calcola le \"Cauzioni\""},
+      {"protetto con riservati", false, true, 1, 2, true, true, false, 1, true, true, true, true,
+       "Raggruppa i \"Resi\" e \"Cauzioni\""},
+      {"sblocco vietato", false, true, 2, 1, false, false, false, 0, true, false, false, false,
+       "Calcola le \"Cauzioni\""},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ComandiRiservatiOk = c.riservati;
+    ModificaTrasferiti = c.modificaTrasferiti;
+    GestioneCauzioni = c.cauzioni;
+    ResiDaCauzioni = c.resi;
+    GestioneFirma = c.firma;
+    QuotaBeniSignificativi = c.quota;
+    const StatoComandiDettaglio s = CalcolaComandiDettaglio(c.modificabile, c.campo86);
+    EXPECT_EQ(s.modifica, c.modificabile);
+    EXPECT_EQ(s.salvaContinua, c.modificabile);
+    EXPECT_EQ(s.salva, c.salva);
+    EXPECT_EQ(s.sblocca, c.sblocca);
+    EXPECT_EQ(s.cauzioni, c.mostraCauzioni);
+    EXPECT_EQ(s.didascaliaCauzioni, QString::fromUtf8(c.didascalia));
+    EXPECT_EQ(s.firma, c.firma);
+    EXPECT_EQ(s.quotaBeni, c.mostraQuota);
+  }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The rows editor's window: its buttons and menus reach their commands, the commands that
 // decide something themselves, the grid's events and the controls of the pages.
 
-#include "document_lines/editor/rows_editor_commands.h"
 #include "document_header/editing_state.h"
-#include "documents/lines/rows_editor_fixture.h"
+#include "document_lines/editor/rows_editor_commands.h"
+#include "document_lines/grid/grid_to_rows.h"
+#include "document_lines/totals/editor_totals.h"
 #include "document_lines/totals/totals_panel.h"
+#include "documents/lines/rows_editor_fixture.h"
 #include "documents/store/files/document_files.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/settings/system_settings.h"
@@ -229,6 +231,31 @@ TEST_F(FinestraDettaglioTest, CancelCommitsNothingAndSaveCommitsTheCell) {
   EXPECT_DOUBLE_EQ(TestataDocAttiva.REC.TOT_FATTURA, 0.61);
 }
 
+// "Salva" reads the rows grid into the document at most once and computes the totals once: the
+// check of the VAT rates before leaving the rows and the save's own preparation share them.
+TEST_F(FinestraDettaglioTest, ASaveReadsTheGridOnceAndComputesTheTotalsOnce) {
+  int passaggi = -1;
+  int calcoli = -1;
+  porta().gestori[QStringLiteral("FormMfat3")] = [&passaggi, &calcoli](QDialog& d) {
+    auto& f = static_cast<TFormMfat3&>(d);
+    DigitaEInvio(ColCodice(), 1, QStringLiteral("A001"));
+    DigitaEInvio(ColCodice(), 2, QStringLiteral("A001"));
+    Digita(ColQuantita(), 2, QStringLiteral("3"));
+    passaggi = PassaggiGrigliaInRighe();
+    calcoli = CalcoliTotaliDocumentoDettaglio();
+    test::Clicca(f, QStringLiteral("BitBtn3_Salva"));
+  };
+  ApriGestioneDocumento(TipoDocFattura, 3, 0, false, false, false, true, true, false, false);
+  ASSERT_GE(passaggi, 0);
+  EXPECT_LE(PassaggiGrigliaInRighe() - passaggi, 1);
+  EXPECT_EQ(CalcoliTotaliDocumentoDettaglio() - calcoli, 1);
+  ASSERT_TRUE(Leggi(TipoDocFattura, 1));
+  ASSERT_EQ(ContaRighe(), 2);
+  // 1 + 3 pieces at 0,50: 2,00 taxable, 0,44 VAT at 22%.
+  EXPECT_DOUBLE_EQ(TestataDocAttiva.REC.TOT_IMPONIBILE, 2.0);
+  EXPECT_DOUBLE_EQ(TestataDocAttiva.REC.TOT_FATTURA, 2.44);
+}
+
 // A fifth VAT rate stops "Salva" with the row to put right; the window stays.
 TEST_F(FinestraDettaglioTest, SaveRefusesAFifthVatRateAndShowsTheRow) {
   int mostre = 0;
@@ -326,7 +353,10 @@ TEST_F(FinestraDettaglioTest, TotalLocksAndDatesOfTheVariousPage) {
     bool cent;
     bool assegnato;
     int codice;
-  } casi[] = {{true, true, true, 1}, {false, true, true, 2}, {false, true, false, 3}, {false, false, true, 0}};
+  } casi[] = {{true, true, true, 1},
+              {false, true, true, 2},
+              {false, true, false, 3},
+              {false, false, true, 0}};
   for (const Caso& c : casi) {
     f.CheckBox_blocca->setChecked(c.blocca);
     f.CheckBox_Cent->setChecked(c.cent);

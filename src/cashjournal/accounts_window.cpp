@@ -343,14 +343,8 @@ void TFormpConti::BitBtn1Click() {
 }
 
 void TFormpConti::done(int esito) {
-  if (!chiudendo_ && Modificato) {
-    const bool chiudi = SalvaModificheAllaChiusura([this] {
-      if (!Salva()) return false;
-      Salvato = true;
-      return true;
-    });
-    if (!chiudi) return;
-  }
+  if (!chiudendo_ && !SalvaModificheAllaChiusura(Modificato, Salvato, [this] { return Salva(); }))
+    return;
   chiudendo_ = true;
   FinestraModale::done(esito);
 }

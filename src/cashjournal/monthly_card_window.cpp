@@ -635,14 +635,9 @@ void TFormpScheda::BitBtn1Click() {
 void TFormpScheda::done(int esito) {
   JvSg->ConcludiModifica();
   NotaCellaModificata();
-  if (!chiudendo_ && Modificato && !CheckBox4->isChecked()) {
-    const bool chiudi = SalvaModificheAllaChiusura([this] {
-      if (!Salva()) return false;
-      Salvato = true;
-      return true;
-    });
-    if (!chiudi) return;
-  }
+  if (!chiudendo_ && !SalvaModificheAllaChiusura(Modificato && !CheckBox4->isChecked(), Salvato,
+                                                 [this] { return Salva(); }))
+    return;
   chiudendo_ = true;
   // The preferences go back to the last-used values whatever closed the window.
   SchedaDescrCodiciOk = CheckBox1->isChecked();

@@ -354,14 +354,9 @@ void TFormScaden::BitBtn2Click() {
 }
 
 void TFormScaden::done(int esito) {
-  if (!chiudendo_ && Modificato && Modificabile) {
-    const bool chiudi = SalvaModificheAllaChiusura([this] {
-      if (!Salva()) return false;
-      Salvato = true;
-      return true;
-    });
-    if (!chiudi) return;
-  }
+  if (!chiudendo_ &&
+      !SalvaModificheAllaChiusura(Modificato && Modificabile, Salvato, [this] { return Salva(); }))
+    return;
   chiudendo_ = true;
   FinestraModale::done(esito);
 }

@@ -299,6 +299,16 @@ bool SalvaModificheAllaChiusura(const std::function<bool()>& salva) {
   }
 }
 
+bool SalvaModificheAllaChiusura(bool modificato, bool& salvato,
+                                const std::function<bool()>& salva) {
+  if (!modificato) return true;
+  return SalvaModificheAllaChiusura([&salvato, &salva] {
+    if (!salva()) return false;
+    salvato = true;
+    return true;
+  });
+}
+
 // --- The memo message window.
 TFormMesInMemo* FinestraMessaggioMemo() {
   return finestraMemo;

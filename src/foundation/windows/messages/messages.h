@@ -80,6 +80,9 @@ int ChiediSalvaModifiche();
 // close (saved, or the changes dropped with "No"); false when it stays open ("Annulla", or the
 // save failed, so nothing typed is lost).
 bool SalvaModificheAllaChiusura(const std::function<bool()>& salva);
+// The same for a window whose changes may be pending (modificato): nothing is asked when there
+// are none; salvato is set when salva saved them. True when the window may close.
+bool SalvaModificheAllaChiusura(bool modificato, bool& salvato, const std::function<bool()>& salva);
 
 // --- The memo message window (non-modal, kept between uses).
 void ApriMessaggioMemo(const QString& titolo = QString());

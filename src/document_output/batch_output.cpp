@@ -506,7 +506,7 @@ int InviaDocumentiPec(const DatiUscitaDoc& d) {
     bool inviato = false;
     {
       DocumentoCorrenteTemporaneo corrente(*doc);
-      inviato = InviaXmlDocCorrente();
+      inviato = InviaXmlDoc(DocumentoAttivoInSerie());
     }
     ++inviati;
     // A document sent and confirmed is posted when the type asks for it: that document only,

@@ -194,7 +194,7 @@ bool AnteprimaDocumentoUscita(const DatiUscitaDoc& d);
 bool CreaAnchePdfDocumento(int modo, const Rec_TestFatt2v& testata);
 
 // The certified-mail loop: each document of the selection that the list passes and the user
-// may see is made current and its XML sent (InviaXmlDocCorrente); the caller's current
+// may see is made current and its XML sent (InviaXmlDoc); the caller's current
 // document comes back afterwards; with the type parameter ContabilizzaInPec a document sent
 // and confirmed is posted. Returns the number of documents handed to the sending.
 int InviaDocumentiPec(const DatiUscitaDoc& d);

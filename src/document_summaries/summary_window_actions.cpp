@@ -469,7 +469,7 @@ void TFormRiepil::EseguiAzioneRiepilogo(int azione) {
       if (ContabilizzaInPec)
         ApriStampaDocumenti(tipo_, numero, 4, nullptr, 1);
       else
-        InviaXmlDocCorrente();
+        InviaXmlDoc(DocumentoAttivoInSerie());
     } else if (azione == 3) {
       // Sales: the phases and preservation of the issued e-invoice; purchases: the data of
       // the received one.

@@ -360,7 +360,7 @@ void RegistraIncassoDocumento(const DatiIncasso& dati, int anno, int serie, cons
 
       const QString fileParametri = NomeFileSysDoc(doc.Tipo, doc.Bollettario);
       if (fileParametri != stato.FileParametri) {
-        CaricaParamDoc(fileParametri);
+        CaricaParamDoc(doc.Tipo, fileParametri);
         stato.FileParametri = fileParametri;
         stato.GestioneRitenuta = GestioneRitenuta;
         stato.ScadenzarioRitenuta = ScadenzarioRitenuta;

@@ -36,7 +36,11 @@ int SlotTipoBollettario() {
 }
 
 int ImpostaBollettario(int n) {
-  const int slot = SlotTipoBollettario();
+  return ImpostaBollettario(TipoDocAttivo, n);
+}
+
+int ImpostaBollettario(int tipo, int n) {
+  const int slot = SlotTipoBollettario(tipo);
   BollettariCorrenti[slot] = n;
   return slot;
 }

@@ -329,6 +329,8 @@ void AzzeraRecRiga(Rec_DettFatt2v& rec);
 
 int SlotTipoBollettario();
 int ImpostaBollettario(int n);
+// Makes n the current series of the type given; returns the type's slot.
+int ImpostaBollettario(int tipo, int n);
 void ImpostaBollettarioDaTesto(const QString& testo);
 int BollettarioCorrente();
 // The current series of the type given.

@@ -79,8 +79,8 @@ bool LeggiFasiDocXml(const QString& percorso);
 // and "-" appended.
 QString NormalizzaParteNomeFasi(const QString& testo);
 // The record's name of a document value in the given year folder: the type's sign, the year,
-// the series letter and the pieces of the document (its number, date, counterpart), each
-// normalised, then ".cdx".
+// the series letter and the document's number, date and counterpart, each normalised, then
+// ".cdx".
 QString NomeFileFasiDoc(const Documento& doc, const QString& cartellaAnno);
 
 // The year folder of a year, created when missing and given the style sheets from the Help

@@ -29,7 +29,7 @@ void ApriSaldiMensili();
 void ApriSaldiTotali();
 void ApriRiepilogoPrimaNota();
 // The VAT registers and settlement (vat_registers_window.cpp).
-void ApriRegistriIva();
+void ApriRegistriIva(int anno);
 // The movement codes; consentiCambioConto lets the person change the account. True when a
 // code or group was chosen.
 bool GestisciCodiciMov(bool consentiCambioConto);

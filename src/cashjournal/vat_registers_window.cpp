@@ -4,6 +4,7 @@
 #include "cashjournal/journal_windows.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_records.h"
+#include "documents/types/document_type_codes.h"
 #include "foundation/dates/dates.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/text/number_format.h"
@@ -33,6 +34,18 @@ namespace qo {
 namespace {
 
 using platform::CreaControllo;
+
+// The series of a type in the check list, its current series ticked; the group is hidden for a
+// type with one series.
+void MostraSerieRegistro(int tipo, QGroupBox& riquadro, QListWidget& lista) {
+  riquadro.setVisible(!BollettarioUnico(tipo));
+  if (BollettarioUnico(tipo)) return;
+  lista.clear();
+  lista.addItems(ElencoNomiBollettari(tipo));
+  SpuntaTuttiLista(lista, false);
+  const int corrente = BollettarioCorrente(tipo);
+  if (corrente >= 0 && corrente < lista.count()) lista.item(corrente)->setCheckState(Qt::Checked);
+}
 
 QString Pulito(const QString& testo) {
   QString pulito;
@@ -173,11 +186,11 @@ TFormRegIVA::TFormRegIVA(QWidget* genitore)
   Label25->setText(QStringLiteral("<a href=\"#\">Adatta colonne</a>"));
 }
 
-void TFormRegIVA::PreparaFinestraRegistri() {
+void TFormRegIVA::PreparaFinestraRegistri(int anno) {
   StringGrid3->hide();
   registro_ = RegistroIva();
   tuttiVend_ = tuttiAcqu_ = false;
-  SpinEdit3_Anno->setValue(AnnoDocAttivo > 0 ? AnnoDocAttivo : AnnoLavoro);
+  SpinEdit3_Anno->setValue(anno > 0 ? anno : AnnoLavoro);
   QString maggiorazione, credito;
   LeggiParametriLiquidazione(RegistroIvaMaggiorazione, maggiorazione, credito);
   Edit_Magg->setText(maggiorazione);
@@ -186,13 +199,8 @@ void TFormRegIVA::PreparaFinestraRegistri() {
   ComboBox1->addItems(VociDataRegistro());
   ComboBox1->setCurrentIndex(std::clamp(RegistroIvaData, 0, int(VociDataRegistro().size()) - 1));
   // The series lists of each type, the current series ticked.
-  const int tipo = TipoDocAttivo;
-  for (auto [t, gruppo, lista] : {std::tuple{1, GroupBox_Vend, CheckListBox_Vend},
-                                  std::tuple{5, GroupBox_Acqu, CheckListBox_Acqu}}) {
-    TipoDocAttivo = t;
-    MostraListaBollettari(*gruppo, *lista);
-  }
-  TipoDocAttivo = tipo;
+  MostraSerieRegistro(TipoDocFattura, *GroupBox_Vend, *CheckListBox_Vend);
+  MostraSerieRegistro(TipoDocFatturaAcquisto, *GroupBox_Acqu, *CheckListBox_Acqu);
   DidascaliaTutti(*Button_AttDis_Vend, tuttiVend_);
   DidascaliaTutti(*Button_AttDis_Acqu, tuttiAcqu_);
   AggiornaVisibilita();
@@ -327,12 +335,14 @@ void TFormRegIVA::StampaRegistroIva() {
                   destra, centro, true, configurazioneStampa_, Edit3_Titolo->text(), QString());
 }
 
-void ApriRegistriIva() {
+void ApriRegistriIva(int anno) {
+  // The register engine still makes each side's type current while it lists the documents:
+  // the caller's context comes back afterwards.
   ContestoDoc contesto;
   SalvaContestoDoc(contesto);
   {
     TFormRegIVA finestra;
-    finestra.PreparaFinestraRegistri();
+    finestra.PreparaFinestraRegistri(anno);
     QString caption;
     PrefissoCaption(finestra.windowTitle(), caption);
     finestra.setWindowTitle(caption);

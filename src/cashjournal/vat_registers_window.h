@@ -59,7 +59,8 @@ class TFormRegIVA : public FinestraModale {
   ParametriRegistriIva Parametri() const;
   const RegistroIva& Registro() const { return registro_; }
 
-  void PreparaFinestraRegistri();
+  // Fills the window; the year proposed is anno, or the working year when anno is 0.
+  void PreparaFinestraRegistri(int anno = 0);
   void CalcolaRegistriIva();
   void StampaRegistroIva();
   void CreaTitoloRegistro();
@@ -78,7 +79,8 @@ class TFormRegIVA : public FinestraModale {
   QString configurazioneStampa_;
 };
 
-// Opens the window (modal) and keeps its surcharge and previous credit afterwards.
-void ApriRegistriIva();
+// Opens the window (modal) on the year anno (0: the working year) and keeps its surcharge and
+// previous credit afterwards.
+void ApriRegistriIva(int anno);
 
 }  // namespace qo

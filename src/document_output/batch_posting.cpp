@@ -130,9 +130,9 @@ bool PostaScadenze(const Documento& doc, double segno) {
   } else if (DatoAggiuntivoInScadenze >= 1 && DatoAggiuntivoInScadenze <= 33) {
     dati = t.RISPOSTE3[DatoAggiuntivoInScadenze];
   }
-  return AggiornaScadenzeDocumento(t.sScadDoc, NomeIntestatarioDoc(t), NumeroDocStampa(t),
-                                   indirizzo, dati, segno, t.DGG, t.DMM, t.DAA, true,
-                                   t.TrasfIncass, 1, incasso);
+  return AggiornaScadenzeDocumento(doc, t.sScadDoc, NomeIntestatarioDoc(t), NumeroDocStampa(t),
+                                   indirizzo, dati, segno, t.DGG, t.DMM, t.DAA, true, t.TrasfIncass,
+                                   1, incasso);
 }
 
 // The registrations of the list, each through RegistraPrimaNota; true when no account failed

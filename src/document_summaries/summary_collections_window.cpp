@@ -211,15 +211,19 @@ void PagineIncassiRiep::RegistraIncassoRiga(bool modifica) {
   if (r == nullptr || r->Numero <= 0) return;
   const SchemaColonneRiep& c = riepilogo_.Colonne();
   const auto cella = [&](ColonnaRiep k) { return TestoCellaRiepilogo(c, k, *r); };
-  ContestoDoc contesto;
-  SalvaContestoDoc(contesto);
-  TipoDocAttivo = tipo_;
-  AnnoDocAttivo = r->Anno;
-  ImpostaBollettario(r->Bollettario);
-  const bool registrato = IncassaDocumento(
-      QString::number(r->Numero), cella(ColonnaRiep::Numero), cella(ColonnaRiep::Data), r->Nome,
-      cella(ColonnaRiep::Totale), cella(ColonnaRiep::Incassato), modifica, false, false, true);
-  RipristinaContestoDoc(contesto);
+  RichiestaIncasso richiesta;
+  richiesta.Tipo = tipo_;
+  richiesta.Anno = r->Anno;
+  richiesta.Serie = r->Bollettario;
+  richiesta.Documenti = QString::number(r->Numero);
+  richiesta.NumeroFattura = cella(ColonnaRiep::Numero);
+  richiesta.DataDoc = cella(ColonnaRiep::Data);
+  richiesta.NomeParte = r->Nome;
+  richiesta.ImportoDoc = cella(ColonnaRiep::Totale);
+  richiesta.GiaPagato = cella(ColonnaRiep::Incassato);
+  richiesta.Annulla = modifica;
+  richiesta.TuttiContabilizzati = true;
+  const bool registrato = IncassaDocumento(richiesta);
   if (registrato) riepilogo_.Button_RivisClick();
 }
 
@@ -272,14 +276,18 @@ void PagineIncassiRiep::IncassaListaDocumenti() {
     }
     if (!tuttiContabilizzati) break;
   }
-  ContestoDoc contesto;
-  SalvaContestoDoc(contesto);
-  TipoDocAttivo = tipo_;
-  const bool registrato =
-      IncassaDocumento(ListaSenzaTrattino(ListaIncasso.Testo()), ListaIncasso.TestoLettere(),
-                       QString(), ListaIncasso.Nomi, Importo(importo), QString(), false, true,
-                       CheckBox2->isChecked(), tuttiContabilizzati);
-  RipristinaContestoDoc(contesto);
+  // Every item of the list names its year and series.
+  RichiestaIncasso richiesta;
+  richiesta.Tipo = tipo_;
+  richiesta.Anno = AnnoLavoro;
+  richiesta.Documenti = ListaSenzaTrattino(ListaIncasso.Testo());
+  richiesta.NumeroFattura = ListaIncasso.TestoLettere();
+  richiesta.NomeParte = ListaIncasso.Nomi;
+  richiesta.ImportoDoc = Importo(importo);
+  richiesta.Multiplo = true;
+  richiesta.ClientiDiversi = CheckBox2->isChecked();
+  richiesta.TuttiContabilizzati = tuttiContabilizzati;
+  const bool registrato = IncassaDocumento(richiesta);
   if (registrato) riepilogo_.Button_RivisClick();
 }
 
@@ -323,12 +331,7 @@ void PagineIncassiRiep::CreaRiBaOStampa() {
     LiberaLista(elenco);
     riepilogo_.Button_RivisClick();
   } else {
-    // The bank receipts work on the current type's documents.
-    ContestoDoc contesto;
-    SalvaContestoDoc(contesto);
-    TipoDocAttivo = tipo_;
-    ApriRicevuteBancarie(ListaSenzaTrattino(ListaRiBa.Testo()));
-    RipristinaContestoDoc(contesto);
+    ApriRicevuteBancarie(tipo_, ListaSenzaTrattino(ListaRiBa.Testo()));
     CopiaRiBaInIncasso(ListaRiBa, ListaIncasso);
     CheckBox2->setChecked(true);
   }

@@ -1623,7 +1623,7 @@ void TFormRiepil::Timer_AutoRivTimer() {
 
 void TFormRiepil::Button_pecSdiClick() {
   QList<QStringList> elenco = ElencoRiepilogoPerPec(colonne_, righe_, mostrate_);
-  if (!ScaricaDatiPecDaRiepilogo(elenco)) return;
+  if (!ScaricaDatiPecDaRiepilogo(elenco, AnnoDocAttivo)) return;
   Button_RivisClick();
   JvSg1v->setFocus();
 }

@@ -240,7 +240,6 @@ void TFormContr_FE::StampaClick() {
 }
 
 void ControlloInvioFattureSdi(bool allAvvio) {
-  TipoDocAttivo = TipoDocFattura;
   if (!ControllaAccesso(ModuloAccessoDocumento(TipoDocFattura), false, true)) return;
   TFormContr_FE finestra;
   finestra.CaricaImpostazioni();

@@ -35,8 +35,9 @@ bool ControlloModificaDopoXmlOk = false;
 
 namespace {
 
-// The e-invoice data in hand when a print loaded its document's (CaricaDatiFEStampa).
-DatiFatturaElettronica DatiFEPrimaDellaStampa;
+// The e-invoice data of the document being printed (CaricaDatiFEStampa), a record of the
+// print's own: the data the editor holds are never read nor changed by a print.
+DatiFatturaElettronica DatiFEStampa;
 bool DatiFEStampaCaricati = false;
 
 }  // namespace
@@ -45,7 +46,7 @@ void AzzeraStatoFEDocumento() {
   TipoInvioDocXml = false;
   RigheModificateDaXml = false;
   ControlloModificaDopoXmlOk = false;
-  DatiFEPrimaDellaStampa = DatiFatturaElettronica();
+  DatiFEStampa = DatiFatturaElettronica();
   DatiFEStampaCaricati = false;
 }
 
@@ -53,9 +54,9 @@ QStringList VociModalitaPagamentoFE() {
   return VociModalitaPagamento();
 }
 
-void ApriDocXmlDaDocumento(Documento& doc, int& azione) {
+void ApriDocXmlDaDocumento(Documento& doc, DatiFatturaElettronica& dati, int& azione) {
   AzioneDocXml = 0;
-  ApriDocXml(doc, DatiFatturaElettronicaAttivi, 0);
+  ApriDocXml(doc, dati, 0);
   if (AzioneDocXml != 0) azione += AzioneDocXml;
 }
 
@@ -75,24 +76,7 @@ void ControllaTotFat_Xml(const Documento& doc) {
   if (!avviso.isEmpty()) Avvisa(avviso);
 }
 
-bool InviaXmlDocCorrente() {
-  bool cambiato = false;
-  if (!InviaXmlDoc(DocumentoAttivoInSerie(), cambiato)) return false;
-  if (cambiato) ServiziFinestraFEInstallati().SalvaDocumento();
-  return true;
-}
-
 bool InviaXmlDoc(Documento& doc) {
-  bool cambiato = false;
-  if (!InviaXmlDoc(doc, cambiato)) return false;
-  if (!cambiato) return true;
-  // The key carries the same output bits as the header.
-  doc.Chiave.StampatoDoc3 = doc.Testata.REC.StampatoDoc3;
-  SalvaDocumento(doc);
-  return true;
-}
-
-bool InviaXmlDoc(Documento& doc, bool& cambiato) {
   const Rec_TestFatt2v& t = doc.Testata.REC;
   // Bit 4 of the output state: the document was sent by certified mail.
   const bool giaInviato = (t.StampatoDoc3 & (1u << 3)) != 0;
@@ -105,7 +89,13 @@ bool InviaXmlDoc(Documento& doc, bool& cambiato) {
   }
   const bool inviato = InvioSdiPortaleOk ? true : ApriFirmaInvioXml(doc, 8);
   if (!inviato) return false;
+  bool cambiato = false;
   ImpostaStatoUscita(doc.Testata.REC, 4, cambiato);
+  if (cambiato) {
+    // The key carries the same output bits as the header.
+    doc.Chiave.StampatoDoc3 = doc.Testata.REC.StampatoDoc3;
+    ServiziFinestraFEInstallati().SalvaDocumento(doc);
+  }
   return true;
 }
 
@@ -142,35 +132,28 @@ bool ApriFirmaInvioXml(const Documento& doc, int modo) {
 }
 
 void CaricaDatiFEStampa(const Documento& doc) {
-  if (!DatiFEStampaCaricati) DatiFEPrimaDellaStampa = DatiFatturaElettronicaAttivi;
+  DatiFEStampa = DatiFatturaElettronica();
   DatiFEStampaCaricati = true;
   const Rec_TestFatt2v& t = doc.Testata.REC;
   if (TestoVuoto(t.sFattutaPa)) {
     // Without data of its own the document's header is left as it is: the fill works on a copy.
     Documento copia = doc;
-    PreparaDatiFEDocumento(copia, DatiFatturaElettronicaAttivi);
+    PreparaDatiFEDocumento(copia, DatiFEStampa);
   } else {
-    DatiFatturaElettronicaAttivi = DatiFatturaElettronica();
-    CaricaDatiFatturaElettronica(t.sFattutaPa, DatiFatturaElettronicaAttivi);
-    CaricaDatiSdi(t.sDati_SdI, t, DatiFatturaElettronicaAttivi);
+    CaricaDatiFatturaElettronica(t.sFattutaPa, DatiFEStampa);
+    CaricaDatiSdi(t.sDati_SdI, t, DatiFEStampa);
   }
 }
 
 void RipristinaDatiFEStampa() {
-  if (!DatiFEStampaCaricati) return;
-  DatiFatturaElettronicaAttivi = DatiFEPrimaDellaStampa;
-  DatiFEPrimaDellaStampa = DatiFatturaElettronica();
+  DatiFEStampa = DatiFatturaElettronica();
   DatiFEStampaCaricati = false;
 }
 
-QString DatoFatturaElettronicaStampa(int n, bool aggiorna) {
-  DatiFatturaElettronica& d = DatiFatturaElettronicaAttivi;
-  if (aggiorna && !DatiFEStampaCaricati && TestoVuoto(d.Ed_NumInvio1)) {
-    const Rec_TestFatt2v& t = TestataDocAttiva.REC;
-    CaricaDatiFatturaElettronica(t.sFattutaPa, d);
-    CaricaDatiSdi(t.sDati_SdI, t, d);
-  }
-  return ValoreElettronicoFE(d, n, SelezioneVociFEInstallata);
+QString DatoFatturaElettronicaStampa(int n, bool /*aggiorna*/) {
+  // Outside a print no document's data are loaded: the entry is empty.
+  if (!DatiFEStampaCaricati) return QString();
+  return ValoreElettronicoFE(DatiFEStampa, n, SelezioneVociFEInstallata);
 }
 
 }  // namespace qo

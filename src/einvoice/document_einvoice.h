@@ -8,6 +8,7 @@
 
 namespace qo {
 
+struct DatiFatturaElettronica;
 struct Documento;
 
 // The kind of action 40 of the e-invoice window: on for "Invio -> pec", off for the signature.
@@ -26,35 +27,29 @@ void AzzeraStatoFEDocumento();
 // code, three blanks and the description, "MP01   contanti" to "MP23   PagoPA".
 QStringList VociModalitaPagamentoFE();
 
-// Opens the e-invoice window on the document of the editor (the window's record holds its
-// e-invoice data) and adds its action code to azione (40 for the signature or the dispatch, 10
+// Opens the e-invoice window on the document of the editor with the editor's record of its
+// e-invoice data and adds its action code to azione (40 for the signature or the dispatch, 10
 // for the PDF copy after setting PassoRipresa 4).
-void ApriDocXmlDaDocumento(Documento& doc, int& azione);
+void ApriDocXmlDaDocumento(Documento& doc, DatiFatturaElettronica& dati, int& azione);
 // The e-invoice window's setting "Quando si salva controllare se i totali sul documento
 // corrispondono ai totali sul file xml".
 bool ControlloTotaliXmlAttivo();
 // Compares the totals of the document with those of its XML file.
 void ControllaTotFat_Xml(const Documento& doc);
-// Entry n (51-92) of the printable e-invoice data of the current document as its e-invoice
-// window holds them (the document type, stamp duty, currency, reasons, references, payment,
-// withholding and fund data, delivery and state); with aggiorna, the stored data are first
-// loaded into the window when its transmission number is empty.
+// Entry n (51-92) of the printable e-invoice data of the document being printed (the document
+// type, stamp duty, currency, reasons, references, payment, withholding and fund data, delivery
+// and state); empty outside a print. aggiorna is kept for the print engine's calls.
 QString DatoFatturaElettronicaStampa(int n, bool aggiorna);
-// A print of a document begins: the e-invoice data in hand are set aside and the
-// document's own are loaded (its stored data, or, never prepared, the data its e-invoice will
-// start from: the payment rows with the method and, for a transfer, the bank the invoice is
-// paid into), so that a print never shows another document's data. Until the print ends,
-// DatoFatturaElettronicaStampa loads nothing else.
+// A print of a document begins: the document's own e-invoice data are loaded into a record of
+// the print's own (its stored data, or, never prepared, the data its e-invoice will start from:
+// the payment rows with the method and, for a transfer, the bank the invoice is paid into), so
+// that a print never shows another document's data; the editor's data are not touched.
 void CaricaDatiFEStampa(const Documento& doc);
-// The print ended: the data set aside come back.
+// The print ended: its record is emptied.
 void RipristinaDatiFEStampa();
 // Sends the document's XML by certified mail; once the send succeeded the document is marked as
-// sent (output-state bit 4) and saved. True when it was sent. The form without the document
-// works on the editor's current one.
+// sent (output-state bit 4) and saved. True when it was sent.
 bool InviaXmlDoc(Documento& doc);
-bool InviaXmlDocCorrente();
-// The same without the save: cambiato tells whether the mark changed the document.
-bool InviaXmlDoc(Documento& doc, bool& cambiato);
 // The signature and sending window on a document in a mode (1 after a save, 8 to send at
 // once); true when a signed file was archived or the document was sent or marked as sent. The
 // form without the document opens it on the current document of the editor (on a blank one in

@@ -32,14 +32,19 @@ void ApriLinkControllo() {
   platform::ApriConProgrammaAssociato(QUrl(QString::fromLatin1(PagineControlloFE[posizione])));
 }
 
-void ApriConservazione(int tipoDocumento) { ApriConservazioneDocumenti(tipoDocumento); }
+void ApriConservazione(int tipoDocumento, int anno) {
+  ApriConservazioneDocumenti(tipoDocumento, anno);
+}
 
-void ScaricaFeRicevuteDaPec() {
-  ScaricaDatiPecSdi(nullptr, false);
+void ScaricaFeRicevuteDaPec(int anno) {
+  ScaricaDatiPecSdi(nullptr, false, anno);
 }
 
 void ImportaDocumento(int tipoDocumento, int modo, const QString& paginaHelp,
                       bool fatturaElettronica, bool conConferma) {
+  // The readers of lists, CSV and EDI files fill the editor's current document of the type
+  // imported into; the e-invoice import works on documents of its own. The caller's context
+  // comes back afterwards.
   ContestoDoc contesto;
   SalvaContestoDoc(contesto);
   TipoDocAttivo = tipoDocumento;

@@ -24,13 +24,6 @@
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
 
-#include <QCheckBox>
-#include <QDateEdit>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-
 #include <cmath>
 #include <memory>
 
@@ -156,93 +149,54 @@ QString CoppieScadenzeDaPagare(const QList<RigaScadenzaIncasso>& righe) {
   return coppie;
 }
 
-bool PagaScadenzeSelezionate(const QString& coppie, bool incasso, int giorno, int mese, int anno) {
+bool PagaScadenzeSelezionate(const Documento& doc, const QString& coppie, bool incasso, int giorno,
+                             int mese, int anno) {
   if (coppie.isEmpty()) return true;
   QString messaggio;
-  if (PagaScadenzeDocumento(SiglaRifDocumento(false), coppie, CodificaData(giorno, mese, anno),
+  if (PagaScadenzeDocumento(SiglaRifDocumento(doc, false), coppie, CodificaData(giorno, mese, anno),
                             CodiceIncassoPredefinito(incasso), messaggio))
     return true;
   MostraErrore(QStringLiteral("Scadenze non trovate: ") + messaggio);
   return false;
 }
 
-bool IncassaDocumento(const QString& documento, const QString& numeroFattura, const QString& data,
-                      const QString& nomeParte, const QString& importoDoc, const QString& giaPagato,
-                      bool annulla, bool multiplo, bool clientiDiversi, bool tuttiContabilizzati) {
-  ContestoDoc contesto;
-  SalvaContestoDoc(contesto);
-  const bool incasso = TipoDocAttivo == 1;
-  if (multiplo) {
-    QString lista = documento;
-    const QString numero = EstraiDocumentoDaLista(lista);
-    NumDocAttivo = ConvertiIntero(numero);
-  } else {
-    bool errore = false;
-    const int numero = ConvertiInteroFlag(documento, errore);
-    if (errore)
-      MostraErrore(QStringLiteral("Valore numerico errato (") + documento + QLatin1Char(')'));
-    if (numero < 1) return false;
-    NumDocAttivo = numero;
-    int g = 0, m = 0, a = 0;
-    if (LeggiData(data.trimmed(), g, m, a)) AnnoDocAttivo = a;
-  }
-  const auto fine = [&](bool esito) {
-    RipristinaContestoDoc(contesto);
-    return esito;
-  };
-  for (int tipo :
-       {static_cast<int>(AArticoli78), static_cast<int>(AClienti7), static_cast<int>(AFornitori7)})
-    if (!ControllaArchivioEsiste(tipo)) return fine(false);
-
-  auto finestra = std::make_unique<TFormIncDoc>(nullptr, incasso, annulla, multiplo);
-  TFormIncDoc& f = *finestra;
-  TSaveContoAttivo conto;
-  SalvaContoAttivo(conto);
-  f.ClientiDiversi = clientiDiversi;
-  f.Documenti = documento;
-  f.NomeParte = nomeParte;
-  f.TestoDataDoc = data;
-  QString numeroMostrato = documento;
-  numeroMostrato.replace(QLatin1Char('-'), QLatin1Char(' '));
-  f.Label1->setText(QStringLiteral("N. doc. ") + numeroMostrato);
-  f.Edit1->setText(numeroFattura);
-  f.Label3->setVisible(!multiplo);
-  if (!multiplo)
-    f.Label3->setText(QStringLiteral("data ") + data + QStringLiteral("   anno ") +
-                      QString::number(AnnoDocAttivo));
-  QString nome = nomeParte;
+ProposteIncasso PreparaIncasso(const RichiestaIncasso& r, const Documento& doc) {
+  ProposteIncasso p;
+  const bool incasso = r.Tipo == 1;
+  p.Incasso = incasso;
+  p.NumeroMostrato = r.Documenti;
+  p.NumeroMostrato.replace(QLatin1Char('-'), QLatin1Char(' '));
+  if (!r.Multiplo)
+    p.TestoData = QStringLiteral("data ") + r.DataDoc + QStringLiteral("   anno ") +
+                  QString::number(doc.Anno);
+  QString nome = r.NomeParte;
   nome.replace(QLatin1Char('&'), QStringLiteral("&&"));
-  f.Label4->setText((incasso ? QStringLiteral("cliente") : QStringLiteral("fornitore")) +
-                    QStringLiteral(": ") + nome);
-  f.Label9->setText(QStringLiteral("Importo doc. ") + importoDoc +
-                    (TestoVuoto(giaPagato) ? QString() : QStringLiteral("  pagato ") + giaPagato));
-  f.DaIncassare = ConvertiReale(importoDoc, CodFormatoImportiGenerici) -
-                  ConvertiReale(giaPagato, CodFormatoImportiGenerici);
-  f.Edit1->setEnabled(!annulla);
-
-  if (!LeggiDocumento() || !AccessoDocumentoAvvisa()) {
-    RipristinaContoAttivo(conto);
-    return fine(false);
-  }
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
-  f.Label10_Avviso->setVisible(!(t.ScaricatoMag != 0 && (!multiplo || tuttiContabilizzati)));
-  f.RipristinaPredefiniti();
-  const bool paga = !annulla && CodiceScadenzeValido(t.COPASC9);
-  f.CheckBox6_Paga->setVisible(paga);
-  f.TabellaScadenze = paga && !multiplo;
-  if (annulla) {
-    f.CheckBox2->setVisible(false);
-    f.Edit2->setText(FormattaNumero(CodFormatoImporti, false, t.ImpIncasso));
-    f.Edit3->setText(t.TipoIncasso);
-    f.DateTimePicker1->setDate(QDate(t.IncA, t.IncM, t.IncG));
-    f.RadioButton1_Saldo->setChecked(t.TrasfIncass);
-    f.RadioButton2_Acc->setChecked(!t.TrasfIncass);
-    f.BitBtn1->setText(QStringLiteral("Salva"));
+  p.TestoParte = (incasso ? QStringLiteral("cliente") : QStringLiteral("fornitore")) +
+                 QStringLiteral(": ") + nome;
+  p.TestoImporto =
+      QStringLiteral("Importo doc. ") + r.ImportoDoc +
+      (TestoVuoto(r.GiaPagato) ? QString() : QStringLiteral("  pagato ") + r.GiaPagato);
+  p.DaIncassare = ConvertiReale(r.ImportoDoc, CodFormatoImportiGenerici) -
+                  ConvertiReale(r.GiaPagato, CodFormatoImportiGenerici);
+  const Rec_TestFatt2v& t = doc.Testata.REC;
+  p.AvvisoNonContabilizzato = !(t.ScaricatoMag != 0 && (!r.Multiplo || r.TuttiContabilizzati));
+  p.PagaScadenze = !r.Annulla && CodiceScadenzeValido(t.COPASC9);
+  p.TabellaScadenze = p.PagaScadenze && !r.Multiplo;
+  if (r.Annulla) {
+    p.Importo = FormattaNumero(CodFormatoImporti, false, t.ImpIncasso);
+    p.TipoIncasso = t.TipoIncasso;
+    p.Giorno = t.IncG;
+    p.Mese = t.IncM;
+    p.Anno = t.IncA;
+    p.Saldo = t.TrasfIncass;
   } else {
-    f.Edit2->setText(FormattaNumero(CodFormatoImporti, false, f.DaIncassare));
-    f.DateTimePicker1->setDate(QDate(AnnoLavoro, MeseLavoro, GiornoLavoro));
-    f.RadioButton1_Saldo->setChecked(true);
-    f.CheckBox2->setVisible(!multiplo && incasso && CalcoloProvvigioni != 0);
+    p.Importo = FormattaNumero(CodFormatoImporti, false, p.DaIncassare);
+    p.Giorno = GiornoLavoro;
+    p.Mese = MeseLavoro;
+    p.Anno = AnnoLavoro;
+    p.Saldo = true;
+    p.Provvigioni = !r.Multiplo && incasso && CalcoloProvvigioni != 0;
+    // The party's own collection type when its registry has the field, else the remembered one.
     QString tipoParte;
     RecArchivio* archivio = incasso ? ArchivioClienti : ArchivioFornitori;
     if (archivio != nullptr && archivio->DAT.NcIncPag > 0) {
@@ -250,42 +204,67 @@ bool IncassaDocumento(const QString& documento, const QString& numeroFattura, co
       ELEM* e = t.NOMECLIFATT > 0 ? CercaElementoCodice(archivio->PE, t.NOMECLIFATT) : nullptr;
       if (posizione > 0 && e != nullptr) tipoParte = LeggiCampoElemento(archivio, e, posizione);
     }
-    f.ApplicaTipoIncasso(
-        !TestoVuoto(tipoParte) ? tipoParte : (incasso ? IncassoDescrizione : PagamentoDescrizione));
+    p.TipoIncasso =
+        !TestoVuoto(tipoParte) ? tipoParte : (incasso ? IncassoDescrizione : PagamentoDescrizione);
   }
-  f.Edit2_pn1->setText(f.Edit2->text());
-  f.MostraScadenze();
-  f.ApplicaVisibilita();
-  f.CancellaRichiesta = false;
+  p.SiglaRif = SiglaRifDocumento(doc, false);
+  p.ScadenzeDoc = t.sScadDoc;
+  p.CodiceParte = t.NOMECLIFATT;
+  return p;
+}
+
+bool IncassaDocumento(const RichiestaIncasso& r) {
+  const bool incasso = r.Tipo == 1;
+  // The document the window opens on (the first of a list), read into a value of its own.
+  Documento doc;
+  doc.Tipo = r.Tipo;
+  doc.Anno = r.Anno;
+  doc.Bollettario = r.Serie;
+  if (r.Multiplo) {
+    // The first item's number, with its year and series where it names them.
+    QString lista = r.Documenti;
+    doc.Numero = ConvertiIntero(EstraiDocumentoDaLista(lista, doc.Anno, doc.Bollettario));
+  } else {
+    bool errore = false;
+    const int numero = ConvertiInteroFlag(r.Documenti, errore);
+    if (errore)
+      MostraErrore(QStringLiteral("Valore numerico errato (") + r.Documenti + QLatin1Char(')'));
+    if (numero < 1) return false;
+    doc.Numero = numero;
+    int g = 0, m = 0, a = 0;
+    if (LeggiData(r.DataDoc.trimmed(), g, m, a)) doc.Anno = a;
+  }
+  for (int tipo :
+       {static_cast<int>(AArticoli78), static_cast<int>(AClienti7), static_cast<int>(AFornitori7)})
+    if (!ControllaArchivioEsiste(tipo)) return false;
+
+  auto finestra = std::make_unique<TFormIncDoc>(nullptr, incasso, r.Annulla, r.Multiplo);
+  TFormIncDoc& f = *finestra;
+  TSaveContoAttivo conto;
+  SalvaContoAttivo(conto);
+  if (!LeggiChiaveETestata(doc) || !AccessoDocumentoAvvisa(doc)) {
+    RipristinaContoAttivo(conto);
+    return false;
+  }
+  const ProposteIncasso proposte = PreparaIncasso(r, doc);
+  f.Prepara(r, proposte);
   const bool confermata = platform::MostraModale(f) == QDialog::Accepted;
   bool registrato = false;
   if (confermata) {
     DatiIncasso dati = f.Dati();
-    dati.AnnoDoc = AnnoDocAttivo;
-    dati.Serie = BollettarioCorrente();
-    const QString coppie = f.TabellaScadenze && f.CheckBox6_Paga->isChecked() && !annulla
-                               ? CoppieScadenzeDaPagare(f.Scadenze)
-                               : QString();
+    dati.AnnoDoc = doc.Anno;
+    dati.Serie = doc.Bollettario;
+    const QString coppie = r.Annulla ? QString() : f.ScadenzeDaPagare();
     // The collection and the due dates it marks paid are one act.
     AttoUnico atto((incasso ? QStringLiteral("Incasso") : QStringLiteral("Pagamento")) +
-                   QStringLiteral(" doc. N. ") + numeroMostrato);
+                   QStringLiteral(" doc. N. ") + proposte.NumeroMostrato);
     const EsitoIncasso esito = RegistraIncasso(dati);
     if (AttoFallito()) {
       // Nothing is kept: the act's end tells the person once.
     } else if (esito.Riuscito()) {
-      if (!coppie.isEmpty()) {
-        // The due dates are marked paid in the document's context once its postings are in.
-        ContestoDoc dopo;
-        SalvaContestoDoc(dopo);
-        RipristinaContestoDoc(contesto);
-        QString lista = documento;
-        if (multiplo)
-          NumDocAttivo = ConvertiIntero(EstraiDocumentoDaLista(lista));
-        else
-          NumDocAttivo = ConvertiIntero(documento);
-        PagaScadenzeSelezionate(coppie, incasso, dati.Giorno, dati.Mese, dati.Anno);
-        RipristinaContestoDoc(dopo);
-      }
+      // The due dates are marked paid once the document's postings are in.
+      if (!coppie.isEmpty())
+        PagaScadenzeSelezionate(doc, coppie, incasso, dati.Giorno, dati.Mese, dati.Anno);
     } else {
       MostraErrore(QStringLiteral("Operazione non completata, non sono stati registrati: ") +
                    esito.PassiFalliti.join(QStringLiteral(", ")) +
@@ -297,7 +276,7 @@ bool IncassaDocumento(const QString& documento, const QString& numeroFattura, co
     registrato = true;
   }
   RipristinaContoAttivo(conto);
-  return fine(registrato);
+  return registrato;
 }
 
 }  // namespace qo

@@ -5,8 +5,12 @@
 // and the window's rules as plain routines (the collection type value, the amount checks, the
 // due-date table and the marking of the due dates paid).
 
+#include "documents/store/document.h"
+
 #include <QList>
 #include <QString>
+
+#include <cstdint>
 
 namespace qo {
 
@@ -50,17 +54,59 @@ bool RigheScadenzeIncasso(const QString& scadenzeDoc, const QString& campiLibro,
 // The rows to mark paid: those with a date, not paid, and selected when any is selected; each
 // gives its date and amount as two "|" fields.
 QString CoppieScadenzeDaPagare(const QList<RigaScadenzaIncasso>& righe);
-// Marks paid the document's due dates of the pairs in the collection (incasso) or payment book,
-// found by the document's reference tag, with the payment date. False, with the error shown,
-// when none was marked.
-bool PagaScadenzeSelezionate(const QString& coppie, bool incasso, int giorno, int mese, int anno);
+// Marks paid the due dates of the pairs in the collection (incasso) or payment book that carry
+// the document's reference tag, with the payment date. False, with the error shown, when none
+// was marked.
+bool PagaScadenzeSelezionate(const Documento& doc, const QString& coppie, bool incasso, int giorno,
+                             int mese, int anno);
 
-// --- The entry. Opens the collection window for the current document type (1 collects, any
-// other pays) on one document (its number text) or on a list ("-n/yyyy/S-..."), and when the
-// person confirms posts the collection; the due dates are marked paid only once every posting
-// went through, otherwise the steps that failed are listed. True when confirmed and posted.
-bool IncassaDocumento(const QString& documento, const QString& numeroFattura, const QString& data,
-                      const QString& nomeParte, const QString& importoDoc, const QString& giaPagato,
-                      bool annulla, bool multiplo, bool clientiDiversi, bool tuttiContabilizzati);
+// --- What the caller asks: the documents of one type, year and series to collect or pay, and
+// the texts the window shows of them.
+struct RichiestaIncasso {
+  int Tipo = 1;  // the documents' type: 1 collects, any other pays
+  int Anno = 0;  // the year and series of the document (multiple: of the items that name none)
+  int Serie = 0;
+  QString Documenti;      // single: the number text; multiple: "-n/yyyy/S-n/yyyy/S..."
+  QString NumeroFattura;  // "N. fatt."
+  QString DataDoc;        // the document's date text (single)
+  QString NomeParte;
+  QString ImportoDoc;
+  QString GiaPagato;
+  bool Annulla = false;  // open on a recorded collection, to change or cancel it
+  bool Multiplo = false;
+  bool ClientiDiversi = false;
+  bool TuttiContabilizzati = false;  // multiple: every document was posted
+};
+
+// --- What the window starts from: worked out from the request and the document (the first
+// of a list), moved into the controls by the window.
+struct ProposteIncasso {
+  bool Incasso = true;
+  QString NumeroMostrato;  // the number text with its dashes as blanks
+  QString TestoData;       // "data dd/mm/yyyy   anno yyyy" (single)
+  QString TestoParte;      // "cliente: ..." / "fornitore: ..." ("&" doubled)
+  QString TestoImporto;    // "Importo doc. ..." and what was paid already
+  double DaIncassare = 0;  // the document's amount less what was paid
+  bool AvvisoNonContabilizzato = false;
+  bool PagaScadenze = false;     // "Paga Scadenze" offered
+  bool TabellaScadenze = false;  // the due-date table shown (single)
+  // Cancel mode: the recorded collection; otherwise the date is the working date, "a Saldo".
+  QString Importo;
+  QString TipoIncasso;  // cancel mode: the recorded type; otherwise the type value to apply
+  int Giorno = 0, Mese = 0, Anno = 0;
+  bool Saldo = true;
+  bool Provvigioni = false;  // "Aggiorna provvigione Agente" offered
+  // The document: its reference tag, its due-date text and its party.
+  QString SiglaRif;
+  QString ScadenzeDoc;
+  std::int32_t CodiceParte = 0;
+};
+ProposteIncasso PreparaIncasso(const RichiestaIncasso& richiesta, const Documento& doc);
+
+// --- The entry. Reads the document (the first of a list) into a value of its own, opens the
+// collection window on it and, when the person confirms, posts the collection; the due dates
+// are marked paid only once every posting went through, otherwise the steps that failed are
+// listed. True when confirmed and posted. The editor's current document is not touched.
+bool IncassaDocumento(const RichiestaIncasso& richiesta);
 
 }  // namespace qo

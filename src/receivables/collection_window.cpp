@@ -442,9 +442,8 @@ void TFormIncDoc::MostraScadenze() {
   Scadenze.clear();
   if (TabellaScadenze) {
     QString campi;
-    ElencoScadenzeDocumento(SiglaRifDocumento(false), CodiceIncassoPredefinito(Incasso), campi);
-    if (!RigheScadenzeIncasso(TestataDocAttiva.REC.sScadDoc, campi, CheckBox7_Tutte->isChecked(),
-                              Scadenze))
+    ElencoScadenzeDocumento(SiglaRif, CodiceIncassoPredefinito(Incasso), campi);
+    if (!RigheScadenzeIncasso(ScadenzeDoc, campi, CheckBox7_Tutte->isChecked(), Scadenze))
       Scadenze.clear();
   }
   JvSg_scad->setRowCount(static_cast<int>(Scadenze.size()) + 1);
@@ -577,12 +576,12 @@ void TFormIncDoc::Button1Click() {
 
 void TFormIncDoc::BitBtn4Click() {
   RecArchivio* archivio = Incasso ? ArchivioClienti : ArchivioFornitori;
-  const std::int32_t codice = TestataDocAttiva.REC.NOMECLIFATT;
-  ELEM* e = archivio != nullptr && codice > 0 ? CercaElementoCodice(archivio->PE, codice) : nullptr;
+  ELEM* e = archivio != nullptr && CodiceParte > 0 ? CercaElementoCodice(archivio->PE, CodiceParte)
+                                                   : nullptr;
   if (e == nullptr) return;
   archivio->PElemtr = e;
   const QDate d = DateTimePicker1->date();
-  ApriRicevuta(archivio, d.day(), d.month(), d.year(), Edit3->text(),
+  ApriRicevuta(Tipo, archivio, d.day(), d.month(), d.year(), Edit3->text(),
                ConvertiReale(Edit2->text(), CodFormatoImporti));
 }
 
@@ -600,9 +599,8 @@ void TFormIncDoc::BitBtn_ScadClick() {
       break;
     }
   }
-  const QString sigla = SiglaRifDocumento(false);
-  if (!sigla.isEmpty())
-    SceltaScadenzario(false, false, false, sigla, libro, 0, 0);  // "tutte"
+  if (!SiglaRif.isEmpty())
+    SceltaScadenzario(false, false, false, SiglaRif, libro, 0, 0);  // "tutte"
   else
     SceltaScadenzario(false, false, false, NomeParte, libro, 2, 0);  // "non pagate"
   MostraScadenze();
@@ -657,6 +655,50 @@ bool TFormIncDoc::ControllaConferma() {
       return false;
   }
   return true;
+}
+
+void TFormIncDoc::Prepara(const RichiestaIncasso& r, const ProposteIncasso& p) {
+  Tipo = r.Tipo;
+  ClientiDiversi = r.ClientiDiversi;
+  Documenti = r.Documenti;
+  NomeParte = r.NomeParte;
+  TestoDataDoc = r.DataDoc;
+  SiglaRif = p.SiglaRif;
+  ScadenzeDoc = p.ScadenzeDoc;
+  CodiceParte = p.CodiceParte;
+  DaIncassare = p.DaIncassare;
+  Label1->setText(QStringLiteral("N. doc. ") + p.NumeroMostrato);
+  Edit1->setText(r.NumeroFattura);
+  Label3->setVisible(!Multiplo);
+  if (!Multiplo) Label3->setText(p.TestoData);
+  Label4->setText(p.TestoParte);
+  Label9->setText(p.TestoImporto);
+  Edit1->setEnabled(!Annulla);
+  Label10_Avviso->setVisible(p.AvvisoNonContabilizzato);
+  RipristinaPredefiniti();
+  CheckBox6_Paga->setVisible(p.PagaScadenze);
+  TabellaScadenze = p.TabellaScadenze;
+  Edit2->setText(p.Importo);
+  DateTimePicker1->setDate(QDate(p.Anno, p.Mese, p.Giorno));
+  RadioButton1_Saldo->setChecked(p.Saldo);
+  if (Annulla) {
+    CheckBox2->setVisible(false);
+    Edit3->setText(p.TipoIncasso);
+    RadioButton2_Acc->setChecked(!p.Saldo);
+    BitBtn1->setText(QStringLiteral("Salva"));
+  } else {
+    CheckBox2->setVisible(p.Provvigioni);
+    ApplicaTipoIncasso(p.TipoIncasso);
+  }
+  Edit2_pn1->setText(Edit2->text());
+  MostraScadenze();
+  ApplicaVisibilita();
+  CancellaRichiesta = false;
+}
+
+QString TFormIncDoc::ScadenzeDaPagare() const {
+  return TabellaScadenze && CheckBox6_Paga->isChecked() ? CoppieScadenzeDaPagare(Scadenze)
+                                                        : QString();
 }
 
 void TFormIncDoc::BitBtn1Click() {

@@ -7,6 +7,8 @@
 #include "receivables/collection.h"
 #include "receivables/collection_posting.h"
 
+#include <cstdint>
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -89,10 +91,19 @@ class TFormIncDoc : public FinestraModale {
   QString Documenti;
   QString NomeParte;
   QString TestoDataDoc;
+  int Tipo = 1;                  // the documents' type (the receipt's)
+  QString SiglaRif;              // the document's reference tag in the due-date books
+  QString ScadenzeDoc;           // the document's due-date text
+  std::int32_t CodiceParte = 0;  // the document's party
   double DaIncassare = 0;  // the amount still to collect
   QString UltimoTipo;      // the last applied type with its fields
   bool TabellaScadenze = false;
   QList<RigaScadenzaIncasso> Scadenze;
+
+  // Moves the request and the values worked out for it into the controls.
+  void Prepara(const RichiestaIncasso& richiesta, const ProposteIncasso& proposte);
+  // The due dates to mark paid as the window stands ("Paga Scadenze" ticked on the table).
+  QString ScadenzeDaPagare() const;
 
   // The window's rules.
   void ApplicaVisibilita();

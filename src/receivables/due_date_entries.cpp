@@ -114,16 +114,18 @@ QString RiferimentoDocumentoScadenza(const QString& numeroDoc, int giorno, int m
          FormattaData(giorno, mese, anno);
 }
 
-bool AggiornaScadenzeDocumento(const QString& testoScadenze, const QString& nome,
-                               const QString& numeroDoc, const QString& suffisso,
-                               const QString& notePagamento, double moltiplicatore, int giorno,
-                               int mese, int anno, bool emissione, bool pagato, int scadenzario,
-                               int dataPagamento) {
+namespace {
+
+// The due dates of a document whose reference tag is sigla.
+bool AggiornaScadenzeConSigla(const QString& sigla, const QString& testoScadenze,
+                              const QString& nome, const QString& numeroDoc,
+                              const QString& suffisso, const QString& notePagamento,
+                              double moltiplicatore, int giorno, int mese, int anno, bool emissione,
+                              bool pagato, int scadenzario, int dataPagamento) {
   const QString parte = PulisciTesto(nome);
   QString lista = testoScadenze;
   const int rate = ConvertiIntero(CampoSuccessivo(lista));
   if (rate <= 0) return true;
-  const QString sigla = SiglaRifDocumento(false);
 
   // Every due date is read before anything is written: a document is posted whole or not at
   // all, never with an instalment left out.
@@ -150,6 +152,28 @@ bool AggiornaScadenzeDocumento(const QString& testoScadenze, const QString& nome
   }
   ImpostaScadenzario(emissione ? 1 : scadenzario);
   return AccodaScadenzeBloccando(voci);
+}
+
+}  // namespace
+
+bool AggiornaScadenzeDocumento(const Documento& doc, const QString& testoScadenze,
+                               const QString& nome, const QString& numeroDoc,
+                               const QString& suffisso, const QString& notePagamento,
+                               double moltiplicatore, int giorno, int mese, int anno,
+                               bool emissione, bool pagato, int scadenzario, int dataPagamento) {
+  return AggiornaScadenzeConSigla(SiglaRifDocumento(doc, false), testoScadenze, nome, numeroDoc,
+                                  suffisso, notePagamento, moltiplicatore, giorno, mese, anno,
+                                  emissione, pagato, scadenzario, dataPagamento);
+}
+
+bool AggiornaScadenzeDocumento(const QString& testoScadenze, const QString& nome,
+                               const QString& numeroDoc, const QString& suffisso,
+                               const QString& notePagamento, double moltiplicatore, int giorno,
+                               int mese, int anno, bool emissione, bool pagato, int scadenzario,
+                               int dataPagamento) {
+  return AggiornaScadenzeConSigla(SiglaRifDocumento(false), testoScadenze, nome, numeroDoc,
+                                  suffisso, notePagamento, moltiplicatore, giorno, mese, anno,
+                                  emissione, pagato, scadenzario, dataPagamento);
 }
 
 bool RiportaScadenzaDocumento(const QString& nome, const QString& numeroDoc,

@@ -9,6 +9,10 @@
 #include <QString>
 
 namespace qo {
+struct Documento;
+}  // namespace qo
+
+namespace qo {
 
 // "F " + number + " del " + dd/mm/yyyy: the document reference in a due date's annotation.
 QString RiferimentoDocumentoScadenza(const QString& numeroDoc, int giorno, int mese, int anno);
@@ -19,6 +23,12 @@ QString RiferimentoDocumentoScadenza(const QString& numeroDoc, int giorno, int m
 // batch-output flag, else the given book. True when there is nothing to write; false when
 // the book could not be locked or written, or when a due date of the text is no date or its
 // amount no number: then nothing is written and the reason is shown.
+bool AggiornaScadenzeDocumento(const Documento& doc, const QString& testoScadenze,
+                               const QString& nome, const QString& numeroDoc,
+                               const QString& suffisso, const QString& notePagamento,
+                               double moltiplicatore, int giorno, int mese, int anno,
+                               bool emissione, bool pagato, int scadenzario, int dataPagamento);
+// The same with the reference tag of the editor's current document.
 bool AggiornaScadenzeDocumento(const QString& testoScadenze, const QString& nome,
                                const QString& numeroDoc, const QString& suffisso,
                                const QString& notePagamento, double moltiplicatore, int giorno,

@@ -10,6 +10,7 @@
 #include "cashjournal/registration_notes.h"
 #include "cashjournal/registration_numbers.h"
 #include "documents/store/document_records.h"
+#include "documents/types/document_type_codes.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/logs.h"
 #include "foundation/files/transaction_journal.h"
@@ -138,8 +139,8 @@ bool PostaMovimentoCliFor(const MovimentoCliFor& m) {
     bool errore = false;
     int numero = ConvertiInteroFlag(m.riferimento.trimmed(), errore);
     if (errore || numero < 0) numero = 0;
-    ok = AggiornaEstrattoConto(m.archivio, m.elemento, m.giorno, m.mese, m.anno, AnnoDocAttivo,
-                               note, m.riferimento.trimmed(), m.inDare ? importo : 0.0,
+    ok = AggiornaEstrattoConto(m.archivio, m.elemento, m.giorno, m.mese, m.anno, m.annoDoc, note,
+                               m.riferimento.trimmed(), m.inDare ? importo : 0.0,
                                m.inDare ? 0.0 : importo, numero,
                                std::uint8_t(std::clamp(m.bollettario, 0, 255))) &&
          ok;
@@ -214,7 +215,6 @@ TFormPagDoc::TFormPagDoc(RecArchivio* archivio, ELEM* elemento, bool cliente)
        pannello});
   resize(760, 360);
 
-  TipoDocAttivo = cliente ? 1 : 5;
   QString caption;
   PrefissoCaption(cliente ? QStringLiteral("Registra Movimenti cliente")
                           : QStringLiteral("Registra Movimenti Fornitore"),
@@ -228,7 +228,7 @@ TFormPagDoc::TFormPagDoc(RecArchivio* archivio, ELEM* elemento, bool cliente)
   CheckBox_pn2->setChecked(SecondoContoRicordato(cliente));
   RadioGroup1->ImpostaItemIndex(cliente ? 1 : 0);
   CheckBox3->setChecked(ComePrimaNotaRicordato(cliente));
-  ComboBox_boll->addItems(ElencoNomiBollettari(TipoDocAttivo));
+  ComboBox_boll->addItems(ElencoNomiBollettari(cliente ? TipoDocFattura : TipoDocFatturaAcquisto));
   if (ComboBox_boll->count() == 0) ComboBox_boll->addItem(QStringLiteral("A"));
   ComboBox_boll->setCurrentIndex(0);
   DateTimePicker1->setDate(QDate(AnnoLavoro, MeseLavoro, GiornoLavoro));
@@ -336,6 +336,7 @@ MovimentoCliFor TFormPagDoc::Movimento() const {
   m.nome = PrimoCampoElemento(archivio_, elemento_).trimmed();
   m.riferimento = Edit1->text();
   m.bollettario = std::max(0, ComboBox_boll->currentIndex());
+  m.annoDoc = AnnoLavoro;
   const QDate d = DateTimePicker1->date();
   m.giorno = d.day();
   m.mese = d.month();

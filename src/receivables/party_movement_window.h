@@ -29,6 +29,7 @@ struct MovimentoCliFor {
   QString nome;          // the party's name (its first field)
   QString riferimento;   // "Riferimento"
   int bollettario = 0;   // the series index of "bollettario"
+  int annoDoc = 0;       // the year of the referenced document: the working year
   int giorno = 0, mese = 0, anno = 0;
   QString importo;       // "importo" as typed
   QString descrizione;   // the movement's description

@@ -115,7 +115,7 @@ QString SommaInLettereRicevuta(double somma) {
 
 Documento DocumentoRicevuta(const DatiRicevuta& d) {
   Documento doc;
-  doc.Tipo = TipoDocAttivo;
+  doc.Tipo = d.Tipo;
   doc.Anno = d.Anno;
   doc.Numero = d.Numero;
   Rec_TestFatt2v& t = doc.Testata.REC;

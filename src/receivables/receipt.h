@@ -16,13 +16,14 @@ namespace qo {
 
 struct RecArchivio;
 
-// Opens the receipt window for the registry's current element (the payer), dated
+// Opens the receipt window for the registry's current element (the payer) of a collection or
+// payment of documents of type tipo, dated
 // giorno/mese/anno, with the reason text and the sum. Returns the number of the last receipt
 // printed, previewed or written as PDF from the window, 0 when none. The receipt is drawn from
 // a document of its own: the caller's current document (header, type, year, rows) is left as
 // it was.
-int ApriRicevuta(RecArchivio* archivio, int giorno, int mese, int anno, const QString& causale,
-                 double somma);
+int ApriRicevuta(int tipo, RecArchivio* archivio, int giorno, int mese, int anno,
+                 const QString& causale, double somma);
 
 // The width of the rows the reason is cut into.
 inline constexpr int LarghezzaRigaRicevuta = 60;
@@ -44,6 +45,7 @@ QStringList RigheCausaleRicevuta(const QStringList& righeCausale);
 
 // What the receipt prints.
 struct DatiRicevuta {
+  int Tipo = 1;  // the type of the documents collected or paid
   int Numero = 0;
   int Giorno = 0, Mese = 0, Anno = 0;
   std::array<QString, 4> RicevoDa;  // name, name continued, address, postcode town province

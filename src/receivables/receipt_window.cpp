@@ -143,6 +143,7 @@ TFormRicevuta::TFormRicevuta(QWidget* genitore)
 
 DatiRicevuta TFormRicevuta::Dati() const {
   DatiRicevuta d;
+  d.Tipo = TipoDoc;
   d.Numero = SpinEdit1->value();
   const QDate data = DateTimePicker1->date();
   d.Giorno = data.day();
@@ -226,11 +227,12 @@ void TFormRicevuta::SpeedButton1Click() {
   if (AggiornaNumeroRicevuta(anno, SpinEdit1->value())) SpeedButton1->setVisible(false);
 }
 
-int ApriRicevuta(RecArchivio* archivio, int giorno, int mese, int anno, const QString& causale,
-                 double somma) {
+int ApriRicevuta(int tipo, RecArchivio* archivio, int giorno, int mese, int anno,
+                 const QString& causale, double somma) {
   // The receipt is drawn from a document of its own: the caller's current document (header,
   // type, year and rows) is never touched.
   TFormRicevuta finestra(nullptr);
+  finestra.TipoDoc = tipo;
   int numero = 0;
   RiservaNumeroRicevuta(anno, numero);
   finestra.SpinEdit1->setValue(numero);

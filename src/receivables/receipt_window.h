@@ -42,6 +42,8 @@ class TFormRicevuta : public FinestraModale {
 
   // The number of the last receipt printed, previewed or written as PDF (0 when none).
   int NumeroStampato = 0;
+  // The type of the documents the receipt is drawn for (its print module's type).
+  int TipoDoc = 1;
 
   // The receipt as the window shows it.
   DatiRicevuta Dati() const;

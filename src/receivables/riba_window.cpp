@@ -1,8 +1,10 @@
 #include "receivables/riba_window.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_io.h"
+#include "documents/store/document_records.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/logs.h"
@@ -270,15 +272,21 @@ void TFormRiba::CaricaDocumentiRiBa(const QString& lista) {
   TabelleRiBa t = TabelleRiBaVuote(righe - 1);
   QList<QStringList> riepilogo;
   for (int r = 0; r < righe; ++r) riepilogo.append(QStringList());
-  ContestoDoc contesto;
-  SalvaContestoDoc(contesto);
+  // Each document is read into a value of its own; an item that names no year or series takes
+  // the previous item's.
+  int anno = AnnoLavoro;
+  int serie = BollettarioCorrente(TipoDoc);
   int riga = 0;
   for (const DocumentoListaRiBa& d : LeggiListaDocumentiRiBa(lista)) {
-    if (d.Anno > 0) AnnoDocAttivo = d.Anno;
-    if (!d.Serie.isEmpty()) ImpostaBollettarioDaTesto(d.Serie);
-    CaricaRiBaDocumento(t, riepilogo, d.Numero, riga);
+    if (d.Anno > 0) anno = d.Anno;
+    if (!d.Serie.isEmpty()) serie = IndiceBollettarioDaLettera(d.Serie);
+    Documento doc;
+    doc.Tipo = TipoDoc;
+    doc.Anno = anno;
+    doc.Bollettario = serie;
+    doc.Numero = d.Numero;
+    CaricaRiBaDocumento(t, riepilogo, doc, riga);
   }
-  RipristinaContestoDoc(contesto);
   // The tables shown once, whatever the number of documents.
   StringGrid_Dett->setRowCount(std::max(righe, t.Righe()));
   StringGrid1_st->setRowCount(std::max<int>(righe, int(riepilogo.size())));
@@ -290,18 +298,17 @@ void TFormRiba::CaricaDocumentiRiBa(const QString& lista) {
       StringGrid1_st->ImpostaCella(c, r, riepilogo.at(r).at(c));
 }
 
-void TFormRiba::CaricaRiBaDocumento(TabelleRiBa& t, QList<QStringList>& riepilogo, int numero,
+void TFormRiba::CaricaRiBaDocumento(TabelleRiBa& t, QList<QStringList>& riepilogo, Documento& doc,
                                     int& riga) {
-  if (numero < 1) {
-    MostraErrore(QStringLiteral("Numero documento errato ") + QString::number(numero));
+  if (doc.Numero < 1) {
+    MostraErrore(QStringLiteral("Numero documento errato ") + QString::number(doc.Numero));
     return;
   }
-  NumDocAttivo = numero;
-  if (!LeggiDocumento()) return;
-  if (!AccessoDocumento(TestataDocAttiva.REC)) return;
+  if (!LeggiChiaveETestata(doc)) return;
+  if (!AccessoDocumento(doc.Testata.REC)) return;
   ClienteRiBa cliente;
-  if (ChiaveDocAttiva.REC.NOMECLIFATT > 0 && ArchivioClienti != nullptr) {
-    CercaAnagraficaDoc(ArchivioClienti, ChiaveDocAttiva.REC.NOMECLIFATT, true);
+  if (doc.Chiave.REC.NOMECLIFATT > 0 && ArchivioClienti != nullptr) {
+    CercaAnagraficaDoc(doc, ArchivioClienti, doc.Chiave.REC.NOMECLIFATT, true);
     if (const ELEM* e = ArchivioClienti->PElemtr) {
       cliente.Trovato = true;
       for (int n : {1, 2, 3, 4, 5, 6, 8, 33, 34, 35}) {
@@ -320,7 +327,7 @@ void TFormRiba::CaricaRiBaDocumento(TabelleRiBa& t, QList<QStringList>& riepilog
       StringGrid1_st->ImpostaCella(15, 0, cliente.Nomi[8]);
     }
   }
-  RiempiRicevuteDocumento(t, riepilogo, riga, TestataDocAttiva.REC, cliente);
+  RiempiRicevuteDocumento(t, riepilogo, riga, doc.Testata.REC, cliente);
 }
 
 // --- Totals, buttons and checks.
@@ -489,12 +496,15 @@ void TFormRiba::DopoChiusura() {
   RibaPaginaFile = PageControl1->currentWidget() != TabSheet_Riep;
   if (FileCreato || RiepilogoStampato)
     ScriviLogSuFile(2, NomeFileStoricoRiBa,
-                    RigaStoricoRiBa(FileCreato, ListaDocumenti, CarattereBollettario()), 43);
+                    RigaStoricoRiBa(FileCreato, ListaDocumenti,
+                                    LetteraBollettario(BollettarioCorrente(TipoDoc))),
+                    43);
 }
 
-void ApriRicevuteBancarie(const QString& lista) {
+void ApriRicevuteBancarie(int tipo, const QString& lista) {
   UltimaListaRiBa = lista;
   TFormRiba f;
+  f.TipoDoc = tipo;
   f.PageControl1->setCurrentWidget(RibaPaginaFile ? f.TabSheet_Dett : f.TabSheet_Riep);
   f.CaricaFinestra(lista);
   platform::MostraModale(f);

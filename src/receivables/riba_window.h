@@ -18,6 +18,8 @@ class QTabWidget;
 
 namespace qo {
 
+struct Documento;
+
 class TFormRiba : public FinestraModale {
   Q_OBJECT
 
@@ -57,13 +59,14 @@ class TFormRiba : public FinestraModale {
   DescrittoriRiBa DescrittoriDati;
   DescrittoriRiBa DescrittoriDett;
   QString ListaDocumenti;
+  int TipoDoc = 1;  // the type of the listed documents
   bool FileCreato = false;
   bool RiepilogoStampato = false;
 
   // Loading (the documents of the list are read from the store).
   void CaricaFinestra(const QString& lista);
   void CaricaDocumentiRiBa(const QString& lista);
-  void CaricaRiBaDocumento(TabelleRiBa& tabelle, QList<QStringList>& riepilogo, int numero,
+  void CaricaRiBaDocumento(TabelleRiBa& tabelle, QList<QStringList>& riepilogo, Documento& doc,
                            int& riga);
 
   // The tables as values, and back into the grids.
@@ -96,8 +99,10 @@ class TFormRiba : public FinestraModale {
   void DopoChiusura();
 };
 
-// Opens the window on the list of documents ("-12/2024/A-13..."), of the current type.
-void ApriRicevuteBancarie(const QString& lista);
+// Opens the window on the list of documents of type tipo ("-12/2024/A-13..."; an item that names
+// no year or series takes the previous item's, the first the working year and the type's
+// current series).
+void ApriRicevuteBancarie(int tipo, const QString& lista);
 
 // Puts the list kept between openings back to its start value.
 void AzzeraStatoRiBa();

@@ -421,13 +421,10 @@ bool ApriStampaEstrattiConto(int modo, RecArchivio* archivio) {
     int scelti = 0;
     for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc)
       if (e->ValidoSel) ++scelti;
-    const int tipoPrima = TipoDocAttivo;
-    TipoDocAttivo = archivio->TipoArc7 == AFornitori7 ? 5 : 1;
     {
       TFormStEstC finestra(archivio, modo, scelti > 1);
       platform::MostraModale(finestra);
     }
-    TipoDocAttivo = tipoPrima;
   } while (RicercaInSuccessioneOk);
   return false;
 }

@@ -826,9 +826,6 @@ bool MostraFinestraEstrattoConto(RecArchivio* archivio, ELEM* elemento, bool mod
                                  bool mostraDoc, bool soloStampa, bool letto, bool mostraElemento,
                                  bool piuElementi) {
   if (archivio == nullptr || elemento == nullptr) return false;
-  ContestoDoc contesto;
-  SalvaContestoDoc(contesto);
-  TipoDocAttivo = Clienti(archivio) ? 1 : 5;
   // An unread statement is never offered for saving: its empty grid would cancel it.
   const bool modifica = modificabile && letto;
   bool richiesto = false;
@@ -843,7 +840,6 @@ bool MostraFinestraEstrattoConto(RecArchivio* archivio, ELEM* elemento, bool mod
     }
     if (soloStampa) {
       finestra.StampaTabellareDiretta(QString());
-      RipristinaContestoDoc(contesto);
       return true;
     }
     platform::MostraModale(finestra);
@@ -852,7 +848,6 @@ bool MostraFinestraEstrattoConto(RecArchivio* archivio, ELEM* elemento, bool mod
       if (!finestra.SalvaGrigliaEstrattoConto()) richiesto = false;
     }
   }
-  RipristinaContestoDoc(contesto);
   return richiesto;
 }
 
@@ -875,17 +870,9 @@ bool StampaEstrattoContoDiretta(RecArchivio* archivio, ELEM* elemento, bool solo
   if (nomePdf.isEmpty())
     return MostraFinestraEstrattoConto(archivio, elemento, false, true, soloStampa, true, false,
                                        true);
-  ContestoDoc contesto;
-  SalvaContestoDoc(contesto);
-  TipoDocAttivo = Clienti(archivio) ? 1 : 5;
-  bool scritto = false;
-  {
-    TFormEstCon finestra(archivio, elemento, false, true, false, false);
-    finestra.RiempiDaLista();
-    scritto = finestra.StampaTabellareDiretta(nomePdf);
-  }
-  RipristinaContestoDoc(contesto);
-  return scritto;
+  TFormEstCon finestra(archivio, elemento, false, true, false, false);
+  finestra.RiempiDaLista();
+  return finestra.StampaTabellareDiretta(nomePdf);
 }
 
 void ApriEstrattoConto(RecArchivio* archivio, ELEM* elemento, bool modifica, int dato,

@@ -186,7 +186,7 @@ void Archiviazione1Click() {
   ApriRiepilogoFE(3, 1, 0);
 }
 void ConservazioneFatturePA1Click() {
-  ApriConservazione(1);
+  ApriConservazione(1, AnnoDocAttivo);
 }
 void FatturePA1Click() {
   EsploraCartella(DirFattureElettroniche);
@@ -201,7 +201,7 @@ void ImportaFatturaElettronica1_AcquClick() {
   ImportaDocumento(5, 0, QString(), true);
 }
 void ScaricadallapecleFERicevute1Click() {
-  ScaricaFeRicevuteDaPec();
+  ScaricaFeRicevuteDaPec(AnnoDocAttivo);
 }
 void RiepilogoconDatiSdI2Click() {
   ApriRiepilogoFE(3, 5, 2);
@@ -210,7 +210,7 @@ void Archiviazione3Click() {
   ApriRiepilogoFE(3, 5, 0);
 }
 void Conservazione2Click() {
-  ApriConservazione(5);
+  ApriConservazione(5, AnnoDocAttivo);
 }
 
 void Calcolatrice1Click() {
@@ -726,7 +726,7 @@ const VoceMenu kVociAcquistiEAltri[] = {
     {"Pnota_6", "SaldiMensili1", "Saldi &Mensili", "", [] { ApriSaldiMensili(); AggiornaContoAttivo(); }},
     {"Pnota_6", "SaldiTotali1", "&Totali Conti", "", [] { ApriSaldiTotali(); }},
     {"Pnota_6", "PrimaNota1", "&Riepilogo", "", [] { ApriRiepilogoPrimaNota(); }},
-    {"Pnota_6", "RegistrieLiquidazioneIVA1", "Registri e Liquidazione IVA", "", [] { ApriRegistriIva(); }},
+    {"Pnota_6", "RegistrieLiquidazioneIVA1", "Registri e Liquidazione IVA", "", [] { ApriRegistriIva(AnnoDocAttivo); }},
     Sep("Pnota_6"),
     {"Pnota_6", "Conti1", "&Conti", "", [] { if (!ApriListaConti()) return; AggiornaComboConti(); MostraContoAttivo(DesContoAttivo); }},
     {"Pnota_6", "CodiciMovimento1", "Codici Mo&vimento (sottoconti)", "", [] { GestisciCodiciMov(true); }},

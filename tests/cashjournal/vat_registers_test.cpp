@@ -527,11 +527,9 @@ TEST_F(RegistriIvaTest, FinestraCalcolaStampaERicorda) {
     f.Edit_Cred->setText(QStringLiteral("75"));
     test::Clicca(d, QStringLiteral("BitBtn2"));
   };
-  TipoDocAttivo = 1;
-  AnnoDocAttivo = 2024;
   // The text print of the grid (the graphic one is another window).
   StampaTabellareScelte = ConModoStampa(QString(), 22, false);
-  ApriRegistriIva();
+  ApriRegistriIva(2024);
   EXPECT_EQ(RegistroIvaData, 0);
   EXPECT_TRUE(vista);
   EXPECT_EQ(RegistroIvaMaggiorazione, QStringLiteral("1|75|"));

@@ -80,7 +80,7 @@ class FinestraFatturaXml : public test::AmbienteTest {
     clienti_.a.PElemtr = clienti_.Aggiungi({{1, "Bianchi Forniture"}});
     ArchivioClienti = &clienti_.a;
     salvaPrima_ = ServiziFinestraFEInstallati().SalvaDocumento;
-    ServiziFinestraFEInstallati().SalvaDocumento = [this] {
+    ServiziFinestraFEInstallati().SalvaDocumento = [this](Documento&) {
       ++salvataggi_;
       return true;
     };
@@ -116,7 +116,7 @@ class FinestraFatturaXml : public test::AmbienteTest {
   }
 
   test::RegistroProva clienti_{AClienti7, {{1, 40}}};
-  std::function<bool()> salvaPrima_;
+  std::function<bool(Documento&)> salvaPrima_;
   int salvataggi_ = 0;
 };
 
@@ -139,7 +139,7 @@ TEST_F(FinestraFatturaXml, DalDocumentoMostraIDatiCreaUnFileValidoERegistraLaFas
     Clicca(f, "Button_Salva");
   };
   int azione = 0;
-  ApriDocXmlDaDocumento(DocumentoAttivo(), azione);
+  ApriDocXmlDaDocumento(DocumentoAttivo(), DatiFatturaElettronicaAttivi, azione);
 
   EXPECT_EQ(codiceMostrato, "ABC1234");
   EXPECT_EQ(cliente, "Bianchi Forniture S.p.A.");
@@ -510,7 +510,7 @@ TEST_F(FinestraFatturaXml, UnaRispostaDeiDatiAggiuntiviDiventaLaCausaleDellaRiga
     Clicca(f, "BitBtn2");
   };
   int azione = 0;
-  ApriDocXmlDaDocumento(DocumentoAttivo(), azione);
+  ApriDocXmlDaDocumento(DocumentoAttivo(), DatiFatturaElettronicaAttivi, azione);
   EXPECT_EQ(titoli, QStringList({"Dati Aggiuntivi", "Risposte"}));
   EXPECT_EQ(valori, QStringList({"ORD 15/2024", "C-77"}));
   EXPECT_EQ(commenti, QStringList({"Ordine cliente", "Commessa"}));

@@ -1,9 +1,10 @@
 // The e-invoice data of a document as the print layouts read them.
 
-#include "einvoice/data/einvoice_print_values.h"
-#include "einvoice/data/einvoice_document_data.h"
-#include "einvoice/document_einvoice.h"
 #include "documents/store/document.h"
+#include "documents/types/document_type_codes.h"
+#include "einvoice/data/einvoice_document_data.h"
+#include "einvoice/data/einvoice_print_values.h"
+#include "einvoice/document_einvoice.h"
 #include "support/test_environment.h"
 
 #include <gtest/gtest.h>
@@ -60,15 +61,24 @@ TEST(ValoriStampaFE, VociDelRecord) {
 
 class StampaDatiFE : public test::AmbienteTest {};
 
-TEST_F(StampaDatiFE, ConAggiornamentoCaricaIDatiDelDocumento) {
+TEST_F(StampaDatiFE, LaStampaMostraIDatiDelDocumentoStampato) {
   DatiFatturaElettronica d;
   d.Ed_CodUf1 = "UFF123";
   d.Ed_NumInvio1 = "1234";
-  TestataDocAttiva.REC.sFattutaPa = ComponiDatiFatturaElettronica(d);
-  TestataDocAttiva.REC.sDati_SdI = "^1|||||||||Consegnata||";
-  EXPECT_EQ(DatoFatturaElettronicaStampa(58, false), "");
+  Documento doc;
+  doc.Tipo = TipoDocFattura;
+  doc.Testata.REC.sFattutaPa = ComponiDatiFatturaElettronica(d);
+  doc.Testata.REC.sDati_SdI = "^1|||||||||Consegnata||";
+  // The editor holds another document's data: the print reads and changes none of them.
+  DatiFatturaElettronicaAttivi.Ed_CodUf1 = "ALTRO";
+  EXPECT_EQ(DatoFatturaElettronicaStampa(58, true), "");
+  CaricaDatiFEStampa(doc);
+  EXPECT_EQ(DatoFatturaElettronicaStampa(58, false), "UFF123");
   EXPECT_EQ(DatoFatturaElettronicaStampa(58, true), "UFF123");
   EXPECT_EQ(DatoFatturaElettronicaStampa(90, false), "Consegnata");
+  RipristinaDatiFEStampa();
+  EXPECT_EQ(DatoFatturaElettronicaStampa(58, true), "");
+  EXPECT_EQ(DatiFatturaElettronicaAttivi.Ed_CodUf1, "ALTRO");
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ class FirmaInvioXml : public test::AmbienteTest {
     xml_ = DirFattureElettroniche + QStringLiteral("/IT00743110157_00007.xml");
     ASSERT_TRUE(platform::SalvaFileIntero(xml_, "<?xml version=\"1.0\"?><a/>"));
     RegistraFase1Xml(xml_, QStringLiteral("Fat_7_2024"), true);
-    ServiziFinestraFEInstallati().SalvaDocumento = [this] {
+    ServiziFinestraFEInstallati().SalvaDocumento = [this](Documento&) {
       ++salvataggi_;
       return true;
     };
@@ -99,7 +99,7 @@ TEST(ParametriFirmaInvio, RigheDelFileEImpostazioni) {
 }
 
 TEST_F(FirmaInvioXml, LaPecAccettataRegistraLaFase3EContrassegnaIlDocumento) {
-  InviaXmlDocCorrente();
+  InviaXmlDoc(DocumentoAttivoInSerie());
   ASSERT_EQ(mail_.size(), 1u);
   EXPECT_EQ(mail_[0].destinatario, IndirizzoPecSdiPredefinito);
   EXPECT_EQ(mail_[0].oggetto, "Invio Fattura Elettronica N. 7-2024");
@@ -111,7 +111,7 @@ TEST_F(FirmaInvioXml, LaPecAccettataRegistraLaFase3EContrassegnaIlDocumento) {
   EXPECT_EQ(salvataggi_, 1);
   // Sent again only when the person says so.
   porta().Rispondi(2);
-  InviaXmlDocCorrente();
+  InviaXmlDoc(DocumentoAttivoInSerie());
   EXPECT_EQ(mail_.size(), 1u);
   EXPECT_TRUE(porta().messaggi.back().testo.endsWith("risulta già inviato. Lo invio di nuovo"));
 }
@@ -126,7 +126,7 @@ TEST_F(FirmaInvioXml, UnErroreDellaPostaNonRegistraNullaComeInviato) {
     SCOPED_TRACE(c.nome);
     esito_ = c.esito;
     porta().messaggi.clear();
-    InviaXmlDocCorrente();
+    InviaXmlDoc(DocumentoAttivoInSerie());
     EXPECT_FALSE(Fase3());
     EXPECT_EQ(TestataDocAttiva.REC.StampatoDoc3 & 0x08, 0);
     ASSERT_FALSE(porta().messaggi.empty());
@@ -136,7 +136,7 @@ TEST_F(FirmaInvioXml, UnErroreDellaPostaNonRegistraNullaComeInviato) {
   AzzeraStatoFirmaInvio();
   porta().messaggi.clear();
   porta().gestori[QStringLiteral("TFormEmail")] = [](QDialog& d) { Clicca(d, QStringLiteral("BitBtn_Chiudi")); };
-  InviaXmlDocCorrente();
+  InviaXmlDoc(DocumentoAttivoInSerie());
   EXPECT_FALSE(Fase3());
   EXPECT_EQ(TestataDocAttiva.REC.StampatoDoc3 & 0x08, 0);
 }

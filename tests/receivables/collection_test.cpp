@@ -36,6 +36,7 @@
 #include "support/ui_helpers.h"
 
 #include <QCheckBox>
+#include <QDate>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -166,12 +167,33 @@ class IncassoTest : public AmbienteTest {
     t.ScaricatoMag = AggiornatoScadenze;
     ASSERT_TRUE(ScriviDocumento(d, false, false));
     if (!scadenze.isEmpty()) {
-      NumDocAttivo = numero;
-      AnnoDocAttivo = 2024;
-      ASSERT_TRUE(AggiornaScadenzeDocumento(scadenze, QStringLiteral("Rossi Srl"),
-                                            QString::number(numero), SiglaRifDocumento(false), {},
-                                            1.0, 15, 4, 2024, false, false, 1, 0));
+      ASSERT_TRUE(AggiornaScadenzeDocumento(d, scadenze, QStringLiteral("Rossi Srl"),
+                                            QString::number(numero), SiglaRifDocumento(d, false),
+                                            {}, 1.0, 15, 4, 2024, false, false, 1, 0));
     }
+  }
+
+  // The identity of the customer's invoice of 2024, series A.
+  static Documento FatturaDi(int numero) {
+    Documento d;
+    d.Tipo = TipoDocFattura;
+    d.Anno = 2024;
+    d.Numero = numero;
+    return d;
+  }
+
+  // The collection of invoice 1 of 2024 dated 15/04/2024, of the amount given.
+  static RichiestaIncasso Richiesta(const QString& importo) {
+    RichiestaIncasso r;
+    r.Tipo = TipoDocFattura;
+    r.Anno = 2024;
+    r.Documenti = QStringLiteral("1");
+    r.NumeroFattura = QStringLiteral("1");
+    r.DataDoc = QStringLiteral("15/04/2024");
+    r.NomeParte = QStringLiteral("Rossi Srl");
+    r.ImportoDoc = importo;
+    r.TuttiContabilizzati = true;
+    return r;
   }
 
   static Rec_TestFatt2v Testata(int numero) {
@@ -493,10 +515,8 @@ TEST_F(IncassoTest, CancellingACollectionUndoesExactlyWhatItPosted) {
   ASSERT_EQ(Pagate(), QStringLiteral("--"));
 
   ASSERT_TRUE(RegistraIncasso(Dati(QStringLiteral("1"), QStringLiteral("122,00"))).Riuscito());
-  NumDocAttivo = 1;
-  AnnoDocAttivo = 2024;
-  ASSERT_TRUE(PagaScadenzeSelezionate(QStringLiteral("15/05/2024|61,00|15/06/2024|61,00|"), true,
-                                      10, 5, 2024));
+  ASSERT_TRUE(PagaScadenzeSelezionate(
+      FatturaDi(1), QStringLiteral("15/05/2024|61,00|15/06/2024|61,00|"), true, 10, 5, 2024));
   ASSERT_EQ(Pagate(), QStringLiteral("PP"));
   ASSERT_EQ(Testata(1).TpIvaPerCassa, 2);
   ASSERT_EQ(PrimaNota().size(), prima.size() + 3);
@@ -653,6 +673,42 @@ TEST(IncassoRegole, TypeValuesSplitIntoTheirFieldsInOrder) {
             QStringLiteral("Bonifico"));
 }
 
+// What the window starts from is worked out from the request and the document value alone:
+// a new collection proposes the rest to collect at the working date, "a Saldo"; a recorded one
+// shows what was recorded.
+TEST_F(IncassoTest, TheWindowsStartingValuesComeFromTheRequestAndTheDocument) {
+  RichiestaIncasso r = Richiesta(QStringLiteral("122,00"));
+  r.NomeParte = QStringLiteral("Rossi & Figli");
+  r.GiaPagato = QStringLiteral("61,00");
+  Documento doc = FatturaDi(1);
+  doc.Testata.REC.COPASC9 = 0;
+  doc.Testata.REC.sScadDoc = QStringLiteral("1|15/05/2024|61,00|");
+  ProposteIncasso p = PreparaIncasso(r, doc);
+  EXPECT_EQ(p.TestoData, QStringLiteral("data 15/04/2024   anno 2024"));
+  EXPECT_EQ(p.TestoParte, QStringLiteral("cliente: Rossi && Figli"));
+  EXPECT_EQ(p.TestoImporto, QStringLiteral("Importo doc. 122,00  pagato 61,00"));
+  EXPECT_NEAR(p.DaIncassare, 61.00, 1e-9);
+  EXPECT_EQ(p.Importo, QStringLiteral("61,00"));
+  EXPECT_EQ(QDate(p.Anno, p.Mese, p.Giorno), QDate(2024, 5, 3));
+  EXPECT_TRUE(p.Saldo);
+  EXPECT_EQ(p.ScadenzeDoc, QStringLiteral("1|15/05/2024|61,00|"));
+  EXPECT_EQ(p.SiglaRif, QStringLiteral(" (V1A24)E"));
+
+  r.Annulla = true;
+  doc.Testata.REC.ImpIncasso = 50.0;
+  doc.Testata.REC.TipoIncasso = QStringLiteral("Bonifico");
+  doc.Testata.REC.IncG = 10;
+  doc.Testata.REC.IncM = 5;
+  doc.Testata.REC.IncA = 2024;
+  doc.Testata.REC.TrasfIncass = false;
+  p = PreparaIncasso(r, doc);
+  EXPECT_EQ(p.Importo, QStringLiteral("50,00"));
+  EXPECT_EQ(p.TipoIncasso, QStringLiteral("Bonifico"));
+  EXPECT_EQ(QDate(p.Anno, p.Mese, p.Giorno), QDate(2024, 5, 10));
+  EXPECT_FALSE(p.Saldo);
+  EXPECT_FALSE(p.PagaScadenze);
+}
+
 TEST_F(IncassoTest, AmountChecksAskAsTheCollectionRulesSay) {
   struct Caso {
     const char* nome;
@@ -740,10 +796,15 @@ TEST_F(IncassoFinestraTest, ConfirmingTheWindowPostsAndThenMarksTheDueDatesPaid)
     EXPECT_EQ(f->Scadenze.size(), 2);
     f->BitBtn1->click();
   };
-  TipoDocAttivo = TipoDocFattura;
-  ASSERT_TRUE(IncassaDocumento(QStringLiteral("1"), QStringLiteral("1"),
-                               QStringLiteral("15/04/2024"), QStringLiteral("Rossi Srl"),
-                               QStringLiteral("122,00"), QString(), false, false, false, true));
+  // The editor holds another document (a purchase invoice of another year): the collection
+  // works on the invoice it is asked for and leaves the editor's alone.
+  TipoDocAttivo = TipoDocFatturaAcquisto;
+  AnnoDocAttivo = 2023;
+  NumDocAttivo = 7;
+  ASSERT_TRUE(IncassaDocumento(Richiesta(QStringLiteral("122,00"))));
+  EXPECT_EQ(TipoDocAttivo, TipoDocFatturaAcquisto);
+  EXPECT_EQ(AnnoDocAttivo, 2023);
+  EXPECT_EQ(NumDocAttivo, 7);
   EXPECT_TRUE(mostrata);
   EXPECT_EQ(Pagate(), QStringLiteral("PP"));
   EXPECT_NEAR(Testata(1).ImpIncasso, 122.00, 1e-9);
@@ -763,10 +824,7 @@ TEST_F(IncassoFinestraTest, AFailedPostingLeavesTheDueDatesUnpaidAndNamesTheStep
   porta().gestori[QStringLiteral("TFormIncDoc")] = [&](QDialog& f) {
     dynamic_cast<TFormIncDoc&>(f).BitBtn1->click();
   };
-  TipoDocAttivo = TipoDocFattura;
-  IncassaDocumento(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("15/04/2024"),
-                   QStringLiteral("Rossi Srl"), QStringLiteral("122,00"), QString(), false, false,
-                   false, true);
+  IncassaDocumento(Richiesta(QStringLiteral("122,00")));
   EXPECT_EQ(Pagate(), QStringLiteral("--"));
   const QString testi = porta().testiMostrati().join(QStringLiteral("\n"));
   EXPECT_TRUE(testi.contains(QStringLiteral("estratto conto"))) << testi.toStdString();
@@ -784,10 +842,7 @@ TEST_F(IncassoFinestraTest, AnAmountThatIsNoNumberKeepsTheWindowOpen) {
     EXPECT_FALSE(f.result() == QDialog::Accepted);
     f.BitBtn2->click();
   };
-  TipoDocAttivo = TipoDocFattura;
-  EXPECT_FALSE(IncassaDocumento(QStringLiteral("1"), QStringLiteral("1"),
-                                QStringLiteral("15/04/2024"), QStringLiteral("Rossi Srl"),
-                                QStringLiteral("100,00"), QString(), false, false, false, true));
+  EXPECT_FALSE(IncassaDocumento(Richiesta(QStringLiteral("100,00"))));
   EXPECT_TRUE(porta().testiMostrati().join("\n").contains(
       QStringLiteral("Valore numerico errato (cento)")));
   EXPECT_EQ(Testata(1).ImpIncasso, 0.0);
@@ -805,10 +860,7 @@ TEST_F(IncassoFinestraTest, ASelectedDueDateIsCollectedInPartAndMarkedAlone) {
     EXPECT_TRUE(f.JvSg_scad->Cella(0, 2).endsWith(QStringLiteral(" ###")));
     f.BitBtn1->click();
   };
-  TipoDocAttivo = TipoDocFattura;
-  ASSERT_TRUE(IncassaDocumento(QStringLiteral("1"), QStringLiteral("1"),
-                               QStringLiteral("15/04/2024"), QStringLiteral("Rossi Srl"),
-                               QStringLiteral("122,00"), QString(), false, false, false, true));
+  ASSERT_TRUE(IncassaDocumento(Richiesta(QStringLiteral("122,00"))));
   EXPECT_EQ(Pagate(), QStringLiteral("-P"));
   const Rec_TestFatt2v t = Testata(1);
   EXPECT_NEAR(t.ImpIncasso, 61.00, 1e-9);

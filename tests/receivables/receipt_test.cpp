@@ -196,9 +196,9 @@ TEST_F(RicevutaTest, FinestraStampaInPdf) {
     test::Clicca(f, QStringLiteral("BitBtn_Pdf"));
     test::Clicca(f, QStringLiteral("JvXPButton1"));
   };
-  EXPECT_EQ(
-      ApriRicevuta(&clienti.a, 15, 6, 2024, QStringLiteral("Saldo fattura 12 del 3 marzo"), 1234.5),
-      1);
+  EXPECT_EQ(ApriRicevuta(TipoDocFattura, &clienti.a, 15, 6, 2024,
+                         QStringLiteral("Saldo fattura 12 del 3 marzo"), 1234.5),
+            1);
   // The caller's current document is as it was: its rows used to be emptied by the receipt.
   EXPECT_EQ(TestataDocAttiva.REC.DestFattNom1, QStringLiteral("Documento del chiamante"));
   ASSERT_EQ(DocumentoAttivo().Righe.Conta(), 1);
@@ -231,7 +231,7 @@ TEST_F(RicevutaTest, AggiornaNumeroProgressivoDallaFinestra) {
     test::Clicca(f, QStringLiteral("SpeedButton1"));
     test::Clicca(f, QStringLiteral("JvXPButton1"));
   };
-  EXPECT_EQ(ApriRicevuta(nullptr, 1, 2, 2024, QString(), 10), 0);
+  EXPECT_EQ(ApriRicevuta(TipoDocFattura, nullptr, 1, 2, 2024, QString(), 10), 0);
   ASSERT_FALSE(porta().messaggi.empty());
   EXPECT_TRUE(porta().messaggi.back().testo.contains(
       QStringLiteral("Confermi aggiornamento numero progressivo relativo all'anno 2024")));

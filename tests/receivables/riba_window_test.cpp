@@ -283,7 +283,7 @@ TEST_F(FinestraRiBa, DallaFatturaAlFilePerLaBancaEAlloStorico) {
     test::Clicca(f, QStringLiteral("BitBtn_Crea"));
     test::Clicca(f, QStringLiteral("BitBtn1"));
   };
-  ApriRicevuteBancarie(QStringLiteral("-1/2024/A"));
+  ApriRicevuteBancarie(TipoDocFattura, QStringLiteral("-1/2024/A"));
   ASSERT_TRUE(aperta);
   EXPECT_EQ(porta().testiMostrati(),
             QStringList{QStringLiteral("Creazione file per la Banca terminata")});
@@ -315,7 +315,7 @@ TEST_F(FinestraRiBa, UnErroreNonLasciaNessunFile) {
     test::Clicca(f, QStringLiteral("BitBtn_Crea"));
     test::Clicca(f, QStringLiteral("BitBtn1"));
   };
-  ApriRicevuteBancarie(QStringLiteral("-1/2024/A"));
+  ApriRicevuteBancarie(TipoDocFattura, QStringLiteral("-1/2024/A"));
   EXPECT_FALSE(QFile::exists(file));
   ASSERT_EQ(porta().messaggi.size(), 1u);
   EXPECT_TRUE(porta().testiMostrati().first().contains(

@@ -686,8 +686,10 @@ TEST_F(EstrattoContoFinestreTest, FreeMovementDescriptionsAndSide) {
     f.AggiornaVisibilita();
     test::Clicca(f, QStringLiteral("BitBtn1"));
   };
+  const int tipoEditor = TipoDocAttivo;
   ASSERT_TRUE(RegistraMovimentoCliFor(2));
-  EXPECT_EQ(TipoDocAttivo, 5);
+  // The editor's document type is left as it was.
+  EXPECT_EQ(TipoDocAttivo, tipoEditor);
   ELEM* verdi = ArchivioFornitori->PE;
   CaricaIndiceEstrattoConto(ArchivioFornitori, false, false);
   ASSERT_TRUE(LeggiEstrattoConto(ArchivioFornitori, verdi));

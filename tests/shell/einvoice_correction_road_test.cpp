@@ -48,7 +48,9 @@ class CorrezioneFatturaElettronica : public test::EditorDocumentiTest {
     AzzeraFinestreDocumento();
     porta().gestori.erase(QStringLiteral("FormMfat3"));
     InstallaServiziFattureElettroniche();
-    FinestreEditor().DatiFE = [](int& passo) { ApriDocXmlDaDocumento(DocumentoAttivo(), passo); };
+    FinestreEditor().DatiFE = [](int& passo) {
+      ApriDocXmlDaDocumento(DocumentoAttivo(), DatiFatturaElettronicaAttivi, passo);
+    };
     DirFattureElettroniche = DirDati + QStringLiteral("/FattureXml");
     ASSERT_TRUE(QDir().mkpath(DirFattureElettroniche));
     VersioneFatturaPa = 2;

@@ -5,12 +5,13 @@
 // with "Salva". The store holds the rows and the totals; "Fatture / Modifica" shows the same
 // rows again.
 
-#include "documents/lines/editing_fixture.h"
+#include "document_header/number_chooser_window.h"
 #include "document_lines/editor/line_editor_windows.h"
 #include "document_lines/editor/rows_editor_window.h"
 #include "document_lines/grid/rows_grid_columns.h"
-#include "document_header/number_chooser_window.h"
 #include "document_lines/totals/totals_panel.h"
+#include "documents/lines/editing_fixture.h"
+#include "einvoice/data/einvoice_document_data.h"
 #include "einvoice/document_einvoice.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/logs.h"
@@ -216,7 +217,7 @@ TEST_F(FatturaDalMenu, CommandsNotBuiltInsideTheDocumentSaySoOnce) {
       passo = -10;
       return;
     }
-    ApriDocXmlDaDocumento(DocumentoAttivo(), passo);
+    ApriDocXmlDaDocumento(DocumentoAttivo(), DatiFatturaElettronicaAttivi, passo);
   };
   // The e-invoice window goes back to the document's detail ("&Dettaglio").
   porta().gestori[QStringLiteral("FormDocXml")] = [&](QDialog& d) {

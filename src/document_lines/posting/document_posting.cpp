@@ -274,10 +274,9 @@ std::uint8_t ContabilizzaDoc(Documento& doc, bool soloMagazzino, const OpzioniCo
 
   if (op.Scadenze && !AttoFallito()) {
     const int dataPagamento = t.TrasfIncass ? CodificaData(t.IncG, t.IncM, t.IncA) : 0;
-    const bool ok = AggiornaScadenzeDocumento(imp.Scadenze, NomeIntestatarioDoc(t),
-                                              NumeroDocStampa(t), QString(), QString(), segno,
-                                              t.DGG, t.DMM, t.DAA, false, t.TrasfIncass,
-                                              op.Scadenzario, dataPagamento);
+    const bool ok = AggiornaScadenzeDocumento(
+        doc, imp.Scadenze, NomeIntestatarioDoc(t), NumeroDocStampa(t), QString(), QString(), segno,
+        t.DGG, t.DMM, t.DAA, false, t.TrasfIncass, op.Scadenzario, dataPagamento);
     SegnalaErroreAggiornamento(doc, QStringLiteral("delle Scadenze"), ok, true);
     if (ok) fatti |= AggiornatoScadenze;
   }

@@ -24,10 +24,10 @@
 #include "document_output/document_output.h"
 #include "documents/store/deposits.h"
 #include "documents/store/document.h"
-#include "documents/store/document_records.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
+#include "documents/store/document_records.h"
 #include "documents/store/document_row_services.h"
 #include "documents/store/document_totals.h"
 #include "documents/store/files/document_lookups.h"
@@ -35,6 +35,7 @@
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
 #include "documents/types/last_used_choices.h"
+#include "einvoice/data/einvoice_document_data.h"
 #include "einvoice/document_einvoice.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/transaction_journal.h"
@@ -76,14 +77,14 @@ FinestreDocumento FinestreDelleParti() {
   f.DatiFE = [](int& azione) {
     // The series of the editor's document is the current series of its type.
     DocumentoAttivo().Bollettario = BollettarioCorrente();
-    ApriDocXmlDaDocumento(DocumentoAttivo(), azione);
+    ApriDocXmlDaDocumento(DocumentoAttivo(), DatiFatturaElettronicaAttivi, azione);
   };
   f.BollettarioSalvataggio = ScegliBollettarioDoc;
   f.Uscita = ApriStampaDocumenti;
   f.UscitaSalvato = [](const Documento& doc, int operazione, int azione) {
     ApriStampaDocumentiAnno(doc.Tipo, doc.Anno, doc.Numero, operazione, nullptr, azione, &doc);
   };
-  f.InvioXml = InviaXmlDocCorrente;
+  f.InvioXml = [] { return InviaXmlDoc(DocumentoAttivoInSerie()); };
   f.FirmaXml = [](int modo) {
     DocumentoAttivo().Bollettario = BollettarioCorrente();
     return ApriFirmaInvioXml(DocumentoAttivo(), modo);

@@ -279,7 +279,7 @@ ValoriControparteFE ValoriControparteDocumento(const Documento& doc) {
   RecArchivio* archivio = DocDiVendita(doc.Tipo) ? ArchivioClienti : ArchivioFornitori;
   ControparteFENonTrovata = true;
   if (archivio == nullptr || archivio->PE == nullptr) return v;
-  CercaAnagraficaDoc(archivio, doc.Testata.REC.NOMECLIFATT, false);
+  archivio->PElemtr = CercaElementoCodice(archivio->PE, doc.Testata.REC.NOMECLIFATT);
   const ELEM* e = archivio->PElemtr;
   v.trovata = e != nullptr;
   ControparteFENonTrovata = !v.trovata;
@@ -313,7 +313,7 @@ bool AddebitoBolloControparteFE(const Documento& doc) {
   RecArchivio* archivio = ArchivioClienti;
   if (archivio == nullptr || archivio->PE == nullptr || NumCampoAttivo(archivio, 70) <= 0)
     return false;
-  CercaAnagraficaDoc(archivio, doc.Testata.REC.NOMECLIFATT, false);
+  archivio->PElemtr = CercaElementoCodice(archivio->PE, doc.Testata.REC.NOMECLIFATT);
   const ELEM* e = archivio->PElemtr;
   return e != nullptr && LeggiCampoElementoNumPulito(archivio, e, 70)
                              .startsWith(QLatin1Char('S'), Qt::CaseInsensitive);

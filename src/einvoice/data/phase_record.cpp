@@ -236,12 +236,6 @@ QString NormalizzaParteNomeFasi(const QString& testo) {
   return PulisciTesto(tenuti) + QLatin1Char('-');
 }
 
-QString NomeFileFasiXml(const QString& numero, const QString& dataCifre, const QString& nome,
-                        const QString& partitaIva, const QString& codiceFiscale) {
-  return InCartellaAnno(NomeFasi(SiglaTipoDoc(), AnnoDocAttivo, CarattereBollettario(),
-                                 {numero, dataCifre, nome, partitaIva, codiceFiscale}));
-}
-
 QString NomeFileFasiDoc(const Documento& doc, const QString& cartellaAnno) {
   return PercorsoInCartella(cartellaAnno, NomeFasi(SiglaTipoDoc(doc.Tipo), doc.Anno,
                                                    LetteraBollettario(doc.Bollettario),

@@ -78,12 +78,9 @@ bool LeggiFasiDocXml(const QString& percorso);
 // "-" becomes a blank, only blanks, "-", "_", digits and letters are kept, the ends trimmed,
 // and "-" appended.
 QString NormalizzaParteNomeFasi(const QString& testo);
-// The record's name in the current year folder: the type's sign, the year, the series letter
-// and the given pieces, each normalised, then ".cdx".
-QString NomeFileFasiXml(const QString& numero, const QString& dataCifre, const QString& nome,
-                        const QString& partitaIva, const QString& codiceFiscale);
-// The same for a document value (its type, year, series, number, counterpart and date) in
-// the given year folder.
+// The record's name of a document value in the given year folder: the type's sign, the year,
+// the series letter and the document's number, date and counterpart, each normalised, then
+// ".cdx".
 QString NomeFileFasiDoc(const Documento& doc, const QString& cartellaAnno);
 
 // The year folder of a year, created when missing and given the style sheets from the Help

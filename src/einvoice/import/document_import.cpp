@@ -299,13 +299,20 @@ QString ControllaStrutturaFatturaPA(const AlberoXmlRicevuto& a) {
 
 namespace {
 
-// The store of the import in use for the store routines that work on the current document.
-void ImpostaArchivioCorrente(const ContestoImportazioneDoc& c) {
-  TipoDocAttivo = c.tipo;
-  AnnoDocAttivo = c.anno;
-  ImpostaBollettario(c.serie);
-  // The parameters of the type and series imported into (prices with VAT, description length,
-  // withholding): loaded when another set is in use.
+// The store imported into: a document value with its type, year and series.
+Documento ArchivioImportazione(const ContestoImportazioneDoc& c) {
+  Documento archivio;
+  archivio.Tipo = c.tipo;
+  archivio.Anno = c.anno;
+  archivio.Bollettario = c.serie;
+  return archivio;
+}
+
+// The parameters of the type and series imported into (prices with VAT, description length,
+// withholding): loaded when another set is in use. The series becomes the type's current one,
+// so that the loaded set stays that of the type's current series.
+void CaricaParametriImportazione(const ContestoImportazioneDoc& c) {
+  ImpostaBollettario(c.tipo, c.serie);
   const QString parametri = NomeFileSysDoc(c.tipo, c.serie);
   if (NomeFileParamDoc != parametri) CaricaParamDoc(c.tipo, c.serie, parametri);
 }
@@ -350,16 +357,20 @@ void CompletaTestataImport(RecArchivio* registro, bool vendita, bool riempiVuoti
 
 QString Importo(double v) { return FormattaNumero(CodFormatoImporti, false, v).trimmed(); }
 
-// The duplicate check through the run's index when a run of imports keeps one.
-int CercaDuplicato(int codiceControparte, int numeroProprio, int giorno, bool fileFE, const QString& nomeFileFE,
-                   const QString& nomeDestinazione, const QString& indirizzoDestinazione,
-                   const QString& cittaDestinazione, const QString& nome1, const QString& nome2,
-                   const QString& numero, int mese, int anno) {
+// The duplicate check in the store of archivio, through the run's index when a run of imports
+// keeps one.
+int CercaDuplicato(const Documento& archivio, int codiceControparte, int numeroProprio, int giorno,
+                   bool fileFE, const QString& nomeFileFE, const QString& nomeDestinazione,
+                   const QString& indirizzoDestinazione, const QString& cittaDestinazione,
+                   const QString& nome1, const QString& nome2, const QString& numero, int mese,
+                   int anno) {
   if (IndiceDuplicatiDoc* indice = SessioneImportazioneDoc::Indice())
-    return indice->Cerca(codiceControparte, numeroProprio, giorno, fileFE, nomeFileFE, nomeDestinazione,
-                         indirizzoDestinazione, cittaDestinazione, nome1, nome2, numero, mese, anno);
-  return CercaDocumentoDuplicato(codiceControparte, numeroProprio, giorno, fileFE, nomeFileFE, nomeDestinazione,
-                                 indirizzoDestinazione, cittaDestinazione, nome1, nome2, numero, mese, anno);
+    return indice->Cerca(archivio, codiceControparte, numeroProprio, giorno, fileFE, nomeFileFE,
+                         nomeDestinazione, indirizzoDestinazione, cittaDestinazione, nome1, nome2,
+                         numero, mese, anno);
+  return CercaDocumentoDuplicato(archivio, codiceControparte, numeroProprio, giorno, fileFE,
+                                 nomeFileFE, nomeDestinazione, indirizzoDestinazione,
+                                 cittaDestinazione, nome1, nome2, numero, mese, anno);
 }
 
 }  // namespace
@@ -373,14 +384,15 @@ RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const Pa
     if (mostra) MostraErrore(QStringLiteral("Importazione: [") + NomeNudo(file) + QStringLiteral("] non riuscita: ") + motivo);
     return esito;
   };
-  ImpostaArchivioCorrente(c);
+  CaricaParametriImportazione(c);
+  const Documento archivio = ArchivioImportazione(c);
   const bool vendita = c.tipo <= 4 && c.tipo != TipoDocFatturaAcquisto ? true : false;
   const QString nomeNudoFile = NomeNudoFileFE(file);
 
   // The same file imported before: found by the e-invoice file name kept in the header.
   if (p.RadioGroup4 != 1 && !nomeNudoFile.isEmpty()) {
-    const int trovato = CercaDuplicato(0, 0, 0, true, nomeNudoFile, QString(), QString(), QString(),
-                                                QString(), QString(), QString(), 0, 0);
+    const int trovato = CercaDuplicato(archivio, 0, 0, 0, true, nomeNudoFile, QString(), QString(),
+                                       QString(), QString(), QString(), QString(), 0, 0);
     if (trovato > 0) {
       const bool procedi =
           p.RadioGroup4 == 0 &&
@@ -481,9 +493,9 @@ RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const Pa
 
   // A similar document already in the store (same counterpart, number and date by default).
   if (p.RadioGroup4 != 1 && !ctx.nuovaControparte) {
-    const int simile = CercaDuplicato(t.NOMECLIFATT, doc.Numero, t.DGG, false, QString(), t.DestMercNom,
-                                               t.DestMercInd, t.DestMercCit, t.DestFattNom1, t.DestFattNom2,
-                                               NumeroDocStampa(t), t.DMM, t.DAA);
+    const int simile = CercaDuplicato(archivio, t.NOMECLIFATT, doc.Numero, t.DGG, false, QString(),
+                                      t.DestMercNom, t.DestMercInd, t.DestMercCit, t.DestFattNom1,
+                                      t.DestFattNom2, NumeroDocStampa(t), t.DMM, t.DAA);
     if (simile > 0 && simile != doc.Numero) {
       if (p.RadioGroup4 == 2) {
         esito.esito = EsitoImportazioneDoc::Duplicato;
@@ -578,8 +590,7 @@ RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const Pa
     if (IndiceDuplicatiDoc* indice = SessioneImportazioneDoc::Indice()) indice->Invalida();
     return rifiuta(QStringLiteral("il documento non è stato salvato"), true);
   }
-  NumDocAttivo = doc.Numero;
-  AggiornaUltimoNumero();
+  AggiornaUltimoNumero(doc);
   LogDocumento(QStringLiteral("Importa documento N. ") + QString::number(doc.Numero) + QStringLiteral(" da ") +
                NomeNudo(file));
   esito.esito = EsitoImportazioneDoc::Importato;
@@ -596,11 +607,9 @@ RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const Pa
       const QString copia = cartella + QLatin1Char('/') + nomeNudoFile + QStringLiteral(".xml");
       if (platform::SalvaFileIntero(copia, decodificato.xml, &motivo)) {
         // The phase record of the issued invoice (emission and signature) is kept from the
-        // copy, on the saved document made current for it.
-        std::swap(DocumentoAttivo(), doc);
-        PreparaCartellaAnnoXml();
-        RegistraFasi12Xml(copia, decodificato.firmato ? file : QString());
-        std::swap(DocumentoAttivo(), doc);
+        // copy, in the saved document's year folder.
+        PreparaCartellaAnnoXml(doc.Anno);
+        RegistraFasi12Xml(doc, copia, decodificato.firmato ? file : QString());
       } else {
         MostraErrore(QStringLiteral("Impossibile copiare la fattura in ") + copia + QStringLiteral(": ") + motivo);
       }
@@ -615,7 +624,8 @@ RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const Pa
   }
 
   // The run's index follows the document as saved and archived.
-  if (IndiceDuplicatiDoc* indice = SessioneImportazioneDoc::Indice()) indice->DocumentoScritto(doc.Numero);
+  if (IndiceDuplicatiDoc* indice = SessioneImportazioneDoc::Indice())
+    indice->DocumentoScritto(archivio, doc.Numero);
 
   // Then the document is shown: in the line editor (posted there when asked) or by a message.
   if (p.RadioGroup5 == 0 || (p.CheckBox_Contab && c.tipo == TipoDocFatturaAcquisto)) {

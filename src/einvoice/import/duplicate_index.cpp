@@ -96,10 +96,10 @@ bool IndiceDuplicatiDoc::LeggiTestate(qint64 primo) {
   return letto;
 }
 
-bool IndiceDuplicatiDoc::Prepara() {
-  const QString key = NomeFileDoc(QStringLiteral("KEY"), false);
-  const QString tst = NomeFileDoc(QStringLiteral("TST"), false);
-  const QString str = NomeFileStringheDoc(false);
+bool IndiceDuplicatiDoc::Prepara(const Documento& archivio) {
+  const QString key = NomeFileDoc(archivio, QStringLiteral("KEY"), false);
+  const QString tst = NomeFileDoc(archivio, QStringLiteral("TST"), false);
+  const QString str = NomeFileStringheDoc(archivio, false);
   if (valido_ && key == nomeKey_ && tst == nomeTst_ && str == nomeStr_) return true;
   nomeKey_ = key;
   nomeTst_ = tst;
@@ -112,9 +112,10 @@ bool IndiceDuplicatiDoc::Prepara() {
   return true;
 }
 
-void IndiceDuplicatiDoc::DocumentoScritto(int numero) {
+void IndiceDuplicatiDoc::DocumentoScritto(const Documento& archivio, int numero) {
   if (!valido_) return;
-  if (NomeFileDoc(QStringLiteral("KEY"), false) != nomeKey_ || NomeFileDoc(QStringLiteral("TST"), false) != nomeTst_) {
+  if (NomeFileDoc(archivio, QStringLiteral("KEY"), false) != nomeKey_ ||
+      NomeFileDoc(archivio, QStringLiteral("TST"), false) != nomeTst_) {
     valido_ = false;
     return;
   }
@@ -143,15 +144,15 @@ void IndiceDuplicatiDoc::DocumentoScritto(int numero) {
   if (!letto) valido_ = false;
 }
 
-int IndiceDuplicatiDoc::Cerca(int codiceControparte, int numeroProprio, int giorno, bool fileFE,
-                              const QString& nomeFileFE, const QString& nomeDestinazione,
-                              const QString& indirizzoDestinazione, const QString& cittaDestinazione,
-                              const QString& nome1, const QString& nome2, const QString& numero, int mese,
-                              int anno) {
+int IndiceDuplicatiDoc::Cerca(const Documento& archivio, int codiceControparte, int numeroProprio,
+                              int giorno, bool fileFE, const QString& nomeFileFE,
+                              const QString& nomeDestinazione, const QString& indirizzoDestinazione,
+                              const QString& cittaDestinazione, const QString& nome1,
+                              const QString& nome2, const QString& numero, int mese, int anno) {
   const int modo = fileFE ? 6 : CriterioDuplicatiDoc();
   if (modo < 1 || modo > 6) return 0;
   const bool suChiavi = modo == 2 || modo == 3 || (modo == 1 && !NumeroAlfanumerico);
-  Prepara();
+  Prepara(archivio);
 
   if (suChiavi) {
     int numeroStampa = ConvertiIntero(numero);

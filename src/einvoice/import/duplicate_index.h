@@ -6,6 +6,7 @@
 // (only what the checks compare) and brought up to date from disk as each import saves its
 // document, so that each check gives what CercaDocumentoDuplicato would give at that moment.
 
+#include "documents/store/document.h"
 #include "documents/store/document_records.h"
 #include "platform/file_io.h"
 
@@ -18,15 +19,16 @@ namespace qo {
 
 class IndiceDuplicatiDoc {
  public:
-  // The same arguments and result as CercaDocumentoDuplicato on the current store.
-  int Cerca(int codiceControparte, int numeroProprio, int giorno, bool fileFE, const QString& nomeFileFE,
-            const QString& nomeDestinazione, const QString& indirizzoDestinazione,
-            const QString& cittaDestinazione, const QString& nome1, const QString& nome2,
-            const QString& numero, int mese, int anno);
-  // Document numero of the current store was written (or rewritten): its key and header,
+  // The same arguments and result as CercaDocumentoDuplicato on the store of archivio (its
+  // type, year and series).
+  int Cerca(const Documento& archivio, int codiceControparte, int numeroProprio, int giorno,
+            bool fileFE, const QString& nomeFileFE, const QString& nomeDestinazione,
+            const QString& indirizzoDestinazione, const QString& cittaDestinazione,
+            const QString& nome1, const QString& nome2, const QString& numero, int mese, int anno);
+  // Document numero of the store of archivio was written (or rewritten): its key and header,
   // and every record added at the end of the files, are read again. A failed read drops the
   // index, which is then read whole at the next check.
-  void DocumentoScritto(int numero);
+  void DocumentoScritto(const Documento& archivio, int numero);
   // The store may have changed in ways not followed: read it whole at the next check.
   void Invalida() { valido_ = false; }
 
@@ -42,7 +44,7 @@ class IndiceDuplicatiDoc {
     QString destNome, destInd, destCit;  // cleaned, upper case
     QString fileXml;               // upper case
   };
-  bool Prepara();
+  bool Prepara(const Documento& archivio);
   bool LeggiChiavi(qint64 primo);
   bool LeggiTestate(qint64 primo);
   static Testata Riduci(const FileRec_TestFatt2v& letta);

@@ -69,10 +69,10 @@ void SalvaLogRun(const QStringList& log) {
 
 }  // namespace
 
-TFormDtPecSdi::TFormDtPecSdi(ModoLetturaPec modo, const QList<QStringList>* riepilogo,
+TFormDtPecSdi::TFormDtPecSdi(ModoLetturaPec modo, const QList<QStringList>* riepilogo, int anno,
                              QWidget* parent)
     : FinestraModale(parent, "TFormDtPecSdi", QString()), modo_(modo) {
-  anno_ = AnnoDocAttivo;
+  anno_ = anno;
   CreaControlli();
   QString caption;
   PrefissoCaption(modo == ModoLetturaPec::Notifiche
@@ -411,7 +411,6 @@ void TFormDtPecSdi::Button_ScaricaClick() {
 }
 
 void TFormDtPecSdi::ImportaFeScaricate() {
-  AnnoDocAttivo = anno_;
   AnnoDocAltroAnno = 0;
   // The automatic import of the lists just filled, asking before each file when "con
   // conferma" is ticked.
@@ -569,13 +568,12 @@ void RianalizzaLogPec(const QStringList& log, const ParametriLetturaPec& p,
   }
 }
 
-bool ScaricaDatiPecSdi(QList<QStringList>* riepilogo, bool notifiche) {
+bool ScaricaDatiPecSdi(QList<QStringList>* riepilogo, bool notifiche, int anno) {
   const ModoLetturaPec modo = notifiche ? ModoLetturaPec::Notifiche : ModoLetturaPec::FeRicevute;
-  TipoDocAttivo = notifiche ? TipoDocFattura : TipoDocFatturaAcquisto;
   if (CartellaFeRicevute.trimmed().isEmpty() || !QFileInfo(CartellaFeRicevute).isDir())
     CartellaFeRicevute = CartellaScambio();
-  PreparaCartellaAnnoXml();
-  TFormDtPecSdi finestra(modo, notifiche ? riepilogo : nullptr);
+  PreparaCartellaAnnoXml(anno);
+  TFormDtPecSdi finestra(modo, notifiche ? riepilogo : nullptr, anno);
   platform::MostraModale(finestra);
   const bool ok = finestra.RunAvviato() && !finestra.ErroreRun();
   if (notifiche && riepilogo) *riepilogo = finestra.Elenco().righe;
@@ -587,8 +585,8 @@ bool ScaricaDatiPecSdi(QList<QStringList>* riepilogo, bool notifiche) {
   return ok;
 }
 
-bool ScaricaDatiPecDaRiepilogo(QList<QStringList>& riepilogo) {
-  return ScaricaDatiPecSdi(&riepilogo, true);
+bool ScaricaDatiPecDaRiepilogo(QList<QStringList>& riepilogo, int anno) {
+  return ScaricaDatiPecSdi(&riepilogo, true, anno);
 }
 
 }  // namespace qo

@@ -36,7 +36,8 @@ class TFormDtPecSdi : public FinestraModale {
   Q_OBJECT
 
  public:
-  TFormDtPecSdi(ModoLetturaPec modo, const QList<QStringList>* riepilogo, QWidget* parent = nullptr);
+  TFormDtPecSdi(ModoLetturaPec modo, const QList<QStringList>* riepilogo, int anno,
+                QWidget* parent = nullptr);
 
   // The window's values as a record, and back.
   ParametriPec DatiFinestra() const;
@@ -128,9 +129,10 @@ class TFormDtPecSdi : public FinestraModale {
 
 // Opens the reader in notices mode (riepilogo: the summary's list, row 0 the titles; the
 // list as the window left it is written back) or in received-invoices mode (no list). True
-// when at least one run was started and the last one ended without an error.
-bool ScaricaDatiPecSdi(QList<QStringList>* riepilogo, bool notifiche);
-bool ScaricaDatiPecDaRiepilogo(QList<QStringList>& riepilogo);
+// when at least one run was started and the last one ended without an error. anno is the year
+// shown, whose e-invoice folder receives the notices.
+bool ScaricaDatiPecSdi(QList<QStringList>* riepilogo, bool notifiche, int anno);
+bool ScaricaDatiPecDaRiepilogo(QList<QStringList>& riepilogo, int anno);
 
 // Replays a saved run log (Log_pec_SdI.tmp in the temporary folder) on the list: the notices
 // found in it are applied as the run applies them; no mailbox is contacted.

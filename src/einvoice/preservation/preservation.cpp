@@ -176,14 +176,11 @@ int RigaDaVoceConservazione(const QString& voce) {
 
 std::vector<RigaConservazione> CercaDocumentiConservazione(const ParametriRicercaConservazione& p) {
   std::vector<RigaConservazione> righe;
-  // The store's list collects the documents of the current type: the searched one.
-  TipoDocAttivo = p.tipo;
-  AnnoDocAttivo = p.anno;
   const int da = p.tutti ? 1 : p.daNumero;
   const int a = p.tutti ? 99999999 : p.aNumero;
   ElemElencoDoc* lista = nullptr;
-  CaricaElencoDocumenti(lista, da, a, p.lettereSerie, true, false, 0, p.anno, p.anno, 0, 0, 0, 0,
-                        0, 0, 0, 0, 99999999);
+  CaricaElencoDocumenti(p.tipo, lista, da, a, p.lettereSerie, true, false, 0, p.anno, p.anno, 0, 0,
+                        0, 0, 0, 0, 0, 0, 99999999);
   // The list comes later series first and numbers ascending; the search shows the series in
   // the order of their letters.
   std::map<int, std::vector<const ElemElencoDoc*>> perSerie;
@@ -193,7 +190,6 @@ std::vector<RigaConservazione> CercaDocumentiConservazione(const ParametriRicerc
     const int serie = std::clamp(static_cast<int>(lettera.unicode()) - 'A', 0, 11);
     const auto voci = perSerie.find(serie);
     if (voci == perSerie.end()) continue;
-    ImpostaBollettario(serie);
     if (BloccaArchivioDoc(p.tipo, p.anno, serie)) continue;
     platform::FileDati file;
     if (!file.Apri(NomeFileDoc(p.tipo, p.anno, serie, QStringLiteral("TST"), false),

@@ -71,7 +71,8 @@ int RigaDaVoceConservazione(const QString& voce);
 
 // Collects the invoices of the type, year, range and series (CercaDocumentiConservazione
 // without the window): a series whose lock or header file cannot be had is skipped; only live
-// documents the current user may open are listed. Changes the current document.
+// documents the current user may open are listed. Each document is read into a value of its
+// own: the editor's current document is not touched.
 std::vector<RigaConservazione> CercaDocumentiConservazione(const ParametriRicercaConservazione& p);
 
 // The captions after a search.

@@ -3,6 +3,7 @@
 #include "documents/store/document.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
+#include "documents/store/document_types.h"
 #include "documents/types/document_type_codes.h"
 #include "documents/types/document_type_parameters.h"
 #include "einvoice/data/phase_record.h"
@@ -95,15 +96,16 @@ QListWidgetItem* VoceSpuntabile(QListWidget* lista, const QString& testo, bool s
 
 }  // namespace
 
-void ApriConservazioneDocumenti(int tipoDocumento) {
-  TipoDocAttivo = tipoDocumento;
-  TFormShaXml finestra(tipoDocumento);
+void ApriConservazioneDocumenti(int tipoDocumento, int anno) {
+  TFormShaXml finestra(tipoDocumento, anno);
   platform::MostraModale(finestra);
   if (finestra.ImpostazioniCambiate()) finestra.SalvaImpostazioni();
 }
 
-TFormShaXml::TFormShaXml(int tipoDocumento, QWidget* parent)
-    : FinestraModale(parent, "FormShaXml", Caption()), tipo_(tipoDocumento) {
+TFormShaXml::TFormShaXml(int tipoDocumento, int anno, QWidget* parent)
+    : FinestraModale(parent, "FormShaXml", Caption()),
+      tipo_(tipoDocumento),
+      annoDoc_(anno > 0 ? anno : AnnoLavoro) {
   CreaControlli();
   CollegaEventi();
   MantieniGeometria();
@@ -302,7 +304,7 @@ void TFormShaXml::CollegaEventi() {
     dataCreazione_->setText(scelta);
   });
   clic("Button_SalvaManuale", [this] {
-    if (manuale_.isEmpty()) manuale_ = NomeManualeConservazione(CartellaAnnoXml, AnnoDocAttivo);
+    if (manuale_.isEmpty()) manuale_ = NomeManualeConservazione(CartellaAnnoXml, annoDoc_);
     QString errore;
     if (!platform::SalvaFileRtf(manuale_, *manualeTesto_->document(), &errore)) {
       platform::LeggiRisultatoIO();
@@ -336,8 +338,7 @@ void TFormShaXml::CollegaEventi() {
   connect(anno_, &QLineEdit::editingFinished, this, [this] { CambiaAnno(); });
   connect(serie_, &QComboBox::activated, this, [this](int i) {
     if (!serie_->isVisible() || caricamento_) return;
-    TipoDocAttivo = tipo_;
-    ImpostaBollettario(i);
+    ImpostaBollettario(tipo_, i);
     AggiornaIntervalloNumeri(false);
   });
   connect(lotto_, &QSpinBox::valueChanged, this, [this] { AggiornaNomiFile(); });
@@ -361,8 +362,7 @@ void TFormShaXml::CollegaEventi() {
 
 void TFormShaXml::PreparaFinestraConservazione() {
   caricamento_ = true;
-  TipoDocAttivo = tipo_;
-  PreparaCartellaAnnoXml();
+  PreparaCartellaAnnoXml(annoDoc_);
   duplicati_->setVisible(false);
   pagine_->setTabVisible(4, false);
   // The manager settings.
@@ -388,8 +388,8 @@ void TFormShaXml::PreparaFinestraConservazione() {
                    ? BollettarioElettronici - 1
                    : BollettarioPredefinito(tipo_);
   if (scelta < 0 || scelta >= serie_->count()) scelta = 0;
-  ImpostaBollettario(scelta);
-  anno_->setText(QString::number(AnnoDocAttivo));
+  ImpostaBollettario(tipo_, scelta);
+  anno_->setText(QString::number(annoDoc_));
   serie_->setCurrentIndex(scelta);
   tutti_->setChecked(true);
   soloEl_->setChecked(true);
@@ -438,26 +438,24 @@ int TFormShaXml::Passo() const { return pagine_->currentIndex() + 1; }
 
 void TFormShaXml::CambiaAnno() {
   const int anno = Intero(anno_, 0);
-  if (anno <= 0 || anno == AnnoDocAttivo) return;
-  AnnoDocAttivo = anno;
+  if (anno <= 0 || anno == annoDoc_) return;
+  annoDoc_ = anno;
   manuale_.clear();
   gruppoManuale_->setTitle(QString());
-  PreparaCartellaAnnoXml();
+  PreparaCartellaAnnoXml(annoDoc_);
   AggiornaIntervalloNumeri(false);
 }
 
 void TFormShaXml::AggiornaIntervalloNumeri(bool forza) {
-  TipoDocAttivo = tipo_;
-  const int serie = BollettarioCorrente();
-  if (!forza && ultimoAnno_ == AnnoDocAttivo && ultimaSerie_ == serie) return;
-  ultimoAnno_ = AnnoDocAttivo;
+  const int serie = BollettarioCorrente(tipo_);
+  if (!forza && ultimoAnno_ == annoDoc_ && ultimaSerie_ == serie) return;
+  ultimoAnno_ = annoDoc_;
   ultimaSerie_ = serie;
   int prossimo = kNumeroMassimo;
-  if (bollettario_->isChecked()) prossimo = ProssimoNumeroDoc(tipo_, AnnoDocAttivo, serie).value_or(1);
-  CaricaParamDocCorrente();
+  if (bollettario_->isChecked()) prossimo = ProssimoNumeroDoc(tipo_, annoDoc_, serie).value_or(1);
   aN_->setText(QString::number(std::max(1, prossimo - 1)));
   daN_->setText(QStringLiteral("1"));
-  anno_->setText(QString::number(AnnoDocAttivo));
+  anno_->setText(QString::number(annoDoc_));
   AggiornaNomiFile();
   AggiornaVisibilitaConservazione();
 }
@@ -488,7 +486,8 @@ QString TFormShaXml::LettereSerie() const {
 }
 
 void TFormShaXml::AggiornaNomiFile() {
-  const NomiConservazione n = NomiFileConservazione(tipo_ == TipoDocFatturaAcquisto, AnnoDocAttivo, lotto_->value());
+  const NomiConservazione n =
+      NomiFileConservazione(tipo_ == TipoDocFatturaAcquisto, annoDoc_, lotto_->value());
   nomeIndice_->setText(n.nomeIndice);
   nomeRapporto_->setText(n.nomeRapporto);
 }
@@ -526,7 +525,7 @@ std::vector<DocumentoConservazione> TFormShaXml::DocumentiSpuntati() const {
 LottoConservazione TFormShaXml::Lotto() const {
   LottoConservazione l;
   l.acquisti = tipo_ == TipoDocFatturaAcquisto;
-  l.anno = AnnoDocAttivo;
+  l.anno = annoDoc_;
   l.lotto = lotto_->value();
   l.soloElettroniche = soloEl_->isChecked();
   l.dataChiusura = dataChiusura_->text().trimmed();
@@ -548,7 +547,7 @@ void TFormShaXml::RicercaClick() {
   righe_.clear();
   ParametriRicercaConservazione p;
   p.tipo = tipo_;
-  p.anno = AnnoDocAttivo;
+  p.anno = annoDoc_;
   p.tutti = tutti_->isChecked();
   p.daNumero = Intero(daN_, 1);
   p.aNumero = Intero(aN_, kNumeroMassimo);
@@ -558,9 +557,7 @@ void TFormShaXml::RicercaClick() {
   AggiornaMessaggioTesto(QStringLiteral("Elaboro ..."));
   const int serieCorrente = std::max(0, serie_->currentIndex());
   righe_ = CercaDocumentiConservazione(p);
-  TipoDocAttivo = tipo_;
-  AnnoDocAttivo = p.anno;
-  ImpostaBollettario(serieCorrente);
+  ImpostaBollettario(tipo_, serieCorrente);
 
   griglia_->setColumnCount(ColonneConservazione);
   griglia_->setRowCount(static_cast<int>(righe_.size()) + 1);
@@ -632,14 +629,23 @@ void TFormShaXml::CreaIndiceClick() {
 
 void TFormShaXml::FirmaIndiceClick() {
   NomeIndiceConservazioneF23 = PercorsoIndice();
-  ApriFirmaInvioXml(4);
+  ApriFirmaInvioXml(DocumentoFirma(), 4);
   AggiornaVisibilitaConservazione();
 }
 
 void TFormShaXml::MarcaTemporaleClick() {
   NomeIndiceConservazioneF23 = PercorsoIndice();
-  ApriFirmaInvioXml(5);
+  ApriFirmaInvioXml(DocumentoFirma(), 5);
   AggiornaVisibilitaConservazione();
+}
+
+Documento TFormShaXml::DocumentoFirma() const {
+  Documento doc;
+  doc.Tipo = tipo_;
+  doc.Anno = annoDoc_;
+  doc.Bollettario = BollettarioCorrente(tipo_);
+  doc.Testata = TestataDocNuova();
+  return doc;
 }
 
 void TFormShaXml::ArchiviaIndiceClick() {
@@ -710,7 +716,7 @@ void TFormShaXml::VediFile(bool indice) {
 
 bool TFormShaXml::LeggiManualeConservazione(const QString& nome) {
   manuale_.clear();
-  const QString file = nome.isEmpty() ? NomeManualeConservazione(CartellaAnnoXml, AnnoDocAttivo) : nome;
+  const QString file = nome.isEmpty() ? NomeManualeConservazione(CartellaAnnoXml, annoDoc_) : nome;
   if (platform::EsisteFile(file) && platform::CaricaFileRtf(file, *manualeTesto_->document())) {
     manuale_ = file;
     gruppoManuale_->setTitle(QStringLiteral(" Anteprima: ") + QFileInfo(file).completeBaseName() +
@@ -729,7 +735,7 @@ bool TFormShaXml::LeggiManualeConservazione(const QString& nome) {
 
 void TFormShaXml::CreaManualeConservazione() {
   const QString modello = ModelloManualeConservazione();
-  const QString manuale = NomeManualeConservazione(CartellaAnnoXml, AnnoDocAttivo);
+  const QString manuale = NomeManualeConservazione(CartellaAnnoXml, annoDoc_);
   if (!platform::EsisteFile(modello)) {
     MostraErrore(QStringLiteral("File non trovato: ") + modello);
     return;
@@ -745,10 +751,9 @@ void TFormShaXml::CreaManualeConservazione() {
 void TFormShaXml::ControllaDuplicatiCdx(bool messaggio) {
   QStringList noti;
   for (const RigaConservazione& r : righe_) noti << r.celle.value(ColConsFileArchiviazione);
-  TipoDocAttivo = tipo_;
-  const QStringList duplicati = DuplicatiCdx(CartellaAnnoXml, SiglaTipoDoc(), AnnoDocAttivo,
-                                             LetteraBollettario(std::max(0, serie_->currentIndex())),
-                                             tuttiAnni_->isChecked(), noti);
+  const QStringList duplicati = DuplicatiCdx(
+      CartellaAnnoXml, SiglaTipoDoc(tipo_), annoDoc_,
+      LetteraBollettario(std::max(0, serie_->currentIndex())), tuttiAnni_->isChecked(), noti);
   listaCdx_->clear();
   for (const QString& f : duplicati) VoceSpuntabile(listaCdx_, f, false);
   etCdx_->setText(QString::number(duplicati.size()) + QStringLiteral(" File cdx Duplicati"));
@@ -772,9 +777,10 @@ void TFormShaXml::AggiornaVisibilitaConservazione() {
   lotto_->setVisible(lottoOk_->isChecked());
   const bool tutti = tutti_->isChecked();
   for (QWidget* w : std::initializer_list<QWidget*>{etDaN_, daN_, etAN_, aN_}) w->setVisible(!tutti);
-  ricerca_->setToolTip(tutti ? QStringLiteral("Consente la ricerca di tutti i documenti relativi all’anno ") +
-                                   QString::number(AnnoDocAttivo)
-                             : QStringLiteral("Consente la ricerca e la visualizzazione dei documenti"));
+  ricerca_->setToolTip(
+      tutti ? QStringLiteral("Consente la ricerca di tutti i documenti relativi all’anno ") +
+                  QString::number(annoDoc_)
+            : QStringLiteral("Consente la ricerca e la visualizzazione dei documenti"));
   manualeTesto_->setReadOnly(!modificaAnteprima_->isChecked());
   const bool caricato = !manuale_.isEmpty();
   modificaAnteprima_->setVisible(caricato);

@@ -6,6 +6,7 @@
 // of the invoices written into the index, the year's preservation manual and the phase
 // records that belong to no listed invoice.
 
+#include "documents/store/document.h"
 #include "einvoice/preservation/preservation.h"
 #include "foundation/windows/modal_window.h"
 
@@ -29,15 +30,16 @@ namespace platform {
 class Griglia;
 }
 
-// The preservation of the invoices of a type (1 sales, 5 purchases): sets the current document
-// type, shows the window modally and saves the manager settings when they changed.
-void ApriConservazioneDocumenti(int tipoDocumento);
+// The preservation of the invoices of a type (1 sales, 5 purchases) of a year (0: the working
+// year): shows the window modally and saves the manager settings when they changed. The
+// editor's current document is not touched.
+void ApriConservazioneDocumenti(int tipoDocumento, int anno);
 
 class TFormShaXml : public FinestraModale {
   Q_OBJECT
 
  public:
-  explicit TFormShaXml(int tipoDocumento, QWidget* parent = nullptr);
+  explicit TFormShaXml(int tipoDocumento, int anno = 0, QWidget* parent = nullptr);
 
   // The manager settings as the window holds them, and whether any changed.
   bool ImpostazioniCambiate() const;
@@ -49,6 +51,8 @@ class TFormShaXml : public FinestraModale {
   LottoConservazione Lotto() const;
   QString PercorsoIndice() const;
   QString PercorsoRapporto() const;
+  // The document the signature window opens on for the index: the type and year preserved.
+  Documento DocumentoFirma() const;
 
  public slots:
   void RicercaClick();
@@ -86,6 +90,7 @@ class TFormShaXml : public FinestraModale {
   void AdattaColonne();
 
   int tipo_;
+  int annoDoc_;  // the year whose invoices are preserved
   std::vector<RigaConservazione> righe_;
   int ultimoAnno_ = -1;  // the year and series of the last number-range update
   int ultimaSerie_ = -1;

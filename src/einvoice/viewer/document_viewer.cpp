@@ -2,6 +2,7 @@
 
 #include "documents/store/document_records.h"
 #include "einvoice/data/phase_record.h"
+#include "einvoice/import/fatturapa_reader.h"
 #include "einvoice/safe_xml.h"
 #include "einvoice/viewer/signed_file_reader.h"
 #include "foundation/files/file_names.h"
@@ -368,8 +369,9 @@ void VisualizzaFileFattura(const QString& percorsoDato) {
     ApriFileSeEsiste(percorso);
 }
 
-bool VisualizzaXmlConFoglioStile(const QString& xml, const QString& foglio, const QString& etichetta,
-                                 bool copiaHtml, bool mostra) {
+bool VisualizzaXmlConFoglioStile(const QString& xml, const QString& foglio,
+                                 const QString& etichetta, bool copiaHtml, bool mostra,
+                                 bool cambioFormato) {
   TFormVsXml3 finestra;
   finestra.setWindowTitle(QStringLiteral("Documento Elettronico : ") +
                           TogliEstensione(NomeFileSenzaCartella(xml)));
@@ -380,7 +382,7 @@ bool VisualizzaXmlConFoglioStile(const QString& xml, const QString& foglio, cons
       MostraErrore(QStringLiteral("Impossibile scrivere il file ") + PercorsoCopiaHtml(xml, etichetta) +
                    QStringLiteral(": ") + motivo);
   }
-  finestra.ImpostaCambioFormato(!TestataDocAttiva.REC.FE_SemplificataOk);
+  finestra.ImpostaCambioFormato(cambioFormato);
   if (mostra) platform::MostraModale(finestra);
   return finestra.CambiaFormato();
 }
@@ -388,10 +390,16 @@ bool VisualizzaXmlConFoglioStile(const QString& xml, const QString& foglio, cons
 void VisualizzaDocumentoXml(const QString& percorso, bool tabellare, const QString& etichetta,
                             bool copiaHtml, bool mostra) {
   // "Cambia Formato" closes the viewer asking for the other style sheet; two switches at most
-  // bring the person back where they started, so the loop is bounded.
+  // bring the person back where they started, so the loop is bounded. A simplified invoice has
+  // no other format.
+  QByteArray dati;
+  const bool semplificata =
+      platform::LeggiFileIntero(percorso, dati) && FileFatturaSemplificata(dati);
+  platform::LeggiRisultatoIO();
   for (int giro = 0; giro < 100; ++giro) {
     const QString foglio = FoglioStileFileXml(percorso, tabellare);
-    if (!VisualizzaXmlConFoglioStile(percorso, foglio, etichetta, copiaHtml, mostra)) return;
+    if (!VisualizzaXmlConFoglioStile(percorso, foglio, etichetta, copiaHtml, mostra, !semplificata))
+      return;
     tabellare = !tabellare;
   }
 }

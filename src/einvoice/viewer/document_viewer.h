@@ -69,9 +69,11 @@ void MostraXmlConFoglioStile(const QString& percorso, bool tabellare);
 void ApriFileSeEsiste(const QString& percorso);
 void ApriFileCartellaAnno(const QString& nome);
 // The viewer on a file with a given style sheet; with copiaHtml the result is saved as the
-// HTML view beside the XML. True when the person asked for the other format.
-bool VisualizzaXmlConFoglioStile(const QString& xml, const QString& foglio, const QString& etichetta,
-                                 bool copiaHtml, bool mostra);
+// HTML view beside the XML; cambioFormato offers "Cambia Formato". True when the person asked
+// for the other format.
+bool VisualizzaXmlConFoglioStile(const QString& xml, const QString& foglio,
+                                 const QString& etichetta, bool copiaHtml, bool mostra,
+                                 bool cambioFormato = true);
 // The viewer with the style sheet of the file's version or the tabular one; "Cambia Formato"
 // switches between the two.
 void VisualizzaDocumentoXml(const QString& percorso, bool tabellare, const QString& etichetta,

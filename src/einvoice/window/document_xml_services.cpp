@@ -77,7 +77,7 @@ ServiziFinestraFE ServiziPredefiniti() {
     }
   };
   s.Sblocca = [] { DocModificabileFE = true; };
-  s.SalvaDocumento = [] { return SalvaDocumento(); };
+  s.SalvaDocumento = [](Documento& doc) { return SalvaDocumento(doc); };
   // The editor's own commands: installed by the shell; without it they say so and do the least.
   s.RichiediPdfCortesia = [] { QO_SERVIZIO_NON_INSTALLATO("RichiediPdfCortesia"); };
   s.VerificaModificaDopoXml = [](const QString& percorsoXml) {

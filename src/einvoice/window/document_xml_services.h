@@ -53,7 +53,7 @@ struct ServiziFinestraFE {
   std::function<double()> OraModifica;          // date value of the changed mark
   std::function<void(bool)> SegnaModificato;    // sets or clears the changed mark
   std::function<void()> Sblocca;                // ticks "Modifica" and recomputes the lock
-  std::function<bool()> SalvaDocumento;         // saves the current document (mode 1)
+  std::function<bool(Documento& doc)> SalvaDocumento;  // saves the document (mode 1)
   std::function<void()> RichiediPdfCortesia;    // the editor's output request 4
   // The document changed after its XML was written: asks whether to go on (true: go on).
   std::function<bool(const QString& percorsoXml)> VerificaModificaDopoXml;

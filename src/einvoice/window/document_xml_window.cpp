@@ -1419,7 +1419,7 @@ void TFormDocXml::BitBtn1_CreaXmlClick() {
   }
   if (!PercorsoMostrato().isEmpty()) QGuiApplication::clipboard()->setText(PercorsoMostrato());
   if (ModoDocXml == 1 && ErroriCreazioneXml == 0) {
-    if (esito.nomeCambiato) ServiziFinestraFEInstallati().SalvaDocumento();
+    if (esito.nomeCambiato) ServiziFinestraFEInstallati().SalvaDocumento(Doc());
     AzioneDocXml = 10;
     done(QDialog::Accepted);
     return;

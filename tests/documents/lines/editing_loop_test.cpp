@@ -1,9 +1,10 @@
 #include "document_lines/saving/editing_loop.h"
 
 #include "document_header/number_chooser.h"
-#include "documents/lines/editing_fixture.h"
 #include "document_output/document_output.h"
+#include "documents/lines/editing_fixture.h"
 #include "documents/store/document_lists.h"
+#include "einvoice/data/einvoice_document_data.h"
 #include "einvoice/document_einvoice.h"
 
 #include "support/ui_helpers.h"
@@ -421,7 +422,7 @@ TEST_P(PassiNonCostruitiTest, IlPassoFiniscePersonaAvvisataUnaVolta) {
         passo = -10;
         return;
       }
-      ApriDocXmlDaDocumento(DocumentoAttivo(), passo);
+      ApriDocXmlDaDocumento(DocumentoAttivo(), DatiFatturaElettronicaAttivi, passo);
     };
   } else {
     for (int c : p.datiFE) datiFE.push_back(c);
@@ -432,7 +433,7 @@ TEST_P(PassiNonCostruitiTest, IlPassoFiniscePersonaAvvisataUnaVolta) {
   };
   f.Uscita = ApriStampaDocumenti;
   f.FirmaXml = [](int modo) { ApriFirmaInvioXml(modo); };
-  f.InvioXml = InviaXmlDocCorrente;
+  f.InvioXml = [] { return InviaXmlDoc(DocumentoAttivoInSerie()); };
 
   ApriGestioneDocumento(TipoDocFattura, p.passoIniziale, 0, false, false, false, true, true, false,
                         false);

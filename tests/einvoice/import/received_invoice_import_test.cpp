@@ -992,6 +992,9 @@ TEST_F(IndiceDuplicatiTest, EveryCriterionGivesWhatTheStoreScanGives) {
       {beta, 0, 5, false, "", "beta spa ", "7", 3},
       {alfa, 0, 1, false, "", "GAMMA", "3", 4},
   };
+  Documento archivio;
+  archivio.Tipo = TipoDocFatturaAcquisto;
+  archivio.Anno = 2024;
   auto confronta = [&] {
     IndiceDuplicatiDoc indice;
     int trovati = 0;
@@ -1006,10 +1009,10 @@ TEST_F(IndiceDuplicatiTest, EveryCriterionGivesWhatTheStoreScanGives) {
               d.codice, d.proprio, d.giorno, d.fileFE, QString::fromLatin1(d.file), QStringLiteral("Cartoleria"),
               QStringLiteral("VIA PO 2"), QStringLiteral("TORINO"), QString::fromLatin1(d.nome1), QString(),
               QString::fromLatin1(d.numero), d.mese, 2024);
-          const int atteso =
-              std::apply([](auto... a) { return CercaDocumentoDuplicato(a...); }, argomenti);
-          const int trovato = std::apply(
-              [&](auto... a) { return indice.Cerca(a...); }, argomenti);
+          const int atteso = std::apply(
+              [&](auto... a) { return CercaDocumentoDuplicato(archivio, a...); }, argomenti);
+          const int trovato =
+              std::apply([&](auto... a) { return indice.Cerca(archivio, a...); }, argomenti);
           EXPECT_EQ(trovato, atteso);
           trovati += atteso > 0;
         }
@@ -1022,18 +1025,27 @@ TEST_F(IndiceDuplicatiTest, EveryCriterionGivesWhatTheStoreScanGives) {
   confronta();
   // Document 3 changed and document 1 cancelled by others: a run told of it reads them again.
   IndiceDuplicatiDoc indice;
-  EXPECT_EQ(indice.Cerca(0, 0, 0, true, QStringLiteral("IT02222222222_00001.xml"), {}, {}, {}, {}, {}, {}, 0, 0), 3);
+  EXPECT_EQ(indice.Cerca(archivio, 0, 0, 0, true, QStringLiteral("IT02222222222_00001.xml"), {}, {},
+                         {}, {}, {}, {}, 0, 0),
+            3);
   std::optional<Documento> d = LeggiDocumento(TipoDocFatturaAcquisto, 2024, 0, 3);
   ASSERT_TRUE(d.has_value());
   d->Testata.REC.nf_Xml = QStringLiteral("IT09999999999_00001.xml");
   ASSERT_TRUE(ScriviDocumento(*d, true, true));
-  indice.DocumentoScritto(3);
-  EXPECT_EQ(indice.Cerca(0, 0, 0, true, QStringLiteral("IT02222222222_00001.xml"), {}, {}, {}, {}, {}, {}, 0, 0), 0);
-  EXPECT_EQ(indice.Cerca(0, 0, 0, true, QStringLiteral("IT09999999999_00001.xml"), {}, {}, {}, {}, {}, {}, 0, 0), 3);
+  indice.DocumentoScritto(archivio, 3);
+  EXPECT_EQ(indice.Cerca(archivio, 0, 0, 0, true, QStringLiteral("IT02222222222_00001.xml"), {}, {},
+                         {}, {}, {}, {}, 0, 0),
+            0);
+  EXPECT_EQ(indice.Cerca(archivio, 0, 0, 0, true, QStringLiteral("IT09999999999_00001.xml"), {}, {},
+                         {}, {}, {}, {}, 0, 0),
+            3);
   confronta();
   // A store of another year: the index reads that one.
   CreaArchivio(2025);
-  EXPECT_EQ(indice.Cerca(0, 0, 0, true, QStringLiteral("IT09999999999_00001.xml"), {}, {}, {}, {}, {}, {}, 0, 0), 0);
+  archivio.Anno = 2025;
+  EXPECT_EQ(indice.Cerca(archivio, 0, 0, 0, true, QStringLiteral("IT09999999999_00001.xml"), {}, {},
+                         {}, {}, {}, {}, 0, 0),
+            0);
 }
 
 }  // namespace

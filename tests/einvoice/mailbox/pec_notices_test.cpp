@@ -465,7 +465,7 @@ TEST_F(LetturaNotifichePec, LaFinestraScaricaINotificheDalServer) {
     test::Clicca(w, QStringLiteral("Button_Scarica"));
     test::Clicca(w, QStringLiteral("Button_Chiudi"));
   };
-  EXPECT_TRUE(ScaricaDatiPecDaRiepilogo(riepilogo));
+  EXPECT_TRUE(ScaricaDatiPecDaRiepilogo(riepilogo, 2024));
   EXPECT_EQ(riepilogo[1][3], QStringLiteral("Consegnata"));
   EXPECT_EQ(Testata(1).StatoFE, 3);
   ASSERT_FALSE(porta().messaggi.empty());

@@ -120,8 +120,10 @@ class FinestraConservazione : public test::ArchivioDocTest {
                                                   QByteArray::number(f.numero) + "\"/>"));
     }
     AzzeraStatoFasiFE();
-    TipoDocAttivo = TipoDocFattura;
-    AnnoDocAttivo = 2024;
+    // The editor holds a document of another type and year: the window works on the type and
+    // year it is opened on.
+    TipoDocAttivo = 2;
+    AnnoDocAttivo = 2019;
     CognomeRespConservazione = QStringLiteral("Rossi");
     NomeRespConservazione = QStringLiteral("Maria");
     EnteRespConservazione.clear();
@@ -190,8 +192,10 @@ TEST_F(FinestraConservazione, LaRicercaElencaLeFattureEPreparaQuelleDaConservare
     EXPECT_TRUE(Visibile(d, "Button_Avanti"));
     Clicca(d, QStringLiteral("Button_Chiudi"));
   };
-  ApriConservazione(1);
+  ApriConservazione(1, 2024);
   EXPECT_EQ(porta().gestoriChiamati.count(QStringLiteral("FormShaXml")), 1u);
+  EXPECT_EQ(TipoDocAttivo, 2);
+  EXPECT_EQ(AnnoDocAttivo, 2019);
 }
 
 TEST_F(FinestraConservazione, RapportoIndiceFirmaEArchiviazioneSoloDeiDocumentiNellIndice) {
@@ -235,7 +239,7 @@ TEST_F(FinestraConservazione, RapportoIndiceFirmaEArchiviazioneSoloDeiDocumentiN
     EXPECT_EQ(Controllo<QLineEdit>(d, QStringLiteral("Edit_FileValidazione"))->text(), QStringLiteral("marca.tsr"));
     Clicca(d, QStringLiteral("Button_Chiudi"));
   };
-  ApriConservazione(1);
+  ApriConservazione(1, 2024);
   ASSERT_FALSE(indice.isEmpty());
   // The index lists the two invoices whose file exists, and validates.
   if (test::OracoliPresenti()) {
@@ -277,7 +281,7 @@ TEST_F(FinestraConservazione, UnFileCambiatoDopoLIndiceNonVieneArchiviato) {
     Clicca(d, QStringLiteral("Button_ArchiviaIndice"));
     Clicca(d, QStringLiteral("Button_Chiudi"));
   };
-  ApriConservazione(1);
+  ApriConservazione(1, 2024);
   EXPECT_TRUE(Record(1).fase5);
   EXPECT_FALSE(Record(5).fase5);
   EXPECT_TRUE(porta().testiMostrati().contains(QStringLiteral("Archiviazione terminata. Archiviato un solo documento")));
@@ -300,7 +304,7 @@ TEST_F(FinestraConservazione, SenzaFileSceltoNonArchiviaENessunaSpuntaNonArchivi
     f.ArchiviaIndiceClick();
     Clicca(d, QStringLiteral("Button_Chiudi"));
   };
-  ApriConservazione(1);
+  ApriConservazione(1, 2024);
   EXPECT_FALSE(Record(1).fase5);
   EXPECT_TRUE(porta().testiMostrati().contains(QStringLiteral(">>> Nessun documento Archiviato <<<")));
 }
@@ -313,7 +317,7 @@ TEST_F(FinestraConservazione, IlResponsabileCambiatoVieneSalvatoAllaChiusura) {
     Controllo<QLineEdit>(d, QStringLiteral("Edit_Ente"))->setText(QStringLiteral("Archivi & Conservazione S.p.A."));
     Clicca(d, QStringLiteral("Button_Chiudi"));
   };
-  ApriConservazione(1);
+  ApriConservazione(1, 2024);
   CognomeRespConservazione.clear();
   EnteRespConservazione.clear();
   RespConservazioneFisicaOk = true;
@@ -336,7 +340,7 @@ TEST_F(FinestraConservazione, CambiareAnnoPuntaIFileAllaCartellaDelNuovoAnno) {
               QStringLiteral(" Nessun documento trovato "));
     Clicca(d, QStringLiteral("Button_Chiudi"));
   };
-  ApriConservazione(1);
+  ApriConservazione(1, 2024);
 }
 
 TEST_F(FinestraConservazione, IRecordCdxSenzaFatturaElencataSonoDuplicati) {

@@ -175,7 +175,7 @@ int AggiornaDocumenti(int tipo, int anno, int serie, int primo, int ultimo, int 
                       const QString& cerca, const QString& sostituisci) {
   const Documento archivio = ArchivioManutenzione(tipo, anno, serie, primo);
   // The additional data's names come from the parameters of the type and series.
-  CaricaParamDoc(tipo, NomeFileSysDoc(tipo, serie));
+  CaricaParamDoc(tipo, serie, NomeFileSysDoc(tipo, serie));
   const bool vendite = TipoVendita(tipo);
   RecArchivio* parti = vendite ? ArchivioClienti : ArchivioFornitori;
   int aggiornati = 0;

@@ -351,6 +351,14 @@ void SegnaOmaggioDettaglio() {
   // Nothing to do: see the declaration.
 }
 
+void SpostaMerceMagazziniDettaglio() {
+  // Nothing to do: see the declaration.
+}
+
+void CaricaMerceAltroMagazzinoDettaglio() {
+  // Nothing to do: see the declaration.
+}
+
 void CategoriaDettaglio(int n) {
   PersonalizzaCategorie(TipiCategoriaDettaglio[n]);
   if (AggiornaColonneCategorie()) AggiornaPannelloDettaglio(false);

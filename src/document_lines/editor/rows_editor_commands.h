@@ -57,6 +57,11 @@ void SceltaMagazziniDettaglio();
 // "Segna / Togli  " - Omaggio"" (Ctrl+O): no effect in this program; a row is a gift by its
 // discount, price or description (RigaOmaggio), not by a mark.
 void SegnaOmaggioDettaglio();
+// "Sposta Merce fra Magazzini" (Ctrl+F7) and "Carica Merce su altro Magazzino": no effect in
+// this program. They test the multi-warehouse feature, which is off, and return at once; the
+// warehouse moves' window (MovimentaMagazzini) is never reached from the rows editor.
+void SpostaMerceMagazziniDettaglio();
+void CaricaMerceAltroMagazzinoDettaglio();
 // The category editor of category column n (1..4), then the columns and the panel.
 void CategoriaDettaglio(int n);
 void DigitaDescrizioneLunga();

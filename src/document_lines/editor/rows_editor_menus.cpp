@@ -456,12 +456,10 @@ void TFormMfat3::CreaMenu() {
   QMenu* magazzini = menu(nullptr, "MenuMagazzini", QStringLiteral("Multi-Magazzino"));
   AggiungiVoce(magazzini, "MenuSceltaMagazzini", QStringLiteral("Scelta Magazzini"),
                Tasti("Ctrl+M"), SceltaMagazziniDettaglio);
-  AggiungiVoce(
-      magazzini, "MenuSpostaMerce", QStringLiteral("Sposta Merce fra Magazzini"), Tasti("Ctrl+F7"),
-      [] { MovimentaMagazzini(1, 0, 0, true, QString(), 0, 0); }, inoltro);
-  AggiungiVoce(
-      magazzini, "MenuCaricaAltroMag", QStringLiteral("Carica Merce su altro Magazzino"), {},
-      [] { MovimentaMagazzini(0, 0, 0, true, QString(), 0, 0); }, inoltro);
+  AggiungiVoce(magazzini, "MenuSpostaMerce", QStringLiteral("Sposta Merce fra Magazzini"),
+               Tasti("Ctrl+F7"), SpostaMerceMagazziniDettaglio, inoltro);
+  AggiungiVoce(magazzini, "MenuCaricaAltroMag", QStringLiteral("Carica Merce su altro Magazzino"),
+               {}, CaricaMerceAltroMagazzinoDettaglio, inoltro);
   AggiungiVoce(magazzini, "MenuMagazzinoAttivo", QStringLiteral("Scelta Magazzino Attivo"), {},
                SceltaMagazzinoAttivoDettaglio);
 

@@ -120,6 +120,24 @@ TEST_F(FinestraDettaglioTest, MenuEntriesAndShortcuts) {
   EXPECT_EQ(V("MenuDuplicati")->text(), QStringLiteral("Articolo Duplicato"));
 }
 
+// The multi-warehouse entries and the gift mark have no effect in this program: the rows, the
+// grid and the modified flag stay as they were, and no routine of a later subsystem is reached.
+TEST_F(FinestraDettaglioTest, EntriesWithoutEffectChangeNothing) {
+  G().ImpostaCella(ColDescrizione(), 1, QStringLiteral("una riga"));
+  ContaRigheDettaglio();
+  DettaglioModificato = false;
+  const quint64 nonCostruiti = platform::NonCostruitiRaggiunti();
+  for (const char* nome :
+       {"MenuSpostaMerce", "MenuCaricaAltroMag", "MenuSceltaMagazzini", "MenuOmaggio"}) {
+    SCOPED_TRACE(nome);
+    ASSERT_NE(V(nome), nullptr);
+    V(nome)->trigger();
+    EXPECT_EQ(C(ColDescrizione(), 1), QStringLiteral("una riga"));
+    EXPECT_FALSE(DettaglioModificato);
+  }
+  EXPECT_EQ(platform::NonCostruitiRaggiunti(), nonCostruiti);
+}
+
 TEST_F(FinestraDettaglioTest, ToolButtonsRunTheirEntries) {
   TFormMfat3& f = FinestraDettaglio();
   G().ImpostaCella(ColDescrizione(), 1, QStringLiteral("una riga"));

@@ -403,7 +403,10 @@ void CopiaGrigliaInRighe(bool soloSelezionate) {
   RecordLasciati.clear();
   if (n == copiate.size() && nodo == nullptr) {
     RigheNodiLasciati = std::move(copiate);
-    if (!selezionate) {
+    // Only a save keeps the records it left, to find them untouched at its next reading: the
+    // copy of every record costs about as much as the reading it spares, so the copies made
+    // while typing (one at each confirmed cell) keep none.
+    if (!selezionate && TotaliSalvataggioAttivo()) {
       VersioneCopiaCompleta = VersioneGrigliaDettaglio();
       NumeroCopiaCompleta = numero;
       RecordLasciati.reserve(NodiLasciati.size());

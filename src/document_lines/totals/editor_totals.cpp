@@ -130,6 +130,10 @@ void ConcludiTotaliSalvataggio() {
   DocumentoTotaliSalvataggio.reset();
 }
 
+bool TotaliSalvataggioAttivo() {
+  return TotaliSalvataggioInCorso;
+}
+
 int CalcoliTotaliDocumentoDettaglio() {
   return CalcoliTotali;
 }

@@ -35,6 +35,8 @@ void AzzeraStatoTotaliDettaglio();
 void CalcolaTotaliDocumentoDettaglio();
 void IniziaTotaliSalvataggio();
 void ConcludiTotaliSalvataggio();
+// Whether a save is between the two above.
+bool TotaliSalvataggioAttivo();
 // How many times the routine above computed the totals since the state was reset.
 int CalcoliTotaliDocumentoDettaglio();
 

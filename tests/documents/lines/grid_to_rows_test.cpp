@@ -25,6 +25,12 @@ TEST_F(GrigliaInRighe, RowsAlreadyTheGridsAreNotReadAgain) {
   G().ImpostaCella(ColQuantita(), 1, QStringLiteral("2"));
   G().ImpostaCella(ColPrezzo(), 1, QStringLiteral("1,50"));
   G().ImpostaCella(ColIva(), 1, QStringLiteral("22"));
+  // Outside a save each copy reads the grid again.
+  SalvaGrigliaInRighe(false);
+  const int primaDelSalvataggio = PassaggiGrigliaInRighe();
+  SalvaGrigliaInRighe(false);
+  EXPECT_EQ(PassaggiGrigliaInRighe(), primaDelSalvataggio + 1);
+  IniziaTotaliSalvataggio();
   SalvaGrigliaInRighe(false);
   const int letture = PassaggiGrigliaInRighe();
   SalvaGrigliaInRighe(false);
@@ -43,6 +49,7 @@ TEST_F(GrigliaInRighe, RowsAlreadyTheGridsAreNotReadAgain) {
   EXPECT_EQ(PassaggiGrigliaInRighe(), letture + 2);
   EXPECT_DOUBLE_EQ(RigheDocAttivo->REC.QTA1, 3.0);
   EXPECT_DOUBLE_EQ(RigheDocAttivo->REC.PRZ, 1.5);
+  ConcludiTotaliSalvataggio();
 }
 
 // Every column of a grid row and the row it becomes.

@@ -537,11 +537,11 @@ RegistroIva CompilaRegistriIva(const ParametriRegistriIva& p) {
   const bool piuSerie = p.SerieVendite.size() > 1 || p.SerieAcquisti.size() > 1;
   ElemElencoDoc* listaVendite = nullptr;
   ElemElencoDoc* listaAcquisti = nullptr;
+  // Each side's documents of the year, listed by its type: nothing current changes.
   const auto raccogli = [&p](ElemElencoDoc*& lista, int tipo, const QString& lettere) {
-    TipoDocAttivo = tipo;
     if (lettere.isEmpty()) return;
-    CaricaElencoDocumenti(lista, 0, 99999999, lettere, true, false, 0, p.Anno, p.Anno, 0, 0, 0, 0,
-                          0, 0, 0, 0, 99999999);
+    CaricaElencoDocumenti(tipo, lista, 0, 99999999, lettere, true, false, 0, p.Anno, p.Anno, 0, 0,
+                          0, 0, 0, 0, 0, 0, 99999999);
   };
   if (vendite) raccogli(listaVendite, 1, p.SerieVendite);
   if (acquisti) raccogli(listaAcquisti, 5, p.SerieAcquisti);

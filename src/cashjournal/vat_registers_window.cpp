@@ -336,21 +336,14 @@ void TFormRegIVA::StampaRegistroIva() {
 }
 
 void ApriRegistriIva(int anno) {
-  // The register engine still makes each side's type current while it lists the documents:
-  // the caller's context comes back afterwards.
-  ContestoDoc contesto;
-  SalvaContestoDoc(contesto);
-  {
-    TFormRegIVA finestra;
-    finestra.PreparaFinestraRegistri(anno);
-    QString caption;
-    PrefissoCaption(finestra.windowTitle(), caption);
-    finestra.setWindowTitle(caption);
-    platform::MostraModale(finestra);
-    RegistroIvaMaggiorazione =
-        ComponiParametriLiquidazione(finestra.Edit_Magg->text(), finestra.Edit_Cred->text());
-  }
-  RipristinaContestoDoc(contesto);
+  TFormRegIVA finestra;
+  finestra.PreparaFinestraRegistri(anno);
+  QString caption;
+  PrefissoCaption(finestra.windowTitle(), caption);
+  finestra.setWindowTitle(caption);
+  platform::MostraModale(finestra);
+  RegistroIvaMaggiorazione =
+      ComponiParametriLiquidazione(finestra.Edit_Magg->text(), finestra.Edit_Cred->text());
 }
 
 }  // namespace qo

@@ -351,7 +351,13 @@ TEST_F(RegistriIvaTest, DueBollettariNelProtocollo) {
   ASSERT_TRUE(ScriviDocumento(doc, false, true));
   ParametriRegistriIva p = Parametri(13);
   p.SerieVendite = QStringLiteral("AB");
+  // The editor holds a quote of another year: the register lists by its own types and year,
+  // and leaves the editor's document as it was.
+  TipoDocAttivo = 3;
+  AnnoDocAttivo = 2019;
   const RegistroIva r = CompilaRegistriIva(p);
+  EXPECT_EQ(TipoDocAttivo, 3);
+  EXPECT_EQ(AnnoDocAttivo, 2019);
   const ColonneRegistroIva c = ColonneRegistro(false);
   EXPECT_EQ(RigaCon(r, QStringLiteral("Serie Bi Srl"))[c.Prot], QStringLiteral("1/B"));
   EXPECT_EQ(RigaCon(r, QStringLiteral("Rossi Srl"))[c.Prot], QStringLiteral("1/A"));

@@ -44,11 +44,4 @@ void VisualizzaMovimentiArticolo(const QString& codice, const QString& cliFor, i
     RicercaPnotaMagazzino(codice, cliFor, modo != 0);
 }
 
-bool MovimentaMagazzini(int tipo, int numero, int giorno, bool mostraOk, const QString& descrizione,
-                        int anno, int mese) {
-  QO_NON_ANCORA_COSTRUITO("MovimentaMagazzini", tipo, numero, giorno, mostraOk, descrizione, anno,
-                          mese);
-  return false;
-}
-
 }  // namespace qo

@@ -29,12 +29,5 @@ void MostraMovimentiQtaAttuale(const QString& codice, const QString& cliFor, int
 // The stock movements of an article code or of a party name: the current-quantity movements
 // when the system setting gives them priority, else the stock-journal search.
 void VisualizzaMovimentiArticolo(const QString& codice, const QString& cliFor, int modo);
-// The window "Movimentazione dei Magazzini" on the current document's rows: kind 0 chooses the
-// warehouses to unload from, 2 those to load on, any other moves the goods between warehouses
-// (the number, date and description name the move). True when the person confirmed. The
-// multi-warehouse feature is off in this program: the rows editor's "Sposta Merce fra
-// Magazzini" (1) and "Carica Merce su altro Magazzino" (0) reach it and nothing moves.
-bool MovimentaMagazzini(int tipo, int numero, int giorno, bool mostraOk, const QString& descrizione,
-                        int anno, int mese);
 
 }  // namespace qo

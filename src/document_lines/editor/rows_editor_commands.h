@@ -59,7 +59,7 @@ void SceltaMagazziniDettaglio();
 void SegnaOmaggioDettaglio();
 // "Sposta Merce fra Magazzini" (Ctrl+F7) and "Carica Merce su altro Magazzino": no effect in
 // this program. They test the multi-warehouse feature, which is off, and return at once; the
-// warehouse moves' window (MovimentaMagazzini) is never reached from the rows editor.
+// warehouse moves' window is never reached from the rows editor.
 void SpostaMerceMagazziniDettaglio();
 void CaricaMerceAltroMagazzinoDettaglio();
 // The category editor of category column n (1..4), then the columns and the panel.

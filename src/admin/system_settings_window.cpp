@@ -857,8 +857,8 @@ void TFormDatSys::CostruisciFattureEl(QWidget* pagina, QFormLayout* modulo) {
   auto* pec = CreaControllo<QPushButton>(parametri, "Button_pec",
                                          QStringLiteral("L'Invio tramite pec"));
   auto* mail = CreaControllo<QPushButton>(parametri, "Button_Mail", QStringLiteral("L'Invio Mail"));
-  connect(firma, &QPushButton::clicked, this, [] { ApriFirmaInvioXml(6); });
-  connect(pec, &QPushButton::clicked, this, [] { ApriFirmaInvioXml(7); });
+  connect(firma, &QPushButton::clicked, this, [] { ApriImpostazioniFirmaInvioXml(6); });
+  connect(pec, &QPushButton::clicked, this, [] { ApriImpostazioniFirmaInvioXml(7); });
   connect(mail, &QPushButton::clicked, this, [] { ApriConfigEmail(0); });
   platform::LayoutFinestra(parametri, {platform::LayoutRiga({firma, pec, mail, platform::Elastico{}})});
   modulo->addRow(parametri);

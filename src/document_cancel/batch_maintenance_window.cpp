@@ -166,7 +166,7 @@ TFormCancDc::TFormCancDc(int tipo, int modo, QWidget* parent)
   connect(RadioGroup1, &platform::GruppoRadio::Cliccato, this, [this](int serie) {
     serie_ = serie;
     ImpostaBollettario(tipo_, serie);
-    CaricaParamDocCorrente();
+    CaricaParamDoc(tipo_, serie, NomeFileSysDoc(tipo_));
     AggiornaNumeri();
   });
   connect(RadioGroup2, &platform::GruppoRadio::Cliccato, this, &TFormCancDc::AggiornaTitolo);
@@ -291,17 +291,15 @@ void TFormCancDc::BitBtn4Click() {
 
 void ApriCancellaDocumenti(int tipoDocumento, int modo) {
   if (!ControllaAccesso(ModuloAccessoDocumento(tipoDocumento), true, true)) return;
-  // The window works on the store it shows (its type, the year and series chosen in it). Its
-  // type is current while it is open, for the type's parameter set, which takes its defaults
-  // from the current type; the caller's type, year, series and number come back at the end.
-  ContestoDoc contesto;
-  SalvaContestoDoc(contesto);
-  TipoDocAttivo = tipoDocumento;
-  ImpostaBollettario(BollettarioPredefinito(tipoDocumento));
-  CaricaParamDocCorrente();
+  // The window works on the store it shows (its type, the year and series chosen in it) and
+  // loads that type's parameter set; the type's current series comes back at the end.
+  const int serieIniziale = BollettarioCorrente(tipoDocumento);
+  const int serie = BollettarioPredefinito(tipoDocumento);
+  ImpostaBollettario(tipoDocumento, serie);
+  CaricaParamDoc(tipoDocumento, serie, NomeFileSysDoc(tipoDocumento));
   TFormCancDc finestra(tipoDocumento, modo);
   platform::MostraModale(finestra);
-  RipristinaContestoDoc(contesto);
+  ImpostaBollettario(tipoDocumento, serieIniziale);
 }
 
 }  // namespace qo

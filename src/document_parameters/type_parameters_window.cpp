@@ -246,7 +246,7 @@ std::vector<DefControllo> TabellaControlli(int tipo) {
        Q("Inizializzare il flag \"Documento Elettronico\""),
        &DocumentoElettronicoIniz,
        {Q("No (modificabile)"), Q("Si   (sempre)"), Q("No (fisso)"), Q("Si   (modificabile)")}},
-      {10, Tipo::Flag, "NotaCreditoIniz", TitoloDocReso(), &NotaCreditoIniz},
+      {10, Tipo::Flag, "NotaCreditoIniz", TitoloDocReso(tipo), &NotaCreditoIniz},
       {10, Tipo::Flag, "IvaPerCassaIniz", Q("IVA per cassa"), &IvaPerCassaIniz},
       // 11 "11-Ritenuta"
       {11, Tipo::Flag, "GestioneRitenuta", Q("Gestire la Ritenuta d'acconto e/o contributi"),
@@ -1533,7 +1533,7 @@ void TFormSysFat::CaricaTestoEmail(const QString& file, bool tutto) {
   const bool ccOk = EmailCcOk, ccnOk = EmailCcnOk;
   const QString cc = EmailCc, ccn = EmailCcn, a = EmailA, scelte = EmailScelteRapide;
   const TestoEmailDoc t = LeggiFileDatiEmail(file, tipo_);
-  LeggiDatiEmail(file, oggetto, corpo);
+  LeggiDatiEmail(tipo_, file, oggetto, corpo);
   Trova<QLineEdit>(this, "Edit_Oggetto")->setText(oggetto);
   if (platform::ERtf(corpo.toUtf8()))
     platform::LeggiRtf(platform::AWindows1252(corpo), *RichEdit_Email->document());
@@ -1569,7 +1569,7 @@ bool TFormSysFat::ScriviTestoEmail(const QString& file, const QString& destinata
 void TFormSysFat::BitBtn_OkClick() {
   LeggiParametri();
   if (!SalvaParamDoc(NomeFileSysDoc(tipo_))) return;  // reported; the window keeps the edits
-  const QString fileEmail = NomeFileDatiEmail();
+  const QString fileEmail = NomeFileDatiEmail(tipo_, BollettarioCorrente(tipo_));
   // The "To" addresses the mail window saved in the type's file are kept.
   if (!ScriviTestoEmail(fileEmail, destinatariEmail_)) {
     MostraErrore(QStringLiteral("Impossibile salvare il testo dell'email nel file ") + fileEmail);
@@ -1596,30 +1596,31 @@ void TFormSysFat::BitBtn_ImportaClick() {
       return;
     file = NomeFileScelto;
   } else {
-    const int corrente = BollettarioCorrente();
+    const int corrente = BollettarioCorrente(tipo_);
     const bool scelto = ScegliBollettario(tipo_, true, false, false);
-    const int serie = BollettarioCorrente();
-    ImpostaBollettario(corrente);
+    const int serie = BollettarioCorrente(tipo_);
+    ImpostaBollettario(tipo_, corrente);
     if (!scelto || !ConfermaTradotto(QStringLiteral("Confermi importazione dati del bollettario ") +
                                      LetteraBollettario(serie)))
       return;
     file = NomeFileSysDoc(tipo_, serie);
   }
   if (file.isEmpty()) return;
-  if (!CaricaParamDoc(file)) {
+  const int serie = BollettarioCorrente(tipo_);
+  if (!CaricaParamDoc(tipo_, serie, file)) {
     // Reported by the load: the set goes back to the type's own file, the page as it was.
-    CaricaParamDoc(NomeFileSysDoc(tipo_));
+    CaricaParamDoc(tipo_, serie, NomeFileSysDoc(tipo_));
     return;
   }
   LeggiUltimeScelte(file);
-  CaricaTestoEmail(NomeFileDatiEmail(), true);
+  CaricaTestoEmail(NomeFileDatiEmail(tipo_, serie), true);
   MostraParametri();
 }
 
 void TFormSysFat::BitBtn_RipristinaClick() {
   if (!ConfermaTradotto(QStringLiteral("Confermi \"Ripristino\" parametri di default"))) return;
-  AzzeraParamDoc();
-  ApplicaModuloPredefinito();
+  AzzeraParamDoc(tipo_, BollettarioCorrente(tipo_));
+  ApplicaModuloPredefinito(tipo_);
   MostraParametri();
 }
 
@@ -1642,7 +1643,7 @@ void TFormSysFat::Button_RegimeForfettarioClick() {
 
 void TFormSysFat::NotaCreditoClick() {
   if (Trova<QCheckBox>(this, "NotaCreditoIniz")->isChecked())
-    Trova<QLineEdit>(this, "NomeDocumento")->setText(TitoloDocReso());
+    Trova<QLineEdit>(this, "NomeDocumento")->setText(TitoloDocReso(tipo_));
 }
 
 void TFormSysFat::ScegliRisposta(bool datiAggiuntivi) {
@@ -1662,8 +1663,8 @@ void TFormSysFat::Button_TabellaDatiAggClick() {
   QString titolo = GrigliaDatiAggiuntivi->Cella(1, riga).trimmed();
   if (titolo.isEmpty()) titolo = QStringLiteral("Domanda %1").arg(riga, 2, 10, QLatin1Char('0'));
   QString scelto;
-  ApriTabella(titolo, QString(), NomeFileRisposte(riga), scelto, -1, true, true, false,
-              GrigliaDatiAggiuntivi->Cella(2, riga));
+  ApriTabella(titolo, QString(), NomeFileRisposte(tipo_, BollettarioCorrente(tipo_), riga), scelto,
+              -1, true, true, false, GrigliaDatiAggiuntivi->Cella(2, riga));
   if (TabellaConfermata) GrigliaDatiAggiuntivi->ImpostaCella(2, riga, scelto);
 }
 
@@ -1910,29 +1911,25 @@ void TFormSysFat::ListBox_CercaClick() {
   if (AttivaPagina(pagina)) Label_Percorso->setText(PercorsoPaginaParametri(tipo_, pagina));
 }
 
-void EtichetteStatiDocumento(QGroupBox* primo, QGroupBox* secondo) {
-  const auto [a, b] = EtichetteStatiTipo(TipoDocAttivo, ParolaStatoEvasi(TipoDocAttivo));
-  if (primo) primo->setTitle(a);
-  if (secondo) secondo->setTitle(b);
-}
-
 bool ApriParametriDocumento(int tipoDocumento) {
   if (!ControllaAccesso(17, true, true)) return false;
-  TipoDocAttivo = tipoDocumento;
   if (!(DocDiVendita(tipoDocumento) ? ArchivioClienti : ArchivioFornitori)) return false;
-  const QString file = NomeFileSysDoc(TipoDocAttivo);
+  // The window works on the type's current series (chosen before it opens).
+  const int serie = BollettarioCorrente(tipoDocumento);
+  const QString file = NomeFileSysDoc(tipoDocumento);
   // A type file that is there but cannot be read (another station holds it) was reported by
   // the load: the window does not open, so that no "OK" writes the defaults over it.
-  if (!CaricaParamDoc(file)) return false;
+  if (!CaricaParamDoc(tipoDocumento, serie, file)) return false;
   if (tipoDocumento == 1 || tipoDocumento == 5) CaricaScadenzari();
   EtichetteSpeseDoc(tipoDocumento);
   bool confermato = false;
   {
     TFormSysFat finestra(tipoDocumento);
-    finestra.CaricaTestoEmail(NomeFileDatiEmail(), true);
+    finestra.CaricaTestoEmail(NomeFileDatiEmail(tipoDocumento, serie), true);
     finestra.MostraParametri();
     QString titolo;
-    PrefissoCaption(QStringLiteral("Parametri ") + TitoloArchivioDoc() + TestoBollettarioTitolo(),
+    PrefissoCaption(QStringLiteral("Parametri ") + TitoloArchivioDoc(tipoDocumento) +
+                        TestoBollettarioTitolo(tipoDocumento, serie),
                     titolo);
     finestra.setWindowTitle(titolo);
     finestra.TreeView1->setFocus();
@@ -1940,7 +1937,7 @@ bool ApriParametriDocumento(int tipoDocumento) {
     confermato = finestra.ok;
   }
   // Whatever happened, the set holds the file's values.
-  CaricaParamDoc(file);
+  CaricaParamDoc(tipoDocumento, serie, file);
   return confermato;
 }
 

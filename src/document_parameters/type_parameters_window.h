@@ -132,9 +132,6 @@ class TFormSysFat : public QDialog {
   bool dentroRegole_ = false;
 };
 
-// The caption of the two summary filters of the current type (" Incassati ", ...).
-void EtichetteStatiDocumento(QGroupBox* primo, QGroupBox* secondo);
-
 // Opens the parameters window of a type for the current series; true when the person left
 // with "OK" and the parameters were saved.
 bool ApriParametriDocumento(int tipoDocumento);

@@ -20,6 +20,7 @@
 #include "platform/interaction_port.h"
 
 #include <QLineEdit>
+#include "foundation/dates/dates.h"
 #include "foundation/files/io_checks.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/text/text_utils.h"
@@ -99,15 +100,12 @@ bool InviaXmlDoc(Documento& doc) {
   return true;
 }
 
-bool ApriFirmaInvioXml(int modo) {
-  // The set-up modes show no document (the year folder stays that of the current year).
-  if (modo == 6 || modo == 7) {
-    Documento vuoto;
-    vuoto.Anno = DocumentoAttivo().Anno;
-    vuoto.Testata = TestataDocNuova();
-    return ApriFirmaInvioXml(vuoto, modo);
-  }
-  return ApriFirmaInvioXml(CopiaDocumentoAttivo(), modo);
+bool ApriImpostazioniFirmaInvioXml(int modo) {
+  // The set-up modes show no document: a blank one of the working year (its year folder).
+  Documento vuoto;
+  vuoto.Anno = AnnoLavoro;
+  vuoto.Testata = TestataDocNuova();
+  return ApriFirmaInvioXml(vuoto, modo == 7 ? 7 : 6);
 }
 
 bool ApriFirmaInvioXml(const Documento& doc, int modo) {

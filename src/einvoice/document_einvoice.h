@@ -51,11 +51,11 @@ void RipristinaDatiFEStampa();
 // sent (output-state bit 4) and saved. True when it was sent.
 bool InviaXmlDoc(Documento& doc);
 // The signature and sending window on a document in a mode (1 after a save, 8 to send at
-// once); true when a signed file was archived or the document was sent or marked as sent. The
-// form without the document opens it on the current document of the editor (on a blank one in
-// the set-up modes 6 and 7).
+// once); true when a signed file was archived or the document was sent or marked as sent.
 bool ApriFirmaInvioXml(const Documento& doc, int modo);
-bool ApriFirmaInvioXml(int modo);
+// The same window in its set-up modes (6 the signature, 7 the certified mail), on a blank
+// document of the working year.
+bool ApriImpostazioniFirmaInvioXml(int modo);
 // The off-line copy of the document (document export list, export_lists.cpp): written when
 // forced, when the copy exists already or in "storage" operation; false, with the person told,
 // when it could not be written.

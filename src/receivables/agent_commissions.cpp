@@ -113,15 +113,6 @@ ELEM* AgenteDocumento(const Rec_TestFatt2v& testata, bool agente) {
   return CercaElementoCampo(ArchivioClienti, codice, kCampoCodiceAgente);
 }
 
-bool RegistraProvvigioneAgente(bool agente, int giorno, int mese, double fattore, int anno,
-                               const QString& nota, const QString& riferimento,
-                               const QString& testoCliente, bool diIncasso) {
-  Documento& doc = DocumentoAttivo();
-  doc.Bollettario = BollettarioCorrente();
-  return RegistraProvvigioneAgente(doc, agente, giorno, mese, fattore, anno, nota, riferimento,
-                                   testoCliente, diIncasso);
-}
-
 bool RegistraProvvigioneAgente(Documento& doc, bool agente, int giorno, int mese, double fattore,
                                int anno, const QString& nota, const QString& riferimento,
                                const QString& testoCliente, bool diIncasso) {

@@ -33,11 +33,7 @@ void AzzeraStatoProvvigioni();
 // Agente non corretto". diIncasso: the commission of a collection, tagged with the document's
 // collection reference so that cancelling the collection finds it again. doc's article caches are
 // filled. Fills TestoProvvigione; false only when a commission was due and could not be stored (the
-// reason shown by the statement's posting). The form without a document works on the current
-// one.
-bool RegistraProvvigioneAgente(bool agente, int giorno, int mese, double fattore, int anno,
-                               const QString& nota, const QString& riferimento,
-                               const QString& testoCliente, bool diIncasso = false);
+// reason shown by the statement's posting).
 bool RegistraProvvigioneAgente(Documento& doc, bool agente, int giorno, int mese, double fattore,
                                int anno, const QString& nota, const QString& riferimento,
                                const QString& testoCliente, bool diIncasso = false);

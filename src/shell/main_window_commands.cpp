@@ -158,6 +158,8 @@ void ApriParametriDocumento(int tipoDocumento, int modo) {
   SuccessioneBollettarioOk = false;
   do {
     if (!ScegliBollettario(tipoDocumento, modo == 1, false, modo == 0)) return;
+    // The loaded parameter set stays the type's: the editor's current type follows it.
+    TipoDocAttivo = tipoDocumento;
     ApriParametriDocumento(tipoDocumento);
   } while (SuccessioneBollettarioOk);
 }

@@ -214,7 +214,14 @@ void InstallaServiziSuperioriArchivi() {
 
   // The warehouse's windows call printing and the rows editor's row import.
   ServiziSuperioriMagazzino& magazzino = ServiziMagazzino();
-  magazzino.StampaEtichette = StampaEtichette;
+  magazzino.StampaEtichetteRighe = [](RigheDocumento& righe) {
+    // The label print reads the editor's document's rows: the rows to label take their place
+    // for the print, and the document's own rows come back afterwards.
+    RigheDocumento& correnti = DocumentoAttivo().Righe;
+    std::swap(correnti, righe);
+    StampaEtichette(ArchivioArticoli, true, false, true, false, false, true);
+    std::swap(correnti, righe);
+  };
   magazzino.StampaAnagraficaSelezionati = StampaAnagraficaSelezionati;
   magazzino.MostraTestoRtf = MostraTestoRtf;
   magazzino.ScegliFileImportDettaglio = [](QString& file) {

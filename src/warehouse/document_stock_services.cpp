@@ -24,8 +24,8 @@ bool CercaSegnaposti(const QString& testo) {
   return false;
 }
 
-QString PrezzoListinoPersonale(const QString& codice, const QString& predefinito) {
-  return PrezzoPersonale(codice, predefinito);
+QString PrezzoListinoPersonale(int tipoDoc, const QString& codice, const QString& predefinito) {
+  return PrezzoPersonale(tipoDoc, codice, predefinito);
 }
 
 QString ScontoListinoPersonale(const QString& codice, const QString& predefinito) {
@@ -117,11 +117,6 @@ bool RaggruppaRighe(RigheDocumento& righe, bool tieniPrezzi, bool confrontaDescr
       while (ARTC* r = gruppo->StaccaTesta()) righe.AccodaNodo(r);
   }
   return unite;
-}
-
-bool RaggruppaRighe(bool tieniPrezzi, bool confrontaDescrizioni, int ordine, int prefisso) {
-  return RaggruppaRighe(DocumentoAttivo().Righe, tieniPrezzi, confrontaDescrizioni, ordine,
-                        prefisso);
 }
 
 }  // namespace qo

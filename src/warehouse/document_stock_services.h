@@ -14,8 +14,8 @@ class RigheDocumento;
 // $CS, $CM, $CA, $CB, $CC, $QT or $C1..$C9, $C0, $CU, $CD), once trimmed; case-sensitive.
 bool CercaSegnaposti(const QString& testo);
 // The party's personal price of an article code in the loaded personal list (the price
-// format of the type), or the default when the code is not listed.
-QString PrezzoListinoPersonale(const QString& codice, const QString& predefinito);
+// format of the document type tipoDoc), or the default when the code is not listed.
+QString PrezzoListinoPersonale(int tipoDoc, const QString& codice, const QString& predefinito);
 // The discount chain the party's loaded personal price list records for an article code
 // (compared in upper case), or the default when the code is not listed.
 QString ScontoListinoPersonale(const QString& codice, const QString& predefinito);
@@ -32,11 +32,7 @@ int ListinoTipoPersonale(int codiceIntestatario, int indice);
 // without description. True when any row was merged.
 bool RaggruppaRighe(RigheDocumento& righe, bool tieniPrezzi, bool confrontaDescrizioni, int ordine,
                     int prefisso);
-// The same on the current document's rows.
-bool RaggruppaRighe(bool tieniPrezzi, bool confrontaDescrizioni, int ordine, int prefisso);
-// Gives every row whose bill-of-materials link is negative a copy of its bill (the second form
-// on the current document's rows).
+// Gives every row whose bill-of-materials link is negative a copy of its bill.
 void DuplicaDistinteRighe(RigheDocumento& righe);
-void DuplicaDistinteRighe();
 
 }  // namespace qo

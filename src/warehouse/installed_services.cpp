@@ -8,8 +8,8 @@ namespace {
 
 ServiziSuperioriMagazzino ServiziSuperioriMagazzinoNonInstallati() {
   ServiziSuperioriMagazzino s;
-  s.StampaEtichette = [](RecArchivio*, bool stampa, bool, bool, bool, bool singolo, bool) {
-    QO_SERVIZIO_NON_INSTALLATO("StampaEtichette", stampa, singolo);
+  s.StampaEtichetteRighe = [](RigheDocumento&) {
+    QO_SERVIZIO_NON_INSTALLATO("StampaEtichetteRighe");
   };
   s.StampaAnagraficaSelezionati = [](RecArchivio*, int tipo) {
     QO_SERVIZIO_NON_INSTALLATO("StampaAnagraficaSelezionati", tipo);

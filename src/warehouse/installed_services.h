@@ -13,12 +13,12 @@
 namespace qo {
 
 struct RecArchivio;
+class RigheDocumento;
 
 struct ServiziSuperioriMagazzino {
-  // StampaEtichette: the labels of the chosen elements of a registry.
-  std::function<void(RecArchivio* archivio, bool stampa, bool chiediPrima, bool documento,
-                     bool schedaTestata, bool singolo, bool controllaArchivio)>
-      StampaEtichette;
+  // StampaEtichetteRighe: the labels of the articles of a list of rows, which come back as
+  // they were.
+  std::function<void(RigheDocumento& righe)> StampaEtichetteRighe;
   // StampaAnagraficaSelezionati: the listing print of the chosen elements in its kind.
   std::function<void(RecArchivio* archivio, int tipo)> StampaAnagraficaSelezionati;
   // MostraTestoRtf: a rich-text file shown under a title.

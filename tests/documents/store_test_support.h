@@ -7,6 +7,7 @@
 #include "documents/store/document_io.h"
 #include "documents/store/document_records.h"
 #include "documents/store/store_files.h"
+#include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/workstation_locks.h"
@@ -145,6 +146,9 @@ class ArchivioDocTest : public AmbienteTest {
     NumTentativiRete = 2;
     ScalaAttesaTentativi = 0.01;
     TipoDocAttivo = TipoDocFattura;
+    // The parameter set in memory (the start values) stands for the invoices' first series.
+    TipoParamDocCaricati = TipoDocFattura;
+    SerieParamDocCaricati = 0;
     AnnoDocAttivo = 2024;
     GiornoLavoro = 15;
     MeseLavoro = 6;

@@ -49,16 +49,17 @@ class FinestraFasiXml : public test::AmbienteTest {
     DirArchivi = Percorso("Archivi");
     DirFattureElettroniche = Percorso("FattureXml");
     for (const QString& d : {DirArchivi, DirFattureElettroniche}) ASSERT_TRUE(QDir().mkpath(d));
-    TipoDocAttivo = TipoDocFattura;
-    DocumentoAttivo() = test::FatturaDiProva();
-    AnnoDocAttivo = 2024;
-    TestataDocAttiva.REC.nf_Xml = QStringLiteral("IT00743110157_00007");
-    TestataDocAttiva.REC.FatturaPaOk = true;
+    doc = test::FatturaDiProva();
+    doc.Tipo = TipoDocFattura;
+    doc.Anno = 2024;
+    doc.Testata.REC.nf_Xml = QStringLiteral("IT00743110157_00007");
+    doc.Testata.REC.FatturaPaOk = true;
     ArchiviaNotifichePecOk = false;
     CanaleTrasmissioneFe = 0;
   }
+  Documento doc;
   RecFasiDocXml Registrato() {
-    LeggiFasiDocXml(NomeFileFasiDocCorrente());
+    LeggiFasiDocXml(NomeFileFasiDoc(doc));
     return FasiDocCorrente;
   }
   static bool Visibile(QDialog& d, const char* nome) {
@@ -79,8 +80,8 @@ TEST_F(FinestraFasiXml, SenzaRecordMostraLaFase1DalDocumentoEChiudeSenzaDomande)
     EXPECT_EQ(Controllo<QLineEdit>(d, QStringLiteral("Edit_Cartella"))->text(), CartellaAnnoXml);
     Clicca(d, QStringLiteral("Button_Chiudi"));
   };
-  EXPECT_FALSE(ApriDatiEmissioneXml());
-  EXPECT_FALSE(QFileInfo::exists(NomeFileFasiDocCorrente()));
+  EXPECT_FALSE(ApriDatiEmissioneXml(doc));
+  EXPECT_FALSE(QFileInfo::exists(NomeFileFasiDoc(doc)));
 }
 
 TEST_F(FinestraFasiXml, UnaNotaCambiataChiedeDiSalvareEAnnullaLasciaApertaLaFinestra) {
@@ -97,7 +98,7 @@ TEST_F(FinestraFasiXml, UnaNotaCambiataChiedeDiSalvareEAnnullaLasciaApertaLaFine
     Clicca(d, QStringLiteral("Button_Chiudi"));
     EXPECT_EQ(chiusure, 1);
   };
-  EXPECT_TRUE(ApriDatiEmissioneXml());
+  EXPECT_TRUE(ApriDatiEmissioneXml(doc));
   const RecFasiDocXml r = Registrato();
   ASSERT_FALSE(r.notifiche.empty());
   EXPECT_EQ(r.notifiche[0].annotazioni, QStringLiteral("Telefonato al cliente"));
@@ -105,13 +106,13 @@ TEST_F(FinestraFasiXml, UnaNotaCambiataChiedeDiSalvareEAnnullaLasciaApertaLaFine
 }
 
 TEST_F(FinestraFasiXml, UnDocumentoNonElettronicoNascondeLeFasi3e4ESalvaSenza) {
-  TestataDocAttiva.REC.FatturaPaOk = false;
+  doc.Testata.REC.FatturaPaOk = false;
   porta().gestori[QStringLiteral("FormConXml")] = [&](QDialog& d) {
     EXPECT_FALSE(Visibile(d, "Panel_F3"));
     EXPECT_FALSE(Visibile(d, "Panel_F4"));
     Clicca(d, QStringLiteral("Button_Salva"));
   };
-  EXPECT_TRUE(ApriDatiEmissioneXml());
+  EXPECT_TRUE(ApriDatiEmissioneXml(doc));
   const RecFasiDocXml r = Registrato();
   EXPECT_TRUE(r.fase1);
   EXPECT_FALSE(r.fase3);
@@ -120,7 +121,7 @@ TEST_F(FinestraFasiXml, UnDocumentoNonElettronicoNascondeLeFasi3e4ESalvaSenza) {
 
 TEST_F(FinestraFasiXml, LArchiviazioneAutomaticaRegistraSubitoLeNotificheDellaCartella) {
   ArchiviaNotifichePecOk = true;
-  ASSERT_TRUE(PreparaCartellaAnnoXml());
+  ASSERT_TRUE(PreparaCartellaAnnoXml(doc.Anno));
   for (const char* n : {"IT00743110157_00007_RC_001.xml", "IT00743110157_00007_NS_002.xml"})
     ASSERT_TRUE(platform::SalvaFileIntero(CartellaAnnoXml + u'/' + QString::fromLatin1(n), "<a/>"));
   QString oggi;
@@ -132,7 +133,7 @@ TEST_F(FinestraFasiXml, LArchiviazioneAutomaticaRegistraSubitoLeNotificheDellaCa
     EXPECT_FALSE(griglia->Cella(3, 1).isEmpty());
     Clicca(d, QStringLiteral("Button_Chiudi"));  // nothing changed since: no question
   };
-  EXPECT_FALSE(ApriDatiEmissioneXml());
+  EXPECT_FALSE(ApriDatiEmissioneXml(doc));
   EXPECT_TRUE(allApertura.fase4);
   int righe = 0;
   for (const RigaNotificaFE& n : allApertura.notifiche) {
@@ -160,7 +161,7 @@ TEST_F(FinestraFasiXml, IlCanalePredefinitoNonSceltoSegueIlPortale) {
               QStringLiteral("Invio tramite portale web"));
     Clicca(d, QStringLiteral("Button_Chiudi"));
   };
-  ApriDatiEmissioneXml();
+  ApriDatiEmissioneXml(doc);
   EXPECT_EQ(CanaleTrasmissioneFe, 1);
   InvioSdiPortaleOk = false;
 }
@@ -180,7 +181,7 @@ TEST_F(FinestraFasiXml, IncollaCompareSoloDopoUnaCopiaDellaFase5) {
     EXPECT_EQ(Controllo<QLineEdit>(d, QStringLiteral("Edit_Data5"))->text(), QStringLiteral("02/02/2024"));
     Clicca(d, QStringLiteral("Button_Salva"));
   };
-  EXPECT_TRUE(ApriDatiEmissioneXml());
+  EXPECT_TRUE(ApriDatiEmissioneXml(doc));
   const RecFasiDocXml r = Registrato();
   EXPECT_TRUE(r.fase5);
   EXPECT_EQ(r.fileFase5, QStringLiteral("marca.tsr"));
@@ -188,10 +189,10 @@ TEST_F(FinestraFasiXml, IncollaCompareSoloDopoUnaCopiaDellaFase5) {
 
 TEST_F(FinestraFasiXml, UnRecordCheNonSiScriveNonRisultaSalvato) {
   // A folder where the record should be: the write fails as on a full disk.
-  const QString percorso = CaricaFasiDocCorrente();
+  const QString percorso = CaricaFasiDoc(doc);
   ASSERT_TRUE(QDir().mkpath(percorso));
   porta().gestori[QStringLiteral("FormConXml")] = [&](QDialog& d) { Clicca(d, QStringLiteral("Button_Salva")); };
-  EXPECT_FALSE(ApriDatiEmissioneXml());
+  EXPECT_FALSE(ApriDatiEmissioneXml(doc));
   EXPECT_TRUE(porta().testiMostrati().join(u'|').contains(QStringLiteral("Nella scrittura del file")));
 }
 
@@ -210,7 +211,7 @@ TEST_F(FinestraFasiXml, LaPecDellaFatturaPassaDallaFinestraEmailConCopiaENascost
   PecCc = QStringLiteral("archivio @pec.ufficio.it");
   PecCcnOk = true;
   PecCcn = QStringLiteral("titolare@pec.ufficio.it");
-  ASSERT_TRUE(PreparaCartellaAnnoXml());
+  ASSERT_TRUE(PreparaCartellaAnnoXml(doc.Anno));
   const QString xml = CartellaAnnoXml + QStringLiteral("/IT00743110157_00007.xml");
   ASSERT_TRUE(platform::SalvaFileIntero(xml, "<?xml version=\"1.0\"?><a/>"));
   ParametriF23Xml p;
@@ -221,7 +222,7 @@ TEST_F(FinestraFasiXml, LaPecDellaFatturaPassaDallaFinestraEmailConCopiaENascost
     EXPECT_EQ(Controllo<QLineEdit>(d, QStringLiteral("Edit_A"))->text(), QStringLiteral("sdi01@pec.fatturapa.it"));
     Clicca(d, QStringLiteral("BitBtn_Invia"));
   };
-  ASSERT_TRUE(InviaFaseTrasmissione(CopiaDocumentoAttivo(), p, xml));
+  ASSERT_TRUE(InviaFaseTrasmissione(doc, p, xml));
   ASSERT_EQ(server.Ricevuti(), 1);
   const QJsonArray a = server.Leggi(1)[u"rcpt_tos"].toArray();
   QStringList destinatari;

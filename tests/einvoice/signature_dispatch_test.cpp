@@ -40,14 +40,14 @@ class FirmaInvioXml : public test::AmbienteTest {
     DirArchivi = Percorso("Archivi");
     DirFattureElettroniche = Percorso("FattureXml");
     for (const QString& d : {DirArchivi, DirFattureElettroniche}) ASSERT_TRUE(QDir().mkpath(d));
-    TipoDocAttivo = TipoDocFattura;
-    DocumentoAttivo() = test::FatturaDiProva();
-    AnnoDocAttivo = 2024;
-    TestataDocAttiva.REC.nf_Xml = QStringLiteral("IT00743110157_00007");
-    ASSERT_TRUE(PreparaCartellaAnnoXml());
+    doc = test::FatturaDiProva();
+    doc.Tipo = TipoDocFattura;
+    doc.Anno = 2024;
+    doc.Testata.REC.nf_Xml = QStringLiteral("IT00743110157_00007");
+    ASSERT_TRUE(PreparaCartellaAnnoXml(doc.Anno));
     xml_ = DirFattureElettroniche + QStringLiteral("/IT00743110157_00007.xml");
     ASSERT_TRUE(platform::SalvaFileIntero(xml_, "<?xml version=\"1.0\"?><a/>"));
-    RegistraFase1Xml(xml_, QStringLiteral("Fat_7_2024"), true);
+    RegistraFase1Xml(doc, xml_, QStringLiteral("Fat_7_2024"), true);
     ServiziFinestraFEInstallati().SalvaDocumento = [this](Documento&) {
       ++salvataggi_;
       return true;
@@ -57,8 +57,9 @@ class FirmaInvioXml : public test::AmbienteTest {
       return esito_;
     };
   }
+  Documento doc;
   bool Fase3() {
-    LeggiFasiDocXml(NomeFileFasiDocCorrente());
+    LeggiFasiDocXml(NomeFileFasiDoc(doc));
     return FasiDocCorrente.fase3;
   }
   QString xml_;
@@ -99,7 +100,7 @@ TEST(ParametriFirmaInvio, RigheDelFileEImpostazioni) {
 }
 
 TEST_F(FirmaInvioXml, LaPecAccettataRegistraLaFase3EContrassegnaIlDocumento) {
-  InviaXmlDoc(DocumentoAttivoInSerie());
+  InviaXmlDoc(doc);
   ASSERT_EQ(mail_.size(), 1u);
   EXPECT_EQ(mail_[0].destinatario, IndirizzoPecSdiPredefinito);
   EXPECT_EQ(mail_[0].oggetto, "Invio Fattura Elettronica N. 7-2024");
@@ -107,11 +108,11 @@ TEST_F(FirmaInvioXml, LaPecAccettataRegistraLaFase3EContrassegnaIlDocumento) {
   EXPECT_TRUE(mail_[0].allegati[0].endsWith("Anno_2024/IT00743110157_00007.xml"));
   EXPECT_TRUE(Fase3());
   EXPECT_EQ(FasiDocCorrente.canale, 0);
-  EXPECT_NE(TestataDocAttiva.REC.StampatoDoc3 & 0x08, 0);
+  EXPECT_NE(doc.Testata.REC.StampatoDoc3 & 0x08, 0);
   EXPECT_EQ(salvataggi_, 1);
   // Sent again only when the person says so.
   porta().Rispondi(2);
-  InviaXmlDoc(DocumentoAttivoInSerie());
+  InviaXmlDoc(doc);
   EXPECT_EQ(mail_.size(), 1u);
   EXPECT_TRUE(porta().messaggi.back().testo.endsWith("risulta già inviato. Lo invio di nuovo"));
 }
@@ -126,9 +127,9 @@ TEST_F(FirmaInvioXml, UnErroreDellaPostaNonRegistraNullaComeInviato) {
     SCOPED_TRACE(c.nome);
     esito_ = c.esito;
     porta().messaggi.clear();
-    InviaXmlDoc(DocumentoAttivoInSerie());
+    InviaXmlDoc(doc);
     EXPECT_FALSE(Fase3());
-    EXPECT_EQ(TestataDocAttiva.REC.StampatoDoc3 & 0x08, 0);
+    EXPECT_EQ(doc.Testata.REC.StampatoDoc3 & 0x08, 0);
     ASSERT_FALSE(porta().messaggi.empty());
     EXPECT_TRUE(porta().messaggi.back().testo.contains(QString::fromUtf8(c.esito.messaggio.toUtf8())));
   }
@@ -136,17 +137,17 @@ TEST_F(FirmaInvioXml, UnErroreDellaPostaNonRegistraNullaComeInviato) {
   AzzeraStatoFirmaInvio();
   porta().messaggi.clear();
   porta().gestori[QStringLiteral("TFormEmail")] = [](QDialog& d) { Clicca(d, QStringLiteral("BitBtn_Chiudi")); };
-  InviaXmlDoc(DocumentoAttivoInSerie());
+  InviaXmlDoc(doc);
   EXPECT_FALSE(Fase3());
-  EXPECT_EQ(TestataDocAttiva.REC.StampatoDoc3 & 0x08, 0);
+  EXPECT_EQ(doc.Testata.REC.StampatoDoc3 & 0x08, 0);
 }
 
 TEST_F(FirmaInvioXml, UnInvioFattoFuoriSiRegistraSoloSeConfermato) {
   porta().Rispondi(2);
-  EXPECT_FALSE(AggiornaFaseTrasmissione(CopiaDocumentoAttivo(), false));
+  EXPECT_FALSE(AggiornaFaseTrasmissione(doc, false));
   EXPECT_FALSE(Fase3());
   porta().Rispondi(1);
-  EXPECT_TRUE(AggiornaFaseTrasmissione(CopiaDocumentoAttivo(), false));
+  EXPECT_TRUE(AggiornaFaseTrasmissione(doc, false));
   EXPECT_TRUE(Fase3());
   EXPECT_TRUE(porta().testiMostrati().join('\n').contains("è stata aggiornata"));
 }
@@ -167,8 +168,8 @@ TEST_F(FirmaInvioXml, FirmaConIlProgrammaEArchiviazioneDelFileFirmato) {
     EXPECT_TRUE(Controllo<QLineEdit>(f, "Edit_File3")->text().endsWith("IT00743110157_00007.xml.p7m"));
     Clicca(f, "BitBtn_Chiudi");
   };
-  EXPECT_TRUE(ApriFirmaInvioXml(1));
-  LeggiFasiDocXml(NomeFileFasiDocCorrente());
+  EXPECT_TRUE(ApriFirmaInvioXml(doc, 1));
+  LeggiFasiDocXml(NomeFileFasiDoc(doc));
   EXPECT_TRUE(FasiDocCorrente.fase2);
   EXPECT_EQ(FasiDocCorrente.fileFirmato, "IT00743110157_00007.xml.p7m");
   EXPECT_FALSE(FasiDocCorrente.fase3);
@@ -186,7 +187,7 @@ TEST_F(FirmaInvioXml, LaParametrizzazioneSalvaIlFileEChiude) {
     Clicca(f, "Button_pgm2");
     Clicca(f, "Button_Salva");
   };
-  ApriFirmaInvioXml(6);
+  ApriImpostazioniFirmaInvioXml(6);
   EXPECT_EQ(porta().fileChiesti.count("Programma da utilizzare per la firma digitale"), 2);
   const ParametriF23Xml p = CaricaParametriF23Xml();
   EXPECT_EQ(p.programmaFirma, "/opt/firma/FirmaOk.exe");
@@ -213,7 +214,7 @@ TEST_F(FirmaInvioXml, LIndiceDiConservazioneSiFirmaESiMarcaConIlLink) {
     EXPECT_FALSE(Controllo<QWidget>(f, "Button_Visualizza")->isVisibleTo(&f));
     Clicca(f, "BitBtn_Chiudi");
   };
-  ApriFirmaInvioXml(4);
+  ApriFirmaInvioXml(doc, 4);
   // Mode 5: the time-stamp page and its link.
   porta().gestori["FormF23Xml"] = [&](QDialog& f) {
     EXPECT_TRUE(f.windowTitle().startsWith("Fase 5 - Marcatura Temporale del'Indice PdA IndicePdA_2024.xml"));
@@ -223,7 +224,7 @@ TEST_F(FirmaInvioXml, LIndiceDiConservazioneSiFirmaESiMarcaConIlLink) {
     Clicca(f, "Button_Marca");
     Clicca(f, "BitBtn_Chiudi");
   };
-  ApriFirmaInvioXml(5);
+  ApriFirmaInvioXml(doc, 5);
   EXPECT_EQ(aperti, QStringList{"https://marca.example/tsa"});
   platform::ImpostaApriConProgrammaAssociato(nullptr);
 }
@@ -235,7 +236,7 @@ TEST_F(FirmaInvioXml, ContabilizzaEParametriDellAccountDallaPaginaDiInvio) {
     contabilizzata = d.Numero;
   };
   ServiziFinestraFEInstallati().ParametriAccountPec = [&] { ++parametri; };
-  TestataDocAttiva.REC.ScaricatoMag = 0;
+  doc.Testata.REC.ScaricatoMag = 0;
   porta().gestori["FormF23Xml"] = [&](QDialog& f) {
     ASSERT_TRUE(Controllo<QWidget>(f, "Button_Cont")->isVisibleTo(&f));
     EXPECT_TRUE(Controllo<QWidget>(f, "Button_ParAcc")->isVisibleTo(&f));
@@ -243,16 +244,16 @@ TEST_F(FirmaInvioXml, ContabilizzaEParametriDellAccountDallaPaginaDiInvio) {
     Clicca(f, "Button_ParAcc");
     Clicca(f, "BitBtn_Chiudi");
   };
-  ApriFirmaInvioXml(2);
-  EXPECT_EQ(contabilizzata, NumDocAttivo);
+  ApriFirmaInvioXml(doc, 2);
+  EXPECT_EQ(contabilizzata, doc.Numero);
   EXPECT_EQ(parametri, 1);
   // A posted invoice offers no "Contabilizza".
-  TestataDocAttiva.REC.ScaricatoMag = 1;
+  doc.Testata.REC.ScaricatoMag = 1;
   porta().gestori["FormF23Xml"] = [&](QDialog& f) {
     EXPECT_FALSE(Controllo<QWidget>(f, "Button_Cont")->isVisibleTo(&f));
     Clicca(f, "BitBtn_Chiudi");
   };
-  ApriFirmaInvioXml(2);
+  ApriFirmaInvioXml(doc, 2);
 }
 
 TEST_F(FirmaInvioXml, UnIndirizzoSdiCambiatoDiventaQuelloCondivisoAllaChiusura) {
@@ -261,7 +262,7 @@ TEST_F(FirmaInvioXml, UnIndirizzoSdiCambiatoDiventaQuelloCondivisoAllaChiusura) 
     test::Scrivi(f, "Edit_MailSDI", "sdi27@pec.fatturapa.it");
     Clicca(f, "BitBtn_Chiudi");
   };
-  ApriFirmaInvioXml(2);
+  ApriFirmaInvioXml(doc, 2);
   EXPECT_EQ(IndirizzoPecSdi, "sdi27@pec.fatturapa.it");
   IndirizzoPecSdi.clear();
   LoadMulti();

@@ -441,9 +441,10 @@ TEST_F(ProvvigioniTest, TheCommissionsOfADocumentAreOneAct) {
     AttoUnico atto(QStringLiteral("Provvigioni del documento N. 1"));
     const QString rif = QStringLiteral("F.1");
     const QString cliente = QStringLiteral("Cl: Rossi Srl");
-    RegistraProvvigioneAgente(false, 10, 5, 1, 2024, QStringLiteral("-Nota"), rif, cliente);
+    Documento& doc = DocumentoAttivoInSerie();
+    RegistraProvvigioneAgente(doc, false, 10, 5, 1, 2024, QStringLiteral("-Nota"), rif, cliente);
     if (!AttoFallito())
-      RegistraProvvigioneAgente(true, 10, 5, 1, 2024, QStringLiteral("-Nota"), rif, cliente);
+      RegistraProvvigioneAgente(doc, true, 10, 5, 1, 2024, QStringLiteral("-Nota"), rif, cliente);
     atto.Concludi();
   };
   const test::EsitoAttacco e = test::AttaccaOperazione(a);

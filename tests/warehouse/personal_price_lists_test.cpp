@@ -4,7 +4,9 @@
 
 #include "warehouse/pricelists/personal_price_lists.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_records.h"
+#include "documents/types/document_type_codes.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
@@ -63,8 +65,8 @@ class ListiniTest : public test::RegistriStandardTest {
     for (const char* c : codici) ListinoPersonale.push_back(Voce(QString::fromLatin1(c), p++));
     ASSERT_TRUE(SalvaListinoPersonale(cliente));
   }
-  static ARTC* Riga(const char* codice, double qta, double prezzo, double sc1 = 0, int sc2 = 0,
-                    int sc3 = 0) {
+  ARTC* Riga(const char* codice, double qta, double prezzo, double sc1 = 0, int sc2 = 0,
+             int sc3 = 0) {
     auto* r = new ARTC;
     r->REC.CodArt = QString::fromLatin1(codice);
     r->REC.QTA1 = qta;
@@ -72,9 +74,10 @@ class ListiniTest : public test::RegistriStandardTest {
     r->REC.SC1 = sc1;
     r->REC.SC2 = sc2;
     r->REC.SC_3 = sc3;
-    AccodaRiga(r);
+    AccodaRiga(doc.Righe, r);
     return r;
   }
+  Documento doc;
 };
 
 TEST(RecordListino, StoredBytesAndBack) {
@@ -183,31 +186,31 @@ TEST_F(ListiniTest, ALoopingChainEndsIsReportedAndFreesNothingUnread) {
 TEST_F(ListiniTest, DocumentRowsUpdateEntries) {
   AggiornaListiniPers = 1;
   Riga("vite6", 2, 10.0, 10, 300, 0);
-  AggiornaListiniPersonalizzati(5, 10, 3, 2024);
+  AggiornaListiniPersonalizzati(doc, 5, 10, 3, 2024);
   EXPECT_FALSE(EsisteListinoPersonale(5));  // mode 1: a customer without a list gets none
-  AggiornaListiniPersonalizzati(5, 10, 3, 2024, 2);
+  AggiornaListiniPersonalizzati(doc, 5, 10, 3, 2024, 2);
   ASSERT_TRUE(CaricaListinoPersonale(5, false));
   ASSERT_EQ(ListinoPersonale.size(), 1u);
   EXPECT_EQ(ListinoPersonale[0].CodArt, QStringLiteral("VITE6"));
   EXPECT_EQ(ListinoPersonale[0].Sconto2, 255);  // clamped
   EXPECT_EQ(ListinoPersonale[0].Giorno, 10);
-  LiberaRigheDoc();
+  doc.Righe.Libera();
 
   // Rows that do not count, a row dated before the entry, and two rows of one article.
   Riga("ZERO", 0, 5.0);
   Riga("GRATIS", 1, 5.0, 100);
   Riga("VITE6", 1, 99.0);
-  AggiornaListiniPersonalizzati(5, 1, 3, 2024, 1);
+  AggiornaListiniPersonalizzati(doc, 5, 1, 3, 2024, 1);
   ASSERT_TRUE(CaricaListinoPersonale(5, false));
   ASSERT_EQ(ListinoPersonale.size(), 1u);
   EXPECT_DOUBLE_EQ(ListinoPersonale[0].Prezzo, 10.0);
-  LiberaRigheDoc();
+  doc.Righe.Libera();
   Riga("VITE6", 1, 11.0);
   Riga("VITE6", 1, 12.0);
-  AggiornaListiniPersonalizzati(5, 10, 3, 2024, 1);
+  AggiornaListiniPersonalizzati(doc, 5, 10, 3, 2024, 1);
   ASSERT_TRUE(CaricaListinoPersonale(5, false));
   EXPECT_DOUBLE_EQ(ListinoPersonale[0].Prezzo, 12.0);
-  LiberaRigheDoc();
+  doc.Righe.Libera();
   EXPECT_TRUE(ListinoPersonale.size() == 1u);
 }
 
@@ -217,15 +220,17 @@ TEST_F(ListiniTest, ShownPriceAndProposals) {
   v.Sconto1 = 10;
   v.Sconto2 = 5;
   ListinoPersonale.push_back(v);
-  const QString testo = TestoUltimoPrezzoPersonale(QStringLiteral("vite6"));
+  const QString testo = TestoUltimoPrezzoPersonale(TipoDocFattura, QStringLiteral("vite6"));
   EXPECT_TRUE(testo.startsWith(UltimoPrezzoPersonale + QStringLiteral(" 01/02/2024 (")))
       << testo.toStdString();
   EXPECT_TRUE(testo.endsWith(QStringLiteral("+5)"))) << testo.toStdString();
-  EXPECT_EQ(PrezzoPersonale(QStringLiteral("VITE6"), QStringLiteral("x")), UltimoPrezzoPersonale);
-  EXPECT_EQ(PrezzoPersonale(QStringLiteral("DADO"), QStringLiteral("x")), QStringLiteral("x"));
+  EXPECT_EQ(PrezzoPersonale(TipoDocFattura, QStringLiteral("VITE6"), QStringLiteral("x")),
+            UltimoPrezzoPersonale);
+  EXPECT_EQ(PrezzoPersonale(TipoDocFattura, QStringLiteral("DADO"), QStringLiteral("x")),
+            QStringLiteral("x"));
   EXPECT_EQ(ScontoPersonale(QStringLiteral("DADO"), QStringLiteral("3")), QStringLiteral("3"));
   EXPECT_TRUE(ScontoPersonale(QStringLiteral("VITE6"), QString()).endsWith(QStringLiteral("+5")));
-  EXPECT_EQ(TestoUltimoPrezzoPersonale(QStringLiteral("DADO")), QString());
+  EXPECT_EQ(TestoUltimoPrezzoPersonale(TipoDocFattura, QStringLiteral("DADO")), QString());
   EXPECT_EQ(UltimoPrezzoPersonale, QString());
 }
 

@@ -241,7 +241,7 @@ void RiportaDistintaBase(bool personalizzata) {
       ErroreConSuffisso(QStringLiteral("Dati numerici errati"),
                         QStringLiteral(" -> Rif. Distinta Base nel dettaglio doc"));
     if (record < 1) record = DistintaNuova;
-    if (!ApriDistintaRiga(ArchivioArticoli, articolo, record, 0)) return;
+    if (!ApriDistintaRiga(ArchivioArticoli, articolo, record, TipoDocAttivo)) return;
     if (CodiceNumericoValido(record)) {
       g.ImpostaCella(ColonnaDistintaRiga, riga, CodificaCoppiaNumeri(record, secondo));
       ApplicaCostoDistinta();

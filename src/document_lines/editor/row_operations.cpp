@@ -193,7 +193,7 @@ void RaggruppaRigheDettaglio(bool raggruppa) {
   if (!DocModificabileOk) return;
   ChiudiModificaDettaglio();
   if (raggruppa)
-    RaggruppaRighe(true, RaggruppaConDescrizione, RaggruppamentoArticoli,
+    RaggruppaRighe(DocumentoAttivo().Righe, true, RaggruppaConDescrizione, RaggruppamentoArticoli,
                    CaratteriRaggruppaArticoli);
   else
     CompletaRigheDaArticoli();

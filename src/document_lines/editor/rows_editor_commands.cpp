@@ -200,7 +200,7 @@ void ListinoPersonaleDaDettaglio() {
   if (archivio == nullptr || archivio->PElemtr == nullptr ||
       (voce != nullptr && !voce->isVisible()))
     return;
-  ApriListinoPersonale(archivio, archivio->PElemtr, true);
+  ApriListinoPersonale(archivio, archivio->PElemtr, true, TipoDocAttivo);
   if (GestioneListiniPers != 0 && archivio->PElemtr != nullptr)
     CaricaListinoPersonale(archivio->PElemtr->CodiceInt, false);
 }

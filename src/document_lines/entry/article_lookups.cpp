@@ -197,7 +197,7 @@ QString PrezzoArticoloRiga(const QString& codice, const QString& quantita, const
       if (parola >= -5 && parola <= -1) prezzo = PrezzoArticoloTipo(-parola, quantita, categoria);
     }
   } else {
-    prezzo = PrezzoListinoPersonale(codice, prezzo);
+    prezzo = PrezzoListinoPersonale(TipoDocAttivo, codice, prezzo);
   }
   if (conPromozione && PromozioniOk && DocDiVendita()) {
     const QString promozione = PrezzoPromozioneArticolo(true, listino, ArticoloAttivo.testo);

@@ -222,7 +222,8 @@ void AggiornaListinoPersonaleDoc() {
   SalvaGrigliaInRighe(true);
   const std::int32_t cliente = archivio->PElemtr->CodiceInt;
   // Mode 2 updates the list of every party, whatever the type's setting, which stays as it is.
-  AggiornaListiniPersonalizzati(cliente, GiornoLavoro, MeseLavoro, AnnoLavoro, 2);
+  AggiornaListiniPersonalizzati(DocumentoAttivo(), cliente, GiornoLavoro, MeseLavoro, AnnoLavoro,
+                                2);
   if (GestioneListiniPers > 0) CaricaListinoPersonale(cliente, false);
 }
 

@@ -276,7 +276,7 @@ EsitoFaseSalvataggio FaseSalvataggio(int passo, bool nonContabilizzato, const QS
   PreparaDocumentoPerSalvataggio();
   SalvataggioAltroTipoInCorso = false;
   if (variante == 5)
-    RaggruppaRighe(true, RaggruppaConDescrizione, RaggruppamentoArticoli,
+    RaggruppaRighe(DocumentoAttivo().Righe, true, RaggruppaConDescrizione, RaggruppamentoArticoli,
                    CaratteriRaggruppaArticoli);
   Rec_TestFatt2v& t = TestataDocAttiva.REC;
   if (variante == 3 && DocDiVendita() != venditaOrigine) {
@@ -313,12 +313,12 @@ EsitoFaseSalvataggio FaseSalvataggio(int passo, bool nonContabilizzato, const QS
     AggiornaScadenzeSalvataggio();
   }
   if (!ListiniSoloInStampa && AggiornaListiniPers != 0 && t.NOMECLIFATT > 0 && !t.NotaCreditoOk)
-    AggiornaListiniPersonalizzati(t.NOMECLIFATT, t.DGG, t.DMM, t.DAA);
+    AggiornaListiniPersonalizzati(DocumentoAttivo(), t.NOMECLIFATT, t.DGG, t.DMM, t.DAA);
   if (variante > 0) {
     AzzeraRifDistintaRighe(DistintaBaseDocumentiOk);
     AzzeraDatiFEDocumento(DocumentoAttivo().Testata.REC, false);
   }
-  DuplicaDistinteRighe();
+  DuplicaDistinteRighe(DocumentoAttivo().Righe);
   // A plain save writes the document under its own type, year, series and number: no window
   // of the editor changes them (a variant's choice does only when the variant goes ahead).
   if (variante == 0 && !NuovoDocumento)

@@ -223,13 +223,10 @@ void AggiornaImpegnatoTrasf(int tipoTrasf, RigheDocumento& righe) {
   }
 }
 
-// The bills of materials of the rows duplicated, on the rows given (the routine works on the
-// current document's rows).
+// The bills of materials of the rows duplicated, on the rows given.
 void CopiaDistinteRighe(RigheDocumento& righe) {
   AzzeraRifDistintaRighe(righe, true);
-  std::swap(DocumentoAttivo().Righe, righe);
-  DuplicaDistinteRighe();
-  std::swap(DocumentoAttivo().Righe, righe);
+  DuplicaDistinteRighe(righe);
 }
 
 // The printed number of a new document of the destination: from its number when the type

@@ -70,10 +70,6 @@ void AzzeraStatoDocumentoAttivo() {
   DocumentoCorrente = Documento();
 }
 
-bool SerieParametriCaricati(int tipo, int serie) {
-  return tipo == TipoDocAttivo && serie == BollettarioCorrente();
-}
-
 // --- The document types' parameter set.
 
 bool TipoDocAttivoTra(std::initializer_list<int> tipi) {

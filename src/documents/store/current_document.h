@@ -71,10 +71,6 @@ extern bool& RiepilogoIvaIncompletoOk;
 // start value there too.
 void AzzeraStatoDocumentoAttivo();
 
-// The loaded parameter set of the document types is the current type's: true when tipo and
-// serie are the current type and its current series.
-bool SerieParametriCaricati(int tipo, int serie);
-
 // --- The document types' parameter set on the current type and its current series
 // (documents/types/document_type_parameters.h, last_used_choices.h).
 bool TipoDocAttivoTra(std::initializer_list<int> tipi);

@@ -1441,10 +1441,13 @@ QString NomeFileRisposte(int tipo, int serie, int n) {
 }
 
 QString NomeFileDatiEmail(const Documento& doc) {
-  const int tipo = doc.Tipo == TipoDocVenditaBanco ? TipoDocFattura : doc.Tipo;
-  const QString suffisso = !BollettarioUnico(doc.Tipo) && doc.Bollettario > 0
-                               ? QString(LetteraBollettario(doc.Bollettario))
-                               : QString();
+  return NomeFileDatiEmail(doc.Tipo, doc.Bollettario);
+}
+
+QString NomeFileDatiEmail(int tipoDoc, int serie) {
+  const int tipo = tipoDoc == TipoDocVenditaBanco ? TipoDocFattura : tipoDoc;
+  const QString suffisso =
+      !BollettarioUnico(tipoDoc) && serie > 0 ? QString(LetteraBollettario(serie)) : QString();
   return PercorsoFileAzienda(
       ParolaFileTipo(FileTipoDoc::Risposte, tipo) + QStringLiteral("DatiEmail") + suffisso,
       QStringLiteral("dat"));

@@ -186,6 +186,7 @@ QString PrefissoRisTipo(int tipo);
 QString NomeFileRisposte(int tipo, int serie, int n);
 // The mail-text file of the document's type and series.
 QString NomeFileDatiEmail(const Documento& doc);
+QString NomeFileDatiEmail(int tipoDoc, int serie);
 // The phases table of a type.
 QString NomeTabellaFasi(int tipo, int n);
 QString PrefissoKeyTipo(int tipo);

@@ -61,9 +61,8 @@ void ControllaProgressioneNumero(const FILEKEY_TESTFATT2f& nuova,
 // ALFN_FATT2 built from it with the type's prefix and suffix patterns, by the given numbering
 // of its type (NumerazioneTipo).
 void AssegnaNumeroFiscale(Documento& doc, const NumerazioneTipoDoc& numerazione);
-// The numbering of a type and series: the parameter set in use when they are the editor's
-// current type and series (the set is always theirs, SerieParametriCaricati), else read from
-// that type's parameter file.
+// The numbering of a type and series: the parameter set in use when it holds that type and
+// series (SerieParametriCaricati), else read from that type's parameter file.
 NumerazioneTipoDoc NumerazioneTipo(int tipo, int serie);
 // While one lives, NumerazioneTipo reads the parameter file of each other type and series once
 // and gives the same numbering to every later call: a batch that saves many documents of

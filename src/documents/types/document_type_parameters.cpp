@@ -244,6 +244,8 @@ int ColonnaColoreDettaglio;
 bool ApriPrimoFileCartella;
 bool TabelleRisposteComuniOk;
 QString NomeFileParamDoc;
+int TipoParamDocCaricati = TipoDocPreventivo;
+int SerieParamDocCaricati = 0;
 
 namespace {
 
@@ -402,6 +404,12 @@ void AzzeraParamDoc(int tipo, int serie) {
   auto tracciati = paramdoc::CreaTracciatiParamDoc(tipo, serie);
   ApplicaPredefinitiTracciati(*tracciati);
   LunghezzaCodiceParziale = 0;
+  TipoParamDocCaricati = tipo;
+  SerieParamDocCaricati = serie;
+}
+
+bool SerieParametriCaricati(int tipo, int serie) {
+  return tipo == TipoParamDocCaricati && serie == SerieParamDocCaricati;
 }
 
 void AzzeraStatoTipiDocumento() {
@@ -415,6 +423,8 @@ void AzzeraStatoTipiDocumento() {
   TabelleRisposteComuniOk = false;
   RigaVuotaAzzeraParziale = false;
   NomeFileParamDoc = {};
+  TipoParamDocCaricati = TipoDocPreventivo;
+  SerieParamDocCaricati = 0;
   AzzeraStatoUltimeScelte();
 }
 
@@ -422,6 +432,8 @@ bool CaricaParamDoc(int tipo, int serie, const QString& nomeFile) {
   auto tracciati = paramdoc::CreaTracciatiParamDoc(tipo, serie);
   ApplicaPredefinitiTracciati(*tracciati);
   NomeFileParamDoc = nomeFile;
+  TipoParamDocCaricati = tipo;
+  SerieParamDocCaricati = serie;
 
   const EsitoLettura esito = LeggiFileParam(nomeFile, tracciati->tipo);
   if (esito.letto) ApplicaRigheSpeciali(tracciati->speciali, tipo);

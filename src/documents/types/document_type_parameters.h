@@ -280,11 +280,17 @@ extern bool TabelleRisposteComuniOk;
 
 // Full path of the type parameter file loaded last.
 extern QString NomeFileParamDoc;
+// The type and series whose parameters the set holds (set by CaricaParamDoc and AzzeraParamDoc).
+extern int TipoParamDocCaricati;
+extern int SerieParamDocCaricati;
 
 // --- Routines --------------------------------------------------------------------------------
 
 // Every value of the set to its default (the defaults of the type and series).
 void AzzeraParamDoc(int tipo, int serie);
+// True when the set holds the parameters of the type and series (the numbering of the set may
+// then be ahead of the file's).
+bool SerieParametriCaricati(int tipo, int serie);
 // Puts every parameter of the set and NomeFileParamDoc back to their start values: the set
 // of no loaded type; so are the last-used choices (the other file of the folder). The
 // company change calls it once the data of the company left are closed, so

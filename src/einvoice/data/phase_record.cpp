@@ -211,7 +211,6 @@ bool LeggiFasiDocXml(const QString& percorso) {
   if (!aperto) {
     LeggiRigheFasiDocXml(QStringList(), CanaleTrasmissioneFe, FasiDocCorrente);
     FasiDocCorrente.canale = CanaleTrasmissioneFe;
-    CompilaFase1DaDocumento();
     return false;
   }
   const EsitoLetturaFasi esito = LeggiRigheFasiDocXml(righe, CanaleTrasmissioneFe, FasiDocCorrente);
@@ -301,9 +300,9 @@ QString CaricaFasiDocCorrente() {
 QString CaricaFasiDoc(const Documento& doc) {
   PartiFasi = PartiDaDocumento(doc);
   PreparaCartellaAnnoXml(doc.Anno);
-  CompilaFase1DaDocumento(doc);
   const QString percorso = NomeFileFasiDoc(doc);
-  LeggiFasiDocXml(percorso);
+  // A document without a record yet starts from its phase 1 (number, date, XML file).
+  if (!LeggiFasiDocXml(percorso)) CompilaFase1DaDocumento(doc);
   RecFasiDocXml& f = FasiDocCorrente;
   if (!FeFirmaDigitaleOk && TestoVuoto(f.fileFirmato) && !TestoVuoto(f.fileXml)) {
     // Without the signature the XML itself is the file that goes out.

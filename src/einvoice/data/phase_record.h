@@ -72,7 +72,7 @@ EsitoLetturaFasi LeggiRigheFasiDocXml(const QStringList& righe, int canalePredef
 // could not be written.
 bool ScriviFasiDocXml(const QString& percorso);
 // Loads a record into FasiDocCorrente; false when the file did not open (the record is then
-// the reset one). Shows the version and number errors.
+// the reset one, with the default channel). Shows the version and number errors.
 bool LeggiFasiDocXml(const QString& percorso);
 
 // "-" becomes a blank, only blanks, "-", "_", digits and letters are kept, the ends trimmed,

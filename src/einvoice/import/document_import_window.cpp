@@ -1,6 +1,7 @@
 #include "einvoice/import/document_import_window.h"
 #include "foundation/files/paths.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
@@ -314,12 +315,15 @@ int TFormImpDoc::EseguiImportazione(const QString& file, const QString& rifSdi, 
     } else {
       bool nuova = false;
       RecArchivio* registro = nullptr;
-      // The readers fill the document of the import window's editor, the current one.
+      // The readers fill a document of the type imported into, of the working year.
+      Documento letto;
+      letto.Tipo = tipo_;
+      letto.Anno = AnnoLavoro;
       if (p.RadioGroup_EDI == 0)
-        LeggiListaDoc(DocumentoAttivo(), registro, nuova, f);
+        LeggiListaDoc(letto, registro, nuova, f);
       else if (p.RadioGroup_EDI == 1) LeggiDocumentoCsv(registro, nuova, f);
       else
-        LeggiFileEdi(DocumentoAttivo(), registro, nuova, f);
+        LeggiFileEdi(letto, registro, nuova, f);
     }
   }
   BitBtn1->setEnabled(true);

@@ -128,7 +128,8 @@ TFormAcqXml::TFormAcqXml(QWidget* parent)
     if (!Ed_Fs2_File->text().trimmed().isEmpty())
       platform::ApriConProgrammaAssociato(QUrl::fromLocalFile(cartellaAnno_ + QLatin1Char('/') + Ed_Fs2_File->text().trimmed()));
   });
-  connect(Button_Sel5, &QPushButton::clicked, this, [] { ScegliValidazioneAcq(CartellaFattureElettroniche()); });
+  connect(Button_Sel5, &QPushButton::clicked, this,
+          [this] { ScegliValidazioneAcq(CartellaFattureElettroniche(), doc_.Anno); });
   connect(Button_Vis5, &QPushButton::clicked, this, [this] {
     if (!Ed_Fs5_File->text().trimmed().isEmpty())
       platform::ApriConProgrammaAssociato(QUrl::fromLocalFile(cartellaAnno_ + QLatin1Char('/') + Ed_Fs5_File->text().trimmed()));
@@ -248,23 +249,16 @@ void TFormAcqXml::done(int esito) {
   FinestraModale::done(esito);
 }
 
-bool ApriDatiAcquistoXml(int flag, void* griglia) {
-  (void)griglia;
-  if (flag != 0) return false;
-  return ApriDatiAcquistoXml(CopiaDocumentoAttivo());
-}
-
 bool ApriDatiAcquistoXml(const Documento& doc) {
   if (FormAcqXml == nullptr) FormAcqXml = new TFormAcqXml;
   return FormAcqXml->Esegui(doc);
 }
 
-bool ScegliValidazioneAcq(const QString& cartellaIniziale) {
+bool ScegliValidazioneAcq(const QString& cartellaIniziale, int anno) {
   const QString scelto = platform::Porta().ScegliFileDaAprire(QStringLiteral("File contenente la validazione temporale"),
                                                     cartellaIniziale, QStringLiteral("*"));
   if (scelto.isEmpty()) return false;
-  const Documento doc = CopiaDocumentoAttivo();
-  const QString cartella = CartellaAnnoFE(doc.Anno);
+  const QString cartella = CartellaAnnoFE(anno);
   QDir().mkpath(cartella);
   QByteArray dati;
   QString motivo;

@@ -82,12 +82,10 @@ class TFormAcqXml : public FinestraModale {
 
 extern TFormAcqXml* FormAcqXml;
 
-// The window on the current document (flag 0 only; the grid is the summary's, unused here).
-bool ApriDatiAcquistoXml(int flag, void* griglia = nullptr);
 // The window on a document.
 bool ApriDatiAcquistoXml(const Documento& doc);
-// A validation file chosen from a folder and copied into the current document's year folder;
-// its bare name into the window's validation field. True when chosen.
-bool ScegliValidazioneAcq(const QString& cartellaIniziale);
+// A validation file chosen from a folder and copied into the e-invoice folder of the year (the
+// window's document's); its bare name into the window's validation field. True when chosen.
+bool ScegliValidazioneAcq(const QString& cartellaIniziale, int anno);
 
 }  // namespace qo

@@ -667,8 +667,4 @@ bool ApriDatiEmissioneXml(const Documento& doc) {
   return FormConXml->Esegui(doc);
 }
 
-bool ApriDatiEmissioneXml() {
-  return ApriDatiEmissioneXml(CopiaDocumentoAttivo());
-}
-
 }  // namespace qo

@@ -113,9 +113,8 @@ class TFormConXml : public FinestraModale {
 extern TFormConXml* FormConXml;
 
 // The window on a document's record (created when missing); true when the record was written
-// on closing. The form without the document opens it on the current document of the editor.
+// on closing.
 bool ApriDatiEmissioneXml(const Documento& doc);
-bool ApriDatiEmissioneXml();
 
 // The phase-5 clipboard (date and file kept for the whole run) back to empty.
 void AzzeraStatoFinestraFasi();

@@ -390,7 +390,7 @@ void SostituisciAllegatoP7m(QStringList& allegati, int tipo, int annoDocumento) 
   }
 }
 
-bool ArchiviaAllegati(const QStringList& allegati, int tipo, int metodo) {
+bool ArchiviaAllegati(const QStringList& allegati, int tipo, int metodo, int tipoDoc) {
   QStringList file;
   for (const QString& a : allegati)
     if (!a.trimmed().isEmpty()) file << ConvertiPercorsoWindows(a.trimmed());
@@ -408,7 +408,8 @@ bool ArchiviaAllegati(const QStringList& allegati, int tipo, int metodo) {
       QString timbro = UltimaDataOraLog;
       timbro.replace(u':', u' ').replace(u'/', u'-');
       QString nome;
-      for (QChar c : timbro + u' ' + CarattereBollettario() + u' ' + QFileInfo(percorso).fileName())
+      for (QChar c : timbro + u' ' + LetteraBollettario(BollettarioCorrente(tipoDoc)) + u' ' +
+                         QFileInfo(percorso).fileName())
         if (c.isPrint() && c != u'/' && c != u'\\') nome += c;
       if (!CopiaFile(percorso, cartella + u'/' + nome)) {
         ErrorePosta(QStringLiteral("Impossibile copiare l'allegato in "), cartella);

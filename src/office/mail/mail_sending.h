@@ -76,8 +76,9 @@ void LeggiDirettiveTesto(QString& oggetto, QStringList& corpo, QStringList& alle
 // also found without the folder "Anno_" + year.
 void SostituisciAllegatoP7m(QStringList& allegati, int tipo, int annoDocumento);
 // After a send: copies certified-mail attachments into DirFattureElettroniche/Allegati under
-// a stamped name and moves each attachment into the history folder. False on a failed copy.
-bool ArchiviaAllegati(const QStringList& allegati, int tipo, int metodo);
+// a stamped name (with the letter of the current series of the document type tipoDoc) and moves
+// each attachment into the history folder. False on a failed copy.
+bool ArchiviaAllegati(const QStringList& allegati, int tipo, int metodo, int tipoDoc);
 
 // The outcome of a mail sent with no window: accepted by the server, or why not in plain
 // words for the person.

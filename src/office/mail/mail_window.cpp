@@ -633,7 +633,7 @@ void TFormEmail::BitBtn_InviaClick() {
   const int metodo = AccountTipoInvio[tipo_ + 1];
   risultato_ = InviaEmail(d) ? 1 : 0;
   if (risultato_ == 1 && CheckBox_Archivia->isChecked())
-    ArchiviaAllegati(d.allegati, tipo_, metodo);
+    ArchiviaAllegati(d.allegati, tipo_, metodo, tipoDoc_);
   accept();
 }
 

@@ -42,11 +42,11 @@ struct QuantitaArticolo {
 
 // What names the folder of the current document's archived files.
 struct DocumentoAttivoCartella {
-  QString nomeTipo;   // the current type's name (NomeTipoDocCorrente)
+  QString nomeTipo;   // the document type's name
   QString siglaTipo;  // its short sign (SiglaTipoDoc)
-  int anno = 0;       // AnnoDocAttivo
-  int numero = 0;     // NumDocAttivo
-  QChar serie;        // CarattereBollettario
+  int anno = 0;       // the document's year
+  int numero = 0;     // its number
+  QChar serie;        // the letter of its series
   QString archivio;   // NumArchivioDocTesto
 };
 

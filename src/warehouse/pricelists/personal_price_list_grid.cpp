@@ -4,6 +4,7 @@
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
 #include "documents/store/row_codes.h"
+#include "documents/types/document_type_codes.h"
 #include "foundation/dates/dates.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/article_codes.h"
@@ -171,12 +172,12 @@ void RicostruisciListinoDaGriglia(platform::Griglia& g) {
   SegnalaDatiErrati(errore, QString());
 }
 
-int InserisciArticoliSelezionati(platform::Griglia& g, int riga) {
+int InserisciArticoliSelezionati(platform::Griglia& g, int riga, int tipoDoc) {
   RecArchivio* a = ArchivioArticoli;
   if (a == nullptr) return riga;
   int r = std::max(1, riga);
   int ultima = r;
-  const int listino = TipoDocAttivo == 3 ? 1 : ListinoApplicato;
+  const int listino = tipoDoc == TipoDocOrdineCliente ? 1 : ListinoApplicato;
   for (ELEM* e = a->PE; e != nullptr; e = e->Psucc) {
     if (!e->ValidoSel) continue;
     if (g.rowCount() - r < 50) CresciGriglia(g, 101);
@@ -199,7 +200,7 @@ int InserisciArticoliSelezionati(platform::Griglia& g, int riga) {
   return ultima;
 }
 
-void ControllaCellaListino(platform::Griglia& g, int colonna, int riga) {
+void ControllaCellaListino(platform::Griglia& g, int colonna, int riga, int tipoDoc) {
   if (!ModificaListinoAttiva || riga < 1) return;
   CompletaCellaGrigliaJv(g, colonna, riga, 1);
   RecArchivio* a = ArchivioArticoli;
@@ -209,13 +210,14 @@ void ControllaCellaListino(platform::Griglia& g, int colonna, int riga) {
       const QString codice = NormalizzaCodiceLetto(g.Cella(ColLpCodice, riga));
       if (codice.trimmed().isEmpty()) break;
       if (CercaArticoloLetto(codice) || SelezionaElementoCodice(a, codice, true, false))
-        InserisciArticoliSelezionati(g, riga);
+        InserisciArticoliSelezionati(g, riga, tipoDoc);
       break;
     }
     case ColLpDescrizione: {
       const QString testo = g.Cella(ColLpDescrizione, riga).trimmed();
       if (a == nullptr || !g.Cella(ColLpCodice, riga).trimmed().isEmpty() || testo.isEmpty()) break;
-      if (SelezionaElementoCodice(a, testo, false, false)) InserisciArticoliSelezionati(g, riga);
+      if (SelezionaElementoCodice(a, testo, false, false))
+        InserisciArticoliSelezionati(g, riga, tipoDoc);
       break;
     }
     case ColLpPrezzo:

@@ -49,9 +49,11 @@ void UnicizzaCodiciGriglia(platform::Griglia& g);
 // The loaded list rebuilt from the grid (after UnicizzaCodiciGriglia).
 void RicostruisciListinoDaGriglia(platform::Griglia& g);
 // The articles chosen in the articles archive written from the row on; the row of the last.
-int InserisciArticoliSelezionati(platform::Griglia& g, int riga);
-// A changed cell once left (only while ModificaListinoAttiva).
-void ControllaCellaListino(platform::Griglia& g, int colonna, int riga);
+// tipoDoc is the type of the document the list was opened from (0 none): a customer order
+// takes the first price list, anything else ListinoApplicato.
+int InserisciArticoliSelezionati(platform::Griglia& g, int riga, int tipoDoc);
+// A changed cell once left (only while ModificaListinoAttiva); tipoDoc as above.
+void ControllaCellaListino(platform::Griglia& g, int colonna, int riga, int tipoDoc);
 
 // "*.Lac": columns 1 to 7 of each used row with a code, one line each.
 QStringList RigheFileListino(const platform::Griglia& g);

@@ -224,7 +224,7 @@ void TFormLiPers::ConcludiCella() {
   const int r = cellaRiga_;
   if (c < 1 || r < 1 || r >= StringGrid1->rowCount()) return;
   if (StringGrid1->Cella(c, r) == cellaTesto_) return;
-  ControllaCellaListino(*StringGrid1, c, r);
+  ControllaCellaListino(*StringGrid1, c, r, TipoDoc);
   cellaTesto_ = StringGrid1->Cella(c, r);
 }
 
@@ -343,7 +343,7 @@ void TFormLiPers::RicercaClick() {
   if (!RicercaElementi(a, NomeElementiArchivio(a) + QStringLiteral(" da inserire"), false, false,
                        false, false, false, false))
     return;
-  InserisciArticoliSelezionati(*StringGrid1, std::max(1, StringGrid1->currentRow()));
+  InserisciArticoliSelezionati(*StringGrid1, std::max(1, StringGrid1->currentRow()), TipoDoc);
   cellaColonna_ = StringGrid1->currentColumn();
   cellaRiga_ = StringGrid1->currentRow();
   cellaTesto_ = StringGrid1->Cella(cellaColonna_, cellaRiga_);
@@ -423,7 +423,7 @@ void TFormLiPers::TrovaClick(bool chiedi) {
   ToolButton_TrovaSucc->setEnabled(trovata);
 }
 
-bool ApriListinoPersonale(RecArchivio* archivio, ELEM* elemento, bool singolo) {
+bool ApriListinoPersonale(RecArchivio* archivio, ELEM* elemento, bool singolo, int tipoDoc) {
   if (archivio == nullptr || !ControllaAccesso(12, false, true) ||
       !ControllaAccesso(ModuloAccessoArchivio(archivio->TipoArc7), false, true))
     return false;
@@ -442,6 +442,7 @@ bool ApriListinoPersonale(RecArchivio* archivio, ELEM* elemento, bool singolo) {
   {
     TFormLiPers finestra;
     finestra.Clienti = archivio;
+    finestra.TipoDoc = tipoDoc;
     for (ELEM* cliente : clienti) {
       const QString blocco = NomeFileElemento(QStringLiteral("LisPer"), archivio->TipoArc7, cliente->CodiceInt);
       if (!BloccaArchivio(blocco, QStringLiteral("Listini Personalizzati"))) continue;

@@ -64,6 +64,8 @@ class TFormLiPers : public FinestraModale {
 
   // The customer the grid shows (for the movements of an article).
   RecArchivio* Clienti = nullptr;
+  // The type of the document the window was opened from (0 from the main menu).
+  int TipoDoc = 0;
   ELEM* Cliente = nullptr;
 
   void AggiornaPannello();
@@ -104,8 +106,9 @@ class TFormLiPers : public FinestraModale {
 };
 
 // The list of the element (singolo) or of each customer chosen in the archive search; true
-// when the last window shown was confirmed.
-bool ApriListinoPersonale(RecArchivio* archivio, ELEM* elemento, bool singolo);
+// when the last window shown was confirmed. tipoDoc: the type of the document it is opened
+// from (0 none).
+bool ApriListinoPersonale(RecArchivio* archivio, ELEM* elemento, bool singolo, int tipoDoc = 0);
 // The customers chosen in the archive search that have a list, printed by the registry listing
 // in its kind 3; "Non vi sono Listini Personali per i clienti selezionati" when none has one.
 void StampaClientiConListino(RecArchivio* archivio);

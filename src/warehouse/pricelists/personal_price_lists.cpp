@@ -280,10 +280,6 @@ void AggiornaVoceDaRiga(ARTC& riga, int giorno, int mese, int anno, bool& cambia
   *voce = nuova;
 }
 
-void AggiornaListiniPersonalizzati(std::int32_t cliente, int giorno, int mese, int anno, int modo) {
-  AggiornaListiniPersonalizzati(DocumentoAttivo(), cliente, giorno, mese, anno, modo);
-}
-
 void AggiornaListiniPersonalizzati(const Documento& doc, std::int32_t cliente, int giorno, int mese,
                                    int anno, int modo) {
   if (modo < 0) modo = AggiornaListiniPers;
@@ -309,12 +305,12 @@ void AggiornaListiniPersonalizzati(const Documento& doc, std::int32_t cliente, i
 
 // --- Display and proposals.
 
-QString TestoUltimoPrezzoPersonale(const QString& codice) {
+QString TestoUltimoPrezzoPersonale(int tipoDoc, const QString& codice) {
   UltimoPrezzoPersonale.clear();
   const VoceListinoPersonale* v = VoceDelCodice(codice);
   if (v == nullptr) return {};
   double prezzo = v->Prezzo;
-  ArrotondaFormatta(prezzo, FormatoPrezzo(TipoDocAttivo), false, UltimoPrezzoPersonale);
+  ArrotondaFormatta(prezzo, FormatoPrezzo(tipoDoc), false, UltimoPrezzoPersonale);
   QString testo =
       UltimoPrezzoPersonale + QLatin1Char(' ') + FormattaData(v->Giorno, v->Mese, v->Anno);
   if (v->Sconto1 + v->Sconto2 + v->Sconto3 != 0.0)
@@ -323,12 +319,12 @@ QString TestoUltimoPrezzoPersonale(const QString& codice) {
   return testo;
 }
 
-QString PrezzoPersonale(const QString& codice, const QString& predefinito) {
+QString PrezzoPersonale(int tipoDoc, const QString& codice, const QString& predefinito) {
   const VoceListinoPersonale* v = VoceDelCodice(codice);
   if (v == nullptr) return predefinito;
   double prezzo = v->Prezzo;
   QString testo;
-  ArrotondaFormatta(prezzo, FormatoPrezzo(TipoDocAttivo), false, testo);
+  ArrotondaFormatta(prezzo, FormatoPrezzo(tipoDoc), false, testo);
   return testo;
 }
 

@@ -62,17 +62,14 @@ void EliminaVociSenzaCodice();
 bool CodiciArticoloDiversi(const QString& a, const QString& b);
 // Updates or adds the row's entry at the date (a CodificaData31 key's parts).
 void AggiornaVoceDaRiga(ARTC& riga, int giorno, int mese, int anno, bool& cambiato);
-// Updates the customer's list from the current document's rows; modo -1 takes the type's
+// Updates the customer's list from the rows of the document given; modo -1 takes the type's
 // "Aggiornare i listini personalizzati", 2 forces every customer (the editor's command).
-void AggiornaListiniPersonalizzati(std::int32_t cliente, int giorno, int mese, int anno,
-                                   int modo = -1);
-// The same from the rows of the document given.
 void AggiornaListiniPersonalizzati(const Documento& doc, std::int32_t cliente, int giorno, int mese,
                                    int anno, int modo = -1);
 
-// --- Display and proposals on the loaded list.
-QString TestoUltimoPrezzoPersonale(const QString& codice);
-QString PrezzoPersonale(const QString& codice, const QString& predefinito);
+// --- Display and proposals on the loaded list (prices in the price format of tipoDoc).
+QString TestoUltimoPrezzoPersonale(int tipoDoc, const QString& codice);
+QString PrezzoPersonale(int tipoDoc, const QString& codice, const QString& predefinito);
 QString ScontoPersonale(const QString& codice, const QString& predefinito);
 
 void AzzeraStatoListiniPersonali();

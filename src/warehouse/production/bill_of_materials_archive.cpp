@@ -290,10 +290,6 @@ bool SalvaDistintaDoc(std::int32_t& riferimento, std::int32_t prodotto) {
   return SalvaListaDistinta(riferimento, NomeFileDistinta(EstensioneDistintaDoc()), prodotto);
 }
 
-void DuplicaDistinteRighe() {
-  DuplicaDistinteRighe(DocumentoAttivo().Righe);
-}
-
 void DuplicaDistinteRighe(RigheDocumento& righe) {
   for (ARTC* riga = righe.Testa; riga != nullptr; riga = riga->Pasucc) {
     if (riga->REC.nRecDbase >= 0) continue;

@@ -101,6 +101,7 @@ struct EditDistinta {
   RecArchivio* archivio = nullptr;
   ELEM* prodotto = nullptr;
   bool riga = false;
+  int tipoDoc = 0;  // row mode: the type of the document whose row it is
   std::int32_t riferimento = 99999999;
   bool copiaAlSalvataggio = false;
   bool modificata = false;
@@ -117,8 +118,9 @@ bool SalvaDistintaEditor(platform::Griglia& g, EditDistinta& e, const Preferenze
 // edited in turn while confirmed. True when the last bill edited was confirmed.
 bool ApriDistintaBase(RecArchivio* archivio, bool modifica, bool senzaRicerca);
 // The bill of one row: riferimento in/out (a negative reference is a bill shared with the row it
-// was copied from and is saved as a new chain); true when "OK" was pressed.
+// was copied from and is saved as a new chain); tipoDoc is the type of the row's document (the
+// window names it). True when "OK" was pressed.
 bool ApriDistintaRiga(RecArchivio* archivio, ELEM* prodotto, std::int32_t& riferimento,
-                      int ignorato);
+                      int tipoDoc);
 
 }  // namespace qo

@@ -294,16 +294,16 @@ void TFormProduz::Prepara() {
   PrefissoCaption(titolo, caption);
   setWindowTitle(caption);
   if (e_.riga) {
-    if (TipoDocAttivo == 0)
+    if (e_.tipoDoc == 0)
       Label_ms->setText(
           QStringLiteral("Distinta base utilizzata e legata solo a questa Vendita al "
                          "dettaglio o Scarico Merce"));
-    else if (TipoDocAttivo == 1)
+    else if (e_.tipoDoc == 1)
       Label_ms->setText(
           QStringLiteral("Distinta base utilizzata e legata solo a questa Fornitura"));
     else
       Label_ms->setText(QStringLiteral("Distinta base utilizzata e legata solo a questo ") +
-                        NomeTipoDoc(TipoDocAttivo));
+                        NomeTipoDoc(e_.tipoDoc));
   }
   PageControl1->setCurrentIndex(0);
   JvSg->setCurrentCell(1, ColDbCodice);
@@ -683,13 +683,15 @@ bool ApriDistintaBase(RecArchivio* archivio, bool modifica, bool senzaRicerca) {
   return confermata;
 }
 
-bool ApriDistintaRiga(RecArchivio* archivio, ELEM* prodotto, std::int32_t& riferimento, int) {
+bool ApriDistintaRiga(RecArchivio* archivio, ELEM* prodotto, std::int32_t& riferimento,
+                      int tipoDoc) {
   if (archivio == nullptr || prodotto == nullptr || !ControllaAccesso(18, false, true))
     return false;
   EditDistinta e;
   e.archivio = archivio;
   e.prodotto = prodotto;
   e.riga = true;
+  e.tipoDoc = tipoDoc;
   e.riferimento = riferimento;
   const bool confermata = EseguiDistintaBase(e);
   if (confermata) riferimento = e.riferimento;

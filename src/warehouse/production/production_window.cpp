@@ -665,6 +665,7 @@ void TFormDisLav::CalcolaDistintaLavorazione() {
   if (ArticoliPadreLotti == 1 && ArchivioArticoli != nullptr)
     CalcolaQuantitaPadre(ArchivioArticoli, false);
   esplosione_.livelloMassimo = Sp_Livello->value();
+  esplosione_.tipoDoc = tipoDoc;
   EsplodiProdotti(esplosione_, righe_, soloDifferenza, true);
   Label31->clear();
   Label32->clear();
@@ -771,12 +772,7 @@ void TFormDisLav::EtichetteClick() {
   if (!PreparaRigheProduzione(righe, *StringGrid1, riepilogo ? StringGrid_riep : nullptr, false,
                               false, ComboBox_Etc->currentIndex() + 1, false))
     return;
-  // The label print works on the current document's rows: the rows to label take their place
-  // for the print, and the document's own rows come back afterwards.
-  RigheDocumento& correnti = DocumentoAttivo().Righe;
-  std::swap(correnti, righe);
-  ServiziMagazzino().StampaEtichette(ArchivioArticoli, true, false, true, false, false, true);
-  std::swap(correnti, righe);
+  ServiziMagazzino().StampaEtichetteRighe(righe);
 }
 
 void TFormDisLav::RicercaClick(bool rapida) {
@@ -842,7 +838,7 @@ void TFormDisLav::DistintaBaseClick() {
   const QString testo = StringGrid1->Cella(ColPdDistinta, r).trimmed();
   std::int32_t riferimento = testo.isEmpty() ? 0 : DecodificaCoppiaNumeri(testo, secondo);
   if (riferimento == 0) riferimento = FineCatenaRecord;
-  if (!ApriDistintaRiga(ArchivioArticoli, articolo, riferimento, 0)) return;
+  if (!ApriDistintaRiga(ArchivioArticoli, articolo, riferimento, tipoDoc)) return;
   StringGrid1->ImpostaCella(ColPdDistinta, r,
                             riferimento >= 1 && riferimento < FineCatenaRecord
                                 ? CodificaCoppiaNumeri(riferimento, secondo)

@@ -429,8 +429,7 @@ bool RiempiDistintaLavorazione(platform::Griglia& g, const EsplosioneLavorazione
 
 void CompletaDettaglio(EsplosioneLavorazione& x) {
   const int formatoPeso = FormatoPesoDistinta();
-  // The work bill has no type: its costs take the price format of the type current.
-  const int formatoPrezzo = FormatoPrezzo(TipoDocAttivo);
+  const int formatoPrezzo = FormatoPrezzo(x.tipoDoc);
   for (NodoDettaglioLavorazione& n : x.nodi) {
     const ELEM* e = n.PCLAV;
     if (e == nullptr) continue;
@@ -457,7 +456,7 @@ struct CelleNodo {
   QString iva;
 };
 
-CelleNodo Celle(const NodoDettaglioLavorazione& n, double quantita, bool esplosione) {
+CelleNodo Celle(const NodoDettaglioLavorazione& n, double quantita, bool esplosione, int tipoDoc) {
   const Rec_DettFatt2v& r = n.RecArt.REC;
   CelleNodo c;
   c.descrizione = r.DSCR;
@@ -466,7 +465,7 @@ CelleNodo Celle(const NodoDettaglioLavorazione& n, double quantita, bool esplosi
         QLatin1Char('[') +
         QString::number(n.PF ? (n.PCLAV != nullptr ? n.PCLAV->CodiceInt : 0) : n.RecArt.ecAnno) +
         QStringLiteral("] ") + c.descrizione;
-  c.costo = FormattaNumero(FormatoPrezzo(TipoDocAttivo), true, r.CstUlt);
+  c.costo = FormattaNumero(FormatoPrezzo(tipoDoc), true, r.CstUlt);
   c.importo = FormattaNumero(CodFormatoImportiGenerici, true, r.CstUlt * quantita);
   c.iva = n.PCLAV != nullptr ? TestoCampoArticolo(n.PCLAV, 5) : QString();
   return c;
@@ -488,7 +487,7 @@ TotaliEsplosione MostraEsplosione(platform::Griglia& g, const EsplosioneLavorazi
     const double q = ConvertiReale(Quantita(rec.QTA1), CodFormatoQuantita);
     const QString prodotto = n.PF ? QStringLiteral(" PF ---> ") + QString::number(rec.Ncolli)
                                   : QString::number(rec.Ncolli);
-    const CelleNodo celle = Celle(n, q, true);
+    const CelleNodo celle = Celle(n, q, true, x.tipoDoc);
     g.ImpostaCella(0, r, QString::number(r));
     g.ImpostaCella(1, r, prodotto);
     g.ImpostaCella(2, r, rec.CodArt);
@@ -549,7 +548,7 @@ void MostraRiepilogo(platform::Griglia& g, const EsplosioneLavorazione& x,
     ++r;
     const Rec_DettFatt2v& rec = n.RecArt.REC;
     const double q = ConvertiReale(Quantita(rec.QTA1), CodFormatoQuantita);
-    const CelleNodo celle = Celle(n, q, false);
+    const CelleNodo celle = Celle(n, q, false, x.tipoDoc);
     g.ImpostaCella(0, r, QString::number(r));
     g.ImpostaCella(1, r, rec.CodArt);
     g.ImpostaCella(2, r, celle.descrizione);

@@ -50,6 +50,9 @@ struct EsplosioneLavorazione {
   bool usaGiacenza = false;
   bool dettaglio = false;
   int numeroProdotto = 0;
+  // The type of the document the production was opened from: the costs shown take its price
+  // format (the work bill has no type of its own).
+  int tipoDoc = 0;
   std::map<QString, NodoTotaleLavorazione> totali;
   std::vector<NodoDettaglioLavorazione> nodi;
   // The working stock of sub-assemblies, read from field 22 on first use.

@@ -432,7 +432,7 @@ TEST_P(PassiNonCostruitiTest, IlPassoFiniscePersonaAvvisataUnaVolta) {
     test::Clicca(d, QStringLiteral("Button_Dett"));
   };
   f.Uscita = ApriStampaDocumenti;
-  f.FirmaXml = [](int modo) { ApriFirmaInvioXml(modo); };
+  f.FirmaXml = [](int modo) { ApriFirmaInvioXml(DocumentoAttivo(), modo); };
   f.InvioXml = [] { return InviaXmlDoc(DocumentoAttivoInSerie()); };
 
   ApriGestioneDocumento(TipoDocFattura, p.passoIniziale, 0, false, false, false, true, true, false,

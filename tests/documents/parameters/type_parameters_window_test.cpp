@@ -287,7 +287,7 @@ TEST_F(ParametriFinestraTest, PrimoOkScriveIlTestoEmailPredefinito) {
               QStringLiteral("Invio Preventivo in Pdf"));
     Clicca(f, QStringLiteral("BitBtn_Ok"));
   }));
-  const QStringList righe = Righe(NomeFileDatiEmail());
+  const QStringList righe = Righe(NomeFileDatiEmail(4, 0));
   EXPECT_EQ(righe.value(0), QStringLiteral("Invio Preventivo in Pdf"));
   EXPECT_EQ(righe.value(5), QString());
   EXPECT_EQ(righe.value(67), QStringLiteral("ScNf349ilVx9Ukj"));

@@ -229,7 +229,7 @@ TFormSysDet::TFormSysDet(int tipo, QWidget* genitore)
   // Page 10.
   QWidget* p10 = TabSheet_10;
   RadioGroup2 = new platform::GruppoRadio(p10, "RadioGroup2",
-                                          QStringLiteral(" Digitare dati fino a "), {}, 3);
+                                          QStringLiteral(" Digitare dati fino a "), {}, 4);
   CheckBox_gmz = CreaControllo<QCheckBox>(
       p10, "CheckBox_gmz",
       TipoEditorDispari(Tipo)
@@ -272,6 +272,9 @@ TFormSysDet::TFormSysDet(int tipo, QWidget* genitore)
   CheckBox_Elim3 = CreaControllo<QCheckBox>(GroupBox_Elim, "CheckBox_Elim3",
                                             QStringLiteral("vuote (senza Codice e Descrizione)"));
   platform::LayoutFinestra(GroupBox_Elim, {CheckBox_Elim1, CheckBox_Elim2, CheckBox_Elim3});
+  // The receipt preview is not used in this program: its controls are never shown.
+  for (QWidget* w : std::initializer_list<QWidget*>{CheckBox2, CheckBox3, CheckBox4, CheckBox5})
+    w->hide();
   LayoutPaginaScorrevole(
       p10, platform::LayoutColonna({RadioGroup2, CheckBox_gmz, CheckBox_dig, GroupBox_Elim,
                                     Panel_Storico, CheckBox2, CheckBox3, CheckBox4, CheckBox5,
@@ -318,6 +321,8 @@ TFormSysDet::TFormSysDet(int tipo, QWidget* genitore)
       CreaControllo<QPushButton>(GroupBox_Cortesia, "Button_TabCost", QStringLiteral("..."));
   Button_TabCost->setToolTip(QStringLiteral("Tabella dei messaggi"));
   platform::LayoutFinestra(GroupBox_Cortesia, {platform::LayoutRiga({Edit5, Button_TabCost})});
+  GroupBox_Caratteri->hide();
+  GroupBox_Intestazione->hide();
   auto* modulo20 = platform::LayoutModulo(
       {{CreaControllo<QLabel>(p20, "Label4",
                               QStringLiteral("Inizializzare Quantità con il valore")),
@@ -350,7 +355,8 @@ TFormSysDet::TFormSysDet(int tipo, QWidget* genitore)
   StringGrid_TpPag->ImpostaCella(1, 0, QStringLiteral("Conto"));
   StringGrid_TpPag->ImpostaCella(2, 0, QStringLiteral("Codice"));
   StringGrid_TpPag->ImpostaModifica(true);
-  StringGrid_TpPag->setMinimumHeight(190);
+  StringGrid_TpPag->setMinimumHeight(170);
+  StringGrid_TpPag->setMinimumWidth(300);
   Button_cont1 =
       CreaControllo<QPushButton>(GroupBox_TpPag, "Button_cont1", QStringLiteral("Scegli Conto"));
   Button_cMov1 = CreaControllo<QPushButton>(GroupBox_TpPag, "Button_cMov1",
@@ -385,7 +391,7 @@ TFormSysDet::TFormSysDet(int tipo, QWidget* genitore)
       voce->setFlags(voce->flags() | Qt::ItemIsUserCheckable);
       voce->setCheckState(Qt::Unchecked);
     }
-    l->setMinimumHeight(130);
+    l->setMinimumHeight(115);
   }
   cassa->setLayout(platform::LayoutColonna(
       {platform::LayoutModulo(
@@ -399,11 +405,11 @@ TFormSysDet::TFormSysDet(int tipo, QWidget* genitore)
        platform::LayoutRiga({somme1, somme2})}));
   LayoutPaginaScorrevole(
       p21, platform::LayoutColonna(
-               {CheckBox_TpPag, GroupBox_TpPag,
-                platform::LayoutRiga({CreaControllo<QLabel>(p21, "Label_TpPag",
+               {platform::LayoutRiga({CheckBox_TpPag, platform::Elastico{},
+                                      CreaControllo<QLabel>(p21, "Label_TpPag",
                                                             QStringLiteral("Pagamento di default")),
-                                      ComboBox_TpPag, platform::Elastico{}}),
-                cassa, platform::Elastico{}}));
+                                      ComboBox_TpPag}),
+                platform::LayoutRiga({GroupBox_TpPag, cassa}), platform::Elastico{}}));
 
   // Page 22.
   QWidget* p22 = TabSheet_22;
@@ -415,7 +421,8 @@ TFormSysDet::TFormSysDet(int tipo, QWidget* genitore)
   StringGrid_ClOrd = new platform::Griglia(Panel_ClOrd, "StringGrid_ClOrd", 2, 2, 1, 0);
   StringGrid_ClOrd->ImpostaCella(1, 0, QStringLiteral("Nome"));
   StringGrid_ClOrd->ImpostaSelezioneRiga(true);
-  StringGrid_ClOrd->setMinimumHeight(220);
+  StringGrid_ClOrd->setMinimumHeight(200);
+  StringGrid_ClOrd->setMinimumWidth(200);
   Button_ClSu = CreaControllo<QPushButton>(Panel_ClOrd, "Button_ClSu", QStringLiteral("Su"));
   Button_ClGiu = CreaControllo<QPushButton>(Panel_ClOrd, "Button_ClGiu", QStringLiteral("Giù"));
   Button_ClDef = CreaControllo<QPushButton>(Panel_ClOrd, "Button_ClDef", QStringLiteral("Default"));
@@ -437,15 +444,18 @@ TFormSysDet::TFormSysDet(int tipo, QWidget* genitore)
   for (int n = 1; n <= NumeroColonneAgg; ++n)
     StringGrid_ColAgg->ImpostaCella(0, n, QStringLiteral("C") + QString::number(n));
   StringGrid_ColAgg->ImpostaModifica(true);
-  StringGrid_ColAgg->setMinimumHeight(250);
+  StringGrid_ColAgg->setMinimumHeight(200);
+  StringGrid_ColAgg->setMinimumWidth(360);
   BitBtn8 = CreaControllo<QPushButton>(p22, "BitBtn8", QStringLiteral("Copia"));
   BitBtn8->setToolTip(QStringLiteral("Copia la personalizzazione delle colonne"));
   BitBtn9 = CreaControllo<QPushButton>(p22, "BitBtn9", QStringLiteral("Incolla"));
   BitBtn9->setToolTip(QStringLiteral("Incolla la personalizzazione delle colonne"));
   LayoutPaginaScorrevole(
-      p22, platform::LayoutColonna({ordine, CheckBox32, StringGrid_ColAgg,
-                                    platform::LayoutRiga({BitBtn8, BitBtn9, platform::Elastico{}}),
-                                    platform::Elastico{}}));
+      p22, platform::LayoutRiga(
+               {ordine, platform::LayoutColonna(
+                            {CheckBox32, StringGrid_ColAgg,
+                             platform::LayoutRiga({BitBtn8, BitBtn9, platform::Elastico{}}),
+                             platform::Elastico{}})}));
 
   // Page 30.
   QWidget* p30 = TabSheet_30;
@@ -459,7 +469,7 @@ TFormSysDet::TFormSysDet(int tipo, QWidget* genitore)
   for (int n = 1; n <= NumeroUtentiEditor; ++n)
     StringGrid_Ut->ImpostaCella(0, n, QString::number(n));
   StringGrid_Ut->ImpostaModifica(true);
-  StringGrid_Ut->setMinimumHeight(260);
+  StringGrid_Ut->setMinimumHeight(220);
   CheckBox1 = CreaControllo<QCheckBox>(GroupBox_Ut, "CheckBox1", QStringLiteral("Utente Attivo"));
   platform::LayoutFinestra(GroupBox_Ut, {StringGrid_Ut, CheckBox1});
   RadioGroup_Cat = new platform::GruppoRadio(
@@ -481,7 +491,7 @@ TFormSysDet::TFormSysDet(int tipo, QWidget* genitore)
   CheckBox27->setToolTip(QStringLiteral("Attiva o disattiva la visualizzazione dell'Help"));
   RichEdit1 = CreaControllo<QTextEdit>(this, "RichEdit1");
   RichEdit1->setReadOnly(true);
-  RichEdit1->setMaximumHeight(90);
+  RichEdit1->setMaximumHeight(70);
 
   auto* destra = CreaControllo<QWidget>(this, "Panel_Par");
   platform::LayoutFinestra(destra, {Label_Pagina, JvPageControl1});
@@ -542,8 +552,7 @@ TFormSysDet::TFormSysDet(int tipo, QWidget* genitore)
           &TFormSysDet::StringGrid_UtClick);
   connect(StringGrid_Ut, &platform::Griglia::cellChanged, this, [this](int riga, int colonna) {
     // Typing a name makes the user active.
-    if (colonna == 1 && riga >= 1 && !StringGrid_Ut->Cella(1, riga).trimmed().isEmpty() &&
-        StringGrid_Ut->Cella(2, riga).trimmed().isEmpty()) {
+    if (colonna == 1 && riga >= 1 && !StringGrid_Ut->Cella(1, riga).trimmed().isEmpty()) {
       StringGrid_Ut->ImpostaCella(2, riga, QStringLiteral("S"));
       if (riga == StringGrid_Ut->currentRow()) CheckBox1->setChecked(true);
     }
@@ -658,6 +667,7 @@ void TFormSysDet::Riempi(const RecParametriEditor& p, bool utentiConPassword) {
   RiempiColonneAgg(p);
   // Page 30.
   CheckBox_Ut->setChecked(p.GestionePiuUtentiOk);
+  const QSignalBlocker bloccoUtenti(StringGrid_Ut);
   for (int n = 1; n <= NumeroUtentiEditor; ++n) {
     StringGrid_Ut->ImpostaCella(1, n, p.NomiUtenti[n]);
     StringGrid_Ut->ImpostaCella(2, n,
@@ -821,7 +831,10 @@ QList<VoceRicercaParametri> TFormSysDet::IndiceRicerca() const {
     const int numero = PagineParametriEditor[i];
     for (QWidget* w : pagina->findChildren<QWidget*>()) {
       // Only the settings the window shows are searched; the code descriptions are no setting.
-      if (!w->isVisibleTo(pagina) || w == Label_Incasso || w == Label_Prelievo) continue;
+      // The combo of the default payment has an entry of its own below.
+      if (!w->isVisibleTo(pagina) || w == Label_Incasso || w == Label_Prelievo ||
+          w->objectName() == QLatin1String("Label_TpPag"))
+        continue;
       if (auto* c = qobject_cast<QCheckBox*>(w))
         aggiungi(c->text(), numero);
       else if (auto* g = qobject_cast<platform::GruppoRadio*>(w))

@@ -96,8 +96,12 @@ bool UtenteAttivoDaCella(const QString& cella) {
 }
 
 int ContoDaCella(const QString& cella) {
-  bool errore = false;
-  return ConvertiInteroFlag(cella.left(2).trimmed(), errore);
+  // The cell starts with the account's number ("09 Cassa"); an account above 99 has three
+  // digits, which the first two alone would cut to another account.
+  const QString testo = cella.trimmed();
+  qsizetype n = 0;
+  while (n < testo.size() && n < 3 && testo[n].isDigit()) ++n;
+  return n == 0 ? 0 : testo.left(n).toInt();
 }
 
 QString CellaConto(int conto) {

@@ -48,7 +48,8 @@ bool ApriParametriEditor(int tipo);
 QString NomeColonnaEditor(QChar lettera);
 // A user is active unless its "Attivo" cell starts with "N" or "n" (an empty cell is active).
 bool UtenteAttivoDaCella(const QString& cella);
-// The account of a payment row: the number made of the first two characters of its cell.
+// The account of a payment row: the number its cell starts with (two digits, three for an
+// account above 99).
 int ContoDaCella(const QString& cella);
 // The cell of an account: its number (two digits), a blank and its description; empty for 0.
 QString CellaConto(int conto);

@@ -273,6 +273,8 @@ TEST(RegoleFinestraParametriEditor, CellsAndColumnNames) {
   EXPECT_EQ(ContoDaCella(QStringLiteral("09 Cassa")), 9);
   EXPECT_EQ(ContoDaCella(QStringLiteral("12 Banca")), 12);
   EXPECT_EQ(ContoDaCella(QString()), 0);
+  EXPECT_EQ(ContoDaCella(QStringLiteral("123 Banca")), 123);
+  EXPECT_EQ(ContoDaCella(QStringLiteral("Cassa")), 0);
   EXPECT_EQ(NomeColonnaEditor(QLatin1Char('A')), QStringLiteral("Codice"));
   EXPECT_EQ(NomeColonnaEditor(QLatin1Char('H')), QStringLiteral("U.M."));
   EXPECT_EQ(NomeColonnaEditor(QLatin1Char('M')), QStringLiteral("Costo"));

@@ -7,6 +7,7 @@
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/users/users.h"
 #include "platform/grid.h"
 #include "platform/radio_group.h"
 #include "support/file_helpers.h"
@@ -262,6 +263,27 @@ TEST_F(FinestraParametriEditorTest, BadNumbersAreReportedOnceAndRestoreGivesTheD
   EXPECT_DOUBLE_EQ(ParametriEditor.QtaIniziale, 0.0);
   EXPECT_EQ(ParametriEditor.ScontoFisso2, 0);
   EXPECT_EQ(ParametriEditor.LunghezzaMinimaStampa, 10);
+}
+
+TEST_F(FinestraParametriEditorTest, UserWithoutTheSettingsRightIsRefusedAndAFailedSaveIsReported) {
+  GestioneUtentiAttiva = true;
+  NumUtenteAttivo = 1;
+  NomeUtenteAttivo = QStringLiteral("ANNA");
+  TabellaUtenti[1].Nome = QStringLiteral("ANNA");
+  TabellaUtenti[1].Diritti = QString(26, QLatin1Char('L'));
+  TabellaUtenti[1].Diritti[16] = QLatin1Char('B');  // module 17, the settings windows
+  EXPECT_FALSE(ApriParametriEditor(1));
+  ASSERT_EQ(test::Porta().messaggi.size(), 1u);
+  EXPECT_TRUE(test::Porta().messaggi[0].testo.contains(QStringLiteral("non autorizzato")));
+
+  // Allowed, confirmed, but the archives folder is gone: the save is reported, not a success.
+  TabellaUtenti[1].Diritti[16] = QLatin1Char('L');
+  test::Porta().messaggi.clear();
+  DirArchivi = Percorso(QStringLiteral("Dati/Sparita"));
+  Gestisci([](TFormSysDet& f) { test::Clicca(f, QStringLiteral("BitBtn1")); });
+  EXPECT_FALSE(ApriParametriEditor(1));
+  ASSERT_EQ(test::Porta().messaggi.size(), 1u);
+  EXPECT_TRUE(test::Porta().messaggi[0].testo.contains(QStringLiteral("DtSysDet.dat")));
 }
 
 TEST(RegoleFinestraParametriEditor, CellsAndColumnNames) {

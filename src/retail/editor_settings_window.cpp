@@ -106,8 +106,11 @@ int ContoDaCella(const QString& cella) {
 
 QString CellaConto(int conto) {
   if (conto <= 0) return QString();
-  return QStringLiteral("%1").arg(conto, 2, 10, QLatin1Char('0')) + QLatin1Char(' ') +
-         DescrizioneContoNum(conto);
+  const QString numero = QStringLiteral("%1").arg(conto, 2, 10, QLatin1Char('0'));
+  // An account the accounts file does not hold has no description but its number.
+  const QString descrizione = DescrizioneContoNum(conto).trimmed();
+  if (descrizione.isEmpty() || descrizione == QString::number(conto)) return numero;
+  return numero + QLatin1Char(' ') + descrizione;
 }
 
 QString TitoloPaginaParametriEditor(int pagina) {
@@ -360,7 +363,7 @@ TFormSysDet::TFormSysDet(int tipo, QWidget* genitore)
   StringGrid_TpPag->ImpostaCella(2, 0, QStringLiteral("Codice"));
   StringGrid_TpPag->ImpostaModifica(true);
   StringGrid_TpPag->setMinimumHeight(170);
-  StringGrid_TpPag->setMinimumWidth(300);
+  StringGrid_TpPag->setMinimumWidth(230);
   Button_cont1 =
       CreaControllo<QPushButton>(GroupBox_TpPag, "Button_cont1", QStringLiteral("Scegli Conto"));
   Button_cMov1 = CreaControllo<QPushButton>(GroupBox_TpPag, "Button_cMov1",
@@ -372,15 +375,18 @@ TFormSysDet::TFormSysDet(int tipo, QWidget* genitore)
   auto* cassa =
       CreaControllo<QGroupBox>(p21, "GroupBox_Cassa", QStringLiteral(" Riepilogo Cassa "));
   ComboBox_Conto = CreaControllo<QComboBox>(cassa, "ComboBox_Conto");
-  ComboBox_Conto->setMinimumWidth(240);
+  ComboBox_Conto->setMinimumWidth(150);
   Edit_Incasso = CreaControllo<QLineEdit>(cassa, "Edit_Incasso");
-  Edit_Incasso->setMaximumWidth(90);
+  Edit_Incasso->setMaximumWidth(70);
   Button_Incasso = CreaControllo<QPushButton>(cassa, "Button_Incasso", QStringLiteral("..."));
   Label_Incasso = CreaControllo<QLabel>(cassa, "Label_Incasso", QString());
+  Label_Incasso->setMaximumWidth(120);
   Edit_Prelievo = CreaControllo<QLineEdit>(cassa, "Edit_Prelievo");
-  Edit_Prelievo->setMaximumWidth(90);
+  Edit_Prelievo->setMaximumWidth(70);
   Button_Prelievo = CreaControllo<QPushButton>(cassa, "Button_Prelievo", QStringLiteral("..."));
   Label_Prelievo = CreaControllo<QLabel>(cassa, "Label_Prelievo", QString());
+  Label_Prelievo->setMaximumWidth(120);
+  for (QPushButton* b : {Button_Incasso, Button_Prelievo}) b->setMaximumWidth(32);
   auto* somme1 =
       CreaControllo<QGroupBox>(cassa, "GroupBox_Incasso", QStringLiteral(" Somma su Incasso  "));
   CheckListBox1 = CreaControllo<QListWidget>(somme1, "CheckListBox1");
@@ -396,6 +402,7 @@ TFormSysDet::TFormSysDet(int tipo, QWidget* genitore)
       voce->setCheckState(Qt::Unchecked);
     }
     l->setMinimumHeight(115);
+    l->setMaximumWidth(125);
   }
   cassa->setLayout(platform::LayoutColonna(
       {platform::LayoutModulo(
@@ -409,10 +416,10 @@ TFormSysDet::TFormSysDet(int tipo, QWidget* genitore)
        platform::LayoutRiga({somme1, somme2})}));
   LayoutPaginaScorrevole(
       p21, platform::LayoutColonna(
-               {platform::LayoutRiga({CheckBox_TpPag, platform::Elastico{},
-                                      CreaControllo<QLabel>(p21, "Label_TpPag",
+               {CheckBox_TpPag,
+                platform::LayoutRiga({CreaControllo<QLabel>(p21, "Label_TpPag",
                                                             QStringLiteral("Pagamento di default")),
-                                      ComboBox_TpPag}),
+                                      ComboBox_TpPag, platform::Elastico{}}),
                 platform::LayoutRiga({GroupBox_TpPag, cassa}), platform::Elastico{}}));
 
   // Page 22.
@@ -426,7 +433,7 @@ TFormSysDet::TFormSysDet(int tipo, QWidget* genitore)
   StringGrid_ClOrd->ImpostaCella(1, 0, QStringLiteral("Nome"));
   StringGrid_ClOrd->ImpostaSelezioneRiga(true);
   StringGrid_ClOrd->setMinimumHeight(200);
-  StringGrid_ClOrd->setMinimumWidth(200);
+  StringGrid_ClOrd->setMinimumWidth(160);
   Button_ClSu = CreaControllo<QPushButton>(Panel_ClOrd, "Button_ClSu", QStringLiteral("Su"));
   Button_ClGiu = CreaControllo<QPushButton>(Panel_ClOrd, "Button_ClGiu", QStringLiteral("Giù"));
   Button_ClDef = CreaControllo<QPushButton>(Panel_ClOrd, "Button_ClDef", QStringLiteral("Default"));
@@ -449,17 +456,20 @@ TFormSysDet::TFormSysDet(int tipo, QWidget* genitore)
     StringGrid_ColAgg->ImpostaCella(0, n, QStringLiteral("C") + QString::number(n));
   StringGrid_ColAgg->ImpostaModifica(true);
   StringGrid_ColAgg->setMinimumHeight(200);
-  StringGrid_ColAgg->setMinimumWidth(360);
+  StringGrid_ColAgg->setMinimumWidth(290);
   BitBtn8 = CreaControllo<QPushButton>(p22, "BitBtn8", QStringLiteral("Copia"));
   BitBtn8->setToolTip(QStringLiteral("Copia la personalizzazione delle colonne"));
   BitBtn9 = CreaControllo<QPushButton>(p22, "BitBtn9", QStringLiteral("Incolla"));
   BitBtn9->setToolTip(QStringLiteral("Incolla la personalizzazione delle colonne"));
   LayoutPaginaScorrevole(
-      p22, platform::LayoutRiga(
-               {ordine, platform::LayoutColonna(
-                            {CheckBox32, StringGrid_ColAgg,
-                             platform::LayoutRiga({BitBtn8, BitBtn9, platform::Elastico{}}),
-                             platform::Elastico{}})}));
+      p22, platform::LayoutColonna(
+               {CheckBox32,
+                platform::LayoutRiga(
+                    {ordine, platform::LayoutColonna(
+                                 {StringGrid_ColAgg,
+                                  platform::LayoutRiga({BitBtn8, BitBtn9, platform::Elastico{}}),
+                                  platform::Elastico{}})}),
+                platform::Elastico{}}));
 
   // Page 30.
   QWidget* p30 = TabSheet_30;
@@ -503,7 +513,7 @@ TFormSysDet::TFormSysDet(int tipo, QWidget* genitore)
   divisore->setObjectName(QStringLiteral("Splitter1"));
   divisore->addWidget(PageControl2);
   divisore->addWidget(destra);
-  divisore->setSizes({220, 700});
+  divisore->setSizes({190, 730});
   platform::LayoutFinestra(this, {divisore, RichEdit1,
                                   platform::LayoutRiga({CheckBox27, platform::Elastico{}, BitBtn1,
                                                         BitBtn2, BitBtn3, Button_def2})});
@@ -577,19 +587,16 @@ TFormSysDet::TFormSysDet(int tipo, QWidget* genitore)
 
 void TFormSysDet::FormShow() {
   if (width() < 570) resize(570, height());
-  auto adatta = [](platform::Griglia* g, std::initializer_list<double> frazioni) {
-    const int larghezza = g->viewport()->width();
-    int c = 0;
-    for (double f : frazioni) {
-      if (f > 0) g->ImpostaLarghezzaColonna(c, int(larghezza * f));
-      ++c;
-    }
-    g->horizontalHeader()->setStretchLastSection(true);
+  // Column widths follow the grid: the names take what the short columns leave.
+  auto adatta = [](platform::Griglia* g, int colonnaLarga) {
+    QHeaderView* h = g->horizontalHeader();
+    for (int c = 0; c < h->count(); ++c) h->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    h->setSectionResizeMode(g->Modello().ColonnaVista(colonnaLarga), QHeaderView::Stretch);
   };
-  adatta(StringGrid_TpPag, {0.30, 0.50, 0.20});
-  adatta(StringGrid_Ut, {0.15, 0.55, 0.30});
-  adatta(StringGrid_ClOrd, {0.15, 0.85});
-  adatta(StringGrid_ColAgg, {0.08, 0.30, 0.32, 0.30});
+  adatta(StringGrid_TpPag, 1);
+  adatta(StringGrid_Ut, 1);
+  adatta(StringGrid_ClOrd, 1);
+  adatta(StringGrid_ColAgg, 1);
 }
 
 void TFormSysDet::RiempiOrdineColonne(const QString& ordine) {

@@ -164,7 +164,8 @@ TEST_F(FinestraParametriEditorTest, SearchFindsSettingsOnEveryPageAndReachesTheP
     // Kind 1 with its payment switch on shows the payment grid with the default accounts.
     EXPECT_TRUE(f.GroupBox_TpPag->isVisible());
     EXPECT_EQ(f.StringGrid_TpPag->Cella(0, 2), QStringLiteral("Carta"));
-    EXPECT_TRUE(f.StringGrid_TpPag->Cella(1, 1).startsWith(QStringLiteral("09 ")));
+    EXPECT_EQ(f.StringGrid_TpPag->Cella(1, 1),
+              QStringLiteral("09"));  // no accounts file: no description
     EXPECT_EQ(f.StringGrid_TpPag->Cella(2, 6), QStringLiteral("EV106"));
     f.CheckBox_TpPag->click();
     EXPECT_FALSE(f.GroupBox_TpPag->isVisible());

@@ -1,11 +1,13 @@
 #include "retail/retail_settings.h"
 
+#include "retail/editor_settings_window.h"
+#include "warehouse/goods_settings/editor_settings.h"
+
 namespace qo {
 
-bool UtentiConPasswordOk = false;
-
 void AzzeraStatoVenditaDettaglio() {
-  UtentiConPasswordOk = false;
+  AzzeraStatoParametriEditor();
+  AzzeraStatoFinestraParametriEditor();
 }
 
 }  // namespace qo

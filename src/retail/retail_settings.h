@@ -1,16 +1,13 @@
 #pragma once
 
-// The retail sale's settings that the documents read.
+// The retail sales' state. Their settings and the counter user (UtentiConPasswordOk among them)
+// live with the goods windows' in warehouse/goods_settings/, which both read.
 
 namespace qo {
 
-// Retail sales are tied to the logged-in user ("Associare agli Utenti registrati con
-// password"). Off while the retail settings are not loaded yet.
-extern bool UtentiConPasswordOk;
-// The retail sales' globals back to their start values: UtentiConPasswordOk. The tests call it
-// before each test. The subsystem's globals are all in this file so far: a new one gets its
-// start value here, and a file of the folder that gets globals of its own gets a reset called
-// from here.
+// The retail sales' globals back to their start values, the settings of the retail and goods
+// windows and the user choice included. The tests call it before each test. A file of the
+// folder that gets globals of its own gets a reset called from here.
 void AzzeraStatoVenditaDettaglio();
 
 }  // namespace qo

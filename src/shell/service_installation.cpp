@@ -66,7 +66,7 @@
 #include "registry/services/installed_services.h"
 #include "registry/tables/grid_helpers.h"
 #include "retail/retail_sale.h"
-#include "retail/retail_settings.h"
+#include "warehouse/goods_settings/editor_settings.h"
 #include "warehouse/bills_of_materials.h"
 #include "warehouse/document_stock_services.h"
 #include "warehouse/installed_services.h"

@@ -1,6 +1,7 @@
 #include "warehouse/journal_rewrite_window.h"
 
 #include "warehouse/installed_services.h"
+#include "warehouse/journal/journal_viewer.h"
 #include "warehouse/loading/warehouse_moves.h"
 #include "warehouse/pricelists/personal_price_list_grid.h"
 #include "warehouse/pricelists/personal_price_lists.h"
@@ -389,6 +390,7 @@ void AzzeraStatoMagazzino() {
   AzzeraStatoFinestraListinoPersonale();
   AzzeraStatoProduzione();
   AzzeraServiziMagazzino();
+  AzzeraStatoVisualizzaPnota();
 }
 
 }  // namespace qo

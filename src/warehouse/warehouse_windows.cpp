@@ -4,12 +4,13 @@
 #include "platform/placeholder.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_log_names.h"
+#include "warehouse/journal/journal_viewer_window.h"
 #include "warehouse/production/explosion_tree_window.h"
 
 namespace qo {
 
 void VisualizzaPnotaMag() {
-  QO_NON_ANCORA_COSTRUITO("VisualizzaPnotaMag");
+  VisualizzaPnotaMagFinestra();
 }
 
 void RicercaPnotaMagazzino(const QString& codice, const QString& cliFor, bool conPredefiniti) {

@@ -1,6 +1,7 @@
 #include "warehouse/journal_rewrite_window.h"
 
 #include "warehouse/installed_services.h"
+#include "warehouse/journal/current_quantity_window.h"
 #include "warehouse/journal/journal_viewer.h"
 #include "warehouse/loading/warehouse_moves.h"
 #include "warehouse/pricelists/personal_price_list_grid.h"
@@ -391,6 +392,7 @@ void AzzeraStatoMagazzino() {
   AzzeraStatoProduzione();
   AzzeraServiziMagazzino();
   AzzeraStatoVisualizzaPnota();
+  AzzeraStatoMovimentiQtaAttuale();
 }
 
 }  // namespace qo

@@ -57,7 +57,7 @@ const QStringList VociTipoPnMqmd = {QStringLiteral("Carico con DdT. (0)"),
                                     QStringLiteral("Modifica rapida (10)"),
                                     QStringLiteral("Ricalcolo quantità (11)")};
 
-QComboBox* ComboCategoria(QWidget* genitore, const QString& nome, int tipo) {
+QComboBox* ComboCategoriaMovimento(QWidget* genitore, const QString& nome, int tipo) {
   auto* combo = new QComboBox(genitore);
   combo->setObjectName(nome);
   combo->setEditable(true);
@@ -67,7 +67,7 @@ QComboBox* ComboCategoria(QWidget* genitore, const QString& nome, int tipo) {
 }
 
 // The category as the combo shows it: its two-digit number, a blank and its name.
-void ImpostaCategoria(QComboBox* combo, int tipo, int numero) {
+void ImpostaCategoriaMovimento(QComboBox* combo, int tipo, int numero) {
   combo->setCurrentText(numero == 0 ? QString() : CategoriaConNumero(tipo, numero, 0));
   if (numero != 0 && combo->currentText().isEmpty()) combo->setCurrentText(QString::number(numero));
 }
@@ -159,7 +159,7 @@ FormModificaMovimento::FormModificaMovimento(bool quantita, QWidget* parent)
     auto* label = new QLabel(NomeTipoCategoria(tipo), GroupBoxAnalisi);
     label->setObjectName(QStringLiteral("Label_Tp%1").arg(i));
     ComboProdotto[std::size_t(i)] =
-        ComboCategoria(GroupBoxAnalisi, QStringLiteral("ComboBox_p%1").arg(i), tipo);
+        ComboCategoriaMovimento(GroupBoxAnalisi, QStringLiteral("ComboBox_p%1").arg(i), tipo);
     analisi->addWidget(label, i % 2, (i / 2) * 2);
     analisi->addWidget(ComboProdotto[std::size_t(i)], i % 2, (i / 2) * 2 + 1);
   }
@@ -169,7 +169,7 @@ FormModificaMovimento::FormModificaMovimento(bool quantita, QWidget* parent)
       auto* label = new QLabel(NomeTipoCategoria(tipo), GroupBoxAnalisi);
       label->setObjectName(QStringLiteral("Label_Tc%1").arg(i + 1));
       ComboCliente[std::size_t(i)] =
-          ComboCategoria(GroupBoxAnalisi, QStringLiteral("ComboBox_c%1").arg(i + 1), tipo);
+          ComboCategoriaMovimento(GroupBoxAnalisi, QStringLiteral("ComboBox_c%1").arg(i + 1), tipo);
       analisi->addWidget(label, 2 + i % 2, (i / 2) * 2);
       analisi->addWidget(ComboCliente[std::size_t(i)], 2 + i % 2, (i / 2) * 2 + 1);
     }
@@ -261,11 +261,11 @@ void FormModificaMovimento::Prepara(int indice, int anno) {
     Edit12->setText(r.PnNuovoCli ? QStringLiteral("S") : QStringLiteral("N"));
     const std::array<int, 3> cli = {r.PnCodCli1, r.PnCodCli2, r.PnCodCli3};
     for (std::size_t i = 0; i < 3; ++i)
-      ImpostaCategoria(ComboCliente[i], TipiCategoriaCliente[i], cli[i]);
+      ImpostaCategoriaMovimento(ComboCliente[i], TipiCategoriaCliente[i], cli[i]);
   }
   const std::array<int, 4> prod = {r.PnCodProd0, r.PnCodProd1, r.PnCodProd2, r.PnCodProd3};
   for (std::size_t i = 0; i < 4; ++i)
-    ImpostaCategoria(ComboProdotto[i], TipiCategoriaProdotto[i], prod[i]);
+    ImpostaCategoriaMovimento(ComboProdotto[i], TipiCategoriaProdotto[i], prod[i]);
   // A kind beyond the list (moves between warehouses) is shown as no choice and kept.
   RadioGroup1->ImpostaItemIndex(r.TpMovPN < RadioGroup1->Conta() ? r.TpMovPN : -1);
   QString titolo;

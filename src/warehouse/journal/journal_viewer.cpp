@@ -88,7 +88,7 @@ PaginaPnotaM CaricaPaginaPnota(int anno, int posizione, const FiltroPnotaM& f, i
 
 namespace {
 
-QString Categoria(int tipo, int numero) {
+QString CategoriaCellaPnota(int tipo, int numero) {
   return numero == 0 ? QString() : CategoriaNumNome(tipo, numero);
 }
 
@@ -106,9 +106,10 @@ QStringList CelleRigaPnota(const REC_PNOT2v& r) {
     << FormattaNumero(CodFormatoPrezzi, true, r.PnImporto)
     << FormattaNumero(CodFormatoCosti, true, r.PnCosto)
     << FormattaNumero(CodFormatoPerc, true, r.PnSconto) << r.nBolFat << r.ForCli
-    << Categoria(6, r.PnCodProd0) << Categoria(3, r.PnCodProd1) << Categoria(4, r.PnCodProd2)
-    << Categoria(5, r.PnCodProd3) << Categoria(0, r.PnCodCli1) << Categoria(1, r.PnCodCli2)
-    << Categoria(2, r.PnCodCli3) << r.PnCitta << r.PnProv << r.PnCap << r.PnZona
+    << CategoriaCellaPnota(6, r.PnCodProd0) << CategoriaCellaPnota(3, r.PnCodProd1)
+    << CategoriaCellaPnota(4, r.PnCodProd2) << CategoriaCellaPnota(5, r.PnCodProd3)
+    << CategoriaCellaPnota(0, r.PnCodCli1) << CategoriaCellaPnota(1, r.PnCodCli2)
+    << CategoriaCellaPnota(2, r.PnCodCli3) << r.PnCitta << r.PnProv << r.PnCap << r.PnZona
     << (r.PnNuovoCli ? QStringLiteral("S") : QString())
     << FormattaNumero(CodFormatoIva, true, r.PnIva);
   return c;

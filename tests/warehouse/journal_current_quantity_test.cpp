@@ -10,14 +10,18 @@
 #include "journal_fixture.h"
 
 #include "foundation/settings/system_settings.h"
+#include "platform/file_io.h"
 #include "platform/grid.h"
+#include "registry/services/installed_services.h"
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -219,6 +223,94 @@ TEST_F(MovimentiQtaTest, MovimentiArticoloConPrioritaAllaQuantitaAttuale) {
     Clicca(d, QStringLiteral("BitBtn1"));
   };
   VisualizzaMovimentiArticolo(QStringLiteral("A-1"), QStringLiteral("Rossi"), 1);
+}
+
+TEST(ParametriMovimentiQta, FileDi173RigheEdIndietro) {
+  ValoriParametriQta v;
+  v.caselle.assign(std::size_t(NomiCaselleParametriQta().size()), false);
+  v.caselle[1] = true;   // CheckBox10
+  v.caselle[30] = true;  // CheckBox_ttVend
+  v.combo = {0, 5, 6, 2};
+  v.date = {45292, 45657};  // 1 January and 31 December 2024 as day numbers
+  v.testi = {QStringLiteral("A1"), QString(), QStringLiteral("ROSSI")};
+  v.spin = {8, 1, 99999999, 10};
+  const QStringList righe = RigheParametriQta(v);
+  ASSERT_EQ(righe.size(), 173);
+  EXPECT_EQ(righe.back(), QStringLiteral("ScNfilVx9Ukj"));
+  EXPECT_EQ(righe[0], QString());                 // CheckBox1
+  EXPECT_EQ(righe[1], QStringLiteral("1"));       // CheckBox10
+  EXPECT_EQ(righe[29], QStringLiteral("0"));      // ComboBox1
+  EXPECT_EQ(righe[30], QStringLiteral("5"));      // ComboBox2
+  EXPECT_EQ(righe[33], QStringLiteral("45292"));  // from date
+  EXPECT_EQ(righe[35], QStringLiteral("A1"));
+  EXPECT_EQ(righe[40], QStringLiteral("99999999"));  // SpinEdit3
+  EXPECT_EQ(righe[43], QStringLiteral("1"));         // CheckBox_ttVend
+  EXPECT_EQ(righe[52], QString());                   // the first of the 120 empty lines
+  ValoriParametriQta letti;
+  ASSERT_TRUE(LeggiRigheParametriQta(righe, letti));
+  EXPECT_EQ(letti.caselle, v.caselle);
+  EXPECT_EQ(letti.combo, v.combo);
+  EXPECT_EQ(letti.date, v.date);
+  EXPECT_EQ(letti.testi, v.testi);
+  EXPECT_EQ(letti.spin, v.spin);
+  // A number that does not read is reported and taken as 0.
+  QStringList guaste = righe;
+  guaste[33] = QStringLiteral("ieri");
+  EXPECT_FALSE(LeggiRigheParametriQta(guaste, letti));
+  EXPECT_EQ(letti.date[0], 0.0);
+}
+
+// The parameters saved from the window and loaded back; the print gets the checked columns and
+// the totals lines.
+TEST_F(MovimentiQtaTest, ParametriSalvatiCaricatiEStampa) {
+  const QString file = Percorso(QStringLiteral("parametri.~20"));
+  ServiziSuperiori().GestioneConfigurazioni = [file](auto&&...) { return file; };
+  QStringList stampate;
+  QString note;
+  ServiziSuperiori().AnteprimaGrigliaRecord = [&](const platform::Griglia& g, const QString&,
+                                                  const QString& n) {
+    for (int c = 0; c < g.columnCount(); ++c) stampate << g.Cella(c, 0);
+    stampate << QString::number(g.rowCount());
+    note = n;
+  };
+  porta().gestori[QStringLiteral("FormPnMqta")] = [](QDialog& d) {
+    test::Scrivi(d, QStringLiteral("Edit2"), QStringLiteral("12"));
+    Controllo<QDateEdit>(d, QStringLiteral("DateTimePicker1"))->setDate(QDate(2024, 1, 1));
+    Controllo<QCheckBox>(d, QStringLiteral("CheckBox11"))->setChecked(true);
+    Controllo<QComboBox>(d, QStringLiteral("ComboBox4"))->setCurrentIndex(2);
+    Controllo<QSpinBox>(d, QStringLiteral("SpinEdit3"))->setValue(77);
+    Clicca(d, QStringLiteral("JvXPButton5"));
+    // Changed after saving, then loaded back.
+    Controllo<QCheckBox>(d, QStringLiteral("CheckBox11"))->setChecked(false);
+    test::Scrivi(d, QStringLiteral("Edit2"), QString());
+    Controllo<QSpinBox>(d, QStringLiteral("SpinEdit3"))->setValue(5);
+    Controllo<QDateEdit>(d, QStringLiteral("DateTimePicker1"))->setDate(QDate(2024, 6, 1));
+    Clicca(d, QStringLiteral("JvXPButton6"));
+    EXPECT_EQ(Controllo<QDateEdit>(d, QStringLiteral("DateTimePicker1"))->date(),
+              QDate(2024, 1, 1));
+    EXPECT_TRUE(Controllo<QCheckBox>(d, QStringLiteral("CheckBox11"))->isChecked());
+    EXPECT_EQ(Controllo<QLineEdit>(d, QStringLiteral("Edit2"))->text(), QStringLiteral("12"));
+    EXPECT_EQ(Controllo<QComboBox>(d, QStringLiteral("ComboBox4"))->currentIndex(), 2);
+    EXPECT_EQ(Controllo<QSpinBox>(d, QStringLiteral("SpinEdit3"))->value(), 77);
+    // The search on document 12 and its print.
+    Clicca(d, QStringLiteral("BitBtn2"));
+    EXPECT_EQ(Controllo<QLabel>(d, QStringLiteral("Label45"))->text(),
+              QStringLiteral("Trovato un solo movimento"));
+    auto* stampa = Controllo<QPushButton>(d, QStringLiteral("BitBtn4"));
+    EXPECT_TRUE(stampa->isEnabled());
+    stampa->click();
+    Clicca(d, QStringLiteral("BitBtn1"));
+  };
+  MostraMovimentiQtaAttuale(QString(), QString(), 0);
+  QStringList righe;
+  ASSERT_TRUE(platform::LeggiRigheTesto(file, righe));
+  EXPECT_EQ(righe.size(), 173);
+  // The first 12 columns, the header and one movement.
+  EXPECT_EQ(stampate,
+            (QStringList{"N.", "Data", "Codice", "Descrizione", "Tipo Movimento", "Quantità", "UM",
+                         "N.doc.", "Cliente o Fornitore", "", "+/- q.tà", "", "2"}));
+  EXPECT_TRUE(note.contains(QStringLiteral("Totali: ")));
+  EXPECT_TRUE(note.contains(QStringLiteral("Quantità Media Scaricata:")));
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include "foundation/dates/dates.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
+#include "foundation/text/number_texts.h"
 #include "foundation/text/warehouse_names.h"
 #include "registry/windows/categories.h"
 #include "warehouse/stock_movements.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qo {
 
@@ -271,6 +273,108 @@ QStringList VociColonneMovimentiQta(bool qtaDaA) {
                 TitoloColonnaMovimentiQta(c, qtaDaA);
   }
   return voci;
+}
+
+namespace {
+
+QString AllineaQta(const QString& testo, int larghezza, bool destra) {
+  return destra ? testo.rightJustified(larghezza, QLatin1Char(' '), true)
+                : testo.leftJustified(larghezza, QLatin1Char(' '), true);
+}
+
+}  // namespace
+
+QStringList RigheTotaliStampaQta(const TestiTotaliQta& t, bool totali, bool media, int larghezza) {
+  QStringList righe;
+  if (!totali && !media) return righe;
+  righe << QString() << QStringLiteral("Totali: ");
+  if (totali) {
+    const int w6 = int(std::lround(larghezza / 6.0));
+    const int w4 = int(std::lround(larghezza / 4.0));
+    auto riga = [](std::initializer_list<QString> celle, int w) {
+      QString r;
+      for (const QString& c : celle) r += AllineaQta(c, w, true);
+      return r;
+    };
+    righe << riga({QStringLiteral("DdT"), QStringLiteral("Fatture Immediate"),
+                   QStringLiteral("Carico Manuale"), QStringLiteral("DdT"),
+                   QStringLiteral("Fatture Immediate"), QStringLiteral("Scarico")},
+                  w6)
+          << riga({t.quantita[0], t.quantita[1], t.quantita[2], t.quantita[3], t.quantita[4],
+                   t.quantita[5]},
+                  w6)
+          << QString()
+          << riga({QStringLiteral("Inserimento"), QStringLiteral("Modifica"),
+                   QStringLiteral("Modifica Rapida"), QStringLiteral("Ricalcolo in P.N.Mag.")},
+                  w4)
+          << riga({t.quantita[8], t.quantita[9], t.quantita[10], t.quantita[11]}, w4) << QString()
+          << riga({QStringLiteral("Carico"), QStringLiteral("Vendita"), QStringLiteral("Modifiche"),
+                   QStringLiteral("Sommano")},
+                  w4)
+          << riga({t.carico, t.vendita, t.modifiche, t.sommano}, w4);
+  }
+  if (media) righe << QString() << t.media << t.periodo;
+  return righe;
+}
+
+const QStringList& NomiCaselleParametriQta() {
+  static const QStringList nomi = {
+      "CheckBox1", "CheckBox10", "CheckBox11", "CheckBox12", "CheckBox13", "CheckBox14",
+      "CheckBox16", "CheckBox17", "CheckBox18", "CheckBox19", "CheckBox2", "CheckBox20",
+      "CheckBox21", "CheckBox22_p", "CheckBox23_p", "CheckBox24", "CheckBox25", "CheckBox26",
+      "CheckBox27", "CheckBox28", "CheckBox29", "CheckBox3", "CheckBox30", "CheckBox4", "CheckBox5",
+      "CheckBox6", "CheckBox7", "CheckBox8", "CheckBox9",
+      // After the values: the tail of boxes.
+      "CheckBox_ttAcqu", "CheckBox_ttVend", "CheckBox24", "CheckBox32", "CheckBox33", "CheckBox34",
+      "CheckBox35", "CheckBox01_01", "CheckBox22_m", "CheckBox23_m"};
+  return nomi;
+}
+
+namespace {
+constexpr int CaselleTestaQta = 29;
+const QString MarcatoreFineQta = QStringLiteral("ScNfilVx9Ukj");
+}  // namespace
+
+QStringList RigheParametriQta(const ValoriParametriQta& v) {
+  QStringList r;
+  auto casella = [&v](int i) {
+    return i < int(v.caselle.size()) && v.caselle[std::size_t(i)] ? QStringLiteral("1") : QString();
+  };
+  for (int i = 0; i < CaselleTestaQta; ++i) r << casella(i);
+  for (int c : v.combo) r << QString::number(c);
+  for (double d : v.date) r << FormattaNumeroSenzaSep(d);
+  for (const QString& t : v.testi) {
+    QString pulito = t;
+    pulito.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    r << pulito;
+  }
+  for (double n : v.spin) r << FormattaNumeroSenzaSep(n);
+  for (int i = CaselleTestaQta; i < int(NomiCaselleParametriQta().size()); ++i) r << casella(i);
+  for (int i = 0; i < 120; ++i) r << QString();
+  r << MarcatoreFineQta;
+  return r;
+}
+
+bool LeggiRigheParametriQta(const QStringList& righe, ValoriParametriQta& v) {
+  int k = 0;
+  auto riga = [&]() { return k < righe.size() ? righe[k++] : (++k, QString()); };
+  bool ok = true;
+  auto numero = [&](const QString& t) {
+    bool errore = false;
+    const double x = t.trimmed().isEmpty() ? 0.0 : LeggiNumeroEsp(t, errore);
+    if (errore) ok = false;
+    return errore ? 0.0 : x;
+  };
+  v.caselle.assign(std::size_t(NomiCaselleParametriQta().size()), false);
+  for (int i = 0; i < CaselleTestaQta; ++i)
+    v.caselle[std::size_t(i)] = riga() == QStringLiteral("1");
+  for (int& c : v.combo) c = int(numero(riga()));
+  for (double& d : v.date) d = numero(riga());
+  for (QString& t : v.testi) t = riga();
+  for (double& n : v.spin) n = numero(riga());
+  for (int i = CaselleTestaQta; i < int(NomiCaselleParametriQta().size()); ++i)
+    v.caselle[std::size_t(i)] = riga() == QStringLiteral("1");
+  return ok;
 }
 
 }  // namespace qo

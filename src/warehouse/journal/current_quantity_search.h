@@ -90,4 +90,24 @@ QString TestoRisultatoQta(int righe);
 QStringList VociColonneMovimentiQta(bool qtaDaA);
 QString TitoloColonnaMovimentiQta(int colonna, bool qtaDaA);
 
+// The totals lines of a print: the quantities by kind (with totali), the average unloaded
+// quantity (with media); larghezza is the line width in characters.
+QStringList RigheTotaliStampaQta(const TestiTotaliQta& t, bool totali, bool media, int larghezza);
+
+// --- Saved parameters (configuration kind "~20"): one value per line, 173 lines with the end
+// marker; check boxes as "1" or an empty line, dates as day numbers.
+struct ValoriParametriQta {
+  std::vector<bool> caselle;     // the boxes of NomiCaselleParametriQta, in order
+  std::array<int, 4> combo{};    // ComboBox1..4 item indexes
+  std::array<double, 2> date{};  // from and to, as day numbers
+  std::array<QString, 3> testi;  // Edit1..3
+  std::array<double, 4> spin{};  // SpinEdit1..4
+};
+// The object names of the boxes saved, in the file's order: the 29 of the head, the 10 of the
+// tail (CheckBox24 in both: the second value read wins).
+const QStringList& NomiCaselleParametriQta();
+QStringList RigheParametriQta(const ValoriParametriQta& v);
+// False when a number did not read (those values are 0); missing lines read as empty.
+bool LeggiRigheParametriQta(const QStringList& righe, ValoriParametriQta& v);
+
 }  // namespace qo

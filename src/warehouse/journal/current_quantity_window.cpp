@@ -3,21 +3,29 @@
 #include "warehouse/journal/journal_entry_editors.h"
 
 #include "foundation/dates/dates.h"
+#include "foundation/files/io_checks.h"
 #include "foundation/settings/optional_features.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
+#include "foundation/text/number_texts.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/colours.h"
+#include "foundation/windows/dialogs/input_window.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
 #include "foundation/windows/window_geometry.h"
+#include "platform/file_io.h"
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
+#include "registry/services/installed_services.h"
+#include "registry/tables/control_helpers.h"
+#include "registry/tables/grid_helpers.h"
+#include "registry/windows/grid_sort_window.h"
 #include "registry/windows/search_window.h"
 
 #include <QCheckBox>
@@ -26,6 +34,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -189,10 +198,27 @@ TFormPnMqta::TFormPnMqta(QWidget* parent) : QDialog(parent) {
   CheckBox_QtaDaA =
       CreaControllo<QCheckBox>(s, "CheckBox_QtaDaA", QStringLiteral("Vis. Quantità da ... a"));
   BitBtn2 = CreaControllo<QPushButton>(s, "BitBtn2", QStringLiteral("Ricerca"));
+  ComboBox_Per = CreaControllo<QComboBox>(s, "ComboBox_Per");
+  ComboBox_Per->addItems(VociPeriodo());
+  Label7_gg = new EtichettaAttivaQta(s, "Label7_gg", QString(), [this] {
+    ImpostaPeriodoDate(*DateTimePicker1, *DateTimePicker2, 1);
+  });
+  Label7_mm = new EtichettaAttivaQta(s, "Label7_mm", QString(), [this] {
+    ImpostaPeriodoDate(*DateTimePicker1, *DateTimePicker2, 2);
+  });
+  Label7_aa = new EtichettaAttivaQta(s, "Label7_aa", QString(), [this] {
+    ImpostaPeriodoDate(*DateTimePicker1, *DateTimePicker2, 3);
+  });
+  JvXPButton5 = CreaControllo<QPushButton>(s, "JvXPButton5", QStringLiteral("Memorizza"));
+  JvXPButton5->setToolTip(
+      QStringLiteral("Memorizza la configurazione dei parametri utilizzati nella finestra"));
+  JvXPButton6 = CreaControllo<QPushButton>(s, "JvXPButton6", QStringLiteral("Carica"));
+  JvXPButton6->setToolTip(QStringLiteral("Carica una configurazione precedentemente memorizzata"));
   LayoutFinestra(
       s, {LayoutRiga({CreaControllo<QLabel>(s, "LabelDa", QStringLiteral("dal")), DateTimePicker1,
                       Button_inz, CreaControllo<QLabel>(s, "LabelA", QStringLiteral("al")),
-                      DateTimePicker2, Button_ug, Elastico{}}),
+                      DateTimePicker2, Button_ug, ComboBox_Per, Label7_gg, Label7_mm, Label7_aa,
+                      Elastico{}, JvXPButton5, JvXPButton6}),
           movimenti, filtri, tipi,
           LayoutRiga({CheckBox21, ComboBox4, CheckBox25, CheckBox30, Elastico{}}),
           LayoutRiga({CheckBox01_01, CheckBox_QtaDaA, Elastico{}, BitBtn2}), Elastico{}});
@@ -201,9 +227,15 @@ TFormPnMqta::TFormPnMqta(QWidget* parent) : QDialog(parent) {
   QWidget* m = TabMovimenti;
   JvSg = platform::CreaGriglia(m, "JvSg", ColonneMovimentiQta, 30, 0);
   JvSg->ImpostaModifica(true);
+  ImpostaAspettoGrigliaJv(*JvSg);
   Label45 = CreaControllo<QLabel>(m, "Label45");
   Button_Mod = CreaControllo<QPushButton>(m, "Button_Mod", QStringLiteral("Modifica Mov."));
-  LayoutFinestra(m, {JvSg, LayoutRiga({Label45, Elastico{}, Button_Mod})});
+  Button_Ordina = CreaControllo<QPushButton>(m, "Button_Ordina", QStringLiteral("Ordina"));
+  Button_trov = CreaControllo<QPushButton>(m, "Button_trov", QStringLiteral("Trova"));
+  Button_succ = CreaControllo<QPushButton>(m, "Button_succ", QStringLiteral("Successivo"));
+  Button_succ->setEnabled(false);
+  LayoutFinestra(m, {JvSg, LayoutRiga({Label45, Elastico{}, Button_Ordina, Button_trov, Button_succ,
+                                       Button_Mod})});
   for (int c : {0, 1, 4, 6, 7}) JvSg->ImpostaAllineamento(c, Qt::AlignHCenter);
   for (int c : {5, 9, 10, 11, 12}) JvSg->ImpostaAllineamento(c, Qt::AlignRight);
   JvSg->ColoraCella = [this](int colonna, int riga, platform::AspettoCella& a) {
@@ -280,6 +312,34 @@ TFormPnMqta::TFormPnMqta(QWidget* parent) : QDialog(parent) {
           LayoutRiga({Label48, q[6], Label52, q[7], Elastico{}}), Label37, Label41, CheckBox29,
           Elastico{}});
 
+  TabStampa = CreaControllo<QWidget>(PageControl1, "TabStampa");
+  PageControl1->addTab(TabStampa, QStringLiteral("Stampa"));
+  QWidget* st = TabStampa;
+  CheckListBox1 = CreaControllo<QListWidget>(st, "CheckListBox1");
+  SpinEdit1 = CreaControllo<QSpinBox>(st, "SpinEdit1");
+  SpinEdit1->setRange(4, 30);
+  SpinEdit1->setValue(8);
+  CheckBox14 = CreaControllo<QCheckBox>(st, "CheckBox14", QStringLiteral("Stampare i Totali"));
+  CheckBox16 = CreaControllo<QCheckBox>(st, "CheckBox16",
+                                        QStringLiteral("Stampare la Quantità Media Scaricata"));
+  CheckBox20 = CreaControllo<QCheckBox>(st, "CheckBox20", QStringLiteral("Stampa solo le prime"));
+  SpinEdit4 = CreaControllo<QSpinBox>(st, "SpinEdit4");
+  SpinEdit4->setRange(0, 99999999);
+  BitBtn4 = CreaControllo<QPushButton>(st, "BitBtn4", QStringLiteral("Stampa"));
+  BitBtn4->setEnabled(false);
+  LayoutFinestra(
+      st, {LayoutRiga(
+              {CheckListBox1,
+               platform::LayoutColonna(
+                   {LayoutRiga({CreaControllo<QLabel>(st, "LabelCarattere",
+                                                      QStringLiteral("Carattere di stampa")),
+                                SpinEdit1, Elastico{}}),
+                    CheckBox14, CheckBox16,
+                    LayoutRiga({CheckBox20, SpinEdit4,
+                                CreaControllo<QLabel>(st, "LabelRighe", QStringLiteral("righe")),
+                                Elastico{}}),
+                    LayoutRiga({Elastico{}, BitBtn4}), Elastico{}})})});
+
   BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("Chiudi"));
   auto* aiuto = CreaControllo<QPushButton>(this, "BitBtn6", QStringLiteral("Help"));
   LayoutFinestra(this, {PageControl1, platform::RigaPulsanti({aiuto, BitBtn1})});
@@ -323,6 +383,25 @@ TFormPnMqta::TFormPnMqta(QWidget* parent) : QDialog(parent) {
   connect(JvSg, &platform::Griglia::currentCellChanged, this,
           [this] { AggiornaPulsanteModifica(); });
   connect(Button_Mod, &QPushButton::clicked, this, [this] { Button_ModClick(); });
+  connect(ComboBox_Per, &QComboBox::activated, this, [this] {
+    if (ComboBox_Per->currentIndex() > 0)
+      ImpostaPeriodoDaCombo(*DateTimePicker1, *DateTimePicker2, *ComboBox_Per, 0);
+  });
+  connect(Button_Ordina, &QPushButton::clicked, this, [this] {
+    if (righe_ < 1) return;
+    const int colonna = std::max(JvSg->currentColumn(), 0);
+    static const QList<int> numeriche = {0, 5, 9, 10, 11, 13, 14, 15, 16};
+    OrdinaGrigliaJv(*JvSg, QStringLiteral("Ordina ") + windowTitle(), QString(), colonna, 0, 1,
+                    righe_, 2, numeriche.contains(colonna) ? 1 : 0, colonna == 1 ? 1 : 0, false);
+  });
+  connect(Button_trov, &QPushButton::clicked, this, [this] {
+    Button_succ->setEnabled(righe_ >= 1 && CercaFraseGrigliaJv(true, *JvSg, 1, righe_));
+  });
+  connect(Button_succ, &QPushButton::clicked, this,
+          [this] { Button_succ->setEnabled(CercaFraseGrigliaJv(false, *JvSg, 1, righe_)); });
+  connect(BitBtn4, &QPushButton::clicked, this, [this] { StampaMovimentiQta(); });
+  connect(JvXPButton5, &QPushButton::clicked, this, [this] { SalvaParametriMovimentiQta(); });
+  connect(JvXPButton6, &QPushButton::clicked, this, [this] { CaricaParametriMovimentiQta(); });
 }
 
 void TFormPnMqta::IntestazioniColonne(bool qtaDaA) {
@@ -393,6 +472,18 @@ void TFormPnMqta::Prepara(const QString& codice, const QString& cliFor, bool con
   Label52->setText(produzione ? QStringLiteral("Scarico per Prod.")
                               : QStringLiteral("Scarico Magazzino"));
   IntestazioniColonne(false);
+  Label7_gg->setText(QStringLiteral(" %1 ").arg(GiornoLavoro, 2, 10, QLatin1Char('0')));
+  Label7_mm->setText(NomeMese(MeseLavoro));
+  Label7_aa->setText(QString::number(AnnoLavoro));
+  CheckListBox1->clear();
+  for (int c = 0; c < ColonneMovimentiQta; ++c) {
+    auto* voce = new QListWidgetItem(TitoloColonnaMovimentiQta(c, true), CheckListBox1);
+    voce->setFlags(voce->flags() | Qt::ItemIsUserCheckable);
+    voce->setCheckState(c < 12 ? Qt::Checked : Qt::Unchecked);
+  }
+  CheckBox14->setChecked(true);
+  CheckBox16->setChecked(true);
+  BitBtn4->setEnabled(false);
   Label45->hide();
   Button_Mod->hide();
   const TestiTotaliQta zero = MostraTotaliQta(TotaliMovimentiQta());
@@ -473,6 +564,14 @@ void TFormPnMqta::EseguiRicercaMovimentiQta() {
   Label37->setText(t.media);
   Label41->setText(t.periodo);
   CheckBox29->setVisible(r.totali.scaricata != 0.0);
+  BitBtn4->setEnabled(true);
+  if (p.raggruppa) {
+    // Only the group column is printed, without the totals.
+    for (int c = 0; c < CheckListBox1->count(); ++c)
+      CheckListBox1->item(c)->setCheckState(c == p.colonnaGruppo ? Qt::Checked : Qt::Unchecked);
+    CheckBox14->setChecked(false);
+  }
+  totaliTesti_ = t;
   // After a grouped search a movement can no longer be modified from this window.
   if (p.raggruppa) modificaAbilitata_ = false;
   Button_Mod->setEnabled(modificaAbilitata_);
@@ -576,6 +675,81 @@ void TFormPnMqta::ScegliValoreFiltro(int filtro) {
   QString risultato;
   if (ScegliElementoArchivio(campo, archivio, FiltroTesto[i]->text(), risultato, false))
     FiltroTesto[i]->setText(risultato.toUpper());
+}
+
+void TFormPnMqta::StampaMovimentiQta() {
+  if (righe_ < 1) return;
+  int righe = righe_;
+  if (CheckBox20->isChecked()) righe = std::min(righe, SpinEdit4->value());
+  QList<int> colonne;
+  for (int c = 0; c < CheckListBox1->count(); ++c)
+    if (CheckListBox1->item(c)->checkState() == Qt::Checked) colonne << c;
+  if (colonne.isEmpty()) return;
+  platform::Griglia copia(nullptr, "GrigliaStampaQta", int(colonne.size()), righe + 1, 1, 0);
+  for (int r = 0; r <= righe; ++r)
+    for (int i = 0; i < colonne.size(); ++i) copia.ImpostaCella(i, r, JvSg->Cella(colonne[i], r));
+  const QStringList note =
+      RigheTotaliStampaQta(totaliTesti_, CheckBox14->isChecked(), CheckBox16->isChecked(), 80);
+  QString prefisso;
+  PrefissoDataStampa(prefisso);
+  ServiziSuperiori().AnteprimaGrigliaRecord(copia, prefisso + windowTitle(),
+                                            note.join(QStringLiteral("\r\n")));
+}
+
+ValoriParametriQta TFormPnMqta::ValoriParametri() const {
+  ValoriParametriQta v;
+  for (const QString& nome : NomiCaselleParametriQta()) {
+    auto* c = findChild<QCheckBox*>(nome);
+    v.caselle.push_back(c != nullptr && c->isChecked());
+  }
+  v.combo = {FiltroColonna[0]->currentIndex(), FiltroColonna[1]->currentIndex(),
+             FiltroColonna[2]->currentIndex(), ComboBox4->currentIndex()};
+  v.date = {QDateInDateTime(DateTimePicker1->date()), QDateInDateTime(DateTimePicker2->date())};
+  v.testi = {FiltroTesto[0]->text(), FiltroTesto[1]->text(), FiltroTesto[2]->text()};
+  v.spin = {double(SpinEdit1->value()), double(SpinEdit2->value()), double(SpinEdit3->value()),
+            double(SpinEdit4->value())};
+  return v;
+}
+
+void TFormPnMqta::ImpostaValoriParametri(const ValoriParametriQta& v) {
+  const QStringList& nomi = NomiCaselleParametriQta();
+  for (int i = 0; i < nomi.size() && i < int(v.caselle.size()); ++i)
+    if (auto* c = findChild<QCheckBox*>(nomi[i])) c->setChecked(v.caselle[std::size_t(i)]);
+  const std::array<QComboBox*, 4> combo = {FiltroColonna[0], FiltroColonna[1], FiltroColonna[2],
+                                           ComboBox4};
+  for (std::size_t i = 0; i < 4; ++i)
+    combo[i]->setCurrentIndex(std::clamp(v.combo[i], 0, std::max(combo[i]->count() - 1, 0)));
+  const QDate da = DateTimeInQDate(v.date[0]), a = DateTimeInQDate(v.date[1]);
+  if (da.isValid()) DateTimePicker1->setDate(da);
+  if (a.isValid()) DateTimePicker2->setDate(a);
+  for (std::size_t i = 0; i < 3; ++i) FiltroTesto[i]->setText(v.testi[i]);
+  const std::array<QSpinBox*, 4> spin = {SpinEdit1, SpinEdit2, SpinEdit3, SpinEdit4};
+  for (std::size_t i = 0; i < 4; ++i) spin[i]->setValue(int(v.spin[i]));
+}
+
+void TFormPnMqta::SalvaParametriMovimentiQta() {
+  const QString file = ServiziSuperiori().GestioneConfigurazioni(
+      QString(), QString(), QString(), QStringLiteral("~20"), QString(), QString(), QString(), true,
+      true, true);
+  if (file.trimmed().isEmpty()) return;
+  if (!platform::SalvaRigheTesto(file, RigheParametriQta(ValoriParametri())))
+    ControllaIOScrittura(QStringLiteral("SalvaIn"));
+}
+
+void TFormPnMqta::CaricaParametriMovimentiQta() {
+  const QString file = ServiziSuperiori().GestioneConfigurazioni(
+      QString(), QString(), QString(), QStringLiteral("~20"), QString(), QString(), QString(),
+      false, true, true);
+  if (file.trimmed().isEmpty()) return;
+  QStringList righe;
+  if (!platform::LeggiRigheTesto(file, righe)) {
+    ControllaIOLettura(QStringLiteral("CaricaDa >>> ") + file);
+    return;
+  }
+  ValoriParametriQta v;
+  if (!LeggiRigheParametriQta(righe, v)) SegnalaDatiErrati(true, file);
+  ImpostaValoriParametri(v);
+  MostraControlliFiltro();
 }
 
 void VisualizzaMovimentiQtaAttuale(const QString& codice, const QString& cliFor,

@@ -17,6 +17,7 @@ class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
@@ -47,6 +48,13 @@ class TFormPnMqta : public QDialog {
   void MostraControlliFiltro();
   void AggiornaPulsanteModifica();
   void Button_ModClick();
+  // Prints the listed movements (the checked columns) with the totals lines.
+  void StampaMovimentiQta();
+  void SalvaParametriMovimentiQta();
+  void CaricaParametriMovimentiQta();
+  // The saved-parameters record from the controls, and the controls from it.
+  ValoriParametriQta ValoriParametri() const;
+  void ImpostaValoriParametri(const ValoriParametriQta& v);
 
   QTabWidget* PageControl1;
   QWidget* TabSeleziona;
@@ -99,6 +107,26 @@ class TFormPnMqta : public QDialog {
   QLabel* Label22;
   QLabel* Label37;
   QLabel* Label41;
+  // Quick periods.
+  QComboBox* ComboBox_Per;
+  QLabel* Label7_gg;
+  QLabel* Label7_mm;
+  QLabel* Label7_aa;
+  // Grid tools and saved parameters.
+  QPushButton* Button_Ordina;
+  QPushButton* Button_trov;
+  QPushButton* Button_succ;
+  QPushButton* JvXPButton5;
+  QPushButton* JvXPButton6;
+  // Page "Stampa".
+  QWidget* TabStampa;
+  QListWidget* CheckListBox1;
+  QSpinBox* SpinEdit1;
+  QCheckBox* CheckBox14;
+  QCheckBox* CheckBox16;
+  QCheckBox* CheckBox20;
+  QSpinBox* SpinEdit4;
+  QPushButton* BitBtn4;
 
  private:
   void Label3Click();
@@ -107,6 +135,7 @@ class TFormPnMqta : public QDialog {
   void ScegliValoreFiltro(int filtro);
   void IntestazioniColonne(bool qtaDaA);
 
+  TestiTotaliQta totaliTesti_;
   bool trovato_ = false;
   bool modificaAbilitata_ = true;
   int righe_ = 0;

@@ -222,6 +222,7 @@ TFormPnotaM::TFormPnotaM(QWidget* parent) : QDialog(parent) {
   resize(1200, 640);
 
   // --- Grid look: colours by column and row kind, alignment.
+  ImpostaAspettoGrigliaJv(*JvSg);
   for (int c : {5, 7, 8}) JvSg->ImpostaAllineamento(c, Qt::AlignRight);
   for (int c : {0, 1, 4, 6, 9, 10, 20, 21, 22, 23, 24})
     JvSg->ImpostaAllineamento(c, Qt::AlignHCenter);

@@ -454,7 +454,9 @@ void TFormPnMqta::Prepara(const QString& codice, const QString& cliFor, bool con
   }
   // Opened on one article, its code is matched exactly.
   if (conPredefiniti) FiltroContiene[0]->setChecked(false);
-  for (QCheckBox* b : BoxTipo) b->setChecked(true);
+  // Every kind box on but production and the moves, which the "tutti" switches set.
+  for (std::size_t k = 0; k < BoxTipo.size(); ++k)
+    BoxTipo[k]->setChecked(k != 6 && k != 7 && k != 12 && k != 13);
   CheckBox_ttAcqu->setChecked(true);
   CheckBox_ttVend->setChecked(true);
   CheckBox35->setChecked(true);

@@ -1,6 +1,8 @@
 #include "warehouse/journal_rewrite_window.h"
 
 #include "warehouse/installed_services.h"
+#include "warehouse/journal/current_quantity_window.h"
+#include "warehouse/journal/journal_viewer.h"
 #include "warehouse/loading/warehouse_moves.h"
 #include "warehouse/pricelists/personal_price_list_grid.h"
 #include "warehouse/pricelists/personal_price_lists.h"
@@ -389,6 +391,8 @@ void AzzeraStatoMagazzino() {
   AzzeraStatoFinestraListinoPersonale();
   AzzeraStatoProduzione();
   AzzeraServiziMagazzino();
+  AzzeraStatoVisualizzaPnota();
+  AzzeraStatoMovimentiQtaAttuale();
 }
 
 }  // namespace qo

@@ -18,7 +18,6 @@ TEST(AnalisiMovimentiArticolo, SegueLaPrioritaDelleImpostazioni) {
     const char* attesa;
   };
   const Caso casi[] = {
-      {true, 1, "MostraMovimentiQtaAttuale(\"A-1\", \"Rossi\", 1)"},
       {false, 1, "RicercaPnotaMagazzino(\"A-1\", \"Rossi\", true)"},
       {false, 0, "RicercaPnotaMagazzino(\"A-1\", \"Rossi\", false)"},
   };

@@ -106,6 +106,8 @@ class TFormRiepDt : public QDialog {
   // The detail page in front when its tab shows with "Dettaglio documento", else "Altri Filtri".
   void ImpostaPaginaAttiva();
 
+  // The document type the dialog works on.
+  int Tipo() const { return dati_.Tipo; }
   const SceltaRiepilogo& Scelta() const { return scelta_; }
   const OpzioniRiepilogo& Opzioni() const { return opzioni_; }
 

@@ -291,7 +291,7 @@ void CalcoloRiepilogoCategorie::PreparaMargini() {
   titoli << QStringLiteral("Altri");
   colori.push_back(ColoreRosso);
   primaDomanda_ = int(titoli.size());
-  OrdinaDomandeUsate(true);
+  OrdinaDomandeUsate(Documento(), true);  // the loaded type's question names only
   for (int k = 1; k <= std::min(NumDomandeUsate, NumDomandeDoc); ++k) {
     const int n = DomandaInPosizione(k);
     if (n < 1 || n > NumDomandeDoc) continue;

@@ -112,11 +112,11 @@ QString ControllaNominativi(int tipo, const SchemaColonneRiep& c,
   for (const RigaRiepilogo* r : righe) {
     const QString progr = TestoCellaRiepilogo(c, ColonnaRiep::Progr, *r);
     if (progr.trimmed().isEmpty() || r->Numero <= 0 || r->Anno <= 0) continue;
-    const std::optional<Documento> doc = LeggiDocumento(tipo, r->Anno, r->Bollettario, r->Numero);
+    std::optional<Documento> doc = LeggiDocumento(tipo, r->Anno, r->Bollettario, r->Numero);
     if (!doc || !AccessoDocumento(doc->Testata.REC)) continue;
     ELEM* parte = nullptr;
     if (archivio != nullptr) {
-      CercaAnagraficaDoc(archivio, doc->Chiave.REC.NOMECLIFATT, false);
+      CercaAnagraficaDoc(*doc, archivio, doc->Chiave.REC.NOMECLIFATT, false);
       parte = archivio->PElemtr;
     }
     bool diverso = parte == nullptr;

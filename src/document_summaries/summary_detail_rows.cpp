@@ -268,7 +268,7 @@ class ScrittoreRighe {
         d_(d),
         formatoPrezzo_(FormatoPrezzo(d.Tipo)),
         formatoImporto_(FormatoImporto()),
-        formatoColli_(FormatoColonnaColli()),
+        formatoColli_(FormatoColonnaColli(d.Tipo)),
         formatoPeso_(FormatoPeso()) {
     for (int k = 0; k < 5; ++k)
       formatiPrezzi_[k] = CodFormatoCampoNumArticoli(6 + k, CodFormatoPrezzi);
@@ -482,8 +482,8 @@ QStringList IntestazioniDettaglio(const DatiRiepDett& d) {
   t << QStringLiteral("Costo U. i.e.") << QStringLiteral("Margine U. i.e.")
     << QStringLiteral("Costo Tot.") << QStringLiteral("Margine Tot.") << QStringLiteral("Ricarico");
   for (int k = 0; k < 3; ++k) t << QStringLiteral("Dest. Merce");
-  t << EtichettaColonnaColli(QStringLiteral("Consegnato"), QString()) << QStringLiteral("IVA")
-    << QStringLiteral("Sc%");
+  t << EtichettaColonnaColli(d.Tipo, QStringLiteral("Consegnato"), QString())
+    << QStringLiteral("IVA") << QStringLiteral("Sc%");
   for (int k = 1; k <= 12; ++k) t << NomeColonnaAgg[k];
   for (int tipo : {6, 3, 4, 5}) t << NomeTipoCategoria(tipo);
   if (d.Opzioni.CampiAggiuntiviOk) {

@@ -2,12 +2,15 @@
 
 #include <QFileInfo>
 
+#include <optional>
+
+#include "document_summaries/document_summaries.h"
 #include "documents/store/document_io.h"
+#include "documents/store/document_lists.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
 #include "documents/store/store_files.h"
-#include "document_summaries/document_summaries.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
@@ -100,27 +103,29 @@ int NumeroCampiRicercaRiepilogo(int tipo) {
   return tipo == 1 ? 62 : tipo == 5 ? 61 : 52;
 }
 
-void IntervalloNumeriPredefinito(int modo, bool ricerca, bool piuBollettari, int& da, int& a) {
+void IntervalloNumeriPredefinito(int tipo, int anno, int serie, int modo, bool ricerca,
+                                 bool piuBollettari, int& da, int& a) {
   if (piuBollettari) {
-    NumDocAttivo = NessunLimiteRiepilogo;
     a = NessunLimiteRiepilogo;
   } else {
     // Without a number file there is no document yet: the upper number is 0.
+    const std::optional<int> prossimo = ProssimoNumeroDoc(tipo, anno, serie);
     const bool letto =
-        ProssimoNumeroDoc() &&
-        QFileInfo::exists(NomeFileDoc(TipoDocAttivo, AnnoDocAttivo, BollettarioCorrente(),
-                                      QStringLiteral("NID"), false));
-    NumDocAttivo = LimitaValore(std::max(NumDocAttivo - 1, 1), 0, NessunLimiteRiepilogo);
-    a = letto ? NumDocAttivo : 0;
+        prossimo && QFileInfo::exists(NomeFileDoc(tipo, anno, serie, QStringLiteral("NID"), false));
+    a = letto ? LimitaValore(std::max(*prossimo - 1, 1), 0, NessunLimiteRiepilogo) : 0;
   }
   // The range size and the initial states are the current type's: load them again, the
   // last type loaded may be another one.
-  CaricaParamDocCorrente();
+  CaricaParamDoc(tipo, serie, NomeFileSysDoc(tipo, serie));
   da = 1;
   if (modo != RiepilogoDocumenti || ricerca || piuBollettari || IntervalloRiepilogo == 0) return;
   const int n = IntervalloRiepilogo;
   // The lower bound wins over the upper one (an upper number of 0 still gives 1).
   da = std::max(std::min(n > 0 ? a - n + 1 : -n, a), 1);
+}
+
+void CaricaParametriTipoRiepilogo(int tipo, int serie) {
+  CaricaParamDoc(tipo, serie, NomeFileSysDoc(tipo, serie));
 }
 
 QString TitoloRiepilogo(int modo, int tipo, bool conSerie) {
@@ -158,7 +163,8 @@ QString TitoloRiepilogo(int modo, int tipo, bool conSerie) {
     default:
       break;
   }
-  if (conSerie && !titolo.isEmpty()) titolo += TestoBollettarioTitolo();
+  if (conSerie && !titolo.isEmpty())
+    titolo += TestoBollettarioTitolo(tipo, BollettarioCorrente(tipo));
   return titolo;
 }
 
@@ -197,23 +203,23 @@ QString BollettariScelti(const DatiFinestraRiepDt& d) {
   return lettere;
 }
 
-DatiFinestraRiepDt DatiRiepDtIniziali(int modo) {
+DatiFinestraRiepDt DatiRiepDtIniziali(int modo, int tipo, int anno) {
   DatiFinestraRiepDt d;
   d.Modo = modo;
-  d.Tipo = TipoDocAttivo;
-  d.Anno = AnnoDocAttivo;
-  d.Bollettario = BollettarioCorrente();
-  d.BollettariSpuntati = QString(NumeroBollettari(), u'N');
+  d.Tipo = tipo;
+  d.Anno = anno;
+  d.Bollettario = BollettarioCorrente(tipo);
+  d.BollettariSpuntati = QString(NumeroBollettari(tipo), u'N');
   if (d.Bollettario < d.BollettariSpuntati.size()) d.BollettariSpuntati[d.Bollettario] = u'S';
   // The default range: the whole year from the first day of the working month.
-  if (AnnoDocAttivo >= 1900 && AnnoDocAttivo <= 2400) {
-    d.DaData = QDate(AnnoDocAttivo, LimitaValore(MeseLavoro, 1, 12), 1);
-    d.AData = QDate(AnnoDocAttivo, 12, 31);
+  if (anno >= 1900 && anno <= 2400) {
+    d.DaData = QDate(anno, LimitaValore(MeseLavoro, 1, 12), 1);
+    d.AData = QDate(anno, 12, 31);
     d.IncassoDa = d.DaData;
     d.IncassoA = d.AData;
   }
   // "da N.": the last documents of the book, as many as the type's parameter asks.
-  IntervalloNumeriPredefinito(modo, false, false, d.DaNumero, d.ANumero);
+  IntervalloNumeriPredefinito(tipo, anno, d.Bollettario, modo, false, false, d.DaNumero, d.ANumero);
   d.Intervallo = d.DaNumero > 1 ? 1 : 0;
   if (modo == RiepilogoDocumenti) {
     d.Incassati = LimitaValore(FiltroRiepilogo1, 0, 2);

@@ -191,20 +191,27 @@ QString PaginaHelpRiepilogo(int modo, int tipo);
 int AmpiezzaIntervalloRapido(int slot, int ultimo);
 // How many entries the field choosers list for a type: 62 on type 1, 61 on type 5, else 52.
 int NumeroCampiRicercaRiepilogo(int tipo);
-// The default "a N." and "da N." of the current type, year and series: the last number of
-// the store (0 without a number file), 99999999 with several series; "da N." 1 unless the
-// document summary asks for the type's last documents (a search or several series start
-// from 1). Reloads the type's parameters first.
-void IntervalloNumeriPredefinito(int modo, bool ricerca, bool piuBollettari, int& da, int& a);
+// The default "a N." and "da N." of a type, year and series: the last number of the store (0
+// without a number file), 99999999 with several series; "da N." 1 unless the document summary
+// asks for the type's last documents (a search or several series start from 1). Loads the
+// parameters of the type and series first.
+void IntervalloNumeriPredefinito(int tipo, int anno, int serie, int modo, bool ricerca,
+                                 bool piuBollettari, int& da, int& a);
 
-// The title of a summary of a mode for a type (with the series text when conSerie).
+// Loads the parameters of a type and series (the summary's columns, marks, phases and field
+// names follow them).
+void CaricaParametriTipoRiepilogo(int tipo, int serie);
+
+// The title of a summary of a mode for a type (with the text of the type's current series when
+// conSerie).
 QString TitoloRiepilogo(int modo, int tipo, bool conSerie);
 // The captions of the two state groups of a type (" Incassati " / " Contabilizzati ", ...).
 QString CaptionStatoRiepilogo(int tipo, int gruppo);
 // The series letters the dialog chose.
 QString BollettariScelti(const DatiFinestraRiepDt& d);
-// The dialog's values when it opens for a mode on the current type, year and series.
-DatiFinestraRiepDt DatiRiepDtIniziali(int modo);
+// The dialog's values when it opens for a mode on a type and year, on the type's current
+// series.
+DatiFinestraRiepDt DatiRiepDtIniziali(int modo, int tipo, int anno);
 // The selection and the options the values give. An empty text when they can be used, else
 // the message that keeps the dialog open ("Intervallo errato", no series chosen).
 QString ConcludiSceltaRiepilogo(const DatiFinestraRiepDt& d, SceltaRiepilogo& scelta,

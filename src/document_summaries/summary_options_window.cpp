@@ -72,7 +72,7 @@ QStringList VociSiNo(const char* primo, const char* secondo, const char* terzo) 
 }  // namespace
 
 TFormRiepDt::TFormRiepDt(const DatiFinestraRiepDt& dati, QWidget* genitore)
-    : QDialog(genitore), dati_(dati) {
+    : QDialog(genitore), anno_(dati.Anno), dati_(dati) {
   setObjectName(QStringLiteral("FormRiepDt"));
   const QString titolo = TitoloRiepilogo(dati.Modo, dati.Tipo, false);
   setWindowTitle(titolo.isEmpty() ? QStringLiteral("Dati  Riepilogo") : PrefissoFinestre + titolo);
@@ -378,10 +378,9 @@ TFormRiepDt::TFormRiepDt(const DatiFinestraRiepDt& dati, QWidget* genitore)
   if (!GroupBox1->isHidden()) ComboBox_Val_su1->setFocus();
   ScalaFinestraZoom(*this);
   ApplicaColoriFinestra(*this, nullptr);
-  // The default range of the current year, type and series is the one just put in.
-  ultimoAnno_ = AnnoDocAttivo;
-  ultimoTipo_ = TipoDocAttivo;
-  ultimaSerie_ = BollettarioCorrente();
+  // The default range of the year and the type's current series is the one just put in.
+  ultimoAnno_ = anno_;
+  ultimaSerie_ = BollettarioCorrente(dati_.Tipo);
 }
 
 void TFormRiepDt::RiempiCampiRicerca() {
@@ -666,23 +665,21 @@ void TFormRiepDt::AggiornaVisibilita() {
 
 void TFormRiepDt::AggiornaIntervalloNumeri() {
   if (!aggiornaIntervalloOk_) return;
-  if (AnnoDocAttivo == ultimoAnno_ && TipoDocAttivo == ultimoTipo_ &&
-      BollettarioCorrente() == ultimaSerie_)
-    return;
-  ultimoAnno_ = AnnoDocAttivo;
-  ultimoTipo_ = TipoDocAttivo;
-  ultimaSerie_ = BollettarioCorrente();
+  const int serie = BollettarioCorrente(dati_.Tipo);
+  if (anno_ == ultimoAnno_ && serie == ultimaSerie_) return;
+  ultimoAnno_ = anno_;
+  ultimaSerie_ = serie;
   int da = 1, a = 0;
-  IntervalloNumeriPredefinito(dati_.Modo, CheckBox1_su1->isChecked(), CheckBox_PiuBol->isChecked(),
-                              da, a);
+  IntervalloNumeriPredefinito(dati_.Tipo, anno_, serie, dati_.Modo, CheckBox1_su1->isChecked(),
+                              CheckBox_PiuBol->isChecked(), da, a);
   RiempiCampiRicerca();
   aggiornaIntervalloOk_ = false;
   SpinEdit2->setValue(a);
   SpinEdit1->setValue(da);
-  SpinEdit3_Anno->setValue(AnnoDocAttivo);
-  if (AnnoDocAttivo >= 1900 && AnnoDocAttivo <= 2400) {
-    DateTimePicker1->setDate(QDate(AnnoDocAttivo, LimitaValore(MeseLavoro, 1, 12), 1));
-    DateTimePicker2->setDate(QDate(AnnoDocAttivo, 12, 31));
+  SpinEdit3_Anno->setValue(anno_);
+  if (anno_ >= 1900 && anno_ <= 2400) {
+    DateTimePicker1->setDate(QDate(anno_, LimitaValore(MeseLavoro, 1, 12), 1));
+    DateTimePicker2->setDate(QDate(anno_, 12, 31));
     DateTimePicker3->setDate(DateTimePicker1->date());
     DateTimePicker4->setDate(DateTimePicker2->date());
   }
@@ -692,12 +689,12 @@ void TFormRiepDt::AggiornaIntervalloNumeri() {
 
 void TFormRiepDt::SpinEdit3_AnnoChange() {
   if (!aggiornaIntervalloOk_ || SpinEdit3_Anno->value() <= 0) return;
-  AnnoDocAttivo = SpinEdit3_Anno->value();
+  anno_ = SpinEdit3_Anno->value();
   AggiornaIntervalloNumeri();
 }
 
 void TFormRiepDt::RadioGroup3Click() {
-  ImpostaBollettario(std::max(RadioGroup3->ItemIndex(), 0));
+  ImpostaBollettario(dati_.Tipo, std::max(RadioGroup3->ItemIndex(), 0));
   AggiornaIntervalloNumeri();
   if (dati_.Modo == RiepilogoDocumenti) {
     RadioGroup2->ImpostaItemIndex(LimitaValore(FiltroRiepilogo1, 0, 2));
@@ -714,7 +711,6 @@ void TFormRiepDt::CheckBox_PiuBolClick() {
   AggiornaVisibilita();
   if (CheckBox_PiuBol->isChecked()) {
     // The numbers of several series do not follow each other: the whole numbering.
-    NumDocAttivo = NessunLimiteRiepilogo;
     SpinEdit2->setValue(NessunLimiteRiepilogo);
     SpinEdit1->setValue(1);
     Button_AttDisClick();
@@ -789,17 +785,17 @@ void TFormRiepDt::AggiornaEtichetteFasi() {
     ScegliDaTabella(QString(), QString(), tabella, scartato, 0, false, false, false, QString());
     return DescrizioneCodiceTabella(QString(), codice.trimmed(), QString());
   };
-  Label_Fasia->setText(descrizione(NomeTabellaFasi(-1), Edit_Fasia->text()));
+  Label_Fasia->setText(descrizione(NomeTabellaFasi(dati_.Tipo, -1), Edit_Fasia->text()));
   if (fasi == 1)
-    Label_Fasib->setText(
-        descrizione(NomeTabellaFasi(ConvertiIntero(Edit_Fasia->text())), Edit_Fasib->text()));
+    Label_Fasib->setText(descrizione(
+        NomeTabellaFasi(dati_.Tipo, ConvertiIntero(Edit_Fasia->text())), Edit_Fasib->text()));
 }
 
 void TFormRiepDt::Button_FasiaClick() {
   QString scelta;
   ScegliDaTabella(QStringLiteral("Tipo di lavorazione del documento"),
-                  QStringLiteral("Tipo di Lavorazione"), NomeTabellaFasi(-1), scelta, 0, true, true,
-                  false, Edit_Fasia->text());
+                  QStringLiteral("Tipo di Lavorazione"), NomeTabellaFasi(dati_.Tipo, -1), scelta, 0,
+                  true, true, false, Edit_Fasia->text());
   int valore = 0;
   if (!TabellaConfermata || !ValoreTabellaFasi(scelta, valore)) return;
   Edit_Fasia->setText(valore == 0 ? QString() : QString::number(valore));
@@ -809,8 +805,9 @@ void TFormRiepDt::Button_FasiaClick() {
 void TFormRiepDt::Button_FasibClick() {
   QString scelta;
   ScegliDaTabella(QStringLiteral("Fasi di lavorazione del documento(") + Label_Fasia->text() + u')',
-                  QStringLiteral("NumeroFase"), NomeTabellaFasi(ConvertiIntero(Edit_Fasia->text())),
-                  scelta, 0, true, true, false, Edit_Fasib->text());
+                  QStringLiteral("NumeroFase"),
+                  NomeTabellaFasi(dati_.Tipo, ConvertiIntero(Edit_Fasia->text())), scelta, 0, true,
+                  true, false, Edit_Fasib->text());
   int valore = 0;
   if (!TabellaConfermata || !ValoreTabellaFasi(scelta, valore)) return;
   Edit_Fasib->setText(valore == 0 ? QString() : QString::number(valore));
@@ -821,7 +818,10 @@ void TFormRiepDt::ApriTabellaRicerca(int riga) {
   QComboBox* campo = riga == 1 ? ComboBox_Tp_su1 : ComboBox_Tp_su2;
   QComboBox* valore = riga == 1 ? ComboBox_Val_su1 : ComboBox_Val_su2;
   const QString prima = valore->currentText();
-  ScegliFiltroRaggruppamento(*campo, *valore);
+  const int tipo = dati_.Tipo;
+  ScegliFiltroRaggruppamento(*campo, *valore, DocDiVendita(tipo), [tipo](int n) {
+    return NomeFileRisposte(tipo, BollettarioCorrente(tipo), n);
+  });
   if (valore->currentText() != prima) SincronizzaRicerca();
 }
 
@@ -910,19 +910,19 @@ void TFormRiepDt::Chiusura() {
   }
 }
 
-bool ChiediDatiRiepilogo(int modo, SceltaRiepilogo& scelta) {
+bool ChiediDatiRiepilogo(int tipo, int anno, int modo, SceltaRiepilogo& scelta) {
   scelta = SceltaRiepilogo();
-  scelta.AnnoDa = scelta.AnnoA = AnnoDocAttivo;
+  scelta.AnnoDa = scelta.AnnoA = anno;
   // The dialog opens on the type's default series (the first when that one is gone); the
   // electronic-document summaries of invoices on the series set for electronic documents
   // ("Bollettario di default per i documenti Elettronici", n = the n-th series).
-  int serie = BollettarioPredefinito();
-  if ((modo == RiepilogoElettronici || modo == RiepilogoContabilizzaFE) &&
-      TipoDocAttivo == TipoDocFattura && BollettarioElettronici > 0)
+  int serie = BollettarioPredefinito(tipo);
+  if ((modo == RiepilogoElettronici || modo == RiepilogoContabilizzaFE) && tipo == TipoDocFattura &&
+      BollettarioElettronici > 0)
     serie = BollettarioElettronici - 1;
-  if (serie < 0 || serie >= NumeroBollettari()) serie = 0;
-  ImpostaBollettario(serie);
-  TFormRiepDt finestra(DatiRiepDtIniziali(modo));
+  if (serie < 0 || serie >= NumeroBollettari(tipo)) serie = 0;
+  ImpostaBollettario(tipo, serie);
+  TFormRiepDt finestra(DatiRiepDtIniziali(modo, tipo, anno));
   // The box shows the previous choice; cancelling ends the repetition.
   OpzioniRiep.RicercheInSuccessione = false;
   const bool confermata = platform::MostraModale(finestra) == QDialog::Accepted;
@@ -938,10 +938,7 @@ bool ChiediDatiRiepilogo(int modo, SceltaRiepilogo& scelta) {
   opzioni.RicercaNon2 = OpzioniRiep.RicercaNon2;
   OpzioniRiep = opzioni;
   RiepDettImporto = OpzioniRiep.FiltroImportoDettaglio;
-  // The rows of the current document lose the marks of an earlier grouping.
-  for (ARTC* riga = RigheDocAttivo; riga != nullptr; riga = riga->Pasucc) riga->ArtcRaggrOk = false;
-  AnnoDocAttivo = scelta.AnnoDa;
-  ImpostaBollettario(LimitaValore(scelta.Bollettari[0].unicode() - u'A', 0, 11));
+  ImpostaBollettario(tipo, LimitaValore(scelta.Bollettari[0].unicode() - u'A', 0, 11));
   return true;
 }
 

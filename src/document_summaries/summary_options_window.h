@@ -42,9 +42,10 @@ class TFormRiepDt : public QDialog {
   void BitBtn1Click();
   // Confirmation with every state group on its first item.
   void Button_OkTuttiClick();
-  // A year above 0 becomes the current one and the default range follows it.
+  // A year above 0 becomes the dialog's year and the default range follows it.
   void SpinEdit3_AnnoChange();
-  // The chosen series becomes the current one, with its default range and initial states.
+  // The chosen series becomes the type's current one, with its default range and initial
+  // states.
   void RadioGroup3Click();
   void CheckBox_PiuBolClick();
   // Every series switched on, or off, in turn.
@@ -105,6 +106,8 @@ class TFormRiepDt : public QDialog {
   // The detail page in front when its tab shows with "Dettaglio documento", else "Altri Filtri".
   void ImpostaPaginaAttiva();
 
+  // The document type the dialog works on.
+  int Tipo() const { return dati_.Tipo; }
   const SceltaRiepilogo& Scelta() const { return scelta_; }
   const OpzioniRiepilogo& Opzioni() const { return opzioni_; }
 
@@ -115,7 +118,9 @@ class TFormRiepDt : public QDialog {
   void RiempiCampiRicerca();
   void AggiornaStatoGruppi();
   bool tuttiBollettariAttivi_ = false;
-  int ultimoAnno_ = -1, ultimoTipo_ = -1, ultimaSerie_ = -1;
+  // The year the dialog works on (the type is dati_.Tipo, the series the type's current one).
+  int anno_ = 0;
+  int ultimoAnno_ = -1, ultimaSerie_ = -1;
   bool aggiornaIntervalloOk_ = true;
   DatiFinestraRiepDt dati_;
   SceltaRiepilogo scelta_;
@@ -239,8 +244,9 @@ class TFormRiepDt : public QDialog {
   QCheckBox* CheckBox_Lotto;
 };
 
-// Shows the dialog for the summary mode on the current type; true when confirmed with at
-// least one series, with the selection filled and OpzioniRiep set.
-bool ChiediDatiRiepilogo(int modo, SceltaRiepilogo& scelta);
+// Shows the dialog for the summary mode on a type, starting from a year; true when confirmed
+// with at least one series, with the selection filled, OpzioniRiep set and the first chosen
+// series the type's current one.
+bool ChiediDatiRiepilogo(int tipo, int anno, int modo, SceltaRiepilogo& scelta);
 
 }  // namespace qo

@@ -1,8 +1,9 @@
 #include "document_summaries/summary_register_page.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_types.h"
-#include "documents/types/document_type_parameters.h"
 #include "documents/store/texts/header_texts.h"
+#include "documents/types/document_type_parameters.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/system_settings.h"
@@ -127,7 +128,7 @@ ParametriRegistroRiepilogo PaginaRegistroRiepilogo::Parametri() const {
   p.Ritenute = GestioneRitenuta;
   if (p.VisTutti && !p.SoloIva) {
     // The additional header fields of the type that are in use, in their order.
-    OrdinaDomandeUsate(true);
+    OrdinaDomandeUsate(Documento(), true);  // the loaded type's question names only
     for (int k = 1; k <= NumDomandeUsate; ++k) {
       const int n = DomandaInPosizione(k);
       if (n < 1 || n > NumDomandeDoc) continue;

@@ -3,6 +3,7 @@
 #include "document_summaries/document_summaries.h"
 #include "document_summaries/summary_marks.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_io.h"
@@ -17,16 +18,16 @@
 #include "einvoice/data/phase_record.h"
 #include "einvoice/import/received_invoice_data.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/file_names.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
-#include "foundation/files/file_names.h"
 #include "foundation/text/field_lists.h"
-#include "foundation/text/text_utils.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/percentages.h"
+#include "foundation/text/text_utils.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/colours.h"
 #include "foundation/windows/dialogs/long_description.h"
@@ -66,7 +67,7 @@ QString TestoSegniRiga(int tipo, int valore, const QString& intestazione) {
 }  // namespace
 
 std::vector<int> CampiAggiuntiviUsati() {
-  OrdinaDomandeUsate(true);
+  OrdinaDomandeUsate(Documento(), true);  // the loaded type's question names only
   std::vector<int> campi;
   for (int k = 1; k <= NumDomandeUsate; ++k) {
     const int n = DomandaInPosizione(k);

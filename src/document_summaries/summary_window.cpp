@@ -18,6 +18,7 @@
 #include "document_summaries/summary_detail_rows.h"
 #include "document_summaries/summary_marks.h"
 #include "document_summaries/summary_notes_page.h"
+#include "document_summaries/summary_options.h"
 #include "document_summaries/summary_options_window.h"
 #include "document_summaries/summary_register_page.h"
 #include "documents/types/document_type_parameters.h"
@@ -230,13 +231,16 @@ class SospensioneAutoRiv {
 }  // namespace
 
 TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWidget* genitore)
-    : QDialog(genitore), tipo_(tipo), modo_(modo), scelta_(scelta) {
+    : QDialog(genitore),
+      tipo_(tipo),
+      modo_(modo),
+      scelta_(scelta),
+      anno_(scelta.AnnoDa),
+      serie_(BollettarioCorrente(tipo)) {
   setObjectName(QStringLiteral("FormRiepil"));
   setWindowTitle(PrefissoFinestre + TitoloRiepilogo(modo, tipo, scelta.Bollettari.size() < 2));
-  // The columns, phases and field names follow the parameters of the summary's type. The type
-  // is made current for them: the parameter set takes its defaults from the current type.
-  TipoDocAttivo = tipo;
-  CaricaParamDocCorrente();
+  // The columns, phases and field names follow the parameters of the summary's type.
+  CaricaParametriTipoRiepilogo(tipo, serie_);
   colonne_ = ImpostaColonneRiepilogo(tipo, modo, OpzioniRiep.RiepIvaOk);
   fileImpostazioni_ = NomeFileImpostazioniRiepilogo(
       tipo, scelta.Bollettari.isEmpty() ? QChar(u'A') : scelta.Bollettari[0], modo,
@@ -1623,7 +1627,7 @@ void TFormRiepil::Timer_AutoRivTimer() {
 
 void TFormRiepil::Button_pecSdiClick() {
   QList<QStringList> elenco = ElencoRiepilogoPerPec(colonne_, righe_, mostrate_);
-  if (!ScaricaDatiPecDaRiepilogo(elenco, AnnoDocAttivo)) return;
+  if (!ScaricaDatiPecDaRiepilogo(elenco, anno_)) return;
   Button_RivisClick();
   JvSg1v->setFocus();
 }
@@ -1696,16 +1700,13 @@ void MostraRiepilogoParticolare(int tipo, const SceltaRiepilogo& scelta, bool& d
 }  // namespace
 
 void ApriRiepilogo(int tipoDocumento, int modo) {
-  AnnoDocAttivo = AnnoAttivo;
-  TipoDocAttivo = tipoDocumento;
   const int modulo = modo == RiepilogoIncassi ? 8 : ModuloAccessoDocumento(tipoDocumento);
   if (!ControllaAccesso(modulo, false, true)) return;
-  ContestoDoc contesto;
-  SalvaContestoDoc(contesto);
-  if (!ControllaArchivioEsiste(4)) {
-    RipristinaContestoDoc(contesto);
-    return;
-  }
+  if (!ControllaArchivioEsiste(4)) return;
+  // The summary works on its type, from the working year; the type's current series it
+  // chooses on the way is given back at the end (the editor may hold a document of that type).
+  int anno = AnnoAttivo;
+  const int serieIniziale = BollettarioCorrente(tipoDocumento);
   // The exchange-system data carry four-digit years: the summary with them shows dates so
   // for the whole run, and the setting comes back at its end.
   const bool annoDueCifre = AnnoDueCifreOk;
@@ -1715,24 +1716,24 @@ void ApriRiepilogo(int tipoDocumento, int modo) {
   // the dialog back).
   // The dialog shows whether the previous run repeated and clears the flag itself.
   for (;;) {
-    TipoDocAttivo = tipoDocumento;
     // The range size and the initial states the dialog proposes are this type's.
-    CaricaParamDocCorrente();
+    CaricaParametriTipoRiepilogo(tipoDocumento, BollettarioCorrente(tipoDocumento));
     SceltaRiepilogo scelta;
     bool trovati = true;
-    if (!ChiediDatiRiepilogo(modo, scelta)) break;
+    if (!ChiediDatiRiepilogo(tipoDocumento, anno, modo, scelta)) break;
     if (scelta.Dettaglio || scelta.PerCategoria)
       MostraRiepilogoParticolare(tipoDocumento, scelta, trovati);
     else
       MostraRiepilogo(tipoDocumento, modo, scelta, trovati);
     // The next choice starts from the book the list ended with: its last year and series.
-    AnnoDocAttivo = scelta.AnnoA;
-    ImpostaBollettario(IndiceBollettarioDaLettera(QString(scelta.Bollettari.back())));
+    anno = scelta.AnnoA;
+    ImpostaBollettario(tipoDocumento,
+                       IndiceBollettarioDaLettera(QString(scelta.Bollettari.back())));
     if (!OpzioniRiep.RicercheInSuccessione && (trovati || scelta.TestoRicerca.trimmed().isEmpty()))
       break;
   }
   AnnoDueCifreOk = annoDueCifre;
-  RipristinaContestoDoc(contesto);
+  ImpostaBollettario(tipoDocumento, serieIniziale);
 }
 
 }  // namespace qo

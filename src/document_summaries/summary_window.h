@@ -164,6 +164,8 @@ class TFormRiepil : public QDialog {
   const std::vector<RigaRiepilogo>& Righe() const { return righe_; }
   const SchemaColonneRiep& Colonne() const { return colonne_; }
   const TotaliRiepilogo& Totali() const { return totali_; }
+  // The year the exchange-system data are downloaded into.
+  int Anno() const { return anno_; }
   // The texts of the "Totali" page for the current totals (the summary print's totals block
   // is made from them, StampaTotaliRiepilogo).
   TestiTotaliRiepilogo TestiTotali() const { return CalcolaTestiTotali(colonne_, totali_); }
@@ -258,6 +260,12 @@ class TFormRiepil : public QDialog {
   int tipo_;
   int modo_;
   SceltaRiepilogo scelta_;
+  // The year the exchange-system data are downloaded into: the first year chosen, the working
+  // year once the reference date is changed.
+  int anno_;
+  // The series whose parameters the summary follows: the type's current one at opening (the
+  // first series chosen in the dialog), whatever series a row's document opened since.
+  int serie_;
   SchemaColonneRiep colonne_;
   std::vector<RigaRiepilogo> righe_;
   std::vector<int> mostrate_;  // indexes of the rows shown, in grid order
@@ -270,9 +278,6 @@ class TFormRiepil : public QDialog {
   std::map<QString, QDateTime> tempiTestate_;  // the header files' times at the last load
 
   void MostraRighe();
-  // The current row's document made current (type, year, series, number); false when the
-  // row lists none.
-  bool RendiCorrenteRiga(int riga);
   void CreaPaginaProvvigioni();
   void CreaMenuTrasferimento();
   void ImpostaMenuTrasferimento();

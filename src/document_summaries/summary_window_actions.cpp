@@ -6,7 +6,10 @@
 #include "document_output/transfer/document_transfer.h"
 #include "document_output/transfer/order_delivery.h"
 #include "document_output/transfer/transfer_window.h"
-#include "receivables/agent_commissions.h"
+#include "document_summaries/document_summaries.h"
+#include "document_summaries/summary_options.h"
+#include "document_summaries/summary_settings.h"
+#include "document_summaries/summary_window.h"
 #include "documents/store/document.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_io.h"
@@ -15,9 +18,6 @@
 #include "documents/store/document_types.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/store/texts/type_names.h"
-#include "document_summaries/document_summaries.h"
-#include "document_summaries/summary_settings.h"
-#include "document_summaries/summary_window.h"
 #include "documents/types/document_type_parameters.h"
 #include "einvoice/document_einvoice.h"
 #include "einvoice/import/received_invoice_window.h"
@@ -35,6 +35,7 @@
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
 #include "printing/configurations/configurations_window.h"
+#include "receivables/agent_commissions.h"
 #include "registry/tables/row_column_labels.h"
 
 #include <QCheckBox>
@@ -90,16 +91,6 @@ bool ConsegnaParzialeAttiva(int tipo) {
 }
 
 }  // namespace
-
-bool TFormRiepil::RendiCorrenteRiga(int riga) {
-  const RigaRiepilogo* r = RigaGriglia(riga);
-  if (r == nullptr || r->Numero <= 0 || r->Anno <= 0) return false;
-  TipoDocAttivo = tipo_;
-  AnnoDocAttivo = r->Anno;
-  ImpostaBollettario(r->Bollettario);
-  NumDocAttivo = r->Numero;
-  return true;
-}
 
 // --- Transfer, duplication and cancellation.
 
@@ -280,8 +271,6 @@ void TFormRiepil::TrasferisciDocumentoRiga(int operazione, int serieDest, int ti
   if (RigaGriglia(riga) == nullptr) return;
   const bool autoRiv = Timer_AutoRiv->isActive();
   Timer_AutoRiv->stop();
-  ContestoDoc contesto;
-  SalvaContestoDoc(contesto);
   // A transfer from the whole-transfer menu runs as a partial one when partial order delivery
   // is active and the partial menus are offered.
   const bool parziale = ConsegnaParzialeAttiva(tipo_);
@@ -291,9 +280,9 @@ void TFormRiepil::TrasferisciDocumentoRiga(int operazione, int serieDest, int ti
     if ((p && p->menuAction()->isVisible()) || (f && f->menuAction()->isVisible()))
       operazione = 4;
   }
+  // The transfer takes the row's document by its type, year, series and number.
   const RigaRiepilogo r = *RigaGriglia(riga);
-  if (!RendiCorrenteRiga(riga)) {
-    RipristinaContestoDoc(contesto);
+  if (r.Numero <= 0 || r.Anno <= 0) {
     if (autoRiv) Timer_AutoRiv->start();
     return;
   }
@@ -319,11 +308,9 @@ void TFormRiepil::TrasferisciDocumentoRiga(int operazione, int serieDest, int ti
       AggiornaConsegnatoOrdine(true, tipo_, tipoDest == 1 || tipoDest == 5 ? 1 : 0, serieDest,
                                serieOrigine, creato, AnnoAttivo, r.Anno, r.Numero);
   }
-  // The transfer made its target type current with its parameters: the summary goes on with
-  // its own type's (columns, marks, phases, colour field).
-  TipoDocAttivo = tipo_;
-  CaricaParamDocCorrente();
-  RipristinaContestoDoc(contesto);
+  // The transfer loaded its target type's parameters: the summary goes on with its own type's
+  // (columns, marks, phases, colour field).
+  CaricaParametriTipoRiepilogo(tipo_, serie_);
   if (aggiorna) {
     // The new document enters the list, when it went into a book the summary lists, and the
     // marks the transfer wrote into this one show.

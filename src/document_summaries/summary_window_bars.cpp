@@ -292,7 +292,7 @@ void TFormRiepil::Label_OggiDblClick() {
   ImpostaDataLavoro();
   ImpostaDataRiferimento();
   AnnoAttivo = AnnoLavoro;
-  AnnoDocAttivo = AnnoLavoro;
+  anno_ = AnnoLavoro;
 }
 
 void TFormRiepil::Button_trovClick(bool continua) {

@@ -2,6 +2,7 @@
 // filter that keeps only documents with tax, and the end of the search highlight on a click.
 
 #include "document_summaries/document_summaries.h"
+#include "document_summaries/summary_options.h"
 #include "document_summaries/summary_window.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/globals.h"
@@ -35,8 +36,7 @@ void TFormRiepil::JvSg1vClick() {
 void TFormRiepil::DecidiColonne() {
   // The type's parameters may have changed since the window opened (another station, or a
   // window that made another type current): the columns follow them.
-  TipoDocAttivo = tipo_;
-  CaricaParamDocCorrente();
+  CaricaParametriTipoRiepilogo(tipo_, serie_);
   colonne_ = ImpostaColonneRiepilogo(tipo_, modo_, OpzioniRiep.RiepIvaOk);
   if (CheckBox_ClPers->isChecked()) ApplicaOrdineColonne(colonne_, impostazioni_.OrdineColonne);
   // The column list names the columns again: the ticks stay by position, a column that was

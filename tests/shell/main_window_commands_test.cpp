@@ -11,6 +11,7 @@
 #include "document_lines/saving/editing_loop.h"
 #include "documents/store/document_records.h"
 #include "document_summaries/document_summaries.h"
+#include "document_summaries/summary_options_window.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/logs.h"
@@ -848,7 +849,7 @@ TEST_F(ComandiFinestra, ElectronicInvoiceCommandsStoreTheirActionForTheSummary) 
     int tipo = 0;
     porta().gestori[QStringLiteral("FormRiepDt")] = [&titolo, &tipo](QDialog& d) {
       titolo = d.windowTitle();
-      tipo = TipoDocAttivo;
+      tipo = static_cast<TFormRiepDt&>(d).Tipo();
       d.reject();
     };
     A(r.voce)->trigger();

@@ -238,13 +238,15 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
       {"TFormAnteprimaSt3", [&] { return fa(new TFormAnteprimaSt3); }},
       {"TFormAntStGrf", [&] { return fa(new TFormAntStGrf); }},
       {"TFormAnStParametri", [&] { return fa(new TFormAnStParametri); }},
-      {"TFormAntpSt", [&] {
+      {"TFormAntpSt",
+       [&] {
          QImage a4(794, 1123, QImage::Format_RGB32);
          a4.fill(Qt::white);
          return fa(new TFormAntpSt(a4, GeometriaAnteprima()));
        }},
       {"TFormAgg", [&] { return fa(new TFormAgg); }},
-      {"TFormScNfil", [&] {
+      {"TFormScNfil",
+       [&] {
          return fa(new TFormScNfil(true, true, DirDati, QStringLiteral("~01"), QString(), QString()));
        }},
       {"TFormPassWord", [&] { return fa(new TFormPassWord); }},
@@ -252,24 +254,32 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
       {"TFormTabGlo", [&] { return fa(new TFormTabGlo); }},
       {"TFormVisLog", [&] { return fa(new TFormVisLog); }},
       {"TFormLogDoc", [&] { return fa(new TFormLogDoc); }},
-      {"TFormRiepDt", [&] { return fa(new TFormRiepDt(DatiRiepDtIniziali(RiepilogoDocumenti))); }},
-      {"TFormSc_Cat", [&] {
+      {"TFormRiepDt",
+       [&] {
+         return fa(
+             new TFormRiepDt(DatiRiepDtIniziali(RiepilogoDocumenti, TipoDocAttivo, AnnoDocAttivo)));
+       }},
+      {"TFormSc_Cat",
+       [&] {
          return fa(new TFormSc_Cat(QStringLiteral("Seleziona"), OrdineTipiCategoriaRiep(), 0, false));
        }},
       {"TFormRpCatM", [&] { return fa(new TFormRpCatM); }},
-      {"TFormRiepDett", [&] {
+      {"TFormRiepDett",
+       [&] {
          DatiRiepDett dati;
          dati.CostiVisibili = true;
          dati.Opzioni.CampiAggiuntiviOk = true;
          return fa(new TFormRiepDett(dati));
        }},
-      {"TFormRiepil", [&] {
+      {"TFormRiepil",
+       [&] {
          SceltaRiepilogo scelta;
          scelta.Bollettari = QStringLiteral("A");
          scelta.AnnoDa = scelta.AnnoA = AnnoDocAttivo;
          return fa(new TFormRiepil(TipoDocFattura, RiepilogoDocumenti, scelta));
        }},
-      {"TFormRiepil, Altri ...", [&] {
+      {"TFormRiepil, Altri ...",
+       [&] {
          SceltaRiepilogo scelta;
          scelta.Bollettari = QStringLiteral("A");
          scelta.AnnoDa = scelta.AnnoA = AnnoDocAttivo;
@@ -277,7 +287,8 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
          test::Clicca(*f, QStringLiteral("Button_Altri1"));  // the second button bar
          return fa(f);
        }},
-      {"TFormRiepil, Incasso multiplo", [&] {
+      {"TFormRiepil, Incasso multiplo",
+       [&] {
          SceltaRiepilogo scelta;
          scelta.Bollettari = QStringLiteral("A");
          scelta.AnnoDa = scelta.AnnoA = AnnoDocAttivo;
@@ -287,7 +298,8 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
        }},
       {"TFormTrasfD", [&] { return fa(new TFormTrasfD(5, 0)); }},
       {"TFormMergDoc", [&] { return fa(new TFormMergDoc(OpzioniConsegnaOrdine{})); }},
-      {"TFormTrasfR", [&] {
+      {"TFormTrasfR",
+       [&] {
          static std::vector<DocOrigine> nessuna;
          RichiestaSelezioneTrasf richiesta;
          richiesta.titolo = QStringLiteral("Trasferisci");

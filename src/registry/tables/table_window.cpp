@@ -708,10 +708,11 @@ void MostraTabellaCampo(RecArchivio* archivio, int numCampo) {
   ScegliValoreCampo(archivio, QString(), false, scartato, numCampo);
 }
 
-void ScegliFiltroRaggruppamento(QComboBox& raggruppamento, QComboBox& valore) {
+void ScegliFiltroRaggruppamento(QComboBox& raggruppamento, QComboBox& valore, bool vendita,
+                                const std::function<QString(int)>& nomeFileRisposte) {
   static const int campi[] = {0, 1, 2, 3, 4, 7, 5, 6, 25, 26, 27, 0, 9, 10};
   const int g = raggruppamento.isHidden() ? 0 : raggruppamento.currentIndex();
-  RecArchivio* archivio = ServiziSuperiori().DocDiVendita() ? ArchivioClienti : ArchivioFornitori;
+  RecArchivio* archivio = vendita ? ArchivioClienti : ArchivioFornitori;
   QString titolo;
   QString tabella;
   int posizione = 0;
@@ -725,7 +726,7 @@ void ScegliFiltroRaggruppamento(QComboBox& raggruppamento, QComboBox& valore) {
       posizione = CampoSegnapostoInTesto(archivio, definizione);
       if (!(archivio && posizione >= 1 && posizione <= archivio->Arita)) {
         posizione = 0;
-        tabella = ServiziSuperiori().NomeFileRisposte(q);
+        tabella = nomeFileRisposte(q);
       }
     }
   }
@@ -738,8 +739,7 @@ void ScegliFiltroRaggruppamento(QComboBox& raggruppamento, QComboBox& valore) {
   }
   titolo += QStringLiteral(" (") + NomeBaseTabella(tabella) + QLatin1Char(')');
   if (g == 11) {
-    const QString tipo =
-        ServiziSuperiori().ScegliTipoIncasso(archivio, ServiziSuperiori().DocDiVendita(), false);
+    const QString tipo = ServiziSuperiori().ScegliTipoIncasso(archivio, vendita, false);
     if (!tipo.isEmpty()) valore.setEditText(PulisciTesto(tipo.section(QLatin1Char('['), 0, 0)));
     return;
   }

@@ -11,6 +11,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -153,9 +155,11 @@ bool CampoConTabella(const RecArchivio* archivio, int numCampo);
 inline bool CampoHaTabella(const RecArchivio* archivio, int numCampo) {
   return CampoConTabella(archivio, numCampo);
 }
-// The table of a statistics grouping (the grouping combo's index); the choice goes into the
-// value combo.
-void ScegliFiltroRaggruppamento(QComboBox& raggruppamento, QComboBox& valore);
+// The table of a statistics grouping (the grouping combo's index) for documents of a sales
+// type (vendita: customers, else suppliers), whose answers file of question n is
+// nomeFileRisposte(n); the choice goes into the value combo.
+void ScegliFiltroRaggruppamento(QComboBox& raggruppamento, QComboBox& valore, bool vendita,
+                                const std::function<QString(int)>& nomeFileRisposte);
 // A phrase of the notes table, its placeholders expanded, pasted at the caret.
 void InserisciAnnotazione(QTextEdit& testo, const QString& tabella);
 void ScegliOggettoMail(const QString& corrente, QString& risultato);

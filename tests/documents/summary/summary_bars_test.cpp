@@ -301,8 +301,8 @@ TEST_F(BarreRiepilogoTest, IlDoppioClicSullaDataDiRiferimentoCambiaLaDataDiLavor
   EXPECT_EQ(oggi1->text(), QStringLiteral("15/03/2024"));
   EXPECT_EQ(oggi2->text(), oggi1->text());
 
-  // Another date chosen and confirmed: the working date, the active year and the documents'
-  // year follow it, and both labels show it.
+  // Another date chosen and confirmed: the working date, the active year and the summary's
+  // year follow it, and both labels show it; the editor's document keeps its year.
   porta().gestori[QStringLiteral("TFormDataOggi")] = [](QDialog& d) {
     test::Clicca(d, QStringLiteral("RadioButton2"));
     test::Controllo<QDateEdit>(d, QStringLiteral("DateTimePicker1"))->setDate(QDate(2023, 5, 10));
@@ -314,7 +314,8 @@ TEST_F(BarreRiepilogoTest, IlDoppioClicSullaDataDiRiferimentoCambiaLaDataDiLavor
   EXPECT_EQ(MeseLavoro, 5);
   EXPECT_EQ(GiornoLavoro, 10);
   EXPECT_EQ(AnnoAttivo, 2023);
-  EXPECT_EQ(AnnoDocAttivo, 2023);
+  EXPECT_EQ(finestra.Anno(), 2023);
+  EXPECT_EQ(AnnoDocAttivo, 2024);
   EXPECT_EQ(oggi1->text(), QStringLiteral("10/05/2023"));
   EXPECT_EQ(oggi2->text(), QStringLiteral("10/05/2023"));
 

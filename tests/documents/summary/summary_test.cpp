@@ -497,7 +497,7 @@ TEST_F(RiepilogoTest, ILibriSeguonoLeLettereEGliAnniELeTestateMancantiSiDicono) 
 }
 
 TEST_F(RiepilogoTest, UnIntervalloErratoTieneApertaLaFinestra) {
-  DatiFinestraRiepDt d = DatiRiepDtIniziali(RiepilogoDocumenti);
+  DatiFinestraRiepDt d = DatiRiepDtIniziali(RiepilogoDocumenti, 1, 2024);
   d.Intervallo = 2;
   d.DaData = QDate(2024, 6, 30);
   d.AData = QDate(2024, 2, 1);
@@ -564,6 +564,48 @@ TEST_F(RiepilogoTest, IlComandoRiepilogoApreLaListaEIlDocumentoDiUnaRiga) {
   EXPECT_EQ(finestreOpzioni, 1);
   EXPECT_EQ(aperti, std::vector<int>{2});
   EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join(u'\n').toStdString();
+}
+
+// The summary works on the type of its command and the working year: the editor's document (a
+// delivery note of another year, another series, number and header) is neither read nor
+// changed, and the invoices' series chosen in the dialog is given back at the end.
+TEST_F(RiepilogoTest, IlRiepilogoLavoraSulSuoTipoELasciaIlDocumentoDellEditor) {
+  NumBollettari[SlotTipoBollettario(1)] = 2;
+  NumBollettari[SlotTipoBollettario(2)] = 2;
+  ImpostaBollettario(2, 1);
+  ImpostaBollettario(1, 0);
+  TipoDocAttivo = 2;
+  AnnoDocAttivo = 2019;
+  NumDocAttivo = 7;
+  TestataDocAttiva.REC.DestFattNom1 = QStringLiteral("In modifica");
+  int anno = 0, ultimo = 0, campi = 0, serie = -1;
+  porta().gestori[QStringLiteral("FormRiepDt")] = [&](QDialog& f) {
+    anno = test::Controllo<QSpinBox>(f, QStringLiteral("SpinEdit3_Anno"))->value();
+    ultimo = test::Controllo<QSpinBox>(f, QStringLiteral("SpinEdit2"))->value();
+    campi = test::Controllo<QComboBox>(f, QStringLiteral("ComboBox_Tp_su1"))->count();
+    // The second series of the invoices: no document there.
+    test::Controllo<platform::GruppoRadio>(f, QStringLiteral("RadioGroup3"))->Pulsante(1)->click();
+    serie = BollettarioCorrente(1);
+    test::Clicca(f, QStringLiteral("RadioButton_tutti"));
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+  };
+  int righe = -1;
+  porta().gestori[QStringLiteral("FormRiepil")] = [&righe](QDialog& f) {
+    righe = int(static_cast<TFormRiepil&>(f).Righe().size());
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+  };
+  ApriRiepilogo(1, RiepilogoDocumenti);
+  EXPECT_EQ(anno, 2024);
+  EXPECT_EQ(ultimo, 4);  // the last invoice of 2024, series A
+  EXPECT_EQ(campi, 62);  // the invoices' search fields
+  EXPECT_EQ(serie, 1);
+  EXPECT_EQ(righe, 0);
+  EXPECT_EQ(TipoDocAttivo, 2);
+  EXPECT_EQ(AnnoDocAttivo, 2019);
+  EXPECT_EQ(NumDocAttivo, 7);
+  EXPECT_EQ(TestataDocAttiva.REC.DestFattNom1, QStringLiteral("In modifica"));
+  EXPECT_EQ(BollettarioCorrente(2), 1);
+  EXPECT_EQ(BollettarioCorrente(1), 0);
 }
 
 TEST_F(RiepilogoTest, UnaRicercaSenzaRisultatiRiproponeLeOpzioni) {
@@ -1020,8 +1062,7 @@ TEST_F(RiepilogoTest, IlClienteSceltoNelRegistroFiltraIDocumenti) {
     doc->Testata.REC.NOMECLIFATT = codice;
     ASSERT_TRUE(ScriviDocumento(*doc, false, false));
   }
-  TipoDocAttivo = 1;
-  TFormRiepDt finestra(DatiRiepDtIniziali(RiepilogoDocumenti));
+  TFormRiepDt finestra(DatiRiepDtIniziali(RiepilogoDocumenti, 1, 2024));
   test::Controllo<QComboBox>(finestra, QStringLiteral("ComboBox_Val_su1"))
       ->setEditText(QStringLiteral("rossi"));
   porta().gestori[QStringLiteral("FormRicer")] = [](QDialog& f) {
@@ -2804,17 +2845,18 @@ TEST_F(RiepilogoTest, CambiandoAnnoOBollettarioLIntervalloSiRicalcola) {
   ASSERT_TRUE(ScriviUltimoNumero());
   ImpostaBollettario(0);
   AnnoDocAttivo = 2024;
-  TFormRiepDt finestra(DatiRiepDtIniziali(RiepilogoDocumenti));
+  TFormRiepDt finestra(DatiRiepDtIniziali(RiepilogoDocumenti, 1, 2024));
   auto* a = test::Controllo<QSpinBox>(finestra, QStringLiteral("SpinEdit2"));
   EXPECT_EQ(a->value(), 120);
   // The second series has its own numbering.
   auto* serie = test::Controllo<platform::GruppoRadio>(finestra, QStringLiteral("RadioGroup3"));
   serie->Pulsante(1)->click();
-  EXPECT_EQ(BollettarioCorrente(), 1);
+  EXPECT_EQ(BollettarioCorrente(1), 1);
   EXPECT_EQ(a->value(), 30);
-  // Another year: its dates, and no number file there.
+  // Another year: its dates, and no number file there. The year is the dialog's own: the
+  // editor's document keeps its year.
   test::Controllo<QSpinBox>(finestra, QStringLiteral("SpinEdit3_Anno"))->setValue(2023);
-  EXPECT_EQ(AnnoDocAttivo, 2023);
+  EXPECT_EQ(AnnoDocAttivo, 2024);
   EXPECT_EQ(test::Controllo<QDateEdit>(finestra, QStringLiteral("DateTimePicker2"))->date(),
             QDate(2023, 12, 31));
   EXPECT_EQ(a->value(), 0);
@@ -2825,7 +2867,7 @@ TEST_F(RiepilogoTest, PiuBollettariPrendeTuttaLaNumerazioneEAccendeLeSerie) {
   NumBollettari[SlotTipoBollettario(1)] = 3;
   ImpostaTipoRiepilogo(1, 0, 120);
   ImpostaBollettario(1);
-  TFormRiepDt finestra(DatiRiepDtIniziali(RiepilogoDocumenti));
+  TFormRiepDt finestra(DatiRiepDtIniziali(RiepilogoDocumenti, 1, 2024));
   auto* lista = test::Controllo<QListWidget>(finestra, QStringLiteral("CheckListBox_Boll"));
   const auto spunte = [lista] {
     QString s;
@@ -2873,8 +2915,7 @@ TEST_F(RiepilogoTest, GliIncassiPartonoDaiNonIncassatiConIGruppiBloccati) {
     test::Clicca(f, QStringLiteral("BitBtn1"));
   };
   SceltaRiepilogo s;
-  TipoDocAttivo = 1;
-  ASSERT_TRUE(ChiediDatiRiepilogo(RiepilogoIncassi, s));
+  ASSERT_TRUE(ChiediDatiRiepilogo(1, 2024, RiepilogoIncassi, s));
   EXPECT_EQ(incassati, 2);
   EXPECT_TRUE(bloccati);
   EXPECT_TRUE(sbloccati);
@@ -2884,7 +2925,7 @@ TEST_F(RiepilogoTest, GliIncassiPartonoDaiNonIncassatiConIGruppiBloccati) {
   EXPECT_EQ(RiepDettIncassiValore, 3);
   EXPECT_EQ(RiepDettPagamentiPeriodo, 0);
   // The next opening proposes it.
-  const DatiFinestraRiepDt d = DatiRiepDtIniziali(RiepilogoIncassi);
+  const DatiFinestraRiepDt d = DatiRiepDtIniziali(RiepilogoIncassi, 1, 2024);
   EXPECT_EQ(d.Intervallo, 1);
   EXPECT_EQ(d.DaNumero, 3);
   // "da data" keeps the day + 35 month + 500 year key of the first date.
@@ -2894,16 +2935,16 @@ TEST_F(RiepilogoTest, GliIncassiPartonoDaiNonIncassatiConIGruppiBloccati) {
   test::Clicca(finestra, QStringLiteral("Button_def"));
   EXPECT_EQ(RiepDettIncassiPeriodo, 3);
   EXPECT_EQ(RiepDettIncassiValore, 5 + 35 * 3 + 500 * 2024);
-  EXPECT_EQ(DatiRiepDtIniziali(RiepilogoIncassi).DaData, QDate(2024, 3, 5));
+  EXPECT_EQ(DatiRiepDtIniziali(RiepilogoIncassi, 1, 2024).DaData, QDate(2024, 3, 5));
   // In the document summary the groups are free and the lock is not there.
-  TFormRiepDt documenti(DatiRiepDtIniziali(RiepilogoDocumenti));
+  TFormRiepDt documenti(DatiRiepDtIniziali(RiepilogoDocumenti, 1, 2024));
   EXPECT_TRUE(test::Controllo<QWidget>(documenti, QStringLiteral("CheckBox_Mod"))->isHidden());
   EXPECT_TRUE(test::Controllo<QWidget>(documenti, QStringLiteral("RadioGroup2"))->isEnabled());
   EXPECT_TRUE(test::Controllo<QWidget>(documenti, QStringLiteral("Button_def"))->isHidden());
 }
 
 TEST_F(RiepilogoTest, IlRegistroIvaNonSiFiltraPerCliente) {
-  DatiFinestraRiepDt d = DatiRiepDtIniziali(RiepilogoRegistroIva);
+  DatiFinestraRiepDt d = DatiRiepDtIniziali(RiepilogoRegistroIva, 1, 2024);
   d.CliFor = true;
   d.CodiceCliFor = 5;
   d.NomeCliFor = QStringLiteral("Ferramenta Rossi Snc");
@@ -2954,8 +2995,7 @@ TEST_F(RiepilogoTest, DueRicercheConUgualeENonEStoricoDeiValori) {
         test::Controllo<QComboBox>(f, QStringLiteral("ComboBox_Val_su2"))->lineEdit(), &invio);
   };
   SceltaRiepilogo s;
-  TipoDocAttivo = 1;
-  ASSERT_TRUE(ChiediDatiRiepilogo(RiepilogoDocumenti, s));
+  ASSERT_TRUE(ChiediDatiRiepilogo(1, 2024, RiepilogoDocumenti, s));
   EXPECT_EQ(s.TestoRicerca, QStringLiteral("FERRAMENTA|MILANO"));
   EXPECT_EQ(s.CampiRicerca, 1 + 1000 * 5);
   EXPECT_TRUE(OpzioniRiep.RicercaUguale1);
@@ -2965,12 +3005,11 @@ TEST_F(RiepilogoTest, DueRicercheConUgualeENonEStoricoDeiValori) {
   EXPECT_EQ(RiepDettCampoRicerca, 1 + 1000 * 5);
   EXPECT_TRUE(StoricoValoriRicerca.contains(QStringLiteral("ferramenta")));
   // The next opening takes the choosers back; type 5 lists 61 fields, the others 52.
-  const DatiFinestraRiepDt d = DatiRiepDtIniziali(RiepilogoDocumenti);
+  const DatiFinestraRiepDt d = DatiRiepDtIniziali(RiepilogoDocumenti, 1, 2024);
   EXPECT_EQ(d.CampoRicerca1, 1);
   EXPECT_EQ(d.CampoRicerca2, 5);
   for (const auto& [tipo, voci] : {std::pair{5, 61}, std::pair{2, 52}}) {
-    TipoDocAttivo = tipo;
-    TFormRiepDt finestra(DatiRiepDtIniziali(RiepilogoDocumenti));
+    TFormRiepDt finestra(DatiRiepDtIniziali(RiepilogoDocumenti, tipo, 2024));
     EXPECT_EQ(test::Controllo<QComboBox>(finestra, QStringLiteral("ComboBox_Tp_su2"))->count(),
               voci);
   }
@@ -2984,8 +3023,7 @@ TEST_F(RiepilogoTest, PiuRicercheInSuccessioneMostraLaSceltaPrecedente) {
     test::Clicca(f, QStringLiteral("BitBtn2"));
   };
   SceltaRiepilogo s;
-  TipoDocAttivo = 1;
-  EXPECT_FALSE(ChiediDatiRiepilogo(RiepilogoDocumenti, s));
+  EXPECT_FALSE(ChiediDatiRiepilogo(1, 2024, RiepilogoDocumenti, s));
   EXPECT_TRUE(mostrata);
   // Cancelling ends the repetition.
   EXPECT_FALSE(OpzioniRiep.RicercheInSuccessione);
@@ -3003,7 +3041,7 @@ TEST_F(RiepilogoTest, LeEtichetteRapideSeguonoLUltimoNumero) {
                        {20000, {20, 50, 200, 1000, 3000}, {true, true, true, true, true}}};
   const char* nomi[] = {"Label_10", "Label_30", "Label_100", "Label_300", "Label_1000"};
   for (const Caso& c : casi) {
-    DatiFinestraRiepDt d = DatiRiepDtIniziali(RiepilogoDocumenti);
+    DatiFinestraRiepDt d = DatiRiepDtIniziali(RiepilogoDocumenti, 1, 2024);
     d.Intervallo = 1;
     d.ANumero = c.ultimo;
     d.DaNumero = 1;
@@ -3016,7 +3054,7 @@ TEST_F(RiepilogoTest, LeEtichetteRapideSeguonoLUltimoNumero) {
     }
   }
   // " 20 " on 120 confirms the last twenty documents at once.
-  DatiFinestraRiepDt d = DatiRiepDtIniziali(RiepilogoDocumenti);
+  DatiFinestraRiepDt d = DatiRiepDtIniziali(RiepilogoDocumenti, 1, 2024);
   d.Intervallo = 1;
   d.ANumero = 120;
   TFormRiepDt finestra(d);
@@ -3031,7 +3069,7 @@ TEST_F(RiepilogoTest, LeEtichetteRapideSeguonoLUltimoNumero) {
 }
 
 TEST_F(RiepilogoTest, IPulsantiDellePeriodoSpostanoLeDate) {
-  DatiFinestraRiepDt d = DatiRiepDtIniziali(RiepilogoDocumenti);
+  DatiFinestraRiepDt d = DatiRiepDtIniziali(RiepilogoDocumenti, 1, 2024);
   d.Intervallo = 2;
   d.DaData = QDate(2024, 1, 31);
   d.AData = QDate(2024, 3, 31);
@@ -3053,7 +3091,7 @@ TEST_F(RiepilogoTest, IPulsantiDellePeriodoSpostanoLeDate) {
 }
 
 TEST_F(RiepilogoTest, OkTuttiRimetteIFiltriSuTutti) {
-  DatiFinestraRiepDt d = DatiRiepDtIniziali(RiepilogoDocumenti);
+  DatiFinestraRiepDt d = DatiRiepDtIniziali(RiepilogoDocumenti, 1, 2024);
   d.Intervallo = 0;
   TFormRiepDt senza(d);
   EXPECT_TRUE(test::Controllo<QWidget>(senza, QStringLiteral("Button_OkTutti"))->isHidden());
@@ -3069,7 +3107,7 @@ TEST_F(RiepilogoTest, OkTuttiRimetteIFiltriSuTutti) {
 
 TEST_F(RiepilogoTest, IlFiltroDelleFasiDiLavorazione) {
   for (const int modo : {1, 2, 3}) {
-    DatiFinestraRiepDt d = DatiRiepDtIniziali(RiepilogoDocumenti);
+    DatiFinestraRiepDt d = DatiRiepDtIniziali(RiepilogoDocumenti, 1, 2024);
     FasiLavorazione = modo;  // the type's phases mode, after its parameters were loaded
     d.Intervallo = 0;
     TFormRiepDt finestra(d);
@@ -3102,7 +3140,7 @@ TEST_F(RiepilogoTest, IlFiltroDelleFasiDiLavorazione) {
 }
 
 TEST_F(RiepilogoTest, UnaConfigurazioneScrittaERilettaRimetteIControlli) {
-  DatiFinestraRiepDt d = DatiRiepDtIniziali(RiepilogoDocumenti);
+  DatiFinestraRiepDt d = DatiRiepDtIniziali(RiepilogoDocumenti, 1, 2024);
   d.Intervallo = 1;
   d.DaNumero = 2;
   d.ANumero = 3;
@@ -3137,7 +3175,7 @@ TEST_F(RiepilogoTest, UnaConfigurazioneScrittaERilettaRimetteIControlli) {
   EXPECT_EQ(righe[19], QStringLiteral("2"));
 
   // Read into a dialog opened on other values: all back but "a N.".
-  TFormRiepDt dopo(DatiRiepDtIniziali(RiepilogoDocumenti));
+  TFormRiepDt dopo(DatiRiepDtIniziali(RiepilogoDocumenti, 1, 2024));
   auto* a = test::Controllo<QSpinBox>(dopo, QStringLiteral("SpinEdit2"));
   const int aPrima = a->value();
   dopo.CaricaDa(file);
@@ -3191,8 +3229,7 @@ TEST_F(RiepilogoTest, BloccaRiproponeLoStatoDelTipoAncheAnnullando) {
     test::Clicca(f, QStringLiteral("BitBtn2"));
   };
   SceltaRiepilogo s;
-  TipoDocAttivo = 1;
-  EXPECT_FALSE(ChiediDatiRiepilogo(RiepilogoDocumenti, s));
+  EXPECT_FALSE(ChiediDatiRiepilogo(1, 2024, RiepilogoDocumenti, s));
   EXPECT_EQ(RiepDettBloccati, QStringLiteral("S"));
   EXPECT_TRUE(QFileInfo::exists(NomeFileDatiRiep(1)));
   // The choice outlasts the program: it is a line of the last-used values file.
@@ -3200,8 +3237,7 @@ TEST_F(RiepilogoTest, BloccaRiproponeLoStatoDelTipoAncheAnnullando) {
   AzzeraStatoUltima();
   EXPECT_TRUE(RiepDettBloccati.isEmpty());
   ASSERT_TRUE(RicaricaUltima());
-  TipoDocAttivo = 1;
-  EXPECT_FALSE(ChiediDatiRiepilogo(RiepilogoDocumenti, s));
+  EXPECT_FALSE(ChiediDatiRiepilogo(1, 2024, RiepilogoDocumenti, s));
   EXPECT_EQ(aperture, 2);
 }
 
@@ -3216,10 +3252,9 @@ TEST_F(RiepilogoTest, MostraAltriFiltriSiRicordaEDaLaPaginaDiAiuto) {
     test::Clicca(f, QStringLiteral("BitBtn2"));
   };
   SceltaRiepilogo s;
-  TipoDocAttivo = 5;
-  EXPECT_FALSE(ChiediDatiRiepilogo(RiepilogoIncassi, s));
+  EXPECT_FALSE(ChiediDatiRiepilogo(5, 2024, RiepilogoIncassi, s));
   EXPECT_TRUE(RiepDettAltriFiltriOk);
-  TFormRiepDt finestra(DatiRiepDtIniziali(RiepilogoDocumenti));
+  TFormRiepDt finestra(DatiRiepDtIniziali(RiepilogoDocumenti, 5, 2024));
   EXPECT_FALSE(test::Controllo<QWidget>(finestra, QStringLiteral("PageControl1"))->isHidden());
   EXPECT_EQ(PaginaHelpRiepilogo(RiepilogoIncassi, 5), QStringLiteral("acquisti\\registra_pagamenti.html"));
   EXPECT_EQ(PaginaHelpRiepilogo(RiepilogoDocumenti, 7),
@@ -3277,7 +3312,6 @@ TEST_F(RiepilogoTest, DopoIlTrasferimentoIlRiepilogoTornaAiParametriDelSuoTipo) 
   EXPECT_EQ(FasiLavorazione, 0);
   EXPECT_EQ(finestra.Colonne().Posizione(ColonnaRiep::Fasi), 0);
   EXPECT_TRUE(test::Controllo<QWidget>(finestra, QStringLiteral("GroupBox_Fasi"))->isHidden());
-  EXPECT_EQ(TipoDocAttivo, 2);
   SalvaFasiTipo(1, 0);
 }
 
@@ -3574,7 +3608,7 @@ TEST_F(RiepilogoTest, IRiepiloghiParticolariSiEscludonoARotazione) {
                                   "CheckBox_IVA"};
   for (const char* spuntata : caselle) {
     SCOPED_TRACE(spuntata);
-    TFormRiepDt f(DatiRiepDtIniziali(RiepilogoDocumenti));
+    TFormRiepDt f(DatiRiepDtIniziali(RiepilogoDocumenti, 1, 2024));
     for (const char* c : caselle) EXPECT_TRUE(Attivo(f, c)) << c;
     test::Controllo<QCheckBox>(f, QString::fromLatin1(spuntata))->setChecked(true);
     for (const char* c : caselle) EXPECT_EQ(Attivo(f, c), QByteArray(c) == spuntata) << c;
@@ -3597,8 +3631,7 @@ TEST_F(RiepilogoTest, LeCaselleParticolariSiVedonoSecondoModoTipoEIncassati) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
-    TipoDocAttivo = c.tipo;
-    TFormRiepDt f(DatiRiepDtIniziali(c.modo));
+    TFormRiepDt f(DatiRiepDtIniziali(c.modo, c.tipo, 2024));
     EXPECT_EQ(!Nascosto(f, "CheckBox2"), c.dettaglio);
     EXPECT_EQ(!Nascosto(f, "CheckBox3"), c.dettaglio);
     EXPECT_EQ(!Nascosto(f, "GroupBox2"), c.dettaglio);
@@ -3608,8 +3641,7 @@ TEST_F(RiepilogoTest, LeCaselleParticolariSiVedonoSecondoModoTipoEIncassati) {
 
   // "Altri ..." gives way to its two choices; a choice hides "Dettaglio documento", and a
   // double click on it takes it back.
-  TipoDocAttivo = 1;
-  TFormRiepDt f(DatiRiepDtIniziali(RiepilogoDocumenti));
+  TFormRiepDt f(DatiRiepDtIniziali(RiepilogoDocumenti, 1, 2024));
   EXPECT_FALSE(Nascosto(f, "CheckBox4"));
   EXPECT_TRUE(Nascosto(f, "RadioButton3"));
   test::Clicca(f, QStringLiteral("CheckBox4"));
@@ -3639,7 +3671,7 @@ TEST_F(RiepilogoTest, LeCaselleParticolariSiVedonoSecondoModoTipoEIncassati) {
 
 TEST_F(RiepilogoTest, DettaglioDocumentoMostraLaPaginaDeiFiltriInPrimoPiano) {
   RiepDettAltriFiltriOk = false;
-  TFormRiepDt f(DatiRiepDtIniziali(RiepilogoDocumenti));
+  TFormRiepDt f(DatiRiepDtIniziali(RiepilogoDocumenti, 1, 2024));
   auto* pagine = test::Controllo<QTabWidget>(f, QStringLiteral("PageControl1"));
   auto* dettaglio = test::Controllo<QWidget>(f, QStringLiteral("TabSheet_Dettaglio"));
   EXPECT_TRUE(pagine->isHidden());
@@ -3783,8 +3815,7 @@ TEST_F(RiepilogoTest, IlDettaglioConfermatoTornaAllaProssimaAperturaEImportoSiRi
     test::Clicca(f, aperture == 1 ? QStringLiteral("BitBtn1") : QStringLiteral("BitBtn2"));
   };
   SceltaRiepilogo s;
-  TipoDocAttivo = 1;
-  ASSERT_TRUE(ChiediDatiRiepilogo(RiepilogoDocumenti, s));
+  ASSERT_TRUE(ChiediDatiRiepilogo(1, 2024, RiepilogoDocumenti, s));
   EXPECT_TRUE(s.Dettaglio);
   EXPECT_FALSE(s.PerCategoria);
   EXPECT_FALSE(OpzioniRiep.RiepMargineOk);
@@ -3800,15 +3831,14 @@ TEST_F(RiepilogoTest, IlDettaglioConfermatoTornaAllaProssimaAperturaEImportoSiRi
   AzzeraStatoUltima();
   ASSERT_TRUE(RicaricaUltima());
   EXPECT_EQ(RiepDettImporto, 2);
-  TipoDocAttivo = 1;
-  EXPECT_FALSE(ChiediDatiRiepilogo(RiepilogoDocumenti, s));
+  EXPECT_FALSE(ChiediDatiRiepilogo(1, 2024, RiepilogoDocumenti, s));
   EXPECT_EQ(aperture, 2);
   // Cancelled: the stored filters stay as confirmed.
   EXPECT_EQ(OpzioniRiep.FiltroDettDescrizione, QStringLiteral("BULLONE"));
 }
 
 TEST_F(RiepilogoTest, IRiepiloghiParticolariEIFiltriDettaglioNelFileDelleOpzioni) {
-  DatiFinestraRiepDt d = DatiRiepDtIniziali(RiepilogoDocumenti);
+  DatiFinestraRiepDt d = DatiRiepDtIniziali(RiepilogoDocumenti, 1, 2024);
   d.Dettaglio = true;
   d.FiltriDett.Codice = true;
   d.FiltriDett.TestoCodice = QStringLiteral("A1");
@@ -3855,7 +3885,7 @@ TEST_F(RiepilogoTest, IRiepiloghiParticolariEIFiltriDettaglioNelFileDelleOpzioni
   EXPECT_EQ(riga(65), QStringLiteral("1"));
 
   // Read into a dialog where "Incassati" is chosen: the file chose neither.
-  TFormRiepDt dopo(DatiRiepDtIniziali(RiepilogoDocumenti));
+  TFormRiepDt dopo(DatiRiepDtIniziali(RiepilogoDocumenti, 1, 2024));
   auto* incassati = test::Controllo<QRadioButton>(dopo, QStringLiteral("RadioButton3"));
   incassati->setChecked(true);
   dopo.CaricaDa(file);
@@ -3905,7 +3935,7 @@ TEST_F(RiepilogoTest, SoloConaiConLEsenzioneEMargineSenzaRaggruppamento) {
   SpeseVarieConai = 2;
   ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(1)));
   {
-    TFormRiepDt f(DatiRiepDtIniziali(RiepilogoDocumenti));
+    TFormRiepDt f(DatiRiepDtIniziali(RiepilogoDocumenti, 1, 2024));
     // The detail filters are named after the articles' fields 1 and 3.
     EXPECT_EQ(test::Controllo<QCheckBox>(f, QStringLiteral("CheckBox1d"))->text(),
               QStringLiteral("Campo 1"));
@@ -3928,7 +3958,7 @@ TEST_F(RiepilogoTest, SoloConaiConLEsenzioneEMargineSenzaRaggruppamento) {
   {
     // Without the exemption field the choice is not offered and counts as "tutti".
     art.a.DAT.CorrCampiDef3[47] = 0;
-    TFormRiepDt f(DatiRiepDtIniziali(RiepilogoDocumenti));
+    TFormRiepDt f(DatiRiepDtIniziali(RiepilogoDocumenti, 1, 2024));
     test::Clicca(f, QStringLiteral("CheckBox_Conai"));
     EXPECT_TRUE(Nascosto(f, "RadioButton_Esenti"));
     test::Controllo<QRadioButton>(f, QStringLiteral("RadioButton_Esenti"))->setChecked(true);
@@ -3938,7 +3968,7 @@ TEST_F(RiepilogoTest, SoloConaiConLEsenzioneEMargineSenzaRaggruppamento) {
   }
   {
     // "Margine e Ricarico" is a detail summary without grouping or importo filter.
-    TFormRiepDt f(DatiRiepDtIniziali(RiepilogoDocumenti));
+    TFormRiepDt f(DatiRiepDtIniziali(RiepilogoDocumenti, 1, 2024));
     test::Clicca(f, QStringLiteral("CheckBox10d"));
     test::Clicca(f, QStringLiteral("CheckBox11"));
     EXPECT_TRUE(Nascosto(f, "CheckBox10d"));
@@ -3961,8 +3991,7 @@ TEST_F(RiepilogoTest, IlDestinatarioDelDettaglioSiSceglieNelRegistroClienti) {
   std::int32_t codice = NuovoCodiceInterno(ArchivioClienti);
   ASSERT_GE(SalvaNuovaAnagrafica(ArchivioClienti, testo.s, codice), 0);
   ASSERT_FALSE(RicaricaArchiviVariati(AArtCliFor7, true, true));
-  TipoDocAttivo = 1;
-  TFormRiepDt f(DatiRiepDtIniziali(RiepilogoDocumenti));
+  TFormRiepDt f(DatiRiepDtIniziali(RiepilogoDocumenti, 1, 2024));
   test::Clicca(f, QStringLiteral("CheckBox7de"));
   test::Scrivi(f, QStringLiteral("Edit3d"), QStringLiteral("rossi"));
   porta().gestori[QStringLiteral("FormRicer")] = [](QDialog& r) {
@@ -4001,14 +4030,13 @@ TEST_F(RiepilogoTest, IRiepiloghiElettroniciApronoSulBollettarioDeiDocumentiElet
   };
   for (const Caso& c : casi) {
     BollettarioElettronici = c.elettronici;
-    TipoDocAttivo = c.tipo;
     int scelta = -1;
     porta().gestori[QStringLiteral("FormRiepDt")] = [&scelta](QDialog& f) {
       scelta = test::Controllo<platform::GruppoRadio>(f, QStringLiteral("RadioGroup3"))->ItemIndex();
       test::Clicca(f, QStringLiteral("BitBtn2"));
     };
     SceltaRiepilogo s;
-    EXPECT_FALSE(ChiediDatiRiepilogo(c.modo, s));
+    EXPECT_FALSE(ChiediDatiRiepilogo(c.tipo, 2024, c.modo, s));
     EXPECT_EQ(scelta, c.atteso) << c.modo << " " << c.elettronici;
   }
 }
@@ -4144,8 +4172,7 @@ TEST_F(RiepilogoTest, UnClicSullaListaPortaLaColonnaNellaGrigliaCompleta) {
 // The shown dialog takes the height of the page "Filtri Dettaglio" when ticking "Dettaglio
 // documento" shows it, and gives it back when the page goes.
 TEST_F(RiepilogoTest, IlDialogoSiAllungaPerLaPaginaDeiFiltri) {
-  TipoDocAttivo = 1;
-  TFormRiepDt f(DatiRiepDtIniziali(RiepilogoDocumenti));
+  TFormRiepDt f(DatiRiepDtIniziali(RiepilogoDocumenti, 1, 2024));
   f.show();
   f.resize(700, 300);
   auto* dettaglio = test::Controllo<QCheckBox>(f, QStringLiteral("CheckBox2"));

@@ -1,6 +1,7 @@
 #include "warehouse/journal_rewrite_window.h"
 
 #include "warehouse/installed_services.h"
+#include "warehouse/journal_search/journal_search_window.h"
 #include "warehouse/loading/warehouse_moves.h"
 #include "warehouse/pricelists/personal_price_list_grid.h"
 #include "warehouse/pricelists/personal_price_lists.h"
@@ -388,6 +389,7 @@ void AzzeraStatoMagazzino() {
   AzzeraStatoEditorDistinta();
   AzzeraStatoFinestraListinoPersonale();
   AzzeraStatoProduzione();
+  AzzeraStatoRicercaPnota();
   AzzeraServiziMagazzino();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/placeholder.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_log_names.h"
+#include "warehouse/journal_search/journal_search_window.h"
 #include "warehouse/production/explosion_tree_window.h"
 
 namespace qo {
@@ -13,7 +14,7 @@ void VisualizzaPnotaMag() {
 }
 
 void RicercaPnotaMagazzino(const QString& codice, const QString& cliFor, bool conPredefiniti) {
-  QO_NON_ANCORA_COSTRUITO("RicercaPnotaMagazzino", codice, cliFor, conPredefiniti);
+  ApriRicercaPnotaMagazzino(codice, cliFor, conPredefiniti);
 }
 
 void ApriCalcoloListino() {

@@ -1,7 +1,12 @@
 #include "warehouse/journal_rewrite_window.h"
 
 #include "warehouse/installed_services.h"
+<<<<<<< HEAD
 #include "warehouse/journal_search/journal_search_window.h"
+=======
+#include "warehouse/journal/current_quantity_window.h"
+#include "warehouse/journal/journal_viewer.h"
+>>>>>>> h-s4j
 #include "warehouse/loading/warehouse_moves.h"
 #include "warehouse/pricelists/personal_price_list_grid.h"
 #include "warehouse/pricelists/personal_price_lists.h"
@@ -391,6 +396,8 @@ void AzzeraStatoMagazzino() {
   AzzeraStatoProduzione();
   AzzeraStatoRicercaPnota();
   AzzeraServiziMagazzino();
+  AzzeraStatoVisualizzaPnota();
+  AzzeraStatoMovimentiQtaAttuale();
 }
 
 }  // namespace qo

@@ -4,13 +4,15 @@
 #include "platform/placeholder.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_log_names.h"
+#include "warehouse/journal/current_quantity_window.h"
+#include "warehouse/journal/journal_viewer_window.h"
 #include "warehouse/journal_search/journal_search_window.h"
 #include "warehouse/production/explosion_tree_window.h"
 
 namespace qo {
 
 void VisualizzaPnotaMag() {
-  QO_NON_ANCORA_COSTRUITO("VisualizzaPnotaMag");
+  VisualizzaPnotaMagFinestra();
 }
 
 void RicercaPnotaMagazzino(const QString& codice, const QString& cliFor, bool conPredefiniti) {
@@ -35,7 +37,7 @@ void VisualizzaAlbero(RecArchivio* archivio) {
 }
 
 void MostraMovimentiQtaAttuale(const QString& codice, const QString& cliFor, int modo) {
-  QO_NON_ANCORA_COSTRUITO("MostraMovimentiQtaAttuale", codice, cliFor, modo);
+  VisualizzaMovimentiQtaAttuale(codice, cliFor, modo != 0);
 }
 
 void VisualizzaMovimentiArticolo(const QString& codice, const QString& cliFor, int modo) {

@@ -321,7 +321,7 @@ const RigaComando kComandi[] = {
     {"AggiornaFatturatoMedio2", "finestra:FormRicer", "", R::Nessuno},
     {"Cancella11", "finestra:FormRicer", "", R::Nessuno},
     {"RiscriviOttimizza2", "domanda:ATTENZIONE! Confermi riscrittura archivio?", "", R::Nessuno},
-    {"VisualizzaPN1", "VisualizzaPnotaMag", "", R::Nessuno},
+    {"VisualizzaPN1", "finestra:FormPnotaM", "", R::Nessuno},
     {"AnalisiPNota1", "finestra:TFormPnMric", "", R::Nessuno},
     {"Grafici2", "ApriAnalisiMagazzino", "", R::Nessuno},
     {"ListinoPersonalizzato1", "finestra:FormRicer", "", R::Nessuno},

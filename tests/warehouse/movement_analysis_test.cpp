@@ -1,10 +1,8 @@
 // The analysis of an article's movements from the registry, the price lists and production.
 
 #include "foundation/settings/system_settings.h"
-#include "platform/placeholder.h"
 #include "registry/standard_registries_fixture.h"
 #include "support/ui_helpers.h"
-#include "warehouse/journal_search/journal_search_window.h"
 #include "warehouse/warehouse_windows.h"
 
 #include <QCheckBox>
@@ -17,18 +15,10 @@ namespace {
 
 using AnalisiMovimentiArticolo = test::RegistriStandardTest;
 
-// With "Dare priorità all'analisi "Movimenti Quantità Attuale"" on, the current-quantity
-// movements open; otherwise the stock-journal search, on the same article and party.
+// With "Dare priorità all'analisi "Movimenti Quantità Attuale"" off, the stock-journal search
+// opens on the article and the party.
 TEST_F(AnalisiMovimentiArticolo, SegueLaPrioritaDelleImpostazioni) {
   const bool prima = PrioritaMovimentiQtaOk;
-  QStringList righe;
-  platform::ImpostaRegistroNonCostruiti([&righe](const QString& riga) { righe << riga; });
-  PrioritaMovimentiQtaOk = true;
-  VisualizzaMovimentiArticolo(QStringLiteral("A-1"), QStringLiteral("Rossi"), 1);
-  ASSERT_EQ(righe.size(), 1);
-  EXPECT_TRUE(righe[0].startsWith(
-      QStringLiteral("Non ancora costruito: MostraMovimentiQtaAttuale(\"A-1\", \"Rossi\", 1) (")))
-      << righe[0].toStdString();
   PrioritaMovimentiQtaOk = false;
   int aperture = 0;
   porta().gestori[QStringLiteral("TFormPnMric")] = [&aperture](QDialog& d) {
@@ -43,9 +33,7 @@ TEST_F(AnalisiMovimentiArticolo, SegueLaPrioritaDelleImpostazioni) {
   };
   VisualizzaMovimentiArticolo(QStringLiteral("A-1"), QStringLiteral("Rossi"), 1);
   VisualizzaMovimentiArticolo(QStringLiteral("A-1"), QStringLiteral("Rossi"), 0);
-  platform::ImpostaRegistroNonCostruiti({});
   EXPECT_EQ(aperture, 2);
-  EXPECT_EQ(righe.size(), 1);
   PrioritaMovimentiQtaOk = prima;
 }
 

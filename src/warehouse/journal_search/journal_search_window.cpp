@@ -1,6 +1,7 @@
 #include "warehouse/journal_search/journal_search_window.h"
 
 #include "documents/store/current_document.h"
+#include "warehouse/journal/journal_entry_editors.h"
 #include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "foundation/dates/dates.h"
@@ -113,6 +114,7 @@ struct AttesaRicercaPnw {
 TFormPnMric::TFormPnMric(QWidget* genitore)
     : FinestraModale(genitore, "TFormPnMric", QStringLiteral("Prima Nota Magazzino - Ricerca")) {
   MantieniGeometria();
+  ModificaRiga = [](int indice, int anno) { return ModificaRecPnotaMag(indice, anno); };
   PageControl1 = CreaControllo<QTabWidget>(this, "PageControl1");
 
   // --- Page "Seleziona".

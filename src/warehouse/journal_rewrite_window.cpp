@@ -1,12 +1,9 @@
 #include "warehouse/journal_rewrite_window.h"
 
 #include "warehouse/installed_services.h"
-<<<<<<< HEAD
-#include "warehouse/journal_search/journal_search_window.h"
-=======
 #include "warehouse/journal/current_quantity_window.h"
 #include "warehouse/journal/journal_viewer.h"
->>>>>>> h-s4j
+#include "warehouse/journal_search/journal_search_window.h"
 #include "warehouse/loading/warehouse_moves.h"
 #include "warehouse/pricelists/personal_price_list_grid.h"
 #include "warehouse/pricelists/personal_price_lists.h"

@@ -3,6 +3,7 @@
 // stock), the grouping, and the totals, profit, averages and mark-up worked out by hand.
 
 #include "warehouse/journal_search/journal_search.h"
+#include "warehouse/journal/current_quantity_search.h"
 
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"

@@ -8,6 +8,7 @@
 #include "foundation/text/percentages.h"
 #include "foundation/text/warehouse_names.h"
 #include "registry/windows/categories.h"
+#include "warehouse/journal/current_quantity_search.h"
 #include "warehouse/stock_movements.h"
 
 #include <QFile>
@@ -158,20 +159,6 @@ void ApplicaTuttiTipiPnota(ParametriCercaPnota& p, bool produzione) {
     p.tipo[7] = produzione;
     p.tipo[13] = false;
   }
-}
-
-bool ConfrontaFiltroTesto(const QString& filtro, const QString& valore, bool inizia, bool non,
-                          bool contiene) {
-  const QString f = filtro.trimmed().toUpper();
-  QString v = valore;
-  if (inizia) v = v.left(f.size());
-  v = v.toUpper();
-  bool esito;
-  if (contiene)
-    esito = !f.isEmpty() && v.contains(f);
-  else
-    esito = v == f;
-  return non ? !esito : esito;
 }
 
 QString ValoreColonnaMovimento(const REC_PNOT2v& r, int colonna, bool ivaCompresa) {

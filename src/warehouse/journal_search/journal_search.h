@@ -101,11 +101,7 @@ struct ParametriCercaPnota {
 // off.
 void ApplicaTuttiTipiPnota(ParametriCercaPnota& p, bool produzione);
 
-// The text test of a filter: the value cut to the filter's length with "inizia", both upper
-// case; with "contiene" whether the filter occurs in the value (an empty filter nowhere), else
-// whether they are equal; "non" inverts.
-bool ConfrontaFiltroTesto(const QString& filtro, const QString& valore, bool inizia, bool non,
-                          bool contiene);
+// The text test of a filter is ConfrontaFiltroTesto (warehouse/journal/current_quantity_search.h).
 // A record's text for a column, as the filters and the grouping compare it.
 QString ValoreColonnaMovimento(const REC_PNOT2v& r, int colonna, bool ivaCompresa);
 // The group key of a column's text: the category number (before the first "-") for the

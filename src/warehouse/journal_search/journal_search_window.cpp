@@ -1,7 +1,6 @@
 #include "warehouse/journal_search/journal_search_window.h"
 
 #include "documents/store/current_document.h"
-#include "warehouse/journal/journal_entry_editors.h"
 #include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "foundation/dates/dates.h"
@@ -39,6 +38,7 @@
 #include "registry/windows/categories.h"
 #include "registry/windows/grid_sort_window.h"
 #include "registry/windows/search_window.h"
+#include "warehouse/journal/journal_entry_editors.h"
 #include "warehouse/stock_movements.h"
 
 #include <QCheckBox>

@@ -5,7 +5,9 @@
 // system (goal: the search at most three times the floor).
 
 #include "bench/bench_support.h"
+#include "foundation/dates/dates.h"
 #include "foundation/globals.h"
+#include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/file_io.h"
 #include "warehouse/journal_search/journal_search.h"

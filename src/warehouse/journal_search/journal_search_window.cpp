@@ -585,7 +585,6 @@ void TFormPnMric::Prepara(const QString& codice, const QString& cliFor, bool con
   // The grid empty, the filters read and the totals all zero.
   JvSg->Modello().Svuota(1, 0);
   Risultato = RisultatoRicercaPnota();
-  Risultato.totali.primoG = DateTimePicker1->date().day();
   MostraTotaliPnota();
   Label45->setVisible(false);
   PageControl1->setCurrentIndex(0);
@@ -778,8 +777,8 @@ void TFormPnMric::BitBtn2Click() {
   AggiornaPulsanteModifica();
   JvSg->setFocus();
   if (MarcaColonne(*JvSg) != 1)
-    AdattaColonneGrigliaJv(*JvSg, 0, NumColonnePnMric - 1, 0, std::min(1000, RigheRiempite()), -1,
-                           0, false);
+    AdattaColonneGrigliaJv(*JvSg, 0, NumColonnePnMric - 1, 0,
+                           std::min(1000, RigheTrovate + (RigaTotaliOk ? 1 : 0)), -1, 0, false);
   BitBtn2->setEnabled(true);
 }
 

@@ -3,6 +3,7 @@
 #include "warehouse/installed_services.h"
 #include "warehouse/journal/current_quantity_window.h"
 #include "warehouse/journal/journal_viewer.h"
+#include "warehouse/journal_search/journal_search_window.h"
 #include "warehouse/loading/warehouse_moves.h"
 #include "warehouse/pricelists/personal_price_list_grid.h"
 #include "warehouse/pricelists/personal_price_lists.h"
@@ -390,6 +391,7 @@ void AzzeraStatoMagazzino() {
   AzzeraStatoEditorDistinta();
   AzzeraStatoFinestraListinoPersonale();
   AzzeraStatoProduzione();
+  AzzeraStatoRicercaPnota();
   AzzeraServiziMagazzino();
   AzzeraStatoVisualizzaPnota();
   AzzeraStatoMovimentiQtaAttuale();

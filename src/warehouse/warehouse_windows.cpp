@@ -6,6 +6,7 @@
 #include "registry/archive/archive_log_names.h"
 #include "warehouse/journal/current_quantity_window.h"
 #include "warehouse/journal/journal_viewer_window.h"
+#include "warehouse/journal_search/journal_search_window.h"
 #include "warehouse/production/explosion_tree_window.h"
 
 namespace qo {
@@ -15,7 +16,7 @@ void VisualizzaPnotaMag() {
 }
 
 void RicercaPnotaMagazzino(const QString& codice, const QString& cliFor, bool conPredefiniti) {
-  QO_NON_ANCORA_COSTRUITO("RicercaPnotaMagazzino", codice, cliFor, conPredefiniti);
+  ApriRicercaPnotaMagazzino(codice, cliFor, conPredefiniti);
 }
 
 void ApriCalcoloListino() {

@@ -323,7 +323,7 @@ const RigaComando kComandi[] = {
     {"Cancella11", "finestra:FormRicer", "", R::Nessuno},
     {"RiscriviOttimizza2", "domanda:ATTENZIONE! Confermi riscrittura archivio?", "", R::Nessuno},
     {"VisualizzaPN1", "finestra:FormPnotaM", "", R::Nessuno},
-    {"AnalisiPNota1", "RicercaPnotaMagazzino(\"\", \"\", false)", "", R::Nessuno},
+    {"AnalisiPNota1", "finestra:TFormPnMric", "", R::Nessuno},
     {"Grafici2", "ApriAnalisiMagazzino", "", R::Nessuno},
     {"ListinoPersonalizzato1", "finestra:FormRicer", "", R::Nessuno},
     {"StampaClienticonListinoP1", "finestra:FormRicer", "", R::Nessuno},

@@ -1,38 +1,39 @@
 // The analysis of an article's movements from the registry, the price lists and production.
 
 #include "foundation/settings/system_settings.h"
-#include "platform/placeholder.h"
+#include "registry/standard_registries_fixture.h"
+#include "support/ui_helpers.h"
 #include "warehouse/warehouse_windows.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
 namespace qo {
 namespace {
 
-// With "Dare priorità all'analisi "Movimenti Quantità Attuale"" on, the current-quantity
-// movements open; otherwise the stock-journal search, on the same article and party.
-TEST(AnalisiMovimentiArticolo, SegueLaPrioritaDelleImpostazioni) {
-  struct Caso {
-    bool priorita;
-    int modo;
-    const char* attesa;
-  };
-  const Caso casi[] = {
-      {false, 1, "RicercaPnotaMagazzino(\"A-1\", \"Rossi\", true)"},
-      {false, 0, "RicercaPnotaMagazzino(\"A-1\", \"Rossi\", false)"},
-  };
+using AnalisiMovimentiArticolo = test::RegistriStandardTest;
+
+// With "Dare priorità all'analisi "Movimenti Quantità Attuale"" off, the stock-journal search
+// opens on the article and the party.
+TEST_F(AnalisiMovimentiArticolo, SegueLaPrioritaDelleImpostazioni) {
   const bool prima = PrioritaMovimentiQtaOk;
-  for (const Caso& c : casi) {
-    QStringList righe;
-    platform::ImpostaRegistroNonCostruiti([&righe](const QString& riga) { righe << riga; });
-    PrioritaMovimentiQtaOk = c.priorita;
-    VisualizzaMovimentiArticolo(QStringLiteral("A-1"), QStringLiteral("Rossi"), c.modo);
-    platform::ImpostaRegistroNonCostruiti({});
-    ASSERT_EQ(righe.size(), 1) << c.attesa;
-    EXPECT_TRUE(righe[0].startsWith(QStringLiteral("Non ancora costruito: ") +
-                                    QString::fromUtf8(c.attesa) + QStringLiteral(" (")))
-        << righe[0].toStdString();
-  }
+  PrioritaMovimentiQtaOk = false;
+  int aperture = 0;
+  porta().gestori[QStringLiteral("TFormPnMric")] = [&aperture](QDialog& d) {
+    ++aperture;
+    EXPECT_EQ(test::Controllo<QLineEdit>(d, QStringLiteral("Edit1"))->text(),
+              QStringLiteral("A-1"));
+    EXPECT_EQ(test::Controllo<QLineEdit>(d, QStringLiteral("Edit3"))->text(),
+              QStringLiteral("Rossi"));
+    EXPECT_TRUE(test::Controllo<QCheckBox>(d, QStringLiteral("CheckBox10"))->isChecked());
+    EXPECT_TRUE(test::Controllo<QCheckBox>(d, QStringLiteral("CheckBox12"))->isChecked());
+    d.reject();
+  };
+  VisualizzaMovimentiArticolo(QStringLiteral("A-1"), QStringLiteral("Rossi"), 1);
+  VisualizzaMovimentiArticolo(QStringLiteral("A-1"), QStringLiteral("Rossi"), 0);
+  EXPECT_EQ(aperture, 2);
   PrioritaMovimentiQtaOk = prima;
 }
 

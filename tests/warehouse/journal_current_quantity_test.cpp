@@ -16,6 +16,7 @@
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
 
+#include <QPushButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>

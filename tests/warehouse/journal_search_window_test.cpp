@@ -23,6 +23,7 @@
 #include "warehouse/warehouse_windows.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>

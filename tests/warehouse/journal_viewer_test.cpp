@@ -15,6 +15,7 @@
 #include "support/window_fit.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>

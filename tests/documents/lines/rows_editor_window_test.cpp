@@ -212,12 +212,11 @@ TEST_F(FinestraDettaglioTest, TheQuickColumnChangeChangesTheColumnAndTheAmountsF
 }
 
 TEST_F(FinestraDettaglioTest, AnEntryWhoseRoutineIsMissingTellsThePerson) {
-  V("MenuAnalisiPnota")->setEnabled(true);
-  V("MenuAnalisiPnota")->trigger();
+  V("MenuStampaEtichette")->setEnabled(true);
+  V("MenuStampaEtichette")->trigger();
   ASSERT_EQ(porta().messaggi.size(), 1u);
   EXPECT_EQ(porta().messaggi[0].testo,
-            QStringLiteral("«Analisi P. Nota Magazzino»: funzione non disponibile in questa "
-                           "versione."));
+            QStringLiteral("«Stampa Etichette»: funzione non disponibile in questa versione."));
   porta().messaggi.clear();
   V("MenuDuplicati")->trigger();  // built: its own message only
   ASSERT_EQ(porta().messaggi.size(), 1u);

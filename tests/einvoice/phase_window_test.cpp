@@ -58,7 +58,7 @@ class FinestraFasiXml : public test::AmbienteTest {
     CanaleTrasmissioneFe = 0;
   }
   RecFasiDocXml Registrato() {
-    LeggiFasiDocXml(NomeFileFasiDocCorrente());
+    LeggiFasiDocXml(NomeFileFasiDoc(CopiaDocumentoAttivo()));
     return FasiDocCorrente;
   }
   static bool Visibile(QDialog& d, const char* nome) {
@@ -80,7 +80,7 @@ TEST_F(FinestraFasiXml, SenzaRecordMostraLaFase1DalDocumentoEChiudeSenzaDomande)
     Clicca(d, QStringLiteral("Button_Chiudi"));
   };
   EXPECT_FALSE(ApriDatiEmissioneXml());
-  EXPECT_FALSE(QFileInfo::exists(NomeFileFasiDocCorrente()));
+  EXPECT_FALSE(QFileInfo::exists(NomeFileFasiDoc(CopiaDocumentoAttivo())));
 }
 
 TEST_F(FinestraFasiXml, UnaNotaCambiataChiedeDiSalvareEAnnullaLasciaApertaLaFinestra) {
@@ -120,7 +120,7 @@ TEST_F(FinestraFasiXml, UnDocumentoNonElettronicoNascondeLeFasi3e4ESalvaSenza) {
 
 TEST_F(FinestraFasiXml, LArchiviazioneAutomaticaRegistraSubitoLeNotificheDellaCartella) {
   ArchiviaNotifichePecOk = true;
-  ASSERT_TRUE(PreparaCartellaAnnoXml());
+  ASSERT_TRUE(PreparaCartellaAnnoXml(DocumentoAttivo().Anno));
   for (const char* n : {"IT00743110157_00007_RC_001.xml", "IT00743110157_00007_NS_002.xml"})
     ASSERT_TRUE(platform::SalvaFileIntero(CartellaAnnoXml + u'/' + QString::fromLatin1(n), "<a/>"));
   QString oggi;
@@ -188,7 +188,7 @@ TEST_F(FinestraFasiXml, IncollaCompareSoloDopoUnaCopiaDellaFase5) {
 
 TEST_F(FinestraFasiXml, UnRecordCheNonSiScriveNonRisultaSalvato) {
   // A folder where the record should be: the write fails as on a full disk.
-  const QString percorso = CaricaFasiDocCorrente();
+  const QString percorso = CaricaFasiDoc(CopiaDocumentoAttivo());
   ASSERT_TRUE(QDir().mkpath(percorso));
   porta().gestori[QStringLiteral("FormConXml")] = [&](QDialog& d) { Clicca(d, QStringLiteral("Button_Salva")); };
   EXPECT_FALSE(ApriDatiEmissioneXml());
@@ -210,7 +210,7 @@ TEST_F(FinestraFasiXml, LaPecDellaFatturaPassaDallaFinestraEmailConCopiaENascost
   PecCc = QStringLiteral("archivio @pec.ufficio.it");
   PecCcnOk = true;
   PecCcn = QStringLiteral("titolare@pec.ufficio.it");
-  ASSERT_TRUE(PreparaCartellaAnnoXml());
+  ASSERT_TRUE(PreparaCartellaAnnoXml(DocumentoAttivo().Anno));
   const QString xml = CartellaAnnoXml + QStringLiteral("/IT00743110157_00007.xml");
   ASSERT_TRUE(platform::SalvaFileIntero(xml, "<?xml version=\"1.0\"?><a/>"));
   ParametriF23Xml p;

@@ -44,10 +44,10 @@ class FirmaInvioXml : public test::AmbienteTest {
     DocumentoAttivo() = test::FatturaDiProva();
     AnnoDocAttivo = 2024;
     TestataDocAttiva.REC.nf_Xml = QStringLiteral("IT00743110157_00007");
-    ASSERT_TRUE(PreparaCartellaAnnoXml());
+    ASSERT_TRUE(PreparaCartellaAnnoXml(DocumentoAttivo().Anno));
     xml_ = DirFattureElettroniche + QStringLiteral("/IT00743110157_00007.xml");
     ASSERT_TRUE(platform::SalvaFileIntero(xml_, "<?xml version=\"1.0\"?><a/>"));
-    RegistraFase1Xml(xml_, QStringLiteral("Fat_7_2024"), true);
+    RegistraFase1Xml(CopiaDocumentoAttivo(), xml_, QStringLiteral("Fat_7_2024"), true);
     ServiziFinestraFEInstallati().SalvaDocumento = [this](Documento&) {
       ++salvataggi_;
       return true;
@@ -58,7 +58,7 @@ class FirmaInvioXml : public test::AmbienteTest {
     };
   }
   bool Fase3() {
-    LeggiFasiDocXml(NomeFileFasiDocCorrente());
+    LeggiFasiDocXml(NomeFileFasiDoc(CopiaDocumentoAttivo()));
     return FasiDocCorrente.fase3;
   }
   QString xml_;
@@ -168,7 +168,7 @@ TEST_F(FirmaInvioXml, FirmaConIlProgrammaEArchiviazioneDelFileFirmato) {
     Clicca(f, "BitBtn_Chiudi");
   };
   EXPECT_TRUE(ApriFirmaInvioXml(1));
-  LeggiFasiDocXml(NomeFileFasiDocCorrente());
+  LeggiFasiDocXml(NomeFileFasiDoc(CopiaDocumentoAttivo()));
   EXPECT_TRUE(FasiDocCorrente.fase2);
   EXPECT_EQ(FasiDocCorrente.fileFirmato, "IT00743110157_00007.xml.p7m");
   EXPECT_FALSE(FasiDocCorrente.fase3);

@@ -71,7 +71,9 @@ void AzzeraStatoDocumentoAttivo() {
 }
 
 bool SerieParametriCaricati(int tipo, int serie) {
-  return tipo == TipoDocAttivo && serie == BollettarioCorrente();
+  // An engine may have loaded another type's set without making that type current.
+  return tipo == TipoDocAttivo && serie == BollettarioCorrente() &&
+         (TipoParamCaricati < 0 || (tipo == TipoParamCaricati && serie == SerieParamCaricati));
 }
 
 // --- The document types' parameter set.

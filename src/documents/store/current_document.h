@@ -72,7 +72,9 @@ extern bool& RiepilogoIvaIncompletoOk;
 void AzzeraStatoDocumentoAttivo();
 
 // The loaded parameter set of the document types is the current type's: true when tipo and
-// serie are the current type and its current series.
+// serie are the current type and its current series, unless the set was last loaded from the
+// file of another type or series (an engine loads the set of the type it works on without
+// making it current).
 bool SerieParametriCaricati(int tipo, int serie);
 
 // --- The document types' parameter set on the current type and its current series

@@ -244,6 +244,8 @@ int ColonnaColoreDettaglio;
 bool ApriPrimoFileCartella;
 bool TabelleRisposteComuniOk;
 QString NomeFileParamDoc;
+int TipoParamCaricati = -1;
+int SerieParamCaricati = -1;
 
 namespace {
 
@@ -402,6 +404,9 @@ void AzzeraParamDoc(int tipo, int serie) {
   auto tracciati = paramdoc::CreaTracciatiParamDoc(tipo, serie);
   ApplicaPredefinitiTracciati(*tracciati);
   LunghezzaCodiceParziale = 0;
+  // Defaults, not a load: whose they are is left open.
+  TipoParamCaricati = -1;
+  SerieParamCaricati = -1;
 }
 
 void AzzeraStatoTipiDocumento() {
@@ -422,6 +427,8 @@ bool CaricaParamDoc(int tipo, int serie, const QString& nomeFile) {
   auto tracciati = paramdoc::CreaTracciatiParamDoc(tipo, serie);
   ApplicaPredefinitiTracciati(*tracciati);
   NomeFileParamDoc = nomeFile;
+  TipoParamCaricati = tipo;
+  SerieParamCaricati = serie;
 
   const EsitoLettura esito = LeggiFileParam(nomeFile, tracciati->tipo);
   if (esito.letto) ApplicaRigheSpeciali(tracciati->speciali, tipo);

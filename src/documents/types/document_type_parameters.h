@@ -280,6 +280,10 @@ extern bool TabelleRisposteComuniOk;
 
 // Full path of the type parameter file loaded last.
 extern QString NomeFileParamDoc;
+// The type and series whose parameter file the set was last loaded from; -1 after a reset to
+// defaults (the set is then taken for the current type's).
+extern int TipoParamCaricati;
+extern int SerieParamCaricati;
 
 // --- Routines --------------------------------------------------------------------------------
 

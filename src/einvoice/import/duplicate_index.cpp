@@ -149,7 +149,7 @@ int IndiceDuplicatiDoc::Cerca(const Documento& archivio, int codiceControparte, 
                               const QString& nomeDestinazione, const QString& indirizzoDestinazione,
                               const QString& cittaDestinazione, const QString& nome1,
                               const QString& nome2, const QString& numero, int mese, int anno) {
-  const int modo = fileFE ? 6 : CriterioDuplicatiDoc();
+  const int modo = fileFE ? 6 : CriterioDuplicatiDoc(archivio.Tipo);
   if (modo < 1 || modo > 6) return 0;
   const bool suChiavi = modo == 2 || modo == 3 || (modo == 1 && !NumeroAlfanumerico);
   Prepara(archivio);

@@ -1,6 +1,7 @@
 #include "document_header/state_reset.h"
 
 #include "document_header/editing_state.h"
+#include "document_header/einvoice_editor_record.h"
 #include "document_header/header_editor_window.h"
 #include "document_header/number_chooser.h"
 #include "document_header/party_binding.h"
@@ -20,6 +21,7 @@ void AzzeraStatoTestataDocumento() {
   AzzeraServiziDettaglioTestata();
   AzzeraStatoFinestraTestata();
   AzzeraStatoSceltaBollettario();
+  AzzeraStatoDatiFEEditor();
 }
 
 }  // namespace qo

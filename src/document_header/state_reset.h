@@ -11,8 +11,8 @@ namespace qo {
 // succession of new documents (elements of the company's registries), the header's party
 // registry and the notices of the document left.
 void AzzeraStatoTestataDocumentoAzienda();
-// Everything: the company part, the header editor window (freed) with its state, and the last
-// choice of series.
+// Everything: the company part, the header editor window (freed) with its state, the last
+// choice of series and the e-invoice record of the editor's document.
 void AzzeraStatoTestataDocumento();
 
 }  // namespace qo

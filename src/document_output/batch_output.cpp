@@ -81,22 +81,6 @@ void SegnaUscita(Documento& doc, int bit) {
 
 }  // namespace
 
-DocumentoCorrenteTemporaneo::DocumentoCorrenteTemporaneo(const Documento& doc)
-    : salvato_(std::move(DocumentoAttivo())) {
-  // The series is kept per type: the caller's is read under the caller's type.
-  TipoDocAttivo = salvato_.Tipo;
-  serieSalvata_ = BollettarioCorrente();
-  DocumentoAttivo() = doc;
-  serieTipoDocumento_ = BollettarioCorrente();
-  ImpostaBollettario(doc.Bollettario);
-}
-
-DocumentoCorrenteTemporaneo::~DocumentoCorrenteTemporaneo() {
-  ImpostaBollettario(serieTipoDocumento_);
-  DocumentoAttivo() = std::move(salvato_);
-  ImpostaBollettario(serieSalvata_);
-}
-
 OpzioniStampaUscitaAttive::OpzioniStampaUscitaAttive(const DatiUscitaDoc& d)
     : peso_(OpzioniStampaDoc.NonStamparePeso),
       prezzi_(OpzioniStampaDoc.NonStamparePrezzi),
@@ -523,17 +507,19 @@ QList<int> CreaXmlDocumenti(const DatiUscitaDoc& d) {
   QList<int> creati;
   int primo = 0, ultimo = 0;
   if (ScegliDocumenti(d, primo, ultimo)) return creati;
+  // The run's own e-invoice record: each document's data are loaded over what the document
+  // before left, as the window's one record always was.
+  DatiFatturaElettronica dati;
   for (int n = std::max(1, primo); n <= ultimo; ++n) {
     if (!NumeroNellElenco(d, n)) continue;
-    const std::optional<Documento> doc = LeggiDocumento(d.Tipo, d.Anno, d.Bollettario, n);
+    std::optional<Documento> doc = LeggiDocumento(d.Tipo, d.Anno, d.Bollettario, n);
     if (!doc || !AccessoDocumento(doc->Testata.REC)) continue;
-    DocumentoCorrenteTemporaneo corrente(*doc);
-    const Rec_TestFatt2v prima = TestataDocAttiva.REC;
-    if (ApriDocXml(DocumentoAttivo(), DatiFatturaElettronicaAttivi, 1)) creati << n;
-    const Rec_TestFatt2v& t = TestataDocAttiva.REC;
-    if (t.sFattutaPa != prima.sFattutaPa || t.sDati_SdI != prima.sDati_SdI || t.nf_Xml != prima.nf_Xml ||
-        t.Tp_0no_1PA_2B2B != prima.Tp_0no_1PA_2B2B)
-      SalvaDocumento();
+    const Rec_TestFatt2v prima = doc->Testata.REC;
+    if (ApriDocXml(*doc, dati, 1)) creati << n;
+    const Rec_TestFatt2v& t = doc->Testata.REC;
+    if (t.sFattutaPa != prima.sFattutaPa || t.sDati_SdI != prima.sDati_SdI ||
+        t.nf_Xml != prima.nf_Xml || t.Tp_0no_1PA_2B2B != prima.Tp_0no_1PA_2B2B)
+      SalvaDocumento(*doc);
   }
   return creati;
 }

@@ -19,22 +19,6 @@ class QPrinter;
 
 namespace qo {
 
-// While it lives, the given document is the current one (type, year, series, number, key,
-// header and rows), for the routines that work on the current document only; the caller's
-// document and series come back whole at the end.
-class DocumentoCorrenteTemporaneo {
- public:
-  explicit DocumentoCorrenteTemporaneo(const Documento& doc);
-  ~DocumentoCorrenteTemporaneo();
-  DocumentoCorrenteTemporaneo(const DocumentoCorrenteTemporaneo&) = delete;
-  DocumentoCorrenteTemporaneo& operator=(const DocumentoCorrenteTemporaneo&) = delete;
-
- private:
-  Documento salvato_;
-  int serieSalvata_ = 0;
-  int serieTipoDocumento_ = 0;
-};
-
 // While it lives, the print leaves out what the run settings' " Non stampare ... " says; the
 // options before it come back at the end.
 class OpzioniStampaUscitaAttive {
@@ -197,9 +181,12 @@ bool CreaAnchePdfDocumento(int modo, const Rec_TestFatt2v& testata);
 // may see is read and its XML sent (InviaXmlDoc); with the type parameter ContabilizzaInPec a
 // document sent and confirmed is posted. Returns the number of documents handed to the sending.
 int InviaDocumentiPec(const DatiUscitaDoc& d);
-// The e-invoice loop (operation 3): each document of the selection is made current and its
-// e-invoice window opened in the batch mode; a document whose e-invoice data or file name
-// changed is saved. Returns the numbers of the documents whose XML was created, in order.
+// The e-invoice loop (operation 3): the e-invoice window opened in the batch mode on each
+// document of the selection, read as a value, with one e-invoice record for the whole run (what
+// a document leaves in it and the next one's data do not replace, such as the order, contract
+// and agreement tables with the option that keeps them, carries on); a document whose e-invoice
+// data or file name changed is saved.
+// Returns the numbers of the documents whose XML was created, in order.
 QList<int> CreaXmlDocumenti(const DatiUscitaDoc& d);
 // The closing message of the XML loop: "Il documento N è stato creato in formato XML" for one
 // document, else "I documenti [n  m] sono stati creati in formato XML"; empty when none was.

@@ -79,7 +79,7 @@ void SegnalaErroreAggiornamentoUscita(const QString& cosa, bool ok, const Docume
                InteroInTesto(doc.Numero) + serie + QLatin1Char('/') + QString::number(doc.Anno) +
                QStringLiteral(" - ") + NomeIntestatarioDoc(doc.Testata.REC) +
                QStringLiteral("] Esegui successivamente l'aggiornamento"));
-  LogDocumento(QStringLiteral("§§§ Errore nell'aggiornamento ") + cosa);
+  LogDocumento(doc, QStringLiteral("§§§ Errore nell'aggiornamento ") + cosa);
 }
 
 bool MovimentaMagazzino(Documento& doc, int tipoContab, bool annulla) {
@@ -100,10 +100,19 @@ bool MovimentaMagazzino(Documento& doc, int tipoContab, bool annulla) {
       t.CodCli3, t.CodCli2, t.CodCli1, t.DAA, t.DMM, t.DGG, tipoContab);
 }
 
+// The counterpart of the document looked up in the registry (by code, then by name); the
+// code found is written into a copy of the header, never into the document posted.
+void CercaControparteUscita(const Documento& doc, RecArchivio* archivio) {
+  Documento cercato;
+  cercato.Tipo = doc.Tipo;
+  cercato.Testata = doc.Testata;
+  CercaAnagraficaDoc(cercato, archivio, doc.Testata.REC.NOMECLIFATT, true);
+}
+
 // The customer of a sales document in the customers registry; null when unknown.
-ELEM* ClienteDocumento(const Rec_TestFatt2v& t) {
+ELEM* ClienteDocumento(const Documento& doc) {
   if (ArchivioClienti == nullptr || ArchivioClienti->PE == nullptr) return nullptr;
-  CercaAnagraficaDoc(ArchivioClienti, t.NOMECLIFATT, true);
+  CercaControparteUscita(doc, ArchivioClienti);
   return ArchivioClienti->PElemtr;
 }
 
@@ -111,7 +120,7 @@ ELEM* ClienteDocumento(const Rec_TestFatt2v& t) {
 // balance is what is still owed (a supplier's side is the other way round).
 bool PostaEstrattoConto(const Documento& doc, double segno) {
   const Rec_TestFatt2v& t = doc.Testata.REC;
-  ELEM* cliente = ClienteDocumento(t);
+  ELEM* cliente = ClienteDocumento(doc);
   return cliente != nullptr &&
          AggiornaEstrattoConto(doc, ArchivioClienti, cliente, t.DGG, t.DMM, t.DAA,
                                DescrizioneEstrattoContoVendita(t), NumeroDocStampa(t),
@@ -126,7 +135,7 @@ bool PostaScadenze(const Documento& doc, double segno) {
     indirizzo = QStringLiteral(" - ") + t.DestFattInd + QStringLiteral(" - ") + t.Cap +
                 QLatin1Char(' ') + t.DestFattCit + QLatin1Char(' ') + t.Prov;
     dati = UnisciSeSecondo(QStringLiteral("P.IVA "), t.PartitaIva) +
-           UnisciSeSecondo(QStringLiteral(" C.F. "), t.CodiceFisc) + TestoBancaCliente(t);
+           UnisciSeSecondo(QStringLiteral(" C.F. "), t.CodiceFisc) + TestoBancaCliente(doc);
   } else if (DatoAggiuntivoInScadenze >= 1 && DatoAggiuntivoInScadenze <= 33) {
     dati = t.RISPOSTE3[DatoAggiuntivoInScadenze];
   }
@@ -143,7 +152,7 @@ bool PostaPrimaNota(const Documento& doc, const QString& lista) {
   DataCompetenzaDoc(t, g, m, a);
   ContiNonRegistrati.clear();
   QString uscita;
-  for (const RegistrazioneVendita& r : RegistrazioniFatturaVendita(t, lista))
+  for (const RegistrazioneVendita& r : RegistrazioniFatturaVendita(doc, lista))
     RegistraPrimaNota(doc, g, m, a, 0, r.Codice, r.Descrizione, r.Conto, r.Importo, false, false,
                       false, false, false, 1, uscita);
   return TestoVuoto(ContiNonRegistrati);
@@ -209,10 +218,11 @@ bool ControllaContiPrimaNota(const DatiUscitaDoc& d) {
   return Conferma(QStringLiteral("Conti Prima Nota non definiti. Continuo?"));
 }
 
-QString TestoBancaCliente(const Rec_TestFatt2v& t) {
+QString TestoBancaCliente(const Documento& doc) {
+  const Rec_TestFatt2v& t = doc.Testata.REC;
   if (t.NOMECLIFATT < 1 || ArchivioClienti == nullptr || ArchivioClienti->PE == nullptr)
     return QString();
-  CercaAnagraficaDoc(ArchivioClienti, t.NOMECLIFATT, true);
+  CercaControparteUscita(doc, ArchivioClienti);
   const ELEM* cliente = ArchivioClienti->PElemtr;
   if (cliente == nullptr) return QString();
   return UnisciSeSecondo(QStringLiteral(" - ABI "),
@@ -234,13 +244,14 @@ QString DescrizioneEstrattoContoVendita(const Rec_TestFatt2v& t) {
   return descrizione;
 }
 
-std::vector<RegistrazioneVendita> RegistrazioniFatturaVendita(const Rec_TestFatt2v& t,
+std::vector<RegistrazioneVendita> RegistrazioniFatturaVendita(const Documento& doc,
                                                               const QString& lista) {
+  const Rec_TestFatt2v& t = doc.Testata.REC;
   const double segno = t.NotaCreditoOk ? -1.0 : 1.0;
   const double iva = segno * t.TOT_IMPOSTA;
   const double totale = segno * (t.TOT_FATTURA + t.TotaleRitAcc);
-  const QString rif =
-      TestoRifDocBreve(t.NomeDoc, t.ALFN_FATT2, NomeIntestatarioDoc(t) + TestoPivaCf(t));
+  const QString rif = TestoRifDocBreve(doc.Bollettario, t.NomeDoc, t.ALFN_FATT2,
+                                       NomeIntestatarioDoc(t) + TestoPivaCf(t));
   const QString coda = t.SplitPaymentOk ? QStringLiteral(" [Split Payment]") : QString();
   const std::array<RegistrazionePagina, 3> reg = RegistrazioniDaLista(lista);
   std::vector<RegistrazioneVendita> r;
@@ -275,7 +286,7 @@ std::uint8_t ContabilizzaDocumentoUscita(Documento& doc, std::uint8_t registri,
   // The registration numbers of the statement movement and of the cash-journal entries drawn
   // at once: the counter file is written once, before any of them.
   const int registrazioni = (registri & AggiornatoPrimaNota)
-                                ? static_cast<int>(RegistrazioniFatturaVendita(t, lista).size())
+                                ? static_cast<int>(RegistrazioniFatturaVendita(doc, lista).size())
                                 : 0;
   const BloccoNumeriPNota numeri(registrazioni, (registri & AggiornatoEstrattoConto) ? 1 : 0);
   if (registri & AggiornatoEstrattoConto) {
@@ -313,7 +324,7 @@ std::uint8_t AnnullaContabilizzazioneUscita(const Documento& doc, std::uint8_t r
   }
   if (tipoContab != 4) return annullati;
   if (registri & AggiornatoEstrattoConto) {
-    ELEM* cliente = ClienteDocumento(t);
+    ELEM* cliente = ClienteDocumento(doc);
     const bool ok = cliente != nullptr &&
                     AnnullaMovimentoEstrattoConto(
                         ArchivioClienti, cliente, t.DGG, static_cast<std::uint8_t>(doc.Bollettario),
@@ -335,7 +346,7 @@ std::uint8_t AnnullaContabilizzazioneUscita(const Documento& doc, std::uint8_t r
     int g = 0, m = 0, a = 0;
     DataCompetenzaDoc(t, g, m, a);
     bool ok = true;
-    for (const RegistrazioneVendita& r : RegistrazioniFatturaVendita(t, lista)) {
+    for (const RegistrazioneVendita& r : RegistrazioniFatturaVendita(doc, lista)) {
       if (CancellaRegPrimaNota(doc, g, m, a, ConvertiIntero(r.Conto.left(3).trimmed()), r.Codice,
                                r.Descrizione, false))
         continue;
@@ -394,9 +405,6 @@ int StampaDocumentiModulo(const DatiUscitaDoc& d, const QString& modulo,
         !AccessoDocumento(letto->Testata.REC) || letto->Testata.REC.NOMECLIFATT <= 0)
       continue;
     Documento& doc = *letto;
-    // The routines of the ledgers and the log read the current document: this one, while it
-    // is posted and printed.
-    DocumentoCorrenteTemporaneo corrente(doc);
     Rec_TestFatt2v& t = doc.Testata.REC;
     bool salva = false;
 
@@ -467,8 +475,8 @@ int StampaDocumentiModulo(const DatiUscitaDoc& d, const QString& modulo,
                             n - primo + 1, ultimo - primo + 1);
         AttendiSecondi(PausaDocumentoContabilizzato);
       }
-      LogDocumento(o.SoloMagazzino ? QStringLiteral("Scarico da st solo il Magazzino")
-                                   : QStringLiteral("Scarico da st"));
+      LogDocumento(doc, o.SoloMagazzino ? QStringLiteral("Scarico da st solo il Magazzino")
+                                        : QStringLiteral("Scarico da st"));
     }
     if (!o.SoloContabilizzazione) {
       const QString nome =

@@ -93,13 +93,14 @@ struct RegistrazioneVendita {
 };
 // The registrations a sales invoice makes with a nine-field list: "(Imp)", "***IVA***" (and its
 // negative split-payment twin; none with VAT on a cash basis), "(Tot)", in that order.
-std::vector<RegistrazioneVendita> RegistrazioniFatturaVendita(const Rec_TestFatt2v& testata,
+// The document reference of their descriptions takes the document's series.
+std::vector<RegistrazioneVendita> RegistrazioniFatturaVendita(const Documento& doc,
                                                               const QString& lista);
 
 // Posts a sales document into the ledgers of the bits (AggiornatoMagazzino ...): a sales
 // invoice into every one, a delivery note into the stock only, other types into none. Each
-// failure is reported and logged; returns the bits of the ledgers that took it. The document
-// must be the current one (the log and the texts read it).
+// failure is reported and logged (the log line names the document); returns the bits of the
+// ledgers that took it.
 std::uint8_t ContabilizzaDocumentoUscita(Documento& doc, std::uint8_t registri,
                                          const QString& lista);
 // Takes back what that posting wrote (the registrations found by the list the document was
@@ -109,6 +110,6 @@ std::uint8_t AnnullaContabilizzazioneUscita(const Documento& doc, std::uint8_t r
 
 // " - ABI " + the customer's field 34 and " CAB " + field 35 (each only when not blank); empty
 // when the document has no customer code or the customer is not found.
-QString TestoBancaCliente(const Rec_TestFatt2v& testata);
+QString TestoBancaCliente(const Documento& doc);
 
 }  // namespace qo

@@ -42,10 +42,6 @@ QString TestoElenco(const ElemElencoDoc* elenco) {
 
 }  // namespace
 
-void ApriStampaDocumenti(int tipo, int numero, int operazione, ElemElencoDoc* elenco, int azione) {
-  ApriStampaDocumentiAnno(tipo, AnnoDocAttivo, numero, operazione, elenco, azione);
-}
-
 void ApriStampaDocumentiAnno(int tipo, int anno, int numero, int operazione, ElemElencoDoc* elenco,
                              int azione, const Documento* salvato) {
   UltimoPdfCreato.clear();

@@ -18,14 +18,12 @@ extern int FilconadCreati;
 // AzzeraStatoRigheDocumentoAzienda calls it.
 void AzzeraStatoUscitaDocumento();
 
-// Opens the output window of a type (for one document number, or 0), optionally running one
-// action at once: 2 e-mail, 3 certified mail, 4 PDF files, 5 posting, 6 Filconad; any other
-// value shows the window. A list of numbers fills "solo i numeri ..."; with operation 8 it is
-// the selection ("più documenti", "solo i numeri ..." checked).
-void ApriStampaDocumenti(int tipo, int numero, int operazione, ElemElencoDoc* elenco, int azione);
-// The same in the year given (the form above takes the current document's year). salvato: the
-// document of that number as the caller holds it, just saved; the output of that document
-// uses it instead of reading it again from the store.
+// Opens the output window of a type and year (for one document number, or 0), optionally
+// running one action at once: 2 e-mail, 3 certified mail, 4 PDF files, 5 posting, 6 Filconad;
+// any other value shows the window. A list of numbers fills "solo i numeri ..."; with operation
+// 8 it is the selection ("più documenti", "solo i numeri ..." checked). salvato: the document
+// of that number as the caller holds it, just saved; the output of that document uses it
+// instead of reading it again from the store.
 void ApriStampaDocumentiAnno(int tipo, int anno, int numero, int operazione, ElemElencoDoc* elenco,
                              int azione, const Documento* salvato = nullptr);
 

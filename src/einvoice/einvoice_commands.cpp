@@ -42,13 +42,8 @@ void ScaricaFeRicevuteDaPec(int anno) {
 
 void ImportaDocumento(int tipoDocumento, int modo, const QString& paginaHelp,
                       bool fatturaElettronica, bool conConferma) {
-  // The readers of lists, CSV and EDI files fill the editor's current document of the type
-  // imported into; the e-invoice import works on documents of its own. The caller's context
-  // comes back afterwards.
-  ContestoDoc contesto;
-  SalvaContestoDoc(contesto);
-  TipoDocAttivo = tipoDocumento;
-  AnnoDocAttivo = AnnoLavoro;
+  // The window imports into the type given, in the working year it shows; the imported
+  // documents name their own type, year and number wherever they are logged or checked.
   {
     TFormImpDoc finestra(tipoDocumento, fatturaElettronica || modo == 1);
     if (!paginaHelp.isEmpty())
@@ -85,7 +80,6 @@ void ImportaDocumento(int tipoDocumento, int modo, const QString& paginaHelp,
     else
       finestra.ImportaListe(modo, conConferma);
   }
-  RipristinaContestoDoc(contesto);
 }
 
 }  // namespace qo

@@ -362,7 +362,7 @@ void InstallaServiziFattureElettroniche() {
     AnnoDocAttivo = doc.Anno;
     NumDocAttivo = doc.Numero;
     ImpostaBollettario(doc.Bollettario);
-    ApriStampaDocumenti(1, doc.Numero, 5, nullptr, 0);
+    ApriStampaDocumentiAnno(1, doc.Anno, doc.Numero, 5, nullptr, 0);
     RipristinaContestoDoc(contesto);
   };
   s.ParametriAccountPec = [] { ApriConfigEmail(1); };
@@ -375,12 +375,11 @@ void InstallaServiziFattureElettroniche() {
   // The rows editor's instalments take the new total (recomputed when it changed) and give
   // back their list; from the batch output (no editor) the header's payment code computes
   // them, the VAT spread over every instalment.
-  s.ScadenzeDelTotale = [](double totale) -> QString {
+  s.ScadenzeDelTotale = [](const Rec_TestFatt2v& t, double totale) -> QString {
     if (ModoDocXml == 0 && FormMfat3 != nullptr) {
       ImpostaTotaleScadenze(totale);
       return TestoTabellaScadenze();
     }
-    const Rec_TestFatt2v& t = TestataDocAttiva.REC;
     const std::vector<RataDocumento> rate =
         CalcolaRateDocumento(t.DGG, t.DMM, t.DAA, t.COPASC9, totale, t.TOT_IMPOSTA, 0);
     if (rate.empty()) return QString();

@@ -4,6 +4,7 @@
 // customers' structure has "Rappresentante Fiscale -Paese" followed by "Pagamento FE": there
 // the representative's block is empty and the payment code goes where it belongs.
 
+#include "document_header/einvoice_editor_record.h"
 #include "documents/store/document.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
@@ -108,7 +109,7 @@ class CampiFatturaCliente : public test::EditorTest {
     CalcolaTotaliDocumento();
     t.sScadDoc = QStringLiteral("1|31/05/2024|183,61|");
     // The rows editor's one instalment follows the document's total.
-    ServiziFinestraFEInstallati().ScadenzeDelTotale = [](double totale) {
+    ServiziFinestraFEInstallati().ScadenzeDelTotale = [](const Rec_TestFatt2v&, double totale) {
       return QStringLiteral("1|31/05/2024|") + FormattaNumero(CodFormatoImporti, false, totale) +
              QLatin1Char('|');
     };

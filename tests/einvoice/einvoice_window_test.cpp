@@ -3,10 +3,14 @@
 // created by the writer and validated by the official schema, phase 1 recorded in the year
 // folder; a document that cannot make a valid file shows the error list and leaves no file.
 
+#include "document_header/einvoice_editor_record.h"
+#include "document_output/batch_output.h"
 #include "documents/store/document.h"
+#include "documents/store/document_io.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
 #include "documents/store/einvoice_file_names.h"
+#include "documents/store/store_files.h"
 #include "documents/test_registries.h"
 #include "documents/types/document_type_codes.h"
 #include "einvoice/data/einvoice_data_text.h"
@@ -255,6 +259,86 @@ TEST_F(FinestraFatturaXml, LavoraSulDocumentoCheLeVieneDatoNonSuQuelloCorrente) 
   EXPECT_FALSE(QDir(CartellaAnnoFE(2023)).exists());
 }
 
+// "Crea XML" of the output window over two stored invoices in a row, the first naming an order
+// and the second without e-invoice data of its own (the default data apply): each gets its own
+// file from its own header and number, the second without the first's order; neither the
+// editor's document nor its e-invoice record is read or changed.
+TEST_F(FinestraFatturaXml, DalleUsciteInSerieOgniDocumentoHaIlSuoFile) {
+  QO_SALTA_SENZA_ORACOLI();
+  DatiFatturaElettronica predefiniti = test::DatiFEDiProva();
+  ASSERT_TRUE(SalvaDatiFEDefault(PercorsoParDocXml(), predefiniti));
+  porta().gestori["FormDocXml"] = [&](QDialog& f) {
+    XmlMessaggioOkOk = false;
+    Controllo<QCheckBox>(f, "CheckBox_Ok")->setChecked(false);
+    Clicca(f, "BitBtn1_CreaXml");  // closes the window by itself
+  };
+  const Documento base = DocumentoAttivo();
+  // The invoices' store of the year, empty, so that no save asks to create it.
+  for (const char* est : {"KEY", "TST", "DTT"})
+    ASSERT_TRUE(platform::SalvaFileIntero(
+        NomeFileDoc(TipoDocFattura, 2024, 0, QString::fromLatin1(est), false), {}));
+  for (const bool tieni : {true, false}) {
+    SCOPED_TRACE(tieni ? "tabelle tenute" : "tabelle azzerate");
+    // Kept or not, the default data loaded for the second give it their own (empty) tables.
+    XmlMantieniTabelleOk = tieni;
+    // The first invoice (7) names an order; the second (8) has no e-invoice data.
+    Documento primo = base;
+    DatiFatturaElettronica conOrdine = test::DatiFEDiProva();
+    conOrdine.CheckBox_212 = true;
+    conOrdine.StringGrid_212.ImpostaCella(ColRifDocumento, 1, QStringLiteral("ORD-77"));
+    primo.Testata.REC.sFattutaPa = ComponiDatiFatturaElettronica(conOrdine, 2);
+    Documento secondo = base;
+    secondo.Numero = 8;
+    Rec_TestFatt2v& t2 = secondo.Testata.REC;
+    t2.NumDoc = 8;
+    t2.NUM_FATT = 8;
+    t2.ALFN_FATT2 = QStringLiteral("8");
+    t2.sFattutaPa.clear();
+    for (Documento* d : {&primo, &secondo}) ASSERT_TRUE(ScriviDocumento(*d, false, true));
+    // The editor holds another document, of another type.
+    const Documento editore = DocumentoAttivo() = [] {
+      Documento altro;
+      altro.Tipo = TipoDocDdt;
+      altro.Anno = 2023;
+      altro.Numero = 3;
+      altro.Testata = TestataDocNuova();
+      return altro;
+    }();
+    DatiFatturaElettronicaAttivi = DatiFatturaElettronica();
+
+    DatiUscitaDoc uscita;
+    uscita.Tipo = TipoDocFattura;
+    uscita.Anno = 2024;
+    uscita.Modo = 3;
+    uscita.UnSoloDocumento = false;
+    uscita.DaNumero = 7;
+    uscita.ANumero = 8;
+    EXPECT_EQ(CreaXmlDocumenti(uscita), (QList<int>{7, 8}))
+        << ErroriDocXml.join('\n').toStdString();
+
+    QStringList ordini;
+    for (const int n : {7, 8}) {
+      const std::optional<Documento> letto = LeggiDocumento(TipoDocFattura, 2024, 0, n);
+      ASSERT_TRUE(letto);
+      // The file name each window gave was saved into that document's header.
+      const QString nome = letto->Testata.REC.nf_Xml.trimmed();
+      ASSERT_FALSE(nome.isEmpty()) << n;
+      QFile f(DirFattureElettroniche + u'/' + nome + QStringLiteral(".xml"));
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+      const QByteArray xml = f.readAll();
+      EXPECT_TRUE(test::ErroriSchema(xml).isEmpty())
+          << n << test::ErroriSchema(xml).join('\n').toStdString();
+      EXPECT_EQ(test::ValoreXPath(xml, "//DatiGeneraliDocumento/Numero"), QString::number(n));
+      ordini << test::ValoreXPath(xml, "//DatiOrdineAcquisto/IdDocumento");
+    }
+    EXPECT_EQ(ordini, (QStringList{"ORD-77", "<assente>"}));
+    EXPECT_TRUE(DocumentoAttivo() == editore);
+    EXPECT_TRUE(DatiFatturaElettronicaAttivi == DatiFatturaElettronica());
+    for (const QString& file : QDir(DirFattureElettroniche).entryList(QDir::Files))
+      QFile::remove(DirFattureElettroniche + u'/' + file);
+  }
+}
+
 // The warning that errors were found comes when the "Errori" page already lists them.
 TEST_F(FinestraFatturaXml, IlMessaggioDegliErroriVieneDopoLElenco) {
   TestataDocAttiva.REC.PartitaIva.clear();
@@ -388,7 +472,7 @@ TEST_F(FinestraFatturaXml, IlBolloAddebitatoEntraNelTotaleNelleScadenzeENeiPagam
     doc.Testata.REC.nf_Xml.clear();
     // The rows editor's instalments for the new total, as the document editor gives them.
     double totaleScadenze = 0;
-    ServiziFinestraFEInstallati().ScadenzeDelTotale = [&](double totale) {
+    ServiziFinestraFEInstallati().ScadenzeDelTotale = [&](const Rec_TestFatt2v&, double totale) {
       totaleScadenze = totale;
       return QStringLiteral("2|30/06/2024|92,81|31/07/2024|92,80|");
     };
@@ -535,7 +619,7 @@ TEST(ServiziFinestraFatturaXml, SenzaEditorDiconoNonInstallati) {
   s.ContabilizzaFattura(sette);
   s.ParametriAccountPec();
   s.MostraSpeseBolli(2.0);
-  EXPECT_TRUE(s.ScadenzeDelTotale(122.0).isEmpty());
+  EXPECT_TRUE(s.ScadenzeDelTotale(TestataDocNuova().REC, 122.0).isEmpty());
   platform::ImpostaRegistroNonCostruiti({});
   const QStringList attese = {"RichiediPdfCortesia",    "VerificaModificaDopoXml(\"f.xml\")",
                               "ContabilizzaFattura(7)", "ParametriAccountPec",

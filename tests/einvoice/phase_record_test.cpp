@@ -147,13 +147,13 @@ class FasiDocumentoFE : public test::AmbienteTest {
     DirPdf = Percorso("Pdf");
     for (const QString& c : {DirFattureElettroniche, DirScambio, DirPdf})
       ASSERT_TRUE(QDir().mkpath(c));
-    Documento& d = DocumentoAttivo();
+    Documento& d = doc_;
     d.Tipo = TipoDocFattura;
     d.Anno = 2024;
     Rec_TestFatt2v& t = d.Testata.REC;
     t.NumDoc = 12;
     t.NUM_FATT = 12;
-  t.ALFN_FATT2 = "12";
+    t.ALFN_FATT2 = "12";
     t.DGG = 5;
     t.DMM = 3;
     t.DAA = 2024;
@@ -165,46 +165,47 @@ class FasiDocumentoFE : public test::AmbienteTest {
   void Scrivi(const QString& percorso) {
     ASSERT_TRUE(platform::SalvaFileIntero(percorso, "<x/>"));
   }
+  Documento doc_;  // the invoice whose phases are recorded
 };
 
 TEST_F(FasiDocumentoFE, Fase1CopiaLXmlEScriveIlRecord) {
   FeFirmaDigitaleOk = false;
   Scrivi(Percorso("IT01234567890_1WSPA.xml"));
-  RegistraFase1Xml(Percorso("IT01234567890_1WSPA.xml"), "Fat__2024", false);
+  RegistraFase1Xml(doc_, Percorso("IT01234567890_1WSPA.xml"), "Fat__2024", false);
   EXPECT_TRUE(QFile::exists(Anno("IT01234567890_1WSPA.xml")));
-  const QString record = NomeFileFasiDocCorrente();
+  const QString record = NomeFileFasiDoc(doc_);
   EXPECT_TRUE(record.endsWith("/Anno_2024/FT-2024-A-12-ROSSI SRL-05032024---.cdx")) << record.toStdString();
   QStringList righe;
   ASSERT_TRUE(platform::LeggiRigheTesto(record, righe));
   EXPECT_EQ(righe.mid(0, 8), (QStringList{"$cFe#1", "1", "12", "05/03/2024",
                                           "IT01234567890_1WSPA.xml", "1",
                                           "IT01234567890_1WSPA.xml", "05/03/2024"}));
-  EXPECT_EQ(TestoFasiDoc(), "1-2|IT01234567890_1WSPA.xml|IT01234567890_1WSPA.xml|");
+  EXPECT_EQ(TestoFasiDoc(doc_), "1-2|IT01234567890_1WSPA.xml|IT01234567890_1WSPA.xml|");
 
   Scrivi(Anno("IT01234567890_1WSPA_RC_001.xml"));
-  EXPECT_TRUE(CercaNotificheDoc());
-  EXPECT_FALSE(CercaNotificheDoc());
+  EXPECT_TRUE(CercaNotificheDoc(doc_));
+  EXPECT_FALSE(CercaNotificheDoc(doc_));
   EXPECT_EQ(FasiDocCorrente.notifiche[0].esito, "3");
   EXPECT_EQ(FasiDocCorrente.notifiche[0].annotazioni, "RC - Ricevuta di consegna");
   EXPECT_TRUE(FasiDocCorrente.fase4);
 }
 
 TEST_F(FasiDocumentoFE, SenzaNomeFileNonSiCancellaNulla) {
-  PreparaCartellaAnnoXml();
+  PreparaCartellaAnnoXml(doc_.Anno);
   Scrivi(Anno(".xml"));
-  TestataDocAttiva.REC.nf_Xml = "  ";
-  CancellaFileFattElettronica();
+  doc_.Testata.REC.nf_Xml = "  ";
+  CancellaFileFattElettronica(doc_);
   EXPECT_TRUE(QFile::exists(Anno(".xml")));
 }
 
 TEST_F(FasiDocumentoFE, PrimaDellInvioIFileSiCancellano) {
-  PreparaCartellaAnnoXml();
+  PreparaCartellaAnnoXml(doc_.Anno);
   Scrivi(Anno("IT01234567890_1WSPA.xml"));
   Scrivi(DirFattureElettroniche + "/IT01234567890_1WSPA.xml.p7m");
-  RegistraFase1Xml(Anno("IT01234567890_1WSPA.xml"), "", false);
-  const QString record = NomeFileFasiDocCorrente();
+  RegistraFase1Xml(doc_, Anno("IT01234567890_1WSPA.xml"), "", false);
+  const QString record = NomeFileFasiDoc(doc_);
   ASSERT_TRUE(QFile::exists(record));
-  CancellaFileFattElettronica();
+  CancellaFileFattElettronica(doc_);
   EXPECT_FALSE(QFile::exists(Anno("IT01234567890_1WSPA.xml")));
   EXPECT_FALSE(QFile::exists(DirFattureElettroniche + "/IT01234567890_1WSPA.xml.p7m"));
   EXPECT_FALSE(QFile::exists(record));
@@ -212,21 +213,21 @@ TEST_F(FasiDocumentoFE, PrimaDellInvioIFileSiCancellano) {
 }
 
 TEST_F(FasiDocumentoFE, DopoLInvioSiChiedeESiSpostaNegliAnnullati) {
-  PreparaCartellaAnnoXml();
+  PreparaCartellaAnnoXml(doc_.Anno);
   Scrivi(Anno("IT01234567890_1WSPA.xml"));
-  RegistraFase1Xml(Anno("IT01234567890_1WSPA.xml"), "", false);
-  RegistraFase3Xml();
-  const QString record = NomeFileFasiDocCorrente();
+  RegistraFase1Xml(doc_, Anno("IT01234567890_1WSPA.xml"), "", false);
+  RegistraFase3Xml(doc_);
+  const QString record = NomeFileFasiDoc(doc_);
 
   porta().Rispondi(2);
-  CancellaFileFattElettronica();
+  CancellaFileFattElettronica(doc_);
   ASSERT_EQ(porta().messaggi.size(), 1u);
   EXPECT_TRUE(porta().messaggi[0].testo.contains("risulta già trasmessa"));
   EXPECT_TRUE(QFile::exists(Anno("IT01234567890_1WSPA.xml")));
   EXPECT_TRUE(QFile::exists(record));
 
   porta().Rispondi(1);
-  CancellaFileFattElettronica();
+  CancellaFileFattElettronica(doc_);
   EXPECT_FALSE(QFile::exists(Anno("IT01234567890_1WSPA.xml")));
   EXPECT_FALSE(QFile::exists(record));
   EXPECT_TRUE(QFile::exists(Anno("Annullate/IT01234567890_1WSPA.xml")));
@@ -235,14 +236,14 @@ TEST_F(FasiDocumentoFE, DopoLInvioSiChiedeESiSpostaNegliAnnullati) {
 
 TEST_F(FasiDocumentoFE, LaFirmaCopiaIlFileFirmatoNellaCartellaDellAnno) {
   FeFirmaDigitaleOk = true;
-  const QString record = CaricaFasiDocCorrente();
+  const QString record = CaricaFasiDoc(doc_);
   porta().fileScelti.push_back(QString());  // cancelled: nothing written
-  EXPECT_FALSE(RegistraFase2Xml(record));
+  EXPECT_FALSE(RegistraFase2Xml(doc_.Testata.REC.FatturaPaOk, record));
   EXPECT_FALSE(QFile::exists(record));
 
   Scrivi(Percorso("firmato.xml.p7m"));
   porta().fileScelti.push_back(Percorso("firmato.xml.p7m"));
-  EXPECT_TRUE(RegistraFase2Xml(record));
+  EXPECT_TRUE(RegistraFase2Xml(doc_.Testata.REC.FatturaPaOk, record));
   EXPECT_TRUE(QFile::exists(Anno("firmato.xml.p7m")));
   EXPECT_EQ(FasiDocCorrente.fileFirmato, "firmato.xml.p7m");
   EXPECT_TRUE(FasiDocCorrente.fase2);
@@ -252,16 +253,16 @@ TEST_F(FasiDocumentoFE, LaFirmaCopiaIlFileFirmatoNellaCartellaDellAnno) {
 
 TEST_F(FasiDocumentoFE, SenzaFirmaLaFase2PrendeLXml) {
   FeFirmaDigitaleOk = false;
-  PreparaCartellaAnnoXml();
+  PreparaCartellaAnnoXml(doc_.Anno);
   RecFasiDocXml r;
   r.fase1 = true;
   r.fileXml = "A.xml";
   r.data = "05/03/2024";
   FasiDocCorrente = r;
-  CaricaFasiDocCorrente();  // no record yet: phase 1 from the document
+  CaricaFasiDoc(doc_);  // no record yet: phase 1 from the document
   EXPECT_TRUE(FasiDocCorrente.fase2);
   EXPECT_EQ(FasiDocCorrente.fileFirmato, "IT01234567890_1WSPA.xml");
-  EXPECT_FALSE(QFile::exists(NomeFileFasiDocCorrente()));  // loading never writes
+  EXPECT_FALSE(QFile::exists(NomeFileFasiDoc(doc_)));  // loading never writes
 }
 
 }  // namespace

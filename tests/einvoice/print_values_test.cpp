@@ -1,5 +1,6 @@
 // The e-invoice data of a document as the print layouts read them.
 
+#include "document_header/einvoice_editor_record.h"
 #include "documents/store/document.h"
 #include "documents/types/document_type_codes.h"
 #include "einvoice/data/einvoice_document_data.h"

@@ -3,6 +3,7 @@
 // pdftotext (poppler-utils), a program that is not ours. The amounts were worked out by hand:
 // 2 x 10,00 + 1 x 5,50 + 4 x 1,25 less 10% (4,50) = 30,00; VAT 22% = 6,60; total 36,60.
 
+#include "document_header/einvoice_editor_record.h"
 #include "documents/store/document.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"

@@ -6,6 +6,7 @@
 // "Salva doc." give the file, checked by validate-fatturapa, and a stored invoice to private
 // parties.
 
+#include "document_header/einvoice_editor_record.h"
 #include "documents/lines/editing_fixture.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_records.h"
@@ -216,7 +217,7 @@ TEST_F(CorrezioneFatturaElettronica,
   t.DAA = 2024;
   t.COPASC9 = 102;
   t.TOT_IMPOSTA = 33.11;
-  const QString testo = ServiziFinestraFEInstallati().ScadenzeDelTotale(185.61);
+  const QString testo = ServiziFinestraFEInstallati().ScadenzeDelTotale(t, 185.61);
   const QStringList campi = testo.split(QLatin1Char('|'));
   ASSERT_GE(campi.size(), 5) << testo.toStdString();
   EXPECT_EQ(campi[0], "2");
@@ -227,7 +228,7 @@ TEST_F(CorrezioneFatturaElettronica,
   }
   EXPECT_NEAR(somma, 185.61, 0.001) << testo.toStdString();
   t.COPASC9 = 400;  // no due dates: the ones stored stay
-  EXPECT_TRUE(ServiziFinestraFEInstallati().ScadenzeDelTotale(185.61).isEmpty());
+  EXPECT_TRUE(ServiziFinestraFEInstallati().ScadenzeDelTotale(t, 185.61).isEmpty());
 }
 
 }  // namespace

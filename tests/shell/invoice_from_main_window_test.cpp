@@ -5,6 +5,7 @@
 // with "Salva". The store holds the rows and the totals; "Fatture / Modifica" shows the same
 // rows again.
 
+#include "document_header/einvoice_editor_record.h"
 #include "document_header/number_chooser_window.h"
 #include "document_lines/editor/line_editor_windows.h"
 #include "document_lines/editor/rows_editor_window.h"

@@ -3,6 +3,7 @@
 #include "document_lines/posting/document_posting.h"
 
 #include "cashjournal/active_account.h"
+#include "document_header/einvoice_editor_record.h"
 #include "document_header/header_editor_window.h"
 #include "document_header/number_chooser.h"
 #include "document_header/party_binding.h"
@@ -80,7 +81,10 @@ FinestreDocumento FinestreDelleParti() {
     ApriDocXmlDaDocumento(DocumentoAttivo(), DatiFatturaElettronicaAttivi, azione);
   };
   f.BollettarioSalvataggio = ScegliBollettarioDoc;
-  f.Uscita = ApriStampaDocumenti;
+  // The output of the editor's type in the year of its document.
+  f.Uscita = [](int tipo, int numero, int operazione, ElemElencoDoc* elenco, int azione) {
+    ApriStampaDocumentiAnno(tipo, AnnoDocAttivo, numero, operazione, elenco, azione);
+  };
   f.UscitaSalvato = [](const Documento& doc, int operazione, int azione) {
     ApriStampaDocumentiAnno(doc.Tipo, doc.Anno, doc.Numero, operazione, nullptr, azione, &doc);
   };

@@ -91,12 +91,6 @@ struct ParametriDestinazione {
   Parametri trasf;
 };
 
-void ImpostaContesto(int tipo, int anno, int serie) {
-  TipoDocAttivo = tipo;
-  AnnoDocAttivo = anno;
-  ImpostaBollettario(serie);
-}
-
 Parametri ParametriCaricati() {
   Parametri p;
   p.riferimenti = RiferimentiTrasf;
@@ -112,9 +106,9 @@ Parametri ParametriCaricati() {
   return p;
 }
 
-ParametriDestinazione CaricaParametriTipo(int tipo, int anno, int serie) {
-  ImpostaContesto(tipo, anno, serie);
-  CaricaParamDocCorrente();
+// Loads the parameter set of a type and series (the current document is left alone).
+ParametriDestinazione CaricaParametriTipo(int tipo, int serie) {
+  CaricaParamDoc(tipo, serie, NomeFileSysDoc(tipo, serie));
   ParametriDestinazione d;
   d.nomeDoc = NomeDocumento;
   d.notaCredito = NotaCreditoIniz;
@@ -298,18 +292,6 @@ void AvvisaSenzaPIva(int tipoTrasf, const Documento& d) {
   AvvisoClienteSenzaPiva(true, d.Tipo, d.Anno, d.Testata.REC);
 }
 
-// Runs f with d as the current document (the placeholder routines read the current header,
-// number and series), then gives the current document back; d keeps what f changed.
-template <typename F>
-void ComeDocumentoCorrente(Documento& d, F f) {
-  const int serie = BollettarioCorrente();
-  std::swap(DocumentoAttivo(), d);
-  ImpostaBollettario(DocumentoAttivo().Bollettario);
-  f();
-  std::swap(DocumentoAttivo(), d);
-  ImpostaBollettario(serie);
-}
-
 // Additional data "Inizializza risposte e dati campi anagrafica": each default answer holding
 // "[" is filled from the counterpart's registry record and the new document's fields.
 void RisposteDaControparte(Documento& d, int tipoTrasf, std::int32_t controparte) {
@@ -318,7 +300,7 @@ void RisposteDaControparte(Documento& d, int tipoTrasf, std::int32_t controparte
   if (a == nullptr || e == nullptr) return;
   ELEM* prima = a->PElemtr;
   a->PElemtr = e;
-  ComeDocumentoCorrente(d, [a] { EspandiRisposteDoc(a, 0); });
+  EspandiRisposteDoc(d, a, 0);
   a->PElemtr = prima;
 }
 
@@ -331,14 +313,12 @@ bool RispostaConSegnaposto(const QString& risposta) {
 // The default answers with placeholders passed through the document's fields; a result that
 // is not blank becomes the answer.
 void RisposteConSegnaposti(Documento& d) {
-  ComeDocumentoCorrente(d, [] {
-    Rec_TestFatt2v& t = TestataDocAttiva.REC;
-    for (int n = 1; n <= NumDomandeDoc; ++n) {
-      if (!RispostaConSegnaposto(RispostaDatoAggiuntivo[n])) continue;
-      const QString valore = SostituisciCampiDoc(RispostaDatoAggiuntivo[n]);
-      if (!valore.trimmed().isEmpty()) t.RISPOSTE3[n] = valore;
-    }
-  });
+  Rec_TestFatt2v& t = d.Testata.REC;
+  for (int n = 1; n <= NumDomandeDoc; ++n) {
+    if (!RispostaConSegnaposto(RispostaDatoAggiuntivo[n])) continue;
+    const QString valore = SostituisciCampiDoc(d, RispostaDatoAggiuntivo[n]);
+    if (!valore.trimmed().isEmpty()) t.RISPOSTE3[n] = valore;
+  }
 }
 
 class Motore {
@@ -403,10 +383,9 @@ EsitoTrasferimento Motore::Esegui() {
   esito_.Ultimo = esito_.Primo - 1;
 
   // The destination's parameters, then the source's; the applying set gives the run's.
-  dest_ = CaricaParametriTipo(tipoDest_, AnnoDestinazione(o_), SerieDestinazione(o_));
+  dest_ = CaricaParametriTipo(tipoDest_, SerieDestinazione(o_));
   const std::vector<int> serie = SerieOrigine(o_);
-  const ParametriDestinazione orig =
-      CaricaParametriTipo(tipoOrig_, o_.SpinEdit4_Anno, serie.back());
+  const ParametriDestinazione orig = CaricaParametriTipo(tipoOrig_, serie.back());
   prefisso_ = orig.nomeDoc;
 
   origini_ = RaccogliDocumentiOrigine(o_);
@@ -423,9 +402,9 @@ EsitoTrasferimento Motore::Esegui() {
     richiesta.tipoTrasf = tipoTrasf_;
     richiesta.trasferimento = trasferimento_;
     richiesta.paginaAiuto = o_.PaginaAiuto;
-    // The grid reads its candidates in the source's context.
-    ImpostaContesto(tipoOrig_, o_.SpinEdit4_Anno, serie.back());
-    CaricaParamDocCorrente();
+    richiesta.serie = serie.back();
+    // The grid reads its candidates with the source's parameters.
+    CaricaParamDoc(tipoOrig_, serie.back(), NomeFileSysDoc(tipoOrig_, serie.back()));
     Servizi().Selezione(origini_, richiesta);
   }
   const Parametri applicati = TrasferimentoParamDestOk ? dest_.trasf : orig.trasf;
@@ -445,7 +424,7 @@ EsitoTrasferimento Motore::Esegui() {
   }
   if (!TrasferimentoParamDestOk) prefisso_ = orig.nomeDoc;
   // The destination's parameters stay loaded while the destinations are made and saved.
-  CaricaParametriTipo(tipoDest_, AnnoDestinazione(o_), SerieDestinazione(o_));
+  CaricaParametriTipo(tipoDest_, SerieDestinazione(o_));
   if (std::none_of(origini_.begin(), origini_.end(),
                    [](const DocOrigine& d) { return d.Selezionato; })) {
     esito_.Chiudi = true;
@@ -514,7 +493,8 @@ EsitoTrasferimento Motore::Esegui() {
                                 p.value(1).toInt(), 3);
     esito_.UltimoAperto = p.value(1).toInt();
   }
-  if (o_.CheckBox_Inverti) ScambiaBollettari(o_.RadioGroup_Da, o_.RadioGroupA, o_.SpinEdit4_Anno);
+  if (o_.CheckBox_Inverti)
+    ScambiaBollettari(tipoDest_, o_.RadioGroup_Da, o_.RadioGroupA, o_.SpinEdit4_Anno);
   return std::move(esito_);
 }
 
@@ -843,11 +823,9 @@ bool Motore::Passo(bool& incontrato, bool& fine) {
   }
   // Rows marked not to be transferred are removed, and the totals computed on what is left.
   bool trattenute = false;
-  if (trasferimento_) {
-    ImpostaContesto(tipoDest_, anno, serie);
+  if (trasferimento_)
     trattenute = EliminaRigheMarcate(
-        d.Righe, 1, KindIn(tipoTrasf_, {3, 4, 10, 11}) && QtaConsegnata != 0, QString());
-  }
+        tipoDest_, d.Righe, 1, KindIn(tipoTrasf_, {3, 4, 10, 11}) && QtaConsegnata != 0, QString());
   CalcolaTotaliDocumento(d);
   if (nuovo) {
     t.NumUtenteIns5 = static_cast<std::uint8_t>(CodiceUtenteCorrente());
@@ -1009,9 +987,16 @@ void Motore::Suddividi(Documento& d, int fusi, const QString& rifUltimo) {
 void Motore::Chiusura() {
   // The last-number file follows every document generated, even when the run ended early.
   if (esito_.Ultimo < esito_.Primo) return;
-  ImpostaContesto(tipoDest_, AnnoDestinazione(o_), SerieDestinazione(o_));
-  NumDocAttivo = esito_.Ultimo;
-  AggiornaUltimoNumero();
+  // The last document generated: the one the log line names.
+  Documento ultimo;
+  ultimo.Tipo = tipoDest_;
+  ultimo.Anno = AnnoDestinazione(o_);
+  ultimo.Bollettario = SerieDestinazione(o_);
+  ultimo.Numero = esito_.Ultimo;
+  for (const Documento& g : esito_.Generati)
+    if (g.Numero == esito_.Ultimo && g.Anno == ultimo.Anno && g.Bollettario == ultimo.Bollettario)
+      ultimo.Testata = g.Testata;
+  AggiornaUltimoNumero(ultimo);
   if (o_.CheckBox4 && !prezziZero_.isEmpty())
     AvvisaTradotto(
         QStringLiteral("I seguenti documenti generati hanno almeno un articolo con Prezzo "
@@ -1025,7 +1010,7 @@ void Motore::Chiusura() {
     messaggio += QStringLiteral("i doc. dal ") + InteroInTesto(esito_.Primo) +
                  QStringLiteral(" al ") + InteroInTesto(esito_.Ultimo);
   MostraTradotto(messaggio);
-  LogDocumento(o_.Label5 + QStringLiteral(" - ") + messaggio + TracciaDocCorrente());
+  LogDocumento(ultimo, o_.Label5 + QStringLiteral(" - ") + messaggio + TracciaDocCorrente(ultimo));
 }
 
 }  // namespace

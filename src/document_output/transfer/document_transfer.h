@@ -135,6 +135,7 @@ struct RichiestaSelezioneTrasf {
   int tipoTrasf = 0;
   bool trasferimento = true;
   QString paginaAiuto;
+  int serie = 0;  // the source series whose parameters and layout the grid reads
 };
 
 // Shows the selection grid over the candidates; sets each one's Selezionato.

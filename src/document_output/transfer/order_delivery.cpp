@@ -5,6 +5,7 @@
 #include "documents/store/document_access.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_io.h"
+#include "documents/store/document_lists.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_row_services.h"
@@ -77,10 +78,8 @@ bool EseguiConsegnaOrdine(const OpzioniConsegnaOrdine& o) {
     return false;
 
   // The order type's parameters (the grouping compares descriptions by them).
-  TipoDocAttivo = tipoOrdine;
-  AnnoDocAttivo = o.SpinEdit2_AnnoOrd;
-  ImpostaBollettario(o.RadioGroup1_BolOrd);
-  CaricaParamDocCorrente();
+  CaricaParamDoc(tipoOrdine, o.RadioGroup1_BolOrd,
+                 NomeFileSysDoc(tipoOrdine, o.RadioGroup1_BolOrd));
   const bool conDescrizione = RaggruppaConDescrizione;
   const bool consegnato = QtaConsegnata != 0;
   const int azione = consegnato ? 0 : o.RadioGroup3;
@@ -159,8 +158,6 @@ bool EseguiConsegnaOrdine(const OpzioniConsegnaOrdine& o) {
 void AggiornaConsegnatoOrdine(bool diretto, int tipoOrdine, int tipoConsegna, int serieConsegna,
                               int serieOrdine, int numeroConsegna, int annoConsegna, int annoOrdine,
                               int numeroOrdine) {
-  ContestoDoc contesto;
-  SalvaContestoDoc(contesto);
   OpzioniConsegnaOrdine o;
   o.TipoOrdine = tipoOrdine;
   o.RadioGroup4_DocCons = tipoConsegna;
@@ -176,7 +173,6 @@ void AggiornaConsegnatoOrdine(bool diretto, int tipoOrdine, int tipoConsegna, in
     EseguiConsegnaOrdine(o);
   else
     MostraConsegnaOrdine(o);
-  RipristinaContestoDoc(contesto);
 }
 
 }  // namespace qo

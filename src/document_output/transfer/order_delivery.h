@@ -31,8 +31,8 @@ int TipoDocConsegna(const OpzioniConsegnaOrdine& o);
 // question or access, a failed save).
 bool EseguiConsegnaOrdine(const OpzioniConsegnaOrdine& o);
 
-// The direct form of the summaries: the update run at once on the documents named; the
-// caller's current-document context is kept. Without diretto the window is shown.
+// The direct form of the summaries: the update run at once on the documents named (the current
+// document is neither read nor changed). Without diretto the window is shown.
 void AggiornaConsegnatoOrdine(bool diretto, int tipoOrdine, int tipoConsegna, int serieConsegna,
                               int serieOrdine, int numeroConsegna, int annoConsegna, int annoOrdine,
                               int numeroOrdine);

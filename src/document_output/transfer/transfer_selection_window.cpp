@@ -269,7 +269,7 @@ TFormTrasfR::TFormTrasfR(std::vector<DocOrigine>& origini, const RichiestaSelezi
   resize(1100, 680);
 
   // Columns with the default order, the defaults in StringGrid_Aus, then the layout file; rows.
-  fileLayout_ = NomeFileLayoutTrasf(tipo_, BollettarioCorrente(), richiesta.tipoTrasf);
+  fileLayout_ = NomeFileLayoutTrasf(tipo_, richiesta.serie, richiesta.tipoTrasf);
   CaricaLayoutSelezioneTrasf(fileLayout_, layout_);
   CheckBox_ClPers->setChecked(layout_.ordinePersonale);
   CheckBox1->setChecked(layout_.stampaTotali);
@@ -375,7 +375,8 @@ void TFormTrasfR::resizeEvent(QResizeEvent* evento) {
 }
 
 void TFormTrasfR::CostruisciColonne() {
-  OrdinaDomandeUsate(true);
+  // The questions of the loaded parameters (the source type's), in their order of use.
+  OrdinaDomandeUsate(Documento{}, true);
   const int domande = NumDomandeUsate;
   colonne_ = ColAggiuntive + domande;
   intestazioni_ = QStringList{

@@ -2,6 +2,7 @@
 
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
+#include "documents/store/document_lists.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
@@ -413,10 +414,9 @@ TFormTrasfD::TFormTrasfD(int tipoTrasf, int modo, QWidget* genitore)
 void TFormTrasfD::MostraParametri() {
   const int tipo =
       TrasferimentoParamDestOk ? TipoDestinazioneTrasf(TipoTrasf) : TipoOrigineTrasf(TipoTrasf);
-  TipoDocAttivo = tipo;
-  ImpostaBollettario(TrasferimentoParamDestOk ? std::max(RadioGroupA->ItemIndex(), 0)
-                                              : std::max(RadioGroup_Da->ItemIndex(), 0));
-  CaricaParamDocCorrente();
+  const int serie = TrasferimentoParamDestOk ? std::max(RadioGroupA->ItemIndex(), 0)
+                                             : std::max(RadioGroup_Da->ItemIndex(), 0);
+  CaricaParamDoc(tipo, serie, NomeFileSysDoc(tipo, serie));
   RadioGroup4->ImpostaItemIndex(RiferimentiTrasf);
   SpinEdit2_Riga->setValue(RigaRiferimentiTrasf);
   CheckBox5_Raggr->setChecked(RaggruppaArticoliTrasf);
@@ -790,27 +790,17 @@ void TFormTrasfD::QuickClick(int n) {
 void TrasferisciDocumenti(int tipoTrasf, int modo, int numero, int anno, int serieDestinazione,
                           int serieOrigine) {
   tipoTrasf = std::clamp(tipoTrasf, 0, NumTipiTrasferimento - 1);
-  ContestoDoc contesto;
-  AnnoDocAttivo = AnnoAttivo;
-  SalvaContestoDoc(contesto);
-  const auto fine = [&contesto] { RipristinaContestoDoc(contesto); };
   // A user limited to the documents he inserted ("DOC") may not transfer: the run would read
   // and mark other users' documents.
-  if (!AccessoDocumentiAltriUtenti(true)) {
-    fine();
-    return;
-  }
+  if (!AccessoDocumentiAltriUtenti(true)) return;
   if (!ControllaAccesso(ModuloAccessoTipo(TipoOrigineTrasf(tipoTrasf)), true, true) ||
-      !ControllaAccesso(ModuloAccessoTipo(TipoDestinazioneTrasf(tipoTrasf)), true, true)) {
-    fine();
+      !ControllaAccesso(ModuloAccessoTipo(TipoDestinazioneTrasf(tipoTrasf)), true, true))
     return;
-  }
   for (auto [archivio, nome] : {std::pair{ArchivioArticoli, QStringLiteral("Articoli")},
                                 std::pair{ArchivioClienti, QStringLiteral("Clienti")},
                                 std::pair{ArchivioFornitori, QStringLiteral("Fornitori")}}) {
     if (archivio == nullptr) {
       ErroreTradotto(QStringLiteral("Archivio ") + nome + QStringLiteral(" non trovato"));
-      fine();
       return;
     }
   }
@@ -843,7 +833,6 @@ void TrasferisciDocumenti(int tipoTrasf, int modo, int numero, int anno, int ser
     finestra.ApplicaRegole();
     platform::MostraModale(finestra);
   }
-  fine();
 }
 
 }  // namespace qo

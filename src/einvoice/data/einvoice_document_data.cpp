@@ -24,13 +24,11 @@
 
 namespace qo {
 
-DatiFatturaElettronica DatiFatturaElettronicaAttivi;
 bool ControparteFENonTrovata = false;
 int EsigibilitaFEIniziale = 0;
 QString BancaPagamentoFEDefault[6];
 
 void AzzeraStatoDatiFE() {
-  DatiFatturaElettronicaAttivi = DatiFatturaElettronica();
   ControparteFENonTrovata = false;
   EsigibilitaFEIniziale = 0;
   for (QString& s : BancaPagamentoFEDefault) s.clear();

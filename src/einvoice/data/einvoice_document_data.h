@@ -1,10 +1,9 @@
 #pragma once
 
-// The e-invoice data of a document held while one document is worked on: the one record of
-// the e-invoice window, loaded from and stored into the document header, the default data
-// file, the file name of the document's XML and the check of its total against the document.
-// Each routine on "the current document" is a thin wrapper over one that takes the header or
-// the document as a value.
+// The e-invoice data of a document: the record of the e-invoice window (DatiFatturaElettronica,
+// held by its caller) loaded from and stored into the document header, the default data file,
+// the file name of the document's XML and the check of its total against the document. Every
+// routine takes the record, the header or the document it works on.
 
 #include "documents/store/document.h"
 #include "einvoice/data/einvoice_data.h"
@@ -14,8 +13,6 @@
 
 namespace qo {
 
-// The record of the e-invoice window: one for the whole program.
-extern DatiFatturaElettronica DatiFatturaElettronicaAttivi;
 // The last registry fill found no registry element for the document's counterpart.
 extern bool ControparteFENonTrovata;
 // The position of the VAT chargeability list after the registry fill and after the

@@ -339,7 +339,7 @@ void CompilaDatiFEDaAnagrafica(const Documento& doc, DatiFatturaElettronica& dat
     for (int n = 1; n <= 38; ++n) {
       QString r = RispostaDatoFE[n];
       if (r.contains(QLatin1Char('['))) {
-        r = SostituisciCampiDoc(r);
+        r = SostituisciCampiDoc(doc, r);
         if (conRecord) {
           QString espanso;
           EspandiCampiRecord(r, archivio, record, espanso);

@@ -201,7 +201,7 @@ bool ScriviFasiDocXml(const QString& percorso) {
   return false;
 }
 
-bool LeggiFasiDocXml(const QString& percorso) {
+bool LeggiFasiDocXml(const QString& percorso, const Documento* doc) {
   FasiDocCorrente = RecFasiDocXml();
   FasiDocCorrente.canale = CanaleTrasmissioneFe;
   if (TestoVuoto(percorso)) return false;
@@ -211,6 +211,7 @@ bool LeggiFasiDocXml(const QString& percorso) {
   if (!aperto) {
     LeggiRigheFasiDocXml(QStringList(), CanaleTrasmissioneFe, FasiDocCorrente);
     FasiDocCorrente.canale = CanaleTrasmissioneFe;
+    if (doc != nullptr) CompilaFase1DaDocumento(*doc);
     return false;
   }
   const EsitoLetturaFasi esito = LeggiRigheFasiDocXml(righe, CanaleTrasmissioneFe, FasiDocCorrente);
@@ -245,10 +246,6 @@ QString CartellaAnnoFE(int anno) {
   return PercorsoInCartella(CartellaFattureElettroniche(), QStringLiteral("Anno_") + QString::number(anno));
 }
 
-bool PreparaCartellaAnnoXml() {
-  return PreparaCartellaAnnoXml(DocumentoAttivo().Anno);
-}
-
 bool PreparaCartellaAnnoXml(int anno) {
   CartellaAnnoXml = CartellaAnnoFE(anno);
   CartellaAnnoXmlPreparata = true;
@@ -271,10 +268,6 @@ bool PreparaCartellaAnnoXml(int anno) {
   return pronta;
 }
 
-void CompilaFase1DaDocumento() {
-  CompilaFase1DaDocumento(CopiaDocumentoAttivo());
-}
-
 void CompilaFase1DaDocumento(const Documento& doc) {
   const Rec_TestFatt2v& t = doc.Testata.REC;
   FasiDocCorrente.numero = NumeroDocStampa(t);
@@ -284,25 +277,16 @@ void CompilaFase1DaDocumento(const Documento& doc) {
   if (!TestoVuoto(FasiDocCorrente.numero)) FasiDocCorrente.fase1 = true;
 }
 
-QString NomeFileFasiDocCorrente() {
-  return NomeFileFasiDoc(CopiaDocumentoAttivo());
-}
-
 QString NomeFileFasiDoc(const Documento& doc) {
   return InCartellaAnno(
       NomeFasi(SiglaTipoDoc(doc.Tipo), doc.Anno, LetteraBollettario(doc.Bollettario), PartiFasi));
-}
-
-QString CaricaFasiDocCorrente() {
-  return CaricaFasiDoc(CopiaDocumentoAttivo());
 }
 
 QString CaricaFasiDoc(const Documento& doc) {
   PartiFasi = PartiDaDocumento(doc);
   PreparaCartellaAnnoXml(doc.Anno);
   const QString percorso = NomeFileFasiDoc(doc);
-  // A document without a record yet starts from its phase 1 (number, date, XML file).
-  if (!LeggiFasiDocXml(percorso)) CompilaFase1DaDocumento(doc);
+  LeggiFasiDocXml(percorso, &doc);
   RecFasiDocXml& f = FasiDocCorrente;
   if (!FeFirmaDigitaleOk && TestoVuoto(f.fileFirmato) && !TestoVuoto(f.fileXml)) {
     // Without the signature the XML itself is the file that goes out.
@@ -312,10 +296,6 @@ QString CaricaFasiDoc(const Documento& doc) {
   }
   if (!FeConservazioneOk) f.fase5 = false;
   return percorso;
-}
-
-void RegistraFase1Xml(const QString& percorsoXml, const QString& etichetta, bool privati) {
-  RegistraFase1Xml(CopiaDocumentoAttivo(), percorsoXml, etichetta, privati);
 }
 
 void RegistraFase1Xml(const Documento& doc, const QString& percorsoXml, const QString& etichetta,
@@ -343,10 +323,6 @@ void RegistraFase1Xml(const Documento& doc, const QString& percorsoXml, const QS
             html, {NomeFileVisualizza(PercorsoInCartella(DirScambio, nome), etichetta)}, true);
     }
   }
-}
-
-void RegistraFasi12Xml(const QString& percorsoXml, const QString& percorsoFirmato) {
-  RegistraFasi12Xml(CopiaDocumentoAttivo(), percorsoXml, percorsoFirmato);
 }
 
 void RegistraFasi12Xml(const Documento& doc, const QString& percorsoXml,
@@ -390,10 +366,6 @@ QString ScegliECopiaFileAnno(const QString& titolo, const QString& attuale, cons
   return NomeFileSenzaCartella(risultato);
 }
 
-QString ScegliFileFirmato(bool& scelto) {
-  return ScegliFileFirmato(DocumentoAttivo().Testata.REC.FatturaPaOk, scelto);
-}
-
 QString ScegliFileFirmato(bool fatturaElettronica, bool& scelto) {
   const RecFasiDocXml& f = FasiDocCorrente;
   const QString b = NomeFileNudo(f.fileXml.trimmed());
@@ -407,10 +379,6 @@ QString ScegliFileFirmato(bool fatturaElettronica, bool& scelto) {
       QStringLiteral("File dopo l’eventuale firma digitale del documento"), f.fileFirmato,
       fatturaElettronica ? CartellaFattureElettroniche() : CartellaDocumentiPdf(), filtro, true,
       QString(), false, scelto, tipo);
-}
-
-bool RegistraFase2Xml(const QString& percorso) {
-  return RegistraFase2Xml(DocumentoAttivo().Testata.REC.FatturaPaOk, percorso);
 }
 
 bool RegistraFase2Xml(bool fatturaElettronica, const QString& percorso) {
@@ -436,10 +404,6 @@ bool ScegliFileFase5(const QString& cartella) {
   return scelto;
 }
 
-void RegistraFase3Xml() {
-  RegistraFase3Xml(CopiaDocumentoAttivo());
-}
-
 void RegistraFase3Xml(const Documento& doc) {
   const QString percorso = CaricaFasiDoc(doc);
   FasiDocCorrente.fase3 = true;
@@ -456,30 +420,16 @@ bool RegistraFase5Xml(const QString& percorso, const QString& file) {
   return ScriviFasiDocXml(percorso);
 }
 
-void FileDaFirmareDocCorrente(QString& percorsoFasi, QString& percorsoXml) {
-  FileDaFirmareDoc(CopiaDocumentoAttivo(), percorsoFasi, percorsoXml);
-}
-
 void FileDaFirmareDoc(const Documento& doc, QString& percorsoFasi, QString& percorsoXml) {
   percorsoFasi = CaricaFasiDoc(doc);
   percorsoXml = InCartellaAnno(FasiDocCorrente.fileXml);
   if (percorsoXml.isEmpty()) percorsoFasi.clear();
 }
 
-void FileFasi12DocCorrente(QString& percorsoXml, QString& percorsoFirmato) {
-  FileFasi12Doc(CopiaDocumentoAttivo(), percorsoXml, percorsoFirmato);
-}
-
 void FileFasi12Doc(const Documento& doc, QString& percorsoXml, QString& percorsoFirmato) {
   CaricaFasiDoc(doc);
   percorsoXml = InCartellaAnno(FasiDocCorrente.fileXml);
   percorsoFirmato = InCartellaAnno(FasiDocCorrente.fileFirmato);
-}
-
-void FileFasiPerConservazione(bool soloFirmato, QString& file, QString& percorsoFasi,
-                              QString& nomeXml, bool& fase5, bool& trovato) {
-  FileFasiPerConservazione(CopiaDocumentoAttivo(), soloFirmato, file, percorsoFasi, nomeXml, fase5,
-                           trovato);
 }
 
 void FileFasiPerConservazione(const Documento& doc, bool soloFirmato, QString& file,
@@ -521,10 +471,6 @@ bool AggiungiNotificaDoc(const QString& nomeFile, const QString& data) {
   return true;
 }
 
-bool CercaNotificheDoc() {
-  return CercaNotificheDoc(CopiaDocumentoAttivo());
-}
-
 bool CercaNotificheDoc(const Documento& doc) {
   const QString nf = doc.Testata.REC.nf_Xml.trimmed();
   if (nf.isEmpty() || CartellaAnnoXml.isEmpty()) return false;
@@ -539,10 +485,6 @@ bool CercaNotificheDoc(const Documento& doc) {
   return aggiunte;
 }
 
-QString TestoFasiDoc() {
-  return TestoFasiDoc(CopiaDocumentoAttivo());
-}
-
 QString TestoFasiDoc(const Documento& doc) {
   CaricaFasiDoc(doc);
   const RecFasiDocXml& f = FasiDocCorrente;
@@ -552,10 +494,6 @@ QString TestoFasiDoc(const Documento& doc) {
     if (fasi[i]) fatte << QString::number(i + 1);
   return FormattaCampo(fatte.join(QLatin1Char('-'))) + FormattaCampo(f.fileXml) +
          FormattaCampo(f.fileFirmato);
-}
-
-void CancellaFileFattElettronica() {
-  CancellaFileFattElettronica(CopiaDocumentoAttivo());
 }
 
 void CancellaFileFattElettronica(const Documento& doc) {
@@ -570,7 +508,7 @@ void CancellaFileFattElettronica(const Documento& doc) {
   for (const QString& cartella : {CartellaFattureElettroniche(), CartellaAnnoXml})
     for (const char* est : {"xml", "p7m", "xml.p7m"})
       file << AggiungiEstensione(PercorsoInCartella(cartella, nf), QString::fromLatin1(est));
-  const QString etichetta = NomeFileFatturaXml();
+  const QString etichetta = NomeFileFatturaXml(t, doc.Anno);
   for (const QString& cartella : {CartellaFattureElettroniche(), CartellaAnnoXml})
     file << NomeFileVisualizza(PercorsoInCartella(cartella, nf), etichetta);
 
@@ -612,10 +550,6 @@ void CancellaFileFattElettronica(const Documento& doc) {
         MostraErrore(errore);
     }
   }
-}
-
-void CancellaPdfDocumento() {
-  CancellaPdfDocumento(CopiaDocumentoAttivo());
 }
 
 void CancellaPdfDocumento(const Documento& doc) {

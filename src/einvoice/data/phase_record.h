@@ -72,8 +72,8 @@ EsitoLetturaFasi LeggiRigheFasiDocXml(const QStringList& righe, int canalePredef
 // could not be written.
 bool ScriviFasiDocXml(const QString& percorso);
 // Loads a record into FasiDocCorrente; false when the file did not open (the record is then
-// the reset one, with the default channel). Shows the version and number errors.
-bool LeggiFasiDocXml(const QString& percorso);
+// the reset one, with phase 1 from doc when given). Shows the version and number errors.
+bool LeggiFasiDocXml(const QString& percorso, const Documento* doc = nullptr);
 
 // "-" becomes a blank, only blanks, "-", "_", digits and letters are kept, the ends trimmed,
 // and "-" appended.
@@ -84,10 +84,8 @@ QString NormalizzaParteNomeFasi(const QString& testo);
 QString NomeFileFasiDoc(const Documento& doc, const QString& cartellaAnno);
 
 // The year folder of a year, created when missing and given the style sheets from the Help
-// folder when new; false (and an error shown) when it could not be created. The form without
-// the year prepares that of the current document.
+// folder when new; false (and an error shown) when it could not be created.
 bool PreparaCartellaAnnoXml(int anno);
-bool PreparaCartellaAnnoXml();
 // The year folder of a year, without creating it.
 QString CartellaAnnoFE(int anno);
 
@@ -96,23 +94,18 @@ QString CartellaAnnoFE(int anno);
 
 // Phase 1 from the document: number, date, XML file name from nf_Xml when blank.
 void CompilaFase1DaDocumento(const Documento& doc);
-void CompilaFase1DaDocumento();
 // Loads the document's record (its year folder prepared first); returns its path.
 QString CaricaFasiDoc(const Documento& doc);
-QString CaricaFasiDocCorrente();
 // The path of the record of the document last loaded (or whose files were deleted), in the
 // prepared year folder.
 QString NomeFileFasiDoc(const Documento& doc);
-QString NomeFileFasiDocCorrente();
 // Phase 1 recorded for an XML file just made: copied into the year folder (with its HTML
 // view under etichetta when the option is on) and into the exchange folder when duplication
 // is on; privati: an invoice to private parties, which takes no signature.
 void RegistraFase1Xml(const Documento& doc, const QString& percorsoXml, const QString& etichetta,
                       bool privati);
-void RegistraFase1Xml(const QString& percorsoXml, const QString& etichetta, bool privati);
 void RegistraFasi12Xml(const Documento& doc, const QString& percorsoXml,
                        const QString& percorsoFirmato);
-void RegistraFasi12Xml(const QString& percorsoXml, const QString& percorsoFirmato);
 // A file chosen with the open dialog (titolo, attuale, cartella, filtro) and, with copia,
 // copied a second later to destinazione or into the year folder under its own name; with
 // tipoNotifica the kind is taken from the name into tipo. Returns the name without folder:
@@ -125,35 +118,26 @@ QString ScegliECopiaFileAnno(const QString& titolo, const QString& attuale, cons
 // the current one when nothing was chosen or the copy failed (scelto false). The dialog opens
 // in the e-invoice folder for an electronic invoice, else in the PDF folder.
 QString ScegliFileFirmato(bool fatturaElettronica, bool& scelto);
-QString ScegliFileFirmato(bool& scelto);
 // Asks for the signed file (copied into the year folder) and records phase 2 today; true when
 // a file was chosen (the record is then written to percorso).
 bool RegistraFase2Xml(bool fatturaElettronica, const QString& percorso);
-bool RegistraFase2Xml(const QString& percorso);
 // Asks for the phase-5 file in the folder; true when chosen.
 bool ScegliFileFase5(const QString& cartella);
 void RegistraFase3Xml(const Documento& doc);
-void RegistraFase3Xml();
 // Phase 5 recorded today with the validation file; false (the error shown) when the record
 // could not be written.
 bool RegistraFase5Xml(const QString& percorso, const QString& file);
 // (record path, full path of the XML); both empty when the XML name is blank.
 void FileDaFirmareDoc(const Documento& doc, QString& percorsoFasi, QString& percorsoXml);
-void FileDaFirmareDocCorrente(QString& percorsoFasi, QString& percorsoXml);
 void FileFasi12Doc(const Documento& doc, QString& percorsoXml, QString& percorsoFirmato);
-void FileFasi12DocCorrente(QString& percorsoXml, QString& percorsoFirmato);
 void FileFasiPerConservazione(const Documento& doc, bool soloFirmato, QString& file,
                               QString& percorsoFasi, QString& nomeXml, bool& fase5, bool& trovato);
-void FileFasiPerConservazione(bool soloFirmato, QString& file, QString& percorsoFasi,
-                              QString& nomeXml, bool& fase5, bool& trovato);
 // Adds a notice file to the current record; false when the name is blank or already listed.
 bool AggiungiNotificaDoc(const QString& nomeFile, const QString& data);
 // Adds every notice file of the year folder named after nf_Xml; true when any was added.
 bool CercaNotificheDoc(const Documento& doc);
-bool CercaNotificheDoc();
 // "1-2-3|<XML file>|<signed file>|": the phases done, the XML file, the signed file.
 QString TestoFasiDoc(const Documento& doc);
-QString TestoFasiDoc();
 
 // The e-invoice files of the current document when it is cancelled (an electronic invoice of
 // an invoice type with a file name). Before dispatch they are deleted; once the record shows
@@ -161,10 +145,8 @@ QString TestoFasiDoc();
 // person is asked first, and the XML, signed file, HTML views and phase record are moved
 // into the year folder's "Annullate" subfolder rather than deleted.
 void CancellaFileFattElettronica(const Documento& doc);
-void CancellaFileFattElettronica();
 // The document's PDF in the exchange and PDF folders.
 void CancellaPdfDocumento(const Documento& doc);
-void CancellaPdfDocumento();
 extern const QString CartellaFEAnnullate;  // "Annullate"
 
 // --- The notice kinds.

@@ -591,8 +591,8 @@ RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const Pa
     return rifiuta(QStringLiteral("il documento non è stato salvato"), true);
   }
   AggiornaUltimoNumero(doc);
-  LogDocumento(QStringLiteral("Importa documento N. ") + QString::number(doc.Numero) + QStringLiteral(" da ") +
-               NomeNudo(file));
+  LogDocumento(doc, QStringLiteral("Importa documento N. ") + QString::number(doc.Numero) +
+                        QStringLiteral(" da ") + NomeNudo(file));
   esito.esito = EsitoImportazioneDoc::Importato;
   esito.numero = doc.Numero;
 

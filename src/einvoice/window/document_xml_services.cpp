@@ -89,7 +89,7 @@ ServiziFinestraFE ServiziPredefiniti() {
   };
   s.ParametriAccountPec = [] { QO_SERVIZIO_NON_INSTALLATO("ParametriAccountPec"); };
   s.MostraSpeseBolli = [](double spese) { QO_SERVIZIO_NON_INSTALLATO("MostraSpeseBolli", spese); };
-  s.ScadenzeDelTotale = [](double totale) {
+  s.ScadenzeDelTotale = [](const Rec_TestFatt2v&, double totale) {
     QO_SERVIZIO_NON_INSTALLATO("ScadenzeDelTotale", totale);
     return QString();
   };
@@ -226,7 +226,7 @@ bool AggiornaBolloVirtuale(Documento& doc, DatiFatturaElettronica& d) {
       // The due dates follow the new total, and the payment rows follow the due dates, so
       // that the payment adds up to the document's total.
       if (t.TOT_FATTURA != totalePrima && !t.BloccaScadOk) {
-        const QString scadenze = servizi.ScadenzeDelTotale(t.TOT_FATTURA);
+        const QString scadenze = servizi.ScadenzeDelTotale(t, t.TOT_FATTURA);
         if (!scadenze.isEmpty()) t.sScadDoc = scadenze;
       }
       if (d.CheckBox_24 && !t.BloccaScadOk) {

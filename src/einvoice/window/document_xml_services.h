@@ -63,11 +63,11 @@ struct ServiziFinestraFE {
   // The certified-mail account settings (the signature window's "Parametri acc.").
   std::function<void()> ParametriAccountPec;
   // The virtual stamp duty changed the document's total: the stamp expense shown in the header
-  // window while it holds the document, and the due dates for the new total as a due-date text
-  // (count, then date and amount of each), empty when they cannot be recomputed (they are then
-  // kept as they are).
+  // window while it holds the document, and the due dates of the document's header for the new
+  // total as a due-date text (count, then date and amount of each), empty when they cannot be
+  // recomputed (they are then kept as they are).
   std::function<void(double spese)> MostraSpeseBolli;
-  std::function<QString(double totale)> ScadenzeDelTotale;
+  std::function<QString(const Rec_TestFatt2v& testata, double totale)> ScadenzeDelTotale;
 };
 // The installed services (the defaults until the shell installs the editor's).
 ServiziFinestraFE& ServiziFinestraFEInstallati();

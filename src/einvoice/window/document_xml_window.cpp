@@ -1494,13 +1494,20 @@ void TFormDocXml::Button_IndPAClick() {
 }
 
 void TFormDocXml::SpeedButton_PrFileClick() {
-  C<QLineEdit>("Ed_ProgrFile1")->setText(ProgressivoNomeFileFE(C<QSpinBox>("SpinEdit_Inv")->value()));
+  const Documento& doc = Doc();
+  const Rec_TestFatt2v& t = doc.Testata.REC;
+  C<QLineEdit>("Ed_ProgrFile1")
+      ->setText(ProgressivoNomeFileFE(doc.Anno, doc.Bollettario, t.NumDoc, t.NUM_FATT,
+                                      C<QSpinBox>("SpinEdit_Inv")->value()));
   LeggiDatiFinestra();
   AggiornaFileXmlDocXml();
 }
 
 void TFormDocXml::SpeedButton_NinvClick() {
-  C<QLineEdit>("Ed_NumInvio1")->setText(ProgressivoInvioFE(DatiMittenteFE.IdCodice));
+  const Documento& doc = Doc();
+  C<QLineEdit>("Ed_NumInvio1")
+      ->setText(ProgressivoInvioFE(DatiMittenteFE.IdCodice, doc.Anno, doc.Bollettario,
+                                   doc.Testata.REC.NumDoc, doc.Testata.REC.NUM_FATT));
 }
 
 void TFormDocXml::BitBtn_Parm_SavClick() {

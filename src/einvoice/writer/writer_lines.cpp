@@ -291,7 +291,7 @@ void ScriviRigaSpesa(Scrittore& s, const QString& etichetta, double codice, doub
   ScriviRigaDettaglio(s, riga, false, false);
 }
 
-// The CONAI materials of the current document: its bands (the articles' CONAI rate, material
+// The CONAI materials of the document: its bands (the articles' CONAI rate, material
 // and unit weight) with the material's description from the lookup table of the articles'
 // material field. A material's own exemption is the current customer's for its material when
 // the customer has one per material; otherwise it is the document's.
@@ -300,7 +300,9 @@ std::vector<ImpostazioniFatturaXml::MaterialeConai> MaterialiConaiDocCorrente(
   std::vector<ImpostazioniFatturaXml::MaterialeConai> materiali;
   RecArchivio* clienti = ArchivioClienti;
   ELEM* cliente = clienti != nullptr ? clienti->PElemtr : nullptr;
-  const int n = RaggruppaEsenzioneConai(clienti, cliente);
+  // The grouping marks the rows it reads: a copy keeps the caller's document as it is.
+  Documento righe = doc;
+  const int n = RaggruppaEsenzioneConai(righe, clienti, cliente);
   if (n == 0) return materiali;
   const bool perMateriale = ArticoliConai && cliente != nullptr && clienti->DAT.NumEsenzConai > 1;
   QString tabella;

@@ -470,7 +470,6 @@ TEST_F(CancellazioneTest, PurchaseInvoiceCancelledThroughTheEditorsUndo) {
   std::optional<Documento> d = LeggiDocumento(TipoDocFatturaAcquisto, 2024, 0, 1);
   ASSERT_TRUE(d);
   {
-    const DocumentoCorrenteTemporaneo corrente(*d);
     const std::uint8_t registri =
         AggiornatoMagazzino | AggiornatoEstrattoConto | AggiornatoPrimaNota;
     d->Testata.REC.ScaricatoMag =

@@ -1,5 +1,6 @@
 #include "document_lines/saving/editing_loop.h"
 
+#include "document_header/einvoice_editor_record.h"
 #include "document_header/number_chooser.h"
 #include "document_output/document_output.h"
 #include "documents/lines/editing_fixture.h"
@@ -431,7 +432,9 @@ TEST_P(PassiNonCostruitiTest, IlPassoFiniscePersonaAvvisataUnaVolta) {
   porta().gestori[QStringLiteral("FormDocXml")] = [](QDialog& d) {
     test::Clicca(d, QStringLiteral("Button_Dett"));
   };
-  f.Uscita = ApriStampaDocumenti;
+  f.Uscita = [](int tipo, int numero, int operazione, ElemElencoDoc* elenco, int azione) {
+    ApriStampaDocumentiAnno(tipo, AnnoDocAttivo, numero, operazione, elenco, azione);
+  };
   f.FirmaXml = [](int modo) { ApriFirmaInvioXml(DocumentoAttivo(), modo); };
   f.InvioXml = [] { return InviaXmlDoc(DocumentoAttivoInSerie()); };
 
@@ -457,7 +460,10 @@ TEST_F(EditorDocumentiTest, SalvaEStampaApreLUscitaSulDocumentoSalvato) {
   TestataPrimaInInserimento = false;
   SalvaParamDoc(NomeFileSysDoc(TipoDocFattura));
   dettaglio.push_back({30, AggiungiRiga(QStringLiteral("A1"), 2, 10)});
-  FinestreEditor().Uscita = ApriStampaDocumenti;
+  FinestreEditor().Uscita = [](int tipo, int numero, int operazione, ElemElencoDoc* elenco,
+                               int azione) {
+    ApriStampaDocumentiAnno(tipo, AnnoDocAttivo, numero, operazione, elenco, azione);
+  };
   int numeroMostrato = -1;
   porta().gestori[QStringLiteral("FormFattSt")] = [&](QDialog& f) {
     finestre << QStringLiteral("U");

@@ -352,7 +352,7 @@ TEST_F(UscitaDocumentiTest, Azione4ScriveIlPdfSenzaFinestra) {
   TestataDocAttiva.REC.DestFattInd = QStringLiteral("modifica non salvata");
   const Documento prima = CopiaDocumentoAttivo();
 
-  ApriStampaDocumenti(TipoDocFattura, 2, 1, nullptr, 4);
+  ApriStampaDocumentiAnno(TipoDocFattura, AnnoDocAttivo, 2, 1, nullptr, 4);
 
   ASSERT_FALSE(UltimoPdfCreato.isEmpty());
   EXPECT_EQ(QFileInfo(UltimoPdfCreato).absolutePath(), DirScambio);
@@ -495,7 +495,7 @@ TEST_F(UscitaDocumentiTest, Operazione8ConElencoDiNumeri) {
     test::Clicca(f, QStringLiteral("BitBtn2"));
   };
   AnnoDocAttivo = 2024;
-  ApriStampaDocumenti(TipoDocFattura, 0, 8, &primo, 1);
+  ApriStampaDocumentiAnno(TipoDocFattura, AnnoDocAttivo, 0, 8, &primo, 1);
   QStringList file;
   for (const QString& nome : PdfNelloScambio()) file << DirScambio + u'/' + nome;
   ControllaPdf(file, {1, 3});
@@ -505,7 +505,7 @@ TEST_F(UscitaDocumentiTest, Operazione8ConElencoDiNumeri) {
 // it: a window shown fails the test).
 TEST_F(UscitaDocumentiTest, InvioPecSenzaFinestra) {
   const Documento prima = CopiaDocumentoAttivo();
-  ApriStampaDocumenti(TipoDocFattura, 2, 4, nullptr, 1);
+  ApriStampaDocumentiAnno(TipoDocFattura, AnnoDocAttivo, 2, 4, nullptr, 1);
   EXPECT_EQ(CopiaDocumentoAttivo(), prima);
 }
 

@@ -113,7 +113,7 @@ class FinestraUscitaTest : public test::ArchivioDocTest {
       prova(f);
       test::Clicca(f, QStringLiteral("BitBtn2"));
     };
-    ApriStampaDocumenti(TipoDocFattura, numero, modo, nullptr, 1);
+    ApriStampaDocumentiAnno(TipoDocFattura, AnnoDocAttivo, numero, modo, nullptr, 1);
     EXPECT_TRUE(aperta);
   }
 
@@ -593,7 +593,7 @@ TEST_F(FinestraUscitaTest, SenzaAnagraficheLaFinestraNonSiApre) {
     aperta = true;
     test::Clicca(f, QStringLiteral("BitBtn2"));
   };
-  ApriStampaDocumenti(TipoDocFattura, 1, 1, nullptr, 1);
+  ApriStampaDocumentiAnno(TipoDocFattura, AnnoDocAttivo, 1, 1, nullptr, 1);
   EXPECT_FALSE(aperta);
   ASSERT_FALSE(porta().messaggi.empty());
   const QString ultimo = porta().messaggi.back().testo;
@@ -601,7 +601,7 @@ TEST_F(FinestraUscitaTest, SenzaAnagraficheLaFinestraNonSiApre) {
               ultimo.endsWith(QStringLiteral(" non trovato")))
       << ultimo.toStdString();
   // Nothing was output either: no PDF written by the automatic action.
-  ApriStampaDocumenti(TipoDocFattura, 1, 6, nullptr, 4);
+  ApriStampaDocumentiAnno(TipoDocFattura, AnnoDocAttivo, 1, 6, nullptr, 4);
   EXPECT_TRUE(UltimoPdfCreato.isEmpty());
   porta().gestori.erase(QStringLiteral("FormFattSt"));
 }

@@ -507,7 +507,7 @@ TEST_F(ContabilizzazioneUscitaTest, DoppioClicSulCodiceApreLaScelta) {
     }
     Clicca(f, QStringLiteral("BitBtn2"));
   };
-  ApriStampaDocumenti(TipoDocFattura, 1, 5, nullptr, 1);
+  ApriStampaDocumentiAnno(TipoDocFattura, AnnoDocAttivo, 1, 5, nullptr, 1);
   EXPECT_EQ(scelte, 3);
 }
 

@@ -50,9 +50,7 @@ class TrasferimentoTest : public EditorDocumentiTest {
     const char* nomi[] = {"",           "Fattura",   "DdT",      "Ordine",
                           "Preventivo", "Fatt.Acq.", "DdT Acq.", "Ordine Forn."};
     for (int tipo = 1; tipo <= 7; ++tipo) {
-      TipoDocAttivo = tipo;
-      ImpostaBollettario(0);
-      CaricaParamDocCorrente();
+      CaricaParamDoc(tipo, 0, NomeFileSysDoc(tipo, 0));
       NomeDocumento = QString::fromUtf8(nomi[tipo]);
       NumeroAlfanumerico = false;
       RiferimentiTrasf = 0;
@@ -63,7 +61,7 @@ class TrasferimentoTest : public EditorDocumentiTest {
       ImmediatoDifferito = 0;
       NotaCreditoIniz = false;
       DocumentoElettronicoIniz = 2;
-      ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(tipo)));
+      ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(tipo, 0)));
     }
     Aggiungi(ArchivioClienti, QStringLiteral("Bianchi Spa"));
     ASSERT_FALSE(RicaricaArchiviVariati(4, true, true));
@@ -114,11 +112,7 @@ class TrasferimentoTest : public EditorDocumentiTest {
     CalcolaTotaliDocumento(d);
     EXPECT_TRUE(ScriviDocumento(d, false, true));
     // The book's last number follows, as the editor's save leaves it.
-    TipoDocAttivo = tipo;
-    AnnoDocAttivo = 2024;
-    ImpostaBollettario(0);
-    NumDocAttivo = n;
-    EXPECT_TRUE(AggiornaUltimoNumero());
+    EXPECT_TRUE(AggiornaUltimoNumero(d));
     return d;
   }
 

@@ -3,6 +3,9 @@
 // 3 × 10.00 and one of 2 × 5.00 at 22% VAT give taxable 40.00, VAT 8.80, total 48.80.
 
 #include "documents/output/transfer_fixture.h"
+#include "foundation/files/logs.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +119,34 @@ TEST_F(TrasferimentoTest, PiuDdtDiUnClienteInUnaFatturaConRiferimenti) {
 
 // References "separato per documento": a reference line before each note's rows; a return note
 // enters with its quantities negated and " (Reso)".
+// The run reads its sources and writes its destinations as values: the editor's document, of a
+// third type and year with a change not saved, is neither read nor changed, and the log line
+// names the invoice made.
+TEST_F(TrasferimentoTest, IlDocumentoDellEditoreNonEntraNelTrasferimento) {
+  Salva(TipoDocDdt, 1, 15, rossi, {{"V1", "Vite", 1, 10.0}});
+  Documento editore;
+  editore.Tipo = TipoDocOrdineFornitore;
+  editore.Anno = 2023;
+  editore.Numero = 9;
+  editore.Testata = TestataDocNuova();
+  editore.Testata.REC.DestFattNom1 = QStringLiteral("modifica non salvata");
+  DocumentoAttivo() = editore;
+  const EsitoTrasferimento esito = EseguiTrasferimento(Opzioni(5), false);
+  EXPECT_TRUE(esito.Chiudi);
+  const Documento f = Leggi(TipoDocFattura, 1);
+  EXPECT_EQ(f.Testata.REC.NOMECLIFATT, rossi);
+  EXPECT_EQ(Descrizioni(f), (QStringList{"Vite", "DdT N.  01 del 15/03/2024;"}));
+  EXPECT_TRUE(Leggi(TipoDocDdt, 1).Testata.REC.TrasfIncass);
+  EXPECT_EQ(UltimoNumero(TipoDocFattura), 1);
+  EXPECT_TRUE(DocumentoAttivo() == editore);
+  const QStringList log =
+      LeggiBufferLog(2)
+          .split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts)
+          .filter(QStringLiteral("Il trasferimento ha generato il doc. 1"));
+  ASSERT_EQ(log.size(), 1) << LeggiBufferLog(2).toStdString();
+  EXPECT_TRUE(log[0].contains(QStringLiteral(" - Parte %1]").arg(rossi))) << log[0].toStdString();
+}
+
 TEST_F(TrasferimentoTest, RiferimentiSeparatiPerDocumentoEReso) {
   Salva(TipoDocDdt, 1, 15, rossi, {{"V1", "Vite", 3, 10.0}});
   Salva(TipoDocDdt, 2, 16, rossi, {{"V1", "Vite", 1, 10.0}},

@@ -2169,14 +2169,14 @@ TEST_F(RiepilogoTest, LInvioPecImmediatoNonApreLaFinestraDiStampa) {
   AnnoDocAttivo = 2024;
   TipoDocAttivo = 1;
   ImpostaBollettario(0);
-  ApriStampaDocumenti(1, 3, 1, nullptr, 3);
+  ApriStampaDocumentiAnno(1, AnnoDocAttivo, 3, 1, nullptr, 3);
   EXPECT_NE(LeggiDocumento(1, 2024, 0, 3)->Testata.REC.StampatoDoc3 & (1u << 3), 0u);
   bool aperta = false;
   porta().gestori[QStringLiteral("FormFattSt")] = [&aperta](QDialog& f) {
     aperta = true;
     test::Clicca(f, QStringLiteral("BitBtn2"));
   };
-  ApriStampaDocumenti(1, 2, 1, nullptr, 3);
+  ApriStampaDocumentiAnno(1, AnnoDocAttivo, 2, 1, nullptr, 3);
   EXPECT_TRUE(aperta);
   EXPECT_EQ(LeggiDocumento(1, 2024, 0, 2)->Testata.REC.StampatoDoc3 & (1u << 3), 0u);
   FeInvioPecOk = false;

@@ -188,7 +188,7 @@ int AggiornaDocumenti(int tipo, int anno, int serie, int primo, int ultimo, int 
     bool salva = scelta != 0;
     if (scelta == 0) {
       if (parti == nullptr || parti->PE == nullptr || d.Chiave.REC.NOMECLIFATT < 0) continue;
-      CercaAnagraficaDoc(parti, d.Chiave.REC.NOMECLIFATT, false);
+      CercaAnagraficaDoc(d, parti, d.Chiave.REC.NOMECLIFATT, false);
       const ELEM* e = parti->PElemtr;
       if (e == nullptr) continue;
       const int primoCampo = vendite ? 22 : 38;

@@ -95,7 +95,7 @@ std::optional<std::vector<int>> PassoCancellazione(const Documento& archivio, in
         FileRec_TestFatt2v vuota;
         vuota.REC = TestataDocNuova().REC;
         vuota.Stato2 = 'A';
-        if (!ScriviTestataRec(testate, recTestata, vuota, stringhe, testata.REC.RecInz3))
+        if (!ScriviTestataRec(testate, recTestata, vuota, stringhe, testata.REC.RecInz3, n))
           scritturaFallita = true;
         AggiornaMessaggioTesto(QStringLiteral("Cancello il documento N. ") + QString::number(n));
         cancellati.push_back(n);

@@ -1,5 +1,6 @@
 #include "document_header/document_status_window.h"
 
+#include "document_header/current_document.h"
 #include "documents/store/document_records.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/warehouse_names.h"

@@ -1,5 +1,6 @@
 #include "document_header/header_store.h"
 
+#include "document_header/current_document.h"
 #include "document_header/document_status_window.h"
 #include "document_header/editing_state.h"
 #include "document_header/header_additional_data.h"

@@ -5,6 +5,7 @@
 // back into the header with its checks, the change marking and the search for duplicates of a
 // document being inserted.
 
+#include "document_header/current_document.h"
 #include "documents/store/document_records.h"
 
 #include <QDate>

@@ -1,4 +1,5 @@
 #pragma once
+#include "document_header/current_document.h"
 
 // The number chooser "Numero Documento": year, series and progressive number of the document
 // about to be written or opened, with the checks on the number a person types.

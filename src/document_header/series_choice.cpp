@@ -1,5 +1,6 @@
 #include "document_header/series_choice.h"
 
+#include "document_header/current_document.h"
 #include "documents/store/document_records.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/settings/last_used_values.h"

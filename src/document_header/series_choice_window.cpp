@@ -1,8 +1,9 @@
 #include "document_header/series_choice_window.h"
 
+#include "document_header/current_document.h"
+#include "document_header/series_choice.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
-#include "document_header/series_choice.h"
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/windows/captions_and_labels.h"

@@ -252,7 +252,7 @@ bool ScriviListaDoc(const Documento& doc, const RecArchivio* anagrafica, const Q
   QStringList righe = RigheListaDoc(doc, anagrafica);
   for (QString& r : righe) r = PermutaRigaListaDoc(r);
   if (!platform::SalvaRigheTesto(nomeFile, righe)) return false;
-  AccodaNumeroElenco(false);
+  AccodaNumeroElenco(doc, false);
   return true;
 }
 

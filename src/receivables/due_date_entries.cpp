@@ -166,16 +166,6 @@ bool AggiornaScadenzeDocumento(const Documento& doc, const QString& testoScadenz
                                   emissione, pagato, scadenzario, dataPagamento);
 }
 
-bool AggiornaScadenzeDocumento(const QString& testoScadenze, const QString& nome,
-                               const QString& numeroDoc, const QString& suffisso,
-                               const QString& notePagamento, double moltiplicatore, int giorno,
-                               int mese, int anno, bool emissione, bool pagato, int scadenzario,
-                               int dataPagamento) {
-  return AggiornaScadenzeConSigla(SiglaRifDocumento(false), testoScadenze, nome, numeroDoc,
-                                  suffisso, notePagamento, moltiplicatore, giorno, mese, anno,
-                                  emissione, pagato, scadenzario, dataPagamento);
-}
-
 bool RiportaScadenzaDocumento(const QString& nome, const QString& numeroDoc,
                               const QString& suffisso, int dataPagamento, int rate, int rata,
                               int scadenzario, bool pagato, bool emissione, int giornoScad,

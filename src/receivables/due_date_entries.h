@@ -28,12 +28,6 @@ bool AggiornaScadenzeDocumento(const Documento& doc, const QString& testoScadenz
                                const QString& suffisso, const QString& notePagamento,
                                double moltiplicatore, int giorno, int mese, int anno,
                                bool emissione, bool pagato, int scadenzario, int dataPagamento);
-// The same with the reference tag of the editor's current document.
-bool AggiornaScadenzeDocumento(const QString& testoScadenze, const QString& nome,
-                               const QString& numeroDoc, const QString& suffisso,
-                               const QString& notePagamento, double moltiplicatore, int giorno,
-                               int mese, int anno, bool emissione, bool pagato, int scadenzario,
-                               int dataPagamento);
 // Appends instalment i of n of a document; the year of the due date may have two digits.
 bool RiportaScadenzaDocumento(const QString& nome, const QString& numeroDoc,
                               const QString& suffisso, int dataPagamento, int rate, int rata,

@@ -1,5 +1,6 @@
 #include "shell/menu_visibility.h"
 
+#include "document_header/current_document.h"
 #include "documents/store/document_records.h"
 #include "documents/store/menu_names.h"
 #include "exchange/edi_formats.h"

@@ -9,6 +9,7 @@
 #include "cashjournal/journal_windows.h"
 #include "document_cancel/batch_maintenance_window.h"
 #include "document_cancel/invoice_cancel_window.h"
+#include "document_header/current_document.h"
 #include "document_header/series_choice.h"
 #include "document_lines/saving/editing_loop.h"
 #include "document_output/document_commands.h"

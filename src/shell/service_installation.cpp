@@ -6,6 +6,7 @@
 #include "cashjournal/registration_notes.h"
 #include "document_cancel/document_deletion.h"
 #include "document_cancel/invoice_cancel_window.h"
+#include "document_header/current_document.h"
 #include "document_header/editing_state.h"
 #include "document_header/header_additional_data.h"
 #include "document_header/header_editor_window.h"
@@ -27,6 +28,7 @@
 #include "document_output/batch_output.h"
 #include "document_output/document_output.h"
 #include "document_output/transfer/document_transfer.h"
+#include "document_summaries/document_summaries.h"
 #include "documents/store/destination_payment_tables.h"
 #include "documents/store/document.h"
 #include "documents/store/document_articles.h"
@@ -37,7 +39,6 @@
 #include "documents/store/due_date_code_builder.h"
 #include "documents/store/installed_services.h"
 #include "documents/store/store_files.h"
-#include "document_summaries/document_summaries.h"
 #include "documents/types/document_type_parameters.h"
 #include "documents/types/installed_services.h"
 #include "einvoice/document_einvoice.h"
@@ -66,9 +67,9 @@
 #include "registry/services/installed_services.h"
 #include "registry/tables/grid_helpers.h"
 #include "retail/retail_sale.h"
-#include "warehouse/goods_settings/editor_settings.h"
 #include "warehouse/bills_of_materials.h"
 #include "warehouse/document_stock_services.h"
+#include "warehouse/goods_settings/editor_settings.h"
 #include "warehouse/installed_services.h"
 #include "warehouse/production/bill_of_materials_archive.h"
 #include "warehouse/production/explosion_tree_window.h"
@@ -223,6 +224,7 @@ void InstallaServiziSuperioriArchivi() {
     std::swap(correnti, righe);
   };
   magazzino.StampaAnagraficaSelezionati = StampaAnagraficaSelezionati;
+  magazzino.PrezziIvaInclusaDocumento = [] { return PrezziIvaInclusa(TipoDocAttivo); };
   magazzino.MostraTestoRtf = MostraTestoRtf;
   magazzino.ScegliFileImportDettaglio = [](QString& file) {
     return ScegliFileImportDettaglio(file);

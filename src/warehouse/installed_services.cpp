@@ -8,6 +8,10 @@ namespace {
 
 ServiziSuperioriMagazzino ServiziSuperioriMagazzinoNonInstallati() {
   ServiziSuperioriMagazzino s;
+  s.PrezziIvaInclusaDocumento = [] {
+    QO_SERVIZIO_NON_INSTALLATO("PrezziIvaInclusaDocumento");
+    return false;
+  };
   s.StampaEtichetteRighe = [](RigheDocumento&) {
     QO_SERVIZIO_NON_INSTALLATO("StampaEtichetteRighe");
   };

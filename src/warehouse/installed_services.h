@@ -27,6 +27,9 @@ struct ServiziSuperioriMagazzino {
   // when none was chosen), and its parameters window.
   std::function<bool(QString& file)> ScegliFileImportDettaglio;
   std::function<void()> ParametriImportDettaglio;
+  // PrezziIvaInclusaDocumento: the prices of the document type being edited include VAT (the
+  // journal search opened from the editor starts with its amounts so).
+  std::function<bool()> PrezziIvaInclusaDocumento;
 };
 
 // The installed services; every member is callable.

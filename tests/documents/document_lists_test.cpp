@@ -367,7 +367,7 @@ TEST_F(ElenchiDocTest, ElencoConFiltroDiTestoComeTestataPerTestata) {
     ASSERT_TRUE(
         testate.Apri(NomeFileDoc(QStringLiteral("TST"), false), platform::FileDati::Modo::Lettura));
     for (const ElemElencoDoc* e = lista; e != nullptr; e = e->Succ) {
-      LeggiTestataDoc(testate, e->RecTestata, QString(), TestataDocAttiva);
+      LeggiTestataDoc(testate, e->RecTestata, NomeFileStringheDoc(false), TestataDocAttiva);
       if (VerificaFiltroDoc(filtro.filtro, c.domande, c.campi, c.negaSecondo, c.negaPrimo, c.esatto,
                             c.esatto))
         attesi.emplace_back(e->NumDoc, e->NotaCredito);

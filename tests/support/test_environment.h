@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document_header/current_document.h"
 #include "support/scripted_port.h"
 
 #include <QString>

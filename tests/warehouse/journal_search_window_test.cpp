@@ -5,7 +5,7 @@
 
 #include "warehouse/journal_search/journal_search_window.h"
 
-#include "documents/store/current_document.h"
+#include "document_header/current_document.h"
 #include "documents/store/document.h"
 #include "documents/store/document_records.h"
 #include "foundation/dates/dates.h"

@@ -1,5 +1,6 @@
 #include "document_lines/analysis/document_analysis_window.h"
 
+#include "document_header/current_document.h"
 #include "document_header/header_editor_window.h"
 #include "documents/store/document_records.h"
 #include "documents/types/document_type_parameters.h"

@@ -1,5 +1,6 @@
 #include "document_lines/containers/container_lists.h"
 
+#include "document_header/current_document.h"
 #include "documents/store/deposits.h"
 #include "documents/store/document_articles.h"
 #include "foundation/settings/system_settings.h"

@@ -1,5 +1,6 @@
 #include "document_lines/containers/containers_page.h"
 
+#include "document_header/current_document.h"
 #include "document_header/editing_state.h"
 #include "document_lines/containers/container_lists.h"
 #include "document_lines/containers/containers_table_window.h"

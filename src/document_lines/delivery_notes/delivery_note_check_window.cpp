@@ -1,5 +1,6 @@
 #include "document_lines/delivery_notes/delivery_note_check_window.h"
 
+#include "document_header/current_document.h"
 #include "documents/store/document_records.h"
 #include "foundation/dates/dates.h"
 #include "foundation/neighbour_services.h"

@@ -1,5 +1,6 @@
 #include "document_lines/editor/payment_and_production.h"
 
+#include "document_header/current_document.h"
 #include "document_header/editing_state.h"
 #include "document_header/header_additional_data.h"
 #include "document_header/header_editor_window.h"
@@ -21,6 +22,7 @@
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
+#include "foundation/dates/due_dates.h"
 #include "foundation/settings/optional_features.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/batch_codes.h"
@@ -29,7 +31,6 @@
 #include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
-#include "foundation/dates/due_dates.h"
 #include "registry/archive/archive_context.h"
 #include "registry/tables/control_helpers.h"
 #include "registry/tables/grid_helpers.h"

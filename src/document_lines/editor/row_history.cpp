@@ -1,5 +1,6 @@
 #include "document_lines/editor/row_history.h"
 
+#include "document_header/current_document.h"
 #include "document_lines/grid/column_positions.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
@@ -11,14 +12,12 @@
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/users/users_file.h"
-#include "platform/grid.h"
 #include "platform/file_io.h"
+#include "platform/grid.h"
 #include "registry/services/menu_names.h"
 #include "registry/tables/row_column_labels.h"
 #include "registry/values/check_letters.h"
 #include "registry/windows/categories.h"
-
-
 
 #include <cmath>
 #include <cstring>

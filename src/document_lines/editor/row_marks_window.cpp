@@ -1,4 +1,5 @@
 #include "document_lines/editor/row_marks_window.h"
+#include "document_header/current_document.h"
 
 #include "documents/store/document_records.h"
 #include "foundation/settings/document_type_names.h"

@@ -1,5 +1,6 @@
 #include "document_lines/editor/row_operations.h"
 
+#include "document_header/current_document.h"
 #include "document_header/editing_state.h"
 #include "document_header/header_editor_window.h"
 #include "document_lines/editor/rows_editor_preparation.h"

@@ -1,5 +1,6 @@
 #include "document_lines/editor/rows_editor_commands.h"
 
+#include "document_header/current_document.h"
 #include "document_header/header_editor_window.h"
 #include "document_lines/analysis/document_analysis_window.h"
 #include "document_lines/delivery_notes/delivery_note_check_window.h"

@@ -1,6 +1,7 @@
 // The rows editor's own life (creation, showing, resizing, closing), the events of its grids
 // and the controls of its pages.
 
+#include "document_header/current_document.h"
 #include "document_header/header_editor_window.h"
 #include "document_lines/containers/containers_page.h"
 #include "document_lines/editor/row_marks_window.h"

@@ -13,6 +13,7 @@
 #include "cashjournal/posting_frame.h"
 #include "cashjournal/registration_notes.h"
 #include "cashjournal/registration_numbers.h"
+#include "document_header/current_document.h"
 #include "document_header/editing_state.h"
 #include "document_header/header_editor_window.h"
 #include "document_header/header_store.h"

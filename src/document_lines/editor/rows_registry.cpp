@@ -1,5 +1,6 @@
 #include "document_lines/editor/rows_registry.h"
 
+#include "document_header/current_document.h"
 #include "document_header/editing_state.h"
 #include "document_header/header_editor_window.h"
 #include "document_lines/editor/registry_update_window.h"
@@ -24,8 +25,8 @@
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/archive/registry_names.h"
-#include "registry/values/article_prices.h"
 #include "registry/tables/row_column_labels.h"
+#include "registry/values/article_prices.h"
 #include "registry/values/preset_values.h"
 #include "registry/windows/categories.h"
 #include "registry/windows/record_editor_window.h"

@@ -1,5 +1,6 @@
 #include "document_lines/editor/save_other_type_window.h"
 
+#include "document_header/current_document.h"
 #include "documents/store/document_numbering.h"
 #include "foundation/settings/document_type_names.h"
 #include "foundation/text/numeric_helpers.h"

@@ -4,6 +4,7 @@
 // document, shown with the next free number of that series. The window works on a value: the
 // current document is not touched while the person chooses.
 
+#include "document_header/current_document.h"
 #include "documents/store/document.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"

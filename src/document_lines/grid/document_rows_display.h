@@ -1,4 +1,5 @@
 #pragma once
+#include "document_header/current_document.h"
 
 // The current document shown in the rows editor: its rows into the grid (and, when asked,
 // the editor's controls that show header data: dates, total locks, roundings, payment code),

@@ -1,6 +1,7 @@
 #include "document_lines/grid/grid_to_rows.h"
 #include "document_lines/containers/containers_page.h"
 
+#include "document_header/current_document.h"
 #include "document_header/header_editor_window.h"
 #include "document_lines/editor/row_marks_window.h"
 #include "document_lines/editor/rows_editor_preparation.h"

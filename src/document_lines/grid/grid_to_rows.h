@@ -1,4 +1,5 @@
 #pragma once
+#include "document_header/current_document.h"
 
 // The rows grid stored into the current document: its rows become the row list
 // (RigheDocAttivo) and the editor's header data (dates, payment code, total locks) go into the

@@ -1,5 +1,6 @@
 #include "document_lines/grid/rows_display.h"
 
+#include "document_header/current_document.h"
 #include "document_lines/grid/rows_grid_columns.h"
 #include "document_lines/grid/rows_grid_painting.h"
 #include "documents/store/document.h"

@@ -1,4 +1,5 @@
 #pragma once
+#include "document_header/current_document.h"
 
 // The rows of the current document (or of several documents gathered in its row list) shown
 // read-only in a grid of another window: the document summaries' detail, the transfer window,

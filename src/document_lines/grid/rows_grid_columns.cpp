@@ -1,9 +1,10 @@
 #include "document_lines/grid/rows_grid_columns.h"
 
-#include "document_lines/saving/editing_loop.h"
+#include "document_header/current_document.h"
 #include "document_lines/editor/rows_editor_preparation.h"
 #include "document_lines/editor/rows_editor_services.h"
 #include "document_lines/editor/rows_editor_window.h"
+#include "document_lines/saving/editing_loop.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"

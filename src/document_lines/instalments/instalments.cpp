@@ -1,5 +1,6 @@
 #include "document_lines/instalments/instalments.h"
 
+#include "document_header/current_document.h"
 #include "document_header/editing_state.h"
 #include "document_lines/editor/rows_editor_window.h"
 #include "document_lines/grid/rows_grid_columns.h"
@@ -7,6 +8,7 @@
 #include "documents/store/document_records.h"
 #include "documents/store/texts/header_texts.h"
 #include "foundation/dates/dates.h"
+#include "foundation/dates/due_dates.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/field_lists.h"
 #include "foundation/text/number_format.h"
@@ -15,7 +17,6 @@
 #include "office/office_windows.h"
 #include "platform/grid.h"
 #include "receivables/due_date_files.h"
-#include "foundation/dates/due_dates.h"
 #include "registry/archive/archive_context.h"
 
 #include <QCheckBox>

@@ -1,5 +1,6 @@
 #include "document_lines/lists/article_lists.h"
 
+#include "document_header/current_document.h"
 #include "document_header/editing_state.h"
 #include "document_header/header_editor_window.h"
 #include "document_header/header_store.h"
@@ -8,6 +9,7 @@
 #include "document_lines/grid/document_rows_display.h"
 #include "document_lines/grid/grid_to_rows.h"
 #include "document_lines/grid/rows_grid_columns.h"
+#include "document_lines/lists/installed_services.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
 #include "documents/store/files/document_files.h"
@@ -15,7 +17,6 @@
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_codes.h"
 #include "documents/types/document_type_parameters.h"
-#include "document_lines/lists/installed_services.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"

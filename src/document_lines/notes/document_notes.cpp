@@ -1,6 +1,6 @@
 #include "document_lines/notes/document_notes.h"
 
-#include "registry/notes/record_notes.h"
+#include "document_header/current_document.h"
 #include "document_lines/editor/rows_editor_window.h"
 #include "documents/store/document_records.h"
 #include "documents/store/files/document_files.h"
@@ -11,6 +11,7 @@
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 #include "registry/archive/archive_context.h"
+#include "registry/notes/record_notes.h"
 #include "registry/tables/table_window.h"
 
 #include <QApplication>

@@ -2,6 +2,7 @@
 
 #include "cashjournal/posting.h"
 #include "cashjournal/registration_numbers.h"
+#include "document_header/current_document.h"
 #include "document_header/header_editor_window.h"
 #include "document_header/header_store.h"
 #include "document_lines/editor/rows_editor_services.h"

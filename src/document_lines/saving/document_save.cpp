@@ -1,5 +1,6 @@
 #include "document_lines/saving/document_save.h"
 
+#include "document_header/current_document.h"
 #include "document_header/header_editor_window.h"
 #include "document_header/header_store.h"
 #include "document_header/party_binding.h"

@@ -3,6 +3,7 @@
 #include "document_lines/posting/document_posting.h"
 
 #include "cashjournal/active_account.h"
+#include "document_header/current_document.h"
 #include "document_header/einvoice_editor_record.h"
 #include "document_header/header_editor_window.h"
 #include "document_header/number_chooser.h"

@@ -1,5 +1,6 @@
 #include "document_lines/totals/editor_totals.h"
 
+#include "document_header/current_document.h"
 #include "document_lines/editor/rows_editor_preparation.h"
 #include "document_lines/editor/rows_editor_window.h"
 #include "document_lines/entry/row_formulas.h"

@@ -1,5 +1,6 @@
 #include "document_lines/totals/totals_panel.h"
 
+#include "document_header/current_document.h"
 #include "document_header/header_editor_window.h"
 #include "document_header/party_binding.h"
 #include "document_lines/editor/quantity_summary_window.h"

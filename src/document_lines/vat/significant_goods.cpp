@@ -1,8 +1,9 @@
 #include "document_lines/vat/significant_goods.h"
 
+#include "document_header/current_document.h"
 #include "document_header/editing_state.h"
-#include "document_lines/editor/rows_editor_services.h"
 #include "document_lines/editor/row_operations.h"
+#include "document_lines/editor/rows_editor_services.h"
 #include "document_lines/editor/rows_editor_window.h"
 #include "document_lines/entry/row_formulas.h"
 #include "document_lines/grid/rows_grid_columns.h"

@@ -64,7 +64,8 @@ bool ParoleResi(const QString& testo) {
   return lettere == QLatin1String("RESO") || lettere == QLatin1String("RESI");
 }
 
-bool CalcolaCauzioni(RigheDocumento& righe) {
+bool CalcolaCauzioni(Documento& doc) {
+  RigheDocumento& righe = doc.Righe;
   const bool mantieniDigitate = GestioneVuoti;
   const bool sottraiResi = ResiDaCauzioni;
 
@@ -144,7 +145,7 @@ bool CalcolaCauzioni(RigheDocumento& righe) {
   if (conCauzioni) {
     AccodaRigaDescrizione(righe, QString());
     AccodaRigaDescrizione(righe, IntestazioneCauzioni);
-    for (ARTC* n = cauzioni; n != nullptr; n = n->Pasucc) CompletaRigaDaArticolo(n);
+    for (ARTC* n = cauzioni; n != nullptr; n = n->Pasucc) CompletaRigaDaArticolo(doc, n);
     AccodaLista(righe, cauzioni);
   }
   if (!sottraiResi) {

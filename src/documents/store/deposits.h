@@ -10,6 +10,7 @@
 namespace qo {
 
 class RigheDocumento;
+struct Documento;
 
 inline const QString IntestazioneCauzioni = QStringLiteral(">>> CAUZIONI <<<");
 inline const QString IntestazioneResi = QStringLiteral(">>> RESI <<<");
@@ -24,12 +25,8 @@ bool CodiceCauzione(const QString& codice);
 // A returns heading of the deposits block: the description reduced to its letters reads
 // "RESO" or "RESI". Broader than the rows' RigaResi, which matches the heading exactly.
 bool ParoleResi(const QString& testo);
-// Rebuilds the deposits block of the current rows; true when a deposit row was derived from a
-// container link.
-// The same on a document's rows.
-bool CalcolaCauzioni(RigheDocumento& righe);
+// Rebuilds the deposits block of the document's rows; true when a deposit row was derived from
+// a container link.
+bool CalcolaCauzioni(Documento& doc);
 
 }  // namespace qo
-
-// The editor's forms on its current document.
-#include "documents/store/current_document.h"

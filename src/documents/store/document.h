@@ -15,13 +15,12 @@
 // deposits; the document types' parameter set (documents/types) takes the type and series it
 // loads. The series are kept per type (document_records.h).
 //
-// The editor's current document is one Documento, DocumentoAttivo() (current_document.h):
-// the editor's globals for its type, year, number, header, key, rows and incomplete-summary
-// flag are references into it, and current_document.h holds the editor's one-line forms of
-// the routines of the store on it. Outside current_document.{h,cpp} and the editor's saved
-// contexts of document_context.cpp nothing in the store reads the current document; engines
-// above the store that have not been given the document still reach it through the editor's
-// forms.
+// Nothing in the store, and nothing below the document editor, reads a current document:
+// every routine is given the Documento (or the type and series) it works on. The editor's own
+// document, DocumentoAttivo(), with the globals that name its parts and the editor's one-line
+// forms of the store's routines on it, lives with the editor
+// (document_header/current_document.h), which only the editor, the shell and the areas above
+// them include.
 
 #include "documents/store/document_records.h"
 
@@ -96,7 +95,7 @@ class RigheDocumento {
   bool operator==(const RigheDocumento& altre) const;
 
   // First and last node; null when there are no rows. The editor's globals for its current
-  // document's rows (current_document.h) refer to these two members.
+  // document's rows (document_header/current_document.h) refer to these two members.
   ARTC* Testa = nullptr;
   ARTC* Coda = nullptr;
 };

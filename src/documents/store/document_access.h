@@ -17,6 +17,3 @@ bool AccessoDocumentoAvvisa(const Documento& doc);
 int ModuloAccessoDocumento(int tipoDocumento);
 
 }  // namespace qo
-
-// The editor's forms on its current document.
-#include "documents/store/current_document.h"

@@ -127,6 +127,3 @@ void CercaAnagraficaDoc(Documento& doc, RecArchivio* contesto, int codice, bool 
 void PreimpostaAnagraficaDaTestata(int tipo, const Rec_TestFatt2v& testata);
 
 }  // namespace qo
-
-// The editor's forms on its current document.
-#include "documents/store/current_document.h"

@@ -1,5 +1,5 @@
-// Numbering series of each type (the current series is kept per type), save and restore of
-// the editor's current-document context, and the clearing of a header.
+// Numbering series of each type (the current series is kept per type) and the clearing of a
+// header.
 
 #include "documents/store/document_records.h"
 
@@ -86,39 +86,6 @@ QStringList ElencoNomiBollettari(int tipo) {
 QString TestoBollettarioTitolo(int tipo, int serie) {
   if (BollettarioUnico(tipo)) return QString();
   return QStringLiteral(" (bollettario ") + NomeBollettario(tipo, serie) + QLatin1Char(')');
-}
-
-void SalvaContestoDoc(ContestoDoc& contesto) {
-  contesto.TipoDoc = TipoDocAttivo;
-  contesto.AnnoDoc = AnnoDocAttivo;
-  contesto.Bollettario = BollettarioCorrente();
-  contesto.NumDoc = NumDocAttivo;
-}
-
-void RipristinaContestoDoc(const ContestoDoc& contesto) {
-  TipoDocAttivo = contesto.TipoDoc;
-  AnnoDocAttivo = contesto.AnnoDoc;
-  NumDocAttivo = contesto.NumDoc;
-  // After the type, so that the series lands in the restored type's slot.
-  ImpostaBollettario(contesto.Bollettario);
-}
-
-void SalvaContestoDocAus(RecParamDocAus& contesto) {
-  contesto.Tp12345 = TipoDocAttivo;
-  contesto.AnnoDoc = AnnoDocAttivo;
-  contesto.NumBoll = BollettarioCorrente();
-  contesto.NumDoc = NumDocAttivo;
-  contesto.LetRec_TestFatt_Aus = TestataDocAttiva;
-  contesto.LETKEY_TESTFATT_Aus = ChiaveDocAttiva;
-}
-
-void RipristinaContestoDocAus(const RecParamDocAus& contesto) {
-  TipoDocAttivo = contesto.Tp12345;
-  AnnoDocAttivo = contesto.AnnoDoc;
-  NumDocAttivo = contesto.NumDoc;
-  ImpostaBollettario(contesto.NumBoll);
-  TestataDocAttiva = contesto.LetRec_TestFatt_Aus;
-  ChiaveDocAttiva = contesto.LETKEY_TESTFATT_Aus;
 }
 
 void AzzeraTestataDoc(Documento& doc) {

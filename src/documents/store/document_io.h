@@ -4,7 +4,7 @@
 // the record) under the store's slot in the shared lock file: key, header and row chain, on
 // the main files and then on the mirror files, which keep record numbers of their own.
 // Every routine here takes the document it reads or writes (its type, year, series and
-// number); the editor's forms on its current document are in current_document.h.
+// number); the editor's forms on its current document are in document_header/current_document.h.
 //
 // A complete save first leaves a small mark beside the store ("in corso" file, extension
 // INC) naming the document and the side being written; the mark is cleared once both

@@ -4,7 +4,7 @@
 // rows of the listed documents), the filters on header fields, and the names, titles,
 // tags and per-type file names of a document, type and series. Each routine takes the
 // document, type or series it works on; the editor's forms on its current document are in
-// current_document.h.
+// document_header/current_document.h.
 
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"

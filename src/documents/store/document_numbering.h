@@ -5,7 +5,7 @@
 // workstation took meanwhile, the progression checks of a save, the printed number
 // NUM_FATT and the alphanumeric number ALFN_FATT2, the gap warning and the duplicate
 // search. Each routine takes the document whose store and number it works on; the editor's
-// forms on its current document are in current_document.h.
+// forms on its current document are in document_header/current_document.h.
 
 #include "documents/store/document_records.h"
 #include "documents/types/document_type_parameters.h"

@@ -3,7 +3,7 @@
 // The in-memory shapes of the document store: the header, key and row records, the row
 // list, the document type codes with their sets and the saved contexts; with the routines
 // on type codes, numbering series, contexts and rows. The editor's current document and its
-// globals are in current_document.h.
+// globals are in document_header/current_document.h.
 //
 // Arrays that the documents number from 1 (VAT summary lines 1..4, extra row fields
 // 1..12, questions 1..33) are ArrayDa1: index 0 exists but is never used, so that
@@ -330,7 +330,7 @@ void AzzeraRecRiga(Rec_DettFatt2v& rec);
 
 // The series are kept per type: the current series of a type, set with ImpostaBollettario
 // (which returns the type's slot). The editor's forms on the current type are in
-// current_document.h.
+// document_header/current_document.h.
 int ImpostaBollettario(int tipo, int n);
 int BollettarioCorrente(int tipo);
 int IndiceBollettarioDaLettera(const QString& testo);
@@ -344,13 +344,6 @@ int BollettarioPredefinito(int tipo);
 QString NomeBollettario(int tipo, int n);
 // The names of the type's series, first to last.
 QStringList ElencoNomiBollettari(int tipo);
-
-// The editor's current-document context (type, year, series, number; with the Aus forms the
-// header and key too), saved and put back.
-void SalvaContestoDoc(ContestoDoc& contesto);
-void RipristinaContestoDoc(const ContestoDoc& contesto);
-void SalvaContestoDocAus(RecParamDocAus& contesto);
-void RipristinaContestoDocAus(const RecParamDocAus& contesto);
 
 // A new header for the document (TestataDocNuova; its totals no longer incomplete).
 void AzzeraTestataDoc(Documento& doc);
@@ -389,6 +382,3 @@ QString NomeFileStrRighe(const QString& nomeFile);
 QString NomeFileAppunti();
 
 }  // namespace qo
-
-// The editor's forms on its current document.
-#include "documents/store/current_document.h"

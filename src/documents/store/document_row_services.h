@@ -53,7 +53,7 @@ bool TestoMarcato(int tipo, const QString& testo, int modo);
 // Sum of the row quantities, each less its delivered quantity with the flag.
 double TotaleQtaRighe(const RigheDocumento& righe, bool menoEvaso);
 // Each row from primo on loses its delivered quantity, which is then cleared (the editor's
-// form on its current rows, for a null primo, is in current_document.h).
+// form on its current rows, for a null primo, is in document_header/current_document.h).
 void TogliQtaEvasaRighe(ARTC* primo);
 void TogliQtaEvasaRighe(RigheDocumento& righe);
 // Quantity and packages of every row from primo on change sign.

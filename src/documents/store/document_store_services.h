@@ -16,6 +16,3 @@ struct Rec_TestFatt2v;
 QString SottotipoDoc(const Rec_TestFatt2v& t, int tipo);
 
 }  // namespace qo
-
-// The editor's forms on its current document.
-#include "documents/store/current_document.h"

@@ -91,6 +91,3 @@ QString TestoAliquotaIva(double codice);
 double ValoreAliquotaIva(double codice);
 
 }  // namespace qo
-
-// The editor's forms on its current document.
-#include "documents/store/current_document.h"

@@ -75,6 +75,3 @@ bool UmConSecondaFormula(const QString& unita);
 QString DescrizioneConColonneAgg(const ARTC* riga);
 
 }  // namespace qo
-
-// The editor's forms on its current document.
-#include "documents/store/current_document.h"

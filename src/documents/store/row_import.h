@@ -80,6 +80,3 @@ QStringList CampiRigaImport(const QString& riga, const QString& separatore,
                             const QString& qualificatore);
 
 }  // namespace qo
-
-// The editor's forms on its current document.
-#include "documents/store/current_document.h"

@@ -18,7 +18,6 @@
 namespace qo {
 
 void AzzeraStatoDocumentiAzienda() {
-  AzzeraStatoDocumentoAttivo();
   AzzeraStatoBollettari();
   AzzeraStatoArticoliDoc();
   AzzeraStatoIODoc();

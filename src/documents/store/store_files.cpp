@@ -606,8 +606,7 @@ bool LeggiTestataDoc(FileDati& file, qint64 n, const QString& nomeFileStr,
     testata = FileRec_TestFatt2v{};
     return false;
   }
-  testata = SpacchettaTestataFile(
-      b, nomeFileStr.isEmpty() ? NomeFileStringheDoc(false) : nomeFileStr, catenaDanneggiata);
+  testata = SpacchettaTestataFile(b, nomeFileStr, catenaDanneggiata);
   return true;
 }
 

@@ -150,9 +150,8 @@ using CampiTestoTestata = std::bitset<NumCampiTestoTestata>;
 void SpacchettaTestataCampi(const char* record, const CampiTestoTestata& campi,
                             FileStringheDoc* stringhe, FileRec_TestFatt2v& testata);
 
-// Reads the header at record n of an open TST file; an empty strings-file name means the
-// main STR of the editor's current store (NomeFileStringheDoc(false)). False when the record
-// lies beyond the end.
+// Reads the header at record n of an open TST file, its long texts from the strings file named
+// (the STR of the same store). False when the record lies beyond the end.
 bool LeggiTestataDoc(platform::FileDati& file, qint64 n, const QString& nomeFileStr,
                      FileRec_TestFatt2v& testata, bool* catenaDanneggiata = nullptr);
 // Packs the header, writes its overflow chain (owner proprietario, the number of the

@@ -418,7 +418,7 @@ bool ArchiviaAllegati(const QStringList& allegati, int tipo, int metodo, int tip
       }
       percorso = CartellaFattureElettroniche() + u'/' + QFileInfo(percorso).fileName();
     }
-    if (QFileInfo::exists(percorso)) ok = ArchiviaFileImportato(percorso, true) && ok;
+    if (QFileInfo::exists(percorso)) ok = ArchiviaFileImportato(tipoDoc, percorso, true) && ok;
   }
   return ok;
 }

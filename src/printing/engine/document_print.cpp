@@ -291,8 +291,12 @@ void AggiornaAvanzamentoRiga(double avanzamento, const ARTC& riga, double y) {
 QString FileImmagineDaOrigine(int origine, const QString& nomeModulo) {
   QString nome;
   switch (origine) {
-    case 1: nome = NomeFileAllegatoDoc(1, QStringLiteral("jpg")); break;
-    case 2: nome = M.doc ? NomeFileFirmaDoc(M.doc->Numero) : QString(); break;
+    case 1:
+      nome = M.doc ? NomeFileAllegatoDoc(*M.doc, 1, QStringLiteral("jpg")) : QString();
+      break;
+    case 2:
+      nome = M.doc ? NomeFileFirmaDoc(*M.doc, M.doc->Numero) : QString();
+      break;
     case 3:
       if (ArchivioIntestatarioStampa && ArchivioIntestatarioStampa->DAT.GestFotoOk &&
           ElementoIntestatarioStampa)

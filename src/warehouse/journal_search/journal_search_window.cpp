@@ -1,6 +1,7 @@
 #include "warehouse/journal_search/journal_search_window.h"
 
-#include "documents/store/current_document.h"
+#include "warehouse/installed_services.h"
+
 #include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "foundation/dates/dates.h"
@@ -533,7 +534,7 @@ void TFormPnMric::Prepara(const QString& codice, const QString& cliFor, bool con
     InizioUltimiMesiPnota(MesiAnalisiPnotaMag, MeseLavoro, AnnoLavoro, mese, anno);
     DateTimePicker1->setDate(QDate(anno, mese, 1));
     DateTimePicker2->setDate(QDate(AnnoLavoro, 12, 31));
-    CheckBox_Iva->setChecked(PrezziIvaInclusa(TipoDocAttivo));
+    CheckBox_Iva->setChecked(ServiziMagazzino().PrezziIvaInclusaDocumento());
   } else if (DataDaRicercaPnota.isValid() && DataARicercaPnota.isValid()) {
     DateTimePicker1->setDate(DataDaRicercaPnota);
     DateTimePicker2->setDate(DataARicercaPnota);

@@ -67,7 +67,7 @@ TEST_F(CauzioniTest, IlBloccoDiUnDocumentoComeValore) {
   bottiglie.DSCR = QStringLiteral("BOT");
   bottiglie.QTA1 = 10;
   doc.Righe.Accoda(bottiglie);
-  EXPECT_TRUE(CalcolaCauzioni(doc.Righe));
+  EXPECT_TRUE(CalcolaCauzioni(doc));
   QStringList righe;
   for (const ARTC& r : doc.Righe)
     righe << QStringLiteral("%1|%2|%3").arg(r.REC.CodArt, r.REC.DSCR).arg(r.REC.QTA1);

@@ -66,6 +66,3 @@ bool ArchiviaFileImportato(int tipo, const QString& percorso, bool elimina);
 bool CartellaDocumento(const Documento& doc, const QString& testo, QString& cartella, bool crea);
 
 }  // namespace qo
-
-// The editor's forms on its current document.
-#include "documents/store/current_document.h"

@@ -35,6 +35,3 @@ QString EmailIntestatarioDoc(Documento& doc, RecArchivio*& archivio);
 bool ScambiaBollettari(int tipo, int a, int b, int anno);
 
 }  // namespace qo
-
-// The editor's forms on its current document.
-#include "documents/store/current_document.h"

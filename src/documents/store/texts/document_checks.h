@@ -4,7 +4,7 @@
 // editors, the output and the maintenance call: each answers a boolean or tells the person in
 // the message window. The wait for a document held by another station is here too. Each
 // routine takes the document or type it checks; the editor's forms on its current document
-// are in current_document.h.
+// are in document_header/current_document.h.
 
 #include <QString>
 
@@ -44,6 +44,3 @@ bool VenditaConUtentiPassword();
 int CriterioDuplicatiDoc(int tipo);
 
 }  // namespace qo
-
-// The editor's forms on its current document.
-#include "documents/store/current_document.h"

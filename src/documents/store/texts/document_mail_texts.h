@@ -67,6 +67,3 @@ bool SalvaDatiEmail(const QString& nomeFile, const QString& oggetto, const QStri
                     const QString& ccn);
 
 }  // namespace qo
-
-// The editor's forms on its current document.
-#include "documents/store/current_document.h"

@@ -5,7 +5,7 @@
 // name, totals, the reference tags that ledger entries carry and the tag that links a text to
 // a registry record; and the list of the numbers a batch processed. Each routine takes the
 // document or header it works on; the editor's forms on its current document are in
-// current_document.h.
+// document_header/current_document.h.
 
 #include "registry/values/person_names.h"
 
@@ -119,6 +119,3 @@ QString TagAnagraficaDoc(int tipoMovimento, const Rec_TestFatt2v& testata);
 void AccodaNumeroElenco(const Documento& doc, bool finale);
 
 }  // namespace qo
-
-// The editor's forms on its current document.
-#include "documents/store/current_document.h"

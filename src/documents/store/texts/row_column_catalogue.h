@@ -69,6 +69,3 @@ int ColoreCampoArticolo(int campo, int predefinito, bool scuro);
 void EtichetteSpeseDoc(int tipo);
 
 }  // namespace qo
-
-// The editor's forms on its current document.
-#include "documents/store/current_document.h"

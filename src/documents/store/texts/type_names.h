@@ -39,6 +39,3 @@ void RiempiTipiDocumento(QComboBox& elenco, int tipo);
 QString NomeDocMarcato(const Documento& doc);
 
 }  // namespace qo
-
-// The editor's forms on its current document.
-#include "documents/store/current_document.h"

@@ -3,7 +3,9 @@
 // store routine that takes a document. Nothing but this file names the current document in
 // the store.
 
-#include "documents/store/current_document.h"
+#include "document_header/current_document.h"
+
+#include "receivables/due_date_entries.h"
 
 #include "documents/store/deposits.h"
 #include "documents/store/document.h"
@@ -484,7 +486,7 @@ void CalcolaEsenzioneConai() {
   CalcolaEsenzioneConai(DocumentoCorrente);
 }
 bool CalcolaCauzioni() {
-  return CalcolaCauzioni(DocumentoCorrente.Righe);
+  return CalcolaCauzioni(DocumentoCorrente);
 }
 bool LeggiDatiEmail(const QString& nomeFile, QString& oggetto, QString& corpo) {
   return LeggiDatiEmail(TipoDocAttivo, nomeFile, oggetto, corpo);
@@ -789,9 +791,9 @@ void AggiungiPrefissoCodici(const QString& prefisso) {
   AggiungiPrefissoCodici(DocumentoCorrente.Righe, prefisso);
 }
 bool ImportaDettaglioDaFile(const QString& file, const QString& separatore,
-                            const QString& qualificatore, double sconto1, int codifica,
-                            int listino, int sconto2, int sconto3, int modoSconto,
-                            int tipoSconto, bool vendita, bool scontiSommati) {
+                            const QString& qualificatore, double sconto1, int codifica, int listino,
+                            int sconto2, int sconto3, int modoSconto, int tipoSconto, bool vendita,
+                            bool scontiSommati) {
   return ImportaDettaglioDaFile(DocumentoCorrente, file, separatore, qualificatore, sconto1,
                                 codifica, listino, sconto2, sconto3, modoSconto, tipoSconto,
                                 vendita, scontiSommati);
@@ -875,6 +877,51 @@ bool ArchiviaFileImportato(const QString& percorso, bool elimina) {
 }
 bool CartellaDocumento(const QString& testo, QString& cartella, bool crea) {
   return CartellaDocumento(DocumentoAttivoInSerie(), testo, cartella, crea);
+}
+
+// --- The editor's context.
+
+void SalvaContestoDoc(ContestoDoc& contesto) {
+  contesto.TipoDoc = TipoDocAttivo;
+  contesto.AnnoDoc = AnnoDocAttivo;
+  contesto.Bollettario = BollettarioCorrente();
+  contesto.NumDoc = NumDocAttivo;
+}
+
+void RipristinaContestoDoc(const ContestoDoc& contesto) {
+  TipoDocAttivo = contesto.TipoDoc;
+  AnnoDocAttivo = contesto.AnnoDoc;
+  NumDocAttivo = contesto.NumDoc;
+  // After the type, so that the series lands in the restored type's slot.
+  ImpostaBollettario(contesto.Bollettario);
+}
+
+void SalvaContestoDocAus(RecParamDocAus& contesto) {
+  contesto.Tp12345 = TipoDocAttivo;
+  contesto.AnnoDoc = AnnoDocAttivo;
+  contesto.NumBoll = BollettarioCorrente();
+  contesto.NumDoc = NumDocAttivo;
+  contesto.LetRec_TestFatt_Aus = TestataDocAttiva;
+  contesto.LETKEY_TESTFATT_Aus = ChiaveDocAttiva;
+}
+
+void RipristinaContestoDocAus(const RecParamDocAus& contesto) {
+  TipoDocAttivo = contesto.Tp12345;
+  AnnoDocAttivo = contesto.AnnoDoc;
+  NumDocAttivo = contesto.NumDoc;
+  ImpostaBollettario(contesto.NumBoll);
+  TestataDocAttiva = contesto.LetRec_TestFatt_Aus;
+  ChiaveDocAttiva = contesto.LETKEY_TESTFATT_Aus;
+}
+
+bool AggiornaScadenzeDocumento(const QString& testoScadenze, const QString& nome,
+                               const QString& numeroDoc, const QString& suffisso,
+                               const QString& notePagamento, double moltiplicatore, int giorno,
+                               int mese, int anno, bool emissione, bool pagato, int scadenzario,
+                               int dataPagamento) {
+  return AggiornaScadenzeDocumento(DocumentoAttivoInSerie(), testoScadenze, nome, numeroDoc,
+                                   suffisso, notePagamento, moltiplicatore, giorno, mese, anno,
+                                   emissione, pagato, scadenzario, dataPagamento);
 }
 
 }  // namespace qo

@@ -6,11 +6,9 @@
 // Documento DocumentoAttivo(), whose parts the globals below name. Every routine of the store
 // takes the document it works on; the routines here are the editor's one-line forms of those
 // routines on DocumentoAttivo() (with its series set from the current series of its type,
-// which the store keeps per type), declared under the names they had before the store took
-// the document. Nothing else in the store reads the current document.
-//
-// The headers of the store include this one at their end while callers outside the editor
-// still use these forms; once only the editor calls them, this file belongs to the editor.
+// which the store keeps per type). Only the editor (document_header, document_lines), the
+// shell and the areas above them include this file; no engine below reads the current
+// document.
 
 #include <QChar>
 #include <QString>
@@ -29,6 +27,8 @@ class FileDati;
 namespace qo {
 
 struct ARTC;
+struct ContestoDoc;
+struct RecParamDocAus;
 struct ELEM;
 class LettoreTestateElenco;
 struct Documento;
@@ -357,9 +357,9 @@ bool ApplicaRigheNoteInterne();
 QString ElencoOrdiniCitati();
 void AggiungiPrefissoCodici(const QString& prefisso);
 bool ImportaDettaglioDaFile(const QString& file, const QString& separatore,
-                            const QString& qualificatore, double sconto1, int codifica,
-                            int listino, int sconto2, int sconto3, int modoSconto,
-                            int tipoSconto, bool vendita, bool scontiSommati);
+                            const QString& qualificatore, double sconto1, int codifica, int listino,
+                            int sconto2, int sconto3, int modoSconto, int tipoSconto, bool vendita,
+                            bool scontiSommati);
 
 // --- Access (document_access.h).
 bool AccessoDocumento();
@@ -391,5 +391,20 @@ QString NomeConTipoDoc(const QString& testo);
 QString NomeArchivioStorico();
 bool ArchiviaFileImportato(const QString& percorso, bool elimina);
 bool CartellaDocumento(const QString& testo, QString& cartella, bool crea);
+
+// The editor's current-document context (type, year, series, number; with the Aus forms the
+// header and key too), saved and put back.
+void SalvaContestoDoc(ContestoDoc& contesto);
+void RipristinaContestoDoc(const ContestoDoc& contesto);
+void SalvaContestoDocAus(RecParamDocAus& contesto);
+void RipristinaContestoDocAus(const RecParamDocAus& contesto);
+
+// AggiornaScadenzeDocumento (receivables/due_date_entries.h) with the reference tag of the
+// current document.
+bool AggiornaScadenzeDocumento(const QString& testoScadenze, const QString& nome,
+                               const QString& numeroDoc, const QString& suffisso,
+                               const QString& notePagamento, double moltiplicatore, int giorno,
+                               int mese, int anno, bool emissione, bool pagato, int scadenzario,
+                               int dataPagamento);
 
 }  // namespace qo

@@ -1,5 +1,7 @@
 #include "retail/editor_settings_window.h"
 
+#include "documents/store/texts/row_column_catalogue.h"
+
 #include "cashjournal/active_account.h"
 #include "cashjournal/journal_files.h"
 #include "cashjournal/journal_windows.h"
@@ -57,38 +59,8 @@ void AzzeraStatoFinestraParametriEditor() {
 // --- Rules.
 
 QString NomeColonnaEditor(QChar lettera) {
-  const int k = lettera.unicode() - 64;
-  switch (k) {
-    case 1:
-      return QStringLiteral("Codice");
-    case 2:
-      return QStringLiteral("Descrizione");
-    case 3:
-      return QStringLiteral("Quantità");
-    case 4:
-      return QStringLiteral("Sconto");
-    case 5:
-      return QStringLiteral("Prezzo");
-    case 6:
-      return QStringLiteral("Importo");
-    case 7:
-      return QStringLiteral("IVA");
-    case 8:
-      return QStringLiteral("U.M.");
-    case 9:
-      return NomeTipoCategoria(6);
-    case 10:
-      return NomeTipoCategoria(3);
-    case 11:
-      return NomeTipoCategoria(4);
-    case 12:
-      return NomeTipoCategoria(5);
-    case 13:
-      return QStringLiteral("Costo");
-    default:
-      if (k >= 14 && k <= 25) return EtichettaColonnaAgg(QStringLiteral("Colonna agg. "), k - 13);
-      return QString();
-  }
+  // The goods windows' 24 columns are the document rows' columns without the packages one.
+  return NomeColonnaSenzaColli(lettera);
 }
 
 bool UtenteAttivoDaCella(const QString& cella) {

@@ -1,4 +1,5 @@
 #include "warehouse/journal/current_quantity_window.h"
+#include "warehouse/journal/clickable_label.h"
 
 #include "warehouse/journal/journal_entry_editors.h"
 
@@ -56,26 +57,6 @@ void AzzeraStatoMovimentiQtaAttuale() {
 }
 
 namespace {
-
-// A label that answers a click.
-class EtichettaAttivaQta : public QLabel {
- public:
-  EtichettaAttivaQta(QWidget* genitore, const char* nome, const QString& testo,
-                     std::function<void()> azione)
-      : QLabel(testo, genitore), azione_(std::move(azione)) {
-    setObjectName(QLatin1String(nome));
-    setCursor(Qt::PointingHandCursor);
-  }
-
- protected:
-  void mouseReleaseEvent(QMouseEvent* evento) override {
-    QLabel::mouseReleaseEvent(evento);
-    if (azione_) azione_();
-  }
-
- private:
-  std::function<void()> azione_;
-};
 
 struct BoxTipoQta {
   int tipo;
@@ -178,12 +159,12 @@ TFormPnMqta::TFormPnMqta(QWidget* parent) : QDialog(parent) {
   CheckBox_ttAcqu = CreaControllo<QCheckBox>(tipi, "CheckBox_ttAcqu", QStringLiteral("tutti"));
   CheckBox_ttVend = CreaControllo<QCheckBox>(tipi, "CheckBox_ttVend", QStringLiteral("tutti"));
   CheckBox35 = CreaControllo<QCheckBox>(tipi, "CheckBox35", QStringLiteral("tutti"));
-  Label3 = new EtichettaAttivaQta(tipi, "Label3", QStringLiteral("Carico/Acquisto"),
-                                  [this] { Label3Click(); });
-  Label4 = new EtichettaAttivaQta(tipi, "Label4", QStringLiteral("Scarico/Vendita"),
-                                  [this] { Label4Click(); });
-  Label34 = new EtichettaAttivaQta(tipi, "Label34", QStringLiteral("Inserimento/Modifica Articolo"),
-                                   [this] { Label34Click(); });
+  Label3 = new EtichettaCliccabile(tipi, "Label3", QStringLiteral("Carico/Acquisto"),
+                                   [this] { Label3Click(); });
+  Label4 = new EtichettaCliccabile(tipi, "Label4", QStringLiteral("Scarico/Vendita"),
+                                   [this] { Label4Click(); });
+  Label34 = new EtichettaCliccabile(
+      tipi, "Label34", QStringLiteral("Inserimento/Modifica Articolo"), [this] { Label34Click(); });
   LayoutFinestra(tipi, {LayoutRiga({Label3, CheckBox_ttAcqu, BoxTipo[0], BoxTipo[1], BoxTipo[2],
                                     BoxTipo[6], BoxTipo[12], Elastico{}}),
                         LayoutRiga({Label4, CheckBox_ttVend, BoxTipo[3], BoxTipo[4], BoxTipo[5],
@@ -200,13 +181,13 @@ TFormPnMqta::TFormPnMqta(QWidget* parent) : QDialog(parent) {
   BitBtn2 = CreaControllo<QPushButton>(s, "BitBtn2", QStringLiteral("Ricerca"));
   ComboBox_Per = CreaControllo<QComboBox>(s, "ComboBox_Per");
   ComboBox_Per->addItems(VociPeriodo());
-  Label7_gg = new EtichettaAttivaQta(s, "Label7_gg", QString(), [this] {
+  Label7_gg = new EtichettaCliccabile(s, "Label7_gg", QString(), [this] {
     ImpostaPeriodoDate(*DateTimePicker1, *DateTimePicker2, 1);
   });
-  Label7_mm = new EtichettaAttivaQta(s, "Label7_mm", QString(), [this] {
+  Label7_mm = new EtichettaCliccabile(s, "Label7_mm", QString(), [this] {
     ImpostaPeriodoDate(*DateTimePicker1, *DateTimePicker2, 2);
   });
-  Label7_aa = new EtichettaAttivaQta(s, "Label7_aa", QString(), [this] {
+  Label7_aa = new EtichettaCliccabile(s, "Label7_aa", QString(), [this] {
     ImpostaPeriodoDate(*DateTimePicker1, *DateTimePicker2, 3);
   });
   JvXPButton5 = CreaControllo<QPushButton>(s, "JvXPButton5", QStringLiteral("Memorizza"));

@@ -1,4 +1,5 @@
 #include "warehouse/journal/journal_viewer_window.h"
+#include "warehouse/journal/clickable_label.h"
 
 #include "warehouse/journal/journal_entry_editors.h"
 
@@ -47,26 +48,6 @@ using platform::LayoutFinestra;
 using platform::LayoutRiga;
 
 namespace {
-
-// A label that answers a click, as the original's labels did.
-class EtichettaCliccabile : public QLabel {
- public:
-  EtichettaCliccabile(QWidget* genitore, const char* nome, const QString& testo,
-                      std::function<void()> azione)
-      : QLabel(testo, genitore), azione_(std::move(azione)) {
-    setObjectName(QLatin1String(nome));
-    setCursor(Qt::PointingHandCursor);
-  }
-
- protected:
-  void mouseReleaseEvent(QMouseEvent* evento) override {
-    QLabel::mouseReleaseEvent(evento);
-    if (azione_) azione_();
-  }
-
- private:
-  std::function<void()> azione_;
-};
 
 QString TitoloColonnaPnota(int colonna) {
   static const char* const fisse[] = {"N.",          "data",           "Codice",

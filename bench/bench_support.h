@@ -12,6 +12,7 @@
 #include "platform/placeholder.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
@@ -61,6 +62,19 @@ inline void PreparaCartellaBenchmark(const QTemporaryDir& cartella) {
   platform::ImpostaRegistroNonCostruiti([](const QString&) {});
   platform::InstallaPorta(std::make_unique<PortaMuta>());
   ImpostaCartelleProgramma(cartella.path() + QStringLiteral("/Quillbright"));
+}
+
+// PreparaCartellaBenchmark, then the program folders and the archives folder made, the network
+// off and the standard registries written; false when they could not be written.
+inline bool PreparaCartelleArchivi(const QTemporaryDir& cartella) {
+  PreparaCartellaBenchmark(cartella);
+  for (const QString& d : {DirProgramma, DirDati, DirSys, DirBackup, DirAltri, DirTmp, DirModuli})
+    QDir().mkpath(d);
+  DirArchivi = DirDati + QStringLiteral("/Archivi");
+  QDir().mkpath(DirArchivi);
+  ModoRete = false;
+  NomeArchivioContatti = QStringLiteral("CONTATTI");
+  return CreaArchiviStandard();
 }
 
 // The program folders of one fixture: taken when the fixture has made them, put back each

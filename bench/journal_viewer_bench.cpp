@@ -5,6 +5,7 @@
 // to the end (goal: at most three times the floor).
 
 #include "bench/bench_support.h"
+#include "bench/warehouse_journal_fixture.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
@@ -42,40 +43,9 @@ constexpr int AnnoGiornale = 2024;
 class GiornaleGrande {
  public:
   GiornaleGrande() {
-    qo::bench::PreparaCartellaBenchmark(dir_);
-    for (const QString& d : {qo::DirProgramma, qo::DirDati, qo::DirSys, qo::DirBackup, qo::DirAltri,
-                             qo::DirTmp, qo::DirModuli})
-      QDir().mkpath(d);
-    qo::DirArchivi = qo::DirDati + QStringLiteral("/Archivi");
-    QDir().mkpath(qo::DirArchivi);
+    if (!qo::bench::PreparaCartelleArchivi(dir_)) FermaGiornale("CreaArchiviPredefiniti");
     cartelle_.Ricorda();
-    qo::ModoRete = false;
-    qo::NomeArchivioContatti = QStringLiteral("CONTATTI");
-    if (!qo::bench::CreaArchiviStandard()) FermaGiornale("CreaArchiviPredefiniti");
-    QByteArray dati(qsizetype(MovimentiGiornale + 1) * qo::DimRecPnotaMag, '\0');
-    dati[qo::DimRecPnotaMag - 1] = 'N';
-    qo::REC_PNOT2v r;
-    r.PNA = AnnoGiornale;
-    r.UM = QStringLiteral("PZ");
-    r.PnIva = 22;
-    for (int i = 1; i <= MovimentiGiornale; ++i) {
-      r.NumPN = i;
-      r.TpMovPN = static_cast<uint16_t>(i % 6);
-      r.PNG = static_cast<uint16_t>(1 + i % 28);
-      r.PNM = static_cast<uint16_t>(1 + (i * 12 / (MovimentiGiornale + 1)));
-      r.QTA = 1 + i % 7;
-      r.PnImporto = r.TpMovPN >= 3 ? 2.5 * (i % 40 + 1) : 0;
-      r.PnCosto = 1.25 * (i % 40 + 1);
-      r.CodArt3 = QStringLiteral("ART%1").arg(i % 5000, 5, 10, QLatin1Char('0'));
-      r.Descr3 = QStringLiteral("Articolo numero %1 della prova di carico").arg(i % 5000);
-      r.nBolFat = QStringLiteral("%1(A)").arg(i / 10);
-      r.ForCli = QStringLiteral("Cliente %1 S.r.l.").arg(i % 300);
-      r.PnCitta = QStringLiteral("Roma");
-      r.PnProv = QStringLiteral("RM");
-      const QByteArray b = qo::CompattaRecPnota(r);
-      std::copy(b.cbegin(), b.cend(), dati.begin() + qsizetype(i) * qo::DimRecPnotaMag);
-    }
-    if (!qo::platform::SalvaFileIntero(qo::NomeFilePnotaMag(AnnoGiornale, false), dati))
+    if (!qo::bench::ScriviGiornaleMagazzino(AnnoGiornale, MovimentiGiornale))
       FermaGiornale("SalvaFileIntero");
   }
   void Attiva() const {

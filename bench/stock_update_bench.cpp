@@ -40,16 +40,8 @@ QString Codice(int i) {
 class Magazzino {
  public:
   explicit Magazzino(int righeGiornale) {
-    qo::bench::PreparaCartellaBenchmark(dir_);
-    for (const QString& d : {qo::DirProgramma, qo::DirDati, qo::DirSys, qo::DirBackup, qo::DirAltri,
-                             qo::DirTmp, qo::DirModuli})
-      QDir().mkpath(d);
-    qo::DirArchivi = qo::DirDati + QStringLiteral("/Archivi");
-    QDir().mkpath(qo::DirArchivi);
+    if (!qo::bench::PreparaCartelleArchivi(dir_)) FermaMagazzino("CreaArchiviPredefiniti");
     cartelle_.Ricorda();
-    qo::ModoRete = false;
-    qo::NomeArchivioContatti = QStringLiteral("CONTATTI");
-    if (!qo::bench::CreaArchiviStandard()) FermaMagazzino("CreaArchiviPredefiniti");
     qo::RecArchivio* a = qo::ArchivioArticoli;
     // The structure loaded first: the records are written with its fields.
     if (qo::RicaricaArchiviVariati(4, true, true)) FermaMagazzino("CaricaArchivio");

@@ -5,6 +5,7 @@
 // still printed while Qt's debug lines are not.
 
 #include "foundation/globals.h"
+#include "foundation/settings/last_used_values.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
 #include "registry/archive/default_archives.h"

@@ -5,6 +5,7 @@
 // cache in the same run.
 
 #include "bench/bench_support.h"
+#include "document_header/current_document.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"

@@ -4,6 +4,7 @@
 // times are wall-clock: the ledgers sync each file they write.
 
 #include "bench/bench_support.h"
+#include "document_header/current_document.h"
 #include "cashjournal/journal_files.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"

@@ -4,6 +4,7 @@
 // KEY and TST bytes.
 
 #include "bench/bench_support.h"
+#include "document_header/current_document.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
 #include "documents/store/store_files.h"

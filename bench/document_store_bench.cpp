@@ -17,6 +17,7 @@
 // last minutes.
 
 #include "bench/bench_support.h"
+#include "document_header/current_document.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_records.h"

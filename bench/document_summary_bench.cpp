@@ -4,6 +4,7 @@
 // and the totals of the list loaded.
 
 #include "bench/bench_support.h"
+#include "document_header/current_document.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
 #include "documents/store/store_files.h"

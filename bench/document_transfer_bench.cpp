@@ -8,6 +8,7 @@
 // sync per document that a replaced file needed.
 
 #include "bench/bench_support.h"
+#include "document_header/current_document.h"
 #include "document_output/transfer/document_transfer.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"

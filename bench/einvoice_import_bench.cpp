@@ -5,6 +5,7 @@
 // bytes of the same files.
 
 #include "bench/bench_support.h"
+#include "document_header/current_document.h"
 #include "documents/store/document_io.h"
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_codes.h"

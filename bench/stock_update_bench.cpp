@@ -3,6 +3,7 @@
 // current-quantity movement per row. Its time must not depend on the journal's size.
 
 #include "bench/bench_support.h"
+#include "document_header/current_document.h"
 #include "documents/store/document_records.h"
 #include "documents/types/document_type_codes.h"
 #include "documents/types/document_type_parameters.h"

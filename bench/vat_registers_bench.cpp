@@ -4,6 +4,7 @@
 // order of the books) and against reading the KEY and TST bytes.
 
 #include "bench/bench_support.h"
+#include "document_header/current_document.h"
 #include "cashjournal/vat_registers.h"
 #include "documents/store/document_records.h"
 #include "documents/store/store_files.h"

@@ -374,7 +374,12 @@ TEST_F(MovimentiMagazziniTest, RowsThatCannotMoveAreMarked) {
     EXPECT_EQ(f.Button_Tutti->toolTip(),
               QStringLiteral("Imposta che tutti gli articoli in tabella devono essere caricati "
                              "sul magazzino selezionato sulla sinistra"));
-    EXPECT_EQ(f.ComboBox_car->count(), 3);
+    // The warehouses' names (no category names them): their fields' names.
+    ASSERT_EQ(f.ComboBox_car->count(), 3);
+    EXPECT_EQ(f.ComboBox_car->itemText(0), QStringLiteral("Magazzino Centrale"));
+    EXPECT_EQ(f.ComboBox_car->itemText(1), QStringLiteral("MAGAZZINO Nord"));
+    EXPECT_EQ(f.ComboBox_car->itemText(2), QStringLiteral("Deposito magazzino di Transito"));
+    EXPECT_EQ(f.ComboBox_car->currentIndex(), 0);
     f.ComboBox_car->setCurrentIndex(1);
     Clicca(f, QStringLiteral("Button_Tutti"));
     for (int r = 1; r <= 6; ++r) EXPECT_EQ(g.Cella(9, r), QStringLiteral("2-Mag. Nord")) << r;

@@ -177,8 +177,9 @@ void RiempiComboColonneAgg(QComboBox& combo) {
 }
 
 QString NomeMagazzinoNumero(int n, int modo) {
-  const QString categoria = CategoriaConNumero(5, n, modo);
-  if (!categoria.isEmpty()) return categoria;
+  // A category of kind 5 names the warehouse only when it has a name: the number that mode 1
+  // puts in front of it is no name.
+  if (!CategoriaConNumero(5, n, 2).isEmpty()) return CategoriaConNumero(5, n, modo);
   const RecArchivio* articoli = ArchivioArticoli;
   const int base = NumCampoAttivo(articoli, 22);
   if (!articoli || base < 1) return QString();

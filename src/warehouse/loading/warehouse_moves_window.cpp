@@ -45,6 +45,7 @@ TFormMagazz::TFormMagazz(QWidget* genitore)
   grande.setPointSize(grande.pointSize() + 4);
   grande.setBold(true);
   Label1->setFont(grande);
+  Label1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
   Label2 = CreaControllo<QLabel>(this, "Label2", QString());
   Label2->setWordWrap(true);
   Label3 = CreaControllo<QLabel>(this, "Label3", QString());
@@ -73,8 +74,7 @@ TFormMagazz::TFormMagazz(QWidget* genitore)
   platform::LayoutFinestra(Panel1, {platform::RigaPulsanti({BitBtn1, BitBtn2})});
   ImpostaPannello(Panel1);
   platform::LayoutFinestra(
-      this, {platform::LayoutRiga({Label1, platform::Spazio{24}, Label2, platform::Elastico{}}),
-             StringGrid1,
+      this, {platform::LayoutRiga({Label1, platform::Spazio{24}, Label2}), StringGrid1,
              platform::LayoutRiga({RadioGroup1, CheckBox_Scar, CheckBox_Carc, platform::Elastico{},
                                    ComboBox_car, Button_Tutti}),
              Label3, Panel1});

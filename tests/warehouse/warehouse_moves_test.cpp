@@ -21,6 +21,7 @@
 #include "registry/standard_registries_fixture.h"
 #include "registry/structure/structure_change.h"
 #include "support/full_disk.h"
+#include "support/kill_points.h"
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
 #include "warehouse/warehouse_journal.h"
@@ -655,6 +656,34 @@ TEST_F(MovimentiMagazziniTest, AFullDiskAtTheUnloadUndoesTheLoad) {
   EXPECT_DOUBLE_EQ(Giacenza("DADO"), 5);
   EXPECT_TRUE(Messaggio(QStringLiteral("Esegui successivamente l'aggiornamento")));
   EXPECT_FALSE(Messaggio(QStringLiteral("Spostamento merce effettuata")));
+}
+
+// Killed just before each of its writes (then the start's recovery) or with the disk full from
+// each write on, the data folder is byte for byte as before the move or as after it: no load
+// without its unload, and from "before" moving again gives "after" exactly.
+TEST_F(MovimentiMagazziniTest, TheMoveIsOneActAtEveryWrite) {
+  Riga("VITE", 5, 1, 4.0);
+  Riga("DADO", 2, 1, 0.5);
+  test::Attacco a;
+  a.radice = DirProgramma;
+  a.ricarica = [] {
+    Ricarica(ArchivioArticoli);
+    ArchivioArticoli->DAT.NumMagazzini = 3;
+  };
+  a.operazione = [this] {
+    EseguiSpostamento(righe_, QStringLiteral("1|1|"), QStringLiteral("2|3|"), true, true, 6, 20, 5,
+                      QStringLiteral("Trasferimento"), Anno);
+  };
+  const test::EsitoAttacco e = test::AttaccaOperazione(a);
+  EXPECT_GE(e.scritture, 4);
+  EXPECT_GT(e.finitiPrima, 0);
+  a.ricarica();
+  EXPECT_DOUBLE_EQ(Giacenza("VITE"), 30);
+  EXPECT_DOUBLE_EQ(Giacenza("DADO"), 5);
+  const std::vector<REC_PNOT2v> giornale = Movimenti(false);
+  ASSERT_EQ(giornale.size(), 4u);
+  EXPECT_EQ(giornale[0].nBolFat, QStringLiteral("CM-6"));
+  EXPECT_EQ(giornale[3].nBolFat, QStringLiteral("SM-6"));
 }
 
 }  // namespace

@@ -413,6 +413,29 @@ TEST_F(MovimentiMagazziniTest, RowsThatCannotMoveAreMarked) {
   EXPECT_FALSE(MovimentaMagazzini(righe_, 1, 1, 20, true, QString(), Anno, 5));
 }
 
+// With two warehouses each row with an origin is proposed the other one as destination: 2 for
+// 1, 1 for any other origin; a row without origin gets none.
+TEST_F(MovimentiMagazziniTest, TwoWarehousesProposeTheOtherAsDestination) {
+  ArchivioArticoli->DAT.NumMagazzini = 2;
+  Riga("VITE", 5, 1, 4.0);
+  Riga("VITE", 5, 2, 4.0);
+  Riga("VITE", 5, 0, 4.0);
+  ListaMagazziniRighe(righe_);
+  Gestisci([](TFormMagazz& f) {
+    const platform::Griglia& g = *f.StringGrid1;
+    ASSERT_EQ(g.columnCount(), 9);
+    EXPECT_EQ(g.Cella(8, 0), QStringLiteral("Carica su"));
+    EXPECT_EQ(g.Cella(8, 1), QStringLiteral("2-Mag. Nord"));
+    EXPECT_EQ(g.Cella(8, 2), QStringLiteral("1-Mag. Centrale"));
+    EXPECT_EQ(g.Cella(8, 3), QString());
+    EXPECT_EQ(g.Cella(1, 1), QStringLiteral("1"));
+    EXPECT_EQ(g.Cella(1, 2), QStringLiteral("2"));
+    EXPECT_EQ(g.Cella(1, 3), QStringLiteral("*3"));
+    Clicca(f, QStringLiteral("BitBtn2"));
+  });
+  EXPECT_FALSE(MovimentaMagazzini(righe_, 1, 1, 20, true, QString(), Anno, 5));
+}
+
 // The same checks on the grid's texts alone: the quantity against the origin's in the unload
 // mode, no such check in the load mode, and a quantity that is no number reported.
 TEST_F(MovimentiMagazziniTest, RowChecksOfTheChoiceModes) {

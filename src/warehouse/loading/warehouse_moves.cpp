@@ -33,7 +33,7 @@ bool PiuPostazioniSpostamento() {
 }
 
 // A quantity text of the grid; a bad text reads as 0 and sets errore.
-double QuantitaCella(const QString& testo, bool& errore) {
+double QuantitaCellaMagazzini(const QString& testo, bool& errore) {
   return ConvertiRealeFlag(testo, CodFormatoQuantita, errore);
 }
 
@@ -207,7 +207,8 @@ void ProponiDestinazioniMagazzini(platform::ModelloGriglia& griglia,
 bool ControllaRigaMagazzini(platform::ModelloGriglia& griglia, const StatoMovimentazione& stato,
                             int riga, bool& errore) {
   if (riga < 1 || riga >= griglia.Righe()) return false;
-  const double quantita = QuantitaCella(griglia.Cella(ColonnaQuantitaMagazzini, riga), errore);
+  const double quantita =
+      QuantitaCellaMagazzini(griglia.Cella(ColonnaQuantitaMagazzini, riga), errore);
   // The warehouse quantities are the article's: whatever was typed over them goes.
   QString giacenze = griglia.Cella(0, riga);
   for (int c = 5; c <= stato.UltimaColonnaMagazzino; ++c)
@@ -221,7 +222,8 @@ bool ControllaRigaMagazzini(platform::ModelloGriglia& griglia, const StatoMovime
       griglia.ImpostaCella(stato.ColonnaOrigine, riga, NomeMagazzinoColonna(origine));
       if (stato.ModoMovimentazione != 2) {
         bool illeggibile = false;
-        const double esistente = QuantitaCella(griglia.Cella(4 + origine, riga), illeggibile);
+        const double esistente =
+            QuantitaCellaMagazzini(griglia.Cella(4 + origine, riga), illeggibile);
         if (quantita > esistente + 1e-9) segnata = true;
       }
     }

@@ -1,6 +1,9 @@
 #include "retail/retail_settings.h"
 
+#include "retail/completion/sale_files.h"
 #include "retail/editor_settings_window.h"
+#include "retail/offline_import.h"
+#include "retail/sale/work_files.h"
 #include "warehouse/goods_settings/editor_settings.h"
 
 namespace qo {
@@ -8,6 +11,9 @@ namespace qo {
 void AzzeraStatoVenditaDettaglio() {
   AzzeraStatoParametriEditor();
   AzzeraStatoFinestraParametriEditor();
+  AzzeraStatoFileLavoroVendita();
+  AzzeraStatoFileVendite();
+  AzzeraStatoImportazioneOffLine();
 }
 
 }  // namespace qo

@@ -41,10 +41,9 @@ QString EstensioneDatiVendita(bool storico) {
 QString NomeBaseVendita() {
   const QDate data = DateTimeInQDate(DataLavoro());
   const QTime ora = AdessoPc().time();
-  // The workstation number as the number format writes it (with thousands separators, which
-  // the printable filter then drops), empty for 0.
-  const QString postazione =
-      NumPostazione == 0 ? QString() : FormattaNumero(1, true, static_cast<double>(NumPostazione));
+  // The workstation number in plain digits (the number text without its thousands
+  // separators), empty for 0.
+  const QString postazione = NumPostazione == 0 ? QString() : QString::number(NumPostazione);
   return SoloStampabili(PrefissoFileVendita + data.toString(QStringLiteral("yyyy-MM-dd")) +
                         QLatin1Char(' ') + ora.toString(QStringLiteral("hh:mm:ss")) +
                         QLatin1Char(' ') + postazione + QLatin1Char(' ') + postazione);

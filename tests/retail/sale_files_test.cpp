@@ -9,6 +9,7 @@
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
 #include "retail/sale/work_files.h"
+#include "support/full_disk.h"
 #include "support/test_environment.h"
 #include "warehouse/goods_settings/editor_settings.h"
 
@@ -155,6 +156,7 @@ TEST_F(FileVendite, DamagedPairIsReportedAndLeavesTheSale) {
   EXPECT_FALSE(LeggiVenditaDaFile(v, base, false));
   EXPECT_EQ(v.stato.Riferimento, QStringLiteral("in corso"));
   EXPECT_TRUE(v.righe.Vuote());
+  EXPECT_TRUE(NomeVenditaCorrente.isEmpty());
   ASSERT_EQ(porta().messaggi.size(), 1u);
   EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("danneggiato")));
   // Nothing was deleted: the pair is still there to be mended or posted later.
@@ -167,6 +169,42 @@ TEST_F(FileVendite, DamagedPairIsReportedAndLeavesTheSale) {
   EXPECT_TRUE(LeggiVenditaDaFile(senza, base, false));
   EXPECT_TRUE(senza.righe.Vuote());
   EXPECT_EQ(senza.stato.Riferimento, QStringLiteral("Bianchi"));
+}
+
+// A full disk while a pair is written: reported, and no state file is left that the off-line
+// import would list; a state file already there stays as it was.
+TEST_F(FileVendite, FullDiskLeavesNoHalfPair) {
+  {
+    test::DiscoPieno disco(500);
+    EXPECT_TRUE(SalvaVenditaSuFile(VenditaEsempio(), false).isEmpty());
+  }
+  EXPECT_TRUE(FileIn(CartellaOffLine).isEmpty()) << FileIn(CartellaOffLine).join(',').toStdString();
+  ASSERT_FALSE(porta().messaggi.empty());
+  porta().messaggi.clear();
+
+  Vendita lunga = VenditaEsempio();
+  lunga.stato.Riferimento = QString(2500, QLatin1Char('x'));
+  {
+    test::DiscoPieno disco(2000);
+    EXPECT_TRUE(SalvaVenditaSuFile(lunga, false).isEmpty());
+  }
+  EXPECT_TRUE(FileIn(CartellaOffLine).isEmpty()) << FileIn(CartellaOffLine).join(',').toStdString();
+  EXPECT_FALSE(EsistonoVenditeOffLine());
+  ASSERT_FALSE(porta().messaggi.empty());
+  EXPECT_TRUE(porta().messaggi.back().testo.contains(QStringLiteral(".Vd3")));
+
+  const QString stato = Percorso(QStringLiteral("stato.Sd3"));
+  ASSERT_TRUE(SalvaDatiVendita(VenditaEsempio().stato, stato, true));
+  QFile f(stato);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray prima = f.readAll();
+  f.close();
+  {
+    test::DiscoPieno disco(2000);
+    EXPECT_FALSE(SalvaDatiVendita(lunga.stato, stato, true));
+  }
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), prima);
 }
 
 TEST_F(FileVendite, OffLineSalesFoundByStateFileOnly) {

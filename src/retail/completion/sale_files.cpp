@@ -127,7 +127,6 @@ bool CaricaRigheVendita(RigheDocumento& righe, const QString& nomeFile, QString&
 bool LeggiVenditaDaFile(Vendita& vendita, const QString& base, bool storico) {
   const QString nomeRighe = base + QLatin1Char('.') + EstensioneRigheVendita(storico);
   const QString nomeDati = base + QLatin1Char('.') + EstensioneDatiVendita(storico);
-  NomeVenditaCorrente = base;
   RigheDocumento righe;
   QString motivo;
   if (!CaricaRigheVendita(righe, nomeRighe, motivo)) {
@@ -140,6 +139,8 @@ bool LeggiVenditaDaFile(Vendita& vendita, const QString& base, bool storico) {
   vendita.stato = stato;
   vendita.righe = std::move(righe);
   vendita.copia = QList<bool>(vendita.righe.Conta(), false);
+  // Only a pair read whole becomes the sale's name: a history write then rewrites it.
+  NomeVenditaCorrente = base;
   return true;
 }
 

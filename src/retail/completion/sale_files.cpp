@@ -22,8 +22,19 @@ namespace qo {
 
 QString NomeVenditaCorrente;
 
+namespace {
+
+// The last name given with a counter: the next sale of the same second starts looking from
+// there, not from "_2" again.
+QString UltimaBaseNumerata;
+int UltimoNumeroBase = 0;
+
+}  // namespace
+
 void AzzeraStatoFileVendite() {
   NomeVenditaCorrente.clear();
+  UltimaBaseNumerata.clear();
+  UltimoNumeroBase = 0;
 }
 
 QString CartellaVendite(bool storico) {
@@ -66,9 +77,13 @@ QString NomeFileVendita(bool storico) {
   const QString nome = NomeBaseVendita();
   const QString base = PercorsoInCartella(cartella, nome);
   if (!CoppiaVenditaEsiste(base, storico)) return base;
-  for (int n = 2;; ++n) {
+  const int primo = base == UltimaBaseNumerata ? UltimoNumeroBase + 1 : 2;
+  for (int n = primo;; ++n) {
     const QString altro = base + QLatin1Char('_') + QString::number(n);
-    if (!CoppiaVenditaEsiste(altro, storico)) return altro;
+    if (CoppiaVenditaEsiste(altro, storico)) continue;
+    UltimaBaseNumerata = base;
+    UltimoNumeroBase = n;
+    return altro;
   }
 }
 

@@ -106,6 +106,8 @@ TEST_F(FileVendite, PairsOfTheSameSecondNeverReplaceEachOther) {
   ASSERT_EQ(stati.size(), 3);
   for (const QString& s : stati) EXPECT_TRUE(s.startsWith(QLatin1String("VD_"))) << s.toStdString();
   EXPECT_EQ(stati[0], QStringLiteral("VD_2026-12-15 101530 2 2.Vd3"));
+  EXPECT_EQ(stati[1], QStringLiteral("VD_2026-12-15 101530 2 2_2.Vd3"));
+  EXPECT_EQ(stati[2], QStringLiteral("VD_2026-12-15 101530 2 2_3.Vd3"));
   // Each pair holds its own sale.
   for (int i = 0; i < 3; ++i) {
     Vendita letta;

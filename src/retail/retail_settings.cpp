@@ -1,5 +1,6 @@
 #include "retail/retail_settings.h"
 
+#include "retail/completion/loyalty_points.h"
 #include "retail/completion/sale_files.h"
 #include "retail/editor_settings_window.h"
 #include "retail/offline_import.h"
@@ -14,6 +15,7 @@ void AzzeraStatoVenditaDettaglio() {
   AzzeraStatoFileLavoroVendita();
   AzzeraStatoFileVendite();
   AzzeraStatoImportazioneOffLine();
+  AzzeraStatoPuntiFedelta();
 }
 
 }  // namespace qo

@@ -1,6 +1,7 @@
 #include "retail/retail_settings.h"
 
 #include "retail/completion/loyalty_points.h"
+#include "retail/completion/sale_completion.h"
 #include "retail/completion/sale_files.h"
 #include "retail/editor_settings_window.h"
 #include "retail/offline_import.h"
@@ -16,6 +17,7 @@ void AzzeraStatoVenditaDettaglio() {
   AzzeraStatoFileVendite();
   AzzeraStatoImportazioneOffLine();
   AzzeraStatoPuntiFedelta();
+  AzzeraStatoConclusioneVendita();
 }
 
 }  // namespace qo

@@ -9,10 +9,12 @@
 #include "cashjournal/posting.h"
 #include "cashjournal/registration_numbers.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/file_names.h"
 #include "foundation/files/logs.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/number_format.h"
 #include "platform/file_io.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_record_file.h"
@@ -26,6 +28,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -75,7 +78,7 @@ class ConclusioneVenditaTest : public test::RegistriStandardTest {
     ProgressivoFineRegistrazioneOk = false;
 
     PrezziIvaCompresaOk = true;
-    CodFormatoImporti = 5;
+    CodFormatoImporti = 12;
     PuntiFedeltaOk = true;
     PuntiInteriOk = true;
     CodFormatoPunti = 0;
@@ -93,8 +96,12 @@ class ConclusioneVenditaTest : public test::RegistriStandardTest {
     TipoParametriEditor = TipoEditorVendita;
     ParametriEditor.ContiTipiPagamentoOk = true;
     ParametriEditor.ContoTipoPagamento = {ContoCassa, ContoCarta, 0, 0, 0, 0};
-    ParametriEditor.CodMovTipoPagamento = {QStringLiteral("EVC01"), QStringLiteral("EVK01"),
-                                           QString(), QString(), QString(), QString()};
+    ParametriEditor.CodMovTipoPagamento = {QStringLiteral("EVC01"),
+                                           QStringLiteral("EVK01"),
+                                           QString(),
+                                           QString(),
+                                           QString(),
+                                           QString()};
 
     Aggiungi(ArchivioArticoli, {{1, "VITE6"}, {3, "Vite M6"}, {22, "10"}});
     Aggiungi(ArchivioArticoli, {{1, "DADO6"}, {3, "Dado M6"}, {22, "20"}});
@@ -140,7 +147,8 @@ class ConclusioneVenditaTest : public test::RegistriStandardTest {
   }
   static void ConPrimaNota(StatoVendita& s) {
     s.ContiPrimaNota = true;
-    s.PrimaNota[RigaPnImponibile] = {true, -1, QStringLiteral("04  Vendite"), QStringLiteral("EIV01")};
+    s.PrimaNota[RigaPnImponibile] = {true, -1, QStringLiteral("04  Vendite"),
+                                     QStringLiteral("EIV01")};
     s.PrimaNota[RigaPnImposta] = {true, -1, QStringLiteral("05  IVA"), QStringLiteral("EIV02")};
     s.PrimaNota[RigaPnTotale] = {true, -1, QStringLiteral("06  Totale"), QStringLiteral("EIV03")};
     s.PrimaNota[RigaPnPagamento] = {true, -1, QStringLiteral("01  Cassa"), QStringLiteral("EV101")};
@@ -173,6 +181,14 @@ class ConclusioneVenditaTest : public test::RegistriStandardTest {
     for (int i = 1; LeggiRecPnotaMag(r, i); ++i) righe.push_back(r);
     ChiudiPnot(2024);
     return righe;
+  }
+  // The off-line pairs whose rows and state files are both in the folder.
+  static int Coppie() {
+    int n = 0;
+    const QDir d(CartellaOffLine);
+    for (const QString& f : d.entryList({QStringLiteral("*.Vd3")}, QDir::Files))
+      if (d.exists(QFileInfo(f).completeBaseName() + QStringLiteral(".Vd2"))) ++n;
+    return n;
   }
   static std::vector<Voce> Scheda(int conto) {
     std::vector<Voce> voci;
@@ -236,7 +252,7 @@ TEST(TestiVendita, ReferenceDescriptionAndPointsTexts) {
   EXPECT_EQ(DescrizionePrimaNotaVendita(s, r),
             QStringLiteral("Vendita n.07 Rossi Mario RSSMRA80A01H501U "));
   // 48.80 + 0.05: the threshold's point and three whole steps of 10 above 10.
-  EXPECT_EQ(TestoPuntiVendita(s), QStringLiteral(" (Punti da aggiungere 4,00) -> Punti : 480"));
+  EXPECT_EQ(TestoPuntiVendita(s), QStringLiteral(" (Punti da aggiungere 4) -> Punti : 480"));
   s.BuonoScelto = 1;
   s.TestoBuonoScelto = QStringLiteral(" usa Buono da € 10,00 x 500 Punti ");
   EXPECT_EQ(TestoEtichettaPunti(s),
@@ -259,13 +275,33 @@ TEST(PagamentiVendita, ChangeIsTakenOnceFromTheFirstLargeEnoughCashPayment) {
   };
   const QString d = QStringLiteral("Vendita n.07 X ");
   const std::vector<Caso> casi = {
-      {"importo mai inserito", 1, {0, 0, 0}, {0, 0, 0}, 0, 1,
+      {"importo mai inserito",
+       1,
+       {0, 0, 0},
+       {0, 0, 0},
+       0,
+       1,
        {{d + QStringLiteral("(Inc)-Carta"), 100}}},
-      {"carta e contanti con resto", 2, {1, 0, 0}, {30, 80, 0}, 10, 0,
+      {"carta e contanti con resto",
+       2,
+       {1, 0, 0},
+       {30, 80, 0},
+       10,
+       0,
        {{d + QStringLiteral("(Inc)-Carta"), 30}, {d + QStringLiteral("(Inc)-Contanti"), 70}}},
-      {"contanti insufficienti per il resto", 1, {0, 0, 0}, {5, 0, 0}, 10, 0,
+      {"contanti insufficienti per il resto",
+       1,
+       {0, 0, 0},
+       {5, 0, 0},
+       10,
+       0,
        {{d + QStringLiteral("(Inc)-Contanti"), 5}, {d + QStringLiteral("(Inc)-Contanti"), -10}}},
-      {"resto dal primo contante capiente", 3, {0, 0, 1}, {5, 50, 60}, 15, 0,
+      {"resto dal primo contante capiente",
+       3,
+       {0, 0, 1},
+       {5, 50, 60},
+       15,
+       0,
        {{d + QStringLiteral("(Inc)-Contanti"), 5},
         {d + QStringLiteral("(Inc)-Contanti"), 35},
         {d + QStringLiteral("(Inc)-Carta"), 60}}},
@@ -353,7 +389,7 @@ TEST_F(ConclusioneVenditaTest, ConcludedSaleUnloadsPostsAndEarnsPoints) {
   EXPECT_EQ(Scheda(ContoIncPag).size(), 2u);  // the two counter-entries
   // 48.85 earns the threshold's point and three steps: 4 points, no voucher.
   const Voce punti = uno(ContoPunti);
-  EXPECT_EQ(punti.descrizione, d);
+  EXPECT_EQ(punti.descrizione, d.trimmed());  // the card keeps descriptions trimmed
   EXPECT_EQ(punti.codice, QStringLiteral("EPM01"));
   EXPECT_NEAR(punti.importo, 4, 1e-9);
   EXPECT_EQ(punti.numReg, 1005);
@@ -364,9 +400,10 @@ TEST_F(ConclusioneVenditaTest, ConcludedSaleUnloadsPostsAndEarnsPoints) {
   EXPECT_TRUE(v.righe.Vuote());
   EXPECT_EQ(v.stato.NumeroPagamenti, 1);
   EXPECT_EQ(v.stato.RestoPagamento, 0);
-  EXPECT_TRUE(LeggiBufferLog(LogVendite).contains(
-      QStringLiteral("Vendita al dettaglio n.07 \"Rossi Mario\" - RSSMRA80A01H501U  {PN=1000-1005}"
-                     " (Punti da aggiungere 4,00) -> Punti : 480")))
+  EXPECT_TRUE(LeggiBufferLog(LogVendite)
+                  .contains(QStringLiteral(
+                      "Vendita al dettaglio n.07 \"Rossi Mario\" - RSSMRA80A01H501U  {PN=1000-1005}"
+                      " (Punti da aggiungere 4) -> Punti : 480")))
       << LeggiBufferLog(LogVendite).toStdString();
   for (const auto& m : porta().messaggi) ADD_FAILURE() << m.testo.toStdString();
 }
@@ -391,7 +428,7 @@ TEST_F(ConclusioneVenditaTest, VoucherDiscountsThePricesAndSpendsItsPoints) {
   EXPECT_EQ(voci[0].codice, QStringLiteral("EPM01"));
   EXPECT_NEAR(voci[0].importo, -500, 1e-9);
   EXPECT_EQ(voci[1].descrizione,
-            QStringLiteral(" usa Buono da € 10,00 x 500 Punti  -> Rossi Mario RSSMRA80A01H501U"));
+            QStringLiteral("usa Buono da € 10,00 x 500 Punti  -> Rossi Mario RSSMRA80A01H501U"));
   EXPECT_EQ(voci[1].codice, QStringLiteral("UBS01"));
   EXPECT_NEAR(voci[1].importo, 500, 1e-9);
   EXPECT_EQ(voci[2].descrizione, QStringLiteral("V-07"));
@@ -421,14 +458,18 @@ TEST_F(ConclusioneVenditaTest, FailedStockUpdatePostsNothingAndKeepsTheNumber) {
   Vendita v = VenditaRossi();
   ConPrimaNota(v.stato);
   // The articles' registry cannot be opened.
-  const QString file = PercorsoCompleto(DirArchivi, ArchivioArticoli->NOME_ARCH7 + QStringLiteral(".A1R"));
+  const QString file =
+      PercorsoCompleto(DirArchivi, ArchivioArticoli->NOME_ARCH7 + QStringLiteral(".A1R"));
   ASSERT_TRUE(QFile::exists(file)) << file.toStdString();
   ASSERT_TRUE(QFile::rename(file, file + QStringLiteral(".via")));
   EXPECT_FALSE(ConcludiVendita(v));
   ASSERT_TRUE(QFile::rename(file + QStringLiteral(".via"), file));
-  EXPECT_TRUE(porta().testiMostrati().join(QLatin1Char('\n')).contains(
-      QStringLiteral("§§§ Nell'aggiornamento del Magazzino [Scarico: Rossi Mario N=7] Esegui "
-                     "successivamente l'aggiornamento")))
+  EXPECT_TRUE(porta()
+                  .testiMostrati()
+                  .join(QLatin1Char('\n'))
+                  .contains(QStringLiteral(
+                      "§§§ Nell'aggiornamento del Magazzino [Scarico: Rossi Mario N=7] Esegui "
+                      "successivamente l'aggiornamento")))
       << porta().testiMostrati().join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(v.stato.Numero, 7);
   EXPECT_EQ(VenditaUltimoNumero, 7);
@@ -437,8 +478,9 @@ TEST_F(ConclusioneVenditaTest, FailedStockUpdatePostsNothingAndKeepsTheNumber) {
   EXPECT_TRUE(Scheda(ContoVendite).empty());
   EXPECT_TRUE(Scheda(ContoPunti).empty());
   EXPECT_DOUBLE_EQ(PuntiRossi(), 480);
-  EXPECT_TRUE(LeggiBufferLog(LogVendite).contains(
-      QStringLiteral("§§§ Errore nell'aggiornamento del Magazzino [Scarico: Rossi Mario N=7]")));
+  EXPECT_TRUE(LeggiBufferLog(LogVendite)
+                  .contains(QStringLiteral(
+                      "§§§ Errore nell'aggiornamento del Magazzino [Scarico: Rossi Mario N=7]")));
 }
 
 TEST_F(ConclusioneVenditaTest, FailedCashJournalWriteUndoesTheWholeSale) {
@@ -477,12 +519,12 @@ TEST_F(ConclusioneVenditaTest, OffLineSalesPostedOnceAndPairsDeletedOnlyAfterSuc
     v.stato.Numero = n;
     ASSERT_FALSE(SalvaVenditaSuFile(v, false).isEmpty());
   }
-  ASSERT_EQ(QDir(CartellaOffLine).entryList(QDir::Files).size(), 6);
+  ASSERT_EQ(Coppie(), 3);
   ModoOffLine = 2;
 
   EXPECT_EQ(ContabilizzaVenditeOffLine(), 3);
   EXPECT_EQ(porta().testiMostrati().last(), QStringLiteral("Contabilizzate 3 vendite"));
-  EXPECT_TRUE(QDir(CartellaOffLine).entryList(QDir::Files).isEmpty());
+  EXPECT_TRUE(QDir(CartellaOffLine).entryList(QDir::Files).isEmpty());  // strings files too
   EXPECT_DOUBLE_EQ(Giacenza("VITE6"), 10 - 9);
   EXPECT_DOUBLE_EQ(Giacenza("DADO6"), 20 - 6);
   const auto giornale = Giornale();
@@ -495,7 +537,8 @@ TEST_F(ConclusioneVenditaTest, OffLineSalesPostedOnceAndPairsDeletedOnlyAfterSuc
   // A second run finds nothing and posts nothing twice.
   porta().messaggi.clear();
   EXPECT_EQ(ContabilizzaVenditeOffLine(), 0);
-  EXPECT_EQ(porta().testiMostrati(), QStringList{QStringLiteral("Non vi sono  vendite fatte in off-line")});
+  EXPECT_EQ(porta().testiMostrati(),
+            QStringList{QStringLiteral("Non vi sono  vendite fatte in off-line")});
   EXPECT_EQ(Giornale().size(), 6u);
   EXPECT_DOUBLE_EQ(PuntiRossi(), 492);
 }
@@ -515,11 +558,13 @@ TEST_F(ConclusioneVenditaTest, OffLinePairThatFailsIsKeptAndReported) {
   ASSERT_TRUE(QFile::remove(base + QStringLiteral(".Vd2")));
   ModoOffLine = 2;
   // The first sale's stock update fails: the registry cannot be opened.
-  const QString file = PercorsoCompleto(DirArchivi, ArchivioArticoli->NOME_ARCH7 + QStringLiteral(".A1R"));
+  const QString file =
+      PercorsoCompleto(DirArchivi, ArchivioArticoli->NOME_ARCH7 + QStringLiteral(".A1R"));
   ASSERT_TRUE(QFile::rename(file, file + QStringLiteral(".via")));
   EXPECT_EQ(ContabilizzaVenditeOffLine(), 0);
   ASSERT_TRUE(QFile::rename(file + QStringLiteral(".via"), file));
-  EXPECT_EQ(QDir(CartellaOffLine).entryList(QDir::Files).size(), 3);
+  EXPECT_EQ(Coppie(), 1);
+  EXPECT_EQ(QDir(CartellaOffLine).entryList({QStringLiteral("*.Vd3")}, QDir::Files).size(), 2);
   const QString testi = porta().testiMostrati().join(QLatin1Char('\n'));
   EXPECT_TRUE(testi.contains(QStringLiteral("non contabilizzate"))) << testi.toStdString();
   EXPECT_TRUE(testi.contains(QStringLiteral("manca il file delle righe"))) << testi.toStdString();
@@ -531,7 +576,8 @@ TEST_F(ConclusioneVenditaTest, OffLinePairThatFailsIsKeptAndReported) {
   porta().messaggi.clear();
   EXPECT_EQ(ContabilizzaVenditeOffLine(), 1);
   EXPECT_TRUE(porta().testiMostrati().contains(QStringLiteral("Contabilizzata una sola vendita")));
-  EXPECT_EQ(QDir(CartellaOffLine).entryList(QDir::Files).size(), 1);
+  EXPECT_EQ(Coppie(), 0);
+  EXPECT_EQ(QDir(CartellaOffLine).entryList({QStringLiteral("*.Vd3")}, QDir::Files).size(), 1);
   EXPECT_EQ(Giornale().size(), 2u);
 }
 

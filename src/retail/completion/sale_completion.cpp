@@ -8,6 +8,7 @@
 #include "documents/store/document_row_services.h"
 #include "documents/store/document_totals.h"
 #include "documents/types/document_type_codes.h"
+#include "foundation/dates/dates.h"
 #include "foundation/files/logs.h"
 #include "foundation/files/transaction_journal.h"
 #include "foundation/globals.h"
@@ -17,10 +18,12 @@
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/percentages.h"
+#include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
 #include "registry/archive/archive_context.h"
+#include "registry/archive/archive_load.h"
 #include "registry/values/field_queries.h"
 #include "retail/completion/loyalty_points.h"
 #include "retail/completion/sale_files.h"
@@ -78,11 +81,14 @@ int CodiceCategoria(const QString& testo) {
   return n;
 }
 
-// Writes the registrations with one block of registration numbers. True when each was written
-// (otherwise ContiNonRegistrati names the accounts).
-bool EseguiRegistrazioni(const RegistrazioniVendita& registrazioni, const QDate& data) {
+// Writes the registrations with one block of registration numbers; primo takes the block's
+// first number when it has none yet. True when each was written (otherwise ContiNonRegistrati
+// names the accounts).
+bool EseguiRegistrazioni(const RegistrazioniVendita& registrazioni, const QDate& data, int& primo) {
   if (registrazioni.empty()) return true;
-  const BloccoNumeriPNota numeri(static_cast<int>(registrazioni.size()), 0);
+  const int quante = static_cast<int>(registrazioni.size());
+  const BloccoNumeriPNota numeri(quante, 0);
+  if (primo < 0) primo = NumProgrPNota - quante;
   bool tutte = true;
   for (const RegistrazioneVendita& r : registrazioni) {
     QString uscita;
@@ -324,7 +330,9 @@ bool ConcludiVendita(Vendita& vendita, const QStringList& fileConclusi) {
     s.BuonoApplicato = true;
   }
 
-  const int primaRegistrazione = NumProgrPNota;
+  // The first registration number of the sale: the first of its block of numbers (another
+  // station may have drawn numbers since this one last did).
+  int primaRegistrazione = -1;
   ContiNonRegistrati.clear();
   CalcolaTotaliVendita(vendita);
   RigheDocumento righe = vendita.righe;
@@ -345,15 +353,29 @@ bool ConcludiVendita(Vendita& vendita, const QStringList& fileConclusi) {
   const QString numero = TestoNumeroVendita(s);
   const StatoVendita prima = s;  // the payment block as it was, should the act be undone
 
+  const int numeroPnPrima = NumProgrPNota;
   AttoUnico atto(QStringLiteral("Vendita al dettaglio n.") + numero);
+  // Undoing the act puts the files back; the registries' elements and the registration counter
+  // in memory follow them.
+  bool registriToccati = false;
+  auto ripristinaMemoria = [&] {
+    NumProgrPNota = numeroPnPrima;
+    if (!registriToccati) return;
+    LiberaElementi(ArchivioArticoli);
+    LiberaElementi(ArchivioClienti);
+    RicaricaArchiviVariati(3, true, true);
+  };
   // A failed step: reported naming it, nothing of the act kept, the sale left as it was.
   auto fallito = [&](const QString& cosa) {
     s = prima;
-    SegnalaErroreAggiornamento(s, cosa, false, true, primaRegistrazione);
+    SegnalaErroreAggiornamento(s, cosa, false, true,
+                               primaRegistrazione < 0 ? numeroPnPrima : primaRegistrazione);
+    registriToccati = registriToccati || atto.Fallito();
     if (atto.Fallito())
       atto.Concludi();  // undoes the act and says why a write failed
     else
       atto.Annulla();
+    ripristinaMemoria();
     return false;
   };
 
@@ -377,8 +399,11 @@ bool ConcludiVendita(Vendita& vendita, const QStringList& fileConclusi) {
   d.Mese = data.month();
   d.Anno = data.year();
   d.TipoMov = 5;
-  if (!AggiornaGiacenzeDocumento(righe.Testa, d) || atto.Fallito())
-    return fallito(QStringLiteral("del Magazzino"));
+  // A registry that cannot be opened changes nothing; any other outcome may have changed the
+  // articles' elements.
+  const bool giacenze = AggiornaGiacenzeDocumento(righe.Testa, d);
+  registriToccati = giacenze;
+  if (!giacenze || atto.Fallito()) return fallito(QStringLiteral("del Magazzino"));
 
   const QString descrizione = DescrizionePrimaNotaVendita(s, riferimento);
   if (s.ContiPrimaNota && s.ModoVendita == 1) {
@@ -401,7 +426,8 @@ bool ConcludiVendita(Vendita& vendita, const QStringList& fileConclusi) {
       RegistrazioniVendita pagamenti = PagamentiVendita(s, descrizione);
       registrazioni.insert(registrazioni.end(), pagamenti.begin(), pagamenti.end());
     }
-    if (!EseguiRegistrazioni(registrazioni, data) || !ContiNonRegistrati.isEmpty())
+    if (!EseguiRegistrazioni(registrazioni, data, primaRegistrazione) ||
+        !ContiNonRegistrati.isEmpty())
       return fallito(QStringLiteral("della Prima Nota [conti:") + ContiNonRegistrati +
                      QLatin1Char(']'));
   }
@@ -431,17 +457,20 @@ bool ConcludiVendita(Vendita& vendita, const QStringList& fileConclusi) {
           CodMovBuoniSconto, s.TestoBuonoScelto + QStringLiteral(" -> ") + riferimento, usati));
     punti.push_back(RegistrazionePunti(CodMovPuntiMaturati, descrizione, guadagnati));
     ContiNonRegistrati.clear();
-    if (!EseguiRegistrazioni(punti, data) || !ContiNonRegistrati.isEmpty())
+    if (!EseguiRegistrazioni(punti, data, primaRegistrazione) || !ContiNonRegistrati.isEmpty())
       return fallito(QStringLiteral("dei Punti [conti:") + ContiNonRegistrati + QLatin1Char(']'));
   }
 
   for (const QString& file : fileConclusi)
     if (!platform::RimuoviFile(file) || atto.Fallito())
       return fallito(QStringLiteral("della cancellazione di ") + QFileInfo(file).fileName());
+  if (primaRegistrazione < 0) primaRegistrazione = NumProgrPNota;
   if (!atto.Concludi()) {
+    registriToccati = true;
     s = prima;
     SegnalaErroreAggiornamento(s, QStringLiteral("della Vendita"), false, false,
                                primaRegistrazione);
+    ripristinaMemoria();
     return false;
   }
 
@@ -572,7 +601,8 @@ int ContabilizzaVenditeOffLine() {
     } else {
       vendita.stato.ModoVendita = 1;
       vendita.stato.CodiceCliente.clear();
-      if (ConcludiVendita(vendita, {fileRighe, fileDati}))
+      // The rows file's strings file goes with it.
+      if (ConcludiVendita(vendita, {fileRighe, NomeFileStrRighe(fileRighe), fileDati}))
         ++conteggio;
       else
         motivo = QStringLiteral("non contabilizzata");

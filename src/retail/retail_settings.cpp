@@ -1,5 +1,7 @@
 #include "retail/retail_settings.h"
 
+#include "retail/completion/loyalty_points.h"
+#include "retail/completion/sale_completion.h"
 #include "retail/completion/sale_files.h"
 #include "retail/editor_settings_window.h"
 #include "retail/offline_import.h"
@@ -14,6 +16,8 @@ void AzzeraStatoVenditaDettaglio() {
   AzzeraStatoFileLavoroVendita();
   AzzeraStatoFileVendite();
   AzzeraStatoImportazioneOffLine();
+  AzzeraStatoPuntiFedelta();
+  AzzeraStatoConclusioneVendita();
 }
 
 }  // namespace qo

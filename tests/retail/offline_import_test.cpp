@@ -210,6 +210,8 @@ TEST_F(ImportazioneOffLine, StartUpShowsWhatWasFoundAndImports) {
   Crea(QStringLiteral("FT_A_2026_0001.ED1"));
   Crea(QStringLiteral("PR_B_2026_0002.ED4"));
   porta().gestori[QStringLiteral("FormOffLine")] = [](QDialog& d) {
+    EXPECT_TRUE(test::DifettiAdattamento(d).isEmpty())
+        << test::DifettiAdattamento(d).join('\n').toStdString();
     auto* vendite = test::Controllo<QCheckBox>(d, QStringLiteral("CheckBox0"));
     EXPECT_FALSE(vendite->isHidden());
     EXPECT_TRUE(vendite->isChecked());

@@ -192,6 +192,19 @@ TEST_F(ImportazioneOffLine, EmptyFolderWindowFromTheMenuOnly) {
   EXPECT_EQ(contabilizzazioni_, 0);
 }
 
+// An off-line folder that is not there: nothing found, the window from the menu closed with
+// "Chiudi" imports nothing.
+TEST_F(ImportazioneOffLine, MissingFolderAndCloseImportNothing) {
+  CartellaOffLine = Percorso(QStringLiteral("NonEsiste"));
+  EXPECT_FALSE(CaricaElenchiOffLine().Trovato());
+  porta().gestori[QStringLiteral("FormOffLine")] = [](QDialog& d) {
+    test::Clicca(d, QStringLiteral("BitBtn2"));
+  };
+  EXPECT_FALSE(ApriImportazioneOffLine(true));
+  EXPECT_TRUE(consegne_.empty());
+  EXPECT_EQ(contabilizzazioni_, 0);
+}
+
 TEST_F(ImportazioneOffLine, NothingUnlessOnLine) {
   Crea(QStringLiteral("FT_A_2026_0001.ED1"));
   for (int modo : {0, 1, 3}) {

@@ -153,15 +153,14 @@ TEST_F(FileLavoroVendita, StateFileLinesAsTheTablesSay) {
   for (int i = 0; i < sezione1.size(); ++i) EXPECT_EQ(r[i], sezione1[i]) << "riga " << i + 1;
   for (int i = 26; i < 56; ++i) EXPECT_EQ(r[i], QByteArray()) << "riga " << i + 1;
   EXPECT_EQ(r[56], "ScNfilVx9Ukj");
-  const QList<QByteArray> sezione2 = {
-      "1",           "1",                 // 1 journal accounts, 2 quantities
-      "1",           "",    "1",  "1",    // 3..6 lines A..D
-      "2",           "",    "11", "4",    // 7..10 account indexes
-      "V01",         "V02", "",   "INC",  // 11..14 movement codes
-      "2",                                // 15 payment combo
-      "17",                               // 16 number
-      "45723",                            // 17 07/03/2025 as a date serial
-      "0,427430"};                    // 18 10:15:30 as a fraction of a day (prefix)
+  const QList<QByteArray> sezione2 = {"1",       "1",  // 1 journal accounts, 2 quantities
+                                      "1",       "",    "1",  "1",    // 3..6 lines A..D
+                                      "2",       "",    "11", "4",    // 7..10 account indexes
+                                      "V01",     "V02", "",   "INC",  // 11..14 movement codes
+                                      "2",                            // 15 payment combo
+                                      "17",                           // 16 number
+                                      "45723",      // 17 07/03/2025 as a date serial
+                                      "0,427430"};  // 18 10:15:30 as a fraction of a day (prefix)
   for (int i = 0; i < 17; ++i) EXPECT_EQ(r[57 + i], sezione2[i]) << "sezione 2, riga " << i + 1;
   EXPECT_TRUE(r[57 + 17].startsWith(sezione2[17])) << r[57 + 17].toStdString();
   EXPECT_EQ(r[57 + 18], "3-Privati");

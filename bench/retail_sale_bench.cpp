@@ -10,6 +10,7 @@
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
@@ -128,11 +129,11 @@ qo::Vendita VenditaDi(int righe, int numero, int primo) {
   s.AggiornaQuantita = true;
   s.AggiornaPrezzi = true;
   s.ContiPrimaNota = true;
-  s.PrimaNota[qo::RigaPnImponibile] = {true, -1, QStringLiteral("04  Vendite"),
+  s.PrimaNota[qo::RigaPnImponibile] = {true, 3, QStringLiteral("04  Vendite"),
                                        QStringLiteral("EIV01")};
-  s.PrimaNota[qo::RigaPnImposta] = {true, -1, QStringLiteral("05  IVA"), QStringLiteral("EIV02")};
-  s.PrimaNota[qo::RigaPnTotale] = {true, -1, QStringLiteral("06  Totale"), QStringLiteral("EIV03")};
-  s.PrimaNota[qo::RigaPnPagamento] = {true, -1, QStringLiteral("01  Cassa"),
+  s.PrimaNota[qo::RigaPnImposta] = {true, 4, QStringLiteral("05  IVA"), QStringLiteral("EIV02")};
+  s.PrimaNota[qo::RigaPnTotale] = {true, 5, QStringLiteral("06  Totale"), QStringLiteral("EIV03")};
+  s.PrimaNota[qo::RigaPnPagamento] = {true, 0, QStringLiteral("01  Cassa"),
                                       QStringLiteral("EV101")};
   double totale = 0;
   for (int i = 0; i < righe; ++i) {
@@ -183,7 +184,12 @@ void BM_ContabilizzaVenditeOffLine(benchmark::State& stato) {
         FermaVendita("SalvaVenditaSuFile");
     qo::ModoOffLine = 2;
     stato.ResumeTiming();
-    if (qo::ContabilizzaVenditeOffLine() != quante) FermaVendita("ContabilizzaVenditeOffLine");
+    const int contabilizzate = qo::ContabilizzaVenditeOffLine();
+    if (contabilizzate != quante) {
+      std::fprintf(stderr, "%d di %d; ultimo errore: %s\n", contabilizzate, quante,
+                   qPrintable(qo::UltimoErrore));
+      FermaVendita("ContabilizzaVenditeOffLine");
+    }
   }
   stato.SetItemsProcessed(stato.iterations() * quante);
 }

@@ -8,6 +8,7 @@
 #include "registry/standard_registries_fixture.h"
 #include "retail/completion/points_window.h"
 #include "support/ui_helpers.h"
+#include "support/window_fit.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -156,6 +157,7 @@ TEST_F(FinestraPuntiTest, ClickOnAVoucherChoosesIt) {
     EXPECT_TRUE(Visibile(f, "GroupBox2"));
     EXPECT_EQ(test::Controllo<QPushButton>(f, QStringLiteral("Panel_Buono1"))->text(),
               QStringLiteral(" usa Buono da € 10,00 x 500 Punti "));
+    EXPECT_EQ(test::DifettiAdattamento(f), QStringList());
     test::Clicca(f, QStringLiteral("Panel_Buono1"));
   }));
   EXPECT_EQ(buono, 1);

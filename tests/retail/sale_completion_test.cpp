@@ -147,11 +147,11 @@ class ConclusioneVenditaTest : public test::RegistriStandardTest {
   }
   static void ConPrimaNota(StatoVendita& s) {
     s.ContiPrimaNota = true;
-    s.PrimaNota[RigaPnImponibile] = {true, -1, QStringLiteral("04  Vendite"),
+    s.PrimaNota[RigaPnImponibile] = {true, 3, QStringLiteral("04  Vendite"),
                                      QStringLiteral("EIV01")};
-    s.PrimaNota[RigaPnImposta] = {true, -1, QStringLiteral("05  IVA"), QStringLiteral("EIV02")};
-    s.PrimaNota[RigaPnTotale] = {true, -1, QStringLiteral("06  Totale"), QStringLiteral("EIV03")};
-    s.PrimaNota[RigaPnPagamento] = {true, -1, QStringLiteral("01  Cassa"), QStringLiteral("EV101")};
+    s.PrimaNota[RigaPnImposta] = {true, 4, QStringLiteral("05  IVA"), QStringLiteral("EIV02")};
+    s.PrimaNota[RigaPnTotale] = {true, 5, QStringLiteral("06  Totale"), QStringLiteral("EIV03")};
+    s.PrimaNota[RigaPnPagamento] = {true, 0, QStringLiteral("01  Cassa"), QStringLiteral("EV101")};
   }
 
   static double Giacenza(const char* codice) {
@@ -319,7 +319,7 @@ TEST(PagamentiVendita, ChangeIsTakenOnceFromTheFirstLargeEnoughCashPayment) {
     s.ImportoPagamento3 = c.importi[2];
     s.RestoPagamento = c.resto;
     s.IndicePagamento = c.tipoPagamento;
-    s.PrimaNota[RigaPnPagamento] = {true, -1, QStringLiteral("01  Cassa"), QStringLiteral("EV101")};
+    s.PrimaNota[RigaPnPagamento] = {true, 0, QStringLiteral("01  Cassa"), QStringLiteral("EV101")};
     const RegistrazioniVendita r = PagamentiVendita(s, d);
     ASSERT_EQ(r.size(), c.attese.size());
     for (std::size_t i = 0; i < r.size(); ++i) {
@@ -516,6 +516,7 @@ TEST_F(ConclusioneVenditaTest, OffLineSalesPostedOnceAndPairsDeletedOnlyAfterSuc
   ModoOffLine = 1;
   for (int n = 7; n <= 9; ++n) {
     Vendita v = VenditaRossi();
+    ConPrimaNota(v.stato);  // the pair keeps each account as its item among the accounts
     v.stato.Numero = n;
     ASSERT_FALSE(SalvaVenditaSuFile(v, false).isEmpty());
   }
@@ -533,6 +534,12 @@ TEST_F(ConclusioneVenditaTest, OffLineSalesPostedOnceAndPairsDeletedOnlyAfterSuc
   EXPECT_EQ(giornale[5].nBolFat, QStringLiteral("V-09"));
   EXPECT_DOUBLE_EQ(PuntiRossi(), 480 + 3 * 4);
   EXPECT_EQ(VenditaUltimoNumero, 10);
+  const auto vendite = Scheda(ContoVendite);
+  ASSERT_EQ(vendite.size(), 3u);
+  EXPECT_EQ(vendite[2].descrizione,
+            QStringLiteral("Vendita n.09 Rossi Mario RSSMRA80A01H501U (Imp)"));
+  EXPECT_NEAR(vendite[2].importo, 40.00, 1e-9);
+  EXPECT_EQ(Scheda(ContoCassa).size(), 3u);
 
   // A second run finds nothing and posts nothing twice.
   porta().messaggi.clear();
@@ -600,6 +607,73 @@ TEST_F(ConclusioneVenditaTest, EmptySaleOrNoAnswerLeavesItUntouched) {
   ASSERT_TRUE(CaricaUltimaVendita(ultima));
   EXPECT_EQ(ultima.righe.Conta(), 2);
   EXPECT_EQ(ultima.stato.Riferimento, QStringLiteral("Rossi Mario"));
+}
+
+TEST_F(ConclusioneVenditaTest, PointsOfAnUnknownCardAreReportedAndTheSaleStillConcluded) {
+  ClienteRossi("480");
+  Vendita v = VenditaRossi();
+  v.stato.CodiceFiscale = QStringLiteral("VRDGPP70A01H501X");
+  ASSERT_TRUE(ConcludiVendita(v));
+  const QString atteso =
+      QStringLiteral("Non sono riuscito ad aggiornare i Punti di: VRDGPP70A01H501X (Punti da "
+                     "aggiungere 4) -> Punti : 480");
+  EXPECT_TRUE(porta().testiMostrati().join(QLatin1Char('\n')).contains(atteso))
+      << porta().testiMostrati().join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(LeggiBufferLog(LogVendite).contains(
+      QStringLiteral("Vendita al dettaglio n.07 \"Rossi Mario\" - VRDGPP70A01H501X \" *** Errore "
+                     "Punti non assegnati ***  (Punti da aggiungere 4) -> Punti : 480")))
+      << LeggiBufferLog(LogVendite).toStdString();
+  // The card's points are still recorded on the points account; nobody's card changed.
+  EXPECT_EQ(Scheda(ContoPunti).size(), 1u);
+  EXPECT_DOUBLE_EQ(PuntiRossi(), 480);
+  EXPECT_DOUBLE_EQ(Giacenza("VITE6"), 7);
+}
+
+TEST_F(ConclusioneVenditaTest, UpdateCommandAsksBeforeConcluding) {
+  // Accounts of the posting frame not set: "No" stops before anything is written.
+  Vendita v = VenditaRossi();
+  ConPrimaNota(v.stato);
+  v.stato.PrimaNota[RigaPnImposta].CodiceMovimento.clear();
+  porta().Rispondi(RispostaNo);
+  EXPECT_FALSE(AggiornaVenditaDettaglio(v));
+  EXPECT_EQ(porta().messaggi.back().testo, QStringLiteral("Conti Prima Nota non definiti. Continuo"));
+  EXPECT_TRUE(Giornale().empty());
+  // A sale of zero total: "No" stops too.
+  Vendita zero;
+  zero.stato.Numero = 3;
+  Riga(zero, "VITE6", 1, 0);
+  porta().Rispondi(RispostaNo);
+  EXPECT_FALSE(AggiornaVenditaDettaglio(zero));
+  EXPECT_EQ(porta().messaggi.back().testo, QStringLiteral("Totale vendita = 0. Continuo"));
+  // Answered, the sale is written to the history and concluded, and the rows clipboard holds
+  // its rows.
+  ParametriEditor.StoricoVenditeOk = true;
+  ParametriEditor.CartellaStorico = DirDati + QStringLiteral("/Storico");
+  ASSERT_TRUE(QDir().mkpath(ParametriEditor.CartellaStorico));
+  Vendita w = VenditaRossi();
+  EXPECT_TRUE(AggiornaVenditaDettaglio(w));
+  EXPECT_TRUE(VenditaAggiornata);
+  EXPECT_EQ(w.stato.Numero, 8);
+  EXPECT_EQ(QDir(ParametriEditor.CartellaStorico).entryList({QStringLiteral("VD_*.Sd3")}).size(),
+            1);
+  EXPECT_EQ(Giornale().size(), 2u);
+  // An unloading writes no history pair.
+  Vendita scarico = VenditaRossi();
+  scarico.stato.ModoVendita = 0;
+  scarico.stato.AggiornaPunti = false;
+  EXPECT_TRUE(AggiornaVenditaDettaglio(scarico));
+  EXPECT_EQ(QDir(ParametriEditor.CartellaStorico).entryList({QStringLiteral("VD_*.Sd3")}).size(),
+            1);
+  EXPECT_EQ(ScaricoUltimoNumero, 8);
+  EXPECT_EQ(Giornale().back().nBolFat, QStringLiteral("S-07"));
+}
+
+TEST_F(ConclusioneVenditaTest, LastSaleMissingIsReported) {
+  Vendita v;
+  EXPECT_FALSE(CaricaUltimaVendita(v));
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  EXPECT_TRUE(porta().messaggi[0].testo.contains(
+      QStringLiteral("Ultima Vendita al dettaglio non trovata")));
 }
 
 TEST_F(ConclusioneVenditaTest, CloseQueryKeepsOrAsks) {

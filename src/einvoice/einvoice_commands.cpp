@@ -13,7 +13,10 @@
 #include "platform/external_programs.h"
 #include "platform/placeholder.h"
 
+#include <QSpinBox>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace qo {
 
@@ -71,10 +74,17 @@ void ImportaDocumento(int tipoDocumento, int modo, const QString& paginaHelp,
       p.RadioGroup_EDI = 0;
       p.RadioGroup_DaDoc = std::max(0, tipoDocumento - 1);
       p.RadioGroup2_DataDoc = 0;
-      p.RadioGroup3 = std::max(p.RadioGroup3, 1);
+      // The series, options and year that the off-line import hands over. Its "Default" for
+      // the file takes the import window's own choice, never leaving the file in the folder.
+      p.RadioGroup1 = std::clamp(SerieImport, 0, 11);
+      p.RadioGroup3 = OpzioneFileImport > 0 ? std::min(OpzioneFileImport, 3) : std::max(p.RadioGroup3, 1);
+      p.RadioGroup4 = std::clamp(OpzioneDuplicatiImport, 0, 2);
+      p.RadioGroup5 = std::clamp(OpzioneVisualizzaImport, 0, 2);
+      p.CheckBox7 = NuoviClientiImportOk;
       p.CheckBox3 = false;
     }
     finestra.CompilaParametri(p);
+    if (modo == 2 && AnnoImport > 0) finestra.NumberBox_Anno->setValue(AnnoImport);
     if (modo == 0)
       platform::MostraModale(finestra);
     else

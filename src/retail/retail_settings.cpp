@@ -1,6 +1,11 @@
 #include "retail/retail_settings.h"
 
+#include "retail/completion/loyalty_points.h"
+#include "retail/completion/sale_completion.h"
+#include "retail/completion/sale_files.h"
 #include "retail/editor_settings_window.h"
+#include "retail/offline_import.h"
+#include "retail/sale/work_files.h"
 #include "warehouse/goods_settings/editor_settings.h"
 
 namespace qo {
@@ -8,6 +13,11 @@ namespace qo {
 void AzzeraStatoVenditaDettaglio() {
   AzzeraStatoParametriEditor();
   AzzeraStatoFinestraParametriEditor();
+  AzzeraStatoFileLavoroVendita();
+  AzzeraStatoFileVendite();
+  AzzeraStatoImportazioneOffLine();
+  AzzeraStatoPuntiFedelta();
+  AzzeraStatoConclusioneVendita();
 }
 
 }  // namespace qo

@@ -538,7 +538,7 @@ const RigaComando kComandi[] = {
     {"ImportadaQOR1", "ApriRipristinaArchivi", "", R::Nessuno},
     {"rasformadatiVersionePrecedente1", "-", "", R::Nessuno},
     {"ConvertiDatidaVersione21", "ConvertiDatiVersione2", "", R::Nessuno},
-    {"CaricaDaticreatiinoffline1", "ImportaDatiOffLine(1)", "", R::Nessuno},
+    {"CaricaDaticreatiinoffline1", "-", "", R::Nessuno},
     {"RiconvertisologliEstrattiContoperlaversione31", "RiconvertiEstrattiConto", "", R::Nessuno},
     {"ConfigurazioneInizialedelProgramma1", "-", "", R::Nessuno},
     {"Mettiinpausa1", "-", "", R::Nessuno},

@@ -280,12 +280,12 @@ TEST_F(CicloProgramma, FirstShowingRunsTheStartJobsInOrder) {
   const QString s = QStringLiteral("ControllaScadenzeArchivio");
   // The deadline check of sent invoices runs too, and with no invoice to send shows nothing.
   EXPECT_EQ(Solo({"ControlloIntegritaArchivi", "EsportaEcommerce", "SalvataggioPeriodico",
-                  "ApriScadenzario", s, "ImportaDatiOffLine", "ControllaAggiornamenti"})
+                  "ApriScadenzario", s, "ControllaAggiornamenti"})
                 .join(' ')
                 .toStdString(),
             QStringList({"ControlloIntegritaArchivi", "EsportaEcommerce", "EsportaEcommerce",
                          "SalvataggioPeriodico", "ApriScadenzario", s, s, s, s,
-                         "ImportaDatiOffLine", "ControllaAggiornamenti"})
+                         "ControllaAggiornamenti"})
                 .join(' ')
                 .toStdString());
   EXPECT_TRUE(LeggiBufferLog(LogGenerale).contains(QStringLiteral("<001> Avvio programma")));

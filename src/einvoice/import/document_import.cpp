@@ -44,6 +44,12 @@
 namespace qo {
 
 QString ListaFileFeRicevute;
+int SerieImport = 0;
+int AnnoImport = 0;
+int OpzioneVisualizzaImport = 0;
+bool NuoviClientiImportOk = false;
+int OpzioneFileImport = 0;
+int OpzioneDuplicatiImport = 2;
 QString ListaRifSdiFeRicevute;
 QString ListaDateFeRicevute;
 QString& CartellaFeRicevute = ImportaDocCartella;
@@ -66,6 +72,12 @@ void AzzeraStatoImportazioneDoc() {
   ListaDateFeRicevute.clear();
   CartellaFeRicevute.clear();
   AnnoDocAltroAnno = 0;
+  SerieImport = 0;
+  AnnoImport = 0;
+  OpzioneVisualizzaImport = 0;
+  NuoviClientiImportOk = false;
+  OpzioneFileImport = 0;
+  OpzioneDuplicatiImport = 2;
   AzzeraSessioneImportazioneDoc();
 }
 

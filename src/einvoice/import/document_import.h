@@ -30,6 +30,18 @@ extern QString& CartellaFeRicevute;
 // The year of a document of another year met while duplicates were excluded silently (0 for
 // none); the certified-mail reader clears it before an automatic run and reports it after.
 extern int AnnoDocAltroAnno;
+// The off-line import's hand-over to the off-line mode (2) of the import window: the series
+// index (0..11) and the year of the files named in ListaFileFeRicevute, and the options chosen
+// in the off-line window: what to show after the import (0 the document, 1 a message, 2
+// nothing), new counterparts inserted automatically, what to do with the file (0 the import
+// window's own choice, 1 delete, 2 ask, 3 move to the history folder) and duplicates (0 ask,
+// 1 import always, 2 leave out).
+extern int SerieImport;
+extern int AnnoImport;
+extern int OpzioneVisualizzaImport;
+extern bool NuoviClientiImportOk;
+extern int OpzioneFileImport;
+extern int OpzioneDuplicatiImport;
 void AzzeraStatoImportazioneDoc();
 
 // What the import asks of the document editor above it; the shell installs it at start.

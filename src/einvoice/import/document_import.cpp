@@ -46,10 +46,10 @@ namespace qo {
 QString ListaFileFeRicevute;
 int SerieImport = 0;
 int AnnoImport = 0;
-int OpzioneVisualizzaImport = 0;
-bool NuoviClientiImportOk = false;
-int OpzioneFileImport = 0;
-int OpzioneDuplicatiImport = 2;
+int& OpzioneVisualizzaImport = ImportaDocVisualizza;
+bool& NuoviClientiImportOk = ImportaDocNuoviClientiOk;
+int& OpzioneFileImport = ImportaDocDopo;
+int& OpzioneDuplicatiImport = ImportaDocDuplicati;
 QString ListaRifSdiFeRicevute;
 QString ListaDateFeRicevute;
 QString& CartellaFeRicevute = ImportaDocCartella;
@@ -74,10 +74,6 @@ void AzzeraStatoImportazioneDoc() {
   AnnoDocAltroAnno = 0;
   SerieImport = 0;
   AnnoImport = 0;
-  OpzioneVisualizzaImport = 0;
-  NuoviClientiImportOk = false;
-  OpzioneFileImport = 0;
-  OpzioneDuplicatiImport = 2;
   AzzeraSessioneImportazioneDoc();
 }
 

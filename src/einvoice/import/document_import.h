@@ -38,10 +38,12 @@ extern int AnnoDocAltroAnno;
 // 1 import always, 2 leave out).
 extern int SerieImport;
 extern int AnnoImport;
-extern int OpzioneVisualizzaImport;
-extern bool NuoviClientiImportOk;
-extern int OpzioneFileImport;
-extern int OpzioneDuplicatiImport;
+// The four options are the document import's own kept values (saved with the other
+// last-used values), so that what the person chose in the off-line window stays chosen.
+extern int& OpzioneVisualizzaImport;
+extern bool& NuoviClientiImportOk;
+extern int& OpzioneFileImport;
+extern int& OpzioneDuplicatiImport;
 void AzzeraStatoImportazioneDoc();
 
 // What the import asks of the document editor above it; the shell installs it at start.

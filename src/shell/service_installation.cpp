@@ -29,6 +29,8 @@
 #include "document_output/document_output.h"
 #include "document_output/transfer/document_transfer.h"
 #include "document_summaries/document_summaries.h"
+#include "document_lines/editor/registry_update_window.h"
+#include "document_lines/prices/price_list_window.h"
 #include "documents/store/destination_payment_tables.h"
 #include "documents/store/document.h"
 #include "documents/store/document_articles.h"
@@ -66,6 +68,7 @@
 #include "registry/archive/archive_record_file.h"
 #include "registry/services/installed_services.h"
 #include "registry/tables/grid_helpers.h"
+#include "retail/editor_settings_window.h"
 #include "retail/retail_sale.h"
 #include "warehouse/bills_of_materials.h"
 #include "warehouse/document_stock_services.h"
@@ -230,6 +233,9 @@ void InstallaServiziSuperioriArchivi() {
     return ScegliFileImportDettaglio(file);
   };
   magazzino.ParametriImportDettaglio = [] { ParametriImportDettaglio(); };
+  magazzino.ParametriEditorMerci = ApriParametriEditor;
+  magazzino.ScegliListino = ScegliListino;
+  magazzino.AggiornaDettaglioAnagrafica = AggiornaDettaglioAnagrafica;
 
   // The VAT registers window opens the due-date register of receivables.
   ServiziPrimaNota().ApriScadenzario = ApriScadenzario;

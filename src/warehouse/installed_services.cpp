@@ -27,6 +27,19 @@ ServiziSuperioriMagazzino ServiziSuperioriMagazzinoNonInstallati() {
     return false;
   };
   s.ParametriImportDettaglio = [] { QO_SERVIZIO_NON_INSTALLATO("ParametriImportDettaglio"); };
+  s.ParametriEditorMerci = [](int tipo) {
+    QO_SERVIZIO_NON_INSTALLATO("ParametriEditorMerci", tipo);
+    return false;
+  };
+  s.ScegliListino = [](bool& aggiorna, int&, bool, bool) {
+    QO_SERVIZIO_NON_INSTALLATO("ScegliListino");
+    aggiorna = false;
+    return false;
+  };
+  s.AggiornaDettaglioAnagrafica = [](const QString&, QString&, bool&, bool, int) {
+    QO_SERVIZIO_NON_INSTALLATO("AggiornaDettaglioAnagrafica");
+    return false;
+  };
   return s;
 }
 

@@ -30,6 +30,14 @@ struct ServiziSuperioriMagazzino {
   // PrezziIvaInclusaDocumento: the prices of the document type being edited include VAT (the
   // journal search opened from the editor starts with its amounts so).
   std::function<bool()> PrezziIvaInclusaDocumento;
+  // The goods loading window's commands of the rows editor and the settings: the settings
+  // window of an editor kind (true when saved), the price-list window (ScegliListino) and the
+  // choice of the row fields to rewrite from the articles (AggiornaDettaglioAnagrafica).
+  std::function<bool(int tipo)> ParametriEditorMerci;
+  std::function<bool(bool& aggiorna, int& numero, bool fasce, bool vendita)> ScegliListino;
+  std::function<bool(const QString& campi, QString& scelta, bool& perCodice, bool automatico,
+                     int direzione)>
+      AggiornaDettaglioAnagrafica;
 };
 
 // The installed services; every member is callable.

@@ -38,6 +38,7 @@
 #include "warehouse/production/explosion_tree_window.h"
 #include "warehouse/warehouse_windows.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -462,14 +463,10 @@ void FinestraCarico::ScriviTitoli() {
     const bool nome = EsistonoCategorie(TipiCategoriaColonne[std::size_t(i)]);
     if (!nome) JvSg->ImpostaLarghezzaColonna(Col(CkCategoria1 + i), 0);
   }
-  for (QMenu* m : findChildren<QMenu*>()) {
-    for (QAction* a : m->actions()) {
-      if (a->objectName() == QStringLiteral("Digitafinoa1")) {
-        const int c = ColonnaCorrente();
-        a->setText(QStringLiteral("Digita fino a \"") + (c >= 1 ? JvSg->Cella(c, 0) : QString()) +
-                   QLatin1Char('"'));
-      }
-    }
+  if (QAction* a = findChild<QAction*>(QStringLiteral("Digitafinoa1"))) {
+    const int c = ColonnaCorrente();
+    a->setText(QStringLiteral("Digita fino a \"") + (c >= 1 ? JvSg->Cella(c, 0) : QString()) +
+               QLatin1Char('"'));
   }
 }
 
@@ -555,17 +552,22 @@ void FinestraCarico::FormShow() {
 }
 
 void FinestraCarico::closeEvent(QCloseEvent* evento) {
-  if (!chiusuraConfermata_ && !ConfermaUscitaFinestraCarico(*this)) {
-    evento->ignore();
-    return;
+  // The rows are confirmed once: the dialog's own close ends in reject(), which then asks
+  // nothing again.
+  if (!chiusuraConfermata_) {
+    if (!ConfermaUscitaFinestraCarico(*this)) {
+      evento->ignore();
+      return;
+    }
+    chiusuraConfermata_ = true;
   }
-  chiusuraConfermata_ = false;
   FinestraModale::closeEvent(evento);
+  chiusuraConfermata_ = false;
 }
 
 void FinestraCarico::reject() {
-  if (!ConfermaUscitaFinestraCarico(*this)) return;
-  chiusuraConfermata_ = true;
+  if (!chiusuraConfermata_ && !ConfermaUscitaFinestraCarico(*this)) return;
+  chiusuraConfermata_ = false;
   FinestraModale::reject();
 }
 

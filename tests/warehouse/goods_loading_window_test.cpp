@@ -1,0 +1,308 @@
+// The goods loading window ("Carico Movimenti"): the column order, the row model between the grid
+// and a row list, and rows entered as a person enters them, opened from a data folder that holds
+// only the registries the program creates at its first start.
+
+#include "warehouse/loading/goods_loading_window.h"
+
+#include "documents/store/document.h"
+#include "foundation/globals.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/text/number_format.h"
+#include "platform/grid.h"
+#include "registry/standard_registries_fixture.h"
+#include "support/scripted_port.h"
+#include "support/ui_helpers.h"
+#include "support/window_fit.h"
+#include "warehouse/goods_settings/editor_settings.h"
+#include "warehouse/loading/goods_loading_entry.h"
+#include "warehouse/loading/goods_loading_window_setup.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace qo {
+namespace {
+
+// --- The column order.
+
+struct CasoOrdine {
+  const char* nome;
+  bool personalizzate;
+  const char* ordine;
+  // Expected grid column of the logical columns A..X (1..24).
+  std::array<int, 24> colonne;
+};
+
+TEST(OrdineColonneCarico, EachLetterGoesWhereTheOrderPutsItElseToItsOwnColumn) {
+  const std::array<int, 24> difetto = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                       13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
+  const CasoOrdine casi[] = {
+      {"order off", false, "BACDEFGHIJKLMNOPQRSTUVWX", difetto},
+      {"code and description swapped",
+       true,
+       "BACDEFGHIJKLMNOPQRSTUVWX",
+       {2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}},
+      // "A" twice, "B" missing: A at its first place, B back to column 2 (shared with A's
+      // second place, where nobody else is).
+      {"repeated letter", true, "AACDEFGHIJKLMNOPQRSTUVWX", difetto},
+      // "C" missing, "D" in its place at 3: C back to 3, so C and D share column 3.
+      {"missing letter", true, "ABDDEFGHIJKLMNOPQRSTUVWX", {1,  2,  3,  3,  5,  6,  7,  8,
+                                                            9,  10, 11, 12, 13, 14, 15, 16,
+                                                            17, 18, 19, 20, 21, 22, 23, 24}},
+      // "A" at place 25: back to column 1; "X" at place 1 goes there.
+      {"letter after 24", true, "XBCDEFGHIJKLMNOPQRSTUVWYA", {1,  2,  3,  4,  5,  6,  7,  8,
+                                                              9,  10, 11, 12, 13, 14, 15, 16,
+                                                              17, 18, 19, 20, 21, 22, 23, 1}},
+  };
+  for (const CasoOrdine& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const OrdineColonneCarico o =
+        ImpostaOrdineColonne(c.personalizzate, QString::fromLatin1(c.ordine));
+    for (int k = 1; k <= 24; ++k) EXPECT_EQ(o[std::size_t(k)], c.colonne[std::size_t(k - 1)]) << k;
+  }
+}
+
+// --- The window on the standard registries.
+
+class FinestraCaricoTest : public test::RegistriStandardTest {
+ protected:
+  void SetUp() override {
+    RegistriStandardTest::SetUp();
+    GiornoLavoro = 10;
+    MeseLavoro = 6;
+    AnnoLavoro = 2025;
+    DirScambio = DirDati + QStringLiteral("/Scambio");
+    RecArchivio* a = ArchivioArticoli;
+    Aggiungi(a,
+             {{1, "VITE8"}, {3, "Vite da 8 mm"}, {4, "PZ"}, {5, "22"}, {6, "0,50"}, {28, "0,20"}});
+    Aggiungi(a, {{1, "DADO8"},
+                 {3, "Dado da 8 mm"},
+                 {4, "PZ"},
+                 {5, "22"},
+                 {6, "0,30"},
+                 {28, "0,10"},
+                 {62, "100"}});
+    Ricarica(a);
+  }
+  void TearDown() override {
+    AzzeraStatoCaricoProdotti();
+    RegistriStandardTest::TearDown();
+  }
+
+  static double Numero(const QString& testo, int codice) { return ConvertiReale(testo, codice); }
+  static void Invio(platform::Griglia& g) {
+    QKeyEvent tasto(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(&g, &tasto);
+  }
+  // Opens the window and works it with azione; the window is left with " Esci ".
+  void Apri(const std::function<void(FinestraCarico&)>& azione) {
+    test::Porta().gestori[QStringLiteral("TFormCarPro")] = [azione](QDialog& d) {
+      auto& f = static_cast<FinestraCarico&>(d);
+      azione(f);
+      f.Stato().SospendiOk = false;
+      d.reject();
+    };
+    ApriCaricoProdotti();
+    EXPECT_EQ(test::Porta().gestoriChiamati.count(QStringLiteral("TFormCarPro")), 1u);
+  }
+};
+
+// A person opens the window, reads the empty grid, types a code and Enter, then the quantity
+// and Enter: the row shows the article's description, the quantity typed, the price of the
+// settings' price list and the article's VAT and unit, and the window fits the screen.
+TEST_F(FinestraCaricoTest, ATypedCodeAndQuantityBecomeARowWithTheArticlesData) {
+  Apri([&](FinestraCarico& f) {
+    EXPECT_TRUE(f.windowTitle().endsWith(QStringLiteral("Carico Movimenti")));
+    const QStringList difetti = test::DifettiAdattamento(f);
+    EXPECT_TRUE(difetti.isEmpty()) << difetti.join('\n').toStdString();
+    platform::Griglia& g = *f.Griglia();
+    EXPECT_EQ(g.Cella(f.Col(CkCodice), 0).remove(QLatin1Char('*')), QStringLiteral("Codice"));
+    EXPECT_EQ(g.Cella(f.Col(CkQuantita), 0).remove(QLatin1Char('*')), QStringLiteral("Quantità"));
+    EXPECT_EQ(g.Cella(ColCaricoCopia, 0), QStringLiteral("Copia"));
+    EXPECT_EQ(ContaRigheUsate(f), 0);
+    EXPECT_EQ(f.Edit5->text(), QStringLiteral("da Inventario"));
+    EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Label_Numero"))->text(),
+              QStringLiteral("Inv N."));
+    EXPECT_FALSE(f.ToolButton15->isEnabled());  // "Aggiorna" needs a row
+
+    g.setCurrentCell(1, f.Col(CkCodice));
+    g.ImpostaCella(f.Col(CkCodice), 1, QStringLiteral("vite8"));
+    Invio(g);
+    EXPECT_EQ(g.Cella(f.Col(CkCodice), 1), QStringLiteral("VITE8"));
+    EXPECT_EQ(g.Cella(f.Col(CkDescrizione), 1), QStringLiteral("Vite da 8 mm"));
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkQuantita), 1), CodFormatoQuantita), 1.0);
+    // "Utilizzare Listino N." is 1 by default: the sale price 1 fills the cost column.
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkCosto), 1), CodFormatoCosti), 0.5);
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkIva), 1), CodFormatoIva), 22.0);
+    EXPECT_EQ(g.Cella(f.Col(CkUm), 1), QStringLiteral("PZ"));
+    EXPECT_EQ(ContaRigheUsate(f), 1);
+    EXPECT_TRUE(f.ToolButton15->isEnabled());
+
+    g.setCurrentCell(1, f.Col(CkQuantita));
+    g.ImpostaCella(f.Col(CkQuantita), 1, QStringLiteral("12"));
+    Invio(g);
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkQuantita), 1), CodFormatoQuantita), 12.0);
+    // The second article takes its own default quantity (field 62).
+    g.setCurrentCell(2, f.Col(CkCodice));
+    g.ImpostaCella(f.Col(CkCodice), 2, QStringLiteral("DADO8"));
+    Invio(g);
+    EXPECT_EQ(g.Cella(f.Col(CkDescrizione), 2), QStringLiteral("Dado da 8 mm"));
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkQuantita), 2), CodFormatoQuantita), 100.0);
+
+    RigheDocumento righe;
+    EXPECT_TRUE(GrigliaInRighe(f, false, righe));
+    ASSERT_EQ(righe.Conta(), 2);
+    EXPECT_EQ(righe.Testa->REC.CodArt, QStringLiteral("VITE8"));
+    EXPECT_DOUBLE_EQ(righe.Testa->REC.QTA1, 12.0);
+    EXPECT_DOUBLE_EQ(righe.Testa->REC.PRZ, 0.5);
+  });
+  EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join('\n').toStdString();
+}
+
+// An unknown typed code gives a beep and leaves the row as typed; with "Inserisci un nuovo
+// articolo se il codice digitato non esiste" off nothing else opens.
+TEST_F(FinestraCaricoTest, AnUnknownCodeBeepsAndStaysAsTyped) {
+  Apri([&](FinestraCarico& f) {
+    f.CheckBox_InsNvo->setChecked(false);
+    f.CheckBox_RicCod->setChecked(false);
+    platform::Griglia& g = *f.Griglia();
+    g.setCurrentCell(1, f.Col(CkCodice));
+    g.ImpostaCella(f.Col(CkCodice), 1, QStringLiteral("NESSUNO"));
+    const int bip = porta().bip;
+    Invio(g);
+    EXPECT_EQ(porta().bip, bip + 1);
+    EXPECT_EQ(g.Cella(f.Col(CkCodice), 1), QStringLiteral("NESSUNO"));
+    EXPECT_TRUE(g.Cella(f.Col(CkDescrizione), 1).isEmpty());
+  });
+}
+
+// From a row list to the grid and back: marked rows only when some row is marked, all rows
+// otherwise; the codes that are no article are reported once, in the program's words.
+TEST_F(FinestraCaricoTest, GridRowsBackToARowListMarkedOnlyAndUnknownCodesReported) {
+  Apri([&](FinestraCarico& f) {
+    RigheDocumento lista;
+    for (const char* codice : {"VITE8", "ZZ1", "DADO8", "ZZ2"}) {
+      Rec_DettFatt2v r;
+      r.CodArt = QLatin1String(codice);
+      r.DSCR = QStringLiteral("Riga ") + r.CodArt;
+      r.QTA1 = 3;
+      r.PRZ = 2;
+      r.SC1 = 10;
+      r.SC2 = 5;
+      lista.Accoda(r);
+    }
+    RigheInGriglia(f, lista);
+    platform::Griglia& g = *f.Griglia();
+    EXPECT_EQ(g.rowCount(), 4 + 201);
+    EXPECT_EQ(ContaRigheUsate(f), 4);
+    EXPECT_EQ(g.Cella(f.Col(CkSconto), 1), QStringLiteral("10+5"));
+    // 3 x 2 x 0,9 x 0,95 = 5,13.
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkImporto), 1), CodFormatoImporti), 5.13);
+
+    RigheDocumento tutte;
+    porta().messaggi.clear();
+    EXPECT_FALSE(GrigliaInRighe(f, true, tutte));  // no row marked: all of them
+    EXPECT_EQ(tutte.Conta(), 4);
+    ASSERT_EQ(porta().messaggi.size(), 1u);
+    EXPECT_TRUE(
+        porta().messaggi[0].testo.contains(QStringLiteral("Articoli non in archivio:[-ZZ1-ZZ2]")))
+        << porta().messaggi[0].testo.toStdString();
+    // Cost after discounts.
+    EXPECT_NEAR(tutte.Testa->REC.CstUlt, 2 * 0.9 * 0.95, 1e-9);
+    EXPECT_EQ(tutte.Testa->REC.SC2, 5);
+
+    g.ImpostaCella(ColCaricoCopia, 1, QStringLiteral("x"));
+    g.ImpostaCella(ColCaricoCopia, 3, QStringLiteral("x"));
+    porta().messaggi.clear();
+    RigheDocumento marcate;
+    EXPECT_TRUE(GrigliaInRighe(f, true, marcate));
+    ASSERT_EQ(marcate.Conta(), 2);
+    EXPECT_EQ(marcate.Testa->REC.CodArt, QStringLiteral("VITE8"));
+    EXPECT_EQ(marcate.Testa->Pasucc->REC.CodArt, QStringLiteral("DADO8"));
+    EXPECT_TRUE(porta().messaggi.empty());
+
+    // A quantity that is not a number refuses the conversion.
+    g.ImpostaCella(f.Col(CkQuantita), 3, QStringLiteral("tre"));
+    porta().messaggi.clear();
+    EXPECT_FALSE(GrigliaInRighe(f, true, marcate));
+    EXPECT_FALSE(porta().messaggi.empty());
+    porta().messaggi.clear();
+    // "Azzera tutto" answered "No" leaves every row; "Si" empties them.
+    porta().Rispondi(2);
+    test::Clicca(f, QStringLiteral("ToolButton20"));
+    EXPECT_EQ(ContaRigheUsate(f), 4);
+    porta().Rispondi(1);
+    test::Clicca(f, QStringLiteral("ToolButton20"));
+    EXPECT_EQ(ContaRigheUsate(f), 0);
+    porta().messaggi.clear();
+  });
+}
+
+// Row commands: an inserted empty row moves the rows below down, a deleted one moves them up,
+// the first code used twice is reported.
+TEST_F(FinestraCaricoTest, InsertDeleteAndDuplicateRows) {
+  Apri([&](FinestraCarico& f) {
+    RigheDocumento lista;
+    for (const char* codice : {"VITE8", "DADO8", "VITE8"}) {
+      Rec_DettFatt2v r;
+      r.CodArt = QLatin1String(codice);
+      r.DSCR = r.CodArt;
+      lista.Accoda(r);
+    }
+    RigheInGriglia(f, lista);
+    platform::Griglia& g = *f.Griglia();
+    porta().messaggi.clear();
+    TrovaArticoloDuplicato(f);
+    ASSERT_EQ(porta().messaggi.size(), 1u);
+    EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("Articolo (VITE8) duplicato")));
+    porta().messaggi.clear();
+    g.setCurrentCell(2, f.Col(CkCodice));
+    InserisciRiga(f);
+    EXPECT_TRUE(g.Cella(f.Col(CkCodice), 2).isEmpty());
+    EXPECT_EQ(g.Cella(f.Col(CkCodice), 3), QStringLiteral("DADO8"));
+    EXPECT_EQ(g.Cella(0, 4), QStringLiteral("4"));
+    EXPECT_EQ(ContaRigheUsate(f), 4);
+    g.setCurrentCell(1, f.Col(CkCodice));
+    CancellaRiga(f);
+    EXPECT_TRUE(g.Cella(f.Col(CkCodice), 1).isEmpty());
+    EXPECT_EQ(g.Cella(f.Col(CkCodice), 2), QStringLiteral("DADO8"));
+    CancellaRiga(f);
+    EXPECT_EQ(g.Cella(f.Col(CkCodice), 1), QStringLiteral("DADO8"));
+    EXPECT_EQ(ContaRigheUsate(f), 2);
+    TrovaArticoloDuplicato(f);
+    ASSERT_EQ(porta().messaggi.size(), 1u);
+    EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("Nessun Articolo Duplicato")));
+    porta().messaggi.clear();
+  });
+}
+
+// With "Gestire più utenti ..." on and the users bound to the logged user, the caption names
+// the user, and the reference of the new load is the caption.
+TEST_F(FinestraCaricoTest, TheCaptionNamesTheUserAndIsTheReferenceOfANewLoad) {
+  CaricaParametriEditor(TipoEditorCaricoInventario);
+  ParametriEditor.GestionePiuUtentiOk = true;
+  ParametriEditor.NomiUtenti[3] = QStringLiteral("Banco 3");
+  ParametriEditor.UtentiAttivi[3] = true;
+  ParametriEditor.CategoriaUtente = 2;
+  UtentiConPasswordOk = true;
+  ASSERT_TRUE(SalvaParametriEditor(TipoEditorCaricoInventario));
+  GestioneUtentiAttiva = true;
+  NumUtenteAttivo = 3;
+  PrefissoFinestre = QStringLiteral("Ditta - ");
+  Apri([&](FinestraCarico& f) {
+    EXPECT_EQ(f.Stato().UtenteCarico, 3);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Ditta - Carico Movimenti Utente: Banco 3"));
+    EXPECT_EQ(f.Edit5->text(), f.windowTitle());
+    // " Collegare il numero utente con la categoria ..." on "Categoria B": the second journal
+    // category is the user's number, named or not.
+    EXPECT_EQ(f.LeggiTestata().categoria[1], 3);
+  });
+}
+
+}  // namespace
+}  // namespace qo

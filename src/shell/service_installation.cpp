@@ -4,6 +4,7 @@
 #include "cashjournal/installed_services.h"
 #include "cashjournal/movement_codes.h"
 #include "cashjournal/registration_notes.h"
+#include "cashjournal/registration_numbers.h"
 #include "document_cancel/document_deletion.h"
 #include "document_cancel/invoice_cancel_window.h"
 #include "document_header/current_document.h"
@@ -24,6 +25,7 @@
 #include "document_lines/import/row_import_parameters.h"
 #include "document_lines/instalments/instalments.h"
 #include "document_lines/lists/installed_services.h"
+#include "document_lines/prices/total_adjustment_window.h"
 #include "document_lines/saving/editing_loop.h"
 #include "document_output/batch_output.h"
 #include "document_output/document_output.h"
@@ -218,6 +220,14 @@ void InstallaServiziSuperioriArchivi() {
 
   // The warehouse's windows call printing and the rows editor's row import.
   ServiziSuperioriMagazzino& magazzino = ServiziMagazzino();
+  magazzino.ProgressivoPrimaNota = [] { return NumProgrPNota; };
+  magazzino.AvvisoRegPrimaNota = AvvisoRegPrimaNota;
+  magazzino.ChiediNuovoTotale = [](const QString& caption, const QString& etichetta,
+                                   double& totale, bool& soloRiga, bool& prezzo, bool& composto,
+                                   bool abilitato, bool visibile) {
+    return AdeguaTotaleDocumento(caption, etichetta, totale, soloRiga, prezzo, composto, abilitato,
+                                 visibile, false);
+  };
   magazzino.StampaEtichetteRighe = [](RigheDocumento& righe) {
     // The label print reads the editor's document's rows: the rows to label take their place
     // for the print, and the document's own rows come back afterwards.

@@ -16,6 +16,15 @@ struct RecArchivio;
 class RigheDocumento;
 
 struct ServiziSuperioriMagazzino {
+  // The cash journal's next registration number, and the notice of the registrations made
+  // from primo on (true when it showed one): the goods load's log line and its end.
+  std::function<int()> ProgressivoPrimaNota;
+  std::function<bool(int primo)> AvvisoRegPrimaNota;
+  // The total window of the rows editor: true when confirmed, with the total and the choices.
+  std::function<bool(const QString& caption, const QString& etichetta, double& totale,
+                     bool& soloRigaAttuale, bool& cambiaPrezzo, bool& scontoComposto,
+                     bool ambitoAbilitato, bool ambitoVisibile)>
+      ChiediNuovoTotale;
   // StampaEtichetteRighe: the labels of the articles of a list of rows, which come back as
   // they were.
   std::function<void(RigheDocumento& righe)> StampaEtichetteRighe;

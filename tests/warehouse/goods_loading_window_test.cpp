@@ -5,6 +5,7 @@
 #include "warehouse/loading/goods_loading_window.h"
 
 #include "documents/store/document.h"
+#include "documents/store/document_totals.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"

@@ -109,6 +109,8 @@ class FinestraCaricoTest : public test::RegistriStandardTest {
       auto& f = static_cast<FinestraCarico&>(d);
       azione(f);
       f.Stato().SospendiOk = false;
+      // Leaving rows not posted asks first.
+      if (ContaRigheUsate(f) > 0) test::Porta().Rispondi(1);
       d.reject();
     };
     ApriCaricoProdotti();
@@ -167,7 +169,9 @@ TEST_F(FinestraCaricoTest, ATypedCodeAndQuantityBecomeARowWithTheArticlesData) {
     EXPECT_DOUBLE_EQ(righe.Testa->REC.QTA1, 12.0);
     EXPECT_DOUBLE_EQ(righe.Testa->REC.PRZ, 0.2);
   });
-  EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join('\n').toStdString();
+  // Nothing was said but the question on leaving rows not posted.
+  ASSERT_EQ(porta().messaggi.size(), 1u) << porta().testiMostrati().join('\n').toStdString();
+  EXPECT_TRUE(porta().messaggi[0].domanda);
 }
 
 // An unknown typed code gives a beep and leaves the row as typed; with "Inserisci un nuovo

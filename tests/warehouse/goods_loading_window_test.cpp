@@ -10,6 +10,7 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
+#include "foundation/users/users.h"
 #include "platform/grid.h"
 #include "registry/standard_registries_fixture.h"
 #include "support/scripted_port.h"
@@ -19,8 +20,10 @@
 #include "warehouse/loading/goods_loading_entry.h"
 #include "warehouse/loading/goods_loading_window_setup.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -106,6 +109,8 @@ class FinestraCaricoTest : public test::RegistriStandardTest {
       auto& f = static_cast<FinestraCarico&>(d);
       azione(f);
       f.Stato().SospendiOk = false;
+      // Leaving rows not posted asks first.
+      if (ContaRigheUsate(f) > 0) test::Porta().Rispondi(1);
       d.reject();
     };
     ApriCaricoProdotti();
@@ -137,8 +142,10 @@ TEST_F(FinestraCaricoTest, ATypedCodeAndQuantityBecomeARowWithTheArticlesData) {
     EXPECT_EQ(g.Cella(f.Col(CkCodice), 1), QStringLiteral("VITE8"));
     EXPECT_EQ(g.Cella(f.Col(CkDescrizione), 1), QStringLiteral("Vite da 8 mm"));
     EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkQuantita), 1), CodFormatoQuantita), 1.0);
-    // "Utilizzare Listino N." is 1 by default: the sale price 1 fills the cost column.
-    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkCosto), 1), CodFormatoCosti), 0.5);
+    // "Utilizzare Listino N." of the inventory load is 7 by default: the last cost fills the
+    // cost column, titled so.
+    EXPECT_EQ(g.Cella(f.Col(CkCosto), 0).remove(QLatin1Char('*')), QStringLiteral("Costo acqu"));
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkCosto), 1), CodFormatoCosti), 0.2);
     EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkIva), 1), CodFormatoIva), 22.0);
     EXPECT_EQ(g.Cella(f.Col(CkUm), 1), QStringLiteral("PZ"));
     EXPECT_EQ(ContaRigheUsate(f), 1);
@@ -160,9 +167,11 @@ TEST_F(FinestraCaricoTest, ATypedCodeAndQuantityBecomeARowWithTheArticlesData) {
     ASSERT_EQ(righe.Conta(), 2);
     EXPECT_EQ(righe.Testa->REC.CodArt, QStringLiteral("VITE8"));
     EXPECT_DOUBLE_EQ(righe.Testa->REC.QTA1, 12.0);
-    EXPECT_DOUBLE_EQ(righe.Testa->REC.PRZ, 0.5);
+    EXPECT_DOUBLE_EQ(righe.Testa->REC.PRZ, 0.2);
   });
-  EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join('\n').toStdString();
+  // Nothing was said but the question on leaving rows not posted.
+  ASSERT_EQ(porta().messaggi.size(), 1u) << porta().testiMostrati().join('\n').toStdString();
+  EXPECT_TRUE(porta().messaggi[0].domanda);
 }
 
 // An unknown typed code gives a beep and leaves the row as typed; with "Inserisci un nuovo
@@ -293,6 +302,7 @@ TEST_F(FinestraCaricoTest, TheCaptionNamesTheUserAndIsTheReferenceOfANewLoad) {
   UtentiConPasswordOk = true;
   ASSERT_TRUE(SalvaParametriEditor(TipoEditorCaricoInventario));
   GestioneUtentiAttiva = true;
+  AccessoAmministratoreOk = true;  // the access rights are not what this test is about
   NumUtenteAttivo = 3;
   PrefissoFinestre = QStringLiteral("Ditta - ");
   Apri([&](FinestraCarico& f) {

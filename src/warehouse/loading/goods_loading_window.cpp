@@ -24,6 +24,7 @@
 #include "foundation/windows/messages/messages.h"
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
+#include "platform/scroll_area.h"
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_load.h"
 #include "registry/tables/column_bulk_edit_window.h"
@@ -50,6 +51,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -160,11 +162,16 @@ FinestraCarico::FinestraCarico(QWidget* genitore)
   ToolButton13 = PulsanteCarico(ToolBar1, "ToolButton13", "Calc", "Calcolatrice");
   ToolButton_at =
       PulsanteCarico(ToolBar1, "ToolButton_at", "Tot", "Assegna il totale uguale a ...");
-  ToolBar1->setLayout(platform::LayoutRiga(
+  // The buttons in one row that scrolls when the window is narrower than they are.
+  auto* pulsanti = new QWidget(ToolBar1);
+  pulsanti->setObjectName(QStringLiteral("Panel_Pulsanti"));
+  pulsanti->setLayout(platform::LayoutRiga(
       {ToolButton15, ToolButton17, ToolButton19, ToolButton16, ToolButton3, ToolButton1,
        ToolButton5, ToolButton_RicRap, ToolButton_RicAltro, ToolButton_Lotto, ToolButton7,
        ToolButton8, ToolButton10, ToolButton20, ToolButton_Tab, ToolButton12, ToolButton13,
        ToolButton_at, platform::Elastico{}}));
+  ToolBar1->setLayout(platform::LayoutRiga(
+      {static_cast<QWidget*>(platform::RigaScorrevole(ToolBar1, "ScrollBox_Comandi", pulsanti))}));
   ImpostaPannello(ToolBar1);
 
   JvSg = platform::CreaGriglia(this, "JvSg", NumColonneCarico, RigheLibereCarico, 1);
@@ -843,7 +850,7 @@ bool GrigliaInRigheFiltrate(FinestraCarico& f, RigheDocumento& out) {
 // --- The entry.
 
 void ApriCaricoProdotti() {
-  if (!ControllaAccesso(9, false, true)) return;
+  if (!ControllaAccesso(9, true, true)) return;
   if (!ControllaArchivioEsiste(AArticoli78) || !ControllaArchivioEsiste(AFornitori7)) return;
   CaricaParametriEditor(TipoEditorCaricoInventario);
   int utente = 0;

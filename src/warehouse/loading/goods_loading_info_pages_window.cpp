@@ -14,6 +14,7 @@
 #include "platform/grid.h"
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_context.h"
+#include "registry/notes/record_notes.h"
 #include "registry/windows/categories.h"
 #include "warehouse/goods_settings/editor_settings.h"
 #include "warehouse/journal_search/journal_search.h"
@@ -346,6 +347,20 @@ void MostraRigaCarico(FinestraCarico& f, const RigaCarico& riga, const ELEM* a) 
     const QString testo = CategoriaConNumero(tipo, NumeroIniziale(riga[PrimaCategoria + i]), 1);
     p.Combo[i]->setCurrentIndex(p.Combo[i]->findText(testo));
   }
+}
+
+void MostraNoteArticoloCarico(FinestraCarico& f, const ELEM* a) {
+  RecArchivio* archivio = ArchivioArticoli;
+  if (a == nullptr || archivio == nullptr || archivio->DAT.NcNote <= 0) return;
+  const QString riassunto = LeggiCampoElementoNumPulito(archivio, a, archivio->DAT.NcNote);
+  if (!AvvisoNoteAbilitato(QLatin1Char('C'), riassunto)) return;
+  // The code whose notes were shown last, kept by the window (a new window has none).
+  static constexpr const char* ultime = "qo_note_mostrate_carico";
+  const QString codice = Campo(a, 1);
+  if (f.property(ultime).toString() == codice) return;
+  f.setProperty(ultime, codice);
+  QString nuovo;
+  MostraNoteAnagrafica(Campo(a, 3), riassunto, QString(), true, 0, a->CodiceInt, archivio, nuovo);
 }
 
 void ControllaAumentoCosto(FinestraCarico& f, const RigaCarico& riga, int r, const ELEM* a) {

@@ -168,6 +168,8 @@ void StampaCarico(FinestraCarico& f) {
   const platform::Griglia& g = *f.Griglia();
   CopiaGrigliaAnteprima(g);
   const int usate = ContaRigheUsate(f);
+  // Every column until the person chooses them with the preview's "Parametri".
+  if (!ColonneCarico.contains(QLatin1Char('S'))) ColonneCarico = QString(25, QLatin1Char('S'));
   InsiemeColonne destra, centro;
   destra.set(static_cast<std::size_t>(f.Col(colcarico::Quantita)));
   destra.set(static_cast<std::size_t>(f.Col(colcarico::Sconto)));

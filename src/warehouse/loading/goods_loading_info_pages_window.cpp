@@ -16,11 +16,13 @@
 #include "registry/archive/archive_context.h"
 #include "registry/notes/record_notes.h"
 #include "registry/windows/categories.h"
+#include "registry/windows/photo_panel.h"
 #include "warehouse/goods_settings/editor_settings.h"
 #include "warehouse/journal_search/journal_search.h"
 #include "warehouse/loading/goods_loading_window.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
@@ -64,6 +66,8 @@ struct PagineCarico {
   QLabel *Giacenza, *Campo42, *Info45Totali;
   QLabel* Analisi[4];
   QComboBox* Combo[4];
+  QCheckBox* Foto;
+  TFrameVsFt* Cornice;
   // "Info".
   QLabel* Prezzi[5];
   QLabel *ScortaMinima, *Ricarico, *GiacenzaInfo, *Fornitori, *Costi[3], *DateCosti[3];
@@ -139,7 +143,26 @@ PagineCarico& Pagine(FinestraCarico& f) {
     });
   }
   gt->addWidget(gruppo, 0, 2, riga, 1);
-  gt->setColumnStretch(3, 1);
+  // The photo of the current row's article, with "Foto" and the frame's own box kept alike.
+  const bool conFoto = ArchivioArticoli != nullptr && ArchivioArticoli->DAT.GestFotoOk;
+  p.Foto = CreaControllo<QCheckBox>(t, "CheckBox_Foto", QStringLiteral("Foto"));
+  p.Foto->setVisible(conFoto);
+  p.Foto->setChecked(conFoto);
+  p.Cornice = new TFrameVsFt(t, "FrameVsFt1");
+  p.Cornice->setFixedWidth(254);
+  p.Cornice->CheckBox_VisFoto->setChecked(conFoto);
+  p.Cornice->hide();
+  gt->addWidget(p.Foto, riga, 2);
+  gt->addWidget(p.Cornice, 0, 3, riga + 1, 1);
+  QObject::connect(p.Foto, &QCheckBox::toggled, &f, [&f, c = p.Cornice](bool acceso) {
+    if (c->CheckBox_VisFoto->isChecked() != acceso) c->CheckBox_VisFoto->setChecked(acceso);
+    f.AggiornaPannelli();
+  });
+  QObject::connect(p.Cornice->CheckBox_VisFoto, &QCheckBox::toggled, &f,
+                   [foto = p.Foto](bool acceso) {
+                     if (foto->isChecked() != acceso) foto->setChecked(acceso);
+                   });
+  gt->setColumnStretch(4, 1);
 
   QWidget* in = f.PaginaInfo();
   auto* gi = new QGridLayout(in);
@@ -256,6 +279,9 @@ void MostraRigaCarico(FinestraCarico& f, const RigaCarico& riga, const ELEM* a) 
     for (QAction* azione : f.findChildren<QAction*>(QLatin1String(nome)))
       azione->setEnabled(trovato);
   p.Analisi[0]->parentWidget()->setEnabled(trovato);
+  const bool foto = trovato && p.Foto->isChecked() && !p.Foto->isHidden();
+  if (foto) p.Cornice->LeggiFoto(ArchivioArticoli, a, true, false);
+  p.Cornice->setVisible(foto);
 
   // The price of the list in use, and the row's cost after its discounts.
   const int listino = s.ListinoAttivo;

@@ -10,6 +10,7 @@
 #include "foundation/settings/system_settings_file.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
+#include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/grid.h"
 #include "platform/window_helpers.h"
@@ -175,7 +176,7 @@ PagineCarico& Pagine(FinestraCarico& f) {
     prezzo->setToolTip(QStringLiteral("Doppio click per usare il prezzo come costo"));
     prezzo->installEventFilter(
         new DoppioClickCarico(prezzo, [&f, prezzo] { UsaPrezzoInfo(f, prezzo->text()); }));
-    gi->addWidget(Etichetta(in, "", NomeListino(i + 1, false)), i, 0);
+    gi->addWidget(Etichetta(in, "", LeggiNomeCampoNum(ArchivioArticoli, 6 + i).trimmed()), i, 0);
     gi->addWidget(prezzo, i, 1);
   }
   riga = 5;
@@ -220,8 +221,10 @@ PagineCarico& Pagine(FinestraCarico& f) {
           p.CostoIva = Etichetta(in, "Label_CostoIva"));
   coppia2(p.EtichettaImportoIva = Etichetta(in, "Label_CapImportoIva"),
           p.ImportoIva = Etichetta(in, "Label_ImportoIva"));
-  coppia2(p.PrezziIva = Etichetta(in, "Label_PrezziIva"),
-          p.CostiIva = Etichetta(in, "Label_CostiIva"));
+  gi->addWidget(Etichetta(in, "Label_CapPrezziIva", QStringLiteral("Prezzi IVA")), r2, 2);
+  gi->addWidget(p.PrezziIva = Etichetta(in, "Label_PrezziIva"), r2, 3);
+  gi->addWidget(p.CostiIva = Etichetta(in, "Label_CostiIva"), r2, 4);
+  ++r2;
   coppia2(Etichetta(in, "Label_CapSomma", QStringLiteral("Totale:")),
           p.Somma = Etichetta(in, "Label_Somma"));
   riga = std::max(riga, r2);
@@ -248,9 +251,8 @@ QString NomeEValore(const ELEM* articolo, int n) {
   if (articolo == nullptr || ArchivioArticoli == nullptr) return QString();
   return LeggiNomeCampoNum(ArchivioArticoli, n).trimmed() + QLatin1Char(' ') + Campo(articolo, n);
 }
-void Colore(QLabel* l, int rgb) {
-  const QColor c(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-  l->setStyleSheet(QStringLiteral("color: %1").arg(c.name()));
+void Colore(QLabel* l, int colore) {
+  l->setStyleSheet(QStringLiteral("color: %1").arg(ColoreDaNumero(colore).name()));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "warehouse/loading/goods_loading_window.h"
 
 #include "documents/store/document.h"
+#include "documents/store/document_articles.h"
 #include "documents/store/document_totals.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
@@ -287,6 +288,174 @@ TEST_F(FinestraCaricoTest, InsertDeleteAndDuplicateRows) {
     TrovaArticoloDuplicato(f);
     ASSERT_EQ(porta().messaggi.size(), 1u);
     EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("Nessun Articolo Duplicato")));
+    porta().messaggi.clear();
+  });
+}
+
+// The settings of the inventory load changed and stored, as the settings window stores them.
+void ImpostaParametriCarico(const std::function<void(RecParametriEditor&)>& cambia) {
+  CaricaParametriEditor(TipoEditorCaricoInventario);
+  cambia(ParametriEditor);
+  ASSERT_TRUE(SalvaParametriEditor(TipoEditorCaricoInventario));
+}
+
+// The article of the code made the only selected one and inserted from row riga.
+void InserisciArticolo(FinestraCarico& f, const char* codice, int riga) {
+  ELEM* e = CercaArticoloCodice(QLatin1String(codice), 1);
+  ASSERT_NE(e, nullptr);
+  for (ELEM* x = ArchivioArticoli->PE; x != nullptr; x = x->Psucc) x->ValidoSel = false;
+  e->ValidoSel = true;
+  ArchivioArticoli->PElemtr = e;
+  f.Griglia()->setCurrentCell(riga, f.Col(CkCodice));
+  InserisciArticoliSelezionati(f);
+}
+
+// Choosing another article on a row that holds a code and a description keeps the row's
+// quantity, discount, cost and VAT unless "Nella sostituzione di un art. aggiorna Q.tà e Sc%"
+// is ticked; the same article keeps the whole row; typing a code into a row that already has a
+// description looks nothing up.
+TEST_F(FinestraCaricoTest, ReplacingTheArticleOfAFilledRow) {
+  Apri([&](FinestraCarico& f) {
+    platform::Griglia& g = *f.Griglia();
+    f.CheckBox_AggQta->setChecked(false);
+    InserisciArticolo(f, "VITE8", 1);
+    g.ImpostaCella(f.Col(CkQuantita), 1, QStringLiteral("7"));
+    g.ImpostaCella(f.Col(CkSconto), 1, QStringLiteral("5"));
+    g.ImpostaCella(f.Col(CkCosto), 1, QStringLiteral("3"));
+    g.ImpostaCella(f.Col(CkUm), 1, QStringLiteral("KG"));
+    InserisciArticolo(f, "DADO8", 1);
+    EXPECT_EQ(g.Cella(f.Col(CkCodice), 1), QStringLiteral("DADO8"));
+    EXPECT_EQ(g.Cella(f.Col(CkDescrizione), 1), QStringLiteral("Dado da 8 mm"));
+    EXPECT_EQ(g.Cella(f.Col(CkUm), 1), QStringLiteral("PZ"));
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkQuantita), 1), CodFormatoQuantita), 7.0);
+    EXPECT_EQ(g.Cella(f.Col(CkSconto), 1), QStringLiteral("5"));
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkCosto), 1), CodFormatoCosti), 3.0);
+    // The same article again: the row stays as it is.
+    g.ImpostaCella(f.Col(CkUm), 1, QStringLiteral("KG"));
+    InserisciArticolo(f, "DADO8", 1);
+    EXPECT_EQ(g.Cella(f.Col(CkUm), 1), QStringLiteral("KG"));
+    // With the box ticked, every field of the new article.
+    f.CheckBox_AggQta->setChecked(true);
+    InserisciArticolo(f, "VITE8", 1);
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkQuantita), 1), CodFormatoQuantita), 1.0);
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkCosto), 1), CodFormatoCosti), 0.2);
+    // A row with a code and no description takes everything too.
+    f.CheckBox_AggQta->setChecked(false);
+    g.ImpostaCella(f.Col(CkCodice), 2, QStringLiteral("VITE8"));
+    g.ImpostaCella(f.Col(CkQuantita), 2, QStringLiteral("9"));
+    InserisciArticolo(f, "DADO8", 2);
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkQuantita), 2), CodFormatoQuantita), 100.0);
+    // A code typed into a row with a description is kept as typed.
+    g.setCurrentCell(2, f.Col(CkCodice));
+    g.ImpostaCella(f.Col(CkCodice), 2, QStringLiteral("VITE8"));
+    Invio(g);
+    EXPECT_EQ(g.Cella(f.Col(CkCodice), 2), QStringLiteral("VITE8"));
+    EXPECT_EQ(g.Cella(f.Col(CkDescrizione), 2), QStringLiteral("Dado da 8 mm"));
+  });
+}
+
+// The discount by quantity: thresholds 1, 5, 9 with the discounts 0, 5, 10 (the standard
+// articles registry keeps five characters of thresholds).
+TEST_F(FinestraCaricoTest, TheDiscountByQuantityTakesTheFirstThresholdReached) {
+  Aggiungi(ArchivioArticoli,
+           {{1, "BULL"}, {3, "Bullone"}, {4, "PZ"}, {28, "1"}, {42, "1 5 9"}, {61, "0 5 10"}});
+  Ricarica(ArchivioArticoli);
+  ImpostaParametriCarico([](RecParametriEditor& p) { p.ModoSconto = 4; });
+  Apri([&](FinestraCarico& f) {
+    platform::Griglia& g = *f.Griglia();
+    InserisciArticolo(f, "BULL", 1);
+    const std::pair<const char*, double> casi[] = {{"3", 5}, {"9", 10}, {"50", 10}, {"1", 0}};
+    for (const auto& [quantita, sconto] : casi) {
+      SCOPED_TRACE(quantita);
+      g.setCurrentCell(1, f.Col(CkQuantita));
+      g.ImpostaCella(f.Col(CkQuantita), 1, QLatin1String(quantita));
+      Invio(g);
+      const QString testo = g.Cella(f.Col(CkSconto), 1);
+      if (sconto == 0)
+        EXPECT_TRUE(testo.trimmed().isEmpty()) << testo.toStdString();
+      else
+        EXPECT_DOUBLE_EQ(Numero(testo, CodFormatoPerc), sconto);
+    }
+  });
+}
+
+// In the discount mode "a fasce" the cost is the first price whatever the price list, and a
+// band word "-2" gives no discount.
+TEST_F(FinestraCaricoTest, DiscountBandsTakePriceOneAndANegativeBandGivesNoDiscount) {
+  Aggiungi(ArchivioArticoli,
+           {{1, "FASCIA"}, {3, "A fasce"}, {6, "10"}, {7, "9"}, {28, "4"}, {61, "15 -2 8%"}});
+  Ricarica(ArchivioArticoli);
+  ImpostaParametriCarico([](RecParametriEditor& p) {
+    p.ModoSconto = 3;
+    p.ListinoIniziale = 2;
+  });
+  Apri([&](FinestraCarico& f) {
+    platform::Griglia& g = *f.Griglia();
+    InserisciArticolo(f, "FASCIA", 1);
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkCosto), 1), CodFormatoCosti), 10.0);
+    EXPECT_TRUE(g.Cella(f.Col(CkSconto), 1).trimmed().isEmpty());
+    f.Stato().ListinoAttivo = 3;
+    g.ImpostaCella(f.Col(CkCodice), 2, QString());
+    InserisciArticolo(f, "FASCIA", 2);
+    EXPECT_EQ(g.Cella(f.Col(CkSconto), 2), QStringLiteral("8"));
+    f.Stato().ListinoAttivo = 1;
+    InserisciArticolo(f, "FASCIA", 3);
+    EXPECT_EQ(g.Cella(f.Col(CkSconto), 3), QStringLiteral("15"));
+  });
+}
+
+// A "%" row takes its cost from the nearest row above with an amount: the amount when that row
+// has no discount, else its quantity times its cost with its discount copied.
+TEST_F(FinestraCaricoTest, APercentRowTakesItsCostFromTheRowAbove) {
+  Aggiungi(ArchivioArticoli, {{1, "PERC"}, {3, "Trasporto"}, {4, "%"}});
+  Ricarica(ArchivioArticoli);
+  Apri([&](FinestraCarico& f) {
+    platform::Griglia& g = *f.Griglia();
+    RigheDocumento lista;
+    Rec_DettFatt2v r;
+    r.CodArt = QStringLiteral("VITE8");
+    r.DSCR = QStringLiteral("Vite");
+    r.QTA1 = 100;
+    r.PRZ = 2;
+    lista.Accoda(r);
+    RigheInGriglia(f, lista);
+    InserisciArticolo(f, "PERC", 2);
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkCosto), 2), CodFormatoCosti), 200.0);
+    EXPECT_TRUE(g.Cella(f.Col(CkSconto), 2).trimmed().isEmpty());
+    g.ImpostaCella(f.Col(CkSconto), 1, QStringLiteral("10"));
+    g.ImpostaCella(f.Col(CkCodice), 2, QString());
+    g.ImpostaCella(f.Col(CkDescrizione), 2, QString());
+    g.ImpostaCella(f.Col(CkCosto), 2, QString());
+    InserisciArticolo(f, "PERC", 2);
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkCosto), 2), CodFormatoCosti), 200.0);
+    EXPECT_EQ(g.Cella(f.Col(CkSconto), 2), QStringLiteral("10"));
+  });
+}
+
+// "Crea tutti in Successione" marks the rows whose code is no article with "New" and asks
+// before creating them; with every code in the archive it asks nothing.
+TEST_F(FinestraCaricoTest, CreatingAllNewArticlesAsksOnlyWhenThereAreSome) {
+  Apri([&](FinestraCarico& f) {
+    RigheDocumento lista;
+    for (const char* codice : {"VITE8", "DADO8"}) {
+      Rec_DettFatt2v r;
+      r.CodArt = QLatin1String(codice);
+      r.DSCR = r.CodArt;
+      lista.Accoda(r);
+    }
+    RigheInGriglia(f, lista);
+    porta().messaggi.clear();
+    EXPECT_EQ(CreaArticoliNuovi(f, false, true), 0);
+    EXPECT_TRUE(porta().messaggi.empty());
+    f.Griglia()->ImpostaCella(f.Col(CkCodice), 2, QStringLiteral("NUOVO1"));
+    porta().Rispondi(2);
+    EXPECT_EQ(CreaArticoliNuovi(f, false, true), 1);
+    ASSERT_EQ(porta().messaggi.size(), 1u);
+    EXPECT_TRUE(
+        porta().messaggi[0].testo.contains(QStringLiteral("Confermi la creazione di 1 art.")))
+        << porta().messaggi[0].testo.toStdString();
+    EXPECT_EQ(f.Griglia()->Cella(0, 2), QStringLiteral("New"));
+    EXPECT_EQ(f.Griglia()->Cella(0, 1), QStringLiteral("1"));
     porta().messaggi.clear();
   });
 }

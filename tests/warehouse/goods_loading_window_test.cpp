@@ -7,12 +7,14 @@
 #include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_totals.h"
+#include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "foundation/users/users.h"
 #include "platform/grid.h"
+#include "registry/archive/archive_record_file.h"
 #include "registry/standard_registries_fixture.h"
 #include "support/scripted_port.h"
 #include "support/ui_helpers.h"
@@ -20,6 +22,7 @@
 #include "warehouse/goods_settings/editor_settings.h"
 #include "warehouse/loading/goods_loading_entry.h"
 #include "warehouse/loading/goods_loading_window_setup.h"
+#include "warehouse/warehouse_journal.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -78,9 +81,10 @@ class FinestraCaricoTest : public test::RegistriStandardTest {
  protected:
   void SetUp() override {
     RegistriStandardTest::SetUp();
-    GiornoLavoro = 10;
-    MeseLavoro = 6;
-    AnnoLavoro = 2025;
+    // The window takes the working date again when it opens: a fixed reference date.
+    DataPcOk = false;
+    DataRiferimento = QDateInDateTime(QDate(2025, 6, 10));
+    ImpostaDataLavoro();
     DirScambio = DirDati + QStringLiteral("/Scambio");
     RecArchivio* a = ArchivioArticoli;
     Aggiungi(a,
@@ -173,6 +177,53 @@ TEST_F(FinestraCaricoTest, ATypedCodeAndQuantityBecomeARowWithTheArticlesData) {
   // Nothing was said but the question on leaving rows not posted.
   ASSERT_EQ(porta().messaggi.size(), 1u) << porta().testiMostrati().join('\n').toStdString();
   EXPECT_TRUE(porta().messaggi[0].domanda);
+}
+
+// The whole road of a load as a person makes it: a code and a quantity typed, the journal
+// categories and the number on the page "Dati", "Aggiorna": the stock and the journal move once,
+// the grid empties, and the next load is proposed the next number.
+TEST_F(FinestraCaricoTest, AggiornaPostsTheTypedRowsIntoStockAndJournalOnce) {
+  CaricoUltimoNumero = 7;
+  Apri([&](FinestraCarico& f) {
+    platform::Griglia& g = *f.Griglia();
+    EXPECT_EQ(f.Edit6->text(), QStringLiteral("7"));
+    g.setCurrentCell(1, f.Col(CkCodice));
+    g.ImpostaCella(f.Col(CkCodice), 1, QStringLiteral("VITE8"));
+    Invio(g);
+    g.setCurrentCell(1, f.Col(CkQuantita));
+    g.ImpostaCella(f.Col(CkQuantita), 1, QStringLiteral("12"));
+    Invio(g);
+    g.setCurrentCell(1, f.Col(CkCosto));
+    g.ImpostaCella(f.Col(CkCosto), 1, QStringLiteral("0,25"));
+    Invio(g);
+    test::Clicca(f, QStringLiteral("ToolButton15"));
+    EXPECT_EQ(ContaRigheUsate(f), 0);
+    EXPECT_EQ(f.Edit6->text(), QStringLiteral("8"));
+    EXPECT_EQ(f.Edit5->text(), QStringLiteral("da Inventario"));
+  });
+  EXPECT_EQ(CaricoUltimoNumero, 8);
+  // The stock as the articles' record file holds it.
+  RecArchivio* a = ArchivioArticoli;
+  ELEM* e = CercaArticoloCodice(QStringLiteral("VITE8"), 1);
+  ASSERT_NE(e, nullptr);
+  QString testo;
+  ASSERT_TRUE(ApriArchivio(a, false, true));
+  LeggiAnagrafica(a, e->NUM_REC, testo);
+  ChiudiArchivio(a);
+  EXPECT_DOUBLE_EQ(Numero(LeggiCampoNumPulito(a, REC_254{testo}, 22), CodFormatoQuantita), 12.0);
+  EXPECT_DOUBLE_EQ(Numero(LeggiCampoNumPulito(a, REC_254{testo}, 28), CodFormatoCosti), 0.25);
+  std::vector<REC_PNOT2v> giornale;
+  ASSERT_TRUE(ApriPnotaMag(2025, true, false));
+  REC_PNOT2v r;
+  for (int i = 1; LeggiRecPnotaMag(r, i); ++i) giornale.push_back(r);
+  ChiudiPnot(2025);
+  ASSERT_EQ(giornale.size(), 1u);
+  EXPECT_EQ(giornale[0].TpMovPN, 2);
+  EXPECT_EQ(giornale[0].CodArt3.trimmed(), QStringLiteral("VITE8"));
+  EXPECT_DOUBLE_EQ(giornale[0].QTA, 12.0);
+  EXPECT_EQ(giornale[0].ForCli.trimmed(), QStringLiteral("da Inventario"));
+  EXPECT_EQ(giornale[0].PNG, 10);
+  EXPECT_EQ(giornale[0].PNM, 6);
 }
 
 // An unknown typed code gives a beep and leaves the row as typed; with "Inserisci un nuovo

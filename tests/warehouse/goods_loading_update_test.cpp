@@ -2,7 +2,10 @@
 // registry and the warehouse journal; a stock update that fails; the questions that stop an
 // update; the load number text; the work file name; the production work file lines. Expected
 // figures are worked out by hand from the rules of a manual load (kind 2: the stock grows by
-// the quantity, the cost becomes the last cost).
+// the quantity, the cost becomes the last cost). Then the window as a person uses it: rows
+// posted from it (grid emptied, number advanced), a failed update that keeps rows and number,
+// "Sospendi" keeping every row in the work file and the next opening restoring them, and the
+// totals and the cost-increase warning of its pages.
 
 #include "warehouse/loading/goods_loading_update.h"
 
@@ -12,17 +15,28 @@
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
+#include "platform/file_io.h"
+#include "platform/grid.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/archive/element_text.h"
 #include "registry/standard_registries_fixture.h"
 #include "support/full_disk.h"
+#include "support/scripted_port.h"
+#include "warehouse/loading/goods_loading_rows.h"
+#include "warehouse/loading/goods_loading_window.h"
+#include "warehouse/loading/goods_loading_window_setup.h"
 #include "warehouse/warehouse_journal.h"
 
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace qo {
 namespace {
@@ -174,9 +188,10 @@ TEST_F(CaricoTest, AFailedStockUpdateRecordsNothingAndKeepsRowsAndNumber) {
   EXPECT_DOUBLE_EQ(Valore("VITE6", 28), 5.0);
   QStringList testi;
   for (const auto& m : porta().messaggi) testi << m.testo;
-  EXPECT_TRUE(testi.join(QLatin1Char('|')).contains(QStringLiteral(
-      "§§§ Nell'aggiornamento del Magazzino [Carico: da Inventario N=7] Esegui successivamente "
-      "l'aggiornamento")))
+  EXPECT_TRUE(testi.join(QLatin1Char('|'))
+                  .contains(QStringLiteral("§§§ Nell'aggiornamento del Magazzino [Carico: da "
+                                           "Inventario N=7] Esegui successivamente "
+                                           "l'aggiornamento")))
       << testi.join(QLatin1Char('|')).toStdString();
 
   // The next try, with room on the disk, posts the load once.
@@ -256,6 +271,204 @@ TEST_F(CaricoTest, ProductionWorkFileLines) {
   EXPECT_EQ(linee[21], QString());
   EXPECT_EQ(linee[22 + 2], QStringLiteral("-5"));
   EXPECT_EQ(linee[22 + 1], QStringLiteral("solo testo"));
+}
+
+// --- The window.
+
+class CaricoFinestraTest : public test::RegistriStandardTest {
+ protected:
+  void SetUp() override {
+    RegistriStandardTest::SetUp();
+    GiornoLavoro = 10;
+    MeseLavoro = 6;
+    AnnoLavoro = 2025;
+    NumPostazioni = 1;
+    PercAumentoCosti = 3.0;
+    Aggiungi(ArchivioArticoli,
+             {{1, "VITE8"}, {3, "Vite da 8 mm"}, {5, "22"}, {22, "10"}, {28, "0,20"}});
+    Aggiungi(ArchivioArticoli, {{1, "DADO8"}, {3, "Dado da 8 mm"}, {5, "22"}, {22, "4"}});
+    Ricarica(ArchivioArticoli);
+  }
+  void TearDown() override {
+    AzzeraStatoCaricoProdotti();
+    RegistriStandardTest::TearDown();
+  }
+
+  // Opens the window and works it with azione, which closes it.
+  static void Apri(const std::function<void(FinestraCarico&)>& azione) {
+    test::Porta().gestori[QStringLiteral("TFormCarPro")] = [azione](QDialog& d) {
+      auto& f = static_cast<FinestraCarico&>(d);
+      // The load's date, never today's.
+      f.DateTimePicker1->setDate(QDate(2025, 6, 10));
+      azione(f);
+    };
+    ApriCaricoProdotti();
+    EXPECT_EQ(test::Porta().gestoriChiamati.count(QStringLiteral("TFormCarPro")), 1u);
+    test::Porta().gestori.erase(QStringLiteral("TFormCarPro"));
+  }
+  static void Riga(FinestraCarico& f, int r, const char* codice, const char* qta, const char* costo,
+                   const char* copia = "") {
+    platform::Griglia& g = *f.Griglia();
+    g.ImpostaCella(f.Col(colcarico::Codice), r, QString::fromLatin1(codice));
+    g.ImpostaCella(f.Col(colcarico::Descrizione), r,
+                   QStringLiteral("Articolo ") + QString::fromLatin1(codice));
+    g.ImpostaCella(f.Col(colcarico::Quantita), r, QString::fromLatin1(qta));
+    g.ImpostaCella(f.Col(colcarico::Costo), r, QString::fromLatin1(costo));
+    g.ImpostaCella(f.Col(colcarico::Iva), r, QStringLiteral("22"));
+    g.ImpostaCella(colcarico::Copia, r, QString::fromLatin1(copia));
+  }
+  static QString Cella(FinestraCarico& f, int k, int r) { return f.Griglia()->Cella(f.Col(k), r); }
+
+  double Giacenza(const char* codice) {
+    RecArchivio* a = ArchivioArticoli;
+    for (ELEM* e = a->PE; e != nullptr; e = e->Psucc) {
+      if (LeggiCampoElementoNumPulito(a, e, 1) != QString::fromLatin1(codice)) continue;
+      QString testo;
+      if (!ApriArchivio(a, false, true)) return -1;
+      LeggiAnagrafica(a, e->NUM_REC, testo);
+      ChiudiArchivio(a);
+      return ConvertiReale(LeggiCampoNumPulito(a, REC_254{testo}, 22), 14);
+    }
+    return -1;
+  }
+  static int MovimentiGiornale() {
+    if (!ApriPnotaMag(2025, true, false)) return 0;
+    REC_PNOT2v r;
+    int n = 0;
+    while (LeggiRecPnotaMag(r, n + 1)) ++n;
+    ChiudiPnot(2025);
+    return n;
+  }
+};
+
+TEST_F(CaricoFinestraTest, UpdateFromTheWindowEmptiesTheGridAndAdvancesTheNumber) {
+  Apri([&](FinestraCarico& f) {
+    f.Edit6->setText(QStringLiteral("7"));
+    Riga(f, 1, "VITE8", "3", "0,20");
+    Riga(f, 2, "DADO8", "2", "0,10");
+    f.AggiornaMagazzinoClick(false);
+    EXPECT_EQ(ContaRigheUsate(f), 0);
+    EXPECT_EQ(f.Edit6->text(), QStringLiteral("8"));
+    EXPECT_EQ(f.Edit5->text(), QStringLiteral("da Inventario"));
+    f.EsciClick();
+  });
+  EXPECT_EQ(CaricoUltimoNumero, 8);
+  EXPECT_DOUBLE_EQ(Giacenza("VITE8"), 13.0);
+  EXPECT_DOUBLE_EQ(Giacenza("DADO8"), 6.0);
+  EXPECT_EQ(MovimentiGiornale(), 2);
+}
+
+TEST_F(CaricoFinestraTest, AFailedUpdateKeepsTheRowsAndTheNumber) {
+  // The journal made larger than any registry file, so that the file-size limit stops the
+  // journal's append.
+  qint64 massimo = 0;
+  for (const QFileInfo& fi : QDir(DirArchivi).entryInfoList(QDir::Files))
+    massimo = std::max(massimo, fi.size());
+  REC_PNOT2v r;
+  r.PNA = 2025;
+  r.QTA = 1;
+  while (QFileInfo(NomeFilePnotaMag(2025, false)).size() < massimo + 2000)
+    ASSERT_TRUE(AccodaRecPnotaMag(r, false));
+  const qint64 prima = QFileInfo(NomeFilePnotaMag(2025, false)).size();
+  const int movimentiPrima = MovimentiGiornale();
+
+  test::Porta().Rispondi(1);  // leaving with the rows: "Confermi uscita senza aggiornare"
+  Apri([&](FinestraCarico& f) {
+    f.Edit6->setText(QStringLiteral("7"));
+    Riga(f, 1, "VITE8", "3", "0,20");
+    Riga(f, 2, "DADO8", "2", "0,10");
+    {
+      test::DiscoPieno pieno(prima + 100);
+      f.AggiornaMagazzinoClick(false);
+    }
+    EXPECT_EQ(ContaRigheUsate(f), 2) << "the rows stay for a later try";
+    EXPECT_EQ(Cella(f, colcarico::Codice, 1), QStringLiteral("VITE8"));
+    EXPECT_EQ(f.Edit6->text(), QStringLiteral("7"));
+    f.EsciClick();
+  });
+  EXPECT_EQ(MovimentiGiornale(), movimentiPrima);
+  EXPECT_DOUBLE_EQ(Giacenza("VITE8"), 10.0);
+  EXPECT_DOUBLE_EQ(Giacenza("DADO8"), 4.0);
+  QStringList testi;
+  for (const auto& m : test::Porta().messaggi) testi << m.testo;
+  EXPECT_TRUE(testi.join(QLatin1Char('|'))
+                  .contains(QStringLiteral("§§§ Nell'aggiornamento del Magazzino [Carico: "
+                                           "da Inventario N=7] Esegui successivamente")))
+      << testi.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(CaricoFinestraTest, SuspendKeepsEveryRowAndTheNextOpeningRestoresThem) {
+  const QString lavoro = NomeFileUscitaCarico(0);
+  Apri([&](FinestraCarico& f) {
+    Riga(f, 1, "VITE8", "3", "0,20", "x");  // only the first row marked in "Copia"
+    Riga(f, 2, "DADO8", "2", "0,10");
+    f.SospendiClick();
+  });
+  ASSERT_TRUE(platform::EsisteFile(lavoro));
+  RigheDocumento salvate;
+  ASSERT_TRUE(CaricaRigheDaFile(salvate, lavoro));
+  EXPECT_EQ(salvate.Conta(), 2) << "every row is suspended, marked or not";
+
+  test::Porta().Rispondi(1);  // "Confermi uscita senza aggiornare"
+  Apri([&](FinestraCarico& f) {
+    EXPECT_EQ(ContaRigheUsate(f), 2);
+    EXPECT_EQ(Cella(f, colcarico::Codice, 1), QStringLiteral("VITE8"));
+    EXPECT_EQ(Cella(f, colcarico::Codice, 2), QStringLiteral("DADO8"));
+    EXPECT_EQ(Cella(f, colcarico::Importo, 1), QStringLiteral("0,60"));
+    EXPECT_EQ(Cella(f, colcarico::Importo, 2), QStringLiteral("0,20"));
+    EXPECT_FALSE(platform::EsisteFile(lavoro)) << "the work file is deleted once restored";
+    f.EsciClick();
+  });
+  EXPECT_FALSE(platform::EsisteFile(lavoro)) << "leaving without suspending keeps nothing";
+
+  // A suspension with an empty grid deletes an old work file; leaving does not.
+  RigheDocumento vecchie;
+  Rec_DettFatt2v rec;
+  rec.CodArt = QStringLiteral("VITE8");
+  rec.DSCR = QStringLiteral("Vite da 8 mm");
+  rec.QTA1 = 1;
+  vecchie.Accoda(rec);
+  ASSERT_TRUE(SalvaRigheSuFile(vecchie, lavoro, false));
+  ASSERT_TRUE(platform::EsisteFile(lavoro));
+  Apri([&](FinestraCarico& f) {
+    EXPECT_EQ(ContaRigheUsate(f), 1);
+    SvuotaRigheCarico(f);
+    ASSERT_TRUE(SalvaRigheSuFile(vecchie, lavoro, false));
+    f.EsciClick();
+  });
+  EXPECT_TRUE(platform::EsisteFile(lavoro));
+  Apri([&](FinestraCarico& f) {
+    SvuotaRigheCarico(f);
+    ASSERT_TRUE(SalvaRigheSuFile(vecchie, lavoro, false));
+    f.SospendiClick();
+  });
+  EXPECT_FALSE(platform::EsisteFile(lavoro));
+}
+
+TEST_F(CaricoFinestraTest, PagesShowTotalsAndWarnOnceOfACostIncrease) {
+  Apri([&](FinestraCarico& f) {
+    // 3 x 0,25 = 0,75 taxable, 0,17 VAT; the cost 0,25 is 25% above the last cost 0,20.
+    Riga(f, 1, "VITE8", "3", "0,25");
+    f.Griglia()->setCurrentCell(1, f.Col(colcarico::Quantita));
+    f.AggiornaPannelli();
+    EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Label_TotImponibile"))->text(),
+              QStringLiteral("0,75"));
+    EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Label_TotIva"))->text(), QStringLiteral("0,17"));
+    EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Label_TotTotale"))->text(),
+              QStringLiteral("0,92"));
+    EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Label15"))->text(), QStringLiteral("10"));
+    EXPECT_EQ(f.Edit7->text(), QStringLiteral("0,92"));
+    f.AggiornaPannelli();  // the same row again: no second warning
+    int avvisi = 0;
+    for (const auto& m : test::Porta().messaggi)
+      if (m.testo.contains(QStringLiteral("L'articolo \"Articolo VITE8\" ha subito un aumento "
+                                          "del Costo di Acquisto maggiore del 3% precisamente "
+                                          "il 25%")))
+        ++avvisi;
+    EXPECT_EQ(avvisi, 1);
+    SvuotaRigheCarico(f);
+    f.EsciClick();
+  });
 }
 
 }  // namespace

@@ -226,6 +226,33 @@ TEST_F(FinestraCaricoTest, AggiornaPostsTheTypedRowsIntoStockAndJournalOnce) {
   EXPECT_EQ(giornale[0].PNM, 6);
 }
 
+// A cell typed and left for another one is committed as Enter commits it: a number re-formatted,
+// a text that is not a number kept with "Valore numerico errato (...)".
+TEST_F(FinestraCaricoTest, LeavingATypedCellCommitsIt) {
+  Apri([&](FinestraCarico& f) {
+    platform::Griglia& g = *f.Griglia();
+    g.setCurrentCell(1, f.Col(CkCodice));
+    g.ImpostaCella(f.Col(CkCodice), 1, QStringLiteral("VITE8"));
+    Invio(g);
+    g.setCurrentCell(1, f.Col(CkQuantita));
+    g.ImpostaCella(f.Col(CkQuantita), 1, QStringLiteral("4+3"));
+    g.setCurrentCell(2, f.Col(CkCodice));
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkQuantita), 1), CodFormatoQuantita), 7.0);
+    EXPECT_EQ(g.currentRow(), 2);
+    porta().messaggi.clear();
+    g.setCurrentCell(1, f.Col(CkCosto));
+    g.ImpostaCella(f.Col(CkCosto), 1, QStringLiteral("due"));
+    g.setCurrentCell(2, f.Col(CkCodice));
+    EXPECT_EQ(g.Cella(f.Col(CkCosto), 1), QStringLiteral("due"));
+    // The cell's own message first; the row's computation then reports its bad number too.
+    ASSERT_GE(porta().messaggi.size(), 1u);
+    EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("Valore numerico errato (due)")))
+        << porta().testiMostrati().join('\n').toStdString();
+    porta().messaggi.clear();
+    g.ImpostaCella(f.Col(CkCosto), 1, QString());
+  });
+}
+
 // An unknown typed code gives a beep and leaves the row as typed; with "Inserisci un nuovo
 // articolo se il codice digitato non esiste" off nothing else opens.
 TEST_F(FinestraCaricoTest, AnUnknownCodeBeepsAndStaysAsTyped) {
@@ -508,6 +535,42 @@ TEST_F(FinestraCaricoTest, CreatingAllNewArticlesAsksOnlyWhenThereAreSome) {
     EXPECT_EQ(f.Griglia()->Cella(0, 2), QStringLiteral("New"));
     EXPECT_EQ(f.Griglia()->Cella(0, 1), QStringLiteral("1"));
     porta().messaggi.clear();
+  });
+}
+
+// The custom column order of the settings places the columns: the row-number title shows "^N.",
+// the column after which Enter goes to the next row carries "*", and a code typed where the
+// order put the code column becomes a row there.
+TEST_F(FinestraCaricoTest, TheCustomColumnOrderPlacesTheColumnsAndTheirTitles) {
+  ImpostaParametriCarico([](RecParametriEditor& p) {
+    p.OrdineColonnePersOk = true;
+    p.OrdineColonne = QStringLiteral("BACDEFGHIJKLMNOPQRSTUVWX");
+    p.DigitaFinoA = 3;
+  });
+  Apri([&](FinestraCarico& f) {
+    platform::Griglia& g = *f.Griglia();
+    EXPECT_EQ(f.Col(CkCodice), 2);
+    EXPECT_EQ(f.Col(CkDescrizione), 1);
+    EXPECT_EQ(g.Cella(0, 0), QStringLiteral("^N."));
+    EXPECT_EQ(g.Cella(1, 0), QStringLiteral("Descrizione"));
+    EXPECT_EQ(g.Cella(2, 0), QStringLiteral("Codice"));
+    EXPECT_EQ(g.Cella(3, 0), QStringLiteral("*Quantità"));
+    g.setCurrentCell(1, 2);
+    g.ImpostaCella(2, 1, QStringLiteral("DADO8"));
+    Invio(g);
+    EXPECT_EQ(g.Cella(1, 1), QStringLiteral("Dado da 8 mm"));
+    EXPECT_EQ(g.Cella(2, 1), QStringLiteral("DADO8"));
+    RigheDocumento righe;
+    EXPECT_TRUE(GrigliaInRighe(f, false, righe));
+    ASSERT_EQ(righe.Conta(), 1);
+    EXPECT_EQ(righe.Testa->REC.CodArt, QStringLiteral("DADO8"));
+    EXPECT_EQ(righe.Testa->REC.DSCR, QStringLiteral("Dado da 8 mm"));
+    // "Digita fino a" on the cost column moves the mark there.
+    g.setCurrentCell(1, f.Col(CkCosto));
+    f.DigitaFinoAClick();
+    EXPECT_EQ(f.Stato().ColonnaFinoA, f.Col(CkCosto));
+    EXPECT_EQ(g.Cella(3, 0), QStringLiteral("Quantità"));
+    EXPECT_TRUE(g.Cella(f.Col(CkCosto), 0).startsWith(QLatin1Char('*')));
   });
 }
 

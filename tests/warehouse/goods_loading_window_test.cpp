@@ -5,13 +5,16 @@
 #include "warehouse/loading/goods_loading_window.h"
 
 #include "documents/store/document.h"
+#include "documents/store/document_articles.h"
 #include "documents/store/document_totals.h"
+#include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "foundation/users/users.h"
 #include "platform/grid.h"
+#include "registry/archive/archive_record_file.h"
 #include "registry/standard_registries_fixture.h"
 #include "support/scripted_port.h"
 #include "support/ui_helpers.h"
@@ -19,6 +22,7 @@
 #include "warehouse/goods_settings/editor_settings.h"
 #include "warehouse/loading/goods_loading_entry.h"
 #include "warehouse/loading/goods_loading_window_setup.h"
+#include "warehouse/warehouse_journal.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -77,9 +81,10 @@ class FinestraCaricoTest : public test::RegistriStandardTest {
  protected:
   void SetUp() override {
     RegistriStandardTest::SetUp();
-    GiornoLavoro = 10;
-    MeseLavoro = 6;
-    AnnoLavoro = 2025;
+    // The window takes the working date again when it opens: a fixed reference date.
+    DataPcOk = false;
+    DataRiferimento = QDateInDateTime(QDate(2025, 6, 10));
+    ImpostaDataLavoro();
     DirScambio = DirDati + QStringLiteral("/Scambio");
     RecArchivio* a = ArchivioArticoli;
     Aggiungi(a,
@@ -172,6 +177,80 @@ TEST_F(FinestraCaricoTest, ATypedCodeAndQuantityBecomeARowWithTheArticlesData) {
   // Nothing was said but the question on leaving rows not posted.
   ASSERT_EQ(porta().messaggi.size(), 1u) << porta().testiMostrati().join('\n').toStdString();
   EXPECT_TRUE(porta().messaggi[0].domanda);
+}
+
+// The whole road of a load as a person makes it: a code and a quantity typed, the journal
+// categories and the number on the page "Dati", "Aggiorna": the stock and the journal move once,
+// the grid empties, and the next load is proposed the next number.
+TEST_F(FinestraCaricoTest, AggiornaPostsTheTypedRowsIntoStockAndJournalOnce) {
+  CaricoUltimoNumero = 7;
+  Apri([&](FinestraCarico& f) {
+    platform::Griglia& g = *f.Griglia();
+    EXPECT_EQ(f.Edit6->text(), QStringLiteral("7"));
+    g.setCurrentCell(1, f.Col(CkCodice));
+    g.ImpostaCella(f.Col(CkCodice), 1, QStringLiteral("VITE8"));
+    Invio(g);
+    g.setCurrentCell(1, f.Col(CkQuantita));
+    g.ImpostaCella(f.Col(CkQuantita), 1, QStringLiteral("12"));
+    Invio(g);
+    g.setCurrentCell(1, f.Col(CkCosto));
+    g.ImpostaCella(f.Col(CkCosto), 1, QStringLiteral("0,25"));
+    Invio(g);
+    test::Clicca(f, QStringLiteral("ToolButton15"));
+    EXPECT_EQ(ContaRigheUsate(f), 0);
+    EXPECT_EQ(f.Edit6->text(), QStringLiteral("8"));
+    EXPECT_EQ(f.Edit5->text(), QStringLiteral("da Inventario"));
+  });
+  EXPECT_EQ(CaricoUltimoNumero, 8);
+  // The stock as the articles' record file holds it.
+  RecArchivio* a = ArchivioArticoli;
+  ELEM* e = CercaArticoloCodice(QStringLiteral("VITE8"), 1);
+  ASSERT_NE(e, nullptr);
+  QString testo;
+  ASSERT_TRUE(ApriArchivio(a, false, true));
+  LeggiAnagrafica(a, e->NUM_REC, testo);
+  ChiudiArchivio(a);
+  EXPECT_DOUBLE_EQ(Numero(LeggiCampoNumPulito(a, REC_254{testo}, 22), CodFormatoQuantita), 12.0);
+  EXPECT_DOUBLE_EQ(Numero(LeggiCampoNumPulito(a, REC_254{testo}, 28), CodFormatoCosti), 0.25);
+  std::vector<REC_PNOT2v> giornale;
+  ASSERT_TRUE(ApriPnotaMag(2025, true, false));
+  REC_PNOT2v r;
+  for (int i = 1; LeggiRecPnotaMag(r, i); ++i) giornale.push_back(r);
+  ChiudiPnot(2025);
+  ASSERT_EQ(giornale.size(), 1u);
+  EXPECT_EQ(giornale[0].TpMovPN, 2);
+  EXPECT_EQ(giornale[0].CodArt3.trimmed(), QStringLiteral("VITE8"));
+  EXPECT_DOUBLE_EQ(giornale[0].QTA, 12.0);
+  EXPECT_EQ(giornale[0].ForCli.trimmed(), QStringLiteral("da Inventario"));
+  EXPECT_EQ(giornale[0].PNG, 10);
+  EXPECT_EQ(giornale[0].PNM, 6);
+}
+
+// A cell typed and left for another one is committed as Enter commits it: a number re-formatted,
+// a text that is not a number kept with "Valore numerico errato (...)".
+TEST_F(FinestraCaricoTest, LeavingATypedCellCommitsIt) {
+  Apri([&](FinestraCarico& f) {
+    platform::Griglia& g = *f.Griglia();
+    g.setCurrentCell(1, f.Col(CkCodice));
+    g.ImpostaCella(f.Col(CkCodice), 1, QStringLiteral("VITE8"));
+    Invio(g);
+    g.setCurrentCell(1, f.Col(CkQuantita));
+    g.ImpostaCella(f.Col(CkQuantita), 1, QStringLiteral("4+3"));
+    g.setCurrentCell(2, f.Col(CkCodice));
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkQuantita), 1), CodFormatoQuantita), 7.0);
+    EXPECT_EQ(g.currentRow(), 2);
+    porta().messaggi.clear();
+    g.setCurrentCell(1, f.Col(CkCosto));
+    g.ImpostaCella(f.Col(CkCosto), 1, QStringLiteral("due"));
+    g.setCurrentCell(2, f.Col(CkCodice));
+    EXPECT_EQ(g.Cella(f.Col(CkCosto), 1), QStringLiteral("due"));
+    // The cell's own message first; the row's computation then reports its bad number too.
+    ASSERT_GE(porta().messaggi.size(), 1u);
+    EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("Valore numerico errato (due)")))
+        << porta().testiMostrati().join('\n').toStdString();
+    porta().messaggi.clear();
+    g.ImpostaCella(f.Col(CkCosto), 1, QString());
+  });
 }
 
 // An unknown typed code gives a beep and leaves the row as typed; with "Inserisci un nuovo
@@ -288,6 +367,210 @@ TEST_F(FinestraCaricoTest, InsertDeleteAndDuplicateRows) {
     ASSERT_EQ(porta().messaggi.size(), 1u);
     EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("Nessun Articolo Duplicato")));
     porta().messaggi.clear();
+  });
+}
+
+// The settings of the inventory load changed and stored, as the settings window stores them.
+void ImpostaParametriCarico(const std::function<void(RecParametriEditor&)>& cambia) {
+  CaricaParametriEditor(TipoEditorCaricoInventario);
+  cambia(ParametriEditor);
+  ASSERT_TRUE(SalvaParametriEditor(TipoEditorCaricoInventario));
+}
+
+// The article of the code made the only selected one and inserted from row riga.
+void InserisciArticolo(FinestraCarico& f, const char* codice, int riga) {
+  ELEM* e = CercaArticoloCodice(QLatin1String(codice), 1);
+  ASSERT_NE(e, nullptr);
+  for (ELEM* x = ArchivioArticoli->PE; x != nullptr; x = x->Psucc) x->ValidoSel = false;
+  e->ValidoSel = true;
+  ArchivioArticoli->PElemtr = e;
+  f.Griglia()->setCurrentCell(riga, f.Col(CkCodice));
+  InserisciArticoliSelezionati(f);
+}
+
+// Choosing another article on a row that holds a code and a description keeps the row's
+// quantity, discount, cost and VAT unless "Nella sostituzione di un art. aggiorna Q.tà e Sc%"
+// is ticked; the same article keeps the whole row; typing a code into a row that already has a
+// description looks nothing up.
+TEST_F(FinestraCaricoTest, ReplacingTheArticleOfAFilledRow) {
+  Apri([&](FinestraCarico& f) {
+    platform::Griglia& g = *f.Griglia();
+    f.CheckBox_AggQta->setChecked(false);
+    InserisciArticolo(f, "VITE8", 1);
+    g.ImpostaCella(f.Col(CkQuantita), 1, QStringLiteral("7"));
+    g.ImpostaCella(f.Col(CkSconto), 1, QStringLiteral("5"));
+    g.ImpostaCella(f.Col(CkCosto), 1, QStringLiteral("3"));
+    g.ImpostaCella(f.Col(CkUm), 1, QStringLiteral("KG"));
+    InserisciArticolo(f, "DADO8", 1);
+    EXPECT_EQ(g.Cella(f.Col(CkCodice), 1), QStringLiteral("DADO8"));
+    EXPECT_EQ(g.Cella(f.Col(CkDescrizione), 1), QStringLiteral("Dado da 8 mm"));
+    EXPECT_EQ(g.Cella(f.Col(CkUm), 1), QStringLiteral("PZ"));
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkQuantita), 1), CodFormatoQuantita), 7.0);
+    EXPECT_EQ(g.Cella(f.Col(CkSconto), 1), QStringLiteral("5"));
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkCosto), 1), CodFormatoCosti), 3.0);
+    // The same article again: the row stays as it is.
+    g.ImpostaCella(f.Col(CkUm), 1, QStringLiteral("KG"));
+    InserisciArticolo(f, "DADO8", 1);
+    EXPECT_EQ(g.Cella(f.Col(CkUm), 1), QStringLiteral("KG"));
+    // With the box ticked, every field of the new article.
+    f.CheckBox_AggQta->setChecked(true);
+    InserisciArticolo(f, "VITE8", 1);
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkQuantita), 1), CodFormatoQuantita), 1.0);
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkCosto), 1), CodFormatoCosti), 0.2);
+    // A row with a code and no description takes everything too.
+    f.CheckBox_AggQta->setChecked(false);
+    g.ImpostaCella(f.Col(CkCodice), 2, QStringLiteral("VITE8"));
+    g.ImpostaCella(f.Col(CkQuantita), 2, QStringLiteral("9"));
+    InserisciArticolo(f, "DADO8", 2);
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkQuantita), 2), CodFormatoQuantita), 100.0);
+    // A code typed into a row with a description is kept as typed.
+    g.setCurrentCell(2, f.Col(CkCodice));
+    g.ImpostaCella(f.Col(CkCodice), 2, QStringLiteral("VITE8"));
+    Invio(g);
+    EXPECT_EQ(g.Cella(f.Col(CkCodice), 2), QStringLiteral("VITE8"));
+    EXPECT_EQ(g.Cella(f.Col(CkDescrizione), 2), QStringLiteral("Dado da 8 mm"));
+  });
+}
+
+// The discount by quantity: thresholds 1, 5, 9 with the discounts 0, 5, 10 (the standard
+// articles registry keeps five characters of thresholds).
+TEST_F(FinestraCaricoTest, TheDiscountByQuantityTakesTheFirstThresholdReached) {
+  Aggiungi(ArchivioArticoli,
+           {{1, "BULL"}, {3, "Bullone"}, {4, "PZ"}, {28, "1"}, {42, "1 5 9"}, {61, "0 5 10"}});
+  Ricarica(ArchivioArticoli);
+  ImpostaParametriCarico([](RecParametriEditor& p) { p.ModoSconto = 4; });
+  Apri([&](FinestraCarico& f) {
+    platform::Griglia& g = *f.Griglia();
+    InserisciArticolo(f, "BULL", 1);
+    const std::pair<const char*, double> casi[] = {{"3", 5}, {"9", 10}, {"50", 10}, {"1", 0}};
+    for (const auto& [quantita, sconto] : casi) {
+      SCOPED_TRACE(quantita);
+      g.setCurrentCell(1, f.Col(CkQuantita));
+      g.ImpostaCella(f.Col(CkQuantita), 1, QLatin1String(quantita));
+      Invio(g);
+      const QString testo = g.Cella(f.Col(CkSconto), 1);
+      if (sconto == 0)
+        EXPECT_TRUE(testo.trimmed().isEmpty()) << testo.toStdString();
+      else
+        EXPECT_DOUBLE_EQ(Numero(testo, CodFormatoPerc), sconto);
+    }
+  });
+}
+
+// In the discount mode "a fasce" the cost is the first price whatever the price list, and a
+// band word "-2" gives no discount.
+TEST_F(FinestraCaricoTest, DiscountBandsTakePriceOneAndANegativeBandGivesNoDiscount) {
+  Aggiungi(ArchivioArticoli,
+           {{1, "FASCIA"}, {3, "A fasce"}, {6, "10"}, {7, "9"}, {28, "4"}, {61, "15 -2 8%"}});
+  Ricarica(ArchivioArticoli);
+  ImpostaParametriCarico([](RecParametriEditor& p) {
+    p.ModoSconto = 3;
+    p.ListinoIniziale = 2;
+  });
+  Apri([&](FinestraCarico& f) {
+    platform::Griglia& g = *f.Griglia();
+    InserisciArticolo(f, "FASCIA", 1);
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkCosto), 1), CodFormatoCosti), 10.0);
+    EXPECT_TRUE(g.Cella(f.Col(CkSconto), 1).trimmed().isEmpty());
+    f.Stato().ListinoAttivo = 3;
+    g.ImpostaCella(f.Col(CkCodice), 2, QString());
+    InserisciArticolo(f, "FASCIA", 2);
+    EXPECT_EQ(g.Cella(f.Col(CkSconto), 2), QStringLiteral("8"));
+    f.Stato().ListinoAttivo = 1;
+    InserisciArticolo(f, "FASCIA", 3);
+    EXPECT_EQ(g.Cella(f.Col(CkSconto), 3), QStringLiteral("15"));
+  });
+}
+
+// A "%" row takes its cost from the nearest row above with an amount: the amount when that row
+// has no discount, else its quantity times its cost with its discount copied.
+TEST_F(FinestraCaricoTest, APercentRowTakesItsCostFromTheRowAbove) {
+  Aggiungi(ArchivioArticoli, {{1, "PERC"}, {3, "Trasporto"}, {4, "%"}});
+  Ricarica(ArchivioArticoli);
+  Apri([&](FinestraCarico& f) {
+    platform::Griglia& g = *f.Griglia();
+    RigheDocumento lista;
+    Rec_DettFatt2v r;
+    r.CodArt = QStringLiteral("VITE8");
+    r.DSCR = QStringLiteral("Vite");
+    r.QTA1 = 100;
+    r.PRZ = 2;
+    lista.Accoda(r);
+    RigheInGriglia(f, lista);
+    InserisciArticolo(f, "PERC", 2);
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkCosto), 2), CodFormatoCosti), 200.0);
+    EXPECT_TRUE(g.Cella(f.Col(CkSconto), 2).trimmed().isEmpty());
+    g.ImpostaCella(f.Col(CkSconto), 1, QStringLiteral("10"));
+    g.ImpostaCella(f.Col(CkCodice), 2, QString());
+    g.ImpostaCella(f.Col(CkDescrizione), 2, QString());
+    g.ImpostaCella(f.Col(CkCosto), 2, QString());
+    InserisciArticolo(f, "PERC", 2);
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkCosto), 2), CodFormatoCosti), 200.0);
+    EXPECT_EQ(g.Cella(f.Col(CkSconto), 2), QStringLiteral("10"));
+  });
+}
+
+// "Crea tutti in Successione" marks the rows whose code is no article with "New" and asks
+// before creating them; with every code in the archive it asks nothing.
+TEST_F(FinestraCaricoTest, CreatingAllNewArticlesAsksOnlyWhenThereAreSome) {
+  Apri([&](FinestraCarico& f) {
+    RigheDocumento lista;
+    for (const char* codice : {"VITE8", "DADO8"}) {
+      Rec_DettFatt2v r;
+      r.CodArt = QLatin1String(codice);
+      r.DSCR = r.CodArt;
+      lista.Accoda(r);
+    }
+    RigheInGriglia(f, lista);
+    porta().messaggi.clear();
+    EXPECT_EQ(CreaArticoliNuovi(f, false, true), 0);
+    EXPECT_TRUE(porta().messaggi.empty());
+    f.Griglia()->ImpostaCella(f.Col(CkCodice), 2, QStringLiteral("NUOVO1"));
+    porta().Rispondi(2);
+    EXPECT_EQ(CreaArticoliNuovi(f, false, true), 1);
+    ASSERT_EQ(porta().messaggi.size(), 1u);
+    EXPECT_TRUE(
+        porta().messaggi[0].testo.contains(QStringLiteral("Confermi la creazione di 1 art.")))
+        << porta().messaggi[0].testo.toStdString();
+    EXPECT_EQ(f.Griglia()->Cella(0, 2), QStringLiteral("New"));
+    EXPECT_EQ(f.Griglia()->Cella(0, 1), QStringLiteral("1"));
+    porta().messaggi.clear();
+  });
+}
+
+// The custom column order of the settings places the columns: the row-number title shows "^N.",
+// the column after which Enter goes to the next row carries "*", and a code typed where the
+// order put the code column becomes a row there.
+TEST_F(FinestraCaricoTest, TheCustomColumnOrderPlacesTheColumnsAndTheirTitles) {
+  ImpostaParametriCarico([](RecParametriEditor& p) {
+    p.OrdineColonnePersOk = true;
+    p.OrdineColonne = QStringLiteral("BACDEFGHIJKLMNOPQRSTUVWX");
+    p.DigitaFinoA = 3;
+  });
+  Apri([&](FinestraCarico& f) {
+    platform::Griglia& g = *f.Griglia();
+    EXPECT_EQ(f.Col(CkCodice), 2);
+    EXPECT_EQ(f.Col(CkDescrizione), 1);
+    EXPECT_EQ(g.Cella(0, 0), QStringLiteral("^N."));
+    EXPECT_EQ(g.Cella(1, 0), QStringLiteral("Descrizione"));
+    EXPECT_EQ(g.Cella(2, 0), QStringLiteral("Codice"));
+    EXPECT_EQ(g.Cella(3, 0), QStringLiteral("*Quantità"));
+    g.setCurrentCell(1, 2);
+    g.ImpostaCella(2, 1, QStringLiteral("DADO8"));
+    Invio(g);
+    EXPECT_EQ(g.Cella(1, 1), QStringLiteral("Dado da 8 mm"));
+    EXPECT_EQ(g.Cella(2, 1), QStringLiteral("DADO8"));
+    RigheDocumento righe;
+    EXPECT_TRUE(GrigliaInRighe(f, false, righe));
+    ASSERT_EQ(righe.Conta(), 1);
+    EXPECT_EQ(righe.Testa->REC.CodArt, QStringLiteral("DADO8"));
+    EXPECT_EQ(righe.Testa->REC.DSCR, QStringLiteral("Dado da 8 mm"));
+    // "Digita fino a" on the cost column moves the mark there.
+    g.setCurrentCell(1, f.Col(CkCosto));
+    f.DigitaFinoAClick();
+    EXPECT_EQ(f.Stato().ColonnaFinoA, f.Col(CkCosto));
+    EXPECT_EQ(g.Cella(3, 0), QStringLiteral("Quantità"));
+    EXPECT_TRUE(g.Cella(f.Col(CkCosto), 0).startsWith(QLatin1Char('*')));
   });
 }
 

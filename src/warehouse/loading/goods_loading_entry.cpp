@@ -416,9 +416,7 @@ void ArticoloInRiga(FinestraCarico& f, ELEM* articolo, int& riga, int& ultimaRig
       ScriviCellaCarico(f, CkQuantita, riga, quantita);
       ScriviCellaCarico(f, CkSconto, riga, ScontoIniziale(f));
       ScriviCellaCarico(f, CkCosto, riga, PrezzoArticoloRiga(f, true));
-      QString iva;
-      RiformattaNumero(CampoArticoloCarico(f, 5), CodFormatoIva, false, iva);
-      ScriviCellaCarico(f, CkIva, riga, iva);
+      ScriviCellaCarico(f, CkIva, riga, CampoArticoloCarico(f, 5));
     }
     QString um = CampoArticoloCarico(f, 95);
     if (um.isEmpty()) um = CampoArticoloCarico(f, 4);
@@ -638,11 +636,7 @@ void AggiornaDatiDettaglio(FinestraCarico& f, bool automatico) {
     if (scelto(2)) ScriviCellaCarico(f, CkQuantita, r, QuantitaIniziale(f));
     if (scelto(3)) ScriviCellaCarico(f, CkCosto, r, PrezzoArticoloRiga(f, true));
     if (scelto(4)) ScriviCellaCarico(f, CkSconto, r, ScontoIniziale(f));
-    if (scelto(5)) {
-      QString iva;
-      RiformattaNumero(CampoArticoloCarico(f, 5), CodFormatoIva, false, iva);
-      ScriviCellaCarico(f, CkIva, r, iva);
-    }
+    if (scelto(5)) ScriviCellaCarico(f, CkIva, r, CampoArticoloCarico(f, 5));
     if (scelto(6)) {
       QString um = CampoArticoloCarico(f, 95);
       if (um.isEmpty()) um = CampoArticoloCarico(f, 4);

@@ -223,6 +223,7 @@ FinestraCarico::FinestraCarico(QWidget* genitore)
   finestra->setStretchFactor(JvSg, 3);
   finestra->setStretchFactor(PageControl1, 2);
   resize(1200, 720);
+  MantieniGeometria();
 }
 
 FinestraCarico::~FinestraCarico() {

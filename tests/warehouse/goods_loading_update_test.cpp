@@ -404,6 +404,27 @@ TEST_F(CaricoFinestraTest, AFailedUpdateKeepsTheRowsAndTheNumber) {
       << testi.join(QLatin1Char('|')).toStdString();
 }
 
+TEST_F(CaricoFinestraTest, ABadNumberOrAnUnknownCodeIsReportedAndNothingIsPosted) {
+  const int numeroPrima = CaricoUltimoNumero;
+  test::Porta().Rispondi(1);  // leaving with the rows: "Confermi uscita senza aggiornare"
+  Apri([&](FinestraCarico& f) {
+    f.Edit6->setText(QStringLiteral("7"));
+    Riga(f, 1, "VITE8", "tre", "0,20");
+    Riga(f, 2, "NONCE", "2", "0,10");
+    f.AggiornaMagazzinoClick(false);
+    EXPECT_EQ(ContaRigheUsate(f), 2);
+    EXPECT_EQ(f.Edit6->text(), QStringLiteral("7"));
+    f.EsciClick();
+  });
+  EXPECT_EQ(MovimentiGiornale(), 0);
+  EXPECT_DOUBLE_EQ(Giacenza("VITE8"), 10.0);
+  EXPECT_EQ(CaricoUltimoNumero, numeroPrima);
+  QStringList testi;
+  for (const auto& m : test::Porta().messaggi) testi << m.testo;
+  EXPECT_TRUE(testi.join(QLatin1Char('|')).contains(QStringLiteral("NONCE")))
+      << testi.join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(CaricoFinestraTest, SuspendKeepsEveryRowAndTheNextOpeningRestoresThem) {
   const QString lavoro = NomeFileUscitaCarico(0);
   Apri([&](FinestraCarico& f) {

@@ -473,6 +473,34 @@ TEST_F(CaricoFinestraTest, SuspendKeepsEveryRowAndTheNextOpeningRestoresThem) {
   EXPECT_FALSE(platform::EsisteFile(lavoro));
 }
 
+TEST_F(CaricoFinestraTest, ListFilesCopyTheMarkedRowsAndPasteAppends) {
+  const QString lista = DirDati + QStringLiteral("/Prova.Laa");
+  test::Porta().fileScelti.push_back(lista);  // "Copia tutte le righe su"
+  test::Porta().fileScelti.push_back(lista);  // "Aggiungi tutte le righe su"
+  test::Porta().fileScelti.push_back(lista);  // "Incolla da"
+  test::Porta().Rispondi(1);                  // leaving with the rows
+  Apri([&](FinestraCarico& f) {
+    Riga(f, 1, "VITE8", "3", "0,20", "x");
+    Riga(f, 2, "DADO8", "2", "0,10");
+    ScegliFileLista(f, false);  // only the marked row
+    RigheDocumento scritte;
+    ASSERT_TRUE(CaricaRigheDaFile(scritte, lista));
+    ASSERT_EQ(scritte.Conta(), 1);
+    EXPECT_EQ(scritte.Testa->REC.CodArt, QStringLiteral("VITE8"));
+    f.Griglia()->ImpostaCella(colcarico::Copia, 1, QString());
+    ScegliFileLista(f, true);  // none marked: every row, appended
+    scritte.Libera();
+    ASSERT_TRUE(CaricaRigheDaFile(scritte, lista));
+    EXPECT_EQ(scritte.Conta(), 3);
+    IncollaListaArticoli(f);  // the three rows after the two of the grid
+    EXPECT_EQ(ContaRigheUsate(f), 5);
+    EXPECT_EQ(Cella(f, colcarico::Codice, 3), QStringLiteral("VITE8"));
+    EXPECT_EQ(Cella(f, colcarico::Codice, 5), QStringLiteral("DADO8"));
+    EXPECT_EQ(Cella(f, colcarico::Quantita, 4), QStringLiteral("3"));
+    f.EsciClick();
+  });
+}
+
 TEST_F(CaricoFinestraTest, PagesShowTotalsAndWarnOnceOfACostIncrease) {
   Apri([&](FinestraCarico& f) {
     // 3 x 0,25 = 0,75 taxable, 0,17 VAT; the cost 0,25 is 25% above the last cost 0,20.

@@ -285,7 +285,12 @@ TEST_F(FinestraCaricoTest, GridRowsBackToARowListMarkedOnlyAndUnknownCodesReport
       r.SC2 = 5;
       lista.Accoda(r);
     }
+    // Rows put back into the grid keep the number and reference typed for the load.
+    f.Edit5->setText(QStringLiteral("Bolla 12 Rossi"));
+    f.Edit6->setText(QStringLiteral("31"));
     RigheInGriglia(f, lista);
+    EXPECT_EQ(f.Edit5->text(), QStringLiteral("Bolla 12 Rossi"));
+    EXPECT_EQ(f.Edit6->text(), QStringLiteral("31"));
     platform::Griglia& g = *f.Griglia();
     EXPECT_EQ(g.rowCount(), 4 + 201);
     EXPECT_EQ(ContaRigheUsate(f), 4);

@@ -698,9 +698,7 @@ void FinestraCarico::CompattaRigheClick() {
   JvSg->ConcludiModifica();
   RigheDocumento righe;
   GrigliaInRigheFiltrate(*this, righe);
-  const TestataCarico t = LeggiTestata();
   RigheInGriglia(*this, righe);
-  ScriviTestata(t);
 }
 
 void FinestraCarico::VisualizzaArticoloClick() {
@@ -797,7 +795,10 @@ void RigheInGriglia(FinestraCarico& f, const RigheDocumento& righe) {
   }
   g.setCurrentCell(1, f.Col(CkCodice));
   f.ScriviTitoli();
-  ImpostaTestataNuovoCarico(f);
+  // An empty list starts a new load (the opening, a posted load): its header is proposed. Rows
+  // put back into the grid (pasted, imported, grouped, compacted) belong to the load being
+  // typed, whose number and reference the person may have changed: they stay.
+  if (righe.Vuote()) ImpostaTestataNuovoCarico(f);
   f.AggiornaPannelli();
 }
 

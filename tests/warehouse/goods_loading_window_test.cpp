@@ -20,6 +20,7 @@
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
 #include "warehouse/goods_settings/editor_settings.h"
+#include "warehouse/installed_services.h"
 #include "warehouse/loading/goods_loading_entry.h"
 #include "warehouse/loading/goods_loading_window_setup.h"
 #include "warehouse/warehouse_journal.h"
@@ -285,7 +286,12 @@ TEST_F(FinestraCaricoTest, GridRowsBackToARowListMarkedOnlyAndUnknownCodesReport
       r.SC2 = 5;
       lista.Accoda(r);
     }
+    // Rows put back into the grid keep the number and reference typed for the load.
+    f.Edit5->setText(QStringLiteral("Bolla 12 Rossi"));
+    f.Edit6->setText(QStringLiteral("31"));
     RigheInGriglia(f, lista);
+    EXPECT_EQ(f.Edit5->text(), QStringLiteral("Bolla 12 Rossi"));
+    EXPECT_EQ(f.Edit6->text(), QStringLiteral("31"));
     platform::Griglia& g = *f.Griglia();
     EXPECT_EQ(g.rowCount(), 4 + 201);
     EXPECT_EQ(ContaRigheUsate(f), 4);
@@ -571,6 +577,77 @@ TEST_F(FinestraCaricoTest, TheCustomColumnOrderPlacesTheColumnsAndTheirTitles) {
     EXPECT_EQ(f.Stato().ColonnaFinoA, f.Col(CkCosto));
     EXPECT_EQ(g.Cella(3, 0), QStringLiteral("Quantità"));
     EXPECT_TRUE(g.Cella(f.Col(CkCosto), 0).startsWith(QLatin1Char('*')));
+  });
+}
+
+// "Scelta Listino" on the sale price 1 with the update of the rows asked: the rows of articles
+// take the new list's price; a row whose code is no article keeps its cost.
+TEST_F(FinestraCaricoTest, AnotherPriceListRepricesTheRowsWhenAsked) {
+  bool offerto = false;
+  ServiziMagazzino().ScegliListino = [&](bool& aggiorna, int& numero, bool fasce, bool vendita) {
+    offerto = aggiorna;
+    EXPECT_FALSE(fasce);
+    EXPECT_EQ(numero, 7);
+    numero = 1;
+    aggiorna = true;
+    return true;
+  };
+  Apri([&](FinestraCarico& f) {
+    RigheDocumento lista;
+    for (const char* codice : {"VITE8", "ALTRO", "DADO8"}) {
+      Rec_DettFatt2v r;
+      r.CodArt = QLatin1String(codice);
+      r.DSCR = r.CodArt;
+      r.QTA1 = 2;
+      r.PRZ = 9;
+      lista.Accoda(r);
+    }
+    RigheInGriglia(f, lista);
+    platform::Griglia& g = *f.Griglia();
+    CambiaListino(f);
+    EXPECT_TRUE(offerto) << "the update of the rows is offered when rows are used";
+    EXPECT_EQ(f.Stato().ListinoAttivo, 1);
+    EXPECT_EQ(g.Cella(f.Col(CkCosto), 0).remove(QLatin1Char('*')), QStringLiteral("Prezzo acqu"));
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkCosto), 1), CodFormatoCosti), 0.5);
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkCosto), 2), CodFormatoCosti), 9.0);
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkCosto), 3), CodFormatoCosti), 0.3);
+    porta().messaggi.clear();
+  });
+}
+
+// "Aggiorna i Dati del dettaglio" with the description and the unit chosen: the rows found by
+// code take those two fields of their article, the other fields stay.
+TEST_F(FinestraCaricoTest, TheChosenRowFieldsAreRewrittenFromTheArticles) {
+  ServiziMagazzino().AggiornaDettaglioAnagrafica =
+      [](const QString& campi, QString& scelta, bool& perCodice, bool automatico, int direzione) {
+        const QStringList voci = campi.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+        EXPECT_EQ(voci.size(), 22);
+        EXPECT_EQ(voci.value(0), QStringLiteral("Descrizione Articolo"));
+        EXPECT_EQ(voci.value(5), QStringLiteral("Unità di Misura"));
+        EXPECT_EQ(voci.value(10), QStringLiteral("Colonna aggiuntiva 1"));
+        EXPECT_FALSE(automatico);
+        EXPECT_NE(direzione, 0);
+        scelta = QStringLiteral("SNNNNSNNNNNNNNNNNNNNNN");
+        perCodice = true;
+        return true;
+      };
+  Apri([&](FinestraCarico& f) {
+    RigheDocumento lista;
+    Rec_DettFatt2v r;
+    r.CodArt = QStringLiteral("DADO8");
+    r.DSCR = QStringLiteral("vecchia");
+    r.UM3 = QStringLiteral("KG");
+    r.QTA1 = 4;
+    r.PRZ = 9;
+    lista.Accoda(r);
+    RigheInGriglia(f, lista);
+    platform::Griglia& g = *f.Griglia();
+    AggiornaDatiDettaglio(f, false);
+    EXPECT_EQ(g.Cella(f.Col(CkDescrizione), 1), QStringLiteral("Dado da 8 mm"));
+    EXPECT_EQ(g.Cella(f.Col(CkUm), 1), QStringLiteral("PZ"));
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkQuantita), 1), CodFormatoQuantita), 4.0);
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkCosto), 1), CodFormatoCosti), 9.0);
+    porta().messaggi.clear();
   });
 }
 

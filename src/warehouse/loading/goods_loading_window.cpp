@@ -471,6 +471,15 @@ void FinestraCarico::ScriviTitoli() {
     const bool nome = EsistonoCategorie(TipiCategoriaColonne[std::size_t(i)]);
     if (!nome) JvSg->ImpostaLarghezzaColonna(Col(CkCategoria1 + i), 0);
   }
+  // The category menu items carry the category labels when the kinds have them.
+  const char* voci[4] = {"TipoProd1", "CodProd11", "CodProd21", "CodProd31"};
+  const char* predefinite[4] = {"Tipo Artc", "Cod Artc 1", "Cod Artc 2", "Cod Artc 3"};
+  for (int i = 0; i < 4; ++i) {
+    if (QAction* a = findChild<QAction*>(QLatin1String(voci[i]))) {
+      const QString nome = NomeTipoCategoria(TipiCategoriaColonne[std::size_t(i)]);
+      a->setText(nome.trimmed().isEmpty() ? QLatin1String(predefinite[i]) : nome);
+    }
+  }
   if (QAction* a = findChild<QAction*>(QStringLiteral("Digitafinoa1"))) {
     const int c = ColonnaCorrente();
     a->setText(QStringLiteral("Digita fino a \"") + (c >= 1 ? JvSg->Cella(c, 0) : QString()) +
@@ -698,9 +707,7 @@ void FinestraCarico::CompattaRigheClick() {
   JvSg->ConcludiModifica();
   RigheDocumento righe;
   GrigliaInRigheFiltrate(*this, righe);
-  const TestataCarico t = LeggiTestata();
   RigheInGriglia(*this, righe);
-  ScriviTestata(t);
 }
 
 void FinestraCarico::VisualizzaArticoloClick() {
@@ -797,7 +804,10 @@ void RigheInGriglia(FinestraCarico& f, const RigheDocumento& righe) {
   }
   g.setCurrentCell(1, f.Col(CkCodice));
   f.ScriviTitoli();
-  ImpostaTestataNuovoCarico(f);
+  // An empty list starts a new load (the opening, a posted load): its header is proposed. Rows
+  // put back into the grid (pasted, imported, grouped, compacted) belong to the load being
+  // typed, whose number and reference the person may have changed: they stay.
+  if (righe.Vuote()) ImpostaTestataNuovoCarico(f);
   f.AggiornaPannelli();
 }
 

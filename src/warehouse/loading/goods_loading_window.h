@@ -261,7 +261,8 @@ class FinestraCarico : public FinestraModale {
 // The rows used: 1..n, n the last row whose code or description is not blank (0 when none).
 int ContaRigheUsate(FinestraCarico& f);
 // The grid from a row list: as many rows as the list has plus 201, cleared and renumbered,
-// one row per list row from row 1; the cursor on row 1 and the panels refreshed.
+// one row per list row from row 1; the cursor on row 1 and the panels refreshed. An empty list
+// starts a new load: the page "Dati" gets the proposed number, reference and categories.
 void RigheInGriglia(FinestraCarico& f, const RigheDocumento& righe);
 // One grid row from a document row (the amount computed).
 void RigaDocumentoInGriglia(FinestraCarico& f, int riga, const Rec_DettFatt2v& rec);

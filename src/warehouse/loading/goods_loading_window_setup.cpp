@@ -8,6 +8,7 @@
 #include "foundation/settings/system_settings.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/grids/grid_columns.h"
+#include "foundation/windows/help/help_window.h"
 #include "platform/grid.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
@@ -352,6 +353,14 @@ void FinestraCarico::CreaComandi(QMenuBar* barra) {
   connect(ToolButton_at, &QPushButton::clicked, this, [&f] { AssegnaTotale(f); });
   connect(SpeedButton2, &QPushButton::clicked, this, [&f] { ConvertiEuroLire(f, false); });
   connect(SpeedButton3, &QPushButton::clicked, this, [&f] { ConvertiEuroLire(f, true); });
+  int tag = 0;
+  for (QWidget* opzione : std::initializer_list<QWidget*>{
+           CheckBox_RicCod, CheckBox_RicDes, CheckBox_AggQta, CheckBox_InsNvo, CheckBox_Rip,
+           CheckBox_RipArt, CheckBox_RipBar, CheckBox_RipFor, CheckBox_qAtt, CheckBox_Cost,
+           CheckBox_ModImp, RadioButton_ModImpPr, RadioButton_ModImpSc, CheckBox_ScPiu}) {
+    opzione->setProperty("Tag", ++tag);
+    opzione->installEventFilter(this);
+  }
   for (auto [etichetta, tipo] :
        {std::pair{Label54, 0}, std::pair{Label55, 1}, std::pair{Label56, 2}}) {
     etichetta->setCursor(Qt::PointingHandCursor);
@@ -361,6 +370,12 @@ void FinestraCarico::CreaComandi(QMenuBar* barra) {
 }
 
 bool FinestraCarico::eventFilter(QObject* oggetto, QEvent* evento) {
+  // The mouse over an option shows its information text, numbered by the option's tag.
+  if (evento->type() == QEvent::Enter) {
+    const QVariant tag = oggetto->property("Tag");
+    if (tag.isValid())
+      CaricaInfoRtf(RichEdit_Info, true, QStringLiteral("FormCarPro"), tag.toInt());
+  }
   // A click on a journal category label opens the category window of its kind.
   if (evento->type() == QEvent::MouseButtonRelease) {
     const QVariant tipo = oggetto->property("tipoCategoria");

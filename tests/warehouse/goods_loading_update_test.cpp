@@ -27,6 +27,7 @@
 #include "support/full_disk.h"
 #include "support/scripted_port.h"
 #include "warehouse/goods_settings/editor_settings.h"
+#include "warehouse/installed_services.h"
 #include "warehouse/loading/goods_loading_rows.h"
 #include "warehouse/loading/goods_loading_window.h"
 #include "warehouse/loading/goods_loading_window_setup.h"
@@ -499,6 +500,35 @@ TEST_F(CaricoFinestraTest, ListFilesCopyTheMarkedRowsAndPasteAppends) {
     EXPECT_EQ(Cella(f, colcarico::Quantita, 4), QStringLiteral("3"));
     f.EsciClick();
   });
+}
+
+TEST_F(CaricoFinestraTest, WantedTotalFromTheWindow) {
+  double proposto = 0.0;
+  ServiziMagazzino().ChiediNuovoTotale =
+      [&proposto](const QString& caption, const QString& etichetta, double& totale, bool& soloRiga,
+                  bool& prezzo, bool& composto, bool, bool visibile) {
+        EXPECT_EQ(caption, QStringLiteral("Assegna Totale"));
+        EXPECT_EQ(etichetta, QStringLiteral("Importo Totale"));
+        EXPECT_TRUE(visibile) << "more than one used row";
+        proposto = totale;
+        totale = 488.0;  // twice 100 + 2 x 50 with 22% VAT
+        soloRiga = false;
+        prezzo = true;
+        composto = false;
+        return true;
+      };
+  test::Porta().Rispondi(1);  // leaving with the rows
+  Apri([&](FinestraCarico& f) {
+    Riga(f, 1, "VITE8", "1", "100");
+    Riga(f, 2, "DADO8", "2", "50");
+    f.Griglia()->setCurrentCell(1, f.Col(colcarico::Quantita));
+    AssegnaTotale(f);
+    EXPECT_NEAR(ConvertiReale(Cella(f, colcarico::Costo, 1), CodFormatoCosti), 200.0, 1e-6);
+    EXPECT_NEAR(ConvertiReale(Cella(f, colcarico::Costo, 2), CodFormatoCosti), 100.0, 1e-6);
+    EXPECT_EQ(f.Edit7->text(), QStringLiteral("488,00"));
+    f.EsciClick();
+  });
+  EXPECT_NEAR(proposto, 244.0, 1e-9);
 }
 
 TEST_F(CaricoFinestraTest, PagesShowTotalsAndWarnOnceOfACostIncrease) {

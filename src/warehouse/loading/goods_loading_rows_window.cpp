@@ -51,7 +51,9 @@ void ScriviRigaCarico(FinestraCarico& f, int r, const RigaCarico& riga) {
   }
 }
 
+// The recalculation mode as the options of the page "Parametri" stand now.
 ParametriCalcoloCarico Parametri(FinestraCarico& f) {
+  f.Stato().ModoRicalcoloImporto = f.ModoRicalcoloDaOpzioni();
   return ParametriCalcoloCaricoInUso(f.Stato().ModoRicalcoloImporto);
 }
 

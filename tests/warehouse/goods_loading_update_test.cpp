@@ -531,6 +531,22 @@ TEST_F(CaricoFinestraTest, WantedTotalFromTheWindow) {
   EXPECT_NEAR(proposto, 244.0, 1e-9);
 }
 
+TEST_F(CaricoFinestraTest, ALoneCodeWithoutDescriptionIsSuspendedToo) {
+  Apri([&](FinestraCarico& f) {
+    f.Griglia()->ImpostaCella(f.Col(colcarico::Codice), 1, QStringLiteral("NUOVO1"));
+    f.Griglia()->ImpostaCella(f.Col(colcarico::Quantita), 1, QStringLiteral("4"));
+    f.SospendiClick();
+  });
+  test::Porta().messaggi.clear();
+  test::Porta().Rispondi(1);  // leaving with the row
+  Apri([&](FinestraCarico& f) {
+    EXPECT_EQ(ContaRigheUsate(f), 1);
+    EXPECT_EQ(Cella(f, colcarico::Codice, 1), QStringLiteral("NUOVO1"));
+    EXPECT_EQ(Cella(f, colcarico::Quantita, 1), QStringLiteral("4"));
+    f.EsciClick();
+  });
+}
+
 TEST_F(CaricoFinestraTest, PagesShowTotalsAndWarnOnceOfACostIncrease) {
   Apri([&](FinestraCarico& f) {
     // 3 x 0,25 = 0,75 taxable, 0,17 VAT; the cost 0,25 is 25% above the last cost 0,20.

@@ -13,15 +13,20 @@
 #include "foundation/dates/dates.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
+#include "foundation/multiuser/named_locks.h"
+#include "foundation/multiuser/workstation_locks.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
+#include "printing/text/text_preview_window.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/archive/element_text.h"
 #include "registry/standard_registries_fixture.h"
+#include "support/child_processes.h"
 #include "support/full_disk.h"
 #include "support/scripted_port.h"
+#include "warehouse/goods_settings/editor_settings.h"
 #include "warehouse/loading/goods_loading_rows.h"
 #include "warehouse/loading/goods_loading_window.h"
 #include "warehouse/loading/goods_loading_window_setup.h"
@@ -33,6 +38,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -397,6 +404,27 @@ TEST_F(CaricoFinestraTest, AFailedUpdateKeepsTheRowsAndTheNumber) {
       << testi.join(QLatin1Char('|')).toStdString();
 }
 
+TEST_F(CaricoFinestraTest, ABadNumberOrAnUnknownCodeIsReportedAndNothingIsPosted) {
+  const int numeroPrima = CaricoUltimoNumero;
+  test::Porta().Rispondi(1);  // leaving with the rows: "Confermi uscita senza aggiornare"
+  Apri([&](FinestraCarico& f) {
+    f.Edit6->setText(QStringLiteral("7"));
+    Riga(f, 1, "VITE8", "tre", "0,20");
+    Riga(f, 2, "NONCE", "2", "0,10");
+    f.AggiornaMagazzinoClick(false);
+    EXPECT_EQ(ContaRigheUsate(f), 2);
+    EXPECT_EQ(f.Edit6->text(), QStringLiteral("7"));
+    f.EsciClick();
+  });
+  EXPECT_EQ(MovimentiGiornale(), 0);
+  EXPECT_DOUBLE_EQ(Giacenza("VITE8"), 10.0);
+  EXPECT_EQ(CaricoUltimoNumero, numeroPrima);
+  QStringList testi;
+  for (const auto& m : test::Porta().messaggi) testi << m.testo;
+  EXPECT_TRUE(testi.join(QLatin1Char('|')).contains(QStringLiteral("NONCE")))
+      << testi.join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(CaricoFinestraTest, SuspendKeepsEveryRowAndTheNextOpeningRestoresThem) {
   const QString lavoro = NomeFileUscitaCarico(0);
   Apri([&](FinestraCarico& f) {
@@ -445,6 +473,34 @@ TEST_F(CaricoFinestraTest, SuspendKeepsEveryRowAndTheNextOpeningRestoresThem) {
   EXPECT_FALSE(platform::EsisteFile(lavoro));
 }
 
+TEST_F(CaricoFinestraTest, ListFilesCopyTheMarkedRowsAndPasteAppends) {
+  const QString lista = DirDati + QStringLiteral("/Prova.Laa");
+  test::Porta().fileScelti.push_back(lista);  // "Copia tutte le righe su"
+  test::Porta().fileScelti.push_back(lista);  // "Aggiungi tutte le righe su"
+  test::Porta().fileScelti.push_back(lista);  // "Incolla da"
+  test::Porta().Rispondi(1);                  // leaving with the rows
+  Apri([&](FinestraCarico& f) {
+    Riga(f, 1, "VITE8", "3", "0,20", "x");
+    Riga(f, 2, "DADO8", "2", "0,10");
+    ScegliFileLista(f, false);  // only the marked row
+    RigheDocumento scritte;
+    ASSERT_TRUE(CaricaRigheDaFile(scritte, lista));
+    ASSERT_EQ(scritte.Conta(), 1);
+    EXPECT_EQ(scritte.Testa->REC.CodArt, QStringLiteral("VITE8"));
+    f.Griglia()->ImpostaCella(colcarico::Copia, 1, QString());
+    ScegliFileLista(f, true);  // none marked: every row, appended
+    scritte.Libera();
+    ASSERT_TRUE(CaricaRigheDaFile(scritte, lista));
+    EXPECT_EQ(scritte.Conta(), 3);
+    IncollaListaArticoli(f);  // the three rows after the two of the grid
+    EXPECT_EQ(ContaRigheUsate(f), 5);
+    EXPECT_EQ(Cella(f, colcarico::Codice, 3), QStringLiteral("VITE8"));
+    EXPECT_EQ(Cella(f, colcarico::Codice, 5), QStringLiteral("DADO8"));
+    EXPECT_EQ(Cella(f, colcarico::Quantita, 4), QStringLiteral("3"));
+    f.EsciClick();
+  });
+}
+
 TEST_F(CaricoFinestraTest, PagesShowTotalsAndWarnOnceOfACostIncrease) {
   Apri([&](FinestraCarico& f) {
     // 3 x 0,25 = 0,75 taxable, 0,17 VAT; the cost 0,25 is 25% above the last cost 0,20.
@@ -469,6 +525,152 @@ TEST_F(CaricoFinestraTest, PagesShowTotalsAndWarnOnceOfACostIncrease) {
     SvuotaRigheCarico(f);
     f.EsciClick();
   });
+}
+
+}  // namespace
+}  // namespace qo
+
+// --- Two stations loading the same articles at once.
+
+namespace qo {
+namespace {
+
+constexpr int CarichiStazione = 10;
+
+// A process of its own, started on this test alone, whose state is made as every test finds it.
+class StazioneCarico : public test::RegistriStandardTest {
+ protected:
+  void SetUp() override {
+    test::AzzeraStatoProgramma();
+    RegistriStandardTest::SetUp();
+  }
+};
+
+TEST_F(StazioneCarico, DISABLED_Esegui) {
+  DirArchivi = qEnvironmentVariable("QO_CARICO_ARCHIVI");
+  ASSERT_FALSE(DirArchivi.isEmpty());
+  ModoRete = true;
+  NumPostazione = qEnvironmentVariable("QO_CARICO_POSTAZIONE").toInt();
+  NumPostazioni = 9;
+  NumTentativiRete = 200;
+  ScalaAttesaTentativi = 0.005;
+  Ricarica(ArchivioArticoli);
+  for (int i = 1; i <= CarichiStazione; ++i) {
+    RigheDocumento righe;
+    for (const char* codice : {"VITE6", "DADO6"}) {
+      Rec_DettFatt2v r;
+      r.CodArt = QString::fromLatin1(codice);
+      r.DSCR = r.CodArt;
+      r.QTA1 = 2;
+      r.PRZ = 1.5;
+      r.IVA3 = 22;
+      righe.Accoda(r);
+    }
+    DatiCarico d;
+    d.NumeroCampo = QString::number(i);
+    d.Data = QDate(2024, 3, 15);
+    d.Riferimento = QStringLiteral("Stazione ") + QString::number(NumPostazione);
+    ASSERT_EQ(RegistraCaricoRighe(righe, d, 0, QStringLiteral("Carico Movimenti")),
+              EsitoCarico::Registrato);
+  }
+  EXPECT_TRUE(porta().messaggi.empty());
+}
+
+class CaricoMultiProcesso : public test::RegistriStandardTest {
+ protected:
+  void SetUp() override {
+    RegistriStandardTest::SetUp();
+    ModoRete = true;
+    NumPostazione = 2;
+    NumPostazioni = 9;
+    ASSERT_TRUE(CreaRecMultiUt(1));
+    AzzeraBlocchiArchivi();
+    ModoRete = false;
+  }
+  void TearDown() override {
+    figli_.TerminaTutti();
+    RegistriStandardTest::TearDown();
+  }
+  test::ProcessiFigli figli_;
+};
+
+TEST_F(CaricoMultiProcesso, TwoStationsLoadingTheSameArticlesLoseNothing) {
+  Aggiungi(ArchivioArticoli, {{1, "VITE6"}, {3, "Vite"}, {22, "100"}});
+  Aggiungi(ArchivioArticoli, {{1, "DADO6"}, {3, "Dado"}, {22, "50"}});
+  const QList<int> stazioni = {3, 4};
+  for (int postazione : stazioni)
+    figli_.Avvia(QStringLiteral("StazioneCarico.DISABLED_Esegui"),
+                 {{QStringLiteral("QO_CARICO_ARCHIVI"), DirArchivi},
+                  {QStringLiteral("QO_CARICO_POSTAZIONE"), QString::number(postazione)}});
+  figli_.AttendiTutti(180000);
+  Ricarica(ArchivioArticoli);
+  const int caricati = static_cast<int>(stazioni.size()) * CarichiStazione * 2;
+  for (const auto& [codice, inizio] : {std::pair{"VITE6", 100}, std::pair{"DADO6", 50}}) {
+    SCOPED_TRACE(codice);
+    ELEM* e = nullptr;
+    for (ELEM* x = ArchivioArticoli->PE; x != nullptr; x = x->Psucc)
+      if (LeggiCampoElementoNumPulito(ArchivioArticoli, x, 1) == QString::fromLatin1(codice)) e = x;
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(LeggiCampoElementoNumPulito(ArchivioArticoli, e, 22).toInt(), inizio + caricati);
+  }
+  ASSERT_TRUE(ApriPnotaMag(2024, true, false));
+  QSet<QString> visti;
+  REC_PNOT2v r;
+  int righe = 0;
+  for (int i = 1; LeggiRecPnotaMag(r, i); ++i) {
+    ++righe;
+    EXPECT_EQ(r.NumPN, i);
+    EXPECT_EQ(r.TpMovPN, 2);
+    visti.insert(r.ForCli + QLatin1Char('/') + r.nBolFat + QLatin1Char('/') + r.CodArt3);
+  }
+  ChiudiPnot(2024);
+  const int attese = static_cast<int>(stazioni.size()) * CarichiStazione * 2;
+  EXPECT_EQ(righe, attese);
+  EXPECT_EQ(visti.size(), attese);
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+TEST_F(CaricoFinestraTest, PrintedListHasOneBlockPerCopy) {
+  CaricaParametriEditor(TipoEditorCaricoInventario);
+  ParametriEditor.CopieStampa = 2;
+  ParametriEditor.LunghezzaMinimaStampa = 0;
+  ParametriEditor.SpazioInizialeStampa = 0;
+  ASSERT_TRUE(SalvaParametriEditor(TipoEditorCaricoInventario));
+  QString testo;
+  test::Porta().gestori[QStringLiteral("FormAnteprimaSt")] = [&testo](QDialog& d) {
+    testo = static_cast<TFormAnteprimaSt&>(d).Editor->toPlainText();
+    d.reject();
+  };
+  test::Porta().Rispondi(1);  // leaving with the rows
+  Apri([&](FinestraCarico& f) {
+    f.Edit6->setText(QStringLiteral("7"));
+    Riga(f, 1, "VITE8", "3", "0,20");
+    Riga(f, 2, "DADO8", "2", "0,10");
+    f.AggiornaPannelli();
+    StampaCarico(f);
+    f.EsciClick();
+  });
+  const QStringList linee = testo.split(QLatin1Char('\n'));
+  QList<int> intestazioni, numeri, totali;
+  for (int i = 0; i < linee.size(); ++i) {
+    if (linee[i].trimmed() == QStringLiteral("Carico Movimenti")) intestazioni << i;
+    if (linee[i].trimmed() == QStringLiteral("Inv N. 7 del 10/06/2025")) numeri << i;
+    if (linee[i].trimmed() == QStringLiteral("Totale: 0,98")) totali << i;  // 0,80 + 0,18
+  }
+  ASSERT_EQ(intestazioni.size(), 2) << testo.toStdString();
+  EXPECT_EQ(numeri.size(), 2);
+  ASSERT_EQ(totali.size(), 2);
+  EXPECT_EQ(intestazioni[1] - totali[0], 7) << "six empty lines between the copies";
+  for (int i = totali[0] + 1; i < intestazioni[1]; ++i) EXPECT_TRUE(linee[i].trimmed().isEmpty());
+  int righeVite = 0;
+  for (const QString& l : linee)
+    if (l.contains(QStringLiteral("VITE8"))) ++righeVite;
+  EXPECT_EQ(righeVite, 2) << "one row line per copy";
 }
 
 }  // namespace

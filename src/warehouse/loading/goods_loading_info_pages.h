@@ -33,6 +33,9 @@ void MostraTotaliCarico(FinestraCarico& f, const TestiTotaliCarico& testi);
 void MostraRigaCarico(FinestraCarico& f, const RigaCarico& riga, const ELEM* articolo);
 // The warning on a purchase cost above the article's last cost by more than the threshold,
 // once per row entry.
+// The article's notes shown when they ask for it in this window ("#C" or "#T"), once per
+// article in a row.
+void MostraNoteArticoloCarico(FinestraCarico& f, const ELEM* articolo);
 void ControllaAumentoCosto(FinestraCarico& f, const RigaCarico& riga, int r, const ELEM* articolo);
 
 }  // namespace qo

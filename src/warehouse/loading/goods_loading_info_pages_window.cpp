@@ -10,16 +10,20 @@
 #include "foundation/settings/system_settings_file.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
+#include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/grid.h"
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_context.h"
+#include "registry/notes/record_notes.h"
 #include "registry/windows/categories.h"
+#include "registry/windows/photo_panel.h"
 #include "warehouse/goods_settings/editor_settings.h"
 #include "warehouse/journal_search/journal_search.h"
 #include "warehouse/loading/goods_loading_window.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
@@ -63,6 +67,8 @@ struct PagineCarico {
   QLabel *Giacenza, *Campo42, *Info45Totali;
   QLabel* Analisi[4];
   QComboBox* Combo[4];
+  QCheckBox* Foto;
+  TFrameVsFt* Cornice;
   // "Info".
   QLabel* Prezzi[5];
   QLabel *ScortaMinima, *Ricarico, *GiacenzaInfo, *Fornitori, *Costi[3], *DateCosti[3];
@@ -138,7 +144,26 @@ PagineCarico& Pagine(FinestraCarico& f) {
     });
   }
   gt->addWidget(gruppo, 0, 2, riga, 1);
-  gt->setColumnStretch(3, 1);
+  // The photo of the current row's article, with "Foto" and the frame's own box kept alike.
+  const bool conFoto = ArchivioArticoli != nullptr && ArchivioArticoli->DAT.GestFotoOk;
+  p.Foto = CreaControllo<QCheckBox>(t, "CheckBox_Foto", QStringLiteral("Foto"));
+  p.Foto->setVisible(conFoto);
+  p.Foto->setChecked(conFoto);
+  p.Cornice = new TFrameVsFt(t, "FrameVsFt1");
+  p.Cornice->setFixedWidth(254);
+  p.Cornice->CheckBox_VisFoto->setChecked(conFoto);
+  p.Cornice->hide();
+  gt->addWidget(p.Foto, riga, 2);
+  gt->addWidget(p.Cornice, 0, 3, riga + 1, 1);
+  QObject::connect(p.Foto, &QCheckBox::toggled, &f, [&f, c = p.Cornice](bool acceso) {
+    if (c->CheckBox_VisFoto->isChecked() != acceso) c->CheckBox_VisFoto->setChecked(acceso);
+    f.AggiornaPannelli();
+  });
+  QObject::connect(p.Cornice->CheckBox_VisFoto, &QCheckBox::toggled, &f,
+                   [foto = p.Foto](bool acceso) {
+                     if (foto->isChecked() != acceso) foto->setChecked(acceso);
+                   });
+  gt->setColumnStretch(4, 1);
 
   QWidget* in = f.PaginaInfo();
   auto* gi = new QGridLayout(in);
@@ -151,7 +176,7 @@ PagineCarico& Pagine(FinestraCarico& f) {
     prezzo->setToolTip(QStringLiteral("Doppio click per usare il prezzo come costo"));
     prezzo->installEventFilter(
         new DoppioClickCarico(prezzo, [&f, prezzo] { UsaPrezzoInfo(f, prezzo->text()); }));
-    gi->addWidget(Etichetta(in, "", NomeListino(i + 1, false)), i, 0);
+    gi->addWidget(Etichetta(in, "", LeggiNomeCampoNum(ArchivioArticoli, 6 + i).trimmed()), i, 0);
     gi->addWidget(prezzo, i, 1);
   }
   riga = 5;
@@ -196,8 +221,10 @@ PagineCarico& Pagine(FinestraCarico& f) {
           p.CostoIva = Etichetta(in, "Label_CostoIva"));
   coppia2(p.EtichettaImportoIva = Etichetta(in, "Label_CapImportoIva"),
           p.ImportoIva = Etichetta(in, "Label_ImportoIva"));
-  coppia2(p.PrezziIva = Etichetta(in, "Label_PrezziIva"),
-          p.CostiIva = Etichetta(in, "Label_CostiIva"));
+  gi->addWidget(Etichetta(in, "Label_CapPrezziIva", QStringLiteral("Prezzi IVA")), r2, 2);
+  gi->addWidget(p.PrezziIva = Etichetta(in, "Label_PrezziIva"), r2, 3);
+  gi->addWidget(p.CostiIva = Etichetta(in, "Label_CostiIva"), r2, 4);
+  ++r2;
   coppia2(Etichetta(in, "Label_CapSomma", QStringLiteral("Totale:")),
           p.Somma = Etichetta(in, "Label_Somma"));
   riga = std::max(riga, r2);
@@ -224,9 +251,8 @@ QString NomeEValore(const ELEM* articolo, int n) {
   if (articolo == nullptr || ArchivioArticoli == nullptr) return QString();
   return LeggiNomeCampoNum(ArchivioArticoli, n).trimmed() + QLatin1Char(' ') + Campo(articolo, n);
 }
-void Colore(QLabel* l, int rgb) {
-  const QColor c(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-  l->setStyleSheet(QStringLiteral("color: %1").arg(c.name()));
+void Colore(QLabel* l, int colore) {
+  l->setStyleSheet(QStringLiteral("color: %1").arg(ColoreDaNumero(colore).name()));
 }
 
 }  // namespace
@@ -255,6 +281,9 @@ void MostraRigaCarico(FinestraCarico& f, const RigaCarico& riga, const ELEM* a) 
     for (QAction* azione : f.findChildren<QAction*>(QLatin1String(nome)))
       azione->setEnabled(trovato);
   p.Analisi[0]->parentWidget()->setEnabled(trovato);
+  const bool foto = trovato && p.Foto->isChecked() && !p.Foto->isHidden();
+  if (foto) p.Cornice->LeggiFoto(ArchivioArticoli, a, true, false);
+  p.Cornice->setVisible(foto);
 
   // The price of the list in use, and the row's cost after its discounts.
   const int listino = s.ListinoAttivo;
@@ -346,6 +375,20 @@ void MostraRigaCarico(FinestraCarico& f, const RigaCarico& riga, const ELEM* a) 
     const QString testo = CategoriaConNumero(tipo, NumeroIniziale(riga[PrimaCategoria + i]), 1);
     p.Combo[i]->setCurrentIndex(p.Combo[i]->findText(testo));
   }
+}
+
+void MostraNoteArticoloCarico(FinestraCarico& f, const ELEM* a) {
+  RecArchivio* archivio = ArchivioArticoli;
+  if (a == nullptr || archivio == nullptr || archivio->DAT.NcNote <= 0) return;
+  const QString riassunto = LeggiCampoElementoNumPulito(archivio, a, archivio->DAT.NcNote);
+  if (!AvvisoNoteAbilitato(QLatin1Char('C'), riassunto)) return;
+  // The code whose notes were shown last, kept by the window (a new window has none).
+  static constexpr const char* ultime = "qo_note_mostrate_carico";
+  const QString codice = Campo(a, 1);
+  if (f.property(ultime).toString() == codice) return;
+  f.setProperty(ultime, codice);
+  QString nuovo;
+  MostraNoteAnagrafica(Campo(a, 3), riassunto, QString(), true, 0, a->CodiceInt, archivio, nuovo);
 }
 
 void ControllaAumentoCosto(FinestraCarico& f, const RigaCarico& riga, int r, const ELEM* a) {

@@ -147,6 +147,7 @@ void AggiornaInfoRiga(FinestraCarico& f) {
   RigheCarico righe = LeggiRighe(f, r);
   MostraRigaCarico(f, righe[static_cast<std::size_t>(r - 1)], articolo);
   ControllaAumentoCosto(f, righe[static_cast<std::size_t>(r - 1)], r, articolo);
+  MostraNoteArticoloCarico(f, articolo);
 }
 
 void AggiungiTogliIvaRiga(FinestraCarico& f, int riga, bool togli, bool aggiorna) {

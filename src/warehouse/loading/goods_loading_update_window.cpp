@@ -65,7 +65,9 @@ DatiCarico DatiDellaFinestra(FinestraCarico& f) {
 bool RegistraCarico(FinestraCarico& f) {
   f.Griglia()->ConcludiModifica();
   RigheDocumento righe;
-  GrigliaInRigheFiltrate(f, righe);
+  // A code that is no article or a number that cannot be read has been reported: nothing is
+  // posted with it, and the rows stay to be corrected.
+  if (!GrigliaInRigheFiltrate(f, righe)) return false;
   f.Stato().RigaInfo = 0;
   const EsitoCarico esito =
       RegistraCaricoRighe(righe, DatiDellaFinestra(f), f.Stato().ContoEuroLire, f.windowTitle());
@@ -117,8 +119,11 @@ bool SalvaListaArticoli(FinestraCarico& f, const QString& nomeFile, bool accoda,
 void ScegliFileLista(FinestraCarico& f, bool accoda) {
   f.Griglia()->ConcludiModifica();
   QString nome;
-  if (!ScegliFile(QStringLiteral("Salvare su..."), QString(), QString(), SceltaFileSalva,
-                  FiltroListaArticoli, EstensioneListaArticoli, CartellaCopiaDocumenti()))
+  // The chooser asks nothing about an existing file: the question below does, and only when
+  // the file is to be rewritten.
+  if (!ScegliFile(QStringLiteral("Salvare su..."), QString(), QString(),
+                  SceltaFileSalva | SceltaFileSenzaSostituzione, FiltroListaArticoli,
+                  EstensioneListaArticoli, CartellaCopiaDocumenti()))
     return;
   nome = NomeFileScelto;
   if (!accoda && platform::EsisteFile(nome) &&
@@ -168,6 +173,8 @@ void StampaCarico(FinestraCarico& f) {
   const platform::Griglia& g = *f.Griglia();
   CopiaGrigliaAnteprima(g);
   const int usate = ContaRigheUsate(f);
+  // Every column until the person chooses them with the preview's "Parametri".
+  if (!ColonneCarico.contains(QLatin1Char('S'))) ColonneCarico = QString(25, QLatin1Char('S'));
   InsiemeColonne destra, centro;
   destra.set(static_cast<std::size_t>(f.Col(colcarico::Quantita)));
   destra.set(static_cast<std::size_t>(f.Col(colcarico::Sconto)));

@@ -18,6 +18,7 @@
 #include "registry/standard_registries_fixture.h"
 #include "registry/windows/record_editor_window.h"
 #include "registry/windows/record_values.h"
+#include "registry/windows/search_window.h"
 #include "support/scripted_port.h"
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
@@ -315,6 +316,34 @@ TEST_F(FinestraCaricoTest, AnUnknownCodeOpensTheNewArticleWithTheCodePreset) {
   });
   EXPECT_EQ(codiceProposto, QStringLiteral("RON8"));
   EXPECT_NE(CercaArticoloCodice(QStringLiteral("RON8"), 1), nullptr);
+}
+
+// "Ricerca": the articles' search window captioned "Articolo da inserire"; the article chosen
+// there fills the current row with its default quantity and cost.
+TEST_F(FinestraCaricoTest, TheSearchInsertsTheChosenArticleIntoTheCurrentRow) {
+  QString titolo;
+  porta().gestori[QStringLiteral("FormRicer")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormRicer&>(d);
+    titolo = f.windowTitle();
+    platform::Griglia& g = *f.DrawGrid1;
+    int colonna = -1;
+    for (int c = 0; c < g.columnCount(); ++c)
+      if (g.Cella(c, 0).trimmed() == QStringLiteral("Codice Articolo")) colonna = c;
+    ASSERT_GE(colonna, 0);
+    for (int r = 1; r < g.rowCount(); ++r)
+      if (g.Cella(colonna, r).trimmed() == QStringLiteral("DADO8")) g.setCurrentCell(r, colonna);
+    test::Clicca(f, QStringLiteral("BitBtn3"));
+  };
+  Apri([&](FinestraCarico& f) {
+    platform::Griglia& g = *f.Griglia();
+    g.setCurrentCell(3, f.Col(CkCodice));
+    test::Clicca(f, QStringLiteral("ToolButton5"));
+    EXPECT_EQ(g.Cella(f.Col(CkCodice), 3), QStringLiteral("DADO8"));
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkQuantita), 3), CodFormatoQuantita), 100.0);
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkCosto), 3), CodFormatoCosti), 0.1);
+    EXPECT_EQ(g.currentRow(), 3);
+  });
+  EXPECT_TRUE(titolo.contains(QStringLiteral("Articolo da inserire"))) << titolo.toStdString();
 }
 
 // From a row list to the grid and back: marked rows only when some row is marked, all rows

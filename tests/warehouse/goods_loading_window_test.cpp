@@ -16,6 +16,9 @@
 #include "platform/grid.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/standard_registries_fixture.h"
+#include "registry/windows/record_editor_window.h"
+#include "registry/windows/record_values.h"
+#include "registry/windows/search_window.h"
 #include "support/scripted_port.h"
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
@@ -269,6 +272,78 @@ TEST_F(FinestraCaricoTest, AnUnknownCodeBeepsAndStaysAsTyped) {
     EXPECT_EQ(g.Cella(f.Col(CkCodice), 1), QStringLiteral("NESSUNO"));
     EXPECT_TRUE(g.Cella(f.Col(CkDescrizione), 1).isEmpty());
   });
+}
+
+// A typed code that is no article, with "Inserisci un nuovo articolo se il codice digitato non
+// esiste" and "Riporta su cod..." "articolo" ticked: the new-article editor opens with the code
+// preset; the article saved there becomes the row.
+TEST_F(FinestraCaricoTest, AnUnknownCodeOpensTheNewArticleWithTheCodePreset) {
+  QString codiceProposto;
+  porta().gestori[QStringLiteral("FormInser")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormInser&>(d);
+    platform::Griglia& g = *f.StringGridk2;
+    auto riga = [&g](const char* didascalia) {
+      for (int r = 0; r < g.rowCount(); ++r) {
+        QString testo = g.Cella(1, r).trimmed();
+        if (testo.startsWith(u'*')) testo = testo.mid(1).trimmed();
+        if (testo == QString::fromUtf8(didascalia)) return r;
+      }
+      return -1;
+    };
+    const int codice = riga("Codice Articolo");
+    const int descrizione = riga("Descrizione");
+    ASSERT_GE(codice, 0);
+    ASSERT_GE(descrizione, 0);
+    codiceProposto = g.Cella(2, codice).trimmed();
+    g.setCurrentCell(descrizione, 2);
+    g.ImpostaCella(2, descrizione, QStringLiteral("Rondella 8"));
+    ConvalidaRiga(f, descrizione, false, true, true);
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+  };
+  Apri([&](FinestraCarico& f) {
+    f.CheckBox_RicCod->setChecked(false);
+    f.CheckBox_InsNvo->setChecked(true);
+    f.CheckBox_Rip->setChecked(true);
+    f.CheckBox_RipArt->setChecked(true);
+    f.CheckBox_RipBar->setChecked(false);
+    f.CheckBox_RipFor->setChecked(false);
+    platform::Griglia& g = *f.Griglia();
+    g.setCurrentCell(1, f.Col(CkCodice));
+    g.ImpostaCella(f.Col(CkCodice), 1, QStringLiteral("RON8"));
+    Invio(g);
+    EXPECT_EQ(g.Cella(f.Col(CkCodice), 1), QStringLiteral("RON8"));
+    EXPECT_EQ(g.Cella(f.Col(CkDescrizione), 1), QStringLiteral("Rondella 8"));
+  });
+  EXPECT_EQ(codiceProposto, QStringLiteral("RON8"));
+  EXPECT_NE(CercaArticoloCodice(QStringLiteral("RON8"), 1), nullptr);
+}
+
+// "Ricerca": the articles' search window captioned "Articolo da inserire"; the article chosen
+// there fills the current row with its default quantity and cost.
+TEST_F(FinestraCaricoTest, TheSearchInsertsTheChosenArticleIntoTheCurrentRow) {
+  QString titolo;
+  porta().gestori[QStringLiteral("FormRicer")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormRicer&>(d);
+    titolo = f.windowTitle();
+    platform::Griglia& g = *f.DrawGrid1;
+    int colonna = -1;
+    for (int c = 0; c < g.columnCount(); ++c)
+      if (g.Cella(c, 0).trimmed() == QStringLiteral("Codice Articolo")) colonna = c;
+    ASSERT_GE(colonna, 0);
+    for (int r = 1; r < g.rowCount(); ++r)
+      if (g.Cella(colonna, r).trimmed() == QStringLiteral("DADO8")) g.setCurrentCell(r, colonna);
+    test::Clicca(f, QStringLiteral("BitBtn3"));
+  };
+  Apri([&](FinestraCarico& f) {
+    platform::Griglia& g = *f.Griglia();
+    g.setCurrentCell(3, f.Col(CkCodice));
+    test::Clicca(f, QStringLiteral("ToolButton5"));
+    EXPECT_EQ(g.Cella(f.Col(CkCodice), 3), QStringLiteral("DADO8"));
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkQuantita), 3), CodFormatoQuantita), 100.0);
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkCosto), 3), CodFormatoCosti), 0.1);
+    EXPECT_EQ(g.currentRow(), 3);
+  });
+  EXPECT_TRUE(titolo.contains(QStringLiteral("Articolo da inserire"))) << titolo.toStdString();
 }
 
 // From a row list to the grid and back: marked rows only when some row is marked, all rows

@@ -51,11 +51,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTextEdit>
 
 #include <algorithm>
+#include <vector>
 
 namespace qo {
 
@@ -296,7 +298,7 @@ void FinestraCarico::CreaPagine() {
                                       CreaControllo<QLabel>(p, "Label_Del", QStringLiteral("del")),
                                       DateTimePicker1, platform::Elastico{}}),
                 platform::LayoutRiga({Label_Rif, Edit5, JvXPButton1, Button_Ric, CheckBox_AggFor}),
-                platform::LayoutRiga({GroupBox4, platform::Elastico{}})}));
+                platform::LayoutRiga({GroupBox4, platform::Elastico{}}), platform::Elastico{}}));
   }
   PageControl1->addTab(TabSheet_Dati, QStringLiteral("Dati"));
 
@@ -388,7 +390,8 @@ void FinestraCarico::CreaPagine() {
                                         CheckBox_RipFor, platform::Elastico{}}),
                   aggiornare,
                   platform::LayoutRiga({CheckBox_ModImp, RadioButton_ModImpPr, RadioButton_ModImpSc,
-                                        CheckBox_ScPiu, platform::Elastico{}})}),
+                                        CheckBox_ScPiu, platform::Elastico{}}),
+                  platform::Elastico{}}),
              RichEdit_Info}));
     visibilita();
   }
@@ -467,10 +470,6 @@ void FinestraCarico::ScriviTitoli() {
   // The category labels of the journal and of the row's categories.
   QLabel* etichette[3] = {Label54, Label55, Label56};
   for (int i = 0; i < 3; ++i) etichette[i]->setText(NomeTipoCategoria(i));
-  for (int i = 0; i < 4; ++i) {
-    const bool nome = EsistonoCategorie(TipiCategoriaColonne[std::size_t(i)]);
-    if (!nome) JvSg->ImpostaLarghezzaColonna(Col(CkCategoria1 + i), 0);
-  }
   // The category menu items carry the category labels when the kinds have them.
   const char* voci[4] = {"TipoProd1", "CodProd11", "CodProd21", "CodProd31"};
   const char* predefinite[4] = {"Tipo Artc", "Cod Artc 1", "Cod Artc 2", "Cod Artc 3"};
@@ -488,6 +487,20 @@ void FinestraCarico::ScriviTitoli() {
 }
 
 void FinestraCarico::ImpostaLarghezzeColonne() {
+  // The category columns without named categories and the additional columns without a name
+  // are hidden; a grid column shared by two logical columns shows while either is shown.
+  std::vector<bool> visibili(NumColonneCarico, false);
+  visibili[0] = visibili[ColCaricoCopia] = visibili[ColCaricoMarcatore] = true;
+  for (int k = 1; k <= ColonneOrdinabiliCarico; ++k) {
+    bool visibile = true;
+    if (k >= CkCategoria1 && k <= CkCategoria4)
+      visibile = EsistonoCategorie(TipiCategoriaColonne[std::size_t(k - CkCategoria1)]);
+    if (k >= CkAggiuntiva1)
+      visibile = !ParametriEditor.EtichettaColAgg[std::size_t(k - CkAggiuntiva1 + 1)].isEmpty();
+    if (visibile) visibili[std::size_t(Col(k))] = true;
+  }
+  for (int c = 1; c < NumColonneCarico; ++c)
+    JvSg->setColumnHidden(JvSg->Modello().ColonnaVista(c), !visibili[std::size_t(c)]);
   if (LoadColJvSg(*JvSg, objectName())) return;
   const int larghezza = std::max(600, JvSg->viewport()->width());
   InizioLarghCol(larghezza);
@@ -502,17 +515,18 @@ void FinestraCarico::ImpostaLarghezzeColonne() {
   frazioni[CkUm] = 0.04;
   for (int k = CkCategoria1; k <= CkAggiuntiva12; ++k) frazioni[k] = 0.12;
   for (int k = 1; k <= ColonneOrdinabiliCarico; ++k) {
-    if (k == CkDescrizione) continue;
-    bool visibile = true;
-    if (k >= CkCategoria1 && k <= CkCategoria4)
-      visibile = EsistonoCategorie(TipiCategoriaColonne[std::size_t(k - CkCategoria1)]);
-    if (k >= CkAggiuntiva1)
-      visibile = !ParametriEditor.EtichettaColAgg[std::size_t(k - CkAggiuntiva1 + 1)].isEmpty();
-    JvSg->ImpostaLarghezzaColonna(Col(k), visibile ? LarghColFraz(frazioni[k]) : 0);
+    if (k == CkDescrizione || !visibili[std::size_t(Col(k))]) continue;
+    JvSg->ImpostaLarghezzaColonna(Col(k), LarghColFraz(frazioni[k]));
   }
   JvSg->ImpostaLarghezzaColonna(ColCaricoCopia, LarghColFraz(0.09));
   JvSg->ImpostaLarghezzaColonna(ColCaricoMarcatore, 3);
   JvSg->ImpostaLarghezzaColonna(Col(CkDescrizione), std::max(120, LarghColResto()));
+}
+
+void FinestraCarico::resizeEvent(QResizeEvent* evento) {
+  FinestraModale::resizeEvent(evento);
+  // The columns share out the grid's new width (saved widths, when present, stay).
+  if (isVisible()) ImpostaLarghezzeColonne();
 }
 
 void FinestraCarico::AbilitaComandi(bool righeUsate) {

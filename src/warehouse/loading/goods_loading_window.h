@@ -246,6 +246,7 @@ class FinestraCarico : public FinestraModale {
   void FormShow() override;
   bool eventFilter(QObject* oggetto, QEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
+  void resizeEvent(QResizeEvent* evento) override;
   void reject() override;
 
  private:

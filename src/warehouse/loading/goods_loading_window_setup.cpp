@@ -69,6 +69,7 @@ void CategorieCarico(FinestraCarico& f, int tipo) {
   PersonalizzaCategorie(tipo);
   if (ContatoreCategorie == prima) return;
   f.ScriviTitoli();
+  f.ImpostaLarghezzeColonne();
   f.AggiornaPannelli();
 }
 
@@ -246,6 +247,7 @@ void FinestraCarico::CreaComandi(QMenuBar* barra) {
     f.Stato().ListinoAttivo =
         ParametriEditor.ListinoIniziale <= 0 ? 7 : ParametriEditor.ListinoIniziale;
     f.ScriviTitoli();
+    f.ImpostaLarghezzeColonne();
   });
   VoceCarico(varie, "SceltaListino1", QStringLiteral("Scelta Listino"), "F9",
              [&f] { CambiaListino(f); });

@@ -547,6 +547,23 @@ TEST_F(CaricoFinestraTest, ALoneCodeWithoutDescriptionIsSuspendedToo) {
   });
 }
 
+TEST_F(CaricoFinestraTest, GroupingJoinsEqualRows) {
+  test::Porta().Rispondi(1);  // leaving with the rows
+  Apri([&](FinestraCarico& f) {
+    Riga(f, 1, "VITE8", "3", "0,20");
+    Riga(f, 2, "DADO8", "2", "0,10");
+    Riga(f, 3, "VITE8", "2", "0,20");
+    RaggruppaArticoliCarico(f);
+    EXPECT_EQ(ContaRigheUsate(f), 2);
+    double vite = 0.0;
+    for (int r = 1; r <= ContaRigheUsate(f); ++r)
+      if (Cella(f, colcarico::Codice, r) == QStringLiteral("VITE8"))
+        vite += ConvertiReale(Cella(f, colcarico::Quantita, r), CodFormatoQuantita);
+    EXPECT_DOUBLE_EQ(vite, 5.0);
+    f.EsciClick();
+  });
+}
+
 TEST_F(CaricoFinestraTest, PagesShowTotalsAndWarnOnceOfACostIncrease) {
   Apri([&](FinestraCarico& f) {
     // 3 x 0,25 = 0,75 taxable, 0,17 VAT; the cost 0,25 is 25% above the last cost 0,20.

@@ -16,6 +16,7 @@
 #include "foundation/multiuser/named_locks.h"
 #include "foundation/multiuser/workstation_locks.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/settings/optional_features.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
@@ -31,6 +32,7 @@
 #include "warehouse/loading/goods_loading_rows.h"
 #include "warehouse/loading/goods_loading_window.h"
 #include "warehouse/loading/goods_loading_window_setup.h"
+#include "warehouse/production/production_rows.h"
 #include "warehouse/warehouse_journal.h"
 
 #include <QDateEdit>
@@ -562,6 +564,29 @@ TEST_F(CaricoFinestraTest, GroupingJoinsEqualRows) {
     EXPECT_DOUBLE_EQ(vite, 5.0);
     f.EsciClick();
   });
+}
+
+TEST_F(CaricoFinestraTest, ProductionRunGetsTheRowsWithTheirQuantityInverted) {
+  ProduzioneDisattivataOk = false;
+  QStringList linee;
+  test::Porta().gestori[QStringLiteral("TFormDisLav")] = [&linee](QDialog& d) {
+    platform::LeggiRigheTesto(PercorsoFileProduzione(), linee);
+    d.reject();
+  };
+  test::Porta().Rispondi(1);  // leaving with the rows
+  Apri([&](FinestraCarico& f) {
+    f.Edit6->setText(QStringLiteral("7"));
+    Riga(f, 1, "VITE8", "3", "0,20");
+    Riga(f, 2, "DADO8", "-2", "0,10");
+    EsportaProduzione(f, false);
+    f.EsciClick();
+  });
+  ASSERT_GE(linee.size(), 44);
+  EXPECT_EQ(linee[0], QStringLiteral("VITE8"));
+  EXPECT_EQ(linee[2], QStringLiteral("-3"));
+  EXPECT_EQ(linee[22], QStringLiteral("DADO8"));
+  EXPECT_EQ(linee[24], QStringLiteral("2"));
+  EXPECT_TRUE(linee[4].startsWith(QStringLiteral("7/"))) << linee[4].toStdString();
 }
 
 TEST_F(CaricoFinestraTest, PagesShowTotalsAndWarnOnceOfACostIncrease) {

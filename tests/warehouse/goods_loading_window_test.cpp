@@ -14,6 +14,7 @@
 #include "foundation/text/number_format.h"
 #include "foundation/users/users.h"
 #include "platform/grid.h"
+#include "platform/radio_group.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/standard_registries_fixture.h"
 #include "registry/windows/record_editor_window.h"
@@ -723,6 +724,36 @@ TEST_F(FinestraCaricoTest, TheChosenRowFieldsAreRewrittenFromTheArticles) {
     EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkQuantita), 1), CodFormatoQuantita), 4.0);
     EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(CkCosto), 1), CodFormatoCosti), 9.0);
     porta().messaggi.clear();
+  });
+}
+
+// With "Gestire più utenti ..." on and the users not bound to the login, the user is chosen in
+// "Seleziona Utente": closing it without a choice opens no window; a chosen user names the
+// load's caption.
+TEST_F(FinestraCaricoTest, TheUserIsChosenFirstAndAChoiceClosedOpensNothing) {
+  ImpostaParametriCarico([](RecParametriEditor& p) {
+    p.GestionePiuUtentiOk = true;
+    p.NomiUtenti[1] = QStringLiteral("Anna");
+    p.NomiUtenti[2] = QStringLiteral("Bruno");
+    p.UtentiAttivi[1] = p.UtentiAttivi[2] = true;
+  });
+  porta().gestori[QStringLiteral("TFormScUtente")] = [](QDialog& d) { d.reject(); };
+  porta().gestori[QStringLiteral("TFormCarPro")] = [](QDialog& d) {
+    ADD_FAILURE() << "the window opened";
+    d.reject();
+  };
+  ApriCaricoProdotti();
+  EXPECT_EQ(porta().gestoriChiamati.count(QStringLiteral("TFormCarPro")), 0u);
+  porta().gestoriChiamati.clear();
+
+  porta().gestori[QStringLiteral("TFormScUtente")] = [](QDialog& d) {
+    test::Controllo<platform::GruppoRadio>(d, QStringLiteral("RadioGroup1"))->Pulsante(2)->click();
+  };
+  Apri([&](FinestraCarico& f) {
+    EXPECT_EQ(f.Stato().UtenteCarico, 2);
+    EXPECT_TRUE(f.windowTitle().endsWith(QStringLiteral("Carico Movimenti Utente: Bruno")))
+        << f.windowTitle().toStdString();
+    EXPECT_EQ(f.Edit5->text(), f.windowTitle());
   });
 }
 

@@ -76,6 +76,18 @@ QString CampoPulitoElementoCarico(const ELEM* e, int numero) {
 // Guards CambioCella against the cell moves it makes itself.
 bool CambioCellaInCorso = false;
 
+// CambioCella left out while the routines move the cursor themselves; nests.
+class SenzaCambioCella {
+ public:
+  SenzaCambioCella() : prima_(CambioCellaInCorso) { CambioCellaInCorso = true; }
+  ~SenzaCambioCella() { CambioCellaInCorso = prima_; }
+  SenzaCambioCella(const SenzaCambioCella&) = delete;
+  SenzaCambioCella& operator=(const SenzaCambioCella&) = delete;
+
+ private:
+  bool prima_;
+};
+
 }  // namespace
 
 // --- Committing cells.
@@ -162,13 +174,14 @@ void CambioCella(FinestraCarico& f) {
       g.Cella(m.colonna, m.riga) != m.testo) {
     // The remembered cell is committed with the cursor on it, as the row routines work on the
     // current row; then the cursor goes back.
-    CambioCellaInCorso = true;
-    const int riga = g.currentRow();
-    const int colonna = g.currentColumn();
-    g.setCurrentCell(m.riga, m.colonna);
-    ConfermaCella(f, m.colonna, m.riga);
-    if (riga >= 1 && colonna >= 0) g.setCurrentCell(riga, colonna);
-    CambioCellaInCorso = false;
+    {
+      SenzaCambioCella guardia;
+      const int riga = g.currentRow();
+      const int colonna = g.currentColumn();
+      g.setCurrentCell(m.riga, m.colonna);
+      ConfermaCella(f, m.colonna, m.riga);
+      if (riga >= 1 && colonna >= 0) g.setCurrentCell(riga, colonna);
+    }
   }
   m.colonna = g.currentColumn();
   m.riga = g.currentRow();
@@ -180,9 +193,10 @@ void ConfermaCellaAttiva(FinestraCarico& f) {
   const int riga = g.currentRow();
   const int colonna = g.currentColumn();
   f.Stato().CellaMemorizzata = {};
-  CambioCellaInCorso = true;
-  ConfermaCella(f, colonna, riga);
-  CambioCellaInCorso = false;
+  {
+    SenzaCambioCella guardia;
+    ConfermaCella(f, colonna, riga);
+  }
   // The cell as it now stands is the one remembered, so that a click elsewhere does not commit
   // it a second time.
   f.Stato().CellaMemorizzata = {g.currentColumn(), g.currentRow(),
@@ -375,9 +389,10 @@ void InserisciArticoliSelezionati(FinestraCarico& f) {
     ArticoloInRiga(f, e, r, ultima, senzaCodice);
   }
   const int riga = std::clamp(std::max(1, ultima), 1, g.rowCount() - 1);
-  CambioCellaInCorso = true;
-  g.setCurrentCell(riga, std::max(1, g.currentColumn()));
-  CambioCellaInCorso = false;
+  {
+    SenzaCambioCella guardia;
+    g.setCurrentCell(riga, std::max(1, g.currentColumn()));
+  }
   AggiornaInfoRiga(f);
   f.AbilitaComandi(ContaRigheUsate(f) > 0);
   if (senzaCodice)

@@ -466,6 +466,7 @@ void FinestraCarico::ScriviTitoli() {
     JvSg->ImpostaCella(Col(k), 0, titolo);
   }
   JvSg->ImpostaCella(ColCaricoCopia, 0, QStringLiteral("Copia"));
+  stato_.RigheCategorie = ContatoreCategorie;
   JvSg->ImpostaCella(ColCaricoMarcatore, 0, QString());
   // The category labels of the journal and of the row's categories.
   QLabel* etichette[3] = {Label54, Label55, Label56};

@@ -390,6 +390,11 @@ bool FinestraCarico::eventFilter(QObject* oggetto, QEvent* evento) {
 }
 
 void FinestraCarico::AggiornaPannelli() {
+  // The categories changed elsewhere since the titles were written: titles and columns again.
+  if (stato_.RigheCategorie != ContatoreCategorie) {
+    ScriviTitoli();
+    ImpostaLarghezzeColonne();
+  }
   AggiornaInfoRiga(*this);
   AbilitaComandi(ContaRigheUsate(*this) > 0);
 }

@@ -62,6 +62,7 @@
 #include "shell/main_window_layout.h"
 #include "shell/menu_visibility.h"
 #include "shell/program_data.h"
+#include "warehouse/loading/goods_loading_window.h"
 #include "warehouse/pricelists/personal_price_list_window.h"
 #include "warehouse/warehouse_windows.h"
 
@@ -685,6 +686,7 @@ const VoceMenu kVociAcquistiEAltri[] = {
     {"Magazzino_5", "VisualizzaPN1", "&Visualizza Movimenti Servizi", "", [] { VisualizzaPnotaMag(); }},
     {"Magazzino_5", "AnalisiPNota1", "&Ricerca", "", [] { RicercaPnotaMagazzino(QString(), QString(), false); }},
     {"Magazzino_5", "Grafici2", "&Grafici", "", [] { ApriAnalisiMagazzino(); }},
+    {"Magazzino_5", "CaricaMovimenti1", "Carica Movimenti", "", [] { ApriCaricoProdotti(); }},
     Sep("Magazzino_5"),
     {"Magazzino_5", "ListinoPersonalizzato1", "Listino Personalizzato x Cliente", "", [] { ApriListinoPersonale(ArchivioClienti, nullptr, false); }},
     {"Magazzino_5", "StampaClienticonListinoP1", "Stampa Clienti con Listino Person.", "", [] { StampaClientiConListino(ArchivioClienti); }},

@@ -4,6 +4,7 @@
 #include "cashjournal/installed_services.h"
 #include "cashjournal/movement_codes.h"
 #include "cashjournal/registration_notes.h"
+#include "cashjournal/registration_numbers.h"
 #include "document_cancel/document_deletion.h"
 #include "document_cancel/invoice_cancel_window.h"
 #include "document_header/current_document.h"
@@ -24,11 +25,14 @@
 #include "document_lines/import/row_import_parameters.h"
 #include "document_lines/instalments/instalments.h"
 #include "document_lines/lists/installed_services.h"
+#include "document_lines/prices/total_adjustment_window.h"
 #include "document_lines/saving/editing_loop.h"
 #include "document_output/batch_output.h"
 #include "document_output/document_output.h"
 #include "document_output/transfer/document_transfer.h"
 #include "document_summaries/document_summaries.h"
+#include "document_lines/editor/registry_update_window.h"
+#include "document_lines/prices/price_list_window.h"
 #include "documents/store/destination_payment_tables.h"
 #include "documents/store/document.h"
 #include "documents/store/document_articles.h"
@@ -66,6 +70,7 @@
 #include "registry/archive/archive_record_file.h"
 #include "registry/services/installed_services.h"
 #include "registry/tables/grid_helpers.h"
+#include "retail/editor_settings_window.h"
 #include "retail/retail_sale.h"
 #include "warehouse/bills_of_materials.h"
 #include "warehouse/document_stock_services.h"
@@ -215,6 +220,14 @@ void InstallaServiziSuperioriArchivi() {
 
   // The warehouse's windows call printing and the rows editor's row import.
   ServiziSuperioriMagazzino& magazzino = ServiziMagazzino();
+  magazzino.ProgressivoPrimaNota = [] { return NumProgrPNota; };
+  magazzino.AvvisoRegPrimaNota = AvvisoRegPrimaNota;
+  magazzino.ChiediNuovoTotale = [](const QString& caption, const QString& etichetta,
+                                   double& totale, bool& soloRiga, bool& prezzo, bool& composto,
+                                   bool abilitato, bool visibile) {
+    return AdeguaTotaleDocumento(caption, etichetta, totale, soloRiga, prezzo, composto, abilitato,
+                                 visibile, false);
+  };
   magazzino.StampaEtichetteRighe = [](RigheDocumento& righe) {
     // The label print reads the editor's document's rows: the rows to label take their place
     // for the print, and the document's own rows come back afterwards.
@@ -230,6 +243,9 @@ void InstallaServiziSuperioriArchivi() {
     return ScegliFileImportDettaglio(file);
   };
   magazzino.ParametriImportDettaglio = [] { ParametriImportDettaglio(); };
+  magazzino.ParametriEditorMerci = ApriParametriEditor;
+  magazzino.ScegliListino = ScegliListino;
+  magazzino.AggiornaDettaglioAnagrafica = AggiornaDettaglioAnagrafica;
 
   // The VAT registers window opens the due-date register of receivables.
   ServiziPrimaNota().ApriScadenzario = ApriScadenzario;

@@ -8,6 +8,19 @@ namespace {
 
 ServiziSuperioriMagazzino ServiziSuperioriMagazzinoNonInstallati() {
   ServiziSuperioriMagazzino s;
+  s.ProgressivoPrimaNota = [] {
+    QO_SERVIZIO_NON_INSTALLATO("ProgressivoPrimaNota");
+    return 0;
+  };
+  s.AvvisoRegPrimaNota = [](int) {
+    QO_SERVIZIO_NON_INSTALLATO("AvvisoRegPrimaNota");
+    return false;
+  };
+  s.ChiediNuovoTotale = [](const QString& caption, const QString&, double&, bool&, bool&, bool&,
+                           bool, bool) {
+    QO_SERVIZIO_NON_INSTALLATO("ChiediNuovoTotale", caption);
+    return false;
+  };
   s.PrezziIvaInclusaDocumento = [] {
     QO_SERVIZIO_NON_INSTALLATO("PrezziIvaInclusaDocumento");
     return false;
@@ -27,6 +40,19 @@ ServiziSuperioriMagazzino ServiziSuperioriMagazzinoNonInstallati() {
     return false;
   };
   s.ParametriImportDettaglio = [] { QO_SERVIZIO_NON_INSTALLATO("ParametriImportDettaglio"); };
+  s.ParametriEditorMerci = [](int tipo) {
+    QO_SERVIZIO_NON_INSTALLATO("ParametriEditorMerci", tipo);
+    return false;
+  };
+  s.ScegliListino = [](bool& aggiorna, int&, bool, bool) {
+    QO_SERVIZIO_NON_INSTALLATO("ScegliListino");
+    aggiorna = false;
+    return false;
+  };
+  s.AggiornaDettaglioAnagrafica = [](const QString&, QString&, bool&, bool, int) {
+    QO_SERVIZIO_NON_INSTALLATO("AggiornaDettaglioAnagrafica");
+    return false;
+  };
   return s;
 }
 

@@ -16,6 +16,15 @@ struct RecArchivio;
 class RigheDocumento;
 
 struct ServiziSuperioriMagazzino {
+  // The cash journal's next registration number, and the notice of the registrations made
+  // from primo on (true when it showed one): the goods load's log line and its end.
+  std::function<int()> ProgressivoPrimaNota;
+  std::function<bool(int primo)> AvvisoRegPrimaNota;
+  // The total window of the rows editor: true when confirmed, with the total and the choices.
+  std::function<bool(const QString& caption, const QString& etichetta, double& totale,
+                     bool& soloRigaAttuale, bool& cambiaPrezzo, bool& scontoComposto,
+                     bool ambitoAbilitato, bool ambitoVisibile)>
+      ChiediNuovoTotale;
   // StampaEtichetteRighe: the labels of the articles of a list of rows, which come back as
   // they were.
   std::function<void(RigheDocumento& righe)> StampaEtichetteRighe;
@@ -30,6 +39,14 @@ struct ServiziSuperioriMagazzino {
   // PrezziIvaInclusaDocumento: the prices of the document type being edited include VAT (the
   // journal search opened from the editor starts with its amounts so).
   std::function<bool()> PrezziIvaInclusaDocumento;
+  // The goods loading window's commands of the rows editor and the settings: the settings
+  // window of an editor kind (true when saved), the price-list window (ScegliListino) and the
+  // choice of the row fields to rewrite from the articles (AggiornaDettaglioAnagrafica).
+  std::function<bool(int tipo)> ParametriEditorMerci;
+  std::function<bool(bool& aggiorna, int& numero, bool fasce, bool vendita)> ScegliListino;
+  std::function<bool(const QString& campi, QString& scelta, bool& perCodice, bool automatico,
+                     int direzione)>
+      AggiornaDettaglioAnagrafica;
 };
 
 // The installed services; every member is callable.

@@ -4,6 +4,7 @@
 #include "warehouse/journal/current_quantity_window.h"
 #include "warehouse/journal/journal_viewer.h"
 #include "warehouse/journal_search/journal_search_window.h"
+#include "warehouse/loading/goods_loading_window_setup.h"
 #include "warehouse/loading/warehouse_moves.h"
 #include "warehouse/pricelists/personal_price_list_grid.h"
 #include "warehouse/pricelists/personal_price_lists.h"
@@ -395,6 +396,7 @@ void AzzeraStatoMagazzino() {
   AzzeraServiziMagazzino();
   AzzeraStatoVisualizzaPnota();
   AzzeraStatoMovimentiQtaAttuale();
+  AzzeraStatoCaricoProdotti();
 }
 
 }  // namespace qo

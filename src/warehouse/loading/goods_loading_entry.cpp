@@ -1,0 +1,801 @@
+#include "warehouse/loading/goods_loading_entry.h"
+
+#include "documents/store/document_articles.h"
+#include "documents/store/document_lists.h"
+#include "documents/store/document_totals.h"
+#include "documents/store/row_codes.h"
+#include "documents/store/texts/header_texts.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/text/field_lists.h"
+#include "foundation/text/limits_flags.h"
+#include "foundation/text/number_format.h"
+#include "foundation/text/numeric_helpers.h"
+#include "foundation/text/text_utils.h"
+#include "foundation/windows/messages/messages.h"
+#include "platform/grid.h"
+#include "platform/interaction_port.h"
+#include "registry/archive/archive_context.h"
+#include "registry/archive/archive_load.h"
+#include "registry/services/installed_services.h"
+#include "registry/tables/grid_helpers.h"
+#include "registry/tables/user_archives.h"
+#include "registry/values/article_prices.h"
+#include "registry/values/field_queries.h"
+#include "registry/values/preset_values.h"
+#include "registry/values/value_checks.h"
+#include "registry/windows/categories.h"
+#include "registry/windows/record_editor.h"
+#include "registry/windows/record_editor_window.h"
+#include "registry/windows/search_window.h"
+#include "warehouse/goods_settings/editor_settings.h"
+#include "warehouse/installed_services.h"
+#include "warehouse/loading/goods_loading_rows.h"
+#include "warehouse/loading/goods_loading_window.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace qo {
+
+namespace {
+
+// A field of the current article (ChiaveArticolo), trimmed.
+QString CampoArticoloCarico(const FinestraCarico& f, int numero) {
+  return LeggiCampoNumPulito(ArchivioArticoli, REC_254{f.Stato().ChiaveArticolo}, numero).trimmed();
+}
+
+// The logical column (1..24) shown at a grid column; 0 for none. When two share a grid
+// column, the later one is the one written last, hence the one the cell shows.
+int LogicaDiColonna(const FinestraCarico& f, int colonna) {
+  int k = 0;
+  for (int i = 1; i <= ColonneOrdinabiliCarico; ++i)
+    if (f.Col(i) == colonna) k = i;
+  return k;
+}
+
+platform::Griglia& GrigliaDi(FinestraCarico& f) {
+  return *f.Griglia();
+}
+
+QString TestoCellaCarico(FinestraCarico& f, int k, int riga) {
+  return GrigliaDi(f).Cella(f.Col(k), riga);
+}
+
+void ScriviCellaCarico(FinestraCarico& f, int k, int riga, const QString& testo) {
+  GrigliaDi(f).ImpostaCella(f.Col(k), riga, testo);
+}
+
+QString CampoPulitoElementoCarico(const ELEM* e, int numero) {
+  return LeggiCampoElementoNumPulito(ArchivioArticoli, e, numero).trimmed();
+}
+
+// Guards CambioCella against the cell moves it makes itself.
+bool CambioCellaInCorso = false;
+
+// CambioCella left out while the routines move the cursor themselves; nests.
+class SenzaCambioCella {
+ public:
+  SenzaCambioCella() : prima_(CambioCellaInCorso) { CambioCellaInCorso = true; }
+  ~SenzaCambioCella() { CambioCellaInCorso = prima_; }
+  SenzaCambioCella(const SenzaCambioCella&) = delete;
+  SenzaCambioCella& operator=(const SenzaCambioCella&) = delete;
+
+ private:
+  bool prima_;
+};
+
+}  // namespace
+
+// --- Committing cells.
+
+void ConfermaCella(FinestraCarico& f, int colonna, int riga) {
+  StatoCarico& s = f.Stato();
+  if (!s.FinestraAttiva) return;
+  platform::Griglia& g = GrigliaDi(f);
+  if (riga < 1 || colonna < 1 || riga >= g.rowCount()) return;
+  CompletaCellaGrigliaJv(g, colonna, riga, 1);
+  const QString testo = g.Cella(colonna, riga);
+  const int k = LogicaDiColonna(f, colonna);
+  switch (k) {
+    case CkCodice:
+      s.RigaInfo = 0;
+      s.SaltoDescrizione = 1;
+      if (TestoCellaCarico(f, CkDescrizione, riga).trimmed().isEmpty())
+        ElaboraCodiceLetto(f, testo);
+      break;
+    case CkDescrizione:
+      if (f.CheckBox_RicDes->isChecked() &&
+          TestoCellaCarico(f, CkCodice, riga).trimmed().isEmpty() && !testo.trimmed().isEmpty() &&
+          ArchivioArticoli != nullptr) {
+        ArchivioArticoli->PElemtr = nullptr;
+        if (SelezionaElementoCodice(ArchivioArticoli, testo.trimmed(), false, false) &&
+            ArchivioArticoli->PElemtr != nullptr)
+          InserisciArticoliSelezionati(f);
+      }
+      break;
+    case CkQuantita: {
+      QString r;
+      RiformattaNumeroAvvisa(testo, CodFormatoQuantita, r);
+      g.ImpostaCella(colonna, riga, r);
+      if (ParametriEditor.ModoSconto == 4) ScontoPerQuantita(f, riga);
+      break;
+    }
+    case CkCosto: {
+      QString r;
+      RiformattaNumeroAvvisa(testo, CodFormatoCosti, r);
+      g.ImpostaCella(colonna, riga, r);
+      break;
+    }
+    case CkSconto:
+      RicalcolaRiga(f, riga);
+      break;
+    case CkImporto:
+      ImportoModificato(f, riga);
+      break;
+    case CkIva: {
+      QString r;
+      RiformattaNumeroAvvisa(testo, CodFormatoIva, r);
+      g.ImpostaCella(colonna, riga, r);
+      break;
+    }
+    default:
+      if (k >= CkCategoria1 && k <= CkCategoria4) {
+        g.ImpostaCella(
+            colonna, riga,
+            CategoriaNumNomeDaTesto(TipiCategoriaColonne[std::size_t(k - CkCategoria1)], testo));
+      } else if (k >= CkAggiuntiva1 && k <= CkAggiuntiva12) {
+        const int formato = ParametriEditor.ArrotondColAgg[std::size_t(k - CkAggiuntiva1 + 1)];
+        if (formato > 0 && !testo.trimmed().isEmpty()) {
+          QString r;
+          RiformattaNumeroAvvisa(testo, formato, r);
+          g.ImpostaCella(colonna, riga, r);
+        }
+      }
+      break;
+  }
+  if (k == CkUm) g.ImpostaCella(colonna, riga, ApplicaTrasformazione(testo).trimmed());
+  const bool numerica = k == CkQuantita || k == CkIva || k == CkSconto || k == CkCosto ||
+                        k == CkImporto || k >= CkAggiuntiva1;
+  if (numerica && k != CkSconto && k != CkImporto) RicalcolaRiga(f, riga);
+  if (k == CkQuantita || k == CkIva || k == CkSconto || k == CkCosto || k == CkImporto)
+    s.RigaInfo = 0;
+}
+
+void CambioCella(FinestraCarico& f) {
+  if (CambioCellaInCorso) return;
+  StatoCarico& s = f.Stato();
+  platform::Griglia& g = GrigliaDi(f);
+  CellaCarico& m = s.CellaMemorizzata;
+  if (m.colonna >= 1 && m.riga >= 1 && m.riga < g.rowCount() &&
+      g.Cella(m.colonna, m.riga) != m.testo) {
+    // The remembered cell is committed with the cursor on it, as the row routines work on the
+    // current row; then the cursor goes back.
+    {
+      SenzaCambioCella guardia;
+      const int riga = g.currentRow();
+      const int colonna = g.currentColumn();
+      g.setCurrentCell(m.riga, m.colonna);
+      ConfermaCella(f, m.colonna, m.riga);
+      if (riga >= 1 && colonna >= 0) g.setCurrentCell(riga, colonna);
+    }
+  }
+  m.colonna = g.currentColumn();
+  m.riga = g.currentRow();
+  m.testo = g.Cella(m.colonna, m.riga);
+}
+
+void ConfermaCellaAttiva(FinestraCarico& f) {
+  platform::Griglia& g = GrigliaDi(f);
+  const int riga = g.currentRow();
+  const int colonna = g.currentColumn();
+  f.Stato().CellaMemorizzata = {};
+  {
+    SenzaCambioCella guardia;
+    ConfermaCella(f, colonna, riga);
+  }
+  // The cell as it now stands is the one remembered, so that a click elsewhere does not commit
+  // it a second time.
+  f.Stato().CellaMemorizzata = {g.currentColumn(), g.currentRow(),
+                                g.Cella(g.currentColumn(), g.currentRow())};
+}
+
+bool TastoGrigliaCarico(FinestraCarico& f, int tasto) {
+  const bool invio = tasto == Qt::Key_Return || tasto == Qt::Key_Enter;
+  if (!invio && tasto != Qt::Key_Tab) return false;
+  ConfermaCellaAttiva(f);
+  if (!invio) return false;
+  StatoCarico& s = f.Stato();
+  platform::Griglia& g = GrigliaDi(f);
+  int c = g.currentColumn();
+  const int r = g.currentRow();
+  if (s.ColonnaFinoA > 0) {
+    if (s.ColonnaFinoA >= f.Col(CkQuantita) && c == f.Col(CkCodice) && s.SaltoDescrizione == 2)
+      c = f.Col(CkDescrizione);
+    const int ultimaColonna = g.columnCount() - 1;
+    if (c == s.ColonnaFinoA || c >= ultimaColonna || s.ColonnaFinoA == 1)
+      g.setCurrentCell(std::min(r + 1, g.rowCount() - 1), 1);
+    else
+      g.setCurrentCell(r, c + 1);
+    s.CellaMemorizzata = {g.currentColumn(), g.currentRow(),
+                          g.Cella(g.currentColumn(), g.currentRow())};
+    return true;
+  }
+  const int k = LogicaDiColonna(f, c);
+  if (k == CkQuantita || k == CkIva || k == CkSconto || k == CkCosto || k == CkImporto ||
+      k >= CkAggiuntiva1)
+    AggiornaInfoRiga(f);
+  return false;
+}
+
+void DoppioClickGrigliaCarico(FinestraCarico& f) {
+  platform::Griglia& g = GrigliaDi(f);
+  const int r = g.currentRow();
+  const int c = g.currentColumn();
+  if (r < 1 || c < 1) return;
+  const int k = LogicaDiColonna(f, c);
+  int campo = 0;
+  if (k == CkIva) campo = 5;
+  if (k == CkUm) campo = 4;
+  if (k >= CkCategoria1 && k <= CkCategoria4) campo = 16 + (k - CkCategoria1);
+  if (campo > 0) {
+    QString valore = g.Cella(c, r);
+    ScegliDatoTabellaDett(g.Cella(c, r), TestoCellaCarico(f, CkCategoria1, r), campo, valore);
+    g.ImpostaCella(c, r, valore);
+    return;
+  }
+  if (TestoCellaCarico(f, CkCodice, r).trimmed().isEmpty())
+    RicercaArticolo(f, false, f.ToolButton_RicRap->isVisible());
+}
+
+// --- Typed codes and the article search.
+
+void ElaboraCodiceLetto(FinestraCarico& f, const QString& codice) {
+  StatoCarico& s = f.Stato();
+  s.FattoreConfezione = 1;
+  if (codice.trimmed().isEmpty()) return;
+  PesoDaCodiceLetto.clear();
+  const QString t = NormalizzaCodiceLetto(codice);
+  if (!PesoDaCodiceLetto.isEmpty()) s.QuantitaInAttesa = PesoDaCodiceLetto;
+  bool ricercaConCandidati = false;
+  if (CercaArticoloLetto(t)) {
+    s.FattoreConfezione = QtaConfezioneLetta;
+    InserisciArticoliSelezionati(f);
+  } else if (f.CheckBox_RicCod->isChecked() && ArchivioArticoli != nullptr && [&] {
+               ArchivioArticoli->PElemtr = nullptr;
+               RicercaConRisultati = false;
+               const bool scelto = SelezionaElementoCodice(ArchivioArticoli, t, true, false) &&
+                                   ArchivioArticoli->PElemtr != nullptr;
+               ricercaConCandidati = RicercaConRisultati;
+               return scelto;
+             }()) {
+    InserisciArticoliSelezionati(f);
+  } else if (!ricercaConCandidati) {
+    if (f.CheckBox_InsNvo->isChecked())
+      NuovoArticoloDaCodice(f, t);
+    else
+      platform::Bip();
+  }
+  s.FattoreConfezione = 1;
+}
+
+void RicercaArticolo(FinestraCarico& f, bool altroArchivio, bool rapida) {
+  StatoCarico& s = f.Stato();
+  platform::Griglia& g = GrigliaDi(f);
+  const int r = g.currentRow();
+  if (r < 1) return;
+  RecArchivio* archivio = ArchivioArticoli;
+  QString titolo = QStringLiteral("Articolo da inserire");
+  if (altroArchivio) {
+    if (ArchivioContatti == nullptr && !ChiediArchivioDaAprire()) return;
+    archivio = ArchivioContatti;
+    if (archivio == nullptr) return;
+    titolo = QStringLiteral("Articolo da importare dall'archivio ") + archivio->NOME_ARCH7;
+    s.CodiciInseriti.clear();
+  }
+  if (archivio == nullptr) return;
+  if (!RicercaElementi(archivio, titolo, false, true, false, false, false, rapida)) return;
+  if (altroArchivio) {
+    // The elements chosen in the additional archive stand in for articles.
+    RecArchivio* articoli = ArchivioArticoli;
+    ArchivioArticoli = archivio;
+    InserisciArticoliSelezionati(f);
+    ArchivioArticoli = articoli;
+    QString duplicati;
+    for (const QString& codice : s.CodiciInseriti.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+      if (CercaArticoloCodice(codice.trimmed(), 1) != nullptr)
+        duplicati += QLatin1Char('"') + codice.trimmed() + QStringLiteral("\"  ");
+    }
+    if (!duplicati.isEmpty())
+      MostraConSuffisso(QStringLiteral("Attenzione. Codice Articolo duplicato: "), duplicati);
+  } else {
+    InserisciArticoliSelezionati(f);
+  }
+  const int riga = g.currentRow();
+  if (rapida) {
+    if (riga < g.rowCount() - 1) g.setCurrentCell(riga + 1, g.currentColumn());
+  } else if (g.currentColumn() == f.Col(CkCodice) && f.Col(CkDescrizione) == f.Col(CkCodice) + 1 &&
+             s.ColonnaFinoA > 0) {
+    g.setCurrentCell(riga, ParametriEditor.DigitaDescrizioneOk ? f.Col(CkDescrizione)
+                                                               : f.Col(CkDescrizione) + 1);
+  }
+  s.CellaMemorizzata = {g.currentColumn(), g.currentRow(),
+                        g.Cella(g.currentColumn(), g.currentRow())};
+}
+
+void NuovoArticoloDaCodice(FinestraCarico& f, const QString& codice) {
+  RecArchivio* a = ArchivioArticoli;
+  if (a == nullptr) return;
+  QString t = f.CheckBox_Rip->isChecked() ? codice : QString();
+  for (ELEM* e = a->PE; e != nullptr; e = e->Psucc) {
+    e->ValidoSel = false;
+    e->ValidoGrd = false;
+  }
+  ELEM* ultimo = nullptr;
+  for (ELEM* e = a->PE; e != nullptr; e = e->Psucc) ultimo = e;
+  if (!t.trimmed().isEmpty()) {
+    AzzeraValoriPreimpostati();
+    const bool art = f.CheckBox_RipArt->isChecked();
+    const bool bar = f.CheckBox_RipBar->isChecked();
+    const bool forn = f.CheckBox_RipFor->isChecked();
+    if (art) AggiungiValoreNonVuoto(t, 1);
+    if (bar) AggiungiValoreNonVuoto(t, 2);
+    if (forn) AggiungiValoreNonVuoto(t, 14);
+    if (!art && !bar && !forn) AggiungiValoreNonVuoto(t, ControllaEan(t) ? 2 : 1);
+  }
+  InserisciAnagrafica(a, !t.trimmed().isEmpty(), false, nullptr, false, false);
+  ELEM* nuovo = nullptr;
+  for (ELEM* e = ArchivioArticoli->PE; e != nullptr; e = e->Psucc) nuovo = e;
+  if (nuovo != nullptr && nuovo != ultimo) {
+    ArchivioArticoli->PElemtr = nuovo;
+    nuovo->ValidoSel = true;
+    InserisciArticoliSelezionati(f);
+  }
+}
+
+void NuovoLottoProduzioneCarico(FinestraCarico& f) {
+  RecArchivio* a = ArchivioArticoli;
+  if (a == nullptr) return;
+  ELEM* ultimo = nullptr;
+  for (ELEM* e = a->PE; e != nullptr; e = e->Psucc) ultimo = e;
+  GestioneDati(a, 3);
+  ELEM* nuovo = nullptr;
+  for (ELEM* e = ArchivioArticoli->PE; e != nullptr; e = e->Psucc) {
+    e->ValidoSel = false;
+    nuovo = e;
+  }
+  if (nuovo != nullptr && nuovo != ultimo) {
+    ArchivioArticoli->PElemtr = nuovo;
+    nuovo->ValidoSel = true;
+    InserisciArticoliSelezionati(f);
+  }
+}
+
+void InserisciArticoliSelezionati(FinestraCarico& f) {
+  StatoCarico& s = f.Stato();
+  platform::Griglia& g = GrigliaDi(f);
+  int r = g.currentRow();
+  RecArchivio* a = ArchivioArticoli;
+  if (r < 1 || a == nullptr) return;
+  int ultima = 0;
+  bool senzaCodice = false;
+  ELEM* primo = a->PElemtr != nullptr ? a->PElemtr : a->PE;
+  for (ELEM* e = primo; e != nullptr; e = e->Psucc) {
+    if (!e->ValidoSel) continue;
+    if (r >= g.rowCount()) break;
+    ArticoloInRiga(f, e, r, ultima, senzaCodice);
+  }
+  const int riga = std::clamp(std::max(1, ultima), 1, g.rowCount() - 1);
+  {
+    SenzaCambioCella guardia;
+    g.setCurrentCell(riga, std::max(1, g.currentColumn()));
+  }
+  AggiornaInfoRiga(f);
+  f.AbilitaComandi(ContaRigheUsate(f) > 0);
+  if (senzaCodice)
+    Avvisa(
+        QStringLiteral("Articolo senza codice. Non verranno effettuate le movimentazioni di "
+                       "magazzino per questo articolo."));
+  g.setFocus();
+  if (!ParametriEditor.DigitaDescrizioneOk) s.SaltoDescrizione = 2;
+}
+
+void ArticoloInRiga(FinestraCarico& f, ELEM* articolo, int& riga, int& ultimaRiga,
+                    bool& senzaCodice) {
+  StatoCarico& s = f.Stato();
+  platform::Griglia& g = GrigliaDi(f);
+  s.ChiaveArticolo = TestoElemento(articolo);
+  s.ElementoArticolo = articolo;
+  s.ArticoloTrovato = true;
+  const QString vecchioCodice = TestoCellaCarico(f, CkCodice, riga).trimmed();
+  if (riga >= g.rowCount() - 15) {
+    g.setRowCount(riga + 150);
+    NumeraRigheCarico(f, riga);
+  }
+  const bool tutto = f.CheckBox_AggQta->isChecked() || vecchioCodice.isEmpty() ||
+                     TestoCellaCarico(f, CkDescrizione, riga).trimmed().isEmpty();
+  const QString codice = CampoArticoloCarico(f, 1);
+  if (codice.isEmpty()) senzaCodice = true;
+  s.CodiciInseriti += FormattaCampo(codice);
+  ScriviCellaCarico(f, CkCodice, riga, codice);
+  ScriviCellaCarico(f, CkDescrizione, riga, CampoArticoloCarico(f, 3));
+  const bool stesso = !tutto && codice == vecchioCodice;
+  if (!stesso) {
+    if (tutto) {
+      QString quantita = QuantitaLetta(f);
+      if (ArchivioArticoli != nullptr && CampoArticoliAttivo(82) && s.FattoreConfezione != 1)
+        quantita = MoltiplicaTestoNumerico(quantita, CodFormatoQuantita, s.FattoreConfezione);
+      ScriviCellaCarico(f, CkQuantita, riga, quantita);
+      ScriviCellaCarico(f, CkSconto, riga, ScontoIniziale(f));
+      ScriviCellaCarico(f, CkCosto, riga, PrezzoArticoloRiga(f, true));
+      ScriviCellaCarico(f, CkIva, riga, CampoArticoloCarico(f, 5));
+    }
+    QString um = CampoArticoloCarico(f, 95);
+    if (um.isEmpty()) um = CampoArticoloCarico(f, 4);
+    ScriviCellaCarico(f, CkUm, riga, um);
+    if (um == QStringLiteral("%") && TestoCellaCarico(f, CkCosto, riga).trimmed().isEmpty())
+      ScriviCellaCarico(f, CkCosto, riga, PrezzoRigaPercentuale(f, riga));
+    for (int i = 0; i < 4; ++i)
+      ScriviCellaCarico(f, CkCategoria1 + i, riga,
+                        CategoriaNumNomeDaTesto(TipiCategoriaColonne[std::size_t(i)],
+                                                CampoArticoloCarico(f, 16 + i)));
+    for (int i = 1; i <= 12; ++i) {
+      QString valore = CampoArticoloCarico(f, CampoArticoloColonnaAgg(i));
+      if (valore.isEmpty()) valore = ParametriEditor.InizColAgg[std::size_t(i)];
+      ScriviCellaCarico(f, CkAggiuntiva1 + i - 1, riga, valore);
+    }
+  }
+  RicalcolaRiga(f, riga);
+  ultimaRiga = riga;
+  ++riga;
+  // The further description lines fill the rows below while their descriptions are blank.
+  const int righeDescrizione = ArchivioArticoli != nullptr ? ArchivioArticoli->DAT.NumDescrDoc : 1;
+  if (righeDescrizione > 1) {
+    const int posizione = NumCampoAttivo(ArchivioArticoli, 3);
+    for (int i = 1; i < righeDescrizione; ++i) {
+      if (riga >= g.rowCount() || !TestoCellaCarico(f, CkDescrizione, riga).trimmed().isEmpty())
+        break;
+      const QString linea =
+          LeggiCampoPulito(ArchivioArticoli, REC_254{s.ChiaveArticolo}, posizione + i).trimmed();
+      if (linea.isEmpty()) break;
+      ScriviCellaCarico(f, CkDescrizione, riga, linea);
+      ++riga;
+    }
+  }
+}
+
+// --- Defaults.
+
+QString QuantitaIniziale(FinestraCarico& f) {
+  const QString campo = CampoArticoloCarico(f, 62);
+  QString testo;
+  if (!campo.isEmpty()) {
+    RiformattaNumero(campo, CodFormatoQuantita, false, testo);
+    return testo;
+  }
+  return FormattaNumero(CodFormatoQuantita, false, ParametriEditor.QtaIniziale);
+}
+
+QString QuantitaLetta(FinestraCarico& f) {
+  StatoCarico& s = f.Stato();
+  if (!s.QuantitaInAttesa.isEmpty()) {
+    const QString q = s.QuantitaInAttesa;
+    s.QuantitaInAttesa.clear();
+    return q;
+  }
+  return QuantitaIniziale(f);
+}
+
+QString ScontoIniziale(FinestraCarico& f) {
+  const RecParametriEditor& p = ParametriEditor;
+  switch (p.ModoSconto) {
+    case 1:
+      return TestoSconti(p.ScontoFisso1, p.ScontoFisso2, p.ScontoFisso3);
+    case 2:
+      return CampoArticoloCarico(f, 61);
+    case 3: {
+      QString bande = CampoArticoloCarico(f, 61);
+      bande.replace(QLatin1Char('%'), QLatin1Char(' '));
+      const QString parola = EstraiParola(bande, f.Stato().ListinoAttivo).trimmed();
+      bool intero = false;
+      const int n = parola.toInt(&intero);
+      if (intero && n >= -5 && n <= -1) return QString();
+      return parola;
+    }
+    default:
+      return QString();
+  }
+}
+
+QString PrezzoArticoloRiga(FinestraCarico& f, bool conFattore) {
+  const REC_254 record{f.Stato().ChiaveArticolo};
+  if (ParametriEditor.ModoSconto == 3)
+    return PrezzoArticoloListino(ArchivioArticoli, record, 1, false, true);
+  return PrezzoArticoloListino(ArchivioArticoli, record, f.Stato().ListinoAttivo, conFattore);
+}
+
+QString PrezzoRigaPercentuale(FinestraCarico& f, int riga) {
+  for (int r = riga - 1; r >= 1; --r) {
+    if (TestoCellaCarico(f, CkUm, r).trimmed() == QStringLiteral("%")) continue;
+    if (TestoCellaCarico(f, CkImporto, r).trimmed().isEmpty()) continue;
+    const QString sconto = TestoCellaCarico(f, CkSconto, r);
+    if (sconto.trimmed().isEmpty()) return TestoCellaCarico(f, CkImporto, r);
+    const double valore = ConvertiReale(TestoCellaCarico(f, CkQuantita, r), CodFormatoQuantita) *
+                          ConvertiReale(TestoCellaCarico(f, CkCosto, r), CodFormatoCosti);
+    ScriviCellaCarico(f, CkSconto, riga, sconto);
+    return FormattaNumero(FormatoPrezzo(6), true, valore);
+  }
+  return QString();
+}
+
+void ScontoPerQuantita(FinestraCarico& f, int riga) {
+  bool errore = false;
+  const double q =
+      ConvertiRealeFlag(TestoCellaCarico(f, CkQuantita, riga), CodFormatoQuantita, errore);
+  ELEM* e = CercaArticoloCodice(TestoCellaCarico(f, CkCodice, riga).trimmed(), 1);
+  if (e == nullptr) return;
+  ArchivioArticoli->PElemtr = e;
+  f.Stato().ChiaveArticolo = TestoElemento(e);
+  const QStringList soglie = CampoArticoloCarico(f, 42).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  const QStringList sconti = CampoArticoloCarico(f, 61).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  if (soglie.isEmpty() || sconti.isEmpty()) {
+    SegnalaDatiErrati(errore, QString());
+    return;
+  }
+  double sconto = 0;
+  for (int i = 0; i < soglie.size(); ++i) {
+    const double soglia = ConvertiRealeFlag(soglie[i], CodFormatoQuantita, errore);
+    if (i < sconti.size()) sconto = ConvertiRealeFlag(sconti[i], CodFormatoPerc, errore);
+    if (soglia >= q) break;
+  }
+  ScriviCellaCarico(f, CkSconto, riga, FormattaNumero(CodFormatoPerc, true, sconto));
+  SegnalaDatiErrati(errore, QString());
+}
+
+// --- Articles from rows.
+
+void CreaArticoloDaRiga(FinestraCarico& f, int riga, bool automatico) {
+  if (riga < 1 || ArchivioArticoli == nullptr) return;
+  AzzeraValoriPreimpostati();
+  const QString codice = TestoCellaCarico(f, CkCodice, riga).trimmed();
+  if (!codice.isEmpty() && CercaArticolo(codice)) {
+    if (!ConfermaTreParti(QStringLiteral("Codice articolo \""), codice,
+                          QStringLiteral("\" esistente. Confermi creazione.")))
+      return;
+  }
+  if (f.CheckBox_RipArt->isChecked()) AggiungiValoreNonVuoto(codice, 1);
+  if (f.CheckBox_RipBar->isChecked()) AggiungiValoreNonVuoto(codice, 2);
+  if (f.CheckBox_RipFor->isChecked()) AggiungiValoreNonVuoto(codice, 14);
+  AggiungiValoreNonVuoto(TestoCellaCarico(f, CkDescrizione, riga), 3);
+  const int righeDescrizione = ArchivioArticoli->DAT.NumDescrDoc;
+  platform::Griglia& g = GrigliaDi(f);
+  for (int i = 1; i < righeDescrizione; ++i) {
+    const int r = riga + i;
+    if (r >= g.rowCount() || !TestoCellaCarico(f, CkCodice, r).trimmed().isEmpty()) break;
+    const QString linea = TestoCellaCarico(f, CkDescrizione, r);
+    if (!linea.trimmed().isEmpty()) AggiungiValorePreimpostato(linea, 3, i);
+  }
+  AggiungiValoreNonVuoto(TestoCellaCarico(f, CkSconto, riga), 61);
+  int campoPrezzo = 6;
+  const int listino = f.Stato().ListinoAttivo;
+  if (ParametriEditor.ModoSconto != 3) {
+    if (listino >= 2 && listino <= 5) campoPrezzo = 5 + listino;
+    if (listino == 7) campoPrezzo = 28;
+  }
+  AggiungiValoreNonVuoto(TestoCellaCarico(f, CkCosto, riga), campoPrezzo);
+  AggiungiValoreNonVuoto(TestoCellaCarico(f, CkIva, riga), 5);
+  AggiungiValoreNonVuoto(TestoCellaCarico(f, CkUm, riga), 4);
+  for (int i = 0; i < 4; ++i)
+    AggiungiValoreNonVuoto(CifreIniziali(TestoCellaCarico(f, CkCategoria1 + i, riga)), 16 + i);
+  for (int i = 1; i <= 12; ++i)
+    AggiungiValoreNonVuoto(TestoCellaCarico(f, CkAggiuntiva1 + i - 1, riga),
+                           CampoArticoloColonnaAgg(i));
+  InserisciAnagrafica(ArchivioArticoli, true, false, nullptr, automatico, false);
+}
+
+int CreaArticoliNuovi(FinestraCarico& f, bool automatico, bool crea) {
+  platform::Griglia& g = GrigliaDi(f);
+  const int usate = ContaRigheUsate(f);
+  int nuovi = 0;
+  for (int r = 1; r <= usate; ++r) {
+    const QString codice = TestoCellaCarico(f, CkCodice, r).trimmed();
+    const bool nuovo = !codice.isEmpty() && CercaArticoloCodice(codice, 1) == nullptr;
+    g.ImpostaCella(0, r, nuovo ? QStringLiteral("New") : InteroInTestoVuoto(r));
+    if (nuovo) ++nuovi;
+  }
+  if (nuovi > 0) {
+    const int larghezza = QFontMetrics(g.font()).horizontalAdvance(QStringLiteral("New")) + 15;
+    g.ImpostaLarghezzaColonna(0, std::min(300, std::max(g.LarghezzaColonna(0), larghezza)));
+  }
+  if (crea && nuovi > 0 &&
+      ConfermaTreParti(QStringLiteral("Confermi la creazione di "), QString::number(nuovi),
+                       QStringLiteral(" art."))) {
+    for (int r = 1; r <= usate; ++r) {
+      if (g.Cella(0, r) != QStringLiteral("New")) continue;
+      g.ImpostaCella(0, r, InteroInTestoVuoto(r));
+      CreaArticoloDaRiga(f, r, automatico);
+    }
+  }
+  return nuovi;
+}
+
+// --- Rows rewritten from the archive.
+
+void AggiornaDatiDettaglio(FinestraCarico& f, bool automatico) {
+  const int usate = ContaRigheUsate(f);
+  if (usate == 0 || ArchivioArticoli == nullptr) return;
+  QString campi = QStringLiteral(
+      "Descrizione Articolo|Quantità di default|Prezzo|Sconti|"
+      "Aliquota IVA|Unità di Misura|");
+  for (int tipo : TipiCategoriaColonne) campi += NomeTipoCategoria(tipo) + QLatin1Char('|');
+  for (int i = 1; i <= 12; ++i)
+    campi += QStringLiteral("Colonna aggiuntiva ") + QString::number(i) + QLatin1Char('|');
+  QString scelta;
+  bool perCodice = true;
+  if (!ServiziMagazzino().AggiornaDettaglioAnagrafica(campi, scelta, perCodice, automatico, 1))
+    return;
+  auto scelto = [&scelta](int i) {
+    return scelta.isEmpty() || (i <= scelta.size() && scelta.at(i - 1) == QLatin1Char('S'));
+  };
+  StatoCarico& s = f.Stato();
+  for (int r = 1; r <= usate; ++r) {
+    ELEM* e = perCodice ? CercaArticoloCodice(TestoCellaCarico(f, CkCodice, r).trimmed(), 6)
+                        : CercaArticoloCodice(TestoCellaCarico(f, CkDescrizione, r).trimmed(), 4);
+    if (e == nullptr) continue;
+    ArchivioArticoli->PElemtr = e;
+    s.ChiaveArticolo = TestoElemento(e);
+    if (scelto(1)) ScriviCellaCarico(f, CkDescrizione, r, CampoArticoloCarico(f, 3));
+    if (scelto(2)) ScriviCellaCarico(f, CkQuantita, r, QuantitaIniziale(f));
+    if (scelto(3)) ScriviCellaCarico(f, CkCosto, r, PrezzoArticoloRiga(f, true));
+    if (scelto(4)) ScriviCellaCarico(f, CkSconto, r, ScontoIniziale(f));
+    if (scelto(5)) ScriviCellaCarico(f, CkIva, r, CampoArticoloCarico(f, 5));
+    if (scelto(6)) {
+      QString um = CampoArticoloCarico(f, 95);
+      if (um.isEmpty()) um = CampoArticoloCarico(f, 4);
+      ScriviCellaCarico(f, CkUm, r, um);
+    }
+    for (int i = 0; i < 4; ++i)
+      if (scelto(7 + i))
+        ScriviCellaCarico(f, CkCategoria1 + i, r,
+                          CategoriaNumNomeDaTesto(TipiCategoriaColonne[std::size_t(i)],
+                                                  CampoArticoloCarico(f, 16 + i)));
+    for (int i = 1; i <= 12; ++i) {
+      if (!scelto(10 + i)) continue;
+      QString valore = CampoArticoloCarico(f, CampoArticoloColonnaAgg(i));
+      if (valore.isEmpty()) valore = ParametriEditor.InizColAgg[std::size_t(i)];
+      ScriviCellaCarico(f, CkAggiuntiva1 + i - 1, r, valore);
+    }
+    RicalcolaRiga(f, r);
+  }
+  AggiornaInfoRiga(f);
+}
+
+void CambiaListino(FinestraCarico& f) {
+  StatoCarico& s = f.Stato();
+  const bool fasce = ParametriEditor.ModoSconto == 3;
+  bool aggiorna = !fasce && ContaRigheUsate(f) > 0;
+  int numero = s.ListinoAttivo;
+  if (!ServiziMagazzino().ScegliListino(aggiorna, numero, fasce, false)) return;
+  s.ListinoAttivo = numero;
+  f.Button1->setToolTip(NomeListino(numero, false));
+  f.ScriviTitoli();
+  if (aggiorna && numero != 6) {
+    const int usate = ContaRigheUsate(f);
+    for (int r = 1; r <= usate; ++r) {
+      ELEM* e = CercaArticoloCodice(TestoCellaCarico(f, CkCodice, r).trimmed(), 1);
+      if (e == nullptr) continue;
+      s.ChiaveArticolo = TestoElemento(e);
+      ScriviCellaCarico(f, CkCosto, r, PrezzoArticoloRiga(f, true));
+      RicalcolaRiga(f, r);
+    }
+  }
+  f.AggiornaPannelli();
+}
+
+// --- Other row commands.
+
+void TrovaArticoloDuplicato(FinestraCarico& f) {
+  const int usate = ContaRigheUsate(f);
+  for (int i = 1; i < usate; ++i) {
+    const QString codice = TestoCellaCarico(f, CkCodice, i).trimmed();
+    if (codice.isEmpty()) continue;
+    for (int j = i + 1; j <= usate; ++j) {
+      if (TestoCellaCarico(f, CkCodice, j).trimmed() == codice) {
+        AvvisaTreParti(QStringLiteral("Articolo ("), codice, QStringLiteral(") duplicato"));
+        return;
+      }
+    }
+  }
+  MostraTesto(QStringLiteral("Nessun Articolo Duplicato"));
+}
+
+void InserisciRiga(FinestraCarico& f) {
+  platform::Griglia& g = GrigliaDi(f);
+  const int r = g.currentRow();
+  if (r < 1) return;
+  {
+    platform::AggiornamentoGriglia blocco(g);
+    for (int i = g.rowCount() - 2; i >= r; --i)
+      for (int c = 1; c < NumColonneCarico; ++c) g.ImpostaCella(c, i + 1, g.Cella(c, i));
+    for (int c = 1; c < NumColonneCarico; ++c) g.ImpostaCella(c, r, QString());
+    NumeraRigheCarico(f, 1);
+  }
+  f.Stato().CellaMemorizzata = {g.currentColumn(), r, g.Cella(g.currentColumn(), r)};
+}
+
+void CancellaRiga(FinestraCarico& f) {
+  platform::Griglia& g = GrigliaDi(f);
+  const int r = g.currentRow();
+  if (r < 1) return;
+  {
+    platform::AggiornamentoGriglia blocco(g);
+    const int ultima = g.rowCount() - 1;
+    for (int i = r; i < ultima; ++i)
+      for (int c = 1; c < NumColonneCarico; ++c) g.ImpostaCella(c, i, g.Cella(c, i + 1));
+    for (int c = 1; c < NumColonneCarico; ++c) g.ImpostaCella(c, ultima, QString());
+    NumeraRigheCarico(f, 1);
+  }
+  f.Stato().CellaMemorizzata = {g.currentColumn(), r, g.Cella(g.currentColumn(), r)};
+  f.Stato().RigaInfo = 0;
+  f.AggiornaPannelli();
+  g.setFocus();
+}
+
+void ModificaArticoloRigaCarico(FinestraCarico& f) {
+  StatoCarico& s = f.Stato();
+  if (!f.Button3->isVisible() || s.ElementoArticolo == nullptr || ArchivioArticoli == nullptr)
+    return;
+  ELEM* e = s.ElementoArticolo;
+  if (!GestioneElemento(ArchivioArticoli, e, 0, 0, false)) return;
+  const int r = f.RigaCorrente();
+  if (r >= 1 && !TestoCellaCarico(f, CkCodice, r).trimmed().isEmpty()) {
+    ImpostaSelezioneTutti(ArchivioArticoli->PE, false);
+    ArchivioArticoli->PElemtr = e;
+    SelezionaElementoCorrente(ArchivioArticoli);
+    InserisciArticoliSelezionati(f);
+  } else {
+    AggiornaInfoRiga(f);
+  }
+}
+
+void RicercaFornitoreCarico(FinestraCarico& f) {
+  RecArchivio* a = ArchivioFornitori;
+  if (a == nullptr) return;
+  QString scelto;
+  if (!ScegliElementoArchivio(1, a, QString(), scelto, false)) return;
+  const QString vecchio = f.Edit5->text();
+  if (f.CheckBox_AggFor->isChecked()) {
+    // The old reference, a blank, "/" and the supplier; only the supplier after a blank one.
+    const QString unito = UnisciSePrimo(vecchio, QStringLiteral("/") + scelto);
+    f.Edit5->setText(unito.isEmpty() ? scelto : unito);
+    return;
+  }
+  f.Edit5->setText(scelto);
+  if (scelto.trimmed().isEmpty() || a->PElemtr == nullptr) return;
+  const ELEM* e = a->PElemtr;
+  f.Edit_Localita->setText(LeggiCampoElementoNumPulito(a, e, 4).trimmed());
+  f.Edit_Provincia->setText(LeggiCampoElementoNumPulito(a, e, 5).trimmed());
+  f.Edit_Cap->setText(
+      TagAnagraficaCF(false, LeggiCampoElementoNumPulito(a, e, 6).trimmed(), e->NUM_REC));
+  f.Edit_Zona->setText(LeggiCampoElementoNumPulito(a, e, 7).trimmed());
+}
+
+void RiepilogoQuantitaCarico(FinestraCarico& f) {
+  if (!QtaImpegnataOk) return;
+  const int r = f.RigaCorrente();
+  if (r < 1) return;
+  const ELEM* e = CercaArticoloCodice(TestoCellaCarico(f, CkCodice, r).trimmed(), 1);
+  if (e == nullptr) return;
+  QuantitaArticolo q;
+  q.attuale = CampoPulitoElementoCarico(e, 22);
+  q.inArrivo = CampoPulitoElementoCarico(e, 49);
+  q.impegnata = CampoPulitoElementoCarico(e, 47);
+  q.disponibile = CampoPulitoElementoCarico(e, 68);
+  q.descrizione = CampoPulitoElementoCarico(e, 3);
+  ServiziSuperiori().RiepilogoQuantita(q);
+}
+
+}  // namespace qo

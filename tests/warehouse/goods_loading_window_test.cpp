@@ -160,6 +160,16 @@ TEST_F(FinestraCaricoTest, ATypedCodeAndQuantityBecomeARowWithTheArticlesData) {
     EXPECT_EQ(g.Cella(f.Col(CkUm), 1), QStringLiteral("PZ"));
     EXPECT_EQ(ContaRigheUsate(f), 1);
     EXPECT_TRUE(f.ToolButton15->isEnabled());
+    // " Digitare dati fino a " is the amount column for the inventory load: its title carries
+    // "*", and Enter after the code passes over the description (it is not typed) to the
+    // quantity; Enter on the amount goes to the next row's first column.
+    EXPECT_TRUE(g.Cella(f.Col(CkImporto), 0).startsWith(QLatin1Char('*')));
+    EXPECT_EQ(g.currentRow(), 1);
+    EXPECT_EQ(g.currentColumn(), f.Col(CkQuantita));
+    g.setCurrentCell(1, f.Col(CkImporto));
+    Invio(g);
+    EXPECT_EQ(g.currentRow(), 2);
+    EXPECT_EQ(g.currentColumn(), 1);
 
     g.setCurrentCell(1, f.Col(CkQuantita));
     g.ImpostaCella(f.Col(CkQuantita), 1, QStringLiteral("12"));

@@ -16,6 +16,7 @@
 #include "foundation/multiuser/named_locks.h"
 #include "foundation/multiuser/workstation_locks.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/settings/optional_features.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
@@ -27,9 +28,11 @@
 #include "support/full_disk.h"
 #include "support/scripted_port.h"
 #include "warehouse/goods_settings/editor_settings.h"
+#include "warehouse/installed_services.h"
 #include "warehouse/loading/goods_loading_rows.h"
 #include "warehouse/loading/goods_loading_window.h"
 #include "warehouse/loading/goods_loading_window_setup.h"
+#include "warehouse/production/production_rows.h"
 #include "warehouse/warehouse_journal.h"
 
 #include <QDateEdit>
@@ -499,6 +502,91 @@ TEST_F(CaricoFinestraTest, ListFilesCopyTheMarkedRowsAndPasteAppends) {
     EXPECT_EQ(Cella(f, colcarico::Quantita, 4), QStringLiteral("3"));
     f.EsciClick();
   });
+}
+
+TEST_F(CaricoFinestraTest, WantedTotalFromTheWindow) {
+  double proposto = 0.0;
+  ServiziMagazzino().ChiediNuovoTotale =
+      [&proposto](const QString& caption, const QString& etichetta, double& totale, bool& soloRiga,
+                  bool& prezzo, bool& composto, bool, bool visibile) {
+        EXPECT_EQ(caption, QStringLiteral("Assegna Totale"));
+        EXPECT_EQ(etichetta, QStringLiteral("Importo Totale"));
+        EXPECT_TRUE(visibile) << "more than one used row";
+        proposto = totale;
+        totale = 488.0;  // twice 100 + 2 x 50 with 22% VAT
+        soloRiga = false;
+        prezzo = true;
+        composto = false;
+        return true;
+      };
+  test::Porta().Rispondi(1);  // leaving with the rows
+  Apri([&](FinestraCarico& f) {
+    Riga(f, 1, "VITE8", "1", "100");
+    Riga(f, 2, "DADO8", "2", "50");
+    f.Griglia()->setCurrentCell(1, f.Col(colcarico::Quantita));
+    AssegnaTotale(f);
+    EXPECT_NEAR(ConvertiReale(Cella(f, colcarico::Costo, 1), CodFormatoCosti), 200.0, 1e-6);
+    EXPECT_NEAR(ConvertiReale(Cella(f, colcarico::Costo, 2), CodFormatoCosti), 100.0, 1e-6);
+    EXPECT_EQ(f.Edit7->text(), QStringLiteral("488,00"));
+    f.EsciClick();
+  });
+  EXPECT_NEAR(proposto, 244.0, 1e-9);
+}
+
+TEST_F(CaricoFinestraTest, ALoneCodeWithoutDescriptionIsSuspendedToo) {
+  Apri([&](FinestraCarico& f) {
+    f.Griglia()->ImpostaCella(f.Col(colcarico::Codice), 1, QStringLiteral("NUOVO1"));
+    f.Griglia()->ImpostaCella(f.Col(colcarico::Quantita), 1, QStringLiteral("4"));
+    f.SospendiClick();
+  });
+  test::Porta().messaggi.clear();
+  test::Porta().Rispondi(1);  // leaving with the row
+  Apri([&](FinestraCarico& f) {
+    EXPECT_EQ(ContaRigheUsate(f), 1);
+    EXPECT_EQ(Cella(f, colcarico::Codice, 1), QStringLiteral("NUOVO1"));
+    EXPECT_EQ(Cella(f, colcarico::Quantita, 1), QStringLiteral("4"));
+    f.EsciClick();
+  });
+}
+
+TEST_F(CaricoFinestraTest, GroupingJoinsEqualRows) {
+  test::Porta().Rispondi(1);  // leaving with the rows
+  Apri([&](FinestraCarico& f) {
+    Riga(f, 1, "VITE8", "3", "0,20");
+    Riga(f, 2, "DADO8", "2", "0,10");
+    Riga(f, 3, "VITE8", "2", "0,20");
+    RaggruppaArticoliCarico(f);
+    EXPECT_EQ(ContaRigheUsate(f), 2);
+    double vite = 0.0;
+    for (int r = 1; r <= ContaRigheUsate(f); ++r)
+      if (Cella(f, colcarico::Codice, r) == QStringLiteral("VITE8"))
+        vite += ConvertiReale(Cella(f, colcarico::Quantita, r), CodFormatoQuantita);
+    EXPECT_DOUBLE_EQ(vite, 5.0);
+    f.EsciClick();
+  });
+}
+
+TEST_F(CaricoFinestraTest, ProductionRunGetsTheRowsWithTheirQuantityInverted) {
+  ProduzioneDisattivataOk = false;
+  QStringList linee;
+  test::Porta().gestori[QStringLiteral("TFormDisLav")] = [&linee](QDialog& d) {
+    platform::LeggiRigheTesto(PercorsoFileProduzione(), linee);
+    d.reject();
+  };
+  test::Porta().Rispondi(1);  // leaving with the rows
+  Apri([&](FinestraCarico& f) {
+    f.Edit6->setText(QStringLiteral("7"));
+    Riga(f, 1, "VITE8", "3", "0,20");
+    Riga(f, 2, "DADO8", "-2", "0,10");
+    EsportaProduzione(f, false);
+    f.EsciClick();
+  });
+  ASSERT_GE(linee.size(), 44);
+  EXPECT_EQ(linee[0], QStringLiteral("VITE8"));
+  EXPECT_EQ(linee[2], QStringLiteral("-3"));
+  EXPECT_EQ(linee[22], QStringLiteral("DADO8"));
+  EXPECT_EQ(linee[24], QStringLiteral("2"));
+  EXPECT_TRUE(linee[4].startsWith(QStringLiteral("7/"))) << linee[4].toStdString();
 }
 
 TEST_F(CaricoFinestraTest, PagesShowTotalsAndWarnOnceOfACostIncrease) {

@@ -17,6 +17,7 @@
 #include "warehouse/loading/goods_loading_window.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -50,7 +51,9 @@ void ScriviRigaCarico(FinestraCarico& f, int r, const RigaCarico& riga) {
   }
 }
 
+// The recalculation mode as the options of the page "Parametri" stand now.
 ParametriCalcoloCarico Parametri(FinestraCarico& f) {
+  f.Stato().ModoRicalcoloImporto = f.ModoRicalcoloDaOpzioni();
   return ParametriCalcoloCaricoInUso(f.Stato().ModoRicalcoloImporto);
 }
 
@@ -110,11 +113,10 @@ void AggiornaInfoRiga(FinestraCarico& f) {
   const TotaliCarico totali = CalcolaTotaliCarico(f);
   const TestiTotaliCarico testi = TestiTotali(totali);
   MostraTotaliCarico(f, testi);
-  TestataCarico testata = f.LeggiTestata();
-  testata.imponibile = testi.Imponibile;
-  testata.iva = testi.Iva;
-  testata.totale = testi.Totale;
-  f.ScriviTestata(testata);
+  // Only the three totals of the page "Dati": the rest of the header is the person's.
+  f.Edit12->setText(testi.Imponibile);
+  f.Edit13->setText(testi.Iva);
+  f.Edit7->setText(testi.Totale);
 
   // "Crea con Dati riga" names the row's code.
   const QString codiceRiga = g.Cella(f.Col(Codice), r);

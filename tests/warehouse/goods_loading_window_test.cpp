@@ -29,6 +29,7 @@
 #include "warehouse/loading/goods_loading_window_setup.h"
 #include "warehouse/warehouse_journal.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -659,6 +660,9 @@ TEST_F(FinestraCaricoTest, TheCustomColumnOrderPlacesTheColumnsAndTheirTitles) {
     EXPECT_EQ(righe.Testa->REC.DSCR, QStringLiteral("Dado da 8 mm"));
     // "Digita fino a" on the cost column moves the mark there.
     g.setCurrentCell(1, f.Col(CkCosto));
+    f.ScriviTitoli();
+    EXPECT_EQ(f.findChild<QAction*>(QStringLiteral("Digitafinoa1"))->text(),
+              QStringLiteral("Digita fino a \"Costo acqu\""));
     f.DigitaFinoAClick();
     EXPECT_EQ(f.Stato().ColonnaFinoA, f.Col(CkCosto));
     EXPECT_EQ(g.Cella(3, 0), QStringLiteral("Quantità"));

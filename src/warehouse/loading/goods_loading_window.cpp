@@ -473,8 +473,9 @@ void FinestraCarico::ScriviTitoli() {
   }
   if (QAction* a = findChild<QAction*>(QStringLiteral("Digitafinoa1"))) {
     const int c = ColonnaCorrente();
-    a->setText(QStringLiteral("Digita fino a \"") + (c >= 1 ? JvSg->Cella(c, 0) : QString()) +
-               QLatin1Char('"'));
+    QString titolo = c >= 1 ? JvSg->Cella(c, 0) : QString();
+    if (titolo.startsWith(QLatin1Char('*'))) titolo.remove(0, 1);
+    a->setText(QStringLiteral("Digita fino a \"") + titolo + QLatin1Char('"'));
   }
 }
 

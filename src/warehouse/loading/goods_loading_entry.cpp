@@ -400,8 +400,7 @@ void InserisciArticoliSelezionati(FinestraCarico& f) {
     SenzaCambioCella guardia;
     g.setCurrentCell(riga, std::max(1, g.currentColumn()));
   }
-  AggiornaInfoRiga(f);
-  f.AbilitaComandi(ContaRigheUsate(f) > 0);
+  f.AggiornaPannelli();
   if (senzaCodice)
     Avvisa(
         QStringLiteral("Articolo senza codice. Non verranno effettuate le movimentazioni di "

@@ -358,6 +358,31 @@ TEST_F(FinestraCaricoTest, TheSearchInsertsTheChosenArticleIntoTheCurrentRow) {
   EXPECT_TRUE(titolo.contains(QStringLiteral("Articolo da inserire"))) << titolo.toStdString();
 }
 
+// A description typed into a row without code, with "Consenti la ricerca con parte della
+// descrizione " ticked, searches the articles by it; the article chosen fills the row.
+TEST_F(FinestraCaricoTest, ADescriptionTypedWithoutCodeSearchesTheArticles) {
+  porta().gestori[QStringLiteral("FormRicer")] = [](QDialog& d) {
+    auto& f = static_cast<TFormRicer&>(d);
+    platform::Griglia& g = *f.DrawGrid1;
+    int colonna = -1;
+    for (int c = 0; c < g.columnCount(); ++c)
+      if (g.Cella(c, 0).trimmed() == QStringLiteral("Codice Articolo")) colonna = c;
+    ASSERT_GE(colonna, 0);
+    for (int r = 1; r < g.rowCount(); ++r)
+      if (g.Cella(colonna, r).trimmed() == QStringLiteral("DADO8")) g.setCurrentCell(r, colonna);
+    test::Clicca(f, QStringLiteral("BitBtn3"));
+  };
+  Apri([&](FinestraCarico& f) {
+    f.CheckBox_RicDes->setChecked(true);
+    platform::Griglia& g = *f.Griglia();
+    g.setCurrentCell(1, f.Col(CkDescrizione));
+    g.ImpostaCella(f.Col(CkDescrizione), 1, QStringLiteral("Dado"));
+    Invio(g);
+    EXPECT_EQ(g.Cella(f.Col(CkCodice), 1), QStringLiteral("DADO8"));
+    EXPECT_EQ(g.Cella(f.Col(CkDescrizione), 1), QStringLiteral("Dado da 8 mm"));
+  });
+}
+
 // From a row list to the grid and back: marked rows only when some row is marked, all rows
 // otherwise; the codes that are no article are reported once, in the program's words.
 TEST_F(FinestraCaricoTest, GridRowsBackToARowListMarkedOnlyAndUnknownCodesReported) {

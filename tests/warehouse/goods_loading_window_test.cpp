@@ -29,6 +29,7 @@
 #include "warehouse/loading/goods_loading_window_setup.h"
 #include "warehouse/warehouse_journal.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -160,6 +161,16 @@ TEST_F(FinestraCaricoTest, ATypedCodeAndQuantityBecomeARowWithTheArticlesData) {
     EXPECT_EQ(g.Cella(f.Col(CkUm), 1), QStringLiteral("PZ"));
     EXPECT_EQ(ContaRigheUsate(f), 1);
     EXPECT_TRUE(f.ToolButton15->isEnabled());
+    // " Digitare dati fino a " is the amount column for the inventory load: its title carries
+    // "*", and Enter after the code passes over the description (it is not typed) to the
+    // quantity; Enter on the amount goes to the next row's first column.
+    EXPECT_TRUE(g.Cella(f.Col(CkImporto), 0).startsWith(QLatin1Char('*')));
+    EXPECT_EQ(g.currentRow(), 1);
+    EXPECT_EQ(g.currentColumn(), f.Col(CkQuantita));
+    g.setCurrentCell(1, f.Col(CkImporto));
+    Invio(g);
+    EXPECT_EQ(g.currentRow(), 2);
+    EXPECT_EQ(g.currentColumn(), 1);
 
     g.setCurrentCell(1, f.Col(CkQuantita));
     g.ImpostaCella(f.Col(CkQuantita), 1, QStringLiteral("12"));
@@ -345,6 +356,31 @@ TEST_F(FinestraCaricoTest, TheSearchInsertsTheChosenArticleIntoTheCurrentRow) {
     EXPECT_EQ(g.currentRow(), 3);
   });
   EXPECT_TRUE(titolo.contains(QStringLiteral("Articolo da inserire"))) << titolo.toStdString();
+}
+
+// A description typed into a row without code, with "Consenti la ricerca con parte della
+// descrizione " ticked, searches the articles by it; the article chosen fills the row.
+TEST_F(FinestraCaricoTest, ADescriptionTypedWithoutCodeSearchesTheArticles) {
+  porta().gestori[QStringLiteral("FormRicer")] = [](QDialog& d) {
+    auto& f = static_cast<TFormRicer&>(d);
+    platform::Griglia& g = *f.DrawGrid1;
+    int colonna = -1;
+    for (int c = 0; c < g.columnCount(); ++c)
+      if (g.Cella(c, 0).trimmed() == QStringLiteral("Codice Articolo")) colonna = c;
+    ASSERT_GE(colonna, 0);
+    for (int r = 1; r < g.rowCount(); ++r)
+      if (g.Cella(colonna, r).trimmed() == QStringLiteral("DADO8")) g.setCurrentCell(r, colonna);
+    test::Clicca(f, QStringLiteral("BitBtn3"));
+  };
+  Apri([&](FinestraCarico& f) {
+    f.CheckBox_RicDes->setChecked(true);
+    platform::Griglia& g = *f.Griglia();
+    g.setCurrentCell(1, f.Col(CkDescrizione));
+    g.ImpostaCella(f.Col(CkDescrizione), 1, QStringLiteral("Dado"));
+    Invio(g);
+    EXPECT_EQ(g.Cella(f.Col(CkCodice), 1), QStringLiteral("DADO8"));
+    EXPECT_EQ(g.Cella(f.Col(CkDescrizione), 1), QStringLiteral("Dado da 8 mm"));
+  });
 }
 
 // From a row list to the grid and back: marked rows only when some row is marked, all rows
@@ -649,6 +685,9 @@ TEST_F(FinestraCaricoTest, TheCustomColumnOrderPlacesTheColumnsAndTheirTitles) {
     EXPECT_EQ(righe.Testa->REC.DSCR, QStringLiteral("Dado da 8 mm"));
     // "Digita fino a" on the cost column moves the mark there.
     g.setCurrentCell(1, f.Col(CkCosto));
+    f.ScriviTitoli();
+    EXPECT_EQ(f.findChild<QAction*>(QStringLiteral("Digitafinoa1"))->text(),
+              QStringLiteral("Digita fino a \"Costo acqu\""));
     f.DigitaFinoAClick();
     EXPECT_EQ(f.Stato().ColonnaFinoA, f.Col(CkCosto));
     EXPECT_EQ(g.Cella(3, 0), QStringLiteral("Quantità"));

@@ -69,6 +69,15 @@ void ScriviCellaCarico(FinestraCarico& f, int k, int riga, const QString& testo)
   GrigliaDi(f).ImpostaCella(f.Col(k), riga, testo);
 }
 
+// The internal code of the articles list's last element (0 for none): the list may be loaded
+// again by the record editor, so elements are compared by it, never by their address.
+std::int32_t UltimoElementoCarico() {
+  std::int32_t codice = 0;
+  if (ArchivioArticoli == nullptr) return codice;
+  for (const ELEM* e = ArchivioArticoli->PE; e != nullptr; e = e->Psucc) codice = e->CodiceInt;
+  return codice;
+}
+
 QString CampoPulitoElementoCarico(const ELEM* e, int numero) {
   return LeggiCampoElementoNumPulito(ArchivioArticoli, e, numero).trimmed();
 }
@@ -334,8 +343,7 @@ void NuovoArticoloDaCodice(FinestraCarico& f, const QString& codice) {
     e->ValidoSel = false;
     e->ValidoGrd = false;
   }
-  ELEM* ultimo = nullptr;
-  for (ELEM* e = a->PE; e != nullptr; e = e->Psucc) ultimo = e;
+  const std::int32_t ultimo = UltimoElementoCarico();
   if (!t.trimmed().isEmpty()) {
     AzzeraValoriPreimpostati();
     const bool art = f.CheckBox_RipArt->isChecked();
@@ -349,7 +357,7 @@ void NuovoArticoloDaCodice(FinestraCarico& f, const QString& codice) {
   InserisciAnagrafica(a, !t.trimmed().isEmpty(), false, nullptr, false, false);
   ELEM* nuovo = nullptr;
   for (ELEM* e = ArchivioArticoli->PE; e != nullptr; e = e->Psucc) nuovo = e;
-  if (nuovo != nullptr && nuovo != ultimo) {
+  if (nuovo != nullptr && nuovo->CodiceInt != ultimo) {
     ArchivioArticoli->PElemtr = nuovo;
     nuovo->ValidoSel = true;
     InserisciArticoliSelezionati(f);
@@ -359,15 +367,14 @@ void NuovoArticoloDaCodice(FinestraCarico& f, const QString& codice) {
 void NuovoLottoProduzioneCarico(FinestraCarico& f) {
   RecArchivio* a = ArchivioArticoli;
   if (a == nullptr) return;
-  ELEM* ultimo = nullptr;
-  for (ELEM* e = a->PE; e != nullptr; e = e->Psucc) ultimo = e;
+  const std::int32_t ultimo = UltimoElementoCarico();
   GestioneDati(a, 3);
   ELEM* nuovo = nullptr;
   for (ELEM* e = ArchivioArticoli->PE; e != nullptr; e = e->Psucc) {
     e->ValidoSel = false;
     nuovo = e;
   }
-  if (nuovo != nullptr && nuovo != ultimo) {
+  if (nuovo != nullptr && nuovo->CodiceInt != ultimo) {
     ArchivioArticoli->PElemtr = nuovo;
     nuovo->ValidoSel = true;
     InserisciArticoliSelezionati(f);
@@ -393,8 +400,7 @@ void InserisciArticoliSelezionati(FinestraCarico& f) {
     SenzaCambioCella guardia;
     g.setCurrentCell(riga, std::max(1, g.currentColumn()));
   }
-  AggiornaInfoRiga(f);
-  f.AbilitaComandi(ContaRigheUsate(f) > 0);
+  f.AggiornaPannelli();
   if (senzaCodice)
     Avvisa(
         QStringLiteral("Articolo senza codice. Non verranno effettuate le movimentazioni di "
@@ -748,10 +754,13 @@ void ModificaArticoloRigaCarico(FinestraCarico& f) {
   StatoCarico& s = f.Stato();
   if (!f.Button3->isVisible() || s.ElementoArticolo == nullptr || ArchivioArticoli == nullptr)
     return;
-  ELEM* e = s.ElementoArticolo;
-  if (!GestioneElemento(ArchivioArticoli, e, 0, 0, false)) return;
+  const std::int32_t interno = s.ElementoArticolo->CodiceInt;
+  if (!GestioneElemento(ArchivioArticoli, s.ElementoArticolo, 0, 0, false)) return;
+  // The list may have been loaded again while editing: the element is found anew.
+  ELEM* e = ElementoDaCodiceInterno(interno);
+  s.ElementoArticolo = e;
   const int r = f.RigaCorrente();
-  if (r >= 1 && !TestoCellaCarico(f, CkCodice, r).trimmed().isEmpty()) {
+  if (e != nullptr && r >= 1 && !TestoCellaCarico(f, CkCodice, r).trimmed().isEmpty()) {
     ImpostaSelezioneTutti(ArchivioArticoli->PE, false);
     ArchivioArticoli->PElemtr = e;
     SelezionaElementoCorrente(ArchivioArticoli);

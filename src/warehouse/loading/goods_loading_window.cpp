@@ -65,8 +65,6 @@ using platform::CreaControllo;
 
 namespace {
 
-FinestraCarico* FinestraCaricoCorrente = nullptr;
-
 // The titles of the logical columns 1..8 (the cost's title depends on the price list).
 QString TitoloColonnaCarico(int k, const StatoCarico& s) {
   switch (k) {
@@ -133,15 +131,10 @@ OrdineColonneCarico ImpostaOrdineColonne(bool personalizzate, const QString& ord
   return colonne;
 }
 
-FinestraCarico* FinestraCaricoAperta() {
-  return FinestraCaricoCorrente;
-}
-
 // --- The window.
 
 FinestraCarico::FinestraCarico(QWidget* genitore)
     : FinestraModale(genitore, "TFormCarPro", QStringLiteral("Carico Movimenti")) {
-  FinestraCaricoCorrente = this;
   ToolBar1 = CreaControllo<QWidget>(this, "ToolBar1");
   ToolButton15 = PulsanteCarico(ToolBar1, "ToolButton15", "Aggiorna", "Aggiorna Magazzino");
   ToolButton17 = PulsanteCarico(ToolBar1, "ToolButton17", "Agg.Esci", "Aggiorna ed Esci");
@@ -228,9 +221,7 @@ FinestraCarico::FinestraCarico(QWidget* genitore)
   MantieniGeometria();
 }
 
-FinestraCarico::~FinestraCarico() {
-  if (FinestraCaricoCorrente == this) FinestraCaricoCorrente = nullptr;
-}
+FinestraCarico::~FinestraCarico() = default;
 
 int FinestraCarico::Col(int k) const {
   if (k >= 1 && k <= ColonneOrdinabiliCarico) return stato_.Colonne[std::size_t(k)];
@@ -482,8 +473,9 @@ void FinestraCarico::ScriviTitoli() {
   }
   if (QAction* a = findChild<QAction*>(QStringLiteral("Digitafinoa1"))) {
     const int c = ColonnaCorrente();
-    a->setText(QStringLiteral("Digita fino a \"") + (c >= 1 ? JvSg->Cella(c, 0) : QString()) +
-               QLatin1Char('"'));
+    QString titolo = c >= 1 ? JvSg->Cella(c, 0) : QString();
+    if (titolo.startsWith(QLatin1Char('*'))) titolo.remove(0, 1);
+    a->setText(QStringLiteral("Digita fino a \"") + titolo + QLatin1Char('"'));
   }
 }
 

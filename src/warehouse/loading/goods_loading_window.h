@@ -282,7 +282,4 @@ void NumeraRigheCarico(FinestraCarico& f, int primaRiga = 1);
 // Opens the window (the warehouse menu's "Carica Movimenti").
 void ApriCaricoProdotti();
 
-// The window open now (null when none), for the routines that act on it from outside.
-FinestraCarico* FinestraCaricoAperta();
-
 }  // namespace qo

@@ -397,6 +397,9 @@ void FinestraCarico::AggiornaPannelli() {
   }
   AggiornaInfoRiga(*this);
   AbilitaComandi(ContaRigheUsate(*this) > 0);
+  // The photo of the current row only for an article found.
+  if (QAction* foto = findChild<QAction*>(QStringLiteral("VisualizzaFoto1")))
+    foto->setEnabled(stato_.ArticoloTrovato);
 }
 
 void PreparaFinestraCarico(FinestraCarico& f) {

@@ -550,8 +550,9 @@ bool AggiornaVenditaDettaglio(Vendita& vendita) {
     return false;
   SalvaVenditaConclusa(vendita);
   SalvaRigheAppunti(vendita);
+  // The line editor reads the flag as "the sale was posted": only a concluded sale sets it.
   const bool conclusa = ConcludiVendita(vendita);
-  VenditaAggiornata = true;
+  if (conclusa) VenditaAggiornata = true;
   return conclusa;
 }
 

@@ -62,7 +62,8 @@ QStringList CaricaElencoOffLine(int tipo) {
   cartella.setNameFilters({QStringLiteral("*.") + estensione});
   // Any attribute; the pattern matches the extension in any case (names made on Windows).
   cartella.setFilter(QDir::Files | QDir::Hidden | QDir::System);
-  cartella.setSorting(QDir::Name);
+  // In the order of the names whatever their case, as the folders of Windows give them.
+  cartella.setSorting(QDir::Name | QDir::IgnoreCase);
   for (const QString& nome : cartella.entryList()) {
     const QString voce = nome.trimmed().toUpper();
     if (FileOffLineValido(voce, tipo)) elenco << voce;

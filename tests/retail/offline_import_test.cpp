@@ -132,14 +132,15 @@ TEST_F(ImportazioneOffLine, HandOverBySeriesAndYearEachFileOnce) {
   EXPECT_TRUE(ListaFileFeRicevute.isEmpty());
 }
 
-// The same when the import deletes each file it takes: the same order.
+// The same when the import deletes each file it takes: the same order. A name written on
+// Windows in small letters is listed in capitals and handed over under its own name.
 TEST_F(ImportazioneOffLine, HandOverWhenTheImportTakesTheFilesAway) {
   cancellaImportati_ = true;
-  for (const char* n : {"FT_A_2026_0001.ED1", "FT_A_2025_0002.ED1", "DT_C_2025_0001.ED2"})
+  for (const char* n : {"FT_A_2026_0001.ED1", "ft_a_2025_0002.ed1", "DT_C_2025_0001.ED2"})
     Crea(QString::fromLatin1(n));
   ImportaDatiOffLine(CaricaElenchiOffLine());
   const std::vector<Consegna> attese = {
-      {1, 0, 2025, {"FT_A_2025_0002.ED1"}},
+      {1, 0, 2025, {"ft_a_2025_0002.ed1"}},
       {2, 2, 2025, {"DT_C_2025_0001.ED2"}},
       {1, 0, 2026, {"FT_A_2026_0001.ED1"}},
   };

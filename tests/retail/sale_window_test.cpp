@@ -12,6 +12,7 @@
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "platform/grid.h"
+#include "platform/radio_group.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/standard_registries_fixture.h"
 #include "retail/retail_sale.h"
@@ -447,6 +448,38 @@ TEST_F(FinestraVenditaTest, UnloadingModeShowsItsTextsAndControls) {
     Digita(f, KvCodice, 1, QStringLiteral("VITE6"));
     EXPECT_DOUBLE_EQ(Numero(f.Griglia()->Cella(f.Col(KvPrezzo), 1), CodFormatoPrezzi), 1.5);
     EXPECT_TRUE(f.Griglia()->Cella(f.Col(KvSconto), 1).isEmpty());
+    Esci(f);
+  });
+}
+
+// With several users managed and no login bound to them, the unloading asks who unloads: the
+// chosen user names the window and the reference list; closing the choice opens nothing.
+TEST_F(FinestraVenditaTest, UnloadingAsksForTheUserFirst) {
+  CaricaParametriEditor(TipoEditorScaricoMerce);
+  ParametriEditor.GestionePiuUtentiOk = true;
+  ParametriEditor.NomiUtenti[1] = QStringLiteral("Anna");
+  ParametriEditor.UtentiAttivi[1] = true;
+  ParametriEditor.NomiUtenti[2] = QStringLiteral("Luca");
+  ParametriEditor.UtentiAttivi[2] = true;
+  ASSERT_TRUE(SalvaParametriEditor(TipoEditorScaricoMerce));
+
+  test::Porta().gestori[QStringLiteral("TFormScUtente")] = [](QDialog& d) {
+    test::Clicca(d, QStringLiteral("BitBtn2"));  // "Chiudi"
+  };
+  EXPECT_FALSE(ApriVenditaDettaglio(false, false, 0));
+  EXPECT_EQ(test::Porta().gestoriChiamati.count(QStringLiteral("TFormVenDet")), 0u);
+
+  test::Porta().gestori[QStringLiteral("TFormScUtente")] = [](QDialog& d) {
+    auto* g = test::Controllo<platform::GruppoRadio>(d, QStringLiteral("RadioGroup1"));
+    ASSERT_EQ(g->Voci().at(2), QStringLiteral("Luca"));
+    g->Pulsante(2)->click();
+  };
+  Apri(false, [&](FinestraVendita& f) {
+    EXPECT_EQ(f.Stato().UtenteVendita, 2);
+    EXPECT_TRUE(f.windowTitle().endsWith(QStringLiteral("Scarico Movimenti Utente: Luca")));
+    EXPECT_EQ(f.ComboBox_Rif->itemText(0),
+              QStringLiteral("Scarico Merce Invendibile Utente: Luca"));
+    EXPECT_EQ(f.ComboBox_Rif->currentText(), QStringLiteral("Scarico Movimenti Utente: Luca"));
     Esci(f);
   });
 }

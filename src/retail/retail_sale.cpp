@@ -113,14 +113,20 @@ bool ApriVenditaDettaglio(bool vendita, bool scambio, int indice) {
   if (!UtenteVenditaDettaglio(!vendita, scambio, 0, utente)) return false;
   utente = std::clamp(utente, 0, NumeroUtentiEditor);
 
+  // The sale works on a row list of its own while the window is open; the rows of the
+  // document the caller was editing are set aside and given back afterwards, never freed.
   TipoDocAttivo = 30;
-  LiberaRigheDoc();
+  ARTC* const righePrima = RigheDocAttivo;
+  ARTC* const ultimaPrima = UltimaRigaDocAttivo;
+  RigheDocAttivo = nullptr;
+  UltimaRigaDocAttivo = nullptr;
 
   int listino = ParametriEditor.ListinoIniziale <= 0 ? 1 : ParametriEditor.ListinoIniziale;
   if (listino == 7) Avvisa(QStringLiteral("Viene applicato il Costo Ultimo"));
 
   TSaveContoAttivo conto;
   SalvaContoAttivo(conto);
+  int concluse = 0;
   {
     FinestraVendita f;
     StatoFinestraVendita& w = f.Finestra();
@@ -149,12 +155,15 @@ bool ApriVenditaDettaglio(bool vendita, bool scambio, int indice) {
     w.FinestraAttiva = true;
     platform::MostraModale(f);
     w.FinestraAttiva = false;
+    concluse = w.VenditeConcluse;
     UltimiValoriDaOpzioniVendita(f);
   }
   RipristinaContoAttivo(conto);
   LiberaRigheDoc();
+  RigheDocAttivo = righePrima;
+  UltimaRigaDocAttivo = ultimaPrima;
   TipoDocAttivo = tipoDocPrima;
-  return VenditaAggiornata;
+  return concluse > 0;
 }
 
 }  // namespace qo

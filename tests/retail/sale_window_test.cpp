@@ -5,6 +5,7 @@
 
 #include "retail/sale/sale_window.h"
 
+#include "document_header/current_document.h"
 #include "documents/store/document_totals.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
@@ -181,9 +182,10 @@ class FinestraVenditaTest : public test::RegistriStandardTest {
       azione(static_cast<FinestraVendita&>(d));
       if (d.isVisible() || d.result() == 0) d.done(0);
     };
-    ApriVenditaDettaglio(vendita, false, 0);
+    concluse_ = ApriVenditaDettaglio(vendita, false, 0);
     EXPECT_EQ(test::Porta().gestoriChiamati.count(QStringLiteral("TFormVenDet")), 1u);
   }
+  bool concluse_ = false;
   // Leaves the window with " Esci ", confirming the exit without update when rows are there.
   static void Esci(FinestraVendita& f) {
     if (ContaRigheUsate(f) > 0) test::Porta().Rispondi(1);
@@ -405,6 +407,7 @@ TEST_F(FinestraVenditaTest, AggiornaConcludesTheSaleAndUnloadsTheStock) {
     EXPECT_EQ(f.SpinEdit1->value(), 8);
     Esci(f);
   });
+  EXPECT_TRUE(concluse_);
   EXPECT_DOUBLE_EQ(Giacenza("VITE6"), 7.0);
   EXPECT_DOUBLE_EQ(Giacenza("DADO6"), 18.0);
   EXPECT_EQ(VenditaUltimoNumero, 8);
@@ -482,6 +485,36 @@ TEST_F(FinestraVenditaTest, UnloadingAsksForTheUserFirst) {
     EXPECT_EQ(f.ComboBox_Rif->currentText(), QStringLiteral("Scarico Movimenti Utente: Luca"));
     Esci(f);
   });
+}
+
+// From the document line editor: the rows it hands over in the exchange file fill the grid, and
+// the document's own rows are there again when the window closes.
+TEST_F(FinestraVenditaTest, TheLineEditorsRowsComeInAndTheDocumentKeepsItsOwn) {
+  AccodaRigaDescrizione(QStringLiteral("riga del documento"));
+  const int tipoPrima = TipoDocAttivo;
+  Vendita consegnata;
+  Rec_DettFatt2v r;
+  r.CodArt = QStringLiteral("DADO6");
+  r.DSCR = QStringLiteral("Dado M6");
+  r.QTA1 = 5;
+  r.PRZ = 6.1;
+  consegnata.righe.Accoda(r);
+  ASSERT_TRUE(SalvaListaArticoli(consegnata, NomeFileAppVendDett(), false, false));
+  test::Porta().gestori[QStringLiteral("TFormVenDet")] = [](QDialog& d) {
+    auto& f = static_cast<FinestraVendita&>(d);
+    EXPECT_EQ(TipoDocAttivo, 30);
+    platform::Griglia& g = *f.Griglia();
+    ASSERT_EQ(ContaRigheUsate(f), 1);
+    EXPECT_EQ(g.Cella(f.Col(KvCodice), 1), QStringLiteral("DADO6"));
+    EXPECT_DOUBLE_EQ(ConvertiReale(g.Cella(f.Col(KvQuantita), 1), CodFormatoQuantita), 5.0);
+    // Leaving a sale of the line editor asks nothing.
+    test::Clicca(f, QStringLiteral("ToolButton16"));
+  };
+  EXPECT_FALSE(ApriVenditaDettaglio(true, true, 0));
+  EXPECT_EQ(test::Porta().gestoriChiamati.count(QStringLiteral("TFormVenDet")), 1u);
+  EXPECT_EQ(TipoDocAttivo, tipoPrima);
+  ASSERT_EQ(ContaRighe(), 1);
+  EXPECT_EQ(RigheDocAttivo->REC.DSCR, QStringLiteral("riga del documento"));
 }
 
 }  // namespace

@@ -777,6 +777,7 @@ bool FinestraVendita::AggiornaClick(bool esci) {
   // A concluded sale comes back empty with the next number; one not concluded keeps its rows.
   MostraVendita(v);
   if (fatto) {
+    ++finestra_.VenditeConcluse;
     JvSg->setCurrentCell(1, Col(KvCodice));
     if (esci) {
       finestra_.SospendiOk = false;

@@ -110,6 +110,7 @@ struct StatoFinestraVendita {
   int SaltoDescrizione = 0;  // 1 after a typed code, 2 after insertion without description typing
   bool FinestraAttiva = false;  // shown modally: cell commits run only then
   bool SospendiOk = false;      // set by "Sospendi" before closing
+  int VenditeConcluse = 0;      // sales concluded since the window opened
   OrdineColonneVendita Colonne = ImpostaOrdineColonneVendita(false, QString());
   // A pending quantity left by a weighed-goods barcode, and the quantity factor of a pack
   // barcode, for the next inserted row.

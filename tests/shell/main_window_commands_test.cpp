@@ -325,6 +325,7 @@ const RigaComando kComandi[] = {
     {"VisualizzaPN1", "finestra:FormPnotaM", "", R::Nessuno},
     {"AnalisiPNota1", "finestra:TFormPnMric", "", R::Nessuno},
     {"Grafici2", "ApriAnalisiMagazzino", "", R::Nessuno},
+    {"ScaricaMovimenti1", "finestra:TFormVenDet", "", R::Nessuno},
     {"ListinoPersonalizzato1", "finestra:FormRicer", "", R::Nessuno},
     {"StampaClienticonListinoP1", "finestra:FormRicer", "", R::Nessuno},
     {"PrezzodiListino1", "ApriCalcoloListino", "", R::Nessuno},

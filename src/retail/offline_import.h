@@ -62,9 +62,10 @@ struct ConsegnaOffLine {
 // The year of a document file name (characters 6 to 9), 0 when they are not a number.
 int AnnoFileOffLine(const QString& nome);
 // Hands the listed files of a type to the document import, series A..L in order: for each
-// series the files of that series (fourth character) of the year of the first listed name
-// not handed over yet in this run. A file handed over once in the run (consegnati) is never
-// handed over again. Returns whether listed files were left (not handed over).
+// series the names longer than 10 characters with the series letter fourth and the year of
+// the first listed name not handed over in an earlier pass (characters 6 to 9). A file handed
+// over once in the run (consegnati) is never handed over again. Returns whether listed files
+// were left (not handed over).
 bool ImportaDocumentiOffLine(bool scelto, const QStringList& elenco, int tipo,
                              QSet<QString>& consegnati);
 

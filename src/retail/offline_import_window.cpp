@@ -16,12 +16,12 @@ namespace qo {
 
 namespace {
 
-void RiempiLista(QListWidget& lista, const QStringList& nomi) {
+void RiempiListaOffLine(QListWidget& lista, const QStringList& nomi) {
   lista.clear();
   lista.addItems(nomi);
 }
 
-QStringList VociLista(const QListWidget& lista) {
+QStringList VociListaOffLine(const QListWidget& lista) {
   QStringList voci;
   for (int i = 0; i < lista.count(); ++i) voci << lista.item(i)->text();
   return voci;
@@ -117,14 +117,14 @@ TFormOffLine::TFormOffLine(QWidget* genitore)
 
 void TFormOffLine::CompilaElenchi(const ElenchiOffLine& elenchi) {
   trovato_ = false;
-  RiempiLista(*ListBox_VD, elenchi.vendite);
+  RiempiListaOffLine(*ListBox_VD, elenchi.vendite);
   const bool vendite = !elenchi.vendite.isEmpty();
   CheckBox0->setVisible(vendite);
   CheckBox0->setChecked(vendite);
   trovato_ = vendite;
   for (int tipo = 1; tipo <= NumeroTipiOffLine; ++tipo) {
     const QStringList& nomi = elenchi.documenti[tipo];
-    RiempiLista(*ListBox_Doc[tipo], nomi);
+    RiempiListaOffLine(*ListBox_Doc[tipo], nomi);
     const bool presenti = !nomi.isEmpty();
     CheckBoxDoc[tipo]->setVisible(presenti);
     CheckBoxDoc[tipo]->setChecked(presenti);
@@ -140,10 +140,10 @@ void TFormOffLine::CompilaElenchi(const ElenchiOffLine& elenchi) {
 
 ElenchiOffLine TFormOffLine::Scelta() const {
   ElenchiOffLine e;
-  e.vendite = VociLista(*ListBox_VD);
+  e.vendite = VociListaOffLine(*ListBox_VD);
   e.venditeScelte = CheckBox0->isChecked();
   for (int tipo = 1; tipo <= NumeroTipiOffLine; ++tipo) {
-    e.documenti[tipo] = VociLista(*ListBox_Doc[tipo]);
+    e.documenti[tipo] = VociListaOffLine(*ListBox_Doc[tipo]);
     e.documentiScelti[tipo] = CheckBoxDoc[tipo]->isChecked();
   }
   return e;

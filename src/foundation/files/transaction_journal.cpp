@@ -650,7 +650,11 @@ void RimuoviCopie(const std::vector<RecordAtto>& records) {
   for (const RecordAtto& r : records) {
     if (r.tipo != RecCopia) continue;
     platform::RimuoviFile(r.secondo);
-    platform::RimuoviFile(r.secondo + SuffissoParziale);
+    // The partial name is there only after a kill in the middle of a copy. Looked for under
+    // its exact name: a missing name would make the removal search the folder for another
+    // spelling, and the folder of an act's files may hold thousands.
+    const QString parziale = r.secondo + SuffissoParziale;
+    if (QFileInfo::exists(parziale)) platform::RimuoviFile(parziale);
   }
   platform::LeggiRisultatoIO();
 }

@@ -22,8 +22,19 @@ namespace qo {
 
 QString NomeVenditaCorrente;
 
+namespace {
+
+// The last name given with a counter: the next sale of the same second starts looking from
+// there, not from "_2" again.
+QString UltimaBaseNumerata;
+int UltimoNumeroBase = 0;
+
+}  // namespace
+
 void AzzeraStatoFileVendite() {
   NomeVenditaCorrente.clear();
+  UltimaBaseNumerata.clear();
+  UltimoNumeroBase = 0;
 }
 
 QString CartellaVendite(bool storico) {
@@ -41,10 +52,9 @@ QString EstensioneDatiVendita(bool storico) {
 QString NomeBaseVendita() {
   const QDate data = DateTimeInQDate(DataLavoro());
   const QTime ora = AdessoPc().time();
-  // The workstation number as the number format writes it (with thousands separators, which
-  // the printable filter then drops), empty for 0.
-  const QString postazione =
-      NumPostazione == 0 ? QString() : FormattaNumero(1, true, static_cast<double>(NumPostazione));
+  // The workstation number in plain digits (the number text without its thousands
+  // separators), empty for 0.
+  const QString postazione = NumPostazione == 0 ? QString() : QString::number(NumPostazione);
   return SoloStampabili(PrefissoFileVendita + data.toString(QStringLiteral("yyyy-MM-dd")) +
                         QLatin1Char(' ') + ora.toString(QStringLiteral("hh:mm:ss")) +
                         QLatin1Char(' ') + postazione + QLatin1Char(' ') + postazione);
@@ -67,9 +77,13 @@ QString NomeFileVendita(bool storico) {
   const QString nome = NomeBaseVendita();
   const QString base = PercorsoInCartella(cartella, nome);
   if (!CoppiaVenditaEsiste(base, storico)) return base;
-  for (int n = 2;; ++n) {
+  const int primo = base == UltimaBaseNumerata ? UltimoNumeroBase + 1 : 2;
+  for (int n = primo;; ++n) {
     const QString altro = base + QLatin1Char('_') + QString::number(n);
-    if (!CoppiaVenditaEsiste(altro, storico)) return altro;
+    if (CoppiaVenditaEsiste(altro, storico)) continue;
+    UltimaBaseNumerata = base;
+    UltimoNumeroBase = n;
+    return altro;
   }
 }
 
@@ -128,7 +142,6 @@ bool CaricaRigheVendita(RigheDocumento& righe, const QString& nomeFile, QString&
 bool LeggiVenditaDaFile(Vendita& vendita, const QString& base, bool storico) {
   const QString nomeRighe = base + QLatin1Char('.') + EstensioneRigheVendita(storico);
   const QString nomeDati = base + QLatin1Char('.') + EstensioneDatiVendita(storico);
-  NomeVenditaCorrente = base;
   RigheDocumento righe;
   QString motivo;
   if (!CaricaRigheVendita(righe, nomeRighe, motivo)) {
@@ -141,6 +154,8 @@ bool LeggiVenditaDaFile(Vendita& vendita, const QString& base, bool storico) {
   vendita.stato = stato;
   vendita.righe = std::move(righe);
   vendita.copia = QList<bool>(vendita.righe.Conta(), false);
+  // Only a pair read whole becomes the sale's name: a history write then rewrites it.
+  NomeVenditaCorrente = base;
   return true;
 }
 

@@ -46,7 +46,7 @@ QString SalvaVenditaSuFile(const Vendita& vendita, bool storico);
 
 // Reads a pair into the sale: the rows of base + rows extension (a missing rows file gives no
 // rows), then the state with its second section. The sale changes only when both files are
-// sound; a damaged file is reported naming it. NomeVenditaCorrente becomes base.
+// sound; a damaged file is reported naming it. NomeVenditaCorrente becomes base when read.
 bool LeggiVenditaDaFile(Vendita& vendita, const QString& base, bool storico);
 // The commands "Leggi dallo Storico" (storico) and "Leggi da Vendite in off-line": the open
 // dialog on the folder of the kind, then the pair chosen. False when cancelled or unread.

@@ -24,6 +24,8 @@ struct RigaPrimaNotaVendita {
   int IndiceConto = 0;      // item index of ComboBoxA..ComboBoxD (-1 none chosen)
   QString Conto;            // text of that combo (the account as the person sees it)
   QString CodiceMovimento;  // EditA..EditD
+
+  bool operator==(const RigaPrimaNotaVendita&) const = default;
 };
 
 constexpr int RigheFramePrimaNota = 4;

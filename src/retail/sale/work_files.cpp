@@ -49,7 +49,7 @@ namespace {
 // The largest state file read: a sound one is a few kilobytes.
 constexpr qint64 DimensioneMassimaDatiVendita = 1024 * 1024;
 
-void AccodaFineBlocco(QStringList& righe) {
+void AccodaFineBloccoVendita(QStringList& righe) {
   for (int i = 0; i < RigheRiservaDatiVendita; ++i) righe.append(QString());
   righe.append(FineBloccoDatiVendita);
 }
@@ -105,7 +105,7 @@ QStringList RigheDatiVendita(const StatoVendita& s, bool conSezione2, double ora
     << RigaDecimale(s.ImportoPagamento3) << RigaDecimale(s.RestoPagamento)
     << RigaTesto(s.CodiceLotteria) << RigaFlagInvertito(s.AggiornaPunti)
     << RigaTesto(s.TestoClienteScontrino);
-  AccodaFineBlocco(r);
+  AccodaFineBloccoVendita(r);
   if (!conSezione2) return r;
   r << RigaFlag(s.ContiPrimaNota) << RigaFlag(s.AggiornaQuantita);
   for (const RigaPrimaNotaVendita& p : s.PrimaNota) r << RigaFlag(p.Attiva);
@@ -115,7 +115,7 @@ QStringList RigheDatiVendita(const StatoVendita& s, bool conSezione2, double ora
     << RigaDecimale(QDateInDateTime(s.Data)) << RigaDecimale(oraScrittura);
   for (const QString& c : s.Categorie) r << RigaTesto(c);
   r << RigaFlag(s.AggiornaPrezzi);
-  AccodaFineBlocco(r);
+  AccodaFineBloccoVendita(r);
   return r;
 }
 

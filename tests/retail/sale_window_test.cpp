@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
@@ -483,6 +484,54 @@ TEST_F(FinestraVenditaTest, UnloadingAsksForTheUserFirst) {
     EXPECT_EQ(f.ComboBox_Rif->itemText(0),
               QStringLiteral("Scarico Merce Invendibile Utente: Luca"));
     EXPECT_EQ(f.ComboBox_Rif->currentText(), QStringLiteral("Scarico Movimenti Utente: Luca"));
+    Esci(f);
+  });
+}
+
+// Row entry as the sale settings steer it, each case worked out from the rules of the row: a
+// typed amount recomputing the discount or the price, the discount by quantity, a formula in an
+// additional column.
+TEST_F(FinestraVenditaTest, TypedAmountDiscountByQuantityAndFormulaColumns) {
+  RecArchivio* a = ArchivioArticoli;
+  Aggiungi(
+      a,
+      {{1, "CAVO"}, {3, "Cavo"}, {4, "M"}, {5, "22"}, {6, "100"}, {11, "0 5 10"}, {42, "1 5 9"}});
+  Ricarica(a);
+  ImpostaDefaultParametri(TipoEditorVendita);
+  ParametriEditor.ModoSconto = 4;
+  ParametriEditor.CalcolaColonneAggOk = true;
+  ParametriEditor.EtichettaColAgg[1] = QStringLiteral("Valore");
+  ParametriEditor.InizColAgg[1] = QStringLiteral("$PR*$QT");
+  ParametriEditor.ArrotondColAgg[1] = CodFormatoPrezzi;
+  ASSERT_TRUE(SalvaParametriEditor(TipoEditorVendita));
+  Apri(true, [&](FinestraVendita& f) {
+    platform::Griglia& g = *f.Griglia();
+    auto numero = [&](int k, int codice) { return Numero(g.Cella(f.Col(k), 1), codice); };
+    Digita(f, KvCodice, 1, QStringLiteral("CAVO"));
+    // A scanned row keeps the blank default discount of the mode by quantity.
+    EXPECT_TRUE(g.Cella(f.Col(KvSconto), 1).isEmpty());
+    // Limits 1 5 9 (the field holds five characters) and discounts 0 5 10: 3 stops at the
+    // limit 5 and gives 5; 20 runs out of limits and gives the last, 10.
+    Digita(f, KvQuantita, 1, QStringLiteral("3"));
+    EXPECT_DOUBLE_EQ(numero(KvSconto, CodFormatoPerc), 5.0);
+    // 3 x 100 = 300 in the formula column.
+    EXPECT_DOUBLE_EQ(numero(KvAggiuntiva1, CodFormatoPrezzi), 300.0);
+    Digita(f, KvQuantita, 1, QStringLiteral("20"));
+    EXPECT_DOUBLE_EQ(numero(KvSconto, CodFormatoPerc), 10.0);
+
+    // A typed amount of 90 on quantity 1 and price 100: "lo Sconto" gives the discount 10.
+    Digita(f, KvQuantita, 1, QStringLiteral("1"));
+    Digita(f, KvSconto, 1, QString());
+    f.CheckBox_ModImp->setChecked(true);
+    f.RadioButton_ModImpSc->setChecked(true);
+    Digita(f, KvImporto, 1, QStringLiteral("90"));
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(KvSconto), 1), CodFormatoPerc), 10.0);
+    EXPECT_DOUBLE_EQ(numero(KvPrezzo, CodFormatoPrezzi), 100.0);
+    // "il Prezzo" with %Sc 10: the price 100.
+    f.RadioButton_ModImpPr->setChecked(true);
+    Digita(f, KvImporto, 1, QStringLiteral("90"));
+    EXPECT_DOUBLE_EQ(numero(KvPrezzo, CodFormatoPrezzi), 100.0);
+    EXPECT_DOUBLE_EQ(numero(KvImporto, CodFormatoImportiRiga()), 90.0);
     Esci(f);
   });
 }

@@ -16,6 +16,7 @@
 #include "platform/radio_group.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/standard_registries_fixture.h"
+#include "retail/completion/sale_files.h"
 #include "retail/retail_sale.h"
 #include "retail/sale/sale_entry.h"
 #include "retail/sale/work_files.h"
@@ -29,6 +30,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -534,6 +536,32 @@ TEST_F(FinestraVenditaTest, TypedAmountDiscountByQuantityAndFormulaColumns) {
     EXPECT_DOUBLE_EQ(numero(KvImporto, CodFormatoImportiRiga()), 90.0);
     Esci(f);
   });
+}
+
+// The off-line import's direct call on the on-line station: the sale an off-line station left
+// is concluded without the window (no handler for it is set, so showing it would fail).
+TEST_F(FinestraVenditaTest, TheDirectFormPostsOffLineSalesWithoutShowingTheWindow) {
+  CartellaOffLine = DirDati + QStringLiteral("/OffLine");
+  ASSERT_TRUE(QDir().mkpath(CartellaOffLine));
+  ModoOffLine = 1;
+  Vendita v;
+  v.stato.Numero = 3;
+  v.stato.Data = QDate(2025, 6, 10);
+  v.stato.AggiornaQuantita = true;
+  Rec_DettFatt2v r;
+  r.CodArt = QStringLiteral("VITE6");
+  r.DSCR = QStringLiteral("Vite M6");
+  r.QTA1 = 2;
+  r.PRZ = 12.2;
+  r.IVA3 = 22;
+  v.righe.Accoda(r);
+  ASSERT_FALSE(SalvaVenditaSuFile(v, false).isEmpty());
+  ModoOffLine = 2;
+  ASSERT_TRUE(EsistonoVenditeOffLine());
+  EXPECT_TRUE(ApriVenditaDettaglio(true, false, 1));
+  EXPECT_EQ(test::Porta().gestoriChiamati.count(QStringLiteral("TFormVenDet")), 0u);
+  EXPECT_FALSE(EsistonoVenditeOffLine());
+  EXPECT_DOUBLE_EQ(Giacenza("VITE6"), 8.0);
 }
 
 // From the document line editor: the rows it hands over in the exchange file fill the grid, and

@@ -26,6 +26,7 @@
 #include "warehouse/goods_settings/editor_settings.h"
 #include "warehouse/journal_search/journal_search.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -35,6 +36,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -236,6 +238,41 @@ TEST_F(FinestraVenditaTest, AScannedCodeBecomesARowPricedByTheActiveList) {
     EXPECT_EQ(test::Porta().bip, bip + 1);
     EXPECT_EQ(g.Cella(f.Col(KvCodice), 2), QStringLiteral("NONCE"));
     g.ImpostaCella(f.Col(KvCodice), 2, QString());
+    Esci(f);
+  });
+}
+
+// Enter walks the row up to the column of " Digitare dati fino a " (column 5 by default), then
+// to the next row; after a scanned article it skips the description that may not be typed.
+// "Digita fino a ..." moves that column and its "*" mark.
+TEST_F(FinestraVenditaTest, EnterWalksTheRowUpToTheMarkedColumn) {
+  Apri(true, [&](FinestraVendita& f) {
+    platform::Griglia& g = *f.Griglia();
+    EXPECT_EQ(g.Cella(5, 0), QStringLiteral("*Prezzo"));
+    Digita(f, KvCodice, 1, QStringLiteral("VITE6"));
+    EXPECT_EQ(g.currentRow(), 1);
+    EXPECT_EQ(g.currentColumn(), f.Col(KvQuantita));
+    Invio(g);
+    EXPECT_EQ(g.currentColumn(), f.Col(KvSconto));
+    Invio(g);
+    EXPECT_EQ(g.currentColumn(), f.Col(KvPrezzo));
+    Invio(g);
+    EXPECT_EQ(g.currentRow(), 2);
+    EXPECT_EQ(g.currentColumn(), 1);
+
+    g.setCurrentCell(1, f.Col(KvQuantita));
+    f.PopupMenu1Popup();
+    QAction* digita = f.PopupMenu1->findChild<QAction*>(QStringLiteral("Digitafinoa1"));
+    ASSERT_NE(digita, nullptr);
+    EXPECT_EQ(digita->text(), QStringLiteral("Digita fino a \"Quantità\""));
+    digita->trigger();
+    EXPECT_EQ(g.Cella(3, 0), QStringLiteral("*Quantità"));
+    EXPECT_EQ(g.Cella(5, 0), QStringLiteral("Prezzo"));
+    Digita(f, KvCodice, 2, QStringLiteral("DADO6"));
+    EXPECT_EQ(g.currentColumn(), f.Col(KvQuantita));
+    Invio(g);
+    EXPECT_EQ(g.currentRow(), 3);
+    EXPECT_EQ(g.currentColumn(), 1);
     Esci(f);
   });
 }

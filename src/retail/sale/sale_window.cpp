@@ -31,6 +31,7 @@
 #include "warehouse/goods_settings/editor_settings.h"
 #include "warehouse/journal_search/journal_search.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -40,6 +41,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -310,6 +312,17 @@ FinestraVendita::FinestraVendita(QWidget* genitore)
   connect(JvSg, &platform::Griglia::cellClicked, this, [this](int, int) { JvSgClick(); });
   connect(JvSg, &platform::Griglia::currentCellChanged, this,
           [this](int, int, int, int) { CambioCellaVendita(*this); });
+
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  QAction* digita = PopupMenu1->addAction(QStringLiteral("Digita fino a ..."));
+  digita->setObjectName(QStringLiteral("Digitafinoa1"));
+  connect(digita, &QAction::triggered, this, &FinestraVendita::DigitaFinoAClick);
+  JvSg->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(JvSg, &QWidget::customContextMenuRequested, this, [this](const QPoint& punto) {
+    PopupMenu1Popup();
+    PopupMenu1->popup(JvSg->viewport()->mapToGlobal(punto));
+  });
 
   CreaPagine();
   connect(ToolButton15, &QPushButton::clicked, this, [this] { AggiornaClick(false); });
@@ -795,6 +808,20 @@ void FinestraVendita::AzzeraTuttoClick() {
   RigheInGriglia(*this, RigheDocumento());
   AggiornaTotali();
   JvSg->setCurrentCell(1, Col(KvCodice));
+}
+
+void FinestraVendita::PopupMenu1Popup() {
+  const int c = ColonnaCorrente();
+  if (QAction* a = PopupMenu1->findChild<QAction*>(QStringLiteral("Digitafinoa1")))
+    a->setText(QStringLiteral("Digita fino a \"") + (c >= 1 ? JvSg->Cella(c, 0) : QString()) +
+               QLatin1Char('"'));
+}
+
+void FinestraVendita::DigitaFinoAClick() {
+  const int c = ColonnaCorrente();
+  if (c < 1) return;
+  finestra_.ColonnaFinoA = c;
+  ImpostaTitoliColonne();
 }
 
 void FinestraVendita::HelpClick() {

@@ -25,6 +25,7 @@ class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -161,6 +162,7 @@ class FinestraVendita : public FinestraModale {
   // The controls named as the window's handlers know them.
   QWidget* ToolBar1;
   platform::Griglia* JvSg;
+  QMenu* PopupMenu1;  // the grid's popup menu
   QTabWidget* PageControl1;
   QWidget* TabSheet_Totali;
   QWidget* TabSheet_Dati;
@@ -241,6 +243,10 @@ class FinestraVendita : public FinestraModale {
   bool AggiornaClick(bool esci);
   void AzzeraTuttoClick();
   void HelpClick();
+  // The popup menu opens: "Digita fino a " and the current column's title in double quotes.
+  void PopupMenu1Popup();
+  // "Digita fino a ...": the current column becomes ColonnaFinoA; the titles are rewritten.
+  void DigitaFinoAClick();
 
  protected:
   void FormShow() override;

@@ -6,6 +6,7 @@
 #include "retail/sale/sale_window.h"
 
 #include "document_header/current_document.h"
+#include "document_lines/entry/price_table.h"
 #include "documents/store/document_totals.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
@@ -599,6 +600,34 @@ TEST_F(FinestraVenditaTest, TheDirectFormPostsOffLineSalesWithoutShowingTheWindo
   EXPECT_EQ(test::Porta().gestoriChiamati.count(QStringLiteral("TFormVenDet")), 0u);
   EXPECT_FALSE(EsistonoVenditeOffLine());
   EXPECT_DOUBLE_EQ(Giacenza("VITE6"), 8.0);
+}
+
+// Prices by quantity: the article's table (field 72) prices the row for its quantity, and a
+// new quantity takes the table's price again.
+TEST_F(FinestraVenditaTest, PricesByQuantityComeFromTheArticlesTable) {
+  TabellaPrezziQta t = TabellaPrezziVuota(QStringLiteral("Cavo"));
+  t.Dimensiona(4);
+  const char* soglie[] = {"1", "10", "50"};
+  const char* prezzi[] = {"5,00", "4,50", "4,00"};
+  for (int c = 1; c <= 3; ++c) {
+    t.ImpostaCella(c, 0, QString::fromLatin1(soglie[c - 1]));
+    t.ImpostaCella(c, 1, QString::fromLatin1(prezzi[c - 1]));
+  }
+  ASSERT_TRUE(SalvaTabellaPrezzi(NomeFileTabPrz(7), t));
+  Aggiungi(ArchivioArticoli, {{1, "CAVO"}, {3, "Cavo"}, {5, "22"}, {6, "9,00"}, {72, "7"}});
+  Ricarica(ArchivioArticoli);
+  TabellaPrezziQtaOk = true;
+  TabellaPrezziUnicaOk = false;
+  Apri(true, [&](FinestraVendita& f) {
+    platform::Griglia& g = *f.Griglia();
+    Digita(f, KvCodice, 1, QStringLiteral("CAVO"));
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(KvPrezzo), 1), CodFormatoPrezzi), 5.0);
+    Digita(f, KvQuantita, 1, QStringLiteral("12"));
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(KvPrezzo), 1), CodFormatoPrezzi), 4.5);
+    // 12 x 4.50 = 54.00
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(KvImporto), 1), CodFormatoImportiRiga()), 54.0);
+    Esci(f);
+  });
 }
 
 // From the document line editor: the rows it hands over in the exchange file fill the grid, and

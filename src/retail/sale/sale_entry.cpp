@@ -1,5 +1,6 @@
 #include "retail/sale/sale_entry.h"
 
+#include "document_lines/entry/price_table.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_totals.h"
@@ -112,6 +113,27 @@ QString ValutaFormulaRigaVendita(FinestraVendita& f, const QString& formula, int
   return FormattaNumero(codice, true, ConvertiRealeFlag(t, codice, errore));
 }
 
+// The unit price of the quantity in the current article's price table (the article's own
+// table with "Tabella unica per ogni articolo", else the one its field names); empty when no
+// table gives one.
+QString PrezzoTabellaVendita(FinestraVendita& f, const QString& quantita) {
+  StatoFinestraVendita& s = f.Finestra();
+  if (!TabellaPrezziQtaOk || ArchivioArticoli == nullptr) return QString();
+  int numero = 0;
+  if (TabellaPrezziUnicaOk) {
+    if (s.ElementoArticolo != nullptr) numero = s.ElementoArticolo->CodiceInt;
+  } else {
+    const int campo = ArchivioArticoli->DAT.iNcTabPrz > 0 ? ArchivioArticoli->DAT.iNcTabPrz : 72;
+    numero = CampoArticoloVendita(f, campo).toInt();
+  }
+  if (numero <= 0) return QString();
+  const double prezzo =
+      TabellaPrezzi(numero, CampoArticoloVendita(f, 1), CampoArticoloVendita(f, 3), 2, 0.0, 0.0,
+                    ConvertiReale(quantita, CodFormatoQuantita));
+  if (!TabellaPrezziTrovata || !DiversoDaZero(prezzo)) return QString();
+  return FormattaNumero(CodFormatoPrezzi, true, prezzo);
+}
+
 }  // namespace
 
 // --- Committing cells.
@@ -149,6 +171,16 @@ void ConfermaCella(FinestraVendita& f, int colonna, int riga) {
     case KvQuantita:
       riformatta(CodFormatoQuantita);
       if (ParametriEditor.ModoSconto == 4) ScontoPerQuantita(f, riga);
+      // Prices by quantity: the table's price for the new quantity, the old price otherwise.
+      if (TabellaPrezziQtaOk &&
+          !(f.Stato().ListinoAttivo == 7 && ParametriEditor.ModoSconto != 3)) {
+        if (ELEM* e = CercaArticoloCodice(CellaVendita_(f, KvCodice, riga).trimmed(), 1)) {
+          s.ElementoArticolo = e;
+          s.ChiaveArticolo = TestoElemento(e);
+          const QString prezzo = PrezzoTabellaVendita(f, g.Cella(colonna, riga));
+          if (!prezzo.isEmpty()) ScriviCellaVendita(f, KvPrezzo, riga, prezzo);
+        }
+      }
       break;
     case KvPrezzo:
       riformatta(CodFormatoPrezzi);
@@ -359,6 +391,7 @@ void ArticoloInRiga(FinestraVendita& f, ELEM* articolo, int& riga, int& ultimaRi
   StatoFinestraVendita& s = f.Finestra();
   platform::Griglia& g = *f.Griglia();
   s.ChiaveArticolo = TestoElemento(articolo);
+  s.ElementoArticolo = articolo;
   s.ArticoloTrovato = true;
   if (riga >= g.rowCount() - 15) {
     const int prima = g.rowCount();
@@ -494,11 +527,18 @@ int ListinoRigaVendita(FinestraVendita& f) {
 }
 
 QString PrezzoArticoloRiga(FinestraVendita& f, const QString& quantita, bool conPromozioni) {
-  (void)quantita;
   StatoFinestraVendita& s = f.Finestra();
   s.PromozioneApplicata = false;
+  s.PrezzoDaTabella = false;
   const REC_254 record{s.ChiaveArticolo};
   const int listino = ListinoRigaVendita(f);
+  if (listino != 7) {
+    const QString daTabella = PrezzoTabellaVendita(f, quantita);
+    if (!daTabella.isEmpty()) {
+      s.PrezzoDaTabella = true;
+      return daTabella;
+    }
+  }
   QString prezzo = ParametriEditor.ModoSconto == 3
                        ? PrezzoArticoloListino(ArchivioArticoli, record, 1, false, true)
                        : PrezzoArticoloListino(ArchivioArticoli, record, listino);

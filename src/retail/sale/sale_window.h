@@ -37,6 +37,7 @@ namespace platform {
 class Griglia;
 }
 class RigheDocumento;
+struct ELEM;
 struct Rec_DettFatt2v;
 
 // The grid: column 0 the row number, 1..25 the logical columns, 26 "Copia", 27 the row marker,
@@ -105,7 +106,8 @@ struct StatoFinestraVendita {
   int ColonnaFinoA = 0;  // grid column after which Enter goes to the next row; 0 none
   bool CostoVisibile = true;
   bool ArticoloTrovato = false;
-  QString ChiaveArticolo;  // the current article's record text
+  QString ChiaveArticolo;            // the current article's record text
+  ELEM* ElementoArticolo = nullptr;  // the current article's element
   CellaVendita CellaMemorizzata;
   int RigaInfo = 0;          // row the panels were last refreshed for
   int SaltoDescrizione = 0;  // 1 after a typed code, 2 after insertion without description typing
@@ -117,8 +119,9 @@ struct StatoFinestraVendita {
   // barcode, for the next inserted row.
   QString QuantitaInAttesa;
   double FattoreConfezione = 1;
-  // The last price computed for a row was a promotion price.
+  // The last price computed for a row was a promotion price, or came from the price table.
   bool PromozioneApplicata = false;
+  bool PrezzoDaTabella = false;
   // Set while the entry moves the cursor itself, so that the move commits nothing.
   bool CambioCellaInCorso = false;
 };

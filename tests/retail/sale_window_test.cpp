@@ -630,6 +630,33 @@ TEST_F(FinestraVenditaTest, PricesByQuantityComeFromTheArticlesTable) {
   });
 }
 
+// Discount mode "a fasce" with band 2 and field 61 "-2 -3": the row is priced by list 1 and
+// takes word 2 of field 11 as its discount.
+TEST_F(FinestraVenditaTest, DiscountBandsPriceByListOneAndTakeTheBandsDiscount) {
+  Aggiungi(ArchivioArticoli, {{1, "LAMPADA"},
+                              {3, "Lampada"},
+                              {5, "22"},
+                              {6, "10,00"},
+                              {8, "8,00"},
+                              {11, "5 7"},
+                              {61, "-2 -3"}});
+  Ricarica(ArchivioArticoli);
+  ImpostaDefaultParametri(TipoEditorVendita);
+  ParametriEditor.ModoSconto = 3;
+  ParametriEditor.ListinoIniziale = 2;
+  ASSERT_TRUE(SalvaParametriEditor(TipoEditorVendita));
+  Apri(true, [&](FinestraVendita& f) {
+    platform::Griglia& g = *f.Griglia();
+    Digita(f, KvCodice, 1, QStringLiteral("LAMPADA"));
+    EXPECT_EQ(ListinoRigaVendita(f), 3);
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(KvPrezzo), 1), CodFormatoPrezzi), 10.0);
+    EXPECT_EQ(g.Cella(f.Col(KvSconto), 1), QStringLiteral("7"));
+    // 10.00 less 7% = 9.30
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(KvImporto), 1), CodFormatoImportiRiga()), 9.30);
+    Esci(f);
+  });
+}
+
 // From the document line editor: the rows it hands over in the exchange file fill the grid, and
 // the document's own rows are there again when the window closes.
 TEST_F(FinestraVenditaTest, TheLineEditorsRowsComeInAndTheDocumentKeepsItsOwn) {

@@ -239,6 +239,19 @@ TEST_F(FinestraVenditaTest, AScannedCodeBecomesARowPricedByTheActiveList) {
     EXPECT_EQ(test::Porta().bip, bip + 1);
     EXPECT_EQ(g.Cella(f.Col(KvCodice), 2), QStringLiteral("NONCE"));
     g.ImpostaCella(f.Col(KvCodice), 2, QString());
+
+    // "Reso Merce" without loyalty cards: the returned goods' reference; off again, the
+    // stored default.
+    f.CheckBox_Reso->setChecked(true);
+    EXPECT_TRUE(f.Stato().ResoOk);
+    EXPECT_EQ(f.ComboBox_Rif->currentText(), QStringLiteral("Reso Merce Cliente - "));
+    Vendita letta;
+    EXPECT_TRUE(f.LeggiVendita(letta));
+    EXPECT_TRUE(letta.stato.ResoOk);
+    f.CheckBox_Reso->setChecked(false);
+    EXPECT_FALSE(f.Stato().ResoOk);
+    // The stored default of the last values: "Vendita al dettaglio".
+    EXPECT_EQ(f.ComboBox_Rif->currentText(), QStringLiteral("Vendita al dettaglio"));
     Esci(f);
   });
 }

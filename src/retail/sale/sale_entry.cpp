@@ -37,9 +37,7 @@ namespace {
 
 // A field of the current article (ChiaveArticolo), trimmed.
 QString CampoArticoloVendita(const FinestraVendita& f, int numero) {
-  return LeggiCampoNumPulito(ArchivioArticoli,
-                             REC_254{const_cast<FinestraVendita&>(f).Finestra().ChiaveArticolo},
-                             numero)
+  return LeggiCampoNumPulito(ArchivioArticoli, REC_254{f.Finestra().ChiaveArticolo}, numero)
       .trimmed();
 }
 

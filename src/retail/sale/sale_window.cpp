@@ -831,7 +831,7 @@ void FinestraVendita::HelpClick() {
 // --- The row model.
 
 QString TestoCostoRiga(const FinestraVendita& f, const QString& testo) {
-  if (const_cast<FinestraVendita&>(f).Finestra().CostoVisibile) return testo;
+  if (f.Finestra().CostoVisibile) return testo;
   return CodificaTesto(testo);
 }
 

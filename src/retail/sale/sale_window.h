@@ -137,6 +137,7 @@ class FinestraVendita : public FinestraModale {
   // Grid column of logical column k (1..25); 26..28 are themselves.
   int Col(int k) const;
   StatoFinestraVendita& Finestra() { return finestra_; }
+  const StatoFinestraVendita& Finestra() const { return finestra_; }
   // The sale's state as the window holds it between a MostraVendita and a LeggiVendita (the
   // header and options are in the controls).
   StatoVendita& Stato() { return stato_; }

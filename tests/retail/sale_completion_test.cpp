@@ -614,14 +614,15 @@ TEST_F(ConclusioneVenditaTest, PointsOfAnUnknownCardAreReportedAndTheSaleStillCo
   Vendita v = VenditaRossi();
   v.stato.CodiceFiscale = QStringLiteral("VRDGPP70A01H501X");
   ASSERT_TRUE(ConcludiVendita(v));
-  const QString atteso =
-      QStringLiteral("Non sono riuscito ad aggiornare i Punti di: VRDGPP70A01H501X (Punti da "
-                     "aggiungere 4) -> Punti : 480");
+  const QString atteso = QStringLiteral(
+      "Non sono riuscito ad aggiornare i Punti di: VRDGPP70A01H501X (Punti da "
+      "aggiungere 4) -> Punti : 480");
   EXPECT_TRUE(porta().testiMostrati().join(QLatin1Char('\n')).contains(atteso))
       << porta().testiMostrati().join(QLatin1Char('\n')).toStdString();
-  EXPECT_TRUE(LeggiBufferLog(LogVendite).contains(
-      QStringLiteral("Vendita al dettaglio n.07 \"Rossi Mario\" - VRDGPP70A01H501X \" *** Errore "
-                     "Punti non assegnati ***  (Punti da aggiungere 4) -> Punti : 480")))
+  EXPECT_TRUE(LeggiBufferLog(LogVendite)
+                  .contains(QStringLiteral(
+                      "Vendita al dettaglio n.07 \"Rossi Mario\" - VRDGPP70A01H501X \" *** Errore "
+                      "Punti non assegnati ***  (Punti da aggiungere 4) -> Punti : 480")))
       << LeggiBufferLog(LogVendite).toStdString();
   // The card's points are still recorded on the points account; nobody's card changed.
   EXPECT_EQ(Scheda(ContoPunti).size(), 1u);
@@ -636,7 +637,8 @@ TEST_F(ConclusioneVenditaTest, UpdateCommandAsksBeforeConcluding) {
   v.stato.PrimaNota[RigaPnImposta].CodiceMovimento.clear();
   porta().Rispondi(RispostaNo);
   EXPECT_FALSE(AggiornaVenditaDettaglio(v));
-  EXPECT_EQ(porta().messaggi.back().testo, QStringLiteral("Conti Prima Nota non definiti. Continuo"));
+  EXPECT_EQ(porta().messaggi.back().testo,
+            QStringLiteral("Conti Prima Nota non definiti. Continuo"));
   EXPECT_TRUE(Giornale().empty());
   // A sale of zero total: "No" stops too.
   Vendita zero;
@@ -645,6 +647,7 @@ TEST_F(ConclusioneVenditaTest, UpdateCommandAsksBeforeConcluding) {
   porta().Rispondi(RispostaNo);
   EXPECT_FALSE(AggiornaVenditaDettaglio(zero));
   EXPECT_EQ(porta().messaggi.back().testo, QStringLiteral("Totale vendita = 0. Continuo"));
+  EXPECT_FALSE(VenditaAggiornata);
   // Answered, the sale is written to the history and concluded, and the rows clipboard holds
   // its rows.
   ParametriEditor.StoricoVenditeOk = true;

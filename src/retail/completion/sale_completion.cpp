@@ -33,6 +33,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 #include <cmath>
 
@@ -549,8 +550,9 @@ bool AggiornaVenditaDettaglio(Vendita& vendita) {
     return false;
   SalvaVenditaConclusa(vendita);
   SalvaRigheAppunti(vendita);
+  // The line editor reads the flag as "the sale was posted": only a concluded sale sets it.
   const bool conclusa = ConcludiVendita(vendita);
-  VenditaAggiornata = true;
+  if (conclusa) VenditaAggiornata = true;
   return conclusa;
 }
 
@@ -582,17 +584,29 @@ int ContabilizzaVenditeOffLine() {
   }
   if (TipoParametriEditor != TipoEditorVendita) CaricaParametriEditor(TipoEditorVendita);
 
+  // The folder's files by their names ignoring case, listed once: the files of each pair are
+  // found here, so that a pair's missing file never makes a lookup list the whole folder
+  // (thousands of files) again.
+  QHash<QString, QString> presenti;
+  for (const QString& f : cartella.entryList(QDir::Files | QDir::Hidden | QDir::System))
+    presenti.insert(f.toLower(), f);
+  auto presente = [&](const QString& nome) {
+    const QString reale = presenti.value(nome.toLower());
+    return reale.isEmpty() ? QString() : cartella.filePath(reale);
+  };
+
   int conteggio = 0;
   QStringList nonContabilizzate;
   const platform::CursoreAttesaGuardia attesa;
   for (const QString& nome : nomi) {
-    const QString base = cartella.filePath(QFileInfo(nome).completeBaseName());
-    const QString fileRighe = base + QLatin1Char('.') + EstensioneRigheOffLine;
+    const QString radice = QFileInfo(nome).completeBaseName();
+    const QString base = cartella.filePath(radice);
+    const QString fileRighe = presente(radice + QLatin1Char('.') + EstensioneRigheOffLine);
     const QString fileDati = cartella.filePath(nome);
     Vendita vendita;
     vendita.stato.ModoVendita = 1;
     QString motivo;
-    if (!platform::EsisteFile(fileRighe)) {
+    if (fileRighe.isEmpty()) {
       motivo = QStringLiteral("manca il file delle righe");
     } else if (!LeggiVenditaDaFile(vendita, base, false)) {
       motivo = QStringLiteral("file danneggiato");
@@ -601,8 +615,11 @@ int ContabilizzaVenditeOffLine() {
     } else {
       vendita.stato.ModoVendita = 1;
       vendita.stato.CodiceCliente.clear();
-      // The rows file's strings file goes with it.
-      if (ConcludiVendita(vendita, {fileRighe, NomeFileStrRighe(fileRighe), fileDati}))
+      // The rows file's strings file goes with it, when there is one.
+      QStringList file = {fileRighe, fileDati};
+      const QString stringhe = presente(QFileInfo(NomeFileStrRighe(fileRighe)).fileName());
+      if (!stringhe.isEmpty()) file << stringhe;
+      if (ConcludiVendita(vendita, file))
         ++conteggio;
       else
         motivo = QStringLiteral("non contabilizzata");

@@ -118,8 +118,9 @@ bool SalvaUltimaVendita(const Vendita& vendita);
 bool CaricaUltimaVendita(Vendita& vendita);
 
 // The two update commands ("Aggiorna" and "Aggiorna ed Esci"): the accounts check, the zero
-// total question, the history and off-line pairs, the rows clipboard, the conclusion, the
-// updated flag. False when a question stopped it or the sale was not concluded.
+// total question, the history and off-line pairs, the rows clipboard, the conclusion, and the
+// updated flag (VenditaAggiornata) when the sale was concluded. False when a question stopped
+// it or the sale was not concluded.
 bool AggiornaVenditaDettaglio(Vendita& vendita);
 
 // The close query of the sale window: with rows, "Sospendi" keeps the sale in the exit work

@@ -1,12 +1,169 @@
 #include "retail/retail_sale.h"
 
-#include "platform/placeholder.h"
+#include "cashjournal/active_account.h"
+#include "document_header/current_document.h"
+#include "foundation/dates/dates.h"
+#include "foundation/globals.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/users/users.h"
+#include "foundation/windows/messages/messages.h"
+#include "platform/grid.h"
+#include "platform/interaction_port.h"
+#include "registry/archive/archive_context.h"
+#include "registry/archive/archive_load.h"
+#include "registry/windows/categories.h"
+#include "retail/completion/sale_completion.h"
+#include "retail/completion/sale_files.h"
+#include "retail/sale/sale_window.h"
+#include "retail/sale/work_files.h"
+#include "warehouse/goods_settings/editor_settings.h"
+#include "warehouse/goods_settings/user_choice.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <algorithm>
 
 namespace qo {
 
+namespace {
+
+// A new sale of the mode: the number and the journal categories from the last values, the
+// working date, the stored default reference (or the title with a user).
+Vendita NuovaVenditaDettaglio(int modo, bool scambio, int utente, int listino) {
+  Vendita v;
+  StatoVendita& s = v.stato;
+  s.ModoVendita = modo;
+  s.UsaAppVendDett = scambio;
+  s.UtenteVendita = utente;
+  s.ListinoAttivo = listino;
+  const bool vendita = modo == 1;
+  s.Numero = std::max(1, vendita ? VenditaUltimoNumero : ScaricoUltimoNumero);
+  s.Data = QDate(AnnoLavoro, MeseLavoro, GiornoLavoro);
+  s.Riferimento =
+      utente > 0 ? TitoloFinestraVendita(modo, utente) : RiferimentoPredefinitoVendita(modo);
+  const int codici[3] = {vendita ? VenditaCodice1 : ScaricoCodice1,
+                         vendita ? VenditaCodice2 : ScaricoCodice2,
+                         vendita ? VenditaCodice3 : ScaricoCodice3};
+  for (int i = 0; i < 3; ++i) {
+    if (codici[i] <= 0) continue;
+    const QString testo = CategoriaConNumero(i, codici[i], 1);
+    s.Categorie[std::size_t(i)] = testo.isEmpty() ? QString::number(codici[i]) : testo;
+  }
+  // The user's number as the category the settings link to users.
+  const int categoria = ParametriEditor.CategoriaUtente;
+  if (utente > 0 && categoria >= 1 && categoria <= 3) {
+    const QString testo = CategoriaConNumero(categoria - 1, utente, 1);
+    s.Categorie[std::size_t(categoria - 1)] = testo.isEmpty() ? QString::number(utente) : testo;
+  }
+  s.NuovoCliente = vendita && VenditaNuovoClienteOk;
+  s.AggiornaQuantita = true;
+  s.ContiPrimaNota = vendita && VenditaAggiornaContiOk;
+  return v;
+}
+
+// The options of the page "Parametri" from the last values, and back.
+void OpzioniVenditaDaUltimiValori(FinestraVendita& f) {
+  f.CheckBox_InsNvo->setChecked(VenditaInsNuovoArticoloOk);
+  f.CheckBox_Rip->setChecked(VenditaRiportaCodiceOk);
+  f.CheckBox_RipArt->setChecked(VenditaRiportaArticoloOk);
+  f.CheckBox_RipBar->setChecked(VenditaRiportaBarreOk);
+  f.CheckBox_RipFor->setChecked(VenditaRiportaFornitoreOk);
+  // With a code to carry into a new article but no field chosen for it: article and supplier
+  // code.
+  if (VenditaInsNuovoArticoloOk && VenditaRiportaCodiceOk && !VenditaRiportaArticoloOk &&
+      !VenditaRiportaBarreOk && !VenditaRiportaFornitoreOk) {
+    f.CheckBox_RipArt->setChecked(true);
+    f.CheckBox_RipFor->setChecked(true);
+  }
+}
+
+void UltimiValoriDaOpzioniVendita(FinestraVendita& f) {
+  VenditaInsNuovoArticoloOk = f.CheckBox_InsNvo->isChecked();
+  VenditaRiportaCodiceOk = f.CheckBox_Rip->isChecked();
+  VenditaRiportaArticoloOk = f.CheckBox_RipArt->isChecked();
+  VenditaRiportaBarreOk = f.CheckBox_RipBar->isChecked();
+  VenditaRiportaFornitoreOk = f.CheckBox_RipFor->isChecked();
+  QWidget* pagina = f.PageControl1->currentWidget();
+  VenditaPagina = pagina == f.TabSheet_Dati ? 3 : 0;
+}
+
+}  // namespace
+
 bool ApriVenditaDettaglio(bool vendita, bool scambio, int indice) {
-  QO_NON_ANCORA_COSTRUITO("ApriVenditaDettaglio", vendita, scambio, indice);
-  return false;
+  const int modo = vendita ? 1 : 0;
+  const int tipo = vendita ? TipoEditorVendita : TipoEditorScaricoMerce;
+  VenditaAggiornata = false;
+  // The batch form of the off-line import: on an on-line station with off-line sales, every
+  // one of them is concluded without showing the window.
+  const bool diretto = indice != 0;
+  if (diretto && ModoOffLine == 2 && EsistonoVenditeOffLine()) {
+    if (!ControllaAccesso(7, true, true)) return false;
+    return ContabilizzaVenditeOffLine() > 0;
+  }
+
+  if (!ControllaAccesso(7, true, true)) return false;
+  if (!ControllaArchivioEsiste(AArticoli78)) return false;
+
+  const std::int32_t tipoDocPrima = TipoDocAttivo;
+  CaricaParametriEditor(tipo);
+  int utente = 0;
+  if (!UtenteVenditaDettaglio(!vendita, scambio, 0, utente)) return false;
+  utente = std::clamp(utente, 0, NumeroUtentiEditor);
+
+  // The sale works on a row list of its own while the window is open; the rows of the
+  // document the caller was editing are set aside and given back afterwards, never freed.
+  TipoDocAttivo = 30;
+  ARTC* const righePrima = RigheDocAttivo;
+  ARTC* const ultimaPrima = UltimaRigaDocAttivo;
+  RigheDocAttivo = nullptr;
+  UltimaRigaDocAttivo = nullptr;
+
+  int listino = ParametriEditor.ListinoIniziale <= 0 ? 1 : ParametriEditor.ListinoIniziale;
+  if (listino == 7) Avvisa(QStringLiteral("Viene applicato il Costo Ultimo"));
+
+  TSaveContoAttivo conto;
+  SalvaContoAttivo(conto);
+  int concluse = 0;
+  {
+    FinestraVendita f;
+    StatoFinestraVendita& w = f.Finestra();
+    w.FinestraAttiva = false;
+    w.SospendiOk = false;
+    w.CostoVisibile = AccessoCostiAcquisto();
+    w.Colonne = ImpostaOrdineColonneVendita(ParametriEditor.OrdineColonnePersOk,
+                                            ParametriEditor.OrdineColonne);
+    w.ColonnaFinoA = ParametriEditor.DigitaFinoA;
+
+    // The sale: a new one, or the one suspended (or handed over by the document line editor).
+    Vendita v = NuovaVenditaDettaglio(modo, scambio, utente, listino);
+    RiprendiVenditaSospesa(v);
+    v.stato.ModoVendita = modo;
+    v.stato.UsaAppVendDett = scambio;
+    v.stato.UtenteVendita = utente;
+    v.stato.ListinoAttivo = listino;
+    f.Stato() = v.stato;
+    OpzioniVenditaDaUltimiValori(f);
+    f.PreparaModoVendita();
+    f.MostraVendita(v);
+    f.ImpostaLarghezzeColonne();
+    f.PageControl1->setCurrentWidget(VenditaPagina == 3 ? f.TabSheet_Dati : f.TabSheet_Totali);
+    f.Griglia()->setFocus();
+
+    w.FinestraAttiva = true;
+    platform::MostraModale(f);
+    w.FinestraAttiva = false;
+    concluse = w.VenditeConcluse;
+    UltimiValoriDaOpzioniVendita(f);
+  }
+  RipristinaContoAttivo(conto);
+  LiberaRigheDoc();
+  RigheDocAttivo = righePrima;
+  UltimaRigaDocAttivo = ultimaPrima;
+  TipoDocAttivo = tipoDocPrima;
+  return concluse > 0;
 }
 
 }  // namespace qo

@@ -4,9 +4,11 @@
 
 namespace qo {
 
-// Opens the retail sale window in sale mode (vendita) or unloading mode; with scambio the sale
-// starts from the rows that the rows editor wrote to "AppVendDett.tmp" in the temporary
-// folder. True when a sale was completed. Nothing is sold while the window is not built.
+// Opens the retail sale window "Vendita al dettaglio" in sale mode (vendita) or unloading mode
+// ("Scarico Movimenti"); with scambio the sale starts from the rows that the rows editor wrote
+// to "AppVendDett.tmp" in the temporary folder. A non-zero indice is the off-line import's
+// direct call: on an on-line station with off-line sales they are all concluded without
+// showing the window. True when a sale was concluded.
 bool ApriVenditaDettaglio(bool vendita, bool scambio, int indice);
 
 }  // namespace qo

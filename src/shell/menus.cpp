@@ -55,6 +55,7 @@
 #include "registry/windows/categories_window.h"
 #include "registry/windows/record_editor_window.h"
 #include "retail/offline_import.h"
+#include "retail/retail_sale.h"
 #include "shell/company_switch.h"
 #include "shell/donation_window.h"
 #include "shell/main_window.h"
@@ -687,6 +688,7 @@ const VoceMenu kVociAcquistiEAltri[] = {
     {"Magazzino_5", "AnalisiPNota1", "&Ricerca", "", [] { RicercaPnotaMagazzino(QString(), QString(), false); }},
     {"Magazzino_5", "Grafici2", "&Grafici", "", [] { ApriAnalisiMagazzino(); }},
     {"Magazzino_5", "CaricaMovimenti1", "Carica Movimenti", "", [] { ApriCaricoProdotti(); }},
+    {"Magazzino_5", "ScaricaMovimenti1", "Scarica Movimenti", "", [] { ApriVenditaDettaglio(false, false, 0); }},
     Sep("Magazzino_5"),
     {"Magazzino_5", "ListinoPersonalizzato1", "Listino Personalizzato x Cliente", "", [] { ApriListinoPersonale(ArchivioClienti, nullptr, false); }},
     {"Magazzino_5", "StampaClienticonListinoP1", "Stampa Clienti con Listino Person.", "", [] { StampaClientiConListino(ArchivioClienti); }},

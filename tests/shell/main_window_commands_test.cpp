@@ -326,6 +326,7 @@ const RigaComando kComandi[] = {
     {"AnalisiPNota1", "finestra:TFormPnMric", "", R::Nessuno},
     {"Grafici2", "ApriAnalisiMagazzino", "", R::Nessuno},
     {"CaricaMovimenti1", "finestra:TFormCarPro", "", R::Nessuno},
+    {"ScaricaMovimenti1", "finestra:TFormVenDet", "", R::Nessuno},
     {"ListinoPersonalizzato1", "finestra:FormRicer", "", R::Nessuno},
     {"StampaClienticonListinoP1", "finestra:FormRicer", "", R::Nessuno},
     {"PrezzodiListino1", "ApriCalcoloListino", "", R::Nessuno},

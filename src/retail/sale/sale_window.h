@@ -1,0 +1,295 @@
+#pragma once
+
+// The retail sale window ("Vendita al dettaglio"): the counter. Article codes typed or scanned
+// into a grid, one row per article, with quantity, discount, price by list, VAT and the other
+// row fields; the sale header on the page "Dati "; the sale concluded ("Aggiorna"), suspended
+// or left. The window shows a sale value (Vendita) and reads it back, so that the conclusion
+// and the work files see the sale exactly as the batch form of the off-line import does.
+//
+// The grid holds 25 logical columns placed by the column order of the sale settings, then
+// "Copia", the row marker and the bill-of-materials link pair; every routine reaches a cell
+// through Col(k), never through a fixed number (26..28 excepted). The same window serves the
+// sale mode and the unloading mode ("Scarico Movimenti").
+
+#include "foundation/windows/modal_window.h"
+#include "retail/sale/sale_state.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+
+namespace qo {
+
+namespace platform {
+class Griglia;
+}
+class RigheDocumento;
+struct ELEM;
+struct Rec_DettFatt2v;
+
+// The grid: column 0 the row number, 1..25 the logical columns, 26 "Copia", 27 the row marker,
+// 28 the bill-of-materials link pair.
+constexpr int NumColonneVendita = 29;
+constexpr int ColonneOrdinabiliVendita = 25;
+constexpr int ColVenditaCopia = 26;
+constexpr int ColVenditaMarcatore = 27;
+constexpr int ColVenditaCoppia = 28;
+// Rows the grid gets beyond the rows of a list it shows.
+constexpr int RigheLibereVendita = 201;
+
+// The logical columns (k of Col(k)); the letter of k in the column order is the character 64 + k.
+enum ColonnaVendita : int {
+  KvCodice = 1,
+  KvDescrizione = 2,
+  KvQuantita = 3,
+  KvSconto = 4,
+  KvPrezzo = 5,
+  KvImporto = 6,
+  KvIva = 7,
+  KvUm = 8,
+  KvCategoria1 = 9,  // categories of kinds 6, 3, 4, 5
+  KvCategoria4 = 12,
+  KvCosto = 13,
+  KvAggiuntiva1 = 14,  // additional columns 1..12
+  KvAggiuntiva12 = 25,
+};
+// The category kind of the category columns 9..12, in order.
+constexpr std::array<int, 4> TipiCategoriaColonneVendita = {6, 3, 4, 5};
+
+// The grid column of each logical column 1..25 (element 0 unused).
+using OrdineColonneVendita = std::array<int, ColonneOrdinabiliVendita + 1>;
+// Each logical column k at the 1-based position of its letter in the order text when the
+// custom order is on, the letter is present and its position is at most 25; otherwise at k.
+OrdineColonneVendita ImpostaOrdineColonneVendita(bool personalizzate, const QString& ordine);
+
+// The texts and defaults of a mode of the window (1 sale, 0 unloading).
+struct TestiModoVendita {
+  QString titolo;           // "Vendita al Dettaglio" / "Scarico Movimenti"
+  int tipoParametri = 1;    // the settings kind: 1 sale, 3 unloading
+  QStringList riferimenti;  // the items of ComboBox_Rif, in order
+  QString suggerimentoEsci;
+  QString suggerimentoSospendi;
+  QString etichettaRiferimento;  // label of ComboBox_Rif
+  QString intestazioneDati;      // heading of the page "Dati "
+  QString riferimentoAzzerato;   // the reference when the customer is cleared
+  QString paginaHelp;
+};
+// nomeUtente: the name of the sale's user (empty: no user, no user item in the list).
+TestiModoVendita TestiModo(int modoVendita, const QString& nomeUtente);
+// The name of a counter user of the settings in use (empty for 0 or out of range).
+QString NomeUtenteVendita(int utente);
+// The mode title, followed by " Utente: " and the user's name when there is a user.
+QString TitoloFinestraVendita(int modoVendita, int utente);
+
+// The last cell entered, for committing edits.
+struct CellaVendita {
+  int colonna = -1;
+  int riga = -1;
+  QString testo;
+};
+
+// The state of the window that the sale value does not carry.
+struct StatoFinestraVendita {
+  int ColonnaFinoA = 0;  // grid column after which Enter goes to the next row; 0 none
+  bool CostoVisibile = true;
+  bool ArticoloTrovato = false;
+  QString ChiaveArticolo;            // the current article's record text
+  ELEM* ElementoArticolo = nullptr;  // the current article's element
+  CellaVendita CellaMemorizzata;
+  int RigaInfo = 0;          // row the panels were last refreshed for
+  int SaltoDescrizione = 0;  // 1 after a typed code, 2 after insertion without description typing
+  bool FinestraAttiva = false;  // shown modally: cell commits run only then
+  bool SospendiOk = false;      // set by "Sospendi" before closing
+  int VenditeConcluse = 0;      // sales concluded since the window opened
+  OrdineColonneVendita Colonne = ImpostaOrdineColonneVendita(false, QString());
+  // A pending quantity left by a weighed-goods barcode, and the quantity factor of a pack
+  // barcode, for the next inserted row.
+  QString QuantitaInAttesa;
+  double FattoreConfezione = 1;
+  // The last price computed for a row was a promotion price, or came from the price table.
+  bool PromozioneApplicata = false;
+  bool PrezzoDaTabella = false;
+  // Set while the entry moves the cursor itself, so that the move commits nothing.
+  bool CambioCellaInCorso = false;
+};
+
+class FinestraVendita : public FinestraModale {
+  Q_OBJECT
+
+ public:
+  explicit FinestraVendita(QWidget* genitore = nullptr);
+  ~FinestraVendita() override;
+
+  platform::Griglia* Griglia() { return JvSg; }
+  // Grid column of logical column k (1..25); 26..28 are themselves.
+  int Col(int k) const;
+  StatoFinestraVendita& Finestra() { return finestra_; }
+  const StatoFinestraVendita& Finestra() const { return finestra_; }
+  // The sale's state as the window holds it between a MostraVendita and a LeggiVendita (the
+  // header and options are in the controls).
+  StatoVendita& Stato() { return stato_; }
+  const StatoVendita& Stato() const { return stato_; }
+  int RigaCorrente() const;
+  int ColonnaCorrente() const;
+
+  // The window shows the sale: its state, header, options, rows and "Copia" marks.
+  void MostraVendita(const Vendita& vendita);
+  // The sale as the window shows it: state, header and options from the controls, the used
+  // rows with their "Copia" marks. False when a row's number could not be read or its code is
+  // not an article (reported when segnala); the sale holds the rows anyway.
+  bool LeggiVendita(Vendita& vendita, bool segnala = true);
+  // Mode texts, reference list, hints, shown and hidden controls, caption.
+  void PreparaModoVendita();
+  // The reference into ComboBox_Rif and the caption; a blank reference changes nothing.
+  void ImpostaRiferimento(const QString& riferimento);
+  // "Reso Merce": ResoOk from the check box, the reference as the mode wants it.
+  void AggiornaModoReso();
+  // Column titles, with "*" on the column of ColonnaFinoA.
+  void ImpostaTitoliColonne();
+  void ImpostaLarghezzeColonne();
+  // The totals of the rows into the page "Totali".
+  void AggiornaTotali();
+
+  // The controls named as the window's handlers know them.
+  QWidget* ToolBar1;
+  platform::Griglia* JvSg;
+  QMenu* PopupMenu1;  // the grid's popup menu
+  QTabWidget* PageControl1;
+  QWidget* TabSheet_Totali;
+  QWidget* TabSheet_Dati;
+  QWidget* TabSheet_Parametri;
+  QLabel* Label_Totale;
+  QLabel* Label_Imponibile;
+  QLabel* Label_Iva;
+  QLabel* Label_Listino;
+  QCheckBox* CheckBox_Reso;  // "Reso Merce"
+  // Page "Dati ".
+  QLabel* Label_Intestazione;
+  QSpinBox* SpinEdit1;
+  QDateEdit* DateTimePicker1;
+  QCheckBox* CheckBox_Ore;
+  QCheckBox* CheckBox_Blocca;
+  QLabel* Label_Rif;
+  QComboBox* ComboBox_Rif;
+  QLineEdit* Edit6;
+  QLineEdit* Edit1;
+  QLineEdit* Edit2;
+  QLineEdit* Edit3;
+  QLineEdit* Edit4;
+  QLineEdit* Edit5_CF;
+  QLineEdit* Edit_LtSc;
+  QLineEdit* Edit_Pnt;
+  QCheckBox* CheckBoxAggPnt;
+  QCheckBox* CheckBox1;  // "Nuovo Cliente"
+  QComboBox* ComboBox5;
+  QComboBox* ComboBox6;
+  QComboBox* ComboBox7;
+  QGroupBox* GroupBox_Cliente;
+  // Update options.
+  QCheckBox* CheckBox7;  // "I conti di Prima Nota Contabile"
+  QCheckBox* CheckBox_qAtt;
+  QCheckBox* CheckBox_Cost;
+  QComboBox* ComboBox_Pag;
+  QCheckBox* CheckBox_Pag;
+  // Unloading: fixed price or cost for new rows.
+  QGroupBox* GroupBox_PrCs;
+  QCheckBox* CheckBox_Cs;
+  QLineEdit* Edit_Cs;
+  QCheckBox* CheckBox_Pr_Cs;
+  QCheckBox* CheckBox_Pr;
+  QLineEdit* Edit_Pr;
+  // Page "Parametri".
+  QCheckBox* CheckBox_InsNvo;
+  QCheckBox* CheckBox_Rip;
+  QCheckBox* CheckBox_RipArt;
+  QCheckBox* CheckBox_RipBar;
+  QCheckBox* CheckBox_RipFor;
+  QCheckBox* CheckBox_AggQta;
+  QCheckBox* CheckBox_RicQm0;
+  QCheckBox* CheckBox_RicDes;
+  QCheckBox* CheckBox_RicCod;
+  QCheckBox* CheckBox_ModImp;
+  QRadioButton* RadioButton_ModImpSc;
+  QRadioButton* RadioButton_ModImpPr;
+  QCheckBox* CheckBox_ScPiu;
+  // Tool buttons.
+  QPushButton* ToolButton15;  // "Aggiorna"
+  QPushButton* ToolButton17;  // "Agg.Esci"
+  QPushButton* ToolButton19;  // "Sospendi"
+  QPushButton* ToolButton16;  // " Esci "
+  QPushButton* ToolButton5;   // "Ricerca"
+  QPushButton* ToolButton_RicRap;
+  QPushButton* ToolButton20;  // "Azzera"
+  QPushButton* ToolButton_Help;
+
+  // ModoRicalcoloImporto from the options of the page "Parametri".
+  int ModoRicalcoloImporto() const;
+
+ public slots:
+  void JvSgClick();
+  bool JvSgKeyDown(int tasto);
+  void SospendiClick();
+  void EsciClick();
+  // "Aggiorna" and "Aggiorna ed Esci": the sale concluded; true when it was.
+  bool AggiornaClick(bool esci);
+  void AzzeraTuttoClick();
+  void HelpClick();
+  // The popup menu opens: "Digita fino a " and the current column's title in double quotes.
+  void PopupMenu1Popup();
+  // "Digita fino a ...": the current column becomes ColonnaFinoA; the titles are rewritten.
+  void DigitaFinoAClick();
+
+ protected:
+  void FormShow() override;
+  void closeEvent(QCloseEvent* evento) override;
+  void reject() override;
+
+ private:
+  void CreaPagine();
+  // The close query: the sale read back and handed to ConfermaUscitaVendita.
+  bool ConfermaUscita();
+
+  StatoVendita stato_;
+  StatoFinestraVendita finestra_;
+  bool chiusuraConfermata_ = false;
+};
+
+// --- The row model.
+
+// The rows used: 1..n, n the last row whose code or description is not blank (0 when none).
+int ContaRigheUsate(FinestraVendita& f);
+// The grid from a row list: as many rows as the list has plus 201, cleared, one row per list
+// row from row 1; the cursor after the last row, column 1.
+void RigheInGriglia(FinestraVendita& f, const RigheDocumento& righe);
+// One grid row from a document row (the amount computed).
+void RigaDocumentoInGrigliaVendita(FinestraVendita& f, int riga, const Rec_DettFatt2v& rec);
+// The used rows as a row list. With soloMarcate only the rows with a non-blank "Copia" cell,
+// unless none is marked. False after reporting codes not in the articles archive ("Articoli non
+// in archivio:[-A-B]") or numbers that cannot be read; out then holds the rows anyway.
+bool GrigliaInRighe(FinestraVendita& f, bool soloMarcate, RigheDocumento& out);
+// GrigliaInRighe of all rows, without the rows the settings " Non prendere in considerazione
+// le righe ..." leave out.
+bool GrigliaInRigheFiltrate(FinestraVendita& f, RigheDocumento& out);
+// The caption of a price list (1..5 sale prices, 7 the last cost, else none).
+QString TestoListinoVendita(int listino);
+// The reference of a sale without customer or user: the stored default of the mode.
+QString RiferimentoPredefinitoVendita(int modoVendita);
+
+// The cost cell's text as stored: unchanged when costs are visible, else scrambled (the
+// scrambler is its own inverse, so reading a cell passes it through the same routine).
+QString TestoCostoRiga(const FinestraVendita& f, const QString& testo);
+
+}  // namespace qo

@@ -174,15 +174,7 @@ QString RiferimentoPredefinitoVendita(int modoVendita) {
 }
 
 OrdineColonneVendita ImpostaOrdineColonneVendita(bool personalizzate, const QString& ordine) {
-  OrdineColonneVendita colonne{};
-  for (int k = 1; k <= ColonneOrdinabiliVendita; ++k) {
-    colonne[std::size_t(k)] = k;
-    if (!personalizzate) continue;
-    const int posizione = int(ordine.indexOf(QChar(64 + k))) + 1;
-    if (posizione >= 1 && posizione <= ColonneOrdinabiliVendita)
-      colonne[std::size_t(k)] = posizione;
-  }
-  return colonne;
+  return OrdineColonneLogiche<ColonneOrdinabiliVendita>(personalizzate, ordine);
 }
 
 QString NomeUtenteVendita(int utente) {

@@ -141,6 +141,24 @@ QString OrdineColonneEditorDefault();
 int NumeroColonneOrdinabili(int tipo);
 QString OrdineColonneInUso(int tipo, const QString& ordine);
 
+// The grid column of each of the N orderable logical columns of a goods or sale window (index k
+// = 1..N; index 0 unused): logical column k has the letter with code 64 + k ("A" the first); it
+// takes the 1-based place of that letter in the order text when the personalised order is on,
+// the letter is there and its place is at most N; otherwise its default column k. Two logical
+// columns may so share a grid column (a letter repeated in the text): the later-written cell
+// wins, as the windows draw them.
+template <int N>
+std::array<int, N + 1> OrdineColonneLogiche(bool personalizzate, const QString& ordine) {
+  std::array<int, N + 1> colonne{};
+  for (int k = 1; k <= N; ++k) {
+    colonne[std::size_t(k)] = k;
+    if (!personalizzate) continue;
+    const int posizione = int(ordine.indexOf(QChar(64 + k))) + 1;
+    if (posizione >= 1 && posizione <= N) colonne[std::size_t(k)] = posizione;
+  }
+  return colonne;
+}
+
 // The settings and the user choice back to their start values (AzzeraStatoVenditaDettaglio
 // calls it).
 void AzzeraStatoParametriEditor();

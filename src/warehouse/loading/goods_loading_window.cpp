@@ -121,14 +121,7 @@ int FormatoColonnaCarico(const FinestraCarico& f, int colonna) {
 }  // namespace
 
 OrdineColonneCarico ImpostaOrdineColonne(bool personalizzate, const QString& ordine) {
-  OrdineColonneCarico colonne{};
-  for (int k = 1; k <= ColonneOrdinabiliCarico; ++k) {
-    colonne[std::size_t(k)] = k;
-    if (!personalizzate) continue;
-    const int posizione = ordine.indexOf(QChar(64 + k)) + 1;
-    if (posizione >= 1 && posizione <= ColonneOrdinabiliCarico) colonne[std::size_t(k)] = posizione;
-  }
-  return colonne;
+  return OrdineColonneLogiche<ColonneOrdinabiliCarico>(personalizzate, ordine);
 }
 
 // --- The window.

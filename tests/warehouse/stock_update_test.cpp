@@ -106,7 +106,24 @@ class GiacenzeTest : public test::RegistriStandardTest {
   }
 };
 
+TEST_F(GiacenzeTest, SaleAtAPriceWithoutVatIsRecordedAtThatPrice) {
+  // Sale prices kept without VAT (the setting's default): the journal and the article's sold
+  // value take the row's price as it is, not a VAT below it.
+  PrezziIvaCompresaOk = false;
+  Aggiungi(ArchivioArticoli, {{1, "VITE6"}, {3, "Vite M6"}, {22, "10"}, {28, "6,10"}});
+  Ricarica(ArchivioArticoli);
+  Riga("VITE6", 3, 10.00);
+  ASSERT_TRUE(Aggiorna(Dati(3)));
+  EXPECT_DOUBLE_EQ(Valore("VITE6", 35), 30.0);
+  EXPECT_DOUBLE_EQ(Valore("VITE6", 36), 10.0);
+  auto giornale = Movimenti(false);
+  ASSERT_EQ(giornale.size(), 1u);
+  EXPECT_NEAR(giornale[0].PnImporto, 10.0, 1e-9);
+}
+
 TEST_F(GiacenzeTest, SaleAndItsCancellation) {
+  // Sale prices kept with VAT included.
+  PrezziIvaCompresaOk = true;
   Aggiungi(ArchivioArticoli, {{1, "VITE6"}, {3, "Vite M6"}, {22, "10"}, {28, "6,10"}});
   Ricarica(ArchivioArticoli);
   Riga("VITE6", 3, 12.20);

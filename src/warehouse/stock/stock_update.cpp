@@ -435,7 +435,10 @@ void MovimentaArticolo(Aggiornamento& u, ARTC R, ELEM* e, int k, double q) {
   double costo = r.CstUlt;
   double V = 1.0;
   double netNoVat = net;
-  if (MovimentoVendita(k) || CostiIvaCompresaOk) {
+  // Sale prices are VAT-inclusive only when the sale prices are kept so ("Prezzi di vendita
+  // IVA compresa"); dividing them always would record a sale at a net price a VAT below the
+  // one invoiced. Other movements carry costs, VAT-inclusive by the costs' setting.
+  if (MovimentoVendita(k) ? PrezziIvaCompresaOk : CostiIvaCompresaOk) {
     V = FattorePerc(r.IVA3);
     netNoVat = net / V;
     prezzo = r.PRZ / V;

@@ -28,6 +28,7 @@
 #include "registry/windows/categories.h"
 #include "retail/completion/sale_completion.h"
 #include "retail/sale/sale_entry.h"
+#include "retail/sale/sale_totals.h"
 #include "warehouse/goods_settings/editor_settings.h"
 #include "warehouse/journal_search/journal_search.h"
 
@@ -311,7 +312,10 @@ FinestraVendita::FinestraVendita(QWidget* genitore)
   JvSg->GestoreTasti = [this](int tasto, Qt::KeyboardModifiers) { return JvSgKeyDown(tasto); };
   connect(JvSg, &platform::Griglia::cellClicked, this, [this](int, int) { JvSgClick(); });
   connect(JvSg, &platform::Griglia::currentCellChanged, this,
-          [this](int, int, int, int) { CambioCellaVendita(*this); });
+          [this](int, int, int, int) {
+            CambioCellaVendita(*this);
+            if (finestra_.FinestraAttiva && !finestra_.CambioCellaInCorso) AggiornaInfoRiga(*this);
+          });
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -377,9 +381,14 @@ void FinestraVendita::CreaPagine() {
     LayoutPaginaScorrevole(
         p, platform::LayoutColonna(
                {platform::LayoutRiga({Label_Imponibile, Label_Iva, platform::Elastico{}}),
-                platform::LayoutRiga({Label_Totale, platform::Elastico{}, Label_Listino})}));
+                platform::LayoutRiga({Label_Totale, platform::Elastico{}, Label_Listino}),
+                PannelloRigaTotali = CreaControllo<QWidget>(p, "Panel_RigaTotali")}));
   }
   PageControl1->addTab(TabSheet_Totali, QStringLiteral("Totali"));
+  // Page "Info": the current row's article figures.
+  TabSheet_Info = CreaControllo<QWidget>(PageControl1, "TabSheet_Info");
+  CreaPannelliRigaVendita(*this, PannelloRigaTotali, TabSheet_Info);
+  PageControl1->addTab(TabSheet_Info, QStringLiteral("Info"));
 
   // Page "Dati ": the sale header.
   TabSheet_Dati = CreaControllo<QWidget>(PageControl1, "TabSheet_Dati");
@@ -636,13 +645,7 @@ void FinestraVendita::AggiornaTotali() {
   const TotaliVendita t = CalcolaTotaliVendita(v);
   stato_.TotaleVendita = v.stato.TotaleVendita;
   stato_.TotImposta = v.stato.TotImposta;
-  Label_Imponibile->setText(
-      QStringLiteral("Imponibile: ") +
-      FormattaNumero(CodFormatoImporti, false, t.Imponibile + t.Esente).trimmed());
-  Label_Iva->setText(QStringLiteral("IVA: ") +
-                     FormattaNumero(CodFormatoImporti, false, t.Imposta).trimmed());
-  Label_Totale->setText(QStringLiteral("Totale ") +
-                        FormattaNumero(CodFormatoImporti, false, t.Totale).trimmed());
+  MostraTotaliVendita(*this, t);
   const bool righe = ContaRigheUsate(*this) > 0;
   for (QPushButton* b : {ToolButton15, ToolButton17}) b->setEnabled(righe);
 }
@@ -760,14 +763,13 @@ void FinestraVendita::reject() {
 
 void FinestraVendita::JvSgClick() {
   CambioCellaVendita(*this);
-  finestra_.RigaInfo = RigaCorrente();
-  AggiornaTotali();
+  AggiornaInfoRiga(*this);
   JvSg->viewport()->update();
 }
 
 bool FinestraVendita::JvSgKeyDown(int tasto) {
   const bool preso = TastoGrigliaVendita(*this, tasto);
-  AggiornaTotali();
+  AggiornaInfoRiga(*this);
   return preso;
 }
 
@@ -806,8 +808,8 @@ void FinestraVendita::AzzeraTuttoClick() {
   JvSg->ConcludiModifica();
   if (!ConfermaCancellaRighe()) return;
   RigheInGriglia(*this, RigheDocumento());
-  AggiornaTotali();
   JvSg->setCurrentCell(1, Col(KvCodice));
+  AggiornaInfoRiga(*this);
 }
 
 void FinestraVendita::PopupMenu1Popup() {

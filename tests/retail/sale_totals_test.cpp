@@ -292,12 +292,15 @@ class PannelliVenditaTest : public test::RegistriStandardTest {
 };
 
 // A scanned article, quantity 4 of a stock of 5 with a minimum of 3: one left, below the
-// minimum, the row marked "1". Quantity 7: two short, the warning given once, the row marked
-// "2". The cursor on the blank code cell of the next row keeps showing the article.
+// minimum, the row marked "1". Quantity 7: two short, the warning given once (its box ticked
+// switches it off for good), the row marked "2". The cursor on the blank code cell of the next row
+// keeps showing the article.
 TEST_F(PannelliVenditaTest, TheCurrentRowsStockPricesAndWarnings) {
   Apri([&](FinestraVendita& f) {
     // The sale settings are loaded when the window opens.
     ParametriEditor.AvvisoGiacenzaNegativaOk = true;
+    PrezziIvaCompresaOk = true;
+    ProduzioneDisattivataOk = true;  // the shortage warning is given without production
     platform::Griglia& g = *f.Griglia();
     Digita(f, KvCodice, 1, QStringLiteral("VITE6"));
     Digita(f, KvQuantita, 1, QStringLiteral("4"));
@@ -316,7 +319,9 @@ TEST_F(PannelliVenditaTest, TheCurrentRowsStockPricesAndWarnings) {
     EXPECT_EQ(Testo(f, "Label_Costo1"), QStringLiteral("5,00"));
     EXPECT_TRUE(Testo(f, "Label_PrezzoListino").endsWith(QStringLiteral("12,20")));
 
+    // The person ticks "Non visualizzare più questo messaggio" on the shortage warning.
     const std::size_t avvisi = test::Porta().messaggi.size();
+    test::Porta().nonMostrarePiuAlProssimoMessaggio = true;
     Digita(f, KvQuantita, 1, QStringLiteral("7"));
     g.setCurrentCell(1, f.Col(KvDescrizione));
     EXPECT_EQ(Testo(f, "Label_Restano"), QStringLiteral("-2 <=== "));
@@ -326,7 +331,12 @@ TEST_F(PannelliVenditaTest, TheCurrentRowsStockPricesAndWarnings) {
       if (test::Porta().messaggi[i].testo.contains(
               QStringLiteral("Quantità NON in magazzino (VITE6)")))
         ++mancanze;
-    EXPECT_EQ(mancanze, 1u);
+    EXPECT_EQ(mancanze, 1u) << test::Porta().testiMostrati().join('|').toStdString();
+    // The tick switched the sale setting off, in the settings file too.
+    EXPECT_FALSE(ParametriEditor.AvvisoGiacenzaNegativaOk);
+    const int tipo = TipoParametriEditor;
+    CaricaParametriEditor(tipo);
+    EXPECT_FALSE(ParametriEditor.AvvisoGiacenzaNegativaOk);
 
     // The blank code cell under the row: still the article of row 1.
     g.setCurrentCell(2, f.Col(KvCodice));

@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -337,6 +338,15 @@ TEST_F(PannelliVenditaTest, TheCurrentRowsStockPricesAndWarnings) {
     const int tipo = TipoParametriEditor;
     CaricaParametriEditor(tipo);
     EXPECT_FALSE(ParametriEditor.AvvisoGiacenzaNegativaOk);
+
+    // A double click on the price of list 2 takes it into the row: 7 x 11.00 = 77.00.
+    QLabel* listino2 = f.findChild<QLabel*>(QStringLiteral("Label_Listino2"));
+    ASSERT_NE(listino2, nullptr);
+    QMouseEvent doppio(QEvent::MouseButtonDblClick, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(listino2, &doppio);
+    EXPECT_DOUBLE_EQ(ConvertiReale(g.Cella(f.Col(KvPrezzo), 1), CodFormatoPrezzi), 11.0);
+    EXPECT_EQ(Testo(f, "Label_Totale"), QStringLiteral("Totale 77,00"));
 
     // The blank code cell under the row: still the article of row 1.
     g.setCurrentCell(2, f.Col(KvCodice));

@@ -17,6 +17,7 @@
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_context.h"
 #include "registry/notes/record_notes.h"
+#include "registry/services/installed_services.h"
 #include "retail/sale/sale_entry.h"
 #include "retail/sale/sale_window.h"
 #include "warehouse/goods_settings/editor_settings.h"
@@ -25,11 +26,15 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVariant>
+
+#include <functional>
+#include <utility>
 
 namespace qo {
 
@@ -125,6 +130,52 @@ void SfondoEtichettaVendita(QLabel* l, int colore, bool attivo) {
   l->setStyleSheet(attivo
                        ? QStringLiteral("background-color: %1").arg(ColoreDaNumero(colore).name())
                        : QString());
+}
+
+// Runs an action on a click or a double click of the label it watches.
+class ClickEtichettaVendita : public QObject {
+ public:
+  ClickEtichettaVendita(QObject* genitore, QEvent::Type tipo, std::function<void()> azione)
+      : QObject(genitore), tipo_(tipo), azione_(std::move(azione)) {}
+
+ protected:
+  bool eventFilter(QObject* oggetto, QEvent* evento) override {
+    if (evento->type() == tipo_) {
+      azione_();
+      return true;
+    }
+    return QObject::eventFilter(oggetto, evento);
+  }
+
+ private:
+  QEvent::Type tipo_;
+  std::function<void()> azione_;
+};
+
+// A list price of the page "Info" taken into the current row (a row with a description).
+void UsaPrezzoInfoVendita(FinestraVendita& f, const QString& prezzo) {
+  const int r = f.RigaCorrente();
+  if (r < 1 || prezzo.trimmed().isEmpty() ||
+      f.Griglia()->Cella(f.Col(KvDescrizione), r).trimmed().isEmpty())
+    return;
+  f.Griglia()->ImpostaCella(f.Col(KvPrezzo), r, prezzo.trimmed());
+  RicalcolaRiga(f, r);
+  AggiornaInfoRiga(f);
+}
+
+// The quantity summary of the article shown, when committed quantities are kept.
+void RiepilogoQuantitaVendita(FinestraVendita& f) {
+  const ELEM* e = f.Finestra().ElementoArticolo;
+  if (!QtaImpegnataOk || !f.Finestra().ArticoloTrovato || e == nullptr ||
+      ArchivioArticoli == nullptr)
+    return;
+  QuantitaArticolo q;
+  q.attuale = LeggiCampoElementoNumPulito(ArchivioArticoli, e, 22).trimmed();
+  q.inArrivo = LeggiCampoElementoNumPulito(ArchivioArticoli, e, 49).trimmed();
+  q.impegnata = LeggiCampoElementoNumPulito(ArchivioArticoli, e, 47).trimmed();
+  q.disponibile = LeggiCampoElementoNumPulito(ArchivioArticoli, e, 68).trimmed();
+  q.descrizione = LeggiCampoElementoNumPulito(ArchivioArticoli, e, 3).trimmed();
+  if (ServiziSuperiori().RiepilogoQuantita) ServiziSuperiori().RiepilogoQuantita(q);
 }
 
 double NumeroCellaVendita(FinestraVendita& f, int k, int r, int codice) {
@@ -235,6 +286,12 @@ void CreaPannelliRigaVendita(FinestraVendita& f, QWidget* t, QWidget* info) {
          p.Info = etichetta(info, "Label_Info"));
   g->setColumnStretch(8, 1);
   LayoutPaginaScorrevole(info, g);
+  for (QLabel* prezzo : p.Prezzi)
+    prezzo->installEventFilter(
+        new ClickEtichettaVendita(prezzo, QEvent::MouseButtonDblClick,
+                                  [&f, prezzo] { UsaPrezzoInfoVendita(f, prezzo->text()); }));
+  p.Giacenza->installEventFilter(new ClickEtichettaVendita(p.Giacenza, QEvent::MouseButtonRelease,
+                                                           [&f] { RiepilogoQuantitaVendita(f); }));
 
   // Caption colours of the article fields, each caption darker, each value plain (blue by
   // default).
@@ -349,6 +406,7 @@ void AggiornaInfoRiga(FinestraVendita& f) {
                                                      CampoArticoloVendita(a, 47),
                                                      CampoArticoloVendita(a, 68), QtaImpegnataOk)
                               : QString());
+  p.Giacenza->setCursor(conImpegni ? Qt::PointingHandCursor : Qt::ArrowCursor);
   p.Giacenza->setToolTip(conImpegni
                              ? QStringLiteral("Quantità in magazzino e quantità disponibile")
                              : QStringLiteral("Indica la quantità attuale esistente in Magazzino"));

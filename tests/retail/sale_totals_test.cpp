@@ -18,6 +18,7 @@
 #include "support/window_fit.h"
 #include "warehouse/goods_settings/editor_settings.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -347,6 +348,15 @@ TEST_F(PannelliVenditaTest, TheCurrentRowsStockPricesAndWarnings) {
     QCoreApplication::sendEvent(listino2, &doppio);
     EXPECT_DOUBLE_EQ(ConvertiReale(g.Cella(f.Col(KvPrezzo), 1), CodFormatoPrezzi), 11.0);
     EXPECT_EQ(Testo(f, "Label_Totale"), QStringLiteral("Totale 77,00"));
+
+    // "Reso Merce": the values turn negative, the returned goods add to the stock.
+    f.CheckBox_Reso->setChecked(true);
+    EXPECT_EQ(Testo(f, "Label_Totale"), QStringLiteral("Totale -77,00"));
+    EXPECT_EQ(Testo(f, "Label_TotQuantita"), QStringLiteral("Qtà = 7"));
+    EXPECT_EQ(Testo(f, "Label_Restano"), QStringLiteral("12"));
+    EXPECT_EQ(g.Cella(ColVenditaMarcatore, 1), QString());
+    f.CheckBox_Reso->setChecked(false);
+    EXPECT_EQ(g.Cella(ColVenditaMarcatore, 1), QStringLiteral("2"));
 
     // The blank code cell under the row: still the article of row 1.
     g.setCurrentCell(2, f.Col(KvCodice));

@@ -339,7 +339,14 @@ FinestraVendita::FinestraVendita(QWidget* genitore)
           [this] { RicercaArticoloVendita(*this, true); });
   connect(ToolButton20, &QPushButton::clicked, this, &FinestraVendita::AzzeraTuttoClick);
   connect(ToolButton_Help, &QPushButton::clicked, this, &FinestraVendita::HelpClick);
-  connect(CheckBox_Reso, &QCheckBox::toggled, this, [this](bool) { AggiornaModoReso(); });
+  connect(CheckBox_Reso, &QCheckBox::toggled, this, [this](bool) {
+    AggiornaModoReso();
+    // A return turns the values and the stock left after the row.
+    if (finestra_.FinestraAttiva)
+      AggiornaInfoRiga(*this);
+    else
+      AggiornaTotali();
+  });
 
   QVBoxLayout* layout = platform::LayoutFinestra(this, {ToolBar1, JvSg, PageControl1});
   layout->setStretchFactor(JvSg, 3);

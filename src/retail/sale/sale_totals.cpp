@@ -359,8 +359,9 @@ void AggiornaInfoRiga(FinestraVendita& f) {
   s.ElementoArticolo = a;
   s.ChiaveArticolo = trovato ? TestoElemento(a) : QString();
   s.RigaInfo = r;
-  if (!trovato && !codice.isEmpty())
-    AvvisoArticoloNonInAnagrafica(codice, g.Cella(f.Col(KvDescrizione), r));
+  const QString descrizione = g.Cella(f.Col(KvDescrizione), r);
+  if (!trovato && !codice.isEmpty() && !descrizione.trimmed().isEmpty())
+    AvvisoArticoloNonInAnagrafica(codice, descrizione);
 
   // Notes of the article, once per code in a row.
   RecArchivio* archivio = ArchivioArticoli;
@@ -429,8 +430,8 @@ void AggiornaInfoRiga(FinestraVendita& f) {
   SfondoEtichettaVendita(p.CapMinima, ColoreSottoMinimaVendita, sc.SottoMinima);
   SfondoEtichettaVendita(p.Minima, ColoreSottoMinimaVendita, sc.SottoMinima);
   if (sc.SottoMinima) p.Minima->setText(p.Minima->text() + QStringLiteral(" <=== "));
-  if (!sc.Mancanza && !sc.SottoMinima) {
-    // The captions keep their field colours when not flagged.
+  if (!sc.SottoMinima) {
+    // The minimum-stock labels keep their field colours when not flagged.
     ColoreEtichettaVendita(p.CapMinima, ColoreCampoArticolo(12, 0x000000, true));
     ColoreEtichettaVendita(p.Minima, ColoreCampoArticolo(12, 0xFF0000, false));
   }

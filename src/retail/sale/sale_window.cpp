@@ -28,6 +28,7 @@
 #include "registry/windows/categories.h"
 #include "retail/completion/sale_completion.h"
 #include "retail/sale/sale_entry.h"
+#include "retail/sale/sale_totals.h"
 #include "warehouse/goods_settings/editor_settings.h"
 #include "warehouse/journal_search/journal_search.h"
 
@@ -303,7 +304,10 @@ FinestraVendita::FinestraVendita(QWidget* genitore)
   JvSg->GestoreTasti = [this](int tasto, Qt::KeyboardModifiers) { return JvSgKeyDown(tasto); };
   connect(JvSg, &platform::Griglia::cellClicked, this, [this](int, int) { JvSgClick(); });
   connect(JvSg, &platform::Griglia::currentCellChanged, this,
-          [this](int, int, int, int) { CambioCellaVendita(*this); });
+          [this](int, int, int, int) {
+            CambioCellaVendita(*this);
+            if (finestra_.FinestraAttiva && !finestra_.CambioCellaInCorso) AggiornaInfoRiga(*this);
+          });
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -327,7 +331,14 @@ FinestraVendita::FinestraVendita(QWidget* genitore)
           [this] { RicercaArticoloVendita(*this, true); });
   connect(ToolButton20, &QPushButton::clicked, this, &FinestraVendita::AzzeraTuttoClick);
   connect(ToolButton_Help, &QPushButton::clicked, this, &FinestraVendita::HelpClick);
-  connect(CheckBox_Reso, &QCheckBox::toggled, this, [this](bool) { AggiornaModoReso(); });
+  connect(CheckBox_Reso, &QCheckBox::toggled, this, [this](bool) {
+    AggiornaModoReso();
+    // A return turns the values and the stock left after the row.
+    if (finestra_.FinestraAttiva)
+      AggiornaInfoRiga(*this);
+    else
+      AggiornaTotali();
+  });
 
   QVBoxLayout* layout = platform::LayoutFinestra(this, {ToolBar1, JvSg, PageControl1});
   layout->setStretchFactor(JvSg, 3);
@@ -369,9 +380,14 @@ void FinestraVendita::CreaPagine() {
     LayoutPaginaScorrevole(
         p, platform::LayoutColonna(
                {platform::LayoutRiga({Label_Imponibile, Label_Iva, platform::Elastico{}}),
-                platform::LayoutRiga({Label_Totale, platform::Elastico{}, Label_Listino})}));
+                platform::LayoutRiga({Label_Totale, platform::Elastico{}, Label_Listino}),
+                PannelloRigaTotali = CreaControllo<QWidget>(p, "Panel_RigaTotali")}));
   }
   PageControl1->addTab(TabSheet_Totali, QStringLiteral("Totali"));
+  // Page "Info": the current row's article figures.
+  TabSheet_Info = CreaControllo<QWidget>(PageControl1, "TabSheet_Info");
+  CreaPannelliRigaVendita(*this, PannelloRigaTotali, TabSheet_Info);
+  PageControl1->addTab(TabSheet_Info, QStringLiteral("Info"));
 
   // Page "Dati ": the sale header.
   TabSheet_Dati = CreaControllo<QWidget>(PageControl1, "TabSheet_Dati");
@@ -628,13 +644,7 @@ void FinestraVendita::AggiornaTotali() {
   const TotaliVendita t = CalcolaTotaliVendita(v);
   stato_.TotaleVendita = v.stato.TotaleVendita;
   stato_.TotImposta = v.stato.TotImposta;
-  Label_Imponibile->setText(
-      QStringLiteral("Imponibile: ") +
-      FormattaNumero(CodFormatoImporti, false, t.Imponibile + t.Esente).trimmed());
-  Label_Iva->setText(QStringLiteral("IVA: ") +
-                     FormattaNumero(CodFormatoImporti, false, t.Imposta).trimmed());
-  Label_Totale->setText(QStringLiteral("Totale ") +
-                        FormattaNumero(CodFormatoImporti, false, t.Totale).trimmed());
+  MostraTotaliVendita(*this, t);
   const bool righe = ContaRigheUsate(*this) > 0;
   for (QPushButton* b : {ToolButton15, ToolButton17}) b->setEnabled(righe);
 }
@@ -752,14 +762,13 @@ void FinestraVendita::reject() {
 
 void FinestraVendita::JvSgClick() {
   CambioCellaVendita(*this);
-  finestra_.RigaInfo = RigaCorrente();
-  AggiornaTotali();
+  AggiornaInfoRiga(*this);
   JvSg->viewport()->update();
 }
 
 bool FinestraVendita::JvSgKeyDown(int tasto) {
   const bool preso = TastoGrigliaVendita(*this, tasto);
-  AggiornaTotali();
+  AggiornaInfoRiga(*this);
   return preso;
 }
 
@@ -798,8 +807,8 @@ void FinestraVendita::AzzeraTuttoClick() {
   JvSg->ConcludiModifica();
   if (!ConfermaCancellaRighe()) return;
   RigheInGriglia(*this, RigheDocumento());
-  AggiornaTotali();
   JvSg->setCurrentCell(1, Col(KvCodice));
+  AggiornaInfoRiga(*this);
 }
 
 void FinestraVendita::PopupMenu1Popup() {

@@ -160,7 +160,7 @@ class FinestraVendita : public FinestraModale {
   // Column titles, with "*" on the column of ColonnaFinoA.
   void ImpostaTitoliColonne();
   void ImpostaLarghezzeColonne();
-  // The totals of the rows into the page "Totali".
+  // The totals of the rows into the page "Totali" (AggiornaInfoRiga adds the current row).
   void AggiornaTotali();
 
   // The controls named as the window's handlers know them.
@@ -169,6 +169,8 @@ class FinestraVendita : public FinestraModale {
   QMenu* PopupMenu1;  // the grid's popup menu
   QTabWidget* PageControl1;
   QWidget* TabSheet_Totali;
+  QWidget* PannelloRigaTotali;  // the current row's figures on the page "Totali"
+  QWidget* TabSheet_Info;       // page "Info"
   QWidget* TabSheet_Dati;
   QWidget* TabSheet_Parametri;
   QLabel* Label_Totale;

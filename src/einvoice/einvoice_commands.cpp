@@ -77,7 +77,8 @@ void ImportaDocumento(int tipoDocumento, int modo, const QString& paginaHelp,
       // The series, options and year that the off-line import hands over. Its "Default" for
       // the file takes the import window's own choice, never leaving the file in the folder.
       p.RadioGroup1 = std::clamp(SerieImport, 0, 11);
-      p.RadioGroup3 = OpzioneFileImport > 0 ? std::min(OpzioneFileImport, 3) : std::max(p.RadioGroup3, 1);
+      p.RadioGroup3 =
+          OpzioneFileImport > 0 ? std::min(OpzioneFileImport, 3) : std::max(p.RadioGroup3, 1);
       p.RadioGroup4 = std::clamp(OpzioneDuplicatiImport, 0, 2);
       p.RadioGroup5 = std::clamp(OpzioneVisualizzaImport, 0, 2);
       p.CheckBox7 = NuoviClientiImportOk;

@@ -16,6 +16,7 @@
 #include "document_lines/containers/container_lists.h"
 #include "document_lines/containers/containers_table_window.h"
 #include "document_lines/editor/payment_and_production.h"
+#include "document_lines/editor/registry_update_window.h"
 #include "document_lines/editor/rows_editor_preparation.h"
 #include "document_lines/editor/rows_editor_window.h"
 #include "document_lines/entry/price_table.h"
@@ -25,14 +26,13 @@
 #include "document_lines/import/row_import_parameters.h"
 #include "document_lines/instalments/instalments.h"
 #include "document_lines/lists/installed_services.h"
+#include "document_lines/prices/price_list_window.h"
 #include "document_lines/prices/total_adjustment_window.h"
 #include "document_lines/saving/editing_loop.h"
 #include "document_output/batch_output.h"
 #include "document_output/document_output.h"
 #include "document_output/transfer/document_transfer.h"
 #include "document_summaries/document_summaries.h"
-#include "document_lines/editor/registry_update_window.h"
-#include "document_lines/prices/price_list_window.h"
 #include "documents/store/destination_payment_tables.h"
 #include "documents/store/document.h"
 #include "documents/store/document_articles.h"
@@ -222,9 +222,9 @@ void InstallaServiziSuperioriArchivi() {
   ServiziSuperioriMagazzino& magazzino = ServiziMagazzino();
   magazzino.ProgressivoPrimaNota = [] { return NumProgrPNota; };
   magazzino.AvvisoRegPrimaNota = AvvisoRegPrimaNota;
-  magazzino.ChiediNuovoTotale = [](const QString& caption, const QString& etichetta,
-                                   double& totale, bool& soloRiga, bool& prezzo, bool& composto,
-                                   bool abilitato, bool visibile) {
+  magazzino.ChiediNuovoTotale = [](const QString& caption, const QString& etichetta, double& totale,
+                                   bool& soloRiga, bool& prezzo, bool& composto, bool abilitato,
+                                   bool visibile) {
     return AdeguaTotaleDocumento(caption, etichetta, totale, soloRiga, prezzo, composto, abilitato,
                                  visibile, false);
   };

@@ -303,11 +303,10 @@ FinestraVendita::FinestraVendita(QWidget* genitore)
   };
   JvSg->GestoreTasti = [this](int tasto, Qt::KeyboardModifiers) { return JvSgKeyDown(tasto); };
   connect(JvSg, &platform::Griglia::cellClicked, this, [this](int, int) { JvSgClick(); });
-  connect(JvSg, &platform::Griglia::currentCellChanged, this,
-          [this](int, int, int, int) {
-            CambioCellaVendita(*this);
-            if (finestra_.FinestraAttiva && !finestra_.CambioCellaInCorso) AggiornaInfoRiga(*this);
-          });
+  connect(JvSg, &platform::Griglia::currentCellChanged, this, [this](int, int, int, int) {
+    CambioCellaVendita(*this);
+    if (finestra_.FinestraAttiva && !finestra_.CambioCellaInCorso) AggiornaInfoRiga(*this);
+  });
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));

@@ -387,14 +387,19 @@ TEST_F(FileRigheTest, SenzaNullaDaScrivere) {
   SalvaRigheSuFile(nome_, false);
   ASSERT_TRUE(QFile::exists(nome_));
 
-  // One row with an empty description writes nothing; a file being appended to keeps its
-  // rows, one being rewritten is removed.
+  // One blank row writes nothing; a file being appended to keeps its rows, one being
+  // rewritten is removed.
   LiberaRigheDoc();
-  AccodaRiga(NuovaRiga("X", QString()));
+  AccodaRiga(NuovaRiga(QString(), QString()));
   SalvaRigheSuFile(nome_, true);
   EXPECT_EQ(Lette(), std::vector<std::string>{"A:a:"});
+  // A lone row with a code but no description is data, kept.
   LiberaRigheDoc();
   AccodaRiga(NuovaRiga("X", QString()));
+  SalvaRigheSuFile(nome_, false);
+  EXPECT_EQ(Lette(), std::vector<std::string>{"X::"});
+  LiberaRigheDoc();
+  AccodaRiga(NuovaRiga(QString(), QString()));
   SalvaRigheSuFile(nome_, false);
   EXPECT_FALSE(QFile::exists(nome_));
   EXPECT_FALSE(CaricaRigheDaFile(nome_));

@@ -421,8 +421,13 @@ bool SalvaRigheSuFile(const RigheDocumento& righe, const QString& nomeFile, bool
   int scritte = 0;
   bool ok = true;
   const ARTC* prima = righe.Testa;
-  const bool daScrivere =
-      prima != nullptr && (prima->Pasucc != nullptr || !prima->REC.DSCR.isEmpty());
+  // A list of one blank row (the editor's empty row) holds nothing to keep. A lone row with a
+  // code, a quantity or a price but no description is data: counting it as nothing lost a
+  // suspended sale or load of one such row.
+  const bool soloRigaVuota = prima != nullptr && prima->Pasucc == nullptr &&
+                             prima->REC.DSCR.isEmpty() && prima->REC.CodArt.trimmed().isEmpty() &&
+                             prima->REC.QTA1 == 0.0 && prima->REC.PRZ == 0.0;
+  const bool daScrivere = prima != nullptr && !soloRigaVuota;
   if (daScrivere) {
     // The rows already in a file being appended to keep their overflow texts in its
     // strings file: only a file written anew starts with a new strings file.

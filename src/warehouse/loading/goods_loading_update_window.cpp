@@ -110,10 +110,6 @@ bool SalvaListaArticoli(FinestraCarico& f, const QString& nomeFile, bool accoda,
   GrigliaInRighe(f, !tutte, righe);
   if (righe.Vuote()) return true;
   AzzeraRifDistintaRighe(righe, DuplicaDistintaBaseOk);
-  // The row file counts a single row without description as no rows at all: a lone code typed
-  // without its description would be lost. A blank row after it keeps it (a blank row is not a
-  // used row when the file is read back).
-  if (righe.Testa == righe.Coda && righe.Testa->REC.DSCR.isEmpty()) righe.Accoda(Rec_DettFatt2v());
   if (SalvaRigheSuFile(righe, nomeFile, accoda)) return true;
   MostraErrore(QStringLiteral("Impossibile scrivere il file ") + nomeFile);
   return false;

@@ -33,10 +33,6 @@ constexpr int RigheCarico = 1000;
   std::abort();
 }
 
-QString CodiceCarico(int i) {
-  return QStringLiteral("ART%1").arg(i, 5, 10, QLatin1Char('0'));
-}
-
 class MagazzinoCarico {
  public:
   MagazzinoCarico() {
@@ -44,16 +40,8 @@ class MagazzinoCarico {
     cartelle_.Ricorda();
     qo::RecArchivio* a = qo::ArchivioArticoli;
     if (qo::RicaricaArchiviVariati(4, true, true)) FermaCarico("CaricaArchivio");
-    for (int i = 1; i <= RigheCarico; ++i) {
-      qo::REC_254 testo;
-      qo::PreparaTestoRecord(testo, true);
-      qo::ScriviCampoNum(testo, CodiceCarico(i), a, 1);
-      qo::ScriviCampoNum(testo, QStringLiteral("Articolo numero %1").arg(i), a, 3);
-      qo::ScriviCampoNum(testo, QStringLiteral("10"), a, 22);
-      qo::ScriviCampoNum(testo, QStringLiteral("1,25"), a, 28);
-      std::int32_t codice = qo::NuovoCodiceInterno(a);
-      if (qo::SalvaNuovaAnagrafica(a, testo.s, codice) < 0) FermaCarico("SalvaNuovaAnagrafica");
-    }
+    if (!qo::bench::AggiungiArticoliNumerati(RigheCarico, QStringLiteral("10"), QStringLiteral("1,25")))
+      FermaCarico("SalvaNuovaAnagrafica");
     qo::LiberaElementi(a);
     if (qo::RicaricaArchiviVariati(4, true, true) || a->NUM_EL_ARCH != RigheCarico)
       FermaCarico("RicaricaArchiviVariati");
@@ -72,7 +60,7 @@ qo::RigheCarico RigheGriglia() {
   qo::RigheCarico righe(RigheCarico);
   for (int i = 1; i <= RigheCarico; ++i) {
     qo::RigaCarico& r = righe[static_cast<std::size_t>(i - 1)];
-    r[Codice] = CodiceCarico(i);
+    r[Codice] = qo::bench::CodiceArticoloNumerato(i);
     r[Descrizione] = QStringLiteral("Articolo numero %1").arg(i);
     r[Quantita] = QString::number(1 + i % 5);
     r[Costo] = qo::FormattaNumero(qo::CodFormatoCosti, true, 0.25 * (i % 40 + 1));

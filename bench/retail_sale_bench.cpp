@@ -7,6 +7,7 @@
 // for every run of the benchmarks.
 
 #include "bench/bench_support.h"
+#include "bench/warehouse_journal_fixture.h"
 #include "cashjournal/journal_files.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
@@ -39,10 +40,6 @@ constexpr int ArticoliVendita = 1000;
   std::abort();
 }
 
-QString CodiceArticolo(int i) {
-  return QStringLiteral("ART%1").arg(i, 5, 10, QLatin1Char('0'));
-}
-
 // A data folder with 1,000 articles, a customer with a card, the cash journal's accounts and
 // the settings of a shop that posts its sales with points and payment kinds.
 class Negozio {
@@ -53,15 +50,8 @@ class Negozio {
     cartelle_.Ricorda();
     qo::RecArchivio* a = qo::ArchivioArticoli;
     if (qo::RicaricaArchiviVariati(4, true, true)) FermaVendita("CaricaArchivio");
-    for (int i = 1; i <= ArticoliVendita; ++i) {
-      qo::REC_254 testo;
-      qo::PreparaTestoRecord(testo, true);
-      qo::ScriviCampoNum(testo, CodiceArticolo(i), a, 1);
-      qo::ScriviCampoNum(testo, QStringLiteral("Articolo numero %1").arg(i), a, 3);
-      qo::ScriviCampoNum(testo, QStringLiteral("1000000"), a, 22);
-      std::int32_t codice = qo::NuovoCodiceInterno(a);
-      if (qo::SalvaNuovaAnagrafica(a, testo.s, codice) < 0) FermaVendita("SalvaNuovaAnagrafica");
-    }
+    if (!qo::bench::AggiungiArticoliNumerati(ArticoliVendita, QStringLiteral("1000000")))
+      FermaVendita("SalvaNuovaAnagrafica");
     qo::RecArchivio* c = qo::ArchivioClienti;
     qo::REC_254 cliente;
     qo::PreparaTestoRecord(cliente, true);
@@ -140,7 +130,7 @@ qo::Vendita VenditaDi(int righe, int numero, int primo) {
   double totale = 0;
   for (int i = 0; i < righe; ++i) {
     qo::Rec_DettFatt2v r;
-    r.CodArt = CodiceArticolo((primo + i) % ArticoliVendita + 1);
+    r.CodArt = qo::bench::CodiceArticoloNumerato((primo + i) % ArticoliVendita + 1);
     r.DSCR = QStringLiteral("Articolo");
     r.QTA1 = 1 + i % 3;
     r.PRZ = 1.22 * (1 + i % 7);

@@ -3,6 +3,7 @@
 // current-quantity movement per row. Its time must not depend on the journal's size.
 
 #include "bench/bench_support.h"
+#include "bench/warehouse_journal_fixture.h"
 #include "document_header/current_document.h"
 #include "documents/store/document_records.h"
 #include "documents/types/document_type_codes.h"
@@ -34,10 +35,6 @@ constexpr int NumArticoliMagazzino = 1000;
   std::abort();
 }
 
-QString Codice(int i) {
-  return QStringLiteral("ART%1").arg(i, 5, 10, QLatin1Char('0'));
-}
-
 class Magazzino {
  public:
   explicit Magazzino(int righeGiornale) {
@@ -46,15 +43,8 @@ class Magazzino {
     qo::RecArchivio* a = qo::ArchivioArticoli;
     // The structure loaded first: the records are written with its fields.
     if (qo::RicaricaArchiviVariati(4, true, true)) FermaMagazzino("CaricaArchivio");
-    for (int i = 1; i <= NumArticoliMagazzino; ++i) {
-      qo::REC_254 testo;
-      qo::PreparaTestoRecord(testo, true);
-      qo::ScriviCampoNum(testo, Codice(i), a, 1);
-      qo::ScriviCampoNum(testo, QStringLiteral("Articolo numero %1").arg(i), a, 3);
-      qo::ScriviCampoNum(testo, QStringLiteral("100000"), a, 22);
-      std::int32_t codice = qo::NuovoCodiceInterno(a);
-      if (qo::SalvaNuovaAnagrafica(a, testo.s, codice) < 0) FermaMagazzino("SalvaNuovaAnagrafica");
-    }
+    if (!qo::bench::AggiungiArticoliNumerati(NumArticoliMagazzino, QStringLiteral("100000")))
+      FermaMagazzino("SalvaNuovaAnagrafica");
     qo::LiberaElementi(a);
     if (qo::RicaricaArchiviVariati(4, true, true) || a->NUM_EL_ARCH != NumArticoliMagazzino)
       FermaMagazzino("RicaricaArchiviVariati");
@@ -66,7 +56,7 @@ class Magazzino {
       r.PNA = 2024;
       r.TpMovPN = 3;
       r.QTA = 1;
-      r.CodArt3 = Codice(1);
+      r.CodArt3 = qo::bench::CodiceArticoloNumerato(1);
       for (int i = 1; i <= righeGiornale; ++i) {
         r.NumPN = i;
         const QByteArray b = qo::CompattaRecPnota(r);
@@ -92,7 +82,7 @@ void BM_AggiornaGiacenzeDocumento1000Righe(benchmark::State& stato) {
   qo::LiberaRigheDoc();
   for (int i = 1; i <= NumArticoliMagazzino; ++i) {
     auto* riga = new qo::ARTC;
-    riga->REC.CodArt = Codice(i);
+    riga->REC.CodArt = qo::bench::CodiceArticoloNumerato(i);
     riga->REC.DSCR = QStringLiteral("Articolo numero %1").arg(i);
     riga->REC.UM3 = QStringLiteral("PZ");
     riga->REC.QTA1 = 1 + i % 5;

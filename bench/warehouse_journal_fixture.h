@@ -4,6 +4,8 @@
 // posting writes, over 5,000 articles and 300 parties.
 
 #include "platform/file_io.h"
+#include "registry/archive/archive_context.h"
+#include "registry/archive/archive_record_file.h"
 #include "warehouse/warehouse_journal.h"
 
 #include <QByteArray>
@@ -13,6 +15,30 @@
 #include <cstdint>
 
 namespace qo::bench {
+
+// The code of the i-th numbered article: "ART00001" for 1.
+inline QString CodiceArticoloNumerato(int i) {
+  return QStringLiteral("ART%1").arg(i, 5, 10, QLatin1Char('0'));
+}
+
+// Appends n articles "ART00001".. "Articolo numero 1".. to the articles registry, each with the
+// current quantity given and, when not empty, the last cost; false when one could not be
+// saved. The caller reloads the registry.
+inline bool AggiungiArticoliNumerati(int n, const QString& quantita,
+                                     const QString& costo = QString()) {
+  RecArchivio* a = ArchivioArticoli;
+  for (int i = 1; i <= n; ++i) {
+    REC_254 testo;
+    PreparaTestoRecord(testo, true);
+    ScriviCampoNum(testo, CodiceArticoloNumerato(i), a, 1);
+    ScriviCampoNum(testo, QStringLiteral("Articolo numero %1").arg(i), a, 3);
+    ScriviCampoNum(testo, quantita, a, 22);
+    if (!costo.isEmpty()) ScriviCampoNum(testo, costo, a, 28);
+    std::int32_t codice = NuovoCodiceInterno(a);
+    if (SalvaNuovaAnagrafica(a, testo.s, codice) < 0) return false;
+  }
+  return true;
+}
 
 // Writes the journal file of the year with movimenti movements; false when it could not be
 // written.

@@ -27,8 +27,11 @@
 #include "registry/values/check_letters.h"
 #include "registry/windows/categories.h"
 #include "retail/completion/sale_completion.h"
+#include "retail/sale/sale_commands.h"
 #include "retail/sale/sale_entry.h"
+#include "retail/sale/sale_services.h"
 #include "retail/sale/sale_totals.h"
+#include "retail/sale/sale_touch.h"
 #include "warehouse/goods_settings/editor_settings.h"
 #include "warehouse/journal_search/journal_search.h"
 
@@ -43,6 +46,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -236,6 +240,8 @@ TestiModoVendita TestiModo(int modoVendita, const QString& nomeUtente) {
 
 FinestraVendita::FinestraVendita(QWidget* genitore)
     : FinestraModale(genitore, "TFormVenDet", QStringLiteral("Vendita al dettaglio")) {
+  MainMenu1 = new QMenuBar(this);
+  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
   ToolBar1 = CreaControllo<QWidget>(this, "ToolBar1");
   ToolButton15 = PulsanteVendita(ToolBar1, "ToolButton15", "Aggiorna", "Aggiorna Magazzino");
   ToolButton17 = PulsanteVendita(ToolBar1, "ToolButton17", "Agg.Esci", "Aggiorna ed Esci");
@@ -339,7 +345,10 @@ FinestraVendita::FinestraVendita(QWidget* genitore)
       AggiornaTotali();
   });
 
+  CreaComandiVendita(*this);
+
   QVBoxLayout* layout = platform::LayoutFinestra(this, {ToolBar1, JvSg, PageControl1});
+  layout->setMenuBar(MainMenu1);
   layout->setStretchFactor(JvSg, 3);
   layout->setStretchFactor(PageControl1, 2);
   resize(1200, 720);
@@ -484,6 +493,21 @@ void FinestraVendita::CreaPagine() {
   }
   PageControl1->addTab(TabSheet_Dati, QStringLiteral("Dati "));
 
+  // Page "Stampa": printing the sale (window services).
+  TabSheet_Stampa = CreaControllo<QWidget>(PageControl1, "TabSheet_Stampa");
+  PageControl1->addTab(TabSheet_Stampa, QStringLiteral("Stampa"));
+  CreaPaginaStampaVendita(*this);
+  // Page "Prima Nota": the posting frame is never shown; the option "I conti di Prima Nota
+  // Contabile" on the page "Dati " decides whether the update posts to the cash journal.
+  TabSheet_PrimaNota = CreaControllo<QWidget>(PageControl1, "TabSheet_PrimaNota");
+  PageControl1->addTab(TabSheet_PrimaNota, QStringLiteral("Prima Nota"));
+  PageControl1->setTabVisible(PageControl1->indexOf(TabSheet_PrimaNota), false);
+  // The touch pages "Touch-screen" and "Tastierino" (and "Tastiera" after "Parametri").
+  TabSheet_Touch = CreaControllo<QWidget>(PageControl1, "TabSheet_Touch");
+  PageControl1->addTab(TabSheet_Touch, QStringLiteral("Touch-screen"));
+  TabSheet_Tastierino = CreaControllo<QWidget>(PageControl1, "TabSheet_Tastierino");
+  PageControl1->addTab(TabSheet_Tastierino, QStringLiteral("Tastierino"));
+
   // Page "Parametri": the options of row entry.
   TabSheet_Parametri = CreaControllo<QWidget>(PageControl1, "TabSheet_Parametri");
   {
@@ -533,6 +557,9 @@ void FinestraVendita::CreaPagine() {
                                       CheckBox_ScPiu, platform::Elastico{}})}));
   }
   PageControl1->addTab(TabSheet_Parametri, QStringLiteral("Parametri"));
+  TabSheet_Tastiera = CreaControllo<QWidget>(PageControl1, "TabSheet_Tastiera");
+  PageControl1->addTab(TabSheet_Tastiera, QStringLiteral("Tastiera"));
+  CreaPagineTouchVendita(*this);
 }
 
 int FinestraVendita::ModoRicalcoloImporto() const {

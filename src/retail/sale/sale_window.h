@@ -26,6 +26,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -124,6 +125,12 @@ struct StatoFinestraVendita {
   bool PrezzoDaTabella = false;
   // Set while the entry moves the cursor itself, so that the move commits nothing.
   bool CambioCellaInCorso = false;
+  // Touch pages: large rows on, the next keypad key replaces the cell, and the grid's row
+  // height and font size as the normal look left them when the window opened.
+  bool ModoTouch = false;
+  bool SostituisciAlTasto = false;
+  int AltezzaRigaBase = 18;
+  int DimensioneFontBase = 0;
 };
 
 class FinestraVendita : public FinestraModale {
@@ -164,6 +171,7 @@ class FinestraVendita : public FinestraModale {
   void AggiornaTotali();
 
   // The controls named as the window's handlers know them.
+  QMenuBar* MainMenu1;  // filled by the window's commands
   QWidget* ToolBar1;
   platform::Griglia* JvSg;
   QMenu* PopupMenu1;  // the grid's popup menu
@@ -172,7 +180,12 @@ class FinestraVendita : public FinestraModale {
   QWidget* PannelloRigaTotali;  // the current row's figures on the page "Totali"
   QWidget* TabSheet_Info;       // page "Info"
   QWidget* TabSheet_Dati;
+  QWidget* TabSheet_Stampa;      // page "Stampa" (window services)
+  QWidget* TabSheet_PrimaNota;   // page "Prima Nota": never shown
+  QWidget* TabSheet_Touch;       // page "Touch-screen"
+  QWidget* TabSheet_Tastierino;  // page "Tastierino"
   QWidget* TabSheet_Parametri;
+  QWidget* TabSheet_Tastiera;  // page "Tastiera"
   QLabel* Label_Totale;
   QLabel* Label_Imponibile;
   QLabel* Label_Iva;

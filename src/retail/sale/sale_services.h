@@ -1,0 +1,55 @@
+#pragma once
+
+// Services of the retail sale window that act on the whole sale: printing it as a text listing
+// or on a print module (preview, PDF), the lire/euro conversion, a wanted total spread over the
+// rows, the rows handed to a production run, the stored options applied at opening and stored
+// at closing, the state of the update commands, the active page, and the small handlers of the
+// page "Stampa", the list prices and the article categories.
+
+#include <QString>
+
+namespace qo {
+
+class FinestraVendita;
+
+// The page "Stampa" (TabSheet_Stampa) and the " Analisi Vendite " controls; called once by the
+// window's constructor.
+void CreaPaginaStampaVendita(FinestraVendita& f);
+
+// "Stampa": on a module (print dialog first) with "St. su modulo", else the text listing.
+void StampaVendita(FinestraVendita& f);
+void StampaVenditaTesto(FinestraVendita& f);
+// Print of the sale through the chosen module; without either flag the print dialog first.
+bool StampaVenditaModulo(FinestraVendita& f, bool senzaDialogo, bool inPdf);
+QString NomeModuloVendita(const FinestraVendita& f);
+void AnteprimaVenditaModulo(FinestraVendita& f);
+void PdfVendita(FinestraVendita& f);
+void MostraSceltaModulo(FinestraVendita& f);
+void ConvertiLireEuro(FinestraVendita& f, bool aEuro);
+// "Assegna il totale uguale a ...".
+void AssegnaTotale(FinestraVendita& f);
+// "Produzione Manuale" (false) and "Produzione Automatica" (true).
+void LanciaProduzioneVendita(FinestraVendita& f, bool automatico);
+void ApplicaParametriVendita(FinestraVendita& f);
+void SalvaParametriVendita(FinestraVendita& f);
+void AggiornaComandiVendita(FinestraVendita& f);
+// 1 "Totali" (and any other page), 2 "Info", 3 "Dati ", 4 "Stampa", 5 "Prima Nota",
+// 6 "Touch-screen", 7 "Tastierino", 8 "Parametri", 9 "Tastiera".
+int PaginaAttivaVendita(const FinestraVendita& f);
+bool PaginaTouchAttiva(const FinestraVendita& f);
+
+// Small handlers.
+// The price of list 1..5 (Label21..Label25 double-clicked) into the current row.
+void UsaPrezzoListinoVendita(FinestraVendita& f, int listino);
+// ComboBox1..ComboBox4 changed (indice 0..3: article categories of kinds 6, 3, 4, 5).
+void CategoriaArticoloVendita(FinestraVendita& f, int indice);
+// The category labels set again when the category tables changed.
+void AggiornaEtichetteCategorieVendita(FinestraVendita& f);
+// "Catalogo Foto".
+void CatalogoFotoVendita(FinestraVendita& f);
+// The photo frame by CheckBox_Foto.
+void MostraFotoVendita(FinestraVendita& f);
+// "Distinta Base" of the current row's article.
+void DistintaBaseVendita(FinestraVendita& f);
+
+}  // namespace qo

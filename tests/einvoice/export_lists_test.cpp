@@ -271,8 +271,13 @@ TEST_F(ListaDocTest, CopiaOffLine) {
   EXPECT_EQ(NomeCopiaOffLine(doc_), nome);
   ModoOffLine = 0;
   EXPECT_TRUE(SalvaCopiaOffLine(doc_, false));
-  EXPECT_FALSE(QFile::exists(nome));  // neither forced nor in "storage" operation
+  EXPECT_FALSE(QFile::exists(nome));  // neither forced nor working off line or as storage
   EXPECT_TRUE(SalvaCopiaOffLine(doc_, true));
+  EXPECT_TRUE(QFile::exists(nome));
+  // Working off line, every document saved gets its copy.
+  ASSERT_TRUE(QFile::remove(nome));
+  ModoOffLine = 1;
+  EXPECT_TRUE(SalvaCopiaOffLine(doc_, false));
   EXPECT_TRUE(QFile::exists(nome));
   bool nuovo = true;
   Documento letto;

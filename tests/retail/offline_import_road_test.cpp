@@ -134,8 +134,8 @@ TEST_F(StradaVenditeOffLine, TwoSalesOfOneSecondPostedOnceEachFromTheMenu) {
 }
 
 TEST_F(StradaVenditeOffLine, AnOffLineInvoiceReachesTheMainStationOnce) {
-  // The off-line station keeps a copy of its invoice 3 for its own customer 1, whom the main
-  // station does not know.
+  // The off-line station saves its invoice 3 for its own customer 1, whom the main station
+  // does not know: working off line, it keeps a copy in the off-line folder.
   test::RegistroProva clientiStazione{AClienti7, {{1, 40}, {3, 40}, {9, 16}}};
   clientiStazione.Aggiungi({{1, "Gialli Snc"}, {3, "Via Verdi 5"}, {9, "03456789012"}});
   Documento fattura;
@@ -164,7 +164,7 @@ TEST_F(StradaVenditeOffLine, AnOffLineInvoiceReachesTheMainStationOnce) {
   ModoOffLine = 1;
   RecArchivio* const clientiQui = ArchivioClienti;
   ArchivioClienti = &clientiStazione.a;
-  ASSERT_TRUE(SalvaCopiaOffLine(fattura, true));
+  ASSERT_TRUE(SalvaCopiaOffLine(fattura, false));  // as the line editor saves a new document
   ArchivioClienti = clientiQui;
   const QString file = CartellaOffLine + QStringLiteral("/FT_A_2024_000003.ED1");
   ASSERT_TRUE(QFile::exists(file));

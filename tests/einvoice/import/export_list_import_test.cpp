@@ -215,6 +215,7 @@ TEST_F(ImportazioneListaTest, TheFileIsMovedOrDeletedOnlyAfterTheSave) {
     const test::DiscoPieno pieno(1);
     const RisultatoImportazioneDoc r = ImportaListaDocumento(file, p_, Contesto());
     EXPECT_EQ(r.esito, EsitoImportazioneDoc::Rifiutato);
+    EXPECT_EQ(r.motivo, QStringLiteral("il documento non è stato salvato"));
   }
   EXPECT_EQ(ProssimoNumeroDoc(TipoDocFattura, 2024, 0).value_or(0), 1);
   EXPECT_TRUE(QFile::exists(file));

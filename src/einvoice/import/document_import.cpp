@@ -403,12 +403,12 @@ namespace {
 
 // The thousands separator is off while a file is imported (numbers read and written plain)
 // and back as it was on every way out of the import.
-class SeparatoreSpento {
+class SeparatoreMigliaiaSpento {
  public:
-  SeparatoreSpento() : prima_(SeparatoreMigliaia) { SeparatoreMigliaia = 0; }
-  ~SeparatoreSpento() { SeparatoreMigliaia = prima_; }
-  SeparatoreSpento(const SeparatoreSpento&) = delete;
-  SeparatoreSpento& operator=(const SeparatoreSpento&) = delete;
+  SeparatoreMigliaiaSpento() : prima_(SeparatoreMigliaia) { SeparatoreMigliaia = 0; }
+  ~SeparatoreMigliaiaSpento() { SeparatoreMigliaia = prima_; }
+  SeparatoreMigliaiaSpento(const SeparatoreMigliaiaSpento&) = delete;
+  SeparatoreMigliaiaSpento& operator=(const SeparatoreMigliaiaSpento&) = delete;
 
  private:
   int prima_;
@@ -416,15 +416,15 @@ class SeparatoreSpento {
 
 // The preset values queued for the record editor are dropped on every way out of an import,
 // so that a later insertion does not start from a refused document's counterpart.
-class PreimpostatiAzzerati {
+class PreimpostatiImportAzzerati {
  public:
-  PreimpostatiAzzerati() = default;
-  ~PreimpostatiAzzerati() { AzzeraValoriPreimpostati(); }
-  PreimpostatiAzzerati(const PreimpostatiAzzerati&) = delete;
-  PreimpostatiAzzerati& operator=(const PreimpostatiAzzerati&) = delete;
+  PreimpostatiImportAzzerati() = default;
+  ~PreimpostatiImportAzzerati() { AzzeraValoriPreimpostati(); }
+  PreimpostatiImportAzzerati(const PreimpostatiImportAzzerati&) = delete;
+  PreimpostatiImportAzzerati& operator=(const PreimpostatiImportAzzerati&) = delete;
 };
 
-RisultatoImportazioneDoc Rifiuto(const QString& file, const QString& motivo, bool mostra) {
+RisultatoImportazioneDoc EsitoRifiutoImport(const QString& file, const QString& motivo, bool mostra) {
   RisultatoImportazioneDoc esito;
   esito.esito = EsitoImportazioneDoc::Rifiutato;
   esito.motivo = motivo;
@@ -434,7 +434,7 @@ RisultatoImportazioneDoc Rifiuto(const QString& file, const QString& motivo, boo
   return esito;
 }
 
-RisultatoImportazioneDoc Duplicato(int numero) {
+RisultatoImportazioneDoc EsitoDuplicatoImport(int numero) {
   RisultatoImportazioneDoc esito;
   esito.esito = EsitoImportazioneDoc::Duplicato;
   esito.numero = numero;
@@ -485,15 +485,15 @@ std::optional<RisultatoImportazioneDoc> ControllaFileGiaImportato(const QString&
     accettato = true;
     return std::nullopt;
   }
-  RisultatoImportazioneDoc esito = Duplicato(trovato);
+  RisultatoImportazioneDoc esito = EsitoDuplicatoImport(trovato);
   esito.motivo = QStringLiteral("file già importato nel documento N. ") + QString::number(trovato);
   return esito;
 }
 
 RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const ParametriImportazioneDoc& p,
                                                    const ContestoImportazioneDoc& c) {
-  const SeparatoreSpento separatore;
-  const PreimpostatiAzzerati preimpostati;
+  const SeparatoreMigliaiaSpento separatore;
+  const PreimpostatiImportAzzerati preimpostati;
   CaricaParametriImportazione(c);
   const bool vendita = DocDiVenditaImport(c.tipo);
   const QString nomeNudoFile = NomeNudoFileFE(file);
@@ -506,13 +506,13 @@ RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const Pa
 
   // Decoding, the element tree and the structure, before anything is written.
   const FileFEDecodificato decodificato = DecodificaFatturaFirmata(file);
-  if (!decodificato.errore.isEmpty()) return Rifiuto(file, decodificato.errore, true);
+  if (!decodificato.errore.isEmpty()) return EsitoRifiutoImport(file, decodificato.errore, true);
   AlberoXmlRicevuto alberoLocale;
   AlberoXmlRicevuto& albero = c.albero != nullptr ? *c.albero : alberoLocale;
   const QString errore = albero.Carica(decodificato.xml);
-  if (!errore.isEmpty()) return Rifiuto(file, errore, true);
+  if (!errore.isEmpty()) return EsitoRifiutoImport(file, errore, true);
   const QString struttura = ControllaStrutturaFatturaPA(albero);
-  if (!struttura.isEmpty()) return Rifiuto(file, struttura, true);
+  if (!struttura.isEmpty()) return EsitoRifiutoImport(file, struttura, true);
 
   RecArchivio* registro = vendita ? ArchivioClienti : ArchivioFornitori;
   OpzioniLetturaFE o;
@@ -545,7 +545,7 @@ RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const Pa
   ctx.semplificata = albero.NomeRadice() == QLatin1String("FatturaElettronicaSemplificata") ||
                      FileFatturaSemplificata(decodificato.xml);
   if (!LeggiFatturaElettronica(albero, registro, o, doc, dati, ctx))
-    return Rifiuto(file,
+    return EsitoRifiutoImport(file,
                    QStringLiteral("mancano la Partita IVA e il Codice Fiscale del ") +
                        (vendita ? QStringLiteral("cliente") : QStringLiteral("fornitore")),
                    true);
@@ -594,8 +594,8 @@ RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const Pa
 RisultatoImportazioneDoc ImportaListaDocumento(const QString& file,
                                                const ParametriImportazioneDoc& p,
                                                const ContestoImportazioneDoc& c) {
-  const SeparatoreSpento separatore;
-  const PreimpostatiAzzerati preimpostati;
+  const SeparatoreMigliaiaSpento separatore;
+  const PreimpostatiImportAzzerati preimpostati;
   CaricaParametriImportazione(c);
   LetturaImportazioneDoc letto;
   letto.fonte = FonteImportazioneDoc::ListaDocumenti;
@@ -611,7 +611,7 @@ RisultatoImportazioneDoc ImportaListaDocumento(const QString& file,
   // The reader tells the person why a list cannot be read; the counterpart's record it carries
   // stays queued as the preset values of a new counterpart.
   if (!LeggiListaDoc(doc, registro, letto.nuovaControparte, file))
-    return Rifiuto(file, QStringLiteral("lista del documento non leggibile"), false);
+    return EsitoRifiutoImport(file, QStringLiteral("lista del documento non leggibile"), false);
   return CompletaESalvaDocumentoImportato(doc, letto, p, c);
 }
 
@@ -648,7 +648,7 @@ RisultatoImportazioneDoc CompletaESalvaDocumentoImportato(Documento& doc,
     if (!Conferma(QStringLiteral("Documento relativo ad un diverso anno contabile: ") + QString::number(t.DAA) +
                   QStringLiteral("\r\n Procedo con l'importazione in questo anno contabile: ") +
                   QString::number(c.anno) + QStringLiteral(" modificando la data del documento")))
-      return Rifiuto(file, QStringLiteral("documento di un altro anno non importato"), false);
+      return EsitoRifiutoImport(file, QStringLiteral("documento di un altro anno non importato"), false);
     const QDate nuova = t.DAA > c.anno ? QDate(c.anno, 12, 31) : QDate(c.anno, 1, 1);
     t.DGG = static_cast<std::uint16_t>(nuova.day());
     t.DMM = static_cast<std::uint16_t>(nuova.month());
@@ -658,7 +658,7 @@ RisultatoImportazioneDoc CompletaESalvaDocumentoImportato(Documento& doc,
   // Number and date.
   const std::optional<int> prossimo = ProssimoNumeroDoc(c.tipo, c.anno, c.serie);
   if (!prossimo)
-    return Rifiuto(
+    return EsitoRifiutoImport(
         file, QStringLiteral("l'archivio dei documenti è bloccato da un'altra postazione"), true);
   doc.Numero = *prossimo;
   t.NumDoc = doc.Numero;
@@ -688,11 +688,11 @@ RisultatoImportazioneDoc CompletaESalvaDocumentoImportato(Documento& doc,
                                       t.DestMercNom, t.DestMercInd, t.DestMercCit, t.DestFattNom1,
                                       t.DestFattNom2, NumeroDocStampa(t), t.DMM, t.DAA);
     if (simile > 0 && simile != doc.Numero) {
-      if (p.RadioGroup4 == 2) return Duplicato(simile);
+      if (p.RadioGroup4 == 2) return EsitoDuplicatoImport(simile);
       if (!letto.duplicatoAccettato) {
         if (!Conferma(QStringLiteral("Documento simile presente con il N. progressivo ") +
                       QString::number(simile) + QStringLiteral("\r\n Procedo con l'importazione")))
-          return Duplicato(simile);
+          return EsitoDuplicatoImport(simile);
         Avvisa(QStringLiteral(
             "Controllare se di tratta di documento duplicato e in caso affermativo cancellarlo."));
       }
@@ -789,11 +789,11 @@ RisultatoImportazioneDoc CompletaESalvaDocumentoImportato(Documento& doc,
 
   // The save takes the store's exclusive lock; a failed one leaves the file where it is.
   if (!TotaliDocumentoSalvabili(doc))
-    return Rifiuto(file, QStringLiteral("il documento ha più di 4 aliquote IVA"), true);
+    return EsitoRifiutoImport(file, QStringLiteral("il documento ha più di 4 aliquote IVA"), true);
   if (!ScriviDocumento(doc, true, true)) {
     // A save that failed may have written part of the document.
     if (IndiceDuplicatiDoc* indice = SessioneImportazioneDoc::Indice()) indice->Invalida();
-    return Rifiuto(file, QStringLiteral("il documento non è stato salvato"), true);
+    return EsitoRifiutoImport(file, QStringLiteral("il documento non è stato salvato"), true);
   }
   AvvisoClienteSenzaPiva(true, c.tipo, c.anno, t);
   AggiornaUltimoNumero(doc);

@@ -15,6 +15,7 @@
 #include "registry/archive/archive_record_file.h"
 #include "registry/standard_registries_fixture.h"
 #include "registry/tables/grid_helpers.h"
+#include "retail/completion/loyalty_points.h"
 #include "retail/retail_sale.h"
 #include "retail/sale/sale_window.h"
 #include "support/scripted_port.h"
@@ -414,6 +415,32 @@ TEST_F(PagineTouchVenditaTest, PointsAndCustomerLabelsOfTheTouchPage) {
     f.AggiornaTotali();
     EXPECT_EQ(punti->text(), QStringLiteral("Tessera 77 Punti: 120"));
     EXPECT_EQ(cliente->text(), QStringLiteral("Rossi Mario"));
+    // The mode's own reference names nobody.
+    f.ComboBox_Rif->setCurrentText(QStringLiteral("Vendita al Dettaglio"));
+    f.AggiornaTotali();
+    EXPECT_EQ(cliente->text(), QStringLiteral("Cliente:"));
+
+    // A voucher of 5 chosen on a sale of 2 x 12.20 = 24.40: "24,40-5,00=19,40" and the voucher
+    // text after the points; once in the prices, the total alone; a return drops the choice.
+    CampoClienteScontrinoOk = false;
+    BuonoValore2 = 5;
+    Digita(f, KvCodice, 1, QStringLiteral("VITE6"));
+    Digita(f, KvQuantita, 1, QStringLiteral("2"));
+    f.Stato().BuonoScelto = 2;
+    f.Stato().TestoBuonoScelto = QStringLiteral("Buono 2");
+    f.AggiornaTotali();
+    auto* totale = f.findChild<QLabel*>(QStringLiteral("Label_TotTouch"));
+    ASSERT_NE(totale, nullptr);
+    EXPECT_EQ(totale->text(), QStringLiteral("24,40-5,00=19,40"));
+    EXPECT_EQ(punti->text(), QStringLiteral("Punti : 120 - Buono 2"));
+    f.Stato().BuonoApplicato = true;
+    f.AggiornaTotali();
+    EXPECT_EQ(totale->text(), QStringLiteral("24,40"));
+    f.Stato().BuonoApplicato = false;
+    f.CheckBox_Reso->setChecked(true);
+    EXPECT_EQ(f.Stato().BuonoScelto, 0);
+    EXPECT_EQ(totale->text(), QStringLiteral("-24,40"));
+    f.CheckBox_Reso->setChecked(false);
     Esci(f);
   });
 }

@@ -484,7 +484,7 @@ void LayoutTouch(FinestraVendita& f) {
   }
 }
 
-void AggiornaPannelloTouch(FinestraVendita& f) {
+void AggiornaTotaleTouch(FinestraVendita& f) {
   PagineTouch* t = Touch(f);
   if (t == nullptr) return;
   StatoVendita& s = f.Stato();
@@ -496,18 +496,18 @@ void AggiornaPannelloTouch(FinestraVendita& f) {
   const QString totale = FormattaNumero(CodFormatoImporti, false, s.TotaleVendita).trimmed();
   if (s.BuonoScelto <= 0 || s.BuonoApplicato) {
     t->Totale->setText(totale);
-  } else {
-    const double buono = LeggiValoreBuono(s.BuonoScelto);
-    t->Totale->setText(totale + QLatin1Char('-') +
-                       FormattaNumero(CodFormatoImporti, false, buono).trimmed() +
-                       QLatin1Char('=') +
-                       FormattaNumero(CodFormatoImporti, false, s.TotaleVendita - buono).trimmed());
+    return;
   }
-  // The quantity line of the totals, copied.
-  if (auto* q = f.findChild<QLabel*>(QStringLiteral("Label_TotQuantita")))
-    t->Quantita->setText(q->text());
+  const double buono = LeggiValoreBuono(s.BuonoScelto);
+  t->Totale->setText(totale + QLatin1Char('-') +
+                     FormattaNumero(CodFormatoImporti, false, buono).trimmed() + QLatin1Char('=') +
+                     FormattaNumero(CodFormatoImporti, false, s.TotaleVendita - buono).trimmed());
+}
 
-  // The points line and the customer.
+void AggiornaRigaPunti(FinestraVendita& f) {
+  PagineTouch* t = Touch(f);
+  if (t == nullptr) return;
+  const StatoVendita& s = f.Stato();
   const QString punti =
       FormattaNumero(CodFormatoPunti, false, ConvertiReale(f.Edit_Pnt->text(), CodFormatoPunti))
           .trimmed();
@@ -516,13 +516,30 @@ void AggiornaPannelloTouch(FinestraVendita& f) {
     riga = s.TestoClienteScontrino + QStringLiteral(" Punti: ") + punti;
   else
     riga = QStringLiteral("Punti : ") + punti;
-  if (s.BuonoScelto > 0) riga += QStringLiteral(" - ") + s.TestoBuonoScelto;
+  if (s.BuonoScelto > 0) {
+    riga += QStringLiteral(" - ") + s.TestoBuonoScelto;
+    AggiornaTotaleTouch(f);
+  }
   t->Punti->setText(riga);
-  const QString cliente = f.ComboBox_Rif->currentText().trimmed();
+  // The reference names the customer; the mode's own references and the stored default name
+  // nobody.
+  QString cliente = f.ComboBox_Rif->currentText().trimmed();
+  if (f.ComboBox_Rif->findText(cliente) >= 0 ||
+      cliente == RiferimentoPredefinitoVendita(s.ModoVendita).trimmed())
+    cliente.clear();
   t->Cliente->setText(cliente.isEmpty() ? QStringLiteral("Cliente:") : cliente);
   t->Punti->setVisible(PuntiFedeltaOk);
   t->Cliente->setVisible(PuntiFedeltaOk);
+}
 
+void AggiornaPannelloTouch(FinestraVendita& f) {
+  PagineTouch* t = Touch(f);
+  if (t == nullptr) return;
+  AggiornaTotaleTouch(f);
+  // The quantity line of the totals, copied.
+  if (auto* q = f.findChild<QLabel*>(QStringLiteral("Label_TotQuantita")))
+    t->Quantita->setText(q->text());
+  AggiornaRigaPunti(f);
   const bool righe = ContaRigheUsate(f) > 0;
   t->Scarica->setEnabled(righe);
   t->Azzera->setEnabled(righe);

@@ -25,8 +25,14 @@ void SvuotaCella(FinestraVendita& f);
 void CancellaUltimoCarattere(FinestraVendita& f);
 void ModoRigheGrandi(FinestraVendita& f, bool attivo);
 void LayoutTouch(FinestraVendita& f);
-// The touch page's total, points, quantity and customer labels.
+// The touch page's total, points, quantity and customer labels, and its two row commands.
 void AggiornaPannelloTouch(FinestraVendita& f);
+// The points line (points of the field "Punti ", the receipt's customer text, the voucher) and
+// the customer label; the touch total too when a voucher is chosen.
+void AggiornaRigaPunti(FinestraVendita& f);
+// The touch total: the "Totale" text, or total - voucher = rest while a voucher is chosen and
+// not yet in the prices; a return clears the voucher choice first.
+void AggiornaTotaleTouch(FinestraVendita& f);
 
 // The window is shown: the grid's normal look is remembered as the base of the large rows, the
 // document group follows the mode, and with the system setting "Programma visualizzato su

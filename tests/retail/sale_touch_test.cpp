@@ -115,6 +115,19 @@ class PagineTouchVenditaTest : public test::RegistriStandardTest {
     ApriVenditaDettaglio(true, false, 0);
     EXPECT_EQ(test::Porta().gestoriChiamati.count(QStringLiteral("TFormVenDet")), 1u);
   }
+  // Field 22 (stock) of an article as its record file holds it.
+  static double Giacenza(const char* codice) {
+    RecArchivio* a = ArchivioArticoli;
+    for (ELEM* e = a->PE; e != nullptr; e = e->Psucc) {
+      if (LeggiCampoElementoNumPulito(a, e, 1) != QString::fromLatin1(codice)) continue;
+      QString testo;
+      if (!ApriArchivio(a, false, true)) return -999;
+      LeggiAnagrafica(a, e->NUM_REC, testo);
+      ChiudiArchivio(a);
+      return ConvertiReale(LeggiCampoNumPulito(a, REC_254{testo}, 22), 17);
+    }
+    return -999;
+  }
   static void Esci(FinestraVendita& f) {
     if (ContaRigheUsate(f) > 0) test::Porta().Rispondi(1);
     test::Clicca(f, QStringLiteral("ToolButton16"));
@@ -328,7 +341,8 @@ TEST_F(PagineTouchVenditaTest, LayoutFollowsThePageAndNarrowWindowsHideFourToolB
 // From a data folder with only the standard registries and the touch-screen setting on: the
 // window opens on the touch page with large rows; a sale of three screws is typed with the
 // keypad alone (the bar code, "Invio", a tap on the quantity, "3", "Invio") and the touch page
-// shows its total, 3 x 12.20 = 36.60.
+// shows its total, 3 x 12.20 = 36.60; the touch "Scarica" concludes it: the stock of 10 goes
+// to 7.
 TEST_F(PagineTouchVenditaTest, ASaleTypedWithTheKeypadAloneFromTheTouchPage) {
   TouchScreenOk = true;
   Apri([&](FinestraVendita& f) {
@@ -366,8 +380,12 @@ TEST_F(PagineTouchVenditaTest, ASaleTypedWithTheKeypadAloneFromTheTouchPage) {
     EXPECT_TRUE(quantita->text().startsWith(QStringLiteral("Qtà = 3")))
         << quantita->text().toStdString();
     EXPECT_TRUE(f.findChild<QPushButton*>(QStringLiteral("TouchButton_Scarica"))->isEnabled());
+    // "Scarica" concludes the sale: the grid empties.
+    test::Clicca(f, QStringLiteral("TouchButton_Scarica"));
+    EXPECT_EQ(ContaRigheUsate(f), 0);
     Esci(f);
   });
+  EXPECT_DOUBLE_EQ(Giacenza("VITE6"), 7.0);
 }
 
 // The keyboard page types as the physical keyboard does: a code typed with the shift on and

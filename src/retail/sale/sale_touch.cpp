@@ -79,7 +79,7 @@ class PagineTouch : public QObject {
   FinestraVendita& f_;
 };
 
-PagineTouch* Touch(FinestraVendita& f) {
+PagineTouch* PagineTouchDi(FinestraVendita& f) {
   return static_cast<PagineTouch*>(
       f.findChild<QObject*>(QLatin1String(NomeOggettoTouch), Qt::FindDirectChildrenOnly));
 }
@@ -434,7 +434,7 @@ void ModoRigheGrandi(FinestraVendita& f, bool attivo) {
 }
 
 void LayoutTouch(FinestraVendita& f) {
-  PagineTouch* t = Touch(f);
+  PagineTouch* t = PagineTouchDi(f);
   if (t == nullptr) return;
   const GeometriaTouchVendita geo = CalcolaGeometriaTouch(
       f.TabSheet_Touch->width(), LarghezzaGruppoEmetti, f.TabSheet_Tastierino->width());
@@ -485,7 +485,7 @@ void LayoutTouch(FinestraVendita& f) {
 }
 
 void AggiornaTotaleTouch(FinestraVendita& f) {
-  PagineTouch* t = Touch(f);
+  PagineTouch* t = PagineTouchDi(f);
   if (t == nullptr) return;
   StatoVendita& s = f.Stato();
   // A return uses no voucher.
@@ -505,7 +505,7 @@ void AggiornaTotaleTouch(FinestraVendita& f) {
 }
 
 void AggiornaRigaPunti(FinestraVendita& f) {
-  PagineTouch* t = Touch(f);
+  PagineTouch* t = PagineTouchDi(f);
   if (t == nullptr) return;
   const StatoVendita& s = f.Stato();
   const QString punti =
@@ -533,7 +533,7 @@ void AggiornaRigaPunti(FinestraVendita& f) {
 }
 
 void AggiornaPannelloTouch(FinestraVendita& f) {
-  PagineTouch* t = Touch(f);
+  PagineTouch* t = PagineTouchDi(f);
   if (t == nullptr) return;
   AggiornaTotaleTouch(f);
   // The quantity line of the totals, copied.
@@ -553,7 +553,7 @@ void MostraPagineTouchVendita(FinestraVendita& f) {
   s.AltezzaRigaBase = g.AltezzaRighe();
   s.DimensioneFontBase = g.font().pointSize();
   f.setProperty(PropFamigliaBaseTouch, g.font().family());
-  if (PagineTouch* t = Touch(f)) t->GruppoEmetti->setVisible(!f.Stato().UsaAppVendDett);
+  if (PagineTouch* t = PagineTouchDi(f)) t->GruppoEmetti->setVisible(!f.Stato().UsaAppVendDett);
   if (TouchScreenOk && f.PageControl1->isTabVisible(f.PageControl1->indexOf(f.TabSheet_Touch)))
     f.PageControl1->setCurrentWidget(f.TabSheet_Touch);
   if (PaginaTouchMostrata(f)) {

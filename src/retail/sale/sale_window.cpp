@@ -755,6 +755,7 @@ void FinestraVendita::FormShow() {
   finestra_.CellaMemorizzata = CellaVendita();
   ImpostaAspettoGrigliaJv(*JvSg);
   ImpostaLarghezzeColonne();
+  MostraPagineTouchVendita(*this);
   JvSg->setFocus();
 }
 
@@ -774,6 +775,7 @@ void FinestraVendita::closeEvent(QCloseEvent* evento) {
     }
     chiusuraConfermata_ = true;
   }
+  ChiudiPagineTouchVendita(*this);
   FinestraModale::closeEvent(evento);
   chiusuraConfermata_ = false;
 }
@@ -781,6 +783,7 @@ void FinestraVendita::closeEvent(QCloseEvent* evento) {
 void FinestraVendita::reject() {
   if (!chiusuraConfermata_ && !ConfermaUscita()) return;
   chiusuraConfermata_ = false;
+  ChiudiPagineTouchVendita(*this);
   FinestraModale::reject();
 }
 
@@ -789,6 +792,7 @@ void FinestraVendita::reject() {
 void FinestraVendita::JvSgClick() {
   CambioCellaVendita(*this);
   AggiornaInfoRiga(*this);
+  ClicGrigliaTouch(*this);
   JvSg->viewport()->update();
 }
 

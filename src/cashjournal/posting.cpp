@@ -195,9 +195,9 @@ bool RegistraSuConto(int giorno, int mese, int anno, int conto, int numReg, cons
   const qint64 dimensione = esisteva ? info.size() : 0;
   bool scritto = dati.isEmpty() || platform::AccodaAFile(reale, dati);
   if (scritto && SerieAttiva && !dati.isEmpty() && !SchedeSerie.contains(reale))
-    SchedeSerie.insert(reale, {esisteva, dimensione,
-                               SchedaUnicaOk ? QString()
-                                             : PercorsoSaldiInSerie(NumContoAttivo, anno)});
+    SchedeSerie.insert(reale,
+                       {esisteva, dimensione,
+                        SchedaUnicaOk ? QString() : PercorsoSaldiInSerie(NumContoAttivo, anno)});
   if (!scritto) {
     MostraErrore(
         QStringLiteral("La registrazione non è stata scritta sulla scheda di Prima Nota (") +
@@ -241,9 +241,17 @@ bool ConcludiSerieRegistrazioni(bool* numeriSalvati) {
     if (!numeri || (!it->saldi.isEmpty() && saldiFalliti.contains(it->saldi)))
       AnnullaAccodamento(it.key(), it->esisteva, it->dimensione);
   if (!tutto)
-    MostraErrore(QStringLiteral("Le registrazioni di Prima Nota di questa operazione non sono "
-                                "state salvate per intero e sono state tolte dalle schede"));
+    MostraErrore(
+        QStringLiteral("Le registrazioni di Prima Nota di questa operazione non sono "
+                       "state salvate per intero e sono state tolte dalle schede"));
   return tutto;
+}
+
+void AbbandonaSerieRegistrazioni() {
+  SerieAttiva = false;
+  SchedeSerie.clear();
+  AbbandonaSerieNumeri();
+  ConcludiSerieSaldi(false);
 }
 
 namespace {

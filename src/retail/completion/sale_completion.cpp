@@ -709,7 +709,7 @@ struct PostingOffLine {
     std::optional<std::size_t> fallita;
     {
       AttoUnico atto(QStringLiteral("Vendite fatte in off-line"));
-      IniziaSerieRegistrazioni();
+      IniziaSerieRegistrazioni(true);
       for (std::size_t k = da; k < a && !fallita; ++k) {
         Vendita vendita;
         QString motivo = LeggiCoppiaOffLine(coppie[k], vendita);

@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -132,6 +133,9 @@ struct LottoVendite {
   std::vector<ConclusioneInLotto> concluse;
   std::optional<Vendita> ultima;  // the last sale concluded, as the work files keep it
   bool registriToccati = false;   // a sale that failed may have changed the registries
+  // The VAT rates found in the VAT table by an earlier sale of the run: a sale whose rates
+  // are all among them does not read the table again (nothing changes it during the run).
+  std::set<double>* aliquoteInTabella = nullptr;
 };
 
 // The log line of a sale: "Vendita al dettaglio n." N, the reference in double quotes, the
@@ -376,9 +380,18 @@ bool ConcludiVenditaDi(Vendita& vendita, const QStringList& fileConclusi, LottoV
   if (s.ContoEuroLire != 0 &&
       !Domanda(QStringLiteral("C'è stata una conversione Euro-Lire, confermi Aggiornamento")))
     return false;
-  if (!ControllaTabellaIvaRighe(righe) &&
-      !Domanda(QStringLiteral("Confermi ugualmente lo scarico dei prodotti")))
-    return false;
+  bool aliquoteNote = lotto != nullptr && lotto->aliquoteInTabella != nullptr;
+  for (const ARTC* r = righe.Testa; aliquoteNote && r != nullptr; r = r->Pasucc)
+    aliquoteNote = r->REC.IVA3 == 0.0 || lotto->aliquoteInTabella->contains(r->REC.IVA3);
+  if (!aliquoteNote) {
+    if (ControllaTabellaIvaRighe(righe)) {
+      if (lotto != nullptr && lotto->aliquoteInTabella != nullptr)
+        for (const ARTC* r = righe.Testa; r != nullptr; r = r->Pasucc)
+          lotto->aliquoteInTabella->insert(r->REC.IVA3);
+    } else if (!Domanda(QStringLiteral("Confermi ugualmente lo scarico dei prodotti"))) {
+      return false;
+    }
+  }
 
   const QDate data = s.Data.isValid() ? s.Data : QDate(AnnoLavoro, MeseLavoro, GiornoLavoro);
   const QString riferimento = TestoRiferimentoVendita(s, AdessoPc().time());
@@ -629,7 +642,7 @@ namespace {
 // and balances once and is recorded once, where a sale in an act of its own rewrote every
 // balance file it touched; a crash undoes at most the act under way, whose pairs are still
 // in the folder.
-constexpr std::size_t VenditeOffLinePerAtto = 100;
+constexpr std::size_t VenditeOffLinePerAtto = 250;
 
 // One off-line pair: its state file, the base path, and its rows file (empty when missing).
 struct CoppiaOffLine {
@@ -673,6 +686,7 @@ struct PostingOffLine {
   int conteggio = 0;
   QStringList nonContabilizzate;
   std::optional<Vendita> ultima;
+  std::set<double> aliquoteInTabella;
 
   void Tieni(std::size_t k, const QString& motivo) {
     nonContabilizzate << NomeCoppia(coppie[k]) + QStringLiteral(": ") + motivo;
@@ -705,6 +719,7 @@ struct PostingOffLine {
     const int numeroVendita = VenditaUltimoNumero;
     const int numeroScarico = ScaricoUltimoNumero;
     LottoVendite lotto;
+    lotto.aliquoteInTabella = &aliquoteInTabella;
     QStringList tenute;
     std::optional<std::size_t> fallita;
     {

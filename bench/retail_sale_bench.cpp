@@ -175,6 +175,9 @@ void BM_ContabilizzaVenditeOffLine(benchmark::State& stato) {
       if (qo::SalvaVenditaSuFile(VenditaDi(5, numero, numero), false).isEmpty())
         FermaVendita("SalvaVenditaSuFile");
     qo::ModoOffLine = 2;
+    // The pairs on the disk before the posting starts, as those an off-line station brought
+    // long before: their write-back is no part of the posting's time.
+    if (!qo::platform::SincronizzaFileSystem(qo::CartellaOffLine)) FermaVendita("sync");
     stato.ResumeTiming();
     const int contabilizzate = qo::ContabilizzaVenditeOffLine();
     if (contabilizzate != quante) {

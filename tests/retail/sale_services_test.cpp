@@ -464,6 +464,24 @@ TEST_F(ServiziVenditaTest, StoredOptionsAppliedAndStoredBack) {
     EXPECT_EQ(f.PageControl1->currentWidget(), f.TabSheet_Dati);
     Esci(f);
   });
+  // Unloading: the group " Utilizzare ... " from its stored values, and back.
+  ScaricoCostoOk = true;
+  ScaricoPrezzoCostoOk = false;
+  ScaricoPrezzoOk = true;
+  ScaricoPrezzo = QStringLiteral("2,00");
+  ScaricoCosto = QStringLiteral("0,50");
+  Apri(false, [&](FinestraVendita& f) {
+    EXPECT_TRUE(f.CheckBox_Cs->isChecked());
+    EXPECT_FALSE(f.CheckBox_Pr_Cs->isChecked());
+    EXPECT_TRUE(f.CheckBox_Pr->isChecked());
+    EXPECT_EQ(f.Edit_Pr->text(), QStringLiteral("2,00"));
+    EXPECT_EQ(f.Edit_Cs->text(), QStringLiteral("0,50"));
+    f.CheckBox_Cs->setChecked(false);
+    f.Edit_Pr->setText(QStringLiteral("3,00"));
+    Esci(f);
+  });
+  EXPECT_FALSE(ScaricoCostoOk);
+  EXPECT_EQ(ScaricoPrezzo, QStringLiteral("3,00"));
 }
 
 QString TestoPdf(const QString& pdf) {

@@ -17,6 +17,7 @@
 #include "printing/engine/document_print.h"
 #include "printing/text/text_print.h"
 #include "registry/standard_registries_fixture.h"
+#include "registry/windows/categories.h"
 #include "retail/completion/sale_completion.h"
 #include "retail/retail_sale.h"
 #include "retail/sale/sale_entry.h"
@@ -33,8 +34,11 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -482,6 +486,41 @@ TEST_F(ServiziVenditaTest, StoredOptionsAppliedAndStoredBack) {
   });
   EXPECT_FALSE(ScaricoCostoOk);
   EXPECT_EQ(ScaricoPrezzo, QStringLiteral("3,00"));
+}
+
+// The page "Info" carries the group " Analisi Vendite ": a category chosen in a combo goes into
+// the current row's category cell as number, "-" and name; a click on a category label after
+// the tables changed fills the combos again. The update commands' hints follow the off-line
+// mode.
+TEST_F(ServiziVenditaTest, CategoryCombosFillTheRowAndFollowTheTables) {
+  TabellaCategorie[6][3] = QStringLiteral("Ferramenta");
+  ModoOffLine = 1;
+  Apri(true, [&](FinestraVendita& f) {
+    EXPECT_EQ(f.ToolButton15->toolTip(),
+              QStringLiteral("Aggiorna il magazzino, salva in off-line e continua la vendita"));
+    EXPECT_EQ(f.ToolButton17->toolTip(),
+              QStringLiteral("Aggiorna il magazzino, salva in off-line ed esce"));
+    auto* gruppo = test::Controllo<QGroupBox>(f, QStringLiteral("GroupBox_AnalisiVendite"));
+    EXPECT_TRUE(f.TabSheet_Info->isAncestorOf(gruppo));
+    EXPECT_EQ(gruppo->title(), QStringLiteral(" Analisi Vendite "));
+    Riga(f, 1, "SACCO", "1");
+    f.Griglia()->setCurrentCell(1, f.Col(KvCodice));
+    auto* combo = test::Controllo<QComboBox>(f, QStringLiteral("ComboBox1"));
+    const int voce = combo->findText(QStringLiteral("3 Ferramenta"));
+    ASSERT_GE(voce, 0);
+    combo->setCurrentIndex(voce);
+    CategoriaArticoloVendita(f, 0);
+    EXPECT_EQ(f.Griglia()->Cella(f.Col(KvCategoria1), 1), QStringLiteral("3-Ferramenta"));
+
+    TabellaCategorie[6][4] = QStringLiteral("Utensili");
+    ++ContatoreCategorie;
+    EXPECT_LT(combo->findText(QStringLiteral("4 Utensili")), 0);
+    QMouseEvent clic(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(test::Controllo<QLabel>(f, QStringLiteral("Label46")), &clic);
+    EXPECT_GE(combo->findText(QStringLiteral("4 Utensili")), 0);
+    Esci(f);
+  });
 }
 
 QString TestoPdf(const QString& pdf) {

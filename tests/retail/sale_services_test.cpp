@@ -223,9 +223,10 @@ class ServiziVenditaTest : public test::RegistriStandardTest {
       azione(static_cast<FinestraVendita&>(d));
       if (d.isVisible() || d.result() == 0) d.done(0);
     };
-    ApriVenditaDettaglio(vendita, false, 0);
+    concluse_ = ApriVenditaDettaglio(vendita, false, 0);
     EXPECT_EQ(test::Porta().gestoriChiamati.count(QStringLiteral("TFormVenDet")), 1u);
   }
+  bool concluse_ = false;
   static void Esci(FinestraVendita& f) {
     if (ContaRigheUsate(f) > 0) test::Porta().Rispondi(1);
     test::Clicca(f, QStringLiteral("ToolButton16"));
@@ -374,6 +375,30 @@ TEST_F(ServiziVenditaTest, TextListingLinesOfASmallSale) {
     EXPECT_EQ(RigheVuotePrimaDellaChiusura(), 0);
     Esci(f);
   });
+}
+
+// "Stampa" on the page "Stampa" without "St. su modulo": the listing in the text preview; with
+// "Aggiorna il Magazzino durante la stampa" the sale is then concluded.
+TEST_F(ServiziVenditaTest, StampaShowsTheListingThenUpdatesTheWarehouseWhenAsked) {
+  QStringList mostrate;
+  test::Porta().gestori[QStringLiteral("FormAnteprimaSt")] = [&](QDialog& d) {
+    mostrate << d.windowTitle() << StatoTesto.righe.join(QLatin1Char('\n'));
+    d.done(0);
+  };
+  Apri(true, [&](FinestraVendita& f) {
+    Riga(f, 1, "SACCO", "2");
+    test::Controllo<QCheckBox>(f, QStringLiteral("CheckBox8"))->setChecked(false);
+    test::Controllo<QCheckBox>(f, QStringLiteral("CheckBox_AggMag"))->setChecked(true);
+    test::Clicca(f, QStringLiteral("BitBtn3"));
+    EXPECT_EQ(ContaRigheUsate(f), 0);
+    Esci(f);
+  });
+  ASSERT_EQ(mostrate.size(), 2);
+  EXPECT_TRUE(mostrate[0].startsWith(QStringLiteral("Anteprima dati - ")))
+      << mostrate[0].toStdString();
+  EXPECT_TRUE(mostrate[1].contains(QStringLiteral("Sacco juta")));
+  EXPECT_TRUE(mostrate[1].contains(QStringLiteral("Totale: 20,00")));
+  EXPECT_TRUE(concluse_);
 }
 
 // LunghezzaMinimaStampa 10: 4 rows add 6 blank lines, 12 rows none.

@@ -150,6 +150,15 @@ class ClickCategoriaVendita : public QObject {
   FinestraVendita& f_;
 };
 
+// "Stampa": on the module with "St. su modulo" (false when the print dialog was cancelled or
+// nothing was printed), else the text listing in its preview, from which it is printed.
+bool StampaVenditaFatta(FinestraVendita& f) {
+  const ControlliServiziVendita* c = Servizi(f);
+  if (c != nullptr && c->SuModulo->isChecked()) return StampaVenditaModulo(f, false, false);
+  StampaVenditaTesto(f);
+  return true;
+}
+
 void MostraAzione(FinestraVendita& f, const char* nome, bool visibile) {
   for (QAction* a : f.findChildren<QAction*>(QLatin1String(nome))) a->setVisible(visibile);
 }
@@ -202,6 +211,10 @@ void CreaPaginaStampaVendita(FinestraVendita& f) {
   c.InLire->setToolTip(QStringLiteral("Converte gli importi in Lire"));
   c.InEuro = CreaControllo<QPushButton>(p, "SpeedButton2", QStringLiteral("€"));
   c.InEuro->setToolTip(QStringLiteral("Converte gli importi in Euro"));
+  // "Stampa", then the warehouse updated when asked for during the print.
+  QObject::connect(c.Stampa, &QPushButton::clicked, &f, [&f, aggMag = c.AggMag] {
+    if (StampaVenditaFatta(f) && aggMag->isChecked()) f.AggiornaClick(false);
+  });
   QObject::connect(c.Anteprima, &QPushButton::clicked, &f, [&f] { AnteprimaVenditaModulo(f); });
   QObject::connect(c.Pdf, &QPushButton::clicked, &f, [&f] { PdfVendita(f); });
   QObject::connect(c.InLire, &QPushButton::clicked, &f, [&f] { ConvertiLireEuro(f, false); });
@@ -239,7 +252,16 @@ void CreaPaginaStampaVendita(FinestraVendita& f) {
   c.Cornice = new TFrameVsFt(info, "FrameVsFt1");
   c.Cornice->setFixedWidth(220);
   c.Cornice->hide();
-  QObject::connect(c.Foto, &QCheckBox::toggled, &f, [&f] { MostraFotoVendita(f); });
+  // "Foto" and the frame's own box mirror each other.
+  QObject::connect(c.Foto, &QCheckBox::toggled, &f, [&f, pc](bool acceso) {
+    if (pc->Cornice->CheckBox_VisFoto->isChecked() != acceso)
+      pc->Cornice->CheckBox_VisFoto->setChecked(acceso);
+    MostraFotoVendita(f);
+  });
+  c.Cornice->CheckBox_VisFoto->setChecked(c.Foto->isChecked());
+  QObject::connect(c.Cornice->CheckBox_VisFoto, &QCheckBox::toggled, &f, [pc](bool acceso) {
+    if (pc->Foto->isChecked() != acceso) pc->Foto->setChecked(acceso);
+  });
   // The group and the photo go beside the page's figures.
   if (QLayout* figure = info->layout()) {
     auto* riga = new QHBoxLayout;
@@ -283,11 +305,7 @@ QString NomeModuloVendita(const FinestraVendita& f) {
 // --- Printing.
 
 void StampaVendita(FinestraVendita& f) {
-  const ControlliServiziVendita* c = Servizi(f);
-  if (c != nullptr && c->SuModulo->isChecked())
-    StampaVenditaModulo(f, false, false);
-  else
-    StampaVenditaTesto(f);
+  StampaVenditaFatta(f);
 }
 
 void StampaVenditaTesto(FinestraVendita& f) {

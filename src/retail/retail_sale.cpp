@@ -23,12 +23,21 @@
 #include "warehouse/goods_settings/user_choice.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 
 #include <algorithm>
 
 namespace qo {
+
+QDate DataVenditaTenuta;
+bool BloccaDataVendita = false;
+
+void AzzeraStatoAperturaVendita() {
+  DataVenditaTenuta = QDate();
+  BloccaDataVendita = false;
+}
 
 namespace {
 
@@ -43,7 +52,9 @@ Vendita NuovaVenditaDettaglio(int modo, bool scambio, int utente, int listino) {
   s.ListinoAttivo = listino;
   const bool vendita = modo == 1;
   s.Numero = std::max(1, vendita ? VenditaUltimoNumero : ScaricoUltimoNumero);
-  s.Data = QDate(AnnoLavoro, MeseLavoro, GiornoLavoro);
+  // The working date, or the date kept with "blocca data" at the last closing.
+  s.BloccaData = BloccaDataVendita && DataVenditaTenuta.isValid();
+  s.Data = s.BloccaData ? DataVenditaTenuta : QDate(AnnoLavoro, MeseLavoro, GiornoLavoro);
   s.Riferimento =
       utente > 0 ? TitoloFinestraVendita(modo, utente) : RiferimentoPredefinitoVendita(modo);
   const int codici[3] = {vendita ? VenditaCodice1 : ScaricoCodice1,
@@ -169,6 +180,7 @@ bool ApriVenditaDettaglio(bool vendita, bool scambio, int indice) {
     platform::MostraModale(f);
     w.FinestraAttiva = false;
     concluse = w.VenditeConcluse;
+    BloccaDataVendita = f.CheckBox_Blocca->isChecked();
     SalvaParametriVendita(f);
   }
   RipristinaContoAttivo(conto);

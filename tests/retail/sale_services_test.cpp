@@ -548,6 +548,27 @@ TEST_F(ServiziVenditaTest, CategoryCombosFillTheRowAndFollowTheTables) {
   });
 }
 
+// "blocca data" keeps the sale date for the next opening; without it the working date comes
+// back.
+TEST_F(ServiziVenditaTest, BloccaDataKeepsTheDateForTheNextOpening) {
+  Apri(true, [&](FinestraVendita& f) {
+    EXPECT_EQ(f.DateTimePicker1->date(), QDate(2025, 6, 10));
+    f.DateTimePicker1->setDate(QDate(2025, 1, 5));
+    f.CheckBox_Blocca->setChecked(true);
+    Esci(f);
+  });
+  Apri(true, [&](FinestraVendita& f) {
+    EXPECT_EQ(f.DateTimePicker1->date(), QDate(2025, 1, 5));
+    EXPECT_TRUE(f.CheckBox_Blocca->isChecked());
+    f.CheckBox_Blocca->setChecked(false);
+    Esci(f);
+  });
+  Apri(true, [&](FinestraVendita& f) {
+    EXPECT_EQ(f.DateTimePicker1->date(), QDate(2025, 6, 10));
+    Esci(f);
+  });
+}
+
 QString TestoPdf(const QString& pdf) {
   QProcess p;
   p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});

@@ -33,6 +33,7 @@
 #include "registry/windows/photo_panel.h"
 #include "registry/windows/selection_list.h"
 #include "retail/completion/sale_completion.h"
+#include "retail/retail_sale.h"
 #include "retail/sale/sale_entry.h"
 #include "retail/sale/sale_print.h"
 #include "retail/sale/sale_totals.h"
@@ -570,6 +571,7 @@ void SalvaParametriVendita(FinestraVendita& f) {
   RigheRicercaDescrParzialeOk = f.CheckBox_RicDes->isChecked();
   VenditaInsNuovoArticoloOk = f.CheckBox_InsNvo->isChecked();
   RigheSoloQtaPositivaOk = f.CheckBox_RicQm0->isChecked();
+  DataVenditaTenuta = f.DateTimePicker1->date();
   VenditaRiportaCodiceOk = f.CheckBox_Rip->isChecked();
   VenditaRiportaArticoloOk = f.CheckBox_RipArt->isChecked();
   VenditaRiportaBarreOk = f.CheckBox_RipBar->isChecked();

@@ -318,6 +318,31 @@ TEST_F(ServiziVenditaTest, AssegnaTotaleSpreadsTheDifferenceOrLeavesTheRoundingR
   });
 }
 
+// The command "Assegna Totale" asks the wanted total in its window (caption, label and the
+// total as it stands): one row of quantity 3 asked for 31.00 ends at 10.33 each.
+TEST_F(ServiziVenditaTest, AssegnaTotaleAsksTheTotalInItsWindow) {
+  QStringList visto;
+  test::Porta().gestori[QStringLiteral("TFormLegTot")] = [&](QDialog& d) {
+    visto << d.windowTitle()
+          << test::Controllo<QLabel>(d, QStringLiteral("Label_Messaggio"))->text()
+          << test::Controllo<QLineEdit>(d, QStringLiteral("Edit_Totale"))->text();
+    test::Controllo<QLineEdit>(d, QStringLiteral("Edit_Totale"))->setText(QStringLiteral("31,00"));
+    d.accept();
+  };
+  Apri(true, [&](FinestraVendita& f) {
+    Riga(f, 1, "SACCO", "3");
+    f.Griglia()->setCurrentCell(1, f.Col(KvCodice));
+    AssegnaTotale(f);
+    EXPECT_DOUBLE_EQ(Numero(f.Griglia()->Cella(f.Col(KvPrezzo), 1), CodFormatoPrezzi), 10.33);
+    EXPECT_NEAR(f.Stato().TotaleVendita, 30.99, 1e-9);
+    Esci(f);
+  });
+  ASSERT_EQ(visto.size(), 3);
+  EXPECT_TRUE(visto[0].endsWith(QStringLiteral("Assegna Totale"))) << visto[0].toStdString();
+  EXPECT_EQ(visto[1], QStringLiteral("Importo Totale"));
+  EXPECT_DOUBLE_EQ(Numero(visto[2], CodFormatoImporti), 30.00);
+}
+
 // The production work file: 22 lines per row (code, description, quantity, unit, number "/"
 // year, 12 additional columns, 4 categories, one empty line).
 TEST_F(ServiziVenditaTest, ProductionFileHasTwentyTwoLinesPerRow) {

@@ -27,12 +27,14 @@
 #include "support/ui_helpers.h"
 #include "warehouse/goods_settings/editor_settings.h"
 #include "warehouse/journal_search/journal_search.h"
+#include "warehouse/production/production_rows.h"
 #include "warehouse/wanted_total.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -363,6 +365,12 @@ TEST_F(ServiziVenditaTest, ProductionFileHasTwentyTwoLinesPerRow) {
     EXPECT_DOUBLE_EQ(Numero(linee[24], CodFormatoQuantita), 4.0);
     EXPECT_EQ(linee[25], QStringLiteral("NR"));
     EXPECT_EQ(linee[26], QStringLiteral("12/2025"));
+    // A work file that cannot be written is reported and the production is not opened.
+    ASSERT_TRUE(QDir().mkpath(PercorsoFileProduzione() + QStringLiteral("/occupato")));
+    const qsizetype prima = test::Porta().testiMostrati().size();
+    LanciaProduzioneVendita(f, false);
+    EXPECT_EQ(test::Porta().testiMostrati().size(), prima + 1);
+    EXPECT_EQ(test::Porta().gestoriChiamati.count(QStringLiteral("TFormDisLav")), 0u);
     Esci(f);
   });
 }

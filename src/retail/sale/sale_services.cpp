@@ -470,10 +470,18 @@ void LanciaProduzioneVendita(FinestraVendita& f, bool automatico) {
        f.findChildren<QAction*>(QLatin1String(automatico ? "LanciodellaProd1" : "Produzione1")))
     if (!a->isVisible() || !a->isEnabled()) return;
   G(f).ConcludiModifica();
+  // A file that cannot be written (a full disk) ends the command, saying why: the production
+  // run would otherwise read an old or partial list.
+  bool scritto = false;
+  QString errore;
   {
     platform::CursoreAttesaGuardia attesa;
-    // A file that cannot be written ends the command without a word.
-    if (!platform::SalvaRigheTesto(PercorsoFileProduzione(), RigheFileProduzioneVendita(f))) return;
+    scritto =
+        platform::SalvaRigheTesto(PercorsoFileProduzione(), RigheFileProduzioneVendita(f), &errore);
+  }
+  if (!scritto) {
+    MostraErrore(errore);
+    return;
   }
   Vendita v;
   f.LeggiVendita(v, false);

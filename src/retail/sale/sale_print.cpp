@@ -59,13 +59,7 @@ void CompilaTestoVendita(FinestraVendita& f, const QString& maschera) {
   const int ultimaColonna = g.columnCount() - 2;
 
   CopiaGrigliaAnteprima(g);
-  AzzeraAnteprimaTesto();
-  CalcolaCaratteriRiga();
-  const int copie = std::max(1, ParametriEditor.CopieStampa);
-  for (int i = 0; i < ParametriEditor.SpazioInizialeStampa; ++i) ScriviRigaAnteprima();
-  for (int copia = 1; copia <= copie; ++copia) {
-    if (copia > 1)
-      for (int i = 0; i < 6; ++i) ScriviRigaAnteprima();
+  ScriviCopieAnteprima(ParametriEditor.CopieStampa, ParametriEditor.SpazioInizialeStampa, [&] {
     ScriviRigaAnteprima(f.windowTitle());
     ScriviRigaAnteprima();
     ScriviRigaAnteprima(TestoControllo(f, "Label_Numero") + QLatin1Char(' ') + numero +
@@ -88,7 +82,7 @@ void CompilaTestoVendita(FinestraVendita& f, const QString& maschera) {
       for (int r = usate; r < ParametriEditor.LunghezzaMinimaStampa; ++r) ScriviRigaAnteprima();
     ScriviRigaChiusura();
     ScriviRigaAnteprima(QStringLiteral("Totale: ") + ComponiTestiTotaliVendita(totali).Totale);
-  }
+  });
 }
 
 void TestataStampaVendita(const StatoVendita& s, const TotaliVendita& totali,

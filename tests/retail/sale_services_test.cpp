@@ -320,6 +320,26 @@ TEST_F(ServiziVenditaTest, AssegnaTotaleSpreadsTheDifferenceOrLeavesTheRoundingR
   });
 }
 
+// A row whose quantity cannot be read takes no part in the wanted total and is reported once;
+// it counts 0 in the totals, so the other row takes the whole difference (5.00 to 12.00:
+// price 12.00).
+TEST_F(ServiziVenditaTest, AssegnaTotaleReportsABadNumberOnce) {
+  Apri(true, [&](FinestraVendita& f) {
+    platform::Griglia& g = *f.Griglia();
+    Riga(f, 1, "CORDA", "1");
+    Riga(f, 2, "CORDA", "1");
+    g.ImpostaCella(f.Col(KvQuantita), 2, QStringLiteral("1x"));
+    const qsizetype prima = test::Porta().testiMostrati().size();
+    AssegnaTotaleVendita(f, 12.00, false, true, false, [](int n) { return n; });
+    EXPECT_EQ(test::Porta().testiMostrati().size(), prima + 1)
+        << test::Porta().testiMostrati().join(u'\n').toStdString();
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(KvPrezzo), 1), CodFormatoPrezzi), 12.00);
+    EXPECT_EQ(g.Cella(f.Col(KvQuantita), 2), QStringLiteral("1x"));
+    g.ImpostaCella(f.Col(KvQuantita), 2, QStringLiteral("1"));
+    Esci(f);
+  });
+}
+
 // The command "Assegna Totale" asks the wanted total in its window (caption, label and the
 // total as it stands): one row of quantity 3 asked for 31.00 ends at 10.33 each.
 TEST_F(ServiziVenditaTest, AssegnaTotaleAsksTheTotalInItsWindow) {

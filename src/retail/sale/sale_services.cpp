@@ -420,7 +420,17 @@ double AssegnaTotaleVendita(FinestraVendita& f, double obiettivo, bool soloRiga,
   bool errore = false;
   OperazioniTotaleRighe op;
   op.righe = n;
-  op.assegnabile = [&f](int r) { return RigaAssegnabileVendita(f, r); };
+  // A row whose numbers cannot be read takes no part: it would be reported at every correction;
+  // it is reported once at the end.
+  op.assegnabile = [&f, &errore](int r) {
+    if (!RigaAssegnabileVendita(f, r)) return false;
+    bool illeggibile = false;
+    ConvertiRealeFlag(Cella(f, KvQuantita, r), CodFormatoQuantita, illeggibile);
+    ConvertiRealeFlag(Cella(f, KvPrezzo, r), CodFormatoPrezzi, illeggibile);
+    ConvertiRealeFlag(Cella(f, KvImporto, r), CodFormatoImportiRiga(), illeggibile);
+    errore = errore || illeggibile;
+    return !illeggibile;
+  };
   // The row with the highest price absorbs the rest.
   op.riferimento = [&f, &errore](int r) {
     return ConvertiRealeFlag(Cella(f, KvPrezzo, r), CodFormatoPrezzi, errore);

@@ -6,6 +6,7 @@
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/check_character.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/grid.h"
@@ -15,18 +16,28 @@
 #include "registry/windows/categories.h"
 #include "retail/completion/sale_completion.h"
 #include "retail/completion/sale_files.h"
+#include "retail/sale/sale_services.h"
 #include "retail/sale/sale_window.h"
 #include "retail/sale/work_files.h"
 #include "warehouse/goods_settings/editor_settings.h"
 #include "warehouse/goods_settings/user_choice.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 
 #include <algorithm>
 
 namespace qo {
+
+QDate DataVenditaTenuta;
+bool BloccaDataVendita = false;
+
+void AzzeraStatoAperturaVendita() {
+  DataVenditaTenuta = QDate();
+  BloccaDataVendita = false;
+}
 
 namespace {
 
@@ -41,7 +52,9 @@ Vendita NuovaVenditaDettaglio(int modo, bool scambio, int utente, int listino) {
   s.ListinoAttivo = listino;
   const bool vendita = modo == 1;
   s.Numero = std::max(1, vendita ? VenditaUltimoNumero : ScaricoUltimoNumero);
-  s.Data = QDate(AnnoLavoro, MeseLavoro, GiornoLavoro);
+  // The working date, or the date kept with "blocca data" at the last closing.
+  s.BloccaData = BloccaDataVendita && DataVenditaTenuta.isValid();
+  s.Data = s.BloccaData ? DataVenditaTenuta : QDate(AnnoLavoro, MeseLavoro, GiornoLavoro);
   s.Riferimento =
       utente > 0 ? TitoloFinestraVendita(modo, utente) : RiferimentoPredefinitoVendita(modo);
   const int codici[3] = {vendita ? VenditaCodice1 : ScaricoCodice1,
@@ -59,35 +72,43 @@ Vendita NuovaVenditaDettaglio(int modo, bool scambio, int utente, int listino) {
     s.Categorie[std::size_t(categoria - 1)] = testo.isEmpty() ? QString::number(utente) : testo;
   }
   s.NuovoCliente = vendita && VenditaNuovoClienteOk;
+  s.InserisciOrario = VenditaOrarioOk;
+  s.IndicePagamento =
+      std::clamp(ParametriEditor.TipoPagamentoPredefinito, 0, NumeroTipiPagamento - 1);
   s.AggiornaQuantita = true;
   s.ContiPrimaNota = vendita && VenditaAggiornaContiOk;
   return v;
 }
 
-// The options of the page "Parametri" from the last values, and back.
-void OpzioniVenditaDaUltimiValori(FinestraVendita& f) {
-  f.CheckBox_InsNvo->setChecked(VenditaInsNuovoArticoloOk);
-  f.CheckBox_Rip->setChecked(VenditaRiportaCodiceOk);
-  f.CheckBox_RipArt->setChecked(VenditaRiportaArticoloOk);
-  f.CheckBox_RipBar->setChecked(VenditaRiportaBarreOk);
-  f.CheckBox_RipFor->setChecked(VenditaRiportaFornitoreOk);
-  // With a code to carry into a new article but no field chosen for it: article and supplier
-  // code.
-  if (VenditaInsNuovoArticoloOk && VenditaRiportaCodiceOk && !VenditaRiportaArticoloOk &&
-      !VenditaRiportaBarreOk && !VenditaRiportaFornitoreOk) {
-    f.CheckBox_RipArt->setChecked(true);
-    f.CheckBox_RipFor->setChecked(true);
+// The start page from its stored number: 2 "Info", 3 "Dati ", 4 "Stampa", 6 or 7
+// "Touch-screen", 9 "Tastiera", else "Totali"; a hidden page is not taken. The touch setting of
+// the system starts on "Touch-screen".
+void PaginaInizialeVendita(FinestraVendita& f) {
+  const int numero = TouchScreenOk ? 6 : VenditaPagina;
+  QWidget* pagina = f.TabSheet_Totali;
+  switch (numero) {
+    case 2:
+      pagina = f.TabSheet_Info;
+      break;
+    case 3:
+      pagina = f.TabSheet_Dati;
+      break;
+    case 4:
+      pagina = f.TabSheet_Stampa;
+      break;
+    case 6:
+    case 7:
+      pagina = f.TabSheet_Touch;
+      break;
+    case 9:
+      pagina = f.TabSheet_Tastiera;
+      break;
+    default:
+      break;
   }
-}
-
-void UltimiValoriDaOpzioniVendita(FinestraVendita& f) {
-  VenditaInsNuovoArticoloOk = f.CheckBox_InsNvo->isChecked();
-  VenditaRiportaCodiceOk = f.CheckBox_Rip->isChecked();
-  VenditaRiportaArticoloOk = f.CheckBox_RipArt->isChecked();
-  VenditaRiportaBarreOk = f.CheckBox_RipBar->isChecked();
-  VenditaRiportaFornitoreOk = f.CheckBox_RipFor->isChecked();
-  QWidget* pagina = f.PageControl1->currentWidget();
-  VenditaPagina = pagina == f.TabSheet_Dati ? 3 : 0;
+  const int indice = f.PageControl1->indexOf(pagina);
+  if (indice < 0 || !f.PageControl1->isTabVisible(indice)) pagina = f.TabSheet_Totali;
+  f.PageControl1->setCurrentWidget(pagina);
 }
 
 }  // namespace
@@ -144,19 +165,23 @@ bool ApriVenditaDettaglio(bool vendita, bool scambio, int indice) {
     v.stato.UsaAppVendDett = scambio;
     v.stato.UtenteVendita = utente;
     v.stato.ListinoAttivo = listino;
+    v.stato.OraVenditaOffLine = 0;
     f.Stato() = v.stato;
-    OpzioniVenditaDaUltimiValori(f);
     f.PreparaModoVendita();
+    // The stored options into their controls; the sale (new, or the one suspended) then shows
+    // its own header and update options.
+    ApplicaParametriVendita(f);
     f.MostraVendita(v);
     f.ImpostaLarghezzeColonne();
-    f.PageControl1->setCurrentWidget(VenditaPagina == 3 ? f.TabSheet_Dati : f.TabSheet_Totali);
+    PaginaInizialeVendita(f);
     f.Griglia()->setFocus();
 
     w.FinestraAttiva = true;
     platform::MostraModale(f);
     w.FinestraAttiva = false;
     concluse = w.VenditeConcluse;
-    UltimiValoriDaOpzioniVendita(f);
+    BloccaDataVendita = f.CheckBox_Blocca->isChecked();
+    SalvaParametriVendita(f);
   }
   RipristinaContoAttivo(conto);
   LiberaRigheDoc();

@@ -499,7 +499,8 @@ TEST_F(FinestraVenditaTest, UnloadingModeShowsItsTextsAndControls) {
     EXPECT_TRUE(f.CheckBox7->isHidden());
     EXPECT_FALSE(f.GroupBox_PrCs->isHidden());
     EXPECT_TRUE(f.GroupBox_Cliente->isHidden());
-    // "il prezzo pari a" applies to a new row.
+    // "il prezzo pari a" applies to a new row (the stored "il prezzo uguale al costo" off).
+    f.CheckBox_Pr_Cs->setChecked(false);
     f.CheckBox_Pr->setChecked(true);
     f.Edit_Pr->setText(QStringLiteral("1,50"));
     Digita(f, KvCodice, 1, QStringLiteral("VITE6"));

@@ -87,6 +87,17 @@ void CalcolaCaratteriRiga() {
       DimensioneCarattereTab);
 }
 
+void ScriviCopieAnteprima(int copie, int spazioIniziale, const std::function<void()>& scriviCopia) {
+  AzzeraAnteprimaTesto();
+  CalcolaCaratteriRiga();
+  for (int i = 0; i < spazioIniziale; ++i) ScriviRigaAnteprima();
+  for (int copia = 1; copia <= std::max(1, copie); ++copia) {
+    if (copia > 1)
+      for (int i = 0; i < 6; ++i) ScriviRigaAnteprima();
+    scriviCopia();
+  }
+}
+
 bool ModoStampaTabellare(const QString& scelte, int numero) {
   if (numero < 1 || numero > scelte.size()) return true;
   const QChar c = scelte[numero - 1];

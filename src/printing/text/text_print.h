@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <bitset>
+#include <functional>
 #include <initializer_list>
 
 namespace qo {
@@ -84,6 +85,11 @@ void ScriviRigaChiusura();
 void ScriviRigaSeparatrice();
 // The characters per line from the settings (landscape width when landscape is on).
 void CalcolaCaratteriRiga();
+
+// A window's listing in copies: the text started again (characters per line from the
+// settings), spazioIniziale blank lines, then copie copies (at least one) written by
+// scriviCopia, six blank lines between two copies.
+void ScriviCopieAnteprima(int copie, int spazioIniziale, const std::function<void()>& scriviCopia);
 
 // Writes the grid as text: widths, rule lines and rows. Nothing when the mask holds no "S".
 void AnteprimaGrigliaColonne(const platform::Griglia& griglia, int primaColonna, int ultimaColonna,

@@ -7,6 +7,9 @@
 // page "Stampa", the list prices and the article categories.
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 namespace qo {
 
@@ -28,11 +31,30 @@ void MostraSceltaModulo(FinestraVendita& f);
 void ConvertiLireEuro(FinestraVendita& f, bool aEuro);
 // "Assegna il totale uguale a ...".
 void AssegnaTotale(FinestraVendita& f);
+// The wanted total spread over the rows as the choices of the total window say (casuale(n)
+// draws a row 1..n); the difference left.
+double AssegnaTotaleVendita(FinestraVendita& f, double obiettivo, bool soloRiga, bool prezzo,
+                            bool scontoPiu, const std::function<int(int)>& casuale);
+// A row takes part in a wanted total: its quantity is not blank and its discount is blank or
+// below 100.
+bool RigaAssegnabileVendita(FinestraVendita& f, int riga);
+// The lines of the production work file: 22 per used row (code, description, quantity, unit,
+// number "/" year, the 12 additional columns, the 4 categories, empty lines).
+QStringList RigheFileProduzioneVendita(FinestraVendita& f);
 // "Produzione Manuale" (false) and "Produzione Automatica" (true).
 void LanciaProduzioneVendita(FinestraVendita& f, bool automatico);
 void ApplicaParametriVendita(FinestraVendita& f);
 void SalvaParametriVendita(FinestraVendita& f);
 void AggiornaComandiVendita(FinestraVendita& f);
+// Icons and hints of the update commands ("Aggiorna", "Agg.Esci") for the mode, the off-line
+// mode and the sale history.
+struct TestiComandiAggiornamento {
+  int iconaContinua = 9;
+  int iconaEsci = 11;
+  QString suggerimentoContinua;
+  QString suggerimentoEsci;
+};
+TestiComandiAggiornamento TestiAggiornamentoVendita(int modoVendita, int modoOffLine, bool storico);
 // 1 "Totali" (and any other page), 2 "Info", 3 "Dati ", 4 "Stampa", 5 "Prima Nota",
 // 6 "Touch-screen", 7 "Tastierino", 8 "Parametri", 9 "Tastiera".
 int PaginaAttivaVendita(const FinestraVendita& f);

@@ -19,6 +19,7 @@
 #include "registry/notes/record_notes.h"
 #include "registry/services/installed_services.h"
 #include "retail/sale/sale_entry.h"
+#include "retail/sale/sale_services.h"
 #include "retail/sale/sale_touch.h"
 #include "retail/sale/sale_window.h"
 #include "warehouse/goods_settings/editor_settings.h"
@@ -153,17 +154,6 @@ class ClickEtichettaVendita : public QObject {
   std::function<void()> azione_;
 };
 
-// A list price of the page "Info" taken into the current row (a row with a description).
-void UsaPrezzoInfoVendita(FinestraVendita& f, const QString& prezzo) {
-  const int r = f.RigaCorrente();
-  if (r < 1 || prezzo.trimmed().isEmpty() ||
-      f.Griglia()->Cella(f.Col(KvDescrizione), r).trimmed().isEmpty())
-    return;
-  f.Griglia()->ImpostaCella(f.Col(KvPrezzo), r, prezzo.trimmed());
-  RicalcolaRiga(f, r);
-  AggiornaInfoRiga(f);
-}
-
 // The quantity summary of the article shown, when committed quantities are kept.
 void RiepilogoQuantitaVendita(FinestraVendita& f) {
   const ELEM* e = f.Finestra().ElementoArticolo;
@@ -287,10 +277,9 @@ void CreaPannelliRigaVendita(FinestraVendita& f, QWidget* t, QWidget* info) {
          p.Info = etichetta(info, "Label_Info"));
   g->setColumnStretch(8, 1);
   LayoutPaginaScorrevole(info, g);
-  for (QLabel* prezzo : p.Prezzi)
-    prezzo->installEventFilter(
-        new ClickEtichettaVendita(prezzo, QEvent::MouseButtonDblClick,
-                                  [&f, prezzo] { UsaPrezzoInfoVendita(f, prezzo->text()); }));
+  for (int i = 0; i < 5; ++i)
+    p.Prezzi[i]->installEventFilter(new ClickEtichettaVendita(
+        p.Prezzi[i], QEvent::MouseButtonDblClick, [&f, i] { UsaPrezzoListinoVendita(f, i + 1); }));
   p.Giacenza->installEventFilter(new ClickEtichettaVendita(p.Giacenza, QEvent::MouseButtonRelease,
                                                            [&f] { RiepilogoQuantitaVendita(f); }));
 
@@ -505,6 +494,7 @@ void AggiornaInfoRiga(FinestraVendita& f) {
   infoTesto->setText(AccorciaFornitori(CampoArticoloVendita(a, 23), [&](const QString& t) {
     return larghezza <= 0 || infoTesto->x() + metriche.horizontalAdvance(t) + 6 <= larghezza;
   }));
+  MostraFotoVendita(f);
 }
 
 }  // namespace qo

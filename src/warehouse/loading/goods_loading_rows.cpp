@@ -11,6 +11,7 @@
 #include "warehouse/document_stock_services.h"
 #include "warehouse/goods_settings/editor_settings.h"
 #include "warehouse/journal_search/journal_search.h"
+#include "warehouse/wanted_total.h"
 
 #include <algorithm>
 #include <cmath>
@@ -259,64 +260,35 @@ bool RigaAssegnabile(const RigheCarico& righe, int r, bool& errore) {
   return (1.0 - FattoreScontoTesto(riga[Sconto])) * 100.0 < 100.0;
 }
 
-namespace {
-
-// One row takes the difference up to passi times, the totals measured again after each.
-void PassoAssegnaTotale(RigheCarico& righe, int r, int passi, double obiettivo, double& d,
-                        TotaliCarico& totali, const ParametriCalcoloCarico& p, bool& errore) {
-  if (!RigaAssegnabile(righe, r, errore)) return;
-  for (int i = 0; i < passi && DiversoDaZero(d); ++i) {
-    QString& importo = RigaN(righe, r)[Importo];
-    importo = SommaTestoNumerico(importo, CodFormatoImportiRiga(), d);
-    ImportoModificatoRiga(righe, r, p, errore);
-    totali = CalcolaTotaliRighe(righe, p, errore);
-    d = obiettivo - totali.Totale();
-  }
-}
-
-}  // namespace
-
 TotaliCarico AssegnaTotaleRighe(RigheCarico& righe, int rigaAttuale,
                                 const SceltaTotaleCarico& scelta, ParametriCalcoloCarico p,
                                 const std::function<int(int)>& casuale, bool& errore) {
   TotaliCarico totali = CalcolaTotaliRighe(righe, p, errore);
   const int n = UltimaRigaUsataCarico(righe);
-  if (n < 1) return totali;
-  const double obiettivo = scelta.Totale;
-  double d = obiettivo - totali.Totale();
-  if (!DiversoDaZero(d)) return totali;
+  if (n < 1 || !DiversoDaZero(scelta.Totale - totali.Totale())) return totali;
   p.ModoRicalcoloImporto = scelta.ModificaPrezzo ? 2 : (scelta.ScontoComposto ? 1 : 3);
-
-  int inizio = rigaAttuale;
-  if (!scelta.SoloRigaAttuale) {
-    // The row with the largest cost absorbs the rest; every assignable row first takes its
-    // share of the difference.
-    inizio = 1;
-    double massimo = 0.0;
-    const double totale = totali.Totale();
-    for (int r = 1; r <= n; ++r) {
-      if (!RigaAssegnabile(righe, r, errore)) continue;
-      const double c = LeggiCella(RigaN(righe, r), Costo, CodFormatoCosti, errore);
-      if (c > 0.0 && c > massimo) {
-        massimo = c;
-        inizio = r;
-      }
-      QString& importo = RigaN(righe, r)[Importo];
-      const double a = ConvertiRealeFlag(importo, CodFormatoImportiRiga(), errore);
-      importo = SommaTestoNumerico(importo, CodFormatoImportiRiga(), DividiReale(a, totale) * d);
-      ImportoModificatoRiga(righe, r, p, errore);
-    }
+  OperazioniTotaleRighe op;
+  op.righe = n;
+  op.assegnabile = [&](int r) { return RigaAssegnabile(righe, r, errore); };
+  // The row with the largest cost absorbs the rest.
+  op.riferimento = [&](int r) {
+    return LeggiCella(RigaN(righe, r), Costo, CodFormatoCosti, errore);
+  };
+  op.importo = [&](int r) {
+    return ConvertiRealeFlag(RigaN(righe, r)[Importo], CodFormatoImportiRiga(), errore);
+  };
+  op.aggiungiImporto = [&](int r, double delta) {
+    QString& importo = RigaN(righe, r)[Importo];
+    importo = SommaTestoNumerico(importo, CodFormatoImportiRiga(), delta);
+    ImportoModificatoRiga(righe, r, p, errore);
+  };
+  op.totale = [&] {
     totali = CalcolaTotaliRighe(righe, p, errore);
-    d = obiettivo - totali.Totale();
-  }
-  PassoAssegnaTotale(righe, inizio, 9, obiettivo, d, totali, p, errore);
-  if (!scelta.SoloRigaAttuale && DiversoDaZero(d) && n > 1) {
-    const int prove = std::min(std::max(n, 3), 15);
-    for (int i = 0; i < prove && DiversoDaZero(d); ++i) {
-      const int r = std::clamp(casuale(n), 1, n);
-      PassoAssegnaTotale(righe, r, 3, obiettivo, d, totali, p, errore);
-    }
-  }
+    return totali.Totale();
+  };
+  op.diverso = [](double d) { return DiversoDaZero(d); };
+  op.casuale = casuale;
+  PortaRigheAlTotale(op, scelta.Totale, rigaAttuale, scelta.SoloRigaAttuale);
   return totali;
 }
 

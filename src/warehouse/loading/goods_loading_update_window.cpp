@@ -193,13 +193,7 @@ void StampaCarico(FinestraCarico& f) {
   do {
     {
       platform::CursoreAttesaGuardia attesa;
-      AzzeraAnteprimaTesto();
-      CalcolaCaratteriRiga();
-      const int copie = std::max(1, ParametriEditor.CopieStampa);
-      for (int i = 0; i < ParametriEditor.SpazioInizialeStampa; ++i) ScriviRigaAnteprima();
-      for (int copia = 1; copia <= copie; ++copia) {
-        if (copia > 1)
-          for (int i = 0; i < 6; ++i) ScriviRigaAnteprima();
+      ScriviCopieAnteprima(ParametriEditor.CopieStampa, ParametriEditor.SpazioInizialeStampa, [&] {
         ScriviRigaAnteprima(f.windowTitle());
         ScriviRigaAnteprima();
         ScriviRigaAnteprima(QStringLiteral("Inv N. ") + numero + QStringLiteral(" del ") +
@@ -211,7 +205,7 @@ void StampaCarico(FinestraCarico& f) {
         ScriviRigaChiusura();
         ScriviRigaAnteprima();
         ScriviRigaAnteprima(QStringLiteral("Totale: ") + totale);
-      }
+      });
     }
     chiusa = MostraAnteprimaDati(GrigliaAnteprima(), 0, 24, ColonneCarico, false);
   } while (!chiusa);

@@ -1,0 +1,143 @@
+#include "retail/sale/sale_print.h"
+
+#include "document_header/current_document.h"
+#include "document_output/batch_output.h"
+#include "documents/store/document.h"
+#include "documents/store/document_totals.h"
+#include "foundation/dates/dates.h"
+#include "foundation/files/file_names.h"
+#include "foundation/settings/last_used_values.h"
+#include "platform/grid.h"
+#include "printing/text/text_print.h"
+#include "registry/archive/archive_context.h"
+#include "retail/completion/sale_completion.h"
+#include "retail/sale/sale_services.h"
+#include "retail/sale/sale_totals.h"
+#include "retail/sale/sale_window.h"
+#include "warehouse/goods_settings/editor_settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace qo {
+
+namespace {
+
+QString TestoControllo(const FinestraVendita& f, const char* nome) {
+  if (const auto* e = f.findChild<QLineEdit*>(QLatin1String(nome))) return e->text();
+  if (const auto* l = f.findChild<QLabel*>(QLatin1String(nome))) return l->text();
+  return QString();
+}
+
+bool Spuntato(const FinestraVendita& f, const char* nome) {
+  const auto* c = f.findChild<QCheckBox*>(QLatin1String(nome));
+  return c != nullptr && c->isChecked();
+}
+
+}  // namespace
+
+void CompilaTestoVendita(FinestraVendita& f, const QString& maschera) {
+  platform::Griglia& g = *f.Griglia();
+  const int usate = ContaRigheUsate(f);
+  Vendita v;
+  f.LeggiVendita(v, false);
+  const TotaliVendita totali = CalcolaTotaliVendita(v);
+  const QString numero = TestoNumeroVendita(v.stato);
+  const QString data = v.stato.Data.toString(QStringLiteral("dd/MM/yyyy"));
+  // Amounts, prices and quantities right-aligned; the small columns centred.
+  InsiemeColonne destra, centro;
+  for (int k : {KvQuantita, KvSconto, KvPrezzo, KvImporto, KvCosto})
+    destra.set(std::size_t(f.Col(k)));
+  centro.set(0);
+  for (int k = KvAggiuntiva1; k <= KvAggiuntiva12; ++k) centro.set(std::size_t(f.Col(k)));
+  centro.set(std::size_t(f.Col(KvIva)));
+  centro.set(std::size_t(f.Col(KvUm)));
+  const int ultimaColonna = g.columnCount() - 2;
+
+  CopiaGrigliaAnteprima(g);
+  ScriviCopieAnteprima(ParametriEditor.CopieStampa, ParametriEditor.SpazioInizialeStampa, [&] {
+    ScriviRigaAnteprima(f.windowTitle());
+    ScriviRigaAnteprima();
+    ScriviRigaAnteprima(TestoControllo(f, "Label_Numero") + QLatin1Char(' ') + numero +
+                        QStringLiteral(" del ") + data + QStringLiteral(" - ") +
+                        f.ComboBox_Rif->currentText() + QStringLiteral(" - ") + f.Edit1->text());
+    ScriviRigaAnteprima();
+    if (Spuntato(f, "CheckBox3")) {
+      QString prefisso;
+      PrefissoDataStampa(prefisso);
+      ScriviRigaAnteprima(prefisso);
+      ScriviRigaAnteprima(QStringLiteral("Cliente: ") + f.ComboBox_Rif->currentText());
+      ScriviRigaAnteprima(QString(9, QLatin1Char(' ')) + f.Edit3->text() + QLatin1Char(' ') +
+                          f.Edit1->text() + QLatin1Char(' ') + f.Edit2->text());
+      ScriviRigaAnteprima(QStringLiteral(" "));
+      ScriviRigaAnteprima(QStringLiteral(" "));
+    }
+    AnteprimaGrigliaColonne(GrigliaAnteprima(), 0, ultimaColonna, 0, usate, 0, InsiemeColonne(),
+                            destra, centro, true, maschera);
+    if (ParametriEditor.LunghezzaMinimaStampa >= usate + 1)
+      for (int r = usate; r < ParametriEditor.LunghezzaMinimaStampa; ++r) ScriviRigaAnteprima();
+    ScriviRigaChiusura();
+    ScriviRigaAnteprima(QStringLiteral("Totale: ") + ComponiTestiTotaliVendita(totali).Totale);
+  });
+}
+
+void TestataStampaVendita(const StatoVendita& s, const TotaliVendita& totali,
+                          const QString& numeroTesto, Rec_TestFatt2v& t) {
+  t.DestFattNom1 = s.Riferimento;
+  t.DestFattInd = s.Indirizzo;
+  t.DestFattCit = s.Citta;
+  t.Prov = s.Provincia;
+  t.Cap = s.Cap;
+  t.Zona = s.Zona;
+  t.NUM_FATT = std::int32_t(s.Numero);
+  t.ALFN_FATT2 = numeroTesto;
+  if (s.Data.isValid()) {
+    t.DGG = std::uint16_t(s.Data.day());
+    t.DMM = std::uint16_t(s.Data.month());
+    t.DAA = std::uint16_t(s.Data.year());
+  }
+  t.TOT_IMPONIBILE = totali.Imponibile;
+  t.TOT_IMPOSTA = totali.Imposta;
+  t.TOT_SCONTOF = totali.Sconto;
+  t.TOT_NON_SOGG = totali.Esente;
+  t.TOT_FATTURA = s.TotaleVendita;
+  // A tax code has 16 characters; anything shorter is a VAT number.
+  if (s.CodiceFiscale.size() >= 16)
+    t.CodiceFisc = s.CodiceFiscale;
+  else
+    t.PartitaIva = s.CodiceFiscale;
+}
+
+Documento DocumentoStampaVendita(FinestraVendita& f) {
+  f.AggiornaTotali();
+  Vendita v;
+  f.LeggiVendita(v, false);
+  const TotaliVendita totali = CalcolaTotaliVendita(v);
+  AzzeraTestataDoc();
+  if (ArchivioClienti != nullptr) ArchivioClienti->PElemtr = nullptr;
+  if (ArchivioFornitori != nullptr) ArchivioFornitori->PElemtr = nullptr;
+  Documento doc;
+  doc.Tipo = TipoDocVenditaBanco;
+  doc.Anno = v.stato.Data.isValid() ? v.stato.Data.year() : 0;
+  doc.Numero = std::int32_t(v.stato.Numero);
+  TestataStampaVendita(v.stato, totali, TestoNumeroVendita(v.stato), doc.Testata.REC);
+  RigheDocumento righe;
+  GrigliaInRighe(f, false, righe);
+  for (ARTC& riga : righe) {
+    const Rec_DettFatt2v& r = riga.REC;
+    ARTC& nodo = doc.Righe.Accoda(r);
+    nodo.Importo3 = r.QTA1 * r.PRZ * FattoreSconti(r.SC1, r.SC2, r.SC_3);
+  }
+  return doc;
+}
+
+QString PercorsoModuloVendita(const FinestraVendita& f) {
+  const QString nome = NomeModuloVendita(f);
+  return nome.trimmed().isEmpty() ? QString() : PercorsoModulo(nome);
+}
+
+}  // namespace qo

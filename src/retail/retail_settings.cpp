@@ -4,6 +4,7 @@
 #include "retail/completion/sale_completion.h"
 #include "retail/completion/sale_files.h"
 #include "retail/editor_settings_window.h"
+#include "retail/fiscal_register.h"
 #include "retail/offline_import.h"
 #include "retail/sale/work_files.h"
 #include "warehouse/goods_settings/editor_settings.h"
@@ -18,6 +19,7 @@ void AzzeraStatoVenditaDettaglio() {
   AzzeraStatoImportazioneOffLine();
   AzzeraStatoPuntiFedelta();
   AzzeraStatoConclusioneVendita();
+  AzzeraStatoRegistratoreCassa();
 }
 
 }  // namespace qo

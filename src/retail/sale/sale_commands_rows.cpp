@@ -38,6 +38,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVariant>
 
 #include <algorithm>
 
@@ -110,6 +111,8 @@ void CancellaRigaVendita(FinestraVendita& f) {
   const int c = f.ColonnaCorrente();
   f.Finestra().CellaMemorizzata = {c, r, g.Cella(c, r)};
   f.Finestra().RigaInfo = 0;
+  // The article whose notes were shown last is forgotten: the row now there shows its own.
+  f.setProperty("qo_ultime_note_vendita", QVariant());
   AggiornaInfoRiga(f);
   g.setFocus();
 }

@@ -35,7 +35,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVariant>
@@ -377,28 +376,9 @@ void CreaArticoloDaRigaVendita(FinestraVendita& f, int riga, bool automatico) {
 int CreaArticoliNuoviVendita(FinestraVendita& f, bool automatico, bool crea) {
   platform::Griglia& g = *f.Griglia();
   g.ConcludiModifica();
-  const int usate = ContaRigheUsate(f);
-  int nuovi = 0;
-  for (int r = 1; r <= usate; ++r) {
-    const QString codice = CellaComandoVendita(f, KvCodice, r).trimmed();
-    const bool nuovo = !codice.isEmpty() && CercaArticoloCodice(codice, 1) == nullptr;
-    g.ImpostaCella(0, r, nuovo ? QStringLiteral("New") : InteroInTestoVuoto(r));
-    if (nuovo) ++nuovi;
-  }
-  if (nuovi > 0) {
-    const int larghezza = QFontMetrics(g.font()).horizontalAdvance(QStringLiteral("New")) + 15;
-    g.ImpostaLarghezzaColonna(0, std::min(300, std::max(g.LarghezzaColonna(0), larghezza)));
-  }
-  if (crea && nuovi > 0 &&
-      ConfermaTreParti(QStringLiteral("Confermi la creazione di "), QString::number(nuovi),
-                       QStringLiteral(" art."))) {
-    for (int r = 1; r <= usate; ++r) {
-      if (g.Cella(0, r) != QStringLiteral("New")) continue;
-      g.ImpostaCella(0, r, InteroInTestoVuoto(r));
-      CreaArticoloDaRigaVendita(f, r, automatico);
-    }
-  }
-  return nuovi;
+  return CreaArticoliNuoviGriglia(
+      g, ContaRigheUsate(f), [&f](int r) { return CellaComandoVendita(f, KvCodice, r); }, crea,
+      [&f, automatico](int r) { CreaArticoloDaRigaVendita(f, r, automatico); });
 }
 
 // --- Documents and receipt.

@@ -11,6 +11,10 @@
 #include "registry/windows/categories.h"
 #include "warehouse/goods_settings/editor_settings.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
+
 namespace qo {
 
 void InserisciRigaGriglia(platform::Griglia& g, int r, int colonne) {
@@ -79,6 +83,33 @@ bool PreimpostaArticoloDaRiga(const TestiRigaNuovoArticolo& riga, int listino) {
   for (int i = 1; i <= 12; ++i)
     AggiungiValoreNonVuoto(riga.aggiuntive[std::size_t(i)], CampoArticoloColonnaAgg(i));
   return true;
+}
+
+int CreaArticoliNuoviGriglia(platform::Griglia& g, int usate,
+                             const std::function<QString(int)>& codice, bool crea,
+                             const std::function<void(int)>& creaRiga) {
+  const QString marca = QStringLiteral("New");
+  int nuovi = 0;
+  for (int r = 1; r <= usate; ++r) {
+    const QString c = codice(r).trimmed();
+    const bool nuovo = !c.isEmpty() && CercaArticoloCodice(c, 1) == nullptr;
+    g.ImpostaCella(0, r, nuovo ? marca : InteroInTestoVuoto(r));
+    if (nuovo) ++nuovi;
+  }
+  if (nuovi > 0) {
+    const int larghezza = QFontMetrics(g.font()).horizontalAdvance(marca) + 15;
+    g.ImpostaLarghezzaColonna(0, std::min(300, std::max(g.LarghezzaColonna(0), larghezza)));
+  }
+  if (crea && nuovi > 0 &&
+      ConfermaTreParti(QStringLiteral("Confermi la creazione di "), QString::number(nuovi),
+                       QStringLiteral(" art."))) {
+    for (int r = 1; r <= usate; ++r) {
+      if (g.Cella(0, r) != marca) continue;
+      g.ImpostaCella(0, r, InteroInTestoVuoto(r));
+      creaRiga(r);
+    }
+  }
+  return nuovi;
 }
 
 }  // namespace qo

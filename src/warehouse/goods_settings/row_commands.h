@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 namespace qo {
 
@@ -51,5 +52,13 @@ struct TestiRigaNuovoArticolo {
 // active list: 6, 7..10 for lists 2..5, 28 for the last cost; 6 in the discount mode "a
 // fasce"). False when the code is already an article and the person refuses to create another.
 bool PreimpostaArticoloDaRiga(const TestiRigaNuovoArticolo& riga, int listino);
+
+// Rows 1..usate whose code (codice(r), trimmed) is not blank and no article show "New" in
+// column 0 (the others their number), and column 0 is widened to show it. With crea and after
+// "Confermi la creazione di " n " art.", each such row gets its number back and creaRiga(r)
+// makes its article. Returns how many rows show "New".
+int CreaArticoliNuoviGriglia(platform::Griglia& g, int usate,
+                             const std::function<QString(int)>& codice, bool crea,
+                             const std::function<void(int)>& creaRiga);
 
 }  // namespace qo

@@ -592,29 +592,9 @@ void CreaArticoloDaRiga(FinestraCarico& f, int riga, bool automatico) {
 }
 
 int CreaArticoliNuovi(FinestraCarico& f, bool automatico, bool crea) {
-  platform::Griglia& g = GrigliaDi(f);
-  const int usate = ContaRigheUsate(f);
-  int nuovi = 0;
-  for (int r = 1; r <= usate; ++r) {
-    const QString codice = TestoCellaCarico(f, CkCodice, r).trimmed();
-    const bool nuovo = !codice.isEmpty() && CercaArticoloCodice(codice, 1) == nullptr;
-    g.ImpostaCella(0, r, nuovo ? QStringLiteral("New") : InteroInTestoVuoto(r));
-    if (nuovo) ++nuovi;
-  }
-  if (nuovi > 0) {
-    const int larghezza = QFontMetrics(g.font()).horizontalAdvance(QStringLiteral("New")) + 15;
-    g.ImpostaLarghezzaColonna(0, std::min(300, std::max(g.LarghezzaColonna(0), larghezza)));
-  }
-  if (crea && nuovi > 0 &&
-      ConfermaTreParti(QStringLiteral("Confermi la creazione di "), QString::number(nuovi),
-                       QStringLiteral(" art."))) {
-    for (int r = 1; r <= usate; ++r) {
-      if (g.Cella(0, r) != QStringLiteral("New")) continue;
-      g.ImpostaCella(0, r, InteroInTestoVuoto(r));
-      CreaArticoloDaRiga(f, r, automatico);
-    }
-  }
-  return nuovi;
+  return CreaArticoliNuoviGriglia(
+      GrigliaDi(f), ContaRigheUsate(f), [&f](int r) { return TestoCellaCarico(f, CkCodice, r); },
+      crea, [&f, automatico](int r) { CreaArticoloDaRiga(f, r, automatico); });
 }
 
 // --- Rows rewritten from the archive.

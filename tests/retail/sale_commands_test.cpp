@@ -402,6 +402,82 @@ TEST_F(ComandiVenditaTest, DuplicateCodeOnRowsTwoAndFiveIsNamed) {
   });
 }
 
+// "Aggiorna i Dati del dettaglio in Automatico" (last choice empty: every item) rewrites the
+// rows of articles from the archive: description, price of the active list, VAT and unit;
+// a row whose code is no article stays as typed.
+TEST_F(ComandiVenditaTest, RowsRewrittenFromTheArchive) {
+  Apri([&](FinestraVendita& f) {
+    platform::Griglia& g = *f.Griglia();
+    Digita(f, KvCodice, 1, QStringLiteral("DADO6"));
+    Digita(f, KvQuantita, 1, QStringLiteral("2"));
+    g.ImpostaCella(f.Col(KvDescrizione), 1, QStringLiteral("scritta a mano"));
+    g.ImpostaCella(f.Col(KvPrezzo), 1, QStringLiteral("99,00"));
+    g.ImpostaCella(f.Col(KvIva), 1, QStringLiteral("4"));
+    g.ImpostaCella(f.Col(KvCodice), 2, QStringLiteral("NONCE"));
+    g.ImpostaCella(f.Col(KvDescrizione), 2, QStringLiteral("altro"));
+    AggiornaDatiDettaglioVendita(f, true);
+    EXPECT_EQ(Cella(f, KvDescrizione, 1), QStringLiteral("Dado M6"));
+    EXPECT_DOUBLE_EQ(Numero(Cella(f, KvPrezzo, 1), CodFormatoPrezzi), 11.00);
+    EXPECT_DOUBLE_EQ(Numero(Cella(f, KvIva, 1), CodFormatoIva), 10.0);
+    EXPECT_EQ(Cella(f, KvUm, 1), QStringLiteral("PZ"));
+    EXPECT_EQ(Cella(f, KvDescrizione, 2), QStringLiteral("altro"));
+    AzzeraRigheVendita(f);
+  });
+}
+
+// The customer's record fills the page "Dati ": name, address, town, province, postcode, zone,
+// the tax code (the card code when it is blank), and the customer's own price list.
+TEST_F(ComandiVenditaTest, TheCustomerRecordFillsThePageDati) {
+  RecArchivio* c = ArchivioClienti;
+  Aggiungi(c, {{1, "Rossi"},
+               {2, "Mario"},
+               {3, "Via Roma 1"},
+               {4, "Torino"},
+               {5, "TO"},
+               {6, "10100"},
+               {7, "Nord"},
+               {9, "TESSERA7"},
+               {21, "3"}});
+  Ricarica(c);
+  Apri([&](FinestraVendita& f) {
+    c->PElemtr = c->PE;
+    ASSERT_NE(c->PElemtr, nullptr);
+    MostraDatiCliente(f, true);
+    EXPECT_EQ(f.ComboBox_Rif->currentText(), QStringLiteral("Rossi Mario"));
+    EXPECT_EQ(f.Edit6->text(), QStringLiteral("Via Roma 1"));
+    EXPECT_EQ(f.Edit1->text(), QStringLiteral("Torino"));
+    EXPECT_EQ(f.Edit2->text(), QStringLiteral("TO"));
+    EXPECT_TRUE(f.Edit3->text().startsWith(QStringLiteral("10100")));
+    EXPECT_EQ(f.Edit4->text(), QStringLiteral("Nord"));
+    EXPECT_EQ(f.Edit5_CF->text(), QStringLiteral("TESSERA7"));
+    EXPECT_EQ(f.Stato().ListinoAttivo, 3);
+    EXPECT_EQ(f.Label_Listino->text(), QStringLiteral("Prezzo di Vend.3"));
+    // No current customer: the fields cleared, the reference kept.
+    c->PElemtr = nullptr;
+    MostraDatiCliente(f, false);
+    EXPECT_TRUE(f.Edit1->text().isEmpty());
+    EXPECT_EQ(f.ComboBox_Rif->currentText(), QStringLiteral("Rossi Mario"));
+  });
+}
+
+// "Carica ultima Vendita effettuata" clears the sale first: refused, the rows on screen stay and
+// nothing is loaded over them; with no last sale the person is told.
+TEST_F(ComandiVenditaTest, LoadingTheLastSaleNeverOverwritesRowsKept) {
+  Apri([&](FinestraVendita& f) {
+    Digita(f, KvCodice, 1, QStringLiteral("VITE6"));
+    QAction* carica = f.MainMenu1->findChild<QAction*>(QStringLiteral("UltimaVenditaeffettuata1"));
+    ASSERT_NE(carica, nullptr);
+    test::Porta().Rispondi(2);
+    carica->trigger();
+    EXPECT_EQ(Messaggi().last(), QStringLiteral("Confermi la cancellazione di tutte le righe"));
+    EXPECT_EQ(Cella(f, KvCodice, 1), QStringLiteral("VITE6"));
+    test::Porta().Rispondi(1);
+    carica->trigger();
+    EXPECT_EQ(ContaRigheUsate(f), 0);
+    EXPECT_EQ(Messaggi().last(), QStringLiteral("Ultima Vendita al dettaglio non trovata"));
+  });
+}
+
 // "Emetti Fattura" hands the rows to the document editor through the rows clipboard; the editor
 // left without saving keeps the sale's rows.
 TEST_F(ComandiVenditaTest, EmettiFatturaCancelledKeepsTheRows) {

@@ -5,6 +5,7 @@
 
 #include "retail/sale/sale_commands.h"
 
+#include "document_lines/prices/price_list_window.h"
 #include "documents/store/document.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
@@ -25,12 +26,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +63,7 @@ class ComandiVenditaTest : public test::RegistriStandardTest {
                  {4, "PZ"},
                  {5, "22"},
                  {6, "12,20"},
+                 {7, "11,00"},
                  {22, "10"},
                  {28, "5,00"}});
     Aggiungi(a, {{1, "DADO6"}, {3, "Dado M6"}, {4, "PZ"}, {5, "10"}, {6, "11,00"}, {22, "20"}});
@@ -475,6 +481,32 @@ TEST_F(ComandiVenditaTest, LoadingTheLastSaleNeverOverwritesRowsKept) {
     carica->trigger();
     EXPECT_EQ(ContaRigheUsate(f), 0);
     EXPECT_EQ(Messaggi().last(), QStringLiteral("Ultima Vendita al dettaglio non trovata"));
+  });
+}
+
+// "Scelta Listino" (F9) with rows offers to price them again; list 2 with the box ticked prices
+// the article rows by its price and the list label says so.
+TEST_F(ComandiVenditaTest, AnotherPriceListPricesTheRowsAgain) {
+  Apri([&](FinestraVendita& f) {
+    Digita(f, KvCodice, 1, QStringLiteral("VITE6"));
+    Digita(f, KvQuantita, 1, QStringLiteral("2"));
+    bool offerto = false;
+    test::Porta().gestori[QStringLiteral("TFormListSc")] = [&offerto](QDialog& d) {
+      auto& l = static_cast<TFormListSc&>(d);
+      offerto = l.CheckBox_Aggiorna->isVisible();
+      l.CheckBox_Aggiorna->setChecked(true);
+      l.RadioButton[2]->setChecked(true);
+      l.BitBtn_OK->click();
+    };
+    Premi(f, Qt::Key_F9);
+    EXPECT_EQ(test::Porta().gestoriChiamati.count(QStringLiteral("TFormListSc")), 1u);
+    EXPECT_TRUE(offerto);
+    EXPECT_EQ(f.Stato().ListinoAttivo, 2);
+    EXPECT_EQ(f.Label_Listino->text(), QStringLiteral("Prezzo di Vend.2"));
+    EXPECT_DOUBLE_EQ(Numero(Cella(f, KvPrezzo, 1), CodFormatoPrezzi), 11.00);
+    // 2 x 11.00 = 22.00
+    EXPECT_DOUBLE_EQ(Numero(Cella(f, KvImporto, 1), CodFormatoImportiRiga()), 22.00);
+    AzzeraRigheVendita(f);
   });
 }
 

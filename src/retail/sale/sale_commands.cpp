@@ -389,23 +389,21 @@ void VisibilitaClienteVendita(FinestraVendita& f) {
 void RicercaClienteArchivio(FinestraVendita& f, RecArchivio* archivio, bool daRiferimento) {
   if (archivio == nullptr) return;
   const QString prima = f.ComboBox_Rif->currentText();
-  QString scelto = daRiferimento ? prima : QString();
-  const bool trovato = ScegliElementoArchivio(1, archivio, scelto, scelto, false);
-  if (trovato && !scelto.trimmed().isEmpty()) {
-    f.ImpostaRiferimento(scelto);
-  } else if (PuntiFedeltaOk) {
-    // With the points line shown and nothing chosen, the previous customer stays.
-    if (daRiferimento) f.ComboBox_Rif->setCurrentText(prima);
+  QString scelto;
+  const bool trovato =
+      ScegliElementoArchivio(1, archivio, daRiferimento ? prima : QString(), scelto, false);
+  if (!trovato || scelto.trimmed().isEmpty() || archivio->PElemtr == nullptr) {
+    // Nothing chosen: the previous customer and reference stay.
+    f.ComboBox_Rif->setCurrentText(prima);
     VisibilitaClienteVendita(f);
     return;
-  } else if (!trovato) {
-    return;
   }
-  if (archivio == ArchivioClienti && archivio->PElemtr != nullptr)
-    f.Stato().CodiceCliente = QString::number(archivio->PElemtr->CodiceInt);
+  f.ImpostaRiferimento(scelto);
+  f.Stato().CodiceCliente =
+      archivio == ArchivioClienti ? QString::number(archivio->PElemtr->CodiceInt) : QString();
   f.Stato().BuonoScelto = 0;
   f.Stato().TestoBuonoScelto.clear();
-  if (archivio == ArchivioClienti) MostraDatiCliente(f, false);
+  MostraDatiCliente(f, archivio, false);
   VisibilitaClienteVendita(f);
   AggiornaPannelloTouch(f);
 }
@@ -488,7 +486,10 @@ void AzzeraDatiCliente(FinestraVendita& f, const QString& riferimento) {
 }
 
 void MostraDatiCliente(FinestraVendita& f, bool conNome) {
-  RecArchivio* a = ArchivioClienti;
+  MostraDatiCliente(f, ArchivioClienti, conNome);
+}
+
+void MostraDatiCliente(FinestraVendita& f, RecArchivio* a, bool conNome) {
   const ELEM* e = a != nullptr ? a->PElemtr : nullptr;
   if (e == nullptr) {
     AzzeraDatiCliente(f, QString());
@@ -510,10 +511,13 @@ void MostraDatiCliente(FinestraVendita& f, bool conNome) {
   const QString aggiorna = campo(69);
   f.CheckBoxAggPnt->setChecked(!aggiorna.isEmpty() && aggiorna != QLatin1String("0") &&
                                aggiorna.compare(QLatin1String("N"), Qt::CaseInsensitive) != 0);
-  bool ok = false;
-  const int listino = campo(21).toInt(&ok);
-  f.Stato().ListinoAttivo = std::max(ok ? listino : 0, 1);
-  f.Label_Listino->setText(TestoListinoVendita(f.Stato().ListinoAttivo));
+  if (a == ArchivioClienti) {
+    // The customer's own price list.
+    bool ok = false;
+    const int listino = campo(21).toInt(&ok);
+    f.Stato().ListinoAttivo = std::max(ok ? listino : 0, 1);
+    f.Label_Listino->setText(TestoListinoVendita(f.Stato().ListinoAttivo));
+  }
   VisibilitaClienteVendita(f);
   AggiornaPannelloTouch(f);
 }

@@ -10,6 +10,7 @@
 namespace qo {
 
 class FinestraVendita;
+struct RecArchivio;
 
 // Builds the main menu (into MainMenu1), the extra tool buttons and the popup items, and
 // connects the page controls. Called once by the window's constructor.
@@ -77,6 +78,9 @@ void AzzeraDatiCliente(FinestraVendita& f, const QString& riferimento);
 // points, the lottery code and the customer's price list; without a current element the
 // fields are cleared keeping the reference (blanked when conNome). The points line refreshed.
 void MostraDatiCliente(FinestraVendita& f, bool conNome);
+// The same from the current element of another registry (the contacts of "Ricerca nell'archivio
+// personalizzato").
+void MostraDatiCliente(FinestraVendita& f, RecArchivio* archivio, bool conNome);
 // "Memorizza dati default": the header stored as the default of the next openings.
 void MemorizzaDatiDefault(FinestraVendita& f);
 

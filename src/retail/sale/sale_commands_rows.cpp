@@ -388,9 +388,8 @@ void EmettiDocumentoVendita(FinestraVendita& f, int tipo) {
   ConfermaCellaAttivaVendita(f);
   Vendita v;
   f.LeggiVendita(v, false);
-  // The editor starts from the rows clipboard: every row of the sale, not only the marked ones.
-  v.copia.clear();
-  if (!SalvaListaArticoli(v, NomeFileAppunti(), false, false)) return;
+  // The editor starts from the rows clipboard (the "Copia"-marked rows when any is marked).
+  if (!SalvaRigheAppunti(v)) return;
   DocSalvato = false;
   ApriGestioneDocumento(tipo, 3, 0, false, false, false, true, true, false, true);
   const bool salvato = DocSalvato;

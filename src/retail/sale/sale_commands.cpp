@@ -23,11 +23,13 @@
 #include "foundation/tools/calculator_window.h"
 #include "foundation/windows/grids/grid_columns.h"
 #include "foundation/windows/messages/messages.h"
+#include "platform/file_io.h"
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
 #include "printing/registry_printing.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
+#include "registry/archive/registry_files.h"
 #include "registry/places/municipalities.h"
 #include "registry/places/municipalities_window.h"
 #include "registry/tables/column_bulk_edit_window.h"
@@ -588,7 +590,9 @@ void AggiornaStatoComandiVendita(FinestraVendita& f) {
     }
   ELEM* e = ArticoloRigaCorrente(f);
   if (QAction* a = AzioneVendita(f, "DistintaBase2")) a->setEnabled(e != nullptr);
-  if (QAction* a = AzioneVendita(f, "VisualizzaFoto1")) a->setEnabled(e != nullptr);
+  // "Visualizza Foto" only for an article with a photo.
+  if (QAction* a = AzioneVendita(f, "VisualizzaFoto1"))
+    a->setEnabled(e != nullptr && platform::EsisteFile(NomeFileFoto(ArchivioArticoli, e, false)));
   if (f.ToolButton_DB != nullptr) f.ToolButton_DB->setEnabled(e != nullptr);
   if (f.Button_Ric != nullptr) f.Button_Ric->setVisible(vendita);
   if (f.Button_RicPers != nullptr) f.Button_RicPers->setVisible(vendita);

@@ -410,7 +410,7 @@ void StampaScontrinoVendita(FinestraVendita& f) {
   RigheDocumento righe;
   GrigliaInRigheFiltrate(f, righe);
   DocumentoAttivo().Righe = std::move(righe);
-  int tipoPagamento = f.ComboBox_Pag->isVisible() ? f.ComboBox_Pag->currentIndex() : -1;
+  int tipoPagamento = !f.ComboBox_Pag->isHidden() ? f.ComboBox_Pag->currentIndex() : -1;
   const int buonoPrima = s.BuonoScelto;
   const QString testoBuonoPrima = s.TestoBuonoScelto;
   s.AggiornaPunti = f.CheckBoxAggPnt->isChecked();

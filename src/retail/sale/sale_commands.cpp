@@ -569,7 +569,12 @@ void AggiornaComandiRegistratore(FinestraVendita& f) {
 }
 
 void AbilitaComandiRigheVendita(FinestraVendita& f, bool righe) {
-  for (QAction* a : f.ComandiRighe) a->setEnabled(righe);
+  for (QAction* a : f.ComandiRighe) {
+    // The production commands need production management too.
+    const bool produzione = a->objectName() == QLatin1String("Produzione1") ||
+                            a->objectName() == QLatin1String("LanciodellaProd1");
+    a->setEnabled(righe && (!produzione || !ProduzioneDisattivataOk));
+  }
 }
 
 void AggiornaStatoComandiVendita(FinestraVendita& f) {

@@ -756,6 +756,9 @@ void FinestraVendita::FormShow() {
   finestra_.CellaMemorizzata = CellaVendita();
   ImpostaAspettoGrigliaJv(*JvSg);
   ImpostaLarghezzeColonne();
+  // The commands for the sale the window now shows (mode, line editor, register dialect).
+  AggiornaComandiRegistratore(*this);
+  AggiornaStatoComandiVendita(*this);
   JvSg->setFocus();
 }
 

@@ -22,6 +22,7 @@
 #include "retail/sale/sale_window.h"
 #include "support/scripted_port.h"
 #include "support/ui_helpers.h"
+#include "warehouse/goods_settings/editor_settings.h"
 #include "warehouse/journal_search/journal_search.h"
 
 #include <QAction>
@@ -254,6 +255,30 @@ TEST_F(ComandiVenditaTest, EveryMenuItemHasItsCaptionAndShortcut) {
   EXPECT_EQ(f.Button_Ric->text(), QStringLiteral("Ricerca Cliente"));
   EXPECT_EQ(f.Button2->text(), QStringLiteral("Memorizza dati default"));
   EXPECT_TRUE(f.TabSheet_Dati->isAncestorOf(f.Button_Ric));
+}
+
+// "Chiusura Cassa giornaliera" only for the serial (10) and RCH (13) registers; the lottery code
+// only with the lottery setting on and a register of dialect 13, 10 or 11.
+TEST_F(ComandiVenditaTest, RegisterCommandsFollowTheDialect) {
+  struct Caso {
+    int dialetto;
+    bool lotteria;
+    bool chiusura;
+    bool codiceLotteria;
+  };
+  const Caso casi[] = {{10, true, true, true}, {11, true, false, true},  {12, true, false, false},
+                       {13, true, true, true}, {14, true, false, false}, {13, false, true, false}};
+  FinestraVendita f;
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.dialetto);
+    TipoRegistratoreCassa = c.dialetto;
+    ParametriEditor.LotteriaScontriniOk = c.lotteria;
+    AggiornaComandiRegistratore(f);
+    EXPECT_EQ(
+        f.MainMenu1->findChild<QAction*>(QStringLiteral("ChiusuraCassagiornaliera1"))->isVisible(),
+        c.chiusura);
+    EXPECT_EQ(!f.Edit_LtSc->isHidden(), c.codiceLotteria);
+  }
 }
 
 // "Azzera tutto" asks only when rows exist; "No" keeps everything, "Si" clears rows and

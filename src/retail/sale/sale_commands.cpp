@@ -267,14 +267,20 @@ void AggiornaPrezziQuantitaVendita(FinestraVendita& f) {
   AggiornaInfoRiga(f);
 }
 
+// The quantity price table of the last article shown: the article's own table with "Tabella
+// unica per ogni articolo", else the one its field names.
 void TabellaPrezziVendita(FinestraVendita& f) {
-  const QString chiave = f.Finestra().ChiaveArticolo;
-  if (chiave.isEmpty() || ArchivioArticoli == nullptr) return;
   ELEM* e = f.Finestra().ElementoArticolo;
-  if (e == nullptr) return;
-  const QString codice = LeggiCampoElementoNumPulito(ArchivioArticoli, e, 1).trimmed();
-  const QString descrizione = LeggiCampoElementoNumPulito(ArchivioArticoli, e, 3).trimmed();
-  TabellaPrezzi(0, codice, descrizione, 0, 0.0, 0.0, 0.0);
+  if (e == nullptr || ArchivioArticoli == nullptr) return;
+  auto campo = [e](int n) { return LeggiCampoElementoNumPulito(ArchivioArticoli, e, n).trimmed(); };
+  int numero = 0;
+  if (TabellaPrezziUnicaOk) {
+    numero = e->CodiceInt;
+  } else {
+    const int n = ArchivioArticoli->DAT.iNcTabPrz > 0 ? ArchivioArticoli->DAT.iNcTabPrz : 72;
+    numero = campo(n).toInt();
+  }
+  TabellaPrezzi(numero, campo(1), campo(3), 0, 0.0, 0.0, 0.0);
 }
 
 void AnagraficaArticoloVendita(FinestraVendita& f) {

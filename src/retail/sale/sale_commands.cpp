@@ -26,6 +26,7 @@
 #include "platform/file_io.h"
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
+#include "platform/window_helpers.h"
 #include "printing/registry_printing.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
@@ -81,16 +82,6 @@
 namespace qo {
 
 namespace {
-
-// A menu item with its object name, caption, shortcut and command.
-QAction* VoceVendita(QMenu* menu, const char* nome, const QString& testo, const char* tasto,
-                     std::function<void()> comando) {
-  QAction* a = menu->addAction(testo);
-  a->setObjectName(QLatin1String(nome));
-  if (tasto != nullptr) a->setShortcut(QKeySequence(QLatin1String(tasto)));
-  QObject::connect(a, &QAction::triggered, menu, [comando] { comando(); });
-  return a;
-}
 
 QAction* AzioneVendita(FinestraVendita& f, const char* nome) {
   return f.findChild<QAction*>(QLatin1String(nome));
@@ -668,13 +659,14 @@ void CreaComandiVendita(FinestraVendita& f) {
   // Menu "File".
   QMenu* file = barra->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("File1"));
-  VoceVendita(file, "ImportaOrdine1", QStringLiteral("Importa Dati"), "Ctrl+I",
-              [w] { ImportaDatiVendita(*w); });
-  VoceVendita(file, "ParametriImportaDati1", QStringLiteral("Parametri Importa Dati"), nullptr,
-              [] { ParametriImportDettaglio(); });
+  platform::VoceMenu(file, "ImportaOrdine1", QStringLiteral("Importa Dati"), "Ctrl+I",
+                     [w] { ImportaDatiVendita(*w); });
+  platform::VoceMenu(file, "ParametriImportaDati1", QStringLiteral("Parametri Importa Dati"),
+                     nullptr, [] { ParametriImportDettaglio(); });
   file->addSeparator();
-  QAction* scontrino = VoceVendita(file, "StampaScontrino1", QStringLiteral("Stampa Scontrino"),
-                                   "F11", [w] { w->ToolButton_Scontrino->click(); });
+  QAction* scontrino =
+      platform::VoceMenu(file, "StampaScontrino1", QStringLiteral("Stampa Scontrino"), "F11",
+                         [w] { w->ToolButton_Scontrino->click(); });
   // Never shown, its shortcut still works while the grid has rows. A hidden action is disabled
   // and takes no keys, so the window's own shortcut runs the command.
   scontrino->setVisible(false);
@@ -683,52 +675,57 @@ void CreaComandiVendita(FinestraVendita& f) {
   QObject::connect(f11, &QShortcut::activated, &f, [w] {
     if (ContaRigheUsate(*w) > 0) w->ToolButton_Scontrino->click();
   });
-  VoceVendita(file, "Stampa1", QStringLiteral("&Stampa"), "F4", [w] { StampaVendita(*w); });
-  VoceVendita(file, "StampaEtichette1", QStringLiteral("Stampa Etichette"), nullptr,
-              [w] { StampaEtichetteVendita(*w); });
+  platform::VoceMenu(file, "Stampa1", QStringLiteral("&Stampa"), "F4", [w] { StampaVendita(*w); });
+  platform::VoceMenu(file, "StampaEtichette1", QStringLiteral("Stampa Etichette"), nullptr,
+                     [w] { StampaEtichetteVendita(*w); });
   file->addSeparator();
-  VoceVendita(file, "AggiornaMagazzino1", QStringLiteral("&Aggiorna Magazzino"), "F8",
-              [w] { w->AggiornaClick(false); });
-  VoceVendita(file, "AggiornaedEsci1", QStringLiteral("Aggiorna ed Esci"), nullptr,
-              [w] { w->AggiornaClick(true); });
-  VoceVendita(file, "ScaricaVenditefatteinoffline1",
-              QStringLiteral("Scarica Vendite fatte in off-line"), nullptr,
-              [] { ContabilizzaVenditeOffLine(); });
+  platform::VoceMenu(file, "AggiornaMagazzino1", QStringLiteral("&Aggiorna Magazzino"), "F8",
+                     [w] { w->AggiornaClick(false); });
+  platform::VoceMenu(file, "AggiornaedEsci1", QStringLiteral("Aggiorna ed Esci"), nullptr,
+                     [w] { w->AggiornaClick(true); });
+  platform::VoceMenu(file, "ScaricaVenditefatteinoffline1",
+                     QStringLiteral("Scarica Vendite fatte in off-line"), nullptr,
+                     [] { ContabilizzaVenditeOffLine(); });
   file->addSeparator();
-  VoceVendita(file, "EmettiPreventivo1", QStringLiteral("Emetti Preventivo"), "Ctrl+R",
-              [w] { EmettiDocumentoVendita(*w, 4); });
-  VoceVendita(file, "EmettiOrdine1", QStringLiteral("Emetti Ordine"), "Ctrl+O",
-              [w] { EmettiDocumentoVendita(*w, 3); });
-  VoceVendita(file, "EmettiDdT1", QStringLiteral("Emetti DdT"), "Ctrl+N",
-              [w] { EmettiDocumentoVendita(*w, 2); });
-  VoceVendita(file, "EmettiFattura1", QStringLiteral("Emetti Fattura"), "Ctrl+F",
-              [w] { EmettiDocumentoVendita(*w, 1); });
+  platform::VoceMenu(file, "EmettiPreventivo1", QStringLiteral("Emetti Preventivo"), "Ctrl+R",
+                     [w] { EmettiDocumentoVendita(*w, 4); });
+  platform::VoceMenu(file, "EmettiOrdine1", QStringLiteral("Emetti Ordine"), "Ctrl+O",
+                     [w] { EmettiDocumentoVendita(*w, 3); });
+  platform::VoceMenu(file, "EmettiDdT1", QStringLiteral("Emetti DdT"), "Ctrl+N",
+                     [w] { EmettiDocumentoVendita(*w, 2); });
+  platform::VoceMenu(file, "EmettiFattura1", QStringLiteral("Emetti Fattura"), "Ctrl+F",
+                     [w] { EmettiDocumentoVendita(*w, 1); });
   file->addSeparator();
-  VoceVendita(file, "LeggiultimoDettaglio1", QStringLiteral("Leggi ultimo Dettaglio"), nullptr,
-              [w] { LeggiUltimoDettaglioVendita(*w); });
-  VoceVendita(file, "LeggidalloStorico1", QStringLiteral("Leggi dallo Storico"), nullptr,
-              [w] { SuVendita(*w, [](Vendita& v) { return LeggiVenditaDaFile(v, true); }); });
-  VoceVendita(file, "Leggidavenditeinoffline1", QStringLiteral("Leggi da Vendite in off-line"),
-              nullptr,
-              [w] { SuVendita(*w, [](Vendita& v) { return LeggiVenditaDaFile(v, false); }); });
-  VoceVendita(file, "Salvavenditainoffline1", QStringLiteral("Salva Vendita in off-line"), nullptr,
-              [w] {
-                SuVendita(*w, [](Vendita& v) {
-                  SalvaVenditaSuFile(v, false);
-                  return false;
-                });
-              });
-  VoceVendita(file, "SalvanelloStorico1", QStringLiteral("Salva nello Storico"), nullptr, [w] {
-    SuVendita(*w, [](Vendita& v) {
-      SalvaVenditaSuFile(v, true);
-      return false;
-    });
-  });
-  VoceVendita(file, "UltimaVenditaeffettuata1", QStringLiteral("Carica ultima Vendita effettuata"),
-              nullptr, [w] { CaricaUltimaVenditaEffettuata(*w); });
+  platform::VoceMenu(file, "LeggiultimoDettaglio1", QStringLiteral("Leggi ultimo Dettaglio"),
+                     nullptr, [w] { LeggiUltimoDettaglioVendita(*w); });
+  platform::VoceMenu(
+      file, "LeggidalloStorico1", QStringLiteral("Leggi dallo Storico"), nullptr,
+      [w] { SuVendita(*w, [](Vendita& v) { return LeggiVenditaDaFile(v, true); }); });
+  platform::VoceMenu(
+      file, "Leggidavenditeinoffline1", QStringLiteral("Leggi da Vendite in off-line"), nullptr,
+      [w] { SuVendita(*w, [](Vendita& v) { return LeggiVenditaDaFile(v, false); }); });
+  platform::VoceMenu(file, "Salvavenditainoffline1", QStringLiteral("Salva Vendita in off-line"),
+                     nullptr, [w] {
+                       SuVendita(*w, [](Vendita& v) {
+                         SalvaVenditaSuFile(v, false);
+                         return false;
+                       });
+                     });
+  platform::VoceMenu(file, "SalvanelloStorico1", QStringLiteral("Salva nello Storico"), nullptr,
+                     [w] {
+                       SuVendita(*w, [](Vendita& v) {
+                         SalvaVenditaSuFile(v, true);
+                         return false;
+                       });
+                     });
+  platform::VoceMenu(file, "UltimaVenditaeffettuata1",
+                     QStringLiteral("Carica ultima Vendita effettuata"), nullptr,
+                     [w] { CaricaUltimaVenditaEffettuata(*w); });
   file->addSeparator();
-  VoceVendita(file, "Sospendi1", QStringLiteral("Sospendi"), nullptr, [w] { w->SospendiClick(); });
-  VoceVendita(file, "AnnullaedEsci1", QStringLiteral("&Esci"), nullptr, [w] { w->EsciClick(); });
+  platform::VoceMenu(file, "Sospendi1", QStringLiteral("Sospendi"), nullptr,
+                     [w] { w->SospendiClick(); });
+  platform::VoceMenu(file, "AnnullaedEsci1", QStringLiteral("&Esci"), nullptr,
+                     [w] { w->EsciClick(); });
 
   // Menu "Righe".
   QMenu* righe = barra->addMenu(QStringLiteral("&Righe"));
@@ -740,146 +737,150 @@ void CreaComandiVendita(FinestraVendita& f) {
     });
   };
   auto incollaDa = [w] { SuVendita(*w, [](Vendita& v) { return IncollaDaListaArticoli(v); }); };
-  VoceVendita(righe, "Copiaarticolisu1", QStringLiteral("Copia tutte le righe su"), nullptr,
-              [copiaSu] { copiaSu(false); });
-  VoceVendita(righe, "Aggiungisu1", QStringLiteral("Aggiungi tutte le righe su"), nullptr,
-              [copiaSu] { copiaSu(true); });
-  VoceVendita(righe, "Copiada1", QStringLiteral("Incolla da"), nullptr, incollaDa);
+  platform::VoceMenu(righe, "Copiaarticolisu1", QStringLiteral("Copia tutte le righe su"), nullptr,
+                     [copiaSu] { copiaSu(false); });
+  platform::VoceMenu(righe, "Aggiungisu1", QStringLiteral("Aggiungi tutte le righe su"), nullptr,
+                     [copiaSu] { copiaSu(true); });
+  platform::VoceMenu(righe, "Copiada1", QStringLiteral("Incolla da"), nullptr, incollaDa);
   righe->addSeparator();
-  VoceVendita(righe, "Inserisciriga2", QStringLiteral("Inserisci riga"), nullptr,
-              [w] { InserisciRigaVendita(*w); });
-  VoceVendita(righe, "Cancella1", QStringLiteral("Cancella riga"), nullptr,
-              [w] { CancellaRigaVendita(*w); });
-  VoceVendita(righe, "Azzera1", QStringLiteral("Azzera tutto"), nullptr,
-              [w] { AzzeraTuttoVendita(*w); });
-  VoceVendita(righe, "Compattarighe1", QStringLiteral("Compatta righe"), nullptr,
-              [w] { CompattaRigheVendita(*w); });
-  VoceVendita(righe, "Modificadaticolonna1", QStringLiteral("Modifica dati colonna"), nullptr,
-              [w] { ModificaDatiColonnaVendita(*w); });
-  VoceVendita(righe, "abelladelleDescrizioni1", QStringLiteral("Tabella delle Descrizioni"),
-              "Ctrl+T", [w] { TabellaDescrizioniVendita(*w); });
+  platform::VoceMenu(righe, "Inserisciriga2", QStringLiteral("Inserisci riga"), nullptr,
+                     [w] { InserisciRigaVendita(*w); });
+  platform::VoceMenu(righe, "Cancella1", QStringLiteral("Cancella riga"), nullptr,
+                     [w] { CancellaRigaVendita(*w); });
+  platform::VoceMenu(righe, "Azzera1", QStringLiteral("Azzera tutto"), nullptr,
+                     [w] { AzzeraTuttoVendita(*w); });
+  platform::VoceMenu(righe, "Compattarighe1", QStringLiteral("Compatta righe"), nullptr,
+                     [w] { CompattaRigheVendita(*w); });
+  platform::VoceMenu(righe, "Modificadaticolonna1", QStringLiteral("Modifica dati colonna"),
+                     nullptr, [w] { ModificaDatiColonnaVendita(*w); });
+  platform::VoceMenu(righe, "abelladelleDescrizioni1", QStringLiteral("Tabella delle Descrizioni"),
+                     "Ctrl+T", [w] { TabellaDescrizioniVendita(*w); });
   righe->addSeparator();
-  VoceVendita(righe, "InvertiQuantit1", QStringLiteral("Inverti Quantità"), nullptr,
-              [w] { InvertiQuantitaVendita(*w); });
-  VoceVendita(righe, "SommaQuantitAttuale1", QStringLiteral("Somma \"Quantità Attuale\""), nullptr,
-              [w] { SommaQuantitaAttualeVendita(*w, 1); });
-  VoceVendita(righe, "SottraiQuantitAttuale1", QStringLiteral("Sottrai  \"Quantità Attuale\""),
-              nullptr, [w] { SommaQuantitaAttualeVendita(*w, -1); });
-  VoceVendita(righe, "ResoMerce1", QStringLiteral("Reso Merce"), nullptr,
-              [w] { ResoMerceRigaVendita(*w); });
-  VoceVendita(righe, "AssegnaTotale1", QStringLiteral("Assegna il totale uguale a ..."), "Ctrl+U",
-              [w] { AssegnaTotale(*w); });
-  VoceVendita(righe, "rovaArticoloDuplicato1", QStringLiteral("Trova Articolo Duplicato"),
-              "Ctrl+Alt+D", [w] { TrovaArticoloDuplicatoVendita(*w); });
-  VoceVendita(righe, "RaggruppaArticoli1", QStringLiteral("Raggruppa Articoli"), "Ctrl+F12",
-              [w] { RaggruppaArticoliVendita(*w); });
-  VoceVendita(righe, "AggiornaPrezzixQuantit1", QStringLiteral("Aggiorna Prezzi x Quantità"),
-              "Ctrl+P", [w] { AggiornaPrezziQuantitaVendita(*w); });
-  VoceVendita(righe, "abellaPrezzixQuantit1", QStringLiteral("Tabella Prezzi x Quantità"), nullptr,
-              [w] { TabellaPrezziVendita(*w); });
+  platform::VoceMenu(righe, "InvertiQuantit1", QStringLiteral("Inverti Quantità"), nullptr,
+                     [w] { InvertiQuantitaVendita(*w); });
+  platform::VoceMenu(righe, "SommaQuantitAttuale1", QStringLiteral("Somma \"Quantità Attuale\""),
+                     nullptr, [w] { SommaQuantitaAttualeVendita(*w, 1); });
+  platform::VoceMenu(righe, "SottraiQuantitAttuale1",
+                     QStringLiteral("Sottrai  \"Quantità Attuale\""), nullptr,
+                     [w] { SommaQuantitaAttualeVendita(*w, -1); });
+  platform::VoceMenu(righe, "ResoMerce1", QStringLiteral("Reso Merce"), nullptr,
+                     [w] { ResoMerceRigaVendita(*w); });
+  platform::VoceMenu(righe, "AssegnaTotale1", QStringLiteral("Assegna il totale uguale a ..."),
+                     "Ctrl+U", [w] { AssegnaTotale(*w); });
+  platform::VoceMenu(righe, "rovaArticoloDuplicato1", QStringLiteral("Trova Articolo Duplicato"),
+                     "Ctrl+Alt+D", [w] { TrovaArticoloDuplicatoVendita(*w); });
+  platform::VoceMenu(righe, "RaggruppaArticoli1", QStringLiteral("Raggruppa Articoli"), "Ctrl+F12",
+                     [w] { RaggruppaArticoliVendita(*w); });
+  platform::VoceMenu(righe, "AggiornaPrezzixQuantit1", QStringLiteral("Aggiorna Prezzi x Quantità"),
+                     "Ctrl+P", [w] { AggiornaPrezziQuantitaVendita(*w); });
+  platform::VoceMenu(righe, "abellaPrezzixQuantit1", QStringLiteral("Tabella Prezzi x Quantità"),
+                     nullptr, [w] { TabellaPrezziVendita(*w); });
   righe->addSeparator();
-  VoceVendita(righe, "CopialaColonnaAttivanegliappunti2",
-              QStringLiteral("Copia la Colonna Attiva negli appunti"), nullptr,
-              [&g] { CopiaColonnaAppunti(g); });
-  VoceVendita(righe, "Incolladaappunti1", QStringLiteral("Incolla da appunti - Sostituendo"),
-              nullptr, [w, &g] {
-                IncollaInGrigliaJv(g, false, 1, ColVenditaMarcatore);
-                RicalcolaTutteRigheVendita(*w);
-              });
-  VoceVendita(righe, "Incollaedaggiungidaappunti1",
-              QStringLiteral("Incolla da appunti - Aggiungendo"), nullptr, [w, &g] {
-                IncollaInGrigliaJv(g, true, 1, ColVenditaMarcatore);
-                RicalcolaTutteRigheVendita(*w);
-              });
-  VoceVendita(righe, "IncollanellaColonnaAttiva2", QStringLiteral("Incolla nella Colonna Attiva"),
-              nullptr, [&g] { IncollaInCellaJv(g); });
+  platform::VoceMenu(righe, "CopialaColonnaAttivanegliappunti2",
+                     QStringLiteral("Copia la Colonna Attiva negli appunti"), nullptr,
+                     [&g] { CopiaColonnaAppunti(g); });
+  platform::VoceMenu(righe, "Incolladaappunti1", QStringLiteral("Incolla da appunti - Sostituendo"),
+                     nullptr, [w, &g] {
+                       IncollaInGrigliaJv(g, false, 1, ColVenditaMarcatore);
+                       RicalcolaTutteRigheVendita(*w);
+                     });
+  platform::VoceMenu(righe, "Incollaedaggiungidaappunti1",
+                     QStringLiteral("Incolla da appunti - Aggiungendo"), nullptr, [w, &g] {
+                       IncollaInGrigliaJv(g, true, 1, ColVenditaMarcatore);
+                       RicalcolaTutteRigheVendita(*w);
+                     });
+  platform::VoceMenu(righe, "IncollanellaColonnaAttiva2",
+                     QStringLiteral("Incolla nella Colonna Attiva"), nullptr,
+                     [&g] { IncollaInCellaJv(g); });
 
   // Menu "Articoli".
   QMenu* articoli = barra->addMenu(QStringLiteral("&Articoli"));
   articoli->setObjectName(QStringLiteral("Articoli1"));
-  VoceVendita(articoli, "Ricerca1", QStringLiteral("&Ricerca"), "F5",
-              [w] { RicercaArticoloVendita(*w, false); });
-  VoceVendita(articoli, "RicercaRapida1", QStringLiteral("Ricerca Rapida"), "Ctrl+F5",
-              [w] { RicercaArticoloVendita(*w, true); });
+  platform::VoceMenu(articoli, "Ricerca1", QStringLiteral("&Ricerca"), "F5",
+                     [w] { RicercaArticoloVendita(*w, false); });
+  platform::VoceMenu(articoli, "RicercaRapida1", QStringLiteral("Ricerca Rapida"), "Ctrl+F5",
+                     [w] { RicercaArticoloVendita(*w, true); });
   articoli->addSeparator();
-  VoceVendita(articoli, "Inserisci1", QStringLiteral("&Nuovo"), nullptr,
-              [] { InserisciAnagrafica(ArchivioArticoli, false, true, nullptr, false, false); });
-  VoceVendita(articoli, "Modifica1", QStringLiteral("&Modifica"), nullptr,
-              [] { GestioneDati(ArchivioArticoli, 0); });
-  VoceVendita(articoli, "Anagrafica1", QStringLiteral("Visualizza/Modifica Anagrafica"), "F7",
-              [w] { AnagraficaArticoloVendita(*w); });
-  VoceVendita(articoli, "Creaeinserisci1", QStringLiteral("&Crea e inserisci"), "F6",
-              [w] { NuovoArticoloDaCodice(*w, QString()); });
-  VoceVendita(articoli, "CreaconDatiriga1", QStringLiteral("Crea \"\""), "F10",
-              [w] { CreaArticoloDaRigaVendita(*w, w->RigaCorrente(), false); });
-  VoceVendita(articoli, "Creatuttigliarticoli1", QStringLiteral("Crea tutti in Successione"),
-              "Ctrl+F6", [w] { CreaArticoliNuoviVendita(*w, false, true); });
-  VoceVendita(articoli, "CreatuttiinModoAutomatico1",
-              QStringLiteral("Crea tutti in Modo Automatico"), "Ctrl+F10",
-              [w] { CreaArticoliNuoviVendita(*w, true, true); });
+  platform::VoceMenu(articoli, "Inserisci1", QStringLiteral("&Nuovo"), nullptr, [] {
+    InserisciAnagrafica(ArchivioArticoli, false, true, nullptr, false, false);
+  });
+  platform::VoceMenu(articoli, "Modifica1", QStringLiteral("&Modifica"), nullptr,
+                     [] { GestioneDati(ArchivioArticoli, 0); });
+  platform::VoceMenu(articoli, "Anagrafica1", QStringLiteral("Visualizza/Modifica Anagrafica"),
+                     "F7", [w] { AnagraficaArticoloVendita(*w); });
+  platform::VoceMenu(articoli, "Creaeinserisci1", QStringLiteral("&Crea e inserisci"), "F6",
+                     [w] { NuovoArticoloDaCodice(*w, QString()); });
+  platform::VoceMenu(articoli, "CreaconDatiriga1", QStringLiteral("Crea \"\""), "F10",
+                     [w] { CreaArticoloDaRigaVendita(*w, w->RigaCorrente(), false); });
+  platform::VoceMenu(articoli, "Creatuttigliarticoli1", QStringLiteral("Crea tutti in Successione"),
+                     "Ctrl+F6", [w] { CreaArticoliNuoviVendita(*w, false, true); });
+  platform::VoceMenu(articoli, "CreatuttiinModoAutomatico1",
+                     QStringLiteral("Crea tutti in Modo Automatico"), "Ctrl+F10",
+                     [w] { CreaArticoliNuoviVendita(*w, true, true); });
   articoli->addSeparator();
-  VoceVendita(articoli, "VisualizzaFoto1", QStringLiteral("Visualizza Foto"), nullptr, [w] {
+  platform::VoceMenu(articoli, "VisualizzaFoto1", QStringLiteral("Visualizza Foto"), nullptr, [w] {
     const int r = w->RigaCorrente();
     if (r >= 1) VisualizzaFotoArticolo(w->Griglia()->Cella(w->Col(KvCodice), r).trimmed());
   });
-  VoceVendita(articoli, "CatalogoFoto1", QStringLiteral("Catalogo Foto"), nullptr,
-              [w] { CatalogoFotoVendita(*w); });
-  VoceVendita(articoli, "AggiornaiDatideldettaglioconScelta1",
-              QStringLiteral("Aggiorna i Dati del dettaglio con Scelta"), "Ctrl+G",
-              [w] { AggiornaDatiDettaglioVendita(*w, false); });
-  VoceVendita(articoli, "AggiornaiDatideldettaglioinAutomatico1",
-              QStringLiteral("Aggiorna i Dati del dettaglio in Automatico"), "Ctrl+D",
-              [w] { AggiornaDatiDettaglioVendita(*w, true); });
-  VoceVendita(articoli, "VisualizzaQuantitDisponibile1",
-              QStringLiteral("Visualizza Quantità Disponibile"), nullptr,
-              [w] { QuantitaDisponibileVendita(*w); });
+  platform::VoceMenu(articoli, "CatalogoFoto1", QStringLiteral("Catalogo Foto"), nullptr,
+                     [w] { CatalogoFotoVendita(*w); });
+  platform::VoceMenu(articoli, "AggiornaiDatideldettaglioconScelta1",
+                     QStringLiteral("Aggiorna i Dati del dettaglio con Scelta"), "Ctrl+G",
+                     [w] { AggiornaDatiDettaglioVendita(*w, false); });
+  platform::VoceMenu(articoli, "AggiornaiDatideldettaglioinAutomatico1",
+                     QStringLiteral("Aggiorna i Dati del dettaglio in Automatico"), "Ctrl+D",
+                     [w] { AggiornaDatiDettaglioVendita(*w, true); });
+  platform::VoceMenu(articoli, "VisualizzaQuantitDisponibile1",
+                     QStringLiteral("Visualizza Quantità Disponibile"), nullptr,
+                     [w] { QuantitaDisponibileVendita(*w); });
   articoli->addSeparator();
   const char* categorieArticolo[4] = {"TipoProd1", "CodProd11", "CodProd21", "CodProd31"};
   for (int i = 0; i < 4; ++i) {
     const int tipo = TipiCategoriaColonneVendita[std::size_t(i)];
-    VoceVendita(articoli, categorieArticolo[i], NomeTipoCategoria(tipo), nullptr,
-                [w, tipo] { CategorieVendita(*w, tipo); });
+    platform::VoceMenu(articoli, categorieArticolo[i], NomeTipoCategoria(tipo), nullptr,
+                       [w, tipo] { CategorieVendita(*w, tipo); });
   }
   articoli->addSeparator();
-  VoceVendita(articoli, "analisiPNota1", QStringLiteral("&Analisi P. Nota"), nullptr,
-              [w] { AnalisiPNotaVendita(*w); });
-  VoceVendita(articoli, "Analisi_utl", QStringLiteral("Analisi dei Costi"), nullptr,
-              [w] { AnalisiCostiVendita(*w); });
-  VoceVendita(articoli, "GraficoEsplosioneDB1", QStringLiteral("Grafico Esplosione D.B."), nullptr,
-              [w] { GraficoEsplosioneVendita(*w); });
-  VoceVendita(articoli, "DistintaBase2", QStringLiteral("Distinta Base"), nullptr,
-              [w] { DistintaBaseVendita(*w); });
-  VoceVendita(articoli, "Produzione1", QStringLiteral("Produzione Manuale"), "F2",
-              [w] { ProduzioneVendita(*w, "Produzione1", false); });
-  VoceVendita(articoli, "LanciodellaProd1", QStringLiteral("Produzione Automatica"), "Ctrl+F2",
-              [w] { ProduzioneVendita(*w, "LanciodellaProd1", true); });
+  platform::VoceMenu(articoli, "analisiPNota1", QStringLiteral("&Analisi P. Nota"), nullptr,
+                     [w] { AnalisiPNotaVendita(*w); });
+  platform::VoceMenu(articoli, "Analisi_utl", QStringLiteral("Analisi dei Costi"), nullptr,
+                     [w] { AnalisiCostiVendita(*w); });
+  platform::VoceMenu(articoli, "GraficoEsplosioneDB1", QStringLiteral("Grafico Esplosione D.B."),
+                     nullptr, [w] { GraficoEsplosioneVendita(*w); });
+  platform::VoceMenu(articoli, "DistintaBase2", QStringLiteral("Distinta Base"), nullptr,
+                     [w] { DistintaBaseVendita(*w); });
+  platform::VoceMenu(articoli, "Produzione1", QStringLiteral("Produzione Manuale"), "F2",
+                     [w] { ProduzioneVendita(*w, "Produzione1", false); });
+  platform::VoceMenu(articoli, "LanciodellaProd1", QStringLiteral("Produzione Automatica"),
+                     "Ctrl+F2", [w] { ProduzioneVendita(*w, "LanciodellaProd1", true); });
 
   // Menu "Cliente".
   QMenu* cliente = barra->addMenu(QStringLiteral("&Cliente"));
   cliente->setObjectName(QStringLiteral("Cliente1"));
-  VoceVendita(cliente, "RicercaCliente1", QStringLiteral("Ricerca Cliente"), "Shift+F12",
-              [w] { RicercaClienteVendita(*w); });
+  platform::VoceMenu(cliente, "RicercaCliente1", QStringLiteral("Ricerca Cliente"), "Shift+F12",
+                     [w] { RicercaClienteVendita(*w); });
   const char* categorieCliente[3] = {"CodCliente11", "CodCliente21", "CodCliente31"};
   for (int i = 0; i < 3; ++i)
-    VoceVendita(cliente, categorieCliente[i], NomeTipoCategoria(i), nullptr,
-                [w, i] { CategorieVendita(*w, i); });
-  VoceVendita(cliente, "SchedadiPrimaNota1", QStringLiteral("Scheda di Prima Nota"), nullptr,
-              [] { SchedaPrimaNotaVendita(); });
+    platform::VoceMenu(cliente, categorieCliente[i], NomeTipoCategoria(i), nullptr,
+                       [w, i] { CategorieVendita(*w, i); });
+  platform::VoceMenu(cliente, "SchedadiPrimaNota1", QStringLiteral("Scheda di Prima Nota"), nullptr,
+                     [] { SchedaPrimaNotaVendita(); });
 
   // Menu "Varie".
   QMenu* varie = barra->addMenu(QStringLiteral("&Varie"));
   varie->setObjectName(QStringLiteral("Varie1"));
-  VoceVendita(varie, "Calcolatrice1", QStringLiteral("&Calcolatrice"), "Alt+F3",
-              [w] { CalcolatriceVendita(*w); });
-  VoceVendita(varie, "Parametri1", QStringLiteral("&Parametri"), nullptr,
-              [w] { ParametriVendita(*w); });
-  VoceVendita(varie, "SceltaListino1", QStringLiteral("Scelta Listino"), "F9",
-              [w] { CambiaListinoVendita(*w); });
-  VoceVendita(varie, "ChiusuraCassagiornaliera1", QStringLiteral("Chiusura Cassa giornaliera"),
-              nullptr, [] { ChiusuraCassaVendita(); });
-  VoceVendita(varie, "RiepilogogiornalieroIncassi1",
-              QStringLiteral("Riepilogo giornaliero Incassi"), "F3",
-              [] { ApriRiepilogoIncassi(); });
+  platform::VoceMenu(varie, "Calcolatrice1", QStringLiteral("&Calcolatrice"), "Alt+F3",
+                     [w] { CalcolatriceVendita(*w); });
+  platform::VoceMenu(varie, "Parametri1", QStringLiteral("&Parametri"), nullptr,
+                     [w] { ParametriVendita(*w); });
+  platform::VoceMenu(varie, "SceltaListino1", QStringLiteral("Scelta Listino"), "F9",
+                     [w] { CambiaListinoVendita(*w); });
+  platform::VoceMenu(varie, "ChiusuraCassagiornaliera1",
+                     QStringLiteral("Chiusura Cassa giornaliera"), nullptr,
+                     [] { ChiusuraCassaVendita(); });
+  platform::VoceMenu(varie, "RiepilogogiornalieroIncassi1",
+                     QStringLiteral("Riepilogo giornaliero Incassi"), "F3",
+                     [] { ApriRiepilogoIncassi(); });
   auto automatica = [w] {
     CancellaFileColonne(w->objectName());
     w->ImpostaLarghezzeColonne();
@@ -888,78 +889,81 @@ void CreaComandiVendita(FinestraVendita& f) {
   auto ottimizza = [&g] { AdattaTutteColonneJv(g); };
   QMenu* larghezze = varie->addMenu(QStringLiteral("Larghezza Colonne"));
   larghezze->setObjectName(QStringLiteral("LarghezzaColonne1"));
-  VoceVendita(larghezze, "RipristinaLarghColonne1", QStringLiteral("Automatica"), nullptr,
-              automatica);
-  VoceVendita(larghezze, "SalvaImpColonne1", QStringLiteral("Blocca e Memorizza"), nullptr,
-              memorizza);
-  VoceVendita(larghezze, "Ottimizzasoloora2", QStringLiteral("Ottimizza solo ora"), nullptr,
-              ottimizza);
+  platform::VoceMenu(larghezze, "RipristinaLarghColonne1", QStringLiteral("Automatica"), nullptr,
+                     automatica);
+  platform::VoceMenu(larghezze, "SalvaImpColonne1", QStringLiteral("Blocca e Memorizza"), nullptr,
+                     memorizza);
+  platform::VoceMenu(larghezze, "Ottimizzasoloora2", QStringLiteral("Ottimizza solo ora"), nullptr,
+                     ottimizza);
 
   // Menu "Help".
   QMenu* aiuto = barra->addMenu(QStringLiteral("&Help"));
   aiuto->setObjectName(QStringLiteral("Help1"));
-  VoceVendita(aiuto, "Visualizza1", QStringLiteral("Visualizza"), nullptr, [w] { w->HelpClick(); });
+  platform::VoceMenu(aiuto, "Visualizza1", QStringLiteral("Visualizza"), nullptr,
+                     [w] { w->HelpClick(); });
 
   // The grid's popup menu (its first item "Digita fino a ..." is the window's).
   QMenu* p = f.PopupMenu1;
   p->addSeparator();
-  VoceVendita(p, "Inserisciriga1", QStringLiteral("Inserisci riga"), nullptr,
-              [w] { InserisciRigaVendita(*w); });
-  VoceVendita(p, "Cancellariga1", QStringLiteral("Cancella riga"), nullptr,
-              [w] { CancellaRigaVendita(*w); });
-  VoceVendita(p, "Modificadaticolonna2", QStringLiteral("Modifica dati colonna"), nullptr,
-              [w] { ModificaDatiColonnaVendita(*w); });
-  VoceVendita(p, "abelladelleDescrizioni2", QStringLiteral("Tabella delle Descrizioni"), nullptr,
-              [w] { TabellaDescrizioniVendita(*w); });
-  VoceVendita(p, "CreaconDatiriga2", QStringLiteral("Crea con Dati riga"), nullptr,
-              [w] { CreaArticoloDaRigaVendita(*w, w->RigaCorrente(), false); });
-  VoceVendita(p, "VisModAnagrafica1", QStringLiteral("Visualizza/Modifica Anagrafica"), nullptr,
-              [w] { AnagraficaArticoloVendita(*w); });
-  VoceVendita(p, "DistintaBase1", QStringLiteral("Distinta Base"), nullptr,
-              [w] { DistintaBaseVendita(*w); });
-  VoceVendita(p, "RaggruppaArticoli2", QStringLiteral("Raggruppa Articoli"), "F12",
-              [w] { RaggruppaArticoliVendita(*w); });
+  platform::VoceMenu(p, "Inserisciriga1", QStringLiteral("Inserisci riga"), nullptr,
+                     [w] { InserisciRigaVendita(*w); });
+  platform::VoceMenu(p, "Cancellariga1", QStringLiteral("Cancella riga"), nullptr,
+                     [w] { CancellaRigaVendita(*w); });
+  platform::VoceMenu(p, "Modificadaticolonna2", QStringLiteral("Modifica dati colonna"), nullptr,
+                     [w] { ModificaDatiColonnaVendita(*w); });
+  platform::VoceMenu(p, "abelladelleDescrizioni2", QStringLiteral("Tabella delle Descrizioni"),
+                     nullptr, [w] { TabellaDescrizioniVendita(*w); });
+  platform::VoceMenu(p, "CreaconDatiriga2", QStringLiteral("Crea con Dati riga"), nullptr,
+                     [w] { CreaArticoloDaRigaVendita(*w, w->RigaCorrente(), false); });
+  platform::VoceMenu(p, "VisModAnagrafica1", QStringLiteral("Visualizza/Modifica Anagrafica"),
+                     nullptr, [w] { AnagraficaArticoloVendita(*w); });
+  platform::VoceMenu(p, "DistintaBase1", QStringLiteral("Distinta Base"), nullptr,
+                     [w] { DistintaBaseVendita(*w); });
+  platform::VoceMenu(p, "RaggruppaArticoli2", QStringLiteral("Raggruppa Articoli"), "F12",
+                     [w] { RaggruppaArticoliVendita(*w); });
   p->addSeparator();
-  VoceVendita(p, "Copiasu1", QStringLiteral("Copia tutte le righe su"), nullptr,
-              [copiaSu] { copiaSu(false); });
-  VoceVendita(p, "Aggiungisu2", QStringLiteral("Aggiungi tutte le righe su"), nullptr,
-              [copiaSu] { copiaSu(true); });
-  VoceVendita(p, "Incollada1", QStringLiteral("Incolla da"), nullptr, incollaDa);
-  VoceVendita(p, "CopialaColonnaAttivanegliappunti1",
-              QStringLiteral("Copia la Colonna Attiva negli appunti"), nullptr,
-              [&g] { CopiaColonnaAppunti(g); });
-  VoceVendita(p, "Incolladaappunti2", QStringLiteral("Incolla da appunti - Sostituendo"), nullptr,
-              [w, &g] {
-                IncollaInGrigliaJv(g, false, 1, ColVenditaMarcatore);
-                RicalcolaTutteRigheVendita(*w);
-              });
-  VoceVendita(p, "Incollaedaggiungidaappunti2", QStringLiteral("Incolla da appunti - Aggiungendo"),
-              nullptr, [w, &g] {
-                IncollaInGrigliaJv(g, true, 1, ColVenditaMarcatore);
-                RicalcolaTutteRigheVendita(*w);
-              });
-  VoceVendita(p, "IncollanellaColonnaAttiva1", QStringLiteral("Incolla nella Colonna Attiva"),
-              nullptr, [&g] { IncollaInCellaJv(g); });
+  platform::VoceMenu(p, "Copiasu1", QStringLiteral("Copia tutte le righe su"), nullptr,
+                     [copiaSu] { copiaSu(false); });
+  platform::VoceMenu(p, "Aggiungisu2", QStringLiteral("Aggiungi tutte le righe su"), nullptr,
+                     [copiaSu] { copiaSu(true); });
+  platform::VoceMenu(p, "Incollada1", QStringLiteral("Incolla da"), nullptr, incollaDa);
+  platform::VoceMenu(p, "CopialaColonnaAttivanegliappunti1",
+                     QStringLiteral("Copia la Colonna Attiva negli appunti"), nullptr,
+                     [&g] { CopiaColonnaAppunti(g); });
+  platform::VoceMenu(p, "Incolladaappunti2", QStringLiteral("Incolla da appunti - Sostituendo"),
+                     nullptr, [w, &g] {
+                       IncollaInGrigliaJv(g, false, 1, ColVenditaMarcatore);
+                       RicalcolaTutteRigheVendita(*w);
+                     });
+  platform::VoceMenu(p, "Incollaedaggiungidaappunti2",
+                     QStringLiteral("Incolla da appunti - Aggiungendo"), nullptr, [w, &g] {
+                       IncollaInGrigliaJv(g, true, 1, ColVenditaMarcatore);
+                       RicalcolaTutteRigheVendita(*w);
+                     });
+  platform::VoceMenu(p, "IncollanellaColonnaAttiva1",
+                     QStringLiteral("Incolla nella Colonna Attiva"), nullptr,
+                     [&g] { IncollaInCellaJv(g); });
   QMenu* iva = p->addMenu(QStringLiteral("Scorpora / Aggiungi IVA"));
   iva->setObjectName(QStringLiteral("ScorporaAggiungiIVA1"));
-  VoceVendita(iva, "ScorporaIvaRiga1",
-              QStringLiteral("Scorpora l'IVA dal Prezzo sulla riga attiva"), nullptr,
-              [w] { AggiungiTogliIvaRigaVendita(*w, w->RigaCorrente(), true, true); });
-  VoceVendita(iva, "AggiungiIvaRiga1", QStringLiteral("Aggiungi l'IVA al Prezzo sulla riga attiva"),
-              nullptr, [w] { AggiungiTogliIvaRigaVendita(*w, w->RigaCorrente(), false, true); });
-  VoceVendita(iva, "ScorporaIvaTutte1",
-              QStringLiteral("Scorpora l'IVA dai Prezzi su tutte le righe"), nullptr,
-              [w] { AggiungiTogliIvaTutteVendita(*w, true); });
-  VoceVendita(iva, "AggiungiIvaTutte1",
-              QStringLiteral("Aggiungi l'IVA ai Prezzi di tutte le righe"), nullptr,
-              [w] { AggiungiTogliIvaTutteVendita(*w, false); });
+  platform::VoceMenu(iva, "ScorporaIvaRiga1",
+                     QStringLiteral("Scorpora l'IVA dal Prezzo sulla riga attiva"), nullptr,
+                     [w] { AggiungiTogliIvaRigaVendita(*w, w->RigaCorrente(), true, true); });
+  platform::VoceMenu(iva, "AggiungiIvaRiga1",
+                     QStringLiteral("Aggiungi l'IVA al Prezzo sulla riga attiva"), nullptr,
+                     [w] { AggiungiTogliIvaRigaVendita(*w, w->RigaCorrente(), false, true); });
+  platform::VoceMenu(iva, "ScorporaIvaTutte1",
+                     QStringLiteral("Scorpora l'IVA dai Prezzi su tutte le righe"), nullptr,
+                     [w] { AggiungiTogliIvaTutteVendita(*w, true); });
+  platform::VoceMenu(iva, "AggiungiIvaTutte1",
+                     QStringLiteral("Aggiungi l'IVA ai Prezzi di tutte le righe"), nullptr,
+                     [w] { AggiungiTogliIvaTutteVendita(*w, false); });
   QMenu* colonne = p->addMenu(QStringLiteral("Larghezza Colonne"));
   colonne->setObjectName(QStringLiteral("LarghezzaColonne2"));
-  VoceVendita(colonne, "Automatica1", QStringLiteral("Automatica"), nullptr, automatica);
-  VoceVendita(colonne, "BloccaeMemorizza1", QStringLiteral("Blocca e Memorizza"), nullptr,
-              memorizza);
-  VoceVendita(colonne, "Ottimizzasoloora1", QStringLiteral("Ottimizza solo ora"), nullptr,
-              ottimizza);
+  platform::VoceMenu(colonne, "Automatica1", QStringLiteral("Automatica"), nullptr, automatica);
+  platform::VoceMenu(colonne, "BloccaeMemorizza1", QStringLiteral("Blocca e Memorizza"), nullptr,
+                     memorizza);
+  platform::VoceMenu(colonne, "Ottimizzasoloora1", QStringLiteral("Ottimizza solo ora"), nullptr,
+                     ottimizza);
   QObject::connect(p, &QMenu::aboutToShow, &f, [w] { AggiornaStatoComandiVendita(*w); });
   for (QMenu* m : {file, righe, articoli, cliente, varie})
     QObject::connect(m, &QMenu::aboutToShow, &f, [w] { AggiornaStatoComandiVendita(*w); });

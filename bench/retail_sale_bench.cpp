@@ -1,10 +1,10 @@
 // Retail sales as a shop posts them, on a registry of 1,000 articles and a customer with a
 // loyalty card: concluding a sale of 100 rows with the cash journal's postings, change and
 // points (goal: under 50 ms), and the posting of the sales an off-line station left in the
-// off-line folder, each a pair of files read, concluded and deleted in one act (goal: 10,000
-// sales under 10 s). The off-line posting is measured on 1,000 and 4,000 pairs, which shows
-// how the time grows with the folder; 10,000 pairs take minutes to write and to post, too long
-// for every run of the benchmarks.
+// off-line folder, each a pair of files read, concluded and deleted in an act (goal: 10,000
+// sales under 10 s). The off-line posting is measured on 1,000, 4,000 and 10,000 pairs, which
+// shows how the time grows with the folder (writing the 10,000 pairs, outside the timing,
+// takes about ten seconds).
 
 #include "bench/bench_support.h"
 #include "bench/warehouse_journal_fixture.h"
@@ -175,6 +175,9 @@ void BM_ContabilizzaVenditeOffLine(benchmark::State& stato) {
       if (qo::SalvaVenditaSuFile(VenditaDi(5, numero, numero), false).isEmpty())
         FermaVendita("SalvaVenditaSuFile");
     qo::ModoOffLine = 2;
+    // The pairs on the disk before the posting starts, as those an off-line station brought
+    // long before: their write-back is no part of the posting's time.
+    if (!qo::platform::SincronizzaFileSystem(qo::CartellaOffLine)) FermaVendita("sync");
     stato.ResumeTiming();
     const int contabilizzate = qo::ContabilizzaVenditeOffLine();
     if (contabilizzate != quante) {
@@ -188,6 +191,7 @@ void BM_ContabilizzaVenditeOffLine(benchmark::State& stato) {
 BENCHMARK(BM_ContabilizzaVenditeOffLine)
     ->Arg(1000)
     ->Arg(4000)
+    ->Arg(10000)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

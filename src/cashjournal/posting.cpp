@@ -9,6 +9,7 @@
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/transaction_journal.h"
 #include "foundation/multiuser/named_locks.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
@@ -41,6 +42,15 @@ struct SchedaInSerie {
 };
 bool SerieAttiva = false;
 QHash<QString, SchedaInSerie> SchedeSerie;
+// A run that keeps the cards' entries in memory too: each card's entries of the run, by the
+// card's path, appended at once when the run is concluded.
+struct SchedaAccodata {
+  QString reale;  // the card's name as found on the disk
+  QByteArray dati;
+  QString saldi;  // the balance file that sums the card (empty for a single card)
+};
+bool SchedeInMemoria = false;
+QHash<QString, SchedaAccodata> SchedeAccodate;
 
 }  // namespace
 
@@ -49,6 +59,8 @@ void AzzeraStatoRegistrazioni() {
   RegTrovataOk = false;
   SerieAttiva = false;
   SchedeSerie.clear();
+  SchedeInMemoria = false;
+  SchedeAccodate.clear();
 }
 
 QString NormalizzaCodMov(const QString& codice, bool completa) {
@@ -189,15 +201,36 @@ bool RegistraSuConto(int giorno, int mese, int anno, int conto, int numReg, cons
     mov.NumReg = numReg;
     for (const QString& r : RigheMovimento(mov)) dati += platform::AWindows1252(r) + "\r\n";
   }
+  if (SerieAttiva && SchedeInMemoria) {
+    // Kept for the run's end: the card's balances in memory take the amount at once.
+    auto it = SchedeAccodate.find(percorso);
+    if (it == SchedeAccodate.end())
+      it = SchedeAccodate.insert(
+          percorso, {platform::TrovaPercorso(percorso), QByteArray(),
+                     SchedaUnicaOk ? QString() : PercorsoSaldiInSerie(NumContoAttivo, anno)});
+    bool saldi = true;
+    if (!SchedaUnicaOk) {
+      const QString numero = NumContoAttivo;
+      saldi = CaricaSaldiConto(numero, anno);
+      if (saldi) {
+        (CodMovEntrata(codice) ? TotEntrate : TotUscite)[mese - 1] += importo;
+        saldi = SalvaSaldiConto(numero, anno);
+      }
+    }
+    if (saldi) it->dati += dati;
+    SbloccaArchivio(percorso);
+    RipristinaContoAttivo(salvato);
+    return saldi;
+  }
   const QString reale = platform::TrovaPercorso(percorso);
   const QFileInfo info(reale);
   const bool esisteva = info.exists();
   const qint64 dimensione = esisteva ? info.size() : 0;
   bool scritto = dati.isEmpty() || platform::AccodaAFile(reale, dati);
   if (scritto && SerieAttiva && !dati.isEmpty() && !SchedeSerie.contains(reale))
-    SchedeSerie.insert(reale, {esisteva, dimensione,
-                               SchedaUnicaOk ? QString()
-                                             : PercorsoSaldiInSerie(NumContoAttivo, anno)});
+    SchedeSerie.insert(reale,
+                       {esisteva, dimensione,
+                        SchedaUnicaOk ? QString() : PercorsoSaldiInSerie(NumContoAttivo, anno)});
   if (!scritto) {
     MostraErrore(
         QStringLiteral("La registrazione non è stata scritta sulla scheda di Prima Nota (") +
@@ -221,8 +254,10 @@ bool RegistraSuConto(int giorno, int mese, int anno, int conto, int numReg, cons
   return scritto;
 }
 
-void IniziaSerieRegistrazioni() {
+void IniziaSerieRegistrazioni(bool schedeInMemoria) {
   SchedeSerie.clear();
+  SchedeAccodate.clear();
+  SchedeInMemoria = schedeInMemoria;
   SerieAttiva = true;
   IniziaSerieNumeri();
   IniziaSerieSaldi();
@@ -230,20 +265,56 @@ void IniziaSerieRegistrazioni() {
 
 bool ConcludiSerieRegistrazioni(bool* numeriSalvati) {
   SerieAttiva = false;
+  // The cards' entries kept in memory, each card appended once; a card that cannot be
+  // written drops the run (and takes back the cards appended before it).
+  bool accodate = true;
+  const QHash<QString, SchedaAccodata> accodare = SchedeAccodate;
+  SchedeAccodate.clear();
+  SchedeInMemoria = false;
+  for (auto it = accodare.cbegin(); accodate && it != accodare.cend(); ++it) {
+    if (it->dati.isEmpty()) continue;
+    const QFileInfo info(it->reale);
+    const bool esisteva = info.exists();
+    const qint64 dimensione = esisteva ? info.size() : 0;
+    if (!platform::AccodaAFile(it->reale, it->dati)) {
+      MostraErrore(
+          QStringLiteral("La registrazione non è stata scritta sulla scheda di Prima Nota (") +
+          platform::TestoCodiceIO(platform::LeggiRisultatoIO()) + QStringLiteral("): ") +
+          it->reale);
+      accodate = false;
+      break;
+    }
+    SchedeSerie.insert(it->reale, {esisteva, dimensione, it->saldi});
+  }
   const QHash<QString, SchedaInSerie> schede = SchedeSerie;
   SchedeSerie.clear();
   // The numbers first: entries whose numbers the file would not hold are never kept.
-  const bool numeri = ConcludiSerieNumeri();
+  bool numeri = accodate;
+  if (accodate)
+    numeri = ConcludiSerieNumeri();
+  else
+    AbbandonaSerieNumeri();
   if (numeriSalvati != nullptr) *numeriSalvati = numeri;
   const QStringList saldiFalliti = ConcludiSerieSaldi(numeri);
   const bool tutto = numeri && saldiFalliti.isEmpty();
-  for (auto it = schede.cbegin(); it != schede.cend(); ++it)
+  // Inside an act whose write failed, the act puts the cards back (and refuses any change).
+  for (auto it = schede.cbegin(); it != schede.cend() && !AttoFallito(); ++it)
     if (!numeri || (!it->saldi.isEmpty() && saldiFalliti.contains(it->saldi)))
       AnnullaAccodamento(it.key(), it->esisteva, it->dimensione);
   if (!tutto)
-    MostraErrore(QStringLiteral("Le registrazioni di Prima Nota di questa operazione non sono "
-                                "state salvate per intero e sono state tolte dalle schede"));
+    MostraErrore(
+        QStringLiteral("Le registrazioni di Prima Nota di questa operazione non sono "
+                       "state salvate per intero e sono state tolte dalle schede"));
   return tutto;
+}
+
+void AbbandonaSerieRegistrazioni() {
+  SerieAttiva = false;
+  SchedeSerie.clear();
+  SchedeInMemoria = false;
+  SchedeAccodate.clear();
+  AbbandonaSerieNumeri();
+  ConcludiSerieSaldi(false);
 }
 
 namespace {

@@ -60,8 +60,17 @@ void ControllaContiIncPag();
 // cannot be written, the entries of the cards that it sums are: a card and its balances stay in
 // step. False, with the error shown, when anything was taken back; numeriSalvati (when given)
 // tells whether the counters were written.
-void IniziaSerieRegistrazioni();
+// A run may also live inside an act (a batch of sales posted together): it is then concluded
+// before the act, so that the counters and balances are written with the act's other changes,
+// or abandoned when the act is undone. With schedeInMemoria (only inside an act) the cards'
+// entries too wait in memory, and each card is appended once when the run is concluded: an
+// entry of the run is on its card only then, and a card that cannot be written fails the run.
+void IniziaSerieRegistrazioni(bool schedeInMemoria = false);
 bool ConcludiSerieRegistrazioni(bool* numeriSalvati = nullptr);
+// Gives a run up without writing anything: the counters' lock released, the counters and
+// balances kept in memory dropped, the cards left as they are (the act being undone puts them
+// back). The counters in memory are the caller's to put back.
+void AbbandonaSerieRegistrazioni();
 
 }  // namespace qo
 

@@ -6,9 +6,9 @@
 #include "cashjournal/journal_search_window.h"
 #include "cashjournal/movement_codes.h"
 #include "cashjournal/movement_codes_window.h"
-#include "cashjournal/quick_change_window.h"
-#include "cashjournal/posting_frame.h"
 #include "cashjournal/posting.h"
+#include "cashjournal/posting_frame.h"
+#include "cashjournal/quick_change_window.h"
 #include "foundation/files/file_names.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/named_locks.h"
@@ -169,6 +169,12 @@ bool ConcludiSerieNumeri() {
   const bool salvato = !serie.variati || ScriviNumPrgPN(serie.primo, serie.secondo);
   SbloccaArchivio(PercorsoNumPrgPN());
   return salvato;
+}
+
+void AbbandonaSerieNumeri() {
+  const bool letti = Serie.letti;
+  Serie = SerieNumeri{};
+  if (letti) SbloccaArchivio(PercorsoNumPrgPN());
 }
 
 void RiservaBloccoNumeri(int quantiPn, int quantiEc) {

@@ -42,6 +42,8 @@ int ProssimoNumProgrPNota(bool contatorePn);
 // and releases the lock, false when the file could not be written (the error shown).
 void IniziaSerieNumeri();
 bool ConcludiSerieNumeri();
+// Ends the run without writing the counters (the file's lock released when the run took it).
+void AbbandonaSerieNumeri();
 // The numbers of one posting drawn as one block: under the file's lock both counters are read,
 // advanced by the counts given and written once, before any entry of the posting is made; until
 // FineBloccoNumeri, ProssimoNumProgrPNota hands out the block's numbers (more draws than the

@@ -74,11 +74,11 @@ void ImportaDocumento(int tipoDocumento, int modo, const QString& paginaHelp,
       p.RadioGroup_EDI = 0;
       p.RadioGroup_DaDoc = std::max(0, tipoDocumento - 1);
       p.RadioGroup2_DataDoc = 0;
-      // The series, options and year that the off-line import hands over. Its "Default" for
-      // the file takes the import window's own choice, never leaving the file in the folder.
+      // The series, options and year that the off-line import hands over. The file never stays
+      // in the off-line folder (it would be imported again): its option is at least "delete".
+      // These choices live in this window only: the parameter file keeps the person's own.
       p.RadioGroup1 = std::clamp(SerieImport, 0, 11);
-      p.RadioGroup3 =
-          OpzioneFileImport > 0 ? std::min(OpzioneFileImport, 3) : std::max(p.RadioGroup3, 1);
+      p.RadioGroup3 = std::clamp(OpzioneFileImport, 1, 3);
       p.RadioGroup4 = std::clamp(OpzioneDuplicatiImport, 0, 2);
       p.RadioGroup5 = std::clamp(OpzioneVisualizzaImport, 0, 2);
       p.CheckBox7 = NuoviClientiImportOk;

@@ -145,11 +145,18 @@ class LettoreLista {
     if (posizione_ >= righe_.size()) return QString();
     return PermutaRigaListaDoc(righe_[posizione_++]);
   }
-  // Skips past the next marker, looking at most MaxRigheSaltoListaDoc lines: a missing
-  // marker leaves the reading there.
-  void SaltaAlMarcatore() {
+  // Skips past the next marker, looking at most MaxRigheSaltoListaDoc lines: false when it is
+  // not there (the reading then stays where the search ended).
+  bool SaltaAlMarcatore() {
     for (int i = 0; i < MaxRigheSaltoListaDoc && posizione_ < righe_.size(); ++i)
-      if (Riga() == MarcatoreListaDoc) return;
+      if (Riga() == MarcatoreListaDoc) return true;
+    return false;
+  }
+  // Whether a line that is not blank follows.
+  bool AltroTesto() const {
+    for (qsizetype i = posizione_; i < righe_.size(); ++i)
+      if (!righe_[i].trimmed().isEmpty()) return true;
+    return false;
   }
 
  private:
@@ -269,30 +276,50 @@ bool LeggiListaDoc(Documento& doc, RecArchivio* anagrafica, bool& nuovo, const Q
   }
   LettoreLista lettore(file);
   bool errore = false;
+  // A section whose marker is missing, or rows other than those the list counts, make the
+  // list unusable: a document rebuilt from shifted lines would be stored wrong.
+  bool sezioniIntegre = true;
   Rec_TestFatt2v& t = doc.Testata.REC;
   for (const Valore& v : CampiTestata(t)) Leggi(v, lettore.Riga(), errore);
   Leggi(&t.DataUltmMod, lettore.Riga(), errore);
-  lettore.SaltaAlMarcatore();
+  sezioniIntegre = lettore.SaltaAlMarcatore() && sezioniIntegre;
   t.sFattutaPa = lettore.Riga();
-  lettore.SaltaAlMarcatore();
+  sezioniIntegre = sezioniIntegre && lettore.SaltaAlMarcatore();
 
   ListaCampiPreimpostati = lettore.Riga();
   ListaValoriPreimpostati = lettore.Riga();
   const int numeroRighe = ConvertiInteroFlag(lettore.Riga(), errore);
   lettore.Riga();  // the counterpart's record text, kept for reference only
   ListaScostamentiPreimpostati = lettore.Riga();
-  lettore.SaltaAlMarcatore();
+  sezioniIntegre = sezioniIntegre && lettore.SaltaAlMarcatore() && numeroRighe >= 0;
 
-  for (int i = 0; i < numeroRighe; ++i) {
+  // Each row section must end with its marker: a count larger than the rows written stops at
+  // the first missing one.
+  for (int i = 0; sezioniIntegre && i < numeroRighe; ++i) {
     auto* riga = new ARTC;
     AzzeraRiga(*riga);
     for (const Valore& v : CampiRiga(riga->REC)) Leggi(v, lettore.Riga(), errore);
     AccodaRiga(doc.Righe, riga);
-    lettore.SaltaAlMarcatore();
+    sezioniIntegre = lettore.SaltaAlMarcatore();
   }
+  // Rows beyond the count would be lost without a word.
+  if (sezioniIntegre && lettore.AltroTesto()) sezioniIntegre = false;
 
+  if (errore || !sezioniIntegre) {
+    // Shifted sections make bad numbers of their own: the missing marker is the cause.
+    if (sezioniIntegre) {
+      SegnalaDatiErrati(errore, nomeFile);
+    } else {
+      TestoNumeroErrato.clear();
+      MostraErrore(QStringLiteral("File [") + nomeFile +
+                   QStringLiteral("] danneggiato: le sezioni del documento non terminano con \"") +
+                   MarcatoreListaDoc + QStringLiteral("\" o le righe non sono quelle indicate"));
+    }
+    AzzeraValoriPreimpostati();
+    doc.Righe.Libera();
+    return false;
+  }
   if (t.NOMECLIFATT >= 0) nuovo = ControparteNuova(anagrafica, t);
-  SegnalaDatiErrati(errore, nomeFile);
   return true;
 }
 
@@ -307,8 +334,13 @@ QString NomeCopiaOffLine(const Documento& doc) {
 
 bool SalvaCopiaOffLine(const Documento& doc, bool forza) {
   const QString nome = NomeCopiaOffLine(doc);
+  // An installation working off line keeps a copy of each document it saves, as one working
+  // as storage does: that copy is how its documents reach the on-line station.
+  constexpr int ModoInOffLine = 1;
   constexpr int ModoStorage = 3;
-  if (!forza && ModoOffLine != ModoStorage && !platform::EsisteFile(nome)) return true;
+  if (!forza && ModoOffLine != ModoInOffLine && ModoOffLine != ModoStorage &&
+      !platform::EsisteFile(nome))
+    return true;
   const bool scritto =
       ScriviListaDoc(doc, DocDiAcquisto(doc.Tipo) ? ArchivioFornitori : ArchivioClienti, nome);
   if (!scritto) MostraErrore(QStringLiteral("Salvataggio copia off-line fallita su: ") + nome);

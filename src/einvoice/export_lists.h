@@ -35,7 +35,9 @@ bool ScriviListaDoc(const Documento& doc, const RecArchivio* anagrafica, const Q
 // Reads a list into the document (header and rows emptied first) and checks its
 // counterpart against anagrafica: nuovo is set when the counterpart is not found there. The
 // preset lists read stay queued for the record editor. False, with the warning "File [...]
-// non trovato", when the file cannot be opened.
+// non trovato", when the file cannot be opened; false too, with the file named in an error,
+// when the list is damaged (a bad number, a section without its marker, rows other than
+// those counted): its document is not to be used.
 bool LeggiListaDoc(Documento& doc, RecArchivio* anagrafica, bool& nuovo, const QString& nomeFile);
 
 // The name of the document's off-line copy in the off-line folder: type code, "_",

@@ -245,18 +245,22 @@ TEST_F(ListaDocTest, PermutazioneInversaDiSeStessa) {
   }
 }
 
-TEST_F(ListaDocTest, LetturaDiFileMancanteEMarcatoreAssente) {
+TEST_F(ListaDocTest, LetturaDiFileMancanteEDiFileTagliato) {
   bool nuovo = false;
   EXPECT_FALSE(LeggiListaDoc(doc_, &clienti_.a, nuovo, Percorso(QStringLiteral("manca.ED1"))));
   EXPECT_EQ(porta().testiMostrati(),
             QStringList({QStringLiteral("Attenzione: File [") + Percorso(QStringLiteral("manca.ED1")) +
                          QStringLiteral("] non trovato")}));
   porta().messaggi.clear();
-  // A cut file: the header alone, no marker; what is missing reads as empty.
+  // A cut file: the header alone, no marker. Its document is not to be used: the person is
+  // told which file, and nothing read stays queued for the record editor.
   ASSERT_TRUE(platform::SalvaRigheTesto(File(), {PermutaRigaListaDoc(QStringLiteral("Solo nome"))}));
-  ASSERT_TRUE(LeggiListaDoc(doc_, &clienti_.a, nuovo, File()));
-  EXPECT_EQ(doc_.Testata.REC.DestFattNom1, QStringLiteral("Solo nome"));
+  EXPECT_FALSE(LeggiListaDoc(doc_, &clienti_.a, nuovo, File()));
+  ASSERT_EQ(porta().testiMostrati().size(), 1);
+  EXPECT_TRUE(porta().testiMostrati()[0].contains(QStringLiteral("File [") + File() +
+                                                  QStringLiteral("] danneggiato")));
   EXPECT_TRUE(doc_.Righe.Vuote());
+  EXPECT_TRUE(ListaCampiPreimpostati.isEmpty());
 }
 
 TEST_F(ListaDocTest, CopiaOffLine) {
@@ -267,8 +271,13 @@ TEST_F(ListaDocTest, CopiaOffLine) {
   EXPECT_EQ(NomeCopiaOffLine(doc_), nome);
   ModoOffLine = 0;
   EXPECT_TRUE(SalvaCopiaOffLine(doc_, false));
-  EXPECT_FALSE(QFile::exists(nome));  // neither forced nor in "storage" operation
+  EXPECT_FALSE(QFile::exists(nome));  // neither forced nor working off line or as storage
   EXPECT_TRUE(SalvaCopiaOffLine(doc_, true));
+  EXPECT_TRUE(QFile::exists(nome));
+  // Working off line, every document saved gets its copy.
+  ASSERT_TRUE(QFile::remove(nome));
+  ModoOffLine = 1;
+  EXPECT_TRUE(SalvaCopiaOffLine(doc_, false));
   EXPECT_TRUE(QFile::exists(nome));
   bool nuovo = true;
   Documento letto;

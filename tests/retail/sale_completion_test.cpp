@@ -23,9 +23,11 @@
 #include "retail/completion/sale_files.h"
 #include "retail/sale/work_files.h"
 #include "support/file_helpers.h"
+#include "support/kill_points.h"
 #include "warehouse/goods_settings/editor_settings.h"
 #include "warehouse/warehouse_journal.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -586,6 +588,119 @@ TEST_F(ConclusioneVenditaTest, OffLinePairThatFailsIsKeptAndReported) {
   EXPECT_EQ(Coppie(), 0);
   EXPECT_EQ(QDir(CartellaOffLine).entryList({QStringLiteral("*.Vd3")}, QDir::Files).size(), 1);
   EXPECT_EQ(Giornale().size(), 2u);
+}
+
+// Five off-line sales, numbers 7 to 11, written a second apart; the disk refuses to grow the
+// April cards, so the third sale (dated April) cannot be posted. The others are posted once
+// each, with registration numbers that follow one another, and only the third keeps its pair.
+TEST_F(ConclusioneVenditaTest, OffLineSaleFailingMidRunKeepsItsPairAndTheOthersArePostedOnce) {
+  ClienteRossi("480");
+  CartellaOffLine = DirDati + QStringLiteral("/OffLine");
+  ASSERT_TRUE(QDir().mkpath(CartellaOffLine));
+  ModoOffLine = 1;
+  for (int n = 7; n <= 11; ++n) {
+    ImpostaOrologioPc([n] { return QDateTime(QDate(2024, 3, 15), QTime(9, 30, n)); });
+    Vendita v = VenditaRossi();
+    ConPrimaNota(v.stato);
+    v.stato.Numero = n;
+    if (n == 9) v.stato.Data = QDate(2024, 4, 2);
+    ASSERT_FALSE(SalvaVenditaSuFile(v, false).isEmpty());
+  }
+  ImpostaOrologioPc({});
+  ModoOffLine = 2;
+  platform::ImpostaPuntoDiScrittura([](const QString& percorso, qint64 crescita) {
+    return !(QFileInfo(percorso).fileName().startsWith(QStringLiteral("M0400")) && crescita > 0);
+  });
+  EXPECT_EQ(ContabilizzaVenditeOffLine(), 4);
+  platform::ImpostaPuntoDiScrittura({});
+
+  const QString testi = porta().testiMostrati().join(QLatin1Char('\n'));
+  EXPECT_TRUE(testi.contains(QStringLiteral("Contabilizzate 4 vendite"))) << testi.toStdString();
+  EXPECT_TRUE(testi.contains(QStringLiteral("[Scarico: Rossi Mario N=9]"))) << testi.toStdString();
+  ASSERT_EQ(Coppie(), 1);
+  EXPECT_EQ(QDir(CartellaOffLine).entryList({QStringLiteral("*.Vd3")}, QDir::Files),
+            QStringList{QStringLiteral("VD_2024-03-15 093009 1 1.Vd3")});
+  // Four sales of 3 VITE6 and 2 DADO6; 4 points each.
+  EXPECT_DOUBLE_EQ(Giacenza("VITE6"), 10 - 4 * 3);
+  EXPECT_DOUBLE_EQ(Giacenza("DADO6"), 20 - 4 * 2);
+  EXPECT_EQ(Giornale().size(), 8u);
+  EXPECT_DOUBLE_EQ(PuntiRossi(), 480 + 4 * 4);
+  EXPECT_EQ(VenditaUltimoNumero, 12);
+  // Five registrations a sale (taxable, VAT, total, the one payment, the points).
+  const auto vendite = Scheda(ContoVendite);
+  ASSERT_EQ(vendite.size(), 4u);
+  const int numeri[] = {7, 8, 10, 11};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(vendite[std::size_t(i)].descrizione,
+              QStringLiteral("Vendita n.%1 Rossi Mario RSSMRA80A01H501U (Imp)")
+                  .arg(numeri[i], 2, 10, QLatin1Char('0')));
+    EXPECT_EQ(vendite[std::size_t(i)].numReg, 1000 + 5 * i);
+  }
+  EXPECT_EQ(Scheda(ContoPunti).size(), 4u);
+  EXPECT_EQ(Scheda(ContoIncPag).size(), 4u);
+  const QString log = LeggiBufferLog(LogVendite);
+  EXPECT_EQ(log.count(QStringLiteral("Vendita al dettaglio n.07 ")), 1) << log.toStdString();
+  EXPECT_TRUE(log.contains(QStringLiteral(
+      "Vendita al dettaglio n.10 \"Rossi Mario\" - RSSMRA80A01H501U  {PN=1010-1014}")))
+      << log.toStdString();
+
+  // With room on the disk, the kept sale is posted on its own.
+  porta().messaggi.clear();
+  EXPECT_EQ(ContabilizzaVenditeOffLine(), 1);
+  EXPECT_EQ(Coppie(), 0);
+  EXPECT_EQ(Giornale().size(), 10u);
+  EXPECT_DOUBLE_EQ(PuntiRossi(), 480 + 5 * 4);
+  const QString aprile = DirPrimaNota + QStringLiteral("/M0400") + NumeroTreCifre(ContoVendite) +
+                         QStringLiteral(".24");
+  ASSERT_EQ(CaricaScheda(aprile, true), 1);
+  EXPECT_EQ(ListaMovScheda.front().NumReg, 1020);
+  EXPECT_EQ(ListaMovScheda.front().Descrizione,
+            QStringLiteral("Vendita n.09 Rossi Mario RSSMRA80A01H501U (Imp)"));
+}
+
+// The posting of three off-line sales killed before each of its writes, or with the disk full
+// from each one on: the data folder is found as before the run (every pair kept, nothing
+// posted) or as after it, never with a sale posted whose pair is still there or a pair gone
+// whose sale was not posted; running again then posts each sale once.
+TEST_F(ConclusioneVenditaTest, OffLinePostingKilledAtAnyWriteNeverHalfPostsASale) {
+  ClienteRossi("480");
+  CartellaOffLine = DirDati + QStringLiteral("/OffLine");
+  ASSERT_TRUE(QDir().mkpath(CartellaOffLine));
+  ModoOffLine = 1;
+  for (int n = 7; n <= 9; ++n) {
+    ImpostaOrologioPc([n] { return QDateTime(QDate(2024, 3, 15), QTime(9, 30, n)); });
+    Vendita v = VenditaRossi();
+    ConPrimaNota(v.stato);
+    v.stato.Numero = n;
+    ASSERT_FALSE(SalvaVenditaSuFile(v, false).isEmpty());
+  }
+  ImpostaOrologioPc({});
+  ModoOffLine = 2;
+  // The last-sale work files are written after the postings, outside them.
+  StatoVendita stato;
+  const QString ultimaRighe = NomeFileUscitaVendita(stato, SuffissoRigheUltima);
+  test::Attacco a;
+  a.radice = DirProgramma;
+  a.esclusi = {QFileInfo(ultimaRighe).fileName(),
+               QFileInfo(NomeFileStrRighe(ultimaRighe)).fileName(),
+               QFileInfo(NomeFileUscitaVendita(stato, SuffissoDatiUltima)).fileName()};
+  a.ricarica = [] {
+    Ricarica(ArchivioArticoli);
+    Ricarica(ArchivioClienti);
+    LoadNumProgrPNota(true);
+  };
+  a.operazione = [] { ContabilizzaVenditeOffLine(); };
+  const test::EsitoAttacco e = test::AttaccaOperazione(a);
+  EXPECT_GE(e.scritture, 30);
+  EXPECT_GT(e.finitiPrima, 0);
+  EXPECT_GT(e.finitiDopo, 0);
+  // As after the whole run.
+  EXPECT_EQ(Coppie(), 0);
+  EXPECT_EQ(Giornale().size(), 6u);
+  EXPECT_DOUBLE_EQ(PuntiRossi(), 480 + 3 * 4);
+  const auto vendite = Scheda(ContoVendite);
+  ASSERT_EQ(vendite.size(), 3u);
+  EXPECT_EQ(vendite[2].numReg, 1010);
 }
 
 TEST_F(ConclusioneVenditaTest, EmptySaleOrNoAnswerLeavesItUntouched) {

@@ -7,11 +7,13 @@
 #include "documents/store/document_totals.h"
 #include "documents/store/document_types.h"
 #include "documents/store/store_files.h"
+#include "documents/store/texts/document_checks.h"
 #include "documents/types/document_type_codes.h"
 #include "documents/types/document_type_parameters.h"
 #include "einvoice/data/einvoice_data_text.h"
 #include "einvoice/data/einvoice_document_data.h"
 #include "einvoice/data/phase_record.h"
+#include "einvoice/export_lists.h"
 #include "einvoice/import/duplicate_index.h"
 #include "einvoice/import/fatturapa_reader.h"
 #include "einvoice/import/received_invoice_data.h"
@@ -27,11 +29,13 @@
 #include "foundation/text/field_lists.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
+#include "foundation/users/users.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
 #include "platform/placeholder.h"
 #include "registry/archive/archive_context.h"
+#include "registry/values/field_queries.h"
 #include "registry/values/preset_values.h"
 #include "registry/windows/record_editor_window.h"
 
@@ -329,7 +333,8 @@ QString NomeNudo(const QString& file) { return QFileInfo(file).fileName(); }
 
 // The counterpart's registry record completes the header read from the file.
 void CompletaTestataImport(RecArchivio* registro, bool vendita, bool riempiVuoti, bool archivia,
-                           Rec_TestFatt2v& t) {
+                           Documento& doc) {
+  Rec_TestFatt2v& t = doc.Testata.REC;
   if (registro == nullptr) return;
   const ELEM* e = nullptr;
   for (const ELEM* x = registro->PE; x != nullptr; x = x->Psucc)
@@ -348,6 +353,17 @@ void CompletaTestataImport(RecArchivio* registro, bool vendita, bool riempiVuoti
   t.CodCli2 = campo(base + 1).toInt();
   t.CodCli3 = campo(base + 2).toInt();
   t.sRegPnotaDoc2 = vendita ? QString() : campo(22);
+  if (NumUtenteInCodice3Ok) {
+    const int utente = CodiceUtenteCorrente();
+    t.CodCli3 = utente > 200 ? utente - 200 : utente;
+  }
+  // A supplier's own prefix of article codes goes before every code of the rows.
+  if (!vendita && CampoAttivoValido(registro, 51)) {
+    const QString prefisso = campo(51);
+    if (!prefisso.isEmpty())
+      for (ARTC& r : doc.Righe)
+        if (!r.REC.CodArt.trimmed().isEmpty()) r.REC.CodArt = prefisso + r.REC.CodArt;
+  }
   if (riempiVuoti) {
     auto riempi = [&](QString& v, int n) { if (v.trimmed().isEmpty()) v = campo(n); };
     riempi(t.DestFattInd, 3);
@@ -383,47 +399,120 @@ int CercaDuplicato(const Documento& archivio, int codiceControparte, int numeroP
 
 }  // namespace
 
+namespace {
+
+// The thousands separator is off while a file is imported (numbers read and written plain)
+// and back as it was on every way out of the import.
+class SeparatoreMigliaiaSpento {
+ public:
+  SeparatoreMigliaiaSpento() : prima_(SeparatoreMigliaia) { SeparatoreMigliaia = 0; }
+  ~SeparatoreMigliaiaSpento() { SeparatoreMigliaia = prima_; }
+  SeparatoreMigliaiaSpento(const SeparatoreMigliaiaSpento&) = delete;
+  SeparatoreMigliaiaSpento& operator=(const SeparatoreMigliaiaSpento&) = delete;
+
+ private:
+  int prima_;
+};
+
+// The preset values queued for the record editor are dropped on every way out of an import,
+// so that a later insertion does not start from a refused document's counterpart.
+class PreimpostatiImportAzzerati {
+ public:
+  PreimpostatiImportAzzerati() = default;
+  ~PreimpostatiImportAzzerati() { AzzeraValoriPreimpostati(); }
+  PreimpostatiImportAzzerati(const PreimpostatiImportAzzerati&) = delete;
+  PreimpostatiImportAzzerati& operator=(const PreimpostatiImportAzzerati&) = delete;
+};
+
+RisultatoImportazioneDoc EsitoRifiutoImport(const QString& file, const QString& motivo, bool mostra) {
+  RisultatoImportazioneDoc esito;
+  esito.esito = EsitoImportazioneDoc::Rifiutato;
+  esito.motivo = motivo;
+  if (mostra)
+    MostraErrore(QStringLiteral("Importazione: [") + NomeNudo(file) +
+                 QStringLiteral("] non riuscita: ") + motivo);
+  return esito;
+}
+
+RisultatoImportazioneDoc EsitoDuplicatoImport(int numero) {
+  RisultatoImportazioneDoc esito;
+  esito.esito = EsitoImportazioneDoc::Duplicato;
+  esito.numero = numero;
+  esito.motivo = QStringLiteral("documento simile già presente (N. ") + QString::number(numero) +
+                 QLatin1Char(')');
+  return esito;
+}
+
+bool DocDiVenditaImport(int tipo) {
+  return tipo <= 4 && tipo != TipoDocFatturaAcquisto;
+}
+
+// What happens to the file once its document is saved: deleted (after a question with item 2)
+// or moved into the history folder beside it. A file that stays where it was is reported: in
+// the off-line folder it would be imported again.
+void OperazioneSulFileImportato(const QString& file, int opzione) {
+  if (opzione == 1 ||
+      (opzione == 2 && Conferma(QStringLiteral("Cancello il file importato: ") + file))) {
+    if (!QFile::remove(platform::TrovaPercorso(file)))
+      MostraErrore(QStringLiteral("Impossibile cancellare il file importato ") + file);
+  } else if (opzione == 3) {
+    const QString reale = platform::TrovaPercorso(file);
+    const QString storico = QFileInfo(reale).absolutePath() + QStringLiteral("/Archivio Storico");
+    QDir().mkpath(storico);
+    const QString dest = storico + QLatin1Char('/') + QFileInfo(reale).fileName();
+    QFile::remove(dest);
+    if (!QFile::rename(reale, dest))
+      MostraErrore(QStringLiteral("Impossibile spostare il file importato in ") + dest);
+  }
+}
+
+}  // namespace
+
+std::optional<RisultatoImportazioneDoc> ControllaFileGiaImportato(const QString& file,
+                                                                  const ParametriImportazioneDoc& p,
+                                                                  const ContestoImportazioneDoc& c,
+                                                                  bool& accettato) {
+  accettato = false;
+  const QString nomeNudoFile = NomeNudoFileFE(file);
+  if (p.RadioGroup4 == 1 || nomeNudoFile.isEmpty()) return std::nullopt;
+  const int trovato =
+      CercaDuplicato(ArchivioImportazione(c), 0, 0, 0, true, nomeNudoFile, QString(), QString(),
+                     QString(), QString(), QString(), QString(), 0, 0);
+  if (trovato <= 0) return std::nullopt;
+  if (p.RadioGroup4 == 0 &&
+      Conferma(QStringLiteral("Documento simile presente con il N. progressivo ") +
+               QString::number(trovato) + QStringLiteral("\r\n Procedo con l'importazione"))) {
+    accettato = true;
+    return std::nullopt;
+  }
+  RisultatoImportazioneDoc esito = EsitoDuplicatoImport(trovato);
+  esito.motivo = QStringLiteral("file già importato nel documento N. ") + QString::number(trovato);
+  return esito;
+}
+
 RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const ParametriImportazioneDoc& p,
                                                    const ContestoImportazioneDoc& c) {
-  RisultatoImportazioneDoc esito;
-  auto rifiuta = [&](const QString& motivo, bool mostra) {
-    esito.esito = EsitoImportazioneDoc::Rifiutato;
-    esito.motivo = motivo;
-    if (mostra) MostraErrore(QStringLiteral("Importazione: [") + NomeNudo(file) + QStringLiteral("] non riuscita: ") + motivo);
-    return esito;
-  };
+  const SeparatoreMigliaiaSpento separatore;
+  const PreimpostatiImportAzzerati preimpostati;
   CaricaParametriImportazione(c);
-  const Documento archivio = ArchivioImportazione(c);
-  const bool vendita = c.tipo <= 4 && c.tipo != TipoDocFatturaAcquisto ? true : false;
+  const bool vendita = DocDiVenditaImport(c.tipo);
   const QString nomeNudoFile = NomeNudoFileFE(file);
 
   // The same file imported before: found by the e-invoice file name kept in the header.
-  if (p.RadioGroup4 != 1 && !nomeNudoFile.isEmpty()) {
-    const int trovato = CercaDuplicato(archivio, 0, 0, 0, true, nomeNudoFile, QString(), QString(),
-                                       QString(), QString(), QString(), QString(), 0, 0);
-    if (trovato > 0) {
-      const bool procedi =
-          p.RadioGroup4 == 0 &&
-          Conferma(QStringLiteral("Documento simile presente con il N. progressivo ") + QString::number(trovato) +
-                   QStringLiteral("\r\n Procedo con l'importazione"));
-      if (!procedi) {
-        esito.esito = EsitoImportazioneDoc::Duplicato;
-        esito.numero = trovato;
-        esito.motivo = QStringLiteral("fattura già importata nel documento N. ") + QString::number(trovato);
-        return esito;
-      }
-    }
-  }
+  LetturaImportazioneDoc letto;
+  letto.fonte = FonteImportazioneDoc::FatturaElettronica;
+  letto.file = file;
+  if (auto fine = ControllaFileGiaImportato(file, p, c, letto.duplicatoAccettato)) return *fine;
 
   // Decoding, the element tree and the structure, before anything is written.
   const FileFEDecodificato decodificato = DecodificaFatturaFirmata(file);
-  if (!decodificato.errore.isEmpty()) return rifiuta(decodificato.errore, true);
+  if (!decodificato.errore.isEmpty()) return EsitoRifiutoImport(file, decodificato.errore, true);
   AlberoXmlRicevuto alberoLocale;
   AlberoXmlRicevuto& albero = c.albero != nullptr ? *c.albero : alberoLocale;
   const QString errore = albero.Carica(decodificato.xml);
-  if (!errore.isEmpty()) return rifiuta(errore, true);
+  if (!errore.isEmpty()) return EsitoRifiutoImport(file, errore, true);
   const QString struttura = ControllaStrutturaFatturaPA(albero);
-  if (!struttura.isEmpty()) return rifiuta(struttura, true);
+  if (!struttura.isEmpty()) return EsitoRifiutoImport(file, struttura, true);
 
   RecArchivio* registro = vendita ? ArchivioClienti : ArchivioFornitori;
   OpzioniLetturaFE o;
@@ -455,15 +544,97 @@ RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const Pa
   ctx.nomeFile = file;
   ctx.semplificata = albero.NomeRadice() == QLatin1String("FatturaElettronicaSemplificata") ||
                      FileFatturaSemplificata(decodificato.xml);
-  const int separatore = SeparatoreMigliaia;
-  SeparatoreMigliaia = 0;
-  const bool letto = LeggiFatturaElettronica(albero, registro, o, doc, dati, ctx);
-  SeparatoreMigliaia = separatore;
-  if (!letto)
-    return rifiuta(QStringLiteral("mancano la Partita IVA e il Codice Fiscale del ") +
+  if (!LeggiFatturaElettronica(albero, registro, o, doc, dati, ctx))
+    return EsitoRifiutoImport(file,
+                   QStringLiteral("mancano la Partita IVA e il Codice Fiscale del ") +
                        (vendita ? QStringLiteral("cliente") : QStringLiteral("fornitore")),
                    true);
+
+  letto.nuovaControparte = ctx.nuovaControparte;
+  letto.haTotaleImportato = ctx.haTotaleImportato;
+  letto.totaleImportato = ctx.totaleImportato;
+  // A new counterpart's record takes the e-invoice fields too.
+  letto.preimpostaControparte = [&dati] {
+    AggiungiValoreNonVuoto(dati.Ed_IT6, 50);
+    AggiungiValore(dati.CheckBox_Fis6 ? QStringLiteral("S") : QStringLiteral("N"), 49);
+  };
+  // Archived only once the document is saved: a refused import leaves no copy behind.
+  letto.dopoSalvataggio = [&](const Documento& salvato) {
+    if (!p.CheckBox_Arch || (c.tipo != TipoDocFattura && c.tipo != TipoDocFatturaAcquisto)) return;
+    QString motivo;
+    if (c.tipo == TipoDocFatturaAcquisto) {
+      RegistraAcquisizioneXmlDati(salvato, decodificato.xml,
+                                  decodificato.firmato ? file : QString());
+    } else {
+      const QString cartella = CartellaAnnoFE(salvato.Anno);
+      QDir().mkpath(cartella);
+      const QString copia = cartella + QLatin1Char('/') + nomeNudoFile + QStringLiteral(".xml");
+      if (platform::SalvaFileIntero(copia, decodificato.xml, &motivo)) {
+        // The phase record of the issued invoice (emission and signature) is kept from the
+        // copy, in the saved document's year folder.
+        PreparaCartellaAnnoXml(salvato.Anno);
+        RegistraFasi12Xml(salvato, copia, decodificato.firmato ? file : QString());
+      } else {
+        MostraErrore(QStringLiteral("Impossibile copiare la fattura in ") + copia +
+                     QStringLiteral(": ") + motivo);
+      }
+    }
+    if (p.CheckBox_CpXml || p.CheckBox_SpXml) {
+      const QString storico = CartellaFattureElettroniche() + QStringLiteral("/Archivio Storico");
+      QDir().mkpath(storico);
+      const QString dest = storico + QLatin1Char('/') + nomeNudoFile + QStringLiteral(".xml");
+      if (!platform::SalvaFileIntero(dest, decodificato.xml, &motivo))
+        MostraErrore(QStringLiteral("Impossibile copiare la fattura in ") + dest +
+                     QStringLiteral(": ") + motivo);
+    }
+  };
+  return CompletaESalvaDocumentoImportato(doc, letto, p, c);
+}
+
+RisultatoImportazioneDoc ImportaListaDocumento(const QString& file,
+                                               const ParametriImportazioneDoc& p,
+                                               const ContestoImportazioneDoc& c) {
+  const SeparatoreMigliaiaSpento separatore;
+  const PreimpostatiImportAzzerati preimpostati;
+  CaricaParametriImportazione(c);
+  LetturaImportazioneDoc letto;
+  letto.fonte = FonteImportazioneDoc::ListaDocumenti;
+  letto.file = file;
+  if (auto fine = ControllaFileGiaImportato(file, p, c, letto.duplicatoAccettato)) return *fine;
+
+  Documento doc;
+  doc.Tipo = c.tipo;
+  doc.Anno = c.anno;
+  doc.Bollettario = c.serie;
+  doc.Chiave = ChiaveDocAzzerata();
+  RecArchivio* registro = DocDiVenditaImport(c.tipo) ? ArchivioClienti : ArchivioFornitori;
+  // The reader tells the person why a list cannot be read; the counterpart's record it carries
+  // stays queued as the preset values of a new counterpart.
+  if (!LeggiListaDoc(doc, registro, letto.nuovaControparte, file))
+    return EsitoRifiutoImport(file, QStringLiteral("lista del documento non leggibile"), false);
+  return CompletaESalvaDocumentoImportato(doc, letto, p, c);
+}
+
+RisultatoImportazioneDoc CompletaESalvaDocumentoImportato(Documento& doc,
+                                                          const LetturaImportazioneDoc& letto,
+                                                          const ParametriImportazioneDoc& p,
+                                                          const ContestoImportazioneDoc& c) {
+  const QString& file = letto.file;
+  const bool fe = letto.fonte == FonteImportazioneDoc::FatturaElettronica;
+  RisultatoImportazioneDoc esito;
+  CaricaParametriImportazione(c);
+  const Documento archivio = ArchivioImportazione(c);
+  const bool vendita = DocDiVenditaImport(c.tipo);
+  RecArchivio* registro = vendita ? ArchivioClienti : ArchivioFornitori;
+  doc.Tipo = c.tipo;
+  doc.Anno = c.anno;
+  doc.Bollettario = c.serie;
   Rec_TestFatt2v& t = doc.Testata.REC;
+  const QString nomeDocTipo = NomeDocumento.isEmpty() ? NomeTipoDoc(c.tipo) : NomeDocumento;
+  // "Archivia la Fattura Elettronica importata" is shown only for e-invoices of the invoice
+  // types; while shown and checked the date and number are those of the file.
+  const bool archivia =
+      fe && p.CheckBox_Arch && (c.tipo == TipoDocFattura || c.tipo == TipoDocFatturaAcquisto);
 
   // A document of another year is left out (duplicates excluded silently) or, asked, imported
   // into this year with its date moved into it.
@@ -477,7 +648,7 @@ RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const Pa
     if (!Conferma(QStringLiteral("Documento relativo ad un diverso anno contabile: ") + QString::number(t.DAA) +
                   QStringLiteral("\r\n Procedo con l'importazione in questo anno contabile: ") +
                   QString::number(c.anno) + QStringLiteral(" modificando la data del documento")))
-      return rifiuta(QStringLiteral("documento di un altro anno non importato"), false);
+      return EsitoRifiutoImport(file, QStringLiteral("documento di un altro anno non importato"), false);
     const QDate nuova = t.DAA > c.anno ? QDate(c.anno, 12, 31) : QDate(c.anno, 1, 1);
     t.DGG = static_cast<std::uint16_t>(nuova.day());
     t.DMM = static_cast<std::uint16_t>(nuova.month());
@@ -486,44 +657,50 @@ RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const Pa
 
   // Number and date.
   const std::optional<int> prossimo = ProssimoNumeroDoc(c.tipo, c.anno, c.serie);
-  if (!prossimo) return rifiuta(QStringLiteral("l'archivio dei documenti è bloccato da un'altra postazione"), true);
+  if (!prossimo)
+    return EsitoRifiutoImport(
+        file, QStringLiteral("l'archivio dei documenti è bloccato da un'altra postazione"), true);
   doc.Numero = *prossimo;
   t.NumDoc = doc.Numero;
-  if (t.NomeDoc.isEmpty()) t.NomeDoc = o.nomeDocTipo;
-  if (p.RadioGroup2_DataDoc == 1 && c.dataAggiornataVisibile && !p.CheckBox_Arch && c.dataAggiornata.isValid()) {
+  if (t.NomeDoc.isEmpty()) t.NomeDoc = nomeDocTipo;
+  const bool dataAggiornata = p.RadioGroup2_DataDoc == 1 && c.dataAggiornataVisibile && !archivia &&
+                              c.dataAggiornata.isValid();
+  if (dataAggiornata || (letto.fonte == FonteImportazioneDoc::Csv && t.NUM_FATT < 1 &&
+                         t.ALFN_FATT2.trimmed().isEmpty())) {
     t.NUM_FATT = 0;
     t.ALFN_FATT2.clear();
+  }
+  if (dataAggiornata) {
     t.DGG = static_cast<std::uint16_t>(c.dataAggiornata.day());
     t.DMM = static_cast<std::uint16_t>(c.dataAggiornata.month());
     t.DAA = static_cast<std::uint16_t>(c.dataAggiornata.year());
+  } else if (letto.fonte == FonteImportazioneDoc::Csv && t.DGG == 0) {
+    t.DGG = static_cast<std::uint16_t>(GiornoLavoro);
+    t.DMM = static_cast<std::uint16_t>(MeseLavoro);
+    t.DAA = static_cast<std::uint16_t>(AnnoLavoro);
   }
   if (t.NUM_FATT == 0 && InizializzaNumero) AssegnaNumeroFiscale(doc, NumerazioneTipo(c.tipo, c.serie));
 
   // A similar document already in the store (same counterpart, number and date by default).
-  if (p.RadioGroup4 != 1 && !ctx.nuovaControparte) {
+  // A new counterpart has no code yet to compare.
+  if (p.RadioGroup4 != 1 && !letto.nuovaControparte) {
     const int simile = CercaDuplicato(archivio, t.NOMECLIFATT, doc.Numero, t.DGG, false, QString(),
                                       t.DestMercNom, t.DestMercInd, t.DestMercCit, t.DestFattNom1,
                                       t.DestFattNom2, NumeroDocStampa(t), t.DMM, t.DAA);
     if (simile > 0 && simile != doc.Numero) {
-      if (p.RadioGroup4 == 2) {
-        esito.esito = EsitoImportazioneDoc::Duplicato;
-        esito.numero = simile;
-        esito.motivo = QStringLiteral("documento simile già presente (N. ") + QString::number(simile) + QLatin1Char(')');
-        return esito;
+      if (p.RadioGroup4 == 2) return EsitoDuplicatoImport(simile);
+      if (!letto.duplicatoAccettato) {
+        if (!Conferma(QStringLiteral("Documento simile presente con il N. progressivo ") +
+                      QString::number(simile) + QStringLiteral("\r\n Procedo con l'importazione")))
+          return EsitoDuplicatoImport(simile);
+        Avvisa(QStringLiteral(
+            "Controllare se di tratta di documento duplicato e in caso affermativo cancellarlo."));
       }
-      if (!Conferma(QStringLiteral("Documento simile presente con il N. progressivo ") + QString::number(simile) +
-                    QStringLiteral("\r\n Procedo con l'importazione"))) {
-        esito.esito = EsitoImportazioneDoc::Duplicato;
-        esito.numero = simile;
-        esito.motivo = QStringLiteral("documento simile già presente (N. ") + QString::number(simile) + QLatin1Char(')');
-        return esito;
-      }
-      Avvisa(QStringLiteral("Controllare se di tratta di documento duplicato e in caso affermativo cancellarlo."));
     }
   }
 
   // A new counterpart: inserted into its registry (asked unless automatic).
-  if (ctx.nuovaControparte) {
+  if (letto.nuovaControparte) {
     t.NOMECLIFATT = CodiceControparteNuova;
     const QString parola = vendita ? QStringLiteral("Cliente") : QStringLiteral("Fornitore");
     if (!t.DestFattNom1.trimmed().isEmpty() && registro != nullptr &&
@@ -532,10 +709,20 @@ RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const Pa
       const ELEM* ultimoPrima = nullptr;
       for (const ELEM* e = registro->PE; e != nullptr; e = e->Psucc) ultimoPrima = e;
       const int codicePrima = ultimoPrima != nullptr ? ultimoPrima->CodiceInt : -1;
+      // A list carries the counterpart's whole exported record (queued by its reader): it comes
+      // after the header's values, so that an empty header value (an address the document did
+      // not repeat) does not blank what the record holds. Other files start from the header.
+      const QString campiRecord = ListaCampiPreimpostati;
+      const QString scostamentiRecord = ListaScostamentiPreimpostati;
+      const QString valoriRecord = ListaValoriPreimpostati;
       AzzeraValoriPreimpostati();
       PreimpostaAnagraficaDaTestata(c.tipo, t);
-      AggiungiValoreNonVuoto(dati.Ed_IT6, 50);
-      AggiungiValore(dati.CheckBox_Fis6 ? QStringLiteral("S") : QStringLiteral("N"), 49);
+      if (letto.preimpostaControparte) letto.preimpostaControparte();
+      if (letto.fonte == FonteImportazioneDoc::ListaDocumenti) {
+        ListaCampiPreimpostati += campiRecord;
+        ListaScostamentiPreimpostati += scostamentiRecord;
+        ListaValoriPreimpostati += valoriRecord;
+      }
       InserisciAnagrafica(registro, true, false, nullptr, p.CheckBox7, false);
       AzzeraValoriPreimpostati();
       const ELEM* ultimo = nullptr;
@@ -543,12 +730,17 @@ RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const Pa
       if (ultimo != nullptr && ultimo->CodiceInt != codicePrima) t.NOMECLIFATT = ultimo->CodiceInt;
     }
   }
+  AzzeraValoriPreimpostati();
   doc.Chiave.REC.NOMECLIFATT = t.NOMECLIFATT;
   CompletaTestataImport(registro, vendita, p.CheckBox2 && t.NOMECLIFATT != CodiceControparteNuova,
-                        p.CheckBox_Arch, t);
+                        p.CheckBox_Arch, doc);
 
-  // Totals, with the withholding and the total as the file gives them.
-  // A withholding or a contribution switches the type's handling of them on, for good.
+  // VAT on a cash basis for the invoice types, when both the system and the type use it.
+  if ((c.tipo == TipoDocFattura || c.tipo == TipoDocFatturaAcquisto) && IvaPerCassaOk &&
+      IvaPerCassaIniz && t.TpIvaPerCassa == 0)
+    t.TpIvaPerCassa = 1;
+
+  // Totals. A withholding or a contribution switches the type's handling of them on, for good.
   if ((t.TotaleRitAcc != 0 || t.TotaleContrb != 0) && !GestioneRitenuta) {
     GestioneRitenuta = true;
     if (NomeFileParamDoc == NomeFileSysDoc(c.tipo, c.serie)) SalvaParamDoc(NomeFileParamDoc);
@@ -556,8 +748,9 @@ RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const Pa
   const double ritenutaLetta = t.TotaleRitAcc;
   const float aliquotaLetta = t.PercRitAcc;
   CalcolaTotaliDocumento(doc);
-  if (std::fabs(std::fabs(t.TotaleRitAcc) - std::fabs(ritenutaLetta)) > 0.03 ||
-      std::fabs(std::fabs(t.PercRitAcc) - std::fabs(aliquotaLetta)) > 0.01) {
+  // An e-invoice keeps the withholding the file states.
+  if (fe && (std::fabs(std::fabs(t.TotaleRitAcc) - std::fabs(ritenutaLetta)) > 0.03 ||
+             std::fabs(std::fabs(t.PercRitAcc) - std::fabs(aliquotaLetta)) > 0.01)) {
     const double base = t.TOT_IMPONIBILE - ImportoEsenteRitenuta;
     t.TotaleRitAcc = ritenutaLetta;
     // The rate follows from the amount read; with no taxable subject to withholding the rate
@@ -568,15 +761,17 @@ RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const Pa
                     t.TotaleRitAcc - ContributoDetratto(t);
   }
   const double abbuono = MassimoAbbuono(p.Edit1);
-  if (abbuono > 0.01 && ctx.haTotaleImportato) {
+  if (abbuono > 0.01 && letto.haTotaleImportato) {
     const double calcolato = t.TOT_FATTURA + t.TotaleRitAcc + ContributoDetratto(t);
-    if (std::fabs(std::fabs(ctx.totaleImportato) - std::fabs(calcolato)) > abbuono + 1e-9) {
-      MostraErrore(QStringLiteral("Verificare il totale del documento N.") + NumeroDocStampa(t) +
-                   QStringLiteral("\r\n(Importato=") + Importo(ctx.totaleImportato) + QStringLiteral(" <> Calcolato=") +
-                   Importo(calcolato) + QStringLiteral("  Ab=") + Importo(abbuono) + QStringLiteral(")\r\n su ") +
-                   ctx.nomeFile +
-                   QStringLiteral("\r\nAttenzione! Il totale viene assegnato e bloccato sul valore \"Importato\"."));
-      t.TOT_FATTURA = ctx.totaleImportato - ContributoDetratto(t) - t.TotaleRitAcc;
+    if (std::fabs(std::fabs(letto.totaleImportato) - std::fabs(calcolato)) > abbuono + 1e-9) {
+      MostraErrore(
+          QStringLiteral("Verificare il totale del documento N.") + NumeroDocStampa(t) +
+          QStringLiteral("\r\n(Importato=") + Importo(letto.totaleImportato) +
+          QStringLiteral(" <> Calcolato=") + Importo(calcolato) + QStringLiteral("  Ab=") +
+          Importo(abbuono) + QStringLiteral(")\r\n su ") + NomeNudo(file) +
+          QStringLiteral(
+              "\r\nAttenzione! Il totale viene assegnato e bloccato sul valore \"Importato\"."));
+      t.TOT_FATTURA = letto.totaleImportato - ContributoDetratto(t) - t.TotaleRitAcc;
       t.TpBloccaTot = 1;
     }
   }
@@ -592,44 +787,21 @@ RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const Pa
   }
   if (p.CheckBox_Bloc) t.TpBloccaTot = 1;
 
-  if (!TotaliDocumentoSalvabili(doc)) return rifiuta(QStringLiteral("il documento ha più di 4 aliquote IVA"), true);
+  // The save takes the store's exclusive lock; a failed one leaves the file where it is.
+  if (!TotaliDocumentoSalvabili(doc))
+    return EsitoRifiutoImport(file, QStringLiteral("il documento ha più di 4 aliquote IVA"), true);
   if (!ScriviDocumento(doc, true, true)) {
     // A save that failed may have written part of the document.
     if (IndiceDuplicatiDoc* indice = SessioneImportazioneDoc::Indice()) indice->Invalida();
-    return rifiuta(QStringLiteral("il documento non è stato salvato"), true);
+    return EsitoRifiutoImport(file, QStringLiteral("il documento non è stato salvato"), true);
   }
+  AvvisoClienteSenzaPiva(true, c.tipo, c.anno, t);
   AggiornaUltimoNumero(doc);
   LogDocumento(doc, QStringLiteral("Importa documento N. ") + QString::number(doc.Numero) +
                         QStringLiteral(" da ") + NomeNudo(file));
   esito.esito = EsitoImportazioneDoc::Importato;
   esito.numero = doc.Numero;
-
-  // Archived only now that the document is saved: a refused import leaves no copy behind.
-  if (p.CheckBox_Arch && (c.tipo == TipoDocFattura || c.tipo == TipoDocFatturaAcquisto)) {
-    QString motivo;
-    if (c.tipo == TipoDocFatturaAcquisto) {
-      RegistraAcquisizioneXmlDati(doc, decodificato.xml, decodificato.firmato ? file : QString());
-    } else {
-      const QString cartella = CartellaAnnoFE(doc.Anno);
-      QDir().mkpath(cartella);
-      const QString copia = cartella + QLatin1Char('/') + nomeNudoFile + QStringLiteral(".xml");
-      if (platform::SalvaFileIntero(copia, decodificato.xml, &motivo)) {
-        // The phase record of the issued invoice (emission and signature) is kept from the
-        // copy, in the saved document's year folder.
-        PreparaCartellaAnnoXml(doc.Anno);
-        RegistraFasi12Xml(doc, copia, decodificato.firmato ? file : QString());
-      } else {
-        MostraErrore(QStringLiteral("Impossibile copiare la fattura in ") + copia + QStringLiteral(": ") + motivo);
-      }
-    }
-    if (p.CheckBox_CpXml || p.CheckBox_SpXml) {
-      const QString storico = CartellaFattureElettroniche() + QStringLiteral("/Archivio Storico");
-      QDir().mkpath(storico);
-      const QString dest = storico + QLatin1Char('/') + nomeNudoFile + QStringLiteral(".xml");
-      if (!platform::SalvaFileIntero(dest, decodificato.xml, &motivo))
-        MostraErrore(QStringLiteral("Impossibile copiare la fattura in ") + dest + QStringLiteral(": ") + motivo);
-    }
-  }
+  if (letto.dopoSalvataggio) letto.dopoSalvataggio(doc);
 
   // The run's index follows the document as saved and archived.
   if (IndiceDuplicatiDoc* indice = SessioneImportazioneDoc::Indice())
@@ -641,21 +813,11 @@ RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const Pa
                                         p.CheckBox_Contab && c.tipo == TipoDocFatturaAcquisto);
     // The person may change or delete documents there.
     if (IndiceDuplicatiDoc* indice = SessioneImportazioneDoc::Indice()) indice->Invalida();
+  } else if (p.RadioGroup5 == 1) {
+    MostraTesto(NomeTipoDoc(c.tipo) + QStringLiteral(" N. ") + QString::number(doc.Numero) +
+                QStringLiteral(" importato"));
   }
-  else if (p.RadioGroup5 == 1)
-    MostraTesto(NomeTipoDoc(c.tipo) + QStringLiteral(" N. ") + QString::number(doc.Numero) + QStringLiteral(" importato"));
-  // What happens to the file imported.
-  if (p.RadioGroup3 == 1 ||
-      (p.RadioGroup3 == 2 && Conferma(QStringLiteral("Cancello il file importato: ") + file))) {
-    QFile::remove(file);
-  } else if (p.RadioGroup3 == 3) {
-    const QString storico = QFileInfo(file).absolutePath() + QStringLiteral("/Archivio Storico");
-    QDir().mkpath(storico);
-    const QString dest = storico + QLatin1Char('/') + QFileInfo(file).fileName();
-    QFile::remove(dest);
-    if (!QFile::rename(file, dest))
-      MostraErrore(QStringLiteral("Impossibile spostare il file importato in ") + dest);
-  }
+  OperazioneSulFileImportato(file, p.RadioGroup3);
   return esito;
 }
 

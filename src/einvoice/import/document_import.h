@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace qo {
 
@@ -33,9 +34,9 @@ extern int AnnoDocAltroAnno;
 // The off-line import's hand-over to the off-line mode (2) of the import window: the series
 // index (0..11) and the year of the files named in ListaFileFeRicevute, and the options chosen
 // in the off-line window: what to show after the import (0 the document, 1 a message, 2
-// nothing), new counterparts inserted automatically, what to do with the file (0 the import
-// window's own choice, 1 delete, 2 ask, 3 move to the history folder) and duplicates (0 ask,
-// 1 import always, 2 leave out).
+// nothing), new counterparts inserted automatically, what to do with the file (0 "Default",
+// which the import takes as delete, 1 delete, 2 ask, 3 move to the history folder) and duplicates
+// (0 ask, 1 import always, 2 leave out).
 extern int SerieImport;
 extern int AnnoImport;
 // The four options are the document import's own kept values (saved with the other
@@ -142,5 +143,48 @@ struct ContestoImportazioneDoc {
 RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file,
                                                    const ParametriImportazioneDoc& p,
                                                    const ContestoImportazioneDoc& c);
+
+// Imports one of the program's own export lists (a document written by another installation,
+// an off-line station's among them) into the store. A list that cannot be read or is damaged
+// stores nothing (the reader tells the person why).
+RisultatoImportazioneDoc ImportaListaDocumento(const QString& file,
+                                               const ParametriImportazioneDoc& p,
+                                               const ContestoImportazioneDoc& c);
+
+// The kinds of file a document is read from (the window's source choice).
+enum class FonteImportazioneDoc { ListaDocumenti = 0, Csv = 1, Edi = 2, FatturaElettronica = 3 };
+
+// What a reader leaves besides the document itself, for the steps that follow the read.
+struct LetturaImportazioneDoc {
+  FonteImportazioneDoc fonte = FonteImportazioneDoc::ListaDocumenti;
+  QString file;                    // the file read
+  bool nuovaControparte = false;   // the counterpart is not in the registry
+  bool haTotaleImportato = false;  // the file states the document's total
+  double totaleImportato = 0;
+  // A duplicate found by the file name was accepted by the person: not asked again.
+  bool duplicatoAccettato = false;
+  // Preset values added for a new counterpart's record after those of the header.
+  std::function<void()> preimpostaControparte;
+  // Run once the document is saved (archiving of the file read).
+  std::function<void(const Documento&)> dopoSalvataggio;
+};
+
+// The duplicate check by the file's name: a stored document whose e-invoice file name holds
+// the bare name of this file. Nothing when there is none or the person goes on with it
+// (accettato set); else the result that ends the import of the file.
+std::optional<RisultatoImportazioneDoc> ControllaFileGiaImportato(const QString& file,
+                                                                  const ParametriImportazioneDoc& p,
+                                                                  const ContestoImportazioneDoc& c,
+                                                                  bool& accettato);
+
+// The steps after the read, the same for every kind of file: document name and number, the
+// year and similar-document checks, a new counterpart inserted (asked unless automatic), the
+// counterpart's registry data, totals and their check, the number and date chosen, the lock,
+// the save, the log and the last number, then the view and what happens to the file. doc
+// holds what the reader read, of the type, year and series imported into.
+RisultatoImportazioneDoc CompletaESalvaDocumentoImportato(Documento& doc,
+                                                          const LetturaImportazioneDoc& letto,
+                                                          const ParametriImportazioneDoc& p,
+                                                          const ContestoImportazioneDoc& c);
 
 }  // namespace qo

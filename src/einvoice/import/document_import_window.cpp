@@ -11,27 +11,30 @@
 #include "einvoice/import/other_readers.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
+#include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
+#include "platform/file_io.h"
 #include "platform/interaction_port.h"
 #include "platform/multiple_file_choice.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
-#include <QDateEdit>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QUrl>
 
 namespace qo {
 
@@ -312,6 +315,8 @@ int TFormImpDoc::EseguiImportazione(const QString& file, const QString& rifSdi, 
       Panel_File->setText(f);
       TreeView1->setPlainText(albero_.RigheAlbero().join(QLatin1Char('\n')));
       if (r.esito == EsitoImportazioneDoc::Importato) ++importati;
+    } else if (p.RadioGroup_EDI == 0) {
+      if (ImportaListaDocumento(f, p, c).esito == EsitoImportazioneDoc::Importato) ++importati;
     } else {
       bool nuova = false;
       RecArchivio* registro = nullptr;
@@ -319,9 +324,8 @@ int TFormImpDoc::EseguiImportazione(const QString& file, const QString& rifSdi, 
       Documento letto;
       letto.Tipo = tipo_;
       letto.Anno = AnnoLavoro;
-      if (p.RadioGroup_EDI == 0)
-        LeggiListaDoc(letto, registro, nuova, f);
-      else if (p.RadioGroup_EDI == 1) LeggiDocumentoCsv(registro, nuova, f);
+      if (p.RadioGroup_EDI == 1)
+        LeggiDocumentoCsv(registro, nuova, f);
       else
         LeggiFileEdi(letto, registro, nuova, f);
     }
@@ -337,11 +341,19 @@ int TFormImpDoc::ImportaListe(int modo, bool conConferma) {
   const QStringList date = ListaDateFeRicevute.split(QLatin1Char('|'));
   SessioneImportazioneDoc sessione;
   int importati = 0;
+  // Each listed file is imported once, even when the list names it twice.
+  QSet<QString> visti;
   for (int i = 0; i < nomi.size(); ++i) {
     const QString nome = nomi[i].trimmed();
     if (nome.isEmpty()) continue;
-    const QString percorso = QFileInfo(nome).isAbsolute() ? nome : CartellaImportazione() + QLatin1Char('/') + nome;
+    // The off-line import names its files in the off-line folder.
+    const QString cartella = modo == 2 ? CartellaOffLine : CartellaImportazione();
+    const QString percorso = platform::TrovaPercorso(
+        QFileInfo(nome).isAbsolute() ? nome : cartella + QLatin1Char('/') + nome);
     if (!QFileInfo::exists(percorso)) continue;
+    const QString chiave = QFileInfo(percorso).absoluteFilePath();
+    if (visti.contains(chiave)) continue;
+    visti.insert(chiave);
     if (conConferma && !Conferma(QStringLiteral("Confermi l'importazione della FE ") + nome)) continue;
     importati += modo == 1 ? EseguiImportazione(percorso, rif.value(i).trimmed(), date.value(i).trimmed())
                            : EseguiImportazione(percorso);

@@ -35,7 +35,12 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace qo {
 
@@ -89,7 +94,6 @@ bool EseguiRegistrazioni(const RegistrazioniVendita& registrazioni, const QDate&
   if (registrazioni.empty()) return true;
   const int quante = static_cast<int>(registrazioni.size());
   const BloccoNumeriPNota numeri(quante, 0);
-  if (primo < 0) primo = NumProgrPNota - quante;
   bool tutte = true;
   for (const RegistrazioneVendita& r : registrazioni) {
     QString uscita;
@@ -99,6 +103,9 @@ bool EseguiRegistrazioni(const RegistrazioniVendita& registrazioni, const QDate&
             tutte;
     if (AttoFallito()) return false;
   }
+  // Each registration drew one number: the counter now stands right after them, with a block
+  // of numbers as inside a run of registrations (which numbers in memory, not by blocks).
+  if (primo < 0) primo = NumProgrPNota - quante;
   return tutte;
 }
 
@@ -111,6 +118,25 @@ RegistrazioneVendita RegistrazionePunti(const QString& codice, const QString& de
   r.importo = punti;
   return r;
 }
+
+// A sale concluded inside a batch of off-line sales posted as one act: what the conclusion
+// tells the person and the log waits until the batch's act is kept (an act undone would
+// otherwise leave the log naming sales that were not posted, and the batch posts them again),
+// and the last-sale work files are written once, for the batch's last sale.
+struct ConclusioneInLotto {
+  QStringList righeLog;  // the log lines 48 of the sale, in order
+  QString errorePunti;   // the error of points not assigned
+  int primaRegistrazione = 0;
+  int fineRegistrazioni = 0;  // the counter after the sale's registrations
+};
+struct LottoVendite {
+  std::vector<ConclusioneInLotto> concluse;
+  std::optional<Vendita> ultima;  // the last sale concluded, as the work files keep it
+  bool registriToccati = false;   // a sale that failed may have changed the registries
+  // The VAT rates found in the VAT table by an earlier sale of the run: a sale whose rates
+  // are all among them does not read the table again (nothing changes it during the run).
+  std::set<double>* aliquoteInTabella = nullptr;
+};
 
 // The log line of a sale: "Vendita al dettaglio n." N, the reference in double quotes, the
 // card code, then the tail.
@@ -308,11 +334,20 @@ ELEM* ClienteDellaVendita(const StatoVendita& stato) {
 
 // --- The conclusion.
 
-bool ConcludiVendita(Vendita& vendita, const QStringList& fileConclusi) {
+namespace {
+
+// ConcludiVendita, or, with lotto, one sale of a batch concluded inside the batch's act.
+bool ConcludiVenditaDi(Vendita& vendita, const QStringList& fileConclusi, LottoVendite* lotto) {
   StatoVendita& s = vendita.stato;
   ControllaIvaZeroRighe(vendita.righe);
   if (s.ResoOk) s.BuonoScelto = 0;
-  if (s.ModoVendita == 1) SalvaUltimaVendita(vendita);
+  std::optional<Vendita> ultima;
+  if (s.ModoVendita == 1) {
+    if (lotto != nullptr)
+      ultima = vendita;
+    else
+      SalvaUltimaVendita(vendita);
+  }
 
   // The voucher's value spread over the prices, once.
   if (PuntiApplicabili(s) && s.BuonoScelto > 0 && !s.BuonoApplicato &&
@@ -345,9 +380,18 @@ bool ConcludiVendita(Vendita& vendita, const QStringList& fileConclusi) {
   if (s.ContoEuroLire != 0 &&
       !Domanda(QStringLiteral("C'è stata una conversione Euro-Lire, confermi Aggiornamento")))
     return false;
-  if (!ControllaTabellaIvaRighe(righe) &&
-      !Domanda(QStringLiteral("Confermi ugualmente lo scarico dei prodotti")))
-    return false;
+  bool aliquoteNote = lotto != nullptr && lotto->aliquoteInTabella != nullptr;
+  for (const ARTC* r = righe.Testa; aliquoteNote && r != nullptr; r = r->Pasucc)
+    aliquoteNote = r->REC.IVA3 == 0.0 || lotto->aliquoteInTabella->contains(r->REC.IVA3);
+  if (!aliquoteNote) {
+    if (ControllaTabellaIvaRighe(righe)) {
+      if (lotto != nullptr && lotto->aliquoteInTabella != nullptr)
+        for (const ARTC* r = righe.Testa; r != nullptr; r = r->Pasucc)
+          lotto->aliquoteInTabella->insert(r->REC.IVA3);
+    } else if (!Domanda(QStringLiteral("Confermi ugualmente lo scarico dei prodotti"))) {
+      return false;
+    }
+  }
 
   const QDate data = s.Data.isValid() ? s.Data : QDate(AnnoLavoro, MeseLavoro, GiornoLavoro);
   const QString riferimento = TestoRiferimentoVendita(s, AdessoPc().time());
@@ -362,6 +406,11 @@ bool ConcludiVendita(Vendita& vendita, const QStringList& fileConclusi) {
   auto ripristinaMemoria = [&] {
     NumProgrPNota = numeroPnPrima;
     if (!registriToccati) return;
+    // In a batch the files are put back when the batch's act is undone: the batch reloads.
+    if (lotto != nullptr) {
+      lotto->registriToccati = true;
+      return;
+    }
     LiberaElementi(ArchivioArticoli);
     LiberaElementi(ArchivioClienti);
     RicaricaArchiviVariati(3, true, true);
@@ -435,6 +484,7 @@ bool ConcludiVendita(Vendita& vendita, const QStringList& fileConclusi) {
 
   const QString testoPunti = TestoPuntiVendita(s);
   QString rigaErrorePunti;
+  QString erroreDiPunti;
   if (PuntiApplicabili(s)) {
     const double guadagnati = PuntiGuadagnatiVendita(s);
     const double usati = s.ResoOk ? 0.0 : LeggiPuntiBuono(s.BuonoScelto);
@@ -445,8 +495,9 @@ bool ConcludiVendita(Vendita& vendita, const QStringList& fileConclusi) {
           SommaCampoElementoNum(cliente, ArchivioClienti, CampoPuntiCliente, guadagnati - usati);
       if (atto.Fallito()) return fallito(QStringLiteral("dei Punti"));
       if (!sommati) {
-        MostraErrore(QStringLiteral("Non sono riuscito ad aggiornare i Punti di: ") +
-                     s.CodiceFiscale + testoPunti);
+        erroreDiPunti = QStringLiteral("Non sono riuscito ad aggiornare i Punti di: ") +
+                        s.CodiceFiscale + testoPunti;
+        if (lotto == nullptr) MostraErrore(erroreDiPunti);
         rigaErrorePunti = RigaLogVendita(
             s, QStringLiteral("\" *** Errore Punti non assegnati *** ") + testoPunti);
       }
@@ -475,10 +526,21 @@ bool ConcludiVendita(Vendita& vendita, const QStringList& fileConclusi) {
     return false;
   }
 
-  if (!rigaErrorePunti.isEmpty()) ScriviLog(LogVendite, rigaErrorePunti, RigaLogVenditaConclusa);
   QString nota;
   NotaRegPrimaNota(primaRegistrazione, nota);
-  ScriviLog(LogVendite, RigaLogVendita(s, nota + testoPunti), RigaLogVenditaConclusa);
+  if (lotto != nullptr) {
+    ConclusioneInLotto c;
+    if (!rigaErrorePunti.isEmpty()) c.righeLog << rigaErrorePunti;
+    c.righeLog << RigaLogVendita(s, nota + testoPunti);
+    c.errorePunti = erroreDiPunti;
+    c.primaRegistrazione = primaRegistrazione;
+    c.fineRegistrazioni = NumProgrPNota;
+    lotto->concluse.push_back(std::move(c));
+    if (ultima) lotto->ultima = std::move(ultima);
+  } else {
+    if (!rigaErrorePunti.isEmpty()) ScriviLog(LogVendite, rigaErrorePunti, RigaLogVenditaConclusa);
+    ScriviLog(LogVendite, RigaLogVendita(s, nota + testoPunti), RigaLogVenditaConclusa);
+  }
 
   s.Numero += 1;
   if (s.ModoVendita == 1)
@@ -489,8 +551,14 @@ bool ConcludiVendita(Vendita& vendita, const QStringList& fileConclusi) {
   vendita.righe.Libera();
   vendita.copia.clear();
   AzzeraBuonoEPagamenti(s);
-  AvvisoRegPrimaNota(primaRegistrazione);
+  if (lotto == nullptr) AvvisoRegPrimaNota(primaRegistrazione);
   return true;
+}
+
+}  // namespace
+
+bool ConcludiVendita(Vendita& vendita, const QStringList& fileConclusi) {
+  return ConcludiVenditaDi(vendita, fileConclusi, nullptr);
 }
 
 // --- Work files of the last sale and the history.
@@ -568,6 +636,154 @@ bool ConfermaUscitaVendita(const Vendita& vendita, bool sospendi) {
 
 // --- The off-line sales.
 
+namespace {
+
+// The sales of one act of the off-line posting: each act writes the cash journal's counters
+// and balances once and is recorded once, where a sale in an act of its own rewrote every
+// balance file it touched; a crash undoes at most the act under way, whose pairs are still
+// in the folder.
+constexpr std::size_t VenditeOffLinePerAtto = 250;
+
+// One off-line pair: its state file, the base path, and its rows file (empty when missing).
+struct CoppiaOffLine {
+  QString fileDati;
+  QString base;
+  QString fileRighe;
+  QString fileStringhe;  // the rows file's strings file, when there is one
+};
+
+// Reads the pair into the sale; the reason why it cannot be posted, empty when it can.
+QString LeggiCoppiaOffLine(const CoppiaOffLine& c, Vendita& vendita) {
+  vendita = Vendita{};
+  vendita.stato.ModoVendita = 1;
+  QString motivo;
+  if (c.fileRighe.isEmpty())
+    motivo = QStringLiteral("manca il file delle righe");
+  else if (!LeggiVenditaDaFile(vendita, c.base, false))
+    motivo = QStringLiteral("file danneggiato");
+  else if (vendita.righe.Vuote())
+    motivo = QStringLiteral("vendita senza righe");
+  NomeVenditaCorrente.clear();
+  vendita.stato.ModoVendita = 1;
+  vendita.stato.CodiceCliente.clear();
+  return motivo;
+}
+
+QStringList FileCoppia(const CoppiaOffLine& c) {
+  QStringList file = {c.fileRighe, c.fileDati};
+  if (!c.fileStringhe.isEmpty()) file << c.fileStringhe;
+  return file;
+}
+
+QString NomeCoppia(const CoppiaOffLine& c) {
+  return QFileInfo(c.base).fileName();
+}
+
+// The posting of the folder's pairs: how many were concluded, the pairs kept with their
+// reasons, the last sale concluded in a batch whose work files are still to be written.
+struct PostingOffLine {
+  const std::vector<CoppiaOffLine>& coppie;
+  int conteggio = 0;
+  QStringList nonContabilizzate;
+  std::optional<Vendita> ultima;
+  std::set<double> aliquoteInTabella;
+
+  void Tieni(std::size_t k, const QString& motivo) {
+    nonContabilizzate << NomeCoppia(coppie[k]) + QStringLiteral(": ") + motivo;
+  }
+
+  // One sale in an act of its own.
+  void DaSola(std::size_t k) {
+    Vendita vendita;
+    QString motivo = LeggiCoppiaOffLine(coppie[k], vendita);
+    if (motivo.isEmpty()) {
+      if (ConcludiVendita(vendita, FileCoppia(coppie[k]))) {
+        ++conteggio;
+        ultima.reset();  // its work files are written
+      } else {
+        motivo = QStringLiteral("non contabilizzata");
+      }
+    }
+    if (!motivo.isEmpty()) Tieni(k, motivo);
+    platform::ElaboraMessaggi();
+  }
+
+  // The sales [da, a) as one act. The act is kept whole, or undone whole: then the index of
+  // the sale whose conclusion failed (its failure already reported), or a when the act failed
+  // at its end.
+  std::optional<std::size_t> InUnAtto(std::size_t da, std::size_t a) {
+    // The window's events between two acts, never inside one: nothing else joins an act.
+    platform::ElaboraMessaggi();
+    const int numeroPn = NumProgrPNota;
+    const int numeroPn2 = NumProgrPNota2;
+    const int numeroVendita = VenditaUltimoNumero;
+    const int numeroScarico = ScaricoUltimoNumero;
+    LottoVendite lotto;
+    lotto.aliquoteInTabella = &aliquoteInTabella;
+    QStringList tenute;
+    std::optional<std::size_t> fallita;
+    {
+      AttoUnico atto(QStringLiteral("Vendite fatte in off-line"));
+      IniziaSerieRegistrazioni(true);
+      for (std::size_t k = da; k < a && !fallita; ++k) {
+        Vendita vendita;
+        QString motivo = LeggiCoppiaOffLine(coppie[k], vendita);
+        if (motivo.isEmpty() && !ConcludiVenditaDi(vendita, FileCoppia(coppie[k]), &lotto)) {
+          // A sale stopped before it changed anything (no rows, a question answered No) is
+          // kept; one stopped by a failed step undid the whole act.
+          if (atto.Fallito())
+            fallita = k;
+          else
+            motivo = QStringLiteral("non contabilizzata");
+        }
+        if (!motivo.isEmpty() && !fallita)
+          tenute << NomeCoppia(coppie[k]) + QStringLiteral(": ") + motivo;
+      }
+      bool tenuto = false;
+      // The counters and balances of the act's registrations written with its other changes.
+      if (!fallita && !atto.Fallito()) tenuto = ConcludiSerieRegistrazioni() && atto.Concludi();
+      if (!tenuto) {
+        if (!fallita) fallita = a;
+        AbbandonaSerieRegistrazioni();
+        // A failed write is told by the act's end (the reason: a full disk...).
+        if (atto.Fallito())
+          atto.Concludi();
+        else
+          atto.Annulla();
+      }
+    }
+    if (fallita) {
+      // The files are as before the act: the memory follows them.
+      NumProgrPNota = numeroPn;
+      NumProgrPNota2 = numeroPn2;
+      VenditaUltimoNumero = numeroVendita;
+      ScaricoUltimoNumero = numeroScarico;
+      if (lotto.registriToccati || !lotto.concluse.empty()) {
+        LiberaElementi(ArchivioArticoli);
+        LiberaElementi(ArchivioClienti);
+        RicaricaArchiviVariati(3, true, true);
+      }
+      return fallita;
+    }
+    // Kept: what each sale tells, in order.
+    const int numeroDopo = NumProgrPNota;
+    for (const ConclusioneInLotto& c : lotto.concluse) {
+      if (!c.errorePunti.isEmpty()) MostraErrore(c.errorePunti);
+      for (const QString& riga : c.righeLog) ScriviLog(LogVendite, riga, RigaLogVenditaConclusa);
+      // The notice of the sale's registrations reads their end from the counter.
+      NumProgrPNota = c.fineRegistrazioni;
+      AvvisoRegPrimaNota(c.primaRegistrazione);
+      NumProgrPNota = numeroDopo;
+    }
+    conteggio += static_cast<int>(lotto.concluse.size());
+    nonContabilizzate << tenute;
+    if (lotto.ultima) ultima = std::move(lotto.ultima);
+    return std::nullopt;
+  }
+};
+
+}  // namespace
+
 int ContabilizzaVenditeOffLine() {
   QDir cartella(CartellaOffLine);
   const QStringList trovati =
@@ -594,51 +810,56 @@ int ContabilizzaVenditeOffLine() {
     const QString reale = presenti.value(nome.toLower());
     return reale.isEmpty() ? QString() : cartella.filePath(reale);
   };
-
-  int conteggio = 0;
-  QStringList nonContabilizzate;
-  const platform::CursoreAttesaGuardia attesa;
+  std::vector<CoppiaOffLine> coppie;
+  coppie.reserve(static_cast<std::size_t>(nomi.size()));
   for (const QString& nome : nomi) {
+    CoppiaOffLine c;
     const QString radice = QFileInfo(nome).completeBaseName();
-    const QString base = cartella.filePath(radice);
-    const QString fileRighe = presente(radice + QLatin1Char('.') + EstensioneRigheOffLine);
-    const QString fileDati = cartella.filePath(nome);
-    Vendita vendita;
-    vendita.stato.ModoVendita = 1;
-    QString motivo;
-    if (fileRighe.isEmpty()) {
-      motivo = QStringLiteral("manca il file delle righe");
-    } else if (!LeggiVenditaDaFile(vendita, base, false)) {
-      motivo = QStringLiteral("file danneggiato");
-    } else if (vendita.righe.Vuote()) {
-      motivo = QStringLiteral("vendita senza righe");
-    } else {
-      vendita.stato.ModoVendita = 1;
-      vendita.stato.CodiceCliente.clear();
-      // The rows file's strings file goes with it, when there is one.
-      QStringList file = {fileRighe, fileDati};
-      const QString stringhe = presente(QFileInfo(NomeFileStrRighe(fileRighe)).fileName());
-      if (!stringhe.isEmpty()) file << stringhe;
-      if (ConcludiVendita(vendita, file))
-        ++conteggio;
-      else
-        motivo = QStringLiteral("non contabilizzata");
-    }
-    NomeVenditaCorrente.clear();
-    if (!motivo.isEmpty())
-      nonContabilizzate << QFileInfo(base).fileName() + QStringLiteral(": ") + motivo;
-    platform::ElaboraMessaggi();
+    c.base = cartella.filePath(radice);
+    c.fileDati = cartella.filePath(nome);
+    c.fileRighe = presente(radice + QLatin1Char('.') + EstensioneRigheOffLine);
+    if (!c.fileRighe.isEmpty())
+      c.fileStringhe = presente(QFileInfo(NomeFileStrRighe(c.fileRighe)).fileName());
+    coppie.push_back(std::move(c));
   }
 
+  PostingOffLine posting{coppie};
+  const platform::CursoreAttesaGuardia attesa;
+  const std::size_t n = coppie.size();
+  for (std::size_t i = 0; i < n;) {
+    const std::size_t a = std::min(n, i + VenditeOffLinePerAtto);
+    const std::optional<std::size_t> fallita = posting.InUnAtto(i, a);
+    if (!fallita) {
+      i = a;
+      continue;
+    }
+    if (*fallita >= a) {
+      // The act failed at its end (its counters or balances not written): each sale alone.
+      for (std::size_t k = i; k < a; ++k) posting.DaSola(k);
+      i = a;
+      continue;
+    }
+    // The sales before the one that failed went through: they are posted again, in an act of
+    // their own; the failed one keeps its pair.
+    const std::size_t k = *fallita;
+    if (k > i && posting.InUnAtto(i, k))
+      for (std::size_t m = i; m < k; ++m) posting.DaSola(m);
+    posting.Tieni(k, QStringLiteral("non contabilizzata"));
+    i = k + 1;
+  }
+  // The last-sale work files: those of the last sale posted, written once.
+  if (posting.ultima) SalvaUltimaVendita(*posting.ultima);
+
+  const int conteggio = posting.conteggio;
   if (conteggio > 1)
     MostraTesto(QStringLiteral("Contabilizzate ") + QString::number(conteggio) +
                 QStringLiteral(" vendite"));
   else if (conteggio == 1)
     MostraTesto(QStringLiteral("Contabilizzata una sola vendita"));
-  if (!nonContabilizzate.isEmpty())
+  if (!posting.nonContabilizzate.isEmpty())
     Avvisa(QStringLiteral("Vendite in off-line non contabilizzate (i file restano nella cartella "
                           "per un nuovo tentativo):\n") +
-           nonContabilizzate.join(QLatin1Char('\n')));
+           posting.nonContabilizzate.join(QLatin1Char('\n')));
   return conteggio;
 }
 

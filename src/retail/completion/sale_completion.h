@@ -134,9 +134,10 @@ bool ConfermaUscitaVendita(const Vendita& vendita, bool sospendi);
 ELEM* ClienteDellaVendita(const StatoVendita& stato);
 
 // Concludes, one after the other, every off-line sale of CartellaOffLine (each pair of a
-// "*.Vd3" state file and its "Vd2" rows file). A pair is deleted only together with the
-// conclusion of its sale; a pair that could not be concluded stays in the folder and is
-// reported with the reason. Tells the person how many were posted ("Non vi sono  vendite fatte
+// "*.Vd3" state file and its "Vd2" rows file), several sales to an act. A pair is deleted only
+// together with the conclusion of its sale, by the same act; a pair that could not be
+// concluded stays in the folder and is reported with the reason, and the other sales of its
+// act are posted without it. Tells the person how many were posted ("Non vi sono  vendite fatte
 // in off-line" when none was there). Returns the number of sales concluded.
 int ContabilizzaVenditeOffLine();
 

@@ -19,6 +19,7 @@
 #include "registry/notes/record_notes.h"
 #include "registry/services/installed_services.h"
 #include "retail/sale/sale_entry.h"
+#include "retail/sale/sale_touch.h"
 #include "retail/sale/sale_window.h"
 #include "warehouse/goods_settings/editor_settings.h"
 #include "warehouse/journal_search/journal_search.h"
@@ -329,6 +330,7 @@ void MostraTotaliVendita(FinestraVendita& f, const TotaliVendita& t) {
     p->Quantita->setText(testi.Quantita);
     p->Somma->setText(QStringLiteral("Totale: ") + testi.Somma);
   }
+  AggiornaPannelloTouch(f);
 }
 
 void AggiornaInfoRiga(FinestraVendita& f) {

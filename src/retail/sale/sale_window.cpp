@@ -756,6 +756,7 @@ void FinestraVendita::FormShow() {
   finestra_.CellaMemorizzata = CellaVendita();
   ImpostaAspettoGrigliaJv(*JvSg);
   ImpostaLarghezzeColonne();
+  MostraPagineTouchVendita(*this);
   // The commands for the sale the window now shows (mode, line editor, register dialect).
   AggiornaComandiRegistratore(*this);
   AggiornaStatoComandiVendita(*this);
@@ -778,6 +779,7 @@ void FinestraVendita::closeEvent(QCloseEvent* evento) {
     }
     chiusuraConfermata_ = true;
   }
+  ChiudiPagineTouchVendita(*this);
   FinestraModale::closeEvent(evento);
   chiusuraConfermata_ = false;
 }
@@ -785,6 +787,7 @@ void FinestraVendita::closeEvent(QCloseEvent* evento) {
 void FinestraVendita::reject() {
   if (!chiusuraConfermata_ && !ConfermaUscita()) return;
   chiusuraConfermata_ = false;
+  ChiudiPagineTouchVendita(*this);
   FinestraModale::reject();
 }
 
@@ -793,6 +796,7 @@ void FinestraVendita::reject() {
 void FinestraVendita::JvSgClick() {
   CambioCellaVendita(*this);
   AggiornaInfoRiga(*this);
+  ClicGrigliaTouch(*this);
   JvSg->viewport()->update();
 }
 

@@ -1,5 +1,9 @@
 #include "platform/window_helpers.h"
 
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+
 namespace qo::platform {
 
 namespace {
@@ -55,6 +59,15 @@ QGridLayout* LayoutModulo(std::initializer_list<std::pair<QWidget*, QWidget*>> r
   }
   layout->setColumnStretch(1, 1);
   return layout;
+}
+
+QAction* VoceMenu(QMenu* menu, const char* nome, const QString& testo, const char* tasto,
+                  std::function<void()> comando) {
+  QAction* a = menu->addAction(testo);
+  a->setObjectName(QLatin1String(nome));
+  if (tasto != nullptr) a->setShortcut(QKeySequence(QLatin1String(tasto)));
+  QObject::connect(a, &QAction::triggered, menu, [comando = std::move(comando)] { comando(); });
+  return a;
 }
 
 }  // namespace qo::platform

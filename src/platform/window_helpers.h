@@ -10,9 +10,13 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <variant>
+
+class QAction;
+class QMenu;
 
 namespace qo::platform {
 
@@ -51,5 +55,10 @@ QVBoxLayout* LayoutFinestra(QWidget* finestra, std::initializer_list<ElementoLay
 QHBoxLayout* RigaPulsanti(std::initializer_list<QWidget*> pulsanti);
 // A form of label and field pairs, one pair per row; a null label leaves its cell empty.
 QGridLayout* LayoutModulo(std::initializer_list<std::pair<QWidget*, QWidget*>> righe);
+
+// A menu item with its object name, caption, shortcut (a key sequence text such as "Ctrl+I";
+// none when null) and command.
+QAction* VoceMenu(QMenu* menu, const char* nome, const QString& testo, const char* tasto,
+                  std::function<void()> comando);
 
 }  // namespace qo::platform

@@ -5,9 +5,12 @@
 // is a thin handler over the routines of the row entry, the totals, the work files, the
 // completion and the window services; the commands without a routine of their own are here.
 
+#include <QString>
+
 namespace qo {
 
 class FinestraVendita;
+struct RecArchivio;
 
 // Builds the main menu (into MainMenu1), the extra tool buttons and the popup items, and
 // connects the page controls. Called once by the window's constructor.
@@ -15,6 +18,8 @@ void CreaComandiVendita(FinestraVendita& f);
 // Shows, hides and enables the commands for the window's state (rows present, off-line mode,
 // register dialect, production, costs).
 void AggiornaStatoComandiVendita(FinestraVendita& f);
+// The row commands enabled while the grid has rows (called whenever the totals change).
+void AbilitaComandiRigheVendita(FinestraVendita& f, bool righe);
 
 // Rows.
 void InserisciRigaVendita(FinestraVendita& f);
@@ -36,5 +41,47 @@ void EmettiDocumentoVendita(FinestraVendita& f, int tipo);
 void StampaScontrinoVendita(FinestraVendita& f);
 // "Chiusura Cassa giornaliera" and the lottery code field by the register dialect.
 void AggiornaComandiRegistratore(FinestraVendita& f);
+
+// --- Row commands over the used rows (each recomputes the rows it changes).
+
+// "Inverti Quantità": every non-zero quantity gets the opposite sign; the count is reported
+// (MsgProdottiModificati) and returned.
+int InvertiQuantitaVendita(FinestraVendita& f);
+// "Somma"/"Sottrai" "Quantità Attuale": the article's stock (field 22) x segno added to the
+// quantity of every row whose code is an article; the count reported and returned.
+int SommaQuantitaAttualeVendita(FinestraVendita& f, int segno);
+// VAT taken out of (togli) or added to the price of row riga (the current row when 0); with
+// aggiorna the panels refreshed at once.
+void AggiungiTogliIvaRigaVendita(FinestraVendita& f, int riga, bool togli, bool aggiorna);
+// The same on every used row, one refresh at the end.
+void AggiungiTogliIvaTutteVendita(FinestraVendita& f, bool togli);
+// "Trova Articolo Duplicato": the warning "Articolo (" + code + ") duplicato" for the first
+// code used twice, else "Nessun Articolo Duplicato".
+void TrovaArticoloDuplicatoVendita(FinestraVendita& f);
+// "Scelta Listino": another list (or band); the rows repriced when asked.
+void CambiaListinoVendita(FinestraVendita& f);
+// The price of row riga again by the active list (with promotions), the row recomputed.
+void RiprezzaRigaVendita(FinestraVendita& f, int riga);
+// "Aggiorna i Dati del dettaglio": the chosen fields of the rows rewritten from the archive.
+void AggiornaDatiDettaglioVendita(FinestraVendita& f, bool automatico);
+// "Crea ..." on a row: a new article from the row's data (silent when automatico).
+void CreaArticoloDaRigaVendita(FinestraVendita& f, int riga, bool automatico);
+// Rows whose code is no article show "New" in column 0; with crea, after the question, each is
+// created. Returns how many rows show "New".
+int CreaArticoliNuoviVendita(FinestraVendita& f, bool automatico, bool crea);
+
+// --- The customer of the sale (page "Dati ").
+
+// The customer fields cleared; the reference becomes riferimento (kept when it is blank).
+void AzzeraDatiCliente(FinestraVendita& f, const QString& riferimento);
+// The customer fields from the archive's current element (with the name when conNome), the
+// points, the lottery code and the customer's price list; without a current element the
+// fields are cleared keeping the reference (blanked when conNome). The points line refreshed.
+void MostraDatiCliente(FinestraVendita& f, bool conNome);
+// The same from the current element of another registry (the contacts of "Ricerca nell'archivio
+// personalizzato").
+void MostraDatiCliente(FinestraVendita& f, RecArchivio* archivio, bool conNome);
+// "Memorizza dati default": the header stored as the default of the next openings.
+void MemorizzaDatiDefault(FinestraVendita& f);
 
 }  // namespace qo

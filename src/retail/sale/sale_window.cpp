@@ -673,6 +673,7 @@ void FinestraVendita::AggiornaTotali() {
   MostraTotaliVendita(*this, t);
   const bool righe = ContaRigheUsate(*this) > 0;
   for (QPushButton* b : {ToolButton15, ToolButton17}) b->setEnabled(righe);
+  AbilitaComandiRigheVendita(*this, righe);
 }
 
 void FinestraVendita::MostraVendita(const Vendita& vendita) {
@@ -756,6 +757,9 @@ void FinestraVendita::FormShow() {
   ImpostaAspettoGrigliaJv(*JvSg);
   ImpostaLarghezzeColonne();
   MostraPagineTouchVendita(*this);
+  // The commands for the sale the window now shows (mode, line editor, register dialect).
+  AggiornaComandiRegistratore(*this);
+  AggiornaStatoComandiVendita(*this);
   JvSg->setFocus();
 }
 
@@ -834,11 +838,7 @@ bool FinestraVendita::AggiornaClick(bool esci) {
 }
 
 void FinestraVendita::AzzeraTuttoClick() {
-  JvSg->ConcludiModifica();
-  if (!ConfermaCancellaRighe()) return;
-  RigheInGriglia(*this, RigheDocumento());
-  JvSg->setCurrentCell(1, Col(KvCodice));
-  AggiornaInfoRiga(*this);
+  AzzeraTuttoVendita(*this);
 }
 
 void FinestraVendita::PopupMenu1Popup() {

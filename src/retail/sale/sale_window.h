@@ -14,11 +14,13 @@
 #include "foundation/windows/modal_window.h"
 #include "retail/sale/sale_state.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -249,6 +251,31 @@ class FinestraVendita : public FinestraModale {
   QPushButton* ToolButton_RicRap;
   QPushButton* ToolButton20;  // "Azzera"
   QPushButton* ToolButton_Help;
+  // Tool buttons of the commands (made by the window's commands).
+  QPushButton* ToolButton_Scontrino = nullptr;  // "Scontrino": never shown
+  QPushButton* ToolButton_Stampa = nullptr;
+  QPushButton* ToolButton_Etc = nullptr;
+  QPushButton* ToolButton_Copia = nullptr;
+  QPushButton* ToolButton_Incolla = nullptr;
+  QPushButton* ToolButton_Cancella = nullptr;
+  QPushButton* ToolButton_Tab = nullptr;
+  QPushButton* ToolButton_Cliente = nullptr;
+  QPushButton* ToolButton_VisArt = nullptr;  // "Visualizza Articolo"
+  QPushButton* ToolButton_Costi = nullptr;
+  QPushButton* ToolButton_Analisi = nullptr;
+  QPushButton* ToolButton_Calc = nullptr;
+  QPushButton* ToolButton_Listino = nullptr;  // "Listino applicato"
+  QPushButton* ToolButton_Tot = nullptr;
+  QPushButton* ToolButton_DB = nullptr;  // "D.B."
+  // Customer buttons of the page "Dati " (made by the window's commands).
+  QPushButton* Button_Ric = nullptr;      // "Ricerca Cliente"
+  QPushButton* Button_RicPers = nullptr;  // "Ricerca nell'archivio personalizzato"
+  QPushButton* Button_VsCl = nullptr;     // "Visualizza Cliente"
+  QPushButton* JvXPButton1 = nullptr;     // "Visualizza tabella associata"
+  QPushButton* Button2 = nullptr;         // "Memorizza dati default"
+  QPushButton* Button_Pnt = nullptr;      // "Punti"
+  // The menu items enabled only while the grid has rows.
+  QList<QAction*> ComandiRighe;
 
   // ModoRicalcoloImporto from the options of the page "Parametri".
   int ModoRicalcoloImporto() const;

@@ -28,6 +28,7 @@
 #include "registry/windows/record_editor_window.h"
 #include "registry/windows/search_window.h"
 #include "warehouse/goods_settings/editor_settings.h"
+#include "warehouse/goods_settings/row_commands.h"
 #include "warehouse/installed_services.h"
 #include "warehouse/loading/goods_loading_rows.h"
 #include "warehouse/loading/goods_loading_window.h"
@@ -565,67 +566,35 @@ void ScontoPerQuantita(FinestraCarico& f, int riga) {
 
 void CreaArticoloDaRiga(FinestraCarico& f, int riga, bool automatico) {
   if (riga < 1 || ArchivioArticoli == nullptr) return;
-  AzzeraValoriPreimpostati();
-  const QString codice = TestoCellaCarico(f, CkCodice, riga).trimmed();
-  if (!codice.isEmpty() && CercaArticolo(codice)) {
-    if (!ConfermaTreParti(QStringLiteral("Codice articolo \""), codice,
-                          QStringLiteral("\" esistente. Confermi creazione.")))
-      return;
-  }
-  if (f.CheckBox_RipArt->isChecked()) AggiungiValoreNonVuoto(codice, 1);
-  if (f.CheckBox_RipBar->isChecked()) AggiungiValoreNonVuoto(codice, 2);
-  if (f.CheckBox_RipFor->isChecked()) AggiungiValoreNonVuoto(codice, 14);
-  AggiungiValoreNonVuoto(TestoCellaCarico(f, CkDescrizione, riga), 3);
+  TestiRigaNuovoArticolo t;
+  t.codice = TestoCellaCarico(f, CkCodice, riga).trimmed();
+  t.descrizioni << TestoCellaCarico(f, CkDescrizione, riga);
   const int righeDescrizione = ArchivioArticoli->DAT.NumDescrDoc;
   platform::Griglia& g = GrigliaDi(f);
   for (int i = 1; i < righeDescrizione; ++i) {
     const int r = riga + i;
     if (r >= g.rowCount() || !TestoCellaCarico(f, CkCodice, r).trimmed().isEmpty()) break;
-    const QString linea = TestoCellaCarico(f, CkDescrizione, r);
-    if (!linea.trimmed().isEmpty()) AggiungiValorePreimpostato(linea, 3, i);
+    t.descrizioni << TestoCellaCarico(f, CkDescrizione, r);
   }
-  AggiungiValoreNonVuoto(TestoCellaCarico(f, CkSconto, riga), 61);
-  int campoPrezzo = 6;
-  const int listino = f.Stato().ListinoAttivo;
-  if (ParametriEditor.ModoSconto != 3) {
-    if (listino >= 2 && listino <= 5) campoPrezzo = 5 + listino;
-    if (listino == 7) campoPrezzo = 28;
-  }
-  AggiungiValoreNonVuoto(TestoCellaCarico(f, CkCosto, riga), campoPrezzo);
-  AggiungiValoreNonVuoto(TestoCellaCarico(f, CkIva, riga), 5);
-  AggiungiValoreNonVuoto(TestoCellaCarico(f, CkUm, riga), 4);
+  t.sconto = TestoCellaCarico(f, CkSconto, riga);
+  t.prezzo = TestoCellaCarico(f, CkCosto, riga);
+  t.iva = TestoCellaCarico(f, CkIva, riga);
+  t.um = TestoCellaCarico(f, CkUm, riga);
   for (int i = 0; i < 4; ++i)
-    AggiungiValoreNonVuoto(CifreIniziali(TestoCellaCarico(f, CkCategoria1 + i, riga)), 16 + i);
+    t.categorie[std::size_t(i)] = TestoCellaCarico(f, CkCategoria1 + i, riga);
   for (int i = 1; i <= 12; ++i)
-    AggiungiValoreNonVuoto(TestoCellaCarico(f, CkAggiuntiva1 + i - 1, riga),
-                           CampoArticoloColonnaAgg(i));
+    t.aggiuntive[std::size_t(i)] = TestoCellaCarico(f, CkAggiuntiva1 + i - 1, riga);
+  t.riportaArticolo = f.CheckBox_RipArt->isChecked();
+  t.riportaBarre = f.CheckBox_RipBar->isChecked();
+  t.riportaFornitore = f.CheckBox_RipFor->isChecked();
+  if (!PreimpostaArticoloDaRiga(t, f.Stato().ListinoAttivo)) return;
   InserisciAnagrafica(ArchivioArticoli, true, false, nullptr, automatico, false);
 }
 
 int CreaArticoliNuovi(FinestraCarico& f, bool automatico, bool crea) {
-  platform::Griglia& g = GrigliaDi(f);
-  const int usate = ContaRigheUsate(f);
-  int nuovi = 0;
-  for (int r = 1; r <= usate; ++r) {
-    const QString codice = TestoCellaCarico(f, CkCodice, r).trimmed();
-    const bool nuovo = !codice.isEmpty() && CercaArticoloCodice(codice, 1) == nullptr;
-    g.ImpostaCella(0, r, nuovo ? QStringLiteral("New") : InteroInTestoVuoto(r));
-    if (nuovo) ++nuovi;
-  }
-  if (nuovi > 0) {
-    const int larghezza = QFontMetrics(g.font()).horizontalAdvance(QStringLiteral("New")) + 15;
-    g.ImpostaLarghezzaColonna(0, std::min(300, std::max(g.LarghezzaColonna(0), larghezza)));
-  }
-  if (crea && nuovi > 0 &&
-      ConfermaTreParti(QStringLiteral("Confermi la creazione di "), QString::number(nuovi),
-                       QStringLiteral(" art."))) {
-    for (int r = 1; r <= usate; ++r) {
-      if (g.Cella(0, r) != QStringLiteral("New")) continue;
-      g.ImpostaCella(0, r, InteroInTestoVuoto(r));
-      CreaArticoloDaRiga(f, r, automatico);
-    }
-  }
-  return nuovi;
+  return CreaArticoliNuoviGriglia(
+      GrigliaDi(f), ContaRigheUsate(f), [&f](int r) { return TestoCellaCarico(f, CkCodice, r); },
+      crea, [&f, automatico](int r) { CreaArticoloDaRiga(f, r, automatico); });
 }
 
 // --- Rows rewritten from the archive.
@@ -705,15 +674,12 @@ void CambiaListino(FinestraCarico& f) {
 
 void TrovaArticoloDuplicato(FinestraCarico& f) {
   const int usate = ContaRigheUsate(f);
-  for (int i = 1; i < usate; ++i) {
-    const QString codice = TestoCellaCarico(f, CkCodice, i).trimmed();
-    if (codice.isEmpty()) continue;
-    for (int j = i + 1; j <= usate; ++j) {
-      if (TestoCellaCarico(f, CkCodice, j).trimmed() == codice) {
-        AvvisaTreParti(QStringLiteral("Articolo ("), codice, QStringLiteral(") duplicato"));
-        return;
-      }
-    }
+  QStringList codici;
+  for (int r = 1; r <= usate; ++r) codici << TestoCellaCarico(f, CkCodice, r).trimmed();
+  const qsizetype i = PrimoCodiceDuplicato(codici);
+  if (i >= 0) {
+    AvvisaTreParti(QStringLiteral("Articolo ("), codici.at(i), QStringLiteral(") duplicato"));
+    return;
   }
   MostraTesto(QStringLiteral("Nessun Articolo Duplicato"));
 }
@@ -722,13 +688,8 @@ void InserisciRiga(FinestraCarico& f) {
   platform::Griglia& g = GrigliaDi(f);
   const int r = g.currentRow();
   if (r < 1) return;
-  {
-    platform::AggiornamentoGriglia blocco(g);
-    for (int i = g.rowCount() - 2; i >= r; --i)
-      for (int c = 1; c < NumColonneCarico; ++c) g.ImpostaCella(c, i + 1, g.Cella(c, i));
-    for (int c = 1; c < NumColonneCarico; ++c) g.ImpostaCella(c, r, QString());
-    NumeraRigheCarico(f, 1);
-  }
+  InserisciRigaGriglia(g, r, NumColonneCarico);
+  NumeraRigheCarico(f, 1);
   f.Stato().CellaMemorizzata = {g.currentColumn(), r, g.Cella(g.currentColumn(), r)};
 }
 
@@ -736,14 +697,8 @@ void CancellaRiga(FinestraCarico& f) {
   platform::Griglia& g = GrigliaDi(f);
   const int r = g.currentRow();
   if (r < 1) return;
-  {
-    platform::AggiornamentoGriglia blocco(g);
-    const int ultima = g.rowCount() - 1;
-    for (int i = r; i < ultima; ++i)
-      for (int c = 1; c < NumColonneCarico; ++c) g.ImpostaCella(c, i, g.Cella(c, i + 1));
-    for (int c = 1; c < NumColonneCarico; ++c) g.ImpostaCella(c, ultima, QString());
-    NumeraRigheCarico(f, 1);
-  }
+  CancellaRigaGriglia(g, r, NumColonneCarico);
+  NumeraRigheCarico(f, 1);
   f.Stato().CellaMemorizzata = {g.currentColumn(), r, g.Cella(g.currentColumn(), r)};
   f.Stato().RigaInfo = 0;
   f.AggiornaPannelli();

@@ -10,6 +10,7 @@
 #include "registry/windows/categories.h"
 #include "warehouse/document_stock_services.h"
 #include "warehouse/goods_settings/editor_settings.h"
+#include "warehouse/goods_settings/row_commands.h"
 #include "warehouse/journal_search/journal_search.h"
 #include "warehouse/wanted_total.h"
 
@@ -199,7 +200,7 @@ void AggiungiTogliIvaRigaCarico(RigheCarico& righe, int r, bool togli,
   RigaCarico& riga = RigaN(righe, r);
   const double c = LeggiCella(riga, Costo, CodFormatoCosti, errore);
   const double v = LeggiCella(riga, Iva, CodFormatoIva, errore);
-  const double nuovo = togli ? DividiReale(c, FattorePerc(v)) : c * FattorePerc(v);
+  const double nuovo = PrezzoAggiungiTogliIva(c, v, togli);
   riga[Costo] = FormattaNumero(CodFormatoCosti, true, nuovo);
   RicalcolaRigaCarico(righe, r, p, errore);
 }
@@ -209,10 +210,7 @@ int InvertiQuantitaRighe(RigheCarico& righe, const ParametriCalcoloCarico& p, bo
   const int n = UltimaRigaUsataCarico(righe);
   for (int r = 1; r <= n; ++r) {
     RigaCarico& riga = RigaN(righe, r);
-    double q = LeggiCella(riga, Quantita, CodFormatoQuantita, errore);
-    if (!DiversoDaZero(q)) continue;
-    q = -q;
-    ArrotondaFormatta(q, CodFormatoQuantita, true, riga[Quantita]);
+    if (!InvertiTestoQuantita(riga[Quantita], CodFormatoQuantita, errore)) continue;
     RicalcolaRigaCarico(righe, r, p, errore);
     ++cambiate;
   }

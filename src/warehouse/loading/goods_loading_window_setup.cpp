@@ -10,6 +10,7 @@
 #include "foundation/windows/grids/grid_columns.h"
 #include "foundation/windows/help/help_window.h"
 #include "platform/grid.h"
+#include "platform/window_helpers.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
 #include "registry/tables/grid_helpers.h"
@@ -53,14 +54,7 @@ void AzzeraStatoCaricoProdotti() {
 namespace {
 
 // A menu item with its object name, caption, shortcut and command.
-QAction* VoceCarico(QMenu* menu, const char* nome, const QString& testo, const char* tasto,
-                    std::function<void()> comando) {
-  QAction* a = menu->addAction(testo);
-  a->setObjectName(QLatin1String(nome));
-  if (tasto != nullptr) a->setShortcut(QKeySequence(QLatin1String(tasto)));
-  QObject::connect(a, &QAction::triggered, menu, [comando] { comando(); });
-  return a;
-}
+constexpr auto VoceCarico = &platform::VoceMenu;
 
 // The category window of a kind; afterwards, when the category settings changed, the titles
 // and captions rewritten and the panels refreshed.

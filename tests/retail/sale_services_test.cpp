@@ -34,6 +34,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -387,6 +388,11 @@ TEST_F(ServiziVenditaTest, ProductionFileHasTwentyTwoLinesPerRow) {
     EXPECT_EQ(linee[26], QStringLiteral("12/2025"));
     // A work file that cannot be written is reported and the production is not opened.
     ASSERT_TRUE(QDir().mkpath(PercorsoFileProduzione() + QStringLiteral("/occupato")));
+    // The command runs only while its menu item is shown and enabled (production on).
+    for (QAction* a : f.findChildren<QAction*>(QStringLiteral("Produzione1"))) {
+      a->setVisible(true);
+      a->setEnabled(true);
+    }
     const qsizetype prima = test::Porta().testiMostrati().size();
     LanciaProduzioneVendita(f, false);
     EXPECT_EQ(test::Porta().testiMostrati().size(), prima + 1);

@@ -123,14 +123,19 @@ QString CampoArticoloVendita(const ELEM* a, int n) {
   return LeggiCampoElementoNumPulito(ArchivioArticoli, a, n).trimmed();
 }
 
+// A style sheet set again restyles the label even when it is the same: it is set only when it
+// changes (the panels are refreshed at every code read).
+void FoglioEtichettaVendita(QLabel* l, const QString& foglio) {
+  if (l->styleSheet() != foglio) l->setStyleSheet(foglio);
+}
 void ColoreEtichettaVendita(QLabel* l, int colore) {
-  l->setStyleSheet(QStringLiteral("color: %1").arg(ColoreDaNumero(colore).name()));
+  FoglioEtichettaVendita(l, QStringLiteral("color: %1").arg(ColoreDaNumero(colore).name()));
 }
 void SfondoEtichettaVendita(QLabel* l, int colore, bool attivo) {
   l->setAutoFillBackground(attivo);
-  l->setStyleSheet(attivo
-                       ? QStringLiteral("background-color: %1").arg(ColoreDaNumero(colore).name())
-                       : QString());
+  FoglioEtichettaVendita(
+      l, attivo ? QStringLiteral("background-color: %1").arg(ColoreDaNumero(colore).name())
+                : QString());
 }
 
 // Runs an action on a click or a double click of the label it watches.

@@ -128,6 +128,12 @@ class NegozioGrande {
   qo::bench::CartelleFixture cartelle_;
 };
 
+// The bytes the allocator has given out, large blocks (mapped apart) included.
+std::size_t MemoriaAllocata() {
+  const struct mallinfo2 m = mallinfo2();
+  return m.uordblks + m.hblkhd;
+}
+
 // The load, then the first look-up of a code and of a bar code, which build the indexes of the
 // two fields; mb_indici: the memory those look-ups kept (the indexes), in MiB.
 void BM_CaricaArticoli1M(benchmark::State& stato) {
@@ -135,11 +141,11 @@ void BM_CaricaArticoli1M(benchmark::State& stato) {
   double indici = 0;
   for (auto _ : stato) {
     if (!NegozioGrande::Ricarica()) FermaLettura("RicaricaArchiviVariati");
-    const std::size_t prima = mallinfo2().uordblks;
+    const std::size_t prima = MemoriaAllocata();
     if (qo::CercaArticoloCodice(CodiceLetto(ArticoliLettura / 2), 1) == nullptr ||
         !qo::CercaArticoloLetto(BarreLetto(ArticoliLettura / 3)))
       FermaLettura("CercaArticoloCodice");
-    indici = (double(mallinfo2().uordblks) - double(prima)) / (1 << 20);
+    indici = (double(MemoriaAllocata()) - double(prima)) / (1 << 20);
   }
   stato.counters["articoli"] = ArticoliLettura;
   stato.counters["mb_indici"] = indici;

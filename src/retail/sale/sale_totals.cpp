@@ -434,11 +434,15 @@ void AggiornaInfoRiga(FinestraVendita& f) {
   SfondoEtichettaVendita(p.CapRestano, ColoreMancanzaVendita, sc.Mancanza);
   SfondoEtichettaVendita(p.Restano, ColoreMancanzaVendita, sc.Mancanza);
   if (sc.Mancanza) AvvisaQuantitaNonDisponibile(f, codice);
-  SfondoEtichettaVendita(p.CapMinima, ColoreSottoMinimaVendita, sc.SottoMinima);
-  SfondoEtichettaVendita(p.Minima, ColoreSottoMinimaVendita, sc.SottoMinima);
-  if (sc.SottoMinima) p.Minima->setText(p.Minima->text() + QStringLiteral(" <=== "));
-  if (!sc.SottoMinima) {
-    // The minimum-stock labels keep their field colours when not flagged.
+  if (sc.SottoMinima) {
+    SfondoEtichettaVendita(p.CapMinima, ColoreSottoMinimaVendita, true);
+    SfondoEtichettaVendita(p.Minima, ColoreSottoMinimaVendita, true);
+    p.Minima->setText(p.Minima->text() + QStringLiteral(" <=== "));
+  } else {
+    // The minimum-stock labels keep their field colours when not flagged (set once, not
+    // cleared first: each style sheet set restyles the label).
+    p.CapMinima->setAutoFillBackground(false);
+    p.Minima->setAutoFillBackground(false);
     ColoreEtichettaVendita(p.CapMinima, ColoreCampoArticolo(12, 0x000000, true));
     ColoreEtichettaVendita(p.Minima, ColoreCampoArticolo(12, 0xFF0000, false));
   }

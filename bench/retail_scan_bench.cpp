@@ -36,6 +36,7 @@
 
 #include <malloc.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -135,20 +136,30 @@ std::size_t MemoriaAllocata() {
 }
 
 // The load, then the first look-up of a code and of a bar code, which build the indexes of the
-// two fields; mb_indici: the memory those look-ups kept (the indexes), in MiB.
+// two fields: ms_carico, the load alone; ms_indici, the two look-ups; mb_indici, the memory
+// those look-ups kept (the indexes), in MiB.
 void BM_CaricaArticoli1M(benchmark::State& stato) {
   NegozioGrande::Istanza().Attiva();
+  double carico = 0;
   double indici = 0;
+  double memoria = 0;
   for (auto _ : stato) {
+    const auto inizio = std::chrono::steady_clock::now();
     if (!NegozioGrande::Ricarica()) FermaLettura("RicaricaArchiviVariati");
+    const auto caricato = std::chrono::steady_clock::now();
     const std::size_t prima = MemoriaAllocata();
     if (qo::CercaArticoloCodice(CodiceLetto(ArticoliLettura / 2), 1) == nullptr ||
         !qo::CercaArticoloLetto(BarreLetto(ArticoliLettura / 3)))
       FermaLettura("CercaArticoloCodice");
-    indici = (double(MemoriaAllocata()) - double(prima)) / (1 << 20);
+    const auto cercato = std::chrono::steady_clock::now();
+    memoria = (double(MemoriaAllocata()) - double(prima)) / (1 << 20);
+    carico = std::chrono::duration<double, std::milli>(caricato - inizio).count();
+    indici = std::chrono::duration<double, std::milli>(cercato - caricato).count();
   }
   stato.counters["articoli"] = ArticoliLettura;
-  stato.counters["mb_indici"] = indici;
+  stato.counters["ms_carico"] = carico;
+  stato.counters["ms_indici"] = indici;
+  stato.counters["mb_indici"] = memoria;
 }
 BENCHMARK(BM_CaricaArticoli1M)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -81,10 +81,16 @@ QString ChiaveElemento(const IndiceCodici& indice, const ELEM* e) {
   return chiave;
 }
 
+// The first slot tried for a hash: its bits mixed, so that codes that differ only in their
+// last characters do not crowd neighbouring slots.
+std::size_t Inizio(std::uint32_t impronta) {
+  return std::size_t((std::uint64_t(impronta) * 0x9E3779B97F4A7C15ull) >> 24);
+}
+
 // The slot that holds the text, or the empty slot where it would go.
 std::size_t Posto(const IndiceCodici& indice, const QString& chiave, std::uint32_t impronta) {
   const std::size_t maschera = indice.posti.size() - 1;
-  std::size_t i = impronta & maschera;
+  std::size_t i = Inizio(impronta) & maschera;
   while (indice.posti[i] != nullptr) {
     if (indice.impronte[i] == impronta && ChiaveElemento(indice, indice.posti[i]) == chiave)
       return i;
@@ -101,7 +107,7 @@ void Dimensiona(IndiceCodici& indice, std::size_t elementi) {
   const std::size_t maschera = capacita - 1;
   for (std::size_t j = 0; j < indice.posti.size(); ++j) {
     if (indice.posti[j] == nullptr) continue;
-    std::size_t i = indice.impronte[j] & maschera;
+    std::size_t i = Inizio(indice.impronte[j]) & maschera;
     while (posti[i] != nullptr) i = (i + 1) & maschera;
     posti[i] = indice.posti[j];
     impronte[i] = indice.impronte[j];
@@ -239,8 +245,15 @@ void IndiciElementoStaccato(const RecArchivio* archivio, const ELEM* elemento) {
 }
 
 void IndiciArchivioCambiato(const RecArchivio* archivio) {
-  for (const auto& i : Indici)
-    if (archivio == nullptr || i->archivio == archivio) i->valido = false;
+  for (const auto& i : Indici) {
+    if (archivio != nullptr && i->archivio != archivio) continue;
+    // Built again at the next look-up: a freed list keeps no memory of its own.
+    i->valido = false;
+    i->posti = {};
+    i->impronte = {};
+    i->usati = 0;
+    i->aggiunti = {};
+  }
 }
 
 ELEM* ElementoConCodice(const RecArchivio* archivio, int posizione, bool numerico,

@@ -180,6 +180,8 @@ TEST_F(IndiceCodiciArticoliTest, StaysRightThroughInsertsChangesDeletesAndReload
   Controlla("stock of an article saved");
   Salva(Articolo("Vite"), 1, "VITE8");
   Controlla("code of an article changed");
+  Salva(Articolo("Primo doppio"), 2, "8005");
+  Controlla("bar code of the first of two equal ones changed");
   Salva(Articolo("Secondo doppio"), 2, "8009");
   Controlla("bar code of the second of two equal ones changed");
   Salva(Articolo("Dado"), 1, "BULLONE");

@@ -9,13 +9,16 @@
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/last_used_values_numbers.h"
+#include "foundation/settings/system_settings.h"
 #include "platform/file_io.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/standard_registries_fixture.h"
 #include "retail/completion/sale_completion.h"
+#include "retail/completion/sale_files.h"
 #include "warehouse/goods_settings/editor_settings.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -154,6 +157,24 @@ TEST_F(NumeriRegistratiTest, AFailedNumberSaveIsReportedAndTheSaleStaysPosted) {
       << porta().testiMostrati().join(QLatin1Char('\n')).toStdString();
   porta().messaggi.clear();
   EXPECT_EQ(RigheFile().value(13), QStringLiteral("7"));
+}
+
+// Sales an off-line station left (numbers 7 to 9), posted on the main station in one batch:
+// the next number, 10, is in the file once the batch is posted.
+TEST_F(NumeriRegistratiTest, PostedOffLineSalesKeepTheNextNumberAcrossAKill) {
+  VenditaUltimoNumero = 3;
+  ASSERT_TRUE(SaveUltima());
+  CartellaOffLine = DirDati + QStringLiteral("/OffLine");
+  ASSERT_TRUE(QDir().mkpath(CartellaOffLine));
+  ModoOffLine = 1;
+  for (int n = 7; n <= 9; ++n) ASSERT_FALSE(SalvaVenditaSuFile(UnaVendita(1, n), false).isEmpty());
+  ModoOffLine = 2;
+  EXPECT_EQ(ContabilizzaVenditeOffLine(), 3);
+  porta().messaggi.clear();
+  EXPECT_EQ(RigheFile().value(13), QStringLiteral("10"));
+  RiavvioDopoInterruzione();
+  EXPECT_EQ(VenditaUltimoNumero, 10);
+  EXPECT_DOUBLE_EQ(Giacenza(), 10 - 3 * 2);
 }
 
 }  // namespace

@@ -676,14 +676,15 @@ TEST_F(ConclusioneVenditaTest, OffLinePostingKilledAtAnyWriteNeverHalfPostsASale
   }
   ImpostaOrologioPc({});
   ModoOffLine = 2;
-  // The last-sale work files are written after the postings, outside them.
+  // The last-sale work files, and the last-values file that keeps the next sale number, are
+  // written after the postings, outside them.
   StatoVendita stato;
   const QString ultimaRighe = NomeFileUscitaVendita(stato, SuffissoRigheUltima);
   test::Attacco a;
   a.radice = DirProgramma;
   a.esclusi = {QFileInfo(ultimaRighe).fileName(),
                QFileInfo(NomeFileStrRighe(ultimaRighe)).fileName(),
-               QFileInfo(NomeFileUscitaVendita(stato, SuffissoDatiUltima)).fileName()};
+               QFileInfo(NomeFileUscitaVendita(stato, SuffissoDatiUltima)).fileName(), FileUltima};
   a.ricarica = [] {
     Ricarica(ArchivioArticoli);
     Ricarica(ArchivioClienti);

@@ -11,6 +11,7 @@
 
 #include "documents/store/document.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/named_locks.h"
@@ -165,6 +166,26 @@ TEST_F(CaricoTest, ALoadMovesStockAndJournalOnceAndAdvancesTheNumber) {
   EXPECT_EQ(tutti[3].nBolFat, QStringLiteral("I-8"));
   EXPECT_TRUE(porta().messaggi.empty())
       << porta().testiMostrati().join(QLatin1Char('|')).toStdString();
+}
+
+// A posted load's next number is in "qoultima.dat" (line 26) at once: a start after a kill (the
+// values back to their start values, the file loaded without the save of a normal end) goes on
+// from it.
+TEST_F(CaricoTest, APostedLoadKeepsItsNextNumberAcrossAKill) {
+  CaricoUltimoNumero = 7;
+  ASSERT_TRUE(SaveUltima());
+  RigheDocumento righe;
+  Riga(righe, "VITE6", 3, 6.0);
+  ASSERT_EQ(RegistraCaricoRighe(righe, Dati("7", 0), 0, QStringLiteral("Carico Movimenti")),
+            EsitoCarico::Registrato);
+  QFile f(PercorsoFileSys(FileUltima));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n")).value(25),
+            QStringLiteral("8"));
+  AzzeraStatoUltima();
+  RicaricaUltima();
+  EXPECT_EQ(CaricoUltimoNumero, 8);
+  EXPECT_DOUBLE_EQ(Valore("VITE6", 22), 13.0);
 }
 
 TEST_F(CaricoTest, AFailedStockUpdateRecordsNothingAndKeepsRowsAndNumber) {

@@ -1,4 +1,5 @@
 #include "foundation/settings/last_used_values.h"
+#include "foundation/settings/last_used_values_numbers.h"
 
 #include "foundation/dates/dates.h"
 #include "foundation/files/data_folders.h"
@@ -9,14 +10,18 @@
 #include "foundation/settings/last_used_values_lines.h"
 #include "foundation/settings/optional_features.h"
 #include "foundation/settings/settings_files.h"
+#include "foundation/settings/settings_table.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
+#include "platform/file_io.h"
 
 #include <QFileInfo>
 #include <QtGlobal>
 
 #include <algorithm>
+#include <variant>
+#include <vector>
 
 namespace qo {
 
@@ -181,6 +186,40 @@ bool SaveUltima() {
     return false;
   file.ScriviIntero(VersioneFileUltima);
   ScriviRighe(file, ultima::TracciatoFileUltima());
+  return file.Chiudi();
+}
+
+bool SalvaValoreUltima(const int& valore) {
+  const std::vector<RigaParametri>& tracciato = ultima::TracciatoFileUltima();
+  const auto riga = std::find_if(tracciato.cbegin(), tracciato.cend(), [&](const RigaParametri& r) {
+    const int* const* intero = std::get_if<int*>(&r.valore);
+    return r.tipo == TipoRiga::Intero && intero != nullptr && *intero == &valore;
+  });
+  if (riga == tracciato.cend()) qFatal("qoultima.dat: valore senza riga intera");
+  const QString percorso = PercorsoFileSys(FileUltima);
+
+  // The file as it stands: the other values keep what the last full save wrote.
+  LettoreParametri letto;
+  bool apertoProprio = false;
+  const bool aperto = platform::EsisteFile(percorso) &&
+                      ApriFileParametriLettura(letto, apertoProprio, percorso, false);
+  if (!aperto || !apertoProprio || letto.Danneggiato() ||
+      letto.NumeroRighe() <= RigheMinimeFileUltima)
+    return SaveUltima();
+  QStringList righe;
+  righe.reserve(std::max(letto.NumeroRighe(), RigheFileUltima));
+  while (!letto.FineFile()) {
+    QString testo;
+    letto.LeggiTestoGrezzo(testo);
+    righe.append(testo);
+  }
+  letto.Chiudi(FileUltima, false);
+  while (righe.size() < riga->riga) righe.append(QString());
+  righe[riga->riga - 1] = RigaIntero(valore);
+
+  ScrittoreParametri file;
+  if (!ApriFileParametriScrittura(file, false, percorso)) return false;
+  for (const QString& testo : righe) file.ScriviTestoGrezzo(testo);
   return file.Chiudi();
 }
 

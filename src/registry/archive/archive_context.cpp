@@ -84,6 +84,14 @@ void PrelevaPiuAvanti(const ELEM* elemento) {
   if (avanti != nullptr) avanti->TestoMemorizzato().Preleva();
 }
 
+}  // namespace
+
+void PrelevaElementoAvanti(const ELEM* elemento) {
+  PrelevaPiuAvanti(elemento);
+}
+
+namespace {
+
 QString CampoDaElemento(const RecArchivio* archivio, const ELEM* elemento, int posizione) {
   const INF_CAMPI* campo = CampoLeggibile(archivio, posizione);
   if (campo == nullptr || elemento == nullptr) return {};
@@ -273,13 +281,15 @@ QString TestoElemento(const ELEM* elemento) {
 void ImpostaTestoElemento(ELEM* elemento, const QString& testo) {
   if (elemento == nullptr) return;
   SegnaElementiCambiati();
-  elemento->TestoMemorizzato().Imposta(testo);
+  CambiaTestoIndicizzato(elemento, [&] { elemento->TestoMemorizzato().Imposta(testo); });
 }
 
 void ImpostaTestoElementoByte(ELEM* elemento, const QByteArray& byte) {
   if (elemento == nullptr) return;
   SegnaElementiCambiati();
-  elemento->TestoMemorizzato().ImpostaByte(byte.constData(), std::size_t(byte.size()));
+  CambiaTestoIndicizzato(elemento, [&] {
+    elemento->TestoMemorizzato().ImpostaByte(byte.constData(), std::size_t(byte.size()));
+  });
 }
 
 // --- Elements.
@@ -291,6 +301,7 @@ ELEM::ELEM(const ELEM& altro) {
 ELEM& ELEM::operator=(const ELEM& altro) {
   if (this == &altro) return *this;
   SegnaElementiCambiati();
+  IndiciArchivioCambiato(nullptr);
   ValidoGrdPrec = altro.ValidoGrdPrec;
   ValidoGrd = altro.ValidoGrd;
   ValidoSel = altro.ValidoSel;

@@ -490,6 +490,7 @@ EsitoLettura LeggiRecordFile(RecArchivio* archivio) {
   archivio->MAX_NUMCOD_EL = std::max(archivio->MAX_NUMCOD_EL, massimoCodice);
   if (primo != nullptr) {
     SegnaElementiCambiati();
+    IndiciArchivioCambiato(archivio);
     archivio->PE = primo;
   }
   blocco->Stringi();
@@ -610,6 +611,7 @@ void LiberaElementi(RecArchivio* archivio) {
   if (archivio == nullptr) return;
   ++ContatoreLiberazioni;
   SegnaElementiCambiati();
+  IndiciArchivioCambiato(archivio);
   ELEM* elemento = archivio->PE;
   while (elemento != nullptr) {
     ELEM* successivo = elemento->Psucc;
@@ -812,10 +814,16 @@ void AccodaElemento(RecArchivio* archivio, ELEM* elemento) {
     elemento->Pprec->Psucc = elemento;
   else
     archivio->PE = elemento;
+  IndiciElementoAccodato(archivio, elemento);
+}
+
+bool BloccoContieneElemento(const void* blocco, const ELEM* elemento) {
+  return blocco != nullptr && static_cast<const BloccoCaricamento*>(blocco)->Contiene(elemento);
 }
 
 void StaccaElemento(RecArchivio* archivio, ELEM* elemento) {
   if (archivio == nullptr || elemento == nullptr) return;
+  IndiciElementoStaccato(archivio, elemento);
   if (elemento->Pprec != nullptr)
     elemento->Pprec->Psucc = elemento->Psucc;
   else if (archivio->PE == elemento)

@@ -2,9 +2,10 @@
 
 // The elements of an archive by the text of one field, for the look-ups of a code typed or
 // stored in a document row: one index per archive and field, built at the first look-up and
-// built again after any change of an element list or an element's text (a load, a reload, an
-// element added, changed or removed), so that a look-up costs the same with a thousand or a
-// million elements.
+// kept in step with the list's changes (an element added, changed or removed), built again
+// after a load or reload or a change it cannot follow in place, so that a look-up costs the
+// same with a thousand or a million elements. An index keeps no texts: about 24 bytes per
+// element of the list.
 
 #include <QString>
 
@@ -26,6 +27,22 @@ void SegnaElementiCambiati();
 // with its own comparison.
 ELEM* ElementoConCodice(const RecArchivio* archivio, int posizione, bool numerico,
                         const QString& codice);
+
+// The routines of the element lists keep the indexes in step with their changes:
+// - a text set on an element: the change runs inside (cambia);
+void CambiaTestoIndicizzato(ELEM* elemento, const std::function<void()>& cambia);
+// - an element linked at the end of an archive's list (after the linking);
+void IndiciElementoAccodato(const RecArchivio* archivio, ELEM* elemento);
+// - an element about to be taken out of an archive's list (before the unlinking);
+void IndiciElementoStaccato(const RecArchivio* archivio, const ELEM* elemento);
+// - an archive's list freed or loaded, or an element overwritten whole (null: any archive).
+void IndiciArchivioCambiato(const RecArchivio* archivio);
+
+// Of the element lists' routines (archive_load.cpp, archive_context.cpp), for the indexes:
+// whether the element lives in the load block (RecArchivio::Blocco.get(); false for null),
+// and the walk's read-ahead of the element's text a few places on.
+bool BloccoContieneElemento(const void* blocco, const ELEM* elemento);
+void PrelevaElementoAvanti(const ELEM* elemento);
 
 // The answer of a look-up of an archive's elements that the indexes cannot give (a prefix of a
 // field, a walk of the whole list), a miss included, remembered by the archive, the kind of

@@ -13,6 +13,7 @@
 #include "foundation/files/transaction_journal.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/settings/last_used_values_numbers.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/check_character.h"
 #include "foundation/text/number_format.h"
@@ -547,6 +548,11 @@ bool ConcludiVenditaDi(Vendita& vendita, const QStringList& fileConclusi, LottoV
     VenditaUltimoNumero = static_cast<int>(s.Numero);
   else
     ScaricoUltimoNumero = static_cast<int>(s.Numero);
+  // Kept at once: a program killed before its end must not hand this number out again. A
+  // failed save is reported by the save; the sale stays posted. A batch keeps its numbers once,
+  // when the whole batch is kept.
+  if (lotto == nullptr)
+    SalvaValoreUltima(s.ModoVendita == 1 ? VenditaUltimoNumero : ScaricoUltimoNumero);
 
   vendita.righe.Libera();
   vendita.copia.clear();
@@ -765,6 +771,9 @@ struct PostingOffLine {
       }
       return fallita;
     }
+    // The number after the batch's sales (off-line pairs are sales), kept at once as a single
+    // sale's is; a failed save is reported and the batch stays posted.
+    if (!lotto.concluse.empty()) SalvaValoreUltima(VenditaUltimoNumero);
     // Kept: what each sale tells, in order.
     const int numeroDopo = NumProgrPNota;
     for (const ConclusioneInLotto& c : lotto.concluse) {

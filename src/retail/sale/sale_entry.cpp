@@ -132,6 +132,12 @@ QString PrezzoTabellaVendita(FinestraVendita& f, const QString& quantita) {
   return FormattaNumero(CodFormatoPrezzi, true, prezzo);
 }
 
+// The selected articles into the rows from the current one. soloCorrente: the archive's
+// current element is known to be its only selected one (the article of a read code, which
+// CercaArticoloLetto leaves as the only one marked), so the rest of the list is not walked
+// for further selected ones.
+void InserisciArticoliDa(FinestraVendita& f, bool soloCorrente);
+
 }  // namespace
 
 // --- Committing cells.
@@ -285,7 +291,7 @@ void ElaboraCodiceLetto(FinestraVendita& f, const QString& codice) {
   bool ricercaConCandidati = false;
   if (CercaArticoloLetto(t)) {
     s.FattoreConfezione = QtaConfezioneLetta;
-    InserisciArticoliSelezionati(f);
+    InserisciArticoliDa(f, true);
   } else if (f.CheckBox_RicCod->isChecked() && ArchivioArticoli != nullptr && [&] {
                ArchivioArticoli->PElemtr = nullptr;
                RicercaConRisultati = false;
@@ -356,7 +362,9 @@ void NuovoArticoloDaCodice(FinestraVendita& f, const QString& codice) {
   }
 }
 
-void InserisciArticoliSelezionati(FinestraVendita& f) {
+namespace {
+
+void InserisciArticoliDa(FinestraVendita& f, bool soloCorrente) {
   StatoFinestraVendita& s = f.Finestra();
   platform::Griglia& g = *f.Griglia();
   int r = g.currentRow();
@@ -369,6 +377,7 @@ void InserisciArticoliSelezionati(FinestraVendita& f) {
     if (!e->ValidoSel) continue;
     if (r >= g.rowCount()) break;
     ArticoloInRiga(f, e, r, ultima, senzaCodice);
+    if (soloCorrente) break;
   }
   const int riga = std::clamp(std::max(1, ultima), 1, g.rowCount() - 1);
   s.CambioCellaInCorso = true;
@@ -382,6 +391,12 @@ void InserisciArticoliSelezionati(FinestraVendita& f) {
                        "magazzino per questo articolo."));
   g.setFocus();
   if (!ParametriEditor.DigitaDescrizioneOk) s.SaltoDescrizione = 2;
+}
+
+}  // namespace
+
+void InserisciArticoliSelezionati(FinestraVendita& f) {
+  InserisciArticoliDa(f, false);
 }
 
 void ArticoloInRiga(FinestraVendita& f, ELEM* articolo, int& riga, int& ultimaRiga,

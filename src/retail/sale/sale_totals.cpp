@@ -124,14 +124,19 @@ QString CampoArticoloVendita(const ELEM* a, int n) {
   return LeggiCampoElementoNumPulito(ArchivioArticoli, a, n).trimmed();
 }
 
+// A style sheet set again restyles the label even when it is the same: it is set only when it
+// changes (the panels are refreshed at every code read).
+void FoglioEtichettaVendita(QLabel* l, const QString& foglio) {
+  if (l->styleSheet() != foglio) l->setStyleSheet(foglio);
+}
 void ColoreEtichettaVendita(QLabel* l, int colore) {
-  l->setStyleSheet(QStringLiteral("color: %1").arg(ColoreDaNumero(colore).name()));
+  FoglioEtichettaVendita(l, QStringLiteral("color: %1").arg(ColoreDaNumero(colore).name()));
 }
 void SfondoEtichettaVendita(QLabel* l, int colore, bool attivo) {
   l->setAutoFillBackground(attivo);
-  l->setStyleSheet(attivo
-                       ? QStringLiteral("background-color: %1").arg(ColoreDaNumero(colore).name())
-                       : QString());
+  FoglioEtichettaVendita(
+      l, attivo ? QStringLiteral("background-color: %1").arg(ColoreDaNumero(colore).name())
+                : QString());
 }
 
 // Runs an action on a click or a double click of the label it watches.
@@ -418,11 +423,15 @@ void AggiornaInfoRiga(FinestraVendita& f) {
   SfondoEtichettaVendita(p.CapRestano, ColoreMancanzaVendita, sc.Mancanza);
   SfondoEtichettaVendita(p.Restano, ColoreMancanzaVendita, sc.Mancanza);
   if (sc.Mancanza) AvvisaQuantitaNonDisponibile(f, codice);
-  SfondoEtichettaVendita(p.CapMinima, ColoreSottoMinimaVendita, sc.SottoMinima);
-  SfondoEtichettaVendita(p.Minima, ColoreSottoMinimaVendita, sc.SottoMinima);
-  if (sc.SottoMinima) p.Minima->setText(p.Minima->text() + QStringLiteral(" <=== "));
-  if (!sc.SottoMinima) {
-    // The minimum-stock labels keep their field colours when not flagged.
+  if (sc.SottoMinima) {
+    SfondoEtichettaVendita(p.CapMinima, ColoreSottoMinimaVendita, true);
+    SfondoEtichettaVendita(p.Minima, ColoreSottoMinimaVendita, true);
+    p.Minima->setText(p.Minima->text() + QStringLiteral(" <=== "));
+  } else {
+    // The minimum-stock labels keep their field colours when not flagged (set once, not
+    // cleared first: each style sheet set restyles the label).
+    p.CapMinima->setAutoFillBackground(false);
+    p.Minima->setAutoFillBackground(false);
     ColoreEtichettaVendita(p.CapMinima, ColoreCampoArticolo(12, 0x000000, true));
     ColoreEtichettaVendita(p.Minima, ColoreCampoArticolo(12, 0xFF0000, false));
   }

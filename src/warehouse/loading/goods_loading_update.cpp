@@ -9,6 +9,7 @@
 #include "foundation/files/transaction_journal.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/settings/last_used_values_numbers.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
@@ -113,6 +114,8 @@ EsitoCarico RegistraCaricoRighe(RigheDocumento& righe, const DatiCarico& dati, i
                 dati.Riferimento + QLatin1Char('"') + NotaPrimaNota(primo),
             CodiceLogCarico);
   CaricoUltimoNumero = ConvertiIntero(dati.NumeroCampo) + 1;
+  // Kept at once (a failure is reported by the save; the load stays posted).
+  SalvaValoreUltima(CaricoUltimoNumero);
   ServiziMagazzino().AvvisoRegPrimaNota(primo);
   return EsitoCarico::Registrato;
 }

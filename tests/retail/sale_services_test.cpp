@@ -30,11 +30,11 @@
 #include "warehouse/production/production_rows.h"
 #include "warehouse/wanted_total.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
-#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>

@@ -424,7 +424,8 @@ class PreimpostatiImportAzzerati {
   PreimpostatiImportAzzerati& operator=(const PreimpostatiImportAzzerati&) = delete;
 };
 
-RisultatoImportazioneDoc EsitoRifiutoImport(const QString& file, const QString& motivo, bool mostra) {
+RisultatoImportazioneDoc EsitoRifiutoImport(const QString& file, const QString& motivo,
+                                            bool mostra) {
   RisultatoImportazioneDoc esito;
   esito.esito = EsitoImportazioneDoc::Rifiutato;
   esito.motivo = motivo;
@@ -545,10 +546,11 @@ RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const Pa
   ctx.semplificata = albero.NomeRadice() == QLatin1String("FatturaElettronicaSemplificata") ||
                      FileFatturaSemplificata(decodificato.xml);
   if (!LeggiFatturaElettronica(albero, registro, o, doc, dati, ctx))
-    return EsitoRifiutoImport(file,
-                   QStringLiteral("mancano la Partita IVA e il Codice Fiscale del ") +
-                       (vendita ? QStringLiteral("cliente") : QStringLiteral("fornitore")),
-                   true);
+    return EsitoRifiutoImport(
+        file,
+        QStringLiteral("mancano la Partita IVA e il Codice Fiscale del ") +
+            (vendita ? QStringLiteral("cliente") : QStringLiteral("fornitore")),
+        true);
 
   letto.nuovaControparte = ctx.nuovaControparte;
   letto.haTotaleImportato = ctx.haTotaleImportato;
@@ -648,7 +650,8 @@ RisultatoImportazioneDoc CompletaESalvaDocumentoImportato(Documento& doc,
     if (!Conferma(QStringLiteral("Documento relativo ad un diverso anno contabile: ") + QString::number(t.DAA) +
                   QStringLiteral("\r\n Procedo con l'importazione in questo anno contabile: ") +
                   QString::number(c.anno) + QStringLiteral(" modificando la data del documento")))
-      return EsitoRifiutoImport(file, QStringLiteral("documento di un altro anno non importato"), false);
+      return EsitoRifiutoImport(file, QStringLiteral("documento di un altro anno non importato"),
+                                false);
     const QDate nuova = t.DAA > c.anno ? QDate(c.anno, 12, 31) : QDate(c.anno, 1, 1);
     t.DGG = static_cast<std::uint16_t>(nuova.day());
     t.DMM = static_cast<std::uint16_t>(nuova.month());

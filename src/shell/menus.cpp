@@ -689,6 +689,8 @@ const VoceMenu kVociAcquistiEAltri[] = {
     {"Magazzino_5", "Grafici2", "&Grafici", "", [] { ApriAnalisiMagazzino(); }},
     {"Magazzino_5", "CaricaMovimenti1", "Carica Movimenti", "", [] { ApriCaricoProdotti(); }},
     {"Magazzino_5", "ScaricaMovimenti1", "Scarica Movimenti", "", [] { ApriVenditaDettaglio(false, false, 0); }},
+    // The counter in sale mode: the shop's daily work, reached from the main window.
+    {"Magazzino_5", "VenditaalDettaglio1", "Vendita al Dettaglio", "", [] { ApriVenditaDettaglio(true, false, 0); }},
     Sep("Magazzino_5"),
     {"Magazzino_5", "ListinoPersonalizzato1", "Listino Personalizzato x Cliente", "", [] { ApriListinoPersonale(ArchivioClienti, nullptr, false); }},
     {"Magazzino_5", "StampaClienticonListinoP1", "Stampa Clienti con Listino Person.", "", [] { StampaClientiConListino(ArchivioClienti); }},

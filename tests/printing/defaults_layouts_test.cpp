@@ -72,9 +72,10 @@ std::vector<Riquadro> RiquadriPagina(const TParametriDocumento& p) {
 }
 
 TEST_F(ModuliPredefinitiTest, IlPrimoAvvioInstallaUnModelloPerOgniNomeDeiTipi) {
-  EXPECT_EQ(InstallaModuliPredefiniti(), 5);
+  EXPECT_EQ(InstallaModuliPredefiniti(), 6);
   for (const char* nome :
-       {"Fattura Def", "F-Proforma Def", "O-Lavori Def", "Preventivo Def", "Fattura Acq Def"}) {
+       {"Fattura Def", "F-Proforma Def", "O-Lavori Def", "Preventivo Def", "Fattura Acq Def",
+        "Buono1"}) {
     const QString file = FileModulo(QString::fromUtf8(nome));
     ASSERT_TRUE(QFileInfo::exists(file)) << nome;
     EXPECT_TRUE(Leggi(file).startsWith(
@@ -85,7 +86,7 @@ TEST_F(ModuliPredefinitiTest, IlPrimoAvvioInstallaUnModelloPerOgniNomeDeiTipi) {
 }
 
 TEST_F(ModuliPredefinitiTest, IlModelloRilettoHaOgniCampoDellaFatturaNelFoglioA4) {
-  ASSERT_EQ(InstallaModuliPredefiniti(), 5);
+  ASSERT_EQ(InstallaModuliPredefiniti(), 6);
   struct Caso {
     const char* nome;
     int tipo;
@@ -173,7 +174,7 @@ TEST_F(ModuliPredefinitiTest, IlModelloRilettoHaOgniCampoDellaFatturaNelFoglioA4
 }
 
 TEST_F(ModuliPredefinitiTest, UnSecondoAvvioNonRiscriveUnModelloCambiato) {
-  ASSERT_EQ(InstallaModuliPredefiniti(), 5);
+  ASSERT_EQ(InstallaModuliPredefiniti(), 6);
   const QString fattura = FileModulo(QStringLiteral("Fattura Def"));
   {
     QFile f(fattura);
@@ -202,11 +203,11 @@ TEST_F(ModuliPredefinitiTest, UnDiscoPienoNonLasciaModelliTagliati) {
     EXPECT_EQ(InstallaModuliPredefiniti(), 0);
   }
   // Each failed layout is reported and none is left cut under its name.
-  ASSERT_EQ(porta().messaggi.size(), 5u);
+  ASSERT_EQ(porta().messaggi.size(), 6u);
   EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("Fattura Def.Pdp")));
   EXPECT_TRUE(QDir(DirModuli).entryList({QStringLiteral("*.Pdp")}, QDir::Files).isEmpty());
   // With room again the next start installs them.
-  EXPECT_EQ(InstallaModuliPredefiniti(), 5);
+  EXPECT_EQ(InstallaModuliPredefiniti(), 6);
 }
 
 TEST_F(ModuliPredefinitiTest, UnaCartellaDeiModelliImpossibileVieneSegnalata) {
@@ -229,7 +230,7 @@ TEST_F(ModuliPredefinitiTest, LInstallazioneLasciaComeEraIlModelloInMemoria) {
   ParametriDocumento.NoteModulo = QStringLiteral("in modifica");
   ParametriDocumento.SezTestata[9].Lung1 = 33;
   const TParametriDocumento prima = ParametriDocumento;
-  ASSERT_EQ(InstallaModuliPredefiniti(), 5);
+  ASSERT_EQ(InstallaModuliPredefiniti(), 6);
   EXPECT_TRUE(ParametriDocumento == prima);
 }
 

@@ -57,7 +57,7 @@ QString TestoPdf(const QString& pdf) {
 TEST_F(StampaModelloPredefinitoTest, UnaFatturaDiTreRigheStampataInPdf) {
   if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
     GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-  ASSERT_EQ(InstallaModuliPredefiniti(), 5);
+  ASSERT_EQ(InstallaModuliPredefiniti(), 6);
 
   RigheIntestazioneDitta[0] = QStringLiteral("Bottega Verdi Srl");
   RigheIntestazioneDitta[1] = QStringLiteral("Via Garibaldi 7 - 40121 Bologna");

@@ -150,7 +150,7 @@ TEST_F(FinestraModelliTest, LaPersonaSceglieUnModelloDellaFamigliaDelDocumento) 
 TEST_F(FinestraModelliTest, LAnteprimaDisegnaIlDocumentoColModello) {
   // The fixture's "Fattura Def" holds only a header: the program's own takes its place.
   QFile::remove(DirModuli + QStringLiteral("/Fattura Def.Pdp"));
-  ASSERT_EQ(InstallaModuliPredefiniti(), 5);
+  ASSERT_EQ(InstallaModuliPredefiniti(), 6);
   porta().gestori[QStringLiteral("FormLeggiPdp")] = [](QDialog& d) {
     auto& f = static_cast<TFormLeggiPdp&>(d);
     auto* elenco = Controllo<QListWidget>(d, QStringLiteral("ListBox1"));

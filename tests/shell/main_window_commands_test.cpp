@@ -327,6 +327,7 @@ const RigaComando kComandi[] = {
     {"Grafici2", "ApriAnalisiMagazzino", "", R::Nessuno},
     {"CaricaMovimenti1", "finestra:TFormCarPro", "", R::Nessuno},
     {"ScaricaMovimenti1", "finestra:TFormVenDet", "", R::Nessuno},
+    {"VenditaalDettaglio1", "finestra:TFormVenDet", "", R::Nessuno},
     {"ListinoPersonalizzato1", "finestra:FormRicer", "", R::Nessuno},
     {"StampaClienticonListinoP1", "finestra:FormRicer", "", R::Nessuno},
     {"PrezzodiListino1", "ApriCalcoloListino", "", R::Nessuno},

@@ -242,6 +242,8 @@ const std::vector<ModuloPredefinitoTipo>& ModuliPredefiniti() {
       {QStringLiteral("O-Lavori Def"), {3, 7}},
       {QStringLiteral("Preventivo Def"), {4}},
       {QStringLiteral("Fattura Acq Def"), {5}},
+      // The retail sale's first print module ("Modulo 1" of the counter's page "Stampa").
+      {QStringLiteral("Buono1"), {30}},
   };
   return moduli;
 }

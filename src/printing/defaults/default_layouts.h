@@ -5,7 +5,8 @@
 // price, discount, VAT, amount), the VAT summary, the totals, the due dates and bank data,
 // the page numbers and the SEPA payment QR code. They are built here as layout records and
 // written as ".Pdp" files into the program's modules folder on the first start, under the
-// names that the document types give their first print module.
+// names that the document types give their first print module (and the retail sale's
+// "Buono1").
 
 #include "printing/layout/document_layout.h"
 

@@ -86,7 +86,7 @@ class UscitaDocumentiTest : public test::ArchivioDocTest {
     AnnoAttivo = 2024;
     DirScambio = DirProgramma + QStringLiteral("/Scambio");
     DirPdf = DirProgramma + QStringLiteral("/Pdf");
-    ASSERT_EQ(InstallaModuliPredefiniti(), 5);
+    ASSERT_EQ(InstallaModuliPredefiniti(), 6);
     CreaArchivioVuoto();
     for (const Fattura& f : kFatture) {
       Documento doc;

@@ -333,7 +333,7 @@ TEST_F(FinestraUscitaTest, IListiniPersonalizzatiSiAggiornanoInStampa) {
 // offers "Modifica Modulo": chosen, the layout editor opens on the selected module and the
 // page then has the PDF-variant preview off and "Disabilita" on.
 TEST_F(FinestraUscitaTest, LAnteprimaRaggruppaEOffreModificaModulo) {
-  ASSERT_EQ(InstallaModuliPredefiniti(), 5);
+  ASSERT_EQ(InstallaModuliPredefiniti(), 6);
   ModuloStampa1 = QStringLiteral("Fattura Def");
   ModuloPredefinito = 1;
   ModuloStampa2 = QStringLiteral("Fattura Def");  // the immediate invoices' module
@@ -369,7 +369,7 @@ TEST_F(FinestraUscitaTest, LAnteprimaRaggruppaEOffreModificaModulo) {
 // Showing the page "Modulo" replaces a layout that is missing with one of the layout folder,
 // and the type file keeps the new name.
 TEST_F(FinestraUscitaTest, LaPaginaModuloSostituisceIModuliMancanti) {
-  ASSERT_EQ(InstallaModuliPredefiniti(), 5);
+  ASSERT_EQ(InstallaModuliPredefiniti(), 6);
   ModuloStampa1 = QStringLiteral("Fattura Def");
   ModuloStampa3 = QStringLiteral("Non Esiste");
   ModuloPredefinito = 1;
@@ -393,7 +393,7 @@ TEST_F(FinestraUscitaTest, LaPaginaModuloSostituisceIModuliMancanti) {
 // document's layout worked out on its own header: a deferred invoice takes module 1 for the
 // extra module 2 when invoices choose their module by kind.
 TEST_F(FinestraUscitaTest, IModuliAggiuntiviSullaStampanteScelta) {
-  ASSERT_EQ(InstallaModuliPredefiniti(), 5);
+  ASSERT_EQ(InstallaModuliPredefiniti(), 6);
   {
     std::optional<qo::Documento> doc = LeggiDocumento(TipoDocFattura, 2024, 0, 1);
     ASSERT_TRUE(doc);
@@ -428,7 +428,7 @@ TEST_F(FinestraUscitaTest, IModuliAggiuntiviSullaStampanteScelta) {
 // "Email" hands the kind chosen in " Spedisci Email con " to the mail window: "pec" opens the
 // certified-mail window.
 TEST_F(FinestraUscitaTest, LEmailUsaIlTipoScelto) {
-  ASSERT_EQ(InstallaModuliPredefiniti(), 5);
+  ASSERT_EQ(InstallaModuliPredefiniti(), 6);
   DirScambio = DirProgramma + QStringLiteral("/Scambio");
   ModuloStampa1 = QStringLiteral("Fattura Def");
   ModuloPredefinito = 1;
@@ -676,7 +676,7 @@ TEST_F(FinestraUscitaTest, LaFinestraPrendeIColoriDelleImpostazioni) {
 // On the "Modulo" page a click on a module's edit or label selects that module: its edit takes
 // the selection colour, its label turns red, its extra box hides and the extra boxes clear.
 TEST_F(FinestraUscitaTest, UnClicSulNomeOSullaDescrizioneScegliIlModulo) {
-  ASSERT_EQ(InstallaModuliPredefiniti(), 5);
+  ASSERT_EQ(InstallaModuliPredefiniti(), 6);
   ModuloStampa1 = QStringLiteral("Fattura Def");
   ModuloPredefinito = 1;
   ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(TipoDocFattura, 0)));

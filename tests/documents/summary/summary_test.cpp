@@ -799,7 +799,7 @@ TEST_F(RiepilogoTest, DallaListaSiCreanoIPdfDeiDocumentiElencati) {
     GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   DirScambio = DirProgramma + QStringLiteral("/Scambio");
   DirPdf = DirProgramma + QStringLiteral("/Pdf");
-  ASSERT_EQ(InstallaModuliPredefiniti(), 5);
+  ASSERT_EQ(InstallaModuliPredefiniti(), 6);
   TipoDocAttivo = 1;
   ModuloStampa1 = QStringLiteral("Fattura Def");
   ModuloPredefinito = 1;

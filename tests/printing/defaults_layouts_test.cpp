@@ -73,9 +73,8 @@ std::vector<Riquadro> RiquadriPagina(const TParametriDocumento& p) {
 
 TEST_F(ModuliPredefinitiTest, IlPrimoAvvioInstallaUnModelloPerOgniNomeDeiTipi) {
   EXPECT_EQ(InstallaModuliPredefiniti(), 6);
-  for (const char* nome :
-       {"Fattura Def", "F-Proforma Def", "O-Lavori Def", "Preventivo Def", "Fattura Acq Def",
-        "Buono1"}) {
+  for (const char* nome : {"Fattura Def", "F-Proforma Def", "O-Lavori Def", "Preventivo Def",
+                           "Fattura Acq Def", "Buono1"}) {
     const QString file = FileModulo(QString::fromUtf8(nome));
     ASSERT_TRUE(QFileInfo::exists(file)) << nome;
     EXPECT_TRUE(Leggi(file).startsWith(

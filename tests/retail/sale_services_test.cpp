@@ -651,7 +651,8 @@ TEST_F(ServiziVenditaTest, ThePageStampaPrintsTheSaleToPdf) {
     f.PageControl1->setCurrentWidget(f.TabSheet_Stampa);
     test::Controllo<QRadioButton>(f, QStringLiteral("RadioButton1"))->setChecked(true);
     // The module the counter starts with is the program's own "Buono1".
-    EXPECT_EQ(test::Controllo<QLineEdit>(f, QStringLiteral("Edit7"))->text(), QStringLiteral("Buono1"));
+    EXPECT_EQ(test::Controllo<QLineEdit>(f, QStringLiteral("Edit7"))->text(),
+              QStringLiteral("Buono1"));
     test::Porta().fileScelti.push_back(pdf);
     // "Lo visualizzo?" once the file is made: no.
     test::Porta().Rispondi(2);

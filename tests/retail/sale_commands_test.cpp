@@ -20,6 +20,7 @@
 #include "retail/completion/sale_files.h"
 #include "retail/retail_sale.h"
 #include "retail/sale/sale_window.h"
+#include "retail/sale_window_support.h"
 #include "support/scripted_port.h"
 #include "support/ui_helpers.h"
 #include "warehouse/goods_settings/editor_settings.h"
@@ -97,18 +98,7 @@ class ComandiVenditaTest : public test::RegistriStandardTest {
   static QString Cella(FinestraVendita& f, int k, int riga) {
     return f.Griglia()->Cella(f.Col(k), riga);
   }
-  static double Giacenza(const char* codice) {
-    RecArchivio* a = ArchivioArticoli;
-    for (ELEM* e = a->PE; e != nullptr; e = e->Psucc) {
-      if (LeggiCampoElementoNumPulito(a, e, 1) != QString::fromLatin1(codice)) continue;
-      QString testo;
-      if (!ApriArchivio(a, false, true)) return -999;
-      LeggiAnagrafica(a, e->NUM_REC, testo);
-      ChiudiArchivio(a);
-      return ConvertiReale(LeggiCampoNumPulito(a, REC_254{testo}, 22), 17);
-    }
-    return -999;
-  }
+  static double Giacenza(const char* codice) { return test::GiacenzaArticolo(codice); }
   // Opens the sale window and works it with azione; the window is left without update.
   void Apri(const std::function<void(FinestraVendita&)>& azione) {
     test::Porta().gestori[QStringLiteral("TFormVenDet")] = [azione](QDialog& d) {

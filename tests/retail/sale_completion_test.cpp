@@ -22,6 +22,7 @@
 #include "retail/completion/loyalty_points.h"
 #include "retail/completion/sale_files.h"
 #include "retail/sale/work_files.h"
+#include "retail/sale_window_support.h"
 #include "support/file_helpers.h"
 #include "support/kill_points.h"
 #include "warehouse/goods_settings/editor_settings.h"
@@ -156,18 +157,7 @@ class ConclusioneVenditaTest : public test::RegistriStandardTest {
     s.PrimaNota[RigaPnPagamento] = {true, 0, QStringLiteral("01  Cassa"), QStringLiteral("EV101")};
   }
 
-  static double Giacenza(const char* codice) {
-    RecArchivio* a = ArchivioArticoli;
-    for (ELEM* e = a->PE; e != nullptr; e = e->Psucc) {
-      if (LeggiCampoElementoNumPulito(a, e, 1) != QString::fromLatin1(codice)) continue;
-      QString testo;
-      if (!ApriArchivio(a, false, true)) return -999;
-      LeggiAnagrafica(a, e->NUM_REC, testo);
-      ChiudiArchivio(a);
-      return ConvertiReale(LeggiCampoNumPulito(a, REC_254{testo}, 22), 17);
-    }
-    return -999;
-  }
+  static double Giacenza(const char* codice) { return test::GiacenzaArticolo(codice); }
   static double PuntiRossi() {
     RecArchivio* a = ArchivioClienti;
     QString testo;

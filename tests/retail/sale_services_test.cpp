@@ -23,6 +23,7 @@
 #include "retail/sale/sale_entry.h"
 #include "retail/sale/sale_print.h"
 #include "retail/sale/sale_window.h"
+#include "retail/sale_window_support.h"
 #include "support/scripted_port.h"
 #include "support/ui_helpers.h"
 #include "warehouse/goods_settings/editor_settings.h"
@@ -210,11 +211,7 @@ class ServiziVenditaTest : public test::RegistriStandardTest {
 
   static double Numero(const QString& testo, int codice) { return ConvertiReale(testo, codice); }
   static void Digita(FinestraVendita& f, int k, int riga, const QString& testo) {
-    platform::Griglia& g = *f.Griglia();
-    g.setCurrentCell(riga, f.Col(k));
-    g.ImpostaCella(f.Col(k), riga, testo);
-    QKeyEvent tasto(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QCoreApplication::sendEvent(&g, &tasto);
+    test::DigitaInVendita(f, k, riga, testo);
   }
   // A row typed as a person does: code, then quantity.
   static void Riga(FinestraVendita& f, int riga, const char* codice, const char* quantita) {
@@ -222,18 +219,11 @@ class ServiziVenditaTest : public test::RegistriStandardTest {
     Digita(f, KvQuantita, riga, QString::fromLatin1(quantita));
   }
   void Apri(bool vendita, const std::function<void(FinestraVendita&)>& azione) {
-    test::Porta().gestori[QStringLiteral("TFormVenDet")] = [azione](QDialog& d) {
-      azione(static_cast<FinestraVendita&>(d));
-      if (d.isVisible() || d.result() == 0) d.done(0);
-    };
-    concluse_ = ApriVenditaDettaglio(vendita, false, 0);
+    concluse_ = test::ApriVenditaCon(vendita, azione);
     EXPECT_EQ(test::Porta().gestoriChiamati.count(QStringLiteral("TFormVenDet")), 1u);
   }
   bool concluse_ = false;
-  static void Esci(FinestraVendita& f) {
-    if (ContaRigheUsate(f) > 0) test::Porta().Rispondi(1);
-    test::Clicca(f, QStringLiteral("ToolButton16"));
-  }
+  static void Esci(FinestraVendita& f) { test::EsciDallaVendita(f); }
   static QStringList RigheTesto() { return StatoTesto.righe; }
   // The blank lines written right before the closing line of the rows.
   static int RigheVuotePrimaDellaChiusura() {

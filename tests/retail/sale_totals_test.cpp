@@ -13,6 +13,7 @@
 #include "registry/standard_registries_fixture.h"
 #include "retail/retail_sale.h"
 #include "retail/sale/sale_window.h"
+#include "retail/sale_window_support.h"
 #include "support/scripted_port.h"
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
@@ -269,11 +270,7 @@ class PannelliVenditaTest : public test::RegistriStandardTest {
     Ricarica(a);
   }
   static void Digita(FinestraVendita& f, int k, int riga, const QString& testo) {
-    platform::Griglia& g = *f.Griglia();
-    g.setCurrentCell(riga, f.Col(k));
-    g.ImpostaCella(f.Col(k), riga, testo);
-    QKeyEvent tasto(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QCoreApplication::sendEvent(&g, &tasto);
+    test::DigitaInVendita(f, k, riga, testo);
   }
   static QString Testo(FinestraVendita& f, const char* nome) {
     QLabel* l = f.findChild<QLabel*>(QLatin1String(nome));
@@ -281,16 +278,9 @@ class PannelliVenditaTest : public test::RegistriStandardTest {
     return l == nullptr ? QString() : l->text();
   }
   void Apri(const std::function<void(FinestraVendita&)>& azione) {
-    test::Porta().gestori[QStringLiteral("TFormVenDet")] = [azione](QDialog& d) {
-      azione(static_cast<FinestraVendita&>(d));
-      if (d.isVisible() || d.result() == 0) d.done(0);
-    };
-    ApriVenditaDettaglio(true, false, 0);
+    test::ApriVenditaCon(true, azione);
   }
-  static void Esci(FinestraVendita& f) {
-    if (ContaRigheUsate(f) > 0) test::Porta().Rispondi(1);
-    test::Clicca(f, QStringLiteral("ToolButton16"));
-  }
+  static void Esci(FinestraVendita& f) { test::EsciDallaVendita(f); }
 };
 
 // A scanned article, quantity 4 of a stock of 5 with a minimum of 3: one left, below the

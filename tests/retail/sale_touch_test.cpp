@@ -18,6 +18,7 @@
 #include "retail/completion/loyalty_points.h"
 #include "retail/retail_sale.h"
 #include "retail/sale/sale_window.h"
+#include "retail/sale_window_support.h"
 #include "support/scripted_port.h"
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
@@ -109,30 +110,12 @@ class PagineTouchVenditaTest : public test::RegistriStandardTest {
   }
 
   void Apri(const std::function<void(FinestraVendita&)>& azione) {
-    test::Porta().gestori[QStringLiteral("TFormVenDet")] = [azione](QDialog& d) {
-      azione(static_cast<FinestraVendita&>(d));
-      if (d.isVisible() || d.result() == 0) d.done(0);
-    };
-    ApriVenditaDettaglio(true, false, 0);
+    test::ApriVenditaCon(true, azione);
     EXPECT_EQ(test::Porta().gestoriChiamati.count(QStringLiteral("TFormVenDet")), 1u);
   }
   // Field 22 (stock) of an article as its record file holds it.
-  static double Giacenza(const char* codice) {
-    RecArchivio* a = ArchivioArticoli;
-    for (ELEM* e = a->PE; e != nullptr; e = e->Psucc) {
-      if (LeggiCampoElementoNumPulito(a, e, 1) != QString::fromLatin1(codice)) continue;
-      QString testo;
-      if (!ApriArchivio(a, false, true)) return -999;
-      LeggiAnagrafica(a, e->NUM_REC, testo);
-      ChiudiArchivio(a);
-      return ConvertiReale(LeggiCampoNumPulito(a, REC_254{testo}, 22), 17);
-    }
-    return -999;
-  }
-  static void Esci(FinestraVendita& f) {
-    if (ContaRigheUsate(f) > 0) test::Porta().Rispondi(1);
-    test::Clicca(f, QStringLiteral("ToolButton16"));
-  }
+  static double Giacenza(const char* codice) { return test::GiacenzaArticolo(codice); }
+  static void Esci(FinestraVendita& f) { test::EsciDallaVendita(f); }
   // A person's tap on a cell: the cursor there, then the grid's click.
   static void Tocca(FinestraVendita& f, int riga, int k) {
     platform::Griglia& g = *f.Griglia();
@@ -157,10 +140,7 @@ class PagineTouchVenditaTest : public test::RegistriStandardTest {
     QCoreApplication::sendEvent(&g, &tasto);
   }
   static void Digita(FinestraVendita& f, int k, int riga, const QString& testo) {
-    platform::Griglia& g = *f.Griglia();
-    g.setCurrentCell(riga, f.Col(k));
-    g.ImpostaCella(f.Col(k), riga, testo);
-    Invio(g);
+    test::DigitaInVendita(f, k, riga, testo);
   }
 };
 

@@ -21,6 +21,7 @@
 #include "retail/retail_sale.h"
 #include "retail/sale/sale_entry.h"
 #include "retail/sale/work_files.h"
+#include "retail/sale_window_support.h"
 #include "support/scripted_port.h"
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
@@ -165,38 +166,17 @@ class FinestraVenditaTest : public test::RegistriStandardTest {
   }
   // Types a text into a cell and presses Enter, as a person (or a scanner) does.
   static void Digita(FinestraVendita& f, int k, int riga, const QString& testo) {
-    platform::Griglia& g = *f.Griglia();
-    g.setCurrentCell(riga, f.Col(k));
-    g.ImpostaCella(f.Col(k), riga, testo);
-    Invio(g);
+    test::DigitaInVendita(f, k, riga, testo);
   }
-  static double Giacenza(const char* codice) {
-    RecArchivio* a = ArchivioArticoli;
-    for (ELEM* e = a->PE; e != nullptr; e = e->Psucc) {
-      if (LeggiCampoElementoNumPulito(a, e, 1) != QString::fromLatin1(codice)) continue;
-      QString testo;
-      if (!ApriArchivio(a, false, true)) return -999;
-      LeggiAnagrafica(a, e->NUM_REC, testo);
-      ChiudiArchivio(a);
-      return ConvertiReale(LeggiCampoNumPulito(a, REC_254{testo}, 22), 17);
-    }
-    return -999;
-  }
+  static double Giacenza(const char* codice) { return test::GiacenzaArticolo(codice); }
   // Opens the window in a mode and works it with azione, which must close it.
   void Apri(bool vendita, const std::function<void(FinestraVendita&)>& azione) {
-    test::Porta().gestori[QStringLiteral("TFormVenDet")] = [azione](QDialog& d) {
-      azione(static_cast<FinestraVendita&>(d));
-      if (d.isVisible() || d.result() == 0) d.done(0);
-    };
-    concluse_ = ApriVenditaDettaglio(vendita, false, 0);
+    concluse_ = test::ApriVenditaCon(vendita, azione);
     EXPECT_EQ(test::Porta().gestoriChiamati.count(QStringLiteral("TFormVenDet")), 1u);
   }
   bool concluse_ = false;
   // Leaves the window with " Esci ", confirming the exit without update when rows are there.
-  static void Esci(FinestraVendita& f) {
-    if (ContaRigheUsate(f) > 0) test::Porta().Rispondi(1);
-    test::Clicca(f, QStringLiteral("ToolButton16"));
-  }
+  static void Esci(FinestraVendita& f) { test::EsciDallaVendita(f); }
 };
 
 // A person opens the counter from an empty data folder, scans a code and types a quantity: the

@@ -135,10 +135,6 @@ class PagineTouchVenditaTest : public test::RegistriStandardTest {
   static QString Cella(FinestraVendita& f, int riga, int k) {
     return f.Griglia()->Cella(f.Col(k), riga);
   }
-  static void Invio(platform::Griglia& g) {
-    QKeyEvent tasto(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QCoreApplication::sendEvent(&g, &tasto);
-  }
   static void Digita(FinestraVendita& f, int k, int riga, const QString& testo) {
     test::DigitaInVendita(f, k, riga, testo);
   }

@@ -454,15 +454,15 @@ bool DocDiVenditaImport(int tipo) {
 void OperazioneSulFileImportato(const QString& file, int opzione) {
   if (opzione == 1 ||
       (opzione == 2 && Conferma(QStringLiteral("Cancello il file importato: ") + file))) {
-    if (!QFile::remove(platform::TrovaPercorso(file)))
+    if (!platform::RimuoviFile(platform::TrovaPercorso(file)))
       MostraErrore(QStringLiteral("Impossibile cancellare il file importato ") + file);
   } else if (opzione == 3) {
     const QString reale = platform::TrovaPercorso(file);
     const QString storico = QFileInfo(reale).absolutePath() + QStringLiteral("/Archivio Storico");
     QDir().mkpath(storico);
     const QString dest = storico + QLatin1Char('/') + QFileInfo(reale).fileName();
-    QFile::remove(dest);
-    if (!QFile::rename(reale, dest))
+    // One rename replaces an earlier copy of the same name: a failed move leaves both files.
+    if (!platform::SostituisciConRinomina(reale, dest))
       MostraErrore(QStringLiteral("Impossibile spostare il file importato in ") + dest);
   }
 }

@@ -4,7 +4,7 @@
 #include "retail/completion/sale_completion.h"
 #include "retail/completion/sale_files.h"
 #include "retail/editor_settings_window.h"
-#include "retail/fiscal_register.h"
+#include "retail/register/receipt_window.h"
 #include "retail/offline_import.h"
 #include "retail/retail_sale.h"
 #include "retail/sale/work_files.h"

@@ -547,7 +547,7 @@ TEST_F(ComandiVenditaTest, EmettiFatturaCancelledKeepsTheRows) {
 }
 
 // The person reaches the commands by keyboard: Ctrl+Alt+D finds the repeated code, F11 asks
-// for the receipt (the register is not there yet: nothing sent, the rows stay), F8 concludes
+// for the receipt (nothing sent, the rows stay), F8 concludes
 // the sale and the stock goes down.
 TEST_F(ComandiVenditaTest, KeyboardShortcutsReachTheCommands) {
   Apri([&](FinestraVendita& f) {
@@ -562,11 +562,9 @@ TEST_F(ComandiVenditaTest, KeyboardShortcutsReachTheCommands) {
     ASSERT_FALSE(Messaggi().isEmpty());
     EXPECT_EQ(Messaggi().last(), QStringLiteral("Articolo (VITE6) duplicato"));
     f.Griglia()->setCurrentCell(2, f.Col(KvCodice));
-    const quint64 raggiunti = platform::NonCostruitiRaggiunti();
     NomeVenditaCorrente.clear();
     Premi(f, Qt::Key_F11);
     EXPECT_FALSE(NomeVenditaCorrente.isEmpty());
-    EXPECT_GT(platform::NonCostruitiRaggiunti(), raggiunti);
     EXPECT_EQ(ContaRigheUsate(f), 2);
     g.setCurrentCell(2, f.Col(KvCodice));
     CancellaRigaVendita(f);

@@ -11,8 +11,11 @@
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
+#include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/grid.h"
@@ -22,8 +25,9 @@
 #include "registry/values/preset_values.h"
 #include "registry/windows/categories.h"
 #include "registry/windows/record_editor.h"
+#include "registry/windows/record_editor_window.h"
 #include "retail/completion/sale_files.h"
-#include "retail/fiscal_register.h"
+#include "retail/register/receipt_window.h"
 #include "retail/sale/sale_commands.h"
 #include "retail/sale/sale_entry.h"
 #include "retail/sale/sale_totals.h"
@@ -409,16 +413,14 @@ void StampaScontrinoVendita(FinestraVendita& f) {
   NomeVenditaCorrente = NomeFileVendita(true);
   RigheDocumento righe;
   GrigliaInRigheFiltrate(f, righe);
-  DocumentoAttivo().Righe = std::move(righe);
   int tipoPagamento = !f.ComboBox_Pag->isHidden() ? f.ComboBox_Pag->currentIndex() : -1;
   const int buonoPrima = s.BuonoScelto;
   const QString testoBuonoPrima = s.TestoBuonoScelto;
   s.AggiornaPunti = f.CheckBoxAggPnt->isChecked();
   s.CodiceFiscale = f.Edit5_CF->text();
   FattoreBuono = 1;
-  const bool inviato = StampaScontrinoFiscale(f.Label_Totale->text(), f.Edit5_CF->text(),
+  const bool inviato = StampaScontrinoFiscale(s, righe, f.Label_Totale->text(), f.Edit5_CF->text(),
                                               f.Edit_LtSc->text(), tipoPagamento, 0);
-  LiberaRigheDoc();
   if (inviato || ChiusoDaAnteprima) {
     if (FattoreBuono != 1.0) {
       s.BuonoApplicato = true;
@@ -435,7 +437,7 @@ void StampaScontrinoVendita(FinestraVendita& f) {
       SegnalaDatiErrati(errore, QString());
       AggiornaInfoRiga(f);
     }
-    if (ScontrinoScaricaMagazzinoOk) {
+    if (CassaScaricaMagazzinoOk) {
       const int prima = f.ComboBox_Pag->currentIndex();
       if (tipoPagamento >= 0 && tipoPagamento < f.ComboBox_Pag->count())
         f.ComboBox_Pag->setCurrentIndex(tipoPagamento);

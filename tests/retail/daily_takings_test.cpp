@@ -17,16 +17,21 @@
 #include "platform/file_io.h"
 #include "platform/grid.h"
 #include "printing/text/text_print.h"
+#include "registry/standard_registries_fixture.h"
+#include "retail/completion/sale_completion.h"
+#include "retail/sale_window_support.h"
 #include "support/file_helpers.h"
 #include "support/full_disk.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
 #include "warehouse/goods_settings/editor_settings.h"
 
+#include <QAction>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -442,6 +447,116 @@ TEST_F(RiepilogoIncassiTest, PrintShowsTitleGridAndNotes) {
        {"Totale Incassi: 93,65", " Parziale: 86,65", " Cassa contanti ", " Saldo Iniziale: 120,00",
         " Incasso odierno: 61,15", " Prelievo: ", " Restano: 181,15"})
     EXPECT_TRUE(anteprima.contains(QString::fromUtf8(nota))) << nota;
+  EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join('\n').toStdString();
+}
+
+// The road from the counter: two sales concluded as the counter concludes them, then the
+// summary opened from the counter's menu "Riepilogo giornaliero Incassi".
+//   Sale 1: 3 x 12,20 + 2 x 6,10 = 48,80 paid 30,00 by card and 30,00 cash, change 11,20:
+//           card 30,00, cash 18,80.  Sale 2: 1 x 12,20 cash.
+//   Contanti 18,80 + 12,20 = 31,00; Carta 30,00; Totale Incassi 61,00; Incasso odierno 31,00.
+class RiepilogoDaVenditeTest : public test::RegistriStandardTest {
+ protected:
+  void SetUp() override {
+    RegistriStandardTest::SetUp();
+    DataPcOk = false;
+    DataRiferimento = QDateInDateTime(QDate(2024, 3, 15));
+    ImpostaDataLavoro();
+    ASSERT_TRUE(QDir().mkpath(DirPrimaNota));
+    QStringList conti;
+    conti += RigheConto(QStringLiteral("C"), true, ContoCassa, 0, QStringLiteral("Cassa"));
+    conti += RigheConto(QStringLiteral("C"), true, ContoIncPag, 0, QStringLiteral("Incassi"));
+    conti += RigheConto(QStringLiteral("C"), true, ContoCarta, 0, QStringLiteral("Carta"));
+    conti += RigheConto(QStringLiteral("C"), true, ContoTicket, 0, QStringLiteral("Ticket"));
+    conti += RigheConto(QStringLiteral("C"), true, ContoBanco, 0, QStringLiteral("Banco cassa"));
+    ASSERT_TRUE(platform::SalvaRigheTesto(PercorsoConti(), conti));
+    ContoIncassiPagamenti = ContoIncPag;
+    CodMovIncassi = QStringLiteral("EIF01");
+    CodMovPagamenti = QStringLiteral("UPF01");
+    ProgressivoFineRegistrazioneOk = false;
+    PrezziIvaCompresaOk = true;
+    CodFormatoImporti = 12;
+
+    // The retail settings as the settings window stores them: the counter reloads its file.
+    ImpostaDefaultParametri(TipoEditorVendita);
+    TipoParametriEditor = TipoEditorVendita;
+    RecParametriEditor& p = ParametriEditor;
+    p.ContiTipiPagamentoOk = true;
+    p.ContoTipoPagamento = {ContoCassa, ContoCarta, 0, 0, 0, ContoTicket};
+    p.CodMovTipoPagamento = {
+        QStringLiteral("EVC01"), QStringLiteral("EVK01"), QString(), QString(), QString(),
+        QStringLiteral("EVT01")};
+    p.ContoBancoCassa = ContoBanco;
+    p.CodMovIncasso = QStringLiteral("EIN01");
+    p.CodMovPrelievo = QStringLiteral("UPR01");
+    p.SommaSuIncasso = QStringLiteral("SNNNNN");
+    ASSERT_TRUE(SalvaParametriEditor(TipoEditorVendita));
+
+    Aggiungi(ArchivioArticoli, {{1, "VITE6"}, {3, "Vite M6"}, {22, "10"}});
+    Aggiungi(ArchivioArticoli, {{1, "DADO6"}, {3, "Dado M6"}, {22, "20"}});
+    Ricarica(ArchivioArticoli);
+  }
+
+  static void Riga(Vendita& v, const char* codice, double qta, double prezzo) {
+    Rec_DettFatt2v r;
+    r.CodArt = QString::fromLatin1(codice);
+    r.DSCR = QStringLiteral("Descrizione ") + r.CodArt;
+    r.QTA1 = qta;
+    r.PRZ = prezzo;
+    r.IVA3 = 22;
+    v.righe.Accoda(r);
+  }
+  static Vendita NuovaVendita(int numero) {
+    Vendita v;
+    v.stato.Numero = numero;
+    v.stato.Data = QDate(2024, 3, 15);
+    v.stato.AggiornaQuantita = true;
+    v.stato.ContiPrimaNota = true;
+    v.stato.PrimaNota[RigaPnPagamento] = {true, 0, QStringLiteral("01  Cassa"),
+                                          QStringLiteral("EV101")};
+    return v;
+  }
+};
+
+TEST_F(RiepilogoDaVenditeTest, SalesConcludedAtTheCounterShowInTheSummary) {
+  Vendita prima = NuovaVendita(7);
+  Riga(prima, "VITE6", 3, 12.20);
+  Riga(prima, "DADO6", 2, 6.10);
+  prima.stato.NumeroPagamenti = 2;
+  prima.stato.TipoPagamento1 = 1;
+  prima.stato.ImportoPagamento1 = 30;
+  prima.stato.TipoPagamento2 = 0;
+  prima.stato.ImportoPagamento2 = 30;
+  prima.stato.RestoPagamento = 11.20;
+  ASSERT_TRUE(ConcludiVendita(prima));
+  Vendita seconda = NuovaVendita(8);
+  Riga(seconda, "VITE6", 1, 12.20);
+  seconda.stato.NumeroPagamenti = 1;
+  seconda.stato.IndicePagamento = 0;
+  ASSERT_TRUE(ConcludiVendita(seconda));
+  porta().messaggi.clear();
+
+  bool aperto = false;
+  porta().gestori[QStringLiteral("TFormRpCorr")] = [&aperto](QDialog& f) {
+    aperto = true;
+    auto* g = Controllo<platform::Griglia>(f, QStringLiteral("StringGrid1"));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->Cella(1, 1), QStringLiteral("31,00"));
+    EXPECT_EQ(g->Cella(1, 2), QStringLiteral("30,00"));
+    EXPECT_EQ(g->Cella(1, 6), QString());
+    EXPECT_EQ(Controllo<QLineEdit>(f, QStringLiteral("Ed_TotInc"))->text(),
+              QStringLiteral("61,00"));
+    EXPECT_EQ(Controllo<QLineEdit>(f, QStringLiteral("Ed_IncOggi"))->text(),
+              QStringLiteral("31,00"));
+    Clicca(f, QStringLiteral("BitBtn_Chiudi"));
+  };
+  test::ApriVenditaCon(true, [](FinestraVendita& f) {
+    QAction* voce =
+        f.MainMenu1->findChild<QAction*>(QStringLiteral("RiepilogogiornalieroIncassi1"));
+    ASSERT_NE(voce, nullptr);
+    voce->trigger();
+  });
+  EXPECT_TRUE(aperto);
   EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join('\n').toStdString();
 }
 

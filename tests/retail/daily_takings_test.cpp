@@ -321,13 +321,27 @@ TEST_F(RiepilogoIncassiTest, NoDrawerAccountLeavesBalanceAndWithdrawalBlank) {
 // open and the result stays false.
 TEST_F(RiepilogoIncassiTest, FailedRegistrationKeepsNeitherEntryAndSaysSo) {
   GiornataDiVendite();
+  // The size of one such entry on a card (another month's): the disk below takes the first
+  // entry of the two, never both.
+  QString uscita;
+  ASSERT_TRUE(RegistraPrimaNota(15, 4, 2024, ContoBanco, QStringLiteral("EIN01"),
+                                QStringLiteral("Incasso Odierno"), QString(), 61.15, false, true,
+                                true, false, uscita));
+  const qint64 voce = test::LeggiFile(DirPrimaNota + QStringLiteral("/M0400005.24")).size();
+  ASSERT_GT(voce, 20);
+  // A card larger than its balance file, so that only the cards' growth can fail.
+  const qint64 saldi = test::LeggiFile(DirPrimaNota + QStringLiteral("/SLD00005.24")).size();
+  while (test::LeggiFile(SchedaBanco()).size() < saldi) {
+    Movimento(1, 3, ContoBanco, "EIN01", 10.00);
+    Movimento(1, 3, ContoBanco, "UPR01", 10.00);
+  }
   const QByteArray scheda = test::LeggiFile(SchedaBanco());
   const QByteArray numeri = test::LeggiFile(PercorsoNumPrgPN());
   const int numeroPn = NumProgrPNota;
   const bool registrato = Apri([&](QDialog& f) {
     Scrivi(f, QStringLiteral("Ed_Prelievo"), QStringLiteral("50"));
     {
-      test::DiscoPieno pieno(static_cast<rlim_t>(scheda.size()) + 40);
+      test::DiscoPieno pieno(static_cast<rlim_t>(scheda.size() + voce + 4));
       Clicca(f, QStringLiteral("BitBtn_Registra"));
     }
     EXPECT_TRUE(f.isVisible());

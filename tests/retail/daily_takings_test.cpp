@@ -24,6 +24,7 @@
 #include "support/full_disk.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
+#include "support/window_fit.h"
 #include "warehouse/goods_settings/editor_settings.h"
 
 #include <QAction>
@@ -211,6 +212,7 @@ TEST_F(RiepilogoIncassiTest, RegisterTheDayThenReopenItRegistered) {
   GiornataDiVendite();
   const bool registrato = Apri([](QDialog& f) {
     EXPECT_TRUE(f.windowTitle().endsWith(CaptionRiepilogoIncassi));
+    EXPECT_EQ(test::DifettiAdattamento(f), QStringList());
     const QStringList nomi = {"Contanti", "Carta", "Bancomat", "Assegno", "Non riscosso", "Ticket"};
     const QStringList totali = {"61,15", "25,50", "", "", "", "7,00"};
     EXPECT_EQ(Cella(f, 0, 0), QStringLiteral("Pagamento"));
@@ -299,6 +301,20 @@ TEST_F(RiepilogoIncassiTest, RegistrationIsForTheDayShown) {
   }));
   ASSERT_EQ(VociBanco(15).size(), 2u);
   EXPECT_TRUE(VociBanco(16).empty());
+}
+
+// A withdrawal that is not a number is refused with a message; nothing is posted.
+TEST_F(RiepilogoIncassiTest, UnreadableWithdrawalIsNotPosted) {
+  GiornataDiVendite();
+  EXPECT_FALSE(Apri([this](QDialog& f) {
+    Scrivi(f, QStringLiteral("Ed_Prelievo"), QStringLiteral("cinquanta"));
+    Clicca(f, QStringLiteral("BitBtn_Registra"));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(porta().testiMostrati().join('\n').contains(QStringLiteral("Dati numerici errati")))
+        << porta().testiMostrati().join('\n').toStdString();
+    Clicca(f, QStringLiteral("BitBtn_Chiudi"));
+  }));
+  EXPECT_TRUE(VociBanco(15).empty());
 }
 
 TEST_F(RiepilogoIncassiTest, NoDrawerAccountLeavesBalanceAndWithdrawalBlank) {
@@ -612,6 +628,7 @@ TEST_F(RiepilogoIncassiVuotoTest, OpensFromAnEmptyFolderAndShowsTheDialectsButto
       EXPECT_EQ(visibile("BitBtn_Chiusura"), c.chiusura);
       EXPECT_EQ(visibile("BitBtn_StReg"), c.stampaRegistratore);
       EXPECT_TRUE(visibile("BitBtn_Stampa"));
+      EXPECT_EQ(test::DifettiAdattamento(f), QStringList());
       Clicca(f, QStringLiteral("BitBtn_Chiudi"));
     };
     EXPECT_FALSE(ApriRiepilogoIncassi());

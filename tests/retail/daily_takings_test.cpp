@@ -632,7 +632,8 @@ TEST_F(RiepilogoIncassiVuotoTest, OpensFromAnEmptyFolderAndShowsTheDialectsButto
       Clicca(f, QStringLiteral("BitBtn_Chiudi"));
     };
     EXPECT_FALSE(ApriRiepilogoIncassi());
-    EXPECT_EQ(TipoParametriEditor, TipoEditorVendita);
+    // The settings of the kind in use before (none) are put back.
+    EXPECT_EQ(TipoParametriEditor, 0);
     EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join('\n').toStdString();
   }
 }

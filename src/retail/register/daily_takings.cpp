@@ -33,37 +33,36 @@ using platform::CreaControllo;
 
 namespace {
 
-constexpr int CodFormato = CodFormatoRiepilogoIncassi;
 // The report number of the summary's text print (its remembered print kind).
 constexpr int NumeroStampaRiepilogoIncassi = 47;
 
-const QString SuggerimentoRegistra = QStringLiteral(
+const QString SuggerimentoRegistraIncasso = QStringLiteral(
     "Registra in prima nota i valori riportati sui campi: \"Incasso odierno\" e "
     "\"Prelievo\"");
-const QString SuggerimentoChiusura =
+const QString SuggerimentoChiusuraRiepilogo =
     QStringLiteral("Invia il comando di chiusura cassa alla Stampante Fiscale");
-const QString CaptionCassaContanti = QStringLiteral(" Cassa contanti ");
-const QString LineaStelle = QStringLiteral("*  *  *  *  *  *  *  *  *");
-const QString LineaTratteggio = QStringLiteral("- - - - - - - - - - - - -");
+const QString CaptionCassaContantiRiepilogo = QStringLiteral(" Cassa contanti ");
+const QString LineaStelleRiepilogo = QStringLiteral("*  *  *  *  *  *  *  *  *");
+const QString LineaTratteggioRiepilogo = QStringLiteral("- - - - - - - - - - - - -");
 
-double Centesimi(double valore) {
-  return ArrotondaPerCodice(CodFormato, false, valore);
+double CentesimiRiepilogo(double valore) {
+  return ArrotondaPerCodice(CodFormatoRiepilogoIncassi, false, valore);
 }
 
-QString TestoImporto(double valore) {
-  return FormattaNumero(CodFormato, true, valore);
+QString TestoImportoRiepilogo(double valore) {
+  return FormattaNumero(CodFormatoRiepilogoIncassi, true, valore);
 }
 
-double ImportoCampo(const QLineEdit* campo) {
-  return ConvertiReale(campo->text(), CodFormato);
+double ImportoCampoRiepilogo(const QLineEdit* campo) {
+  return ConvertiReale(campo->text(), CodFormatoRiepilogoIncassi);
 }
 
-QString TestoData(const QDate& data) {
+QString TestoDataRiepilogo(const QDate& data) {
   return data.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 // One comment line of an RCH non-fiscal print.
-QString RigaCommentoRch(const QString& testo) {
+QString RigaCommentoRiepilogoRch(const QString& testo) {
   return QStringLiteral("=\"/(") + testo.trimmed().toUpper();
 }
 
@@ -84,10 +83,10 @@ RiepilogoIncassi CalcolaRiepilogoIncassi(const QDate& data) {
   const int a = data.year();
   for (int n = 0; n < NumeroTipiPagamento; ++n) {
     const auto i = static_cast<std::size_t>(n);
-    r.totali[i] =
-        Centesimi(SommaRegGiornoCodice(g, m, a, p.ContoTipoPagamento[i], p.CodMovTipoPagamento[i]));
+    r.totali[i] = CentesimiRiepilogo(
+        SommaRegGiornoCodice(g, m, a, p.ContoTipoPagamento[i], p.CodMovTipoPagamento[i]));
   }
-  r.saldoIniziale = Centesimi(SaldoContoAlGiorno(g, m, a, p.ContoBancoCassa));
+  r.saldoIniziale = CentesimiRiepilogo(SaldoContoAlGiorno(g, m, a, p.ContoBancoCassa));
   double totale = 0;
   double incasso = 0;
   double parziale = 0;
@@ -97,19 +96,20 @@ RiepilogoIncassi CalcolaRiepilogoIncassi(const QDate& data) {
     if (TipoPagamentoSommato(p.SommaSuIncasso, n)) incasso += t;
     if (TipoPagamentoSommato(p.SommaSuParziale, n)) parziale += t;
   }
-  r.totaleIncassi = Centesimi(totale);
-  r.incassoOggi = Centesimi(incasso);
-  r.parziale = Centesimi(parziale);
+  r.totaleIncassi = CentesimiRiepilogo(totale);
+  r.incassoOggi = CentesimiRiepilogo(incasso);
+  r.parziale = CentesimiRiepilogo(parziale);
   // The found mark is the withdrawal's own: a sum that reads nothing (no account, no code)
   // must not leave an earlier sum's mark behind.
   RegTrovataOk = false;
-  r.prelievo = Centesimi(SommaRegGiornoCodice(g, m, a, p.ContoBancoCassa, p.CodMovPrelievo));
+  r.prelievo =
+      CentesimiRiepilogo(SommaRegGiornoCodice(g, m, a, p.ContoBancoCassa, p.CodMovPrelievo));
   r.prelievoTrovato = RegTrovataOk;
   return r;
 }
 
 double Restano(double saldoIniziale, double incassoOggi, double prelievo) {
-  return Centesimi(saldoIniziale + incassoOggi - prelievo);
+  return CentesimiRiepilogo(saldoIniziale + incassoOggi - prelievo);
 }
 
 bool RegistrazioneIncassoPossibile(const QString& testoPrelievo, bool prelievoModificabile) {
@@ -126,7 +126,8 @@ bool RegistraIncassoPrelievo(const QDate& data, double incassoOggi, double preli
   {
     // The two entries are one act: both stay, or the card, its balances and the counter are
     // put back as they were.
-    AttoUnico atto(QStringLiteral("Registrazione Incasso e Prelievo del ") + TestoData(data));
+    AttoUnico atto(QStringLiteral("Registrazione Incasso e Prelievo del ") +
+                   TestoDataRiepilogo(data));
     IniziaSerieRegistrazioni(true);
     QString uscita;
     bool scritti = RegistraPrimaNota(data.day(), data.month(), data.year(), conto,
@@ -168,7 +169,7 @@ QStringList NoteFinaliRiepilogo(const TestiRiepilogoIncassi& t) {
   QStringList note;
   note << QStringLiteral("Totale Incassi: ") + t.totaleIncassi;
   if (t.parzialeVisibile) note << QStringLiteral(" Parziale: ") + t.parziale;
-  note << QString() << CaptionCassaContanti;
+  note << QString() << CaptionCassaContantiRiepilogo;
   note << QStringLiteral(" Saldo Iniziale: ") + t.saldoIniziale;
   note << QStringLiteral(" Incasso odierno: ") + t.incassoOggi;
   note << QStringLiteral(" Prelievo: ") + t.prelievo;
@@ -177,32 +178,34 @@ QStringList NoteFinaliRiepilogo(const TestiRiepilogoIncassi& t) {
 }
 
 QString TitoloRiepilogoIncassi(const QDate& data) {
-  return QStringLiteral("Riepilogo Incassi del ") + TestoData(data);
+  return QStringLiteral("Riepilogo Incassi del ") + TestoDataRiepilogo(data);
 }
 
 QStringList ComponiRiepilogoRch(const TestiRiepilogoIncassi& t) {
   QStringList righe;
   righe << QStringLiteral("=o");
-  const auto commento = [&righe](const QString& testo) { righe << RigaCommentoRch(testo); };
-  commento(LineaStelle);
+  const auto commento = [&righe](const QString& testo) {
+    righe << RigaCommentoRiepilogoRch(testo);
+  };
+  commento(LineaStelleRiepilogo);
   commento(QStringLiteral(" RIEPILOGO CORRISPETTIVI"));
-  commento(QStringLiteral("       ") + TestoData(t.data));
-  commento(LineaTratteggio);
+  commento(QStringLiteral("       ") + TestoDataRiepilogo(t.data));
+  commento(LineaTratteggioRiepilogo);
   for (int n = 0; n < NumeroTipiPagamento; ++n) {
     const auto i = static_cast<std::size_t>(n);
     const QString totale = t.totali[i].trimmed().isEmpty() ? QStringLiteral("0") : t.totali[i];
     commento(t.nomi[i] + QStringLiteral(":  ") + totale);
   }
-  commento(LineaTratteggio);
+  commento(LineaTratteggioRiepilogo);
   commento(QStringLiteral("Totale Incassi:  ") + t.totaleIncassi);
   if (t.parzialeVisibile) commento(QStringLiteral("Parziale:  ") + t.parziale);
-  commento(LineaTratteggio);
-  commento(CaptionCassaContanti);
+  commento(LineaTratteggioRiepilogo);
+  commento(CaptionCassaContantiRiepilogo);
   commento(QStringLiteral("Saldo Iniziale:  ") + t.saldoIniziale);
   commento(QStringLiteral("Incasso odierno:  ") + t.incassoOggi);
   commento(QStringLiteral("Prelievo:  ") + t.prelievo);
   commento(QStringLiteral("Restano:  ") + t.restano);
-  commento(LineaStelle);
+  commento(LineaStelleRiepilogo);
   righe << QStringLiteral("=c");
   return righe;
 }
@@ -231,7 +234,7 @@ TFormRpCorr::TFormRpCorr(QWidget* genitore)
                            {StringGrid1, platform::LayoutModulo({{Label_TotInc, Ed_TotInc},
                                                                  {Label_Parziale, Ed_Parziale}})});
 
-  GroupBox_Cassa = CreaControllo<QGroupBox>(this, "GroupBox_Cassa", CaptionCassaContanti);
+  GroupBox_Cassa = CreaControllo<QGroupBox>(this, "GroupBox_Cassa", CaptionCassaContantiRiepilogo);
   Label_SaldoPrec =
       CreaControllo<QLabel>(GroupBox_Cassa, "Label_SaldoPrec", QStringLiteral("Saldo Iniziale"));
   Ed_SaldoPrec = CreaControllo<QLineEdit>(GroupBox_Cassa, "Ed_SaldoPrec");
@@ -261,11 +264,11 @@ TFormRpCorr::TFormRpCorr(QWidget* genitore)
       CreaControllo<QPushButton>(this, "BitBtn_Visualizza", QStringLiteral("Visualizza"));
   BitBtn_Registra = CreaControllo<QPushButton>(this, "BitBtn_Registra",
                                                QStringLiteral("Registra Incasso e Prelievo"));
-  BitBtn_Registra->setToolTip(SuggerimentoRegistra);
+  BitBtn_Registra->setToolTip(SuggerimentoRegistraIncasso);
   BitBtn_Stampa = CreaControllo<QPushButton>(this, "BitBtn_Stampa", QStringLiteral("Stampa"));
   BitBtn_StReg = CreaControllo<QPushButton>(this, "BitBtn_StReg", QStringLiteral("St.Reg."));
   BitBtn_Chiusura = CreaControllo<QPushButton>(this, "BitBtn_Chiusura", QStringLiteral("Chiusura"));
-  BitBtn_Chiusura->setToolTip(SuggerimentoChiusura);
+  BitBtn_Chiusura->setToolTip(SuggerimentoChiusuraRiepilogo);
   BitBtn_Chiudi = CreaControllo<QPushButton>(this, "BitBtn_Chiudi", QStringLiteral("Chiudi"));
 
   auto* pannello = CreaControllo<QWidget>(this, "Panel1");
@@ -292,14 +295,15 @@ void TFormRpCorr::MostraRiepilogo(const RiepilogoIncassi& r) {
   dataRiepilogo = r.data;
   for (int n = 0; n < NumeroTipiPagamento; ++n) {
     StringGrid1->ImpostaCella(0, n + 1, NomeTipoPagamentoPers(n));
-    StringGrid1->ImpostaCella(1, n + 1, TestoImporto(r.totali[static_cast<std::size_t>(n)]));
+    StringGrid1->ImpostaCella(1, n + 1,
+                              TestoImportoRiepilogo(r.totali[static_cast<std::size_t>(n)]));
   }
-  Ed_SaldoPrec->setText(TestoImporto(r.saldoIniziale));
-  Ed_TotInc->setText(TestoImporto(r.totaleIncassi));
-  Ed_IncOggi->setText(TestoImporto(r.incassoOggi));
-  Ed_Parziale->setText(TestoImporto(r.parziale));
+  Ed_SaldoPrec->setText(TestoImportoRiepilogo(r.saldoIniziale));
+  Ed_TotInc->setText(TestoImportoRiepilogo(r.totaleIncassi));
+  Ed_IncOggi->setText(TestoImportoRiepilogo(r.incassoOggi));
+  Ed_Parziale->setText(TestoImportoRiepilogo(r.parziale));
   Ed_Prelievo->setEnabled(!r.prelievoTrovato);
-  const QString prelievo = TestoImporto(r.prelievo);
+  const QString prelievo = TestoImportoRiepilogo(r.prelievo);
   // Restano and the register button follow the withdrawal's text, also when it is unchanged.
   if (Ed_Prelievo->text() == prelievo)
     Ed_PrelievoChange();
@@ -334,8 +338,9 @@ void TFormRpCorr::DateTimePicker1Change() {
 }
 
 void TFormRpCorr::Ed_PrelievoChange() {
-  Ed_Restano->setText(TestoImporto(
-      Restano(ImportoCampo(Ed_SaldoPrec), ImportoCampo(Ed_IncOggi), ImportoCampo(Ed_Prelievo))));
+  Ed_Restano->setText(TestoImportoRiepilogo(Restano(ImportoCampoRiepilogo(Ed_SaldoPrec),
+                                                    ImportoCampoRiepilogo(Ed_IncOggi),
+                                                    ImportoCampoRiepilogo(Ed_Prelievo))));
   BitBtn_Registra->setVisible(
       RegistrazioneIncassoPossibile(Ed_Prelievo->text(), Ed_Prelievo->isEnabled()));
 }
@@ -343,12 +348,14 @@ void TFormRpCorr::Ed_PrelievoChange() {
 void TFormRpCorr::BitBtn_RegistraClick() {
   // A withdrawal that cannot be read is never posted as some other amount.
   bool errore = false;
-  const double prelievo = ConvertiRealeFlag(Ed_Prelievo->text(), CodFormato, errore);
+  const double prelievo =
+      ConvertiRealeFlag(Ed_Prelievo->text(), CodFormatoRiepilogoIncassi, errore);
   if (errore) {
     SegnalaDatiErrati(true, QStringLiteral("Prelievo"));
     return;
   }
-  if (!RegistraIncassoPrelievo(dataRiepilogo, ImportoCampo(Ed_IncOggi), Centesimi(prelievo)))
+  if (!RegistraIncassoPrelievo(dataRiepilogo, ImportoCampoRiepilogo(Ed_IncOggi),
+                               CentesimiRiepilogo(prelievo)))
     return;
   risultato = true;
   accept();
@@ -380,8 +387,10 @@ void TFormRpCorr::BitBtn_ChiusuraClick() {
     ChiusuraGiornalieraRch();
 }
 
-bool ApriRiepilogoIncassi() {
-  if (TipoParametriEditor != TipoEditorVendita) CaricaParametriEditor(TipoEditorVendita);
+namespace {
+
+// The window on the working date, with the settings in use.
+bool MostraRiepilogoIncassi() {
   TFormRpCorr finestra(QApplication::activeWindow());
   finestra.risultato = false;
   finestra.DateTimePicker1->setDate(QDate(AnnoLavoro, MeseLavoro, GiornoLavoro));
@@ -397,6 +406,24 @@ bool ApriRiepilogoIncassi() {
   finestra.setWindowTitle(caption);
   platform::MostraModale(finestra);
   return finestra.risultato;
+}
+
+}  // namespace
+
+bool ApriRiepilogoIncassi() {
+  // The summary reads the retail sale's settings; another kind's settings in use (the counter
+  // in another mode, a goods window) are put back when it closes.
+  const int tipoPrima = TipoParametriEditor;
+  const RecParametriEditor parametriPrima = ParametriEditor;
+  const bool utentiPrima = UtentiConPasswordOk;
+  if (tipoPrima != TipoEditorVendita) CaricaParametriEditor(TipoEditorVendita);
+  const bool registrato = MostraRiepilogoIncassi();
+  if (tipoPrima != TipoEditorVendita) {
+    ParametriEditor = parametriPrima;
+    TipoParametriEditor = tipoPrima;
+    UtentiConPasswordOk = utentiPrima;
+  }
+  return registrato;
 }
 
 }  // namespace qo

@@ -281,6 +281,8 @@ TFormRpCorr::TFormRpCorr(QWidget* genitore)
       {platform::LayoutRiga({Label_Data, DateTimePicker1, BitBtn_Visualizza, platform::Elastico{}}),
        platform::LayoutRiga({GroupBox_Totali, GroupBox_Cassa}), platform::Elastico{}, pannello});
 
+  MantieniGeometria();
+
   connect(DateTimePicker1, &QDateEdit::dateChanged, this, &TFormRpCorr::DateTimePicker1Change);
   connect(BitBtn_Visualizza, &QPushButton::clicked, this, &TFormRpCorr::BitBtn_VisualizzaClick);
   connect(Ed_Prelievo, &QLineEdit::textChanged, this, &TFormRpCorr::Ed_PrelievoChange);

@@ -254,7 +254,8 @@ TFormRpCorr::TFormRpCorr(QWidget* genitore)
   platform::LayoutFinestra(GroupBox_Cassa, {platform::LayoutModulo({{Label_SaldoPrec, Ed_SaldoPrec},
                                                                     {Label_IncOggi, Ed_IncOggi},
                                                                     {Label_Prelievo, Ed_Prelievo},
-                                                                    {Label_Restano, Ed_Restano}})});
+                                                                    {Label_Restano, Ed_Restano}}),
+                                            platform::Elastico{}});
 
   Label_Data = CreaControllo<QLabel>(this, "Label_Data", QStringLiteral("Data"));
   DateTimePicker1 = CreaControllo<QDateEdit>(this, "DateTimePicker1");

@@ -4,6 +4,7 @@
 
 #include "retail/register/receipt_window.h"
 
+#include "foundation/neighbour_services.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/grid.h"
@@ -11,12 +12,16 @@
 #include "retail/sale/sale_state.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
+#include "support/window_fit.h"
 #include "warehouse/goods_settings/editor_settings.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -74,6 +79,7 @@ TEST_F(FinestraScontrinoTest, OpensOnTheSaleRowsAndTakesTwoPayments) {
   tipoPagamento_ = 2;  // "Bancomat" chosen in the sale window
   porta().gestori["TFormRegCas"] = [](QDialog& d) {
     EXPECT_TRUE(d.windowTitle().endsWith(QStringLiteral("Stampa scontrino fiscale")));
+    EXPECT_EQ(test::DifettiAdattamento(d), QStringList());
     auto* g = Controllo<platform::Griglia>(d, QStringLiteral("StringGrid1"));
     EXPECT_EQ(g->rowCount(), 3);
     EXPECT_EQ(g->Cella(1, 0), QStringLiteral("Descrizione"));
@@ -225,6 +231,43 @@ TEST_F(FinestraScontrinoTest, LotteryCodeWithoutElectronicPaymentIsMarked) {
     Clicca(d, QStringLiteral("BitBtn_Chiudi"));
   };
   EXPECT_FALSE(Stampa(QStringLiteral("29,90")));
+}
+
+TEST_F(FinestraScontrinoTest, RegisterNameSettingsAndInstructions) {
+  TipoRegistratoreCassa = DialettoXonXoff;
+  PortaCom = 3;
+  int pagina = 0;
+  ServiziVicini().ApriDatiSistema = [&pagina](int p) {
+    pagina = p;
+    TipoRegistratoreCassa = DialettoMicrelec;
+    NomiTipiPagamentoPers = QStringLiteral("Cassa|");
+  };
+  porta().gestori["TFormRegCas"] = [](QDialog& d) {
+    auto& f = static_cast<TFormRegCas&>(d);
+    EXPECT_EQ(f.Nome1->text(), QStringLiteral("Registratore con collegamento XON-XOFF su COM3"));
+    EXPECT_EQ(f.StampaScontrino1->shortcut(), QKeySequence(Qt::Key_F12));
+    EXPECT_FALSE(f.Memo1->isVisible());
+    f.VisualizzaIstruzioni1->trigger();
+    EXPECT_TRUE(f.Memo1->isVisible());
+    EXPECT_EQ(f.Memo1->toPlainText(),
+              QStringLiteral("Verranno visualizzate in questa finestra le istruzioni \n"
+                             "trasmesse al registratore di cassa."));
+    f.VisualizzaIstruzioni1->trigger();
+    EXPECT_FALSE(f.Memo1->isVisible());
+    Clicca(d, QStringLiteral("BitBtn_Parametri"));
+    EXPECT_EQ(f.Nome1->text(), QStringLiteral("Registratore con \"MICRELEC\""));
+    EXPECT_EQ(f.ComboBox_Pag[0]->itemText(0), QStringLiteral("Cassa"));
+    EXPECT_EQ(f.ComboBox_Pag[2]->itemText(1), QStringLiteral("Carta"));
+    // "Stampa Codice Fiscale" off hides the code and its button.
+    EXPECT_TRUE(f.Edit_CodFisc->isVisible());
+    Clicca(d, QStringLiteral("CheckBox_CodFisc"));
+    EXPECT_FALSE(f.Edit_CodFisc->isVisible());
+    EXPECT_FALSE(f.BitBtn_GeneraCF->isVisible());
+    Clicca(d, QStringLiteral("BitBtn_Chiudi"));
+  };
+  EXPECT_FALSE(Stampa(QStringLiteral("29,90")));
+  EXPECT_EQ(pagina, 20);
+  EXPECT_FALSE(CassaStampaCodFiscOk);
 }
 
 }  // namespace

@@ -306,6 +306,20 @@ TEST_F(ScontrinoTest, EqualsFillsTheCurrentPayment) {
   EXPECT_EQ(v.Pagamento[1], QStringLiteral("40,00"));
   EXPECT_TRUE(v.Resto.isEmpty());
   EXPECT_EQ(v.Pagamento[0], QStringLiteral("50,00"));
+
+  // The last click in Abbuono: it goes back to the chosen voucher's 5.00, and the one payment
+  // takes the Totale, 85.00.
+  PuntiFedeltaOk = true;
+  BuonoValore1 = 5;
+  v = ValoriScontrino();
+  v.BuonoScelto = 1;
+  v.Subtotale = QStringLiteral("90,00");
+  v.Abbuono = QStringLiteral("7,00");
+  SaldaPagamentoScontrino(v, false);
+  EXPECT_EQ(v.Abbuono, QStringLiteral("5,00"));
+  EXPECT_EQ(v.Totale, QStringLiteral("85,00"));
+  EXPECT_EQ(v.Pagamento[0], QStringLiteral("85,00"));
+  EXPECT_NEAR(FattoreBuono, 1 - 5.0 / 90.0, 1e-12);
 }
 
 TEST_F(ScontrinoTest, LotteryNeedsAnElectronicPaymentInUse) {

@@ -4,6 +4,7 @@
 
 #include "retail/register/receipt_window.h"
 
+#include "foundation/files/file_names.h"
 #include "foundation/neighbour_services.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
@@ -193,6 +194,10 @@ TEST_F(FinestraScontrinoTest, DepartmentTotalsToggleAndComeBack) {
   EXPECT_FALSE(Stampa(QStringLiteral("32,90")));
   EXPECT_TRUE(porta().messaggi.empty());
   EXPECT_TRUE(CassaSoloTotaleRepartoOk);
+  // The sale's rows as they were, in the work file the toggle reads back.
+  RigheDocumento salvate;
+  ASSERT_TRUE(CaricaRigheDaFile(salvate, PercorsoFileTmp(QStringLiteral("ArtcRegCas.tmp"))));
+  EXPECT_EQ(salvate, righe_);
 }
 
 TEST_F(FinestraScontrinoTest, CategoryAboveFourIsFoldedIntoTheMainDepartmentOnce) {

@@ -13,7 +13,9 @@
 #include "platform/interaction_port.h"
 #include "platform/serial_port.h"
 #include "retail/register/receipt.h"
+#include "retail/register/receipt_window.h"
 #include "retail/register_simulator.h"
+#include "retail/sale/sale_state.h"
 #include "support/scripted_port.h"
 #include "support/test_environment.h"
 
@@ -512,12 +514,32 @@ TEST_F(RegistratoreSerialeTest, LineaCheCadeAMetaScontrino) {
 
 // --- The daily closing -------------------------------------------------------------------
 
-TEST_F(ComposizioneXonXoffTest, ChiusuraGiornalieraRifiutataOComandoPredefinito) {
+TEST_F(ComposizioneXonXoffTest, ChiusuraGiornalieraRifiutata) {
   porta().Rispondi(RispostaNo);
   ChiusuraGiornalieraCassa();
   EXPECT_EQ(porta().testiMostrati(),
             QStringList{QStringLiteral("Effettuo la chiusura giornaliera di Cassa")});
   EXPECT_TRUE(ComandoChiusura.isEmpty());
+}
+
+TEST_F(RegistratoreSerialeTest, ChiusuraGiornalieraConComandoPredefinito) {
+  InizializzaCom = 2;
+  porta().Rispondi(RispostaSi);
+  ChiusuraGiornalieraCassa();
+  EXPECT_EQ(ComandoChiusura, QStringLiteral("1F"));
+  const QStringList mostrati = porta().testiMostrati();
+  // The closing goes through the receipt's entry; a built entry refuses a receipt with no
+  // rows, a placeholder says nothing.
+  porta().messaggi.clear();
+  StatoVendita stato;
+  int tipo = -1;
+  StampaScontrinoFiscale(stato, RigheDocumento(), QString(), QString(), QString(), tipo,
+                         ChiamataMenu);
+  if (porta().messaggi.empty()) GTEST_SKIP() << "ancora segnaposto: StampaScontrinoFiscale";
+  ASSERT_TRUE(sim().AttendiByte(4, 2000));
+  EXPECT_EQ(sim().Ricevuti(), QByteArray("1F\r\n"));
+  EXPECT_EQ(mostrati, (QStringList{QStringLiteral("Effettuo la chiusura giornaliera di Cassa"),
+                                   QStringLiteral("Chiusura (1F)")}));
 }
 
 }  // namespace

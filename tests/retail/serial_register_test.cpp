@@ -378,9 +378,14 @@ TEST_F(RegistratoreSerialeTest, InizializzazioneDellaLineaPerModo) {
   const int fd = sim().DescrittoreProgramma();
   const ValoriScontrino base = ValoriContanti();
 
+  // A text sent by itself (the courtesy receipt) never sets the line up.
+  InizializzaCom = 0;
+  ImpostaVelocita(fd, B4800, false);
+  EXPECT_TRUE(InviaTestoRegistratore({QStringLiteral("500H1T")}));
+  EXPECT_EQ(Velocita(fd), static_cast<speed_t>(B4800));
+
   // 2: the line keeps the settings the system gave it.
   InizializzaCom = 2;
-  ImpostaVelocita(fd, B4800, false);
   ValoriScontrino v = base;
   EXPECT_TRUE(ScontrinoXonXoff(v, false));
   EXPECT_EQ(Velocita(fd), static_cast<speed_t>(B4800));
@@ -409,8 +414,8 @@ TEST_F(RegistratoreSerialeTest, InizializzazioneDellaLineaPerModo) {
   EXPECT_EQ(Velocita(fd), static_cast<speed_t>(B4800));
 
   const QByteArray una = Righe({"500H1T"});
-  ASSERT_TRUE(sim().AttendiByte(5 * una.size(), 2000));
-  EXPECT_EQ(sim().Ricevuti(), una + una + una + una + una);
+  ASSERT_TRUE(sim().AttendiByte(6 * una.size(), 2000));
+  EXPECT_EQ(sim().Ricevuti(), una.repeated(6));
 }
 
 TEST_F(RegistratoreSerialeTest, RegistratoreCheTrattieneXoffNonContaComeInviato) {

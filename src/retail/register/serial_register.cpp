@@ -183,8 +183,7 @@ QStringList ComponiScontrinoXonXoff(const ValoriScontrino& valori, bool chiusura
 }
 
 bool InviaTestoRegistratore(const QStringList& righe, QString* datiTrasferiti) {
-  const bool imposta = InizializzaCom != 2 && !lineaRegistratoreImpostata;
-  return InviaTestoXonXoff(righe, imposta, datiTrasferiti);
+  return InviaTestoXonXoff(righe, false, datiTrasferiti);
 }
 
 bool ScontrinoXonXoff(ValoriScontrino& valori, bool chiusura) {

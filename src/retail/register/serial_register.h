@@ -26,8 +26,7 @@ QStringList ComponiScontrinoXonXoff(const ValoriScontrino& valori, bool chiusura
 // ("Registratore fiscale non collegato. Riprovo?", a retry opens the port again) or only part
 // was written ("Scontrino troppo lungo (...). Continuo?", the rest sent after a pause); true
 // only when every byte was written. datiTrasferiti receives "Dati trasferiti: " + written +
-// "\" + asked (the last attempt). A port never set up in this run is set up first, unless
-// InizializzaCom is 2.
+// "\" + asked (the last attempt). The line is not set up here (ScontrinoXonXoff does that).
 bool InviaTestoRegistratore(const QStringList& righe, QString* datiTrasferiti = nullptr);
 // Sets the port up when due, composes into valori.Istruzioni, sends, and appends the lines to
 // the register log when they reached the register; then adds the "Dati trasferiti" line to

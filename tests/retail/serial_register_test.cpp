@@ -36,19 +36,20 @@ namespace qo {
 namespace {
 
 // Bytes as the register receives them: each line closed by CR LF.
-QByteArray Righe(std::initializer_list<const char*> righe) {
+QByteArray RigheSeriali(std::initializer_list<const char*> righe) {
   QByteArray byte;
   for (const char* r : righe) byte += QByteArray(r) + "\r\n";
   return byte;
 }
 
-QStringList Elenco(const QByteArray& byte) {
+QStringList ElencoRigheSeriali(const QByteArray& byte) {
   QStringList righe = QString::fromLatin1(byte).split(QStringLiteral("\r\n"));
   righe.removeLast();
   return righe;
 }
 
-ARTC Riga(const char* codice, const char* descrizione, double quantita, double prezzo, double iva) {
+ARTC RigaSeriale(const char* codice, const char* descrizione, double quantita, double prezzo,
+                 double iva) {
   ARTC r;
   r.REC.CodArt = QString::fromLatin1(codice);
   r.REC.DSCR = QString::fromLatin1(descrizione);
@@ -61,12 +62,12 @@ ARTC Riga(const char* codice, const char* descrizione, double quantita, double p
 
 // The dialect's payment codes as the receipt sets them before composing: cash 1, card 3,
 // debit card 3, cheque 2, not collected 4, ticket 5.
-void CodiciPagamentoXonXoff() {
+void CodiciPagamentoProvaXonXoff() {
   CodiciPagamentoCassa = QStringLiteral("1|3|3|2|4|5|");
 }
 
 // A payment of cash 5,00, closing ticked: the receipt's last line.
-ValoriScontrino ValoriContanti() {
+ValoriScontrino ValoriContantiSeriale() {
   ValoriScontrino v;
   v.NumeroPagamenti = 1;
   v.Pagamento[0] = QStringLiteral("5,00");
@@ -76,20 +77,20 @@ ValoriScontrino ValoriContanti() {
 
 // Which routines of the rows and blocks, shared by every dialect, are still placeholders in
 // this build; the lines built on them are checked once they are there.
-QString RoutineCondiviseMancanti() {
+QString RoutineCondiviseMancantiSeriale() {
   QStringList mancanti;
   const int tipo = TipoReparto, principale = RepartoPrincipale, codDesc = StampaScontrinoCodDesc;
   TipoReparto = 0;
   RepartoPrincipale = 3;
   StampaScontrinoCodDesc = 0;
-  const ARTC prova = Riga("X", "MELE", 1, 1, 22);
+  const ARTC prova = RigaSeriale("X", "MELE", 1, 1, 22);
   if (DescrizioneRigaScontrino(prova) != QStringLiteral("MELE"))
     mancanti << QStringLiteral("DescrizioneRigaScontrino");
   if (RepartoRigaScontrino(prova) != 3) mancanti << QStringLiteral("RepartoRigaScontrino");
   TipoReparto = tipo;
   RepartoPrincipale = principale;
   StampaScontrinoCodDesc = codDesc;
-  ValoriScontrino v = ValoriContanti();
+  ValoriScontrino v = ValoriContantiSeriale();
   v.TipoPagamento[0] = 1;
   v.LotteriaVisibile = true;
   v.CodiceLotteria = QStringLiteral("ABCD1234");
@@ -100,9 +101,9 @@ QString RoutineCondiviseMancanti() {
   return mancanti.join(QStringLiteral(", "));
 }
 
-#define SALTA_SE_MANCANO_ROUTINE_CONDIVISE()                                     \
-  if (const QString mancanti = RoutineCondiviseMancanti(); mancanti.isEmpty()) { \
-  } else                                                                         \
+#define SALTA_SE_MANCANO_ROUTINE_CONDIVISE()                                            \
+  if (const QString mancanti = RoutineCondiviseMancantiSeriale(); mancanti.isEmpty()) { \
+  } else                                                                                \
     GTEST_SKIP() << "ancora segnaposto: " << mancanti.toStdString()
 
 // --- Command lines -----------------------------------------------------------------------
@@ -112,7 +113,7 @@ class ComposizioneXonXoffTest : public test::AmbienteTest {
   void SetUp() override {
     AmbienteTest::SetUp();
     TipoRegistratoreCassa = DialettoXonXoff;
-    CodiciPagamentoXonXoff();
+    CodiciPagamentoProvaXonXoff();
   }
 };
 
@@ -124,16 +125,17 @@ TEST_F(ComposizioneXonXoffTest, RigheDegliArticoliConCodiciResiEQuantitaUno) {
   IvaReparto[1] = 22;
   IvaReparto[2] = 10;
   RepartoPrincipale = 1;
-  ValoriScontrino v = ValoriContanti();
-  v.Righe.Accoda(Riga("M1", "MELE", 2, 1.50, 22));
-  v.Righe.Accoda(Riga("", "DESC", -2, 3.00, 10));
-  v.Righe.Accoda(Riga("", "PANE", 1, 1.20, 4));
-  v.Righe.Accoda(Riga("", "OMAGGIO", 1, 0, 22));
-  v.Righe.Accoda(Riga("", "NOTA", 0, 2.00, 22));
-  v.Righe.Accoda(Riga("", "UVA", 1.5, 2.00, 22));
+  ValoriScontrino v = ValoriContantiSeriale();
+  v.Righe.Accoda(RigaSeriale("M1", "MELE", 2, 1.50, 22));
+  v.Righe.Accoda(RigaSeriale("", "DESC", -2, 3.00, 10));
+  v.Righe.Accoda(RigaSeriale("", "PANE", 1, 1.20, 4));
+  v.Righe.Accoda(RigaSeriale("", "OMAGGIO", 1, 0, 22));
+  v.Righe.Accoda(RigaSeriale("", "NOTA", 0, 2.00, 22));
+  v.Righe.Accoda(RigaSeriale("", "UVA", 1.5, 2.00, 22));
   EXPECT_EQ(ComponiScontrinoXonXoff(v, false),
-            Elenco(Righe({"\"M1\"@", "\"MELE\"2*150H1R", "\"DESC\"9M2*300H2R", "\"PANE\"120H1R",
-                          "\"OMAGGIO\"@", "\"NOTA\"@", "\"UVA\"1.50*200H1R", "500H1T"})));
+            ElencoRigheSeriali(
+                RigheSeriali({"\"M1\"@", "\"MELE\"2*150H1R", "\"DESC\"9M2*300H2R", "\"PANE\"120H1R",
+                              "\"OMAGGIO\"@", "\"NOTA\"@", "\"UVA\"1.50*200H1R", "500H1T"})));
 }
 
 TEST_F(ComposizioneXonXoffTest, AbbuonoEPagamentiInUsoChiusuraNonVoluta) {
@@ -145,16 +147,17 @@ TEST_F(ComposizioneXonXoffTest, AbbuonoEPagamentiInUsoChiusuraNonVoluta) {
     QByteArray righe;
   };
   const Caso casi[] = {
-      {"un pagamento", 1, true, true, Righe({"=250H4M", "500H1T"})},
+      {"un pagamento", 1, true, true, RigheSeriali({"=250H4M", "500H1T"})},
       {"tre pagamenti, il secondo a zero", 3, true, true,
-       Righe({"=250H4M", "500H1T", "3T", "1234H2T"})},
-      {"due pagamenti: il terzo non e' in uso", 2, true, true, Righe({"=250H4M", "500H1T", "3T"})},
-      {"chiusura non spuntata", 3, false, true, Righe({"=250H4M"})},
-      {"chiusura nascosta", 1, false, false, Righe({"=250H4M", "500H1T"})},
+       RigheSeriali({"=250H4M", "500H1T", "3T", "1234H2T"})},
+      {"due pagamenti: il terzo non e' in uso", 2, true, true,
+       RigheSeriali({"=250H4M", "500H1T", "3T"})},
+      {"chiusura non spuntata", 3, false, true, RigheSeriali({"=250H4M"})},
+      {"chiusura nascosta", 1, false, false, RigheSeriali({"=250H4M", "500H1T"})},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
-    ValoriScontrino v = ValoriContanti();
+    ValoriScontrino v = ValoriContantiSeriale();
     v.ValoreAbbuono = 2.50;
     v.NumeroPagamenti = c.pagamenti;
     v.Pagamento[1] = QString();
@@ -163,21 +166,21 @@ TEST_F(ComposizioneXonXoffTest, AbbuonoEPagamentiInUsoChiusuraNonVoluta) {
     v.TipoPagamento[2] = 3;
     v.ChiudiScontrino = c.chiudi;
     v.ChiudiScontrinoVisibile = c.chiudiVisibile;
-    EXPECT_EQ(ComponiScontrinoXonXoff(v, false), Elenco(c.righe));
+    EXPECT_EQ(ComponiScontrinoXonXoff(v, false), ElencoRigheSeriali(c.righe));
   }
 }
 
 TEST_F(ComposizioneXonXoffTest, ChiusuraUnaRigaPerCampo) {
-  const ValoriScontrino v = ValoriContanti();
+  const ValoriScontrino v = ValoriContantiSeriale();
   ComandoChiusura = QStringLiteral("1F|2F");
-  EXPECT_EQ(ComponiScontrinoXonXoff(v, true), Elenco(Righe({"1F", "2F"})));
+  EXPECT_EQ(ComponiScontrinoXonXoff(v, true), ElencoRigheSeriali(RigheSeriali({"1F", "2F"})));
   ComandoChiusura = QString();
-  EXPECT_EQ(ComponiScontrinoXonXoff(v, true), Elenco(Righe({"1F"})));
+  EXPECT_EQ(ComponiScontrinoXonXoff(v, true), ElencoRigheSeriali(RigheSeriali({"1F"})));
 }
 
 TEST_F(ComposizioneXonXoffTest, LotteriaECodiceFiscale) {
   SALTA_SE_MANCANO_ROUTINE_CONDIVISE();
-  ValoriScontrino v = ValoriContanti();
+  ValoriScontrino v = ValoriContantiSeriale();
   v.TipoPagamento[0] = 1;
   v.LotteriaVisibile = true;
   v.CodiceLotteria = QStringLiteral("ABCD1234");
@@ -201,7 +204,7 @@ TEST_F(ComposizioneXonXoffTest, LotteriaECodiceFiscale) {
 
 // A port whose questions can do something first (the register comes back, the line is
 // plugged in) before the scripted person answers them.
-class PortaConAzioni : public platform::PortaInterazione {
+class PortaSerialeConAzioni : public platform::PortaInterazione {
  public:
   std::unique_ptr<platform::PortaInterazione> interna;
   std::deque<std::function<void()>> azioni;
@@ -228,22 +231,23 @@ class PortaConAzioni : public platform::PortaInterazione {
   void ElaboraMessaggi() override { interna->ElaboraMessaggi(); }
 };
 
-constexpr int PortaDiProva = 3;
-const QString DomandaNonCollegato = QStringLiteral("Registratore fiscale non collegato. Riprovo?");
+constexpr int PortaSerialeDiProva = 3;
+const QString DomandaRegistratoreNonCollegato =
+    QStringLiteral("Registratore fiscale non collegato. Riprovo?");
 
-speed_t Velocita(int fd) {
+speed_t VelocitaLineaProva(int fd) {
   termios tio{};
   ::tcgetattr(fd, &tio);
   return cfgetospeed(&tio);
 }
 
-bool XonXoff(int fd) {
+bool XonXoffLineaProva(int fd) {
   termios tio{};
   ::tcgetattr(fd, &tio);
   return (tio.c_iflag & IXON) && (tio.c_iflag & IXOFF);
 }
 
-void ImpostaVelocita(int fd, speed_t velocita, bool xonXoff) {
+void ImpostaVelocitaLineaProva(int fd, speed_t velocita, bool xonXoff) {
   termios tio{};
   ::tcgetattr(fd, &tio);
   cfsetispeed(&tio, velocita);
@@ -257,7 +261,7 @@ void ImpostaVelocita(int fd, speed_t velocita, bool xonXoff) {
 
 // A text the register cannot hold in the line's queues when nobody reads: numbered lines, so
 // that a byte lost or sent twice shows.
-QStringList TestoLungo() {
+QStringList TestoLungoSeriale() {
   QStringList righe;
   for (int i = 0; i < 12000; ++i)
     righe << QStringLiteral("\"RIGA %1 ABCDEFGHIJKLMNOPQRSTUVWXYZ\"@")
@@ -265,7 +269,7 @@ QStringList TestoLungo() {
   return righe;
 }
 
-QByteArray ByteDi(const QStringList& righe) {
+QByteArray ByteRigheSeriali(const QStringList& righe) {
   QByteArray byte;
   for (const QString& r : righe) byte += r.toLatin1() + "\r\n";
   return byte;
@@ -291,19 +295,19 @@ class RegistratoreSerialeTest : public test::AmbienteTest {
     if (!test::SimulatoreRegistratore::SocatPresente()) GTEST_SKIP() << "socat non installato";
     ASSERT_NE(simulatore_, nullptr) << motivo_.toStdString();
     sim().Azzera();
-    platform::ImpostaDispositivoPorta(PortaDiProva, sim().DispositivoProgramma());
+    platform::ImpostaDispositivoPorta(PortaSerialeDiProva, sim().DispositivoProgramma());
     platform::ImpostaTempiPorta({400, 50});
-    PortaCom = PortaDiProva;
+    PortaCom = PortaSerialeDiProva;
     TipoRegistratoreCassa = DialettoXonXoff;
-    CodiciPagamentoXonXoff();
+    CodiciPagamentoProvaXonXoff();
   }
 
   test::SimulatoreRegistratore& sim() { return *simulatore_; }
 
   // Questions that run an action before they are answered.
-  PortaConAzioni& AzioniAlleDomande() {
-    auto nuova = std::make_unique<PortaConAzioni>();
-    PortaConAzioni& porta = *nuova;
+  PortaSerialeConAzioni& AzioniAlleDomande() {
+    auto nuova = std::make_unique<PortaSerialeConAzioni>();
+    PortaSerialeConAzioni& porta = *nuova;
     porta.interna = platform::InstallaPorta(std::move(nuova));
     return porta;
   }
@@ -320,18 +324,20 @@ class RegistratoreSerialeTest : public test::AmbienteTest {
 
 TEST_F(RegistratoreSerialeTest, ScontrinoArrivaByteDopoByteELineaImpostata) {
   InizializzaCom = 1;
-  ValoriScontrino v = ValoriContanti();
+  ValoriScontrino v = ValoriContantiSeriale();
   v.ValoreAbbuono = 2.50;
   v.NumeroPagamenti = 2;
   v.Pagamento[1] = QString();
   v.TipoPagamento[1] = 1;
-  const QByteArray attesi = Righe({"=250H4M", "500H1T", "3T"});
+  const QByteArray attesi = RigheSeriali({"=250H4M", "500H1T", "3T"});
   EXPECT_TRUE(ScontrinoXonXoff(v, false));
   ASSERT_TRUE(sim().AttendiByte(attesi.size(), 2000));
   EXPECT_EQ(sim().Ricevuti(), attesi);
-  EXPECT_EQ(v.Istruzioni, Elenco(Righe({"=250H4M", "500H1T", "3T", "Dati trasferiti: 21\\21"})));
-  EXPECT_EQ(Velocita(sim().DescrittoreProgramma()), static_cast<speed_t>(B9600));
-  EXPECT_TRUE(XonXoff(sim().DescrittoreProgramma()));
+  EXPECT_EQ(
+      v.Istruzioni,
+      ElencoRigheSeriali(RigheSeriali({"=250H4M", "500H1T", "3T", "Dati trasferiti: 21\\21"})));
+  EXPECT_EQ(VelocitaLineaProva(sim().DescrittoreProgramma()), static_cast<speed_t>(B9600));
+  EXPECT_TRUE(XonXoffLineaProva(sim().DescrittoreProgramma()));
   termios tio{};
   ::tcgetattr(sim().DescrittoreProgramma(), &tio);
   EXPECT_EQ(tio.c_cflag & (CSIZE | PARENB | CSTOPB), static_cast<tcflag_t>(CS8));
@@ -346,12 +352,12 @@ TEST_F(RegistratoreSerialeTest, ScontrinoConLeRigheDegliArticoli) {
   TipoReparto = 1;
   IvaReparto[1] = 22;
   IvaReparto[2] = 10;
-  ValoriScontrino v = ValoriContanti();
-  v.Righe.Accoda(Riga("", "MELE", 2, 1.50, 22));
-  v.Righe.Accoda(Riga("", "DESC", -2, 3.00, 10));
-  v.Righe.Accoda(Riga("", "PANE", 1, 1.20, 22));
+  ValoriScontrino v = ValoriContantiSeriale();
+  v.Righe.Accoda(RigaSeriale("", "MELE", 2, 1.50, 22));
+  v.Righe.Accoda(RigaSeriale("", "DESC", -2, 3.00, 10));
+  v.Righe.Accoda(RigaSeriale("", "PANE", 1, 1.20, 22));
   const QByteArray attesi =
-      Righe({"\"MELE\"2*150H1R", "\"DESC\"9M2*300H2R", "\"PANE\"120H1R", "500H1T"});
+      RigheSeriali({"\"MELE\"2*150H1R", "\"DESC\"9M2*300H2R", "\"PANE\"120H1R", "500H1T"});
   EXPECT_TRUE(ScontrinoXonXoff(v, false));
   ASSERT_TRUE(sim().AttendiByte(attesi.size(), 2000));
   EXPECT_EQ(sim().Ricevuti(), attesi);
@@ -376,57 +382,57 @@ TEST_F(RegistratoreSerialeTest, ChiusuraDueComandiETestoInWindows1252) {
 
 TEST_F(RegistratoreSerialeTest, InizializzazioneDellaLineaPerModo) {
   const int fd = sim().DescrittoreProgramma();
-  const ValoriScontrino base = ValoriContanti();
+  const ValoriScontrino base = ValoriContantiSeriale();
 
   // A text sent by itself (the courtesy receipt) never sets the line up.
   InizializzaCom = 0;
-  ImpostaVelocita(fd, B4800, false);
+  ImpostaVelocitaLineaProva(fd, B4800, false);
   EXPECT_TRUE(InviaTestoRegistratore({QStringLiteral("500H1T")}));
-  EXPECT_EQ(Velocita(fd), static_cast<speed_t>(B4800));
+  EXPECT_EQ(VelocitaLineaProva(fd), static_cast<speed_t>(B4800));
 
   // 2: the line keeps the settings the system gave it.
   InizializzaCom = 2;
   ValoriScontrino v = base;
   EXPECT_TRUE(ScontrinoXonXoff(v, false));
-  EXPECT_EQ(Velocita(fd), static_cast<speed_t>(B4800));
-  EXPECT_FALSE(XonXoff(fd));
+  EXPECT_EQ(VelocitaLineaProva(fd), static_cast<speed_t>(B4800));
+  EXPECT_FALSE(XonXoffLineaProva(fd));
 
   // 1: set up at every receipt.
   InizializzaCom = 1;
   for (int volta = 0; volta < 2; ++volta) {
-    ImpostaVelocita(fd, B4800, false);
+    ImpostaVelocitaLineaProva(fd, B4800, false);
     v = base;
     EXPECT_TRUE(ScontrinoXonXoff(v, false));
-    EXPECT_EQ(Velocita(fd), static_cast<speed_t>(B9600));
-    EXPECT_TRUE(XonXoff(fd));
+    EXPECT_EQ(VelocitaLineaProva(fd), static_cast<speed_t>(B9600));
+    EXPECT_TRUE(XonXoffLineaProva(fd));
   }
 
   // 0: once in the run of the program.
   AzzeraStatoPortaRegistratore();
   InizializzaCom = 0;
-  ImpostaVelocita(fd, B4800, false);
+  ImpostaVelocitaLineaProva(fd, B4800, false);
   v = base;
   EXPECT_TRUE(ScontrinoXonXoff(v, false));
-  EXPECT_EQ(Velocita(fd), static_cast<speed_t>(B9600));
-  ImpostaVelocita(fd, B4800, true);
+  EXPECT_EQ(VelocitaLineaProva(fd), static_cast<speed_t>(B9600));
+  ImpostaVelocitaLineaProva(fd, B4800, true);
   v = base;
   EXPECT_TRUE(ScontrinoXonXoff(v, false));
-  EXPECT_EQ(Velocita(fd), static_cast<speed_t>(B4800));
+  EXPECT_EQ(VelocitaLineaProva(fd), static_cast<speed_t>(B4800));
 
-  const QByteArray una = Righe({"500H1T"});
+  const QByteArray una = RigheSeriali({"500H1T"});
   ASSERT_TRUE(sim().AttendiByte(6 * una.size(), 2000));
   EXPECT_EQ(sim().Ricevuti(), una.repeated(6));
 }
 
 TEST_F(RegistratoreSerialeTest, RegistratoreCheTrattieneXoffNonContaComeInviato) {
   InizializzaCom = 0;
-  ASSERT_TRUE(platform::ImpostaLineaPorta(PortaDiProva));
+  ASSERT_TRUE(platform::ImpostaLineaPorta(PortaSerialeDiProva));
   sim().TrattieniXoff();
   ::usleep(100000);
   porta().Rispondi(RispostaNo);
-  ValoriScontrino v = ValoriContanti();
+  ValoriScontrino v = ValoriContantiSeriale();
   EXPECT_FALSE(ScontrinoXonXoff(v, false));
-  EXPECT_EQ(porta().testiMostrati(), QStringList{DomandaNonCollegato});
+  EXPECT_EQ(porta().testiMostrati(), QStringList{DomandaRegistratoreNonCollegato});
   EXPECT_EQ(v.Istruzioni.last(), QStringLiteral("Dati trasferiti: 0\\8"));
   EXPECT_FALSE(LogScritto());
   ::usleep(100000);
@@ -436,24 +442,24 @@ TEST_F(RegistratoreSerialeTest, RegistratoreCheTrattieneXoffNonContaComeInviato)
 TEST_F(RegistratoreSerialeTest, RiprovaRiapreLaPorta) {
   // The port's device is not there at first: the person plugs the register in and retries.
   const QString collegamento = QDir(DirSys).filePath(QStringLiteral("registratore"));
-  platform::ImpostaDispositivoPorta(PortaDiProva, collegamento);
+  platform::ImpostaDispositivoPorta(PortaSerialeDiProva, collegamento);
   InizializzaCom = 1;
-  PortaConAzioni& azioni = AzioniAlleDomande();
+  PortaSerialeConAzioni& azioni = AzioniAlleDomande();
   azioni.azioni.push_back(
       [&] { ASSERT_TRUE(QFile::link(sim().DispositivoProgramma(), collegamento)); });
   porta().Rispondi(RispostaSi);
-  ValoriScontrino v = ValoriContanti();
+  ValoriScontrino v = ValoriContantiSeriale();
   EXPECT_TRUE(ScontrinoXonXoff(v, false));
-  EXPECT_EQ(porta().testiMostrati(), QStringList{DomandaNonCollegato});
+  EXPECT_EQ(porta().testiMostrati(), QStringList{DomandaRegistratoreNonCollegato});
   ASSERT_TRUE(sim().AttendiByte(8, 2000));
-  EXPECT_EQ(sim().Ricevuti(), Righe({"500H1T"}));
-  EXPECT_TRUE(XonXoff(sim().DescrittoreProgramma()));
+  EXPECT_EQ(sim().Ricevuti(), RigheSeriali({"500H1T"}));
+  EXPECT_TRUE(XonXoffLineaProva(sim().DescrittoreProgramma()));
   EXPECT_TRUE(LogScritto() || NomeFileLogRegCassa().isEmpty());
 }
 
 TEST_F(RegistratoreSerialeTest, RegistratoreCheNonLeggeScontrinoTroppoLungo) {
-  const QStringList righe = TestoLungo();
-  const QByteArray tutti = ByteDi(righe);
+  const QStringList righe = TestoLungoSeriale();
+  const QByteArray tutti = ByteRigheSeriali(righe);
   static const QRegularExpression domanda(
       QStringLiteral("^Scontrino troppo lungo \\((\\d+)\\\\(\\d+)\\)\\. Continuo\\?$"));
 
@@ -474,7 +480,7 @@ TEST_F(RegistratoreSerialeTest, RegistratoreCheNonLeggeScontrinoTroppoLungo) {
   sim().Azzera();
   porta().messaggi.clear();
   sim().SmettiDiLeggere();
-  PortaConAzioni& azioni = AzioniAlleDomande();
+  PortaSerialeConAzioni& azioni = AzioniAlleDomande();
   azioni.azioni.push_back([&] { sim().RiprendiLettura(); });
   porta().Rispondi(RispostaSi);
   EXPECT_TRUE(InviaTestoRegistratore(righe, &dati));
@@ -488,10 +494,10 @@ TEST_F(RegistratoreSerialeTest, RegistratoreCheNonLeggeScontrinoTroppoLungo) {
 TEST_F(RegistratoreSerialeTest, RisposteDelRegistratoreNonDisturbano) {
   // The register talks back while it receives: nothing is read back from it.
   sim().Invia(QByteArray("\x06OK\xFF\x00?ERR\r\n", 10));
-  const QStringList righe = TestoLungo().mid(0, 300);
+  const QStringList righe = TestoLungoSeriale().mid(0, 300);
   EXPECT_TRUE(InviaTestoRegistratore(righe));
   sim().Invia(QByteArray("\x15garbage", 8));
-  const QByteArray tutti = ByteDi(righe);
+  const QByteArray tutti = ByteRigheSeriali(righe);
   ASSERT_TRUE(sim().AttendiByte(tutti.size(), 5000));
   EXPECT_TRUE(sim().Ricevuti() == tutti);
   EXPECT_TRUE(porta().messaggi.empty());
@@ -502,18 +508,18 @@ TEST_F(RegistratoreSerialeTest, LineaCheCadeAMetaScontrino) {
   test::SimulatoreRegistratore linea;
   QString motivo;
   ASSERT_TRUE(linea.Avvia(&motivo)) << motivo.toStdString();
-  platform::ImpostaDispositivoPorta(PortaDiProva, linea.DispositivoProgramma());
+  platform::ImpostaDispositivoPorta(PortaSerialeDiProva, linea.DispositivoProgramma());
   linea.CadeDopo(2000);
   porta().Rispondi(RispostaSi);  // "Continuo?": the line is gone, the port cannot open
   porta().Rispondi(RispostaNo);  // "Riprovo?"
   ValoriScontrino v;
-  ComandoChiusura = TestoLungo().join(u'|');
+  ComandoChiusura = TestoLungoSeriale().join(u'|');
   EXPECT_FALSE(ScontrinoXonXoff(v, true));
   EXPECT_TRUE(linea.Caduta());
   ASSERT_EQ(porta().messaggi.size(), 2u);
   EXPECT_TRUE(porta().messaggi[0].testo.startsWith(QStringLiteral("Scontrino troppo lungo (")))
       << porta().messaggi[0].testo.toStdString();
-  EXPECT_EQ(porta().messaggi[1].testo, DomandaNonCollegato);
+  EXPECT_EQ(porta().messaggi[1].testo, DomandaRegistratoreNonCollegato);
   EXPECT_FALSE(LogScritto());
 }
 

@@ -27,7 +27,7 @@ bool lineaRegistratoreImpostata = false;
 const QString ChiusuraPredefinitaXonXoff = QStringLiteral("1F");
 const QString LotteriaPredefinitaXonXoff = QStringLiteral("@37F");
 
-bool TestoBianco(const QString& testo) {
+bool TestoBiancoXonXoff(const QString& testo) {
   return testo.trimmed().isEmpty();
 }
 
@@ -55,18 +55,18 @@ QString QuantitaXonXoff(double x) {
 
 // A comment line: none for a blank text.
 void AccodaCommentoXonXoff(QStringList& righe, const QString& testo) {
-  if (TestoBianco(testo)) return;
+  if (TestoBiancoXonXoff(testo)) return;
   righe << TestoXonXoff(testo) + QLatin1Char('@');
 }
 
-bool Risposta(const QString& domanda) {
+bool RispostaRegistratoreSeriale(const QString& domanda) {
   // Not Conferma: a forced close answers yes to it, and a register that never answers would
   // then be asked again for ever.
   return PoniDomanda(QString(), domanda, false, false) == RispostaSi;
 }
 
 // The pause before sending the rest, with the windows kept alive.
-void PausaRipresa() {
+void PausaRipresaSeriale() {
   QElapsedTimer trascorso;
   trascorso.start();
   const int durata = platform::TempiPorta().Ripresa;
@@ -78,7 +78,7 @@ void PausaRipresa() {
 }
 
 // True when the port's line should be set up before a receipt.
-bool ImpostazioneDovuta() {
+bool ImpostazioneLineaXonXoffDovuta() {
   return InizializzaCom == 1 || (InizializzaCom == 0 && !lineaRegistratoreImpostata);
 }
 
@@ -109,14 +109,17 @@ bool InviaTestoXonXoff(const QStringList& righe, bool impostaLinea, QString* dat
       // Opened again at the retry: a port that failed or was unplugged is not written again
       // through the same handle.
       porta.Chiudi();
-      if (!Risposta(QStringLiteral("Registratore fiscale non collegato. Riprovo?"))) break;
+      if (!RispostaRegistratoreSeriale(
+              QStringLiteral("Registratore fiscale non collegato. Riprovo?")))
+        break;
       continue;
     }
     if (porta.Guasta()) porta.Chiudi();
-    if (!Risposta(QStringLiteral("Scontrino troppo lungo (") + QString::number(scritti) +
-                  QLatin1Char('\\') + QString::number(chiesti) + QStringLiteral("). Continuo?")))
+    if (!RispostaRegistratoreSeriale(QStringLiteral("Scontrino troppo lungo (") +
+                                     QString::number(scritti) + QLatin1Char('\\') +
+                                     QString::number(chiesti) + QStringLiteral("). Continuo?")))
       break;
-    PausaRipresa();
+    PausaRipresaSeriale();
     daScrivere = daScrivere.mid(scritti);
   }
   porta.Chiudi();
@@ -137,9 +140,9 @@ QStringList ComponiScontrinoXonXoff(const ValoriScontrino& valori, bool chiusura
   QStringList righe;
   if (chiusura) {
     const QString comandi =
-        TestoBianco(ComandoChiusura) ? ChiusuraPredefinitaXonXoff : ComandoChiusura;
+        TestoBiancoXonXoff(ComandoChiusura) ? ChiusuraPredefinitaXonXoff : ComandoChiusura;
     for (const QString& campo : comandi.split(QLatin1Char('|')))
-      if (!TestoBianco(campo)) righe << campo;
+      if (!TestoBiancoXonXoff(campo)) righe << campo;
     return righe;
   }
   for (const ARTC& riga : valori.Righe) {
@@ -160,8 +163,9 @@ QStringList ComponiScontrinoXonXoff(const ValoriScontrino& valori, bool chiusura
     righe << linea;
   }
   if (LotteriaDaInviare(valori))
-    righe << TestoXonXoff(valori.CodiceLotteria) +
-                 (TestoBianco(ComandoLotteria) ? LotteriaPredefinitaXonXoff : ComandoLotteria);
+    righe << TestoXonXoff(valori.CodiceLotteria) + (TestoBiancoXonXoff(ComandoLotteria)
+                                                        ? LotteriaPredefinitaXonXoff
+                                                        : ComandoLotteria);
   if (!ZeroXonXoff(valori.ValoreAbbuono))
     righe << QLatin1Char('=') + CentesimiXonXoff(valori.ValoreAbbuono) + QStringLiteral("H4M");
   for (const QString& testo : RigheCodiceFiscaleScontrino(valori, 26))
@@ -187,7 +191,7 @@ bool InviaTestoRegistratore(const QStringList& righe, QString* datiTrasferiti) {
 }
 
 bool ScontrinoXonXoff(ValoriScontrino& valori, bool chiusura) {
-  const bool imposta = ImpostazioneDovuta();
+  const bool imposta = ImpostazioneLineaXonXoffDovuta();
   valori.Istruzioni = ComponiScontrinoXonXoff(valori, chiusura);
   QString datiTrasferiti;
   const bool inviato = InviaTestoXonXoff(valori.Istruzioni, imposta, &datiTrasferiti);
@@ -203,8 +207,9 @@ void AzzeraStatoPortaRegistratore() {
 }
 
 void ChiusuraGiornalieraCassa() {
-  if (!Risposta(QStringLiteral("Effettuo la chiusura giornaliera di Cassa"))) return;
-  if (TestoBianco(ComandoChiusura)) ComandoChiusura = ChiusuraPredefinitaXonXoff;
+  if (!RispostaRegistratoreSeriale(QStringLiteral("Effettuo la chiusura giornaliera di Cassa")))
+    return;
+  if (TestoBiancoXonXoff(ComandoChiusura)) ComandoChiusura = ChiusuraPredefinitaXonXoff;
   StatoVendita stato;
   int tipoPagamento = 0;
   if (StampaScontrinoFiscale(stato, RigheDocumento(), QString(), QString(), QString(),

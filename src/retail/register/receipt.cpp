@@ -1,5 +1,6 @@
 #include "retail/register/receipt.h"
 
+#include "documents/store/row_codes.h"
 #include "retail/sale/sale_state.h"
 
 namespace qo {
@@ -30,8 +31,8 @@ void CalcolaTotaliScontrino(ValoriScontrino&) {}
 QList<QStringList> GrigliaRiepilogoScontrino(const ValoriScontrino&) {
   return {};
 }
-QString DescrizioneRigaScontrino(const ARTC&) {
-  return {};
+QString DescrizioneRigaScontrino(const ARTC& riga) {
+  return TestoRigaScontrino(&riga);
 }
 QString PulisciDescrizioneScontrino(const QString& testo) {
   return testo;

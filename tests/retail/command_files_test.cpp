@@ -165,6 +165,19 @@ TEST_F(FileComandiRegistratore, RchLinesOfSmallSales) {
               (QStringList{"=R1/$1.5/*2/(MELE 4%)", "=T1/(Contanti)/$300", "=c"}));
   }
   {
+    SCOPED_TRACE("upper case and the article code as a comment");
+    ScontrinoMaiuscoloOk = true;
+    CodiciArticoloScontrinoOk = true;
+    ARTC mele = Riga("mele", 1, 1.5);
+    mele.REC.CodArt = QStringLiteral("ab1");
+    ValoriScontrino v = Valori({mele});
+    v.Totale = v.Pagamento[0] = QStringLiteral("1,50");
+    EXPECT_EQ(ComponiScontrinoRch(v),
+              (QStringList{"=\"/(AB1)", "=R1/$1.5/*1/(MELE 4%)", "=T1/(CONTANTI)/$150", "=c"}));
+    ScontrinoMaiuscoloOk = false;
+    CodiciArticoloScontrinoOk = false;
+  }
+  {
     SCOPED_TRACE("a returned row becomes a discount");
     ValoriScontrino v = Valori({Riga("MELE", 2, 1.5), Riga("PERE", -2, 0.5)});
     v.Totale = v.Pagamento[0] = QStringLiteral("2,00");

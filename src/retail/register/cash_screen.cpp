@@ -26,6 +26,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -36,6 +39,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -493,6 +497,20 @@ QColor RossoCassa() {
   return QColor(255, 0, 0);
 }
 
+// A key's caption in the largest font, up to the window's, that fits its width: the keys and
+// money buttons shrink with the window.
+void AdattaCarattereTastoCassa(QPushButton* tasto, const QFont& base) {
+  if (tasto->text().isEmpty()) return;
+  const int cornice =
+      2 * tasto->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tasto) + 4;
+  QFont carattere = base;
+  for (qreal punti = base.pointSizeF(); punti > 5; punti -= 0.5) {
+    carattere.setPointSizeF(punti);
+    if (QFontMetrics(carattere).horizontalAdvance(tasto->text()) + cornice <= tasto->width()) break;
+  }
+  tasto->setFont(carattere);
+}
+
 // The money buttons' captions.
 QString DidascaliaMonetaCassa(int centesimi) {
   if (centesimi >= 100) return QStringLiteral("€ ") + QString::number(centesimi / 100);
@@ -521,6 +539,8 @@ TFormCassa::TFormCassa(QWidget* parent) : QDialog(parent) {
     return CreaControllo<QLabel>(g, nome, testo);
   }(GroupBox_Totali, "Label_Subtotale", QStringLiteral("Subtotale"));
   Edit_Subtotale = CreaControllo<QLineEdit>(GroupBox_Totali, "Edit_Subtotale");
+  Edit_Subtotale->setMinimumWidth(90);
+  Edit_Subtotale->setMaximumWidth(120);
   Edit_Subtotale->setReadOnly(true);
   auto* labelAbbuono =
       CreaControllo<QLabel>(GroupBox_Totali, "Label_Abbuono", QStringLiteral("Abbuono"));
@@ -575,13 +595,13 @@ TFormCassa::TFormCassa(QWidget* parent) : QDialog(parent) {
                                                    QStringLiteral("<<< Attenzione!!!"));
   Label_AttenzioneLotteria->setToolTip(
       QStringLiteral("Codice Lotteria non utilizzato se non si effettua un pagamento elettronico"));
-  griglia->addWidget(CheckBox_CodiceFiscale, 8, 0);
-  griglia->addWidget(Edit_CodiceFiscale, 8, 1);
-  griglia->addWidget(SpeedButton_CodiceFiscale, 8, 2);
-  griglia->addWidget(CheckBox_Chiudi, 9, 0, 1, 2);
-  griglia->addWidget(Label_Lotteria, 10, 0);
-  griglia->addWidget(Edit_Lotteria, 10, 1);
-  griglia->addWidget(Label_AttenzioneLotteria, 10, 2);
+  griglia->addWidget(CheckBox_CodiceFiscale, 8, 0, 1, 3);
+  griglia->addWidget(Edit_CodiceFiscale, 9, 0, 1, 2);
+  griglia->addWidget(SpeedButton_CodiceFiscale, 9, 2);
+  griglia->addWidget(CheckBox_Chiudi, 10, 0, 1, 3);
+  griglia->addWidget(Label_Lotteria, 11, 0);
+  griglia->addWidget(Edit_Lotteria, 11, 1);
+  griglia->addWidget(Label_AttenzioneLotteria, 11, 2);
 
   GroupBox_Parametri =
       CreaControllo<QGroupBox>(Panel_Sinistra, "GroupBox_Parametri", QStringLiteral(" Parametri "));
@@ -601,10 +621,10 @@ TFormCassa::TFormCassa(QWidget* parent) : QDialog(parent) {
       QStringLiteral("Imposta il pagamento a saldo, senza \"Resto\", in modo automatico"));
   auto* grigliaParametri = new QGridLayout(GroupBox_Parametri);
   grigliaParametri->addWidget(CheckBox_Scarica, 0, 0);
-  grigliaParametri->addWidget(CheckBox_SoloReparto, 0, 1);
-  grigliaParametri->addWidget(CheckBox_Touch, 0, 2);
-  grigliaParametri->addWidget(CheckBox_PagamentoAut, 1, 0);
-  grigliaParametri->addWidget(CheckBox_SaldoAut, 1, 1);
+  grigliaParametri->addWidget(CheckBox_SoloReparto, 1, 0);
+  grigliaParametri->addWidget(CheckBox_Touch, 2, 0);
+  grigliaParametri->addWidget(CheckBox_PagamentoAut, 3, 0);
+  grigliaParametri->addWidget(CheckBox_SaldoAut, 4, 0);
   platform::LayoutFinestra(
       Panel_Sinistra, {GroupBox_Riepilogo, BitBtn_Cortesia, GroupBox_Totali, GroupBox_Parametri});
 
@@ -625,7 +645,7 @@ TFormCassa::TFormCassa(QWidget* parent) : QDialog(parent) {
   Button_NessunBuono = CreaControllo<QPushButton>(GroupBox_Tessera, "Button_NessunBuono",
                                                   QStringLiteral("Non utilizzare buoni sconto"));
   Panel_Monete = CreaControllo<QWidget>(destra, "Panel_Monete");
-  Panel_Monete->setMinimumHeight(260);
+  Panel_Monete->setMinimumHeight(200);
   static const char* const nomiMoneta[15] = {
       "Button_Moneta50000", "Button_Moneta20000", "Button_Moneta10000", "Button_Moneta5000",
       "Button_Moneta2000",  "Button_Moneta1000",  "Button_Moneta500",   "Button_Moneta200",
@@ -654,7 +674,7 @@ TFormCassa::TFormCassa(QWidget* parent) : QDialog(parent) {
   Button_Abbuona->setToolTip(QStringLiteral("Abbuona la rimanente parte del totale"));
 
   Panel_Tastiera = CreaControllo<QWidget>(destra, "Panel_Tastiera");
-  Panel_Tastiera->setMinimumHeight(150);
+  Panel_Tastiera->setMinimumHeight(110);
   static const char* const nomiCifra[10] = {
       "Button_Cifra0", "Button_Cifra1", "Button_Cifra2", "Button_Cifra3", "Button_Cifra4",
       "Button_Cifra5", "Button_Cifra6", "Button_Cifra7", "Button_Cifra8", "Button_Cifra9"};
@@ -672,21 +692,26 @@ TFormCassa::TFormCassa(QWidget* parent) : QDialog(parent) {
   Button_Centesimi->setToolTip(QStringLiteral("Abbuona i centesimi"));
   Button_Virgola =
       CreaControllo<QPushButton>(Panel_Tastiera, "Button_Virgola", QStringLiteral(","));
-  Button_CancellaCarattere =
-      CreaControllo<QPushButton>(Panel_Tastiera, "Button_CancellaCarattere", QStringLiteral("<-"));
+  Button_CancellaCarattere = CreaControllo<QPushButton>(Panel_Tastiera, "Button_CancellaCarattere");
+  Button_CancellaCarattere->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
   Button_CancellaCampo =
       CreaControllo<QPushButton>(Panel_Tastiera, "Button_CancellaCampo", QStringLiteral("C"));
   Button_AzzeraTutto =
       CreaControllo<QPushButton>(Panel_Tastiera, "Button_AzzeraTutto", QStringLiteral("CA"));
   Button_Meno = CreaControllo<QPushButton>(Panel_Tastiera, "Button_Meno", QStringLiteral("-"));
-  Button_Anteprima =
-      CreaControllo<QPushButton>(Panel_Tastiera, "Button_Anteprima", QStringLiteral("Anteprima"));
+  Button_Anteprima = CreaControllo<QPushButton>(Panel_Tastiera, "Button_Anteprima");
+  Button_Anteprima->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
   Button_Anteprima->setToolTip(QStringLiteral("Anteprima di Stampa"));
   Button_Uguale = CreaControllo<QPushButton>(Panel_Tastiera, "Button_Uguale", QStringLiteral("="));
   Button_Stampa =
       CreaControllo<QPushButton>(Panel_Tastiera, "Button_Stampa", QStringLiteral("Stampa"));
   Button_Stampa->setToolTip(QStringLiteral("Stampa lo scontrino"));
-  platform::LayoutFinestra(destra, {GroupBox_Tessera, Panel_Monete, Panel_Tastiera});
+  auto* colonnaDestra =
+      platform::LayoutFinestra(destra, {GroupBox_Tessera, Panel_Monete, Panel_Tastiera});
+  colonnaDestra->setStretch(0, 2);
+  colonnaDestra->setStretch(1, 3);
+  colonnaDestra->setStretch(2, 2);
+  GroupBox_Tessera->setMinimumHeight(190);
 
   Memo1 = CreaControllo<QPlainTextEdit>(this, "Memo1");
   Memo1->setVisible(false);
@@ -808,6 +833,11 @@ TFormCassa::TFormCassa(QWidget* parent) : QDialog(parent) {
   Panel_Monete->installEventFilter(this);
   GroupBox_Tessera->installEventFilter(this);
 
+  for (QLineEdit* campo : {Edit_Abbuono, Edit_Totale, Edit_Resto, Edit_Pagamento[0],
+                           Edit_Pagamento[1], Edit_Pagamento[2]}) {
+    campo->setMinimumWidth(90);
+    campo->setMaximumWidth(120);
+  }
   resize(1000, 720);
 }
 
@@ -832,7 +862,6 @@ void TFormCassa::Apri(const ValoriScontrino& valori) {
     Stato.TestoBuonoScelto =
         TestoBuono(LeggiValoreBuono(v.BuonoScelto), LeggiPuntiBuono(v.BuonoScelto));
   RiempiTessera();
-  Splitter1->setSizes({LarghezzaRiepilogoDaSalvata(LarghezzaRiepilogoCassa), 760});
   GroupBox_Riepilogo->setTitle(v.DidascaliaRiepilogo);
   Label_Quantita->setText(v.DidascaliaRiepilogo);
   aggiornando_ = true;
@@ -998,6 +1027,8 @@ void TFormCassa::DisponiTastiera() {
       Button_Uguale};
   for (int i = 0; i < 9; ++i) bassi[i]->setGeometry(g.Bassi[std::size_t(i)]);
   Button_Stampa->setGeometry(g.Stampa);
+  for (QPushButton* tasto : Panel_Tastiera->findChildren<QPushButton*>())
+    AdattaCarattereTastoCassa(tasto, font());
 }
 
 void TFormCassa::DisponiMonete() {
@@ -1008,15 +1039,29 @@ void TFormCassa::DisponiMonete() {
   Button_2p->setGeometry(g.Basso[1]);
   Button_3p->setGeometry(g.Basso[2]);
   Button_Abbuona->setGeometry(g.Basso[3]);
+  for (QPushButton* tasto : Panel_Monete->findChildren<QPushButton*>())
+    AdattaCarattereTastoCassa(tasto, font());
 }
 
 void TFormCassa::DisponiBuoni() {
-  if (!GroupBox_Tessera->isVisibleTo(this)) return;
-  const int etichette = Label_Cliente->sizeHint().height() + Label_Punti->sizeHint().height();
-  const int altezza = AltezzaRigaBuoniCassa(GroupBox_Tessera->height(), etichette,
-                                            Label_BuonoScelto->sizeHint().height());
-  for (QPushButton* b : Button_Buono) b->setFixedHeight(altezza);
-  Button_NessunBuono->setFixedHeight(altezza);
+  // The customer and points labels, the chosen voucher's label, then six rows: the five
+  // vouchers and "Non utilizzare buoni sconto".
+  const int larghezza = std::max(0, GroupBox_Tessera->width() - 12);
+  const int altezzaEtichetta = Label_Cliente->sizeHint().height();
+  int y = 18;
+  for (QLabel* l : {Label_Cliente, Label_Punti, Label_BuonoScelto}) {
+    l->setGeometry(6, y, larghezza, altezzaEtichetta);
+    y += altezzaEtichetta;
+  }
+  const int riga =
+      AltezzaRigaBuoniCassa(GroupBox_Tessera->height(), 2 * altezzaEtichetta, altezzaEtichetta);
+  y += 2;
+  for (QPushButton* b : Button_Buono) {
+    if (b->isHidden()) continue;
+    b->setGeometry(6, y, larghezza, riga);
+    y += riga;
+  }
+  Button_NessunBuono->setGeometry(6, y, larghezza, riga);
 }
 
 bool TFormCassa::eventFilter(QObject* oggetto, QEvent* evento) {
@@ -1025,7 +1070,9 @@ bool TFormCassa::eventFilter(QObject* oggetto, QEvent* evento) {
     if (oggetto == Panel_Monete) DisponiMonete();
     if (oggetto == GroupBox_Tessera) DisponiBuoni();
   } else if (evento->type() == QEvent::FocusOut && oggetto == Edit_Abbuono) {
-    UscitaAbbuono();
+    // Another window or a menu taking the focus is no exit from the field.
+    const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+    if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) UscitaAbbuono();
   } else if (evento->type() == QEvent::MouseButtonPress) {
     if (oggetto == Label_Resto || oggetto == Edit_Resto) {
       Ricalcola(true);
@@ -1043,6 +1090,10 @@ bool TFormCassa::eventFilter(QObject* oggetto, QEvent* evento) {
 void TFormCassa::showEvent(QShowEvent* evento) {
   RipristinaGeometriaForm(*this);
   QDialog::showEvent(evento);
+  // The summary column at its stored width, never narrower than its controls.
+  const int sinistra = std::max(LarghezzaRiepilogoDaSalvata(LarghezzaRiepilogoCassa),
+                                Panel_Sinistra->minimumSizeHint().width());
+  Splitter1->setSizes({sinistra, std::max(0, Splitter1->width() - sinistra)});
   AdattaColonneAuto(*Griglia_Riepilogo);
   DisponiTastiera();
   DisponiMonete();

@@ -9,6 +9,7 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/last_used_values_cash.h"
 #include "foundation/settings/system_settings.h"
+#include "platform/grid.h"
 #include "retail/completion/loyalty_points.h"
 #include "support/scripted_port.h"
 #include "support/test_environment.h"
@@ -548,6 +549,7 @@ TEST_F(FinestraCassaTest, FitsTheScreenWithEveryCaptionWhole) {
     EXPECT_FALSE(f.Button_Buono[0]->isHidden());
     EXPECT_TRUE(f.Button_Buono[1]->isHidden());
     EXPECT_TRUE(f.MenuItem_ChiusuraCassa->isVisible());
+    EXPECT_EQ(f.Griglia_Riepilogo->Cella(1, 0), "Descrizione");
     EXPECT_EQ(f.Menu_Registratore->title(), "Registratore con \"RCH\"");
     EXPECT_EQ(test::DifettiAdattamento(d).join(u'\n').toStdString(), "");
     // The keys sit where the layout of the panel's size puts them.

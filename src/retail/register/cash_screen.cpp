@@ -846,7 +846,13 @@ void TFormCassa::Apri(const ValoriScontrino& valori) {
   Stato.Valori = valori;
   ValoriScontrino& v = Stato.Valori;
   // The grid: every cell of the receipt's summary, the first list its heading.
-  const QList<QStringList> celle = GrigliaRiepilogoScontrino(v);
+  QList<QStringList> celle = GrigliaRiepilogoScontrino(v);
+  // The heading row of the receipt's grid, when the cells come without it.
+  if (celle.isEmpty() || celle.first().value(0) != QStringLiteral("N"))
+    celle.prepend(
+        {QStringLiteral("N"),
+         StampaScontrinoCodDesc == 1 ? QStringLiteral("Codice") : QStringLiteral("Descrizione"),
+         QStringLiteral("Q.tà"), QStringLiteral("Prezzo")});
   int colonne = 4;
   for (const QStringList& riga : celle) colonne = std::max(colonne, int(riga.size()));
   Griglia_Riepilogo->setColumnCount(colonne);

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrintDialog>
@@ -557,6 +558,11 @@ TEST_F(FinestraCassaTest, FitsTheScreenWithEveryCaptionWhole) {
         CalcolaTastieraCassa(f.Panel_Tastiera->width(), f.Panel_Tastiera->height());
     EXPECT_EQ(f.Button_Stampa->geometry(), g.Stampa);
     EXPECT_EQ(f.Button_Cifra[0]->geometry(), g.Bassi[0]);
+    // A voucher of the points frame becomes the Abbuono.
+    Clicca(d, "Button_Buono1");
+    EXPECT_EQ(f.Edit_Abbuono->text(), "5,00");
+    EXPECT_EQ(f.Edit_Totale->text(), "5,00");
+    EXPECT_EQ(f.Label_BuonoScelto->text(), " usa Buono da € 5,00 x 50 Punti ");
     d.reject();
   };
   ValoriScontrino v;
@@ -564,6 +570,37 @@ TEST_F(FinestraCassaTest, FitsTheScreenWithEveryCaptionWhole) {
   v.Totale = "10,00";
   v.ClienteTessera = true;
   ApriCassa(v);
+}
+
+TEST_F(FinestraCassaTest, LotteryWarningAndCheckBoxesHandedBack) {
+  ParametriEditor.LotteriaScontriniOk = true;
+  TipoRegistratoreCassa = 11;
+  porta().gestori["FormCassa"] = [](QDialog& d) {
+    auto& f = static_cast<TFormCassa&>(d);
+    EXPECT_FALSE(f.Edit_Lotteria->isHidden());
+    EXPECT_TRUE(f.Label_AttenzioneLotteria->isHidden());
+    f.Edit_Lotteria->setText("ABC12345");  // paid in cash: the code would be lost
+    EXPECT_FALSE(f.Label_AttenzioneLotteria->isHidden());
+    EXPECT_EQ(f.Edit_Lotteria->palette().color(QPalette::Base), QColor(255, 183, 183));
+    Clicca(d, "Button_Tipo2");  // "Bancomat"
+    EXPECT_TRUE(f.Label_AttenzioneLotteria->isHidden());
+    // Unticking "Stampa Codice Fiscale" hides the code and its button.
+    Clicca(d, "CheckBox_CodiceFiscale");
+    EXPECT_TRUE(f.Edit_CodiceFiscale->isHidden());
+    EXPECT_TRUE(f.SpeedButton_CodiceFiscale->isHidden());
+    Clicca(d, "CheckBox_Scarica");
+    Clicca(d, "CheckBox_SaldoAut");
+    Clicca(d, "Button_Stampa");  // "Saldo automat.": the balance before printing
+  };
+  ValoriScontrino v = Vendita();
+  v.CodiceFiscale = "RSSMRA80A01H501U";
+  EXPECT_TRUE(ApriCassa(v));
+  EXPECT_EQ(v.CodiceLotteria, "ABC12345");
+  EXPECT_EQ(v.TipoPagamento[0], 2);
+  EXPECT_EQ(v.Pagamento[0], "62,30");
+  EXPECT_FALSE(v.StampaCodiceFiscale);
+  EXPECT_TRUE(v.ScaricaMagazzino);
+  EXPECT_TRUE(CassaSaldoAutoOk);
 }
 
 TEST_F(FinestraCassaTest, PreviewNotPrintedLeavesTheScreenOpen) {

@@ -827,6 +827,8 @@ TFormCassa::TFormCassa(QWidget* parent) : QDialog(parent) {
   });
   connect(Edit_CodiceFiscale, &QLineEdit::textChanged, this,
           [this](const QString& t) { Stato.Valori.CodiceFiscale = t; });
+  connect(Splitter1, &QSplitter::splitterMoved, this,
+          [this] { AdattaColonneAuto(*Griglia_Riepilogo); });
   Label_Resto->installEventFilter(this);
   Edit_Resto->installEventFilter(this);
   Panel_Tastiera->installEventFilter(this);

@@ -20,11 +20,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -601,6 +604,36 @@ TEST_F(FinestraCassaTest, LotteryWarningAndCheckBoxesHandedBack) {
   EXPECT_FALSE(v.StampaCodiceFiscale);
   EXPECT_TRUE(v.ScaricaMagazzino);
   EXPECT_TRUE(CassaSaldoAutoOk);
+}
+
+TEST_F(FinestraCassaTest, KeysWriteIntoTheAbbuonoOnceTouchedThenIntoThePaymentTouched) {
+  porta().gestori["FormCassa"] = [](QDialog& d) {
+    auto& f = static_cast<TFormCassa&>(d);
+    EXPECT_EQ(f.Button_Cifra[2]->focusPolicy(), Qt::NoFocus);
+    QFocusEvent dentro(QEvent::FocusIn, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(f.Edit_Abbuono, &dentro);
+    Clicca(d, "Button_Cifra2");
+    EXPECT_EQ(f.Edit_Abbuono->text(), "2");
+    EXPECT_EQ(f.Edit_Totale->text(), "60,30");
+    EXPECT_EQ(f.Edit_Abbuono->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_TRUE(f.Edit_Pagamento[0]->isReadOnly());
+    QFocusEvent fuori(QEvent::FocusOut, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(f.Edit_Abbuono, &fuori);
+    EXPECT_EQ(f.Edit_Abbuono->text(), "2,00");
+    QMouseEvent tocco(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.Edit_Pagamento[0], &tocco);
+    Clicca(d, "Button_Cifra5");
+    EXPECT_EQ(f.Edit_Abbuono->text(), "2,00");
+    EXPECT_EQ(f.Edit_Pagamento[0]->text(), "5");
+    EXPECT_EQ(f.Edit_Resto->text(), "-55,30");
+    EXPECT_EQ(f.Edit_Resto->palette().color(QPalette::Base), QColor(255, 206, 198));
+    d.reject();
+  };
+  ValoriScontrino v = Vendita();
+  EXPECT_FALSE(ApriCassa(v));
+  EXPECT_EQ(v.Abbuono, "2,00");
+  EXPECT_EQ(v.Pagamento[0], "5");
 }
 
 TEST_F(FinestraCassaTest, PreviewNotPrintedLeavesTheScreenOpen) {

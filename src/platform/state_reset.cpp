@@ -5,6 +5,7 @@
 #include "platform/interaction_port.h"
 #include "platform/io_events.h"
 #include "platform/mail/smtp_client.h"
+#include "platform/serial_port.h"
 
 namespace qo::platform {
 
@@ -14,6 +15,7 @@ void AzzeraStatoPiattaforma() {
   AzzeraStatoInterazione();
   AzzeraStatoProgrammiEsterni();
   AzzeraStatoMail();
+  AzzeraStatoPortaSeriale();
 }
 
 }  // namespace qo::platform

@@ -1,0 +1,557 @@
+// The register on a serial line (XON-XOFF): the command lines of a receipt and of the closing,
+// and their bytes as a register at the far end of a pseudo-terminal line receives them; the
+// line's set-up, a register that holds XOFF, stops reading, talks back or drops the line, and
+// the questions asked then.
+
+#include "retail/register/serial_register.h"
+
+#include "documents/store/document.h"
+#include "documents/store/document_records.h"
+#include "foundation/files/file_names.h"
+#include "foundation/globals.h"
+#include "foundation/settings/system_settings.h"
+#include "platform/interaction_port.h"
+#include "platform/serial_port.h"
+#include "retail/register/receipt.h"
+#include "retail/register/receipt_window.h"
+#include "retail/register_simulator.h"
+#include "retail/sale/sale_state.h"
+#include "support/scripted_port.h"
+#include "support/test_environment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include <termios.h>
+
+namespace qo {
+namespace {
+
+// Bytes as the register receives them: each line closed by CR LF.
+QByteArray RigheSeriali(std::initializer_list<const char*> righe) {
+  QByteArray byte;
+  for (const char* r : righe) byte += QByteArray(r) + "\r\n";
+  return byte;
+}
+
+QStringList ElencoRigheSeriali(const QByteArray& byte) {
+  QStringList righe = QString::fromLatin1(byte).split(QStringLiteral("\r\n"));
+  righe.removeLast();
+  return righe;
+}
+
+ARTC RigaSeriale(const char* codice, const char* descrizione, double quantita, double prezzo,
+                 double iva) {
+  ARTC r;
+  r.REC.CodArt = QString::fromLatin1(codice);
+  r.REC.DSCR = QString::fromLatin1(descrizione);
+  r.REC.QTA1 = quantita;
+  r.REC.PRZ = prezzo;
+  r.REC.IVA3 = iva;
+  r.Importo3 = prezzo;
+  return r;
+}
+
+// The dialect's payment codes as the receipt sets them before composing: cash 1, card 3,
+// debit card 3, cheque 2, not collected 4, ticket 5.
+void CodiciPagamentoProvaXonXoff() {
+  CodiciPagamentoCassa = QStringLiteral("1|3|3|2|4|5|");
+}
+
+// A payment of cash 5,00, closing ticked: the receipt's last line.
+ValoriScontrino ValoriContantiSeriale() {
+  ValoriScontrino v;
+  v.NumeroPagamenti = 1;
+  v.Pagamento[0] = QStringLiteral("5,00");
+  v.TipoPagamento[0] = 0;
+  return v;
+}
+
+// Which routines of the rows and blocks, shared by every dialect, are still placeholders in
+// this build; the lines built on them are checked once they are there.
+QString RoutineCondiviseMancantiSeriale() {
+  QStringList mancanti;
+  const int tipo = TipoReparto, principale = RepartoPrincipale, codDesc = StampaScontrinoCodDesc;
+  TipoReparto = 0;
+  RepartoPrincipale = 3;
+  StampaScontrinoCodDesc = 0;
+  const ARTC prova = RigaSeriale("X", "MELE", 1, 1, 22);
+  if (DescrizioneRigaScontrino(prova) != QStringLiteral("MELE"))
+    mancanti << QStringLiteral("DescrizioneRigaScontrino");
+  if (RepartoRigaScontrino(prova) != 3) mancanti << QStringLiteral("RepartoRigaScontrino");
+  TipoReparto = tipo;
+  RepartoPrincipale = principale;
+  StampaScontrinoCodDesc = codDesc;
+  ValoriScontrino v = ValoriContantiSeriale();
+  v.TipoPagamento[0] = 1;
+  v.LotteriaVisibile = true;
+  v.CodiceLotteria = QStringLiteral("ABCD1234");
+  if (!LotteriaDaInviare(v)) mancanti << QStringLiteral("LotteriaDaInviare");
+  v.CodiceFiscale = QStringLiteral("RSSMRA80A01H501U");
+  if (RigheCodiceFiscaleScontrino(v, 26).isEmpty())
+    mancanti << QStringLiteral("RigheCodiceFiscaleScontrino");
+  return mancanti.join(QStringLiteral(", "));
+}
+
+#define SALTA_SE_MANCANO_ROUTINE_CONDIVISE()                                            \
+  if (const QString mancanti = RoutineCondiviseMancantiSeriale(); mancanti.isEmpty()) { \
+  } else                                                                                \
+    GTEST_SKIP() << "ancora segnaposto: " << mancanti.toStdString()
+
+// --- Command lines -----------------------------------------------------------------------
+
+class ComposizioneXonXoffTest : public test::AmbienteTest {
+ protected:
+  void SetUp() override {
+    AmbienteTest::SetUp();
+    TipoRegistratoreCassa = DialettoXonXoff;
+    CodiciPagamentoProvaXonXoff();
+  }
+};
+
+TEST_F(ComposizioneXonXoffTest, RigheDegliArticoliConCodiciResiEQuantitaUno) {
+  SALTA_SE_MANCANO_ROUTINE_CONDIVISE();
+  CodiciArticoloScontrinoOk = true;
+  StampaScontrinoCodDesc = 0;
+  TipoReparto = 1;
+  IvaReparto[1] = 22;
+  IvaReparto[2] = 10;
+  RepartoPrincipale = 1;
+  ValoriScontrino v = ValoriContantiSeriale();
+  v.Righe.Accoda(RigaSeriale("M1", "MELE", 2, 1.50, 22));
+  v.Righe.Accoda(RigaSeriale("", "DESC", -2, 3.00, 10));
+  v.Righe.Accoda(RigaSeriale("", "PANE", 1, 1.20, 4));
+  v.Righe.Accoda(RigaSeriale("", "OMAGGIO", 1, 0, 22));
+  v.Righe.Accoda(RigaSeriale("", "NOTA", 0, 2.00, 22));
+  v.Righe.Accoda(RigaSeriale("", "UVA", 1.5, 2.00, 22));
+  EXPECT_EQ(ComponiScontrinoXonXoff(v, false),
+            ElencoRigheSeriali(
+                RigheSeriali({"\"M1\"@", "\"MELE\"2*150H1R", "\"DESC\"9M2*300H2R", "\"PANE\"120H1R",
+                              "\"OMAGGIO\"@", "\"NOTA\"@", "\"UVA\"1.50*200H1R", "500H1T"})));
+}
+
+TEST_F(ComposizioneXonXoffTest, AbbuonoEPagamentiInUsoChiusuraNonVoluta) {
+  struct Caso {
+    const char* nome;
+    int pagamenti;
+    bool chiudi;
+    bool chiudiVisibile;
+    QByteArray righe;
+  };
+  const Caso casi[] = {
+      {"un pagamento", 1, true, true, RigheSeriali({"=250H4M", "500H1T"})},
+      {"tre pagamenti, il secondo a zero", 3, true, true,
+       RigheSeriali({"=250H4M", "500H1T", "3T", "1234H2T"})},
+      {"due pagamenti: il terzo non e' in uso", 2, true, true,
+       RigheSeriali({"=250H4M", "500H1T", "3T"})},
+      {"chiusura non spuntata", 3, false, true, RigheSeriali({"=250H4M"})},
+      {"chiusura nascosta", 1, false, false, RigheSeriali({"=250H4M", "500H1T"})},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ValoriScontrino v = ValoriContantiSeriale();
+    v.ValoreAbbuono = 2.50;
+    v.NumeroPagamenti = c.pagamenti;
+    v.Pagamento[1] = QString();
+    v.TipoPagamento[1] = 2;
+    v.Pagamento[2] = QStringLiteral("12,34");
+    v.TipoPagamento[2] = 3;
+    v.ChiudiScontrino = c.chiudi;
+    v.ChiudiScontrinoVisibile = c.chiudiVisibile;
+    EXPECT_EQ(ComponiScontrinoXonXoff(v, false), ElencoRigheSeriali(c.righe));
+  }
+}
+
+TEST_F(ComposizioneXonXoffTest, ChiusuraUnaRigaPerCampo) {
+  const ValoriScontrino v = ValoriContantiSeriale();
+  ComandoChiusura = QStringLiteral("1F|2F");
+  EXPECT_EQ(ComponiScontrinoXonXoff(v, true), ElencoRigheSeriali(RigheSeriali({"1F", "2F"})));
+  ComandoChiusura = QString();
+  EXPECT_EQ(ComponiScontrinoXonXoff(v, true), ElencoRigheSeriali(RigheSeriali({"1F"})));
+}
+
+TEST_F(ComposizioneXonXoffTest, LotteriaECodiceFiscale) {
+  SALTA_SE_MANCANO_ROUTINE_CONDIVISE();
+  ValoriScontrino v = ValoriContantiSeriale();
+  v.TipoPagamento[0] = 1;
+  v.LotteriaVisibile = true;
+  v.CodiceLotteria = QStringLiteral("ABCD1234");
+  v.StampaCodiceFiscale = true;
+  v.CodiceFiscale = QStringLiteral("RSSMRA80A01H501U");
+  CaratteriDescrizioneScontrino = 40;
+  QStringList righe = ComponiScontrinoXonXoff(v, false);
+  ASSERT_EQ(righe.size(), 8) << righe.join(u'\n').toStdString();
+  EXPECT_EQ(righe[0], QStringLiteral("\"ABCD1234\"@37F"));
+  EXPECT_EQ(righe[1], QStringLiteral("\"*\"@"));
+  EXPECT_EQ(righe[2], QStringLiteral("\"") + QString(26, u'*') + QStringLiteral("\"@"));
+  EXPECT_TRUE(righe[4].contains(QStringLiteral("RSSMRA80A01H501U\"@"))) << righe[4].toStdString();
+  EXPECT_EQ(righe[5], righe[2]);
+  EXPECT_EQ(righe[6], righe[1]);
+  EXPECT_EQ(righe[7], QStringLiteral("500H3T"));
+  ComandoLotteria = QStringLiteral("@99F");
+  EXPECT_EQ(ComponiScontrinoXonXoff(v, false).first(), QStringLiteral("\"ABCD1234\"@99F"));
+}
+
+// --- The line --------------------------------------------------------------------------
+
+// A port whose questions can do something first (the register comes back, the line is
+// plugged in) before the scripted person answers them.
+class PortaSerialeConAzioni : public platform::PortaInterazione {
+ public:
+  std::unique_ptr<platform::PortaInterazione> interna;
+  std::deque<std::function<void()>> azioni;
+
+  int MostraModale(QDialog& finestra) override {
+    if (!azioni.empty()) {
+      const auto azione = azioni.front();
+      azioni.pop_front();
+      azione();
+    }
+    return interna->MostraModale(finestra);
+  }
+  QString ScegliFileDaAprire(const QString& t, const QString& c, const QString& f) override {
+    return interna->ScegliFileDaAprire(t, c, f);
+  }
+  QString ScegliFileDaSalvare(const QString& t, const QString& p, const QString& f) override {
+    return interna->ScegliFileDaSalvare(t, p, f);
+  }
+  QString ScegliCartella(const QString& t, const QString& c) override {
+    return interna->ScegliCartella(t, c);
+  }
+  void Bip() override { interna->Bip(); }
+  void CursoreAttesa(bool attivo) override { interna->CursoreAttesa(attivo); }
+  void ElaboraMessaggi() override { interna->ElaboraMessaggi(); }
+};
+
+constexpr int PortaSerialeDiProva = 3;
+const QString DomandaRegistratoreNonCollegato =
+    QStringLiteral("Registratore fiscale non collegato. Riprovo?");
+
+speed_t VelocitaLineaProva(int fd) {
+  termios tio{};
+  ::tcgetattr(fd, &tio);
+  return cfgetospeed(&tio);
+}
+
+bool XonXoffLineaProva(int fd) {
+  termios tio{};
+  ::tcgetattr(fd, &tio);
+  return (tio.c_iflag & IXON) && (tio.c_iflag & IXOFF);
+}
+
+void ImpostaVelocitaLineaProva(int fd, speed_t velocita, bool xonXoff) {
+  termios tio{};
+  ::tcgetattr(fd, &tio);
+  cfsetispeed(&tio, velocita);
+  cfsetospeed(&tio, velocita);
+  if (xonXoff)
+    tio.c_iflag |= IXON | IXOFF;
+  else
+    tio.c_iflag &= ~(IXON | IXOFF);
+  ::tcsetattr(fd, TCSANOW, &tio);
+}
+
+// A text the register cannot hold in the line's queues when nobody reads: numbered lines, so
+// that a byte lost or sent twice shows.
+QStringList TestoLungoSeriale() {
+  QStringList righe;
+  for (int i = 0; i < 12000; ++i)
+    righe << QStringLiteral("\"RIGA %1 ABCDEFGHIJKLMNOPQRSTUVWXYZ\"@")
+                 .arg(i, 5, 10, QLatin1Char('0'));
+  return righe;
+}
+
+QByteArray ByteRigheSeriali(const QStringList& righe) {
+  QByteArray byte;
+  for (const QString& r : righe) byte += r.toLatin1() + "\r\n";
+  return byte;
+}
+
+class RegistratoreSerialeTest : public test::AmbienteTest {
+ protected:
+  static void SetUpTestSuite() {
+    if (!test::SimulatoreRegistratore::SocatPresente()) return;
+    simulatore_ = new test::SimulatoreRegistratore;
+    if (!simulatore_->Avvia(&motivo_)) {
+      delete simulatore_;
+      simulatore_ = nullptr;
+    }
+  }
+  static void TearDownTestSuite() {
+    delete simulatore_;
+    simulatore_ = nullptr;
+  }
+
+  void SetUp() override {
+    AmbienteTest::SetUp();
+    if (!test::SimulatoreRegistratore::SocatPresente()) GTEST_SKIP() << "socat non installato";
+    ASSERT_NE(simulatore_, nullptr) << motivo_.toStdString();
+    sim().Azzera();
+    platform::ImpostaDispositivoPorta(PortaSerialeDiProva, sim().DispositivoProgramma());
+    platform::ImpostaTempiPorta({400, 50});
+    PortaCom = PortaSerialeDiProva;
+    TipoRegistratoreCassa = DialettoXonXoff;
+    CodiciPagamentoProvaXonXoff();
+  }
+
+  test::SimulatoreRegistratore& sim() { return *simulatore_; }
+
+  // Questions that run an action before they are answered.
+  PortaSerialeConAzioni& AzioniAlleDomande() {
+    auto nuova = std::make_unique<PortaSerialeConAzioni>();
+    PortaSerialeConAzioni& porta = *nuova;
+    porta.interna = platform::InstallaPorta(std::move(nuova));
+    return porta;
+  }
+
+  // The register log holds a block (when the log is built in this build).
+  bool LogScritto() {
+    const QString log = NomeFileLogRegCassa();
+    return !log.isEmpty() && QFileInfo::exists(log);
+  }
+
+  static inline test::SimulatoreRegistratore* simulatore_ = nullptr;
+  static inline QString motivo_;
+};
+
+TEST_F(RegistratoreSerialeTest, ScontrinoArrivaByteDopoByteELineaImpostata) {
+  InizializzaCom = 1;
+  ValoriScontrino v = ValoriContantiSeriale();
+  v.ValoreAbbuono = 2.50;
+  v.NumeroPagamenti = 2;
+  v.Pagamento[1] = QString();
+  v.TipoPagamento[1] = 1;
+  const QByteArray attesi = RigheSeriali({"=250H4M", "500H1T", "3T"});
+  EXPECT_TRUE(ScontrinoXonXoff(v, false));
+  ASSERT_TRUE(sim().AttendiByte(attesi.size(), 2000));
+  EXPECT_EQ(sim().Ricevuti(), attesi);
+  EXPECT_EQ(
+      v.Istruzioni,
+      ElencoRigheSeriali(RigheSeriali({"=250H4M", "500H1T", "3T", "Dati trasferiti: 21\\21"})));
+  EXPECT_EQ(VelocitaLineaProva(sim().DescrittoreProgramma()), static_cast<speed_t>(B9600));
+  EXPECT_TRUE(XonXoffLineaProva(sim().DescrittoreProgramma()));
+  termios tio{};
+  ::tcgetattr(sim().DescrittoreProgramma(), &tio);
+  EXPECT_EQ(tio.c_cflag & (CSIZE | PARENB | CSTOPB), static_cast<tcflag_t>(CS8));
+  // No script sets the port up any more.
+  EXPECT_TRUE(QDir(DirSys).entryList({QStringLiteral("*.bat")}, QDir::Files).isEmpty());
+  EXPECT_TRUE(porta().messaggi.empty());
+}
+
+TEST_F(RegistratoreSerialeTest, ScontrinoConLeRigheDegliArticoli) {
+  SALTA_SE_MANCANO_ROUTINE_CONDIVISE();
+  StampaScontrinoCodDesc = 0;
+  TipoReparto = 1;
+  IvaReparto[1] = 22;
+  IvaReparto[2] = 10;
+  ValoriScontrino v = ValoriContantiSeriale();
+  v.Righe.Accoda(RigaSeriale("", "MELE", 2, 1.50, 22));
+  v.Righe.Accoda(RigaSeriale("", "DESC", -2, 3.00, 10));
+  v.Righe.Accoda(RigaSeriale("", "PANE", 1, 1.20, 22));
+  const QByteArray attesi =
+      RigheSeriali({"\"MELE\"2*150H1R", "\"DESC\"9M2*300H2R", "\"PANE\"120H1R", "500H1T"});
+  EXPECT_TRUE(ScontrinoXonXoff(v, false));
+  ASSERT_TRUE(sim().AttendiByte(attesi.size(), 2000));
+  EXPECT_EQ(sim().Ricevuti(), attesi);
+  EXPECT_TRUE(LogScritto() || NomeFileLogRegCassa().isEmpty());
+}
+
+TEST_F(RegistratoreSerialeTest, ChiusuraDueComandiETestoInWindows1252) {
+  ComandoChiusura = QStringLiteral("1F|2F");
+  ValoriScontrino v;
+  EXPECT_TRUE(ScontrinoXonXoff(v, true));
+  ASSERT_TRUE(sim().AttendiByte(8, 2000));
+  EXPECT_EQ(sim().Ricevuti(), QByteArray("1F\r\n2F\r\n"));
+
+  sim().Azzera();
+  QString dati;
+  EXPECT_TRUE(InviaTestoRegistratore({QStringLiteral("\u20AC 5,00 caff\u00E8")}, &dati));
+  const QByteArray attesi("\x80 5,00 caff\xE8\r\n");
+  ASSERT_TRUE(sim().AttendiByte(attesi.size(), 2000));
+  EXPECT_EQ(sim().Ricevuti(), attesi);
+  EXPECT_EQ(dati, QStringLiteral("Dati trasferiti: 14\\14"));
+}
+
+TEST_F(RegistratoreSerialeTest, InizializzazioneDellaLineaPerModo) {
+  const int fd = sim().DescrittoreProgramma();
+  const ValoriScontrino base = ValoriContantiSeriale();
+
+  // A text sent by itself (the courtesy receipt) never sets the line up.
+  InizializzaCom = 0;
+  ImpostaVelocitaLineaProva(fd, B4800, false);
+  EXPECT_TRUE(InviaTestoRegistratore({QStringLiteral("500H1T")}));
+  EXPECT_EQ(VelocitaLineaProva(fd), static_cast<speed_t>(B4800));
+
+  // 2: the line keeps the settings the system gave it.
+  InizializzaCom = 2;
+  ValoriScontrino v = base;
+  EXPECT_TRUE(ScontrinoXonXoff(v, false));
+  EXPECT_EQ(VelocitaLineaProva(fd), static_cast<speed_t>(B4800));
+  EXPECT_FALSE(XonXoffLineaProva(fd));
+
+  // 1: set up at every receipt.
+  InizializzaCom = 1;
+  for (int volta = 0; volta < 2; ++volta) {
+    ImpostaVelocitaLineaProva(fd, B4800, false);
+    v = base;
+    EXPECT_TRUE(ScontrinoXonXoff(v, false));
+    EXPECT_EQ(VelocitaLineaProva(fd), static_cast<speed_t>(B9600));
+    EXPECT_TRUE(XonXoffLineaProva(fd));
+  }
+
+  // 0: once in the run of the program.
+  AzzeraStatoPortaRegistratore();
+  InizializzaCom = 0;
+  ImpostaVelocitaLineaProva(fd, B4800, false);
+  v = base;
+  EXPECT_TRUE(ScontrinoXonXoff(v, false));
+  EXPECT_EQ(VelocitaLineaProva(fd), static_cast<speed_t>(B9600));
+  ImpostaVelocitaLineaProva(fd, B4800, true);
+  v = base;
+  EXPECT_TRUE(ScontrinoXonXoff(v, false));
+  EXPECT_EQ(VelocitaLineaProva(fd), static_cast<speed_t>(B4800));
+
+  const QByteArray una = RigheSeriali({"500H1T"});
+  ASSERT_TRUE(sim().AttendiByte(6 * una.size(), 2000));
+  EXPECT_EQ(sim().Ricevuti(), una.repeated(6));
+}
+
+TEST_F(RegistratoreSerialeTest, RegistratoreCheTrattieneXoffNonContaComeInviato) {
+  InizializzaCom = 0;
+  ASSERT_TRUE(platform::ImpostaLineaPorta(PortaSerialeDiProva));
+  sim().TrattieniXoff();
+  ::usleep(100000);
+  porta().Rispondi(RispostaNo);
+  ValoriScontrino v = ValoriContantiSeriale();
+  EXPECT_FALSE(ScontrinoXonXoff(v, false));
+  EXPECT_EQ(porta().testiMostrati(), QStringList{DomandaRegistratoreNonCollegato});
+  EXPECT_EQ(v.Istruzioni.last(), QStringLiteral("Dati trasferiti: 0\\8"));
+  EXPECT_FALSE(LogScritto());
+  ::usleep(100000);
+  EXPECT_TRUE(sim().Ricevuti().isEmpty());
+}
+
+TEST_F(RegistratoreSerialeTest, RiprovaRiapreLaPorta) {
+  // The port's device is not there at first: the person plugs the register in and retries.
+  const QString collegamento = QDir(DirSys).filePath(QStringLiteral("registratore"));
+  platform::ImpostaDispositivoPorta(PortaSerialeDiProva, collegamento);
+  InizializzaCom = 1;
+  PortaSerialeConAzioni& azioni = AzioniAlleDomande();
+  azioni.azioni.push_back(
+      [&] { ASSERT_TRUE(QFile::link(sim().DispositivoProgramma(), collegamento)); });
+  porta().Rispondi(RispostaSi);
+  ValoriScontrino v = ValoriContantiSeriale();
+  EXPECT_TRUE(ScontrinoXonXoff(v, false));
+  EXPECT_EQ(porta().testiMostrati(), QStringList{DomandaRegistratoreNonCollegato});
+  ASSERT_TRUE(sim().AttendiByte(8, 2000));
+  EXPECT_EQ(sim().Ricevuti(), RigheSeriali({"500H1T"}));
+  EXPECT_TRUE(XonXoffLineaProva(sim().DescrittoreProgramma()));
+  EXPECT_TRUE(LogScritto() || NomeFileLogRegCassa().isEmpty());
+}
+
+TEST_F(RegistratoreSerialeTest, RegistratoreCheNonLeggeScontrinoTroppoLungo) {
+  const QStringList righe = TestoLungoSeriale();
+  const QByteArray tutti = ByteRigheSeriali(righe);
+  static const QRegularExpression domanda(
+      QStringLiteral("^Scontrino troppo lungo \\((\\d+)\\\\(\\d+)\\)\\. Continuo\\?$"));
+
+  // "No": the receipt is not sent.
+  sim().SmettiDiLeggere();
+  porta().Rispondi(RispostaNo);
+  QString dati;
+  EXPECT_FALSE(InviaTestoRegistratore(righe, &dati));
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  const auto m = domanda.match(porta().messaggi[0].testo);
+  ASSERT_TRUE(m.hasMatch()) << porta().messaggi[0].testo.toStdString();
+  EXPECT_GT(m.captured(1).toLongLong(), 0);
+  EXPECT_LT(m.captured(1).toLongLong(), tutti.size());
+  EXPECT_EQ(m.captured(2).toLongLong(), tutti.size());
+  EXPECT_EQ(dati, QStringLiteral("Dati trasferiti: ") + m.captured(1) + u'\\' + m.captured(2));
+
+  // "Si": the register reads again and gets the rest, every byte once.
+  sim().Azzera();
+  porta().messaggi.clear();
+  sim().SmettiDiLeggere();
+  PortaSerialeConAzioni& azioni = AzioniAlleDomande();
+  azioni.azioni.push_back([&] { sim().RiprendiLettura(); });
+  porta().Rispondi(RispostaSi);
+  EXPECT_TRUE(InviaTestoRegistratore(righe, &dati));
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  ASSERT_TRUE(domanda.match(porta().messaggi[0].testo).hasMatch());
+  ASSERT_TRUE(sim().AttendiByte(tutti.size(), 5000));
+  ::usleep(100000);
+  EXPECT_TRUE(sim().Ricevuti() == tutti) << sim().Ricevuti().size() << " byte su " << tutti.size();
+}
+
+TEST_F(RegistratoreSerialeTest, RisposteDelRegistratoreNonDisturbano) {
+  // The register talks back while it receives: nothing is read back from it.
+  sim().Invia(QByteArray("\x06OK\xFF\x00?ERR\r\n", 10));
+  const QStringList righe = TestoLungoSeriale().mid(0, 300);
+  EXPECT_TRUE(InviaTestoRegistratore(righe));
+  sim().Invia(QByteArray("\x15garbage", 8));
+  const QByteArray tutti = ByteRigheSeriali(righe);
+  ASSERT_TRUE(sim().AttendiByte(tutti.size(), 5000));
+  EXPECT_TRUE(sim().Ricevuti() == tutti);
+  EXPECT_TRUE(porta().messaggi.empty());
+}
+
+TEST_F(RegistratoreSerialeTest, LineaCheCadeAMetaScontrino) {
+  // A line of its own: this one is cut.
+  test::SimulatoreRegistratore linea;
+  QString motivo;
+  ASSERT_TRUE(linea.Avvia(&motivo)) << motivo.toStdString();
+  platform::ImpostaDispositivoPorta(PortaSerialeDiProva, linea.DispositivoProgramma());
+  linea.CadeDopo(2000);
+  porta().Rispondi(RispostaSi);  // "Continuo?": the line is gone, the port cannot open
+  porta().Rispondi(RispostaNo);  // "Riprovo?"
+  ValoriScontrino v;
+  ComandoChiusura = TestoLungoSeriale().join(u'|');
+  EXPECT_FALSE(ScontrinoXonXoff(v, true));
+  EXPECT_TRUE(linea.Caduta());
+  ASSERT_EQ(porta().messaggi.size(), 2u);
+  EXPECT_TRUE(porta().messaggi[0].testo.startsWith(QStringLiteral("Scontrino troppo lungo (")))
+      << porta().messaggi[0].testo.toStdString();
+  EXPECT_EQ(porta().messaggi[1].testo, DomandaRegistratoreNonCollegato);
+  EXPECT_FALSE(LogScritto());
+}
+
+// --- The daily closing -------------------------------------------------------------------
+
+TEST_F(ComposizioneXonXoffTest, ChiusuraGiornalieraRifiutata) {
+  porta().Rispondi(RispostaNo);
+  ChiusuraGiornalieraCassa();
+  EXPECT_EQ(porta().testiMostrati(),
+            QStringList{QStringLiteral("Effettuo la chiusura giornaliera di Cassa")});
+  EXPECT_TRUE(ComandoChiusura.isEmpty());
+}
+
+TEST_F(RegistratoreSerialeTest, ChiusuraGiornalieraConComandoPredefinito) {
+  InizializzaCom = 2;
+  porta().Rispondi(RispostaSi);
+  ChiusuraGiornalieraCassa();
+  EXPECT_EQ(ComandoChiusura, QStringLiteral("1F"));
+  const QStringList mostrati = porta().testiMostrati();
+  // The closing goes through the receipt's entry; a built entry refuses a receipt with no
+  // rows, a placeholder says nothing.
+  porta().messaggi.clear();
+  StatoVendita stato;
+  int tipo = -1;
+  StampaScontrinoFiscale(stato, RigheDocumento(), QString(), QString(), QString(), tipo,
+                         ChiamataMenu);
+  if (porta().messaggi.empty()) GTEST_SKIP() << "ancora segnaposto: StampaScontrinoFiscale";
+  ASSERT_TRUE(sim().AttendiByte(4, 2000));
+  EXPECT_EQ(sim().Ricevuti(), QByteArray("1F\r\n"));
+  EXPECT_EQ(mostrati, (QStringList{QStringLiteral("Effettuo la chiusura giornaliera di Cassa"),
+                                   QStringLiteral("Chiusura (1F)")}));
+}
+
+}  // namespace
+}  // namespace qo

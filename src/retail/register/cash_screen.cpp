@@ -270,24 +270,6 @@ void ScriviBloccoPagamentiCassa(ValoriScontrino& v) {
   }
 }
 
-QString NomeRegistratoreCassa() {
-  switch (TipoRegistratoreCassa) {
-    case DialettoXonXoff:
-      return QStringLiteral("Registratore con collegamento XON-XOFF su COM") +
-             QString::number(PortaCom);
-    case DialettoWinEcrCom:
-      return QStringLiteral("Registratore con driver \"WinEcrCom\"");
-    case DialettoElaExecute:
-      return QStringLiteral("Registratore con \"ELA Execute\"");
-    case DialettoRch:
-      return QStringLiteral("Registratore con \"RCH\"");
-    case DialettoMicrelec:
-      return QStringLiteral("Registratore con \"MICRELEC\"");
-    default:
-      return QString();
-  }
-}
-
 // --- Geometry.
 
 GeometriaTastieraCassa CalcolaTastieraCassa(int larghezza, int altezza) {
@@ -890,7 +872,7 @@ void TFormCassa::Apri(const ValoriScontrino& valori) {
   for (int& tipo : v.TipoPagamento) tipo = std::clamp(tipo, 0, NumeroTipiPagamento - 1);
   Stato.ModoAbbuono = false;
   Stato.SommaParziale.clear();
-  Menu_Registratore->setTitle(NomeRegistratoreCassa());
+  Menu_Registratore->setTitle(NomeRegistratoreScontrino());
   MenuItem_ChiusuraCassa->setVisible(TipoRegistratoreCassa == DialettoRch);
   Stato.PagamentoAutomatico = CassaPagamentoAutoOk;
   Stato.SaldoAutomatico = CassaSaldoAutoOk;

@@ -11,6 +11,7 @@
 #include "foundation/settings/system_settings.h"
 #include "platform/grid.h"
 #include "retail/completion/loyalty_points.h"
+#include "retail/completion/sale_completion.h"
 #include "retail/register/receipt_window.h"
 #include "retail/sale/sale_state.h"
 #include "support/scripted_port.h"
@@ -23,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -674,6 +676,42 @@ TEST_F(FinestraCassaTest, CounterReceiptThroughTheScreenAndItsPrintedPreview) {
   EXPECT_EQ(stato.ImportoPagamento1, 5);
   EXPECT_EQ(stato.RestoPagamento, 2);
   EXPECT_GT(QFileInfo(pdf).size(), 0);
+}
+
+// A voucher chosen on the screen is the sale's: the receipt carries its discount (the
+// factor the counter applies to its prices) and the sale state names it, so the conclusion
+// takes its points off the card.
+TEST_F(FinestraCassaTest, VoucherChosenOnTheScreenBecomesTheSales) {
+  NuovaInterfacciaCassaOk = true;
+  PuntiFedeltaOk = true;
+  BuonoValore2 = 1;
+  BuonoPunti2 = 50;
+  PuntiCliente = 120;
+  TipoRegistratoreCassa = 11;
+  CartellaStampanteFiscale = Percorso("scambio");
+  QDir().mkpath(CartellaStampanteFiscale);
+  porta().gestori["FormCassa"] = [](QDialog& d) {
+    Clicca(d, "Button_Buono2");
+    Clicca(d, "Button_Stampa");
+  };
+  RigheDocumento righe;
+  ARTC riga;
+  riga.REC.DSCR = "Pane";
+  riga.REC.QTA1 = 2;
+  riga.REC.PRZ = 1.5;
+  righe.Accoda(riga);
+  StatoVendita stato;
+  stato.AggiornaPunti = true;
+  stato.CodiceFiscale = "TESSERA7";
+  int tipo = -1;
+  ASSERT_TRUE(
+      StampaScontrinoFiscale(stato, righe, "3,00", stato.CodiceFiscale, QString(), tipo, 0));
+  EXPECT_EQ(stato.BuonoScelto, 2);
+  EXPECT_FALSE(stato.TestoBuonoScelto.isEmpty());
+  EXPECT_NEAR(FattoreBuono, 1 - 1.0 / 3.0, 1e-9);
+  // Paid in cash: the Totale of 2,00 (3,00 less the voucher's 1,00).
+  EXPECT_EQ(stato.ImportoPagamento1, 2);
+  EXPECT_TRUE(QFileInfo::exists(CartellaStampanteFiscale + "/RegCas.txt"));
 }
 
 TEST_F(FinestraCassaTest, PreviewNotPrintedLeavesTheScreenOpen) {

@@ -585,6 +585,14 @@ bool StampaScontrinoFiscale(StatoVendita& stato, const RigheDocumento& righe,
     stato.TipoPagamento3 = v.TipoPagamento[2];
     stato.ImportoPagamento3 = importo(v.Pagamento[2]);
   }
+  // A voucher chosen or dropped on the touch screen is the sale's: its discount is in the
+  // receipt, and the conclusion takes its points off the customer's card.
+  if (v.BuonoScelto != stato.BuonoScelto) {
+    stato.BuonoScelto = v.BuonoScelto;
+    stato.TestoBuonoScelto = v.BuonoScelto > 0 ? TestoBuono(LeggiValoreBuono(v.BuonoScelto),
+                                                            LeggiPuntiBuono(v.BuonoScelto))
+                                               : QString();
+  }
   CassaStampaCodFiscOk = v.StampaCodiceFiscale;
   CassaScaricaMagazzinoOk = v.ScaricaMagazzino;
   CassaSoloTotaleRepartoOk = v.SoloTotaleReparto;

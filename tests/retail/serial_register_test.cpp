@@ -7,21 +7,26 @@
 
 #include "documents/store/document.h"
 #include "documents/store/document_records.h"
+#include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/interaction_port.h"
 #include "platform/serial_port.h"
+#include "registry/standard_registries_fixture.h"
 #include "retail/register/receipt.h"
 #include "retail/register/receipt_window.h"
 #include "retail/register_simulator.h"
 #include "retail/sale/sale_state.h"
+#include "retail/sale_window_support.h"
 #include "support/scripted_port.h"
 #include "support/test_environment.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenuBar>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -551,6 +556,72 @@ TEST_F(RegistratoreSerialeTest, ChiusuraGiornalieraConComandoPredefinito) {
   EXPECT_EQ(sim().Ricevuti(), QByteArray("1F\r\n"));
   EXPECT_EQ(mostrati, (QStringList{QStringLiteral("Effettuo la chiusura giornaliera di Cassa"),
                                    QStringLiteral("Chiusura (1F)")}));
+}
+
+// --- The road: the sale window's menu -----------------------------------------------------
+
+class ChiusuraDallaVenditaTest : public test::RegistriStandardTest {
+ protected:
+  static void SetUpTestSuite() {
+    if (!test::SimulatoreRegistratore::SocatPresente()) return;
+    simulatore_ = new test::SimulatoreRegistratore;
+    if (!simulatore_->Avvia(&motivo_)) {
+      delete simulatore_;
+      simulatore_ = nullptr;
+    }
+  }
+  static void TearDownTestSuite() {
+    delete simulatore_;
+    simulatore_ = nullptr;
+  }
+  void SetUp() override {
+    RegistriStandardTest::SetUp();
+    if (!test::SimulatoreRegistratore::SocatPresente()) GTEST_SKIP() << "socat non installato";
+    ASSERT_NE(simulatore_, nullptr) << motivo_.toStdString();
+    simulatore_->Azzera();
+    platform::ImpostaDispositivoPorta(PortaSerialeDiProva, simulatore_->DispositivoProgramma());
+    platform::ImpostaTempiPorta({400, 50});
+    PortaCom = PortaSerialeDiProva;
+    TipoRegistratoreCassa = DialettoXonXoff;
+    DataPcOk = false;
+    DataRiferimento = QDateInDateTime(QDate(2025, 6, 10));
+    ImpostaDataLavoro();
+  }
+  static inline test::SimulatoreRegistratore* simulatore_ = nullptr;
+  static inline QString motivo_;
+};
+
+TEST_F(ChiusuraDallaVenditaTest, MenuChiusuraCassaGiornalieraInviaIComandi) {
+  {
+    StatoVendita stato;
+    int tipo = -1;
+    StampaScontrinoFiscale(stato, RigheDocumento(), QString(), QString(), QString(), tipo,
+                           ChiamataMenu);
+    if (porta().messaggi.empty()) GTEST_SKIP() << "ancora segnaposto: StampaScontrinoFiscale";
+    porta().messaggi.clear();
+  }
+  ComandoChiusura = QStringLiteral("1F|2F");
+  InizializzaCom = 1;
+  porta().Rispondi(RispostaSi);
+  test::ApriVenditaCon(true, [](FinestraVendita& f) {
+    QAction* chiusura =
+        f.MainMenu1->findChild<QAction*>(QStringLiteral("ChiusuraCassagiornaliera1"));
+    ASSERT_NE(chiusura, nullptr);
+    ASSERT_TRUE(chiusura->isVisible());
+    chiusura->trigger();
+  });
+  const QByteArray attesi("1F\r\n2F\r\n");
+  ASSERT_TRUE(simulatore_->AttendiByte(attesi.size(), 2000));
+  EXPECT_EQ(simulatore_->Ricevuti(), attesi);
+  EXPECT_EQ(porta().testiMostrati(),
+            (QStringList{QStringLiteral("Effettuo la chiusura giornaliera di Cassa"),
+                         QStringLiteral("Chiusura (1F|2F)")}));
+  // The register log holds the two commands once, and nothing but what was sent.
+  QFile log(NomeFileLogRegCassa());
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
+  const QString testo = QString::fromLatin1(log.readAll());
+  EXPECT_EQ(testo.count(QStringLiteral("1F\r\n2F\r\n")), 1) << testo.toStdString();
+  EXPECT_FALSE(testo.contains(QStringLiteral("Dati trasferiti")));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "registry/archive/archive_record_file.h"
 #include "registry/standard_registries_fixture.h"
 #include "retail/completion/sale_files.h"
+#include "retail/register/receipt_window.h"
 #include "retail/retail_sale.h"
 #include "retail/sale/sale_window.h"
 #include "retail/sale_window_support.h"
@@ -31,6 +32,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -563,7 +565,19 @@ TEST_F(ComandiVenditaTest, KeyboardShortcutsReachTheCommands) {
     EXPECT_EQ(Messaggi().last(), QStringLiteral("Articolo (VITE6) duplicato"));
     f.Griglia()->setCurrentCell(2, f.Col(KvCodice));
     NomeVenditaCorrente.clear();
+    // F11 opens the receipt window on the sale's rows; the cashier closes it unsent.
+    NuovaInterfacciaCassaOk = false;
+    int righeScontrino = 0;
+    qint64 totaleAtteso = 0;
+    porta().gestori["TFormRegCas"] = [&righeScontrino, &totaleAtteso](QDialog& d) {
+      righeScontrino = static_cast<TFormRegCas&>(d).Valori.Righe.Conta();
+      totaleAtteso = static_cast<TFormRegCas&>(d).Valori.TotaleAttesoCentesimi;
+      d.reject();
+    };
     Premi(f, Qt::Key_F11);
+    EXPECT_EQ(righeScontrino, 2);
+    // The sale's total as its label shows it ("Totale 59,54"), in cents.
+    EXPECT_EQ(totaleAtteso, 5954);
     EXPECT_FALSE(NomeVenditaCorrente.isEmpty());
     EXPECT_EQ(ContaRigheUsate(f), 2);
     g.setCurrentCell(2, f.Col(KvCodice));

@@ -435,7 +435,6 @@ void AggiungiRigheProgramma(TracciatoParametri& t) {
   t.Intero(742, AccountImapSslModo[3], 0);
   t.Intero(743, AccountImapUsaTls[3], 0);
   t.Flag(756, MantieniDaccapoSempreOk, false);
-  t.RiservatoIntero(770, 0);
   t.RiservatoFlagInvertito(771, true);
   t.RiservatoIntero(772, 0);
   t.RiservatoIntero(773, 0);

@@ -1,4 +1,5 @@
 #include "foundation/settings/last_used_values.h"
+#include "foundation/settings/last_used_values_cash.h"
 #include "foundation/settings/last_used_values_lines.h"
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/system_settings.h"
@@ -150,6 +151,7 @@ double DistintaLavLivello;
 bool CassaPagamentoAutoOk;
 bool CassaSaldoAutoOk;
 int CassaOpzione;
+int LarghezzaRiepilogoCassa;
 bool VenditaBuoniOk;
 int DistintaLavRiferimenti2;
 int DistintaLavEtichette;
@@ -312,6 +314,7 @@ void AggiungiRigheVenditaMagazzino(TracciatoParametri& t) {
   t.Flag(766, CassaSaldoAutoOk, false);
   t.Intero(767, CassaOpzione, 0);
   t.Flag(768, VenditaBuoniOk, false);
+  t.Intero(770, LarghezzaRiepilogoCassa, 0);
   t.Intero(784, DistintaLavRiferimenti2, 0);
   t.Intero(810, DistintaLavEtichette, 0);
   t.Testo(822, ProposteUltimi, QString());

@@ -94,8 +94,12 @@ double PrezzoUnitarioScontrino(const ARTC& riga, bool aggiungiIva);
 // The department 1..4 of a row (or its category with TipoReparto 2..5).
 int RepartoRigaScontrino(const ARTC& riga);
 // "Stampa solo totale reparto": the rows rewritten in place as one row per department with a
-// non-zero total ("Reparto " + n, quantity 1, the total, the department's VAT).
-void RaggruppaPerReparto(RigheDocumento& righe);
+// non-zero total ("Reparto " + n, quantity 1, the total, the department's VAT). A row whose
+// department is above 4 (a category code with TipoReparto 2..5) has no slot of its own: its
+// amount goes to the main department. Returns how many rows were so moved.
+int RaggruppaPerReparto(RigheDocumento& righe);
+// The message that tells the person rows were moved to the main department.
+QString MessaggioRepartiSommati(int righe);
 // Rounds quantities and receipt prices in place and computes Subtotale, the quantity total, the
 // summary caption, Abbuono (the chosen voucher), clears payments and Resto, then
 // CalcolaTotaliScontrino (MostraRiepilogoScontrino). True when the subtotal differs from the
@@ -103,6 +107,13 @@ void RaggruppaPerReparto(RigheDocumento& righe);
 bool PreparaRiepilogoScontrino(ValoriScontrino& valori);
 // Totale := Subtotale - Abbuono, the payments' total, Resto; FattoreBuono.
 void CalcolaTotaliScontrino(ValoriScontrino& valori);
+// "=": with the last click in a payment field the current payment (payment n of n) is cleared,
+// otherwise Abbuono goes back to the voucher's value; after a recomputation the current
+// payment takes the absolute Resto (the absolute Totale with one payment and no Resto), and
+// the totals are computed again.
+void SaldaPagamentoScontrino(ValoriScontrino& valori, bool ultimoClickPagamento);
+// The register as the window's menu names it, by the dialect and port.
+QString NomeRegistratoreScontrino();
 // The grid of the receipt: one list per row ("N", description, quantity, price).
 QList<QStringList> GrigliaRiepilogoScontrino(const ValoriScontrino& valori);
 

@@ -419,7 +419,12 @@ void StampaScontrinoVendita(FinestraVendita& f) {
   s.AggiornaPunti = f.CheckBoxAggPnt->isChecked();
   s.CodiceFiscale = f.Edit5_CF->text();
   FattoreBuono = 1;
-  const bool inviato = StampaScontrinoFiscale(s, righe, f.Label_Totale->text(), f.Edit5_CF->text(),
+  // The receipt compares its subtotal with the total the window shows: the label's number,
+  // without its caption.
+  QString testoTotale = f.Label_Totale->text();
+  if (const QString didascalia = QStringLiteral("Totale "); testoTotale.startsWith(didascalia))
+    testoTotale.remove(0, didascalia.size());
+  const bool inviato = StampaScontrinoFiscale(s, righe, testoTotale, f.Edit5_CF->text(),
                                               f.Edit_LtSc->text(), tipoPagamento, 0);
   if (inviato || ChiusoDaAnteprima) {
     if (FattoreBuono != 1.0) {

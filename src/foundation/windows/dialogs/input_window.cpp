@@ -24,12 +24,14 @@ Cella CellaTrovata;
 bool TrovataInRigaZero = false;
 
 bool LeggiInteroConfermato = false;
+bool LeggiStringaConfermato = false;
 
 void AzzeraStatoRicercaGriglia() {
   FraseRicercaGriglia = {};
   CellaTrovata = {};
   TrovataInRigaZero = false;
   LeggiInteroConfermato = false;
+  LeggiStringaConfermato = false;
 }
 
 namespace {
@@ -85,7 +87,8 @@ QString LeggiStringa(const QString& caption, const QString& etichetta, const QSt
   finestra.CheckBox1->setChecked(nonVisualizzato);
   finestra.Edit1->setText(nonVisualizzato ? QString() : iniziale);
   finestra.Edit1->setFocus();
-  if (platform::MostraModale(finestra) != QDialog::Accepted) return iniziale;
+  LeggiStringaConfermato = platform::MostraModale(finestra) == QDialog::Accepted;
+  if (!LeggiStringaConfermato) return iniziale;
   if (!offriCasella) return finestra.Edit1->text();
   if (finestra.CheckBox1->isChecked() || finestra.Edit1->text().isEmpty())
     return CampoNonVisualizzato;

@@ -37,14 +37,16 @@ extern bool TrovataInRigaZero;
 // global added to this file gets its start value there too.
 void AzzeraStatoRicercaGriglia();
 
-// Asks for a text; the initial text when cancelled. With offriCasella the box "Non
-// visualizzare il campo" is offered and its answer is "[...]".
+// Asks for a text; the initial text when cancelled (LeggiStringaConfermato tells whether the
+// last one was confirmed). With offriCasella the box "Non visualizzare il campo" is offered and
+// its answer is "[...]".
 QString LeggiStringa(const QString& caption, const QString& etichetta, const QString& iniziale,
                      bool offriCasella);
 inline void LeggiStringa(const QString& caption, const QString& etichetta, const QString& iniziale,
                          QString& risultato, bool offriCasella) {
   risultato = LeggiStringa(caption, etichetta, iniziale, offriCasella);
 }
+extern bool LeggiStringaConfermato;
 // Asks for an integer; the initial value when cancelled. LeggiInteroConfermato tells whether
 // the last one was confirmed.
 int LeggiIntero(const QString& caption, const QString& etichetta, int iniziale);

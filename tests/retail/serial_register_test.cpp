@@ -15,9 +15,7 @@
 #include "platform/serial_port.h"
 #include "registry/standard_registries_fixture.h"
 #include "retail/register/receipt.h"
-#include "retail/register/receipt_window.h"
 #include "retail/register_simulator.h"
-#include "retail/sale/sale_state.h"
 #include "retail/sale_window_support.h"
 #include "support/scripted_port.h"
 #include "support/test_environment.h"
@@ -80,37 +78,6 @@ ValoriScontrino ValoriContantiSeriale() {
   return v;
 }
 
-// Which routines of the rows and blocks, shared by every dialect, are still placeholders in
-// this build; the lines built on them are checked once they are there.
-QString RoutineCondiviseMancantiSeriale() {
-  QStringList mancanti;
-  const int tipo = TipoReparto, principale = RepartoPrincipale, codDesc = StampaScontrinoCodDesc;
-  TipoReparto = 0;
-  RepartoPrincipale = 3;
-  StampaScontrinoCodDesc = 0;
-  const ARTC prova = RigaSeriale("X", "MELE", 1, 1, 22);
-  if (DescrizioneRigaScontrino(prova) != QStringLiteral("MELE"))
-    mancanti << QStringLiteral("DescrizioneRigaScontrino");
-  if (RepartoRigaScontrino(prova) != 3) mancanti << QStringLiteral("RepartoRigaScontrino");
-  TipoReparto = tipo;
-  RepartoPrincipale = principale;
-  StampaScontrinoCodDesc = codDesc;
-  ValoriScontrino v = ValoriContantiSeriale();
-  v.TipoPagamento[0] = 1;
-  v.LotteriaVisibile = true;
-  v.CodiceLotteria = QStringLiteral("ABCD1234");
-  if (!LotteriaDaInviare(v)) mancanti << QStringLiteral("LotteriaDaInviare");
-  v.CodiceFiscale = QStringLiteral("RSSMRA80A01H501U");
-  if (RigheCodiceFiscaleScontrino(v, 26).isEmpty())
-    mancanti << QStringLiteral("RigheCodiceFiscaleScontrino");
-  return mancanti.join(QStringLiteral(", "));
-}
-
-#define SALTA_SE_MANCANO_ROUTINE_CONDIVISE()                                            \
-  if (const QString mancanti = RoutineCondiviseMancantiSeriale(); mancanti.isEmpty()) { \
-  } else                                                                                \
-    GTEST_SKIP() << "ancora segnaposto: " << mancanti.toStdString()
-
 // --- Command lines -----------------------------------------------------------------------
 
 class ComposizioneXonXoffTest : public test::AmbienteTest {
@@ -123,7 +90,6 @@ class ComposizioneXonXoffTest : public test::AmbienteTest {
 };
 
 TEST_F(ComposizioneXonXoffTest, RigheDegliArticoliConCodiciResiEQuantitaUno) {
-  SALTA_SE_MANCANO_ROUTINE_CONDIVISE();
   CodiciArticoloScontrinoOk = true;
   StampaScontrinoCodDesc = 0;
   TipoReparto = 1;
@@ -184,7 +150,6 @@ TEST_F(ComposizioneXonXoffTest, ChiusuraUnaRigaPerCampo) {
 }
 
 TEST_F(ComposizioneXonXoffTest, LotteriaECodiceFiscale) {
-  SALTA_SE_MANCANO_ROUTINE_CONDIVISE();
   ValoriScontrino v = ValoriContantiSeriale();
   v.TipoPagamento[0] = 1;
   v.LotteriaVisibile = true;
@@ -317,11 +282,8 @@ class RegistratoreSerialeTest : public test::AmbienteTest {
     return porta;
   }
 
-  // The register log holds a block (when the log is built in this build).
-  bool LogScritto() {
-    const QString log = NomeFileLogRegCassa();
-    return !log.isEmpty() && QFileInfo::exists(log);
-  }
+  // The register log holds a block.
+  bool LogScritto() { return QFileInfo::exists(NomeFileLogRegCassa()); }
 
   static inline test::SimulatoreRegistratore* simulatore_ = nullptr;
   static inline QString motivo_;
@@ -352,7 +314,6 @@ TEST_F(RegistratoreSerialeTest, ScontrinoArrivaByteDopoByteELineaImpostata) {
 }
 
 TEST_F(RegistratoreSerialeTest, ScontrinoConLeRigheDegliArticoli) {
-  SALTA_SE_MANCANO_ROUTINE_CONDIVISE();
   StampaScontrinoCodDesc = 0;
   TipoReparto = 1;
   IvaReparto[1] = 22;
@@ -366,7 +327,7 @@ TEST_F(RegistratoreSerialeTest, ScontrinoConLeRigheDegliArticoli) {
   EXPECT_TRUE(ScontrinoXonXoff(v, false));
   ASSERT_TRUE(sim().AttendiByte(attesi.size(), 2000));
   EXPECT_EQ(sim().Ricevuti(), attesi);
-  EXPECT_TRUE(LogScritto() || NomeFileLogRegCassa().isEmpty());
+  EXPECT_TRUE(LogScritto());
 }
 
 TEST_F(RegistratoreSerialeTest, ChiusuraDueComandiETestoInWindows1252) {
@@ -459,7 +420,7 @@ TEST_F(RegistratoreSerialeTest, RiprovaRiapreLaPorta) {
   ASSERT_TRUE(sim().AttendiByte(8, 2000));
   EXPECT_EQ(sim().Ricevuti(), RigheSeriali({"500H1T"}));
   EXPECT_TRUE(XonXoffLineaProva(sim().DescrittoreProgramma()));
-  EXPECT_TRUE(LogScritto() || NomeFileLogRegCassa().isEmpty());
+  EXPECT_TRUE(LogScritto());
 }
 
 TEST_F(RegistratoreSerialeTest, RegistratoreCheNonLeggeScontrinoTroppoLungo) {
@@ -544,14 +505,6 @@ TEST_F(RegistratoreSerialeTest, ChiusuraGiornalieraConComandoPredefinito) {
   ChiusuraGiornalieraCassa();
   EXPECT_EQ(ComandoChiusura, QStringLiteral("1F"));
   const QStringList mostrati = porta().testiMostrati();
-  // The closing goes through the receipt's entry; a built entry refuses a receipt with no
-  // rows, a placeholder says nothing.
-  porta().messaggi.clear();
-  StatoVendita stato;
-  int tipo = -1;
-  StampaScontrinoFiscale(stato, RigheDocumento(), QString(), QString(), QString(), tipo,
-                         ChiamataMenu);
-  if (porta().messaggi.empty()) GTEST_SKIP() << "ancora segnaposto: StampaScontrinoFiscale";
   ASSERT_TRUE(sim().AttendiByte(4, 2000));
   EXPECT_EQ(sim().Ricevuti(), QByteArray("1F\r\n"));
   EXPECT_EQ(mostrati, (QStringList{QStringLiteral("Effettuo la chiusura giornaliera di Cassa"),
@@ -592,14 +545,6 @@ class ChiusuraDallaVenditaTest : public test::RegistriStandardTest {
 };
 
 TEST_F(ChiusuraDallaVenditaTest, MenuChiusuraCassaGiornalieraInviaIComandi) {
-  {
-    StatoVendita stato;
-    int tipo = -1;
-    StampaScontrinoFiscale(stato, RigheDocumento(), QString(), QString(), QString(), tipo,
-                           ChiamataMenu);
-    if (porta().messaggi.empty()) GTEST_SKIP() << "ancora segnaposto: StampaScontrinoFiscale";
-    porta().messaggi.clear();
-  }
   ComandoChiusura = QStringLiteral("1F|2F");
   InizializzaCom = 1;
   porta().Rispondi(RispostaSi);

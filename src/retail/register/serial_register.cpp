@@ -168,8 +168,13 @@ QStringList ComponiScontrinoXonXoff(const ValoriScontrino& valori, bool chiusura
                                                         : ComandoLotteria);
   if (!ZeroXonXoff(valori.ValoreAbbuono))
     righe << QLatin1Char('=') + CentesimiXonXoff(valori.ValoreAbbuono) + QStringLiteral("H4M");
-  for (const QString& testo : RigheCodiceFiscaleScontrino(valori, 26))
-    AccodaCommentoXonXoff(righe, testo);
+  // The tax-code block framed by a "*" line above and below.
+  if (const QStringList codiceFiscale = RigheCodiceFiscaleScontrino(valori, 26);
+      !codiceFiscale.isEmpty()) {
+    AccodaCommentoXonXoff(righe, QStringLiteral("*"));
+    for (const QString& testo : codiceFiscale) AccodaCommentoXonXoff(righe, testo);
+    AccodaCommentoXonXoff(righe, QStringLiteral("*"));
+  }
   for (const QString& testo : RigheBloccoPuntiScontrino(valori))
     AccodaCommentoXonXoff(righe, testo);
   if (ChiusuraScontrinoVoluta(valori)) {

@@ -10,15 +10,19 @@
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/globals.h"
+#include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/interaction_port.h"
 #include "platform/serial_port.h"
 #include "registry/standard_registries_fixture.h"
 #include "retail/register/receipt.h"
+#include "retail/register/receipt_window.h"
 #include "retail/register_simulator.h"
+#include "retail/sale/sale_state.h"
 #include "retail/sale_window_support.h"
 #include "support/scripted_port.h"
 #include "support/test_environment.h"
+#include "support/ui_helpers.h"
 
 #include <QAction>
 #include <QDir>
@@ -509,6 +513,77 @@ TEST_F(RegistratoreSerialeTest, ChiusuraGiornalieraConComandoPredefinito) {
   EXPECT_EQ(sim().Ricevuti(), QByteArray("1F\r\n"));
   EXPECT_EQ(mostrati, (QStringList{QStringLiteral("Effettuo la chiusura giornaliera di Cassa"),
                                    QStringLiteral("Chiusura (1F)")}));
+}
+
+// --- The road: the receipt window -------------------------------------------------------
+
+class ScontrinoDallaFinestraTest : public RegistratoreSerialeTest {
+ protected:
+  void SetUp() override {
+    RegistratoreSerialeTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    PrezziIvaCompresaOk = false;
+    CaratteriDescrizioneScontrino = 0;
+    StampaScontrinoCodDesc = 0;
+    ScontrinoMaiuscoloOk = false;
+    TipoReparto = 1;
+    RepartoPrincipale = 1;
+    IvaReparto[1] = 22;
+    IvaReparto[2] = 10;
+    NuovaInterfacciaCassaOk = false;
+    CassaStampaCodFiscOk = true;
+    CassaSoloTotaleRepartoOk = false;
+    InizializzaCom = 0;
+    // 2 x 10,00 + 22 % = 12,20 each; 1 x 5,00 + 10 % = 5,50; total 29,90.
+    righe_.Accoda(RigaSeriale("", "Vite \"inox\"", 2, 10, 22));
+    righe_.Accoda(RigaSeriale("", "Dado", 1, 5, 10));
+  }
+
+  bool Stampa() {
+    return StampaScontrinoFiscale(stato_, righe_, QStringLiteral("29,90"),
+                                  QStringLiteral("RSSMRA80A01H501U"), QString(), tipoPagamento_,
+                                  ChiamataMenu);
+  }
+
+  StatoVendita stato_;
+  RigheDocumento righe_;
+  int tipoPagamento_ = -1;
+};
+
+TEST_F(ScontrinoDallaFinestraTest, StampaScontrinoArrivaAlRegistratore) {
+  porta().gestori["TFormRegCas"] = [](QDialog& d) {
+    test::Clicca(d, QStringLiteral("BitBtn_Stampa"));
+  };
+  EXPECT_TRUE(Stampa());
+  // Descriptions fitted to 20 characters: the double quote becomes an apostrophe, the run of
+  // asterisks is cut, "Codice" is shortened at its first vowel from the third letter on.
+  const QByteArray attesi =
+      RigheSeriali({"\"Vite 'inox'\"2*1220H1R", "\"Dado\"550H2R", "\"*\"@",
+                    "\"********************\"@", "\"Cod. Fiscale Cliente\"@",
+                    "\"RSSMRA80A01H501U\"@", "\"********************\"@", "\"*\"@", "2990H1T"});
+  ASSERT_TRUE(sim().AttendiByte(attesi.size(), 2000));
+  EXPECT_EQ(sim().Ricevuti(), attesi);
+  EXPECT_TRUE(XonXoffLineaProva(sim().DescrittoreProgramma()));
+  QFile log(NomeFileLogRegCassa());
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  EXPECT_EQ(log.readAll().count(attesi), 1);
+}
+
+TEST_F(ScontrinoDallaFinestraTest, RegistratoreCheNonRispondeLasciaLaFinestraAperta) {
+  ASSERT_TRUE(platform::ImpostaLineaPorta(PortaSerialeDiProva));
+  sim().TrattieniXoff();
+  ::usleep(100000);
+  porta().Rispondi(RispostaNo);
+  porta().gestori["TFormRegCas"] = [](QDialog& d) {
+    test::Clicca(d, QStringLiteral("BitBtn_Stampa"));
+    EXPECT_TRUE(d.isVisible());
+    test::Clicca(d, QStringLiteral("BitBtn_Chiudi"));
+  };
+  EXPECT_FALSE(Stampa());
+  ASSERT_FALSE(porta().messaggi.empty());
+  EXPECT_EQ(porta().messaggi[0].testo, DomandaRegistratoreNonCollegato);
+  EXPECT_FALSE(LogScritto());
+  EXPECT_TRUE(sim().Ricevuti().isEmpty());
 }
 
 // --- The road: the sale window's menu -----------------------------------------------------

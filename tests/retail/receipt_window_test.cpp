@@ -247,6 +247,11 @@ TEST_F(FinestraScontrinoTest, RegisterNameSettingsAndInstructions) {
     TipoRegistratoreCassa = DialettoMicrelec;
     NomiTipiPagamentoPers = QStringLiteral("Cassa|");
   };
+  porta().gestori["FormCodFis"] = [](QDialog& d) {
+    EXPECT_EQ(Controllo<QLineEdit>(d, QStringLiteral("Edit_CodFis"))->text(),
+              QStringLiteral("RSSMRA80A01H501U"));
+    d.reject();
+  };
   porta().gestori["TFormRegCas"] = [](QDialog& d) {
     auto& f = static_cast<TFormRegCas&>(d);
     EXPECT_EQ(f.Nome1->text(), QStringLiteral("Registratore con collegamento XON-XOFF su COM3"));
@@ -263,6 +268,9 @@ TEST_F(FinestraScontrinoTest, RegisterNameSettingsAndInstructions) {
     EXPECT_EQ(f.Nome1->text(), QStringLiteral("Registratore con \"MICRELEC\""));
     EXPECT_EQ(f.ComboBox_Pag[0]->itemText(0), QStringLiteral("Cassa"));
     EXPECT_EQ(f.ComboBox_Pag[2]->itemText(1), QStringLiteral("Carta"));
+    // The tax-code calculator opens on the current code; closed, it leaves the code alone.
+    Clicca(d, QStringLiteral("BitBtn_GeneraCF"));
+    EXPECT_EQ(f.Edit_CodFisc->text(), QStringLiteral("RSSMRA80A01H501U"));
     // "Stampa Codice Fiscale" off hides the code and its button.
     EXPECT_TRUE(f.Edit_CodFisc->isVisible());
     Clicca(d, QStringLiteral("CheckBox_CodFisc"));

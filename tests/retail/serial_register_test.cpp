@@ -174,6 +174,18 @@ TEST_F(ComposizioneXonXoffTest, LotteriaECodiceFiscale) {
   EXPECT_EQ(ComponiScontrinoXonXoff(v, false).first(), QStringLiteral("\"ABCD1234\"@99F"));
 }
 
+// Port n is the kernel's n-th serial port unless a device was given for it.
+TEST(PortaSerialeDispositivo, NumeroDellaPortaEDispositivoImpostato) {
+  EXPECT_EQ(platform::DispositivoPorta(1), QStringLiteral("/dev/ttyS0"));
+  EXPECT_EQ(platform::DispositivoPorta(0), QStringLiteral("/dev/ttyS0"));
+  EXPECT_EQ(platform::DispositivoPorta(4), QStringLiteral("/dev/ttyS3"));
+  platform::ImpostaDispositivoPorta(4, QStringLiteral("/dev/ttyUSB0"));
+  EXPECT_EQ(platform::DispositivoPorta(4), QStringLiteral("/dev/ttyUSB0"));
+  EXPECT_EQ(platform::DispositivoPorta(3), QStringLiteral("/dev/ttyS2"));
+  platform::ImpostaDispositivoPorta(4, QString());
+  EXPECT_EQ(platform::DispositivoPorta(4), QStringLiteral("/dev/ttyS3"));
+}
+
 // --- The line --------------------------------------------------------------------------
 
 // A port whose questions can do something first (the register comes back, the line is

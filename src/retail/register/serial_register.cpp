@@ -1,5 +1,6 @@
 #include "retail/register/serial_register.h"
 
+#include "foundation/files/logs.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/check_character.h"
 #include "foundation/text/number_format.h"
@@ -101,6 +102,9 @@ bool InviaTestoXonXoff(const QStringList& righe, bool impostaLinea, QString* dat
     }
     chiesti = daScrivere.size();
     scritti = porta.Aperta() ? porta.Scrivi(daScrivere) : 0;
+    // The system's reason for a port that would not open or a line that broke, for support.
+    if (!porta.UltimoErrore().isEmpty())
+      ScriviDebugMess(QStringLiteral("Registratore seriale: ") + porta.UltimoErrore());
     if (scritti >= chiesti) {
       inviato = true;
       break;

@@ -104,7 +104,7 @@ bool InviaTestoXonXoff(const QStringList& righe, bool impostaLinea, QString* dat
     scritti = porta.Aperta() ? porta.Scrivi(daScrivere) : 0;
     // The system's reason for a port that would not open or a line that broke, for support.
     if (!porta.UltimoErrore().isEmpty())
-      ScriviDebugMess(QStringLiteral("Registratore seriale: ") + porta.UltimoErrore());
+      ScriviErroreDebug(QStringLiteral("Registratore seriale: ") + porta.UltimoErrore(), 0);
     if (scritti >= chiesti) {
       inviato = true;
       break;

@@ -11,6 +11,8 @@
 #include "foundation/settings/system_settings.h"
 #include "platform/grid.h"
 #include "retail/completion/loyalty_points.h"
+#include "retail/register/receipt_window.h"
+#include "retail/sale/sale_state.h"
 #include "support/scripted_port.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
@@ -20,11 +22,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -601,6 +606,74 @@ TEST_F(FinestraCassaTest, LotteryWarningAndCheckBoxesHandedBack) {
   EXPECT_FALSE(v.StampaCodiceFiscale);
   EXPECT_TRUE(v.ScaricaMagazzino);
   EXPECT_TRUE(CassaSaldoAutoOk);
+}
+
+TEST_F(FinestraCassaTest, KeysWriteIntoTheAbbuonoOnceTouchedThenIntoThePaymentTouched) {
+  porta().gestori["FormCassa"] = [](QDialog& d) {
+    auto& f = static_cast<TFormCassa&>(d);
+    EXPECT_EQ(f.Button_Cifra[2]->focusPolicy(), Qt::NoFocus);
+    QFocusEvent dentro(QEvent::FocusIn, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(f.Edit_Abbuono, &dentro);
+    Clicca(d, "Button_Cifra2");
+    EXPECT_EQ(f.Edit_Abbuono->text(), "2");
+    EXPECT_EQ(f.Edit_Totale->text(), "60,30");
+    EXPECT_EQ(f.Edit_Abbuono->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_TRUE(f.Edit_Pagamento[0]->isReadOnly());
+    QFocusEvent fuori(QEvent::FocusOut, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(f.Edit_Abbuono, &fuori);
+    EXPECT_EQ(f.Edit_Abbuono->text(), "2,00");
+    QMouseEvent tocco(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.Edit_Pagamento[0], &tocco);
+    Clicca(d, "Button_Cifra5");
+    EXPECT_EQ(f.Edit_Abbuono->text(), "2,00");
+    EXPECT_EQ(f.Edit_Pagamento[0]->text(), "5");
+    EXPECT_EQ(f.Edit_Resto->text(), "-55,30");
+    EXPECT_EQ(f.Edit_Resto->palette().color(QPalette::Base), QColor(255, 206, 198));
+    d.reject();
+  };
+  ValoriScontrino v = Vendita();
+  EXPECT_FALSE(ApriCassa(v));
+  EXPECT_EQ(v.Abbuono, "2,00");
+  EXPECT_EQ(v.Pagamento[0], "5");
+}
+
+// The road from the counter: the receipt opens the screen in place of its window; the printed
+// preview ends it without sending, and the sale gets the payment block.
+TEST_F(FinestraCassaTest, CounterReceiptThroughTheScreenAndItsPrintedPreview) {
+  NuovaInterfacciaCassaOk = true;
+  ParametriEditor.ChiudiCassaDopoStampaOk = true;
+  const QString pdf = Percorso("scontrino.pdf");
+  porta().gestori["FormCassa"] = [](QDialog& d) {
+    auto& f = static_cast<TFormCassa&>(d);
+    EXPECT_EQ(f.Edit_Subtotale->text(), "3,00");
+    EXPECT_EQ(f.Griglia_Riepilogo->Cella(1, 1), "Pane");
+    Clicca(d, "Button_Moneta500");
+    EXPECT_EQ(f.Edit_Resto->text(), "2,00");
+    Clicca(d, "Button_Anteprima");
+  };
+  porta().gestori["FormAgg"] = [](QDialog& d) { Clicca(d, "BitBtn_Stampa"); };
+  porta().gestori["PrintDialog1"] = [pdf](QDialog& d) {
+    auto& dialogo = static_cast<QPrintDialog&>(d);
+    dialogo.printer()->setOutputFormat(QPrinter::PdfFormat);
+    dialogo.printer()->setOutputFileName(pdf);
+    d.done(QDialog::Accepted);
+  };
+  RigheDocumento righe;
+  ARTC riga;
+  riga.REC.DSCR = "Pane";
+  riga.REC.QTA1 = 2;
+  riga.REC.PRZ = 1.5;
+  righe.Accoda(riga);
+  StatoVendita stato;
+  int tipo = -1;
+  EXPECT_FALSE(StampaScontrinoFiscale(stato, righe, "3,00", QString(), QString(), tipo, 0));
+  EXPECT_TRUE(ChiusoDaAnteprima);
+  EXPECT_EQ(stato.NumeroPagamenti, 1);
+  EXPECT_EQ(stato.TipoPagamento1, 0);
+  EXPECT_EQ(stato.ImportoPagamento1, 5);
+  EXPECT_EQ(stato.RestoPagamento, 2);
+  EXPECT_GT(QFileInfo(pdf).size(), 0);
 }
 
 TEST_F(FinestraCassaTest, PreviewNotPrintedLeavesTheScreenOpen) {

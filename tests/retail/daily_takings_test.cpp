@@ -590,6 +590,62 @@ TEST_F(RiepilogoDaVenditeTest, SalesConcludedAtTheCounterShowInTheSummary) {
   EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join('\n').toStdString();
 }
 
+// On an RCH register (dialect 13) "St.Reg." leaves the summary as one command file in the
+// exchange folder and says so; "Chiusura" sends the register's closing.
+TEST_F(RiepilogoIncassiTest, RchRegisterPrintsTheSummaryAndCloses) {
+  GiornataDiVendite();
+  const QString scambio = Percorso(QStringLiteral("Scambio"));
+  ASSERT_TRUE(QDir().mkpath(scambio));
+  CartellaStampanteFiscale = scambio;
+  TipoRegistratoreCassa = 13;
+  const auto file = [&scambio] {
+    return QDir(scambio).entryList({QStringLiteral("*OmniCash.txt")}, QDir::Files, QDir::Name);
+  };
+  QStringList primi;
+  Apri([&](QDialog& f) {
+    Clicca(f, QStringLiteral("BitBtn_StReg"));
+    primi = file();
+    porta().Rispondi(1);
+    Clicca(f, QStringLiteral("BitBtn_Chiusura"));
+    Clicca(f, QStringLiteral("BitBtn_Chiudi"));
+  });
+  ASSERT_EQ(primi.size(), 1);
+  const QByteArray attesi =
+      "=o\r\n"
+      "=\"/(*  *  *  *  *  *  *  *  *\r\n"
+      "=\"/(RIEPILOGO CORRISPETTIVI\r\n"
+      "=\"/(15/03/2024\r\n"
+      "=\"/(- - - - - - - - - - - - -\r\n"
+      "=\"/(CONTANTI:  61,15\r\n"
+      "=\"/(CARTA:  25,50\r\n"
+      "=\"/(BANCOMAT:  0\r\n"
+      "=\"/(ASSEGNO:  0\r\n"
+      "=\"/(NON RISCOSSO:  0\r\n"
+      "=\"/(TICKET:  7,00\r\n"
+      "=\"/(- - - - - - - - - - - - -\r\n"
+      "=\"/(TOTALE INCASSI:  93,65\r\n"
+      "=\"/(PARZIALE:  86,65\r\n"
+      "=\"/(- - - - - - - - - - - - -\r\n"
+      "=\"/(CASSA CONTANTI\r\n"
+      "=\"/(SALDO INIZIALE:  120,00\r\n"
+      "=\"/(INCASSO ODIERNO:  61,15\r\n"
+      "=\"/(PRELIEVO:\r\n"
+      "=\"/(RESTANO:  181,15\r\n"
+      "=\"/(*  *  *  *  *  *  *  *  *\r\n"
+      "=c\r\n";
+  EXPECT_EQ(test::LeggiFile(scambio + QLatin1Char('/') + primi.first()), attesi);
+  const QStringList mostrati = porta().testiMostrati();
+  EXPECT_TRUE(mostrati.contains(QStringLiteral("Stampa del Riepilogo effettuata")))
+      << mostrati.join('\n').toStdString();
+  // The closing's file beside the summary's.
+  const QStringList tutti = file();
+  ASSERT_EQ(tutti.size(), 2);
+  QStringList chiusura = tutti;
+  chiusura.removeOne(primi.first());
+  EXPECT_EQ(test::LeggiFile(scambio + QLatin1Char('/') + chiusura.first()),
+            QByteArray("=C3\r\n=C10\r\n=C1\r\n"));
+}
+
 struct CasoDialetto {
   int dialetto;
   bool chiusura;

@@ -270,24 +270,6 @@ void ScriviBloccoPagamentiCassa(ValoriScontrino& v) {
   }
 }
 
-QString NomeRegistratoreCassa() {
-  switch (TipoRegistratoreCassa) {
-    case DialettoXonXoff:
-      return QStringLiteral("Registratore con collegamento XON-XOFF su COM") +
-             QString::number(PortaCom);
-    case DialettoWinEcrCom:
-      return QStringLiteral("Registratore con driver \"WinEcrCom\"");
-    case DialettoElaExecute:
-      return QStringLiteral("Registratore con \"ELA Execute\"");
-    case DialettoRch:
-      return QStringLiteral("Registratore con \"RCH\"");
-    case DialettoMicrelec:
-      return QStringLiteral("Registratore con \"MICRELEC\"");
-    default:
-      return QString();
-  }
-}
-
 // --- Geometry.
 
 GeometriaTastieraCassa CalcolaTastieraCassa(int larghezza, int altezza) {
@@ -800,7 +782,7 @@ TFormCassa::TFormCassa(QWidget* parent) : QDialog(parent) {
     Stato.Valori.Abbuono = t;
     Ricalcola(false);
   });
-  // Leaving the Abbuono (a touch key takes the focus) makes it the active field.
+  // Leaving the Abbuono rewrites it in code 12 and keeps it the active field.
   connect(Edit_Abbuono, &QLineEdit::editingFinished, this, &TFormCassa::UscitaAbbuono);
   Edit_Abbuono->installEventFilter(this);
   for (std::size_t i = 0; i < 3; ++i) {
@@ -827,6 +809,12 @@ TFormCassa::TFormCassa(QWidget* parent) : QDialog(parent) {
   });
   connect(Edit_CodiceFiscale, &QLineEdit::textChanged, this,
           [this](const QString& t) { Stato.Valori.CodiceFiscale = t; });
+  // The keys and money buttons never take the focus: the field being written keeps it.
+  for (QWidget* pannello : {Panel_Tastiera, Panel_Monete})
+    for (QPushButton* tasto : pannello->findChildren<QPushButton*>())
+      tasto->setFocusPolicy(Qt::NoFocus);
+  connect(Splitter1, &QSplitter::splitterMoved, this,
+          [this] { AdattaColonneAuto(*Griglia_Riepilogo); });
   Label_Resto->installEventFilter(this);
   Edit_Resto->installEventFilter(this);
   Panel_Tastiera->installEventFilter(this);
@@ -884,7 +872,7 @@ void TFormCassa::Apri(const ValoriScontrino& valori) {
   for (int& tipo : v.TipoPagamento) tipo = std::clamp(tipo, 0, NumeroTipiPagamento - 1);
   Stato.ModoAbbuono = false;
   Stato.SommaParziale.clear();
-  Menu_Registratore->setTitle(NomeRegistratoreCassa());
+  Menu_Registratore->setTitle(NomeRegistratoreScontrino());
   MenuItem_ChiusuraCassa->setVisible(TipoRegistratoreCassa == DialettoRch);
   Stato.PagamentoAutomatico = CassaPagamentoAutoOk;
   Stato.SaldoAutomatico = CassaSaldoAutoOk;
@@ -1075,6 +1063,13 @@ bool TFormCassa::eventFilter(QObject* oggetto, QEvent* evento) {
     if (oggetto == Panel_Tastiera) DisponiTastiera();
     if (oggetto == Panel_Monete) DisponiMonete();
     if (oggetto == GroupBox_Tessera) DisponiBuoni();
+  } else if (evento->type() == QEvent::FocusIn && oggetto == Edit_Abbuono) {
+    // Touching the Abbuono makes it the field the keys write into.
+    const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+    if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason && !aggiornando_) {
+      ModoAbbuonoCassa(Stato);
+      MostraStato();
+    }
   } else if (evento->type() == QEvent::FocusOut && oggetto == Edit_Abbuono) {
     // Another window or a menu taking the focus is no exit from the field.
     const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();

@@ -120,8 +120,6 @@ bool LotteriaVisibileCassa();
 // The payment block as the screen hands it back: the payments not in use cleared (blank amount,
 // kind 0); the caller copies NumeroPagamenti, TipoPagamento, Pagamento and Resto into the sale.
 void ScriviBloccoPagamentiCassa(ValoriScontrino& valori);
-// The register named in the menu ("Registratore con ...").
-QString NomeRegistratoreCassa();
 
 // --- Geometry, laid out again at every resize.
 

@@ -254,7 +254,8 @@ TFormRpCorr::TFormRpCorr(QWidget* genitore)
   platform::LayoutFinestra(GroupBox_Cassa, {platform::LayoutModulo({{Label_SaldoPrec, Ed_SaldoPrec},
                                                                     {Label_IncOggi, Ed_IncOggi},
                                                                     {Label_Prelievo, Ed_Prelievo},
-                                                                    {Label_Restano, Ed_Restano}})});
+                                                                    {Label_Restano, Ed_Restano}}),
+                                            platform::Elastico{}});
 
   Label_Data = CreaControllo<QLabel>(this, "Label_Data", QStringLiteral("Data"));
   DateTimePicker1 = CreaControllo<QDateEdit>(this, "DateTimePicker1");
@@ -280,6 +281,8 @@ TFormRpCorr::TFormRpCorr(QWidget* genitore)
       this,
       {platform::LayoutRiga({Label_Data, DateTimePicker1, BitBtn_Visualizza, platform::Elastico{}}),
        platform::LayoutRiga({GroupBox_Totali, GroupBox_Cassa}), platform::Elastico{}, pannello});
+
+  MantieniGeometria();
 
   connect(DateTimePicker1, &QDateEdit::dateChanged, this, &TFormRpCorr::DateTimePicker1Change);
   connect(BitBtn_Visualizza, &QPushButton::clicked, this, &TFormRpCorr::BitBtn_VisualizzaClick);

@@ -18,6 +18,7 @@
 #include "retail/register/receipt.h"
 #include "retail/register/receipt_window.h"
 #include "retail/register_simulator.h"
+#include "retail/sale/sale_commands.h"
 #include "retail/sale/sale_state.h"
 #include "retail/sale_window_support.h"
 #include "support/scripted_port.h"
@@ -598,9 +599,9 @@ TEST_F(ScontrinoDallaFinestraTest, RegistratoreCheNonRispondeLasciaLaFinestraApe
   EXPECT_TRUE(sim().Ricevuti().isEmpty());
 }
 
-// --- The road: the sale window's menu -----------------------------------------------------
+// --- The road: the sale window ---------------------------------------------------------
 
-class ChiusuraDallaVenditaTest : public test::RegistriStandardTest {
+class BancoConRegistratoreSerialeTest : public test::RegistriStandardTest {
  protected:
   static void SetUpTestSuite() {
     if (!test::SimulatoreRegistratore::SocatPresente()) return;
@@ -631,7 +632,7 @@ class ChiusuraDallaVenditaTest : public test::RegistriStandardTest {
   static inline QString motivo_;
 };
 
-TEST_F(ChiusuraDallaVenditaTest, MenuChiusuraCassaGiornalieraInviaIComandi) {
+TEST_F(BancoConRegistratoreSerialeTest, MenuChiusuraCassaGiornalieraInviaIComandi) {
   ComandoChiusura = QStringLiteral("1F|2F");
   InizializzaCom = 1;
   porta().Rispondi(RispostaSi);
@@ -654,6 +655,34 @@ TEST_F(ChiusuraDallaVenditaTest, MenuChiusuraCassaGiornalieraInviaIComandi) {
   const QString testo = QString::fromLatin1(log.readAll());
   EXPECT_EQ(testo.count(QStringLiteral("1F\r\n2F\r\n")), 1) << testo.toStdString();
   EXPECT_FALSE(testo.contains(QStringLiteral("Dati trasferiti")));
+}
+
+// A person sells one article at the counter and prints its receipt: the register gets the row
+// (12,20 + 22 % = 14,884, rounded to 14,88, main department 1) and the cash payment of the total.
+TEST_F(BancoConRegistratoreSerialeTest, ScontrinoDellaVenditaAlBanco) {
+  RecArchivio* a = ArchivioArticoli;
+  Aggiungi(a, {{1, "VITE6"}, {3, "Vite M6"}, {4, "PZ"}, {5, "22"}, {6, "12,20"}, {22, "10"}});
+  Ricarica(a);
+  PrezziIvaCompresaOk = false;
+  TipoReparto = 0;
+  RepartoPrincipale = 1;
+  NuovaInterfacciaCassaOk = false;
+  CassaScaricaMagazzinoOk = false;
+  CassaSoloTotaleRepartoOk = false;
+  porta().gestori["TFormRegCas"] = [](QDialog& d) {
+    test::Clicca(d, QStringLiteral("BitBtn_Stampa"));
+  };
+  test::ApriVenditaCon(true, [](FinestraVendita& f) {
+    test::DigitaInVendita(f, KvCodice, 1, QStringLiteral("VITE6"));
+    StampaScontrinoVendita(f);
+    test::EsciDallaVendita(f);
+  });
+  const QByteArray attesi = RigheSeriali({"\"Vite M6\"1488H1R", "1488H1T"});
+  ASSERT_TRUE(simulatore_->AttendiByte(attesi.size(), 2000));
+  EXPECT_EQ(simulatore_->Ricevuti(), attesi);
+  // No warning and no question of the register: only leaving the counter is asked.
+  EXPECT_EQ(porta().testiMostrati(),
+            QStringList{QStringLiteral("Confermi uscita senza aggiornare")});
 }
 
 }  // namespace

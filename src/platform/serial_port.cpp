@@ -180,6 +180,7 @@ bool PortaSeriale::Aperta() const {
 
 qint64 PortaSeriale::Scrivi(const QByteArray& dati) {
   guasta_ = false;
+  errore_.clear();
   if (!Aperta()) {
     guasta_ = true;
     return 0;

@@ -7,21 +7,29 @@
 
 #include "documents/store/document.h"
 #include "documents/store/document_records.h"
+#include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/globals.h"
+#include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/interaction_port.h"
 #include "platform/serial_port.h"
+#include "registry/standard_registries_fixture.h"
 #include "retail/register/receipt.h"
 #include "retail/register/receipt_window.h"
 #include "retail/register_simulator.h"
+#include "retail/sale/sale_commands.h"
 #include "retail/sale/sale_state.h"
+#include "retail/sale_window_support.h"
 #include "support/scripted_port.h"
 #include "support/test_environment.h"
+#include "support/ui_helpers.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenuBar>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -75,37 +83,6 @@ ValoriScontrino ValoriContantiSeriale() {
   return v;
 }
 
-// Which routines of the rows and blocks, shared by every dialect, are still placeholders in
-// this build; the lines built on them are checked once they are there.
-QString RoutineCondiviseMancantiSeriale() {
-  QStringList mancanti;
-  const int tipo = TipoReparto, principale = RepartoPrincipale, codDesc = StampaScontrinoCodDesc;
-  TipoReparto = 0;
-  RepartoPrincipale = 3;
-  StampaScontrinoCodDesc = 0;
-  const ARTC prova = RigaSeriale("X", "MELE", 1, 1, 22);
-  if (DescrizioneRigaScontrino(prova) != QStringLiteral("MELE"))
-    mancanti << QStringLiteral("DescrizioneRigaScontrino");
-  if (RepartoRigaScontrino(prova) != 3) mancanti << QStringLiteral("RepartoRigaScontrino");
-  TipoReparto = tipo;
-  RepartoPrincipale = principale;
-  StampaScontrinoCodDesc = codDesc;
-  ValoriScontrino v = ValoriContantiSeriale();
-  v.TipoPagamento[0] = 1;
-  v.LotteriaVisibile = true;
-  v.CodiceLotteria = QStringLiteral("ABCD1234");
-  if (!LotteriaDaInviare(v)) mancanti << QStringLiteral("LotteriaDaInviare");
-  v.CodiceFiscale = QStringLiteral("RSSMRA80A01H501U");
-  if (RigheCodiceFiscaleScontrino(v, 26).isEmpty())
-    mancanti << QStringLiteral("RigheCodiceFiscaleScontrino");
-  return mancanti.join(QStringLiteral(", "));
-}
-
-#define SALTA_SE_MANCANO_ROUTINE_CONDIVISE()                                            \
-  if (const QString mancanti = RoutineCondiviseMancantiSeriale(); mancanti.isEmpty()) { \
-  } else                                                                                \
-    GTEST_SKIP() << "ancora segnaposto: " << mancanti.toStdString()
-
 // --- Command lines -----------------------------------------------------------------------
 
 class ComposizioneXonXoffTest : public test::AmbienteTest {
@@ -118,7 +95,6 @@ class ComposizioneXonXoffTest : public test::AmbienteTest {
 };
 
 TEST_F(ComposizioneXonXoffTest, RigheDegliArticoliConCodiciResiEQuantitaUno) {
-  SALTA_SE_MANCANO_ROUTINE_CONDIVISE();
   CodiciArticoloScontrinoOk = true;
   StampaScontrinoCodDesc = 0;
   TipoReparto = 1;
@@ -179,7 +155,6 @@ TEST_F(ComposizioneXonXoffTest, ChiusuraUnaRigaPerCampo) {
 }
 
 TEST_F(ComposizioneXonXoffTest, LotteriaECodiceFiscale) {
-  SALTA_SE_MANCANO_ROUTINE_CONDIVISE();
   ValoriScontrino v = ValoriContantiSeriale();
   v.TipoPagamento[0] = 1;
   v.LotteriaVisibile = true;
@@ -198,6 +173,18 @@ TEST_F(ComposizioneXonXoffTest, LotteriaECodiceFiscale) {
   EXPECT_EQ(righe[7], QStringLiteral("500H3T"));
   ComandoLotteria = QStringLiteral("@99F");
   EXPECT_EQ(ComponiScontrinoXonXoff(v, false).first(), QStringLiteral("\"ABCD1234\"@99F"));
+}
+
+// Port n is the kernel's n-th serial port unless a device was given for it.
+TEST(PortaSerialeDispositivo, NumeroDellaPortaEDispositivoImpostato) {
+  EXPECT_EQ(platform::DispositivoPorta(1), QStringLiteral("/dev/ttyS0"));
+  EXPECT_EQ(platform::DispositivoPorta(0), QStringLiteral("/dev/ttyS0"));
+  EXPECT_EQ(platform::DispositivoPorta(4), QStringLiteral("/dev/ttyS3"));
+  platform::ImpostaDispositivoPorta(4, QStringLiteral("/dev/ttyUSB0"));
+  EXPECT_EQ(platform::DispositivoPorta(4), QStringLiteral("/dev/ttyUSB0"));
+  EXPECT_EQ(platform::DispositivoPorta(3), QStringLiteral("/dev/ttyS2"));
+  platform::ImpostaDispositivoPorta(4, QString());
+  EXPECT_EQ(platform::DispositivoPorta(4), QStringLiteral("/dev/ttyS3"));
 }
 
 // --- The line --------------------------------------------------------------------------
@@ -312,11 +299,8 @@ class RegistratoreSerialeTest : public test::AmbienteTest {
     return porta;
   }
 
-  // The register log holds a block (when the log is built in this build).
-  bool LogScritto() {
-    const QString log = NomeFileLogRegCassa();
-    return !log.isEmpty() && QFileInfo::exists(log);
-  }
+  // The register log holds a block.
+  bool LogScritto() { return QFileInfo::exists(NomeFileLogRegCassa()); }
 
   static inline test::SimulatoreRegistratore* simulatore_ = nullptr;
   static inline QString motivo_;
@@ -347,7 +331,6 @@ TEST_F(RegistratoreSerialeTest, ScontrinoArrivaByteDopoByteELineaImpostata) {
 }
 
 TEST_F(RegistratoreSerialeTest, ScontrinoConLeRigheDegliArticoli) {
-  SALTA_SE_MANCANO_ROUTINE_CONDIVISE();
   StampaScontrinoCodDesc = 0;
   TipoReparto = 1;
   IvaReparto[1] = 22;
@@ -361,7 +344,7 @@ TEST_F(RegistratoreSerialeTest, ScontrinoConLeRigheDegliArticoli) {
   EXPECT_TRUE(ScontrinoXonXoff(v, false));
   ASSERT_TRUE(sim().AttendiByte(attesi.size(), 2000));
   EXPECT_EQ(sim().Ricevuti(), attesi);
-  EXPECT_TRUE(LogScritto() || NomeFileLogRegCassa().isEmpty());
+  EXPECT_TRUE(LogScritto());
 }
 
 TEST_F(RegistratoreSerialeTest, ChiusuraDueComandiETestoInWindows1252) {
@@ -454,7 +437,7 @@ TEST_F(RegistratoreSerialeTest, RiprovaRiapreLaPorta) {
   ASSERT_TRUE(sim().AttendiByte(8, 2000));
   EXPECT_EQ(sim().Ricevuti(), RigheSeriali({"500H1T"}));
   EXPECT_TRUE(XonXoffLineaProva(sim().DescrittoreProgramma()));
-  EXPECT_TRUE(LogScritto() || NomeFileLogRegCassa().isEmpty());
+  EXPECT_TRUE(LogScritto());
 }
 
 TEST_F(RegistratoreSerialeTest, RegistratoreCheNonLeggeScontrinoTroppoLungo) {
@@ -539,18 +522,167 @@ TEST_F(RegistratoreSerialeTest, ChiusuraGiornalieraConComandoPredefinito) {
   ChiusuraGiornalieraCassa();
   EXPECT_EQ(ComandoChiusura, QStringLiteral("1F"));
   const QStringList mostrati = porta().testiMostrati();
-  // The closing goes through the receipt's entry; a built entry refuses a receipt with no
-  // rows, a placeholder says nothing.
-  porta().messaggi.clear();
-  StatoVendita stato;
-  int tipo = -1;
-  StampaScontrinoFiscale(stato, RigheDocumento(), QString(), QString(), QString(), tipo,
-                         ChiamataMenu);
-  if (porta().messaggi.empty()) GTEST_SKIP() << "ancora segnaposto: StampaScontrinoFiscale";
   ASSERT_TRUE(sim().AttendiByte(4, 2000));
   EXPECT_EQ(sim().Ricevuti(), QByteArray("1F\r\n"));
   EXPECT_EQ(mostrati, (QStringList{QStringLiteral("Effettuo la chiusura giornaliera di Cassa"),
                                    QStringLiteral("Chiusura (1F)")}));
+}
+
+// --- The road: the receipt window -------------------------------------------------------
+
+class ScontrinoDallaFinestraTest : public RegistratoreSerialeTest {
+ protected:
+  void SetUp() override {
+    RegistratoreSerialeTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    PrezziIvaCompresaOk = false;
+    CaratteriDescrizioneScontrino = 0;
+    StampaScontrinoCodDesc = 0;
+    ScontrinoMaiuscoloOk = false;
+    TipoReparto = 1;
+    RepartoPrincipale = 1;
+    IvaReparto[1] = 22;
+    IvaReparto[2] = 10;
+    NuovaInterfacciaCassaOk = false;
+    CassaStampaCodFiscOk = true;
+    CassaSoloTotaleRepartoOk = false;
+    InizializzaCom = 0;
+    // 2 x 10,00 + 22 % = 12,20 each; 1 x 5,00 + 10 % = 5,50; total 29,90.
+    righe_.Accoda(RigaSeriale("", "Vite \"inox\"", 2, 10, 22));
+    righe_.Accoda(RigaSeriale("", "Dado", 1, 5, 10));
+  }
+
+  bool Stampa() {
+    return StampaScontrinoFiscale(stato_, righe_, QStringLiteral("29,90"),
+                                  QStringLiteral("RSSMRA80A01H501U"), QString(), tipoPagamento_,
+                                  ChiamataMenu);
+  }
+
+  StatoVendita stato_;
+  RigheDocumento righe_;
+  int tipoPagamento_ = -1;
+};
+
+TEST_F(ScontrinoDallaFinestraTest, StampaScontrinoArrivaAlRegistratore) {
+  porta().gestori["TFormRegCas"] = [](QDialog& d) {
+    test::Clicca(d, QStringLiteral("BitBtn_Stampa"));
+  };
+  EXPECT_TRUE(Stampa());
+  // Descriptions fitted to 20 characters: the double quote becomes an apostrophe, the run of
+  // asterisks is cut, "Codice" is shortened at its first vowel from the third letter on.
+  const QByteArray attesi =
+      RigheSeriali({"\"Vite 'inox'\"2*1220H1R", "\"Dado\"550H2R", "\"*\"@",
+                    "\"********************\"@", "\"Cod. Fiscale Cliente\"@",
+                    "\"RSSMRA80A01H501U\"@", "\"********************\"@", "\"*\"@", "2990H1T"});
+  ASSERT_TRUE(sim().AttendiByte(attesi.size(), 2000));
+  EXPECT_EQ(sim().Ricevuti(), attesi);
+  EXPECT_TRUE(XonXoffLineaProva(sim().DescrittoreProgramma()));
+  QFile log(NomeFileLogRegCassa());
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  EXPECT_EQ(log.readAll().count(attesi), 1);
+}
+
+TEST_F(ScontrinoDallaFinestraTest, RegistratoreCheNonRispondeLasciaLaFinestraAperta) {
+  ASSERT_TRUE(platform::ImpostaLineaPorta(PortaSerialeDiProva));
+  sim().TrattieniXoff();
+  ::usleep(100000);
+  porta().Rispondi(RispostaNo);
+  porta().gestori["TFormRegCas"] = [](QDialog& d) {
+    test::Clicca(d, QStringLiteral("BitBtn_Stampa"));
+    EXPECT_TRUE(d.isVisible());
+    test::Clicca(d, QStringLiteral("BitBtn_Chiudi"));
+  };
+  EXPECT_FALSE(Stampa());
+  ASSERT_FALSE(porta().messaggi.empty());
+  EXPECT_EQ(porta().messaggi[0].testo, DomandaRegistratoreNonCollegato);
+  EXPECT_FALSE(LogScritto());
+  EXPECT_TRUE(sim().Ricevuti().isEmpty());
+}
+
+// --- The road: the sale window ---------------------------------------------------------
+
+class BancoConRegistratoreSerialeTest : public test::RegistriStandardTest {
+ protected:
+  static void SetUpTestSuite() {
+    if (!test::SimulatoreRegistratore::SocatPresente()) return;
+    simulatore_ = new test::SimulatoreRegistratore;
+    if (!simulatore_->Avvia(&motivo_)) {
+      delete simulatore_;
+      simulatore_ = nullptr;
+    }
+  }
+  static void TearDownTestSuite() {
+    delete simulatore_;
+    simulatore_ = nullptr;
+  }
+  void SetUp() override {
+    RegistriStandardTest::SetUp();
+    if (!test::SimulatoreRegistratore::SocatPresente()) GTEST_SKIP() << "socat non installato";
+    ASSERT_NE(simulatore_, nullptr) << motivo_.toStdString();
+    simulatore_->Azzera();
+    platform::ImpostaDispositivoPorta(PortaSerialeDiProva, simulatore_->DispositivoProgramma());
+    platform::ImpostaTempiPorta({400, 50});
+    PortaCom = PortaSerialeDiProva;
+    TipoRegistratoreCassa = DialettoXonXoff;
+    DataPcOk = false;
+    DataRiferimento = QDateInDateTime(QDate(2025, 6, 10));
+    ImpostaDataLavoro();
+  }
+  static inline test::SimulatoreRegistratore* simulatore_ = nullptr;
+  static inline QString motivo_;
+};
+
+TEST_F(BancoConRegistratoreSerialeTest, MenuChiusuraCassaGiornalieraInviaIComandi) {
+  ComandoChiusura = QStringLiteral("1F|2F");
+  InizializzaCom = 1;
+  porta().Rispondi(RispostaSi);
+  test::ApriVenditaCon(true, [](FinestraVendita& f) {
+    QAction* chiusura =
+        f.MainMenu1->findChild<QAction*>(QStringLiteral("ChiusuraCassagiornaliera1"));
+    ASSERT_NE(chiusura, nullptr);
+    ASSERT_TRUE(chiusura->isVisible());
+    chiusura->trigger();
+  });
+  const QByteArray attesi("1F\r\n2F\r\n");
+  ASSERT_TRUE(simulatore_->AttendiByte(attesi.size(), 2000));
+  EXPECT_EQ(simulatore_->Ricevuti(), attesi);
+  EXPECT_EQ(porta().testiMostrati(),
+            (QStringList{QStringLiteral("Effettuo la chiusura giornaliera di Cassa"),
+                         QStringLiteral("Chiusura (1F|2F)")}));
+  // The register log holds the two commands once, and nothing but what was sent.
+  QFile log(NomeFileLogRegCassa());
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
+  const QString testo = QString::fromLatin1(log.readAll());
+  EXPECT_EQ(testo.count(QStringLiteral("1F\r\n2F\r\n")), 1) << testo.toStdString();
+  EXPECT_FALSE(testo.contains(QStringLiteral("Dati trasferiti")));
+}
+
+// A person sells one article at the counter and prints its receipt: the register gets the row
+// (12,20 + 22 % = 14,884, rounded to 14,88, main department 1) and the cash payment of the total.
+TEST_F(BancoConRegistratoreSerialeTest, ScontrinoDellaVenditaAlBanco) {
+  RecArchivio* a = ArchivioArticoli;
+  Aggiungi(a, {{1, "VITE6"}, {3, "Vite M6"}, {4, "PZ"}, {5, "22"}, {6, "12,20"}, {22, "10"}});
+  Ricarica(a);
+  PrezziIvaCompresaOk = false;
+  TipoReparto = 0;
+  RepartoPrincipale = 1;
+  NuovaInterfacciaCassaOk = false;
+  CassaScaricaMagazzinoOk = false;
+  CassaSoloTotaleRepartoOk = false;
+  porta().gestori["TFormRegCas"] = [](QDialog& d) {
+    test::Clicca(d, QStringLiteral("BitBtn_Stampa"));
+  };
+  test::ApriVenditaCon(true, [](FinestraVendita& f) {
+    test::DigitaInVendita(f, KvCodice, 1, QStringLiteral("VITE6"));
+    StampaScontrinoVendita(f);
+    test::EsciDallaVendita(f);
+  });
+  const QByteArray attesi = RigheSeriali({"\"Vite M6\"1488H1R", "1488H1T"});
+  ASSERT_TRUE(simulatore_->AttendiByte(attesi.size(), 2000));
+  EXPECT_EQ(simulatore_->Ricevuti(), attesi);
+  // No warning and no question of the register: only leaving the counter is asked.
+  EXPECT_EQ(porta().testiMostrati(),
+            QStringList{QStringLiteral("Confermi uscita senza aggiornare")});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "retail/register/serial_register.h"
 
+#include "foundation/files/logs.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/check_character.h"
 #include "foundation/text/number_format.h"
@@ -101,6 +102,9 @@ bool InviaTestoXonXoff(const QStringList& righe, bool impostaLinea, QString* dat
     }
     chiesti = daScrivere.size();
     scritti = porta.Aperta() ? porta.Scrivi(daScrivere) : 0;
+    // The system's reason for a port that would not open or a line that broke, for support.
+    if (!porta.UltimoErrore().isEmpty())
+      ScriviErroreDebug(QStringLiteral("Registratore seriale: ") + porta.UltimoErrore(), 0);
     if (scritti >= chiesti) {
       inviato = true;
       break;
@@ -168,8 +172,13 @@ QStringList ComponiScontrinoXonXoff(const ValoriScontrino& valori, bool chiusura
                                                         : ComandoLotteria);
   if (!ZeroXonXoff(valori.ValoreAbbuono))
     righe << QLatin1Char('=') + CentesimiXonXoff(valori.ValoreAbbuono) + QStringLiteral("H4M");
-  for (const QString& testo : RigheCodiceFiscaleScontrino(valori, 26))
-    AccodaCommentoXonXoff(righe, testo);
+  // The tax-code block framed by a "*" line above and below.
+  if (const QStringList codiceFiscale = RigheCodiceFiscaleScontrino(valori, 26);
+      !codiceFiscale.isEmpty()) {
+    AccodaCommentoXonXoff(righe, QStringLiteral("*"));
+    for (const QString& testo : codiceFiscale) AccodaCommentoXonXoff(righe, testo);
+    AccodaCommentoXonXoff(righe, QStringLiteral("*"));
+  }
   for (const QString& testo : RigheBloccoPuntiScontrino(valori))
     AccodaCommentoXonXoff(righe, testo);
   if (ChiusuraScontrinoVoluta(valori)) {

@@ -3,6 +3,7 @@
 #include "cashjournal/journal_windows.h"
 #include "documents/store/document_records.h"
 #include "documents/store/row_codes.h"
+#include "foundation/dates/dates.h"
 #include "foundation/settings/company_identity.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/last_used_values_cash.h"
@@ -353,7 +354,7 @@ struct ComposizioneAnteprima {
 }  // namespace
 
 QStringList ComponiAnteprimaScontrino(const ValoriScontrino& v) {
-  return ComponiAnteprimaScontrino(v, QDateTime::currentDateTime());
+  return ComponiAnteprimaScontrino(v, AdessoPc());
 }
 
 QStringList ComponiAnteprimaScontrino(const ValoriScontrino& v, const QDateTime& quando) {

@@ -128,7 +128,14 @@ void AzzeraStatoInterazione() {
   FinestreConInput().clear();
 }
 
-int PortaQt::MostraModale(QDialog& finestra) { return finestra.exec(); }
+int PortaQt::MostraModale(QDialog& finestra) {
+  // A window opened while a job lets the messages run (a question of the job, or a window that
+  // an event delivered inside the job opens, such as the main window's first activation)
+  // waits for the person: it takes input, or no key or click could ever answer it and the
+  // program would hang.
+  if (LavoroInCorso()) ConsentiInputDuranteLavoro(&finestra);
+  return finestra.exec();
+}
 
 QString PortaQt::ScegliFileDaAprire(const QString& titolo, const QString& cartella,
                                     const QString& filtro) {
@@ -147,7 +154,9 @@ QString PortaQt::ScegliCartella(const QString& titolo, const QString& cartella) 
   return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titolo, cartella);
 }
 
-void PortaQt::Bip() { QApplication::beep(); }
+void PortaQt::Bip() {
+  QApplication::beep();
+}
 
 void PortaQt::CursoreAttesa(bool attivo) {
   if (attivo)

@@ -3,15 +3,14 @@
 // arguments its command gives, writes its general-log line and runs its refresh. Routines not
 // built yet name their call in the line they write; built ones show their window.
 
-#include "registry/archive/default_archives.h"
 #include "shell/main_window_commands.h"
 #include "admin/company/company_data_window.h"
 #include "admin/user_data_window.h"
 #include "cashjournal/active_account.h"
 #include "document_lines/saving/editing_loop.h"
-#include "documents/store/document_records.h"
 #include "document_summaries/document_summaries.h"
 #include "document_summaries/summary_options_window.h"
+#include "documents/store/document_records.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/logs.h"
@@ -31,8 +30,9 @@
 #include "platform/placeholder.h"
 #include "receivables/statements.h"
 #include "registry/archive/archive_context.h"
-#include "registry/tables/file_helpers.h"
 #include "registry/archive/archive_load.h"
+#include "registry/archive/default_archives.h"
+#include "registry/tables/file_helpers.h"
 #include "registry/windows/record_editor_window.h"
 #include "shell/first_showing.h"
 #include "shell/main_window.h"
@@ -43,10 +43,13 @@
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
 
-#include <QDir>
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSet>
 #include <QShortcutEvent>
@@ -835,14 +838,16 @@ TEST_F(ComandiFinestra, ElectronicInvoiceCommandsStoreTheirActionForTheSummary) 
   } righe[] = {
       {"FirmaDigitale2", 1, 0, 1, "Documenti in formato Elettronico da Firmare digitalmente"},
       {"Inviotramitepec1", 2, 0, 1, "Documenti in formato Elettronico da inviare tramite PEC"},
-      {"InviofilearchivioFEzip1", 3, 3, 1, "Invio archivio zip dei documenti in formato Elettronico"},
+      {"InviofilearchivioFEzip1", 3, 3, 1,
+       "Invio archivio zip dei documenti in formato Elettronico"},
       {"InviaFatturealCommercialista3", 3, 1, 1,
        "Documenti in formato Elettronico da inviare al Commercialista"},
       {"RiepilogoconDatiSdI1", 3, 2, 1, "Documenti in formato Elettronico con i Dati SdI"},
       {"Archiviazione2", 3, 0, 1, "Documenti in formato Elettronico da archiviare"},
       {"InviaFatturealCommercialista2", 3, 1, 5,
        "Documenti in formato Elettronico da inviare al Commercialista"},
-      {"CreafilearchivioFEzip2", 3, 3, 5, "Invio archivio zip dei documenti in formato Elettronico"},
+      {"CreafilearchivioFEzip2", 3, 3, 5,
+       "Invio archivio zip dei documenti in formato Elettronico"},
       {"RiepilogoconDatiSdI4", 3, 2, 5, "Documenti in formato Elettronico con i Dati SdI"},
       {"Archiviazione3", 3, 0, 5, "Documenti in formato Elettronico da archiviare"}};
   for (const auto& r : righe) {
@@ -1128,6 +1133,30 @@ TEST_F(ComandiFinestra, TheJobFilterStopsShortcutsOfTheMainWindow) {
   platform::InstallaPorta(std::move(precedente));
   EXPECT_EQ(attivazioni, 0);
   EXPECT_EQ(consentite, 1);
+}
+
+// A window opened from inside a job (the periodic save let the messages run, and the main
+// window's first activation opened the first-use data window there) takes the person's keys:
+// before, the job's filter swallowed them and the program hung on a window no one could answer.
+TEST_F(ComandiFinestra, AWindowOpenedDuringAJobTakesThePersonsInput) {
+  auto precedente = platform::InstallaPorta(std::make_unique<platform::PortaQt>());
+  QString letto;
+  QTimer::singleShot(0, &f(), [&letto] {
+    QDialog finestra;
+    auto* campo = new QLineEdit(&finestra);
+    QTimer::singleShot(0, &finestra, [&finestra, campo, &letto] {
+      QKeyEvent tasto(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+      QCoreApplication::sendEvent(campo, &tasto);
+      letto = campo->text();
+      finestra.accept();
+    });
+    // Should the window refuse its close too, hiding it still ends the test.
+    QTimer::singleShot(3000, &finestra, [&finestra] { finestra.hide(); });
+    platform::MostraModale(finestra);
+  });
+  platform::ElaboraMessaggi();
+  platform::InstallaPorta(std::move(precedente));
+  EXPECT_EQ(letto, QStringLiteral("a"));
 }
 
 // A close that reaches the main window while a job lets the messages run is refused, not half

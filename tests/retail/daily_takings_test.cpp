@@ -19,6 +19,7 @@
 #include "printing/text/text_print.h"
 #include "registry/standard_registries_fixture.h"
 #include "retail/completion/sale_completion.h"
+#include "retail/sale/sale_commands.h"
 #include "retail/sale_window_support.h"
 #include "support/file_helpers.h"
 #include "support/full_disk.h"
@@ -28,6 +29,8 @@
 #include "warehouse/goods_settings/editor_settings.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -588,6 +591,57 @@ TEST_F(RiepilogoDaVenditeTest, SalesConcludedAtTheCounterShowInTheSummary) {
   });
   EXPECT_TRUE(aperto);
   EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join('\n').toStdString();
+}
+
+// The road of a day at the counter: a sale paid by card gets its receipt from the receipt window
+// (a WinEcrCom register: the command file in the exchange folder), "Scarica magazzino" concludes
+// it with the receipt's payment block, and the day's takings show it on the card's row.
+TEST_F(RiepilogoDaVenditeTest, CardReceiptAtTheCounterIsTheCardRowOfTheDaysTakings) {
+  Aggiungi(ArchivioArticoli, {{1, "PANE"}, {3, "Pane fresco"}, {5, "4"}, {6, "2,50"}, {22, "5"}});
+  Ricarica(ArchivioArticoli);
+  TipoRegistratoreCassa = 11;
+  CodiciPagamentoCassa.clear();
+  CartellaStampanteFiscale = Percorso("scambio");
+  ASSERT_TRUE(QDir().mkpath(CartellaStampanteFiscale));
+  NuovaInterfacciaCassaOk = false;
+  CassaScaricaMagazzinoOk = true;
+  CassaSoloTotaleRepartoOk = false;
+  TipoReparto = 0;
+  RepartoPrincipale = 1;
+  porta().gestori[QStringLiteral("TFormRegCas")] = [](QDialog& d) {
+    Controllo<QComboBox>(d, QStringLiteral("ComboBox_Pag1"))->setCurrentIndex(1);
+    auto* pagamento = Controllo<QLineEdit>(d, QStringLiteral("Edit_Pag1"));
+    pagamento->setText(QStringLiteral("2,50"));
+    emit pagamento->editingFinished();
+    Clicca(d, QStringLiteral("BitBtn_Stampa"));
+  };
+  test::ApriVenditaCon(true, [](FinestraVendita& f) {
+    Controllo<QCheckBox>(f, QStringLiteral("CheckBox7"))->setChecked(true);
+    Controllo<QCheckBox>(f, QStringLiteral("CheckBox_Pag"))->setChecked(true);
+    test::DigitaInVendita(f, KvCodice, 1, QStringLiteral("PANE"));
+    StampaScontrinoVendita(f);
+    EXPECT_EQ(ContaRigheUsate(f), 0);  // concluded by the receipt
+    test::EsciDallaVendita(f);
+  });
+  QFile file(CartellaStampanteFiscale + QStringLiteral("/RegCas.txt"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("CLEAR\r\nCHIAVE REG\r\n"
+                                       "VEND REP=1,PREZZO=2.5,DES='Pane fresco',QTY=1\r\n"
+                                       "SUBT\r\nCHIUS T=5,IMP=2.5\r\n"));
+  porta().messaggi.clear();
+
+  bool aperto = false;
+  porta().gestori[QStringLiteral("TFormRpCorr")] = [&aperto](QDialog& f) {
+    aperto = true;
+    auto* g = Controllo<platform::Griglia>(f, QStringLiteral("StringGrid1"));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->Cella(1, 1), QString());
+    EXPECT_EQ(g->Cella(1, 2), QStringLiteral("2,50"));
+    EXPECT_EQ(Controllo<QLineEdit>(f, QStringLiteral("Ed_TotInc"))->text(), QStringLiteral("2,50"));
+    Clicca(f, QStringLiteral("BitBtn_Chiudi"));
+  };
+  EXPECT_FALSE(ApriRiepilogoIncassi());
+  EXPECT_TRUE(aperto);
 }
 
 // On an RCH register (dialect 13) "St.Reg." leaves the summary as one command file in the

@@ -207,6 +207,10 @@ TEST_F(RiepilogoIncassiTest, WithdrawalFoundOnlyOnTheDrawerAccount) {
   EXPECT_TRUE(RegistrazioneIncassoPossibile(QStringLiteral("10,00"), true));
   EXPECT_FALSE(RegistrazioneIncassoPossibile(QString(), true));
   EXPECT_FALSE(RegistrazioneIncassoPossibile(QStringLiteral("10,00"), false));
+  // Without the withdrawal's movement code a registered day could not be found again and would
+  // be registered twice: the registration is not offered.
+  ParametriEditor.CodMovPrelievo = QStringLiteral("  ");
+  EXPECT_FALSE(RegistrazioneIncassoPossibile(QStringLiteral("10,00"), true));
 }
 
 // The person's road: the day's figures, a withdrawal typed, the registration, and the same day

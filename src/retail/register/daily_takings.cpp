@@ -113,7 +113,10 @@ double Restano(double saldoIniziale, double incassoOggi, double prelievo) {
 }
 
 bool RegistrazioneIncassoPossibile(const QString& testoPrelievo, bool prelievoModificabile) {
-  return !testoPrelievo.isEmpty() && prelievoModificabile && ParametriEditor.ContoBancoCassa > 0;
+  // The withdrawal's movement code is what tells a registered day (the field is closed once a
+  // withdrawal with it is found): without it the same day could be registered twice.
+  return !testoPrelievo.isEmpty() && prelievoModificabile && ParametriEditor.ContoBancoCassa > 0 &&
+         !ParametriEditor.CodMovPrelievo.trimmed().isEmpty();
 }
 
 bool RegistraIncassoPrelievo(const QDate& data, double incassoOggi, double prelievo) {

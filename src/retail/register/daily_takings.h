@@ -54,7 +54,8 @@ RiepilogoIncassi CalcolaRiepilogoIncassi(const QDate& data);
 // Saldo Iniziale + Incasso odierno - Prelievo, rounded to cents.
 double Restano(double saldoIniziale, double incassoOggi, double prelievo);
 // The register button is offered for a withdrawal typed (not blank), a withdrawal field still
-// open (the day not registered yet) and a cash-drawer account.
+// open (the day not registered yet), a cash-drawer account and the withdrawal's movement code
+// (without it a registered day cannot be found again).
 bool RegistrazioneIncassoPossibile(const QString& testoPrelievo, bool prelievoModificabile);
 
 // Posts the takings ("Incasso Odierno", CodMovIncasso) and the withdrawal ("Prelievo Odierno",

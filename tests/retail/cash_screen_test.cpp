@@ -7,7 +7,6 @@
 #include "documents/store/document_records.h"
 #include "foundation/settings/company_identity.h"
 #include "foundation/settings/last_used_values.h"
-#include "foundation/settings/last_used_values_cash.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/grid.h"
 #include "retail/completion/loyalty_points.h"

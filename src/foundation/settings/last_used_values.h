@@ -1190,6 +1190,9 @@ extern int CassaOpzione;
 extern bool VenditaBuoniOk;
 // 769: detail import: ask for the configuration "Tipo" every time
 extern bool ImportaDettChiediTipoOk;
+// Line 770 of the file, cash window: width of the left summary column (a stored value below
+// 10 means the default width)
+extern int LarghezzaRiepilogoCassa;
 // 774: ImportaDocVisualizza again: written with the same value; on reading this line wins.
 // 775: received e-invoices: ask before importing each XML file ("con conferma")
 extern bool PecFeConfermaOk;

@@ -1,5 +1,4 @@
 #include "foundation/settings/last_used_values.h"
-#include "foundation/settings/last_used_values_cash.h"
 #include "foundation/settings/last_used_values_lines.h"
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/system_settings.h"

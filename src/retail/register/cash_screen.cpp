@@ -6,7 +6,6 @@
 #include "foundation/dates/dates.h"
 #include "foundation/settings/company_identity.h"
 #include "foundation/settings/last_used_values.h"
-#include "foundation/settings/last_used_values_cash.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/check_character.h"
 #include "foundation/text/number_format.h"
@@ -51,7 +50,7 @@ namespace qo {
 namespace {
 
 double ImportoCampoCassa(const QString& testo) {
-  return TestoVuoto(testo) ? 0.0 : ConvertiReale(testo, 12);
+  return ValoreImportoScontrino(testo);
 }
 
 double CentesimiCassa(double valore) {

@@ -13,7 +13,6 @@
 #include "foundation/text/number_format.h"
 #include "foundation/windows/dialogs/input_window.h"
 #include "foundation/windows/messages/messages.h"
-#include "platform/codepage.h"
 #include "platform/file_io.h"
 #include "retail/register/receipt.h"
 #include "retail/register/serial_register.h"
@@ -29,17 +28,6 @@ namespace {
 
 // --- Text forms of the command files.
 
-// Only the characters whose Windows-1252 byte is 32..166 (accented letters are dropped).
-QString CaratteriComandiRegistratore(const QString& testo) {
-  QString r;
-  r.reserve(testo.size());
-  for (const QChar c : testo) {
-    const int b = platform::ByteWindows1252(c.unicode());
-    if (b >= 32 && b <= 166) r += c;
-  }
-  return r;
-}
-
 QString AdattaLarghezzaComandi(const QString& testo) {
   return AbbreviaDescrizioneScontrino(testo, LarghezzaRigaScontrino());
 }
@@ -51,7 +39,7 @@ QString TestoECmd(const QString& t) {
 
 // W(t), WinEcrCom: apostrophes become double quotes, enclosed in apostrophes.
 QString TestoWCmd(const QString& t) {
-  QString s = CaratteriComandiRegistratore(t);
+  QString s = CaratteriRegistratore(t);
   s.replace(QLatin1Char('\''), QLatin1Char('"'));
   s = AdattaLarghezzaComandi(s);
   if (s.isEmpty()) return s;
@@ -61,7 +49,7 @@ QString TestoWCmd(const QString& t) {
 // R(t), RCH: round brackets become blanks, enclosed in round brackets.
 QString TestoRCmd(const QString& t) {
   QString s = ScontrinoMaiuscoloOk ? t.toUpper() : t;
-  s = CaratteriComandiRegistratore(s);
+  s = CaratteriRegistratore(s);
   s.replace(QLatin1Char('('), QLatin1Char(' '));
   s.replace(QLatin1Char(')'), QLatin1Char(' '));
   return QLatin1Char('(') + AdattaLarghezzaComandi(s) + QLatin1Char(')');
@@ -136,7 +124,7 @@ bool TestoVuotoComandi(const QString& t) {
 
 // The amount of a payment field as it stands.
 double ImportoPagamentoComandi(const ValoriScontrino& v, int i) {
-  return ConvertiReale(v.Pagamento[static_cast<size_t>(i)], 12);
+  return ValoreImportoScontrino(v.Pagamento[static_cast<size_t>(i)]);
 }
 
 bool PagamentoInUsoComandi(const ValoriScontrino& v, int i) {
@@ -215,7 +203,7 @@ QString RigaPagamentoRch(const ValoriScontrino& v, int i, bool soloContanti) {
 
 // The Totale or Resto of the RCH display lines: two decimals always, no thousands separator.
 QString ImportoDisplayRch(const QString& campo, int larghezza) {
-  const double x = ConvertiReale(campo, 12);
+  const double x = ValoreImportoScontrino(campo);
   return SenzaPuntiESpaziCmd(FormattaNumero(12, false, x))
       .rightJustified(larghezza, QLatin1Char(' '));
 }
@@ -397,7 +385,7 @@ QStringList ComponiScontrinoRch(ValoriScontrino& v) {
                    PrezzoN11Cmd(abbuono);
     }
     if (v.Reso) {
-      righe << QStringLiteral("=V-/$") + PrezzoN11Cmd(std::abs(ConvertiReale(v.Totale, 12))) +
+      righe << QStringLiteral("=V-/$") + PrezzoN11Cmd(std::abs(ValoreImportoScontrino(v.Totale))) +
                    QStringLiteral("/(RESO)");
       v.Totale.clear();
       v.Resto.clear();

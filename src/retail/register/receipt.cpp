@@ -33,13 +33,6 @@ namespace {
 constexpr int CodiceQuantitaScontrino = 10;
 constexpr int CodiceImportoScontrino = 12;
 
-double ValoreImportoScontrino(const QString& testo) {
-  if (testo.trimmed().isEmpty()) return 0;
-  bool errore = false;
-  const double valore = ConvertiRealeFlag(testo, CodiceImportoScontrino, errore);
-  return errore ? 0 : valore;
-}
-
 double DueDecimali(double x) {
   return ArrotondaPerCodice(CodiceImportoScontrino, true, x);
 }
@@ -53,6 +46,20 @@ QString ValorePuntiScontrino(double punti) {
 }
 
 }  // namespace
+
+double ValoreImportoScontrino(const QString& testo) {
+  return ConvertiReale(testo, CodiceImportoScontrino);
+}
+
+QString CaratteriRegistratore(const QString& testo) {
+  QString pulito;
+  pulito.reserve(testo.size());
+  for (const QChar c : testo) {
+    const int byte = platform::ByteWindows1252(c.unicode());
+    if (byte >= 32 && byte <= 166) pulito += c;
+  }
+  return pulito;
+}
 
 ValoriScontrino ValoriDaVendita(const StatoVendita& stato, const RigheDocumento& righe,
                                 int chiamata) {
@@ -256,19 +263,9 @@ QString DescrizioneRigaScontrino(const ARTC& riga) {
 }
 
 QString PulisciDescrizioneScontrino(const QString& testo) {
-  QString pulito;
-  pulito.reserve(testo.size());
-  for (const QChar c : testo) {
-    // The register takes single-byte characters 32..166 only: accented letters are dropped.
-    const int byte = platform::ByteWindows1252(c.unicode());
-    if (byte < 32 || byte > 166) continue;
-    if (c == u'"')
-      pulito += u'\'';
-    else if (c == u';')
-      pulito += u',';
-    else
-      pulito += c;
-  }
+  QString pulito = CaratteriRegistratore(testo);
+  pulito.replace(u'"', u'\'');
+  pulito.replace(u';', u',');
   if (ScontrinoMaiuscoloOk) pulito = pulito.toUpper();
   return AbbreviaDescrizioneScontrino(pulito, LarghezzaRigaScontrino());
 }

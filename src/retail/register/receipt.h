@@ -117,6 +117,12 @@ QString NomeRegistratoreScontrino();
 // The grid of the receipt: one list per row ("N", description, quantity, price).
 QList<QStringList> GrigliaRiepilogoScontrino(const ValoriScontrino& valori);
 
+// An amount of the receipt's fields (format code 12): 0 when blank or not a number.
+double ValoreImportoScontrino(const QString& testo);
+// Only the characters the registers take: those whose Windows-1252 byte is 32..166 (accented
+// letters are dropped).
+QString CaratteriRegistratore(const QString& testo);
+
 // The row's text for the register (description, code or short description).
 QString DescrizioneRigaScontrino(const ARTC& riga);
 // Characters 32..166 only, double quote to apostrophe, semicolon to comma, upper case on

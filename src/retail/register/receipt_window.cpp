@@ -565,12 +565,7 @@ bool StampaScontrinoFiscale(StatoVendita& stato, const RigheDocumento& righe,
     inviato = finestra.Inviato;
   }
   // The payment block the conclusion of the sale reads.
-  const auto importo = [](const QString& testo) {
-    bool sbagliato = false;
-    const double x =
-        testo.trimmed().isEmpty() ? 0 : ConvertiRealeFlag(testo, CodiceImportiRegCas, sbagliato);
-    return sbagliato ? 0 : x;
-  };
+  const auto importo = ValoreImportoScontrino;
   stato.NumeroPagamenti = std::clamp(v.NumeroPagamenti, 1, 3);
   stato.TipoPagamento1 = stato.TipoPagamento2 = stato.TipoPagamento3 = 0;
   stato.ImportoPagamento1 = stato.ImportoPagamento2 = stato.ImportoPagamento3 = 0;

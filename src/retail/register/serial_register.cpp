@@ -184,7 +184,7 @@ QStringList ComponiScontrinoXonXoff(const ValoriScontrino& valori, bool chiusura
   if (ChiusuraScontrinoVoluta(valori)) {
     const int pagamenti = std::clamp(valori.NumeroPagamenti, 1, 3);
     for (int i = 0; i < pagamenti; ++i) {
-      const double importo = ConvertiReale(valori.Pagamento[static_cast<size_t>(i)], 12);
+      const double importo = ValoreImportoScontrino(valori.Pagamento[static_cast<size_t>(i)]);
       QString linea;
       if (!ZeroXonXoff(importo)) linea = CentesimiXonXoff(importo) + QLatin1Char('H');
       linea += NumeroPagamentoRegistratore(valori.TipoPagamento[static_cast<size_t>(i)]) +

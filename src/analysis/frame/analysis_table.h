@@ -1,0 +1,101 @@
+#pragma once
+
+// The result table of an analysis run and the grouping of the source rows into it: slots
+// 1..1800, each a group label (blank: not in use), an accumulated value and an accumulated
+// cost (the cost serves the mark-up measure). The time groupings compute a row's slot from its
+// date and the start of the period; the label groupings find the slot of a key by a linear
+// search (the first slot with that label, else the first blank one). Then the table is
+// compacted, optionally divided, and written to the analysis grid with its percentages and the
+// total row.
+
+#include "platform/grid.h"
+
+#include <QDate>
+#include <QString>
+#include <array>
+
+namespace qo {
+
+constexpr int MaxGruppiAnalisi = 1800;
+
+struct TabellaAnalisi {
+  std::array<QString, MaxGruppiAnalisi + 1> etichetta;  // index 0 unused
+  std::array<double, MaxGruppiAnalisi + 1> valore{};
+  std::array<double, MaxGruppiAnalisi + 1> costo{};
+
+  // The highest slot whose label is not blank, 1 when all are blank.
+  int NumeroSlot() const;
+  void Azzera();
+};
+
+// The time groupings, in the order of their names below.
+enum class RaggruppamentoTempo {
+  TotaliMese,       // "Totali x Mese"
+  GiornoSettimana,  // "gg Settimana"
+  Quindicina,       // "Quindicina"
+  Mese,             // "Mese"
+  Trimestre,        // "Trimestre"
+  Semestre,         // "Semestre"
+  Anno,             // "Anno"
+  NuoviAbituali,    // "Nuovi/Abituali"
+  Giorno            // "Giorno"
+};
+QString NomeRaggruppamentoTempo(RaggruppamentoTempo tipo);
+
+// The period of a run.
+struct PeriodoAnalisi {
+  int giornoDa = 1, meseDa = 1, annoDa = 0;
+  int giornoA = 31, meseA = 12, annoA = 0;
+};
+
+// The slot of a row dated g/m/a (0 or beyond 1800: not counted) and the label it gives a new
+// slot; anno4Cifre: "Anno a 4 cifre".
+int SlotTempo(RaggruppamentoTempo tipo, int giorno, int mese, int anno,
+              const PeriodoAnalisi& periodo, bool nuovoCliente);
+QString EtichettaTempo(RaggruppamentoTempo tipo, int giorno, int mese, int anno, bool anno4Cifre,
+                       bool nuovoCliente);
+// The key of a label grouping: trimmed and upper-cased; a blank key becomes testoAltro
+// ("- ALTRO", in the document analysis "0 - Altro").
+QString ChiaveGruppoAnalisi(const QString& testo, const QString& testoAltro);
+
+// Adds rows to the table. The two overflow errors ("Dato fuori intervallo", "Superata lista
+// tabella analisi") share one report: the first met in a run is shown, later ones are not.
+class RaggruppatoreAnalisi {
+ public:
+  explicit RaggruppatoreAnalisi(TabellaAnalisi& tabella) : tabella_(tabella) {}
+  // false when the row was skipped (its slot is outside 1..1800).
+  bool AggiungiTempo(RaggruppamentoTempo tipo, int giorno, int mese, int anno,
+                     const PeriodoAnalisi& periodo, bool nuovoCliente, bool anno4Cifre,
+                     double valore, double costo = 0);
+  // false when the row was skipped (no slot free for a new key).
+  bool AggiungiEtichetta(const QString& chiave, double valore, double costo = 0);
+
+ private:
+  void Segnala(const QString& messaggio);
+  TabellaAnalisi& tabella_;
+  bool segnalato_ = false;
+};
+
+// "Togli le righe vuote": the used slots move down in their order; otherwise only the leading
+// blank slots go.
+void CompattaTabellaAnalisi(TabellaAnalisi& tabella, bool togliVuote);
+// Every value of the used slots divided by the divisor (nothing when it is 0).
+void DividiTabellaAnalisi(TabellaAnalisi& tabella, double divisore);
+
+// Fills the analysis grid from the table: max(n + 3, 21) rows, the headers (grouping name,
+// measure name, "%", "Grafico", "N."), rows 1..n with label, value (format code, blank when
+// zero), percentage of the total, "Si"/"No" and the row number, the total row "-   Totale"
+// and the rows after it cleared. Returns n, the last data row.
+int RiempiGrigliaAnalisi(platform::ModelloGriglia& griglia, const TabellaAnalisi& tabella,
+                         const QString& nomeRaggruppamento, const QString& nomeMisura,
+                         int codiceFormato);
+
+// The period checks of "Elabora": more than 30 years asks "Confermi elaborazione superiore a 30
+// anni"; an end before the start says "Intervallo errato"; an end year before the start year
+// or more than 100 years after it says "data errata". Only Ok lets the run read and group.
+enum class EsitoPeriodoAnalisi { Ok, Rinunciato, IntervalloErrato, DataErrata };
+EsitoPeriodoAnalisi ControllaPeriodoAnalisi(const QDate& da, const QDate& a);
+// "dal " + start + " al " + end, in the system's short date form.
+QString TestoPeriodoAnalisi(const QDate& da, const QDate& a);
+
+}  // namespace qo

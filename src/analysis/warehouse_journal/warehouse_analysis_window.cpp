@@ -1,0 +1,15 @@
+#include "analysis/analysis_windows.h"
+
+#include "platform/placeholder.h"
+
+namespace qo {
+
+void ApriAnalisiMagazzino() {
+  QO_NON_ANCORA_COSTRUITO("ApriAnalisiMagazzino");
+}
+
+void ApriAnalisiVariazioneMagazzino() {
+  QO_NON_ANCORA_COSTRUITO("ApriAnalisiVariazioneMagazzino");
+}
+
+}  // namespace qo

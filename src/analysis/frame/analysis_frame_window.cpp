@@ -456,9 +456,8 @@ void FinestraAnalisi::ImpostaRaggruppamenti(std::vector<VoceRaggruppamento> voci
 }
 
 const VoceRaggruppamento& FinestraAnalisi::RaggruppamentoScelto() const {
-  static const VoceRaggruppamento nessuno;
   const int i = ComboBox_Raggruppamento->currentIndex();
-  if (i < 0 || i >= static_cast<int>(raggruppamenti_.size())) return nessuno;
+  if (i < 0 || i >= static_cast<int>(raggruppamenti_.size())) return nessuno_;
   return raggruppamenti_[static_cast<std::size_t>(i)];
 }
 
@@ -479,6 +478,11 @@ OpzioniDatiGrafico FinestraAnalisi::OpzioniGrafico(bool multiplo) const {
 }
 
 void FinestraAnalisi::PreparaFinestra() {
+  // The frame's controls that the analysis did not place on a page are not part of it.
+  for (QWidget* w :
+       {static_cast<QWidget*>(PannelloPeriodo), static_cast<QWidget*>(ComboBox_Raggruppamento),
+        static_cast<QWidget*>(CheckBox_Anno4Cifre)})
+    if (w->parentWidget() == this) w->hide();
   AggiornaDidascalieEsclusione();
   AggiornaOpzioniGrafico();
   AggiornaOpzioniOrdinamento();

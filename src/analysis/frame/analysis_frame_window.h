@@ -272,6 +272,7 @@ class FinestraAnalisi : public FinestraModale {
   PeriodoAnalisi periodo_;
   QString testoPeriodo_;
   std::vector<VoceRaggruppamento> raggruppamenti_;
+  VoceRaggruppamento nessuno_;
   int ultimaRigaDati_ = 0;
   bool larghezzeContenuto_ = false;
 };

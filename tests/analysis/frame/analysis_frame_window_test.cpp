@@ -7,10 +7,13 @@
 #include "foundation/windows/messages/messages.h"
 #include "platform/grid.h"
 #include "platform/radio_group.h"
+#include "platform/window_helpers.h"
 #include "support/test_environment.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -192,18 +195,16 @@ TEST_F(FinestraAnalisiTest, TheYearBoxSetsTheWholeYear) {
 
 TEST_F(FinestraAnalisiTest, ChartModeOptionsFollowTheChoice) {
   AnalisiProva f(Righe());
-  f.show();
-  EXPECT_FALSE(f.CheckBox_Diff->isVisible());
-  EXPECT_FALSE(f.SpinEdit_Media->isVisible());
-  EXPECT_FALSE(f.CheckBox_Crescente->isVisible());
+  EXPECT_TRUE(f.CheckBox_Diff->isHidden());
+  EXPECT_TRUE(f.SpinEdit_Media->isHidden());
+  EXPECT_TRUE(f.CheckBox_Crescente->isHidden());
   f.RadioGroup_Grafico->Pulsante(4)->click();
-  EXPECT_TRUE(f.CheckBox_Diff->isVisible());
-  EXPECT_TRUE(f.SpinEdit_Media->isVisible());
+  EXPECT_FALSE(f.CheckBox_Diff->isHidden());
+  EXPECT_FALSE(f.SpinEdit_Media->isHidden());
   EXPECT_EQ(f.Label_ModoGrafico->text(), TestoModoGrafico(ModoGrafico::MediaMobile));
   f.RadioGroup_Ordina->Pulsante(1)->click();
-  EXPECT_TRUE(f.CheckBox_Crescente->isVisible());
-  EXPECT_TRUE(f.CheckBox_OrdinaSucc->isVisible());
-  f.close();
+  EXPECT_FALSE(f.CheckBox_Crescente->isHidden());
+  EXPECT_FALSE(f.CheckBox_OrdinaSucc->isHidden());
 }
 
 TEST_F(FinestraAnalisiTest, ParameterLinesRoundTripThroughTheWindow) {
@@ -234,6 +235,33 @@ TEST(LarghezzeColonneAnalisi, WidthsByTheLongestTexts) {
   // A limited to 120 / 800 of a 400-wide form (60): the shares grow, 4% at least.
   const std::vector<int> m = LarghezzeColonneDaTesti({60, 30, 0}, 400, 300);
   EXPECT_EQ(m, (std::vector<int>{300, 150, 12}));
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+TEST(FiltroCategorieAnalisi, TheNumberInTwoDigitsMustOccurInTheFilter) {
+  struct Caso {
+    int scelta;
+    const char* filtro;
+    bool diverso;
+    int numero;
+    bool passa;
+  } const casi[] = {
+      {0, "", false, 5, true},          {0, "", true, 5, true},
+      {1, "03", false, 3, true},        {1, "03", false, 30, false},
+      {2, "01 05 12", false, 5, true},  {2, "01 05 12", false, 2, false},
+      {2, "01 05 12", true, 5, false},  {2, "01 05 12", true, 2, true},
+      {2, "101", false, 101, true},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(std::string(c.filtro) + " " + std::to_string(c.numero));
+    EXPECT_EQ(PassaFiltroCategoria(c.scelta, QString::fromUtf8(c.filtro), c.diverso, c.numero),
+              c.passa);
+  }
 }
 
 }  // namespace

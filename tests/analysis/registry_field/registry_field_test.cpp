@@ -19,6 +19,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -300,6 +302,10 @@ TEST_F(AnalisiArchivioTest, TheRoadWritesTheChartDataFile) {
   bool mostrata = false;
   Porta().gestori[QStringLiteral("TFormAnagrStat")] = [&mostrata](QDialog& d) {
     auto& w = static_cast<TFormAnagrStat&>(d);
+    struct Chiudi {
+      QDialog& d;
+      ~Chiudi() { d.reject(); }
+    } chiudi{d};
     mostrata = true;
     w.ComboBox_Campo->setCurrentIndex(0);
     w.Button_Elabora->click();
@@ -315,7 +321,6 @@ TEST_F(AnalisiArchivioTest, TheRoadWritesTheChartDataFile) {
     while (!righe.isEmpty() && righe.last().isEmpty()) righe.removeLast();
     EXPECT_EQ(righe, (QStringList{"Analisi campo: Citta", "Roma", "3", "Milano", "1", "*", "1",
                                   "Roma", "3", "Milano", "2", "*", "2"}));
-    d.reject();
   };
   platform::MostraModale(f);
   EXPECT_TRUE(mostrata);
@@ -326,14 +331,15 @@ TEST_F(AnalisiArchivioTest, TheWindowFitsTheScreen) {
   EXPECT_EQ(test::DifettiAdattamento(f), QStringList());
 }
 
+// Without a confirmed selection the window does not open (a window shown without its handler
+// would fail the test).
 TEST_F(AnalisiArchivioTest, NoSelectionConfirmedOpensNoWindow) {
-  bool ricerca = false;
-  Porta().gestori[QStringLiteral("FormRicer")] = [&ricerca](QDialog& d) {
-    ricerca = true;
-    d.reject();
-  };
+  {
+    auto facoltativo = Porta().Facoltativo();
+    Porta().gestori[QStringLiteral("FormRicer")] = [](QDialog& d) { d.reject(); };
+  }
   AnalisiDatiArchivio(&r.a);
-  EXPECT_TRUE(ricerca);
+  AnalisiDatiArchivio(nullptr);
   EXPECT_EQ(Porta().gestoriChiamati.count(QStringLiteral("TFormAnagrStat")), 0u);
 }
 

@@ -507,7 +507,8 @@ void FinestraAnalisi::PreparaFinestra() {
   // The frame's controls that the analysis did not place on a page are not part of it.
   for (QWidget* w :
        {static_cast<QWidget*>(PannelloPeriodo), static_cast<QWidget*>(ComboBox_Raggruppamento),
-        static_cast<QWidget*>(CheckBox_Anno4Cifre)})
+        static_cast<QWidget*>(CheckBox_Anno4Cifre),
+        static_cast<QWidget*>(CheckListBox_MultiCategorie)})
     if (w->parentWidget() == this) w->hide();
   AggiornaDidascalieEsclusione();
   AggiornaOpzioniGrafico();

@@ -12,10 +12,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
-#include <QPushButton>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
@@ -251,10 +251,10 @@ TEST(FiltroCategorieAnalisi, TheNumberInTwoDigitsMustOccurInTheFilter) {
     int numero;
     bool passa;
   } const casi[] = {
-      {0, "", false, 5, true},          {0, "", true, 5, true},
-      {1, "03", false, 3, true},        {1, "03", false, 30, false},
-      {2, "01 05 12", false, 5, true},  {2, "01 05 12", false, 2, false},
-      {2, "01 05 12", true, 5, false},  {2, "01 05 12", true, 2, true},
+      {0, "", false, 5, true},         {0, "", true, 5, true},
+      {1, "03", false, 3, true},       {1, "03", false, 30, false},
+      {2, "01 05 12", false, 5, true}, {2, "01 05 12", false, 2, false},
+      {2, "01 05 12", true, 5, false}, {2, "01 05 12", true, 2, true},
       {2, "101", false, 101, true},
   };
   for (const Caso& c : casi) {

@@ -155,6 +155,46 @@ TEST_F(FinestraAnalisiTest, ARunByTownAndTheDoubleClickToggle) {
   EXPECT_EQ(g.Cella(3, 4), QString());
 }
 
+TEST_F(FinestraAnalisiTest, ExclusionAndSortingOnTheRunsGrid) {
+  AnalisiProva f(Righe());
+  f.ComboBox_Raggruppamento->setCurrentIndex(0);
+  f.PannelloPeriodo->Imposta(QDate(2023, 1, 1), QDate(2024, 12, 31));
+  // ROMA 15 (60%), - ALTRO 7 (28%), MILANO 3 (12%); sorted ascending by value after each
+  // run and rows under 20% out of the charts.
+  f.RadioGroup_Ordina->ImpostaItemIndex(1);
+  f.CheckBox_Crescente->setChecked(true);
+  f.CheckBox_OrdinaSucc->setChecked(true);
+  f.CheckBox_EscludiSucc->setChecked(true);
+  f.Edit_Soglia->setText(QStringLiteral("20"));
+  f.Elabora();
+  const auto& g = f.JvSg->Modello();
+  const auto colonna = [&g](int c) {
+    QStringList celle;
+    for (int r = 1; r <= 4; ++r) celle << g.Cella(c, r);
+    return celle;
+  };
+  EXPECT_EQ(colonna(0), (QStringList{"MILANO", "- ALTRO", "ROMA", "-   Totale"}));
+  EXPECT_EQ(colonna(3), (QStringList{"No", "Si", "Si", ""}));
+
+  // With "max" the rows at or above the threshold leave the charts.
+  f.CheckBox_Max->setChecked(true);
+  f.Escludi();
+  EXPECT_EQ(colonna(3), (QStringList{"Si", "No", "No", ""}));
+  // "nessuno" puts the rows back in the order of the run.
+  f.RadioGroup_Ordina->ImpostaItemIndex(3);
+  f.OrdinaDati();
+  EXPECT_EQ(colonna(0), (QStringList{"ROMA", "- ALTRO", "MILANO", "-   Totale"}));
+  EXPECT_EQ(colonna(4), (QStringList{"1", "2", "3", ""}));
+
+  // A threshold that is not a number is reported with the group box's caption.
+  f.Edit_Soglia->setText(QStringLiteral("dieci"));
+  f.Escludi();
+  bool segnalato = false;
+  for (const auto& m : Porta().messaggi)
+    segnalato |= m.testo.contains(QStringLiteral("Dati numerici errati"));
+  EXPECT_TRUE(segnalato);
+}
+
 // A period over a hundred years says "data errata" and ends the run: the previous result is
 // not grouped again nor shown as a new one.
 TEST_F(FinestraAnalisiTest, APeriodOverAHundredYearsEndsTheRun) {

@@ -321,9 +321,22 @@ TEST_F(AnalisiArchivioTest, TheRoadWritesTheChartDataFile) {
     while (!righe.isEmpty() && righe.last().isEmpty()) righe.removeLast();
     EXPECT_EQ(righe, (QStringList{"Analisi campo: Citta", "Roma", "3", "Milano", "1", "*", "1",
                                   "Roma", "3", "Milano", "2", "*", "2"}));
+
+    // The menu's bar chart writes the file again and opens its window.
+    w.RadioGroup_Grafico->Pulsante(0)->click();
+    w.EseguiGrafico(ComandoGrafico::Barre);
+  };
+  bool grafico = false;
+  Porta().gestori[QStringLiteral("TFormGbar")] = [&grafico](QDialog& d) {
+    grafico = true;
+    QStringList righe;
+    EXPECT_TRUE(platform::LeggiRigheTesto(PercorsoDGrafico(), righe));
+    EXPECT_EQ(righe.mid(0, 3), (QStringList{"Analisi campo: Citta", "Roma", "3"}));
+    d.reject();
   };
   platform::MostraModale(f);
   EXPECT_TRUE(mostrata);
+  EXPECT_TRUE(grafico);
 }
 
 TEST_F(AnalisiArchivioTest, TheWindowFitsTheScreen) {

@@ -9,6 +9,7 @@
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
 #include "support/test_environment.h"
+#include "support/window_fit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -224,6 +225,11 @@ TEST_F(FinestraAnalisiTest, APeriodOverAHundredYearsEndsTheRun) {
   f.PannelloPeriodo->Imposta(QDate(2024, 1, 2), QDate(2024, 1, 1));
   f.Elabora();
   EXPECT_EQ(f.letture, 1);
+}
+
+TEST_F(FinestraAnalisiTest, TheFrameFitsTheScreen) {
+  AnalisiProva f(Righe());
+  EXPECT_EQ(test::DifettiAdattamento(f), QStringList());
 }
 
 TEST_F(FinestraAnalisiTest, TheYearBoxSetsTheWholeYear) {

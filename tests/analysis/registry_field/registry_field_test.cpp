@@ -13,6 +13,7 @@
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
+#include "printing/text/text_print.h"
 #include "registry/tables/lookup_tables.h"
 #include "support/test_environment.h"
 #include "support/window_fit.h"
@@ -337,6 +338,24 @@ TEST_F(AnalisiArchivioTest, TheRoadWritesTheChartDataFile) {
   platform::MostraModale(f);
   EXPECT_TRUE(mostrata);
   EXPECT_TRUE(grafico);
+}
+
+// The print copies the grid into the print preview's grid and shows the preview.
+TEST_F(AnalisiArchivioTest, ThePrintShowsTheGrid) {
+  TFormAnagrStat f(&r.a);
+  f.ComboBox_Campo->setCurrentIndex(0);
+  f.Elabora();
+  bool anteprima = false;
+  Porta().gestori[QStringLiteral("FormAntStGrf")] = [&anteprima](QDialog& d) {
+    anteprima = true;
+    const platform::Griglia& g = GrigliaAnteprima();
+    EXPECT_EQ(g.Cella(0, 0), QStringLiteral("Analisi campo: Citta"));
+    EXPECT_EQ(g.Cella(0, 2).trimmed(), QStringLiteral("Milano"));
+    EXPECT_EQ(g.Cella(0, 4), QStringLiteral("-   Totale"));
+    d.reject();
+  };
+  f.StampaDati();
+  EXPECT_TRUE(anteprima);
 }
 
 TEST_F(AnalisiArchivioTest, TheWindowFitsTheScreen) {

@@ -11,6 +11,7 @@
 #include "foundation/windows/colours.h"
 #include "foundation/windows/grids/cell_layout.h"
 #include "foundation/windows/help/help_window.h"
+#include "foundation/windows/window_geometry.h"
 #include "foundation/windows/messages/message_windows_look.h"
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
@@ -220,7 +221,6 @@ QString TitoloAutomaticoAnalisi(const QString& misura, const QString& raggruppam
 
 FinestraAnalisi::FinestraAnalisi(QWidget* genitore, const char* nome, const QString& caption)
     : FinestraModale(genitore, nome, caption) {
-  MantieniGeometria();
   tabella_.Azzera();
   JvSg = platform::CreaGriglia(this, "JvSg", 5, 21, 0);
   JvSg->ImpostaModifica(true);
@@ -277,7 +277,12 @@ FinestraAnalisi::FinestraAnalisi(QWidget* genitore, const char* nome, const QStr
       LayoutColonna({JvSg, LayoutRiga({Label_Stato, platform::Elastico{}, Label_ModoGrafico})});
   auto* principale = platform::LayoutFinestra(this, {ToolBar1, LayoutRiga({sinistra, destra})});
   principale->setMenuBar(MainMenu1);
-  resize(1180, 700);
+  resize(sizeHint());
+}
+
+QSize FinestraAnalisi::sizeHint() const {
+  // Room for the filter pages and a grid whose five columns show their headers whole.
+  return QSize(1180, 700);
 }
 
 FinestraAnalisi::~FinestraAnalisi() = default;
@@ -768,6 +773,8 @@ void FinestraAnalisi::LarghezzeColonneFinestra() {
 }
 
 void FinestraAnalisi::FormShow() {
+  // The saved size and place, else the designed size.
+  RipristinaGeometriaFormProgettata(*this);
   ImpostaAspettoGrigliaJv(*JvSg);
   LarghezzeColonneFinestra();
   MostraAnalisi();
@@ -780,6 +787,7 @@ void FinestraAnalisi::resizeEvent(QResizeEvent* evento) {
 
 void FinestraAnalisi::hideEvent(QHideEvent* evento) {
   MemorizzaValoriCondivisi();
+  if (!evento->spontaneous()) SalvaGeometriaForm(*this);
   FinestraModale::hideEvent(evento);
 }
 

@@ -152,6 +152,7 @@ class FinestraAnalisi : public FinestraModale {
  public:
   FinestraAnalisi(QWidget* genitore, const char* nome, const QString& caption);
   ~FinestraAnalisi() override;
+  QSize sizeHint() const override;
 
   // --- The commands (menus, tool bar, buttons).
   // One run: the frame's by default (period, reading, grouping, compaction, division, grid,

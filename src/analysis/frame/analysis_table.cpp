@@ -14,8 +14,12 @@ namespace qo {
 
 namespace {
 
+// A label of blanks only is a slot not in use. Read in place: the label search runs it over
+// the slots for every row grouped.
 bool Vuota(const QString& etichetta) {
-  return etichetta.trimmed().isEmpty();
+  for (const QChar c : etichetta)
+    if (!c.isSpace()) return false;
+  return true;
 }
 
 int Trimestre(int mese) {

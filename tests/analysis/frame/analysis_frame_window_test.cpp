@@ -8,6 +8,7 @@
 #include "platform/grid.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
+#include "registry/windows/categories.h"
 #include "support/test_environment.h"
 #include "support/window_fit.h"
 
@@ -16,6 +17,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -308,6 +310,58 @@ TEST(FiltroCategorieAnalisi, TheNumberInTwoDigitsMustOccurInTheFilter) {
     EXPECT_EQ(PassaFiltroCategoria(c.scelta, QString::fromUtf8(c.filtro), c.diverso, c.numero),
               c.passa);
   }
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+class GruppiCategorieTest : public test::AmbienteTest {};
+
+TEST_F(GruppiCategorieTest, AGroupShowsOnlyWithCategoriesAndFiltersByTheChosenOne) {
+  TabellaCategorie[0][3] = QStringLiteral("Grossisti");
+  TabellaCategorie[0][12] = QStringLiteral("Dettaglio");
+  EtichetteCategorie[0] = QStringLiteral("Tipo cliente");
+  GruppoCategoriaAnalisi g(nullptr, "GroupBox_CatCliA", 0);
+  EXPECT_TRUE(g.Prepara(false));
+  EXPECT_EQ(g.title(), QStringLiteral("Tipo cliente"));
+  ASSERT_EQ(g.ComboBox_Categoria->count(), 2);
+  EXPECT_EQ(g.ComboBox_Categoria->itemText(1), QStringLiteral("12 Dettaglio"));
+  EXPECT_TRUE(g.Passa(99));  // "tutte"
+  EXPECT_TRUE(g.CheckBox_Diverso->isHidden());
+  g.ImpostaScelta(1);
+  g.ComboBox_Categoria->setCurrentIndex(1);
+  EXPECT_FALSE(g.CheckBox_Diverso->isHidden());
+  EXPECT_EQ(g.TestoFiltro(), QStringLiteral("12"));
+  EXPECT_TRUE(g.Passa(12));
+  EXPECT_FALSE(g.Passa(3));
+  g.CheckBox_Diverso->setChecked(true);
+  EXPECT_FALSE(g.Passa(12));
+  EXPECT_TRUE(g.Passa(3));
+  g.ImpostaScelta(2);
+  g.CheckBox_Diverso->setChecked(false);
+  g.Edit_Elenco->setText(QStringLiteral("03 12"));
+  EXPECT_TRUE(g.Passa(3));
+  EXPECT_FALSE(g.Passa(4));
+
+  GruppoCategoriaAnalisi vuoto(nullptr, "GroupBox_CatCliB", 1);
+  EXPECT_FALSE(vuoto.Prepara(false));
+  EXPECT_TRUE(vuoto.isHidden());
+}
+
+TEST_F(GruppiCategorieTest, TheMultiCategoryKeyJoinsTheTickedKinds) {
+  TabellaCategorie[0][3] = QStringLiteral("Grossisti");
+  TabellaCategorie[3][5] = QStringLiteral("Viti");
+  // Customer A (kind 0) and article A (kind 3, fifth in the list) ticked.
+  const std::array<bool, 7> spuntati{true, false, false, false, true, false, false};
+  const std::array<int, 7> numeri{3, 1, 1, 1, 5, 1, 1};
+  EXPECT_EQ(ChiaveMultiCategorie(spuntati, numeri, true), QStringLiteral("03 Grossisti + 05 Viti"));
+  EXPECT_EQ(ChiaveMultiCategorie(spuntati, numeri, false), QStringLiteral("Grossisti + Viti"));
+  AnalisiProva f(Righe());
+  EXPECT_EQ(f.CheckListBox_MultiCategorie->count(), 7);
+  EXPECT_EQ(f.MultiCategorieSpuntate(), (std::array<bool, 7>{}));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "printing/text/text_print.h"
 #include "registry/tables/lookup_tables.h"
 #include "support/test_environment.h"
+#include "support/ui_helpers.h"
 #include "support/window_fit.h"
 
 #include <QCheckBox>
@@ -285,6 +286,43 @@ TEST_F(AnalisiArchivioTest, ALookupTableDescribesEachGroup) {
   EXPECT_EQ(g.Cella(0, 3), QStringLiteral("20100 (Milano)"));
   EXPECT_EQ(g.Cella(0, 4).trimmed(), QString());
   EXPECT_EQ(EtichettaGrafico(g.Cella(0, 1), 15), QStringLiteral("00100 (Roma cen"));
+}
+
+// Save and load through the saved-configurations dialog under the tag "~05"; a bad number in
+// the file is reported once with the file's name, after the other values were applied.
+TEST_F(AnalisiArchivioTest, ParametersSavedAndLoadedThroughTheConfigurations) {
+  QDir().mkpath(CartellaDatiUtente());
+  const auto scegli = [](const QString& nome) {
+    Porta().gestori[QStringLiteral("FormScNfil")] = [nome](QDialog& d) {
+      test::Scrivi(d, QStringLiteral("Edit1"), nome);
+      test::Clicca(d, QStringLiteral("BitBtn1"));
+    };
+  };
+  TFormAnagrStat f(&r.a);
+  f.ComboBox_Campo->setCurrentIndex(2);
+  f.Edit_Titolo->setText(QStringLiteral("Per CAP"));
+  scegli(QStringLiteral("percap"));
+  f.SalvaParametri();
+  const QString file = CartellaDatiUtente() + QStringLiteral("/percap.~05");
+  QStringList righe;
+  ASSERT_TRUE(platform::LeggiRigheTesto(file, righe));
+  ASSERT_GE(righe.size(), 20);
+  EXPECT_EQ(righe[7], QStringLiteral("2"));
+  EXPECT_EQ(righe[8], QStringLiteral("Per CAP"));
+  EXPECT_EQ(righe.last(), QStringLiteral("ScNfilVx9Ukj"));
+
+  righe[13] = QStringLiteral("quindici");
+  ASSERT_TRUE(platform::SalvaRigheTesto(file, righe));
+  TFormAnagrStat g(&r.a);
+  scegli(QStringLiteral("percap"));
+  g.CaricaParametri();
+  EXPECT_EQ(g.ComboBox_Campo->currentIndex(), 2);
+  EXPECT_EQ(g.Edit_Titolo->text(), QStringLiteral("Per CAP"));
+  int errati = 0;
+  for (const auto& m : Porta().messaggi)
+    if (m.testo.contains(QStringLiteral("Dati numerici errati")) && m.testo.contains(QStringLiteral("/percap.~05"), Qt::CaseInsensitive))
+      ++errati;
+  EXPECT_EQ(errati, 1);
 }
 
 TEST_F(AnalisiArchivioTest, ExclusionCaptionsSpeakOfTheValue) {

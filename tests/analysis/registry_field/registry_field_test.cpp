@@ -320,7 +320,8 @@ TEST_F(AnalisiArchivioTest, ParametersSavedAndLoadedThroughTheConfigurations) {
   EXPECT_EQ(g.Edit_Titolo->text(), QStringLiteral("Per CAP"));
   int errati = 0;
   for (const auto& m : Porta().messaggi)
-    if (m.testo.contains(QStringLiteral("Dati numerici errati")) && m.testo.contains(QStringLiteral("/percap.~05"), Qt::CaseInsensitive))
+    if (m.testo.contains(QStringLiteral("Dati numerici errati")) &&
+        m.testo.contains(QStringLiteral("/percap.~05"), Qt::CaseInsensitive))
       ++errati;
   EXPECT_EQ(errati, 1);
 }

@@ -130,7 +130,7 @@ class VistaQt : public QChartView {
     if (!chart()) return;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    QFont font = painter->font();
+    QFont font = this->font();
     font.setPointSizeF(8);
     painter->setFont(font);
     const QFontMetricsF metrica(font);
@@ -170,6 +170,11 @@ VistaGrafico::VistaGrafico(TipoSerieGrafico tipo, QWidget* genitore)
 
 VistaGrafico::~VistaGrafico() = default;
 
+void VistaGrafico::changeEvent(QEvent* evento) {
+  QWidget::changeEvent(evento);
+  if (evento->type() == QEvent::FontChange) Ricostruisci();
+}
+
 void VistaGrafico::ImpostaTitolo(const QString& titolo) {
   titolo_ = titolo;
   if (QChart* c = impl_->vista->chart()) c->setTitle(titolo);
@@ -198,7 +203,8 @@ void VistaGrafico::ImpostaLarghezzaBarre(double quota) {
 void VistaGrafico::Ricostruisci() {
   auto* chart = new QChart();
   chart->setTitle(titolo_);
-  QFont fontTitolo = chart->titleFont();
+  // Every text of the chart in the widget's font family.
+  QFont fontTitolo = font();
   fontTitolo.setPointSizeF(11);
   fontTitolo.setBold(true);
   chart->setTitleFont(fontTitolo);
@@ -215,6 +221,9 @@ void VistaGrafico::Ricostruisci() {
   chart->setPlotAreaBackgroundVisible(false);
   chart->legend()->setVisible(leggenda_);
   chart->legend()->setAlignment(Qt::AlignRight);
+  QFont fontTesti = font();
+  fontTesti.setPointSizeF(8);
+  chart->legend()->setFont(fontTesti);
 
   std::vector<VistaQt::Segno> segni;
   int categorie = 0;
@@ -252,6 +261,8 @@ void VistaGrafico::Ricostruisci() {
     asseValori->setRange(minimo, massimo);
     asseValori->applyNiceNumbers();
     asseValori->setLabelFormat(QStringLiteral("%.0f"));
+    asseCategorie->setLabelsFont(fontTesti);
+    asseValori->setLabelsFont(fontTesti);
     chart->addAxis(asseCategorie, orizzontale ? Qt::AlignLeft : Qt::AlignBottom);
     chart->addAxis(asseValori, orizzontale ? Qt::AlignBottom : Qt::AlignLeft);
     serie->attachAxis(asseCategorie);
@@ -328,6 +339,7 @@ void VistaGrafico::Ricostruisci() {
         fetta->setBrush(colore);
         fetta->setPen(QPen(colore.darker(150)));
         const QString testo = TestoEtichettaGrafico(s.stile, p.etichetta, p.valore, totale);
+        fetta->setLabelFont(fontTesti);
         if (s.etichetteVisibili && !testo.isEmpty()) {
           fetta->setLabel(testo);
           fetta->setLabelVisible(true);

@@ -101,6 +101,10 @@ class VistaGrafico : public QWidget {
   std::vector<double> ValoriPunti(int serie) const;
   QStringList TestiEtichette(int serie) const;
 
+ protected:
+  // The chart's texts follow the widget's font.
+  void changeEvent(QEvent* evento) override;
+
  private:
   class Impl;
   void Ricostruisci();

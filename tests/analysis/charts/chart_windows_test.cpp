@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
+#include <QFont>
 #include <QImage>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -407,6 +408,10 @@ TEST_F(FinestreGrafici, PrintingGoesToTheChosenPrinterInLandscape) {
 // changes far more).
 TEST_F(FinestreGrafici, ABarChartRendersAsTheGoldenImage) {
   VistaGrafico vista(platform::TipoSerieGrafico::Barre);
+  // A font that the installation always has, so that the texts come out the same everywhere.
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPointSizeF(9);
+  vista.setFont(font);
   vista.ImpostaTitolo(QStringLiteral("Vendite per mese"));
   platform::SerieGrafico s;
   s.nome = QStringLiteral("Vendite");

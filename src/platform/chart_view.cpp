@@ -209,6 +209,9 @@ void VistaGrafico::Ricostruisci() {
   fontTitolo.setBold(true);
   chart->setTitleFont(fontTitolo);
   chart->setAnimationOptions(QChart::NoAnimation);
+  // Numbers on the axes in Italian notation.
+  chart->setLocale(LocaleItaliano());
+  chart->setLocalizeNumbers(true);
   chart->setBackgroundRoundness(0);
   // The background fills the whole view.
   chart->layout()->setContentsMargins(0, 0, 0, 0);
@@ -254,17 +257,26 @@ void VistaGrafico::Ricostruisci() {
     while (testiCategorie.contains(testo)) testo += QChar(0x200B);
     testiCategorie.append(testo);
   }
+  // One pair of axes, shared by every series of the chart.
+  QBarCategoryAxis* asseCategorie = nullptr;
+  QValueAxis* asseValori = nullptr;
   auto assi = [&](QAbstractSeries* serie, bool orizzontale) {
-    auto* asseCategorie = new QBarCategoryAxis();
-    asseCategorie->append(testiCategorie);
-    auto* asseValori = new QValueAxis();
-    asseValori->setRange(minimo, massimo);
-    asseValori->applyNiceNumbers();
-    asseValori->setLabelFormat(QStringLiteral("%.0f"));
-    asseCategorie->setLabelsFont(fontTesti);
-    asseValori->setLabelsFont(fontTesti);
-    chart->addAxis(asseCategorie, orizzontale ? Qt::AlignLeft : Qt::AlignBottom);
-    chart->addAxis(asseValori, orizzontale ? Qt::AlignBottom : Qt::AlignLeft);
+    if (!asseCategorie) {
+      asseCategorie = new QBarCategoryAxis();
+      asseCategorie->append(testiCategorie);
+      asseValori = new QValueAxis();
+      asseValori->setRange(minimo, massimo);
+      asseValori->applyNiceNumbers();
+      // Decimals on the axis only where the values' span needs them.
+      const double ampiezza = massimo - minimo;
+      asseValori->setLabelFormat(ampiezza >= 10  ? QStringLiteral("%.0f")
+                                 : ampiezza >= 1 ? QStringLiteral("%.1f")
+                                                 : QStringLiteral("%.2f"));
+      asseCategorie->setLabelsFont(fontTesti);
+      asseValori->setLabelsFont(fontTesti);
+      chart->addAxis(asseCategorie, orizzontale ? Qt::AlignLeft : Qt::AlignBottom);
+      chart->addAxis(asseValori, orizzontale ? Qt::AlignBottom : Qt::AlignLeft);
+    }
     serie->attachAxis(asseCategorie);
     serie->attachAxis(asseValori);
   };

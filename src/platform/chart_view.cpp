@@ -195,11 +195,6 @@ void VistaGrafico::Imposta3D(bool attivo) {
   treD_ = attivo;
 }
 
-void VistaGrafico::ImpostaLarghezzaBarre(double quota) {
-  larghezzaBarre_ = std::clamp(quota, 0.05, 1.0);
-  Ricostruisci();
-}
-
 void VistaGrafico::Ricostruisci() {
   auto* chart = new QChart();
   chart->setTitle(titolo_);

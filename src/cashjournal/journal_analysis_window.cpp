@@ -32,6 +32,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -376,17 +377,43 @@ TFormpStat::TFormpStat(QWidget* genitore)
       }
       e->setText(FormattaNumero(17, true, v));
     });
-  connect(Button_RicGpp, &QPushButton::clicked, this, [this] {
-    if (!RadioButton1->isChecked() || !Edit1->isVisible()) return;
-    const QString modello = ScegliCodMovGruppo(false, false, true);
-    if (!modello.trimmed().isEmpty()) Edit1->setText(modello);
-  });
+  connect(Button_RicGpp, &QPushButton::clicked, this, [this] { Edit1DblClick(); });
+  Edit1->installEventFilter(this);
   connect(BitBtn4, &QPushButton::clicked, this, [this] { OrdinaTabellaAnalisi(); });
   connect(BitBtn_Perc, &QPushButton::clicked, this, [this] { BitBtn_PercClick(); });
   connect(JvSg, &QAbstractItemView::doubleClicked, this, [this] { JvSgDblClick(); });
   connect(JvSg, &platform::Griglia::currentCellChanged, this, [this] { JvSg->viewport()->update(); });
   connect(JvXPButton5, &QPushButton::clicked, this, [this] { JvXPButton5Click(); });
   connect(JvXPButton6, &QPushButton::clicked, this, [this] { JvXPButton6Click(); });
+}
+
+void TFormpStat::Edit1DblClick() {
+  if (!RadioButton1->isChecked() || !Edit1->isVisible()) return;
+  const QString modello = ScegliCodMovGruppo(false, false, true);
+  if (!modello.trimmed().isEmpty()) Edit1->setText(modello);
+}
+
+bool TFormpStat::eventFilter(QObject* oggetto, QEvent* evento) {
+  if (oggetto == Edit1 && evento->type() == QEvent::MouseButtonDblClick) {
+    Edit1DblClick();
+    return true;
+  }
+  return FinestraModale::eventFilter(oggetto, evento);
+}
+
+void TFormpStat::resizeEvent(QResizeEvent* evento) {
+  FinestraModale::resizeEvent(evento);
+  DividiColonne();
+}
+
+void TFormpStat::DividiColonne() {
+  // 0.2 the value, 0.1 the share, 0.08 each of the last two, the rest the label.
+  const int larghezza = std::max(400, JvSg->viewport()->width());
+  JvSg->ImpostaLarghezzaColonna(ColValoreAnalisi, larghezza * 20 / 100);
+  JvSg->ImpostaLarghezzaColonna(ColPercentualeAnalisi, larghezza * 10 / 100);
+  JvSg->ImpostaLarghezzaColonna(ColGraficoAnalisi, larghezza * 8 / 100);
+  JvSg->ImpostaLarghezzaColonna(ColNumeroAnalisi, larghezza * 8 / 100);
+  JvSg->ImpostaLarghezzaColonna(ColEtichettaAnalisi, larghezza - larghezza * 46 / 100 - 4);
 }
 
 void TFormpStat::AggiornaVisibilita() {
@@ -442,13 +469,7 @@ void TFormpStat::PreparaFinestra() {
   }
   DateTimePicker1->setDate(DataDalAnalisi);
   DateTimePicker2->setDate(DataAlAnalisi);
-  // Column widths: 0.2 the value, 0.1 the share, 0.08 each of the last two, the rest the label.
-  const int larghezza = std::max(400, JvSg->viewport()->width() > 100 ? JvSg->viewport()->width() : 700);
-  JvSg->ImpostaLarghezzaColonna(ColValoreAnalisi, larghezza * 20 / 100);
-  JvSg->ImpostaLarghezzaColonna(ColPercentualeAnalisi, larghezza * 10 / 100);
-  JvSg->ImpostaLarghezzaColonna(ColGraficoAnalisi, larghezza * 8 / 100);
-  JvSg->ImpostaLarghezzaColonna(ColNumeroAnalisi, larghezza * 8 / 100);
-  JvSg->ImpostaLarghezzaColonna(ColEtichettaAnalisi, larghezza * 54 / 100);
+  DividiColonne();
   QList<RecContoPn> conti;
   CaricaConti(conti);
   RegistraCondivisioneCodici(conti);

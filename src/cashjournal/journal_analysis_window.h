@@ -156,7 +156,13 @@ class TFormpStat : public FinestraModale {
   // The options remembered in the last-used values, from the controls.
   void MemorizzaOpzioni();
 
+ protected:
+  bool eventFilter(QObject* oggetto, QEvent* evento) override;
+  void resizeEvent(QResizeEvent* evento) override;
+
  private:
+  void Edit1DblClick();
+  void DividiColonne();
   // The grouping, the start date and the message allowance of the table held.
   TabellaAnalisi tabella_;
   int raggruppamento_ = RagMese;

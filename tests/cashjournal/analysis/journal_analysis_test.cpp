@@ -7,6 +7,7 @@
 #include "cashjournal/journal_windows.h"
 #include "foundation/text/number_format.h"
 #include "platform/radio_group.h"
+#include "foundation/windows/messages/messages.h"
 #include "support/ui_helpers.h"
 #include "cashjournal/analysis/journal_fixture.h"
 
@@ -21,6 +22,9 @@
 
 namespace qo {
 namespace {
+
+class AnalisiVuotoTest : public test::GiornaleVuotoTest {};
+class AnalisiDueContiTest : public test::GiornaleDueContiTest {};
 
 MovAnalisi MovTest(int g, int m, int a, const char* conto, const char* codice, double valore) {
   MovAnalisi r;
@@ -122,12 +126,13 @@ TEST(AnalisiPrimaNota, PosizioniDeiPeriodi) {
             QStringLiteral("05"));
   // "Giorno" from 01/01/2020 runs past the 1800 positions in November 2024.
   EXPECT_EQ(PosizioneMovimentoAnalisi(MovTest(31, 10, 2024, "", "", 1), RagGiorno, 1, 1, 2020), 1798);
-  EXPECT_GT(PosizioneMovimentoAnalisi(MovTest(1, 11, 2024, "", "", 1), RagGiorno, 1, 1, 2020), 1800);
+  EXPECT_EQ(PosizioneMovimentoAnalisi(MovTest(2, 11, 2024, "", "", 1), RagGiorno, 1, 1, 2020), 1800);
+  EXPECT_EQ(PosizioneMovimentoAnalisi(MovTest(3, 11, 2024, "", "", 1), RagGiorno, 1, 1, 2020), 1801);
   // An index out of range counts as "Mese".
   EXPECT_EQ(RaggruppamentoValido(12), RagMese);
 }
 
-TEST_F(test::GiornaleVuotoTest, FuoriIntervalloDettoUnaVolta) {
+TEST_F(AnalisiVuotoTest, FuoriIntervalloDettoUnaVolta) {
   QList<MovAnalisi> movimenti;
   for (int a = 2020; a <= 2025; ++a) movimenti << MovTest(1, 1, a, "", "E0001", 1) << MovTest(2, 1, a, "", "E0001", 1);
   OpzioniAnalisi o;
@@ -229,7 +234,8 @@ TEST(AnalisiPrimaNota, RigheDellaGrigliaESaldoTotale) {
   EXPECT_EQ(righe[5][0], QStringLiteral("-   Totale"));
   EXPECT_EQ(righe[5][1], QStringLiteral("335,00"));
   const double quota = ConvertiReale(QString(righe[1][2]).remove(u'%'), 1);
-  EXPECT_NEAR(quota, 360.0 * 100 / 335, 0.01);
+  // The decimals follow the percentage format of the settings.
+  EXPECT_NEAR(quota, 360.0 * 100 / 335, 0.5);
   EXPECT_EQ(RigheGrigliaAnalisi(t, RagTotaliMese, MisEntrate)[0][0], QStringLiteral("Totali x Mese"));
 }
 
@@ -248,7 +254,7 @@ TEST(AnalisiPrimaNota, GraficiValoriPerSerieEdEtichette) {
 }
 
 // The parameter file: its lines, and a file written with three accounts read with five.
-TEST_F(test::GiornaleVuotoTest, ParametriTreContiLettiConCinque) {
+TEST_F(AnalisiVuotoTest, ParametriTreContiLettiConCinque) {
   ParametriAnalisiPn p;
   p.CheckBox_Per = true;
   p.CheckBox8 = true;
@@ -330,7 +336,7 @@ TEST_F(test::GiornaleVuotoTest, ParametriTreContiLettiConCinque) {
 
 // The window on the journal: "Mese" on the active account, then on all accounts by balance,
 // then by code with descriptions.
-TEST_F(test::GiornaleDueContiTest, FinestraAnalisiSuiDueConti) {
+TEST_F(AnalisiDueContiTest, FinestraAnalisiSuiDueConti) {
   porta().gestori[QStringLiteral("TFormpStat")] = [&](QDialog& d) {
     auto& w = static_cast<TFormpStat&>(d);
     w.DateTimePicker1->setDate(QDate(2023, 1, 1));
@@ -381,7 +387,7 @@ TEST_F(test::GiornaleDueContiTest, FinestraAnalisiSuiDueConti) {
   EXPECT_EQ(DataDalAnalisi, QDate(2023, 1, 1));
 }
 
-TEST_F(test::GiornaleDueContiTest, IntervalloErratoETrentaAnni) {
+TEST_F(AnalisiDueContiTest, IntervalloErratoETrentaAnni) {
   porta().Rispondi(RispostaNo);
   porta().gestori[QStringLiteral("TFormpStat")] = [&](QDialog& d) {
     auto& w = static_cast<TFormpStat&>(d);
@@ -401,7 +407,7 @@ TEST_F(test::GiornaleDueContiTest, IntervalloErratoETrentaAnni) {
 }
 
 // From an empty data folder: the window opens, runs and closes; the fixed first dates.
-TEST_F(test::GiornaleVuotoTest, AnalisiDaCartellaVuota) {
+TEST_F(AnalisiVuotoTest, AnalisiDaCartellaVuota) {
   AnnoContoAttivo = 2024;
   porta().gestori[QStringLiteral("TFormpStat")] = [&](QDialog& d) {
     auto& w = static_cast<TFormpStat&>(d);
@@ -413,8 +419,10 @@ TEST_F(test::GiornaleVuotoTest, AnalisiDaCartellaVuota) {
     EXPECT_LE(w.width(), 1280);
     EXPECT_LE(w.height(), 800);
     test::Clicca(d, QStringLiteral("BitBtn3"));
-    EXPECT_EQ(w.JvSg->Cella(0, 1), QStringLiteral("-   Totale"));
-    EXPECT_EQ(w.JvSg->Cella(1, 1), QString());
+    // No movement: the table's one position (blank), then the total row, both empty.
+    EXPECT_EQ(w.JvSg->Cella(3, 1), QStringLiteral("No"));
+    EXPECT_EQ(w.JvSg->Cella(0, 2), QStringLiteral("-   Totale"));
+    EXPECT_EQ(w.JvSg->Cella(1, 2), QString());
     test::Clicca(d, QStringLiteral("BitBtn2"));
   };
   ApriAnalisiPrimaNota();

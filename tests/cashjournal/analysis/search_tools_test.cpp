@@ -1,13 +1,16 @@
 // The tools of the journal search on the rows found: duplicates, the progression of the
 // document numbers in the annotations, and the groupings by day, month, year and code.
 
+#include "cashjournal/installed_services.h"
 #include "cashjournal/journal_search_tools.h"
 #include "cashjournal/journal_search_window.h"
 #include "cashjournal/journal_windows.h"
+#include "foundation/windows/messages/messages.h"
 #include "support/ui_helpers.h"
 #include "cashjournal/analysis/journal_fixture.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,6 +20,9 @@
 
 namespace qo {
 namespace {
+
+class StrumentiVuotoTest : public test::GiornaleVuotoTest {};
+class StrumentiDueContiTest : public test::GiornaleDueContiTest {};
 
 // A result grid: header, the rows (date, code, annotation, income, expense), "Totale" and
 // "Saldo" rows, then empty rows.
@@ -43,7 +49,7 @@ struct GrigliaRisultati {
   }
 };
 
-TEST_F(test::GiornaleVuotoTest, DuplicatiSegnatiETenuti) {
+TEST_F(StrumentiVuotoTest, DuplicatiSegnatiETenuti) {
   GrigliaRisultati g({{"01/02/2024", "E0001", "Fatt. 12/A", "10,00", ""},
              {"02/02/2024", "U0001", "Spese", "", "5,00"},
              {"03/02/2024", "E0001", "FATT 12A", "10,00", ""},
@@ -66,7 +72,7 @@ TEST_F(test::GiornaleVuotoTest, DuplicatiSegnatiETenuti) {
       QStringLiteral("Non è stata trovata nessuna registrazione duplicata")));
 }
 
-TEST_F(test::GiornaleVuotoTest, ControlloNumeriConteggio) {
+TEST_F(StrumentiVuotoTest, ControlloNumeriConteggio) {
   // Sale tags of 2005: "(V" + n + "A5)". Number 2 twice, 3 missing; the row of 1 is not
   // counted again for 11 (it holds "(V1A5)" but the tag of 11 is "(V11A5)").
   EXPECT_EQ(SuffissoEtichettaDocumento(2005), QStringLiteral("A5)"));
@@ -92,7 +98,7 @@ TEST_F(test::GiornaleVuotoTest, ControlloNumeriConteggio) {
   EXPECT_TRUE(porta().testiMostrati().join(u'|').contains(QStringLiteral("Inserire prima Prefisso e Suffisso")));
 }
 
-TEST_F(test::GiornaleVuotoTest, ControlloNumeriEstrazione) {
+TEST_F(StrumentiVuotoTest, ControlloNumeriEstrazione) {
   std::vector<QStringList> righe;
   for (const char* a : {"Saldo F.1 di 01/03", "F.2 di marzo", "F.2 di aprile", "Saldo F.12 di 01/03",
                         "F.5 di maggio", "nessun numero", "Saldo", "altro", "x", "y"})
@@ -109,7 +115,7 @@ TEST_F(test::GiornaleVuotoTest, ControlloNumeriEstrazione) {
                                "- Numeri documento da 1 a 5", "- - - Fine - - - "}));
 }
 
-TEST_F(test::GiornaleVuotoTest, RaggruppamentiPerGiornoMeseAnnoCodice) {
+TEST_F(StrumentiVuotoTest, RaggruppamentiPerGiornoMeseAnnoCodice) {
   const std::vector<QStringList> righe = {{"03/02/2024", "E0001", "a", "100,00", ""},
                                           {"03/02/2024", "U0001", "b", "", "30,00"},
                                           {"28/02/2024", "E0002", "c", "50,00", ""},
@@ -158,7 +164,9 @@ TEST_F(test::GiornaleVuotoTest, RaggruppamentiPerGiornoMeseAnnoCodice) {
 
 // The tools in the search window: the number check's prefix and suffix follow the method, the
 // grouping group shows after a search of several rows and hides after a grouping.
-TEST_F(test::GiornaleDueContiTest, StrumentiNellaFinestraRicerca) {
+TEST_F(StrumentiDueContiTest, StrumentiNellaFinestraRicerca) {
+  // The current document's year, which the document editor keeps.
+  ServiziPrimaNota().AnnoDocumentoAttivo = [] { return 2024; };
   porta().gestori[QStringLiteral("TFormpRicerc")] = [&](QDialog& d) {
     auto& f = static_cast<TFormpRicerc&>(d);
     EXPECT_FALSE(f.GroupBox_Cntr->isVisibleTo(&f));

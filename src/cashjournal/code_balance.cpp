@@ -57,8 +57,8 @@ void SommaMovimentoCodice(const RecMovPn& mov, const FiltriBilancio& f) {
     }
   RecCodMov nuovo;
   nuovo.Codice = mov.Codice;
-  nuovo.Descrizione =
-      QStringLiteral("- Codice non trovato sul conto > > > ") + DesContoAttivo + QStringLiteral(" < < <");
+  nuovo.Descrizione = QStringLiteral("- Codice non trovato sul conto > > > ") + DesContoAttivo +
+                      QStringLiteral(" < < <");
   nuovo.Importo = mov.Importo;
   ListaCodiciMov.append(nuovo);
 }
@@ -83,12 +83,14 @@ void SommaMovimentiConto(const QDate& da, const QDate& a, const FiltriBilancio& 
     SvuotaMovScheda();
     return;
   }
-  for (QDate mese(da.year(), da.month(), 1); mese.isValid() && mese <= a; mese = mese.addMonths(1)) {
+  for (QDate mese(da.year(), da.month(), 1); mese.isValid() && mese <= a;
+       mese = mese.addMonths(1)) {
     const int primoGiorno = mese.year() == da.year() && mese.month() == da.month() ? da.day() : 1;
     const int ultimoGiorno = mese.year() == a.year() && mese.month() == a.month() ? a.day() : 31;
     if (CaricaScheda(PercorsoSchedaConto(mese.month(), mese.year()), true) <= 0) continue;
     for (const RecMovPn& mov : std::as_const(ListaMovScheda))
-      if (mov.Giorno >= primoGiorno && mov.Giorno <= ultimoGiorno) SommaMovimentoCodice(mov, filtri);
+      if (mov.Giorno >= primoGiorno && mov.Giorno <= ultimoGiorno)
+        SommaMovimentoCodice(mov, filtri);
   }
   SvuotaMovScheda();
 }
@@ -105,7 +107,8 @@ void UnisciCodiciDoppi() {
   }
 }
 
-bool CodiceNelGruppo(const QString& capo, const QString& codice, const std::array<bool, 5>& liberi) {
+bool CodiceNelGruppo(const QString& capo, const QString& codice,
+                     const std::array<bool, 5>& liberi) {
   const QString a = CodiceCinqueBilancio(capo), b = CodiceCinqueBilancio(codice);
   for (int i = 0; i < 5; ++i)
     if (!liberi[i] && a.at(i) != b.at(i)) return false;
@@ -121,7 +124,8 @@ std::vector<QStringList> RigheBilancio(bool raggruppa, const std::array<bool, 5>
     const bool entrata = CodMovEntrata(c.Codice);
     QString percentuale;
     PercentualeTesto(false, percentuale, entrata ? entrate : uscite, c.Importo);
-    righe.push_back({c.Codice, c.Descrizione, percentuale, entrata ? ImportoBilancio(c.Importo) : QString(),
+    righe.push_back({c.Codice, c.Descrizione, percentuale,
+                     entrata ? ImportoBilancio(c.Importo) : QString(),
                      entrata ? QString() : ImportoBilancio(c.Importo), QString()});
     c.Importo = 0;
   };
@@ -139,11 +143,13 @@ std::vector<QStringList> RigheBilancio(bool raggruppa, const std::array<bool, 5>
       (CodMovEntrata(c.Codice) ? gruppoEntrate : gruppoUscite) += c.Importo;
       rigaCodice(c);
     }
-    righe.push_back({QString(), QStringLiteral("Sommano"), QString(), ImportoBilancio(gruppoEntrate),
-                     ImportoBilancio(gruppoUscite), ImportoBilancio(gruppoEntrate - gruppoUscite)});
+    righe.push_back({QString(), QStringLiteral("Sommano"), QString(),
+                     ImportoBilancio(gruppoEntrate), ImportoBilancio(gruppoUscite),
+                     ImportoBilancio(gruppoEntrate - gruppoUscite)});
   }
-  righe.push_back({QStringLiteral("~"), QStringLiteral("~ Totali ~"), QString(), ImportoBilancio(entrate),
-                   ImportoBilancio(uscite), ImportoBilancio(entrate - uscite)});
+  righe.push_back({QStringLiteral("~"), QStringLiteral("~ Totali ~"), QString(),
+                   ImportoBilancio(entrate), ImportoBilancio(uscite),
+                   ImportoBilancio(entrate - uscite)});
   return righe;
 }
 
@@ -163,7 +169,8 @@ std::vector<QStringList> CalcolaRigheBilancio(const QDate& da, const QDate& a,
     for (const QString& conto : altriConti) {
       ImpostaContoAttivo(conto);
       if (NumContoAttivo == salvato.NumContoAttivo2) continue;
-      if (!AccessoContoPrimaNota(13, false, true, QStringLiteral("P") + CodMovUltime3(NumContoAttivo)))
+      if (!AccessoContoPrimaNota(13, false, true,
+                                 QStringLiteral("P") + CodMovUltime3(NumContoAttivo)))
         continue;
       // The codes are appended with total 0 and the list sorted again (each total stays with
       // its code); a code listed twice is merged into its first node.
@@ -194,8 +201,8 @@ QStringList RigheParametriBilancio(const ParametriBilancio& p) {
     << RigaFlag(p.Raggruppa) << RigaFlag(p.AltriConti) << RigaTesto(p.Conti)
     << QString::number(p.ContoPrincipale)
     << QString::number(p.Dal.isValid() ? OrigineGiorniBilancio.daysTo(p.Dal) : 0)
-    << QString::number(p.Al.isValid() ? OrigineGiorniBilancio.daysTo(p.Al) : 0) << RigaTesto(p.Somma)
-    << RigaTesto(p.Codice) << RigaFlag(p.Anno) << RigaFlag(p.Periodo)
+    << QString::number(p.Al.isValid() ? OrigineGiorniBilancio.daysTo(p.Al) : 0)
+    << RigaTesto(p.Somma) << RigaTesto(p.Codice) << RigaFlag(p.Anno) << RigaFlag(p.Periodo)
     << QString::number(p.ValoreAnno) << RigaFlag(p.AnnotazioneDiversa)
     << RigaFlag(p.FiltroAnnotazione) << RigaTesto(p.Annotazione);
   for (int i = 0; i < 90; ++i) r << QString();
@@ -246,7 +253,8 @@ bool CaricaParametriBilancio(const QString& percorso, ParametriBilancio& p) {
   q.FiltroAnnotazione = flag(22);
   q.Annotazione = righe[22];
   p = q;
-  if (errore) ErroreConSuffisso(QStringLiteral("Dati numerici errati"), QStringLiteral(" ") + percorso);
+  if (errore)
+    ErroreConSuffisso(QStringLiteral("Dati numerici errati"), QStringLiteral(" ") + percorso);
   return true;
 }
 

@@ -108,17 +108,18 @@ TFormpBilanc::TFormpBilanc(QWidget* genitore)
   ComboBox_Per->addItems(VociPeriodo());
   ComboBox_Per->setToolTip(QStringLiteral("  < Periodo >"));
   const auto etichetta = [this](const char* nome, int tipo) {
-    auto* l = new EtichettaCliccabile(this, [this, tipo] {
-      ImpostaPeriodoDate(*DateTimePicker_dal, *DateTimePicker_al, tipo);
-    });
+    auto* l = new EtichettaCliccabile(
+        this, [this, tipo] { ImpostaPeriodoDate(*DateTimePicker_dal, *DateTimePicker_al, tipo); });
     l->setObjectName(QString::fromLatin1(nome));
     return l;
   };
   Label7_gg = etichetta("Label7_gg", 1);
   Label7_mm = etichetta("Label7_mm", 2);
   Label7_aa = etichetta("Label7_aa", 3);
-  CheckBox9_Altri = CreaControllo<QCheckBox>(this, "CheckBox9_Altri", QStringLiteral("e sui conti "));
-  CheckBox10_Tutti = CreaControllo<QCheckBox>(this, "CheckBox10_Tutti", QStringLiteral("su tutti i conti"));
+  CheckBox9_Altri =
+      CreaControllo<QCheckBox>(this, "CheckBox9_Altri", QStringLiteral("e sui conti "));
+  CheckBox10_Tutti =
+      CreaControllo<QCheckBox>(this, "CheckBox10_Tutti", QStringLiteral("su tutti i conti"));
   CheckListBox1 = CreaControllo<QListWidget>(this, "CheckListBox1");
   CheckListBox1->setMaximumHeight(80);
   CheckListBox1->setFlow(QListView::TopToBottom);
@@ -164,9 +165,9 @@ TFormpBilanc::TFormpBilanc(QWidget* genitore)
   JvSg = new platform::Griglia(this, "JvSg", ColonneBil, 100, 1, 0);
   JvSg->ImpostaSelezioneRiga(true);
   ImpostaAspettoGrigliaJv(*JvSg);
-  JvSg->Modello().ImpostaRiga(0, {QStringLiteral("Cod"), QStringLiteral("Descrizione"),
-                                  QStringLiteral("%"), QStringLiteral("Entrate"),
-                                  QStringLiteral("Uscite"), QStringLiteral("Saldo")});
+  JvSg->Modello().ImpostaRiga(
+      0, {QStringLiteral("Cod"), QStringLiteral("Descrizione"), QStringLiteral("%"),
+          QStringLiteral("Entrate"), QStringLiteral("Uscite"), QStringLiteral("Saldo")});
   JvSg->ColoraCella = [this](int colonna, int riga, platform::AspettoCella& a) {
     int sfondo = riga % 2 == 1 ? 0xFFFFFF : ColoreRigheAlterne;
     if (colonna == BilEntrate || colonna == BilUscite) sfondo = CambiaLuminosita(sfondo, -6);
@@ -188,13 +189,13 @@ TFormpBilanc::TFormpBilanc(QWidget* genitore)
 
   auto* filtri = CreaControllo<QGroupBox>(this, "GroupBox1", QStringLiteral(" Filtri "));
   platform::LayoutFinestra(
-      filtri, {LayoutRiga({CheckBox7c, Edit1c, CheckBox6c, BitBtn4_Cod, Button_RicGpp,
-                           CheckBox7d, Edit1d, CheckBox6d}),
-               LayoutRiga({CheckBox8, CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5,
-                           Elastico{}})});
-  auto* pannello = Contenitore(LayoutRiga({BitBtn3, BitBtn2, Button_Ordina, Button_trov,
-                                           Button_succ, Button_riga, Button_calc, Elastico{},
-                                           JvXPButton5, JvXPButton6, BitBtn5, BitBtn1}));
+      filtri,
+      {LayoutRiga({CheckBox7c, Edit1c, CheckBox6c, BitBtn4_Cod, Button_RicGpp, CheckBox7d, Edit1d,
+                   CheckBox6d}),
+       LayoutRiga({CheckBox8, CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, Elastico{}})});
+  auto* pannello = Contenitore(
+      LayoutRiga({BitBtn3, BitBtn2, Button_Ordina, Button_trov, Button_succ, Button_riga,
+                  Button_calc, Elastico{}, JvXPButton5, JvXPButton6, BitBtn5, BitBtn1}));
   ImpostaPannello(pannello);
   platform::LayoutFinestra(
       this,
@@ -204,8 +205,7 @@ TFormpBilanc::TFormpBilanc(QWidget* genitore)
        CheckListBox1,
        LayoutRiga({RadioButton_anno, SpinEdit_anno, RadioButton_dal, DateTimePicker_dal, Label_al,
                    DateTimePicker_al, ComboBox_Per, Label7_gg, Label7_mm, Label7_aa, Elastico{}}),
-       filtri, JvSg,
-       LayoutRiga({CheckBox_Somma, Edit_Somma, SpeedButton3, Elastico{}}), pannello});
+       filtri, JvSg, LayoutRiga({CheckBox_Somma, Edit_Somma, SpeedButton3, Elastico{}}), pannello});
   resize(1000, 700);
 
   connect(BitBtn3, &QPushButton::clicked, this, [this] { CalcolaBilancio(false); });
@@ -219,7 +219,8 @@ TFormpBilanc::TFormpBilanc(QWidget* genitore)
     JvSg->viewport()->update();
   });
   connect(Button_succ, &QPushButton::clicked, this, [this] {
-    Button_succ->setEnabled(CercaFraseGrigliaJv(false, *JvSg, 1, std::max(1, UltimaRigaBilancio())));
+    Button_succ->setEnabled(
+        CercaFraseGrigliaJv(false, *JvSg, 1, std::max(1, UltimaRigaBilancio())));
     JvSg->viewport()->update();
   });
   connect(Button_riga, &QPushButton::clicked, this, [this] { InserisciRigaVuotaBilancio(); });
@@ -227,7 +228,8 @@ TFormpBilanc::TFormpBilanc(QWidget* genitore)
   connect(Button_calc, &QPushButton::clicked, this, [] { ApriCalcolatrice(QString(), false); });
   connect(JvXPButton5, &QPushButton::clicked, this, [this] { JvXPButton5Click(); });
   connect(JvXPButton6, &QPushButton::clicked, this, [this] { JvXPButton6Click(); });
-  connect(Button_Sel, &QPushButton::clicked, this, [this] { SpuntaTuttiLista(*CheckListBox1, true); });
+  connect(Button_Sel, &QPushButton::clicked, this,
+          [this] { SpuntaTuttiLista(*CheckListBox1, true); });
   connect(Button_Des, &QPushButton::clicked, this,
           [this] { SpuntaTuttiLista(*CheckListBox1, false); });
   connect(BitBtn4_Cod, &QPushButton::clicked, this, [this] { ScegliCodiceFiltro(false); });
@@ -237,9 +239,9 @@ TFormpBilanc::TFormpBilanc(QWidget* genitore)
   connect(ComboBox_Per, &QComboBox::currentIndexChanged, this, [this] {
     ImpostaPeriodoDaCombo(*DateTimePicker_dal, *DateTimePicker_al, *ComboBox_Per, 0);
   });
-  for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
-           RadioButton_anno, RadioButton_dal, CheckBox9_Altri, CheckBox10_Tutti, CheckBox7c,
-           CheckBox8})
+  for (QAbstractButton* b :
+       std::initializer_list<QAbstractButton*>{RadioButton_anno, RadioButton_dal, CheckBox9_Altri,
+                                               CheckBox10_Tutti, CheckBox7c, CheckBox8})
     connect(b, &QAbstractButton::toggled, this, [this] { AggiornaVisibilita(); });
   connect(JvSg, &platform::Griglia::currentCellChanged, this, [this] { JvSgClick(); });
   for (QLineEdit* e : {Edit1c, Edit1d}) e->installEventFilter(this);
@@ -257,7 +259,8 @@ void TFormpBilanc::ScegliCodiceFiltro(bool gruppi) {
   TSaveContoAttivo salvato;
   SalvaContoAttivo(salvato);
   ImpostaContoAttivo(ComboBox1->currentText());
-  const QString codice = gruppi ? ScegliCodMovGruppo(false, false, true) : ScegliCodMov(false, false, false);
+  const QString codice =
+      gruppi ? ScegliCodMovGruppo(false, false, true) : ScegliCodMov(false, false, false);
   RipristinaContoAttivo(salvato);
   if (!codice.trimmed().isEmpty()) Edit1c->setText(codice.trimmed());
 }
@@ -486,15 +489,17 @@ void TFormpBilanc::MostraParametri(const ParametriBilancio& p) {
 }
 
 void TFormpBilanc::JvXPButton5Click() {
-  const QString file = GestioneConfigurazioni(QString(), QString(), QString(), QStringLiteral("~04"),
-                                              QString(), QString(), QString(), true, false, false);
+  const QString file =
+      GestioneConfigurazioni(QString(), QString(), QString(), QStringLiteral("~04"), QString(),
+                             QString(), QString(), true, false, false);
   if (file.trimmed().isEmpty()) return;
   SalvaParametriBilancio(file, LeggiParametri());
 }
 
 void TFormpBilanc::JvXPButton6Click() {
-  const QString file = GestioneConfigurazioni(QString(), QString(), QString(), QStringLiteral("~04"),
-                                              QString(), QString(), QString(), false, false, false);
+  const QString file =
+      GestioneConfigurazioni(QString(), QString(), QString(), QStringLiteral("~04"), QString(),
+                             QString(), QString(), false, false, false);
   if (file.trimmed().isEmpty()) return;
   ParametriBilancio p;
   if (CaricaParametriBilancio(file, p)) MostraParametri(p);

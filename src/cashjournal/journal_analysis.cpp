@@ -49,9 +49,9 @@ int RaggruppamentoValido(int raggruppamento) {
 }
 
 QString VoceRaggruppamentoAnalisi(int raggruppamento) {
-  static const char* const voci[] = {"Totali Mese", "gg Settimana", "Quindicina", "Mese",
-                                     "TrimestreAnalisi",   "SemestreAnalisi",     "Anno",       "Codici",
-                                     "Conti",       "Giorno"};
+  static const char* const voci[] = {
+      "Totali Mese",     "gg Settimana", "Quindicina", "Mese",  "TrimestreAnalisi",
+      "SemestreAnalisi", "Anno",         "Codici",     "Conti", "Giorno"};
   return QString::fromLatin1(voci[RaggruppamentoValido(raggruppamento)]);
 }
 
@@ -156,8 +156,7 @@ void AccumulaMovimentiAnalisi(const QList<MovAnalisi>& movimenti, const OpzioniA
       continue;
     int posizione = 0;
     if (rag == RagCodici || rag == RagConti) {
-      const QString chiave =
-          (rag == RagCodici ? mov.Codice : mov.Conto).trimmed().toUpper();
+      const QString chiave = (rag == RagCodici ? mov.Codice : mov.Conto).trimmed().toUpper();
       for (int p = 1; p <= PosizioniAnalisi; ++p) {
         const QString& etichetta = tabella.Pos[p].Etichetta;
         if (etichetta == chiave || TestoVuoto(etichetta)) {
@@ -363,7 +362,8 @@ int CaricaMovimentiAnalisi(const QDate& da, const QDate& a, bool finestraAnnua, 
     SvuotaMovScheda();
     return presi;
   }
-  for (QDate mese(da.year(), da.month(), 1); mese.isValid() && mese <= a; mese = mese.addMonths(1)) {
+  for (QDate mese(da.year(), da.month(), 1); mese.isValid() && mese <= a;
+       mese = mese.addMonths(1)) {
     const int primoGiorno = mese.year() == da.year() && mese.month() == da.month() ? da.day() : 1;
     const int ultimoGiorno = mese.year() == a.year() && mese.month() == a.month() ? a.day() : 31;
     if (CaricaScheda(PercorsoSchedaConto(mese.month(), mese.year()), true) <= 0) continue;
@@ -431,8 +431,8 @@ QStringList RigheParametriAnalisiPn(const ParametriAnalisiPn& p) {
     << RigaFlag(p.RadioButton2) << RigaFlag(p.RadioButton3);
   for (int i : {p.RadioGroup1, p.RadioGroup2, p.RadioGroup3, p.RadioGroup4, p.RadioGroup5})
     r << RigaIntero(i);
-  for (double v : {p.SpinEdit_g1, p.SpinEdit_g2, p.SpinEdit_m1, p.SpinEdit_m2, p.SpinEdit1,
-                   p.SpinEdit2})
+  for (double v :
+       {p.SpinEdit_g1, p.SpinEdit_g2, p.SpinEdit_m1, p.SpinEdit_m2, p.SpinEdit1, p.SpinEdit2})
     r << RigaDecimale(v);
   r << RigaFlag(p.CheckBox15) << RigaFlag(p.CheckBox_Vuote);
   for (int i = 0; i < 90; ++i) r << QString();
@@ -476,14 +476,16 @@ bool CaricaParametriAnalisiPn(const QString& percorso, ParametriAnalisiPn& p) {
     }
     bool e = false;
     const double x = LeggiNumeroEsp(t, e);
-    if (e) errore = true;
-    else v = x;
+    if (e)
+      errore = true;
+    else
+      v = x;
   };
   ParametriAnalisiPn q = p;
-  for (bool* f : {&q.CheckBox_Per, &q.CheckBox1, &q.CheckBox10, &q.CheckBox11, &q.CheckBox12,
-                  &q.CheckBox13, &q.CheckBox14, &q.CheckBox2, &q.CheckBox3, &q.CheckBox4,
-                  &q.CheckBox4aa, &q.CheckBox5, &q.CheckBox6, &q.CheckBox7, &q.CheckBox8,
-                  &q.CheckBox9})
+  for (bool* f :
+       {&q.CheckBox_Per, &q.CheckBox1, &q.CheckBox10, &q.CheckBox11, &q.CheckBox12, &q.CheckBox13,
+        &q.CheckBox14, &q.CheckBox2, &q.CheckBox3, &q.CheckBox4, &q.CheckBox4aa, &q.CheckBox5,
+        &q.CheckBox6, &q.CheckBox7, &q.CheckBox8, &q.CheckBox9})
     flag(*f);
   q.Conti = righe[riga++];
   numero(q.Dal);
@@ -496,13 +498,14 @@ bool CaricaParametriAnalisiPn(const QString& percorso, ParametriAnalisiPn& p) {
   flag(q.RadioButton3);
   for (int* i : {&q.RadioGroup1, &q.RadioGroup2, &q.RadioGroup3, &q.RadioGroup4, &q.RadioGroup5})
     intero(*i);
-  for (double* v : {&q.SpinEdit_g1, &q.SpinEdit_g2, &q.SpinEdit_m1, &q.SpinEdit_m2, &q.SpinEdit1,
-                    &q.SpinEdit2})
+  for (double* v :
+       {&q.SpinEdit_g1, &q.SpinEdit_g2, &q.SpinEdit_m1, &q.SpinEdit_m2, &q.SpinEdit1, &q.SpinEdit2})
     numero(*v);
   flag(q.CheckBox15);
   flag(q.CheckBox_Vuote);
   p = q;
-  if (errore) ErroreConSuffisso(QStringLiteral("Dati numerici errati"), QStringLiteral(" ") + percorso);
+  if (errore)
+    ErroreConSuffisso(QStringLiteral("Dati numerici errati"), QStringLiteral(" ") + percorso);
   return true;
 }
 

@@ -71,8 +71,7 @@ int RaggruppamentoValido(int raggruppamento);
 // d0/m0/y0; 0 (out of range) for a month outside 1..12 in "Totali Mese".
 int PosizioneMovimentoAnalisi(const MovAnalisi& mov, int raggruppamento, int g0, int m0, int a0);
 // The label of a movement in its grouping; annoQuattroCifre: "Anno a 4 cifre".
-QString EtichettaMovimentoAnalisi(const MovAnalisi& mov, int raggruppamento,
-                                  bool annoQuattroCifre);
+QString EtichettaMovimentoAnalisi(const MovAnalisi& mov, int raggruppamento, bool annoQuattroCifre);
 
 struct OpzioniAnalisi {
   int Raggruppamento = RagMese;
@@ -137,7 +136,7 @@ struct ParametriAnalisiPn {
        CheckBox12 = false, CheckBox13 = false, CheckBox14 = false, CheckBox2 = false,
        CheckBox3 = false, CheckBox4 = false, CheckBox4aa = true, CheckBox5 = false,
        CheckBox6 = false, CheckBox7 = false, CheckBox8 = false, CheckBox9 = true;
-  QString Conti;  // "S"/"N" per item of the accounts list
+  QString Conti;           // "S"/"N" per item of the accounts list
   double Dal = 0, Al = 0;  // the dates as day numbers from 30/12/1899
   QString Edit1, Edit2, Edit3;
   bool RadioButton1 = true, RadioButton2 = false, RadioButton3 = false;

@@ -32,8 +32,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QDateEdit>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,7 +56,8 @@ using platform::LayoutColonna;
 using platform::LayoutRiga;
 
 constexpr int NumColonneAnalisi = 5;
-constexpr int ColEtichettaAnalisi = 0, ColValoreAnalisi = 1, ColPercentualeAnalisi = 2, ColGraficoAnalisi = 3, ColNumeroAnalisi = 4;
+constexpr int ColEtichettaAnalisi = 0, ColValoreAnalisi = 1, ColPercentualeAnalisi = 2,
+              ColGraficoAnalisi = 3, ColNumeroAnalisi = 4;
 
 QDateEdit* CampoDataAnalisi(QWidget* genitore, const char* nome) {
   auto* campo = CreaControllo<QDateEdit>(genitore, nome);
@@ -98,18 +99,18 @@ TFormpStat::TFormpStat(QWidget* genitore)
                                [this] { GraficoSingolo(MostraGraficoPunti); });
   Multiplo1 = platform::VoceMenu(grafici, "Multiplo1", QStringLiteral("&Multiplo a barre"), nullptr,
                                  [this] { GraficoMultiplo(false); });
-  Multiplolineare1 = platform::VoceMenu(grafici, "Multiplolineare1",
-                                        QStringLiteral("M&ultiplo lineare"), nullptr,
-                                        [this] { GraficoMultiplo(true); });
+  Multiplolineare1 =
+      platform::VoceMenu(grafici, "Multiplolineare1", QStringLiteral("M&ultiplo lineare"), nullptr,
+                         [this] { GraficoMultiplo(true); });
   QMenu* strumenti = MainMenu1->addMenu(QStringLiteral("&Analisi"));
   strumenti->setObjectName(QStringLiteral("Analisi1"));
   Stampa1 = platform::VoceMenu(strumenti, "Stampa1", QStringLiteral("&Stampa"), nullptr,
                                [this] { ToolButton14Click(); });
   Ordina1 = platform::VoceMenu(strumenti, "Ordina1", QStringLiteral("&Ordina"), nullptr,
                                [this] { OrdinaTabellaAnalisi(); });
-  CodiciMovimento1 = platform::VoceMenu(strumenti, "CodiciMovimento1",
-                                        QStringLiteral("&Codici Movimento"), nullptr,
-                                        [this] { CodiciMovimento1Click(); });
+  CodiciMovimento1 =
+      platform::VoceMenu(strumenti, "CodiciMovimento1", QStringLiteral("&Codici Movimento"),
+                         nullptr, [this] { CodiciMovimento1Click(); });
   Calcolatrice1 = platform::VoceMenu(strumenti, "Calcolatrice1", QStringLiteral("Calcolatrice"),
                                      nullptr, [] { ApriCalcolatrice(QString(), false); });
   Esci1 = platform::VoceMenu(strumenti, "Esci1", QStringLiteral("&Esci"), nullptr,
@@ -127,19 +128,20 @@ TFormpStat::TFormpStat(QWidget* genitore)
   };
   ToolButton2 = pulsante("ToolButton2", QStringLiteral("Grafico a barre"), QStringLiteral("Barre"),
                          [this] { GraficoSingolo(MostraGraficoBarre); });
-  ToolButton4 = pulsante("ToolButton4", QStringLiteral("Grafico circolare"),
-                         QStringLiteral("Circolare"),
-                         [this] { GraficoSingolo(MostraGraficoCircolare); });
-  ToolButton6 = pulsante("ToolButton6", QStringLiteral("Grafico lineare"), QStringLiteral("Lineare"),
-                         [this] { GraficoSingolo(MostraGraficoLineare); });
-  ToolButton8 = pulsante("ToolButton8", QStringLiteral("Grafico Orizzontale"),
-                         QStringLiteral("Orizzontale"),
-                         [this] { GraficoSingolo(MostraGraficoOrizzontale); });
-  ToolButton10 = pulsante("ToolButton10", QStringLiteral("Grafico volumetrico"),
-                          QStringLiteral("Volumetrico"),
-                          [this] { GraficoSingolo(MostraGraficoVolumetrico); });
-  ToolButton12 = pulsante("ToolButton12", QStringLiteral("Grafico a punti"), QStringLiteral("Punti"),
-                          [this] { GraficoSingolo(MostraGraficoPunti); });
+  ToolButton4 =
+      pulsante("ToolButton4", QStringLiteral("Grafico circolare"), QStringLiteral("Circolare"),
+               [this] { GraficoSingolo(MostraGraficoCircolare); });
+  ToolButton6 =
+      pulsante("ToolButton6", QStringLiteral("Grafico lineare"), QStringLiteral("Lineare"),
+               [this] { GraficoSingolo(MostraGraficoLineare); });
+  ToolButton8 =
+      pulsante("ToolButton8", QStringLiteral("Grafico Orizzontale"), QStringLiteral("Orizzontale"),
+               [this] { GraficoSingolo(MostraGraficoOrizzontale); });
+  ToolButton10 =
+      pulsante("ToolButton10", QStringLiteral("Grafico volumetrico"), QStringLiteral("Volumetrico"),
+               [this] { GraficoSingolo(MostraGraficoVolumetrico); });
+  ToolButton12 = pulsante("ToolButton12", QStringLiteral("Grafico a punti"),
+                          QStringLiteral("Punti"), [this] { GraficoSingolo(MostraGraficoPunti); });
   ToolButton15 = pulsante("ToolButton15", QStringLiteral("Grafico multiplo a barre"),
                           QStringLiteral("Multi barre"), [this] { GraficoMultiplo(false); });
   ToolButton17 = pulsante("ToolButton17", QStringLiteral("Grafico multiplo lineare"),
@@ -151,11 +153,11 @@ TFormpStat::TFormpStat(QWidget* genitore)
                           [this] { OrdinaTabellaAnalisi(); });
   ToolButton9 = pulsante("ToolButton9", QStringLiteral("Visualizza i Codici Movimento"),
                          QStringLiteral("Codici"), [this] { CodiciMovimento1Click(); });
-  ToolButton18 = pulsante("ToolButton18", QStringLiteral("Visualizza la calcolatrice"),
-                          QStringLiteral("Calcolatrice"),
-                          [] { ApriCalcolatrice(QString(), false); });
-  ToolButton7 = pulsante("ToolButton7", QStringLiteral("Esci"), QStringLiteral("Esci"),
-                         [this] { reject(); });
+  ToolButton18 =
+      pulsante("ToolButton18", QStringLiteral("Visualizza la calcolatrice"),
+               QStringLiteral("Calcolatrice"), [] { ApriCalcolatrice(QString(), false); });
+  ToolButton7 =
+      pulsante("ToolButton7", QStringLiteral("Esci"), QStringLiteral("Esci"), [this] { reject(); });
 
   PageControl1 = CreaControllo<QTabWidget>(this, "PageControl1");
   PageControl1->setMinimumWidth(430);
@@ -177,7 +179,8 @@ TFormpStat::TFormpStat(QWidget* genitore)
       2);
   Edit2 = CreaControllo<QLineEdit>(dati, "Edit2");
   CheckBox9 = CreaControllo<QCheckBox>(dati, "CheckBox9", QStringLiteral("crea "));
-  CheckBox13 = CreaControllo<QCheckBox>(dati, "CheckBox13", QStringLiteral("Somma ai dati precedenti"));
+  CheckBox13 =
+      CreaControllo<QCheckBox>(dati, "CheckBox13", QStringLiteral("Somma ai dati precedenti"));
   CheckBox15 = CreaControllo<QCheckBox>(dati, "CheckBox15", QStringLiteral("Media dei valori"));
   auto* conto = CreaControllo<QGroupBox>(dati, "GroupBox1", QStringLiteral(" Conto "));
   RadioButton1 = CreaControllo<QRadioButton>(conto, "RadioButton1", QStringLiteral("attivo"));
@@ -186,19 +189,20 @@ TFormpStat::TFormpStat(QWidget* genitore)
   RadioButton3 = CreaControllo<QRadioButton>(conto, "RadioButton3", QStringLiteral("selezionati"));
   CheckListBox1 = CreaControllo<QListWidget>(conto, "CheckListBox1");
   CheckListBox1->setMaximumHeight(110);
-  platform::LayoutFinestra(conto, {LayoutRiga({RadioButton1, Label5, Elastico{}}),
-                                   LayoutRiga({RadioButton2, RadioButton3, Elastico{}}),
-                                   CheckListBox1});
+  platform::LayoutFinestra(conto,
+                           {LayoutRiga({RadioButton1, Label5, Elastico{}}),
+                            LayoutRiga({RadioButton2, RadioButton3, Elastico{}}), CheckListBox1});
   platform::LayoutFinestra(
-      dati, {LayoutRiga({CreaControllo<QLabel>(dati, "Label1", QStringLiteral("dal")),
-                         DateTimePicker1, CreaControllo<QLabel>(dati, "Label2", QStringLiteral("al")),
-                         DateTimePicker2, Elastico{}}),
-             LayoutRiga({CreaControllo<QLabel>(dati, "Label6", QStringLiteral("Anno ")),
-                         SpinEdit_Anno, ComboBox_Per, Elastico{}}),
-             RadioGroup2,
-             LayoutRiga({CreaControllo<QLabel>(dati, "Label7", QStringLiteral("Titolo")), Edit2,
-                         CheckBox9}),
-             LayoutRiga({CheckBox13, CheckBox15, Elastico{}}), conto, Elastico{}});
+      dati,
+      {LayoutRiga({CreaControllo<QLabel>(dati, "Label1", QStringLiteral("dal")), DateTimePicker1,
+                   CreaControllo<QLabel>(dati, "Label2", QStringLiteral("al")), DateTimePicker2,
+                   Elastico{}}),
+       LayoutRiga({CreaControllo<QLabel>(dati, "Label6", QStringLiteral("Anno ")), SpinEdit_Anno,
+                   ComboBox_Per, Elastico{}}),
+       RadioGroup2,
+       LayoutRiga(
+           {CreaControllo<QLabel>(dati, "Label7", QStringLiteral("Titolo")), Edit2, CheckBox9}),
+       LayoutRiga({CheckBox13, CheckBox15, Elastico{}}), conto, Elastico{}});
   PageControl1->addTab(dati, QStringLiteral(" Dati "));
 
   // Page " Filtri ".
@@ -216,17 +220,16 @@ TFormpStat::TFormpStat(QWidget* genitore)
   CheckBox5 = CreaControllo<QCheckBox>(filtri, "CheckBox5");
   CheckBox6 = CreaControllo<QCheckBox>(filtri, "CheckBox6");
   CheckBox7 = CreaControllo<QCheckBox>(filtri, "CheckBox7");
-  CheckBox_Per = CreaControllo<QCheckBox>(filtri, "CheckBox_Per",
-                                          QStringLiteral("Analizzare, per ogni anno, il periodo dal"));
+  CheckBox_Per = CreaControllo<QCheckBox>(
+      filtri, "CheckBox_Per", QStringLiteral("Analizzare, per ogni anno, il periodo dal"));
   SpinEdit_g1 = CampoNumeroAnalisi(filtri, "SpinEdit_g1", 1, 31);
   SpinEdit_m1 = CampoNumeroAnalisi(filtri, "SpinEdit_m1", 1, 12);
   SpinEdit_g2 = CampoNumeroAnalisi(filtri, "SpinEdit_g2", 1, 31);
   SpinEdit_m2 = CampoNumeroAnalisi(filtri, "SpinEdit_m2", 1, 12);
-  RadioGroup1 = new platform::GruppoRadio(
-      filtri, "RadioGroup1", QStringLiteral(" Utilizzare "),
-      {QStringLiteral("Entrate"), QStringLiteral("Uscite"), QStringLiteral("Saldo "),
-       QStringLiteral("Saldo tot.")},
-      2);
+  RadioGroup1 = new platform::GruppoRadio(filtri, "RadioGroup1", QStringLiteral(" Utilizzare "),
+                                          {QStringLiteral("Entrate"), QStringLiteral("Uscite"),
+                                           QStringLiteral("Saldo "), QStringLiteral("Saldo tot.")},
+                                          2);
   RadioGroup3 = new platform::GruppoRadio(
       filtri, "RadioGroup3", QStringLiteral(" Grafico "),
       {QStringLiteral("normale"), QStringLiteral("valori medi"), QStringLiteral("cumulativo"),
@@ -257,20 +260,22 @@ TFormpStat::TFormpStat(QWidget* genitore)
                                         QStringLiteral("Dividere gli importi per il valore"));
   Edit3 = CreaControllo<QLineEdit>(vari, "Edit3");
   Edit3->setMaximumWidth(110);
-  RadioGroup5 = new platform::GruppoRadio(
-      vari, "RadioGroup5", QStringLiteral(" Ordinare per ... "),
-      {QStringLiteral("descrizione"), QStringLiteral("valore"), QStringLiteral("percentuale"),
-       QStringLiteral("nessuno")},
-      2);
-  CheckBox11 = CreaControllo<QCheckBox>(vari, "CheckBox11", QStringLiteral("ordinamento crescente"));
-  CheckBox12 =
-      CreaControllo<QCheckBox>(vari, "CheckBox12", QStringLiteral("ordinare le successive analisi"));
+  RadioGroup5 =
+      new platform::GruppoRadio(vari, "RadioGroup5", QStringLiteral(" Ordinare per ... "),
+                                {QStringLiteral("descrizione"), QStringLiteral("valore"),
+                                 QStringLiteral("percentuale"), QStringLiteral("nessuno")},
+                                2);
+  CheckBox11 =
+      CreaControllo<QCheckBox>(vari, "CheckBox11", QStringLiteral("ordinamento crescente"));
+  CheckBox12 = CreaControllo<QCheckBox>(vari, "CheckBox12",
+                                        QStringLiteral("ordinare le successive analisi"));
   BitBtn4 = CreaControllo<QPushButton>(vari, "BitBtn4", QStringLiteral("Ordina"));
   CheckBox4aa = CreaControllo<QCheckBox>(vari, "CheckBox4aa", QStringLiteral("Anno a 4 cifre"));
   GroupBox_perc = CreaControllo<QGroupBox>(vari, "GroupBox_perc");
   Edit_Perc = CreaControllo<QLineEdit>(GroupBox_perc, "Edit_Perc");
   Edit_Perc->setMaximumWidth(90);
-  RadioButton_Perc = CreaControllo<QRadioButton>(GroupBox_perc, "RadioButton_Perc", QStringLiteral("%"));
+  RadioButton_Perc =
+      CreaControllo<QRadioButton>(GroupBox_perc, "RadioButton_Perc", QStringLiteral("%"));
   RadioButton_Imp =
       CreaControllo<QRadioButton>(GroupBox_perc, "RadioButton_Imp", QStringLiteral("Importi"));
   CheckBox_MaxDi = CreaControllo<QCheckBox>(GroupBox_perc, "CheckBox_MaxDi", QStringLiteral("max"));
@@ -281,7 +286,8 @@ TFormpStat::TFormpStat(QWidget* genitore)
       GroupBox_perc,
       {LayoutRiga({Edit_Perc, RadioButton_Perc, RadioButton_Imp, CheckBox_MaxDi, Elastico{}}),
        LayoutRiga({BitBtn_Perc, CheckBox_Escl, Elastico{}})});
-  CheckBox_Vuote = CreaControllo<QCheckBox>(vari, "CheckBox_Vuote", QStringLiteral("Togli le righe vuote"));
+  CheckBox_Vuote =
+      CreaControllo<QCheckBox>(vari, "CheckBox_Vuote", QStringLiteral("Togli le righe vuote"));
   platform::LayoutFinestra(
       vari, {RadioGroup4, LayoutRiga({SpinEdit1, Elastico{}}),
              LayoutRiga({CheckBox10, Edit3, Elastico{}}), RadioGroup5,
@@ -294,13 +300,15 @@ TFormpStat::TFormpStat(QWidget* genitore)
   ImpostaAspettoGrigliaJv(*JvSg);
   JvSg->ColoraCella = [this](int colonna, int riga, platform::AspettoCella& a) {
     int sfondo = riga % 2 == 1 ? 0xFFFFFF : ColoreRigheAlterne;
-    if (colonna == ColValoreAnalisi || colonna == ColGraficoAnalisi) sfondo = CambiaLuminosita(sfondo, -6);
-    const int testo = colonna == ColValoreAnalisi ? 0x000080
+    if (colonna == ColValoreAnalisi || colonna == ColGraficoAnalisi)
+      sfondo = CambiaLuminosita(sfondo, -6);
+    const int testo = colonna == ColValoreAnalisi        ? 0x000080
                       : colonna == ColPercentualeAnalisi ? 0x800000
-                      : colonna == ColGraficoAnalisi ? 0x0000FF
-                                              : 0;
+                      : colonna == ColGraficoAnalisi     ? 0x0000FF
+                                                         : 0;
     const bool centro = riga == 0 || colonna == ColGraficoAnalisi || colonna == ColNumeroAnalisi;
-    const bool destra = riga > 0 && (colonna == ColValoreAnalisi || colonna == ColPercentualeAnalisi);
+    const bool destra =
+        riga > 0 && (colonna == ColValoreAnalisi || colonna == ColPercentualeAnalisi);
     DisegnaCellaGrigliaJv(*JvSg, colonna, riga, centro, destra, a, sfondo, testo, -1);
   };
 
@@ -316,11 +324,11 @@ TFormpStat::TFormpStat(QWidget* genitore)
   JvXPButton6 = CreaControllo<QPushButton>(this, "JvXPButton6", QStringLiteral("Carica"));
   JvXPButton6->setToolTip(QStringLiteral("Carica una configurazione precedentemente memorizzata"));
 
-  auto* pannello = Contenitore(LayoutRiga({Label13, Label4, Label3, Elastico{}, JvXPButton5,
-                                           JvXPButton6, BitBtn3, BitBtn1, BitBtn2}));
+  auto* pannello = Contenitore(LayoutRiga(
+      {Label13, Label4, Label3, Elastico{}, JvXPButton5, JvXPButton6, BitBtn3, BitBtn1, BitBtn2}));
   ImpostaPannello(pannello);
-  auto* radice = platform::LayoutFinestra(
-      this, {barra, LayoutRiga({PageControl1, JvSg}), pannello});
+  auto* radice =
+      platform::LayoutFinestra(this, {barra, LayoutRiga({PageControl1, JvSg}), pannello});
   radice->setMenuBar(MainMenu1);
   resize(1180, 720);
 
@@ -348,7 +356,8 @@ TFormpStat::TFormpStat(QWidget* genitore)
     DateTimePicker2->setDate(QDate(anno, 12, 31));
   });
   connect(ComboBox_Per, &QComboBox::currentIndexChanged, this, [this] {
-    ImpostaPeriodoDaCombo(*DateTimePicker1, *DateTimePicker2, *ComboBox_Per, SpinEdit_Anno->value());
+    ImpostaPeriodoDaCombo(*DateTimePicker1, *DateTimePicker2, *ComboBox_Per,
+                          SpinEdit_Anno->value());
   });
   for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
            RadioButton1, RadioButton2, RadioButton3, CheckBox8, CheckBox2, CheckBox13, CheckBox15})
@@ -362,15 +371,16 @@ TFormpStat::TFormpStat(QWidget* genitore)
   connect(CheckBox9, &QCheckBox::toggled, this, [this](bool v) {
     if (v) Edit2->setText(TitoloAnalisi());
   });
-  for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{RadioButton_Perc,
-                                                                    RadioButton_Imp, CheckBox_MaxDi})
+  for (QAbstractButton* b :
+       std::initializer_list<QAbstractButton*>{RadioButton_Perc, RadioButton_Imp, CheckBox_MaxDi})
     connect(b, &QAbstractButton::toggled, this, [this] { AggiornaDidascalieEsclusione(); });
   connect(Edit1, &QLineEdit::editingFinished, this,
           [this] { Edit1->setText(NormalizzaCodMov(Edit1->text(), false)); });
   for (QLineEdit* e : {Edit3, Edit_Perc})
     connect(e, &QLineEdit::editingFinished, this, [e] {
       bool errore = false;
-      const double v = e->text().trimmed().isEmpty() ? 0.0 : ConvertiRealeFlag(e->text(), 17, errore);
+      const double v =
+          e->text().trimmed().isEmpty() ? 0.0 : ConvertiRealeFlag(e->text(), 17, errore);
       if (errore) {
         ErroreTreParti(QStringLiteral("Valore numerico errato ("), e->text(), QStringLiteral(")"));
         return;
@@ -382,7 +392,8 @@ TFormpStat::TFormpStat(QWidget* genitore)
   connect(BitBtn4, &QPushButton::clicked, this, [this] { OrdinaTabellaAnalisi(); });
   connect(BitBtn_Perc, &QPushButton::clicked, this, [this] { BitBtn_PercClick(); });
   connect(JvSg, &QAbstractItemView::doubleClicked, this, [this] { JvSgDblClick(); });
-  connect(JvSg, &platform::Griglia::currentCellChanged, this, [this] { JvSg->viewport()->update(); });
+  connect(JvSg, &platform::Griglia::currentCellChanged, this,
+          [this] { JvSg->viewport()->update(); });
   connect(JvXPButton5, &QPushButton::clicked, this, [this] { JvXPButton5Click(); });
   connect(JvXPButton6, &QPushButton::clicked, this, [this] { JvXPButton6Click(); });
 }
@@ -437,16 +448,17 @@ void TFormpStat::AggiornaVisibilita() {
 
 void TFormpStat::AggiornaModoGrafico() {
   const int modo = std::max(0, RadioGroup3->ItemIndex());
-  Label4->setText(MovimentiAnalizzati == 0 ? QString() : FormattaNumero(1, true, MovimentiAnalizzati));
+  Label4->setText(MovimentiAnalizzati == 0 ? QString()
+                                           : FormattaNumero(1, true, MovimentiAnalizzati));
   Label3->setText(TestoModoGrafico(static_cast<ModoGrafico>(modo)));
   CheckBox14->setVisible(modo == 1 || modo == 3 || modo == 4);
   SpinEdit2->setVisible(modo == 4);
 }
 
 void TFormpStat::AggiornaDidascalieEsclusione() {
-  const DidascalieEsclusione d = DidascalieEsclusioneAnalisi(
-      RadioButton_Perc->isChecked(), CheckBox_MaxDi->isChecked(),
-      NomeMisuraAnalisi(RadioGroup1->ItemIndex()));
+  const DidascalieEsclusione d =
+      DidascalieEsclusioneAnalisi(RadioButton_Perc->isChecked(), CheckBox_MaxDi->isChecked(),
+                                  NomeMisuraAnalisi(RadioGroup1->ItemIndex()));
   GroupBox_perc->setTitle(d.gruppo);
   CheckBox_Escl->setToolTip(d.suggerimentoSuccessive);
   BitBtn_Perc->setToolTip(d.suggerimentoEscludi);
@@ -528,7 +540,8 @@ QString TFormpStat::TitoloAnalisi() const {
 
 int TFormpStat::UltimaPosizioneUsata() const {
   for (int r = JvSg->rowCount() - 1; r >= 1; --r)
-    if (!TestoVuoto(JvSg->Cella(ColEtichettaAnalisi, r)) || !TestoVuoto(JvSg->Cella(ColValoreAnalisi, r)))
+    if (!TestoVuoto(JvSg->Cella(ColEtichettaAnalisi, r)) ||
+        !TestoVuoto(JvSg->Cella(ColValoreAnalisi, r)))
       return r;
   return 0;
 }
@@ -544,7 +557,8 @@ void TFormpStat::ElaboraAnalisi() {
     MostraErrore(QStringLiteral("Intervallo errato"));
     return;
   }
-  const QString periodo = QStringLiteral("dal ") + TestoDataAnalisi(da) + QStringLiteral(" al ") + TestoDataAnalisi(a);
+  const QString periodo =
+      QStringLiteral("dal ") + TestoDataAnalisi(da) + QStringLiteral(" al ") + TestoDataAnalisi(a);
   QString caption;
   PrefissoCaption(QStringLiteral("Analisi ") + periodo, caption);
   setWindowTitle(caption);
@@ -602,7 +616,8 @@ void TFormpStat::ElaboraAnalisi() {
   o.Media = CheckBox15->isChecked();
   AccumulaMovimentiAnalisi(Movimenti, o, tabella_, messaggioConsentito_);
   ElaboraTabellaAnalisiPrima(tabella_, o);
-  if ((raggruppamento_ == RagCodici || raggruppamento_ == RagConti) && RadioGroup4->ItemIndex() > 0) {
+  if ((raggruppamento_ == RagCodici || raggruppamento_ == RagConti) &&
+      RadioGroup4->ItemIndex() > 0) {
     QStringList conti;
     if (!RadioButton1->isChecked())
       for (int i = 0; i < CheckListBox1->count(); ++i)
@@ -633,9 +648,10 @@ bool TFormpStat::ScriviDatiGrafico(bool multiplo, int& n) {
   std::vector<RigaGrafico> righe;
   for (int r = 1; r < ultima; ++r) {
     if (JvSg->Cella(ColGraficoAnalisi, r) != QLatin1String("Si")) continue;
-    righe.push_back({EtichettaGraficoAnalisi(JvSg->Cella(ColEtichettaAnalisi, r), RadioGroup4->ItemIndex(),
-                                             raggruppamento_, SpinEdit1->value()),
-                     JvSg->Cella(ColValoreAnalisi, r)});
+    righe.push_back(
+        {EtichettaGraficoAnalisi(JvSg->Cella(ColEtichettaAnalisi, r), RadioGroup4->ItemIndex(),
+                                 raggruppamento_, SpinEdit1->value()),
+         JvSg->Cella(ColValoreAnalisi, r)});
   }
   OpzioniDatiGrafico o;
   const int modo = std::max(0, RadioGroup3->ItemIndex());
@@ -667,16 +683,19 @@ void TFormpStat::OrdinaTabellaAnalisi() {
   const int chiave = RadioGroup5->ItemIndex() < 0 ? 3 : RadioGroup5->ItemIndex();
   const int ultima = UltimaPosizioneUsata() - 1;
   if (ultima < 1) return;
-  const int colonna = chiave == 0 ? ColEtichettaAnalisi : chiave == 1 ? ColValoreAnalisi
-                      : chiave == 2 ? ColPercentualeAnalisi : ColNumeroAnalisi;
+  const int colonna = chiave == 0   ? ColEtichettaAnalisi
+                      : chiave == 1 ? ColValoreAnalisi
+                      : chiave == 2 ? ColPercentualeAnalisi
+                                    : ColNumeroAnalisi;
   const bool crescente = chiave == 3 || CheckBox11->isChecked();
   OrdinaRigheAnalisi(JvSg->Modello(), ultima, colonna, chiave != 0, crescente);
 }
 
 void TFormpStat::BitBtn_PercClick() {
   bool errore = false;
-  const double soglia =
-      Edit_Perc->text().trimmed().isEmpty() ? 0.0 : ConvertiRealeFlag(Edit_Perc->text(), 17, errore);
+  const double soglia = Edit_Perc->text().trimmed().isEmpty()
+                            ? 0.0
+                            : ConvertiRealeFlag(Edit_Perc->text(), 17, errore);
   const int ultima = UltimaPosizioneUsata() - 1;
   if (!SegnaEsclusioniAnalisi(JvSg->Modello(), ultima, soglia, RadioButton_Perc->isChecked(),
                               CheckBox_MaxDi->isChecked()))
@@ -696,9 +715,10 @@ void TFormpStat::ToolButton14Click() {
   QString titolo;
   PrefissoDataStampa(titolo);
   CopiaGrigliaAnteprima(*JvSg);
-  StampaTesto(GrigliaAnteprima(), 0, ColEtichettaAnalisi, ColPercentualeAnalisi, 1, ultima, ultima - 1,
-              InsiemeColonne(), Colonne({ColValoreAnalisi, ColPercentualeAnalisi}), InsiemeColonne(), true,
-              configurazioneStampa_, titolo + QStringLiteral("Analisi ") + Edit2->text(), QString());
+  StampaTesto(GrigliaAnteprima(), 0, ColEtichettaAnalisi, ColPercentualeAnalisi, 1, ultima,
+              ultima - 1, InsiemeColonne(), Colonne({ColValoreAnalisi, ColPercentualeAnalisi}),
+              InsiemeColonne(), true, configurazioneStampa_,
+              titolo + QStringLiteral("Analisi ") + Edit2->text(), QString());
 }
 
 void TFormpStat::CodiciMovimento1Click() {
@@ -800,15 +820,17 @@ void TFormpStat::MostraParametri(const ParametriAnalisiPn& p) {
 }
 
 void TFormpStat::JvXPButton5Click() {
-  const QString file = GestioneConfigurazioni(QString(), QString(), QString(), QStringLiteral("~06"),
-                                              QString(), QString(), QString(), true, false, false);
+  const QString file =
+      GestioneConfigurazioni(QString(), QString(), QString(), QStringLiteral("~06"), QString(),
+                             QString(), QString(), true, false, false);
   if (file.trimmed().isEmpty()) return;
   SalvaParametriAnalisiPn(file, LeggiParametri());
 }
 
 void TFormpStat::JvXPButton6Click() {
-  const QString file = GestioneConfigurazioni(QString(), QString(), QString(), QStringLiteral("~06"),
-                                              QString(), QString(), QString(), false, false, false);
+  const QString file =
+      GestioneConfigurazioni(QString(), QString(), QString(), QStringLiteral("~06"), QString(),
+                             QString(), QString(), false, false, false);
   if (file.trimmed().isEmpty()) return;
   ParametriAnalisiPn p = LeggiParametri();
   if (CaricaParametriAnalisiPn(file, p)) MostraParametri(p);

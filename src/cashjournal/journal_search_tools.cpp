@@ -14,8 +14,9 @@ namespace qo {
 
 namespace {
 
-constexpr int ColDataStr = 0, ColCodiceStr = 1, ColAnnotazioneStr = 2, ColEntrateStr = 3, ColUsciteStr = 4,
-              ColSaldoStr = 5, ColNumeroStr = 6, ColOrdineStr = 7, ColScratchStr = 9;
+constexpr int ColDataStr = 0, ColCodiceStr = 1, ColAnnotazioneStr = 2, ColEntrateStr = 3,
+              ColUsciteStr = 4, ColSaldoStr = 5, ColNumeroStr = 6, ColOrdineStr = 7,
+              ColScratchStr = 9;
 
 QString CellaStr(const platform::ModelloGriglia& g, int c, int r) {
   return g.Cella(c, r);
@@ -67,7 +68,8 @@ bool CercaRigheDuplicate(platform::ModelloGriglia& griglia, int& numRighe) {
   for (int r = 1; r < n; ++r) {
     if (CellaStr(griglia, ColDataStr, r).contains(u'*')) continue;
     for (int s = r + 1; s <= n; ++s) {
-      if (chiavi[r] != chiavi[s] || CellaStr(griglia, ColEntrateStr, r) != CellaStr(griglia, ColEntrateStr, s) ||
+      if (chiavi[r] != chiavi[s] ||
+          CellaStr(griglia, ColEntrateStr, r) != CellaStr(griglia, ColEntrateStr, s) ||
           CellaStr(griglia, ColUsciteStr, r) != CellaStr(griglia, ColUsciteStr, s))
         continue;
       segna(r);
@@ -80,7 +82,8 @@ bool CercaRigheDuplicate(platform::ModelloGriglia& griglia, int& numRighe) {
     return false;
   }
   for (int r = n; r >= 1; --r)
-    if (!CellaStr(griglia, ColDataStr, r).contains(u'*')) EliminaRigaGrigliaRicerca(griglia, r, numRighe);
+    if (!CellaStr(griglia, ColDataStr, r).contains(u'*'))
+      EliminaRigaGrigliaRicerca(griglia, r, numRighe);
   MostraTradotto(QStringLiteral("Sono state trovate le righe duplicate visualizzate in tabella"));
   return true;
 }
@@ -135,7 +138,8 @@ bool ControllaNumeriDocumento(platform::ModelloGriglia& griglia, bool conteggio,
       const qsizetype q = annotazione.indexOf(suffisso);
       if (p < 0 || q < 0 || p >= q) continue;
       const qsizetype inizio = p + prefisso.size();
-      const QString cifre = q > inizio ? EstraiCifre(annotazione.mid(inizio, q - inizio)) : QString();
+      const QString cifre =
+          q > inizio ? EstraiCifre(annotazione.mid(inizio, q - inizio)) : QString();
       bool ok = false;
       const int c = cifre.isEmpty() ? 0 : cifre.toInt(&ok);
       if (!ok || c <= 0) continue;
@@ -204,7 +208,8 @@ bool RaggruppaRisultatiRicerca(platform::ModelloGriglia& griglia, int& numRighe,
     if (CellaStr(griglia, colonna, r).isEmpty()) continue;
     ++k;
     if (r != k) {
-      for (int c = 0; c < griglia.Colonne(); ++c) griglia.ImpostaCella(c, k, CellaStr(griglia, c, r));
+      for (int c = 0; c < griglia.Colonne(); ++c)
+        griglia.ImpostaCella(c, k, CellaStr(griglia, c, r));
       SvuotaRigaStr(griglia, r);
     }
     if (colonna == ColCodiceStr) {
@@ -214,9 +219,9 @@ bool RaggruppaRisultatiRicerca(platform::ModelloGriglia& griglia, int& numRighe,
                            descrizione.isEmpty() ? QStringLiteral("*") : descrizione);
     } else {
       griglia.ImpostaCella(ColCodiceStr, k, QStringLiteral("*"));
-      griglia.ImpostaCella(ColAnnotazioneStr, k,
-                           inizio == 0 ? NomeGiornoLungo(CellaStr(griglia, ColDataStr, k))
-                                       : QStringLiteral("*"));
+      griglia.ImpostaCella(
+          ColAnnotazioneStr, k,
+          inizio == 0 ? NomeGiornoLungo(CellaStr(griglia, ColDataStr, k)) : QStringLiteral("*"));
     }
     saldo += ImportoCellaStr(CellaStr(griglia, ColEntrateStr, k), errore) -
              ImportoCellaStr(CellaStr(griglia, ColUsciteStr, k), errore);

@@ -8,6 +8,8 @@
 #include "cashjournal/movement_codes.h"
 #include "cashjournal/posting.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/file_names.h"
+#include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
@@ -15,8 +17,7 @@
 #include "foundation/text/text_utils.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/captions_and_labels.h"
-#include "foundation/files/file_names.h"
-#include "foundation/globals.h"
+#include "foundation/windows/dialogs/input_window.h"
 #include "foundation/windows/help/manual_viewer.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
@@ -24,9 +25,8 @@
 #include "platform/window_helpers.h"
 #include "printing/configurations/configurations_window.h"
 #include "printing/text/text_print.h"
-#include "foundation/windows/dialogs/input_window.h"
-#include "registry/windows/grid_sort_window.h"
 #include "registry/tables/control_helpers.h"
+#include "registry/windows/grid_sort_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -170,10 +170,12 @@ TFormpRicerc::TFormpRicerc(QWidget* genitore)
   CheckBox_Cntr = CreaControllo<QCheckBox>(this, "CheckBox_Cntr", QStringLiteral("Controllo"));
   GroupBox_Cntr = CreaControllo<QGroupBox>(
       this, "GroupBox_Cntr", QStringLiteral(" Controllo progressione numero documenti "));
-  RadioButton_PS =
-      CreaControllo<QRadioButton>(GroupBox_Cntr, "RadioButton_PS", QStringLiteral("Prefisso/Suffisso"));
-  RadioButton_Vend = CreaControllo<QRadioButton>(GroupBox_Cntr, "RadioButton_Vend", QStringLiteral("(V...)"));
-  RadioButton_Acqu = CreaControllo<QRadioButton>(GroupBox_Cntr, "RadioButton_Acqu", QStringLiteral("(A...)"));
+  RadioButton_PS = CreaControllo<QRadioButton>(GroupBox_Cntr, "RadioButton_PS",
+                                               QStringLiteral("Prefisso/Suffisso"));
+  RadioButton_Vend =
+      CreaControllo<QRadioButton>(GroupBox_Cntr, "RadioButton_Vend", QStringLiteral("(V...)"));
+  RadioButton_Acqu =
+      CreaControllo<QRadioButton>(GroupBox_Cntr, "RadioButton_Acqu", QStringLiteral("(A...)"));
   Edit_Pref = CreaControllo<QLineEdit>(GroupBox_Cntr, "Edit_Pref");
   Edit_Pref->setToolTip(QStringLiteral("Prefisso"));
   Edit_Suff = CreaControllo<QLineEdit>(GroupBox_Cntr, "Edit_Suff");
@@ -196,8 +198,8 @@ TFormpRicerc::TFormpRicerc(QWidget* genitore)
   SpeedButton6 = CreaControllo<QToolButton>(GroupBox4, "SpeedButton6", QStringLiteral("mese"));
   SpeedButton7 = CreaControllo<QToolButton>(GroupBox4, "SpeedButton7", QStringLiteral("anno"));
   SpeedButton8 = CreaControllo<QToolButton>(GroupBox4, "SpeedButton8", QStringLiteral("codice"));
-  platform::LayoutFinestra(GroupBox4,
-                           {platform::LayoutRiga({SpeedButton5, SpeedButton6, SpeedButton7, SpeedButton8})});
+  platform::LayoutFinestra(
+      GroupBox4, {platform::LayoutRiga({SpeedButton5, SpeedButton6, SpeedButton7, SpeedButton8})});
 
   auto* pannello = Contenitore(platform::LayoutRiga(
       {BitBtn1, BitBtn2, CheckBox4, Label4, Label2, platform::Elastico{}, Button_Sch,
@@ -211,8 +213,8 @@ TFormpRicerc::TFormpRicerc(QWidget* genitore)
                              ComboBox1, CheckBox9, CheckBox10, Button_Sel, Button_Des,
                              platform::Elastico{}}),
        CheckListBox1, criteri, GroupBox_Cntr, JvSg,
-       platform::LayoutRiga({SpeedButton2, GroupBox2, GroupBox3, GroupBox4, GroupBox5,
-                             Button_Dupl, CheckBox_Cntr, platform::Elastico{}}),
+       platform::LayoutRiga({SpeedButton2, GroupBox2, GroupBox3, GroupBox4, GroupBox5, Button_Dupl,
+                             CheckBox_Cntr, platform::Elastico{}}),
        pannello});
   resize(1100, 720);
 
@@ -241,8 +243,9 @@ TFormpRicerc::TFormpRicerc(QWidget* genitore)
     }
     AggiornaVisibilita();
   });
-  for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
-           CheckBox9, CheckBox10, CheckBox_Cntr, RadioButton_PS, RadioButton_Vend, RadioButton_Acqu})
+  for (QAbstractButton* b :
+       std::initializer_list<QAbstractButton*>{CheckBox9, CheckBox10, CheckBox_Cntr, RadioButton_PS,
+                                               RadioButton_Vend, RadioButton_Acqu})
     connect(b, &QAbstractButton::toggled, this, [this] {
       AggiornaVisibilita();
       AggiornaControlloNumeri();

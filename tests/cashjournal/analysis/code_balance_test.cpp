@@ -3,13 +3,13 @@
 // the window from an empty data folder.
 
 #include "cashjournal/code_balance.h"
+#include "cashjournal/analysis/journal_fixture.h"
 #include "cashjournal/code_balance_window.h"
 #include "cashjournal/journal_windows.h"
 #include "cashjournal/movement_codes.h"
 #include "foundation/text/number_format.h"
 #include "foundation/windows/messages/messages.h"
 #include "support/ui_helpers.h"
-#include "cashjournal/analysis/journal_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -132,8 +132,9 @@ TEST_F(BilancioTest, CodiceNonTrovatoERangeDiMesi) {
     w.DateTimePicker_dal->setDate(QDate(2024, 3, 15));
     w.DateTimePicker_al->setDate(QDate(2024, 5, 10));
     test::Clicca(d, QStringLiteral("BitBtn3"));
-    EXPECT_EQ(RigaBil(w, 1), (QStringList{"E0009", "- Codice non trovato sul conto > > > Cassa < < <",
-                                       "", "7,00", "", ""}));
+    EXPECT_EQ(RigaBil(w, 1),
+              (QStringList{"E0009", "- Codice non trovato sul conto > > > Cassa < < <", "", "7,00",
+                           "", ""}));
     EXPECT_EQ(w.JvSg->Cella(0, 2), QStringLiteral("~"));
     // A reversed range.
     w.DateTimePicker_al->setDate(QDate(2024, 3, 1));
@@ -177,9 +178,9 @@ TEST_F(BilancioTest, ConfigurazioneScrittaERiletta) {
   p.Annotazione = QStringLiteral(" vendita\t");
   const QStringList righe = RigheParametriBilancio(p);
   ASSERT_EQ(righe.size(), 23 + 90 + 1);
-  const QStringList attese = {"1", "", "", "1", "", "", "1", "", "", "", "1", "NS",
-                              "1", "45292", "45382", "", "E00", "", "1", "2024", "", "1",
-                              "vendita"};
+  const QStringList attese = {"1",   "", "",  "1",    "",  "",      "1",      "",
+                              "",    "", "1", "NS",   "1", "45292", "45382",  "",
+                              "E00", "", "1", "2024", "",  "1",     "vendita"};
   for (int i = 0; i < attese.size(); ++i) {
     SCOPED_TRACE(i + 1);
     EXPECT_EQ(righe[i], attese[i]);

@@ -3,13 +3,13 @@
 // on a journal of two accounts over two years (figures worked out by hand in the fixture).
 
 #include "cashjournal/journal_analysis.h"
+#include "cashjournal/analysis/journal_fixture.h"
 #include "cashjournal/journal_analysis_window.h"
 #include "cashjournal/journal_windows.h"
 #include "foundation/text/number_format.h"
-#include "platform/radio_group.h"
 #include "foundation/windows/messages/messages.h"
+#include "platform/radio_group.h"
 #include "support/ui_helpers.h"
-#include "cashjournal/analysis/journal_fixture.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -90,28 +90,52 @@ TEST_P(AnalisiRaggruppamenti, TabellaDopoLeRigheVuote) {
 INSTANTIATE_TEST_SUITE_P(
     Fixture, AnalisiRaggruppamenti,
     ::testing::Values(
-        CasoAnalisi{"MeseEntrateCassa", RagMese, MisEntrate, true,
+        CasoAnalisi{"MeseEntrateCassa",
+                    RagMese,
+                    MisEntrate,
+                    true,
                     {{"Mar.2023", 100}, {"Nov.2023", 10}, {"Gen.2024", 200}, {"Feb.2024", 30}}},
-        CasoAnalisi{"MeseSaldoTutti", RagMese, MisSaldo, false,
+        CasoAnalisi{"MeseSaldoTutti",
+                    RagMese,
+                    MisSaldo,
+                    false,
                     {{"Mar.2023", 360}, {"Nov.2023", 10}, {"Gen.2024", 150}, {"Feb.2024", -35}}},
-        CasoAnalisi{"TotaliMeseEntrate", RagTotaliMese, MisEntrate, false,
+        CasoAnalisi{"TotaliMeseEntrate",
+                    RagTotaliMese,
+                    MisEntrate,
+                    false,
                     {{"Gennaio", 200}, {"Febbraio", 30}, {"Marzo", 400}, {"Novembre", 10}}},
-        CasoAnalisi{"GiornoSettimanaUscite", RagGiornoSettimana, MisUscite, false,
+        CasoAnalisi{"GiornoSettimanaUscite",
+                    RagGiornoSettimana,
+                    MisUscite,
+                    false,
                     {{"Lun", 40}, {"Mar", 50}, {"Sab", 65}}},
-        CasoAnalisi{"QuindicinaEntrateCassa", RagQuindicina, MisEntrate, true,
+        CasoAnalisi{"QuindicinaEntrateCassa",
+                    RagQuindicina,
+                    MisEntrate,
+                    true,
                     {{"1.3.2023", 100}, {"1.11.2023", 10}, {"1.1.2024", 200}, {"2.2.2024", 30}}},
-        CasoAnalisi{"TrimestreSaldo", RagTrimestre, MisSaldo, false,
+        CasoAnalisi{"TrimestreSaldo",
+                    RagTrimestre,
+                    MisSaldo,
+                    false,
                     {{"1.2023", 360}, {"4.2023", 10}, {"1.2024", 115}}},
-        CasoAnalisi{"SemestreUscite", RagSemestre, MisUscite, false,
-                    {{"1.2023", 40}, {"1.2024", 115}}},
+        CasoAnalisi{
+            "SemestreUscite", RagSemestre, MisUscite, false, {{"1.2023", 40}, {"1.2024", 115}}},
         CasoAnalisi{"AnnoSaldo", RagAnno, MisSaldo, false, {{"2023", 370}, {"2024", 115}}},
-        CasoAnalisi{"CodiciSaldo", RagCodici, MisSaldo, false,
-                    {{"E0001", 630}, {"U0001", -45}, {"E0002", 10}, {"U0002", -50},
-                     {"U0003", -60}}},
+        CasoAnalisi{
+            "CodiciSaldo",
+            RagCodici,
+            MisSaldo,
+            false,
+            {{"E0001", 630}, {"U0001", -45}, {"E0002", 10}, {"U0002", -50}, {"U0003", -60}}},
         CasoAnalisi{"ContiEntrate", RagConti, MisEntrate, false, {{"001", 340}, {"002", 300}}},
-        CasoAnalisi{"GiornoEntrateCassa", RagGiorno, MisEntrate, true,
-                    {{"10/03/2023", 100}, {"05/11/2023", 10}, {"15/01/2024", 200},
-                     {"28/02/2024", 30}}}),
+        CasoAnalisi{
+            "GiornoEntrateCassa",
+            RagGiorno,
+            MisEntrate,
+            true,
+            {{"10/03/2023", 100}, {"05/11/2023", 10}, {"15/01/2024", 200}, {"28/02/2024", 30}}}),
     [](const ::testing::TestParamInfo<CasoAnalisi>& i) { return std::string(i.param.nome); });
 
 TEST(AnalisiPrimaNota, PosizioniDeiPeriodi) {
@@ -125,16 +149,20 @@ TEST(AnalisiPrimaNota, PosizioniDeiPeriodi) {
   EXPECT_EQ(EtichettaMovimentoAnalisi(MovTest(1, 3, 2005, "", "", 1), RagAnno, false),
             QStringLiteral("05"));
   // "Giorno" from 01/01/2020 runs past the 1800 positions in November 2024.
-  EXPECT_EQ(PosizioneMovimentoAnalisi(MovTest(31, 10, 2024, "", "", 1), RagGiorno, 1, 1, 2020), 1798);
-  EXPECT_EQ(PosizioneMovimentoAnalisi(MovTest(2, 11, 2024, "", "", 1), RagGiorno, 1, 1, 2020), 1800);
-  EXPECT_EQ(PosizioneMovimentoAnalisi(MovTest(3, 11, 2024, "", "", 1), RagGiorno, 1, 1, 2020), 1801);
+  EXPECT_EQ(PosizioneMovimentoAnalisi(MovTest(31, 10, 2024, "", "", 1), RagGiorno, 1, 1, 2020),
+            1798);
+  EXPECT_EQ(PosizioneMovimentoAnalisi(MovTest(2, 11, 2024, "", "", 1), RagGiorno, 1, 1, 2020),
+            1800);
+  EXPECT_EQ(PosizioneMovimentoAnalisi(MovTest(3, 11, 2024, "", "", 1), RagGiorno, 1, 1, 2020),
+            1801);
   // An index out of range counts as "Mese".
   EXPECT_EQ(RaggruppamentoValido(12), RagMese);
 }
 
 TEST_F(AnalisiVuotoTest, FuoriIntervalloDettoUnaVolta) {
   QList<MovAnalisi> movimenti;
-  for (int a = 2020; a <= 2025; ++a) movimenti << MovTest(1, 1, a, "", "E0001", 1) << MovTest(2, 1, a, "", "E0001", 1);
+  for (int a = 2020; a <= 2025; ++a)
+    movimenti << MovTest(1, 1, a, "", "E0001", 1) << MovTest(2, 1, a, "", "E0001", 1);
   OpzioniAnalisi o;
   o.Raggruppamento = RagGiorno;
   o.Anno0 = 2020;
@@ -236,7 +264,8 @@ TEST(AnalisiPrimaNota, RigheDellaGrigliaESaldoTotale) {
   const double quota = ConvertiReale(QString(righe[1][2]).remove(u'%'), 1);
   // The decimals follow the percentage format of the settings.
   EXPECT_NEAR(quota, 360.0 * 100 / 335, 0.5);
-  EXPECT_EQ(RigheGrigliaAnalisi(t, RagTotaliMese, MisEntrate)[0][0], QStringLiteral("Totali x Mese"));
+  EXPECT_EQ(RigheGrigliaAnalisi(t, RagTotaliMese, MisEntrate)[0][0],
+            QStringLiteral("Totali x Mese"));
 }
 
 TEST(AnalisiPrimaNota, GraficiValoriPerSerieEdEtichette) {
@@ -326,7 +355,8 @@ TEST_F(AnalisiVuotoTest, ParametriTreContiLettiConCinque) {
   QStringList guaste = righe;
   guaste[26] = QStringLiteral("sette");
   const QString file2 = QDir(DirArchivi).filePath(QStringLiteral("guasto.~06"));
-  test::ScriviFile(file2, (guaste.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+  test::ScriviFile(file2,
+                   (guaste.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
   ParametriAnalisiPn g;
   ASSERT_TRUE(CaricaParametriAnalisiPn(file2, g));
   EXPECT_TRUE(porta().testiMostrati().join(u'|').contains(QStringLiteral("Dati numerici errati")));

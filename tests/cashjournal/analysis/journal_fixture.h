@@ -42,9 +42,9 @@ class GiornaleDueContiTest : public AmbienteTest {
     ScriviFile(DirPrimaNota + QStringLiteral("/CodCassa.cmv"),
                RigheCrlf({"E0001", "Incassi [cassa]", "E0002", "Interessi", "U0001", "Spese",
                           "U0002", "Affitto"}));
-    ScriviFile(DirPrimaNota + QStringLiteral("/CodBanca.cmv"),
-               RigheCrlf({"E0001", "Bonifici ricevuti", "U0001", "Commissioni", "U0003",
-                          "Utenze"}));
+    ScriviFile(
+        DirPrimaNota + QStringLiteral("/CodBanca.cmv"),
+        RigheCrlf({"E0001", "Bonifici ricevuti", "U0001", "Commissioni", "U0003", "Utenze"}));
     NumContoAttivo = QStringLiteral("001");
     DesContoAttivo = QStringLiteral("Cassa");
     TipContoAttivo = QLatin1Char('C');

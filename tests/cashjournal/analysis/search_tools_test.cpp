@@ -1,13 +1,13 @@
 // The tools of the journal search on the rows found: duplicates, the progression of the
 // document numbers in the annotations, and the groupings by day, month, year and code.
 
+#include "cashjournal/analysis/journal_fixture.h"
 #include "cashjournal/installed_services.h"
 #include "cashjournal/journal_search_tools.h"
 #include "cashjournal/journal_search_window.h"
 #include "cashjournal/journal_windows.h"
 #include "foundation/windows/messages/messages.h"
 #include "support/ui_helpers.h"
-#include "cashjournal/analysis/journal_fixture.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -51,10 +51,10 @@ struct GrigliaRisultati {
 
 TEST_F(StrumentiVuotoTest, DuplicatiSegnatiETenuti) {
   GrigliaRisultati g({{"01/02/2024", "E0001", "Fatt. 12/A", "10,00", ""},
-             {"02/02/2024", "U0001", "Spese", "", "5,00"},
-             {"03/02/2024", "E0001", "FATT 12A", "10,00", ""},
-             {"04/02/2024", "E0002", "fatt 12 a", "10,00", ""},
-             {"05/02/2024", "U0001", "Spese", "", "6,00"}});
+                      {"02/02/2024", "U0001", "Spese", "", "5,00"},
+                      {"03/02/2024", "E0001", "FATT 12A", "10,00", ""},
+                      {"04/02/2024", "E0002", "fatt 12 a", "10,00", ""},
+                      {"05/02/2024", "U0001", "Spese", "", "6,00"}});
   EXPECT_TRUE(CercaRigheDuplicate(g.m, g.n));
   // The three rows of "Fatt. 12/A" with the same income are kept and marked.
   EXPECT_EQ(g.n, 3);
@@ -65,7 +65,8 @@ TEST_F(StrumentiVuotoTest, DuplicatiSegnatiETenuti) {
   EXPECT_TRUE(porta().testiMostrati().join(u'|').contains(
       QStringLiteral("Sono state trovate le righe duplicate visualizzate in tabella")));
 
-  GrigliaRisultati h({{"01/02/2024", "E0001", "Uno", "10,00", ""}, {"02/02/2024", "E0001", "Due", "10,00", ""}});
+  GrigliaRisultati h(
+      {{"01/02/2024", "E0001", "Uno", "10,00", ""}, {"02/02/2024", "E0001", "Due", "10,00", ""}});
   EXPECT_FALSE(CercaRigheDuplicate(h.m, h.n));
   EXPECT_EQ(h.n, 2);
   EXPECT_TRUE(porta().testiMostrati().join(u'|').contains(
@@ -77,31 +78,33 @@ TEST_F(StrumentiVuotoTest, ControlloNumeriConteggio) {
   // counted again for 11 (it holds "(V1A5)" but the tag of 11 is "(V11A5)").
   EXPECT_EQ(SuffissoEtichettaDocumento(2005), QStringLiteral("A5)"));
   GrigliaRisultati g({{"01/01/2005", "E0001", "Fattura (V1A5)E", "1,00", ""},
-             {"02/01/2005", "E0001", "Fattura (V2A5)E", "1,00", ""},
-             {"03/01/2005", "E0001", "Incasso (V2A5)P", "1,00", ""},
-             {"04/01/2005", "E0001", "Fattura (V4A5)E", "1,00", ""}});
+                      {"02/01/2005", "E0001", "Fattura (V2A5)E", "1,00", ""},
+                      {"03/01/2005", "E0001", "Incasso (V2A5)P", "1,00", ""},
+                      {"04/01/2005", "E0001", "Fattura (V4A5)E", "1,00", ""}});
   QStringList memo;
   ASSERT_TRUE(ControllaNumeriDocumento(g.m, true, QStringLiteral("(V"), QStringLiteral("A5)"),
                                        QString(), memo));
-  EXPECT_EQ(memo, (QStringList{"Risultati del controllo",
-                               "- Numeri documento da controllare: da 1 a 4",
-                               "- Errore >>> Numero documento 2 presente 2 volte (V2A5)",
-                               "- Errore >>> Numero documento 3 assente (V3A5)",
-                               "- - - Fine - - - "}));
+  EXPECT_EQ(memo,
+            (QStringList{"Risultati del controllo", "- Numeri documento da controllare: da 1 a 4",
+                         "- Errore >>> Numero documento 2 presente 2 volte (V2A5)",
+                         "- Errore >>> Numero documento 3 assente (V3A5)", "- - - Fine - - - "}));
   EXPECT_EQ(g.m.Cella(9, 3), QStringLiteral("2"));
   // Max beyond the rows: an error and no closing line.
   ASSERT_FALSE(ControllaNumeriDocumento(g.m, true, QStringLiteral("(V"), QStringLiteral("A5)"),
                                         QStringLiteral("9"), memo));
   EXPECT_TRUE(porta().testiMostrati().join(u'|').contains(
       QStringLiteral("Max maggiore del numero di righe presenti nella tabella (Max=9>4")));
-  EXPECT_FALSE(ControllaNumeriDocumento(g.m, true, QString(), QStringLiteral("A5)"), QString(), memo));
-  EXPECT_TRUE(porta().testiMostrati().join(u'|').contains(QStringLiteral("Inserire prima Prefisso e Suffisso")));
+  EXPECT_FALSE(
+      ControllaNumeriDocumento(g.m, true, QString(), QStringLiteral("A5)"), QString(), memo));
+  EXPECT_TRUE(porta().testiMostrati().join(u'|').contains(
+      QStringLiteral("Inserire prima Prefisso e Suffisso")));
 }
 
 TEST_F(StrumentiVuotoTest, ControlloNumeriEstrazione) {
   std::vector<QStringList> righe;
-  for (const char* a : {"Saldo F.1 di 01/03", "F.2 di marzo", "F.2 di aprile", "Saldo F.12 di 01/03",
-                        "F.5 di maggio", "nessun numero", "Saldo", "altro", "x", "y"})
+  for (const char* a :
+       {"Saldo F.1 di 01/03", "F.2 di marzo", "F.2 di aprile", "Saldo F.12 di 01/03",
+        "F.5 di maggio", "nessun numero", "Saldo", "altro", "x", "y"})
     righe.push_back({"01/03/2024", "E0001", QString::fromUtf8(a), "1,00", ""});
   GrigliaRisultati g(righe);
   QStringList memo;
@@ -110,8 +113,7 @@ TEST_F(StrumentiVuotoTest, ControlloNumeriEstrazione) {
   EXPECT_EQ(memo, (QStringList{"Risultati del controllo",
                                "- Errore >>> Numero fuori intervallo >>> Saldo F.12 di 01/03",
                                "- Errore >>> Numero duplicato (2)",
-                               "- Errore >>> Numero assente (3)",
-                               "- Errore >>> Numero assente (4)",
+                               "- Errore >>> Numero assente (3)", "- Errore >>> Numero assente (4)",
                                "- Numeri documento da 1 a 5", "- - - Fine - - - "}));
 }
 
@@ -125,8 +127,10 @@ TEST_F(StrumentiVuotoTest, RaggruppamentiPerGiornoMeseAnnoCodice) {
     GrigliaRisultati g(righe);
     ASSERT_TRUE(RaggruppaRisultatiRicerca(g.m, g.n, 0, 0));
     ASSERT_EQ(g.n, 4);
-    EXPECT_EQ(g.Riga(1), (QStringList{"03/02/2024", "*", "Sabato", "100,00", "30,00", "70,00", "*", "1"}));
-    EXPECT_EQ(g.Riga(2), (QStringList{"28/02/2024", "*", "Mercoledi", "50,00", "", "120,00", "*", "2"}));
+    EXPECT_EQ(g.Riga(1),
+              (QStringList{"03/02/2024", "*", "Sabato", "100,00", "30,00", "70,00", "*", "1"}));
+    EXPECT_EQ(g.Riga(2),
+              (QStringList{"28/02/2024", "*", "Mercoledi", "50,00", "", "120,00", "*", "2"}));
     EXPECT_EQ(g.Riga(4)[5], QStringLiteral("110,00"));
     EXPECT_TRUE(g.m.Cella(0, 5).isEmpty());
   }
@@ -187,8 +191,9 @@ TEST_F(StrumentiDueContiTest, StrumentiNellaFinestraRicerca) {
     EXPECT_TRUE(f.GroupBox4->isVisibleTo(&f));
     // Annotations "Vendita F.1 di marzo", "F.2 di gennaio", "F.3 di febbraio".
     test::Clicca(d, QStringLiteral("BitBtn6"));
-    EXPECT_EQ(f.RichEdit1->toPlainText(),
-              QStringLiteral("Risultati del controllo\n- Numeri documento da 1 a 3\n- - - Fine - - - "));
+    EXPECT_EQ(
+        f.RichEdit1->toPlainText(),
+        QStringLiteral("Risultati del controllo\n- Numeri documento da 1 a 3\n- - - Fine - - - "));
     test::Clicca(d, QStringLiteral("SpeedButton7"));
     EXPECT_EQ(f.NumRigheTrovate, 2);
     EXPECT_EQ(f.JvSg->Cella(0, 1), QStringLiteral("2023"));

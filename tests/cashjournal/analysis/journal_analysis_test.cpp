@@ -2,10 +2,12 @@
 // the post-processing of the table, the grid rows, the saved parameters, and the window run
 // on a journal of two accounts over two years (figures worked out by hand in the fixture).
 
+#include "analysis/charts/chart_data.h"
 #include "cashjournal/journal_analysis.h"
 #include "cashjournal/analysis/journal_fixture.h"
 #include "cashjournal/journal_analysis_window.h"
 #include "cashjournal/journal_windows.h"
+#include "foundation/files/paths.h"
 #include "foundation/text/number_format.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/radio_group.h"
@@ -415,6 +417,58 @@ TEST_F(AnalisiDueContiTest, FinestraAnalisiSuiDueConti) {
   ApriAnalisiPrimaNota();
   EXPECT_EQ(NumContoAttivo, QStringLiteral("001"));
   EXPECT_EQ(DataDalAnalisi, QDate(2023, 1, 1));
+}
+
+// The output tools on the result: the chart data of the marked rows and the chart window
+// opened on them, the exclusions by threshold, the sort by value and back by "nessuno".
+TEST_F(AnalisiDueContiTest, GraficiEsclusioniEOrdinamento) {
+  std::vector<QString> aperte;
+  for (const char* classe : {"TFormGbar", "TFormGtot"})
+    porta().gestori[QString::fromLatin1(classe)] = [&aperte](QDialog& d) {
+      aperte.push_back(d.objectName());
+      d.reject();
+    };
+  porta().gestori[QStringLiteral("TFormpStat")] = [&](QDialog& d) {
+    auto& w = static_cast<TFormpStat&>(d);
+    w.DateTimePicker1->setDate(QDate(2023, 1, 1));
+    w.DateTimePicker2->setDate(QDate(2024, 12, 31));
+    w.CheckBox_Vuote->setChecked(false);
+    // No analysis yet: the chart command runs it first.
+    test::Clicca(d, QStringLiteral("ToolButton2"));
+    ASSERT_EQ(w.UltimaPosizioneUsata(), 13);  // March 2023 .. February 2024, then the total
+    EXPECT_EQ(w.JvSg->Cella(3, 2), QStringLiteral("No"));
+    DatiGrafico dati;
+    ASSERT_TRUE(LeggiDatiGrafico(PercorsoDGrafico(), dati));
+    EXPECT_EQ(dati.titolo, QStringLiteral("Entrate x Mese dal 01/01/2023 al 31/12/2024"));
+    ASSERT_EQ(dati.punti.size(), 4u);
+    EXPECT_EQ(dati.punti[0].etichetta, QStringLiteral("Mar.2023"));
+    EXPECT_DOUBLE_EQ(dati.punti[2].valore, 200);
+    test::Clicca(d, QStringLiteral("ToolButton15"));
+
+    // Shares 29.4, 2.9, 58.8, 8.8: under 10 % leaves the chart.
+    w.Edit_Perc->setText(QStringLiteral("10"));
+    test::Clicca(d, QStringLiteral("BitBtn_Perc"));
+    EXPECT_EQ(w.JvSg->Cella(3, 1), QStringLiteral("Si"));
+    EXPECT_EQ(w.JvSg->Cella(3, 9), QStringLiteral("No"));
+    EXPECT_EQ(w.JvSg->Cella(3, 12), QStringLiteral("No"));
+    EXPECT_EQ(w.JvSg->Cella(3, 11), QStringLiteral("Si"));
+    w.JvSg->setCurrentCell(12, 0);
+    w.JvSgDblClick();
+    EXPECT_EQ(w.JvSg->Cella(3, 12), QStringLiteral("Si"));
+
+    w.RadioGroup5->ImpostaItemIndex(1);
+    test::Clicca(d, QStringLiteral("BitBtn4"));
+    EXPECT_EQ(w.JvSg->Cella(1, 1), QStringLiteral("200,00"));
+    EXPECT_EQ(w.JvSg->Cella(1, 2), QStringLiteral("100,00"));
+    EXPECT_EQ(w.JvSg->Cella(0, 13), QStringLiteral("-   Totale"));
+    w.RadioGroup5->ImpostaItemIndex(3);
+    test::Clicca(d, QStringLiteral("BitBtn4"));
+    EXPECT_EQ(w.JvSg->Cella(0, 1), QStringLiteral("Mar.2023"));
+    EXPECT_EQ(w.JvSg->Cella(4, 12), QStringLiteral("12"));
+    test::Clicca(d, QStringLiteral("BitBtn2"));
+  };
+  ApriAnalisiPrimaNota();
+  EXPECT_EQ(aperte, (std::vector<QString>{"TFormGbar", "TFormGtot"}));
 }
 
 TEST_F(AnalisiDueContiTest, IntervalloErratoETrentaAnni) {

@@ -2,8 +2,8 @@
 // the post-processing of the table, the grid rows, the saved parameters, and the window run
 // on a journal of two accounts over two years (figures worked out by hand in the fixture).
 
-#include "analysis/charts/chart_data.h"
 #include "cashjournal/journal_analysis.h"
+#include "analysis/charts/chart_data.h"
 #include "cashjournal/analysis/journal_fixture.h"
 #include "cashjournal/journal_analysis_window.h"
 #include "cashjournal/journal_windows.h"

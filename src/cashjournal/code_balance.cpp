@@ -211,8 +211,13 @@ QStringList RigheParametriBilancio(const ParametriBilancio& p) {
 }
 
 bool SalvaParametriBilancio(const QString& percorso, const ParametriBilancio& p) {
-  const bool ok = platform::SalvaRigheTesto(percorso, RigheParametriBilancio(p));
+  QString motivo;
+  const bool ok = platform::SalvaRigheTesto(percorso, RigheParametriBilancio(p), &motivo);
   ControllaIOScrittura(QStringLiteral("SalvaIn"));
+  // Logged only, the person would take a configuration that was not written for saved.
+  if (!ok)
+    MostraErrore(QStringLiteral("Impossibile salvare il file ") + percorso + QStringLiteral(" (") +
+                 motivo + u')');
   return ok;
 }
 

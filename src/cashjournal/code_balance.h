@@ -67,7 +67,7 @@ struct ParametriBilancio {
   QString Annotazione;
 };
 QStringList RigheParametriBilancio(const ParametriBilancio& p);
-// A write failure is only logged (label "SalvaIn"); false then.
+// A write failure is logged (label "SalvaIn") and shown; false then.
 bool SalvaParametriBilancio(const QString& percorso, const ParametriBilancio& p);
 // A read failure is logged under "CaricaDa >>> " + file; a bad integer shows "Dati numerici
 // errati" with the file name. False, p untouched, when the file cannot be read.

@@ -5,10 +5,12 @@
 #include "cashjournal/code_balance.h"
 #include "cashjournal/analysis/journal_fixture.h"
 #include "cashjournal/code_balance_window.h"
+#include "cashjournal/journal_analysis.h"
 #include "cashjournal/journal_windows.h"
 #include "cashjournal/movement_codes.h"
 #include "foundation/text/number_format.h"
 #include "foundation/windows/messages/messages.h"
+#include "support/full_disk.h"
 #include "support/ui_helpers.h"
 
 #include <QCheckBox>
@@ -61,6 +63,8 @@ TEST_F(BilancioTest, AnnoDelContoAttivoAllApertura) {
         QStringLiteral("Bilancio dal 01/01/2024 al 31/12/2024 del conto Cassa")));
     EXPECT_LE(w.width(), 1280);
     EXPECT_LE(w.height(), 800);
+    EXPECT_LE(w.minimumSizeHint().width(), 1280);
+    EXPECT_LE(w.minimumSizeHint().height(), 800);
     test::Clicca(d, QStringLiteral("BitBtn1"));
   };
   ApriBilancio();
@@ -206,6 +210,31 @@ TEST_F(BilancioTest, ConfigurazioneScrittaERiletta) {
     test::Clicca(d, QStringLiteral("BitBtn1"));
   };
   ApriBilancio();
+}
+
+// A configuration that cannot be written whole is a failure the person is told of, and the
+// configuration stored before stays as it was; the same for the analysis parameters.
+TEST_F(BilancioVuotoTest, ConfigurazioniSuDiscoPieno) {
+  QDir().mkpath(DirArchivi);
+  const QString bilancio = QDir(DirArchivi).filePath(QStringLiteral("bil.~04"));
+  const QString analisi = QDir(DirArchivi).filePath(QStringLiteral("an.~06"));
+  ParametriBilancio p;
+  p.Codice = QStringLiteral("E0001");
+  ASSERT_TRUE(SalvaParametriBilancio(bilancio, p));
+  ASSERT_TRUE(SalvaParametriAnalisiPn(analisi, ParametriAnalisiPn{}));
+  const QByteArray primaBil = test::LeggiFile(bilancio);
+  const QByteArray primaAn = test::LeggiFile(analisi);
+  p.Codice = QStringLiteral("U0002");
+  ParametriAnalisiPn a;
+  a.Edit2 = QStringLiteral("Titolo nuovo");
+  {
+    test::DiscoPieno disco(60);
+    EXPECT_FALSE(SalvaParametriBilancio(bilancio, p));
+    EXPECT_FALSE(SalvaParametriAnalisiPn(analisi, a));
+  }
+  EXPECT_EQ(porta().testiMostrati().filter(QStringLiteral("Impossibile salvare il file")).size(), 2);
+  EXPECT_EQ(test::LeggiFile(bilancio), primaBil);
+  EXPECT_EQ(test::LeggiFile(analisi), primaAn);
 }
 
 TEST_F(BilancioVuotoTest, BilancioDaCartellaVuota) {

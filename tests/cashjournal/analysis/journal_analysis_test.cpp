@@ -502,6 +502,8 @@ TEST_F(AnalisiVuotoTest, AnalisiDaCartellaVuota) {
     EXPECT_TRUE(w.CheckBox_Vuote->isChecked());
     EXPECT_LE(w.width(), 1280);
     EXPECT_LE(w.height(), 800);
+    EXPECT_LE(w.minimumSizeHint().width(), 1280);
+    EXPECT_LE(w.minimumSizeHint().height(), 800);
     test::Clicca(d, QStringLiteral("BitBtn3"));
     // No movement: the table's one position (blank), then the total row, both empty.
     EXPECT_EQ(w.JvSg->Cella(3, 1), QStringLiteral("No"));

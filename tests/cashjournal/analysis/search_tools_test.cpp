@@ -176,6 +176,8 @@ TEST_F(StrumentiDueContiTest, StrumentiNellaFinestraRicerca) {
     EXPECT_FALSE(f.GroupBox_Cntr->isVisibleTo(&f));
     f.CheckBox_Cntr->setChecked(true);
     EXPECT_TRUE(f.GroupBox_Cntr->isVisibleTo(&f));
+    EXPECT_LE(f.minimumSizeHint().width(), 1280);
+    EXPECT_LE(f.minimumSizeHint().height(), 800);
     EXPECT_TRUE(f.RadioButton_Vend->isChecked());
     EXPECT_EQ(f.Edit_Pref->text(), QStringLiteral("(V"));
     EXPECT_EQ(f.Edit_Suff->text(), QStringLiteral("A24)"));

@@ -232,7 +232,8 @@ TEST_F(BilancioVuotoTest, ConfigurazioniSuDiscoPieno) {
     EXPECT_FALSE(SalvaParametriBilancio(bilancio, p));
     EXPECT_FALSE(SalvaParametriAnalisiPn(analisi, a));
   }
-  EXPECT_EQ(porta().testiMostrati().filter(QStringLiteral("Impossibile salvare il file")).size(), 2);
+  EXPECT_EQ(porta().testiMostrati().filter(QStringLiteral("Impossibile salvare il file")).size(),
+            2);
   EXPECT_EQ(test::LeggiFile(bilancio), primaBil);
   EXPECT_EQ(test::LeggiFile(analisi), primaAn);
 }

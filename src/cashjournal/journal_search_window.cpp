@@ -496,11 +496,7 @@ void TFormpRicerc::CalcolaTotaliRicerca() {
 }
 
 void TFormpRicerc::EliminaRigaRicerca(int riga) {
-  if (riga < 1 || riga >= JvSg->rowCount()) return;
-  for (int r = riga; r + 1 < JvSg->rowCount(); ++r)
-    for (int c = 0; c < NumColonne; ++c) JvSg->ImpostaCella(c, r, JvSg->Cella(c, r + 1));
-  for (int c = 0; c < NumColonne; ++c) JvSg->ImpostaCella(c, JvSg->rowCount() - 1, QString());
-  if (riga <= NumRigheTrovate) --NumRigheTrovate;
+  EliminaRigaGrigliaRicerca(JvSg->Modello(), riga, NumRigheTrovate);
 }
 
 void TFormpRicerc::SpeedButton4Click() {

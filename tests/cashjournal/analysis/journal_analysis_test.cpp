@@ -485,6 +485,20 @@ TEST_F(AnalisiDueContiTest, IntervalloErratoETrentaAnni) {
     EXPECT_TRUE(porta().testiMostrati().join(u'|').contains(
         QStringLiteral("Confermi elaborazione superiore a 30 anni")));
     EXPECT_EQ(w.MovimentiAnalizzati, 0);
+    // 101 years: confirmed, then "data errata"; the table is made again from the movements of
+    // the analysis before (2023-2024 on "Cassa").
+    w.DateTimePicker1->setDate(QDate(2023, 1, 1));
+    w.DateTimePicker2->setDate(QDate(2024, 12, 31));
+    test::Clicca(d, QStringLiteral("BitBtn3"));
+    EXPECT_EQ(w.JvSg->Cella(1, 5), QStringLiteral("340,00"));
+    porta().Rispondi(RispostaSi);
+    w.DateTimePicker1->setDate(QDate(1923, 1, 1));
+    w.RadioGroup1->ImpostaItemIndex(MisSaldo);
+    test::Clicca(d, QStringLiteral("BitBtn3"));
+    EXPECT_TRUE(porta().testiMostrati().join(u'|').contains(QStringLiteral("data errata")));
+    EXPECT_EQ(w.JvSg->Cella(0, 1), QStringLiteral("Mar.2023"));
+    EXPECT_EQ(w.JvSg->Cella(1, 1), QStringLiteral("60,00"));
+    EXPECT_EQ(w.JvSg->Cella(1, 5), QStringLiteral("250,00"));
     test::Clicca(d, QStringLiteral("BitBtn2"));
   };
   ApriAnalisiPrimaNota();

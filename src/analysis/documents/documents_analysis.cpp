@@ -232,14 +232,18 @@ QString EtichettaMostrataDocumenti(const QString& etichetta, int k, const RecArc
   return oAltro(TestoCampoCodice(ArchivioArticoli, codice, 3));
 }
 
-void RaggruppaListaDocumenti(const ParametriAnalisiDocumenti& p, StatoAnalisiDocumenti& s) {
-  if (!p.sommaPrecedenti) {
-    s.tabella.Azzera();
-    s.raggruppamento =
-        p.raggruppamento >= 1 && p.raggruppamento <= NumRaggruppamentiDoc ? p.raggruppamento
-                                                                          : RaggrMeseDoc;
-    s.filtriCategorie = p.filtriCategorie;
-  }
+void PreparaRaggruppamentoDocumenti(const ParametriAnalisiDocumenti& p,
+                                    StatoAnalisiDocumenti& s) {
+  if (p.sommaPrecedenti) return;
+  s.tabella.Azzera();
+  s.raggruppamento = p.raggruppamento >= 1 && p.raggruppamento <= NumRaggruppamentiDoc
+                         ? p.raggruppamento
+                         : RaggrMeseDoc;
+  s.filtriCategorie = p.filtriCategorie;
+}
+
+void RaggruppaNodiDocumenti(const ParametriAnalisiDocumenti& p, const StatoAnalisiDocumenti& s,
+                            RaggruppatoreAnalisi& gruppi) {
   const int k = s.raggruppamento;
   PeriodoAnalisi periodo;
   periodo.giornoDa = p.scansione.giornoDa;
@@ -248,7 +252,6 @@ void RaggruppaListaDocumenti(const ParametriAnalisiDocumenti& p, StatoAnalisiDoc
   periodo.giornoA = p.scansione.giornoA;
   periodo.meseA = p.scansione.meseA;
   periodo.annoA = p.scansione.annoA;
-  RaggruppatoreAnalisi gruppi(s.tabella);
   RaggruppamentoTempo tempo{};
   const bool perTempo = RaggruppamentoTempoDoc(k, tempo);
   for (const RecListaCli& nodo : s.lista) {
@@ -263,6 +266,12 @@ void RaggruppaListaDocumenti(const ParametriAnalisiDocumenti& p, StatoAnalisiDoc
       gruppi.AggiungiEtichetta(chiave, r.PnImporto2);
     }
   }
+}
+
+void RaggruppaListaDocumenti(const ParametriAnalisiDocumenti& p, StatoAnalisiDocumenti& s) {
+  PreparaRaggruppamentoDocumenti(p, s);
+  RaggruppatoreAnalisi gruppi(s.tabella);
+  RaggruppaNodiDocumenti(p, s, gruppi);
   CompattaTabellaAnalisi(s.tabella, p.togliVuote);
   if (p.dividi && p.divisore != 0) DividiTabellaAnalisi(s.tabella, p.divisore);
 }

@@ -101,6 +101,12 @@ bool LeggiListaDocumenti(const ParametriAnalisiDocumenti& p, StatoAnalisiDocumen
 // with it the grouping and the category filters of the previous run are kept), compacts it
 // and divides it.
 void RaggruppaListaDocumenti(const ParametriAnalisiDocumenti& p, StatoAnalisiDocumenti& s);
+// The two parts of RaggruppaListaDocumenti for a window that groups into a table of its own:
+// the clearing and the choices of the run (none with "Somma ai dati precedenti"), then every
+// node that passes the list filter sent to the grouper.
+void PreparaRaggruppamentoDocumenti(const ParametriAnalisiDocumenti& p, StatoAnalisiDocumenti& s);
+void RaggruppaNodiDocumenti(const ParametriAnalisiDocumenti& p, const StatoAnalisiDocumenti& s,
+                            RaggruppatoreAnalisi& gruppi);
 // A whole run: LeggiListaDocumenti then RaggruppaListaDocumenti. False when stopped (the
 // table is then left as the previous run left it).
 bool EseguiAnalisiDocumenti(const ParametriAnalisiDocumenti& p, StatoAnalisiDocumenti& s,

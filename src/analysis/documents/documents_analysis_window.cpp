@@ -1,21 +1,24 @@
 #include "analysis/analysis_windows.h"
-#include "analysis/charts/analysis_output.h"
-#include "analysis/charts/chart_windows.h"
 #include "analysis/documents/documents_memory.h"
 #include "analysis/documents/documents_window_parts.h"
 #include "analysis/documents/documents_windows.h"
 #include "documents/store/document_access.h"
+#include "documents/store/document_lists.h"
+#include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
-#include "foundation/dates/dates.h"
+#include "foundation/files/paths.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
+#include "foundation/windows/captions_and_labels.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/messages/messages.h"
+#include "platform/file_io.h"
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
+#include "platform/radio_group.h"
 #include "platform/window_helpers.h"
-#include "printing/text/text_print.h"
+#include "registry/archive/archive_context.h"
 #include "registry/archive/registry_names.h"
 #include "registry/services/registry_services.h"
 #include "registry/windows/categories.h"
@@ -41,291 +44,233 @@ using namespace analisi_doc;
 
 namespace {
 
-QSpinBox* Spin(QWidget* genitore, const char* nome, int minimo, int massimo, int valore) {
+QSpinBox* SpinStatisFatt(QWidget* genitore, const char* nome, int minimo, int massimo, int valore) {
   auto* s = CreaControllo<QSpinBox>(genitore, nome);
   s->setRange(minimo, massimo);
   s->setValue(valore);
   return s;
 }
 
-QDate Oggi() {
-  const QDate lavoro(AnnoLavoro, MeseLavoro, GiornoLavoro);
-  return lavoro.isValid() ? lavoro : QDate::currentDate();
+// The category kinds of the groups, in the order of TFormvStatisFatt::Gruppi.
+constexpr int kTipiGruppi[7] = {0, 1, 2, 3, 4, 5, 6};
+
+std::vector<VoceRaggruppamento> VociRaggruppamento(bool vendita) {
+  std::vector<VoceRaggruppamento> voci;
+  constexpr RaggruppamentoTempo tempi[] = {
+      RaggruppamentoTempo::TotaliMese, RaggruppamentoTempo::GiornoSettimana,
+      RaggruppamentoTempo::Quindicina, RaggruppamentoTempo::Mese,
+      RaggruppamentoTempo::Trimestre,  RaggruppamentoTempo::Semestre,
+      RaggruppamentoTempo::Anno,       RaggruppamentoTempo::NuoviAbituali};
+  for (int k = 1; k <= NumRaggruppamentiDoc; ++k) {
+    VoceRaggruppamento v;
+    v.nome = NomeRaggruppamentoDocumenti(k, vendita);
+    if (k >= 4 && k <= 11) v.tempo = tempi[k - 4];
+    if (k == 22) v.tempo = RaggruppamentoTempo::Giorno;
+    voci.push_back(v);
+  }
+  return voci;
 }
 
 }  // namespace
 
-TFormvStatisFatt::TFormvStatisFatt(int tipoDocumento, QWidget* genitore) : QDialog(genitore) {
-  setObjectName(QStringLiteral("TFormvStatisFatt"));
-  setWindowTitle(PrefissoFinestre + QStringLiteral("Analisi Documenti Emessi"));
-  resize(1200, 760);
-
-  PageControl1 = CreaControllo<QTabWidget>(this, "PageControl1");
+TFormvStatisFatt::TFormvStatisFatt(int tipoDocumento, QWidget* genitore)
+    : FinestraAnalisi(genitore, "TFormvStatisFatt", QStringLiteral("Analisi Documenti Emessi")) {
   // --- "Dati".
-  auto* dati = new QWidget;
-  dati->setObjectName(QStringLiteral("TabDati"));
+  auto* dati = new QWidget(this);
+  dati->setObjectName(QStringLiteral("TabSheet_Dati"));
   ComboTipi = CreaControllo<QComboBox>(dati, "ComboTipi");
   ComboTipi->addItems(NomiTipiDocumento());
   ComboTipi->setCurrentIndex(std::clamp(tipoDocumento, 1, 7) - 1);
   GroupBollettari = CreaControllo<QGroupBox>(dati, "GroupBollettari",
                                              QStringLiteral(" Bollettari da analizzare "));
   ListaBollettari = CreaControllo<QListWidget>(GroupBollettari, "ListaBollettari");
-  ListaBollettari->setMaximumHeight(90);
+  ListaBollettari->setMaximumHeight(80);
   platform::LayoutFinestra(GroupBollettari, {ListaBollettari});
-  const QDate oggi = Oggi();
-  SpinAnno = Spin(dati, "SpinAnno", 1900, 2999,
-                  AnnoAnalisiDocumenti > 0 ? AnnoAnalisiDocumenti : oggi.year());
-  DataDa = CreaControllo<QDateEdit>(dati, "DataDa");
-  DataA = CreaControllo<QDateEdit>(dati, "DataA");
-  DataDa->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  DataA->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  DataDa->setDate(DataDaAnalisiDocumenti.isValid() ? DataDaAnalisiDocumenti
-                                                   : QDate(SpinAnno->value(), 1, 1));
-  DataA->setDate(DataAAnalisiDocumenti.isValid() ? DataAAnalisiDocumenti
-                                                 : QDate(SpinAnno->value(), 12, 31));
   CheckPeriodoAnnuo = CreaControllo<QCheckBox>(
       dati, "CheckPeriodoAnnuo", QStringLiteral("Per ogni anno analizzare solo il periodo dal"));
-  SpinGgDa = Spin(dati, "SpinGgDa", 1, 31, 1);
-  SpinMmDa = Spin(dati, "SpinMmDa", 1, 12, 1);
-  SpinGgA = Spin(dati, "SpinGgA", 1, 31, oggi.day());
-  SpinMmA = Spin(dati, "SpinMmA", 1, 12, oggi.month());
+  SpinGgDa = SpinStatisFatt(dati, "SpinGgDa", 1, 31, 1);
+  SpinMmDa = SpinStatisFatt(dati, "SpinMmDa", 1, 12, 1);
+  SpinGgA = SpinStatisFatt(dati, "SpinGgA", 1, 31, GiornoLavoro >= 1 ? GiornoLavoro : 31);
+  SpinMmA = SpinStatisFatt(dati, "SpinMmA", 1, 12, MeseLavoro >= 1 ? MeseLavoro : 12);
   ComboFonte = CreaControllo<QComboBox>(dati, "ComboFonte");
   ComboFonte->addItems({QStringLiteral("Dettaglio documento"), QStringLiteral("Totale documento"),
                         QStringLiteral("N. di doc. emessi")});
   ComboFonte->setCurrentIndex(1);
   ComboCalcolo = CreaControllo<QComboBox>(dati, "ComboCalcolo");
-  ComboRaggruppamento = CreaControllo<QComboBox>(dati, "ComboRaggruppamento");
   CheckLire = CreaControllo<QCheckBox>(dati, "CheckLire",
                                        QStringLiteral("Convertire da Lire a Euro se magg. di"));
-  CheckLire->setVisible(false);
-  CheckDividi = CreaControllo<QCheckBox>(dati, "CheckDividi",
-                                         QStringLiteral("Dividere gli importi per il valore"));
-  CheckDividi->setChecked(StatisticheDividiOk);
-  EditNumero = CreaControllo<QLineEdit>(dati, "EditNumero");
-  if (StatisticheDivisore != 0) EditNumero->setText(FormattaNumero(17, true, StatisticheDivisore));
-  CheckTogliVuote =
-      CreaControllo<QCheckBox>(dati, "CheckTogliVuote", QStringLiteral("Togli le righe vuote"));
-  CheckTogliVuote->setChecked(true);
   CheckSomma =
       CreaControllo<QCheckBox>(dati, "CheckSomma", QStringLiteral("Somma ai dati precedenti"));
-  CheckAnno4 = CreaControllo<QCheckBox>(dati, "CheckAnno4", QStringLiteral("Anno a 4 cifre"));
-  CheckAnno4->setChecked(true);
   CheckCodice =
       CreaControllo<QCheckBox>(dati, "CheckCodice", QStringLiteral("Visualizza anche il codice"));
-  CheckCreaTitolo = CreaControllo<QCheckBox>(dati, "CheckCreaTitolo", QStringLiteral("crea titolo"));
-  CheckCreaTitolo->setChecked(true);
-  CheckCreaTitolo->setToolTip(QStringLiteral("Crea il titolo in modo automatico"));
-  EditTitolo = CreaControllo<QLineEdit>(dati, "EditTitolo");
-
-  auto* etichetta = [](QWidget* g, const char* nome, const QString& testo) {
+  CheckUtilizzaCategorie =
+      CreaControllo<QCheckBox>(dati, "CheckUtilizzaCategorie", QStringLiteral("utilizza categorie"));
+  auto etichetta = [](QWidget* g, const char* nome, const QString& testo) {
     return CreaControllo<QLabel>(g, nome, testo);
   };
+  LabelMovimenti = CreaControllo<QLabel>(dati, "LabelMovimenti", QStringLiteral("Movimenti"));
+  LabelAnalizzati = CreaControllo<QLabel>(dati, "LabelAnalizzati", QStringLiteral("Analizzati: "));
+  BtnDefault = CreaControllo<QPushButton>(dati, "BtnDefault", QStringLiteral("Default"));
+  BtnDefault->setToolTip(QStringLiteral(
+      "Consente di memorizzare l’attuale parametrizzazione in quella di default da presentare "
+      "ogni volta che si accede a questa finestra"));
   platform::LayoutFinestra(
       dati,
-      {LayoutRiga({LayoutColonna({etichetta(dati, "LabelTipi", QStringLiteral("Documenti da analizzare:")),
-                                  ComboTipi, GroupBollettari, platform::Elastico{}}),
-                   LayoutColonna({LayoutRiga({etichetta(dati, "LabelAnno", QStringLiteral("Anno")), SpinAnno,
-                                              etichetta(dati, "LabelDal", QStringLiteral("dal")), DataDa,
-                                              etichetta(dati, "LabelAl", QStringLiteral("al")), DataA,
-                                              platform::Elastico{}}),
-                                  LayoutRiga({CheckPeriodoAnnuo, SpinGgDa, SpinMmDa,
-                                              etichetta(dati, "LabelPeriodoAl", QStringLiteral("al")),
-                                              SpinGgA, SpinMmA, platform::Elastico{}}),
-                                  LayoutRiga({etichetta(dati, "LabelFonte", QStringLiteral(" Utilizzare il ...")),
-                                              ComboFonte,
-                                              etichetta(dati, "LabelCalcolo", QStringLiteral(" calcolando ... ")),
-                                              ComboCalcolo, platform::Elastico{}}),
-                                  LayoutRiga({etichetta(dati, "LabelRaggruppamento",
-                                                        QStringLiteral("Risultati raggruppati per:")),
-                                              ComboRaggruppamento, platform::Elastico{}}),
-                                  LayoutRiga({CheckLire, CheckDividi, EditNumero, platform::Elastico{}}),
-                                  LayoutRiga({CheckTogliVuote, CheckSomma, CheckAnno4, CheckCodice,
-                                              platform::Elastico{}}),
-                                  LayoutRiga({CheckCreaTitolo, EditTitolo})})})});
-  PageControl1->addTab(dati, QStringLiteral("Dati"));
+      {LayoutRiga(
+          {LayoutColonna({etichetta(dati, "LabelTipi", QStringLiteral("Documenti da analizzare:")),
+                          ComboTipi, GroupBollettari, platform::Elastico{}}),
+           LayoutColonna(
+               {PannelloPeriodo,
+                LayoutRiga({CheckPeriodoAnnuo, SpinGgDa, SpinMmDa,
+                            etichetta(dati, "LabelPeriodoAl", QStringLiteral("al")), SpinGgA, SpinMmA,
+                            platform::Elastico{}}),
+                LayoutRiga({etichetta(dati, "LabelFonte", QStringLiteral(" Utilizzare il ...")),
+                            ComboFonte,
+                            etichetta(dati, "LabelCalcolo", QStringLiteral(" calcolando ... ")),
+                            ComboCalcolo, platform::Elastico{}}),
+                LayoutRiga({etichetta(dati, "LabelRaggruppamento",
+                                      QStringLiteral("Risultati raggruppati per:")),
+                            ComboBox_Raggruppamento, CheckBox_Anno4Cifre, platform::Elastico{}}),
+                LayoutRiga({CheckLire, CheckSomma, CheckCodice, CheckUtilizzaCategorie,
+                            platform::Elastico{}}),
+                LayoutRiga({LabelMovimenti, LabelAnalizzati, platform::Elastico{}, BtnDefault}),
+                platform::Elastico{}})})});
 
   // --- "Filtri".
-  auto* filtri = new QWidget;
-  filtri->setObjectName(QStringLiteral("TabFiltri"));
+  auto* filtri = new QWidget(this);
+  filtri->setObjectName(QStringLiteral("TabSheet_Filtri"));
   QWidget* testi =
       CreaFiltriTesto(filtri, Filtri, CheckParziale, CheckContenuto, CheckRicLista, CheckDiverso);
   QWidget* condizioni = CreaCondizioniTestata(filtri, Condizione1, Condizione2);
-  platform::LayoutFinestra(filtri, {LayoutRiga({testi, condizioni})});
-  PageControl1->addTab(filtri, QStringLiteral("Filtri"));
+  platform::LayoutFinestra(filtri, {LayoutRiga({testi, condizioni}), platform::Elastico{}});
 
-  // --- Counterparts and products: the customers choice and the multi-category list.
-  auto* clienti = new QWidget;
-  clienti->setObjectName(QStringLiteral("TabClienti"));
+  // --- Counterparts: the customers choice, the multi-category list, the customer groups.
+  auto* clienti = new QWidget(this);
+  clienti->setObjectName(QStringLiteral("TabSheet_Clienti"));
   ComboClienti = CreaControllo<QComboBox>(clienti, "ComboClienti");
   ComboClienti->addItems({QStringLiteral("nuovi"), QStringLiteral("abituali"), QStringLiteral("tutti")});
   ComboClienti->setCurrentIndex(2);
+  auto* gruppoClienti = CreaControllo<QGroupBox>(clienti, "GroupClienti", QStringLiteral(" Clienti "));
+  platform::LayoutFinestra(gruppoClienti, {ComboClienti});
   ListaMultiCategorie = CreaControllo<QListWidget>(clienti, "ListaMultiCategorie");
+  ListaMultiCategorie->setMaximumWidth(220);
   for (const int tipo : {0, 1, 2, 6, 3, 4, 5}) {
     auto* voce = new QListWidgetItem(NomeTipoCategoria(tipo), ListaMultiCategorie);
     voce->setFlags(voce->flags() | Qt::ItemIsUserCheckable);
     voce->setCheckState(Qt::Unchecked);
   }
-  CheckModifica = CreaControllo<QCheckBox>(clienti, "CheckModifica", QStringLiteral("Modifica"));
+  static const char* const nomiGruppi[7] = {"GroupCatClienteA", "GroupCatClienteB",
+                                            "GroupCatClienteC", "GroupCatArticoloA",
+                                            "GroupCatArticoloB", "GroupCatArticoloC",
+                                            "GroupCatMerceologica"};
+  auto* prodotti = new QWidget(this);
+  prodotti->setObjectName(QStringLiteral("TabSheet_Prodotti"));
+  for (int i = 0; i < 7; ++i)
+    Gruppi[static_cast<std::size_t>(i)] =
+        new GruppoCategoriaAnalisi(i < 3 ? clienti : prodotti, nomiGruppi[i], kTipiGruppi[i]);
+  bool clientiVisti = false, prodottiVisti = false;
+  for (int i = 0; i < 7; ++i) {
+    const bool visto = Gruppi[static_cast<std::size_t>(i)]->Prepara(false);
+    (i < 3 ? clientiVisti : prodottiVisti) |= visto;
+  }
+  auto* msgClienti = CreaControllo<QLabel>(clienti, "LabelMsgClienti", MsgFiltroCategorieClienti());
+  msgClienti->setVisible(!clientiVisti);
+  auto* msgProdotti =
+      CreaControllo<QLabel>(prodotti, "LabelMsgProdotti", MsgFiltroCategorieArticoli());
+  msgProdotti->setVisible(!prodottiVisti);
+  platform::LayoutFinestra(
+      clienti,
+      {LayoutRiga({LayoutColonna({gruppoClienti,
+                                  etichetta(clienti, "LabelMulti",
+                                            QStringLiteral("Multi-categorie da analizzare")),
+                                  ListaMultiCategorie}),
+                   Gruppi[0], Gruppi[1], Gruppi[2]}),
+       msgClienti, platform::Elastico{}});
+  CheckModifica = CreaControllo<QCheckBox>(prodotti, "CheckModifica", QStringLiteral("Modifica"));
   CheckModifica->setToolTip(QStringLiteral(
       "Consente la modifica dei filtri sulle categorie dei prodotti; di conseguenza "
       "nell’elaborazione analizzerà il dettaglio dei documenti"));
-  platform::LayoutFinestra(
-      clienti, {LayoutRiga({etichetta(clienti, "LabelClienti", QStringLiteral(" Clienti ")), ComboClienti,
-                            platform::Elastico{}}),
-                etichetta(clienti, "LabelMulti", QStringLiteral("Multi-categorie da analizzare")),
-                ListaMultiCategorie, CheckModifica});
-  PageControl1->addTab(clienti, QStringLiteral("Clienti"));
-  PageControl1->setMaximumHeight(300);
+  CheckModifica->setVisible(prodottiVisti);
+  platform::LayoutFinestra(prodotti, {LayoutRiga({Gruppi[6], Gruppi[3], Gruppi[4], Gruppi[5]}),
+                                      LayoutRiga({CheckModifica, msgProdotti, platform::Elastico{}}),
+                                      platform::Elastico{}});
 
-  // --- The grid and the output controls.
-  JvSg = new platform::Griglia(this, "JvSg", 5, 21, 1, 0);
-  ComboModoGrafico = CreaControllo<QComboBox>(this, "ComboModoGrafico");
-  ComboModoGrafico->addItems({QStringLiteral("normale"), QStringLiteral("valori medi"),
-                              QStringLiteral("cumulativo"), QStringLiteral("con media"),
-                              QStringLiteral("media ...")});
-  CheckDiff = CreaControllo<QCheckBox>(this, "CheckDiff", QStringLiteral("Diff."));
-  CheckDiff->setToolTip(QStringLiteral("Effettua la differenza fra il valore e la media"));
-  SpinMedia = Spin(this, "SpinMedia", 1, 100, 3);
-  SpinMedia->setToolTip(QStringLiteral(
-      "Indica il numero degli ultimi valori che deve considerare nel calcolo della media"));
-  ComboOrdina = CreaControllo<QComboBox>(this, "ComboOrdina");
-  ComboOrdina->addItems({QStringLiteral("descrizione"), QStringLiteral("valore"),
-                         QStringLiteral("percentuale"), QStringLiteral("nessuno")});
-  ComboOrdina->setCurrentIndex(3);
-  CheckCrescente =
-      CreaControllo<QCheckBox>(this, "CheckCrescente", QStringLiteral("ordinamento crescente"));
-  CheckOrdinaSuccessive = CreaControllo<QCheckBox>(this, "CheckOrdinaSuccessive",
-                                                   QStringLiteral("ordinare le successive analisi"));
-  GroupEscludi = CreaControllo<QGroupBox>(this, "GroupEscludi", QString());
-  RadioPerc = CreaControllo<QRadioButton>(GroupEscludi, "RadioPerc", QStringLiteral("%"));
-  RadioImporti = CreaControllo<QRadioButton>(GroupEscludi, "RadioImporti", QStringLiteral("Importi"));
-  RadioPerc->setChecked(true);
-  CheckMax = CreaControllo<QCheckBox>(GroupEscludi, "CheckMax", QStringLiteral("max"));
-  EditSoglia = CreaControllo<QLineEdit>(GroupEscludi, "EditSoglia");
-  BtnEscludi = CreaControllo<QPushButton>(GroupEscludi, "BtnEscludi", QStringLiteral("Escludi"));
-  CheckEscludiSuccessive = CreaControllo<QCheckBox>(
-      GroupEscludi, "CheckEscludiSuccessive", QStringLiteral("anche nelle successive analisi"));
-  platform::LayoutFinestra(GroupEscludi, {LayoutRiga({RadioPerc, RadioImporti, CheckMax, EditSoglia,
-                                                      BtnEscludi, CheckEscludiSuccessive})});
-  BtnElabora = CreaControllo<QPushButton>(this, "BtnElabora", QStringLiteral("Elabora"));
-  BtnOrdina = CreaControllo<QPushButton>(this, "BtnOrdina", QStringLiteral("Ordina"));
-  BtnOrdina->setToolTip(QStringLiteral("Ordina dati"));
-  BtnChiudi = CreaControllo<QPushButton>(this, "BtnChiudi", QStringLiteral("Chiudi"));
-  BtnChiudi->setToolTip(QStringLiteral("Chiude la finestra"));
-  auto* btnStampa = CreaControllo<QPushButton>(this, "BtnStampa", QStringLiteral("Stampa"));
-  btnStampa->setToolTip(QStringLiteral("Stampa dati analisi"));
-  LabelMovimenti = CreaControllo<QLabel>(this, "LabelMovimenti", QStringLiteral("Movimenti"));
-  LabelAnalizzati = CreaControllo<QLabel>(this, "LabelAnalizzati", QString());
-  LabelModoGrafico = CreaControllo<QLabel>(this, "LabelModoGrafico", QString());
+  AggiungiPagina(dati, QStringLiteral("Dati"));
+  AggiungiPagina(filtri, QStringLiteral("Filtri"));
+  AggiungiPagina(clienti, NomeElementiClienti());
+  AggiungiPagina(prodotti, NomeElementiArticoli());
+  AggiungiPaginaUscita(QStringLiteral("Opzioni"));
 
-  const std::pair<const char*, QString> grafici[8] = {
-      {"BtnGraficoBarre", QStringLiteral("Grafico a barre")},
-      {"BtnGraficoCircolare", QStringLiteral("Grafico circolare")},
-      {"BtnGraficoLineare", QStringLiteral("Grafico lineare")},
-      {"BtnGraficoOrizzontale", QStringLiteral("Grafico Orizzontale")},
-      {"BtnGraficoVolumetrico", QStringLiteral("Grafico volumetrico")},
-      {"BtnGraficoPunti", QStringLiteral("Grafico a punti")},
-      {"BtnGraficoMultiBarre", QStringLiteral("Grafico multiplo a barre")},
-      {"BtnGraficoMultiLinee", QStringLiteral("Grafico multiplo lineare")}};
-  auto* rigaGrafici = new QHBoxLayout;
-  for (int i = 0; i < 8; ++i) {
-    auto* b = CreaControllo<QPushButton>(this, grafici[i].first, grafici[i].second);
-    connect(b, &QPushButton::clicked, this, [this, i] { Grafico(i); });
-    rigaGrafici->addWidget(b);
-  }
-  platform::LayoutFinestra(
-      this, {PageControl1,
-             LayoutRiga({CreaControllo<QLabel>(this, "LabelGrafico", QStringLiteral("Grafico")),
-                         ComboModoGrafico, SpinMedia, CheckDiff,
-                         CreaControllo<QLabel>(this, "LabelOrdina", QStringLiteral("Ordinare per ...")),
-                         ComboOrdina, CheckCrescente, CheckOrdinaSuccessive, platform::Elastico{}}),
-             GroupEscludi, rigaGrafici, JvSg,
-             LayoutRiga({LabelMovimenti, LabelAnalizzati, LabelModoGrafico, platform::Elastico{},
-                         BtnElabora, BtnOrdina, btnStampa, BtnChiudi})});
-
-  connect(ComboTipi, &QComboBox::currentIndexChanged, this, &TFormvStatisFatt::ComboTipiChange);
+  ImpostaRaggruppamenti(VociRaggruppamento(DocDiVendita(TipoDocumento())), RaggrMeseDoc - 1);
+  connect(ComboTipi, &QComboBox::currentIndexChanged, this, [this] { AggiornaTipoDocumento(false); });
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this, filtri](int) {
+    if (PageControl1->currentWidget() == filtri) AggiornaTipoDocumento(false);
+  });
   connect(ComboFonte, &QComboBox::currentIndexChanged, this, &TFormvStatisFatt::ComboFonteChange);
   connect(CheckModifica, &QCheckBox::toggled, this, &TFormvStatisFatt::CheckModificaClick);
-  connect(SpinAnno, &QSpinBox::valueChanged, this, &TFormvStatisFatt::SpinAnnoChange);
-  connect(BtnElabora, &QPushButton::clicked, this, [this] { Elabora(); });
-  connect(BtnOrdina, &QPushButton::clicked, this, &TFormvStatisFatt::OrdinaClick);
-  connect(BtnEscludi, &QPushButton::clicked, this, &TFormvStatisFatt::EscludiClick);
-  connect(btnStampa, &QPushButton::clicked, this, &TFormvStatisFatt::StampaClick);
-  connect(BtnChiudi, &QPushButton::clicked, this, &QDialog::accept);
-  connect(RadioPerc, &QRadioButton::toggled, this, &TFormvStatisFatt::AggiornaEsclusioni);
-  connect(CheckMax, &QCheckBox::toggled, this, &TFormvStatisFatt::AggiornaEsclusioni);
-  connect(ComboOrdina, &QComboBox::currentIndexChanged, this, [this](int i) {
-    CheckCrescente->setVisible(i != 3);
-    CheckOrdinaSuccessive->setVisible(i != 3);
-  });
-  connect(ComboModoGrafico, &QComboBox::currentIndexChanged, this, [this](int i) {
-    CheckDiff->setVisible(i == 1 || i == 3 || i == 4);
-    SpinMedia->setVisible(i == 4);
-    LabelModoGrafico->setText(TestoModoGrafico(static_cast<ModoGrafico>(i)));
-  });
-  // "Dividere ..." and "Convertire ..." share the number box: ticking one hides the other.
-  auto disponi = [this] {
-    CheckLire->setVisible(ComandiConversioneMonetaOk && !CheckDividi->isChecked());
-    CheckDividi->setVisible(!CheckLire->isChecked());
-    EditNumero->setVisible(CheckLire->isChecked() || CheckDividi->isChecked());
-  };
-  connect(CheckLire, &QCheckBox::toggled, this, disponi);
-  connect(CheckDividi, &QCheckBox::toggled, this, disponi);
-  connect(JvSg, &QTableView::doubleClicked, this,
-          [this](const QModelIndex& indice) { JvSgDblClick(indice.row()); });
+  connect(BtnDefault, &QPushButton::clicked, this, &TFormvStatisFatt::SalvaDefault);
   connect(CheckPeriodoAnnuo, &QCheckBox::toggled, this, [this](bool on) {
     for (QSpinBox* s : {SpinGgDa, SpinMmDa, SpinGgA, SpinMmA}) s->setEnabled(on);
   });
   connect(CheckSomma, &QCheckBox::toggled, this, [this](bool on) {
-    DataDa->setEnabled(!on);
-    DataA->setEnabled(!on);
+    PannelloPeriodo->DateTimePicker_Da->setEnabled(!on);
+    PannelloPeriodo->DateTimePicker_A->setEnabled(!on);
   });
+  // "Dividere ..." and "Convertire ..." share the number box: ticking one hides the other.
+  auto disponi = [this] {
+    CheckLire->setVisible(ComandiConversioneMonetaOk && !CheckBox_Dividi->isChecked());
+    CheckBox_Dividi->setVisible(!CheckLire->isChecked());
+    Edit_Divisore->setVisible(CheckLire->isChecked() || CheckBox_Dividi->isChecked());
+  };
+  connect(CheckLire, &QCheckBox::toggled, this, disponi);
+  connect(CheckBox_Dividi, &QCheckBox::toggled, this, disponi);
+  connect(RadioGroup_Grafico, &platform::GruppoRadio::Cliccato, this,
+          [this] { AggiornaContatori(); });
   for (QSpinBox* s : {SpinGgDa, SpinMmDa, SpinGgA, SpinMmA}) s->setEnabled(false);
-  CheckCrescente->setVisible(false);
-  CheckOrdinaSuccessive->setVisible(false);
-  CheckDiff->setVisible(false);
-  SpinMedia->setVisible(false);
+  if (DataDaAnalisiDocumenti.isValid() && DataAAnalisiDocumenti.isValid())
+    PannelloPeriodo->Imposta(DataDaAnalisiDocumenti, DataAAnalisiDocumenti);
   disponi();
-  RiempiRaggruppamenti();
   ComboFonteChange();
-  ComboTipiChange();
-  AggiornaEsclusioni();
-  AggiornaContatori();
+  AggiornaTipoDocumento(true);
+  CaricaDefault();
+  PreparaFinestra();
+  QString caption;
+  PrefissoCaption(QStringLiteral("Analisi Documenti Emessi"), caption);
+  setWindowTitle(caption);
+  PageControl1->setCurrentIndex(0);
 }
 
 int TFormvStatisFatt::TipoDocumento() const {
   return ComboTipi->currentIndex() + 1;
 }
 
-void TFormvStatisFatt::RiempiRaggruppamenti() {
-  const int scelto = ComboRaggruppamento->count() > 0 ? ComboRaggruppamento->currentIndex() : RaggrMeseDoc - 1;
-  const bool vendita = DocDiVendita(TipoDocumento());
-  ComboRaggruppamento->blockSignals(true);
-  ComboRaggruppamento->clear();
-  for (int k = 1; k <= NumRaggruppamentiDoc; ++k)
-    ComboRaggruppamento->addItem(NomeRaggruppamentoDocumenti(k, vendita));
-  ComboRaggruppamento->setCurrentIndex(scelto);
-  ComboRaggruppamento->blockSignals(false);
-}
-
-void TFormvStatisFatt::ComboTipiChange() {
+void TFormvStatisFatt::AggiornaTipoDocumento(bool forzato) {
   const int tipo = TipoDocumento();
   const std::vector<int> serie = SerieScelte(*ListaBollettari, tipo);
   const int prima = serie.empty() ? -1 : serie.front();
-  if (tipo == tipoRiferito_ && prima == tipoRiferito_) return;
-  RiempiListaBollettari(*GroupBollettari, *ListaBollettari, tipo, QString());
+  if (!forzato && tipo == tipoRiferito_ && prima == serieRiferita_) return;
+  if (tipo != tipoRiferito_ || forzato)
+    RiempiListaBollettari(*GroupBollettari, *ListaBollettari, tipo,
+                          tipo == tipoRiferito_ ? SchemaBollettari(*ListaBollettari) : QString());
   const bool vendita = DocDiVendita(tipo);
   const QString elemento = vendita ? NomeElementoClienti() : NomeElementoFornitori();
-  Filtri[2].attivo->setToolTip(QStringLiteral("Filtro sul nome del ") + elemento);
-  PageControl1->setTabText(2, vendita ? NomeElementiClienti() : NomeElementiFornitori());
-  RiempiRaggruppamenti();
+  const QString elementi = vendita ? NomeElementiClienti() : NomeElementiFornitori();
+  for (QWidget* w : {static_cast<QWidget*>(Filtri[2].attivo), static_cast<QWidget*>(Filtri[2].testo)})
+    w->setToolTip(QStringLiteral("Filtro sul nome del ") + elemento);
+  PageControl1->setTabText(2, elementi);
+  // Grouping 19 is named after the counterparts of the type.
+  const int scelto = ComboBox_Raggruppamento->currentIndex();
+  ImpostaRaggruppamenti(VociRaggruppamento(vendita), scelto >= 0 ? scelto : RaggrMeseDoc - 1);
   RiempiCampiCondizioni(Condizione1, Condizione2, tipo, StatisticheFiltroTestata);
   tipoRiferito_ = tipo;
+  serieRiferita_ = SerieScelte(*ListaBollettari, tipo).empty() ? -1 : SerieScelte(*ListaBollettari, tipo).front();
+  AggiornaContatori();
 }
 
 void TFormvStatisFatt::ComboFonteChange() {
   const int fonte = ComboFonte->currentIndex();
   const int scelto = std::max(ComboCalcolo->currentIndex(), 0);
+  ComboCalcolo->blockSignals(true);
   ComboCalcolo->clear();
   if (fonte == 0)
     ComboCalcolo->addItems({QStringLiteral("l'imponibile"), QStringLiteral("il totale"),
@@ -333,8 +278,15 @@ void TFormvStatisFatt::ComboFonteChange() {
   else
     ComboCalcolo->addItems({QStringLiteral("l'imponibile"), QStringLiteral("il totale")});
   ComboCalcolo->setCurrentIndex(scelto % ComboCalcolo->count());
+  ComboCalcolo->blockSignals(false);
   ComboCalcolo->setEnabled(fonte < 2);
-  // The article filters work on the rows only.
+  // The article category groups and the article filters work on the rows only.
+  for (int i = 3; i < 7; ++i) {
+    GruppoCategoriaAnalisi* g = Gruppi[static_cast<std::size_t>(i)];
+    if (g == nullptr) continue;
+    g->setEnabled(fonte == 0);
+    if (fonte != 0) g->ImpostaScelta(0);
+  }
   for (int i : {0, 1}) {
     Filtri[static_cast<std::size_t>(i)].attivo->setVisible(fonte == 0);
     Filtri[static_cast<std::size_t>(i)].testo->setVisible(fonte == 0);
@@ -352,17 +304,27 @@ void TFormvStatisFatt::CheckModificaClick() {
   }
 }
 
-void TFormvStatisFatt::SpinAnnoChange() {
-  DataDa->setDate(QDate(SpinAnno->value(), 1, 1));
-  DataA->setDate(QDate(SpinAnno->value(), 12, 31));
+FiltriCategorie TFormvStatisFatt::FiltriCategorieDaGruppi() const {
+  FiltriCategorie f;
+  FiltroCategoria* campi[7] = {&f.clienteA,  &f.clienteB,  &f.clienteC,    &f.articoloA,
+                               &f.articoloB, &f.articoloC, &f.merceologica};
+  for (std::size_t i = 0; i < 7; ++i) {
+    const GruppoCategoriaAnalisi* g = Gruppi[i];
+    if (g == nullptr || g->isHidden()) continue;
+    campi[i]->scelta = static_cast<SceltaCategoria>(g->Scelta());
+    campi[i]->testo = g->TestoFiltro();
+    campi[i]->diverso = g->CheckBox_Diverso->isChecked();
+  }
+  f.clienti = static_cast<SceltaClienti>(std::clamp(ComboClienti->currentIndex(), 0, 2));
+  return f;
 }
 
-ParametriAnalisiDocumenti TFormvStatisFatt::LeggiParametri() const {
+ParametriAnalisiDocumenti TFormvStatisFatt::ParametriDaFinestra() const {
   ParametriAnalisiDocumenti p;
   ScansioneDoc& s = p.scansione;
   s.tipo = TipoDocumento();
   s.serie = SerieScelte(*ListaBollettari, s.tipo);
-  const QDate da = DataDa->date(), a = DataA->date();
+  const QDate da = PannelloPeriodo->Da(), a = PannelloPeriodo->A();
   s.giornoDa = da.day();
   s.meseDa = da.month();
   s.annoDa = da.year();
@@ -377,193 +339,291 @@ ParametriAnalisiDocumenti TFormvStatisFatt::LeggiParametri() const {
   s.condizioni = LeggiCondizioni(Condizione1, Condizione2);
   p.fonte = static_cast<FonteAnalisi>(std::clamp(ComboFonte->currentIndex(), 0, 2));
   p.calcolo = static_cast<CalcoloAnalisi>(std::max(ComboCalcolo->currentIndex(), 0));
-  p.raggruppamento = ComboRaggruppamento->currentIndex() + 1;
-  const double numero = ConvertiReale(EditNumero->text(), 10);
+  p.raggruppamento = ComboBox_Raggruppamento->currentIndex() + 1;
   p.convertiLire = CheckLire->isChecked();
-  p.sogliaLire = numero;
-  p.dividi = CheckDividi->isChecked();
-  p.divisore = numero;
+  const QString numero = Edit_Divisore->text().trimmed();
+  double soglia = 0;
+  if (p.convertiLire && !numero.isEmpty() && !ConvertiNumeroCopia(numero, soglia, 10)) soglia = 0;
+  p.sogliaLire = soglia;
   p.filtriTesto =
       LeggiFiltriTesto(Filtri, CheckParziale, CheckContenuto, CheckRicLista, CheckDiverso);
-  // SpaziPerSeparatori: the name filter's ":" and "-" are blanks.
-  p.filtriTesto.nome.testo = SpaziPerSeparatori(p.filtriTesto.nome.testo);
-  p.filtriCategorie.clienti = static_cast<SceltaClienti>(std::clamp(ComboClienti->currentIndex(), 0, 2));
+  p.filtriCategorie = FiltriCategorieDaGruppi();
   for (int i = 0; i < 7; ++i)
     p.multiCategorie[static_cast<std::size_t>(i)] =
         ListaMultiCategorie->item(i)->checkState() == Qt::Checked;
   p.visualizzaCodice = CheckCodice->isChecked();
-  p.anno4Cifre = CheckAnno4->isChecked();
-  p.togliVuote = CheckTogliVuote->isChecked();
+  p.anno4Cifre = CheckBox_Anno4Cifre->isChecked();
+  p.togliVuote = CheckBox_TogliVuote->isChecked();
   p.sommaPrecedenti = CheckSomma->isChecked();
   return p;
 }
 
-void TFormvStatisFatt::MemorizzaValori() {
-  AnnoAnalisiDocumenti = SpinAnno->value();
-  DataDaAnalisiDocumenti = DataDa->date();
-  DataAAnalisiDocumenti = DataA->date();
-  StatisticheDividiOk = CheckDividi->isChecked();
-  StatisticheDivisore = ConvertiReale(EditNumero->text(), 10);
+void TFormvStatisFatt::Elabora() {
+  const int tipo = TipoDocumento();
+  if (!ControllaAccesso(ModuloAccessoDocumento(tipo), false, true)) return;
+  const ParametriAnalisiDocumenti p = ParametriDaFinestra();
+  if (!p.sommaPrecedenti && RaggruppamentoRichiedeRighe(p.raggruppamento, p.multiCategorie) &&
+      ComboFonte->currentIndex() != 0)
+    ComboFonte->setCurrentIndex(0);
+  Filtri[2].testo->setText(SpaziPerSeparatori(Filtri[2].testo->text()));
+  AnnoAnalisiDocumenti = PannelloPeriodo->SpinEdit_Anno->value();
+  DataDaAnalisiDocumenti = PannelloPeriodo->Da();
+  DataAAnalisiDocumenti = PannelloPeriodo->A();
   MemorizzaCondizioni(Condizione1, Condizione2);
+  FinestraAnalisi::Elabora();
+  AggiornaContatori();
 }
 
-bool TFormvStatisFatt::Elabora() {
-  const int tipo = TipoDocumento();
-  if (!ControllaAccesso(ModuloAccessoDocumento(tipo), false, true)) return false;
-  ParametriAnalisiDocumenti p = LeggiParametri();
-  if (RaggruppamentoRichiedeRighe(p.raggruppamento, p.multiCategorie) &&
-      p.fonte != FonteAnalisi::Dettaglio) {
-    ComboFonte->setCurrentIndex(0);
-    p.fonte = FonteAnalisi::Dettaglio;
-  }
-  Filtri[2].testo->setText(SpaziPerSeparatori(Filtri[2].testo->text()));
-  const QDate da = DataDa->date(), a = DataA->date();
-  switch (ControllaPeriodoAnalisi(da, a)) {
-    case EsitoPeriodoAnalisi::Ok:
-      break;
-    default:
-      return false;
-  }
+bool TFormvStatisFatt::LeggiRighe(const PeriodoAnalisi& periodo) {
+  ParametriAnalisiDocumenti p = ParametriDaFinestra();
+  p.scansione.giornoDa = periodo.giornoDa;
+  p.scansione.meseDa = periodo.meseDa;
+  p.scansione.annoDa = periodo.annoDa;
+  p.scansione.giornoA = periodo.giornoA;
+  p.scansione.meseA = periodo.meseA;
+  p.scansione.annoA = periodo.annoA;
   AttesaInterrompibile attesa;
-  const QString periodo = TestoPeriodoAnalisi(da, a);
-  setWindowTitle(PrefissoFinestre + QStringLiteral("Analisi \"") +
-                 NomeTipoDocumentoPlurale(tipo) + QStringLiteral("\" ") + periodo);
-  MemorizzaValori();
-  const QString misura = NomeMisuraDocumenti(FonteEffettiva(p), p.calcolo);
-  if (CheckCreaTitolo->isChecked())
-    EditTitolo->setText(
-        (misura + u' ' + ComboRaggruppamento->currentText() + u' ' + periodo).trimmed());
-  if (!LeggiListaDocumenti(p, stato_, attesa.Avanzamento())) {
-    stato_.interrotto = true;
-    return false;
+  const bool completo = LeggiListaDocumenti(p, stato_, attesa.Avanzamento());
+  stato_.interrotto = !completo;
+  if (completo) attesa.Aggiorna(QStringLiteral("Calcolo Dati"));
+  return completo;
+}
+
+void TFormvStatisFatt::RaggruppaRighe(RaggruppatoreAnalisi& raggruppatore) {
+  const ParametriAnalisiDocumenti p = ParametriDaFinestra();
+  if (!p.sommaPrecedenti) {
+    stato_.raggruppamento = p.raggruppamento;
+    stato_.filtriCategorie = p.filtriCategorie;
   }
-  attesa.Aggiorna(QStringLiteral("Calcolo Dati"));
-  RaggruppaListaDocumenti(p, stato_);
-  ultimaRiga_ = RiempiGrigliaDocumenti(JvSg->Modello(), stato_, p);
-  if (CheckOrdinaSuccessive->isChecked() && ComboOrdina->currentIndex() != 3) OrdinaClick();
-  if (CheckEscludiSuccessive->isChecked()) EscludiClick();
-  AggiornaContatori();
-  return true;
+  RaggruppaNodiDocumenti(p, stato_, raggruppatore);
+}
+
+void TFormvStatisFatt::DopoRiempimento(int ultimaRiga) {
+  // The table keeps the codes of the customers and articles; the grid shows their names.
+  const int k = stato_.raggruppamento;
+  if (k != RaggrControparteDoc && k != RaggrArticoloDoc) return;
+  const RecArchivio* controparti =
+      DocDiVendita(TipoDocumento()) ? ArchivioClienti : ArchivioFornitori;
+  for (int r = 1; r <= ultimaRiga; ++r)
+    JvSg->ImpostaCella(0, r,
+                       EtichettaMostrataDocumenti(JvSg->Cella(0, r), k, controparti,
+                                                  CheckCodice->isChecked()));
+}
+
+QString TFormvStatisFatt::NomeMisura() const {
+  const ParametriAnalisiDocumenti p = ParametriDaFinestra();
+  return NomeMisuraDocumenti(FonteEffettiva(p), p.calcolo);
+}
+
+int TFormvStatisFatt::CodiceFormatoMisura() const {
+  const ParametriAnalisiDocumenti p = ParametriDaFinestra();
+  return CodiceFormatoMisuraDocumenti(FonteEffettiva(p), p.calcolo);
+}
+
+int TFormvStatisFatt::PuntiSerieMultipla() const {
+  const ModoGrafico modo = ModoGraficoScelto();
+  if (modo == ModoGrafico::ValoriMedi || modo == ModoGrafico::MediaMobile)
+    return static_cast<int>(RigheGrafico(true).size());
+  return LunghezzaSerieDocumenti(ComboBox_Raggruppamento->currentIndex() + 1);
+}
+
+QString TFormvStatisFatt::CaptionAnalisi() const {
+  return u'"' + NomeTipoDocumentoPlurale(TipoDocumento()) + QStringLiteral("\" ") + TestoPeriodo();
+}
+
+QString TFormvStatisFatt::PaginaHelp() const {
+  return QStringLiteral("analisi\\analisi_fatturato.html");
+}
+
+QString TFormvStatisFatt::SottotitoloStampa() const {
+  return QStringLiteral("Clienti: ") + QString::number(stato_.clienti) +
+         QStringLiteral("  Movimenti: ") + QString::number(stato_.movimenti);
+}
+
+bool TFormvStatisFatt::SommaAiPrecedenti() const {
+  return CheckSomma->isChecked();
 }
 
 void TFormvStatisFatt::AggiornaContatori() {
   LabelMovimenti->setText(QStringLiteral("Movimenti ") + QString::number(stato_.movimenti));
   const bool vendita = DocDiVendita(TipoDocumento());
   LabelAnalizzati->setText(QStringLiteral("Analizzati: ") +
-                           (vendita ? NomeElementiClienti() : NomeElementiFornitori()) +
-                           u' ' + QString::number(stato_.clienti));
+                           (vendita ? NomeElementiClienti() : NomeElementiFornitori()) + u' ' +
+                           QString::number(stato_.clienti));
 }
 
-void TFormvStatisFatt::OrdinaClick() {
-  const int scelta = ComboOrdina->currentIndex();
-  const int colonna = scelta == 0 ? 0 : scelta == 1 ? 1 : scelta == 2 ? 2 : 4;
-  const bool crescente = scelta == 3 || CheckCrescente->isChecked();
-  OrdinaRigheAnalisi(JvSg->Modello(), ultimaRiga_, colonna, colonna != 0, crescente);
-}
+// --- The parameter file "~07", in the order of its lines.
 
-void TFormvStatisFatt::EscludiClick() {
+void TFormvStatisFatt::ScriviParametri(RigheParametriAnalisi& r) const {
+  const auto filtro = [&](int i) { return Filtri[static_cast<std::size_t>(i)]; };
+  const auto gruppo = [&](int i) { return Gruppi[static_cast<std::size_t>(i)]; };
+  // Groups: 0-2 customer A, B, C; 3-5 article A, B, C; 6 commodity.
+  r.Interruttore(CheckLire->isChecked());
+  r.Interruttore(CheckBox_TogliVuote->isChecked());
+  r.Interruttore(CheckPeriodoAnnuo->isChecked());
+  r.Interruttore(CheckBox_Diff->isChecked());
+  r.Interruttore(CheckBox_Dividi->isChecked());
+  r.Interruttore(CheckBox_Crescente->isChecked());
+  r.Interruttore(CheckBox_OrdinaSucc->isChecked());
+  r.Interruttore(CheckSomma->isChecked());
+  r.Interruttore(CheckUtilizzaCategorie->isChecked());
+  for (int i = 0; i < 6; ++i) r.Interruttore(filtro(i).attivo->isChecked());
+  r.Interruttore(CheckParziale->isChecked());
+  r.Interruttore(CheckContenuto->isChecked());
+  r.Interruttore(CheckRicLista->isChecked());
+  r.Interruttore(CheckBox_Anno4Cifre->isChecked());
+  r.Interruttore(CheckCodice->isChecked());
+  r.Interruttore(CheckBox_CreaTitolo->isChecked());
+  for (int i : {6, 0, 1, 2, 3, 4, 5}) r.Interruttore(gruppo(i)->CheckBox_Diverso->isChecked());
+  r.Interruttore(CheckDiverso->isChecked());
+  QString serie;
+  for (int i = 0; i < 6; ++i)
+    serie += i < ListaBollettari->count() && ListaBollettari->item(i)->checkState() == Qt::Checked
+                 ? u'S'
+                 : u'N';
+  r.Testo(serie);
+  for (int i : {0, 1, 2, 3, 4, 5, 6}) r.Indice(gruppo(i)->ComboBox_Categoria->currentIndex());
+  r.Indice(ComboBox_Raggruppamento->currentIndex());
+  r.Indice(ComboClienti->currentIndex());
+  r.Indice(static_cast<int>(NumeroGiornoData(PannelloPeriodo->Da())));
+  r.Indice(static_cast<int>(NumeroGiornoData(PannelloPeriodo->A())));
   bool errore = false;
-  QString testo = EditSoglia->text();
-  testo.remove(u'%');
-  double soglia = 0;
-  if (!testo.trimmed().isEmpty()) {
-    soglia = ConvertiReale(testo, 17);
-    errore = !ConvertiNumeroCopia(testo, soglia, 17);
-    if (errore) soglia = 0;
-  }
-  const bool letti = SegnaEsclusioniAnalisi(JvSg->Modello(), ultimaRiga_, soglia,
-                                            RadioPerc->isChecked(), CheckMax->isChecked());
-  if (errore || !letti)
-    MostraErrore(QStringLiteral("Dati numerici errati (") + GroupEscludi->title().trimmed() + u')');
+  const QString numero = Edit_Divisore->text().trimmed();
+  r.Numero(numero.isEmpty() ? 0 : ConvertiRealeFlag(numero, 10, errore));
+  r.Testo(filtro(0).testo->text());
+  r.Testo(filtro(1).testo->text());
+  for (int i : {5, 6, 0, 1, 2}) r.Testo(gruppo(i)->Edit_Elenco->text());
+  r.Testo(Edit_Titolo->text());
+  for (int i = 2; i < 6; ++i) r.Testo(filtro(i).testo->text());
+  r.Testo(gruppo(3)->Edit_Elenco->text());
+  r.Testo(gruppo(4)->Edit_Elenco->text());
+  r.Interruttore(gruppo(5)->Scelta() == 1);
+  r.Interruttore(gruppo(5)->Scelta() == 2);
+  for (int i : {6, 0, 1, 2, 3, 4})
+    for (int scelta = 0; scelta < 3; ++scelta) r.Interruttore(gruppo(i)->Scelta() == scelta);
+  r.Interruttore(gruppo(5)->Scelta() == 0);
+  r.Indice(ComboFonte->currentIndex());
+  r.Indice(ComboCalcolo->currentIndex());
+  r.Indice(RadioGroup_Grafico->ItemIndex());
+  r.Indice(CheckBox_LunghMax->isChecked() ? 1 : 0);
+  r.Indice(RadioGroup_Ordina->ItemIndex());
+  r.Indice(SpinGgDa->value());
+  r.Indice(SpinGgA->value());
+  r.Indice(SpinMmDa->value());
+  r.Indice(SpinMmA->value());
+  r.Indice(SpinEdit_LunghMax->value());
+  r.Indice(SpinEdit_Media->value());
+  r.Indice(ComboTipi->currentIndex());
+  r.Interruttore(Condizione1.attiva->isChecked());
+  r.Interruttore(Condizione2.attiva->isChecked());
+  r.Indice(Condizione1.campo->currentIndex());
+  r.Indice(Condizione2.campo->currentIndex());
+  r.Testo(Condizione1.valore->currentText());
+  r.Testo(Condizione2.valore->currentText());
 }
 
-void TFormvStatisFatt::AggiornaEsclusioni() {
-  const ParametriAnalisiDocumenti p = LeggiParametri();
-  const DidascalieEsclusione d = DidascalieEsclusioneAnalisi(
-      RadioPerc->isChecked(), CheckMax->isChecked(),
-      RadioPerc->isChecked() ? QString() : NomeMisuraDocumenti(FonteEffettiva(p), p.calcolo));
-  GroupEscludi->setTitle(d.gruppo);
-  CheckEscludiSuccessive->setToolTip(d.suggerimentoSuccessive);
-  BtnEscludi->setToolTip(d.suggerimentoEscludi);
+void TFormvStatisFatt::LeggiParametri(LettoreParametriAnalisi& l) {
+  const auto filtro = [&](int i) { return Filtri[static_cast<std::size_t>(i)]; };
+  const auto gruppo = [&](int i) { return Gruppi[static_cast<std::size_t>(i)]; };
+  CheckLire->setChecked(l.Interruttore());
+  CheckBox_TogliVuote->setChecked(l.Interruttore());
+  CheckPeriodoAnnuo->setChecked(l.Interruttore());
+  CheckBox_Diff->setChecked(l.Interruttore());
+  CheckBox_Dividi->setChecked(l.Interruttore());
+  CheckBox_Crescente->setChecked(l.Interruttore());
+  CheckBox_OrdinaSucc->setChecked(l.Interruttore());
+  CheckSomma->setChecked(l.Interruttore());
+  CheckUtilizzaCategorie->setChecked(l.Interruttore());
+  for (int i = 0; i < 6; ++i) filtro(i).attivo->setChecked(l.Interruttore());
+  CheckParziale->setChecked(l.Interruttore());
+  CheckContenuto->setChecked(l.Interruttore());
+  CheckRicLista->setChecked(l.Interruttore());
+  CheckBox_Anno4Cifre->setChecked(l.Interruttore());
+  CheckCodice->setChecked(l.Interruttore());
+  CheckBox_CreaTitolo->setChecked(l.Interruttore());
+  for (int i : {6, 0, 1, 2, 3, 4, 5}) gruppo(i)->CheckBox_Diverso->setChecked(l.Interruttore());
+  CheckDiverso->setChecked(l.Interruttore());
+  const QString serie = l.Testo();
+  auto indice = [&](QComboBox* c) {
+    const int i = l.Indice();
+    if (c->count() > 0) c->setCurrentIndex(std::clamp(i, 0, c->count() - 1));
+  };
+  for (int i : {0, 1, 2, 3, 4, 5, 6}) indice(gruppo(i)->ComboBox_Categoria);
+  const int raggruppamento = l.Indice();
+  indice(ComboClienti);
+  const QDate da = DataNumeroGiorno(l.Indice());
+  const QDate a = DataNumeroGiorno(l.Indice());
+  if (da.isValid() && a.isValid()) PannelloPeriodo->Imposta(da, a);
+  const double numero = l.Numero();
+  Edit_Divisore->setText(numero != 0 ? FormattaNumero(17, true, numero) : QString());
+  filtro(0).testo->setText(l.Testo());
+  filtro(1).testo->setText(l.Testo());
+  for (int i : {5, 6, 0, 1, 2}) gruppo(i)->Edit_Elenco->setText(l.Testo());
+  Edit_Titolo->setText(l.Testo());
+  for (int i = 2; i < 6; ++i) filtro(i).testo->setText(l.Testo());
+  gruppo(3)->Edit_Elenco->setText(l.Testo());
+  gruppo(4)->Edit_Elenco->setText(l.Testo());
+  if (l.Interruttore()) gruppo(5)->ImpostaScelta(1);
+  if (l.Interruttore()) gruppo(5)->ImpostaScelta(2);
+  for (int i : {6, 0, 1, 2, 3, 4})
+    for (int scelta = 0; scelta < 3; ++scelta)
+      if (l.Interruttore()) gruppo(i)->ImpostaScelta(scelta);
+  if (l.Interruttore()) gruppo(5)->ImpostaScelta(0);
+  indice(ComboFonte);
+  const int calcolo = l.Indice();
+  RadioGroup_Grafico->ImpostaItemIndex(std::clamp(l.Indice(), 0, 4));
+  CheckBox_LunghMax->setChecked(l.Indice() == 1);
+  RadioGroup_Ordina->ImpostaItemIndex(std::clamp(l.Indice(), 0, 3));
+  SpinGgDa->setValue(l.Indice());
+  SpinGgA->setValue(l.Indice());
+  SpinMmDa->setValue(l.Indice());
+  SpinMmA->setValue(l.Indice());
+  const int lunghezza = l.Indice();
+  if (lunghezza > 0) SpinEdit_LunghMax->setValue(lunghezza);
+  const int media = l.Indice();
+  if (media > 0) SpinEdit_Media->setValue(media);
+  indice(ComboTipi);
+  Condizione1.attiva->setChecked(l.Interruttore());
+  Condizione2.attiva->setChecked(l.Interruttore());
+  // The type's lists first, then the field choices, the series ticks and the grouping.
+  AggiornaTipoDocumento(true);
+  indice(Condizione1.campo);
+  indice(Condizione2.campo);
+  Condizione1.valore->setEditText(l.Testo());
+  Condizione2.valore->setEditText(l.Testo());
+  for (int i = 0; i < ListaBollettari->count() && i < serie.size(); ++i)
+    ListaBollettari->item(i)->setCheckState(serie.at(i) == u'S' ? Qt::Checked : Qt::Unchecked);
+  if (ComboBox_Raggruppamento->count() > 0)
+    ComboBox_Raggruppamento->setCurrentIndex(
+        std::clamp(raggruppamento, 0, ComboBox_Raggruppamento->count() - 1));
+  if (ComboCalcolo->count() > 0)
+    ComboCalcolo->setCurrentIndex(std::clamp(calcolo, 0, ComboCalcolo->count() - 1));
+  AggiornaCondizioni(Condizione1, Condizione2);
 }
 
-void TFormvStatisFatt::Grafico(int tipo) {
-  if (ultimaRiga_ < 1 || JvSg->Modello().Cella(0, 1).isEmpty()) Elabora();
-  if (ultimaRiga_ < 1) return;
-  const platform::ModelloGriglia& g = JvSg->Modello();
-  const int k = stato_.raggruppamento;
-  const bool etichette = !((k >= 4 && k <= 11) || k == 22);
-  std::vector<RigaGrafico> righe;
-  for (int r = 1; r <= ultimaRiga_; ++r) {
-    if (g.Cella(3, r) != QStringLiteral("Si")) continue;
-    QString etichetta = g.Cella(0, r);
-    if (etichette && StatisticheNumeroElementi > 0)
-      etichetta = etichetta.left(StatisticheNumeroElementi).trimmed();
-    if (etichetta.isEmpty()) etichetta = QStringLiteral("*");
-    righe.push_back({etichetta, g.Cella(1, r)});
-  }
-  OpzioniDatiGrafico opzioni;
-  opzioni.modo = static_cast<ModoGrafico>(std::max(ComboModoGrafico->currentIndex(), 0));
-  opzioni.ultimiValori = SpinMedia->value();
-  opzioni.multiplo = tipo >= 6;
-  opzioni.differenza = !opzioni.multiplo && CheckDiff->isVisible() && CheckDiff->isChecked();
-  const int punti = ScriviDatiGraficoAnalisi(EditTitolo->text(), righe, opzioni);
-  if (punti <= 0) return;
-  const bool medi = opzioni.modo == ModoGrafico::ValoriMedi || opzioni.modo == ModoGrafico::MediaMobile;
-  const int serie = medi ? static_cast<int>(righe.size()) : LunghezzaSerieDocumenti(k);
-  switch (tipo) {
-    case 0:
-      MostraGraficoBarre();
-      break;
-    case 1:
-      MostraGraficoCircolare();
-      break;
-    case 2:
-      MostraGraficoLineare();
-      break;
-    case 3:
-      MostraGraficoOrizzontale();
-      break;
-    case 4:
-      MostraGraficoVolumetrico();
-      break;
-    case 5:
-      MostraGraficoPunti();
-      break;
-    case 6:
-      MostraGraficoMultiBarre(serie);
-      break;
-    default:
-      MostraGraficoMultiLinee(serie);
-      break;
-  }
+void TFormvStatisFatt::SalvaDefault() {
+  SalvaFileParametriAnalisi(PercorsoFileAzienda(QStringLiteral("Default"), QStringLiteral("~07")),
+                            RigheParametri());
 }
 
-void TFormvStatisFatt::StampaClick() {
-  if (ultimaRiga_ < 1) return;
-  QString titolo;
-  PrefissoDataStampa(titolo);
-  CopiaGrigliaAnteprima(*JvSg);
-  StampaTesto(*JvSg, 0, 0, 4, 0, ultimaRiga_ + 1, 0, InsiemeColonne(), InsiemeColonne(),
-              InsiemeColonne(), false, mascheraStampa_,
-              titolo + QStringLiteral("Analisi ") + EditTitolo->text(),
-              QStringLiteral("Clienti: ") + QString::number(stato_.clienti) +
-                  QStringLiteral("  Movimenti: ") + QString::number(stato_.movimenti));
-}
-
-void TFormvStatisFatt::JvSgDblClick(int riga) {
-  if (riga < 1 || riga > ultimaRiga_) return;
-  InvertiGraficoRiga(JvSg->Modello(), riga);
+void TFormvStatisFatt::CaricaDefault() {
+  const QString file = PercorsoFileAzienda(QStringLiteral("Default"), QStringLiteral("~07"));
+  if (!platform::EsisteFile(file)) return;
+  QStringList righe;
+  if (!CaricaFileParametriAnalisi(file, righe)) return;
+  bool errore = false;
+  ApplicaRigheParametri(righe, errore);
+  SegnalaDatiErrati(errore, file);
 }
 
 void ApriAnalisiDocumenti(int tipoDocumento) {
   if (!ControllaAccesso(15, false, true)) return;
   TFormvStatisFatt finestra(tipoDocumento);
   platform::MostraModale(finestra);
-  StatisticheDividiOk = finestra.CheckDividi->isChecked();
-  AnnoAnalisiDocumenti = finestra.SpinAnno->value();
-  DataDaAnalisiDocumenti = finestra.DataDa->date();
-  DataAAnalisiDocumenti = finestra.DataA->date();
+  AnnoAnalisiDocumenti = finestra.PannelloPeriodo->SpinEdit_Anno->value();
+  DataDaAnalisiDocumenti = finestra.PannelloPeriodo->Da();
+  DataAAnalisiDocumenti = finestra.PannelloPeriodo->A();
+  MemorizzaCondizioni(finestra.Condizione1, finestra.Condizione2);
 }
 
 }  // namespace qo

@@ -275,13 +275,13 @@ QString EtichettaTotaleVariazione(int misura) {
 
 namespace {
 
-QString Percentuale(double totale, double valore) {
+QString PercentualeVarDoc(double totale, double valore) {
   QString t;
   PercentualeTesto(true, t, totale, valore);
   return t;
 }
 
-double NumeroCella(const QString& testo, int formato) {
+double NumeroCellaVarDoc(const QString& testo, int formato) {
   QString t = testo;
   t.remove(u'%');
   t = t.trimmed();
@@ -397,7 +397,7 @@ void CostruisciGrigliaVariazione(platform::ModelloGriglia& griglia,
     const double baseValore = valoreRiga(base, r);
     if (!DiversoDaZero(ultimoValore)) return;
     griglia.ImpostaCella(c + 1, r, cella(ultimoValore - baseValore));
-    griglia.ImpostaCella(c + 2, r, Percentuale(baseValore, ultimoValore - baseValore));
+    griglia.ImpostaCella(c + 2, r, PercentualeVarDoc(baseValore, ultimoValore - baseValore));
   };
   for (int r = 1; r <= righe; ++r) variazioni(r);
   variazioni(rigaTotale);
@@ -407,7 +407,7 @@ void CostruisciGrigliaVariazione(platform::ModelloGriglia& griglia,
     const double totaleUltimo = valoreRiga(c, rigaTotale);
     for (int k = 1; k <= c - 1; ++k) {
       const double totale = valoreRiga(k, rigaTotale);
-      griglia.ImpostaCella(k, rigaVariazione, Percentuale(totale, totaleUltimo - totale));
+      griglia.ImpostaCella(k, rigaVariazione, PercentualeVarDoc(totale, totaleUltimo - totale));
     }
   }
 
@@ -440,7 +440,7 @@ void CostruisciGrigliaVariazione(platform::ModelloGriglia& griglia,
         const QString testo = griglia.Cella(c + 2, r);
         if (testo.isEmpty() || testo.contains(u'$')) continue;
         const double v =
-            NumeroCella(testo.section(u' ', 0, 0, QString::SectionSkipEmpty), CodFormatoPercentualiAnalisi);
+            NumeroCellaVarDoc(testo.section(u' ', 0, 0, QString::SectionSkipEmpty), CodFormatoPercentualiAnalisi);
         if (migliore == 0 || v > massimo) {
           migliore = r;
           massimo = v;
@@ -460,12 +460,12 @@ void ApplicaVistaPercentuale(platform::ModelloGriglia& griglia, int formato) {
   for (int r = 1; r < griglia.Righe(); ++r) {
     const QString rif = griglia.Cella(riferimento, r);
     if (rif.contains(u'%')) continue;
-    const double ref = NumeroCella(rif, formato);
+    const double ref = NumeroCellaVarDoc(rif, formato);
     for (int k = 1; k <= colonne - 2; ++k) {
       const QString testo = griglia.Cella(k, r);
       if (testo.contains(u'%')) continue;
-      const double v = NumeroCella(testo, formato);
-      griglia.ImpostaCella(k, r, k == colonne - 2 ? Percentuale(ref, v) : Percentuale(v, ref - v));
+      const double v = NumeroCellaVarDoc(testo, formato);
+      griglia.ImpostaCella(k, r, k == colonne - 2 ? PercentualeVarDoc(ref, v) : PercentualeVarDoc(v, ref - v));
     }
   }
 }

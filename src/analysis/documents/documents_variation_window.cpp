@@ -8,15 +8,19 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
+#include "foundation/text/limits_flags.h"
 #include "foundation/text/percentages.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
+#include "printing/configurations/configurations_window.h"
 #include "printing/text/text_print.h"
+#include "registry/windows/grid_sort_window.h"
 #include "registry/archive/registry_names.h"
 #include "registry/services/registry_services.h"
+#include "registry/windows/categories.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,14 +41,14 @@ using namespace analisi_doc;
 
 namespace {
 
-QSpinBox* Spin(QWidget* genitore, const char* nome, int minimo, int massimo, int valore) {
+QSpinBox* SpinVariazione(QWidget* genitore, const char* nome, int minimo, int massimo, int valore) {
   auto* s = CreaControllo<QSpinBox>(genitore, nome);
   s->setRange(minimo, massimo);
   s->setValue(valore);
   return s;
 }
 
-QString SN(bool flag) {
+QString SiNoVariazione(bool flag) {
   return flag ? QStringLiteral("S") : QStringLiteral("N");
 }
 
@@ -67,14 +71,14 @@ TFormvRpFatt::TFormvRpFatt(int tipoDocumento, QWidget* genitore) : QDialog(genit
   ListaBollettari->setMaximumHeight(90);
   platform::LayoutFinestra(GroupBollettari, {ListaBollettari});
   const int anno = AnnoLavoro > 0 ? AnnoLavoro : QDate::currentDate().year();
-  SpinAnnoDa = Spin(dati, "SpinAnnoDa", 1900, 2999, anno - 3);
-  SpinAnnoA = Spin(dati, "SpinAnnoA", 1900, 2999, anno);
+  SpinAnnoDa = SpinVariazione(dati, "SpinAnnoDa", 1900, 2999, anno - 3);
+  SpinAnnoA = SpinVariazione(dati, "SpinAnnoA", 1900, 2999, anno);
   CheckPeriodoAnnuo = CreaControllo<QCheckBox>(
       dati, "CheckPeriodoAnnuo", QStringLiteral("Per ogni anno analizzare solo il periodo dal"));
-  SpinGgDa = Spin(dati, "SpinGgDa", 1, 31, 1);
-  SpinMmDa = Spin(dati, "SpinMmDa", 1, 12, 1);
-  SpinGgA = Spin(dati, "SpinGgA", 1, 31, GiornoLavoro > 0 ? GiornoLavoro : 31);
-  SpinMmA = Spin(dati, "SpinMmA", 1, 12, MeseLavoro > 0 ? MeseLavoro : 12);
+  SpinGgDa = SpinVariazione(dati, "SpinGgDa", 1, 31, 1);
+  SpinMmDa = SpinVariazione(dati, "SpinMmDa", 1, 12, 1);
+  SpinGgA = SpinVariazione(dati, "SpinGgA", 1, 31, GiornoLavoro > 0 ? GiornoLavoro : 31);
+  SpinMmA = SpinVariazione(dati, "SpinMmA", 1, 12, MeseLavoro > 0 ? MeseLavoro : 12);
   ComboRaggruppamento = CreaControllo<QComboBox>(dati, "ComboRaggruppamento");
   for (int g = 0; g < NumRaggruppamentiVariazione; ++g)
     ComboRaggruppamento->addItem(NomeRaggruppamentoVariazione(g));
@@ -87,7 +91,7 @@ TFormvRpFatt::TFormvRpFatt(int tipoDocumento, QWidget* genitore) : QDialog(genit
       CreaControllo<QCheckBox>(dati, "CheckMedia", QStringLiteral("Calcola media anni precedenti"));
   CheckVariazioneAnno = CreaControllo<QCheckBox>(
       dati, "CheckVariazioneAnno", QStringLiteral("Calcola la variazione rispetto all'anno"));
-  SpinAnnoConfronto = Spin(dati, "SpinAnnoConfronto", 1900, 2999, anno - 1);
+  SpinAnnoConfronto = SpinVariazione(dati, "SpinAnnoConfronto", 1900, 2999, anno - 1);
   CheckRigaVariazione = CreaControllo<QCheckBox>(
       dati, "CheckRigaVariazione", QStringLiteral("Visualizza riga delle variazione %"));
   CheckSoloPerc = CreaControllo<QCheckBox>(dati, "CheckSoloPerc", QStringLiteral("Visualizza solo in %"));
@@ -140,18 +144,52 @@ TFormvRpFatt::TFormvRpFatt(int tipoDocumento, QWidget* genitore) : QDialog(genit
 
   PaginaClienti = new QWidget;
   PaginaClienti->setObjectName(QStringLiteral("TabClienti"));
+  PaginaProdotti = new QWidget;
+  PaginaProdotti->setObjectName(QStringLiteral("TabProdotti"));
   ComboClienti = CreaControllo<QComboBox>(PaginaClienti, "ComboClienti");
   ComboClienti->addItems({QStringLiteral("nuovi"), QStringLiteral("abituali"), QStringLiteral("tutti")});
   ComboClienti->setCurrentIndex(2);
-  platform::LayoutFinestra(PaginaClienti, {LayoutRiga({ComboClienti, platform::Elastico{}}),
-                                           platform::Elastico{}});
+  auto* gruppoClienti = CreaControllo<QGroupBox>(PaginaClienti, "GroupClienti",
+                                                 u' ' + NomeElementiClienti() + u' ');
+  platform::LayoutFinestra(gruppoClienti, {ComboClienti});
+  static const char* const nomiGruppi[7] = {"GroupCatClienteA", "GroupCatClienteB",
+                                            "GroupCatClienteC", "GroupCatArticoloA",
+                                            "GroupCatArticoloB", "GroupCatArticoloC",
+                                            "GroupCatMerceologica"};
+  bool clientiVisti = false, prodottiVisti = false;
+  for (int i = 0; i < 7; ++i) {
+    auto* g = new GruppoCategoriaAnalisi(i < 3 ? PaginaClienti : PaginaProdotti, nomiGruppi[i], i);
+    Gruppi[static_cast<std::size_t>(i)] = g;
+    (i < 3 ? clientiVisti : prodottiVisti) |= g->Prepara(false);
+  }
+  auto* msgClienti =
+      CreaControllo<QLabel>(PaginaClienti, "LabelMsgClienti", MsgFiltroCategorieClienti());
+  msgClienti->setVisible(!clientiVisti);
+  auto* msgProdotti =
+      CreaControllo<QLabel>(PaginaProdotti, "LabelMsgProdotti", MsgFiltroCategorieArticoli());
+  msgProdotti->setVisible(!prodottiVisti);
+  platform::LayoutFinestra(
+      PaginaClienti,
+      {LayoutRiga({gruppoClienti, Gruppi[0], Gruppi[1], Gruppi[2]}), msgClienti, platform::Elastico{}});
+  platform::LayoutFinestra(PaginaProdotti,
+                           {LayoutRiga({Gruppi[6], Gruppi[3], Gruppi[4], Gruppi[5]}), msgProdotti,
+                            platform::Elastico{}});
   PageControl1->addTab(PaginaClienti, NomeElementiClienti());
+  PageControl1->addTab(PaginaProdotti, NomeElementiArticoli());
   PageControl1->setMaximumHeight(300);
 
   JvSg = new platform::Griglia(this, "JvSg", 5, 15, 1, 1);
   LabelContatori = CreaControllo<QLabel>(this, "LabelContatori", QString());
   LabelNumeri = CreaControllo<QLabel>(this, "LabelNumeri", QString());
   BtnAnalizza = CreaControllo<QPushButton>(this, "BtnAnalizza", QStringLiteral("Analizza"));
+  BtnOrdina = CreaControllo<QPushButton>(this, "BtnOrdina", QStringLiteral("Ordina"));
+  BtnOrdina->setToolTip(QStringLiteral("Consente l’ordinamento dei dati contenuti nella tabella"));
+  BtnSalvaParametri = CreaControllo<QPushButton>(this, "BtnSalvaParametri", QStringLiteral("Memorizza"));
+  BtnSalvaParametri->setToolTip(
+      QStringLiteral("Memorizza la configurazione dei parametri utilizzati nella finestra"));
+  BtnCaricaParametri = CreaControllo<QPushButton>(this, "BtnCaricaParametri", QStringLiteral("Carica"));
+  BtnCaricaParametri->setToolTip(
+      QStringLiteral("Carica una configurazione precedentemente memorizzata"));
   BtnDefault = CreaControllo<QPushButton>(this, "BtnDefault", QStringLiteral("Default"));
   BtnDefault->setToolTip(QStringLiteral(
       "Consente di memorizzare l’attuale parametrizzazione della finestra in quella di default"));
@@ -159,10 +197,15 @@ TFormvRpFatt::TFormvRpFatt(int tipoDocumento, QWidget* genitore) : QDialog(genit
   BtnChiudi = CreaControllo<QPushButton>(this, "BtnChiudi", QStringLiteral("Chiudi"));
   platform::LayoutFinestra(this, {PageControl1, JvSg,
                                   LayoutRiga({LabelContatori, LabelNumeri, platform::Elastico{},
-                                              BtnAnalizza, BtnDefault, BtnStampa, BtnChiudi})});
+                                              BtnAnalizza, BtnOrdina, BtnSalvaParametri,
+                                              BtnCaricaParametri, BtnDefault, BtnStampa,
+                                              BtnChiudi})});
 
   connect(BtnAnalizza, &QPushButton::clicked, this, [this] { Analizza(); });
   connect(BtnDefault, &QPushButton::clicked, this, &TFormvRpFatt::DefaultClick);
+  connect(BtnOrdina, &QPushButton::clicked, this, &TFormvRpFatt::OrdinaClick);
+  connect(BtnSalvaParametri, &QPushButton::clicked, this, &TFormvRpFatt::SalvaParametriClick);
+  connect(BtnCaricaParametri, &QPushButton::clicked, this, &TFormvRpFatt::CaricaParametriClick);
   connect(BtnStampa, &QPushButton::clicked, this, &TFormvRpFatt::StampaClick);
   connect(BtnChiudi, &QPushButton::clicked, this, &QDialog::accept);
   connect(ComboTipi, &QComboBox::currentIndexChanged, this, [this] { ApplicaTipoDocumento(false); });
@@ -221,12 +264,12 @@ void TFormvRpFatt::DefaultClick() {
   QStringList f;
   f << QString::number(SpinAnnoDa->value()) << QString::number(SpinAnnoA->value())
     << QString::number(ComboMisura->currentIndex());
-  for (int i = 0; i < 6; ++i) f << SN(serie(i));
-  f << SN(CheckMedia->isChecked()) << QString::number(ComboRaggruppamento->currentIndex())
-    << SN(CheckPeriodoAnnuo->isChecked()) << SN(true) << QString::number(12)
-    << SN(CheckRigaVariazione->isChecked()) << SN(CheckCompetenza->isChecked())
-    << SN(CheckProgressivo->isChecked()) << SN(CheckSoloPerc->isChecked());
-  for (int i = 6; i < 12; ++i) f << SN(serie(i));
+  for (int i = 0; i < 6; ++i) f << SiNoVariazione(serie(i));
+  f << SiNoVariazione(CheckMedia->isChecked()) << QString::number(ComboRaggruppamento->currentIndex())
+    << SiNoVariazione(CheckPeriodoAnnuo->isChecked()) << SiNoVariazione(true) << QString::number(12)
+    << SiNoVariazione(CheckRigaVariazione->isChecked()) << SiNoVariazione(CheckCompetenza->isChecked())
+    << SiNoVariazione(CheckProgressivo->isChecked()) << SiNoVariazione(CheckSoloPerc->isChecked());
+  for (int i = 6; i < 12; ++i) f << SiNoVariazione(serie(i));
   ParamVariazioneDocumenti = f.join(u'|') + u'|';
   StatisticheDividiOk = CheckDividi->isChecked();
   StatisticheDivisore = ConvertiReale(EditDivisore->text(), 10);
@@ -299,6 +342,17 @@ ParametriVariazioneDocumenti TFormvRpFatt::LeggiParametri() const {
   p.filtriCategorie.clienti =
       DocDiVendita(s.tipo) ? static_cast<SceltaClienti>(std::clamp(ComboClienti->currentIndex(), 0, 2))
                            : SceltaClienti::Tutti;
+  FiltroCategoria* categorie[7] = {&p.filtriCategorie.clienteA,  &p.filtriCategorie.clienteB,
+                                   &p.filtriCategorie.clienteC,  &p.filtriCategorie.articoloA,
+                                   &p.filtriCategorie.articoloB, &p.filtriCategorie.articoloC,
+                                   &p.filtriCategorie.merceologica};
+  for (std::size_t i = 0; i < 7; ++i) {
+    const GruppoCategoriaAnalisi* g = Gruppi[i];
+    if (g->isHidden() || (i < 3 && !DocDiVendita(s.tipo))) continue;
+    categorie[i]->scelta = static_cast<SceltaCategoria>(g->Scelta());
+    categorie[i]->testo = g->TestoFiltro();
+    categorie[i]->diverso = g->CheckBox_Diverso->isChecked();
+  }
   p.mediaAnniPrecedenti = CheckMedia->isVisible() && CheckMedia->isChecked();
   p.variazioneRispettoAnno = CheckVariazioneAnno->isChecked();
   p.annoConfronto = SpinAnnoConfronto->value();
@@ -348,7 +402,16 @@ bool TFormvRpFatt::Analizza() {
   p.divisore = p.soglia = divisore;
   DivisoreVariazioneDocumenti = divisore;
   MemorizzaCondizioni(Condizione1, Condizione2);
-  if (CheckCrea->isChecked()) EditTitolo->setText((QStringLiteral("Analisi ") + u' ' + periodo).trimmed());
+  if (CheckCrea->isChecked()) {
+    // The category part: "/" + the chosen entry of each group on "una sola cat. ".
+    QString categorie;
+    for (const GruppoCategoriaAnalisi* g : Gruppi)
+      if (!g->isHidden() && g->Scelta() == 1) {
+        const QString voce = g->ComboBox_Categoria->currentText();
+        categorie += u'/' + (voce.trimmed().isEmpty() ? QStringLiteral("*") : voce);
+      }
+    EditTitolo->setText((QStringLiteral("Analisi ") + categorie + u' ' + periodo).trimmed());
+  }
   if (!AnalizzaVariazioneDocumenti(p, stato_, attesa.Avanzamento())) return false;
   vistaPercApplicata_ = p.soloPercentuale;
   CostruisciGrigliaVariazione(JvSg->Modello(), stato_, p);
@@ -380,6 +443,177 @@ void TFormvRpFatt::StampaClick() {
               InsiemeColonne(), InsiemeColonne(), false, mascheraStampa_,
               titolo + QStringLiteral("Analisi ") + EditTitolo->text(),
               LabelContatori->text() + u' ' + LabelNumeri->text());
+}
+
+void TFormvRpFatt::OrdinaClick() {
+  const int ultima = JvSg->rowCount() - 3;
+  if (ultima < 1) return;
+  const int colonna = std::max(JvSg->currentColumn(), 0);
+  OrdinaGrigliaJv(*JvSg, QStringLiteral("Ordina ") + windowTitle(), QString(), colonna, 0, 1,
+                  ultima, 2, 2, 0, false);
+}
+
+QStringList TFormvRpFatt::RigheParametri() const {
+  RigheParametriAnalisi r;
+  const auto g = [&](int tipo) { return Gruppi[static_cast<std::size_t>(tipo)]; };
+  const QString schema = SchemaBollettari(*ListaBollettari);
+  const bool unica = BollettarioUnico(ComboTipi->currentIndex() + 1);
+  const auto serie = [&](int i) {
+    return unica ? i == 0 : i < schema.size() && schema.at(i) == u'S';
+  };
+  r.Interruttore(CheckLire->isChecked());
+  r.Interruttore(CheckMedia->isChecked());
+  r.Interruttore(CheckPeriodoAnnuo->isChecked());
+  r.Indice(ComboRaggruppamento->currentIndex());
+  r.Interruttore(CheckVariazioneAnno->isChecked());
+  r.Interruttore(CheckDividi->isChecked());
+  r.Interruttore(CheckCompetenza->isChecked());
+  for (const ControlliFiltroTesto& f : Filtri) r.Interruttore(f.attivo->isChecked());
+  r.Interruttore(CheckParziale->isChecked());
+  r.Interruttore(CheckContenuto->isChecked());
+  r.Interruttore(CheckRicLista->isChecked());
+  r.Interruttore(CheckCrea->isChecked());
+  for (int tipo : {6, 0, 1, 2, 3, 4, 5}) r.Interruttore(g(tipo)->CheckBox_Diverso->isChecked());
+  r.Interruttore(CheckDiverso->isChecked());
+  for (int i = 0; i < 6; ++i) r.Interruttore(serie(i));
+  for (int tipo = 0; tipo <= 6; ++tipo) r.Indice(g(tipo)->ComboBox_Categoria->currentIndex());
+  r.Indice(ComboClienti->currentIndex());
+  r.Indice(12);  // the chosen number format (the measure's default is used)
+  r.Testo(QString());
+  r.Testo(EditDivisore->text());
+  r.Testo(Filtri[0].testo->text());
+  r.Testo(Filtri[1].testo->text());
+  for (int tipo : {5, 6, 0, 1, 2}) r.Testo(g(tipo)->Edit_Elenco->text());
+  r.Testo(EditTitolo->text());
+  for (int i = 2; i < 6; ++i) r.Testo(Filtri[static_cast<std::size_t>(i)].testo->text());
+  r.Testo(g(3)->Edit_Elenco->text());
+  r.Testo(g(4)->Edit_Elenco->text());
+  r.Interruttore(true);   // "Arrotondamento di default"
+  r.Interruttore(false);  // the chosen-format option
+  r.Interruttore(g(5)->Scelta() == 1);
+  r.Interruttore(g(5)->Scelta() == 2);
+  for (int tipo : {6, 0, 1, 2, 3, 4})
+    for (int scelta = 0; scelta < 3; ++scelta) r.Interruttore(g(tipo)->Scelta() == scelta);
+  r.Interruttore(g(5)->Scelta() == 0);
+  r.Indice(ComboMisura->currentIndex());
+  r.Numero(SpinAnnoDa->value());
+  r.Numero(SpinAnnoA->value());
+  for (int i = 0; i < 4; ++i) r.Numero(0);
+  r.Numero(SpinAnnoConfronto->value());
+  r.Testo(mascheraStampa_);
+  r.Interruttore(CheckRigaVariazione->isChecked());
+  r.Interruttore(CheckCompetenza->isChecked());
+  r.Interruttore(CheckProgressivo->isChecked());
+  r.Indice(ComboTipi->currentIndex());
+  r.Interruttore(CheckSoloPerc->isChecked());
+  for (int i = 6; i < 12; ++i) r.Interruttore(serie(i));
+  r.Testo(schema);
+  r.Interruttore(Condizione1.attiva->isChecked());
+  r.Interruttore(Condizione2.attiva->isChecked());
+  r.Indice(Condizione1.campo->currentIndex());
+  r.Indice(Condizione2.campo->currentIndex());
+  r.Testo(Condizione1.valore->currentText());
+  r.Testo(Condizione2.valore->currentText());
+  return r.Righe(120);
+}
+
+bool TFormvRpFatt::ApplicaRigheParametri(const QStringList& righe) {
+  LettoreParametriAnalisi l(righe);
+  const auto g = [&](int tipo) { return Gruppi[static_cast<std::size_t>(tipo)]; };
+  auto indice = [&](QComboBox* c) {
+    const int i = l.Indice();
+    if (c->count() > 0) c->setCurrentIndex(std::clamp(i, 0, c->count() - 1));
+  };
+  CheckLire->setChecked(l.Interruttore());
+  CheckMedia->setChecked(l.Interruttore());
+  CheckPeriodoAnnuo->setChecked(l.Interruttore());
+  indice(ComboRaggruppamento);
+  CheckVariazioneAnno->setChecked(l.Interruttore());
+  CheckDividi->setChecked(l.Interruttore());
+  CheckCompetenza->setChecked(l.Interruttore());
+  for (const ControlliFiltroTesto& f : Filtri) f.attivo->setChecked(l.Interruttore());
+  CheckParziale->setChecked(l.Interruttore());
+  CheckContenuto->setChecked(l.Interruttore());
+  CheckRicLista->setChecked(l.Interruttore());
+  CheckCrea->setChecked(l.Interruttore());
+  for (int tipo : {6, 0, 1, 2, 3, 4, 5}) g(tipo)->CheckBox_Diverso->setChecked(l.Interruttore());
+  CheckDiverso->setChecked(l.Interruttore());
+  QString serie;
+  for (int i = 0; i < 6; ++i) serie += l.Interruttore() ? u'S' : u'N';
+  for (int tipo = 0; tipo <= 6; ++tipo) indice(g(tipo)->ComboBox_Categoria);
+  indice(ComboClienti);
+  l.Indice();  // the chosen number format
+  l.Salta();   // the format in words
+  EditDivisore->setText(l.Testo());
+  Filtri[0].testo->setText(l.Testo());
+  Filtri[1].testo->setText(l.Testo());
+  for (int tipo : {5, 6, 0, 1, 2}) g(tipo)->Edit_Elenco->setText(l.Testo());
+  EditTitolo->setText(l.Testo());
+  for (int i = 2; i < 6; ++i) Filtri[static_cast<std::size_t>(i)].testo->setText(l.Testo());
+  g(3)->Edit_Elenco->setText(l.Testo());
+  g(4)->Edit_Elenco->setText(l.Testo());
+  l.Interruttore();
+  l.Interruttore();
+  if (l.Interruttore()) g(5)->ImpostaScelta(1);
+  if (l.Interruttore()) g(5)->ImpostaScelta(2);
+  for (int tipo : {6, 0, 1, 2, 3, 4})
+    for (int scelta = 0; scelta < 3; ++scelta)
+      if (l.Interruttore()) g(tipo)->ImpostaScelta(scelta);
+  if (l.Interruttore()) g(5)->ImpostaScelta(0);
+  indice(ComboMisura);
+  const int primo = static_cast<int>(l.Numero());
+  const int ultimo = static_cast<int>(l.Numero());
+  if (primo > 0) SpinAnnoDa->setValue(primo);
+  if (ultimo > 0) SpinAnnoA->setValue(ultimo);
+  for (int i = 0; i < 4; ++i) l.Numero();
+  const int confronto = static_cast<int>(l.Numero());
+  const QString maschera = l.Testo();
+  if (!maschera.isEmpty()) mascheraStampa_ = maschera;
+  CheckRigaVariazione->setChecked(l.Interruttore());
+  CheckCompetenza->setChecked(l.Interruttore());
+  CheckProgressivo->setChecked(l.Interruttore());
+  indice(ComboTipi);
+  CheckSoloPerc->setChecked(l.Interruttore());
+  for (int i = 6; i < 12; ++i) serie += l.Interruttore() ? u'S' : u'N';
+  const QString schema = l.Testo();
+  Condizione1.attiva->setChecked(l.Interruttore());
+  Condizione2.attiva->setChecked(l.Interruttore());
+  const int campo1 = l.Indice();
+  const int campo2 = l.Indice();
+  const QString valore1 = l.Testo();
+  const QString valore2 = l.Testo();
+  // The control rules, then the type applied; the series pattern prevails over the flags.
+  RegoleControlli();
+  if (confronto > 0) SpinAnnoConfronto->setValue(confronto);
+  ListaBollettari->setProperty("schema", schema.isEmpty() ? serie : schema);
+  ListaBollettari->clear();
+  ApplicaTipoDocumento(true);
+  for (int i = 0; i < ListaBollettari->count() && i < schema.size(); ++i)
+    ListaBollettari->item(i)->setCheckState(schema.at(i) == u'S' ? Qt::Checked : Qt::Unchecked);
+  if (campo1 < Condizione1.campo->count()) Condizione1.campo->setCurrentIndex(std::max(campo1, 0));
+  if (campo2 < Condizione2.campo->count()) Condizione2.campo->setCurrentIndex(std::max(campo2, 0));
+  Condizione1.valore->setEditText(valore1);
+  Condizione2.valore->setEditText(valore2);
+  AggiornaCondizioni(Condizione1, Condizione2);
+  return !l.Errore();
+}
+
+void TFormvRpFatt::SalvaParametriClick() {
+  const QString file = GestioneConfigurazioni(QString(), QString(), QString(), QStringLiteral("~01"),
+                                              QString(), QString(), QString(), true, false, false);
+  if (file.trimmed().isEmpty()) return;
+  SalvaFileParametriAnalisi(file, RigheParametri());
+}
+
+void TFormvRpFatt::CaricaParametriClick() {
+  const QString file = GestioneConfigurazioni(QString(), QString(), QString(), QStringLiteral("~01"),
+                                              QString(), QString(), QString(), false, false, false);
+  if (file.trimmed().isEmpty()) return;
+  QStringList righe;
+  if (!CaricaFileParametriAnalisi(file, righe)) return;
+  const bool letto = ApplicaRigheParametri(righe);
+  JvSg->Modello().ImpostaRighe(15);
+  SegnalaDatiErrati(!letto, file);
 }
 
 void ApriAnalisiVariazioneDocumenti(int tipoDocumento) {

@@ -10,6 +10,7 @@
 
 #include "analysis/documents/documents_analysis.h"
 #include "analysis/documents/documents_variation.h"
+#include "analysis/frame/analysis_frame_window.h"
 
 #include <QDialog>
 
@@ -50,44 +51,44 @@ struct ControlliFiltroTesto {
   QLineEdit* testo = nullptr;
 };
 
-class TFormvStatisFatt : public QDialog {
+// "Analisi Documenti Emessi" on the analysis frame: its pages "Dati" (document type, series,
+// source and calculation, the per-year window, the lire conversion), "Filtri" (text filters,
+// header conditions), the counterparts' page (customers choice, multi-category list, category
+// groups of the counterparts) and "Prodotti" (the article category groups).
+class TFormvStatisFatt : public FinestraAnalisi {
   Q_OBJECT
 
  public:
   explicit TFormvStatisFatt(int tipoDocumento, QWidget* genitore = nullptr);
 
-  // "Elabora": one run. False when it did not run or was stopped.
-  bool Elabora();
-  // The parameters as the controls hold them.
-  analisi_doc::ParametriAnalisiDocumenti LeggiParametri() const;
+  // "Elabora": the access to the type's module, the source switched to the rows when the
+  // grouping needs them, then the frame's run.
+  void Elabora() override;
+  // The parameters of a run as the controls hold them (the period from the frame's pickers).
+  analisi_doc::ParametriAnalisiDocumenti ParametriDaFinestra() const;
   int TipoDocumento() const;
-  int UltimaRigaDati() const { return ultimaRiga_; }
   const analisi_doc::StatoAnalisiDocumenti& Stato() const { return stato_; }
+  // The type-dependent captions, lists and header-condition fields (always when forzato).
+  void AggiornaTipoDocumento(bool forzato);
+  // The default parameter file "Default" + ".~07" of the company: written by its button, read
+  // at every opening.
+  void SalvaDefault();
+  void CaricaDefault();
 
-  QTabWidget* PageControl1;
   QComboBox* ComboTipi;  // "Documenti da analizzare:"
   QGroupBox* GroupBollettari;
   QListWidget* ListaBollettari;
-  QSpinBox* SpinAnno;
-  QDateEdit* DataDa;
-  QDateEdit* DataA;
   QCheckBox* CheckPeriodoAnnuo;
   QSpinBox* SpinGgDa;
   QSpinBox* SpinMmDa;
   QSpinBox* SpinGgA;
   QSpinBox* SpinMmA;
-  QComboBox* ComboFonte;
-  QComboBox* ComboCalcolo;
-  QComboBox* ComboRaggruppamento;
+  QComboBox* ComboFonte;    // " Utilizzare il ..."
+  QComboBox* ComboCalcolo;  // " calcolando ... "
   QCheckBox* CheckLire;
-  QCheckBox* CheckDividi;
-  QLineEdit* EditNumero;
-  QCheckBox* CheckTogliVuote;
   QCheckBox* CheckSomma;
-  QCheckBox* CheckAnno4;
   QCheckBox* CheckCodice;
-  QCheckBox* CheckCreaTitolo;
-  QLineEdit* EditTitolo;
+  QCheckBox* CheckUtilizzaCategorie;
   std::array<ControlliFiltroTesto, 6> Filtri;  // Cod., Des., Nome, Città, Provincia, Zona
   QCheckBox* CheckParziale;
   QCheckBox* CheckContenuto;
@@ -97,49 +98,38 @@ class TFormvStatisFatt : public QDialog {
   QListWidget* ListaMultiCategorie;
   QComboBox* ComboClienti;
   QCheckBox* CheckModifica;
-  platform::Griglia* JvSg;
-  QComboBox* ComboModoGrafico;
-  QCheckBox* CheckDiff;
-  QSpinBox* SpinMedia;
-  QComboBox* ComboOrdina;
-  QCheckBox* CheckCrescente;
-  QCheckBox* CheckOrdinaSuccessive;
-  QRadioButton* RadioPerc;
-  QRadioButton* RadioImporti;
-  QCheckBox* CheckMax;
-  QLineEdit* EditSoglia;
-  QCheckBox* CheckEscludiSuccessive;
-  QGroupBox* GroupEscludi;
-  QPushButton* BtnElabora;
-  QPushButton* BtnOrdina;
-  QPushButton* BtnEscludi;
-  QPushButton* BtnChiudi;
+  // Customer A, B, C, article A, B, C, commodity.
+  std::array<GruppoCategoriaAnalisi*, 7> Gruppi{};
   QLabel* LabelMovimenti;
   QLabel* LabelAnalizzati;
-  QLabel* LabelModoGrafico;
+  QPushButton* BtnDefault;
 
  public slots:
-  void ComboTipiChange();
   void ComboFonteChange();
   void CheckModificaClick();
-  void SpinAnnoChange();
-  void OrdinaClick();
-  void EscludiClick();
-  void AggiornaEsclusioni();
-  // A chart command: 0 bars, 1 pie, 2 line, 3 horizontal, 4 volume, 5 points, 6 multiple bars,
-  // 7 multiple lines. Runs "Elabora" first when the grid holds no data row.
-  void Grafico(int tipo);
-  void StampaClick();
-  void JvSgDblClick(int riga);
+
+ protected:
+  QString NomeMisura() const override;
+  int CodiceFormatoMisura() const override;
+  bool LeggiRighe(const PeriodoAnalisi& periodo) override;
+  void RaggruppaRighe(RaggruppatoreAnalisi& raggruppatore) override;
+  void DopoRiempimento(int ultimaRiga) override;
+  int PuntiSerieMultipla() const override;
+  void ScriviParametri(RigheParametriAnalisi& righe) const override;
+  void LeggiParametri(LettoreParametriAnalisi& lettore) override;
+  QString CodiceConfigurazione() const override { return QStringLiteral("~07"); }
+  int RigheVuoteParametri() const override { return 60; }
+  QString CaptionAnalisi() const override;
+  QString PaginaHelp() const override;
+  QString SottotitoloStampa() const override;
+  bool SommaAiPrecedenti() const override;
 
  private:
-  void RiempiRaggruppamenti();
   void AggiornaContatori();
-  void MemorizzaValori();
+  analisi_doc::FiltriCategorie FiltriCategorieDaGruppi() const;
   int tipoRiferito_ = -1;
-  int ultimaRiga_ = 0;
+  int serieRiferita_ = -1;
   analisi_doc::StatoAnalisiDocumenti stato_;
-  QString mascheraStampa_;
 };
 
 class TFormvRpFatt : public QDialog {
@@ -188,10 +178,16 @@ class TFormvRpFatt : public QDialog {
   ControlliCondizioneTestata Condizione1, Condizione2;
   QComboBox* ComboClienti;
   QWidget* PaginaClienti;
+  QWidget* PaginaProdotti;
+  // Customer A, B, C, article A, B, C, commodity.
+  std::array<GruppoCategoriaAnalisi*, 7> Gruppi{};
   platform::Griglia* JvSg;
   QLabel* LabelContatori;
   QLabel* LabelNumeri;
   QPushButton* BtnAnalizza;
+  QPushButton* BtnOrdina;
+  QPushButton* BtnSalvaParametri;
+  QPushButton* BtnCaricaParametri;
   QPushButton* BtnDefault;
   QPushButton* BtnStampa;
   QPushButton* BtnChiudi;
@@ -202,6 +198,15 @@ class TFormvRpFatt : public QDialog {
   void SoloPercClick();
   void DefaultClick();
   void StampaClick();
+  void OrdinaClick();
+  void SalvaParametriClick();
+  void CaricaParametriClick();
+
+ public:
+  // The parameter file "~01": 106 value lines, 120 empty lines and the end marker; read back
+  // into the controls (false: a number did not read).
+  QStringList RigheParametri() const;
+  bool ApplicaRigheParametri(const QStringList& righe);
 
  private:
   void ApplicaParametriDefault();

@@ -13,6 +13,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
+#include <QTabWidget>
 #include <QListWidget>
 #include <QSpinBox>
 
@@ -29,11 +31,12 @@ TEST_F(FinestreAnalisiDocumentiTest, IssuedDocumentsFromEmptyFolder) {
     aperta = true;
     auto& f = static_cast<TFormvStatisFatt&>(d);
     EXPECT_EQ(f.ComboTipi->currentIndex(), 0);
-    EXPECT_EQ(f.ComboRaggruppamento->currentIndex() + 1, analisi_doc::RaggrMeseDoc);
+    EXPECT_EQ(f.ComboBox_Raggruppamento->currentIndex() + 1, analisi_doc::RaggrMeseDoc);
     EXPECT_TRUE(DifettiAdattamento(f).isEmpty()) << DifettiAdattamento(f).join(u'\n').toStdString();
-    EXPECT_TRUE(f.Elabora());
+    f.Elabora();
     EXPECT_EQ(f.Stato().movimenti, 0);
-    Clicca(f, QStringLiteral("BtnChiudi"));
+    EXPECT_EQ(f.UltimaRigaDati(), 0);
+    d.reject();
   };
   ApriAnalisiDocumenti(1);
   EXPECT_TRUE(aperta);
@@ -42,10 +45,9 @@ TEST_F(FinestreAnalisiDocumentiTest, IssuedDocumentsFromEmptyFolder) {
 TEST_F(FinestreAnalisiDocumentiTest, IssuedDocumentsRunOnStore) {
   ScriviFixture();
   TFormvStatisFatt f(1);
-  f.DataDa->setDate(QDate(2023, 1, 1));
-  f.DataA->setDate(QDate(2024, 12, 31));
-  f.ComboRaggruppamento->setCurrentIndex(0);  // "Città"
-  ASSERT_TRUE(f.Elabora());
+  f.PannelloPeriodo->Imposta(QDate(2023, 1, 1), QDate(2024, 12, 31));
+  f.ComboBox_Raggruppamento->setCurrentIndex(0);  // "Città"
+  f.Elabora();
   EXPECT_EQ(f.Stato().movimenti, 5);
   EXPECT_EQ(f.Stato().clienti, 3);
   EXPECT_EQ(f.UltimaRigaDati(), 3);
@@ -54,25 +56,57 @@ TEST_F(FinestreAnalisiDocumentiTest, IssuedDocumentsRunOnStore) {
   EXPECT_EQ(g.Cella(0, 2), QStringLiteral("ROMA"));
   EXPECT_EQ(g.Cella(0, 3), QStringLiteral("0 - Altro"));
   EXPECT_EQ(g.Cella(1, 0), QStringLiteral("Totale imponibile doc."));
-  EXPECT_TRUE(f.EditTitolo->text().startsWith(QStringLiteral("Totale imponibile doc. Città dal ")));
-  // Grouping by article switches the source to the rows.
-  f.ComboRaggruppamento->setCurrentIndex(analisi_doc::RaggrArticoloDoc - 1);
-  ASSERT_TRUE(f.Elabora());
+  EXPECT_TRUE(f.Edit_Titolo->text().startsWith(QStringLiteral("Totale imponibile doc. Città dal ")))
+      << f.Edit_Titolo->text().toStdString();
+  // Grouping by article switches the source to the rows; the grid shows the descriptions.
+  f.ComboBox_Raggruppamento->setCurrentIndex(analisi_doc::RaggrArticoloDoc - 1);
+  f.Elabora();
   EXPECT_EQ(f.ComboFonte->currentIndex(), 0);
   EXPECT_EQ(f.JvSg->Modello().Cella(1, 0), QStringLiteral("Totale imponibile dett."));
   EXPECT_EQ(f.JvSg->Modello().Cella(0, 2), QStringLiteral("VITE M6"));
+  EXPECT_EQ(f.Tabella().etichetta[2], QStringLiteral("1"));
+
+  // The parameter lines: 95 values, 60 empty lines, the end marker; read back alike.
+  const QStringList righe = f.RigheParametri();
+  ASSERT_EQ(righe.size(), 95 + 60 + 1);
+  EXPECT_EQ(righe.last(), QStringLiteral("ScNfilVx9Ukj"));
+  EXPECT_EQ(righe.at(37), QString::number(analisi_doc::RaggrArticoloDoc - 1));
+  TFormvStatisFatt g2(1);
+  bool errore = false;
+  g2.ApplicaRigheParametri(righe, errore);
+  EXPECT_FALSE(errore);
+  EXPECT_EQ(g2.ComboBox_Raggruppamento->currentIndex(), analisi_doc::RaggrArticoloDoc - 1);
+  EXPECT_EQ(g2.PannelloPeriodo->Da(), QDate(2023, 1, 1));
+  EXPECT_EQ(g2.PannelloPeriodo->A(), QDate(2024, 12, 31));
+  EXPECT_EQ(g2.RigheParametri(), righe);
 }
 
 TEST_F(FinestreAnalisiDocumentiTest, HeaderConditionValueIsRemembered) {
   ScriviFixture();
   TFormvStatisFatt f(1);
-  f.DataDa->setDate(QDate(2023, 1, 1));
+  f.PannelloPeriodo->Imposta(QDate(2023, 1, 1), QDate(2024, 12, 31));
   f.Condizione1.attiva->setChecked(true);
   f.Condizione1.campo->setCurrentIndex(4);
   f.Condizione1.valore->setEditText(QStringLiteral("roma"));
-  ASSERT_TRUE(f.Elabora());
+  f.ComboBox_Raggruppamento->setCurrentIndex(0);
+  f.Elabora();
+  EXPECT_EQ(f.UltimaRigaDati(), 1);
+  EXPECT_EQ(f.JvSg->Modello().Cella(0, 1), QStringLiteral("ROMA"));
   EXPECT_EQ(StatisticheFiltroTestata, 4);
   EXPECT_EQ(ValoriFiltroTestata, QStringLiteral("< CAMPO VUOTO >|< CAMPO NON VUOTO >|ROMA"));
+}
+
+// The default parameter file is written by its button and read at the next opening.
+TEST_F(FinestreAnalisiDocumentiTest, DefaultParametersAreReadAtOpening) {
+  {
+    TFormvStatisFatt f(1);
+    f.ComboBox_Raggruppamento->setCurrentIndex(0);
+    f.ComboFonte->setCurrentIndex(2);
+    f.SalvaDefault();
+  }
+  TFormvStatisFatt f(1);
+  EXPECT_EQ(f.ComboBox_Raggruppamento->currentIndex(), 0);
+  EXPECT_EQ(f.ComboFonte->currentIndex(), 2);
 }
 
 TEST_F(FinestreAnalisiDocumentiTest, VariationFromEmptyFolderAndOnStore) {
@@ -111,6 +145,30 @@ TEST_F(FinestreAnalisiDocumentiTest, VariationYearChecks) {
   EXPECT_FALSE(f.Analizza());
   EXPECT_TRUE(porta().testiMostrati().join(u'\n').contains(
       QStringLiteral("E' possibile analizzare max 60 anni")));
+}
+
+// The parameter file "~01": 106 values, 120 empty lines, the end marker, read back alike.
+TEST_F(FinestreAnalisiDocumentiTest, VariationParameterLinesRoundTrip) {
+  TFormvRpFatt f(1);
+  f.ApplicaTipoDocumento(true);
+  f.SpinAnnoDa->setValue(2019);
+  f.ComboRaggruppamento->setCurrentIndex(analisi_doc::VarCitta);
+  f.ComboMisura->setCurrentIndex(analisi_doc::VarMargine);
+  f.CheckProgressivo->setChecked(true);
+  f.Filtri[3].attivo->setChecked(true);
+  f.Filtri[3].testo->setText(QStringLiteral("ROMA"));
+  const QStringList righe = f.RigheParametri();
+  ASSERT_EQ(righe.size(), 106 + 120 + 1);
+  EXPECT_EQ(righe.at(3), QString::number(analisi_doc::VarCitta));
+  EXPECT_EQ(righe.at(79), QString::number(analisi_doc::VarMargine));
+  EXPECT_EQ(righe.at(80), QStringLiteral("2019"));
+  EXPECT_EQ(righe.last(), QStringLiteral("ScNfilVx9Ukj"));
+  TFormvRpFatt g(1);
+  g.ApplicaTipoDocumento(true);
+  EXPECT_TRUE(g.ApplicaRigheParametri(righe));
+  EXPECT_EQ(g.SpinAnnoDa->value(), 2019);
+  EXPECT_EQ(g.Filtri[3].testo->text(), QStringLiteral("ROMA"));
+  EXPECT_EQ(g.RigheParametri(), righe);
 }
 
 TEST_F(FinestreAnalisiDocumentiTest, PurchaseTypeHidesCustomersTab) {

@@ -114,27 +114,24 @@ TFormvStatisFatt::TFormvStatisFatt(int tipoDocumento, QWidget* genitore)
   BtnDefault->setToolTip(QStringLiteral(
       "Consente di memorizzare l’attuale parametrizzazione in quella di default da presentare "
       "ogni volta che si accede a questa finestra"));
+  // The frame's pages stand beside the grid, narrow and tall: one control or two per row.
   platform::LayoutFinestra(
       dati,
-      {LayoutRiga(
-          {LayoutColonna({etichetta(dati, "LabelTipi", QStringLiteral("Documenti da analizzare:")),
-                          ComboTipi, GroupBollettari, platform::Elastico{}}),
-           LayoutColonna(
-               {PannelloPeriodo,
-                LayoutRiga({CheckPeriodoAnnuo, SpinGgDa, SpinMmDa,
-                            etichetta(dati, "LabelPeriodoAl", QStringLiteral("al")), SpinGgA, SpinMmA,
-                            platform::Elastico{}}),
-                LayoutRiga({etichetta(dati, "LabelFonte", QStringLiteral(" Utilizzare il ...")),
-                            ComboFonte,
-                            etichetta(dati, "LabelCalcolo", QStringLiteral(" calcolando ... ")),
-                            ComboCalcolo, platform::Elastico{}}),
-                LayoutRiga({etichetta(dati, "LabelRaggruppamento",
-                                      QStringLiteral("Risultati raggruppati per:")),
-                            ComboBox_Raggruppamento, CheckBox_Anno4Cifre, platform::Elastico{}}),
-                LayoutRiga({CheckLire, CheckSomma, CheckCodice, CheckUtilizzaCategorie,
-                            platform::Elastico{}}),
-                LayoutRiga({LabelMovimenti, LabelAnalizzati, platform::Elastico{}, BtnDefault}),
-                platform::Elastico{}})})});
+      {LayoutRiga({etichetta(dati, "LabelTipi", QStringLiteral("Documenti da analizzare:")),
+                   ComboTipi, platform::Elastico{}}),
+       GroupBollettari, PannelloPeriodo, CheckPeriodoAnnuo,
+       LayoutRiga({SpinGgDa, SpinMmDa, etichetta(dati, "LabelPeriodoAl", QStringLiteral("al")),
+                   SpinGgA, SpinMmA, platform::Elastico{}}),
+       LayoutRiga({etichetta(dati, "LabelFonte", QStringLiteral(" Utilizzare il ...")), ComboFonte,
+                   platform::Elastico{}}),
+       LayoutRiga({etichetta(dati, "LabelCalcolo", QStringLiteral(" calcolando ... ")),
+                   ComboCalcolo, platform::Elastico{}}),
+       etichetta(dati, "LabelRaggruppamento", QStringLiteral("Risultati raggruppati per:")),
+       LayoutRiga({ComboBox_Raggruppamento, CheckBox_Anno4Cifre, platform::Elastico{}}),
+       CheckLire, LayoutRiga({CheckSomma, CheckCodice, platform::Elastico{}}),
+       CheckUtilizzaCategorie,
+       LayoutRiga({LabelMovimenti, LabelAnalizzati, platform::Elastico{}, BtnDefault}),
+       platform::Elastico{}});
 
   // --- "Filtri".
   auto* filtri = new QWidget(this);
@@ -142,7 +139,7 @@ TFormvStatisFatt::TFormvStatisFatt(int tipoDocumento, QWidget* genitore)
   QWidget* testi =
       CreaFiltriTesto(filtri, Filtri, CheckParziale, CheckContenuto, CheckRicLista, CheckDiverso);
   QWidget* condizioni = CreaCondizioniTestata(filtri, Condizione1, Condizione2);
-  platform::LayoutFinestra(filtri, {LayoutRiga({testi, condizioni}), platform::Elastico{}});
+  platform::LayoutFinestra(filtri, {testi, condizioni, platform::Elastico{}});
 
   // --- Counterparts: the customers choice, the multi-category list, the customer groups.
   auto* clienti = new QWidget(this);
@@ -153,7 +150,7 @@ TFormvStatisFatt::TFormvStatisFatt(int tipoDocumento, QWidget* genitore)
   auto* gruppoClienti = CreaControllo<QGroupBox>(clienti, "GroupClienti", QStringLiteral(" Clienti "));
   platform::LayoutFinestra(gruppoClienti, {ComboClienti});
   ListaMultiCategorie = CreaControllo<QListWidget>(clienti, "ListaMultiCategorie");
-  ListaMultiCategorie->setMaximumWidth(220);
+  ListaMultiCategorie->setMaximumHeight(140);
   for (const int tipo : {0, 1, 2, 6, 3, 4, 5}) {
     auto* voce = new QListWidgetItem(NomeTipoCategoria(tipo), ListaMultiCategorie);
     voce->setFlags(voce->flags() | Qt::ItemIsUserCheckable);
@@ -179,21 +176,18 @@ TFormvStatisFatt::TFormvStatisFatt(int tipoDocumento, QWidget* genitore)
       CreaControllo<QLabel>(prodotti, "LabelMsgProdotti", MsgFiltroCategorieArticoli());
   msgProdotti->setVisible(!prodottiVisti);
   platform::LayoutFinestra(
-      clienti,
-      {LayoutRiga({LayoutColonna({gruppoClienti,
-                                  etichetta(clienti, "LabelMulti",
-                                            QStringLiteral("Multi-categorie da analizzare")),
-                                  ListaMultiCategorie}),
-                   Gruppi[0], Gruppi[1], Gruppi[2]}),
-       msgClienti, platform::Elastico{}});
+      clienti, {gruppoClienti, Gruppi[0], Gruppi[1], Gruppi[2], msgClienti,
+                etichetta(clienti, "LabelMulti", QStringLiteral("Multi-categorie da analizzare")),
+                ListaMultiCategorie, platform::Elastico{}});
   CheckModifica = CreaControllo<QCheckBox>(prodotti, "CheckModifica", QStringLiteral("Modifica"));
   CheckModifica->setToolTip(QStringLiteral(
       "Consente la modifica dei filtri sulle categorie dei prodotti; di conseguenza "
       "nell’elaborazione analizzerà il dettaglio dei documenti"));
   CheckModifica->setVisible(prodottiVisti);
-  platform::LayoutFinestra(prodotti, {LayoutRiga({Gruppi[6], Gruppi[3], Gruppi[4], Gruppi[5]}),
-                                      LayoutRiga({CheckModifica, msgProdotti, platform::Elastico{}}),
-                                      platform::Elastico{}});
+  msgProdotti->setWordWrap(true);
+  msgClienti->setWordWrap(true);
+  platform::LayoutFinestra(prodotti, {Gruppi[6], Gruppi[3], Gruppi[4], Gruppi[5], CheckModifica,
+                                      msgProdotti, platform::Elastico{}});
 
   AggiungiPagina(dati, QStringLiteral("Dati"));
   AggiungiPagina(filtri, QStringLiteral("Filtri"));

@@ -16,8 +16,6 @@ inline const QString ValoriFiltroTestataIniziali =
     QStringLiteral("< CAMPO VUOTO >|< CAMPO NON VUOTO >");
 // ValoriFiltroTestata, or its start list when empty.
 QString ValoriFiltroTestataCorrenti();
-// Adds a value to the history when not blank and not yet listed (at most 100 entries).
-void AggiungiValoreFiltroTestata(const QString& valore);
 
 // The multi-year variation's default parameters: 24 "|"-terminated fields.
 extern QString ParamVariazioneDocumenti;

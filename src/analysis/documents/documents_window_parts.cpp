@@ -125,7 +125,8 @@ QWidget* CreaFiltriTesto(QWidget* genitore, std::array<ControlliFiltroTesto, 6>&
   contenuto->setChecked(true);
   ricLista = CreaControllo<QCheckBox>(pannello, "CheckRicLista", QStringLiteral("ric. lista"));
   diverso = CreaControllo<QCheckBox>(pannello, "CheckDiversoTesto", QStringLiteral("diverso"));
-  griglia->addLayout(platform::LayoutRiga({parziale, contenuto, ricLista, diverso}), 6, 0, 1, 2);
+  griglia->addLayout(platform::LayoutRiga({parziale, contenuto, platform::Elastico{}}), 6, 0, 1, 2);
+  griglia->addLayout(platform::LayoutRiga({ricLista, diverso, platform::Elastico{}}), 7, 0, 1, 2);
   return pannello;
 }
 
@@ -157,7 +158,7 @@ void CreaCondizione(QWidget* genitore, ControlliCondizioneTestata& c, int n) {
   c.campo = CreaControllo<QComboBox>(genitore, nome("ComboCampoFiltro").constData());
   c.valore = CreaControllo<QComboBox>(genitore, nome("ComboValoreFiltro").constData());
   c.valore->setEditable(true);
-  c.valore->setMinimumWidth(180);
+  c.valore->setMinimumWidth(150);
   c.tabella = CreaControllo<QPushButton>(genitore, nome("BtnTabellaFiltro").constData(),
                                          QStringLiteral("Visualizza una tabella"));
   c.uguale = CreaControllo<QCheckBox>(genitore, nome("CheckUgualeFiltro").constData(),
@@ -183,15 +184,16 @@ QWidget* CreaCondizioniTestata(QWidget* genitore, ControlliCondizioneTestata& pr
   auto* griglia = new QGridLayout(pannello);
   CreaCondizione(pannello, prima, 1);
   CreaCondizione(pannello, seconda, 2);
+  // Each condition on two rows: the tick and the field, then the value, the table, "=" and
+  // "non".
   int riga = 0;
   for (ControlliCondizioneTestata* c : {&prima, &seconda}) {
     griglia->addWidget(c->attiva, riga, 0);
-    griglia->addWidget(c->campo, riga, 1);
-    griglia->addWidget(c->valore, riga, 2);
-    griglia->addWidget(c->tabella, riga, 3);
-    griglia->addWidget(c->uguale, riga, 4);
-    griglia->addWidget(c->non, riga, 5);
-    ++riga;
+    griglia->addWidget(c->campo, riga, 1, 1, 3);
+    griglia->addWidget(c->valore, riga + 1, 0, 1, 2);
+    griglia->addWidget(c->tabella, riga + 1, 2);
+    griglia->addLayout(platform::LayoutRiga({c->uguale, c->non}), riga + 1, 3);
+    riga += 2;
   }
   for (ControlliCondizioneTestata* c : {&prima, &seconda}) {
     QObject::connect(c->attiva, &QCheckBox::toggled, pannello,

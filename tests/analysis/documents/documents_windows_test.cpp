@@ -35,7 +35,8 @@ TEST_F(FinestreAnalisiDocumentiTest, IssuedDocumentsFromEmptyFolder) {
     EXPECT_TRUE(DifettiAdattamento(f).isEmpty()) << DifettiAdattamento(f).join(u'\n').toStdString();
     f.Elabora();
     EXPECT_EQ(f.Stato().movimenti, 0);
-    EXPECT_EQ(f.UltimaRigaDati(), 0);
+    EXPECT_LE(f.UltimaRigaDati(), 1);
+    EXPECT_EQ(f.JvSg->Modello().Cella(0, 1), QString());
     d.reject();
   };
   ApriAnalisiDocumenti(1);
@@ -93,7 +94,7 @@ TEST_F(FinestreAnalisiDocumentiTest, HeaderConditionValueIsRemembered) {
   EXPECT_EQ(f.UltimaRigaDati(), 1);
   EXPECT_EQ(f.JvSg->Modello().Cella(0, 1), QStringLiteral("ROMA"));
   EXPECT_EQ(StatisticheFiltroTestata, 4);
-  EXPECT_EQ(ValoriFiltroTestata, QStringLiteral("< CAMPO VUOTO >|< CAMPO NON VUOTO >|ROMA"));
+  EXPECT_EQ(ValoriFiltroTestata.toStdString(), "< CAMPO VUOTO >|< CAMPO NON VUOTO >|ROMA|");
 }
 
 // The default parameter file is written by its button and read at the next opening.

@@ -69,8 +69,8 @@ bool CorrispondeFiltroTesto(const QString& filtro, const QString& campo, const F
 
 bool PassaFiltriTesto(const REC_PNOTs& r, const FiltriTesto& f) {
   const std::pair<const FiltroTesto*, const QString*> coppie[] = {
-      {&f.codice, &r.Cod3},     {&f.descrizione, &r.Descr3}, {&f.nome, &r.FORCLI},
-      {&f.citta, &r.PnCitta},   {&f.provincia, &r.PnProv},   {&f.zona, &r.PnZona}};
+      {&f.codice, &r.Cod3},   {&f.descrizione, &r.Descr3}, {&f.nome, &r.FORCLI},
+      {&f.citta, &r.PnCitta}, {&f.provincia, &r.PnProv},   {&f.zona, &r.PnZona}};
   for (const auto& [filtro, campo] : coppie)
     if (filtro->attivo && !CorrispondeFiltroTesto(filtro->testo, *campo, f)) return false;
   return true;
@@ -80,7 +80,8 @@ bool PassaFiltriTesto(const REC_PNOTs& r, const FiltriTesto& f) {
 
 bool PassaFiltroCategoria(int numero, const FiltroCategoria& f) {
   if (f.scelta == SceltaCategoria::Tutte) return true;
-  const QString cifre = numero <= 0 ? QStringLiteral("00") : QStringLiteral("%1").arg(numero, 2, 10, QLatin1Char('0'));
+  const QString cifre = numero <= 0 ? QStringLiteral("00")
+                                    : QStringLiteral("%1").arg(numero, 2, 10, QLatin1Char('0'));
   const bool trovato = f.testo.contains(cifre);
   return f.diverso ? !trovato : trovato;
 }

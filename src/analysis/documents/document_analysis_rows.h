@@ -105,8 +105,7 @@ struct CondizioniTestata {
   CondizioneTestata prima, seconda;
 };
 // Whether a header passes the conditions (the first off: always).
-bool PassaCondizioniTestata(const Rec_TestFatt2v& testata, int tipo,
-                            const CondizioniTestata& c);
+bool PassaCondizioniTestata(const Rec_TestFatt2v& testata, int tipo, const CondizioniTestata& c);
 
 // --- The scan.
 struct ScansioneDoc {

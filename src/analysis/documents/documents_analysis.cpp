@@ -51,7 +51,7 @@ bool RaggruppamentoRichiedeRighe(int k, const std::array<bool, 7>& multi) {
 
 FonteAnalisi FonteEffettiva(const ParametriAnalisiDocumenti& p) {
   return RaggruppamentoRichiedeRighe(p.raggruppamento, p.multiCategorie) ? FonteAnalisi::Dettaglio
-                                                                          : p.fonte;
+                                                                         : p.fonte;
 }
 
 double CifraDocumento(const Rec_TestFatt2v& t, const ParametriAnalisiDocumenti& p) {
@@ -196,9 +196,8 @@ QString TestoChiaveDocumenti(const REC_PNOTs& r, int k, const std::array<bool, 7
     case RaggrArticoloDoc:
       return QString::number(r.PnCodIntArt);
     case RaggrMultiCategorieDoc: {
-      const std::pair<int, int> voci[7] = {{0, r.PnCodCli1},  {1, r.PnCodCli2},
-                                           {2, r.PnCodCli3},  {6, r.PnCodProd0},
-                                           {3, r.PnCodProd1}, {4, r.PnCodProd2},
+      const std::pair<int, int> voci[7] = {{0, r.PnCodCli1},  {1, r.PnCodCli2},  {2, r.PnCodCli3},
+                                           {6, r.PnCodProd0}, {3, r.PnCodProd1}, {4, r.PnCodProd2},
                                            {5, r.PnCodProd3}};
       QStringList testi;
       for (int i = 0; i < 7; ++i)
@@ -232,8 +231,7 @@ QString EtichettaMostrataDocumenti(const QString& etichetta, int k, const RecArc
   return oAltro(TestoCampoCodice(ArchivioArticoli, codice, 3));
 }
 
-void PreparaRaggruppamentoDocumenti(const ParametriAnalisiDocumenti& p,
-                                    StatoAnalisiDocumenti& s) {
+void PreparaRaggruppamentoDocumenti(const ParametriAnalisiDocumenti& p, StatoAnalisiDocumenti& s) {
   if (p.sommaPrecedenti) return;
   s.tabella.Azzera();
   s.raggruppamento = p.raggruppamento >= 1 && p.raggruppamento <= NumRaggruppamentiDoc
@@ -372,9 +370,9 @@ int RiempiGrigliaDocumenti(platform::ModelloGriglia& griglia, const StatoAnalisi
   ParametriAnalisiDocumenti eseguiti = p;
   eseguiti.raggruppamento = s.raggruppamento;
   const FonteAnalisi fonte = FonteEffettiva(eseguiti);
-  return RiempiGrigliaAnalisi(griglia, mostrata, NomeRaggruppamentoDocumenti(s.raggruppamento, vendita),
-                              NomeMisuraDocumenti(fonte, p.calcolo),
-                              CodiceFormatoMisuraDocumenti(fonte, p.calcolo));
+  return RiempiGrigliaAnalisi(
+      griglia, mostrata, NomeRaggruppamentoDocumenti(s.raggruppamento, vendita),
+      NomeMisuraDocumenti(fonte, p.calcolo), CodiceFormatoMisuraDocumenti(fonte, p.calcolo));
 }
 
 }  // namespace qo::analisi_doc

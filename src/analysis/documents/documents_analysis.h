@@ -34,9 +34,9 @@ enum class CalcoloAnalisi { Imponibile = 0, Totale = 1, Quantita = 2, Margine = 
 
 // The groupings of "Risultati raggruppati per:", 1..22.
 constexpr int NumRaggruppamentiDoc = 22;
-constexpr int RaggrMeseDoc = 7;           // "Mese", the default
-constexpr int RaggrControparteDoc = 19;   // the counterparts' plural name
-constexpr int RaggrArticoloDoc = 20;      // the articles' plural name
+constexpr int RaggrMeseDoc = 7;          // "Mese", the default
+constexpr int RaggrControparteDoc = 19;  // the counterparts' plural name
+constexpr int RaggrArticoloDoc = 20;     // the articles' plural name
 constexpr int RaggrMultiCategorieDoc = 21;
 // The empty key of a label grouping.
 inline const QString AltroDoc = QStringLiteral("0 - Altro");
@@ -58,7 +58,7 @@ struct ParametriAnalisiDocumenti {
   bool togliVuote = true;         // "Togli le righe vuote"
   bool dividi = false;            // "Dividere gli importi per il valore"
   double divisore = 0;
-  bool sommaPrecedenti = false;   // "Somma ai dati precedenti"
+  bool sommaPrecedenti = false;  // "Somma ai dati precedenti"
 };
 
 // A node of the working list: the row, its key (upper case of the trimmed name + "*" + the

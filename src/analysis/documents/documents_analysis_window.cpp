@@ -10,8 +10,8 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
-#include "foundation/windows/captions_and_labels.h"
 #include "foundation/users/users.h"
+#include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
@@ -103,8 +103,8 @@ TFormvStatisFatt::TFormvStatisFatt(int tipoDocumento, QWidget* genitore)
       CreaControllo<QCheckBox>(dati, "CheckSomma", QStringLiteral("Somma ai dati precedenti"));
   CheckCodice =
       CreaControllo<QCheckBox>(dati, "CheckCodice", QStringLiteral("Visualizza anche il codice"));
-  CheckUtilizzaCategorie =
-      CreaControllo<QCheckBox>(dati, "CheckUtilizzaCategorie", QStringLiteral("utilizza categorie"));
+  CheckUtilizzaCategorie = CreaControllo<QCheckBox>(dati, "CheckUtilizzaCategorie",
+                                                    QStringLiteral("utilizza categorie"));
   auto etichetta = [](QWidget* g, const char* nome, const QString& testo) {
     return CreaControllo<QLabel>(g, nome, testo);
   };
@@ -127,9 +127,8 @@ TFormvStatisFatt::TFormvStatisFatt(int tipoDocumento, QWidget* genitore)
        LayoutRiga({etichetta(dati, "LabelCalcolo", QStringLiteral(" calcolando ... ")),
                    ComboCalcolo, platform::Elastico{}}),
        etichetta(dati, "LabelRaggruppamento", QStringLiteral("Risultati raggruppati per:")),
-       LayoutRiga({ComboBox_Raggruppamento, CheckBox_Anno4Cifre, platform::Elastico{}}),
-       CheckLire, LayoutRiga({CheckSomma, CheckCodice, platform::Elastico{}}),
-       CheckUtilizzaCategorie,
+       LayoutRiga({ComboBox_Raggruppamento, CheckBox_Anno4Cifre, platform::Elastico{}}), CheckLire,
+       LayoutRiga({CheckSomma, CheckCodice, platform::Elastico{}}), CheckUtilizzaCategorie,
        LayoutRiga({LabelMovimenti, LabelAnalizzati, platform::Elastico{}, BtnDefault}),
        platform::Elastico{}});
 
@@ -145,9 +144,11 @@ TFormvStatisFatt::TFormvStatisFatt(int tipoDocumento, QWidget* genitore)
   auto* clienti = new QWidget(this);
   clienti->setObjectName(QStringLiteral("TabSheet_Clienti"));
   ComboClienti = CreaControllo<QComboBox>(clienti, "ComboClienti");
-  ComboClienti->addItems({QStringLiteral("nuovi"), QStringLiteral("abituali"), QStringLiteral("tutti")});
+  ComboClienti->addItems(
+      {QStringLiteral("nuovi"), QStringLiteral("abituali"), QStringLiteral("tutti")});
   ComboClienti->setCurrentIndex(2);
-  auto* gruppoClienti = CreaControllo<QGroupBox>(clienti, "GroupClienti", QStringLiteral(" Clienti "));
+  auto* gruppoClienti =
+      CreaControllo<QGroupBox>(clienti, "GroupClienti", QStringLiteral(" Clienti "));
   platform::LayoutFinestra(gruppoClienti, {ComboClienti});
   ListaMultiCategorie = CreaControllo<QListWidget>(clienti, "ListaMultiCategorie");
   ListaMultiCategorie->setMaximumHeight(140);
@@ -156,10 +157,9 @@ TFormvStatisFatt::TFormvStatisFatt(int tipoDocumento, QWidget* genitore)
     voce->setFlags(voce->flags() | Qt::ItemIsUserCheckable);
     voce->setCheckState(Qt::Unchecked);
   }
-  static const char* const nomiGruppi[7] = {"GroupCatClienteA", "GroupCatClienteB",
-                                            "GroupCatClienteC", "GroupCatArticoloA",
-                                            "GroupCatArticoloB", "GroupCatArticoloC",
-                                            "GroupCatMerceologica"};
+  static const char* const nomiGruppi[7] = {
+      "GroupCatClienteA",  "GroupCatClienteB",  "GroupCatClienteC",    "GroupCatArticoloA",
+      "GroupCatArticoloB", "GroupCatArticoloC", "GroupCatMerceologica"};
   auto* prodotti = new QWidget(this);
   prodotti->setObjectName(QStringLiteral("TabSheet_Prodotti"));
   for (int i = 0; i < 7; ++i)
@@ -180,9 +180,9 @@ TFormvStatisFatt::TFormvStatisFatt(int tipoDocumento, QWidget* genitore)
                 etichetta(clienti, "LabelMulti", QStringLiteral("Multi-categorie da analizzare")),
                 ListaMultiCategorie, platform::Elastico{}});
   CheckModifica = CreaControllo<QCheckBox>(prodotti, "CheckModifica", QStringLiteral("Modifica"));
-  CheckModifica->setToolTip(QStringLiteral(
-      "Consente la modifica dei filtri sulle categorie dei prodotti; di conseguenza "
-      "nell’elaborazione analizzerà il dettaglio dei documenti"));
+  CheckModifica->setToolTip(
+      QStringLiteral("Consente la modifica dei filtri sulle categorie dei prodotti; di conseguenza "
+                     "nell’elaborazione analizzerà il dettaglio dei documenti"));
   CheckModifica->setVisible(prodottiVisti);
   msgProdotti->setWordWrap(true);
   msgClienti->setWordWrap(true);
@@ -196,7 +196,8 @@ TFormvStatisFatt::TFormvStatisFatt(int tipoDocumento, QWidget* genitore)
   AggiungiPaginaUscita(QStringLiteral("Opzioni"));
 
   ImpostaRaggruppamenti(VociRaggruppamento(DocDiVendita(TipoDocumento())), RaggrMeseDoc - 1);
-  connect(ComboTipi, &QComboBox::currentIndexChanged, this, [this] { AggiornaTipoDocumento(false); });
+  connect(ComboTipi, &QComboBox::currentIndexChanged, this,
+          [this] { AggiornaTipoDocumento(false); });
   connect(PageControl1, &QTabWidget::currentChanged, this, [this, filtri](int) {
     if (PageControl1->currentWidget() == filtri) AggiornaTipoDocumento(false);
   });
@@ -249,7 +250,8 @@ void TFormvStatisFatt::AggiornaTipoDocumento(bool forzato) {
   const bool vendita = DocDiVendita(tipo);
   const QString elemento = vendita ? NomeElementoClienti() : NomeElementoFornitori();
   const QString elementi = vendita ? NomeElementiClienti() : NomeElementiFornitori();
-  for (QWidget* w : {static_cast<QWidget*>(Filtri[2].attivo), static_cast<QWidget*>(Filtri[2].testo)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(Filtri[2].attivo), static_cast<QWidget*>(Filtri[2].testo)})
     w->setToolTip(QStringLiteral("Filtro sul nome del ") + elemento);
   PageControl1->setTabText(2, elementi);
   // Grouping 19 is named after the counterparts of the type.
@@ -257,7 +259,9 @@ void TFormvStatisFatt::AggiornaTipoDocumento(bool forzato) {
   ImpostaRaggruppamenti(VociRaggruppamento(vendita), scelto >= 0 ? scelto : RaggrMeseDoc - 1);
   RiempiCampiCondizioni(Condizione1, Condizione2, tipo, StatisticheFiltroTestata);
   tipoRiferito_ = tipo;
-  serieRiferita_ = SerieScelte(*ListaBollettari, tipo).empty() ? -1 : SerieScelte(*ListaBollettari, tipo).front();
+  serieRiferita_ = SerieScelte(*ListaBollettari, tipo).empty()
+                       ? -1
+                       : SerieScelte(*ListaBollettari, tipo).front();
   AggiornaContatori();
 }
 
@@ -399,9 +403,9 @@ void TFormvStatisFatt::DopoRiempimento(int ultimaRiga) {
   const RecArchivio* controparti =
       DocDiVendita(TipoDocumento()) ? ArchivioClienti : ArchivioFornitori;
   for (int r = 1; r <= ultimaRiga; ++r)
-    JvSg->ImpostaCella(0, r,
-                       EtichettaMostrataDocumenti(JvSg->Cella(0, r), k, controparti,
-                                                  CheckCodice->isChecked()));
+    JvSg->ImpostaCella(
+        0, r,
+        EtichettaMostrataDocumenti(JvSg->Cella(0, r), k, controparti, CheckCodice->isChecked()));
 }
 
 QString TFormvStatisFatt::NomeMisura() const {

@@ -8,8 +8,8 @@
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/percentages.h"
 #include "foundation/windows/captions_and_labels.h"
-#include "platform/grid.h"
 #include "foundation/windows/messages/messages.h"
+#include "platform/grid.h"
 #include "registry/archive/registry_names.h"
 #include "registry/windows/categories.h"
 
@@ -96,8 +96,8 @@ QString NomeGruppoVariazione(const REC_PNOTs& r, int g) {
 }
 
 double ValoreDocumentoVariazione(const Rec_TestFatt2v& t, int misura) {
-  const double v = misura == VarTotale ? t.TOT_FATTURA + t.TotaleRitAcc
-                                       : t.TOT_IMPONIBILE + t.TOT_NON_SOGG;
+  const double v =
+      misura == VarTotale ? t.TOT_FATTURA + t.TotaleRitAcc : t.TOT_IMPONIBILE + t.TOT_NON_SOGG;
   return t.NotaCreditoOk ? -v : v;
 }
 
@@ -122,8 +122,7 @@ double ValoreRigaVariazione(ARTC& riga, bool notaCredito, int misura) {
   return notaCredito ? -v : v;
 }
 
-bool AnalizzaVariazioneDocumenti(const ParametriVariazioneDocumenti& p,
-                                 StatoVariazioneDocumenti& s,
+bool AnalizzaVariazioneDocumenti(const ParametriVariazioneDocumenti& p, StatoVariazioneDocumenti& s,
                                  const AvanzamentoScansione& avanzamento) {
   s.Azzera();
   const int primo = p.scansione.annoDa;
@@ -210,7 +209,8 @@ bool AnalizzaVariazioneDocumenti(const ParametriVariazioneDocumenti& p,
   const int n = perMese ? 12 : s.GruppiUsati();
   if (p.dividi && p.divisore != 0)
     for (int k = 1; k <= MaxAnniVariazione; ++k)
-      for (int i = 1; i <= n; ++i) s.valori[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)] /= p.divisore;
+      for (int i = 1; i <= n; ++i)
+        s.valori[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)] /= p.divisore;
   if (g == VarCodiceArticolo)
     for (int i = 1; i <= n && i < SlotAltri; ++i) {
       QString& nome = s.nomi[static_cast<std::size_t>(i)];
@@ -297,8 +297,7 @@ void CostruisciGrigliaVariazione(platform::ModelloGriglia& griglia,
   const int primo = p.scansione.annoDa;
   const int ultimo = p.scansione.annoA;
   const int anni = std::clamp(ultimo - primo + 1, 1, MaxAnniVariazione);
-  const int formato =
-      p.arrotondamentoDefault ? FormatoMisuraVariazione(p.misura) : p.formatoScelto;
+  const int formato = p.arrotondamentoDefault ? FormatoMisuraVariazione(p.misura) : p.formatoScelto;
   const int g = p.raggruppamento;
   const bool media = p.mediaAnniPrecedenti && anni >= 3 && !p.variazioneRispettoAnno;
   const int c = media ? anni + 1 : anni;
@@ -326,7 +325,9 @@ void CostruisciGrigliaVariazione(platform::ModelloGriglia& griglia,
   // The value of a slot in display column k (1..c).
   auto valoreSlot = [&](int k, int slot) -> double {
     if (s.valori.empty()) return 0;
-    auto anno = [&](int a) { return s.valori[static_cast<std::size_t>(a)][static_cast<std::size_t>(slot)]; };
+    auto anno = [&](int a) {
+      return s.valori[static_cast<std::size_t>(a)][static_cast<std::size_t>(slot)];
+    };
     if (!media) return anno(k);
     if (k < c - 1) return anno(k);
     if (k == c) return anno(anni);
@@ -338,11 +339,13 @@ void CostruisciGrigliaVariazione(platform::ModelloGriglia& griglia,
     double v = 0;
     if (r == rigaTotale) {
       for (int i = 1; i <= righe; ++i)
-        for (int sl = slotRiga[static_cast<std::size_t>(i)].first; sl <= slotRiga[static_cast<std::size_t>(i)].second; ++sl)
+        for (int sl = slotRiga[static_cast<std::size_t>(i)].first;
+             sl <= slotRiga[static_cast<std::size_t>(i)].second; ++sl)
           v += valoreSlot(k, sl);
       return v;
     }
-    for (int sl = slotRiga[static_cast<std::size_t>(r)].first; sl <= slotRiga[static_cast<std::size_t>(r)].second; ++sl)
+    for (int sl = slotRiga[static_cast<std::size_t>(r)].first;
+         sl <= slotRiga[static_cast<std::size_t>(r)].second; ++sl)
       v += valoreSlot(k, sl);
     return v;
   };
@@ -356,10 +359,12 @@ void CostruisciGrigliaVariazione(platform::ModelloGriglia& griglia,
     for (int m = 1; m <= 12; ++m) griglia.ImpostaCella(0, m, NomeMese(m));
   } else if (g == VarTrimestre) {
     griglia.ImpostaCella(0, 0, QStringLiteral("Trimestre"));
-    for (int q = 1; q <= 4; ++q) griglia.ImpostaCella(0, q, QString::number(q) + QStringLiteral("° Trim"));
+    for (int q = 1; q <= 4; ++q)
+      griglia.ImpostaCella(0, q, QString::number(q) + QStringLiteral("° Trim"));
   } else {
     griglia.ImpostaCella(0, 0, NomeRaggruppamentoVariazione(g));
-    for (int i = 1; i <= righe; ++i) griglia.ImpostaCella(0, i, s.nomi.empty() ? QString() : s.nomi[static_cast<std::size_t>(i)]);
+    for (int i = 1; i <= righe; ++i)
+      griglia.ImpostaCella(0, i, s.nomi.empty() ? QString() : s.nomi[static_cast<std::size_t>(i)]);
   }
   griglia.ImpostaCella(0, rigaTotale, EtichettaTotaleVariazione(p.misura));
 
@@ -390,8 +395,9 @@ void CostruisciGrigliaVariazione(platform::ModelloGriglia& griglia,
     intestazione = QStringLiteral("%1-%2").arg(ultimo).arg(ultimo - 1);
   griglia.ImpostaCella(c + 1, 0, intestazione);
   const bool progressivo = p.progressivo && anni >= 2;
-  griglia.ImpostaCella(c + 2, 0, progressivo ? QStringLiteral("Variazione %  (Prog)")
-                                             : QStringLiteral("Variazione %"));
+  griglia.ImpostaCella(
+      c + 2, 0,
+      progressivo ? QStringLiteral("Variazione %  (Prog)") : QStringLiteral("Variazione %"));
   auto variazioni = [&](int r) {
     const double ultimoValore = valoreRiga(c, r);
     const double baseValore = valoreRiga(base, r);
@@ -414,7 +420,8 @@ void CostruisciGrigliaVariazione(platform::ModelloGriglia& griglia,
   if (progressivo) {
     double sommaUltimo = 0, sommaBase = 0;
     for (int r = 1; r <= righe; ++r) {
-      for (int sl = slotRiga[static_cast<std::size_t>(r)].first; sl <= slotRiga[static_cast<std::size_t>(r)].second; ++sl) {
+      for (int sl = slotRiga[static_cast<std::size_t>(r)].first;
+           sl <= slotRiga[static_cast<std::size_t>(r)].second; ++sl) {
         sommaUltimo += valoreSlot(c, sl);
         sommaBase += valoreSlot(base, sl);
       }
@@ -439,16 +446,17 @@ void CostruisciGrigliaVariazione(platform::ModelloGriglia& griglia,
       for (int r = 1; r <= righe; ++r) {
         const QString testo = griglia.Cella(c + 2, r);
         if (testo.isEmpty() || testo.contains(u'$')) continue;
-        const double v =
-            NumeroCellaVarDoc(testo.section(u' ', 0, 0, QString::SectionSkipEmpty), CodFormatoPercentualiAnalisi);
+        const double v = NumeroCellaVarDoc(testo.section(u' ', 0, 0, QString::SectionSkipEmpty),
+                                           CodFormatoPercentualiAnalisi);
         if (migliore == 0 || v > massimo) {
           migliore = r;
           massimo = v;
         }
       }
       if (migliore == 0) break;
-      griglia.ImpostaCella(c + 2, migliore,
-                           griglia.Cella(c + 2, migliore) + QStringLiteral(" $") + QString::number(rango));
+      griglia.ImpostaCella(
+          c + 2, migliore,
+          griglia.Cella(c + 2, migliore) + QStringLiteral(" $") + QString::number(rango));
     }
   }
 }
@@ -465,7 +473,8 @@ void ApplicaVistaPercentuale(platform::ModelloGriglia& griglia, int formato) {
       const QString testo = griglia.Cella(k, r);
       if (testo.contains(u'%')) continue;
       const double v = NumeroCellaVarDoc(testo, formato);
-      griglia.ImpostaCella(k, r, k == colonne - 2 ? PercentualeVarDoc(ref, v) : PercentualeVarDoc(v, ref - v));
+      griglia.ImpostaCella(
+          k, r, k == colonne - 2 ? PercentualeVarDoc(ref, v) : PercentualeVarDoc(v, ref - v));
     }
   }
 }

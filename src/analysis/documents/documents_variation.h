@@ -58,12 +58,12 @@ struct ParametriVariazioneDocumenti {
   bool dividi = false;
   double divisore = 0;
   // The grid.
-  bool mediaAnniPrecedenti = false;  // "Calcola media anni precedenti"
+  bool mediaAnniPrecedenti = false;     // "Calcola media anni precedenti"
   bool variazioneRispettoAnno = false;  // "Calcola la variazione rispetto all'anno"
   int annoConfronto = 0;
-  bool rigaVariazione = false;  // "Visualizza riga delle variazione %"
+  bool rigaVariazione = false;   // "Visualizza riga delle variazione %"
   bool soloPercentuale = false;  // "Visualizza solo in %"
-  bool progressivo = false;  // "Visualizza (Progressivo variazioni)"
+  bool progressivo = false;      // "Visualizza (Progressivo variazioni)"
   bool arrotondamentoDefault = true;
   int formatoScelto = 12;
 };
@@ -73,9 +73,9 @@ struct StatoVariazioneDocumenti {
   std::vector<std::array<double, MaxSlotVariazione + 1>> valori;
   // NomiGruppi[slot], 1..1800.
   std::vector<QString> nomi;
-  int analizzati = 0;  // units analysed
-  int usati = 0;       // units added
-  bool righe = false;  // the run read document rows
+  int analizzati = 0;   // units analysed
+  int usati = 0;        // units added
+  bool righe = false;   // the run read document rows
   int avvisiAltri = 0;  // documents that added to "Altri"
   bool interrotto = false;
   void Azzera();
@@ -98,8 +98,7 @@ inline const QString MsgCapienzaAltri =
 // Scans the documents and sums them (the tables cleared first); every document that added to
 // "Altri" shows the warning. Then "Calcolo Dati": the division, and with grouping 14 the
 // article descriptions appended to the names. False when stopped.
-bool AnalizzaVariazioneDocumenti(const ParametriVariazioneDocumenti& p,
-                                 StatoVariazioneDocumenti& s,
+bool AnalizzaVariazioneDocumenti(const ParametriVariazioneDocumenti& p, StatoVariazioneDocumenti& s,
                                  const AvanzamentoScansione& avanzamento = {});
 
 // The names of the groupings, of the total row, and the default number format of a measure.

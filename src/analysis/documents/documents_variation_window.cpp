@@ -7,8 +7,8 @@
 #include "foundation/dates/dates.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
-#include "foundation/text/number_format.h"
 #include "foundation/text/limits_flags.h"
+#include "foundation/text/number_format.h"
 #include "foundation/text/percentages.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/messages/messages.h"
@@ -17,10 +17,10 @@
 #include "platform/window_helpers.h"
 #include "printing/configurations/configurations_window.h"
 #include "printing/text/text_print.h"
-#include "registry/windows/grid_sort_window.h"
 #include "registry/archive/registry_names.h"
 #include "registry/services/registry_services.h"
 #include "registry/windows/categories.h"
+#include "registry/windows/grid_sort_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -94,7 +94,8 @@ TFormvRpFatt::TFormvRpFatt(int tipoDocumento, QWidget* genitore) : QDialog(genit
   SpinAnnoConfronto = SpinVariazione(dati, "SpinAnnoConfronto", 1900, 2999, anno - 1);
   CheckRigaVariazione = CreaControllo<QCheckBox>(
       dati, "CheckRigaVariazione", QStringLiteral("Visualizza riga delle variazione %"));
-  CheckSoloPerc = CreaControllo<QCheckBox>(dati, "CheckSoloPerc", QStringLiteral("Visualizza solo in %"));
+  CheckSoloPerc =
+      CreaControllo<QCheckBox>(dati, "CheckSoloPerc", QStringLiteral("Visualizza solo in %"));
   CheckProgressivo = CreaControllo<QCheckBox>(
       dati, "CheckProgressivo", QStringLiteral("Visualizza (Progressivo variazioni)"));
   CheckLire = CreaControllo<QCheckBox>(dati, "CheckLire",
@@ -114,22 +115,24 @@ TFormvRpFatt::TFormvRpFatt(int tipoDocumento, QWidget* genitore) : QDialog(genit
   platform::LayoutFinestra(
       dati,
       {LayoutRiga(
-          {LayoutColonna({etichetta(dati, "LabelTipi", QStringLiteral("Analizza i documenti:")), ComboTipi,
-                          GroupBollettari, platform::Elastico{}}),
+          {LayoutColonna({etichetta(dati, "LabelTipi", QStringLiteral("Analizza i documenti:")),
+                          ComboTipi, GroupBollettari, platform::Elastico{}}),
            LayoutColonna(
-               {LayoutRiga({etichetta(dati, "LabelAnnoDa", QStringLiteral("Analizza dall'anno")), SpinAnnoDa,
-                            etichetta(dati, "LabelAnnoA", QStringLiteral("all'anno")), SpinAnnoA,
-                            platform::Elastico{}}),
+               {LayoutRiga({etichetta(dati, "LabelAnnoDa", QStringLiteral("Analizza dall'anno")),
+                            SpinAnnoDa, etichetta(dati, "LabelAnnoA", QStringLiteral("all'anno")),
+                            SpinAnnoA, platform::Elastico{}}),
                 LayoutRiga({CheckPeriodoAnnuo, SpinGgDa, SpinMmDa,
-                            etichetta(dati, "LabelPeriodoAl", QStringLiteral("al")), SpinGgA, SpinMmA,
-                            platform::Elastico{}}),
-                LayoutRiga({etichetta(dati, "LabelRaggr", QStringLiteral("Suddividi i risultati per:")),
-                            ComboRaggruppamento,
-                            etichetta(dati, "LabelMisura", QStringLiteral(" analizzare: ")), ComboMisura,
-                            platform::Elastico{}}),
+                            etichetta(dati, "LabelPeriodoAl", QStringLiteral("al")), SpinGgA,
+                            SpinMmA, platform::Elastico{}}),
+                LayoutRiga(
+                    {etichetta(dati, "LabelRaggr", QStringLiteral("Suddividi i risultati per:")),
+                     ComboRaggruppamento,
+                     etichetta(dati, "LabelMisura", QStringLiteral(" analizzare: ")), ComboMisura,
+                     platform::Elastico{}}),
                 LayoutRiga({CheckCompetenza, CheckMedia, CheckVariazioneAnno, SpinAnnoConfronto,
                             platform::Elastico{}}),
-                LayoutRiga({CheckRigaVariazione, CheckSoloPerc, CheckProgressivo, platform::Elastico{}}),
+                LayoutRiga(
+                    {CheckRigaVariazione, CheckSoloPerc, CheckProgressivo, platform::Elastico{}}),
                 LayoutRiga({CheckLire, CheckDividi, EditDivisore, platform::Elastico{}}),
                 LayoutRiga({CheckCrea, EditTitolo})})})});
   PageControl1->addTab(dati, QStringLiteral("Dati"));
@@ -147,15 +150,15 @@ TFormvRpFatt::TFormvRpFatt(int tipoDocumento, QWidget* genitore) : QDialog(genit
   PaginaProdotti = new QWidget;
   PaginaProdotti->setObjectName(QStringLiteral("TabProdotti"));
   ComboClienti = CreaControllo<QComboBox>(PaginaClienti, "ComboClienti");
-  ComboClienti->addItems({QStringLiteral("nuovi"), QStringLiteral("abituali"), QStringLiteral("tutti")});
+  ComboClienti->addItems(
+      {QStringLiteral("nuovi"), QStringLiteral("abituali"), QStringLiteral("tutti")});
   ComboClienti->setCurrentIndex(2);
-  auto* gruppoClienti = CreaControllo<QGroupBox>(PaginaClienti, "GroupClienti",
-                                                 u' ' + NomeElementiClienti() + u' ');
+  auto* gruppoClienti =
+      CreaControllo<QGroupBox>(PaginaClienti, "GroupClienti", u' ' + NomeElementiClienti() + u' ');
   platform::LayoutFinestra(gruppoClienti, {ComboClienti});
-  static const char* const nomiGruppi[7] = {"GroupCatClienteA", "GroupCatClienteB",
-                                            "GroupCatClienteC", "GroupCatArticoloA",
-                                            "GroupCatArticoloB", "GroupCatArticoloC",
-                                            "GroupCatMerceologica"};
+  static const char* const nomiGruppi[7] = {
+      "GroupCatClienteA",  "GroupCatClienteB",  "GroupCatClienteC",    "GroupCatArticoloA",
+      "GroupCatArticoloB", "GroupCatArticoloC", "GroupCatMerceologica"};
   bool clientiVisti = false, prodottiVisti = false;
   for (int i = 0; i < 7; ++i) {
     auto* g = new GruppoCategoriaAnalisi(i < 3 ? PaginaClienti : PaginaProdotti, nomiGruppi[i], i);
@@ -169,8 +172,8 @@ TFormvRpFatt::TFormvRpFatt(int tipoDocumento, QWidget* genitore) : QDialog(genit
       CreaControllo<QLabel>(PaginaProdotti, "LabelMsgProdotti", MsgFiltroCategorieArticoli());
   msgProdotti->setVisible(!prodottiVisti);
   platform::LayoutFinestra(
-      PaginaClienti,
-      {LayoutRiga({gruppoClienti, Gruppi[0], Gruppi[1], Gruppi[2]}), msgClienti, platform::Elastico{}});
+      PaginaClienti, {LayoutRiga({gruppoClienti, Gruppi[0], Gruppi[1], Gruppi[2]}), msgClienti,
+                      platform::Elastico{}});
   platform::LayoutFinestra(PaginaProdotti,
                            {LayoutRiga({Gruppi[6], Gruppi[3], Gruppi[4], Gruppi[5]}), msgProdotti,
                             platform::Elastico{}});
@@ -184,10 +187,12 @@ TFormvRpFatt::TFormvRpFatt(int tipoDocumento, QWidget* genitore) : QDialog(genit
   BtnAnalizza = CreaControllo<QPushButton>(this, "BtnAnalizza", QStringLiteral("Analizza"));
   BtnOrdina = CreaControllo<QPushButton>(this, "BtnOrdina", QStringLiteral("Ordina"));
   BtnOrdina->setToolTip(QStringLiteral("Consente l’ordinamento dei dati contenuti nella tabella"));
-  BtnSalvaParametri = CreaControllo<QPushButton>(this, "BtnSalvaParametri", QStringLiteral("Memorizza"));
+  BtnSalvaParametri =
+      CreaControllo<QPushButton>(this, "BtnSalvaParametri", QStringLiteral("Memorizza"));
   BtnSalvaParametri->setToolTip(
       QStringLiteral("Memorizza la configurazione dei parametri utilizzati nella finestra"));
-  BtnCaricaParametri = CreaControllo<QPushButton>(this, "BtnCaricaParametri", QStringLiteral("Carica"));
+  BtnCaricaParametri =
+      CreaControllo<QPushButton>(this, "BtnCaricaParametri", QStringLiteral("Carica"));
   BtnCaricaParametri->setToolTip(
       QStringLiteral("Carica una configurazione precedentemente memorizzata"));
   BtnDefault = CreaControllo<QPushButton>(this, "BtnDefault", QStringLiteral("Default"));
@@ -195,11 +200,11 @@ TFormvRpFatt::TFormvRpFatt(int tipoDocumento, QWidget* genitore) : QDialog(genit
       "Consente di memorizzare l’attuale parametrizzazione della finestra in quella di default"));
   BtnStampa = CreaControllo<QPushButton>(this, "BtnStampa", QStringLiteral("Stampa"));
   BtnChiudi = CreaControllo<QPushButton>(this, "BtnChiudi", QStringLiteral("Chiudi"));
-  platform::LayoutFinestra(this, {PageControl1, JvSg,
-                                  LayoutRiga({LabelContatori, LabelNumeri, platform::Elastico{},
-                                              BtnAnalizza, BtnOrdina, BtnSalvaParametri,
-                                              BtnCaricaParametri, BtnDefault, BtnStampa,
-                                              BtnChiudi})});
+  platform::LayoutFinestra(
+      this,
+      {PageControl1, JvSg,
+       LayoutRiga({LabelContatori, LabelNumeri, platform::Elastico{}, BtnAnalizza, BtnOrdina,
+                   BtnSalvaParametri, BtnCaricaParametri, BtnDefault, BtnStampa, BtnChiudi})});
 
   connect(BtnAnalizza, &QPushButton::clicked, this, [this] { Analizza(); });
   connect(BtnDefault, &QPushButton::clicked, this, &TFormvRpFatt::DefaultClick);
@@ -208,7 +213,8 @@ TFormvRpFatt::TFormvRpFatt(int tipoDocumento, QWidget* genitore) : QDialog(genit
   connect(BtnCaricaParametri, &QPushButton::clicked, this, &TFormvRpFatt::CaricaParametriClick);
   connect(BtnStampa, &QPushButton::clicked, this, &TFormvRpFatt::StampaClick);
   connect(BtnChiudi, &QPushButton::clicked, this, &QDialog::accept);
-  connect(ComboTipi, &QComboBox::currentIndexChanged, this, [this] { ApplicaTipoDocumento(false); });
+  connect(ComboTipi, &QComboBox::currentIndexChanged, this,
+          [this] { ApplicaTipoDocumento(false); });
   connect(ComboRaggruppamento, &QComboBox::currentIndexChanged, this,
           [this] { ApplicaTipoDocumento(false); });
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int pagina) {
@@ -236,7 +242,8 @@ void TFormvRpFatt::ApplicaParametriDefault() {
   if (f.size() < 24) return;
   auto flag = [&](int i) { return f.at(i) == QStringLiteral("S"); };
   const int primo = f.at(0).toInt(), ultimo = f.at(1).toInt();
-  if (primo > 0 && ultimo > 0 && ultimo - primo + 1 >= 2 && ultimo - primo + 1 <= MaxAnniVariazione) {
+  if (primo > 0 && ultimo > 0 && ultimo - primo + 1 >= 2 &&
+      ultimo - primo + 1 <= MaxAnniVariazione) {
     SpinAnnoDa->setValue(primo);
     SpinAnnoA->setValue(ultimo);
   }
@@ -246,7 +253,8 @@ void TFormvRpFatt::ApplicaParametriDefault() {
   for (int i = 18; i <= 23; ++i) schema += flag(i) ? u'S' : u'N';
   ListaBollettari->setProperty("schema", schema);
   CheckMedia->setChecked(flag(9));
-  ComboRaggruppamento->setCurrentIndex(std::clamp(f.at(10).toInt(), 0, NumRaggruppamentiVariazione - 1));
+  ComboRaggruppamento->setCurrentIndex(
+      std::clamp(f.at(10).toInt(), 0, NumRaggruppamentiVariazione - 1));
   CheckPeriodoAnnuo->setChecked(flag(11));
   CheckRigaVariazione->setChecked(flag(14));
   CheckCompetenza->setChecked(flag(15));
@@ -265,10 +273,12 @@ void TFormvRpFatt::DefaultClick() {
   f << QString::number(SpinAnnoDa->value()) << QString::number(SpinAnnoA->value())
     << QString::number(ComboMisura->currentIndex());
   for (int i = 0; i < 6; ++i) f << SiNoVariazione(serie(i));
-  f << SiNoVariazione(CheckMedia->isChecked()) << QString::number(ComboRaggruppamento->currentIndex())
+  f << SiNoVariazione(CheckMedia->isChecked())
+    << QString::number(ComboRaggruppamento->currentIndex())
     << SiNoVariazione(CheckPeriodoAnnuo->isChecked()) << SiNoVariazione(true) << QString::number(12)
-    << SiNoVariazione(CheckRigaVariazione->isChecked()) << SiNoVariazione(CheckCompetenza->isChecked())
-    << SiNoVariazione(CheckProgressivo->isChecked()) << SiNoVariazione(CheckSoloPerc->isChecked());
+    << SiNoVariazione(CheckRigaVariazione->isChecked())
+    << SiNoVariazione(CheckCompetenza->isChecked()) << SiNoVariazione(CheckProgressivo->isChecked())
+    << SiNoVariazione(CheckSoloPerc->isChecked());
   for (int i = 6; i < 12; ++i) f << SiNoVariazione(serie(i));
   ParamVariazioneDocumenti = f.join(u'|') + u'|';
   StatisticheDividiOk = CheckDividi->isChecked();
@@ -289,8 +299,9 @@ void TFormvRpFatt::ApplicaTipoDocumento(bool forzato) {
     PageControl1->setTabVisible(2, vendita);
     const QString nome = vendita ? QStringLiteral("Cliente") : QStringLiteral("Fornit.");
     Filtri[2].attivo->setText(QStringLiteral("Nome ") + nome);
-    Filtri[2].attivo->setToolTip(QStringLiteral("Attiva il filtro sul  \"Nome\" del ") +
-                                 (vendita ? QStringLiteral("Cliente") : QStringLiteral("Fornitore")));
+    Filtri[2].attivo->setToolTip(
+        QStringLiteral("Attiva il filtro sul  \"Nome\" del ") +
+        (vendita ? QStringLiteral("Cliente") : QStringLiteral("Fornitore")));
     RiempiCampiCondizioni(Condizione1, Condizione2, tipo, StatisticheFiltroTestata);
   }
   tipoApplicato_ = tipo;
@@ -340,11 +351,12 @@ ParametriVariazioneDocumenti TFormvRpFatt::LeggiParametri() const {
   p.filtriTesto =
       LeggiFiltriTesto(Filtri, CheckParziale, CheckContenuto, CheckRicLista, CheckDiverso);
   p.filtriCategorie.clienti =
-      DocDiVendita(s.tipo) ? static_cast<SceltaClienti>(std::clamp(ComboClienti->currentIndex(), 0, 2))
-                           : SceltaClienti::Tutti;
-  FiltroCategoria* categorie[7] = {&p.filtriCategorie.clienteA,  &p.filtriCategorie.clienteB,
-                                   &p.filtriCategorie.clienteC,  &p.filtriCategorie.articoloA,
-                                   &p.filtriCategorie.articoloB, &p.filtriCategorie.articoloC,
+      DocDiVendita(s.tipo)
+          ? static_cast<SceltaClienti>(std::clamp(ComboClienti->currentIndex(), 0, 2))
+          : SceltaClienti::Tutti;
+  FiltroCategoria* categorie[7] = {&p.filtriCategorie.clienteA,    &p.filtriCategorie.clienteB,
+                                   &p.filtriCategorie.clienteC,    &p.filtriCategorie.articoloA,
+                                   &p.filtriCategorie.articoloB,   &p.filtriCategorie.articoloC,
                                    &p.filtriCategorie.merceologica};
   for (std::size_t i = 0; i < 7; ++i) {
     const GruppoCategoriaAnalisi* g = Gruppi[i];
@@ -367,8 +379,8 @@ bool TFormvRpFatt::Analizza() {
   const int primo = SpinAnnoDa->value(), ultimo = SpinAnnoA->value();
   const int anni = ultimo - primo + 1;
   if (anni > MaxAnniVariazione) {
-    MostraErrore(QStringLiteral("E' possibile analizzare max ") + QString::number(MaxAnniVariazione) +
-                 QStringLiteral(" anni"));
+    MostraErrore(QStringLiteral("E' possibile analizzare max ") +
+                 QString::number(MaxAnniVariazione) + QStringLiteral(" anni"));
     return false;
   }
   if (anni < 2) {
@@ -429,8 +441,9 @@ void TFormvRpFatt::CondizioniClick() {
 void TFormvRpFatt::SoloPercClick() {
   if (!CheckSoloPerc->isChecked() || vistaPercApplicata_ || stato_.usati == 0) return;
   const ParametriVariazioneDocumenti p = LeggiParametri();
-  ApplicaVistaPercentuale(JvSg->Modello(), p.arrotondamentoDefault ? FormatoMisuraVariazione(p.misura)
-                                                                  : p.formatoScelto);
+  ApplicaVistaPercentuale(JvSg->Modello(), p.arrotondamentoDefault
+                                               ? FormatoMisuraVariazione(p.misura)
+                                               : p.formatoScelto);
   vistaPercApplicata_ = true;
 }
 
@@ -599,15 +612,17 @@ bool TFormvRpFatt::ApplicaRigheParametri(const QStringList& righe) {
 }
 
 void TFormvRpFatt::SalvaParametriClick() {
-  const QString file = GestioneConfigurazioni(QString(), QString(), QString(), QStringLiteral("~01"),
-                                              QString(), QString(), QString(), true, false, false);
+  const QString file =
+      GestioneConfigurazioni(QString(), QString(), QString(), QStringLiteral("~01"), QString(),
+                             QString(), QString(), true, false, false);
   if (file.trimmed().isEmpty()) return;
   SalvaFileParametriAnalisi(file, RigheParametri());
 }
 
 void TFormvRpFatt::CaricaParametriClick() {
-  const QString file = GestioneConfigurazioni(QString(), QString(), QString(), QStringLiteral("~01"),
-                                              QString(), QString(), QString(), false, false, false);
+  const QString file =
+      GestioneConfigurazioni(QString(), QString(), QString(), QStringLiteral("~01"), QString(),
+                             QString(), QString(), false, false, false);
   if (file.trimmed().isEmpty()) return;
   QStringList righe;
   if (!CaricaFileParametriAnalisi(file, righe)) return;

@@ -95,14 +95,15 @@ std::vector<int> SerieScelte(const QListWidget& lista, int tipo) {
 QWidget* CreaFiltriTesto(QWidget* genitore, std::array<ControlliFiltroTesto, 6>& filtri,
                          QCheckBox*& parziale, QCheckBox*& contenuto, QCheckBox*& ricLista,
                          QCheckBox*& diverso) {
-  auto* pannello = CreaControllo<QGroupBox>(genitore, "GroupFiltriTesto", QStringLiteral(" Filtri "));
+  auto* pannello =
+      CreaControllo<QGroupBox>(genitore, "GroupFiltriTesto", QStringLiteral(" Filtri "));
   auto* griglia = new QGridLayout(pannello);
-  static const char* const nomiCheck[6] = {"CheckCod", "CheckDes", "CheckNome",
+  static const char* const nomiCheck[6] = {"CheckCod",   "CheckDes",       "CheckNome",
                                            "CheckCitta", "CheckProvincia", "CheckZona"};
-  static const char* const nomiEdit[6] = {"EditCod", "EditDes", "EditNome",
+  static const char* const nomiEdit[6] = {"EditCod",   "EditDes",       "EditNome",
                                           "EditCitta", "EditProvincia", "EditZona"};
-  const QString didascalie[6] = {QStringLiteral("Cod."),  QStringLiteral("Des. "),
-                                 QStringLiteral("Nome"),  QStringLiteral("Città"),
+  const QString didascalie[6] = {QStringLiteral("Cod."),      QStringLiteral("Des. "),
+                                 QStringLiteral("Nome"),      QStringLiteral("Città"),
                                  QStringLiteral("Provincia"), QStringLiteral("Zona")};
   for (int i = 0; i < 6; ++i) {
     auto& f = filtri[static_cast<std::size_t>(i)];
@@ -163,10 +164,11 @@ void CreaCondizione(QWidget* genitore, ControlliCondizioneTestata& c, int n) {
                                          QStringLiteral("Visualizza una tabella"));
   c.uguale = CreaControllo<QCheckBox>(genitore, nome("CheckUgualeFiltro").constData(),
                                       QStringLiteral("="));
-  c.non = CreaControllo<QCheckBox>(genitore, nome("CheckNonFiltro").constData(),
-                                   QStringLiteral("non"));
-  c.non->setToolTip(QStringLiteral("Se spuntato prende in considerazione tutti i documenti che NON "
-                                   "soddisfano le condizioni di ricerca frase"));
+  c.non =
+      CreaControllo<QCheckBox>(genitore, nome("CheckNonFiltro").constData(), QStringLiteral("non"));
+  c.non->setToolTip(
+      QStringLiteral("Se spuntato prende in considerazione tutti i documenti che NON "
+                     "soddisfano le condizioni di ricerca frase"));
   for (QWidget* w : {static_cast<QWidget*>(c.attiva), static_cast<QWidget*>(c.campo),
                      static_cast<QWidget*>(c.valore), static_cast<QWidget*>(c.tabella),
                      static_cast<QWidget*>(c.uguale)})

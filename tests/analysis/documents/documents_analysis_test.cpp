@@ -101,8 +101,9 @@ TEST_F(AnalisiDocumentiTest, RowAmountsByArticleSwitchToRows) {
 
   ParametriAnalisiDocumenti conCodice = p;
   conCodice.visualizzaCodice = true;
-  EXPECT_EQ(EtichettaMostrataDocumenti(QStringLiteral("1"), RaggrArticoloDoc, ArchivioClienti, true),
-            QStringLiteral("VITE / VITE M6"));
+  EXPECT_EQ(
+      EtichettaMostrataDocumenti(QStringLiteral("1"), RaggrArticoloDoc, ArchivioClienti, true),
+      QStringLiteral("VITE / VITE M6"));
 }
 
 // The other row figures of 2023, series A: total with VAT (x 1.22), quantity, margin (amount
@@ -125,8 +126,9 @@ TEST_F(AnalisiDocumentiTest, RowFiguresTotalQuantityMargin) {
     ParametriAnalisiDocumenti p = Parametri({0}, 2023, 2023, RaggrArticoloDoc);
     p.calcolo = c.calcolo;
     ASSERT_TRUE(EseguiAnalisiDocumenti(p, stato));
-    Confronta(Gruppi(p),
-              {{"2 - Senza Codice Articolo", c.senzaCodice}, {"VITE M6", c.vite}, {"DADO M6", c.dado}});
+    Confronta(
+        Gruppi(p),
+        {{"2 - Senza Codice Articolo", c.senzaCodice}, {"VITE M6", c.vite}, {"DADO M6", c.dado}});
   }
 }
 
@@ -225,7 +227,8 @@ TEST_F(AnalisiDocumentiTest, TextFiltersOnRowsAndNames) {
   f.contenuto = false;
   f.ricLista = true;
   EXPECT_TRUE(CorrispondeFiltroTesto(QStringLiteral("ROSSI BIANCHI"), QStringLiteral("rossi"), f));
-  EXPECT_FALSE(CorrispondeFiltroTesto(QStringLiteral("ROSSI BIANCHI"), QStringLiteral("ROSSINI"), f));
+  EXPECT_FALSE(
+      CorrispondeFiltroTesto(QStringLiteral("ROSSI BIANCHI"), QStringLiteral("ROSSINI"), f));
   f.ricLista = false;
   f.contenuto = true;
   f.parziale = true;

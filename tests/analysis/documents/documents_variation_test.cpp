@@ -18,7 +18,7 @@ using namespace analisi_doc;
 class VariazioneDocumentiTest : public ArchivioAnalisiDocTest {
  protected:
   static ParametriVariazioneDocumenti Parametri(std::vector<int> serie, int annoDa, int annoA,
-                                               int raggruppamento) {
+                                                int raggruppamento) {
     ParametriVariazioneDocumenti p;
     p.scansione.tipo = TipoDocFattura;
     p.scansione.serie = std::move(serie);
@@ -76,7 +76,8 @@ TEST_F(VariazioneDocumentiTest, MonthlySumsAndVariationColumns) {
   EXPECT_EQ(griglia.Cella(1, 14), Importo(110));
   EXPECT_EQ(griglia.Cella(2, 14), Importo(21));
   EXPECT_EQ(griglia.Cella(3, 14), Importo(-89));
-  EXPECT_TRUE(griglia.Cella(4, 14).startsWith(QStringLiteral("-80,9"))) << griglia.Cella(4, 14).toStdString();
+  EXPECT_TRUE(griglia.Cella(4, 14).startsWith(QStringLiteral("-80,9")))
+      << griglia.Cella(4, 14).toStdString();
   EXPECT_TRUE(griglia.Cella(4, 14).endsWith(u'%'));
 }
 
@@ -216,11 +217,14 @@ TEST_F(VariazioneDocumentiTest, AverageOfEarlierYears) {
   EXPECT_EQ(griglia.Cella(6, 0), QStringLiteral("2024-Media"));
   EXPECT_EQ(griglia.Cella(4, 1), Importo(200));
   EXPECT_EQ(griglia.Cella(6, 1), Importo(300));
-  EXPECT_TRUE(griglia.Cella(7, 1).startsWith(QStringLiteral("150"))) << griglia.Cella(7, 1).toStdString();
+  EXPECT_TRUE(griglia.Cella(7, 1).startsWith(QStringLiteral("150")))
+      << griglia.Cella(7, 1).toStdString();
   // The variation row: 2024's total over each earlier column: +400%, +150%, +66.67%, +150%.
   EXPECT_EQ(griglia.Cella(0, 13), QStringLiteral("Variazione %"));
-  EXPECT_TRUE(griglia.Cella(1, 13).startsWith(QStringLiteral("400"))) << griglia.Cella(1, 13).toStdString();
-  EXPECT_TRUE(griglia.Cella(3, 13).startsWith(QStringLiteral("66,6"))) << griglia.Cella(3, 13).toStdString();
+  EXPECT_TRUE(griglia.Cella(1, 13).startsWith(QStringLiteral("400")))
+      << griglia.Cella(1, 13).toStdString();
+  EXPECT_TRUE(griglia.Cella(3, 13).startsWith(QStringLiteral("66,6")))
+      << griglia.Cella(3, 13).toStdString();
 }
 
 // Three groups whose variations are 10, 30 and 20 % get the ranks 3, 1 and 2; each cell also
@@ -239,13 +243,19 @@ TEST_F(VariazioneDocumentiTest, ProgressiveVariationsAndRanks) {
   p.progressivo = true;
   CostruisciGrigliaVariazione(griglia, stato, p);
   EXPECT_EQ(griglia.Cella(4, 0), QStringLiteral("Variazione %  (Prog)"));
-  EXPECT_TRUE(griglia.Cella(4, 1).endsWith(QStringLiteral(" $3"))) << griglia.Cella(4, 1).toStdString();
-  EXPECT_TRUE(griglia.Cella(4, 2).endsWith(QStringLiteral(" $1"))) << griglia.Cella(4, 2).toStdString();
-  EXPECT_TRUE(griglia.Cella(4, 3).endsWith(QStringLiteral(" $2"))) << griglia.Cella(4, 3).toStdString();
+  EXPECT_TRUE(griglia.Cella(4, 1).endsWith(QStringLiteral(" $3")))
+      << griglia.Cella(4, 1).toStdString();
+  EXPECT_TRUE(griglia.Cella(4, 2).endsWith(QStringLiteral(" $1")))
+      << griglia.Cella(4, 2).toStdString();
+  EXPECT_TRUE(griglia.Cella(4, 3).endsWith(QStringLiteral(" $2")))
+      << griglia.Cella(4, 3).toStdString();
   // Cumulative: 10/100, 40/200, 60/300.
-  EXPECT_TRUE(griglia.Cella(4, 1).contains(QStringLiteral("   (10"))) << griglia.Cella(4, 1).toStdString();
-  EXPECT_TRUE(griglia.Cella(4, 2).contains(QStringLiteral("   (20"))) << griglia.Cella(4, 2).toStdString();
-  EXPECT_TRUE(griglia.Cella(4, 3).contains(QStringLiteral("   (20"))) << griglia.Cella(4, 3).toStdString();
+  EXPECT_TRUE(griglia.Cella(4, 1).contains(QStringLiteral("   (10")))
+      << griglia.Cella(4, 1).toStdString();
+  EXPECT_TRUE(griglia.Cella(4, 2).contains(QStringLiteral("   (20")))
+      << griglia.Cella(4, 2).toStdString();
+  EXPECT_TRUE(griglia.Cella(4, 3).contains(QStringLiteral("   (20")))
+      << griglia.Cella(4, 3).toStdString();
   // The total row has no cumulative part and no rank.
   EXPECT_FALSE(griglia.Cella(4, 5).contains(u'$'));
 }

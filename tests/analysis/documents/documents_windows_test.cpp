@@ -1,9 +1,9 @@
 // The road through the two document analysis windows: opened by their entries from an empty
 // data folder and run, then on the small store; they fit the screen.
 
+#include "analysis/documents/documents_windows.h"
 #include "analysis/analysis_windows.h"
 #include "analysis/documents/documents_memory.h"
-#include "analysis/documents/documents_windows.h"
 #include "documents_fixture.h"
 #include "foundation/settings/last_used_values.h"
 #include "platform/grid.h"
@@ -14,9 +14,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
-#include <QTabWidget>
 #include <QListWidget>
 #include <QSpinBox>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 

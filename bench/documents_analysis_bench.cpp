@@ -97,7 +97,7 @@ class Libro {
       CompilaTestata(r, n);
       t.NumDoc = n;
       t.Stato2 = 'N';
-      if (!qo::ScriviTestataRec(testate, n - 1, t, nomeStr, 0)) return false;
+      if (!qo::ScriviTestataRec(testate, n - 1, t, nomeStr, 0, n)) return false;
       qo::FILEKEY_TESTFATT2f k = qo::ChiaveDocAzzerata();
       k.NumDocu = n;
       k.NumFatt = n;

@@ -204,6 +204,8 @@ TFormvStatisFatt::TFormvStatisFatt(int tipoDocumento, QWidget* genitore)
   connect(ComboFonte, &QComboBox::currentIndexChanged, this, &TFormvStatisFatt::ComboFonteChange);
   connect(CheckModifica, &QCheckBox::toggled, this, &TFormvStatisFatt::CheckModificaClick);
   connect(BtnDefault, &QPushButton::clicked, this, &TFormvStatisFatt::SalvaDefault);
+  // "utilizza categorie" is offered only while the title is made automatically.
+  connect(CheckBox_CreaTitolo, &QCheckBox::toggled, CheckUtilizzaCategorie, &QWidget::setVisible);
   connect(CheckPeriodoAnnuo, &QCheckBox::toggled, this, [this](bool on) {
     for (QSpinBox* s : {SpinGgDa, SpinMmDa, SpinGgA, SpinMmA}) s->setEnabled(on);
   });
@@ -436,6 +438,19 @@ QString TFormvStatisFatt::PaginaHelp() const {
 QString TFormvStatisFatt::SottotitoloStampa() const {
   return QStringLiteral("Clienti: ") + QString::number(stato_.clienti) +
          QStringLiteral("  Movimenti: ") + QString::number(stato_.movimenti);
+}
+
+QString TFormvStatisFatt::TestoRaggruppamentoTitolo() const {
+  if (!CheckUtilizzaCategorie->isChecked()) return ComboBox_Raggruppamento->currentText();
+  // "Analisi x " + the grouping, "/" + the category of each group on "una sola cat. ", and the
+  // measure in brackets.
+  QString testo = QStringLiteral("Analisi x ") + ComboBox_Raggruppamento->currentText();
+  for (const GruppoCategoriaAnalisi* g : Gruppi) {
+    if (g->isHidden() || g->Scelta() != 1) continue;
+    const int numero = g->TestoFiltro().toInt();
+    testo += u'/' + CategoriaConNumero(g->TipoCategoria(), numero, CheckCodice->isChecked() ? 0 : 2);
+  }
+  return testo + QStringLiteral(" [") + NomeMisura() + u']';
 }
 
 bool TFormvStatisFatt::SommaAiPrecedenti() const {

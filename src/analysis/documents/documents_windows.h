@@ -123,6 +123,7 @@ class TFormvStatisFatt : public FinestraAnalisi {
   QString PaginaHelp() const override;
   QString SottotitoloStampa() const override;
   bool SommaAiPrecedenti() const override;
+  QString TestoRaggruppamentoTitolo() const override;
 
  private:
   void AggiornaContatori();

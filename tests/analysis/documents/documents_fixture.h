@@ -215,7 +215,7 @@ inline void ScriviDocumentiSenzaRighe(int tipo, int anno, int serie,
     t.REC.NumDoc = n;
     t.NumDoc = n;
     t.Stato2 = 'N';
-    ASSERT_TRUE(ScriviTestataRec(tst, n - 1, t, nomeStr, 0));
+    ASSERT_TRUE(ScriviTestataRec(tst, n - 1, t, nomeStr, 0, n));
     FILEKEY_TESTFATT2f k = ChiaveDocAzzerata();
     k.NumDocu = n;
     k.NumFatt = n;

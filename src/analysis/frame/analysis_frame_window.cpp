@@ -29,6 +29,7 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -133,6 +134,18 @@ void GruppoCategoriaAnalisi::AggiornaControlli() {
   CheckBox_Diverso->setVisible(!RadioButton_Tutte->isChecked());
 }
 
+QString TestoCategoriaAnalisi(int tipoCategoria, int numero, bool conCodice) {
+  return CategoriaConNumero(tipoCategoria, numero, conCodice ? 0 : 2);
+}
+
+QString ChiaveMultiCategorie(const std::array<bool, 7>& spuntati, const std::array<int, 7>& numeri,
+                             bool conCodice) {
+  QStringList testi;
+  for (std::size_t i = 0; i < 7; ++i)
+    if (spuntati[i]) testi << TestoCategoriaAnalisi(TipiMultiCategorie[i], numeri[i], conCodice);
+  return testi.join(QStringLiteral(" + "));
+}
+
 // --- Period controls.
 
 PeriodoAnalisiControlli::PeriodoAnalisiControlli(QWidget* genitore) : QWidget(genitore) {
@@ -235,6 +248,12 @@ FinestraAnalisi::FinestraAnalisi(QWidget* genitore, const char* nome, const QStr
 
   PageControl1 = CreaControllo<QTabWidget>(this, "PageControl1");
   PannelloPeriodo = new PeriodoAnalisiControlli(this);
+  CheckListBox_MultiCategorie = CreaControllo<QListWidget>(this, "CheckListBox_MultiCategorie");
+  for (int tipo : TipiMultiCategorie) {
+    auto* voce = new QListWidgetItem(NomeTipoCategoria(tipo), CheckListBox_MultiCategorie);
+    voce->setFlags(voce->flags() | Qt::ItemIsUserCheckable);
+    voce->setCheckState(Qt::Unchecked);
+  }
   ComboBox_Raggruppamento = CreaControllo<QComboBox>(this, "ComboBox_Raggruppamento");
   CheckBox_Anno4Cifre =
       CreaControllo<QCheckBox>(this, "CheckBox_Anno4Cifre", QStringLiteral("Anno a 4 cifre"));
@@ -455,6 +474,13 @@ void FinestraAnalisi::ImpostaRaggruppamenti(std::vector<VoceRaggruppamento> voci
   ComboBox_Raggruppamento->setCurrentIndex(predefinito);
 }
 
+std::array<bool, 7> FinestraAnalisi::MultiCategorieSpuntate() const {
+  std::array<bool, 7> spuntati{};
+  for (int i = 0; i < 7 && i < CheckListBox_MultiCategorie->count(); ++i)
+    spuntati[std::size_t(i)] = CheckListBox_MultiCategorie->item(i)->checkState() == Qt::Checked;
+  return spuntati;
+}
+
 const VoceRaggruppamento& FinestraAnalisi::RaggruppamentoScelto() const {
   const int i = ComboBox_Raggruppamento->currentIndex();
   if (i < 0 || i >= static_cast<int>(raggruppamenti_.size())) return nessuno_;
@@ -481,7 +507,8 @@ void FinestraAnalisi::PreparaFinestra() {
   // The frame's controls that the analysis did not place on a page are not part of it.
   for (QWidget* w :
        {static_cast<QWidget*>(PannelloPeriodo), static_cast<QWidget*>(ComboBox_Raggruppamento),
-        static_cast<QWidget*>(CheckBox_Anno4Cifre)})
+        static_cast<QWidget*>(CheckBox_Anno4Cifre),
+        static_cast<QWidget*>(CheckListBox_MultiCategorie)})
     if (w->parentWidget() == this) w->hide();
   AggiornaDidascalieEsclusione();
   AggiornaOpzioniGrafico();

@@ -248,6 +248,9 @@ int RiempiGrigliaAnalisi(platform::ModelloGriglia& griglia, const TabellaAnalisi
   griglia.SospendiAggiornamenti();
   if (griglia.Colonne() < 5) griglia.ImpostaColonne(5);
   griglia.ImpostaRighe(std::max(n + 3, 21));
+  // Columns after "N." (the per-year columns) are the analysis' own: a new run starts them
+  // empty.
+  if (griglia.Colonne() > 5) griglia.Svuota(0, 5);
   griglia.ImpostaRiga(0, {nomeRaggruppamento, nomeMisura, QStringLiteral("%"),
                           QStringLiteral("Grafico"), QStringLiteral("N.")});
   double totale = 0;

@@ -83,6 +83,8 @@ TFormAnagrStat::TFormAnagrStat(RecArchivio* archivio, QWidget* genitore)
   // Chart labels are always cut to the length: its box stays visible.
   disconnect(CheckBox_LunghMax, nullptr, SpinEdit_LunghMax, nullptr);
 
+  platform::VoceMenu(Utilita1, "Esci1", QStringLiteral("Esci"), nullptr, [this] { close(); });
+
   const QStringList voci = VociCampiArchivio(Archivio);
   ComboBox_Campo->addItems(voci);
   ComboBox_CampoSomma->addItems(voci);

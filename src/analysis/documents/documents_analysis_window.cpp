@@ -150,13 +150,9 @@ TFormvStatisFatt::TFormvStatisFatt(int tipoDocumento, QWidget* genitore)
   auto* gruppoClienti =
       CreaControllo<QGroupBox>(clienti, "GroupClienti", QStringLiteral(" Clienti "));
   platform::LayoutFinestra(gruppoClienti, {ComboClienti});
-  ListaMultiCategorie = CreaControllo<QListWidget>(clienti, "ListaMultiCategorie");
-  ListaMultiCategorie->setMaximumHeight(140);
-  for (const int tipo : {0, 1, 2, 6, 3, 4, 5}) {
-    auto* voce = new QListWidgetItem(NomeTipoCategoria(tipo), ListaMultiCategorie);
-    voce->setFlags(voce->flags() | Qt::ItemIsUserCheckable);
-    voce->setCheckState(Qt::Unchecked);
-  }
+  // The frame's "Multi-categorie da analizzare" list, on this page.
+  CheckListBox_MultiCategorie->setParent(clienti);
+  CheckListBox_MultiCategorie->setMaximumHeight(140);
   static const char* const nomiGruppi[7] = {
       "GroupCatClienteA",  "GroupCatClienteB",  "GroupCatClienteC",    "GroupCatArticoloA",
       "GroupCatArticoloB", "GroupCatArticoloC", "GroupCatMerceologica"};
@@ -178,7 +174,7 @@ TFormvStatisFatt::TFormvStatisFatt(int tipoDocumento, QWidget* genitore)
   platform::LayoutFinestra(
       clienti, {gruppoClienti, Gruppi[0], Gruppi[1], Gruppi[2], msgClienti,
                 etichetta(clienti, "LabelMulti", QStringLiteral("Multi-categorie da analizzare")),
-                ListaMultiCategorie, platform::Elastico{}});
+                CheckListBox_MultiCategorie, platform::Elastico{}});
   CheckModifica = CreaControllo<QCheckBox>(prodotti, "CheckModifica", QStringLiteral("Modifica"));
   CheckModifica->setToolTip(
       QStringLiteral("Consente la modifica dei filtri sulle categorie dei prodotti; di conseguenza "
@@ -348,9 +344,7 @@ ParametriAnalisiDocumenti TFormvStatisFatt::ParametriDaFinestra() const {
   p.filtriTesto =
       LeggiFiltriTesto(Filtri, CheckParziale, CheckContenuto, CheckRicLista, CheckDiverso);
   p.filtriCategorie = FiltriCategorieDaGruppi();
-  for (int i = 0; i < 7; ++i)
-    p.multiCategorie[static_cast<std::size_t>(i)] =
-        ListaMultiCategorie->item(i)->checkState() == Qt::Checked;
+  p.multiCategorie = MultiCategorieSpuntate();
   p.visualizzaCodice = CheckCodice->isChecked();
   p.anno4Cifre = CheckBox_Anno4Cifre->isChecked();
   p.togliVuote = CheckBox_TogliVuote->isChecked();

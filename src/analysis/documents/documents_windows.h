@@ -95,7 +95,6 @@ class TFormvStatisFatt : public FinestraAnalisi {
   QCheckBox* CheckRicLista;
   QCheckBox* CheckDiverso;
   ControlliCondizioneTestata Condizione1, Condizione2;
-  QListWidget* ListaMultiCategorie;
   QComboBox* ComboClienti;
   QCheckBox* CheckModifica;
   // Customer A, B, C, article A, B, C, commodity.

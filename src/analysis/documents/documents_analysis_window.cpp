@@ -136,7 +136,9 @@ TFormvStatisFatt::TFormvStatisFatt(int tipoDocumento, QWidget* genitore)
   auto* filtri = new QWidget(this);
   filtri->setObjectName(QStringLiteral("TabSheet_Filtri"));
   QWidget* testi =
-      CreaFiltriTesto(filtri, Filtri, CheckParziale, CheckContenuto, CheckRicLista, CheckDiverso);
+      CreaFiltriTesto(filtri, Filtri, CheckParziale, CheckContenuto, CheckRicLista, CheckDiverso,
+                      [this] { return DocDiVendita(ComboTipi->currentIndex() + 1) ? ArchivioClienti
+                                                                                  : ArchivioFornitori; });
   QWidget* condizioni = CreaCondizioniTestata(filtri, Condizione1, Condizione2);
   platform::LayoutFinestra(filtri, {testi, condizioni, platform::Elastico{}});
 

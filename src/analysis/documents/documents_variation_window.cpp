@@ -17,6 +17,7 @@
 #include "platform/window_helpers.h"
 #include "printing/configurations/configurations_window.h"
 #include "printing/text/text_print.h"
+#include "registry/archive/archive_context.h"
 #include "registry/archive/registry_names.h"
 #include "registry/services/registry_services.h"
 #include "registry/windows/categories.h"
@@ -140,7 +141,9 @@ TFormvRpFatt::TFormvRpFatt(int tipoDocumento, QWidget* genitore) : QDialog(genit
   auto* filtri = new QWidget;
   filtri->setObjectName(QStringLiteral("TabFiltri"));
   QWidget* testi =
-      CreaFiltriTesto(filtri, Filtri, CheckParziale, CheckContenuto, CheckRicLista, CheckDiverso);
+      CreaFiltriTesto(filtri, Filtri, CheckParziale, CheckContenuto, CheckRicLista, CheckDiverso,
+                      [this] { return DocDiVendita(ComboTipi->currentIndex() + 1) ? ArchivioClienti
+                                                                                  : ArchivioFornitori; });
   QWidget* condizioni = CreaCondizioniTestata(filtri, Condizione1, Condizione2);
   platform::LayoutFinestra(filtri, {LayoutRiga({testi, condizioni})});
   PageControl1->addTab(filtri, QStringLiteral("Filtri"));

@@ -8,8 +8,10 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/windows/messages/wait_window.h"
 #include "platform/window_helpers.h"
+#include "registry/archive/archive_context.h"
 #include "registry/tables/control_helpers.h"
 #include "registry/tables/table_window.h"
+#include "registry/windows/search_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -94,7 +96,7 @@ std::vector<int> SerieScelte(const QListWidget& lista, int tipo) {
 
 QWidget* CreaFiltriTesto(QWidget* genitore, std::array<ControlliFiltroTesto, 6>& filtri,
                          QCheckBox*& parziale, QCheckBox*& contenuto, QCheckBox*& ricLista,
-                         QCheckBox*& diverso) {
+                         QCheckBox*& diverso, std::function<RecArchivio*()> controparti) {
   auto* pannello =
       CreaControllo<QGroupBox>(genitore, "GroupFiltriTesto", QStringLiteral(" Filtri "));
   auto* griglia = new QGridLayout(pannello);
@@ -120,14 +122,30 @@ QWidget* CreaFiltriTesto(QWidget* genitore, std::array<ControlliFiltroTesto, 6>&
     });
     griglia->addWidget(f.attivo, i, 0);
     griglia->addWidget(f.testo, i, 1);
+    if (i >= 4) continue;
+    static const char* const nomiCerca[4] = {"BtnCercaCod", "BtnCercaDes", "BtnCercaNome",
+                                             "BtnCercaCitta"};
+    auto* cerca = CreaControllo<QPushButton>(pannello, nomiCerca[i], QStringLiteral("..."));
+    cerca->setMaximumWidth(32);
+    griglia->addWidget(cerca, i, 2);
+    QObject::connect(cerca, &QPushButton::clicked, pannello, [i, testo, attivo, controparti] {
+      RecArchivio* archivio = i < 2 ? ArchivioArticoli : controparti();
+      const int campo = i == 0 ? 1 : i == 1 ? 3 : i == 2 ? 1 : 4;
+      QString scelto;
+      if (archivio == nullptr ||
+          !ScegliElementoArchivio(campo, archivio, testo->text(), scelto, false))
+        return;
+      testo->setText(scelto.toUpper());
+      attivo->setChecked(!scelto.trimmed().isEmpty());
+    });
   }
   parziale = CreaControllo<QCheckBox>(pannello, "CheckParziale", QStringLiteral("parziale"));
   contenuto = CreaControllo<QCheckBox>(pannello, "CheckContenuto", QStringLiteral("contenuto"));
   contenuto->setChecked(true);
   ricLista = CreaControllo<QCheckBox>(pannello, "CheckRicLista", QStringLiteral("ric. lista"));
   diverso = CreaControllo<QCheckBox>(pannello, "CheckDiversoTesto", QStringLiteral("diverso"));
-  griglia->addLayout(platform::LayoutRiga({parziale, contenuto, platform::Elastico{}}), 6, 0, 1, 2);
-  griglia->addLayout(platform::LayoutRiga({ricLista, diverso, platform::Elastico{}}), 7, 0, 1, 2);
+  griglia->addLayout(platform::LayoutRiga({parziale, contenuto, platform::Elastico{}}), 6, 0, 1, 3);
+  griglia->addLayout(platform::LayoutRiga({ricLista, diverso, platform::Elastico{}}), 7, 0, 1, 3);
   return pannello;
 }
 

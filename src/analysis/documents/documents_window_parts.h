@@ -10,10 +10,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class QGridLayout;
 class QWidget;
+
+namespace qo {
+struct RecArchivio;
+}
 
 namespace qo::analisi_doc {
 
@@ -34,9 +39,12 @@ std::vector<int> SerieScelte(const QListWidget& lista, int tipo);
 
 // The six text filters ("Cod.", "Des. ", "Nome", "Città", "Provincia", "Zona") in a grid with
 // the four match options.
+// The search buttons beside "Cod." and "Des. " open the articles' search (fields 1 and 3),
+// those beside "Nome" and "Città" the counterparts' (fields 1 and 4); the chosen text replaces
+// the box's text.
 QWidget* CreaFiltriTesto(QWidget* genitore, std::array<ControlliFiltroTesto, 6>& filtri,
                          QCheckBox*& parziale, QCheckBox*& contenuto, QCheckBox*& ricLista,
-                         QCheckBox*& diverso);
+                         QCheckBox*& diverso, std::function<RecArchivio*()> controparti);
 FiltriTesto LeggiFiltriTesto(const std::array<ControlliFiltroTesto, 6>& filtri,
                              const QCheckBox* parziale, const QCheckBox* contenuto,
                              const QCheckBox* ricLista, const QCheckBox* diverso);

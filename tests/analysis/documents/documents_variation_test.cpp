@@ -227,6 +227,24 @@ TEST_F(VariazioneDocumentiTest, AverageOfEarlierYears) {
       << griglia.Cella(3, 13).toStdString();
 }
 
+// "Visualizza solo in %": every year column becomes the change from it to the last year, the
+// variation column its share of the last year; the last year's own cells become empty.
+TEST_F(VariazioneDocumentiTest, PercentageOnlyView) {
+  stato.Azzera();
+  stato.valori[1][1] = 100;
+  stato.valori[2][1] = 150;
+  stato.usati = 2;
+  ParametriVariazioneDocumenti p = Parametri({0}, 2023, 2024, VarMese);
+  p.soloPercentuale = true;
+  CostruisciGrigliaVariazione(griglia, stato, p);
+  EXPECT_TRUE(griglia.Cella(1, 1).startsWith(QStringLiteral("50"))) << griglia.Cella(1, 1).toStdString();
+  EXPECT_TRUE(griglia.Cella(1, 1).endsWith(u'%'));
+  EXPECT_EQ(griglia.Cella(2, 1), QString());
+  EXPECT_TRUE(griglia.Cella(3, 1).startsWith(QStringLiteral("33,3"))) << griglia.Cella(3, 1).toStdString();
+  // The "Variazione %" column already held a percentage and stays: 50%.
+  EXPECT_TRUE(griglia.Cella(4, 1).startsWith(QStringLiteral("50"))) << griglia.Cella(4, 1).toStdString();
+}
+
 // Three groups whose variations are 10, 30 and 20 % get the ranks 3, 1 and 2; each cell also
 // shows the cumulative variation of the groups up to it.
 TEST_F(VariazioneDocumentiTest, ProgressiveVariationsAndRanks) {

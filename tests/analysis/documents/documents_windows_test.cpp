@@ -97,6 +97,31 @@ TEST_F(FinestreAnalisiDocumentiTest, HeaderConditionValueIsRemembered) {
   EXPECT_EQ(ValoriFiltroTestata.toStdString(), "< CAMPO VUOTO >|< CAMPO NON VUOTO >|ROMA|");
 }
 
+// Fault mended, through the window: "Somma ai dati precedenti" with the grouping by customer
+// adds the second period's documents to the customers of the first (the grid shows names, the
+// table keeps the codes), instead of opening a second row for the same customer.
+TEST_F(FinestreAnalisiDocumentiTest, SumToPreviousByCustomerKeepsOneRowPerCustomer) {
+  ScriviFixture();
+  TFormvStatisFatt f(1);
+  f.ComboBox_Raggruppamento->setCurrentIndex(analisi_doc::RaggrControparteDoc - 1);
+  f.PannelloPeriodo->Imposta(QDate(2023, 1, 1), QDate(2023, 6, 30));
+  f.Elabora();
+  ASSERT_EQ(f.UltimaRigaDati(), 1);
+  EXPECT_EQ(f.JvSg->Modello().Cella(0, 1), QStringLiteral("ROSSI SRL"));
+  f.CheckSomma->setChecked(true);
+  f.PannelloPeriodo->Imposta(QDate(2023, 7, 1), QDate(2024, 12, 31));
+  f.Elabora();
+  const platform::ModelloGriglia& g = f.JvSg->Modello();
+  ASSERT_EQ(f.UltimaRigaDati(), 3);
+  EXPECT_EQ(g.Cella(0, 1), QStringLiteral("ROSSI SRL"));
+  EXPECT_EQ(g.Cella(0, 2), QStringLiteral("BIANCHI SNC"));
+  EXPECT_EQ(g.Cella(0, 3), QStringLiteral("VERDI SPA"));
+  EXPECT_DOUBLE_EQ(f.Tabella().valore[1], 75);
+  EXPECT_DOUBLE_EQ(f.Tabella().valore[2], 35);
+  EXPECT_DOUBLE_EQ(f.Tabella().valore[3], 21);
+  EXPECT_EQ(g.Cella(0, 4), QStringLiteral("-   Totale"));
+}
+
 // The default parameter file is written by its button and read at the next opening.
 TEST_F(FinestreAnalisiDocumentiTest, DefaultParametersAreReadAtOpening) {
   {

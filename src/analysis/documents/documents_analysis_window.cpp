@@ -135,10 +135,10 @@ TFormvStatisFatt::TFormvStatisFatt(int tipoDocumento, QWidget* genitore)
   // --- "Filtri".
   auto* filtri = new QWidget(this);
   filtri->setObjectName(QStringLiteral("TabSheet_Filtri"));
-  QWidget* testi =
-      CreaFiltriTesto(filtri, Filtri, CheckParziale, CheckContenuto, CheckRicLista, CheckDiverso,
-                      [this] { return DocDiVendita(ComboTipi->currentIndex() + 1) ? ArchivioClienti
-                                                                                  : ArchivioFornitori; });
+  QWidget* testi = CreaFiltriTesto(
+      filtri, Filtri, CheckParziale, CheckContenuto, CheckRicLista, CheckDiverso, [this] {
+        return DocDiVendita(ComboTipi->currentIndex() + 1) ? ArchivioClienti : ArchivioFornitori;
+      });
   QWidget* condizioni = CreaCondizioniTestata(filtri, Condizione1, Condizione2);
   platform::LayoutFinestra(filtri, {testi, condizioni, platform::Elastico{}});
 
@@ -444,7 +444,8 @@ QString TFormvStatisFatt::TestoRaggruppamentoTitolo() const {
   for (const GruppoCategoriaAnalisi* g : Gruppi) {
     if (g->isHidden() || g->Scelta() != 1) continue;
     const int numero = g->TestoFiltro().toInt();
-    testo += u'/' + CategoriaConNumero(g->TipoCategoria(), numero, CheckCodice->isChecked() ? 0 : 2);
+    testo +=
+        u'/' + CategoriaConNumero(g->TipoCategoria(), numero, CheckCodice->isChecked() ? 0 : 2);
   }
   return testo + QStringLiteral(" [") + NomeMisura() + u']';
 }

@@ -140,10 +140,10 @@ TFormvRpFatt::TFormvRpFatt(int tipoDocumento, QWidget* genitore) : QDialog(genit
 
   auto* filtri = new QWidget;
   filtri->setObjectName(QStringLiteral("TabFiltri"));
-  QWidget* testi =
-      CreaFiltriTesto(filtri, Filtri, CheckParziale, CheckContenuto, CheckRicLista, CheckDiverso,
-                      [this] { return DocDiVendita(ComboTipi->currentIndex() + 1) ? ArchivioClienti
-                                                                                  : ArchivioFornitori; });
+  QWidget* testi = CreaFiltriTesto(
+      filtri, Filtri, CheckParziale, CheckContenuto, CheckRicLista, CheckDiverso, [this] {
+        return DocDiVendita(ComboTipi->currentIndex() + 1) ? ArchivioClienti : ArchivioFornitori;
+      });
   QWidget* condizioni = CreaCondizioniTestata(filtri, Condizione1, Condizione2);
   platform::LayoutFinestra(filtri, {LayoutRiga({testi, condizioni})});
   PageControl1->addTab(filtri, QStringLiteral("Filtri"));

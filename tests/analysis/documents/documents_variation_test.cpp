@@ -237,12 +237,15 @@ TEST_F(VariazioneDocumentiTest, PercentageOnlyView) {
   ParametriVariazioneDocumenti p = Parametri({0}, 2023, 2024, VarMese);
   p.soloPercentuale = true;
   CostruisciGrigliaVariazione(griglia, stato, p);
-  EXPECT_TRUE(griglia.Cella(1, 1).startsWith(QStringLiteral("50"))) << griglia.Cella(1, 1).toStdString();
+  EXPECT_TRUE(griglia.Cella(1, 1).startsWith(QStringLiteral("50")))
+      << griglia.Cella(1, 1).toStdString();
   EXPECT_TRUE(griglia.Cella(1, 1).endsWith(u'%'));
   EXPECT_EQ(griglia.Cella(2, 1), QString());
-  EXPECT_TRUE(griglia.Cella(3, 1).startsWith(QStringLiteral("33,3"))) << griglia.Cella(3, 1).toStdString();
+  EXPECT_TRUE(griglia.Cella(3, 1).startsWith(QStringLiteral("33,3")))
+      << griglia.Cella(3, 1).toStdString();
   // The "Variazione %" column already held a percentage and stays: 50%.
-  EXPECT_TRUE(griglia.Cella(4, 1).startsWith(QStringLiteral("50"))) << griglia.Cella(4, 1).toStdString();
+  EXPECT_TRUE(griglia.Cella(4, 1).startsWith(QStringLiteral("50")))
+      << griglia.Cella(4, 1).toStdString();
 }
 
 // Three groups whose variations are 10, 30 and 20 % get the ranks 3, 1 and 2; each cell also

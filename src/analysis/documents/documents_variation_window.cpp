@@ -11,6 +11,7 @@
 #include "foundation/text/number_format.h"
 #include "foundation/text/percentages.h"
 #include "foundation/users/users.h"
+#include "foundation/windows/colours.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
@@ -20,6 +21,7 @@
 #include "registry/archive/archive_context.h"
 #include "registry/archive/registry_names.h"
 #include "registry/services/registry_services.h"
+#include "registry/tables/grid_helpers.h"
 #include "registry/windows/categories.h"
 #include "registry/windows/grid_sort_window.h"
 
@@ -185,6 +187,28 @@ TFormvRpFatt::TFormvRpFatt(int tipoDocumento, QWidget* genitore) : QDialog(genit
   PageControl1->setMaximumHeight(300);
 
   JvSg = new platform::Griglia(this, "JvSg", 5, 15, 1, 1);
+  // Colours (BGR values): header row and first column black; a year column before the last
+  // red when its cell holds "-"; the last year and the variation columns navy, red when the
+  // row's variation holds "-"; odd rows white, even rows the alternate colour, the rows after
+  // the months, quarters or groups darker.
+  JvSg->ColoraCella = [this](int colonna, int riga, platform::AspettoCella& aspetto) {
+    constexpr int biancoVarDoc = 0xFFFFFF, rossoVarDoc = 0x0000FF, bluMarinoVarDoc = 0x800000;
+    const platform::ModelloGriglia& g = JvSg->Modello();
+    if (riga == 0) {
+      DisegnaCellaGrigliaJv(*JvSg, colonna, riga, true, false, aspetto, biancoVarDoc, 0, -1);
+      return;
+    }
+    const int colonne = g.Colonne();
+    const int c = colonne >= 4 ? colonne - 3 : colonne - 1;
+    int sfondo = riga % 2 == 1 ? biancoVarDoc : ColoreRigheAlterne;
+    if (riga > g.Righe() - 3) sfondo = CambiaLuminosita(sfondo, -12);
+    int testo = 0;
+    if (colonna >= 1 && colonna < c)
+      testo = g.Cella(colonna, riga).contains(u'-') ? rossoVarDoc : 0;
+    else if (colonna >= c && colonna >= 1)
+      testo = g.Cella(c + 1, riga).contains(u'-') ? rossoVarDoc : bluMarinoVarDoc;
+    DisegnaCellaGrigliaJv(*JvSg, colonna, riga, false, colonna >= 1, aspetto, sfondo, testo, -1);
+  };
   LabelContatori = CreaControllo<QLabel>(this, "LabelContatori", QString());
   LabelNumeri = CreaControllo<QLabel>(this, "LabelNumeri", QString());
   BtnAnalizza = CreaControllo<QPushButton>(this, "BtnAnalizza", QStringLiteral("Analizza"));

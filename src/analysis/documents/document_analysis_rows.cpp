@@ -128,7 +128,8 @@ bool PassaCondizioniTestata(const Rec_TestFatt2v& testata, int tipo, const Condi
 namespace {
 
 // One year of one series. False when stopped.
-bool ScandisciAnno(const ScansioneDoc& s, int serie, int anno, const VisitaDocumento& visita) {
+bool ScandisciAnno(const ScansioneDoc& s, int serie, int anno, const VisitaDocumento& visita,
+                   const AvanzamentoScansione& avanzamento, const QString& testo) {
   std::vector<FILEKEY_TESTFATT2f> chiavi;
   LeggiChiaviArchivio(s.tipo, anno, serie, chiavi);
   if (chiavi.size() < 2) return true;
@@ -149,7 +150,13 @@ bool ScandisciAnno(const ScansioneDoc& s, int serie, int anno, const VisitaDocum
   doc.Tipo = s.tipo;
   doc.Anno = anno;
   doc.Bollettario = serie;
+  // Every 1000 keys the wait window is updated again, so that a long year can be stopped.
+  int passo = 0;
   for (std::size_t n = chiavi.size() - 1; n >= 1 && continua; --n) {
+    if (avanzamento && ++passo % 1000 == 0 && !avanzamento(testo)) {
+      continua = false;
+      break;
+    }
     const FILEKEY_TESTFATT2f& k = chiavi[n];
     if (k.REC.NOMECLIFATT < 0 || k.STATO1 == 'A' || k.STATO1 == 'V') continue;
     if (!s.dataCompetenza && (k.DataDoc < da || k.DataDoc > a)) continue;
@@ -185,7 +192,7 @@ bool ScandisciDocumenti(const ScansioneDoc& s, const VisitaDocumento& visita,
       QString testo = QStringLiteral("Elaboro anno ") + QString::number(anno);
       if (!unica) testo += u'/' + LetteraBollettario(b);
       if (avanzamento && !avanzamento(testo)) return false;
-      if (!ScandisciAnno(s, b, anno, visita)) return false;
+      if (!ScandisciAnno(s, b, anno, visita, avanzamento, testo)) return false;
     }
   }
   return true;

@@ -131,6 +131,17 @@ TEST_F(VariazioneDocumentiTest, OtherGroupTakesTheRestWithWarnings) {
   EXPECT_EQ(avvisi, 6);
   CostruisciGrigliaVariazione(griglia, stato, p);
   EXPECT_EQ(griglia.Righe(), 1803);
+
+  // A long year can be stopped: the wait text comes back every 1000 documents.
+  QStringList testi;
+  EXPECT_FALSE(AnalizzaVariazioneDocumenti(p, stato, [&](const QString& testo) {
+    testi << testo;
+    return testi.size() < 3;
+  }));
+  EXPECT_TRUE(stato.interrotto);
+  EXPECT_EQ(testi, QStringList({QStringLiteral("Elaboro anno 2023"), QStringLiteral("Elaboro anno 2024"),
+                                QStringLiteral("Elaboro anno 2024")}));
+  EXPECT_EQ(stato.usati, 999);
   EXPECT_EQ(griglia.Cella(0, 1800), QStringLiteral("Altri"));
   EXPECT_EQ(griglia.Cella(2, 1800), Importo(21));
 }

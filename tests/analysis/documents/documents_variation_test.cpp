@@ -139,8 +139,9 @@ TEST_F(VariazioneDocumentiTest, OtherGroupTakesTheRestWithWarnings) {
     return testi.size() < 3;
   }));
   EXPECT_TRUE(stato.interrotto);
-  EXPECT_EQ(testi, QStringList({QStringLiteral("Elaboro anno 2023"), QStringLiteral("Elaboro anno 2024"),
-                                QStringLiteral("Elaboro anno 2024")}));
+  EXPECT_EQ(testi,
+            QStringList({QStringLiteral("Elaboro anno 2023"), QStringLiteral("Elaboro anno 2024"),
+                         QStringLiteral("Elaboro anno 2024")}));
   EXPECT_EQ(stato.usati, 999);
   EXPECT_EQ(griglia.Cella(0, 1800), QStringLiteral("Altri"));
   EXPECT_EQ(griglia.Cella(2, 1800), Importo(21));

@@ -73,7 +73,7 @@ TFormvRpFatt::TFormvRpFatt(int tipoDocumento, QWidget* genitore) : QDialog(genit
   ListaBollettari = CreaControllo<QListWidget>(GroupBollettari, "ListaBollettari");
   ListaBollettari->setMaximumHeight(90);
   platform::LayoutFinestra(GroupBollettari, {ListaBollettari});
-  const int anno = AnnoLavoro > 0 ? AnnoLavoro : QDate::currentDate().year();
+  const int anno = AnnoLavoro > 0 ? AnnoLavoro : OggiPc().year();
   SpinAnnoDa = SpinVariazione(dati, "SpinAnnoDa", 1900, 2999, anno - 3);
   SpinAnnoA = SpinVariazione(dati, "SpinAnnoA", 1900, 2999, anno);
   CheckPeriodoAnnuo = CreaControllo<QCheckBox>(

@@ -59,6 +59,14 @@ TEST_F(FinestreAnalisiDocumentiTest, IssuedDocumentsRunOnStore) {
   EXPECT_EQ(g.Cella(1, 0), QStringLiteral("Totale imponibile doc."));
   EXPECT_TRUE(f.Edit_Titolo->text().startsWith(QStringLiteral("Totale imponibile doc. Città dal ")))
       << f.Edit_Titolo->text().toStdString();
+  // "utilizza categorie": the grouping text of the title becomes "Analisi x " + the grouping
+  // (no category chosen here) + the measure in brackets.
+  f.CheckUtilizzaCategorie->setChecked(true);
+  f.Elabora();
+  EXPECT_TRUE(f.Edit_Titolo->text().startsWith(QStringLiteral(
+      "Totale imponibile doc. Analisi x Città [Totale imponibile doc.] dal ")))
+      << f.Edit_Titolo->text().toStdString();
+  f.CheckUtilizzaCategorie->setChecked(false);
   // Grouping by article switches the source to the rows; the grid shows the descriptions.
   f.ComboBox_Raggruppamento->setCurrentIndex(analisi_doc::RaggrArticoloDoc - 1);
   f.Elabora();

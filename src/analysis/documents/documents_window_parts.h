@@ -1,0 +1,83 @@
+#pragma once
+
+// Parts both document analysis windows build alike: the list of the seven document types, the
+// series check list of a type, the text filters, the two header conditions and the wait
+// window that a person can stop with a click.
+
+#include "analysis/documents/document_analysis_rows.h"
+#include "analysis/documents/documents_windows.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class QGridLayout;
+class QWidget;
+
+namespace qo {
+struct RecArchivio;
+}
+
+namespace qo::analisi_doc {
+
+// The plural names of types 1..7 (sales invoices, delivery notes, orders, quotes, purchase
+// invoices, purchase delivery notes, supplier orders).
+QStringList NomiTipiDocumento();
+// The plural name of a type 1..7.
+QString NomeTipoDocumentoPlurale(int tipo);
+
+// Refills the series check list of a type (shown only with more than one series), ticking the
+// letters of pattern ("S"/"N" per entry) by position, or the type's current series when the
+// pattern is empty.
+void RiempiListaBollettari(QGroupBox& gruppo, QListWidget& lista, int tipo, const QString& schema);
+// The check pattern of the list, one "S"/"N" letter per entry.
+QString SchemaBollettari(const QListWidget& lista);
+// The series to read: the ticked entries, or the current one for a type with one series.
+std::vector<int> SerieScelte(const QListWidget& lista, int tipo);
+
+// The six text filters ("Cod.", "Des. ", "Nome", "Città", "Provincia", "Zona") in a grid with
+// the four match options.
+// The search buttons beside "Cod." and "Des. " open the articles' search (fields 1 and 3),
+// those beside "Nome" and "Città" the counterparts' (fields 1 and 4); the chosen text replaces
+// the box's text.
+QWidget* CreaFiltriTesto(QWidget* genitore, std::array<ControlliFiltroTesto, 6>& filtri,
+                         QCheckBox*& parziale, QCheckBox*& contenuto, QCheckBox*& ricLista,
+                         QCheckBox*& diverso, std::function<RecArchivio*()> controparti);
+FiltriTesto LeggiFiltriTesto(const std::array<ControlliFiltroTesto, 6>& filtri,
+                             const QCheckBox* parziale, const QCheckBox* contenuto,
+                             const QCheckBox* ricLista, const QCheckBox* diverso);
+
+// The two header conditions, their fields listed for the type and their values from the
+// remembered history.
+QWidget* CreaCondizioniTestata(QWidget* genitore, ControlliCondizioneTestata& prima,
+                               ControlliCondizioneTestata& seconda);
+// Refills both field lists for a type and selects the remembered fields (first + 1000 x
+// second).
+void RiempiCampiCondizioni(ControlliCondizioneTestata& prima, ControlliCondizioneTestata& seconda,
+                           int tipo, int campiRicordati);
+// Shows the dependent controls of the two conditions.
+void AggiornaCondizioni(ControlliCondizioneTestata& prima, ControlliCondizioneTestata& seconda);
+CondizioniTestata LeggiCondizioni(const ControlliCondizioneTestata& prima,
+                                  const ControlliCondizioneTestata& seconda);
+// Stores the field choices and adds the first condition's value to the history.
+void MemorizzaCondizioni(ControlliCondizioneTestata& prima, ControlliCondizioneTestata& seconda);
+
+// The wait window of a run: opened with "Inizio Elaborazione", its text changed at every step;
+// a click that closes it stops the run.
+class AttesaInterrompibile {
+ public:
+  AttesaInterrompibile();
+  ~AttesaInterrompibile();
+  // False once the person closed the window.
+  bool Aggiorna(const QString& testo);
+  AvanzamentoScansione Avanzamento() {
+    return [this](const QString& testo) { return Aggiorna(testo); };
+  }
+
+ private:
+  QWidget* finestra_ = nullptr;
+};
+
+}  // namespace qo::analisi_doc

@@ -8,8 +8,4 @@ void ApriAnalisiMagazzino() {
   QO_NON_ANCORA_COSTRUITO("ApriAnalisiMagazzino");
 }
 
-void ApriAnalisiVariazioneMagazzino() {
-  QO_NON_ANCORA_COSTRUITO("ApriAnalisiVariazioneMagazzino");
-}
-
 }  // namespace qo

@@ -1,6 +1,7 @@
 #include "support/test_environment.h"
 
 #include "admin/user_data_window.h"
+#include "analysis/warehouse_journal/warehouse_analysis_window.h"
 #include "cashjournal/registration_numbers.h"
 #include "document_lines/editor/line_editor_windows.h"
 #include "documents/store/state_reset.h"
@@ -35,6 +36,7 @@ void AzzeraStatoProgramma() {
   // document types at the very end, since their start values follow the start type of the
   // store and the default column order of the system settings.
   AzzeraStatoShell();
+  AzzeraStatoAnalisiMagazzino();
   AzzeraStatoUfficio();
   AzzeraStatoAmministrazione();
   AzzeraStatoScambio();

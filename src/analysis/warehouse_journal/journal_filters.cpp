@@ -33,11 +33,12 @@ bool CorrispondeFiltroTesto(const QString& filtro, const QString& valore,
   QString v = valore;
   if (opzioni.parziale) v = v.left(filtro.size());
   v = v.toUpper();
+  // An empty text occurs in nothing (an empty field is never in a list).
   bool esito;
   if (opzioni.contenuto)
-    esito = v.contains(filtro);
+    esito = !filtro.isEmpty() && v.contains(filtro);
   else if (opzioni.ricLista)
-    esito = filtro.contains(v);
+    esito = !v.isEmpty() && filtro.contains(v);
   else
     esito = v == filtro;
   return opzioni.diverso ? !esito : esito;

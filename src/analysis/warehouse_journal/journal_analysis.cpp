@@ -1,5 +1,6 @@
 #include "analysis/warehouse_journal/journal_analysis.h"
 
+#include "analysis/warehouse_journal/journal_reading.h"
 #include "documents/store/document_articles.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
@@ -229,34 +230,29 @@ bool LeggiMovimentiAnalisiMagazzino(const ParametriAnalisiMagazzino& p,
     cartelle << p.secondaCartella.trimmed();
 
   // The records to read, for the progress.
-  qint64 totale = 0, letti = 0;
+  qint64 totale = 0, lettiPrima = 0;
   const QString dirOriginale = DirArchivi;
   for (const QString& cartella : cartelle) {
     DirArchivi = cartella;
-    for (int anno = annoDa; anno <= annoA; ++anno)
-      totale += QFileInfo(NomeFilePnotaMag(anno, false)).size() / DimRecPnotaMag;
+    for (int anno = annoDa; anno <= annoA; ++anno) totale += RecordPnotaAnalisi(anno);
   }
   DirArchivi = dirOriginale;
 
   // The accepted movements in reading order, then put in list order by their keys.
   std::vector<RecListaCli> letto;
-  QHash<QString, int> chiavi;            // NomCit -> its number
+  QHash<QString, int> chiavi;               // NomCit -> its number
   std::vector<std::vector<int>> perChiave;  // the movements of each key, in reading order
-  QHash<QString, QString> testi;         // one copy of each repeated text
-  auto condividi = [&testi](QString& t) {
-    auto it = testi.constFind(t);
-    if (it != testi.constEnd())
-      t = it.value();
-    else
-      testi.insert(t, t);
-  };
+  const int inizioAnnuo = ChiaveGiornoMese(p.giornoDa, p.meseDa);
+  const int fineAnnuo = ChiaveGiornoMese(p.giornoA, p.meseA);
 
   bool interrotto = false;
   for (const QString& cartella : cartelle) {
     if (interrotto) break;
+    // The second folder takes the place of the journal folder while it is read.
     DirArchivi = cartella;
     for (int anno = annoDa; anno <= annoA && !interrotto; ++anno) {
-      if (!ApriPnotaMag(anno, true, false)) {
+      LetturaPnotaAnalisi lettura;
+      if (!lettura.Apri(anno)) {
         stato.anniMancanti << QString::number(anno);
         MostraErrore(QStringLiteral("File Prima Nota anno ") + QString::number(anno) +
                      QStringLiteral(" non trovato"));
@@ -266,24 +262,14 @@ bool LeggiMovimentiAnalisiMagazzino(const ParametriAnalisiMagazzino& p,
                                         : CodificaData31(1, 1, anno);
       const int fine = anno == annoA ? CodificaData31(p.a.day(), p.a.month(), anno)
                                      : CodificaData31(31, 12, anno);
-      const int inizioAnnuo = ChiaveGiornoMese(p.giornoDa, p.meseDa);
-      const int fineAnnuo = ChiaveGiornoMese(p.giornoA, p.meseA);
       REC_PNOT2v r;
-      LeggiRecPnotaMag(r, -33);  // the header record
-      ++letti;
-      while (LeggiRecPnotaMag(r, -1)) {
-        if ((++letti & 0x3FFF) == 0 && avanzamento && !avanzamento(letti, totale)) {
+      while (lettura.Successivo(r)) {
+        if ((lettura.Letti() & 0x3FFF) == 0 && avanzamento &&
+            !avanzamento(lettiPrima + lettura.Letti(), totale)) {
           interrotto = true;
           break;
         }
         if (!p.tipi.Passa(r.TpMovPN)) continue;
-        bool passa = true;
-        const QString* campi[NumFiltriTestoMag] = {&r.CodArt3, &r.ForCli, &r.PnCitta, &r.PnProv,
-                                                   &r.PnZona};
-        for (int f = 0; f < NumFiltriTestoMag && passa; ++f)
-          if (p.filtri[f].attivo)
-            passa = CorrispondeFiltroTesto(p.filtri[f].testo, *campi[f], p.opzioniTesto);
-        if (!passa) continue;
         if (p.periodoAnnuo) {
           const int k = ChiaveGiornoMese(r.PNG, r.PNM);
           if (k < inizioAnnuo || k > fineAnnuo) continue;
@@ -291,31 +277,33 @@ bool LeggiMovimentiAnalisiMagazzino(const ParametriAnalisiMagazzino& p,
           const int k = CodificaData31(r.PNG, r.PNM, r.PNA);
           if (k < inizio || k > fine) continue;
         }
+        lettura.Testi(r);
+        bool passa = true;
+        const QString* campi[NumFiltriTestoMag] = {&r.CodArt3, &r.ForCli, &r.PnCitta, &r.PnProv,
+                                                   &r.PnZona};
+        for (int f = 0; f < NumFiltriTestoMag && passa; ++f)
+          if (p.filtri[f].attivo)
+            passa = CorrispondeFiltroTesto(p.filtri[f].testo, *campi[f], p.opzioniTesto);
+        if (!passa) continue;
         ++stato.movimenti;
         if (!DiversoDaZero(r.QTA) && !DiversoDaZero(r.PnImporto) && !DiversoDaZero(r.PnCosto))
           continue;
         RecListaCli nodo;
-        // The texts no grouping uses are dropped; the others share one copy per text, so
-        // that a long list holds each party, town and article once.
-        r.nBolFat.clear();
-        r.UM.clear();
-        r.PnCap.clear();
-        for (QString* t : {&r.CodArt3, &r.ForCli, &r.PnCitta, &r.PnProv, &r.PnZona, &r.Descr3})
-          condividi(*t);
         nodo.NomCit = (r.ForCli.trimmed() + QLatin1Char('*') + r.PnCitta.trimmed()).toUpper();
-        condividi(nodo.NomCit);
-        nodo.REC = r;
         auto it = chiavi.find(nodo.NomCit);
         if (it == chiavi.end()) {
           it = chiavi.insert(nodo.NomCit, static_cast<int>(perChiave.size()));
           perChiave.emplace_back();
           nodo.PrimoCliOk = true;
           ++stato.clienti;
+        } else {
+          nodo.NomCit = it.key();  // one copy of the key for all its movements
         }
+        nodo.REC = r;
         perChiave[it.value()].push_back(static_cast<int>(letto.size()));
         letto.push_back(std::move(nodo));
       }
-      ChiudiPnot(anno);
+      lettiPrima += lettura.Letti();
     }
   }
   DirArchivi = dirOriginale;

@@ -1,5 +1,6 @@
 #include "analysis/warehouse_journal/journal_variation.h"
 
+#include "analysis/warehouse_journal/journal_reading.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
@@ -168,34 +169,35 @@ bool ScansionaVariazioneMagazzino(const ParametriVariazioneMagazzino& p, Tabelle
   t.Azzera();
   const int inizioAnnuo = ChiaveGiornoMese(p.giornoDa, p.meseDa);
   const int fineAnnuo = ChiaveGiornoMese(p.giornoA, p.meseA);
-  qint64 totale = 0, letti = 0;
-  for (int anno = p.annoDa; anno <= p.annoA; ++anno)
-    totale += QFileInfo(NomeFilePnotaMag(anno, false)).size() / DimRecPnotaMag;
+  qint64 totale = 0, lettiPrima = 0;
+  for (int anno = p.annoDa; anno <= p.annoA; ++anno) totale += RecordPnotaAnalisi(anno);
+  bool testi = false;
+  for (const auto& f : p.filtri) testi = testi || f.attivo;
 
   for (int anno = p.annoDa; anno <= p.annoA; ++anno) {
     const int inizio = CodificaData31(1, 1, anno), fine = CodificaData31(31, 12, anno);
-    if (!ApriPnotaMag(anno, true, false)) {
+    LetturaPnotaAnalisi lettura;
+    if (!lettura.Apri(anno)) {
       MostraErrore(QStringLiteral("File Prima Nota anno ") + QString::number(anno) +
                    QStringLiteral(" non trovato"));
       continue;
     }
     REC_PNOT2v r;
-    LeggiRecPnotaMag(r, -33);  // the header record
-    ++letti;
-    bool interrotto = false;
-    while (LeggiRecPnotaMag(r, -1)) {
-      if ((++letti & 0x3FFF) == 0 && avanzamento && !avanzamento(letti, totale)) {
-        interrotto = true;
-        break;
-      }
+    while (lettura.Successivo(r)) {
+      if ((lettura.Letti() & 0x3FFF) == 0 && avanzamento &&
+          !avanzamento(lettiPrima + lettura.Letti(), totale))
+        return false;
       if (!p.tipi.Passa(r.TpMovPN)) continue;
-      const QString* campi[NumFiltriTestoVar] = {&r.CodArt3, &r.Descr3,  &r.ForCli,
-                                                 &r.PnCitta, &r.PnProv, &r.PnZona};
-      bool passa = true;
-      for (int f = 0; f < NumFiltriTestoVar && passa; ++f)
-        if (p.filtri[f].attivo)
-          passa = CorrispondeFiltroTesto(p.filtri[f].testo, *campi[f], p.opzioniTesto);
-      if (!passa) continue;
+      if (testi) {
+        lettura.Testi(r);
+        const QString* campi[NumFiltriTestoVar] = {&r.CodArt3, &r.Descr3,  &r.ForCli,
+                                                   &r.PnCitta, &r.PnProv, &r.PnZona};
+        bool passa = true;
+        for (int f = 0; f < NumFiltriTestoVar && passa; ++f)
+          if (p.filtri[f].attivo)
+            passa = CorrispondeFiltroTesto(p.filtri[f].testo, *campi[f], p.opzioniTesto);
+        if (!passa) continue;
+      }
       if (p.periodoAnnuo) {
         const int k = ChiaveGiornoMese(r.PNG, r.PNM);
         if (k < inizioAnnuo || k > fineAnnuo) continue;
@@ -217,8 +219,7 @@ bool ScansionaVariazioneMagazzino(const ParametriVariazioneMagazzino& p, Tabelle
       ++t.usate;
       if (p.misura == 4) t.costi[colonna][r.PNM] += r.QTA * r.PnCosto;
     }
-    ChiudiPnot(anno);
-    if (interrotto) return false;
+    lettiPrima += lettura.Letti();
   }
 
   if (p.dividi && DiversoDaZero(p.divisore)) {

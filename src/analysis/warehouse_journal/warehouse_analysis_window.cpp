@@ -173,15 +173,11 @@ void TFormvStatis::CreaPagine() {
   connect(CheckBox_CreaTitolo, &QCheckBox::toggled, CheckBox_UtilizzaCategorie,
           &QWidget::setVisible);
   auto* raggruppati = new QLabel(QStringLiteral("Raggruppati per:"), TabSheet_Dati);
-  auto* al = new QLabel(QStringLiteral("al"), TabSheet_Dati);
   platform::LayoutFinestra(
       TabSheet_Dati,
       {PannelloPeriodo, LayoutRiga({raggruppati, ComboBox_Raggruppamento, CheckBox_Anno4Cifre}),
        LayoutRiga({RadioGroup_Misura, lato}),
        LayoutRiga({CheckBox_DivisiAnno, CheckBox_UtilizzaCategorie, platform::Elastico{}}),
-       LayoutRiga({CheckBox_Somma, CheckBox_Sottrai, platform::Elastico{}}),
-       LayoutRiga({CheckBox_AnalizzaDal, SpinEdit_GiornoDa, SpinEdit_MeseDa, al, SpinEdit_GiornoA,
-                   SpinEdit_MeseA, platform::Elastico{}}),
        CheckBox_SenzaLotto, platform::Elastico{}});
   AggiungiPagina(TabSheet_Dati, QStringLiteral("Dati"));
 
@@ -280,12 +276,16 @@ void TFormvStatis::CreaPagine() {
       LayoutColonna({Gruppo_Categoria[CatClienteA], Gruppo_Categoria[CatClienteB],
                      Gruppo_Categoria[CatClienteC], Label_MsgClienti, RadioGroup_Clienti,
                      platform::Elastico{}}));
+  // The four article groups two by two, the multi-category list beside its caption.
+  auto* gruppiProdotti = new QGridLayout;
+  gruppiProdotti->addWidget(Gruppo_Categoria[CatMerceologica], 0, 0);
+  gruppiProdotti->addWidget(Gruppo_Categoria[CatArticoloA], 0, 1);
+  gruppiProdotti->addWidget(Gruppo_Categoria[CatArticoloB], 1, 0);
+  gruppiProdotti->addWidget(Gruppo_Categoria[CatArticoloC], 1, 1);
   LayoutPaginaScorrevole(
       TabSheet_Prodotti,
-      LayoutColonna({Gruppo_Categoria[CatMerceologica], Gruppo_Categoria[CatArticoloA],
-                     Gruppo_Categoria[CatArticoloB], Gruppo_Categoria[CatArticoloC],
-                     Label_MsgProdotti, CheckBox_CodiceCategorie, multi,
-                     CheckListBox_MultiCategorie, platform::Elastico{}}));
+      LayoutColonna({gruppiProdotti, Label_MsgProdotti, CheckBox_CodiceCategorie,
+                     LayoutRiga({multi, CheckListBox_MultiCategorie}), platform::Elastico{}}));
   AggiungiPagina(TabSheet_Clienti, QStringLiteral("Clienti"));
   AggiungiPagina(TabSheet_Prodotti, QStringLiteral("Prodotti"));
 
@@ -295,8 +295,20 @@ void TFormvStatis::CreaPagine() {
       TabSheet_AltriDati, "CheckBox_AltraCartella",
       QStringLiteral("Analizza e somma anche i dati che si trovano nella seguente cartella ..."));
   Edit_AltraCartella = CreaControllo<QLineEdit>(TabSheet_AltriDati, "Edit_AltraCartella");
-  platform::LayoutFinestra(TabSheet_AltriDati,
-                           {CheckBox_AltraCartella, Edit_AltraCartella, platform::Elastico{}});
+  // The adding, subtracting and the per-year window sit here too, so that "Dati" fits a small
+  // screen.
+  auto* al = new QLabel(QStringLiteral("al"), TabSheet_AltriDati);
+  for (QWidget* w : std::initializer_list<QWidget*>{CheckBox_Somma, CheckBox_Sottrai,
+                                                    CheckBox_AnalizzaDal, SpinEdit_GiornoDa,
+                                                    SpinEdit_MeseDa, SpinEdit_GiornoA,
+                                                    SpinEdit_MeseA})
+    w->setParent(TabSheet_AltriDati);
+  platform::LayoutFinestra(
+      TabSheet_AltriDati,
+      {LayoutRiga({CheckBox_Somma, CheckBox_Sottrai, platform::Elastico{}}),
+       LayoutRiga({CheckBox_AnalizzaDal, SpinEdit_GiornoDa, SpinEdit_MeseDa, al, SpinEdit_GiornoA,
+                   SpinEdit_MeseA, platform::Elastico{}}),
+       CheckBox_AltraCartella, Edit_AltraCartella, platform::Elastico{}});
   AggiungiPagina(TabSheet_AltriDati, QStringLiteral("Altri Dati"));
   AggiungiPaginaUscita(QStringLiteral("Opzioni"));
 

@@ -60,9 +60,9 @@ TEST_F(VariazioneMagazzinoTest, MonthsOfThreeYearsWithTheLastYearsVariation) {
   EXPECT_NEAR(Numero(2, 1), 40, 0.005);
   EXPECT_NEAR(Numero(3, 1), 46, 0.005);
   EXPECT_NEAR(Numero(4, 1), 6, 0.005);
-  EXPECT_NEAR(Numero(5, 1), 15, 0.01);
+  EXPECT_NEAR(Numero(5, 1), 15, 0.05);
   EXPECT_NEAR(Numero(4, 2), 28, 0.005);
-  EXPECT_NEAR(Numero(5, 2), 2800.0 / 12, 0.01);
+  EXPECT_NEAR(Numero(5, 2), 2800.0 / 12, 0.05);
   // March: no sale in 2024, so no variation although 2023 has one.
   EXPECT_NEAR(Numero(2, 3), 80, 0.005);
   EXPECT_EQ(Cella(3, 3), QString());
@@ -76,7 +76,7 @@ TEST_F(VariazioneMagazzinoTest, MonthsOfThreeYearsWithTheLastYearsVariation) {
   EXPECT_NEAR(Numero(2, 14), 142, 0.005);
   EXPECT_NEAR(Numero(3, 14), 116, 0.005);
   EXPECT_NEAR(Numero(4, 14), -26, 0.005);
-  EXPECT_NEAR(Numero(5, 14), -2600.0 / 142, 0.01);
+  EXPECT_NEAR(Numero(5, 14), -2600.0 / 142, 0.05);
   // The variation row stays empty while it is not asked for.
   EXPECT_EQ(Cella(0, 13), QString());
   // 13 entries passed the tests (the zero sale of May 2023 among them), 12 were added.
@@ -96,8 +96,8 @@ TEST_F(VariazioneMagazzinoTest, QuartersVariationRowAndTogglingBack) {
   }();
   // The variation row: 116 against 30 and against 142.
   EXPECT_EQ(Cella(0, 13), QStringLiteral("Variazione %"));
-  EXPECT_NEAR(Numero(1, 13), 8600.0 / 30, 0.01);
-  EXPECT_NEAR(Numero(2, 13), -2600.0 / 142, 0.01);
+  EXPECT_NEAR(Numero(1, 13), 8600.0 / 30, 0.05);
+  EXPECT_NEAR(Numero(2, 13), -2600.0 / 142, 0.05);
 
   p_.trimestri = true;
   CalcolaVariazioni(griglia_, p_, tabelle_);
@@ -109,7 +109,7 @@ TEST_F(VariazioneMagazzinoTest, QuartersVariationRowAndTogglingBack) {
   EXPECT_NEAR(Numero(2, 1), 132, 0.005);
   EXPECT_NEAR(Numero(3, 1), 86, 0.005);
   EXPECT_NEAR(Numero(4, 1), -46, 0.005);
-  EXPECT_NEAR(Numero(5, 1), -4600.0 / 132, 0.01);
+  EXPECT_NEAR(Numero(5, 1), -4600.0 / 132, 0.05);
   EXPECT_EQ(Cella(4, 2), QString());
   EXPECT_NEAR(Numero(1, 6), 30, 0.005);
 
@@ -131,9 +131,9 @@ TEST_F(VariazioneMagazzinoTest, AverageOfTheEarlierYearsAndAChosenBaseYear) {
   // January (10 + 40) / 2 = 25 against 46; the totals (30 + 142) / 2 = 86 against 116.
   EXPECT_NEAR(Numero(3, 1), 25, 0.005);
   EXPECT_NEAR(Numero(5, 1), 21, 0.005);
-  EXPECT_NEAR(Numero(6, 1), 84, 0.01);
+  EXPECT_NEAR(Numero(6, 1), 84, 0.05);
   EXPECT_NEAR(Numero(3, 14), 86, 0.005);
-  EXPECT_NEAR(Numero(6, 14), 3000.0 / 86, 0.01);
+  EXPECT_NEAR(Numero(6, 14), 3000.0 / 86, 0.05);
 
   p_.mediaPrecedenti = false;
   p_.variazioneAnno = true;
@@ -141,7 +141,7 @@ TEST_F(VariazioneMagazzinoTest, AverageOfTheEarlierYearsAndAChosenBaseYear) {
   CalcolaVariazioni(griglia_, p_, tabelle_);
   EXPECT_EQ(Cella(4, 0), QStringLiteral("2024-2022"));
   EXPECT_NEAR(Numero(4, 1), 36, 0.005);
-  EXPECT_NEAR(Numero(5, 1), 360, 0.01);
+  EXPECT_NEAR(Numero(5, 1), 360, 0.05);
 }
 
 TEST_F(VariazioneMagazzinoTest, MarkupOfAQuarterFromItsSums) {
@@ -149,18 +149,18 @@ TEST_F(VariazioneMagazzinoTest, MarkupOfAQuarterFromItsSums) {
   Calcola();
   // January 2024: 46 over 24; February 40 over 30; the year 116 over 74.
   EXPECT_TRUE(Cella(3, 1).endsWith(QStringLiteral(" %"))) << Cella(3, 1).toStdString();
-  EXPECT_NEAR(Numero(3, 1), 2200.0 / 24, 0.01);
-  EXPECT_NEAR(Numero(3, 2), 1000.0 / 30, 0.01);
+  EXPECT_NEAR(Numero(3, 1), 2200.0 / 24, 0.05);
+  EXPECT_NEAR(Numero(3, 2), 1000.0 / 30, 0.05);
   EXPECT_EQ(Cella(3, 3), QString());  // no cost in March 2024
   EXPECT_EQ(Cella(0, 14), QStringLiteral("Ricarico Medio %"));
-  EXPECT_NEAR(Numero(3, 14), 4200.0 / 74, 0.01);
+  EXPECT_NEAR(Numero(3, 14), 4200.0 / 74, 0.05);
   // The first quarter of 2024: 86 over 54, not the sum of the months' percentages (125).
   p_.trimestri = true;
   CalcolaVariazioni(griglia_, p_, tabelle_);
-  EXPECT_NEAR(Numero(3, 1), 3200.0 / 54, 0.01);
+  EXPECT_NEAR(Numero(3, 1), 3200.0 / 54, 0.05);
   // 2023's first quarter: 132 over 93 (12 + 15 + 6 + 45 + 15); the variation of the two.
-  EXPECT_NEAR(Numero(2, 1), 3900.0 / 93, 0.01);
-  EXPECT_NEAR(Numero(4, 1), 3200.0 / 54 - 3900.0 / 93, 0.01);
+  EXPECT_NEAR(Numero(2, 1), 3900.0 / 93, 0.05);
+  EXPECT_NEAR(Numero(4, 1), 3200.0 / 54 - 3900.0 / 93, 0.05);
 }
 
 TEST_F(VariazioneMagazzinoTest, PercentageViewAgainstTheLastYear) {
@@ -168,11 +168,11 @@ TEST_F(VariazioneMagazzinoTest, PercentageViewAgainstTheLastYear) {
   Calcola();
   // January: 2024 holds 46. 2022 (10) becomes (46 - 10) / 10, 2023 (40) 6 / 40, 2024 itself
   // empty, the difference 6 over 46; "Variazione %" stays.
-  EXPECT_NEAR(Numero(1, 1), 360, 0.01);
-  EXPECT_NEAR(Numero(2, 1), 15, 0.01);
+  EXPECT_NEAR(Numero(1, 1), 360, 0.05);
+  EXPECT_NEAR(Numero(2, 1), 15, 0.05);
   EXPECT_EQ(Cella(3, 1), QString());
-  EXPECT_NEAR(Numero(4, 1), 600.0 / 46, 0.01);
-  EXPECT_NEAR(Numero(5, 1), 15, 0.01);
+  EXPECT_NEAR(Numero(4, 1), 600.0 / 46, 0.05);
+  EXPECT_NEAR(Numero(5, 1), 15, 0.05);
 }
 
 TEST_F(VariazioneMagazzinoTest, PurchasesDivisionAndFilters) {

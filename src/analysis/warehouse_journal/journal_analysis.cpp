@@ -90,7 +90,7 @@ QString TestoChiaveMag(const REC_PNOT2v& r, int tipo, const ParametriAnalisiMaga
     default:
       if (tipo >= RagCategoriaClientiA && tipo <= RagCategoriaArticoliC)
         return TestoCategoriaMag(r, GruppoCategoriaVoceMag(tipo - RagCategoriaClientiA),
-                              p.codiceCategorie);
+                                 p.codiceCategorie);
       return QString();
   }
 }
@@ -98,8 +98,7 @@ QString TestoChiaveMag(const REC_PNOT2v& r, int tipo, const ParametriAnalisiMaga
 bool PassaFiltroListaMag(const RecListaCli& nodo, const ParametriAnalisiMagazzino& p) {
   if (p.misura == MisNumClienti && !nodo.PrimoCliOk) return false;
   for (int g = 0; g < NumCategorieMag; ++g)
-    if (!PassaFiltroCategoria(p.categorie[g], NumeroCategoriaMovimento(nodo.REC, g)))
-      return false;
+    if (!PassaFiltroCategoria(p.categorie[g], NumeroCategoriaMovimento(nodo.REC, g))) return false;
   return PassaSceltaClienti(p.clienti, nodo.REC.PnNuovoCli);
 }
 
@@ -399,16 +398,16 @@ int LunghezzaSerieMagazzino(const ParametriAnalisiMagazzino& p,
   }
 }
 
-void CompletaGrigliaMagazzino(platform::ModelloGriglia& griglia,
-                              const ParametriAnalisiMagazzino& p,
+void CompletaGrigliaMagazzino(platform::ModelloGriglia& griglia, const ParametriAnalisiMagazzino& p,
                               const StatoAnalisiMagazzino& stato, const TabellaAnalisi& t,
                               int ultima) {
   const int tipo = TipoValidoMag(p.raggruppamento);
   if (tipo == RagCodiceArticolo)
     for (int s = 1; s <= ultima; ++s)
       if (!t.etichetta[s].trimmed().isEmpty())
-        griglia.ImpostaCella(0, s, t.etichetta[s] + QStringLiteral(" - ") +
-                                       DescrizioneArticoloCodice(t.etichetta[s]));
+        griglia.ImpostaCella(
+            0, s,
+            t.etichetta[s] + QStringLiteral(" - ") + DescrizioneArticoloCodice(t.etichetta[s]));
 
   if (p.misura == MisRicarico) {
     double totaleValore = 0, totaleCosto = 0;
@@ -450,8 +449,8 @@ void CompletaGrigliaMagazzino(platform::ModelloGriglia& griglia,
 }
 
 int RiempiGrigliaAnalisiMagazzino(platform::ModelloGriglia& griglia,
-                                  const ParametriAnalisiMagazzino& p,
-                                  StatoAnalisiMagazzino& stato, TabellaAnalisi& t) {
+                                  const ParametriAnalisiMagazzino& p, StatoAnalisiMagazzino& stato,
+                                  TabellaAnalisi& t) {
   CompattaTabellaAnalisi(t, p.togliRigheVuote);
   if (p.dividi && DiversoDaZero(p.divisore)) {
     DividiTabellaAnalisi(t, p.divisore);

@@ -85,9 +85,9 @@ struct ParametriAnalisiMagazzino {
   bool togliRigheVuote = true;
   bool dividi = false;
   double divisore = 0;
-  bool somma = false;    // "Somma ai dati precedenti"
-  bool sottrai = false;  // "Sottrai ai dati precedenti"
-  bool senzaLotto = true;       // "Utilizzare il codice articolo senza il lotto di produzione"
+  bool somma = false;            // "Somma ai dati precedenti"
+  bool sottrai = false;          // "Sottrai ai dati precedenti"
+  bool senzaLotto = true;        // "Utilizzare il codice articolo senza il lotto di produzione"
   bool codiceCategorie = false;  // "Visualizza anche il codice delle categorie"
   // "Multi-categorie da analizzare": customers A, B, C, commodity, articles A, B, C.
   std::array<bool, 7> multiCategorie{};
@@ -108,8 +108,8 @@ struct StatoAnalisiMagazzino {
   // The working list in its order: ascending NomCit, the movements of one key newest first.
   std::vector<RecListaCli> lista;
   TabellaAnalisi tabella;  // the table of EseguiAnalisiMagazzino (the window uses the frame's)
-  int movimenti = 0;  // "Movimenti"
-  int clienti = 0;    // "Analizzati: "
+  int movimenti = 0;       // "Movimenti"
+  int clienti = 0;         // "Analizzati: "
   int annoMin = 30000, annoMax = 0;
   // Per group label and year: the measure and the mark-up cost ("Divisi per anno").
   QHash<QString, std::map<int, std::pair<double, double>>> perAnno;
@@ -152,16 +152,15 @@ void DividiCostiMagazzino(TabellaAnalisi& tabella, double divisore);
 // The analysis' own changes to the grid the frame filled from the table (rows 1..ultimaRiga,
 // total row after them): the article descriptions after the codes, the mark-up rows with
 // "-   Ricarico medio", and the year columns of "Divisi per anno".
-void CompletaGrigliaMagazzino(platform::ModelloGriglia& griglia,
-                              const ParametriAnalisiMagazzino& p,
+void CompletaGrigliaMagazzino(platform::ModelloGriglia& griglia, const ParametriAnalisiMagazzino& p,
                               const StatoAnalisiMagazzino& stato, const TabellaAnalisi& tabella,
                               int ultimaRiga);
 
 // Compacts and divides the table (values and mark-up costs alike), fills the grid and
 // completes it. Returns the last data row.
 int RiempiGrigliaAnalisiMagazzino(platform::ModelloGriglia& griglia,
-                                  const ParametriAnalisiMagazzino& p,
-                                  StatoAnalisiMagazzino& stato, TabellaAnalisi& tabella);
+                                  const ParametriAnalisiMagazzino& p, StatoAnalisiMagazzino& stato,
+                                  TabellaAnalisi& tabella);
 
 // The whole run after the period checks, on the state's own table: clear (unless adding or
 // subtracting), read, group, fill. False when the reading was stopped (the grid is then left
@@ -173,7 +172,6 @@ bool EseguiAnalisiMagazzino(platform::ModelloGriglia& griglia, const ParametriAn
 // The number of year columns of "Divisi per anno" (0 without it), limited to 0..100.
 int ColonneAnniMagazzino(const ParametriAnalisiMagazzino& p, const StatoAnalisiMagazzino& stato);
 // The series length given to the multiple charts.
-int LunghezzaSerieMagazzino(const ParametriAnalisiMagazzino& p,
-                            const StatoAnalisiMagazzino& stato);
+int LunghezzaSerieMagazzino(const ParametriAnalisiMagazzino& p, const StatoAnalisiMagazzino& stato);
 
 }  // namespace qo

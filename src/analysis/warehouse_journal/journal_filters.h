@@ -32,10 +32,10 @@ struct FiltroTestoMagazzino {
 
 // The match options shared by the text filters of a window.
 struct OpzioniFiltroTesto {
-  bool parziale = false;   // the field cut to the filter's length
-  bool contenuto = true;   // the filter must occur in the field
-  bool ricLista = false;   // the field must occur in the filter (a list of values)
-  bool diverso = false;    // the result negated
+  bool parziale = false;  // the field cut to the filter's length
+  bool contenuto = true;  // the filter must occur in the field
+  bool ricLista = false;  // the field must occur in the filter (a list of values)
+  bool diverso = false;   // the result negated
 };
 
 // The filter text F against a field value V: "parziale" cuts V to the length of F, V is

@@ -95,17 +95,17 @@ QString LetturaPnotaAnalisi::Testo(const char* inizio, qsizetype n) {
 
 void LetturaPnotaAnalisi::Testi(REC_PNOT2v& r) {
   const char* b = corrente_;
-  const qsizetype n =
-      std::min<qsizetype>(static_cast<unsigned char>(b[73]), LunghezzaTestiPnota);
+  const qsizetype n = std::min<qsizetype>(static_cast<unsigned char>(b[73]), LunghezzaTestiPnota);
   const char* p = b + InizioTestiPnota;
   const char* fine = p + n;
   // The fields in their stored order, each ended by "~" (the last may run to the end).
-  QString* campi[9] = {&r.CodArt3, nullptr, nullptr, nullptr, &r.ForCli,
+  QString* campi[9] = {&r.CodArt3, nullptr,   nullptr, nullptr,  &r.ForCli,
                        &r.PnCitta, &r.PnProv, nullptr, &r.PnZona};
   QString* descrizione = &r.Descr3;
   campi[1] = descrizione;
   for (int i = 0; i < 9; ++i) {
-    const char* tilde = p < fine ? static_cast<const char*>(std::memchr(p, '~', fine - p)) : nullptr;
+    const char* tilde =
+        p < fine ? static_cast<const char*>(std::memchr(p, '~', fine - p)) : nullptr;
     const char* fineCampo = tilde ? tilde : fine;
     if (campi[i]) *campi[i] = p < fine ? Testo(p, fineCampo - p) : QString();
     p = tilde ? tilde + 1 : fine;

@@ -114,9 +114,8 @@ bool ControllaAnniVariazione(const ParametriVariazioneMagazzino& p) {
     MostraErrore(QStringLiteral("Bisogna analizzare minimo due anni"));
     return false;
   }
-  if (n > 30 &&
-      PoniDomanda(QString(), QStringLiteral("Confermi elaborazione superiore a 30 anni"), false,
-                  false) != 1)
+  if (n > 30 && PoniDomanda(QString(), QStringLiteral("Confermi elaborazione superiore a 30 anni"),
+                            false, false) != 1)
     return false;
   if (CodificaData(31, 12, p.annoA) < CodificaData(1, 1, p.annoDa)) {
     MostraErrore(QStringLiteral("Intervallo errato"));
@@ -190,7 +189,7 @@ bool ScansionaVariazioneMagazzino(const ParametriVariazioneMagazzino& p, Tabelle
       if (!p.tipi.Passa(r.TpMovPN)) continue;
       if (testi) {
         lettura.Testi(r);
-        const QString* campi[NumFiltriTestoVar] = {&r.CodArt3, &r.Descr3,  &r.ForCli,
+        const QString* campi[NumFiltriTestoVar] = {&r.CodArt3, &r.Descr3, &r.ForCli,
                                                    &r.PnCitta, &r.PnProv, &r.PnZona};
         bool passa = true;
         for (int f = 0; f < NumFiltriTestoVar && passa; ++f)
@@ -283,8 +282,8 @@ void CalcolaVariazioni(platform::ModelloGriglia& griglia, const ParametriVariazi
 
   griglia.ImpostaCella(0, 0, p.trimestri ? QStringLiteral("Trimestre") : QStringLiteral("Mese"));
   for (int r = 1; r <= righeDati; ++r)
-    griglia.ImpostaCella(
-        0, r, p.trimestri ? QString::number(r) + QStringLiteral("° Trim") : NomeMese(r));
+    griglia.ImpostaCella(0, r,
+                         p.trimestri ? QString::number(r) + QStringLiteral("° Trim") : NomeMese(r));
   griglia.ImpostaCella(0, rigaTotale, EtichettaTotaleVar(p));
 
   // The figure of a cell: row 1..righeDati, or the total row.

@@ -33,13 +33,13 @@ struct ParametriVariazioneMagazzino {
   // "Per ogni anno analizzare solo il periodo dal"
   bool periodoAnnuo = false;
   int giornoDa = 1, meseDa = 1, giornoA = 31, meseA = 12;
-  bool trimestri = false;         // "Suddividere i risultati per trimestre"
-  bool variazioneAnno = false;    // "Calcola la variazione rispetto all'anno"
+  bool trimestri = false;       // "Suddividere i risultati per trimestre"
+  bool variazioneAnno = false;  // "Calcola la variazione rispetto all'anno"
   int annoVariazione = 0;
-  bool mediaPrecedenti = false;   // "Calcola media anni precedenti"
-  bool rigaVariazione = false;    // "Visualizza riga delle variazione %"
-  bool soloPercentuali = false;   // "Visualizza solo in %"
-  int misura = 1;                 // " Utilizzare ": 0 quantità .. 6 n. vendite
+  bool mediaPrecedenti = false;  // "Calcola media anni precedenti"
+  bool rigaVariazione = false;   // "Visualizza riga delle variazione %"
+  bool soloPercentuali = false;  // "Visualizza solo in %"
+  int misura = 1;                // " Utilizzare ": 0 quantità .. 6 n. vendite
   bool vendite = true;
   InterruttoriMovimenti tipi;
   std::array<FiltroTestoMagazzino, NumFiltriTestoVar> filtri;

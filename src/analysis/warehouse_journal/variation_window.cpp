@@ -79,8 +79,8 @@ QString NumeroParametro(double x) {
 RiquadroCategoriaVar::RiquadroCategoriaVar(QWidget* genitore, const char* nome, int tipo)
     : QGroupBox(genitore), tipo_(tipo) {
   setObjectName(QLatin1String(nome));
-  RadioButton_Tutte = platform::CreaControllo<QRadioButton>(this, "RadioButton_Tutte",
-                                                            QStringLiteral("tutte"));
+  RadioButton_Tutte =
+      platform::CreaControllo<QRadioButton>(this, "RadioButton_Tutte", QStringLiteral("tutte"));
   RadioButton_Una = platform::CreaControllo<QRadioButton>(this, "RadioButton_Una",
                                                           QStringLiteral("una sola cat. "));
   RadioButton_Elenco = platform::CreaControllo<QRadioButton>(
@@ -90,9 +90,9 @@ RiquadroCategoriaVar::RiquadroCategoriaVar(QWidget* genitore, const char* nome, 
   CheckBox_Diverso =
       platform::CreaControllo<QCheckBox>(this, "CheckBox_Diverso", QStringLiteral("diverso"));
   RadioButton_Tutte->setChecked(true);
-  platform::LayoutFinestra(this, {RadioButton_Tutte, platform::LayoutRiga({RadioButton_Una,
-                                                                           ComboBox_Categoria}),
-                                  RadioButton_Elenco, Edit_Elenco, CheckBox_Diverso});
+  platform::LayoutFinestra(
+      this, {RadioButton_Tutte, platform::LayoutRiga({RadioButton_Una, ComboBox_Categoria}),
+             RadioButton_Elenco, Edit_Elenco, CheckBox_Diverso});
   for (QRadioButton* r : {RadioButton_Tutte, RadioButton_Una, RadioButton_Elenco})
     connect(r, &QRadioButton::toggled, this, [this] { AggiornaControlli(); });
   AggiornaControlli();
@@ -177,8 +177,8 @@ void TFormvRpVend::CreaControlli() {
   SpinEdit_AnnoVar = anno("SpinEdit_AnnoVar");
   CheckBox_Media = CreaControllo<QCheckBox>(this, "CheckBox_Media",
                                             QStringLiteral("Calcola media anni precedenti"));
-  CheckBox_RigaVar = CreaControllo<QCheckBox>(
-      this, "CheckBox_RigaVar", QStringLiteral("Visualizza riga delle variazione %"));
+  CheckBox_RigaVar = CreaControllo<QCheckBox>(this, "CheckBox_RigaVar",
+                                              QStringLiteral("Visualizza riga delle variazione %"));
   CheckBox_SoloPerc =
       CreaControllo<QCheckBox>(this, "CheckBox_SoloPerc", QStringLiteral("Visualizza solo in %"));
   Edit_Titolo = CreaControllo<QLineEdit>(this, "Edit_Titolo");
@@ -191,8 +191,8 @@ void TFormvRpVend::CreaControlli() {
        QStringLiteral("n. vendite")},
       2);
   RadioGroup_Misura->ImpostaItemIndex(1);
-  auto* lato = CreaControllo<QGroupBox>(this, "GroupBox_Lato",
-                                        QStringLiteral(" Seleziona solo i movimenti relativi a ... "));
+  auto* lato = CreaControllo<QGroupBox>(
+      this, "GroupBox_Lato", QStringLiteral(" Seleziona solo i movimenti relativi a ... "));
   RadioButton_Vendite =
       CreaControllo<QRadioButton>(lato, "RadioButton_Vendite", QStringLiteral("Vendite"));
   RadioButton_Acquisti =
@@ -209,8 +209,8 @@ void TFormvRpVend::CreaControlli() {
            {etichettaDa, SpinEdit_AnnoDa, etichettaA, SpinEdit_AnnoA, platform::Elastico{}}),
        platform::LayoutRiga({CheckBox_Periodo, SpinEdit_GiornoDa, SpinEdit_MeseDa, al,
                              SpinEdit_GiornoA, SpinEdit_MeseA, platform::Elastico{}}),
-       platform::LayoutRiga({CheckBox_Trimestri, CheckBox_VarAnno, SpinEdit_AnnoVar,
-                             CheckBox_Media, platform::Elastico{}}),
+       platform::LayoutRiga({CheckBox_Trimestri, CheckBox_VarAnno, SpinEdit_AnnoVar, CheckBox_Media,
+                             platform::Elastico{}}),
        platform::LayoutRiga({CheckBox_RigaVar, CheckBox_SoloPerc, platform::Elastico{}}),
        platform::LayoutRiga({etichettaTitolo, Edit_Titolo, CheckBox_Crea}),
        platform::LayoutRiga({RadioGroup_Misura, lato}), platform::Elastico{}});
@@ -255,10 +255,10 @@ void TFormvRpVend::CreaControlli() {
   CheckBox_RicLista =
       CreaControllo<QCheckBox>(this, "CheckBox_RicLista", QStringLiteral("ric. lista"));
   CheckBox_Diverso = CreaControllo<QCheckBox>(this, "CheckBox_Diverso", QStringLiteral("diverso"));
-  auto* parametri = CreaControllo<QGroupBox>(this, "GroupBox_Parametri",
-                                             QStringLiteral(" Parametri "));
-  RadioButton_ArrDefault = CreaControllo<QRadioButton>(
-      parametri, "RadioButton_ArrDefault", QStringLiteral("Arrotondamento di default"));
+  auto* parametri =
+      CreaControllo<QGroupBox>(this, "GroupBox_Parametri", QStringLiteral(" Parametri "));
+  RadioButton_ArrDefault = CreaControllo<QRadioButton>(parametri, "RadioButton_ArrDefault",
+                                                       QStringLiteral("Arrotondamento di default"));
   RadioButton_Formato = CreaControllo<QRadioButton>(parametri, "RadioButton_Formato", QString(""));
   RadioButton_ArrDefault->setChecked(true);
   Edit_Formato = CreaControllo<QLineEdit>(parametri, "Edit_Formato");
@@ -266,13 +266,12 @@ void TFormvRpVend::CreaControlli() {
   Edit_Formato->installEventFilter(this);
   CheckBox_Dividi = CreaControllo<QCheckBox>(parametri, "CheckBox_Dividi",
                                              QStringLiteral("Dividere gli importi per il valore"));
-  CheckBox_Lire = CreaControllo<QCheckBox>(
-      parametri, "CheckBox_Lire", QStringLiteral("Convertire da Lire a Euro se magg. di"));
+  CheckBox_Lire = CreaControllo<QCheckBox>(parametri, "CheckBox_Lire",
+                                           QStringLiteral("Convertire da Lire a Euro se magg. di"));
   Edit_Divisore = CreaControllo<QLineEdit>(parametri, "Edit_Divisore");
-  platform::LayoutFinestra(parametri,
-                           {RadioButton_ArrDefault,
-                            platform::LayoutRiga({RadioButton_Formato, Edit_Formato}),
-                            platform::LayoutRiga({CheckBox_Dividi, CheckBox_Lire, Edit_Divisore})});
+  platform::LayoutFinestra(
+      parametri, {RadioButton_ArrDefault, platform::LayoutRiga({RadioButton_Formato, Edit_Formato}),
+                  platform::LayoutRiga({CheckBox_Dividi, CheckBox_Lire, Edit_Divisore})});
   auto* formato = CreaControllo<QPushButton>(parametri, "Button_Formato", QStringLiteral("..."));
   connect(formato, &QPushButton::clicked, this, [this] { ScegliFormato(); });
   static_cast<QHBoxLayout*>(parametri->layout()->itemAt(1)->layout())->addWidget(formato);
@@ -308,11 +307,10 @@ void TFormvRpVend::CreaControlli() {
       TabSheet_Clienti,
       {platform::LayoutRiga({Riquadro_Categoria[0], Riquadro_Categoria[1], Riquadro_Categoria[2]}),
        Label_MsgClienti, RadioGroup_Clienti, platform::Elastico{}});
-  platform::LayoutFinestra(
-      TabSheet_Prodotti,
-      {platform::LayoutRiga({Riquadro_Categoria[3], Riquadro_Categoria[4], Riquadro_Categoria[5],
-                             Riquadro_Categoria[6]}),
-       Label_MsgProdotti, platform::Elastico{}});
+  platform::LayoutFinestra(TabSheet_Prodotti,
+                           {platform::LayoutRiga({Riquadro_Categoria[3], Riquadro_Categoria[4],
+                                                  Riquadro_Categoria[5], Riquadro_Categoria[6]}),
+                            Label_MsgProdotti, platform::Elastico{}});
 
   // The grid, the counters and the buttons.
   StringGrid1 = new platform::Griglia(this, "StringGrid1", 7, 15, 1, 1);
@@ -330,18 +328,17 @@ void TFormvRpVend::CreaControlli() {
   Button_Help->setToolTip(QStringLiteral("Help"));
   Button_Salva->setToolTip(
       QStringLiteral("Memorizza la configurazione dei parametri utilizzati nella finestra"));
-  Button_Carica->setToolTip(QStringLiteral("Carica una configurazione precedentemente memorizzata"));
+  Button_Carica->setToolTip(
+      QStringLiteral("Carica una configurazione precedentemente memorizzata"));
   PageControl1->setMaximumHeight(330);
   platform::LayoutFinestra(
       this, {PageControl1, StringGrid1,
              platform::LayoutRiga({Label_Contatori, Label_ContatoriValore, platform::Elastico{},
-                                   Button_Salva, Button_Carica, Button_Colonne,
-                                   Button_Calcolatrice, Button_Help, Button_Stampa,
-                                   Button_Analizza, Button_Chiudi})});
+                                   Button_Salva, Button_Carica, Button_Colonne, Button_Calcolatrice,
+                                   Button_Help, Button_Stampa, Button_Analizza, Button_Chiudi})});
   resize(1000, 720);
 
-  connect(Button_Analizza, &QPushButton::clicked, this,
-          &TFormvRpVend::AnalizzaVariazioneMagazzino);
+  connect(Button_Analizza, &QPushButton::clicked, this, &TFormvRpVend::AnalizzaVariazioneMagazzino);
   connect(Button_Stampa, &QPushButton::clicked, this, &TFormvRpVend::Stampa);
   connect(Button_Chiudi, &QPushButton::clicked, this, &QDialog::close);
   connect(Button_Calcolatrice, &QPushButton::clicked, this,
@@ -403,7 +400,7 @@ void TFormvRpVend::CreaControlli() {
       a.testo = testo.contains(QLatin1Char('-')) ? QColor(Qt::red) : QColor(Qt::black);
     } else {
       a.testo = StringGrid1->Cella(c + 1, riga).contains(QLatin1Char('-')) ? QColor(Qt::red)
-                                                                          : QColor(0, 0, 128);
+                                                                           : QColor(0, 0, 128);
     }
     if (riga == 0) {
       a.allineamento = Qt::AlignHCenter;
@@ -494,14 +491,13 @@ void TFormvRpVend::ImpostaLato(bool vendite) {
   }
   Label_Filtro[VarNome]->setText(vendite ? NomeElementoClienti() : NomeElementoFornitori());
   if (auto* b = RadioGroup_Misura->Pulsante(5))
-    b->setText(QStringLiteral("n. ") +
-               (vendite ? NomeElementiClienti() : NomeElementiFornitori()));
+    b->setText(QStringLiteral("n. ") + (vendite ? NomeElementiClienti() : NomeElementiFornitori()));
   if (auto* b = RadioGroup_Misura->Pulsante(6))
     b->setText(vendite ? QStringLiteral("n. vendite") : QStringLiteral("n. acquisti"));
   tipi_.ImpostaLato(vendite);
-  setWindowTitle(ConPrefissoVar(QStringLiteral("Analisi Variazione") +
-                                          (vendite ? QStringLiteral(" delle Vendite")
-                                                   : QStringLiteral(" degli Acquisti"))));
+  setWindowTitle(ConPrefissoVar(
+      QStringLiteral("Analisi Variazione") +
+      (vendite ? QStringLiteral(" delle Vendite") : QStringLiteral(" degli Acquisti"))));
 }
 
 void TFormvRpVend::SistemaDividi() {

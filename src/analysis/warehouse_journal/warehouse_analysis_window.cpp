@@ -79,8 +79,10 @@ std::optional<RaggruppamentoTempo> TempoDiVoceMag(int tipo) {
 }  // namespace
 
 TFormvStatis::TFormvStatis(QWidget* genitore)
-    : FinestraAnalisi(genitore, "FormvStatis", QStringLiteral("Analisi dati prima nota Magazzino")) {
+    : FinestraAnalisi(genitore, "FormvStatis",
+                      QStringLiteral("Analisi dati prima nota Magazzino")) {
   CreaPagine();
+  CheckBox_CreaTitolo->setText(QStringLiteral("crea "));
   std::vector<VoceRaggruppamento> voci;
   for (int k = 1; k <= NumRaggruppamentiMagazzino; ++k)
     voci.push_back({NomeRaggruppamentoMagazzino(k, true), TempoDiVoceMag(k)});
@@ -127,8 +129,9 @@ void TFormvStatis::CreaPagine() {
   RadioGroup_Misura->ImpostaItemIndex(MisPrezzo);
   connect(RadioGroup_Misura, &platform::GruppoRadio::Cliccato, this,
           [this] { AggiornaDidascalieEsclusione(); });
-  auto* lato = CreaControllo<QGroupBox>(TabSheet_Dati, "GroupBox_Lato",
-                                        QStringLiteral(" Seleziona solo i movimenti relativi a ... "));
+  auto* lato =
+      CreaControllo<QGroupBox>(TabSheet_Dati, "GroupBox_Lato",
+                               QStringLiteral(" Seleziona solo i movimenti relativi a ... "));
   RadioButton_Vendite =
       CreaControllo<QRadioButton>(lato, "RadioButton_Vendite", QStringLiteral("Vendite"));
   RadioButton_Acquisti =
@@ -137,8 +140,8 @@ void TFormvStatis::CreaPagine() {
   platform::LayoutFinestra(lato, {LayoutRiga({RadioButton_Vendite, RadioButton_Acquisti})});
   connect(RadioButton_Vendite, &QRadioButton::clicked, this, [this] { ImpostaLato(true); });
   connect(RadioButton_Acquisti, &QRadioButton::clicked, this, [this] { ImpostaLato(false); });
-  CheckBox_DivisiAnno =
-      CreaControllo<QCheckBox>(TabSheet_Dati, "CheckBox_DivisiAnno", QStringLiteral("Divisi per anno"));
+  CheckBox_DivisiAnno = CreaControllo<QCheckBox>(TabSheet_Dati, "CheckBox_DivisiAnno",
+                                                 QStringLiteral("Divisi per anno"));
   CheckBox_Somma = CreaControllo<QCheckBox>(TabSheet_Dati, "CheckBox_Somma",
                                             QStringLiteral("Somma ai dati precedenti"));
   CheckBox_Sottrai = CreaControllo<QCheckBox>(TabSheet_Dati, "CheckBox_Sottrai",
@@ -185,9 +188,8 @@ void TFormvStatis::CreaPagine() {
   TabSheet_Filtri = CreaControllo<QWidget>(this, "TabSheet_Filtri");
   static constexpr const char* nomiCheck[NumFiltriTestoMag] = {
       "CheckBox_Codice", "CheckBox_Nome", "CheckBox_Citta", "CheckBox_Provincia", "CheckBox_Zona"};
-  static constexpr const char* nomiEdit[NumFiltriTestoMag] = {"Edit_Codice", "Edit_Nome",
-                                                              "Edit_Citta", "Edit_Provincia",
-                                                              "Edit_Zona"};
+  static constexpr const char* nomiEdit[NumFiltriTestoMag] = {
+      "Edit_Codice", "Edit_Nome", "Edit_Citta", "Edit_Provincia", "Edit_Zona"};
   const QStringList etichette = {QStringLiteral("Codice"), QStringLiteral("Cliente"),
                                  QStringLiteral("Città"), QStringLiteral("Provincia"),
                                  QStringLiteral("Zona")};
@@ -204,17 +206,17 @@ void TFormvStatis::CreaPagine() {
       CheckBox_Filtro[f]->setChecked(!testo.trimmed().isEmpty());
     });
     if (f <= FilCitta) {
-      auto* cerca = CreaControllo<QPushButton>(TabSheet_Filtri, "Button_Cerca", QStringLiteral("..."));
+      auto* cerca =
+          CreaControllo<QPushButton>(TabSheet_Filtri, "Button_Cerca", QStringLiteral("..."));
       cerca->setObjectName(QStringLiteral("Button_Cerca%1").arg(f));
       filtri->addWidget(cerca, f, 2);
       connect(cerca, &QPushButton::clicked, this, [this, f] {
-        RecArchivio* archivio = f == FilCodice ? ArchivioArticoli
+        RecArchivio* archivio = f == FilCodice                     ? ArchivioArticoli
                                 : RadioButton_Vendite->isChecked() ? ArchivioClienti
                                                                    : ArchivioFornitori;
         QString scelto;
-        if (!archivio ||
-            !ScegliElementoArchivio(f == FilCitta ? 4 : 1, archivio, Edit_Filtro[f]->text(),
-                                    scelto, false))
+        if (!archivio || !ScegliElementoArchivio(f == FilCitta ? 4 : 1, archivio,
+                                                 Edit_Filtro[f]->text(), scelto, false))
           return;
         if (CheckBox_RicLista->isChecked())
           Edit_Filtro[f]->setText(Edit_Filtro[f]->text() + QLatin1Char(' ') + scelto.toUpper());
@@ -248,9 +250,9 @@ void TFormvStatis::CreaPagine() {
       "GroupBox_CatCliA", "GroupBox_CatCliB", "GroupBox_CatCliC", "GroupBox_CatArtA",
       "GroupBox_CatArtB", "GroupBox_CatArtC", "GroupBox_CatMerce"};
   for (int g = 0; g < NumCategorieMag; ++g)
-    Gruppo_Categoria[g] = new GruppoCategoriaAnalisi(
-        g <= CatClienteC ? TabSheet_Clienti : TabSheet_Prodotti, nomiGruppi[g],
-        TipoCategoriaGruppo(g));
+    Gruppo_Categoria[g] =
+        new GruppoCategoriaAnalisi(g <= CatClienteC ? TabSheet_Clienti : TabSheet_Prodotti,
+                                   nomiGruppi[g], TipoCategoriaGruppo(g));
   RadioGroup_Clienti = new platform::GruppoRadio(
       TabSheet_Clienti, "RadioGroup_Clienti", QStringLiteral(" Clienti "),
       {QStringLiteral("nuovi"), QStringLiteral("abituali"), QStringLiteral("tutti")}, 3);
@@ -272,10 +274,9 @@ void TFormvStatis::CreaPagine() {
   CheckListBox_MultiCategorie->setMaximumHeight(110);
   auto* multi = new QLabel(QStringLiteral("Multi-categorie da analizzare"), TabSheet_Prodotti);
   LayoutPaginaScorrevole(
-      TabSheet_Clienti,
-      LayoutColonna({Gruppo_Categoria[CatClienteA], Gruppo_Categoria[CatClienteB],
-                     Gruppo_Categoria[CatClienteC], Label_MsgClienti, RadioGroup_Clienti,
-                     platform::Elastico{}}));
+      TabSheet_Clienti, LayoutColonna({Gruppo_Categoria[CatClienteA], Gruppo_Categoria[CatClienteB],
+                                       Gruppo_Categoria[CatClienteC], Label_MsgClienti,
+                                       RadioGroup_Clienti, platform::Elastico{}}));
   // The four article groups two by two, the multi-category list beside its caption.
   auto* gruppiProdotti = new QGridLayout;
   gruppiProdotti->addWidget(Gruppo_Categoria[CatMerceologica], 0, 0);
@@ -298,17 +299,15 @@ void TFormvStatis::CreaPagine() {
   // The adding, subtracting and the per-year window sit here too, so that "Dati" fits a small
   // screen.
   auto* al = new QLabel(QStringLiteral("al"), TabSheet_AltriDati);
-  for (QWidget* w : std::initializer_list<QWidget*>{CheckBox_Somma, CheckBox_Sottrai,
-                                                    CheckBox_AnalizzaDal, SpinEdit_GiornoDa,
-                                                    SpinEdit_MeseDa, SpinEdit_GiornoA,
-                                                    SpinEdit_MeseA})
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           CheckBox_Somma, CheckBox_Sottrai, CheckBox_AnalizzaDal, SpinEdit_GiornoDa,
+           SpinEdit_MeseDa, SpinEdit_GiornoA, SpinEdit_MeseA})
     w->setParent(TabSheet_AltriDati);
   platform::LayoutFinestra(
-      TabSheet_AltriDati,
-      {LayoutRiga({CheckBox_Somma, CheckBox_Sottrai, platform::Elastico{}}),
-       LayoutRiga({CheckBox_AnalizzaDal, SpinEdit_GiornoDa, SpinEdit_MeseDa, al, SpinEdit_GiornoA,
-                   SpinEdit_MeseA, platform::Elastico{}}),
-       CheckBox_AltraCartella, Edit_AltraCartella, platform::Elastico{}});
+      TabSheet_AltriDati, {LayoutRiga({CheckBox_Somma, CheckBox_Sottrai, platform::Elastico{}}),
+                           LayoutRiga({CheckBox_AnalizzaDal, SpinEdit_GiornoDa, SpinEdit_MeseDa, al,
+                                       SpinEdit_GiornoA, SpinEdit_MeseA, platform::Elastico{}}),
+                           CheckBox_AltraCartella, Edit_AltraCartella, platform::Elastico{}});
   AggiungiPagina(TabSheet_AltriDati, QStringLiteral("Altri Dati"));
   AggiungiPaginaUscita(QStringLiteral("Opzioni"));
 
@@ -338,7 +337,8 @@ void TFormvStatis::ImpostaLato(bool vendite) {
   PageControl1->setTabText(PageControl1->indexOf(TabSheet_Clienti), plurale);
   RadioGroup_Clienti->setTitle(QLatin1Char(' ') + plurale + QLatin1Char(' '));
   CheckBox_Filtro[FilNome]->setText(vendite ? NomeElementoClienti() : NomeElementoFornitori());
-  if (auto* b = RadioGroup_Misura->Pulsante(MisNumClienti)) b->setText(QStringLiteral("n. ") + plurale);
+  if (auto* b = RadioGroup_Misura->Pulsante(MisNumClienti))
+    b->setText(QStringLiteral("n. ") + plurale);
   if (auto* b = RadioGroup_Misura->Pulsante(MisNumMovimenti))
     b->setText(vendite ? QStringLiteral("n. vendite") : QStringLiteral("n. acquisti"));
   ComboBox_Raggruppamento->setItemText(RagCliente - 1, plurale);
@@ -360,11 +360,11 @@ void TFormvStatis::CambioRaggruppamento() {
 }
 
 void TFormvStatis::AggiornaStato() {
-  Label_Stato->setText(QStringLiteral("Movimenti: ") + FormattaNumero(1, false, stato_.movimenti) +
-                       QStringLiteral("   Analizzati: ") +
-                       FormattaNumero(1, false, stato_.clienti) + QLatin1Char(' ') +
-                       (RadioButton_Vendite->isChecked() ? NomeElementiClienti()
-                                                         : NomeElementiFornitori()));
+  Label_Stato->setText(
+      QStringLiteral("Movimenti: ") + FormattaNumero(1, false, stato_.movimenti) +
+      QStringLiteral("   Analizzati: ") + FormattaNumero(1, false, stato_.clienti) +
+      QLatin1Char(' ') +
+      (RadioButton_Vendite->isChecked() ? NomeElementiClienti() : NomeElementiFornitori()));
 }
 
 ParametriAnalisiMagazzino TFormvStatis::Parametri() const {
@@ -459,12 +459,11 @@ bool TFormvStatis::LeggiRighe(const PeriodoAnalisi& periodo) {
   }
   // A long reading shows the wait window with its bar; a click on it stops the run.
   ApriMessaggio(QStringLiteral("Lettura movimenti ..."), true);
-  const bool completa =
-      LeggiMovimentiAnalisiMagazzino(p, stato_, [](qint64 letti, qint64 totale) {
-        if (!MessaggioMostrato()) return false;
-        AggiornaMessaggio(QStringLiteral("Lettura movimenti ..."), double(letti), double(totale));
-        return MessaggioMostrato();
-      });
+  const bool completa = LeggiMovimentiAnalisiMagazzino(p, stato_, [](qint64 letti, qint64 totale) {
+    if (!MessaggioMostrato()) return false;
+    AggiornaMessaggio(QStringLiteral("Lettura movimenti ..."), double(letti), double(totale));
+    return MessaggioMostrato();
+  });
   ChiudiMessaggio();
   AggiornaStato();
   return completa;
@@ -532,8 +531,8 @@ int TFormvStatis::ScriviDatiGrafico(bool multiplo) {
     if (JvSg->Cella(3, r) != QLatin1String("Si")) continue;
     std::vector<RigaGrafico> blocco;
     for (int k = 0; k < anni; ++k)
-      blocco.push_back({JvSg->Cella(5 + k, 0) + QLatin1Char('.') + JvSg->Cella(0, r),
-                        JvSg->Cella(5 + k, r)});
+      blocco.push_back(
+          {JvSg->Cella(5 + k, 0) + QLatin1Char('.') + JvSg->Cella(0, r), JvSg->Cella(5 + k, r)});
     for (auto& coppia : RigheDatiGrafico(blocco, opzioni)) coppie.push_back(coppia);
   }
   if (coppie.empty()) return 0;
@@ -544,75 +543,75 @@ int TFormvStatis::ScriviDatiGrafico(bool multiplo) {
 void TFormvStatis::ScriviParametri(RigheParametriAnalisi& r) const {
   const auto& g = Gruppo_Categoria;
   auto scelta = [&g](int gruppo, int quale) { return g[gruppo]->Scelta() == quale; };
-  r.Interruttore(CheckBox_AnalizzaDal->isChecked());                 // 1
-  r.Interruttore(CheckBox_Diff->isChecked());                        // 2
-  r.Interruttore(CheckBox_Dividi->isChecked());                      // 3
-  r.Interruttore(CheckBox_Crescente->isChecked());                   // 4
-  r.Interruttore(CheckBox_OrdinaSucc->isChecked());                  // 5
-  r.Interruttore(CheckBox_UtilizzaCategorie->isChecked());           // 6
-  for (int k : {3, 4, 5, 0, 1}) r.Interruttore(tipi_.attivo[k]);     // 7-11
-  r.Interruttore(CheckBox_DivisiAnno->isChecked());                  // 12
-  r.Interruttore(tipi_.attivo[2]);                                   // 13
+  r.Interruttore(CheckBox_AnalizzaDal->isChecked());              // 1
+  r.Interruttore(CheckBox_Diff->isChecked());                     // 2
+  r.Interruttore(CheckBox_Dividi->isChecked());                   // 3
+  r.Interruttore(CheckBox_Crescente->isChecked());                // 4
+  r.Interruttore(CheckBox_OrdinaSucc->isChecked());               // 5
+  r.Interruttore(CheckBox_UtilizzaCategorie->isChecked());        // 6
+  for (int k : {3, 4, 5, 0, 1}) r.Interruttore(tipi_.attivo[k]);  // 7-11
+  r.Interruttore(CheckBox_DivisiAnno->isChecked());               // 12
+  r.Interruttore(tipi_.attivo[2]);                                // 13
   for (int f = 0; f < NumFiltriTestoMag; ++f) r.Interruttore(CheckBox_Filtro[f]->isChecked());
-  r.Interruttore(CheckBox_Parziale->isChecked());                    // 19
+  r.Interruttore(CheckBox_Parziale->isChecked());  // 19
   r.Interruttore(CheckBox_Contenuto->isChecked());
   r.Interruttore(CheckBox_RicLista->isChecked());
-  r.Vuota();                                                         // 22
-  r.Interruttore(tipi_.attivo[6]);                                   // 23
-  r.Interruttore(CheckBox_Anno4Cifre->isChecked());                  // 24
-  r.Interruttore(tipi_.attivo[7]);                                   // 25
-  r.Interruttore(CheckBox_CodiceCategorie->isChecked());             // 26
-  r.Interruttore(CheckBox_CreaTitolo->isChecked());                  // 27
-  for (int k : {CatMerceologica, CatClienteA, CatClienteB, CatClienteC, CatArticoloA,
-                CatArticoloB, CatArticoloC})
-    r.Interruttore(g[k]->CheckBox_Diverso->isChecked());             // 28-34
-  r.Interruttore(CheckBox_DiversoTesto->isChecked());                // 35
-  r.Interruttore(CheckBox_Somma->isChecked());                       // 36
-  r.Interruttore(CheckBox_Sottrai->isChecked());                     // 37
+  r.Vuota();                                              // 22
+  r.Interruttore(tipi_.attivo[6]);                        // 23
+  r.Interruttore(CheckBox_Anno4Cifre->isChecked());       // 24
+  r.Interruttore(tipi_.attivo[7]);                        // 25
+  r.Interruttore(CheckBox_CodiceCategorie->isChecked());  // 26
+  r.Interruttore(CheckBox_CreaTitolo->isChecked());       // 27
+  for (int k : {CatMerceologica, CatClienteA, CatClienteB, CatClienteC, CatArticoloA, CatArticoloB,
+                CatArticoloC})
+    r.Interruttore(g[k]->CheckBox_Diverso->isChecked());  // 28-34
+  r.Interruttore(CheckBox_DiversoTesto->isChecked());     // 35
+  r.Interruttore(CheckBox_Somma->isChecked());            // 36
+  r.Interruttore(CheckBox_Sottrai->isChecked());          // 37
   for (int k : {CatClienteA, CatClienteB, CatClienteC, CatArticoloA, CatArticoloB, CatArticoloC,
                 CatMerceologica})
-    r.Indice(g[k]->ComboBox_Categoria->currentIndex());              // 38-44
-  r.Indice(ComboBox_Raggruppamento->currentIndex());                 // 45
-  r.Indice(RadioGroup_Clienti->ItemIndex());                         // 46
-  r.Data(PannelloPeriodo->Da());                                     // 47
-  r.Data(PannelloPeriodo->A());                                      // 48
-  r.Testo(Edit_Filtro[FilCodice]->text());                           // 49
+    r.Indice(g[k]->ComboBox_Categoria->currentIndex());  // 38-44
+  r.Indice(ComboBox_Raggruppamento->currentIndex());     // 45
+  r.Indice(RadioGroup_Clienti->ItemIndex());             // 46
+  r.Data(PannelloPeriodo->Da());                         // 47
+  r.Data(PannelloPeriodo->A());                          // 48
+  r.Testo(Edit_Filtro[FilCodice]->text());               // 49
   for (int k : {CatArticoloC, CatMerceologica, CatClienteA, CatClienteB, CatClienteC})
-    r.Testo(g[k]->Edit_Elenco->text());                              // 50-54
-  r.Testo(Edit_Titolo->text());                                      // 55
+    r.Testo(g[k]->Edit_Elenco->text());  // 50-54
+  r.Testo(Edit_Titolo->text());          // 55
   double divisore = 0;
   ConvertiNumero(Edit_Divisore->text().trimmed(), divisore, 10);
-  r.Numero(divisore);                                                // 56
+  r.Numero(divisore);  // 56
   for (int f : {FilNome, FilCitta, FilProvincia, FilZona}) r.Testo(Edit_Filtro[f]->text());
-  r.Testo(g[CatArticoloA]->Edit_Elenco->text());                     // 61
-  r.Testo(g[CatArticoloB]->Edit_Elenco->text());                     // 62
-  r.Interruttore(RadioButton_Vendite->isChecked());                  // 63
-  r.Interruttore(scelta(CatArticoloC, 1));                           // 64
-  r.Interruttore(scelta(CatArticoloC, 2));                           // 65
+  r.Testo(g[CatArticoloA]->Edit_Elenco->text());                           // 61
+  r.Testo(g[CatArticoloB]->Edit_Elenco->text());                           // 62
+  r.Interruttore(RadioButton_Vendite->isChecked());                        // 63
+  r.Interruttore(scelta(CatArticoloC, 1));                                 // 64
+  r.Interruttore(scelta(CatArticoloC, 2));                                 // 65
   for (int q = 0; q < 3; ++q) r.Interruttore(scelta(CatMerceologica, q));  // 66-68
   for (int q = 0; q < 3; ++q) r.Interruttore(scelta(CatClienteA, q));      // 69-71
-  r.Interruttore(scelta(CatClienteB, 0));                            // 72
-  r.Interruttore(scelta(CatClienteB, 1));                            // 73
-  r.Interruttore(RadioButton_Acquisti->isChecked());                 // 74
-  r.Interruttore(scelta(CatClienteB, 2));                            // 75
+  r.Interruttore(scelta(CatClienteB, 0));                                  // 72
+  r.Interruttore(scelta(CatClienteB, 1));                                  // 73
+  r.Interruttore(RadioButton_Acquisti->isChecked());                       // 74
+  r.Interruttore(scelta(CatClienteB, 2));                                  // 75
   for (int q = 0; q < 3; ++q) r.Interruttore(scelta(CatClienteC, q));      // 76-78
   for (int q = 0; q < 3; ++q) r.Interruttore(scelta(CatArticoloA, q));     // 79-81
   for (int q = 0; q < 3; ++q) r.Interruttore(scelta(CatArticoloB, q));     // 82-84
-  r.Interruttore(scelta(CatArticoloC, 0));                           // 85
-  r.Indice(std::max(0, RadioGroup_Misura->ItemIndex()));             // 86
-  r.Indice(std::max(0, RadioGroup_Grafico->ItemIndex()));            // 87
-  r.Indice(CheckBox_LunghMax->isChecked() ? 1 : 0);                  // 88
-  r.Indice(std::max(0, RadioGroup_Ordina->ItemIndex()));             // 89
-  r.Numero(SpinEdit_GiornoDa->value());                              // 90
+  r.Interruttore(scelta(CatArticoloC, 0));                                 // 85
+  r.Indice(std::max(0, RadioGroup_Misura->ItemIndex()));                   // 86
+  r.Indice(std::max(0, RadioGroup_Grafico->ItemIndex()));                  // 87
+  r.Indice(CheckBox_LunghMax->isChecked() ? 1 : 0);                        // 88
+  r.Indice(std::max(0, RadioGroup_Ordina->ItemIndex()));                   // 89
+  r.Numero(SpinEdit_GiornoDa->value());                                    // 90
   r.Numero(SpinEdit_GiornoA->value());
   r.Numero(SpinEdit_MeseDa->value());
   r.Numero(SpinEdit_MeseA->value());
-  r.Numero(SpinEdit_LunghMax->value());                              // 94
-  r.Numero(SpinEdit_Media->value());                                 // 95
-  r.Interruttore(tipi_.attivo[12]);                                  // 96
-  r.Interruttore(tipi_.attivo[13]);                                  // 97
-  r.Interruttore(CheckBox_SenzaLotto->isChecked());                  // 98
-  r.Interruttore(CheckBox_TogliVuote->isChecked());                  // 99
+  r.Numero(SpinEdit_LunghMax->value());              // 94
+  r.Numero(SpinEdit_Media->value());                 // 95
+  r.Interruttore(tipi_.attivo[12]);                  // 96
+  r.Interruttore(tipi_.attivo[13]);                  // 97
+  r.Interruttore(CheckBox_SenzaLotto->isChecked());  // 98
+  r.Interruttore(CheckBox_TogliVuote->isChecked());  // 99
 }
 
 void TFormvStatis::LeggiParametri(LettoreParametriAnalisi& l) {
@@ -640,8 +639,8 @@ void TFormvStatis::LeggiParametri(LettoreParametriAnalisi& l) {
   tipi.attivo[7] = l.Interruttore();
   CheckBox_CodiceCategorie->setChecked(l.Interruttore());
   CheckBox_CreaTitolo->setChecked(l.Interruttore());
-  for (int k : {CatMerceologica, CatClienteA, CatClienteB, CatClienteC, CatArticoloA,
-                CatArticoloB, CatArticoloC})
+  for (int k : {CatMerceologica, CatClienteA, CatClienteB, CatClienteC, CatArticoloA, CatArticoloB,
+                CatArticoloC})
     g[k]->CheckBox_Diverso->setChecked(l.Interruttore());
   CheckBox_DiversoTesto->setChecked(l.Interruttore());
   CheckBox_Somma->setChecked(l.Interruttore());

@@ -102,11 +102,12 @@ TEST_F(AnalisiMagazzinoTest, MeasuresOnOneGrouping) {
       {"costo", MisCosto, {{"- ALTRO", 20}, {"MILANO", 45}, {"NAPOLI", 6}, {"ROMA", 101}}, 172},
       {"utile", MisUtile, {{"- ALTRO", 10}, {"MILANO", 15}, {"NAPOLI", 4}, {"ROMA", 57}}, 86},
       // One per movement with a figure.
-      {"n. vendite", MisNumMovimenti, {{"- ALTRO", 1}, {"MILANO", 2}, {"NAPOLI", 1}, {"ROMA", 6}},
+      {"n. vendite",
+       MisNumMovimenti,
+       {{"- ALTRO", 1}, {"MILANO", 2}, {"NAPOLI", 1}, {"ROMA", 6}},
        10},
       // One per party and town: ROSSI and VERDI both in ROMA.
-      {"n. clienti", MisNumClienti, {{"- ALTRO", 1}, {"MILANO", 1}, {"NAPOLI", 1}, {"ROMA", 2}},
-       5},
+      {"n. clienti", MisNumClienti, {{"- ALTRO", 1}, {"MILANO", 1}, {"NAPOLI", 1}, {"ROMA", 2}}, 5},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -286,8 +287,8 @@ TEST_F(AnalisiMagazzinoTest, SecondFolderAddsItsJournalAndAMissingYearIsReported
   // 2022 of the data folder (ROMA 10, MILANO 20) and 2023 of both.
   ControllaGruppi({{"MILANO", 40}, {"FIRENZE", 100}, {"ROMA", 132}}, 272);
   // 2021 is missing in both folders, 2022 in the second one; the error is shown.
-  EXPECT_EQ(stato_.anniMancanti, (QStringList{QStringLiteral("2021"), QStringLiteral("2021"),
-                                              QStringLiteral("2022")}));
+  EXPECT_EQ(stato_.anniMancanti,
+            (QStringList{QStringLiteral("2021"), QStringLiteral("2021"), QStringLiteral("2022")}));
   const QString testi = porta().testiMostrati().join(u'\n');
   EXPECT_TRUE(testi.contains(QStringLiteral("File Prima Nota anno 2021 non trovato")));
   EXPECT_TRUE(testi.contains(QStringLiteral("File Prima Nota anno 2022 non trovato")));
@@ -297,12 +298,12 @@ TEST_F(AnalisiMagazzinoTest, ReadingStopsWhenAskedAndLeavesNoList) {
   auto righe = std::vector<REC_PNOT2v>(40000, test::GiornaleAnalisi()[0]);
   ASSERT_TRUE(AccodaRighePnotaMag(righe, false));
   int chiamate = 0;
-  const bool completa = LeggiMovimentiAnalisiMagazzino(
-      Periodo({2023, 1, 1}, {2023, 12, 31}, RagCitta, MisPrezzo), stato_,
-      [&chiamate](qint64 letti, qint64 totale) {
-        EXPECT_LE(letti, totale);
-        return ++chiamate < 2;
-      });
+  const bool completa =
+      LeggiMovimentiAnalisiMagazzino(Periodo({2023, 1, 1}, {2023, 12, 31}, RagCitta, MisPrezzo),
+                                     stato_, [&chiamate](qint64 letti, qint64 totale) {
+                                       EXPECT_LE(letti, totale);
+                                       return ++chiamate < 2;
+                                     });
   EXPECT_FALSE(completa);
   EXPECT_EQ(chiamate, 2);
   EXPECT_TRUE(stato_.lista.empty());

@@ -216,7 +216,8 @@ TEST_F(VariazioneMagazzinoTest, PerYearWindowFromDecemberToJanuaryTakesNothing) 
   Calcola();
   EXPECT_EQ(tabelle_.analizzate, 0);
   EXPECT_EQ(TestoContatoriVariazione(tabelle_), QString());
-  EXPECT_EQ(TestoPeriodoVariazione(p_), QStringLiteral("dal 2022 al 2024 solo il periodo 01/12 - 31/01"));
+  EXPECT_EQ(TestoPeriodoVariazione(p_),
+            QStringLiteral("dal 2022 al 2024 solo il periodo 01/12 - 31/01"));
 }
 
 TEST_F(VariazioneMagazzinoTest, YearRangeChecksAndAMissingYear) {

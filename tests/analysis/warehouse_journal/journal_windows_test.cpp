@@ -82,7 +82,8 @@ TEST_F(FinestreAnalisiMagazzino, AnalysisWindowRunsOnTheJournal) {
   EXPECT_EQ(f.JvSg->Cella(0, 5), QStringLiteral("-   Totale"));
   EXPECT_NEAR(NumeroCella(f.JvSg->Cella(1, 5)), 258, 0.005);
   EXPECT_EQ(f.Stato().movimenti, 11);
-  EXPECT_TRUE(f.Label_Stato->text().contains(QStringLiteral("11"))) << f.Label_Stato->text().toStdString();
+  EXPECT_TRUE(f.Label_Stato->text().contains(QStringLiteral("11")))
+      << f.Label_Stato->text().toStdString();
   // The title made at the run: measure, grouping, period.
   EXPECT_TRUE(f.Edit_Titolo->text().startsWith(QStringLiteral("Importo Città dal ")))
       << f.Edit_Titolo->text().toStdString();
@@ -119,12 +120,12 @@ TEST_F(FinestreAnalisiMagazzino, AnalysisParameterLinesGoBackToTheControls) {
   // 99 values, 90 empty lines and the end marker.
   ASSERT_EQ(righe.size(), 99 + 90 + 1);
   EXPECT_EQ(righe.last(), QStringLiteral("ScNfilVx9Ukj"));
-  EXPECT_EQ(righe[0], QStringLiteral("1"));         // "Analizzare dal"
-  EXPECT_EQ(righe[44], QStringLiteral("1"));        // grouping index of "Provincia"
-  EXPECT_EQ(righe[59], QStringLiteral("NORD"));     // zone filter text
-  EXPECT_EQ(righe[62], QStringLiteral("1"));        // "Vendite"
-  EXPECT_EQ(righe[85], QStringLiteral("3"));        // measure "utile"
-  EXPECT_EQ(righe[92], QStringLiteral("3"));        // end month of the per-year window
+  EXPECT_EQ(righe[0], QStringLiteral("1"));      // "Analizzare dal"
+  EXPECT_EQ(righe[44], QStringLiteral("1"));     // grouping index of "Provincia"
+  EXPECT_EQ(righe[59], QStringLiteral("NORD"));  // zone filter text
+  EXPECT_EQ(righe[62], QStringLiteral("1"));     // "Vendite"
+  EXPECT_EQ(righe[85], QStringLiteral("3"));     // measure "utile"
+  EXPECT_EQ(righe[92], QStringLiteral("3"));     // end month of the per-year window
 
   TFormvStatis g;
   bool errore = false;
@@ -162,7 +163,8 @@ TEST_F(FinestreAnalisiMagazzino, VariationFromTheMenuOnAnEmptyFolder) {
   ApriAnalisiVariazioneMagazzino();
   EXPECT_TRUE(aperta);
   for (int anno = 2021; anno <= 2024; ++anno)
-    EXPECT_TRUE(Messaggi().contains(QStringLiteral("File Prima Nota anno %1 non trovato").arg(anno)));
+    EXPECT_TRUE(
+        Messaggi().contains(QStringLiteral("File Prima Nota anno %1 non trovato").arg(anno)));
   // The settings are kept for the next opening.
   EXPECT_TRUE(ParamVariazioneMagazzino.startsWith(QStringLiteral("2021|2024|1|S|S|S|N|N|N|N|N|")))
       << ParamVariazioneMagazzino.toStdString();

@@ -519,10 +519,28 @@ std::vector<RigaGrafico> TFormvStatis::RigheGrafico(bool multiplo) const {
 }
 
 int TFormvStatis::ScriviDatiGrafico(bool multiplo) {
-  if (!multiplo) return FinestraAnalisi::ScriviDatiGrafico(false);
+  const int anni = ColonneAnniMagazzino(Parametri(), stato_);
+  if (!multiplo) {
+    const ModoGrafico modo = ModoGraficoScelto();
+    const bool corrente = modo == ModoGrafico::ValoriMedi || modo == ModoGrafico::Cumulativo ||
+                          modo == ModoGrafico::MediaMobile;
+    if (anni <= 0 || !corrente) return FinestraAnalisi::ScriviDatiGrafico(false);
+    // With the year columns the running figures start again every (year columns) rows.
+    const std::vector<RigaGrafico> righe = RigheGrafico(false);
+    const OpzioniDatiGrafico opzioni = OpzioniGrafico(false);
+    std::vector<std::pair<QString, QString>> coppie;
+    for (std::size_t i = 0; i < righe.size(); i += std::size_t(anni)) {
+      const std::vector<RigaGrafico> blocco(
+          righe.begin() + std::ptrdiff_t(i),
+          righe.begin() + std::ptrdiff_t(std::min(righe.size(), i + std::size_t(anni))));
+      for (auto& coppia : RigheDatiGrafico(blocco, opzioni)) coppie.push_back(coppia);
+    }
+    if (coppie.empty()) return 0;
+    if (!ScriviFileDatiGrafico(PercorsoDGrafico(), Edit_Titolo->text(), coppie)) return 0;
+    return static_cast<int>(coppie.size());
+  }
   OpzioniDatiGrafico opzioni = OpzioniGrafico(true);
   opzioni.differenza = false;
-  const int anni = ColonneAnniMagazzino(Parametri(), stato_);
   if (anni <= 0) return ScriviDatiGraficoAnalisi(Edit_Titolo->text(), RigheGrafico(true), opzioni);
   // One block per row marked "Si": a point per year, "year.label", its running figures
   // started again for each block.

@@ -336,7 +336,7 @@ void AzzeraRisultatiMagazzino(StatoAnalisiMagazzino& stato, TabellaAnalisi& tabe
 }
 
 void RaggruppaAnalisiMagazzino(const ParametriAnalisiMagazzino& p, StatoAnalisiMagazzino& stato,
-                               RaggruppatoreAnalisi& raggruppatore) {
+                               RaggruppatoreAnalisi& raggruppatore, TabellaAnalisi& tabella) {
   const int tipo = TipoValidoMag(p.raggruppamento);
   const bool tempo = RaggruppamentoTempoMagazzino(tipo);
   PeriodoAnalisi periodo;
@@ -346,6 +346,8 @@ void RaggruppaAnalisiMagazzino(const ParametriAnalisiMagazzino& p, StatoAnalisiM
   periodo.giornoA = p.a.day();
   periodo.meseA = p.a.month();
   periodo.annoA = p.a.year();
+  QHash<QString, QString> chiavi;
+  QHash<QString, int> slotChiavi;
   for (RecListaCli& nodo : stato.lista) {
     nodo.Indice = 0;
     if (!PassaFiltroListaMag(nodo, p)) continue;
@@ -353,12 +355,28 @@ void RaggruppaAnalisiMagazzino(const ParametriAnalisiMagazzino& p, StatoAnalisiM
     auto [valore, costo] = ValoreMisuraMagazzino(r, p.misura);
     if (p.sottrai) valore = -valore;
     if (tempo) {
-      raggruppatore.AggiungiTempo(TempoDiMag(tipo), r.PNG, r.PNM, r.PNA, periodo, r.PnNuovoCli,
-                                  p.anno4Cifre, valore, costo);
+      if (raggruppatore.AggiungiTempo(TempoDiMag(tipo), r.PNG, r.PNM, r.PNA, periodo,
+                                      r.PnNuovoCli, p.anno4Cifre, valore, costo))
+        nodo.Indice = raggruppatore.UltimoSlot();
       continue;
     }
-    const QString chiave = ChiaveGruppoAnalisi(TestoChiaveMag(r, tipo, p), TestoAltroMagazzino);
-    if (!raggruppatore.AggiungiEtichetta(chiave, valore, costo)) continue;
+    // The key of a text, and the slot of a key, are looked up once: a slot keeps its label
+    // for the whole run, so a key met again adds straight into the slot the search found.
+    const QString testo = TestoChiaveMag(r, tipo, p);
+    auto chiaveNota = chiavi.constFind(testo);
+    if (chiaveNota == chiavi.constEnd())
+      chiaveNota = chiavi.insert(testo, ChiaveGruppoAnalisi(testo, TestoAltroMagazzino));
+    const QString& chiave = chiaveNota.value();
+    const auto slotNoto = slotChiavi.constFind(chiave);
+    if (slotNoto != slotChiavi.constEnd()) {
+      nodo.Indice = slotNoto.value();
+      tabella.valore[nodo.Indice] += valore;
+      tabella.costo[nodo.Indice] += costo;
+    } else {
+      if (!raggruppatore.AggiungiEtichetta(chiave, valore, costo)) continue;
+      nodo.Indice = raggruppatore.UltimoSlot();
+      slotChiavi.insert(chiave, nodo.Indice);
+    }
     if (p.divisiPerAnno) {
       stato.annoMin = std::min<int>(stato.annoMin, r.PNA);
       stato.annoMax = std::max<int>(stato.annoMax, r.PNA);
@@ -470,7 +488,7 @@ bool EseguiAnalisiMagazzino(platform::ModelloGriglia& griglia, const ParametriAn
   if (!p.somma && !p.sottrai) AzzeraRisultatiMagazzino(stato, stato.tabella);
   if (!LeggiMovimentiAnalisiMagazzino(p, stato, avanzamento)) return false;
   RaggruppatoreAnalisi raggruppatore(stato.tabella);
-  RaggruppaAnalisiMagazzino(p, stato, raggruppatore);
+  RaggruppaAnalisiMagazzino(p, stato, raggruppatore, stato.tabella);
   RiempiGrigliaAnalisiMagazzino(griglia, p, stato, stato.tabella);
   return true;
 }

@@ -141,9 +141,10 @@ bool LeggiMovimentiAnalisiMagazzino(const ParametriAnalisiMagazzino& p,
 void AzzeraRisultatiMagazzino(StatoAnalisiMagazzino& stato, TabellaAnalisi& tabella);
 
 // Groups every listed movement that passes the list filter (the customers counted once, the
-// category groups, new or regular customers) into the table through the grouper.
+// category groups, new or regular customers) into the table through the grouper (which works
+// on that table).
 void RaggruppaAnalisiMagazzino(const ParametriAnalisiMagazzino& p, StatoAnalisiMagazzino& stato,
-                               RaggruppatoreAnalisi& raggruppatore);
+                               RaggruppatoreAnalisi& raggruppatore, TabellaAnalisi& tabella);
 
 // The mark-up costs of the used slots divided as the values are ("Dividere gli importi per il
 // valore"), so that a row's mark-up stays what it was.

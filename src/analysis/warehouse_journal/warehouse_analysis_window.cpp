@@ -470,7 +470,7 @@ bool TFormvStatis::LeggiRighe(const PeriodoAnalisi& periodo) {
 }
 
 void TFormvStatis::RaggruppaRighe(RaggruppatoreAnalisi& raggruppatore) {
-  RaggruppaAnalisiMagazzino(Parametri(), stato_, raggruppatore);
+  RaggruppaAnalisiMagazzino(Parametri(), stato_, raggruppatore, TabellaModificabile());
 }
 
 void TFormvStatis::DopoRiempimento(int ultimaRiga) {

@@ -294,6 +294,27 @@ TEST_F(AnalisiMagazzinoTest, SecondFolderAddsItsJournalAndAMissingYearIsReported
   EXPECT_TRUE(testi.contains(QStringLiteral("File Prima Nota anno 2022 non trovato")));
 }
 
+TEST_F(AnalisiMagazzinoTest, MoreThan1800PartiesFillTheTableAndWarnOnce) {
+  // 1805 parties of one sale each in 2021, every one sold twice.
+  std::vector<REC_PNOT2v> righe;
+  for (int volta = 0; volta < 2; ++volta)
+    for (int i = 1; i <= 1805; ++i) {
+      const QByteArray nome = QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0')).toLatin1();
+      righe.push_back(
+          test::MovimentoAnalisi(4, 1, 2, 2021, "A1", 1, 2, 1, nome.constData(), "", 0, 2, false));
+    }
+  ASSERT_TRUE(AccodaRighePnotaMag(righe, false));
+  Esegui(Periodo({2021, 1, 1}, {2021, 12, 31}, RagCliente, MisPrezzo));
+  // The first 1800 parties in list order, each 2 + 2; the rest is left out.
+  ASSERT_EQ(stato_.ultimaRiga, 1800);
+  EXPECT_EQ(Cella(0, 1), QStringLiteral("P0001"));
+  EXPECT_EQ(Cella(0, 1800), QStringLiteral("P1800"));
+  EXPECT_NEAR(Valore(1800), 4, 0.005);
+  EXPECT_NEAR(Valore(1801), 7200, 0.005);
+  EXPECT_EQ(porta().testiMostrati().join(u'\n').count(QStringLiteral("Superata lista tabella analisi")),
+            1);
+}
+
 TEST_F(AnalisiMagazzinoTest, ReadingStopsWhenAskedAndLeavesNoList) {
   auto righe = std::vector<REC_PNOT2v>(40000, test::GiornaleAnalisi()[0]);
   ASSERT_TRUE(AccodaRighePnotaMag(righe, false));

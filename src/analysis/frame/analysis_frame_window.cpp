@@ -12,6 +12,7 @@
 #include "foundation/windows/grids/cell_layout.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/message_windows_look.h"
+#include "foundation/windows/window_geometry.h"
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
@@ -29,6 +30,7 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -133,6 +135,18 @@ void GruppoCategoriaAnalisi::AggiornaControlli() {
   CheckBox_Diverso->setVisible(!RadioButton_Tutte->isChecked());
 }
 
+QString TestoCategoriaAnalisi(int tipoCategoria, int numero, bool conCodice) {
+  return CategoriaConNumero(tipoCategoria, numero, conCodice ? 0 : 2);
+}
+
+QString ChiaveMultiCategorie(const std::array<bool, 7>& spuntati, const std::array<int, 7>& numeri,
+                             bool conCodice) {
+  QStringList testi;
+  for (std::size_t i = 0; i < 7; ++i)
+    if (spuntati[i]) testi << TestoCategoriaAnalisi(TipiMultiCategorie[i], numeri[i], conCodice);
+  return testi.join(QStringLiteral(" + "));
+}
+
 // --- Period controls.
 
 PeriodoAnalisiControlli::PeriodoAnalisiControlli(QWidget* genitore) : QWidget(genitore) {
@@ -207,7 +221,6 @@ QString TitoloAutomaticoAnalisi(const QString& misura, const QString& raggruppam
 
 FinestraAnalisi::FinestraAnalisi(QWidget* genitore, const char* nome, const QString& caption)
     : FinestraModale(genitore, nome, caption) {
-  MantieniGeometria();
   tabella_.Azzera();
   JvSg = platform::CreaGriglia(this, "JvSg", 5, 21, 0);
   JvSg->ImpostaModifica(true);
@@ -235,6 +248,12 @@ FinestraAnalisi::FinestraAnalisi(QWidget* genitore, const char* nome, const QStr
 
   PageControl1 = CreaControllo<QTabWidget>(this, "PageControl1");
   PannelloPeriodo = new PeriodoAnalisiControlli(this);
+  CheckListBox_MultiCategorie = CreaControllo<QListWidget>(this, "CheckListBox_MultiCategorie");
+  for (int tipo : TipiMultiCategorie) {
+    auto* voce = new QListWidgetItem(NomeTipoCategoria(tipo), CheckListBox_MultiCategorie);
+    voce->setFlags(voce->flags() | Qt::ItemIsUserCheckable);
+    voce->setCheckState(Qt::Unchecked);
+  }
   ComboBox_Raggruppamento = CreaControllo<QComboBox>(this, "ComboBox_Raggruppamento");
   CheckBox_Anno4Cifre =
       CreaControllo<QCheckBox>(this, "CheckBox_Anno4Cifre", QStringLiteral("Anno a 4 cifre"));
@@ -258,7 +277,12 @@ FinestraAnalisi::FinestraAnalisi(QWidget* genitore, const char* nome, const QStr
       LayoutColonna({JvSg, LayoutRiga({Label_Stato, platform::Elastico{}, Label_ModoGrafico})});
   auto* principale = platform::LayoutFinestra(this, {ToolBar1, LayoutRiga({sinistra, destra})});
   principale->setMenuBar(MainMenu1);
-  resize(1180, 700);
+  resize(sizeHint());
+}
+
+QSize FinestraAnalisi::sizeHint() const {
+  // Room for the filter pages and a grid whose five columns show their headers whole.
+  return QSize(1180, 700);
 }
 
 FinestraAnalisi::~FinestraAnalisi() = default;
@@ -455,10 +479,16 @@ void FinestraAnalisi::ImpostaRaggruppamenti(std::vector<VoceRaggruppamento> voci
   ComboBox_Raggruppamento->setCurrentIndex(predefinito);
 }
 
+std::array<bool, 7> FinestraAnalisi::MultiCategorieSpuntate() const {
+  std::array<bool, 7> spuntati{};
+  for (int i = 0; i < 7 && i < CheckListBox_MultiCategorie->count(); ++i)
+    spuntati[std::size_t(i)] = CheckListBox_MultiCategorie->item(i)->checkState() == Qt::Checked;
+  return spuntati;
+}
+
 const VoceRaggruppamento& FinestraAnalisi::RaggruppamentoScelto() const {
-  static const VoceRaggruppamento nessuno;
   const int i = ComboBox_Raggruppamento->currentIndex();
-  if (i < 0 || i >= static_cast<int>(raggruppamenti_.size())) return nessuno;
+  if (i < 0 || i >= static_cast<int>(raggruppamenti_.size())) return nessuno_;
   return raggruppamenti_[static_cast<std::size_t>(i)];
 }
 
@@ -479,6 +509,12 @@ OpzioniDatiGrafico FinestraAnalisi::OpzioniGrafico(bool multiplo) const {
 }
 
 void FinestraAnalisi::PreparaFinestra() {
+  // The frame's controls that the analysis did not place on a page are not part of it.
+  for (QWidget* w :
+       {static_cast<QWidget*>(PannelloPeriodo), static_cast<QWidget*>(ComboBox_Raggruppamento),
+        static_cast<QWidget*>(CheckBox_Anno4Cifre),
+        static_cast<QWidget*>(CheckListBox_MultiCategorie)})
+    if (w->parentWidget() == this) w->hide();
   AggiornaDidascalieEsclusione();
   AggiornaOpzioniGrafico();
   AggiornaOpzioniOrdinamento();
@@ -737,6 +773,8 @@ void FinestraAnalisi::LarghezzeColonneFinestra() {
 }
 
 void FinestraAnalisi::FormShow() {
+  // The saved size and place, else the designed size.
+  RipristinaGeometriaFormProgettata(*this);
   ImpostaAspettoGrigliaJv(*JvSg);
   LarghezzeColonneFinestra();
   MostraAnalisi();
@@ -749,6 +787,7 @@ void FinestraAnalisi::resizeEvent(QResizeEvent* evento) {
 
 void FinestraAnalisi::hideEvent(QHideEvent* evento) {
   MemorizzaValoriCondivisi();
+  if (!evento->spontaneous()) SalvaGeometriaForm(*this);
   FinestraModale::hideEvent(evento);
 }
 

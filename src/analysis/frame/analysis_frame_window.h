@@ -34,6 +34,7 @@
 #include <QGroupBox>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -115,6 +116,19 @@ class GruppoCategoriaAnalisi : public QGroupBox {
 // at least two digits must occur in the filter text (must not with "diverso").
 bool PassaFiltroCategoria(int scelta, const QString& filtro, bool diverso, int numero);
 
+// The text of a category in a group label: number in two digits, a blank and the name with
+// "Visualizza anche il codice delle categorie", the name alone otherwise; empty for numbers
+// outside 1..1000.
+QString TestoCategoriaAnalisi(int tipoCategoria, int numero, bool conCodice);
+
+// The seven category kinds of "Multi-categorie da analizzare", in its order: customer A, B, C,
+// commodity, article A, B, C.
+inline constexpr int TipiMultiCategorie[7] = {0, 1, 2, 6, 3, 4, 5};
+// The "Multi-categorie" key: the texts of the ticked kinds joined by " + "; numeri holds the
+// row's category numbers in the list's order.
+QString ChiaveMultiCategorie(const std::array<bool, 7>& spuntati, const std::array<int, 7>& numeri,
+                             bool conCodice);
+
 // The period controls: the year box sets the two pickers to 1 January and 31 December of its
 // year; "< Periodo >" sets them through ImpostaPeriodoDaCombo.
 class PeriodoAnalisiControlli : public QWidget {
@@ -138,6 +152,7 @@ class FinestraAnalisi : public FinestraModale {
  public:
   FinestraAnalisi(QWidget* genitore, const char* nome, const QString& caption);
   ~FinestraAnalisi() override;
+  QSize sizeHint() const override;
 
   // --- The commands (menus, tool bar, buttons).
   // One run: the frame's by default (period, reading, grouping, compaction, division, grid,
@@ -179,6 +194,10 @@ class FinestraAnalisi : public FinestraModale {
   QCheckBox* CheckBox_Anno4Cifre;
   // The period controls, placed by the analysis on one of its pages.
   PeriodoAnalisiControlli* PannelloPeriodo;
+  // "Multi-categorie da analizzare": seven checkable entries captioned at opening with the
+  // user's names of the category kinds; placed by the analysis.
+  QListWidget* CheckListBox_MultiCategorie;
+  std::array<bool, 7> MultiCategorieSpuntate() const;
 
   // The output page.
   QWidget* PaginaUscita;
@@ -272,6 +291,7 @@ class FinestraAnalisi : public FinestraModale {
   PeriodoAnalisi periodo_;
   QString testoPeriodo_;
   std::vector<VoceRaggruppamento> raggruppamenti_;
+  VoceRaggruppamento nessuno_;
   int ultimaRigaDati_ = 0;
   bool larghezzeContenuto_ = false;
 };

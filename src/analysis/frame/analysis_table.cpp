@@ -14,8 +14,12 @@ namespace qo {
 
 namespace {
 
+// A label of blanks only is a slot not in use. Read in place: the label search runs it over
+// the slots for every row grouped.
 bool Vuota(const QString& etichetta) {
-  return etichetta.trimmed().isEmpty();
+  for (const QChar c : etichetta)
+    if (!c.isSpace()) return false;
+  return true;
 }
 
 int Trimestre(int mese) {
@@ -248,6 +252,9 @@ int RiempiGrigliaAnalisi(platform::ModelloGriglia& griglia, const TabellaAnalisi
   griglia.SospendiAggiornamenti();
   if (griglia.Colonne() < 5) griglia.ImpostaColonne(5);
   griglia.ImpostaRighe(std::max(n + 3, 21));
+  // Columns after "N." (the per-year columns) are the analysis' own: a new run starts them
+  // empty.
+  if (griglia.Colonne() > 5) griglia.Svuota(0, 5);
   griglia.ImpostaRiga(0, {nomeRaggruppamento, nomeMisura, QStringLiteral("%"),
                           QStringLiteral("Grafico"), QStringLiteral("N.")});
   double totale = 0;

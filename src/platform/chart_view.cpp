@@ -130,7 +130,7 @@ class VistaQt : public QChartView {
     if (!chart()) return;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    QFont font = painter->font();
+    QFont font = this->font();
     font.setPointSizeF(8);
     painter->setFont(font);
     const QFontMetricsF metrica(font);
@@ -170,6 +170,11 @@ VistaGrafico::VistaGrafico(TipoSerieGrafico tipo, QWidget* genitore)
 
 VistaGrafico::~VistaGrafico() = default;
 
+void VistaGrafico::changeEvent(QEvent* evento) {
+  QWidget::changeEvent(evento);
+  if (evento->type() == QEvent::FontChange) Ricostruisci();
+}
+
 void VistaGrafico::ImpostaTitolo(const QString& titolo) {
   titolo_ = titolo;
   if (QChart* c = impl_->vista->chart()) c->setTitle(titolo);
@@ -190,19 +195,18 @@ void VistaGrafico::Imposta3D(bool attivo) {
   treD_ = attivo;
 }
 
-void VistaGrafico::ImpostaLarghezzaBarre(double quota) {
-  larghezzaBarre_ = std::clamp(quota, 0.05, 1.0);
-  Ricostruisci();
-}
-
 void VistaGrafico::Ricostruisci() {
   auto* chart = new QChart();
   chart->setTitle(titolo_);
-  QFont fontTitolo = chart->titleFont();
+  // Every text of the chart in the widget's font family.
+  QFont fontTitolo = font();
   fontTitolo.setPointSizeF(11);
   fontTitolo.setBold(true);
   chart->setTitleFont(fontTitolo);
   chart->setAnimationOptions(QChart::NoAnimation);
+  // Numbers on the axes in Italian notation.
+  chart->setLocale(LocaleItaliano());
+  chart->setLocalizeNumbers(true);
   chart->setBackgroundRoundness(0);
   // The background fills the whole view.
   chart->layout()->setContentsMargins(0, 0, 0, 0);
@@ -215,6 +219,9 @@ void VistaGrafico::Ricostruisci() {
   chart->setPlotAreaBackgroundVisible(false);
   chart->legend()->setVisible(leggenda_);
   chart->legend()->setAlignment(Qt::AlignRight);
+  QFont fontTesti = font();
+  fontTesti.setPointSizeF(8);
+  chart->legend()->setFont(fontTesti);
 
   std::vector<VistaQt::Segno> segni;
   int categorie = 0;
@@ -245,15 +252,26 @@ void VistaGrafico::Ricostruisci() {
     while (testiCategorie.contains(testo)) testo += QChar(0x200B);
     testiCategorie.append(testo);
   }
+  // One pair of axes, shared by every series of the chart.
+  QBarCategoryAxis* asseCategorie = nullptr;
+  QValueAxis* asseValori = nullptr;
   auto assi = [&](QAbstractSeries* serie, bool orizzontale) {
-    auto* asseCategorie = new QBarCategoryAxis();
-    asseCategorie->append(testiCategorie);
-    auto* asseValori = new QValueAxis();
-    asseValori->setRange(minimo, massimo);
-    asseValori->applyNiceNumbers();
-    asseValori->setLabelFormat(QStringLiteral("%.0f"));
-    chart->addAxis(asseCategorie, orizzontale ? Qt::AlignLeft : Qt::AlignBottom);
-    chart->addAxis(asseValori, orizzontale ? Qt::AlignBottom : Qt::AlignLeft);
+    if (!asseCategorie) {
+      asseCategorie = new QBarCategoryAxis();
+      asseCategorie->append(testiCategorie);
+      asseValori = new QValueAxis();
+      asseValori->setRange(minimo, massimo);
+      asseValori->applyNiceNumbers();
+      // Decimals on the axis only where the values' span needs them.
+      const double ampiezza = massimo - minimo;
+      asseValori->setLabelFormat(ampiezza >= 10  ? QStringLiteral("%.0f")
+                                 : ampiezza >= 1 ? QStringLiteral("%.1f")
+                                                 : QStringLiteral("%.2f"));
+      asseCategorie->setLabelsFont(fontTesti);
+      asseValori->setLabelsFont(fontTesti);
+      chart->addAxis(asseCategorie, orizzontale ? Qt::AlignLeft : Qt::AlignBottom);
+      chart->addAxis(asseValori, orizzontale ? Qt::AlignBottom : Qt::AlignLeft);
+    }
     serie->attachAxis(asseCategorie);
     serie->attachAxis(asseValori);
   };
@@ -328,6 +346,7 @@ void VistaGrafico::Ricostruisci() {
         fetta->setBrush(colore);
         fetta->setPen(QPen(colore.darker(150)));
         const QString testo = TestoEtichettaGrafico(s.stile, p.etichetta, p.valore, totale);
+        fetta->setLabelFont(fontTesti);
         if (s.etichetteVisibili && !testo.isEmpty()) {
           fetta->setLabel(testo);
           fetta->setLabelVisible(true);

@@ -86,8 +86,6 @@ class VistaGrafico : public QWidget {
   bool Leggenda() const { return leggenda_; }
   void Imposta3D(bool attivo);
   bool TreD() const { return treD_; }
-  // Bars of several series side by side: the share of a category's width the bars take.
-  void ImpostaLarghezzaBarre(double quota);
 
   // The chart as shown, at the widget's size or the given one.
   QImage Immagine(QSize dimensione = QSize()) const;
@@ -101,6 +99,10 @@ class VistaGrafico : public QWidget {
   std::vector<double> ValoriPunti(int serie) const;
   QStringList TestiEtichette(int serie) const;
 
+ protected:
+  // The chart's texts follow the widget's font.
+  void changeEvent(QEvent* evento) override;
+
  private:
   class Impl;
   void Ricostruisci();
@@ -110,6 +112,7 @@ class VistaGrafico : public QWidget {
   std::vector<SerieGrafico> serie_;
   bool leggenda_ = false;
   bool treD_ = true;
+  // The share of a category's width its bars take (several series stand side by side).
   double larghezzaBarre_ = 0.8;
   std::unique_ptr<Impl> impl_;
 };

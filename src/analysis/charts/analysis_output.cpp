@@ -26,6 +26,11 @@ QString TestoCalcolato(double valore) {
   return FormattaNumero(0, false, valore);
 }
 
+// The label of a row: the caller cuts it; a blank one is drawn as "*".
+QString TestoEtichetta(const QString& etichetta) {
+  return etichetta.trimmed().isEmpty() ? QStringLiteral("*") : etichetta;
+}
+
 // The value cell as the mode "normale" writes it.
 QString TestoCella(const QString& cella) {
   return cella.trimmed().isEmpty() ? QStringLiteral("0") : cella;
@@ -61,7 +66,7 @@ std::vector<std::pair<QString, QString>> RigheDatiGrafico(const std::vector<Riga
   if (opzioni.multiplo && opzioni.valoriPrimaDeiMedi &&
       (modo == ModoGrafico::ValoriMedi || modo == ModoGrafico::MediaMobile)) {
     for (const RigaGrafico& riga : righe)
-      uscita.emplace_back(riga.etichetta, TestoCella(riga.valore));
+      uscita.emplace_back(TestoEtichetta(riga.etichetta), TestoCella(riga.valore));
   }
 
   // The values as numbers: a cell that does not read is counted and adds nothing.
@@ -118,7 +123,7 @@ std::vector<std::pair<QString, QString>> RigheDatiGrafico(const std::vector<Riga
         break;
       }
     }
-    uscita.emplace_back(riga.etichetta, testo);
+    uscita.emplace_back(TestoEtichetta(riga.etichetta), testo);
   }
 
   if (modo == ModoGrafico::ConMedia && !differenza && !righe.empty())

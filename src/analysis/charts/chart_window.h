@@ -63,7 +63,10 @@ class FinestraGraficoBase : public FinestraModale {
   virtual void Cambia3D();
 
   platform::TipoSerieGrafico tipo_;
-  QPushButton* barra_[5] = {};
+  // The buttons every window has, placed by the derived window.
+  QPushButton* immagine_ = nullptr;
+  QPushButton* stampa_ = nullptr;
+  QPushButton* chiudi_ = nullptr;
 };
 
 // The six single charts (TFormGbar, TFormGcir, TFormGlin, TFormGorz, TFormGvol, TFormGpun).

@@ -113,9 +113,9 @@ FinestraGraficoBase::FinestraGraficoBase(const char* nome, const QString& captio
   connect(immagine, &QPushButton::clicked, this, [this] { SalvaImmagineGrafico(); });
   connect(stampa, &QPushButton::clicked, this, [this] { StampaGrafico(); });
   connect(chiudi, &QPushButton::clicked, this, [this] { reject(); });
-  barra_[0] = immagine;
-  barra_[3] = stampa;
-  barra_[4] = chiudi;
+  immagine_ = immagine;
+  stampa_ = stampa;
+  chiudi_ = chiudi;
 
   CheckBox3D = CreaControllo<QCheckBox>(this, "CheckBox3D", QStringLiteral("3D"));
   CheckBox3D->setChecked(true);
@@ -144,8 +144,7 @@ FinestraGraficoBase::FinestraGraficoBase(const char* nome, const QString& captio
   ImpostaPannello(pannello);
   MantieniGeometria();
   resize(860, 600);
-  // The layout is completed by the derived window, which knows its middle buttons.
-  (void)pannello;
+  // The panel's layout is made by the derived window, which knows its middle buttons.
 }
 
 void FinestraGraficoBase::RipristinaOpzioniEtichette() {
@@ -246,9 +245,9 @@ FinestraGraficoSingolo::FinestraGraficoSingolo(const char* nome, const QString& 
   });
   auto* pannello = findChild<QWidget*>(QStringLiteral("Panel1"));
   pannello->setLayout(
-      platform::LayoutRiga({barra_[0], apri, salva, barra_[3], platform::Spazio{12}, CheckBox3D,
+      platform::LayoutRiga({immagine_, apri, salva, stampa_, platform::Spazio{12}, CheckBox3D,
                             CheckBoxColori, CheckBoxLeggenda, CheckBoxEtichette, CheckBoxPerc,
-                            CheckBoxValore, CheckBoxTitolo, platform::Elastico{}, barra_[4]}));
+                            CheckBoxValore, CheckBoxTitolo, platform::Elastico{}, chiudi_}));
   platform::LayoutFinestra(this, {Chart1, pannello});
 }
 
@@ -316,9 +315,9 @@ FinestraGraficoConfronto::FinestraGraficoConfronto(const char* nome, const QStri
   connect(aggiungi, &QPushButton::clicked, this, [this] { AggiungiDatiAnalisi(); });
   auto* pannello = findChild<QWidget*>(QStringLiteral("Panel1"));
   pannello->setLayout(
-      platform::LayoutRiga({barra_[0], azzera, aggiungi, barra_[3], platform::Spazio{12},
-                            CheckBox3D, CheckBoxLeggenda, CheckBoxEtichette, CheckBoxPerc,
-                            CheckBoxValore, CheckBoxTitolo, platform::Elastico{}, barra_[4]}));
+      platform::LayoutRiga({immagine_, azzera, aggiungi, stampa_, platform::Spazio{12}, CheckBox3D,
+                            CheckBoxLeggenda, CheckBoxEtichette, CheckBoxPerc, CheckBoxValore,
+                            CheckBoxTitolo, platform::Elastico{}, chiudi_}));
   platform::LayoutFinestra(this, {Chart1, pannello});
   AzzeraGrafici();
 }

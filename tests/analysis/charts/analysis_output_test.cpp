@@ -7,6 +7,7 @@
 #include "foundation/files/paths.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
+#include "support/full_disk.h"
 #include "support/test_environment.h"
 
 #include <gtest/gtest.h>
@@ -198,6 +199,26 @@ TEST_F(ScritturaDatiGrafico, NoRowGivesATitleOnlyFileAndNoChart) {
   QByteArray byte;
   ASSERT_TRUE(platform::LeggiFileIntero(PercorsoDGrafico(), byte));
   EXPECT_EQ(byte, QByteArray("T\r\n"));
+}
+
+TEST_F(ScritturaDatiGrafico, AFullDiskOpensNoChartAndLeavesTheOldFile) {
+  OpzioniDatiGrafico o;
+  ASSERT_EQ(ScriviDatiGraficoAnalisi(QStringLiteral("Vecchio"), Righe({"1"}), o), 1);
+  std::vector<RigaGrafico> molte(200, RigaGrafico{QStringLiteral("Etichetta lunga"), "123.456"});
+  {
+    test::DiscoPieno pieno(64);
+    EXPECT_EQ(ScriviDatiGraficoAnalisi(QStringLiteral("Nuovo"), molte, o), 0);
+  }
+  QByteArray byte;
+  ASSERT_TRUE(platform::LeggiFileIntero(PercorsoDGrafico(), byte));
+  EXPECT_EQ(byte, QByteArray("Vecchio\r\nR1\r\n1\r\n"));
+}
+
+TEST_F(ScritturaDatiGrafico, ABlankLabelIsWrittenAsAStar) {
+  OpzioniDatiGrafico o;
+  const Coppie c = RigheDatiGrafico({{QStringLiteral("  "), QStringLiteral("4")}}, o);
+  ASSERT_EQ(c.size(), 1u);
+  EXPECT_EQ(c[0].first, QStringLiteral("*"));
 }
 
 TEST_F(ScritturaDatiGrafico, AFileThatCannotBeCreatedOpensNoChart) {

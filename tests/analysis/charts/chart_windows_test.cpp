@@ -15,12 +15,14 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
+#include <QFont>
 #include <QImage>
 #include <QPrintDialog>
 #include <QPrinter>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace qo {
@@ -86,6 +88,18 @@ TEST_F(FinestreGrafici, EveryWindowHasItsCaptionAndControlsAndFitsTheScreen) {
       for (const QString& p : pulsanti) test::Controllo<QAbstractButton>(d, p);
       EXPECT_EQ(d.findChild<QCheckBox*>(QStringLiteral("CheckBoxColori")) != nullptr, !c.confronto);
       EXPECT_EQ(test::DifettiAdattamento(d), QStringList());
+      // The series are drawn: the background and the marks are pale, the series' colours are
+      // saturated.
+      const QImage immagine = vista.Immagine(QSize(500, 320));
+      int saturi = 0;
+      for (int y = 0; y < immagine.height(); ++y)
+        for (int x = 0; x < immagine.width(); ++x) {
+          const QColor c = immagine.pixelColor(x, y);
+          const int alto = std::max({c.red(), c.green(), c.blue()});
+          const int basso = std::min({c.red(), c.green(), c.blue()});
+          if (alto - basso > 100) ++saturi;
+        }
+      EXPECT_GT(saturi, 150);
     });
   }
 }
@@ -407,6 +421,10 @@ TEST_F(FinestreGrafici, PrintingGoesToTheChosenPrinterInLandscape) {
 // changes far more).
 TEST_F(FinestreGrafici, ABarChartRendersAsTheGoldenImage) {
   VistaGrafico vista(platform::TipoSerieGrafico::Barre);
+  // A font that the installation always has, so that the texts come out the same everywhere.
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPointSizeF(9);
+  vista.setFont(font);
   vista.ImpostaTitolo(QStringLiteral("Vendite per mese"));
   platform::SerieGrafico s;
   s.nome = QStringLiteral("Vendite");

@@ -8,6 +8,8 @@
 #include "analysis/analysis_windows.h"
 #include "analysis/warehouse_journal/journal_fixture.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/paths.h"
+#include "platform/file_io.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/grid.h"
 #include "platform/radio_group.h"
@@ -106,6 +108,45 @@ TEST_F(FinestreAnalisiMagazzino, AnalysisWindowRunsOnTheJournal) {
   test::Clicca(f, QStringLiteral("Button_Elabora"));
   ASSERT_EQ(f.UltimaRigaDati(), 3);
   EXPECT_NEAR(NumeroCella(f.JvSg->Cella(1, 4)), 173, 0.005);
+}
+
+TEST_F(FinestreAnalisiMagazzino, ChartsOfTheYearColumns) {
+  ScriviGiornale();
+  TFormvStatis f;
+  f.PannelloPeriodo->Imposta(QDate(2023, 1, 1), QDate(2024, 12, 31));
+  f.ComboBox_Raggruppamento->setCurrentIndex(RagCitta - 1);
+  f.CheckBox_DivisiAnno->setChecked(true);
+  test::Clicca(f, QStringLiteral("Button_Elabora"));
+  ASSERT_EQ(f.UltimaRigaDati(), 4);
+  // The bar chart: one point per row marked "Si".
+  QStringList barre;
+  porta().gestori[QStringLiteral("TFormGbar")] = [&barre](QDialog& d) {
+    EXPECT_TRUE(platform::LeggiRigheTesto(PercorsoDGrafico(), barre));
+    d.reject();
+  };
+  f.EseguiGrafico(ComandoGrafico::Barre);
+  ASSERT_GE(barre.size(), 9);
+  EXPECT_EQ(barre[0], f.Edit_Titolo->text());
+  EXPECT_EQ(barre[1], QStringLiteral("- ALTRO"));
+  EXPECT_NEAR(NumeroCella(barre[2]), 30, 0.005);
+  EXPECT_EQ(barre[7], QStringLiteral("ROMA"));
+  EXPECT_NEAR(NumeroCella(barre[8]), 158, 0.005);
+  // The multiple bars: for each row a point per year, "year.label"; two points a series.
+  QStringList multiple;
+  porta().gestori[QStringLiteral("TFormGtot")] = [&multiple](QDialog& d) {
+    EXPECT_TRUE(platform::LeggiRigheTesto(PercorsoDGrafico(), multiple));
+    d.reject();
+  };
+  f.EseguiGrafico(ComandoGrafico::MultiBarre);
+  ASSERT_GE(multiple.size(), 17);
+  EXPECT_EQ(multiple[1], QStringLiteral("2023.- ALTRO"));
+  EXPECT_NEAR(NumeroCella(multiple[2]), 0, 0.005);
+  EXPECT_EQ(multiple[3], QStringLiteral("2024.- ALTRO"));
+  EXPECT_NEAR(NumeroCella(multiple[4]), 30, 0.005);
+  EXPECT_EQ(multiple[13], QStringLiteral("2023.ROMA"));
+  EXPECT_NEAR(NumeroCella(multiple[14]), 122, 0.005);
+  EXPECT_EQ(multiple[15], QStringLiteral("2024.ROMA"));
+  EXPECT_NEAR(NumeroCella(multiple[16]), 36, 0.005);
 }
 
 TEST_F(FinestreAnalisiMagazzino, AnalysisParameterLinesGoBackToTheControls) {

@@ -59,6 +59,20 @@ QString ConPrefissoVar(const QString& caption) {
   return testo;
 }
 
+// The filter of a category group as the scan takes it.
+FiltroCategoriaMagazzino FiltroGruppoVar(const GruppoCategoriaAnalisi& gruppo) {
+  FiltroCategoriaMagazzino f;
+  f.scelta = static_cast<SceltaCategoria>(gruppo.Scelta());
+  f.testo = gruppo.TestoFiltro();
+  f.diverso = gruppo.CheckBox_Diverso->isChecked();
+  return f;
+}
+
+// The chosen entry's text of a group on "una sola cat. ", else empty.
+QString TestoSceltoVar(const GruppoCategoriaAnalisi& gruppo) {
+  return gruppo.Scelta() == 1 ? gruppo.ComboBox_Categoria->currentText() : QString();
+}
+
 QString FlagSN(bool acceso) {
   return acceso ? QStringLiteral("S") : QStringLiteral("N");
 }
@@ -73,62 +87,6 @@ QString NumeroParametro(double x) {
 }
 
 }  // namespace
-
-// --- The category box.
-
-RiquadroCategoriaVar::RiquadroCategoriaVar(QWidget* genitore, const char* nome, int tipo)
-    : QGroupBox(genitore), tipo_(tipo) {
-  setObjectName(QLatin1String(nome));
-  RadioButton_Tutte =
-      platform::CreaControllo<QRadioButton>(this, "RadioButton_Tutte", QStringLiteral("tutte"));
-  RadioButton_Una = platform::CreaControllo<QRadioButton>(this, "RadioButton_Una",
-                                                          QStringLiteral("una sola cat. "));
-  RadioButton_Elenco = platform::CreaControllo<QRadioButton>(
-      this, "RadioButton_Elenco", QStringLiteral("solo le categorie elencate"));
-  ComboBox_Categoria = platform::CreaControllo<QComboBox>(this, "ComboBox_Categoria");
-  Edit_Elenco = platform::CreaControllo<QLineEdit>(this, "Edit_Elenco");
-  CheckBox_Diverso =
-      platform::CreaControllo<QCheckBox>(this, "CheckBox_Diverso", QStringLiteral("diverso"));
-  RadioButton_Tutte->setChecked(true);
-  platform::LayoutFinestra(
-      this, {RadioButton_Tutte, platform::LayoutRiga({RadioButton_Una, ComboBox_Categoria}),
-             RadioButton_Elenco, Edit_Elenco, CheckBox_Diverso});
-  for (QRadioButton* r : {RadioButton_Tutte, RadioButton_Una, RadioButton_Elenco})
-    connect(r, &QRadioButton::toggled, this, [this] { AggiornaControlli(); });
-  AggiornaControlli();
-}
-
-bool RiquadroCategoriaVar::Prepara() {
-  setTitle(NomeTipoCategoria(tipo_));
-  const bool mostra = RiempiComboCategorie(*ComboBox_Categoria, tipo_, 0, false, false) &&
-                      ComboBox_Categoria->count() > 0;
-  if (ComboBox_Categoria->count() > 0) ComboBox_Categoria->setCurrentIndex(0);
-  setVisible(mostra);
-  return mostra;
-}
-
-FiltroCategoriaMagazzino RiquadroCategoriaVar::Filtro() const {
-  FiltroCategoriaMagazzino f;
-  f.diverso = CheckBox_Diverso->isChecked();
-  if (RadioButton_Una->isChecked()) {
-    f.scelta = SceltaCategoria::UnaSola;
-    f.testo = ComboBox_Categoria->currentText().trimmed().section(QLatin1Char(' '), 0, 0);
-  } else if (RadioButton_Elenco->isChecked()) {
-    f.scelta = SceltaCategoria::Elencate;
-    f.testo = Edit_Elenco->text();
-  }
-  return f;
-}
-
-QString RiquadroCategoriaVar::TestoScelto() const {
-  return RadioButton_Una->isChecked() ? ComboBox_Categoria->currentText() : QString();
-}
-
-void RiquadroCategoriaVar::AggiornaControlli() {
-  ComboBox_Categoria->setEnabled(RadioButton_Una->isChecked());
-  Edit_Elenco->setEnabled(RadioButton_Elenco->isChecked());
-  CheckBox_Diverso->setVisible(!RadioButton_Tutte->isChecked());
-}
 
 // --- The window.
 
@@ -294,7 +252,7 @@ void TFormvRpVend::CreaControlli() {
       "GroupBox_CatCli0", "GroupBox_CatCli1", "GroupBox_CatCli2", "GroupBox_CatArt3",
       "GroupBox_CatArt4", "GroupBox_CatArt5", "GroupBox_CatArt6"};
   for (int g = 0; g < NumCategorieMag; ++g)
-    Riquadro_Categoria[g] = new RiquadroCategoriaVar(this, nomiRiquadri[g], g);
+    Riquadro_Categoria[g] = new GruppoCategoriaAnalisi(this, nomiRiquadri[g], g);
   RadioGroup_Clienti = new platform::GruppoRadio(
       this, "RadioGroup_Clienti", QStringLiteral(" Clienti "),
       {QStringLiteral("nuovi"), QStringLiteral("abituali"), QStringLiteral("tutti")});
@@ -422,7 +380,7 @@ void TFormvRpVend::PreparaApertura() {
   ridisegnoOk_ = false;
   bool clienti = false, prodotti = false;
   for (int g = 0; g < NumCategorieMag; ++g) {
-    const bool mostrato = Riquadro_Categoria[g]->Prepara();
+    const bool mostrato = Riquadro_Categoria[g]->Prepara(false);
     (g <= CatClienteC ? clienti : prodotti) |= mostrato;
   }
   RadioGroup_Clienti->ImpostaItemIndex(2);
@@ -556,7 +514,7 @@ ParametriVariazioneMagazzino TFormvRpVend::Parametri() const {
   p.variazioneAnno = CheckBox_VarAnno->isChecked();
   p.annoVariazione = SpinEdit_AnnoVar->value();
   p.mediaPrecedenti = CheckBox_Media->isChecked();
-  p.rigaVariazione = CheckBox_RigaVar->isChecked() && CheckBox_RigaVar->isVisibleTo(this);
+  p.rigaVariazione = CheckBox_RigaVar->isChecked() && !CheckBox_RigaVar->isHidden();
   p.soloPercentuali = CheckBox_SoloPerc->isChecked();
   p.misura = std::max(0, RadioGroup_Misura->ItemIndex());
   p.vendite = RadioButton_Vendite->isChecked();
@@ -574,9 +532,8 @@ ParametriVariazioneMagazzino TFormvRpVend::Parametri() const {
   p.dividi = CheckBox_Dividi->isChecked();
   p.divisore = StatisticheDivisore;
   for (int g = 0; g < NumCategorieMag; ++g)
-    p.categorie[g] = Riquadro_Categoria[g]->isVisibleTo(this) || Riquadro_Categoria[g]->isVisible()
-                         ? Riquadro_Categoria[g]->Filtro()
-                         : FiltroCategoriaMagazzino();
+    p.categorie[g] = Riquadro_Categoria[g]->isHidden() ? FiltroCategoriaMagazzino()
+                                                       : FiltroGruppoVar(*Riquadro_Categoria[g]);
   switch (RadioGroup_Clienti->ItemIndex()) {
     case 0:
       p.clienti = SceltaClienti::Nuovi;
@@ -605,7 +562,7 @@ void TFormvRpVend::AnalizzaVariazioneMagazzino() {
   SalvaValoriUltimi();
   if (CheckBox_Crea->isChecked()) {
     std::array<QString, NumCategorieMag> scelte;
-    for (int g = 0; g < NumCategorieMag; ++g) scelte[g] = Riquadro_Categoria[g]->TestoScelto();
+    for (int g = 0; g < NumCategorieMag; ++g) scelte[g] = TestoSceltoVar(*Riquadro_Categoria[g]);
     Edit_Titolo->setText(TitoloVariazione(p, scelte));
   }
   ridisegnoOk_ = !CheckBox_Media->isChecked();

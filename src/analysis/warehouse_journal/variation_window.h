@@ -3,6 +3,7 @@
 // "Analisi Variazione sul Magazzino" (TFormvRpVend): the multi-year variation of the sales or
 // purchases of the warehouse journal, month by month or quarter by quarter.
 
+#include "analysis/frame/analysis_frame_window.h"
 #include "analysis/warehouse_journal/journal_variation.h"
 #include "foundation/windows/modal_window.h"
 
@@ -31,31 +32,6 @@ namespace qo {
 // fields each closed by "|").
 extern QString ParamVariazioneMagazzino;
 void AzzeraStatoVariazioneMagazzino();
-
-// A category box of the variation: "tutte", "una sola cat. " with the kind's list, "solo le
-// categorie elencate" with a text of numbers, and "diverso".
-class RiquadroCategoriaVar : public QGroupBox {
-  Q_OBJECT
-
- public:
-  RiquadroCategoriaVar(QWidget* genitore, const char* nome, int tipo);
-  // Title and list from the kind's categories; true when the box is shown.
-  bool Prepara();
-  FiltroCategoriaMagazzino Filtro() const;
-  // The chosen list entry's text ("" without "una sola cat. ").
-  QString TestoScelto() const;
-  void AggiornaControlli();
-
-  QRadioButton* RadioButton_Tutte;
-  QRadioButton* RadioButton_Una;
-  QRadioButton* RadioButton_Elenco;
-  QComboBox* ComboBox_Categoria;
-  QLineEdit* Edit_Elenco;
-  QCheckBox* CheckBox_Diverso;
-
- private:
-  int tipo_;
-};
 
 class TFormvRpVend : public FinestraModale {
   Q_OBJECT
@@ -113,7 +89,7 @@ class TFormvRpVend : public FinestraModale {
   QCheckBox* CheckBox_Lire;
   QLineEdit* Edit_Divisore;
   // Customers kinds 0, 1, 2 and products kinds 3, 4, 5, 6.
-  std::array<RiquadroCategoriaVar*, NumCategorieMag> Riquadro_Categoria{};
+  std::array<GruppoCategoriaAnalisi*, NumCategorieMag> Riquadro_Categoria{};
   platform::GruppoRadio* RadioGroup_Clienti;
   QLabel* Label_MsgClienti;
   QLabel* Label_MsgProdotti;

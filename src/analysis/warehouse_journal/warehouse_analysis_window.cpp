@@ -393,7 +393,7 @@ ParametriAnalisiMagazzino TFormvStatis::Parametri() const {
   for (int g = 0; g < NumCategorieMag; ++g) {
     const GruppoCategoriaAnalisi* gruppo = Gruppo_Categoria[g];
     FiltroCategoriaMagazzino& f = p.categorie[g];
-    if (gruppo->isVisibleTo(const_cast<TFormvStatis*>(this)) || !gruppo->isHidden()) {
+    if (!gruppo->isHidden()) {
       f.scelta = static_cast<SceltaCategoria>(gruppo->Scelta());
       f.testo = gruppo->TestoFiltro();
       f.diverso = gruppo->CheckBox_Diverso->isChecked();

@@ -241,6 +241,7 @@ bool LeggiMovimentiAnalisiMagazzino(const ParametriAnalisiMagazzino& p,
   std::vector<RecListaCli> letto;
   QHash<QString, int> chiavi;               // NomCit -> its number
   std::vector<std::vector<int>> perChiave;  // the movements of each key, in reading order
+  std::vector<QString> nomiChiavi;          // the keys by their number
   const int inizioAnnuo = ChiaveGiornoMese(p.giornoDa, p.meseDa);
   const int fineAnnuo = ChiaveGiornoMese(p.giornoA, p.meseA);
 
@@ -261,6 +262,9 @@ bool LeggiMovimentiAnalisiMagazzino(const ParametriAnalisiMagazzino& p,
                                         : CodificaData31(1, 1, anno);
       const int fine = anno == annoA ? CodificaData31(p.a.day(), p.a.month(), anno)
                                      : CodificaData31(31, 12, anno);
+      // The key of a party and town pair, by their shared texts (one copy of each distinct
+      // text while the year is read): computed once per pair.
+      QHash<std::pair<const QChar*, const QChar*>, int> chiaveCoppia;
       REC_PNOT2v r;
       while (lettura.Successivo(r)) {
         if ((lettura.Letti() & 0x3FFF) == 0 && avanzamento &&
@@ -288,18 +292,28 @@ bool LeggiMovimentiAnalisiMagazzino(const ParametriAnalisiMagazzino& p,
         if (!DiversoDaZero(r.QTA) && !DiversoDaZero(r.PnImporto) && !DiversoDaZero(r.PnCosto))
           continue;
         RecListaCli nodo;
-        nodo.NomCit = (r.ForCli.trimmed() + QLatin1Char('*') + r.PnCitta.trimmed()).toUpper();
-        auto it = chiavi.find(nodo.NomCit);
-        if (it == chiavi.end()) {
-          it = chiavi.insert(nodo.NomCit, static_cast<int>(perChiave.size()));
-          perChiave.emplace_back();
+        const std::pair<const QChar*, const QChar*> coppia{r.ForCli.constData(),
+                                                           r.PnCitta.constData()};
+        auto nota = chiaveCoppia.constFind(coppia);
+        if (nota == chiaveCoppia.constEnd()) {
+          const QString chiave =
+              (r.ForCli.trimmed() + QLatin1Char('*') + r.PnCitta.trimmed()).toUpper();
+          auto it = chiavi.constFind(chiave);
+          if (it == chiavi.constEnd()) {
+            it = chiavi.insert(chiave, static_cast<int>(perChiave.size()));
+            perChiave.emplace_back();
+            nomiChiavi.push_back(chiave);
+          }
+          nota = chiaveCoppia.insert(coppia, it.value());
+        }
+        const int numeroChiave = nota.value();
+        if (perChiave[numeroChiave].empty()) {
           nodo.PrimoCliOk = true;
           ++stato.clienti;
-        } else {
-          nodo.NomCit = it.key();  // one copy of the key for all its movements
         }
+        nodo.NomCit = nomiChiavi[numeroChiave];  // one copy of the key for all its movements
         nodo.REC = r;
-        perChiave[it.value()].push_back(static_cast<int>(letto.size()));
+        perChiave[numeroChiave].push_back(static_cast<int>(letto.size()));
         letto.push_back(std::move(nodo));
       }
       lettiPrima += lettura.Letti();

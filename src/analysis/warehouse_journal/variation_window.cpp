@@ -557,7 +557,8 @@ void TFormvRpVend::AnalizzaVariazioneMagazzino() {
   setWindowTitle(ConPrefissoVar(QStringLiteral("Analisi Variazione ") + periodo));
   // The divide setting, shared with the other analyses.
   StatisticheDividiOk = CheckBox_Dividi->isChecked();
-  StatisticheDivisore = ConvertiRealeAvvisa(Edit_Divisore->text(), 10);
+  const QString divisore = Edit_Divisore->text().trimmed();
+  StatisticheDivisore = divisore.isEmpty() ? 0 : ConvertiRealeAvvisa(divisore, 10);
   p.divisore = StatisticheDivisore;
   SalvaValoriUltimi();
   if (CheckBox_Crea->isChecked()) {

@@ -220,6 +220,8 @@ TEST_F(FinestreAnalisiMagazzino, VariationWindowRunsAndRedraws) {
   EXPECT_NEAR(NumeroCella(f.StringGrid1->Cella(3, 14)), 116, 0.005);
   EXPECT_EQ(f.Label_Contatori->text(), QStringLiteral("Reg. di P.N. analizzate:"));
   EXPECT_EQ(f.Label_ContatoriValore->text(), QStringLiteral("12/ 13"));
+  // An empty divisor is no number to complain about.
+  EXPECT_FALSE(Messaggi().contains(QStringLiteral("Valore numerico errato")));
   EXPECT_TRUE(f.Edit_Titolo->text().startsWith(QStringLiteral("Variazione  delle Vendite")))
       << f.Edit_Titolo->text().toStdString();
   // The quarters from the sums of the run, and back.

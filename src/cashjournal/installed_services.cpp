@@ -1,5 +1,6 @@
 #include "cashjournal/installed_services.h"
 
+#include "foundation/dates/dates.h"
 #include "platform/placeholder.h"
 
 namespace qo {
@@ -11,6 +12,7 @@ ServiziSuperioriPrimaNota ServiziSuperioriPrimaNotaNonInstallati() {
   s.ApriScadenzario = [](int registro, int, int) {
     QO_SERVIZIO_NON_INSTALLATO("ApriScadenzario", registro);
   };
+  s.AnnoDocumentoAttivo = [] { return AnnoLavoro; };
   return s;
 }
 

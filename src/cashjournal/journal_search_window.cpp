@@ -1,11 +1,15 @@
 #include "cashjournal/journal_search_window.h"
 
 #include "cashjournal/active_account.h"
+#include "cashjournal/installed_services.h"
+#include "cashjournal/journal_search_tools.h"
 #include "cashjournal/journal_windows.h"
 #include "cashjournal/monthly_card.h"
 #include "cashjournal/movement_codes.h"
 #include "cashjournal/posting.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/file_names.h"
+#include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
@@ -13,14 +17,16 @@
 #include "foundation/text/text_utils.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/captions_and_labels.h"
+#include "foundation/windows/dialogs/input_window.h"
+#include "foundation/windows/help/manual_viewer.h"
 #include "foundation/windows/messages/messages.h"
+#include "platform/file_io.h"
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
 #include "printing/configurations/configurations_window.h"
 #include "printing/text/text_print.h"
-#include "foundation/windows/dialogs/input_window.h"
-#include "registry/windows/grid_sort_window.h"
 #include "registry/tables/control_helpers.h"
+#include "registry/windows/grid_sort_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,6 +35,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -157,6 +165,42 @@ TFormpRicerc::TFormpRicerc(QWidget* genitore)
   const int larghezze[NumColonne] = {90, 55, 300, 95, 95, 100, 70, 55, 200, 3};
   for (int c = 0; c < NumColonne; ++c) JvSg->ImpostaLarghezzaColonna(c, larghezze[c]);
 
+  Button_Dupl = CreaControllo<QPushButton>(this, "Button_Dupl", QStringLiteral("Duplicati"));
+  Button_Dupl->setToolTip(QStringLiteral("Cerca le registrazioni duplicate"));
+  CheckBox_Cntr = CreaControllo<QCheckBox>(this, "CheckBox_Cntr", QStringLiteral("Controllo"));
+  GroupBox_Cntr = CreaControllo<QGroupBox>(
+      this, "GroupBox_Cntr", QStringLiteral(" Controllo progressione numero documenti "));
+  RadioButton_PS = CreaControllo<QRadioButton>(GroupBox_Cntr, "RadioButton_PS",
+                                               QStringLiteral("Prefisso/Suffisso"));
+  RadioButton_Vend =
+      CreaControllo<QRadioButton>(GroupBox_Cntr, "RadioButton_Vend", QStringLiteral("(V...)"));
+  RadioButton_Acqu =
+      CreaControllo<QRadioButton>(GroupBox_Cntr, "RadioButton_Acqu", QStringLiteral("(A...)"));
+  Edit_Pref = CreaControllo<QLineEdit>(GroupBox_Cntr, "Edit_Pref");
+  Edit_Pref->setToolTip(QStringLiteral("Prefisso"));
+  Edit_Suff = CreaControllo<QLineEdit>(GroupBox_Cntr, "Edit_Suff");
+  Edit_Suff->setToolTip(QStringLiteral("Suffisso"));
+  Label_Ndoc = CreaControllo<QLabel>(GroupBox_Cntr, "Label_Ndoc", QStringLiteral("Max N.doc"));
+  Edit_Ndoc = CreaControllo<QLineEdit>(GroupBox_Cntr, "Edit_Ndoc");
+  Edit_Ndoc->setMaximumWidth(70);
+  BitBtn6 = CreaControllo<QPushButton>(GroupBox_Cntr, "BitBtn6", QStringLiteral("Controlla"));
+  RichEdit1 = CreaControllo<QPlainTextEdit>(GroupBox_Cntr, "RichEdit1");
+  RichEdit1->setReadOnly(true);
+  RichEdit1->setMaximumHeight(70);
+  RichEdit1->viewport()->installEventFilter(this);
+  platform::LayoutFinestra(
+      GroupBox_Cntr,
+      {platform::LayoutRiga({RadioButton_PS, RadioButton_Vend, RadioButton_Acqu, Edit_Pref,
+                             Edit_Suff, Label_Ndoc, Edit_Ndoc, BitBtn6, platform::Elastico{}}),
+       RichEdit1});
+  GroupBox4 = CreaControllo<QGroupBox>(this, "GroupBox4", QStringLiteral(" Raggruppa per  "));
+  SpeedButton5 = CreaControllo<QToolButton>(GroupBox4, "SpeedButton5", QStringLiteral("giorno"));
+  SpeedButton6 = CreaControllo<QToolButton>(GroupBox4, "SpeedButton6", QStringLiteral("mese"));
+  SpeedButton7 = CreaControllo<QToolButton>(GroupBox4, "SpeedButton7", QStringLiteral("anno"));
+  SpeedButton8 = CreaControllo<QToolButton>(GroupBox4, "SpeedButton8", QStringLiteral("codice"));
+  platform::LayoutFinestra(
+      GroupBox4, {platform::LayoutRiga({SpeedButton5, SpeedButton6, SpeedButton7, SpeedButton8})});
+
   auto* pannello = Contenitore(platform::LayoutRiga(
       {BitBtn1, BitBtn2, CheckBox4, Label4, Label2, platform::Elastico{}, Button_Sch,
        Button_Ordina, Button_trov, Button_succ, JvXPButton5, JvXPButton6, BitBtn3}));
@@ -168,12 +212,14 @@ TFormpRicerc::TFormpRicerc(QWidget* genitore)
        platform::LayoutRiga({CreaControllo<QLabel>(this, "Label1", QStringLiteral("sul conto")),
                              ComboBox1, CheckBox9, CheckBox10, Button_Sel, Button_Des,
                              platform::Elastico{}}),
-       CheckListBox1, criteri, JvSg,
-       platform::LayoutRiga({SpeedButton2, GroupBox2, GroupBox3, GroupBox5, platform::Elastico{}}),
+       CheckListBox1, criteri, GroupBox_Cntr, JvSg,
+       platform::LayoutRiga({SpeedButton2, GroupBox2, GroupBox3, GroupBox4, GroupBox5, Button_Dupl,
+                             CheckBox_Cntr, platform::Elastico{}}),
        pannello});
   resize(1100, 720);
 
   RadioButton_anno->setChecked(true);
+  RadioButton_Vend->setChecked(true);
   CheckBox4->setChecked(true);
   CheckBox_X->setChecked(true);
 
@@ -197,8 +243,13 @@ TFormpRicerc::TFormpRicerc(QWidget* genitore)
     }
     AggiornaVisibilita();
   });
-  connect(CheckBox9, &QCheckBox::toggled, this, [this] { AggiornaVisibilita(); });
-  connect(CheckBox10, &QCheckBox::toggled, this, [this] { AggiornaVisibilita(); });
+  for (QAbstractButton* b :
+       std::initializer_list<QAbstractButton*>{CheckBox9, CheckBox10, CheckBox_Cntr, RadioButton_PS,
+                                               RadioButton_Vend, RadioButton_Acqu})
+    connect(b, &QAbstractButton::toggled, this, [this] {
+      AggiornaVisibilita();
+      AggiornaControlloNumeri();
+    });
   connect(Button_Sel, &QPushButton::clicked, this, [this] { SpuntaTuttiLista(*CheckListBox1, true); });
   connect(Button_Des, &QPushButton::clicked, this,
           [this] { SpuntaTuttiLista(*CheckListBox1, false); });
@@ -218,6 +269,12 @@ TFormpRicerc::TFormpRicerc(QWidget* genitore)
   connect(Button_succ, &QPushButton::clicked, this, [this] { Button_succClick(); });
   connect(JvXPButton5, &QPushButton::clicked, this, [this] { JvXPButton5Click(); });
   connect(JvXPButton6, &QPushButton::clicked, this, [this] { JvXPButton6Click(); });
+  connect(Button_Dupl, &QPushButton::clicked, this, [this] { Button_DuplClick(); });
+  connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
+  connect(SpeedButton5, &QToolButton::clicked, this, [this] { RaggruppaClick(0, 0); });
+  connect(SpeedButton6, &QToolButton::clicked, this, [this] { RaggruppaClick(0, 4); });
+  connect(SpeedButton7, &QToolButton::clicked, this, [this] { RaggruppaClick(0, 7); });
+  connect(SpeedButton8, &QToolButton::clicked, this, [this] { RaggruppaClick(1, 0); });
   connect(Button_copyRiga, &QPushButton::clicked, this, [this] { CopiaRigheInAppunti(false, false); });
   connect(Button_copyAll, &QPushButton::clicked, this, [this] { CopiaRigheInAppunti(true, false); });
   connect(Button_AggRiga, &QPushButton::clicked, this, [this] { CopiaRigheInAppunti(false, true); });
@@ -249,7 +306,62 @@ void TFormpRicerc::PreparaFinestra() {
   }
   GroupBox2->hide();
   GroupBox3->hide();
+  GroupBox4->hide();
   AggiornaVisibilita();
+  AggiornaControlloNumeri();
+}
+
+void TFormpRicerc::AggiornaControlloNumeri() {
+  GroupBox_Cntr->setVisible(CheckBox_Cntr->isChecked());
+  const bool etichette = !RadioButton_PS->isChecked();
+  Label_Ndoc->setVisible(etichette);
+  Edit_Ndoc->setVisible(etichette);
+  if (!etichette) {
+    Edit_Pref->setText(QStringLiteral("F."));
+    Edit_Suff->setText(QStringLiteral(" di "));
+  } else {
+    Edit_Pref->setText(RadioButton_Vend->isChecked() ? QStringLiteral("(V") : QStringLiteral("(A"));
+    Edit_Suff->setText(SuffissoEtichettaDocumento(ServiziPrimaNota().AnnoDocumentoAttivo()));
+  }
+}
+
+void TFormpRicerc::Button_DuplClick() {
+  qo::CercaRigheDuplicate(JvSg->Modello(), NumRigheTrovate);
+}
+
+void TFormpRicerc::BitBtn6Click() {
+  QStringList memo;
+  if (!ControllaNumeriDocumento(JvSg->Modello(), !RadioButton_PS->isChecked(), Edit_Pref->text(),
+                                Edit_Suff->text(), Edit_Ndoc->text(), memo))
+    return;
+  RichEdit1->setPlainText(memo.join(u'\n'));
+}
+
+void TFormpRicerc::RaggruppaClick(int colonna, int inizio) {
+  const bool letti = RaggruppaRisultatiRicerca(JvSg->Modello(), NumRigheTrovate, colonna, inizio);
+  CalcolaTotaliRicerca();
+  if (!letti) MostraErrore(QStringLiteral("Dati numerici errati"));
+  GroupBox2->setVisible(NumRigheTrovate > 1);
+  GroupBox3->setVisible(NumRigheTrovate > 1);
+  GroupBox4->hide();
+  JvSgClick();
+}
+
+void TFormpRicerc::RichEdit1DblClick() {
+  const QString percorso = PercorsoCompleto(DirTmp, QStringLiteral("Risultati.tmp"));
+  if (!platform::SalvaRigheTesto(percorso, RichEdit1->toPlainText().split(u'\n'))) {
+    MostraErrore(QStringLiteral("Impossibile salvare il file ") + percorso);
+    return;
+  }
+  MostraManuale(QStringLiteral("Risultati del controllo"), percorso, true, false, false);
+}
+
+bool TFormpRicerc::eventFilter(QObject* oggetto, QEvent* evento) {
+  if (oggetto == RichEdit1->viewport() && evento->type() == QEvent::MouseButtonDblClick) {
+    RichEdit1DblClick();
+    return true;
+  }
+  return FinestraModale::eventFilter(oggetto, evento);
 }
 
 void TFormpRicerc::AggiornaVisibilita() {
@@ -334,6 +446,7 @@ void TFormpRicerc::RicercaMovimentiPrimaNota() {
   CalcolaTotaliRicerca();
   GroupBox2->setVisible(NumRigheTrovate > 1);
   GroupBox3->setVisible(NumRigheTrovate > 1);
+  GroupBox4->setVisible(NumRigheTrovate > 1);
 }
 
 std::vector<QStringList> TFormpRicerc::RigheDati() const {
@@ -383,11 +496,7 @@ void TFormpRicerc::CalcolaTotaliRicerca() {
 }
 
 void TFormpRicerc::EliminaRigaRicerca(int riga) {
-  if (riga < 1 || riga >= JvSg->rowCount()) return;
-  for (int r = riga; r + 1 < JvSg->rowCount(); ++r)
-    for (int c = 0; c < NumColonne; ++c) JvSg->ImpostaCella(c, r, JvSg->Cella(c, r + 1));
-  for (int c = 0; c < NumColonne; ++c) JvSg->ImpostaCella(c, JvSg->rowCount() - 1, QString());
-  if (riga <= NumRigheTrovate) --NumRigheTrovate;
+  EliminaRigaGrigliaRicerca(JvSg->Modello(), riga, NumRigheTrovate);
 }
 
 void TFormpRicerc::SpeedButton4Click() {

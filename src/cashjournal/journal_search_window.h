@@ -15,6 +15,7 @@ class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -85,6 +86,24 @@ class TFormpRicerc : public FinestraModale {
   QPushButton* BitBtn1;
   QPushButton* BitBtn3;
   platform::Griglia* JvSg;
+  // The checks and groupings of the rows found.
+  QPushButton* Button_Dupl;
+  QCheckBox* CheckBox_Cntr;
+  QGroupBox* GroupBox_Cntr;
+  QRadioButton* RadioButton_PS;
+  QRadioButton* RadioButton_Vend;
+  QRadioButton* RadioButton_Acqu;
+  QLineEdit* Edit_Pref;
+  QLineEdit* Edit_Suff;
+  QLabel* Label_Ndoc;
+  QLineEdit* Edit_Ndoc;
+  QPushButton* BitBtn6;
+  QPlainTextEdit* RichEdit1;
+  QGroupBox* GroupBox4;
+  QToolButton* SpeedButton5;
+  QToolButton* SpeedButton6;
+  QToolButton* SpeedButton7;
+  QToolButton* SpeedButton8;
 
   int NumRigheTrovate = 0;
 
@@ -107,6 +126,15 @@ class TFormpRicerc : public FinestraModale {
   void JvXPButton6Click();
   ParametriRicercaPn LeggiParametri() const;
   void MostraParametri(const ParametriRicercaPn& p);
+  void Button_DuplClick();
+  void BitBtn6Click();
+  // The visibility of the number check and its prefix and suffix for the chosen method.
+  void AggiornaControlloNumeri();
+  void RaggruppaClick(int colonna, int inizio);
+  void RichEdit1DblClick();
+
+ protected:
+  bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
  private:
   void AggiungiRigaRicerca(const QStringList& celle);

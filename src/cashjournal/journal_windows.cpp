@@ -8,14 +8,6 @@ void ApriRegistrazioniMultiple() {
   QO_NON_ANCORA_COSTRUITO("ApriRegistrazioniMultiple");
 }
 
-void ApriBilancio() {
-  QO_NON_ANCORA_COSTRUITO("ApriBilancio");
-}
-
-void ApriAnalisiPrimaNota() {
-  QO_NON_ANCORA_COSTRUITO("ApriAnalisiPrimaNota");
-}
-
 void ApriSaldiMensili() {
   QO_NON_ANCORA_COSTRUITO("ApriSaldiMensili");
 }

@@ -1,7 +1,9 @@
 #include "cashjournal/registration_numbers.h"
 
 #include "cashjournal/active_account.h"
+#include "cashjournal/code_balance.h"
 #include "cashjournal/installed_services.h"
+#include "cashjournal/journal_analysis.h"
 #include "cashjournal/journal_files.h"
 #include "cashjournal/journal_search_window.h"
 #include "cashjournal/movement_codes.h"
@@ -108,6 +110,8 @@ void AzzeraStatoPrimaNota() {
   AzzeraStatoSchedaAttiva();
   AzzeraStatoModificaRapida();
   AzzeraStatoRicercaPrimaNota();
+  AzzeraStatoAnalisiPrimaNota();
+  AzzeraStatoBilancio();
   AzzeraServiziPrimaNota();
 }
 

@@ -249,6 +249,8 @@ void InstallaServiziSuperioriArchivi() {
 
   // The VAT registers window opens the due-date register of receivables.
   ServiziPrimaNota().ApriScadenzario = ApriScadenzario;
+  // The journal search's document tags take the current document's year.
+  ServiziPrimaNota().AnnoDocumentoAttivo = [] { return int(AnnoDocAttivo); };
 }
 
 void InstallaServiziDocumenti() {

@@ -1,0 +1,266 @@
+#include "cashjournal/code_balance.h"
+
+#include "cashjournal/active_account.h"
+#include "cashjournal/journal_files.h"
+#include "cashjournal/journal_search.h"
+#include "cashjournal/monthly_card.h"
+#include "cashjournal/movement_codes.h"
+#include "cashjournal/posting.h"
+#include "foundation/dates/dates.h"
+#include "foundation/files/io_checks.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/settings/settings_files.h"
+#include "foundation/text/number_format.h"
+#include "foundation/text/numeric_helpers.h"
+#include "foundation/text/percentages.h"
+#include "foundation/text/text_utils.h"
+#include "foundation/users/users.h"
+#include "foundation/windows/messages/messages.h"
+#include "platform/file_io.h"
+
+namespace qo {
+
+QDate DataDalBilancio;
+QDate DataAlBilancio;
+int AnnoBilancio = 0;
+bool AnnoSceltoBilancio = true;
+
+void AzzeraStatoBilancio() {
+  DataDalBilancio = QDate();
+  DataAlBilancio = QDate();
+  AnnoBilancio = 0;
+  AnnoSceltoBilancio = true;
+}
+
+QString ModelloCodiceBilancio(const QString& testo) {
+  return ModelloCodiceRicerca(testo);
+}
+
+namespace {
+
+bool MovimentoTenutoBilancio(const RecMovPn& mov, const FiltriBilancio& f) {
+  if (f.Codice && !f.Modello.isEmpty() &&
+      CodiceCorrispondeModello(mov.Codice, f.Modello) == f.CodiceDiverso)
+    return false;
+  if (f.Annotazione && !f.TestoAnnotazione.isEmpty() &&
+      mov.Descrizione.trimmed().toUpper().contains(f.TestoAnnotazione) == f.AnnotazioneDiversa)
+    return false;
+  return true;
+}
+
+void SommaMovimentoCodice(const RecMovPn& mov, const FiltriBilancio& f) {
+  if (UgualeAZero(mov.Importo) || !MovimentoTenutoBilancio(mov, f)) return;
+  for (RecCodMov& c : ListaCodiciMov)
+    if (c.Codice == mov.Codice) {
+      c.Importo += mov.Importo;
+      return;
+    }
+  RecCodMov nuovo;
+  nuovo.Codice = mov.Codice;
+  nuovo.Descrizione = QStringLiteral("- Codice non trovato sul conto > > > ") + DesContoAttivo +
+                      QStringLiteral(" < < <");
+  nuovo.Importo = mov.Importo;
+  ListaCodiciMov.append(nuovo);
+}
+
+QString ImportoBilancio(double v) {
+  return FormattaNumero(CodFormatoImportiPn, true, v);
+}
+
+QString CodiceCinqueBilancio(const QString& codice) {
+  return codice.left(5).leftJustified(5, u' ');
+}
+
+}  // namespace
+
+void SommaMovimentiConto(const QDate& da, const QDate& a, const FiltriBilancio& filtri) {
+  if (SchedaUnicaOk) {
+    const int primo = CodificaData(da.day(), da.month(), da.year());
+    const int ultimo = CodificaData(a.day(), a.month(), a.year());
+    if (CaricaScheda(PercorsoSchedaConto(da.month(), da.year()), true) > 0)
+      for (const RecMovPn& mov : std::as_const(ListaMovScheda))
+        if (mov.ChiaveData >= primo && mov.ChiaveData <= ultimo) SommaMovimentoCodice(mov, filtri);
+    SvuotaMovScheda();
+    return;
+  }
+  for (QDate mese(da.year(), da.month(), 1); mese.isValid() && mese <= a;
+       mese = mese.addMonths(1)) {
+    const int primoGiorno = mese.year() == da.year() && mese.month() == da.month() ? da.day() : 1;
+    const int ultimoGiorno = mese.year() == a.year() && mese.month() == a.month() ? a.day() : 31;
+    if (CaricaScheda(PercorsoSchedaConto(mese.month(), mese.year()), true) <= 0) continue;
+    for (const RecMovPn& mov : std::as_const(ListaMovScheda))
+      if (mov.Giorno >= primoGiorno && mov.Giorno <= ultimoGiorno)
+        SommaMovimentoCodice(mov, filtri);
+  }
+  SvuotaMovScheda();
+}
+
+void UnisciCodiciDoppi() {
+  for (int i = 0; i < ListaCodiciMov.size(); ++i) {
+    if (ListaCodiciMov[i].Codice == QLatin1String("-----")) continue;
+    for (int j = i + 1; j < ListaCodiciMov.size(); ++j) {
+      if (ListaCodiciMov[j].Codice != ListaCodiciMov[i].Codice) continue;
+      ListaCodiciMov[i].Importo += ListaCodiciMov[j].Importo;
+      ListaCodiciMov[j].Codice = QStringLiteral("-----");
+      ListaCodiciMov[j].Importo = 0;
+    }
+  }
+}
+
+bool CodiceNelGruppo(const QString& capo, const QString& codice,
+                     const std::array<bool, 5>& liberi) {
+  const QString a = CodiceCinqueBilancio(capo), b = CodiceCinqueBilancio(codice);
+  for (int i = 0; i < 5; ++i)
+    if (!liberi[i] && a.at(i) != b.at(i)) return false;
+  return true;
+}
+
+std::vector<QStringList> RigheBilancio(bool raggruppa, const std::array<bool, 5>& liberi) {
+  double entrate = 0, uscite = 0;
+  for (const RecCodMov& c : std::as_const(ListaCodiciMov))
+    (CodMovEntrata(c.Codice) ? entrate : uscite) += c.Importo;
+  std::vector<QStringList> righe;
+  const auto rigaCodice = [&](RecCodMov& c) {
+    const bool entrata = CodMovEntrata(c.Codice);
+    QString percentuale;
+    PercentualeTesto(false, percentuale, entrata ? entrate : uscite, c.Importo);
+    righe.push_back({c.Codice, c.Descrizione, percentuale,
+                     entrata ? ImportoBilancio(c.Importo) : QString(),
+                     entrata ? QString() : ImportoBilancio(c.Importo), QString()});
+    c.Importo = 0;
+  };
+  for (int i = 0; i < ListaCodiciMov.size(); ++i) {
+    if (UgualeAZero(ListaCodiciMov[i].Importo)) continue;
+    if (!raggruppa) {
+      rigaCodice(ListaCodiciMov[i]);
+      continue;
+    }
+    const QString capo = ListaCodiciMov[i].Codice;
+    double gruppoEntrate = 0, gruppoUscite = 0;
+    for (int j = i; j < ListaCodiciMov.size(); ++j) {
+      RecCodMov& c = ListaCodiciMov[j];
+      if (UgualeAZero(c.Importo) || !CodiceNelGruppo(capo, c.Codice, liberi)) continue;
+      (CodMovEntrata(c.Codice) ? gruppoEntrate : gruppoUscite) += c.Importo;
+      rigaCodice(c);
+    }
+    righe.push_back({QString(), QStringLiteral("Sommano"), QString(),
+                     ImportoBilancio(gruppoEntrate), ImportoBilancio(gruppoUscite),
+                     ImportoBilancio(gruppoEntrate - gruppoUscite)});
+  }
+  righe.push_back({QStringLiteral("~"), QStringLiteral("~ Totali ~"), QString(),
+                   ImportoBilancio(entrate), ImportoBilancio(uscite),
+                   ImportoBilancio(entrate - uscite)});
+  return righe;
+}
+
+std::vector<QStringList> CalcolaRigheBilancio(const QDate& da, const QDate& a,
+                                              const FiltriBilancio& filtri,
+                                              const QStringList& altriConti, bool raggruppa,
+                                              const std::array<bool, 5>& liberi) {
+  CaricaCodiciMov(PercorsoCodiciMov(), true);
+  for (RecCodMov& c : ListaCodiciMov) {
+    c.Importo = 0;
+    c.Descrizione = TogliParentesiQuadre(c.Descrizione);
+  }
+  SommaMovimentiConto(da, a, filtri);
+  if (!altriConti.isEmpty()) {
+    TSaveContoAttivo salvato;
+    SalvaContoAttivo(salvato);
+    for (const QString& conto : altriConti) {
+      ImpostaContoAttivo(conto);
+      if (NumContoAttivo == salvato.NumContoAttivo2) continue;
+      if (!AccessoContoPrimaNota(13, false, true,
+                                 QStringLiteral("P") + CodMovUltime3(NumContoAttivo)))
+        continue;
+      // The codes are appended with total 0 and the list sorted again (each total stays with
+      // its code); a code listed twice is merged into its first node.
+      CaricaCodiciMov(PercorsoCodiciMov(), false);
+      UnisciCodiciDoppi();
+      SommaMovimentiConto(da, a, filtri);
+    }
+    RipristinaContoAttivo(salvato);
+  }
+  std::vector<QStringList> righe = RigheBilancio(raggruppa, liberi);
+  SvuotaCodiciMov();
+  return righe;
+}
+
+// --- Configuration.
+
+namespace {
+
+const QDate OrigineGiorniBilancio(1899, 12, 30);
+
+}  // namespace
+
+QStringList RigheParametriBilancio(const ParametriBilancio& p) {
+  QStringList r;
+  r << RigaFlag(p.SommaRiga) << RigaFlag(p.Posizioni[0]) << RigaFlag(p.TuttiConti)
+    << RigaFlag(p.Posizioni[1]) << RigaFlag(p.Posizioni[2]) << RigaFlag(p.Posizioni[3])
+    << RigaFlag(p.Posizioni[4]) << RigaFlag(p.CodiceDiverso) << RigaFlag(p.FiltroCodice)
+    << RigaFlag(p.Raggruppa) << RigaFlag(p.AltriConti) << RigaTesto(p.Conti)
+    << QString::number(p.ContoPrincipale)
+    << QString::number(p.Dal.isValid() ? OrigineGiorniBilancio.daysTo(p.Dal) : 0)
+    << QString::number(p.Al.isValid() ? OrigineGiorniBilancio.daysTo(p.Al) : 0)
+    << RigaTesto(p.Somma) << RigaTesto(p.Codice) << RigaFlag(p.Anno) << RigaFlag(p.Periodo)
+    << QString::number(p.ValoreAnno) << RigaFlag(p.AnnotazioneDiversa)
+    << RigaFlag(p.FiltroAnnotazione) << RigaTesto(p.Annotazione);
+  for (int i = 0; i < 90; ++i) r << QString();
+  r << QStringLiteral("ScNfilVx9Ukj");
+  return r;
+}
+
+bool SalvaParametriBilancio(const QString& percorso, const ParametriBilancio& p) {
+  QString motivo;
+  const bool ok = platform::SalvaRigheTesto(percorso, RigheParametriBilancio(p), &motivo);
+  ControllaIOScrittura(QStringLiteral("SalvaIn"));
+  // Logged only, the person would take a configuration that was not written for saved.
+  if (!ok)
+    MostraErrore(QStringLiteral("Impossibile salvare il file ") + percorso + QStringLiteral(" (") +
+                 motivo + u')');
+  return ok;
+}
+
+bool CaricaParametriBilancio(const QString& percorso, ParametriBilancio& p) {
+  QStringList righe;
+  const bool letto = platform::LeggiRigheTesto(percorso, righe);
+  ControllaIOLettura(QStringLiteral("CaricaDa >>> ") + percorso);
+  if (!letto) return false;
+  while (righe.size() < 23) righe << QString();
+  bool errore = false;
+  const auto flag = [&](int n) { return righe[n - 1].trimmed() == QLatin1String("1"); };
+  const auto intero = [&](int n) {
+    if (righe[n - 1].trimmed().isEmpty()) return 0;
+    bool e = false;
+    const int v = ConvertiInteroFlag(righe[n - 1], e);
+    errore = errore || e;
+    return v;
+  };
+  ParametriBilancio q;
+  q.SommaRiga = flag(1);
+  q.Posizioni = {flag(2), flag(4), flag(5), flag(6), flag(7)};
+  q.TuttiConti = flag(3);
+  q.CodiceDiverso = flag(8);
+  q.FiltroCodice = flag(9);
+  q.Raggruppa = flag(10);
+  q.AltriConti = flag(11);
+  q.Conti = righe[11];
+  q.ContoPrincipale = intero(13);
+  const int dal = intero(14), al = intero(15);
+  q.Dal = dal > 0 ? OrigineGiorniBilancio.addDays(dal) : QDate();
+  q.Al = al > 0 ? OrigineGiorniBilancio.addDays(al) : QDate();
+  q.Somma = righe[15];
+  q.Codice = righe[16];
+  q.Anno = flag(18);
+  q.Periodo = flag(19);
+  q.ValoreAnno = intero(20);
+  q.AnnotazioneDiversa = flag(21);
+  q.FiltroAnnotazione = flag(22);
+  q.Annotazione = righe[22];
+  p = q;
+  if (errore)
+    ErroreConSuffisso(QStringLiteral("Dati numerici errati"), QStringLiteral(" ") + percorso);
+  return true;
+}
+
+}  // namespace qo

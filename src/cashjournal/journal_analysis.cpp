@@ -1,0 +1,512 @@
+#include "cashjournal/journal_analysis.h"
+
+#include "cashjournal/active_account.h"
+#include "cashjournal/journal_files.h"
+#include "cashjournal/journal_search.h"
+#include "cashjournal/monthly_card.h"
+#include "cashjournal/movement_codes.h"
+#include "cashjournal/posting.h"
+#include "foundation/dates/dates.h"
+#include "foundation/files/io_checks.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/settings/settings_files.h"
+#include "foundation/text/number_format.h"
+#include "foundation/text/number_texts.h"
+#include "foundation/text/numeric_helpers.h"
+#include "foundation/text/percentages.h"
+#include "foundation/text/text_utils.h"
+#include "foundation/windows/messages/messages.h"
+#include "platform/file_io.h"
+
+#include <cmath>
+
+namespace qo {
+
+QDate DataDalAnalisi;
+QDate DataAlAnalisi;
+int AnnoAnalisi = 0;
+bool PrimaAperturaAnalisiOk = true;
+
+void AzzeraStatoAnalisiPrimaNota() {
+  DataDalAnalisi = QDate();
+  DataAlAnalisi = QDate();
+  AnnoAnalisi = 0;
+  PrimaAperturaAnalisiOk = true;
+}
+
+int TabellaAnalisi::UltimaUsata() const {
+  for (int p = PosizioniAnalisi; p >= 1; --p)
+    if (!TestoVuoto(Pos[p].Etichetta)) return p;
+  return 1;
+}
+
+void TabellaAnalisi::Svuota() {
+  for (PosizioneAnalisi& p : Pos) p = PosizioneAnalisi{};
+}
+
+int RaggruppamentoValido(int raggruppamento) {
+  return raggruppamento >= 0 && raggruppamento <= RagGiorno ? raggruppamento : RagMese;
+}
+
+QString VoceRaggruppamentoAnalisi(int raggruppamento) {
+  static const char* const voci[] = {
+      "Totali Mese",     "gg Settimana", "Quindicina", "Mese",  "TrimestreAnalisi",
+      "SemestreAnalisi", "Anno",         "Codici",     "Conti", "Giorno"};
+  return QString::fromLatin1(voci[RaggruppamentoValido(raggruppamento)]);
+}
+
+QString TitoloRaggruppamentoAnalisi(int raggruppamento) {
+  const int r = RaggruppamentoValido(raggruppamento);
+  return r == RagTotaliMese ? QStringLiteral("Totali x Mese") : VoceRaggruppamentoAnalisi(r);
+}
+
+QString NomeMisuraAnalisi(int misura) {
+  if (misura == MisEntrate) return QStringLiteral("Entrate");
+  if (misura == MisUscite) return QStringLiteral("Uscite");
+  return QStringLiteral("Saldo");
+}
+
+namespace {
+
+int TrimestreAnalisi(int m) {
+  return m <= 3 ? 1 : m <= 6 ? 2 : m <= 9 ? 3 : 4;
+}
+
+int SemestreAnalisi(int m) {
+  return m > 6 ? 2 : 1;
+}
+
+QString TestoAnnoAnalisi(int anno, bool quattro) {
+  return quattro ? QString::number(anno) : NumeroDueCifre(((anno % 100) + 100) % 100);
+}
+
+QString CodiceCinqueAnalisi(const QString& codice) {
+  return codice.left(5).leftJustified(5, u' ');
+}
+
+}  // namespace
+
+int PosizioneMovimentoAnalisi(const MovAnalisi& mov, int raggruppamento, int g0, int m0, int a0) {
+  const int d = mov.Giorno, m = mov.Mese, y = mov.Anno;
+  switch (RaggruppamentoValido(raggruppamento)) {
+    case RagTotaliMese:
+      return m >= 1 && m <= 12 ? m : 0;
+    case RagGiornoSettimana:
+      return GiornoSettimana(d, m, y);
+    case RagQuindicina:
+      return (d > 15 ? 2 : 1) + 2 * (m - m0) + 24 * (y - a0);
+    case RagTrimestre:
+      return TrimestreAnalisi(m) - TrimestreAnalisi(m0) + 1 + 4 * (y - a0);
+    case RagSemestre:
+      return SemestreAnalisi(m) - SemestreAnalisi(m0) + 1 + 2 * (y - a0);
+    case RagAnno:
+      return y - a0 + 1;
+    case RagGiorno:
+      return d - g0 + 1 + 31 * (m - m0) + 372 * (y - a0);
+    case RagMese:
+    default:
+      return m - m0 + 1 + 12 * (y - a0);
+  }
+}
+
+QString EtichettaMovimentoAnalisi(const MovAnalisi& mov, int raggruppamento,
+                                  bool annoQuattroCifre) {
+  const int d = mov.Giorno, m = mov.Mese, y = mov.Anno;
+  const QString anno = TestoAnnoAnalisi(y, annoQuattroCifre);
+  const QString punto = QStringLiteral(".");
+  switch (RaggruppamentoValido(raggruppamento)) {
+    case RagTotaliMese:
+      return NomeMese(m);
+    case RagGiornoSettimana:
+      return NomeGiornoData(d, m, y);
+    case RagQuindicina:
+      return QString::number(d > 15 ? 2 : 1) + punto + QString::number(m) + punto + anno;
+    case RagTrimestre:
+      return QString::number(TrimestreAnalisi(m)) + punto + anno;
+    case RagSemestre:
+      return QString::number(SemestreAnalisi(m)) + punto + anno;
+    case RagAnno:
+      return anno;
+    case RagCodici:
+      return mov.Codice.trimmed().toUpper();
+    case RagConti:
+      return mov.Conto.trimmed().toUpper();
+    case RagGiorno:
+      return FormattaData(d, m, y);
+    case RagMese:
+    default:
+      return (annoQuattroCifre ? NomeMeseBreve(m) : NumeroDueCifre(m)) + punto + anno;
+  }
+}
+
+void AccumulaMovimentiAnalisi(const QList<MovAnalisi>& movimenti, const OpzioniAnalisi& opzioni,
+                              TabellaAnalisi& tabella, bool& messaggioConsentito) {
+  const int rag = RaggruppamentoValido(opzioni.Raggruppamento);
+  const bool filtro = opzioni.FiltroCodice && !TestoVuoto(opzioni.Modello);
+  const auto segnala = [&](const QString& testo) {
+    if (!messaggioConsentito) return;
+    messaggioConsentito = false;
+    MostraErrore(testo);
+  };
+  for (const MovAnalisi& mov : movimenti) {
+    if (opzioni.Misura == MisEntrate && !mov.Entrata) continue;
+    if (opzioni.Misura == MisUscite && mov.Entrata) continue;
+    if (!DiversoDaZero(mov.Valore)) continue;
+    if (filtro && CodiceCorrispondeModello(mov.Codice, opzioni.Modello) == opzioni.Diversi)
+      continue;
+    int posizione = 0;
+    if (rag == RagCodici || rag == RagConti) {
+      const QString chiave = (rag == RagCodici ? mov.Codice : mov.Conto).trimmed().toUpper();
+      for (int p = 1; p <= PosizioniAnalisi; ++p) {
+        const QString& etichetta = tabella.Pos[p].Etichetta;
+        if (etichetta == chiave || TestoVuoto(etichetta)) {
+          posizione = p;
+          break;
+        }
+      }
+      if (posizione == 0) {
+        segnala(QStringLiteral("Superata lista tabella analisi"));
+        continue;
+      }
+      tabella.Pos[posizione].Etichetta = chiave;
+    } else {
+      posizione =
+          PosizioneMovimentoAnalisi(mov, rag, opzioni.Giorno0, opzioni.Mese0, opzioni.Anno0);
+      if (posizione < 1 || posizione > PosizioniAnalisi) {
+        segnala(QStringLiteral("Dato fuori intervallo"));
+        continue;
+      }
+      if (TestoVuoto(tabella.Pos[posizione].Etichetta))
+        tabella.Pos[posizione].Etichetta =
+            EtichettaMovimentoAnalisi(mov, rag, opzioni.AnnoQuattroCifre);
+    }
+    PosizioneAnalisi& p = tabella.Pos[posizione];
+    const bool somma = opzioni.Misura == MisEntrate || opzioni.Misura == MisUscite || mov.Entrata;
+    p.Valore += somma ? mov.Valore : -mov.Valore;
+    ++p.Conteggio;
+  }
+}
+
+void TogliRigheVuoteAnalisi(TabellaAnalisi& tabella, bool tutte) {
+  const int n = tabella.UltimaUsata();
+  std::vector<PosizioneAnalisi> tenute;
+  bool trovataPiena = false;
+  for (int p = 1; p <= n; ++p) {
+    const bool vuota = TestoVuoto(tabella.Pos[p].Etichetta);
+    if (!vuota) trovataPiena = true;
+    if (vuota && (tutte || !trovataPiena)) continue;
+    tenute.push_back(tabella.Pos[p]);
+  }
+  for (int p = 1; p <= n; ++p)
+    tabella.Pos[p] = p - 1 < int(tenute.size()) ? tenute[p - 1] : PosizioneAnalisi{};
+}
+
+void CompattaTabellaAnalisi(TabellaAnalisi& tabella) {
+  const int n = tabella.UltimaUsata();
+  std::vector<PosizioneAnalisi> tenute;
+  for (int p = 1; p <= n; ++p)
+    if (!(TestoVuoto(tabella.Pos[p].Etichetta) && UgualeAZero(tabella.Pos[p].Valore)))
+      tenute.push_back(tabella.Pos[p]);
+  for (int p = 1; p <= n; ++p)
+    tabella.Pos[p] = p - 1 < int(tenute.size()) ? tenute[p - 1] : PosizioneAnalisi{};
+}
+
+bool RaggruppaCodiciAnalisi(TabellaAnalisi& tabella, const std::array<bool, 5>& caratteriUguali) {
+  const int n = tabella.UltimaUsata();
+  bool unito = false;
+  const auto concordano = [&](const QString& a, const QString& b) {
+    const QString x = CodiceCinqueAnalisi(a), y = CodiceCinqueAnalisi(b);
+    for (int i = 0; i < 5; ++i)
+      if (caratteriUguali[i] && x.at(i) != y.at(i)) return false;
+    return true;
+  };
+  for (int p = 1; p <= n; ++p) {
+    if (TestoVuoto(tabella.Pos[p].Etichetta)) continue;
+    for (int q = p + 1; q <= n; ++q) {
+      if (TestoVuoto(tabella.Pos[q].Etichetta)) continue;
+      if (!concordano(tabella.Pos[p].Etichetta, tabella.Pos[q].Etichetta)) continue;
+      tabella.Pos[p].Valore += tabella.Pos[q].Valore;
+      tabella.Pos[p].Conteggio += tabella.Pos[q].Conteggio;
+      tabella.Pos[q] = PosizioneAnalisi{};
+      unito = true;
+    }
+  }
+  if (unito) CompattaTabellaAnalisi(tabella);
+  return unito;
+}
+
+void DividiImportiAnalisi(TabellaAnalisi& tabella, double divisore) {
+  if (UgualeAZero(divisore)) return;
+  const int n = tabella.UltimaUsata();
+  for (int p = 1; p <= n; ++p) tabella.Pos[p].Valore /= divisore;
+}
+
+void MediaImportiAnalisi(TabellaAnalisi& tabella) {
+  const int n = tabella.UltimaUsata();
+  for (int p = 1; p <= n; ++p) {
+    PosizioneAnalisi& pos = tabella.Pos[p];
+    pos.Valore = pos.Conteggio == 0 ? 0.0 : pos.Valore / pos.Conteggio;
+  }
+}
+
+void ElaboraTabellaAnalisiPrima(TabellaAnalisi& tabella, const OpzioniAnalisi& opzioni) {
+  TogliRigheVuoteAnalisi(tabella, opzioni.TogliVuote);
+  if (RaggruppamentoValido(opzioni.Raggruppamento) == RagCodici && opzioni.UnisciCodici)
+    RaggruppaCodiciAnalisi(tabella, opzioni.CaratteriUguali);
+  if (opzioni.Dividi) DividiImportiAnalisi(tabella, opzioni.Divisore);
+}
+
+void ElaboraTabellaAnalisiDopo(TabellaAnalisi& tabella, const OpzioniAnalisi& opzioni) {
+  if (opzioni.Media) MediaImportiAnalisi(tabella);
+}
+
+void SostituisciDescrizioniAnalisi(TabellaAnalisi& tabella, int raggruppamento,
+                                   const QStringList& conti) {
+  const int rag = RaggruppamentoValido(raggruppamento);
+  const int n = tabella.UltimaUsata();
+  if (rag == RagConti) {
+    for (int p = 1; p <= n; ++p)
+      if (!TestoVuoto(tabella.Pos[p].Etichetta))
+        tabella.Pos[p].Etichetta = DescrizioneContoDaTesto(tabella.Pos[p].Etichetta);
+    return;
+  }
+  if (rag != RagCodici) return;
+  const auto sostituisci = [&] {
+    CaricaCodiciMov(PercorsoCodiciMov(), true);
+    for (int p = 1; p <= n; ++p) {
+      QString& etichetta = tabella.Pos[p].Etichetta;
+      if (TestoVuoto(etichetta) || etichetta.size() > 5) continue;
+      for (const RecCodMov& c : std::as_const(ListaCodiciMov))
+        if (c.Codice == etichetta) {
+          etichetta = c.Descrizione;
+          break;
+        }
+    }
+    SvuotaCodiciMov();
+  };
+  if (conti.isEmpty()) {
+    sostituisci();
+    return;
+  }
+  TSaveContoAttivo salvato;
+  SalvaContoAttivo(salvato);
+  for (const QString& conto : conti) {
+    ImpostaContoAttivo(conto);
+    sostituisci();
+  }
+  RipristinaContoAttivo(salvato);
+}
+
+std::vector<QStringList> RigheGrigliaAnalisi(const TabellaAnalisi& tabella, int raggruppamento,
+                                             int misura) {
+  const int n = tabella.UltimaUsata();
+  std::vector<double> valori(n + 1);
+  double totale = 0;
+  for (int p = 1; p <= n; ++p) {
+    valori[p] = tabella.Pos[p].Valore;
+    totale += valori[p];
+  }
+  if (misura == MisSaldoTotale) {
+    double corrente = 0;
+    for (int p = 1; p <= n; ++p) {
+      corrente += valori[p];
+      if (DiversoDaZero(valori[p])) valori[p] = corrente;
+    }
+  }
+  std::vector<QStringList> righe;
+  righe.push_back({TitoloRaggruppamentoAnalisi(raggruppamento), NomeMisuraAnalisi(misura),
+                   QStringLiteral("%"), QStringLiteral("Grafico"), QStringLiteral("N.")});
+  for (int p = 1; p <= n; ++p) {
+    const QString etichetta = tabella.Pos[p].Etichetta;
+    const QString valore = FormattaNumero(CodFormatoImportiPn, true, valori[p]);
+    QString percentuale;
+    PercentualeTesto(true, percentuale, totale, valori[p]);
+    const bool pieno = !TestoVuoto(etichetta) || !TestoVuoto(valore);
+    righe.push_back({etichetta, valore, percentuale,
+                     pieno ? QStringLiteral("Si") : QStringLiteral("No"), QString::number(p)});
+  }
+  QString cento;
+  PercentualeTesto(true, cento, totale, totale);
+  righe.push_back({QStringLiteral("-   Totale"), FormattaNumero(CodFormatoImportiPn, true, totale),
+                   cento, QString(), QString()});
+  return righe;
+}
+
+int CaricaMovimentiAnalisi(const QDate& da, const QDate& a, bool finestraAnnua, int chiaveDa,
+                           int chiaveA, QList<MovAnalisi>& movimenti) {
+  int presi = 0;
+  const auto aggiungi = [&](const RecMovPn& mov, int g, int m, int y) {
+    if (finestraAnnua) {
+      const int chiave = CodificaDataValida(g, m, 2000);
+      if (chiave < chiaveDa || chiave > chiaveA) return;
+    }
+    MovAnalisi r;
+    r.Valore = mov.Importo;
+    r.Giorno = g;
+    r.Mese = m;
+    r.Anno = y;
+    r.Conto = NumContoAttivo.left(5);
+    r.Tipo = TipContoAttivo;
+    r.Codice = mov.Codice.left(5);
+    r.Entrata = CodMovEntrata(mov.Codice);
+    movimenti.append(r);
+    ++presi;
+  };
+  if (SchedaUnicaOk) {
+    const int primo = CodificaData(da.day(), da.month(), da.year());
+    const int ultimo = CodificaData(a.day(), a.month(), a.year());
+    if (CaricaScheda(PercorsoSchedaConto(da.month(), da.year()), true) > 0)
+      for (const RecMovPn& mov : std::as_const(ListaMovScheda))
+        if (mov.ChiaveData >= primo && mov.ChiaveData <= ultimo)
+          aggiungi(mov, mov.Giorno, mov.Mese, mov.Anno);
+    SvuotaMovScheda();
+    return presi;
+  }
+  for (QDate mese(da.year(), da.month(), 1); mese.isValid() && mese <= a;
+       mese = mese.addMonths(1)) {
+    const int primoGiorno = mese.year() == da.year() && mese.month() == da.month() ? da.day() : 1;
+    const int ultimoGiorno = mese.year() == a.year() && mese.month() == a.month() ? a.day() : 31;
+    if (CaricaScheda(PercorsoSchedaConto(mese.month(), mese.year()), true) <= 0) continue;
+    for (const RecMovPn& mov : std::as_const(ListaMovScheda))
+      if (mov.Giorno >= primoGiorno && mov.Giorno <= ultimoGiorno)
+        aggiungi(mov, mov.Giorno, mese.month(), mese.year());
+  }
+  SvuotaMovScheda();
+  return presi;
+}
+
+int ValoriPerSerieGrafico(int modoGrafico, int righeSegnate, int raggruppamento) {
+  if (modoGrafico == 1 || modoGrafico == 4) return righeSegnate;
+  switch (RaggruppamentoValido(raggruppamento)) {
+    case RagQuindicina:
+      return 24;
+    case RagMese:
+      return 12;
+    case RagTrimestre:
+      return 4;
+    case RagSemestre:
+      return 2;
+    case RagGiorno:
+      return 372;
+    default:
+      return 0;
+  }
+}
+
+QString EtichettaGraficoAnalisi(const QString& etichetta, int tipoEtichetta, int raggruppamento,
+                                int lunghezza) {
+  QString t = etichetta;
+  const int rag = RaggruppamentoValido(raggruppamento);
+  if (tipoEtichetta == 2 && (rag == RagCodici || rag == RagConti))
+    t = t.left(std::max(0, lunghezza)).trimmed();
+  return TestoVuoto(t) ? QStringLiteral("*") : t;
+}
+
+// --- Saved parameters.
+
+namespace {
+
+const QDate OrigineGiorniAnalisi(1899, 12, 30);
+constexpr int RigheDatiAnalisi = 38;
+
+}  // namespace
+
+double NumeroDaData(const QDate& data) {
+  return data.isValid() ? double(OrigineGiorniAnalisi.daysTo(data)) : 0.0;
+}
+
+QDate DataDaNumero(double numero) {
+  if (!std::isfinite(numero) || std::fabs(numero) > 3.0e6) return QDate();
+  return OrigineGiorniAnalisi.addDays(qint64(std::floor(numero)));
+}
+
+QStringList RigheParametriAnalisiPn(const ParametriAnalisiPn& p) {
+  QStringList r;
+  for (bool f : {p.CheckBox_Per, p.CheckBox1, p.CheckBox10, p.CheckBox11, p.CheckBox12,
+                 p.CheckBox13, p.CheckBox14, p.CheckBox2, p.CheckBox3, p.CheckBox4, p.CheckBox4aa,
+                 p.CheckBox5, p.CheckBox6, p.CheckBox7, p.CheckBox8, p.CheckBox9})
+    r << RigaFlag(f);
+  r << RigaTesto(p.Conti) << RigaDecimale(p.Dal) << RigaDecimale(p.Al) << RigaTesto(p.Edit1)
+    << RigaTesto(p.Edit2) << RigaTesto(p.Edit3) << RigaFlag(p.RadioButton1)
+    << RigaFlag(p.RadioButton2) << RigaFlag(p.RadioButton3);
+  for (int i : {p.RadioGroup1, p.RadioGroup2, p.RadioGroup3, p.RadioGroup4, p.RadioGroup5})
+    r << RigaIntero(i);
+  for (double v :
+       {p.SpinEdit_g1, p.SpinEdit_g2, p.SpinEdit_m1, p.SpinEdit_m2, p.SpinEdit1, p.SpinEdit2})
+    r << RigaDecimale(v);
+  r << RigaFlag(p.CheckBox15) << RigaFlag(p.CheckBox_Vuote);
+  for (int i = 0; i < 90; ++i) r << QString();
+  r << QStringLiteral("ScNfilVx9Ukj");
+  return r;
+}
+
+bool SalvaParametriAnalisiPn(const QString& percorso, const ParametriAnalisiPn& p) {
+  QString motivo;
+  const bool ok = platform::SalvaRigheTesto(percorso, RigheParametriAnalisiPn(p), &motivo);
+  ControllaIOScrittura(QStringLiteral("SalvaIn"));
+  if (!ok)
+    MostraErrore(QStringLiteral("Impossibile salvare il file ") + percorso + QStringLiteral(" (") +
+                 motivo + u')');
+  return ok;
+}
+
+bool CaricaParametriAnalisiPn(const QString& percorso, ParametriAnalisiPn& p) {
+  QStringList righe;
+  const bool letto = platform::LeggiRigheTesto(percorso, righe);
+  ControllaIOLettura(QStringLiteral("CaricaDa >>> ") + percorso);
+  if (!letto) return false;
+  while (righe.size() < RigheDatiAnalisi) righe << QString();
+  bool errore = false;
+  int riga = 0;
+  const auto flag = [&](bool& v) {
+    bool e = false;
+    LeggiRigaFlag(righe[riga++], v, e);
+    errore = errore || e;
+  };
+  const auto intero = [&](int& v) {
+    bool e = false;
+    LeggiRigaIntero(righe[riga++], v, e);
+    errore = errore || e;
+  };
+  const auto numero = [&](double& v) {
+    const QString t = righe[riga++];
+    if (t.trimmed().isEmpty()) {
+      v = 0;
+      return;
+    }
+    bool e = false;
+    const double x = LeggiNumeroEsp(t, e);
+    if (e)
+      errore = true;
+    else
+      v = x;
+  };
+  ParametriAnalisiPn q = p;
+  for (bool* f :
+       {&q.CheckBox_Per, &q.CheckBox1, &q.CheckBox10, &q.CheckBox11, &q.CheckBox12, &q.CheckBox13,
+        &q.CheckBox14, &q.CheckBox2, &q.CheckBox3, &q.CheckBox4, &q.CheckBox4aa, &q.CheckBox5,
+        &q.CheckBox6, &q.CheckBox7, &q.CheckBox8, &q.CheckBox9})
+    flag(*f);
+  q.Conti = righe[riga++];
+  numero(q.Dal);
+  numero(q.Al);
+  q.Edit1 = righe[riga++];
+  q.Edit2 = righe[riga++];
+  q.Edit3 = righe[riga++];
+  flag(q.RadioButton1);
+  flag(q.RadioButton2);
+  flag(q.RadioButton3);
+  for (int* i : {&q.RadioGroup1, &q.RadioGroup2, &q.RadioGroup3, &q.RadioGroup4, &q.RadioGroup5})
+    intero(*i);
+  for (double* v :
+       {&q.SpinEdit_g1, &q.SpinEdit_g2, &q.SpinEdit_m1, &q.SpinEdit_m2, &q.SpinEdit1, &q.SpinEdit2})
+    numero(*v);
+  flag(q.CheckBox15);
+  flag(q.CheckBox_Vuote);
+  p = q;
+  if (errore)
+    ErroreConSuffisso(QStringLiteral("Dati numerici errati"), QStringLiteral(" ") + percorso);
+  return true;
+}
+
+}  // namespace qo

@@ -2,6 +2,7 @@
 
 #include "admin/user_data_window.h"
 #include "analysis/documents/documents_memory.h"
+#include "analysis/warehouse_journal/warehouse_analysis_window.h"
 #include "cashjournal/registration_numbers.h"
 #include "document_lines/editor/line_editor_windows.h"
 #include "documents/store/state_reset.h"
@@ -37,6 +38,7 @@ void AzzeraStatoProgramma() {
   // store and the default column order of the system settings.
   AzzeraStatoShell();
   AzzeraStatoAnalisiDocumenti();
+  AzzeraStatoAnalisiMagazzino();
   AzzeraStatoUfficio();
   AzzeraStatoAmministrazione();
   AzzeraStatoScambio();

@@ -108,7 +108,7 @@ bool ControllaNumeriDocumento(platform::ModelloGriglia& griglia, bool conteggio,
     int max = testoMax.trimmed().isEmpty() ? 0 : ConvertiInteroAvvisa(testoMax);
     if (righe < max) {
       MostraErrore(QStringLiteral("Max maggiore del numero di righe presenti nella tabella (Max=") +
-                   QString::number(max) + u'>' + QString::number(righe));
+                   QString::number(max) + u'>' + QString::number(righe) + u')');
       return false;
     }
     if (max < 1) max = righe;

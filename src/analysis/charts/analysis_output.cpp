@@ -195,14 +195,14 @@ void InvertiGraficoRiga(platform::ModelloGriglia& griglia, int riga) {
 
 DidascalieEsclusione DidascalieEsclusioneAnalisi(bool percentuale, bool max,
                                                  const QString& nomeMisura) {
-  const QString parola = max ? QStringLiteral("maggiorinore") : QStringLiteral("minore");
+  const QString parola = max ? QStringLiteral("maggiore") : QStringLiteral("minore");
   const QString misura =
       percentuale ? QStringLiteral("% ") : QLatin1Char('"') + nomeMisura + QStringLiteral("\" ");
   const QString frase = QStringLiteral("Esclude i risultati con ") + misura + parola;
   DidascalieEsclusione d;
   d.gruppo =
       QStringLiteral(" Escludere i risultati con ") + misura + parola + QStringLiteral(" di ... ");
-  d.suggerimentoSuccessive = frase + QStringLiteral(" di … anche nele successive analisi");
+  d.suggerimentoSuccessive = frase + QStringLiteral(" di … anche nelle successive analisi");
   d.suggerimentoEscludi = frase + QStringLiteral(" di … dall'analisi attuale");
   return d;
 }

@@ -131,7 +131,7 @@ void TFormAnagrStat::AggiornaDidascalieEsclusione() {
   if (x.endsWith(fine)) x.chop(fine.size());
   GroupBox_Escludi->setTitle(QStringLiteral(" Escludere i risultati con il Valore ") + x + fine);
   CheckBox_EscludiSucc->setToolTip(QStringLiteral("Esclude i risultati con il Valore ") + x +
-                                   QStringLiteral(" di … anche nele successive analisi"));
+                                   QStringLiteral(" di … anche nelle successive analisi"));
   Button_Escludi->setToolTip(QStringLiteral("Esclude i risultati con il Valore ") + x +
                              QStringLiteral(" di … dall'analisi attuale"));
 }

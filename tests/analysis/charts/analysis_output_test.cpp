@@ -352,16 +352,16 @@ TEST(EsclusioniAnalisi, Captions) {
   const DidascalieEsclusione p = DidascalieEsclusioneAnalisi(true, false, QString());
   EXPECT_EQ(p.gruppo, QStringLiteral(" Escludere i risultati con % minore di ... "));
   EXPECT_EQ(p.suggerimentoSuccessive,
-            QStringLiteral("Esclude i risultati con % minore di … anche nele successive analisi"));
+            QStringLiteral("Esclude i risultati con % minore di … anche nelle successive analisi"));
   EXPECT_EQ(p.suggerimentoEscludi,
             QStringLiteral("Esclude i risultati con % minore di … dall'analisi attuale"));
   const DidascalieEsclusione i =
       DidascalieEsclusioneAnalisi(false, true, QStringLiteral("Entrate"));
   EXPECT_EQ(i.gruppo,
-            QStringLiteral(" Escludere i risultati con \"Entrate\" maggiorinore di ... "));
+            QStringLiteral(" Escludere i risultati con \"Entrate\" maggiore di ... "));
   EXPECT_EQ(
       i.suggerimentoEscludi,
-      QStringLiteral("Esclude i risultati con \"Entrate\" maggiorinore di … dall'analisi attuale"));
+      QStringLiteral("Esclude i risultati con \"Entrate\" maggiore di … dall'analisi attuale"));
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST_F(StrumentiVuotoTest, ControlloNumeriConteggio) {
   ASSERT_FALSE(ControllaNumeriDocumento(g.m, true, QStringLiteral("(V"), QStringLiteral("A5)"),
                                         QStringLiteral("9"), memo));
   EXPECT_TRUE(porta().testiMostrati().join(u'|').contains(
-      QStringLiteral("Max maggiore del numero di righe presenti nella tabella (Max=9>4")));
+      QStringLiteral("Max maggiore del numero di righe presenti nella tabella (Max=9>4)")));
   EXPECT_FALSE(
       ControllaNumeriDocumento(g.m, true, QString(), QStringLiteral("A5)"), QString(), memo));
   EXPECT_TRUE(porta().testiMostrati().join(u'|').contains(

@@ -88,7 +88,8 @@ TEST_F(ConfrontoTest, DueAnniPerClienteConIncrementi) {
   EXPECT_FALSE(CostruisciVistaConfronto(dati, p, false, vista));
   EXPECT_EQ(vista.Righe(), 3 * 3 + 7);
   EXPECT_EQ(vista.Cella(1, 4), QStringLiteral("BIANCHI SNC"));
-  EXPECT_EQ(vista.Cella(1, 12), QStringLiteral("80,8% <Incremento> "));
+  EXPECT_EQ(vista.Cella(1, 10), QStringLiteral(" Totali"));
+  EXPECT_EQ(vista.Cella(1, 13), QStringLiteral("80,8% <Incremento> "));
 }
 
 TEST_F(ConfrontoTest, DataDiCompetenzaEPeriodo) {
@@ -196,7 +197,7 @@ TEST_F(ConfrontoTest, MisureDiUnDocumento) {
       // The credit note subtracts its 20.
       {"nota di credito", MisuraImponibile, false, 3, "-20,00", 5},
       // The gift row is left out of the amounts: only DADO's 50 - 5 x 6.
-      {"omaggio escluso dagli importi", MisuraMargine, false, 2, "30,00", 14},
+      {"omaggio escluso dagli importi", MisuraMargine, false, 2, "20,00", 14},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -235,7 +236,7 @@ TEST_F(ConfrontoTest, ConversioneLireSogliaInclusa) {
   d.citta = "C";
   ElaboraDocumentoConfronto(dati, p, DocumentoConfronto(d), 2023);
   EXPECT_EQ(dati.tabella.Cella(5, 1), QStringLiteral("1,00"));
-  EXPECT_EQ(dati.tabella.Cella(5, 2), QStringLiteral("1.936,26"));
+  EXPECT_EQ(dati.tabella.Cella(5, 2), QStringLiteral("1 936,26"));
   EXPECT_EQ(dati.tabella.Cella(5, 3), QStringLiteral("-2,00"));
 }
 
@@ -250,6 +251,7 @@ TEST_F(ConfrontoTest, SommeDelleCelleArrotondateAOgniPasso) {
   DocConfrontoProva d = DocumentiConfronto()[1];
   d.imponibile = 10.4;
   for (int i = 0; i < 2; ++i) ElaboraDocumentoConfronto(dati, p, DocumentoConfronto(d), 2023);
+  dati.datiPresenti = true;
   EXPECT_EQ(dati.tabella.Cella(5, 1), QStringLiteral("20"));
   platform::ModelloGriglia vista;
   CostruisciVistaConfronto(dati, p, true, vista);

@@ -81,7 +81,7 @@ TEST_F(ConfrontoTest, FinestraControllaGliAnni) {
     d.reject();
   };
   ApriConfronto2Anni(1);
-  EXPECT_EQ(porta().testiMostrati(), QStringList{QStringLiteral("Non analizzabile per lo stesso anno")});
+  EXPECT_EQ(porta().testiMostrati(), QStringList{QStringLiteral("Errore: Non analizzabile per lo stesso anno")});
 
   porta().messaggi.clear();
   porta().gestori[QStringLiteral("FormvRp2anni")] = [&](QDialog& d) {
@@ -95,7 +95,7 @@ TEST_F(ConfrontoTest, FinestraControllaGliAnni) {
     d.reject();
   };
   ApriConfrontoNAnni(1);
-  EXPECT_EQ(porta().testiMostrati(), QStringList{QStringLiteral("Intervallo troppo grande 1950-2020")});
+  EXPECT_EQ(porta().testiMostrati(), QStringList{QStringLiteral("Errore: Intervallo troppo grande 1950-2020")});
 }
 
 TEST_F(ConfrontoTest, FinestraRiapertaRipristinaLeScelte) {
@@ -155,7 +155,7 @@ TEST(ParametriConfronto, FileDiParametri) {
   EXPECT_EQ(riga(25), QString());
   EXPECT_EQ(riga(36), QStringLiteral("3"));
   EXPECT_EQ(riga(37), QStringLiteral("1"));
-  EXPECT_EQ(riga(40), QStringLiteral("1936.27"));
+  EXPECT_EQ(riga(40), QStringLiteral("1936,27"));
   EXPECT_EQ(riga(43), QStringLiteral("05"));
   EXPECT_EQ(riga(44), QStringLiteral("01 02"));
   EXPECT_EQ(riga(50), QStringLiteral("ROMA"));

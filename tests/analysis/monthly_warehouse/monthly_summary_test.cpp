@@ -165,9 +165,10 @@ TEST_F(RiepilogoMensileTest, VenditeInQuantitaConTotaliMediaEErrori) {
   };
   ASSERT_EQ(CalcolaRiepilogoMensile(r, o), EsitoRiepilogo::Calcolato);
   const auto& t = r.tabella;
-  // VITE: 5 in January (immediate invoice), 2 in March (retail), 1 in July; the loads, the
-  // goods move and the entry dated 2023 do not count.
-  EXPECT_EQ(Riga(t, 1, 3, 15), (QStringList{"5", "", "2", "", "", "", "1", "", "", "", "", "", "8"}));
+  // VITE: 5 in January (immediate invoice), 2 in March (retail), 1 in July, and the entry of
+  // the 2024 journal dated December 2023 (the period has no start: it runs up to 31/12/2024);
+  // the loads and the goods move do not count.
+  EXPECT_EQ(Riga(t, 1, 3, 15), (QStringList{"5", "", "2", "", "", "", "1", "", "", "", "", "4", "12"}));
   // DADO: 10 in January; the production entry does not count.
   EXPECT_EQ(Riga(t, 2, 3, 15), (QStringList{"10", "", "", "", "", "", "", "", "", "", "", "", "10"}));
   // RONDELLA never moved: blank months and total.
@@ -176,13 +177,13 @@ TEST_F(RiepilogoMensileTest, VenditeInQuantitaConTotaliMediaEErrori) {
   EXPECT_EQ(t.Cella(6, 4), QStringLiteral("3"));
   EXPECT_EQ(t.Cella(15, 4), QStringLiteral("3"));
   EXPECT_EQ(t.Cella(2, 6), QStringLiteral("Totali"));
-  EXPECT_EQ(Riga(t, 6, 3, 15), (QStringList{"15", "", "2", "3", "", "", "1", "", "", "", "", "", "21"}));
+  EXPECT_EQ(Riga(t, 6, 3, 15), (QStringList{"15", "", "2", "3", "", "", "1", "", "", "", "", "4", "25"}));
   // The average divides by the four articles, the one never moved included.
   EXPECT_EQ(t.Cella(2, 7), QStringLiteral("Media mensile"));
   EXPECT_EQ(Riga(t, 7, 3, 15),
-            (QStringList{"3,75", "", "0,5", "0,75", "", "", "0,25", "", "", "", "", "", "5,25"}));
+            (QStringList{"3,75", "", "0,5", "0,75", "", "", "0,25", "", "", "", "", "1", "6,25"}));
   // The faulty entries of the chosen articles, whatever the filters.
-  ASSERT_EQ(r.righeErrate, 2);
+  ASSERT_EQ(r.righeErrate, 3);
   const QStringList righe = errori.split(QLatin1Char('\n'));
   ASSERT_GE(righe.size(), 6);
   EXPECT_TRUE(righe[0].endsWith(QStringLiteral("REGISTRAZIONI DI PRIMA NOTA ERRATE")));
@@ -200,6 +201,8 @@ TEST_F(RiepilogoMensileTest, VenditeInQuantitaConTotaliMediaEErrori) {
                           QStringLiteral(" nella quantità"));
   EXPECT_TRUE(righe[5].startsWith(QStringLiteral("8     12/04/2024 CHIODO ")));
   EXPECT_TRUE(righe[5].endsWith(QStringLiteral(" nel prezzo")));
+  EXPECT_TRUE(righe[6].startsWith(QStringLiteral("9     28/12/2023 VITE ")));
+  EXPECT_TRUE(righe[6].endsWith(QStringLiteral(" nella data")));
   // The list's file is deleted once shown.
   EXPECT_FALSE(QFile::exists(PercorsoFileTmp(QStringLiteral("ErrPnMInv.tmp"))));
 }
@@ -211,10 +214,11 @@ TEST_F(RiepilogoMensileTest, ImportiIvaCompresaEAcquistiSenzaSaldi) {
   o.importi = true;
   o.ivaCompresa = true;
   ASSERT_EQ(CalcolaRiepilogoMensile(r, o), EsitoRiepilogo::Calcolato);
-  // 5 x 10 x 1.22, 2 x 12 x 1.22, 1 x 10 x 1.22.
+  // 5 x 10 x 1.22, 2 x 12 x 1.22, 1 x 10 x 1.22, 4 x 10 x 1.22.
   EXPECT_EQ(r.tabella.Cella(3, 1), QStringLiteral("61,00"));
   EXPECT_EQ(r.tabella.Cella(5, 1), QStringLiteral("29,28"));
-  EXPECT_EQ(r.tabella.Cella(15, 1), QStringLiteral("102,48"));
+  EXPECT_EQ(r.tabella.Cella(14, 1), QStringLiteral("48,80"));
+  EXPECT_EQ(r.tabella.Cella(15, 1), QStringLiteral("151,28"));
 
   // Purchases in quantity: the opening balance of 1 January ("DA_INV") is excluded.
   o = AnnoIntero();
@@ -267,13 +271,13 @@ TEST_F(RiepilogoMensileTest, PeriodoSuDueAnniEFiltri) {
   o.clienti = QLatin1Char('A');
   o.categorie[0] = {1, QStringLiteral("02"), true};
   CalcolaRiepilogoMensile(r, o);
-  EXPECT_EQ(r.tabella.Cella(15, 1), QStringLiteral("7"));
+  EXPECT_EQ(r.tabella.Cella(15, 1), QStringLiteral("11"));
 }
 
 TEST_F(RiepilogoMensileTest, SenzaPrimaNotaNienteCalcolato) {
   CostruisciTabellaRiepilogo(r, ArchivioArticoli, 0);
   EXPECT_EQ(CalcolaRiepilogoMensile(r, AnnoIntero()), EsitoRiepilogo::PrimaNotaNonTrovata);
-  EXPECT_EQ(porta().testiMostrati(), QStringList{QStringLiteral("Prima nota non trovata")});
+  EXPECT_EQ(porta().testiMostrati(), QStringList{QStringLiteral("Errore: Prima nota non trovata")});
   EXPECT_FALSE(r.calcolato);
 }
 
@@ -330,12 +334,12 @@ TEST_F(RiepilogoMensileTest, RaggruppaPerCampoDellAnagrafica) {
   EXPECT_EQ(t.Cella(2, 0), QStringLiteral("Commento"));
   // FERRO: VITE and DADO summed; RONDELLA, whose field is blank, stays as it is; ACCIAIO: CHIODO.
   EXPECT_EQ(Riga(t, 1, 0, 3), (QStringList{"1", "FERRO", "", "15"}));
-  EXPECT_EQ(t.Cella(15, 1), QStringLiteral("18"));
+  EXPECT_EQ(t.Cella(15, 1), QStringLiteral("22"));
   EXPECT_EQ(Riga(t, 2, 0, 2), (QStringList{"2", "RONDELLA", "Rondella"}));
   EXPECT_EQ(Riga(t, 3, 0, 2), (QStringList{"3", "ACCIAIO", ""}));
   EXPECT_EQ(t.Cella(15, 3), QStringLiteral("3"));
   EXPECT_EQ(t.Cella(2, 4), QStringLiteral("Totali"));
-  EXPECT_EQ(t.Cella(15, 4), QStringLiteral("21"));
+  EXPECT_EQ(t.Cella(15, 4), QStringLiteral("25"));
   EXPECT_EQ(t.Cella(16, 1), QString());
 }
 

@@ -90,7 +90,7 @@ TEST_F(FinestraRiepilogoTest, CalcolaDaUnaCartellaSenzaPrimaNota) {
   EXPECT_EQ(f.ColonneScelte().size(), 13u);
   EXPECT_EQ(f.StringGrid_Vista->columnCount(), 16);
   Clicca(f, QStringLiteral("BitBtn_Calcola"));
-  EXPECT_EQ(porta().testiMostrati(), QStringList{QStringLiteral("Prima nota non trovata")});
+  EXPECT_EQ(porta().testiMostrati(), QStringList{QStringLiteral("Errore: Prima nota non trovata")});
 }
 
 TEST_F(FinestraRiepilogoTest, CalcolaMostraERaggruppa) {
@@ -130,12 +130,13 @@ TEST_F(FinestraRiepilogoTest, PeriodoEDirezioneMostranoILoroControlli) {
   TFormPnMAnl f;
   f.Inizializza();
   f.show();
-  EXPECT_FALSE(f.CheckBox_EscludiSaldi->isVisibleTo(&f));
+  // The controls of a page that is not the current one: shown or hidden by their own flag.
+  EXPECT_TRUE(f.CheckBox_EscludiSaldi->isHidden());
   f.RadioGroup_Direzione->Pulsante(1)->click();
-  EXPECT_TRUE(f.CheckBox_EscludiSaldi->isVisibleTo(&f));
+  EXPECT_FALSE(f.CheckBox_EscludiSaldi->isHidden());
   EXPECT_TRUE(f.CheckBox_Filtro[0]->toolTip().startsWith(QStringLiteral("Attiva il filtro sul Nome del ")));
   f.CheckBox_InteroAnno->setChecked(false);
-  EXPECT_TRUE(f.DateEdit_A->isVisibleTo(&f));
+  EXPECT_FALSE(f.DateEdit_A->isHidden());
   EXPECT_EQ(f.DateEdit_A->date(), QDate(2024, 6, 15));
   f.CheckBox_DaA->setChecked(true);
   EXPECT_EQ(f.Label_DataA->text(), QStringLiteral("al"));

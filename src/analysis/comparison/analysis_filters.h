@@ -13,10 +13,10 @@ namespace qo {
 
 // The switches shared by every text filter of a window.
 struct OpzioniFiltriTesto {
-  bool parziale = false;   // "parziale": the field is cut to the length of the filter text
-  bool contenuto = true;   // "contenuto": the filter text must occur in the field
-  bool ricLista = false;   // "ric. lista": the field must occur in the filter text (a list)
-  bool diverso = false;    // "diverso": the result is negated
+  bool parziale = false;  // "parziale": the field is cut to the length of the filter text
+  bool contenuto = true;  // "contenuto": the filter text must occur in the field
+  bool ricLista = false;  // "ric. lista": the field must occur in the filter text (a list)
+  bool diverso = false;   // "diverso": the result is negated
 };
 
 // One text filter: active while its box is ticked; its text is upper case.

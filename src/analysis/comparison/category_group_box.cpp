@@ -34,9 +34,9 @@ RiquadroCategoria::RiquadroCategoria(QWidget* genitore, const char* nome, int ti
   Diverso = platform::CreaControllo<QCheckBox>(this, Nome(nome, "_Diverso").constData(),
                                                QStringLiteral("diverso"));
   Tutte->setChecked(true);
-  auto* layout = platform::LayoutColonna({platform::LayoutRiga({Tutte, Diverso, platform::Elastico{}}),
-                                          platform::LayoutRiga({Una, Combo}),
-                                          platform::LayoutRiga({Elencate, Elenco})});
+  auto* layout = platform::LayoutColonna(
+      {platform::LayoutRiga({Tutte, Diverso, platform::Elastico{}}),
+       platform::LayoutRiga({Una, Combo}), platform::LayoutRiga({Elencate, Elenco})});
   setLayout(layout);
   for (QRadioButton* r : {Tutte, Una, Elencate})
     connect(r, &QRadioButton::toggled, this, [this] { AggiornaAbilitazioni(); });

@@ -34,18 +34,25 @@ int ColonnaMese(const ParametriConfronto& p, int anno, int mese) {
 // The category number of a record for a category group.
 int NumeroCategoria(const REC_PNOTs& rec, int gruppo) {
   switch (gruppo) {
-    case CatClienteA: return rec.PnCodCli1;
-    case CatClienteB: return rec.PnCodCli2;
-    case CatClienteC: return rec.PnCodCli3;
-    case CatArticoloA: return rec.PnCodProd1;
-    case CatArticoloB: return rec.PnCodProd2;
-    case CatArticoloC: return rec.PnCodProd3;
-    default: return rec.PnCodProd0;
+    case CatClienteA:
+      return rec.PnCodCli1;
+    case CatClienteB:
+      return rec.PnCodCli2;
+    case CatClienteC:
+      return rec.PnCodCli3;
+    case CatArticoloA:
+      return rec.PnCodProd1;
+    case CatArticoloB:
+      return rec.PnCodProd2;
+    case CatArticoloC:
+      return rec.PnCodProd3;
+    default:
+      return rec.PnCodProd0;
   }
 }
 
 bool FiltriTestoPassano(const ParametriConfronto& p, const REC_PNOTs& rec) {
-  const QString* campi[6] = {&rec.Cod3, &rec.Descr3, &rec.FORCLI,
+  const QString* campi[6] = {&rec.Cod3,    &rec.Descr3, &rec.FORCLI,
                              &rec.PnCitta, &rec.PnProv, &rec.PnZona};
   for (int i = 0; i < 6; ++i) {
     const FiltroTestoAnalisi& f = p.filtri[std::size_t(i)];
@@ -62,9 +69,9 @@ double LeggiCella(const QString& cella, int codice, bool& errore) {
 
 // Running sum of a cell kept as text with the format code; zero written.
 QString SommaTestoZero(const QString& somma, const QString& cella, int codice, bool& errore) {
-  return FormattaNumero(codice, false, LeggiCella(somma, codice, errore) + LeggiCella(cella, codice, errore));
+  return FormattaNumero(codice, false,
+                        LeggiCella(somma, codice, errore) + LeggiCella(cella, codice, errore));
 }
-
 
 }  // namespace
 
@@ -75,22 +82,38 @@ int CodiceFormatoConfronto(bool arrotondamentoPredefinito, int codiceArrotondame
 
 QString NomeRaggruppamentoConfronto(int indice) {
   switch (indice) {
-    case 0: return NomeElementoClienti();
-    case 1: return QStringLiteral("Città");
-    case 2: return QStringLiteral("Provincia");
-    case 3: return QStringLiteral("Zona");
-    case 4: return QStringLiteral("Nuovi/Abituali");
-    case 5: return NomeTipoCategoria(0);
-    case 6: return NomeTipoCategoria(1);
-    case 7: return NomeTipoCategoria(2);
-    case 8: return NomeTipoCategoria(6);
-    case 9: return NomeTipoCategoria(3);
-    case 10: return NomeTipoCategoria(4);
-    case 11: return NomeTipoCategoria(5);
-    case 12: return QStringLiteral("Codice ") + NomeElementoArticoli();
-    case 13: return QStringLiteral("Descrizione ") + NomeElementoArticoli();
-    case 14: return QStringLiteral("Zona-") + NomeElementoClienti();
-    default: return QString();
+    case 0:
+      return NomeElementoClienti();
+    case 1:
+      return QStringLiteral("Città");
+    case 2:
+      return QStringLiteral("Provincia");
+    case 3:
+      return QStringLiteral("Zona");
+    case 4:
+      return QStringLiteral("Nuovi/Abituali");
+    case 5:
+      return NomeTipoCategoria(0);
+    case 6:
+      return NomeTipoCategoria(1);
+    case 7:
+      return NomeTipoCategoria(2);
+    case 8:
+      return NomeTipoCategoria(6);
+    case 9:
+      return NomeTipoCategoria(3);
+    case 10:
+      return NomeTipoCategoria(4);
+    case 11:
+      return NomeTipoCategoria(5);
+    case 12:
+      return QStringLiteral("Codice ") + NomeElementoArticoli();
+    case 13:
+      return QStringLiteral("Descrizione ") + NomeElementoArticoli();
+    case 14:
+      return QStringLiteral("Zona-") + NomeElementoClienti();
+    default:
+      return QString();
   }
 }
 
@@ -103,24 +126,52 @@ void ChiaveEtichettaConfronto(int raggruppamento, const REC_PNOTs& rec, QString&
       k = QString::number(rec.CodInt);
       e = rec.FORCLI;
       break;
-    case 1: k = e = rec.PnCitta; break;
-    case 2: k = e = rec.PnProv; break;
-    case 3: k = e = rec.PnZona; break;
-    case 4: NomeTipoCliente(rec.PnNuovoCli, k); e = k; break;
-    case 5: k = e = CategoriaConNumero(0, rec.PnCodCli1, 2); break;
-    case 6: k = e = CategoriaConNumero(1, rec.PnCodCli2, 2); break;
-    case 7: k = e = CategoriaConNumero(2, rec.PnCodCli3, 2); break;
-    case 8: k = e = CategoriaConNumero(6, rec.PnCodProd0, 2); break;
-    case 9: k = e = CategoriaConNumero(3, rec.PnCodProd1, 2); break;
-    case 10: k = e = CategoriaConNumero(4, rec.PnCodProd2, 2); break;
-    case 11: k = e = CategoriaConNumero(5, rec.PnCodProd3, 2); break;
+    case 1:
+      k = e = rec.PnCitta;
+      break;
+    case 2:
+      k = e = rec.PnProv;
+      break;
+    case 3:
+      k = e = rec.PnZona;
+      break;
+    case 4:
+      NomeTipoCliente(rec.PnNuovoCli, k);
+      e = k;
+      break;
+    case 5:
+      k = e = CategoriaConNumero(0, rec.PnCodCli1, 2);
+      break;
+    case 6:
+      k = e = CategoriaConNumero(1, rec.PnCodCli2, 2);
+      break;
+    case 7:
+      k = e = CategoriaConNumero(2, rec.PnCodCli3, 2);
+      break;
+    case 8:
+      k = e = CategoriaConNumero(6, rec.PnCodProd0, 2);
+      break;
+    case 9:
+      k = e = CategoriaConNumero(3, rec.PnCodProd1, 2);
+      break;
+    case 10:
+      k = e = CategoriaConNumero(4, rec.PnCodProd2, 2);
+      break;
+    case 11:
+      k = e = CategoriaConNumero(5, rec.PnCodProd3, 2);
+      break;
     case 12:
       k = rec.Cod3;
       e = rec.Cod3 + QStringLiteral(" - ") + rec.Descr3;
       break;
-    case 13: k = e = rec.Descr3; break;
-    case 14: k = e = rec.PnZona + QLatin1Char('-') + rec.FORCLI; break;
-    default: break;
+    case 13:
+      k = e = rec.Descr3;
+      break;
+    case 14:
+      k = e = rec.PnZona + QLatin1Char('-') + rec.FORCLI;
+      break;
+    default:
+      break;
   }
   k = PulisciTesto(k);
   e = PulisciTesto(e);
@@ -424,7 +475,8 @@ bool CostruisciVistaConfronto(const DatiConfronto& dati, const ParametriConfront
   for (std::size_t i = 0; i < nAnni; ++i) {
     const int ri = r + 1 + int(i);
     for (int m = 1; m <= 12; ++m)
-      vista.ImpostaCella(m + 1, ri, FormattaNumero(f, false, LeggiCella(somme[i][std::size_t(m)], f, errore)));
+      vista.ImpostaCella(m + 1, ri,
+                         FormattaNumero(f, false, LeggiCella(somme[i][std::size_t(m)], f, errore)));
     totali[i] = LeggiCella(somme[i][0], f, errore);
     vista.ImpostaCella(1, ri, FormattaNumero(f, false, totali[i]) + testoAnno(anni[i]));
   }

@@ -82,24 +82,24 @@ struct FiltroTestataConfronto {
 };
 
 struct ParametriConfronto {
-  int tipo = 1;              // document type 1..7
-  std::vector<int> serie;    // the series to read, in list order
+  int tipo = 1;            // document type 1..7
+  std::vector<int> serie;  // the series to read, in list order
   int primoAnno = 0;
   int ultimoAnno = 0;
-  bool nAnni = false;        // false: two years (first and last); true: every year between
+  bool nAnni = false;  // false: two years (first and last); true: every year between
   int misura = MisuraImponibile;
-  int raggruppamento = 0;    // 0..14
-  bool competenza = false;   // "Utilizzare la data di competenza"
-  bool periodoOk = false;    // "Per ogni anno analizzare solo il periodo dal"
+  int raggruppamento = 0;   // 0..14
+  bool competenza = false;  // "Utilizzare la data di competenza"
+  bool periodoOk = false;   // "Per ogni anno analizzare solo il periodo dal"
   int giornoDa = 1, meseDa = 1, giornoA = 31, meseA = 12;
-  bool lireOk = false;       // "Convertire da Lire a Euro se magg. di"
+  bool lireOk = false;  // "Convertire da Lire a Euro se magg. di"
   double sogliaLire = 0.0;
   FiltroTestataConfronto filtroTestata;
   std::array<FiltroTestoAnalisi, 6> filtri{};
   OpzioniFiltriTesto opzioniFiltri;
   std::array<FiltroCategoriaAnalisi, 7> categorie{};
   QChar clienti = QLatin1Char('T');  // "Clienti": first letter of the choice
-  int codiceFormato = 0;     // the run's format code (CodiceFormatoConfronto)
+  int codiceFormato = 0;             // the run's format code (CodiceFormatoConfronto)
 };
 
 // The run's format code: the user's rounding code unless "Arrotondamento di default" is
@@ -121,7 +121,7 @@ struct DatiConfronto {
   int letti = 0;                     // documents, or rows with a value
   int usati = 0;                     // records added
   bool righeLette = false;
-  bool datiPresenti = false;         // a run completed
+  bool datiPresenti = false;  // a run completed
   // The row of each group key: the rows fill in order and none is emptied during a run, so
   // this gives what a search of column 0 from row 1 gives, without the search.
   QHash<QString, int> righeGruppi;

@@ -76,8 +76,7 @@ QStringList RigheParametriConfronto(const OpzioniConfronto& o) {
   return r;
 }
 
-void LeggiRigheParametriConfronto(const QStringList& righeFile, OpzioniConfronto& o,
-                                  bool& errore) {
+void LeggiRigheParametriConfronto(const QStringList& righeFile, OpzioniConfronto& o, bool& errore) {
   QStringList righe = righeFile;
   while (righe.size() < RigheParametri) righe << QString();
   int n = 0;

@@ -93,9 +93,12 @@ QString NomeTipoPerCaption(int tipo) {
 
 // The seven type names of "Analizza i documenti:".
 QStringList NomiTipiDocumento() {
-  return {NomeFatture(true),     NomeDdt(true),
-          NomeOrdini(true),      NomePreventivi(),
-          QStringLiteral("Fatture di Acquisto"), QStringLiteral("DdT di Acquisto"),
+  return {NomeFatture(true),
+          NomeDdt(true),
+          NomeOrdini(true),
+          NomePreventivi(),
+          QStringLiteral("Fatture di Acquisto"),
+          QStringLiteral("DdT di Acquisto"),
           QStringLiteral("Ordini a Fornitori")};
 }
 
@@ -132,15 +135,15 @@ void TFormvRp2anni::CreaControlli() {
   Label_Anno2 = CreaControllo<QLabel>(d, "Label_Anno2");
   SpinEdit_Anno1 = CreaNumero(d, "SpinEdit_Anno1", 0, 9999);
   SpinEdit_Anno2 = CreaNumero(d, "SpinEdit_Anno2", 0, 9999);
-  RadioGroup_Misura = new platform::GruppoRadio(
-      d, "RadioGroup_Misura", QStringLiteral("analizzare:"),
-      {QStringLiteral("l'imponibile"), QStringLiteral("il totale"), QStringLiteral("la quantità"),
-       QStringLiteral("il margine lordo")},
-      2);
+  RadioGroup_Misura =
+      new platform::GruppoRadio(d, "RadioGroup_Misura", QStringLiteral("analizzare:"),
+                                {QStringLiteral("l'imponibile"), QStringLiteral("il totale"),
+                                 QStringLiteral("la quantità"), QStringLiteral("il margine lordo")},
+                                2);
   RadioGroup_Misura->ImpostaItemIndex(0);
   ComboBox_Raggruppa = CreaControllo<QComboBox>(d, "ComboBox_Raggruppa");
-  CheckBox_Competenza =
-      CreaControllo<QCheckBox>(d, "CheckBox_Competenza", QStringLiteral("Utilizzare la data di competenza"));
+  CheckBox_Competenza = CreaControllo<QCheckBox>(
+      d, "CheckBox_Competenza", QStringLiteral("Utilizzare la data di competenza"));
   CheckBox_Periodo = CreaControllo<QCheckBox>(
       d, "CheckBox_Periodo", QStringLiteral("Per ogni anno analizzare solo il periodo dal"));
   SpinEdit_GiornoDa = CreaNumero(d, "SpinEdit_GiornoDa", 1, 31);
@@ -155,21 +158,24 @@ void TFormvRp2anni::CreaControlli() {
   Edit_Valore->setMaximumWidth(120);
   RadioButton_ArrDefault = CreaControllo<QRadioButton>(d, "RadioButton_ArrDefault",
                                                        QStringLiteral("Arrotondamento di default"));
-  RadioButton_Arr = CreaControllo<QRadioButton>(d, "RadioButton_Arr", QStringLiteral("Arrotondamento"));
+  RadioButton_Arr =
+      CreaControllo<QRadioButton>(d, "RadioButton_Arr", QStringLiteral("Arrotondamento"));
   RadioButton_ArrDefault->setChecked(true);
   Edit_Arrotondamento = CreaControllo<QPushButton>(d, "Edit_Arrotondamento");
-  CheckBox_Incrementi = CreaControllo<QCheckBox>(d, "CheckBox_Incrementi",
-                                                 QStringLiteral("Visualizza riga con Incremento in %"));
+  CheckBox_Incrementi = CreaControllo<QCheckBox>(
+      d, "CheckBox_Incrementi", QStringLiteral("Visualizza riga con Incremento in %"));
   CheckBox_Titolo = CreaControllo<QCheckBox>(d, "CheckBox_Titolo", QStringLiteral("crea "));
   CheckBox_Titolo->setChecked(true);
   Edit_Titolo = CreaControllo<QLineEdit>(d, "Edit_Titolo");
-  auto* etichettaTipo = CreaControllo<QLabel>(d, "Label_TipoDoc", QStringLiteral("Analizza i documenti:"));
+  auto* etichettaTipo =
+      CreaControllo<QLabel>(d, "Label_TipoDoc", QStringLiteral("Analizza i documenti:"));
   auto* etichettaRagg =
       CreaControllo<QLabel>(d, "Label_Raggruppa", QStringLiteral("Suddividi i risultati per:"));
   auto* etichettaAl = CreaControllo<QLabel>(d, "Label_Al", QStringLiteral("al"));
   auto* colonna1 = platform::LayoutColonna(
       {platform::LayoutRiga({etichettaTipo, ComboBox_TipoDoc}), GroupBox_Serie,
-       platform::LayoutRiga({Label_Anno1, SpinEdit_Anno1, Label_Anno2, SpinEdit_Anno2, platform::Elastico{}}),
+       platform::LayoutRiga(
+           {Label_Anno1, SpinEdit_Anno1, Label_Anno2, SpinEdit_Anno2, platform::Elastico{}}),
        platform::LayoutRiga({etichettaRagg, ComboBox_Raggruppa}), platform::Elastico{}});
   auto* colonna2 = platform::LayoutColonna(
       {RadioGroup_Misura, CheckBox_Competenza,
@@ -183,11 +189,12 @@ void TFormvRp2anni::CreaControlli() {
 
   // --- Page "Filtri".
   QWidget* f = TabSheet_Filtri;
-  const char* nomiCheck[6] = {"CheckBox_Cod", "CheckBox_Des", "CheckBox_Nome",
+  const char* nomiCheck[6] = {"CheckBox_Cod",   "CheckBox_Des",       "CheckBox_Nome",
                               "CheckBox_Citta", "CheckBox_Provincia", "CheckBox_Zona"};
-  const char* nomiEdit[6] = {"Edit_Cod", "Edit_Des", "Edit_Nome", "Edit_Citta", "Edit_Provincia", "Edit_Zona"};
-  const char* nomiCerca[4] = {"SpeedButton_CercaCod", "SpeedButton_CercaDes", "SpeedButton_CercaNome",
-                              "SpeedButton_CercaCitta"};
+  const char* nomiEdit[6] = {"Edit_Cod",   "Edit_Des",       "Edit_Nome",
+                             "Edit_Citta", "Edit_Provincia", "Edit_Zona"};
+  const char* nomiCerca[4] = {"SpeedButton_CercaCod", "SpeedButton_CercaDes",
+                              "SpeedButton_CercaNome", "SpeedButton_CercaCitta"};
   const QString didascalie[6] = {QStringLiteral("Cod."),      QStringLiteral("Des."),
                                  QStringLiteral("Nome "),     QStringLiteral("Città "),
                                  QStringLiteral("Provincia"), QStringLiteral("Zona")};
@@ -199,18 +206,21 @@ void TFormvRp2anni::CreaControlli() {
     grigliaFiltri->addWidget(CheckBox_Filtro[std::size_t(i)], i, 0);
     grigliaFiltri->addWidget(Edit_Filtro[std::size_t(i)], i, 1);
     if (i < 4) {
-      SpeedButton_Cerca[std::size_t(i)] = CreaPulsanteRapido(f, nomiCerca[i], QStringLiteral("..."),
-                                                             QStringLiteral("Ricerca"));
+      SpeedButton_Cerca[std::size_t(i)] =
+          CreaPulsanteRapido(f, nomiCerca[i], QStringLiteral("..."), QStringLiteral("Ricerca"));
       grigliaFiltri->addWidget(SpeedButton_Cerca[std::size_t(i)], i, 2);
     }
     QLineEdit* e = Edit_Filtro[std::size_t(i)];
     QCheckBox* c = CheckBox_Filtro[std::size_t(i)];
-    connect(e, &QLineEdit::textEdited, this, [e, c] { c->setChecked(!e->text().trimmed().isEmpty()); });
+    connect(e, &QLineEdit::textEdited, this,
+            [e, c] { c->setChecked(!e->text().trimmed().isEmpty()); });
   }
   CheckBox_Parziale = CreaControllo<QCheckBox>(f, "CheckBox_Parziale", QStringLiteral("parziale"));
-  CheckBox_Contenuto = CreaControllo<QCheckBox>(f, "CheckBox_Contenuto", QStringLiteral("contenuto"));
+  CheckBox_Contenuto =
+      CreaControllo<QCheckBox>(f, "CheckBox_Contenuto", QStringLiteral("contenuto"));
   CheckBox_Contenuto->setChecked(true);
-  CheckBox_RicLista = CreaControllo<QCheckBox>(f, "CheckBox_RicLista", QStringLiteral("ric. lista"));
+  CheckBox_RicLista =
+      CreaControllo<QCheckBox>(f, "CheckBox_RicLista", QStringLiteral("ric. lista"));
   CheckBox_Diverso = CreaControllo<QCheckBox>(f, "CheckBox_Diverso", QStringLiteral("diverso"));
   auto* gruppoTestata = CreaControllo<QGroupBox>(
       f, "GroupBox_Testata",
@@ -218,34 +228,43 @@ void TFormvRp2anni::CreaControlli() {
   auto* grigliaTestata = new QGridLayout(gruppoTestata);
   for (int i = 0; i < 2; ++i) {
     const QByteArray n = QByteArray::number(i + 1);
-    CheckBox_Testata[std::size_t(i)] = CreaControllo<QCheckBox>(gruppoTestata, ("CheckBox_Testata" + n).constData());
-    ComboBox_Campo[std::size_t(i)] = CreaControllo<QComboBox>(gruppoTestata, ("ComboBox_Campo" + n).constData());
-    ComboBox_Valore[std::size_t(i)] = CreaControllo<QComboBox>(gruppoTestata, ("ComboBox_Valore" + n).constData());
+    CheckBox_Testata[std::size_t(i)] =
+        CreaControllo<QCheckBox>(gruppoTestata, ("CheckBox_Testata" + n).constData());
+    ComboBox_Campo[std::size_t(i)] =
+        CreaControllo<QComboBox>(gruppoTestata, ("ComboBox_Campo" + n).constData());
+    ComboBox_Valore[std::size_t(i)] =
+        CreaControllo<QComboBox>(gruppoTestata, ("ComboBox_Valore" + n).constData());
     ComboBox_Valore[std::size_t(i)]->setEditable(true);
-    CheckBox_Uguale[std::size_t(i)] = CreaControllo<QCheckBox>(gruppoTestata, ("CheckBox_Uguale" + n).constData(), QStringLiteral("="));
-    CheckBox_Non[std::size_t(i)] = CreaControllo<QCheckBox>(gruppoTestata, ("CheckBox_Non" + n).constData(), QStringLiteral("non"));
-    SpeedButton_Tabella[std::size_t(i)] = CreaPulsanteRapido(
-        gruppoTestata, ("SpeedButton_Tabella" + n).constData(), QStringLiteral("..."), QStringLiteral("Visualizza una tabella"));
+    CheckBox_Uguale[std::size_t(i)] = CreaControllo<QCheckBox>(
+        gruppoTestata, ("CheckBox_Uguale" + n).constData(), QStringLiteral("="));
+    CheckBox_Non[std::size_t(i)] = CreaControllo<QCheckBox>(
+        gruppoTestata, ("CheckBox_Non" + n).constData(), QStringLiteral("non"));
+    SpeedButton_Tabella[std::size_t(i)] =
+        CreaPulsanteRapido(gruppoTestata, ("SpeedButton_Tabella" + n).constData(),
+                           QStringLiteral("..."), QStringLiteral("Visualizza una tabella"));
     grigliaTestata->addWidget(CheckBox_Testata[std::size_t(i)], i, 0);
     grigliaTestata->addWidget(ComboBox_Campo[std::size_t(i)], i, 1);
     grigliaTestata->addWidget(CheckBox_Non[std::size_t(i)], i, 2);
     grigliaTestata->addWidget(CheckBox_Uguale[std::size_t(i)], i, 3);
     grigliaTestata->addWidget(ComboBox_Valore[std::size_t(i)], i, 4);
     grigliaTestata->addWidget(SpeedButton_Tabella[std::size_t(i)], i, 5);
-    connect(CheckBox_Testata[std::size_t(i)], &QCheckBox::toggled, this, [this] { AggiornaVisibilita(); });
+    connect(CheckBox_Testata[std::size_t(i)], &QCheckBox::toggled, this,
+            [this] { AggiornaVisibilita(); });
     connect(SpeedButton_Tabella[std::size_t(i)], &QToolButton::clicked, this, [this, i] {
       ScegliFiltroRaggruppamento(*ComboBox_Campo[std::size_t(i)], *ComboBox_Valore[std::size_t(i)],
                                  DocDiVendita(tipoCorrente_), [this](int n) {
-                                   return NomeFileRisposte(tipoCorrente_, std::max(serieCorrente_, 0), n);
+                                   return NomeFileRisposte(tipoCorrente_,
+                                                           std::max(serieCorrente_, 0), n);
                                  });
     });
   }
-  LayoutPaginaScorrevole(f, platform::LayoutColonna(
-      {platform::LayoutRiga({platform::LayoutColonna({grigliaFiltri, platform::Elastico{}}),
-                             platform::LayoutColonna({CheckBox_Parziale, CheckBox_Contenuto,
-                                                      CheckBox_RicLista, CheckBox_Diverso,
-                                                      platform::Elastico{}})}),
-       gruppoTestata, platform::Elastico{}}));
+  LayoutPaginaScorrevole(
+      f, platform::LayoutColonna(
+             {platform::LayoutRiga({platform::LayoutColonna({grigliaFiltri, platform::Elastico{}}),
+                                    platform::LayoutColonna({CheckBox_Parziale, CheckBox_Contenuto,
+                                                             CheckBox_RicLista, CheckBox_Diverso,
+                                                             platform::Elastico{}})}),
+              gruppoTestata, platform::Elastico{}}));
 
   // --- Pages "Clienti" and "Prodotti": the category groups.
   const char* nomiGruppi[7] = {"GroupBox_CatCliA", "GroupBox_CatCliB", "GroupBox_CatCliC",
@@ -262,12 +281,16 @@ void TFormvRp2anni::CreaControlli() {
   RadioGroup_Clienti->ImpostaItemIndex(2);
   Label_MsgClienti = CreaControllo<QLabel>(TabSheet_Clienti, "Label_MsgClienti");
   Label_MsgProdotti = CreaControllo<QLabel>(TabSheet_Prodotti, "Label_MsgProdotti");
-  LayoutPaginaScorrevole(TabSheet_Clienti, platform::LayoutColonna(
-      {platform::LayoutRiga({Categorie[0], Categorie[1], Categorie[2], RadioGroup_Clienti}),
-       Label_MsgClienti, platform::Elastico{}}));
-  LayoutPaginaScorrevole(TabSheet_Prodotti, platform::LayoutColonna(
-      {platform::LayoutRiga({Categorie[3], Categorie[4], Categorie[5], Categorie[6]}),
-       Label_MsgProdotti, platform::Elastico{}}));
+  LayoutPaginaScorrevole(
+      TabSheet_Clienti,
+      platform::LayoutColonna(
+          {platform::LayoutRiga({Categorie[0], Categorie[1], Categorie[2], RadioGroup_Clienti}),
+           Label_MsgClienti, platform::Elastico{}}));
+  LayoutPaginaScorrevole(
+      TabSheet_Prodotti,
+      platform::LayoutColonna(
+          {platform::LayoutRiga({Categorie[3], Categorie[4], Categorie[5], Categorie[6]}),
+           Label_MsgProdotti, platform::Elastico{}}));
 
   // --- The display, the data table (hidden), counters and buttons.
   StringGrid_Vista = new platform::Griglia(this, "StringGrid_Vista", 14, 2, 1, 0);
@@ -280,18 +303,22 @@ void TFormvRp2anni::CreaControlli() {
   BitBtn_Analizza = CreaControllo<QPushButton>(this, "BitBtn_Analizza", QStringLiteral("Analizza"));
   BitBtn_Stampa = CreaControllo<QPushButton>(this, "BitBtn_Stampa", QStringLiteral("Stampa"));
   BitBtn_Chiudi = CreaControllo<QPushButton>(this, "BitBtn_Chiudi", QStringLiteral("Chiudi"));
-  SpeedButton_Calcolatrice = CreaPulsanteRapido(this, "SpeedButton_Calcolatrice", QStringLiteral("Calc."),
-                                                QStringLiteral("Visualizza la calcolatrice"));
+  SpeedButton_Calcolatrice =
+      CreaPulsanteRapido(this, "SpeedButton_Calcolatrice", QStringLiteral("Calc."),
+                         QStringLiteral("Visualizza la calcolatrice"));
   SpeedButton_Salva = CreaPulsanteRapido(
       this, "SpeedButton_Salva", QStringLiteral("Salva"),
       QStringLiteral("Memorizza la configurazione dei parametri utilizzati nella finestra"));
-  SpeedButton_Carica = CreaPulsanteRapido(this, "SpeedButton_Carica", QStringLiteral("Carica"),
-                                          QStringLiteral("Carica una configurazione precedentemente memorizzata"));
+  SpeedButton_Carica =
+      CreaPulsanteRapido(this, "SpeedButton_Carica", QStringLiteral("Carica"),
+                         QStringLiteral("Carica una configurazione precedentemente memorizzata"));
   SpeedButton_Adatta = CreaPulsanteRapido(
       this, "SpeedButton_Adatta", QStringLiteral("<->"),
-      QStringLiteral("Consente di ottimizzare la larghezza delle colonne in base al loro contenuto"));
-  SpeedButton_Ordina = CreaPulsanteRapido(this, "SpeedButton_Ordina", QStringLiteral("Ordina"),
-                                          QStringLiteral("Consente l’ordinamento dei dati contenuti nella tabella"));
+      QStringLiteral(
+          "Consente di ottimizzare la larghezza delle colonne in base al loro contenuto"));
+  SpeedButton_Ordina =
+      CreaPulsanteRapido(this, "SpeedButton_Ordina", QStringLiteral("Ordina"),
+                         QStringLiteral("Consente l’ordinamento dei dati contenuti nella tabella"));
   PageControl1->setMaximumHeight(330);
   platform::LayoutFinestra(
       this, {PageControl1, StringGrid_Vista, StringGrid_Dati,
@@ -303,7 +330,8 @@ void TFormvRp2anni::CreaControlli() {
   connect(BitBtn_Analizza, &QPushButton::clicked, this, [this] { BitBtn_AnalizzaClick(); });
   connect(BitBtn_Stampa, &QPushButton::clicked, this, [this] { BitBtn_StampaClick(); });
   connect(BitBtn_Chiudi, &QPushButton::clicked, this, &QDialog::reject);
-  connect(SpeedButton_Calcolatrice, &QToolButton::clicked, this, [] { ApriCalcolatrice(QString(), false); });
+  connect(SpeedButton_Calcolatrice, &QToolButton::clicked, this,
+          [] { ApriCalcolatrice(QString(), false); });
   connect(SpeedButton_Salva, &QToolButton::clicked, this, [this] { SpeedButton_SalvaClick(); });
   connect(SpeedButton_Carica, &QToolButton::clicked, this, [this] { SpeedButton_CaricaClick(); });
   connect(SpeedButton_Adatta, &QToolButton::clicked, this, [this] { SpeedButton_AdattaClick(); });
@@ -355,7 +383,8 @@ void TFormvRp2anni::CreaControlli() {
       testo = 128;
       sfondo = ColoreRigheAlterne;
     }
-    if (g.Cella(1, riga).contains(QLatin1Char('%')) && g.Cella(colonna, riga).contains(QLatin1Char('-')))
+    if (g.Cella(1, riga).contains(QLatin1Char('%')) &&
+        g.Cella(colonna, riga).contains(QLatin1Char('-')))
       testo = 255;
     const bool destra = riga > 0 && ((colonna >= 2) || totali || (colonna == 1 && !nome));
     DisegnaCellaGrigliaJv(g, colonna, riga, riga == 0, destra, a, sfondo, testo, -1);
@@ -431,7 +460,8 @@ void TFormvRp2anni::Inizializza(int tipoDocumento) {
   const QString valori = ValoriFiltroIniziali;
   for (QComboBox* c : ComboBox_Valore) RiempiComboDaTesto(*c, valori);
 
-  Label_Anno1->setText(NAnni ? QStringLiteral("Confronta dall'anno") : QStringLiteral("Confronta l'anno"));
+  Label_Anno1->setText(NAnni ? QStringLiteral("Confronta dall'anno")
+                             : QStringLiteral("Confronta l'anno"));
   Label_Anno2->setText(NAnni ? QStringLiteral("all'anno") : QStringLiteral("con l'anno"));
   Label_Contatori->clear();
   Label_Contatori2->clear();
@@ -492,8 +522,8 @@ void TFormvRp2anni::AggiornaTipo(bool forzato) {
                                                                             : Qt::Unchecked);
   const bool vendita = DocDiVendita(tipo);
   PageControl1->setTabVisible(2, vendita);
-  CheckBox_Filtro[FiltroNome]->setText(QStringLiteral("Nome ") +
-                                       (vendita ? QStringLiteral("Cliente") : QStringLiteral("Fornit.")));
+  CheckBox_Filtro[FiltroNome]->setText(
+      QStringLiteral("Nome ") + (vendita ? QStringLiteral("Cliente") : QStringLiteral("Fornit.")));
   CheckBox_Filtro[FiltroNome]->setToolTip(
       QStringLiteral("Attiva il filtro sul Nome del ") +
       (vendita ? QStringLiteral("Cliente") : QStringLiteral("Fornitore")));
@@ -505,8 +535,10 @@ void TFormvRp2anni::AggiornaTipo(bool forzato) {
     for (int n = 49; n <= 57; ++n) campi << NomeCampoFiltroDoc(n);
   if (tipo == 1) campi << NomeCampoFiltroDoc(58);
   for (QComboBox* c : ComboBox_Campo) SostituisciVoci(*c, campi);
-  ComboBox_Campo[0]->setCurrentIndex(LimitaIndice(std::max(StatisticheFiltroTestata % 1000, 0), int(campi.size())));
-  ComboBox_Campo[1]->setCurrentIndex(LimitaIndice(std::max(StatisticheFiltroTestata / 1000, 0), int(campi.size())));
+  ComboBox_Campo[0]->setCurrentIndex(
+      LimitaIndice(std::max(StatisticheFiltroTestata % 1000, 0), int(campi.size())));
+  ComboBox_Campo[1]->setCurrentIndex(
+      LimitaIndice(std::max(StatisticheFiltroTestata / 1000, 0), int(campi.size())));
 }
 
 void TFormvRp2anni::OrdinaAnni() {
@@ -516,8 +548,9 @@ void TFormvRp2anni::OrdinaAnni() {
     SpinEdit_Anno2->setValue(a);
   }
   if (NAnni && SpinEdit_Anno2->value() - SpinEdit_Anno1->value() > 60) {
-    MostraErrore(QStringLiteral("Intervallo troppo grande ") + QString::number(SpinEdit_Anno1->value()) +
-                 QLatin1Char('-') + QString::number(SpinEdit_Anno2->value()));
+    MostraErrore(QStringLiteral("Intervallo troppo grande ") +
+                 QString::number(SpinEdit_Anno1->value()) + QLatin1Char('-') +
+                 QString::number(SpinEdit_Anno2->value()));
     SpinEdit_Anno1->setValue(SpinEdit_Anno2->value() - 1);
   }
 }
@@ -559,7 +592,8 @@ OpzioniConfronto TFormvRp2anni::LeggiOpzioni() const {
     o.serie = QStringLiteral("S");
   } else {
     for (int i = 0; i < CheckListBox_Serie->count(); ++i)
-      o.serie += CheckListBox_Serie->item(i)->checkState() == Qt::Checked ? QLatin1Char('S') : QLatin1Char('N');
+      o.serie += CheckListBox_Serie->item(i)->checkState() == Qt::Checked ? QLatin1Char('S')
+                                                                          : QLatin1Char('N');
   }
   o.filtro1 = CheckBox_Testata[0]->isChecked();
   o.filtro2 = CheckBox_Testata[1]->isChecked();
@@ -577,7 +611,8 @@ void TFormvRp2anni::MostraOpzioni(const OpzioniConfronto& o) {
   if (o.primoAnno != 0) SpinEdit_Anno1->setValue(o.primoAnno);
   if (o.ultimoAnno != 0) SpinEdit_Anno2->setValue(o.ultimoAnno);
   RadioGroup_Misura->ImpostaItemIndex(LimitaIndice(o.misura, RadioGroup_Misura->Conta()));
-  ComboBox_Raggruppa->setCurrentIndex(LimitaIndice(std::max(o.raggruppamento, 0), ComboBox_Raggruppa->count()));
+  ComboBox_Raggruppa->setCurrentIndex(
+      LimitaIndice(std::max(o.raggruppamento, 0), ComboBox_Raggruppa->count()));
   CheckBox_Periodo->setChecked(o.periodoOk);
   SpinEdit_GiornoDa->setValue(o.giornoDa);
   SpinEdit_MeseDa->setValue(o.meseDa);
@@ -608,11 +643,14 @@ void TFormvRp2anni::MostraOpzioni(const OpzioniConfronto& o) {
   if (CheckListBox_Serie->count() > 1)
     for (int i = 0; i < CheckListBox_Serie->count(); ++i)
       CheckListBox_Serie->item(i)->setCheckState(
-          i < o.serie.size() && o.serie.at(i).toUpper() == QLatin1Char('S') ? Qt::Checked : Qt::Unchecked);
+          i < o.serie.size() && o.serie.at(i).toUpper() == QLatin1Char('S') ? Qt::Checked
+                                                                            : Qt::Unchecked);
   CheckBox_Testata[0]->setChecked(o.filtro1);
   CheckBox_Testata[1]->setChecked(o.filtro2);
-  if (ComboBox_Campo[0]->count() > 0) ComboBox_Campo[0]->setCurrentIndex(LimitaIndice(o.campo1, ComboBox_Campo[0]->count()));
-  if (ComboBox_Campo[1]->count() > 0) ComboBox_Campo[1]->setCurrentIndex(LimitaIndice(o.campo2, ComboBox_Campo[1]->count()));
+  if (ComboBox_Campo[0]->count() > 0)
+    ComboBox_Campo[0]->setCurrentIndex(LimitaIndice(o.campo1, ComboBox_Campo[0]->count()));
+  if (ComboBox_Campo[1]->count() > 0)
+    ComboBox_Campo[1]->setCurrentIndex(LimitaIndice(o.campo2, ComboBox_Campo[1]->count()));
   ComboBox_Valore[0]->setCurrentText(o.valore1);
   ComboBox_Valore[1]->setCurrentText(o.valore2);
   setProperty("opzioniStampa", o.opzioniStampa);
@@ -663,7 +701,8 @@ ParametriConfronto TFormvRp2anni::Parametri() const {
   const int clienti = RadioGroup_Clienti->ItemIndex();
   p.clienti = clienti == 0 ? QLatin1Char('N') : clienti == 1 ? QLatin1Char('A') : QLatin1Char('T');
   if (!PageControl1->isTabVisible(2)) p.clienti = QLatin1Char('T');
-  p.codiceFormato = CodiceFormatoConfronto(o.arrotondamentoPredefinito, o.codiceArrotondamento, o.misura);
+  p.codiceFormato =
+      CodiceFormatoConfronto(o.arrotondamentoPredefinito, o.codiceArrotondamento, o.misura);
   return p;
 }
 
@@ -695,17 +734,19 @@ void TFormvRp2anni::BitBtn_AnalizzaClick() {
   }
   // Code and description filters that are not shown are unticked.
   for (int i : {int(FiltroCodice), int(FiltroDescrizione)})
-    if (CheckBox_Filtro[std::size_t(i)]->isHidden()) CheckBox_Filtro[std::size_t(i)]->setChecked(false);
+    if (CheckBox_Filtro[std::size_t(i)]->isHidden())
+      CheckBox_Filtro[std::size_t(i)]->setChecked(false);
   BitBtn_Analizza->setEnabled(false);
   AttesaInterrompibile attesa(QStringLiteral("Inizio Elaborazione"));
   const QString periodo = TestoPeriodo();
   const int tipo = ComboBox_TipoDoc->currentIndex() + 1;
   nomeTipo_ = NomeTipoPerCaption(tipo);
   QString caption;
-  PrefissoCaption(QStringLiteral("Confronto fra ") + (NAnni ? QStringLiteral("più") : QStringLiteral("2")) +
-                      QStringLiteral(" annualità ") + QLatin1Char('"') + nomeTipo_ + QStringLiteral("\" ") +
-                      periodo + QStringLiteral(" x ") + ComboBox_Raggruppa->currentText(),
-                  caption);
+  PrefissoCaption(
+      QStringLiteral("Confronto fra ") + (NAnni ? QStringLiteral("più") : QStringLiteral("2")) +
+          QStringLiteral(" annualità ") + QLatin1Char('"') + nomeTipo_ + QStringLiteral("\" ") +
+          periodo + QStringLiteral(" x ") + ComboBox_Raggruppa->currentText(),
+      caption);
   setWindowTitle(caption);
   MemorizzaUltimi();
   if (CheckBox_Titolo->isChecked()) {
@@ -792,8 +833,8 @@ void TFormvRp2anni::SpeedButton_OrdinaClick() {
     for (int r = 0; r < dati.Righe(); ++r)
       for (int c = 0; c < dati.Colonne(); ++c) g.ImpostaCella(c, r, dati.Cella(c, r));
   }
-  OrdinaGriglia(g, QStringLiteral("Ordina ") + windowTitle(), QString(), 2, 0, 1, Dati.ultimaRiga, 2, 2, 0,
-                false);
+  OrdinaGriglia(g, QStringLiteral("Ordina ") + windowTitle(), QString(), 2, 0, 1, Dati.ultimaRiga,
+                2, 2, 0, false);
   dati.SospendiAggiornamenti();
   for (int r = 1; r <= Dati.ultimaRiga; ++r)
     for (int c = 0; c < dati.Colonne(); ++c) dati.ImpostaCella(c, r, g.Cella(c, r));
@@ -818,22 +859,25 @@ void TFormvRp2anni::Label_ContatoriDblClick() {
 }
 
 void TFormvRp2anni::EditArrotondamentoClick() {
-  const int codice = ScegliArrotondamento(QString(), Edit_Arrotondamento->property("codice").toInt());
+  const int codice =
+      ScegliArrotondamento(QString(), Edit_Arrotondamento->property("codice").toInt());
   Edit_Arrotondamento->setProperty("codice", codice);
   Edit_Arrotondamento->setText(DescrizioneArrotondamento(codice));
   RadioButton_Arr->setChecked(true);
 }
 
 void TFormvRp2anni::SpeedButton_SalvaClick() {
-  const QString file = GestioneConfigurazioni(QString(), QString(), QString(), TipoConfigurazioneConfronto,
-                                              QString(), QString(), QString(), true, false, false);
+  const QString file =
+      GestioneConfigurazioni(QString(), QString(), QString(), TipoConfigurazioneConfronto,
+                             QString(), QString(), QString(), true, false, false);
   if (file.trimmed().isEmpty()) return;
   SalvaParametriConfronto(file, LeggiOpzioni());
 }
 
 void TFormvRp2anni::SpeedButton_CaricaClick() {
-  const QString file = GestioneConfigurazioni(QString(), QString(), QString(), TipoConfigurazioneConfronto,
-                                              QString(), QString(), QString(), false, false, false);
+  const QString file =
+      GestioneConfigurazioni(QString(), QString(), QString(), TipoConfigurazioneConfronto,
+                             QString(), QString(), QString(), false, false, false);
   if (file.trimmed().isEmpty()) return;
   OpzioniConfronto o = LeggiOpzioni();
   if (!CaricaParametriConfronto(file, o)) return;
@@ -844,7 +888,8 @@ void TFormvRp2anni::SpeedButton_CaricaClick() {
   if (CheckListBox_Serie->count() > 1)
     for (int i = 0; i < CheckListBox_Serie->count(); ++i)
       CheckListBox_Serie->item(i)->setCheckState(
-          i < o.serie.size() && o.serie.at(i).toUpper() == QLatin1Char('S') ? Qt::Checked : Qt::Unchecked);
+          i < o.serie.size() && o.serie.at(i).toUpper() == QLatin1Char('S') ? Qt::Checked
+                                                                            : Qt::Unchecked);
 }
 
 void ApriConfrontoFatturato(int tipoDocumento, bool nAnni) {

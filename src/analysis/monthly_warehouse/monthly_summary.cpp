@@ -23,8 +23,8 @@ namespace qo {
 
 namespace {
 
-const char* const TestataColonne[] = {"N.",  "Codice", "Descrizione", "Gen", "Feb", "Mar",
-                                      "Apr", "Mag",    "Giu",         "Lug", "Ago", "Set",
+const char* const TestataColonne[] = {"N.",  "Codice", "Descrizione", "Gen",   "Feb", "Mar",
+                                      "Apr", "Mag",    "Giu",         "Lug",   "Ago", "Set",
                                       "Ott", "Nov",    "Dic",         "Totale"};
 
 bool FiltriEntrataPassano(const OpzioniRiepilogoMensile& o, const REC_PNOT2v& e) {
@@ -90,8 +90,8 @@ int CostruisciTabellaRiepilogo(RiepilogoMensile& r, RecArchivio* articoli, int c
     r.colonne << (testata.trimmed().isEmpty() ? QStringLiteral("Colonna ") + QString::number(c)
                                               : testata);
   }
-  const QString tabella = conCampo ? articoli->DatiCampi[std::size_t(campo)].NFTAB.trimmed()
-                                   : QString();
+  const QString tabella =
+      conCampo ? articoli->DatiCampi[std::size_t(campo)].NFTAB.trimmed() : QString();
   int a = 0;
   for (ELEM* e = articoli ? articoli->PE : nullptr; e != nullptr; e = e->Psucc) {
     if (!e->ValidoSel) continue;
@@ -281,7 +281,8 @@ void MostraErroriRiepilogo(const RiepilogoMensile& r) {
   const QString percorso = PercorsoFileTmp(QStringLiteral("ErrPnMInv.tmp"));
   QString errore;
   if (!platform::SalvaRigheTesto(percorso, r.errori, &errore)) {
-    ErroreConSuffisso(QStringLiteral("Impossibile scrivere il file "), percorso + QStringLiteral(" ") + errore);
+    ErroreConSuffisso(QStringLiteral("Impossibile scrivere il file "),
+                      percorso + QStringLiteral(" ") + errore);
     return;
   }
   VisualizzaTesto(QStringLiteral("Errori in Prima Nota Magazzino"), percorso, true, true, true,
@@ -334,8 +335,8 @@ bool RaggruppaRiepilogo(RiepilogoMensile& r) {
     for (int j = i + 1; j <= ultima; ++j) {
       if (t.Cella(ColonnaCampoRiepilogo, j) != valore) continue;
       for (int c = 3; c <= ColonnaTotaleRiepilogo; ++c)
-        t.ImpostaCella(c, i, SommaTestiNumericiFlag(t.Cella(c, i), t.Cella(c, j),
-                                                    CodFormatoQuantita, errore));
+        t.ImpostaCella(
+            c, i, SommaTestiNumericiFlag(t.Cella(c, i), t.Cella(c, j), CodFormatoQuantita, errore));
       for (int c = 1; c < ColonneRiepilogoMensile; ++c) t.ImpostaCella(c, j, QString());
     }
   }
@@ -373,13 +374,26 @@ std::array<bool, 15> PresetColonneRiepilogo(int preset) {
   int da = 0;
   int a = -1;
   switch (preset) {
-    case 0: da = 1, a = 3; break;
-    case 1: da = 4, a = 6; break;
-    case 2: da = 7, a = 9; break;
-    case 3: da = 10, a = 12; break;
-    case 4: da = 1, a = 6; break;
-    case 5: da = 7, a = 12; break;
-    default: break;
+    case 0:
+      da = 1, a = 3;
+      break;
+    case 1:
+      da = 4, a = 6;
+      break;
+    case 2:
+      da = 7, a = 9;
+      break;
+    case 3:
+      da = 10, a = 12;
+      break;
+    case 4:
+      da = 1, a = 6;
+      break;
+    case 5:
+      da = 7, a = 12;
+      break;
+    default:
+      break;
   }
   for (int m = da; m <= a; ++m) spunte[std::size_t(m - 1)] = true;
   return spunte;

@@ -35,7 +35,12 @@ constexpr int ColonnaCommentoRiepilogo = 17;
 
 // The text filters in the order of their boxes: the party's name, "Città", "Provincia",
 // "Zona".
-enum FiltroTestoRiepilogo { FiltroRiepNome = 0, FiltroRiepCitta, FiltroRiepProvincia, FiltroRiepZona };
+enum FiltroTestoRiepilogo {
+  FiltroRiepNome = 0,
+  FiltroRiepCitta,
+  FiltroRiepProvincia,
+  FiltroRiepZona
+};
 
 struct OpzioniRiepilogoMensile {
   bool vendite = true;       // "Vendite"; false: "Acquisti"
@@ -56,12 +61,12 @@ struct OpzioniRiepilogoMensile {
 
 struct RiepilogoMensile {
   platform::ModelloGriglia tabella;
-  int articoli = 0;       // a
-  int campo = 0;          // the registry field the table was built with (0: none shown)
-  QStringList colonne;    // the column list: the headers of columns 3..17
-  QStringList errori;     // the error list (heading included)
-  int righeErrate = 0;    // error lines in the list
-  bool calcolato = false; // set after the first computation
+  int articoli = 0;        // a
+  int campo = 0;           // the registry field the table was built with (0: none shown)
+  QStringList colonne;     // the column list: the headers of columns 3..17
+  QStringList errori;      // the error list (heading included)
+  int righeErrate = 0;     // error lines in the list
+  bool calcolato = false;  // set after the first computation
 };
 
 // The format code of a run.

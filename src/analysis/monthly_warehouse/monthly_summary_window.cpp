@@ -55,7 +55,8 @@ QDate DataLavoroQ() {
 }  // namespace
 
 TFormPnMAnl::TFormPnMAnl(QWidget* genitore)
-    : FinestraModale(genitore, "FormPnMAnl", QStringLiteral("Calcolo Riepilogo Mensile Magazzino")) {
+    : FinestraModale(genitore, "FormPnMAnl",
+                     QStringLiteral("Calcolo Riepilogo Mensile Magazzino")) {
   CreaControlli();
   MantieniGeometria();
   resize(1100, 720);
@@ -73,7 +74,8 @@ void TFormPnMAnl::CreaControlli() {
 
   // --- Page "Visualizzare".
   QWidget* v = TabSheet_Visualizzare;
-  auto* gruppoColonne = CreaControllo<QGroupBox>(v, "GroupBox_Colonne", QStringLiteral(" Visualizzare ... "));
+  auto* gruppoColonne =
+      CreaControllo<QGroupBox>(v, "GroupBox_Colonne", QStringLiteral(" Visualizzare ... "));
   CheckListBox_Colonne = CreaControllo<QListWidget>(gruppoColonne, "CheckListBox_Colonne");
   CheckListBox_Colonne->setFlow(QListView::TopToBottom);
   CheckListBox_Colonne->setWrapping(true);
@@ -87,98 +89,122 @@ void TFormPnMAnl::CreaControlli() {
                                "BitBtn_Tutti"};
   auto* rigaPreset = new QHBoxLayout;
   for (int i = 0; i < 7; ++i) {
-    BitBtn_Preset[std::size_t(i)] = CreaControllo<QPushButton>(gruppoColonne, nomiPreset[i], preset[i]);
+    BitBtn_Preset[std::size_t(i)] =
+        CreaControllo<QPushButton>(gruppoColonne, nomiPreset[i], preset[i]);
     rigaPreset->addWidget(BitBtn_Preset[std::size_t(i)]);
     connect(BitBtn_Preset[std::size_t(i)], &QPushButton::clicked, this, [this, i] { Preset(i); });
   }
   platform::LayoutFinestra(gruppoColonne, {CheckListBox_Colonne, rigaPreset});
-  CheckBox_EliminaNulle = CreaControllo<QCheckBox>(v, "CheckBox_EliminaNulle", QStringLiteral("Eliminare righe nulle"));
+  CheckBox_EliminaNulle =
+      CreaControllo<QCheckBox>(v, "CheckBox_EliminaNulle", QStringLiteral("Eliminare righe nulle"));
   CheckBox_EliminaNulle->setChecked(true);
-  CheckBox_Campo = CreaControllo<QCheckBox>(v, "CheckBox_Campo",
-                                            QStringLiteral("Visualizza anche il campo dell’anagrafica:"));
+  CheckBox_Campo = CreaControllo<QCheckBox>(
+      v, "CheckBox_Campo", QStringLiteral("Visualizza anche il campo dell’anagrafica:"));
   Edit_Campo = CreaControllo<QLineEdit>(v, "Edit_Campo");
   Edit_Campo->setReadOnly(true);
   SpeedButton_Campo = CreaControllo<QToolButton>(v, "SpeedButton_Campo", QStringLiteral("..."));
-  SpeedButton_Campo->setToolTip(
-      QStringLiteral("Consente di selezionare un campo dell'anagrafica ed inserirlo nella formula"));
-  CheckBox_Errate = CreaControllo<QCheckBox>(v, "CheckBox_Errate",
-                                             QStringLiteral("Visualizzare le registrazioni di prima nota errate"));
-  LayoutPaginaScorrevole(v, platform::LayoutColonna(
-      {gruppoColonne,
-       platform::LayoutRiga({CheckBox_EliminaNulle, CheckBox_Errate, platform::Elastico{}}),
-       platform::LayoutRiga({CheckBox_Campo, Edit_Campo, SpeedButton_Campo, platform::Elastico{}}),
-       platform::Elastico{}}));
+  SpeedButton_Campo->setToolTip(QStringLiteral(
+      "Consente di selezionare un campo dell'anagrafica ed inserirlo nella formula"));
+  CheckBox_Errate = CreaControllo<QCheckBox>(
+      v, "CheckBox_Errate", QStringLiteral("Visualizzare le registrazioni di prima nota errate"));
+  LayoutPaginaScorrevole(
+      v, platform::LayoutColonna(
+             {gruppoColonne,
+              platform::LayoutRiga({CheckBox_EliminaNulle, CheckBox_Errate, platform::Elastico{}}),
+              platform::LayoutRiga(
+                  {CheckBox_Campo, Edit_Campo, SpeedButton_Campo, platform::Elastico{}}),
+              platform::Elastico{}}));
 
   // --- Page "Parametri e Filtri".
   QWidget* p = TabSheet_Parametri;
-  CheckBox_InteroAnno = CreaControllo<QCheckBox>(p, "CheckBox_InteroAnno", QStringLiteral("Analizzare l'intero anno"));
+  CheckBox_InteroAnno = CreaControllo<QCheckBox>(p, "CheckBox_InteroAnno",
+                                                 QStringLiteral("Analizzare l'intero anno"));
   CheckBox_InteroAnno->setChecked(true);
-  Label_Anno = CreaControllo<QLabel>(p, "Label_Anno", QStringLiteral("Anno movimenti da analizzare"));
+  Label_Anno =
+      CreaControllo<QLabel>(p, "Label_Anno", QStringLiteral("Anno movimenti da analizzare"));
   SpinEdit_Anno = CreaControllo<QSpinBox>(p, "SpinEdit_Anno");
   SpinEdit_Anno->setRange(0, 9999);
-  Label_DataA = CreaControllo<QLabel>(p, "Label_DataA", QStringLiteral("Analizzare i movimenti dal 1 Gennaio al"));
+  Label_DataA = CreaControllo<QLabel>(p, "Label_DataA",
+                                      QStringLiteral("Analizzare i movimenti dal 1 Gennaio al"));
   DateEdit_A = CreaControllo<QDateEdit>(p, "DateEdit_A");
   DateEdit_A->setCalendarPopup(true);
   CheckBox_DaA = CreaControllo<QCheckBox>(p, "CheckBox_DaA", QStringLiteral("da ... a ..."));
   DateEdit_Da = CreaControllo<QDateEdit>(p, "DateEdit_Da");
   DateEdit_Da->setCalendarPopup(true);
-  CheckBox_EscludiSaldi = CreaControllo<QCheckBox>(p, "CheckBox_EscludiSaldi", QStringLiteral("Escludi i Saldi"));
+  CheckBox_EscludiSaldi =
+      CreaControllo<QCheckBox>(p, "CheckBox_EscludiSaldi", QStringLiteral("Escludi i Saldi"));
   CheckBox_EscludiSaldi->setChecked(true);
-  RadioGroup_Direzione = new platform::GruppoRadio(p, "RadioGroup_Direzione", QStringLiteral("Selezionare solo:"),
-                                                   {QStringLiteral("Vendite"), QStringLiteral("Acquisti")}, 2);
+  RadioGroup_Direzione =
+      new platform::GruppoRadio(p, "RadioGroup_Direzione", QStringLiteral("Selezionare solo:"),
+                                {QStringLiteral("Vendite"), QStringLiteral("Acquisti")}, 2);
   RadioGroup_Direzione->ImpostaItemIndex(0);
-  RadioGroup_Misura = new platform::GruppoRadio(p, "RadioGroup_Misura", QStringLiteral(" Analizzare "),
-                                                {QStringLiteral("Quantità"), QStringLiteral("Importi")}, 2);
+  RadioGroup_Misura =
+      new platform::GruppoRadio(p, "RadioGroup_Misura", QStringLiteral(" Analizzare "),
+                                {QStringLiteral("Quantità"), QStringLiteral("Importi")}, 2);
   RadioGroup_Misura->ImpostaItemIndex(0);
-  CheckBox_IvaCompresa = CreaControllo<QCheckBox>(p, "CheckBox_IvaCompresa",
-                                                  QStringLiteral("Visualizza gli importi IVA compresa"));
+  CheckBox_IvaCompresa = CreaControllo<QCheckBox>(
+      p, "CheckBox_IvaCompresa", QStringLiteral("Visualizza gli importi IVA compresa"));
   auto* gruppoFiltri = CreaControllo<QGroupBox>(p, "GroupBox_Filtri", QStringLiteral(" Filtri "));
-  const char* nomiCheck[4] = {"CheckBox_Nome", "CheckBox_Citta", "CheckBox_Provincia", "CheckBox_Zona"};
+  const char* nomiCheck[4] = {"CheckBox_Nome", "CheckBox_Citta", "CheckBox_Provincia",
+                              "CheckBox_Zona"};
   const char* nomiEdit[4] = {"Edit_Nome", "Edit_Citta", "Edit_Provincia", "Edit_Zona"};
-  const QString didascalie[4] = {NomeElementoClienti(), QStringLiteral("Città"), QStringLiteral("Provincia"),
-                                 QStringLiteral("Zona")};
+  const QString didascalie[4] = {NomeElementoClienti(), QStringLiteral("Città"),
+                                 QStringLiteral("Provincia"), QStringLiteral("Zona")};
   auto* grigliaFiltri = new QGridLayout;
   for (int i = 0; i < 4; ++i) {
-    CheckBox_Filtro[std::size_t(i)] = CreaControllo<QCheckBox>(gruppoFiltri, nomiCheck[i], didascalie[i]);
+    CheckBox_Filtro[std::size_t(i)] =
+        CreaControllo<QCheckBox>(gruppoFiltri, nomiCheck[i], didascalie[i]);
     Edit_Filtro[std::size_t(i)] = CreaControllo<QLineEdit>(gruppoFiltri, nomiEdit[i]);
     grigliaFiltri->addWidget(CheckBox_Filtro[std::size_t(i)], i, 0);
     grigliaFiltri->addWidget(Edit_Filtro[std::size_t(i)], i, 1);
     if (i < 2) {
       SpeedButton_Cerca[std::size_t(i)] = CreaControllo<QToolButton>(
-          gruppoFiltri, i == 0 ? "SpeedButton_CercaNome" : "SpeedButton_CercaCitta", QStringLiteral("..."));
+          gruppoFiltri, i == 0 ? "SpeedButton_CercaNome" : "SpeedButton_CercaCitta",
+          QStringLiteral("..."));
       grigliaFiltri->addWidget(SpeedButton_Cerca[std::size_t(i)], i, 2);
-      connect(SpeedButton_Cerca[std::size_t(i)], &QToolButton::clicked, this, [this, i] { CercaFiltro(i); });
+      connect(SpeedButton_Cerca[std::size_t(i)], &QToolButton::clicked, this,
+              [this, i] { CercaFiltro(i); });
       Edit_Filtro[std::size_t(i)]->installEventFilter(this);
     }
   }
-  CheckBox_Parziale = CreaControllo<QCheckBox>(gruppoFiltri, "CheckBox_Parziale", QStringLiteral("parziale"));
-  CheckBox_Contenuto = CreaControllo<QCheckBox>(gruppoFiltri, "CheckBox_Contenuto", QStringLiteral("contenuto"));
+  CheckBox_Parziale =
+      CreaControllo<QCheckBox>(gruppoFiltri, "CheckBox_Parziale", QStringLiteral("parziale"));
+  CheckBox_Contenuto =
+      CreaControllo<QCheckBox>(gruppoFiltri, "CheckBox_Contenuto", QStringLiteral("contenuto"));
   CheckBox_Contenuto->setChecked(true);
-  CheckBox_RicLista = CreaControllo<QCheckBox>(gruppoFiltri, "CheckBox_RicLista", QStringLiteral("ric. lista"));
-  CheckBox_Diverso = CreaControllo<QCheckBox>(gruppoFiltri, "CheckBox_Diverso", QStringLiteral("diverso"));
+  CheckBox_RicLista =
+      CreaControllo<QCheckBox>(gruppoFiltri, "CheckBox_RicLista", QStringLiteral("ric. lista"));
+  CheckBox_Diverso =
+      CreaControllo<QCheckBox>(gruppoFiltri, "CheckBox_Diverso", QStringLiteral("diverso"));
   gruppoFiltri->setLayout(platform::LayoutRiga(
-      {grigliaFiltri, platform::LayoutColonna({CheckBox_Parziale, CheckBox_Contenuto, CheckBox_RicLista,
-                                               CheckBox_Diverso, platform::Elastico{}})}));
-  LayoutPaginaScorrevole(p, platform::LayoutRiga(
-      {platform::LayoutColonna({CheckBox_InteroAnno, platform::LayoutRiga({Label_Anno, SpinEdit_Anno}),
-                                platform::LayoutRiga({Label_DataA, DateEdit_A}),
-                                platform::LayoutRiga({CheckBox_DaA, DateEdit_Da}), CheckBox_EscludiSaldi,
-                                platform::Elastico{}}),
-       platform::LayoutColonna({RadioGroup_Direzione, RadioGroup_Misura, CheckBox_IvaCompresa,
-                                platform::Elastico{}}),
-       gruppoFiltri}));
+      {grigliaFiltri,
+       platform::LayoutColonna({CheckBox_Parziale, CheckBox_Contenuto, CheckBox_RicLista,
+                                CheckBox_Diverso, platform::Elastico{}})}));
+  LayoutPaginaScorrevole(
+      p, platform::LayoutRiga(
+             {platform::LayoutColonna({CheckBox_InteroAnno,
+                                       platform::LayoutRiga({Label_Anno, SpinEdit_Anno}),
+                                       platform::LayoutRiga({Label_DataA, DateEdit_A}),
+                                       platform::LayoutRiga({CheckBox_DaA, DateEdit_Da}),
+                                       CheckBox_EscludiSaldi, platform::Elastico{}}),
+              platform::LayoutColonna({RadioGroup_Direzione, RadioGroup_Misura,
+                                       CheckBox_IvaCompresa, platform::Elastico{}}),
+              gruppoFiltri}));
 
   // --- Page "Clienti".
   const char* nomiGruppi[3] = {"GroupBox_CatCliA", "GroupBox_CatCliB", "GroupBox_CatCliC"};
-  for (int g = 0; g < 3; ++g) Categorie[std::size_t(g)] = new RiquadroCategoria(TabSheet_Clienti, nomiGruppi[g], g);
+  for (int g = 0; g < 3; ++g)
+    Categorie[std::size_t(g)] = new RiquadroCategoria(TabSheet_Clienti, nomiGruppi[g], g);
   RadioGroup_Clienti = new platform::GruppoRadio(
       TabSheet_Clienti, "RadioGroup_Clienti", QStringLiteral(" Clienti "),
       {QStringLiteral("nuovi"), QStringLiteral("abituali"), QStringLiteral("tutti")});
   RadioGroup_Clienti->ImpostaItemIndex(2);
   Label_MsgClienti = CreaControllo<QLabel>(TabSheet_Clienti, "Label_MsgClienti");
-  LayoutPaginaScorrevole(TabSheet_Clienti, platform::LayoutColonna(
-      {platform::LayoutRiga({Categorie[0], Categorie[1], Categorie[2], RadioGroup_Clienti}), Label_MsgClienti,
-       platform::Elastico{}}));
+  LayoutPaginaScorrevole(
+      TabSheet_Clienti,
+      platform::LayoutColonna(
+          {platform::LayoutRiga({Categorie[0], Categorie[1], Categorie[2], RadioGroup_Clienti}),
+           Label_MsgClienti, platform::Elastico{}}));
 
   // --- The view and the buttons.
   StringGrid_Vista = new platform::Griglia(this, "StringGrid_Vista", 3, 2, 1, 0);
@@ -188,35 +214,43 @@ void TFormPnMAnl::CreaControlli() {
   BitBtn_Chiudi = CreaControllo<QPushButton>(this, "BitBtn_Chiudi", QStringLiteral("Chiudi"));
   SpeedButton_Help = CreaControllo<QToolButton>(this, "SpeedButton_Help", QStringLiteral("?"));
   SpeedButton_Help->setToolTip(QStringLiteral("Help"));
-  SpeedButton_Calcolatrice = CreaControllo<QToolButton>(this, "SpeedButton_Calcolatrice", QStringLiteral("Calc."));
+  SpeedButton_Calcolatrice =
+      CreaControllo<QToolButton>(this, "SpeedButton_Calcolatrice", QStringLiteral("Calc."));
   SpeedButton_Calcolatrice->setToolTip(QStringLiteral("Visualizza la calcolatrice"));
-  BitBtn_Visualizza = CreaControllo<QPushButton>(this, "BitBtn_Visualizza", QStringLiteral("Visualizza"));
-  BitBtn_RicercaPN = CreaControllo<QPushButton>(this, "BitBtn_RicercaPN", QStringLiteral("Ricerca P.N."));
-  BitBtn_Raggruppa = CreaControllo<QPushButton>(this, "BitBtn_Raggruppa", QStringLiteral("Raggruppa"));
+  BitBtn_Visualizza =
+      CreaControllo<QPushButton>(this, "BitBtn_Visualizza", QStringLiteral("Visualizza"));
+  BitBtn_RicercaPN =
+      CreaControllo<QPushButton>(this, "BitBtn_RicercaPN", QStringLiteral("Ricerca P.N."));
+  BitBtn_Raggruppa =
+      CreaControllo<QPushButton>(this, "BitBtn_Raggruppa", QStringLiteral("Raggruppa"));
   BitBtn_Ordina = CreaControllo<QPushButton>(this, "BitBtn_Ordina", QStringLiteral("Ordina"));
   PageControl1->setMaximumHeight(260);
   platform::LayoutFinestra(
-      this, {PageControl1, StringGrid_Vista, ProgressBar1,
-             platform::LayoutRiga({SpeedButton_Help, SpeedButton_Calcolatrice, BitBtn_RicercaPN, BitBtn_Ordina,
-                                   BitBtn_Raggruppa, BitBtn_Visualizza, platform::Elastico{}, BitBtn_Calcola,
-                                   BitBtn_Stampa, BitBtn_Chiudi})});
+      this,
+      {PageControl1, StringGrid_Vista, ProgressBar1,
+       platform::LayoutRiga({SpeedButton_Help, SpeedButton_Calcolatrice, BitBtn_RicercaPN,
+                             BitBtn_Ordina, BitBtn_Raggruppa, BitBtn_Visualizza,
+                             platform::Elastico{}, BitBtn_Calcola, BitBtn_Stampa, BitBtn_Chiudi})});
 
   connect(BitBtn_Calcola, &QPushButton::clicked, this, [this] { BitBtn_CalcolaClick(); });
   connect(BitBtn_Stampa, &QPushButton::clicked, this, [this] { BitBtn_StampaClick(); });
   connect(BitBtn_Chiudi, &QPushButton::clicked, this, &QDialog::reject);
   connect(SpeedButton_Help, &QToolButton::clicked, this,
           [] { ApriHelp(QStringLiteral("analisi\\riepilogo_mensile_magazzino.html")); });
-  connect(SpeedButton_Calcolatrice, &QToolButton::clicked, this, [] { ApriCalcolatrice(QString(), false); });
+  connect(SpeedButton_Calcolatrice, &QToolButton::clicked, this,
+          [] { ApriCalcolatrice(QString(), false); });
   connect(BitBtn_Visualizza, &QPushButton::clicked, this, [this] { CostruisciVista(); });
   connect(BitBtn_RicercaPN, &QPushButton::clicked, this, [this] { BitBtn_RicercaPNClick(); });
   connect(BitBtn_Raggruppa, &QPushButton::clicked, this, [this] { BitBtn_RaggruppaClick(); });
   connect(BitBtn_Ordina, &QPushButton::clicked, this, [this] { BitBtn_OrdinaClick(); });
-  connect(CheckListBox_Colonne, &QListWidget::itemChanged, this, [this] { CostruisciVistaSeDiretta(); });
+  connect(CheckListBox_Colonne, &QListWidget::itemChanged, this,
+          [this] { CostruisciVistaSeDiretta(); });
   connect(CheckBox_EliminaNulle, &QCheckBox::toggled, this, [this] { CostruisciVistaSeDiretta(); });
   connect(CheckBox_IvaCompresa, &QCheckBox::toggled, this, [this] { CostruisciVistaSeDiretta(); });
   connect(CheckBox_Campo, &QCheckBox::clicked, this, [this] { CheckBox_CampoClick(); });
   connect(SpeedButton_Campo, &QToolButton::clicked, this, [this] { SpeedButton_CampoClick(); });
-  connect(RadioGroup_Direzione, &platform::GruppoRadio::Cliccato, this, [this] { AggiornaDirezione(); });
+  connect(RadioGroup_Direzione, &platform::GruppoRadio::Cliccato, this,
+          [this] { AggiornaDirezione(); });
   connect(RadioGroup_Misura, &platform::GruppoRadio::Cliccato, this, [this] { AggiornaPeriodo(); });
   connect(CheckBox_InteroAnno, &QCheckBox::toggled, this, [this] { AggiornaPeriodo(); });
   connect(CheckBox_DaA, &QCheckBox::toggled, this, [this] { AggiornaPeriodo(); });
@@ -232,7 +266,8 @@ void TFormPnMAnl::CreaControlli() {
       testo = 0x800000;
     int sfondo = riga % 2 == 1 ? 0xFFFFFF : ColoreRigheAlterne;
     const QString descrizione = g.Cella(2, riga);
-    if (descrizione.contains(QStringLiteral("Totali")) || descrizione.contains(QStringLiteral("Media")))
+    if (descrizione.contains(QStringLiteral("Totali")) ||
+        descrizione.contains(QStringLiteral("Media")))
       sfondo = CambiaLuminosita(sfondo, -12);
     else if (colonna == 15)
       sfondo = CambiaLuminosita(sfondo, -6);
@@ -262,8 +297,8 @@ void TFormPnMAnl::Inizializza() {
   Label_MsgClienti->setText(MsgFiltroCategorieClienti());
   Label_MsgClienti->setVisible(!clienti);
   AggiornaCampo();
-  const int scelti =
-      CostruisciTabellaRiepilogo(Riepilogo, ArchivioArticoli, CheckBox_Campo->isChecked() ? CampoAnagrafica : 0);
+  const int scelti = CostruisciTabellaRiepilogo(Riepilogo, ArchivioArticoli,
+                                                CheckBox_Campo->isChecked() ? CampoAnagrafica : 0);
   BitBtn_Visualizza->setVisible(scelti > ArticoliVistaDiretta);
   BitBtn_Visualizza->setEnabled(false);
   RiempiColonne();
@@ -306,7 +341,8 @@ void TFormPnMAnl::Preset(int indice) {
     } else {
       const auto spunte = PresetColonneRiepilogo(indice);
       for (int i = 0; i < CheckListBox_Colonne->count() && i < 15; ++i)
-        CheckListBox_Colonne->item(i)->setCheckState(spunte[std::size_t(i)] ? Qt::Checked : Qt::Unchecked);
+        CheckListBox_Colonne->item(i)->setCheckState(spunte[std::size_t(i)] ? Qt::Checked
+                                                                            : Qt::Unchecked);
     }
   }
   CostruisciVistaSeDiretta();
@@ -324,7 +360,8 @@ void TFormPnMAnl::CostruisciVista() {
 }
 
 void TFormPnMAnl::AggiornaCampo() {
-  const bool valido = ArchivioArticoli != nullptr && CampoAnagrafica >= 1 && CampoAnagrafica <= ArchivioArticoli->Arita;
+  const bool valido = ArchivioArticoli != nullptr && CampoAnagrafica >= 1 &&
+                      CampoAnagrafica <= ArchivioArticoli->Arita;
   Edit_Campo->setText(valido ? LeggiNomeCampo(ArchivioArticoli, CampoAnagrafica) : QString());
   Edit_Campo->setVisible(CheckBox_Campo->isChecked());
   SpeedButton_Campo->setVisible(CheckBox_Campo->isChecked());
@@ -351,8 +388,10 @@ void TFormPnMAnl::AggiornaDirezione() {
   const QString plurale = vendite ? NomeElementiClienti() : NomeElementiFornitori();
   CheckBox_Filtro[0]->setText(nome);
   CheckBox_Filtro[0]->setToolTip(QStringLiteral("Attiva il filtro sul Nome del ") + nome);
-  SpeedButton_Cerca[0]->setToolTip(QStringLiteral("Consente la ricerca nell'anagrafica ") + plurale);
-  SpeedButton_Cerca[1]->setToolTip(QStringLiteral("Consente la ricerca della città nell'anagrafica ") + plurale);
+  SpeedButton_Cerca[0]->setToolTip(QStringLiteral("Consente la ricerca nell'anagrafica ") +
+                                   plurale);
+  SpeedButton_Cerca[1]->setToolTip(
+      QStringLiteral("Consente la ricerca della città nell'anagrafica ") + plurale);
   AggiornaPeriodo();
 }
 
@@ -402,8 +441,8 @@ OpzioniRiepilogoMensile TFormPnMAnl::Opzioni() const {
 }
 
 void TFormPnMAnl::BitBtn_CalcolaClick() {
-  const int campo = CheckBox_Campo->isChecked() && ArchivioArticoli != nullptr && CampoAnagrafica >= 1 &&
-                            CampoAnagrafica <= ArchivioArticoli->Arita
+  const int campo = CheckBox_Campo->isChecked() && ArchivioArticoli != nullptr &&
+                            CampoAnagrafica >= 1 && CampoAnagrafica <= ArchivioArticoli->Arita
                         ? CampoAnagrafica
                         : 0;
   if (Riepilogo.campo != campo) {
@@ -420,7 +459,8 @@ void TFormPnMAnl::BitBtn_CalcolaClick() {
       CalcolaRiepilogoMensile(Riepilogo, Opzioni(), [this, &attesa](int fatti, int totale) {
         ProgressBar1->setMaximum(std::max(totale, 1));
         ProgressBar1->setValue(std::min(fatti, totale));
-        return attesa.Continua(QStringLiteral("Calcolo Riepilogo Mensile Magazzino"), fatti, totale);
+        return attesa.Continua(QStringLiteral("Calcolo Riepilogo Mensile Magazzino"), fatti,
+                               totale);
       });
   attesa.Chiudi();
   BitBtn_Calcola->setEnabled(true);
@@ -432,7 +472,8 @@ void TFormPnMAnl::BitBtn_CalcolaClick() {
   ProgressBar1->setValue(ProgressBar1->maximum());
   ProgressBar1->hide();
   BitBtn_Visualizza->setEnabled(true);
-  if (esito == EsitoRiepilogo::Interrotto) Avvisa(QStringLiteral("Elaborazione interrotta: i dati sono parziali"));
+  if (esito == EsitoRiepilogo::Interrotto)
+    Avvisa(QStringLiteral("Elaborazione interrotta: i dati sono parziali"));
 }
 
 void TFormPnMAnl::BitBtn_StampaClick() {
@@ -446,16 +487,18 @@ void TFormPnMAnl::BitBtn_StampaClick() {
   if (CheckBox_InteroAnno->isChecked())
     titolo += QStringLiteral(" anno ") + QString::number(SpinEdit_Anno->value());
   else
-    titolo += QStringLiteral(" dal 01/01 al ") + DateEdit_A->date().toString(QStringLiteral("dd/MM/yyyy"));
+    titolo += QStringLiteral(" dal 01/01 al ") +
+              DateEdit_A->date().toString(QStringLiteral("dd/MM/yyyy"));
   InsiemeColonne tutte;
   for (int c = 0; c < g.columnCount(); ++c) tutte.set(std::size_t(c));
-  StampaTesto(g, 0, 0, g.columnCount() - 1, 0, ultima, 0, tutte, InsiemeColonne(), InsiemeColonne(), true,
-              opzioniStampa_, titolo, QString());
+  StampaTesto(g, 0, 0, g.columnCount() - 1, 0, ultima, 0, tutte, InsiemeColonne(), InsiemeColonne(),
+              true, opzioniStampa_, titolo, QString());
 }
 
 void TFormPnMAnl::BitBtn_RicercaPNClick() {
   const int riga = StringGrid_Vista->currentRow();
-  RicercaPnotaMagazzino(riga >= 1 ? StringGrid_Vista->Cella(1, riga).trimmed() : QString(), QString(), false);
+  RicercaPnotaMagazzino(riga >= 1 ? StringGrid_Vista->Cella(1, riga).trimmed() : QString(),
+                        QString(), false);
 }
 
 void TFormPnMAnl::BitBtn_RaggruppaClick() {
@@ -475,18 +518,20 @@ void TFormPnMAnl::BitBtn_OrdinaClick() {
   const int colonna = std::max(StringGrid_Vista->currentColumn(), 0);
   const int ultima = UltimaRigaConCodice(StringGrid_Vista->Modello());
   if (ultima < 1) return;
-  OrdinaGriglia(*StringGrid_Vista, QStringLiteral("Ordina ") + windowTitle(), QString(), colonna, 0, 1, ultima, 2,
-                colonna >= 3 && colonna <= 15 ? 1 : 0, 0, false);
+  OrdinaGriglia(*StringGrid_Vista, QStringLiteral("Ordina ") + windowTitle(), QString(), colonna, 0,
+                1, ultima, 2, colonna >= 3 && colonna <= 15 ? 1 : 0, 0, false);
 }
 
 void TFormPnMAnl::CercaFiltro(int indice) {
-  RecArchivio* archivio = RadioGroup_Direzione->ItemIndex() == 1 ? ArchivioFornitori : ArchivioClienti;
+  RecArchivio* archivio =
+      RadioGroup_Direzione->ItemIndex() == 1 ? ArchivioFornitori : ArchivioClienti;
   if (archivio == nullptr) return;
   QLineEdit* e = Edit_Filtro[std::size_t(indice)];
   const int campo = indice == 0 ? 1 : 4;
   QString scelto;
   if (CheckBox_RicLista->isChecked()) {
-    if (ScegliElementoArchivio(campo, archivio, QString(), scelto, false) && !scelto.trimmed().isEmpty())
+    if (ScegliElementoArchivio(campo, archivio, QString(), scelto, false) &&
+        !scelto.trimmed().isEmpty())
       e->setText((e->text() + QLatin1Char(' ') + scelto).trimmed());
   } else if (ScegliElementoArchivio(campo, archivio, e->text(), scelto, false)) {
     e->setText(scelto);
@@ -496,11 +541,12 @@ void TFormPnMAnl::CercaFiltro(int indice) {
 void ApriRiepilogoMensileMagazzino() {
   RecArchivio* articoli = ArchivioArticoli;
   if (articoli == nullptr) return;
-  if (!ControllaAccesso(ModuloAccessoArchivio(AArticoli78), false, true) || !ControllaAccesso(12, false, true) ||
-      !ControllaAccesso(15, false, true))
+  if (!ControllaAccesso(ModuloAccessoArchivio(AArticoli78), false, true) ||
+      !ControllaAccesso(12, false, true) || !ControllaAccesso(15, false, true))
     return;
-  if (!RicercaElementi(articoli, NomeElementiArticoli() + QStringLiteral(" su cui effettuare il calcolo"), false,
-                       true, false, false, false, false))
+  if (!RicercaElementi(articoli,
+                       NomeElementiArticoli() + QStringLiteral(" su cui effettuare il calcolo"),
+                       false, true, false, false, false, false))
     return;
   if (ContaSelezionati(articoli->PE) == 0) return;
   TFormPnMAnl finestra;

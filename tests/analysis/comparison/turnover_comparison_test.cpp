@@ -26,7 +26,8 @@ QStringList Riga(const platform::ModelloGriglia& g, int riga) {
 }
 
 // A display row: column 0, column 1 and the twelve months by their number (blank when absent).
-QStringList RigaAttesa(const QString& c0, const QString& c1, std::initializer_list<std::pair<int, const char*>> mesi) {
+QStringList RigaAttesa(const QString& c0, const QString& c1,
+                       std::initializer_list<std::pair<int, const char*>> mesi) {
   QStringList celle = {c0, c1};
   for (int m = 1; m <= 12; ++m) celle << QString();
   for (const auto& [mese, testo] : mesi) celle[mese + 1] = QString::fromUtf8(testo);
@@ -74,15 +75,33 @@ TEST_F(ConfrontoTest, DueAnniPerClienteConIncrementi) {
   EXPECT_EQ(Riga(vista, 10), RigaAttesa("", "0,00 <Anno 2023> ", {}));
   EXPECT_EQ(Riga(vista, 12), RigaAttesa("", "0,0% <Incremento> ", {}));
   EXPECT_EQ(vista.Cella(1, 13), QStringLiteral(" Totali"));
-  EXPECT_EQ(Riga(vista, 14),
-            RigaAttesa("", "130,00 <Anno 2023> ",
-                       {{1, "0,00"}, {2, "0,00"}, {3, "80,00"}, {4, "0,00"}, {5, "0,00"}, {6, "0,00"},
-                        {7, "0,00"}, {8, "0,00"}, {9, "0,00"}, {10, "0,00"}, {11, "0,00"}, {12, "50,00"}}));
+  EXPECT_EQ(Riga(vista, 14), RigaAttesa("", "130,00 <Anno 2023> ",
+                                        {{1, "0,00"},
+                                         {2, "0,00"},
+                                         {3, "80,00"},
+                                         {4, "0,00"},
+                                         {5, "0,00"},
+                                         {6, "0,00"},
+                                         {7, "0,00"},
+                                         {8, "0,00"},
+                                         {9, "0,00"},
+                                         {10, "0,00"},
+                                         {11, "0,00"},
+                                         {12, "50,00"}}));
   EXPECT_EQ(vista.Cella(1, 15), QStringLiteral("235,00 <Anno 2024> "));
-  EXPECT_EQ(Riga(vista, 16),
-            RigaAttesa("", "80,8% <Incremento> ",
-                       {{1, "0,0%"}, {2, "0,0%"}, {3, "-62,5%"}, {4, "0,0%"}, {5, "0,0%"}, {6, "0,0%"},
-                        {7, "0,0%"}, {8, "0,0%"}, {9, "0,0%"}, {10, "0,0%"}, {11, "0,0%"}, {12, "-100,0%"}}));
+  EXPECT_EQ(Riga(vista, 16), RigaAttesa("", "80,8% <Incremento> ",
+                                        {{1, "0,0%"},
+                                         {2, "0,0%"},
+                                         {3, "-62,5%"},
+                                         {4, "0,0%"},
+                                         {5, "0,0%"},
+                                         {6, "0,0%"},
+                                         {7, "0,0%"},
+                                         {8, "0,0%"},
+                                         {9, "0,0%"},
+                                         {10, "0,0%"},
+                                         {11, "0,0%"},
+                                         {12, "-100,0%"}}));
 
   // Without the increase rows a block is three rows, and the totals keep their increases.
   EXPECT_FALSE(CostruisciVistaConfronto(dati, p, false, vista));
@@ -205,7 +224,8 @@ TEST_F(ConfrontoTest, MisureDiUnDocumento) {
     ParametriConfronto p = ParametriBase();
     p.misura = c.misura;
     // Rows are read for the margin; for "il totale dalle righe" a category group forces them.
-    if (QLatin1String(c.nome) == QLatin1String("totale dalle righe")) p.categorie[CatArticoloA] = {2, "00", false};
+    if (QLatin1String(c.nome) == QLatin1String("totale dalle righe"))
+      p.categorie[CatArticoloA] = {2, "00", false};
     p.raggruppamento = 1;
     DatiConfronto dati;
     PreparaDatiConfronto(dati, p);
@@ -275,14 +295,43 @@ TEST_F(ConfrontoTest, FiltriDelRecord) {
   } casi[] = {
       {"tutto passa", [](ParametriConfronto&, REC_PNOTs&) {}, true},
       {"mese fuori", [](ParametriConfronto&, REC_PNOTs& x) { x.PNM = 13; }, false},
-      {"anno di mezzo nei due anni", [](ParametriConfronto& q, REC_PNOTs& x) { q.ultimoAnno = 2025; x.PNA = 2024; }, false},
-      {"anno di mezzo negli N anni", [](ParametriConfronto& q, REC_PNOTs& x) { q.nAnni = true; q.ultimoAnno = 2025; x.PNA = 2024; }, true},
-      {"anno prima del primo", [](ParametriConfronto& q, REC_PNOTs& x) { q.nAnni = true; x.PNA = 2022; }, false},
+      {"anno di mezzo nei due anni",
+       [](ParametriConfronto& q, REC_PNOTs& x) {
+         q.ultimoAnno = 2025;
+         x.PNA = 2024;
+       },
+       false},
+      {"anno di mezzo negli N anni",
+       [](ParametriConfronto& q, REC_PNOTs& x) {
+         q.nAnni = true;
+         q.ultimoAnno = 2025;
+         x.PNA = 2024;
+       },
+       true},
+      {"anno prima del primo",
+       [](ParametriConfronto& q, REC_PNOTs& x) {
+         q.nAnni = true;
+         x.PNA = 2022;
+       },
+       false},
       {"valore zero", [](ParametriConfronto&, REC_PNOTs& x) { x.PnImporto2 = 0; }, false},
-      {"una sola categoria", [](ParametriConfronto& q, REC_PNOTs&) { q.categorie[CatClienteA] = {1, "07", false}; }, true},
-      {"categoria diversa", [](ParametriConfronto& q, REC_PNOTs&) { q.categorie[CatClienteA] = {1, "07", true}; }, false},
-      {"categorie elencate", [](ParametriConfronto& q, REC_PNOTs&) { q.categorie[CatClienteA] = {2, "03 05", false}; }, false},
-      {"solo abituali", [](ParametriConfronto& q, REC_PNOTs&) { q.clienti = QLatin1Char('A'); }, false},
+      {"una sola categoria",
+       [](ParametriConfronto& q, REC_PNOTs&) {
+         q.categorie[CatClienteA] = {1, "07", false};
+       },
+       true},
+      {"categoria diversa",
+       [](ParametriConfronto& q, REC_PNOTs&) {
+         q.categorie[CatClienteA] = {1, "07", true};
+       },
+       false},
+      {"categorie elencate",
+       [](ParametriConfronto& q, REC_PNOTs&) {
+         q.categorie[CatClienteA] = {2, "03 05", false};
+       },
+       false},
+      {"solo abituali", [](ParametriConfronto& q, REC_PNOTs&) { q.clienti = QLatin1Char('A'); },
+       false},
       {"solo nuovi", [](ParametriConfronto& q, REC_PNOTs&) { q.clienti = QLatin1Char('N'); }, true},
   };
   for (const Caso& c : casi) {
@@ -314,7 +363,8 @@ TEST(FiltriTesto, RegoleDiConfronto) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(std::string(c.valore) + " / " + c.filtro);
-    EXPECT_EQ(TestoPassaFiltro(QString::fromUtf8(c.valore), QString::fromUtf8(c.filtro), c.opzioni), c.atteso);
+    EXPECT_EQ(TestoPassaFiltro(QString::fromUtf8(c.valore), QString::fromUtf8(c.filtro), c.opzioni),
+              c.atteso);
   }
 }
 
@@ -339,7 +389,8 @@ TEST_F(ConfrontoTest, OltreTrecentoGruppiLaTabellaCresce) {
   EXPECT_GT(dati.tabella.Righe(), 650);
   EXPECT_EQ(dati.tabella.Cella(0, 299), QStringLiteral("CITTA 299"));
   EXPECT_EQ(dati.tabella.Cella(3, 299), QStringLiteral("2,00"));
-  for (int i = 1; i <= 650; ++i) ASSERT_EQ(dati.tabella.Cella(0, i), QStringLiteral("CITTA %1").arg(i));
+  for (int i = 1; i <= 650; ++i)
+    ASSERT_EQ(dati.tabella.Cella(0, i), QStringLiteral("CITTA %1").arg(i));
 }
 
 TEST_F(ConfrontoTest, AnnoSenzaArchivioNonAggiungeNulla) {
@@ -360,7 +411,8 @@ TEST_F(ConfrontoTest, LaLetturaSiInterrompe) {
   ScriviFixture();
   DatiConfronto dati;
   int chiamate = 0;
-  EXPECT_FALSE(EseguiConfronto(dati, ParametriBase(), [&](const QString&, int, int) { return ++chiamate < 3; }));
+  EXPECT_FALSE(EseguiConfronto(dati, ParametriBase(),
+                               [&](const QString&, int, int) { return ++chiamate < 3; }));
   EXPECT_LT(dati.letti, 6);
 }
 

@@ -1,9 +1,9 @@
 // The window of the monthly turnover comparison: opened from an empty data folder and on the
 // fixture's store, run, its year checks, its last-used values and its parameter file.
 
+#include "analysis/comparison/turnover_comparison_window.h"
 #include "analysis/analysis_windows.h"
 #include "analysis/comparison/turnover_comparison_parameters.h"
-#include "analysis/comparison/turnover_comparison_window.h"
 #include "comparison_fixture.h"
 #include "foundation/settings/last_used_values.h"
 #include "platform/grid.h"
@@ -56,7 +56,8 @@ TEST_F(ConfrontoTest, FinestraAnalizzaIlFatturatoEMostraIContatori) {
     EXPECT_EQ(g.Cella(1, 16), QStringLiteral("80,8% <Incremento> "));
     EXPECT_EQ(f.Label_Contatori->text(), QStringLiteral("Documenti utilizzati:"));
     EXPECT_EQ(f.Label_Contatori2->text(), QStringLiteral("6/6"));
-    EXPECT_TRUE(f.windowTitle().contains(QStringLiteral("Confronto fra 2 annualità \"Fatture\" Confronta l'anno 2023   con l'anno 2024 x ")));
+    EXPECT_TRUE(f.windowTitle().contains(QStringLiteral(
+        "Confronto fra 2 annualità \"Fatture\" Confronta l'anno 2023   con l'anno 2024 x ")));
     // Unticking the increases rebuilds the display from the same data.
     f.CheckBox_Incrementi->setChecked(false);
     EXPECT_EQ(g.Cella(1, 4), QStringLiteral("BIANCHI SNC"));
@@ -81,7 +82,8 @@ TEST_F(ConfrontoTest, FinestraControllaGliAnni) {
     d.reject();
   };
   ApriConfronto2Anni(1);
-  EXPECT_EQ(porta().testiMostrati(), QStringList{QStringLiteral("Errore: Non analizzabile per lo stesso anno")});
+  EXPECT_EQ(porta().testiMostrati(),
+            QStringList{QStringLiteral("Errore: Non analizzabile per lo stesso anno")});
 
   porta().messaggi.clear();
   porta().gestori[QStringLiteral("FormvRp2anni")] = [&](QDialog& d) {
@@ -95,7 +97,8 @@ TEST_F(ConfrontoTest, FinestraControllaGliAnni) {
     d.reject();
   };
   ApriConfrontoNAnni(1);
-  EXPECT_EQ(porta().testiMostrati(), QStringList{QStringLiteral("Errore: Intervallo troppo grande 1950-2020")});
+  EXPECT_EQ(porta().testiMostrati(),
+            QStringList{QStringLiteral("Errore: Intervallo troppo grande 1950-2020")});
 }
 
 TEST_F(ConfrontoTest, FinestraRiapertaRipristinaLeScelte) {

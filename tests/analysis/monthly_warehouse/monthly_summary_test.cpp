@@ -3,8 +3,8 @@
 // entries, the view with its null rows and column presets, and the grouping by a registry
 // field. The expected figures are worked out by hand from the entries below.
 
-#include "../../documents/test_registries.h"
 #include "analysis/monthly_warehouse/monthly_summary.h"
+#include "../../documents/test_registries.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/globals.h"
@@ -136,8 +136,8 @@ TEST_F(RiepilogoMensileTest, TabellaDegliArticoliScelti) {
   const auto& t = r.tabella;
   EXPECT_EQ(t.Colonne(), 18);
   EXPECT_EQ(Riga(t, 0, 0, 17),
-            (QStringList{"N.", "Codice", "Descrizione", "Gen", "Feb", "Mar", "Apr", "Mag", "Giu", "Lug",
-                         "Ago", "Set", "Ott", "Nov", "Dic", "Totale", "", "Commento"}));
+            (QStringList{"N.", "Codice", "Descrizione", "Gen", "Feb", "Mar", "Apr", "Mag", "Giu",
+                         "Lug", "Ago", "Set", "Ott", "Nov", "Dic", "Totale", "", "Commento"}));
   EXPECT_EQ(Riga(t, 1, 0, 2), (QStringList{"1", "VITE", "Vite M6"}));
   EXPECT_EQ(Riga(t, 3, 0, 2), (QStringList{"3", "RONDELLA", "Rondella"}));
   EXPECT_EQ(Riga(t, 4, 0, 2), (QStringList{"4", "CHIODO", ""}));
@@ -168,16 +168,19 @@ TEST_F(RiepilogoMensileTest, VenditeInQuantitaConTotaliMediaEErrori) {
   // VITE: 5 in January (immediate invoice), 2 in March (retail), 1 in July, and the entry of
   // the 2024 journal dated December 2023 (the period has no start: it runs up to 31/12/2024);
   // the loads and the goods move do not count.
-  EXPECT_EQ(Riga(t, 1, 3, 15), (QStringList{"5", "", "2", "", "", "", "1", "", "", "", "", "4", "12"}));
+  EXPECT_EQ(Riga(t, 1, 3, 15),
+            (QStringList{"5", "", "2", "", "", "", "1", "", "", "", "", "4", "12"}));
   // DADO: 10 in January; the production entry does not count.
-  EXPECT_EQ(Riga(t, 2, 3, 15), (QStringList{"10", "", "", "", "", "", "", "", "", "", "", "", "10"}));
+  EXPECT_EQ(Riga(t, 2, 3, 15),
+            (QStringList{"10", "", "", "", "", "", "", "", "", "", "", "", "10"}));
   // RONDELLA never moved: blank months and total.
   EXPECT_EQ(Riga(t, 3, 3, 15), QStringList(13, QString()));
   // CHIODO: the entry without quantity adds nothing, the one without price 3.
   EXPECT_EQ(t.Cella(6, 4), QStringLiteral("3"));
   EXPECT_EQ(t.Cella(15, 4), QStringLiteral("3"));
   EXPECT_EQ(t.Cella(2, 6), QStringLiteral("Totali"));
-  EXPECT_EQ(Riga(t, 6, 3, 15), (QStringList{"15", "", "2", "3", "", "", "1", "", "", "", "", "4", "25"}));
+  EXPECT_EQ(Riga(t, 6, 3, 15),
+            (QStringList{"15", "", "2", "3", "", "", "1", "", "", "", "", "4", "25"}));
   // The average divides by the four articles, the one never moved included.
   EXPECT_EQ(t.Cella(2, 7), QStringLiteral("Media mensile"));
   EXPECT_EQ(Riga(t, 7, 3, 15),
@@ -190,15 +193,17 @@ TEST_F(RiepilogoMensileTest, VenditeInQuantitaConTotaliMediaEErrori) {
   EXPECT_EQ(righe[3], QString(137, QLatin1Char('_')));
   const auto spazi = [](int n) { return QString(n, QLatin1Char(' ')); };
   // "N. PN" in 5, "DATA" in 10, " ", "Codice" in 15, " ", ...
-  EXPECT_EQ(righe[2].left(32), QStringLiteral("N. PNDATA") + spazi(6) + QStringLiteral(" Codice") + spazi(10));
-  EXPECT_TRUE(righe[2].endsWith(QStringLiteral("T Quant.") + spazi(2) + QStringLiteral("Prez.Unit DdT/Fat") +
-                                spazi(5) + QStringLiteral("***ERRORE***")));
+  EXPECT_EQ(righe[2].left(32),
+            QStringLiteral("N. PNDATA") + spazi(6) + QStringLiteral(" Codice") + spazi(10));
+  EXPECT_TRUE(righe[2].endsWith(QStringLiteral("T Quant.") + spazi(2) +
+                                QStringLiteral("Prez.Unit DdT/Fat") + spazi(5) +
+                                QStringLiteral("***ERRORE***")));
   // Number in 5, date in 10, code in 15, description in 60, kind in 1, quantity in 7, unit
   // price in 10, reference in 10, the error.
-  EXPECT_EQ(righe[4], QStringLiteral("7") + spazi(4) + QStringLiteral(" 10/04/2024 CHIODO") + spazi(9) +
-                          QStringLiteral(" Articolo CHIODO") + spazi(45) + QStringLiteral(" 4 ") + spazi(6) +
-                          QStringLiteral("0 ") + spazi(6) + QStringLiteral("1,00 ") + spazi(10) +
-                          QStringLiteral(" nella quantità"));
+  EXPECT_EQ(righe[4], QStringLiteral("7") + spazi(4) + QStringLiteral(" 10/04/2024 CHIODO") +
+                          spazi(9) + QStringLiteral(" Articolo CHIODO") + spazi(45) +
+                          QStringLiteral(" 4 ") + spazi(6) + QStringLiteral("0 ") + spazi(6) +
+                          QStringLiteral("1,00 ") + spazi(10) + QStringLiteral(" nella quantità"));
   EXPECT_TRUE(righe[5].startsWith(QStringLiteral("8     12/04/2024 CHIODO ")));
   EXPECT_TRUE(righe[5].endsWith(QStringLiteral(" nel prezzo")));
   EXPECT_TRUE(righe[6].startsWith(QStringLiteral("9     28/12/2023 VITE ")));
@@ -348,9 +353,9 @@ TEST(MovimentiRiepilogo, DirezioneDeiTipi) {
     int tipo;
     bool vendite;
     bool acquisti;
-  } casi[] = {{0, false, true}, {1, false, true}, {2, false, true}, {3, true, false}, {4, true, false},
-              {5, true, false}, {6, false, false}, {7, false, false}, {12, false, false},
-              {13, false, false}, {8, true, true}, {20, true, true}};
+  } casi[] = {{0, false, true},   {1, false, true},   {2, false, true},  {3, true, false},
+              {4, true, false},   {5, true, false},   {6, false, false}, {7, false, false},
+              {12, false, false}, {13, false, false}, {8, true, true},   {20, true, true}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.tipo);
     EXPECT_EQ(MovimentoNellaDirezione(c.tipo, true), c.vendite);

@@ -1,9 +1,9 @@
 // The window of the monthly warehouse summary: its entry from an empty data folder, and the
 // window on chosen articles computed, with its column presets, null rows and grouping.
 
+#include "analysis/monthly_warehouse/monthly_summary_window.h"
 #include "../../documents/test_registries.h"
 #include "analysis/analysis_windows.h"
-#include "analysis/monthly_warehouse/monthly_summary_window.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/workstation_locks.h"
@@ -18,9 +18,9 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QLabel>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -134,7 +134,8 @@ TEST_F(FinestraRiepilogoTest, PeriodoEDirezioneMostranoILoroControlli) {
   EXPECT_TRUE(f.CheckBox_EscludiSaldi->isHidden());
   f.RadioGroup_Direzione->Pulsante(1)->click();
   EXPECT_FALSE(f.CheckBox_EscludiSaldi->isHidden());
-  EXPECT_TRUE(f.CheckBox_Filtro[0]->toolTip().startsWith(QStringLiteral("Attiva il filtro sul Nome del ")));
+  EXPECT_TRUE(
+      f.CheckBox_Filtro[0]->toolTip().startsWith(QStringLiteral("Attiva il filtro sul Nome del ")));
   f.CheckBox_InteroAnno->setChecked(false);
   EXPECT_FALSE(f.DateEdit_A->isHidden());
   EXPECT_EQ(f.DateEdit_A->date(), QDate(2024, 6, 15));

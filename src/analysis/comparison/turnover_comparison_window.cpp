@@ -473,8 +473,8 @@ void TFormvRp2anni::Inizializza(int tipoDocumento) {
 void TFormvRp2anni::AggiornaVisibilita() {
   const bool conversione = ComandiConversioneMonetaOk;
   CheckBox_Lire->setVisible(conversione && !CheckBox_Dividi->isChecked());
-  CheckBox_Dividi->setVisible(!(CheckBox_Lire->isVisible() && CheckBox_Lire->isChecked()));
-  Edit_Valore->setVisible((CheckBox_Lire->isVisible() && CheckBox_Lire->isChecked()) ||
+  CheckBox_Dividi->setVisible(!(!CheckBox_Lire->isHidden() && CheckBox_Lire->isChecked()));
+  Edit_Valore->setVisible((!CheckBox_Lire->isHidden() && CheckBox_Lire->isChecked()) ||
                           CheckBox_Dividi->isChecked());
   for (auto* g : Categorie) g->AggiornaAbilitazioni();
   const bool primo = CheckBox_Testata[0]->isChecked();
@@ -678,15 +678,15 @@ ParametriConfronto TFormvRp2anni::Parametri() const {
   p.meseDa = o.meseDa;
   p.giornoA = o.giornoA;
   p.meseA = o.meseA;
-  p.lireOk = CheckBox_Lire->isVisible() && o.lireOk;
+  p.lireOk = !CheckBox_Lire->isHidden() && o.lireOk;
   p.sogliaLire = o.valore;
   p.filtroTestata.attivo = o.filtro1;
   if (o.filtro1) {
     p.filtroTestata.testo = PulisciMaiuscolo(o.valore1);
     if (o.filtro2) p.filtroTestata.testo += QLatin1Char('|') + PulisciMaiuscolo(o.valore2);
   }
-  const int campo1 = ComboBox_Campo[0]->isVisible() || !isVisible() ? o.campo1 : 0;
-  const int campo2 = CheckBox_Testata[1]->isVisible() || !isVisible() ? o.campo2 : 0;
+  const int campo1 = !ComboBox_Campo[0]->isHidden() ? o.campo1 : 0;
+  const int campo2 = !ComboBox_Campo[1]->isHidden() ? o.campo2 : 0;
   p.filtroTestata.campi = std::max(campo1, 0) + 1000 * std::max(campo2, 0);
   p.filtroTestata.negaPrimo = CheckBox_Non[0]->isChecked();
   p.filtroTestata.esattoPrimo = CheckBox_Uguale[0]->isChecked();
@@ -844,7 +844,7 @@ void TFormvRp2anni::SpeedButton_OrdinaClick() {
 }
 
 void TFormvRp2anni::Label_ContatoriDblClick() {
-  if (StringGrid_Dati->isVisible()) {
+  if (!StringGrid_Dati->isHidden()) {
     StringGrid_Dati->hide();
     return;
   }

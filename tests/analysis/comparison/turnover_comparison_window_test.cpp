@@ -124,6 +124,32 @@ TEST_F(ConfrontoTest, FinestraRiapertaRipristinaLeScelte) {
   ApriConfronto2Anni(1);
 }
 
+TEST_F(ConfrontoTest, FinestraPassaLeOpzioniAllaLettura) {
+  ComandiConversioneMonetaOk = true;
+  porta().gestori[QStringLiteral("FormvRp2anni")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormvRp2anni&>(d);
+    EXPECT_FALSE(f.CheckBox_Lire->isHidden());
+    f.CheckBox_Lire->setChecked(true);
+    // The division is offered only while the conversion is not ticked.
+    EXPECT_TRUE(f.CheckBox_Dividi->isHidden());
+    f.Edit_Valore->setText(QStringLiteral("1.936,27"));
+    f.CheckBox_Filtro[FiltroCitta]->setChecked(true);
+    f.Edit_Filtro[FiltroCitta]->setText(QStringLiteral("roma"));
+    f.RadioGroup_Clienti->ImpostaItemIndex(0);
+    f.PageControl1->setCurrentWidget(f.TabSheet_Filtri);
+    const ParametriConfronto p = f.Parametri();
+    EXPECT_TRUE(p.lireOk);
+    EXPECT_DOUBLE_EQ(p.sogliaLire, 1936.27);
+    EXPECT_TRUE(p.filtri[FiltroCitta].attivo);
+    EXPECT_EQ(p.filtri[FiltroCitta].testo, QStringLiteral("ROMA"));
+    EXPECT_EQ(p.clienti, QLatin1Char('N'));
+    EXPECT_EQ(p.serie, std::vector<int>{0});
+    EXPECT_EQ(p.codiceFormato, 12);
+    d.reject();
+  };
+  ApriConfronto2Anni(1);
+}
+
 TEST(ParametriConfronto, FileDiParametri) {
   OpzioniConfronto o;
   o.lireOk = true;

@@ -7,6 +7,7 @@
 #include "comparison_fixture.h"
 #include "foundation/settings/last_used_values.h"
 #include "platform/grid.h"
+#include "printing/text/text_print.h"
 #include "platform/radio_group.h"
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +69,33 @@ TEST_F(ConfrontoTest, FinestraAnalizzaIlFatturatoEMostraIContatori) {
     d.reject();
   };
   ApriConfronto2Anni(1);
+}
+
+TEST_F(ConfrontoTest, FinestraOrdinaEStampa) {
+  ScriviFixture();
+  int stampe = 0;
+  porta().gestori[QStringLiteral("FormAntStGrf")] = [&stampe](QDialog& d) {
+    ++stampe;
+    Clicca(d, QStringLiteral("BitBtn_Chiudi"));
+  };
+  porta().gestori[QStringLiteral("TFormTabOrd")] = [](QDialog& d) { Clicca(d, QStringLiteral("BitBtn1")); };
+  porta().gestori[QStringLiteral("FormvRp2anni")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormvRp2anni&>(d);
+    Clicca(f, QStringLiteral("BitBtn_Analizza"));
+    EXPECT_EQ(f.StringGrid_Vista->Cella(1, 1), QStringLiteral("ROSSI SRL"));
+    // The groups sorted by their label: BIANCHI, ROSSI, VERDI.
+    Clicca(f, QStringLiteral("SpeedButton_Ordina"));
+    EXPECT_EQ(f.StringGrid_Vista->Cella(1, 1), QStringLiteral("BIANCHI SNC"));
+    EXPECT_EQ(f.StringGrid_Vista->Cella(1, 4), QStringLiteral("ROSSI SRL"));
+    EXPECT_EQ(f.StringGrid_Vista->Cella(1, 5), QStringLiteral("80,00 <Anno 2023> "));
+    Clicca(f, QStringLiteral("BitBtn_Stampa"));
+    d.reject();
+  };
+  ApriConfronto2Anni(1);
+  // The display went to the print's source grid whole.
+  EXPECT_EQ(stampe, 1);
+  EXPECT_EQ(GrigliaAnteprima().Cella(1, 1), QStringLiteral("BIANCHI SNC"));
+  EXPECT_EQ(GrigliaAnteprima().Cella(1, 11), QStringLiteral("130,00 <Anno 2023> "));
 }
 
 TEST_F(ConfrontoTest, FinestraControllaGliAnni) {

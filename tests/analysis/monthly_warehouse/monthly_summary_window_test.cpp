@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,13 @@ TEST_F(FinestraRiepilogoTest, CalcolaMostraERaggruppa) {
   EXPECT_EQ(g.Cella(1, 1), QStringLiteral("FERRO"));
   EXPECT_EQ(g.Cella(15, 1), QStringLiteral("4"));
   EXPECT_FALSE(f.BitBtn_Raggruppa->isVisibleTo(&f));
+  int stampe = 0;
+  porta().gestori[QStringLiteral("FormAntStGrf")] = [&stampe](QDialog& d) {
+    ++stampe;
+    Clicca(d, QStringLiteral("BitBtn_Chiudi"));
+  };
+  Clicca(f, QStringLiteral("BitBtn_Stampa"));
+  EXPECT_EQ(stampe, 1);
   f.reject();
 }
 

@@ -7,8 +7,8 @@
 #include "comparison_fixture.h"
 #include "foundation/settings/last_used_values.h"
 #include "platform/grid.h"
-#include "printing/text/text_print.h"
 #include "platform/radio_group.h"
+#include "printing/text/text_print.h"
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
 
@@ -78,7 +78,9 @@ TEST_F(ConfrontoTest, FinestraOrdinaEStampa) {
     ++stampe;
     Clicca(d, QStringLiteral("BitBtn_Chiudi"));
   };
-  porta().gestori[QStringLiteral("TFormTabOrd")] = [](QDialog& d) { Clicca(d, QStringLiteral("BitBtn1")); };
+  porta().gestori[QStringLiteral("TFormTabOrd")] = [](QDialog& d) {
+    Clicca(d, QStringLiteral("BitBtn1"));
+  };
   porta().gestori[QStringLiteral("FormvRp2anni")] = [&](QDialog& d) {
     auto& f = static_cast<TFormvRp2anni&>(d);
     Clicca(f, QStringLiteral("BitBtn_Analizza"));

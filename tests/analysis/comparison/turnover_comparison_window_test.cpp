@@ -13,6 +13,9 @@
 #include "support/window_fit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QTabWidget>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -176,6 +179,27 @@ TEST_F(ConfrontoTest, FinestraPassaLeOpzioniAllaLettura) {
     EXPECT_EQ(p.clienti, QLatin1Char('N'));
     EXPECT_EQ(p.serie, std::vector<int>{0});
     EXPECT_EQ(p.codiceFormato, 12);
+    d.reject();
+  };
+  ApriConfronto2Anni(1);
+}
+
+TEST_F(ConfrontoTest, FinestraTipoDiAcquistoEUnaSolaSerie) {
+  porta().gestori[QStringLiteral("FormvRp2anni")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormvRp2anni&>(d);
+    EXPECT_TRUE(f.PageControl1->isTabVisible(2));
+    EXPECT_EQ(f.CheckBox_Filtro[FiltroNome]->text(), QStringLiteral("Nome Cliente"));
+    // A type with one series: the series list is hidden and its series is written as ticked.
+    EXPECT_TRUE(f.GroupBox_Serie->isHidden());
+    const QStringList righe = RigheParametriConfronto(f.LeggiOpzioni());
+    EXPECT_EQ(righe[23], QStringLiteral("1"));
+    EXPECT_EQ(righe[99], QStringLiteral("S"));
+    // Purchase invoices: no page "Clienti", the name filter of the supplier.
+    f.ComboBox_TipoDoc->setCurrentIndex(4);
+    f.AggiornaTipo(false);
+    EXPECT_FALSE(f.PageControl1->isTabVisible(2));
+    EXPECT_EQ(f.CheckBox_Filtro[FiltroNome]->text(), QStringLiteral("Nome Fornit."));
+    EXPECT_EQ(f.Parametri().tipo, 5);
     d.reject();
   };
   ApriConfronto2Anni(1);

@@ -134,6 +134,22 @@ TEST_F(FinestraRiepilogoTest, CalcolaMostraERaggruppa) {
   f.reject();
 }
 
+TEST_F(FinestraRiepilogoTest, RicercaInPrimaNotaDellArticoloCorrente) {
+  ScriviMovimento();
+  TFormPnMAnl f;
+  f.Inizializza();
+  f.show();
+  Clicca(f, QStringLiteral("BitBtn_Calcola"));
+  f.StringGrid_Vista->setCurrentCell(1, 4);
+  bool aperta = false;
+  porta().gestori[QStringLiteral("TFormPnMric")] = [&aperta](QDialog& d) {
+    aperta = true;
+    d.reject();
+  };
+  Clicca(f, QStringLiteral("BitBtn_RicercaPN"));
+  EXPECT_TRUE(aperta);
+}
+
 TEST_F(FinestraRiepilogoTest, PeriodoEDirezioneMostranoILoroControlli) {
   TFormPnMAnl f;
   f.Inizializza();

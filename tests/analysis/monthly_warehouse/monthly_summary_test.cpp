@@ -279,6 +279,22 @@ TEST_F(RiepilogoMensileTest, PeriodoSuDueAnniEFiltri) {
   EXPECT_EQ(r.tabella.Cella(15, 1), QStringLiteral("11"));
 }
 
+TEST_F(RiepilogoMensileTest, IlCalcoloSiInterrompe) {
+  ScriviMovimenti();
+  CostruisciTabellaRiepilogo(r, ArchivioArticoli, 0);
+  int chiamate = 0;
+  EXPECT_EQ(CalcolaRiepilogoMensile(r, AnnoIntero(),
+                                    [&](int fatti, int totale) {
+                                      EXPECT_LE(fatti, totale);
+                                      return ++chiamate < 3;
+                                    }),
+            EsitoRiepilogo::Interrotto);
+  // Stopped at the third entry: VITE's 5 of January and 2 of March added, no totals written.
+  EXPECT_EQ(r.tabella.Cella(3, 1), QStringLiteral("5"));
+  EXPECT_EQ(r.tabella.Cella(2, 6), QString());
+  EXPECT_EQ(r.tabella.Cella(15, 1), QString());
+}
+
 TEST_F(RiepilogoMensileTest, SenzaPrimaNotaNienteCalcolato) {
   CostruisciTabellaRiepilogo(r, ArchivioArticoli, 0);
   EXPECT_EQ(CalcolaRiepilogoMensile(r, AnnoIntero()), EsitoRiepilogo::PrimaNotaNonTrovata);

@@ -272,7 +272,8 @@ EsitoRiepilogo CalcolaRiepilogoMensile(RiepilogoMensile& r, const OpzioniRiepilo
   }
   t.RiprendiAggiornamenti();
   if (o.errate) MostraErroriRiepilogo(r);
-  r.calcolato = true;
+  // A stopped computation has no totals: its rows are not taken as null for want of one.
+  r.calcolato = !interrotto;
   return interrotto ? EsitoRiepilogo::Interrotto : EsitoRiepilogo::Calcolato;
 }
 

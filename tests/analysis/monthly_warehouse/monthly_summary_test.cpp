@@ -293,6 +293,7 @@ TEST_F(RiepilogoMensileTest, IlCalcoloSiInterrompe) {
   EXPECT_EQ(r.tabella.Cella(3, 1), QStringLiteral("5"));
   EXPECT_EQ(r.tabella.Cella(2, 6), QString());
   EXPECT_EQ(r.tabella.Cella(15, 1), QString());
+  EXPECT_FALSE(r.calcolato);
 }
 
 TEST_F(RiepilogoMensileTest, SenzaPrimaNotaNienteCalcolato) {

@@ -35,8 +35,8 @@ struct OpzioniDatiGrafico {
   bool valoriPrimaDeiMedi = true;
 };
 
-// One included row: its label as it goes to the chart (already cut and "*" when blank) and its
-// value cell as shown in the grid.
+// One included row: its label as it goes to the chart (already cut to the chosen length; a
+// blank one is written as "*") and its value cell as shown in the grid.
 struct RigaGrafico {
   QString etichetta;
   QString valore;

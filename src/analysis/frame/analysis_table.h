@@ -18,6 +18,14 @@ namespace qo {
 
 constexpr int MaxGruppiAnalisi = 1800;
 
+// The number-format code of the percentages the analyses show (the system setting
+// "Percentuali -", default 22).
+int CodFormatoPercentuali();
+// value × 100 / total (the value itself when the total is exactly 100), with
+// CodFormatoPercentuali, blanks removed, "%" appended when asked; empty when zero or when the
+// total is 0.
+QString PercentualeAnalisi(bool conSimbolo, double totale, double valore);
+
 struct TabellaAnalisi {
   std::array<QString, MaxGruppiAnalisi + 1> etichetta;  // index 0 unused
   std::array<double, MaxGruppiAnalisi + 1> valore{};
@@ -69,11 +77,14 @@ class RaggruppatoreAnalisi {
                      double valore, double costo = 0);
   // false when the row was skipped (no slot free for a new key).
   bool AggiungiEtichetta(const QString& chiave, double valore, double costo = 0);
+  // The slot that received the last row added (0 when it was skipped).
+  int UltimoSlot() const { return ultimoSlot_; }
 
  private:
   void Segnala(const QString& messaggio);
   TabellaAnalisi& tabella_;
   bool segnalato_ = false;
+  int ultimoSlot_ = 0;
 };
 
 // "Togli le righe vuote": the used slots move down in their order; otherwise only the leading

@@ -1,0 +1,89 @@
+#include "analysis/frame/analysis_parameters.h"
+
+#include "foundation/dates/dates.h"
+#include "foundation/files/io_checks.h"
+#include "foundation/text/number_format.h"
+#include "foundation/text/number_texts.h"
+#include "foundation/text/text_utils.h"
+#include "platform/file_io.h"
+
+#include <cmath>
+
+namespace qo {
+
+void RigheParametriAnalisi::Interruttore(bool acceso) {
+  righe_ << (acceso ? QStringLiteral("1") : QString());
+}
+
+void RigheParametriAnalisi::Indice(int indice) {
+  QString testo;
+  InteroTestoVuoto(indice, testo);
+  righe_ << testo;
+}
+
+void RigheParametriAnalisi::Numero(double numero) {
+  righe_ << FormattaNumeroSenzaSep(numero);
+}
+
+void RigheParametriAnalisi::Data(const QDate& data) {
+  Numero(NumeroGiornoData(data));
+}
+
+void RigheParametriAnalisi::Testo(const QString& testo) {
+  righe_ << PulisciControlli(testo).trimmed();
+}
+
+QStringList RigheParametriAnalisi::Righe(int vuote) const {
+  QStringList righe = righe_;
+  for (int i = 0; i < vuote; ++i) righe << QString();
+  righe << FineParametriAnalisi;
+  return righe;
+}
+
+QString LettoreParametriAnalisi::Riga() {
+  const qsizetype i = pos_++;
+  return i < righe_.size() ? righe_[i] : QString();
+}
+
+bool LettoreParametriAnalisi::Interruttore() {
+  return Riga() == QLatin1String("1");
+}
+
+int LettoreParametriAnalisi::Indice() {
+  const QString testo = Riga().trimmed();
+  return testo.isEmpty() ? 0 : ConvertiInteroFlag(testo, errore_);
+}
+
+double LettoreParametriAnalisi::Numero() {
+  const QString testo = Riga().trimmed();
+  return testo.isEmpty() ? 0 : LeggiNumeroEsp(testo, errore_);
+}
+
+QDate LettoreParametriAnalisi::Data() {
+  const double n = Numero();
+  return n == 0 ? QDate() : DataNumeroGiorno(n);
+}
+
+QString LettoreParametriAnalisi::Testo() {
+  return Riga();
+}
+
+double NumeroGiornoData(const QDate& data) {
+  return data.isValid() ? std::floor(QDateInDateTime(data)) : 0;
+}
+
+QDate DataNumeroGiorno(double numero) {
+  return DateTimeInQDate(numero);
+}
+
+bool SalvaFileParametriAnalisi(const QString& file, const QStringList& righe) {
+  const bool scritto = platform::SalvaRigheTesto(file, righe);
+  return ControllaIOScrittura(QStringLiteral("SalvaIn")) && scritto;
+}
+
+bool CaricaFileParametriAnalisi(const QString& file, QStringList& righe) {
+  const bool letto = platform::LeggiRigheTesto(file, righe);
+  return ControllaIOLettura(QStringLiteral("CaricaDa >>> ") + file) && letto;
+}
+
+}  // namespace qo

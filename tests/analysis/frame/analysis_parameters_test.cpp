@@ -1,0 +1,78 @@
+// The analysis parameter files: the line encodings, the end marker and a round trip through
+// a file on disk.
+
+#include "analysis/frame/analysis_parameters.h"
+#include "support/test_environment.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace qo {
+namespace {
+
+class ParametriAnalisiTest : public test::AmbienteTest {};
+
+TEST_F(ParametriAnalisiTest, LinesAreWrittenInTheirEncodings) {
+  RigheParametriAnalisi r;
+  r.Interruttore(true);
+  r.Interruttore(false);
+  r.Indice(0);
+  r.Indice(3);
+  r.Numero(0);
+  r.Numero(12345.5);
+  r.Data(QDate(1900, 1, 1));
+  r.Testo(QStringLiteral("  Titolo\tdi prova  "));
+  const QStringList righe = r.Righe(3);
+  const QStringList attese = {"1", "", "", "3",           "", "12345,5", "2", "Titolodi prova",
+                              "",  "", "", "ScNfilVx9Ukj"};
+  EXPECT_EQ(righe, attese);
+}
+
+TEST_F(ParametriAnalisiTest, LinesAreReadBackAndBadNumbersSetTheFlag) {
+  LettoreParametriAnalisi l({"1", "", " 1", "7", "", "1234,25", "45000", "testo  ", "x"});
+  EXPECT_TRUE(l.Interruttore());
+  EXPECT_FALSE(l.Interruttore());
+  EXPECT_FALSE(l.Interruttore());  // only exactly "1" is on
+  EXPECT_EQ(l.Indice(), 7);
+  EXPECT_EQ(l.Indice(), 0);
+  EXPECT_DOUBLE_EQ(l.Numero(), 1234.25);
+  EXPECT_EQ(l.Data(), QDate(2023, 3, 15));  // day 45000 from 30/12/1899
+  EXPECT_EQ(l.Testo(), QStringLiteral("testo  "));
+  EXPECT_FALSE(l.Errore());
+  EXPECT_EQ(l.Indice(), 0);
+  EXPECT_TRUE(l.Errore());
+  // Past the end every line reads empty.
+  EXPECT_FALSE(l.Interruttore());
+  EXPECT_TRUE(l.Testo().isEmpty());
+}
+
+TEST_F(ParametriAnalisiTest, AFileRoundTripWithCrLfAndTheMarker) {
+  RigheParametriAnalisi r;
+  r.Interruttore(true);
+  r.Indice(2);
+  r.Numero(3);
+  r.Testo(QStringLiteral("Analisi campo: Città"));
+  const QString file = Percorso(QStringLiteral("param.txt"));
+  ASSERT_TRUE(SalvaFileParametriAnalisi(file, r.Righe(90)));
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray byte = f.readAll();
+  EXPECT_TRUE(byte.startsWith("1\r\n2\r\n3\r\nAnalisi campo: Citt\xE0\r\n\r\n"));
+  EXPECT_TRUE(byte.endsWith("\r\n\r\nScNfilVx9Ukj\r\n") || byte.endsWith("\r\n\r\nScNfilVx9Ukj"));
+
+  QStringList righe;
+  ASSERT_TRUE(CaricaFileParametriAnalisi(file, righe));
+  LettoreParametriAnalisi l(righe);
+  EXPECT_TRUE(l.Interruttore());
+  EXPECT_EQ(l.Indice(), 2);
+  EXPECT_DOUBLE_EQ(l.Numero(), 3);
+  EXPECT_EQ(l.Testo(), QStringLiteral("Analisi campo: Città"));
+  EXPECT_FALSE(l.Errore());
+
+  QStringList nessuna;
+  EXPECT_FALSE(CaricaFileParametriAnalisi(Percorso(QStringLiteral("manca.txt")), nessuna));
+}
+
+}  // namespace
+}  // namespace qo

@@ -1,5 +1,6 @@
 #include "analysis/comparison/analysis_filters.h"
 
+#include "analysis/frame/analysis_frame_window.h"
 #include "foundation/text/numeric_helpers.h"
 
 namespace qo {
@@ -20,9 +21,7 @@ bool TestoPassaFiltro(const QString& valore, const QString& filtro,
 }
 
 bool CategoriaPassaFiltro(int numero, const FiltroCategoriaAnalisi& filtro) {
-  if (filtro.modo == 0) return true;
-  const bool presente = filtro.testo.contains(GiornoMeseDueCifre(numero));
-  return filtro.diverso ? !presente : presente;
+  return PassaFiltroCategoria(filtro.modo, filtro.testo, filtro.diverso, numero);
 }
 
 QString TestoFiltroCategoria(int modo, const QString& voceCombo, const QString& elenco) {

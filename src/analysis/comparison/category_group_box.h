@@ -1,52 +1,21 @@
 #pragma once
 
-// One category group of the analysis windows: its caption is the user's name of the category
-// kind and it is shown only when that kind has categories; "tutte" (the default), "una sola
-// cat. " (its combo enabled) or "solo le categorie elencate" (its list box enabled), and
-// "diverso", visible unless "tutte" is chosen.
+// The category groups of the comparison and monthly summary windows are the analysis frame's
+// (GruppoCategoriaAnalisi); these routines read them into the filters of a run and into the
+// parameter record, and back.
 
 #include "analysis/comparison/analysis_filters.h"
 #include "analysis/comparison/turnover_comparison_parameters.h"
-
-#include <QGroupBox>
-
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QRadioButton;
+#include "analysis/frame/analysis_frame_window.h"
 
 namespace qo {
 
-class RiquadroCategoria : public QGroupBox {
-  Q_OBJECT
-
- public:
-  // nome: the object name; the controls are named nome + "_Tutte", "_Una", "_Elencate",
-  // "_Combo", "_Elenco", "_Diverso".
-  RiquadroCategoria(QWidget* genitore, const char* nome, int tipoCategoria);
-
-  // Caption, combo on its first entry; shown only when the kind has categories. Returns the
-  // visibility.
-  bool Prepara();
-  void AggiornaAbilitazioni();
-
-  FiltroCategoriaAnalisi Filtro() const;
-  SceltaCategoria Scelta() const;
-  void ImpostaScelta(const SceltaCategoria& s);
-  // The chosen combo text when "una sola cat. " is chosen (empty otherwise).
-  QString TestoUnaSola() const;
-  bool UnaSola() const;
-
-  QRadioButton* Tutte;
-  QRadioButton* Una;
-  QRadioButton* Elencate;
-  QComboBox* Combo;
-  QLineEdit* Elenco;
-  QCheckBox* Diverso;
-
- private:
-  int tipo_;
-  bool disponibile_ = false;
-};
+// The group's filter; a group that is not shown (its kind has no categories) filters nothing.
+FiltroCategoriaAnalisi FiltroGruppoCategoria(const GruppoCategoriaAnalisi& gruppo);
+SceltaCategoria SceltaGruppoCategoria(const GruppoCategoriaAnalisi& gruppo);
+void ImpostaSceltaGruppoCategoria(GruppoCategoriaAnalisi& gruppo, const SceltaCategoria& scelta);
+// The chosen category's combo text when the group is shown with "una sola cat. ", else empty;
+// unaSola tells whether it is.
+QString CategoriaUnaSola(const GruppoCategoriaAnalisi& gruppo, bool& unaSola);
 
 }  // namespace qo

@@ -273,7 +273,7 @@ void TFormvRp2anni::CreaControlli() {
   const int tipiGruppi[7] = {0, 1, 2, 3, 4, 5, 6};
   for (int g = 0; g < 7; ++g) {
     QWidget* pagina = g < 3 ? TabSheet_Clienti : TabSheet_Prodotti;
-    Categorie[std::size_t(g)] = new RiquadroCategoria(pagina, nomiGruppi[g], tipiGruppi[g]);
+    Categorie[std::size_t(g)] = new GruppoCategoriaAnalisi(pagina, nomiGruppi[g], tipiGruppi[g]);
   }
   RadioGroup_Clienti = new platform::GruppoRadio(
       TabSheet_Clienti, "RadioGroup_Clienti", QStringLiteral(" Clienti "),
@@ -420,7 +420,7 @@ void TFormvRp2anni::Inizializza(int tipoDocumento) {
   bool clienti = false;
   bool articoli = false;
   for (int g = 0; g < 7; ++g) {
-    const bool visibile = Categorie[std::size_t(g)]->Prepara();
+    const bool visibile = Categorie[std::size_t(g)]->Prepara(false);
     (g < 3 ? clienti : articoli) |= visibile;
   }
   Label_MsgClienti->setText(MsgFiltroCategorieClienti());
@@ -476,7 +476,6 @@ void TFormvRp2anni::AggiornaVisibilita() {
   CheckBox_Dividi->setVisible(!(!CheckBox_Lire->isHidden() && CheckBox_Lire->isChecked()));
   Edit_Valore->setVisible((!CheckBox_Lire->isHidden() && CheckBox_Lire->isChecked()) ||
                           CheckBox_Dividi->isChecked());
-  for (auto* g : Categorie) g->AggiornaAbilitazioni();
   const bool primo = CheckBox_Testata[0]->isChecked();
   ComboBox_Valore[0]->setVisible(primo);
   SpeedButton_Tabella[0]->setVisible(primo);
@@ -585,7 +584,7 @@ OpzioniConfronto TFormvRp2anni::LeggiOpzioni() const {
   o.contenuto = CheckBox_Contenuto->isChecked();
   o.ricLista = CheckBox_RicLista->isChecked();
   o.diverso = CheckBox_Diverso->isChecked();
-  for (std::size_t g = 0; g < 7; ++g) o.categorie[g] = Categorie[g]->Scelta();
+  for (std::size_t g = 0; g < 7; ++g) o.categorie[g] = SceltaGruppoCategoria(*Categorie[g]);
   o.clienti = std::max(RadioGroup_Clienti->ItemIndex(), 0);
   o.serie.clear();
   if (CheckListBox_Serie->count() <= 1) {
@@ -638,7 +637,7 @@ void TFormvRp2anni::MostraOpzioni(const OpzioniConfronto& o) {
   CheckBox_Contenuto->setChecked(o.contenuto);
   CheckBox_RicLista->setChecked(o.ricLista);
   CheckBox_Diverso->setChecked(o.diverso);
-  for (std::size_t g = 0; g < 7; ++g) Categorie[g]->ImpostaScelta(o.categorie[g]);
+  for (std::size_t g = 0; g < 7; ++g) ImpostaSceltaGruppoCategoria(*Categorie[g], o.categorie[g]);
   RadioGroup_Clienti->ImpostaItemIndex(LimitaIndice(o.clienti, 3));
   if (CheckListBox_Serie->count() > 1)
     for (int i = 0; i < CheckListBox_Serie->count(); ++i)
@@ -697,7 +696,7 @@ ParametriConfronto TFormvRp2anni::Parametri() const {
     p.filtri[i].testo = Maiuscolo(o.filtriTesto[i]);
   }
   p.opzioniFiltri = {o.parziale, o.contenuto, o.ricLista, o.diverso};
-  for (std::size_t g = 0; g < 7; ++g) p.categorie[g] = Categorie[g]->Filtro();
+  for (std::size_t g = 0; g < 7; ++g) p.categorie[g] = FiltroGruppoCategoria(*Categorie[g]);
   const int clienti = RadioGroup_Clienti->ItemIndex();
   p.clienti = clienti == 0 ? QLatin1Char('N') : clienti == 1 ? QLatin1Char('A') : QLatin1Char('T');
   if (!PageControl1->isTabVisible(2)) p.clienti = QLatin1Char('T');
@@ -751,11 +750,12 @@ void TFormvRp2anni::BitBtn_AnalizzaClick() {
   MemorizzaUltimi();
   if (CheckBox_Titolo->isChecked()) {
     QString titolo = QStringLiteral("Analisi ");
-    for (std::size_t g : {0u, 1u, 2u, 3u, 4u, 5u, 6u})
-      if (Categorie[g]->UnaSola()) {
-        const QString testo = Categorie[g]->TestoUnaSola();
+    for (GruppoCategoriaAnalisi* g : Categorie) {
+      bool unaSola = false;
+      const QString testo = CategoriaUnaSola(*g, unaSola);
+      if (unaSola)
         titolo += QLatin1Char('/') + (testo.trimmed().isEmpty() ? QStringLiteral("*") : testo);
-      }
+    }
     Edit_Titolo->setText((titolo + QLatin1Char(' ') + periodo).trimmed());
   }
   if (CheckBox_Testata[0]->isChecked()) {

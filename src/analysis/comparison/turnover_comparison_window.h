@@ -93,7 +93,7 @@ class TFormvRp2anni : public FinestraModale {
   std::array<QCheckBox*, 2> CheckBox_Non{};
   std::array<QToolButton*, 2> SpeedButton_Tabella{};
   // Customer A, B, C, article A, B, C, commodity.
-  std::array<RiquadroCategoria*, 7> Categorie{};
+  std::array<GruppoCategoriaAnalisi*, 7> Categorie{};
   platform::GruppoRadio* RadioGroup_Clienti;
   QLabel* Label_MsgClienti;
   QLabel* Label_MsgProdotti;

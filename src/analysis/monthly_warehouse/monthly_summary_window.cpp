@@ -194,7 +194,7 @@ void TFormPnMAnl::CreaControlli() {
   // --- Page "Clienti".
   const char* nomiGruppi[3] = {"GroupBox_CatCliA", "GroupBox_CatCliB", "GroupBox_CatCliC"};
   for (int g = 0; g < 3; ++g)
-    Categorie[std::size_t(g)] = new RiquadroCategoria(TabSheet_Clienti, nomiGruppi[g], g);
+    Categorie[std::size_t(g)] = new GruppoCategoriaAnalisi(TabSheet_Clienti, nomiGruppi[g], g);
   RadioGroup_Clienti = new platform::GruppoRadio(
       TabSheet_Clienti, "RadioGroup_Clienti", QStringLiteral(" Clienti "),
       {QStringLiteral("nuovi"), QStringLiteral("abituali"), QStringLiteral("tutti")});
@@ -293,7 +293,7 @@ void TFormPnMAnl::Inizializza() {
   CampoAnagrafica = AnalisiMensileCampo;
   AggiornaDirezione();
   bool clienti = false;
-  for (auto* g : Categorie) clienti |= g->Prepara();
+  for (auto* g : Categorie) clienti |= g->Prepara(false);
   Label_MsgClienti->setText(MsgFiltroCategorieClienti());
   Label_MsgClienti->setVisible(!clienti);
   AggiornaCampo();
@@ -434,7 +434,7 @@ OpzioniRiepilogoMensile TFormPnMAnl::Opzioni() const {
   }
   o.opzioniFiltri = {CheckBox_Parziale->isChecked(), CheckBox_Contenuto->isChecked(),
                      CheckBox_RicLista->isChecked(), CheckBox_Diverso->isChecked()};
-  for (std::size_t g = 0; g < 3; ++g) o.categorie[g] = Categorie[g]->Filtro();
+  for (std::size_t g = 0; g < 3; ++g) o.categorie[g] = FiltroGruppoCategoria(*Categorie[g]);
   const int clienti = RadioGroup_Clienti->ItemIndex();
   o.clienti = clienti == 0 ? QLatin1Char('N') : clienti == 1 ? QLatin1Char('A') : QLatin1Char('T');
   return o;

@@ -70,7 +70,7 @@ class TFormPnMAnl : public FinestraModale {
   QCheckBox* CheckBox_Contenuto;
   QCheckBox* CheckBox_RicLista;
   QCheckBox* CheckBox_Diverso;
-  std::array<RiquadroCategoria*, 3> Categorie{};
+  std::array<GruppoCategoriaAnalisi*, 3> Categorie{};
   platform::GruppoRadio* RadioGroup_Clienti;
   QLabel* Label_MsgClienti;
   platform::Griglia* StringGrid_Vista;

@@ -17,8 +17,8 @@ FiltroCategoriaAnalisi FiltroGruppoCategoria(const GruppoCategoriaAnalisi& grupp
   return f;
 }
 
-SceltaCategoria SceltaGruppoCategoria(const GruppoCategoriaAnalisi& gruppo) {
-  SceltaCategoria s;
+SceltaCategoriaConfronto SceltaGruppoCategoria(const GruppoCategoriaAnalisi& gruppo) {
+  SceltaCategoriaConfronto s;
   s.scelta = gruppo.Scelta();
   s.indiceCombo = std::max(gruppo.ComboBox_Categoria->currentIndex(), 0);
   s.elenco = gruppo.Edit_Elenco->text();
@@ -26,7 +26,7 @@ SceltaCategoria SceltaGruppoCategoria(const GruppoCategoriaAnalisi& gruppo) {
   return s;
 }
 
-void ImpostaSceltaGruppoCategoria(GruppoCategoriaAnalisi& gruppo, const SceltaCategoria& scelta) {
+void ImpostaSceltaGruppoCategoria(GruppoCategoriaAnalisi& gruppo, const SceltaCategoriaConfronto& scelta) {
   QComboBox& combo = *gruppo.ComboBox_Categoria;
   if (combo.count() > 0) combo.setCurrentIndex(LimitaIndice(scelta.indiceCombo, combo.count()));
   gruppo.Edit_Elenco->setText(scelta.elenco);

@@ -34,17 +34,17 @@ int ColonnaMese(const ParametriConfronto& p, int anno, int mese) {
 // The category number of a record for a category group.
 int NumeroCategoria(const REC_PNOTs& rec, int gruppo) {
   switch (gruppo) {
-    case CatClienteA:
+    case GruppoCatClienteA:
       return rec.PnCodCli1;
-    case CatClienteB:
+    case GruppoCatClienteB:
       return rec.PnCodCli2;
-    case CatClienteC:
+    case GruppoCatClienteC:
       return rec.PnCodCli3;
-    case CatArticoloA:
+    case GruppoCatArticoloA:
       return rec.PnCodProd1;
-    case CatArticoloB:
+    case GruppoCatArticoloB:
       return rec.PnCodProd2;
-    case CatArticoloC:
+    case GruppoCatArticoloC:
       return rec.PnCodProd3;
     default:
       return rec.PnCodProd0;
@@ -184,7 +184,7 @@ void ChiaveEtichettaConfronto(int raggruppamento, const REC_PNOTs& rec, QString&
 bool RigheNecessarieConfronto(const ParametriConfronto& p) {
   if (p.filtri[FiltroCodice].attivo || p.filtri[FiltroDescrizione].attivo) return true;
   if (p.misura == MisuraQuantita || p.misura == MisuraMargine) return true;
-  for (int g = CatArticoloA; g <= CatMerceologica; ++g)
+  for (int g = GruppoCatArticoloA; g <= GruppoCatMerceologica; ++g)
     if (p.categorie[std::size_t(g)].modo != 0) return true;
   return p.raggruppamento >= 8 && p.raggruppamento <= 13;
 }

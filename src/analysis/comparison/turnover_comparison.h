@@ -47,13 +47,13 @@ enum FiltroTestoConfronto {
 };
 // The category groups: customer A, B, C, article A, B, C, commodity.
 enum GruppoCategoriaConfronto {
-  CatClienteA = 0,
-  CatClienteB,
-  CatClienteC,
-  CatArticoloA,
-  CatArticoloB,
-  CatArticoloC,
-  CatMerceologica
+  GruppoCatClienteA = 0,
+  GruppoCatClienteB,
+  GruppoCatClienteC,
+  GruppoCatArticoloA,
+  GruppoCatArticoloB,
+  GruppoCatArticoloC,
+  GruppoCatMerceologica
 };
 
 // The working record of one document, or of one of its rows.

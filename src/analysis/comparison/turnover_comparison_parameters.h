@@ -14,7 +14,7 @@ inline const QString TipoConfigurazioneConfronto = QStringLiteral("~33");
 
 // A category group's choice: "tutte" (0), "una sola cat. " (1), "solo le categorie elencate"
 // (2), the combo's index, the list box and "diverso".
-struct SceltaCategoria {
+struct SceltaCategoriaConfronto {
   int scelta = 0;
   int indiceCombo = 0;
   QString elenco;
@@ -47,7 +47,7 @@ struct OpzioniConfronto {
   bool ricLista = false;
   bool diverso = false;
   // Customer A, B, C, article A, B, C, commodity.
-  std::array<SceltaCategoria, 7> categorie{};
+  std::array<SceltaCategoriaConfronto, 7> categorie{};
   int clienti = 2;  // "nuovi", "abituali", "tutti"
   // The series ticks, "S" or "N" per series in list order.
   QString serie;

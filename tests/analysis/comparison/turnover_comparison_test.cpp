@@ -225,7 +225,7 @@ TEST_F(ConfrontoTest, MisureDiUnDocumento) {
     p.misura = c.misura;
     // Rows are read for the margin; for "il totale dalle righe" a category group forces them.
     if (QLatin1String(c.nome) == QLatin1String("totale dalle righe"))
-      p.categorie[CatArticoloA] = {2, "00", false};
+      p.categorie[GruppoCatArticoloA] = {2, "00", false};
     p.raggruppamento = 1;
     DatiConfronto dati;
     PreparaDatiConfronto(dati, p);
@@ -317,17 +317,17 @@ TEST_F(ConfrontoTest, FiltriDelRecord) {
       {"valore zero", [](ParametriConfronto&, REC_PNOTs& x) { x.PnImporto2 = 0; }, false},
       {"una sola categoria",
        [](ParametriConfronto& q, REC_PNOTs&) {
-         q.categorie[CatClienteA] = {1, "07", false};
+         q.categorie[GruppoCatClienteA] = {1, "07", false};
        },
        true},
       {"categoria diversa",
        [](ParametriConfronto& q, REC_PNOTs&) {
-         q.categorie[CatClienteA] = {1, "07", true};
+         q.categorie[GruppoCatClienteA] = {1, "07", true};
        },
        false},
       {"categorie elencate",
        [](ParametriConfronto& q, REC_PNOTs&) {
-         q.categorie[CatClienteA] = {2, "03 05", false};
+         q.categorie[GruppoCatClienteA] = {2, "03 05", false};
        },
        false},
       {"solo abituali", [](ParametriConfronto& q, REC_PNOTs&) { q.clienti = QLatin1Char('A'); },

@@ -149,7 +149,7 @@ TEST_F(VariazioneDocumentiTest, OtherGroupTakesTheRestWithWarnings) {
 
 // A blank city is the group "- Altro".
 TEST_F(VariazioneDocumentiTest, BlankGroupNameIsOther) {
-  REC_PNOTs r;
+  analisi_doc::REC_PNOTs r;
   EXPECT_EQ(NomeGruppoVariazione(r, VarCitta), QStringLiteral("- Altro"));
   r.PnZona = QStringLiteral("NORD ");
   r.FORCLI = QStringLiteral("ROSSI");

@@ -1,5 +1,6 @@
 #include "cashjournal/code_balance.h"
 
+#include "analysis/charts/analysis_parameters.h"
 #include "cashjournal/active_account.h"
 #include "cashjournal/journal_files.h"
 #include "cashjournal/journal_search.h"
@@ -187,78 +188,65 @@ std::vector<QStringList> CalcolaRigheBilancio(const QDate& da, const QDate& a,
 
 // --- Configuration.
 
-namespace {
-
-const QDate OrigineGiorniBilancio(1899, 12, 30);
-
-}  // namespace
-
+// The whole numbers of this file (the main account, the dates as day numbers, the year) are
+// written as their digits, "0" included.
 QStringList RigheParametriBilancio(const ParametriBilancio& p) {
-  QStringList r;
-  r << RigaFlag(p.SommaRiga) << RigaFlag(p.Posizioni[0]) << RigaFlag(p.TuttiConti)
-    << RigaFlag(p.Posizioni[1]) << RigaFlag(p.Posizioni[2]) << RigaFlag(p.Posizioni[3])
-    << RigaFlag(p.Posizioni[4]) << RigaFlag(p.CodiceDiverso) << RigaFlag(p.FiltroCodice)
-    << RigaFlag(p.Raggruppa) << RigaFlag(p.AltriConti) << RigaTesto(p.Conti)
-    << QString::number(p.ContoPrincipale)
-    << QString::number(p.Dal.isValid() ? OrigineGiorniBilancio.daysTo(p.Dal) : 0)
-    << QString::number(p.Al.isValid() ? OrigineGiorniBilancio.daysTo(p.Al) : 0)
-    << RigaTesto(p.Somma) << RigaTesto(p.Codice) << RigaFlag(p.Anno) << RigaFlag(p.Periodo)
-    << QString::number(p.ValoreAnno) << RigaFlag(p.AnnotazioneDiversa)
-    << RigaFlag(p.FiltroAnnotazione) << RigaTesto(p.Annotazione);
-  for (int i = 0; i < 90; ++i) r << QString();
-  r << QStringLiteral("ScNfilVx9Ukj");
-  return r;
+  RigheParametriAnalisi r;
+  for (bool f :
+       {p.SommaRiga, p.Posizioni[0], p.TuttiConti, p.Posizioni[1], p.Posizioni[2], p.Posizioni[3],
+        p.Posizioni[4], p.CodiceDiverso, p.FiltroCodice, p.Raggruppa, p.AltriConti})
+    r.Interruttore(f);
+  r.Testo(p.Conti);
+  r.Intero(p.ContoPrincipale);
+  r.Intero(int(NumeroGiornoData(p.Dal)));
+  r.Intero(int(NumeroGiornoData(p.Al)));
+  r.Testo(p.Somma);
+  r.Testo(p.Codice);
+  r.Interruttore(p.Anno);
+  r.Interruttore(p.Periodo);
+  r.Intero(p.ValoreAnno);
+  r.Interruttore(p.AnnotazioneDiversa);
+  r.Interruttore(p.FiltroAnnotazione);
+  r.Testo(p.Annotazione);
+  return r.Righe(90);
 }
 
 bool SalvaParametriBilancio(const QString& percorso, const ParametriBilancio& p) {
-  QString motivo;
-  const bool ok = platform::SalvaRigheTesto(percorso, RigheParametriBilancio(p), &motivo);
-  ControllaIOScrittura(QStringLiteral("SalvaIn"));
-  // Logged only, the person would take a configuration that was not written for saved.
-  if (!ok)
-    MostraErrore(QStringLiteral("Impossibile salvare il file ") + percorso + QStringLiteral(" (") +
-                 motivo + u')');
-  return ok;
+  return SalvaFileParametriAnalisi(percorso, RigheParametriBilancio(p));
 }
 
 bool CaricaParametriBilancio(const QString& percorso, ParametriBilancio& p) {
   QStringList righe;
-  const bool letto = platform::LeggiRigheTesto(percorso, righe);
-  ControllaIOLettura(QStringLiteral("CaricaDa >>> ") + percorso);
-  if (!letto) return false;
-  while (righe.size() < 23) righe << QString();
-  bool errore = false;
-  const auto flag = [&](int n) { return righe[n - 1].trimmed() == QLatin1String("1"); };
-  const auto intero = [&](int n) {
-    if (righe[n - 1].trimmed().isEmpty()) return 0;
-    bool e = false;
-    const int v = ConvertiInteroFlag(righe[n - 1], e);
-    errore = errore || e;
-    return v;
+  if (!CaricaFileParametriAnalisi(percorso, righe)) return false;
+  LettoreParametriAnalisi r(righe);
+  // A date line of 0 or less is no date.
+  const auto data = [&r] {
+    const int giorno = r.Indice();
+    return giorno > 0 ? DataNumeroGiorno(giorno) : QDate();
   };
   ParametriBilancio q;
-  q.SommaRiga = flag(1);
-  q.Posizioni = {flag(2), flag(4), flag(5), flag(6), flag(7)};
-  q.TuttiConti = flag(3);
-  q.CodiceDiverso = flag(8);
-  q.FiltroCodice = flag(9);
-  q.Raggruppa = flag(10);
-  q.AltriConti = flag(11);
-  q.Conti = righe[11];
-  q.ContoPrincipale = intero(13);
-  const int dal = intero(14), al = intero(15);
-  q.Dal = dal > 0 ? OrigineGiorniBilancio.addDays(dal) : QDate();
-  q.Al = al > 0 ? OrigineGiorniBilancio.addDays(al) : QDate();
-  q.Somma = righe[15];
-  q.Codice = righe[16];
-  q.Anno = flag(18);
-  q.Periodo = flag(19);
-  q.ValoreAnno = intero(20);
-  q.AnnotazioneDiversa = flag(21);
-  q.FiltroAnnotazione = flag(22);
-  q.Annotazione = righe[22];
+  q.SommaRiga = r.Interruttore();
+  q.Posizioni[0] = r.Interruttore();
+  q.TuttiConti = r.Interruttore();
+  for (int i = 1; i < 5; ++i) q.Posizioni[i] = r.Interruttore();
+  q.CodiceDiverso = r.Interruttore();
+  q.FiltroCodice = r.Interruttore();
+  q.Raggruppa = r.Interruttore();
+  q.AltriConti = r.Interruttore();
+  q.Conti = r.Testo();
+  q.ContoPrincipale = r.Indice();
+  q.Dal = data();
+  q.Al = data();
+  q.Somma = r.Testo();
+  q.Codice = r.Testo();
+  q.Anno = r.Interruttore();
+  q.Periodo = r.Interruttore();
+  q.ValoreAnno = r.Indice();
+  q.AnnotazioneDiversa = r.Interruttore();
+  q.FiltroAnnotazione = r.Interruttore();
+  q.Annotazione = r.Testo();
   p = q;
-  if (errore)
+  if (r.Errore())
     ErroreConSuffisso(QStringLiteral("Dati numerici errati"), QStringLiteral(" ") + percorso);
   return true;
 }

@@ -1,5 +1,6 @@
 #include "cashjournal/journal_analysis.h"
 
+#include "analysis/charts/analysis_parameters.h"
 #include "cashjournal/active_account.h"
 #include "cashjournal/journal_files.h"
 #include "cashjournal/journal_search.h"
@@ -407,7 +408,6 @@ QString EtichettaGraficoAnalisi(const QString& etichetta, int tipoEtichetta, int
 namespace {
 
 const QDate OrigineGiorniAnalisi(1899, 12, 30);
-constexpr int RigheDatiAnalisi = 38;
 
 }  // namespace
 
@@ -421,90 +421,63 @@ QDate DataDaNumero(double numero) {
 }
 
 QStringList RigheParametriAnalisiPn(const ParametriAnalisiPn& p) {
-  QStringList r;
+  RigheParametriAnalisi r;
   for (bool f : {p.CheckBox_Per, p.CheckBox1, p.CheckBox10, p.CheckBox11, p.CheckBox12,
                  p.CheckBox13, p.CheckBox14, p.CheckBox2, p.CheckBox3, p.CheckBox4, p.CheckBox4aa,
                  p.CheckBox5, p.CheckBox6, p.CheckBox7, p.CheckBox8, p.CheckBox9})
-    r << RigaFlag(f);
-  r << RigaTesto(p.Conti) << RigaDecimale(p.Dal) << RigaDecimale(p.Al) << RigaTesto(p.Edit1)
-    << RigaTesto(p.Edit2) << RigaTesto(p.Edit3) << RigaFlag(p.RadioButton1)
-    << RigaFlag(p.RadioButton2) << RigaFlag(p.RadioButton3);
+    r.Interruttore(f);
+  r.Testo(p.Conti);
+  r.Numero(p.Dal);
+  r.Numero(p.Al);
+  r.Testo(p.Edit1);
+  r.Testo(p.Edit2);
+  r.Testo(p.Edit3);
+  r.Interruttore(p.RadioButton1);
+  r.Interruttore(p.RadioButton2);
+  r.Interruttore(p.RadioButton3);
   for (int i : {p.RadioGroup1, p.RadioGroup2, p.RadioGroup3, p.RadioGroup4, p.RadioGroup5})
-    r << RigaIntero(i);
+    r.Indice(i);
   for (double v :
        {p.SpinEdit_g1, p.SpinEdit_g2, p.SpinEdit_m1, p.SpinEdit_m2, p.SpinEdit1, p.SpinEdit2})
-    r << RigaDecimale(v);
-  r << RigaFlag(p.CheckBox15) << RigaFlag(p.CheckBox_Vuote);
-  for (int i = 0; i < 90; ++i) r << QString();
-  r << QStringLiteral("ScNfilVx9Ukj");
-  return r;
+    r.Numero(v);
+  r.Interruttore(p.CheckBox15);
+  r.Interruttore(p.CheckBox_Vuote);
+  return r.Righe(90);
 }
 
 bool SalvaParametriAnalisiPn(const QString& percorso, const ParametriAnalisiPn& p) {
-  QString motivo;
-  const bool ok = platform::SalvaRigheTesto(percorso, RigheParametriAnalisiPn(p), &motivo);
-  ControllaIOScrittura(QStringLiteral("SalvaIn"));
-  if (!ok)
-    MostraErrore(QStringLiteral("Impossibile salvare il file ") + percorso + QStringLiteral(" (") +
-                 motivo + u')');
-  return ok;
+  return SalvaFileParametriAnalisi(percorso, RigheParametriAnalisiPn(p));
 }
 
 bool CaricaParametriAnalisiPn(const QString& percorso, ParametriAnalisiPn& p) {
   QStringList righe;
-  const bool letto = platform::LeggiRigheTesto(percorso, righe);
-  ControllaIOLettura(QStringLiteral("CaricaDa >>> ") + percorso);
-  if (!letto) return false;
-  while (righe.size() < RigheDatiAnalisi) righe << QString();
-  bool errore = false;
-  int riga = 0;
-  const auto flag = [&](bool& v) {
-    bool e = false;
-    LeggiRigaFlag(righe[riga++], v, e);
-    errore = errore || e;
-  };
-  const auto intero = [&](int& v) {
-    bool e = false;
-    LeggiRigaIntero(righe[riga++], v, e);
-    errore = errore || e;
-  };
-  const auto numero = [&](double& v) {
-    const QString t = righe[riga++];
-    if (t.trimmed().isEmpty()) {
-      v = 0;
-      return;
-    }
-    bool e = false;
-    const double x = LeggiNumeroEsp(t, e);
-    if (e)
-      errore = true;
-    else
-      v = x;
-  };
+  if (!CaricaFileParametriAnalisi(percorso, righe)) return false;
+  LettoreParametriAnalisi r(righe);
+  // A bad number keeps the value the window shows.
   ParametriAnalisiPn q = p;
   for (bool* f :
        {&q.CheckBox_Per, &q.CheckBox1, &q.CheckBox10, &q.CheckBox11, &q.CheckBox12, &q.CheckBox13,
         &q.CheckBox14, &q.CheckBox2, &q.CheckBox3, &q.CheckBox4, &q.CheckBox4aa, &q.CheckBox5,
         &q.CheckBox6, &q.CheckBox7, &q.CheckBox8, &q.CheckBox9})
-    flag(*f);
-  q.Conti = righe[riga++];
-  numero(q.Dal);
-  numero(q.Al);
-  q.Edit1 = righe[riga++];
-  q.Edit2 = righe[riga++];
-  q.Edit3 = righe[riga++];
-  flag(q.RadioButton1);
-  flag(q.RadioButton2);
-  flag(q.RadioButton3);
+    *f = r.Interruttore();
+  q.Conti = r.Testo();
+  r.Numero(q.Dal);
+  r.Numero(q.Al);
+  q.Edit1 = r.Testo();
+  q.Edit2 = r.Testo();
+  q.Edit3 = r.Testo();
+  q.RadioButton1 = r.Interruttore();
+  q.RadioButton2 = r.Interruttore();
+  q.RadioButton3 = r.Interruttore();
   for (int* i : {&q.RadioGroup1, &q.RadioGroup2, &q.RadioGroup3, &q.RadioGroup4, &q.RadioGroup5})
-    intero(*i);
+    r.Indice(*i);
   for (double* v :
        {&q.SpinEdit_g1, &q.SpinEdit_g2, &q.SpinEdit_m1, &q.SpinEdit_m2, &q.SpinEdit1, &q.SpinEdit2})
-    numero(*v);
-  flag(q.CheckBox15);
-  flag(q.CheckBox_Vuote);
+    r.Numero(*v);
+  q.CheckBox15 = r.Interruttore();
+  q.CheckBox_Vuote = r.Interruttore();
   p = q;
-  if (errore)
+  if (r.Errore())
     ErroreConSuffisso(QStringLiteral("Dati numerici errati"), QStringLiteral(" ") + percorso);
   return true;
 }

@@ -1,5 +1,6 @@
 #include "analysis/comparison/turnover_comparison_parameters.h"
 
+#include "analysis/charts/analysis_parameters.h"
 #include "foundation/files/io_checks.h"
 #include "foundation/text/field_lists.h"
 #include "foundation/text/number_format.h"
@@ -14,24 +15,8 @@ namespace qo {
 
 namespace {
 
-const QString FineParametri = QStringLiteral("ScNfilVx9Ukj");
-constexpr int RigheParametri = 100;
-constexpr int RigheVuote = 120;
+constexpr int RigheVuoteConfronto = 120;
 
-QString Flag(bool v) {
-  return v ? QStringLiteral("1") : QString();
-}
-QString Indice(int n) {
-  QString t;
-  InteroTestoVuoto(n, t);
-  return t;
-}
-QString Numero(double v) {
-  return FormattaNumeroSenzaSep(v);
-}
-QString Testo(const QString& t) {
-  return PulisciControlli(t).trimmed();
-}
 bool SerieSpuntata(const QString& serie, int i) {
   return i < serie.size() && serie.at(i).toUpper() == QLatin1Char('S');
 }
@@ -43,47 +28,72 @@ enum { CliA = 0, CliB, CliC, ArtA, ArtB, ArtC, Merc };
 }  // namespace
 
 QStringList RigheParametriConfronto(const OpzioniConfronto& o) {
-  QStringList r;
-  r << Flag(o.lireOk) << Flag(o.periodoOk) << Indice(o.raggruppamento) << Flag(o.dividiOk)
-    << Flag(o.competenza);
-  for (int i = 0; i < 6; ++i) r << Flag(o.filtriOk[std::size_t(i)]);
-  r << Flag(o.parziale) << Flag(o.contenuto) << Flag(o.ricLista) << Flag(o.creaTitolo);
+  RigheParametriAnalisi righe;
+  const auto flag = [&righe](bool v) { righe.Interruttore(v); };
+  const auto indice = [&righe](int n) { righe.Indice(n); };
+  const auto numero = [&righe](double v) { righe.Numero(v); };
+  const auto testo = [&righe](const QString& t) { righe.Testo(t); };
+  flag(o.lireOk);
+  flag(o.periodoOk);
+  indice(o.raggruppamento);
+  flag(o.dividiOk);
+  flag(o.competenza);
+  for (int i = 0; i < 6; ++i) flag(o.filtriOk[std::size_t(i)]);
+  flag(o.parziale);
+  flag(o.contenuto);
+  flag(o.ricLista);
+  flag(o.creaTitolo);
   for (int g : {Merc, CliA, CliB, CliC, ArtA, ArtB, ArtC})
-    r << Flag(o.categorie[std::size_t(g)].diverso);
-  r << Flag(o.diverso);
-  for (int i = 0; i < 6; ++i) r << Flag(SerieSpuntata(o.serie, i));
+    flag(o.categorie[std::size_t(g)].diverso);
+  flag(o.diverso);
+  for (int i = 0; i < 6; ++i) flag(SerieSpuntata(o.serie, i));
   for (int g : {CliA, CliB, CliC, ArtA, ArtB, ArtC, Merc})
-    r << Indice(o.categorie[std::size_t(g)].indiceCombo);
-  r << Indice(o.clienti) << Indice(o.codiceArrotondamento) << Testo(o.testoArrotondamento)
-    << Numero(o.valore) << Testo(o.filtriTesto[0]) << Testo(o.filtriTesto[1]);
-  for (int g : {ArtC, Merc, CliA, CliB, CliC}) r << Testo(o.categorie[std::size_t(g)].elenco);
-  r << Testo(o.titolo);
-  for (int i = 2; i < 6; ++i) r << Testo(o.filtriTesto[std::size_t(i)]);
-  r << Testo(o.categorie[ArtA].elenco) << Testo(o.categorie[ArtB].elenco);
-  r << Flag(o.arrotondamentoPredefinito) << Flag(!o.arrotondamentoPredefinito);
-  r << Flag(o.categorie[ArtC].scelta == 1) << Flag(o.categorie[ArtC].scelta == 2);
+    indice(o.categorie[std::size_t(g)].indiceCombo);
+  indice(o.clienti);
+  indice(o.codiceArrotondamento);
+  testo(o.testoArrotondamento);
+  numero(o.valore);
+  testo(o.filtriTesto[0]);
+  testo(o.filtriTesto[1]);
+  for (int g : {ArtC, Merc, CliA, CliB, CliC}) testo(o.categorie[std::size_t(g)].elenco);
+  testo(o.titolo);
+  for (int i = 2; i < 6; ++i) testo(o.filtriTesto[std::size_t(i)]);
+  testo(o.categorie[ArtA].elenco);
+  testo(o.categorie[ArtB].elenco);
+  flag(o.arrotondamentoPredefinito);
+  flag(!o.arrotondamentoPredefinito);
+  flag(o.categorie[ArtC].scelta == 1);
+  flag(o.categorie[ArtC].scelta == 2);
   for (int g : {Merc, CliA, CliB, CliC, ArtA, ArtB})
-    for (int s = 0; s < 3; ++s) r << Flag(o.categorie[std::size_t(g)].scelta == s);
-  r << Flag(o.categorie[ArtC].scelta == 0);
-  r << Indice(o.misura) << Numero(o.primoAnno) << Numero(o.ultimoAnno) << Numero(o.giornoDa)
-    << Numero(o.giornoA) << Numero(o.meseDa) << Numero(o.meseA) << Testo(o.opzioniStampa)
-    << Indice(o.tipoIndice);
-  for (int i = 6; i < 12; ++i) r << Flag(SerieSpuntata(o.serie, i));
-  r << Flag(o.filtro1) << Flag(o.filtro2) << Indice(o.campo1) << Indice(o.campo2)
-    << Testo(o.valore1) << Testo(o.valore2) << Flag(o.incrementi) << Testo(o.serie);
-  for (int i = 0; i < RigheVuote; ++i) r << QString();
-  r << FineParametri;
-  return r;
+    for (int s = 0; s < 3; ++s) flag(o.categorie[std::size_t(g)].scelta == s);
+  flag(o.categorie[ArtC].scelta == 0);
+  indice(o.misura);
+  numero(o.primoAnno);
+  numero(o.ultimoAnno);
+  numero(o.giornoDa);
+  numero(o.giornoA);
+  numero(o.meseDa);
+  numero(o.meseA);
+  testo(o.opzioniStampa);
+  indice(o.tipoIndice);
+  for (int i = 6; i < 12; ++i) flag(SerieSpuntata(o.serie, i));
+  flag(o.filtro1);
+  flag(o.filtro2);
+  indice(o.campo1);
+  indice(o.campo2);
+  testo(o.valore1);
+  testo(o.valore2);
+  flag(o.incrementi);
+  testo(o.serie);
+  return righe.Righe(RigheVuoteConfronto);
 }
 
-void LeggiRigheParametriConfronto(const QStringList& righeFile, OpzioniConfronto& o, bool& errore) {
-  QStringList righe = righeFile;
-  while (righe.size() < RigheParametri) righe << QString();
-  int n = 0;
-  auto riga = [&]() -> const QString& { return righe[n++]; };
-  auto flag = [&]() { return riga() == QLatin1String("1"); };
-  auto indice = [&]() { return ConvertiInteroFlag(riga(), errore); };
-  auto numero = [&]() { return LeggiNumeroEsp(riga(), errore); };
+void LeggiRigheParametriConfronto(const QStringList& righe, OpzioniConfronto& o, bool& errore) {
+  LettoreParametriAnalisi lettore(righe);
+  auto riga = [&lettore]() { return lettore.Testo(); };
+  auto flag = [&lettore]() { return lettore.Interruttore(); };
+  auto indice = [&lettore]() { return lettore.Indice(); };
+  auto numero = [&lettore]() { return lettore.Numero(); };
 
   o.lireOk = flag();
   o.periodoOk = flag();
@@ -156,23 +166,16 @@ void LeggiRigheParametriConfronto(const QStringList& righeFile, OpzioniConfronto
   o.incrementi = flag();
   const QString testoSerie = riga();
   o.serie = testoSerie.isEmpty() ? serie : testoSerie;
+  errore = errore || lettore.Errore();
 }
 
 bool SalvaParametriConfronto(const QString& percorso, const OpzioniConfronto& o) {
-  QString motivo;
-  const bool ok = platform::SalvaRigheTesto(percorso, RigheParametriConfronto(o), &motivo);
-  ControllaIOScrittura(QStringLiteral("SalvaIn"));
-  if (!ok)
-    MostraErrore(QStringLiteral("Impossibile salvare il file ") + percorso + QStringLiteral(" (") +
-                 motivo + QLatin1Char(')'));
-  return ok;
+  return SalvaFileParametriAnalisi(percorso, RigheParametriConfronto(o));
 }
 
 bool CaricaParametriConfronto(const QString& percorso, OpzioniConfronto& o) {
   QStringList righe;
-  const bool letto = platform::LeggiRigheTesto(percorso, righe);
-  ControllaIOLettura(QStringLiteral("CaricaDa >>> ") + percorso);
-  if (!letto) return false;
+  if (!CaricaFileParametriAnalisi(percorso, righe)) return false;
   bool errore = false;
   LeggiRigheParametriConfronto(righe, o, errore);
   SegnalaDatiErrati(errore, percorso);

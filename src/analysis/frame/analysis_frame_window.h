@@ -27,7 +27,7 @@
 // RigheGrafico and uses the grid, the commands and the output controls alone.
 
 #include "analysis/charts/analysis_output.h"
-#include "analysis/frame/analysis_parameters.h"
+#include "analysis/charts/analysis_parameters.h"
 #include "analysis/frame/analysis_table.h"
 #include "foundation/windows/modal_window.h"
 

@@ -1,6 +1,6 @@
 #include "analysis/registry_field/registry_field_analysis.h"
 
-#include "analysis/frame/analysis_parameters.h"
+#include "analysis/charts/analysis_parameters.h"
 #include "analysis/frame/analysis_table.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"

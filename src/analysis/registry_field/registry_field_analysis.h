@@ -6,7 +6,7 @@
 // numeric field; the result grid with percentages and the total; the chart labels; the
 // parameter file's twenty lines.
 
-#include "analysis/frame/analysis_parameters.h"
+#include "analysis/charts/analysis_parameters.h"
 #include "registry/archive/archive_context.h"
 
 #include <QString>

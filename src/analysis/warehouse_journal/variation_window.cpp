@@ -1,6 +1,7 @@
 #include "analysis/warehouse_journal/variation_window.h"
 
 #include "analysis/analysis_windows.h"
+#include "analysis/charts/analysis_parameters.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/io_checks.h"
 #include "foundation/settings/last_used_values.h"
@@ -75,15 +76,6 @@ QString TestoSceltoVar(const GruppoCategoriaAnalisi& gruppo) {
 
 QString FlagSN(bool acceso) {
   return acceso ? QStringLiteral("S") : QStringLiteral("N");
-}
-
-// The number of a parameter line: plain decimals, no separators, empty for zero.
-QString NumeroParametro(double x) {
-  if (!DiversoDaZero(x)) return QString();
-  QString t = QString::number(x, 'f', 8);
-  while (t.endsWith(QLatin1Char('0'))) t.chop(1);
-  if (t.endsWith(QLatin1Char('.'))) t.chop(1);
-  return t;
 }
 
 }  // namespace
@@ -670,10 +662,10 @@ void TFormvRpVend::SalvaValoriUltimi() {
 }
 
 QStringList TFormvRpVend::RigheParametri() const {
-  QStringList r;
-  auto flag = [&r](bool acceso) { r << (acceso ? QStringLiteral("1") : QString()); };
-  auto intero = [&r](int n) { r << (n == 0 ? QString() : QString::number(n)); };
-  auto testo = [&r](const QString& t) { r << PulisciControlli(t.trimmed()); };
+  RigheParametriAnalisi r;
+  auto flag = [&r](bool acceso) { r.Interruttore(acceso); };
+  auto intero = [&r](int n) { r.Indice(n); };
+  auto testo = [&r](const QString& t) { r.Testo(t); };
   flag(CheckBox_Lire->isChecked());
   flag(CheckBox_Media->isChecked());
   flag(CheckBox_Periodo->isChecked());
@@ -713,37 +705,28 @@ QStringList TFormvRpVend::RigheParametri() const {
   flag(RadioButton_Vendite->isChecked());
   flag(RadioButton_Acquisti->isChecked());
   intero(std::max(0, RadioGroup_Misura->ItemIndex()));
-  r << NumeroParametro(SpinEdit_AnnoDa->value()) << NumeroParametro(SpinEdit_AnnoA->value());
-  for (int i = 0; i < 4; ++i) r << QString();
-  r << NumeroParametro(SpinEdit_AnnoVar->value());
+  r.Numero(SpinEdit_AnnoDa->value());
+  r.Numero(SpinEdit_AnnoA->value());
+  for (int i = 0; i < 4; ++i) r.Vuota();
+  r.Numero(SpinEdit_AnnoVar->value());
   testo(colonneStampa_);
   flag(CheckBox_RigaVar->isChecked());
   flag(CheckBox_SoloPerc->isChecked());
   flag(tipi_.attivo[13]);
   flag(tipi_.attivo[12]);
-  for (int i = 0; i < 120; ++i) r << QString();
-  r << QStringLiteral("ScNfilVx9Ukj");
-  return r;
+  return r.Righe(120);
 }
 
 void TFormvRpVend::ApplicaRigheParametri(const QStringList& righe, bool& errore) {
-  int pos = 0;
-  auto riga = [&]() { return pos < righe.size() ? righe[pos++] : (++pos, QString()); };
-  auto flag = [&]() { return riga() == QLatin1String("1"); };
+  LettoreParametriAnalisi lettore(righe);
+  auto riga = [&]() { return lettore.Testo(); };
+  auto flag = [&]() { return lettore.Interruttore(); };
   auto intero = [&]() {
-    bool e = false;
-    const int n = ConvertiInteroFlag(riga(), e);
-    errore = errore || e;
-    return e ? 0 : n;
+    int n = 0;
+    lettore.Indice(n);
+    return n;
   };
-  auto numero = [&]() {
-    const QString t = riga().trimmed();
-    if (t.isEmpty()) return 0.0;
-    bool ok = false;
-    const double x = t.toDouble(&ok);
-    if (!ok) errore = true;
-    return ok ? x : 0.0;
-  };
+  auto numero = [&]() { return lettore.Numero(); };
   auto scegliLista = [](QComboBox* combo, int n) {
     if (combo->count() == 0) return;
     combo->setCurrentIndex(n <= 0 ? 0 : std::min(n, int(combo->count()) - 1));
@@ -814,6 +797,7 @@ void TFormvRpVend::ApplicaRigheParametri(const QStringList& righe, bool& errore)
   CheckBox_SoloPerc->setChecked(flag());
   tipi_.attivo[13] = flag();
   tipi_.attivo[12] = flag();
+  errore = errore || lettore.Errore();
 }
 
 void TFormvRpVend::SalvaParametriFile() {
@@ -821,12 +805,7 @@ void TFormvRpVend::SalvaParametriFile() {
       GestioneConfigurazioni(QString(), QString(), QString(), CodiceConfigVariazione, QString(),
                              QString(), QString(), true, false, false);
   if (file.trimmed().isEmpty()) return;
-  QString motivo;
-  const bool ok = platform::SalvaRigheTesto(file, RigheParametri(), &motivo);
-  ControllaIOScrittura(QStringLiteral("SalvaIn"));
-  if (!ok)
-    MostraErrore(QStringLiteral("Impossibile salvare il file ") + file + QStringLiteral(" (") +
-                 motivo + QLatin1Char(')'));
+  SalvaFileParametriAnalisi(file, RigheParametri());
 }
 
 void TFormvRpVend::CaricaParametriFile() {
@@ -835,9 +814,7 @@ void TFormvRpVend::CaricaParametriFile() {
                              QString(), QString(), false, false, false);
   if (file.trimmed().isEmpty()) return;
   QStringList righe;
-  const bool letto = platform::LeggiRigheTesto(file, righe);
-  ControllaIOLettura(QStringLiteral("CaricaDa >>> ") + file);
-  if (!letto) return;
+  if (!CaricaFileParametriAnalisi(file, righe)) return;
   bool errore = false;
   ApplicaRigheParametri(righe, errore);
   SegnalaDatiErrati(errore, file);

@@ -1,10 +1,14 @@
 // The analysis parameter files: the line encodings, the end marker and a round trip through
 // a file on disk.
 
-#include "analysis/frame/analysis_parameters.h"
+#include "analysis/charts/analysis_parameters.h"
+#include "support/file_helpers.h"
+#include "support/full_disk.h"
 #include "support/test_environment.h"
 
 #include <QFile>
+
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +76,65 @@ TEST_F(ParametriAnalisiTest, AFileRoundTripWithCrLfAndTheMarker) {
 
   QStringList nessuna;
   EXPECT_FALSE(CaricaFileParametriAnalisi(Percorso(QStringLiteral("manca.txt")), nessuna));
+}
+
+// Whole numbers written as digits with "0" included; a number too long for the plain form and
+// one that is not a number never leave an error text in the file.
+TEST_F(ParametriAnalisiTest, WholeNumbersAndNumbersOutOfTheUsualRange) {
+  RigheParametriAnalisi r;
+  r.Intero(0);
+  r.Intero(-5);
+  r.Intero(45292);
+  r.Numero(std::numeric_limits<double>::quiet_NaN());
+  r.Numero(1.5e40);
+  const QStringList righe = r.Righe(0);
+  EXPECT_EQ(righe.mid(0, 4), QStringList({"0", "-5", "45292", ""}));
+  EXPECT_FALSE(righe[4].contains(QStringLiteral("Errore"))) << righe[4].toStdString();
+  LettoreParametriAnalisi l(righe);
+  EXPECT_EQ(l.Indice(), 0);
+  EXPECT_EQ(l.Indice(), -5);
+  EXPECT_EQ(l.Indice(), 45292);
+  EXPECT_DOUBLE_EQ(l.Numero(), 0);
+  EXPECT_NEAR(l.Numero() / 1.5e40, 1.0, 1e-12);
+  EXPECT_FALSE(l.Errore());
+}
+
+// Read into a value: a bad line keeps the value as it was and sets the flag; an empty line
+// is 0.
+TEST_F(ParametriAnalisiTest, ABadLineKeepsTheValueReadInto) {
+  LettoreParametriAnalisi l({"sette", "", "2,5", "x", "4"});
+  int indice = 9;
+  l.Indice(indice);
+  EXPECT_EQ(indice, 9);
+  EXPECT_TRUE(l.Errore());
+  l.Indice(indice);
+  EXPECT_EQ(indice, 0);
+  double numero = 7;
+  l.Numero(numero);
+  EXPECT_DOUBLE_EQ(numero, 2.5);
+  l.Numero(numero);
+  EXPECT_DOUBLE_EQ(numero, 2.5);
+  l.Indice(indice);
+  EXPECT_EQ(indice, 4);
+}
+
+// A file that cannot be written whole is a failure told to the person, and the file stored
+// before stays as it was.
+TEST_F(ParametriAnalisiTest, AFailedSaveIsToldAndKeepsTheOldFile) {
+  const QString file = Percorso(QStringLiteral("param.~08"));
+  RigheParametriAnalisi prima;
+  prima.Testo(QStringLiteral("vecchio"));
+  ASSERT_TRUE(SalvaFileParametriAnalisi(file, prima.Righe(90)));
+  const QByteArray vecchio = test::LeggiFile(file);
+  RigheParametriAnalisi dopo;
+  dopo.Testo(QString(200, QLatin1Char('x')));
+  {
+    test::DiscoPieno disco(60);
+    EXPECT_FALSE(SalvaFileParametriAnalisi(file, dopo.Righe(90)));
+  }
+  EXPECT_EQ(porta().testiMostrati().filter(QStringLiteral("Impossibile salvare il file")).size(),
+            1);
+  EXPECT_EQ(test::LeggiFile(file), vecchio);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
-#include "analysis/frame/analysis_parameters.h"
+#include "analysis/charts/analysis_parameters.h"
 
 #include "foundation/dates/dates.h"
 #include "foundation/files/io_checks.h"
+#include "foundation/settings/settings_files.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/number_texts.h"
 #include "foundation/text/text_utils.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 
 #include <cmath>
@@ -21,8 +23,14 @@ void RigheParametriAnalisi::Indice(int indice) {
   righe_ << testo;
 }
 
+void RigheParametriAnalisi::Intero(int numero) {
+  righe_ << QString::number(numero);
+}
+
 void RigheParametriAnalisi::Numero(double numero) {
-  righe_ << FormattaNumeroSenzaSep(numero);
+  // Not a number is written empty, one too long for the plain form in the exponent form that
+  // reads back, never an error text in place of the value.
+  righe_ << RigaDecimale(numero);
 }
 
 void RigheParametriAnalisi::Data(const QDate& data) {
@@ -59,6 +67,26 @@ double LettoreParametriAnalisi::Numero() {
   return testo.isEmpty() ? 0 : LeggiNumeroEsp(testo, errore_);
 }
 
+void LettoreParametriAnalisi::Indice(int& indice) {
+  bool errata = false;
+  const QString testo = Riga().trimmed();
+  const int letto = testo.isEmpty() ? 0 : ConvertiInteroFlag(testo, errata);
+  if (errata)
+    errore_ = true;
+  else
+    indice = letto;
+}
+
+void LettoreParametriAnalisi::Numero(double& numero) {
+  bool errata = false;
+  const QString testo = Riga().trimmed();
+  const double letto = testo.isEmpty() ? 0 : LeggiNumeroEsp(testo, errata);
+  if (errata)
+    errore_ = true;
+  else
+    numero = letto;
+}
+
 QDate LettoreParametriAnalisi::Data() {
   const double n = Numero();
   return n == 0 ? QDate() : DataNumeroGiorno(n);
@@ -77,8 +105,18 @@ QDate DataNumeroGiorno(double numero) {
 }
 
 bool SalvaFileParametriAnalisi(const QString& file, const QStringList& righe) {
-  const bool scritto = platform::SalvaRigheTesto(file, righe);
-  return ControllaIOScrittura(QStringLiteral("SalvaIn")) && scritto;
+  QString motivo;
+  const bool scritto = platform::SalvaRigheTesto(file, righe, &motivo);
+  const bool ok = ControllaIOScrittura(QStringLiteral("SalvaIn")) && scritto;
+  // The log alone would leave the person taking parameters that were not written for saved.
+  if (!ok) {
+    if (motivo.isEmpty())
+      MostraErrore(QStringLiteral("Impossibile salvare il file ") + file);
+    else
+      MostraErrore(QStringLiteral("Impossibile salvare il file ") + file + QStringLiteral(" (") +
+                   motivo + u')');
+  }
+  return ok;
 }
 
 bool CaricaFileParametriAnalisi(const QString& file, QStringList& righe) {

@@ -20,6 +20,8 @@ class RigheParametriAnalisi {
  public:
   void Interruttore(bool acceso);
   void Indice(int indice);
+  // A whole number as its digits, "0" included.
+  void Intero(int numero);
   void Numero(double numero);
   void Data(const QDate& data);
   void Testo(const QString& testo);
@@ -38,6 +40,9 @@ class LettoreParametriAnalisi {
   bool Interruttore();
   int Indice();
   double Numero();
+  // The same into a value kept as it was when the line is not a number.
+  void Indice(int& indice);
+  void Numero(double& numero);
   // A day number back to a date (the null date for an empty line).
   QDate Data();
   QString Testo();
@@ -56,7 +61,8 @@ double NumeroGiornoData(const QDate& data);
 QDate DataNumeroGiorno(double numero);
 
 // Rewrites the file with the lines; the open is checked with the label "SalvaIn". False when it
-// was not written whole.
+// was not written whole, told to the person ("Impossibile salvare il file"); the file stored
+// before then stays as it was.
 bool SalvaFileParametriAnalisi(const QString& file, const QStringList& righe);
 // Reads the file's lines; the open is checked with "CaricaDa >>> " + file. False (nothing to
 // apply) when it could not be read.

@@ -11,7 +11,7 @@ namespace qo {
 FiltroCategoriaAnalisi FiltroGruppoCategoria(const GruppoCategoriaAnalisi& gruppo) {
   FiltroCategoriaAnalisi f;
   if (gruppo.isHidden()) return f;
-  f.modo = gruppo.Scelta();
+  f.scelta = static_cast<SceltaCategoria>(gruppo.Scelta());
   f.testo = gruppo.TestoFiltro();
   f.diverso = gruppo.CheckBox_Diverso->isChecked();
   return f;

@@ -4,8 +4,8 @@
 // (GruppoCategoriaAnalisi); these routines read them into the filters of a run and into the
 // parameter record, and back.
 
-#include "analysis/comparison/analysis_filters.h"
 #include "analysis/comparison/turnover_comparison_parameters.h"
+#include "analysis/frame/analysis_filters.h"
 #include "analysis/frame/analysis_frame_window.h"
 
 namespace qo {

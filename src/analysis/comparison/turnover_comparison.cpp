@@ -34,17 +34,17 @@ int ColonnaMese(const ParametriConfronto& p, int anno, int mese) {
 // The category number of a record for a category group.
 int NumeroCategoria(const REC_PNOTs& rec, int gruppo) {
   switch (gruppo) {
-    case GruppoCatClienteA:
+    case CatClienteA:
       return rec.PnCodCli1;
-    case GruppoCatClienteB:
+    case CatClienteB:
       return rec.PnCodCli2;
-    case GruppoCatClienteC:
+    case CatClienteC:
       return rec.PnCodCli3;
-    case GruppoCatArticoloA:
+    case CatArticoloA:
       return rec.PnCodProd1;
-    case GruppoCatArticoloB:
+    case CatArticoloB:
       return rec.PnCodProd2;
-    case GruppoCatArticoloC:
+    case CatArticoloC:
       return rec.PnCodProd3;
     default:
       return rec.PnCodProd0;
@@ -56,7 +56,7 @@ bool FiltriTestoPassano(const ParametriConfronto& p, const REC_PNOTs& rec) {
                              &rec.PnCitta, &rec.PnProv, &rec.PnZona};
   for (int i = 0; i < 6; ++i) {
     const FiltroTestoAnalisi& f = p.filtri[std::size_t(i)];
-    if (f.attivo && !TestoPassaFiltro(*campi[i], f.testo, p.opzioniFiltri)) return false;
+    if (f.attivo && !CorrispondeFiltroTesto(f.testo, *campi[i], p.opzioniFiltri)) return false;
   }
   return true;
 }
@@ -184,8 +184,8 @@ void ChiaveEtichettaConfronto(int raggruppamento, const REC_PNOTs& rec, QString&
 bool RigheNecessarieConfronto(const ParametriConfronto& p) {
   if (p.filtri[FiltroCodice].attivo || p.filtri[FiltroDescrizione].attivo) return true;
   if (p.misura == MisuraQuantita || p.misura == MisuraMargine) return true;
-  for (int g = GruppoCatArticoloA; g <= GruppoCatMerceologica; ++g)
-    if (p.categorie[std::size_t(g)].modo != 0) return true;
+  for (int g = CatArticoloA; g <= CatMerceologica; ++g)
+    if (p.categorie[std::size_t(g)].scelta != SceltaCategoria::Tutte) return true;
   return p.raggruppamento >= 8 && p.raggruppamento <= 13;
 }
 
@@ -230,8 +230,8 @@ void AggiungiRecordConfronto(DatiConfronto& dati, const ParametriConfronto& p,
   }
   if (!DiversoDaZero(rec.PnImporto2)) return;
   for (int g = 0; g < 7; ++g)
-    if (!CategoriaPassaFiltro(NumeroCategoria(rec, g), p.categorie[std::size_t(g)])) return;
-  if (!ClientePassaFiltro(p.clienti, rec.PnNuovoCli)) return;
+    if (!PassaFiltroCategoria(p.categorie[std::size_t(g)], NumeroCategoria(rec, g))) return;
+  if (!PassaSceltaClienti(SceltaClientiDaLettera(p.clienti), rec.PnNuovoCli)) return;
 
   QString chiave;
   QString etichetta;

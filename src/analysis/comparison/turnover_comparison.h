@@ -11,7 +11,7 @@
 // addition reads the cell, adds and writes it back (blank when zero), so the partial sums are
 // rounded to the code's precision at every step, as the stored analyses always were.
 
-#include "analysis/comparison/analysis_filters.h"
+#include "analysis/frame/analysis_filters.h"
 #include "platform/grid.h"
 
 #include <QHash>
@@ -45,16 +45,8 @@ enum FiltroTestoConfronto {
   FiltroProvincia,
   FiltroZona
 };
-// The category groups: customer A, B, C, article A, B, C, commodity.
-enum GruppoCategoriaConfronto {
-  GruppoCatClienteA = 0,
-  GruppoCatClienteB,
-  GruppoCatClienteC,
-  GruppoCatArticoloA,
-  GruppoCatArticoloB,
-  GruppoCatArticoloC,
-  GruppoCatMerceologica
-};
+// The category groups are indexed by IndiceCategoriaAnalisi (customer A, B, C, article A, B,
+// C, commodity).
 
 // The working record of one document, or of one of its rows.
 struct REC_PNOTs {
@@ -96,7 +88,7 @@ struct ParametriConfronto {
   double sogliaLire = 0.0;
   FiltroTestataConfronto filtroTestata;
   std::array<FiltroTestoAnalisi, 6> filtri{};
-  OpzioniFiltriTesto opzioniFiltri;
+  OpzioniFiltroTesto opzioniFiltri;
   std::array<FiltroCategoriaAnalisi, 7> categorie{};
   QChar clienti = QLatin1Char('T');  // "Clienti": first letter of the choice
   int codiceFormato = 0;             // the run's format code (CodiceFormatoConfronto)

@@ -92,7 +92,7 @@ QString NomeTipoPerCaption(int tipo) {
 }
 
 // The seven type names of "Analizza i documenti:".
-QStringList NomiTipiDocumento() {
+QStringList NomiTipiDocumentoConfronto() {
   return {NomeFatture(true),
           NomeDdt(true),
           NomeOrdini(true),
@@ -412,7 +412,7 @@ void TFormvRp2anni::resizeEvent(QResizeEvent* evento) {
 }
 
 void TFormvRp2anni::Inizializza(int tipoDocumento) {
-  SostituisciVoci(*ComboBox_TipoDoc, NomiTipiDocumento());
+  SostituisciVoci(*ComboBox_TipoDoc, NomiTipiDocumentoConfronto());
   ComboBox_TipoDoc->setCurrentIndex(LimitaIndice(tipoDocumento - 1, 7));
   tipoCorrente_ = 0;
 
@@ -693,7 +693,7 @@ ParametriConfronto TFormvRp2anni::Parametri() const {
   p.filtroTestata.esattoSecondo = CheckBox_Uguale[1]->isChecked();
   for (std::size_t i = 0; i < 6; ++i) {
     p.filtri[i].attivo = o.filtriOk[i] && !CheckBox_Filtro[i]->isHidden();
-    p.filtri[i].testo = Maiuscolo(o.filtriTesto[i]);
+    p.filtri[i].testo = o.filtriTesto[i].toUpper();
   }
   p.opzioniFiltri = {o.parziale, o.contenuto, o.ricLista, o.diverso};
   for (std::size_t g = 0; g < 7; ++g) p.categorie[g] = FiltroGruppoCategoria(*Categorie[g]);

@@ -53,22 +53,8 @@ double ConvertiLire(double importo, double soglia) {
 
 // --- Text filters.
 
-bool CorrispondeFiltroTesto(const QString& filtro, const QString& campo, const FiltriTesto& f) {
-  QString v = campo;
-  if (f.parziale) v = v.left(filtro.size());
-  v = v.toUpper();
-  bool esito;
-  if (f.contenuto)
-    esito = v.contains(filtro);
-  else if (f.ricLista)
-    esito = filtro.contains(v);
-  else
-    esito = v == filtro;
-  return f.diverso ? !esito : esito;
-}
-
 bool PassaFiltriTesto(const REC_PNOTs& r, const FiltriTesto& f) {
-  const std::pair<const FiltroTesto*, const QString*> coppie[] = {
+  const std::pair<const FiltroTestoAnalisi*, const QString*> coppie[] = {
       {&f.codice, &r.Cod3},   {&f.descrizione, &r.Descr3}, {&f.nome, &r.FORCLI},
       {&f.citta, &r.PnCitta}, {&f.provincia, &r.PnProv},   {&f.zona, &r.PnZona}};
   for (const auto& [filtro, campo] : coppie)
@@ -78,14 +64,6 @@ bool PassaFiltriTesto(const REC_PNOTs& r, const FiltriTesto& f) {
 
 // --- Categories.
 
-bool PassaFiltroCategoria(int numero, const FiltroCategoria& f) {
-  if (f.scelta == SceltaCategoria::Tutte) return true;
-  const QString cifre = numero <= 0 ? QStringLiteral("00")
-                                    : QStringLiteral("%1").arg(numero, 2, 10, QLatin1Char('0'));
-  const bool trovato = f.testo.contains(cifre);
-  return f.diverso ? !trovato : trovato;
-}
-
 bool FiltriCategorie::FiltroProdotti() const {
   return articoloA.scelta != SceltaCategoria::Tutte || articoloB.scelta != SceltaCategoria::Tutte ||
          articoloC.scelta != SceltaCategoria::Tutte ||
@@ -93,17 +71,15 @@ bool FiltriCategorie::FiltroProdotti() const {
 }
 
 bool PassaFiltriCategorie(const REC_PNOTs& r, const FiltriCategorie& f) {
-  if (!PassaFiltroCategoria(r.PnCodCli1, f.clienteA) ||
-      !PassaFiltroCategoria(r.PnCodCli2, f.clienteB) ||
-      !PassaFiltroCategoria(r.PnCodCli3, f.clienteC) ||
-      !PassaFiltroCategoria(r.PnCodProd1, f.articoloA) ||
-      !PassaFiltroCategoria(r.PnCodProd2, f.articoloB) ||
-      !PassaFiltroCategoria(r.PnCodProd3, f.articoloC) ||
-      !PassaFiltroCategoria(r.PnCodProd0, f.merceologica))
+  if (!PassaFiltroCategoria(f.clienteA, r.PnCodCli1) ||
+      !PassaFiltroCategoria(f.clienteB, r.PnCodCli2) ||
+      !PassaFiltroCategoria(f.clienteC, r.PnCodCli3) ||
+      !PassaFiltroCategoria(f.articoloA, r.PnCodProd1) ||
+      !PassaFiltroCategoria(f.articoloB, r.PnCodProd2) ||
+      !PassaFiltroCategoria(f.articoloC, r.PnCodProd3) ||
+      !PassaFiltroCategoria(f.merceologica, r.PnCodProd0))
     return false;
-  if (f.clienti == SceltaClienti::Nuovi) return r.PnNuovoCli;
-  if (f.clienti == SceltaClienti::Abituali) return !r.PnNuovoCli;
-  return true;
+  return PassaSceltaClienti(f.clienti, r.PnNuovoCli);
 }
 
 // --- Header conditions.

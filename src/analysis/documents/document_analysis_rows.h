@@ -7,6 +7,7 @@
 // filled from a document's header and rows; the text filters, the category filters and the
 // customers choice that both apply to the rows.
 
+#include "analysis/frame/analysis_filters.h"
 #include "documents/store/document_records.h"
 
 #include <QString>
@@ -53,41 +54,19 @@ double ImportoNettoRiga(ARTC& riga, bool prezziIvaCompresa);
 constexpr double LireEuro = 1936.27;
 double ConvertiLire(double importo, double soglia);
 
-// --- Text filters ("Cod.", "Des. ", "Nome", "Città", "Provincia", "Zona").
-struct FiltroTesto {
-  bool attivo = false;
-  QString testo;  // upper case, as the boxes keep it
+// --- Text filters ("Cod.", "Des. ", "Nome", "Città", "Provincia", "Zona") with the match
+// switches shared by the six (CorrispondeFiltroTesto).
+struct FiltriTesto : OpzioniFiltroTesto {
+  FiltroTestoAnalisi codice, descrizione, nome, citta, provincia, zona;
 };
-struct FiltriTesto {
-  FiltroTesto codice, descrizione, nome, citta, provincia, zona;
-  bool parziale = false;
-  bool contenuto = true;
-  bool ricLista = false;
-  bool diverso = false;
-};
-// The match of a filter text against a field: with "parziale" the field is cut to the
-// filter's length; upper-cased; "contenuto": the filter occurs in the field, else "ric.
-// lista": the field occurs in the filter, else equal; "diverso" inverts.
-bool CorrispondeFiltroTesto(const QString& filtro, const QString& campo, const FiltriTesto& f);
 // Every active filter on its field, in the order code, description, name, city, province, zone.
 bool PassaFiltriTesto(const REC_PNOTs& r, const FiltriTesto& f);
 
 // --- Category filters and the customers choice.
-enum class SceltaCategoria { Tutte, UnaSola, Elencate };
-struct FiltroCategoria {
-  SceltaCategoria scelta = SceltaCategoria::Tutte;
-  // With "una sola cat. ": the first word of the chosen entry (its number in two digits);
-  // with "solo le categorie elencate": the typed list.
-  QString testo;
-  bool diverso = false;
-};
-// The number in at least two digits ("00" for 0 or less) must occur in the filter's text;
-// with "diverso" it must not. "tutte" always passes.
-bool PassaFiltroCategoria(int numero, const FiltroCategoria& f);
-enum class SceltaClienti { Nuovi, Abituali, Tutti };
 struct FiltriCategorie {
   // Customer A, B, C, article A, B, C, commodity.
-  FiltroCategoria clienteA, clienteB, clienteC, articoloA, articoloB, articoloC, merceologica;
+  FiltroCategoriaAnalisi clienteA, clienteB, clienteC, articoloA, articoloB, articoloC,
+      merceologica;
   SceltaClienti clienti = SceltaClienti::Tutti;
   bool FiltroProdotti() const;
 };

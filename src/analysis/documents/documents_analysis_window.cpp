@@ -305,8 +305,8 @@ void TFormvStatisFatt::CheckModificaClick() {
 
 FiltriCategorie TFormvStatisFatt::FiltriCategorieDaGruppi() const {
   FiltriCategorie f;
-  FiltroCategoria* campi[7] = {&f.clienteA,  &f.clienteB,  &f.clienteC,    &f.articoloA,
-                               &f.articoloB, &f.articoloC, &f.merceologica};
+  FiltroCategoriaAnalisi* campi[7] = {&f.clienteA,  &f.clienteB,  &f.clienteC,    &f.articoloA,
+                                      &f.articoloB, &f.articoloC, &f.merceologica};
   for (std::size_t i = 0; i < 7; ++i) {
     const GruppoCategoriaAnalisi* g = Gruppi[i];
     if (g == nullptr || g->isHidden()) continue;
@@ -379,7 +379,7 @@ bool TFormvStatisFatt::LeggiRighe(const PeriodoAnalisi& periodo) {
   p.scansione.giornoA = periodo.giornoA;
   p.scansione.meseA = periodo.meseA;
   p.scansione.annoA = periodo.annoA;
-  AttesaInterrompibile attesa;
+  analisi_doc::AttesaInterrompibile attesa;
   const bool completo = LeggiListaDocumenti(p, stato_, attesa.Avanzamento());
   stato_.interrotto = !completo;
   if (completo) attesa.Aggiorna(QStringLiteral("Calcolo Dati"));

@@ -2,6 +2,7 @@
 #include "analysis/documents/documents_memory.h"
 #include "analysis/documents/documents_window_parts.h"
 #include "analysis/documents/documents_windows.h"
+#include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
 #include "foundation/dates/dates.h"
@@ -381,10 +382,10 @@ ParametriVariazioneDocumenti TFormvRpFatt::LeggiParametri() const {
       DocDiVendita(s.tipo)
           ? static_cast<SceltaClienti>(std::clamp(ComboClienti->currentIndex(), 0, 2))
           : SceltaClienti::Tutti;
-  FiltroCategoria* categorie[7] = {&p.filtriCategorie.clienteA,    &p.filtriCategorie.clienteB,
-                                   &p.filtriCategorie.clienteC,    &p.filtriCategorie.articoloA,
-                                   &p.filtriCategorie.articoloB,   &p.filtriCategorie.articoloC,
-                                   &p.filtriCategorie.merceologica};
+  FiltroCategoriaAnalisi* categorie[7] = {
+      &p.filtriCategorie.clienteA,    &p.filtriCategorie.clienteB,  &p.filtriCategorie.clienteC,
+      &p.filtriCategorie.articoloA,   &p.filtriCategorie.articoloB, &p.filtriCategorie.articoloC,
+      &p.filtriCategorie.merceologica};
   for (std::size_t i = 0; i < 7; ++i) {
     const GruppoCategoriaAnalisi* g = Gruppi[i];
     if (g->isHidden() || (i < 3 && !DocDiVendita(s.tipo))) continue;
@@ -417,7 +418,7 @@ bool TFormvRpFatt::Analizza() {
   if (anni > 30 && !Conferma(QStringLiteral("Confermi elaborazione superiore a 30 anni")))
     return false;
   ParametriVariazioneDocumenti p = LeggiParametri();
-  AttesaInterrompibile attesa;
+  analisi_doc::AttesaInterrompibile attesa;
   QString periodo;
   if (p.scansione.periodoAnnuo)
     periodo = QStringLiteral("dal %1 al %2 solo il periodo %3/%4 - %5/%6")

@@ -153,7 +153,8 @@ FiltriTesto LeggiFiltriTesto(const std::array<ControlliFiltroTesto, 6>& filtri,
                              const QCheckBox* parziale, const QCheckBox* contenuto,
                              const QCheckBox* ricLista, const QCheckBox* diverso) {
   FiltriTesto f;
-  FiltroTesto* campi[6] = {&f.codice, &f.descrizione, &f.nome, &f.citta, &f.provincia, &f.zona};
+  FiltroTestoAnalisi* campi[6] = {&f.codice, &f.descrizione, &f.nome,
+                                  &f.citta,  &f.provincia,   &f.zona};
   for (std::size_t i = 0; i < 6; ++i) {
     campi[i]->attivo = filtri[i].attivo->isChecked();
     campi[i]->testo = filtri[i].testo->text().trimmed().toUpper();

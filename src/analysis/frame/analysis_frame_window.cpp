@@ -61,12 +61,6 @@ constexpr int Bianco = 0xFFFFFF;
 
 // --- Category groups.
 
-bool PassaFiltroCategoria(int scelta, const QString& filtro, bool diverso, int numero) {
-  if (scelta == 0) return true;
-  const bool contenuto = filtro.contains(GiornoMeseDueCifre(numero));
-  return contenuto != diverso;
-}
-
 GruppoCategoriaAnalisi::GruppoCategoriaAnalisi(QWidget* genitore, const char* nome,
                                                int tipoCategoria)
     : QGroupBox(genitore), tipo_(tipoCategoria) {

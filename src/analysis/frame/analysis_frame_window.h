@@ -28,6 +28,7 @@
 
 #include "analysis/charts/analysis_output.h"
 #include "analysis/charts/analysis_parameters.h"
+#include "analysis/frame/analysis_filters.h"
 #include "analysis/frame/analysis_table.h"
 #include "foundation/windows/modal_window.h"
 
@@ -111,10 +112,6 @@ class GruppoCategoriaAnalisi : public QGroupBox {
   void AggiornaControlli();
   int tipo_;
 };
-
-// The category filter rule: with "tutte" everything passes; otherwise the number written in
-// at least two digits must occur in the filter text (must not with "diverso").
-bool PassaFiltroCategoria(int scelta, const QString& filtro, bool diverso, int numero);
 
 // The text of a category in a group label: number in two digits, a blank and the name with
 // "Visualizza anche il codice delle categorie", the name alone otherwise; empty for numbers

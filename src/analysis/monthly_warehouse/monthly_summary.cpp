@@ -32,12 +32,12 @@ bool FiltriEntrataPassano(const OpzioniRiepilogoMensile& o, const REC_PNOT2v& e)
   const QString* campi[4] = {&e.ForCli, &e.PnCitta, &e.PnProv, &e.PnZona};
   for (int i = 0; i < 4; ++i) {
     const FiltroTestoAnalisi& f = o.filtri[std::size_t(i)];
-    if (f.attivo && !TestoPassaFiltro(*campi[i], f.testo, o.opzioniFiltri)) return false;
+    if (f.attivo && !CorrispondeFiltroTesto(f.testo, *campi[i], o.opzioniFiltri)) return false;
   }
   const int categorie[3] = {e.PnCodCli1, e.PnCodCli2, e.PnCodCli3};
   for (int g = 0; g < 3; ++g)
-    if (!CategoriaPassaFiltro(categorie[g], o.categorie[std::size_t(g)])) return false;
-  return ClientePassaFiltro(o.clienti, e.PnNuovoCli);
+    if (!PassaFiltroCategoria(o.categorie[std::size_t(g)], categorie[g])) return false;
+  return PassaSceltaClienti(SceltaClientiDaLettera(o.clienti), e.PnNuovoCli);
 }
 
 double ValoreEntrata(const OpzioniRiepilogoMensile& o, const REC_PNOT2v& e) {

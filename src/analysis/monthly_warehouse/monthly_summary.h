@@ -12,7 +12,7 @@
 // Article rows 1..a, row a + 2 "Totali", row a + 3 "Media mensile". Month cells keep their
 // running sums as text with the run's format code, blank when zero.
 
-#include "analysis/comparison/analysis_filters.h"
+#include "analysis/frame/analysis_filters.h"
 #include "platform/grid.h"
 
 #include <QDate>
@@ -54,7 +54,7 @@ struct OpzioniRiepilogoMensile {
   bool escludiSaldi = true;  // "Escludi i Saldi" (shown, hence applied, only with "Acquisti")
   bool errate = false;       // "Visualizzare le registrazioni di prima nota errate"
   std::array<FiltroTestoAnalisi, 4> filtri{};
-  OpzioniFiltriTesto opzioniFiltri;
+  OpzioniFiltroTesto opzioniFiltri;
   std::array<FiltroCategoriaAnalisi, 3> categorie{};  // customer A, B, C
   QChar clienti = QLatin1Char('T');
 };

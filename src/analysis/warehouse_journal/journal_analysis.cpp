@@ -97,7 +97,7 @@ QString TestoChiaveMag(const REC_PNOT2v& r, int tipo, const ParametriAnalisiMaga
 
 bool PassaFiltroListaMag(const RecListaCli& nodo, const ParametriAnalisiMagazzino& p) {
   if (p.misura == MisNumClienti && !nodo.PrimoCliOk) return false;
-  for (int g = 0; g < NumCategorieMag; ++g)
+  for (int g = 0; g < NumCategorieAnalisi; ++g)
     if (!PassaFiltroCategoria(p.categorie[g], NumeroCategoriaMovimento(nodo.REC, g))) return false;
   return PassaSceltaClienti(p.clienti, nodo.REC.PnNuovoCli);
 }

@@ -67,7 +67,7 @@ struct ParametriAnalisiMagazzino {
   QDate da, a;
   bool vendite = true;  // "Vendite" (else "Acquisti")
   InterruttoriMovimenti tipi;
-  std::array<FiltroTestoMagazzino, NumFiltriTestoMag> filtri;
+  std::array<FiltroTestoAnalisi, NumFiltriTestoMag> filtri;
   OpzioniFiltroTesto opzioniTesto;
   // "Analizzare dal": every year read on day and month only.
   bool periodoAnnuo = false;
@@ -78,7 +78,7 @@ struct ParametriAnalisiMagazzino {
 
   int raggruppamento = RagMese;  // 1..23; any other counts as "Mese"
   int misura = MisPrezzo;
-  std::array<FiltroCategoriaMagazzino, NumCategorieMag> categorie;
+  std::array<FiltroCategoriaAnalisi, NumCategorieAnalisi> categorie;
   SceltaClienti clienti = SceltaClienti::Tutti;
   bool divisiPerAnno = false;
   bool anno4Cifre = true;

@@ -1,7 +1,6 @@
 #include "analysis/warehouse_journal/journal_filters.h"
 
 #include "foundation/dates/dates.h"
-#include "foundation/text/numeric_helpers.h"
 
 namespace qo {
 
@@ -28,28 +27,6 @@ bool InterruttoriMovimenti::Passa(int tipo) const {
   }
 }
 
-bool CorrispondeFiltroTesto(const QString& filtro, const QString& valore,
-                            const OpzioniFiltroTesto& opzioni) {
-  QString v = valore;
-  if (opzioni.parziale) v = v.left(filtro.size());
-  v = v.toUpper();
-  // An empty text occurs in nothing (an empty field is never in a list).
-  bool esito;
-  if (opzioni.contenuto)
-    esito = !filtro.isEmpty() && v.contains(filtro);
-  else if (opzioni.ricLista)
-    esito = !v.isEmpty() && filtro.contains(v);
-  else
-    esito = v == filtro;
-  return opzioni.diverso ? !esito : esito;
-}
-
-bool PassaFiltroCategoria(const FiltroCategoriaMagazzino& filtro, int numero) {
-  if (filtro.scelta == SceltaCategoria::Tutte) return true;
-  const bool trovato = filtro.testo.contains(GiornoMeseDueCifre(numero));
-  return filtro.diverso ? !trovato : trovato;
-}
-
 int NumeroCategoriaMovimento(const REC_PNOT2v& r, int gruppo) {
   switch (gruppo) {
     case CatClienteA:
@@ -74,17 +51,6 @@ int NumeroCategoriaMovimento(const REC_PNOT2v& r, int gruppo) {
 int TipoCategoriaGruppo(int gruppo) {
   // Customers A, B, C are kinds 0, 1, 2; articles A, B, C kinds 3, 4, 5; the commodity 6.
   return gruppo;
-}
-
-bool PassaSceltaClienti(SceltaClienti scelta, bool nuovoCliente) {
-  switch (scelta) {
-    case SceltaClienti::Nuovi:
-      return nuovoCliente;
-    case SceltaClienti::Abituali:
-      return !nuovoCliente;
-    default:
-      return true;
-  }
 }
 
 int ChiaveGiornoMese(int giorno, int mese) {

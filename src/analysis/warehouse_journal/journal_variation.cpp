@@ -136,9 +136,9 @@ QString TestoPeriodoVariazione(const ParametriVariazioneMagazzino& p) {
 }
 
 QString TitoloVariazione(const ParametriVariazioneMagazzino& p,
-                         const std::array<QString, NumCategorieMag>& categorieScelte) {
+                         const std::array<QString, NumCategorieAnalisi>& categorieScelte) {
   QString categorie;
-  for (int g = 0; g < NumCategorieMag; ++g)
+  for (int g = 0; g < NumCategorieAnalisi; ++g)
     if (p.categorie[g].scelta == SceltaCategoria::UnaSola)
       categorie += QLatin1Char('/') +
                    (categorieScelte[g].isEmpty() ? QStringLiteral("*") : categorieScelte[g]);
@@ -208,7 +208,7 @@ bool ScansionaVariazioneMagazzino(const ParametriVariazioneMagazzino& p, Tabelle
       if (r.PNM < 1 || r.PNM > 12) continue;
       if (r.PNA < p.annoDa || r.PNA > p.annoA) continue;
       bool categorieOk = true;
-      for (int g = 0; g < NumCategorieMag && categorieOk; ++g)
+      for (int g = 0; g < NumCategorieAnalisi && categorieOk; ++g)
         categorieOk = PassaFiltroCategoria(p.categorie[g], NumeroCategoriaMovimento(r, g));
       if (!categorieOk || !PassaSceltaClienti(p.clienti, r.PnNuovoCli)) continue;
       const double valore = ValoreMisuraVar(r, p.misura);

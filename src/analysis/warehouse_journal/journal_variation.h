@@ -42,13 +42,13 @@ struct ParametriVariazioneMagazzino {
   int misura = 1;                // " Utilizzare ": 0 quantità .. 6 n. vendite
   bool vendite = true;
   InterruttoriMovimenti tipi;
-  std::array<FiltroTestoMagazzino, NumFiltriTestoVar> filtri;
+  std::array<FiltroTestoAnalisi, NumFiltriTestoVar> filtri;
   OpzioniFiltroTesto opzioniTesto;
   bool arrotondamentoDefault = true;  // else formatoScelto
   int formatoScelto = 12;
   bool dividi = false;
   double divisore = 0;
-  std::array<FiltroCategoriaMagazzino, NumCategorieMag> categorie;
+  std::array<FiltroCategoriaAnalisi, NumCategorieAnalisi> categorie;
   SceltaClienti clienti = SceltaClienti::Tutti;
 
   int NumeroAnni() const { return annoA - annoDa + 1; }
@@ -73,7 +73,7 @@ bool ControllaAnniVariazione(const ParametriVariazioneMagazzino& p);
 QString TestoPeriodoVariazione(const ParametriVariazioneMagazzino& p);
 // "Variazione  delle Vendite /cat ... dal ...".
 QString TitoloVariazione(const ParametriVariazioneMagazzino& p,
-                         const std::array<QString, NumCategorieMag>& categorieScelte);
+                         const std::array<QString, NumCategorieAnalisi>& categorieScelte);
 // The number format in use: the measure's own while "Arrotondamento di default" is on.
 int CodiceFormatoVariazione(const ParametriVariazioneMagazzino& p);
 

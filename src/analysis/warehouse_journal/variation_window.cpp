@@ -61,8 +61,8 @@ QString ConPrefissoVar(const QString& caption) {
 }
 
 // The filter of a category group as the scan takes it.
-FiltroCategoriaMagazzino FiltroGruppoVar(const GruppoCategoriaAnalisi& gruppo) {
-  FiltroCategoriaMagazzino f;
+FiltroCategoriaAnalisi FiltroGruppoVar(const GruppoCategoriaAnalisi& gruppo) {
+  FiltroCategoriaAnalisi f;
   f.scelta = static_cast<SceltaCategoria>(gruppo.Scelta());
   f.testo = gruppo.TestoFiltro();
   f.diverso = gruppo.CheckBox_Diverso->isChecked();
@@ -240,10 +240,10 @@ void TFormvRpVend::CreaControlli() {
        parametri, platform::Elastico{}});
 
   // Customers and products.
-  static constexpr const char* nomiRiquadri[NumCategorieMag] = {
+  static constexpr const char* nomiRiquadri[NumCategorieAnalisi] = {
       "GroupBox_CatCli0", "GroupBox_CatCli1", "GroupBox_CatCli2", "GroupBox_CatArt3",
       "GroupBox_CatArt4", "GroupBox_CatArt5", "GroupBox_CatArt6"};
-  for (int g = 0; g < NumCategorieMag; ++g)
+  for (int g = 0; g < NumCategorieAnalisi; ++g)
     Riquadro_Categoria[g] = new GruppoCategoriaAnalisi(this, nomiRiquadri[g], g);
   RadioGroup_Clienti = new platform::GruppoRadio(
       this, "RadioGroup_Clienti", QStringLiteral(" Clienti "),
@@ -371,7 +371,7 @@ void TFormvRpVend::PreparaApertura() {
   Label_ContatoriValore->clear();
   ridisegnoOk_ = false;
   bool clienti = false, prodotti = false;
-  for (int g = 0; g < NumCategorieMag; ++g) {
+  for (int g = 0; g < NumCategorieAnalisi; ++g) {
     const bool mostrato = Riquadro_Categoria[g]->Prepara(false);
     (g <= CatClienteC ? clienti : prodotti) |= mostrato;
   }
@@ -523,8 +523,8 @@ ParametriVariazioneMagazzino TFormvRpVend::Parametri() const {
   p.formatoScelto = formatoScelto_;
   p.dividi = CheckBox_Dividi->isChecked();
   p.divisore = StatisticheDivisore;
-  for (int g = 0; g < NumCategorieMag; ++g)
-    p.categorie[g] = Riquadro_Categoria[g]->isHidden() ? FiltroCategoriaMagazzino()
+  for (int g = 0; g < NumCategorieAnalisi; ++g)
+    p.categorie[g] = Riquadro_Categoria[g]->isHidden() ? FiltroCategoriaAnalisi()
                                                        : FiltroGruppoVar(*Riquadro_Categoria[g]);
   switch (RadioGroup_Clienti->ItemIndex()) {
     case 0:
@@ -554,8 +554,9 @@ void TFormvRpVend::AnalizzaVariazioneMagazzino() {
   p.divisore = StatisticheDivisore;
   SalvaValoriUltimi();
   if (CheckBox_Crea->isChecked()) {
-    std::array<QString, NumCategorieMag> scelte;
-    for (int g = 0; g < NumCategorieMag; ++g) scelte[g] = TestoSceltoVar(*Riquadro_Categoria[g]);
+    std::array<QString, NumCategorieAnalisi> scelte;
+    for (int g = 0; g < NumCategorieAnalisi; ++g)
+      scelte[g] = TestoSceltoVar(*Riquadro_Categoria[g]);
     Edit_Titolo->setText(TitoloVariazione(p, scelte));
   }
   ridisegnoOk_ = !CheckBox_Media->isChecked();
@@ -680,7 +681,7 @@ QStringList TFormvRpVend::RigheParametri() const {
   for (int k : {6, 0, 1, 2, 3, 4, 5}) flag(Riquadro_Categoria[k]->CheckBox_Diverso->isChecked());
   flag(CheckBox_Diverso->isChecked());
   for (int k : {3, 4, 5, 7, 0, 1, 2, 6}) flag(tipi_.attivo[k]);
-  for (int k = 0; k < NumCategorieMag; ++k)
+  for (int k = 0; k < NumCategorieAnalisi; ++k)
     intero(Riquadro_Categoria[k]->ComboBox_Categoria->currentIndex());
   intero(RadioGroup_Clienti->ItemIndex());
   intero(formatoScelto_);
@@ -745,7 +746,7 @@ void TFormvRpVend::ApplicaRigheParametri(const QStringList& righe, bool& errore)
   for (int k : {6, 0, 1, 2, 3, 4, 5}) Riquadro_Categoria[k]->CheckBox_Diverso->setChecked(flag());
   CheckBox_Diverso->setChecked(flag());
   for (int k : {3, 4, 5, 7, 0, 1, 2, 6}) tipi_.attivo[k] = flag();
-  for (int k = 0; k < NumCategorieMag; ++k)
+  for (int k = 0; k < NumCategorieAnalisi; ++k)
     scegliLista(Riquadro_Categoria[k]->ComboBox_Categoria, intero());
   RadioGroup_Clienti->ImpostaItemIndex(std::clamp(intero(), 0, 2));
   if (const int formato = intero(); formato > 0) formatoScelto_ = formato;

@@ -89,7 +89,7 @@ class TFormvRpVend : public FinestraModale {
   QCheckBox* CheckBox_Lire;
   QLineEdit* Edit_Divisore;
   // Customers kinds 0, 1, 2 and products kinds 3, 4, 5, 6.
-  std::array<GruppoCategoriaAnalisi*, NumCategorieMag> Riquadro_Categoria{};
+  std::array<GruppoCategoriaAnalisi*, NumCategorieAnalisi> Riquadro_Categoria{};
   platform::GruppoRadio* RadioGroup_Clienti;
   QLabel* Label_MsgClienti;
   QLabel* Label_MsgProdotti;

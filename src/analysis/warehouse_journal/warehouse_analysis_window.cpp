@@ -246,10 +246,10 @@ void TFormvStatis::CreaPagine() {
   // "Clienti" and "Prodotti".
   TabSheet_Clienti = CreaControllo<QWidget>(this, "TabSheet_Clienti");
   TabSheet_Prodotti = CreaControllo<QWidget>(this, "TabSheet_Prodotti");
-  static constexpr const char* nomiGruppi[NumCategorieMag] = {
+  static constexpr const char* nomiGruppi[NumCategorieAnalisi] = {
       "GroupBox_CatCliA", "GroupBox_CatCliB", "GroupBox_CatCliC", "GroupBox_CatArtA",
       "GroupBox_CatArtB", "GroupBox_CatArtC", "GroupBox_CatMerce"};
-  for (int g = 0; g < NumCategorieMag; ++g)
+  for (int g = 0; g < NumCategorieAnalisi; ++g)
     Gruppo_Categoria[g] =
         new GruppoCategoriaAnalisi(g <= CatClienteC ? TabSheet_Clienti : TabSheet_Prodotti,
                                    nomiGruppi[g], TipoCategoriaGruppo(g));
@@ -312,7 +312,7 @@ void TFormvStatis::CreaPagine() {
   AggiungiPaginaUscita(QStringLiteral("Opzioni"));
 
   bool clienti = false, prodotti = false;
-  for (int g = 0; g < NumCategorieMag; ++g) {
+  for (int g = 0; g < NumCategorieAnalisi; ++g) {
     const bool mostrato = Gruppo_Categoria[g]->Prepara(false);
     (g <= CatClienteC ? clienti : prodotti) |= mostrato;
   }
@@ -390,9 +390,9 @@ ParametriAnalisiMagazzino TFormvStatis::Parametri() const {
   p.secondaCartella = Edit_AltraCartella->text();
   p.raggruppamento = ComboBox_Raggruppamento->currentIndex() + 1;
   p.misura = std::max(0, RadioGroup_Misura->ItemIndex());
-  for (int g = 0; g < NumCategorieMag; ++g) {
+  for (int g = 0; g < NumCategorieAnalisi; ++g) {
     const GruppoCategoriaAnalisi* gruppo = Gruppo_Categoria[g];
-    FiltroCategoriaMagazzino& f = p.categorie[g];
+    FiltroCategoriaAnalisi& f = p.categorie[g];
     if (!gruppo->isHidden()) {
       f.scelta = static_cast<SceltaCategoria>(gruppo->Scelta());
       f.testo = gruppo->TestoFiltro();
@@ -494,7 +494,7 @@ QString TFormvStatis::SottotitoloStampa() const {
 QString TFormvStatis::TestoRaggruppamentoTitolo() const {
   if (!CheckBox_UtilizzaCategorie->isChecked()) return ComboBox_Raggruppamento->currentText();
   QString testo = QStringLiteral("Analisi x ") + ComboBox_Raggruppamento->currentText();
-  for (int g = 0; g < NumCategorieMag; ++g) {
+  for (int g = 0; g < NumCategorieAnalisi; ++g) {
     const GruppoCategoriaAnalisi* gruppo = Gruppo_Categoria[g];
     if (gruppo->isHidden() || gruppo->Scelta() != 1) continue;
     const int numero = gruppo->TestoFiltro().toInt();
@@ -683,7 +683,7 @@ void TFormvStatis::LeggiParametri(LettoreParametriAnalisi& l) {
   g[CatArticoloA]->Edit_Elenco->setText(l.Testo());
   g[CatArticoloB]->Edit_Elenco->setText(l.Testo());
   const bool vendite = l.Interruttore();
-  std::array<std::array<bool, 3>, NumCategorieMag> scelte{};
+  std::array<std::array<bool, 3>, NumCategorieAnalisi> scelte{};
   scelte[CatArticoloC][1] = l.Interruttore();
   scelte[CatArticoloC][2] = l.Interruttore();
   for (int q = 0; q < 3; ++q) scelte[CatMerceologica][q] = l.Interruttore();
@@ -696,7 +696,7 @@ void TFormvStatis::LeggiParametri(LettoreParametriAnalisi& l) {
   for (int q = 0; q < 3; ++q) scelte[CatArticoloA][q] = l.Interruttore();
   for (int q = 0; q < 3; ++q) scelte[CatArticoloB][q] = l.Interruttore();
   scelte[CatArticoloC][0] = l.Interruttore();
-  for (int k = 0; k < NumCategorieMag; ++k)
+  for (int k = 0; k < NumCategorieAnalisi; ++k)
     for (int q = 0; q < 3; ++q)
       if (scelte[k][q]) g[k]->ImpostaScelta(q);
   ImpostaLato(vendite || !acquisti);

@@ -65,7 +65,7 @@ class TFormvStatis : public FinestraAnalisi {
   // commodity.
   QWidget* TabSheet_Clienti;
   QWidget* TabSheet_Prodotti;
-  std::array<GruppoCategoriaAnalisi*, NumCategorieMag> Gruppo_Categoria{};
+  std::array<GruppoCategoriaAnalisi*, NumCategorieAnalisi> Gruppo_Categoria{};
   platform::GruppoRadio* RadioGroup_Clienti;
   QLabel* Label_MsgClienti;
   QLabel* Label_MsgProdotti;

@@ -225,7 +225,7 @@ TEST_F(ConfrontoTest, MisureDiUnDocumento) {
     p.misura = c.misura;
     // Rows are read for the margin; for "il totale dalle righe" a category group forces them.
     if (QLatin1String(c.nome) == QLatin1String("totale dalle righe"))
-      p.categorie[GruppoCatArticoloA] = {2, "00", false};
+      p.categorie[CatArticoloA] = {SceltaCategoria::Elencate, "00", false};
     p.raggruppamento = 1;
     DatiConfronto dati;
     PreparaDatiConfronto(dati, p);
@@ -317,17 +317,17 @@ TEST_F(ConfrontoTest, FiltriDelRecord) {
       {"valore zero", [](ParametriConfronto&, REC_PNOTs& x) { x.PnImporto2 = 0; }, false},
       {"una sola categoria",
        [](ParametriConfronto& q, REC_PNOTs&) {
-         q.categorie[GruppoCatClienteA] = {1, "07", false};
+         q.categorie[CatClienteA] = {SceltaCategoria::UnaSola, "07", false};
        },
        true},
       {"categoria diversa",
        [](ParametriConfronto& q, REC_PNOTs&) {
-         q.categorie[GruppoCatClienteA] = {1, "07", true};
+         q.categorie[CatClienteA] = {SceltaCategoria::UnaSola, "07", true};
        },
        false},
       {"categorie elencate",
        [](ParametriConfronto& q, REC_PNOTs&) {
-         q.categorie[GruppoCatClienteA] = {2, "03 05", false};
+         q.categorie[CatClienteA] = {SceltaCategoria::Elencate, "03 05", false};
        },
        false},
       {"solo abituali", [](ParametriConfronto& q, REC_PNOTs&) { q.clienti = QLatin1Char('A'); },
@@ -350,7 +350,7 @@ TEST(FiltriTesto, RegoleDiConfronto) {
   struct Caso {
     const char* valore;
     const char* filtro;
-    OpzioniFiltriTesto opzioni;
+    OpzioniFiltroTesto opzioni;
     bool atteso;
   } casi[] = {
       {"Roma Nord", "ROMA", {false, true, false, false}, true},
@@ -363,8 +363,9 @@ TEST(FiltriTesto, RegoleDiConfronto) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(std::string(c.valore) + " / " + c.filtro);
-    EXPECT_EQ(TestoPassaFiltro(QString::fromUtf8(c.valore), QString::fromUtf8(c.filtro), c.opzioni),
-              c.atteso);
+    EXPECT_EQ(
+        CorrispondeFiltroTesto(QString::fromUtf8(c.filtro), QString::fromUtf8(c.valore), c.opzioni),
+        c.atteso);
   }
 }
 

@@ -211,8 +211,8 @@ TEST(ParametriConfronto, FileDiParametri) {
   o.raggruppamento = 12;
   o.filtriOk[FiltroCitta] = true;
   o.filtriTesto[FiltroCitta] = QStringLiteral("ROMA\t");
-  o.categorie[GruppoCatMerceologica] = {1, 3, QStringLiteral("01 02"), true};
-  o.categorie[GruppoCatArticoloC] = {2, 0, QStringLiteral("05"), false};
+  o.categorie[CatMerceologica] = {1, 3, QStringLiteral("01 02"), true};
+  o.categorie[CatArticoloC] = {2, 0, QStringLiteral("05"), false};
   o.clienti = 1;
   o.valore = 1936.27;
   o.titolo = QStringLiteral("Analisi");

@@ -246,7 +246,7 @@ TEST_F(AnalisiDocumentiTest, CategoryFilterOnArticleCategory) {
   p.filtriCategorie.articoloA.diverso = true;
   ASSERT_TRUE(EseguiAnalisiDocumenti(p, stato));
   Confronta(Gruppi(p), {{"2 - Senza Codice Articolo", 15}, {"DADO M6", 25}});
-  EXPECT_TRUE(PassaFiltroCategoria(0, {SceltaCategoria::Elencate, QStringLiteral("00"), false}));
+  EXPECT_TRUE(PassaFiltroCategoria({SceltaCategoria::Elencate, QStringLiteral("00"), false}, 0));
 }
 
 // A run stopped by the person leaves the previous table as it was.

@@ -274,7 +274,7 @@ TEST_F(RiepilogoMensileTest, PeriodoSuDueAnniEFiltri) {
   CalcolaRiepilogoMensile(r, o);
   EXPECT_EQ(r.tabella.Cella(15, 1), QStringLiteral("1"));
   o.clienti = QLatin1Char('A');
-  o.categorie[0] = {1, QStringLiteral("02"), true};
+  o.categorie[0] = {SceltaCategoria::UnaSola, QStringLiteral("02"), true};
   CalcolaRiepilogoMensile(r, o);
   EXPECT_EQ(r.tabella.Cella(15, 1), QStringLiteral("11"));
 }

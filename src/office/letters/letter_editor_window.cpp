@@ -6,6 +6,7 @@
 #include "foundation/windows/messages/messages.h"
 #include "office/letters/letter_merge.h"
 #include "office/letters/letter_questions_window.h"
+#include "office/letters/paragraph_window.h"
 #include "office/mail/mail_window.h"
 #include "platform/interaction_port.h"
 #include "platform/rtf_codec.h"
@@ -17,6 +18,7 @@
 #include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFontDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
@@ -145,6 +147,16 @@ void TEditorMainForm::CostruisciMenu() {
                      [this] { RichEdit1->setAlignment(Qt::AlignRight); });
   platform::VoceMenu(formato, "JustifyItem", QStringLiteral("Giustifica"), nullptr,
                      [this] { RichEdit1->setAlignment(Qt::AlignJustify); });
+  platform::VoceMenu(formato, "ParagraphItem", QStringLiteral("Paragrafo..."), nullptr, [this] {
+    QTextBlockFormat paragrafo = RichEdit1->textCursor().blockFormat();
+    if (ApriParagrafo(paragrafo)) RichEdit1->textCursor().setBlockFormat(paragrafo);
+  });
+  platform::VoceMenu(formato, "FontItem", QStringLiteral("Caratteri..."), nullptr, [this] {
+    QFontDialog dialogo(RichEdit1->currentFont(), this);
+    dialogo.setObjectName(QStringLiteral("FontDialog1"));
+    if (platform::MostraModale(dialogo) == QDialog::Accepted)
+      RichEdit1->setCurrentFont(dialogo.selectedFont());
+  });
 
   MenuChiavi = barra->addMenu(QStringLiteral("&Chiavi"));
   MenuChiavi->setObjectName(QStringLiteral("MenuChiavi"));
@@ -273,7 +285,7 @@ bool TEditorMainForm::ApriFile(const QString& file) {
   }
   if (EstensioneModello(QFileInfo(file).suffix())) estensione_ = QFileInfo(file).suffix();
   RisposteLettere.fill(QString());
-  LeggiDomandeTesto(RigheDocumento(*RichEdit1->document()));
+  LeggiDomandeTesto(RigheTestoLettera(*RichEdit1->document()));
   AggiornaMenuChiavi();
   AggiornaStato();
   return QFileInfo(file).isFile();
@@ -364,7 +376,7 @@ void TEditorMainForm::SostituisciChiavi() {
 }
 
 void TEditorMainForm::VisualDomande() {
-  LeggiDomandeTesto(RigheDocumento(*RichEdit1->document()));
+  LeggiDomandeTesto(RigheTestoLettera(*RichEdit1->document()));
   ChiediDomandeAggiuntive();
 }
 

@@ -154,7 +154,7 @@ int LeggiDomandeTesto(const QStringList& righe) {
   return trovate;
 }
 
-QStringList RigheDocumento(const QTextDocument& documento) {
+QStringList RigheTestoLettera(const QTextDocument& documento) {
   QStringList righe;
   for (QTextBlock b = documento.begin(); b.isValid(); b = b.next()) righe << b.text();
   return righe;
@@ -215,7 +215,7 @@ void SostituisciChiaviRighe(QTextDocument& documento) {
 }
 
 bool SostituisciChiaviTesto(QTextDocument& documento, const std::function<bool()>& chiedi) {
-  if (LeggiDomandeTesto(RigheDocumento(documento)) > 0) {
+  if (LeggiDomandeTesto(RigheTestoLettera(documento)) > 0) {
     const bool confermato = chiedi ? chiedi() : ChiediDomandeAggiuntive();
     if (!confermato) return false;
   }

@@ -66,7 +66,7 @@ QString ValoreChiaveCampo(int codice, const QString& etichetta);
 // found.
 int LeggiDomandeTesto(const QStringList& righe);
 // The plain lines of a document, one per paragraph.
-QStringList RigheDocumento(const QTextDocument& documento);
+QStringList RigheTestoLettera(const QTextDocument& documento);
 // Replaces every key of the document's lines, keeping the formatting of the text around.
 void SostituisciChiaviRighe(QTextDocument& documento);
 // Collects the questions and, when the text has some, asks them (chiedi; the questions

@@ -60,7 +60,8 @@ TFormWriteDoc::TFormWriteDoc(RecArchivio* archivio, bool stampaOk, bool modelloM
     : FinestraModale(genitore, "FormWriteDoc", QStringLiteral("Lettere/Documenti")),
       archivio_(archivio),
       stampaOk_(stampaOk),
-      singolo_(singolo) {
+      singolo_(singolo),
+      modelloMail_(modelloMail) {
   using platform::CreaControllo;
   RadioGroupRaccoglitore = new platform::GruppoRadio(
       this, "RadioGroupRaccoglitore", QStringLiteral("Raccoglitore"),
@@ -150,6 +151,7 @@ void TFormWriteDoc::CaricaListaModelli() {
   const ELEM* corrente = archivio_ ? archivio_->PElemtr : nullptr;
   const int selezionati = ContaSelezionatiDa(corrente);
   const bool anteprima = stampaOk_ && !singolo_ && selezionati > 1;
+  anteprima_ = anteprima;
   RadioGroupAnteprima->setVisible(anteprima);
   if (anteprima) {
     RadioGroupAnteprima->ImpostaVoci(
@@ -183,7 +185,7 @@ bool TFormWriteDoc::PreparaLettera(ELEM* elemento, bool modifica, bool testoMail
   DatiLetteraCorrente =
       PreparaDatiLettera(archivio_, elemento, EditData->text().trimmed(), SpinEditProgressivo->value());
   const QString modello = PercorsoModello();
-  const int modoMail = testoMail ? 2 : (BitBtnEmail->isVisible() ? 1 : 0);
+  const int modoMail = testoMail ? 2 : (modelloMail_ ? 1 : 0);
   const bool continua = ApriEditorLettera(
       modello, DatiLetteraCorrente.email, !ArchivioArticoliLettere(archivio_), modoMail, false,
       successivo, modifica, modello.isEmpty());
@@ -193,7 +195,7 @@ bool TFormWriteDoc::PreparaLettera(ELEM* elemento, bool modifica, bool testoMail
 
 void TFormWriteDoc::EseguiLettere(bool modifica, bool testoMail) {
   ELEM* corrente = archivio_ ? archivio_->PElemtr : nullptr;
-  if (modifica || !RadioGroupAnteprima->isVisible() || RadioGroupAnteprima->ItemIndex() == 0) {
+  if (modifica || !anteprima_ || RadioGroupAnteprima->ItemIndex() == 0) {
     PreparaLettera(corrente, modifica, testoMail, false);
     return;
   }

@@ -68,6 +68,8 @@ class TFormWriteDoc : public FinestraModale {
   RecArchivio* archivio_;
   bool stampaOk_;
   bool singolo_;
+  bool modelloMail_;
+  bool anteprima_ = false;
   std::vector<ModelloLettera> modelli_;
 };
 

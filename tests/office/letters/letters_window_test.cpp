@@ -1,0 +1,258 @@
+// The letters from a fresh data folder: the letters window lists the binder's models, merges
+// one for the current customer, prints it to PDF and counts the progressive number up; the
+// editor's letter and model saving, the mail hand-over, a damaged model, the questions window
+// and the free-document editor.
+
+#include "../../registry/standard_registries_fixture.h"
+#include "foundation/dates/dates.h"
+#include "foundation/globals.h"
+#include "office/letters/letter_editor_window.h"
+#include "office/letters/letter_merge.h"
+#include "office/letters/letter_questions_window.h"
+#include "office/letters/letters_window.h"
+#include "office/office_windows.h"
+#include "platform/grid.h"
+#include "platform/rtf_codec.h"
+#include "support/scripted_port.h"
+#include "support/ui_helpers.h"
+#include "support/window_fit.h"
+
+#include <QDate>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace qo {
+namespace {
+
+using test::Clicca;
+using test::Controllo;
+
+class LettereTest : public test::RegistriStandardTest {
+ protected:
+  void SetUp() override {
+    RegistriStandardTest::SetUp();
+    DataPcOk = false;
+    DataRiferimento = QDateInDateTime(QDate(2026, 3, 9));
+    ImpostaDataLavoro();
+    Aggiungi(ArchivioClienti, {{1, "Rossi Mario"}, {3, "Via Po 2"}});
+    Aggiungi(ArchivioClienti, {{1, "Bianchi Srl"}, {3, "Corso Francia 5"}});
+    ASSERT_TRUE(ControllaArchivioEsiste(AClienti7));
+    ASSERT_NE(ArchivioClienti->PE, nullptr);
+  }
+
+  // A model file in the archives folder with one paragraph per line.
+  QString Modello(const QString& nome, const QString& testo) {
+    QTextDocument d;
+    d.setPlainText(testo);
+    const QString p = DirArchivi + u'/' + nome;
+    EXPECT_TRUE(platform::SalvaFileRtf(p, d));
+    return p;
+  }
+  static QString TestoPdf(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return QString::fromUtf8(p.readAllStandardOutput());
+  }
+  // The print dialog answered with a PDF file.
+  void StampaInPdf(const QString& pdf) {
+    porta().gestori[QStringLiteral("PrintDialog1")] = [pdf](QDialog& d) {
+      auto& dialogo = static_cast<QPrintDialog&>(d);
+      dialogo.printer()->setOutputFormat(QPrinter::PdfFormat);
+      dialogo.printer()->setOutputFileName(pdf);
+      d.accept();
+    };
+  }
+};
+
+TEST_F(LettereTest, DallaFinestraLettereUnaLetteraUnitaStampataInPdf) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    GTEST_SKIP() << "pdftotext (poppler-utils) non installato";
+  Modello(QStringLiteral("sollecito pagamento.mlc"),
+          QStringLiteral("Spett. {{201*}}\n{{203*}}\nTorino, {{403*Data}} prot. {{402*Numero_Progressivo}}"));
+  Modello(QStringLiteral("altro.m1c"), QStringLiteral("binder B"));
+  ArchivioClienti->PElemtr = ArchivioClienti->PE;
+  const QString pdf = DirDati + QStringLiteral("/lettera.pdf");
+  StampaInPdf(pdf);
+  int progressivo = -1;
+  porta().gestori[QStringLiteral("FormWriteDoc")] = [&](QDialog& d) {
+    EXPECT_EQ(test::DifettiAdattamento(d), QStringList());
+    auto* lista = Controllo<QListWidget>(d, QStringLiteral("ListBoxModelli"));
+    ASSERT_EQ(lista->count(), 2);
+    EXPECT_EQ(lista->item(0)->text(), QStringLiteral("<< Nuovo Modello >>"));
+    EXPECT_EQ(lista->item(1)->text(), QStringLiteral("Sollecito Pagamento"));
+    EXPECT_EQ(Controllo<QGroupBox>(d, QStringLiteral("GroupBoxModelli"))->title(),
+              QStringLiteral(" Modelli raccoglitore A "));
+    EXPECT_FALSE(Controllo<QPushButton>(d, QStringLiteral("BitBtnAnteprima"))->isEnabled());
+    EXPECT_EQ(Controllo<QPushButton>(d, QStringLiteral("BitBtnModifica"))->text(),
+              QStringLiteral("Nuovo Modello"));
+    EXPECT_EQ(Controllo<QLineEdit>(d, QStringLiteral("EditData"))->text(),
+              QStringLiteral("09/03/2026"));
+    lista->setCurrentRow(1);
+    EXPECT_EQ(Controllo<QPushButton>(d, QStringLiteral("BitBtnModifica"))->text(),
+              QStringLiteral("Modifica Modello"));
+    test::Scrivi(d, QStringLiteral("EditData"), QStringLiteral("20/03/2026"));
+    porta().Rispondi(2);  // "Salvare le modifiche": no, the letter is printed
+    Clicca(d, QStringLiteral("BitBtnAnteprima"));
+    progressivo = Controllo<QSpinBox>(d, QStringLiteral("SpinEditProgressivo"))->value();
+    d.reject();
+  };
+  porta().gestori[QStringLiteral("EditorMainForm")] = [&](QDialog& d) {
+    auto& editor = static_cast<TEditorMainForm&>(d);
+    EXPECT_EQ(test::DifettiAdattamento(d), QStringList());
+    EXPECT_EQ(editor.NomeFile(), QStringLiteral("SenzaNome"));
+    EXPECT_EQ(editor.TestoSemplice(),
+              QStringLiteral("Spett. Rossi Mario\nVia Po 2\nTorino, 20/03/2026 prot. "));
+    EXPECT_TRUE(editor.Stampa());
+    editor.Chiudi(false);
+  };
+  ApriLettereDocumenti(ArchivioClienti, true, false, false, false, true);
+  EXPECT_EQ(progressivo, 1);
+  EXPECT_EQ(ArchivioClienti->PElemtr, ArchivioClienti->PE);
+  const QString testo = TestoPdf(pdf);
+  EXPECT_TRUE(testo.contains(QStringLiteral("Spett. Rossi Mario"))) << testo.toStdString();
+  EXPECT_TRUE(testo.contains(QStringLiteral("Torino, 20/03/2026 prot."))) << testo.toStdString();
+  // The binder is remembered for the next opening.
+  EXPECT_EQ(RaccoglitoreLettere, 0);
+}
+
+TEST_F(LettereTest, SenzaIlProgressivoLaStampaNonLoAumenta) {
+  const QString m = Modello(QStringLiteral("breve.mlc"), QStringLiteral("Caro {{201*}}"));
+  StampaInPdf(DirDati + QStringLiteral("/breve.pdf"));
+  DatiLetteraCorrente = PreparaDatiLettera(ArchivioClienti, ArchivioClienti->PE, QString(), 4);
+  porta().gestori[QStringLiteral("EditorMainForm")] = [&](QDialog& d) {
+    auto& editor = static_cast<TEditorMainForm&>(d);
+    EXPECT_TRUE(editor.Stampa());
+    porta().Rispondi(2);
+    editor.Chiudi(false);
+  };
+  EXPECT_TRUE(ApriEditorLettera(m, QString(), true, 0, false, false, false, false));
+  EXPECT_EQ(DatiLetteraCorrente.progressivo, 4);
+}
+
+TEST_F(LettereTest, InModoMail2UnModelloDelRaccoglitoreBEUnitoSenzaMostrareNulla) {
+  const QString m = Modello(QStringLiteral("auguri.m1c"), QStringLiteral("Auguri {{201*}}!"));
+  DatiLetteraCorrente = PreparaDatiLettera(ArchivioClienti, ArchivioClienti->PE->Psucc, QString(), 0);
+  EXPECT_TRUE(ApriEditorLettera(m, QString(), true, 2, false, false, false, false));
+  EXPECT_EQ(TestoEditorLettere(), QStringLiteral("Auguri Bianchi Srl!"));
+  // Saving asks for a new name instead of overwriting the model.
+  EXPECT_EQ(EditorMainForm->NomeFile(), QStringLiteral("SenzaNome"));
+  EXPECT_EQ(EditorMainForm->EstensionePredefinita(), QStringLiteral("rtf"));
+  porta().fileScelti.push_back(DirArchivi + QStringLiteral("/auguri bianchi"));
+  EXPECT_TRUE(EditorMainForm->Salva());
+  EXPECT_EQ(EditorMainForm->NomeFile(), DirArchivi + QStringLiteral("/auguri bianchi.rtf"));
+  QTextDocument riletto;
+  ASSERT_TRUE(platform::CaricaFileRtf(DirArchivi + QStringLiteral("/auguri bianchi.rtf"), riletto));
+  EXPECT_EQ(riletto.toPlainText(), QStringLiteral("Auguri Bianchi Srl!"));
+  QTextDocument modello;
+  ASSERT_TRUE(platform::CaricaFileRtf(m, modello));
+  EXPECT_EQ(modello.toPlainText(), QStringLiteral("Auguri {{201*}}!"));
+}
+
+TEST_F(LettereTest, UnaLetteraSalvataConEstensioneDiModelloChiedeConferma) {
+  DatiLetteraCorrente = PreparaDatiLettera(ArchivioClienti, ArchivioClienti->PE, QString(), 0);
+  ApriEditorLettera(Modello(QStringLiteral("m.mlc"), QStringLiteral("{{201*}}")), QString(), true,
+                    2, false, false, false, false);
+  const QString file = DirArchivi + QStringLiteral("/copia.m2c");
+  porta().fileScelti.push_back(file);
+  porta().Rispondi(2);
+  EXPECT_FALSE(EditorMainForm->SalvaConNome(false));
+  EXPECT_FALSE(QFile::exists(file));
+  porta().fileScelti.push_back(file);
+  porta().Rispondi(1);
+  EXPECT_TRUE(EditorMainForm->SalvaConNome(false));
+  EXPECT_TRUE(QFile::exists(file));
+  EXPECT_EQ(porta().testiMostrati().count(QStringLiteral("Confermi scrittura Modello")), 2);
+  // "Salva come Modello" does not ask; the name takes the binder's extension.
+  porta().fileScelti.push_back(DirArchivi + QStringLiteral("/nuovo"));
+  EXPECT_TRUE(EditorMainForm->SalvaConNome(true));
+  EXPECT_TRUE(QFile::exists(DirArchivi + QStringLiteral("/nuovo.mlc")));
+  EXPECT_EQ(porta().testiMostrati().count(QStringLiteral("Confermi scrittura Modello")), 2);
+}
+
+TEST_F(LettereTest, UnModelloDanneggiatoDaUnMessaggioEResta) {
+  const QString p = DirArchivi + QStringLiteral("/rotto.mlc");
+  const QByteArray dati = QByteArrayLiteral("{\\rtf1\\ansi {\\b Caro {{201*}}");
+  {
+    QFile f(p);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(dati);
+  }
+  DatiLetteraCorrente = PreparaDatiLettera(ArchivioClienti, ArchivioClienti->PE, QString(), 0);
+  ApriEditorLettera(p, QString(), true, 2, false, false, false, false);
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  EXPECT_TRUE(porta().messaggi[0].testo.contains(p)) << porta().messaggi[0].testo.toStdString();
+  // What could be read is merged; the model file is as it was.
+  EXPECT_EQ(TestoEditorLettere(), QStringLiteral("Caro Rossi Mario"));
+  QFile f(p);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), dati);
+}
+
+TEST_F(LettereTest, InviaPerEmailPassaIndirizzoETesto) {
+  DatiLetteraCorrente = PreparaDatiLettera(ArchivioClienti, ArchivioClienti->PE, QString(), 0);
+  ApriEditorLettera(Modello(QStringLiteral("m.mlc"), QStringLiteral("Caro {{201*}}")),
+                    QStringLiteral("rossi@esempio.it"), true, 2, false, false, false, false);
+  bool vista = false;
+  porta().gestori[QStringLiteral("TFormEmail")] = [&](QDialog& d) {
+    vista = true;
+    EXPECT_EQ(Controllo<QLineEdit>(d, QStringLiteral("Edit_A"))->text(),
+              QStringLiteral("rossi@esempio.it"));
+    d.reject();
+  };
+  EditorMainForm->InviaEmail();
+  EXPECT_TRUE(vista);
+}
+
+TEST_F(LettereTest, LaFinestraDelleDomandeRaccoglieLeRisposte) {
+  DomandeLettere[1] = QStringLiteral("Numero_ordine");
+  DomandeLettere[3] = QStringLiteral("Targa");
+  RisposteLettere[3] = QStringLiteral("vecchia");
+  porta().gestori[QStringLiteral("FormWriDomande")] = [&](QDialog& d) {
+    EXPECT_EQ(test::DifettiAdattamento(d), QStringList());
+    auto* g = Controllo<platform::Griglia>(d, QStringLiteral("StringGrid1"));
+    EXPECT_EQ(g->Cella(0, 0), QStringLiteral("Richiesta"));
+    EXPECT_EQ(g->Cella(1, 0), QStringLiteral("Dato"));
+    EXPECT_EQ(g->Cella(0, 1), QStringLiteral("Numero ordine"));
+    EXPECT_EQ(g->Cella(1, 3), QStringLiteral("vecchia"));
+    Clicca(d, QStringLiteral("BitBtnSvuota"));
+    g->ImpostaCella(1, 1, QStringLiteral("A-17"));
+    Clicca(d, QStringLiteral("BitBtnOk"));
+  };
+  EXPECT_TRUE(ChiediDomandeAggiuntive());
+  EXPECT_EQ(RisposteLettere[1], QStringLiteral("A-17"));
+  EXPECT_TRUE(RisposteLettere[3].isEmpty());
+  EXPECT_EQ(AltezzaFinestraDomande(520, 440, 0, 800), 132);
+  EXPECT_EQ(AltezzaFinestraDomande(520, 440, 3, 800), 520 + 66 - 440 + 26);
+  EXPECT_EQ(AltezzaFinestraDomande(520, 440, 20, 600), 540);
+}
+
+TEST_F(LettereTest, LEditorDiTestiLiberiSenzaChiavi) {
+  bool visto = false;
+  porta().gestori[QStringLiteral("EditorMainForm")] = [&](QDialog& d) {
+    visto = true;
+    auto& editor = static_cast<TEditorMainForm&>(d);
+    EXPECT_FALSE(editor.MenuChiavi->menuAction()->isVisible());
+    EXPECT_EQ(editor.NomeFile(), QStringLiteral("SenzaNome"));
+    editor.Chiudi(false);
+  };
+  ApriEditorTesti(QStringLiteral("a@b.it"));  // the open dialog is cancelled
+  EXPECT_TRUE(visto);
+  EXPECT_EQ(porta().fileChiesti.size(), 1);
+}
+
+}  // namespace
+}  // namespace qo

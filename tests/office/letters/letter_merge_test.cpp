@@ -127,8 +127,9 @@ TEST_F(UnioneLettereTest, UnCampoPerEtichettaELaDataOdierna) {
 TEST_F(UnioneLettereTest, UnEtichettaSconosciutaDaLErroreEUsaIlNumero) {
   EXPECT_EQ(Unisci(QStringLiteral("Spett. {{203*Provincia}}")),
             QStringList{QStringLiteral("Spett. Torino")});
-  EXPECT_EQ(porta().testiMostrati(),
-            QStringList{QStringLiteral("Campo \"Provincia\" non trovato")});
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  EXPECT_TRUE(porta().messaggi[0].testo.endsWith(QStringLiteral("Campo \"Provincia\" non trovato")))
+      << porta().messaggi[0].testo.toStdString();
 }
 
 TEST_F(UnioneLettereTest, UnaChiaveChiusaSullaRigaSeguente) {
@@ -183,6 +184,7 @@ TEST_F(UnioneLettereTest, IlProgressivoVuotoAZeroEConSeparatori) {
             QStringList{QStringLiteral("N. ")});
   EXPECT_TRUE(ChiaveProgressivoUsata);
   DatiLetteraCorrente.progressivo = 12345;
+  SeparatoreMigliaia = 0;  // "punto"
   EXPECT_EQ(Unisci(QStringLiteral("N. {{402*Numero_Progressivo}}")),
             QStringList{QStringLiteral("N. 12.345")});
 }

@@ -73,7 +73,7 @@ class LettereTest : public test::RegistriStandardTest {
       auto& dialogo = static_cast<QPrintDialog&>(d);
       dialogo.printer()->setOutputFormat(QPrinter::PdfFormat);
       dialogo.printer()->setOutputFileName(pdf);
-      d.accept();
+      d.done(QDialog::Accepted);  // accept() would apply the dialog's own printer choice
     };
   }
 };
@@ -185,7 +185,7 @@ TEST_F(LettereTest, UnaLetteraSalvataConEstensioneDiModelloChiedeConferma) {
 
 TEST_F(LettereTest, UnModelloDanneggiatoDaUnMessaggioEResta) {
   const QString p = DirArchivi + QStringLiteral("/rotto.mlc");
-  const QByteArray dati = QByteArrayLiteral("{\\rtf1\\ansi {\\b Caro {{201*}}");
+  const QByteArray dati = QByteArrayLiteral("{\\rtf1\\ansi {\\b Caro \\{\\{201*\\}\\}");
   {
     QFile f(p);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -18,8 +18,8 @@
 #include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFontDialog>
 #include <QFileInfo>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
@@ -50,8 +50,7 @@ constexpr GruppoChiavi GruppiChiavi[] = {
 
 QString ConEstensione(const QString& file, const QString& estensione, bool sostituisci) {
   const QFileInfo info(file);
-  if (info.suffix().isEmpty())
-    return file + u'.' + estensione;
+  if (info.suffix().isEmpty()) return file + u'.' + estensione;
   if (sostituisci) return file.left(file.size() - info.suffix().size()) + estensione;
   return file;
 }
@@ -85,9 +84,8 @@ void TEditorMainForm::CostruisciMenu() {
   });
   platform::VoceMenu(file, "FileOpenItem", QStringLiteral("&Apri..."), "Ctrl+O",
                      [this] { ApriDialogo(false); });
-  vociModello_ << platform::VoceMenu(file, "FileOpenModelItem",
-                                     QStringLiteral("Apri come Modello"), "F4",
-                                     [this] { ApriDialogo(true); });
+  vociModello_ << platform::VoceMenu(file, "FileOpenModelItem", QStringLiteral("Apri come Modello"),
+                                     "F4", [this] { ApriDialogo(true); });
   platform::VoceMenu(file, "FileSaveItem", QStringLiteral("&Salva"), "Ctrl+S", [this] { Salva(); });
   platform::VoceMenu(file, "FileSaveAsItem", QStringLiteral("Salva &con Nome..."), nullptr,
                      [this] { SalvaConNome(false); });
@@ -97,7 +95,8 @@ void TEditorMainForm::CostruisciMenu() {
   platform::VoceMenu(file, "FileSaveSelItem", QStringLiteral("Salva Selezionato..."), nullptr,
                      [this] { SalvaSelezionato(); });
   file->addSeparator();
-  platform::VoceMenu(file, "FilePrintItem", QStringLiteral("Stampa"), "Ctrl+P", [this] { Stampa(); });
+  platform::VoceMenu(file, "FilePrintItem", QStringLiteral("Stampa"), "Ctrl+P",
+                     [this] { Stampa(); });
   voceEmail_ = platform::VoceMenu(file, "InviaEmailItem", QStringLiteral("Invia per Email"), "F6",
                                   [this] { InviaEmail(); });
   file->addSeparator();
@@ -119,8 +118,8 @@ void TEditorMainForm::CostruisciMenu() {
                      [this] { RichEdit1->paste(); });
   platform::VoceMenu(modifica, "EditSelectAllItem", QStringLiteral("Seleziona tutto"), "Ctrl+A",
                      [this] { RichEdit1->selectAll(); });
-  platform::VoceMenu(modifica, "SelTuttoCopiaItem", QStringLiteral("Seleziona tutto e copia"),
-                     "F5", [this] { SelezionaTuttoCopia(); });
+  platform::VoceMenu(modifica, "SelTuttoCopiaItem", QStringLiteral("Seleziona tutto e copia"), "F5",
+                     [this] { SelezionaTuttoCopia(); });
   platform::VoceMenu(modifica, "EditFindItem", QStringLiteral("&Trova..."), "Ctrl+F", [this] {
     bool ok = false;
     const QString testo =
@@ -299,9 +298,13 @@ void TEditorMainForm::ApriDialogo(bool modello) {
   ApriFile(scelto);
 }
 
-bool TEditorMainForm::Modificato() const { return RichEdit1->document()->isModified(); }
+bool TEditorMainForm::Modificato() const {
+  return RichEdit1->document()->isModified();
+}
 
-QString TEditorMainForm::TestoSemplice() const { return RichEdit1->toPlainText(); }
+QString TEditorMainForm::TestoSemplice() const {
+  return RichEdit1->toPlainText();
+}
 
 bool TEditorMainForm::ScriviFile(const QString& file, bool soloSelezione) {
   QString errore;
@@ -333,12 +336,10 @@ bool TEditorMainForm::Salva() {
 bool TEditorMainForm::SalvaConNome(bool comeModello) {
   const bool modello = comeModello || modi_.nuovoModello;
   if (modello) estensione_ = EstensioneModelloCorrente();
-  const QString proposto = nomeFile_ == QStringLiteral("SenzaNome")
-                               ? DirArchivi + u'/'
-                               : nomeFile_;
-  QString file = platform::Porta().ScegliFileDaSalvare(
-      QStringLiteral("Salva con Nome"), proposto,
-      modello ? FiltroModelli(false) : FiltroLettere(false));
+  const QString proposto = nomeFile_ == QStringLiteral("SenzaNome") ? DirArchivi + u'/' : nomeFile_;
+  QString file =
+      platform::Porta().ScegliFileDaSalvare(QStringLiteral("Salva con Nome"), proposto,
+                                            modello ? FiltroModelli(false) : FiltroLettere(false));
   if (file.isEmpty()) return false;
   file = ConEstensione(file, estensione_, modi_.nuovoModello);
   if (!ConfermaRiscrittura(file)) return false;
@@ -354,7 +355,7 @@ bool TEditorMainForm::SalvaConNome(bool comeModello) {
 
 bool TEditorMainForm::SalvaSelezionato() {
   QString file = platform::Porta().ScegliFileDaSalvare(QStringLiteral("Salva Selezionato"),
-                                                      DirArchivi + u'/', FiltroLettere(false));
+                                                       DirArchivi + u'/', FiltroLettere(false));
   if (file.isEmpty()) return false;
   file = ConEstensione(file, estensione_, false);
   if (!ConfermaRiscrittura(file)) return false;
@@ -389,7 +390,8 @@ void TEditorMainForm::InserisciChiave(int codice) {
       domanda.setObjectName(QStringLiteral("InputQuery"));
       domanda.setWindowTitle(QStringLiteral("Richieste aggiuntive"));
       domanda.setLabelText(QStringLiteral("Domanda %1").arg(n));
-      domanda.setTextValue(QString(DomandeLettere[static_cast<std::size_t>(n)]).replace(u'_', u' '));
+      domanda.setTextValue(
+          QString(DomandeLettere[static_cast<std::size_t>(n)]).replace(u'_', u' '));
       if (platform::MostraModale(domanda) != QDialog::Accepted) return;
       const QString nuova = domanda.textValue().trimmed().replace(u' ', u'_');
       if (nuova != DomandeLettere[static_cast<std::size_t>(n)]) {
@@ -425,7 +427,9 @@ bool TEditorMainForm::Stampa() {
   return true;
 }
 
-void TEditorMainForm::InviaEmail() { InviaTestoEmail(destinatario_, TestoSemplice()); }
+void TEditorMainForm::InviaEmail() {
+  InviaTestoEmail(destinatario_, TestoSemplice());
+}
 
 void TEditorMainForm::SelezionaTuttoCopia() {
   RichEdit1->selectAll();
@@ -438,8 +442,7 @@ void TEditorMainForm::Trova(const QString& testo) {
   if (!RichEdit1->find(testo)) {
     QTextCursor inizio(RichEdit1->document());
     RichEdit1->setTextCursor(inizio);
-    if (!RichEdit1->find(testo))
-      MostraTesto(QStringLiteral("Text \"%1\" not found.").arg(testo));
+    if (!RichEdit1->find(testo)) MostraTesto(QStringLiteral("Text \"%1\" not found.").arg(testo));
   }
 }
 

@@ -10,12 +10,12 @@
 #include "registry/archive/archive_context.h"
 
 #include <QDir>
-#include <algorithm>
 #include <QFileInfo>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTime>
+#include <algorithm>
 
 namespace qo {
 
@@ -41,10 +41,12 @@ void AzzeraStatoLettere() {
 namespace {
 
 const char* const EtichetteAssistenza[7] = {
-    "Ass. Fornita",          "Ass. Acquistata",       "Ass. Regalata",      "Ass. Rimanente",
-    "Perc. Ass. Fornita",    "Perc. Ass. Acquistata", "Perc. Ass. Regalata"};
+    "Ass. Fornita",       "Ass. Acquistata",       "Ass. Regalata",      "Ass. Rimanente",
+    "Perc. Ass. Fornita", "Perc. Ass. Acquistata", "Perc. Ass. Regalata"};
 
-QString Sottolineato(QString testo) { return testo.replace(u' ', u'_'); }
+QString Sottolineato(QString testo) {
+  return testo.replace(u' ', u'_');
+}
 
 }  // namespace
 
@@ -121,8 +123,8 @@ QString ValoreChiaveCampo(int codice, const QString& etichetta) {
     const QString& nomi = DatiLetteraCorrente.nomiCampi;
     const int quanti = static_cast<int>(nomi.count(u'|')) - 1;
     for (int i = 1; i <= quanti && trovato == 0; ++i)
-      if (Sottolineato(CampoPerIndice(nomi, i).trimmed())
-              .compare(etichetta, Qt::CaseInsensitive) == 0)
+      if (Sottolineato(CampoPerIndice(nomi, i).trimmed()).compare(etichetta, Qt::CaseInsensitive) ==
+          0)
         trovato = i;
     if (trovato > 0)
       n = trovato;
@@ -270,8 +272,7 @@ bool EstensioneModello(const QString& estensione) {
 }
 
 bool ArchivioArticoliLettere(const RecArchivio* archivio) {
-  return archivio &&
-         (archivio->TipoArc7 == AArticoli78 || archivio->DAT.TipoArchArticoliOk);
+  return archivio && (archivio->TipoArc7 == AArticoli78 || archivio->DAT.TipoArchArticoliOk);
 }
 
 QString ParoleMaiuscole(const QString& testo) {

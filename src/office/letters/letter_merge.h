@@ -25,12 +25,12 @@ inline constexpr int MaxChiaviPerRiga = 300;
 
 // The merge data of one element (PreparaLettera): "|" lists with every entry closed by "|".
 struct DatiLettera {
-  QString nomiCampi;   // "|" + the archive's field names 1..n
+  QString nomiCampi;    // "|" + the archive's field names 1..n
   QString valoriCampi;  // "|" + the element's fields 1..n, trimmed, no control characters
-  QString nomiVari;    // "|Data|Firma 1|Firma 2|Firma 3|"
-  QString valoriVari;  // the letter date and the three signature lines
+  QString nomiVari;     // "|Data|Firma 1|Firma 2|Firma 3|"
+  QString valoriVari;   // the letter date and the three signature lines
   int progressivo = 0;  // the window's "Progressivo"
-  QString email;       // the element's address for "Invia per Email"
+  QString email;        // the element's address for "Invia per Email"
 };
 
 // The merge data of the letter being written.

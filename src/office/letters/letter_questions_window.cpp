@@ -41,10 +41,9 @@ TFormWriDomande::TFormWriDomande(QWidget* genitore)
   connect(ok, &QPushButton::clicked, this, &TFormWriDomande::BitBtnOkClick);
   connect(svuota, &QPushButton::clicked, this, &TFormWriDomande::BitBtnSvuotaClick);
   connect(dati, &QPushButton::clicked, this, &TFormWriDomande::BitBtnDatiClick);
-  connect(StringGrid1, &QAbstractItemView::doubleClicked, this,
-          [this](const QModelIndex& indice) {
-            if (indice.column() == 0) BitBtnDatiClick();
-          });
+  connect(StringGrid1, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& indice) {
+    if (indice.column() == 0) BitBtnDatiClick();
+  });
   platform::LayoutFinestra(this, {StringGrid1, platform::RigaPulsanti({dati, svuota, ok})});
   MantieniGeometria();
   resize(640, AltezzaProgettoDomande);
@@ -72,7 +71,9 @@ std::array<QString, 21> TFormWriDomande::Risposte() const {
   return r;
 }
 
-void TFormWriDomande::BitBtnOkClick() { accept(); }
+void TFormWriDomande::BitBtnOkClick() {
+  accept();
+}
 
 void TFormWriDomande::BitBtnSvuotaClick() {
   for (int i = 1; i <= NumDomandeLettere; ++i) StringGrid1->ImpostaCella(1, i, QString());
@@ -86,8 +87,8 @@ void TFormWriDomande::BitBtnDatiClick() {
   const QString tabella = NomeTabellaDomanda(domanda);
   if (tabella.isEmpty()) return;
   QString scelto = StringGrid1->Cella(1, riga);
-  ScegliDaTabella(QStringLiteral("D_") + domanda, QString(), tabella, scelto, -1, true, true,
-                  false, scelto);
+  ScegliDaTabella(QStringLiteral("D_") + domanda, QString(), tabella, scelto, -1, true, true, false,
+                  scelto);
   StringGrid1->ImpostaCella(1, riga, scelto);
 }
 

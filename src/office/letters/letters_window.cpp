@@ -44,7 +44,9 @@ void AzzeraStatoLetterePrivato() {
 namespace {
 
 constexpr int NumRaccoglitori = 4;
-QString NuovoModello() { return QStringLiteral("<< Nuovo Modello >>"); }
+QString NuovoModello() {
+  return QStringLiteral("<< Nuovo Modello >>");
+}
 
 int ContaSelezionatiDa(const ELEM* elemento) {
   int n = 0;
@@ -55,8 +57,8 @@ int ContaSelezionatiDa(const ELEM* elemento) {
 
 }  // namespace
 
-TFormWriteDoc::TFormWriteDoc(RecArchivio* archivio, bool stampaOk, bool modelloMail,
-                             bool singolo, QWidget* genitore)
+TFormWriteDoc::TFormWriteDoc(RecArchivio* archivio, bool stampaOk, bool modelloMail, bool singolo,
+                             QWidget* genitore)
     : FinestraModale(genitore, "FormWriteDoc", QStringLiteral("Lettere/Documenti")),
       archivio_(archivio),
       stampaOk_(stampaOk),
@@ -94,12 +96,12 @@ TFormWriteDoc::TFormWriteDoc(RecArchivio* archivio, bool stampaOk, bool modelloM
   BitBtnChiudi = CreaControllo<QPushButton>(this, "BitBtnChiudi", QStringLiteral("Chiudi"));
 
   platform::LayoutFinestra(
-      this, {RadioGroupRaccoglitore, platform::LayoutRiga({EditRicerca, BitBtnCerca}),
-             GroupBoxModelli,
-             platform::LayoutRiga({LabelData, EditData, labelProgressivo, SpinEditProgressivo}),
-             RadioGroupAnteprima, CheckBoxConferma,
-             platform::LayoutRiga({BitBtnAnteprima, BitBtnModifica, BitBtnEmail}),
-             platform::RigaPulsanti({BitBtnCancella, BitBtnHelp, BitBtnChiudi})});
+      this,
+      {RadioGroupRaccoglitore, platform::LayoutRiga({EditRicerca, BitBtnCerca}), GroupBoxModelli,
+       platform::LayoutRiga({LabelData, EditData, labelProgressivo, SpinEditProgressivo}),
+       RadioGroupAnteprima, CheckBoxConferma,
+       platform::LayoutRiga({BitBtnAnteprima, BitBtnModifica, BitBtnEmail}),
+       platform::RigaPulsanti({BitBtnCancella, BitBtnHelp, BitBtnChiudi})});
 
   BitBtnEmail->setVisible(modelloMail);
   BitBtnAnteprima->setVisible(stampaOk);
@@ -111,9 +113,8 @@ TFormWriteDoc::TFormWriteDoc(RecArchivio* archivio, bool stampaOk, bool modelloM
 
   connect(RadioGroupRaccoglitore, &platform::GruppoRadio::Cliccato, this,
           [this](int) { CaricaListaModelli(); });
-  connect(EditRicerca, &QLineEdit::textChanged, this, [this] {
-    BitBtnCerca->setVisible(!EditRicerca->text().trimmed().isEmpty());
-  });
+  connect(EditRicerca, &QLineEdit::textChanged, this,
+          [this] { BitBtnCerca->setVisible(!EditRicerca->text().trimmed().isEmpty()); });
   connect(EditRicerca, &QLineEdit::returnPressed, this, &TFormWriteDoc::CaricaListaModelli);
   connect(BitBtnCerca, &QPushButton::clicked, this, &TFormWriteDoc::CaricaListaModelli);
   connect(ListBoxModelli, &QListWidget::currentRowChanged, this, &TFormWriteDoc::AggiornaPulsanti);
@@ -138,8 +139,8 @@ TFormWriteDoc::TFormWriteDoc(RecArchivio* archivio, bool stampaOk, bool modelloM
 
 void TFormWriteDoc::CaricaListaModelli() {
   const int raccoglitore = std::max(0, RadioGroupRaccoglitore->ItemIndex());
-  GroupBoxModelli->setTitle(QStringLiteral(" Modelli raccoglitore ") +
-                            QChar(u'A' + raccoglitore) + u' ');
+  GroupBoxModelli->setTitle(QStringLiteral(" Modelli raccoglitore ") + QChar(u'A' + raccoglitore) +
+                            u' ');
   modelli_ = ListaModelli(DirArchivi,
                           ImpostaRaccoglitore(raccoglitore, ArchivioArticoliLettere(archivio_)),
                           EditRicerca->text());
@@ -180,15 +181,14 @@ QString TFormWriteDoc::PercorsoModello() const {
   return QDir(DirArchivi).filePath(modelli_[static_cast<std::size_t>(riga - 1)].file);
 }
 
-bool TFormWriteDoc::PreparaLettera(ELEM* elemento, bool modifica, bool testoMail,
-                                   bool successivo) {
-  DatiLetteraCorrente =
-      PreparaDatiLettera(archivio_, elemento, EditData->text().trimmed(), SpinEditProgressivo->value());
+bool TFormWriteDoc::PreparaLettera(ELEM* elemento, bool modifica, bool testoMail, bool successivo) {
+  DatiLetteraCorrente = PreparaDatiLettera(archivio_, elemento, EditData->text().trimmed(),
+                                           SpinEditProgressivo->value());
   const QString modello = PercorsoModello();
   const int modoMail = testoMail ? 2 : (modelloMail_ ? 1 : 0);
-  const bool continua = ApriEditorLettera(
-      modello, DatiLetteraCorrente.email, !ArchivioArticoliLettere(archivio_), modoMail, false,
-      successivo, modifica, modello.isEmpty());
+  const bool continua =
+      ApriEditorLettera(modello, DatiLetteraCorrente.email, !ArchivioArticoliLettere(archivio_),
+                        modoMail, false, successivo, modifica, modello.isEmpty());
   SpinEditProgressivo->setValue(DatiLetteraCorrente.progressivo);
   return continua;
 }

@@ -60,9 +60,8 @@ void TParagraphFormatForm::Riempi(const QTextBlockFormat& formato) {
   Alignment->ImpostaItemIndex(a & Qt::AlignRight ? 1 : (a & Qt::AlignHCenter ? 2 : 0));
   SpaceBefore->setValue(formato.topMargin());
   SpaceAfter->setValue(formato.bottomMargin());
-  LineSpacing->setValue(formato.lineHeightType() == QTextBlockFormat::MinimumHeight
-                            ? formato.lineHeight()
-                            : 0);
+  LineSpacing->setValue(
+      formato.lineHeightType() == QTextBlockFormat::MinimumHeight ? formato.lineHeight() : 0);
 }
 
 QTextBlockFormat TParagraphFormatForm::Leggi(QTextBlockFormat formato) const {

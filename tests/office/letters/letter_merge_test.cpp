@@ -3,11 +3,11 @@
 // before anything is replaced, the progressive number, the binder extensions, the model list
 // and the file name of a question's lookup table.
 
+#include "office/letters/letter_merge.h"
 #include "../../documents/test_registries.h"
 #include "foundation/dates/dates.h"
 #include "foundation/settings/company_identity.h"
 #include "foundation/settings/system_settings.h"
-#include "office/letters/letter_merge.h"
 #include "support/test_environment.h"
 
 #include <QDate>
@@ -40,7 +40,8 @@ class UnioneLettereTest : public test::AmbienteTest {
     clienti_.a.DAT.iNcEmail = 4;
     elemento_ = clienti_.Aggiungi(
         {{1, "Rossi Mario"}, {2, "Via Po 2"}, {3, "Torino"}, {9, "rossi@esempio.it"}});
-    DatiLetteraCorrente = PreparaDatiLettera(&clienti_.a, elemento_, QStringLiteral("20/03/2026"), 0);
+    DatiLetteraCorrente =
+        PreparaDatiLettera(&clienti_.a, elemento_, QStringLiteral("20/03/2026"), 0);
   }
   void TearDown() override {
     Firma1.clear();
@@ -215,12 +216,17 @@ TEST(EstensioniModelli, RaccoglitoriEArchiviDegliArticoli) {
 }
 
 TEST(TabellaDomanda, SoloCaratteriSicuriNelNomeDelFile) {
-  EXPECT_EQ(NomeTabellaDomanda(QStringLiteral("Numero ordine")), QStringLiteral("Numero ordine.tab"));
-  EXPECT_EQ(NomeTabellaDomanda(QStringLiteral("..\\..\\Sys\\Utenti")), QStringLiteral("SysUtenti.tab"));
-  EXPECT_EQ(NomeTabellaDomanda(QStringLiteral("../../etc/passwd")), QStringLiteral("etcpasswd.tab"));
-  EXPECT_EQ(NomeTabellaDomanda(QStringLiteral("C:\\Tabelle\\Targa")), QStringLiteral("CTabelleTarga.tab"));
+  EXPECT_EQ(NomeTabellaDomanda(QStringLiteral("Numero ordine")),
+            QStringLiteral("Numero ordine.tab"));
+  EXPECT_EQ(NomeTabellaDomanda(QStringLiteral("..\\..\\Sys\\Utenti")),
+            QStringLiteral("SysUtenti.tab"));
+  EXPECT_EQ(NomeTabellaDomanda(QStringLiteral("../../etc/passwd")),
+            QStringLiteral("etcpasswd.tab"));
+  EXPECT_EQ(NomeTabellaDomanda(QStringLiteral("C:\\Tabelle\\Targa")),
+            QStringLiteral("CTabelleTarga.tab"));
   EXPECT_EQ(NomeTabellaDomanda(QStringLiteral("..")), QString());
-  EXPECT_EQ(NomeTabellaDomanda(QStringLiteral("Città_di-nascita")), QStringLiteral("Città_di-nascita.tab"));
+  EXPECT_EQ(NomeTabellaDomanda(QStringLiteral("Città_di-nascita")),
+            QStringLiteral("Città_di-nascita.tab"));
 }
 
 class ListaModelliTest : public test::AmbienteTest {};

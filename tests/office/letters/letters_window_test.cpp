@@ -3,13 +3,13 @@
 // editor's letter and model saving, the mail hand-over, a damaged model, the questions window
 // and the free-document editor.
 
+#include "office/letters/letters_window.h"
 #include "../../registry/standard_registries_fixture.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "office/letters/letter_editor_window.h"
 #include "office/letters/letter_merge.h"
 #include "office/letters/letter_questions_window.h"
-#include "office/letters/letters_window.h"
 #include "office/office_windows.h"
 #include "platform/grid.h"
 #include "platform/rtf_codec.h"
@@ -82,7 +82,8 @@ TEST_F(LettereTest, DallaFinestraLettereUnaLetteraUnitaStampataInPdf) {
   if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
     GTEST_SKIP() << "pdftotext (poppler-utils) non installato";
   Modello(QStringLiteral("sollecito pagamento.mlc"),
-          QStringLiteral("Spett. {{201*}}\n{{203*}}\nTorino, {{403*Data}} prot. {{402*Numero_Progressivo}}"));
+          QStringLiteral(
+              "Spett. {{201*}}\n{{203*}}\nTorino, {{403*Data}} prot. {{402*Numero_Progressivo}}"));
   Modello(QStringLiteral("altro.m1c"), QStringLiteral("binder B"));
   ArchivioClienti->PElemtr = ArchivioClienti->PE;
   const QString pdf = DirDati + QStringLiteral("/lettera.pdf");
@@ -145,7 +146,8 @@ TEST_F(LettereTest, SenzaIlProgressivoLaStampaNonLoAumenta) {
 
 TEST_F(LettereTest, InModoMail2UnModelloDelRaccoglitoreBEUnitoSenzaMostrareNulla) {
   const QString m = Modello(QStringLiteral("auguri.m1c"), QStringLiteral("Auguri {{201*}}!"));
-  DatiLetteraCorrente = PreparaDatiLettera(ArchivioClienti, ArchivioClienti->PE->Psucc, QString(), 0);
+  DatiLetteraCorrente =
+      PreparaDatiLettera(ArchivioClienti, ArchivioClienti->PE->Psucc, QString(), 0);
   EXPECT_TRUE(ApriEditorLettera(m, QString(), true, 2, false, false, false, false));
   EXPECT_EQ(TestoEditorLettere(), QStringLiteral("Auguri Bianchi Srl!"));
   // Saving asks for a new name instead of overwriting the model.

@@ -12,11 +12,13 @@
 #include "office/letters/letter_questions_window.h"
 #include "office/office_windows.h"
 #include "platform/grid.h"
+#include "platform/radio_group.h"
 #include "platform/rtf_codec.h"
 #include "support/scripted_port.h"
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
 
+#include <QAction>
 #include <QDate>
 #include <QFile>
 #include <QGroupBox>
@@ -254,6 +256,81 @@ TEST_F(LettereTest, LEditorDiTestiLiberiSenzaChiavi) {
   ApriEditorTesti(QStringLiteral("a@b.it"));  // the open dialog is cancelled
   EXPECT_TRUE(visto);
   EXPECT_EQ(porta().fileChiesti.size(), 1);
+}
+
+TEST_F(LettereTest, PiuElementiSelezionatiUnaLetteraPerOgnunoFinoAEsci) {
+  Aggiungi(ArchivioClienti, {{1, "Verdi Luca"}});
+  LiberaElementi(ArchivioClienti);
+  ASSERT_TRUE(ControllaArchivioEsiste(AClienti7));
+  Modello(QStringLiteral("circolare.m2c"), QStringLiteral("Per {{201*}}"));
+  Modello(QStringLiteral("altro.mlc"), QStringLiteral("binder A"));
+  for (ELEM* e = ArchivioClienti->PE; e; e = e->Psucc) e->ValidoSel = true;
+  ArchivioClienti->PElemtr = ArchivioClienti->PE;
+  QStringList lettere;
+  porta().gestori[QStringLiteral("FormWriteDoc")] = [&](QDialog& d) {
+    auto* raccoglitore =
+        Controllo<platform::GruppoRadio>(d, QStringLiteral("RadioGroupRaccoglitore"));
+    raccoglitore->Pulsante(2)->click();
+    auto* lista = Controllo<QListWidget>(d, QStringLiteral("ListBoxModelli"));
+    ASSERT_EQ(lista->count(), 2);
+    EXPECT_EQ(lista->item(1)->text(), QStringLiteral("Circolare"));
+    EXPECT_EQ(Controllo<QGroupBox>(d, QStringLiteral("GroupBoxModelli"))->title(),
+              QStringLiteral(" Modelli raccoglitore C "));
+    auto* anteprima = Controllo<platform::GruppoRadio>(d, QStringLiteral("RadioGroupAnteprima"));
+    ASSERT_EQ(anteprima->Conta(), 2);
+    EXPECT_TRUE(anteprima->Voci()[0].startsWith(QStringLiteral("un solo ")));
+    EXPECT_TRUE(anteprima->Voci()[1].startsWith(QStringLiteral("3 ")))
+        << anteprima->Voci()[1].toStdString();
+    EXPECT_EQ(anteprima->ItemIndex(), 1);
+    lista->setCurrentRow(1);
+    Clicca(d, QStringLiteral("BitBtnAnteprima"));
+    d.reject();
+  };
+  porta().gestori[QStringLiteral("EditorMainForm")] = [&](QDialog& d) {
+    auto& editor = static_cast<TEditorMainForm&>(d);
+    lettere << editor.TestoSemplice();
+    EXPECT_EQ(Controllo<QAction>(d, QStringLiteral("FileExitItem"))->text(),
+              QStringLiteral("S&uccessivo"));
+    porta().Rispondi(2);
+    editor.Chiudi(lettere.size() == 2);  // "Esci" on the second letter
+  };
+  ApriLettereDocumenti(ArchivioClienti, true, false, false, false, false);
+  EXPECT_EQ(lettere,
+            (QStringList{QStringLiteral("Per Rossi Mario"), QStringLiteral("Per Bianchi Srl")}));
+  EXPECT_EQ(RaccoglitoreLettere, 2);
+  EXPECT_EQ(ArchivioClienti->PElemtr, ArchivioClienti->PE);
+}
+
+TEST_F(LettereTest, SceltaDelTestoPerLEmailECancellazioneDelModello) {
+  const QString m = Modello(QStringLiteral("risposta.mlc"), QStringLiteral("Gentile {{201*}}"));
+  ArchivioClienti->PElemtr = ArchivioClienti->PE;
+  porta().gestori[QStringLiteral("FormWriteDoc")] = [&](QDialog& d) {
+    auto* lista = Controllo<QListWidget>(d, QStringLiteral("ListBoxModelli"));
+    ASSERT_EQ(lista->count(), 2);
+    lista->setCurrentRow(1);
+    Clicca(d, QStringLiteral("BitBtnEmail"));
+  };
+  ApriLettereDocumenti(ArchivioClienti, false, false, false, true, true);
+  EXPECT_TRUE(TestoSceltoPerEmail);
+  EXPECT_EQ(TestoEditorLettere(), QStringLiteral("Gentile Rossi Mario"));
+
+  porta().gestori[QStringLiteral("FormWriteDoc")] = [&](QDialog& d) {
+    auto* lista = Controllo<QListWidget>(d, QStringLiteral("ListBoxModelli"));
+    lista->setCurrentRow(1);
+    porta().Rispondi(2);
+    Clicca(d, QStringLiteral("BitBtnCancella"));
+    EXPECT_EQ(lista->count(), 2);
+    lista->setCurrentRow(1);
+    porta().Rispondi(1);
+    Clicca(d, QStringLiteral("BitBtnCancella"));
+    EXPECT_EQ(lista->count(), 1);
+    d.reject();
+  };
+  ApriLettereDocumenti(ArchivioClienti, true, false, false, false, true);
+  EXPECT_FALSE(QFile::exists(m));
+  EXPECT_FALSE(TestoSceltoPerEmail);
+  EXPECT_TRUE(porta().testiMostrati().last().contains(
+      QStringLiteral("Confermi cancellazione del modello: Risposta")));
 }
 
 }  // namespace

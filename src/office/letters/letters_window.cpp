@@ -256,7 +256,12 @@ void ApriLettereDocumenti(RecArchivio* archivio, bool stampaOk, bool selezionaPr
   } ripristina{archivio, archivio->PElemtr, GenerazioneElementi()};
 
   if (!ControllaAccesso(ModuloAccessoArchivio(archivio->TipoArc7), false, true)) return;
-  if (controllaArchivio) {
+  // The standard registry of the kind is loaded (or reloaded) when asked; another archive is
+  // the caller's and already open.
+  const Tarchivio tipo = archivio->TipoArc7;
+  const bool standard =
+      tipo == AArticoli78 || tipo == AClienti7 || tipo == AFornitori7 || tipo == APersonale78;
+  if (controllaArchivio && standard && archivio == ArchivioStandard(tipo)) {
     if (!ControllaArchivioEsiste(archivio->TipoArc7)) return;
     ripristina.e = archivio->PElemtr;
     ripristina.generazione = GenerazioneElementi();

@@ -10,6 +10,7 @@
 #include "office/letters/letter_editor_window.h"
 #include "office/letters/letter_merge.h"
 #include "office/letters/letter_questions_window.h"
+#include "office/letters/paragraph_window.h"
 #include "office/office_windows.h"
 #include "platform/grid.h"
 #include "platform/radio_group.h"
@@ -20,8 +21,10 @@
 
 #include <QAction>
 #include <QDate>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -331,6 +334,77 @@ TEST_F(LettereTest, SceltaDelTestoPerLEmailECancellazioneDelModello) {
   EXPECT_FALSE(TestoSceltoPerEmail);
   EXPECT_TRUE(porta().testiMostrati().last().contains(
       QStringLiteral("Confermi cancellazione del modello: Risposta")));
+}
+
+TEST_F(LettereTest, UnNuovoModelloConChiaviInseriteDalMenuESalvatoComeModello) {
+  DatiLetteraCorrente = PreparaDatiLettera(ArchivioClienti, ArchivioClienti->PE, QString(), 0);
+  const QString nomeCampo1 = ValoreChiave(201, true);
+  ASSERT_FALSE(nomeCampo1.isEmpty());
+  porta().gestori[QStringLiteral("InputQuery")] = [](QDialog& d) {
+    auto& domanda = static_cast<QInputDialog&>(d);
+    EXPECT_EQ(domanda.windowTitle(), QStringLiteral("Richieste aggiuntive"));
+    EXPECT_EQ(domanda.labelText(), QStringLiteral("Domanda 1"));
+    domanda.setTextValue(QStringLiteral("Numero ordine"));
+    d.done(QDialog::Accepted);
+  };
+  porta().gestori[QStringLiteral("EditorMainForm")] = [&](QDialog& d) {
+    auto& editor = static_cast<TEditorMainForm&>(d);
+    EXPECT_EQ(test::DifettiAdattamento(d), QStringList());
+    EXPECT_EQ(editor.MenuChiavi->title(), QStringLiteral("&Chiavi"));
+    auto* voce201 = Controllo<QAction>(d, QStringLiteral("Chiave201"));
+    EXPECT_EQ(voce201->text(), nomeCampo1);
+    EXPECT_FALSE(Controllo<QAction>(d, QStringLiteral("Chiave408"))->isVisible());
+    EXPECT_EQ(Controllo<QAction>(d, QStringLiteral("Chiave414"))->text(),
+              QStringLiteral("Ass. Fornita"));
+    Controllo<QAction>(d, QStringLiteral("Chiave401"))->trigger();
+    Controllo<QAction>(d, QStringLiteral("Chiave301"))->trigger();
+    EXPECT_EQ(Controllo<QAction>(d, QStringLiteral("Chiave301"))->text(),
+              QStringLiteral("Numero ordine"));
+    EXPECT_EQ(editor.TestoSemplice(), QStringLiteral("{{401*Data_Odierna}}{{301*Numero_ordine}}"));
+    // In data insertion the item inserts the value.
+    editor.CambiaInserimento();
+    EXPECT_EQ(editor.MenuChiavi->title(), QStringLiteral("&Dati"));
+    voce201->trigger();
+    EXPECT_EQ(editor.TestoSemplice(),
+              QStringLiteral("{{401*Data_Odierna}}{{301*Numero_ordine}}Rossi Mario"));
+    porta().fileScelti.push_back(DirArchivi + QStringLiteral("/ordine.rtf"));
+    EXPECT_TRUE(editor.Salva());
+    editor.Chiudi(false);
+  };
+  EXPECT_TRUE(ApriEditorLettera(QString(), QString(), true, 0, false, false, true, true));
+  // A new model takes the binder's extension in place of the one typed, without the model
+  // question.
+  QTextDocument d;
+  ASSERT_TRUE(platform::CaricaFileRtf(DirArchivi + QStringLiteral("/ordine.mlc"), d));
+  EXPECT_EQ(d.toPlainText(),
+            QStringLiteral("{{401*Data_Odierna}}{{301*Numero_ordine}}Rossi Mario"));
+  EXPECT_FALSE(porta().testiMostrati().join(u'|').contains(QStringLiteral("Modello")));
+}
+
+TEST_F(LettereTest, IlParagrafoApplicaRientriEInterlineaMinima) {
+  QTextBlockFormat f;
+  f.setAlignment(Qt::AlignRight);
+  f.setLeftMargin(10);
+  porta().gestori[QStringLiteral("ParagraphFormatForm")] = [](QDialog& d) {
+    EXPECT_EQ(test::DifettiAdattamento(d), QStringList());
+    EXPECT_EQ(Controllo<platform::GruppoRadio>(d, QStringLiteral("Alignment"))->ItemIndex(), 1);
+    EXPECT_EQ(Controllo<QDoubleSpinBox>(d, QStringLiteral("LeftIndent"))->value(), 10);
+    Controllo<QDoubleSpinBox>(d, QStringLiteral("FirstIndent"))->setValue(-5);
+    Controllo<QDoubleSpinBox>(d, QStringLiteral("LineSpacing"))->setValue(18);
+    Controllo<platform::GruppoRadio>(d, QStringLiteral("Alignment"))->ImpostaItemIndex(2);
+    Clicca(d, QStringLiteral("OKButton"));
+  };
+  ASSERT_TRUE(ApriParagrafo(f));
+  EXPECT_EQ(f.textIndent(), -5);
+  EXPECT_EQ(f.lineHeightType(), QTextBlockFormat::MinimumHeight);
+  EXPECT_EQ(f.lineHeight(), 18);
+  EXPECT_EQ(f.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  porta().gestori[QStringLiteral("ParagraphFormatForm")] = [](QDialog& d) {
+    Controllo<QDoubleSpinBox>(d, QStringLiteral("LeftIndent"))->setValue(99);
+    Clicca(d, QStringLiteral("CancelButton"));
+  };
+  EXPECT_FALSE(ApriParagrafo(f));
+  EXPECT_EQ(f.leftMargin(), 10);
 }
 
 }  // namespace

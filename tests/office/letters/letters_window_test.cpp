@@ -407,5 +407,20 @@ TEST_F(LettereTest, IlParagrafoApplicaRientriEInterlineaMinima) {
   EXPECT_EQ(f.leftMargin(), 10);
 }
 
+TEST_F(LettereTest, UnSalvataggioFallitoLoDiceENonPerdeNulla) {
+  DatiLetteraCorrente = PreparaDatiLettera(ArchivioClienti, ArchivioClienti->PE, QString(), 0);
+  ApriEditorLettera(Modello(QStringLiteral("m.mlc"), QStringLiteral("Caro {{201*}}")), QString(),
+                    true, 2, false, false, false, false);
+  ASSERT_TRUE(EditorMainForm->Modificato());
+  const QString file = DirDati + QStringLiteral("/manca/lettera.rtf");
+  porta().fileScelti.push_back(file);
+  EXPECT_FALSE(EditorMainForm->Salva());
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  EXPECT_TRUE(porta().messaggi[0].testo.contains(file)) << porta().messaggi[0].testo.toStdString();
+  EXPECT_EQ(EditorMainForm->NomeFile(), QStringLiteral("SenzaNome"));
+  EXPECT_TRUE(EditorMainForm->Modificato());
+  EXPECT_EQ(TestoEditorLettere(), QStringLiteral("Caro Rossi Mario"));
+}
+
 }  // namespace
 }  // namespace qo

@@ -28,7 +28,7 @@ TParagraphFormatForm::TParagraphFormatForm(QWidget* genitore)
   RightIndent = Numero(this, "RightIndent");
   FirstIndent = Numero(this, "FirstIndent");
   Alignment = new platform::GruppoRadio(
-      this, "Alignment", QStringLiteral(" Alineamento "),
+      this, "Alignment", QStringLiteral(" Allineamento "),
       {QStringLiteral("a sinistra"), QStringLiteral("a destra"), QStringLiteral("centrale")}, 3);
   SpaceBefore = Numero(this, "SpaceBefore");
   SpaceAfter = Numero(this, "SpaceAfter");

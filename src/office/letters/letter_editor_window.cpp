@@ -8,6 +8,7 @@
 #include "office/letters/letter_questions_window.h"
 #include "office/letters/paragraph_window.h"
 #include "office/mail/mail_window.h"
+#include "platform/external_programs.h"
 #include "platform/interaction_port.h"
 #include "platform/rtf_codec.h"
 #include "platform/window_helpers.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextCursor>
@@ -67,6 +69,7 @@ TEditorMainForm::TEditorMainForm(QWidget* genitore)
   layout->setMenuBar(findChild<QMenuBar*>(QStringLiteral("MainMenu")));
   setAcceptDrops(true);
   RichEdit1->setAcceptDrops(false);
+  RichEdit1->viewport()->installEventFilter(this);
   connect(RichEdit1, &QTextEdit::cursorPositionChanged, this, &TEditorMainForm::AggiornaStato);
   connect(RichEdit1->document(), &QTextDocument::modificationChanged, this,
           &TEditorMainForm::AggiornaStato);
@@ -480,6 +483,21 @@ void TEditorMainForm::closeEvent(QCloseEvent* evento) {
   }
   chiusuraConsentita_ = false;
   FinestraModale::closeEvent(evento);
+}
+
+bool TEditorMainForm::eventFilter(QObject* oggetto, QEvent* evento) {
+  // A click on a link opens it with the program the system associates with it.
+  if (oggetto == RichEdit1->viewport() && evento->type() == QEvent::MouseButtonRelease) {
+    const auto* mouse = static_cast<QMouseEvent*>(evento);
+    const QString collegamento = RichEdit1->anchorAt(mouse->position().toPoint());
+    if (mouse->button() == Qt::LeftButton && !collegamento.isEmpty()) {
+      const QUrl indirizzo(collegamento);
+      if (platform::CollegamentoEseguibile(indirizzo))
+        return FinestraModale::eventFilter(oggetto, evento);
+      platform::ApriConProgrammaAssociato(indirizzo);
+    }
+  }
+  return FinestraModale::eventFilter(oggetto, evento);
 }
 
 void TEditorMainForm::dragEnterEvent(QDragEnterEvent* evento) {

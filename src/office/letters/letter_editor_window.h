@@ -73,6 +73,7 @@ class TEditorMainForm : public FinestraModale {
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
+  bool eventFilter(QObject* oggetto, QEvent* evento) override;
   void dragEnterEvent(QDragEnterEvent* evento) override;
   void dropEvent(QDropEvent* evento) override;
 

@@ -14,7 +14,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTime>
 #include <algorithm>
 
 namespace qo {
@@ -89,7 +88,7 @@ QString ValoreChiave(int codice, bool etichetta) {
       return QString();
     case 411:
       return etichetta ? QStringLiteral("Ora Corrente")
-                       : QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+                       : AdessoPc().time().toString(QStringLiteral("hh:mm:ss"));
     case 412:
       return etichetta ? QStringLiteral("Anno Corrente aaaa")
                        : QStringLiteral("%1").arg(AnnoLavoro, 4, 10, QLatin1Char('0'));

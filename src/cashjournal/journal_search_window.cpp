@@ -13,14 +13,14 @@
 #include "foundation/text/text_utils.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/captions_and_labels.h"
-#include "foundation/windows/dialogs/input_window.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
 #include "printing/configurations/configurations_window.h"
 #include "printing/text/text_print.h"
-#include "registry/tables/control_helpers.h"
+#include "foundation/windows/dialogs/input_window.h"
 #include "registry/windows/grid_sort_window.h"
+#include "registry/tables/control_helpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -65,16 +65,6 @@ void ApriConfigEmail(int tipo) {
                     QString(), QString(), QString());
 }
 
-void ApriLettereDocumenti(RecArchivio* archivio, bool stampaOk, bool selezionaPrima,
-                          bool controllaArchivio, bool modelloMail, bool singolo) {
-  QO_NON_ANCORA_COSTRUITO("ApriLettereDocumenti", archivio, stampaOk, selezionaPrima,
-                          controllaArchivio, modelloMail, singolo);
-}
-
-void ApriEditorTesti(const QString& destinatario) {
-  QO_NON_ANCORA_COSTRUITO("ApriEditorTesti", destinatario);
-}
-
 void ApriAppuntamenti(bool mese) {
   QO_NON_ANCORA_COSTRUITO("ApriAppuntamenti", mese);
 }

@@ -1,5 +1,6 @@
 #include "office/state_reset.h"
 
+#include "office/letters/letter_merge.h"
 #include "office/mail/mail_sending.h"
 #include "office/mail/mail_window.h"
 
@@ -10,6 +11,7 @@ void AzzeraStatoUfficio() {
   ElementoEmail = nullptr;
   ArchivioEmail = nullptr;
   DestinatarioEmail.clear();
+  AzzeraStatoLettere();
 }
 
 }  // namespace qo

@@ -1,0 +1,122 @@
+#pragma once
+
+// The program's word processor "TEditorMainForm": letters and free documents in rich text,
+// with the letters' own layer: models with merge keys, the menu that inserts keys or values
+// at the caret, the replacement of the keys, the questions, the progressive number and the
+// hand-over of the text to the e-mail window.
+
+#include "foundation/windows/modal_window.h"
+
+#include <QString>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTextEdit;
+class QPrinter;
+
+namespace qo {
+
+class TEditorMainForm : public FinestraModale {
+  Q_OBJECT
+
+ public:
+  explicit TEditorMainForm(QWidget* genitore = nullptr);
+
+  // Modes of one call (ApriEditorLettera).
+  struct Modi {
+    bool documento = false;     // free ".rtf" documents, no model items
+    bool modifica = false;      // keys shown and inserted (else replaced on opening)
+    bool nuovoModello = false;  // starts empty, saved as a model
+    bool successivo = false;    // a run over several elements: "S&uccessivo" and "Esci"
+    int modoMail = 0;           // 0 normal, 1 model for the e-mail, 2 text prepared unseen
+    bool articoli = false;      // the models of article archives ("mla")
+  };
+  // Sets the modes and refreshes the menus (the opening steps before showing).
+  void ImpostaModi(const Modi& modi, const QString& destinatario);
+  // Opens the given file (or starts empty / asks for one), replacing the keys outside edit
+  // mode; the steps on showing.
+  void PreparaDocumento(const QString& file);
+
+  // The commands, callable without the menus.
+  void Nuovo();
+  bool ApriFile(const QString& file);  // a missing file is not loaded; the name is taken
+  void ApriDialogo(bool modello);
+  bool Salva();
+  bool SalvaConNome(bool comeModello);
+  bool SalvaSelezionato();
+  void SostituisciChiavi();
+  void VisualDomande();
+  void InserisciChiave(int codice);
+  void CambiaInserimento();  // "I&nserisci Dati" / "I&nserisci Chiavi"
+  bool Stampa();             // the print dialog, then the document; true when printed
+  void StampaSu(QPrinter& stampante);
+  void InviaEmail();
+  void SelezionaTuttoCopia();
+  void Trova(const QString& testo);
+  void TrovaSuccessivo();
+  void Chiudi(bool esci);
+  // "Salvare le modifiche" for a modified document; false when the person cancelled.
+  bool ChiediSalvataggio();
+
+  QString NomeFile() const { return nomeFile_; }
+  QString EstensionePredefinita() const { return estensione_; }
+  bool Modificato() const;
+  bool Stampato() const { return stampato_; }
+  bool Uscita() const { return esci_; }
+  bool InserisciChiavi() const { return chiavi_; }
+  QString TestoSemplice() const;
+
+  QTextEdit* RichEdit1 = nullptr;
+  QMenu* MenuChiavi = nullptr;
+  QLabel* StatusBar = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* evento) override;
+  bool eventFilter(QObject* oggetto, QEvent* evento) override;
+  void dragEnterEvent(QDragEnterEvent* evento) override;
+  void dropEvent(QDropEvent* evento) override;
+
+ private:
+  void CostruisciMenu();
+  void AggiornaMenuChiavi();
+  void AggiornaStato();
+  QString FiltroModelli(bool apertura) const;
+  QString FiltroLettere(bool apertura) const;
+  QString EstensioneModelloCorrente() const;
+  bool ScriviFile(const QString& file, bool soloSelezione);
+
+  Modi modi_;
+  QString destinatario_;
+  QString nomeFile_ = QStringLiteral("SenzaNome");
+  QString estensione_ = QStringLiteral("rtf");
+  QString trovaTesto_;
+  bool chiavi_ = false;
+  bool stampato_ = false;
+  bool esci_ = false;
+  bool chiusuraConsentita_ = false;
+  QList<QAction*> vociModello_;
+  QAction* voceChiudi_ = nullptr;
+  QAction* voceEsci_ = nullptr;
+  QAction* voceEmail_ = nullptr;
+  QAction* voceInserisci_ = nullptr;
+};
+
+// The editor, created on first use and kept until the program ends (null until then).
+extern TEditorMainForm* EditorMainForm;
+TEditorMainForm& FinestraEditorLettere();
+// Frees the editor (the letters' reset calls it).
+void LiberaEditorLettere();
+
+// The editor on a file (empty: none): shown modally, or in mail mode 2 only prepared. After
+// it, a printed letter that used key 402 raises the progressive number by one. False when the
+// person chose "Esci" (the run over the elements stops).
+bool ApriEditorLettera(const QString& file, const QString& destinatario, bool nonArticoli,
+                       int modoMail, bool documento, bool successivo, bool modifica,
+                       bool nuovoModello);
+// The editor on a free document for a recipient (may be empty).
+void ApriEditorTesti(const QString& destinatario);
+// The plain text of the editor's document (the body the e-mail window takes).
+QString TestoEditorLettere();
+
+}  // namespace qo

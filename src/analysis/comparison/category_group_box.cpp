@@ -26,7 +26,8 @@ SceltaCategoriaConfronto SceltaGruppoCategoria(const GruppoCategoriaAnalisi& gru
   return s;
 }
 
-void ImpostaSceltaGruppoCategoria(GruppoCategoriaAnalisi& gruppo, const SceltaCategoriaConfronto& scelta) {
+void ImpostaSceltaGruppoCategoria(GruppoCategoriaAnalisi& gruppo,
+                                  const SceltaCategoriaConfronto& scelta) {
   QComboBox& combo = *gruppo.ComboBox_Categoria;
   if (combo.count() > 0) combo.setCurrentIndex(LimitaIndice(scelta.indiceCombo, combo.count()));
   gruppo.Edit_Elenco->setText(scelta.elenco);

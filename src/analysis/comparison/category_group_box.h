@@ -13,7 +13,8 @@ namespace qo {
 // The group's filter; a group that is not shown (its kind has no categories) filters nothing.
 FiltroCategoriaAnalisi FiltroGruppoCategoria(const GruppoCategoriaAnalisi& gruppo);
 SceltaCategoriaConfronto SceltaGruppoCategoria(const GruppoCategoriaAnalisi& gruppo);
-void ImpostaSceltaGruppoCategoria(GruppoCategoriaAnalisi& gruppo, const SceltaCategoriaConfronto& scelta);
+void ImpostaSceltaGruppoCategoria(GruppoCategoriaAnalisi& gruppo,
+                                  const SceltaCategoriaConfronto& scelta);
 // The chosen category's combo text when the group is shown with "una sola cat. ", else empty;
 // unaSola tells whether it is.
 QString CategoriaUnaSola(const GruppoCategoriaAnalisi& gruppo, bool& unaSola);

@@ -369,8 +369,8 @@ void RaggruppaAnalisiMagazzino(const ParametriAnalisiMagazzino& p, StatoAnalisiM
     auto [valore, costo] = ValoreMisuraMagazzino(r, p.misura);
     if (p.sottrai) valore = -valore;
     if (tempo) {
-      if (raggruppatore.AggiungiTempo(TempoDiMag(tipo), r.PNG, r.PNM, r.PNA, periodo,
-                                      r.PnNuovoCli, p.anno4Cifre, valore, costo))
+      if (raggruppatore.AggiungiTempo(TempoDiMag(tipo), r.PNG, r.PNM, r.PNA, periodo, r.PnNuovoCli,
+                                      p.anno4Cifre, valore, costo))
         nodo.Indice = raggruppatore.UltimoSlot();
       continue;
     }

@@ -357,8 +357,7 @@ TEST(EsclusioniAnalisi, Captions) {
             QStringLiteral("Esclude i risultati con % minore di … dall'analisi attuale"));
   const DidascalieEsclusione i =
       DidascalieEsclusioneAnalisi(false, true, QStringLiteral("Entrate"));
-  EXPECT_EQ(i.gruppo,
-            QStringLiteral(" Escludere i risultati con \"Entrate\" maggiore di ... "));
+  EXPECT_EQ(i.gruppo, QStringLiteral(" Escludere i risultati con \"Entrate\" maggiore di ... "));
   EXPECT_EQ(
       i.suggerimentoEscludi,
       QStringLiteral("Esclude i risultati con \"Entrate\" maggiore di … dall'analisi attuale"));

@@ -63,8 +63,8 @@ TEST_F(FinestreAnalisiDocumentiTest, IssuedDocumentsRunOnStore) {
   // (no category chosen here) + the measure in brackets.
   f.CheckUtilizzaCategorie->setChecked(true);
   f.Elabora();
-  EXPECT_TRUE(f.Edit_Titolo->text().startsWith(QStringLiteral(
-      "Totale imponibile doc. Analisi x Città [Totale imponibile doc.] dal ")))
+  EXPECT_TRUE(f.Edit_Titolo->text().startsWith(
+      QStringLiteral("Totale imponibile doc. Analisi x Città [Totale imponibile doc.] dal ")))
       << f.Edit_Titolo->text().toStdString();
   f.CheckUtilizzaCategorie->setChecked(false);
   // Grouping by article switches the source to the rows; the grid shows the descriptions.

@@ -311,8 +311,9 @@ TEST_F(AnalisiMagazzinoTest, MoreThan1800PartiesFillTheTableAndWarnOnce) {
   EXPECT_EQ(Cella(0, 1800), QStringLiteral("P1800"));
   EXPECT_NEAR(Valore(1800), 4, 0.005);
   EXPECT_NEAR(Valore(1801), 7200, 0.005);
-  EXPECT_EQ(porta().testiMostrati().join(u'\n').count(QStringLiteral("Superata lista tabella analisi")),
-            1);
+  EXPECT_EQ(
+      porta().testiMostrati().join(u'\n').count(QStringLiteral("Superata lista tabella analisi")),
+      1);
 }
 
 TEST_F(AnalisiMagazzinoTest, ReadingStopsWhenAskedAndLeavesNoList) {

@@ -1,7 +1,7 @@
 #include "analysis/comparison/turnover_comparison_window.h"
 
 #include "analysis/analysis_windows.h"
-#include "analysis/comparison/run_progress.h"
+#include "analysis/frame/run_progress.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"

@@ -2,6 +2,7 @@
 #include "analysis/documents/documents_memory.h"
 #include "analysis/documents/documents_window_parts.h"
 #include "analysis/documents/documents_windows.h"
+#include "analysis/frame/run_progress.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
@@ -379,10 +380,11 @@ bool TFormvStatisFatt::LeggiRighe(const PeriodoAnalisi& periodo) {
   p.scansione.giornoA = periodo.giornoA;
   p.scansione.meseA = periodo.meseA;
   p.scansione.annoA = periodo.annoA;
-  analisi_doc::AttesaInterrompibile attesa;
-  const bool completo = LeggiListaDocumenti(p, stato_, attesa.Avanzamento());
+  AttesaInterrompibile attesa(QStringLiteral("Inizio Elaborazione"));
+  const bool completo = LeggiListaDocumenti(
+      p, stato_, [&attesa](const QString& testo) { return attesa.Continua(testo, 0, 0); });
   stato_.interrotto = !completo;
-  if (completo) attesa.Aggiorna(QStringLiteral("Calcolo Dati"));
+  if (completo) attesa.Continua(QStringLiteral("Calcolo Dati"), 0, 0);
   return completo;
 }
 

@@ -2,6 +2,7 @@
 #include "analysis/documents/documents_memory.h"
 #include "analysis/documents/documents_window_parts.h"
 #include "analysis/documents/documents_windows.h"
+#include "analysis/frame/run_progress.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
@@ -418,7 +419,7 @@ bool TFormvRpFatt::Analizza() {
   if (anni > 30 && !Conferma(QStringLiteral("Confermi elaborazione superiore a 30 anni")))
     return false;
   ParametriVariazioneDocumenti p = LeggiParametri();
-  analisi_doc::AttesaInterrompibile attesa;
+  AttesaInterrompibile attesa(QStringLiteral("Inizio Elaborazione"));
   QString periodo;
   if (p.scansione.periodoAnnuo)
     periodo = QStringLiteral("dal %1 al %2 solo il periodo %3/%4 - %5/%6")
@@ -452,7 +453,9 @@ bool TFormvRpFatt::Analizza() {
       }
     EditTitolo->setText((QStringLiteral("Analisi ") + categorie + u' ' + periodo).trimmed());
   }
-  if (!AnalizzaVariazioneDocumenti(p, stato_, attesa.Avanzamento())) return false;
+  if (!AnalizzaVariazioneDocumenti(
+          p, stato_, [&attesa](const QString& testo) { return attesa.Continua(testo, 0, 0); }))
+    return false;
   vistaPercApplicata_ = p.soloPercentuale;
   CostruisciGrigliaVariazione(JvSg->Modello(), stato_, p);
   QString didascalia, testo;

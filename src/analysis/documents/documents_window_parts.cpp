@@ -287,20 +287,4 @@ void MemorizzaCondizioni(ControlliCondizioneTestata& prima, ControlliCondizioneT
   }
 }
 
-AttesaInterrompibile::AttesaInterrompibile() {
-  ApriMessaggio(QStringLiteral("Inizio Elaborazione"), false);
-  if (MessaggioMostrato()) finestra_ = FinestraMessaggio();
-}
-
-AttesaInterrompibile::~AttesaInterrompibile() {
-  ChiudiMessaggio();
-}
-
-bool AttesaInterrompibile::Aggiorna(const QString& testo) {
-  if (finestra_ == nullptr) return true;
-  if (!finestra_->isVisible()) return false;
-  AggiornaMessaggioTesto(testo);
-  return finestra_->isVisible();
-}
-
 }  // namespace qo::analisi_doc

@@ -64,20 +64,4 @@ CondizioniTestata LeggiCondizioni(const ControlliCondizioneTestata& prima,
 // Stores the field choices and adds the first condition's value to the history.
 void MemorizzaCondizioni(ControlliCondizioneTestata& prima, ControlliCondizioneTestata& seconda);
 
-// The wait window of a run: opened with "Inizio Elaborazione", its text changed at every step;
-// a click that closes it stops the run.
-class AttesaInterrompibile {
- public:
-  AttesaInterrompibile();
-  ~AttesaInterrompibile();
-  // False once the person closed the window.
-  bool Aggiorna(const QString& testo);
-  AvanzamentoScansione Avanzamento() {
-    return [this](const QString& testo) { return Aggiorna(testo); };
-  }
-
- private:
-  QWidget* finestra_ = nullptr;
-};
-
 }  // namespace qo::analisi_doc

@@ -1,7 +1,7 @@
 #include "analysis/monthly_warehouse/monthly_summary_window.h"
 
 #include "analysis/analysis_windows.h"
-#include "analysis/comparison/run_progress.h"
+#include "analysis/frame/run_progress.h"
 #include "foundation/dates/dates.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"

@@ -1,4 +1,4 @@
-#include "analysis/comparison/run_progress.h"
+#include "analysis/frame/run_progress.h"
 
 #include "foundation/windows/messages/wait_window.h"
 

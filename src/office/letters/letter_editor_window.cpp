@@ -1,5 +1,6 @@
 #include "office/letters/letter_editor_window.h"
 
+#include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/windows/help/help_window.h"
@@ -295,8 +296,9 @@ bool TEditorMainForm::ApriFile(const QString& file) {
 
 void TEditorMainForm::ApriDialogo(bool modello) {
   if (!ChiediSalvataggio()) return;
-  const QString scelto = platform::Porta().ScegliFileDaAprire(
-      QStringLiteral("Apri"), DirArchivi, modello ? FiltroModelli(true) : FiltroLettere(true));
+  const QString scelto =
+      platform::Porta().ScegliFileDaAprire(QStringLiteral("Apri"), CartellaArchivi(),
+                                           modello ? FiltroModelli(true) : FiltroLettere(true));
   if (scelto.isEmpty()) return;
   ApriFile(scelto);
 }
@@ -339,7 +341,8 @@ bool TEditorMainForm::Salva() {
 bool TEditorMainForm::SalvaConNome(bool comeModello) {
   const bool modello = comeModello || modi_.nuovoModello;
   if (modello) estensione_ = EstensioneModelloCorrente();
-  const QString proposto = nomeFile_ == QStringLiteral("SenzaNome") ? DirArchivi + u'/' : nomeFile_;
+  const QString proposto =
+      nomeFile_ == QStringLiteral("SenzaNome") ? CartellaArchivi() + u'/' : nomeFile_;
   QString file =
       platform::Porta().ScegliFileDaSalvare(QStringLiteral("Salva con Nome"), proposto,
                                             modello ? FiltroModelli(false) : FiltroLettere(false));
@@ -357,8 +360,8 @@ bool TEditorMainForm::SalvaConNome(bool comeModello) {
 }
 
 bool TEditorMainForm::SalvaSelezionato() {
-  QString file = platform::Porta().ScegliFileDaSalvare(QStringLiteral("Salva Selezionato"),
-                                                       DirArchivi + u'/', FiltroLettere(false));
+  QString file = platform::Porta().ScegliFileDaSalvare(
+      QStringLiteral("Salva Selezionato"), CartellaArchivi() + u'/', FiltroLettere(false));
   if (file.isEmpty()) return false;
   file = ConEstensione(file, estensione_, false);
   if (!ConfermaRiscrittura(file)) return false;

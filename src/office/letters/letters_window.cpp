@@ -1,6 +1,7 @@
 #include "office/letters/letters_window.h"
 
 #include "foundation/dates/dates.h"
+#include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/numeric_helpers.h"
@@ -141,7 +142,7 @@ void TFormWriteDoc::CaricaListaModelli() {
   const int raccoglitore = std::max(0, RadioGroupRaccoglitore->ItemIndex());
   GroupBoxModelli->setTitle(QStringLiteral(" Modelli raccoglitore ") + QChar(u'A' + raccoglitore) +
                             u' ');
-  modelli_ = ListaModelli(DirArchivi,
+  modelli_ = ListaModelli(CartellaArchivi(),
                           ImpostaRaccoglitore(raccoglitore, ArchivioArticoliLettere(archivio_)),
                           EditRicerca->text());
   ListBoxModelli->clear();
@@ -178,7 +179,7 @@ void TFormWriteDoc::AggiornaPulsanti() {
 QString TFormWriteDoc::PercorsoModello() const {
   const int riga = ListBoxModelli->currentRow();
   if (riga <= 0 || riga > static_cast<int>(modelli_.size())) return QString();
-  return QDir(DirArchivi).filePath(modelli_[static_cast<std::size_t>(riga - 1)].file);
+  return QDir(CartellaArchivi()).filePath(modelli_[static_cast<std::size_t>(riga - 1)].file);
 }
 
 bool TFormWriteDoc::PreparaLettera(ELEM* elemento, bool modifica, bool testoMail, bool successivo) {

@@ -6,6 +6,7 @@
 #include "office/letters/letters_window.h"
 #include "../../registry/standard_registries_fixture.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "office/letters/letter_editor_window.h"
 #include "office/letters/letter_merge.h"
@@ -36,6 +37,8 @@
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QTextEdit>
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +136,28 @@ TEST_F(LettereTest, DallaFinestraLettereUnaLetteraUnitaStampataInPdf) {
   EXPECT_TRUE(testo.contains(QStringLiteral("Torino, 20/03/2026 prot."))) << testo.toStdString();
   // The binder is remembered for the next opening.
   EXPECT_EQ(RaccoglitoreLettere, 0);
+}
+
+// The archives folder of a new company is kept relative to the data folder (".Archivi/"):
+// the models are listed there, not in a folder of that name under the program's current
+// folder.
+TEST_F(LettereTest, IModelliDiUnaCartellaArchiviRelativaStannoNellaCartellaDati) {
+  DirArchivi = QStringLiteral(".Archivi/");
+  const QString cartella = CartellaArchivi();
+  ASSERT_TRUE(QDir(cartella).isAbsolute()) << cartella.toStdString();
+  ASSERT_TRUE(QDir().mkpath(cartella));
+  QTextDocument d;
+  d.setPlainText(QStringLiteral("Spett. {{201*}}"));
+  ASSERT_TRUE(platform::SalvaFileRtf(QDir(cartella).filePath(QStringLiteral("avviso.mlc")), d));
+  QStringList modelli;
+  porta().gestori[QStringLiteral("FormWriteDoc")] = [&](QDialog& f) {
+    auto* lista = Controllo<QListWidget>(f, QStringLiteral("ListBoxModelli"));
+    for (int i = 0; i < lista->count(); ++i) modelli << lista->item(i)->text();
+    f.reject();
+  };
+  ApriLettereDocumenti(ArchivioClienti, true, false, false, false, true);
+  EXPECT_EQ(modelli,
+            (QStringList{QStringLiteral("<< Nuovo Modello >>"), QStringLiteral("Avviso")}));
 }
 
 TEST_F(LettereTest, SenzaIlProgressivoLaStampaNonLoAumenta) {

@@ -67,12 +67,6 @@ QDateEdit* CampoDataAnalisi(QWidget* genitore, const char* nome) {
   return campo;
 }
 
-QSpinBox* CampoNumeroAnalisi(QWidget* genitore, const char* nome, int minimo, int massimo) {
-  auto* campo = CreaControllo<QSpinBox>(genitore, nome);
-  campo->setRange(minimo, massimo);
-  return campo;
-}
-
 QString TestoDataAnalisi(const QDate& d) {
   return FormattaData(d.day(), d.month(), d.year());
 }
@@ -167,7 +161,7 @@ TFormpStat::TFormpStat(QWidget* genitore)
   auto* dati = CreaControllo<QWidget>(PageControl1, "TabSheet1");
   DateTimePicker1 = CampoDataAnalisi(dati, "DateTimePicker1");
   DateTimePicker2 = CampoDataAnalisi(dati, "DateTimePicker2");
-  SpinEdit_Anno = CampoNumeroAnalisi(dati, "SpinEdit_Anno", 1900, 2400);
+  SpinEdit_Anno = platform::CreaCasellaNumero(dati, "SpinEdit_Anno", 1900, 2400);
   ComboBox_Per = CreaControllo<QComboBox>(dati, "ComboBox_Per");
   ComboBox_Per->addItems(VociPeriodo());
   RadioGroup2 = new platform::GruppoRadio(
@@ -222,10 +216,10 @@ TFormpStat::TFormpStat(QWidget* genitore)
   CheckBox7 = CreaControllo<QCheckBox>(filtri, "CheckBox7");
   CheckBox_Per = CreaControllo<QCheckBox>(
       filtri, "CheckBox_Per", QStringLiteral("Analizzare, per ogni anno, il periodo dal"));
-  SpinEdit_g1 = CampoNumeroAnalisi(filtri, "SpinEdit_g1", 1, 31);
-  SpinEdit_m1 = CampoNumeroAnalisi(filtri, "SpinEdit_m1", 1, 12);
-  SpinEdit_g2 = CampoNumeroAnalisi(filtri, "SpinEdit_g2", 1, 31);
-  SpinEdit_m2 = CampoNumeroAnalisi(filtri, "SpinEdit_m2", 1, 12);
+  SpinEdit_g1 = platform::CreaCasellaNumero(filtri, "SpinEdit_g1", 1, 31);
+  SpinEdit_m1 = platform::CreaCasellaNumero(filtri, "SpinEdit_m1", 1, 12);
+  SpinEdit_g2 = platform::CreaCasellaNumero(filtri, "SpinEdit_g2", 1, 31);
+  SpinEdit_m2 = platform::CreaCasellaNumero(filtri, "SpinEdit_m2", 1, 12);
   RadioGroup1 = new platform::GruppoRadio(filtri, "RadioGroup1", QStringLiteral(" Utilizzare "),
                                           {QStringLiteral("Entrate"), QStringLiteral("Uscite"),
                                            QStringLiteral("Saldo "), QStringLiteral("Saldo tot.")},
@@ -236,7 +230,7 @@ TFormpStat::TFormpStat(QWidget* genitore)
        QStringLiteral("con media"), QStringLiteral("media ...")},
       2);
   CheckBox14 = CreaControllo<QCheckBox>(filtri, "CheckBox14", QStringLiteral("Diff."));
-  SpinEdit2 = CampoNumeroAnalisi(filtri, "SpinEdit2", 1, 100);
+  SpinEdit2 = platform::CreaCasellaNumero(filtri, "SpinEdit2", 1, 100);
   platform::LayoutFinestra(
       filtri,
       {LayoutRiga({CheckBox2, Edit1, CheckBox3, Button_RicGpp, Elastico{}}),
@@ -255,7 +249,7 @@ TFormpStat::TFormpStat(QWidget* genitore)
       vari, "RadioGroup4", QStringLiteral(" Utilizzare nei grafici  "),
       {QStringLiteral("i codici"), QStringLiteral("le descrizioni intere"),
        QStringLiteral("le descrizioni con lunghezza max")});
-  SpinEdit1 = CampoNumeroAnalisi(vari, "SpinEdit1", 1, 250);
+  SpinEdit1 = platform::CreaCasellaNumero(vari, "SpinEdit1", 1, 250);
   CheckBox10 = CreaControllo<QCheckBox>(vari, "CheckBox10",
                                         QStringLiteral("Dividere gli importi per il valore"));
   Edit3 = CreaControllo<QLineEdit>(vari, "Edit3");

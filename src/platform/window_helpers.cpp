@@ -3,8 +3,22 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
+#include <QSpinBox>
 
 namespace qo::platform {
+
+QSpinBox* CreaCasellaNumero(QWidget* genitore, const char* nome, int minimo, int massimo) {
+  auto* casella = CreaControllo<QSpinBox>(genitore, nome);
+  casella->setRange(minimo, massimo);
+  return casella;
+}
+
+QSpinBox* CreaCasellaNumero(QWidget* genitore, const char* nome, int minimo, int massimo,
+                            int valore) {
+  QSpinBox* casella = CreaCasellaNumero(genitore, nome, minimo, massimo);
+  casella->setValue(valore);
+  return casella;
+}
 
 namespace {
 

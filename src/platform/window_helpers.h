@@ -17,6 +17,7 @@
 
 class QAction;
 class QMenu;
+class QSpinBox;
 
 namespace qo::platform {
 
@@ -36,6 +37,11 @@ T* CreaControllo(QWidget* genitore, const char* nome, const QString& testo = QSt
   if constexpr (std::is_base_of_v<QPushButton, T>) controllo->setAutoDefault(false);
   return controllo;
 }
+
+// A named number box with its range; with a value, starting there.
+QSpinBox* CreaCasellaNumero(QWidget* genitore, const char* nome, int minimo, int massimo);
+QSpinBox* CreaCasellaNumero(QWidget* genitore, const char* nome, int minimo, int massimo,
+                            int valore);
 
 // A stretch inside a row or a column.
 struct Elastico {};

@@ -61,12 +61,6 @@ void SostituisciVoci(QComboBox& combo, const QStringList& voci) {
 
 const QString ValoriFiltroIniziali = QStringLiteral("< CAMPO VUOTO >|< CAMPO NON VUOTO >");
 
-QSpinBox* CreaNumero(QWidget* genitore, const char* nome, int minimo, int massimo) {
-  auto* s = platform::CreaControllo<QSpinBox>(genitore, nome);
-  s->setRange(minimo, massimo);
-  return s;
-}
-
 QToolButton* CreaPulsanteRapido(QWidget* genitore, const char* nome, const QString& testo,
                                 const QString& suggerimento) {
   auto* b = platform::CreaControllo<QToolButton>(genitore, nome, testo);
@@ -133,8 +127,8 @@ void TFormvRp2anni::CreaControlli() {
   platform::LayoutFinestra(GroupBox_Serie, {CheckListBox_Serie});
   Label_Anno1 = CreaControllo<QLabel>(d, "Label_Anno1");
   Label_Anno2 = CreaControllo<QLabel>(d, "Label_Anno2");
-  SpinEdit_Anno1 = CreaNumero(d, "SpinEdit_Anno1", 0, 9999);
-  SpinEdit_Anno2 = CreaNumero(d, "SpinEdit_Anno2", 0, 9999);
+  SpinEdit_Anno1 = platform::CreaCasellaNumero(d, "SpinEdit_Anno1", 0, 9999);
+  SpinEdit_Anno2 = platform::CreaCasellaNumero(d, "SpinEdit_Anno2", 0, 9999);
   RadioGroup_Misura =
       new platform::GruppoRadio(d, "RadioGroup_Misura", QStringLiteral("analizzare:"),
                                 {QStringLiteral("l'imponibile"), QStringLiteral("il totale"),
@@ -146,10 +140,10 @@ void TFormvRp2anni::CreaControlli() {
       d, "CheckBox_Competenza", QStringLiteral("Utilizzare la data di competenza"));
   CheckBox_Periodo = CreaControllo<QCheckBox>(
       d, "CheckBox_Periodo", QStringLiteral("Per ogni anno analizzare solo il periodo dal"));
-  SpinEdit_GiornoDa = CreaNumero(d, "SpinEdit_GiornoDa", 1, 31);
-  SpinEdit_MeseDa = CreaNumero(d, "SpinEdit_MeseDa", 1, 12);
-  SpinEdit_GiornoA = CreaNumero(d, "SpinEdit_GiornoA", 1, 31);
-  SpinEdit_MeseA = CreaNumero(d, "SpinEdit_MeseA", 1, 12);
+  SpinEdit_GiornoDa = platform::CreaCasellaNumero(d, "SpinEdit_GiornoDa", 1, 31);
+  SpinEdit_MeseDa = platform::CreaCasellaNumero(d, "SpinEdit_MeseDa", 1, 12);
+  SpinEdit_GiornoA = platform::CreaCasellaNumero(d, "SpinEdit_GiornoA", 1, 31);
+  SpinEdit_MeseA = platform::CreaCasellaNumero(d, "SpinEdit_MeseA", 1, 12);
   CheckBox_Lire = CreaControllo<QCheckBox>(d, "CheckBox_Lire",
                                            QStringLiteral("Convertire da Lire a Euro se magg. di"));
   CheckBox_Dividi = CreaControllo<QCheckBox>(d, "CheckBox_Dividi",

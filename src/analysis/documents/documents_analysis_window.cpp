@@ -46,13 +46,6 @@ using namespace analisi_doc;
 
 namespace {
 
-QSpinBox* SpinStatisFatt(QWidget* genitore, const char* nome, int minimo, int massimo, int valore) {
-  auto* s = CreaControllo<QSpinBox>(genitore, nome);
-  s->setRange(minimo, massimo);
-  s->setValue(valore);
-  return s;
-}
-
 // The category kinds of the groups, in the order of TFormvStatisFatt::Gruppi.
 constexpr int kTipiGruppi[7] = {0, 1, 2, 3, 4, 5, 6};
 
@@ -90,10 +83,11 @@ TFormvStatisFatt::TFormvStatisFatt(int tipoDocumento, QWidget* genitore)
   platform::LayoutFinestra(GroupBollettari, {ListaBollettari});
   CheckPeriodoAnnuo = CreaControllo<QCheckBox>(
       dati, "CheckPeriodoAnnuo", QStringLiteral("Per ogni anno analizzare solo il periodo dal"));
-  SpinGgDa = SpinStatisFatt(dati, "SpinGgDa", 1, 31, 1);
-  SpinMmDa = SpinStatisFatt(dati, "SpinMmDa", 1, 12, 1);
-  SpinGgA = SpinStatisFatt(dati, "SpinGgA", 1, 31, GiornoLavoro >= 1 ? GiornoLavoro : 31);
-  SpinMmA = SpinStatisFatt(dati, "SpinMmA", 1, 12, MeseLavoro >= 1 ? MeseLavoro : 12);
+  SpinGgDa = platform::CreaCasellaNumero(dati, "SpinGgDa", 1, 31, 1);
+  SpinMmDa = platform::CreaCasellaNumero(dati, "SpinMmDa", 1, 12, 1);
+  SpinGgA =
+      platform::CreaCasellaNumero(dati, "SpinGgA", 1, 31, GiornoLavoro >= 1 ? GiornoLavoro : 31);
+  SpinMmA = platform::CreaCasellaNumero(dati, "SpinMmA", 1, 12, MeseLavoro >= 1 ? MeseLavoro : 12);
   ComboFonte = CreaControllo<QComboBox>(dati, "ComboFonte");
   ComboFonte->addItems({QStringLiteral("Dettaglio documento"), QStringLiteral("Totale documento"),
                         QStringLiteral("N. di doc. emessi")});

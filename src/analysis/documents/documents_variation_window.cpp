@@ -46,13 +46,6 @@ using namespace analisi_doc;
 
 namespace {
 
-QSpinBox* SpinVariazione(QWidget* genitore, const char* nome, int minimo, int massimo, int valore) {
-  auto* s = CreaControllo<QSpinBox>(genitore, nome);
-  s->setRange(minimo, massimo);
-  s->setValue(valore);
-  return s;
-}
-
 QString SiNoVariazione(bool flag) {
   return flag ? QStringLiteral("S") : QStringLiteral("N");
 }
@@ -76,14 +69,15 @@ TFormvRpFatt::TFormvRpFatt(int tipoDocumento, QWidget* genitore) : QDialog(genit
   ListaBollettari->setMaximumHeight(90);
   platform::LayoutFinestra(GroupBollettari, {ListaBollettari});
   const int anno = AnnoLavoro > 0 ? AnnoLavoro : OggiPc().year();
-  SpinAnnoDa = SpinVariazione(dati, "SpinAnnoDa", 1900, 2999, anno - 3);
-  SpinAnnoA = SpinVariazione(dati, "SpinAnnoA", 1900, 2999, anno);
+  SpinAnnoDa = platform::CreaCasellaNumero(dati, "SpinAnnoDa", 1900, 2999, anno - 3);
+  SpinAnnoA = platform::CreaCasellaNumero(dati, "SpinAnnoA", 1900, 2999, anno);
   CheckPeriodoAnnuo = CreaControllo<QCheckBox>(
       dati, "CheckPeriodoAnnuo", QStringLiteral("Per ogni anno analizzare solo il periodo dal"));
-  SpinGgDa = SpinVariazione(dati, "SpinGgDa", 1, 31, 1);
-  SpinMmDa = SpinVariazione(dati, "SpinMmDa", 1, 12, 1);
-  SpinGgA = SpinVariazione(dati, "SpinGgA", 1, 31, GiornoLavoro > 0 ? GiornoLavoro : 31);
-  SpinMmA = SpinVariazione(dati, "SpinMmA", 1, 12, MeseLavoro > 0 ? MeseLavoro : 12);
+  SpinGgDa = platform::CreaCasellaNumero(dati, "SpinGgDa", 1, 31, 1);
+  SpinMmDa = platform::CreaCasellaNumero(dati, "SpinMmDa", 1, 12, 1);
+  SpinGgA =
+      platform::CreaCasellaNumero(dati, "SpinGgA", 1, 31, GiornoLavoro > 0 ? GiornoLavoro : 31);
+  SpinMmA = platform::CreaCasellaNumero(dati, "SpinMmA", 1, 12, MeseLavoro > 0 ? MeseLavoro : 12);
   ComboRaggruppamento = CreaControllo<QComboBox>(dati, "ComboRaggruppamento");
   for (int g = 0; g < NumRaggruppamentiVariazione; ++g)
     ComboRaggruppamento->addItem(NomeRaggruppamentoVariazione(g));
@@ -96,7 +90,7 @@ TFormvRpFatt::TFormvRpFatt(int tipoDocumento, QWidget* genitore) : QDialog(genit
       CreaControllo<QCheckBox>(dati, "CheckMedia", QStringLiteral("Calcola media anni precedenti"));
   CheckVariazioneAnno = CreaControllo<QCheckBox>(
       dati, "CheckVariazioneAnno", QStringLiteral("Calcola la variazione rispetto all'anno"));
-  SpinAnnoConfronto = SpinVariazione(dati, "SpinAnnoConfronto", 1900, 2999, anno - 1);
+  SpinAnnoConfronto = platform::CreaCasellaNumero(dati, "SpinAnnoConfronto", 1900, 2999, anno - 1);
   CheckRigaVariazione = CreaControllo<QCheckBox>(
       dati, "CheckRigaVariazione", QStringLiteral("Visualizza riga delle variazione %"));
   CheckSoloPerc =

@@ -5,7 +5,6 @@
 #include "foundation/windows/messages/messages.h"
 #include "office/mail/mail_window.h"
 #include "platform/interaction_port.h"
-#include "platform/placeholder.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_log_names.h"
@@ -63,21 +62,6 @@ int InviaEmailRicercati(RecArchivio* archivio, bool tutti) {
 void ApriConfigEmail(int tipo) {
   ApriFinestraEmail(QString(), QString(), QString(), nullptr, nullptr, tipo, true, false, QString(),
                     QString(), QString(), QString());
-}
-
-void ApriAppuntamenti(bool mese) {
-  QO_NON_ANCORA_COSTRUITO("ApriAppuntamenti", mese);
-}
-
-bool ApriParametriAgenda(bool riempiPredefiniti) {
-  QO_NON_ANCORA_COSTRUITO("ApriParametriAgenda", riempiPredefiniti);
-  return false;
-}
-
-void ApriContratto(int modo, const QString& righe, const QString& scadenze, const QString& ordine,
-                   ELEM* controparte, int numero, int anno) {
-  QO_NON_ANCORA_COSTRUITO("ApriContratto", modo, righe, scadenze, ordine, numero, anno);
-  (void)controparte;
 }
 
 }  // namespace qo

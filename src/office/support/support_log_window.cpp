@@ -11,10 +11,4 @@ bool ApriHotLine(int modo, int tipo, const QString& destinazione, const QString&
   return false;
 }
 
-bool RiepilogoHotLine(const QString& codice, const QString& destinazione, const QString& campo6,
-                      bool stampa, const QString& campo15, const QString& utente) {
-  QO_NON_ANCORA_COSTRUITO("RiepilogoHotLine", codice, destinazione, stampa);
-  return false;
-}
-
 }  // namespace qo

@@ -1,5 +1,6 @@
 #include "office/mail/mail_window.h"
 
+#include "documents/store/document_types.h"
 #include "documents/store/texts/document_mail_texts.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
@@ -12,12 +13,17 @@
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/dialogs/input_window.h"
 #include "foundation/windows/messages/messages.h"
+#include "office/letters/letter_editor_window.h"
+#include "office/letters/letter_merge.h"
+#include "office/letters/letters_window.h"
 #include "office/mail/mail_accounts.h"
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
 #include "platform/rtf_codec.h"
 #include "platform/scroll_area.h"
 #include "platform/window_helpers.h"
+#include "registry/archive/archive_context.h"
+#include "registry/archive/archive_load.h"
 #include "registry/tables/table_window.h"
 
 #include <QCheckBox>
@@ -33,6 +39,10 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace qo {
 
@@ -205,6 +215,8 @@ TFormEmail::TFormEmail(int tipo, bool paginaAccount, QWidget* genitore)
   Button_Leggi = CreaControllo<QPushButton>(this, "Button_Leggi", QStringLiteral("Leggi"));
   Button_Salva = CreaControllo<QPushButton>(this, "Button_Salva", QStringLiteral("Salva"));
   Button_Default = CreaControllo<QPushButton>(this, "Button_Default", QStringLiteral("Default"));
+  BitBtn_Modelli = CreaControllo<QPushButton>(this, "BitBtn_Modelli", QStringLiteral("Modelli"));
+  BitBtn_Modelli->setVisible(false);
   auto* storico = CreaControllo<QPushButton>(TabInvio, "Button_Storico", QStringLiteral("Storico"));
   // The lookup tables: the address book for the recipients, subjects and default phrases.
   auto tabella = [this](QWidget* campo, const char* nome, const QString& titolo,
@@ -394,8 +406,9 @@ TFormEmail::TFormEmail(int tipo, bool paginaAccount, QWidget* genitore)
   PageControl1->addTab(TabParametri, QStringLiteral("Parametri"));
 
   platform::LayoutFinestra(
-      this, {PageControl1, platform::RigaPulsanti({Button_Leggi, Button_Salva, Button_Default,
-                                                   BitBtn_Salta, BitBtn_Invia, BitBtn_Chiudi})});
+      this, {PageControl1,
+             platform::RigaPulsanti({Button_Leggi, Button_Salva, Button_Default, BitBtn_Modelli,
+                                     BitBtn_Salta, BitBtn_Invia, BitBtn_Chiudi})});
   resize(760, 700);
 
   connect(BitBtn_Invia, &QPushButton::clicked, this, &TFormEmail::BitBtn_InviaClick);
@@ -404,6 +417,7 @@ TFormEmail::TFormEmail(int tipo, bool paginaAccount, QWidget* genitore)
   connect(Button_Leggi, &QPushButton::clicked, this, &TFormEmail::Button_LeggiClick);
   connect(Button_Salva, &QPushButton::clicked, this, &TFormEmail::Button_SalvaClick);
   connect(Button_Default, &QPushButton::clicked, this, &TFormEmail::Button_DefaultClick);
+  connect(BitBtn_Modelli, &QPushButton::clicked, this, &TFormEmail::BitBtn_ModelliClick);
   connect(Button_Aggiungi, &QPushButton::clicked, this, &TFormEmail::Button_AggiungiClick);
   connect(Button_Svuota, &QPushButton::clicked, this, &TFormEmail::Button_SvuotaClick);
   connect(Button_NomeAllegato, &QPushButton::clicked, this, &TFormEmail::Button_NomeAllegatoClick);
@@ -456,7 +470,11 @@ void TFormEmail::Prepara(const QString& a, const QString& cc, const QString& ccn
   CheckBox_SecondaPec->setChecked(SecondaPecOk);
   SpinEdit_Anno->setValue(AnnoAttivo > 0 ? AnnoAttivo : 2000);
   CheckBox_Modifica->setChecked(paginaAccount_);
-  (void)modelli;
+  BitBtn_Modelli->setVisible(modelli && archivioModelli_ && elementoModelli_ && !paginaAccount_);
+  BitBtn_Modelli->setToolTip(
+      DocDiVendita(tipoDoc_)
+          ? QStringLiteral("Modelli di email parametrizzabili con i dati del Cliente")
+          : QStringLiteral("Modelli di email parametrizzabili con i dati del Fornitore"));
   MostraPaginaAccount(MostraDatiAccount(tipo_));
   CheckBox_Archivia->setChecked(AccountSpostaAllegatiOk[tipo_ + 1]);
   CheckBox_NomeAllegato->setChecked(EmailNomeAllegatoOk);
@@ -594,6 +612,7 @@ void TFormEmail::AggiornaStati() {
   Button_Salva->setVisible(invio);
   Button_Leggi->setVisible(invio);
   Button_Default->setEnabled(invio);
+  BitBtn_Modelli->setEnabled(invio);
   BitBtn_Salta->setEnabled(invio);
   const bool modifica = CheckBox_Modifica->isChecked();
   int metodo = 3;
@@ -788,10 +807,9 @@ int ApriFinestraEmail(const QString& a, const QString& cc, const QString& ccn,
     archivio = ArchivioEmail;
     elemento = ElementoEmail;
   }
-  (void)archivio;
-  (void)elemento;
   TFormEmail finestra(tipo, paginaAccount);
   finestra.ImpostaTipoDocumento(tipoDoc);
+  finestra.ImpostaElementoModelli(archivio, elemento);
   finestra.Prepara(a, cc, ccn, salta, archivio && elemento, fileDatiEmail,
                    AllegatiDaTesto(allegati), CorpoInRighe(corpo), oggetto);
   platform::MostraModale(finestra);
@@ -814,6 +832,32 @@ int ApriFinestraEmail(const QString& a, const QString& cc, const QString& ccn,
   }
   EsitoInvioEmail = finestra.Risultato();
   return EsitoInvioEmail;
+}
+
+void TFormEmail::ImpostaElementoModelli(RecArchivio* archivio, ELEM* elemento) {
+  archivioModelli_ = archivio;
+  elementoModelli_ = elemento;
+}
+
+// The letters window on this element alone, in mail-model mode: the letter the person writes
+// from a model becomes the body. The archive's current element and selection marks are put
+// back as they were.
+void TFormEmail::BitBtn_ModelliClick() {
+  if (!archivioModelli_ || !elementoModelli_) return;
+  std::vector<std::pair<ELEM*, bool>> selezione;
+  for (ELEM* e = archivioModelli_->PE; e; e = e->Psucc) selezione.emplace_back(e, e->ValidoSel);
+  const std::uint64_t generazione = GenerazioneElementi();
+  ELEM* corrente = archivioModelli_->PElemtr;
+  archivioModelli_->PElemtr = elementoModelli_;
+  ApriLettereDocumenti(archivioModelli_, false, false, false, true, true);
+  if (GenerazioneElementi() == generazione) {
+    for (auto& [e, sel] : selezione) e->ValidoSel = sel;
+    archivioModelli_->PElemtr = corrente;
+  }
+  if (TestoSceltoPerEmail) {
+    Memo_Corpo->setPlainText(TestoEditorLettere());
+    TestoSceltoPerEmail = false;
+  }
 }
 
 int InviaTestoEmail(const QString& a, const QString& corpo) {

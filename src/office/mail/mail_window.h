@@ -63,6 +63,8 @@ class TFormEmail : public FinestraModale {
  public:
   TFormEmail(int tipo, bool paginaAccount, QWidget* genitore = nullptr);
 
+  // The registry element whose data the mail models merge ("Modelli"); none hides the button.
+  void ImpostaElementoModelli(RecArchivio* archivio, ELEM* elemento);
   // Fills the sending page and the account page (opening steps 3 to 10).
   void Prepara(const QString& a, const QString& cc, const QString& ccn, bool salta, bool modelli,
                const QString& fileDatiEmail, const QStringList& allegati, const QStringList& corpo,
@@ -98,6 +100,7 @@ class TFormEmail : public FinestraModale {
   void Button_CompletaClick();
   void Button_CompletaImapClick();
   void Button_StoricoClick();
+  void BitBtn_ModelliClick();
 
  private:
   void LeggiFileEmail(const QString& file);
@@ -110,6 +113,8 @@ class TFormEmail : public FinestraModale {
   int risultato_ = 0;
   QString fileDatiEmail_;
   int annoDocumento_ = 0;
+  RecArchivio* archivioModelli_ = nullptr;
+  ELEM* elementoModelli_ = nullptr;
 
  public:
   QTabWidget* PageControl1;
@@ -128,6 +133,7 @@ class TFormEmail : public FinestraModale {
   QPushButton* BitBtn_Invia;
   QPushButton* BitBtn_Chiudi;
   QPushButton* BitBtn_Salta;
+  QPushButton* BitBtn_Modelli;
   QPushButton* Button_Leggi;
   QPushButton* Button_Salva;
   QPushButton* Button_Default;

@@ -12,6 +12,7 @@
 #include "office/letters/letter_merge.h"
 #include "office/letters/letter_questions_window.h"
 #include "office/letters/paragraph_window.h"
+#include "office/mail/mail_window.h"
 #include "office/office_windows.h"
 #include "platform/grid.h"
 #include "platform/radio_group.h"
@@ -327,6 +328,53 @@ TEST_F(LettereTest, PiuElementiSelezionatiUnaLetteraPerOgnunoFinoAEsci) {
             (QStringList{QStringLiteral("Per Rossi Mario"), QStringLiteral("Per Bianchi Srl")}));
   EXPECT_EQ(RaccoglitoreLettere, 2);
   EXPECT_EQ(ArchivioClienti->PElemtr, ArchivioClienti->PE);
+}
+
+// "Modelli" of the e-mail window: shown for a known element, it opens the letters on that element
+// alone in mail-model mode; the chosen letter becomes the body, and the archive's current element
+// and selection marks are as they were.
+TEST_F(LettereTest, IModelliDellaFinestraEmailScrivonoIlCorpoDallaLettera) {
+  Modello(QStringLiteral("saluto.mlc"), QStringLiteral("Buongiorno {{201*}}"));
+  ELEM* primo = ArchivioClienti->PE;
+  ELEM* secondo = primo->Psucc;
+  ArchivioClienti->PElemtr = primo;
+  primo->ValidoSel = true;
+  secondo->ValidoSel = false;
+  QString corpo;
+  bool visibile = false;
+  QString suggerimento;
+  porta().gestori[QStringLiteral("FormWriteDoc")] = [&](QDialog& d) {
+    auto* lista = Controllo<QListWidget>(d, QStringLiteral("ListBoxModelli"));
+    ASSERT_EQ(lista->count(), 2);
+    lista->setCurrentRow(1);
+    Clicca(d, QStringLiteral("BitBtnEmail"));
+  };
+  porta().gestori[QStringLiteral("TFormEmail")] = [&](QDialog& d) {
+    auto* modelli = Controllo<QPushButton>(d, QStringLiteral("BitBtn_Modelli"));
+    visibile = modelli->isVisibleTo(&d);
+    suggerimento = modelli->toolTip();
+    modelli->click();
+    corpo = Controllo<QTextEdit>(d, QStringLiteral("Memo_Corpo"))->toPlainText();
+    d.reject();
+  };
+  ApriFinestraEmail(QString(), QString(), QString(), ArchivioClienti, secondo, 0, false, false,
+                    QString(), QString(), QString(), QString());
+  EXPECT_TRUE(visibile);
+  EXPECT_EQ(suggerimento,
+            QStringLiteral("Modelli di email parametrizzabili con i dati del Cliente"));
+  EXPECT_EQ(corpo, QStringLiteral("Buongiorno Bianchi Srl"));
+  EXPECT_FALSE(TestoSceltoPerEmail);
+  EXPECT_EQ(ArchivioClienti->PElemtr, primo);
+  EXPECT_TRUE(primo->ValidoSel);
+  EXPECT_FALSE(secondo->ValidoSel);
+
+  // Without an element the button stays hidden.
+  porta().gestori[QStringLiteral("TFormEmail")] = [&](QDialog& d) {
+    visibile = Controllo<QPushButton>(d, QStringLiteral("BitBtn_Modelli"))->isVisibleTo(&d);
+    d.reject();
+  };
+  InviaTestoEmail(QStringLiteral("a@b.it"), QStringLiteral("x"));
+  EXPECT_FALSE(visibile);
 }
 
 TEST_F(LettereTest, SceltaDelTestoPerLEmailECancellazioneDelModello) {

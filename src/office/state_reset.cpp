@@ -1,5 +1,6 @@
 #include "office/state_reset.h"
 
+#include "office/appointments/appointment_book_window.h"
 #include "office/appointments/appointment_parameters.h"
 #include "office/letters/letter_merge.h"
 #include "office/mail/mail_sending.h"
@@ -14,6 +15,7 @@ void AzzeraStatoUfficio() {
   DestinatarioEmail.clear();
   AzzeraStatoLettere();
   AzzeraStatoParametriAgenda();
+  AzzeraStatoPrenotazioni();
 }
 
 }  // namespace qo

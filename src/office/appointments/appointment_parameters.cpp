@@ -81,7 +81,7 @@ template <size_t N>
 void AgpLeggiBlocco(AgpLettore& f, std::vector<std::array<QString, N>>& righe, int minimo,
                     int extra, bool& errore) {
   const int n = ConvertiInteroFlag(f.Riga().trimmed(), errore);
-  const int conteggio = std::clamp(n + extra, minimo, RigheTabellaMassime);
+  const int conteggio = int(std::clamp<qint64>(qint64(n) + extra, minimo, RigheTabellaMassime));
   righe.assign(size_t(conteggio - 1), std::array<QString, N>{});
   for (int r = 1; r <= n && !f.Finito(); ++r) {
     std::array<QString, N> celle;
@@ -174,8 +174,7 @@ int UltimaRigaOrari(const std::vector<RigaOrarioStudio>& orari) {
 
 int UltimaRigaFerie(const std::vector<RigaFerie>& ferie) {
   for (int r = int(ferie.size()); r >= 1; --r)
-    if (TestoNonVuoto(ferie[size_t(r - 1)][0]) || TestoNonVuoto(ferie[size_t(r - 1)][1]))
-      return r;
+    if (TestoNonVuoto(ferie[size_t(r - 1)][0]) || TestoNonVuoto(ferie[size_t(r - 1)][1])) return r;
   return 0;
 }
 

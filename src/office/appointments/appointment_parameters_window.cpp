@@ -59,9 +59,8 @@ TFormParPren::TFormParPren(QWidget* genitore)
 
   auto* pagina = CreaControllo<QWidget>(PageControl1, "TabSheet_Par");
   JvSpinEdit1 = platform::CreaCasellaNumero(pagina, "JvSpinEdit1", 1, NumeroMediciAgenda, 1);
-  JvSpinEdit2_Interv = platform::CreaCasellaNumero(pagina, "JvSpinEdit2_Interv",
-                                                   IntervalloVisiteMinimo, IntervalloVisiteMassimo,
-                                                   60);
+  JvSpinEdit2_Interv = platform::CreaCasellaNumero(
+      pagina, "JvSpinEdit2_Interv", IntervalloVisiteMinimo, IntervalloVisiteMassimo, 60);
   auto* gruppoOrario = CreaControllo<QGroupBox>(
       pagina, "GroupBox_Orario", QStringLiteral("Orario da visualizzare nelle Tabelle"));
   JvTimeEdit1 = CreaControllo<QTimeEdit>(gruppoOrario, "JvTimeEdit1");
@@ -112,15 +111,15 @@ void TFormParPren::CreaSchedaMedico(int n) {
   auto* pagina = AppControllo<QWidget>(PageControl1, "TabSheet_Medico", n);
   Edit_Nome[i] = AppControllo<QLineEdit>(pagina, "Edit_Nome", n);
 
-  auto* gruppoOrari = AppControllo<QGroupBox>(pagina, "GroupBox_Orari", n,
-                                              QStringLiteral(" Orario settimanale di ricevimento "));
+  auto* gruppoOrari = AppControllo<QGroupBox>(
+      pagina, "GroupBox_Orari", n, QStringLiteral(" Orario settimanale di ricevimento "));
   auto* orari = new Griglia(gruppoOrari, "", ColonneOrarioStudio, RigheOrarioStudio, 1, 1);
   orari->setObjectName(AppNomeNumerato("JvSg_OrSt", n));
   JvSg_OrSt[i] = orari;
-  BitBtn_AzzOr[i] = AppControllo<QPushButton>(gruppoOrari, "BitBtn_AzzOr", n,
-                                              QStringLiteral("Azzera"));
-  BitBtn_Def[i] = AppControllo<QPushButton>(gruppoOrari, "BitBtn_Def", n,
-                                            QStringLiteral("Default"));
+  BitBtn_AzzOr[i] =
+      AppControllo<QPushButton>(gruppoOrari, "BitBtn_AzzOr", n, QStringLiteral("Azzera"));
+  BitBtn_Def[i] =
+      AppControllo<QPushButton>(gruppoOrari, "BitBtn_Def", n, QStringLiteral("Default"));
   platform::LayoutFinestra(gruppoOrari,
                            {orari, platform::RigaPulsanti({BitBtn_AzzOr[i], BitBtn_Def[i]})});
 
@@ -129,10 +128,9 @@ void TFormParPren::CreaSchedaMedico(int n) {
   auto* ferie = new Griglia(gruppoFerie, "", ColonneFerie, RigheFerieMinime, 1, 0);
   ferie->setObjectName(AppNomeNumerato("JvSg_Ferie", n));
   JvSg_Ferie[i] = ferie;
-  BitBtn_Azz[i] = AppControllo<QPushButton>(gruppoFerie, "BitBtn_Azz", n,
-                                            QStringLiteral("Azzera"));
-  BitBtn_Fest[i] = AppControllo<QPushButton>(gruppoFerie, "BitBtn_Fest", n,
-                                             QStringLiteral("Ins.Festività"));
+  BitBtn_Azz[i] = AppControllo<QPushButton>(gruppoFerie, "BitBtn_Azz", n, QStringLiteral("Azzera"));
+  BitBtn_Fest[i] =
+      AppControllo<QPushButton>(gruppoFerie, "BitBtn_Fest", n, QStringLiteral("Ins.Festività"));
   platform::LayoutFinestra(gruppoFerie,
                            {ferie, platform::RigaPulsanti({BitBtn_Azz[i], BitBtn_Fest[i]})});
 
@@ -250,8 +248,8 @@ RecParametriAgenda TFormParPren::LeggiParametri() const {
 
 void TFormParPren::MostraColore(QPushButton* pannello, int colore) {
   const QColor c = ColoreDaNumero(std::max(0, colore));
-  pannello->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;")
-                              .arg(c.name()));
+  pannello->setStyleSheet(
+      QStringLiteral("background-color: %1; border: 1px solid gray;").arg(c.name()));
 }
 
 void TFormParPren::ImpostaColori(int ferie, int prenotato) {

@@ -22,6 +22,7 @@ double OraFineAgenda = 0;
 bool MostraPiuOk = true;
 std::array<OrariStudioMedico, NumeroMediciAgenda + 1> OrarioStudio{};
 bool ParametriAgendaCaricati = false;
+QString FileAgendaCaricato;
 
 void AzzeraStatoParametriAgenda() {
   NumMedici = 0;
@@ -31,6 +32,7 @@ void AzzeraStatoParametriAgenda() {
   MostraPiuOk = true;
   OrarioStudio = {};
   ParametriAgendaCaricati = false;
+  FileAgendaCaricato.clear();
 }
 
 namespace {
@@ -226,17 +228,25 @@ bool SalvaParametriAgenda(const QString& percorso, RecParametriAgenda& rec) {
     return false;
   }
   AttivaParametriAgenda(rec);
+  FileAgendaCaricato = percorso;
   return true;
 }
 
 bool CaricaParametriAgendaSeServe() {
-  if (ParametriAgendaCaricati) return NumMedici > 0;
   const QString percorso = NomeFileAgenda();
+  if (ParametriAgendaCaricati && FileAgendaCaricato == percorso) return NumMedici > 0;
+  if (ParametriAgendaCaricati) {
+    // Another company: its doctors, hours and holidays are not those of the one left.
+    AzzeraStatoParametriAgenda();
+    NomiRisorsePrenotazione.fill(QString());
+    FerieRisorsePrenotazione.fill(QString());
+  }
   if (!platform::EsisteFile(percorso)) return false;
   RecParametriAgenda rec;
   PreparaTabelleAgenda(rec);
   if (!LeggiParametriAgenda(percorso, rec)) return false;
   AttivaParametriAgenda(rec);
+  FileAgendaCaricato = percorso;
   return true;
 }
 

@@ -56,8 +56,10 @@ extern bool MostraPiuOk;        // true at start
 using OrariStudioMedico =
     std::array<std::array<int32_t, VociOrarioStudio + 1>, GiorniSettimanaAgenda + 1>;
 extern std::array<OrariStudioMedico, NumeroMediciAgenda + 1> OrarioStudio;
-// True once this run has its parameters (read from the file or saved from the window).
+// True once this run has its parameters (read from the file or saved from the window), and
+// the file they belong to (another company's file is read again at its first use).
 extern bool ParametriAgendaCaricati;
+extern QString FileAgendaCaricato;
 
 // The globals above back to their start values (AzzeraStatoUfficio calls it).
 void AzzeraStatoParametriAgenda();
@@ -114,8 +116,10 @@ bool SalvaParametriAgenda(const QString& percorso, RecParametriAgenda& rec);
 // the office hours (CaricaOrarioStudio).
 void AttivaParametriAgenda(RecParametriAgenda& rec);
 
-// Reads "SysAgenda.dat" into the run's parameters when this run has none yet (the first use
-// in a run); nothing when the file is missing. True when the run has parameters afterwards.
+// Reads "SysAgenda.dat" into the run's parameters when this run has none yet for the current
+// company (the first use in a run, or after a change of company, which first puts the
+// parameters of the company left back to their start values); nothing more when the file is
+// missing. True when the run has parameters afterwards.
 bool CaricaParametriAgendaSeServe();
 
 // --- The table rules (no widget).

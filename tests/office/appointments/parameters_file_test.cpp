@@ -145,6 +145,14 @@ TEST_F(ParametriAgendaFileTest, FirstUseInARunLoadsTheStoredParameters) {
   ScriviFile(NomeFileAgenda(), QByteArray("1\r\n5\r\n"));
   EXPECT_TRUE(CaricaParametriAgendaSeServe());
   EXPECT_EQ(NumMedici, 2);
+  // Another company without the file: the doctors of the company left are not kept.
+  DirArchivi = DirDati + QStringLiteral("/AltraAzienda");
+  ASSERT_TRUE(QDir().mkpath(DirArchivi));
+  EXPECT_FALSE(CaricaParametriAgendaSeServe());
+  EXPECT_EQ(NumMedici, 0);
+  EXPECT_EQ(NomeRisorsaPrenotazione(1), QString());
+  EXPECT_EQ(FerieRisorsaPrenotazione(1), QString());
+  EXPECT_EQ(OrarioStudio[1][3][1], 0);
 }
 
 TEST_F(ParametriAgendaFileTest, MissingFileGivesTheDefaultsOfAnEmptyDataFolder) {

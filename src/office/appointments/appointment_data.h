@@ -38,7 +38,7 @@ class TabellaPrenotazioni {
   int anno = 0;
   int mese = 0;
 
-  QString Cella(int colonna, int riga) const;  // empty outside the table
+  QString Cella(int colonna, int riga) const;                      // empty outside the table
   void ImpostaCella(int colonna, int riga, const QString& testo);  // nothing outside
   void Svuota();
   // 1440 until a file was read into this table, 1441 afterwards (one spare row, always empty).

@@ -22,6 +22,7 @@ double OraFineAgenda = 0;
 bool MostraPiuOk = true;
 std::array<OrariStudioMedico, NumeroMediciAgenda + 1> OrarioStudio{};
 bool ParametriAgendaCaricati = false;
+QString FileAgendaCaricato;
 
 void AzzeraStatoParametriAgenda() {
   NumMedici = 0;
@@ -31,6 +32,7 @@ void AzzeraStatoParametriAgenda() {
   MostraPiuOk = true;
   OrarioStudio = {};
   ParametriAgendaCaricati = false;
+  FileAgendaCaricato.clear();
 }
 
 namespace {
@@ -81,7 +83,7 @@ template <size_t N>
 void AgpLeggiBlocco(AgpLettore& f, std::vector<std::array<QString, N>>& righe, int minimo,
                     int extra, bool& errore) {
   const int n = ConvertiInteroFlag(f.Riga().trimmed(), errore);
-  const int conteggio = std::clamp(n + extra, minimo, RigheTabellaMassime);
+  const int conteggio = int(std::clamp<qint64>(qint64(n) + extra, minimo, RigheTabellaMassime));
   righe.assign(size_t(conteggio - 1), std::array<QString, N>{});
   for (int r = 1; r <= n && !f.Finito(); ++r) {
     std::array<QString, N> celle;
@@ -174,8 +176,7 @@ int UltimaRigaOrari(const std::vector<RigaOrarioStudio>& orari) {
 
 int UltimaRigaFerie(const std::vector<RigaFerie>& ferie) {
   for (int r = int(ferie.size()); r >= 1; --r)
-    if (TestoNonVuoto(ferie[size_t(r - 1)][0]) || TestoNonVuoto(ferie[size_t(r - 1)][1]))
-      return r;
+    if (TestoNonVuoto(ferie[size_t(r - 1)][0]) || TestoNonVuoto(ferie[size_t(r - 1)][1])) return r;
   return 0;
 }
 
@@ -227,17 +228,25 @@ bool SalvaParametriAgenda(const QString& percorso, RecParametriAgenda& rec) {
     return false;
   }
   AttivaParametriAgenda(rec);
+  FileAgendaCaricato = percorso;
   return true;
 }
 
 bool CaricaParametriAgendaSeServe() {
-  if (ParametriAgendaCaricati) return NumMedici > 0;
   const QString percorso = NomeFileAgenda();
+  if (ParametriAgendaCaricati && FileAgendaCaricato == percorso) return NumMedici > 0;
+  if (ParametriAgendaCaricati) {
+    // Another company: its doctors, hours and holidays are not those of the one left.
+    AzzeraStatoParametriAgenda();
+    NomiRisorsePrenotazione.fill(QString());
+    FerieRisorsePrenotazione.fill(QString());
+  }
   if (!platform::EsisteFile(percorso)) return false;
   RecParametriAgenda rec;
   PreparaTabelleAgenda(rec);
   if (!LeggiParametriAgenda(percorso, rec)) return false;
   AttivaParametriAgenda(rec);
+  FileAgendaCaricato = percorso;
   return true;
 }
 

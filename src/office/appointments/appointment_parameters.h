@@ -35,7 +35,7 @@ inline const QString FineBloccoParametriAgenda = QStringLiteral("ScNfilVx9Ukj");
 
 constexpr int NumeroMediciAgenda = NumeroRisorsePrenotazione;  // 5
 constexpr int GiorniSettimanaAgenda = 7;
-constexpr int VociOrarioStudio = 6;  // from/to of three periods
+constexpr int VociOrarioStudio = 6;     // from/to of three periods
 constexpr int ColonneOrarioStudio = 8;  // the label column and Monday..Sunday
 constexpr int RigheOrarioStudio = 7;    // the title row and "dalle", "alle" three times
 constexpr int ColonneFerie = 2;
@@ -46,18 +46,20 @@ constexpr int IntervalloVisiteMassimo = 300;
 
 // --- The parameters of the run (set when the parameters window is saved and, since nothing
 // else would give a new run its doctors, read from the file at the first use in a run).
-extern int NumMedici;            // 0 at start, 1..5 once set
-extern int IntervalloVisite;     // minutes, 60 at start
-extern double OraInizioAgenda;   // only the time of day counts; 0 at start
-extern double OraFineAgenda;     // only the time of day counts; 0 at start
-extern bool MostraPiuOk;         // true at start
+extern int NumMedici;           // 0 at start, 1..5 once set
+extern int IntervalloVisite;    // minutes, 60 at start
+extern double OraInizioAgenda;  // only the time of day counts; 0 at start
+extern double OraFineAgenda;    // only the time of day counts; 0 at start
+extern bool MostraPiuOk;        // true at start
 // Minutes after midnight, [doctor 1..5][weekday 1 Monday..7 Sunday][entry 1..6]; entries 1/2,
 // 3/4 and 5/6 are from/to of the three periods; 0 means not set. Index 0 of each unused.
 using OrariStudioMedico =
     std::array<std::array<int32_t, VociOrarioStudio + 1>, GiorniSettimanaAgenda + 1>;
 extern std::array<OrariStudioMedico, NumeroMediciAgenda + 1> OrarioStudio;
-// True once this run has its parameters (read from the file or saved from the window).
+// True once this run has its parameters (read from the file or saved from the window), and
+// the file they belong to (another company's file is read again at its first use).
 extern bool ParametriAgendaCaricati;
+extern QString FileAgendaCaricato;
 
 // The globals above back to their start values (AzzeraStatoUfficio calls it).
 void AzzeraStatoParametriAgenda();
@@ -114,8 +116,10 @@ bool SalvaParametriAgenda(const QString& percorso, RecParametriAgenda& rec);
 // the office hours (CaricaOrarioStudio).
 void AttivaParametriAgenda(RecParametriAgenda& rec);
 
-// Reads "SysAgenda.dat" into the run's parameters when this run has none yet (the first use
-// in a run); nothing when the file is missing. True when the run has parameters afterwards.
+// Reads "SysAgenda.dat" into the run's parameters when this run has none yet for the current
+// company (the first use in a run, or after a change of company, which first puts the
+// parameters of the company left back to their start values); nothing more when the file is
+// missing. True when the run has parameters afterwards.
 bool CaricaParametriAgendaSeServe();
 
 // --- The table rules (no widget).

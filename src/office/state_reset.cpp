@@ -1,5 +1,7 @@
 #include "office/state_reset.h"
 
+#include "office/appointments/appointment_book_window.h"
+#include "office/appointments/appointment_parameters.h"
 #include "office/letters/letter_merge.h"
 #include "office/mail/mail_sending.h"
 #include "office/mail/mail_window.h"
@@ -12,6 +14,8 @@ void AzzeraStatoUfficio() {
   ArchivioEmail = nullptr;
   DestinatarioEmail.clear();
   AzzeraStatoLettere();
+  AzzeraStatoParametriAgenda();
+  AzzeraStatoPrenotazioni();
 }
 
 }  // namespace qo

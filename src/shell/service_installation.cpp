@@ -9,6 +9,7 @@
 #include "document_cancel/invoice_cancel_window.h"
 #include "document_header/current_document.h"
 #include "document_header/editing_state.h"
+#include "document_header/party_binding.h"
 #include "document_header/header_additional_data.h"
 #include "document_header/header_editor_window.h"
 #include "document_header/header_store.h"
@@ -53,6 +54,7 @@
 #include "foundation/neighbour_services.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
+#include "office/appointments/installed_services.h"
 #include "office/office_windows.h"
 #include "office/registry_mail.h"
 #include "office/support_log.h"
@@ -282,6 +284,22 @@ void InstallaServiziDocumenti() {
 
   // The article lists of the rows editor open the retail sale above it.
   ServiziVenditaRighe().ApriVenditaDettaglio = ApriVenditaDettaglio;
+
+  // The booking card starts a new document for its customer in the editor and reads the
+  // number and date of the saved document back; the party preset lasts for that run only.
+  ServiziPrenotazioni().NuovoDocumentoCliente = [](int tipoDoc, int passo, ELEM* cliente,
+                                                   QString& numero, QString& data) {
+    ClienteDocPresetOk = true;
+    ClienteDocPreset = cliente;
+    NumDocCreato.clear();
+    DataDocCreato.clear();
+    // The main menu's switches for a new document.
+    ApriGestioneDocumento(tipoDoc, passo, 0, false, false, false, true, true, false, false);
+    numero = NumDocCreato;
+    data = DataDocCreato;
+    ClienteDocPresetOk = false;
+    ClienteDocPreset = nullptr;
+  };
 }
 
 void InstallaServiziRiepiloghi() {

@@ -166,7 +166,7 @@ TEST_F(SchedaPrenotazioneTest, BookedMovedAndCancelledThroughTheCard) {
     porta().gestori[QStringLiteral("FormScPren")] = [&](QDialog& c) {
       auto& s = static_cast<TFormScPren&>(c);
       s.CheckBox_Mod->setChecked(true);
-      Scrivi(s, QStringLiteral("Edit2_Rif"), QStringLiteral("Cambiato"));
+      test::Scrivi(s, QStringLiteral("Edit2_Rif"), QStringLiteral("Cambiato"));
       Clicca(s, QStringLiteral("BitBtn_Annulla"));
     };
     f.PrenotaDaMese(1);
@@ -199,7 +199,7 @@ TEST_F(SchedaPrenotazioneTest, ReferenceOnlyBookingFromTheDayView) {
       EXPECT_EQ(s.Panel2->text(),
                 QStringLiteral("Prenotazione del 09/03/2026   ore  07:00 - Medico 2"));
       EXPECT_TRUE(s.BitBtn_Inc->isHidden());  // the clipboard holds no customer
-      Scrivi(s, QStringLiteral("Edit2_Rif"), QStringLiteral("Telefonata"));
+      test::Scrivi(s, QStringLiteral("Edit2_Rif"), QStringLiteral("Telefonata"));
       EXPECT_TRUE(s.BitBtn1_Salva->isEnabled());
       Clicca(s, QStringLiteral("BitBtn1_Salva"));
     };

@@ -74,8 +74,9 @@ TFormParPren::TFormParPren(QWidget* genitore)
   for (QPushButton* p : {Panel_Ferie, Panel_Pren}) {
     p->setFlat(true);
     p->setAutoFillBackground(true);
-    p->setMinimumSize(80, 24);
+    p->setFixedSize(120, 24);
   }
+  for (QSpinBox* n : {JvSpinEdit1, JvSpinEdit2_Interv}) n->setMaximumWidth(120);
   CheckBox1 = CreaControllo<QCheckBox>(pagina, "CheckBox1",
                                        QStringLiteral("Visualizzare \"+\" sulle prenotazioni"));
   auto* modulo = platform::LayoutModulo(
@@ -94,7 +95,7 @@ TFormParPren::TFormParPren(QWidget* genitore)
   BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("Salva"));
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Annulla"));
   platform::LayoutFinestra(this, {PageControl1, platform::RigaPulsanti({BitBtn1, BitBtn2})});
-  resize(820, 640);
+  resize(860, 640);
   MantieniGeometria();
 
   connect(JvSpinEdit1, qOverload<int>(&QSpinBox::valueChanged), this,
@@ -136,8 +137,11 @@ void TFormParPren::CreaSchedaMedico(int n) {
 
   auto* nome = new QLabel(QStringLiteral("Nome"), pagina);
   auto* corpo = platform::LayoutRiga({gruppoOrari, gruppoFerie});
-  corpo->setStretch(0, 3);
-  corpo->setStretch(1, 1);
+  corpo->setStretch(0, 1);
+  corpo->setStretch(1, 0);
+  gruppoFerie->setMaximumWidth(250);
+  for (int c = 0; c < ColonneFerie; ++c) ferie->ImpostaLarghezzaColonna(c, 90);
+  for (int c = 1; c < ColonneOrarioStudio; ++c) orari->ImpostaLarghezzaColonna(c, 54);
   platform::LayoutFinestra(pagina, {platform::LayoutRiga({nome, Edit_Nome[i]}), corpo});
   PageControl1->addTab(pagina, QStringLiteral("Medico N. ") + QString::number(n));
 

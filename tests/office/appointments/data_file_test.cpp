@@ -9,6 +9,7 @@
 #include "foundation/tools/booking_resources.h"
 #include "office/appointments/appointment_data.h"
 #include "office/appointments/appointment_parameters.h"
+#include "support/full_disk.h"
 #include "support/test_environment.h"
 
 #include <QDir>
@@ -208,6 +209,40 @@ TEST_F(PrenotazioniFileTest, MonthThatCannotBeWrittenIsReported) {
   EXPECT_TRUE(Messaggi()[0].contains(QStringLiteral("ScPr_2024_1.ScP")));
   EXPECT_FALSE(SalvaPrenotazioni(t, QString()));
   EXPECT_FALSE(CaricaPrenotazioni(t, QString()));
+}
+
+// A full disk while the month is written: the save fails and says so, and the file keeps the
+// bookings it had.
+TEST_F(PrenotazioniFileTest, FullDiskLeavesTheMonthAsItWas) {
+  TabellaPrenotazioni t;
+  t.anno = 2024;
+  t.mese = 5;
+  const QString percorso = NomeFilePrenotazioni(t);
+  ScriviCellaPrenotazione(t, 1, 1, 1, QStringLiteral("1|Prima||||"));
+  ASSERT_TRUE(SalvaPrenotazioni(t, percorso));
+  QFile f(percorso);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray prima = f.readAll();
+  f.close();
+  ScriviCellaPrenotazione(t, 2, 1, 1, QStringLiteral("2|Seconda||||"));
+  {
+    test::DiscoPieno pieno(qint64(prima.size()) / 2);
+    EXPECT_FALSE(SalvaPrenotazioni(t, percorso));
+  }
+  ASSERT_EQ(Messaggi().size(), 1);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), prima);
+  f.close();
+  // The parameters file on a full disk: not saved, the run's parameters unchanged.
+  RecParametriAgenda rec;
+  PreparaTabelleAgenda(rec);
+  rec.numMedici = 3;
+  {
+    test::DiscoPieno pieno(10);
+    EXPECT_FALSE(SalvaParametriAgenda(NomeFileAgenda(), rec));
+  }
+  EXPECT_EQ(NumMedici, 0);
+  EXPECT_FALSE(QFile::exists(NomeFileAgenda()));
 }
 
 // Three doctors seeing 9:00-13:00 every day, slots of 60 minutes from 8:00, in March 2024.

@@ -112,6 +112,7 @@ TEST_F(ParametriAgendaFinestraTest, EmptyFolderFilledSavedAndReopened) {
     test::Clicca(f, QStringLiteral("BitBtn1"));
   };
   EXPECT_TRUE(ApriParametriAgenda(false));
+  EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join(u'\n').toStdString();
   EXPECT_TRUE(QFile::exists(NomeFileAgenda()));
   EXPECT_EQ(NumMedici, 2);
   EXPECT_EQ(IntervalloVisite, 30);

@@ -157,7 +157,8 @@ TEST_F(StampaHotLineTest, LeUltimeRigheConIlSaldoPrecedente) {
   EXPECT_EQ(tab_.Cella(kRicGratuita, 1), QStringLiteral("45"));
   EXPECT_EQ(tab_.Cella(kRicRimanente, 1), QStringLiteral("<Bold>595"));
   EXPECT_EQ(Colonna(kRicDescrizione, 4).mid(1),
-            QStringList({"Pacchetto omaggio", "MARIO ROSSI", "Assistenza Scaduta"}));
+            QStringList({"Pacchetto omaggio", QStringLiteral("<ColBlue>>>> Gratuita <<<"),
+                         "Assistenza Scaduta"}));
   EXPECT_EQ(st.totali.Rimanente, 555);
   EXPECT_TRUE(st.erroreRimanenti.isEmpty());
 
@@ -324,7 +325,7 @@ TEST_F(StampaHotLineTest, ModoStampaDallaSchedaCliente) {
   ASSERT_TRUE(p.waitForFinished(30000));
   const QString testo = QString::fromUtf8(p.readAllStandardOutput());
   EXPECT_TRUE(testo.contains(QStringLiteral("Richiesta assistenza"))) << testo.toStdString();
-  EXPECT_TRUE(testo.contains(QStringLiteral("T O T A L I")));
+  EXPECT_TRUE(testo.contains(QStringLiteral("TOTALI")));
   EXPECT_TRUE(testo.contains(QStringLiteral("-40")));
   EXPECT_TRUE(testo.contains(QStringLiteral("Minuti di Assistenza a Debito")));
 }

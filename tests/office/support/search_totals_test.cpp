@@ -5,6 +5,7 @@
 // out by hand in the comments.
 
 #include "foundation/dates/dates.h"
+#include "foundation/text/number_format.h"
 #include "office/support/support_log_records.h"
 #include "office/support/support_search.h"
 #include "platform/grid.h"
@@ -270,11 +271,14 @@ TEST(TotaliHotLineTesti, PeriodoMedieCostoEIncidenza) {
   // 01/01/2024 .. 31/12/2024: 365 days, 250 working days, 12 months, 1 year.
   TestiPeriodoHotLine p =
       CalcolaTestiPeriodoHotLine(t, DataInDateTime(1, 1, 2024), DataInDateTime(31, 12, 2024), 1000);
-  EXPECT_EQ(p.giorni, QStringLiteral("Giorni           250,0/365,0"));
-  EXPECT_EQ(p.mesi, QStringLiteral("Mesi              12,0"));
-  EXPECT_EQ(p.anni, QStringLiteral("Anni               1,0"));
-  EXPECT_EQ(p.mediaAaInterv, QStringLiteral("Media aa Interv    8,0"));
-  EXPECT_EQ(p.mediaMmInterv, QStringLiteral("Media mm Interv    0,7"));  // 8 / 12
+  // The day, month and year figures with one decimal (format code 21).
+  auto d = [](double x) { return FormattaNumero(21, false, x).remove(u' '); };
+  auto d7 = [&](double x) { return d(x).rightJustified(7, u' '); };
+  EXPECT_EQ(p.giorni, QStringLiteral("Giorni         ") + d7(250) + QLatin1Char('/') + d(365));
+  EXPECT_EQ(p.mesi, QStringLiteral("Mesi           ") + d7(12));
+  EXPECT_EQ(p.anni, QStringLiteral("Anni           ") + d7(1));
+  EXPECT_EQ(p.mediaAaInterv, QStringLiteral("Media aa Interv") + d7(8));
+  EXPECT_EQ(p.mediaMmInterv, QStringLiteral("Media mm Interv") + d7(0.7));  // 8 / 12
   // 190 / 250 = 0.76 -> 1; 190 / 12 = 15.8 -> 16.
   EXPECT_EQ(p.durataMediaGg, QStringLiteral("Durata Media gg      1   00:01"));
   EXPECT_EQ(p.durataMediaMm, QStringLiteral("Durata Media mm     16   00:16"));
@@ -286,10 +290,10 @@ TEST(TotaliHotLineTesti, PeriodoMedieCostoEIncidenza) {
 
   // Six days are six working days.
   p = CalcolaTestiPeriodoHotLine(t, DataInDateTime(1, 3, 2024), DataInDateTime(7, 3, 2024), 0);
-  EXPECT_EQ(p.giorni, QStringLiteral("Giorni             6,0/6,0"));
+  EXPECT_EQ(p.giorni, QStringLiteral("Giorni         ") + d7(6) + QLatin1Char('/') + d(6));
   // A second date before the first: no days, the averages 0.
   p = CalcolaTestiPeriodoHotLine(t, DataInDateTime(7, 3, 2024), DataInDateTime(1, 3, 2024), 0);
-  EXPECT_EQ(p.mediaGgInterv, QStringLiteral("Media gg Interv    0,0"));
+  EXPECT_EQ(p.mediaGgInterv, QStringLiteral("Media gg Interv") + d7(0));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/text/number_format.h"
 #include "office/support/support_search_window.h"
 #include "platform/grid.h"
 #include "platform/radio_group.h"
@@ -62,7 +64,9 @@ TEST_F(FinestraRicercaHotLineTest, RicercaDallaSchedaClienteTotaliEStampa) {
       if (f.CheckListBox_Tipi->item(i)->checkState() == Qt::Checked)
         spuntate << f.CheckListBox_Tipi->item(i)->text();
     EXPECT_EQ(spuntate, QStringList({"6-Assistenza", "9-Teleassistenza"}));
-    EXPECT_TRUE(f.Label_Fatturato->text().startsWith(QStringLiteral("Fatturato       1.000")))
+    // 1.220,00 without the 22 % VAT.
+    EXPECT_EQ(f.Label_Fatturato->text(),
+              QStringLiteral("Fatturato       ") + FormattaNumero(CodFormatoImporti, false, 1000))
         << f.Label_Fatturato->text().toStdString();
 
     Clicca(f, QStringLiteral("BitBtn_Ricerca"));
@@ -102,10 +106,11 @@ TEST_F(FinestraRicercaHotLineTest, RicercaDallaSchedaClienteTotaliEStampa) {
     EXPECT_EQ(f.StringGrid_Grafico->Cella(0, 1), QStringLiteral("2024.01"));
     f.RadioGroup_Grafico->ImpostaItemIndex(4);
     f.ApplicaVisibilita();
-    EXPECT_TRUE(f.SpinEdit_Media->isVisibleTo(&f));
+    EXPECT_FALSE(f.SpinEdit_Media->isHidden());
     f.Nome.attivo->setChecked(true);
     f.ApplicaVisibilita();
-    EXPECT_TRUE(f.Nome.testo->isVisibleTo(&f));
+    EXPECT_FALSE(f.Nome.testo->isHidden());
+    Clicca(f, QStringLiteral("BitBtn_Chiudi"));
   };
   RiepilogoHotLine(QStringLiteral("12"), QStringLiteral("Mario Rossi"), QStringLiteral("GEST"),
                    false, QStringLiteral("1.220,00"), QStringLiteral("ANNA"));

@@ -16,8 +16,8 @@ namespace {
 constexpr int kGrHlColonnaGrafico = 3;
 constexpr int kGrHlColonnaNumero = 4;
 
-const char* const kGrHlNomi[] = {"Totali x Mese", "gg Settimana", "Giorni",   "Quindicina",
-                                 "Mese",          "Trimestre",    "Semestre", "Anno",
+const char* const kGrHlNomi[] = {"Totali x Mese", "gg Settimana", "Giorni",    "Quindicina",
+                                 "Mese",          "Trimestre",    "Semestre",  "Anno",
                                  "Codice",        "Descrizione",  "Programma", "Tp Ass.",
                                  "Consulente"};
 
@@ -149,7 +149,8 @@ int ElaboraGraficoHotLine(const platform::ModelloGriglia& risultati,
   grafico.ImpostaRiga(0, {NomeRaggruppamentoHotLine(rag), TitoloMisuraHotLine(opzioni.misura),
                           QStringLiteral("%"), QStringLiteral("Grafico"), QStringLiteral("N.")});
   if (rag == kGrTotaliMese)
-    for (int m = 1; m <= 12; ++m) AggiungiGruppoHotLine(grafico, g, NomeMese(m), QStringLiteral("0"));
+    for (int m = 1; m <= 12; ++m)
+      AggiungiGruppoHotLine(grafico, g, NomeMese(m), QStringLiteral("0"));
   if (rag == kGrGiorniSettimana) {
     // 5 January 2026 is a Monday: the seven names from it, Monday first.
     for (int d = 0; d < 7; ++d)
@@ -197,8 +198,8 @@ int ElaboraGraficoHotLine(const platform::ModelloGriglia& risultati,
     const double divisore = ConvertiRealeAvvisa(opzioni.divisore, 10);
     if (DiversoDaZero(divisore))
       for (int r = 1; r <= g; ++r)
-        grafico.ImpostaCella(1, r,
-                             FormattaNumero(10, true, ConvertiReale(grafico.Cella(1, r), 10) / divisore));
+        grafico.ImpostaCella(
+            1, r, FormattaNumero(10, true, ConvertiReale(grafico.Cella(1, r), 10) / divisore));
   }
   double totale = 0;
   for (int r = 1; r <= g; ++r) totale += ConvertiReale(grafico.Cella(1, r), 10);
@@ -253,9 +254,9 @@ int ScriviDatiGraficoHotLine(const platform::ModelloGriglia& grafico, int g, int
   std::vector<RigaGrafico> righe;
   for (int r = 1; r <= g && r < grafico.Righe(); ++r) {
     if (grafico.Cella(kGrHlColonnaGrafico, r) != QStringLiteral("Si")) continue;
-    righe.push_back({EtichettaGraficoHotLine(grafico.Cella(0, r), raggruppamento,
-                                             opzioni.lunghezzaMax),
-                     grafico.Cella(1, r)});
+    righe.push_back(
+        {EtichettaGraficoHotLine(grafico.Cella(0, r), raggruppamento, opzioni.lunghezzaMax),
+         grafico.Cella(1, r)});
   }
   OpzioniDatiGrafico o;
   o.modo = opzioni.modo;

@@ -46,9 +46,9 @@ QString VoceMisuraHotLine(MisuraHotLine misura);    // the item text ("Durata", 
 struct OpzioniGraficoHotLine {
   int raggruppamento = kGrMese;
   MisuraHotLine misura = MisuraHotLine::Durata;
-  bool anno4Cifre = true;   // "Anno a 4 cifre"
-  bool dividi = false;      // "Dividere i risultati per il valore"
-  QString divisore;         // its value box
+  bool anno4Cifre = true;  // "Anno a 4 cifre"
+  bool dividi = false;     // "Dividere i risultati per il valore"
+  QString divisore;        // its value box
 };
 
 // The group of a result row's date text for a period grouping (empty when it does not read).

@@ -210,7 +210,8 @@ StampaHotLine PreparaStampaHotLine(const platform::ModelloGriglia& risultati,
   int rigaScaduta = 0;
   for (int r = s; r <= e; ++r) {
     ++k;
-    for (int c = 1; c < kColonneRicercaHotLine; ++c) tabella.ImpostaCella(c, k, risultati.Cella(c, r));
+    for (int c = 1; c < kColonneRicercaHotLine; ++c)
+      tabella.ImpostaCella(c, k, risultati.Cella(c, r));
     if (rigaScaduta == 0 && StHlScaduta(risultati.Cella(kRicDescrizione, r))) rigaScaduta = r;
   }
   if (!opzioni.stampaDataOra)
@@ -255,12 +256,13 @@ StampaHotLine PreparaStampaHotLine(const platform::ModelloGriglia& risultati,
                QStringLiteral("N. Interventi ") + StHlNumero(t.Interventi);
   } else {
     st.riepilogoCliente = true;
-    st.titolo = QStringLiteral("Riepilogo Assistenza ") + ricerca.nome + QStringLiteral(" al ") + al;
+    st.titolo =
+        QStringLiteral("Riepilogo Assistenza ") + ricerca.nome + QStringLiteral(" al ") + al;
     QString testo = QStringLiteral("Totali") + kStHlCrLf;
     if (t.Fornita < t.Addebitata + t.Gratuita)
       st.controllaRiepilogo = QStringLiteral("Controllare riepilogo: ") + StHlNumero(t.Fornita) +
-                              QStringLiteral(" <> ") + StHlNumero(t.Addebitata) +
-                              QLatin1Char('+') + StHlNumero(t.Gratuita);
+                              QStringLiteral(" <> ") + StHlNumero(t.Addebitata) + QLatin1Char('+') +
+                              StHlNumero(t.Gratuita);
     else
       testo += QStringLiteral("Assistenza Fornita:       ") + StHlNumero(t.Fornita) +
                QStringLiteral(" min") + OreMinParentesi(t.Fornita) + kStHlCrLf;
@@ -274,19 +276,24 @@ StampaHotLine PreparaStampaHotLine(const platform::ModelloGriglia& risultati,
              kStHlCrLf + kStHlCrLf;
     const QString r = StHlNumero(t.Rimanente);
     if (t.Rimanente < 0) {
-      testo += QStringLiteral("<CarArial><Size3><Bold><ColRed>Minuti di Assistenza a Debito:  >>> ") +
-               r + QStringLiteral(" <<< ") + kStHlCrLf + kStHlCrLf;
-      testo += QStringLiteral("<CarArial><Size6><ColRed><Bold>N.B. I minuti di assistenza a Sua "
-                              "disposizione sono terminati. ") +
+      testo +=
+          QStringLiteral("<CarArial><Size3><Bold><ColRed>Minuti di Assistenza a Debito:  >>> ") +
+          r + QStringLiteral(" <<< ") + kStHlCrLf + kStHlCrLf;
+      testo += QStringLiteral(
+                   "<CarArial><Size6><ColRed><Bold>N.B. I minuti di assistenza a Sua "
+                   "disposizione sono terminati. ") +
                kStHlCrLf + kStHlCrLf;
-      testo += QStringLiteral("<CarArial><Size6>Con l'ultima prestazione del servizio i minuti a "
-                              "suo debito sono saliti a ") +
+      testo += QStringLiteral(
+                   "<CarArial><Size6>Con l'ultima prestazione del servizio i minuti a "
+                   "suo debito sono saliti a ") +
                r + QStringLiteral(" minuti, ") + kStHlCrLf;
-      testo += QStringLiteral("<CarArial><Size6>pertanto prima di accedere nuovamente al servizio, "
-                              "bisogna che acquisti uno dei pacchetti ") +
+      testo += QStringLiteral(
+                   "<CarArial><Size6>pertanto prima di accedere nuovamente al servizio, "
+                   "bisogna che acquisti uno dei pacchetti ") +
                kStHlCrLf;
-      testo += QStringLiteral("<CarArial><Size6>messi a disposizione dalla Tovk altrimenti non Le "
-                              "verrà più fornita assistenza. ") +
+      testo += QStringLiteral(
+                   "<CarArial><Size6>messi a disposizione dalla Tovk altrimenti non Le "
+                   "verrà più fornita assistenza. ") +
                kStHlCrLf;
     } else {
       testo += QStringLiteral("<CarArial><Size3><Bold><ColBlue>Minuti di Assistenza Rimanenti: ") +
@@ -324,9 +331,8 @@ void StampaRiepilogoHotLine(const platform::ModelloGriglia& risultati,
   QString maschera = QStringLiteral("SNSNSSSSSSSSNNNNNNNN");
   QString note = st.testo;
   note.replace(QStringLiteral("\r\n"), QStringLiteral("|"));
-  StampaTesto(tabella, 30, 0, kColonneRicercaHotLine - 1, 0, st.rigaTotali + 1, 0,
-              InsiemeColonne(), InsiemeColonne(), Colonne({1, 2, 3, 4, 12, 14}), false, maschera,
-              st.titolo, note);
+  StampaTesto(tabella, 30, 0, kColonneRicercaHotLine - 1, 0, st.rigaTotali + 1, 0, InsiemeColonne(),
+              InsiemeColonne(), Colonne({1, 2, 3, 4, 12, 14}), false, maschera, st.titolo, note);
 }
 
 }  // namespace qo

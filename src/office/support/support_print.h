@@ -22,10 +22,10 @@ enum class RigheStampaHotLine { Tutte, DaSaldoZero, Ultime, APartireDa, DaRigaAR
 
 struct OpzioniStampaHotLine {
   RigheStampaHotLine righe = RigheStampaHotLine::Ultime;
-  int ultime = 18;      // "le ultime " n "righe"
-  int aPartireDa = 1;   // "a partire da riga" n
-  int daRiga = 1;       // "da riga" n
-  int aRiga = 1;        // " a " m
+  int ultime = 18;           // "le ultime " n "righe"
+  int aPartireDa = 1;        // "a partire da riga" n
+  int daRiga = 1;            // "da riga" n
+  int aRiga = 1;             // " a " m
   bool riportaSaldo = true;  // "Riporta il saldo precedente" (counted only when shown)
   bool escludiScadute = true;
   bool evidenziaGratuite = true;  // Evidenzia ">>> Gratuita <<<"
@@ -58,11 +58,11 @@ struct StampaHotLine {
   QString testo;  // the text block, lines ended by CR LF
   TotaliRicercaHotLine totali;
   bool riepilogoCliente = false;
-  QString avvisoScaduta;   // "E' presente la scritta ..." or empty
-  QString controllaRiepilogo;  // "Controllare riepilogo: ..." or empty
-  QString erroreRimanenti;     // the mismatch of the balance, or empty
+  QString avvisoScaduta;                 // "E' presente la scritta ..." or empty
+  QString controllaRiepilogo;            // "Controllare riepilogo: ..." or empty
+  QString erroreRimanenti;               // the mismatch of the balance, or empty
   std::array<QString, 7> valoriLettere;  // set only for a customer summary
-  bool riportaSaldoTolto = false;  // print mode cleared "Riporta il saldo precedente"
+  bool riportaSaldoTolto = false;        // print mode cleared "Riporta il saldo precedente"
 };
 
 // Builds the print table into stampa (sized and emptied here) from the result table and the
@@ -70,7 +70,8 @@ struct StampaHotLine {
 StampaHotLine PreparaStampaHotLine(const platform::ModelloGriglia& risultati,
                                    const TotaliRicercaHotLine& totaliRicerca,
                                    const RicercaPerStampaHotLine& ricerca,
-                                   OpzioniStampaHotLine& opzioni, platform::ModelloGriglia& tabella);
+                                   OpzioniStampaHotLine& opzioni,
+                                   platform::ModelloGriglia& tabella);
 
 // The first row after the last one above n whose balance is blank or exactly "0"; 1 when none.
 int InizioDaSaldoZero(const platform::ModelloGriglia& risultati, int n);

@@ -67,10 +67,8 @@ bool TestoCorrisponde(const QString& cerca, const QString& cella, bool inizia, b
 
 bool FiltroRigaHotLine(const platform::ModelloGriglia& log, int riga, int tipo,
                        const CriteriRicercaHotLine& criteri, int dal, int al) {
-  const std::pair<const TestoRicercaHotLine*, int> prove[] = {{&criteri.programma, 7},
-                                                              {&criteri.nome, 1},
-                                                              {&criteri.consulente, 6},
-                                                              {&criteri.note, 9}};
+  const std::pair<const TestoRicercaHotLine*, int> prove[] = {
+      {&criteri.programma, 7}, {&criteri.nome, 1}, {&criteri.consulente, 6}, {&criteri.note, 9}};
   for (const auto& [prova, colonna] : prove) {
     if (!prova->attivo) continue;
     if (!TestoCorrisponde(prova->testo, log.Cella(colonna, riga), prova->inizia, prova->non_,
@@ -153,18 +151,19 @@ void CercaRigheHotLine(const platform::ModelloGriglia& log, const CriteriRicerca
     QString codice = log.Cella(10, r);
     if (codice.trimmed().isEmpty()) codice = codiceRighe;
     QString fornita, addebitata, regalati, acquistati;
-    if (tipo == 3 || tipo == 5 || tipo == 6 || tipo == 8 || tipo == 9) fornita = RicHlNumero(minuti);
+    if (tipo == 3 || tipo == 5 || tipo == 6 || tipo == 8 || tipo == 9)
+      fornita = RicHlNumero(minuti);
     if (tipo == 3 || tipo == 6 || tipo == 9)
       addebitata = RicHlNumero(minuti - gratis);
     else if (tipo == 4)
       addebitata = RicHlNumero(-gratis);
     if (tipo == 2) regalati = RicHlNumero(minuti);
     if (tipo == 1) acquistati = RicHlNumero(minuti);
-    risultati.ImpostaRiga(riga, {RicHlNumero(riga), codice, log.Cella(1, r), log.Cella(2, r),
-                                 PrimaParola(log.Cella(2, r)), log.Cella(5, r), fornita,
-                                 log.Cella(4, r), addebitata, RicHlNumero(saldo), regalati,
-                                 acquistati, log.Cella(7, r), log.Cella(8, r), log.Cella(6, r),
-                                 log.Cella(9, r)});
+    risultati.ImpostaRiga(
+        riga,
+        {RicHlNumero(riga), codice, log.Cella(1, r), log.Cella(2, r), PrimaParola(log.Cella(2, r)),
+         log.Cella(5, r), fornita, log.Cella(4, r), addebitata, RicHlNumero(saldo), regalati,
+         acquistati, log.Cella(7, r), log.Cella(8, r), log.Cella(6, r), log.Cella(9, r)});
   }
   totali.Rimanente = saldo;
 
@@ -213,9 +212,9 @@ TestiTotaliHotLine CalcolaTestiTotaliHotLine(const TotaliRicercaHotLine& t) {
   testi.regalati = QStringLiteral("Regalati    ") + MinutiTesto(t.Regalati);
   testi.addebitati = QStringLiteral("Addebitati  ") + MinutiTesto(t.Addebitata);
   const int p = t.Fornita == 0 ? 0 : RicHlArrotonda(t.Gratuita * 100.0 / t.Fornita);
-  testi.gratis = (QStringLiteral("Gratis ") + QString::number(p) + QLatin1Char('%'))
-                     .leftJustified(12, u' ') +
-                 MinutiTesto(t.Gratuita);
+  testi.gratis =
+      (QStringLiteral("Gratis ") + QString::number(p) + QLatin1Char('%')).leftJustified(12, u' ') +
+      MinutiTesto(t.Gratuita);
   testi.rimanentiNegativi = t.Rimanente < 0;
   testi.rimanenti = QStringLiteral("Rimanenti   ") + MinutiTesto(t.Rimanente);
   if (testi.rimanentiNegativi) testi.rimanenti += QStringLiteral(" <<<");
@@ -227,8 +226,8 @@ double InizioPeriodoHotLineSenzaData() {
   return DataInDateTime(28, 2, 2002);
 }
 
-TestiPeriodoHotLine CalcolaTestiPeriodoHotLine(const TotaliRicercaHotLine& t, double dal,
-                                              double al, double fatturato) {
+TestiPeriodoHotLine CalcolaTestiPeriodoHotLine(const TotaliRicercaHotLine& t, double dal, double al,
+                                               double fatturato) {
   int g1 = 0, m1 = 0, a1 = 0, g2 = 0, m2 = 0, a2 = 0;
   ScomponiDateTime(dal, g1, m1, a1);
   ScomponiDateTime(al, g2, m2, a2);

@@ -62,7 +62,12 @@ struct TestoRicercaHotLine {
 
 // The items of the type check list, by meaning: 0 every type, 1..9 that type code (7 has no
 // item), 10 every type from 1 to 9, 11 type 0 ("> Precedente").
-enum VoceTipoHotLine { kTipoTutti = 0, kTipoDa1a9 = 10, kTipoPrecedente = 11, kVociTipoHotLine = 12 };
+enum VoceTipoHotLine {
+  kTipoTutti = 0,
+  kTipoDa1a9 = 10,
+  kTipoPrecedente = 11,
+  kVociTipoHotLine = 12
+};
 // The item texts of the list, in its order, with their meaning.
 struct VoceListaTipi {
   int significato;
@@ -132,7 +137,7 @@ struct TestiPeriodoHotLine {
 // The period from dal to al (date values; al earlier gives 0 days) and the averages, the
 // cost (60 per hour) and its weight on the turnover (VAT excluded).
 TestiPeriodoHotLine CalcolaTestiPeriodoHotLine(const TotaliRicercaHotLine& totali, double dal,
-                                              double al, double fatturato);
+                                               double al, double fatturato);
 
 // The first date used when "da data" is not checked.
 double InizioPeriodoHotLineSenzaData();

@@ -86,7 +86,8 @@ TFormHotRic::TFormHotRic(const QString& codice, const QString& nome, const QStri
   for (int i = 0; i < CheckListBox_Tipi->count(); ++i) {
     QListWidgetItem* voce = CheckListBox_Tipi->item(i);
     const int significato = voce->data(Qt::UserRole).toInt();
-    const bool scelto = modoStampa ? significato == kTipoDa1a9 : (significato == 6 || significato == 9);
+    const bool scelto =
+        modoStampa ? significato == kTipoDa1a9 : (significato == 6 || significato == 9);
     voce->setCheckState(scelto ? Qt::Checked : Qt::Unchecked);
   }
   double da = DataDaRicercaHotLine;
@@ -173,8 +174,8 @@ void TFormHotRic::CreaPaginaRicerca() {
                                            QString::fromLatin1(d.titolo));
     d.c->testo = CreaControllo<QLineEdit>(p, ("Edit_" + base).constData());
     RicHlMaiuscole(d.c->testo);
-    d.c->tabella = CreaControllo<QPushButton>(p, ("Button_Tab" + base).constData(),
-                                              QStringLiteral("..."));
+    d.c->tabella =
+        CreaControllo<QPushButton>(p, ("Button_Tab" + base).constData(), QStringLiteral("..."));
     d.c->tabella->setToolTip(QStringLiteral("Visualizza tabella associata al campo"));
     d.c->tabella->setMaximumWidth(30);
     d.c->inizia = CreaControllo<QCheckBox>(p, ("CheckBox_Inizia" + base).constData(),
@@ -266,8 +267,7 @@ void TFormHotRic::CreaPaginaRicerca() {
        LayoutRiga({CheckBox_AData, DateEdit_A, Elastico{}}),
        LayoutRiga({CheckBox_Tabella, CheckBox_Ordina, Elastico{}}),
        LayoutRiga({BitBtn_Ricerca, Label_Trovate, Elastico{}}), Elastico{}});
-  platform::LayoutFinestra(
-      p, {LayoutRiga({righeTesti, date, gruppoTipi}), StringGrid_Ric});
+  platform::LayoutFinestra(p, {LayoutRiga({righeTesti, date, gruppoTipi}), StringGrid_Ric});
   platform::LayoutFinestra(TabSheet_Ricerca, {PageControl_Ricerca});
 }
 
@@ -279,8 +279,8 @@ void TFormHotRic::CreaPaginaTotali() {
   auto* colonnaTotali = new QVBoxLayout;
   auto* colonnaPeriodo = new QVBoxLayout;
   for (std::size_t i = 0; i < Label_Totali.size(); ++i) {
-    Label_Totali[i] =
-        CreaControllo<QLabel>(p, QByteArray("Label_Totale" + QByteArray::number(int(i))).constData());
+    Label_Totali[i] = CreaControllo<QLabel>(
+        p, QByteArray("Label_Totale" + QByteArray::number(int(i))).constData());
     Label_Totali[i]->setFont(fisso);
     colonnaTotali->addWidget(Label_Totali[i]);
   }
@@ -294,15 +294,16 @@ void TFormHotRic::CreaPaginaTotali() {
   colonnaPeriodo->addWidget(Label_Fatturato);
   colonnaTotali->addStretch();
   colonnaPeriodo->addStretch();
-  platform::LayoutFinestra(p, {LayoutRiga({colonnaTotali, platform::Spazio{40}, colonnaPeriodo,
-                                           Elastico{}})});
+  platform::LayoutFinestra(
+      p, {LayoutRiga({colonnaTotali, platform::Spazio{40}, colonnaPeriodo, Elastico{}})});
 }
 
 void TFormHotRic::CreaPaginaStampa() {
   QWidget* p = TabSheet_Stampa;
   auto* gruppo =
       CreaControllo<QGroupBox>(p, "GroupBox_Righe", QStringLiteral(" Stampare le righe ... "));
-  RadioButton_Tutte = CreaControllo<QRadioButton>(gruppo, "RadioButton_Tutte", QStringLiteral("tutte"));
+  RadioButton_Tutte =
+      CreaControllo<QRadioButton>(gruppo, "RadioButton_Tutte", QStringLiteral("tutte"));
   RadioButton_SaldoZero = CreaControllo<QRadioButton>(gruppo, "RadioButton_SaldoZero",
                                                       QStringLiteral("da \"Rimanenti\" = 0"));
   RadioButton_Ultime =
@@ -326,8 +327,8 @@ void TFormHotRic::CreaPaginaStampa() {
   for (QRadioButton* b : {RadioButton_Tutte, RadioButton_SaldoZero, RadioButton_Ultime,
                           RadioButton_APartire, RadioButton_DaRiga})
     connect(b, &QRadioButton::clicked, this, &TFormHotRic::SceltaRigheCambiata);
-  CheckBox_Riporta =
-      CreaControllo<QCheckBox>(p, "CheckBox_Riporta", QStringLiteral("Riporta il saldo precedente"));
+  CheckBox_Riporta = CreaControllo<QCheckBox>(p, "CheckBox_Riporta",
+                                              QStringLiteral("Riporta il saldo precedente"));
   CheckBox_Riporta->setChecked(true);
   CheckBox_Scadute =
       CreaControllo<QCheckBox>(p, "CheckBox_Scadute", QStringLiteral("Escludere le Scadute"));
@@ -372,9 +373,9 @@ void TFormHotRic::CreaPaginaGrafici() {
       CreaControllo<QLabel>(p, "Label_Raggruppa", QStringLiteral("Raggruppati per:"));
   ComboBox_Raggruppa = CreaControllo<QComboBox>(p, "ComboBox_Raggruppa");
   QStringList misure;
-  for (MisuraHotLine m : {MisuraHotLine::Durata, MisuraHotLine::Interventi,
-                          MisuraHotLine::MinRegalati, MisuraHotLine::Ricariche,
-                          MisuraHotLine::Addebitati, MisuraHotLine::Gratis})
+  for (MisuraHotLine m :
+       {MisuraHotLine::Durata, MisuraHotLine::Interventi, MisuraHotLine::MinRegalati,
+        MisuraHotLine::Ricariche, MisuraHotLine::Addebitati, MisuraHotLine::Gratis})
     misure << VoceMisuraHotLine(m);
   RadioGroup_Misura =
       new platform::GruppoRadio(p, "RadioGroup_Misura", QStringLiteral(" Analizzare "), misure, 2);
@@ -396,11 +397,11 @@ void TFormHotRic::CreaPaginaGrafici() {
   Edit_Titolo = CreaControllo<QLineEdit>(p, "Edit_Titolo");
   BitBtn_Elabora = CreaControllo<QPushButton>(p, "BitBtn_Elabora", QStringLiteral("Elabora"));
   connect(BitBtn_Elabora, &QPushButton::clicked, this, &TFormHotRic::ElaboraGrafico);
-  const char* nomi[8] = {"BitBtn_Barre",       "BitBtn_Circolare", "BitBtn_Lineare",
+  const char* nomi[8] = {"BitBtn_Barre",       "BitBtn_Circolare",   "BitBtn_Lineare",
                          "BitBtn_Orizzontale", "BitBtn_Volumetrico", "BitBtn_Punti",
                          "BitBtn_MultiBarre",  "BitBtn_MultiLinee"};
-  const char* testi[8] = {"Grafico a Barre", "Circolare",   "Lineare",     "Orizzontale",
-                          "Volumetrico",     "Punti",       "Multi Barre", "Multi Linee"};
+  const char* testi[8] = {"Grafico a Barre", "Circolare", "Lineare",     "Orizzontale",
+                          "Volumetrico",     "Punti",     "Multi Barre", "Multi Linee"};
   auto* rigaGrafici = new QHBoxLayout;
   for (int i = 0; i < 8; ++i) {
     BitBtn_Grafici[std::size_t(i)] =
@@ -429,16 +430,16 @@ void TFormHotRic::CreaPaginaGrafici() {
                                              QStringLiteral("Dividere i risultati per il valore"));
   Edit_Divisore = CreaControllo<QLineEdit>(v, "Edit_Divisore");
   Edit_Divisore->setMaximumWidth(110);
-  RadioGroup_Ordina = new platform::GruppoRadio(
-      v, "RadioGroup_Ordina", QStringLiteral(" Ordinare per ... "),
-      {QStringLiteral("descrizione"), QStringLiteral("valore"), QStringLiteral("percentuale"),
-       QStringLiteral("nessuno")},
-      1);
+  RadioGroup_Ordina =
+      new platform::GruppoRadio(v, "RadioGroup_Ordina", QStringLiteral(" Ordinare per ... "),
+                                {QStringLiteral("descrizione"), QStringLiteral("valore"),
+                                 QStringLiteral("percentuale"), QStringLiteral("nessuno")},
+                                1);
   RadioGroup_Ordina->ImpostaItemIndex(3);
   connect(RadioGroup_Ordina, &platform::GruppoRadio::Cliccato, this,
           &TFormHotRic::ApplicaVisibilita);
-  CheckBox_Crescente = CreaControllo<QCheckBox>(v, "CheckBox_Crescente",
-                                                QStringLiteral("ordinamento crescente"));
+  CheckBox_Crescente =
+      CreaControllo<QCheckBox>(v, "CheckBox_Crescente", QStringLiteral("ordinamento crescente"));
   CheckBox_Successive = CreaControllo<QCheckBox>(v, "CheckBox_Successive",
                                                  QStringLiteral("ordinare le successive analisi"));
   Button_Ordina = CreaControllo<QPushButton>(v, "Button_Ordina", QStringLiteral("Ordina"));
@@ -450,10 +451,10 @@ void TFormHotRic::CreaPaginaGrafici() {
   CheckBox_Anno4->setChecked(true);
   platform::LayoutFinestra(
       v, {LayoutRiga({CheckBox_Dividi, Edit_Divisore, Elastico{}}),
-          LayoutRiga({RadioGroup_Ordina,
-                      LayoutColonna({CheckBox_Crescente, CheckBox_Successive, Button_Ordina,
-                                     Elastico{}}),
-                      Elastico{}}),
+          LayoutRiga(
+              {RadioGroup_Ordina,
+               LayoutColonna({CheckBox_Crescente, CheckBox_Successive, Button_Ordina, Elastico{}}),
+               Elastico{}}),
           LayoutRiga({CheckBox_MaxCar, SpinEdit_MaxCar, Elastico{}}), CheckBox_Anno4, Elastico{}});
 }
 
@@ -527,8 +528,8 @@ void TFormHotRic::ApplicaVisibilita() {
   Edit_Codice->setVisible(CheckBox_Codice->isChecked());
   for (ControlliTesto* t : {&Programma, &Nome, &Consulente, &Note}) {
     const bool v = t->attivo->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{t->testo, t->tabella, t->inizia,
-                                                      t->contiene, t->non_})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{t->testo, t->tabella, t->inizia, t->contiene, t->non_})
       w->setVisible(v);
   }
   DateEdit_Da->setVisible(CheckBox_DaData->isChecked());
@@ -594,14 +595,15 @@ void TFormHotRic::RicercaHotLine() {
                     errore);
   Label_Trovate->setText(TestoTrovateHotLine(TotaliRicHotLine.trovate));
   MostraTotali();
-  if (!CheckBox_DaData->isChecked()) DateEdit_Da->setDate(RicHlData(InizioPeriodoHotLineSenzaData()));
+  if (!CheckBox_DaData->isChecked())
+    DateEdit_Da->setDate(RicHlData(InizioPeriodoHotLineSenzaData()));
   const TestiPeriodoHotLine periodo =
       CalcolaTestiPeriodoHotLine(TotaliRicHotLine, QDateInDateTime(DateEdit_Da->date()),
                                  QDateInDateTime(DateEdit_A->date()), fatturato_);
-  const QString testi[11] = {periodo.giorni,        periodo.mediaGgInterv, periodo.durataMediaGg,
-                             periodo.mesi,          periodo.mediaMmInterv, periodo.durataMediaMm,
-                             periodo.anni,          periodo.mediaAaInterv, periodo.durataMediaAa,
-                             periodo.costo,         periodo.incidenza};
+  const QString testi[11] = {periodo.giorni, periodo.mediaGgInterv, periodo.durataMediaGg,
+                             periodo.mesi,   periodo.mediaMmInterv, periodo.durataMediaMm,
+                             periodo.anni,   periodo.mediaAaInterv, periodo.durataMediaAa,
+                             periodo.costo,  periodo.incidenza};
   for (std::size_t i = 0; i < Label_Periodo.size(); ++i) Label_Periodo[i]->setText(testi[i]);
   ChiudiMessaggio();
   ApplicaVisibilita();
@@ -616,14 +618,15 @@ void TFormHotRic::RicercaHotLine() {
 
 void TFormHotRic::MostraTotali() {
   const TestiTotaliHotLine t = CalcolaTestiTotaliHotLine(TotaliRicHotLine);
-  const QString testi[8] = {t.interventi, t.durata,     t.ricariche, t.regalati,
-                            t.addebitati, t.gratis,     t.rimanenti, t.precedenti};
+  const QString testi[8] = {t.interventi, t.durata, t.ricariche, t.regalati,
+                            t.addebitati, t.gratis, t.rimanenti, t.precedenti};
   const QColor colore = t.rimanentiNegativi ? QColor(Qt::red) : kRicHlVerde;
   for (std::size_t i = 0; i < 8; ++i) {
     for (QLabel* l : {Label_Totali[i], Label_TotaliStampa[i]}) {
       l->setText(testi[i]);
       QPalette tavolozza = l->palette();
-      tavolozza.setColor(QPalette::WindowText, i == 6 ? colore : palette().color(QPalette::WindowText));
+      tavolozza.setColor(QPalette::WindowText,
+                         i == 6 ? colore : palette().color(QPalette::WindowText));
       l->setPalette(tavolozza);
     }
   }
@@ -669,10 +672,9 @@ void TFormHotRic::ElaboraGrafico() {
 }
 
 void TFormHotRic::OrdinaGrafico() {
-  const OrdineGraficoHotLine ordini[4] = {OrdineGraficoHotLine::Descrizione,
-                                          OrdineGraficoHotLine::Valore,
-                                          OrdineGraficoHotLine::Percentuale,
-                                          OrdineGraficoHotLine::Nessuno};
+  const OrdineGraficoHotLine ordini[4] = {
+      OrdineGraficoHotLine::Descrizione, OrdineGraficoHotLine::Valore,
+      OrdineGraficoHotLine::Percentuale, OrdineGraficoHotLine::Nessuno};
   const int scelta = std::clamp(RadioGroup_Ordina->ItemIndex(), 0, 3);
   OrdinaGraficoHotLine(StringGrid_Grafico->Modello(), gruppi_, ordini[scelta],
                        CheckBox_Crescente->isChecked());
@@ -689,8 +691,8 @@ void TFormHotRic::MostraGrafico(int n) {
   o.multiplo = multiplo;
   o.lunghezzaMax = CheckBox_MaxCar->isChecked() ? SpinEdit_MaxCar->value() : -1;
   const int raggruppamento = NumeroIniziale(ComboBox_Raggruppa->currentText());
-  const int coppie = ScriviDatiGraficoHotLine(StringGrid_Grafico->Modello(), gruppi_,
-                                              raggruppamento, o);
+  const int coppie =
+      ScriviDatiGraficoHotLine(StringGrid_Grafico->Modello(), gruppi_, raggruppamento, o);
   if (coppie <= 0) return;
   int incluse = 0;
   for (int r = 1; r <= gruppi_; ++r)

@@ -67,9 +67,9 @@ TEST_F(GraficiHotLineTest, TotaliPerMeseInOrdineDiCalendarioSenzaLeScadute) {
   const int g = Elabora(kGrTotaliMese, MisuraHotLine::Durata);
   ASSERT_EQ(g, 12);
   // January 30, February 15, March 5, April 40; the expiry of December adds nothing.
-  EXPECT_EQ(Gruppi(g), QStringList({"Gennaio=30", "Febbraio=15", "Marzo=5", "Aprile=40",
-                                    "Maggio=0", "Giugno=0", "Luglio=0", "Agosto=0",
-                                    "Settembre=0", "Ottobre=0", "Novembre=0", "Dicembre=0"}));
+  EXPECT_EQ(Gruppi(g), QStringList({"Gennaio=30", "Febbraio=15", "Marzo=5", "Aprile=40", "Maggio=0",
+                                    "Giugno=0", "Luglio=0", "Agosto=0", "Settembre=0", "Ottobre=0",
+                                    "Novembre=0", "Dicembre=0"}));
   EXPECT_EQ(graf_.Cella(0, 0), QStringLiteral("Totali x Mese"));
   EXPECT_EQ(graf_.Cella(1, 0), QStringLiteral("Durata Min."));
   EXPECT_EQ(graf_.Cella(2, 0), QStringLiteral("%"));
@@ -79,7 +79,8 @@ TEST_F(GraficiHotLineTest, TotaliPerMeseInOrdineDiCalendarioSenzaLeScadute) {
   EXPECT_EQ(graf_.Cella(1, 13), QStringLiteral("90"));
   EXPECT_TRUE(graf_.Cella(3, 13).isEmpty());
   // 40 of 90 is 44.4 %.
-  EXPECT_TRUE(graf_.Cella(2, 4).startsWith(QStringLiteral("44"))) << graf_.Cella(2, 4).toStdString();
+  EXPECT_TRUE(graf_.Cella(2, 4).startsWith(QStringLiteral("44")))
+      << graf_.Cella(2, 4).toStdString();
   EXPECT_TRUE(graf_.Cella(2, 13).startsWith(QStringLiteral("100")));
 }
 
@@ -91,11 +92,15 @@ TEST_F(GraficiHotLineTest, PeriodiECampi) {
     bool anno4;
     QStringList gruppi;
   } casi[] = {
-      {kGrMese, MisuraHotLine::Interventi, true,
+      {kGrMese,
+       MisuraHotLine::Interventi,
+       true,
        {"2024.01=2", "2024.02=2", "2024.03=3", "2024.04=1"}},
       {kGrMese, MisuraHotLine::Interventi, false, {"24.01=2", "24.02=2", "24.03=3", "24.04=1"}},
-      {kGrQuindicina, MisuraHotLine::Durata, true, {"2024.1/1=30", "2024.2/2=15", "2024.3/1=5",
-                                                    "2024.4/1=40"}},
+      {kGrQuindicina,
+       MisuraHotLine::Durata,
+       true,
+       {"2024.1/1=30", "2024.2/2=15", "2024.3/1=5", "2024.4/1=40"}},
       {kGrTrimestre, MisuraHotLine::Addebitati, true, {"2024.1=5", "2024.4=100"}},
       {kGrSemestre, MisuraHotLine::Gratis, true, {"2024.1=85", "2024.2=0"}},
       {kGrAnno, MisuraHotLine::Ricariche, true, {"2024=600"}},

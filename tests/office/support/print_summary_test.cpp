@@ -118,7 +118,8 @@ TEST_F(StampaHotLineTest, TutteLeRigheConGratuiteMarcateENomeSostituito) {
                            "<CarArial><Size3><Bold><ColBlue>Minuti di Assistenza Rimanenti: 555 "
                            "(9 ore, 15 min)"));
   // T = 190 + 600 + 85 + 60 = 935: 20 %, 64 %, 16 %.
-  EXPECT_EQ(st.valoriLettere, (std::array<QString, 7>{"190", "600", "145", "555", "20", "64", "16"}));
+  EXPECT_EQ(st.valoriLettere,
+            (std::array<QString, 7>{"190", "600", "145", "555", "20", "64", "16"}));
 }
 
 TEST_F(StampaHotLineTest, SenzaEvidenziaUnaSolaRigaEStessiTotali) {
@@ -175,14 +176,12 @@ TEST_F(StampaHotLineTest, EscludereLeScaduteIniziaDopoLUltima) {
   o.righe = RigheStampaHotLine::DaRigaARiga;
   o.daRiga = 1;
   o.aRiga = 7;
-  test::ScriviLogHotLine(QStringLiteral("Z00012.hlt"),
-                         {"A|01/01/2024 09:00:00|100|0|1|X||1||",
-                          "Minuti SCADUTA|02/01/2024 09:00:00|10|0||X||3||",
-                          "B|03/01/2024 09:00:00|5|0|1|X||6||",
-                          "Ass. scaduta|04/01/2024 09:00:00|20|0||X||3||",
-                          "C|05/01/2024 09:00:00|7|0|1|X||6||",
-                          "D|06/01/2024 09:00:00|8|0|1|X||6||",
-                          "E|07/01/2024 09:00:00|9|0|1|X||6||"});
+  test::ScriviLogHotLine(
+      QStringLiteral("Z00012.hlt"),
+      {"A|01/01/2024 09:00:00|100|0|1|X||1||", "Minuti SCADUTA|02/01/2024 09:00:00|10|0||X||3||",
+       "B|03/01/2024 09:00:00|5|0|1|X||6||", "Ass. scaduta|04/01/2024 09:00:00|20|0||X||3||",
+       "C|05/01/2024 09:00:00|7|0|1|X||6||", "D|06/01/2024 09:00:00|8|0|1|X||6||",
+       "E|07/01/2024 09:00:00|9|0|1|X||6||"});
   CercaCliente(QStringLiteral("12"));
   const StampaHotLine st = Stampa(o);
   // The expiry rows are 2 and 4: the print starts at row 5; "da riga" carries nothing.
@@ -199,11 +198,10 @@ TEST_F(StampaHotLineTest, EscludereLeScaduteIniziaDopoLUltima) {
 }
 
 TEST_F(StampaHotLineTest, DaRimanentiZeroEAPartireDaRiga) {
-  test::ScriviLogHotLine(QStringLiteral("Z00012.hlt"),
-                         {"P|01/01/2024 09:00:00|30|0|1|X||1||",
-                          "A|02/01/2024 09:00:00|30|0|1|X||6||",
-                          "P|03/01/2024 09:00:00|60|0|1|X||1||",
-                          "A|04/01/2024 09:00:00|20|0|1|X||6||"});
+  test::ScriviLogHotLine(
+      QStringLiteral("Z00012.hlt"),
+      {"P|01/01/2024 09:00:00|30|0|1|X||1||", "A|02/01/2024 09:00:00|30|0|1|X||6||",
+       "P|03/01/2024 09:00:00|60|0|1|X||1||", "A|04/01/2024 09:00:00|20|0|1|X||6||"});
   CercaCliente(QStringLiteral("12"));
   // Balances 30, 0, 60, 40: the range starts after the row whose balance came to zero.
   EXPECT_EQ(InizioDaSaldoZero(ris_.Modello(), 4), 3);
@@ -234,8 +232,8 @@ TEST_F(StampaHotLineTest, MinutiADebitoEStampaDiUnPeriodo) {
   EXPECT_EQ(tab_.Cella(kRicRimanente, st.rigaTotali), QStringLiteral("<ColRed><Bold>-40"));
   EXPECT_TRUE(st.testo.contains(QStringLiteral(
       "<CarArial><Size3><Bold><ColRed>Minuti di Assistenza a Debito:  >>> -40 <<< \r\n\r\n")));
-  EXPECT_TRUE(st.testo.contains(
-      QStringLiteral("i minuti a suo debito sono saliti a -40 minuti, \r\n")));
+  EXPECT_TRUE(
+      st.testo.contains(QStringLiteral("i minuti a suo debito sono saliti a -40 minuti, \r\n")));
   EXPECT_TRUE(st.testo.endsWith(QStringLiteral(
       "<CarArial><Size6>messi a disposizione dalla Tovk altrimenti non Le verrà più fornita "
       "assistenza. \r\n")));
@@ -253,9 +251,8 @@ TEST_F(StampaHotLineTest, MinutiADebitoEStampaDiUnPeriodo) {
 
 TEST_F(StampaHotLineTest, ControllareRiepilogoQuandoLaFornitaNonBasta) {
   // Free minutes on a package count in the free minutes but not in the supplied ones.
-  test::ScriviLogHotLine(QStringLiteral("Z00012.hlt"),
-                         {"A|01/01/2024 09:00:00|10|0|1|X||6||",
-                          "P|02/01/2024 09:00:00|60|10|1|X||1||"});
+  test::ScriviLogHotLine(QStringLiteral("Z00012.hlt"), {"A|01/01/2024 09:00:00|10|0|1|X||6||",
+                                                        "P|02/01/2024 09:00:00|60|10|1|X||1||"});
   CercaCliente(QStringLiteral("12"));
   OpzioniStampaHotLine o;
   o.sostituireNome = false;

@@ -128,7 +128,8 @@ TEST_F(RicercaHotLineTest, TestiTipiEPeriodoSceglianoLeRighe) {
          c.tipi[6] = c.tipi[9] = true;
        },
        {"15/01/2024", "20/02/2024"}},
-      {"Nome contiene", [&](CriteriRicercaHotLine& c) { testo(c.nome, "ROSSI", false, true, false); },
+      {"Nome contiene",
+       [&](CriteriRicercaHotLine& c) { testo(c.nome, "ROSSI", false, true, false); },
        {"15/01/2024", "20/02/2024", "12/04/2024"}},
       {"Nome inizia",
        [&](CriteriRicercaHotLine& c) { testo(c.nome, "PACCHETTO", true, false, false); },
@@ -145,7 +146,8 @@ TEST_F(RicercaHotLineTest, TestiTipiEPeriodoSceglianoLeRighe) {
       {"Programma inizia",
        [&](CriteriRicercaHotLine& c) { testo(c.programma, "MAG", true, true, false); },
        {"20/02/2024", "12/04/2024"}},
-      {"Note", [&](CriteriRicercaHotLine& c) { testo(c.note, "FATT", false, true, false); },
+      {"Note",
+       [&](CriteriRicercaHotLine& c) { testo(c.note, "FATT", false, true, false); },
        {"15/01/2024"}},
       {"periodo",
        [](CriteriRicercaHotLine& c) {
@@ -154,12 +156,14 @@ TEST_F(RicercaHotLineTest, TestiTipiEPeriodoSceglianoLeRighe) {
          c.aData = DataInDateTime(31, 3, 2024);
        },
        {"20/02/2024", "01/03/2024", "05/03/2024", "10/03/2024"}},
-      {"Precedente", [](CriteriRicercaHotLine& c) {
+      {"Precedente",
+       [](CriteriRicercaHotLine& c) {
          c.tipi = {};
          c.tipi[kTipoPrecedente] = true;
        },
        {"01/01/2010"}},
-      {"1..9 non prende il tipo 0", [](CriteriRicercaHotLine& c) {
+      {"1..9 non prende il tipo 0",
+       [](CriteriRicercaHotLine& c) {
          c.tipi = {};
          c.tipi[kTipoDa1a9] = true;
        },
@@ -285,7 +289,8 @@ TEST(TotaliHotLineTesti, PeriodoMedieCostoEIncidenza) {
   EXPECT_EQ(p.durataMediaAa, QStringLiteral("Durata Media aa    190   03:10"));
   // 190 minutes at 60 per hour: 190,00, that is 19 % of 1000.
   EXPECT_EQ(p.costo, QStringLiteral("Costo           190,00"));
-  EXPECT_TRUE(p.incidenza.startsWith(QStringLiteral("Incidenza       19"))) << p.incidenza.toStdString();
+  EXPECT_TRUE(p.incidenza.startsWith(QStringLiteral("Incidenza       19")))
+      << p.incidenza.toStdString();
   EXPECT_TRUE(p.incidenza.endsWith(u'%'));
 
   // Six days are six working days.

@@ -3,6 +3,7 @@
 #include "office/letters/letter_merge.h"
 #include "office/mail/mail_sending.h"
 #include "office/mail/mail_window.h"
+#include "office/support/support_log_records.h"
 #include "office/support/support_search_window.h"
 
 namespace qo {
@@ -13,6 +14,7 @@ void AzzeraStatoUfficio() {
   ArchivioEmail = nullptr;
   DestinatarioEmail.clear();
   AzzeraStatoLettere();
+  AzzeraStatoHotLine();
   AzzeraStatoRicercaHotLine();
 }
 

@@ -175,6 +175,8 @@ void CalcolaTotaliHotLine(const platform::ModelloGriglia& tabella);
 // whose file is the summary); refuses when HL/Z00581.hlt is a customer's log. Shows the
 // closing message with the counts.
 void CreaRiepilogoHotLine();
+// The same pass over the codes 1..ultimoCodice (the next free code of the customers).
+void CreaRiepilogoHotLine(int ultimoCodice);
 // Deletes the summary file, unless it is a customer's log (told).
 void CancellaRiepilogoHotLine();
 // True when the file of code 581 exists and reads as a customer's log (lines of nine

@@ -227,6 +227,21 @@ TEST_F(RicercaHotLineTest, CasiSingoliDelSaldo) {
   }
 }
 
+TEST_F(RicercaHotLineTest, CodiceNonSicuroOLogMancanteNonTrovanoNulla) {
+  // A typed code that would name a file outside the log folder is refused, nothing is read.
+  test::ScriviLogHotLine(QStringLiteral("Z00012.hlt"), test::RigheCliente12());
+  Cerca(Criteri(QStringLiteral("../HL/Z00012"), {kTipoTutti}));
+  EXPECT_EQ(tot_.trovate, 0);
+  EXPECT_TRUE(porta().testiMostrati().join(u'|').contains(QStringLiteral("non valido")))
+      << porta().testiMostrati().join(u'|').toStdString();
+  // A customer without a log: the person stops looking for it, nothing is found.
+  porta().Rispondi(2);
+  Cerca(Criteri(QStringLiteral("55"), {kTipoTutti}));
+  EXPECT_EQ(tot_.trovate, 0);
+  EXPECT_EQ(TestoTrovateHotLine(tot_.trovate), QStringLiteral("Nessuna reg. trovata"));
+  EXPECT_EQ(TestoTrovateHotLine(1), QStringLiteral("Trovata 1 reg."));
+}
+
 TEST_F(RicercaHotLineTest, NumeriErratiSegnalati) {
   test::ScriviLogHotLine(QStringLiteral("Z00098.hlt"),
                          {QStringLiteral("X|01/03/2024 10:00:00|dieci|0|1|A||6||")});

@@ -2,7 +2,9 @@
 // by its button, the result table, the pages "Totali" and "Stampa", the date shortcuts, the
 // visibility of the criteria, the charts page, and the window within the screen.
 
+#include "analysis/charts/chart_data.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
@@ -104,6 +106,20 @@ TEST_F(FinestraRicercaHotLineTest, RicercaDallaSchedaClienteTotaliEStampa) {
     Clicca(f, QStringLiteral("BitBtn_Elabora"));
     EXPECT_EQ(f.Gruppi(), 2);
     EXPECT_EQ(f.StringGrid_Grafico->Cella(0, 1), QStringLiteral("2024.01"));
+    // The bar chart reads the two months from the chart data file.
+    bool barre = false;
+    porta().gestori["TFormGbar"] = [&barre](QDialog& g) {
+      barre = true;
+      g.reject();
+    };
+    Clicca(f, QStringLiteral("BitBtn_Barre"));
+    EXPECT_TRUE(barre);
+    DatiGrafico dati;
+    ASSERT_TRUE(LeggiDatiGrafico(PercorsoDGrafico(), dati));
+    ASSERT_EQ(dati.punti.size(), 2u);
+    EXPECT_EQ(dati.punti[0].etichetta, QStringLiteral("2024.01"));
+    EXPECT_EQ(dati.punti[0].valore, 30);
+    EXPECT_EQ(dati.punti[1].valore, 15);
     f.RadioGroup_Grafico->ImpostaItemIndex(4);
     f.ApplicaVisibilita();
     EXPECT_FALSE(f.SpinEdit_Media->isHidden());

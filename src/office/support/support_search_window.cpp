@@ -594,6 +594,8 @@ void TFormHotRic::RicercaHotLine() {
   CercaRigheHotLine(StringGrid_IO->Modello(), criteri, StringGrid_Ric->Modello(), TotaliRicHotLine,
                     errore);
   Label_Trovate->setText(TestoTrovateHotLine(TotaliRicHotLine.trovate));
+  AdattaColonneGriglia(*StringGrid_Ric, 0, kColonneRicercaHotLine - 1, 0,
+                       std::min(StringGrid_Ric->rowCount() - 1, 1000), -1, 0, false);
   MostraTotali();
   if (!CheckBox_DaData->isChecked())
     DateEdit_Da->setDate(RicHlData(InizioPeriodoHotLineSenzaData()));
@@ -660,6 +662,12 @@ void TFormHotRic::ElaboraGrafico() {
   Label_ModoGrafico->setText(
       TestoModoGrafico(static_cast<ModoGrafico>(std::max(0, RadioGroup_Grafico->ItemIndex()))));
   StringGrid_Grafico->setCurrentCell(1, 0);
+  AdattaColonneGrafico();
+}
+
+void TFormHotRic::AdattaColonneGrafico() {
+  // 20 %, 10 %, 8 % and 8 % of the width to the value, "%", "Grafico" and "N.", the rest to
+  // the group.
   const int larghezza = StringGrid_Grafico->viewport()->width();
   const double frazioni[4] = {0.20, 0.10, 0.08, 0.08};
   int resto = larghezza;
@@ -730,6 +738,7 @@ void TFormHotRic::resizeEvent(QResizeEvent* evento) {
   FinestraModale::resizeEvent(evento);
   const int ultima = std::min(StringGrid_Ric->rowCount() - 1, 1000);
   AdattaColonneGriglia(*StringGrid_Ric, 0, kColonneRicercaHotLine - 1, 0, ultima, -1, 0, false);
+  AdattaColonneGrafico();
 }
 
 void ApriRicercaHotLine(const QString& codice, const QString& nome, const QString& programma,

@@ -161,6 +161,7 @@ class TFormHotRic : public FinestraModale {
   void CreaPaginaGrafici();
   void MostraTotali();
   void SceltaRigheCambiata();
+  void AdattaColonneGrafico();
 
   double fatturato_;
   bool modoStampa_;

@@ -288,8 +288,14 @@ TFormHotLine::TFormHotLine(int modo, int tipo, const QString& descrizione, const
     auto* b = CreaControllo<QPushButton>(ins, nome.constData(),
                                          i < 11 ? HlwTitoliFrasi().at(i) : QString());
     Button_Frasi.push_back(b);
-    frasi->addWidget(b, i / 4, i % 4);
+    frasi->addWidget(b, i / 3, i % 3);
   }
+  for (QLineEdit* e : {Edit_Nome, Edit_Consulente, Edit_Programma, Edit_Note})
+    e->setMinimumWidth(170);
+  Edit_Data->setMinimumWidth(140);
+  Edit_Durata->setMinimumWidth(50);
+  Edit_NTel->setMinimumWidth(40);
+  ComboBox_Gratis->setMinimumWidth(60);
   auto* modulo = new QGridLayout;
   int riga = 0;
   const auto etichetta = [ins](const QString& t) { return new QLabel(t, ins); };
@@ -310,13 +316,14 @@ TFormHotLine::TFormHotLine(int modo, int tipo, const QString& descrizione, const
   modulo->addLayout(platform::LayoutRiga({Edit_Programma, Button_TabProgramma}), riga, 1);
   modulo->addWidget(etichetta(QStringLiteral("Note")), riga, 2);
   modulo->addLayout(platform::LayoutRiga({Edit_Note, Button_TabNote, Button_CancNote}), riga++, 3);
-  platform::LayoutFinestra(
-      ins, {platform::LayoutRiga(
-               {platform::LayoutColonna(
-                    {modulo, RadioGroup_Tipo,
-                     platform::LayoutRiga(
-                         {Button_Mail, Button_Scaduta, Button_CancRigaIns, platform::Elastico{}})}),
-                platform::LayoutColonna({ListBox_Frasi, frasi})})});
+  // The page scrolls sideways inside a window narrower than its content.
+  LayoutPaginaScorrevole(
+      ins,
+      platform::LayoutRiga({platform::LayoutColonna(
+                                {modulo, RadioGroup_Tipo,
+                                 platform::LayoutRiga({Button_Mail, Button_Scaduta,
+                                                       Button_CancRigaIns, platform::Elastico{}})}),
+                            platform::LayoutColonna({ListBox_Frasi, frasi})}));
 
   // "Totali".
   auto* colonnaTotali = new QGridLayout;
@@ -489,10 +496,15 @@ void TFormHotLine::AbilitaModificaHotLine(bool modifica) {
   CheckBox_Modifica->setChecked(modifica);
   const bool inserimento = modifica && modo_ == 1;
   const bool correzione = modifica && (modo_ == 0 || modo_ == 2);
-  for (QWidget* w : TabSheet_Ins->findChildren<QWidget*>()) {
-    if (w == Button_CancRigaIns) continue;
-    w->setEnabled(inserimento);
-  }
+  std::vector<QWidget*> pannello = {Edit_Nome,       Button_TabNome,      Edit_Data,
+                                    Label_Durata,    Edit_Durata,         Button_ZeroDurata,
+                                    ComboBox_Gratis, Button_GratisDurata, Edit_NTel,
+                                    Button_ZeroTel,  Edit_Consulente,     Button_TabConsulente,
+                                    Edit_Programma,  Button_TabProgramma, Edit_Note,
+                                    Button_TabNote,  Button_CancNote,     RadioGroup_Tipo,
+                                    Button_Mail,     Button_Scaduta,      ListBox_Frasi};
+  pannello.insert(pannello.end(), Button_Frasi.begin(), Button_Frasi.end());
+  for (QWidget* w : pannello) w->setEnabled(inserimento);
   Button_InserisciRiporta->setVisible(inserimento);
   Button_SalvaRiporta->setVisible(correzione);
   Button_CancRigaIns->setVisible(modifica);

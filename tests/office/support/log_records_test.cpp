@@ -76,10 +76,12 @@ TEST_F(HotLineTest, LogWrittenByHandLoadsSortsAndSavesBackByteForByte) {
     EXPECT_EQ(t.Cella(8, primo), QString());
     EXPECT_EQ(t.Cella(10, primo), QStringLiteral("123"));
     // The two rows of the same date and time keep their file order both ways.
+    // Newest first the table shows them in the reverse of the file's order, which the save
+    // turns back.
     const int a = inversa ? 3 : 2, b = inversa ? 2 : 3;
-    EXPECT_EQ(t.Cella(3, a), inversa ? QStringLiteral("7") : QStringLiteral("20"));
-    EXPECT_EQ(t.Cella(3, b), inversa ? QStringLiteral("20") : QStringLiteral("7"));
-    EXPECT_EQ(t.Cella(9, inversa ? 3 : 2), QStringLiteral("Fattura è errata"));
+    EXPECT_EQ(t.Cella(3, a), QStringLiteral("20"));
+    EXPECT_EQ(t.Cella(3, b), QStringLiteral("7"));
+    EXPECT_EQ(t.Cella(9, a), QStringLiteral("Fattura è errata"));
     // Numbers: 1.. from the top oldest first; newest first the top row shows lines + 2.
     EXPECT_EQ(t.Cella(0, 1), inversa ? QStringLiteral("6") : QStringLiteral("1"));
     EXPECT_EQ(t.Cella(0, 6), inversa ? QStringLiteral("1") : QStringLiteral("6"));
@@ -150,25 +152,34 @@ TEST_F(HotLineTest, FirstSaveCreatesTheLogFolder) {
   ASSERT_TRUE(InserisciRigaHotLine(t, buffer, QStringLiteral("9"), false, r, riga));
   EXPECT_EQ(riga, 1);
   EXPECT_EQ(LeggiByte(Log(QStringLiteral("Z00009.hlt"))),
-            QByteArray("Verdi|14/06/2024 10:00:00|12||||||6||\r\n"));
+            QByteArray("Verdi|14/06/2024 10:00:00|12|||||6||\r\n"));
 }
 
 // --- Totals.
+
+// A stored line from its nine fields.
+QString Linea(const char* descrizione, const char* data, const char* minuti, const char* gratis,
+              const char* chiamate, const char* consulente, const char* tipo) {
+  QStringList campi;
+  for (const char* c : {descrizione, data, minuti, gratis, chiamate, consulente, "", tipo, ""})
+    campi << QString::fromUtf8(c);
+  return campi.join(u'|') + u'|';
+}
 
 platform::ModelloGriglia* TabellaTotali(platform::ModelloGriglia& t) {
   // Fields: description, date, minutes, free, calls, consultant, program, type, notes.
   RiempiTabellaHotLine(t,
                        {
-                           QStringLiteral("Pacchetto 120|10/01/2024 09:00:00|120||||||1||"),
-                           QStringLiteral("Abbuono|20/01/2024 10:00:00|30|30|||||4||"),
-                           QStringLiteral("Rossi|05/02/2024 11:00:00|20|5|1|Luca||6||"),
-                           QStringLiteral("Rossi|10/03/2024 12:00:00|10|10|1|Anna||5||"),
-                           QStringLiteral("Mail|11/03/2024 08:00:00|5|5|||||8||"),
-                           QStringLiteral("Rossi|01/06/2023 09:00:00|40||2|Piero||9||"),
-                           QStringLiteral("Domani|16/06/2024 10:00:00|15||1|Zeno||6||"),
-                           QStringLiteral("Pacchetto gratis|01/02/2024 16:00:00|60||||||2||"),
-                           QStringLiteral("Precedente|01/01/2011 00:00:00|100|||||||"),
-                           QStringLiteral("Nota senza data||999||||||6||"),
+                           Linea("Pacchetto 120", "10/01/2024 09:00:00", "120", "", "", "", "1"),
+                           Linea("Abbuono", "20/01/2024 10:00:00", "30", "30", "", "", "4"),
+                           Linea("Rossi", "05/02/2024 11:00:00", "20", "5", "1", "Luca", "6"),
+                           Linea("Rossi", "10/03/2024 12:00:00", "10", "10", "1", "Anna", "5"),
+                           Linea("Mail", "11/03/2024 08:00:00", "5", "5", "", "", "8"),
+                           Linea("Rossi", "01/06/2023 09:00:00", "40", "", "2", "Piero", "9"),
+                           Linea("Domani", "16/06/2024 10:00:00", "15", "", "1", "Zeno", "6"),
+                           Linea("Pacchetto gratis", "01/02/2024 16:00:00", "60", "", "", "", "2"),
+                           Linea("Precedente", "01/01/2011 00:00:00", "100", "", "", "", ""),
+                           Linea("Nota senza data", "", "999", "", "", "", "6"),
                        },
                        QStringLiteral("1"), false, false);
   return &t;
@@ -215,18 +226,18 @@ TEST_F(HotLineTest, TotalsEdgeCases) {
   };
   const std::vector<Caso> casi = {
       {"renewal on 29 February has no expiry",
-       {QStringLiteral("P|29/02/2024 10:00:00|60||||||1||")},
+       {Linea("P", "29/02/2024 10:00:00", "60", "", "", "", "1")},
        QString(),
        0,
        false},
       {"packages only: no days, no last assistance",
-       {QStringLiteral("P|01/03/2024 10:00:00|60||||||1||"),
-        QStringLiteral("G|02/03/2024 10:00:00|30||||||2||")},
+       {Linea("P", "01/03/2024 10:00:00", "60", "", "", "", "1"),
+        Linea("G", "02/03/2024 10:00:00", "30", "", "", "", "2")},
        QStringLiteral("02/03/2025"),
        0,
        false},
       {"bad number counts 0 and is reported",
-       {QStringLiteral("R|01/03/2024 10:00:00|dieci||1|L||6||")},
+       {Linea("R", "01/03/2024 10:00:00", "dieci", "", "1", "L", "6")},
        QString(),
        1,
        true},

@@ -59,7 +59,8 @@ TEST_F(FinestraHotLineTest, NewInterventionFromTheCardOnAnEmptyDataFolder) {
   bool vista = false;
   porta().gestori[QStringLiteral("TFormHotLine")] = [&](QDialog& d) {
     vista = true;
-    EXPECT_EQ(test::DifettiAdattamento(d).join(u'\n'), QString());
+    const QStringList difetti = test::DifettiAdattamento(d);
+    EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
     EXPECT_EQ(Controllo<QLineEdit>(d, QStringLiteral("Edit_Nome"))->text(),
               QStringLiteral("Mario Rossi"));
     EXPECT_EQ(Controllo<QLineEdit>(d, QStringLiteral("Edit_Durata"))->text(), QStringLiteral("1"));
@@ -122,7 +123,7 @@ TEST_F(FinestraHotLineTest, InfoTypeStartsFreeAndNewestFirstPutsTheRowOnTop) {
 
 TEST_F(FinestraHotLineTest, ExpiryNeedsARenewalAndInsertsTheMinutesLeft) {
   // No renewal: "Scaduta" does nothing and the window stays open.
-  ScriviFile(Log(QStringLiteral("00008")), "Abbuono|01/06/2024 10:00:00|30|30|||||4||\r\n");
+  ScriviFile(Log(QStringLiteral("00008")), "Abbuono|01/06/2024 10:00:00|30|30||||4||\r\n");
   porta().gestori[QStringLiteral("TFormHotLine")] = [&](QDialog& d) {
     Clicca(d, QStringLiteral("Button_Scaduta"));
     EXPECT_EQ(Controllo<QLineEdit>(d, QStringLiteral("Edit_Nome"))->text(), QStringLiteral("X"));
@@ -132,11 +133,11 @@ TEST_F(FinestraHotLineTest, ExpiryNeedsARenewalAndInsertsTheMinutesLeft) {
   EXPECT_FALSE(ApriHotLine(1, 6, QStringLiteral("X"), QStringLiteral("L"), QString(),
                            QStringLiteral("8"), totali));
   EXPECT_EQ(Byte(Log(QStringLiteral("00008"))),
-            QByteArray("Abbuono|01/06/2024 10:00:00|30|30|||||4||\r\n"));
+            QByteArray("Abbuono|01/06/2024 10:00:00|30|30||||4||\r\n"));
 
   // A package of 60 renewed on 25/06/2023 (expiring in 10 days), 23 minutes used.
   const QByteArray log =
-      "Pacchetto|25/06/2023 10:00:00|60||||||1||\r\n"
+      "Pacchetto|25/06/2023 10:00:00|60|||||1||\r\n"
       "R|10/01/2024 10:00:00|23||1|L||6||\r\n";
   ScriviFile(Log(QStringLiteral("00009")), log);
   porta().gestori[QStringLiteral("TFormHotLine")] = [&](QDialog& d) {

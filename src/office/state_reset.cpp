@@ -5,6 +5,8 @@
 #include "office/letters/letter_merge.h"
 #include "office/mail/mail_sending.h"
 #include "office/mail/mail_window.h"
+#include "office/support/support_log_records.h"
+#include "office/support/support_search_window.h"
 
 namespace qo {
 
@@ -16,6 +18,8 @@ void AzzeraStatoUfficio() {
   AzzeraStatoLettere();
   AzzeraStatoParametriAgenda();
   AzzeraStatoPrenotazioni();
+  AzzeraStatoHotLine();
+  AzzeraStatoRicercaHotLine();
 }
 
 }  // namespace qo

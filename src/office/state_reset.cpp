@@ -1,5 +1,6 @@
 #include "office/state_reset.h"
 
+#include "office/contracts/contract_record.h"
 #include "office/letters/letter_merge.h"
 #include "office/mail/mail_sending.h"
 #include "office/mail/mail_window.h"
@@ -12,6 +13,7 @@ void AzzeraStatoUfficio() {
   ArchivioEmail = nullptr;
   DestinatarioEmail.clear();
   AzzeraStatoLettere();
+  AzzeraStatoContratti();
 }
 
 }  // namespace qo

@@ -1,6 +1,7 @@
 #include "office/contracts/contract_record.h"
 
 #include "foundation/files/file_names.h"
+#include "foundation/files/io_checks.h"
 #include "foundation/files/paths.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/text/field_lists.h"
@@ -257,6 +258,7 @@ class LettoreContratto {
   double Data() { return LeggiDataContratto(Testo(), errore_); }
   bool Flag() { return Intero() > 0; }
   // The rest of a block: lines up to and including the next "#Fine#", or to the end.
+  bool Finito() const { return pos_ >= righe_.size(); }
   void Salta() {
     while (pos_ < righe_.size())
       if (righe_[pos_++] == FineBloccoContratto) return;
@@ -373,7 +375,12 @@ void LeggiRigheContratto(const QStringList& righe, DatiContratto& d, bool incoll
   d.DocVaccinazione = f.Flag();
   d.Email = f.Testo();
   d.CodCliente = f.Testo();
-  for (QString& e : d.Etichette) e = f.Testo();
+  // A caption the file does not hold (an older, shorter file) keeps the one in force: an empty
+  // caption would hide its field.
+  for (QString& e : d.Etichette) {
+    if (f.Finito()) break;
+    e = f.Testo();
+  }
   f.Salta();
 }
 
@@ -381,10 +388,13 @@ bool SalvaContratto(const QString& percorso, const DatiContratto& dati, QString*
   QString errore;
   const QString cartella = QFileInfo(percorso).absolutePath();
   if (!QFileInfo(cartella).isDir() && !platform::CreaCartella(cartella, &errore)) {
+    platform::LeggiRisultatoIO();
     if (motivo) *motivo = errore;
     return false;
   }
   const bool ok = platform::SalvaRigheTesto(percorso, RigheFileContratto(dati), &errore);
+  // A failure is logged and read here, never left pending for the next file operation.
+  if (!ok) ControllaIOScrittura(QStringLiteral("SalvaIn"));
   if (!ok && motivo) *motivo = errore;
   return ok;
 }
@@ -399,7 +409,7 @@ EsitoLetturaContratto LeggiFileContratto(const QString& percorso, DatiContratto&
   if (!info.isFile() || info.size() > DimensioneMassima) return EsitoLetturaContratto::Illeggibile;
   QStringList righe;
   if (!platform::LeggiRigheTesto(reale, righe)) {
-    platform::LeggiRisultatoIO();
+    ControllaIOLettura(QStringLiteral("CaricaDa"));
     return EsitoLetturaContratto::Illeggibile;
   }
   LeggiRigheContratto(righe, dati, incolla, errore);

@@ -21,6 +21,7 @@
 #include "support/window_fit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -363,6 +364,55 @@ TEST_F(FinestraContrattoTest, SingleHolderAndHiddenFields) {
   });
   EXPECT_EQ(porta().testiMostrati(),
             QStringList(QStringLiteral("Confermi Azzeramento dati Contratto")));
+}
+
+TEST_F(FinestraContrattoTest, TheCounterIsSetByHandForTheYearShown) {
+  Apri(0, 15, [&](TFormProposte& f) {
+    EXPECT_FALSE(Mostrato(f.SpeedButton1));
+    f.SpinEdit1_Num->setValue(30);
+    EXPECT_TRUE(Mostrato(f.SpeedButton1));
+    porta().Rispondi(1);
+    Clicca(f, QStringLiteral("SpeedButton1"));
+    f.reject();
+  });
+  EXPECT_EQ(porta().testiMostrati(),
+            QStringList(QStringLiteral("Confermi l'aggiornamento per all'anno 2024 del prossimo "
+                                       "numero progressivo pari a 30")));
+  EXPECT_EQ(Contatore(2024), 30);
+}
+
+TEST_F(FinestraContrattoTest, ParametersAreSavedAndTheActivityPresetsApplied) {
+  Apri(0, 15, [&](TFormProposte& f) {
+    EXPECT_EQ(f.Edit_PgUnica->text(), QStringLiteral("ContrattoPgUnica"));
+    f.ComboBox1->setCurrentIndex(1);  // "  Agenzia Viaggi"
+    Clicca(f, QStringLiteral("Button2"));
+    EXPECT_EQ(f.Edit_PgUnica->text(), QStringLiteral("ContrattoPgUnica_av"));
+    EXPECT_EQ(f.Edit_Pg2->text(), QStringLiteral("ContrattoPg2_av"));
+    EXPECT_FALSE(f.CheckBox_Cl1->isChecked());
+    EXPECT_EQ(f.Label1_Titolo->text(),
+              QStringLiteral("Proposta di compravendita di pacchetto/servizio turistico"));
+    EXPECT_TRUE(Mostrato(f.Edit14));
+    f.Label5_TourOperator->setText(QStringLiteral("T.O."));
+    f.CheckBox_2pag->setChecked(true);
+    Clicca(f, QStringLiteral("Button1"));  // "Salva Parametri"
+    f.ComboBox1->setCurrentIndex(2);       // "  Commercio"
+    Clicca(f, QStringLiteral("Button2"));
+    EXPECT_EQ(f.Edit_Pg1->text(), QStringLiteral("ContrattoPg1_cm"));
+    EXPECT_TRUE(f.CheckBox_Cl1->isChecked());
+    EXPECT_EQ(f.Label5_TourOperator->text(), QStringLiteral("Fornitore/i"));
+    f.reject();
+  });
+  EXPECT_EQ(ParametriContratto,
+            QStringLiteral("ContrattoPgUnica_av|ContrattoPg1_av|ContrattoPg2_av|S|N|N|"));
+  EXPECT_TRUE(EtichetteContratto.startsWith(
+      QStringLiteral("Proposta di compravendita di pacchetto/servizio turistico|Operatore|T.O.|")));
+  // The next opening takes them back.
+  Apri(0, 16, [&](TFormProposte& f) {
+    EXPECT_EQ(f.Edit_Pg1->text(), QStringLiteral("ContrattoPg1_av"));
+    EXPECT_TRUE(f.CheckBox_2pag->isChecked());
+    EXPECT_EQ(f.Label5_TourOperator->text(), QStringLiteral("T.O."));
+    f.reject();
+  });
 }
 
 }  // namespace

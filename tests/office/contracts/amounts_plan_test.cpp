@@ -17,6 +17,7 @@
 #include "support/ui_helpers.h"
 
 #include <QDate>
+#include <QDateEdit>
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>

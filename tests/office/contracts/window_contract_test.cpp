@@ -415,5 +415,27 @@ TEST_F(FinestraContrattoTest, ParametersAreSavedAndTheActivityPresetsApplied) {
   });
 }
 
+TEST_F(FinestraContrattoTest, PasteWithoutACopyEmptiesAllButNumberAndDate) {
+  DatiContratto d;
+  d.NumProtocollo = 15;
+  d.DataRif = QDateInDateTime(QDate(2024, 2, 1));
+  d.Operatore = QStringLiteral("Giulia");
+  d.Clienti[3].Nome = QStringLiteral("Neri Ugo");
+  d.Etichette = EtichetteDaLista(QString(), false);
+  ASSERT_TRUE(SalvaContratto(PercorsoContratto(15, 2024), d));
+  ASSERT_FALSE(QFile::exists(PercorsoCopiaContratto()));
+  Apri(1, 15, [&](TFormProposte& f) {
+    EXPECT_EQ(f.Edit_cl[3][0]->text(), QStringLiteral("Neri Ugo"));
+    Clicca(f, QStringLiteral("BitBtn_Incolla"));
+    EXPECT_TRUE(f.Edit2_Operatore->text().isEmpty());
+    EXPECT_TRUE(f.Edit_cl[3][0]->text().isEmpty());
+    EXPECT_EQ(f.SpinEdit1_Num->value(), 15);
+    EXPECT_EQ(f.DateTimePicker1->date(), QDate(2024, 2, 1));
+    EXPECT_EQ(f.DateTimePicker2->date(), QDate(2024, 3, 9));  // the working date
+    f.reject();
+  });
+  EXPECT_TRUE(porta().messaggi.empty());
+}
+
 }  // namespace
 }  // namespace qo

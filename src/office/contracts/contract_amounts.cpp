@@ -257,6 +257,8 @@ void RiportaProdottiContratto(DatiContratto& dati, const QString& prodotti,
     riga[ImpColPrezzo] = FormattaNumero(CodFormatoPrezzi, true, prezzo);
     CalcolaImportoRigaContratto(dati, r);
   }
+  // With no product copied the rows are empty all the same: the totals follow them.
+  if (prodotti.isEmpty()) CalcolaTotaleImportiContratto(dati);
   SegnalaDatiErrati(errore, QStringLiteral("Incolla Prodotti"));
 }
 
@@ -272,7 +274,9 @@ void RiportaScadenzeContratto(DatiContratto& dati, const QString& scadenze,
     riga[PagColTipo] = TipoPagamentoContratto(r);
     riga[PagColData] = CampoSuccessivo(lista);
     riga[PagColImporto] = CampoSuccessivo(lista);
-    riga[PagColInfo] = NomeGiornoTesto(riga[PagColData]);
+    // No weekday for a missing date (an empty text would read as a day).
+    riga[PagColInfo] =
+        TestoNonVuoto(riga[PagColData]) ? NomeGiornoTesto(riga[PagColData]) : QString();
     riga[PagColMetodo] = testoPagamento;
   }
   if (numero > 0) dati.Pagamenti[std::size_t(numero)][PagColTipo] = QStringLiteral("SALDO");

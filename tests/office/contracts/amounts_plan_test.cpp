@@ -17,6 +17,7 @@
 #include "support/ui_helpers.h"
 
 #include <QDate>
+#include <QDateEdit>
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -34,6 +35,7 @@ class ImportiContrattoTest : public test::AmbienteTest {
     AmbienteTest::SetUp();
     QDir().mkpath(DirArchivi);
     ImpostaDefaultSistema();
+    SeparatoreMigliaia = 0;  // a point groups the thousands
     ImpostaTitoliTipiContratto(dati, false, true);
   }
   // The error messages shown, one a line.
@@ -277,11 +279,13 @@ TEST_F(ImportiContrattoTest, RiportaProdottiListeMalformate) {
       {"Volo|2|300", "Volo", "150,00", "300,00", false},  // the rate missing
       {"Volo|due|300|10", "Volo", "", "0,00", true},
       {"||||", "", "", "0,00", false},
-      {"Hotel|1|80|x|Volo|1|20|0", "Hotel", "80,00", "100,00", true},
+      {"Hotel|1|80|x|Volo|1|20|0", "Hotel", "80,00", "100,00", false},  // rate skipped
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.lista);
     porta().messaggi.clear();
+    // A total left from an earlier copy must not survive an empty list.
+    dati.Totale = QStringLiteral("999,00");
     RiportaProdottiContratto(dati, QString::fromUtf8(c.lista), true);
     EXPECT_EQ(Imp(1, 0), QString::fromUtf8(c.descrizione));
     EXPECT_EQ(Imp(1, 1), QString::fromUtf8(c.prezzo));

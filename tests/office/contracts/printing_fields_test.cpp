@@ -35,6 +35,7 @@ class StampaContrattoTest : public test::AmbienteTest {
     AmbienteTest::SetUp();
     QDir().mkpath(DirArchivi);
     ImpostaDefaultSistema();
+    SeparatoreMigliaia = 0;  // a point groups the thousands
     for (int i = 0; i < NumEtichetteContratto; ++i)
       d.Etichette[std::size_t(i)] = EtichettaPredefinita(i, true);
     ImpostaTitoliTipiContratto(d, true, true);
@@ -216,7 +217,8 @@ QString TestoPdfContratto(const QString& pdf) {
   QProcess p;
   p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
   if (!p.waitForFinished(30000)) return QString();
-  return QString::fromUtf8(p.readAllStandardOutput());
+  // Ligatures ("fi") drawn by the font come back as one character: decomposed.
+  return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
 }
 
 // The contract printed as PDF with the program's layouts: the single page holds every part;

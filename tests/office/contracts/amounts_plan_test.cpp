@@ -52,7 +52,8 @@ TEST_F(ImportiContrattoTest, TitoliETipiDiPagamento) {
   EXPECT_EQ(Imp(0, 0), QStringLiteral("Descrizione Prodotti"));
   EXPECT_EQ(Imp(0, 2), QStringLiteral("Quantità"));
   EXPECT_EQ(Pag(0, 3), QStringLiteral("DATA"));
-  const char* tipi[] = {"", "ACCONTO 1", "ACCONTO 2", "ACCONTO 3", "ACCONTO 4", "ACCONTO 5", "SALDO"};
+  const char* tipi[] = {"",          "ACCONTO 1", "ACCONTO 2", "ACCONTO 3",
+                        "ACCONTO 4", "ACCONTO 5", "SALDO"};
   for (int r = 1; r <= 6; ++r) EXPECT_EQ(Pag(r, 0), QString::fromLatin1(tipi[r])) << r;
   ImpostaTitoliTipiContratto(dati, true, true);
   EXPECT_EQ(Imp(0, 0), QStringLiteral("Servizi Richiesti"));
@@ -291,7 +292,8 @@ TEST_F(ImportiContrattoTest, RiportaProdottiListeMalformate) {
     EXPECT_EQ(Imp(1, 1), QString::fromUtf8(c.prezzo));
     EXPECT_EQ(dati.Totale, QString::fromUtf8(c.totale));
     const QString errori = Errori();
-    EXPECT_EQ(errori.contains(QStringLiteral("Incolla Prodotti")), c.errore) << errori.toStdString();
+    EXPECT_EQ(errori.contains(QStringLiteral("Incolla Prodotti")), c.errore)
+        << errori.toStdString();
   }
 }
 

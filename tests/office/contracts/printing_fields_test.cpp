@@ -239,9 +239,9 @@ TEST_F(StampaContrattoTest, StampaPdfConIModuliDelProgramma) {
   } casi[] = {
       {"ContrattoPgUnica",
        {"Proposta di compravendita di pacchetto/servizio turistico", "Referente: Mario Rossi",
-        "15/01/2024", "Tour Egeo", "Tour di Creta", "Heraklion, Chania", "Volo e hotel",
-        "650,00", "1.300,00", "ACCONTO 1", "Bonifico", "400,00", "Restano", "900,00",
-        "Passaporto", "mario@example.it", "Nome: Anna Rossi"},
+        "15/01/2024", "Tour Egeo", "Tour di Creta", "Heraklion, Chania", "Volo e hotel", "650,00",
+        "1.300,00", "ACCONTO 1", "Bonifico", "400,00", "Restano", "900,00", "Passaporto",
+        "mario@example.it", "Nome: Anna Rossi"},
        {}},
       {"ContrattoPg1", {"Referente: Mario Rossi", "Tour di Creta", "Data Rif."}, {"Volo e hotel"}},
       {"ContrattoPg2", {"Volo e hotel", "1.300,00", "900,00", "Passaporto"}, {"Tour di Creta"}},
@@ -250,9 +250,9 @@ TEST_F(StampaContrattoTest, StampaPdfConIModuliDelProgramma) {
     SCOPED_TRACE(c.modulo);
     const QString pdf = Percorso(QString::fromLatin1(c.modulo) + QStringLiteral(".pdf"));
     NomeFilePdfStampa = pdf;
-    ASSERT_TRUE(StampaConModulo(doc, DirModuli + u'/' + QString::fromLatin1(c.modulo) +
-                                         QStringLiteral(".Pdp"),
-                                false, true, 1, false, true))
+    ASSERT_TRUE(StampaConModulo(
+        doc, DirModuli + u'/' + QString::fromLatin1(c.modulo) + QStringLiteral(".Pdp"), false, true,
+        1, false, true))
         << porta().testiMostrati().join(u'\n').toStdString();
     const QString testo = TestoPdfContratto(pdf);
     for (const char* atteso : c.presenti)

@@ -25,8 +25,8 @@ namespace qo {
 namespace {
 
 // Rows of the data in each table (row 0 holds the titles).
-constexpr int ImpUltimaRiga = RigheImporti - 1;       // 8
-constexpr int PagUltimaRiga = RighePagamenti - 1;     // 6
+constexpr int ImpUltimaRiga = RigheImporti - 1;    // 8
+constexpr int PagUltimaRiga = RighePagamenti - 1;  // 6
 constexpr int ImpColPrezzo = 1, ImpColQuantita = 2, ImpColImporto = 3;
 constexpr int PagColTipo = 0, PagColInfo = 1, PagColMetodo = 2, PagColData = 3, PagColImporto = 4;
 
@@ -123,8 +123,8 @@ void CalcolaTotaleImportiContratto(DatiContratto& dati) {
   bool errore = false;
   double somma = 0;
   for (int r = 1; r <= ImpUltimaRiga; ++r)
-    somma += ConvertiRealeFlag(dati.Importi[std::size_t(r)][ImpColImporto], CodFormatoPrezzi,
-                               errore);
+    somma +=
+        ConvertiRealeFlag(dati.Importi[std::size_t(r)][ImpColImporto], CodFormatoPrezzi, errore);
   dati.Totale = FormattaNumero(CodFormatoImporti, false, somma);
   SegnalaDatiErrati(errore, QStringLiteral("Calcola Tot1"));
   CalcolaDaPagareContratto(dati);
@@ -143,8 +143,8 @@ void CalcolaAccontiContratto(DatiContratto& dati) {
   bool errore = false;
   double somma = 0;
   for (int r = 1; r <= PagUltimaRiga; ++r)
-    somma += ConvertiRealeFlag(dati.Pagamenti[std::size_t(r)][PagColImporto], CodFormatoImporti,
-                               errore);
+    somma +=
+        ConvertiRealeFlag(dati.Pagamenti[std::size_t(r)][PagColImporto], CodFormatoImporti, errore);
   dati.TotaleAcconti = FormattaNumero(CodFormatoImporti, false, somma);
   SegnalaDatiErrati(errore, QStringLiteral("Calcola Tot2"));
   CalcolaRestanoContratto(dati);
@@ -239,8 +239,7 @@ void CancellaRigaPagamentiContratto(DatiContratto& dati, int riga) {
 
 // --- Copies from the document.
 
-void RiportaProdottiContratto(DatiContratto& dati, const QString& prodotti,
-                              bool prezziIvaInclusa) {
+void RiportaProdottiContratto(DatiContratto& dati, const QString& prodotti, bool prezziIvaInclusa) {
   for (int r = 1; r <= ImpUltimaRiga; ++r) dati.Importi[std::size_t(r)] = {};
   QString lista = prodotti;
   bool errore = false;
@@ -257,6 +256,8 @@ void RiportaProdottiContratto(DatiContratto& dati, const QString& prodotti,
     riga[ImpColPrezzo] = FormattaNumero(CodFormatoPrezzi, true, prezzo);
     CalcolaImportoRigaContratto(dati, r);
   }
+  // With no product copied the rows are empty all the same: the totals follow them.
+  if (prodotti.isEmpty()) CalcolaTotaleImportiContratto(dati);
   SegnalaDatiErrati(errore, QStringLiteral("Incolla Prodotti"));
 }
 
@@ -264,15 +265,17 @@ void RiportaScadenzeContratto(DatiContratto& dati, const QString& scadenze,
                               const QString& testoPagamento) {
   QString lista = scadenze;
   bool errore = false;
-  const int numero = LimitaValore(ConvertiInteroFlag(CampoSuccessivo(lista), errore), 0,
-                                  PagUltimaRiga);
+  const int numero =
+      LimitaValore(ConvertiInteroFlag(CampoSuccessivo(lista), errore), 0, PagUltimaRiga);
   for (int r = 1; r <= PagUltimaRiga; ++r) dati.Pagamenti[std::size_t(r)] = {};
   for (int r = 1; r <= numero; ++r) {
     auto& riga = dati.Pagamenti[std::size_t(r)];
     riga[PagColTipo] = TipoPagamentoContratto(r);
     riga[PagColData] = CampoSuccessivo(lista);
     riga[PagColImporto] = CampoSuccessivo(lista);
-    riga[PagColInfo] = NomeGiornoTesto(riga[PagColData]);
+    // No weekday for a missing date (an empty text would read as a day).
+    riga[PagColInfo] =
+        TestoNonVuoto(riga[PagColData]) ? NomeGiornoTesto(riga[PagColData]) : QString();
     riga[PagColMetodo] = testoPagamento;
   }
   if (numero > 0) dati.Pagamenti[std::size_t(numero)][PagColTipo] = QStringLiteral("SALDO");
@@ -282,13 +285,12 @@ void RiportaScadenzeContratto(DatiContratto& dati, const QString& scadenze,
 
 // --- Receipts.
 
-QString DescrizioneRicevutaContratto(const DatiContratto& dati, int riga,
-                                     const QString& caption) {
+QString DescrizioneRicevutaContratto(const DatiContratto& dati, int riga, const QString& caption) {
   const auto& r = dati.Pagamenti[std::size_t(std::clamp(riga, 0, PagUltimaRiga))];
-  return QStringLiteral("Pagamento ") + r[PagColTipo] + QStringLiteral(" con ") +
-         r[PagColMetodo] + QStringLiteral("\r\n") + QStringLiteral("Rif. ") + caption +
-         QStringLiteral("\r\n") + QStringLiteral("Proposta: ") + dati.Propone +
-         QStringLiteral("\r\n") + QStringLiteral("Pacchetto/Servizio: ") + dati.Denominazione;
+  return QStringLiteral("Pagamento ") + r[PagColTipo] + QStringLiteral(" con ") + r[PagColMetodo] +
+         QStringLiteral("\r\n") + QStringLiteral("Rif. ") + caption + QStringLiteral("\r\n") +
+         QStringLiteral("Proposta: ") + dati.Propone + QStringLiteral("\r\n") +
+         QStringLiteral("Pacchetto/Servizio: ") + dati.Denominazione;
 }
 
 int RicevutaPagamentoContratto(DatiContratto& dati, int riga, const QString& caption) {

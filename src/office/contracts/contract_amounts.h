@@ -77,8 +77,7 @@ void CancellaRigaPagamentiContratto(DatiContratto& dati, int riga);
 // "Riporta Prodotti": the products list ("|" fields, four a product: description, quantity,
 // line amount, VAT rate) into rows 1 to 8; prezziIvaInclusa false adds the VAT to the unit
 // price. A list that ends inside a product fills that product's row with what there is.
-void RiportaProdottiContratto(DatiContratto& dati, const QString& prodotti,
-                              bool prezziIvaInclusa);
+void RiportaProdottiContratto(DatiContratto& dati, const QString& prodotti, bool prezziIvaInclusa);
 // "Riporta Scadenze": the due-date list ("|" fields: the count, then date and amount of each)
 // into payment rows 1 to 6 (at most 6), with the weekday and the payment text; the last row
 // copied is the "SALDO".
@@ -88,8 +87,7 @@ void RiportaScadenzeContratto(DatiContratto& dati, const QString& scadenze,
 // The receipt's reason for a payment row: "Pagamento " + kind + " con " + method, "Rif. " +
 // the window caption, "Proposta: " + Propone, "Pacchetto/Servizio: " + Denominazione, joined
 // by CR LF.
-QString DescrizioneRicevutaContratto(const DatiContratto& dati, int riga,
-                                     const QString& caption);
+QString DescrizioneRicevutaContratto(const DatiContratto& dati, int riga, const QString& caption);
 // Issues a receipt for a payment row through the receipt window (holder 1's customer as the
 // payer); on a receipt issued, column 1 of the row becomes "Ric. N. " + its number. Returns the
 // receipt number, 0 when none (an empty amount cell opens nothing).

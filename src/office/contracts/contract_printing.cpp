@@ -63,9 +63,9 @@ enum StpEtichetta {
 
 // The holders' keys and prefixes, in the order of the DatiCliente fields.
 struct StpCampoCliente {
-  const char* chiave;      // after "C<n>-"
-  const char* prefisso1;   // holder 1
-  const char* prefissoN;   // holders 2 to 4
+  const char* chiave;     // after "C<n>-"
+  const char* prefisso1;  // holder 1
+  const char* prefissoN;  // holders 2 to 4
 };
 constexpr StpCampoCliente StpCampiCliente[NumCampiCliente] = {
     {"Nome Referente", "Referente:", "Nome:"},
@@ -176,24 +176,23 @@ void PubblicaCampiContratto(const DatiContratto& d, const OpzioniPubblicazioneCo
 
   for (int c = 0; c < ColonneImporti; ++c)
     for (int r = 1; r < RigheImporti; ++r)
-      AggiungiRigaEtichettaValore(d.Importi[std::size_t(r)][std::size_t(c)],
-                                  QStringLiteral("Im") + QString::number(r) + u'-' +
-                                      d.Importi[0][std::size_t(c)]);
+      AggiungiRigaEtichettaValore(
+          d.Importi[std::size_t(r)][std::size_t(c)],
+          QStringLiteral("Im") + QString::number(r) + u'-' + d.Importi[0][std::size_t(c)]);
   AggiungiRigaEtichettaValore(d.Totale, QStringLiteral("Im-Totale €"));
   AggiungiRigaEtichettaValore(d.ImportoFinanziato, QStringLiteral("Im-Importo da finanziare €"));
   AggiungiRigaEtichettaValore(d.TotaleDaPagare, QStringLiteral("Im-Tot. da pagare €"));
 
   for (int c = 0; c < ColonnePagamenti; ++c)
     for (int r = 1; r < RighePagamenti; ++r)
-      AggiungiRigaEtichettaValore(d.Pagamenti[std::size_t(r)][std::size_t(c)],
-                                  QStringLiteral("Pg") + QString::number(r) + u'-' +
-                                      d.Pagamenti[0][std::size_t(c)]);
+      AggiungiRigaEtichettaValore(
+          d.Pagamenti[std::size_t(r)][std::size_t(c)],
+          QStringLiteral("Pg") + QString::number(r) + u'-' + d.Pagamenti[0][std::size_t(c)]);
   AggiungiRigaEtichettaValore(d.TotaleAcconti, QStringLiteral("Pg-Totale €"));
   AggiungiRigaEtichettaValore(d.Restano, QStringLiteral("Pg-Restano €"));
 
   const bool documenti[] = {d.DocPassaporto, d.DocCartaIdentita, d.DocVisto, d.DocVaccinazione};
-  for (int i = 0; i < 4; ++i)
-    AggiungiRigaEtichettaFlag(documenti[i], pg + cap(StpPassaporto + i));
+  for (int i = 0; i < 4; ++i) AggiungiRigaEtichettaFlag(documenti[i], pg + cap(StpPassaporto + i));
   AggiungiRigaEtichettaValore(d.DescrVaccinazione,
                               QStringLiteral("Pg-Descr.") + cap(StpVaccinazione));
   AggiungiRigaEtichettaValore(d.Email, QStringLiteral("Pg-Indirizzo E-mail"));
@@ -292,20 +291,18 @@ void AnteprimaPaginaClick(TFormProposte& f, bool pagina1) {
   const Documento doc = StpPreparaDocumento(f);
   if (!StpStampaDocumento(doc, ModuloPaginaContratto(f, pagina1), true, false, nullptr)) return;
   const Rec_TestFatt2v& t = doc.Testata.REC;
-  NomeImmagineAnteprima = QStringLiteral("Contratto N ") + t.ALFN_FATT2 + u'-' +
-                          NumeroDueCifre(t.DAA);
+  NomeImmagineAnteprima =
+      QStringLiteral("Contratto N ") + t.ALFN_FATT2 + u'-' + NumeroDueCifre(t.DAA);
   const TParametriDocumento& p = ParametriDocumento;
   const QImage prima = BitmapAnteprima;
   const int totale = std::max(1, TotalePagineAnteprima);
   {
     StpSenzaVuoti senzaVuoti;
-    MostraAnteprimaPagine(
-        [&](int n) { return n == 1 ? prima : DisegnaPaginaAnteprima(doc, n); }, totale, true,
-        TitoloAnteprimaPagine(), MargineAnteprimaStampa, p.SpazioIniziale, p.SpazioSinistro,
-        ScalaYStampa, ScalaXStampa);
+    MostraAnteprimaPagine([&](int n) { return n == 1 ? prima : DisegnaPaginaAnteprima(doc, n); },
+                          totale, true, TitoloAnteprimaPagine(), MargineAnteprimaStampa,
+                          p.SpazioIniziale, p.SpazioSinistro, ScalaYStampa, ScalaXStampa);
   }
-  if (RichiestaModificaModulo)
-    ModificaModuloClick(f, pagina1, PuntoAnteprimaX, PuntoAnteprimaY);
+  if (RichiestaModificaModulo) ModificaModuloClick(f, pagina1, PuntoAnteprimaX, PuntoAnteprimaY);
 }
 
 void PdfPaginaClick(TFormProposte& f, bool pagina1) {

@@ -60,7 +60,7 @@ bool StampaPaginaContratto(TFormProposte& finestra, bool anteprima, bool pdf, bo
 
 // Buttons of the page "Stampa" and of the bottom panel.
 void StampaPaginaClick(TFormProposte& finestra, bool pagina1);     // "Stampa" of a page
-void StampaContrattoClick(TFormProposte& finestra);               // BitBtn16_St: both pages
+void StampaContrattoClick(TFormProposte& finestra);                // BitBtn16_St: both pages
 void AnteprimaPaginaClick(TFormProposte& finestra, bool pagina1);  // "Anteprima"
 void PdfPaginaClick(TFormProposte& finestra, bool pagina1);        // "-> PDF"
 // "Modifica": the layout editor on the page's layout, at a page position (0 and 0 for none);

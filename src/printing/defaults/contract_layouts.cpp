@@ -23,8 +23,7 @@ constexpr double CtrMargine = 12, CtrFine = 198;
 // The published fields of the contract ("[CH" + n + "]"), by their place in the list.
 constexpr int CtrProtocollo = 1, CtrDataRif = 2, CtrOperatore = 3, CtrDataConferma = 9;
 constexpr int CtrCliente1 = 10;  // eight fields a holder
-constexpr int CtrPropone = 42, CtrDescrizione1 = 46, CtrDurata = 48, CtrDal = 50,
-              CtrRichieste = 52;
+constexpr int CtrPropone = 42, CtrDescrizione1 = 46, CtrDurata = 48, CtrDal = 50, CtrRichieste = 52;
 constexpr int CtrImporti = 53;  // column by column, eight rows each
 constexpr int CtrTotale = 85;
 constexpr int CtrPagamenti = 88;  // column by column, six rows each
@@ -38,8 +37,12 @@ constexpr int CtrEtTitolo = 0, CtrEtOperatore = 1, CtrEtDataRif = 7, CtrEtDataCo
               CtrEtRichieste = 16, CtrEtPassaporto = 17, CtrEtDal = 21, CtrEtAl = 22,
               CtrEtDocNecessari = 23;
 
-QString Ch(int n) { return QStringLiteral("[CH") + QString::number(n) + u']'; }
-QString ChEt(int etichetta) { return Ch(CtrEtichette + etichetta); }
+QString Ch(int n) {
+  return QStringLiteral("[CH") + QString::number(n) + u']';
+}
+QString ChEt(int etichetta) {
+  return Ch(CtrEtichette + etichetta);
+}
 
 RecParDoc2 CtrVoce(double x, double y, double lunghezza, int dimensione, int stile = 0,
                    int allineamento = CtrSinistra, int colore = 0) {
@@ -95,8 +98,8 @@ class CtrModulo {
 
 // The title and the contract's number and dates.
 double CtrRiferimenti(CtrModulo& m, double y, bool completo) {
-  m.Testo(ChEt(CtrEtTitolo), CtrVoce(CtrMargine, y, CtrFine - CtrMargine, 14, CtrGrassetto,
-                                     CtrCentro));
+  m.Testo(ChEt(CtrEtTitolo),
+          CtrVoce(CtrMargine, y, CtrFine - CtrMargine, 14, CtrGrassetto, CtrCentro));
   y += 8;
   m.Campo(QStringLiteral("Protocollo N."), CtrMargine, y, Ch(CtrProtocollo), 36, 28);
   m.Campo(ChEt(CtrEtDataRif), 70, y, Ch(CtrDataRif), 95, 28);

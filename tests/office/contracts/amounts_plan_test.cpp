@@ -35,6 +35,7 @@ class ImportiContrattoTest : public test::AmbienteTest {
     AmbienteTest::SetUp();
     QDir().mkpath(DirArchivi);
     ImpostaDefaultSistema();
+    SeparatoreMigliaia = 0;  // a point groups the thousands
     ImpostaTitoliTipiContratto(dati, false, true);
   }
   // The error messages shown, one a line.
@@ -51,7 +52,8 @@ TEST_F(ImportiContrattoTest, TitoliETipiDiPagamento) {
   EXPECT_EQ(Imp(0, 0), QStringLiteral("Descrizione Prodotti"));
   EXPECT_EQ(Imp(0, 2), QStringLiteral("Quantità"));
   EXPECT_EQ(Pag(0, 3), QStringLiteral("DATA"));
-  const char* tipi[] = {"", "ACCONTO 1", "ACCONTO 2", "ACCONTO 3", "ACCONTO 4", "ACCONTO 5", "SALDO"};
+  const char* tipi[] = {"",          "ACCONTO 1", "ACCONTO 2", "ACCONTO 3",
+                        "ACCONTO 4", "ACCONTO 5", "SALDO"};
   for (int r = 1; r <= 6; ++r) EXPECT_EQ(Pag(r, 0), QString::fromLatin1(tipi[r])) << r;
   ImpostaTitoliTipiContratto(dati, true, true);
   EXPECT_EQ(Imp(0, 0), QStringLiteral("Servizi Richiesti"));
@@ -278,17 +280,20 @@ TEST_F(ImportiContrattoTest, RiportaProdottiListeMalformate) {
       {"Volo|2|300", "Volo", "150,00", "300,00", false},  // the rate missing
       {"Volo|due|300|10", "Volo", "", "0,00", true},
       {"||||", "", "", "0,00", false},
-      {"Hotel|1|80|x|Volo|1|20|0", "Hotel", "80,00", "100,00", true},
+      {"Hotel|1|80|x|Volo|1|20|0", "Hotel", "80,00", "100,00", false},  // rate skipped
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.lista);
     porta().messaggi.clear();
+    // A total left from an earlier copy must not survive an empty list.
+    dati.Totale = QStringLiteral("999,00");
     RiportaProdottiContratto(dati, QString::fromUtf8(c.lista), true);
     EXPECT_EQ(Imp(1, 0), QString::fromUtf8(c.descrizione));
     EXPECT_EQ(Imp(1, 1), QString::fromUtf8(c.prezzo));
     EXPECT_EQ(dati.Totale, QString::fromUtf8(c.totale));
     const QString errori = Errori();
-    EXPECT_EQ(errori.contains(QStringLiteral("Incolla Prodotti")), c.errore) << errori.toStdString();
+    EXPECT_EQ(errori.contains(QStringLiteral("Incolla Prodotti")), c.errore)
+        << errori.toStdString();
   }
 }
 

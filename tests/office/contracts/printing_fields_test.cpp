@@ -35,6 +35,7 @@ class StampaContrattoTest : public test::AmbienteTest {
     AmbienteTest::SetUp();
     QDir().mkpath(DirArchivi);
     ImpostaDefaultSistema();
+    SeparatoreMigliaia = 0;  // a point groups the thousands
     for (int i = 0; i < NumEtichetteContratto; ++i)
       d.Etichette[std::size_t(i)] = EtichettaPredefinita(i, true);
     ImpostaTitoliTipiContratto(d, true, true);
@@ -216,7 +217,8 @@ QString TestoPdfContratto(const QString& pdf) {
   QProcess p;
   p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
   if (!p.waitForFinished(30000)) return QString();
-  return QString::fromUtf8(p.readAllStandardOutput());
+  // Ligatures ("fi") drawn by the font come back as one character: decomposed.
+  return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
 }
 
 // The contract printed as PDF with the program's layouts: the single page holds every part;
@@ -237,9 +239,9 @@ TEST_F(StampaContrattoTest, StampaPdfConIModuliDelProgramma) {
   } casi[] = {
       {"ContrattoPgUnica",
        {"Proposta di compravendita di pacchetto/servizio turistico", "Referente: Mario Rossi",
-        "15/01/2024", "Tour Egeo", "Tour di Creta", "Heraklion, Chania", "Volo e hotel",
-        "650,00", "1.300,00", "ACCONTO 1", "Bonifico", "400,00", "Restano", "900,00",
-        "Passaporto", "mario@example.it", "Nome: Anna Rossi"},
+        "15/01/2024", "Tour Egeo", "Tour di Creta", "Heraklion, Chania", "Volo e hotel", "650,00",
+        "1.300,00", "ACCONTO 1", "Bonifico", "400,00", "Restano", "900,00", "Passaporto",
+        "mario@example.it", "Nome: Anna Rossi"},
        {}},
       {"ContrattoPg1", {"Referente: Mario Rossi", "Tour di Creta", "Data Rif."}, {"Volo e hotel"}},
       {"ContrattoPg2", {"Volo e hotel", "1.300,00", "900,00", "Passaporto"}, {"Tour di Creta"}},
@@ -248,9 +250,9 @@ TEST_F(StampaContrattoTest, StampaPdfConIModuliDelProgramma) {
     SCOPED_TRACE(c.modulo);
     const QString pdf = Percorso(QString::fromLatin1(c.modulo) + QStringLiteral(".pdf"));
     NomeFilePdfStampa = pdf;
-    ASSERT_TRUE(StampaConModulo(doc, DirModuli + u'/' + QString::fromLatin1(c.modulo) +
-                                         QStringLiteral(".Pdp"),
-                                false, true, 1, false, true))
+    ASSERT_TRUE(StampaConModulo(
+        doc, DirModuli + u'/' + QString::fromLatin1(c.modulo) + QStringLiteral(".Pdp"), false, true,
+        1, false, true))
         << porta().testiMostrati().join(u'\n').toStdString();
     const QString testo = TestoPdfContratto(pdf);
     for (const char* atteso : c.presenti)

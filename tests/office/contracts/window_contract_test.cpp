@@ -423,9 +423,13 @@ TEST_F(FinestraContrattoTest, PasteWithoutACopyEmptiesAllButNumberAndDate) {
   d.Clienti[3].Nome = QStringLiteral("Neri Ugo");
   d.Etichette = EtichetteDaLista(QString(), false);
   ASSERT_TRUE(SalvaContratto(PercorsoContratto(15, 2024), d));
+  d.Etichette[2] = QStringLiteral("[...]");  // Label5_TourOperator: its field hidden
+  ASSERT_TRUE(SalvaContratto(PercorsoContratto(15, 2024), d));
   ASSERT_FALSE(QFile::exists(PercorsoCopiaContratto()));
   Apri(1, 15, [&](TFormProposte& f) {
     EXPECT_EQ(f.Edit_cl[3][0]->text(), QStringLiteral("Neri Ugo"));
+    EXPECT_EQ(f.Label5_TourOperator->text(), QStringLiteral("[...]"));
+    EXPECT_FALSE(Mostrato(f.Edit3));
     Clicca(f, QStringLiteral("BitBtn_Incolla"));
     EXPECT_TRUE(f.Edit2_Operatore->text().isEmpty());
     EXPECT_TRUE(f.Edit_cl[3][0]->text().isEmpty());

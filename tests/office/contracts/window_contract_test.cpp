@@ -22,6 +22,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -345,6 +347,20 @@ TEST_F(FinestraContrattoTest, SingleHolderAndHiddenFields) {
     f.Label5_TourOperator->setText(QStringLiteral("Fornitori"));
     f.ApplicaEtichette();
     EXPECT_TRUE(Mostrato(f.Edit3));
+
+    // A double click renames a label; the "[...]" box hides its field.
+    porta().gestori[QStringLiteral("TFormLeggiStr")] = [](QDialog& d) {
+      EXPECT_EQ(d.windowTitle(), QStringLiteral("Definizione Nome Campo"));
+      EXPECT_EQ(Controllo<QLineEdit>(d, QStringLiteral("Edit1"))->text(),
+                QStringLiteral("Fornitori"));
+      Controllo<QCheckBox>(d, QStringLiteral("CheckBox1"))->setChecked(true);
+      Clicca(d, QStringLiteral("BitBtn1"));
+    };
+    QMouseEvent doppio(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.Label5_TourOperator, &doppio);
+    EXPECT_EQ(f.Label5_TourOperator->text(), QStringLiteral("[...]"));
+    EXPECT_FALSE(Mostrato(f.Edit3));
 
     // The fourth document's note follows its tick.
     f.Label4c_Vaccinazione->setText(QStringLiteral("Vaccini"));

@@ -2,6 +2,8 @@
 
 #include "office/appointments/appointment_book_window.h"
 #include "office/appointments/appointment_parameters.h"
+#include "office/contracts/contract_printing.h"
+#include "office/contracts/contract_record.h"
 #include "office/letters/letter_merge.h"
 #include "office/mail/mail_sending.h"
 #include "office/mail/mail_window.h"
@@ -20,6 +22,8 @@ void AzzeraStatoUfficio() {
   AzzeraStatoPrenotazioni();
   AzzeraStatoHotLine();
   AzzeraStatoRicercaHotLine();
+  AzzeraStatoContratti();
+  TabellaChiaviContrattoScritta = false;
 }
 
 }  // namespace qo

@@ -29,6 +29,7 @@
 #include "foundation/windows/messages/messages.h"
 #include "office/mail_account_defaults.h"
 #include "platform/file_io.h"
+#include "printing/defaults/contract_layouts.h"
 #include "printing/defaults/default_layouts.h"
 #include "receivables/due_date_files.h"
 #include "receivables/statement_index.h"
@@ -249,6 +250,7 @@ void IniziaDatiProgr() {
   CreaCartellaSeManca(DirBackup);
   // The program's own print layouts, where none of their names exists yet.
   InstallaModuliPredefiniti();
+  InstallaModuliContratto();
   CartellaModuliPresente = CartellaPresente(DirModuli);
   ControllaMarcaInstallazione();
   LeggiLingua();

@@ -288,6 +288,7 @@ void InstallaServiziVicini() {
   InstallaServiziRiepiloghi();
   InstallaServiziStampa();
   InstallaServiziFattureElettroniche();
+  InstallaServiziContratti();
 }
 
 void CreaFinestreStabili() {

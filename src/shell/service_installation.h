@@ -17,5 +17,7 @@ void InstallaServiziDocumenti();
 // The document editor for the summaries (document_summaries/document_summaries.h).
 void InstallaServiziRiepiloghi();
 void InstallaServiziStampa();
+// The document editor's current document for the contracts window.
+void InstallaServiziContratti();
 
 }  // namespace qo

@@ -9,11 +9,13 @@
 
 #include "../../registry/standard_registries_fixture.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
 #include "office/office_windows.h"
 #include "platform/grid.h"
 #include "printing/defaults/contract_layouts.h"
+#include "printing/preview/page_preview.h"
 #include "support/scripted_port.h"
 #include "support/ui_helpers.h"
 
@@ -119,12 +121,10 @@ TEST_F(PagineStampaContrattoTest, DaiDatiDelDocumentoAlPdf) {
        });
   ASSERT_TRUE(QFile::exists(pdf)) << porta().testiMostrati().join(u'\n').toStdString();
   const QString testo = TestoPdfFinestra(pdf);
-  for (const char* atteso :
-       {"Contratto di Vendita Beni / Servizi", "Rossi Mario", "Agenzia Mare", "Crociera",
-        "Escursione", "1.060,00", "1.050,00", "ACCONTO 1", "11/03/2024", "13/05/2024", "750,00",
-        "300,00", "09/03/2024"})
-    EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso << "\n"
-                                                           << testo.toStdString();
+  for (const char* atteso : {"Contratto di Vendita Beni / Servizi", "Rossi Mario", "Agenzia Mare",
+                             "Crociera", "Escursione", "1.060,00", "1.050,00", "ACCONTO 1",
+                             "11/03/2024", "13/05/2024", "750,00", "300,00", "09/03/2024"})
+    EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso << "\n" << testo.toStdString();
 }
 
 // The page "Stampa" follows the two-page option: the page-2 group and the page-1 name field,
@@ -160,6 +160,32 @@ TEST_F(PagineStampaContrattoTest, ControlliDelleDuePagine) {
     // A cancelled PDF name prints nothing.
     porta().fileScelti.push_back(QString());
     PdfPaginaClick(f, true);
+  });
+}
+
+// The preview of page 1 proposes the picture name "Contratto N " + number + "-" + year; the
+// layout editor's first opening in a program run writes the key table of the published fields,
+// later ones leave it.
+TEST_F(PagineStampaContrattoTest, AnteprimaETabellaChiavi) {
+  ASSERT_EQ(InstallaModuliContratto(), 9);
+  Apri(QString(), QString(), [&](TFormProposte& f) {
+    bool anteprima = false;
+    porta().gestori[QStringLiteral("FormAntpSt")] = [&](QDialog& d) {
+      anteprima = true;
+      d.done(0);
+    };
+    AnteprimaPaginaClick(f, true);
+    EXPECT_TRUE(anteprima) << porta().testiMostrati().join(u'\n').toStdString();
+    EXPECT_EQ(NomeImmagineAnteprima, QStringLiteral("Contratto N 21-2.024"));
+
+    const QString tabella = CartellaArchivi() + QStringLiteral("/Key_PdP.tab");
+    EXPECT_FALSE(QFile::exists(tabella));
+    ModificaModuloClick(f, true);
+    ASSERT_TRUE(QFile::exists(tabella));
+    EXPECT_TRUE(TabellaChiaviContrattoScritta);
+    QFile::remove(tabella);
+    ModificaModuloClick(f, false);
+    EXPECT_FALSE(QFile::exists(tabella));
   });
 }
 

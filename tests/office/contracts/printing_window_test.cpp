@@ -15,6 +15,7 @@
 #include "office/office_windows.h"
 #include "platform/grid.h"
 #include "printing/defaults/contract_layouts.h"
+#include "printing/engine/document_print.h"
 #include "printing/preview/page_preview.h"
 #include "support/scripted_port.h"
 #include "support/ui_helpers.h"
@@ -186,6 +187,23 @@ TEST_F(PagineStampaContrattoTest, AnteprimaETabellaChiavi) {
     QFile::remove(tabella);
     ModificaModuloClick(f, false);
     EXPECT_FALSE(QFile::exists(tabella));
+  });
+}
+
+// "Stampa" of the bottom panel asks the print dialog for page 1 and then for page 2, also on a
+// single-page contract; a cancelled dialog prints nothing.
+TEST_F(PagineStampaContrattoTest, StampaEntrambeLePagine) {
+  Apri(QString(), QString(), [&](TFormProposte& f) {
+    int dialoghi = 0;
+    porta().gestori[QStringLiteral("PrintDialog1")] = [&](QDialog& d) {
+      ++dialoghi;
+      d.done(QDialog::Rejected);
+    };
+    EXPECT_FALSE(f.CheckBox_2pag->isChecked());
+    const int stampate = PagineStampate;
+    StampaContrattoClick(f);
+    EXPECT_EQ(dialoghi, 2);
+    EXPECT_EQ(PagineStampate, stampate);
   });
 }
 

@@ -8,8 +8,9 @@
 #include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/dialogs/input_window.h"
-#include "foundation/windows/grids/grid_columns.h"
 #include "foundation/windows/messages/messages.h"
+#include "office/contracts/contract_amounts.h"
+#include "office/contracts/contract_printing.h"
 #include "office/contracts/contract_services.h"
 #include "office/office_windows.h"
 #include "platform/grid.h"
@@ -534,18 +535,63 @@ void TFormProposte::CollegaEventi() {
       if (controllata != nascita->text()) nascita->setText(controllata);
     });
   }
+  CollegaImportiStampa();
+}
+
+void TFormProposte::CollegaImportiStampa() {
+  // Pages "Importi" and "Pagamenti".
   connect(CheckBox_ModTitImp, &QCheckBox::toggled, this,
-          [this](bool attivo) { StringGrid1_Imp->ImpostaFisse(attivo ? 0 : 1, 0); });
+          [this](bool attivo) { ImpostaModificaTitoli(*StringGrid1_Imp, attivo); });
   connect(CheckBox_ModTitPag, &QCheckBox::toggled, this,
-          [this](bool attivo) { StringGrid2_Pag->ImpostaFisse(attivo ? 0 : 1, 0); });
+          [this](bool attivo) { ImpostaModificaTitoli(*StringGrid2_Pag, attivo); });
   connect(StringGrid2_Pag, &platform::Griglia::cellClicked, this,
           &TFormProposte::AggiornaControlli);
-  const auto adatta = [this] {
-    AdattaColonneGriglia(*StringGrid1_Imp, 0, -1, 0, 30, -1, 0, false);
-    AdattaColonneGriglia(*StringGrid2_Pag, 0, -1, 0, 30, -1, 0, false);
+  const auto invio = [](int tasto) { return tasto == Qt::Key_Return || tasto == Qt::Key_Enter; };
+  StringGrid1_Imp->GestoreTasti = [this, invio](int tasto, Qt::KeyboardModifiers) {
+    return invio(tasto) && InvioGrigliaImporti(*this);
   };
-  connect(BitBtn15, &QPushButton::clicked, this, adatta);
-  connect(BitBtn16, &QPushButton::clicked, this, adatta);
+  StringGrid2_Pag->GestoreTasti = [this, invio](int tasto, Qt::KeyboardModifiers) {
+    return invio(tasto) && InvioGrigliaPagamenti(*this);
+  };
+  const std::array<std::pair<QLineEdit*, CampoTotaleContratto>, 5> totali = {{
+      {Edit16_Totale, CampoTotaleContratto::Totale},
+      {Edit17_Finanz, CampoTotaleContratto::Finanziato},
+      {Edit18_DaPag, CampoTotaleContratto::DaPagare},
+      {Edit20_TotAcc, CampoTotaleContratto::Acconti},
+      {Edit22_Resto, CampoTotaleContratto::Restano},
+  }};
+  for (const auto& voce : totali) {
+    const CampoTotaleContratto quale = voce.second;
+    connect(voce.first, &QLineEdit::editingFinished, this, [this, quale] {
+      if (stato_ == StatoContratto::Modifica) EsciCampoTotale(*this, quale);
+    });
+  }
+  connect(Button_CancImp, &QPushButton::clicked, this, [this] { Button_CancImpClick(*this); });
+  connect(Button_CancPag, &QPushButton::clicked, this, [this] { Button_CancPagClick(*this); });
+  connect(BitBtn_RipArtc, &QPushButton::clicked, this, [this] { BitBtn_RipArtcClick(*this); });
+  connect(BitBtn_RipScad, &QPushButton::clicked, this, [this] { BitBtn_RipScadClick(*this); });
+  connect(Button_Ricevuta, &QPushButton::clicked, this, [this] { Button_RicevutaClick(*this); });
+  connect(BitBtn15, &QPushButton::clicked, this, [this] { AdattaColonneContratto(*this); });
+  connect(BitBtn16, &QPushButton::clicked, this, [this] { AdattaColonneContratto(*this); });
+
+  // Page "Stampa" and the bottom panel.
+  connect(BitBtn16_St, &QPushButton::clicked, this, [this] { StampaContrattoClick(*this); });
+  for (bool pagina1 : {true, false}) {
+    connect(pagina1 ? Button_Ant_Pg1a : Button_Ant_Pg2a, &QPushButton::clicked, this,
+            [this, pagina1] { AnteprimaPaginaClick(*this, pagina1); });
+    connect(pagina1 ? Button_Ant_Pg1b : Button_Ant_Pg2b, &QPushButton::clicked, this,
+            [this, pagina1] { AnteprimaPaginaClick(*this, pagina1); });
+    connect(pagina1 ? Button_St_Pg1 : Button_St_Pg2, &QPushButton::clicked, this,
+            [this, pagina1] { StampaPaginaClick(*this, pagina1); });
+    connect(pagina1 ? Button_Pdf_Pg1 : Button_Pdf_Pg2, &QPushButton::clicked, this,
+            [this, pagina1] { PdfPaginaClick(*this, pagina1); });
+    connect(pagina1 ? Button_Mod_Pg1 : Button_Mod_Pg2, &QPushButton::clicked, this,
+            [this, pagina1] { ModificaModuloClick(*this, pagina1); });
+    connect(pagina1 ? Button_SfogliaPg1 : Button_SfogliaPg2, &QPushButton::clicked, this,
+            [this, pagina1] { SfogliaModuloClick(*this, pagina1); });
+    connect(pagina1 ? Button_DefPg1 : Button_DefPg2, &QPushButton::clicked, this,
+            [this, pagina1] { ModuloDefaultClick(*this, pagina1); });
+  }
 }
 
 // --- The record and the controls.
@@ -913,31 +959,12 @@ void TFormProposte::AggiornaControlli() {
     CheckBox_ModTitImp->setChecked(false);
     CheckBox_ModTitPag->setChecked(false);
   }
-  const int riga =
-      StringGrid2_Pag->currentIndex().isValid() ? StringGrid2_Pag->currentIndex().row() : 0;
-  Button_Ricevuta->setEnabled(riga > 0 &&
-                              !platform::TestoCella(*StringGrid2_Pag, 4, riga).trimmed().isEmpty());
+  AggiornaPulsanteRicevuta(*this);
 
   // The note beside the fourth document follows its tick.
   Edit21->setVisible(!CheckBox4->isHidden() && CheckBox4->isChecked());
 
-  // Print page.
-  GroupBox_Pg2->setVisible(duePagine);
-  Edit_PgUnica->setVisible(!duePagine);
-  Edit_Pg1->setVisible(duePagine);
-  CheckBox_Pref->setVisible(!duePagine);
-  GroupBox_Pg1->setTitle(duePagine ? QStringLiteral(" Modulo di Stampa (pagina 1) ")
-                                   : QStringLiteral(" Modulo di Stampa "));
-  if (duePagine) {
-    Button_Ant_Pg1b->setText(QStringLiteral("1"));
-    Button_Ant_Pg1b->setToolTip(
-        QStringLiteral("Visualizza l'Anteprima della prima pagina del contratto"));
-    Button_Ant_Pg1b->setFixedWidth(39);
-  } else {
-    Button_Ant_Pg1b->setText(QStringLiteral("Anteprima"));
-    Button_Ant_Pg1b->setToolTip(QStringLiteral("Visualizza l'Anteprima del contratto"));
-    Button_Ant_Pg1b->setFixedWidth(81);
-  }
+  AggiornaControlliStampaContratto(*this);
 }
 
 void TFormProposte::AggiornaCaption() {
@@ -982,8 +1009,7 @@ void TFormProposte::BitBtn15_SavClick() {
 void TFormProposte::BitBtn18_ApriClick() {
   SbloccaContratto();
   CaricaContratto();
-  AdattaColonneGriglia(*StringGrid1_Imp, 0, -1, 0, 30, -1, 0, false);
-  AdattaColonneGriglia(*StringGrid2_Pag, 0, -1, 0, 30, -1, 0, false);
+  AdattaColonneContratto(*this);
   ImpostaStato(StatoContratto::Visualizza);
 }
 
@@ -1085,7 +1111,7 @@ void TFormProposte::closeEvent(QCloseEvent* evento) {
 }
 
 void TFormProposte::ImpostaTitoliTabelle(bool predefiniti) {
-  (void)predefiniti;
+  ImpostaTitoliTabelleContratto(*this, predefiniti);
 }
 
 // --- Entry.

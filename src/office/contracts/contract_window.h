@@ -278,6 +278,9 @@ class TFormProposte : public FinestraModale {
   void CreaPaginaStampa();
   void CreaPannelloBasso();
   void CollegaEventi();
+  // The pages "Importi", "Pagamenti" and "Stampa": their routines are in contract_amounts.h and
+  // contract_printing.h.
+  void CollegaImportiStampa();
 
   StatoContratto stato_ = StatoContratto::Visualizza;
   QString percorsoCorrente_;

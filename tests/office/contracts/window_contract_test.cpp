@@ -22,6 +22,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -346,6 +348,20 @@ TEST_F(FinestraContrattoTest, SingleHolderAndHiddenFields) {
     f.ApplicaEtichette();
     EXPECT_TRUE(Mostrato(f.Edit3));
 
+    // A double click renames a label; the "[...]" box hides its field.
+    porta().gestori[QStringLiteral("TFormLeggiStr")] = [](QDialog& d) {
+      EXPECT_EQ(d.windowTitle(), QStringLiteral("Definizione Nome Campo"));
+      EXPECT_EQ(Controllo<QLineEdit>(d, QStringLiteral("Edit1"))->text(),
+                QStringLiteral("Fornitori"));
+      Controllo<QCheckBox>(d, QStringLiteral("CheckBox1"))->setChecked(true);
+      Clicca(d, QStringLiteral("BitBtn1"));
+    };
+    QMouseEvent doppio(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.Label5_TourOperator, &doppio);
+    EXPECT_EQ(f.Label5_TourOperator->text(), QStringLiteral("[...]"));
+    EXPECT_FALSE(Mostrato(f.Edit3));
+
     // The fourth document's note follows its tick.
     f.Label4c_Vaccinazione->setText(QStringLiteral("Vaccini"));
     f.ApplicaEtichette();
@@ -413,6 +429,32 @@ TEST_F(FinestraContrattoTest, ParametersAreSavedAndTheActivityPresetsApplied) {
     EXPECT_EQ(f.Label5_TourOperator->text(), QStringLiteral("T.O."));
     f.reject();
   });
+}
+
+TEST_F(FinestraContrattoTest, PasteWithoutACopyEmptiesAllButNumberAndDate) {
+  DatiContratto d;
+  d.NumProtocollo = 15;
+  d.DataRif = QDateInDateTime(QDate(2024, 2, 1));
+  d.Operatore = QStringLiteral("Giulia");
+  d.Clienti[3].Nome = QStringLiteral("Neri Ugo");
+  d.Etichette = EtichetteDaLista(QString(), false);
+  ASSERT_TRUE(SalvaContratto(PercorsoContratto(15, 2024), d));
+  d.Etichette[2] = QStringLiteral("[...]");  // Label5_TourOperator: its field hidden
+  ASSERT_TRUE(SalvaContratto(PercorsoContratto(15, 2024), d));
+  ASSERT_FALSE(QFile::exists(PercorsoCopiaContratto()));
+  Apri(1, 15, [&](TFormProposte& f) {
+    EXPECT_EQ(f.Edit_cl[3][0]->text(), QStringLiteral("Neri Ugo"));
+    EXPECT_EQ(f.Label5_TourOperator->text(), QStringLiteral("[...]"));
+    EXPECT_FALSE(Mostrato(f.Edit3));
+    Clicca(f, QStringLiteral("BitBtn_Incolla"));
+    EXPECT_TRUE(f.Edit2_Operatore->text().isEmpty());
+    EXPECT_TRUE(f.Edit_cl[3][0]->text().isEmpty());
+    EXPECT_EQ(f.SpinEdit1_Num->value(), 15);
+    EXPECT_EQ(f.DateTimePicker1->date(), QDate(2024, 2, 1));
+    EXPECT_EQ(f.DateTimePicker2->date(), QDate(2024, 3, 9));  // the working date
+    f.reject();
+  });
+  EXPECT_TRUE(porta().messaggi.empty());
 }
 
 }  // namespace

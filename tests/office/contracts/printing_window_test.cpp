@@ -15,8 +15,11 @@
 #include "office/office_windows.h"
 #include "platform/grid.h"
 #include "printing/defaults/contract_layouts.h"
+#include "printing/defaults/default_layouts.h"
 #include "printing/engine/document_print.h"
 #include "printing/preview/page_preview.h"
+#include "receivables/receipt_window.h"
+#include "registry/archive/archive_options.h"
 #include "support/scripted_port.h"
 #include "support/ui_helpers.h"
 
@@ -25,6 +28,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -43,6 +47,8 @@ class PagineStampaContrattoTest : public test::RegistriStandardTest {
     ImpostaDataLavoro();
     SeparatoreMigliaia = 0;
     Aggiungi(ArchivioClienti, {{1, "Rossi Mario"}, {3, "Via Po 2"}, {4, "Torino"}});
+    ASSERT_TRUE(ControllaArchivioEsiste(AClienti7));
+    ASSERT_NE(ArchivioClienti->PE, nullptr);
     cliente_ = ArchivioClienti->PE;
   }
   void Apri(const QString& prodotti, const QString& scadenze,
@@ -205,6 +211,38 @@ TEST_F(PagineStampaContrattoTest, StampaEntrambeLePagine) {
     EXPECT_EQ(dialoghi, 2);
     EXPECT_EQ(PagineStampate, stampate);
   });
+}
+
+// "Stampa Ricevuta" on the active payment row: holder 1's customer pays, the reason names the
+// contract by the window's caption, and the receipt's number goes into the row's info.
+TEST_F(PagineStampaContrattoTest, RicevutaDallaFinestra) {
+  ASSERT_GT(InstallaModuliPredefiniti(), 0);
+  const QString pdf = Percorso(QStringLiteral("Ricevuta.pdf"));
+  Apri(QString(), QString(), [&](TFormProposte& f) {
+    f.RiempiCliente(0, cliente_);
+    ASSERT_EQ(f.LeggiDati().CodCliente, QString::number(cliente_->CodiceInt));
+    platform::Griglia& pag = *f.StringGrid2_Pag;
+    pag.ImpostaCella(2, 1, QStringLiteral("Contanti"));
+    pag.ImpostaCella(3, 1, QStringLiteral("12/03/2024"));
+    pag.ImpostaCella(4, 1, QStringLiteral("200,00"));
+    pag.setCurrentCell(1, 4);
+    porta().fileScelti.push_back(pdf);
+    porta().gestori[QStringLiteral("TFormRicevuta")] = [&](QDialog& d) {
+      auto& w = static_cast<TFormRicevuta&>(d);
+      EXPECT_EQ(w.Edit2->text(), QStringLiteral("Rossi Mario"));
+      EXPECT_EQ(w.Edit1->text(), QStringLiteral("200,00"));
+      EXPECT_EQ(w.Memo1->toPlainText().remove(u'\r').section(u'\n', 0, 1),
+                QStringLiteral("Pagamento ACCONTO 1 con Contanti\nRif. Contratto N.21 del "
+                               "09/03/2024"));
+      test::Scrivi(d, QStringLiteral("Edit7"), DirModuli + QStringLiteral("/Fattura Def"));
+      porta().Rispondi(2);  // the created PDF is not opened
+      test::Clicca(d, QStringLiteral("BitBtn_Pdf"));
+      test::Clicca(d, QStringLiteral("JvXPButton1"));
+    };
+    Button_RicevutaClick(f);
+    EXPECT_EQ(pag.Cella(1, 1), QStringLiteral("Ric. N. 1"));
+  });
+  EXPECT_TRUE(QFile::exists(pdf));
 }
 
 }  // namespace

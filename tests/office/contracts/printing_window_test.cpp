@@ -9,11 +9,17 @@
 
 #include "../../registry/standard_registries_fixture.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
 #include "office/office_windows.h"
 #include "platform/grid.h"
 #include "printing/defaults/contract_layouts.h"
+#include "printing/defaults/default_layouts.h"
+#include "printing/engine/document_print.h"
+#include "printing/preview/page_preview.h"
+#include "receivables/receipt_window.h"
+#include "registry/archive/archive_options.h"
 #include "support/scripted_port.h"
 #include "support/ui_helpers.h"
 
@@ -22,6 +28,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -40,6 +47,8 @@ class PagineStampaContrattoTest : public test::RegistriStandardTest {
     ImpostaDataLavoro();
     SeparatoreMigliaia = 0;
     Aggiungi(ArchivioClienti, {{1, "Rossi Mario"}, {3, "Via Po 2"}, {4, "Torino"}});
+    ASSERT_TRUE(ControllaArchivioEsiste(AClienti7));
+    ASSERT_NE(ArchivioClienti->PE, nullptr);
     cliente_ = ArchivioClienti->PE;
   }
   void Apri(const QString& prodotti, const QString& scadenze,
@@ -119,12 +128,10 @@ TEST_F(PagineStampaContrattoTest, DaiDatiDelDocumentoAlPdf) {
        });
   ASSERT_TRUE(QFile::exists(pdf)) << porta().testiMostrati().join(u'\n').toStdString();
   const QString testo = TestoPdfFinestra(pdf);
-  for (const char* atteso :
-       {"Contratto di Vendita Beni / Servizi", "Rossi Mario", "Agenzia Mare", "Crociera",
-        "Escursione", "1.060,00", "1.050,00", "ACCONTO 1", "11/03/2024", "13/05/2024", "750,00",
-        "300,00", "09/03/2024"})
-    EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso << "\n"
-                                                           << testo.toStdString();
+  for (const char* atteso : {"Contratto di Vendita Beni / Servizi", "Rossi Mario", "Agenzia Mare",
+                             "Crociera", "Escursione", "1.060,00", "1.050,00", "ACCONTO 1",
+                             "11/03/2024", "13/05/2024", "750,00", "300,00", "09/03/2024"})
+    EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso << "\n" << testo.toStdString();
 }
 
 // The page "Stampa" follows the two-page option: the page-2 group and the page-1 name field,
@@ -161,6 +168,81 @@ TEST_F(PagineStampaContrattoTest, ControlliDelleDuePagine) {
     porta().fileScelti.push_back(QString());
     PdfPaginaClick(f, true);
   });
+}
+
+// The preview of page 1 proposes the picture name "Contratto N " + number + "-" + year; the
+// layout editor's first opening in a program run writes the key table of the published fields,
+// later ones leave it.
+TEST_F(PagineStampaContrattoTest, AnteprimaETabellaChiavi) {
+  ASSERT_EQ(InstallaModuliContratto(), 9);
+  Apri(QString(), QString(), [&](TFormProposte& f) {
+    bool anteprima = false;
+    porta().gestori[QStringLiteral("FormAntpSt")] = [&](QDialog& d) {
+      anteprima = true;
+      d.done(0);
+    };
+    AnteprimaPaginaClick(f, true);
+    EXPECT_TRUE(anteprima) << porta().testiMostrati().join(u'\n').toStdString();
+    EXPECT_EQ(NomeImmagineAnteprima, QStringLiteral("Contratto N 21-2.024"));
+
+    const QString tabella = CartellaArchivi() + QStringLiteral("/Key_PdP.tab");
+    EXPECT_FALSE(QFile::exists(tabella));
+    ModificaModuloClick(f, true);
+    ASSERT_TRUE(QFile::exists(tabella));
+    EXPECT_TRUE(TabellaChiaviContrattoScritta);
+    QFile::remove(tabella);
+    ModificaModuloClick(f, false);
+    EXPECT_FALSE(QFile::exists(tabella));
+  });
+}
+
+// "Stampa" of the bottom panel asks the print dialog for page 1 and then for page 2, also on a
+// single-page contract; a cancelled dialog prints nothing.
+TEST_F(PagineStampaContrattoTest, StampaEntrambeLePagine) {
+  Apri(QString(), QString(), [&](TFormProposte& f) {
+    int dialoghi = 0;
+    porta().gestori[QStringLiteral("PrintDialog1")] = [&](QDialog& d) {
+      ++dialoghi;
+      d.done(QDialog::Rejected);
+    };
+    EXPECT_FALSE(f.CheckBox_2pag->isChecked());
+    const int stampate = PagineStampate;
+    StampaContrattoClick(f);
+    EXPECT_EQ(dialoghi, 2);
+    EXPECT_EQ(PagineStampate, stampate);
+  });
+}
+
+// "Stampa Ricevuta" on the active payment row: holder 1's customer pays, the reason names the
+// contract by the window's caption, and the receipt's number goes into the row's info.
+TEST_F(PagineStampaContrattoTest, RicevutaDallaFinestra) {
+  ASSERT_GT(InstallaModuliPredefiniti(), 0);
+  const QString pdf = Percorso(QStringLiteral("Ricevuta.pdf"));
+  Apri(QString(), QString(), [&](TFormProposte& f) {
+    f.RiempiCliente(0, cliente_);
+    ASSERT_EQ(f.LeggiDati().CodCliente, QString::number(cliente_->CodiceInt));
+    platform::Griglia& pag = *f.StringGrid2_Pag;
+    pag.ImpostaCella(2, 1, QStringLiteral("Contanti"));
+    pag.ImpostaCella(3, 1, QStringLiteral("12/03/2024"));
+    pag.ImpostaCella(4, 1, QStringLiteral("200,00"));
+    pag.setCurrentCell(1, 4);
+    porta().fileScelti.push_back(pdf);
+    porta().gestori[QStringLiteral("TFormRicevuta")] = [&](QDialog& d) {
+      auto& w = static_cast<TFormRicevuta&>(d);
+      EXPECT_EQ(w.Edit2->text(), QStringLiteral("Rossi Mario"));
+      EXPECT_EQ(w.Edit1->text(), QStringLiteral("200,00"));
+      EXPECT_EQ(w.Memo1->toPlainText().remove(u'\r').section(u'\n', 0, 1),
+                QStringLiteral("Pagamento ACCONTO 1 con Contanti\nRif. Contratto N.21 del "
+                               "09/03/2024"));
+      test::Scrivi(d, QStringLiteral("Edit7"), DirModuli + QStringLiteral("/Fattura Def"));
+      porta().Rispondi(2);  // the created PDF is not opened
+      test::Clicca(d, QStringLiteral("BitBtn_Pdf"));
+      test::Clicca(d, QStringLiteral("JvXPButton1"));
+    };
+    Button_RicevutaClick(f);
+    EXPECT_EQ(pag.Cella(1, 1), QStringLiteral("Ric. N. 1"));
+  });
+  EXPECT_TRUE(QFile::exists(pdf));
 }
 
 }  // namespace

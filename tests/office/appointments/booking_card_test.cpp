@@ -28,7 +28,6 @@ namespace qo {
 namespace {
 
 using test::Clicca;
-using test::Scrivi;
 
 class SchedaPrenotazioneTest : public test::AgendaTest {};
 
@@ -166,7 +165,7 @@ TEST_F(SchedaPrenotazioneTest, BookedMovedAndCancelledThroughTheCard) {
     porta().gestori[QStringLiteral("FormScPren")] = [&](QDialog& c) {
       auto& s = static_cast<TFormScPren&>(c);
       s.CheckBox_Mod->setChecked(true);
-      Scrivi(s, QStringLiteral("Edit2_Rif"), QStringLiteral("Cambiato"));
+      test::Scrivi(s, QStringLiteral("Edit2_Rif"), QStringLiteral("Cambiato"));
       Clicca(s, QStringLiteral("BitBtn_Annulla"));
     };
     f.PrenotaDaMese(1);
@@ -199,7 +198,7 @@ TEST_F(SchedaPrenotazioneTest, ReferenceOnlyBookingFromTheDayView) {
       EXPECT_EQ(s.Panel2->text(),
                 QStringLiteral("Prenotazione del 09/03/2026   ore  07:00 - Medico 2"));
       EXPECT_TRUE(s.BitBtn_Inc->isHidden());  // the clipboard holds no customer
-      Scrivi(s, QStringLiteral("Edit2_Rif"), QStringLiteral("Telefonata"));
+      test::Scrivi(s, QStringLiteral("Edit2_Rif"), QStringLiteral("Telefonata"));
       EXPECT_TRUE(s.BitBtn1_Salva->isEnabled());
       Clicca(s, QStringLiteral("BitBtn1_Salva"));
     };

@@ -101,7 +101,8 @@ TFormPrenot::TFormPrenot(bool mese, QWidget* genitore)
   // Two rows, so that the window fits a small screen: the year, the doctor chooser and the
   // commands, then the months between the arrows.
   auto* rigaMese = new QHBoxLayout;
-  for (QWidget* w : std::initializer_list<QWidget*>{labelAnno, SpinEdit2, Label_Dott, ComboBox_Dott})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{labelAnno, SpinEdit2, Label_Dott, ComboBox_Dott})
     rigaMese->addWidget(w);
   rigaMese->addStretch(1);
   rigaMese->addWidget(SpeedButton4);

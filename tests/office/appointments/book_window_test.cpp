@@ -157,9 +157,10 @@ TEST_F(LibroAppuntamentiTest, DayViewShowsBookingsAndRedHolidays) {
     t.anno = 2026;
     t.mese = 3;
     CaricaPrenotazioni(t, NomeFilePrenotazioni(2026, 3));
-    ASSERT_EQ(ModificaPrenotazioni(
-                  t, {{3, 9, 1, QString(), QString::number(rossi) + QStringLiteral("|Visita|prima volta|12|09/03/2026|")},
-                      {4, 9, 1, QString(), QStringLiteral("-1|Controllo||||")}}),
+    ASSERT_EQ(ModificaPrenotazioni(t, {{3, 9, 1, QString(),
+                                        QString::number(rossi) +
+                                            QStringLiteral("|Visita|prima volta|12|09/03/2026|")},
+                                       {4, 9, 1, QString(), QStringLiteral("-1|Controllo||||")}}),
               EsitoModificaPrenotazioni::Salvata);
   }
   porta().gestori[QStringLiteral("FormPrenot")] = [&](QDialog& d) {

@@ -279,6 +279,38 @@ TEST_F(LibroAppuntamentiTest, EmptyDisplayRangeRefusesTheBook) {
       QStringLiteral("Il parametro \"Orario da visualizzare nelle Tabelle\" è errato")));
 }
 
+TEST_F(LibroAppuntamentiTest, UpdateMarksNewHolidaysAndKeepsTheirBookings) {
+  Parametri();
+  porta().gestori[QStringLiteral("FormPrenot")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormPrenot&>(d);
+    porta().gestori[QStringLiteral("FormScPren")] = [](QDialog& c) {
+      test::Scrivi(c, QStringLiteral("Edit2_Rif"), QStringLiteral("Visita"));
+      Clicca(c, QStringLiteral("BitBtn1_Salva"));
+    };
+    // Doctor 2, Thursday 26 March at 09:00.
+    f.JvStringGrid_MF[1]->setCurrentCell(4, 26);
+    f.PrenotaDaMese(2);
+    // 26/03 becomes doctor 2's holiday.
+    FerieRisorsePrenotazione[2] = QStringLiteral("26/03|");
+    porta().Rispondi(2);
+    Clicca(f, QStringLiteral("SpeedButton4"));
+    EXPECT_EQ(f.JvStringGrid_MF[1]->Cella(26, 2), QString());
+    porta().Rispondi(1);
+    Clicca(f, QStringLiteral("SpeedButton4"));
+    EXPECT_EQ(f.JvStringGrid_MF[1]->Cella(26, 2), QStringLiteral("\u00A7"));
+    EXPECT_EQ(f.JvStringGrid_MF[1]->Cella(26, 4), QStringLiteral("+"));
+    d.accept();
+  };
+  ApriAppuntamenti(true);
+  const QString testi = porta().testiMostrati().join(u'\n');
+  EXPECT_TRUE(testi.contains(
+      QStringLiteral("Confermi l’aggiornamento delle ferie e degli orari di studio")));
+  EXPECT_TRUE(testi.contains(QStringLiteral("26/03 N=3 Dr.2   "))) << testi.toStdString();
+  const TabellaPrenotazioni t = Letto(2026, 3);
+  EXPECT_EQ(t.Cella(25, 288), QStringLiteral("\u00A7"));
+  EXPECT_EQ(t.Cella(25, 288 + 2), QStringLiteral("-1|Visita||||"));
+}
+
 TEST_F(LibroAppuntamentiTest, NetworkBookingKeepsAnotherStationsBooking) {
   Parametri();
   ModoRete = true;

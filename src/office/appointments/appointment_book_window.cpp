@@ -275,7 +275,7 @@ TFormPrenot::TFormPrenot(bool mese, QWidget* genitore)
     SpinEdit2->setValue(AnnoLavoro);
     RadioGroup1->ImpostaItemIndex(std::clamp(MeseLavoro, 1, 12) - 1);
     const QDate oggi(AnnoLavoro, std::clamp(MeseLavoro, 1, 12), std::max(1, GiornoLavoro));
-    DateTimePicker1->setDate(oggi.isValid() ? oggi : QDate::currentDate());
+    DateTimePicker1->setDate(oggi.isValid() ? oggi : OggiPc());
   }
   connect(SpinEdit2, &QSpinBox::valueChanged, this, [this](int) { CaricaMese(); });
   connect(RadioGroup1, &platform::GruppoRadio::Cliccato, this, [this](int) { CaricaMese(); });

@@ -98,12 +98,23 @@ TFormPrenot::TFormPrenot(bool mese, QWidget* genitore)
       "Serve per aggiornare, sulla tabella del mese corrente, le ferie e gli orari di studio "
       "quando questi sono stati variati"));
   SpeedButton3 = CreaControllo<QPushButton>(Panel2_Mese, "SpeedButton3", QStringLiteral("Esci"));
-  auto* rigaMese = new QHBoxLayout(Panel2_Mese);
-  rigaMese->setContentsMargins(2, 2, 2, 2);
-  for (QWidget* w : std::initializer_list<QWidget*>{labelAnno, SpinEdit2, SpeedButton1,
-                                                    RadioGroup1, SpeedButton2, Label_Dott,
-                                                    ComboBox_Dott, SpeedButton4, SpeedButton3})
+  // Two rows, so that the window fits a small screen: the year, the doctor chooser and the
+  // commands, then the months between the arrows.
+  auto* rigaMese = new QHBoxLayout;
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{labelAnno, SpinEdit2, Label_Dott, ComboBox_Dott})
     rigaMese->addWidget(w);
+  rigaMese->addStretch(1);
+  rigaMese->addWidget(SpeedButton4);
+  rigaMese->addWidget(SpeedButton3);
+  auto* rigaMesi = new QHBoxLayout;
+  rigaMesi->addWidget(SpeedButton1);
+  rigaMesi->addWidget(RadioGroup1, 1);
+  rigaMesi->addWidget(SpeedButton2);
+  auto* pannelloMese = new QVBoxLayout(Panel2_Mese);
+  pannelloMese->setContentsMargins(2, 2, 2, 2);
+  pannelloMese->addLayout(rigaMese);
+  pannelloMese->addLayout(rigaMesi);
   auto* colonnaMese = new QVBoxLayout(TabSheet_mm);
   colonnaMese->setContentsMargins(0, 0, 0, 0);
   colonnaMese->addWidget(Panel2_Mese);
@@ -264,7 +275,7 @@ TFormPrenot::TFormPrenot(bool mese, QWidget* genitore)
     SpinEdit2->setValue(AnnoLavoro);
     RadioGroup1->ImpostaItemIndex(std::clamp(MeseLavoro, 1, 12) - 1);
     const QDate oggi(AnnoLavoro, std::clamp(MeseLavoro, 1, 12), std::max(1, GiornoLavoro));
-    DateTimePicker1->setDate(oggi.isValid() ? oggi : QDate::currentDate());
+    DateTimePicker1->setDate(oggi.isValid() ? oggi : OggiPc());
   }
   connect(SpinEdit2, &QSpinBox::valueChanged, this, [this](int) { CaricaMese(); });
   connect(RadioGroup1, &platform::GruppoRadio::Cliccato, this, [this](int) { CaricaMese(); });

@@ -4,6 +4,10 @@
 // opened from an empty data folder, which asks for the parameters first.
 
 #include "book_fixture.h"
+#include "foundation/globals.h"
+#include "foundation/multiuser/named_locks.h"
+#include "foundation/multiuser/workstation_locks.h"
+#include "foundation/settings/system_settings.h"
 #include "office/appointments/appointment_book_view.h"
 #include "office/appointments/appointment_book_window.h"
 #include "office/office_windows.h"
@@ -134,7 +138,7 @@ TEST_F(LibroAppuntamentiTest, MonthArrowsCrossTheYear) {
     EXPECT_EQ(f.RadioGroup1->ItemIndex(), 0);
     EXPECT_EQ(f.Anno(), 2027);
     EXPECT_EQ(f.Mese(), 1);
-    // 1 January 2027 is a Friday, and a fixed holiday of nobody's list: open for doctor 2.
+    // 1 January 2027 is a Friday.
     EXPECT_EQ(f.JvStringGrid_MF[1]->Cella(1, 1), QStringLiteral("Ven"));
     Clicca(f, QStringLiteral("SpeedButton1"));
     EXPECT_EQ(f.SpinEdit2->value(), 2026);
@@ -157,9 +161,10 @@ TEST_F(LibroAppuntamentiTest, DayViewShowsBookingsAndRedHolidays) {
     t.anno = 2026;
     t.mese = 3;
     CaricaPrenotazioni(t, NomeFilePrenotazioni(2026, 3));
-    ASSERT_EQ(ModificaPrenotazioni(
-                  t, {{3, 9, 1, QString(), QString::number(rossi) + QStringLiteral("|Visita|prima volta|12|09/03/2026|")},
-                      {4, 9, 1, QString(), QStringLiteral("-1|Controllo||||")}}),
+    ASSERT_EQ(ModificaPrenotazioni(t, {{3, 9, 1, QString(),
+                                        QString::number(rossi) +
+                                            QStringLiteral("|Visita|prima volta|12|09/03/2026|")},
+                                       {4, 9, 1, QString(), QStringLiteral("-1|Controllo||||")}}),
               EsitoModificaPrenotazioni::Salvata);
   }
   porta().gestori[QStringLiteral("FormPrenot")] = [&](QDialog& d) {
@@ -272,6 +277,77 @@ TEST_F(LibroAppuntamentiTest, EmptyDisplayRangeRefusesTheBook) {
   ApriAppuntamenti(true);
   EXPECT_TRUE(porta().testiMostrati().join(u'\n').contains(
       QStringLiteral("Il parametro \"Orario da visualizzare nelle Tabelle\" è errato")));
+}
+
+TEST_F(LibroAppuntamentiTest, UpdateMarksNewHolidaysAndKeepsTheirBookings) {
+  Parametri();
+  porta().gestori[QStringLiteral("FormPrenot")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormPrenot&>(d);
+    porta().gestori[QStringLiteral("FormScPren")] = [](QDialog& c) {
+      test::Scrivi(c, QStringLiteral("Edit2_Rif"), QStringLiteral("Visita"));
+      Clicca(c, QStringLiteral("BitBtn1_Salva"));
+    };
+    // Doctor 2, Thursday 26 March at 09:00.
+    f.JvStringGrid_MF[1]->setCurrentCell(4, 26);
+    f.PrenotaDaMese(2);
+    // 26/03 becomes doctor 2's holiday.
+    FerieRisorsePrenotazione[2] = QStringLiteral("26/03|");
+    porta().Rispondi(2);
+    Clicca(f, QStringLiteral("SpeedButton4"));
+    EXPECT_EQ(f.JvStringGrid_MF[1]->Cella(26, 2), QString());
+    porta().Rispondi(1);
+    Clicca(f, QStringLiteral("SpeedButton4"));
+    EXPECT_EQ(f.JvStringGrid_MF[1]->Cella(26, 2), QStringLiteral("\u00A7"));
+    EXPECT_EQ(f.JvStringGrid_MF[1]->Cella(26, 4), QStringLiteral("+"));
+    d.accept();
+  };
+  ApriAppuntamenti(true);
+  const QString testi = porta().testiMostrati().join(u'\n');
+  EXPECT_TRUE(testi.contains(
+      QStringLiteral("Confermi l’aggiornamento delle ferie e degli orari di studio")));
+  EXPECT_TRUE(testi.contains(QStringLiteral("26/03 N=3 Dr.2   "))) << testi.toStdString();
+  const TabellaPrenotazioni t = Letto(2026, 3);
+  EXPECT_EQ(t.Cella(25, 288), QStringLiteral("\u00A7"));
+  EXPECT_EQ(t.Cella(25, 288 + 2), QStringLiteral("-1|Visita||||"));
+}
+
+TEST_F(LibroAppuntamentiTest, NetworkBookingKeepsAnotherStationsBooking) {
+  Parametri();
+  ModoRete = true;
+  NumPostazione = 2;
+  NumPostazioni = 9;
+  NumTentativiRete = 3;
+  ScalaAttesaTentativi = 0.01;
+  NomeUtentePostazione = QStringLiteral("Mario");
+  ASSERT_TRUE(CreaRecMultiUt(1));
+  AzzeraBlocchiArchivi();
+  porta().gestori[QStringLiteral("FormPrenot")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormPrenot&>(d);
+    // Another station books Monday 9 at 10:00 after this window loaded the month.
+    {
+      TabellaPrenotazioni altra;
+      altra.anno = 2026;
+      altra.mese = 3;
+      CaricaPrenotazioni(altra, NomeFilePrenotazioni(2026, 3));
+      ScriviCellaPrenotazione(altra, 4, 9, 1, QStringLiteral("-1|Altra postazione||||"));
+      ASSERT_TRUE(SalvaPrenotazioni(altra, NomeFilePrenotazioni(2026, 3)));
+    }
+    EXPECT_EQ(f.JvStringGrid_MF[0]->Cella(9, 5), QString());
+    porta().gestori[QStringLiteral("FormScPren")] = [](QDialog& c) {
+      test::Scrivi(c, QStringLiteral("Edit2_Rif"), QStringLiteral("Questa postazione"));
+      Clicca(c, QStringLiteral("BitBtn1_Salva"));
+    };
+    f.JvStringGrid_MF[0]->setCurrentCell(4, 9);
+    f.PrenotaDaMese(1);
+    // The month was read again before the card: both bookings shown and stored.
+    EXPECT_EQ(f.JvStringGrid_MF[0]->Cella(9, 4), QStringLiteral("+"));
+    EXPECT_EQ(f.JvStringGrid_MF[0]->Cella(9, 5), QStringLiteral("+"));
+    d.accept();
+  };
+  ApriAppuntamenti(true);
+  const TabellaPrenotazioni t = Letto(2026, 3);
+  EXPECT_EQ(t.Cella(8, 2), QStringLiteral("-1|Questa postazione||||"));
+  EXPECT_EQ(t.Cella(8, 3), QStringLiteral("-1|Altra postazione||||"));
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 // file checked after each step; an invoice started from a booking through the document editor
 // (a fake editor); the day's listing printed for one and for every doctor.
 
+#include "office/appointments/booking_card.h"
 #include "book_fixture.h"
 #include "office/appointments/appointment_book_view.h"
 #include "office/appointments/appointment_book_window.h"
-#include "office/appointments/booking_card.h"
 #include "office/appointments/installed_services.h"
 #include "office/office_windows.h"
 #include "platform/grid.h"
@@ -28,18 +28,18 @@ namespace qo {
 namespace {
 
 using test::Clicca;
-using test::Scrivi;
 
 class SchedaPrenotazioneTest : public test::AgendaTest {};
 
 TEST(SchedaPrenotazioneTesto, BookingTextFromTheCard) {
   ELEM cliente;
   cliente.CodiceInt = 12;
-  EXPECT_EQ(ComponiPrenotazione(&cliente, QStringLiteral("Visita"), QString(), QString(), QString()),
-            QStringLiteral("12|Visita||||"));
-  EXPECT_EQ(ComponiPrenotazione(nullptr, QStringLiteral("Solo rif."), QString(), QString(),
-                                QString()),
-            QStringLiteral("-1|Solo rif.||||"));
+  EXPECT_EQ(
+      ComponiPrenotazione(&cliente, QStringLiteral("Visita"), QString(), QString(), QString()),
+      QStringLiteral("12|Visita||||"));
+  EXPECT_EQ(
+      ComponiPrenotazione(nullptr, QStringLiteral("Solo rif."), QString(), QString(), QString()),
+      QStringLiteral("-1|Solo rif.||||"));
   // A "|" typed in the notes is stored as a blank.
   EXPECT_EQ(ComponiPrenotazione(&cliente, QStringLiteral("Visita"), QStringLiteral("a|b"),
                                 QStringLiteral("7"), QStringLiteral("01/03/2026")),
@@ -60,10 +60,10 @@ TEST(SchedaPrenotazioneTesto, ControlRules) {
     bool salvaAbil, salvaVis, inserisci, copia, cancella, creaFatt, incolla, documento, gruppo;
   };
   const Caso casi[] = {
-      {"slot libero", true, false, false, "", "", 0, false, true, true, false, false, false,
-       false, false, false},
-      {"libero con riferimento", true, false, false, "Visita", "", 0, true, true, true, true,
-       true, false, false, false, false},
+      {"slot libero", true, false, false, "", "", 0, false, true, true, false, false, false, false,
+       false, false},
+      {"libero con riferimento", true, false, false, "Visita", "", 0, true, true, true, true, true,
+       false, false, false, false},
       {"cliente in sola lettura", false, true, false, "", "", 0, true, false, false, true, false,
        true, false, false, true},
       {"cliente fatturato in sola lettura", false, true, false, "", "5", 0, true, false, false,
@@ -77,9 +77,9 @@ TEST(SchedaPrenotazioneTesto, ControlRules) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
-    const ControlliSchedaPren r = RegoleSchedaPrenotazione(
-        c.mod, c.cliente, c.cancellata, QString::fromUtf8(c.rif), QString::fromUtf8(c.num),
-        c.appunti);
+    const ControlliSchedaPren r =
+        RegoleSchedaPrenotazione(c.mod, c.cliente, c.cancellata, QString::fromUtf8(c.rif),
+                                 QString::fromUtf8(c.num), c.appunti);
     EXPECT_EQ(r.salvaAbilitato, c.salvaAbil);
     EXPECT_EQ(r.salvaVisibile, c.salvaVis);
     EXPECT_EQ(r.inserisciVisibile, c.inserisci);
@@ -282,11 +282,11 @@ TEST_F(SchedaPrenotazioneTest, DayListingPrinted) {
     t.anno = 2026;
     t.mese = 3;
     CaricaPrenotazioni(t, NomeFilePrenotazioni(2026, 3));
-    ASSERT_EQ(
-        ModificaPrenotazioni(
-            t, {{5, 9, 1, QString(), QStringLiteral("-1|Controllo|urgente|||")},
-                {3, 9, 1, QString(), QString::number(rossi) + QStringLiteral("|Visita||12|09/03/2026|")}}),
-        EsitoModificaPrenotazioni::Salvata);
+    ASSERT_EQ(ModificaPrenotazioni(
+                  t, {{5, 9, 1, QString(), QStringLiteral("-1|Controllo|urgente|||")},
+                      {3, 9, 1, QString(),
+                       QString::number(rossi) + QStringLiteral("|Visita||12|09/03/2026|")}}),
+              EsitoModificaPrenotazioni::Salvata);
   }
   // The listing on its own: title row and the bookings in time order.
   {
@@ -294,8 +294,8 @@ TEST_F(SchedaPrenotazioneTest, DayListingPrinted) {
     platform::Griglia st(nullptr, "st", 6, 2, 1, 0);
     ListaPrenotazioniGiorno(st, t, 1, 9, RigheTabellaAgenda(), QStringLiteral("Paziente"), true);
     ASSERT_EQ(st.rowCount(), 4);
-    const QStringList titoli = {"Ore", "Paziente", "Riferimenti", "Annotazioni", "N.Doc.",
-                                "Data Doc."};
+    const QStringList titoli = {"Ore",         "Paziente", "Riferimenti",
+                                "Annotazioni", "N.Doc.",   "Data Doc."};
     for (int c = 0; c < 6; ++c) EXPECT_EQ(st.Cella(c, 0), titoli[c]);
     EXPECT_EQ(st.Cella(0, 1), QStringLiteral(" 09:00"));
     EXPECT_EQ(st.Cella(1, 1), QStringLiteral("Rossi Mario / Torino"));

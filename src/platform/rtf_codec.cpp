@@ -208,7 +208,11 @@ void LettoreRtf::DecodificaByte() {
 void LettoreRtf::ScriviTesto() {
   DecodificaByte();
   if (testoInAttesa_.isEmpty()) return;
-  cursore_.insertText(testoInAttesa_, formatoTesto_);
+  // Hidden and disabled text take their look here, so that a size or colour given after
+  // \v or \disabled is the one kept aside.
+  QTextCharFormat formato = formatoTesto_;
+  AggiornaAspettoRtf(formato);
+  cursore_.insertText(testoInAttesa_, formato);
   testoInAttesa_.clear();
   bloccoVuoto_ = false;
 }
@@ -494,6 +498,21 @@ void LettoreRtf::ParolaControllo(const QByteArray& parola, bool haParametro, int
     cambiaCarattere([&](QTextCharFormat& f) { f.setFontUnderline(false); });
   } else if (parola == "strike") {
     cambiaCarattere([&](QTextCharFormat& f) { f.setFontStrikeOut(acceso); });
+  } else if (parola == "v") {
+    cambiaCarattere([&](QTextCharFormat& f) {
+      if (acceso) f.setProperty(ProprietaNascostoRtf, true);
+      else f.clearProperty(ProprietaNascostoRtf);
+    });
+  } else if (parola == "protect") {
+    cambiaCarattere([&](QTextCharFormat& f) {
+      if (acceso) f.setProperty(ProprietaProtettoRtf, true);
+      else f.clearProperty(ProprietaProtettoRtf);
+    });
+  } else if (parola == "disabled") {
+    cambiaCarattere([&](QTextCharFormat& f) {
+      if (acceso) f.setProperty(ProprietaDisabilitatoRtf, true);
+      else f.clearProperty(ProprietaDisabilitatoRtf);
+    });
   } else if (parola == "super") {
     cambiaCarattere([&](QTextCharFormat& f) {
       f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
@@ -827,7 +846,8 @@ void ScrittoreRtf::Testo(const QString& testo, QByteArray& uscita) const {
   }
 }
 
-QByteArray ScrittoreRtf::FormatoCarattere(const QTextCharFormat& formato) {
+QByteArray ScrittoreRtf::FormatoCarattere(const QTextCharFormat& mostrato) {
+  const QTextCharFormat formato = FormatoRealeRtf(mostrato);
   QByteArray parole;
   const QStringList famiglie = formato.fontFamilies().toStringList();
   if (!famiglie.isEmpty() && !famiglie.first().isEmpty())
@@ -846,6 +866,9 @@ QByteArray ScrittoreRtf::FormatoCarattere(const QTextCharFormat& formato) {
   if (formato.hasProperty(QTextFormat::BackgroundBrush) &&
       formato.background().style() != Qt::NoBrush)
     parole += "\\chcbpat" + QByteArray::number(IndiceColore(formato.background().color()));
+  if (formato.boolProperty(ProprietaProtettoRtf)) parole += "\\protect";
+  if (formato.boolProperty(ProprietaNascostoRtf)) parole += "\\v";
+  if (formato.boolProperty(ProprietaDisabilitatoRtf)) parole += "\\disabled";
   return parole;
 }
 
@@ -949,6 +972,61 @@ QByteArray ScrittoreRtf::Scrivi() {
 }
 
 }  // namespace
+
+void AggiornaAspettoRtf(QTextCharFormat& formato) {
+  if (formato.hasProperty(ProprietaColoreOriginaleRtf)) {
+    const QBrush colore = qvariant_cast<QBrush>(formato.property(ProprietaColoreOriginaleRtf));
+    if (colore.style() == Qt::NoBrush)
+      formato.clearForeground();
+    else
+      formato.setForeground(colore);
+    formato.clearProperty(ProprietaColoreOriginaleRtf);
+  }
+  if (formato.hasProperty(ProprietaDimensioneOriginaleRtf)) {
+    const double punti = formato.doubleProperty(ProprietaDimensioneOriginaleRtf);
+    formato.clearProperty(QTextFormat::FontPixelSize);
+    if (punti > 0)
+      formato.setFontPointSize(punti);
+    else
+      formato.clearProperty(QTextFormat::FontPointSize);
+    formato.clearProperty(ProprietaDimensioneOriginaleRtf);
+  }
+  const bool nascosto = formato.boolProperty(ProprietaNascostoRtf);
+  const bool disabilitato = formato.boolProperty(ProprietaDisabilitatoRtf);
+  if (!nascosto && !disabilitato) return;
+  formato.setProperty(ProprietaColoreOriginaleRtf,
+                      formato.hasProperty(QTextFormat::ForegroundBrush) ? formato.foreground()
+                                                                        : QBrush());
+  if (nascosto) {
+    formato.setProperty(ProprietaDimensioneOriginaleRtf,
+                        formato.hasProperty(QTextFormat::FontPointSize) ? formato.fontPointSize()
+                                                                        : 0.0);
+    formato.clearProperty(QTextFormat::FontPointSize);
+    formato.setProperty(QTextFormat::FontPixelSize, 1);
+    formato.setForeground(QColor(Qt::transparent));
+  } else {
+    formato.setForeground(QColor(Qt::gray));
+  }
+}
+
+void ImpostaAttributoRtf(QTextCharFormat& formato, int proprieta, bool acceso) {
+  if (acceso)
+    formato.setProperty(proprieta, true);
+  else
+    formato.clearProperty(proprieta);
+  AggiornaAspettoRtf(formato);
+}
+
+QTextCharFormat FormatoRealeRtf(const QTextCharFormat& formato) {
+  QTextCharFormat reale = formato;
+  reale.clearProperty(ProprietaNascostoRtf);
+  reale.clearProperty(ProprietaDisabilitatoRtf);
+  AggiornaAspettoRtf(reale);
+  if (formato.boolProperty(ProprietaNascostoRtf)) reale.setProperty(ProprietaNascostoRtf, true);
+  if (formato.boolProperty(ProprietaDisabilitatoRtf))
+    reale.setProperty(ProprietaDisabilitatoRtf, true);
+  return reale;
+}
 
 bool ERtf(const QByteArray& dati) {
   qsizetype pos = 0;

@@ -96,8 +96,6 @@ QTextCharFormat EditorFormatoA(const QTextDocument& documento, int posizione) {
   return {};
 }
 
-int EditorContatoreImmagini = 0;
-
 QString ConEstensione(const QString& file, const QString& estensione, bool sostituisci) {
   const QFileInfo info(file);
   if (info.suffix().isEmpty()) return file + u'.' + estensione;
@@ -652,10 +650,10 @@ bool TEditorMainForm::eventFilter(QObject* oggetto, QEvent* evento) {
       return true;
     }
   }
-  if (oggetto == RichEdit1->viewport()) {
+  if (oggetto == RichEdit1->viewport() || oggetto == RichEdit1) {
     switch (evento->type()) {
       case QEvent::MouseButtonPress:
-        azioneInCorso_.clear();
+        if (oggetto == RichEdit1->viewport()) azioneInCorso_.clear();
         break;
       case QEvent::DragEnter:
       case QEvent::DragMove: {
@@ -773,35 +771,30 @@ void TEditorMainForm::CostruisciBarra() {
 }
 
 void TEditorMainForm::NuovoComandoAnnullabile() {
-  const int passi = RichEdit1->document()->availableUndoSteps();
   QString nome = azioneInCorso_;
   if (nome.isEmpty()) nome = ultimoTasto_.isEmpty() ? EditorAzioneDigitazione : ultimoTasto_;
-  nomiAzioni_.resize(std::size_t(std::max(passi - 1, 0)));
-  nomiAzioni_.push_back(nome);
+  nomiAnnulla_.push_back(nome);
+  nomiRipristina_.clear();
   AggiornaAnnulla();
 }
 
 void TEditorMainForm::AzzeraAnnulla() {
   RichEdit1->document()->clearUndoRedoStacks();
-  nomiAzioni_.clear();
+  nomiAnnulla_.clear();
+  nomiRipristina_.clear();
   AggiornaAnnulla();
 }
 
 QString TEditorMainForm::TestoAnnulla() const {
-  const int passi = RichEdit1->document()->availableUndoSteps();
-  if (passi <= 0 || std::size_t(passi) > nomiAzioni_.size() ||
-      nomiAzioni_[std::size_t(passi - 1)].isEmpty())
+  if (!RichEdit1->document()->isUndoAvailable() || nomiAnnulla_.empty())
     return QStringLiteral("&Annulla");
-  return QStringLiteral("&Annulla ") + nomiAzioni_[std::size_t(passi - 1)];
+  return QStringLiteral("&Annulla ") + nomiAnnulla_.back();
 }
 
 QString TEditorMainForm::TestoRipristina() const {
-  const QTextDocument* d = RichEdit1->document();
-  const int passi = d->availableUndoSteps();
-  if (d->availableRedoSteps() <= 0 || std::size_t(passi) >= nomiAzioni_.size() ||
-      nomiAzioni_[std::size_t(passi)].isEmpty())
+  if (!RichEdit1->document()->isRedoAvailable() || nomiRipristina_.empty())
     return QStringLiteral("&Ripristina");
-  return QStringLiteral("&Ripristina ") + nomiAzioni_[std::size_t(passi)];
+  return QStringLiteral("&Ripristina ") + nomiRipristina_.back();
 }
 
 void TEditorMainForm::AggiornaAnnulla() {
@@ -812,12 +805,24 @@ void TEditorMainForm::AggiornaAnnulla() {
   voceRipristina_->setEnabled(RichEdit1->document()->isRedoAvailable());
 }
 
+// Every undo and redo goes through these two (menu, keys, context menu), so that the names
+// move between the two lists in step with the document.
 void TEditorMainForm::Annulla() {
+  if (!RichEdit1->document()->isUndoAvailable()) return;
+  if (!nomiAnnulla_.empty()) {
+    nomiRipristina_.push_back(nomiAnnulla_.back());
+    nomiAnnulla_.pop_back();
+  }
   RichEdit1->undo();
   AggiornaAnnulla();
 }
 
 void TEditorMainForm::Ripristina() {
+  if (!RichEdit1->document()->isRedoAvailable()) return;
+  if (!nomiRipristina_.empty()) {
+    nomiAnnulla_.push_back(nomiRipristina_.back());
+    nomiRipristina_.pop_back();
+  }
   RichEdit1->redo();
   AggiornaAnnulla();
 }
@@ -855,6 +860,14 @@ bool TEditorMainForm::TastoConsentito(QKeyEvent* tasto) {
   }
   if (tasto->matches(QKeySequence::Paste)) {
     Incolla();
+    return false;
+  }
+  if (tasto->matches(QKeySequence::Undo)) {
+    Annulla();
+    return false;
+  }
+  if (tasto->matches(QKeySequence::Redo)) {
+    Ripristina();
     return false;
   }
   QTextCursor c = RichEdit1->textCursor();
@@ -1074,7 +1087,7 @@ bool TEditorMainForm::InserisciImmagineDa(const QImage& immagine, const QString&
     return false;
   }
   AzioneAnnullabile azione(*this, EditorAzioneInserimento);
-  const QString risorsa = QStringLiteral("editor-immagine-%1").arg(++EditorContatoreImmagini);
+  const QString risorsa = QStringLiteral("editor-immagine-%1").arg(++contatoreImmagini_);
   RichEdit1->document()->addResource(QTextDocument::ImageResource, QUrl(risorsa), immagine);
   QTextImageFormat formato;
   formato.setName(risorsa);

@@ -185,12 +185,14 @@ class TEditorMainForm : public FinestraModale {
   QAction* voceDisabilitato_ = nullptr;
   QAction* voceNascosto_ = nullptr;
   QMenu* menuModifica_ = nullptr;
-  // Names of the document's undo steps, oldest first: those that can be undone, then those
-  // that can be redone.
-  std::vector<QString> nomiAzioni_;
+  // Names of the document's undo steps, the last one on top: those that can be undone and
+  // those that can be redone.
+  std::vector<QString> nomiAnnulla_;
+  std::vector<QString> nomiRipristina_;
   QString azioneInCorso_;  // the name the next undo step takes, when set
   QString ultimoTasto_;    // the name of the last editing key (typing or deletion)
   bool aggiornandoFormato_ = false;
+  int contatoreImmagini_ = 0;  // names of the pictures inserted, unique in the document
 };
 
 // The editor, created on first use and kept until the program ends (null until then).

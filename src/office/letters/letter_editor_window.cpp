@@ -20,31 +20,31 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
-#include <QComboBox>
-#include <QFontComboBox>
-#include <QImageReader>
-#include <QKeyEvent>
-#include <QRadioButton>
-#include <QTextBlock>
-#include <QTextList>
-#include <QToolBar>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFontComboBox>
 #include <QFontDialog>
+#include <QImageReader>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QTextList>
+#include <QToolBar>
 
 namespace qo {
 
@@ -69,11 +69,10 @@ struct EditorColoreFisso {
   QRgb rgb;
 };
 constexpr EditorColoreFisso EditorColoriFissi[] = {
-    {"Nero", 0x000000},    {"Marrone", 0x800000}, {"Verde", 0x008000},   {"Oliva", 0x808000},
-    {"Blu Scuro", 0x000080}, {"Porpora", 0x800080}, {"Verde Acqua", 0x008080},
-    {"Grigio", 0x808080},  {"Argento", 0xC0C0C0}, {"Rosso", 0xFF0000},   {"Lime", 0x00FF00},
-    {"Giallo", 0xFFFF00},  {"Blu", 0x0000FF},     {"Fucsia", 0xFF00FF},  {"Azzurro", 0x00FFFF},
-    {"Bianco", 0xFFFFFF},
+    {"Nero", 0x000000},      {"Marrone", 0x800000}, {"Verde", 0x008000},       {"Oliva", 0x808000},
+    {"Blu Scuro", 0x000080}, {"Porpora", 0x800080}, {"Verde Acqua", 0x008080}, {"Grigio", 0x808080},
+    {"Argento", 0xC0C0C0},   {"Rosso", 0xFF0000},   {"Lime", 0x00FF00},        {"Giallo", 0xFFFF00},
+    {"Blu", 0x0000FF},       {"Fucsia", 0xFF00FF},  {"Azzurro", 0x00FFFF},     {"Bianco", 0xFFFFFF},
 };
 
 // The names of the undo steps shown by "&Annulla" and "&Ripristina".
@@ -214,9 +213,9 @@ void TEditorMainForm::CostruisciMenu() {
                      [this] { InserisciOggetto(); });
   platform::VoceMenu(modifica, "InsertImageItem", QStringLiteral("&Immagine..."), nullptr,
                      [this] { InserisciImmagine(); });
-  voceProprieta_ = platform::VoceMenu(modifica, "ObjectPropsItem",
-                                      QStringLiteral("Proprietà Oggetti"), "Alt+Return",
-                                      [this] { ProprietaOggetti(); });
+  voceProprieta_ =
+      platform::VoceMenu(modifica, "ObjectPropsItem", QStringLiteral("Proprietà Oggetti"),
+                         "Alt+Return", [this] { ProprietaOggetti(); });
 
   QMenu* formato = barra->addMenu(QStringLiteral("F&ormato"));
   platform::VoceMenu(formato, "BoldItem", QStringLiteral("Grassetto"), "Ctrl+B", [this] {
@@ -238,8 +237,8 @@ void TEditorMainForm::CostruisciMenu() {
   vocePedice_ = platform::VoceMenu(formato, "SubscriptItem", QStringLiteral("Pedice"), nullptr,
                                    [this] { CambiaApice(false); });
   for (int sfondo = 0; sfondo < 2; ++sfondo) {
-    QMenu* colori = formato->addMenu(sfondo ? QStringLiteral("Colore &Sfondo")
-                                            : QStringLiteral("C&olore"));
+    QMenu* colori =
+        formato->addMenu(sfondo ? QStringLiteral("Colore &Sfondo") : QStringLiteral("C&olore"));
     colori->setObjectName(sfondo ? QStringLiteral("BackColorMenu") : QStringLiteral("ColorMenu"));
     QAction* automatico = colori->addAction(QStringLiteral("Automatic"));
     automatico->setObjectName(sfondo ? QStringLiteral("BackColorAutomatic")
@@ -431,10 +430,9 @@ bool TEditorMainForm::ApriFile(const QString& file) {
 
 void TEditorMainForm::ApriDialogo(bool modello) {
   if (!ChiediSalvataggio()) return;
-  const QString scelto =
-      platform::Porta().ScegliFileDaAprire(
-          QStringLiteral("Apri"), CartellaArchivi(),
-          FiltroDialogo(modello ? FiltroModelli(true) : FiltroLettere(true)));
+  const QString scelto = platform::Porta().ScegliFileDaAprire(
+      QStringLiteral("Apri"), CartellaArchivi(),
+      FiltroDialogo(modello ? FiltroModelli(true) : FiltroLettere(true)));
   if (scelto.isEmpty()) return;
   ApriFile(scelto);
 }
@@ -479,10 +477,9 @@ bool TEditorMainForm::SalvaConNome(bool comeModello) {
   if (modello) estensione_ = EstensioneModelloCorrente();
   const QString proposto =
       nomeFile_ == QStringLiteral("SenzaNome") ? CartellaArchivi() + u'/' : nomeFile_;
-  QString file =
-      platform::Porta().ScegliFileDaSalvare(
-          QStringLiteral("Salva con Nome"), proposto,
-          FiltroDialogo(modello ? FiltroModelli(false) : FiltroLettere(false)));
+  QString file = platform::Porta().ScegliFileDaSalvare(
+      QStringLiteral("Salva con Nome"), proposto,
+      FiltroDialogo(modello ? FiltroModelli(false) : FiltroLettere(false)));
   if (file.isEmpty()) return false;
   file = ConEstensione(file, estensione_, modi_.nuovoModello);
   if (!ConfermaRiscrittura(file)) return false;
@@ -497,9 +494,9 @@ bool TEditorMainForm::SalvaConNome(bool comeModello) {
 }
 
 bool TEditorMainForm::SalvaSelezionato() {
-  QString file = platform::Porta().ScegliFileDaSalvare(
-      QStringLiteral("Salva Selezionato"), CartellaArchivi() + u'/',
-      FiltroDialogo(FiltroLettere(false)));
+  QString file = platform::Porta().ScegliFileDaSalvare(QStringLiteral("Salva Selezionato"),
+                                                       CartellaArchivi() + u'/',
+                                                       FiltroDialogo(FiltroLettere(false)));
   if (file.isEmpty()) return false;
   file = ConEstensione(file, estensione_, false);
   if (!ConfermaRiscrittura(file)) return false;
@@ -664,8 +661,8 @@ bool TEditorMainForm::eventFilter(QObject* oggetto, QEvent* evento) {
         }
         // Text dropped inside or taken out of protected text is refused.
         const int dove = RichEdit1->cursorForPosition(trascina->position().toPoint()).position();
-        const bool spostamento = trascina->source() == RichEdit1 ||
-                                 trascina->source() == RichEdit1->viewport();
+        const bool spostamento =
+            trascina->source() == RichEdit1 || trascina->source() == RichEdit1->viewport();
         const QTextCursor c = RichEdit1->textCursor();
         if (TestoProtetto(dove, dove) ||
             (spostamento && TestoProtetto(c.selectionStart(), c.selectionEnd()))) {
@@ -732,8 +729,7 @@ void TEditorMainForm::AggiornaStato() {
 
 // --- Generic editing.
 
-TEditorMainForm::AzioneAnnullabile::AzioneAnnullabile(TEditorMainForm& editor,
-                                                      const QString& nome)
+TEditorMainForm::AzioneAnnullabile::AzioneAnnullabile(TEditorMainForm& editor, const QString& nome)
     : editor_(editor) {
   editor_.azioneInCorso_ = nome;
 }
@@ -765,8 +761,10 @@ void TEditorMainForm::CostruisciBarra() {
   connect(FontSize, &QComboBox::textActivated, this, [this](const QString& testo) {
     bool ok = false;
     const double punti = QLocale::c().toDouble(QString(testo).replace(u',', u'.'), &ok);
-    if (ok && punti >= 1 && punti <= 1638) ImpostaDimensioneCarattere(punti);
-    else AggiornaFormato();
+    if (ok && punti >= 1 && punti <= 1638)
+      ImpostaDimensioneCarattere(punti);
+    else
+      AggiornaFormato();
   });
 }
 
@@ -959,10 +957,9 @@ void TEditorMainForm::IncollaSpeciale() {
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, &dialogo, &QDialog::accept);
   connect(annulla, &QPushButton::clicked, &dialogo, &QDialog::reject);
-  platform::LayoutFinestra(&dialogo,
-                           {platform::CreaControllo<QLabel>(&dialogo, "Label1",
-                                                            QStringLiteral("Incolla come:")),
-                            formattato, semplice, platform::RigaPulsanti({ok, annulla})});
+  platform::LayoutFinestra(&dialogo, {platform::CreaControllo<QLabel>(
+                                          &dialogo, "Label1", QStringLiteral("Incolla come:")),
+                                      formattato, semplice, platform::RigaPulsanti({ok, annulla})});
   if (platform::MostraModale(dialogo) != QDialog::Accepted) return;
   IncollaComeTesto(semplice->isChecked());
 }
@@ -977,12 +974,12 @@ bool TEditorMainForm::IncollaComeTesto(bool testoSemplice) {
                                    : QStringLiteral("application/rtf");
     if (dati->hasFormat(formatoRtf)) {
       QTextDocument letto;
-      if (platform::LeggiRtf(dati->data(formatoRtf), letto))
-        parte = QTextDocumentFragment(&letto);
+      if (platform::LeggiRtf(dati->data(formatoRtf), letto)) parte = QTextDocumentFragment(&letto);
     }
     if (parte.isEmpty() && dati->hasHtml()) parte = QTextDocumentFragment::fromHtml(dati->html());
   }
-  if (parte.isEmpty() && dati->hasText()) parte = QTextDocumentFragment::fromPlainText(dati->text());
+  if (parte.isEmpty() && dati->hasText())
+    parte = QTextDocumentFragment::fromPlainText(dati->text());
   if (parte.isEmpty()) return false;
   if (!SelezioneModificabile()) {
     platform::Bip();
@@ -1076,8 +1073,10 @@ int TEditorMainForm::SostituisciTutti(const QString& cerca, const QString& con, 
     }
     blocco.endEditBlock();
   }
-  if (trovati == 0) MostraTesto(QStringLiteral("Text \"%1\" not found.").arg(cerca));
-  else if (sostituiti < trovati) platform::Bip();
+  if (trovati == 0)
+    MostraTesto(QStringLiteral("Text \"%1\" not found.").arg(cerca));
+  else if (sostituiti < trovati)
+    platform::Bip();
   return sostituiti;
 }
 
@@ -1120,9 +1119,9 @@ void TEditorMainForm::InserisciImmagine() {
 void TEditorMainForm::InserisciOggetto() {
   // Objects of other programs cannot be embedded here: a picture file is inserted as a
   // picture, any other file is refused with a message.
-  const QString file = platform::Porta().ScegliFileDaAprire(
-      QStringLiteral("Inserisci Oggetto"), CartellaArchivi(),
-      FiltroDialogo(QStringLiteral("Tutti i file (*.*)|*.*")));
+  const QString file =
+      platform::Porta().ScegliFileDaAprire(QStringLiteral("Inserisci Oggetto"), CartellaArchivi(),
+                                           FiltroDialogo(QStringLiteral("Tutti i file (*.*)|*.*")));
   if (file.isEmpty()) return;
   if (!QImageReader(file).canRead()) {
     MostraErrore(QStringLiteral("Il file ") + file +
@@ -1214,8 +1213,10 @@ void TEditorMainForm::ImpostaCarattere(const std::function<void(QTextCharFormat&
 void TEditorMainForm::ImpostaColore(const QColor& colore, bool sfondo) {
   ImpostaCarattere([&](QTextCharFormat& f) {
     if (sfondo) {
-      if (colore.isValid()) f.setBackground(colore);
-      else f.clearBackground();
+      if (colore.isValid())
+        f.setBackground(colore);
+      else
+        f.clearBackground();
     } else if (f.hasProperty(platform::ProprietaColoreOriginaleRtf)) {
       // Hidden or disabled text: the colour kept aside changes, the look stays.
       f.setProperty(platform::ProprietaColoreOriginaleRtf,

@@ -21,13 +21,13 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QRadioButton>
-#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -81,9 +81,7 @@ class EditorGenericoTest : public test::AmbienteTest {
   }
 
   QTextEdit& testo() { return *editor_->RichEdit1; }
-  QAction* voce(const char* nome) {
-    return editor_->findChild<QAction*>(QLatin1String(nome));
-  }
+  QAction* voce(const char* nome) { return editor_->findChild<QAction*>(QLatin1String(nome)); }
   void Seleziona(int da, int a) {
     QTextCursor c = testo().textCursor();
     c.setPosition(da);
@@ -291,9 +289,8 @@ TEST_F(EditorGenericoTest, SostituisciDallaFinestraConLaSelezioneEIlMessaggio) {
     Clicca(d, QStringLiteral("BtnChiudi"));
   };
   voce("EditReplaceItem")->trigger();
-  EXPECT_EQ(porta().testiMostrati(),
-            QStringList({QStringLiteral("Text \"topo\" not found."),
-                         QStringLiteral("Text \"topo\" not found.")}));
+  EXPECT_EQ(porta().testiMostrati(), QStringList({QStringLiteral("Text \"topo\" not found."),
+                                                  QStringLiteral("Text \"topo\" not found.")}));
   EXPECT_EQ(voce("EditReplaceItem")->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
   EXPECT_EQ(voce("EditUndoItem")->text(), QStringLiteral("&Annulla Sostituzione"));
 }
@@ -306,8 +303,8 @@ TEST_F(EditorGenericoTest, IncollaSpecialeTestoSempliceOFormattato) {
   bool formattato = false;
   porta().gestori[QStringLiteral("PasteSpecialDialog")] = [&](QDialog& d) {
     EXPECT_TRUE(Controllo<QRadioButton>(d, QStringLiteral("RadioRtf"))->isEnabled());
-    Controllo<QRadioButton>(d, formattato ? QStringLiteral("RadioRtf")
-                                          : QStringLiteral("RadioTesto"))
+    Controllo<QRadioButton>(d,
+                            formattato ? QStringLiteral("RadioRtf") : QStringLiteral("RadioTesto"))
         ->setChecked(true);
     Clicca(d, QStringLiteral("OKBtn"));
   };
@@ -473,6 +470,38 @@ TEST_F(EditorGenericoTest, UnClicSuUnCollegamentoLoApreConIlProgrammaAssociato) 
   EditorMouse(testo().viewport(), QEvent::MouseButtonPress, punto);
   EditorMouse(testo().viewport(), QEvent::MouseButtonRelease, punto);
   EXPECT_EQ(aperti, QList<QUrl>({QUrl(QStringLiteral("https://esempio.it/"))}));
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+TEST(EditorRtfElenchi, PuntiElencoEAllineamentoDellUltimoParagrafoSopravvivono) {
+  // As rich-text editors write a bullet list, closed by a right-aligned paragraph.
+  const QByteArray rtf =
+      "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Symbol;}}\r\n"
+      "\\pard{\\pntext\\f1\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'B7}}"
+      "\\fi-720\\li720 primo\\par\r\n"
+      "{\\pntext\\f1\\'B7\\tab}secondo\\par\r\n"
+      "\\pard\\qr Firma}";
+  QTextDocument d;
+  ASSERT_TRUE(platform::LeggiRtf(rtf, d));
+  const auto controlla = [](const QTextDocument& doc) {
+    ASSERT_EQ(doc.blockCount(), 3);
+    EXPECT_EQ(doc.toPlainText().toStdString(), "primo\nsecondo\nFirma");
+    const QTextBlock primo = doc.begin();
+    ASSERT_NE(primo.textList(), nullptr);
+    EXPECT_EQ(primo.next().textList(), primo.textList());
+    EXPECT_EQ(primo.next().next().textList(), nullptr);
+    EXPECT_EQ(primo.next().next().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+              Qt::AlignRight);
+  };
+  controlla(d);
+  QTextDocument riletto;
+  ASSERT_TRUE(platform::LeggiRtf(platform::ScriviRtf(d), riletto));
+  controlla(riletto);
 }
 
 }  // namespace

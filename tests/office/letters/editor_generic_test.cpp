@@ -12,6 +12,7 @@
 #include "support/scripted_port.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
+#include "support/window_fit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -359,6 +360,7 @@ TEST_F(EditorGenericoTest, ImmagineOggettoEProprieta) {
 
 TEST_F(EditorGenericoTest, CaratteriColoriElencoEApici) {
   EditorScrivi(&testo(), QStringLiteral("rosso"));
+  EXPECT_EQ(test::DifettiAdattamento(*editor_), QStringList());
   auto* colori = editor_->findChild<QMenu*>(QStringLiteral("ColorMenu"));
   auto* sfondi = editor_->findChild<QMenu*>(QStringLiteral("BackColorMenu"));
   ASSERT_TRUE(colori && sfondi);

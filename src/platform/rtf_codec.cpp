@@ -17,6 +17,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <QTextList>
 #include <QUrl>
 
 #include <algorithm>
@@ -52,6 +53,7 @@ struct StatoGruppo {
   QTextBlockFormat paragrafo;
   int saltiUnicode = 1;  // \ucN
   bool inTabella = false;
+  bool puntoElenco = false;  // the paragraph is a bullet item ({\*\pn\pnlvlblt ...})
 };
 
 struct DatiImmagine {
@@ -112,6 +114,8 @@ class LettoreRtf {
   void DecodificaByte();
   void ScriviTesto();
   void FinePargrafo();
+  // Puts the current paragraph in a bullet list: the one of the paragraph before, or a new one.
+  void MettiInElenco();
   void InserisciImmagine(const DatiImmagine& immagine);
 
   // --- Groups.
@@ -153,6 +157,8 @@ class LettoreRtf {
   int immaginiInserite_ = 0;
   bool documentoIniziato_ = false;
   bool bloccoVuoto_ = true;
+  // The last paragraph's format, taken when the document's group closes.
+  std::optional<StatoGruppo> statoFinale_;
 };
 
 QTextCharFormat LettoreRtf::FormatoCarattereBase() const {
@@ -208,7 +214,11 @@ void LettoreRtf::DecodificaByte() {
 void LettoreRtf::ScriviTesto() {
   DecodificaByte();
   if (testoInAttesa_.isEmpty()) return;
-  cursore_.insertText(testoInAttesa_, formatoTesto_);
+  // Hidden and disabled text take their look here, so that a size or colour given after
+  // \v or \disabled is the one kept aside.
+  QTextCharFormat formato = formatoTesto_;
+  AggiornaAspettoRtf(formato);
+  cursore_.insertText(testoInAttesa_, formato);
   testoInAttesa_.clear();
   bloccoVuoto_ = false;
 }
@@ -216,8 +226,18 @@ void LettoreRtf::ScriviTesto() {
 void LettoreRtf::FinePargrafo() {
   ScriviTesto();
   cursore_.setBlockFormat(Stato().paragrafo);
+  if (Stato().puntoElenco) MettiInElenco();
   cursore_.insertBlock(Stato().paragrafo, Stato().carattere);
   bloccoVuoto_ = true;
+}
+
+void LettoreRtf::MettiInElenco() {
+  const QTextBlock prima = cursore_.block().previous();
+  if (prima.isValid() && prima.textList() &&
+      prima.textList()->format().style() == QTextListFormat::ListDisc)
+    prima.textList()->add(cursore_.block());
+  else
+    cursore_.createList(QTextListFormat::ListDisc);
 }
 
 void LettoreRtf::InserisciImmagine(const DatiImmagine& immagine) {
@@ -280,6 +300,7 @@ void LettoreRtf::ChiudiGruppo() {
   saltaAncora_ = 0;
   const StatoGruppo chiuso = pila_.back();
   pila_.pop_back();
+  if (pila_.size() == 1) statoFinale_ = chiuso;
   if (chiuso.destinazione == Destinazione::Immagine &&
       (pila_.empty() || pila_.back().destinazione != Destinazione::Immagine)) {
     if (!immagini_.empty()) {
@@ -304,7 +325,7 @@ bool LettoreRtf::DestinazioneNota(const QByteArray& parola) {
       "fonttbl", "colortbl", "pict", "fldinst", "shppict", "object", "result", "fldrslt",
       "stylesheet", "info", "header", "headerl", "headerr", "headerf", "footer", "footerl",
       "footerr", "footerf", "footnote", "annotation", "listtable", "listoverridetable",
-      "revtbl", "nonshppict", "filetbl", "template", "pn", "xe", "tc", "shp", "do",
+      "revtbl", "nonshppict", "filetbl", "template", "pn", "pntext", "xe", "tc", "shp", "do",
       "objdata", "objclass", "txe", "rxe", "author", "operator"};
   if (!note.contains(parola)) return false;
   ScriviTesto();
@@ -453,6 +474,7 @@ void LettoreRtf::ParolaControllo(const QByteArray& parola, bool haParametro, int
     ScriviTesto();
     stato.paragrafo = QTextBlockFormat();
     stato.inTabella = false;
+    stato.puntoElenco = false;
   } else if (parola == "ql") {
     stato.paragrafo.setAlignment(Qt::AlignLeft);
   } else if (parola == "qr") {
@@ -494,6 +516,27 @@ void LettoreRtf::ParolaControllo(const QByteArray& parola, bool haParametro, int
     cambiaCarattere([&](QTextCharFormat& f) { f.setFontUnderline(false); });
   } else if (parola == "strike") {
     cambiaCarattere([&](QTextCharFormat& f) { f.setFontStrikeOut(acceso); });
+  } else if (parola == "v") {
+    cambiaCarattere([&](QTextCharFormat& f) {
+      if (acceso)
+        f.setProperty(ProprietaNascostoRtf, true);
+      else
+        f.clearProperty(ProprietaNascostoRtf);
+    });
+  } else if (parola == "protect") {
+    cambiaCarattere([&](QTextCharFormat& f) {
+      if (acceso)
+        f.setProperty(ProprietaProtettoRtf, true);
+      else
+        f.clearProperty(ProprietaProtettoRtf);
+    });
+  } else if (parola == "disabled") {
+    cambiaCarattere([&](QTextCharFormat& f) {
+      if (acceso)
+        f.setProperty(ProprietaDisabilitatoRtf, true);
+      else
+        f.clearProperty(ProprietaDisabilitatoRtf);
+    });
   } else if (parola == "super") {
     cambiaCarattere([&](QTextCharFormat& f) {
       f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
@@ -653,8 +696,10 @@ bool LettoreRtf::Leggi(QString* errore) {
             pos = n;
             break;
           }
+          const bool elenco = parola == "pn" && dati_.mid(pos, q - pos).contains("\\pnlvlblt");
           pos = q;
           ChiudiGruppo();
+          if (elenco) Stato().puntoElenco = true;
           if (pila_.size() == 1) {
             chiuso = true;
             break;
@@ -759,7 +804,13 @@ bool LettoreRtf::Leggi(QString* errore) {
     }
   }
   ScriviTesto();
-  if (!pila_.empty()) cursore_.setBlockFormat(pila_.back().paragrafo);
+  // The last paragraph has no \par: it takes the format it had when the document's group
+  // closed (the state outside the document has none).
+  const StatoGruppo& ultimo = statoFinale_ && pila_.size() <= 1 ? *statoFinale_ : pila_.back();
+  if (!pila_.empty()) {
+    cursore_.setBlockFormat(ultimo.paragrafo);
+    if (ultimo.puntoElenco) MettiInElenco();
+  }
   if (!chiuso)
     return fallisci(QStringLiteral("il testo RTF è incompleto (file troncato)"));
   return true;
@@ -827,7 +878,8 @@ void ScrittoreRtf::Testo(const QString& testo, QByteArray& uscita) const {
   }
 }
 
-QByteArray ScrittoreRtf::FormatoCarattere(const QTextCharFormat& formato) {
+QByteArray ScrittoreRtf::FormatoCarattere(const QTextCharFormat& mostrato) {
+  const QTextCharFormat formato = FormatoRealeRtf(mostrato);
   QByteArray parole;
   const QStringList famiglie = formato.fontFamilies().toStringList();
   if (!famiglie.isEmpty() && !famiglie.first().isEmpty())
@@ -846,6 +898,9 @@ QByteArray ScrittoreRtf::FormatoCarattere(const QTextCharFormat& formato) {
   if (formato.hasProperty(QTextFormat::BackgroundBrush) &&
       formato.background().style() != Qt::NoBrush)
     parole += "\\chcbpat" + QByteArray::number(IndiceColore(formato.background().color()));
+  if (formato.boolProperty(ProprietaProtettoRtf)) parole += "\\protect";
+  if (formato.boolProperty(ProprietaNascostoRtf)) parole += "\\v";
+  if (formato.boolProperty(ProprietaDisabilitatoRtf)) parole += "\\disabled";
   return parole;
 }
 
@@ -883,6 +938,9 @@ QByteArray ScrittoreRtf::Scrivi() {
     primo = false;
     const QTextBlockFormat paragrafo = blocco.blockFormat();
     corpo += "\\pard";
+    // A list item is written as a bullet paragraph, as rich-text editors read it.
+    if (blocco.textList())
+      corpo += "{\\pntext\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnindent0{\\pntxtb\\'b7}}";
     switch (paragrafo.alignment() & Qt::AlignHorizontal_Mask) {
       case Qt::AlignRight:
         corpo += "\\qr";
@@ -949,6 +1007,61 @@ QByteArray ScrittoreRtf::Scrivi() {
 }
 
 }  // namespace
+
+void AggiornaAspettoRtf(QTextCharFormat& formato) {
+  if (formato.hasProperty(ProprietaColoreOriginaleRtf)) {
+    const QBrush colore = qvariant_cast<QBrush>(formato.property(ProprietaColoreOriginaleRtf));
+    if (colore.style() == Qt::NoBrush)
+      formato.clearForeground();
+    else
+      formato.setForeground(colore);
+    formato.clearProperty(ProprietaColoreOriginaleRtf);
+  }
+  if (formato.hasProperty(ProprietaDimensioneOriginaleRtf)) {
+    const double punti = formato.doubleProperty(ProprietaDimensioneOriginaleRtf);
+    formato.clearProperty(QTextFormat::FontPixelSize);
+    if (punti > 0)
+      formato.setFontPointSize(punti);
+    else
+      formato.clearProperty(QTextFormat::FontPointSize);
+    formato.clearProperty(ProprietaDimensioneOriginaleRtf);
+  }
+  const bool nascosto = formato.boolProperty(ProprietaNascostoRtf);
+  const bool disabilitato = formato.boolProperty(ProprietaDisabilitatoRtf);
+  if (!nascosto && !disabilitato) return;
+  formato.setProperty(ProprietaColoreOriginaleRtf, formato.hasProperty(QTextFormat::ForegroundBrush)
+                                                       ? formato.foreground()
+                                                       : QBrush());
+  if (nascosto) {
+    formato.setProperty(
+        ProprietaDimensioneOriginaleRtf,
+        formato.hasProperty(QTextFormat::FontPointSize) ? formato.fontPointSize() : 0.0);
+    formato.clearProperty(QTextFormat::FontPointSize);
+    formato.setProperty(QTextFormat::FontPixelSize, 1);
+    formato.setForeground(QColor(Qt::transparent));
+  } else {
+    formato.setForeground(QColor(Qt::gray));
+  }
+}
+
+void ImpostaAttributoRtf(QTextCharFormat& formato, int proprieta, bool acceso) {
+  if (acceso)
+    formato.setProperty(proprieta, true);
+  else
+    formato.clearProperty(proprieta);
+  AggiornaAspettoRtf(formato);
+}
+
+QTextCharFormat FormatoRealeRtf(const QTextCharFormat& formato) {
+  QTextCharFormat reale = formato;
+  reale.clearProperty(ProprietaNascostoRtf);
+  reale.clearProperty(ProprietaDisabilitatoRtf);
+  AggiornaAspettoRtf(reale);
+  if (formato.boolProperty(ProprietaNascostoRtf)) reale.setProperty(ProprietaNascostoRtf, true);
+  if (formato.boolProperty(ProprietaDisabilitatoRtf))
+    reale.setProperty(ProprietaDisabilitatoRtf, true);
+  return reale;
+}
 
 bool ERtf(const QByteArray& dati) {
   qsizetype pos = 0;

@@ -17,6 +17,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTextFormat>
 
 class QTextDocument;
 
@@ -25,6 +26,25 @@ namespace qo::platform {
 constexpr int ProfonditaMassimaRtf = 200;
 // Largest rich-text file CaricaFileRtf accepts.
 constexpr qint64 DimensioneMassimaFileRtf = 64 * 1024 * 1024;
+
+// Character properties of the rich-text editor that Qt has no property for, read and
+// written by the codec: protected text (\protect), hidden text (\v) and disabled text
+// (\disabled). Hidden text is drawn transparent at one pixel, so it is neither seen nor
+// printed, and disabled text grey; the colour and size they had are kept aside in the two
+// "Originale" properties and are what the file stores.
+enum ProprietaTestoRtf : int {
+  ProprietaProtettoRtf = QTextFormat::UserProperty + 0x5201,
+  ProprietaNascostoRtf,
+  ProprietaDisabilitatoRtf,
+  ProprietaColoreOriginaleRtf,
+  ProprietaDimensioneOriginaleRtf,
+};
+// Switches one of the three flags on or off and gives the format the look its flags ask for.
+void ImpostaAttributoRtf(QTextCharFormat& formato, int proprieta, bool acceso);
+// Gives the format the look of its flags (restoring its own colour and size first).
+void AggiornaAspettoRtf(QTextCharFormat& formato);
+// The format as the file keeps it: the look of hidden and disabled text undone, flags kept.
+QTextCharFormat FormatoRealeRtf(const QTextCharFormat& formato);
 
 // True when the bytes start (after blanks) with "{\rtf".
 bool ERtf(const QByteArray& dati);

@@ -8,14 +8,24 @@
 #include "foundation/windows/modal_window.h"
 
 #include <QString>
+#include <QTextCharFormat>
+
+#include <functional>
+#include <vector>
 
 class QAction;
+class QComboBox;
+class QFontComboBox;
 class QLabel;
 class QMenu;
+class QMimeData;
 class QTextEdit;
+class QToolBar;
 class QPrinter;
 
 namespace qo {
+
+class TRighelloEditor;
 
 class TEditorMainForm : public FinestraModale {
   Q_OBJECT
@@ -55,6 +65,48 @@ class TEditorMainForm : public FinestraModale {
   void SelezionaTuttoCopia();
   void Trova(const QString& testo);
   void TrovaSuccessivo();
+
+  // --- Generic editing.
+  void Annulla();
+  void Ripristina();
+  // The captions of "&Annulla" and "&Ripristina" with the name of the action they undo or redo.
+  QString TestoAnnulla() const;
+  QString TestoRipristina() const;
+  void Taglia();
+  void Incolla();
+  // "Incolla &Speciale...": asks plain or rich text, then pastes it.
+  void IncollaSpeciale();
+  // Pastes the clipboard as plain text or as rich text; false when refused or empty.
+  bool IncollaComeTesto(bool testoSemplice);
+  // "Sostituisci": the find and replace window, seeded with the selection.
+  void Sostituisci();
+  // Replaces the selection when it is the text sought, then finds the next one.
+  void SostituisciUno(const QString& cerca, const QString& con, bool maiuscole);
+  // Replaces every occurrence; returns how many (protected ones are left as they are).
+  int SostituisciTutti(const QString& cerca, const QString& con, bool maiuscole);
+  // "&Immagine..." and "&Oggetto...": a file chosen and inserted as a picture.
+  void InserisciImmagine();
+  void InserisciOggetto();
+  bool InserisciFileImmagine(const QString& file);
+  // "Proprietà Oggetti": the size of the selected picture.
+  void ProprietaOggetti();
+  bool ImmagineSelezionata() const;
+  // Character formatting of the selection (or of the text to be typed).
+  void ImpostaCarattere(const std::function<void(QTextCharFormat&)>& modifica);
+  void ImpostaColore(const QColor& colore, bool sfondo);  // invalid colour: "Automatic"
+  void ImpostaNomeCarattere(const QString& famiglia);
+  void ImpostaDimensioneCarattere(double punti);
+  void CambiaApice(bool sopra);
+  void CambiaElenco();
+  // "Pr&otetto", "&Disabled", "Nascosto": switches the attribute on the selection.
+  void CambiaAttributo(int proprieta);
+  // Sets the current paragraph's indents (editor units), as the ruler does.
+  void ImpostaRientri(double primaRiga, double sinistro, double destro);
+  // A file dropped on the editor: asks to save the changes, then opens it.
+  void ApriFileTrascinato(const QString& file);
+  // True when a change of the text between the two positions (equal: an insertion there)
+  // would touch protected text.
+  bool TestoProtetto(int da, int a) const;
   void Chiudi(bool esci);
   // "Salvare le modifiche" for a modified document; false when the person cancelled.
   bool ChiediSalvataggio();
@@ -70,6 +122,10 @@ class TEditorMainForm : public FinestraModale {
   QTextEdit* RichEdit1 = nullptr;
   QMenu* MenuChiavi = nullptr;
   QLabel* StatusBar = nullptr;
+  QToolBar* ToolBar = nullptr;
+  QFontComboBox* FontName = nullptr;
+  QComboBox* FontSize = nullptr;
+  TRighelloEditor* Ruler = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
@@ -85,6 +141,25 @@ class TEditorMainForm : public FinestraModale {
   QString FiltroLettere(bool apertura) const;
   QString EstensioneModelloCorrente() const;
   bool ScriviFile(const QString& file, bool soloSelezione);
+  void CostruisciBarra();
+  void AggiornaAnnulla();
+  void AggiornaFormato();
+  void NuovoComandoAnnullabile();
+  void AzzeraAnnulla();
+  // Checks a key that would change the text; false when it must be refused.
+  bool TastoConsentito(QKeyEvent* tasto);
+  bool SelezioneModificabile() const;
+  bool InserisciImmagineDa(const QImage& immagine, const QString& nome);
+
+  // The name the next undo step takes (the editor's own command under way).
+  class AzioneAnnullabile {
+   public:
+    AzioneAnnullabile(TEditorMainForm& editor, const QString& nome);
+    ~AzioneAnnullabile();
+
+   private:
+    TEditorMainForm& editor_;
+  };
 
   Modi modi_;
   QString destinatario_;
@@ -100,6 +175,24 @@ class TEditorMainForm : public FinestraModale {
   QAction* voceEsci_ = nullptr;
   QAction* voceEmail_ = nullptr;
   QAction* voceInserisci_ = nullptr;
+  QAction* voceAnnulla_ = nullptr;
+  QAction* voceRipristina_ = nullptr;
+  QAction* voceProprieta_ = nullptr;
+  QAction* voceApice_ = nullptr;
+  QAction* vocePedice_ = nullptr;
+  QAction* voceElenco_ = nullptr;
+  QAction* voceProtetto_ = nullptr;
+  QAction* voceDisabilitato_ = nullptr;
+  QAction* voceNascosto_ = nullptr;
+  QMenu* menuModifica_ = nullptr;
+  // Names of the document's undo steps, the last one on top: those that can be undone and
+  // those that can be redone.
+  std::vector<QString> nomiAnnulla_;
+  std::vector<QString> nomiRipristina_;
+  QString azioneInCorso_;  // the name the next undo step takes, when set
+  QString ultimoTasto_;    // the name of the last editing key (typing or deletion)
+  bool aggiornandoFormato_ = false;
+  int contatoreImmagini_ = 0;  // names of the pictures inserted, unique in the document
 };
 
 // The editor, created on first use and kept until the program ends (null until then).

@@ -568,8 +568,8 @@ bool TFormHotLine::InserisciInterventoHotLine() {
   nuova.Note = Edit_Note->text();
   nuova.CodiceCliente = codice_;
   int riga = 0;
-  const bool salvata =
-      InserisciRigaHotLine(Tabella(), buffer_, codice_, HotLineInversaOk, nuova, riga);
+  const bool salvata = InserisciRigaHotLine(Tabella(), buffer_, codice_, HotLineInversaOk, nuova,
+                                            lettoAllApertura_, riga);
   if (riga > 0) StringGrid1->setCurrentCell(riga, ColHLDescrizione);
   return salvata;
 }

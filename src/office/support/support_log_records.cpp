@@ -284,9 +284,17 @@ bool SalvaHotLine(platform::ModelloGriglia& t, QStringList& buffer, const QStrin
                   bool scrivi) {
   buffer.clear();
   const int n = UltimaRigaDatataHotLine(t);
+  // The summary opened as a log keeps each row's customer code as its tenth field: saved
+  // without it, it would read as the log of customer 581.
+  const QString cinque = RiempiZeriSinistra(CodiceRiepilogoHotLine, 5);
+  const bool riepilogo = RiempiZeriSinistra(codice.trimmed(), 5) == cinque;
   const auto aggiungi = [&](int r) {
-    if (!HlVuoto(t.Cella(ColHLDataOra, r)))
-      buffer << RigaFileHotLine(LeggiRigaTabellaHotLine(t, r));
+    if (HlVuoto(t.Cella(ColHLDataOra, r))) return;
+    QString linea = RigaFileHotLine(LeggiRigaTabellaHotLine(t, r));
+    const QString cliente = t.Cella(ColHLCodiceCliente, r).trimmed();
+    if (riepilogo && !cliente.isEmpty() && RiempiZeriSinistra(cliente, 5) != cinque)
+      linea += FormattaCampo(cliente);
+    buffer << linea;
   };
   if (HotLineInversaOk) {
     for (int r = n; r >= 1; --r) aggiungi(r);

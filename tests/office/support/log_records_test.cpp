@@ -293,6 +293,13 @@ TEST_F(HotLineTest, SummarySkipsItsOwnFileAndKeepsTheOtherCustomers) {
   QStringList buffer;
   ASSERT_TRUE(CaricaHotLine(t, buffer, CodiceRiepilogoHotLine, false, true));
   EXPECT_EQ(t.Cella(10, 3), QStringLiteral("0600"));
+  // Saved from the log window, the summary stays a summary.
+  ASSERT_TRUE(SalvaHotLine(t, buffer, CodiceRiepilogoHotLine, true));
+  EXPECT_FALSE(RiepilogoHotLineECliente());
+  EXPECT_EQ(LeggiByte(Log(QStringLiteral("Z00581.hlt"))),
+            QByteArray("a|01/01/2024 10:00:00|5||1|L||6||0001|\r\n"
+                       "b|02/01/2024 10:00:00|6||1|L||6||0001|\r\n"
+                       "c|03/01/2024 10:00:00|7||1|L||9||0600|\r\n"));
   CancellaRiepilogoHotLine();
   EXPECT_FALSE(QFile::exists(Log(QStringLiteral("Z00581.hlt"))));
 }

@@ -162,8 +162,9 @@ bool SalvaModificheHotLine(platform::ModelloGriglia& tabella, QStringList& buffe
 
 // --- Totals.
 
-// The totals of the table's rows (no global touched); errore set when a number did not
-// parse. The working date is dataLavoro (a day number as DataLavoro gives).
+// The totals of the table's rows, leaving TotaliHotLineCorrenti and the shared values alone;
+// errore set when a number did not parse (a date that does not parse is shown as an error and
+// counts as day 0). The working date is dataLavoro (a day number as DataLavoro gives).
 TotaliMinutiHotLine TotaliRigheHotLine(const platform::ModelloGriglia& tabella, double dataLavoro,
                                        bool& errore);
 // Computes TotaliHotLineCorrenti from the table and the four shared values; reports bad

@@ -5,6 +5,7 @@
 #include "office/support/support_log_window.h"
 
 #include "registry/services/installed_services.h"
+#include "registry/values/progressive_codes.h"
 
 #include "../../registry/record_editor_fixture.h"
 
@@ -57,6 +58,31 @@ TEST_F(SchedaHotLineTest, CallRecordedFromTheCardComesBackIntoItsFields) {
   EXPECT_TRUE(riga.endsWith("|12||1|||6||\r\n")) << riga.constData();
   EXPECT_EQ(conteggio, QStringLiteral("1"));
   EXPECT_EQ(tempo, QStringLiteral("12:00"));
+}
+
+// The summary runs over the customers' codes up to the next free one, read from the codes in
+// use without taking a number from the shared counter of the stations.
+TEST_F(SchedaHotLineTest, SummaryReadsTheHighestCodeWithoutAdvancingTheCounter) {
+  Aggiungi(ArchivioClienti, {{1, "ROSSI"}, {8, "1"}});
+  Aggiungi(ArchivioClienti, {{1, "VERDI"}, {8, "2"}});
+  Ricarica(ArchivioClienti);
+  ModoRete = true;
+  ArchivioClienti->DAT.CodiceNumProgOk = true;
+  ArchivioClienti->DAT.Ultm_NumProg = 0;
+  QDir().mkpath(DirArchivi + QStringLiteral("/HL"));
+  for (const char* codice : {"00001", "00003", "00004"}) {
+    QFile f(DirArchivi + QStringLiteral("/HL/Z") + QLatin1String(codice) + QStringLiteral(".hlt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("R|01/01/2024 10:00:00|5||1|L||6||") + codice + "\r\n");
+  }
+  CreaRiepilogoHotLine();
+  // Codes 1 to 3 (the next free code): the log of code 4 is beyond them.
+  ASSERT_FALSE(porta().messaggi.empty());
+  EXPECT_EQ(porta().messaggi.back().testo,
+            QStringLiteral("Riepilogo effettuato su 2 clienti per un totale di 2 interventi"));
+  EXPECT_EQ(ArchivioClienti->DAT.Ultm_NumProg, 0);
+  EXPECT_FALSE(QFile::exists(NomeFileCodiceNumProg(ArchivioClienti, false)));
+  ModoRete = false;
 }
 
 }  // namespace

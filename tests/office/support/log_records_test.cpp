@@ -399,6 +399,23 @@ TEST_F(HotLineTest, SavingEditsKeepsRowsAnotherStationAddedMeanwhile) {
 namespace qo {
 namespace {
 
+TEST_F(HotLineTest, LogFolderThatCannotBeMadeFailsTheSaveAndSaysSo) {
+  // A file where the log folder should be.
+  ScriviByte(DirArchivi + QStringLiteral("/HL"), "x");
+  platform::ModelloGriglia t;
+  RiempiTabellaHotLine(t, {}, QStringLiteral("3"), false, true);
+  RigaHotLine r;
+  r.Descrizione = QStringLiteral("x");
+  r.DataOra = QStringLiteral("14/06/2024 10:00:00");
+  int riga = 0;
+  QStringList buffer, letto;
+  EXPECT_FALSE(InserisciRigaHotLine(t, buffer, QStringLiteral("3"), false, r, letto, riga));
+  EXPECT_EQ(riga, 0);
+  ASSERT_FALSE(porta().messaggi.empty());
+  EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("Hot Line")))
+      << porta().messaggi[0].testo.toStdString();
+}
+
 TEST_F(HotLineTest, InsertingKeepsARowEmptiedInTheTableAndAnotherStationsRow) {
   const QString percorso = Log(QStringLiteral("Z00006.hlt"));
   ScriviByte(percorso,

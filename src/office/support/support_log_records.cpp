@@ -284,9 +284,17 @@ bool SalvaHotLine(platform::ModelloGriglia& t, QStringList& buffer, const QStrin
                   bool scrivi) {
   buffer.clear();
   const int n = UltimaRigaDatataHotLine(t);
+  // The summary opened as a log keeps each row's customer code as its tenth field: saved
+  // without it, it would read as the log of customer 581.
+  const QString cinque = RiempiZeriSinistra(CodiceRiepilogoHotLine, 5);
+  const bool riepilogo = RiempiZeriSinistra(codice.trimmed(), 5) == cinque;
   const auto aggiungi = [&](int r) {
-    if (!HlVuoto(t.Cella(ColHLDataOra, r)))
-      buffer << RigaFileHotLine(LeggiRigaTabellaHotLine(t, r));
+    if (HlVuoto(t.Cella(ColHLDataOra, r))) return;
+    QString linea = RigaFileHotLine(LeggiRigaTabellaHotLine(t, r));
+    const QString cliente = t.Cella(ColHLCodiceCliente, r).trimmed();
+    if (riepilogo && !cliente.isEmpty() && RiempiZeriSinistra(cliente, 5) != cinque)
+      linea += FormattaCampo(cliente);
+    buffer << linea;
   };
   if (HotLineInversaOk) {
     for (int r = n; r >= 1; --r) aggiungi(r);
@@ -303,48 +311,14 @@ bool SalvaHotLine(platform::ModelloGriglia& t, QStringList& buffer, const QStrin
   return HlScriviRighe(percorso, buffer);
 }
 
-bool InserisciRigaHotLine(platform::ModelloGriglia& t, QStringList& buffer, const QString& codice,
-                          bool inversa, const RigaHotLine& nuova, int& rigaNuova) {
-  rigaNuova = 0;
-  const QString percorso = PercorsoHotLine(codice);
-  if (percorso.isEmpty()) {
-    MostraErrore(QStringLiteral("Codice cliente non valido per l'Hot Line: \"") + codice +
-                 QLatin1Char('"'));
-    return false;
-  }
-  HlBloccoLog blocco;
-  if (!blocco.Preso()) return false;
-  // The log as it is now on the disk: another station may have added rows since it was read.
-  RiempiTabellaHotLine(t, HlLeggiRighe(percorso), codice, inversa, true);
-  int riga = UltimaRigaDatataHotLine(t) + 1;
-  if (riga >= t.Righe()) t.ImpostaRighe(riga + 1);
-  if (inversa) {
-    for (int r = riga; r >= 2; --r)
-      for (int c = 1; c < ColonneHotLine; ++c) t.ImpostaCella(c, r, t.Cella(c, r - 1));
-    riga = 1;
-  }
-  RigaHotLine r = nuova;
-  r.CodiceCliente = TestoODefault(r.CodiceCliente, codice);
-  ScriviRigaTabellaHotLine(t, riga, r);
-  rigaNuova = riga;
-  const bool salvata = SalvaHotLine(t, buffer, codice, true);
-  if (!salvata) rigaNuova = 0;
-  return salvata;
-}
+namespace {
 
-bool SalvaModificheHotLine(platform::ModelloGriglia& t, QStringList& buffer, const QString& codice,
-                           bool inversa, const QStringList& lettoAllApertura) {
-  const QString percorso = PercorsoHotLine(codice);
-  if (percorso.isEmpty()) {
-    MostraErrore(QStringLiteral("Codice cliente non valido per l'Hot Line: \"") + codice +
-                 QLatin1Char('"'));
-    return false;
-  }
-  HlBloccoLog blocco;
-  if (!blocco.Preso()) return false;
-  // Lines of the file now that were not there at opening: another station's rows.
+// The lines of the file that were not there when the table was read (another station's rows)
+// put after the table's last dated row and sorted in.
+void HlUnisciRigheAggiunte(platform::ModelloGriglia& t, const QString& percorso,
+                           const QString& codice, bool inversa, const QStringList& letto) {
   std::map<QString, int> giaLette;
-  for (const QString& l : lettoAllApertura) ++giaLette[l];
+  for (const QString& l : letto) ++giaLette[l];
   QStringList aggiunte;
   for (const QString& l : HlLeggiRighe(percorso)) {
     auto it = giaLette.find(l);
@@ -353,14 +327,70 @@ bool SalvaModificheHotLine(platform::ModelloGriglia& t, QStringList& buffer, con
     else if (!HlVuoto(l))
       aggiunte << l;
   }
-  if (!aggiunte.isEmpty()) {
-    int riga = UltimaRigaDatataHotLine(t);
-    t.ImpostaRighe(std::max(t.Righe(), riga + int(aggiunte.size()) + 3));
-    for (const QString& l : aggiunte)
-      ScriviRigaTabellaHotLine(t, ++riga, RigaHotLineDaTesto(l, codice));
-    OrdinaHotLine(t, riga, !inversa);
+  if (aggiunte.isEmpty()) return;
+  int riga = UltimaRigaDatataHotLine(t);
+  const int righe = std::max(t.Righe(), riga + int(aggiunte.size()) + 3);
+  if (righe > t.Righe()) {
+    const int prima = t.Righe();
+    t.ImpostaRighe(righe);
+    for (int r = prima; r < righe; ++r) t.ImpostaCella(ColHLNumero, r, QString::number(r));
   }
-  return SalvaHotLine(t, buffer, codice, true);
+  for (const QString& l : aggiunte)
+    ScriviRigaTabellaHotLine(t, ++riga, RigaHotLineDaTesto(l, codice));
+  // Newest first the table runs from the top down to its oldest row: the rows added below it
+  // are sorted in from row 1 down to the last.
+  OrdinaHotLine(t, riga, !inversa);
+}
+
+bool HlPercorsoSicuro(const QString& codice, QString& percorso) {
+  percorso = PercorsoHotLine(codice);
+  if (!percorso.isEmpty()) return true;
+  MostraErrore(QStringLiteral("Codice cliente non valido per l'Hot Line: \"") + codice +
+               QLatin1Char('"'));
+  return false;
+}
+
+}  // namespace
+
+bool InserisciRigaHotLine(platform::ModelloGriglia& t, QStringList& buffer, const QString& codice,
+                          bool inversa, const RigaHotLine& nuova, QStringList& lettoAllApertura,
+                          int& rigaNuova) {
+  rigaNuova = 0;
+  QString percorso;
+  if (!HlPercorsoSicuro(codice, percorso)) return false;
+  HlBloccoLog blocco;
+  if (!blocco.Preso()) return false;
+  HlUnisciRigheAggiunte(t, percorso, codice, inversa, lettoAllApertura);
+  int riga = UltimaRigaDatataHotLine(t) + 1;
+  if (riga + 2 >= t.Righe()) {
+    const int prima = t.Righe();
+    t.ImpostaRighe(riga + 3);
+    for (int r = prima; r < t.Righe(); ++r) t.ImpostaCella(ColHLNumero, r, QString::number(r));
+  }
+  if (inversa) {
+    for (int r = riga; r >= 2; --r)
+      for (int c = 1; c < ColonneHotLine; ++c) t.ImpostaCella(c, r, t.Cella(c, r - 1));
+    riga = 1;
+  }
+  RigaHotLine r = nuova;
+  r.CodiceCliente = TestoODefault(r.CodiceCliente, codice);
+  ScriviRigaTabellaHotLine(t, riga, r);
+  if (!SalvaHotLine(t, buffer, codice, true)) return false;
+  rigaNuova = riga;
+  lettoAllApertura = buffer;
+  return true;
+}
+
+bool SalvaModificheHotLine(platform::ModelloGriglia& t, QStringList& buffer, const QString& codice,
+                           bool inversa, QStringList& lettoAllApertura) {
+  QString percorso;
+  if (!HlPercorsoSicuro(codice, percorso)) return false;
+  HlBloccoLog blocco;
+  if (!blocco.Preso()) return false;
+  HlUnisciRigheAggiunte(t, percorso, codice, inversa, lettoAllApertura);
+  if (!SalvaHotLine(t, buffer, codice, true)) return false;
+  lettoAllApertura = buffer;
+  return true;
 }
 
 // --- Totals.

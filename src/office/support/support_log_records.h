@@ -146,23 +146,25 @@ void OrdinaHotLine(platform::ModelloGriglia& tabella, int quante, bool crescente
 bool SalvaHotLine(platform::ModelloGriglia& tabella, QStringList& buffer, const QString& codice,
                   bool scrivi);
 
-// Under the log lock: re-reads the code's log into the table (ordered as inversa says), puts
-// the new row after the last dated row (newest first: row 1, the others moved down) and
-// saves. rigaNuova gets the row. False when the lock or the write failed (told).
+// Under the log lock, with the log as it is on the disk at that moment: the lines another
+// station added since this one read lettoAllApertura are put into the table and sorted in,
+// then the new row goes after the last dated row (newest first: row 1, the others moved
+// down) and the table is saved. rigaNuova gets the row; lettoAllApertura becomes what was
+// written. False when the lock or the write failed (the person has been told).
 bool InserisciRigaHotLine(platform::ModelloGriglia& tabella, QStringList& buffer,
                           const QString& codice, bool inversa, const RigaHotLine& nuova,
-                          int& rigaNuova);
+                          QStringList& lettoAllApertura, int& rigaNuova);
 // Under the log lock: saves the table as edited, keeping the lines that another station added
-// to the file since it was read (the lines of the file not among lettoAllApertura, added to
-// the table and sorted in). False when the lock or the write failed (told).
+// to the file since lettoAllApertura was read (put into the table and sorted in). False when
+// the lock or the write failed (told).
 bool SalvaModificheHotLine(platform::ModelloGriglia& tabella, QStringList& buffer,
-                           const QString& codice, bool inversa,
-                           const QStringList& lettoAllApertura);
+                           const QString& codice, bool inversa, QStringList& lettoAllApertura);
 
 // --- Totals.
 
-// The totals of the table's rows (no global touched); errore set when a number did not
-// parse. The working date is dataLavoro (a day number as DataLavoro gives).
+// The totals of the table's rows, leaving TotaliHotLineCorrenti and the shared values alone;
+// errore set when a number did not parse (a date that does not parse is shown as an error and
+// counts as day 0). The working date is dataLavoro (a day number as DataLavoro gives).
 TotaliMinutiHotLine TotaliRigheHotLine(const platform::ModelloGriglia& tabella, double dataLavoro,
                                        bool& errore);
 // Computes TotaliHotLineCorrenti from the table and the four shared values; reports bad

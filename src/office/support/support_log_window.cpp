@@ -292,6 +292,11 @@ TFormHotLine::TFormHotLine(int modo, int tipo, const QString& descrizione, const
   }
   for (QLineEdit* e : {Edit_Nome, Edit_Consulente, Edit_Programma, Edit_Note})
     e->setMinimumWidth(170);
+  for (QPushButton* b :
+       {Button_TabNome, Button_ZeroDurata, Button_GratisDurata, Button_ZeroTel,
+        Button_TabConsulente, Button_TabProgramma, Button_TabNote, Button_CancNote})
+    b->setFixedWidth(30);
+  Button_Mail->setFixedWidth(40);
   Edit_Data->setMinimumWidth(140);
   Edit_Durata->setMinimumWidth(50);
   Edit_NTel->setMinimumWidth(40);
@@ -362,7 +367,7 @@ TFormHotLine::TFormHotLine(int modo, int tipo, const QString& descrizione, const
              PageControl1, StringGrid1,
              platform::RigaPulsanti({Button_InserisciRiporta, Button_TeleassRiporta,
                                      Button_SalvaRiporta, Button_Annulla})});
-  resize(1000, 680);
+  resize(1180, 740);
 
   // Behaviour.
   connect(Edit_Data, &QLineEdit::editingFinished, this, [this] {
@@ -568,8 +573,8 @@ bool TFormHotLine::InserisciInterventoHotLine() {
   nuova.Note = Edit_Note->text();
   nuova.CodiceCliente = codice_;
   int riga = 0;
-  const bool salvata =
-      InserisciRigaHotLine(Tabella(), buffer_, codice_, HotLineInversaOk, nuova, riga);
+  const bool salvata = InserisciRigaHotLine(Tabella(), buffer_, codice_, HotLineInversaOk, nuova,
+                                            lettoAllApertura_, riga);
   if (riga > 0) StringGrid1->setCurrentCell(riga, ColHLDescrizione);
   return salvata;
 }

@@ -39,7 +39,12 @@ bool ScadutaConsentitaHotLine(const TotaliMinutiHotLine& totali, double dataLavo
 // The date text of a double click on column 2: the previous year's digits turned into the
 // working year's.
 QString DataDaDoppioClicHotLine(const QString& data, int annoLavoro);
-// The totals as the registry's services hand them to the customer card.
+// The totals as the registry's services hand them to the customer card: tipo the type of the
+// last assistance, numero the calls, secondi the minutes supplied and secondiDisponibili the
+// minutes bought and given (in seconds, as the card writes minutes:seconds), residuo the
+// minutes left, codice the last assistance, dataRiferimento the renewal's expiry, importi the
+// supplied, purchased, given and expired minutes, then previous, allowances, free, charged and
+// the last year's.
 TotaliHotLine TotaliPerSchedaHotLine(const TotaliMinutiHotLine& t);
 
 class TFormHotLine : public FinestraModale {

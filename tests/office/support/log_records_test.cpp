@@ -7,6 +7,7 @@
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
+#include "platform/file_io.h"
 #include "platform/grid.h"
 
 #include "support/child_processes.h"
@@ -148,8 +149,8 @@ TEST_F(HotLineTest, FirstSaveCreatesTheLogFolder) {
   r.Minuti = QStringLiteral("12");
   r.TipoIntervento = QStringLiteral("6");
   int riga = 0;
-  QStringList buffer;
-  ASSERT_TRUE(InserisciRigaHotLine(t, buffer, QStringLiteral("9"), false, r, riga));
+  QStringList buffer, letto;
+  ASSERT_TRUE(InserisciRigaHotLine(t, buffer, QStringLiteral("9"), false, r, letto, riga));
   EXPECT_EQ(riga, 1);
   EXPECT_EQ(LeggiByte(Log(QStringLiteral("Z00009.hlt"))),
             QByteArray("Verdi|14/06/2024 10:00:00|12|||||6||\r\n"));
@@ -292,6 +293,13 @@ TEST_F(HotLineTest, SummarySkipsItsOwnFileAndKeepsTheOtherCustomers) {
   QStringList buffer;
   ASSERT_TRUE(CaricaHotLine(t, buffer, CodiceRiepilogoHotLine, false, true));
   EXPECT_EQ(t.Cella(10, 3), QStringLiteral("0600"));
+  // Saved from the log window, the summary stays a summary.
+  ASSERT_TRUE(SalvaHotLine(t, buffer, CodiceRiepilogoHotLine, true));
+  EXPECT_FALSE(RiepilogoHotLineECliente());
+  EXPECT_EQ(LeggiByte(Log(QStringLiteral("Z00581.hlt"))),
+            QByteArray("a|01/01/2024 10:00:00|5||1|L||6||0001|\r\n"
+                       "b|02/01/2024 10:00:00|6||1|L||6||0001|\r\n"
+                       "c|03/01/2024 10:00:00|7||1|L||9||0600|\r\n"));
   CancellaRiepilogoHotLine();
   EXPECT_FALSE(QFile::exists(Log(QStringLiteral("Z00581.hlt"))));
 }
@@ -325,10 +333,14 @@ TEST_F(HotLineStazione, DISABLED_Esegui) {
   ASSERT_FALSE(DirArchivi.isEmpty());
   const QString stazione = qEnvironmentVariable("QO_HL_STAZIONE");
   HotLineInversaOk = stazione == QLatin1String("B");
+  const QString percorso = PercorsoHotLine(QStringLiteral("77"));
   for (int i = 0; i < RigheStazione; ++i) {
-    // Each station works on the log as it read it at its own opening.
+    // Each station works on the log as it read it at its own opening; the other station
+    // may add rows before this one inserts.
+    QStringList letto;
+    if (QFile::exists(percorso)) ASSERT_TRUE(platform::LeggiRigheTesto(percorso, letto));
     platform::ModelloGriglia t;
-    RiempiTabellaHotLine(t, {}, QStringLiteral("77"), false, true);
+    RiempiTabellaHotLine(t, letto, QStringLiteral("77"), HotLineInversaOk, true);
     RigaHotLine r;
     r.Descrizione = stazione + QLatin1Char('-') + QString::number(i);
     r.DataOra = QStringLiteral("14/06/2024 10:%1:00").arg(i, 2, 10, QLatin1Char('0'));
@@ -336,7 +348,8 @@ TEST_F(HotLineStazione, DISABLED_Esegui) {
     r.TipoIntervento = QStringLiteral("6");
     int riga = 0;
     QStringList buffer;
-    ASSERT_TRUE(InserisciRigaHotLine(t, buffer, QStringLiteral("77"), HotLineInversaOk, r, riga));
+    ASSERT_TRUE(
+        InserisciRigaHotLine(t, buffer, QStringLiteral("77"), HotLineInversaOk, r, letto, riga));
   }
 }
 
@@ -369,7 +382,7 @@ TEST_F(HotLineTest, SavingEditsKeepsRowsAnotherStationAddedMeanwhile) {
   platform::ModelloGriglia t;
   QStringList buffer;
   ASSERT_TRUE(CaricaHotLine(t, buffer, QStringLiteral("5"), false, true));
-  const QStringList aperto = buffer;
+  QStringList aperto = buffer;
   // Another station adds a row; this one corrects its first row in place.
   ScriviByte(percorso,
              "a|01/01/2024 10:00:00|5||1|L||6||\r\n"
@@ -378,6 +391,57 @@ TEST_F(HotLineTest, SavingEditsKeepsRowsAnotherStationAddedMeanwhile) {
   ASSERT_TRUE(SalvaModificheHotLine(t, buffer, QStringLiteral("5"), false, aperto));
   EXPECT_EQ(LeggiByte(percorso), QByteArray("a|01/01/2024 10:00:00|8||1|L||6||\r\n"
                                             "altra|02/01/2024 10:00:00|9||1|M||6||\r\n"));
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+TEST_F(HotLineTest, LogFolderThatCannotBeMadeFailsTheSaveAndSaysSo) {
+  // A file where the log folder should be.
+  ScriviByte(DirArchivi + QStringLiteral("/HL"), "x");
+  platform::ModelloGriglia t;
+  RiempiTabellaHotLine(t, {}, QStringLiteral("3"), false, true);
+  RigaHotLine r;
+  r.Descrizione = QStringLiteral("x");
+  r.DataOra = QStringLiteral("14/06/2024 10:00:00");
+  int riga = 0;
+  QStringList buffer, letto;
+  EXPECT_FALSE(InserisciRigaHotLine(t, buffer, QStringLiteral("3"), false, r, letto, riga));
+  EXPECT_EQ(riga, 0);
+  ASSERT_FALSE(porta().messaggi.empty());
+  EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("Hot Line")))
+      << porta().messaggi[0].testo.toStdString();
+}
+
+TEST_F(HotLineTest, InsertingKeepsARowEmptiedInTheTableAndAnotherStationsRow) {
+  const QString percorso = Log(QStringLiteral("Z00006.hlt"));
+  ScriviByte(percorso,
+             "a|01/01/2024 10:00:00|5||1|L||6||\r\n"
+             "b|02/01/2024 10:00:00|6||1|L||6||\r\n");
+  platform::ModelloGriglia t;
+  QStringList buffer;
+  ASSERT_TRUE(CaricaHotLine(t, buffer, QStringLiteral("6"), false, true));
+  QStringList letto = buffer;
+  // "Cancella riga" on the first row; meanwhile another station adds a row.
+  for (int c = 1; c < ColonneHotLine; ++c) t.ImpostaCella(c, 1, QString());
+  ScriviByte(percorso,
+             "a|01/01/2024 10:00:00|5||1|L||6||\r\n"
+             "b|02/01/2024 10:00:00|6||1|L||6||\r\n"
+             "altra|03/01/2024 10:00:00|9||1|M||6||\r\n");
+  RigaHotLine nuova;
+  nuova.Descrizione = QStringLiteral("nuova");
+  nuova.DataOra = QStringLiteral("04/01/2024 10:00:00");
+  nuova.Minuti = QStringLiteral("2");
+  nuova.TipoIntervento = QStringLiteral("6");
+  int riga = 0;
+  ASSERT_TRUE(InserisciRigaHotLine(t, buffer, QStringLiteral("6"), false, nuova, letto, riga));
+  EXPECT_EQ(LeggiByte(percorso), QByteArray("b|02/01/2024 10:00:00|6||1|L||6||\r\n"
+                                            "altra|03/01/2024 10:00:00|9||1|M||6||\r\n"
+                                            "nuova|04/01/2024 10:00:00|2|||||6||\r\n"));
+  EXPECT_EQ(letto, buffer);
 }
 
 }  // namespace

@@ -321,12 +321,25 @@ void LettoreRtf::ChiudiGruppo() {
 }
 
 bool LettoreRtf::DestinazioneNota(const QByteArray& parola) {
-  static const QSet<QByteArray> note = {
-      "fonttbl", "colortbl", "pict", "fldinst", "shppict", "object", "result", "fldrslt",
-      "stylesheet", "info", "header", "headerl", "headerr", "headerf", "footer", "footerl",
-      "footerr", "footerf", "footnote", "annotation", "listtable", "listoverridetable",
-      "revtbl", "nonshppict", "filetbl", "template", "pn", "pntext", "xe", "tc", "shp", "do",
-      "objdata", "objclass", "txe", "rxe", "author", "operator"};
+  static const QSet<QByteArray> note = {"fonttbl",    "colortbl",
+                                        "pict",       "fldinst",
+                                        "shppict",    "object",
+                                        "result",     "fldrslt",
+                                        "stylesheet", "info",
+                                        "header",     "headerl",
+                                        "headerr",    "headerf",
+                                        "footer",     "footerl",
+                                        "footerr",    "footerf",
+                                        "footnote",   "annotation",
+                                        "listtable",  "listoverridetable",
+                                        "revtbl",     "nonshppict",
+                                        "filetbl",    "template",
+                                        "pn",         "pntext",
+                                        "xe",         "tc",
+                                        "shp",        "do",
+                                        "objdata",    "objclass",
+                                        "txe",        "rxe",
+                                        "author",     "operator"};
   if (!note.contains(parola)) return false;
   ScriviTesto();
   StatoGruppo& stato = Stato();

@@ -88,8 +88,7 @@ TFormPrenot::TFormPrenot(bool mese, QWidget* genitore)
                                           AgbMesi(), 12);
   SpeedButton1 = CreaControllo<QPushButton>(Panel2_Mese, "SpeedButton1", QStringLiteral("<"));
   SpeedButton2 = CreaControllo<QPushButton>(Panel2_Mese, "SpeedButton2", QStringLiteral(">"));
-  Label_Dott =
-      CreaControllo<QLabel>(Panel2_Mese, "Label_Dott", QStringLiteral("Visualizza Dott."));
+  Label_Dott = CreaControllo<QLabel>(Panel2_Mese, "Label_Dott", QStringLiteral("Visualizza Dott."));
   ComboBox_Dott = CreaControllo<QComboBox>(Panel2_Mese, "ComboBox_Dott");
   ComboBox_Dott->setMinimumContentsLength(18);
   SpeedButton4 =
@@ -120,14 +119,12 @@ TFormPrenot::TFormPrenot(bool mese, QWidget* genitore)
   colonnaMese->addWidget(Panel2_Mese);
   static const char* const nomiGbM[] = {"GroupBox_MF1", "GroupBox_MF2", "GroupBox_MF3",
                                         "GroupBox_MF4", "GroupBox_MF5"};
-  static const char* const nomiGrM[] = {"JvStringGrid_MF1", "JvStringGrid_MF2",
-                                        "JvStringGrid_MF3", "JvStringGrid_MF4",
-                                        "JvStringGrid_MF5"};
+  static const char* const nomiGrM[] = {"JvStringGrid_MF1", "JvStringGrid_MF2", "JvStringGrid_MF3",
+                                        "JvStringGrid_MF4", "JvStringGrid_MF5"};
   static const char* const nomiGbG[] = {"GroupBox_GF1", "GroupBox_GF2", "GroupBox_GF3",
                                         "GroupBox_GF4", "GroupBox_GF5"};
-  static const char* const nomiGrG[] = {"JvStringGrid_GF1", "JvStringGrid_GF2",
-                                        "JvStringGrid_GF3", "JvStringGrid_GF4",
-                                        "JvStringGrid_GF5"};
+  static const char* const nomiGrG[] = {"JvStringGrid_GF1", "JvStringGrid_GF2", "JvStringGrid_GF3",
+                                        "JvStringGrid_GF4", "JvStringGrid_GF5"};
   static const char* const nomiBtn[] = {"BitBtn_M1", "BitBtn_M2", "BitBtn_M3", "BitBtn_M4",
                                         "BitBtn_M5"};
   for (int i = 0; i < AgbNumMedici; ++i) {
@@ -333,7 +330,8 @@ void TFormPrenot::CaricaMese() {
   mese_ = std::clamp(RadioGroup1->ItemIndex() + 1, 1, 12);
   giorni_ = GiorniDelMese(mese_, anno_);
   giorno_ = 1;
-  for (platform::Griglia* g : JvStringGrid_MF) PreparaTabellaMese(*g, anno_, mese_, giorni_, righe_);
+  for (platform::Griglia* g : JvStringGrid_MF)
+    PreparaTabellaMese(*g, anno_, mese_, giorni_, righe_);
   tabella_.anno = anno_;
   tabella_.mese = mese_;
   CaricaPrenotazioni(tabella_, NomeFilePrenotazioni(tabella_));
@@ -416,7 +414,8 @@ void TFormPrenot::Disponi() {
     const int altezza = g->height() - 4;
     const int riga = altezza / (righe_ + 1);
     g->ImpostaAltezzaRighe(riga <= 16 ? 16 : riga);
-    if (riga > 16) g->horizontalHeader()->setFixedHeight(std::clamp(altezza - riga * righe_, 16, 30));
+    if (riga > 16)
+      g->horizontalHeader()->setFixedHeight(std::clamp(altezza - riga * righe_, 16, 30));
   }
   for (platform::Griglia* g : JvStringGrid_GF) {
     const int larghezza = g->viewport()->width() + g->verticalHeader()->width();
@@ -566,7 +565,8 @@ void ApriAppuntamenti(bool mese) {
   }
   IntervalloVisite = std::clamp(IntervalloVisite, IntervalloVisiteMinimo, IntervalloVisiteMassimo);
   if (FasceMostrate() < 1) {
-    ErroreTradotto(QStringLiteral("Il parametro \"Orario da visualizzare nelle Tabelle\" è errato"));
+    ErroreTradotto(
+        QStringLiteral("Il parametro \"Orario da visualizzare nelle Tabelle\" è errato"));
     ApriParametriAgenda(false);
     return;
   }

@@ -94,9 +94,8 @@ TFormScPren::TFormScPren(QWidget* genitore)
   Panel2->setFrameShape(QFrame::Panel);
   Panel2->setMinimumHeight(28);
 
-  GroupBox1 = CreaControllo<QGroupBox>(this, "GroupBox1",
-                                       QLatin1Char(' ') + el +
-                                           QStringLiteral(" registrato in Anagrafica "));
+  GroupBox1 = CreaControllo<QGroupBox>(
+      this, "GroupBox1", QLatin1Char(' ') + el + QStringLiteral(" registrato in Anagrafica "));
   Edit1_Cli = CreaControllo<QLineEdit>(GroupBox1, "Edit1_Cli");
   Edit1_Cli->setReadOnly(true);
   BitBtn_RicCli = CreaControllo<QPushButton>(GroupBox1, "BitBtn_RicCli");
@@ -109,8 +108,8 @@ TFormScPren::TFormScPren(QWidget* genitore)
   BitBtn_VsCli->setToolTip(QStringLiteral("Visualizza i dati dell’anagrafica ") + el +
                            QStringLiteral(" associato a questa prenotazione"));
   platform::LayoutFinestra(
-      GroupBox1,
-      {Edit1_Cli, platform::LayoutRiga({BitBtn_RicCli, BitBtn_InsCli, BitBtn_VsCli, platform::Elastico{}})});
+      GroupBox1, {Edit1_Cli, platform::LayoutRiga({BitBtn_RicCli, BitBtn_InsCli, BitBtn_VsCli,
+                                                   platform::Elastico{}})});
 
   GroupBox2 = CreaControllo<QGroupBox>(this, "GroupBox2", QStringLiteral(" Riferimenti "));
   Edit2_Rif = CreaControllo<QLineEdit>(GroupBox2, "Edit2_Rif");
@@ -130,12 +129,12 @@ TFormScPren::TFormScPren(QWidget* genitore)
   Ed_DataFat = CreaControllo<QLineEdit>(GroupBox5_Fatt, "Ed_DataFat");
   BitBtn_CreaFat =
       CreaControllo<QPushButton>(GroupBox5_Fatt, "BitBtn_CreaFat", QStringLiteral("Crea Fattura"));
-  platform::LayoutFinestra(GroupBox5_Fatt, {platform::LayoutRiga(
-                                               {Label_NumFat, Ed_NumFat, Label_DataFat,
-                                                Ed_DataFat, BitBtn_CreaFat})});
+  platform::LayoutFinestra(
+      GroupBox5_Fatt,
+      {platform::LayoutRiga({Label_NumFat, Ed_NumFat, Label_DataFat, Ed_DataFat, BitBtn_CreaFat})});
 
-  CheckBox_Mod =
-      CreaControllo<QCheckBox>(this, "CheckBox_Mod", QStringLiteral("Consenti la Modifica dei dati"));
+  CheckBox_Mod = CreaControllo<QCheckBox>(this, "CheckBox_Mod",
+                                          QStringLiteral("Consenti la Modifica dei dati"));
   BitBtn_Cp = CreaControllo<QPushButton>(this, "BitBtn_Cp", QStringLiteral("Copia"));
   BitBtn_Inc = CreaControllo<QPushButton>(this, "BitBtn_Inc", QStringLiteral("Incolla"));
   BitBtn_Cut = CreaControllo<QPushButton>(this, "BitBtn_Cut", QStringLiteral("Taglia"));
@@ -145,8 +144,8 @@ TFormScPren::TFormScPren(QWidget* genitore)
 
   platform::LayoutFinestra(
       this, {Panel2, GroupBox1, GroupBox2, GroupBox3, GroupBox5_Fatt,
-             platform::LayoutRiga({CheckBox_Mod, platform::Elastico{}, BitBtn_Cp, BitBtn_Inc, BitBtn_Cut,
-                                   BitBtn_Canc}),
+             platform::LayoutRiga({CheckBox_Mod, platform::Elastico{}, BitBtn_Cp, BitBtn_Inc,
+                                   BitBtn_Cut, BitBtn_Canc}),
              platform::RigaPulsanti({BitBtn1_Salva, BitBtn_Annulla})});
   resize(620, 380);
   MantieniGeometria();
@@ -226,8 +225,9 @@ void TFormScPren::AggiornaSchedaPrenotazione() {
   const QString el = PrnVirgolette(nomeEl_);
   if (Edit1_Cli->text().trimmed().isEmpty()) {
     BitBtn_RicCli->setText(QStringLiteral("Ricerca ") + nomeEl_);
-    BitBtn_RicCli->setToolTip(QStringLiteral("Consente la ricerca del ") + el +
-                              QStringLiteral(" dall’anagrafica e lo associa a questa prenotazione"));
+    BitBtn_RicCli->setToolTip(
+        QStringLiteral("Consente la ricerca del ") + el +
+        QStringLiteral(" dall’anagrafica e lo associa a questa prenotazione"));
   } else {
     BitBtn_RicCli->setText(QStringLiteral("Cambio ") + nomeEl_);
     BitBtn_RicCli->setToolTip(

@@ -1192,8 +1192,9 @@ void EditorCambiaFrammenti(QTextDocument& documento, int da, int a,
 
 }  // namespace
 
-void TEditorMainForm::ImpostaCarattere(const std::function<void(QTextCharFormat&)>& modifica) {
-  if (!SelezioneModificabile()) {
+void TEditorMainForm::ImpostaCarattere(const std::function<void(QTextCharFormat&)>& modifica,
+                                       bool anchProtetto) {
+  if (!anchProtetto && !SelezioneModificabile()) {
     platform::Bip();
     AggiornaFormato();
     return;
@@ -1256,21 +1257,8 @@ void TEditorMainForm::CambiaAttributo(int proprieta) {
   const auto modifica = [&](QTextCharFormat& f) {
     platform::ImpostaAttributoRtf(f, proprieta, acceso);
   };
-  if (proprieta != platform::ProprietaProtettoRtf) {
-    ImpostaCarattere(modifica);
-    return;
-  }
   // Switching protection is the editor's own change: it applies to protected text too.
-  const QTextCursor c = RichEdit1->textCursor();
-  if (!c.hasSelection()) {
-    QTextCharFormat formato = RichEdit1->currentCharFormat();
-    modifica(formato);
-    RichEdit1->setCurrentCharFormat(formato);
-  } else {
-    AzioneAnnullabile azione(*this, EditorAzioneFormato);
-    EditorCambiaFrammenti(*RichEdit1->document(), c.selectionStart(), c.selectionEnd(), modifica);
-  }
-  AggiornaFormato();
+  ImpostaCarattere(modifica, proprieta == platform::ProprietaProtettoRtf);
 }
 
 void TEditorMainForm::CambiaElenco() {

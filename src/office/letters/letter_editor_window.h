@@ -92,7 +92,10 @@ class TEditorMainForm : public FinestraModale {
   void ProprietaOggetti();
   bool ImmagineSelezionata() const;
   // Character formatting of the selection (or of the text to be typed).
-  void ImpostaCarattere(const std::function<void(QTextCharFormat&)>& modifica);
+  // Applies a character change to the selection, or to the typing format without one;
+  // protected text refuses it unless the change is the protection itself (anchProtetto).
+  void ImpostaCarattere(const std::function<void(QTextCharFormat&)>& modifica,
+                        bool anchProtetto = false);
   void ImpostaColore(const QColor& colore, bool sfondo);  // invalid colour: "Automatic"
   void ImpostaNomeCarattere(const QString& famiglia);
   void ImpostaDimensioneCarattere(double punti);

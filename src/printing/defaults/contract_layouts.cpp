@@ -1,5 +1,7 @@
 #include "printing/defaults/contract_layouts.h"
 
+#include "printing/defaults/default_layouts.h"
+
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/windows/messages/messages.h"
@@ -265,27 +267,12 @@ TParametriDocumento ModelloContrattoPredefinito(int pagina) {
 }
 
 int InstallaModuliContratto() {
-  const auto esiste = [](const QString& cartella, const QString& file) {
-    return !cartella.isEmpty() && platform::EsisteFile(cartella + u'/' + file);
-  };
-  int scritti = 0;
-  std::unique_ptr<TParametriDocumento> caricato;
+  std::vector<ModuloDaInstallare> moduli;
   for (const ModuloContrattoPredefinito& m : ModuliContrattoPredefiniti()) {
-    const QString file = m.nome + u'.' + EstensionePdp;
-    if (esiste(DirModuli, file) || esiste(CartellaArchivi(), file)) continue;
-    if (!CreaCartellaSeManca(DirModuli)) {
-      MostraErrore(QStringLiteral("La cartella dei modelli di stampa \"") + DirModuli +
-                   QStringLiteral("\" non può essere creata: i modelli dei contratti non sono "
-                                  "stati installati."));
-      break;
-    }
-    // The writer works on the layout in memory: it is put back afterwards.
-    if (!caricato) caricato = std::make_unique<TParametriDocumento>(ParametriDocumento);
-    ParametriDocumento = ModelloContrattoPredefinito(m.pagina);
-    if (SalvaParametriDocumento(DirModuli + u'/' + file)) ++scritti;
+    const int pagina = m.pagina;
+    moduli.push_back({m.nome, [pagina] { return ModelloContrattoPredefinito(pagina); }});
   }
-  if (caricato) ParametriDocumento = *caricato;
-  return scritti;
+  return InstallaModuliMancanti(moduli, QStringLiteral("i modelli dei contratti"));
 }
 
 }  // namespace qo

@@ -267,28 +267,37 @@ TParametriDocumento ModelloStampaPredefinito(int tipoDocumento) {
   return p;
 }
 
-int InstallaModuliPredefiniti() {
+int InstallaModuliMancanti(const std::vector<ModuloDaInstallare>& moduli, const QString& cosa) {
   const auto esiste = [](const QString& cartella, const QString& file) {
     return !cartella.isEmpty() && platform::EsisteFile(cartella + u'/' + file);
   };
   int scritti = 0;
   std::unique_ptr<TParametriDocumento> caricato;
-  for (const ModuloPredefinitoTipo& m : ModuliPredefiniti()) {
+  for (const ModuloDaInstallare& m : moduli) {
     const QString file = m.nome + u'.' + EstensionePdp;
     if (esiste(DirModuli, file) || esiste(CartellaArchivi(), file)) continue;
     if (!CreaCartellaSeManca(DirModuli)) {
       MostraErrore(QStringLiteral("La cartella dei modelli di stampa \"") + DirModuli +
-                   QStringLiteral("\" non può essere creata: i modelli predefiniti non sono "
-                                  "stati installati."));
+                   QStringLiteral("\" non può essere creata: ") + cosa +
+                   QStringLiteral(" non sono stati installati."));
       break;
     }
     // The layout in memory is put back afterwards: the writer works on the global.
     if (!caricato) caricato = std::make_unique<TParametriDocumento>(ParametriDocumento);
-    ParametriDocumento = ModelloStampaPredefinito(m.tipi.front());
+    ParametriDocumento = m.crea();
     if (SalvaParametriDocumento(DirModuli + u'/' + file)) ++scritti;
   }
   if (caricato) ParametriDocumento = *caricato;
   return scritti;
+}
+
+int InstallaModuliPredefiniti() {
+  std::vector<ModuloDaInstallare> moduli;
+  for (const ModuloPredefinitoTipo& m : ModuliPredefiniti()) {
+    const int tipo = m.tipi.front();
+    moduli.push_back({m.nome, [tipo] { return ModelloStampaPredefinito(tipo); }});
+  }
+  return InstallaModuliMancanti(moduli, QStringLiteral("i modelli predefiniti"));
 }
 
 }  // namespace qo

@@ -12,6 +12,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include <vector>
 
 namespace qo {
@@ -38,5 +40,16 @@ TParametriDocumento ModelloStampaPredefinito(int tipoDocumento);
 // folder that cannot be created is reported once. Returns the number of files written. The
 // layout in memory is the same afterwards.
 int InstallaModuliPredefiniti();
+
+// One layout to install: its file name without extension and the routine that makes it.
+struct ModuloDaInstallare {
+  QString nome;
+  std::function<TParametriDocumento()> crea;
+};
+// Writes each layout into the modules folder when no layout of that name exists there or in
+// the archives folder (a layout a person has made or changed is never replaced); a folder that
+// cannot be made is reported, naming what was not installed (cosa). Returns how many were
+// written. The layout in memory is put back afterwards.
+int InstallaModuliMancanti(const std::vector<ModuloDaInstallare>& moduli, const QString& cosa);
 
 }  // namespace qo

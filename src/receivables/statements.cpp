@@ -1,9 +1,10 @@
 #include "receivables/statements.h"
 
 #include "receivables/agent_commissions.h"
-#include "receivables/due_date_choice.h"
 #include "receivables/collection_posting.h"
+#include "receivables/due_date_choice.h"
 #include "receivables/due_date_files.h"
+#include "receivables/due_date_summary.h"
 #include "receivables/installed_services.h"
 #include "receivables/payment_types.h"
 #include "receivables/registry_receivables.h"
@@ -36,6 +37,7 @@ void AzzeraStatoScadenze() {
   AzzeraStatoEstrattiConto();
   AzzeraStatoTipiIncasso();
   AzzeraStatoSceltaScadenzario();
+  AzzeraStatoRiepilogoScadenze();
   AzzeraStatoIncassi();
   AzzeraStatoStampaEstrattiConto();
   AzzeraStatoRiBa();

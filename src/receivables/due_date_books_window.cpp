@@ -16,12 +16,14 @@
 #include "receivables/due_date_register.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/registry_names.h"
+#include "registry/tables/grid_helpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -97,6 +99,7 @@ TFormCdScad::TFormCdScad(QWidget* genitore)
 
   StringGrid1 = new platform::Griglia(tabElenco, "StringGrid1", 6, CdScadRighe, 1, 1);
   StringGrid1->ImpostaModifica(true);
+  ImpostaAspettoGriglia(*StringGrid1);
   const QStringList titoli = {QStringLiteral("N."),      QStringLiteral("Descrizione"),
                               QStringLiteral("Avviso"),  QStringLiteral("gg prima"),
                               QStringLiteral("gg dopo"), QStringLiteral("Utente")};
@@ -187,6 +190,19 @@ TFormCdScad::TFormCdScad(QWidget* genitore)
   });
   connect(BitBtn_Help, &QPushButton::clicked, this,
           [] { ApriHelp(QStringLiteral("scadenze\\scadenzari.html")); });
+}
+
+void TFormCdScad::resizeEvent(QResizeEvent* evento) {
+  FinestraModale::resizeEvent(evento);
+  if (!StringGrid1) return;
+  const int l = StringGrid1->viewport()->width();
+  const int larghezze[6] = {l * 5 / 100, 0, l * 7 / 100, l * 9 / 100, l * 9 / 100, l * 7 / 100};
+  int resto = l;
+  for (int c = 0; c < 6; ++c) {
+    if (c != 1) StringGrid1->ImpostaLarghezzaColonna(c, larghezze[c]);
+    resto -= larghezze[c];
+  }
+  StringGrid1->ImpostaLarghezzaColonna(1, std::max(60, resto - 4));
 }
 
 void TFormCdScad::AggiornaVisibilita() {

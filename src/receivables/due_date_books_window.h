@@ -15,6 +15,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QResizeEvent;
 class QSpinBox;
 class QTabWidget;
 
@@ -58,6 +59,9 @@ class TFormCdScad : public FinestraModale {
   QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn_Stampa = nullptr,
               *Button_Inc = nullptr, *BitBtn_Help = nullptr;
   bool Ok = false;
+
+ protected:
+  void resizeEvent(QResizeEvent* evento) override;
 
  private:
   void AggiornaVisibilita();

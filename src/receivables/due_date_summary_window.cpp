@@ -6,6 +6,8 @@
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "foundation/users/users.h"
+#include "foundation/windows/colours.h"
+#include "foundation/windows/grids/grid_columns.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
@@ -16,6 +18,7 @@
 #include "receivables/due_date_register.h"
 #include "receivables/due_date_window.h"
 #include "registry/archive/archive_context.h"
+#include "registry/tables/grid_helpers.h"
 #include "registry/tables/table_window.h"
 #include "registry/windows/search_window.h"
 
@@ -26,8 +29,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -156,10 +161,66 @@ TFormRpScad::TFormRpScad(QWidget* genitore)
       tp, {platform::LayoutRiga({sinistra, platform::LayoutColonna(
                                                {JvSg, platform::LayoutRiga({Label4, Label2})})})});
 
+  ImpostaAspettoGrigliaJv(*JvSg);
+  JvSg->ColoraCella = [this](int colonna, int riga, platform::AspettoCella& a) {
+    const QString cella = JvSg->Cella(colonna, riga);
+    int sfondo = riga >= 2 && riga % 2 == 1 ? ColoreRigheAlterne : 0xFFFFFF;
+    int testo = 0;
+    if (colonna >= 1 && riga >= 2 && riga <= 32) {
+      const bool sabato = cella.startsWith(QStringLiteral("Sab"));
+      const bool domenica = cella.startsWith(QStringLiteral("Dom"));
+      if (CellaConScadenze(cella))
+        sfondo = 0xA3FF9D;  // light green
+      else if (domenica)
+        sfondo = 0xE6E6FF;  // light red
+      testo = sabato ? 0x000080 : domenica ? 0x0000FF : 0xFF0000;
+    }
+    if (colonna == 0 || riga <= 1) sfondo = CambiaLuminosita(sfondo, -9);
+    if (riga == RiepRigaTotali) sfondo = CambiaLuminosita(sfondo, -15);
+    DisegnaCellaGrigliaJvSenzaRiga(*JvSg, colonna, riga, true, false, a, sfondo, testo, -1);
+  };
+
   JvSg_Dett = new platform::Griglia(TabSheet_Scadenze, "JvSg_Dett", 10, 2, 1, 0);
+  ImpostaAspettoGrigliaJv(*JvSg_Dett);
+  JvSg_Dett->ColoraCella = [this](int colonna, int riga, platform::AspettoCella& a) {
+    int sfondo = riga % 2 == 1 ? 0xFFFFFF : ColoreRigheAlterne;
+    if (colonna == 4) sfondo = CambiaLuminosita(sfondo, -6);
+    int testo = 0;
+    if (colonna == 2)
+      testo = 0x800000;  // navy
+    else if (colonna == 4)
+      testo = 0x000080;  // maroon
+    else if (colonna == 6 || colonna == 7)
+      testo = 0x0000FF;
+    const bool centro = riga == 0 || colonna == 0 || colonna == 1 || colonna == 2 || colonna == 5 ||
+                        colonna == 6 || colonna == 7 || colonna == 9;
+    DisegnaCellaGriglia(*JvSg_Dett, colonna, riga, centro, riga > 0 && colonna == 4, a, sfondo,
+                        testo, -1);
+  };
   JvSg_Dett->setEditTriggers(QAbstractItemView::NoEditTriggers);
   JvSg_Dett->ImpostaSelezioneRiga(true);
   platform::LayoutFinestra(TabSheet_Scadenze, {JvSg_Dett});
+  auto* menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("PopupMenu1"));
+  QMenu* larghezze = menu->addMenu(QStringLiteral("Larghezza Colonne"));
+  larghezze->setObjectName(QStringLiteral("LarghezzaColonne1"));
+  const auto voce = [&](const char* nome, const QString& testo, auto azione) {
+    QAction* a = larghezze->addAction(testo);
+    a->setObjectName(QLatin1String(nome));
+    connect(a, &QAction::triggered, this, azione);
+  };
+  voce("Automatica1", QStringLiteral("Automatica"), [this] {
+    CancellaColJvSg(*JvSg_Dett, objectName());
+    AdattaColonneIntervalloJv(*JvSg_Dett, 0, -1, 0, JvSg_Dett->rowCount() - 1, -1, false);
+  });
+  voce("BloccaeMemorizza1", QStringLiteral("Blocca e Memorizza"),
+       [this] { SaveColJvSg(*JvSg_Dett, objectName()); });
+  voce("Ottimizza1", QStringLiteral("Ottimizza solo ora"), [this] {
+    AdattaColonneIntervalloJv(*JvSg_Dett, 0, -1, 0, JvSg_Dett->rowCount() - 1, -1, false);
+  });
+  JvSg_Dett->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(JvSg_Dett, &QWidget::customContextMenuRequested, this,
+          [this, menu](const QPoint& p) { menu->popup(JvSg_Dett->viewport()->mapToGlobal(p)); });
 
   BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("Ricerca"));
   Button_VisRutti =
@@ -255,6 +316,25 @@ void TFormRpScad::AggiornaVisibilita() {
     w->setVisible(CheckBox1f->isChecked());
   for (QWidget* w : std::initializer_list<QWidget*>{Edit1f, JvXPButton3f, CheckBox3f})
     w->setVisible(CheckBox2f->isChecked());
+}
+
+void TFormRpScad::DimensionaCalendario() {
+  const int larghezza = JvSg->viewport()->width();
+  if (larghezza < 1100) {
+    JvSg->ImpostaLarghezzaColonna(0, 36);
+    for (int c = 1; c < RiepColonne; ++c) JvSg->ImpostaLarghezzaColonna(c, 90);
+  } else {
+    const int mese = larghezza * 8 / 100;
+    JvSg->ImpostaLarghezzaColonna(0, larghezza - 12 * mese);
+    for (int c = 1; c < RiepColonne; ++c) JvSg->ImpostaLarghezzaColonna(c, mese);
+  }
+  const int righe = JvSg->rowCount();
+  JvSg->ImpostaAltezzaRighe(std::clamp((JvSg->height() - righe - 3) / righe, 18, 60));
+}
+
+void TFormRpScad::resizeEvent(QResizeEvent* evento) {
+  FinestraModale::resizeEvent(evento);
+  if (JvSg) DimensionaCalendario();
 }
 
 void TFormRpScad::MostraTabScadenze(bool mostra) {
@@ -389,8 +469,7 @@ void TFormRpScad::Prepara() {
   AggiornaVisibilita();
   Label4->clear();
   Label2->clear();
-  JvSg->ImpostaLarghezzaColonna(0, 36);
-  for (int c = 1; c < RiepColonne; ++c) JvSg->ImpostaLarghezzaColonna(c, 70);
+  DimensionaCalendario();
   if (CheckBox_Auto->isChecked()) Ricerca();
   setWindowTitle(PrefissoFinestre + QStringLiteral("Riepilogo scadenze"));
   PageControl1->setCurrentIndex(0);
@@ -462,7 +541,8 @@ void TFormRpScad::ElencaCella(int colonna, int riga) {
   for (int c : {0, 1, 2, 5, 6, 7, 9}) JvSg_Dett->ImpostaAllineamento(c, Qt::AlignCenter);
   MostraTabScadenze(true);
   PageControl1->setCurrentIndex(1);
-  JvSg_Dett->resizeColumnsToContents();
+  if (!LoadColJvSg(*JvSg_Dett, objectName()))
+    AdattaColonneIntervalloJv(*JvSg_Dett, 0, -1, 0, JvSg_Dett->rowCount() - 1, -1, false);
 }
 
 void TFormRpScad::ApriScadenzaElencata(int riga) {

@@ -15,6 +15,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QResizeEvent;
 class QSpinBox;
 class QTabWidget;
 
@@ -73,8 +74,12 @@ class TFormRpScad : public FinestraModale {
   QList<VoceRiepilogo> Lista;
   bool Calcolato = false;
 
+ protected:
+  void resizeEvent(QResizeEvent* evento) override;
+
  private:
   void AggiornaVisibilita();
+  void DimensionaCalendario();
   void MostraTabScadenze(bool mostra);
   void StampaGriglia(const platform::Griglia& griglia, bool lista);
   int meseInizio_ = 1, annoInizio_ = 2000;

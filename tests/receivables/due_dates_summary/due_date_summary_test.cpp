@@ -273,6 +273,29 @@ TEST_F(RiepilogoScadenzeTest, GestioneScadenzariRigaUgualeNumero) {
   EXPECT_EQ(GiornoSpostamentoAgosto, 12);
 }
 
+// A bad number is stored as 0 and reported once; the hidden December days are stored too.
+TEST_F(RiepilogoScadenzeTest, GestioneScadenzariNumeriErratiEGiorniNascosti) {
+  porta().gestori[QStringLiteral("TFormCdScad")] = [&](QDialog& f) {
+    auto& w = static_cast<TFormCdScad&>(f);
+    w.CheckBox2->setChecked(false);
+    EXPECT_TRUE(w.SpinEdit1->isHidden());
+    w.SpinEdit1->setValue(20);
+    w.StringGrid1->ImpostaCella(3, 1, QStringLiteral("abc"));
+    w.StringGrid1->ImpostaCella(4, 1, QStringLiteral("x"));
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+  };
+  ApriGestioneScadenzari();
+  EXPECT_EQ(porta().testiMostrati().size(), 1);
+  CaricaScadenzari();
+  ASSERT_EQ(ElencoScadenzari.size(), 2);
+  EXPECT_EQ(ElencoScadenzari.at(0).ggPrima, 0);
+  EXPECT_EQ(ElencoScadenzari.at(0).ggDopo, 0);
+  GiornoInizioDicembre = 0;
+  LoadMulti();
+  EXPECT_EQ(GiornoInizioDicembre, 20);
+  EXPECT_FALSE(SpostaScadenzeDicembreOk);
+}
+
 TEST_F(RiepilogoScadenzeTest, GestioneScadenzariAnnullaNonScrive) {
   const QByteArray prima = test::LeggiFile(QDir(DirArchivi).filePath(FileElencoScadenzari));
   porta().gestori[QStringLiteral("TFormCdScad")] = [&](QDialog& f) {

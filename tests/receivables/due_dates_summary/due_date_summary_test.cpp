@@ -151,6 +151,25 @@ TEST_F(RiepilogoScadenzeTest, CalendarioEListaDelNumeroEDegliImporti) {
   EXPECT_EQ(w.Label4->text(), QStringLiteral("Trovate 6 scadenze"));
 }
 
+// A double click on a listed due date opens its own book (here book 3) for changes.
+TEST_F(RiepilogoScadenzeTest, DoppioClicApreIlLibroDellaScadenza) {
+  TFormRpScad w;
+  w.Prepara();
+  w.CheckListBox1->item(1)->setCheckState(Qt::Checked);
+  w.Ricerca();
+  w.ElencaCella(2, 16);
+  QString aperto;
+  int scadenze = -1;
+  porta().gestori[QStringLiteral("TFormScaden")] = [&](QDialog& f) {
+    aperto = ScadenzarioCorrente + QLatin1Char(' ') + DescrScadenzarioCorrente;
+    scadenze = int(ElencoScadenze.size());
+    f.reject();
+  };
+  w.ApriScadenzaElencata(3);
+  EXPECT_EQ(aperto, QStringLiteral("0003 Fornitori"));
+  EXPECT_EQ(scadenze, 2);
+}
+
 TEST_F(RiepilogoScadenzeTest, FiltroENessunaScadenza) {
   TFormRpScad w;
   w.Prepara();

@@ -5,6 +5,7 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
+#include "foundation/tools/calculator_window.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/colours.h"
 #include "foundation/windows/grids/grid_columns.h"
@@ -234,6 +235,8 @@ TFormRpScad::TFormRpScad(QWidget* genitore)
       QStringLiteral("Memorizza la configurazione dei parametri utilizzati nella finestra"));
   JvXPButton6 = CreaControllo<QPushButton>(this, "JvXPButton6", QStringLiteral("Carica"));
   JvXPButton6->setToolTip(QStringLiteral("Carica una configurazione precedentemente memorizzata"));
+  Button_calc = CreaControllo<QPushButton>(this, "Button_calc", QStringLiteral("Calc."));
+  Button_calc->setToolTip(QStringLiteral("Visualizza la calcolatrice"));
   BitBtn3 = CreaControllo<QPushButton>(this, "BitBtn3", QStringLiteral("Chiudi"));
   auto* pannello = Contenitore(
       platform::LayoutRiga({JvXPButton5, JvXPButton6, BitBtn2_StCalendario, BitBtn2_StScadenze,
@@ -296,6 +299,7 @@ TFormRpScad::TFormRpScad(QWidget* genitore)
           [this] { StampaGriglia(*JvSg, false); });
   connect(BitBtn2_StScadenze, &QPushButton::clicked, this,
           [this] { StampaGriglia(*JvSg_Dett, true); });
+  connect(Button_calc, &QPushButton::clicked, this, [] { ApriCalcolatrice(QString(), false); });
   connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
 }
 

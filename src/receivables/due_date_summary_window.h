@@ -64,7 +64,8 @@ class TFormRpScad : public FinestraModale {
   QCheckBox* CheckBox_Auto = nullptr;
   QPushButton *Button1_def = nullptr, *BitBtn1 = nullptr, *Button_VisRutti = nullptr,
               *BitBtn2_StCalendario = nullptr, *BitBtn2_StScadenze = nullptr,
-              *JvXPButton5 = nullptr, *JvXPButton6 = nullptr, *BitBtn3 = nullptr;
+              *JvXPButton5 = nullptr, *JvXPButton6 = nullptr, *Button_calc = nullptr,
+              *BitBtn3 = nullptr;
   QLabel *Label4 = nullptr, *Label2 = nullptr;
   QTabWidget* PageControl1 = nullptr;
   QWidget *TabSheet_Parametri = nullptr, *TabSheet_Scadenze = nullptr;

@@ -215,5 +215,32 @@ TEST_F(SaldiContiTest, GruppiDelleCelle) {
             QStringLiteral("G.X  "));
 }
 
+// From an empty data folder both windows open, compute and close without a fault.
+class SaldiContiVuotoTest : public test::AmbienteTest {};
+
+TEST_F(SaldiContiVuotoTest, ICartelleVuoteDannoSaldiVuoti) {
+  AnnoContoAttivo = 2024;
+  MeseContoAttivo = 5;
+  int aperte = 0;
+  porta().gestori[QStringLiteral("TFormpSalMen")] = [&](QDialog& d) {
+    ++aperte;
+    auto& w = static_cast<TFormpSalMen&>(d);
+    EXPECT_EQ(w.JvSg->Cella(0, 13).trimmed(), QStringLiteral("Totale"));
+    EXPECT_TRUE(w.JvSg->Cella(1, 13).trimmed().isEmpty());
+    test::Clicca(d, QStringLiteral("BitBtn2"));
+  };
+  porta().gestori[QStringLiteral("TFormpSalTot")] = [&](QDialog& d) {
+    ++aperte;
+    auto& w = static_cast<TFormpSalTot&>(d);
+    EXPECT_EQ(w.RadioGroup1->ItemIndex(), 4);
+    test::Clicca(d, QStringLiteral("BitBtn1"));
+    test::Clicca(d, QStringLiteral("BitBtn2"));
+  };
+  ApriSaldiMensili();
+  ApriSaldiTotali();
+  EXPECT_EQ(aperte, 2);
+  EXPECT_TRUE(porta().testiMostrati().isEmpty()) << porta().testiMostrati().join(u'|').toStdString();
+}
+
 }  // namespace
 }  // namespace qo

@@ -239,7 +239,8 @@ TEST_F(SaldiContiVuotoTest, ICartelleVuoteDannoSaldiVuoti) {
   ApriSaldiMensili();
   ApriSaldiTotali();
   EXPECT_EQ(aperte, 2);
-  EXPECT_TRUE(porta().testiMostrati().isEmpty()) << porta().testiMostrati().join(u'|').toStdString();
+  EXPECT_TRUE(porta().testiMostrati().isEmpty())
+      << porta().testiMostrati().join(u'|').toStdString();
 }
 
 }  // namespace

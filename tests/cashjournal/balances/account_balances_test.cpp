@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -213,6 +214,32 @@ TEST_F(SaldiContiTest, GruppiDelleCelle) {
   EXPECT_EQ(LetteraGruppoSaldi(QStringLiteral(" c")), QChar(u'c'));
   EXPECT_EQ(TestoGruppiSaldi({QStringLiteral(" g "), QString(), QStringLiteral("x")}, 5),
             QStringLiteral("G.X  "));
+}
+
+// The totals printed as text: the title with the month and year, the accounts' rows and the
+// group totals in the notes.
+TEST_F(SaldiContiTest, StampaDeiTotali) {
+  QString testo;
+  porta().gestori[QStringLiteral("TFormpSalTot")] = [&](QDialog& d) {
+    auto& w = static_cast<TFormpSalTot&>(d);
+    porta().gestori[QStringLiteral("FormAntStGrf")] = [](QDialog& g) {
+      test::Controllo<platform::GruppoRadio>(g, QStringLiteral("RadioGroup_TpSt"))
+          ->ImpostaItemIndex(0);
+      test::Clicca(g, QStringLiteral("BitBtn_Chiudi"));
+    };
+    porta().gestori[QStringLiteral("FormAnteprimaSt")] = [&](QDialog& a) {
+      testo = test::Controllo<QTextEdit>(a, QStringLiteral("Editor"))->toPlainText();
+      test::Clicca(a, QStringLiteral("BitBtn_Esci"));
+    };
+    test::Clicca(d, QStringLiteral("BitBtn3"));
+    test::Clicca(w, QStringLiteral("BitBtn2"));
+  };
+  ApriSaldiTotali();
+  EXPECT_TRUE(testo.contains(QStringLiteral("Saldi relativi al mese di Marzo del 2024")))
+      << testo.toStdString();
+  EXPECT_TRUE(testo.contains(QStringLiteral("Unica   [unico]")));
+  EXPECT_TRUE(testo.contains(QStringLiteral("Totali: A")));
+  EXPECT_TRUE(testo.contains(SalImp(570)));
 }
 
 // From an empty data folder both windows open, compute and close without a fault.

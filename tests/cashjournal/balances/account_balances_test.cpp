@@ -216,6 +216,46 @@ TEST_F(SaldiContiTest, GruppiDelleCelle) {
             QStringLiteral("G.X  "));
 }
 
+// The card button opens the card of the current month; a saved card recomputes the table.
+TEST_F(SaldiContiTest, LaSchedaSalvataRicalcolaISaldi) {
+  bool schedaAperta = false;
+  porta().gestori[QStringLiteral("TFormpSalMen")] = [&](QDialog& d) {
+    auto& w = static_cast<TFormpSalMen&>(d);
+    w.JvSg->setCurrentCell(2, 1);
+    ASSERT_TRUE(w.JvXPButton1->isVisible());
+    EXPECT_EQ(w.JvXPButton1->text(), QStringLiteral("Vis. P.N. di Febbraio"));
+    w.JvSg->ImpostaCella(1, 2, QStringLiteral("x"));
+    porta().gestori[QStringLiteral("TFormpScheda")] = [&](QDialog& f) {
+      schedaAperta = true;
+      EXPECT_EQ(MeseContoAttivo, 2);
+      EXPECT_EQ(AnnoContoAttivo, 2024);
+      test::Clicca(f, QStringLiteral("BitBtn1"));
+    };
+    test::Clicca(d, QStringLiteral("JvXPButton1"));
+    EXPECT_EQ(w.JvSg->Cella(1, 2).trimmed(), SalImp(100));
+    test::Clicca(d, QStringLiteral("BitBtn2"));
+  };
+  ApriSaldiMensili();
+  EXPECT_TRUE(schedaAperta);
+}
+
+// A "Saldo" that does not parse is reported once; the other rows still count.
+TEST_F(SaldiContiTest, SaldoErratoSegnalatoUnaVolta) {
+  porta().gestori[QStringLiteral("TFormpSalTot")] = [&](QDialog& d) {
+    auto& w = static_cast<TFormpSalTot&>(d);
+    w.JvSg->ImpostaCella(4, 1, QStringLiteral("12x"));
+    w.JvSg->ImpostaCella(4, 3, QStringLiteral("abc"));
+    w.JvSg->ImpostaCella(5, 3, QStringLiteral("A"));
+    porta().messaggi.clear();
+    w.SommaGruppi();
+    ASSERT_EQ(porta().testiMostrati().size(), 1);
+    EXPECT_TRUE(porta().testiMostrati().at(0).contains(QStringLiteral("Importo errato")));
+    EXPECT_EQ(w.ValoreGruppo[0]->text(), SalImp(520));
+    test::Clicca(d, QStringLiteral("BitBtn2"));
+  };
+  ApriSaldiTotali();
+}
+
 // The totals printed as text: the title with the month and year, the accounts' rows and the
 // group totals in the notes.
 TEST_F(SaldiContiTest, StampaDeiTotali) {

@@ -253,7 +253,8 @@ TFormpSalTot::TFormpSalTot(QWidget* genitore)
     const bool destra = riga > 0 && colonna >= SalTotEntrate && colonna <= SalTotSaldo;
     DisegnaCellaGrigliaJv(*JvSg, colonna, riga, colonna == SalTotGruppo, destra, a, sfondo, testo,
                           -1);
-    if (colonna == SalTotGruppo && riga > 0) a.fissa = true;
+    // The "tot." column looks like a fixed one, except on the cell being typed in.
+    if (colonna == SalTotGruppo && riga > 0 && !a.corrente) a.sfondo = JvSg->Aspetto().coloreFisse;
   };
   // Only the "tot." cells are typed into.
   connect(JvSg, &platform::Griglia::currentCellChanged, this,

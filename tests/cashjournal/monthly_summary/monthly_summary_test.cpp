@@ -391,5 +391,40 @@ TEST_F(RiepilogoPrimaNotaTest, PersonalizzaSalvaSuDefaultPoiAnnulla) {
   EXPECT_EQ(NomiPnDescr[0], QStringLiteral("Cassa centrale"));
 }
 
+TEST_F(RiepilogoPrimaNotaTest, ComandiDiRigaEControlloDelGiorno) {
+  GiornoLavoro = 9;
+  porta().gestori["TFormPrNota"] = [this](QDialog& f) {
+    auto& finestra = static_cast<TFormPrNota&>(f);
+    platform::Griglia& g = *finestra.StringGrid1;
+    g.ImpostaCella(1, 2, QStringLiteral("45"));
+    finestra.ConvalidaCella(1, 2);
+    EXPECT_EQ(g.Cella(1, 2), QStringLiteral("45"));
+    EXPECT_TRUE(porta().testiMostrati().join('|').contains(QStringLiteral("Giorno errato")));
+    g.ImpostaCella(1, 2, QStringLiteral("0"));
+    finestra.ConvalidaCella(1, 2);
+    EXPECT_EQ(g.Cella(1, 2), QStringLiteral("09"));
+    g.ImpostaCella(2, 2, QStringLiteral("prima"));
+    g.ImpostaCella(1, 3, QStringLiteral("10"));
+    g.ImpostaCella(2, 3, QStringLiteral("seconda"));
+    g.setCurrentCell(2, 2);
+    finestra.DuplicaRiga();
+    EXPECT_EQ(g.Cella(2, 3), QStringLiteral("prima"));
+    EXPECT_EQ(g.Cella(1, 3), QStringLiteral("09"));
+    EXPECT_EQ(g.Cella(2, 4), QStringLiteral("seconda"));
+    EXPECT_EQ(g.Cella(0, 4), QStringLiteral("3"));
+    g.setCurrentCell(3, 2);
+    finestra.CancellaRiga();
+    EXPECT_EQ(g.Cella(2, 3), QString());
+    EXPECT_EQ(g.Cella(0, 3), QStringLiteral("2"));
+    test::Clicca(f, QStringLiteral("ToolButton10"));
+  };
+  ApriRiepilogoPrimaNota();
+  auto g = std::unique_ptr<platform::Griglia>(NuovaGrigliaRiepilogo(nullptr));
+  ASSERT_TRUE(CaricaRiepilogo(*g, 3, 2024));
+  EXPECT_EQ(g->Cella(2, 2), QStringLiteral("prima"));
+  EXPECT_EQ(g->Cella(2, 3), QStringLiteral("seconda"));
+  EXPECT_EQ(UltimaRigaRiepilogo(*g), 3);
+}
+
 }  // namespace
 }  // namespace qo

@@ -5,7 +5,9 @@
 #include "cashjournal/installed_services.h"
 #include "cashjournal/journal_analysis.h"
 #include "cashjournal/journal_files.h"
+#include "cashjournal/journal_headings.h"
 #include "cashjournal/journal_search_window.h"
+#include "cashjournal/monthly_summary.h"
 #include "cashjournal/movement_codes.h"
 #include "cashjournal/movement_codes_window.h"
 #include "cashjournal/posting.h"
@@ -108,6 +110,8 @@ void AzzeraStatoPrimaNota() {
   AzzeraStatoRegistrazioni();
   AzzeraStatoFinestreCodiciMov();
   AzzeraStatoSchedaAttiva();
+  AzzeraStatoNomiPn();
+  AzzeraStatoRiepilogoPn();
   AzzeraStatoModificaRapida();
   AzzeraStatoRicercaPrimaNota();
   AzzeraStatoAnalisiPrimaNota();

@@ -364,7 +364,7 @@ const RigaComando kComandi[] = {
     {"Ricerca1", "finestra:TFormpRicerc", "", R::Nessuno},
     {"SaldiMensili1", "finestra:TFormpSalMen", "", R::ContoAttivo},
     {"SaldiTotali1", "finestra:TFormpSalTot", "", R::Nessuno},
-    {"PrimaNota1", "ApriRiepilogoPrimaNota", "", R::Nessuno},
+    {"PrimaNota1", "finestra:TFormPrNota", "", R::Nessuno},
     {"RegistrieLiquidazioneIVA1", "finestra:FormRegIVA", "", R::Nessuno},
     {"Conti1", "finestra:TFormpConti", "", R::Nessuno},
     {"CodiciMovimento1", "finestra:TFormpCodMov", "", R::Nessuno},

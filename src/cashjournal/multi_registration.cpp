@@ -54,8 +54,8 @@ QString ContoRegMultipla(const QString& testoConto) {
 
 QString RigaRegistrazioneMultipla(const DatiRegMultipla& d) {
   const RigaRegMultipla* r = d.righe;
-  QString s = FormattaCampo(d.tipo) + FormattaCampo(RegMulData(d.data)) +
-              FormattaCampo(d.riferimento);
+  QString s =
+      FormattaCampo(d.tipo) + FormattaCampo(RegMulData(d.data)) + FormattaCampo(d.riferimento);
   for (int k = 0; k < RigheRegMultipla; ++k) {
     s += FormattaCampo(RegMulSN(r[k].inclusa));
     if (k == 1) s += FormattaCampo(d.percentualeIva);
@@ -106,7 +106,8 @@ EsitoRegMultipla RegistraRegMultipla(const DatiRegMultipla& d, int annoRiepilogo
     if (!r.inclusa || TestoVuoto(r.importo)) continue;
     bool errore = false;
     importi[k] = ConvertiRealeFlag(r.importo.trimmed(), CodFormatoImportiPn, errore);
-    if (errore) errati += u' ' + QString::fromLatin1(nomiRighe[k]) + QStringLiteral(": ") + r.importo;
+    if (errore)
+      errati += u' ' + QString::fromLatin1(nomiRighe[k]) + QStringLiteral(": ") + r.importo;
   }
   if (!errati.isEmpty()) {
     MostraErrore(QStringLiteral("Dati numerici errati, nessuna registrazione effettuata (") +
@@ -143,8 +144,8 @@ EsitoRegMultipla RegistraRegMultipla(const DatiRegMultipla& d, int annoRiepilogo
       } else {
         const bool contropartita = k == 3 ? d.pagamentoD : (d.pagamentoE && d.pagamentoEVisibile);
         ok = RegistraPrimaNota(data.day(), data.month(), data.year(), 0, r.codice, descrizione,
-                               r.conto, importi[k], contropartita, false, d.soloRiferimento,
-                               true, uscita);
+                               r.conto, importi[k], contropartita, false, d.soloRiferimento, true,
+                               uscita);
       }
       if (!ok || AttoFallito()) {
         registrata = false;

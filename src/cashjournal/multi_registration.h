@@ -22,15 +22,15 @@ struct RigaRegMultipla {
 };
 
 struct DatiRegMultipla {
-  QString tipo;         // "Tipo Operazione"
-  QString riferimento;  // "Riferimento"
-  QDate data;           // operation date (rows A to C)
+  QString tipo;                  // "Tipo Operazione"
+  QString riferimento;           // "Riferimento"
+  QDate data;                    // operation date (rows A to C)
   bool soloRiferimento = false;  // "Riportare solo riferimento e tipo in P.N."
-  int genere = 0;       // 0 Documenti, 1 Versamenti, 2 Contropartite, 3 Altro
+  int genere = 0;                // 0 Documenti, 1 Versamenti, 2 Contropartite, 3 Altro
   QString percentualeIva;
   RigaRegMultipla righe[RigheRegMultipla];
-  bool pagamentoD = false;  // row D's "Agg. I/P"
-  bool pagamentoE = false;  // row E's "Agg. I/P"
+  bool pagamentoD = false;          // row D's "Agg. I/P"
+  bool pagamentoE = false;          // row E's "Agg. I/P"
   bool pagamentoEVisibile = false;  // row E's box is shown (row E asks the counter-entry only then)
 };
 
@@ -49,11 +49,11 @@ QString DescrizioneRegMultipla(const DatiRegMultipla& d, int riga);
 
 // The outcome of RegistraRegMultipla.
 enum class EsitoRegMultipla {
-  Registrata,        // every included row posted
-  ContiMancanti,     // an included row without account or code: nothing posted
-  ImportoErrato,     // an amount that cannot be read: nothing posted
-  NessunaRiga,       // no row included: nothing posted
-  NonRegistrata,     // a posting failed: every posting of the operation taken back
+  Registrata,     // every included row posted
+  ContiMancanti,  // an included row without account or code: nothing posted
+  ImportoErrato,  // an amount that cannot be read: nothing posted
+  NessunaRiga,    // no row included: nothing posted
+  NonRegistrata,  // a posting failed: every posting of the operation taken back
 };
 
 // Posts the included rows, all or none, shows the outcome to the person, logs it and, when

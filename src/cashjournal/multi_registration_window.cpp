@@ -85,11 +85,11 @@ TFormRegMultipla::TFormRegMultipla()
   EditT2 = CreaControllo<QLineEdit>(this, "EditT2");
   CheckBox2 = CreaControllo<QCheckBox>(this, "CheckBox2",
                                        QStringLiteral("Riportare solo riferimento e tipo in P.N."));
-  RadioGroup1 = new platform::GruppoRadio(
-      this, "RadioGroup1", QStringLiteral(" Registrare ... "),
-      {QStringLiteral("Documenti"), QStringLiteral("Versamenti"), QStringLiteral("Contropartite"),
-       QStringLiteral("Altro")},
-      4);
+  RadioGroup1 =
+      new platform::GruppoRadio(this, "RadioGroup1", QStringLiteral(" Registrare ... "),
+                                {QStringLiteral("Documenti"), QStringLiteral("Versamenti"),
+                                 QStringLiteral("Contropartite"), QStringLiteral("Altro")},
+                                4);
   CheckBox_iniz = CreaControllo<QCheckBox>(this, "CheckBox_iniz", QStringLiteral("Inizializza"));
   Button_Inz = CreaControllo<QPushButton>(this, "Button_Inz", QStringLiteral("Inizializza"));
   Button_Azz = CreaControllo<QPushButton>(this, "Button_Azz", QStringLiteral("Azzera"));
@@ -124,7 +124,8 @@ TFormRegMultipla::TFormRegMultipla()
     DataRiga[k] = nullptr;
     CopiaData[k] = nullptr;
     if (k >= 3) {
-      DataRiga[k] = CreaControllo<QDateEdit>(this, RegMulNome("DateTimePicker", k, "1").constData());
+      DataRiga[k] =
+          CreaControllo<QDateEdit>(this, RegMulNome("DateTimePicker", k, "1").constData());
       DataRiga[k]->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
       DataRiga[k]->setCalendarPopup(true);
       CopiaData[k] = CreaControllo<QPushButton>(this, RegMulNome("Label", k, "1d").constData(),
@@ -173,10 +174,10 @@ TFormRegMultipla::TFormRegMultipla()
   auto* colonnaDati = platform::LayoutColonna(
       {platform::LayoutRiga({etichetta("Label_data", QStringLiteral("Data")), DateTimePickerT1,
                              etichetta("Label_tipo", QStringLiteral("Tipo Operazione")), EditT1}),
-       platform::LayoutRiga({etichetta("Label_rif", QStringLiteral("Riferimento")), EditT2,
-                             Button_Inc}),
-       platform::LayoutRiga({CheckBox2, platform::Elastico{}, CheckBox_iniz, Button_Inz,
-                             Button_Azz, Button_Sav})});
+       platform::LayoutRiga(
+           {etichetta("Label_rif", QStringLiteral("Riferimento")), EditT2, Button_Inc}),
+       platform::LayoutRiga(
+           {CheckBox2, platform::Elastico{}, CheckBox_iniz, Button_Inz, Button_Azz, Button_Sav})});
   dati->setLayout(colonnaDati);
   auto* pannello = Contenitore(platform::LayoutRiga(
       {BitBtn1, BitBtn3, BitBtn4, etichetta("Label_anno", QStringLiteral("Anno  Riepilogo")),
@@ -378,8 +379,8 @@ void TFormRegMultipla::InizializzaStandard() {
       Conto[k]->setCurrentIndex(-1);
     }
   }
-  for (QLineEdit* e : {EditT1, EditT2, Importo[0], Importo[1], Importo[2], Importo[3], Codice[3],
-                       Importo[4]})
+  for (QLineEdit* e :
+       {EditT1, EditT2, Importo[0], Importo[1], Importo[2], Importo[3], Codice[3], Importo[4]})
     e->clear();
   Incluso[0]->setChecked(true);
   Incluso[4]->setChecked(true);

@@ -62,7 +62,7 @@ class TFormRegMultipla : public FinestraModale {
   QPushButton* ListaCodici[RigheRegMultipla];
   QPushButton* Scorciatoia[RigheRegMultipla];  // LabelA1i .. LabelE1i
   QLineEdit* EditB0;
-  QDateEdit* DataRiga[RigheRegMultipla];  // D and E only (others null)
+  QDateEdit* DataRiga[RigheRegMultipla];     // D and E only (others null)
   QPushButton* CopiaData[RigheRegMultipla];  // LabelD1d, LabelE1d (others null)
   QCheckBox* CheckBoxPagD1;
   QCheckBox* CheckBoxPagE1;

@@ -63,8 +63,8 @@ QString RegistrazioneDaCampi(const QStringList& campi) {
   return riga;
 }
 
-bool LeggiElencoRegistrazioni(const QString& percorso, QList<QStringList>& blocchi,
-                              int& dichiarati, bool& erroreNumero) {
+bool LeggiElencoRegistrazioni(const QString& percorso, QList<QStringList>& blocchi, int& dichiarati,
+                              bool& erroreNumero) {
   blocchi.clear();
   dichiarati = 0;
   erroreNumero = false;

@@ -27,8 +27,8 @@ QString RegistrazioneDaCampi(const QStringList& campi);
 // The blocks of a list file, thirty fields each; dichiarati gets the header's block count.
 // False when the file cannot be read (blocchi empty). A bad number in the header sets
 // erroreNumero.
-bool LeggiElencoRegistrazioni(const QString& percorso, QList<QStringList>& blocchi,
-                              int& dichiarati, bool& erroreNumero);
+bool LeggiElencoRegistrazioni(const QString& percorso, QList<QStringList>& blocchi, int& dichiarati,
+                              bool& erroreNumero);
 // Merges the blocks of a template list: a later block of a known kind replaces the earlier
 // one in its place, a new kind takes the first free row; duplicati counts the replacements.
 QList<QStringList> UnisciModelliRegistrazione(const QList<QStringList>& blocchi, int& duplicati);

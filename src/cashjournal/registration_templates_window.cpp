@@ -32,11 +32,11 @@ using platform::CreaControllo;
 constexpr int RegTipoColonne = CampiRegistrazioneTipo + 1;
 
 const char* const RegTipoTitoli[CampiRegistrazioneTipo] = {
-    "Tipo Operazione", "Data",     "Riferimento", "S/N imp.", "Imponibile", "Conto",
-    "Codice",          "S/N iva",  "% iva",       "Imposta",  "Conto",      "Codice",
-    "S/N tot.",        "Totale",   "Conto",       "Codice",   "S/N acc.",   "Acconto",
-    "Data",            "Conto",    "Codice",      "S/N sal.", "Saldo",      "Data",
-    "Conto",           "Codice",   "Agg.Pag.",    "Agg.Pag.", "Rif.PN",     "Reg..."};
+    "Tipo Operazione", "Data",   "Riferimento", "S/N imp.", "Imponibile", "Conto",    "Codice",
+    "S/N iva",         "% iva",  "Imposta",     "Conto",    "Codice",     "S/N tot.", "Totale",
+    "Conto",           "Codice", "S/N acc.",    "Acconto",  "Data",       "Conto",    "Codice",
+    "S/N sal.",        "Saldo",  "Data",        "Conto",    "Codice",     "Agg.Pag.", "Agg.Pag.",
+    "Rif.PN",          "Reg..."};
 
 class TFormTabPnota : public FinestraModale {
  public:
@@ -117,14 +117,12 @@ class TFormTabPnota : public FinestraModale {
         lista_ < 1 ? UnisciModelliRegistrazione(blocchi, duplicati) : blocchi;
     // The grid is sized from the blocks read as well as from the header, so that no block
     // is dropped (an appended file keeps the count of its creation).
-    const int numeroRighe =
-        std::max({32, dichiarati + 151, int(righe.size()) + 151});
+    const int numeroRighe = std::max({32, dichiarati + 151, int(righe.size()) + 151});
     OrdinaElencoRegistrazioni(righe, lista_ >= 1);
     copia_ = righe;
     StringGrid1->setRowCount(numeroRighe);
     QApplication::restoreOverrideCursor();
-    if (erroreNumero)
-      MostraErrore(QStringLiteral("Dati numerici errati: ") + percorso);
+    if (erroreNumero) MostraErrore(QStringLiteral("Dati numerici errati: ") + percorso);
     Filtra(true);
     if (lista_ < 1 && CompattaElencoRegistrazioni(duplicati, int(righe.size())))
       SalvaElencoRegistrazioni(percorso, righe);
@@ -133,7 +131,8 @@ class TFormTabPnota : public FinestraModale {
   // Grid rows 1.. from a list of rows (columns 0 numbers them).
   void MostraRighe(const QList<QStringList>& righe, const QList<int>& numeri) {
     platform::AggiornamentoGriglia aggiornamento(*StringGrid1);
-    if (StringGrid1->rowCount() < righe.size() + 32) StringGrid1->setRowCount(int(righe.size()) + 151);
+    if (StringGrid1->rowCount() < righe.size() + 32)
+      StringGrid1->setRowCount(int(righe.size()) + 151);
     const QLocale locale(QLocale::Italian);
     for (int r = 1; r < StringGrid1->rowCount(); ++r) {
       const qsizetype i = r - 1;
@@ -202,8 +201,8 @@ class TFormTabPnota : public FinestraModale {
   void ModoModifica() {
     const bool modifica = CheckBox1->isChecked();
     StringGrid1->ImpostaModifica(modifica);
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn3, BitBtn4, BitBtn5, ComboBox_Ric,
-                                                      JvXPButton_Ric})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{BitBtn3, BitBtn4, BitBtn5, ComboBox_Ric, JvXPButton_Ric})
       w->setVisible(modifica);
     Edit_Cerca->setVisible(!modifica);
     Button_ContRic->setVisible(!modifica);

@@ -1,5 +1,5 @@
-#include "cashjournal/journal_files.h"
 #include "cashjournal/multi_registration.h"
+#include "cashjournal/journal_files.h"
 #include "cashjournal/multi_registration_window.h"
 #include "cashjournal/posting.h"
 #include "cashjournal/registration_numbers.h"
@@ -102,7 +102,8 @@ TEST_F(RegMultiplaTest, PostsEveryIncludedRowOnceWithItsMarker) {
   // No counter-entry asked: nothing on the receipts and payments account.
   EXPECT_TRUE(SchedaRM("M0300003.24").isEmpty());
 
-  EXPECT_TRUE(porta().testiMostrati().join(u'\n').contains(QStringLiteral("Registrazione effettuata")));
+  EXPECT_TRUE(
+      porta().testiMostrati().join(u'\n').contains(QStringLiteral("Registrazione effettuata")));
   // The line went to the template list and to the summary of the year.
   EXPECT_TRUE(QFile::exists(InPrimaNotaRM("TabP_N.dat")));
   EXPECT_TRUE(QFile::exists(InPrimaNotaRM("TabP_N2024.dat")));
@@ -131,7 +132,8 @@ TEST_F(RegMultiplaTest, AFailedRowTakesBackTheWholeOperation) {
   EXPECT_TRUE(SchedaRM("M0300002.24").isEmpty());
   EXPECT_EQ(NumProgrPNota, primo);
   EXPECT_FALSE(QFile::exists(InPrimaNotaRM("TabP_N2024.dat")));
-  EXPECT_FALSE(porta().testiMostrati().join(u'\n').contains(QStringLiteral("Registrazione effettuata")));
+  EXPECT_FALSE(
+      porta().testiMostrati().join(u'\n').contains(QStringLiteral("Registrazione effettuata")));
 }
 
 TEST_F(RegMultiplaTest, NothingIsPostedOnBadAmountsMissingAccountsOrNoRow) {
@@ -142,7 +144,8 @@ TEST_F(RegMultiplaTest, NothingIsPostedOnBadAmountsMissingAccountsOrNoRow) {
     const char* messaggio;
   };
   const std::vector<Caso> casi = {
-      {"importo errato", [](DatiRegMultipla& d) { d.righe[2].importo = QStringLiteral("dieci euro"); },
+      {"importo errato",
+       [](DatiRegMultipla& d) { d.righe[2].importo = QStringLiteral("dieci euro"); },
        EsitoRegMultipla::ImportoErrato, "Dati numerici errati"},
       {"codice mancante", [](DatiRegMultipla& d) { d.righe[1].codice.clear(); },
        EsitoRegMultipla::ContiMancanti, "Conti e/o codici movimento non definiti"},
@@ -193,8 +196,8 @@ TEST_F(RegMultiplaTest, RowDAsksTheCounterEntryEvenWhenHiddenRowEOnlyWhenShown) 
 
 TEST_F(RegMultiplaTest, LineHasThirtyFieldsInTheirOrder) {
   DatiRegMultipla d = Documento();
-  d.righe[3] = {false, QStringLiteral("5|0"), QStringLiteral("03  Cassa 2"), QStringLiteral("U0009"),
-                QDate(2024, 3, 8)};
+  d.righe[3] = {false, QStringLiteral("5|0"), QStringLiteral("03  Cassa 2"),
+                QStringLiteral("U0009"), QDate(2024, 3, 8)};
   d.pagamentoE = true;
   const QStringList c = CampiDaRegistrazione(RigaRegistrazioneMultipla(d));
   ASSERT_EQ(c.size(), 30);
@@ -276,7 +279,8 @@ TEST_F(RegMultiplaTest, ReaderCapsFieldsAtThirtyAndSkipsFiller) {
   QList<QStringList> blocchi;
   int dichiarati = 0;
   bool errore = false;
-  ASSERT_TRUE(LeggiElencoRegistrazioni(PercorsoElencoRegistrazioni(2023), blocchi, dichiarati, errore));
+  ASSERT_TRUE(
+      LeggiElencoRegistrazioni(PercorsoElencoRegistrazioni(2023), blocchi, dichiarati, errore));
   ASSERT_EQ(blocchi.size(), 2);
   EXPECT_EQ(blocchi.at(1).size(), 30);
   EXPECT_EQ(blocchi.at(1).at(0), QStringLiteral("100"));

@@ -12,11 +12,15 @@
 #include "support/full_disk.h"
 #include "support/test_environment.h"
 
+#include "platform/grid.h"
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <cmath>
 
@@ -309,6 +313,48 @@ TEST_F(RegMultiplaTest, AppendFailureIsReported) {
   test::DiscoPieno pieno(16);
   EXPECT_FALSE(AccodaRegistrazioneTipo(QStringLiteral("Vendita|"), 2024));
   EXPECT_FALSE(porta().messaggi.empty());
+}
+
+// --- The list window.
+
+TEST_F(RegMultiplaTest, ListWindowKeepsEveryBlockBeyondTheHeaderCountAndPicksARow) {
+  // 200 appended blocks: the header keeps its count of 10.
+  for (int n = 1; n <= 200; ++n) {
+    QStringList campi(30, QString());
+    campi[0] = QStringLiteral("Op %1").arg(n);
+    campi[1] = QDate(2024, 1, 1).addDays(200 - n).toString(QStringLiteral("dd/MM/yyyy"));
+    ASSERT_TRUE(AccodaRegistrazioneTipo(RegistrazioneDaCampi(campi), 2024));
+  }
+  int righePiene = 0;
+  porta().gestori[QStringLiteral("FormTabPnota")] = [&righePiene](QDialog& f) {
+    auto* g = f.findChild<platform::Griglia*>(QStringLiteral("StringGrid1"));
+    ASSERT_NE(g, nullptr);
+    for (int r = 1; r < g->rowCount(); ++r)
+      if (!g->Cella(1, r).isEmpty()) ++righePiene;
+    // Sorted by date: the latest date (block 1) comes last.
+    EXPECT_EQ(g->Cella(1, 1), QStringLiteral("Op 200"));
+    g->setCurrentCell(200, 1);
+    f.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+  };
+  const QString riga = ScegliRegistrazioneTipo(QStringLiteral("Riepilogo Registrazioni"), 2024);
+  EXPECT_EQ(righePiene, 200);
+  EXPECT_TRUE(riga.startsWith(QStringLiteral("Op 1|18/07/2024|")));
+  EXPECT_EQ(riga.count(u'|'), 30);
+}
+
+TEST_F(RegMultiplaTest, ListWindowClosedWithoutChoiceGivesNothing) {
+  AccodaRegistrazioneTipo(QStringLiteral("Vendita|||S|"), -1);
+  AccodaRegistrazioneTipo(QStringLiteral("Vendita|||N|"), -1);
+  int righePiene = 0;
+  porta().gestori[QStringLiteral("FormTabPnota")] = [&righePiene](QDialog& f) {
+    auto* g = f.findChild<platform::Griglia*>(QStringLiteral("StringGrid1"));
+    for (int r = 1; r < g->rowCount(); ++r)
+      if (!g->Cella(1, r).isEmpty()) ++righePiene;
+    EXPECT_EQ(g->Cella(4, 1), QStringLiteral("N"));
+    f.findChild<QPushButton*>(QStringLiteral("BitBtn2"))->click();
+  };
+  EXPECT_TRUE(ScegliRegistrazioneTipo(QStringLiteral("Elenco Descrizioni"), -1).isEmpty());
+  EXPECT_EQ(righePiene, 1);
 }
 
 // --- The window.

@@ -358,7 +358,7 @@ const RigaComando kComandi[] = {
     {"PN121", "finestra:TFormpScheda", "", R::Nessuno},
     {"Meseprec1", "-", "", R::Nessuno},
     {"Meseatt1", "-", "", R::Nessuno},
-    {"RegMultipla1", "ApriRegistrazioniMultiple", "", R::ComandiMese},
+    {"RegMultipla1", "finestra:FormRegMultipla", "", R::ComandiMese},
     {"Bilancio1", "finestra:TFormpBilanc", "", R::Nessuno},
     {"Grafici1", "finestra:TFormpStat", "", R::Nessuno},
     {"Ricerca1", "finestra:TFormpRicerc", "", R::Nessuno},

@@ -69,7 +69,7 @@ void RegMulRiformatta(QLineEdit* edit, int codice) {
 
 QDate RegMulDataLavoro() {
   const QDate d(AnnoLavoro, MeseLavoro, GiornoLavoro);
-  return d.isValid() ? d : QDate::currentDate();
+  return d.isValid() ? d : OggiPc();
 }
 
 }  // namespace

@@ -292,30 +292,34 @@ TFormpScheda::TFormpScheda(QWidget* genitore, int mese, int anno)
         {"lunghezza minima della ricevuta", SpinEdit3},
         {"n. di registrazioni da stampare", SpinEdit4}};
     for (int i = 0; i < 4; ++i) {
-      campi->addWidget(new QLabel(QString::fromUtf8(caselle[i].first), GroupBox1), i / 2,
-                       (i % 2) * 2);
-      campi->addWidget(caselle[i].second, i / 2, (i % 2) * 2 + 1);
+      campi->addWidget(new QLabel(QString::fromUtf8(caselle[i].first), GroupBox1), i, 0);
+      campi->addWidget(caselle[i].second, i, 1);
     }
-    campi->addWidget(CheckBox5, 2, 0, 1, 2);
-    campi->addWidget(JvXPButton1, 2, 3);
+    campi->addWidget(CheckBox5, 4, 0);
+    campi->addWidget(JvXPButton1, 4, 1);
     auto* colonna =
         platform::LayoutColonna({campi, new QLabel(QStringLiteral("Note"), GroupBox1), Memo1});
     GroupBox1->setLayout(colonna);
   }
-  TabSheet2 = Contenitore(platform::LayoutRiga(
+  TabSheet2 = Contenitore(platform::LayoutColonna({Scorrevole(
+      "ScrollBox_Preferenze",
+      platform::LayoutRiga(
       {platform::LayoutColonna(
            {CheckBox1, CheckBox4, CheckBox2, CheckBox6, CheckBox8, CheckBox7, CheckBox_rcol,
             CheckBox_Cart,
             platform::LayoutRiga({Label19, SpeedButton2, SpeedButton1, platform::Elastico{}}),
             platform::Elastico{}}),
-       platform::LayoutColonna({GroupBox1, platform::Elastico{}})}));
+       platform::LayoutColonna({GroupBox1, platform::Elastico{}}), platform::Elastico{}}))}));
   TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   PageControl1->addTab(TabSheet1, QStringLiteral("  Totali    "));
   PageControl1->addTab(TabSheet2, QStringLiteral("Preferenze"));
   PageControl1->setCurrentIndex(0);
-  platform::LayoutFinestra(this, {ToolBar1, JvSg, PageControl1, pannello});
+  // The toolbar scrolls sideways on a small screen rather than widening the window.
+  platform::LayoutFinestra(
+      this, {platform::RigaScorrevole(this, "ScrollBox_ToolBar1", ToolBar1), JvSg, PageControl1,
+             pannello});
   resize(900, 620);
 
   const QStringList titoli = {SchedaUnicaOk ? QStringLiteral("data") : QStringLiteral("gg"),

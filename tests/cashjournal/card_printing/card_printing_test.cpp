@@ -1,4 +1,6 @@
 #include "cashjournal/card_printing.h"
+#include "cashjournal/default_accounts.h"
+#include "cashjournal/registration_numbers.h"
 #include "cashjournal/active_account.h"
 #include "cashjournal/journal_files.h"
 #include "cashjournal/journal_windows.h"
@@ -17,6 +19,7 @@
 #include "printing/text/grid_print_window.h"
 #include "printing/text/text_print.h"
 #include "support/file_helpers.h"
+#include "support/full_disk.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
 
@@ -370,6 +373,24 @@ TEST_F(StampaSchedaTest, TabellaNonScrivibileRestaAperta) {
             QStringLiteral("||||"));
   EXPECT_TRUE(porta().testiMostrati().join('\n').contains(
       QStringLiteral("La tabella non è stata salvata")));
+}
+
+// The registration counters and the default accounts and codes of a new company on a full
+// disk: each write is told and gives failure, and no file is left half written.
+TEST_F(StampaSchedaTest, ContatoriEContiPredefinitiSuDiscoPieno) {
+  QFile::remove(PercorsoNumPrgPN());
+  QFile::remove(PercorsoConti());
+  QFile::remove(DirPrimaNota + QStringLiteral("/CodCassa.cmv"));
+  {
+    test::DiscoPieno pieno(8);
+    EXPECT_FALSE(SaveNumProgrPNota(true));
+    EXPECT_FALSE(CreaContiPredefiniti());
+  }
+  const QString mostrati = porta().testiMostrati().join('\n');
+  EXPECT_TRUE(mostrati.contains(QStringLiteral("non sono stati salvati"))) << mostrati.toStdString();
+  EXPECT_TRUE(mostrati.contains(QStringLiteral("non può essere creato")));
+  EXPECT_FALSE(QFile::exists(PercorsoNumPrgPN()));
+  EXPECT_FALSE(QFile::exists(PercorsoConti()));
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "registry/archive/archive_record_file.h"
 #include "registry/archive/default_archives.h"
 #include "registry/archive/registry_names.h"
+#include "registry/windows/search_window.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
 
@@ -76,8 +77,10 @@ class RiepilogoEstrattiContoTest : public test::AmbienteTest {
     Aggiungi(QStringLiteral("Alfa Srl"), QStringLiteral("Torino"));
     Aggiungi(QStringLiteral("Beta Spa"), QStringLiteral("Milano"));
     Aggiungi(QStringLiteral("Gamma Snc"), QStringLiteral("Roma"));
+    Aggiungi(QStringLiteral("Delta Forniture"), QStringLiteral("Bari"), ArchivioFornitori);
     ASSERT_FALSE(RicaricaArchiviVariati(4, true, true));
     ArchivioClienti->DAT.CreatoEC_Ok = true;
+    ArchivioFornitori->DAT.CreatoEC_Ok = true;
     // Alfa: balance 200 - 500 = -300; Beta: -100; Gamma: +80.
     Posta(0, QDate(2024, 1, 10), QStringLiteral("Ns Fattura"), QStringLiteral("1"), 500, 0, 1);
     Posta(0, QDate(2024, 2, 20), QStringLiteral("Incasso"), QStringLiteral("1"), 0, 200, 1);
@@ -96,13 +99,31 @@ class RiepilogoEstrattiContoTest : public test::AmbienteTest {
     AmbienteTest::TearDown();
   }
 
-  static void Aggiungi(const QString& nome, const QString& citta) {
+  static void Aggiungi(const QString& nome, const QString& citta,
+                       RecArchivio* archivio = ArchivioClienti) {
     REC_254 testo;
     PreparaTestoRecord(testo, true);
-    ScriviCampoNum(testo, nome, ArchivioClienti, 1);
-    ScriviCampoNum(testo, citta, ArchivioClienti, 4);
-    std::int32_t codice = NuovoCodiceInterno(ArchivioClienti);
-    ASSERT_GE(SalvaNuovaAnagrafica(ArchivioClienti, testo.s, codice), 0);
+    ScriviCampoNum(testo, nome, archivio, 1);
+    ScriviCampoNum(testo, citta, archivio, 4);
+    std::int32_t codice = NuovoCodiceInterno(archivio);
+    ASSERT_GE(SalvaNuovaAnagrafica(archivio, testo.s, codice), 0);
+  }
+  // The search window answered with the element of that name, its row made current, then
+  // "Ok elemento attivo".
+  void ScegliNellaRicerca(const QString& nome) {
+    porta().gestori[QStringLiteral("FormRicer")] = [nome](QDialog& d) {
+      auto& f = static_cast<TFormRicer&>(d);
+      for (int r = 1; r < f.DrawGrid1->rowCount(); ++r) {
+        ELEM* e = f.ElementoRiga(r);
+        if (e != nullptr && PrimoCampoElemento(f.Archivio, e).trimmed() == nome) {
+          f.DrawGrid1->setCurrentCell(r, 2);
+          test::Clicca(f, QStringLiteral("BitBtn3"));
+          return;
+        }
+      }
+      ADD_FAILURE() << nome.toStdString() << " non in elenco";
+      f.reject();
+    };
   }
   static ELEM* Cliente(int i) {
     ELEM* e = ArchivioClienti->PE;
@@ -470,6 +491,60 @@ TEST_F(RiepilogoEstrattiContoTest, SavedConfigurationWrittenAndRead) {
   // A file that cannot be read leaves the options as they are.
   EXPECT_FALSE(f.CaricaConfigurazione(DirDati + QStringLiteral("/manca.~09")));
   EXPECT_EQ(f.RadioGroup1->ItemIndex(), 4);
+}
+
+// The suppliers' "Riepilogo" as the main window runs it: the search, the window (its caption
+// and help page), a range from a date, the summary; the dates and the choice of the
+// operations come back at the next opening ("Cancella", closed without running).
+TEST_F(RiepilogoEstrattiContoTest, SuppliersSummaryFromTheCommand) {
+  ELEM* delta = ArchivioFornitori->PE;
+  ASSERT_NE(delta, nullptr);
+  ASSERT_TRUE(AggiornaEstrattoConto(ArchivioFornitori, delta, 10, 1, 2024, 2024,
+                                    QStringLiteral("V/s Fattura"), QStringLiteral("8"), 0, 50, 8,
+                                    0));
+  ASSERT_TRUE(AggiornaEstrattoConto(ArchivioFornitori, delta, 10, 2, 2024, 2024,
+                                    QStringLiteral("V/s Fattura"), QStringLiteral("9"), 0, 300, 9,
+                                    0));
+  ASSERT_TRUE(AggiornaEstrattoConto(ArchivioFornitori, delta, 20, 3, 2024, 2024,
+                                    QStringLiteral("Pagamento"), QStringLiteral("9"), 100, 0, 9,
+                                    0));
+  ScegliNellaRicerca(QStringLiteral("Delta Forniture"));
+  porta().gestori[QStringLiteral("TFormStEstC")] = [](QDialog& d) {
+    auto& f = static_cast<TFormStEstC&>(d);
+    EXPECT_TRUE(f.windowTitle().endsWith(QStringLiteral("Riepilogo Estratti Conto")));
+    EXPECT_EQ(f.PaginaHelp(), QStringLiteral("estratti_conto\\riepilogo_ec_fornitori.html"));
+    EXPECT_EQ(f.RadioGroup4->Voci(),
+              (QStringList{QStringLiteral("Riepilogo di tutte le operazioni"),
+                           QStringLiteral("Seleziona le operazioni da riepilogare")}));
+    Seleziona(f);
+    f.RadioButton2->setChecked(true);
+    f.DateTimePicker1->setDate(QDate(2024, 2, 1));
+    f.AggiornaVisibilita();
+    EXPECT_TRUE(f.RadioGroup_RpSal->isHidden());
+    EXPECT_TRUE(f.RadioGroup1->isHidden());  // a single supplier
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+  };
+  QStringList righe;
+  porta().gestori[QStringLiteral("TFormRpEstC")] = [&](QDialog& d) {
+    righe = Righe(static_cast<TFormRpEstC&>(d), 1);
+    test::Clicca(d, QStringLiteral("BitBtn1"));
+  };
+  EXPECT_FALSE(ApriStampaEstrattiConto(2, ArchivioFornitori));
+  ASSERT_EQ(righe.size(), 1);
+  EXPECT_TRUE(righe[0].startsWith(QStringLiteral("Delta Forniture"))) << righe[0].toStdString();
+  EXPECT_TRUE(righe[0].endsWith(QStringLiteral("|100,00|300,00|200,00"))) << righe[0].toStdString();
+
+  ScegliNellaRicerca(QStringLiteral("Delta Forniture"));
+  porta().gestori[QStringLiteral("TFormStEstC")] = [](QDialog& d) {
+    auto& f = static_cast<TFormStEstC&>(d);
+    EXPECT_TRUE(f.windowTitle().endsWith(QStringLiteral("Cancella Estratti Conto")));
+    EXPECT_FALSE(f.Label3->isHidden());
+    EXPECT_EQ(f.RadioGroup4->ItemIndex(), 1);
+    EXPECT_EQ(f.DateTimePicker1->date(), QDate(2024, 2, 1));
+    EXPECT_EQ(f.DateTimePicker2->date(), QDate(2024, 5, 3));
+    test::Clicca(f, QStringLiteral("BitBtn2"));
+  };
+  EXPECT_FALSE(ApriStampaEstrattiConto(3, ArchivioFornitori));
 }
 
 }  // namespace

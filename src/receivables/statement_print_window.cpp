@@ -164,10 +164,11 @@ TFormStEstC::TFormStEstC(RecArchivio* archivio, int modo, bool piuElementi)
   DateTimePicker3 =
       data("DateTimePicker3", StampaEcFinoData.isValid() ? StampaEcFinoData : OggiStEC());
   auto* labelA = CreaControllo<QLabel>(GroupBox1, "Label_a", QStringLiteral("a data"));
-  RadioGroup3 = new platform::GruppoRadio(
-      GroupBox1, "RadioGroup3", QStringLiteral(" movimenti ... "),
-      {QStringLiteral("tutti"), QStringLiteral("in Dare"), QStringLiteral("in Avere"),
-       QStringLiteral("con descr.")});
+  RadioGroup3 =
+      new platform::GruppoRadio(GroupBox1, "RadioGroup3", QStringLiteral(" movimenti ... "),
+                                {QStringLiteral("tutti"), QStringLiteral("in Dare"),
+                                 QStringLiteral("in Avere"), QStringLiteral("con descr.")},
+                                2);
   RadioGroup3->ImpostaItemIndex(0);
   Edit3 = CreaControllo<QLineEdit>(GroupBox1, "Edit3");
   auto* labelDescr =
@@ -190,7 +191,8 @@ TFormStEstC::TFormStEstC(RecArchivio* archivio, int modo, bool piuElementi)
   RadioGroup_RpSal = new platform::GruppoRadio(
       GroupBox1, "RadioGroup_RpSal", QStringLiteral(" riporta saldo precedente ... "),
       {QStringLiteral("no"), QStringLiteral("in Dare/Avere"), QStringLiteral("solo in Dare"),
-       QStringLiteral("solo in Avere")});
+       QStringLiteral("solo in Avere")},
+      2);
   RadioGroup_RpSal->ImpostaItemIndex(0);
   CheckBox2 = CreaControllo<QCheckBox>(GroupBox1, "CheckBox2", TestoModoStEC(modo, 1));
   CheckBox_saldo = CreaControllo<QCheckBox>(GroupBox1, "CheckBox_saldo",
@@ -203,7 +205,8 @@ TFormStEstC::TFormStEstC(RecArchivio* archivio, int modo, bool piuElementi)
       GroupBox1, "RadioGroup1", QStringLiteral(" Considera solo gli estratti conto:  "),
       {QStringLiteral("tutti"), QStringLiteral("a saldo"), QStringLiteral("non a saldo"),
        QStringLiteral("con saldo minore di ..."), QStringLiteral("con saldo Maggiore di ..."),
-       QStringLiteral("movimentati"), QStringLiteral("non movimentati")});
+       QStringLiteral("movimentati"), QStringLiteral("non movimentati")},
+      2);
   RadioGroup1->ImpostaItemIndex(0);
   Edit1 = CreaControllo<QLineEdit>(GroupBox1, "Edit1");
   Edit2 = CreaControllo<QLineEdit>(GroupBox1, "Edit2");
@@ -215,13 +218,15 @@ TFormStEstC::TFormStEstC(RecArchivio* archivio, int modo, bool piuElementi)
   CheckBox_saldo->setChecked(RidistribuisciSaldoOk);
   platform::LayoutFinestra(
       GroupBox1,
-      {platform::LayoutRiga({RadioButton1, RadioButton1b, platform::Elastico{}}),
-       platform::LayoutRiga(
-           {RadioButton2, DateTimePicker1, labelA, DateTimePicker2, platform::Elastico{}}),
-       platform::LayoutRiga({RadioButton3, DateTimePicker3, platform::Elastico{}}),
+      {platform::LayoutRiga(
+           {platform::LayoutColonna(
+                {platform::LayoutRiga({RadioButton1, RadioButton1b, platform::Elastico{}}),
+                 platform::LayoutRiga({RadioButton2, DateTimePicker1, labelA, DateTimePicker2,
+                                       platform::Elastico{}}),
+                 platform::LayoutRiga({RadioButton3, DateTimePicker3, platform::Elastico{}})}),
+            RadioGroup_RpSal}),
        platform::LayoutRiga(
            {RadioGroup3, platform::LayoutColonna({labelDescr, Edit3}), GroupBox_Boll}),
-       RadioGroup_RpSal,
        platform::LayoutRiga({CheckBox2, CheckBox_saldo, labelAb, Edit4, platform::Elastico{}}),
        platform::LayoutRiga({RadioGroup1, platform::LayoutColonna({Edit1, Edit2})})});
   CheckBox3 = CreaControllo<QCheckBox>(this, "CheckBox3",

@@ -28,6 +28,7 @@
 #include "registry/windows/search_window.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
+#include "support/window_fit.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -545,6 +546,24 @@ TEST_F(RiepilogoEstrattiContoTest, SuppliersSummaryFromTheCommand) {
     test::Clicca(f, QStringLiteral("BitBtn2"));
   };
   EXPECT_FALSE(ApriStampaEstrattiConto(3, ArchivioFornitori));
+}
+
+// Both windows fit the screen with every option shown and their captions whole.
+TEST_F(RiepilogoEstrattiContoTest, WindowsFitTheScreen) {
+  for (int modo : {0, 2, 3}) {
+    TFormStEstC f(ArchivioClienti, modo, true);
+    Seleziona(f);
+    f.CheckBox_boll->setChecked(false);
+    f.RadioButton2->setChecked(true);
+    f.RadioGroup3->ImpostaItemIndex(3);
+    f.AggiornaVisibilita();
+    const QStringList difetti = test::DifettiAdattamento(f);
+    EXPECT_TRUE(difetti.isEmpty()) << modo << ": " << difetti.join(u'\n').toStdString();
+  }
+  TFormRpEstC r(QString(), false);
+  r.Riempi();
+  const QStringList difetti = test::DifettiAdattamento(r);
+  EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/users/users.h"
+#include "foundation/windows/dialogs/input_window.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
 #include "platform/radio_group.h"
@@ -193,6 +194,30 @@ TEST_F(RiepilogoEstrattiContoTest, OneLinePerCustomerInOrder) {
     EXPECT_EQ(f.JvSg->Cella(0, 3), QStringLiteral("3"));
     EXPECT_EQ(f.Label2->text(), QStringLiteral("600,00   280,00      -320,00"));
     EXPECT_FALSE(f.Button_Ordina->isHidden());
+    // "Trova" of "gamma": the cursor on Gamma's name; "Trova successivo" finds no other.
+    porta().gestori[QStringLiteral("TFormLeggiStr")] = [](QDialog& q) {
+      static_cast<TFormLeggiStr&>(q).Edit1->setText(QStringLiteral("gamma"));
+      test::Clicca(q, QStringLiteral("BitBtn1"));
+    };
+    test::Clicca(f, QStringLiteral("Button_trov"));
+    EXPECT_EQ(f.JvSg->currentRow(), 3);
+    EXPECT_EQ(f.JvSg->currentColumn(), 1);
+    EXPECT_TRUE(f.Button_succ->isEnabled());
+    test::Clicca(f, QStringLiteral("Button_succ"));
+    EXPECT_FALSE(f.Button_succ->isEnabled());
+    // "Ordina" on the balance, descending: Gamma, Beta, Alfa; the row numbers stay.
+    f.JvSg->setCurrentCell(1, 4);
+    porta().gestori[QStringLiteral("TFormTabOrd")] = [&f](QDialog& q) {
+      EXPECT_EQ(q.windowTitle(), QStringLiteral("Ordina ") + f.windowTitle());
+      test::Controllo<platform::GruppoRadio>(q, QStringLiteral("RadioGroup_Cre"))
+          ->ImpostaItemIndex(0);
+      test::Clicca(q, QStringLiteral("BitBtn1"));
+    };
+    test::Clicca(f, QStringLiteral("Button_Ordina"));
+    const QStringList ordinate = Righe(f, 3);
+    EXPECT_TRUE(ordinate[0].startsWith(QStringLiteral("Gamma Snc"))) << ordinate[0].toStdString();
+    EXPECT_TRUE(ordinate[2].startsWith(QStringLiteral("Alfa Srl"))) << ordinate[2].toStdString();
+    EXPECT_EQ(f.JvSg->Cella(0, 1), QStringLiteral("1"));
     test::Clicca(f, QStringLiteral("BitBtn1"));
   };
   TFormStEstC finestra(ArchivioClienti, 2, true);
@@ -229,6 +254,20 @@ TEST_F(RiepilogoEstrattiContoTest, MovementsWithEachCustomersSubtotal) {
     EXPECT_EQ(r[13], QStringLiteral("|||"));
     EXPECT_EQ(f.Label2->text(), QStringLiteral("600,00   280,00      -320,00"));
     EXPECT_TRUE(f.Button_Ordina->isHidden());
+    // Debit red, credit green, a negative balance red; the heading row and the totals row on
+    // their own backgrounds, unlike a movement row.
+    const auto aspetto = [&f](int colonna, int riga) {
+      platform::AspettoCella a;
+      f.JvSg->ColoraCella(colonna, riga, a);
+      return a;
+    };
+    EXPECT_EQ(aspetto(2, 2).testo, QColor(Qt::red));
+    EXPECT_EQ(aspetto(3, 3).testo, QColor(0, 128, 0));
+    EXPECT_EQ(aspetto(4, 3).testo, QColor(Qt::red));
+    EXPECT_EQ(aspetto(4, 11).testo, QColor(0, 128, 0));
+    EXPECT_NE(aspetto(1, 1).sfondo, aspetto(1, 3).sfondo);
+    EXPECT_NE(aspetto(1, 4).sfondo, aspetto(1, 1).sfondo);
+    EXPECT_NE(aspetto(1, 4).sfondo, aspetto(1, 3).sfondo);
     test::Clicca(f, QStringLiteral("BitBtn1"));
   };
   TFormStEstC finestra(ArchivioClienti, 2, true);

@@ -264,10 +264,14 @@ TFormStEstC::TFormStEstC(RecArchivio* archivio, int modo, bool piuElementi)
            RadioButton1, RadioButton1b, RadioButton2, RadioButton3, CheckBox_saldo, CheckBox4,
            CheckBox_boll})
     connect(b, &QAbstractButton::toggled, this, aggiorna);
+  // Open items switched on (which shows the redistribution box) turn 'tutti' into 'non a
+  // saldo'.
   connect(CheckBox2, &QCheckBox::toggled, this, [this](bool spuntato) {
-    if (spuntato && CheckBox_saldo->isVisibleTo(this) && RadioGroup1->ItemIndex() == 0)
-      RadioGroup1->ImpostaItemIndex(2);
     AggiornaVisibilita();
+    if (spuntato && CheckBox_saldo->isVisibleTo(this) && RadioGroup1->ItemIndex() == 0) {
+      RadioGroup1->ImpostaItemIndex(2);
+      AggiornaVisibilita();
+    }
   });
   for (QLineEdit* e : {Edit1, Edit2, Edit4})
     connect(e, &QLineEdit::editingFinished, this, [e] {

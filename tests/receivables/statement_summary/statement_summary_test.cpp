@@ -302,6 +302,45 @@ TEST_F(RiepilogoEstrattiContoTest, BalanceBelowMinusThreshold) {
   EXPECT_EQ(EcSaldoMinore, 100.0);
 }
 
+// Which options show: the group only when the operations are selected, the previous balance
+// with "da data ..." (not in the summary), the open items only with 'tutti' or 'con descr.'
+// and, set, the redistribution and the allowance; setting them turns 'tutti' into 'non a
+// saldo'.
+TEST_F(RiepilogoEstrattiContoTest, OptionVisibility) {
+  TFormStEstC f(ArchivioClienti, 0, true);
+  EXPECT_TRUE(f.GroupBox1->isHidden());
+  EXPECT_FALSE(f.CheckBox3->isHidden());
+  EXPECT_TRUE(f.CheckBox4->isHidden());
+  Seleziona(f);
+  EXPECT_FALSE(f.GroupBox1->isHidden());
+  EXPECT_TRUE(f.DateTimePicker1->isHidden());
+  EXPECT_TRUE(f.RadioGroup_RpSal->isHidden());
+  f.RadioButton2->setChecked(true);
+  EXPECT_FALSE(f.DateTimePicker1->isHidden());
+  EXPECT_FALSE(f.RadioGroup_RpSal->isHidden());
+  EXPECT_FALSE(f.CheckBox2->isHidden());
+  EXPECT_TRUE(f.CheckBox_saldo->isHidden());
+  EXPECT_TRUE(f.Edit4->isHidden());
+  f.CheckBox2->setChecked(false);
+  f.CheckBox2->setChecked(true);
+  EXPECT_FALSE(f.CheckBox_saldo->isHidden());
+  EXPECT_FALSE(f.Edit4->isHidden());
+  EXPECT_EQ(f.RadioGroup1->ItemIndex(), 2);
+  f.RadioGroup3->ImpostaItemIndex(1);
+  f.AggiornaVisibilita();
+  EXPECT_TRUE(f.CheckBox2->isHidden());
+  EXPECT_TRUE(f.CheckBox_saldo->isHidden());
+  EXPECT_FALSE(f.Edit4->isHidden());  // still for 'non a saldo'
+
+  TFormStEstC riepilogo(ArchivioClienti, 2, true);
+  Seleziona(riepilogo);
+  riepilogo.RadioButton2->setChecked(true);
+  EXPECT_TRUE(riepilogo.RadioGroup_RpSal->isHidden());
+  EXPECT_TRUE(riepilogo.CheckBox2->isHidden());
+  riepilogo.CheckBox4->setChecked(true);
+  EXPECT_FALSE(riepilogo.CheckBox2->isHidden());
+}
+
 // An empty summary: 100 empty numbered rows and totals of 0; the print gets the title and the
 // totals as its footer.
 TEST_F(RiepilogoEstrattiContoTest, EmptySummaryAndItsPrint) {

@@ -12,6 +12,7 @@
 #include "receivables/statements_posting.h"
 
 #include "analysis/charts/analysis_parameters.h"
+#include "foundation/files/logs.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
@@ -624,6 +625,44 @@ TEST_F(RiepilogoEstrattiContoTest, SuppliersSummaryFromTheCommand) {
     test::Clicca(f, QStringLiteral("BitBtn2"));
   };
   EXPECT_FALSE(ApriStampaEstrattiConto(3, ArchivioFornitori));
+}
+
+// With the reserved commands on, a movement of another customer found in Alfa's chain is read
+// after the question and written to the archive error log, shown at the end under "Dati
+// Errati"; the log of an earlier run is deleted first.
+TEST_F(RiepilogoEstrattiContoTest, ForeignMovementShownInTheErrorLog) {
+  ComandiRiservatiOk = true;
+  ASSERT_TRUE(platform::SalvaRigheTesto(PercorsoErrArch(), {QStringLiteral("vecchio")}));
+  porta().gestori[QStringLiteral("TFormRpEstC")] = [](QDialog& d) {
+    test::Clicca(d, QStringLiteral("BitBtn1"));
+  };
+  OpzioniStampaEC o;
+  o.modo = 2;
+  Scegli({1});
+  EXPECT_EQ(EseguiStampaEstrattiConto(ArchivioClienti, o), 1);
+  EXPECT_FALSE(QFile::exists(PercorsoErrArch()));
+
+  // Alfa's first movement (record 0) marked as another element's.
+  QFile arc(NomeFileEstrattoConto(ArchivioClienti->NUMARCH, QStringLiteral("ARC")));
+  ASSERT_TRUE(arc.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(arc.seek(395));
+  const char altro[4] = {char(0x3F), char(0x42), char(0x0F), char(0)};  // 999999
+  ASSERT_EQ(arc.write(altro, 4), 4);
+  arc.close();
+  QString titolo;
+  porta().gestori[QStringLiteral("FormAgg")] = [&titolo](QDialog& d) {
+    titolo = d.windowTitle();
+    d.reject();
+  };
+  porta().Rispondi(1);  // "Confermi lettura"
+  Scegli({0});
+  EXPECT_EQ(EseguiStampaEstrattiConto(ArchivioClienti, o), 1);
+  EXPECT_TRUE(porta().messaggi.at(0).testo.startsWith(QStringLiteral("Dati errati di: Alfa Srl")))
+      << porta().messaggi.at(0).testo.toStdString();
+  EXPECT_TRUE(titolo.endsWith(QStringLiteral("Dati Errati"))) << titolo.toStdString();
+  QStringList log;
+  ASSERT_TRUE(platform::LeggiRigheTesto(PercorsoErrArch(), log));
+  EXPECT_TRUE(log.join(u' ').contains(QStringLiteral("*** Caricato ***")));
 }
 
 // Both windows fit the screen with every option shown and their captions whole.

@@ -69,7 +69,7 @@ void ControllaLista(const QList<NodoEstrConto>& lista, std::initializer_list<Mov
                   .arg(m.Mese, 2, 10, QLatin1Char('0'))
                   .arg(m.Anno),
               QString::fromLatin1(a.data));
-    EXPECT_EQ(m.Note, QString::fromUtf8(a.note));
+    EXPECT_EQ(m.Note.toStdString(), std::string(a.note));
     EXPECT_DOUBLE_EQ(m.Dare, a.dare);
     EXPECT_DOUBLE_EQ(m.Avere, a.avere);
   }
@@ -415,6 +415,81 @@ TEST_F(StrumentiECFinestra, CarryForwardThroughTheButtonIsSaved) {
   ASSERT_TRUE(LeggiEstrattoConto(ArchivioClienti, rossi));
   ControllaLista(ListaEstrConto, {{"31/12/2023", "Saldo precedente", 220.0, 0.0},
                                   {"10/03/2024", "Ns Fattura", 610.0, 0.0}});
+  LiberaEstrattoConto();
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+// The "Controllo" and "Statistiche Pag." tabs worked through their buttons on a stored
+// statement: invoices 12 (10/01/2024, 1 000,00) and 15 (20/01/2024, 500,00) and the collection
+// "Inc. 12-15 del 03/04/2024" of 1 500,00. No duplicates at first; a row duplicated by hand is
+// found and deleted; the collection is split into one movement per invoice; the average days
+// are (84 + 74) / 2 = 79; the save writes the five movements.
+TEST_F(StrumentiECFinestra, ControlAndStatisticsThroughTheButtons) {
+  ELEM* rossi = ArchivioClienti->PE;
+  ASSERT_TRUE(AggiornaEstrattoConto(ArchivioClienti, rossi, 10, 1, 2024, 2024,
+                                    QStringLiteral("Ns Fattura"), QStringLiteral("12"), 1000.0, 0.0,
+                                    12, 0));
+  ASSERT_TRUE(AggiornaEstrattoConto(ArchivioClienti, rossi, 20, 1, 2024, 2024,
+                                    QStringLiteral("Ns Fattura"), QStringLiteral("15"), 500.0, 0.0,
+                                    15, 0));
+  ASSERT_TRUE(AggiornaEstrattoConto(ArchivioClienti, rossi, 3, 4, 2024, 2024,
+                                    QStringLiteral("Inc. 12-15 del 03/04/2024"), QString(), 0.0,
+                                    1500.0, 0, 0));
+  bool visto = false;
+  porta().gestori[QStringLiteral("TFormEstCon")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormEstCon&>(d);
+    visto = true;
+    f.PageControl2->setCurrentWidget(f.TabSheet4_Contr);
+    test::Clicca(f, QStringLiteral("Button_Ctrl"));
+    EXPECT_EQ(porta().testiMostrati(),
+              QStringList{QStringLiteral("Non vi sono registrazioni duplicate")});
+    EXPECT_EQ(f.JvSg->currentRow(), 4);
+    f.JvSg->setCurrentCell(1, 2);
+    test::Clicca(f, QStringLiteral("Button_Dupl"));
+    test::Clicca(f, QStringLiteral("Button_Ctrl"));
+    EXPECT_TRUE(f.GroupBox_Dp->isVisibleTo(&f));
+    EXPECT_EQ(f.JvSg_Dp->Cella(ColEcOper, 1), QStringLiteral("Ns Fattura"));
+    EXPECT_EQ(f.JvSg_Dp->Cella(ColEcOper, 2), QStringLiteral("Ns Fattura"));
+    EXPECT_EQ(f.JvSg->currentRow(), 1);
+    test::Clicca(f, QStringLiteral("BitBtn4_Canc2"));
+    EXPECT_EQ(UltimaRigaUsataEC(*f.JvSg), 3);
+
+    f.PageControl_Contr->setCurrentIndex(1);
+    EXPECT_FALSE(f.GroupBox_Dp->isVisibleTo(&f));
+    f.JvSg->setCurrentCell(3, 2);
+    EXPECT_EQ(f.Edit_Oper->text(), QStringLiteral("Inc. 12-15 del 03/04/2024"));
+    test::Clicca(f, QStringLiteral("Button_Ricava"));
+    EXPECT_TRUE(f.GroupBox_Dp->isVisibleTo(&f));
+    EXPECT_EQ(f.JvSg_Dp->Cella(ColEcOper, 1), QStringLiteral("Inc. 12 03/04/2024"));
+    EXPECT_EQ(f.JvSg_Dp->Cella(ColEcOper, 2), QStringLiteral("Inc. 15 03/04/2024"));
+    ASSERT_TRUE(f.Button_Agg->isVisibleTo(&f));
+    test::Clicca(f, QStringLiteral("Button_Agg"));
+    EXPECT_FALSE(f.Button_Agg->isVisibleTo(&f));
+    EXPECT_EQ(f.JvSg->Cella(ColEcAvere, 3), QStringLiteral("1 000,00"));
+    EXPECT_EQ(f.JvSg->Cella(ColEcAvere, 4), QStringLiteral("500,00"));
+    EXPECT_EQ(f.JvSg->Cella(ColEcOper, 5), QStringLiteral("Inc. 03/04/2024 Totale Euro 1 500,00 "));
+    EXPECT_EQ(f.Label_Saldo->text(), QStringLiteral("0,00"));
+
+    f.PageControl2->setCurrentWidget(f.TabSheet5_Stat);
+    test::Clicca(f, QStringLiteral("Button_SttCalc"));
+    EXPECT_EQ(f.Label_Medgg->text(), QStringLiteral("Media Pag. giorni 79"));
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+  };
+  MostraEstrattoConto(ArchivioClienti, rossi, true, true, false);
+  ASSERT_TRUE(visto);
+  CaricaIndiceEstrattoConto(ArchivioClienti, false, false);
+  ASSERT_TRUE(LeggiEstrattoConto(ArchivioClienti, rossi));
+  ControllaLista(ListaEstrConto,
+                 {{"10/01/2024", "Ns Fattura", 1000.0, 0.0},
+                  {"20/01/2024", "Ns Fattura", 500.0, 0.0},
+                  {"03/04/2024", "Inc. 12 03/04/2024", 0.0, 1000.0},
+                  {"03/04/2024", "Inc. 15 03/04/2024", 0.0, 500.0},
+                  {"03/04/2024", "Inc. 03/04/2024 Totale Euro 1 500,00 ", 0.0, 0.0}});
   LiberaEstrattoConto();
 }
 

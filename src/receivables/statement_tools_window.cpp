@@ -206,8 +206,16 @@ void TFormEstCon::BitBtn10Click() {
   if (!Modificabile || !sulCompleto_) return;
   JvSg->ConcludiModifica();
   bool errati = false;
-  ListaEstrConto = GrigliaInMovimentiEC(*JvSg, true, errati);
-  if (errati) SegnalaDatiErrati(true, QStringLiteral("E/C"));
+  QList<NodoEstrConto> lista = GrigliaInMovimentiEC(*JvSg, true, errati);
+  if (errati) {
+    // A movement whose date cannot be read would count as older than any balance date.
+    SegnalaDatiErrati(true, QStringLiteral("E/C"));
+    return;
+  }
+  ListaEstrConto = std::move(lista);
+  // Rows without an operation text are no movements (the save drops them): their amounts
+  // must not enter the balance.
+  EliminaMovimentiCancellati();
   const QDate data = DateTimePicker_Saldo->date();
   RiportaSaldoEC(ListaEstrConto, data, std::max(0, RadioGroup_Canc->ItemIndex()),
                  CheckBox_Saldo->isChecked());

@@ -398,6 +398,9 @@ TEST_F(StrumentiECFinestra, CarryForwardThroughTheButtonIsSaved) {
     EXPECT_EQ(f.DateTimePicker_Saldo->date(), QDate(2023, 12, 31));
     EXPECT_EQ(f.BitBtn10->text(), QStringLiteral("Calcola e Riporta Saldo"));
     f.PageControl2->setCurrentWidget(f.TabSheet3_Saldo);
+    // An amount typed on a row without date or operation is no movement: it stays out of
+    // the balance.
+    f.JvSg->ImpostaCella(ColEcDare, 4, QStringLiteral("999"));
     test::Clicca(f, QStringLiteral("BitBtn10"));
     EXPECT_EQ(f.JvSg->Cella(ColEcData, 1), QStringLiteral("31/12/2023"));
     EXPECT_EQ(f.JvSg->Cella(ColEcOper, 1), QStringLiteral("Saldo precedente"));

@@ -329,6 +329,14 @@ TEST_F(StrumentiEC, AverageDaysOfPayment) {
     auto g = Griglia({});
     for (int r = 0; r < int(c.righe.size()); ++r) g->Modello().ImpostaRiga(r + 1, c.righe[r]);
     EXPECT_EQ(StatistichePagamentiEC(*g, true, c.da, tutto), c.atteso);
+    // The same rows of a supplier (invoices in "Avere", payments in "Dare") give the same.
+    auto f = Griglia({});
+    for (int r = 0; r < int(c.righe.size()); ++r) {
+      QStringList celle = c.righe[r];
+      celle.swapItemsAt(ColEcDare, ColEcAvere);
+      f->Modello().ImpostaRiga(r + 1, celle);
+    }
+    EXPECT_EQ(StatistichePagamentiEC(*f, false, c.da, tutto), c.atteso);
   }
 }
 

@@ -271,6 +271,28 @@ TEST_F(StrumentiEC, MultipleCollectionErrorsAndTotalsCheck) {
   EXPECT_TRUE(r.totaliDiversi);
 }
 
+// 105 numbers name 105 invoices above the collection: the split stops after 101 of them.
+TEST_F(StrumentiEC, MultipleCollectionTakesAtMost101Documents) {
+  auto g = Griglia({});
+  g->setRowCount(120);
+  QStringList numeri;
+  for (int n = 1; n <= 105; ++n) {
+    g->Modello().ImpostaRiga(n, {"10/01/2026", QString::number(n), "Ns Fattura", "1,00", "", "",
+                                 QString::number(n), "26", "A", ""});
+    numeri << QString::number(n);
+  }
+  g->Modello().ImpostaRiga(
+      106, {"03/04/2026", "", "Inc. " + numeri.join(u'-') + " del 03/04/2026", "", "101,00", "",
+            "", "26", "A", ""});
+  const IncassoMultiploEC r = RicavaIncassoMultiploEC(*g, 106, true, QStringLiteral("Inc."),
+                                                      QStringLiteral("del"),
+                                                      g->Cella(ColEcOper, 106));
+  EXPECT_TRUE(r.errore.isEmpty());
+  ASSERT_EQ(r.righe.size(), 101);
+  EXPECT_EQ(r.righe.last().at(ColEcNDoc), QStringLiteral("101"));
+  EXPECT_FALSE(r.totaliDiversi);
+}
+
 // Customers: invoices in "Dare", payments matched by "Rif.", "Anno" and "Boll.".
 TEST_F(StrumentiEC, AverageDaysOfPayment) {
   auto riga = [](const char* data, bool fattura, const char* rif) {

@@ -28,6 +28,7 @@
 
 #include <QFileInfo>
 
+#include <array>
 #include <cmath>
 
 namespace qo {
@@ -89,7 +90,11 @@ double EdiwNumero(const QString& testo) {
 class EdiwComposizione {
  public:
   EdiwComposizione(const Documento& doc, int tipo, const ImpostazioniEuritmo& imp)
-      : doc_(doc), t_(doc.Testata.REC), tipo_(tipo), imp_(imp) {}
+      : doc_(doc), t_(doc.Testata.REC), tipo_(tipo), imp_(imp) {
+    // Each EDI datum read once, so that a bad correspondence field is reported once.
+    for (int k = 1; k <= NumeroDatiEdi(tipo_); ++k)
+      dati_[k] = DatoAggiuntivoEdi(t_, imp_.corrispondenze[tipo_], k);
+  }
 
   MessaggioEuritmo Componi() {
     if (tipo_ == MessaggioDesadv)
@@ -102,7 +107,7 @@ class EdiwComposizione {
   }
 
  private:
-  QString Dato(int k) const { return DatoAggiuntivoEdi(t_, imp_.corrispondenze[tipo_], k); }
+  QString Dato(int k) const { return k >= 1 && k <= 10 ? dati_[k] : QString(); }
   QString Dato6() const { return t_.RISPOSTE3[6].trimmed(); }
   QString DataDoc() const { return EdiwData(t_.DGG, t_.DMM, t_.DAA); }
   QString NumeroDoc() const { return NumeroDocStampa(t_); }
@@ -757,6 +762,7 @@ class EdiwComposizione {
   long long linea_ = 0;
   QString primaUnita_;
   QStringList segnalati_;
+  std::array<QString, 11> dati_;
 };
 
 }  // namespace
@@ -962,16 +968,18 @@ bool ScriviDocumentoEuritmo(const Documento& doc, int tipo, const ImpostazioniEu
   }
   if (FilconadUnicoOk && platform::EsisteFile(percorso)) {
     // One write at the end; a failed write is cut back, so the file never keeps half a
-    // document.
+    // document. The common file is never created again over the documents it holds: a
+    // failed append is reported as such.
     const qint64 prima = QFileInfo(platform::TrovaPercorso(percorso)).size();
     scritto = platform::AccodaAFile(percorso, dati);
     if (!scritto) {
       errore = platform::TestoCodiceIO(platform::RisultatoIOPendente());
       platform::RidimensionaFile(percorso, prima);
     }
+  } else {
+    for (int tentativo = 0; !scritto && tentativo < 3; ++tentativo)
+      scritto = platform::SalvaFileIntero(percorso, dati, &errore);
   }
-  for (int tentativo = 0; !scritto && tentativo < 3; ++tentativo)
-    scritto = platform::SalvaFileIntero(percorso, dati, &errore);
   if (!scritto) {
     MostraErrore(QStringLiteral("Scrittura su ") + percorso +
                  (errore.isEmpty() ? QString() : QStringLiteral("\r\n") + errore));

@@ -5,6 +5,7 @@
 #include "document_header/current_document.h"
 #include "document_output/filconad_settings.h"
 #include "documents/store/document.h"
+#include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
 #include "exchange/edi/edi_sender_window.h"
 #include "exchange/edi/euritmo_writer.h"
@@ -16,6 +17,7 @@
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/fixed_digits.h"
 #include "platform/grid.h"
+#include "support/full_disk.h"
 #include "support/scripted_port.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
@@ -379,6 +381,60 @@ TEST_F(MittenteEuritmo, TestiFuoriAsciiECartellaNonScrivibile) {
   ASSERT_EQ(msg.size(), 1);
   EXPECT_TRUE(msg[0].startsWith("Errore: Scrittura su " + UltimaCartellaUscitaDoc + "/FAT_2024_A_"))
       << msg[0].toStdString();
+}
+
+// The common file of all documents: a second document that does not fit on the disk leaves
+// the first one whole, says it was not written, and is not added to the processed numbers;
+// with room again it is appended.
+TEST_F(MittenteEuritmo, FileUnicoSuDiscoPienoTieneIDocumentiPrecedenti) {
+  FatturaAttiva();
+  FilconadUnicoOk = true;
+  PiuCodiciFornitoreOk = true;
+  ImpostazioniEuritmo imp;
+  imp.descrizioneIva = [](double) { return QStringLiteral("Iva"); };
+  const Documento primo = DocumentoAttivoInSerie();
+  ASSERT_TRUE(ScriviDocumentoEuritmo(primo, MessaggioInvoic, imp, true));
+  const QString percorso = NomeFileEuritmo(primo, MessaggioInvoic);
+  const QByteArray prima = LeggiTuttoEur(percorso);
+  ASSERT_FALSE(prima.isEmpty());
+  DocumentoAttivo().Testata.REC.NUM_FATT = 8;
+  DocumentoAttivo().Numero = 8;
+  bool esito = true;
+  {
+    test::DiscoPieno disco(prima.size() + 100);
+    esito = ScriviMessaggioEuritmo(MessaggioInvoic);
+  }
+  EXPECT_FALSE(esito);
+  EXPECT_EQ(LeggiTuttoEur(percorso), prima);
+  const QStringList msg = porta().testiMostrati();
+  ASSERT_EQ(msg.size(), 1);
+  EXPECT_TRUE(msg[0].startsWith("Errore: Scrittura su " + percorso)) << msg[0].toStdString();
+  EXPECT_EQ(ElencoNumeriDoc, "");
+  ModoEsportazioneEdi = EsportaSilenziosa;
+  ASSERT_TRUE(ScriviMessaggioEuritmo(MessaggioInvoic));
+  EXPECT_EQ(ElencoNumeriDoc, "8");
+  const auto r = test::LeggiMessaggio(LeggiTuttoEur(percorso), "INVOIC");
+  QStringList numeri;
+  for (const auto& x : r)
+    if (x.tag == "BGM") numeri << x["numero"];
+  EXPECT_EQ(numeri, QStringList({"07", "08"}));
+}
+
+// A correspondence field that is no number is reported once for the document and gives an
+// empty datum; a number outside 1..33 gives an empty datum without a message.
+TEST_F(MittenteEuritmo, CorrispondenzaNonNumericaSegnalataUnaVolta) {
+  FatturaAttiva();
+  Documento d = DocumentoAttivoInSerie();
+  d.Testata.REC.sScadDoc = QStringLiteral("2|30/04/2024|1,00|31/05/2024|2,00|");
+  d.Testata.REC.RISPOSTE3[1] = QStringLiteral("Bonifico");
+  ImpostazioniEuritmo imp;
+  imp.descrizioneIva = [](double) { return QStringLiteral("Iva"); };
+  imp.corrispondenze[MessaggioInvoic] = QStringLiteral("x|40|");
+  ASSERT_TRUE(ScriviDocumentoEuritmo(d, MessaggioInvoic, imp, true));
+  EXPECT_EQ(porta().testiMostrati(), QStringList{"Errore: Valore numerico errato (x)"});
+  const auto r = test::LeggiMessaggio(LeggiTuttoEur(NomeFileEuritmo(d, MessaggioInvoic)), "INVOIC");
+  for (const auto& x : r)
+    if (x.tag == "PAT") EXPECT_EQ(x["condizioni"], "");
 }
 
 TEST(RoutineEuritmo, UnitaCodiciRiferimentiEDestinazioni) {

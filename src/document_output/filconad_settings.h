@@ -15,8 +15,14 @@ extern QString CodiceFornitoreGdo;
 // "Gestire più Codici Fornitori": the code comes from each document's additional header field
 // 28 instead of CodiceFornitoreGdo.
 extern bool PiuCodiciFornitoreOk;
+// "Filconad unico per più Fatture": every document is appended to one file.
+extern bool FilconadUnicoOk;
+// The ".txt" extension of the retail-chain files.
+extern bool EstensioneTxtFilconadOk;
+// "Tipo tracciato record": 0-11, or a customisable layout from 101; 9 is EURITMO.
+extern int TipoTracciatoFilconad;
 
-// The two back to their start values; AzzeraStatoUscitaDocumento calls it.
+// These back to their start values; AzzeraStatoUscitaDocumento calls it.
 void AzzeraStatoParametriFilconad();
 
 }  // namespace qo

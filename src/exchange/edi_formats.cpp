@@ -1,5 +1,6 @@
 #include "exchange/edi_formats.h"
 
+#include "exchange/edi/euritmo_writer.h"
 #include "platform/placeholder.h"
 
 namespace qo {
@@ -10,13 +11,9 @@ void ApriListaTracciatiDaMenu(int tipoDocumento) {
   QO_NON_ANCORA_COSTRUITO("ApriListaTracciatiDaMenu", tipoDocumento);
 }
 
-bool DatiMittenteEuritmo() {
-  QO_NON_ANCORA_COSTRUITO("DatiMittenteEuritmo");
-  return false;
-}
-
 void AzzeraStatoScambio() {
   FormatoEdi = 0;
+  AzzeraStatoEuritmo();
 }
 
 }  // namespace qo

@@ -512,7 +512,7 @@ const RigaComando kComandi[] = {
     {"Ordine1", "ApriListaTracciatiDaMenu(3)", "", R::Nessuno},
     {"DdT1", "ApriListaTracciatiDaMenu(2)", "", R::Nessuno},
     {"Fatture1", "ApriListaTracciatiDaMenu(1)", "", R::Nessuno},
-    {"DatiEuritmoEDI1", "DatiMittenteEuritmo", "", R::Nessuno},
+    {"DatiEuritmoEDI1", "finestra:TFormExpEDI", "", R::Nessuno},
     {"DatadiDefault1", "finestra:TFormDataOggi", "", R::Nessuno},
     {"DatiSistema1", "finestra:TFormDatSys", "", R::NomiMenu|R::ContoAttivo|R::Pannelli|R::MenuArchivi},
     {"RicercaParametro1", "finestra:TFormRicParam", "", R::Nessuno},

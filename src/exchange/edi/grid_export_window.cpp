@@ -92,11 +92,12 @@ TFormExpTot::TFormExpTot(QWidget* genitore)
   Button4 = CreaControllo<QPushButton>(GroupBox1, "Button4", QStringLiteral("Deseleziona"));
   platform::LayoutFinestra(GroupBox1, {CheckListBox1, platform::LayoutRiga({Button3, Button4})});
 
-  auto* sinistra = platform::LayoutColonna(
-      {Label1, platform::LayoutRiga({Edit1, Button1}), Label2,
-       platform::LayoutRiga({Edit2, Button2}), RadioGroup1_Tp, RadioGroup3_Del, RadioGroup2_Qu,
-       RadioGroup5_Nm, CheckBox2, CheckBox1, CheckBox_ExpStd, platform::Elastico{}});
-  auto* contenuto = platform::LayoutRiga({sinistra, GroupBox1});
+  auto* sinistra = platform::LayoutColonna({Label1, platform::LayoutRiga({Edit1, Button1}), Label2,
+                                            platform::LayoutRiga({Edit2, Button2}), RadioGroup1_Tp,
+                                            RadioGroup3_Del, RadioGroup2_Qu, platform::Elastico{}});
+  auto* destra =
+      platform::LayoutColonna({RadioGroup5_Nm, CheckBox2, CheckBox1, CheckBox_ExpStd, GroupBox1});
+  auto* contenuto = platform::LayoutRiga({sinistra, destra});
   contenuto->setStretch(0, 3);
   contenuto->setStretch(1, 2);
   LayoutPaginaScorrevole(TabSheet1, contenuto);

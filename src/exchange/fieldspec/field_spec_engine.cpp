@@ -16,6 +16,8 @@
 #include "platform/interaction_port.h"
 #include "registry/values/value_checks.h"
 
+#include <QDate>
+
 #include <algorithm>
 #include <map>
 
@@ -185,7 +187,8 @@ QString TrasformaDataEsportazione(const QString& testo, int codice, const QStrin
   // An empty position holds no date to lay out: it stays empty rather than an error.
   if (testo.trimmed().isEmpty()) return testo;
   int g = 0, m = 0, a = 0;
-  if (!LeggiData(testo, g, m, a)) {
+  // The tolerant reader also accepts texts that give no real day (day or month 0).
+  if (!LeggiData(testo, g, m, a) || !QDate(a, m, g).isValid()) {
     errore = true;
     return QStringLiteral("**Errore**");
   }

@@ -17,6 +17,7 @@
 #include "registry/values/value_checks.h"
 
 #include <QDate>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <map>
@@ -670,6 +671,8 @@ bool EsportazioneCampi::SalvaParametriEsportazione(const QString& percorso) {
     const int r = t->Costanti() ? t->UltimaRigaConNome() + 1 : t->Righe();
     scriviBlocco(t->righe, r, ColonneTabellaCampi);
   }
+  // The company's settings folder may not exist yet in a new data folder.
+  CreaCartellaSeManca(QFileInfo(percorso).absolutePath());
   QString errore;
   const bool ok = platform::SalvaRigheTesto(percorso, righe, &errore);
   ControllaIOScrittura(QStringLiteral("SalvaIn"));

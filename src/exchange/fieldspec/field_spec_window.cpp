@@ -146,11 +146,12 @@ FinestraCampi::FinestraCampi(QWidget* genitore, const char* nome, const QString&
                                        QStringLiteral("Utilizza sempre lo stesso nome file"));
   CheckBox_ExpStd = CreaControllo<QCheckBox>(TabSheet_Par, "CheckBox_ExpStd",
                                              QStringLiteral("Esportazione Standard (excel)"));
-  auto* parametri =
-      platform::LayoutColonna({Label1, platform::LayoutRiga({Edit1, Button_Sfoglia}), Label2,
-                               platform::LayoutRiga({Edit2, Button_Cartella}), CheckBox_ExpStd,
-                               RadioGroup1_Tp, RadioGroup3_Del, RadioGroup2_Qu, RadioGroup5_Nm,
-                               RadioGroup_Cat, CheckBox2, CheckBox1, platform::Elastico{}});
+  auto* parametri = platform::LayoutRiga(
+      {platform::LayoutColonna({Label1, platform::LayoutRiga({Edit1, Button_Sfoglia}), Label2,
+                                platform::LayoutRiga({Edit2, Button_Cartella}), CheckBox_ExpStd,
+                                RadioGroup1_Tp, RadioGroup2_Qu, platform::Elastico{}}),
+       platform::LayoutColonna({RadioGroup3_Del, RadioGroup5_Nm, RadioGroup_Cat, CheckBox2,
+                                CheckBox1, platform::Elastico{}})});
   LayoutPaginaScorrevole(TabSheet_Par, parametri);
   PageControl1->addTab(TabSheet_Par, QStringLiteral("Parametri"));
 

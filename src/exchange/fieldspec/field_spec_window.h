@@ -98,7 +98,8 @@ class FinestraCampi : public FinestraModale {
   // "Riepilogo".
   QWidget* TabSheet_Riep = nullptr;
   platform::Griglia* StringGrid6_Riep = nullptr;
-  // The grid of each source table by its number, and the specification copies beside them.
+  // The grid of each source table by its number, and the copies of the specifications list
+  // beside them.
   std::map<int, platform::Griglia*> griglie;
   std::map<int, platform::Griglia*> copieSpecifiche;
   QPushButton* Button_InsCost = nullptr;  // "Inserisci nella Tabella Costanti"

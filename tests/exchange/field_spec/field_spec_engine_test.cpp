@@ -263,7 +263,7 @@ TEST_F(MotoreCampi, ImportaLeSpecifiche) {
   EXPECT_EQ(m.specifiche.size(), 13u);
   EXPECT_EQ(m.specifiche[3][SpecColNome], QStringLiteral("C"));
   EXPECT_TRUE(m.specifiche[4][SpecColNome].isEmpty());
-  // The specification's name titles its position.
+  // A name of the specifications list titles its position.
   Posizione(TabellaTestata, 1, 2);
   m.CostruisciRiepilogoCampi();
   bool errore = false;

@@ -2,8 +2,10 @@
 
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
+#include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "foundation/tools/rounding_choice_window.h"
+#include "foundation/windows/colours.h"
 #include "foundation/windows/grids/grid_columns.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
@@ -18,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QColor>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -294,6 +297,24 @@ void FinestraCampi::CreaPagineTabelle() {
     auto* g = new platform::Griglia(pagina, nomiGriglie[t.numero], ColonneTabellaCampi,
                                     std::max(t.Righe(), 2), 1, 0);
     g->ImpostaModifica(true);
+    g->ColoraCella = [](int colonna, int riga, platform::AspettoCella& a) {
+      if (a.fissa || a.corrente) return;
+      int base = riga % 2 == 0 ? ColoreRigheAlterne : 0xFFFFFF;
+      if (colonna == CampiColNome) base = CambiaLuminosita(base, -6);
+      if (colonna == CampiColPosizione || colonna == CampiColPrefisso ||
+          colonna == CampiColSuffisso)
+        base = CambiaLuminosita(base, -12);
+      a.sfondo = QColor(base & 0xFF, (base >> 8) & 0xFF, (base >> 16) & 0xFF);
+      a.neretto = colonna == CampiColPosizione || colonna == CampiColLunghezza;
+      if (colonna == CampiColPosizione || colonna == CampiColEsporta)
+        a.testo = QColor(Qt::red);
+      else if (colonna == CampiColPrefisso)
+        a.testo = QColor(0, 0, 128);
+      else if (colonna == CampiColSuffisso)
+        a.testo = QColor(128, 0, 0);
+      else
+        a.testo = QColor(Qt::black);
+    };
     auto* copia = new platform::Griglia(pagina, nomiCopie[t.numero], ColonneSpecifiche, 2, 1, 0);
     copia->setVisible(false);
     copia->setMaximumWidth(320);
@@ -472,7 +493,7 @@ void FinestraCampi::CellaModificata(int tabella, int riga, int colonna) {
   if (riempimento_) return;
   auto it = griglie.find(tabella);
   TabellaCampi* t = motore_.Tabella(tabella);
-  if (it == griglie.end() || !t || riga < 1 || colonna < 1) return;
+  if (it == griglie.end() || !t || riga < 1 || riga >= t->Righe() || colonna < 1) return;
   platform::Griglia& g = *it->second;
   t->ImpostaCella(colonna, riga, g.Cella(colonna, riga));
   motore_.CompletaCellaCampi(tabella, colonna, riga);

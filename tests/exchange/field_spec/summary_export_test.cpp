@@ -111,7 +111,8 @@ TEST_F(EsportaRiepilogoTest, UnaRigaPerDocumentoConIValoriCalcolatiAMano) {
                            "Totale imposta 4;Data Fattura;Numero Fattura;Fisso;\r\n"
                            "Bianchi Spa;1;250,00;Omaggio;6,00;2024-05-31;2/A;X;\r\n"
                            "Rossi Srl;2;122,00;;;2024-05-30;1/A;X;\r\n"));
-  EXPECT_TRUE(porta().testiMostrati().contains(QStringLiteral("Esportazione dati terminata")));
+  // The missing document is left out without a message.
+  EXPECT_EQ(porta().testiMostrati(), QStringList({"Esportazione dati terminata"}));
 }
 
 TEST_F(EsportaRiepilogoTest, ConINonStampareTotaliOgniTotaleEVuoto) {

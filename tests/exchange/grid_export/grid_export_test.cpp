@@ -8,6 +8,7 @@
 #include "foundation/settings/last_used_values.h"
 #include "platform/grid.h"
 #include "platform/radio_group.h"
+#include "support/full_disk.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
@@ -160,6 +161,28 @@ TEST_F(EsportaRigheFile, UnaCartellaCheNonSiPuoScrivereNonLasciaFile) {
   EXPECT_FALSE(ScriviFileEsportaRighe(percorso, {{"A"}, {"1"}}, Scelte(0, 0, 2, 0, false), errore));
   EXPECT_FALSE(errore.isEmpty());
   EXPECT_FALSE(QFile::exists(percorso));
+}
+
+TEST_F(EsportaRigheFile, ADiscoPienoLEsportazioneFallisceELasciaIlFilePrecedente) {
+  const QString percorso = Percorso(QStringLiteral("grande.txt"));
+  {
+    QFile vecchio(percorso);
+    ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+    vecchio.write("vecchio\r\n");
+  }
+  RigheEsportaRighe righe(1, QStringList{QStringLiteral("A")});
+  for (int r = 0; r < 2000; ++r) righe.push_back({QStringLiteral("riga %1 di prova").arg(r)});
+  QString errore;
+  bool ok = true;
+  {
+    test::DiscoPieno disco(4096);
+    ok = ScriviFileEsportaRighe(percorso, righe, Scelte(0, 0, 2, 0, false), errore);
+  }
+  EXPECT_FALSE(ok);
+  EXPECT_FALSE(errore.isEmpty());
+  QFile f(percorso);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("vecchio\r\n"));
 }
 
 TEST_F(EsportaRigheFile, LaConfigurazioneSiScriveESiRilegge) {

@@ -6,6 +6,7 @@
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
 #include "documents/store_test_support.h"
+#include "documents/test_registries.h"
 #include "documents/types/document_type_parameters.h"
 #include "exchange/fieldspec/summary_export_values.h"
 #include "exchange/fieldspec/summary_export_window.h"
@@ -63,6 +64,7 @@ class EsportaRiepilogoTest : public test::ArchivioDocTest {
       t.DMM = 5;
       t.DAA = 2024;
       t.DestFattNom1 = QString::fromUtf8(f.nome);
+      t.NOMECLIFATT = f.numero == 1 ? 2 : 7;
       t.TOTALI_IMP[1] = f.imponibile1;
       t.ALQ_IVA[1] = 22;
       t.TOT_IMPONIBILE = f.imponibile1;
@@ -113,6 +115,28 @@ TEST_F(EsportaRiepilogoTest, UnaRigaPerDocumentoConIValoriCalcolatiAMano) {
                            "Rossi Srl;2;122,00;;;2024-05-30;1/A;X;\r\n"));
   // The missing document is left out without a message.
   EXPECT_EQ(porta().testiMostrati(), QStringList({"Esportazione dati terminata"}));
+}
+
+TEST_F(EsportaRiepilogoTest, ICampiDellIntestatarioVengonoDalSuoElemento) {
+  test::RegistroProva clienti{AClienti7, {{1, 40}, {3, 30}}};
+  clienti.Aggiungi({{1, "Verdi Snc"}, {3, "Via Po 1"}});
+  clienti.Aggiungi({{1, "  Rossi Srl  "}, {3, "Corso Roma 5"}});
+  EsportazioneRiepilogo e(TipoDocFattura, &clienti.a, QStringLiteral("Clienti"));
+  EsportazioneCampi& m = e.motore;
+  EXPECT_EQ(m.Tabella(TabellaCampiArchivio)->Righe(), 3);
+  Posizione(m, TabellaCampiArchivio, 1, 1);
+  Posizione(m, TabellaCampiArchivio, 2, 2, {"", "[CE1] - "});
+  m.imp.delimitatore = 3;
+  m.imp.nomiCampi = true;
+  m.imp.cartella = Percorso(QString());
+  m.imp.nomeFile = QStringLiteral("clienti.txt");
+  // Document 1's party is element 2; document 2's party (7) is not in the registry.
+  e.documenti = {{2024, 0, 1}, {2024, 0, 2}};
+  ASSERT_TRUE(m.ScriviFileEsportazione());
+  QFile f(Percorso(QStringLiteral("clienti.txt")));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(),
+            QByteArray("Campo 1;Campo 3;\r\nRossi Srl;Rossi Srl - Corso Roma 5;\r\n;-;\r\n"));
 }
 
 TEST_F(EsportaRiepilogoTest, ConINonStampareTotaliOgniTotaleEVuoto) {

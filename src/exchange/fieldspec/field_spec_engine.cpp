@@ -701,7 +701,9 @@ bool EsportazioneCampi::CaricaParametriEsportazione(const QString& percorso) {
       if (lettore.Fine()) break;
       std::vector<QStringList>* griglia = nullptr;
       int colonneGriglia = ColonneTabellaCampi;
-      const int r = ConvertiInteroFlag(lettore.Testo().trimmed(), errore);
+      // A damaged count never sizes a grid beyond the rows the file can hold.
+      const int r = std::clamp(ConvertiInteroFlag(lettore.Testo().trimmed(), errore), 0,
+                               static_cast<int>(righe.size()));
       if (blocco == 0) {
         griglia = &specifiche;
         colonneGriglia = ColonneSpecifiche;

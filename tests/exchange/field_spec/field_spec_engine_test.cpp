@@ -346,6 +346,18 @@ TEST_F(MotoreCampi, UnFileParametriScrittoAManoConUnArchivioPiuPiccoloSiCarica) 
   EXPECT_EQ(m.riepilogo.size(), 6u);
 }
 
+TEST_F(MotoreCampi, UnConteggioDiRigheDannegiatoNonGonfiaLeTabelle) {
+  QStringList righe = {"dati.txt", "", ""};
+  righe << MarcatoreParametriCampi << "999999999"
+        << "11";
+  const QString percorso = Percorso(QStringLiteral("rotto.~24"));
+  ASSERT_TRUE(platform::SalvaRigheTesto(percorso, righe));
+  m.ordineBlocchi = {TabellaCostanti};
+  ASSERT_TRUE(m.CaricaParametriEsportazione(percorso));
+  EXPECT_LE(m.Tabella(TabellaCostanti)->Righe(), 60 + righe.size());
+  EXPECT_EQ(m.imp.nomeFile, QStringLiteral("dati.txt"));
+}
+
 TEST_F(MotoreCampi, RegoleDiModificaDelleTabelle) {
   Posizione(TabellaTestata, 1, 4);
   TabellaCampi* t = m.Tabella(TabellaTotali);

@@ -301,6 +301,34 @@ TEST_F(EsportaRigheFinestra, SuCartellaVuotaEsportaCopiaERicordaLeScelte) {
   EXPECT_TRUE(EsportaNomeFile.isEmpty());
 }
 
+TEST_F(EsportaRigheFinestra, UnaConfigurazioneMemorizzataSiRicarica) {
+  platform::Griglia sorgente(nullptr, "Sorgente", 2, 2, 1, 0);
+  sorgente.ImpostaCella(0, 0, QStringLiteral("A"));
+  sorgente.ImpostaCella(1, 0, QStringLiteral("B"));
+  auto scegli = [this](const QString& nome) {
+    porta().gestori[QStringLiteral("FormScNfil")] = [nome](QDialog& d) {
+      test::Scrivi(d, QStringLiteral("Edit1"), nome);
+      test::Clicca(d, QStringLiteral("BitBtn1"));
+    };
+  };
+  porta().gestori[QStringLiteral("TFormExpTot")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormExpTot&>(d);
+    f.RadioGroup3_Del->ImpostaItemIndex(7);
+    f.CheckListBox1->item(1)->setCheckState(Qt::Unchecked);
+    scegli(QStringLiteral("Mia"));
+    test::Clicca(f, QStringLiteral("JvXPButton5"));
+    f.RadioGroup3_Del->ImpostaItemIndex(1);
+    f.CheckListBox1->item(1)->setCheckState(Qt::Checked);
+    scegli(QStringLiteral("Mia"));
+    test::Clicca(f, QStringLiteral("JvXPButton6"));
+    EXPECT_EQ(f.RadioGroup3_Del->ItemIndex(), 7);
+    EXPECT_EQ(f.CheckListBox1->item(1)->checkState(), Qt::Unchecked);
+    f.accept();
+  };
+  EsportaRigheGriglia(sorgente, 2, 1, true, QString(), QStringLiteral("Conf"), 0);
+  EXPECT_EQ(EsportaDelimitatore, 7);
+}
+
 TEST_F(EsportaRigheFinestra, UnFileCheNonSiPuoCreareVieneSegnalato) {
   platform::Griglia sorgente(nullptr, "Sorgente", 1, 2, 1, 0);
   sorgente.ImpostaCella(0, 0, QStringLiteral("A"));

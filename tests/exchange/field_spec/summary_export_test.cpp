@@ -12,12 +12,14 @@
 #include "exchange/fieldspec/summary_export_window.h"
 #include "foundation/files/paths.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/windows/messages/messages.h"
 #include "platform/grid.h"
 #include "printing/values/document_values.h"
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -213,6 +215,36 @@ TEST_F(EsportaRiepilogoTest, LaFinestraSuCartellaVuotaEsportaESalvaUltima) {
     f2.accept();
   };
   ApriEsportaRiepilogo(std::vector<DocumentoRiepExp>{}, QStringLiteral("Altro"));
+}
+
+TEST_F(EsportaRiepilogoTest, RiepilogoAzzeramentoEConfigurazioniDallaFinestra) {
+  auto scegli = [this](const QString& nome) {
+    porta().gestori[QStringLiteral("FormScNfil")] = [nome](QDialog& d) {
+      test::Scrivi(d, QStringLiteral("Edit1"), nome);
+      test::Clicca(d, QStringLiteral("BitBtn1"));
+    };
+  };
+  porta().gestori[QStringLiteral("TFormRiepExp")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormRiepExp&>(d);
+    platform::Griglia* totali = f.griglie.at(TabellaTotali);
+    totali->ImpostaCella(CampiColPosizione, 15, QStringLiteral("1"));
+    f.PageControl1->setCurrentWidget(f.TabSheet_Riep);
+    EXPECT_EQ(f.StringGrid6_Riep->Cella(3, 1), QStringLiteral("TOTALE documento"));
+    EXPECT_EQ(f.StringGrid6_Riep->Cella(4, 1), QStringLiteral("3"));
+    scegli(QStringLiteral("Mio"));
+    test::Clicca(f, QStringLiteral("Button_ConNome"));
+    EXPECT_EQ(f.Label_nf->text(), QStringLiteral("Mio.~24"));
+    porta().Rispondi(RispostaSi);
+    test::Clicca(f, QStringLiteral("Button_Azzera"));
+    EXPECT_EQ(totali->Cella(CampiColPosizione, 15), QString());
+    EXPECT_EQ(f.StringGrid6_Riep->rowCount(), 2);
+    scegli(QStringLiteral("Mio"));
+    test::Clicca(f, QStringLiteral("Button_Leggi"));
+    EXPECT_EQ(totali->Cella(CampiColPosizione, 15), QStringLiteral("1"));
+    f.accept();
+  };
+  ApriEsportaRiepilogo(std::vector<DocumentoRiepExp>{}, QStringLiteral("Prova"));
+  EXPECT_EQ(porta().messaggi.size(), 1u);  // the question of "Azzera"
 }
 
 }  // namespace

@@ -257,9 +257,11 @@ FinestraCampi::FinestraCampi(QWidget* genitore, const char* nome, const QString&
       motore_.specifiche.push_back({QString::number(r), QString(), QString()});
     RiempiSpecifiche();
   });
+  // The copies beside the source tables show with the tick; each page's "Nascondi" box takes
+  // the opposite and hides its copy again.
   connect(CheckBox_SpCli, &QCheckBox::toggled, this, [this](bool vedi) {
-    for (auto& [n, g] : copieSpecifiche) g->setVisible(vedi);
     if (vedi) RiempiSpecifiche();
+    for (auto& [n, casella] : caselleNascondi) casella->setChecked(!vedi);
   });
   for (auto* g : {RadioGroup1_Tp, RadioGroup3_Del, RadioGroup2_Qu})
     connect(g, &platform::GruppoRadio::Cliccato, this, &FinestraCampi::AggiornaVisibilita);
@@ -318,6 +320,12 @@ void FinestraCampi::CreaPagineTabelle() {
     auto* copia = new platform::Griglia(pagina, nomiCopie[t.numero], ColonneSpecifiche, 2, 1, 0);
     copia->setVisible(false);
     copia->setMaximumWidth(320);
+    auto* nascondi = CreaControllo<QCheckBox>(
+        pagina, QStringLiteral("CheckBox_Nasc%1").arg(t.numero).toLatin1().constData(),
+        QStringLiteral("Nascondi"));
+    nascondi->setChecked(true);
+    caselleNascondi[t.numero] = nascondi;
+    connect(nascondi, &QCheckBox::toggled, copia, [copia](bool no) { copia->setVisible(!no); });
     griglie[t.numero] = g;
     copieSpecifiche[t.numero] = copia;
     if (t.Costanti()) {
@@ -325,9 +333,11 @@ void FinestraCampi::CreaPagineTabelle() {
           pagina, "Button_InsCost", QStringLiteral("Inserisci nella Tabella Costanti"));
       connect(Button_InsCost, &QPushButton::clicked, this, &FinestraCampi::Button_InsCostClick);
       platform::LayoutFinestra(
-          pagina, {platform::LayoutRiga({g, platform::LayoutColonna({copia, Button_InsCost})})});
+          pagina,
+          {platform::LayoutRiga({g, platform::LayoutColonna({nascondi, copia, Button_InsCost})})});
     } else {
-      platform::LayoutFinestra(pagina, {platform::LayoutRiga({g, copia})});
+      platform::LayoutFinestra(
+          pagina, {platform::LayoutRiga({g, platform::LayoutColonna({nascondi, copia})})});
     }
     PageControl1->addTab(pagina, t.titolo);
     const int numero = t.numero;

@@ -102,6 +102,7 @@ class FinestraCampi : public FinestraModale {
   // beside them.
   std::map<int, platform::Griglia*> griglie;
   std::map<int, platform::Griglia*> copieSpecifiche;
+  std::map<int, QCheckBox*> caselleNascondi;  // "Nascondi" beside each copy
   QPushButton* Button_InsCost = nullptr;  // "Inserisci nella Tabella Costanti"
 
  public slots:

@@ -18,6 +18,7 @@
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -227,6 +228,10 @@ TEST_F(EsportaRiepilogoTest, RiepilogoAzzeramentoEConfigurazioniDallaFinestra) {
   porta().gestori[QStringLiteral("TFormRiepExp")] = [&](QDialog& d) {
     auto& f = static_cast<TFormRiepExp&>(d);
     platform::Griglia* totali = f.griglie.at(TabellaTotali);
+    // "Visualizza anche nelle altre schede" shows the specifications beside the tables.
+    f.CheckBox_SpCli->setChecked(true);
+    EXPECT_FALSE(f.caselleNascondi.at(TabellaCostanti)->isChecked());
+    EXPECT_FALSE(f.copieSpecifiche.at(TabellaCostanti)->isHidden());
     totali->ImpostaCella(CampiColPosizione, 15, QStringLiteral("1"));
     f.PageControl1->setCurrentWidget(f.TabSheet_Riep);
     EXPECT_EQ(f.StringGrid6_Riep->Cella(3, 1), QStringLiteral("TOTALE documento"));

@@ -130,6 +130,8 @@ class FinestraCampi : public FinestraModale {
   void RiempiRiepilogo();
   void AggiornaPulsantiCella();
   void CellaModificata(int tabella, int riga, int colonna);
+  // Every grid takes the program's grid look.
+  void FormShow() override;
 
   EsportazioneCampi& motore_;
   QString chiave_;

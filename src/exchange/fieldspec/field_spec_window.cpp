@@ -16,6 +16,7 @@
 #include "printing/configurations/configurations_window.h"
 #include "printing/dialogs/choice_dialogs.h"
 #include "registry/tables/file_helpers.h"
+#include "registry/tables/grid_helpers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -346,6 +347,13 @@ void FinestraCampi::CreaPagineTabelle() {
     connect(g, &platform::Griglia::currentCellChanged, this, [this] { AggiornaPulsantiCella(); });
   }
   PageControl1->addTab(TabSheet_Riep, QStringLiteral("Riepilogo"));
+}
+
+void FinestraCampi::FormShow() {
+  ImpostaAspettoGriglia(*StringGrid7_Spec);
+  ImpostaAspettoGriglia(*StringGrid6_Riep);
+  for (auto& [n, g] : griglie) ImpostaAspettoGriglia(*g);
+  for (auto& [n, g] : copieSpecifiche) ImpostaAspettoGriglia(*g);
 }
 
 void FinestraCampi::RiempiGriglia(int tabella) {

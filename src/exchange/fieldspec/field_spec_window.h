@@ -103,7 +103,7 @@ class FinestraCampi : public FinestraModale {
   std::map<int, platform::Griglia*> griglie;
   std::map<int, platform::Griglia*> copieSpecifiche;
   std::map<int, QCheckBox*> caselleNascondi;  // "Nascondi" beside each copy
-  QPushButton* Button_InsCost = nullptr;  // "Inserisci nella Tabella Costanti"
+  QPushButton* Button_InsCost = nullptr;      // "Inserisci nella Tabella Costanti"
 
  public slots:
   virtual void Esporta() {}
@@ -130,6 +130,8 @@ class FinestraCampi : public FinestraModale {
   void RiempiRiepilogo();
   void AggiornaPulsantiCella();
   void CellaModificata(int tabella, int riga, int colonna);
+  // Every grid takes the program's grid look.
+  void FormShow() override;
 
   EsportazioneCampi& motore_;
   QString chiave_;

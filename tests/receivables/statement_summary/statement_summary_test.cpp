@@ -408,6 +408,26 @@ TEST_F(RiepilogoEstrattiContoTest, DeletingDebitsInARange) {
                    QStringLiteral("1/3 Misto 0 30"), QStringLiteral("15/4 Fuori 70 0")}));
 }
 
+// Deleting 'con descr.': the movements whose operation text holds the text (in any case) go;
+// an empty text deletes nothing rather than every movement.
+TEST_F(RiepilogoEstrattiContoTest, DeletingByDescription) {
+  Scegli({0});
+  for (const QString& testo : {QString(), QStringLiteral("incasso")}) {
+    TFormStEstC f(ArchivioClienti, 3, false);
+    Seleziona(f);
+    f.RadioGroup3->ImpostaItemIndex(3);
+    f.AggiornaVisibilita();
+    EXPECT_FALSE(f.Edit3->isHidden());
+    f.Edit3->setText(testo);
+    porta().Rispondi(1);
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+  }
+  EXPECT_EQ(porta().testiMostrati().filter(QStringLiteral("cancellat")),
+            (QStringList{QStringLiteral("Nessuna operazione cancellata"),
+                         QStringLiteral("Una sola operazione cancellata")}));
+  EXPECT_EQ(Movimenti(0), QStringList{QStringLiteral("10/1 Ns Fattura 500 0")});
+}
+
 // "da data ..." 01/02 - 31/03 with a previous balance: what lies before the range becomes one
 // "Saldo precedente" movement dated at the first date, by the side chosen.
 TEST_F(RiepilogoEstrattiContoTest, PreviousBalanceFromADate) {

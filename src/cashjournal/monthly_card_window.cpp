@@ -15,13 +15,13 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
+#include "foundation/tools/calculator_window.h"
+#include "foundation/windows/dialogs/input_window.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
-#include "foundation/tools/calculator_window.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/colours.h"
-#include "foundation/windows/dialogs/input_window.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/interaction_port.h"
@@ -38,10 +38,10 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -180,8 +180,7 @@ TFormpScheda::TFormpScheda(QWidget* genitore, int mese, int anno)
   CheckBox_rcol = CreaControllo<QCheckBox>(
       this, "CheckBox_rcol", QStringLiteral("Evidenziare le righe entrate / uscite"));
   CheckBox_Cart = CreaControllo<QCheckBox>(
-      this, "CheckBox_Cart",
-      QStringLiteral("Associare una cartella ad ogni singola registrazione"));
+      this, "CheckBox_Cart", QStringLiteral("Associare una cartella ad ogni singola registrazione"));
   // The preferences as the last-used values keep them.
   CheckBox1->setChecked(SchedaDescrCodiciOk);
   CheckBox4->setChecked(SchedaBloccaModificaOk);

@@ -305,17 +305,19 @@ TFormEstCon::TFormEstCon(RecArchivio* archivio, ELEM* elemento, bool modificabil
        BitBtn2}));
   ImpostaPannello(pannello);
   platform::LayoutFinestra(
-      this, {Label_SolaLettura, PageControl1,
-             platform::LayoutRiga(
-                 {etichetta("Label_Tot", QStringLiteral("Totali: ")),
-                  etichetta("Label_D", QStringLiteral("Dare")), Label_Dare, platform::Spazio{16},
-                  etichetta("Label_A", QStringLiteral("Avere")), Label_Avere, platform::Spazio{16},
-                  etichetta("Label_S", QStringLiteral("Saldo")), Label_Saldo, platform::Spazio{16},
-                  Label_Parziali, Label_ParzDare, Label_ParzAvere, Label_ParzSaldo,
-                  platform::Elastico{}, Label_Pos}),
-             platform::LayoutRiga(
-                 {CheckBox_ParSt, platform::Elastico{}, Button_trov, Button_succ, Button_Ordina}),
-             parametri, modifiche, pannello});
+      this,
+      {Label_SolaLettura, PageControl1,
+       platform::LayoutRiga({etichetta("Label_Tot", QStringLiteral("Totali: ")),
+                             etichetta("Label_D", QStringLiteral("Dare")), Label_Dare,
+                             platform::Spazio{16}, etichetta("Label_A", QStringLiteral("Avere")),
+                             Label_Avere, platform::Spazio{16},
+                             etichetta("Label_S", QStringLiteral("Saldo")), Label_Saldo,
+                             platform::Spazio{16}, Label_Parziali, Label_ParzDare,
+                             Label_ParzAvere, Label_ParzSaldo, platform::Elastico{}, Label_Pos}),
+       platform::LayoutRiga(
+           {CheckBox_ParSt, platform::Elastico{}, Button_trov, Button_succ, Button_Ordina}),
+       parametri, modifiche,
+       pannello});
   resize(1180, 640);
 
   const QStringList titoli = TitoliColonneEC();

@@ -162,6 +162,17 @@ TEST_F(MittenteEuritmo, FileSenzaVersioneENumeriErrati) {
   EXPECT_TRUE(porta().testiMostrati().isEmpty());
 }
 
+// Mitt_EDI.dat that cannot be written: the person is told, and the save says it failed.
+TEST_F(MittenteEuritmo, MittenteNonScrivibile) {
+  ASSERT_TRUE(QDir().mkpath(Mittente()));  // a folder where the file should go
+  FileMittenteEdiDati d;
+  d.mittente.Edit_RAGSOCF = "Ufficio Bianchi";
+  EXPECT_FALSE(SalvaMittenteEdi(Mittente(), d));
+  const QStringList msg = porta().testiMostrati();
+  ASSERT_EQ(msg.size(), 1);
+  EXPECT_TRUE(msg[0].startsWith("Errore: Scrittura su " + Mittente())) << msg[0].toStdString();
+}
+
 // The main menu's entry on an empty data folder: the sender page with editing allowed, no
 // "Esporta"; "Salva Parametri" saves Mitt_EDI.dat and the lists and closes the window.
 TEST_F(MittenteEuritmo, DaMenuSuCartellaVuotaSalvaEChiude) {

@@ -21,6 +21,7 @@
 #include "support/scripted_port.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
+#include "support/window_fit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -186,8 +187,8 @@ TEST_F(MittenteEuritmo, DaMenuSuCartellaVuotaSalvaEChiude) {
     EXPECT_EQ(f->PageControl1->currentWidget(), f->TabSheet3);
     EXPECT_TRUE(f->CheckBox1->isChecked());
     EXPECT_TRUE(f->CheckBox2->isChecked());
-    EXPECT_LE(f->width(), 1280);
-    EXPECT_LE(f->height(), 800);
+    const QStringList difetti = test::DifettiAdattamento(w);
+    EXPECT_TRUE(difetti.isEmpty()) << difetti.join('\n').toStdString();
     test::Scrivi(w, "Edit_Edi_Mitt_1", "8009999000001");
     test::Scrivi(w, "Edit_RAGSOCF", "Ufficio Bianchi\t");
     test::Controllo<QComboBox>(w, "ComboBox_Edi_Mitt_2")->setCurrentIndex(1);

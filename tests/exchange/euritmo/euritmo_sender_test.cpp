@@ -207,6 +207,8 @@ TEST_F(MittenteEuritmo, DaMenuSuCartellaVuotaSalvaEChiude) {
   };
   EXPECT_FALSE(DatiMittenteEuritmo());
   EXPECT_TRUE(aperta);
+  EXPECT_TRUE(porta().testiMostrati().isEmpty())
+      << porta().testiMostrati().join('\n').toStdString();
   const QStringList righe = RigheFileEur(Mittente());
   ASSERT_GE(righe.size(), 84);
   EXPECT_EQ(righe[0], "1");

@@ -98,4 +98,4 @@ void BM_EuritmoFattureUnFileCiascuna(benchmark::State& stato) {
 }  // namespace
 
 BENCHMARK(BM_EuritmoFattureFileUnico)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_EuritmoFattureUnFileCiascuna)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EuritmoFattureUnFileCiascuna)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -548,7 +548,8 @@ class EdiwComposizione {
     abi.remove(u' ');
     cab.remove(u' ');
     const QString mezzo = Dato(7).trimmed();
-    for (int i = 0; i < n; ++i) {
+    // A count larger than the due dates the list holds writes only those present.
+    for (int i = 0; i < n && 1 + 2 * i < c.size(); ++i) {
       RecordEuritmo r("PAT", 198);
       r.K(1, 3, QStringLiteral("PAT"))
           .K(4, 3, QStringLiteral("10E"))

@@ -357,6 +357,28 @@ TEST_F(MessaggiEuritmo, NotaDiCreditoEOmaggio) {
   EXPECT_EQ(r[10].Grezzo("imposta"), QString(16, u' '));
 }
 
+// A row with a nature code in place of a rate (below 0): category "G", its description, and
+// a blank rate field rather than a sign the field has no room for; a negative discount (a
+// factor above 1) is a charge "C".
+TEST_F(MessaggiEuritmo, NaturaIvaEMaggiorazione) {
+  Documento d = Base(1, 9, 18, 3);
+  d.Righe.Accoda(RigaEur("ART2", "Servizio", "", 1, 100, -2));
+  d.Righe.Accoda(RigaEur("ART2", "Rincaro", "", 2, 10, 22, -10));
+  imp.descrizioneIva = [](double a) {
+    return a < 0 ? QStringLiteral("N2 Non soggette") : QStringLiteral("Iva %1%").arg(a);
+  };
+  const auto r = Scrivi(d, MessaggioInvoic, "INVOIC");
+  ASSERT_EQ(test::Tag(r).join(' '), "BGM NAS NAI FTX DET DES TAX DET DES TAX ALD IVA TMA");
+  EXPECT_EQ(r[6]["descrizione"], "N2 Non soggette");
+  EXPECT_EQ(r[6]["categoria"], "G");
+  EXPECT_EQ(r[6].Grezzo("aliquota"), QString(7, u' '));
+  EXPECT_EQ(r[6].Grezzo("imposta"), QString(16, u' '));
+  EXPECT_EQ(r[10]["indicatore"], "C");
+  EXPECT_EQ(r[10]["importo"], "+000000000002000");  // 20 x 0.10
+  EXPECT_EQ(r[10]["percentuale"], "0100000");
+  EXPECT_EQ(r[9]["imposta"], "+000000000004840");  // 1.1 x 20 x 22%
+}
+
 TEST_F(MessaggiEuritmo, DdtOgniRecordEOgniCampo) {
   Documento d = Base(2, 15, 20, 3);
   Rec_TestFatt2v& t = d.Testata.REC;

@@ -21,6 +21,7 @@
 #include "support/scripted_port.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
+#include "support/window_fit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -162,6 +163,17 @@ TEST_F(MittenteEuritmo, FileSenzaVersioneENumeriErrati) {
   EXPECT_TRUE(porta().testiMostrati().isEmpty());
 }
 
+// Mitt_EDI.dat that cannot be written: the person is told, and the save says it failed.
+TEST_F(MittenteEuritmo, MittenteNonScrivibile) {
+  ASSERT_TRUE(QDir().mkpath(Mittente()));  // a folder where the file should go
+  FileMittenteEdiDati d;
+  d.mittente.Edit_RAGSOCF = "Ufficio Bianchi";
+  EXPECT_FALSE(SalvaMittenteEdi(Mittente(), d));
+  const QStringList msg = porta().testiMostrati();
+  ASSERT_EQ(msg.size(), 1);
+  EXPECT_TRUE(msg[0].startsWith("Errore: Scrittura su " + Mittente())) << msg[0].toStdString();
+}
+
 // The main menu's entry on an empty data folder: the sender page with editing allowed, no
 // "Esporta"; "Salva Parametri" saves Mitt_EDI.dat and the lists and closes the window.
 TEST_F(MittenteEuritmo, DaMenuSuCartellaVuotaSalvaEChiude) {
@@ -175,8 +187,8 @@ TEST_F(MittenteEuritmo, DaMenuSuCartellaVuotaSalvaEChiude) {
     EXPECT_EQ(f->PageControl1->currentWidget(), f->TabSheet3);
     EXPECT_TRUE(f->CheckBox1->isChecked());
     EXPECT_TRUE(f->CheckBox2->isChecked());
-    EXPECT_LE(f->width(), 1280);
-    EXPECT_LE(f->height(), 800);
+    const QStringList difetti = test::DifettiAdattamento(w);
+    EXPECT_TRUE(difetti.isEmpty()) << difetti.join('\n').toStdString();
     test::Scrivi(w, "Edit_Edi_Mitt_1", "8009999000001");
     test::Scrivi(w, "Edit_RAGSOCF", "Ufficio Bianchi\t");
     test::Controllo<QComboBox>(w, "ComboBox_Edi_Mitt_2")->setCurrentIndex(1);
@@ -195,6 +207,8 @@ TEST_F(MittenteEuritmo, DaMenuSuCartellaVuotaSalvaEChiude) {
   };
   EXPECT_FALSE(DatiMittenteEuritmo());
   EXPECT_TRUE(aperta);
+  EXPECT_TRUE(porta().testiMostrati().isEmpty())
+      << porta().testiMostrati().join('\n').toStdString();
   const QStringList righe = RigheFileEur(Mittente());
   ASSERT_GE(righe.size(), 84);
   EXPECT_EQ(righe[0], "1");

@@ -6,10 +6,6 @@ namespace qo {
 
 int FormatoEdi = 0;
 
-void ApriListaTracciatiDaMenu(int tipoDocumento) {
-  QO_NON_ANCORA_COSTRUITO("ApriListaTracciatiDaMenu", tipoDocumento);
-}
-
 bool DatiMittenteEuritmo() {
   QO_NON_ANCORA_COSTRUITO("DatiMittenteEuritmo");
   return false;

@@ -10,6 +10,7 @@
 #include "foundation/files/paths.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/windows/dialogs/input_window.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 #include "support/test_environment.h"
@@ -17,6 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -244,6 +247,40 @@ TEST_F(DocumentoFilconadTest, WithoutReferencesOneHeaderOrNone) {
   righe = Righe(File(QStringLiteral("FILCONAD-101-doc7")));
   ASSERT_EQ(righe.size(), 2);
   EXPECT_EQ(righe[0].left(7), QStringLiteral("0200000"));
+}
+
+// Field 382 asks for the progressive number once per run while the header record is in use,
+// for every record that holds it when it is off; the answer becomes the header counter.
+TEST_F(DocumentoFilconadTest, ProgressiveNumberAskedOnRequest) {
+  doc.Righe.Libera();
+  RigaDoc(QStringLiteral("Mele"), QStringLiteral("ART1"), 1, 1, 0);
+  RigaDoc(QStringLiteral("Pere"), QStringLiteral("ART2"), 1, 1, 0);
+  t.Testata = {WtRiga(QStringLiteral("301  Tipo Record|||2|A")),
+               WtRiga(QStringLiteral("382  N.Progressivo a richiesta|||5|N||3|0"))};
+  t.Dettaglio = {WtRiga(QStringLiteral("01  Tipo Record|||2|A")),
+                 WtRiga(QStringLiteral("382  N.Progressivo a richiesta|||5|N||3|0")),
+                 WtRiga(QStringLiteral("02  Numero Progressivo|||5|N||3|0"))};
+  t.TotaliOk = false;
+  int domande = 0;
+  porta().gestori[QStringLiteral("TFormLeggiStr")] = [&domande](QDialog& d) {
+    ++domande;
+    EXPECT_EQ(static_cast<TFormLeggiStr&>(d).Label1->text(), QStringLiteral("Numero Progressivo"));
+    static_cast<TFormLeggiStr&>(d).SpinEdit1->setValue(41 + domande);
+    d.accept();
+  };
+  ASSERT_TRUE(SalvaTracciatoPfc(NomeFileTracciato(101), t));
+  ASSERT_TRUE(EsportaFilconadDocumento(doc, Dati()));
+  EXPECT_EQ(domande, 1);
+  EXPECT_EQ(Righe(File(QStringLiteral("FILCONAD-101-doc7"))),
+            (QStringList{"0100042", "020004200042", "020004200042"}));
+
+  t.TestataOk = false;
+  ASSERT_TRUE(SalvaTracciatoPfc(NomeFileTracciato(101), t));
+  domande = 0;
+  ASSERT_TRUE(EsportaFilconadDocumento(doc, Dati()));
+  EXPECT_EQ(domande, 2);
+  EXPECT_EQ(Righe(File(QStringLiteral("FILCONAD-101-doc7"))),
+            (QStringList{"020004200042", "020004300043"}));
 }
 
 // One file for every document: each document is appended, its header counter from 1.

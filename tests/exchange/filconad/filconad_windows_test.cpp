@@ -9,6 +9,8 @@
 #include "exchange/filconad/filconad_list_window.h"
 #include "foundation/files/paths.h"
 #include "foundation/settings/last_used_values.h"
+#include "platform/radio_group.h"
+#include "printing/dialogs/type_choice_window.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
 
@@ -17,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+
+#include <deque>
 
 #include <gtest/gtest.h>
 
@@ -146,6 +150,56 @@ TEST_F(FinestreFilconadTest, LayoutWindowOnANewFile) {
   EXPECT_EQ(t.Testata.at(2)[ColNote],
             QStringLiteral("Inserire il valore costante nella colonna default"));
   EXPECT_EQ(t.Testata.at(30)[ColLunghezza], QStringLiteral("16"));
+}
+
+// The row buttons: the transformation button follows the data type, each chooser starts on
+// the cell's value and writes its code; "+" typed in Lunghezza copies the width above.
+TEST_F(FinestreFilconadTest, RowButtonsAndCellCompletion) {
+  std::deque<std::pair<int, int>> scelte;  // (index expected at opening, index chosen)
+  porta().gestori[QStringLiteral("FormScTipo")] = [&scelte](QDialog& d) {
+    auto& f = static_cast<TFormScTipo&>(d);
+    ASSERT_FALSE(scelte.empty());
+    EXPECT_EQ(f.RadioGroup1->ItemIndex(), scelte.front().first);
+    f.RadioGroup1->ImpostaItemIndex(scelte.front().second);
+    scelte.pop_front();
+    Clicca(d, QStringLiteral("BitBtn1"));
+  };
+  porta().gestori[QStringLiteral("TFormModPfc")] = [&](QDialog& d) {
+    auto& w = static_cast<TFormModPfc&>(d);
+    w.CheckRecord[0]->setChecked(true);
+    platform::Griglia& g = *w.Griglie[0];
+    g.ImpostaCella(ColNomeCampo, 1, QStringLiteral("306  Rif. Data DdT (AAMMGG)"));
+    g.ImpostaCella(ColTipoDato, 1, QStringLiteral("D"));
+    g.ImpostaCella(ColArrTrasf, 1, QStringLiteral("6"));
+    w.AttivaCella(1, 1, ColLunghezza);
+    EXPECT_EQ(w.BtnTrasforma->text(), QStringLiteral("Trasf. Data"));
+    scelte = {{5, 2}};  // code 6 shown, "gg mm aaaa" chosen
+    Clicca(d, QStringLiteral("BtnTrasforma"));
+    EXPECT_EQ(g.Cella(ColArrTrasf, 1), QStringLiteral("3"));
+    scelte = {{2, 1}};  // "Data" shown, "Numerico" chosen
+    Clicca(d, QStringLiteral("BtnTipoDato"));
+    EXPECT_EQ(g.Cella(ColTipoDato, 1), QStringLiteral("N"));
+    EXPECT_EQ(w.BtnTrasforma->text(), QStringLiteral("Arrotond."));
+    scelte = {{3, 0}};  // three decimals shown as "3 cifre", "nessuna" chosen
+    Clicca(d, QStringLiteral("BtnTrasforma"));
+    EXPECT_EQ(g.Cella(ColArrTrasf, 1), QStringLiteral("0"));
+    scelte = {{1, 0}};  // "Numerico" shown, "Alfanumerico" chosen
+    Clicca(d, QStringLiteral("BtnTipoDato"));
+    EXPECT_EQ(g.Cella(ColTipoDato, 1), QStringLiteral("A"));
+    EXPECT_EQ(w.BtnTrasforma->text(), QStringLiteral("Trasforma"));
+    EXPECT_TRUE(scelte.empty());
+
+    g.ImpostaCella(ColLunghezza, 4, QStringLiteral("7"));
+    g.ImpostaCella(ColLunghezza, 5, QStringLiteral("+"));
+    g.ImpostaCella(ColLunghezza, 6, QStringLiteral("2"));
+    g.setCurrentCell(5, ColLunghezza);
+    g.TastoMovimento(Qt::Key_Return, Qt::NoModifier);
+    EXPECT_EQ(g.Cella(ColLunghezza, 5), QStringLiteral("7"));
+    EXPECT_EQ(g.Cella(ColPosIniziale, 5), QStringLiteral("8"));
+    EXPECT_EQ(g.Cella(ColPosIniziale, 6), QStringLiteral("15"));
+    Clicca(d, QStringLiteral("BtnChiudi"));
+  };
+  EXPECT_FALSE(ApriPersonalizzazioneTracciato(PercorsoArchivi(QStringLiteral("Righe.pfc"))));
 }
 
 // "Inizializza" fills the default layout; "Importa" of a layout using the totals record ticks

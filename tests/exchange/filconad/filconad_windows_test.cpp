@@ -202,7 +202,8 @@ TEST_F(FinestreFilconadTest, RowButtonsAndCellCompletion) {
   EXPECT_FALSE(ApriPersonalizzazioneTracciato(PercorsoArchivi(QStringLiteral("Righe.pfc"))));
 }
 
-// "Inizializza" fills the default layout; "Importa" of a layout using the totals record ticks
+// "Inizializza" fills the default layout, "Esporta" writes it to another file, "Azzera" empties
+// the grids once confirmed; "Importa" of a layout using the totals record ticks
 // its box; "Chiudi" saves nothing.
 TEST_F(FinestreFilconadTest, InitialiseAndImport) {
   TracciatoFilconad altro;
@@ -219,6 +220,18 @@ TEST_F(FinestreFilconadTest, InitialiseAndImport) {
     EXPECT_EQ(w.Griglie[0]->Cella(ColNomeCampo, 14),
               QStringLiteral("314  Codice divisa\t= \"EUR\""));
     EXPECT_EQ(w.Griglie[1]->Cella(ColPosFinale, 23), QStringLiteral("119"));
+    Scegli(QStringLiteral("Esportato"));
+    Clicca(d, QStringLiteral("BtnEsporta"));
+    TracciatoFilconad esportato;
+    EXPECT_TRUE(CaricaTracciatoPfc(PercorsoArchivi(QStringLiteral("Esportato.pfc")), esportato,
+                                   CatalogoCampiFilconad({})));
+    EXPECT_EQ(esportato.Testata.size(), 14);
+    EXPECT_EQ(esportato.Dettaglio.size(), 23);
+    porta().Rispondi(1);
+    Clicca(d, QStringLiteral("BtnAzzera"));
+    EXPECT_EQ(porta().messaggi.back().testo, QStringLiteral("Confermi azzeramento tabelle"));
+    EXPECT_EQ(w.Griglie[0]->Cella(ColNomeCampo, 1), QString());
+    EXPECT_EQ(w.Griglie[0]->rowCount(), 103);
     Scegli(QStringLiteral("Altro"));
     Clicca(d, QStringLiteral("BtnImporta"));
     EXPECT_TRUE(w.CheckRecord[2]->isChecked());

@@ -9,6 +9,7 @@
 #include "documents/store/texts/header_texts.h"
 #include "exchange/filconad/filconad_list.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/file_names.h"
 #include "foundation/files/io_checks.h"
 #include "foundation/text/article_codes.h"
 #include "foundation/text/description_marks.h"
@@ -352,6 +353,9 @@ bool FcdScrittura::Componi(QStringList& righe, QStringList& difetti) {
 // else the file replaced whole. An existing file that cannot be appended to is never
 // replaced, so the documents already in it are not lost.
 bool FcdScriviFile(const QString& nomeFile, const QByteArray& dati) {
+  // The output folder of a new data folder may not exist yet; a folder that cannot be made
+  // shows up as the failed writes below.
+  platform::CreaCartella(CartellaFile(nomeFile));
   for (int tentativo = 0; tentativo < 3; ++tentativo) {
     const bool scritto = FilconadUnicoOk ? platform::AccodaAFile(nomeFile, dati)
                                          : platform::SalvaFileIntero(nomeFile, dati);

@@ -134,8 +134,7 @@ class DocumentoFilconadTest : public test::AmbienteTest {
     AmbienteTest::SetUp();
     SeparatoreMigliaia = 0;
     ASSERT_TRUE(QDir().mkpath(CartellaArchivi()));
-    uscita = Percorso(QStringLiteral("uscita"));
-    ASSERT_TRUE(QDir().mkpath(uscita));
+    uscita = Percorso(QStringLiteral("uscita"));  // made by the writer
     UltimaCartellaUscitaDoc = uscita;
     TipoTracciatoFilconad = 101;
     ASSERT_TRUE(SalvaListaNfPfc({QStringLiteral("Prova")}));
@@ -354,6 +353,7 @@ TEST_F(DocumentoFilconadTest, RefusedTypesAndLayoutsWriteNothing) {
 // keeps what it held.
 TEST_F(DocumentoFilconadTest, FieldTooWideWritesNoRecord) {
   const QString file = File(QStringLiteral("FILCONAD-101-doc7"));
+  ASSERT_TRUE(QDir().mkpath(uscita));
   {
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -76,8 +76,8 @@ struct TracciatoFilconad {
 // The rows that count: up to the last row whose Lunghezza is not blank (0 when none).
 int RigheUsateTracciato(const QList<RigaTracciato>& righe);
 
-// The field and its specification into a row: the name, and unless soloNome the parts of
-// the specification into Lunghezza .. Note ("P" keeps the cell, a missing part empties it).
+// The field and its default settings into a row: the name, and unless soloNome the parts of
+// those settings into Lunghezza .. Note ("P" keeps the cell, a missing part empties it).
 void RiportaCampoSuRiga(RigaTracciato& riga, const CampoCatalogo& campo, bool soloNome);
 
 // Row edits of the layout window. EliminaRigaTracciato removes row i, the rows below move up
@@ -92,7 +92,7 @@ void AzzeraRigaTracciato(RigaTracciato& riga);
 QString TestoLunghezzeTracciato(const QList<RigaTracciato>& righe);
 
 // The default layout: header fields 301..314 and detail fields 01..23 with their full
-// specification, no totals rows; flags and numeric option unchanged.
+// default settings, no totals rows; flags and numeric option unchanged.
 void InizializzaTracciati(TracciatoFilconad& tracciato, const CatalogoFilconad& catalogo);
 
 // Positions of one list; a width that is no number counts as 0 and is reported ("Dati

@@ -213,7 +213,7 @@ TEST_F(TracciatoFilconadTest, PositionsAndABadWidth) {
 }
 
 TEST_F(TracciatoFilconadTest, FieldPutOnARowAndTheDefaultLayout) {
-  // Field 315: its width "P" keeps the row's 8; the note comes from the specification.
+  // Field 315: its width "P" keeps the row's 8; the note comes from the catalogue.
   RigaTracciato r = LtRiga(QStringLiteral("xx|||8|N|2|1|*|D|P|S|N"));
   RiportaCampoSuRiga(r, catalogo.Testata.at(15), false);
   EXPECT_EQ(r, LtRiga(QStringLiteral("315  Costante|||8|A||3|||||"

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 
 #include <deque>
@@ -89,9 +90,19 @@ TEST_F(FinestreFilconadTest, ListFromTheMenuOnAnEmptyDataFolder) {
   EXPECT_EQ(NomeFileTracciato(101), QString());
 }
 
-// "Annulla" in edit mode closes without writing the list.
-TEST_F(FinestreFilconadTest, ListClosedWithoutSaving) {
+// "Tracciato" opens the layout window on the row's file in the archives folder; "Annulla" in
+// edit mode closes without writing the list.
+TEST_F(FinestreFilconadTest, LayoutOpenedFromTheListAndListClosedWithoutSaving) {
+  porta().gestori[QStringLiteral("TFormModPfc")] = [](QDialog& d) {
+    auto& w = static_cast<TFormModPfc&>(d);
+    EXPECT_EQ(w.NomeFile, PercorsoArchivi(QStringLiteral("Default.pfc")));
+    EXPECT_EQ(w.LabelFile->text(), QStringLiteral("Default"));
+    Clicca(d, QStringLiteral("BtnChiudi"));
+  };
   porta().gestori[QStringLiteral("TFormLegPfc")] = [&](QDialog& d) {
+    auto& w = static_cast<TFormLegPfc&>(d);
+    w.StringGrid1->setCurrentCell(1, 1);
+    Clicca(d, QStringLiteral("BtnTracciato"));
     Clicca(d, QStringLiteral("BtnModLista"));
     Clicca(d, QStringLiteral("BtnChiudi"));
   };

@@ -72,15 +72,6 @@ bool LeggiImporto(const QString& testo, double& valore) {
   return ok && std::isfinite(valore);
 }
 
-bool SalvaRighe(const QString& percorso, const QStringList& righe, const QString& cosa) {
-  QString motivo;
-  const QString reale = platform::TrovaPercorso(percorso);
-  if (platform::SalvaRigheTesto(reale, righe, &motivo)) return true;
-  MostraErrore(cosa + QStringLiteral(" non è stato salvato (") + motivo + QStringLiteral("): ") +
-               reale);
-  return false;
-}
-
 }  // namespace
 
 // --- Accounts.
@@ -309,7 +300,11 @@ bool SalvaScheda(const QString& percorso, int mese, int anno) {
     }
     return true;
   }
-  return SalvaRighe(reale, righe, QStringLiteral("La scheda di Prima Nota"));
+  QString motivo;
+  if (platform::SalvaRigheTesto(reale, righe, &motivo)) return true;
+  ErroreConSuffisso(QStringLiteral("Nel salvataggio scheda"),
+                    QStringLiteral(" (") + motivo + QStringLiteral("): ") + reale);
+  return false;
 }
 
 void SvuotaMovScheda() {

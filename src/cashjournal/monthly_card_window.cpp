@@ -1,6 +1,7 @@
 #include "cashjournal/monthly_card_window.h"
 
 #include "cashjournal/active_account.h"
+#include "cashjournal/card_printing.h"
 #include "cashjournal/card_row_edits.h"
 #include "cashjournal/journal_windows.h"
 #include "cashjournal/movement_codes.h"
@@ -15,13 +16,13 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
-#include "foundation/tools/calculator_window.h"
-#include "foundation/windows/dialogs/input_window.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
+#include "foundation/tools/calculator_window.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/colours.h"
+#include "foundation/windows/dialogs/input_window.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/interaction_port.h"
@@ -37,11 +38,13 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
-#include <QScrollArea>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -181,7 +184,37 @@ TFormpScheda::TFormpScheda(QWidget* genitore, int mese, int anno)
       this, "CheckBox_rcol", QStringLiteral("Evidenziare le righe entrate / uscite"));
   CheckBox_Cart = CreaControllo<QCheckBox>(
       this, "CheckBox_Cart", QStringLiteral("Associare una cartella ad ogni singola registrazione"));
+  // Printing the card and its receipts.
+  ToolButton3 = CreaControllo<QToolButton>(this, "ToolButton3", QStringLiteral("Stampa"));
+  ToolButton3->setToolTip(QStringLiteral("Stampa il contenuto della scheda visualizzata"));
+  CheckBox2 = CreaControllo<QCheckBox>(
+      this, "CheckBox2", QStringLiteral("Stampa i totali nella stampa della P. Nota"));
+  CheckBox6 = CreaControllo<QCheckBox>(this, "CheckBox6", QStringLiteral("Stampa Tabellare"));
+  SpinEdit1 = platform::CreaCasellaNumero(this, "SpinEdit1", 0, 999);
+  SpinEdit2 = platform::CreaCasellaNumero(this, "SpinEdit2", 0, 999);
+  SpinEdit3 = platform::CreaCasellaNumero(this, "SpinEdit3", 0, 9999);
+  SpinEdit4 = platform::CreaCasellaNumero(this, "SpinEdit4", 0, 9999, 0);
+  CheckBox5 = CreaControllo<QCheckBox>(this, "CheckBox5", QStringLiteral("stampare mittente"));
+  Memo1 = CreaControllo<QPlainTextEdit>(this, "Memo1");
+  Memo1->setMaximumHeight(64);
+  JvXPButton1 = CreaControllo<QPushButton>(this, "JvXPButton1", QStringLiteral("Ricevuta"));
+  JvXPButton1->setToolTip(QStringLiteral("Stampa una ricevuta relativa alla riga corrente"));
+  FontStampa = CreaControllo<QLabel>(this, "FontStampa", QStringLiteral("FontStampa"));
+  {
+    QFont carattere(QStringLiteral("Courier New"));
+    carattere.setStyleHint(QFont::TypeWriter);
+    carattere.setFixedPitch(true);
+    carattere.setPointSize(DimCarattereInUso > 0 ? DimCarattereInUso : 9);
+    FontStampa->setFont(carattere);
+    FontStampa->setVisible(false);
+  }
   // The preferences as the last-used values keep them.
+  CheckBox2->setChecked(SchedaStampaTotaliOk);
+  CheckBox6->setChecked(SchedaStampaTabellareOk);
+  SpinEdit1->setValue(SchedaRicevutaRigheNote);
+  SpinEdit2->setValue(SchedaRicevutaCopie);
+  SpinEdit3->setValue(SchedaRicevutaColonna);
+  CheckBox5->setChecked(SchedaRicevutaMittenteOk);
   CheckBox1->setChecked(SchedaDescrCodiciOk);
   CheckBox4->setChecked(SchedaBloccaModificaOk);
   CheckBox8->setChecked(SchedaSaltaAnnotazioneOk);
@@ -219,9 +252,9 @@ TFormpScheda::TFormpScheda(QWidget* genitore, int mese, int anno)
   ImpostaPannello(pannello);
   // The toolbar; a double click on it repaints it and beeps.
   ToolBar1 = Contenitore(platform::LayoutRiga(
-      {ToolButton2, ToolButton4, ToolButton11, ToolButton6, ToolButton12_Dupl, ToolButton8_Rip,
-       ToolButton16, ToolButton_LegCod, ToolButton_RicGpp, ToolButton18, ToolButton17, ToolButton7,
-       ToolButton19, platform::Elastico{}}));
+      {ToolButton2, ToolButton4, ToolButton11, ToolButton3, ToolButton6, ToolButton12_Dupl,
+       ToolButton8_Rip, ToolButton16, ToolButton_LegCod, ToolButton_RicGpp, ToolButton18,
+       ToolButton17, ToolButton7, ToolButton19, platform::Elastico{}}));
   ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
   FiltraMouse(ToolBar1, QEvent::MouseButtonDblClick, [this] {
     ToolBar1->update();
@@ -248,18 +281,45 @@ TFormpScheda::TFormpScheda(QWidget* genitore, int mese, int anno)
                                                                  ComboBox1}),
                                         platform::Spazio{20}, totali}))}));
   TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-  // The preferences, kept in the last-used values.
-  TabSheet2 = Contenitore(platform::LayoutColonna(
-      {CheckBox1, CheckBox4, CheckBox8, CheckBox7, CheckBox_rcol, CheckBox_Cart,
-       platform::LayoutRiga({Label19, SpeedButton2, SpeedButton1, platform::Elastico{}}),
-       platform::Elastico{}}));
+  // The preferences, kept in the last-used values; beside them the receipt's settings.
+  auto* GroupBox1 = CreaControllo<QGroupBox>(this, "GroupBox1",
+                                             QStringLiteral(" Nella stampa della ricevuta ... "));
+  {
+    auto* campi = new QGridLayout;
+    const std::pair<const char*, QSpinBox*> caselle[] = {
+        {"righe vuote iniziali", SpinEdit1},
+        {"numero di copie", SpinEdit2},
+        {"lunghezza minima della ricevuta", SpinEdit3},
+        {"n. di registrazioni da stampare", SpinEdit4}};
+    for (int i = 0; i < 4; ++i) {
+      campi->addWidget(new QLabel(QString::fromUtf8(caselle[i].first), GroupBox1), i, 0);
+      campi->addWidget(caselle[i].second, i, 1);
+    }
+    campi->addWidget(CheckBox5, 4, 0);
+    campi->addWidget(JvXPButton1, 4, 1);
+    auto* colonna =
+        platform::LayoutColonna({campi, new QLabel(QStringLiteral("Note"), GroupBox1), Memo1});
+    GroupBox1->setLayout(colonna);
+  }
+  TabSheet2 = Contenitore(platform::LayoutColonna({Scorrevole(
+      "ScrollBox_Preferenze",
+      platform::LayoutRiga(
+      {platform::LayoutColonna(
+           {CheckBox1, CheckBox4, CheckBox2, CheckBox6, CheckBox8, CheckBox7, CheckBox_rcol,
+            CheckBox_Cart,
+            platform::LayoutRiga({Label19, SpeedButton2, SpeedButton1, platform::Elastico{}}),
+            platform::Elastico{}}),
+       platform::LayoutColonna({GroupBox1, platform::Elastico{}}), platform::Elastico{}}))}));
   TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   PageControl1->addTab(TabSheet1, QStringLiteral("  Totali    "));
   PageControl1->addTab(TabSheet2, QStringLiteral("Preferenze"));
   PageControl1->setCurrentIndex(0);
-  platform::LayoutFinestra(this, {ToolBar1, JvSg, PageControl1, pannello});
+  // The toolbar scrolls sideways on a small screen rather than widening the window.
+  platform::LayoutFinestra(
+      this, {platform::RigaScorrevole(this, "ScrollBox_ToolBar1", ToolBar1), JvSg, PageControl1,
+             pannello});
   resize(900, 620);
 
   const QStringList titoli = {SchedaUnicaOk ? QStringLiteral("data") : QStringLiteral("gg"),
@@ -456,6 +516,8 @@ TFormpScheda::TFormpScheda(QWidget* genitore, int mese, int anno)
     reject();
   });
   connect(BitBtn1, &QPushButton::clicked, this, &TFormpScheda::BitBtn1Click);
+  connect(ToolButton3, &QToolButton::clicked, this, [this] { StampaScheda(*this); });
+  connect(JvXPButton1, &QPushButton::clicked, this, [this] { StampaRicevutaRiga(*this); });
   connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
   connect(BitBtn2, &QPushButton::clicked, this,
           [] { ApriHelp(QStringLiteral("prima_nota\\scheda.html")); });
@@ -640,13 +702,23 @@ void TFormpScheda::done(int esito) {
     return;
   chiudendo_ = true;
   // The preferences go back to the last-used values whatever closed the window.
+  MemorizzaPreferenze();
+  FinestraModale::done(esito);
+}
+
+void TFormpScheda::MemorizzaPreferenze() {
   SchedaDescrCodiciOk = CheckBox1->isChecked();
   SchedaBloccaModificaOk = CheckBox4->isChecked();
   SchedaSaltaAnnotazioneOk = CheckBox8->isChecked();
   SchedaColonnaProgressivoOk = CheckBox7->isChecked();
   SchedaEvidenziaRigheOk = CheckBox_rcol->isChecked();
   SchedaPrefisso = ComboBox_Pref->currentText();
-  FinestraModale::done(esito);
+  SchedaStampaTotaliOk = CheckBox2->isChecked();
+  SchedaStampaTabellareOk = CheckBox6->isChecked();
+  SchedaRicevutaRigheNote = SpinEdit1->value();
+  SchedaRicevutaCopie = SpinEdit2->value();
+  SchedaRicevutaColonna = SpinEdit3->value();
+  SchedaRicevutaMittenteOk = CheckBox5->isChecked();
 }
 
 bool TFormpScheda::RigaAttivaProtetta() const {

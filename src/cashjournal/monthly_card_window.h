@@ -15,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
@@ -86,6 +87,18 @@ class TFormpScheda : public FinestraModale {
   QAction* CopiaColonna = nullptr;        // "Copia la Colonna Attiva negli appunti"
   QAction* ModificaColonna = nullptr;     // "Modifica dati Colonna"
   QAction* OrdinaPer = nullptr;           // "Ordina per …"
+  // Printing the card and its receipts (card_printing.cpp).
+  QToolButton* ToolButton3 = nullptr;  // Stampa
+  QCheckBox* CheckBox2 = nullptr;      // print the totals
+  QCheckBox* CheckBox6 = nullptr;      // print as a table
+  QSpinBox* SpinEdit1 = nullptr;       // receipt: blank lines at the top
+  QSpinBox* SpinEdit2 = nullptr;       // receipt: copies
+  QSpinBox* SpinEdit3 = nullptr;       // receipt: minimum length in lines
+  QCheckBox* CheckBox5 = nullptr;      // receipt: print the sender
+  QSpinBox* SpinEdit4 = nullptr;       // receipt: rows after the active one
+  QPlainTextEdit* Memo1 = nullptr;     // receipt: notes under the rows
+  QPushButton* JvXPButton1 = nullptr;  // prints the receipt
+  QLabel* FontStampa = nullptr;        // hidden: carries the receipt's font
 
   int Mese = 0;
   int Anno = 0;
@@ -109,6 +122,8 @@ class TFormpScheda : public FinestraModale {
   void CalcolaTotali(int k);
   void AggiornaComandi();
   void BitBtn1Click();
+  // The preferences of the page "Preferenze" into the last-used values.
+  void MemorizzaPreferenze();
 
   // The editing of rows.
   void ConvalidaCellaScheda(int colonna, int riga);

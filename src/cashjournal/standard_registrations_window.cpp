@@ -276,6 +276,9 @@ void TFormTabSch::ScegliCodice() {
 
 void TFormTabSch::BitBtn1Click() {
   StringGrid1->ConcludiModifica();
+  // The edits are written before the window closes: a table that cannot be written is told
+  // and the window stays open with the edits, so nothing typed is lost.
+  if (Modifica && !SalvaTabellaRegistrazioni(Percorso, Righe(*StringGrid1))) return;
   Scelto = true;
   accept();
 }
@@ -292,9 +295,6 @@ QString ApriTabellaRegistrazioni(const QString& titolo, const QString& fileCodic
   const int riga = finestra.StringGrid1->currentRow();
   const QList<RegistrazioneStandard> righe = finestra.Righe(*finestra.StringGrid1);
   if (riga >= 1 && riga <= righe.size()) risultato = TestoRegistrazione(righe.at(riga - 1));
-  // The edits are written only when a row is chosen after "Modifica"; a table that cannot be
-  // written is reported.
-  if (finestra.Modifica) SalvaTabellaRegistrazioni(percorso, righe);
   return risultato;
 }
 

@@ -1,13 +1,12 @@
 #include "exchange/grid_export.h"
 
-#include "platform/placeholder.h"
+#include "exchange/edi/grid_export_rows.h"
 
 namespace qo {
 
-void EsportaGriglia(const platform::Griglia&, int colonne, int ultimaRiga, int primaRiga,
+void EsportaGriglia(const platform::Griglia& griglia, int colonne, int ultimaRiga, int primaRiga,
                     const QString& titolo, const QString& colonneScelte, bool opzioni) {
-  QO_NON_ANCORA_COSTRUITO("EsportaGriglia", colonne, ultimaRiga, primaRiga, titolo, colonneScelte,
-                          opzioni);
+  EsportaRigheGriglia(griglia, colonne, ultimaRiga, opzioni, colonneScelte, titolo, primaRiga);
 }
 
 }  // namespace qo

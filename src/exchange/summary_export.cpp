@@ -1,12 +1,15 @@
 #include "exchange/summary_export.h"
 
 #include "documents/store/document_lists.h"
-#include "platform/placeholder.h"
+#include "exchange/fieldspec/summary_export_window.h"
 
 namespace qo {
 
 void ApriEsportaRiepilogo(const ElemElencoDoc* lista, const QString& titolo) {
-  QO_NON_ANCORA_COSTRUITO("ApriEsportaRiepilogo", ContaElemElenco(lista), titolo);
+  std::vector<DocumentoRiepExp> documenti;
+  for (const ElemElencoDoc* e = lista; e != nullptr; e = e->Succ)
+    documenti.push_back({e->Anno, e->Bollettario, e->NumDoc});
+  ApriEsportaRiepilogo(documenti, titolo);
 }
 
 }  // namespace qo

@@ -11,6 +11,7 @@ class QCheckBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 
@@ -47,7 +48,14 @@ class TFormStEstC : public FinestraModale {
   QLineEdit* Edit2 = nullptr;
   QCheckBox* CheckBox3 = nullptr;
   QCheckBox* CheckBox4 = nullptr;
+  QWidget* GroupBox_Boll = nullptr;  // " Bollettari da considerare "
+  QListWidget* CheckListBox_Boll = nullptr;
+  QCheckBox* CheckBox_boll = nullptr;  // "Tutti"
+  QLabel* Label2 = nullptr;            // "font di Stampa"
   QLabel* Label3 = nullptr;
+  QPushButton* JvXPButton5 = nullptr;  // store a configuration
+  QPushButton* JvXPButton6 = nullptr;  // load a configuration
+  QPushButton* BitBtn_Help = nullptr;
   QPushButton* BitBtn1 = nullptr;  // the operation's button
   QPushButton* BitBtn2 = nullptr;  // "Chiudi"
 
@@ -55,6 +63,17 @@ class TFormStEstC : public FinestraModale {
   OpzioniStampaEC Opzioni() const;
   void AggiornaVisibilita();
   void BitBtn1Click();
+  // The options as the lines of a saved configuration ("~09"), and back into the controls.
+  QStringList RigheConfigurazione() const;
+  void ApplicaConfigurazione(const QStringList& righe);
+  // Written to and read from a file; false when it could not be written or read (the options
+  // then stay as they are).
+  bool SalvaConfigurazione(const QString& file) const;
+  bool CaricaConfigurazione(const QString& file);
+  void JvXPButton5Click();
+  void JvXPButton6Click();
+  // The help page of the operation and the archive.
+  QString PaginaHelp() const;
 
  private:
   RecArchivio* archivio_;

@@ -12,6 +12,8 @@
 namespace qo {
 
 QList<VoceRiepilogoEC> RiepilogoEC;
+QDate StampaEcDaData, StampaEcAData, StampaEcFinoData;
+int StampaEcSceltaOperazioni = 0;
 
 namespace {
 
@@ -85,8 +87,10 @@ int FiltraMovimentiEC(QList<NodoEstrConto>& movimenti, const OpzioniStampaEC& o)
       if (o.movimenti == 2) azzeraAvere(m);
       if (o.movimenti == 1) azzeraDare(m);
       const bool vuoto = std::abs(m.Dare) <= ZeroEC && std::abs(m.Avere) <= ZeroEC;
+      // An empty search text selects nothing: it would otherwise take every movement of the
+      // range, as 'tutti' does.
       if (o.movimenti == 0 || vuoto ||
-          (o.movimenti == 3 && m.Note.toUpper().contains(cerca)))
+          (o.movimenti == 3 && !cerca.isEmpty() && m.Note.toUpper().contains(cerca)))
         marca(n, true);
       continue;
     }
@@ -367,6 +371,10 @@ QStringList StampaTestoEstrattoConto(const QList<NodoEstrConto>& movimenti,
   return righe;
 }
 
-void AzzeraStatoStampaEstrattiConto() { RiepilogoEC.clear(); }
+void AzzeraStatoStampaEstrattiConto() {
+  RiepilogoEC.clear();
+  StampaEcDaData = StampaEcAData = StampaEcFinoData = QDate();
+  StampaEcSceltaOperazioni = 0;
+}
 
 }  // namespace qo

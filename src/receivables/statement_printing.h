@@ -97,7 +97,12 @@ QStringList StampaTestoEstrattoConto(const QList<NodoEstrConto>& movimenti,
                                      const IntestazioneTestoEC& intestazione, const QDate& data,
                                      int caratteriRiga);
 
-// The summary list back to empty (AzzeraStatoScadenze calls it).
+// The options kept until the program ends: the three dates (invalid until first used) and the
+// choice "all operations" / "select the operations".
+extern QDate StampaEcDaData, StampaEcAData, StampaEcFinoData;
+extern int StampaEcSceltaOperazioni;
+
+// The summary list back to empty and the kept options unset (AzzeraStatoScadenze calls it).
 void AzzeraStatoStampaEstrattiConto();
 
 }  // namespace qo

@@ -1,12 +1,16 @@
 #pragma once
 
 // The statement summary window (TFormRpEstC, "Riepilogo Estratti Conto"): the summary lines
-// that the statement printing collected (RiepilogoEC) with debit, credit and balance, shown
-// and printed; it changes no file.
+// that the statement printing collected (RiepilogoEC) with debit, credit and balance, shown,
+// sorted, searched and printed; it changes no file.
 
+#include "foundation/windows/modal_window.h"
 #include "receivables/statement_printing.h"
 
 #include <QString>
+
+class QLabel;
+class QPushButton;
 
 namespace qo {
 
@@ -22,6 +26,42 @@ struct TotaliRiepilogoEC {
 // restarts, lines without amounts skipped.
 TotaliRiepilogoEC RiempiGrigliaRiepilogoEC(platform::Griglia& griglia,
                                            const QList<VoceRiepilogoEC>& voci, bool subtotali);
+
+class TFormRpEstC : public FinestraModale {
+  Q_OBJECT
+
+ public:
+  TFormRpEstC(const QString& paginaHelp, bool subtotali);
+
+  platform::Griglia* JvSg = nullptr;
+  QLabel* Label1 = nullptr;  // "Totali: "
+  QLabel* Label2 = nullptr;  // the totals
+  QPushButton* BitBtn_Stampa = nullptr;
+  QPushButton* Button_Ordina = nullptr;
+  QPushButton* Button_trov = nullptr;
+  QPushButton* Button_succ = nullptr;
+  QPushButton* BitBtn_Help = nullptr;
+  QPushButton* BitBtn1 = nullptr;  // "Chiudi"
+
+  // Fills the grid from RiepilogoEC and writes the totals.
+  void Riempi();
+  // The last row with text in the columns "Nome", "Dare" and "Avere"; 0 when none.
+  int UltimaRigaRiepilogo() const;
+  void StampaClick();
+  void OrdinaClick();
+  void TrovaClick(bool chiedi);
+
+ protected:
+  void resizeEvent(QResizeEvent* evento) override;
+
+ private:
+  void DividiColonne();
+  int ColoreCella(int colonna, int riga, int& sfondo) const;
+
+  QString paginaHelp_;
+  bool subtotali_;
+  QString mascheraStampa_;
+};
 
 // Shows RiepilogoEC modally, then empties it.
 void MostraRiepilogoEstrattiConto(const QString& paginaHelp, bool subtotali);

@@ -304,20 +304,18 @@ TFormEstCon::TFormEstCon(RecArchivio* archivio, ELEM* elemento, bool modificabil
       {BitBtn5_VisDoc, BitBtn6_VisCli, BitBtn7, RadioGroup_TipoSt, platform::Elastico{}, BitBtn1,
        BitBtn2}));
   ImpostaPannello(pannello);
-  platform::LayoutFinestra(
-      this,
-      {Label_SolaLettura, PageControl1,
-       platform::LayoutRiga({etichetta("Label_Tot", QStringLiteral("Totali: ")),
-                             etichetta("Label_D", QStringLiteral("Dare")), Label_Dare,
-                             platform::Spazio{16}, etichetta("Label_A", QStringLiteral("Avere")),
-                             Label_Avere, platform::Spazio{16},
-                             etichetta("Label_S", QStringLiteral("Saldo")), Label_Saldo,
-                             platform::Spazio{16}, Label_Parziali, Label_ParzDare,
-                             Label_ParzAvere, Label_ParzSaldo, platform::Elastico{}, Label_Pos}),
-       platform::LayoutRiga(
-           {CheckBox_ParSt, platform::Elastico{}, Button_trov, Button_succ, Button_Ordina}),
-       parametri, modifiche,
-       pannello});
+  auto* totali = Contenitore(platform::LayoutRiga(
+      {etichetta("Label_Tot", QStringLiteral("Totali: ")),
+       etichetta("Label_D", QStringLiteral("Dare")), Label_Dare, platform::Spazio{16},
+       etichetta("Label_A", QStringLiteral("Avere")), Label_Avere, platform::Spazio{16},
+       etichetta("Label_S", QStringLiteral("Saldo")), Label_Saldo, platform::Spazio{16},
+       Label_Parziali, Label_ParzDare, Label_ParzAvere, Label_ParzSaldo, platform::Elastico{},
+       Label_Pos}));
+  CreaStrumenti(totali);
+  platform::LayoutFinestra(this, {Label_SolaLettura, PageControl2, PageControl1,
+                                  platform::LayoutRiga({CheckBox_ParSt, platform::Elastico{},
+                                                        Button_trov, Button_succ, Button_Ordina}),
+                                  parametri, modifiche, pannello});
   resize(1180, 640);
 
   const QStringList titoli = TitoliColonneEC();
@@ -404,8 +402,10 @@ TFormEstCon::TFormEstCon(RecArchivio* archivio, ELEM* elemento, bool modificabil
                                                       Button_Azzera, Button_su, Button_giu})
       w->setEnabled(sulCompleto_);
     BitBtn1->setEnabled(sulCompleto_ || !Modificabile);
+    AggiornaSchedeStrumenti();
     CalcolaSaldi();
   });
+  AggiornaSchedeStrumenti();
   for (platform::GruppoRadio* r : {RadioGroup_Anno, RadioGroup_VisSaldo, RadioGroup_UsaData})
     connect(r, &platform::GruppoRadio::Cliccato, this, [this] { TabSheet_AnnoShow(); });
 }

@@ -10,7 +10,10 @@
 #include "receivables/statement_grid.h"
 
 class QCheckBox;
+class QDateEdit;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
@@ -98,6 +101,42 @@ class TFormEstCon : public FinestraModale {
   QLabel* Label_Pos = nullptr;
   QLabel* Label_SolaLettura = nullptr;
 
+  // The tools above the grid (statement_tools_window.cpp): "Totali", "Calcola Saldo",
+  // "Controllo" and "Statistiche Pag.".
+  QTabWidget* PageControl2 = nullptr;
+  QWidget* TabSheet3_Saldo = nullptr;
+  QWidget* TabSheet4_Contr = nullptr;
+  QWidget* TabSheet5_Stat = nullptr;
+  QDateEdit* DateTimePicker_Saldo = nullptr;         // "Data Saldo"
+  QCheckBox* CheckBox_Saldo = nullptr;               // "Riporta saldo precedente"
+  platform::GruppoRadio* RadioGroup_Canc = nullptr;  // "Cancella le registrazioni"
+  QLabel* Label_s1 = nullptr;
+  QLabel* Label_s2 = nullptr;
+  QPushButton* BitBtn10 = nullptr;  // "Calcola e Riporta Saldo" / "Cancella Registrazioni"
+  QPushButton* BitBtn_OkSaldo = nullptr;
+  QPushButton* BitBtn_AnnSaldo = nullptr;
+  QTabWidget* PageControl_Contr = nullptr;  // "Registrazioni duplicate", "Incassi multipli"
+  // "Data", "N.Documento", "Operazione", "Dare", "Avere", "Riferimento", "Anno", "Bollettario".
+  QCheckBox* CheckBox_Dup[8] = {};
+  QPushButton* Button_Default = nullptr;
+  QPushButton* Button_Ctrl = nullptr;  // "Controllo"
+  QLineEdit* Edit_Pref = nullptr;      // "Prefisso"
+  QLineEdit* Edit_Suff = nullptr;      // "Suffisso"
+  QLineEdit* Edit_Oper = nullptr;      // the operation text of the current row
+  QPushButton* Button_Ricava = nullptr;
+  QPushButton* Button_Agg = nullptr;  // "Aggiorna E/C"
+  QGroupBox* GroupBox_Dp = nullptr;   // " Registrazioni duplicate "
+  platform::Griglia* JvSg_Dp = nullptr;
+  QPushButton* BitBtn4_Canc2 = nullptr;
+  QCheckBox* CheckBox_DtDa = nullptr;
+  QCheckBox* CheckBox_DtA = nullptr;
+  QDateEdit* DateTimePicker_DtDa = nullptr;
+  QDateEdit* DateTimePicker_DtA = nullptr;
+  QPushButton* Button_SttCalc = nullptr;  // "Calcola"
+  QLabel* Label_Medgg = nullptr;
+  // Which tool filled JvSg_Dp: 0 none, 1 duplicates, 2 multiple collection.
+  int ModoStrumento = 0;
+
   bool Modificabile = false;
   bool Modificato = false;
   bool SalvataggioRichiesto = false;
@@ -130,6 +169,12 @@ class TFormEstCon : public FinestraModale {
   void Button_trovClick();
   void Button_succClick();
   void Button_OrdinaClick();
+  void BitBtn10Click();
+  void Button_CtrlClick();
+  void Button_DefaultClick();
+  void Button_RicavaClick();
+  void Button_AggClick();
+  void Button_SttCalcClick();
   // The header and the totals line of the printout, as both print types build them.
   IntestazioneStampaEC IntestazioneStampa();
   // The shown grid through the graphic print without the print's window when a PDF name is
@@ -158,6 +203,14 @@ class TFormEstCon : public FinestraModale {
   void SpostaBlocco(int verso);
   void CellaCambiata(int riga, int colonna);
   platform::Griglia& GrigliaMostrata();
+  // The tools' page control, its tab "Totali" holding the totals row.
+  void CreaStrumenti(QWidget* totali);
+  void AggiornaTestiSaldo();
+  void AggiornaSchedeStrumenti();
+  void MostraGruppoDp();
+  int rigaIncasso_ = 0;  // the collection row split by "Ricava"
+  QString prefissoIncasso_, restoIncasso_;
+  QList<QStringList> righeIncasso_;
 };
 
 // Runs the window on the statement already in ListaEstrConto; true when a save was requested

@@ -512,7 +512,7 @@ const RigaComando kComandi[] = {
     {"Ordine1", "finestra:TFormLegPfc", "", R::Nessuno},
     {"DdT1", "finestra:TFormLegPfc", "", R::Nessuno},
     {"Fatture1", "finestra:TFormLegPfc", "", R::Nessuno},
-    {"DatiEuritmoEDI1", "DatiMittenteEuritmo", "", R::Nessuno},
+    {"DatiEuritmoEDI1", "finestra:TFormExpEDI", "", R::Nessuno},
     {"DatadiDefault1", "finestra:TFormDataOggi", "", R::Nessuno},
     {"DatiSistema1", "finestra:TFormDatSys", "", R::NomiMenu|R::ContoAttivo|R::Pannelli|R::MenuArchivi},
     {"RicercaParametro1", "finestra:TFormRicParam", "", R::Nessuno},

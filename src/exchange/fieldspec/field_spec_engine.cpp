@@ -1,0 +1,834 @@
+#include "exchange/fieldspec/field_spec_engine.h"
+
+#include "foundation/dates/dates.h"
+#include "foundation/files/file_names.h"
+#include "foundation/files/io_checks.h"
+#include "foundation/files/paths.h"
+#include "foundation/settings/company_identity.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/text/description_marks.h"
+#include "foundation/text/field_lists.h"
+#include "foundation/text/number_format.h"
+#include "foundation/text/text_utils.h"
+#include "foundation/windows/messages/messages.h"
+#include "platform/codepage.h"
+#include "platform/file_io.h"
+#include "platform/interaction_port.h"
+#include "registry/values/value_checks.h"
+
+#include <QDate>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <map>
+
+namespace qo {
+
+namespace {
+
+const QString fsCrLf = QStringLiteral("\r\n");
+
+// Titles of row 0 by column, per kind of table and variant.
+QStringList fsTitoliTabella(VarianteCampi v, bool costanti) {
+  const bool web = v == VarianteCampi::WebShop;
+  QString nome, prefisso, suffisso;
+  if (costanti) {
+    nome = web ? QStringLiteral("Nome Costante") : QStringLiteral("Nome Campo");
+    prefisso = web ? QStringLiteral("Valore Costante") : QStringLiteral("Costante 1");
+    suffisso = web ? QStringLiteral("Suffisso") : QStringLiteral("Costante 2");
+  } else {
+    nome = QStringLiteral("Campo");
+    prefisso = QStringLiteral("Prefisso");
+    suffisso = QStringLiteral("Suffisso");
+  }
+  return {QStringLiteral("N."),
+          nome,
+          QStringLiteral("Pos"),
+          web ? QStringLiteral("Exp S/N/V") : QStringLiteral("Exp S/N"),
+          QStringLiteral("Lungh"),
+          prefisso,
+          suffisso,
+          web ? QStringLiteral("Tp Dato") : QStringLiteral("Tp1"),
+          web ? QStringLiteral("Arr/Tr") : QStringLiteral("Tp2"),
+          QStringLiteral("Allinea"),
+          QStringLiteral("Riempi con")};
+}
+
+QStringList fsRigaVuota(int colonne, int n) {
+  QStringList r;
+  r.reserve(colonne);
+  r << QString::number(n);
+  for (int c = 1; c < colonne; ++c) r << QString();
+  return r;
+}
+
+int fsIntero(const QString& testo) {
+  bool errore = false;
+  return ConvertiInteroFlag(testo.trimmed(), errore);
+}
+
+// Removes the blanks and the points of a number, and with mode 2 turns its commas into points.
+QString fsNormalizzaNumero(const QString& testo, int modo) {
+  QString t;
+  t.reserve(testo.size());
+  for (QChar c : testo) {
+    if (c == QLatin1Char(' ') || c == QLatin1Char('.')) continue;
+    if (modo == 2 && c == QLatin1Char(',')) c = QLatin1Char('.');
+    t += c;
+  }
+  return t;
+}
+
+// Line breaks inside a position's text would break the row apart; outside a qualifier they
+// become blanks.
+QString fsSenzaARcapo(const QString& testo) {
+  if (!testo.contains(QLatin1Char('\n')) && !testo.contains(QLatin1Char('\r'))) return testo;
+  QString t = testo;
+  t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+  t.replace(QLatin1Char('\r'), QLatin1Char(' '));
+  t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return t;
+}
+
+QStringList fsRigheTesto(const QString& testo) {
+  QString t = testo;
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  QStringList righe = t.split(QLatin1Char('\n'));
+  if (!righe.isEmpty() && righe.last().isEmpty()) righe.removeLast();
+  return righe;
+}
+
+}  // namespace
+
+// --- TabellaCampi.
+
+QString TabellaCampi::Cella(int colonna, int riga) const {
+  if (riga < 0 || riga >= Righe() || colonna < 0 || colonna >= righe[riga].size()) return {};
+  return righe[riga][colonna];
+}
+
+void TabellaCampi::ImpostaCella(int colonna, int riga, const QString& testo) {
+  if (riga < 0 || colonna < 0) return;
+  while (Righe() <= riga) righe.push_back(fsRigaVuota(ColonneTabellaCampi, Righe()));
+  QStringList& r = righe[riga];
+  while (r.size() <= colonna) r << QString();
+  r[colonna] = testo;
+}
+
+void TabellaCampi::ImpostaRigheDati(int n) {
+  const QStringList titoli = righe.empty() ? QStringList() : righe.front();
+  righe.assign(std::max(n, 0) + 1, QStringList());
+  righe[0] = titoli;
+  while (righe[0].size() < ColonneTabellaCampi) righe[0] << QString();
+  for (int r = 1; r < Righe(); ++r) righe[r] = fsRigaVuota(ColonneTabellaCampi, r);
+}
+
+void TabellaCampi::RinumeraRighe() {
+  for (int r = 1; r < Righe(); ++r) {
+    while (righe[r].size() < ColonneTabellaCampi) righe[r] << QString();
+    righe[r][CampiColNumero] = QString::number(r);
+  }
+}
+
+int TabellaCampi::UltimaRigaConNome() const {
+  for (int r = Righe() - 1; r >= 1; --r)
+    if (!Cella(CampiColNome, r).trimmed().isEmpty()) return r;
+  return 0;
+}
+
+QStringList RigaRiepilogoCampi::Celle(int n) const {
+  return {QString::number(n),
+          posizione,
+          nomeSpecifica,
+          nomeSorgente,
+          tabella > 0 ? QString::number(tabella) : QString(),
+          riga > 0 ? QString::number(riga) : QString(),
+          esporta,
+          lunghezza,
+          prefisso,
+          suffisso,
+          tipo,
+          codice,
+          allinea,
+          riempi};
+}
+
+// --- Shared helpers.
+
+void ImpostazioniDaEsportaRighe(ImpostazioniCampi& imp) {
+  imp.tipoRiga = EsportaRigaTestoOk ? 1 : 0;
+  imp.qualificatore = EsportaQualificatore;
+  imp.delimitatore = EsportaDelimitatore;
+  imp.numerici = EsportaNumerici;
+  imp.stessoNome = EsportaStessoNomeOk;
+  imp.nomiCampi = EsportaNomiCampiOk;
+  imp.standard = EsportaStandardOk;
+  imp.nomeFile = EsportaNomeFile;
+  imp.cartella = EsportaCartella;
+  imp.delimitatoreSpec = imp.delimitatore;
+  imp.qualificatoreSpec = imp.qualificatore;
+}
+
+QString TestoDelimitatoreCampi(int delimitatore) {
+  QString testo;
+  CarattereSeparatore(delimitatore, testo);
+  return testo;
+}
+
+QString TestoQualificatoreCampi(int qualificatore) {
+  if (qualificatore == 1) return QStringLiteral("'");
+  if (qualificatore == 2) return QStringLiteral("\"");
+  return {};
+}
+
+QString TrasformaDataEsportazione(const QString& testo, int codice, const QString& separatore,
+                                  bool& errore) {
+  if (codice < 1 || codice > 9) return testo;
+  // An empty position holds no date to lay out: it stays empty rather than an error.
+  if (testo.trimmed().isEmpty()) return testo;
+  int g = 0, m = 0, a = 0;
+  // The tolerant reader also accepts texts that give no real day (day or month 0).
+  if (!LeggiData(testo, g, m, a) || !QDate(a, m, g).isValid()) {
+    errore = true;
+    return QStringLiteral("**Errore**");
+  }
+  const QString dd = QStringLiteral("%1").arg(g, 2, 10, QLatin1Char('0'));
+  const QString mm = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
+  const QString yyyy = QString::number(a);
+  const QString yy = QStringLiteral("%1").arg(a % 100, 2, 10, QLatin1Char('0'));
+  const QString& s = separatore;
+  switch (codice) {
+    case 2:
+      return dd + s + mm + s + yy;
+    case 3:
+      return dd + s + mm + s + yyyy;
+    case 4:
+      return mm + s + dd + s + yy;
+    case 5:
+      return mm + s + dd + s + yyyy;
+    case 6:
+      return yy + s + mm + s + dd;
+    case 7:
+      return yyyy + s + mm + s + dd;
+    case 8:
+      return yy + s + dd + s + mm;
+    case 9:
+      return yyyy + s + dd + s + mm;
+    default:
+      return testo;
+  }
+}
+
+QString LettoreRigheCampi::Testo() {
+  if (indice_ >= righe_.size()) {
+    ++indice_;
+    return {};
+  }
+  return righe_[indice_++];
+}
+
+int LettoreRigheCampi::Intero() {
+  return ConvertiInteroFlag(Testo().trimmed(), errore_);
+}
+
+bool LettoreRigheCampi::Flag() {
+  return Testo().trimmed() == QLatin1String("1");
+}
+
+void AggiungiTestoCampi(QStringList& righe, const QString& testo) {
+  righe << PulisciControlli(testo).trimmed();
+}
+
+void AggiungiInteroCampi(QStringList& righe, int valore) {
+  righe << (valore == 0 ? QString() : QString::number(valore));
+}
+
+void AggiungiFlagCampi(QStringList& righe, bool valore) {
+  righe << (valore ? QStringLiteral("1") : QString());
+}
+
+// --- EsportazioneCampi.
+
+EsportazioneCampi::EsportazioneCampi(VarianteCampi v) : variante(v) {
+  if (v == VarianteCampi::WebShop) {
+    gruppiTag = {{QStringLiteral("CE"), TabellaCampiArchivio}};
+    ordineBlocchi = {TabellaCampiArchivio, TabellaCostanti, 0};
+    etichettaErrori = QStringLiteral("Nell'esportazione");
+  } else {
+    gruppiTag = {{QStringLiteral("CE"), TabellaCampiArchivio},
+                 {QStringLiteral("TS"), TabellaTestata},
+                 {QStringLiteral("TD"), TabellaDatiAggiuntivi},
+                 {QStringLiteral("TT"), TabellaTotali}};
+    ordineBlocchi = {TabellaTestata,       TabellaDatiAggiuntivi, TabellaTotali,
+                     TabellaCampiArchivio, TabellaCostanti,       0};
+    etichettaErrori = QStringLiteral("Nel Riepilogo");
+  }
+  specifiche.assign(30, QStringList());
+  for (int r = 0; r < 30; ++r) specifiche[r] = fsRigaVuota(ColonneSpecifiche, r);
+  specifiche[0] = {QStringLiteral("Pos."),
+                   v == VarianteCampi::WebShop ? QStringLiteral("Campo da Esportare")
+                                               : QStringLiteral("Nome Campo"),
+                   v == VarianteCampi::WebShop ? QStringLiteral("Esempio") : QString()};
+  riepilogo.assign(1, RigaRiepilogoCampi());
+}
+
+TabellaCampi* EsportazioneCampi::Tabella(int numero) {
+  for (auto& t : tabelle)
+    if (t.numero == numero) return &t;
+  return nullptr;
+}
+
+const TabellaCampi* EsportazioneCampi::Tabella(int numero) const {
+  for (const auto& t : tabelle)
+    if (t.numero == numero) return &t;
+  return nullptr;
+}
+
+void EsportazioneCampi::PreparaTabelle(int righeCampiArchivio, const QString& titoloCampiArchivio) {
+  tabelle.clear();
+  auto aggiungi = [this](int numero, const QString& titolo, const QString& tag, int righe) {
+    TabellaCampi t;
+    t.numero = numero;
+    t.titolo = titolo;
+    t.gruppoTag = tag;
+    t.righe.push_back(fsTitoliTabella(variante, numero == TabellaCostanti));
+    t.ImpostaRigheDati(righe);
+    tabelle.push_back(std::move(t));
+  };
+  if (variante == VarianteCampi::Riepiloghi) {
+    aggiungi(TabellaTestata, QStringLiteral("Testata"), QStringLiteral("TS"), 50);
+    aggiungi(TabellaDatiAggiuntivi, QStringLiteral("Dati Aggiuntivi"), QStringLiteral("TD"), 33);
+    aggiungi(TabellaTotali, QStringLiteral("Totali"), QStringLiteral("TT"), 50);
+  }
+  aggiungi(TabellaCampiArchivio, titoloCampiArchivio, QStringLiteral("CE"), righeCampiArchivio);
+  aggiungi(TabellaCostanti, QStringLiteral("Costanti"), QString(), 150);
+  if (ImpostaNomi) ImpostaNomi(*this);
+}
+
+bool EsportazioneCampi::MarcatoPerEsportazione(const QString& esporta) const {
+  const QString e = esporta.trimmed().toUpper();
+  if (e.startsWith(QLatin1Char('S'))) return true;
+  return variante == VarianteCampi::WebShop && e.startsWith(QLatin1Char('V'));
+}
+
+void EsportazioneCampi::CostruisciRiepilogoCampi() {
+  bool errore = false;
+  int massimo = 0;
+  // Every marked row by its position, in table-number order and from row 1 down.
+  std::map<int, std::vector<std::pair<const TabellaCampi*, int>>> perPosizione;
+  std::vector<const TabellaCampi*> ordinate;
+  for (const auto& t : tabelle) ordinate.push_back(&t);
+  std::stable_sort(
+      ordinate.begin(), ordinate.end(),
+      [](const TabellaCampi* a, const TabellaCampi* b) { return a->numero < b->numero; });
+  for (const TabellaCampi* t : ordinate) {
+    for (int r = 1; r < t->Righe(); ++r) {
+      if (!MarcatoPerEsportazione(t->Cella(CampiColEsporta, r))) continue;
+      const int p = ConvertiInteroFlag(t->Cella(CampiColPosizione, r).trimmed(), errore);
+      massimo = std::max(massimo, p);
+      if (p > 0) perPosizione[p].push_back({t, r});
+    }
+  }
+  if (massimo < 0 || massimo > PosizioneMassimaCampi) {
+    if (messaggi)
+      MostraErrore(QStringLiteral("Valore max del campo posizione errato; Max = ") +
+                   QString::number(massimo));
+    massimo = 1;
+  }
+  riepilogo.assign(massimo + 1, RigaRiepilogoCampi());
+  const bool web = variante == VarianteCampi::WebShop;
+  for (int p = 1; p <= massimo; ++p) {
+    auto it = perPosizione.find(p);
+    if (it == perPosizione.end()) {
+      if (messaggi)
+        MostraErrore(QStringLiteral("Il campo nella posizione ") + QString::number(p) +
+                     QStringLiteral(" non è specificato"));
+      continue;
+    }
+    const auto& fonti = it->second;
+    if (fonti.size() > 1) {
+      if (messaggi)
+        MostraErrore(QStringLiteral("La posizione ") + QString::number(p) +
+                     QStringLiteral(" è indicata in due campi differenti: Tab. ") +
+                     fonti[0].first->titolo + QStringLiteral(" riga ") +
+                     QString::number(fonti[0].second) + QStringLiteral("; Tab. ") +
+                     fonti[1].first->titolo + QStringLiteral(" riga ") +
+                     QString::number(fonti[1].second));
+      if (!web || messaggi) continue;
+    }
+    const TabellaCampi& t = *fonti[0].first;
+    const int r = fonti[0].second;
+    RigaRiepilogoCampi& s = riepilogo[p];
+    s.posizione = t.Cella(CampiColPosizione, r).trimmed();
+    if (p < static_cast<int>(specifiche.size()) && specifiche[p].size() > SpecColNome)
+      s.nomeSpecifica = specifiche[p][SpecColNome];
+    s.nomeSorgente = t.Cella(CampiColNome, r);
+    s.tabella = t.numero;
+    s.riga = r;
+    s.esporta = t.Cella(CampiColEsporta, r).trimmed();
+    if (web) s.esporta = s.esporta.toUpper();
+    s.lunghezza = t.Cella(CampiColLunghezza, r).trimmed();
+    s.prefisso = t.Cella(CampiColPrefisso, r);
+    s.suffisso = t.Cella(CampiColSuffisso, r);
+    s.tipo = t.Cella(CampiColTipo, r).trimmed();
+    s.codice = t.Cella(CampiColCodice, r).trimmed();
+    s.allinea = t.Cella(CampiColAllinea, r).trimmed();
+    s.riempi = t.Cella(CampiColRiempi, r).trimmed();
+  }
+  if (messaggi) SegnalaDatiErrati(errore, QStringLiteral("Nella colonna Posizione"));
+}
+
+QString EsportazioneCampi::ValoreCampoEsportato(int posizione, bool titoli, bool& errore) {
+  if (posizione < 1 || posizione >= static_cast<int>(riepilogo.size())) return {};
+  RigaRiepilogoCampi& s = riepilogo[posizione];
+  if (titoli) return s.nomeSpecifica.trimmed().isEmpty() ? s.nomeSorgente : s.nomeSpecifica;
+  const bool web = variante == VarianteCampi::WebShop;
+  const QString marca = s.esporta.trimmed().toUpper();
+  if (!(marca.startsWith(QLatin1Char('S')) || (web && marca.startsWith(QLatin1Char('V')))))
+    return {};
+  QString valore;
+  if (s.tabella == TabellaCostanti) {
+    // A constant contributes its column-1 text only when it holds heading-line tags.
+    const TabellaCampi* t = Tabella(TabellaCostanti);
+    const QString nome = t ? t->Cella(CampiColNome, s.riga) : QString();
+    bool conTag = false;
+    QString v = nome;
+    for (int n = 1; n <= 8; ++n) {
+      const QString tag = QStringLiteral("[RigaInd") + QString::number(n) + QLatin1Char(']');
+      if (v.contains(tag, Qt::CaseInsensitive)) {
+        conTag = true;
+        v.replace(tag, RigheIntestazioneDitta[n - 1], Qt::CaseInsensitive);
+      }
+    }
+    if (conTag) valore = v;
+  } else if (ValoreSorgente) {
+    valore = ValoreSorgente(s.tabella, s.riga);
+  }
+  bool erroreLungh = false;
+  const int lunghezza = ConvertiInteroFlag(s.lunghezza, erroreLungh);
+  if (erroreLungh) errore = true;
+  const QString tipo = s.tipo.toUpper();
+  bool erroreCodice = false;
+  const int codice = ConvertiInteroFlag(s.codice, erroreCodice);
+  if (erroreCodice) errore = true;
+  const QString separatore = s.riempi.left(1);
+
+  if (!web && lunghezza > 0) valore = valore.left(lunghezza);
+  if (tipo == QLatin1String("N")) {
+    if (codice != 0 && !valore.trimmed().isEmpty()) {
+      double v = 0.0;
+      if (ConvertiNumero(valore, v, codice))
+        valore = FormattaNumero(codice, true, v);
+      else
+        errore = true;
+    }
+    if (imp.numerici == 1 || imp.numerici == 2) valore = fsNormalizzaNumero(valore, imp.numerici);
+    if (web && valore.trimmed().isEmpty()) valore = s.riempi;
+  }
+  QString testo;
+  if (web) {
+    if (tipo == QLatin1String("D"))
+      valore = TrasformaDataEsportazione(valore, codice, separatore, errore);
+    else if (tipo != QLatin1String("N"))
+      valore = TrasformaTesto(valore, codice);
+    if (valore.isEmpty() && marca.startsWith(QLatin1Char('V'))) return {};
+    testo = s.prefisso + valore + s.suffisso;
+    if (lunghezza > 0) testo = testo.left(lunghezza);
+  } else {
+    testo = s.prefisso + valore + s.suffisso;
+    if (tipo == QLatin1String("D"))
+      testo = TrasformaDataEsportazione(testo, codice, separatore, errore);
+    else if (tipo != QLatin1String("N"))
+      testo = TrasformaTesto(testo, codice);
+  }
+  if (lunghezza > 0 && testo.size() < lunghezza &&
+      (s.allinea == QLatin1String("1") || s.allinea == QLatin1String("2") ||
+       s.allinea == QLatin1String("3"))) {
+    if (s.riempi.isEmpty()) s.riempi = QStringLiteral(" ");
+    const int modo =
+        s.allinea == QLatin1String("3") ? 1 : (s.allinea == QLatin1String("2") ? 2 : 0);
+    testo = AllineaConCarattere(testo, lunghezza, s.riempi.at(0), modo);
+  }
+  return testo;
+}
+
+QString EsportazioneCampi::SostituisciTagCampi(const QString& testo) {
+  QString t = testo.trimmed();
+  if (!t.contains(QLatin1Char('['))) return t;
+  for (const auto& [gruppo, tabella] : gruppiTag) {
+    for (int volte = 0; volte < 30; ++volte) {
+      const int n = LeggiValoreTag(gruppo, t);
+      if (n <= 0) break;
+      int inizio = 0, fine = 0;
+      if (!TrovaTagParentesi(inizio, fine, gruppo, t)) break;
+      const QString valore = ValoreSorgente ? ValoreSorgente(tabella, n).trimmed() : QString();
+      t.replace(inizio, fine - inizio + 1, valore);
+    }
+  }
+  return t.trimmed();
+}
+
+void EsportazioneCampi::ScriviRigaEsportazione(bool titoli) {
+  const bool web = variante == VarianteCampi::WebShop;
+  const bool invio = imp.delimitatore == 11;
+  const QString qualificatore =
+      imp.tipoRiga == 0 ? TestoQualificatoreCampi(imp.qualificatore) : QString();
+  const int ultima = static_cast<int>(riepilogo.size()) - 1;
+  for (int p = 1; p <= ultima; ++p) {
+    const RigaRiepilogoCampi& s = riepilogo[p];
+    QString testo = ValoreCampoEsportato(p, titoli, erroreDati_);
+    if (web && !titoli && testo.isEmpty() && s.esporta.trimmed().toUpper().startsWith('V'))
+      continue;
+    auto regolaDelimitatore = [this](QString& t) {
+      if (!t.isEmpty() && !delimitatore_.isEmpty() && delimitatore_ != QLatin1String(" ") &&
+          imp.qualificatore == 0)
+        t.replace(delimitatore_, QStringLiteral(" "));
+    };
+    if (imp.tipoRiga == 1) {
+      regolaDelimitatore(testo);
+      testo = fsSenzaARcapo(SostituisciTagCampi(testo)).trimmed();
+      bool e = false;
+      const int lunghezza = std::max(ConvertiInteroFlag(s.lunghezza, e), 0);
+      testo = testo.left(lunghezza).leftJustified(lunghezza, QLatin1Char(' '));
+    } else if (!qualificatore.isEmpty()) {
+      // The text goes between qualifiers; a qualifier inside it is doubled, so that the field
+      // reads back whole (RFC 4180).
+      testo = SostituisciTagCampi(qualificatore + testo + qualificatore);
+      if (testo.size() >= 2 && testo.startsWith(qualificatore) && testo.endsWith(qualificatore))
+        testo = testo.mid(1, testo.size() - 2);
+      testo.replace(qualificatore, qualificatore + qualificatore);
+      testo = qualificatore + testo + qualificatore;
+    } else {
+      regolaDelimitatore(testo);
+      testo = fsSenzaARcapo(SostituisciTagCampi(testo));
+    }
+    bool inserito = false;
+    if (web && InserisciFile) inserito = InserisciFile(*this, testo);
+    ScriviTesto(testo);
+    if (invio) {
+      if (!(web && inserito)) ScriviTesto(fsCrLf);
+    } else if (!web || p < ultima || imp.delimitatoreUltimo) {
+      ScriviTesto(delimitatore_);
+    }
+  }
+  if (!invio) ScriviTesto(fsCrLf);
+}
+
+QString EsportazioneCampi::PercorsoUscita() const {
+  const QString cartella =
+      imp.cartella.trimmed().isEmpty() ? CartellaScambio() : imp.cartella.trimmed();
+  return PercorsoCompleto(cartella,
+                          AggiungiEstensione(imp.nomeFile.trimmed(), QStringLiteral("txt")));
+}
+
+void EsportazioneCampi::IniziaScrittura() {
+  if (imp.standard) {
+    imp.tipoRiga = 0;
+    imp.qualificatore = 0;
+    imp.delimitatore = 2;
+    imp.numerici = 1;
+    imp.categorie = 1;
+  }
+  delimitatore_ = imp.delimitatore == 11 ? QString() : TestoDelimitatoreCampi(imp.delimitatore);
+  uscita_.clear();
+  erroreDati_ = false;
+}
+
+void EsportazioneCampi::ScriviTesto(const QString& testo) {
+  uscita_ += testo;
+}
+
+bool EsportazioneCampi::ConcludiScrittura(const QString& percorso) {
+  QString errore;
+  const bool ok = !percorso.trimmed().isEmpty() &&
+                  platform::SalvaFileIntero(percorso, platform::AWindows1252(uscita_), &errore);
+  ControllaIOScrittura(QStringLiteral("Esporta >>> ") + percorso);
+  if (!ok && messaggi) {
+    MostraErrore(QStringLiteral("Errore nella scrittura del file:") + QLatin1Char('\n') + percorso +
+                 (errore.isEmpty() ? QString() : QStringLiteral("\n") + errore));
+  }
+  return ok;
+}
+
+bool EsportazioneCampi::ScriviFileEsportazione() {
+  CostruisciRiepilogoCampi();
+  const QString percorso = PercorsoUscita();
+  bool scritto = false;
+  {
+    platform::CursoreAttesaGuardia clessidra;
+    IniziaScrittura();
+    if (imp.nomiCampi) ScriviRigaEsportazione(true);
+    if (ScriviElementi) ScriviElementi(*this);
+    scritto = ConcludiScrittura(percorso);
+  }
+  if (!scritto) return false;
+  if (messaggi) {
+    SegnalaDatiErrati(erroreDati_, etichettaErrori);
+    MostraTesto(QStringLiteral("Esportazione dati terminata"));
+  }
+  return true;
+}
+
+// --- Specifications.
+
+void EsportazioneCampi::ImportaSpecifiche(int colonna, int riga) {
+  if (colonna != SpecColNome && colonna != SpecColEsempio) return;
+  auto assicuraRighe = [this](int n) {
+    while (static_cast<int>(specifiche.size()) < n)
+      specifiche.push_back(fsRigaVuota(ColonneSpecifiche, static_cast<int>(specifiche.size())));
+  };
+  auto svuota = [this](int n) {
+    const QStringList titoli = specifiche.empty() ? QStringList() : specifiche.front();
+    specifiche.assign(std::max(n, 1), QStringList());
+    specifiche[0] = titoli;
+    for (int r = 1; r < static_cast<int>(specifiche.size()); ++r)
+      specifiche[r] = fsRigaVuota(ColonneSpecifiche, r);
+  };
+  const QStringList righeMemo = fsRigheTesto(testoSpecifiche);
+  QStringList campi;
+  if (imp.delimitatoreSpec == 11) {
+    campi = righeMemo;
+    if (colonna == SpecColNome) svuota(static_cast<int>(campi.size()) + 10);
+  } else {
+    if (colonna == SpecColNome) svuota(30);
+    QString lista = riga < 0 ? testoSpecifiche : righeMemo.value(riga);
+    if (riga < 0) lista = righeMemo.join(QLatin1Char(' '));
+    const QString separatore = TestoDelimitatoreCampi(imp.delimitatoreSpec);
+    const QString virgolette = TestoQualificatoreCampi(imp.qualificatoreSpec);
+    if (separatore.isEmpty()) {
+      if (!lista.trimmed().isEmpty()) campi << lista.trimmed();
+    } else {
+      // Each call takes at least one character off the list: no endless loop on odd input.
+      while (!lista.isEmpty()) {
+        const qsizetype prima = lista.size();
+        QString campo;
+        CampoCsv(lista, separatore, virgolette, campo);
+        campi << campo;
+        if (lista.size() >= prima) break;
+      }
+    }
+  }
+  for (int i = 0; i < campi.size(); ++i) {
+    const int r = i + 1;
+    if (r >= static_cast<int>(specifiche.size()))
+      assicuraRighe(static_cast<int>(specifiche.size()) + 30);
+    while (specifiche[r].size() < ColonneSpecifiche) specifiche[r] << QString();
+    specifiche[r][colonna] = campi[i].trimmed();
+  }
+  for (int r = 1; r < static_cast<int>(specifiche.size()); ++r) {
+    while (specifiche[r].size() < ColonneSpecifiche) specifiche[r] << QString();
+    specifiche[r][SpecColPosizione] = QString::number(r);
+  }
+}
+
+void EsportazioneCampi::ImportaSpecificheScelte() {
+  switch (imp.importaColonne) {
+    case 1:
+      ImportaSpecifiche(SpecColEsempio, -1);
+      break;
+    case 2:
+      ImportaSpecifiche(SpecColNome, 0);
+      ImportaSpecifiche(SpecColEsempio, 1);
+      break;
+    default:
+      ImportaSpecifiche(SpecColNome, -1);
+      break;
+  }
+}
+
+// --- Parameter files.
+
+bool EsportazioneCampi::SalvaParametriEsportazione(const QString& percorso) {
+  if (percorso.trimmed().isEmpty()) return false;
+  QStringList righe;
+  if (ScriviImpostazioni) ScriviImpostazioni(*this, righe);
+  for (int i = 0; i < 60; ++i) righe << QString();
+  righe << MarcatoreParametriCampi;
+  auto scriviBlocco = [&righe](const std::vector<QStringList>& griglia, int r, int c) {
+    righe << QString::number(r) << QString::number(c);
+    for (int riga = 1; riga < r; ++riga) {
+      for (int col = 1; col < c; ++col) AggiungiTestoCampi(righe, griglia[riga].value(col));
+      for (int i = 0; i < std::max(c / 2, 2); ++i) righe << QString();
+      righe << MarcatoreParametriCampi;
+    }
+    for (int i = 0; i < 15; ++i) righe << QString();
+    righe << MarcatoreParametriCampi;
+  };
+  for (int blocco : ordineBlocchi) {
+    if (blocco == 0) {
+      int ultima = 0;
+      for (int r = static_cast<int>(specifiche.size()) - 1; r >= 1; --r)
+        if (!specifiche[r].value(SpecColNome).trimmed().isEmpty()) {
+          ultima = r;
+          break;
+        }
+      scriviBlocco(specifiche, ultima + 1, ColonneSpecifiche);
+      continue;
+    }
+    const TabellaCampi* t = Tabella(blocco);
+    if (!t) continue;
+    const int r = t->Costanti() ? t->UltimaRigaConNome() + 1 : t->Righe();
+    scriviBlocco(t->righe, r, ColonneTabellaCampi);
+  }
+  // The company's settings folder may not exist yet in a new data folder.
+  CreaCartellaSeManca(QFileInfo(percorso).absolutePath());
+  QString errore;
+  const bool ok = platform::SalvaRigheTesto(percorso, righe, &errore);
+  ControllaIOScrittura(QStringLiteral("SalvaIn"));
+  if (!ok && messaggi)
+    MostraErrore(QStringLiteral("Errore nella scrittura del file:") + QLatin1Char('\n') + percorso +
+                 (errore.isEmpty() ? QString() : QStringLiteral("\n") + errore));
+  return ok;
+}
+
+bool EsportazioneCampi::CaricaParametriEsportazione(const QString& percorso) {
+  if (percorso.trimmed().isEmpty()) return false;
+  QStringList righe;
+  const bool letto = platform::LeggiRigheTesto(percorso, righe);
+  if (!ControllaIOLettura(QStringLiteral("CaricaDa >>> ") + percorso) || !letto) return false;
+  LettoreRigheCampi lettore(righe);
+  if (LeggiImpostazioni) LeggiImpostazioni(*this, lettore);
+  bool errore = lettore.ErroreNumeri();
+  // Skips lines up to and including the next marker, giving up after 1001 lines.
+  auto saltaAlMarcatore = [&lettore](int limite) {
+    for (int i = 0; i < limite && !lettore.Fine(); ++i)
+      if (lettore.Testo() == MarcatoreParametriCampi) return true;
+    return false;
+  };
+  if (saltaAlMarcatore(static_cast<int>(righe.size()) + 1)) {
+    for (int blocco : ordineBlocchi) {
+      if (lettore.Fine()) break;
+      std::vector<QStringList>* griglia = nullptr;
+      int colonneGriglia = ColonneTabellaCampi;
+      // A damaged count never sizes a grid beyond the rows the file can hold.
+      const int r = std::clamp(ConvertiInteroFlag(lettore.Testo().trimmed(), errore), 0,
+                               static_cast<int>(righe.size()));
+      if (blocco == 0) {
+        griglia = &specifiche;
+        colonneGriglia = ColonneSpecifiche;
+        const QStringList titoli = specifiche.front();
+        specifiche.assign(std::max(30 + r, 1), QStringList());
+        specifiche[0] = titoli;
+        for (int i = 1; i < static_cast<int>(specifiche.size()); ++i)
+          specifiche[i] = fsRigaVuota(ColonneSpecifiche, i);
+      } else if (TabellaCampi* t = Tabella(blocco)) {
+        if (t->Costanti())
+          t->ImpostaRigheDati(std::max(60 + r - 1, 0));
+        else
+          t->ImpostaRigheDati(t->Righe() - 1);
+        griglia = &t->righe;
+      }
+      const int c = ConvertiInteroFlag(lettore.Testo().trimmed(), errore);
+      for (int riga = 1; riga < r; ++riga) {
+        if (griglia && riga < static_cast<int>(griglia->size())) {
+          QStringList& cella = (*griglia)[riga];
+          for (int col = 1; col < c && col < colonneGriglia; ++col) {
+            if (lettore.Fine()) break;
+            const QString testo = lettore.Testo();
+            if (testo == MarcatoreParametriCampi) {
+              // A row shorter than the count: the marker is already read.
+              lettore.ImpostaIndice(lettore.Indice() - 1);
+              break;
+            }
+            while (cella.size() <= col) cella << QString();
+            cella[col] = testo;
+          }
+        }
+        if (!saltaAlMarcatore(1001)) break;
+      }
+      if (!saltaAlMarcatore(1001)) break;
+    }
+  }
+  for (auto& t : tabelle) t.RinumeraRighe();
+  for (int i = 1; i < static_cast<int>(specifiche.size()); ++i)
+    specifiche[i][SpecColPosizione] = QString::number(i);
+  if (ImpostaNomi) ImpostaNomi(*this);
+  if (messaggi) SegnalaDatiErrati(errore, percorso);
+  return true;
+}
+
+// --- Editing rules.
+
+int EsportazioneCampi::ProssimaPosizioneLibera() const {
+  int massimo = 0;
+  for (const auto& t : tabelle)
+    for (int r = 1; r < t.Righe(); ++r)
+      if (MarcatoPerEsportazione(t.Cella(CampiColEsporta, r)))
+        massimo = std::max(massimo, fsIntero(t.Cella(CampiColPosizione, r)));
+  return massimo + 1;
+}
+
+void EsportazioneCampi::CompletaCellaCampi(int tabella, int colonna, int riga) {
+  TabellaCampi* t = Tabella(tabella);
+  if (!t || riga < 1 || riga >= t->Righe() || colonna < 1 || colonna >= ColonneTabellaCampi) return;
+  const QString cella = t->Cella(colonna, riga).trimmed();
+  if (colonna == CampiColPosizione && cella == QLatin1String("*")) {
+    t->ImpostaCella(CampiColPosizione, riga, QString::number(ProssimaPosizioneLibera()));
+    t->ImpostaCella(CampiColEsporta, riga, QStringLiteral("S"));
+  } else if (cella == QLatin1String("+")) {
+    if (riga > 1) t->ImpostaCella(colonna, riga, t->Cella(colonna, riga - 1));
+  } else if (cella.startsWith(QLatin1String("++"))) {
+    const int n = fsIntero(cella.mid(2));
+    if (n >= 1 && n < t->Righe()) t->ImpostaCella(colonna, riga, t->Cella(colonna, n));
+  }
+  const QString valore = t->Cella(colonna, riga);
+  if (colonna == CampiColPosizione || colonna == CampiColLunghezza) {
+    QString r;
+    RiformattaNumeroAvvisa(valore.trimmed(), 1, r);
+    t->ImpostaCella(colonna, riga, r);
+  } else if (colonna == CampiColEsporta) {
+    const QString e = valore.trimmed().toUpper();
+    if (variante == VarianteCampi::WebShop)
+      t->ImpostaCella(colonna, riga, e);
+    else
+      t->ImpostaCella(colonna, riga,
+                      e.startsWith(QLatin1Char('S'))   ? QStringLiteral("S")
+                      : e.startsWith(QLatin1Char('N')) ? QStringLiteral("N")
+                                                       : QString());
+  } else if (colonna == CampiColTipo) {
+    t->ImpostaCella(colonna, riga, valore.trimmed().toUpper());
+  }
+  if (colonna == CampiColPosizione) {
+    const bool posizione = !t->Cella(CampiColPosizione, riga).trimmed().isEmpty();
+    const bool marca = !t->Cella(CampiColEsporta, riga).trimmed().isEmpty();
+    if (posizione && !marca) t->ImpostaCella(CampiColEsporta, riga, QStringLiteral("S"));
+    if (!posizione && marca && variante == VarianteCampi::WebShop)
+      t->ImpostaCella(CampiColEsporta, riga, QString());
+  }
+}
+
+void EsportazioneCampi::CancellaRigaCampi(int tabella, int riga) {
+  TabellaCampi* t = Tabella(tabella);
+  if (!t || riga < 1 || riga >= t->Righe()) return;
+  if (t->Costanti()) {
+    t->righe.erase(t->righe.begin() + riga);
+    t->righe.push_back(fsRigaVuota(ColonneTabellaCampi, t->Righe()));
+    t->RinumeraRighe();
+    return;
+  }
+  for (int c = CampiColPosizione; c < ColonneTabellaCampi; ++c) t->ImpostaCella(c, riga, QString());
+}
+
+void EsportazioneCampi::AzzeraTabelleCampi() {
+  for (auto& t : tabelle)
+    for (int r = 1; r < t.Righe(); ++r)
+      for (int c = CampiColPosizione; c < ColonneTabellaCampi; ++c) t.ImpostaCella(c, r, QString());
+  for (int r = 1; r < static_cast<int>(specifiche.size()); ++r)
+    if (specifiche[r].size() > SpecColEsempio) specifiche[r][SpecColEsempio].clear();
+  CostruisciRiepilogoCampi();
+}
+
+bool EsportazioneCampi::InserisciInCostanti(int rigaSpecifica) {
+  TabellaCampi* t = Tabella(TabellaCostanti);
+  if (!t || rigaSpecifica < 1 || rigaSpecifica >= static_cast<int>(specifiche.size())) return false;
+  const int r = t->UltimaRigaConNome() + 1;
+  if (r >= t->Righe()) return false;
+  t->ImpostaCella(CampiColNome, r, specifiche[rigaSpecifica].value(SpecColNome));
+  t->ImpostaCella(CampiColPosizione, r, QString::number(rigaSpecifica));
+  t->ImpostaCella(CampiColEsporta, r, QStringLiteral("S"));
+  t->ImpostaCella(CampiColPrefisso, r, specifiche[rigaSpecifica].value(SpecColEsempio));
+  return true;
+}
+
+}  // namespace qo

@@ -1,0 +1,68 @@
+#include "platform/web_request.h"
+
+#include <curl/curl.h>
+
+namespace qo::platform {
+
+namespace {
+
+size_t WebScartaPagina(char*, size_t dimensione, size_t quanti, void*) {
+  return dimensione * quanti;
+}
+
+}  // namespace
+
+bool ApriIndirizzoWeb(const QString& indirizzo, QString& errore, int secondiAttesa) {
+  errore.clear();
+  const QByteArray url = indirizzo.trimmed().toUtf8();
+  CURLU* u = curl_url();
+  const bool valido = u && curl_url_set(u, CURLUPART_URL, url.constData(), 0) == CURLUE_OK;
+  char* schema = nullptr;
+  char* host = nullptr;
+  bool webOk = false;
+  if (valido && curl_url_get(u, CURLUPART_SCHEME, &schema, 0) == CURLUE_OK &&
+      curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+    const QByteArray s = QByteArray(schema).toLower();
+    webOk = (s == "http" || s == "https") && host && host[0];
+  }
+  curl_free(schema);
+  curl_free(host);
+  curl_url_cleanup(u);
+  if (!webOk) {
+    errore = QStringLiteral("Indirizzo web non valido");
+    return false;
+  }
+  CURL* c = curl_easy_init();
+  if (!c) {
+    errore = QStringLiteral("Impossibile avviare la richiesta web");
+    return false;
+  }
+  char bufferErrore[CURL_ERROR_SIZE] = {0};
+  curl_easy_setopt(c, CURLOPT_URL, url.constData());
+  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, bufferErrore);
+  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, WebScartaPagina);
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(secondiAttesa));
+  curl_easy_setopt(c, CURLOPT_TIMEOUT, long(secondiAttesa));
+  const CURLcode rc = curl_easy_perform(c);
+  long stato = 0;
+  curl_off_t inizioRichiesta = 0;
+  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &stato);
+  curl_easy_getinfo(c, CURLINFO_PRETRANSFER_TIME_T, &inizioRichiesta);
+  curl_easy_cleanup(c);
+  if (rc == CURLE_OK && stato < 400) return true;
+  // A page that takes longer than the wait was still asked for: the site runs the command
+  // whether or not its answer is read.
+  if (rc == CURLE_OPERATION_TIMEDOUT && inizioRichiesta > 0 && stato == 0) return true;
+  if (rc == CURLE_OK)
+    errore = QStringLiteral("il sito ha risposto con il codice HTTP %1").arg(stato);
+  else
+    errore = QString::fromUtf8(bufferErrore[0] ? bufferErrore : curl_easy_strerror(rc));
+  return false;
+}
+
+}  // namespace qo::platform

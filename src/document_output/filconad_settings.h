@@ -15,12 +15,24 @@ extern QString CodiceFornitoreGdo;
 // "Gestire più Codici Fornitori": the code comes from each document's additional header field
 // 28 instead of CodiceFornitoreGdo.
 extern bool PiuCodiciFornitoreOk;
-// "Filconad unico per più Fatture": every document is appended to one file.
+// "Filconad unico per più Fatture": one file for every document, appended to.
 extern bool FilconadUnicoOk;
-// The ".txt" extension of the retail-chain files.
+// "Estensione filconad in txt": the file name ends in ".txt".
 extern bool EstensioneTxtFilconadOk;
-// "Tipo tracciato record": 0-11, or a customisable layout from 101; 9 is EURITMO.
+// "Utilizza solo le righe valorizzate (Q.tà diversa da zero)".
+extern bool SoloRigheValorizzateOk;
+// "Tipo tracciato record": 0..11, 9 for EURITMO, or a customisable layout from 101.
 extern int TipoTracciatoFilconad;
+// Optional text put, with a blank, before the file name.
+extern QString PrefissoFileFilconad;
+
+// The full name of the FILCONAD file in the document output folder: the optional prefix and
+// a blank, "FILCONAD" (codes from the document's additional data) or "FILCONAD-" and the
+// layout type, unless one file serves all documents "-" and the name part (printable
+// characters only), then the type's file-name suffix, "." and "txt" when that option is on.
+// Without "txt" the name ends without the dot, as the file systems the data come from
+// store it.
+QString NomeFileFilconad(const QString& parteNome);
 
 // These back to their start values; AzzeraStatoUscitaDocumento calls it.
 void AzzeraStatoParametriFilconad();

@@ -7,10 +7,6 @@ namespace qo {
 
 int FormatoEdi = 0;
 
-void ApriListaTracciatiDaMenu(int tipoDocumento) {
-  QO_NON_ANCORA_COSTRUITO("ApriListaTracciatiDaMenu", tipoDocumento);
-}
-
 void AzzeraStatoScambio() {
   FormatoEdi = 0;
   AzzeraStatoEuritmo();

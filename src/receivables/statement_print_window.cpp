@@ -50,9 +50,7 @@ namespace {
 
 using platform::CreaControllo;
 
-QDate Oggi() {
-  return QDate(AnnoLavoro, MeseLavoro, GiornoLavoro);
-}
+QDate Oggi() { return QDate(AnnoLavoro, MeseLavoro, GiornoLavoro); }
 
 double LeggiImporto(const QLineEdit* e) {
   bool errore = false;
@@ -130,10 +128,10 @@ TFormStEstC::TFormStEstC(RecArchivio* archivio, int modo, bool piuElementi)
   DateTimePicker2 = data("DateTimePicker2", Oggi());
   DateTimePicker3 = data("DateTimePicker3", Oggi());
   auto* labelA = CreaControllo<QLabel>(GroupBox1, "Label_a", QStringLiteral("a data"));
-  RadioGroup3 =
-      new platform::GruppoRadio(GroupBox1, "RadioGroup3", QStringLiteral(" movimenti ... "),
-                                {QStringLiteral("tutti"), QStringLiteral("in Dare"),
-                                 QStringLiteral("in Avere"), QStringLiteral("con descr.")});
+  RadioGroup3 = new platform::GruppoRadio(
+      GroupBox1, "RadioGroup3", QStringLiteral(" movimenti ... "),
+      {QStringLiteral("tutti"), QStringLiteral("in Dare"), QStringLiteral("in Avere"),
+       QStringLiteral("con descr.")});
   RadioGroup3->ImpostaItemIndex(0);
   Edit3 = CreaControllo<QLineEdit>(GroupBox1, "Edit3");
   Edit3->setPlaceholderText(QStringLiteral("descrizione da ricercare"));
@@ -166,8 +164,8 @@ TFormStEstC::TFormStEstC(RecArchivio* archivio, int modo, bool piuElementi)
   platform::LayoutFinestra(
       GroupBox1,
       {platform::LayoutRiga({RadioButton1, RadioButton1b, platform::Elastico{}}),
-       platform::LayoutRiga(
-           {RadioButton2, DateTimePicker1, labelA, DateTimePicker2, platform::Elastico{}}),
+       platform::LayoutRiga({RadioButton2, DateTimePicker1, labelA, DateTimePicker2,
+                             platform::Elastico{}}),
        platform::LayoutRiga({RadioButton3, DateTimePicker3, platform::Elastico{}}),
        platform::LayoutRiga({RadioGroup3, Edit3}), RadioGroup_RpSal,
        platform::LayoutRiga({CheckBox2, CheckBox_saldo, labelAb, Edit4, platform::Elastico{}}),
@@ -201,8 +199,9 @@ TFormStEstC::TFormStEstC(RecArchivio* archivio, int modo, bool piuElementi)
     AggiornaVisibilita();
   });
   for (QLineEdit* e : {Edit1, Edit2, Edit4})
-    connect(e, &QLineEdit::editingFinished, this,
-            [e] { e->setText(FormattaNumero(CodFormatoEstrattiConto, false, LeggiImporto(e))); });
+    connect(e, &QLineEdit::editingFinished, this, [e] {
+      e->setText(FormattaNumero(CodFormatoEstrattiConto, false, LeggiImporto(e)));
+    });
   connect(BitBtn1, &QPushButton::clicked, this, &TFormStEstC::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
   AggiornaVisibilita();
@@ -395,9 +394,9 @@ int EseguiStampaEstrattiConto(RecArchivio* archivio, const OpzioniStampaEC& o) {
                                 "modificati: ") +
                  nonLetti.join(QStringLiteral(", ")));
   if (o.modo == 2)
-    MostraRiepilogoEstrattiConto(o.cliente ? QStringLiteral("riepilogo_ec_clienti.html")
-                                           : QStringLiteral("riepilogo_ec_fornitori.html"),
-                                 o.singoleOperazioni);
+    MostraRiepilogoEstrattiConto(
+        o.cliente ? QStringLiteral("riepilogo_ec_clienti.html") : QStringLiteral("riepilogo_ec_fornitori.html"),
+        o.singoleOperazioni);
   if (o.modo == 3)
     MostraTesto(cancellati == 0   ? QStringLiteral("Nessuna operazione cancellata")
                 : cancellati == 1 ? QStringLiteral("Una sola operazione cancellata")

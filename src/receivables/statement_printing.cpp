@@ -85,7 +85,8 @@ int FiltraMovimentiEC(QList<NodoEstrConto>& movimenti, const OpzioniStampaEC& o)
       if (o.movimenti == 2) azzeraAvere(m);
       if (o.movimenti == 1) azzeraDare(m);
       const bool vuoto = std::abs(m.Dare) <= ZeroEC && std::abs(m.Avere) <= ZeroEC;
-      if (o.movimenti == 0 || vuoto || (o.movimenti == 3 && m.Note.toUpper().contains(cerca)))
+      if (o.movimenti == 0 || vuoto ||
+          (o.movimenti == 3 && m.Note.toUpper().contains(cerca)))
         marca(n, true);
       continue;
     }
@@ -366,8 +367,6 @@ QStringList StampaTestoEstrattoConto(const QList<NodoEstrConto>& movimenti,
   return righe;
 }
 
-void AzzeraStatoStampaEstrattiConto() {
-  RiepilogoEC.clear();
-}
+void AzzeraStatoStampaEstrattiConto() { RiepilogoEC.clear(); }
 
 }  // namespace qo

@@ -69,9 +69,9 @@ void MostraRiepilogoEstrattiConto(const QString& paginaHelp, bool subtotali) {
   PrefissoCaption(QStringLiteral("Riepilogo Estratti Conto"), caption);
   finestra.setWindowTitle(caption);
   auto* griglia = new platform::Griglia(&finestra, "JvSg", 5, 100, 1, 1);
-  griglia->Modello().ImpostaRiga(
-      0, {QStringLiteral("N."), QStringLiteral("Nome"), QStringLiteral("Dare"),
-          QStringLiteral("Avere"), QStringLiteral("Saldo")});
+  griglia->Modello().ImpostaRiga(0, {QStringLiteral("N."), QStringLiteral("Nome"),
+                                     QStringLiteral("Dare"), QStringLiteral("Avere"),
+                                     QStringLiteral("Saldo")});
   const int larghezze[5] = {50, 520, 120, 120, 120};
   for (int c = 0; c < 5; ++c) griglia->ImpostaLarghezzaColonna(c, larghezze[c]);
   for (int c : {2, 3, 4}) griglia->ImpostaAllineamento(c, Qt::AlignRight);
@@ -88,10 +88,8 @@ void MostraRiepilogoEstrattiConto(const QString& paginaHelp, bool subtotali) {
   QObject::connect(stampa, &QPushButton::clicked, &finestra, [&] {
     QStringList righe{finestra.windowTitle(), QString()};
     for (int r = 1; r <= RiepilogoEC.size(); ++r)
-      righe << griglia->Cella(1, r).leftJustified(60).left(60) +
-                   griglia->Cella(2, r).rightJustified(14) +
-                   griglia->Cella(3, r).rightJustified(14) +
-                   griglia->Cella(4, r).rightJustified(14);
+      righe << griglia->Cella(1, r).leftJustified(60).left(60) + griglia->Cella(2, r).rightJustified(14) +
+                   griglia->Cella(3, r).rightJustified(14) + griglia->Cella(4, r).rightJustified(14);
     righe << QString() << QStringLiteral("Totali: ") + label2->text();
     StampaRigheEstrattoConto(righe, finestra.windowTitle());
   });

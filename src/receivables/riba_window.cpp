@@ -485,13 +485,25 @@ void TFormRiba::LeggiProfilo() {
   if (LeggiProfiloBanca(Edit_NfDtBanca->text(), p)) MostraProfilo(p);
 }
 
-void TFormRiba::SalvaProfilo() {
+bool TFormRiba::SalvaProfilo() {
   StringGrid_Dati->ConcludiModifica();
-  SalvaProfiloBanca(Edit_NfDtBanca->text(), Profilo());
+  return SalvaProfiloBanca(Edit_NfDtBanca->text(), Profilo());
+}
+
+void TFormRiba::done(int esito) {
+  if (!NomeProfiloNudo(Edit_NfDtBanca->text()).isEmpty()) {
+    const bool salvato = SalvaProfilo();
+    profiloSalvatoAllaChiusura_ = true;
+    if (!salvato && !profiloNonSalvatoAvvisato_) {
+      profiloNonSalvatoAvvisato_ = true;
+      return;
+    }
+  }
+  FinestraModale::done(esito);
 }
 
 void TFormRiba::DopoChiusura() {
-  SalvaProfilo();
+  if (!profiloSalvatoAllaChiusura_) SalvaProfilo();
   RibaNomeFileBanca = NomeProfiloNudo(Edit_NfDtBanca->text());
   RibaPaginaFile = PageControl1->currentWidget() != TabSheet_Riep;
   if (FileCreato || RiepilogoStampato)

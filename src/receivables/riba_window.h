@@ -94,9 +94,20 @@ class TFormRiba : public FinestraModale {
   void CheckBox_NsuppClick();
   void Edit_NfDtBancaExit();
   void LeggiProfilo();
-  void SalvaProfilo();
-  // After the window closes: the profile saved, the last-used values, the history line.
+  // The bank profile written; false when it could not be (the person is told).
+  bool SalvaProfilo();
+  // After the window closes: the profile saved (unless the closing did it), the last-used
+  // values, the history line.
   void DopoChiusura();
+
+ protected:
+  // The profile is saved at every closing: one that cannot be written keeps the window open
+  // with its values once, so the person can save it elsewhere; closing again leaves.
+  void done(int esito) override;
+
+ private:
+  bool profiloSalvatoAllaChiusura_ = false;
+  bool profiloNonSalvatoAvvisato_ = false;
 };
 
 // Opens the window on the list of documents of type tipo ("-12/2024/A-13..."; an item that names

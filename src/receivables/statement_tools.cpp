@@ -193,7 +193,7 @@ IncassoMultiploEC RicavaIncassoMultiploEC(const platform::Griglia& griglia, int 
           TestoVuoto(griglia.Cella(colImporto, f)))
         fattura = f;
     if (fattura == 0) {
-      r.errore = QStringLiteral("Il Documento N.") + pezzo + QStringLiteral(" non é stato trovato");
+      r.errore = QStringLiteral("Il Documento N.") + pezzo + QStringLiteral(" non è stato trovato");
       break;
     }
     QStringList celle;

@@ -251,7 +251,7 @@ TEST_F(StrumentiEC, MultipleCollectionErrorsAndTotalsCheck) {
       {3, "Inc.", "del", "del 12 Inc. x",
        "\"Prefisso\" e/o \"Suffisso\" non corretti. Numeri documenti non identificati"},
       {3, "Inc.", "del", "Inc.  del x", "Numeri documenti non identificati"},
-      {3, "Inc.", "del", "Inc. 12-99 del x", "Il Documento N.99 non é stato trovato"},
+      {3, "Inc.", "del", "Inc. 12-99 del x", "Il Documento N.99 non è stato trovato"},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.testo);

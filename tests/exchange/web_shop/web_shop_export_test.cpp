@@ -10,6 +10,14 @@
 #include "foundation/files/paths.h"
 #include "foundation/text/check_character.h"
 #include "platform/file_io.h"
+#include "platform/grid.h"
+#include "platform/radio_group.h"
+#include "support/ui_helpers.h"
+#include "support/window_fit.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include "registry/archive/registry_files.h"
 
 #include <QDir>
@@ -388,6 +396,61 @@ TEST_F(WebShopExport, LogLineNamesTheSchedule) {
   EXPECT_EQ(RigaLogWebShop(e, QStringLiteral("T")),
             QStringLiteral("T  Esporta dati Articoli  (<<< Default 2 >>>)dei movimentati Exp. 7 "
                            "El.  Manuale  nf2=art.txt"));
+}
+
+}  // namespace
+}  // namespace qo::test
+
+namespace qo::test {
+namespace {
+
+TEST_F(WebShopExport, PhotoCodeTagInAPrefix) {
+  ScriviParametri(0, [](EsportazioneWebShop& e) {
+    TabellaCampi* t = e.motore.Tabella(TabellaCampiArchivio);
+    t->ImpostaCella(CampiColPrefisso, 1, QStringLiteral("[AD3]|[AD9]"));
+    e.motore.imp.nomiCampi = false;
+  });
+  ASSERT_TRUE(EsportaArchivioEcommerce(1, true, 0));
+  EXPECT_EQ(Uscita(), QByteArray("A1.jpg|A1;Vite  \"M6\" \x80;12,5\r\nB2.jpg|B2;Dado;3\r\n"));
+}
+
+// The window from an empty data folder: starting values, the export button's rules, an
+// export by hand and the Ultima file written on closing.
+TEST_F(WebShopExport, WindowFromAnEmptyDataFolderExportsByHand) {
+  porta().gestori[QStringLiteral("TFormE_CmExp")] = [this](QDialog& d) {
+    EXPECT_TRUE(DifettiAdattamento(d).isEmpty()) << DifettiAdattamento(d).join('\n').toStdString();
+    EXPECT_EQ(Controllo<QLineEdit>(d, QStringLiteral("Edit1"))->text(),
+              QStringLiteral("Dati Articoli.txt"));
+    auto* esporta = Controllo<QPushButton>(d, QStringLiteral("BitBtn2"));
+    EXPECT_EQ(esporta->text(), QStringLiteral("Esporta"));
+    Clicca(d, QStringLiteral("CheckBox_FtpFile"));
+    EXPECT_EQ(esporta->text(), QStringLiteral("Esporta FTP"));
+    Clicca(d, QStringLiteral("CheckBox_FtpFile"));
+    Scrivi(d, QStringLiteral("Edit1"), QStringLiteral("  "));
+    EXPECT_FALSE(esporta->isEnabled());
+    Scrivi(d, QStringLiteral("Edit1"), QStringLiteral("negozio"));
+    EXPECT_TRUE(esporta->isEnabled());
+    Scrivi(d, QStringLiteral("Edit2"), uscita);
+    Controllo<platform::GruppoRadio>(d, QStringLiteral("RadioGroup3_Del"))->ImpostaItemIndex(3);
+    Controllo<platform::GruppoRadio>(d, QStringLiteral("RadioGroup2_Qu"))->ImpostaItemIndex(0);
+    Controllo<platform::GruppoRadio>(d, QStringLiteral("RadioGroup1_Tp"))->ImpostaItemIndex(0);
+    Controllo<QCheckBox>(d, QStringLiteral("CheckBox_ExpStd"))->setChecked(false);
+    Controllo<QCheckBox>(d, QStringLiteral("CheckBox2"))->setChecked(false);
+    auto* g = Controllo<platform::Griglia>(d, QStringLiteral("StringGrid4_Cli"));
+    g->ImpostaCella(CampiColPosizione, 1, QStringLiteral("1"));
+    g->ImpostaCella(CampiColEsporta, 1, QStringLiteral("S"));
+    g->ImpostaCella(CampiColPosizione, 3, QStringLiteral("2"));
+    g->ImpostaCella(CampiColEsporta, 3, QStringLiteral("S"));
+    esporta->click();
+    Clicca(d, QStringLiteral("BitBtn1"));
+  };
+  EXPECT_TRUE(EsportaArchivioEcommerce(1, false, 0));
+  EXPECT_EQ(Uscita(QStringLiteral("negozio.txt")), QByteArray("A1;12,5\r\nB2;3\r\n"));
+  EXPECT_TRUE(
+      porta().testiMostrati().join('|').contains(QStringLiteral("Esportazione dati terminata")))
+      << porta().testiMostrati().join('|').toStdString();
+  EXPECT_TRUE(QFile::exists(PercorsoParametriWebShop(QStringLiteral("Ultima"), 0, 1)));
+  EXPECT_TRUE(LogEcomWs().contains(QStringLiteral(" Manuale  nf2=negozio")));
 }
 
 }  // namespace

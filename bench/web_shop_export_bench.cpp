@@ -6,7 +6,7 @@
 // the rest of the run is the engine's row writer.
 
 #include "bench/bench_support.h"
-#include "exchange/fieldspec/web_shop_run.h"
+#include "exchange/web_shop_run.h"
 #include "platform/file_io.h"
 
 #include <QFile>

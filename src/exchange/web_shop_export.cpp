@@ -1,7 +1,7 @@
 #include "exchange/web_shop_export.h"
 
-#include "exchange/fieldspec/web_shop_run.h"
-#include "exchange/fieldspec/web_shop_window.h"
+#include "exchange/web_shop_run.h"
+#include "exchange/web_shop_window.h"
 #include "foundation/files/logs.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/workstation_locks.h"

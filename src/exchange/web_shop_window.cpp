@@ -1,6 +1,6 @@
-#include "exchange/fieldspec/web_shop_window.h"
+#include "exchange/web_shop_window.h"
 
-#include "exchange/fieldspec/web_shop_run.h"
+#include "exchange/web_shop_run.h"
 #include "foundation/files/paths.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/messages/messages.h"

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include "registry/archive/registry_files.h"
+#include "registry/windows/categories.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -451,6 +452,40 @@ TEST_F(WebShopExport, WindowFromAnEmptyDataFolderExportsByHand) {
       << porta().testiMostrati().join('|').toStdString();
   EXPECT_TRUE(QFile::exists(PercorsoParametriWebShop(QStringLiteral("Ultima"), 0, 1)));
   EXPECT_TRUE(LogEcomWs().contains(QStringLiteral(" Manuale  nf2=negozio")));
+}
+
+}  // namespace
+}  // namespace qo::test
+
+namespace qo::test {
+namespace {
+
+// A category field by the choice "Categorie": 0 the number, 1 the name, 2 number and name;
+// the bare number when the name is blank or the number lies outside 1..1000, nothing for 0.
+TEST_F(WebShopExport, CategoryFieldByTheCategoriesChoice) {
+  // The price field stands for the articles' first category kind (3).
+  registro.a.DAT.CorrCampiDef3[CampoCategoria(3, false)] = 3;
+  TabellaCategorie[3][5] = QStringLiteral("Bulloneria");
+  struct Caso {
+    const char* valore;
+    int scelta;
+    const char* atteso;
+  };
+  const Caso casi[] = {
+      {"5", 0, "5"}, {"5", 1, "Bulloneria"}, {"5", 2, "5 - Bulloneria"},
+      {"7", 1, "7"}, {"0", 2, ""},           {"1200", 1, "1200"},
+      {"", 1, ""},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(std::string(c.valore) + " scelta " + std::to_string(c.scelta));
+    registro.Scrivi(&registro.elementi[0], QStringLiteral("A1"), QStringLiteral("Vite"),
+                    QString::fromUtf8(c.valore));
+    EsportazioneWebShop e(1, 0, true);
+    e.motore.imp.categorie = c.scelta;
+    e.ImpostaElemento(&registro.elementi[0]);
+    EXPECT_EQ(e.ValoreCampoElemento(3), QString::fromUtf8(c.atteso));
+    EXPECT_EQ(e.ValoreCampoElemento(2), QStringLiteral("Vite"));
+  }
 }
 
 }  // namespace

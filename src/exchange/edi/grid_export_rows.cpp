@@ -1,6 +1,7 @@
 #include "exchange/edi/grid_export_rows.h"
 
 #include "foundation/files/io_checks.h"
+#include "foundation/files/paths.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/text/field_lists.h"
 #include "foundation/text/limits_flags.h"
@@ -9,6 +10,8 @@
 #include "foundation/windows/messages/messages.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -180,6 +183,7 @@ bool SalvaConfigEsportaRighe(const QString& percorso, const ImpostazioniEsportaR
                     flag(imp.standard)};
   for (int i = 0; i < 60; ++i) righe << QString();
   righe << geMarcatore;
+  CreaCartellaSeManca(QFileInfo(percorso).absolutePath());
   QString errore;
   const bool ok = platform::SalvaRigheTesto(percorso, righe, &errore);
   ControllaIOScrittura(QStringLiteral("SalvaIn"));

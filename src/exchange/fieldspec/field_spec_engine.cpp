@@ -16,6 +16,9 @@
 #include "platform/interaction_port.h"
 #include "registry/values/value_checks.h"
 
+#include <QDate>
+#include <QFileInfo>
+
 #include <algorithm>
 #include <map>
 
@@ -185,7 +188,8 @@ QString TrasformaDataEsportazione(const QString& testo, int codice, const QStrin
   // An empty position holds no date to lay out: it stays empty rather than an error.
   if (testo.trimmed().isEmpty()) return testo;
   int g = 0, m = 0, a = 0;
-  if (!LeggiData(testo, g, m, a)) {
+  // The tolerant reader also accepts texts that give no real day (day or month 0).
+  if (!LeggiData(testo, g, m, a) || !QDate(a, m, g).isValid()) {
     errore = true;
     return QStringLiteral("**Errore**");
   }
@@ -667,6 +671,8 @@ bool EsportazioneCampi::SalvaParametriEsportazione(const QString& percorso) {
     const int r = t->Costanti() ? t->UltimaRigaConNome() + 1 : t->Righe();
     scriviBlocco(t->righe, r, ColonneTabellaCampi);
   }
+  // The company's settings folder may not exist yet in a new data folder.
+  CreaCartellaSeManca(QFileInfo(percorso).absolutePath());
   QString errore;
   const bool ok = platform::SalvaRigheTesto(percorso, righe, &errore);
   ControllaIOScrittura(QStringLiteral("SalvaIn"));
@@ -695,7 +701,9 @@ bool EsportazioneCampi::CaricaParametriEsportazione(const QString& percorso) {
       if (lettore.Fine()) break;
       std::vector<QStringList>* griglia = nullptr;
       int colonneGriglia = ColonneTabellaCampi;
-      const int r = ConvertiInteroFlag(lettore.Testo().trimmed(), errore);
+      // A damaged count never sizes a grid beyond the rows the file can hold.
+      const int r = std::clamp(ConvertiInteroFlag(lettore.Testo().trimmed(), errore), 0,
+                               static_cast<int>(righe.size()));
       if (blocco == 0) {
         griglia = &specifiche;
         colonneGriglia = ColonneSpecifiche;

@@ -2,8 +2,10 @@
 
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
+#include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "foundation/tools/rounding_choice_window.h"
+#include "foundation/windows/colours.h"
 #include "foundation/windows/grids/grid_columns.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
@@ -14,10 +16,12 @@
 #include "printing/configurations/configurations_window.h"
 #include "printing/dialogs/choice_dialogs.h"
 #include "registry/tables/file_helpers.h"
+#include "registry/tables/grid_helpers.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QColor>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -146,11 +150,12 @@ FinestraCampi::FinestraCampi(QWidget* genitore, const char* nome, const QString&
                                        QStringLiteral("Utilizza sempre lo stesso nome file"));
   CheckBox_ExpStd = CreaControllo<QCheckBox>(TabSheet_Par, "CheckBox_ExpStd",
                                              QStringLiteral("Esportazione Standard (excel)"));
-  auto* parametri =
-      platform::LayoutColonna({Label1, platform::LayoutRiga({Edit1, Button_Sfoglia}), Label2,
-                               platform::LayoutRiga({Edit2, Button_Cartella}), CheckBox_ExpStd,
-                               RadioGroup1_Tp, RadioGroup3_Del, RadioGroup2_Qu, RadioGroup5_Nm,
-                               RadioGroup_Cat, CheckBox2, CheckBox1, platform::Elastico{}});
+  auto* parametri = platform::LayoutRiga(
+      {platform::LayoutColonna({Label1, platform::LayoutRiga({Edit1, Button_Sfoglia}), Label2,
+                                platform::LayoutRiga({Edit2, Button_Cartella}), CheckBox_ExpStd,
+                                RadioGroup1_Tp, RadioGroup2_Qu, platform::Elastico{}}),
+       platform::LayoutColonna({RadioGroup3_Del, RadioGroup5_Nm, RadioGroup_Cat, CheckBox2,
+                                CheckBox1, platform::Elastico{}})});
   LayoutPaginaScorrevole(TabSheet_Par, parametri);
   PageControl1->addTab(TabSheet_Par, QStringLiteral("Parametri"));
 
@@ -253,9 +258,11 @@ FinestraCampi::FinestraCampi(QWidget* genitore, const char* nome, const QString&
       motore_.specifiche.push_back({QString::number(r), QString(), QString()});
     RiempiSpecifiche();
   });
+  // The copies beside the source tables show with the tick; each page's "Nascondi" box takes
+  // the opposite and hides its copy again.
   connect(CheckBox_SpCli, &QCheckBox::toggled, this, [this](bool vedi) {
-    for (auto& [n, g] : copieSpecifiche) g->setVisible(vedi);
     if (vedi) RiempiSpecifiche();
+    for (auto& [n, casella] : caselleNascondi) casella->setChecked(!vedi);
   });
   for (auto* g : {RadioGroup1_Tp, RadioGroup3_Del, RadioGroup2_Qu})
     connect(g, &platform::GruppoRadio::Cliccato, this, &FinestraCampi::AggiornaVisibilita);
@@ -293,9 +300,33 @@ void FinestraCampi::CreaPagineTabelle() {
     auto* g = new platform::Griglia(pagina, nomiGriglie[t.numero], ColonneTabellaCampi,
                                     std::max(t.Righe(), 2), 1, 0);
     g->ImpostaModifica(true);
+    g->ColoraCella = [](int colonna, int riga, platform::AspettoCella& a) {
+      if (a.fissa || a.corrente) return;
+      int base = riga % 2 == 0 ? ColoreRigheAlterne : 0xFFFFFF;
+      if (colonna == CampiColNome) base = CambiaLuminosita(base, -6);
+      if (colonna == CampiColPosizione || colonna == CampiColPrefisso ||
+          colonna == CampiColSuffisso)
+        base = CambiaLuminosita(base, -12);
+      a.sfondo = QColor(base & 0xFF, (base >> 8) & 0xFF, (base >> 16) & 0xFF);
+      a.neretto = colonna == CampiColPosizione || colonna == CampiColLunghezza;
+      if (colonna == CampiColPosizione || colonna == CampiColEsporta)
+        a.testo = QColor(Qt::red);
+      else if (colonna == CampiColPrefisso)
+        a.testo = QColor(0, 0, 128);
+      else if (colonna == CampiColSuffisso)
+        a.testo = QColor(128, 0, 0);
+      else
+        a.testo = QColor(Qt::black);
+    };
     auto* copia = new platform::Griglia(pagina, nomiCopie[t.numero], ColonneSpecifiche, 2, 1, 0);
     copia->setVisible(false);
     copia->setMaximumWidth(320);
+    auto* nascondi = CreaControllo<QCheckBox>(
+        pagina, QStringLiteral("CheckBox_Nasc%1").arg(t.numero).toLatin1().constData(),
+        QStringLiteral("Nascondi"));
+    nascondi->setChecked(true);
+    caselleNascondi[t.numero] = nascondi;
+    connect(nascondi, &QCheckBox::toggled, copia, [copia](bool no) { copia->setVisible(!no); });
     griglie[t.numero] = g;
     copieSpecifiche[t.numero] = copia;
     if (t.Costanti()) {
@@ -303,9 +334,11 @@ void FinestraCampi::CreaPagineTabelle() {
           pagina, "Button_InsCost", QStringLiteral("Inserisci nella Tabella Costanti"));
       connect(Button_InsCost, &QPushButton::clicked, this, &FinestraCampi::Button_InsCostClick);
       platform::LayoutFinestra(
-          pagina, {platform::LayoutRiga({g, platform::LayoutColonna({copia, Button_InsCost})})});
+          pagina,
+          {platform::LayoutRiga({g, platform::LayoutColonna({nascondi, copia, Button_InsCost})})});
     } else {
-      platform::LayoutFinestra(pagina, {platform::LayoutRiga({g, copia})});
+      platform::LayoutFinestra(
+          pagina, {platform::LayoutRiga({g, platform::LayoutColonna({nascondi, copia})})});
     }
     PageControl1->addTab(pagina, t.titolo);
     const int numero = t.numero;
@@ -314,6 +347,13 @@ void FinestraCampi::CreaPagineTabelle() {
     connect(g, &platform::Griglia::currentCellChanged, this, [this] { AggiornaPulsantiCella(); });
   }
   PageControl1->addTab(TabSheet_Riep, QStringLiteral("Riepilogo"));
+}
+
+void FinestraCampi::FormShow() {
+  ImpostaAspettoGriglia(*StringGrid7_Spec);
+  ImpostaAspettoGriglia(*StringGrid6_Riep);
+  for (auto& [n, g] : griglie) ImpostaAspettoGriglia(*g);
+  for (auto& [n, g] : copieSpecifiche) ImpostaAspettoGriglia(*g);
 }
 
 void FinestraCampi::RiempiGriglia(int tabella) {
@@ -471,7 +511,7 @@ void FinestraCampi::CellaModificata(int tabella, int riga, int colonna) {
   if (riempimento_) return;
   auto it = griglie.find(tabella);
   TabellaCampi* t = motore_.Tabella(tabella);
-  if (it == griglie.end() || !t || riga < 1 || colonna < 1) return;
+  if (it == griglie.end() || !t || riga < 1 || riga >= t->Righe() || colonna < 1) return;
   platform::Griglia& g = *it->second;
   t->ImpostaCella(colonna, riga, g.Cella(colonna, riga));
   motore_.CompletaCellaCampi(tabella, colonna, riga);

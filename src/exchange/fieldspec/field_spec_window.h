@@ -98,10 +98,12 @@ class FinestraCampi : public FinestraModale {
   // "Riepilogo".
   QWidget* TabSheet_Riep = nullptr;
   platform::Griglia* StringGrid6_Riep = nullptr;
-  // The grid of each source table by its number, and the specification copies beside them.
+  // The grid of each source table by its number, and the copies of the specifications list
+  // beside them.
   std::map<int, platform::Griglia*> griglie;
   std::map<int, platform::Griglia*> copieSpecifiche;
-  QPushButton* Button_InsCost = nullptr;  // "Inserisci nella Tabella Costanti"
+  std::map<int, QCheckBox*> caselleNascondi;  // "Nascondi" beside each copy
+  QPushButton* Button_InsCost = nullptr;      // "Inserisci nella Tabella Costanti"
 
  public slots:
   virtual void Esporta() {}
@@ -128,6 +130,8 @@ class FinestraCampi : public FinestraModale {
   void RiempiRiepilogo();
   void AggiornaPulsantiCella();
   void CellaModificata(int tabella, int riga, int colonna);
+  // Every grid takes the program's grid look.
+  void FormShow() override;
 
   EsportazioneCampi& motore_;
   QString chiave_;

@@ -8,6 +8,7 @@
 #include "foundation/settings/last_used_values.h"
 #include "platform/grid.h"
 #include "platform/radio_group.h"
+#include "support/full_disk.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
@@ -162,6 +163,28 @@ TEST_F(EsportaRigheFile, UnaCartellaCheNonSiPuoScrivereNonLasciaFile) {
   EXPECT_FALSE(QFile::exists(percorso));
 }
 
+TEST_F(EsportaRigheFile, ADiscoPienoLEsportazioneFallisceELasciaIlFilePrecedente) {
+  const QString percorso = Percorso(QStringLiteral("grande.txt"));
+  {
+    QFile vecchio(percorso);
+    ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+    vecchio.write("vecchio\r\n");
+  }
+  RigheEsportaRighe righe(1, QStringList{QStringLiteral("A")});
+  for (int r = 0; r < 2000; ++r) righe.push_back({QStringLiteral("riga %1 di prova").arg(r)});
+  QString errore;
+  bool ok = true;
+  {
+    test::DiscoPieno disco(4096);
+    ok = ScriviFileEsportaRighe(percorso, righe, Scelte(0, 0, 2, 0, false), errore);
+  }
+  EXPECT_FALSE(ok);
+  EXPECT_FALSE(errore.isEmpty());
+  QFile f(percorso);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("vecchio\r\n"));
+}
+
 TEST_F(EsportaRigheFile, LaConfigurazioneSiScriveESiRilegge) {
   ImpostazioniEsportaRighe imp = Scelte(1, 2, 11, 2, true, QStringLiteral("SNS"));
   imp.nomeFile = QStringLiteral("Elenco.csv");
@@ -276,6 +299,34 @@ TEST_F(EsportaRigheFinestra, SuCartellaVuotaEsportaCopiaERicordaLeScelte) {
   EXPECT_EQ(EsportaDelimitatore, 3);
   EXPECT_TRUE(EsportaCartella.isEmpty());
   EXPECT_TRUE(EsportaNomeFile.isEmpty());
+}
+
+TEST_F(EsportaRigheFinestra, UnaConfigurazioneMemorizzataSiRicarica) {
+  platform::Griglia sorgente(nullptr, "Sorgente", 2, 2, 1, 0);
+  sorgente.ImpostaCella(0, 0, QStringLiteral("A"));
+  sorgente.ImpostaCella(1, 0, QStringLiteral("B"));
+  auto scegli = [this](const QString& nome) {
+    porta().gestori[QStringLiteral("FormScNfil")] = [nome](QDialog& d) {
+      test::Scrivi(d, QStringLiteral("Edit1"), nome);
+      test::Clicca(d, QStringLiteral("BitBtn1"));
+    };
+  };
+  porta().gestori[QStringLiteral("TFormExpTot")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormExpTot&>(d);
+    f.RadioGroup3_Del->ImpostaItemIndex(7);
+    f.CheckListBox1->item(1)->setCheckState(Qt::Unchecked);
+    scegli(QStringLiteral("Mia"));
+    test::Clicca(f, QStringLiteral("JvXPButton5"));
+    f.RadioGroup3_Del->ImpostaItemIndex(1);
+    f.CheckListBox1->item(1)->setCheckState(Qt::Checked);
+    scegli(QStringLiteral("Mia"));
+    test::Clicca(f, QStringLiteral("JvXPButton6"));
+    EXPECT_EQ(f.RadioGroup3_Del->ItemIndex(), 7);
+    EXPECT_EQ(f.CheckListBox1->item(1)->checkState(), Qt::Unchecked);
+    f.accept();
+  };
+  EsportaRigheGriglia(sorgente, 2, 1, true, QString(), QStringLiteral("Conf"), 0);
+  EXPECT_EQ(EsportaDelimitatore, 7);
 }
 
 TEST_F(EsportaRigheFinestra, UnFileCheNonSiPuoCreareVieneSegnalato) {

@@ -2,9 +2,11 @@
 // delimited by ";" with the double-quote qualifier and the title row, a numeric price
 // normalised to the decimal point) against the floor: writing the same bytes to the same file
 // with the program's whole-file save. Goal: at most three times the floor (volte_pavimento).
+// sorgenti_ms is the registry's side alone (the elements made current and their fields read);
+// the rest of the run is the engine's row writer.
 
 #include "bench/bench_support.h"
-#include "exchange/fieldspec/web_shop_run.h"
+#include "exchange/web_shop_run.h"
 #include "platform/file_io.h"
 
 #include <QFile>
@@ -21,7 +23,7 @@ using qo::ELEM;
 using qo::EsportazioneWebShop;
 using qo::RecArchivio;
 
-constexpr int ArticoliBenchWs = 100000;
+constexpr int NumeroArticoliBenchWs = 100000;
 
 struct CampoBenchWs {
   const char* nome;
@@ -55,7 +57,7 @@ struct ArticoliBenchWs {
     }
     a.DAT.CorrCampiDef3[1] = 1;
     ELEM* ultimo = nullptr;
-    for (int i = 0; i < ArticoliBenchWs; ++i) {
+    for (int i = 0; i < NumeroArticoliBenchWs; ++i) {
       const QString testo =
           QStringLiteral("ART%1").arg(i, 6, 10, QLatin1Char('0')).leftJustified(13) +
           QStringLiteral("80%1").arg(i, 11, 10, QLatin1Char('0')).leftJustified(13) +
@@ -97,6 +99,7 @@ void BM_EsportazioneWebShop(benchmark::State& stato) {
   qo::ArchivioArticoli = &RegistroBenchWs().a;
   double esportazione = 0.0;
   double pavimento = 0.0;
+  double sorgenti = 0.0;
   qint64 byte = 0;
   for (auto _ : stato) {
     EsportazioneWebShop e(1, 0, true);
@@ -134,6 +137,17 @@ void BM_EsportazioneWebShop(benchmark::State& stato) {
     const auto inizioPavimento = std::chrono::steady_clock::now();
     qo::platform::SalvaFileIntero(uscita + QStringLiteral("/pavimento.txt"), dati);
     const auto fine = std::chrono::steady_clock::now();
+    // The registry's side alone: every element made current and its eight fields read.
+    const auto inizioSorgenti = std::chrono::steady_clock::now();
+    qsizetype caratteri = 0;
+    for (const ELEM* el = e.archivio->PE; el != nullptr; el = el->Psucc) {
+      e.ImpostaElemento(el);
+      for (int c : campi) caratteri += e.ValoreCampoElemento(c).size();
+    }
+    benchmark::DoNotOptimize(caratteri);
+    sorgenti +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inizioSorgenti)
+            .count();
     esportazione += std::chrono::duration<double, std::milli>(meta - inizio).count();
     pavimento += std::chrono::duration<double, std::milli>(fine - inizioPavimento).count();
     stato.SetIterationTime(std::chrono::duration<double>(meta - inizio).count());
@@ -142,6 +156,7 @@ void BM_EsportazioneWebShop(benchmark::State& stato) {
   const double n = double(stato.iterations());
   stato.counters["esportazione_ms"] = esportazione / n;
   stato.counters["pavimento_ms"] = pavimento / n;
+  stato.counters["sorgenti_ms"] = sorgenti / n;
   stato.counters["volte_pavimento"] = pavimento > 0 ? esportazione / pavimento : 0.0;
   stato.counters["mb"] = double(byte) / (1024.0 * 1024.0);
 }

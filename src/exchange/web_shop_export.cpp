@@ -1,7 +1,7 @@
 #include "exchange/web_shop_export.h"
 
-#include "exchange/fieldspec/web_shop_run.h"
-#include "exchange/fieldspec/web_shop_window.h"
+#include "exchange/web_shop_run.h"
+#include "exchange/web_shop_window.h"
 #include "foundation/files/logs.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/workstation_locks.h"
@@ -89,15 +89,13 @@ void EsportaEcommerce(bool messaggio, bool conferma, int canale) {
   bool fatto = false;
   for (int r = 1; r <= 3; ++r)
     if (registri[r - 1] && EsportaArchivioEcommerce(r, true, canale)) fatto = true;
-  if (fatto || !messaggio) return;
+  if (fatto) return;
+  // A run that exported nothing is always written in the e-commerce log; the warning is shown
+  // only when asked and when someone may be there: a run started by "ECOM" has nobody in front
+  // of it, and a window would keep it from ending.
   const QString avviso = QStringLiteral("L'Esportazione dati non è avvenuta");
-  // A run started by the schedule, at exit or by "ECOM" may have nobody in front of it.
-  if (EsecuzioneEcom) {
-    ScriviLog(LogEcom, avviso, 0);
-    return;
-  }
   ScriviLog(LogEcom, avviso, 0);
-  Avvisa(avviso);
+  if (messaggio && !EsecuzioneEcom) Avvisa(avviso);
 }
 
 }  // namespace qo

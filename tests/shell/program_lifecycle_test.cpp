@@ -60,7 +60,18 @@ void NotaCopiaOsservata() {
     RoutineRaggiunte << nome;
 }
 
+// The web-shop export is built: each run that exports nothing (no registry is chosen in the
+// tests) writes one line in the e-commerce log, so a new line marks the export's turn.
+int RigheEcomOsservate = 0;
+void NotaEcomOsservato() {
+  const int righe =
+      int(LeggiBufferLog(LogEcom).count(QStringLiteral("L'Esportazione dati non è avvenuta")));
+  for (; RigheEcomOsservate < righe; ++RigheEcomOsservate)
+    RoutineRaggiunte << QStringLiteral("EsportaEcommerce");
+}
+
 void CatturaMessaggi(QtMsgType, const QMessageLogContext&, const QString& testo) {
+  NotaEcomOsservato();
   NotaCopiaOsservata();
   const QString prefisso = QStringLiteral("Non ancora costruito: ");
   if (testo.startsWith(prefisso))
@@ -69,6 +80,7 @@ void CatturaMessaggi(QtMsgType, const QMessageLogContext&, const QString& testo)
 
 // Only the routines the test looks at, in the order they were reached.
 QStringList Solo(const QStringList& nomi) {
+  NotaEcomOsservato();
   NotaCopiaOsservata();
   QStringList r;
   for (const QString& n : RoutineRaggiunte)
@@ -109,6 +121,7 @@ class CicloProgramma : public test::AmbienteTest {
     }
     RoutineRaggiunte.clear();
     CartellaCopiaOsservata.clear();
+    RigheEcomOsservate = 0;
     qInstallMessageHandler(CatturaMessaggi);
     const QDateTime adesso(QDate(2026, 3, 10), QTime(10, 0));
     ImpostaOrologioPc([adesso] { return adesso; });

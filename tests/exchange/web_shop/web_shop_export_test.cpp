@@ -10,7 +10,16 @@
 #include "foundation/files/paths.h"
 #include "foundation/text/check_character.h"
 #include "platform/file_io.h"
+#include "platform/grid.h"
+#include "platform/radio_group.h"
+#include "support/ui_helpers.h"
+#include "support/window_fit.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include "registry/archive/registry_files.h"
+#include "registry/windows/categories.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -388,6 +397,95 @@ TEST_F(WebShopExport, LogLineNamesTheSchedule) {
   EXPECT_EQ(RigaLogWebShop(e, QStringLiteral("T")),
             QStringLiteral("T  Esporta dati Articoli  (<<< Default 2 >>>)dei movimentati Exp. 7 "
                            "El.  Manuale  nf2=art.txt"));
+}
+
+}  // namespace
+}  // namespace qo::test
+
+namespace qo::test {
+namespace {
+
+TEST_F(WebShopExport, PhotoCodeTagInAPrefix) {
+  ScriviParametri(0, [](EsportazioneWebShop& e) {
+    TabellaCampi* t = e.motore.Tabella(TabellaCampiArchivio);
+    t->ImpostaCella(CampiColPrefisso, 1, QStringLiteral("[AD3]|[AD9]"));
+    e.motore.imp.nomiCampi = false;
+  });
+  ASSERT_TRUE(EsportaArchivioEcommerce(1, true, 0));
+  EXPECT_EQ(Uscita(), QByteArray("A1.jpg|A1;Vite  \"M6\" \x80;12,5\r\nB2.jpg|B2;Dado;3\r\n"));
+}
+
+// The window from an empty data folder: starting values, the export button's rules, an
+// export by hand and the Ultima file written on closing.
+TEST_F(WebShopExport, WindowFromAnEmptyDataFolderExportsByHand) {
+  porta().gestori[QStringLiteral("TFormE_CmExp")] = [this](QDialog& d) {
+    EXPECT_TRUE(DifettiAdattamento(d).isEmpty()) << DifettiAdattamento(d).join('\n').toStdString();
+    EXPECT_EQ(Controllo<QLineEdit>(d, QStringLiteral("Edit1"))->text(),
+              QStringLiteral("Dati Articoli.txt"));
+    auto* esporta = Controllo<QPushButton>(d, QStringLiteral("BitBtn2"));
+    EXPECT_EQ(esporta->text(), QStringLiteral("Esporta"));
+    Clicca(d, QStringLiteral("CheckBox_FtpFile"));
+    EXPECT_EQ(esporta->text(), QStringLiteral("Esporta FTP"));
+    Clicca(d, QStringLiteral("CheckBox_FtpFile"));
+    Scrivi(d, QStringLiteral("Edit1"), QStringLiteral("  "));
+    EXPECT_FALSE(esporta->isEnabled());
+    Scrivi(d, QStringLiteral("Edit1"), QStringLiteral("negozio"));
+    EXPECT_TRUE(esporta->isEnabled());
+    Scrivi(d, QStringLiteral("Edit2"), uscita);
+    Controllo<platform::GruppoRadio>(d, QStringLiteral("RadioGroup3_Del"))->ImpostaItemIndex(3);
+    Controllo<platform::GruppoRadio>(d, QStringLiteral("RadioGroup2_Qu"))->ImpostaItemIndex(0);
+    Controllo<platform::GruppoRadio>(d, QStringLiteral("RadioGroup1_Tp"))->ImpostaItemIndex(0);
+    Controllo<QCheckBox>(d, QStringLiteral("CheckBox_ExpStd"))->setChecked(false);
+    Controllo<QCheckBox>(d, QStringLiteral("CheckBox2"))->setChecked(false);
+    auto* g = Controllo<platform::Griglia>(d, QStringLiteral("StringGrid4_Cli"));
+    g->ImpostaCella(CampiColPosizione, 1, QStringLiteral("1"));
+    g->ImpostaCella(CampiColEsporta, 1, QStringLiteral("S"));
+    g->ImpostaCella(CampiColPosizione, 3, QStringLiteral("2"));
+    g->ImpostaCella(CampiColEsporta, 3, QStringLiteral("S"));
+    esporta->click();
+    Clicca(d, QStringLiteral("BitBtn1"));
+  };
+  EXPECT_TRUE(EsportaArchivioEcommerce(1, false, 0));
+  EXPECT_EQ(Uscita(QStringLiteral("negozio.txt")), QByteArray("A1;12,5\r\nB2;3\r\n"));
+  EXPECT_TRUE(
+      porta().testiMostrati().join('|').contains(QStringLiteral("Esportazione dati terminata")))
+      << porta().testiMostrati().join('|').toStdString();
+  EXPECT_TRUE(QFile::exists(PercorsoParametriWebShop(QStringLiteral("Ultima"), 0, 1)));
+  EXPECT_TRUE(LogEcomWs().contains(QStringLiteral(" Manuale  nf2=negozio")));
+}
+
+}  // namespace
+}  // namespace qo::test
+
+namespace qo::test {
+namespace {
+
+// A category field by the choice "Categorie": 0 the number, 1 the name, 2 number and name;
+// the bare number when the name is blank or the number lies outside 1..1000, nothing for 0.
+TEST_F(WebShopExport, CategoryFieldByTheCategoriesChoice) {
+  // The price field stands for the articles' first category kind (3).
+  registro.a.DAT.CorrCampiDef3[CampoCategoria(3, false)] = 3;
+  TabellaCategorie[3][5] = QStringLiteral("Bulloneria");
+  struct Caso {
+    const char* valore;
+    int scelta;
+    const char* atteso;
+  };
+  const Caso casi[] = {
+      {"5", 0, "5"}, {"5", 1, "Bulloneria"}, {"5", 2, "5 - Bulloneria"},
+      {"7", 1, "7"}, {"0", 2, ""},           {"1200", 1, "1200"},
+      {"", 1, ""},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(std::string(c.valore) + " scelta " + std::to_string(c.scelta));
+    registro.Scrivi(&registro.elementi[0], QStringLiteral("A1"), QStringLiteral("Vite"),
+                    QString::fromUtf8(c.valore));
+    EsportazioneWebShop e(1, 0, true);
+    e.motore.imp.categorie = c.scelta;
+    e.ImpostaElemento(&registro.elementi[0]);
+    EXPECT_EQ(e.ValoreCampoElemento(3), QString::fromUtf8(c.atteso));
+    EXPECT_EQ(e.ValoreCampoElemento(2), QStringLiteral("Vite"));
+  }
 }
 
 }  // namespace

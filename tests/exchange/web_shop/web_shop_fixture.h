@@ -3,7 +3,7 @@
 // A small articles registry made by hand for the web-shop export, and the parameter file of a
 // channel written for it.
 
-#include "exchange/fieldspec/web_shop_run.h"
+#include "exchange/web_shop_run.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "platform/codepage.h"

@@ -1,4 +1,4 @@
-#include "exchange/fieldspec/web_shop_run.h"
+#include "exchange/web_shop_run.h"
 
 #include "foundation/files/data_folders.h"
 #include "foundation/files/file_names.h"

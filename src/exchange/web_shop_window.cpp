@@ -1,6 +1,6 @@
-#include "exchange/fieldspec/web_shop_window.h"
+#include "exchange/web_shop_window.h"
 
-#include "exchange/fieldspec/web_shop_run.h"
+#include "exchange/web_shop_run.h"
 #include "foundation/files/paths.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/messages/messages.h"
@@ -28,15 +28,37 @@ using platform::CreaControllo;
 
 namespace {
 
-// Adds a row of controls at the end of a page laid out by LayoutPaginaScorrevole (before its
-// closing stretch) or by a plain box layout.
-void WsAggiungiAPagina(QWidget* pagina, QLayout* riga) {
+// Puts a column of controls beside some controls of a page laid out by LayoutPaginaScorrevole
+// (or by a plain box layout): those controls leave their places for one row holding them and
+// the column; when they are not found the column goes to the end of the page.
+void WsAccostaAPagina(QWidget* pagina, std::initializer_list<QWidget*> accanto, QLayout* colonna) {
   QWidget* contenuto = pagina;
   if (auto* area = pagina->findChild<QScrollArea*>(); area && area->widget())
     contenuto = area->widget();
   auto* box = qobject_cast<QBoxLayout*>(contenuto->layout());
   if (box == nullptr) return;
-  box->insertLayout(std::max(0, box->count() - 1), riga);
+  int posizione = -1;
+  for (QWidget* w : accanto) {
+    const int i = box->indexOf(w);
+    if (i < 0) {
+      posizione = -1;
+      break;
+    }
+    if (posizione < 0 || i < posizione) posizione = i;
+  }
+  if (posizione < 0) {
+    box->insertLayout(std::max(0, box->count() - 1), colonna);
+    return;
+  }
+  auto* sinistra = new QVBoxLayout;
+  for (QWidget* w : accanto) {
+    box->removeWidget(w);
+    sinistra->addWidget(w);
+  }
+  auto* riga = new QHBoxLayout;
+  riga->addLayout(sinistra);
+  riga->addLayout(colonna);
+  box->insertLayout(posizione, riga);
 }
 
 }  // namespace
@@ -63,9 +85,13 @@ TFormE_CmExp::TFormE_CmExp(EsportazioneWebShop& esportazione, QWidget* genitore)
   Button_Incl->setToolTip(
       QStringLiteral("Incolla i parametri relativi all'esportazione da un "
                      "file condiviso nella cartella Server "));
-  if (auto* box = qobject_cast<QBoxLayout*>(Panel1->layout()))
-    box->addLayout(platform::LayoutRiga(
-        {Button_Default, Button_LeggiDef, Button_copy, Button_Incl, platform::Elastico{}}));
+  // Beside the shared buttons, before the name of the file in use.
+  if (auto* box = qobject_cast<QBoxLayout*>(Panel1->layout()); box && box->count() > 0)
+    if (auto* riga = qobject_cast<QBoxLayout*>(box->itemAt(0)->layout())) {
+      const int posizione = std::max(0, riga->indexOf(Label_nf));
+      for (QPushButton* b : {Button_Incl, Button_copy, Button_LeggiDef, Button_Default})
+        riga->insertWidget(posizione, b);
+    }
 
   // --- "Parametri": which elements, the watched field, the last delimiter, the photos.
   RadioGroup_Exp = new platform::GruppoRadio(
@@ -87,13 +113,20 @@ TFormE_CmExp::TFormE_CmExp(EsportazioneWebShop& esportazione, QWidget* genitore)
                                            QStringLiteral("Esportare anche le Foto"));
   CheckBox_Foto2 = CreaControllo<QCheckBox>(TabSheet_Par, "CheckBox_Foto2",
                                             QStringLiteral("Esportare le Foto 2"));
-  WsAggiungiAPagina(
-      TabSheet_Par,
+  // Beside the numeric and category choices, so the page keeps the height of a small screen.
+  WsAccostaAPagina(
+      TabSheet_Par, {RadioGroup5_Nm, RadioGroup_Cat},
       platform::LayoutColonna(
           {RadioGroup_Exp,
            platform::LayoutRiga({CheckBox_CpMod, ComboBox_CpMod, platform::Elastico{}}),
            CheckBox_UltmDel,
-           platform::LayoutRiga({CheckBox_Foto, CheckBox_Foto2, platform::Elastico{}})}));
+           platform::LayoutRiga({CheckBox_Foto, CheckBox_Foto2, platform::Elastico{}}),
+           platform::Elastico{}}));
+
+  // The parameters scroll inside their page on a small screen (1024x700 less the panel and
+  // the tabs) rather than making the window taller than the screen.
+  if (auto* area = TabSheet_Par->findChild<QScrollArea*>(); area && area->widget())
+    area->setMinimumHeight(std::min(area->widget()->minimumSizeHint().height(), 460));
 
   // --- The registry's page: the data types from the fields.
   if (auto it = griglie.find(TabellaCampiArchivio); it != griglie.end()) {

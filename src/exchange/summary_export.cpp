@@ -1,7 +1,7 @@
 #include "exchange/summary_export.h"
 
 #include "documents/store/document_lists.h"
-#include "exchange/fieldspec/summary_export_window.h"
+#include "exchange/fieldexport/summary_export_window.h"
 
 namespace qo {
 

@@ -6,7 +6,7 @@
 // uploads it by FTP with the photos, calls the web command and copies the photos, and the
 // parameter file's settings lines of this export.
 
-#include "exchange/fieldspec/field_spec_engine.h"
+#include "exchange/fieldexport/field_export_engine.h"
 #include "registry/archive/archive_context.h"
 
 #include <QByteArray>

@@ -5,7 +5,7 @@
 // delimiter, the photos), the "FTP" and "Help" pages, the Default and shared parameter files
 // and the data types taken from the registry's fields.
 
-#include "exchange/fieldspec/field_spec_window.h"
+#include "exchange/fieldexport/field_export_window.h"
 
 #include <QString>
 

@@ -19,6 +19,7 @@
 #include "einvoice/deadline_check.h"
 #include "einvoice/einvoice_commands.h"
 #include "exchange/edi_formats.h"
+#include "exchange/web_shop_settings_window.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/logs.h"
@@ -947,6 +948,7 @@ const VoceMenu kVociAcquistiEAltri[] = {
     Sep("Utilit_11"),
     {"Utilit_11", "SalvataggioPeriodico1", "&Salvataggio Dati", "", [] { ApriSalvataggioDati(); }},
     {"Utilit_11", "CopiaDatixPalmare1", "Esporta Archivi", "", [] { ApriEsportaArchivi(); }},
+    {"Utilit_11", "EsportazioneEcommerce1", "Esportazione dati per e-commerce", "", [] { ApriEsportazioneEcommerce(); }},
     {"Utilit_11", "SbloccaArchivi1", "Sblocca Archivi", "", [] { SbloccaArchiviMultiutenza(); }},
     {"Utilit_11", "ControlloDatiAnagrafica1", "Controllo Archivi", "", [] { if (!ControllaSoloServer()) ControlloIntegritaArchivi(1); }},
     {"Utilit_11", "RipristinaArchiviSalvati1", "Importa e Ripristina Archivi", "", [] { if (ApriRipristinaArchivi()) ChiudiPrincipale(); }},

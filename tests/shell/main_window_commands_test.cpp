@@ -536,6 +536,7 @@ const RigaComando kComandi[] = {
     {"ControlloAccessi1", "-", "", R::Nessuno},
     {"SalvataggioPeriodico1", "finestra:TFormSavPer", "", R::Nessuno},
     {"CopiaDatixPalmare1", "ApriEsportaArchivi", "", R::Nessuno},
+    {"EsportazioneEcommerce1", "finestra:TFormE_Comm", "", R::Nessuno},
     {"SbloccaArchivi1", "-", "", R::Nessuno},
     {"ControlloDatiAnagrafica1", "ControlloIntegritaArchivi(1)", "", R::Nessuno},
     {"RipristinaArchiviSalvati1", "ApriRipristinaArchivi", "", R::Nessuno},

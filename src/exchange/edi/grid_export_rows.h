@@ -5,7 +5,7 @@
 // (EsportaRigaTestoOk fixed width, EsportaQualificatore, EsportaDelimitatore, EsportaNumerici,
 // EsportaStessoNomeOk with EsportaNomeFile, EsportaNomiCampiOk, EsportaStandardOk,
 // EsportaCartella, EsportaCampiSN), which the other text exports take as starting values
-// (ImpostazioniDaEsportaRighe in exchange/fieldspec/field_spec_engine.h).
+// (ImpostazioniDaEsportaRighe in exchange/fieldexport/field_export_engine.h).
 
 #include <QString>
 #include <QStringList>

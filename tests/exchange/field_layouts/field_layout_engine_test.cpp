@@ -3,7 +3,7 @@
 // checked by positions worked out by hand), the tags, the specifications import and the
 // parameter file.
 
-#include "exchange/fieldspec/field_spec_engine.h"
+#include "exchange/fieldexport/field_export_engine.h"
 #include "foundation/settings/company_identity.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/file_io.h"

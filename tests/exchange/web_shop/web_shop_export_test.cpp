@@ -15,6 +15,7 @@
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
 
+#include <QDialog>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>

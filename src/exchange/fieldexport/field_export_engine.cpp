@@ -1,4 +1,4 @@
-#include "exchange/fieldspec/field_spec_engine.h"
+#include "exchange/fieldexport/field_export_engine.h"
 
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"

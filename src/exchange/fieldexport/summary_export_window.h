@@ -3,9 +3,9 @@
 // The export window of the document summaries ("Esporta", TFormRiepExp): the listed
 // documents written one row each by the field-specification engine.
 
-#include "exchange/fieldspec/field_spec_engine.h"
-#include "exchange/fieldspec/field_spec_window.h"
-#include "exchange/fieldspec/summary_export_values.h"
+#include "exchange/fieldexport/field_export_engine.h"
+#include "exchange/fieldexport/field_export_window.h"
+#include "exchange/fieldexport/summary_export_values.h"
 
 #include <cstdint>
 #include <memory>

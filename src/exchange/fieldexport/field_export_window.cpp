@@ -1,4 +1,4 @@
-#include "exchange/fieldspec/field_spec_window.h"
+#include "exchange/fieldexport/field_export_window.h"
 
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"

@@ -1,4 +1,4 @@
-#include "exchange/fieldspec/summary_export_window.h"
+#include "exchange/fieldexport/summary_export_window.h"
 
 #include "document_header/current_document.h"
 #include "documents/store/document.h"

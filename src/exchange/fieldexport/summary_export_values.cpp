@@ -1,4 +1,4 @@
-#include "exchange/fieldspec/summary_export_values.h"
+#include "exchange/fieldexport/summary_export_values.h"
 
 #include "documents/store/document.h"
 #include "documents/store/document_numbering.h"

@@ -5,7 +5,7 @@
 // EsportazioneCampi engine. A variant's window derives from it, adds its own controls and
 // gives the export button's run (Esporta).
 
-#include "exchange/fieldspec/field_spec_engine.h"
+#include "exchange/fieldexport/field_export_engine.h"
 #include "foundation/windows/modal_window.h"
 
 #include <map>

@@ -67,8 +67,20 @@ int fsIntero(const QString& testo) {
   return ConvertiInteroFlag(testo.trimmed(), errore);
 }
 
+// Empty or blanks only: what trimmed() would leave empty, without making a new text.
+bool fsSoloSpazi(const QString& testo) {
+  for (QChar c : testo)
+    if (!c.isSpace()) return false;
+  return true;
+}
+
 // Removes the blanks and the points of a number, and with mode 2 turns its commas into points.
 QString fsNormalizzaNumero(const QString& testo, int modo) {
+  bool cambia = false;
+  for (QChar c : testo)
+    if (c == QLatin1Char(' ') || c == QLatin1Char('.') || (modo == 2 && c == QLatin1Char(',')))
+      cambia = true;
+  if (!cambia) return testo;
   QString t;
   t.reserve(testo.size());
   for (QChar c : testo) {
@@ -379,14 +391,50 @@ void EsportazioneCampi::CostruisciRiepilogoCampi() {
   if (messaggi) SegnalaDatiErrati(errore, QStringLiteral("Nella colonna Posizione"));
 }
 
+const EsportazioneCampi::PosizioneLetta& EsportazioneCampi::LeggiPosizione(int posizione) {
+  if (posizione >= static_cast<int>(posizioniLette_.size()))
+    posizioniLette_.resize(riepilogo.size());
+  const RigaRiepilogoCampi& s = riepilogo[posizione];
+  PosizioneLetta& l = posizioniLette_[posizione];
+  // Kept texts share their data with the row's until the row's text is replaced or edited
+  // (an edit detaches it): the same data means the same text.
+  auto stesso = [](const QString& a, const QString& b) {
+    return a.size() == b.size() && a.constData() == b.constData();
+  };
+  if (stesso(l.esporta, s.esporta) && stesso(l.lunghezza, s.lunghezza) && stesso(l.tipo, s.tipo) &&
+      stesso(l.codice, s.codice) && stesso(l.allinea, s.allinea))
+    return l;
+  l.esporta = s.esporta;
+  l.lunghezza = s.lunghezza;
+  l.tipo = s.tipo;
+  l.codice = s.codice;
+  l.allinea = s.allinea;
+  const QString marca = s.esporta.trimmed().toUpper();
+  l.marcaS = marca.startsWith(QLatin1Char('S'));
+  l.marcaV = marca.startsWith(QLatin1Char('V'));
+  // Reading here leaves the last bad number alone: the writer records it where it uses it.
+  const QString ultimoErrato = TestoNumeroErrato;
+  l.erroreLunghezza = false;
+  l.lunghezzaN = ConvertiInteroFlag(s.lunghezza, l.erroreLunghezza);
+  l.erroreCodice = false;
+  l.codiceN = ConvertiInteroFlag(s.codice, l.erroreCodice);
+  TestoNumeroErrato = ultimoErrato;
+  const QString tipo = s.tipo.toUpper();
+  l.tipoN = tipo == QLatin1String("N") ? 'N' : (tipo == QLatin1String("D") ? 'D' : 0);
+  l.allineaN = s.allinea == QLatin1String("1")   ? 1
+               : s.allinea == QLatin1String("2") ? 2
+               : s.allinea == QLatin1String("3") ? 3
+                                                 : 0;
+  return l;
+}
+
 QString EsportazioneCampi::ValoreCampoEsportato(int posizione, bool titoli, bool& errore) {
   if (posizione < 1 || posizione >= static_cast<int>(riepilogo.size())) return {};
   RigaRiepilogoCampi& s = riepilogo[posizione];
   if (titoli) return s.nomeSpecifica.trimmed().isEmpty() ? s.nomeSorgente : s.nomeSpecifica;
   const bool web = variante == VarianteCampi::WebShop;
-  const QString marca = s.esporta.trimmed().toUpper();
-  if (!(marca.startsWith(QLatin1Char('S')) || (web && marca.startsWith(QLatin1Char('V')))))
-    return {};
+  const PosizioneLetta& l = LeggiPosizione(posizione);
+  if (!(l.marcaS || (web && l.marcaV))) return {};
   QString valore;
   if (s.tabella == TabellaCostanti) {
     // A constant contributes its column-1 text only when it holds heading-line tags.
@@ -405,18 +453,21 @@ QString EsportazioneCampi::ValoreCampoEsportato(int posizione, bool titoli, bool
   } else if (ValoreSorgente) {
     valore = ValoreSorgente(s.tabella, s.riga);
   }
-  bool erroreLungh = false;
-  const int lunghezza = ConvertiInteroFlag(s.lunghezza, erroreLungh);
-  if (erroreLungh) errore = true;
-  const QString tipo = s.tipo.toUpper();
-  bool erroreCodice = false;
-  const int codice = ConvertiInteroFlag(s.codice, erroreCodice);
-  if (erroreCodice) errore = true;
-  const QString separatore = s.riempi.left(1);
+  // A bad length or code counts as an error of the run, and is the last bad number read.
+  if (l.erroreLunghezza) {
+    errore = true;
+    TestoNumeroErrato = s.lunghezza;
+  }
+  if (l.erroreCodice) {
+    errore = true;
+    TestoNumeroErrato = s.codice;
+  }
+  const int lunghezza = l.lunghezzaN;
+  const int codice = l.codiceN;
 
-  if (!web && lunghezza > 0) valore = valore.left(lunghezza);
-  if (tipo == QLatin1String("N")) {
-    if (codice != 0 && !valore.trimmed().isEmpty()) {
+  if (!web && lunghezza > 0 && valore.size() > lunghezza) valore.truncate(lunghezza);
+  if (l.tipoN == 'N') {
+    if (codice != 0 && !fsSoloSpazi(valore)) {
       double v = 0.0;
       if (ConvertiNumero(valore, v, codice))
         valore = FormattaNumero(codice, true, v);
@@ -424,30 +475,32 @@ QString EsportazioneCampi::ValoreCampoEsportato(int posizione, bool titoli, bool
         errore = true;
     }
     if (imp.numerici == 1 || imp.numerici == 2) valore = fsNormalizzaNumero(valore, imp.numerici);
-    if (web && valore.trimmed().isEmpty()) valore = s.riempi;
+    if (web && fsSoloSpazi(valore)) valore = s.riempi;
   }
+  // The prefix and the suffix are added only when there are any (no new text otherwise).
+  auto conPrefissoSuffisso = [&s](QString&& v) {
+    if (s.prefisso.isEmpty() && s.suffisso.isEmpty()) return std::move(v);
+    return QString(s.prefisso + v + s.suffisso);
+  };
   QString testo;
   if (web) {
-    if (tipo == QLatin1String("D"))
-      valore = TrasformaDataEsportazione(valore, codice, separatore, errore);
-    else if (tipo != QLatin1String("N"))
+    if (l.tipoN == 'D')
+      valore = TrasformaDataEsportazione(valore, codice, s.riempi.left(1), errore);
+    else if (l.tipoN != 'N')
       valore = TrasformaTesto(valore, codice);
-    if (valore.isEmpty() && marca.startsWith(QLatin1Char('V'))) return {};
-    testo = s.prefisso + valore + s.suffisso;
-    if (lunghezza > 0) testo = testo.left(lunghezza);
+    if (valore.isEmpty() && l.marcaV) return {};
+    testo = conPrefissoSuffisso(std::move(valore));
+    if (lunghezza > 0 && testo.size() > lunghezza) testo.truncate(lunghezza);
   } else {
-    testo = s.prefisso + valore + s.suffisso;
-    if (tipo == QLatin1String("D"))
-      testo = TrasformaDataEsportazione(testo, codice, separatore, errore);
-    else if (tipo != QLatin1String("N"))
+    testo = conPrefissoSuffisso(std::move(valore));
+    if (l.tipoN == 'D')
+      testo = TrasformaDataEsportazione(testo, codice, s.riempi.left(1), errore);
+    else if (l.tipoN != 'N')
       testo = TrasformaTesto(testo, codice);
   }
-  if (lunghezza > 0 && testo.size() < lunghezza &&
-      (s.allinea == QLatin1String("1") || s.allinea == QLatin1String("2") ||
-       s.allinea == QLatin1String("3"))) {
+  if (lunghezza > 0 && testo.size() < lunghezza && l.allineaN != 0) {
     if (s.riempi.isEmpty()) s.riempi = QStringLiteral(" ");
-    const int modo =
-        s.allinea == QLatin1String("3") ? 1 : (s.allinea == QLatin1String("2") ? 2 : 0);
+    const int modo = l.allineaN == 3 ? 1 : (l.allineaN == 2 ? 2 : 0);
     testo = AllineaConCarattere(testo, lunghezza, s.riempi.at(0), modo);
   }
   return testo;
@@ -475,44 +528,59 @@ void EsportazioneCampi::ScriviRigaEsportazione(bool titoli) {
   const QString qualificatore =
       imp.tipoRiga == 0 ? TestoQualificatoreCampi(imp.qualificatore) : QString();
   const int ultima = static_cast<int>(riepilogo.size()) - 1;
+  auto regolaDelimitatore = [this](QString& t) {
+    if (!t.isEmpty() && !delimitatore_.isEmpty() && delimitatore_ != QLatin1String(" ") &&
+        imp.qualificatore == 0)
+      t.replace(delimitatore_, QStringLiteral(" "));
+  };
   for (int p = 1; p <= ultima; ++p) {
-    const RigaRiepilogoCampi& s = riepilogo[p];
     QString testo = ValoreCampoEsportato(p, titoli, erroreDati_);
-    if (web && !titoli && testo.isEmpty() && s.esporta.trimmed().toUpper().startsWith('V'))
-      continue;
-    auto regolaDelimitatore = [this](QString& t) {
-      if (!t.isEmpty() && !delimitatore_.isEmpty() && delimitatore_ != QLatin1String(" ") &&
-          imp.qualificatore == 0)
-        t.replace(delimitatore_, QStringLiteral(" "));
-    };
+    if (web && !titoli && testo.isEmpty() && LeggiPosizione(p).marcaV) continue;
     if (imp.tipoRiga == 1) {
       regolaDelimitatore(testo);
       testo = fsSenzaARcapo(SostituisciTagCampi(testo)).trimmed();
-      bool e = false;
-      const int lunghezza = std::max(ConvertiInteroFlag(s.lunghezza, e), 0);
+      const PosizioneLetta& l = LeggiPosizione(p);
+      if (l.erroreLunghezza) TestoNumeroErrato = l.lunghezza;
+      const int lunghezza = std::max(l.lunghezzaN, 0);
       testo = testo.left(lunghezza).leftJustified(lunghezza, QLatin1Char(' '));
+      campo_ = std::move(testo);
     } else if (!qualificatore.isEmpty()) {
       // The text goes between qualifiers; a qualifier inside it is doubled, so that the field
       // reads back whole (RFC 4180).
-      testo = SostituisciTagCampi(qualificatore + testo + qualificatore);
-      if (testo.size() >= 2 && testo.startsWith(qualificatore) && testo.endsWith(qualificatore))
-        testo = testo.mid(1, testo.size() - 2);
-      testo.replace(qualificatore, qualificatore + qualificatore);
-      testo = qualificatore + testo + qualificatore;
+      const QChar q = qualificatore.at(0);
+      if (testo.contains(QLatin1Char('['))) {
+        testo = SostituisciTagCampi(qualificatore + testo + qualificatore);
+        if (testo.size() >= 2 && testo.startsWith(qualificatore) && testo.endsWith(qualificatore))
+          testo = testo.mid(1, testo.size() - 2);
+      }
+      // Without tags the text between its qualifiers comes back as it was: it is written into
+      // the position's buffer as it stands, its qualifiers doubled.
+      campo_.resize(0);
+      campo_.reserve(testo.size() + 2);
+      campo_ += q;
+      qsizetype da = 0;
+      for (qsizetype i = testo.indexOf(q); i >= 0; i = testo.indexOf(q, da)) {
+        campo_.append(QStringView(testo).mid(da, i + 1 - da));
+        campo_ += q;
+        da = i + 1;
+      }
+      campo_.append(QStringView(testo).mid(da));
+      campo_ += q;
     } else {
       regolaDelimitatore(testo);
-      testo = fsSenzaARcapo(SostituisciTagCampi(testo));
+      campo_ = fsSenzaARcapo(SostituisciTagCampi(testo));
     }
     bool inserito = false;
-    if (web && InserisciFile) inserito = InserisciFile(*this, testo);
-    ScriviTesto(testo);
+    if (web && InserisciFile) inserito = InserisciFile(*this, campo_);
+    uscita_ += campo_;
     if (invio) {
-      if (!(web && inserito)) ScriviTesto(fsCrLf);
+      if (!(web && inserito)) uscita_ += fsCrLf;
     } else if (!web || p < ultima || imp.delimitatoreUltimo) {
-      ScriviTesto(delimitatore_);
+      uscita_ += delimitatore_;
     }
   }
-  if (!invio) ScriviTesto(fsCrLf);
+  if (!invio) uscita_ += fsCrLf;
+  CodificaUscita();
 }
 
 QString EsportazioneCampi::PercorsoUscita() const {
@@ -532,6 +600,7 @@ void EsportazioneCampi::IniziaScrittura() {
   }
   delimitatore_ = imp.delimitatore == 11 ? QString() : TestoDelimitatoreCampi(imp.delimitatore);
   uscita_.clear();
+  uscitaCodificata_.clear();
   erroreDati_ = false;
 }
 
@@ -539,10 +608,25 @@ void EsportazioneCampi::ScriviTesto(const QString& testo) {
   uscita_ += testo;
 }
 
+void EsportazioneCampi::CodificaUscita() {
+  // A pair of surrogates split between two writes is encoded whole with the next one.
+  if (uscita_.isEmpty() || uscita_.back().isHighSurrogate()) return;
+  uscitaCodificata_ += platform::AWindows1252(uscita_);
+  uscita_.resize(0);  // keeps its buffer for the next row
+}
+
+QString EsportazioneCampi::Uscita() const {
+  return platform::DaWindows1252(uscitaCodificata_) + uscita_;
+}
+
 bool EsportazioneCampi::ConcludiScrittura(const QString& percorso) {
   QString errore;
+  if (!uscita_.isEmpty()) {
+    uscitaCodificata_ += platform::AWindows1252(uscita_);
+    uscita_.resize(0);
+  }
   const bool ok = !percorso.trimmed().isEmpty() &&
-                  platform::SalvaFileIntero(percorso, platform::AWindows1252(uscita_), &errore);
+                  platform::SalvaFileIntero(percorso, uscitaCodificata_, &errore);
   ControllaIOScrittura(QStringLiteral("Esporta >>> ") + percorso);
   if (!ok && messaggi) {
     MostraErrore(QStringLiteral("Errore nella scrittura del file:") + QLatin1Char('\n') + percorso +

@@ -17,6 +17,7 @@
 // rows with ScriviRigaEsportazione and saves with ConcludiScrittura), or ScriviFileEsportazione
 // with the variant's element loop.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -246,8 +247,8 @@ class EsportazioneCampi {
   // Saves the output whole to the path (Windows-1252, a temporary name renamed when whole).
   // False with "Errore nella scrittura del file:" and the path (shown when messages are on).
   bool ConcludiScrittura(const QString& percorso);
-  // The output written so far.
-  const QString& Uscita() const { return uscita_; }
+  // The output written so far, as it is saved (a character Windows-1252 lacks reads "?").
+  QString Uscita() const;
   // The run's error flag (bad numbers, unreadable dates).
   bool ErroreDati() const { return erroreDati_; }
 
@@ -267,9 +268,33 @@ class EsportazioneCampi {
   bool MarcatoPerEsportazione(const QString& esporta) const;
 
  private:
+  // The settings of one summary row read into numbers and flags once, not for every item.
+  // The texts they were read from are kept: the row's texts share their data, so a row that
+  // was rebuilt or edited no longer shares it and is read again.
+  struct PosizioneLetta {
+    QString esporta, lunghezza, tipo, codice, allinea;
+    bool marcaS = false;  // the mark starts with "S"
+    bool marcaV = false;  // the mark starts with "V"
+    int lunghezzaN = 0;
+    bool erroreLunghezza = false;
+    char tipoN = 0;  // 'N', 'D', or 0 for any other type
+    int codiceN = 0;
+    bool erroreCodice = false;
+    int allineaN = 0;  // 1 left, 2 centred, 3 right, 0 none
+  };
+  const PosizioneLetta& LeggiPosizione(int posizione);
+
+  // Moves the text written since the last call into the encoded output.
+  void CodificaUscita();
+
+  // The output: the encoded bytes of the rows written, and the text not yet encoded.
+  QByteArray uscitaCodificata_;
   QString uscita_;
   bool erroreDati_ = false;
   QString delimitatore_;
+  std::vector<PosizioneLetta> posizioniLette_;
+  // The text of the position being written, its buffer kept from one position to the next.
+  QString campo_;
 };
 
 }  // namespace qo

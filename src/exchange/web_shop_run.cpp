@@ -169,6 +169,8 @@ QString EsportazioneWebShop::ValoreAggiuntivo(int n) {
 // --- Inserted files.
 
 bool EstraiMarcatoreFile(QString& testo, QString& percorso) {
+  // Called for every position of every row: most texts hold no "<" at all.
+  if (!testo.contains(QLatin1Char('<'))) return false;
   const qsizetype inizio = testo.indexOf(QStringLiteral("<#NF="));
   if (inizio < 0) return false;
   const qsizetype fine = testo.indexOf(QLatin1Char('>'));

@@ -67,6 +67,14 @@ int fsIntero(const QString& testo) {
   return ConvertiInteroFlag(testo.trimmed(), errore);
 }
 
+// Appends to a growing output, doubling its room when full, so that the bytes already there
+// are moved only a few times however many rows follow.
+void fsAccoda(QByteArray& uscita, const QByteArray& byte) {
+  const qsizetype serve = uscita.size() + byte.size();
+  if (serve > uscita.capacity()) uscita.reserve(std::max<qsizetype>(serve, 2 * uscita.capacity()));
+  uscita.append(byte.constData(), byte.size());
+}
+
 // Empty or blanks only: what trimmed() would leave empty, without making a new text.
 bool fsSoloSpazi(const QString& testo) {
   for (QChar c : testo)
@@ -611,7 +619,7 @@ void EsportazioneCampi::ScriviTesto(const QString& testo) {
 void EsportazioneCampi::CodificaUscita() {
   // A pair of surrogates split between two writes is encoded whole with the next one.
   if (uscita_.isEmpty() || uscita_.back().isHighSurrogate()) return;
-  uscitaCodificata_ += platform::AWindows1252(uscita_);
+  fsAccoda(uscitaCodificata_, platform::AWindows1252(uscita_));
   uscita_.resize(0);  // keeps its buffer for the next row
 }
 
@@ -622,7 +630,7 @@ QString EsportazioneCampi::Uscita() const {
 bool EsportazioneCampi::ConcludiScrittura(const QString& percorso) {
   QString errore;
   if (!uscita_.isEmpty()) {
-    uscitaCodificata_ += platform::AWindows1252(uscita_);
+    fsAccoda(uscitaCodificata_, platform::AWindows1252(uscita_));
     uscita_.resize(0);
   }
   const bool ok = !percorso.trimmed().isEmpty() &&

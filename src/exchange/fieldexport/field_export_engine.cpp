@@ -494,7 +494,7 @@ QString EsportazioneCampi::ValoreCampoEsportato(int posizione, bool titoli, bool
   if (web) {
     if (l.tipoN == 'D')
       valore = TrasformaDataEsportazione(valore, codice, s.riempi.left(1), errore);
-    else if (l.tipoN != 'N')
+    else if (l.tipoN != 'N' && codice > 0)  // no transformation leaves the text as it is
       valore = TrasformaTesto(valore, codice);
     if (valore.isEmpty() && l.marcaV) return {};
     testo = conPrefissoSuffisso(std::move(valore));
@@ -503,7 +503,7 @@ QString EsportazioneCampi::ValoreCampoEsportato(int posizione, bool titoli, bool
     testo = conPrefissoSuffisso(std::move(valore));
     if (l.tipoN == 'D')
       testo = TrasformaDataEsportazione(testo, codice, s.riempi.left(1), errore);
-    else if (l.tipoN != 'N')
+    else if (l.tipoN != 'N' && codice > 0)
       testo = TrasformaTesto(testo, codice);
   }
   if (lunghezza > 0 && testo.size() < lunghezza && l.allineaN != 0) {

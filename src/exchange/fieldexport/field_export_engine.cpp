@@ -1,5 +1,7 @@
 #include "exchange/fieldexport/field_export_engine.h"
 
+#include "exchange/date_codes.h"
+
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/io_checks.h"
@@ -213,31 +215,8 @@ QString TrasformaDataEsportazione(const QString& testo, int codice, const QStrin
     errore = true;
     return QStringLiteral("**Errore**");
   }
-  const QString dd = QStringLiteral("%1").arg(g, 2, 10, QLatin1Char('0'));
-  const QString mm = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
-  const QString yyyy = QString::number(a);
-  const QString yy = QStringLiteral("%1").arg(a % 100, 2, 10, QLatin1Char('0'));
-  const QString& s = separatore;
-  switch (codice) {
-    case 2:
-      return dd + s + mm + s + yy;
-    case 3:
-      return dd + s + mm + s + yyyy;
-    case 4:
-      return mm + s + dd + s + yy;
-    case 5:
-      return mm + s + dd + s + yyyy;
-    case 6:
-      return yy + s + mm + s + dd;
-    case 7:
-      return yyyy + s + mm + s + dd;
-    case 8:
-      return yy + s + dd + s + mm;
-    case 9:
-      return yyyy + s + dd + s + mm;
-    default:
-      return testo;
-  }
+  if (codice == 1) return testo;
+  return DataConCodice(g, m, a, codice, separatore);
 }
 
 QString LettoreRigheCampi::Testo() {

@@ -1,5 +1,7 @@
 #include "exchange/filconad/filconad_writer.h"
 
+#include "exchange/date_codes.h"
+
 #include "document_header/current_document.h"
 #include "document_output/filconad_settings.h"
 #include "documents/store/document.h"
@@ -378,26 +380,7 @@ QString TrasformaData(const QString& testo, int codice, const QString& riempi) {
     return QStringLiteral("**Errore**");
   if (codice == 1) return t;
   const QString s = riempi.isEmpty() ? QString() : QString(riempi.at(0));
-  auto due = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
-  const QString dd = due(g), mm = due(m), yy = due(a % 100), yyyy = QString::number(a);
-  switch (codice) {
-    case 2:
-      return dd + s + mm + s + yy;
-    case 3:
-      return dd + s + mm + s + yyyy;
-    case 4:
-      return mm + s + dd + s + yy;
-    case 5:
-      return mm + s + dd + s + yyyy;
-    case 6:
-      return yy + s + mm + s + dd;
-    case 7:
-      return yyyy + s + mm + s + dd;
-    case 8:
-      return yy + s + dd + s + mm;
-    default:
-      return yyyy + s + dd + s + mm;
-  }
+  return DataConCodice(g, m, a, codice, s);
 }
 
 QString FormattaDecimali(const QString& testo, int decimali) {

@@ -38,7 +38,7 @@ using platform::CreaControllo;
 namespace {
 
 const char* const edisfNomiGriglie[3] = {"JvSg_Invoic", "JvSg_Desadv", "JvSg_Orders"};
-const char* const edisfTitoliGriglie[3] = {"INVOIC   (Fatture)", "DESDV   (DdT)",
+const char* const edisfTitoliGriglie[3] = {"INVOIC   (Fatture)", "DESADV   (DdT)",
                                            "ORDERS   (Ordini)"};
 
 QString EdisfData(const Rec_TestFatt2v& t) {
@@ -167,7 +167,7 @@ TFormExpEDI::TFormExpEDI(int modo, int tipoMessaggio, QWidget* genitore)
 
   PageControl1->addTab(TabSheet1, QStringLiteral("Creazione file EDI "));
   PageControl1->addTab(TabSheet3, QStringLiteral("Dati Mittente"));
-  PageControl1->addTab(TabSheet4, QStringLiteral("Dati Agiuntivi Testata"));
+  PageControl1->addTab(TabSheet4, QStringLiteral("Dati Aggiuntivi Testata"));
   PageControl1->addTab(TabSheet2, QStringLiteral("Help"));
 
   BitBtn_Exp = CreaControllo<QPushButton>(this, "BitBtn_Exp", QStringLiteral("Esporta"));

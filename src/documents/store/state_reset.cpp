@@ -7,6 +7,7 @@
 #include "documents/store/document_records.h"
 #include "documents/store/document_row_services.h"
 #include "documents/store/document_totals.h"
+#include "documents/store/exports/export_codes.h"
 #include "documents/store/installed_services.h"
 #include "documents/store/row_codes.h"
 #include "documents/store/store_file_session.h"
@@ -27,6 +28,7 @@ void AzzeraStatoDocumentiAzienda() {
   AzzeraStatoTestiTestata();
   AzzeraStatoCatalogoColonne();
   AzzeraStatoTestiEmail();
+  AzzeraStatoCodiciExport();
 }
 
 void AzzeraStatoDocumenti() {

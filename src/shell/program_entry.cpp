@@ -287,6 +287,7 @@ void InstallaServiziVicini() {
   InstallaServiziDocumenti();
   InstallaServiziRiepiloghi();
   InstallaServiziStampa();
+  InstallaServiziScambioDati();
   InstallaServiziFattureElettroniche();
   InstallaServiziContratti();
 }

@@ -33,6 +33,11 @@
 #include "document_output/batch_output.h"
 #include "document_output/document_output.h"
 #include "document_output/transfer/document_transfer.h"
+#include "exchange/edi/edi_sender_window.h"
+#include "exchange/filconad/filconad_list.h"
+#include "exchange/filconad/filconad_list_window.h"
+#include "exchange/filconad/filconad_writer.h"
+#include "printing/exchange_services.h"
 #include "document_summaries/document_summaries.h"
 #include "documents/store/destination_payment_tables.h"
 #include "documents/store/document.h"
@@ -468,6 +473,16 @@ void InstallaServiziContratti() {
   };
   s.AzzeraTestataDocumento = [] { AzzeraTestataDoc(); };
   s.TestataDocumento = []() -> Rec_TestFatt2v& { return TestataDocAttiva.REC; };
+}
+
+void InstallaServiziScambioDati() {
+  ServiziScambioDatiDocumenti& s = ServiziScambioDati();
+  s.EsportaDocumentoEdi = EsportaDocumentoEuritmo;
+  s.EsportaFatturaEuritmo = EsportaFatturaEuritmo;
+  s.EsportaFilconadTracciato = EsportaFilconadTracciato;
+  s.TipiTracciatoFilconad = TipiTracciato;
+  s.ApriTracciatiFilconad = ApriListaTracciati;
+  s.ApriDatiMittenteEdi = [] { DatiMittenteEuritmo(); };
 }
 
 }  // namespace qo

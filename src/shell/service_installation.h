@@ -17,6 +17,8 @@ void InstallaServiziDocumenti();
 // The document editor for the summaries (document_summaries/document_summaries.h).
 void InstallaServiziRiepiloghi();
 void InstallaServiziStampa();
+// The data-exchange routines the document output and the print engine call.
+void InstallaServiziScambioDati();
 // The document editor's current document for the contracts window.
 void InstallaServiziContratti();
 

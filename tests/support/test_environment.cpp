@@ -60,6 +60,7 @@ void AzzeraStatoProgramma() {
   InstallaServiziSuperioriArchivi();
   InstallaServiziDocumenti();
   InstallaServiziStampa();
+  InstallaServiziScambioDati();
   // The e-mail window, which the e-invoice dispatch reaches as a service.
   ServiziVicini().ApriFinestraEmail = [](const QString& a, const QString& cc, const QString& ccn, int tipo,
                               const QString& allegati, const QString& corpo, const QString& oggetto) {

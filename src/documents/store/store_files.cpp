@@ -1,4 +1,5 @@
 #include "documents/store/store_files.h"
+#include "documents/store/document.h"
 #include "documents/store/document_types.h"
 
 #include "documents/types/document_type_parameters.h"

@@ -367,7 +367,7 @@ bool ScriviFileEsportazioneWebShop(EsportazioneWebShop& e) {
   if (m.imp.categorie > 0) CaricaCategorie(false);
   m.CostruisciRiepilogoCampi();
   const QString percorso = m.PercorsoUscita();
-  m.IniziaScrittura();
+  m.IniziaScrittura(percorso);
   WsCursoreAttesa attesa;
   if (m.imp.nomiCampi) m.ScriviRigaEsportazione(true);
   bool completo = WsSelezionaElementi(e);

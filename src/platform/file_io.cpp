@@ -820,6 +820,105 @@ bool SalvaFileIntero(const QString& percorso, const QByteArray& dati, QString* e
   return true;
 }
 
+struct FileInteroProgressivo::Stato {
+  QString percorso;
+  QString reale;
+  std::unique_ptr<NuovoFileInCartella> nuovo;
+  std::unique_ptr<QSaveFile> file;
+  qint64 scritti = 0;
+  bool aperto = false;
+  bool fallito = false;
+  bool concluso = false;
+  QString errore;
+};
+
+FileInteroProgressivo::FileInteroProgressivo(const QString& percorso) : s_(new Stato) {
+  s_->percorso = percorso;
+}
+
+FileInteroProgressivo::~FileInteroProgressivo() {
+  if (s_->file && s_->aperto && !s_->concluso) s_->file->cancelWriting();
+}
+
+QString FileInteroProgressivo::Errore() const {
+  return s_->errore;
+}
+
+bool FileInteroProgressivo::Apri() {
+  Stato& s = *s_;
+  if (s.aperto || s.fallito) return s.aperto && !s.fallito;
+  s.reale = TrovaPercorso(s.percorso);
+  if (const int e = AnnunciaIO(OperazioneIO::Scrittura, s.reale)) {
+    errno = e;
+    Fallimento(IO_ERRORE_SCRITTURA);
+    s.errore = TestoErrno(e);
+    s.fallito = true;
+    return false;
+  }
+  s.nuovo = std::make_unique<NuovoFileInCartella>(s.reale);
+  s.file = std::make_unique<QSaveFile>(s.reale);
+  // Unbuffered: each piece reaches the system when Scrivi returns, so its result is the real
+  // one (QSaveFile's commit() does not report a failure of its final flush).
+  if (!s.file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    Fallimento(CodiceDaQFile(*s.file, s.reale, IO_ACCESSO_NEGATO) == IO_FILE_NON_TROVATO
+                   ? IO_PERCORSO_NON_TROVATO
+                   : IO_ACCESSO_NEGATO);
+    s.errore = TestoErroreSistema(s.file->errorString());
+    s.fallito = true;
+    return false;
+  }
+  s.aperto = true;
+  return true;
+}
+
+bool FileInteroProgressivo::Scrivi(const char* dati, qint64 n) {
+  Stato& s = *s_;
+  if (!s.aperto || s.fallito || s.concluso) return false;
+  if (n <= 0) return true;
+  if (s.file->write(dati, n) != n || s.file->error() != QFileDevice::NoError) {
+    Fallimento(IO_ERRORE_SCRITTURA);
+    s.errore = TestoErroreSistema(s.file->errorString());
+    s.fallito = true;
+    s.file->cancelWriting();
+    return false;
+  }
+  s.scritti += n;
+  return true;
+}
+
+bool FileInteroProgressivo::Concludi() {
+  Stato& s = *s_;
+  if (!s.aperto || s.fallito || s.concluso) return false;
+  // The replacement is announced with its size before it takes effect (the old file is
+  // still in place until the commit).
+  ModificaAnnunciata modifica(Modifica(ModificaFile::Tipo::Sostituzione, s.reale),
+                              [&] { return s.scritti; });
+  if (!modifica.Permessa()) {
+    Fallimento(IO_ERRORE_SCRITTURA);
+    s.errore = TestoErrno(ENOSPC);
+    s.fallito = true;
+    s.file->cancelWriting();
+    return false;
+  }
+  if (!s.file->flush() || s.file->error() != QFileDevice::NoError) {
+    Fallimento(IO_ERRORE_SCRITTURA);
+    s.errore = TestoErroreSistema(s.file->errorString());
+    s.fallito = true;
+    s.file->cancelWriting();
+    return false;
+  }
+  s.concluso = true;
+  if (!s.file->commit()) {
+    Fallimento(IO_ERRORE_SCRITTURA);
+    s.errore = TestoErroreSistema(s.file->errorString());
+    s.fallito = true;
+    return false;
+  }
+  modifica.Fine(true);
+  s.nuovo->Creato();
+  return true;
+}
+
 namespace {
 
 // Writes all n bytes to the descriptor; the errno of the failure, or 0.

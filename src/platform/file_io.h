@@ -169,6 +169,33 @@ bool RidimensionaFile(const QString& percorso, qint64 dimensione);
 bool SalvaFileIntero(const QString& percorso, const QByteArray& dati, QString* errore = nullptr);
 bool LeggiFileIntero(const QString& percorso, QByteArray& dati);
 
+// A whole file written in pieces, with the safety of SalvaFileIntero: the pieces go to a
+// temporary name beside the target, each write checked; Concludi puts the file in place of
+// the old one in one step, and a file that was not concluded (a failure, or the object
+// destroyed first) leaves what was there before. For outputs too large to be held whole in
+// memory without cost: a writer keeps a small buffer and hands it over when full.
+class FileInteroProgressivo {
+ public:
+  explicit FileInteroProgressivo(const QString& percorso);
+  ~FileInteroProgressivo();
+  FileInteroProgressivo(const FileInteroProgressivo&) = delete;
+  FileInteroProgressivo& operator=(const FileInteroProgressivo&) = delete;
+
+  // Opens the temporary file; false (the reason in Errore) when it cannot be made.
+  bool Apri();
+  // Appends the bytes; false at the first failure, and every later call fails too.
+  bool Scrivi(const char* dati, qint64 n);
+  bool Scrivi(const QByteArray& dati) { return Scrivi(dati.constData(), dati.size()); }
+  // The file in place of the old one: false, the old one kept, when anything failed.
+  bool Concludi();
+  // The reason of the failure, in Italian (empty while none).
+  QString Errore() const;
+
+ private:
+  struct Stato;
+  std::unique_ptr<Stato> s_;
+};
+
 // A whole file to save: where, and its bytes.
 struct FileIntero {
   QString percorso;

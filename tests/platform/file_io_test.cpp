@@ -298,6 +298,56 @@ TEST_F(FileIO, AFullDiskFailsEveryWriteAndKeepsWhatWasThere) {
       << "temporary file left behind";
 }
 
+// A whole file written in pieces: in place only when concluded whole; a full disk met by a
+// later piece, or a write never concluded, keeps the old file and leaves no temporary file.
+TEST_F(FileIO, AFileWrittenInPiecesReplacesTheOldOneOnlyWhenWhole) {
+  const QString p = Percorso("esportazione.txt");
+  ASSERT_TRUE(SalvaFileIntero(p, "vecchio"));
+  {
+    FileInteroProgressivo f(p);
+    ASSERT_TRUE(f.Apri());
+    EXPECT_TRUE(f.Scrivi(QByteArray("riga 1\r\n")));
+    EXPECT_TRUE(f.Scrivi(QByteArray("riga 2\r\n")));
+    QByteArray dati;
+    ASSERT_TRUE(LeggiFileIntero(p, dati));
+    EXPECT_EQ(dati, "vecchio") << "the old file stays until the new one is whole";
+    EXPECT_TRUE(f.Concludi());
+  }
+  QByteArray dati;
+  ASSERT_TRUE(LeggiFileIntero(p, dati));
+  EXPECT_EQ(dati, "riga 1\r\nriga 2\r\n");
+
+  {
+    FileInteroProgressivo f(p);
+    ASSERT_TRUE(f.Apri());
+    EXPECT_TRUE(f.Scrivi(QByteArray("mai concluso")));
+  }
+  ASSERT_TRUE(LeggiFileIntero(p, dati));
+  EXPECT_EQ(dati, "riga 1\r\nriga 2\r\n");
+
+  LeggiRisultatoIO();
+  {
+    test::DiscoPieno disco(100);
+    FileInteroProgressivo f(p);
+    ASSERT_TRUE(f.Apri());
+    EXPECT_TRUE(f.Scrivi(QByteArray(60, 'a')));
+    EXPECT_FALSE(f.Scrivi(QByteArray(60, 'b')));
+    EXPECT_EQ(LeggiRisultatoIO(), IO_ERRORE_SCRITTURA);
+    EXPECT_FALSE(f.Errore().isEmpty());
+    EXPECT_FALSE(f.Scrivi(QByteArray("c"))) << "a failed file takes no further piece";
+    EXPECT_FALSE(f.Concludi());
+  }
+  ASSERT_TRUE(LeggiFileIntero(p, dati));
+  EXPECT_EQ(dati, "riga 1\r\nriga 2\r\n");
+  EXPECT_EQ(QDir(Percorso("")).entryList(QDir::Files | QDir::Hidden).size(), 1)
+      << "temporary file left behind";
+
+  FileInteroProgressivo manca(Percorso("manca/x.txt"));
+  EXPECT_FALSE(manca.Apri());
+  EXPECT_FALSE(manca.Errore().isEmpty());
+  EXPECT_FALSE(manca.Concludi());
+}
+
 // A batch saved durably: new files and files replaced (a stored name under another case
 // replaced under its own name, with its permission bits), each reported written with exactly
 // its bytes, and no temporary file left. A file whose folder is missing fails alone, with

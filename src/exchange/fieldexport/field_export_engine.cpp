@@ -577,7 +577,7 @@ QString EsportazioneCampi::PercorsoUscita() const {
                           AggiungiEstensione(imp.nomeFile.trimmed(), QStringLiteral("txt")));
 }
 
-void EsportazioneCampi::IniziaScrittura() {
+void EsportazioneCampi::IniziaScrittura(const QString& percorso) {
   if (imp.standard) {
     imp.tipoRiga = 0;
     imp.qualificatore = 0;
@@ -589,6 +589,12 @@ void EsportazioneCampi::IniziaScrittura() {
   uscita_.clear();
   uscitaCodificata_.clear();
   erroreDati_ = false;
+  fileUscita_.reset();
+  if (!percorso.trimmed().isEmpty()) {
+    fileUscita_ = std::make_unique<platform::FileInteroProgressivo>(percorso);
+    // A file that cannot be opened is reported by ConcludiScrittura, as a failed save is.
+    fileUscita_->Apri();
+  }
 }
 
 void EsportazioneCampi::ScriviTesto(const QString& testo) {
@@ -600,6 +606,13 @@ void EsportazioneCampi::CodificaUscita() {
   if (uscita_.isEmpty() || uscita_.back().isHighSurrogate()) return;
   fsAccoda(uscitaCodificata_, platform::AWindows1252(uscita_));
   uscita_.resize(0);  // keeps its buffer for the next row
+  // Handed to the file in pieces of about a megabyte: the buffer is reused, so the output
+  // never takes new memory as it grows (a first write that fails is remembered by the file).
+  constexpr qsizetype PezzoUscita = qsizetype(1) << 20;
+  if (fileUscita_ && uscitaCodificata_.size() >= PezzoUscita) {
+    fileUscita_->Scrivi(uscitaCodificata_);
+    uscitaCodificata_.resize(0);
+  }
 }
 
 QString EsportazioneCampi::Uscita() const {
@@ -612,8 +625,16 @@ bool EsportazioneCampi::ConcludiScrittura(const QString& percorso) {
     fsAccoda(uscitaCodificata_, platform::AWindows1252(uscita_));
     uscita_.resize(0);
   }
-  const bool ok = !percorso.trimmed().isEmpty() &&
-                  platform::SalvaFileIntero(percorso, uscitaCodificata_, &errore);
+  bool ok = false;
+  if (fileUscita_) {
+    ok = fileUscita_->Scrivi(uscitaCodificata_) && fileUscita_->Concludi();
+    if (!ok) errore = fileUscita_->Errore();
+    fileUscita_.reset();
+    uscitaCodificata_.resize(0);
+  } else {
+    ok = !percorso.trimmed().isEmpty() &&
+         platform::SalvaFileIntero(percorso, uscitaCodificata_, &errore);
+  }
   ControllaIOScrittura(QStringLiteral("Esporta >>> ") + percorso);
   if (!ok && messaggi) {
     MostraErrore(QStringLiteral("Errore nella scrittura del file:") + QLatin1Char('\n') + percorso +
@@ -628,7 +649,7 @@ bool EsportazioneCampi::ScriviFileEsportazione() {
   bool scritto = false;
   {
     platform::CursoreAttesaGuardia clessidra;
-    IniziaScrittura();
+    IniziaScrittura(percorso);
     if (imp.nomiCampi) ScriviRigaEsportazione(true);
     if (ScriviElementi) ScriviElementi(*this);
     scritto = ConcludiScrittura(percorso);

@@ -17,11 +17,14 @@
 // rows with ScriviRigaEsportazione and saves with ConcludiScrittura), or ScriviFileEsportazione
 // with the variant's element loop.
 
+#include "platform/file_io.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -240,8 +243,10 @@ class EsportazioneCampi {
   // no extension.
   QString PercorsoUscita() const;
   // Forces the standard settings when chosen, takes the delimiter, empties the output and
-  // the run's error flag.
-  void IniziaScrittura();
+  // the run's error flag. With a path the output goes to that file in pieces as it grows (a
+  // temporary name until ConcludiScrittura puts it in place), so that a large export is never
+  // held whole in memory; Uscita then holds only what was not handed over yet.
+  void IniziaScrittura(const QString& percorso = QString());
   // Appends text to the output as it stands.
   void ScriviTesto(const QString& testo);
   // Saves the output whole to the path (Windows-1252, a temporary name renamed when whole).
@@ -289,6 +294,8 @@ class EsportazioneCampi {
 
   // The output: the encoded bytes of the rows written, and the text not yet encoded.
   QByteArray uscitaCodificata_;
+  // The file the output goes to in pieces, when IniziaScrittura named one.
+  std::unique_ptr<platform::FileInteroProgressivo> fileUscita_;
   QString uscita_;
   bool erroreDati_ = false;
   QString delimitatore_;

@@ -340,7 +340,17 @@ QString LeggiCampoNum(const RecArchivio* archivio, const REC_254& testo, int num
 }
 
 QString LeggiCampoPulito(const RecArchivio* archivio, const REC_254& testo, int posizione) {
-  return PulisciTesto(LeggiCampo(archivio, testo, posizione));
+  // The field's characters are trimmed where they stand and copied once (a walk of the list
+  // reads every field of every element this way).
+  const INF_CAMPI* campo = CampoLeggibile(archivio, posizione);
+  if (campo == nullptr) return {};
+  const qsizetype lunghezza = testo.s.size();
+  qsizetype inizio = std::min<qsizetype>(campo->InizioCampo - 1, lunghezza);
+  qsizetype fine = std::min<qsizetype>(inizio + campo->LunghCampo, lunghezza);
+  const QChar* c = testo.s.constData();
+  while (inizio < fine && c[inizio].unicode() < 33) ++inizio;
+  while (fine > inizio && c[fine - 1].unicode() < 33) --fine;
+  return QString(c + inizio, fine - inizio);
 }
 
 QString TestoCampo(const RecArchivio* archivio, const REC_254& testo, int posizione) {

@@ -104,13 +104,12 @@ EsportazioneWebShop::EsportazioneWebShop(int registro_, int canale_, bool nonPre
 
 void EsportazioneWebShop::ImpostaElemento(const ELEM* e) {
   elemento = e;
-  TestoChiaveElemento(e, testo);
 }
 
 QString EsportazioneWebShop::ValoreCampoElemento(int campo) {
   if (archivio == nullptr || elemento == nullptr || campo < 1 || campo > archivio->Arita)
     return QString();
-  const QString valore = LeggiCampoPulito(archivio, testo, campo);
+  const QString valore = LeggiCampoElementoPulito(archivio, elemento, campo);
   const int modo = motore.imp.categorie;
   if (modo <= 0) return valore;
   const int tipo = TipoCategoriaCampo(archivio, campo, false);

@@ -87,14 +87,13 @@ struct EsportazioneWebShop {
 
   // The run.
   const ELEM* elemento = nullptr;  // the current element
-  REC_254 testo;                   // its record text
   int esportati = 0;
   bool righeScritte = false;
   QString risultato;  // the result text of the upload, the web command and the photos
   ControlloModificati controllo;
   QHash<QString, QString> descrizioniTabelle;  // table + "\n" + code -> description
 
-  // Sets the current element (its record text read once).
+  // Sets the current element; its fields are read from its stored text as they are asked for.
   void ImpostaElemento(const ELEM* e);
   // The sources of the engine: table 4 row n = field n of the current element; "AD" tags.
   QString ValoreCampoElemento(int campo);

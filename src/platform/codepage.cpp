@@ -84,8 +84,22 @@ QString DaWindows1252(const QByteArray& byte) {
 
 QByteArray AWindows1252(const QString& testo) {
   QByteArray risultato(testo.size(), Qt::Uninitialized);
-  const char16_t* c = reinterpret_cast<const char16_t*>(testo.constData());
-  char* uscita = risultato.data();
+  risultato.truncate(CodificaWindows1252(testo, risultato.data()));
+  return risultato;
+}
+
+void AccodaWindows1252(QByteArray& destinazione, QStringView testo) {
+  const qsizetype prima = destinazione.size();
+  const qsizetype serve = prima + testo.size();
+  // Grows by doubling, so that a long run of appends copies each byte a few times at most.
+  if (serve > destinazione.capacity())
+    destinazione.reserve(std::max<qsizetype>(serve, 2 * destinazione.capacity()));
+  destinazione.resize(serve);
+  destinazione.truncate(prima + CodificaWindows1252(testo, destinazione.data() + prima));
+}
+
+qsizetype CodificaWindows1252(QStringView testo, char* uscita) {
+  const char16_t* c = testo.utf16();
   const qsizetype n = testo.size();
   qsizetype scritti = 0;
   qsizetype i = 0;
@@ -129,8 +143,7 @@ QByteArray AWindows1252(const QString& testo) {
     if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(c[i + 1])) ++i;
     uscita[scritti++] = '?';
   }
-  risultato.truncate(scritti);
-  return risultato;
+  return scritti;
 }
 
 }  // namespace qo::platform

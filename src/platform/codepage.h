@@ -31,5 +31,10 @@ void DecodificaWindows1252(const char* byte, qsizetype n, char16_t* uscita);
 QString DaWindows1252(const char* byte, qsizetype n);
 QString DaWindows1252(const QByteArray& byte);
 QByteArray AWindows1252(const QString& testo);
+// The characters encoded into uscita (room for one byte a character): the bytes written (a
+// pair of surrogates is one "?", a character Windows-1252 lacks "?").
+qsizetype CodificaWindows1252(QStringView testo, char* uscita);
+// The characters encoded and appended to destinazione.
+void AccodaWindows1252(QByteArray& destinazione, QStringView testo);
 
 }  // namespace qo::platform

@@ -520,6 +520,12 @@ void EsportazioneCampi::ScriviRigaEsportazione(bool titoli) {
         imp.qualificatore == 0)
       t.replace(delimitatore_, QStringLiteral(" "));
   };
+  // Text written before the row goes first; the row's fields are encoded straight into the
+  // output as they are made.
+  if (!uscita_.isEmpty()) {
+    platform::AccodaWindows1252(uscitaCodificata_, uscita_);
+    uscita_.resize(0);
+  }
   for (int p = 1; p <= ultima; ++p) {
     QString testo = ValoreCampoEsportato(p, titoli, erroreDati_);
     if (web && !titoli && testo.isEmpty() && LeggiPosizione(p).marcaV) continue;
@@ -559,14 +565,19 @@ void EsportazioneCampi::ScriviRigaEsportazione(bool titoli) {
     }
     bool inserito = false;
     if (web && InserisciFile) inserito = InserisciFile(*this, campo_);
-    uscita_ += campo_;
+    // The lines of a file the field's marker named go where the marker stood.
+    if (!uscita_.isEmpty()) {
+      platform::AccodaWindows1252(uscitaCodificata_, uscita_);
+      uscita_.resize(0);
+    }
+    platform::AccodaWindows1252(uscitaCodificata_, campo_);
     if (invio) {
-      if (!(web && inserito)) uscita_ += fsCrLf;
+      if (!(web && inserito)) platform::AccodaWindows1252(uscitaCodificata_, fsCrLf);
     } else if (!web || p < ultima || imp.delimitatoreUltimo) {
-      uscita_ += delimitatore_;
+      platform::AccodaWindows1252(uscitaCodificata_, delimitatore_);
     }
   }
-  if (!invio) uscita_ += fsCrLf;
+  if (!invio) platform::AccodaWindows1252(uscitaCodificata_, fsCrLf);
   CodificaUscita();
 }
 
@@ -603,9 +614,10 @@ void EsportazioneCampi::ScriviTesto(const QString& testo) {
 
 void EsportazioneCampi::CodificaUscita() {
   // A pair of surrogates split between two writes is encoded whole with the next one.
-  if (uscita_.isEmpty() || uscita_.back().isHighSurrogate()) return;
-  fsAccoda(uscitaCodificata_, platform::AWindows1252(uscita_));
-  uscita_.resize(0);  // keeps its buffer for the next row
+  if (!uscita_.isEmpty() && !uscita_.back().isHighSurrogate()) {
+    platform::AccodaWindows1252(uscitaCodificata_, uscita_);
+    uscita_.resize(0);  // keeps its buffer for the next row
+  }
   // Handed to the file in pieces of about a megabyte: the buffer is reused, so the output
   // never takes new memory as it grows (a first write that fails is remembered by the file).
   constexpr qsizetype PezzoUscita = qsizetype(1) << 20;

@@ -3,6 +3,7 @@
 #include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/users/users.h"
+#include "platform/codepage.h"
 #include "registry/archive/archive_load.h"
 #include "registry/archive/element_code_index.h"
 
@@ -382,7 +383,23 @@ QString LeggiCampoElementoNum(const RecArchivio* archivio, const ELEM* elemento,
 }
 
 QString LeggiCampoElementoPulito(const RecArchivio* archivio, const ELEM* elemento, int posizione) {
-  return PulisciTesto(LeggiCampoElemento(archivio, elemento, posizione));
+  // Only the field's bytes are taken from the stored text and trimmed there (a byte below 33
+  // is the same character below 33), then decoded once.
+  const INF_CAMPI* campo = CampoLeggibile(archivio, posizione);
+  if (campo == nullptr || elemento == nullptr) return {};
+  PrelevaPiuAvanti(elemento);
+  const TestoCompatto& t = elemento->TestoMemorizzato();
+  const int inizio = campo->InizioCampo - 1;
+  const int lunghezza = t.Lunghezza();
+  if (campo->LunghCampo <= 0 || inizio >= lunghezza) return QString();
+  const int quanti = std::min(lunghezza - inizio, campo->LunghCampo);
+  QVarLengthArray<char, 512> byte(quanti);
+  const int letti = t.ByteParte(inizio, quanti, byte.data());
+  int da = 0;
+  int a = std::clamp(letti, 0, quanti);
+  while (da < a && static_cast<unsigned char>(byte[da]) < 33) ++da;
+  while (a > da && static_cast<unsigned char>(byte[a - 1]) < 33) --a;
+  return platform::DaWindows1252(byte.constData() + da, a - da);
 }
 
 QString TestoCampoElemento(const RecArchivio* archivio, const ELEM* elemento, int posizione) {

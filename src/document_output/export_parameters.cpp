@@ -78,6 +78,7 @@ class ExpparLettore {
  public:
   explicit ExpparLettore(const QStringList& righe) : righe_(righe) {}
   QString Riga() { return i_ < righe_.size() ? righe_.at(i_++) : QString(); }
+  bool Finito() const { return i_ >= righe_.size(); }
   // Up to and including the end marker, at most ExpparRigheMarcatore lines.
   void SaltaAlMarcatore() {
     for (int n = 0; n < ExpparRigheMarcatore && i_ < righe_.size(); ++n)
@@ -94,9 +95,12 @@ class ExpparLettore {
 // after them stay in step.
 void ExpparLeggiBlocco(ExpparLettore& lettore, TabellaExport& t, bool soloNumero, bool& errore) {
   const int conta = ConvertiInteroFlag(lettore.Riga().trimmed(), errore);
-  t.ImpostaRighe(LimitaValore(conta + 100, ExpparRigheMinime, ExpparRigheMassime));
+  // A damaged count (up to the largest integer) neither overflows the sum nor keeps reading
+  // once the file is over: the rows past the end would all be empty.
+  t.ImpostaRighe(LimitaValore(std::min(conta, ExpparRigheMassime) + 100, ExpparRigheMinime,
+                              ExpparRigheMassime));
   t.SvuotaDati();
-  for (int r = 1; r <= conta; ++r) {
+  for (int r = 1; r <= conta && !lettore.Finito(); ++r) {
     if (soloNumero) {
       t.ImpostaCella(ColNumDatoExport, r, lettore.Riga().trimmed());
     } else {

@@ -244,6 +244,15 @@ TEST_F(ParametriExportTest, ConteggiGrandiOErrati) {
   EXPECT_EQ(p.Iva.Cella(1, 1), QStringLiteral("A22"));
   EXPECT_TRUE(test::Porta().messaggi.empty());
 
+  // A damaged count as large as an integer goes: the grid is capped, the reading ends.
+  righe = QStringList{QStringLiteral("1")} << Vuote(60) << kMarca << QStringLiteral("2147483647")
+                                           << RigaBlocco({"4", "A04"});
+  ScriviFile(File(), righe);
+  ASSERT_TRUE(CaricaParametriExport(p, TipoDocFattura, File()));
+  EXPECT_EQ(p.Iva.Righe(), 9999);
+  EXPECT_EQ(p.Iva.Cella(1, 1), QStringLiteral("A04"));
+  EXPECT_TRUE(test::Porta().messaggi.empty());
+
   // A count that does not read is reported with the file's name.
   righe = QStringList{QStringLiteral("1")} << Vuote(60) << kMarca << QStringLiteral("tre");
   ScriviFile(File(), righe);

@@ -20,6 +20,7 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/numeric_helpers.h"
+#include "platform/grid.h"
 #include "platform/radio_group.h"
 #include "platform/external_programs.h"
 #include "foundation/files/paths.h"
@@ -572,6 +573,11 @@ TEST_F(FinestraUscitaTest, IDatiEsportaSiMostranoConIlLoroFormato) {
     ScegliFormato(f, 7);
     EXPECT_FALSE(pagine->isTabVisible(pagine->indexOf(txt)));
     EXPECT_TRUE(pagine->isTabVisible(pagine->indexOf(datev)));
+    pagine->setCurrentWidget(datev);
+    EXPECT_EQ(test::Controllo<platform::Griglia>(f, QStringLiteral("JvSg_DtExp"))->Cella(0, 1),
+              QStringLiteral("Cod. Conto Cliente/Forn."));
+    const QStringList difettiDatev = test::DifettiAdattamento(f);
+    EXPECT_TRUE(difettiDatev.isEmpty()) << difettiDatev.join(u'\n').toStdString();
     ScegliFormato(f, 3);
     EXPECT_FALSE(pagine->isTabVisible(pagine->indexOf(datev)));
   });

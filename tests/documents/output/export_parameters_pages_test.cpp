@@ -5,6 +5,7 @@
 #include "document_output/export_parameters_pages.h"
 #include "document_output/export_parameters.h"
 #include "documents/store/document_types.h"
+#include "documents/store/exports/export_codes.h"
 #include "documents/types/document_type_codes.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/settings/last_used_values.h"
@@ -65,6 +66,10 @@ TEST_F(PagineExportTest, LaPaginaCaricaIlFileUnaVoltaPerApertura) {
   schede_->setCurrentWidget(pagine_->TabSheet7);
   schede_->setCurrentWidget(pagine_->TabSheet6);
   EXPECT_EQ(pagine_->Edit_CodDitta->text(), QStringLiteral("00088"));
+  // An export takes the saved file, not the unsaved edits of the pages.
+  ASSERT_TRUE(CaricaListeExport(TipoDocFattura));
+  EXPECT_EQ(CodiceDittaExport, QStringLiteral("00077"));
+  EXPECT_EQ(ValoriIvaExport, QStringLiteral("V22|"));
 }
 
 TEST_F(PagineExportTest, SalvaMostraIlMessaggioSoloSeIlFileEScritto) {

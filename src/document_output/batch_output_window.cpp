@@ -6,6 +6,7 @@
 #include "cashjournal/posting_parameters.h"
 #include "document_output/batch_posting.h"
 #include "document_output/document_export.h"
+#include "document_output/export_parameters_pages.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_io.h"
@@ -317,6 +318,13 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
                              Elastico{}}),
        Label_H1, Label_H2, Elastico{}});
   PageControl1->addTab(TabSheetPnota, QStringLiteral("Prima Nota"));
+  // The two "Dati Esporta" pages of the "txt" and "txt (Datev)" exports; each loads the type's
+  // export parameters the first time it is shown.
+  {
+    auto* parametriExport = new PagineParametriExport(PageControl1, dati_.Tipo);
+    TabSheet6 = parametriExport->TabSheet6;
+    TabSheet7 = parametriExport->TabSheet7;
+  }
   CaricaComboConti(ComboBoxPn[0], true);
   CopiaComboItems(ComboBoxPn[1], ComboBoxPn[0]);
   CopiaComboItems(ComboBoxPn[2], ComboBoxPn[0]);

@@ -382,6 +382,25 @@ TEST_F(FinestraEmailTest, IlNomeAllegatoSiCommutaEIlModelloSiSalvaSenza) {
   EXPECT_EQ(t.oggetto, QStringLiteral("Offerta"));
 }
 
+TEST_F(FinestraEmailTest, UnModelloNonSalvatoVieneSegnalatoConIlFile) {
+  // The chosen template's folder does not exist: the write fails and is told.
+  const QString modello = DirSys + QStringLiteral("/manca/offerta.Tem");
+  porta().fileScelti.push_back(modello);
+  porta().gestori[QStringLiteral("TFormEmail")] = [&](QDialog& d) {
+    Scrivi(d, QStringLiteral("Edit_Oggetto"), QStringLiteral("Offerta"));
+    Clicca(d, QStringLiteral("Button_Salva"));
+    EXPECT_EQ(Controllo<QLineEdit>(d, QStringLiteral("Edit_Oggetto"))->text(),
+              QStringLiteral("Offerta"));
+    Clicca(d, QStringLiteral("BitBtn_Chiudi"));
+  };
+  ApriFinestraEmail(QStringLiteral("a@b.it"), QString(), QString(), nullptr, nullptr, 0, false,
+                    false, QString(), QString(), QString(), QStringLiteral("Offerta"));
+  ASSERT_FALSE(porta().messaggi.empty());
+  EXPECT_TRUE(porta().messaggi.back().testo.contains(
+      QStringLiteral("Impossibile salvare il testo dell'email nel file ") + modello));
+  EXPECT_FALSE(QFile::exists(modello));
+}
+
 TEST_F(FinestraEmailTest, UnFileDatiConLaRigaDueVuotaLasciaVuotoIlCc) {
   TestoEmailDoc t;
   t.oggetto = QStringLiteral("Ordine");

@@ -1,5 +1,6 @@
 #include "exchange/edi/edi_sender_data.h"
 
+#include "documents/store/exports/filconad_catalogues.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/io_checks.h"
 #include "foundation/files/paths.h"
@@ -14,21 +15,6 @@ namespace qo {
 
 namespace {
 
-const char* const edisNomiInvoic[] = {
-    "Condizioni Pag.(f-PAT 53)",    "Banca Appoggio (f-PAT 123)", "Annotazioni (f-FTX 7)",
-    "Codice ABI (f-PAT 88)",        "Codice CAB (f-PAT 88)",      "Numero c/c (f-PAT 88)",
-    "Mezzo di Pag.(f-PAT 196)",     "Note Es.CONAI (f-FTT 4)",    "Destinatario$Tp (odf-BGM 57-92)",
-    "Tp$Num$Data$Ora (d-RFF f-NAD)"};
-const char* const edisNomiDesadv[] = {"Destinatario$Tp (odf-BGM 57-92)",
-                                      "Dest.gruppo$Tp (d-NADBY 7-42)",
-                                      "P.Cons$Tp$Nome$... (d-NADDP)", "Tp$Num$Data$Ora (d-RFF)"};
-const char* const edisNomiOrders[] = {
-    "Destinatario$Tp (odf-BGM 57-92)", "Tipo documento (o-BGM 110)",
-    "Conferma Cod$Flag$Tp (o-BGM 163-6-9)", "Consegna Data$Ora$Tp (o-DTM 4-12-16)"};
-const int edisNumInvoic[] = {1, 2, 3, 15, 16, 17, 18, 19, 20, 26};
-const int edisNumDesadv[] = {20, 21, 25, 26};
-const int edisNumOrders[] = {20, 22, 23, 24};
-
 // Integer of a file line; a bad text sets errore (reported once at the end) and gives 0.
 int EdisIntero(const QString& riga, bool& errore) {
   return ConvertiInteroFlag(riga.trimmed(), errore);
@@ -36,23 +22,25 @@ int EdisIntero(const QString& riga, bool& errore) {
 
 }  // namespace
 
+// The labels and question numbers are the shared catalogue's; outside the message's fields a
+// label is empty and a number 0.
 QString NomeDatoAggInvoic(int k) {
-  return k >= 1 && k <= 10 ? QString::fromUtf8(edisNomiInvoic[k - 1]) : QString();
+  return NomeCampoTestataFilconad(k);
 }
 QString NomeDatoAggDesadv(int k) {
-  return k >= 1 && k <= 4 ? QString::fromUtf8(edisNomiDesadv[k - 1]) : QString();
+  return NomeCampoDestinatarioFilconad(k);
 }
 QString NomeDatoAggOrders(int k) {
-  return k >= 1 && k <= 4 ? QString::fromUtf8(edisNomiOrders[k - 1]) : QString();
+  return NomeCampoOrdineFilconad(k);
 }
 int NumDatoAggInvoic(int k) {
-  return k >= 1 && k <= 10 ? edisNumInvoic[k - 1] : 0;
+  return k >= 1 && k <= 10 ? CampoTestataFilconad(k) : 0;
 }
 int NumDatoAggDesadv(int k) {
-  return k >= 1 && k <= 4 ? edisNumDesadv[k - 1] : 0;
+  return k >= 1 && k <= 4 ? CampoDestinatarioFilconad(k) : 0;
 }
 int NumDatoAggOrders(int k) {
-  return k >= 1 && k <= 4 ? edisNumOrders[k - 1] : 0;
+  return k >= 1 && k <= 4 ? CampoOrdineFilconad(k) : 0;
 }
 
 int NumeroDatiEdi(int tipo) {

@@ -679,9 +679,11 @@ void TFormEmail::Button_SalvaClick() {
   if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".Tem");
   const QString oggetto = TogliNomeAllegato(Edit_Oggetto->text(), Allegati());
   Edit_Oggetto->setText(oggetto);
-  SalvaDatiEmail(file, oggetto, Edit_Cc->text(), Memo_Corpo->toPlainText(),
-                 !Edit_Ccn->text().isEmpty(), !Edit_Cc->text().isEmpty(), Edit_A->text(),
-                 Edit_Ccn->text());
+  // A write that failed is told with the file's name; the window keeps the text.
+  if (!SalvaDatiEmail(file, oggetto, Edit_Cc->text(), Memo_Corpo->toPlainText(),
+                      !Edit_Ccn->text().isEmpty(), !Edit_Cc->text().isEmpty(), Edit_A->text(),
+                      Edit_Ccn->text()))
+    MostraErrore(QStringLiteral("Impossibile salvare il testo dell'email nel file ") + file);
 }
 
 void TFormEmail::Button_DefaultClick() {
@@ -690,9 +692,11 @@ void TFormEmail::Button_DefaultClick() {
   const QString oggetto = TogliNomeAllegato(Edit_Oggetto->text(), Allegati());
   Edit_Oggetto->setText(oggetto);
   if (fileDatiEmail_.isEmpty()) return;
-  SalvaDatiEmail(fileDatiEmail_, oggetto, Edit_Cc->text(), Memo_Corpo->toPlainText(),
-                 CheckBox_Ccn->isChecked(), CheckBox_Cc->isChecked(), Edit_A->text(),
-                 Edit_Ccn->text());
+  if (!SalvaDatiEmail(fileDatiEmail_, oggetto, Edit_Cc->text(), Memo_Corpo->toPlainText(),
+                      CheckBox_Ccn->isChecked(), CheckBox_Cc->isChecked(), Edit_A->text(),
+                      Edit_Ccn->text()))
+    MostraErrore(QStringLiteral("Impossibile salvare il testo dell'email nel file ") +
+                 fileDatiEmail_);
 }
 
 void TFormEmail::Button_AggiungiClick() {

@@ -9,6 +9,7 @@
 #include "document_output/batch_output_window.h"
 #include "document_output/document_commands.h"
 #include "document_output/document_output.h"
+#include "document_output/export_parameters.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
@@ -19,6 +20,7 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/numeric_helpers.h"
+#include "platform/grid.h"
 #include "platform/radio_group.h"
 #include "platform/external_programs.h"
 #include "foundation/files/paths.h"
@@ -546,6 +548,39 @@ TEST_F(FinestraUscitaTest, IlFormatoDiEsportazioneVieneRicordatoPerTipo) {
   });
   Apri(1, 0, [&](QDialog&) {});
   EXPECT_EQ(FormatoEdiDocumento[slotFatture], 7);
+}
+
+// The "Dati Esporta" pages show with their formats ("txt", "txt (Datev)"); the first one shown
+// loads the type's export parameters, and the window still fits the screen.
+TEST_F(FinestraUscitaTest, IDatiEsportaSiMostranoConIlLoroFormato) {
+  ParametriExport p;
+  PreparaGriglieExport(p, TipoDocFattura);
+  p.CodiceDitta = QStringLiteral("00123");
+  ASSERT_TRUE(SalvaParametriExport(p, NomeFileParametriExport(TipoDocFattura)));
+  Apri(0, 0, [&](QDialog& f) {
+    auto* pagine = test::Controllo<QTabWidget>(f, QStringLiteral("PageControl1"));
+    QWidget* txt = W(f, "TabSheet6");
+    QWidget* datev = W(f, "TabSheet7");
+    ScegliFormato(f, 2);
+    EXPECT_TRUE(pagine->isTabVisible(pagine->indexOf(txt)));
+    EXPECT_FALSE(pagine->isTabVisible(pagine->indexOf(datev)));
+    EXPECT_EQ(pagine->tabText(pagine->indexOf(txt)), QStringLiteral("Dati Esporta"));
+    pagine->setCurrentWidget(txt);
+    EXPECT_EQ(test::Controllo<QLineEdit>(f, QStringLiteral("Edit_CodDitta"))->text(),
+              QStringLiteral("00123"));
+    const QStringList difetti = test::DifettiAdattamento(f);
+    EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
+    ScegliFormato(f, 7);
+    EXPECT_FALSE(pagine->isTabVisible(pagine->indexOf(txt)));
+    EXPECT_TRUE(pagine->isTabVisible(pagine->indexOf(datev)));
+    pagine->setCurrentWidget(datev);
+    EXPECT_EQ(test::Controllo<platform::Griglia>(f, QStringLiteral("JvSg_DtExp"))->Cella(0, 1),
+              QStringLiteral("Cod. Conto Cliente/Forn."));
+    const QStringList difettiDatev = test::DifettiAdattamento(f);
+    EXPECT_TRUE(difettiDatev.isEmpty()) << difettiDatev.join(u'\n').toStdString();
+    ScegliFormato(f, 3);
+    EXPECT_FALSE(pagine->isTabVisible(pagine->indexOf(datev)));
+  });
 }
 
 // "Apri" in the export opens the folder the chosen format writes into: the csv export folder

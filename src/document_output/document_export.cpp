@@ -19,6 +19,7 @@
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
+#include "platform/placeholder.h"
 #include "printing/exchange_services.h"
 #include "registry/archive/archive_context.h"
 
@@ -28,6 +29,12 @@
 namespace qo {
 
 namespace {
+
+// The default of ConDocumentoAttivoEsportazione, until the shell installs its own.
+void EspDocSenzaDocumentoAttivo(const Documento& doc, const std::function<void()>& corpo) {
+  QO_SERVIZIO_NON_INSTALLATO("ConDocumentoAttivoEsportazione", doc.Numero);
+  corpo();
+}
 
 ScrittoriEsportazioneDoc ScrittoriEsportazionePropri() {
   ScrittoriEsportazioneDoc s;
@@ -92,15 +99,16 @@ ScrittoriEsportazioneDoc& ScrittoriEsportazione() {
   return scrittori;
 }
 
-void RipristinaScrittoriEsportazione() {
-  ScrittoriEsportazione() = ScrittoriEsportazionePropri();
-}
-
 std::function<void(const Documento&, const std::function<void()>&)>&
 ConDocumentoAttivoEsportazione() {
   static std::function<void(const Documento&, const std::function<void()>&)> servizio =
-      [](const Documento&, const std::function<void()>& corpo) { corpo(); };
+      EspDocSenzaDocumentoAttivo;
   return servizio;
+}
+
+void RipristinaScrittoriEsportazione() {
+  ScrittoriEsportazione() = ScrittoriEsportazionePropri();
+  ConDocumentoAttivoEsportazione() = EspDocSenzaDocumentoAttivo;
 }
 
 QStringList VociFormatoEsportazione() {

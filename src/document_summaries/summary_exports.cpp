@@ -254,6 +254,18 @@ void EsportaPerCommercialista(const SchemaColonneRiep& colonne,
     EsploraCartella(cartella);
 }
 
+QString PercorsoFileFERiga(const SchemaColonneRiep& colonne, const RigaRiepilogo& r) {
+  const QString nome = NomeFileFERiga(colonne, r);
+  if (nome.isEmpty()) return QString();
+  const QString cartella = CartellaAnnoFE(AnnoRiga(colonne, r));
+  const QString xml = PercorsoConEstensione(cartella, nome, QStringLiteral("xml"));
+  if (platform::EsisteFile(xml)) return xml;
+  const QString firmato = PercorsoConEstensione(cartella, nome, QStringLiteral("xml.p7m"));
+  if (platform::EsisteFile(firmato)) return firmato;
+  if (colonne.Posizione(ColonnaRiep::FileXml) <= 0) return PercorsoInCartella(cartella, nome);
+  return firmato;
+}
+
 void AggiungiDocLista(ElemElencoDoc*& lista, int numero, int serie, int anno) {
   auto* voce = new ElemElencoDoc;
   voce->NumDoc = numero;

@@ -428,6 +428,33 @@ TEST_F(EsportaCommercialistaTest, ListeDeiFileTrovatiEMancanti) {
   EXPECT_EQ(f.mancanti, (QStringList{QStringLiteral("3"), QStringLiteral("14")}));
 }
 
+// "Anteprima F.E.": the row's file as "xml", else as "xml.p7m", else as the row names it.
+TEST_F(EsportaCommercialistaTest, AnteprimaTrovaIlFileXmlOFirmato) {
+  const QString cartella = CartellaAnnoFE(2024);
+  struct Caso {
+    const char* elettronico;
+    QString atteso;
+  };
+  const Caso casi[] = {
+      {"IT01234567890_00002.xml",
+       PercorsoInCartella(cartella, QStringLiteral("IT01234567890_00002.xml"))},
+      // Only the signed file is there.
+      {"IT01234567890_00001",
+       PercorsoInCartella(cartella, QStringLiteral("IT01234567890_00001.xml.p7m"))},
+      {"IT01234567890_00001.xml.p7m",
+       PercorsoInCartella(cartella, QStringLiteral("IT01234567890_00001.xml.p7m"))},
+      // Neither: the name as the row holds it.
+      {"IT01234567890_00009.txt",
+       PercorsoInCartella(cartella, QStringLiteral("IT01234567890_00009.txt"))},
+      {"", QString()},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.elettronico);
+    EXPECT_EQ(PercorsoFileFERiga(SchemaFatture(), Riga(1, 0, "Rossi", "", c.elettronico)),
+              c.atteso);
+  }
+}
+
 TEST_F(EsportaCommercialistaTest, AvvisiDeiFileMancanti) {
   struct Caso {
     const char* nome;

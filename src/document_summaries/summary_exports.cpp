@@ -263,7 +263,8 @@ QString PercorsoFileFERiga(const SchemaColonneRiep& colonne, const RigaRiepilogo
   const QString firmato = PercorsoConEstensione(cartella, nome, QStringLiteral("xml.p7m"));
   if (platform::EsisteFile(firmato)) return firmato;
   if (colonne.Posizione(ColonnaRiep::FileXml) <= 0) return PercorsoInCartella(cartella, nome);
-  return firmato;
+  // Neither file: the viewer names the XML it did not find.
+  return xml;
 }
 
 void AggiungiDocLista(ElemElencoDoc*& lista, int numero, int serie, int anno) {

@@ -5,6 +5,7 @@
 #include "document_output/filconad_settings.h"
 #include "document_output/batch_output_window.h"
 #include "document_output/batch_posting.h"
+#include "document_output/document_export.h"
 #include "document_output/transfer/document_transfer.h"
 #include "documents/store/document.h"
 #include "documents/store/document_access.h"
@@ -29,6 +30,7 @@ void AzzeraStatoUscitaDocumento() {
   AzzeraStatoContabilizzazioneUscita();
   AzzeraStatoTrasferimenti();
   AzzeraStatoParametriFilconad();
+  RipristinaScrittoriEsportazione();
 }
 
 namespace {

@@ -149,12 +149,16 @@ void EsportaRiepilogoFilconad(const SchemaColonneRiep& colonne,
     // a document cancelled since the list was made (its key freed) has no record, and is not
     // read (the reader would take its freed key for damage).
     std::map<std::pair<int, int>, std::vector<FILEKEY_TESTFATT2f>> chiaviLibri;
+    // A document listed on several rows (one per VAT rate) is one invoice: one record, or
+    // the chain would count its total several times.
+    std::set<std::tuple<int, int, int>> scritti;
     for (const RigaRiepilogo* r : righe) {
       if (r == nullptr) continue;
       if (ConvertiIntero(Cella(colonne, ColonnaRiep::Progr, *r)) <= 0) continue;
       if (AnnoCellaData(Cella(colonne, ColonnaRiep::Data, *r)) <= 0) continue;
       const int anno = AnnoRiga(colonne, *r);
       const int serie = IndiceBollettarioDaLettera(Cella(colonne, ColonnaRiep::Bollettario, *r));
+      if (scritti.count({anno, serie, r->Numero}) > 0) continue;
       auto libro = chiaviLibri.find({anno, serie});
       if (libro == chiaviLibri.end()) {
         libro = chiaviLibri.emplace(std::pair{anno, serie}, std::vector<FILEKEY_TESTFATT2f>()).first;
@@ -170,13 +174,16 @@ void EsportaRiepilogoFilconad(const SchemaColonneRiep& colonne,
       if (doc->Chiave.STATO1 != 'N' || doc->Testata.Stato2 == 'A') continue;
       if (!AccessoDocumento(doc->Testata.REC)) continue;
       ScriviRecordFilconad(doc->Testata.REC, linee);
+      scritti.insert({anno, serie, r->Numero});
     }
   }
 
-  // The whole file is written at once: a failed write leaves it empty, never cut short.
+  // The whole file is written at once; a failed write leaves no file under the name (the
+  // empty file made above goes too), so the chain is never handed a file cut short or empty.
   QString motivo;
   const bool scritto = platform::SalvaRigheTesto(nome, linee, &motivo);
   if (!ControllaIOScrittura(etichetta) || !scritto) {
+    platform::RimuoviFile(nome);
     ErroreTreParti(QStringLiteral("Scrittura su "), nome,
                    QStringLiteral(" non riuscita: ") + motivo);
     return;
@@ -245,6 +252,19 @@ void EsportaPerCommercialista(const SchemaColonneRiep& colonne,
                                    tipo) &&
       apriCartella)
     EsploraCartella(cartella);
+}
+
+QString PercorsoFileFERiga(const SchemaColonneRiep& colonne, const RigaRiepilogo& r) {
+  const QString nome = NomeFileFERiga(colonne, r);
+  if (nome.isEmpty()) return QString();
+  const QString cartella = CartellaAnnoFE(AnnoRiga(colonne, r));
+  const QString xml = PercorsoConEstensione(cartella, nome, QStringLiteral("xml"));
+  if (platform::EsisteFile(xml)) return xml;
+  const QString firmato = PercorsoConEstensione(cartella, nome, QStringLiteral("xml.p7m"));
+  if (platform::EsisteFile(firmato)) return firmato;
+  if (colonne.Posizione(ColonnaRiep::FileXml) <= 0) return PercorsoInCartella(cartella, nome);
+  // Neither file: the viewer names the XML it did not find.
+  return xml;
 }
 
 void AggiungiDocLista(ElemElencoDoc*& lista, int numero, int serie, int anno) {

@@ -52,6 +52,13 @@ struct FileCommercialista {
 FileCommercialista RaccogliFileCommercialista(const SchemaColonneRiep& colonne,
                                               const std::vector<const RigaRiepilogo*>& righe);
 
+// The electronic document of a row for the viewer ("Anteprima F.E."): its file name
+// (NomeFileFERiga) with the extension "xml" in its year's e-invoice folder, else with
+// "xml.p7m" when that file is there, else, with the e-invoice columns off, the name as the
+// row holds it in that folder (with them on, the "xml" one). Empty when the row names no
+// file.
+QString PercorsoFileFERiga(const SchemaColonneRiep& colonne, const RigaRiepilogo& riga);
+
 // Puts a new entry {numero, serie, anno} at the head of a document list.
 void AggiungiDocLista(ElemElencoDoc*& lista, int numero, int serie, int anno);
 

@@ -16,6 +16,7 @@
 #include "document_summaries/summary_checks.h"
 #include "document_summaries/summary_collections_window.h"
 #include "document_summaries/summary_detail_rows.h"
+#include "document_summaries/summary_exports.h"
 #include "document_summaries/summary_marks.h"
 #include "document_summaries/summary_notes_page.h"
 #include "document_summaries/summary_options.h"
@@ -1487,13 +1488,8 @@ void TFormRiepil::Button_CartClick() {
 void TFormRiepil::AnteprimaFileFE() {
   const RigaRiepilogo* r = RigaGriglia(JvSg1v->currentRow());
   if (r == nullptr) return;
-  QString nome = NomeFileFERiga(colonne_, *r);
-  // The header's file name has no extension: its file is the XML.
-  if (!nome.isEmpty() && !nome.contains(u'.')) nome += QStringLiteral(".xml");
-  // The e-invoice files of a document lie in the year folder of its year; the viewer says
-  // when there is no file.
-  VisualizzaFileFattura(nome.isEmpty() ? QString()
-                                       : PercorsoInCartella(CartellaAnnoFE(r->Anno), nome));
+  // The viewer says when there is no file.
+  VisualizzaFileFattura(PercorsoFileFERiga(colonne_, *r));
 }
 
 void TFormRiepil::JvSg1vDblClick(int riga) {

@@ -31,6 +31,7 @@
 #include "document_lines/prices/total_adjustment_window.h"
 #include "document_lines/saving/editing_loop.h"
 #include "document_output/batch_output.h"
+#include "document_output/document_export.h"
 #include "document_output/document_output.h"
 #include "document_output/transfer/document_transfer.h"
 #include "exchange/edi/edi_sender_window.h"
@@ -483,6 +484,20 @@ void InstallaServiziScambioDati() {
   s.TipiTracciatoFilconad = TipiTracciato;
   s.ApriTracciatiFilconad = ApriListaTracciati;
   s.ApriDatiMittenteEdi = [] { DatiMittenteEuritmo(); };
+  // The export of documents hands the EDI writer each document as the current one.
+  ConDocumentoAttivoEsportazione() = [](const Documento& doc,
+                                        const std::function<void()>& corpo) {
+    ContestoDoc contesto;
+    SalvaContestoDoc(contesto);
+    const int seriePrima = BollettarioCorrente(doc.Tipo);
+    Documento salvato = std::move(DocumentoAttivo());
+    DocumentoAttivo() = doc;
+    ImpostaBollettario(doc.Tipo, doc.Bollettario);
+    corpo();
+    ImpostaBollettario(doc.Tipo, seriePrima);
+    DocumentoAttivo() = std::move(salvato);
+    RipristinaContestoDoc(contesto);
+  };
 }
 
 }  // namespace qo

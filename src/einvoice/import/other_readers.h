@@ -12,9 +12,15 @@
 
 namespace qo {
 
+struct Documento;
 struct RecArchivio;
 
 bool LeggiDocumentoCsv(RecArchivio* registro, bool& nuovaControparte, const QString& file);
+// Writes the document as a csv file (header part, then rows): the separator is " | " while
+// istruzioni is set (and the csv-coding instructions are written), else a tab. Adds the number
+// to the processed-numbers list and clears istruzioni; false, with nothing of this done, when
+// the file cannot be written.
+bool EsportaDocumentoCsv(const Documento& doc, const QString& file, bool& istruzioni);
 // The CSV import parameter window.
 void ParametriImportazioneCsv(int tipo);
 

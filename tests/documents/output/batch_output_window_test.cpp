@@ -609,14 +609,17 @@ TEST_F(FinestraUscitaTest, ApriNellEsportazioneApreLaCartellaDelFormato) {
   EXPECT_EQ(aperte, (QStringList{scambio, scambio, scambio, csv, uscita, uscita, uscita, scambio}));
 }
 
-// "Esporta" runs the export of the selection in the chosen format.
+// "Esporta" runs the export of the selection in the chosen format: the last invoice in the
+// program's own format, into the exchange folder, with the closing message.
 TEST_F(FinestraUscitaTest, EsportaPassaIlFormatoScelto) {
+  DirScambio = DirProgramma + QStringLiteral("/Scambio");
   Apri(0, 0, [&](QDialog& f) {
-    ScegliFormato(f, 4);
-    const quint64 prima = platform::NonCostruitiRaggiunti();
+    ScegliFormato(f, 0);
     test::Clicca(f, QStringLiteral("Button_Exp"));
-    EXPECT_EQ(platform::NonCostruitiRaggiunti(), prima + 1);
   });
+  EXPECT_EQ(QDir(DirScambio).entryList({QStringLiteral("*.ED1")}, QDir::Files).size(), 1);
+  EXPECT_TRUE(porta().testiMostrati().contains(QStringLiteral("Il documento 3 è stato esportato")))
+      << porta().testiMostrati().join(u'\n').toStdString();
 }
 
 // Without the articles', customers' and suppliers' registries the output window does not

@@ -170,7 +170,8 @@ class EsportaFilconadTest : public RiepilogoFilconadTest {
     t2.TOTALI_IMP[3] = 20;
     t2.ALQ_IVA[3] = 4;
     t2.TOT_FATTURA = 122 + 55 + 20.8;
-    Rec_TestFatt2v t3 = Testata(3, QStringLiteral("Fattura"));
+    Rec_TestFatt2v t3 = Testata(3, QStringLiteral("Nota di Debito"));
+    t3.NotaCreditoOk = true;
     t3.RISPOSTE3[6] = QStringLiteral("Città");
     for (Rec_TestFatt2v* t : {&t1, &t2, &t3}) Salva(*t);
     // The summary with one row per VAT rate: document 2 on three rows.
@@ -207,7 +208,36 @@ class EsportaFilconadTest : public RiepilogoFilconadTest {
   std::vector<RigaRiepilogo> righe_;
 };
 
-TEST_F(EsportaFilconadTest, UnRecordPerRigaConCrLfEWindows1252) {
+// A record of the file read back field by field from the record's table (1-based position,
+// width).
+struct BloccoIvaLetto {
+  QByteArray imponibile, aliquota, spazi, imposta;
+  bool operator==(const BloccoIvaLetto&) const = default;
+};
+struct RecordFilconadLetto {
+  QByteArray fornitore, dato6, tipo, numero, alfanumerico, data, totale;
+  BloccoIvaLetto iva[5];
+};
+RecordFilconadLetto LeggiRecordFilconad(const QByteArray& linea) {
+  const auto campo = [&linea](int posizione, int larghezza) {
+    return linea.mid(posizione - 1, larghezza);
+  };
+  RecordFilconadLetto r;
+  r.fornitore = campo(1, 17);
+  r.dato6 = campo(18, 17);
+  r.tipo = campo(35, 2);
+  r.numero = campo(37, 7);
+  r.alfanumerico = campo(44, 15);
+  r.data = campo(59, 8);
+  r.totale = campo(67, 13);
+  const int inizi[5] = {80, 114, 148, 182, 216};
+  for (int i = 0; i < 5; ++i)
+    r.iva[i] = {campo(inizi[i], 13), campo(inizi[i] + 13, 3), campo(inizi[i] + 16, 5),
+                campo(inizi[i] + 21, 13)};
+  return r;
+}
+
+TEST_F(EsportaFilconadTest, UnRecordPerDocumentoConCrLfEWindows1252) {
   porta().Rispondi(RispostaSi);
   EsportaRiepilogoFilconad(SchemaFatture(), Puntatori(righe_));
   const QStringList testi = porta().testiMostrati();
@@ -218,22 +248,45 @@ TEST_F(EsportaFilconadTest, UnRecordPerRigaConCrLfEWindows1252) {
 
   const QByteArray dati = LeggiFile();
   const QList<QByteArray> linee = dati.split('\n');
-  // Five records, each 249 bytes and CR LF, and nothing after the last line end.
-  ASSERT_EQ(linee.size(), 6);
-  EXPECT_TRUE(linee[5].isEmpty());
-  for (int i = 0; i < 5; ++i) {
+  // Five rows, three documents: three records, each 249 bytes and CR LF, and nothing after
+  // the last line end. Document 2, listed on three rows (one per VAT rate), is one record.
+  ASSERT_EQ(linee.size(), 4);
+  EXPECT_TRUE(linee[3].isEmpty());
+  for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     ASSERT_EQ(linee[i].size(), 250);
     EXPECT_EQ(linee[i].back(), '\r');
   }
-  // Document 2, listed on three rows, gives three identical records.
-  EXPECT_EQ(linee[1], linee[2]);
-  EXPECT_EQ(linee[2], linee[3]);
-  EXPECT_EQ(linee[1].mid(36, 7), "0000002");
-  EXPECT_EQ(linee[1].mid(147, 34), "0000000002000040     0000000000080");
-  EXPECT_EQ(linee[0].mid(79, 34), "0000000010000220     0000000002200");
-  // "Città" in Windows-1252: à is the byte 0xE0.
-  EXPECT_EQ(linee[4].mid(17, 17), QByteArray("            Citt\xE0", 17));
+  const BloccoIvaLetto vuoto{"0000000000000", "000", "     ", "0000000000000"};
+
+  // Document 1: 100,00 at 22%, total 122,00, dated 5 March 2024.
+  const RecordFilconadLetto r1 = LeggiRecordFilconad(linee[0]);
+  EXPECT_EQ(r1.fornitore, "            12345");
+  EXPECT_EQ(r1.dato6, "             PV01");
+  EXPECT_EQ(r1.tipo, "FA");
+  EXPECT_EQ(r1.numero, "0000001");
+  EXPECT_EQ(r1.alfanumerico, "               ");
+  EXPECT_EQ(r1.data, "20240305");
+  EXPECT_EQ(r1.totale, "0000000012200");
+  EXPECT_EQ(r1.iva[0], (BloccoIvaLetto{"0000000010000", "220", "     ", "0000000002200"}));
+  for (int i = 1; i < 5; ++i) EXPECT_EQ(r1.iva[i], vuoto) << i;
+
+  // Document 2: 100,00 at 22%, 50,00 at 10%, 20,00 at 4%; total 197,80.
+  const RecordFilconadLetto r2 = LeggiRecordFilconad(linee[1]);
+  EXPECT_EQ(r2.numero, "0000002");
+  EXPECT_EQ(r2.totale, "0000000019780");
+  EXPECT_EQ(r2.iva[0], (BloccoIvaLetto{"0000000010000", "220", "     ", "0000000002200"}));
+  EXPECT_EQ(r2.iva[1], (BloccoIvaLetto{"0000000005000", "100", "     ", "0000000000500"}));
+  EXPECT_EQ(r2.iva[2], (BloccoIvaLetto{"0000000002000", "040", "     ", "0000000000080"}));
+  EXPECT_EQ(r2.iva[3], vuoto);
+  EXPECT_EQ(r2.iva[4], vuoto);
+
+  // Document 3: a debit note marked as a credit note is "ND"; "Città" in Windows-1252 (à is
+  // the byte 0xE0).
+  const RecordFilconadLetto r3 = LeggiRecordFilconad(linee[2]);
+  EXPECT_EQ(r3.numero, "0000003");
+  EXPECT_EQ(r3.tipo, "ND");
+  EXPECT_EQ(r3.dato6, QByteArray("            Citt\xE0", 17));
 }
 
 TEST_F(EsportaFilconadTest, DocumentoCancellatoSenzaRecordEDocumentoCorrenteRipristinato) {
@@ -253,8 +306,8 @@ TEST_F(EsportaFilconadTest, DocumentoCancellatoSenzaRecordEDocumentoCorrenteRipr
   EXPECT_EQ(porta().testiMostrati().size(), 2) << porta().testiMostrati().join(u'\n').toStdString();
   EXPECT_EQ(porta().testiMostrati().last(), QStringLiteral("Fine scrittura su file"));
   const QList<QByteArray> linee = LeggiFile().split('\n');
-  ASSERT_EQ(linee.size(), 5);
-  for (int i = 0; i < 4; ++i) EXPECT_NE(linee[i].mid(36, 7), "0000003");
+  ASSERT_EQ(linee.size(), 3);
+  for (int i = 0; i < 2; ++i) EXPECT_NE(linee[i].mid(36, 7), "0000003");
   EXPECT_EQ(TipoDocAttivo, 2);
   EXPECT_EQ(AnnoDocAttivo, 2023);
   EXPECT_EQ(NumDocAttivo, 7);
@@ -296,7 +349,7 @@ TEST_F(EsportaFilconadTest, FileNonCreabileDopoTreTentativi) {
 }
 
 TEST_F(EsportaFilconadTest, DiscoPienoSegnalatoSenzaFineScrittura) {
-  // Room for the empty file, not for the five records.
+  // Room for the empty file, not for the three records.
   const test::DiscoPieno pieno(600);
   porta().Rispondi(RispostaSi);
   EsportaRiepilogoFilconad(SchemaFatture(), Puntatori(righe_));
@@ -306,8 +359,8 @@ TEST_F(EsportaFilconadTest, DiscoPienoSegnalatoSenzaFineScrittura) {
                                   QStringLiteral(" non riuscita")))
       << testi[1].toStdString();
   EXPECT_FALSE(testi.contains(QStringLiteral("Fine scrittura su file")));
-  // Never a file cut short.
-  EXPECT_TRUE(LeggiFile().isEmpty());
+  // Never a file cut short, nor an empty one under the name.
+  EXPECT_FALSE(QFile::exists(NomeFile()));
 }
 
 // --- The export for the accountant.
@@ -373,6 +426,33 @@ TEST_F(EsportaCommercialistaTest, ListeDeiFileTrovatiEMancanti) {
   EXPECT_EQ(f.serie, QStringLiteral("A|B|"));
   EXPECT_EQ(f.prefissi, QStringLiteral("2024-A-00001-|2024-B-00002-|"));
   EXPECT_EQ(f.mancanti, (QStringList{QStringLiteral("3"), QStringLiteral("14")}));
+}
+
+// "Anteprima F.E.": the row's file as "xml", else as "xml.p7m", else as the row names it.
+TEST_F(EsportaCommercialistaTest, AnteprimaTrovaIlFileXmlOFirmato) {
+  const QString cartella = CartellaAnnoFE(2024);
+  struct Caso {
+    const char* elettronico;
+    QString atteso;
+  };
+  const Caso casi[] = {
+      {"IT01234567890_00002.xml",
+       PercorsoInCartella(cartella, QStringLiteral("IT01234567890_00002.xml"))},
+      // Only the signed file is there.
+      {"IT01234567890_00001",
+       PercorsoInCartella(cartella, QStringLiteral("IT01234567890_00001.xml.p7m"))},
+      {"IT01234567890_00001.xml.p7m",
+       PercorsoInCartella(cartella, QStringLiteral("IT01234567890_00001.xml.p7m"))},
+      // Neither: the name as the row holds it.
+      {"IT01234567890_00009.txt",
+       PercorsoInCartella(cartella, QStringLiteral("IT01234567890_00009.txt"))},
+      {"", QString()},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.elettronico);
+    EXPECT_EQ(PercorsoFileFERiga(SchemaFatture(), Riga(1, 0, "Rossi", "", c.elettronico)),
+              c.atteso);
+  }
 }
 
 TEST_F(EsportaCommercialistaTest, AvvisiDeiFileMancanti) {

@@ -21,6 +21,7 @@
 #include "documents/store/document_totals.h"
 #include "documents/store/document_types.h"
 #include "documents/store/einvoice_file_names.h"
+#include "documents/store/exports/xml_export_values.h"
 #include "documents/store/files/document_files.h"
 #include "documents/store/files/document_lookups.h"
 #include "documents/store/row_codes.h"
@@ -811,7 +812,7 @@ bool AccessoDocumentoAvvisa() {
 // --- The XML export's sub-type letter.
 
 QString SottotipoDocXml() {
-  return SottotipoDoc(TestataDocAttiva.REC, TipoDocAttivo);
+  return SottotipoDocXml(DocumentoCorrente);
 }
 
 // --- Look-ups.

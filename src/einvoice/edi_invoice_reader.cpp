@@ -26,6 +26,24 @@ constexpr int CampoCodicePuntoVendita = 8;
 constexpr int CampoPartitaIva = 9;
 constexpr int CampoCodiceFiscale = 10;
 
+// Widths of the numbers of a record.
+constexpr int LunghezzaImportoEdi = 16;
+constexpr int LunghezzaAliquotaEdi = 7;
+
+// The shortest whole record of each kind the reader takes numbers from: up to the end of its
+// last number, which the writer always fills (numbers are written with all their digits).
+// A shorter record was cut: its numbers would be read wrong or as 0.
+int LunghezzaMinimaRecordEdi(const QString& tag) {
+  if (tag == QStringLiteral("BGM")) return 158;  // the date at 151
+  if (tag == QStringLiteral("PAT")) return 42;   // the amount at 27
+  if (tag == QStringLiteral("DET")) return 237;  // the price at 222
+  if (tag == QStringLiteral("TAX")) return 51;   // the rate at 45
+  if (tag == QStringLiteral("ALD")) return 73;   // the rate at 67
+  if (tag == QStringLiteral("IVA")) return 67;   // the taxable amount at 52
+  if (tag == QStringLiteral("TMA")) return 99;   // the document total at 84
+  return 0;
+}
+
 bool SoloCifre(const QString& testo) {
   if (testo.isEmpty()) return false;
   for (QChar c : testo)
@@ -47,6 +65,7 @@ struct LetturaEdi {
   int riepiloghiIva = 0;
   QString recordIgnoti = QStringLiteral("-");
   QString corrispondenze;
+  QString danno;  // the first record found cut short, for the message
 
   Rec_TestFatt2v& T() { return doc.Testata.REC; }
 
@@ -137,6 +156,12 @@ struct LetturaEdi {
   }
 
   void Pat(const QString& r) {
+    // A due date that is not a whole yyyymmdd date would be stored as it stands.
+    const QString data = CampoEdi(r, 7, 8);
+    if (!data.isEmpty() && (data.size() != 8 || !SoloCifre(data))) {
+      errore = true;
+      TestoNumeroErrato = data;
+    }
     QString& scadenze = T().sScadDoc;
     if (scadenze.size() < 3) {
       scadenze = QStringLiteral("000|");
@@ -233,8 +258,14 @@ struct LetturaEdi {
     }
   }
 
-  void Record(const QString& r, bool& nuovo) {
+  void Record(const QString& r, bool& nuovo, int numeroRiga) {
     const QString tag = r.left(3).toUpper();
+    if (r.size() < LunghezzaMinimaRecordEdi(tag)) {
+      if (danno.isEmpty())
+        danno = QStringLiteral("riga ") + QString::number(numeroRiga) +
+                QStringLiteral(": record ") + tag + QStringLiteral(" troppo corto");
+      return;
+    }
     if (tag == QStringLiteral("BGM")) {
       Bgm(r);
     } else if (tag == QStringLiteral("NAS")) {
@@ -291,8 +322,14 @@ QString CampoEdi(const QString& record, int posizione, int lunghezza) {
 }
 
 double ImportoEdi(const QString& record, int posizione, bool& errore) {
-  const QString campo = record.mid(posizione - 1, 16);
+  const QString campo = record.mid(posizione - 1, LunghezzaImportoEdi);
   if (PulisciRecordEdi(campo).isEmpty()) return 0.0;
+  // A number cut by the end of the record has lost its last digits.
+  if (campo.size() < LunghezzaImportoEdi) {
+    errore = true;
+    TestoNumeroErrato = campo;
+    return 0.0;
+  }
   const QChar segno = campo.at(0);
   QString cifre = campo;
   if (segno == u'-' || segno == u'+' || segno == u' ') cifre = campo.mid(1);
@@ -307,9 +344,9 @@ double ImportoEdi(const QString& record, int posizione, bool& errore) {
 }
 
 double AliquotaEdi(const QString& record, int posizione, bool& errore) {
-  const QString cifre = CampoEdi(record, posizione, 7);
+  const QString cifre = CampoEdi(record, posizione, LunghezzaAliquotaEdi);
   if (cifre.isEmpty()) return 0.0;
-  if (!SoloCifre(cifre)) {
+  if (cifre.size() < LunghezzaAliquotaEdi || !SoloCifre(cifre)) {
     errore = true;
     TestoNumeroErrato = cifre;
     return 0.0;
@@ -342,12 +379,24 @@ bool LeggiFileEdi(Documento& doc, RecArchivio* anagrafica, bool& nuovo, const QS
   lettura.corrispondenze =
       TracciatoEdiInvoic.trimmed().isEmpty() ? CorrispondenzeInvoicPredefinite : TracciatoEdiInvoic;
   doc.Testata.REC.sScadDoc.clear();
-  for (const QString& riga : righe) {
-    const QString record = PulisciRecordEdi(riga);
-    if (!record.isEmpty()) lettura.Record(record, nuovo);
+  for (qsizetype i = 0; i < righe.size(); ++i) {
+    const QString record = PulisciRecordEdi(righe[i]);
+    if (!record.isEmpty()) lettura.Record(record, nuovo, static_cast<int>(i + 1));
   }
 
   SegnalaDatiErrati(lettura.errore, QStringLiteral("Importazione: ") + nomeFile);
+  if (lettura.errore || !lettura.danno.isEmpty()) {
+    // A damaged file gives no document: one read in part would be saved with wrong amounts.
+    MostraErrore(QStringLiteral("Il file ") + nomeFile + QStringLiteral(" \u00E8 danneggiato") +
+                 (lettura.danno.isEmpty()
+                      ? QString()
+                      : QStringLiteral(" (") + lettura.danno + QLatin1Char(')')) +
+                 QStringLiteral(": il documento non \u00E8 stato importato"));
+    doc.Testata = TestataDocNuova();
+    doc.Righe.Libera();
+    nuovo = false;
+    return false;
+  }
   if (lettura.riepiloghiIva > MaxRiepiloghiIvaEdi)
     Avvisa(QStringLiteral("Il file ") + nomeFile + QStringLiteral(" contiene ") +
            QString::number(lettura.riepiloghiIva) +

@@ -25,7 +25,9 @@ constexpr int MaxRiepiloghiIvaEdi = 4;
 // the prices include VAT). The
 // counterpart is looked for in anagrafica by VAT number, tax code, then name; nuovo is set
 // when none matched. False when the file could not be opened (the person is told) or when no
-// registry is given (nothing is read).
+// registry is given (nothing is read); false too when the file is damaged (a record cut short
+// of its numbers, a number or due date that is not one): the person is told which file and
+// the document is left empty, never read in part.
 bool LeggiFileEdi(Documento& doc, RecArchivio* anagrafica, bool& nuovo, const QString& nomeFile);
 
 // The fields of a record as the reader takes them, for the tests and the writer's checks.
@@ -34,8 +36,8 @@ QString PulisciRecordEdi(const QString& riga);
 // n characters from position p (1-based) of a trimmed record, trimmed.
 QString CampoEdi(const QString& record, int posizione, int lunghezza);
 // An amount: a sign character ("-" for negative) and 15 digits, the last 3 decimals; a rate:
-// 7 digits, the last 4 decimals. A blank field is 0; a field that is no number is 0 and sets
-// errore.
+// 7 digits, the last 4 decimals. A blank field is 0; a field that is no number, or one cut
+// by the end of the record, is 0 and sets errore.
 double ImportoEdi(const QString& record, int posizione, bool& errore);
 double AliquotaEdi(const QString& record, int posizione, bool& errore);
 // yyyymmdd as "dd/mm/yyyy"; a text of another shape is kept as it is.

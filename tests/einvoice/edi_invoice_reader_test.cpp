@@ -235,20 +235,20 @@ TEST_F(LetturaEdiTest, RitenutaDalTotaleEPiuDiQuattroRiepiloghiIva) {
   EXPECT_TRUE(porta().testiMostrati().front().contains(QStringLiteral("6 riepiloghi IVA")));
 }
 
-TEST_F(LetturaEdiTest, CorrispondenzeDelleImpostazioniNumeriErratiEFileMancante) {
+TEST_F(LetturaEdiTest, CorrispondenzeDelleImpostazioniEFileMancante) {
   TracciatoEdiInvoic = QStringLiteral("5|x|40|");
   bool nuovo = false;
-  const QString nome = Scrivi({Record("PAT").A(7, "20240410").A(27, "+00000000ABC0000").A(53, "Contanti").A(123, "Banca"),
-                               Record("FTX").A(7, "note")});
+  const QString nome = Scrivi(
+      {Record("PAT").A(7, "20240410").A(27, "+000000000012000").A(53, "Contanti").A(123, "Banca"),
+       Record("FTX").A(7, "note")});
   ASSERT_TRUE(LeggiFileEdi(doc_, &clienti_.a, nuovo, nome));
   const Rec_TestFatt2v& t = doc_.Testata.REC;
   EXPECT_EQ(t.RISPOSTE3[5], QStringLiteral("Contanti"));  // value 1 to answer 5
   EXPECT_EQ(t.RISPOSTE3[3], QString());                   // value 3: answer 40 does not exist
-  EXPECT_EQ(t.sScadDoc, QStringLiteral("001|10/04/2024|0,00|"));
+  EXPECT_EQ(t.sScadDoc, QStringLiteral("001|10/04/2024|12,00|"));
   const QStringList testi = porta().testiMostrati();
-  ASSERT_EQ(testi.size(), 2);
+  ASSERT_EQ(testi.size(), 1);
   EXPECT_TRUE(testi[0].contains(QStringLiteral("Valore numerico errato (x)")));
-  EXPECT_TRUE(testi[1].contains(QStringLiteral("Importazione: ") + nome));
   porta().messaggi.clear();
 
   EXPECT_FALSE(LeggiFileEdi(doc_, &clienti_.a, nuovo, Percorso(QStringLiteral("manca.txt"))));
@@ -256,6 +256,50 @@ TEST_F(LetturaEdiTest, CorrispondenzeDelleImpostazioniNumeriErratiEFileMancante)
             QStringList({QStringLiteral("Attenzione: File [") + Percorso(QStringLiteral("manca.txt")) +
                          QStringLiteral("] non trovato")}));
   EXPECT_FALSE(LeggiFileEdi(doc_, nullptr, nuovo, nome));
+}
+
+// A damaged file: a bad amount, a record cut short of its numbers, an amount cut by the end of
+// its line, a due date that is no date. Each is told, naming the file, and no document is
+// left read in part.
+TEST_F(LetturaEdiTest, FileDanneggiatoNessunDocumentoInParte) {
+  const QString bgm = Record("BGM").A(116, "FT9").A(151, "20240310");
+  const QString det = Record("DET")
+                          .A(92, "ART1")
+                          .A(181, "PCE")
+                          .A(184, "+000000000002000")
+                          .A(222, "+000000000500000");
+  const struct {
+    const char* nome;
+    QStringList righe;
+    const char* dettaglio;  // the bad text or the record named
+  } casi[] = {
+      {"bad amount",
+       {bgm, Record("PAT").A(7, "20240410").A(27, "+00000000ABC0000"), det},
+       "[+00000000ABC0000]"},
+      {"record cut short", {bgm, det, QString(det).left(200)}, "(riga 3: record DET troppo corto)"},
+      {"amount cut",
+       {bgm, det, Record("ALT").A(4, "C").A(45, "FG").A(51, "+0000000015")},
+       "[+0000000015]"},
+      {"bad due date",
+       {bgm, Record("PAT").A(7, "2024041").A(27, "+000000000012000"), det},
+       "[2024041]"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    porta().messaggi.clear();
+    bool nuovo = true;
+    const QString nome = Scrivi(c.righe);
+    EXPECT_FALSE(LeggiFileEdi(doc_, &clienti_.a, nuovo, nome));
+    EXPECT_FALSE(nuovo);
+    EXPECT_EQ(doc_.Righe.Conta(), 0);
+    EXPECT_EQ(doc_.Testata.REC.ALFN_FATT2, QString());
+    EXPECT_EQ(doc_.Testata.REC.sScadDoc, QString());
+    const QString testi = porta().testiMostrati().join(u'\n');
+    EXPECT_TRUE(testi.contains(QString::fromLatin1(c.dettaglio))) << testi.toStdString();
+    EXPECT_TRUE(testi.contains(QStringLiteral("Il file ") + nome)) << testi.toStdString();
+    EXPECT_TRUE(testi.endsWith(QStringLiteral("il documento non \u00E8 stato importato")))
+        << testi.toStdString();
+  }
 }
 
 TEST_F(LetturaEdiTest, PrezziIvaCompresaERitenutaNonGestita) {

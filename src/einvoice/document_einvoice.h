@@ -57,8 +57,9 @@ bool ApriFirmaInvioXml(const Documento& doc, int modo);
 // document of the working year.
 bool ApriImpostazioniFirmaInvioXml(int modo);
 // The off-line copy of the document (document export list, export_lists.cpp): written when
-// forced, when the copy exists already, or when the installation works as "storage"; false,
-// with the person told, when it could not be written.
+// forced, when the copy exists already, or when the installation works "in off-line" or as
+// "storage"; false, with the person told,
+// when it could not be written.
 bool SalvaCopiaOffLine(const Documento& doc, bool forza);
 
 }  // namespace qo

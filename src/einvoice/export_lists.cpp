@@ -334,10 +334,13 @@ QString NomeCopiaOffLine(const Documento& doc) {
 
 bool SalvaCopiaOffLine(const Documento& doc, bool forza) {
   const QString nome = NomeCopiaOffLine(doc);
-  // Without the force flag a copy is written by an installation working as storage, or to
-  // keep a copy already there up to date.
+  // An installation working off line keeps a copy of each document it saves, as one working
+  // as storage does: that copy is how its documents reach the on-line station.
+  constexpr int ModoInOffLine = 1;
   constexpr int ModoStorage = 3;
-  if (!forza && ModoOffLine != ModoStorage && !platform::EsisteFile(nome)) return true;
+  if (!forza && ModoOffLine != ModoInOffLine && ModoOffLine != ModoStorage &&
+      !platform::EsisteFile(nome))
+    return true;
   const bool scritto =
       ScriviListaDoc(doc, DocDiAcquisto(doc.Tipo) ? ArchivioFornitori : ArchivioClienti, nome);
   if (!scritto) MostraErrore(QStringLiteral("Salvataggio copia off-line fallita su: ") + nome);

@@ -271,19 +271,18 @@ TEST_F(ListaDocTest, CopiaOffLine) {
   EXPECT_EQ(NomeCopiaOffLine(doc_), nome);
   ModoOffLine = 0;
   EXPECT_TRUE(SalvaCopiaOffLine(doc_, false));
-  EXPECT_FALSE(QFile::exists(nome));  // neither forced nor working as storage
-  ModoOffLine = 1;
-  EXPECT_TRUE(SalvaCopiaOffLine(doc_, false));
-  EXPECT_FALSE(QFile::exists(nome));  // working off line alone writes no copy
+  EXPECT_FALSE(QFile::exists(nome));  // neither forced nor working off line or as storage
   EXPECT_TRUE(SalvaCopiaOffLine(doc_, true));
   EXPECT_TRUE(QFile::exists(nome));
-  // A copy already there is kept up to date.
-  doc_.Testata.REC.nf_Xml = QStringLiteral("IT01234567890_00016.xml");
+  // Working off line, every document saved gets its copy.
+  ASSERT_TRUE(QFile::remove(nome));
+  ModoOffLine = 1;
   EXPECT_TRUE(SalvaCopiaOffLine(doc_, false));
+  EXPECT_TRUE(QFile::exists(nome));
   bool nuovo = true;
   Documento letto;
   ASSERT_TRUE(LeggiListaDoc(letto, &clienti_.a, nuovo, nome));
-  EXPECT_EQ(letto.Testata.REC.nf_Xml, QStringLiteral("IT01234567890_00016.xml"));
+  EXPECT_EQ(letto.Testata.REC.nf_Xml, QStringLiteral("IT01234567890_00015.xml"));
 
   CartellaOffLine = Percorso(QStringLiteral("NonEsiste/Sotto"));
   ModoOffLine = 3;

@@ -16,6 +16,7 @@
 #include "documents/types/document_type_parameters.h"
 #include "platform/file_io.h"
 #include "registry/archive/archive_context.h"
+#include "support/full_disk.h"
 #include "support/test_environment.h"
 
 #include <QFile>
@@ -656,6 +657,151 @@ TEST(AccountingExportLists, DueDatesOfTheDocument) {
             QStringLiteral("31/01/2027|1220,00"));
   EXPECT_EQ(ListaScadenzeDoc(QStringLiteral("2|10/02/2026|747,78|10/03/2026|747,77|")),
             QStringLiteral("10/02/2026|747,78|10/03/2026|747,77"));
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+// Rules of the document record, each on a variant of the invoices above: the field it
+// decides, at its position.
+TEST_F(AccountingExportTest, Traf2000RulesOfSingleFields) {
+  struct Caso {
+    const char* nome;
+    bool acquisto;
+    void (*prepara)(Rec_TestFatt2v&);
+    int pos;
+    int larghezza;
+    const char* atteso;  // "": blanks
+  };
+  const Caso casi[] = {
+      {"withholding at 4 % on a purchase", true,
+       [](Rec_TestFatt2v& t) { t.PercRitAcc = 4, t.TotaleRitAcc = 40; }, 6290, 1, "3"},
+      {"withholding on a sale: no kind", false,
+       [](Rec_TestFatt2v& t) { t.PercRitAcc = 20, t.TotaleRitAcc = 200; }, 6290, 1, " "},
+      {"withholding on a sale: its account", false,
+       [](Rec_TestFatt2v& t) { t.PercRitAcc = 20, t.TotaleRitAcc = 200; }, 6740, 7, "1501001"},
+      {"deferred sale without a dv account falls back on rv", false,
+       [](Rec_TestFatt2v& t) { t.TipoDocForn2 = 2; }, 735, 7, "4001001"},
+      {"deferred sub-type 10 the same", false, [](Rec_TestFatt2v& t) { t.TipoDocForn2 = 10; }, 735,
+       7, "4001001"},
+      {"unused VAT lines and the four empty ones are blank", false, [](Rec_TestFatt2v&) {}, 537,
+       186, ""},
+      {"no withholding: no withholding account", true,
+       [](Rec_TestFatt2v& t) { t.PercRitAcc = 0, t.TotaleRitAcc = 0; }, 6740, 7, ""},
+      {"no contribution: no second counter-entry", true,
+       [](Rec_TestFatt2v& t) { t.TotaleContrb = 0; }, 754, 19, ""},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Documento d = c.acquisto ? FatturaAcquisto() : FatturaVendita();
+    c.prepara(d.Testata.REC);
+    const QString file = Percorso(QStringLiteral("TRAF2000.txt"));
+    ASSERT_TRUE(EsportaDocumentoTraf2000(d, c.acquisto ? &fornitori_.a : &clienti_.a, file, false));
+    const std::vector<QString> righe = AccRigheCrLf(file);
+    ASSERT_FALSE(righe.empty());
+    const std::string atteso = *c.atteso == '\0'
+                                   ? std::string(static_cast<std::size_t>(c.larghezza), ' ')
+                                   : std::string(c.atteso);
+    EXPECT_EQ(righe[0].mid(c.pos - 1, c.larghezza).toStdString(), atteso);
+  }
+}
+
+// A contribution deducted from the total (a negative contribution rate): 1000,00 at 22 %,
+// contribution 40,00 deducted, so TOT_FATTURA 1180,00 and the total with withholdings 1220,00.
+TEST_F(AccountingExportTest, DeductedContributionInBothExports) {
+  GestioneRitenuta = true;
+  Documento d = FatturaAcquisto();
+  Rec_TestFatt2v& t = d.Testata.REC;
+  t.TOTALI_IMP[1] = 1000;
+  t.TOT_IMPONIBILE = 1000;
+  t.TOT_IMPOSTA = 220;
+  t.PercRitAcc = 0;
+  t.TotaleRitAcc = 0;
+  t.PercContrb3 = -4;
+  t.TotaleContrb = 40;
+  t.TOT_FATTURA = 1180;
+  const QString file = Percorso(QStringLiteral("TRAF2000.txt"));
+  ASSERT_TRUE(EsportaDocumentoTraf2000(d, &fornitori_.a, file, false));
+  const std::vector<QString> righe = AccRigheCrLf(file);
+  ASSERT_EQ(righe.size(), 1u);
+  EXPECT_EQ(righe[0].mid(722, 12), QStringLiteral("000000122000"));
+  // 1220 - 220 VAT - 40 contribution - 40 deducted
+  EXPECT_EQ(righe[0].mid(741, 12), QStringLiteral("000000092000"));
+  EXPECT_EQ(righe[0].mid(753, 19), QStringLiteral("6005001000000004000"));
+  EXPECT_EQ(righe[0].mid(6477, 12), QStringLiteral("000000004000"));
+  EXPECT_EQ(righe[0].mid(6746, 7), QStringLiteral("0000000"));
+
+  const QString documenti = Percorso(QStringLiteral("Export.txt"));
+  ASSERT_TRUE(EsportaDocumentoContabile(d, &fornitori_.a, documenti,
+                                        Percorso(QStringLiteral("Anagraf_Export.txt")), false, 1));
+  const std::vector<QString> campi = AccCampiTab(AccRigheCrLf(documenti).at(0), 55);
+  ASSERT_EQ(campi.size(), 55u);
+  EXPECT_EQ(campi[27].toStdString(), "40");
+  EXPECT_EQ(campi[39].toStdString(), "1220");
+}
+
+// A withholding of a fixed amount (a negative rate) has no rate to give its taxable base from:
+// base and rate are written as zero, never a negative base.
+TEST_F(AccountingExportTest, Traf2000FixedAmountWithholdingHasNoBase) {
+  Documento d = FatturaAcquisto();
+  d.Testata.REC.PercRitAcc = -150;
+  d.Testata.REC.TotaleRitAcc = 150;
+  const QString file = Percorso(QStringLiteral("TRAF2000.txt"));
+  ASSERT_TRUE(EsportaDocumentoTraf2000(d, &fornitori_.a, file, false));
+  const std::vector<QString> righe = AccRigheCrLf(file);
+  ASSERT_EQ(righe.size(), 2u);
+  EXPECT_EQ(righe[1].mid(1912, 11), QString(11, QLatin1Char(' ')));
+  EXPECT_EQ(righe[1].mid(1923, 4), QStringLiteral("0000"));
+  EXPECT_EQ(righe[1].mid(1927, 10), QStringLiteral("0000015000"));
+}
+
+// Line ends and tabs inside the texts would break a record or shift the fields after them.
+TEST_F(AccountingExportTest, ControlCharactersNeverBreakALine) {
+  clienti_.Aggiungi({{1, "Verdi"}, {59, "VERDI\r\nLUCA"}, {3, "Via\tMilano"}});
+  Documento d = FatturaVendita();
+  d.Testata.REC.NOMECLIFATT = 3;
+  d.Testata.REC.DestFattNom1 = QStringLiteral("Verdi\tLuca");
+  d.Testata.REC.DestFattInd = QStringLiteral("Via\r\nMilano 3");
+  const QString file = Percorso(QStringLiteral("TRAF2000.txt"));
+  ASSERT_TRUE(EsportaDocumentoTraf2000(d, &clienti_.a, file, false));
+  const std::vector<QString> righe = AccRigheCrLf(file);
+  ASSERT_EQ(righe.size(), 1u);
+  EXPECT_EQ(righe[0].size(), 7000);
+
+  const QString documenti = Percorso(QStringLiteral("Export.txt"));
+  const QString anagrafiche = Percorso(QStringLiteral("Anagraf_Export.txt"));
+  ASSERT_TRUE(EsportaDocumentoContabile(d, &clienti_.a, documenti, anagrafiche, false, 1));
+  const std::vector<QString> parti = AccRigheCrLf(anagrafiche);
+  ASSERT_EQ(parti.size(), 1u);
+  const std::vector<QString> campi = AccCampiTab(parti[0], 56);
+  ASSERT_EQ(campi.size(), 56u);
+  EXPECT_EQ(campi[6].toStdString(), "VerdiLuca");
+  EXPECT_EQ(campi[18].toStdString(), "ViaMilano 3");
+}
+
+// A disk that fills up while a document is appended: the file keeps the documents before it
+// whole, the failure is told with the file's name and the number is not counted as exported.
+TEST_F(AccountingExportTest, AFullDiskLeavesTheFileAsItWas) {
+  const QString file = Percorso(QStringLiteral("TRAF2000.txt"));
+  Documento a = FatturaVendita();
+  ASSERT_TRUE(EsportaDocumentoTraf2000(a, &clienti_.a, file, false));
+  QByteArray prima;
+  ASSERT_TRUE(platform::LeggiFileIntero(file, prima));
+  Documento b = NotaCredito();
+  porta().messaggi.clear();
+  {
+    test::DiscoPieno disco(10000);
+    EXPECT_FALSE(EsportaDocumentoTraf2000(b, &clienti_.a, file, true));
+  }
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  EXPECT_TRUE(porta().messaggi[0].testo.contains(file));
+  QByteArray dopo;
+  ASSERT_TRUE(platform::LeggiFileIntero(file, dopo));
+  EXPECT_EQ(dopo, prima);
+  EXPECT_EQ(ElencoNumeriDoc, QStringLiteral("7"));
 }
 
 }  // namespace

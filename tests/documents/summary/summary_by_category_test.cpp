@@ -39,7 +39,7 @@
 #include <gtest/gtest.h>
 
 namespace qo {
-namespace {
+namespace riepilogo_categoria_test {
 
 // One row: article category A, goods category, quantity, price, unit cost, packages.
 struct Riga {
@@ -502,13 +502,13 @@ TEST_F(RiepilogoCategorieTest, FinestraDeiMarginiSenzaSchede) {
   MostraRiepilogoCategorie(TipoDocFattura, Elenco());
 }
 
-}  // namespace
+}  // namespace riepilogo_categoria_test
 }  // namespace qo
 
 // The bulk read of the listed documents: a damaged header read again whole from the mirror in
 // its place, and books whose lock or files fail named to the user instead of left out silently.
 namespace qo {
-namespace {
+namespace riepilogo_categoria_test {
 
 TEST_F(RiepilogoCategorieTest, TestataDanneggiataRilettaDallaCopiaNelSuoPosto) {
   SalvaTutte(kFatture);
@@ -600,5 +600,5 @@ TEST_F(RiepilogoCategorieTest, LibroNonLeggibileOBloccatoVieneDetto) {
   ModoRete = false;
 }
 
-}  // namespace
+}  // namespace riepilogo_categoria_test
 }  // namespace qo

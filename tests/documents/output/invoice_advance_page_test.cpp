@@ -178,6 +178,43 @@ TEST_F(PaginaAnticipoTest, RiportaNelloScadenzarioScelto) {
   }
 }
 
+// "Visualizza" opens the due-dates window on the chosen book, loaded.
+TEST_F(PaginaAnticipoTest, VisualizzaLoScadenzarioScelto) {
+  Mostra(FatturaProva(9, QStringLiteral("2|10/02/2024|60,00|10/03/2024|40,00|"), false));
+  pagina.RiportaScadenze();
+  ElencoScadenze.clear();
+  qsizetype mostrate = -1;
+  porta().gestori[QStringLiteral("TFormScaden")] = [&](QDialog& f) {
+    mostrate = ElencoScadenze.size();
+    f.reject();
+  };
+  pagina.MostraScadenzeRegistro();
+  EXPECT_EQ(mostrate, 2);
+  EXPECT_EQ(PercorsoFileScadenze().right(12), QStringLiteral("GSCA0003.DAT"));
+}
+
+TEST(AnticipoFattureVisibileTest, SoloUnaFatturaConIntestatarioInStampa) {
+  struct Caso {
+    bool impostazione, unSolo;
+    int tipo;
+    bool intestatario;
+    int modo;
+    bool visibile;
+  };
+  const Caso casi[] = {
+      {true, true, 1, true, 1, true},   {false, true, 1, true, 1, false},
+      {true, false, 1, true, 1, false}, {true, true, 2, true, 1, false},
+      {true, true, 1, false, 1, false}, {true, true, 1, true, 5, false},
+  };
+  const bool prima = AnticipoFattureOk;
+  for (const Caso& c : casi) {
+    AnticipoFattureOk = c.impostazione;
+    EXPECT_EQ(AnticipoFattureVisibile(c.unSolo, c.tipo, c.intestatario, c.modo), c.visibile)
+        << c.impostazione << c.unSolo << c.tipo << c.intestatario << c.modo;
+  }
+  AnticipoFattureOk = prima;
+}
+
 TEST_F(PaginaAnticipoTest, UnaNotaDiCreditoRiportaImportiNegativi) {
   Mostra(FatturaProva(2, QStringLiteral("2|10/02/2024|60,00|10/03/2024|40,00|"), true));
   pagina.RiportaScadenze();

@@ -15,6 +15,7 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/settings/invoice_advance_setting.h"
 #include "foundation/settings/system_settings_file.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
@@ -360,6 +361,8 @@ const std::vector<DefControllo>& Controlli() {
        0, 0, true},
       {82, Tipo::Flag, "CheckBox_Qimp", "La quantità impegnata/in arrivo", &QtaImpegnataOk, {}, 0,
        0, true},
+      {82, Tipo::Flag, "CheckBox_AntFatt", "L’anticipo Fatture", &AnticipoFattureOk, {}, 0, 0,
+       true},
       {82, Tipo::Flag, "CheckBox_LixCat", "I Listini per Categorie Merceologiche",
        &ListiniCategorieOk, {}, 0, 0, true},
       {82, Tipo::Flag, "CheckBox34", "I codici articolo fornitori duplicati",

@@ -7,6 +7,7 @@
 #include "document_output/batch_posting.h"
 #include "document_output/document_export.h"
 #include "document_output/export_parameters_pages.h"
+#include "document_output/invoice_advance_page.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_io.h"
@@ -256,7 +257,7 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
   PageControl1->addTab(moduli, QStringLiteral("Modulo"));
 
   TabSheetPnota = new QWidget;
-  TabSheetPnota->setObjectName(QStringLiteral("TabSheet3"));
+  TabSheetPnota->setObjectName(QStringLiteral("TabSheetPnota"));
   auto* gruppoPn = new QGroupBox(
       QStringLiteral(" Prima Nota da aggiornare con la contabilizzazione della fattura di vendita "),
       TabSheetPnota);
@@ -325,6 +326,9 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
     TabSheet6 = parametriExport->TabSheet6;
     TabSheet7 = parametriExport->TabSheet7;
   }
+  TabSheet3 = new TPaginaAnticipoFatture;
+  PageControl1->addTab(TabSheet3, QStringLiteral("Anticipo Fatture"));
+  PageControl1->setTabVisible(PageControl1->indexOf(TabSheet3), false);
   CaricaComboConti(ComboBoxPn[0], true);
   CopiaComboItems(ComboBoxPn[1], ComboBoxPn[0]);
   CopiaComboItems(ComboBoxPn[2], ComboBoxPn[0]);
@@ -372,11 +376,15 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
   connect(CheckBox_RaggrArtAtt, &QCheckBox::toggled, this, [this] { AggiornaSelezione(); });
   connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
     if (PageControl1->currentWidget() == TabSheetModulo) PaginaModuloMostrata();
+    if (PageControl1->currentWidget() == TabSheet3) TabSheet3->MostraAnticipoFatture();
   });
   // "sempre": the grouping chosen now is the one the next print window opens with.
   connect(this, &QDialog::finished, this, [this] {
     if (!CheckBox_RaggrArtAtt->isHidden())
       StampaDocRaggruppaOk = CheckBox_RaggrArtDef->isChecked() && CheckBox_RaggrArtAtt->isChecked();
+    // The due-date book chosen on "Anticipo Fatture" is the one the page opens with next.
+    if (TabSheet3 != nullptr && TabSheet3->ScadenzariCaricati())
+      StampaDocScelta = std::max(0, TabSheet3->IndiceScadenzario());
     // The export format is the one the next export of this type opens with.
     if (!RadioGroup_EDI->isHidden())
       if (int* ricordato = FormatoRicordato(dati_.Tipo))
@@ -653,6 +661,7 @@ void TFormFattSt::AggiornaSelezione() {
   if (TabSheet7 != nullptr)
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet7),
                                 esporta && formato == FormatoEsportaDatev);
+  AggiornaAnticipoFatture();
   // "Senza conferma" follows the selection (it shows with "più documenti" only).
   AggiornaPulsantiContabilizzazione();
   assestata_ = prima;
@@ -696,7 +705,22 @@ void TFormFattSt::AggiornaSerie(bool ricarica) {
   MostraDocumentoCorrente();
 }
 
+void TFormFattSt::AggiornaAnticipoFatture() {
+  if (TabSheet3 == nullptr) return;
+  const bool visibile = AnticipoFattureVisibile(
+      RadioButton3->isChecked(), dati_.Tipo,
+      TabSheet3->DocumentoPresente() && !Label17->text().isEmpty(), dati_.Modo);
+  PageControl1->setTabVisible(PageControl1->indexOf(TabSheet3), visibile);
+  if (visibile && PageControl1->currentWidget() == TabSheet3) TabSheet3->MostraAnticipoFatture();
+}
+
 void TFormFattSt::MostraDocumentoCorrente() {
+  // The invoice-advance page follows the document on show, on every way out of here.
+  if (TabSheet3 != nullptr) TabSheet3->ImpostaDocumento(nullptr, QString());
+  struct AlTermine {
+    TFormFattSt* finestra;
+    ~AlTermine() { finestra->AggiornaAnticipoFatture(); }
+  } alTermine{this};
   Label17->clear();
   Label_Agg->clear();
   Button_Elct->setEnabled(false);
@@ -717,6 +741,8 @@ void TFormFattSt::MostraDocumentoCorrente() {
   const bool elettronica = RadioButton3->isChecked() && doc->Testata.REC.FatturaPaOk;
   Button_Elct->setEnabled(elettronica);
   Button_pec->setEnabled(elettronica);
+  // The invoice-advance page takes the document and its counterpart label.
+  if (TabSheet3 != nullptr) TabSheet3->ImpostaDocumento(&*doc, Label17->text());
 }
 
 void TFormFattSt::EvidenziaModuloSelezionato() {

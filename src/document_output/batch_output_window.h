@@ -27,6 +27,8 @@ class GruppoRadio;
 
 namespace qo {
 
+class TPaginaAnticipoFatture;
+
 class TFormFattSt : public QDialog {
   Q_OBJECT
 
@@ -207,6 +209,10 @@ class TFormFattSt : public QDialog {
   void showEvent(QShowEvent* e) override;
   QWidget* Panel1;
   bool aspettoApplicato_ = false;
+  // The page "Anticipo Fatture" and its visibility (the setting, one invoice with its
+  // counterpart, the print operation).
+  TPaginaAnticipoFatture* TabSheet3 = nullptr;
+  void AggiornaAnticipoFatture();
   // A double click on a movement-code edit of the "Prima Nota" page chooses the code.
   bool eventFilter(QObject* oggetto, QEvent* evento) override;
 };

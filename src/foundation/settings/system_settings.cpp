@@ -1,4 +1,5 @@
 #include "foundation/settings/system_settings.h"
+#include "foundation/settings/invoice_advance_setting.h"
 
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings_file.h"
@@ -239,6 +240,7 @@ bool ScontiTestataInXmlOk;
 bool CaricoProduzioneAvvioOk;
 bool DatiFiscaliInRegistrazioniOk;
 bool NomeFilePdfSenzaSpaziOk = false;
+bool AnticipoFattureOk = false;
 bool CaricoProduzionePeriodicoOk;
 bool CaricoProduzioneMenuOk;
 bool PersonalizzaPerUtenteOk;
@@ -581,6 +583,7 @@ int NumeroCasuale(int minimo, int massimo) {
 void AzzeraStatoSistema() {
   ApplicaPredefiniti(TracciatoFileSistema());
   NomeFilePdfSenzaSpaziOk = false;
+  AnticipoFattureOk = false;
   CartellaStampanteFiscale = {};
   ModoCartelle = 0;
   CambioLireEuro = 1936.27;

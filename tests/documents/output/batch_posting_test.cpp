@@ -457,7 +457,7 @@ TEST_F(ContabilizzazioneUscitaTest, PostingWindowPostsTheDocument) {
       EXPECT_TRUE(c->isChecked()) << nome;
     }
     auto* pagine = Controllo<QTabWidget>(f, QStringLiteral("PageControl1"));
-    EXPECT_TRUE(pagine->isTabVisible(pagine->indexOf(Controllo<QWidget>(f, QStringLiteral("TabSheet3")))));
+    EXPECT_TRUE(pagine->isTabVisible(pagine->indexOf(Controllo<QWidget>(f, QStringLiteral("TabSheetPnota")))));
     EXPECT_EQ(Controllo<QLineEdit>(f, QStringLiteral("EditB"))->text(), QStringLiteral("EIV01"));
     EXPECT_TRUE(Controllo<QCheckBox>(f, QStringLiteral("CheckBoxC"))->isChecked());
     EXPECT_TRUE(Controllo<QWidget>(f, QStringLiteral("BitBtn6_ScarDoc"))->isHidden());
@@ -494,7 +494,7 @@ TEST_F(ContabilizzazioneUscitaTest, DoppioClicSulCodiceApreLaScelta) {
   porta().gestori[QStringLiteral("FormFattSt")] = [&](QDialog& f) {
     Controllo<QSpinBox>(f, QStringLiteral("NumberBox4"))->setValue(1);
     auto* pagine = Controllo<QTabWidget>(f, QStringLiteral("PageControl1"));
-    pagine->setCurrentWidget(Controllo<QWidget>(f, QStringLiteral("TabSheet3")));
+    pagine->setCurrentWidget(Controllo<QWidget>(f, QStringLiteral("TabSheetPnota")));
     Clicca(f, QStringLiteral("CheckBox12"));  // "Consenti Modifica"
     for (const char* nome : {"EditA", "EditB", "EditC"}) {
       SCOPED_TRACE(nome);

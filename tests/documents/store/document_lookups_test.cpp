@@ -1,5 +1,6 @@
 #include "documents/store/files/document_lookups.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_records.h"
 #include "documents/store/store_files.h"

@@ -4,6 +4,7 @@
 // the store's record writers, main files only: keys, headers and chained rows.
 
 #include "documents/store/document_records.h"
+#include "document_header/current_document.h"
 #include "documents/store/store_files.h"
 #include "platform/file_io.h"
 

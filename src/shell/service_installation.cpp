@@ -32,12 +32,8 @@
 #include "document_lines/saving/editing_loop.h"
 #include "document_output/batch_output.h"
 #include "document_output/document_output.h"
+#include "document_output/filconad_export.h"
 #include "document_output/transfer/document_transfer.h"
-#include "exchange/edi/edi_sender_window.h"
-#include "exchange/filconad/filconad_list.h"
-#include "exchange/filconad/filconad_list_window.h"
-#include "exchange/filconad/filconad_writer.h"
-#include "printing/exchange_services.h"
 #include "document_summaries/document_summaries.h"
 #include "documents/store/destination_payment_tables.h"
 #include "documents/store/document.h"
@@ -54,6 +50,10 @@
 #include "einvoice/document_einvoice.h"
 #include "einvoice/import/document_import.h"
 #include "einvoice/window/document_xml_services.h"
+#include "exchange/edi/edi_sender_window.h"
+#include "exchange/filconad/filconad_list.h"
+#include "exchange/filconad/filconad_list_window.h"
+#include "exchange/filconad/filconad_writer.h"
 #include "exchange/grid_export.h"
 #include "exchange/summary_export.h"
 #include "foundation/neighbour_services.h"
@@ -65,6 +65,7 @@
 #include "office/registry_mail.h"
 #include "office/support_log.h"
 #include "platform/grid.h"
+#include "printing/exchange_services.h"
 #include "printing/print_layout_services.h"
 #include "printing/printing_services.h"
 #include "printing/registry_printing.h"
@@ -483,6 +484,18 @@ void InstallaServiziScambioDati() {
   s.TipiTracciatoFilconad = TipiTracciato;
   s.ApriTracciatiFilconad = ApriListaTracciati;
   s.ApriDatiMittenteEdi = [] { DatiMittenteEuritmo(); };
+  // The EURITMO writer and the customisable FILCONAD layouts read the current document: the
+  // document of the output is made current while they run, then the previous one returns.
+  ServizioDocumentoCorrenteFilconad() = [](const Documento& doc,
+                                           const std::function<void()>& corpo) {
+    const Documento precedente = DocumentoAttivo();
+    const int serie = BollettarioCorrente();
+    DocumentoAttivo() = doc;
+    ImpostaBollettario(doc.Bollettario);
+    corpo();
+    DocumentoAttivo() = precedente;
+    ImpostaBollettario(serie);
+  };
 }
 
 }  // namespace qo

@@ -721,6 +721,9 @@ void TFormFattSt::MostraDocumentoCorrente() {
   Button_Elct->setEnabled(false);
   Button_pec->setEnabled(false);
   Label4->setText(NomeTipoDoc(dati_.Tipo));
+  // The Filconad page shows whether the file of the document on show exists.
+  if (assestata_ && PageControl1->isTabVisible(PageControl1->indexOf(TabSheet5)))
+    AggiornaPaginaFilconad();
   if (!assestata_ || NumberBox4->isHidden() || NumberBox4->value() <= 0) return;
   const std::optional<Documento> doc =
       LeggiDocumento(dati_.Tipo, NumberBox_Anno->value(), dati_.Bollettario, NumberBox4->value());

@@ -3,6 +3,7 @@
 #include "document_output/batch_output.h"
 #include "document_output/filconad_settings.h"
 #include "documents/store/document_access.h"
+#include "documents/store/document_io.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
 #include "foundation/text/text_utils.h"
@@ -24,8 +25,9 @@ QString ParteNomeFilconad(const DatiUscitaDoc& d, const QString& numeroMostrato)
 QString ParteNomeFilconad(const DatiUscitaDoc& d) {
   QString numero;
   if (d.Numero > 0) {
-    const std::optional<Documento> doc = LeggiDocumentoUscita(d, d.Numero);
-    if (doc) numero = NumeroDocStampa(doc->Testata.REC).trimmed();
+    // A plain reading: naming the file is no output of the document.
+    const std::optional<Documento> doc = LeggiDocumento(d.Tipo, d.Anno, d.Bollettario, d.Numero);
+    if (doc && doc->Chiave.STATO1 == 'N') numero = NumeroDocStampa(doc->Testata.REC).trimmed();
   }
   if (numero.isEmpty()) numero = QString::number(d.Numero);
   return ParteNomeFilconad(d, numero);

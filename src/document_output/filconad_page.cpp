@@ -2,6 +2,7 @@
 
 #include "document_output/filconad_output.h"
 #include "document_output/filconad_settings.h"
+#include "documents/store/document_io.h"
 #include "documents/store/files/document_lookups.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/logs.h"
@@ -328,7 +329,7 @@ void PaginaFilconad::AzzeraFilconad() {
 void PaginaFilconad::EmailFilconad() {
   if (!DatiFinestra) return;
   const DatiUscitaDoc d = DatiFinestra();
-  std::optional<Documento> doc = LeggiDocumentoUscita(d, d.Numero);
+  std::optional<Documento> doc = LeggiDocumento(d.Tipo, d.Anno, d.Bollettario, d.Numero);
   QString indirizzo;
   RecArchivio* archivio = nullptr;
   if (doc) indirizzo = EmailIntestatarioDoc(*doc, archivio);

@@ -13,11 +13,14 @@
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_totals.h"
+#include "documents/store/document_types.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
+#include "printing/defaults/default_layouts.h"
 #include "printing/exchange_services.h"
+#include "printing/printing_services.h"
 #include "support/ui_helpers.h"
 
 #include <QCheckBox>
@@ -223,6 +226,41 @@ TEST_F(PaginaFilconadTest, SenzaCodiceFornitoreIlPrimoAvviso) {
       << porta().messaggi.back().testo.toStdString();
   porta().messaggi.clear();
   EXPECT_FALSE(QFile::exists(NomeFileFilconad(QStringLiteral("2024 Fatt    1"))));
+}
+
+// "Crea Filconad" in the print of one invoice: the preview of the document, its equal
+// articles not grouped, then the question, the file and the closing message.
+TEST_F(PaginaFilconadTest, CreaFilconadDopoLAnteprima) {
+  ASSERT_EQ(InstallaModuliPredefiniti(), 6);
+  ModuloStampa1 = ModuloStampa2 = ModuloStampa3 = QStringLiteral("Fattura Def");
+  ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(TipoDocFattura, 0)));
+  CodiceFornitoreGdo = QStringLiteral("F1");
+  TipoTracciatoFilconad = 11;
+  int raggruppati = 0;
+  ServiziStampa().RaggruppaRigheStampa = [&](RigheDocumento&) { ++raggruppati; };
+  bool anteprima = false;
+  porta().gestori[QStringLiteral("FormAntpSt")] = [&](QDialog& d) {
+    anteprima = true;
+    d.reject();
+  };
+  porta().Rispondi(1);
+  const QString file = NomeFileFilconad(QStringLiteral("2024 Fatt    1"));
+  Apri(1, [&](QDialog& f) {
+    test::Controllo<QCheckBox>(f, QStringLiteral("CheckBox_RaggrArtAtt"))->setChecked(true);
+    test::Clicca(f, QStringLiteral("Button_Fil1"));
+    EXPECT_TRUE(test::Controllo<QCheckBox>(f, QStringLiteral("CheckBox_RaggrArtAtt"))->isChecked());
+    EXPECT_TRUE(test::Controllo<QWidget>(f, QStringLiteral("Button_Fil3"))->isHidden());
+  });
+  ServiziStampa().RaggruppaRigheStampa = nullptr;
+  EXPECT_TRUE(anteprima);
+  EXPECT_EQ(raggruppati, 0);
+  ASSERT_TRUE(QFile::exists(file));
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll().size(), 2 * 130);  // one header and one row of 128 characters
+  ASSERT_FALSE(porta().messaggi.empty());
+  EXPECT_TRUE(porta().messaggi.back().testo.endsWith(QStringLiteral("Fine scrittura su file")));
+  porta().messaggi.clear();
 }
 
 }  // namespace

@@ -596,8 +596,10 @@ void TFormFattSt::PreparaFinestra() {
   CheckBox_ModRisp->setVisible(CheckBox_AggDtA->isChecked());
   AggiornaSelezione();
   // The Filconad page takes the settings when a Filconad button shows.
-  if (!TabSheet5->Button_Fil1->isHidden() || !TabSheet5->Button_Fil2->isHidden())
+  if (!TabSheet5->Button_Fil1->isHidden() || !TabSheet5->Button_Fil2->isHidden()) {
     TabSheet5->RiempiPagina();
+    PageControl1->setTabToolTip(PageControl1->indexOf(TabSheet5), TabSheet5->toolTip());
+  }
   EvidenziaModuloSelezionato();
   MostraPaginaModulo();
   assestata_ = true;
@@ -606,6 +608,7 @@ void TFormFattSt::PreparaFinestra() {
 
 void TFormFattSt::AggiornaPaginaFilconad() {
   TabSheet5->AggiornaPaginaFilconad();
+  PageControl1->setTabToolTip(PageControl1->indexOf(TabSheet5), TabSheet5->toolTip());
 }
 
 void TFormFattSt::AggiornaSelezione() {

@@ -357,8 +357,26 @@ TEST_F(FilconadEsportaTest, FileUnicoSopravviveAUnaScritturaFallita) {
   }
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), prima);
-  ASSERT_FALSE(porta().messaggi.empty());
-  EXPECT_TRUE(porta().messaggi.back().testo.endsWith(QStringLiteral("Scrittura su ") + file));
+  f.close();
+  // One file per document: a failed write leaves no part of a file under its name.
+  FilconadUnicoOk = false;
+  const QString proprio = NomeFileFilconad(QStringLiteral("9"));
+  {
+    test::DiscoPieno disco(200);
+    EXPECT_EQ(
+        EsportaFilconad(Fattura(), QStringLiteral("9"), QStringLiteral("F"), QString(), true, 2),
+        EsitoFilconad::NonScritto);
+  }
+  EXPECT_FALSE(QFile::exists(proprio));
+  // Each failure was told, naming its file.
+  const auto detti = [&](const QString& nome) {
+    int n = 0;
+    for (const QString& t : porta().testiMostrati())
+      n += t.endsWith(QStringLiteral("Scrittura su ") + nome) ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(detti(file), 1);
+  EXPECT_EQ(detti(proprio), 1);
   porta().messaggi.clear();
 }
 

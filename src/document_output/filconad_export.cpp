@@ -545,7 +545,7 @@ EsitoFilconad EsportaDocumentoFilconad(const Documento& doc, const QString& part
   if (tipo == 9) {
     ServizioDocumentoCorrenteFilconad()(doc, [&] {
       esito = ServiziScambioDati().EsportaFatturaEuritmo(forn) ? EsitoFilconad::Scritto
-                                                               : EsitoFilconad::Annullato;
+                                                               : EsitoFilconad::NonScritto;
     });
   } else if (tipo == 6) {
     esito = EsportaFilconadTipo6(doc, parteNome, forn);
@@ -555,12 +555,13 @@ EsitoFilconad EsportaDocumentoFilconad(const Documento& doc, const QString& part
     ServizioDocumentoCorrenteFilconad()(doc, [&] {
       esito = ServiziScambioDati().EsportaFilconadTracciato(parteNome, forn, coop, silenzioso, tipo)
                   ? EsitoFilconad::Scritto
-                  : EsitoFilconad::Annullato;
+                  : EsitoFilconad::NonScritto;
     });
   }
 
-  // The exchange log says what happened: an export declined or stopped is not logged as done.
-  QString riga = DataOraUtenteLog() + QStringLiteral("   Filconad TpRec=") + QString::number(tipo) +
+  // The exchange log says what happened (the log puts the date, time and user in front): an
+  // export declined or stopped is not logged as done.
+  QString riga = QStringLiteral("   Filconad TpRec=") + QString::number(tipo) +
                  QStringLiteral("  CodForn=\"") + forn + QStringLiteral("\"  CodCoop=\"") + coop +
                  QStringLiteral("\"    Doc ") + RiferimentoLogDoc(doc);
   if (esito == EsitoFilconad::Annullato) riga += QStringLiteral("  annullata");

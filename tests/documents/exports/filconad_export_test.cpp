@@ -411,6 +411,9 @@ TEST_F(FilconadEsportaTest, DriverTipiCodiciERigaDiLog) {
   EXPECT_TRUE(
       log.contains(QStringLiteral("   Filconad TpRec=4  CodForn=\"F77\"  CodCoop=\"C5\"    Doc ")));
   EXPECT_FALSE(log.contains(QStringLiteral("annullata")));
+  // One stamp of date, time and user in front of the line.
+  EXPECT_EQ(log.section(QLatin1Char('|'), 0, 0).count(QStringLiteral(" -> ")), 1)
+      << log.toStdString();
   // Declined: logged as such, never as done.
   PiuCodiciFornitoreOk = false;
   CodiceFornitoreGdo = QStringLiteral("F1");

@@ -1,10 +1,10 @@
 #include "document_output/document_output.h"
 
 #include "document_output/batch_output.h"
-#include "document_output/batch_output_window.h"
-#include "document_output/batch_posting.h"
 #include "document_output/filconad_output.h"
 #include "document_output/filconad_settings.h"
+#include "document_output/batch_output_window.h"
+#include "document_output/batch_posting.h"
 #include "document_output/transfer/document_transfer.h"
 #include "documents/store/document.h"
 #include "documents/store/document_access.h"
@@ -14,9 +14,9 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/users/users.h"
-#include "platform/interaction_port.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
+#include "platform/interaction_port.h"
 
 namespace qo {
 

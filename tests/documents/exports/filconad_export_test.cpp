@@ -14,6 +14,7 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/codepage.h"
+#include "printing/exchange_services.h"
 #include "support/full_disk.h"
 
 #include <QFile>
@@ -94,6 +95,7 @@ class FilconadEsportaTest : public test::ArchivioDocTest {
     UltimaCartellaUscitaDoc.clear();
   }
   void TearDown() override {
+    AzzeraServiziScambioDati();
     AzzeraStatoParametriFilconad();
     ArchivioDocTest::TearDown();
   }
@@ -427,6 +429,35 @@ TEST_F(FilconadEsportaTest, DriverTipiCodiciERigaDiLog) {
   EXPECT_TRUE(LeggiBufferLog(LogEcom).contains(QStringLiteral("annullata")));
   EXPECT_FALSE(QFile::exists(NomeFileFilconad(QStringLiteral("8"))));
   porta().messaggi.clear();
+}
+
+// Type 9 goes to the EURITMO writer with the supplier code, the types from 101 to the
+// customisable layouts with both codes, the name part and the silent flag.
+TEST_F(FilconadEsportaTest, DriverEuritmoEPersonalizzati) {
+  CodiceFornitoreGdo = QStringLiteral("F9|C1");
+  QString euritmo;
+  ServiziScambioDati().EsportaFatturaEuritmo = [&](const QString& f) {
+    euritmo = f;
+    return true;
+  };
+  QStringList tracciato;
+  ServiziScambioDati().EsportaFilconadTracciato = [&](const QString& parte, const QString& f,
+                                                      const QString& c, bool silenzioso, int tipo) {
+    tracciato = {parte, f, c, silenzioso ? QStringLiteral("s") : QStringLiteral("n"),
+                 QString::number(tipo)};
+    return false;
+  };
+  TipoTracciatoFilconad = 9;
+  EXPECT_EQ(EsportaDocumentoFilconad(Fattura(), QStringLiteral("7"), true), EsitoFilconad::Scritto);
+  EXPECT_EQ(euritmo, "F9");
+  TipoTracciatoFilconad = 105;
+  EXPECT_EQ(EsportaDocumentoFilconad(Fattura(), QStringLiteral("7"), true),
+            EsitoFilconad::NonScritto);
+  EXPECT_EQ(tracciato, (QStringList{"7", "F9", "C1", "s", "105"}));
+  const QString log = LeggiBufferLog(LogEcom);
+  EXPECT_TRUE(log.contains(QStringLiteral("TpRec=9  CodForn=\"F9\"  CodCoop=\"C1\"")));
+  EXPECT_TRUE(log.contains(QStringLiteral("TpRec=105  CodForn=\"F9\"  CodCoop=\"C1\"")));
+  EXPECT_TRUE(log.trimmed().endsWith(QStringLiteral("non scritta|")));
 }
 
 TEST_F(FilconadEsportaTest, NomeDelFile) {

@@ -8,6 +8,8 @@
 #include "document_output/document_export.h"
 #include "document_output/export_parameters_pages.h"
 #include "document_output/invoice_advance_page.h"
+#include "document_output/filconad_page.h"
+#include "document_output/filconad_settings.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_io.h"
@@ -110,6 +112,8 @@ QSpinBox* CasellaNumero(QWidget* genitore, const char* nome) {
 TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(genitore), dati_(d) {
   setObjectName(QStringLiteral("FormFattSt"));
   PageControl1 = CreaControllo<QTabWidget>(this, "PageControl1");
+  // The page "Filconad/EDI" with its creation buttons (placed on "Documento" and the panel).
+  TabSheet5 = new PaginaFilconad(this);
 
   auto* pagina = new QWidget;
   pagina->setObjectName(QStringLiteral("TabSheet1"));
@@ -189,7 +193,7 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
                    Elastico{}}),
        LayoutRiga({Button4, CheckBox13, CheckBox_Auto, Elastico{}}),
        LayoutRiga({RadioGroup_EDI, LayoutColonna({CheckBox6, CheckBox8}), Elastico{}}),
-       Elastico{}});
+       LayoutRiga({TabSheet5->GroupBox_Fil, Elastico{}}), Elastico{}});
   PageControl1->addTab(pagina, QStringLiteral("Documento"));
 
   auto* moduli = new QWidget;
@@ -329,6 +333,13 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
   TabSheet3 = new TPaginaAnticipoFatture;
   PageControl1->addTab(TabSheet3, QStringLiteral("Anticipo Fatture"));
   PageControl1->setTabVisible(PageControl1->indexOf(TabSheet3), false);
+  PageControl1->addTab(TabSheet5, QStringLiteral("Filconad/EDI"));
+  TabSheet5->DatiFinestra = [this] { return MemorizzaDatiFinestra(); };
+  TabSheet5->MostraPagina = [this] { PageControl1->setCurrentWidget(TabSheet5); };
+  TabSheet5->PaginaVisibile = [this] {
+    return PageControl1->isTabVisible(PageControl1->indexOf(TabSheet5));
+  };
+  TabSheet5->TipoMail = [this] { return std::max(0, RadioGroup_TpMail->ItemIndex()); };
   CaricaComboConti(ComboBoxPn[0], true);
   CopiaComboItems(ComboBoxPn[1], ComboBoxPn[0]);
   CopiaComboItems(ComboBoxPn[2], ComboBoxPn[0]);
@@ -357,10 +368,10 @@ TFormFattSt::TFormFattSt(const DatiUscitaDoc& d, QWidget* genitore) : QDialog(ge
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Chiudi"));
   // The buttons on their own panel, which takes the panel colours of the settings.
   Panel1 = CreaControllo<QWidget>(this, "Panel1");
-  auto* pulsanti = LayoutRiga({BitBtn1_St, BitBtn8_Ant, BitBtn_Pdf, Button_PdfInCart, Button_Email,
-                               Button_Exp, Button_Elct, Button_pec, Button_Apri, Button_ApriPdf,
-                               BitBtn6_ScarDoc, BitBtn6b_ScarDoc, Button_SoloMag, Elastico{},
-                               BitBtn5, BitBtn2});
+  auto* pulsanti =
+      LayoutRiga({BitBtn1_St, TabSheet5->Button_Fil2, BitBtn8_Ant, BitBtn_Pdf, Button_PdfInCart,
+                  Button_Email, Button_Exp, Button_Elct, Button_pec, Button_Apri, Button_ApriPdf,
+                  BitBtn6_ScarDoc, BitBtn6b_ScarDoc, Button_SoloMag, Elastico{}, BitBtn5, BitBtn2});
   pulsanti->setContentsMargins(4, 4, 4, 4);
   Panel1->setLayout(pulsanti);
   platform::LayoutFinestra(this, {PageControl1, Panel1});
@@ -600,7 +611,11 @@ void TFormFattSt::PreparaFinestra() {
   RadioButton4->setVisible(!unoSolo);
   CheckBox_ModRisp->setVisible(CheckBox_AggDtA->isChecked());
   AggiornaSelezione();
-  if (unoSolo) AggiornaPaginaFilconad();
+  // The Filconad page takes the settings when a Filconad button shows.
+  if (!TabSheet5->Button_Fil1->isHidden() || !TabSheet5->Button_Fil2->isHidden()) {
+    TabSheet5->RiempiPagina();
+    PageControl1->setTabToolTip(PageControl1->indexOf(TabSheet5), TabSheet5->toolTip());
+  }
   EvidenziaModuloSelezionato();
   MostraPaginaModulo();
   assestata_ = true;
@@ -608,7 +623,8 @@ void TFormFattSt::PreparaFinestra() {
 }
 
 void TFormFattSt::AggiornaPaginaFilconad() {
-  QO_NON_ANCORA_COSTRUITO("AggiornaPaginaFilconad");
+  TabSheet5->AggiornaPaginaFilconad();
+  PageControl1->setTabToolTip(PageControl1->indexOf(TabSheet5), TabSheet5->toolTip());
 }
 
 void TFormFattSt::AggiornaSelezione() {
@@ -662,6 +678,20 @@ void TFormFattSt::AggiornaSelezione() {
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet7),
                                 esporta && formato == FormatoEsportaDatev);
   AggiornaAnticipoFatture();
+  // The Filconad buttons: "Crea Filconad" for one document in the print of invoices (of
+  // delivery notes and orders when the settings say so), the Filconad operations' button in
+  // the place of "Stampa"; the page with either.
+  const bool fil1 =
+      uno && dati_.Modo == 1 &&
+      (dati_.Tipo == TipoDocFattura || (dati_.Tipo == TipoDocDdt && FilconadInDdtOk) ||
+       (dati_.Tipo == TipoDocOrdineCliente && FilconadInOrdiniOk));
+  TabSheet5->Button_Fil1->setVisible(fil1);
+  TabSheet5->Button_EmailFil2->setVisible(fil1);
+  TabSheet5->GroupBox_Fil->setVisible(fil1);
+  TabSheet5->Button_Fil2->setVisible(dati_.Modo == 2 || dati_.Modo == 9);
+  TabSheet5->Button_Fil3->setVisible(TabSheet5->Button_Fil2->isHidden());
+  PageControl1->setTabVisible(PageControl1->indexOf(TabSheet5),
+                              fil1 || !TabSheet5->Button_Fil2->isHidden());
   // "Senza conferma" follows the selection (it shows with "più documenti" only).
   AggiornaPulsantiContabilizzazione();
   assestata_ = prima;
@@ -726,6 +756,9 @@ void TFormFattSt::MostraDocumentoCorrente() {
   Button_Elct->setEnabled(false);
   Button_pec->setEnabled(false);
   Label4->setText(NomeTipoDoc(dati_.Tipo));
+  // The Filconad page shows whether the file of the document on show exists.
+  if (assestata_ && PageControl1->isTabVisible(PageControl1->indexOf(TabSheet5)))
+    AggiornaPaginaFilconad();
   if (!assestata_ || NumberBox4->isHidden() || NumberBox4->value() <= 0) return;
   const std::optional<Documento> doc =
       LeggiDocumento(dati_.Tipo, NumberBox_Anno->value(), dati_.Bollettario, NumberBox4->value());
@@ -850,6 +883,10 @@ void TFormFattSt::Button_ApriPdfClick() {
 }
 
 void TFormFattSt::BitBtn5Click() {
+  if (PageControl1->currentWidget() == TabSheet5) {
+    ApriHelp(QStringLiteral("filconad.html"));
+    return;
+  }
   const QString pagina = PaginaHelpUscita(dati_.Modo, dati_.Tipo);
   if (!pagina.isEmpty()) ApriHelp(pagina);
 }

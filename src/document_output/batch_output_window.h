@@ -28,6 +28,7 @@ class GruppoRadio;
 namespace qo {
 
 class TPaginaAnticipoFatture;
+class PaginaFilconad;
 
 class TFormFattSt : public QDialog {
   Q_OBJECT
@@ -40,9 +41,7 @@ class TFormFattSt : public QDialog {
   void PreparaFinestra();
   // Visibility of the selection controls after each change of the selection.
   void AggiornaSelezione();
-  // The page "Filconad/EDI" with its buttons (the Filconad parameters, the file of the
-  // document on show): not built yet. The window shows them in its Filconad operations
-  // (modes 2 and 9), which reach it on opening.
+  // The page "Filconad/EDI" refreshed (the file of the document on show, the parameters).
   void AggiornaPaginaFilconad();
   // The book of the chosen series and year: with ricarica the type parameters of that series
   // are read again; the number boxes take the book's last number.
@@ -84,6 +83,7 @@ class TFormFattSt : public QDialog {
   bool assestata_ = false;
 
   QTabWidget* PageControl1;
+  PaginaFilconad* TabSheet5;
   platform::GruppoRadio* RadioGroup1;
   QLabel* Label4;
   QLabel* Label16;

@@ -6,6 +6,7 @@
 #include "cashjournal/registration_numbers.h"
 #include "document_header/current_document.h"
 #include "document_lines/grid/column_positions.h"
+#include "document_output/filconad_settings.h"
 #include "documents/store/document_records.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/data_folders.h"
@@ -275,6 +276,7 @@ void IniziaDatiGlobali() {
   LoadDatiSistema();
   ImpostaColonneDettaglio();
   ImpostaParametriPnotaDoc();
+  CaricaParametriFilconad();
 
   if (!ControllaCartellaArchivi()) {
     ProgrammaDaChiudere = true;

@@ -33,6 +33,7 @@
 #include "document_output/batch_output.h"
 #include "document_output/document_export.h"
 #include "document_output/document_output.h"
+#include "document_output/filconad_export.h"
 #include "document_output/transfer/document_transfer.h"
 #include "exchange/edi/edi_sender_window.h"
 #include "exchange/filconad/filconad_list.h"
@@ -484,9 +485,10 @@ void InstallaServiziScambioDati() {
   s.TipiTracciatoFilconad = TipiTracciato;
   s.ApriTracciatiFilconad = ApriListaTracciati;
   s.ApriDatiMittenteEdi = [] { DatiMittenteEuritmo(); };
-  // The export of documents hands the EDI writer each document as the current one.
-  ConDocumentoAttivoEsportazione() = [](const Documento& doc,
-                                        const std::function<void()>& corpo) {
+  // The export of documents, the EURITMO writer and the customisable FILCONAD layouts read the
+  // current document: the document of the output is made current while they run (with its
+  // series), then the previous one and its context return.
+  const auto conDocumentoCorrente = [](const Documento& doc, const std::function<void()>& corpo) {
     ContestoDoc contesto;
     SalvaContestoDoc(contesto);
     const int seriePrima = BollettarioCorrente(doc.Tipo);
@@ -498,6 +500,8 @@ void InstallaServiziScambioDati() {
     DocumentoAttivo() = std::move(salvato);
     RipristinaContestoDoc(contesto);
   };
+  ConDocumentoAttivoEsportazione() = conDocumentoCorrente;
+  ServizioDocumentoCorrenteFilconad() = conDocumentoCorrente;
 }
 
 }  // namespace qo

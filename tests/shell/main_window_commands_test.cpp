@@ -1063,16 +1063,23 @@ TEST_F(ComandiFinestra, ACommandNotBuiltYetTellsThePersonAndTheDebugLogNamesTheC
   EXPECT_TRUE(porta().messaggi.empty());
 }
 
-// "Crea file Filconad" opens the output window in its Filconad operation, whose Filconad page
-// is not built yet: the person is told so when the command ends, and the debug log names it.
-TEST_F(ComandiFinestra, TheFilconadFileTellsThePersonThatItsPageIsMissing) {
-  porta().gestori[QStringLiteral("FormFattSt")] = [](QDialog& d) { d.reject(); };
+// "Crea file Filconad" opens the output window in its Filconad operation on its Filconad
+// page: the page and the button in the place of "Stampa" show, and nothing missing is reached.
+TEST_F(ComandiFinestra, TheFilconadFileOpensTheOutputWithItsPage) {
+  bool pagina = false;
+  porta().gestori[QStringLiteral("FormFattSt")] = [&](QDialog& d) {
+    auto* pagine = test::Controllo<QTabWidget>(d, QStringLiteral("PageControl1"));
+    auto* filconad = test::Controllo<QWidget>(d, QStringLiteral("TabSheet5"));
+    pagina = pagine->isTabVisible(pagine->indexOf(filconad)) &&
+             !test::Controllo<QWidget>(d, QStringLiteral("Button_Fil2"))->isHidden();
+    d.reject();
+  };
   NuovaCattura();
   A("CreaFilconad1")->trigger();
-  EXPECT_TRUE(Raggiunta(QStringLiteral("AggiornaPaginaFilconad")))
+  EXPECT_TRUE(pagina);
+  EXPECT_FALSE(Raggiunta(QStringLiteral("AggiornaPaginaFilconad")))
       << righe_.join('\n').toStdString();
-  EXPECT_EQ(porta().testiMostrati().filter(QStringLiteral("funzione non disponibile")).size(), 1)
-      << porta().testiMostrati().join('\n').toStdString();
+  porta().messaggi.clear();
 }
 
 // "Dati Utente / Studio" confirmed with "OK": the heading lines are stored and the person is

@@ -1,5 +1,6 @@
 #include "document_output/filconad_export.h"
 
+#include "document_output/document_export.h"
 #include "document_output/filconad_settings.h"
 #include "documents/store/document.h"
 #include "documents/store/document_articles.h"
@@ -424,20 +425,7 @@ EsitoFilconad FxpScrivi(const Documento& doc, const QString& nomeFile, bool comp
   return EsitoFilconad::Scritto;
 }
 
-ConDocumentoCorrenteFilconad FxpDocumentoCorrenteDefault() {
-  return [](const Documento&, const std::function<void()>& corpo) { corpo(); };
-}
-
 }  // namespace
-
-ConDocumentoCorrenteFilconad& ServizioDocumentoCorrenteFilconad() {
-  static ConDocumentoCorrenteFilconad servizio = FxpDocumentoCorrenteDefault();
-  return servizio;
-}
-
-void AzzeraServizioDocumentoCorrenteFilconad() {
-  ServizioDocumentoCorrenteFilconad() = FxpDocumentoCorrenteDefault();
-}
 
 bool ComponiFilconad(const Documento& doc, int tipo, const QString& codiceFornitore,
                      const QString& codiceCooperativa, QStringList& righe, QStringList& difetti) {
@@ -543,7 +531,7 @@ EsitoFilconad EsportaDocumentoFilconad(const Documento& doc, const QString& part
 
   EsitoFilconad esito = EsitoFilconad::NonScritto;
   if (tipo == 9) {
-    ServizioDocumentoCorrenteFilconad()(doc, [&] {
+    ConDocumentoAttivoEsportazione()(doc, [&] {
       esito = ServiziScambioDati().EsportaFatturaEuritmo(forn) ? EsitoFilconad::Scritto
                                                                : EsitoFilconad::NonScritto;
     });
@@ -552,7 +540,7 @@ EsitoFilconad EsportaDocumentoFilconad(const Documento& doc, const QString& part
   } else if (tipo <= 100) {
     esito = EsportaFilconad(doc, parteNome, forn, coop, silenzioso, tipo);
   } else {
-    ServizioDocumentoCorrenteFilconad()(doc, [&] {
+    ConDocumentoAttivoEsportazione()(doc, [&] {
       esito = ServiziScambioDati().EsportaFilconadTracciato(parteNome, forn, coop, silenzioso, tipo)
                   ? EsitoFilconad::Scritto
                   : EsitoFilconad::NonScritto;

@@ -52,12 +52,7 @@ EsitoFilconad EsportaFilconadTipo6(const Documento& doc, const QString& parteNom
 EsitoFilconad EsportaDocumentoFilconad(const Documento& doc, const QString& parteNome,
                                        bool silenzioso);
 
-// The EURITMO writer and the customisable layouts work on the current document: the shell
-// installs here how a document becomes the current one while they run (the default runs the
-// body as it is).
-using ConDocumentoCorrenteFilconad =
-    std::function<void(const Documento& doc, const std::function<void()>& corpo)>;
-ConDocumentoCorrenteFilconad& ServizioDocumentoCorrenteFilconad();
-void AzzeraServizioDocumentoCorrenteFilconad();
+// The EURITMO writer and the customisable layouts work on the current document: they run
+// through ConDocumentoAttivoEsportazione (document_export.h), which makes the document current.
 
 }  // namespace qo

@@ -488,7 +488,7 @@ void InstallaServiziScambioDati() {
   // The export of documents, the EURITMO writer and the customisable FILCONAD layouts read the
   // current document: the document of the output is made current while they run (with its
   // series), then the previous one and its context return.
-  const auto conDocumentoCorrente = [](const Documento& doc, const std::function<void()>& corpo) {
+  ConDocumentoAttivoEsportazione() = [](const Documento& doc, const std::function<void()>& corpo) {
     ContestoDoc contesto;
     SalvaContestoDoc(contesto);
     const int seriePrima = BollettarioCorrente(doc.Tipo);
@@ -500,8 +500,6 @@ void InstallaServiziScambioDati() {
     DocumentoAttivo() = std::move(salvato);
     RipristinaContestoDoc(contesto);
   };
-  ConDocumentoAttivoEsportazione() = conDocumentoCorrente;
-  ServizioDocumentoCorrenteFilconad() = conDocumentoCorrente;
 }
 
 }  // namespace qo

@@ -1,5 +1,7 @@
 #include "einvoice/import/document_import.h"
 
+#include "einvoice/edi_invoice_reader.h"
+
 #include "documents/store/document_articles.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
@@ -614,6 +616,27 @@ RisultatoImportazioneDoc ImportaListaDocumento(const QString& file,
   // stays queued as the preset values of a new counterpart.
   if (!LeggiListaDoc(doc, registro, letto.nuovaControparte, file))
     return EsitoRifiutoImport(file, QStringLiteral("lista del documento non leggibile"), false);
+  return CompletaESalvaDocumentoImportato(doc, letto, p, c);
+}
+
+RisultatoImportazioneDoc ImportaFileEdi(const QString& file, const ParametriImportazioneDoc& p,
+                                        const ContestoImportazioneDoc& c) {
+  const SeparatoreMigliaiaSpento separatore;
+  const PreimpostatiImportAzzerati preimpostati;
+  CaricaParametriImportazione(c);
+  LetturaImportazioneDoc letto;
+  letto.fonte = FonteImportazioneDoc::Edi;
+  letto.file = file;
+  if (auto fine = ControllaFileGiaImportato(file, p, c, letto.duplicatoAccettato)) return *fine;
+
+  Documento doc;
+  doc.Tipo = c.tipo;
+  doc.Anno = c.anno;
+  doc.Bollettario = c.serie;
+  doc.Chiave = ChiaveDocAzzerata();
+  RecArchivio* registro = DocDiVenditaImport(c.tipo) ? ArchivioClienti : ArchivioFornitori;
+  if (!LeggiFileEdi(doc, registro, letto.nuovaControparte, file))
+    return EsitoRifiutoImport(file, QStringLiteral("file EDI non leggibile"), false);
   return CompletaESalvaDocumentoImportato(doc, letto, p, c);
 }
 

@@ -151,6 +151,12 @@ RisultatoImportazioneDoc ImportaListaDocumento(const QString& file,
                                                const ParametriImportazioneDoc& p,
                                                const ContestoImportazioneDoc& c);
 
+// Imports one EDI INVOIC file (the retail chains' EURITMO invoice) into the store: read, then
+// completed, checked and saved as the other sources are. A file that cannot be read or is
+// damaged stores nothing (the reader tells the person why).
+RisultatoImportazioneDoc ImportaFileEdi(const QString& file, const ParametriImportazioneDoc& p,
+                                        const ContestoImportazioneDoc& c);
+
 // The kinds of file a document is read from (the window's source choice).
 enum class FonteImportazioneDoc { ListaDocumenti = 0, Csv = 1, Edi = 2, FatturaElettronica = 3 };
 

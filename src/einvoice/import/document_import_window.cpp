@@ -317,17 +317,13 @@ int TFormImpDoc::EseguiImportazione(const QString& file, const QString& rifSdi, 
       if (r.esito == EsitoImportazioneDoc::Importato) ++importati;
     } else if (p.RadioGroup_EDI == 0) {
       if (ImportaListaDocumento(f, p, c).esito == EsitoImportazioneDoc::Importato) ++importati;
+    } else if (p.RadioGroup_EDI == static_cast<int>(FonteImportazioneDoc::Edi)) {
+      if (ImportaFileEdi(f, p, c).esito == EsitoImportazioneDoc::Importato) ++importati;
     } else {
+      // The csv source waits for its parameter files (not built yet).
       bool nuova = false;
       RecArchivio* registro = nullptr;
-      // The readers fill a document of the type imported into, of the working year.
-      Documento letto;
-      letto.Tipo = tipo_;
-      letto.Anno = AnnoLavoro;
-      if (p.RadioGroup_EDI == 1)
-        LeggiDocumentoCsv(registro, nuova, f);
-      else
-        LeggiFileEdi(letto, registro, nuova, f);
+      LeggiDocumentoCsv(registro, nuova, f);
     }
   }
   BitBtn1->setEnabled(true);

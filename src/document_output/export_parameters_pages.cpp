@@ -11,6 +11,7 @@
 #include "registry/tables/grid_helpers.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -176,8 +177,15 @@ void PagineParametriExport::Mostra(const ParametriExport& p) {
 }
 
 void PagineParametriExport::AdattaGruppoSerie() {
+  // Every series row shows up to three series; with more the grid shows about four rows and
+  // scrolls. The grid's own row and heading heights are used (the fonts set them), and the
+  // group takes the grid's height plus its title and margins.
   const int serie = NumeroBollettari(tipo_);
-  GroupBox_Boll->setFixedHeight(serie > 3 ? 105 : 19 * (serie + 1) + 22);
+  const int righe = serie > 3 ? 4 : serie;
+  const int riga = JvSg_Boll->verticalHeader()->defaultSectionSize();
+  const int testata = JvSg_Boll->horizontalHeader()->sizeHint().height();
+  JvSg_Boll->setFixedHeight(testata + righe * riga + 2 * JvSg_Boll->frameWidth() + 2);
+  GroupBox_Boll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 bool PagineParametriExport::SalvaClick() {

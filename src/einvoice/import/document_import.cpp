@@ -46,6 +46,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <functional>
 
 namespace qo {
 
@@ -595,14 +596,20 @@ RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const Pa
   return CompletaESalvaDocumentoImportato(doc, letto, p, c);
 }
 
-RisultatoImportazioneDoc ImportaListaDocumento(const QString& file,
-                                               const ParametriImportazioneDoc& p,
-                                               const ContestoImportazioneDoc& c) {
+namespace {
+
+// A source read by a reader of the counterpart's registry (the program's own lists, EDI
+// files), then completed, checked and saved as every source is. The reader tells the person
+// why a file cannot be read; rifiuto is the reason the result gives.
+RisultatoImportazioneDoc ImportaConLettore(
+    const QString& file, const ParametriImportazioneDoc& p, const ContestoImportazioneDoc& c,
+    FonteImportazioneDoc fonte, const QString& rifiuto,
+    const std::function<bool(Documento&, RecArchivio*, bool&, const QString&)>& leggi) {
   const SeparatoreMigliaiaSpento separatore;
   const PreimpostatiImportAzzerati preimpostati;
   CaricaParametriImportazione(c);
   LetturaImportazioneDoc letto;
-  letto.fonte = FonteImportazioneDoc::ListaDocumenti;
+  letto.fonte = fonte;
   letto.file = file;
   if (auto fine = ControllaFileGiaImportato(file, p, c, letto.duplicatoAccettato)) return *fine;
 
@@ -612,32 +619,26 @@ RisultatoImportazioneDoc ImportaListaDocumento(const QString& file,
   doc.Bollettario = c.serie;
   doc.Chiave = ChiaveDocAzzerata();
   RecArchivio* registro = DocDiVenditaImport(c.tipo) ? ArchivioClienti : ArchivioFornitori;
-  // The reader tells the person why a list cannot be read; the counterpart's record it carries
-  // stays queued as the preset values of a new counterpart.
-  if (!LeggiListaDoc(doc, registro, letto.nuovaControparte, file))
-    return EsitoRifiutoImport(file, QStringLiteral("lista del documento non leggibile"), false);
+  if (!leggi(doc, registro, letto.nuovaControparte, file))
+    return EsitoRifiutoImport(file, rifiuto, false);
   return CompletaESalvaDocumentoImportato(doc, letto, p, c);
+}
+
+}  // namespace
+
+RisultatoImportazioneDoc ImportaListaDocumento(const QString& file,
+                                               const ParametriImportazioneDoc& p,
+                                               const ContestoImportazioneDoc& c) {
+  // The counterpart's record a list carries stays queued as the preset values of a new
+  // counterpart.
+  return ImportaConLettore(file, p, c, FonteImportazioneDoc::ListaDocumenti,
+                           QStringLiteral("lista del documento non leggibile"), LeggiListaDoc);
 }
 
 RisultatoImportazioneDoc ImportaFileEdi(const QString& file, const ParametriImportazioneDoc& p,
                                         const ContestoImportazioneDoc& c) {
-  const SeparatoreMigliaiaSpento separatore;
-  const PreimpostatiImportAzzerati preimpostati;
-  CaricaParametriImportazione(c);
-  LetturaImportazioneDoc letto;
-  letto.fonte = FonteImportazioneDoc::Edi;
-  letto.file = file;
-  if (auto fine = ControllaFileGiaImportato(file, p, c, letto.duplicatoAccettato)) return *fine;
-
-  Documento doc;
-  doc.Tipo = c.tipo;
-  doc.Anno = c.anno;
-  doc.Bollettario = c.serie;
-  doc.Chiave = ChiaveDocAzzerata();
-  RecArchivio* registro = DocDiVenditaImport(c.tipo) ? ArchivioClienti : ArchivioFornitori;
-  if (!LeggiFileEdi(doc, registro, letto.nuovaControparte, file))
-    return EsitoRifiutoImport(file, QStringLiteral("file EDI non leggibile"), false);
-  return CompletaESalvaDocumentoImportato(doc, letto, p, c);
+  return ImportaConLettore(file, p, c, FonteImportazioneDoc::Edi,
+                           QStringLiteral("file EDI non leggibile"), LeggiFileEdi);
 }
 
 RisultatoImportazioneDoc CompletaESalvaDocumentoImportato(Documento& doc,

@@ -1,7 +1,8 @@
 #pragma once
 
-// A setting of the system-settings window that is not a line of qoSys.dat (defined with the
-// system settings, whose AzzeraStatoSistema puts it back to off).
+// A setting of the system-settings window that is not a line of qoSys.dat: kept in
+// qoSysAgg.dat beside it (defined with the system settings, whose AzzeraStatoSistema puts it
+// back to off).
 
 namespace qo {
 

@@ -598,7 +598,8 @@ extern int ColorePannelli;        // button panels
 extern int ColoreBarraProgresso;  // end colour of the wait window's progress bar
 // ZoomFormAttivo, the test of the window zoom, is in window_geometry.h.
 
-// Settings of the system-settings window that are not lines of qoSys.dat.
+// Settings of the system-settings window that are not lines of qoSys.dat: they are kept in
+// qoSysAgg.dat beside it (system_settings_file.h).
 // "Nome file PDF senza spazi": blanks of document file names become "_".
 extern bool NomeFilePdfSenzaSpaziOk;
 

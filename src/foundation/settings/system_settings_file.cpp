@@ -5,8 +5,10 @@
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/settings/damaged_files.h"
+#include "foundation/settings/invoice_advance_setting.h"
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/settings_files.h"
+#include "foundation/settings/settings_table.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/settings/system_settings_lines.h"
 #include "foundation/text/check_character.h"
@@ -134,9 +136,44 @@ bool CaricaDirSys() {
   return true;
 }
 
+// Options of the system-settings window that have no line of qoSys.dat (its 449 lines are
+// taken): kept in a file of their own beside it, so that they survive a restart.
+const std::vector<RigaParametri>& TracciatoFileSistemaAggiunto() {
+  static const std::vector<RigaParametri> righe = [] {
+    TracciatoParametri t(FileSistemaAggiunto);
+    t.Flag(1, NomeFilePdfSenzaSpaziOk, false);
+    t.Flag(2, AnticipoFattureOk, false);
+    t.Controlla(2);
+    return t.Righe();
+  }();
+  return righe;
+}
+
+bool SistemaAggiuntoApertoOk = false;
+
+void CaricaSistemaAggiunto() {
+  ApplicaPredefiniti(TracciatoFileSistemaAggiunto());
+  LettoreParametri file;
+  if (ApriFileParametriLettura(file, SistemaAggiuntoApertoOk, PercorsoFileSys(FileSistemaAggiunto),
+                               false)) {
+    LeggiRighe(file, TracciatoFileSistemaAggiunto());
+    file.Chiudi(FileSistemaAggiunto, true);
+  }
+}
+
+bool SalvaSistemaAggiunto() {
+  ScrittoreParametri file;
+  if (!ApriFileParametriScrittura(file, SistemaAggiuntoApertoOk,
+                                  PercorsoFileSys(FileSistemaAggiunto)))
+    return false;
+  ScriviRighe(file, TracciatoFileSistemaAggiunto());
+  return file.Chiudi();
+}
+
 }  // namespace
 
 void AzzeraStatoFileSistema() {
+  SistemaAggiuntoApertoOk = false;
   DirSysApertoOk = false;
   cartelleLette = {};
 }
@@ -182,7 +219,10 @@ bool LoadDatiSistema(const QString& nomeFile) {
     dirAperto = CaricaDirSys();
   }
   PostazioneServer = ModoRete && NumPostazione == 1;
-  if (fileDefault) LoadSysMulti();
+  if (fileDefault) {
+    LoadSysMulti();
+    CaricaSistemaAggiunto();
+  }
 
   CambioLireEuro = 1936.27;
   ConvertiTipoRegistratore();
@@ -200,7 +240,8 @@ bool SaveDatiSistema() {
   }
   const bool dirSalvato = SaveDirSys();
   SaveSysMulti();
-  return salvato && dirSalvato;
+  const bool aggiuntoSalvato = SalvaSistemaAggiunto();
+  return salvato && dirSalvato && aggiuntoSalvato;
 }
 
 bool SaveDirSys() {

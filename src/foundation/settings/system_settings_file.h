@@ -12,6 +12,9 @@ namespace qo {
 // Stored names.
 inline const QString FileSistema = QStringLiteral("qoSys.dat");        // system-data folder
 inline const QString FileDirSistema = QStringLiteral("3Dir_Sys.dat");  // data folder
+// The options of the settings window that qoSys.dat has no line for ("Nome file PDF senza
+// spazi", "L’anticipo Fatture"), one per line; system-data folder.
+inline const QString FileSistemaAggiunto = QStringLiteral("qoSysAgg.dat");
 
 // Lines of qoSys.dat; a file that ends by line 163 (TouchScreenOk) counts as short.
 constexpr int RigheFileSistema = 449;
@@ -31,8 +34,8 @@ constexpr int RigheFileDirSistema = 7;
 bool LoadDatiSistema(const QString& nomeFile = QString());
 
 // Writes qoSys.dat (with the safety copies when the last load read the file itself),
-// then always 3Dir_Sys.dat and qoSysMul.dat. A file that cannot be written is reported
-// and logged; returns whether both qoSys.dat and 3Dir_Sys.dat were written.
+// then always 3Dir_Sys.dat, qoSysMul.dat and qoSysAgg.dat. A file that cannot be written is
+// reported and logged; returns whether both qoSys.dat and 3Dir_Sys.dat were written.
 bool SaveDatiSistema();
 // Writes 3Dir_Sys.dat: the six data folders, then ModoCartelle as plain digits. Returns
 // whether it was written (a failure is reported and logged).

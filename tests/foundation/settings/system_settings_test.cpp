@@ -1,4 +1,5 @@
 #include "foundation/settings/system_settings.h"
+#include "foundation/settings/invoice_advance_setting.h"
 #include "foundation/settings/system_settings_file.h"
 
 #include "foundation/files/data_folders.h"
@@ -735,6 +736,31 @@ TEST_F(SystemSettingsTest, GoldenFileSavesByteForByteAndLoadsBackTheSameValues) 
   ASSERT_TRUE(SaveDatiSistema());
   EXPECT_EQ(LeggiFile(FileSys()), salvato);
   EXPECT_EQ(LeggiFile(FileDir()), goldenDir);
+}
+
+// The window's options that qoSys.dat has no line for survive a save and a load, in
+// qoSysAgg.dat beside it; without that file they are off and nothing is reported.
+TEST_F(SystemSettingsTest, OptionsWithoutALineOfQoSysAreKeptInTheirOwnFile) {
+  const QString agg = DirSys + QStringLiteral("/qoSysAgg.dat");
+  ASSERT_FALSE(QFile::exists(agg));
+  NomeFilePdfSenzaSpaziOk = true;
+  AnticipoFattureOk = true;
+  ASSERT_TRUE(SaveDatiSistema());
+  ASSERT_TRUE(QFile::exists(agg));
+  EXPECT_EQ(Righe(LeggiFile(agg)).size(), 2);
+
+  NomeFilePdfSenzaSpaziOk = false;
+  AnticipoFattureOk = false;
+  LoadDatiSistema();
+  EXPECT_TRUE(NomeFilePdfSenzaSpaziOk);
+  EXPECT_TRUE(AnticipoFattureOk);
+
+  ASSERT_TRUE(QFile::remove(agg));
+  test::Porta().messaggi.clear();
+  LoadDatiSistema();
+  EXPECT_FALSE(NomeFilePdfSenzaSpaziOk);
+  EXPECT_FALSE(AnticipoFattureOk);
+  EXPECT_FALSE(MostratoTesto(test::Porta().testiMostrati(), QStringLiteral("qoSysAgg")));
 }
 
 TEST_F(SystemSettingsTest, MissingFileGivesEveryDefault) {

@@ -18,16 +18,4 @@ bool ApriCopiaDatiAssistenza() {
   return false;
 }
 
-void ConvertiDocumentiVersionePrecedente(bool cancella) {
-  QO_NON_ANCORA_COSTRUITO("ConvertiDocumentiVersionePrecedente", cancella);
-}
-
-void ConvertiDatiVersione2() {
-  QO_NON_ANCORA_COSTRUITO("ConvertiDatiVersione2");
-}
-
-void RiconvertiEstrattiConto() {
-  QO_NON_ANCORA_COSTRUITO("RiconvertiEstrattiConto");
-}
-
 }  // namespace qo

@@ -1,5 +1,6 @@
 #include "admin/user_data_window.h"
 
+#include "admin/archive_parameters_window.h"
 #include "admin/backup/manual_backup_window.h"
 #include "admin/company/company_data_window.h"
 #include "admin/company/company_list.h"
@@ -16,6 +17,7 @@ void AzzeraStatoAmministrazione() {
   HelpDatiSistemaVisibileOk = false;
   AzzeraStatoAziende();
   AzzeraStatoCercaOpzioni();
+  AzzeraStatoParametriArchivio();
 }
 
 void ApriFinestraDatiUtente(int modo, int flag) {

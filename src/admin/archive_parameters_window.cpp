@@ -474,6 +474,9 @@ void ParArcRiempiCampi(QComboBox* combo, const QStringList& voci, bool nessuno) 
   for (int i = 0; i < voci.size(); ++i) combo->addItem(voci[i], i + 1);
 }
 
+// Help texts of the pages: this number plus the page code.
+constexpr int NumeroHelpPaginaParametri = 100;
+
 // State of the option-search memo file for the run: 0 not settled, 1 to rewrite, 2 done.
 int ParArcStatoMemo = 0;
 
@@ -868,6 +871,8 @@ bool TFormSysArc::AttivaPaginaCodice(int codice) {
   JvPageControl1->setCurrentWidget(it->second);
   Label_cf->setText(TitoloPaginaParametriArchivio(codice));
   paginaHelp_ = HelpPaginaParametriArchivio(codice);
+  // The page's own help text follows the texts of the options.
+  MostraInfo(NumeroHelpPaginaParametri + codice);
   return true;
 }
 
@@ -879,7 +884,7 @@ int TFormSysArc::PaginaAttiva() const {
 
 void TFormSysArc::TreeView1Click(QTreeWidgetItem* nodo) {
   if (nodo == nullptr) return;
-  AttivaPaginaCodice(nodo->data(0, Qt::UserRole).toInt());
+  if (AttivaPaginaCodice(nodo->data(0, Qt::UserRole).toInt())) Label_cf->setText(nodo->text(0));
 }
 
 QStringList TFormSysArc::CostruisciIndiceCerca(bool pieno) const {

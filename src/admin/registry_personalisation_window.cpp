@@ -9,6 +9,7 @@
 #include "foundation/text/limits_flags.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
+#include "platform/file_dialog_options.h"
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
@@ -302,6 +303,8 @@ void TFormArcAtt::ListBox1Click() {
 
 void TFormArcAtt::Button3Click() {
   const QString estensione = EstensioneProfiloAnagrafica(archivio_);
+  // The replacement is asked below, once.
+  const platform::SenzaConfermaSostituzione senzaDomanda(true);
   QString percorso =
       platform::Porta().ScegliFileDaSalvare(QStringLiteral("Salva Personalizzazione Anagrafica"),
                                             PercorsoInCartella(CartellaArchivi(), profiloCorrente),

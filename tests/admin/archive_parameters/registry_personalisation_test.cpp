@@ -233,3 +233,37 @@ TEST_F(PersonalizzazioneTest, FinestraArticoli) {
 
 }  // namespace
 }  // namespace qo
+
+namespace qo {
+namespace {
+
+// "Salva con nome" writes the profile with the registry's extension and lists it; choosing it
+// later ticks the entries as saved.
+TEST_F(PersonalizzazioneTest, SalvaECaricaProfiloDallaFinestra) {
+  RecArchivio* a = ArchivioClienti;
+  porta().fileScelti.push_back(DirArchivi + QStringLiteral("/uso ridotto"));
+  porta().gestori[QStringLiteral("TFormArcAtt")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormArcAtt&>(d);
+    SpuntePersonalizzazione s(a->Arita, false);
+    s[1] = true;
+    f.ImpostaSpunte(s);
+    test::Clicca(f, QStringLiteral("Button3"));
+    ASSERT_EQ(f.ListBox1->count(), 1);
+    EXPECT_EQ(f.ListBox1->item(0)->text(), QStringLiteral("Uso Ridotto"));
+    f.ImpostaSpunte(SpuntePersonalizzazione(a->Arita, true));
+    f.ListBox1->setCurrentRow(0);
+    f.ListBox1Click();
+    EXPECT_EQ(f.Spunte(), s);
+    test::Clicca(f, QStringLiteral("BitBtn2"));
+  };
+  PersonalizzazioneAnagrafica(a);
+  QStringList righe;
+  ASSERT_TRUE(platform::LeggiRigheTesto(DirArchivi + QStringLiteral("/uso ridotto.pac"), righe));
+  EXPECT_EQ(righe.size(), 2 * a->Arita);
+  EXPECT_EQ(righe[3], QStringLiteral("S"));
+  EXPECT_EQ(porta().fileChiesti.value(0), QStringLiteral("Salva Personalizzazione Anagrafica"));
+  EXPECT_EQ(porta().fileSenzaSostituzione.size(), 1);
+}
+
+}  // namespace
+}  // namespace qo

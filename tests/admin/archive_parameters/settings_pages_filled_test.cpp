@@ -40,22 +40,24 @@ int ContaControlliVisibili(QWidget* pagina) {
   return n;
 }
 
-// Every page the settings tree offers shows some control, with the reserved commands on and
-// off.
+// Every page the settings tree offers shows some control, in each mode of the window and with
+// the reserved commands on and off.
 TEST_F(PagineImpostazioniTest, OgniPaginaDellAlberoHaControlli) {
-  for (bool riservati : {false, true}) {
-    ComandiRiservatiOk = riservati;
-    TFormDatSys f(0);
-    f.CaricaDatiSistemaForm();
-    f.show();
-    QStringList vuote;
-    for (QTreeWidgetItemIterator it(f.TreeView1); *it; ++it) {
-      f.TreeView1Click(*it);
-      if (ContaControlliVisibili(f.JvPageControl1->currentWidget()) == 0) vuote << (*it)->text(0);
+  for (int modo : {0, 1, 2, 3})
+    for (bool riservati : {false, true}) {
+      SCOPED_TRACE(modo);
+      ComandiRiservatiOk = riservati;
+      TFormDatSys f(modo);
+      f.CaricaDatiSistemaForm();
+      f.show();
+      QStringList vuote;
+      for (QTreeWidgetItemIterator it(f.TreeView1); *it; ++it) {
+        f.TreeView1Click(*it);
+        if (ContaControlliVisibili(f.JvPageControl1->currentWidget()) == 0) vuote << (*it)->text(0);
+      }
+      EXPECT_TRUE(vuote.isEmpty()) << vuote.join(QStringLiteral(", ")).toStdString();
+      f.close();
     }
-    EXPECT_TRUE(vuote.isEmpty()) << vuote.join(QStringLiteral(", ")).toStdString();
-    f.close();
-  }
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include "admin/backup/manual_backup_window.h"
 #include "admin/company/company_data_window.h"
 #include "admin/company/company_list.h"
+#include "admin/data_copy.h"
+#include "admin/data_copy_services.h"
+#include "admin/program_updates.h"
 #include "admin/settings_search.h"
 #include "admin/system_settings_window.h"
 
@@ -16,6 +19,8 @@ void AzzeraStatoAmministrazione() {
   HelpDatiSistemaVisibileOk = false;
   AzzeraStatoAziende();
   AzzeraStatoCercaOpzioni();
+  AzzeraStatoCopiaDati();
+  AzzeraStatoAggiornamenti();
 }
 
 void ApriFinestraDatiUtente(int modo, int flag) {

@@ -4,6 +4,9 @@
 #include "admin/backup/manual_backup_window.h"
 #include "admin/company/company_data_window.h"
 #include "admin/company/company_list.h"
+#include "admin/data_copy.h"
+#include "admin/data_copy_services.h"
+#include "admin/program_updates.h"
 #include "admin/settings_search.h"
 #include "admin/system_settings_window.h"
 
@@ -18,6 +21,8 @@ void AzzeraStatoAmministrazione() {
   AzzeraStatoAziende();
   AzzeraStatoCercaOpzioni();
   AzzeraStatoParametriArchivio();
+  AzzeraStatoCopiaDati();
+  AzzeraStatoAggiornamenti();
 }
 
 void ApriFinestraDatiUtente(int modo, int flag) {

@@ -10,7 +10,84 @@ size_t WebScartaPagina(char*, size_t dimensione, size_t quanti, void*) {
   return dimensione * quanti;
 }
 
+struct WebPaginaLetta {
+  QByteArray* pagina = nullptr;
+  qint64 limite = 0;
+  bool oltre = false;
+};
+
+size_t WebAccodaPagina(char* dati, size_t dimensione, size_t quanti, void* utente) {
+  auto* letta = static_cast<WebPaginaLetta*>(utente);
+  const size_t n = dimensione * quanti;
+  if (letta->pagina->size() + qint64(n) > letta->limite) {
+    letta->oltre = true;
+    return 0;  // ends the transfer with an error
+  }
+  letta->pagina->append(dati, qsizetype(n));
+  return n;
+}
+
+// An http or https address with a host.
+bool WebIndirizzoValido(const QByteArray& url) {
+  CURLU* u = curl_url();
+  const bool valido = u && curl_url_set(u, CURLUPART_URL, url.constData(), 0) == CURLUE_OK;
+  char* schema = nullptr;
+  char* host = nullptr;
+  bool webOk = false;
+  if (valido && curl_url_get(u, CURLUPART_SCHEME, &schema, 0) == CURLUE_OK &&
+      curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+    const QByteArray s = QByteArray(schema).toLower();
+    webOk = (s == "http" || s == "https") && host && host[0];
+  }
+  curl_free(schema);
+  curl_free(host);
+  curl_url_cleanup(u);
+  return webOk;
+}
+
 }  // namespace
+
+bool LeggiPaginaWeb(const QString& indirizzo, QByteArray& pagina, QString& errore,
+                    int secondiAttesa, qint64 limite) {
+  errore.clear();
+  pagina.clear();
+  const QByteArray url = indirizzo.trimmed().toUtf8();
+  if (!WebIndirizzoValido(url)) {
+    errore = QStringLiteral("Indirizzo web non valido");
+    return false;
+  }
+  CURL* c = curl_easy_init();
+  if (!c) {
+    errore = QStringLiteral("Impossibile avviare la richiesta web");
+    return false;
+  }
+  WebPaginaLetta letta{&pagina, limite, false};
+  char bufferErrore[CURL_ERROR_SIZE] = {0};
+  curl_easy_setopt(c, CURLOPT_URL, url.constData());
+  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, bufferErrore);
+  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, WebAccodaPagina);
+  curl_easy_setopt(c, CURLOPT_WRITEDATA, &letta);
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(secondiAttesa));
+  curl_easy_setopt(c, CURLOPT_TIMEOUT, long(secondiAttesa));
+  const CURLcode rc = curl_easy_perform(c);
+  long stato = 0;
+  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &stato);
+  curl_easy_cleanup(c);
+  if (rc == CURLE_OK && stato < 400) return true;
+  pagina.clear();
+  if (letta.oltre)
+    errore = QStringLiteral("la pagina supera %1 byte").arg(limite);
+  else if (rc == CURLE_OK)
+    errore = QStringLiteral("il sito ha risposto con il codice HTTP %1").arg(stato);
+  else
+    errore = QString::fromUtf8(bufferErrore[0] ? bufferErrore : curl_easy_strerror(rc));
+  return false;
+}
 
 bool ApriIndirizzoWeb(const QString& indirizzo, QString& errore, int secondiAttesa) {
   errore.clear();

@@ -1,5 +1,8 @@
 #include "shell/service_installation.h"
 
+#include "shell/program_entry.h"
+
+#include "admin/data_copy_services.h"
 #include "cashjournal/active_account.h"
 #include "cashjournal/installed_services.h"
 #include "cashjournal/movement_codes.h"
@@ -35,11 +38,6 @@
 #include "document_output/document_output.h"
 #include "document_output/filconad_export.h"
 #include "document_output/transfer/document_transfer.h"
-#include "exchange/edi/edi_sender_window.h"
-#include "exchange/filconad/filconad_list.h"
-#include "exchange/filconad/filconad_list_window.h"
-#include "exchange/filconad/filconad_writer.h"
-#include "printing/exchange_services.h"
 #include "document_summaries/document_summaries.h"
 #include "documents/store/destination_payment_tables.h"
 #include "documents/store/document.h"
@@ -56,6 +54,10 @@
 #include "einvoice/document_einvoice.h"
 #include "einvoice/import/document_import.h"
 #include "einvoice/window/document_xml_services.h"
+#include "exchange/edi/edi_sender_window.h"
+#include "exchange/filconad/filconad_list.h"
+#include "exchange/filconad/filconad_list_window.h"
+#include "exchange/filconad/filconad_writer.h"
 #include "exchange/grid_export.h"
 #include "exchange/summary_export.h"
 #include "foundation/neighbour_services.h"
@@ -67,6 +69,7 @@
 #include "office/registry_mail.h"
 #include "office/support_log.h"
 #include "platform/grid.h"
+#include "printing/exchange_services.h"
 #include "printing/print_layout_services.h"
 #include "printing/printing_services.h"
 #include "printing/registry_printing.h"
@@ -225,6 +228,7 @@ void InstallaServiziSuperioriArchivi() {
     GestioneDocumento(tipo, 3, 0, false, false, true, false, false, false);
     RipristinaContestoDoc(contesto);
   };
+  ServiziCopiaDati().ProdottoAttivo = [] { return TipoProdotto; };
   estratto.ImpostaAnagraficaEmail = ImpostaAnagraficaEmail;
   estratto.AzzeraAnagraficaEmail = AzzeraAnagraficaEmail;
 
@@ -293,6 +297,17 @@ void InstallaServiziDocumenti() {
   // The article lists of the rows editor open the retail sale above it.
   ServiziVenditaRighe().ApriVenditaDettaglio = ApriVenditaDettaglio;
 
+  // The data-copy windows of the administration read the current document's year and keep
+  // its context around a copy.
+  ServiziCopiaDati().AnnoDocumentoAttivo = [] { return int(AnnoDocAttivo); };
+  ServiziCopiaDati().ConContestoDocumento = [](const std::function<void()>& corpo) {
+    ContestoDoc contesto;
+    SalvaContestoDoc(contesto);
+    corpo();
+    RipristinaContestoDoc(contesto);
+  };
+  ServiziCopiaDati().ProdottoAttivo = [] { return TipoProdotto; };
+
   // The booking card starts a new document for its customer in the editor and reads the
   // number and date of the saved document back; the party preset lasts for that run only.
   ServiziPrenotazioni().NuovoDocumentoCliente = [](int tipoDoc, int passo, ELEM* cliente,
@@ -341,6 +356,7 @@ void InstallaServiziRiepiloghi() {
     GestioneDocumento(tipo, 3, 0, false, true, true, false, false, false);
     RipristinaContestoDoc(contesto);
   };
+  ServiziCopiaDati().ProdottoAttivo = [] { return TipoProdotto; };
   ServiziRiepiloghi().CancellaDocumenti = [](int tipo, int anno, int serie, int primo, int ultimo) {
     return CancellaDocumentiIntervallo(tipo, anno, serie, primo, ultimo, false);
   };
@@ -361,6 +377,7 @@ void InstallaServiziRiepiloghi() {
     GestioneDocumento(tipo, passo, 0, true, false, true, false, false, false);
     RipristinaContestoDoc(contesto);
   };
+  ServiziCopiaDati().ProdottoAttivo = [] { return TipoProdotto; };
   // The selection grid's detail: the rows laid out and coloured as the rows editor shows them.
   ServiziTrasferimenti().MostraRighe = [](platform::Griglia& griglia, Documento& documento) {
     std::swap(DocumentoAttivo(), documento);
@@ -411,6 +428,7 @@ void InstallaServiziFattureElettroniche() {
     ApriStampaDocumentiAnno(1, doc.Anno, doc.Numero, 5, nullptr, 0);
     RipristinaContestoDoc(contesto);
   };
+  ServiziCopiaDati().ProdottoAttivo = [] { return TipoProdotto; };
   s.ParametriAccountPec = [] { ApriConfigEmail(1); };
   // The stamp expense into the header window's field, which the editor reads back into the
   // header when the person goes on from it.
@@ -500,6 +518,7 @@ void InstallaServiziScambioDati() {
     DocumentoAttivo() = std::move(salvato);
     RipristinaContestoDoc(contesto);
   };
+  ServiziCopiaDati().ProdottoAttivo = [] { return TipoProdotto; };
 }
 
 }  // namespace qo

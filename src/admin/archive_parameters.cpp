@@ -34,8 +34,11 @@ bool ParametriArchivio(RecArchivio* archivio) {
   platform::MostraModale(finestra);
   if (!finestra.ok) return false;
 
+  // The label file name is only shown here: the label window may have changed it meanwhile.
+  const QString etichette = archivio->DAT.NomeFEtichetteArc;
   archivio->DAT =
       MemorizzaParametriArchivio(fatti, finestra.ValoriCaricati(), finestra.LeggiValori());
+  archivio->DAT.NomeFEtichetteArc = etichette;
   AggiornaRicercaRapida(archivio);
   if (ModoRete) {
     if (archivio->DAT.UltimoCodBar != mostrati.UltimoCodBar) Save_CodiceNumProg(archivio, true);

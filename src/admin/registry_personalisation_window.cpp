@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -240,6 +241,9 @@ void TFormArcAtt::ElencaProfili() {
 
 void TFormArcAtt::FormShow() {
   mostrata_ = true;
+  // Two tabs are shown: each takes half the page control's width.
+  const int larghezza = std::max(60, PageControl1->width() / 2 - 3);
+  PageControl1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; }").arg(larghezza));
 }
 
 void TFormArcAtt::BitBtn1Click() {

@@ -2,9 +2,11 @@
 #include "admin/archive_parameters_window.h"
 #include "admin/registry_tools.h"
 
+#include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/workstation_locks.h"
 #include "foundation/settings/system_settings.h"
+#include "platform/file_io.h"
 #include "platform/radio_group.h"
 #include "registry/archive/archive_options.h"
 #include "registry/standard_registries_fixture.h"
@@ -16,8 +18,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -297,6 +302,31 @@ TEST_F(ParametriArchivioTest, ContatoriInReteScrittiSoloSeCambiati) {
   EXPECT_TRUE(QFile::exists(barre));
   EXPECT_FALSE(QFile::exists(numerico));
   EXPECT_EQ(a->DAT.UltimoCodBar, 21000123.0);
+}
+
+// Closing the window rewrites the help search's memo of its options when it is older than the
+// program: caption, page title and "3" per line.
+TEST_F(ParametriArchivioTest, MemoDellaRicercaRiscrittoSeVecchio) {
+  RecArchivio* a = ConElemento(ArchivioClienti);
+  const QString memo = PercorsoMemoCercaSys(4);
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(memo).absolutePath()));
+  test::ScriviFile(memo, "vecchio\r\n");
+  {
+    QFile f(memo);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2001, 1, 1), QTime(0, 0)),
+                              QFileDevice::FileModificationTime));
+  }
+  porta().gestori[QStringLiteral("TFormSysArc")] = [&](QDialog& d) {
+    test::Clicca(d, QStringLiteral("BitBtn2"));
+  };
+  EXPECT_FALSE(ParametriArchivio(a));
+  QStringList righe;
+  ASSERT_TRUE(platform::LeggiRigheTesto(memo, righe));
+  EXPECT_TRUE(righe.contains(
+      QStringLiteral("Controllare la Partita IVA   |   Automatismi -> Controllo   |   3")))
+      << righe.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(righe.contains(QStringLiteral("Prodotti   |   Personalizza -> Archivi   |   3")));
 }
 
 TEST_F(ParametriArchivioTest, ArchivioMancanteNessunaFinestra) {

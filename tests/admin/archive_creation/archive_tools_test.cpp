@@ -14,6 +14,7 @@
 #include "registry/archive/field_catalogue.h"
 #include "registry/standard_registries_fixture.h"
 #include "support/ui_helpers.h"
+#include "support/window_fit.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -461,6 +462,25 @@ TEST_F(StrumentiArchivioTest, CopyWindowOffersOkOnlyAfterTheFieldsTab) {
   EXPECT_TRUE(errore);
   EXPECT_EQ(corrispondenza.size(), std::size_t(MaxCampiArchivio + 1));
   EXPECT_EQ(corrispondenza[1], 1);
+}
+
+TEST_F(StrumentiArchivioTest, WindowsFitTheScreen) {
+  for (int modo : {1, 2, 3}) {
+    TFormDuplicaArch f(modo);
+    EXPECT_EQ(DifettiAdattamento(f), QStringList()) << modo;
+  }
+  TFormCreaArch c;
+  EXPECT_EQ(DifettiAdattamento(c), QStringList());
+}
+
+TEST_F(StrumentiArchivioTest, ToolsRunOnlyOnTheServerStation) {
+  ModoRete = true;
+  PostazioneServer = false;
+  EXPECT_FALSE(ApriCreaArchivio());
+  EXPECT_FALSE(ApriDuplicaArchivio(1));
+  EXPECT_TRUE(Mostrato(QStringLiteral("Opzione utilizzabile solo dal Server")));
+  EXPECT_EQ(ArchivioContatti->NOME_ARCH7, QStringLiteral("CONTATTI"));
+  ModoRete = false;
 }
 
 }  // namespace

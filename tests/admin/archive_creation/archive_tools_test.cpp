@@ -464,6 +464,28 @@ TEST_F(StrumentiArchivioTest, CopyWindowOffersOkOnlyAfterTheFieldsTab) {
   EXPECT_EQ(corrispondenza[1], 1);
 }
 
+TEST_F(StrumentiArchivioTest, CopyRoadFromTheSearchToTheCustomers) {
+  DueContatti();
+  porta().gestori[QStringLiteral("FormRicer")] = [](QDialog& d) {
+    EXPECT_TRUE(d.windowTitle().endsWith(QStringLiteral(" da esportare")));
+    Clicca(d, QStringLiteral("BitBtn5"));
+  };
+  porta().gestori[QStringLiteral("TFormDuplicaArch")] = [](QDialog& d) {
+    auto& f = static_cast<TFormDuplicaArch&>(d);
+    f.Edit2->setText(QStringLiteral("Clienti"));
+    Clicca(f, QStringLiteral("BitBtn3n"));
+    Clicca(f, QStringLiteral("BitBtn1n"));
+  };
+  EXPECT_TRUE(ApriDuplicaArchivio(3));
+  EXPECT_EQ(ArchivioContatti->NOME_ARCH7, QStringLiteral("CONTATTI"));
+  EXPECT_EQ(ContaElementi(ArchivioContatti->PE), 2);
+  Ricarica(ArchivioClienti);
+  QStringList nomi;
+  for (ELEM* e = ArchivioClienti->PE; e != nullptr; e = e->Psucc)
+    nomi << LeggiCampoElementoNumPulito(ArchivioClienti, e, 1);
+  EXPECT_EQ(nomi, (QStringList{"Rossi Mario", "Bianchi Anna"}));
+}
+
 TEST_F(StrumentiArchivioTest, WindowsFitTheScreen) {
   for (int modo : {1, 2, 3}) {
     TFormDuplicaArch f(modo);

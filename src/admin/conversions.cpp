@@ -21,4 +21,20 @@ void ConvertiEstrattiContoVersionePrecedente(bool cancella) {
   QO_NON_ANCORA_COSTRUITO("ConvertiEstrattiContoVersionePrecedente", cancella);
 }
 
+void ConvertiDatiVersionePrecedente(bool cancella) {
+  QO_NON_ANCORA_COSTRUITO("ConvertiDatiVersionePrecedente", cancella);
+}
+
+void ConvertiPrimaNotaMagazzinoAntica() {
+  QO_NON_ANCORA_COSTRUITO("ConvertiPrimaNotaMagazzinoAntica");
+}
+
+void PrenotaConversioneEstrattiConto() {
+  QO_NON_ANCORA_COSTRUITO("PrenotaConversioneEstrattiConto");
+}
+
+void ConvertiEstrattiContoAllAvvio() {
+  QO_NON_ANCORA_COSTRUITO("ConvertiEstrattiContoAllAvvio");
+}
+
 }  // namespace qo

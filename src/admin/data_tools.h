@@ -21,5 +21,13 @@ bool ApriCopiaDatiAssistenza();
 void ConvertiDocumentiVersionePrecedente(bool cancella);
 void ConvertiDatiVersione2();
 void RiconvertiEstrattiConto();
+// The stock journal, personalised price lists, bills of materials and documents of the
+// previous version rewritten in the current layouts, with a log shown at the end.
+void ConvertiDatiVersionePrecedente(bool cancella);
+// The oldest stock-journal layout ("PnotaMag.yy") rewritten as "PnotaMag.ayy", for every
+// year from the working year down to 1994, where that file is still missing.
+void ConvertiPrimaNotaMagazzinoAntica();
+// Leaves the marker that makes the next start convert the statements of account.
+void PrenotaConversioneEstrattiConto();
 
 }  // namespace qo

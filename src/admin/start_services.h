@@ -18,5 +18,8 @@ void OrdinaElementiArchivio(RecArchivio* archivio, int campo1, int campo2, bool 
 
 // Converts the statements of account of customers and suppliers of the previous version.
 void ConvertiEstrattiContoVersionePrecedente(bool cancella);
+// At start: converts the statements of account when a conversion was booked
+// (PrenotaConversioneEstrattiConto); the booking is dropped in every case.
+void ConvertiEstrattiContoAllAvvio();
 
 }  // namespace qo

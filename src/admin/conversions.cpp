@@ -32,7 +32,8 @@ QString CvPercorsoMarca() {
 }
 
 QString CvDomandaEstrattiConto() {
-  return QStringLiteral("Confermi la conversione degli \"Estratti Conto\" dalla versione precedente");
+  return QStringLiteral(
+      "Confermi la conversione degli \"Estratti Conto\" dalla versione precedente");
 }
 
 }  // namespace
@@ -59,8 +60,7 @@ void IniziaCorsaConversione(CorsaConversione& corsa, bool cancella) {
 
 void ConcludiCorsaConversione(CorsaConversione& corsa) {
   RigaLogConversione(corsa, QString());
-  RigaLogConversione(corsa,
-                     QStringLiteral("> > > > > >   Fine    Trasformazione   < < < < < < "));
+  RigaLogConversione(corsa, QStringLiteral("> > > > > >   Fine    Trasformazione   < < < < < < "));
   ChiudiMessaggio();
   VisualizzaTesto(QStringLiteral("Storico \"") + CvTitoloLog + QLatin1Char('"'), corsa.log, false,
                   true, false, true, true);
@@ -72,17 +72,16 @@ void CancellaVecchioConversione(const CorsaConversione& corsa, const QString& ve
     RigaLogConversione(corsa, QStringLiteral("Impossibile cancellare ") + vecchio);
 }
 
-bool ConvertiFileConversione(CorsaConversione& corsa, const QString& vecchio,
-                             const QString& nuovo, int dimVecchio, int dimNuovo,
-                             const QString& messaggio, const ConvertiRecord& converti) {
+bool ConvertiFileConversione(CorsaConversione& corsa, const QString& vecchio, const QString& nuovo,
+                             int dimVecchio, int dimNuovo, const QString& messaggio,
+                             const ConvertiRecord& converti) {
   if (corsa.annullata || !platform::EsisteFile(vecchio)) return false;
   if (platform::EsisteFile(nuovo)) {
     RigaLogConversione(corsa, QStringLiteral(">>> Riscrittura archivio esistente ") + nuovo);
     if (corsa.chiedi) {
       ChiudiMessaggio();
-      const int risposta =
-          PoniDomanda(QStringLiteral("Trasformazione Archivi"),
-                      QStringLiteral("Confermi riscrittura ") + nuovo, true, true);
+      const int risposta = PoniDomanda(QStringLiteral("Trasformazione Archivi"),
+                                       QStringLiteral("Confermi riscrittura ") + nuovo, true, true);
       if (risposta == 0) {
         corsa.annullata = true;
         return false;
@@ -149,16 +148,16 @@ void ConvertiDatiVersionePrecedente(bool cancella) {
   IniziaCorsaConversione(corsa, cancella);
   ConvertiMagazzinoCorsa(corsa);
   ConvertiDocumentiAnticiCorsa(corsa);
-  RigaLogConversione(corsa, QStringLiteral(">>> Max string doc >>> ") +
-                                QString::number(corsa.maxTestoTestata));
+  RigaLogConversione(
+      corsa, QStringLiteral(">>> Max string doc >>> ") + QString::number(corsa.maxTestoTestata));
   ConcludiCorsaConversione(corsa);
 }
 
 void ConvertiEstrattiContoVersionePrecedente(bool cancella) {
   CorsaConversione corsa;
   IniziaCorsaConversione(corsa, cancella);
-  RigaLogConversione(corsa,
-                     QStringLiteral("E/C Clienti: ") + ConvertiEstrattiConto(ArchivioClienti, cancella));
+  RigaLogConversione(
+      corsa, QStringLiteral("E/C Clienti: ") + ConvertiEstrattiConto(ArchivioClienti, cancella));
   RigaLogConversione(corsa, QStringLiteral("E/C Fornitori: ") +
                                 ConvertiEstrattiConto(ArchivioFornitori, cancella));
   ConcludiCorsaConversione(corsa);

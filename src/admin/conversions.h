@@ -21,11 +21,11 @@ class FileDati;
 
 // The state of one conversion run.
 struct CorsaConversione {
-  bool chiedi = true;      // ask before rewriting an existing new file ("Tutti" turns it off)
-  bool annullata = false;  // "Annulla" answered: every later step does nothing
-  bool cancella = false;   // delete each old file once converted and checked
-  int maxTestoTestata = 0; // longest header text built
-  QString log;             // path of the run's log file
+  bool chiedi = true;       // ask before rewriting an existing new file ("Tutti" turns it off)
+  bool annullata = false;   // "Annulla" answered: every later step does nothing
+  bool cancella = false;    // delete each old file once converted and checked
+  int maxTestoTestata = 0;  // longest header text built
+  QString log;              // path of the run's log file
 };
 
 // Writes the record of index n (read from the old file) into the new file; false when the
@@ -46,9 +46,9 @@ void RigaLogConversione(const CorsaConversione& corsa, const QString& testo);
 // while the run asks, confirmed by the person. The old file is deleted (with cancella) only
 // once the new one was written without error and read back with as many records. True when
 // the new file was written.
-bool ConvertiFileConversione(CorsaConversione& corsa, const QString& vecchio,
-                             const QString& nuovo, int dimVecchio, int dimNuovo,
-                             const QString& messaggio, const ConvertiRecord& converti);
+bool ConvertiFileConversione(CorsaConversione& corsa, const QString& vecchio, const QString& nuovo,
+                             int dimVecchio, int dimNuovo, const QString& messaggio,
+                             const ConvertiRecord& converti);
 // Copies the old file under the new name (an existing new file overwritten without asking);
 // the old one deleted with cancella once copied. True when copied.
 bool CopiaFileConversione(const CorsaConversione& corsa, const QString& vecchio,
@@ -61,18 +61,20 @@ void CancellaVecchioConversione(const CorsaConversione& corsa, const QString& ve
 // for a type, year, series and extension (mirror: "_" as the third letter of the extension).
 QString NomeFileDocVersione1(int tipo, int anno, int serie, const QString& estensione,
                              bool specchio);
-QString NomeFileDocAntico(int tipo, int anno, int serie, const QString& estensione,
-                          bool specchio);
+QString NomeFileDocAntico(int tipo, int anno, int serie, const QString& estensione, bool specchio);
 // Record converters: keys into the 50-byte current key, headers and rows into the current
 // in-memory records (written by the store's writers).
-QByteArray ConvertiChiaveVersione1(const QByteArray& vecchia);  // 50 bytes
-QByteArray ConvertiChiaveAntica(const QByteArray& vecchia);     // 33 bytes
+QByteArray ConvertiChiaveVersione1(const QByteArray& vecchia);           // 50 bytes
+QByteArray ConvertiChiaveAntica(const QByteArray& vecchia);              // 33 bytes
 FileRec_TestFatt2v ConvertiTestataVersione1(const QByteArray& vecchia);  // 5107 bytes
-// The e-invoice data to add for an invoice of a year after 2013, already read.
+// domandeABlocchi: the 33 questions and answers read in the three blocks of the layout used
+// once the parameters of a document type were loaded in this run (the first three answers
+// going on in the last three answer slots). datiFatturaPa: the e-invoice data of an invoice
+// of a year after 2013, already read (empty: none).
 FileRec_TestFatt2v ConvertiTestataAntica(const QByteArray& vecchia, int tipo, bool domandeABlocchi,
                                          const QString& datiFatturaPa);  // 2982 bytes
-FileRec_DettFatt2v ConvertiRigaVersione1(const QByteArray& vecchia);  // 380 bytes
-FileRec_DettFatt2v ConvertiRigaAntica(const QByteArray& vecchia);     // 217 bytes
+FileRec_DettFatt2v ConvertiRigaVersione1(const QByteArray& vecchia);     // 380 bytes
+FileRec_DettFatt2v ConvertiRigaAntica(const QByteArray& vecchia);        // 217 bytes
 // The documents of the previous and of the older version in the run (every year from the
 // working year down to 1994).
 void ConvertiDocumentiVersione1Corsa(CorsaConversione& corsa);

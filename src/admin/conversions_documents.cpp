@@ -45,8 +45,8 @@ QString CvEstensione(const QString& estensione, bool specchio) {
   return est;
 }
 
-QString CvNomeDoc(const QString& prefisso, int tipo, int anno, int serie,
-                  const QString& estensione, bool specchio) {
+QString CvNomeDoc(const QString& prefisso, int tipo, int anno, int serie, const QString& estensione,
+                  bool specchio) {
   return PercorsoCompleto(DirArchivi, prefisso + AnnoDueCifre(anno) + LetteraBollettario(serie) +
                                           NumArchivioDocTesto(tipo) + QLatin1Char('.') +
                                           CvEstensione(estensione, specchio));
@@ -89,19 +89,33 @@ QString NomeFileDocVersione1(int tipo, int anno, int serie, const QString& esten
   return CvNomeDoc(QString::fromLatin1(prefissi[tipo]), tipo, anno, serie, estensione, specchio);
 }
 
-QString NomeFileDocAntico(int tipo, int anno, int serie, const QString& estensione,
-                          bool specchio) {
+QString NomeFileDocAntico(int tipo, int anno, int serie, const QString& estensione, bool specchio) {
   QString prefisso;
   switch (tipo) {
     case 1:
-    case 30: prefisso = QStringLiteral("FT"); break;
-    case 2: prefisso = QStringLiteral("DT"); break;
-    case 3: prefisso = QStringLiteral("OC"); break;
-    case 4: prefisso = QStringLiteral("PR"); break;
-    case 5: prefisso = QStringLiteral("FF"); break;
-    case 6: prefisso = QStringLiteral("DF"); break;
-    case 7: prefisso = QStringLiteral("OF"); break;
-    default: return QString();
+    case 30:
+      prefisso = QStringLiteral("FT");
+      break;
+    case 2:
+      prefisso = QStringLiteral("DT");
+      break;
+    case 3:
+      prefisso = QStringLiteral("OC");
+      break;
+    case 4:
+      prefisso = QStringLiteral("PR");
+      break;
+    case 5:
+      prefisso = QStringLiteral("FF");
+      break;
+    case 6:
+      prefisso = QStringLiteral("DF");
+      break;
+    case 7:
+      prefisso = QStringLiteral("OF");
+      break;
+    default:
+      return QString();
   }
   return CvNomeDoc(prefisso, tipo, anno, serie, estensione, specchio);
 }
@@ -117,16 +131,16 @@ QByteArray ConvertiChiaveVersione1(const QByteArray& vecchia) {
 
 QByteArray ConvertiChiaveAntica(const QByteArray& v) {
   QByteArray nuova(DimRecKeyDoc, '\0');
-  Metti<std::int32_t>(nuova, 0, Prendi<std::int32_t>(v, 12));   // NumDocu
-  Metti<std::int32_t>(nuova, 4, Prendi<std::int32_t>(v, 16));   // NumFatt
-  Metti<std::int32_t>(nuova, 8, Prendi<std::int32_t>(v, 20));   // DataDoc
-  nuova[12] = static_cast<char>(PrendiByte(v, 24));             // StampatoDoc3
-  nuova[13] = static_cast<char>(PrendiByte(v, 25));             // TrasfIncass
-  nuova[14] = static_cast<char>(PrendiByte(v, 26));             // ScaricatoMag
-  nuova[15] = static_cast<char>(PrendiByte(v, 32));             // STATO1
-  Metti<std::int32_t>(nuova, 16, Prendi<std::int32_t>(v, 0));   // NUMRECTEST
-  Metti<std::int32_t>(nuova, 20, Prendi<std::int32_t>(v, 4));   // NUMRECDETT3
-  Metti<std::int32_t>(nuova, 24, Prendi<std::int32_t>(v, 8));   // NOMECLIFATT
+  Metti<std::int32_t>(nuova, 0, Prendi<std::int32_t>(v, 12));  // NumDocu
+  Metti<std::int32_t>(nuova, 4, Prendi<std::int32_t>(v, 16));  // NumFatt
+  Metti<std::int32_t>(nuova, 8, Prendi<std::int32_t>(v, 20));  // DataDoc
+  nuova[12] = static_cast<char>(PrendiByte(v, 24));            // StampatoDoc3
+  nuova[13] = static_cast<char>(PrendiByte(v, 25));            // TrasfIncass
+  nuova[14] = static_cast<char>(PrendiByte(v, 26));            // ScaricatoMag
+  nuova[15] = static_cast<char>(PrendiByte(v, 32));            // STATO1
+  Metti<std::int32_t>(nuova, 16, Prendi<std::int32_t>(v, 0));  // NUMRECTEST
+  Metti<std::int32_t>(nuova, 20, Prendi<std::int32_t>(v, 4));  // NUMRECDETT3
+  Metti<std::int32_t>(nuova, 24, Prendi<std::int32_t>(v, 8));  // NOMECLIFATT
   return nuova;
 }
 
@@ -194,10 +208,9 @@ FileRec_TestFatt2v ConvertiTestataVersione1(const QByteArray& v) {
   for (int f = 0; f < NumFetteTestata; ++f)
     byte += PrendiTestoCortoByte(v, 256 + 255 * f, FettaTestoTestata);
   QString testo = platform::DaWindows1252(byte);
-  for (QString* campo :
-       {&t.DestFattNom1, &t.DestFattNom2, &t.DestFattInd, &t.DestFattCit, &t.TipoIncasso, &t.Prov,
-        &t.Cap, &t.Zona, &t.NomeDoc, &t.ALFN_FATT2, &t.PartitaIva, &t.CodiceFisc,
-        &t.sRegPnotaDoc2, &t.sScadDoc})
+  for (QString* campo : {&t.DestFattNom1, &t.DestFattNom2, &t.DestFattInd, &t.DestFattCit,
+                         &t.TipoIncasso, &t.Prov, &t.Cap, &t.Zona, &t.NomeDoc, &t.ALFN_FATT2,
+                         &t.PartitaIva, &t.CodiceFisc, &t.sRegPnotaDoc2, &t.sScadDoc})
     *campo = CampoSuccessivoTilde(testo);
   for (int j = 1; j <= NumDomandeDoc; ++j) {
     t.DOMANDE3[j] = CampoSuccessivoTilde(testo);
@@ -394,8 +407,8 @@ struct CvLayoutDoc {
 };
 
 // Converts one store (type, year, series); true when a key file was converted.
-bool CvConvertiArchivioDoc(CorsaConversione& corsa, const CvLayoutDoc& layout, int tipo,
-                           int anno, int serie) {
+bool CvConvertiArchivioDoc(CorsaConversione& corsa, const CvLayoutDoc& layout, int tipo, int anno,
+                           int serie) {
   const QString etichetta =
       TitoloArchivioDoc(tipo) + QStringLiteral(" anno ") + QString::number(anno);
   bool chiavi = false;
@@ -426,14 +439,13 @@ bool CvConvertiArchivioDoc(CorsaConversione& corsa, const CvLayoutDoc& layout, i
   }
   const auto righe = [&](const QString& estensione, bool specchio) {
     const QString str = NomeFileDoc(tipo, anno, serie, QStringLiteral("STR"), specchio);
-    ConvertiFileConversione(
-        corsa, layout.nome(tipo, anno, serie, estensione, specchio),
-        NomeFileDoc(tipo, anno, serie, estensione, specchio), layout.dimRiga,
-        DimRecDettaglioDoc, QStringLiteral("Trasformo Dettaglio ") + etichetta,
-        [&](const QByteArray& vecchio, qint64 n, platform::FileDati& nuovo) {
-          FileRec_DettFatt2v riga = layout.riga(vecchio);
-          return ScriviDettaglioRec(nuovo, n, riga, str);
-        });
+    ConvertiFileConversione(corsa, layout.nome(tipo, anno, serie, estensione, specchio),
+                            NomeFileDoc(tipo, anno, serie, estensione, specchio), layout.dimRiga,
+                            DimRecDettaglioDoc, QStringLiteral("Trasformo Dettaglio ") + etichetta,
+                            [&](const QByteArray& vecchio, qint64 n, platform::FileDati& nuovo) {
+                              FileRec_DettFatt2v riga = layout.riga(vecchio);
+                              return ScriviDettaglioRec(nuovo, n, riga, str);
+                            });
   };
   righe(QStringLiteral("DTT"), false);
   righe(QStringLiteral("DTT"), true);
@@ -470,30 +482,28 @@ QString CvDatiFatturaPaAntica(int tipo, int anno, int serie, std::int32_t numDoc
 }  // namespace
 
 void ConvertiDocumentiVersione1Corsa(CorsaConversione& corsa) {
-  CvLayoutDoc layout{
-      NomeFileDocVersione1,
-      CvDimChiaveVersione1,
-      CvDimTestataVersione1,
-      CvDimRigaVersione1,
-      ConvertiChiaveVersione1,
-      [](const QByteArray& v, int, int, int) { return ConvertiTestataVersione1(v); },
-      ConvertiRigaVersione1};
+  CvLayoutDoc layout{NomeFileDocVersione1,
+                     CvDimChiaveVersione1,
+                     CvDimTestataVersione1,
+                     CvDimRigaVersione1,
+                     ConvertiChiaveVersione1,
+                     [](const QByteArray& v, int, int, int) { return ConvertiTestataVersione1(v); },
+                     ConvertiRigaVersione1};
   CvConvertiDocumenti(corsa, layout, NumSerieDoc - 1, 4);
 }
 
 void ConvertiDocumentiAnticiCorsa(CorsaConversione& corsa) {
-  CvLayoutDoc layout{
-      NomeFileDocAntico,
-      CvDimChiaveAntica,
-      CvDimTestataAntica,
-      CvDimRigaAntica,
-      ConvertiChiaveAntica,
-      [](const QByteArray& v, int tipo, int anno, int serie) {
-        return ConvertiTestataAntica(
-            v, tipo, !NomeFileParamDoc.isEmpty(),
-            CvDatiFatturaPaAntica(tipo, anno, serie, Prendi<std::int32_t>(v, 400)));
-      },
-      ConvertiRigaAntica};
+  CvLayoutDoc layout{NomeFileDocAntico,
+                     CvDimChiaveAntica,
+                     CvDimTestataAntica,
+                     CvDimRigaAntica,
+                     ConvertiChiaveAntica,
+                     [](const QByteArray& v, int tipo, int anno, int serie) {
+                       return ConvertiTestataAntica(
+                           v, tipo, !NomeFileParamDoc.isEmpty(),
+                           CvDatiFatturaPaAntica(tipo, anno, serie, Prendi<std::int32_t>(v, 400)));
+                     },
+                     ConvertiRigaAntica};
   CvConvertiDocumenti(corsa, layout, 5, 7);
 }
 

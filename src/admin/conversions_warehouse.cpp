@@ -71,11 +71,11 @@ QString NomeFilePnotaMagAntico(int anno) {
 
 QByteArray ConvertiPnotaMagAntica(const QByteArray& v) {
   QByteArray n(DimRecPnotaMagPrecedente, '\0');
-  CvCopia(n, 0, v, 0, 4);     // NumPN
-  CvCopia(n, 4, v, 20, 2);    // TpMovPN
-  CvCopia(n, 6, v, 82, 6);    // PNG, PNM, PNA
-  CvCopia(n, 12, v, 88, 24);  // QTA, PnImporto, PnCosto; PnSconto stays 0
-  CvCopia(n, 44, v, 112, 28); // PnCodProd1..0, PnCodCli1..3
+  CvCopia(n, 0, v, 0, 4);      // NumPN
+  CvCopia(n, 4, v, 20, 2);     // TpMovPN
+  CvCopia(n, 6, v, 82, 6);     // PNG, PNM, PNA
+  CvCopia(n, 12, v, 88, 24);   // QTA, PnImporto, PnCosto; PnSconto stays 0
+  CvCopia(n, 44, v, 112, 28);  // PnCodProd1..0, PnCodCli1..3
   const QByteArray codice = PrendiTestoCortoByte(v, 4, 15);
   QString descrizione = QStringLiteral("???");
   QString unita;
@@ -137,7 +137,7 @@ QByteArray ConvertiRigaListinoPersonale(const QByteArray& v) {
 
 QByteArray ConvertiRigaDistintaBase(const QByteArray& v) {
   QByteArray n(DimRecDistinta, '\0');
-  CvCopia(n, 0, v, 112, 13);  // next, component, product, status
+  CvCopia(n, 0, v, 112, 13);   // next, component, product, status
   for (int i = 0; i < 4; ++i)  // Qta, Sfrido, Costo, Numero
     Metti<double>(n, 13 + 8 * i, static_cast<double>(Prendi<float>(v, 16 + 4 * i)));
   n[45] = static_cast<char>(PrendiByte(v, 96));
@@ -154,9 +154,9 @@ QByteArray ConvertiRigaDistintaBase(const QByteArray& v) {
 void ConvertiMagazzinoCorsa(CorsaConversione& corsa) {
   for (int anno = AnnoLavoro; anno >= 1994 && !corsa.annullata; --anno) {
     for (bool quantita : {false, true}) {
-      const QString etichetta =
-          (quantita ? QStringLiteral("Movimenti Quantità Attuale") : QStringLiteral("Prima Nota Magazzino")) +
-          QStringLiteral(" anno ") + QString::number(anno);
+      const QString etichetta = (quantita ? QStringLiteral("Movimenti Quantità Attuale")
+                                          : QStringLiteral("Prima Nota Magazzino")) +
+                                QStringLiteral(" anno ") + QString::number(anno);
       if (ConvertiFileConversione(
               corsa, NomeFilePnotaMagVecchio(anno, quantita ? QLatin1Char('q') : QLatin1Char('a')),
               NomeFilePnotaMag(anno, quantita), DimRecPnotaMagPrecedente, DimRecPnotaMag,
@@ -170,8 +170,8 @@ void ConvertiMagazzinoCorsa(CorsaConversione& corsa) {
   const QString clienti = CvNumeroArchivio(ArchivioClienti);
   if (ConvertiFileConversione(
           corsa, CvNomeArchivi(QStringLiteral("ARTCL") + clienti + QStringLiteral(".DTT")),
-          NomeFileListino(QStringLiteral("DTT")), CvDimRigaListinoVecchia,
-          DimRecListinoPersonale, QStringLiteral("Trasformo Listini Personalizzati"),
+          NomeFileListino(QStringLiteral("DTT")), CvDimRigaListinoVecchia, DimRecListinoPersonale,
+          QStringLiteral("Trasformo Listini Personalizzati"),
           CvPerRecord(DimRecListinoPersonale, ConvertiRigaListinoPersonale))) {
     CopiaFileConversione(corsa,
                          CvNomeArchivi(QStringLiteral("ARTCL") + clienti + QStringLiteral(".KEY")),

@@ -11,8 +11,8 @@
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "platform/codepage.h"
-#include "registry/archive/archive_context.h"
 #include "platform/file_io.h"
+#include "registry/archive/archive_context.h"
 #include "support/full_disk.h"
 #include "support/test_environment.h"
 #include "warehouse/pricelists/personal_price_lists.h"
@@ -102,7 +102,8 @@ class ConversioniTest : public test::AmbienteTest {
     FileRec_DettFatt2v r;
     EXPECT_TRUE(f.Apri(NomeFileDoc(tipo, 2023, 0, QStringLiteral("DTT"), false),
                        platform::FileDati::Modo::Lettura));
-    EXPECT_TRUE(LeggiDettaglioDoc(f, n, NomeFileDoc(tipo, 2023, 0, QStringLiteral("STR"), false), r));
+    EXPECT_TRUE(
+        LeggiDettaglioDoc(f, n, NomeFileDoc(tipo, 2023, 0, QStringLiteral("STR"), false), r));
     return r;
   }
   FILEKEY_TESTFATT2f Chiave(int tipo, qint64 n, bool specchio = false) {
@@ -119,7 +120,9 @@ class ConversioniTest : public test::AmbienteTest {
 
 QByteArray ChiaveV1(int numDoc, int numFatt, char stato) {
   Rec r(50);
-  r.Num<std::int32_t>(0, numDoc).Num<std::int32_t>(4, numFatt).Num<std::int32_t>(8, 10 + 5 * 31 + 2023 * 372);
+  r.Num<std::int32_t>(0, numDoc)
+      .Num<std::int32_t>(4, numFatt)
+      .Num<std::int32_t>(8, 10 + 5 * 31 + 2023 * 372);
   r.Byte(12, 1).Byte(13, 1).Byte(14, 1).Byte(15, stato);
   r.Num<std::int32_t>(16, numDoc).Num<std::int32_t>(20, numDoc).Num<std::int32_t>(24, 42);
   for (int i = 28; i < 50; ++i) r.Byte(i, 0x55);  // not carried over
@@ -132,8 +135,9 @@ void TestoV1(Rec& r, const QByteArray& testo) {
 }
 
 QByteArray TestoTestataV1(const QByteArray& fatturaPa) {
-  QByteArray t = "Rossi Mario~Srl~Via Roma 1~Milano~Bonifico~MI~20100~Nord~Fattura~12/A~"
-                 "01234567890~RSSMRA80A01F205X~Reg 5~~";
+  QByteArray t =
+      "Rossi Mario~Srl~Via Roma 1~Milano~Bonifico~MI~20100~Nord~Fattura~12/A~"
+      "01234567890~RSSMRA80A01F205X~Reg 5~~";
   for (int j = 1; j <= 33; ++j) {
     t += "Dom" + QByteArray::number(j) + "~";
     t += (j == 2 ? QByteArray("Risposta due") : QByteArray()) + "~";
@@ -151,9 +155,9 @@ QByteArray TestataV1(int numDoc, double ritenuta, const QByteArray& testo) {
   r.Num<double>(34, 50.0).Num<double>(42, 2.0).Num<double>(50, 999.0);
   r.Num<double>(74, ritenuta);
   r.Num<double>(82, 100.0).Num<double>(90, 22.0).Num<double>(98, 122.0);
-  r.Num<double>(106, 0.0);     // no contribution
-  r.Num<double>(146, 20.0);    // withholding %
-  r.Num<double>(154, 4.0);     // contribution %, without a contribution total
+  r.Num<double>(106, 0.0);   // no contribution
+  r.Num<double>(146, 20.0);  // withholding %
+  r.Num<double>(154, 4.0);   // contribution %, without a contribution total
   r.Num<double>(170, 100.0).Num<double>(202, 22.0);
   r.Byte(235, 1).Byte(238, 1).Byte(239, 3);
   r.Num<std::uint16_t>(244, 2023);
@@ -168,7 +172,8 @@ QByteArray RigaV1(int numDoc, double prezzo, const QByteArray& testo) {
   r.Num<std::int32_t>(0, 99999999).Num<std::int32_t>(4, numDoc).Byte(8, 'N');
   r.Num<double>(9, 1.5).Num<double>(17, 2.5);  // withholding and contribution: not carried
   r.Num<double>(25, prezzo).Num<double>(33, 8.0).Num<double>(41, 22.0);
-  r.Num<std::int32_t>(49, 11).Num<std::int32_t>(53, 12).Num<std::int32_t>(57, 13).Num<std::int32_t>(61, 14);
+  r.Num<std::int32_t>(49, 11).Num<std::int32_t>(53, 12).Num<std::int32_t>(57, 13).Num<std::int32_t>(
+      61, 14);
   r.Testo(65, testo);
   return r.b;
 }
@@ -255,8 +260,9 @@ TEST_F(ConversioniTest, DocumentiVersione1DiventanoLArchivioCorrente) {
     EXPECT_FALSE(Esiste(QStringLiteral("FA_23A1.") + QLatin1String(est))) << est;
 
   const QString log = TestoLog();
-  EXPECT_TRUE(log.contains(QStringLiteral("Inizio della trasformazione dei dati della versione "
-                                          "precedente del programma.")));
+  EXPECT_TRUE(
+      log.contains(QStringLiteral("Inizio della trasformazione dei dati della versione "
+                                  "precedente del programma.")));
   EXPECT_TRUE(log.contains(TitoloArchivioDoc(1) + QStringLiteral(" anno 2023")));
   EXPECT_TRUE(log.contains(QStringLiteral("> > > > > >   Fine    Trasformazione   < < < < < < ")));
   EXPECT_EQ(porta().gestoriChiamati.count(QStringLiteral("FormAgg")), 1u);
@@ -306,7 +312,8 @@ TEST_F(ConversioniTest, RiscritturaNoTieneIlFileEAnnullaFerma) {
   EXPECT_FALSE(Esiste(QStringLiteral("FA_23A1.KE_")));
   EXPECT_EQ(Testata(1, 1).REC.NUM_FATT, 7);
   EXPECT_EQ(Chiave(2, 1).NumFatt, 7);
-  EXPECT_TRUE(TestoLog().contains(QStringLiteral(">>> Riscrittura archivio esistente ") + chiaveNuova));
+  EXPECT_TRUE(
+      TestoLog().contains(QStringLiteral(">>> Riscrittura archivio esistente ") + chiaveNuova));
 }
 
 TEST_F(ConversioniTest, AnnullaFermaOgniFileSuccessivo) {
@@ -362,7 +369,10 @@ TEST_F(ConversioniTest, DocumentiAntichiDiventanoLArchivioCorrente) {
   t.Num<std::int32_t>(400, 7).Num<double>(404, 2.0).Num<double>(428, 10.0);
   t.Num<std::int16_t>(476, 5).Num<double>(452, 4.0).Num<double>(484, 200.0).Num<double>(516, 22.0);
   t.Num<double>(548, 200.0).Num<double>(556, 44.0).Num<double>(572, 244.0).Num<double>(580, 220.0);
-  t.Testo(588, "Ordine").Testo(1281, "N. 55").Testo(588 + 21 * 32, "Ultima").Testo(1281 + 46 * 32, "R33");
+  t.Testo(588, "Ordine")
+      .Testo(1281, "N. 55")
+      .Testo(588 + 21 * 32, "Ultima")
+      .Testo(1281 + 46 * 32, "R33");
   t.Num<std::int32_t>(2799, 42).Testo(2807, "7/B").Byte(2819, 1).Num<std::int16_t>(2822, 3);
   t.Num<float>(2835, 20.0f).Byte(2843, 2 * 20 + 10).Num<float>(2844, 3.5f).Byte(2848, 4);
   t.Testo(2857, "09876543210").Testo(2869, "BNCLCU70A01L219K").Byte(2887, 1);
@@ -452,8 +462,8 @@ TEST_F(ConversioniTest, DocumentiAntichiDiventanoLArchivioCorrente) {
   EXPECT_TRUE(Esiste(QStringLiteral("FT23A1.KEY")));
   const QString log = TestoLog();
   EXPECT_TRUE(log.contains(TitoloArchivioDoc(1) + QStringLiteral(" anno 2023")));
-  EXPECT_TRUE(log.contains(QStringLiteral(">>> Max string doc >>> ") +
-                           QString::number(nt.REC.LungStrDoc)));
+  EXPECT_TRUE(
+      log.contains(QStringLiteral(">>> Max string doc >>> ") + QString::number(nt.REC.LungStrDoc)));
 }
 
 // A purchase invoice kept its posting references where the others keep the town and the
@@ -490,8 +500,8 @@ QByteArray MovimentoPrecedente(int num) {
 
 TEST_F(ConversioniTest, PrimaNotaMagazzinoPrecedente) {
   Scrivi(Archivio(QStringLiteral("PnotaMag.a23")), QByteArray(295, '\0') + MovimentoPrecedente(1));
-  Scrivi(Archivio(QStringLiteral("PnotaMag.q22")), QByteArray(295, '\0') + MovimentoPrecedente(1) +
-                                                       MovimentoPrecedente(2));
+  Scrivi(Archivio(QStringLiteral("PnotaMag.q22")),
+         QByteArray(295, '\0') + MovimentoPrecedente(1) + MovimentoPrecedente(2));
   ChiudiLog();
   ConvertiDatiVersionePrecedente(true);
   const QByteArray nuovo = Leggi(NomeFilePnotaMag(2023, false));
@@ -546,7 +556,10 @@ TEST_F(ConversioniTest, ScritturaFallitaNonCancellaIlVecchioFile) {
 QByteArray MovimentoAntico(int num) {
   Rec r(195);
   r.Num<std::int32_t>(0, num).Testo(4, "ART-1").Num<std::uint16_t>(20, 4).Testo(22, "DDT 9");
-  r.Testo(33, "Neri Sas").Num<std::uint16_t>(82, 3).Num<std::uint16_t>(84, 2).Num<std::uint16_t>(86, 2023);
+  r.Testo(33, "Neri Sas")
+      .Num<std::uint16_t>(82, 3)
+      .Num<std::uint16_t>(84, 2)
+      .Num<std::uint16_t>(86, 2023);
   r.Num<double>(88, 7.0).Num<double>(96, 1.0).Num<double>(104, 2.0);
   r.Num<std::int32_t>(112, 5).Num<std::int32_t>(124, 99).Num<std::int32_t>(128, 6);
   r.Testo(140, "Parma").Testo(163, "PR").Testo(166, "43100").Testo(172, "Z2").Byte(178, 1);
@@ -566,9 +579,21 @@ TEST_F(ConversioniTest, PrimaNotaMagazzinoAnticaDiventaLaPrecedente) {
   const QByteArray p = Leggi(Archivio(QStringLiteral("PnotaMag.a23")));
   ASSERT_EQ(p.size(), 2 * 295);
   const QByteArray m = p.mid(295);
-  const auto i32 = [&m](int pos) { std::int32_t v; std::memcpy(&v, m.constData() + pos, 4); return v; };
-  const auto u16 = [&m](int pos) { std::uint16_t v; std::memcpy(&v, m.constData() + pos, 2); return v; };
-  const auto f64 = [&m](int pos) { double v; std::memcpy(&v, m.constData() + pos, 8); return v; };
+  const auto i32 = [&m](int pos) {
+    std::int32_t v;
+    std::memcpy(&v, m.constData() + pos, 4);
+    return v;
+  };
+  const auto u16 = [&m](int pos) {
+    std::uint16_t v;
+    std::memcpy(&v, m.constData() + pos, 2);
+    return v;
+  };
+  const auto f64 = [&m](int pos) {
+    double v;
+    std::memcpy(&v, m.constData() + pos, 8);
+    return v;
+  };
   const auto str = [&m](int pos) { return m.mid(pos + 1, static_cast<unsigned char>(m[pos])); };
   EXPECT_EQ(i32(0), 1);
   EXPECT_EQ(u16(4), 4);
@@ -600,12 +625,16 @@ TEST_F(ConversioniTest, ListiniPersonalizzatiEDistintaBase) {
   l.Testo(0, "COD-7").Num<double>(16, 12.75).Num<std::uint16_t>(24, 9).Num<std::uint16_t>(26, 3);
   l.Num<std::uint16_t>(28, 2023).Num<float>(32, 5.5f).Byte(36, 2).Byte(37, 3);
   l.Num<std::int32_t>(52, 99999999).Num<std::int32_t>(60, 4).Byte(64, 'N');
-  Scrivi(Archivio(QStringLiteral("ARTCL") + clienti + QStringLiteral(".DTT")), QByteArray(72, '\0') + l.b);
+  Scrivi(Archivio(QStringLiteral("ARTCL") + clienti + QStringLiteral(".DTT")),
+         QByteArray(72, '\0') + l.b);
   Scrivi(Archivio(QStringLiteral("ARTCL") + clienti + QStringLiteral(".KEY")), QByteArray(8, 'c'));
   Rec d(125);
   d.Testo(0, "VITE").Num<float>(16, 4.0f).Num<float>(20, 2.5f).Num<float>(24, 0.3f);
   d.Num<float>(28, 6.0f).Testo(32, "PZ").Testo(35, "A*2").Byte(96, 1);
-  d.Num<std::int32_t>(112, 99999999).Num<std::int32_t>(116, 17).Num<std::int32_t>(120, 5).Byte(124, 'N');
+  d.Num<std::int32_t>(112, 99999999)
+      .Num<std::int32_t>(116, 17)
+      .Num<std::int32_t>(120, 5)
+      .Byte(124, 'N');
   const QString dbase = QStringLiteral("DbaseN") + articoli;
   Scrivi(Archivio(dbase + QStringLiteral(".DTT")), QByteArray(125, '\0') + d.b);
   Scrivi(Archivio(dbase + QStringLiteral(".KEY")), QByteArray(8, 'd'));
@@ -618,7 +647,8 @@ TEST_F(ConversioniTest, ListiniPersonalizzatiEDistintaBase) {
   const QByteArray v = listino.mid(104);
   const VoceListinoPersonale voce = DecodificaVoceListino(v);
   EXPECT_EQ(voce.CodArt, QStringLiteral("COD-7"));
-  EXPECT_EQ(v.mid(33, 6), QByteArray("\x05" "COD-7"));
+  EXPECT_EQ(v.mid(33, 6), QByteArray("\x05"
+                                     "COD-7"));
   EXPECT_DOUBLE_EQ(voce.Prezzo, 12.75);
   EXPECT_EQ(voce.Giorno, 9);
   EXPECT_EQ(voce.Anno, 2023);

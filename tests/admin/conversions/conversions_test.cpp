@@ -7,6 +7,7 @@
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
 #include "documents/store/store_files.h"
+#include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
@@ -484,6 +485,39 @@ TEST_F(ConversioniTest, FatturaAcquistoAnticaRiferimentiPrimaNota) {
   EXPECT_TRUE(nt.REC.DestMercInd.isEmpty());
 }
 
+// Once the parameters of a document type were loaded in the run, the older header's
+// questions are read in three blocks: the first three answers go on in the last three answer
+// slots, then 27 questions with their answers, then three questions without answers.
+TEST_F(ConversioniTest, DomandeAntichiABlocchiDopoIParametriDelTipo) {
+  NomeFileParamDoc = QStringLiteral("ParamFatt.dat");
+  Rec k(33);
+  k.Num<std::int32_t>(0, 1).Num<std::int32_t>(12, 1).Byte(32, 'N');
+  const QString base = DirArchivi + QStringLiteral("/FT23A1");
+  Scrivi(base + QStringLiteral(".KEY"), QByteArray(33, '\0') + k.b);
+  Rec t(2982);
+  t.Testo(588, "D1").Testo(609, "D2").Testo(630, "D3");
+  t.Testo(1281, "R1 ").Testo(2753, "seguito uno").Testo(1327, "R2 ").Testo(2707, "seguito due");
+  t.Testo(651, "D4").Testo(1419, "R4").Testo(651 + 21 * 26, "D30").Testo(1419 + 46 * 26, "R30");
+  t.Testo(1218, "D31").Testo(1260, "D33");
+  t.Num<std::int32_t>(400, 1).Byte(2981, 'N');
+  Scrivi(base + QStringLiteral(".TST"), QByteArray(2982, '\0') + t.b);
+  ChiudiLog();
+  ConvertiDatiVersionePrecedente(false);
+  const FileRec_TestFatt2v nt = Testata(1, 1);
+  EXPECT_EQ(nt.REC.DOMANDE3[1], QStringLiteral("D1"));
+  EXPECT_EQ(nt.REC.RISPOSTE3[1], QStringLiteral("R1 seguito uno"));
+  EXPECT_EQ(nt.REC.RISPOSTE3[2], QStringLiteral("R2 seguito due"));
+  EXPECT_EQ(nt.REC.DOMANDE3[3], QStringLiteral("D3"));
+  EXPECT_EQ(nt.REC.DOMANDE3[4], QStringLiteral("D4"));
+  EXPECT_EQ(nt.REC.RISPOSTE3[4], QStringLiteral("R4"));
+  EXPECT_EQ(nt.REC.DOMANDE3[30], QStringLiteral("D30"));
+  EXPECT_EQ(nt.REC.RISPOSTE3[30], QStringLiteral("R30"));
+  EXPECT_EQ(nt.REC.DOMANDE3[31], QStringLiteral("D31"));
+  EXPECT_EQ(nt.REC.DOMANDE3[33], QStringLiteral("D33"));
+  EXPECT_TRUE(nt.REC.RISPOSTE3[31].isEmpty());
+  EXPECT_TRUE(nt.REC.RISPOSTE3[33].isEmpty());
+}
+
 // --- Warehouse files.
 
 QByteArray MovimentoPrecedente(int num) {
@@ -712,6 +746,34 @@ TEST_F(ConversioniTest, MarcaAllAvvioDaUnClientConNoVieneTolta) {
             QStringLiteral("Confermi la conversione degli \"Estratti Conto\" dalla versione "
                            "precedente da un Client?"));
   EXPECT_TRUE(TestoLog().isEmpty());
+}
+
+// The menu commands ask first; "No" leaves everything as it was.
+TEST_F(ConversioniTest, ComandiDelMenuChiedonoPrima) {
+  const struct {
+    const char* nome;
+    void (*comando)();
+    const char* domanda;
+  } casi[] = {
+      {"Versione2", ConvertiDatiVersione2,
+       "Confermi la trasformazione dei dati della versione precedente del programma per poterli "
+       "utilizzare in questa versione?"},
+      {"SoloEstrattiConto", RiconvertiEstrattiConto,
+       "Confermi la conversione degli \"Estratti Conto\" dalla versione precedente?"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    porta().messaggi.clear();
+    porta().Rispondi(2);
+    c.comando();
+    ASSERT_EQ(porta().messaggi.size(), 1u);
+    EXPECT_EQ(porta().messaggi[0].testo, QString::fromUtf8(c.domanda));
+    EXPECT_TRUE(TestoLog().isEmpty());
+  }
+  porta().Rispondi(1);
+  ChiudiLog();
+  ConvertiDatiVersione2();
+  EXPECT_TRUE(TestoLog().contains(QStringLiteral("E/C Fornitori: ")));
 }
 
 }  // namespace

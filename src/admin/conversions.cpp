@@ -68,8 +68,30 @@ void ConcludiCorsaConversione(CorsaConversione& corsa) {
 
 void CancellaVecchioConversione(const CorsaConversione& corsa, const QString& vecchio) {
   if (!corsa.cancella) return;
+  if (corsa.gruppo != nullptr) {
+    corsa.gruppo->append(vecchio);
+    return;
+  }
   if (!platform::RimuoviFile(platform::TrovaPercorso(vecchio)))
     RigaLogConversione(corsa, QStringLiteral("Impossibile cancellare ") + vecchio);
+}
+
+GruppoConversione::GruppoConversione(CorsaConversione& corsa)
+    : corsa_(corsa),
+      fallitePrima_(corsa.fallite),
+      annullataPrima_(corsa.annullata),
+      gruppoPrima_(corsa.gruppo) {
+  corsa_.gruppo = &vecchi_;
+}
+
+GruppoConversione::~GruppoConversione() {
+  corsa_.gruppo = gruppoPrima_;
+  if (corsa_.fallite != fallitePrima_ || corsa_.annullata != annullataPrima_) {
+    for (const QString& vecchio : vecchi_)
+      RigaLogConversione(corsa_, QStringLiteral("Archivio non cancellato: ") + vecchio);
+    return;
+  }
+  for (const QString& vecchio : vecchi_) CancellaVecchioConversione(corsa_, vecchio);
 }
 
 bool ConvertiFileConversione(CorsaConversione& corsa, const QString& vecchio, const QString& nuovo,
@@ -120,16 +142,19 @@ bool ConvertiFileConversione(CorsaConversione& corsa, const QString& vecchio, co
                           QStringLiteral(" non è stato cancellato");
     RigaLogConversione(corsa, testo);
     MostraErrore(testo);
+    ++corsa.fallite;
     return false;
   }
   CancellaVecchioConversione(corsa, vecchio);
   return true;
 }
 
-bool CopiaFileConversione(const CorsaConversione& corsa, const QString& vecchio,
-                          const QString& nuovo) {
+bool CopiaFileConversione(CorsaConversione& corsa, const QString& vecchio, const QString& nuovo) {
   if (corsa.annullata || !platform::EsisteFile(vecchio)) return false;
-  if (!CopiaFile(platform::TrovaPercorso(vecchio), nuovo)) return false;
+  if (!CopiaFile(platform::TrovaPercorso(vecchio), nuovo)) {
+    ++corsa.fallite;
+    return false;
+  }
   CancellaVecchioConversione(corsa, vecchio);
   return true;
 }

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -25,7 +26,11 @@ struct CorsaConversione {
   bool annullata = false;   // "Annulla" answered: every later step does nothing
   bool cancella = false;    // delete each old file once converted and checked
   int maxTestoTestata = 0;  // longest header text built
-  QString log;              // path of the run's log file
+  int fallite = 0;          // conversions and copies that failed while writing
+  // While a group of files that belong together is converted (a document book, the price
+  // lists, the bills of materials): the old files converted, deleted together at its end.
+  QStringList* gruppo = nullptr;
+  QString log;  // path of the run's log file
 };
 
 // Writes the record of index n (read from the old file) into the new file; false when the
@@ -51,10 +56,28 @@ bool ConvertiFileConversione(CorsaConversione& corsa, const QString& vecchio, co
                              const ConvertiRecord& converti);
 // Copies the old file under the new name (an existing new file overwritten without asking);
 // the old one deleted with cancella once copied. True when copied.
-bool CopiaFileConversione(const CorsaConversione& corsa, const QString& vecchio,
-                          const QString& nuovo);
-// Deletes an old file after its conversion, when the run asks for it.
+bool CopiaFileConversione(CorsaConversione& corsa, const QString& vecchio, const QString& nuovo);
+// Deletes an old file after its conversion, when the run asks for it (within a group: keeps
+// it for the group's end).
 void CancellaVecchioConversione(const CorsaConversione& corsa, const QString& vecchio);
+
+// A group of files that belong together: their old files are deleted only once every file
+// of the group was converted; after a failure, or "Annulla", they all stay, so that a later
+// run still finds the whole group (a book whose key file was gone would never be found).
+class GruppoConversione {
+ public:
+  explicit GruppoConversione(CorsaConversione& corsa);
+  ~GruppoConversione();
+  GruppoConversione(const GruppoConversione&) = delete;
+  GruppoConversione& operator=(const GruppoConversione&) = delete;
+
+ private:
+  CorsaConversione& corsa_;
+  QStringList vecchi_;
+  int fallitePrima_;
+  bool annullataPrima_;
+  QStringList* gruppoPrima_;
+};
 
 // --- Documents.
 // The file names of the previous version ("FA_23A1.KEY") and of the older one ("FT23A1.KEY")

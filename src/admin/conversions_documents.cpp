@@ -411,6 +411,7 @@ bool CvConvertiArchivioDoc(CorsaConversione& corsa, const CvLayoutDoc& layout, i
                            int serie) {
   const QString etichetta =
       TitoloArchivioDoc(tipo) + QStringLiteral(" anno ") + QString::number(anno);
+  const GruppoConversione gruppo(corsa);
   bool chiavi = false;
   for (bool specchio : {false, true}) {
     const bool convertito = ConvertiFileConversione(

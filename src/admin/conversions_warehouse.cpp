@@ -168,7 +168,7 @@ void ConvertiMagazzinoCorsa(CorsaConversione& corsa) {
   if (corsa.annullata) return;
 
   const QString clienti = CvNumeroArchivio(ArchivioClienti);
-  if (ConvertiFileConversione(
+  if (const GruppoConversione gruppo(corsa); ConvertiFileConversione(
           corsa, CvNomeArchivi(QStringLiteral("ARTCL") + clienti + QStringLiteral(".DTT")),
           NomeFileListino(QStringLiteral("DTT")), CvDimRigaListinoVecchia, DimRecListinoPersonale,
           QStringLiteral("Trasformo Listini Personalizzati"),
@@ -184,10 +184,10 @@ void ConvertiMagazzinoCorsa(CorsaConversione& corsa) {
   const auto vecchioDistinta = [&articoli](const QString& estensione) {
     return CvNomeArchivi(QStringLiteral("DbaseN") + articoli + QLatin1Char('.') + estensione);
   };
-  if (ConvertiFileConversione(corsa, vecchioDistinta(QStringLiteral("DTT")),
-                              NomeFileDistinta(QStringLiteral("DTT")), CvDimRigaDistintaVecchia,
-                              DimRecDistinta, QStringLiteral("Trasformo Distinta Base"),
-                              CvPerRecord(DimRecDistinta, ConvertiRigaDistintaBase))) {
+  if (const GruppoConversione gruppo(corsa); ConvertiFileConversione(
+          corsa, vecchioDistinta(QStringLiteral("DTT")), NomeFileDistinta(QStringLiteral("DTT")),
+          CvDimRigaDistintaVecchia, DimRecDistinta, QStringLiteral("Trasformo Distinta Base"),
+          CvPerRecord(DimRecDistinta, ConvertiRigaDistintaBase))) {
     CopiaFileConversione(corsa, vecchioDistinta(QStringLiteral("KEY")),
                          NomeFileDistinta(QStringLiteral("KEY")));
     ConvertiFileConversione(corsa, vecchioDistinta(QStringLiteral("dbd")),

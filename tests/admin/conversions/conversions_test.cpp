@@ -269,6 +269,21 @@ TEST_F(ConversioniTest, DocumentiVersione1DiventanoLArchivioCorrente) {
   EXPECT_EQ(porta().gestoriChiamati.count(QStringLiteral("FormAgg")), 1u);
 }
 
+// A book whose headers could not be written keeps every old file, its key file too: a later
+// run must still find the book.
+TEST_F(ConversioniTest, LibroConTestataNonScrittaTieneTuttiIVecchiFile) {
+  ArchivioV1(QStringLiteral("FA_23A1"), TestoTestataV1(""));
+  ChiudiLog();
+  {
+    test::DiscoPieno pieno(8000);
+    ConvertiDocumentiVersionePrecedente(true);
+  }
+  for (const char* est : {"KEY", "KE_", "TST", "DTT", "NID", "DAT"})
+    EXPECT_TRUE(Esiste(QStringLiteral("FA_23A1.") + QLatin1String(est))) << est;
+  EXPECT_FALSE(porta().messaggi.empty());
+  EXPECT_TRUE(TestoLog().contains(QStringLiteral("Archivio non cancellato: ")));
+}
+
 TEST_F(ConversioniTest, SenzaCancellaIVecchiFileRestano) {
   ArchivioV1(QStringLiteral("LV_23A1"), TestoTestataV1(""));
   ChiudiLog();

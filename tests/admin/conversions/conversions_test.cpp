@@ -482,6 +482,37 @@ TEST_F(ConversioniTest, DocumentiAntichiDiventanoLArchivioCorrente) {
       log.contains(QStringLiteral(">>> Max string doc >>> ") + QString::number(nt.REC.LungStrDoc)));
 }
 
+// An older invoice of a year after 2013 with its ".ddx" file gets its e-invoice data; one of
+// 2013 does not, even with the file.
+TEST_F(ConversioniTest, FatturaAnticaConDatiFatturaElettronica) {
+  QByteArray ddx;
+  for (int i = 0; i < 200; ++i) ddx += "0\r\n";
+  for (const char* anno : {"23", "13"}) {
+    const QString base =
+        DirArchivi + QStringLiteral("/FT") + QLatin1String(anno) + QStringLiteral("A1");
+    Rec k(33);
+    k.Num<std::int32_t>(0, 1).Num<std::int32_t>(12, 7).Byte(32, 'N');
+    Scrivi(base + QStringLiteral(".KEY"), QByteArray(33, '\0') + k.b);
+    Rec t(2982);
+    t.Num<std::int32_t>(400, 7).Num<std::int32_t>(2977, 7).Byte(2981, 'N');
+    Scrivi(base + QStringLiteral(".TST"), QByteArray(2982, '\0') + t.b);
+    Scrivi(base + QStringLiteral("-7.ddx"), ddx);
+  }
+  ChiudiLog();
+  ConvertiDatiVersionePrecedente(false);
+  const FileRec_TestFatt2v nt = Testata(1, 1);
+  EXPECT_TRUE(nt.REC.FatturaPaOk);
+  EXPECT_FALSE(nt.REC.sFattutaPa.isEmpty());
+  platform::FileDati f;
+  FileRec_TestFatt2v vecchia;
+  ASSERT_TRUE(f.Apri(NomeFileDoc(1, 2013, 0, QStringLiteral("TST"), false),
+                     platform::FileDati::Modo::Lettura));
+  ASSERT_TRUE(
+      LeggiTestataDoc(f, 1, NomeFileDoc(1, 2013, 0, QStringLiteral("STR"), false), vecchia));
+  EXPECT_FALSE(vecchia.REC.FatturaPaOk);
+  EXPECT_TRUE(vecchia.REC.sFattutaPa.isEmpty());
+}
+
 // A purchase invoice kept its posting references where the others keep the town and the
 // goods address.
 TEST_F(ConversioniTest, FatturaAcquistoAnticaRiferimentiPrimaNota) {

@@ -192,17 +192,6 @@ bool CaricamentoCompleto() {
   return !ModoRete || PrimoAvvioGiornoServer();
 }
 
-void ConvertiEstrattiContoSeRichiesto() {
-  const QString marca = Sotto(DirTmp, FileMarcaConversioneEC);
-  if (!QFileInfo::exists(platform::TrovaPercorso(marca))) return;
-  const bool client = ModoRete && !PostazioneServer;
-  if (!client || Conferma(QStringLiteral("Confermi la conversione degli \"Estratti Conto\" dalla "
-                                         "versione precedente da un Client?")))
-    ConvertiEstrattiContoVersionePrecedente(true);
-  if (!QFile::remove(platform::TrovaPercorso(marca)))
-    ScriviErroreDebug(QStringLiteral("Impossibile cancellare ") + marca, 0);
-}
-
 }  // namespace
 
 QString CartellaProgrammaDaAmbiente() {
@@ -358,7 +347,7 @@ void IniziaDatiGlobali() {
   // finds its accounts and the windows list the books it writes into.
   CreaContiPredefiniti();
   CreaScadenzariPredefiniti();
-  ConvertiEstrattiContoSeRichiesto();
+  ConvertiEstrattiContoAllAvvio();
 }
 
 QString MessaggioCartellaNonScrivibile(const QString& cartella, const QString& motivo,

@@ -544,9 +544,9 @@ const RigaComando kComandi[] = {
     {"ImportadaLurex1", "ApriRipristinaArchivi", "", R::Nessuno},
     {"ImportadaQOR1", "ApriRipristinaArchivi", "", R::Nessuno},
     {"rasformadatiVersionePrecedente1", "-", "", R::Nessuno},
-    {"ConvertiDatidaVersione21", "ConvertiDatiVersione2", "", R::Nessuno},
+    {"ConvertiDatidaVersione21", "domanda:Confermi la trasformazione dei dati", "", R::Nessuno},
     {"CaricaDaticreatiinoffline1", "-", "", R::Nessuno},
-    {"RiconvertisologliEstrattiContoperlaversione31", "RiconvertiEstrattiConto", "", R::Nessuno},
+    {"RiconvertisologliEstrattiContoperlaversione31", "domanda:Confermi la conversione degli", "", R::Nessuno},
     {"ConfigurazioneInizialedelProgramma1", "-", "", R::Nessuno},
     {"Mettiinpausa1", "-", "", R::Nessuno},
     {"Livellosuperiore1", "apri:@Superiore", "", R::Nessuno},
@@ -986,7 +986,7 @@ TEST_F(ComandiFinestra, ConversionsAndTheNewConfigurationAskFirst) {
     const char* chiamata;
   } righe[] = {
       {"rasformadatiVersionePrecedente1", "Confermi la trasformazione dei dati",
-       "ConvertiDocumentiVersionePrecedente(false)"},
+       "finestra:FormAgg"},
       {"ConfigurazioneInizialedelProgramma1", "Attenzione! Confermi una nuova configurazione",
        "finestra:TFormSysAzi"},
   };
@@ -1009,15 +1009,21 @@ TEST_F(ComandiFinestra, ConversionsAndTheNewConfigurationAskFirst) {
       ASSERT_FALSE(porta().messaggi.empty());
       EXPECT_TRUE(porta().messaggi[0].testo.startsWith(QString::fromUtf8(r.domanda)));
       if (finestra)
-        EXPECT_EQ(mostrate, risposta == 1 ? 1 : 0);
+        EXPECT_EQ(mostrate > 0, risposta == 1);
       else
         EXPECT_EQ(Raggiunta(chiamata), risposta == 1);
     }
   }
+  // The documents' conversion and then the statements' one, each showing its log.
   NuovaCattura();
   porta().Rispondi(1);
+  int log = 0;
+  porta().gestori[QStringLiteral("FormAgg")] = [&log](QDialog& d) {
+    ++log;
+    d.reject();
+  };
   A("rasformadatiVersionePrecedente1")->trigger();
-  EXPECT_TRUE(Raggiunta(QStringLiteral("ConvertiEstrattiContoVersionePrecedente(false)")));
+  EXPECT_EQ(log, 2);
 }
 
 // The raw document records are for the administrator, while the reserved commands are on; the

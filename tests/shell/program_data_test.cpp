@@ -340,6 +340,8 @@ TEST_F(DatiProgrammaTest, MarcaConversioneEstrattiContoCancellata) {
     bool domanda;
   } casi[] = {
       {"Monoutenza", false, 1, false}, {"Server", true, 1, false}, {"Client", true, 2, true}};
+  // The conversion's log, shown where the conversion runs.
+  porta().gestori[QStringLiteral("FormAgg")] = [](QDialog& d) { d.reject(); };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);
     ModoRete = false;

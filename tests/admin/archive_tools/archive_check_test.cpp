@@ -1,0 +1,245 @@
+#include "admin/archive_check.h"
+#include "admin/archive_check_window.h"
+
+#include "foundation/dates/dates.h"
+#include "foundation/files/logs.h"
+#include "foundation/globals.h"
+#include "foundation/multiuser/workstation_locks.h"
+#include "foundation/settings/last_used_values.h"
+#include "foundation/settings/system_settings.h"
+#include "platform/file_io.h"
+#include "registry/archive/archive_record_file.h"
+#include "registry/standard_registries_fixture.h"
+#include "support/ui_helpers.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+namespace qo {
+namespace {
+
+class ControlloArchiviTest : public test::RegistriStandardTest {
+ protected:
+  void SetUp() override {
+    test::RegistriStandardTest::SetUp();
+    GiornoLavoro = 1;
+    MeseLavoro = 2;
+    AnnoLavoro = 2024;
+  }
+
+  // Appends a customer with the given internal code and name.
+  static void AggiungiConCodice(RecArchivio* a, std::int32_t codice, const char* nome) {
+    REC_254 testo;
+    PreparaTestoRecord(testo, true);
+    ScriviCampoNum(testo, QString::fromUtf8(nome), a, 1);
+    ASSERT_GE(SalvaNuovaAnagrafica(a, testo.s, codice), 0);
+  }
+
+  static QString ErrArch() {
+    QFile f(PercorsoErrArch());
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+  }
+
+  // The text viewer shown at the end is closed by the person.
+  void ChiudeIlRisultato() {
+    porta().gestori[QStringLiteral("FormAgg")] = [](QDialog& d) { d.reject(); };
+  }
+
+  static ScelteControlloArchivi SoloAnagrafica() {
+    ScelteControlloArchivi s;
+    s.documenti = false;
+    return s;
+  }
+};
+
+TEST_F(ControlloArchiviTest, StartsByItselfOnlyOnTheServerWhenItsDaysHavePassed) {
+  struct Caso {
+    const char* nome;
+    bool rete, server, attivo;
+    int giorni;
+    int ultimo;  // date key of the last check
+    bool atteso;
+  };
+  // 20 January against the working date 1 February: the keys differ by 16.
+  const int venti = CodificaData(20, 1, 2024);
+  const std::vector<Caso> casi = {
+      {"server, 16 su 15", true, true, true, 15, venti, true},
+      {"server, 16 su 16", true, true, true, 16, venti, true},
+      {"server, 16 su 17", true, true, true, 17, venti, false},
+      {"installazione singola", false, false, true, 15, venti, false},
+      {"postazione client", true, false, true, 15, venti, false},
+      {"controllo spento", true, true, false, 15, venti, false},
+      {"mai eseguito", true, true, true, 15, 0, true},
+  };
+  EXPECT_EQ(CodificaData(1, 2, 2024) - venti, 16);
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ModoRete = c.rete;
+    PostazioneServer = c.server;
+    ControlloArchiviOk = c.attivo;
+    GiorniControlloArchivi = c.giorni;
+    ControlloArchiviUltimo = c.ultimo;
+    EXPECT_EQ(ControlloPeriodicoDovuto(), c.atteso);
+  }
+  ModoRete = false;
+}
+
+// A stand-alone installation never opens the window at start: a window with no handler would
+// fail the test.
+TEST_F(ControlloArchiviTest, AStandAloneStartOpensNothing) {
+  ControlloArchiviOk = true;
+  GiorniControlloArchivi = 1;
+  ControlloArchiviUltimo = 0;
+  ControlloIntegritaArchivi(0);
+  EXPECT_TRUE(porta().messaggi.empty());
+}
+
+TEST_F(ControlloArchiviTest, RepeatedInternalCodesAreRepairedAndReported) {
+  RecArchivio* a = ArchivioClienti;
+  AggiungiConCodice(a, 7, "Rossi Mario");
+  AggiungiConCodice(a, 7, "Bianchi Luca");
+  Ricarica(a);
+  ChiudeIlRisultato();
+  const EsitoControlloArchivi esito = EseguiControlloArchivi(SoloAnagrafica());
+  ASSERT_TRUE(esito.eseguito);
+  EXPECT_TRUE(esito.codiciClienti);
+  const QString log = ErrArch();
+  EXPECT_TRUE(log.contains(QStringLiteral("***** Errori su archivio "))) << log.toStdString();
+  EXPECT_TRUE(log.contains(QStringLiteral("Rossi Mario  =  Bianchi Luca (modificato)")))
+      << log.toStdString();
+  EXPECT_EQ(porta().testiMostrati(),
+            (QStringList{QStringLiteral("Uscire dal programma e rientrare per consentire la "
+                                        "riattivazione degli archivi"),
+                         QStringLiteral("Si consiglia di controllare successivamente gli Estratti "
+                                        "Conto dei clienti e/o fornitori duplicati")}));
+  EXPECT_TRUE(porta().gestoriChiamati.count(QStringLiteral("FormAgg")));
+  // The later element has a new code, on disk as in memory.
+  Ricarica(a);
+  ASSERT_NE(a->PE, nullptr);
+  ASSERT_NE(a->PE->Psucc, nullptr);
+  EXPECT_EQ(a->PE->CodiceInt, 7);
+  EXPECT_NE(a->PE->Psucc->CodiceInt, 7);
+  // The run's date is kept.
+  EXPECT_EQ(ControlloArchiviUltimo, CodificaData(1, 2, 2024));
+  EXPECT_FALSE(ModoRete);
+}
+
+TEST_F(ControlloArchiviTest, ACleanRunDeletesTheOldLogAndSaysSo) {
+  ASSERT_TRUE(platform::SalvaFileIntero(PercorsoErrArch(), "vecchio\r\n"));
+  ScelteControlloArchivi s;
+  s.daAnno = 2024;
+  s.aAnno = 2024;
+  s.codiciArticolo = true;
+  s.altriArchivi = true;
+  const EsitoControlloArchivi esito = EseguiControlloArchivi(s);
+  EXPECT_TRUE(esito.eseguito);
+  EXPECT_FALSE(esito.Trovato());
+  EXPECT_EQ(esito.documenti, 0);
+  EXPECT_FALSE(QFile::exists(PercorsoErrArch()));
+  EXPECT_EQ(porta().testiMostrati(),
+            QStringList(QStringLiteral(
+                "Controllo Terminato, non è stata trovata nessuna anomalia sugli archivi")));
+}
+
+// The repairs are written without shared locks: with another station connected nothing runs.
+TEST_F(ControlloArchiviTest, RefusedWhileAnotherStationIsConnected) {
+  RecArchivio* a = ArchivioClienti;
+  AggiungiConCodice(a, 7, "Rossi Mario");
+  AggiungiConCodice(a, 7, "Bianchi Luca");
+  Ricarica(a);
+  ASSERT_TRUE(platform::SalvaFileIntero(PercorsoErrArch(), "vecchio\r\n"));
+  ModoReteStazione(true);
+  {
+    QFile f(DirArchivi + QStringLiteral("/InfoMu.dat"));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(4 * 4));
+    QByteArray b(4, '\0');
+    qToLittleEndian<qint32>(999, b.data());
+    f.write(b);
+  }
+  ControlloArchiviUltimo = 5;
+  const EsitoControlloArchivi esito = EseguiControlloArchivi(SoloAnagrafica());
+  EXPECT_FALSE(esito.eseguito);
+  EXPECT_TRUE(Mostrato(QStringLiteral("utenti collegati 4")));
+  EXPECT_EQ(ErrArch(), QStringLiteral("vecchio\r\n"));
+  EXPECT_EQ(ControlloArchiviUltimo, 5);
+  EXPECT_TRUE(ModoRete);
+  Ricarica(a);
+  EXPECT_EQ(a->PE->Psucc->CodiceInt, 7);
+  ModoRete = false;
+}
+
+TEST_F(ControlloArchiviTest, TheWindowsBoxesAtOpeningAndTheirEffects) {
+  ArchivioArticoli->DAT.ContrDuplInserOk = true;
+  ControlloArchiviUltimo = 0;
+  {
+    TFormCntArc f(false);
+    EXPECT_TRUE(f.CheckBox_Ana->isChecked());
+    EXPECT_TRUE(f.CheckBox_Doc->isChecked());
+    EXPECT_TRUE(f.CheckBox_CodArt->isChecked());
+    EXPECT_FALSE(f.CheckBox_AltriArc->isChecked());
+    EXPECT_TRUE(f.Label_Periodico->isHidden());
+    EXPECT_EQ(f.SpinEdit_DaAnno->value(), 2024);
+    EXPECT_EQ(f.Label_att->text(),
+              QStringLiteral("Attenzione!\r\nL'operazione può richiede alcuni minuti \r\n"));
+    EXPECT_TRUE(f.Button_VisRis->isHidden());
+    // Unticking all four boxes hides the warning and "Controlla".
+    for (QCheckBox* c : {f.CheckBox_Ana, f.CheckBox_Doc, f.CheckBox_CodArt}) c->setChecked(false);
+    EXPECT_TRUE(f.Label_att->isHidden());
+    EXPECT_TRUE(f.BitBtn1->isHidden());
+    EXPECT_TRUE(f.SpinEdit_DaAnno->isHidden());
+    f.CheckBox_AltriArc->setChecked(true);
+    EXPECT_FALSE(f.BitBtn1->isHidden());
+  }
+  // An articles registry of 1001 elements: the article-code check is not proposed.
+  RecArchivio* art = ArchivioArticoli;
+  QByteArray dati;
+  REC_254 testo;
+  PreparaTestoRecord(testo, true);
+  for (int i = 1; i <= 1001; ++i)
+    dati += ComponiRecordArchivio(art->TP_ARC, i, StatoRecordValido, testo.s);
+  Scrivi(art->NOME_ARCH7 + QStringLiteral(".A1R"), dati);
+  Ricarica(art);
+  art->DAT.ContrDuplInserOk = true;
+  ControlloArchiviUltimo = CodificaData(20, 1, 2024);
+  ControlloArchiviData = -(65.0 / 86400.0);
+  ASSERT_TRUE(platform::SalvaFileIntero(PercorsoErrArch(), "x\r\n"));
+  TFormCntArc f(true);
+  EXPECT_FALSE(f.CheckBox_CodArt->isChecked());
+  EXPECT_FALSE(f.Label_Periodico->isHidden());
+  EXPECT_TRUE(f.Label_att->text().endsWith(
+      QStringLiteral("(ultimo controllo 20/01/2024 tempo impiegato 00:01:05)")))
+      << f.Label_att->text().toStdString();
+  EXPECT_FALSE(f.Button_VisRis->isHidden());
+}
+
+TEST_F(ControlloArchiviTest, FromTheMenuTheWindowRunsTheChosenChecks) {
+  RecArchivio* a = ArchivioClienti;
+  AggiungiConCodice(a, 3, "Rossi Mario");
+  AggiungiConCodice(a, 3, "Bianchi Luca");
+  Ricarica(a);
+  porta().gestori[QStringLiteral("TFormCntArc")] = [](QDialog& d) {
+    auto& f = static_cast<TFormCntArc&>(d);
+    f.CheckBox_Doc->setChecked(false);
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+  };
+  ChiudeIlRisultato();
+  ControlloIntegritaArchivi(1);
+  EXPECT_TRUE(ErrArch().contains(QStringLiteral("(modificato)")));
+  // "Chiudi" runs nothing.
+  porta().gestori[QStringLiteral("TFormCntArc")] = [](QDialog& d) {
+    test::Clicca(d, QStringLiteral("BitBtn2"));
+  };
+  NuoviMessaggi();
+  ControlloIntegritaArchivi(1);
+  EXPECT_TRUE(porta().messaggi.empty());
+}
+
+}  // namespace
+}  // namespace qo

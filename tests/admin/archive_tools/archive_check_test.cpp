@@ -1,6 +1,10 @@
 #include "admin/archive_check.h"
 #include "admin/archive_check_window.h"
 
+#include "documents/store/document.h"
+#include "documents/store/document_records.h"
+#include "documents/store/document_types.h"
+#include "documents/store/store_files.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/logs.h"
 #include "foundation/globals.h"
@@ -13,7 +17,9 @@
 #include "support/ui_helpers.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -239,6 +245,92 @@ TEST_F(ControlloArchiviTest, FromTheMenuTheWindowRunsTheChosenChecks) {
   NuoviMessaggi();
   ControlloIntegritaArchivi(1);
   EXPECT_TRUE(porta().messaggi.empty());
+}
+
+// Writes document n of the store: its key, its header carrying numeroTestata and its rows,
+// each row marked as belonging to the document of its number.
+void ScriviDocumento(const Documento& libro, int n, int numeroTestata,
+                     const std::vector<int>& documentiRighe) {
+  auto apri = [](platform::FileDati& f, const QString& nome) {
+    return f.Apri(nome, platform::EsisteFile(nome) ? platform::FileDati::Modo::LetturaScrittura
+                                                   : platform::FileDati::Modo::Crea);
+  };
+  const QString nomeStr = NomeFileStringheDoc(libro, false);
+  platform::FileDati tst;
+  ASSERT_TRUE(apri(tst, NomeFileDoc(libro, QStringLiteral("TST"), false)));
+  const qint64 recTestata = NumeroRecord(tst, DimRecTestataDoc);
+  FileRec_TestFatt2v testata;
+  testata.REC.NumDoc = numeroTestata;
+  testata.NumDoc = numeroTestata;
+  testata.Stato2 = 'N';
+  ASSERT_TRUE(ScriviTestataRec(tst, recTestata, testata, nomeStr, 0, n));
+  tst.Chiudi();
+  FILEKEY_TESTFATT2f k = ChiaveDocAzzerata();
+  k.STATO1 = 'N';
+  k.REC.NOMECLIFATT = 1;
+  k.NumDocu = n;
+  k.REC.NUMRECTEST = std::int32_t(recTestata);
+  k.REC.NUMRECDETT3 = NessunRecordDoc;
+  if (!documentiRighe.empty()) {
+    platform::FileDati dtt;
+    ASSERT_TRUE(apri(dtt, NomeFileDoc(libro, QStringLiteral("DTT"), false)));
+    const qint64 primo = NumeroRecord(dtt, DimRecDettaglioDoc);
+    for (std::size_t i = 0; i < documentiRighe.size(); ++i) {
+      FileRec_DettFatt2v r;
+      r.REC_F.DSCR = QStringLiteral("Riga");
+      r.NumDoc = documentiRighe[i];
+      r.Stato3 = 'N';
+      r.NREC_SUCC =
+          i + 1 < documentiRighe.size() ? std::int32_t(primo + qint64(i) + 1) : NessunRecordDoc;
+      ASSERT_TRUE(ScriviDettaglioRec(dtt, primo + qint64(i), r, nomeStr));
+    }
+    k.REC.NUMRECDETT3 = std::int32_t(primo);
+  }
+  platform::FileDati key;
+  const QString nomeKey = NomeFileDoc(libro, QStringLiteral("KEY"), false);
+  ASSERT_TRUE(apri(key, nomeKey));
+  for (qint64 r = NumeroRecord(key, DimRecKeyDoc); r < n; ++r) {
+    FILEKEY_TESTFATT2f vuota = ChiaveDocAzzerata();
+    vuota.NumDocu = std::int32_t(r);
+    ASSERT_TRUE(ScriviChiaveRec(key, r, vuota));
+  }
+  ASSERT_TRUE(ScriviChiaveRec(key, n, k));
+}
+
+// Three invoices: the second's header carries another number, the third's rows run into a row
+// of the first. Each is counted once, logged, and the run ends with the error.
+TEST_F(ControlloArchiviTest, DocumentsWhoseLinksDoNotHoldAreReported) {
+  Documento libro;
+  libro.Tipo = TipoDocFattura;
+  libro.Anno = 2024;
+  libro.Bollettario = 0;
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(NomeFileDoc(libro, QStringLiteral("KEY"), false)).path()));
+  ScriviDocumento(libro, 1, 1, {1, 1});
+  ScriviDocumento(libro, 2, 9, {2});
+  ScriviDocumento(libro, 3, 3, {3, 1});
+  ChiudeIlRisultato();
+  ScelteControlloArchivi s;
+  s.anagrafica = false;
+  s.daAnno = 2024;
+  s.aAnno = 2024;
+  const EsitoControlloArchivi esito = EseguiControlloArchivi(s);
+  EXPECT_EQ(esito.documenti, 3);
+  EXPECT_EQ(esito.erroriTestata, 1);
+  EXPECT_EQ(esito.erroriDettaglio, 1);
+  const QString titolo = TitoloArchivioDoc(TipoDocFattura);
+  EXPECT_TRUE(
+      esito.riepilogo.contains(QStringLiteral(" - ") + titolo + QStringLiteral(" 2024/A(3) \r\n")))
+      << esito.riepilogo.toStdString();
+  const QString log = ErrArch();
+  EXPECT_TRUE(log.contains(titolo + QStringLiteral(" Anno 2024/A k=2 nella Testata (Key=2) - "
+                                                   "(Test=9)")))
+      << log.toStdString();
+  EXPECT_TRUE(log.contains(titolo + QStringLiteral(" Anno 2024/A k=3 "))) << log.toStdString();
+  EXPECT_TRUE(log.contains(QStringLiteral(
+      ">>> 3 doc. controllati, 1 con errore nella Testata,1 con errore nel Dettaglio.")))
+      << log.toStdString();
+  EXPECT_TRUE(Mostrato(QStringLiteral("Trovato degli errori. Leggere il risultato del controllo")));
+  EXPECT_TRUE(porta().gestoriChiamati.count(QStringLiteral("FormAgg")));
 }
 
 }  // namespace

@@ -343,8 +343,9 @@ TFormCntArc::TFormCntArc(bool periodico, QWidget* genitore)
                                 {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                                  QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("F")},
                                 6);
+  // The document types 1 to 7 by position.
   RadioGroup_Tipo = new platform::GruppoRadio(
-      TabSheet2, "RadioGroup_Tipo", QStringLiteral(" Docmento "),
+      TabSheet2, "RadioGroup_Tipo", QStringLiteral(" Documento "),
       {QStringLiteral(" Fat-Clienti"), QStringLiteral(" Ddt-Clienti"),
        QStringLiteral(" Ord-Clienti"), QStringLiteral(" Preventivi"), QStringLiteral(" Fat-Fonit."),
        QStringLiteral(" Ddt-Fonit."), QStringLiteral(" Ord-Fonit.")},

@@ -331,6 +331,14 @@ TEST_F(ControlloArchiviTest, DocumentsWhoseLinksDoNotHoldAreReported) {
       << log.toStdString();
   EXPECT_TRUE(Mostrato(QStringLiteral("Trovato degli errori. Leggere il risultato del controllo")));
   EXPECT_TRUE(porta().gestoriChiamati.count(QStringLiteral("FormAgg")));
+
+  // The diagnostic view of the rows file: one row per record, zero amounts blank.
+  const std::vector<QStringList> righe = RigheDettaglioDiagnostica(TipoDocFattura, 2024, 0);
+  ASSERT_EQ(righe.size(), 5u);
+  EXPECT_EQ(righe[0], (QStringList{"0", "1", "1", "N", "", "Riga", "", "", ""}));
+  EXPECT_EQ(righe[4][1], QStringLiteral("1"));
+  EXPECT_EQ(righe[4][2], QString::number(NessunRecordDoc));
+  EXPECT_TRUE(RigheDettaglioDiagnostica(TipoDocFattura, 2023, 0).empty());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "foundation/windows/messages/messages.h"
 #include "foundation/windows/messages/wait_window.h"
 #include "platform/file_io.h"
+#include "platform/interaction_port.h"
 #include "printing/text/result_viewer_window.h"
 #include "receivables/statement_index.h"
 #include "registry/archive/archive_context.h"
@@ -214,22 +215,6 @@ void ConvertiEstrattiContoAllAvvio() {
     ConvertiEstrattiContoVersionePrecedente(true);
   if (!platform::RimuoviFile(platform::TrovaPercorso(marca)))
     ScriviErroreDebug(QStringLiteral("Impossibile cancellare ") + marca, 0);
-}
-
-void ConvertiDatiVersionePrecedente(bool cancella) {
-  QO_NON_ANCORA_COSTRUITO("ConvertiDatiVersionePrecedente", cancella);
-}
-
-void ConvertiPrimaNotaMagazzinoAntica() {
-  QO_NON_ANCORA_COSTRUITO("ConvertiPrimaNotaMagazzinoAntica");
-}
-
-void PrenotaConversioneEstrattiConto() {
-  QO_NON_ANCORA_COSTRUITO("PrenotaConversioneEstrattiConto");
-}
-
-void ConvertiEstrattiContoAllAvvio() {
-  QO_NON_ANCORA_COSTRUITO("ConvertiEstrattiContoAllAvvio");
 }
 
 }  // namespace qo

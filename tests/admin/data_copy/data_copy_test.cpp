@@ -1,4 +1,5 @@
 #include "admin/data_copy.h"
+#include "admin/data_tools.h"
 
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
@@ -376,6 +377,58 @@ TEST_F(FinestraCopiaDatiTest, RegoleDiVisibilita) {
     EXPECT_TRUE(f.CheckBox9->isHidden());
     EXPECT_FALSE(f.CheckBox9->isChecked());
   }
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+TEST_F(CopiaDatiTest, RipristinoDalMenuChiedeEPoiFaUscire) {
+  File(archivi, QStringLiteral("CLIENTI.DAT"), "vecchi");
+  File(esterna, QStringLiteral("CLIENTI.DAT"), "nuovi");
+  porta().Rispondi(1);  // "Il ripristino degli archivi comporta la cancellazione ..." yes
+  porta().gestori["TFormCpxPer"] = [this](QDialog& d) {
+    auto& f = static_cast<TFormCpxPer&>(d);
+    EXPECT_TRUE(f.ripristino);
+    test::Scrivi(f, QStringLiteral("Edit_DirPrec"), esterna);
+    test::Clicca(f, QStringLiteral("CheckBox_tutti"));
+    ASSERT_TRUE(f.BitBtn1->isEnabled());
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+  };
+  EXPECT_TRUE(ApriRipristinaArchivi());
+  EXPECT_EQ(LeggiFile(archivi + "/CLIENTI.DAT"), QByteArray("nuovi"));
+  const QStringList testi = porta().testiMostrati();
+  ASSERT_GE(testi.size(), 3);
+  EXPECT_TRUE(testi[0].contains(QStringLiteral("Il ripristino degli archivi comporta")));
+  EXPECT_TRUE(testi[testi.size() - 2].startsWith(TestoCopiaTerminata));
+  EXPECT_EQ(testi.last(), TestoUscireRientrare);
+}
+
+TEST_F(CopiaDatiTest, RipristinoRifiutatoNonTocca) {
+  File(archivi, QStringLiteral("CLIENTI.DAT"), "vecchi");
+  porta().Rispondi(2);
+  EXPECT_FALSE(ApriRipristinaArchivi());
+  EXPECT_EQ(LeggiFile(archivi + "/CLIENTI.DAT"), QByteArray("vecchi"));
+}
+
+TEST_F(CopiaDatiTest, EsportaDalMenuInUnaCartellaNuova) {
+  File(archivi, QStringLiteral("CLIENTI.DAT"), "clienti");
+  File(archivi, QStringLiteral("modulo.Pdp"), "modulo");
+  const QString nuova = esterna + QStringLiteral("/Nuova");
+  porta().gestori["TFormCpxPer"] = [nuova](QDialog& d) {
+    test::Scrivi(d, QStringLiteral("Edit_DirPrec"), nuova);
+    test::Clicca(d, QStringLiteral("CheckBox16"));
+    test::Clicca(d, QStringLiteral("BitBtn1"));
+  };
+  porta().Rispondi(1);  // "Cartella Origine non trovata ... Continuo": yes
+  ApriEsportaArchivi();
+  // A whole copy takes the accessory files too.
+  EXPECT_EQ(LeggiFile(nuova + "/CLIENTI.DAT"), QByteArray("clienti"));
+  EXPECT_EQ(LeggiFile(nuova + "/modulo.Pdp"), QByteArray("modulo"));
+  EXPECT_TRUE(porta().testiMostrati().last().startsWith(TestoCopiaTerminata));
+  EXPECT_GT(UltimaCopiaDatiOra, 0);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "foundation/windows/messages/messages.h"
 #include "foundation/windows/messages/wait_window.h"
 #include "platform/file_io.h"
+#include "platform/interaction_port.h"
 #include "receivables/due_date_files.h"
 #include "registry/archive/archive_context.h"
 

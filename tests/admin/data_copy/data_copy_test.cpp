@@ -2,7 +2,9 @@
 #include "admin/data_tools.h"
 
 #include "foundation/dates/dates.h"
+#include "foundation/files/paths.h"
 #include "foundation/globals.h"
+#include "foundation/multiuser/workstation_locks.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/file_io.h"
 #include "support/file_helpers.h"
@@ -22,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QtEndian>
 
 namespace qo {
 namespace {
@@ -429,6 +432,41 @@ TEST_F(CopiaDatiTest, EsportaDalMenuInUnaCartellaNuova) {
   EXPECT_EQ(LeggiFile(nuova + "/modulo.Pdp"), QByteArray("modulo"));
   EXPECT_TRUE(porta().testiMostrati().last().startsWith(TestoCopiaTerminata));
   EXPECT_GT(UltimaCopiaDatiOra, 0);
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+// The restore replaces files other stations would be working on: refused while another
+// station is connected.
+TEST_F(CopiaDatiTest, RipristinoRifiutatoConAltrePostazioniCollegate) {
+  File(archivi, QStringLiteral("CLIENTI.DAT"), "vecchi");
+  ModoRete = true;
+  NumPostazione = 1;
+  NumPostazioni = 5;
+  PostazioneServer = true;
+  NumTentativiRete = 1;
+  ASSERT_TRUE(CreaRecMultiUt(1));
+  auto scriviSlot = [](int n, qint32 v) {
+    QFile f(PercorsoArchivi(NomeInfoMu));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray b(4, '\0');
+    qToLittleEndian<qint32>(v, b.data());
+    ASSERT_TRUE(f.seek(n * 4));
+    ASSERT_EQ(f.write(b), 4);
+  };
+  scriviSlot(1, 11);
+  scriviSlot(3, 33);
+  porta().Rispondi(1);
+  EXPECT_FALSE(ApriRipristinaArchivi());
+  ModoRete = false;
+  ASSERT_EQ(porta().messaggi.size(), 2u);
+  EXPECT_TRUE(porta().messaggi[1].testo.contains(QStringLiteral("nessun altro utente")));
+  EXPECT_TRUE(porta().messaggi[1].testo.contains(QStringLiteral("collegati 3)")));
+  EXPECT_EQ(LeggiFile(archivi + "/CLIENTI.DAT"), QByteArray("vecchi"));
 }
 
 }  // namespace

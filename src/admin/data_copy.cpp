@@ -788,7 +788,9 @@ bool CdApriFinestra(bool ripristino, int prodotto) {
     LeggiPredefinitiCopiaDati(ripristino ? RipristinaArchiviNome : EsportaArchiviNome, s);
     s.ottimizza = ripristino ? false : SalvataggioOttimizzatoOk;
     if (!ripristino) s.tutti = false;
-    s.annoDa = s.annoA = ServiziCopiaDati().AnnoDocumentoAttivo();
+    // The current document's year; before any document was opened, the working year.
+    const int anno = ServiziCopiaDati().AnnoDocumentoAttivo();
+    s.annoDa = s.annoA = anno >= 1 ? anno : AnnoLavoro;
     s.cartella = ripristino ? RipristinaArchiviCartella : EsportaArchiviCartella;
     s.cartellaSistema = CartellaSistemaCopiaDati;
     finestra.Riempi(s);

@@ -154,8 +154,9 @@ bool VerificaAggiornamenti() {
     ErroreAggiornamenti = 0;
     platform::ElaboraMessaggi();
     CaricaListaAggiornamenti();
-    // The later attempts give a slow server more time.
-    AttendiSecondi(ErroreAggiornamenti > 0 ? 2.0 * (k - 1) + 0.3 : 0.0);
+    // After a failed request the next attempt comes later (0.3 s, then 2.3 s): a slow network
+    // gets more time; the page itself is read whole by the request.
+    AttendiSecondi(ErroreAggiornamenti > 0 && k < 3 ? 2.0 * (k - 1) + 0.3 : 0.0);
     platform::ElaboraMessaggi();
     CopiaPaginaAggiornamenti();
     r = ValutaListaAggiornamenti(k == 3);

@@ -372,7 +372,9 @@ bool ApriCopiaDatiAssistenza() {
   TFormInvDat finestra;
   finestra.BitBtn1->setText(QStringLiteral("Crea Cartella :  ") + NomeCartellaAssistenza());
   SceltaCopiaAssistenza scelta;
-  scelta.anno = ServiziCopiaDati().AnnoDocumentoAttivo();
+  // The current document's year; before any document was opened, the working year.
+  const int anno = ServiziCopiaDati().AnnoDocumentoAttivo();
+  scelta.anno = anno >= 1 ? anno : AnnoLavoro;
   finestra.Riempi(scelta);
   finestra.AggiornaCopiaAssistenza();
   QString titolo;

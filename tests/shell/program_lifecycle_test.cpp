@@ -285,6 +285,13 @@ TEST_F(CicloProgramma, FirstShowingRunsTheStartJobsInOrder) {
     RoutineRaggiunte << QStringLiteral("ApriScadenzario");
     d.reject();
   };
+  // The update check is due (its next date long past): its window marks its turn.
+  AvvisoAggiornamentiOk = true;
+  DataProssimoControlloAgg = 1;
+  porta().gestori[QStringLiteral("TFormTestAgg")] = [](QDialog& d) {
+    RoutineRaggiunte << QStringLiteral("ControllaAggiornamenti");
+    d.reject();
+  };
   CopiaOsservata();
   RoutineRaggiunte.clear();
   Mostra();

@@ -1,7 +1,10 @@
 #include "admin/data_copy.h"
+#include "admin/data_tools.h"
 
 #include "foundation/dates/dates.h"
+#include "foundation/files/paths.h"
 #include "foundation/globals.h"
+#include "foundation/multiuser/workstation_locks.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/file_io.h"
 #include "support/file_helpers.h"
@@ -21,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QtEndian>
 
 namespace qo {
 namespace {
@@ -376,6 +380,93 @@ TEST_F(FinestraCopiaDatiTest, RegoleDiVisibilita) {
     EXPECT_TRUE(f.CheckBox9->isHidden());
     EXPECT_FALSE(f.CheckBox9->isChecked());
   }
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+TEST_F(CopiaDatiTest, RipristinoDalMenuChiedeEPoiFaUscire) {
+  File(archivi, QStringLiteral("CLIENTI.DAT"), "vecchi");
+  File(esterna, QStringLiteral("CLIENTI.DAT"), "nuovi");
+  porta().Rispondi(1);  // "Il ripristino degli archivi comporta la cancellazione ..." yes
+  porta().gestori["TFormCpxPer"] = [this](QDialog& d) {
+    auto& f = static_cast<TFormCpxPer&>(d);
+    EXPECT_TRUE(f.ripristino);
+    test::Scrivi(f, QStringLiteral("Edit_DirPrec"), esterna);
+    test::Clicca(f, QStringLiteral("CheckBox_tutti"));
+    ASSERT_TRUE(f.BitBtn1->isEnabled());
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+  };
+  EXPECT_TRUE(ApriRipristinaArchivi());
+  EXPECT_EQ(LeggiFile(archivi + "/CLIENTI.DAT"), QByteArray("nuovi"));
+  const QStringList testi = porta().testiMostrati();
+  ASSERT_GE(testi.size(), 3);
+  EXPECT_TRUE(testi[0].contains(QStringLiteral("Il ripristino degli archivi comporta")));
+  EXPECT_TRUE(testi[testi.size() - 2].startsWith(TestoCopiaTerminata));
+  EXPECT_EQ(testi.last(), TestoUscireRientrare);
+}
+
+TEST_F(CopiaDatiTest, RipristinoRifiutatoNonTocca) {
+  File(archivi, QStringLiteral("CLIENTI.DAT"), "vecchi");
+  porta().Rispondi(2);
+  EXPECT_FALSE(ApriRipristinaArchivi());
+  EXPECT_EQ(LeggiFile(archivi + "/CLIENTI.DAT"), QByteArray("vecchi"));
+}
+
+TEST_F(CopiaDatiTest, EsportaDalMenuInUnaCartellaNuova) {
+  File(archivi, QStringLiteral("CLIENTI.DAT"), "clienti");
+  File(archivi, QStringLiteral("modulo.Pdp"), "modulo");
+  const QString nuova = esterna + QStringLiteral("/Nuova");
+  porta().gestori["TFormCpxPer"] = [nuova](QDialog& d) {
+    test::Scrivi(d, QStringLiteral("Edit_DirPrec"), nuova);
+    test::Clicca(d, QStringLiteral("CheckBox16"));
+    test::Clicca(d, QStringLiteral("BitBtn1"));
+  };
+  porta().Rispondi(1);  // "Cartella Origine non trovata ... Continuo": yes
+  ApriEsportaArchivi();
+  // A whole copy takes the accessory files too.
+  EXPECT_EQ(LeggiFile(nuova + "/CLIENTI.DAT"), QByteArray("clienti"));
+  EXPECT_EQ(LeggiFile(nuova + "/modulo.Pdp"), QByteArray("modulo"));
+  EXPECT_TRUE(porta().testiMostrati().last().startsWith(TestoCopiaTerminata));
+  EXPECT_GT(UltimaCopiaDatiOra, 0);
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+// The restore replaces files other stations would be working on: refused while another
+// station is connected.
+TEST_F(CopiaDatiTest, RipristinoRifiutatoConAltrePostazioniCollegate) {
+  File(archivi, QStringLiteral("CLIENTI.DAT"), "vecchi");
+  ModoRete = true;
+  NumPostazione = 1;
+  NumPostazioni = 5;
+  PostazioneServer = true;
+  NumTentativiRete = 1;
+  ASSERT_TRUE(CreaRecMultiUt(1));
+  auto scriviSlot = [](int n, qint32 v) {
+    QFile f(PercorsoArchivi(NomeInfoMu));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray b(4, '\0');
+    qToLittleEndian<qint32>(v, b.data());
+    ASSERT_TRUE(f.seek(n * 4));
+    ASSERT_EQ(f.write(b), 4);
+  };
+  scriviSlot(1, 11);
+  scriviSlot(3, 33);
+  porta().Rispondi(1);
+  EXPECT_FALSE(ApriRipristinaArchivi());
+  ModoRete = false;
+  ASSERT_EQ(porta().messaggi.size(), 2u);
+  EXPECT_TRUE(porta().messaggi[1].testo.contains(QStringLiteral("nessun altro utente")));
+  EXPECT_TRUE(porta().messaggi[1].testo.contains(QStringLiteral("collegati 3)")));
+  EXPECT_EQ(LeggiFile(archivi + "/CLIENTI.DAT"), QByteArray("vecchi"));
 }
 
 }  // namespace

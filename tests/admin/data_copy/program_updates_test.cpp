@@ -6,6 +6,7 @@
 #include "support/file_helpers.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
+#include "support/window_fit.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -187,6 +188,8 @@ TEST_F(ControlloAggiornamentiTest, ChiusuraSenzaModificheConCasellaVuota) {
   porta().gestori["TFormTestAgg"] = [](QDialog& d) {
     auto& f = static_cast<TFormTestAgg&>(d);
     EXPECT_TRUE(f.JvSpinEdit1->isHidden());
+    EXPECT_TRUE(test::DifettiAdattamento(f).isEmpty())
+        << test::DifettiAdattamento(f).join('\n').toStdString();
     test::Clicca(d, QStringLiteral("BitBtn2"));
   };
   EXPECT_FALSE(ControllaAggiornamenti(0));

@@ -9,6 +9,7 @@
 #include "support/file_helpers.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
+#include "support/window_fit.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -106,6 +107,8 @@ TEST_F(CopiaAssistenzaTest, RegoleDellaFinestra) {
   test::Clicca(f, QStringLiteral("CheckBox13"));  // purchase "Fatture"
   EXPECT_TRUE(f.BitBtn1->isEnabled());
   EXPECT_FALSE(f.SpinEdit1->isHidden());
+  EXPECT_TRUE(test::DifettiAdattamento(f).isEmpty())
+      << test::DifettiAdattamento(f).join('\n').toStdString();
   // "Anagrafica": all four the opposite of "Articoli"; a second click puts them back.
   f.CheckBoxClienti->setChecked(true);
   test::Clicca(f, QStringLiteral("Label2"));

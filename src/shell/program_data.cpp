@@ -1,5 +1,6 @@
 #include "shell/program_data.h"
 
+#include "admin/data_copy.h"
 #include "admin/start_services.h"
 #include "cashjournal/default_accounts.h"
 #include "cashjournal/posting_parameters.h"
@@ -296,7 +297,10 @@ void IniziaDatiGlobali() {
   LoadDatiAzienda();
   // An act (a posting, a collection, a cancellation...) that this station or a station no
   // longer running left half done is undone before anything reads the archives, and before
-  // the server wipes the locks the interrupted act still holds.
+  // the server wipes the locks the interrupted act still holds. A restore of the archives
+  // cut short (the program killed while copying) is undone first from its safety copy: old
+  // and new files would otherwise be mixed.
+  if (!EsecuzioneEcom && (!ModoRete || PostazioneServer)) CompletaRipristinoInterrotto();
   RecuperaAttiInterrotti(true);
   LoadNumProgrPNota(false);
 

@@ -1,5 +1,6 @@
 #include "shell/program_data.h"
 
+#include "admin/data_copy.h"
 #include "documents/store/document_records.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
@@ -18,6 +19,7 @@
 #include "shell/first_showing.h"
 #include "shell/program_data_fixture.h"
 #include "shell/shutdown.h"
+#include "support/kill_points.h"
 #include "support/ui_helpers.h"
 
 #include <QDialog>
@@ -365,6 +367,57 @@ TEST_F(DatiProgrammaTest, MarcaConversioneEstrattiContoCancellata) {
                                             "dalla versione precedente da un Client?")),
               c.domanda);
   }
+}
+
+// A restore of the archives killed while it copied: the next start puts the data back as they
+// were before the restore, from its safety copy, before the registries are read.
+TEST_F(DatiProgrammaTest, RipristinoInterrottoAnnullatoAllAvvio) {
+  IniziaDatiProgr();
+  ASSERT_FALSE(ProgrammaDaChiudere);
+  const QString archivi = CartellaArchivi();
+  const QString sorgente = cartella_->path() + QStringLiteral("/CopiaEsterna");
+  ASSERT_TRUE(QDir().mkpath(sorgente));
+  for (int i = 0; i < 4; ++i) {
+    QFile vecchio(archivi + QStringLiteral("PROVA%1.DAT").arg(i));
+    ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+    vecchio.write("vecchio");
+    vecchio.close();
+    QFile nuovo(sorgente + QStringLiteral("/PROVA%1.DAT").arg(i));
+    ASSERT_TRUE(nuovo.open(QIODevice::WriteOnly));
+    nuovo.write("nuovo");
+    nuovo.close();
+  }
+  SceltaCopiaDati s;
+  s.ripristino = true;
+  s.tutti = true;
+  s.cartella = sorgente;
+  s.annoDa = s.annoA = AnnoLavoro;
+  int scritture = 0;
+  {
+    const test::Fotografia foto = test::FotografaCartella(archivi);
+    test::ContatoreScritture contatore;
+    EseguiCopiaDati(s, QStringLiteral("Copia Dati"));
+    scritture = contatore.Numero();
+    test::RipristinaCartella(archivi, foto);
+    platform::RimuoviAlbero(DirBackup);
+  }
+  ASSERT_GT(scritture, 4);
+  // Killed at the second-last write of the copy: some files new, the rest old.
+  ASSERT_TRUE(
+      test::UccisaInFiglio([&s] { EseguiCopiaDati(s, QStringLiteral("Copia Dati")); },
+                           scritture - 1));
+  porta().messaggi.clear();
+
+  IniziaDatiProgr();
+
+  ASSERT_FALSE(ProgrammaDaChiudere);
+  for (int i = 0; i < 4; ++i) {
+    QFile f(archivi + QStringLiteral("PROVA%1.DAT").arg(i));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << i;
+    EXPECT_EQ(f.readAll(), QByteArray("vecchio")) << i;
+  }
+  EXPECT_TRUE(porta().testiMostrati().join('\n').contains(QStringLiteral("rimessi com'erano")))
+      << porta().testiMostrati().join('\n').toStdString();
 }
 
 }  // namespace

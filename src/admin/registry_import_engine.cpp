@@ -961,6 +961,7 @@ void MotoreImportazione::ImportaAggiorna(int righeAnteprima, QStringList& risult
     LiberaElementi(archivio_);
     CaricaArchivio(archivio_, archivio_->NOME_ARCH7, false, true);
   }
+  MostraTesto(QStringLiteral("Operazione Terminata"));
 }
 
 std::vector<QStringList> MotoreImportazione::ValoriAnteprima(const QStringList& righe,

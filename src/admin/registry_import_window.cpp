@@ -23,6 +23,7 @@
 #include "registry/tables/grid_helpers.h"
 #include "registry/windows/search_window.h"
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -329,6 +330,8 @@ TFormImpTxt::TFormImpTxt(RecArchivio* archivio, int modo, QWidget* genitore)
     AggiornaNomiCampi();
   });
   connect(Button2, &QPushButton::clicked, this, &TFormImpTxt::RicavaPosizioni);
+  connect(StringGrid1->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+          [this] { CellaCompletata(StringGrid1->currentColumn(), StringGrid1->currentRow()); });
   connect(SpinEdit_r, &QSpinBox::valueChanged, this, &TFormImpTxt::SpinEdit_rChange);
   connect(SpinEdit_c, &QSpinBox::valueChanged, this, &TFormImpTxt::SpinEdit_rChange);
   connect(Button_Mod, &QPushButton::clicked, this, [this] {
@@ -672,6 +675,26 @@ void TFormImpTxt::AggiornaNomiCampi() {
   }
 }
 
+void TFormImpTxt::CellaCompletata(int colonna, int riga) {
+  if (riga < 1 || riga >= StringGrid1->rowCount()) return;
+  const QString testo = StringGrid1->Cella(colonna, riga);
+  const bool fissa = RadioGroup3->ItemIndex() == 1;
+  if (colonna == ColImpLunghezza || (colonna == ColImpPosizione && fissa)) {
+    bool ok = true;
+    const int v = testo.trimmed().isEmpty() ? 0 : testo.trimmed().toInt(&ok);
+    if (!ok)
+      MostraErrore(QStringLiteral("Valore numerico errato (") + testo + u')');
+    else
+      StringGrid1->ImpostaCella(colonna, riga, impwIntero(v));
+  } else if (colonna == ColImpLeggi || colonna == ColImpInizializza) {
+    StringGrid1->ImpostaCella(colonna, riga, impwMaiuscole(testo.trimmed()));
+  }
+  if (colonna == ColImpPosizione && !nomiFile_.isEmpty()) {
+    LeggiNomiCampi();
+    AggiornaNomiCampi();
+  }
+}
+
 void TFormImpTxt::RicavaPosizioni() {
   if (nomiFile_.isEmpty() || TestoVuoto(nomiFile_.value(0))) LeggiNomiCampi();
   const int campi = Archivio ? std::min(Archivio->Arita, StringGrid1->rowCount() - 1) : 0;
@@ -774,7 +797,6 @@ void TFormImpTxt::BitBtn2_ImpClick() {
     RichEdit1->setPlainText(risultati.join(u'\n'));
     PageControl1->setCurrentWidget(TabSheet2);
     ScriviLog(1, windowTitle(), 62);
-    MostraTesto(QStringLiteral("Operazione Terminata"));
     if (p.CaricaAuto && TestoNonVuoto(p.NomeFileParametri)) SaveParImp(p, t);
     RicaricaAnteprima = true;
     if (!p.Successione) accept();

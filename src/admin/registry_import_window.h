@@ -146,6 +146,9 @@ class TFormImpTxt : public FinestraModale {
   void VisualizzaInTabella();
   void AggiornaNomiCampi();
   bool CaricaParametri();
+  // A cell of the field table the person finished typing: numbers re-written as integers,
+  // the S/N columns in capitals, the names refreshed after a position.
+  void CellaCompletata(int colonna, int riga);
   // The METEL box, its button and the price options as the archive type and the box say.
   void ImpostaMetelSenzaApplicare();
 

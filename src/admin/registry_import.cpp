@@ -30,6 +30,8 @@ void ApriImportaDati(RecArchivio* archivio, int modo) {
   finestra.Edit2_NfPar->setText(ricordato);
   finestra.CheckBox8_CarPar->setChecked(TestoNonVuoto(ricordato));
   if (finestra.CheckBox8_CarPar->isChecked()) finestra.CaricaParametri();
+  if (!ArchivioTipoArticoli(archivio))
+    for (QLineEdit* e : {finestra.Edit4, finestra.Edit5, finestra.Edit6}) e->clear();
   finestra.ImpostaMetelSenzaApplicare();
   finestra.PageControl1->setCurrentIndex(0);
   finestra.CheckBox10_Mod->setChecked(false);

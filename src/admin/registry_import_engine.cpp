@@ -734,8 +734,10 @@ QString MotoreImportazione::EstraiValoreCampo(int riga, int numeroRiga, bool gre
     }
   }
   if (grezzo) erroreNumerico_ = false;
-  ChiediSeErrore(riga, numeroRiga);
+  // A value that could not be read is never written as it stands, even when the person
+  // goes on: the field stays blank.
   if (erroreNumerico_) v.clear();
+  ChiediSeErrore(riga, numeroRiga);
   return v;
 }
 

@@ -161,6 +161,7 @@ TFormImpTxt::TFormImpTxt(RecArchivio* archivio, int modo, QWidget* genitore)
   Label_DaLeggere = CreaControllo<QLabel>(this, "Label_DaLeggere", QString());
   // --- Preview.
   StringGrid3 = new platform::Griglia(this, "StringGrid3", 2, 2, 1, 1);
+  StringGrid3->setVisible(false);
   CheckBox5 =
       CreaControllo<QCheckBox>(this, "CheckBox5", QStringLiteral("Nome campi sulla prima riga"));
   CheckBox9 = CreaControllo<QCheckBox>(this, "CheckBox9", QString());

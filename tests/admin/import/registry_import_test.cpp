@@ -249,6 +249,19 @@ TEST_F(ImportaClientiTest, NumeroErratoNienteScrittoConNo) {
   EXPECT_TRUE(chiesto) << porta().testiMostrati().join(" | ").toStdString();
 }
 
+TEST_F(ImportaClientiTest, NumeroErratoConSiCampoVuotoEIlRestoImportato) {
+  ASSERT_GT(rigaNumero, 0);
+  p.NomeFileDati = File("n.csv", QByteArray("h\r\n1;A;5\r\n2;B;cinque\r\n3;C;zero\r\n"));
+  porta().Rispondi(1);  // Si once: the next bad values are taken as blank without asking
+  Esegui(Tabella({{rigaCodice, 1}, {rigaNome, 2}, {rigaNumero, 3}}), 4);
+  EXPECT_EQ(Campi(rigaNome), (std::vector<QString>{"A", "B", "C"}));
+  const std::vector<QString> numeri = Campi(rigaNumero);
+  ASSERT_EQ(numeri.size(), 3u);
+  EXPECT_FALSE(numeri[0].isEmpty());
+  EXPECT_EQ(numeri[1], QString());
+  EXPECT_EQ(numeri[2], QString());
+}
+
 TEST_F(ImportaClientiTest, DataErrataNienteScrittoConNo) {
   if (rigaData == 0) GTEST_SKIP() << "the customers' catalogue has no date field";
   p.NomeFileDati = File("d.csv", QByteArray("h\r\n1;A;01/02/2024\r\n2;B;domani\r\n"));

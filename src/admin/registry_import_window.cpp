@@ -284,6 +284,23 @@ TFormImpTxt::TFormImpTxt(RecArchivio* archivio, int modo, QWidget* genitore)
     AggiornaVisibilita();
   });
   connect(Edit2_NfPar, &QLineEdit::textChanged, this, [this] { AggiornaVisibilita(); });
+  connect(Edit2_NfPar, &QLineEdit::editingFinished, this, [this] {
+    CaricaAnteprima();
+    AggiornaDaLeggere();
+    AggiornaVisibilita();
+  });
+  connect(SpinEdit1_T, &QSpinBox::valueChanged, this, [this] {
+    LeggiNomiCampi();
+    AggiornaNomiCampi();
+  });
+  // The position and length of the divisor changed: the multiplier is shown as a number.
+  auto riformattaMoltiplicatore = [this] {
+    bool errore = false;
+    const double v = ConvertiRealeFlag(Edit4->text(), 30, errore);
+    if (!errore && TestoNonVuoto(Edit4->text())) Edit4->setText(FormattaNumero(30, false, v));
+  };
+  connect(Edit5, &QLineEdit::textEdited, this, riformattaMoltiplicatore);
+  connect(Edit6, &QLineEdit::textEdited, this, riformattaMoltiplicatore);
   for (platform::GruppoRadio* g : {RadioGroup1, RadioGroup3, RadioGroup4_Del, RadioGroup_Note})
     connect(g, &platform::GruppoRadio::Cliccato, this, [this] {
       StringGrid1->ImpostaCella(

@@ -5,6 +5,7 @@
 #include "admin/registry_import_engine.h"
 #include "foundation/text/number_format.h"
 #include "platform/codepage.h"
+#include "registry/notes/record_notes.h"
 #include "registry/standard_registries_fixture.h"
 
 #include <QFile>
@@ -260,6 +261,20 @@ TEST_F(ImportaClientiTest, NumeroErratoConSiCampoVuotoEIlRestoImportato) {
   EXPECT_FALSE(numeri[0].isEmpty());
   EXPECT_EQ(numeri[1], QString());
   EXPECT_EQ(numeri[2], QString());
+}
+
+TEST_F(ImportaClientiTest, NoteDellaRigaSoloPerGliElementiAggiunti) {
+  p.Note = 2;  // "alla fine"
+  p.CampiPerRecord = 3;
+  p.NomeFileDati = File("note.csv", QByteArray("h\r\n1;A;nota di A\r\n1;B;nota persa\r\n2;C;\r\n"));
+  Esegui(Tabella({{rigaCodice, 1}, {rigaNome, 2}}), 4);
+  Ricarica(a);
+  std::vector<QStringList> note;
+  for (ELEM* e = a->PE; e != nullptr; e = e->Psucc)
+    note.push_back(LeggiNoteRecord(e->CodiceInt, a));
+  ASSERT_EQ(note.size(), 2u);
+  EXPECT_EQ(note[0], (QStringList{"", "nota di A"}));
+  EXPECT_TRUE(note[1].isEmpty());
 }
 
 TEST_F(ImportaClientiTest, DataErrataNienteScrittoConNo) {

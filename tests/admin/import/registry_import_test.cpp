@@ -301,6 +301,28 @@ TEST_F(ImportaClientiTest, FiltroRigheEIntervallo) {
   EXPECT_EQ(Campi(rigaNome), (std::vector<QString>{"A", "C", "D"}));
 }
 
+TEST_F(ImportaClientiTest, IntervalloDiRighe) {
+  p.Intervallo = true;
+  p.RigaDa = 2;
+  p.RigaA = 3;
+  p.NomeFileDati = File("i.csv", QByteArray("h\r\n1;A\r\n2;B\r\n\r\n3;C\r\n4;D\r\n"));
+  Esegui(Tabella({{rigaCodice, 1}, {rigaNome, 2}}), 6);
+  EXPECT_EQ(Campi(rigaNome), (std::vector<QString>{"B", "C"}));
+}
+
+TEST_F(ImportaClientiTest, AnteprimaSoloIPrimiMille) {
+  QStringList righe{QStringLiteral("intestazione")};
+  for (int k = 1; k <= 5000; ++k)
+    righe << QString::number(k) + QStringLiteral(";Nome ") + QString::number(k);
+  MotoreImportazione m(a, p, Tabella({{rigaCodice, 1}, {rigaNome, 2}}));
+  ASSERT_TRUE(m.PreparaImportazione());
+  const std::vector<QStringList> v = m.ValoriAnteprima(righe, 1000);
+  ASSERT_EQ(v.size(), 1000u);
+  EXPECT_EQ(v.front().at(0), QStringLiteral("1"));
+  EXPECT_EQ(v.back().at(rigaNome), QStringLiteral("Nome 1000"));
+  EXPECT_EQ(v.back().at(rigaPiva), QString());
+}
+
 TEST_F(ImportaClientiTest, PosizioniUniteConESenzaSpazio) {
   p.NomeFileDati = File("u.csv", QByteArray("h\r\n1;Mario;x;Rossi\r\n"));
   TabellaCampiImport t = Tabella({{rigaCodice, 1}, {rigaNome, 2}});

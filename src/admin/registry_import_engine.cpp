@@ -404,6 +404,19 @@ bool LeggiFileTestoImport(const QString& percorso, QStringList& righe, QString& 
     errore = QStringLiteral("Nell'apertura del file ") + percorso;
     return false;
   }
+  // "Unicode text" as spreadsheets save it: UTF-16 with its byte-order mark.
+  const bool utf16le = dati.startsWith("\xFF\xFE");
+  if (utf16le || dati.startsWith("\xFE\xFF")) {
+    QStringDecoder d(utf16le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+    QString testo = d.decode(dati.mid(2));
+    if (!d.hasError() && !testo.contains(QChar(0))) {
+      testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+      testo.replace(u'\r', u'\n');
+      righe = testo.split(u'\n');
+      if (!righe.isEmpty() && righe.last().isEmpty()) righe.removeLast();
+      return true;
+    }
+  }
   // A text file holds no zero byte; a binary file (a spreadsheet, a picture, an archive)
   // always does within its first few kilobytes.
   if (dati.left(65536).contains('\0')) {

@@ -70,6 +70,10 @@ TEST_F(ImportaFileTest, Utf8EWindows1252DannoGliStessiCaratteri) {
   const QStringList attese{QStringLiteral("Città;Perché €"), QStringLiteral("è;ù")};
   EXPECT_EQ(a, attese);
   EXPECT_EQ(b, attese);
+  QByteArray utf16("\xFF\xFE", 2);
+  for (QChar c : testo) utf16 += QByteArray(1, char(c.unicode() & 0xFF)) + char(c.unicode() >> 8);
+  ASSERT_TRUE(LeggiFileTestoImport(Scrivi("u16.txt", utf16), a, errore));
+  EXPECT_EQ(a, attese);
 }
 
 TEST_F(ImportaFileTest, UnFileNonDiTestoERifiutato) {

@@ -7,6 +7,8 @@
 #include "foundation/settings/last_used_values.h"
 #include "platform/radio_group.h"
 #include "registry/standard_registries_fixture.h"
+#include "registry/windows/search_window.h"
+#include "support/ui_helpers.h"
 #include "support/window_fit.h"
 
 #include <QCheckBox>
@@ -83,6 +85,48 @@ TEST_F(FinestraImportaTest, DaCsvAllImportazioneEParametriRicordati) {
     d.reject();
   };
   ApriImportaDati(a, 1);
+}
+
+TEST_F(FinestraImportaTest, AggiornaSoloGliElementiScelti) {
+  RecArchivio* a = ArchivioClienti;
+  Aggiungi(a, {{8, "1"}, {1, "Rossi"}});
+  Ricarica(a);
+  const int rigaNome = NumCampoAttivo(a, 1);
+  const int rigaCodice = NumCampoAttivo(a, 8);
+  const QString dati = Percorso(QStringLiteral("agg.csv"));
+  {
+    QFile f(dati);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("1;Rossi Mario\r\n");
+  }
+  QString titolo;
+  porta().gestori[QStringLiteral("FormRicer")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormRicer&>(d);
+    titolo = f.windowTitle();
+    f.DrawGrid1->setCurrentCell(1, 2);
+    Clicca(f, QStringLiteral("BitBtn3"));
+  };
+  porta().gestori[QStringLiteral("FormImpTxt")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormImpTxt&>(d);
+    EXPECT_EQ(f.BitBtn2_Imp->text(), QStringLiteral("Aggiorna"));
+    EXPECT_FALSE(f.RadioGroup1->isVisibleTo(&f));
+    EXPECT_EQ(f.StringGrid1->columnCount(), 6);
+    f.Edit1_NfImp->setText(dati);
+    f.CheckBox3->setChecked(false);
+    for (int r = 1; r < f.StringGrid1->rowCount(); ++r)
+      f.StringGrid1->ImpostaCella(ColImpLeggi, r, QStringLiteral("N"));
+    f.StringGrid1->ImpostaCella(ColImpPosizione, rigaCodice, QStringLiteral("1"));
+    f.StringGrid1->ImpostaCella(ColImpPosizione, rigaNome, QStringLiteral("2"));
+    f.StringGrid1->ImpostaCella(ColImpLeggi, rigaNome, QStringLiteral("S"));
+    f.CaricaAnteprima();
+    f.BitBtn2_ImpClick();
+  };
+  ApriImportaDati(a, 0);
+  EXPECT_TRUE(titolo.contains(QStringLiteral("Elementi su cui effettuare l'aggiornamento")))
+      << titolo.toStdString();
+  Ricarica(a);
+  ASSERT_NE(a->PE, nullptr);
+  EXPECT_EQ(LeggiCampoElementoPulito(a, a->PE, rigaNome), QStringLiteral("Rossi Mario"));
 }
 
 TEST_F(FinestraImportaTest, MetelNascostoSuiClientiEVisibileSugliArticoli) {

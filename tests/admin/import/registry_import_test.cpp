@@ -208,6 +208,19 @@ TEST_F(ImportaClientiTest, TuttiAggiungeOgniRiga) {
   EXPECT_EQ(Campi(rigaNome), (std::vector<QString>{"A", "B"}));
 }
 
+TEST_F(ImportaClientiTest, RigaTuttaVuotaNonAggiungeEValoreFissoScritto) {
+  p.NomeFileDati = File("v.csv", QByteArray("h\r\n ; \r\n2;B\r\n"));
+  Esegui(Tabella({{rigaCodice, 1}, {rigaNome, 2}}), 3);
+  EXPECT_EQ(Campi(rigaNome), (std::vector<QString>{"B"}));
+
+  TabellaCampiImport t = Tabella({{rigaCodice, 1}, {rigaNome, 2}});
+  t.ImpostaCella(ColImpInizializza, rigaPiva, QStringLiteral("S"));
+  t.ImpostaCella(ColImpValore, rigaPiva, QStringLiteral("IT999"));
+  p.NomeFileDati = File("v2.csv", QByteArray("h\r\n3;C\r\n"));
+  Esegui(t, 2);
+  EXPECT_EQ(Campi(rigaPiva), (std::vector<QString>{"", "IT999"}));
+}
+
 TEST_F(ImportaClientiTest, DiecimilaClientiWindows1252SoloINuoviUnaVoltaPerChiave) {
   QByteArray dati = "Codice;Nome\r\n";
   for (int k = 1; k <= 10000; ++k)

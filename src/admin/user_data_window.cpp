@@ -1,6 +1,7 @@
 #include "admin/user_data_window.h"
 
 #include "admin/backup/manual_backup_window.h"
+#include "admin/bulk_change_engine.h"
 #include "admin/company/company_data_window.h"
 #include "admin/company/company_list.h"
 #include "admin/settings_search.h"
@@ -16,6 +17,7 @@ void AzzeraStatoAmministrazione() {
   HelpDatiSistemaVisibileOk = false;
   AzzeraStatoAziende();
   AzzeraStatoCercaOpzioni();
+  AzzeraStatoModificaRapidaAnagrafica();
 }
 
 void ApriFinestraDatiUtente(int modo, int flag) {

@@ -4,6 +4,7 @@
 
 #include "admin/bulk_change_engine.h"
 #include "admin/bulk_change_window.h"
+#include "admin/registry_tools.h"
 
 #include "foundation/dates/dates.h"
 #include "foundation/settings/system_settings.h"
@@ -11,6 +12,8 @@
 #include "registry/archive/archive_options.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/standard_registries_fixture.h"
+#include "registry/windows/search_window.h"
+#include "support/ui_helpers.h"
 #include "support/window_fit.h"
 #include "warehouse/warehouse_journal.h"
 
@@ -443,6 +446,44 @@ TEST_F(ModificaRapidaTest, WindowRunsTheChangeAfterTheKeyFieldQuestion) {
   f.SpinEdit5->setValue(4);
   f.SpinEdit4Exit();
   EXPECT_EQ(f.SpinEdit4->value(), 5);
+}
+
+// The series: search, window and change repeat until the search is left without a choice; the
+// field chosen is remembered for the next window on the same registry.
+TEST_F(ModificaRapidaTest, SeriesRepeatsSearchAndWindowUntilTheSearchIsLeft) {
+  RecArchivio* a = Clienti({{"Uno", nullptr}, {"Due", nullptr}}, 0);
+  const int campo = NumCampoAttivo(a, 2);
+  ASSERT_GT(campo, 0);
+  int ricerche = 0;
+  int finestre = 0;
+  QString titolo;
+  porta().gestori[QStringLiteral("FormRicer")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormRicer&>(d);
+    titolo = f.windowTitle();
+    if (++ricerche == 1) {
+      f.DrawGrid1->setCurrentCell(1, 0);
+      test::Clicca(f, QStringLiteral("BitBtn3"));
+    } else {
+      d.reject();
+    }
+  };
+  porta().gestori[QStringLiteral("FormArModR")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormArModR&>(d);
+    ++finestre;
+    EXPECT_GE(ContaSelezionati(a->PElemtr), 1);
+    f.ComboBox1->setCurrentIndex(PosizioneElencoDaCampo(a, campo) - 1);
+    f.Edit_Costante->setText(QStringLiteral("Serie"));
+    f.BitBtn1Click();
+  };
+  ModificaRapidaAnagrafica(a, true);
+  EXPECT_EQ(ricerche, 2);
+  EXPECT_EQ(finestre, 1);
+  EXPECT_TRUE(titolo.contains(QStringLiteral(" da modificare rapid."))) << titolo.toStdString();
+  EXPECT_TRUE(Valori(a, campo).contains(QStringLiteral("Serie")));
+  EXPECT_EQ(CampoModificaRapidaRicordato[1], campo);
+  a->PElemtr = a->PE;
+  TFormArModR f(a);
+  EXPECT_EQ(f.CampoScelto(), campo);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "foundation/dates/dates.h"
 #include "foundation/files/logs.h"
+#include "foundation/globals.h"
+#include "foundation/multiuser/named_locks.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/amounts_in_words.h"
 #include "foundation/text/expression_evaluator.h"
@@ -23,10 +25,12 @@
 #include "registry/values/value_checks.h"
 #include "warehouse/warehouse_journal.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 
 namespace qo {
@@ -313,6 +317,37 @@ QString ValoreCopiaMr(StatoCorsaMr& s, REC_254& record) {
   return v;
 }
 
+// In network mode the barcode counter lives in its counter file too: the run holds the file's
+// named lock from reading the counter to saving it, so no other station issues the same codes.
+class BloccoCodiciBarreMr {
+ public:
+  explicit BloccoCodiciBarreMr(RecArchivio* archivio)
+      : nome_(QFileInfo(NomeFileCodiceNumProg(archivio, true)).fileName()) {
+    if (!ModoRete) {
+      preso_ = true;
+      return;
+    }
+    preso_ = BloccoNominatoSemplice(nome_) ||
+             ChiediBloccoNominato(nome_, QStringLiteral("Il contatore dei codici"));
+    bloccato_ = preso_;
+    if (!preso_) return;
+    const double locale = archivio->DAT.UltimoCodBar;
+    Load_CodiceNumProg(archivio, true);
+    if (archivio->DAT.UltimoCodBar < 0.1) archivio->DAT.UltimoCodBar = locale;
+  }
+  ~BloccoCodiciBarreMr() {
+    if (bloccato_) SbloccaArchivio(nome_);
+  }
+  BloccoCodiciBarreMr(const BloccoCodiciBarreMr&) = delete;
+  BloccoCodiciBarreMr& operator=(const BloccoCodiciBarreMr&) = delete;
+  bool Preso() const { return preso_; }
+
+ private:
+  QString nome_;
+  bool preso_ = false;
+  bool bloccato_ = false;
+};
+
 enum class EsitoFormulaMr { Valore, Errore, Interrompi };
 
 EsitoFormulaMr CalcolaFormulaElemento(StatoCorsaMr& s, const REC_254& record, QString& valore) {
@@ -360,6 +395,16 @@ EsitoModificaRapida EseguiModificaRapida(RecArchivio* archivio, const ParametriM
   s.p = &p;
   s.origine = p.modo == MrCopia ? p.campoOrigine : p.modo == MrRegione ? p.campoProvincia : p.campo;
   const int selezionati = ContaSelezionati(archivio->PElemtr);
+  const bool codiciBarre = p.modo == MrProgressivo && p.tipoProgressivo == MrCodiceBarre;
+  std::optional<BloccoCodiciBarreMr> bloccoCodici;
+  if (codiciBarre) {
+    bloccoCodici.emplace(archivio);
+    if (!bloccoCodici->Preso()) {
+      MostraErrore(QStringLiteral("Il contatore dei codici a barre è occupato da un'altra "
+                                  "postazione: nessun elemento è stato modificato"));
+      return esito;
+    }
+  }
   if (!ControllaParametriMr(s, selezionati)) return esito;
 
   switch (p.modo) {
@@ -490,10 +535,13 @@ EsitoModificaRapida EseguiModificaRapida(RecArchivio* archivio, const ParametriM
     }
   }
   ChiudiArchivio(archivio);
-  // The barcode counter lasts only once the registry's options are saved.
-  if (p.modo == MrProgressivo && p.tipoProgressivo == MrCodiceBarre &&
-      archivio->DAT.UltimoCodBar != contatorePrima)
-    SaveDatiArchMulti(archivio);
+  // The barcode counter lasts only once the registry's options (and in network mode its
+  // counter file) are saved.
+  if (codiciBarre && archivio->DAT.UltimoCodBar != contatorePrima) {
+    bool salvato = SaveDatiArchMulti(archivio);
+    if (ModoRete) salvato = Save_CodiceNumProg(archivio, true) && salvato;
+    esito.contatoreNonSalvato = !salvato;
+  }
   return esito;
 }
 

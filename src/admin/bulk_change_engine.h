@@ -73,6 +73,7 @@ struct EsitoModificaRapida {
   int movimentiMagazzino = 0;   // stock-journal entries written
   int movimentiNonScritti = 0;  // stock-journal entries that could not be written
   bool interrotta = false;      // the person stopped after a formula error
+  bool contatoreNonSalvato = false;  // the barcode counter could not be saved
 };
 
 // --- Field lists of the window.

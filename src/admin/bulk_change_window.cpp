@@ -522,8 +522,10 @@ void TFormArModR::BitBtn1Click() {
   if (UltimoEsito.movimentiNonScritti > 0)
     messaggio += QStringLiteral("\nMovimenti di magazzino non registrati: ") +
                  QString::number(UltimoEsito.movimentiNonScritti);
+  if (UltimoEsito.contatoreNonSalvato)
+    messaggio += QStringLiteral("\nIl contatore dei codici a barre non è stato salvato");
   if (UltimoEsito.erroriFormula > 0 || UltimoEsito.nonScritti > 0 ||
-      UltimoEsito.movimentiNonScritti > 0)
+      UltimoEsito.movimentiNonScritti > 0 || UltimoEsito.contatoreNonSalvato)
     MostraErrore(messaggio);
   else
     MostraTesto(messaggio);

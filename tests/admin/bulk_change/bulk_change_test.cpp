@@ -10,6 +10,8 @@
 #include "foundation/settings/system_settings.h"
 #include "platform/radio_group.h"
 #include "registry/archive/archive_options.h"
+#include "registry/values/progressive_codes.h"
+#include "foundation/globals.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/standard_registries_fixture.h"
 #include "registry/windows/search_window.h"
@@ -354,6 +356,29 @@ TEST_F(ModificaRapidaTest, BarcodesAreTheNextValidEansAndTheCounterIsSaved) {
     EXPECT_EQ(a->DAT.UltimoCodBar, contatore);
     EXPECT_EQ(Valori(a, campo), (QStringList{"21000003", "21000010"}));
   }
+}
+
+// In network mode the counter is taken from its counter file (another station may have issued
+// codes since this one loaded the options) and written back to it.
+TEST_F(ModificaRapidaTest, NetworkBarcodesContinueFromTheCounterFile) {
+  RecArchivio* a = Clienti({{"Uno", nullptr}}, 0);
+  const int campo = CampoTesto(a, 13);
+  ModoReteStazione(false);
+  a->DAT.InsCodBarAutoOk = true;  // the counter file is kept only with automatic barcodes
+  a->DAT.UltimoCodBar = 21000010.0;
+  ASSERT_TRUE(Save_CodiceNumProg(a, true));
+  a->DAT.UltimoCodBar = 21000000.0;
+  ParametriModificaRapida p;
+  p.modo = MrProgressivo;
+  p.tipoProgressivo = MrCodiceBarre;
+  p.campo = campo;
+  // 2100001c has its check digit 0 only; 2100002c: 2*3+1+2*3 = 13, check 7.
+  EXPECT_EQ(EseguiModificaRapida(a, p, {}).modificati, 1);
+  EXPECT_EQ(Valori(a, campo), QStringList{"21000027"});
+  a->DAT.UltimoCodBar = 0.0;
+  Load_CodiceNumProg(a, true);
+  EXPECT_EQ(a->DAT.UltimoCodBar, 21000027.0);
+  ModoRete = false;
 }
 
 TEST_F(ModificaRapidaTest, RegionOfTheProvinceAndReplaceAndInternalCode) {

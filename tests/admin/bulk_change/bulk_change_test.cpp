@@ -20,6 +20,7 @@
 #include "warehouse/warehouse_journal.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -407,6 +408,26 @@ TEST_F(ModificaRapidaTest, RegionOfTheProvinceAndReplaceAndInternalCode) {
   for (ELEM* e = a->PE; e != nullptr; e = e->Psucc)
     attesi << QString::number(e->CodiceInt).rightJustified(4, u'0');
   EXPECT_EQ(Valori(a, campo), attesi);
+}
+
+// "Decodifica Tabella": the description of the source's code in the source field's lookup table.
+TEST_F(ModificaRapidaTest, TableDecodingWritesTheDescriptionOfTheCode) {
+  RecArchivio* a = Clienti({{"Uno", "MI"}, {"Due", "RM"}}, 5);
+  const int provincia = NumCampoAttivo(a, 5);
+  const int campo = CampoTesto(a, 20);
+  const QString tabella = a->DatiCampi[std::size_t(provincia)].NFTAB.trimmed();
+  ASSERT_FALSE(tabella.isEmpty());
+  QFile f(DirArchivi + u'/' + tabella + QStringLiteral(".tab"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("MI\r\nMilano\r\nRM\r\nRoma\r\n");
+  f.close();
+  ParametriModificaRapida p;
+  p.modo = MrCopia;
+  p.campo = campo;
+  p.campoOrigine = provincia;
+  p.tipoCopia = 11;
+  EXPECT_EQ(EseguiModificaRapida(a, p, {}).modificati, 2);
+  EXPECT_EQ(Valori(a, campo), (QStringList{"Milano", "Roma"}));
 }
 
 // --- The stock quantity of the articles.

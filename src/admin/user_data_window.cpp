@@ -2,6 +2,7 @@
 
 #include "admin/archive_parameters_window.h"
 #include "admin/backup/manual_backup_window.h"
+#include "admin/bulk_change_engine.h"
 #include "admin/company/company_data_window.h"
 #include "admin/company/company_list.h"
 #include "admin/data_copy.h"
@@ -23,6 +24,7 @@ void AzzeraStatoAmministrazione() {
   AzzeraStatoParametriArchivio();
   AzzeraStatoCopiaDati();
   AzzeraStatoAggiornamenti();
+  AzzeraStatoModificaRapidaAnagrafica();
 }
 
 void ApriFinestraDatiUtente(int modo, int flag) {

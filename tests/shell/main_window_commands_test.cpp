@@ -96,8 +96,8 @@ const RigaComando kComandi[] = {
     {"Stampa2", "StampaAnagraficaSelezionati(CLIENTI, 0)", "", R::Nessuno},
     {"Duplica8", "finestra:FormRicer", "?<071> Duplica Cliente", R::Nessuno},
     {"Cancella6_Cli", "finestra:FormRicer", "?<074> Cancella Cliente", R::Nessuno},
-    {"ModificaRapida1_Cli", "ModificaRapidaAnagrafica(CLIENTI, false)", "<002> Modifica Rapida Cliente", R::Nessuno},
-    {"SeriediModRapide1_Cli", "ModificaRapidaAnagrafica(CLIENTI, true)", "<002> Modifica Rapida Cliente in Serie", R::Nessuno},
+    {"ModificaRapida1_Cli", "finestra:FormRicer", "<002> Modifica Rapida Cliente", R::Nessuno},
+    {"SeriediModRapide1_Cli", "finestra:FormRicer", "<002> Modifica Rapida Cliente in Serie", R::Nessuno},
     {"Ordina2", "domanda:Attenzione! In questa fase nessun altro utente", "<005> Ordina Archivio Cliente", R::Nessuno},
     {"Etichette1", "StampaEtichette(CLIENTI, true, true, false, false, false, true)", "", R::Nessuno},
     {"Moduli1", "StampaModuloArchivio(CLIENTI, true, true)", "", R::Nessuno},
@@ -110,8 +110,8 @@ const RigaComando kComandi[] = {
     {"Stampa3", "StampaAnagraficaSelezionati(FORNITOR, 0)", "", R::Nessuno},
     {"Duplica9", "finestra:FormRicer", "?<072> Duplica Fornitore", R::Nessuno},
     {"Cancella7_For", "finestra:FormRicer", "?<075> Cancella Fornitore", R::Nessuno},
-    {"ModificaRapida2_For", "ModificaRapidaAnagrafica(FORNITOR, false)", "<003> Modifica Rapida Fornitore", R::Nessuno},
-    {"SeriediModRapide2_For", "ModificaRapidaAnagrafica(FORNITOR, true)", "<003> Modifica Rapida Fornitore in Serie", R::Nessuno},
+    {"ModificaRapida2_For", "finestra:FormRicer", "<003> Modifica Rapida Fornitore", R::Nessuno},
+    {"SeriediModRapide2_For", "finestra:FormRicer", "<003> Modifica Rapida Fornitore in Serie", R::Nessuno},
     {"Ordina3", "domanda:Attenzione! In questa fase nessun altro utente", "<006> Ordina Archivio Fornitore", R::Nessuno},
     {"Etichette2", "StampaEtichette(FORNITOR, true, true, false, false, false, true)", "", R::Nessuno},
     {"Moduli2", "StampaModuloArchivio(FORNITOR, true, true)", "", R::Nessuno},
@@ -124,8 +124,8 @@ const RigaComando kComandi[] = {
     {"Stampa1", "StampaAnagraficaSelezionati(ARTICOLI, 0)", "", R::Nessuno},
     {"Duplica10", "finestra:FormRicer", "?<070> Modifica Duplica", R::Nessuno},
     {"Cancella5_Art", "finestra:FormRicer", "?<073> Cancella Articoli", R::Nessuno},
-    {"ModificaRapida3_Art", "ModificaRapidaAnagrafica(ARTICOLI, false)", "<001> Modifica Rapida Articoli", R::Nessuno},
-    {"SeriediModRapide3_Art", "ModificaRapidaAnagrafica(ARTICOLI, true)", "<001> Modifica Rapida Articoli in Serie", R::Nessuno},
+    {"ModificaRapida3_Art", "finestra:FormRicer", "<001> Modifica Rapida Articoli", R::Nessuno},
+    {"SeriediModRapide3_Art", "finestra:FormRicer", "<001> Modifica Rapida Articoli in Serie", R::Nessuno},
     {"Ordina1", "domanda:Attenzione! In questa fase nessun altro utente", "<004> Ordina Archivio Articoli", R::Nessuno},
     {"Etichette3", "StampaEtichette(ARTICOLI, true, true, false, false, false, true)", "", R::Nessuno},
     {"Moduli3", "StampaModuloArchivio(ARTICOLI, true, true)", "", R::Nessuno},
@@ -138,8 +138,8 @@ const RigaComando kComandi[] = {
     {"Stampa_p", "StampaAnagraficaSelezionati(CONTATTI, 0)", "", R::Nessuno},
     {"Duplica11", "finestra:FormRicer", "?<077> Duplica Arch. Pers.", R::Nessuno},
     {"Cancella_p", "finestra:FormRicer", "?<078> Cancella Arch. Pers.", R::Nessuno},
-    {"ModificaRapida4_p", "ModificaRapidaAnagrafica(CONTATTI, false)", "<013> Modifica Rapida Arch. Pers.", R::Nessuno},
-    {"SeriediModRapide4_p", "ModificaRapidaAnagrafica(CONTATTI, true)", "<013> Modifica Rapida Arch. Pers. in Serie", R::Nessuno},
+    {"ModificaRapida4_p", "finestra:FormRicer", "<013> Modifica Rapida Arch. Pers.", R::Nessuno},
+    {"SeriediModRapide4_p", "finestra:FormRicer", "<013> Modifica Rapida Arch. Pers. in Serie", R::Nessuno},
     {"Ordina_p", "domanda:Attenzione! In questa fase nessun altro utente", "<014> Ordina Arch. Pers.", R::Nessuno},
     {"Etichette_p", "StampaEtichette(CONTATTI, true, true, false, false, false, true)", "", R::Nessuno},
     {"Moduli_p", "StampaModuloArchivio(CONTATTI, true, true)", "", R::Nessuno},
@@ -935,6 +935,7 @@ TEST_F(ComandiFinestra, QuickAccountButtonsOpenTheCardOnlyWhenAsked) {
 TEST_F(ComandiFinestra, RegistryCommandsLogOnlyWhatWasSaved) {
   ImpostaBufferLog(LogGenerale, QString());
   porta().gestori[QStringLiteral("FormInser")] = [](QDialog& d) { d.reject(); };
+  porta().gestori[QStringLiteral("FormRicer")] = [](QDialog& d) { d.reject(); };
   A("Inserisci2")->trigger();
   A("ModificaRapida1_Cli")->trigger();
   QString log = LeggiBufferLog(LogGenerale);

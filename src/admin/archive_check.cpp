@@ -77,7 +77,7 @@ QString CntOggi() {
 }
 
 double CntOraDelGiorno() {
-  const QTime ora = QTime::currentTime();
+  const QTime ora = AdessoPc().time();
   return ora.msecsSinceStartOfDay() / 86400000.0;
 }
 
@@ -146,7 +146,7 @@ void ControllaDocumentiArchivio(int tipo, int daAnno, int aAnno, EsitoControlloA
           ++esito.erroriDettaglio;
           LogErrArch(prefisso + QString::number(k) + QLatin1Char(' ') + errore);
         }
-        const QDateTime adesso = QDateTime::currentDateTime();
+        const QDateTime adesso = AdessoPc();
         if (!ultimoAggiornamento.isValid() || ultimoAggiornamento.msecsTo(adesso) >= 1000) {
           ultimoAggiornamento = adesso;
           AggiornaMessaggioTesto(QStringLiteral("Controllo -> ") + titolo +

@@ -3,6 +3,7 @@
 #include "admin/data_tools.h"
 #include "admin/start_services.h"
 
+#include "foundation/dates/dates.h"
 #include "foundation/files/data_folders.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/logs.h"
@@ -50,7 +51,7 @@ void IniziaCorsaConversione(CorsaConversione& corsa, bool cancella) {
   corsa.cancella = cancella;
   ApriMessaggioAttesa(QStringLiteral("Inizio della trasformazione dei dati"));
   const QString adesso =
-      QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+      AdessoPc().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
   corsa.log = PercorsoArchivi(QStringLiteral("LogTrasf-") + SoloStampabili(adesso) +
                               QStringLiteral(".dat"));
   CancellaFileSeEsiste(corsa.log);

@@ -30,8 +30,8 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
-#include <optional>
 #include <cmath>
+#include <optional>
 
 namespace qo {
 
@@ -400,8 +400,9 @@ EsitoModificaRapida EseguiModificaRapida(RecArchivio* archivio, const ParametriM
   if (codiciBarre) {
     bloccoCodici.emplace(archivio);
     if (!bloccoCodici->Preso()) {
-      MostraErrore(QStringLiteral("Il contatore dei codici a barre è occupato da un'altra "
-                                  "postazione: nessun elemento è stato modificato"));
+      MostraErrore(
+          QStringLiteral("Il contatore dei codici a barre è occupato da un'altra "
+                         "postazione: nessun elemento è stato modificato"));
       return esito;
     }
   }

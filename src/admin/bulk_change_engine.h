@@ -66,13 +66,13 @@ struct ParametriModificaRapida {
 };
 
 struct EsitoModificaRapida {
-  bool eseguita = false;        // the walk ran (the checks before it passed)
-  int modificati = 0;           // records rewritten
-  int erroriFormula = 0;        // elements left unchanged because the formula gave an error
-  int nonScritti = 0;           // records that could not be rewritten
-  int movimentiMagazzino = 0;   // stock-journal entries written
-  int movimentiNonScritti = 0;  // stock-journal entries that could not be written
-  bool interrotta = false;      // the person stopped after a formula error
+  bool eseguita = false;             // the walk ran (the checks before it passed)
+  int modificati = 0;                // records rewritten
+  int erroriFormula = 0;             // elements left unchanged because the formula gave an error
+  int nonScritti = 0;                // records that could not be rewritten
+  int movimentiMagazzino = 0;        // stock-journal entries written
+  int movimentiNonScritti = 0;       // stock-journal entries that could not be written
+  bool interrotta = false;           // the person stopped after a formula error
   bool contatoreNonSalvato = false;  // the barcode counter could not be saved
 };
 

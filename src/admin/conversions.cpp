@@ -50,8 +50,7 @@ void IniziaCorsaConversione(CorsaConversione& corsa, bool cancella) {
   corsa = CorsaConversione{};
   corsa.cancella = cancella;
   ApriMessaggioAttesa(QStringLiteral("Inizio della trasformazione dei dati"));
-  const QString adesso =
-      AdessoPc().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+  const QString adesso = AdessoPc().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
   corsa.log = PercorsoArchivi(QStringLiteral("LogTrasf-") + SoloStampabili(adesso) +
                               QStringLiteral(".dat"));
   CancellaFileSeEsiste(corsa.log);

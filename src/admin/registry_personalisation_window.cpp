@@ -243,7 +243,8 @@ void TFormArcAtt::FormShow() {
   mostrata_ = true;
   // Two tabs are shown: each takes half the page control's width.
   const int larghezza = std::max(60, PageControl1->width() / 2 - 3);
-  PageControl1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; }").arg(larghezza));
+  PageControl1->tabBar()->setStyleSheet(
+      QStringLiteral("QTabBar::tab { width: %1px; }").arg(larghezza));
 }
 
 void TFormArcAtt::BitBtn1Click() {

@@ -4,14 +4,14 @@
 #include "documents/store/document_records.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
-#include "foundation/globals.h"
-#include "foundation/settings/last_used_values.h"
 #include "foundation/files/logs.h"
-#include "foundation/multiuser/named_locks.h"
 #include "foundation/files/paths.h"
+#include "foundation/globals.h"
+#include "foundation/multiuser/named_locks.h"
+#include "foundation/multiuser/workstation_locks.h"
+#include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/settings/system_settings_file.h"
-#include "foundation/multiuser/workstation_locks.h"
 #include "platform/file_io.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_options.h"
@@ -403,9 +403,8 @@ TEST_F(DatiProgrammaTest, RipristinoInterrottoAnnullatoAllAvvio) {
   }
   ASSERT_GT(scritture, 4);
   // Killed at the second-last write of the copy: some files new, the rest old.
-  ASSERT_TRUE(
-      test::UccisaInFiglio([&s] { EseguiCopiaDati(s, QStringLiteral("Copia Dati")); },
-                           scritture - 1));
+  ASSERT_TRUE(test::UccisaInFiglio([&s] { EseguiCopiaDati(s, QStringLiteral("Copia Dati")); },
+                                   scritture - 1));
   porta().messaggi.clear();
 
   IniziaDatiProgr();

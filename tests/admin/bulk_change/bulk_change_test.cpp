@@ -7,21 +7,21 @@
 #include "admin/registry_tools.h"
 
 #include "foundation/dates/dates.h"
+#include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/radio_group.h"
 #include "registry/archive/archive_options.h"
-#include "registry/values/progressive_codes.h"
-#include "foundation/globals.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/standard_registries_fixture.h"
+#include "registry/values/progressive_codes.h"
 #include "registry/windows/search_window.h"
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
 #include "warehouse/warehouse_journal.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

@@ -365,6 +365,9 @@ TFormCntArc::TFormCntArc(bool periodico, QWidget* genitore)
                              SpinEdit_Anno, RadioGroup_Serie, RadioGroup_Tipo, Button1, Button_trov,
                              Button_succ}),
        StringGrid1});
+  // The diagnostic page is a tab of its own, shown only by a double click on the warning.
+  PageControl1->addTab(TabSheet2, QStringLiteral("Diagnostica"));
+  PageControl1->setTabVisible(1, false);
   RadioGroup_Serie->ImpostaItemIndex(0);
   RadioGroup_Tipo->ImpostaItemIndex(0);
   SpinEdit_Anno->setValue(AnnoLavoro);
@@ -384,7 +387,7 @@ TFormCntArc::TFormCntArc(bool periodico, QWidget* genitore)
   CheckBox_CodArt->setChecked(controlloDuplicati &&
                               CntContaElementi(ArchivioArticoli) <= CntMassimoArticoliProposti);
   CheckBox_AltriArc->setChecked(false);
-  QString avviso = QStringLiteral("Attenzione!\r\nL'operazione può richiede alcuni minuti \r\n");
+  QString avviso = QStringLiteral("Attenzione!\r\nL'operazione può richiedere alcuni minuti \r\n");
   if (ControlloArchiviUltimo >= 100) {
     avviso += QStringLiteral("(ultimo controllo ") + CodiceDataInTesto(ControlloArchiviUltimo) +
               QStringLiteral(" tempo impiegato ") + CntTestoDurata(ControlloArchiviData) +

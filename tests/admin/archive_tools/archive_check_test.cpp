@@ -193,8 +193,19 @@ TEST_F(ControlloArchiviTest, TheWindowsBoxesAtOpeningAndTheirEffects) {
     EXPECT_TRUE(f.Label_Periodico->isHidden());
     EXPECT_EQ(f.SpinEdit_DaAnno->value(), 2024);
     EXPECT_EQ(f.Label_att->text(),
-              QStringLiteral("Attenzione!\r\nL'operazione può richiede alcuni minuti \r\n"));
+              QStringLiteral("Attenzione!\r\nL'operazione può richiedere alcuni minuti \r\n"));
     EXPECT_TRUE(f.Button_VisRis->isHidden());
+    // The diagnostic page stays hidden without the reserved commands, and opens with them.
+    ASSERT_EQ(f.PageControl1->count(), 2);
+    ComandiRiservatiOk = false;
+    f.Label_attDblClick();
+    EXPECT_FALSE(f.PageControl1->isTabVisible(1));
+    ComandiRiservatiOk = true;
+    f.Label_attDblClick();
+    EXPECT_TRUE(f.PageControl1->isTabVisible(1));
+    EXPECT_EQ(f.PageControl1->currentIndex(), 1);
+    ComandiRiservatiOk = false;
+    f.PageControl1->setCurrentIndex(0);
     // Unticking all four boxes hides the warning and "Controlla".
     for (QCheckBox* c : {f.CheckBox_Ana, f.CheckBox_Doc, f.CheckBox_CodArt}) c->setChecked(false);
     EXPECT_TRUE(f.Label_att->isHidden());

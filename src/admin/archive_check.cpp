@@ -97,13 +97,7 @@ bool ControlloPeriodicoDovuto() {
 void ControllaDocumentiArchivio(int tipo, int daAnno, int aAnno, EsitoControlloArchivi& esito) {
   const QString titolo = TitoloArchivioDoc(tipo);
   AggiornaMessaggioTesto(QStringLiteral("Controllo -> ") + titolo);
-  std::vector<int> serie;
-  if (daAnno == AnnoLavoro && aAnno == AnnoLavoro && BollettarioUnico(tipo)) {
-    serie.push_back(
-        std::clamp(BollettariCorrenti[std::size_t(SlotTipoBollettario(tipo))], 0, NumSerieDoc - 1));
-  } else {
-    for (int s = 0; s < NumSerieDoc; ++s) serie.push_back(s);
-  }
+  const std::vector<int> serie = SerieDaControllare(tipo, daAnno, aAnno);
   // Each document is read into a value of its own: the current document stays as it was.
   Documento d;
   d.Tipo = tipo;

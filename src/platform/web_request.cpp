@@ -92,20 +92,7 @@ bool LeggiPaginaWeb(const QString& indirizzo, QByteArray& pagina, QString& error
 bool ApriIndirizzoWeb(const QString& indirizzo, QString& errore, int secondiAttesa) {
   errore.clear();
   const QByteArray url = indirizzo.trimmed().toUtf8();
-  CURLU* u = curl_url();
-  const bool valido = u && curl_url_set(u, CURLUPART_URL, url.constData(), 0) == CURLUE_OK;
-  char* schema = nullptr;
-  char* host = nullptr;
-  bool webOk = false;
-  if (valido && curl_url_get(u, CURLUPART_SCHEME, &schema, 0) == CURLUE_OK &&
-      curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
-    const QByteArray s = QByteArray(schema).toLower();
-    webOk = (s == "http" || s == "https") && host && host[0];
-  }
-  curl_free(schema);
-  curl_free(host);
-  curl_url_cleanup(u);
-  if (!webOk) {
+  if (!WebIndirizzoValido(url)) {
     errore = QStringLiteral("Indirizzo web non valido");
     return false;
   }

@@ -1574,9 +1574,7 @@ void ScriviStoricoRighe(const ArchivioDoc& a, const Documento& d, const RigheImp
 
 }  // namespace
 
-void ControllaArchivioDoc(int tipo, int daAnno, int aAnno, bool& risultato) {
-  const QString titolo = TitoloArchivioDoc(tipo);
-  AggiornaMessaggioTesto(QStringLiteral("Controllo -> ") + titolo);
+std::vector<int> SerieDaControllare(int tipo, int daAnno, int aAnno) {
   std::vector<int> serie;
   if (daAnno == AnnoLavoro && aAnno == AnnoLavoro && BollettarioUnico(tipo)) {
     // The current series of the type.
@@ -1584,6 +1582,13 @@ void ControllaArchivioDoc(int tipo, int daAnno, int aAnno, bool& risultato) {
   } else {
     for (int s = 0; s < NumSerieDoc; ++s) serie.push_back(s);
   }
+  return serie;
+}
+
+void ControllaArchivioDoc(int tipo, int daAnno, int aAnno, bool& risultato) {
+  const QString titolo = TitoloArchivioDoc(tipo);
+  AggiornaMessaggioTesto(QStringLiteral("Controllo -> ") + titolo);
+  const std::vector<int> serie = SerieDaControllare(tipo, daAnno, aAnno);
   // Each document is read into this value, never into the editor's.
   Documento d;
   d.Tipo = tipo;

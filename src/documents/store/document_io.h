@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace qo {
 
@@ -105,6 +106,9 @@ void ScriviStoricoRighe(const Documento& doc, const RigheImpaccate& righe);
 
 // Consistency check of every store of a type over the years; risultato is set when a
 // document has damage. The summary of each year is appended to RiepilogoControlloDoc.
+// The series a check of the type's documents walks: the current one for the working year
+// alone of a type kept in one series, else all of them.
+std::vector<int> SerieDaControllare(int tipo, int daAnno, int aAnno);
 void ControllaArchivioDoc(int tipo, int daAnno, int aAnno, bool& risultato);
 extern QString RiepilogoControlloDoc;
 // Puts RiepilogoControlloDoc back to its start value (AzzeraStatoDocumentiAzienda calls it); a

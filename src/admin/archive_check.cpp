@@ -9,6 +9,7 @@
 #include "documents/store/document_types.h"
 #include "documents/store/store_files.h"
 #include "foundation/dates/dates.h"
+#include "foundation/multiuser/workstation_locks.h"
 #include "foundation/dates/times_and_durations.h"
 #include "foundation/files/logs.h"
 #include "foundation/globals.h"
@@ -162,7 +163,7 @@ EsitoControlloArchivi EseguiControlloArchivi(const ScelteControlloArchivi& scelt
   EsitoControlloArchivi esito;
   // The repairs below are written without the shared locks: no other station may be working
   // on the same files meanwhile.
-  const QString altri = AltrePostazioniCollegateOrd();
+  const QString altri = AltrePostazioniCollegate();
   if (!altri.isEmpty()) {
     ErroreTradotto(QStringLiteral("Impossibile controllare gli archivi: fare uscire dal "
                                   "programma gli altri Utenti (utenti collegati ") +

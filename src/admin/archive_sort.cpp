@@ -76,17 +76,6 @@ QByteArray ChiaveOrdinamentoElemento(const RecArchivio* archivio, const ELEM* el
   return platform::AWindows1252(chiave).left(OrdLunghezzaChiave);
 }
 
-QString AltrePostazioniCollegateOrd() {
-  if (!ModoRete) return QString();
-  QString elenco;
-  ElencoUtentiCollegati(elenco);
-  const QString proprio = QString::number(NumPostazione);
-  QStringList altri;
-  for (const QString& numero : elenco.split(QStringLiteral("  - "), Qt::SkipEmptyParts))
-    if (numero != proprio) altri << numero;
-  return altri.join(QStringLiteral("  - "));
-}
-
 void OrdinaElementiArchivioCompleto(RecArchivio* archivio, int campo1, int campo2, bool interattivo,
                                     bool crescente, bool distinguiMaiuscole, QProgressBar* barra) {
   if (archivio == nullptr) return;
@@ -101,7 +90,7 @@ void OrdinaElementiArchivioCompleto(RecArchivio* archivio, int campo1, int campo
   }
   // Sorting renumbers the records: a station that holds the list in memory would then write
   // into the wrong records. The sort runs only while no other station is connected.
-  const QString altri = AltrePostazioniCollegateOrd();
+  const QString altri = AltrePostazioniCollegate();
   if (!altri.isEmpty()) {
     const QString testo =
         QStringLiteral("Impossibile ordinare l'archivio ") + TitoloArchivio(archivio) +

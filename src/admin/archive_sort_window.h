@@ -35,10 +35,6 @@ void OrdinaElementiArchivioCompleto(RecArchivio* archivio, int campo1, int campo
                                     bool crescente, bool distinguiMaiuscole,
                                     QProgressBar* barra = nullptr);
 
-// The other stations connected to the data folder ("2  - 5"), empty in single-user mode or
-// when this station is alone.
-QString AltrePostazioniCollegateOrd();
-
 class TFormArOrdi : public FinestraModale {
   Q_OBJECT
 

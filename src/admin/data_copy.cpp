@@ -766,18 +766,6 @@ EsitoCopiaDati EseguiCopiaDati(const SceltaCopiaDati& s, const QString& titolo) 
 
 namespace {
 
-// Other stations connected to the data: their numbers, empty when none (or not in network).
-QString CdAltrePostazioni() {
-  if (!ModoRete) return QString();
-  QString elenco;
-  ElencoUtentiCollegati(elenco);
-  const QString proprio = QString::number(NumPostazione);
-  QStringList altri;
-  for (const QString& numero : elenco.split(QStringLiteral("  - "), Qt::SkipEmptyParts))
-    if (numero.trimmed() != proprio) altri << numero.trimmed();
-  return altri.join(QStringLiteral("  - "));
-}
-
 bool CdApriFinestra(bool ripristino, int prodotto) {
   bool fatta = false;
   ServiziCopiaDati().ConContestoDocumento([&] {
@@ -816,7 +804,7 @@ bool ApriRipristinaArchivi() {
     return false;
   if (!ControllaAccesso(CdModuloAmministrazione, true, true)) return false;
   // Other stations would work on files being replaced under them.
-  const QString altri = CdAltrePostazioni();
+  const QString altri = AltrePostazioniCollegate();
   if (!altri.isEmpty()) {
     MostraErrore(QStringLiteral("Il ripristino degli archivi richiede che nessun altro utente sia "
                                 "collegato: fare uscire dal programma gli altri utenti (utenti "

@@ -2,7 +2,9 @@
 #include "admin/backup/periodic_backup.h"
 
 #include "foundation/dates/dates.h"
+#include "foundation/files/paths.h"
 #include "foundation/globals.h"
+#include "foundation/multiuser/workstation_locks.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/settings/system_settings_file.h"
@@ -27,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QtEndian>
 
 #include <cerrno>
 #include <csignal>
@@ -672,6 +675,42 @@ TEST_F(SalvataggioTest, SalvataggioManualeFallitoNonSiDiceTerminato) {
   EXPECT_TRUE(testi.first().contains(QLatin1String("Non si riesce a salvare su: ")));
   EXPECT_EQ(CartellaSalvataggio1, QStringLiteral(".Salva1"));
   EXPECT_TRUE(SalvataggioPeriodicoOk);
+}
+
+// In network mode a manual backup tells the person which other stations are connected (their
+// files may be copied half written), then copies all the same.
+TEST_F(SalvataggioTest, SalvataggioManualeConAltrePostazioniAvvisa) {
+  File(QStringLiteral("A.Dat"), "a");
+  ModoRete = true;
+  NumPostazione = 1;
+  NumPostazioni = 9;
+  PostazioneServer = true;
+  NumTentativiRete = 1;
+  ScalaAttesaTentativi = 0.01;
+  ASSERT_TRUE(CreaRecMultiUt(1));
+  {
+    // Station 3 holds its slot in the slot file.
+    QString slot;
+    PercorsoArchivi(NomeInfoMu, slot);
+    QFile f(platform::TrovaPercorso(slot));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(3 * 4));
+    QByteArray b(4, '\0');
+    qToLittleEndian<qint32>(12345, b.data());
+    ASSERT_EQ(f.write(b), 4);
+  }
+  const QString radice = Percorso(QStringLiteral("copie"));
+  ASSERT_TRUE(QDir().mkpath(radice));
+  DatiSalvataggioManuale dati;
+  dati.cartella[0] = true;
+  dati.percorso[0] = radice;
+  EXPECT_TRUE(EseguiSalvataggioManuale(dati));
+  const QStringList testi = porta().testiMostrati();
+  ASSERT_FALSE(testi.isEmpty());
+  EXPECT_TRUE(testi.first().contains(QStringLiteral("utenti collegati 3")))
+      << testi.join('\n').toStdString();
+  EXPECT_EQ(Albero(radice).at(QStringLiteral("A.Dat")), "a");
+  ModoRete = false;
 }
 
 TEST_F(SalvataggioTest, ModoScambioPrendeLaCartellaDiScambio) {

@@ -4,6 +4,7 @@
 #include "foundation/dates/dates.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
+#include "foundation/multiuser/workstation_locks.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/settings/system_settings_file.h"
@@ -85,6 +86,9 @@ QString CartellaScambioProgrammi() {
 }
 
 bool EseguiSalvataggioManuale(const DatiSalvataggioManuale& dati) {
+  // Files other stations are writing may be copied half written: the person is told which
+  // stations are connected (the backup goes on, as a copy of what is there).
+  AvvisaUtentiCollegati();
   // The engine's settings the run changes, kept to be put back.
   const bool salvataggio = SalvataggioPeriodicoOk;
   const bool conferma = ConfermaSalvataggioOk;

@@ -455,8 +455,8 @@ void LiberaPostazione() {
   UtentiCollegati(1, elenco);
 }
 
-void AvvisaUtentiCollegati() {
-  if (!ModoRete) return;
+QString AltrePostazioniCollegate() {
+  if (!ModoRete) return QString();
   QString elenco;
   ElencoUtentiCollegati(elenco);
   // The other stations, by number: this station's number is left out as a whole number
@@ -464,11 +464,16 @@ void AvvisaUtentiCollegati() {
   const QString proprio = QString::number(NumPostazione);
   QStringList altri;
   for (const QString& numero : elenco.split(QStringLiteral("  - "), Qt::SkipEmptyParts))
-    if (numero != proprio) altri << numero;
+    if (numero.trimmed() != proprio) altri << numero.trimmed();
+  return altri.join(QStringLiteral("  - "));
+}
+
+void AvvisaUtentiCollegati() {
+  const QString altri = AltrePostazioniCollegate();
   if (altri.isEmpty()) return;
   MostraConSuffisso(QStringLiteral("Attenzione! Per questioni di integrità dei dati fare uscire "
                                    "dal programma gli altri Utenti (utenti collegati "),
-                    altri.join(QStringLiteral("  - ")) + QStringLiteral(")"));
+                    altri + QStringLiteral(")"));
 }
 
 bool ContrMaxRecMultiUt(int slot) {

@@ -71,6 +71,10 @@ bool ControllaCodiceUtenteUnico(quint8& rivendica);
 void UtentiCollegati(quint8 modo, QString& elenco);
 void ElencoUtentiCollegati(QString& elenco);
 void LiberaPostazione();
+// The other stations connected to the data, by number and joined by "  - "; empty when none
+// or not in network mode.
+QString AltrePostazioniCollegate();
+// A warning naming the other connected stations, when there are any.
 void AvvisaUtentiCollegati();
 // True, and logged, when the slot lies beyond the last lock slot.
 bool ContrMaxRecMultiUt(int slot);

@@ -37,12 +37,9 @@
 
 namespace qo {
 
-double UltimaCopiaDatiOra = 0;
-QString CartellaSistemaCopiaDati;
-
 void AzzeraStatoCopiaDati() {
-  UltimaCopiaDatiOra = 0;
-  CartellaSistemaCopiaDati.clear();
+  // The window's remembered values are last-used values (CopiaAziendaOra,
+  // CopiaAziendaCartellaSys), reset with them.
 }
 
 namespace {
@@ -638,7 +635,7 @@ EsitoCopiaDati EseguiCopiaDati(const SceltaCopiaDati& s, const QString& titolo) 
     }
   }
   esito.registro << titolo;
-  UltimaCopiaDatiOra =
+  CopiaAziendaOra =
       QDateInDateTime(AdessoPc().date()) + AdessoPc().time().msecsSinceStartOfDay() / 86400000.0;
 
   const QString d = CdCartellaImpostata(DirArchivi);
@@ -780,7 +777,7 @@ bool CdApriFinestra(bool ripristino, int prodotto) {
     const int anno = ServiziCopiaDati().AnnoDocumentoAttivo();
     s.annoDa = s.annoA = anno >= 1 ? anno : AnnoLavoro;
     s.cartella = ripristino ? RipristinaArchiviCartella : EsportaArchiviCartella;
-    s.cartellaSistema = CartellaSistemaCopiaDati;
+    s.cartellaSistema = CopiaAziendaCartellaSys;
     finestra.Riempi(s);
     finestra.AggiornaControlli();
     fatta = platform::MostraModale(finestra) >= 0 && finestra.copiaFatta;

@@ -113,10 +113,8 @@ QString PercorsoLogCopiaDati();
 // is in the data folder) and says so; true when nothing was pending or the data were put back.
 bool CompletaRipristinoInterrotto();
 
-// The last copy (date and time) and the system-settings folder of the window, kept while
-// the program runs.
-extern double UltimaCopiaDatiOra;
-extern QString CartellaSistemaCopiaDati;
+// The last copy (date and time) and the system-settings folder of the window are kept with
+// the last-used values (CopiaAziendaOra, CopiaAziendaCartellaSys); nothing else to reset.
 void AzzeraStatoCopiaDati();
 
 class TFormCpxPer : public QDialog {

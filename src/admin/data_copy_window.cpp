@@ -268,7 +268,7 @@ void TFormCpxPer::Riempi(const SceltaCopiaDati& s) {
   AggiornaControlli();
   ComboBox1->setCurrentIndex(s.serie < ComboBox1->count() ? s.serie : 0);
   Label6->setText(QStringLiteral("Ultima esportazione: ") +
-                  (UltimaCopiaDatiOra > 0 ? DateTimeInTesto(UltimaCopiaDatiOra) : QString()));
+                  (CopiaAziendaOra > 0 ? DateTimeInTesto(CopiaAziendaOra) : QString()));
 }
 
 SceltaCopiaDati TFormCpxPer::Leggi() const {
@@ -471,7 +471,7 @@ void TFormCpxPer::JvXPButton1Click() {
     EsportaArchiviNome = testo;
     EsportaArchiviCartella = s.cartella;
   }
-  CartellaSistemaCopiaDati = s.cartellaSistema;
+  CopiaAziendaCartellaSys = s.cartellaSistema;
 }
 
 void TFormCpxPer::BitBtn3Click() {

@@ -5,6 +5,7 @@
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/workstation_locks.h"
+#include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/file_io.h"
 #include "support/file_helpers.h"
@@ -431,7 +432,7 @@ TEST_F(CopiaDatiTest, EsportaDalMenuInUnaCartellaNuova) {
   EXPECT_EQ(LeggiFile(nuova + "/CLIENTI.DAT"), QByteArray("clienti"));
   EXPECT_EQ(LeggiFile(nuova + "/modulo.Pdp"), QByteArray("modulo"));
   EXPECT_TRUE(porta().testiMostrati().last().startsWith(TestoCopiaTerminata));
-  EXPECT_GT(UltimaCopiaDatiOra, 0);
+  EXPECT_GT(CopiaAziendaOra, 0);
 }
 
 }  // namespace

@@ -695,6 +695,8 @@ void TFormImpTxt::AggiornaNomiCampi() {
 
 void TFormImpTxt::CellaCompletata(int colonna, int riga) {
   if (riga < 1 || riga >= StringGrid1->rowCount()) return;
+  // "+" copies the cell above, "++n" the cell of data row n; other text is cleaned and trimmed.
+  CompletaCellaIndicata(*StringGrid1, colonna, riga, 1);
   const QString testo = StringGrid1->Cella(colonna, riga);
   const bool fissa = RadioGroup3->ItemIndex() == 1;
   if (colonna == ColImpLunghezza || (colonna == ColImpPosizione && fissa)) {

@@ -129,6 +129,23 @@ TEST_F(FinestraImportaTest, AggiornaSoloGliElementiScelti) {
   EXPECT_EQ(LeggiCampoElementoPulito(a, a->PE, rigaNome), QStringLiteral("Rossi Mario"));
 }
 
+// A finished cell of the field table: "+" takes the cell above, "++n" the cell of data row n,
+// and the length is written back as a whole number.
+TEST_F(FinestraImportaTest, CellaCompletataCopiaERiformatta) {
+  TFormImpTxt f(ArchivioClienti, 1);
+  f.InizializzaTabellaCampi();
+  f.StringGrid1->ImpostaCella(ColImpLeggi, 1, QStringLiteral("N"));
+  f.StringGrid1->ImpostaCella(ColImpLeggi, 2, QStringLiteral("+"));
+  f.CellaCompletata(ColImpLeggi, 2);
+  EXPECT_EQ(f.StringGrid1->Cella(ColImpLeggi, 2), QStringLiteral("N"));
+  f.StringGrid1->ImpostaCella(ColImpLeggi, 3, QStringLiteral("++1"));
+  f.CellaCompletata(ColImpLeggi, 3);
+  EXPECT_EQ(f.StringGrid1->Cella(ColImpLeggi, 3), QStringLiteral("N"));
+  f.StringGrid1->ImpostaCella(ColImpLunghezza, 1, QStringLiteral(" 007 "));
+  f.CellaCompletata(ColImpLunghezza, 1);
+  EXPECT_EQ(f.StringGrid1->Cella(ColImpLunghezza, 1), QStringLiteral("7"));
+}
+
 TEST_F(FinestraImportaTest, MetelNascostoSuiClientiEVisibileSugliArticoli) {
   for (RecArchivio* a : {ArchivioClienti, ArchivioArticoli}) {
     NomeParamImportaCli.clear();

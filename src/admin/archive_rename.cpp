@@ -25,7 +25,7 @@ namespace {
 const QString SuffissoArchNuovo = QStringLiteral(".qo-nuovo");
 const QString SuffissoArchVecchio = QStringLiteral(".qo-vecchio");
 
-enum FileArch { ArchA1K = 0, ArchA1R = 1, ArchNCD = 2, ArchDAT = 3, ArchMDat = 4 };
+enum FileArch { ArchA1K = 0, ArchA1R = 1, ArchNCD = 2, ArchDAT = 3, ArchMDat = 4, ArchCDat = 5 };
 
 bool ArchFileLeggibile(const QString& percorso) {
   QFile file(platform::TrovaPercorso(percorso));
@@ -99,7 +99,8 @@ QStringList FileArchivioNome(const QString& nome) {
   contesto->NOME_ARCH7 = n;
   return {PercorsoStrutturaArchivio(n), PercorsoCompleto(DirArchivi, n + QStringLiteral(".A1R")),
           PercorsoCompleto(DirArchivi, n + QStringLiteral(".NCD")),
-          PercorsoDatiArchMulti(contesto.get()), PercorsoDatiArchMono(contesto.get())};
+          PercorsoDatiArchMulti(contesto.get()), PercorsoDatiArchMono(contesto.get()),
+          PercorsoAttivazione(n)};
 }
 
 bool EsisteArchivioNome(const QString& nome) {
@@ -227,8 +228,9 @@ bool DuplicaArchivio(const QString& origine, const QString& destinazione, bool c
       return fallito(QStringLiteral(": ") + temporanei[ArchA1R]);
   }
 
-  // Field names and the two option files, when the origin has them.
-  for (int i : {int(ArchNCD), int(ArchDAT), int(ArchMDat)}) {
+  // Field names, the two option files and the per-workstation activation file, when the
+  // origin has them.
+  for (int i : {int(ArchNCD), int(ArchDAT), int(ArchMDat), int(ArchCDat)}) {
     if (sorgenti[i].isEmpty()) continue;
     temporanei[i] = finali[i] + SuffissoArchNuovo;
     const QString errore = platform::CopiaFileConAttributi(sorgenti[i], {temporanei[i]}, false);

@@ -24,7 +24,7 @@ namespace qo {
 
 struct RecArchivio;
 
-// The five files of the archive, in the order .A1K, .A1R, .NCD, .DAT, _m.Dat, named with the
+// The six files of the archive, in the order .A1K, .A1R, .NCD, .DAT, _m.Dat, _c.Dat, named with the
 // name in capitals (the names as new files get them).
 QStringList FileArchivioNome(const QString& nome);
 // Whether the archive's structure file exists (any letter case).

@@ -38,10 +38,6 @@ QString PercorsoNomiPredefiniti(const QString& nome) {
   return PercorsoCompleto(DirArchivi, nome + QStringLiteral(".NCD"));
 }
 
-QString PercorsoAttivazione(const QString& nome) {
-  return PercorsoFileSysAzienda(nome, QStringLiteral("_c.Dat"));
-}
-
 // The activation file is used only per workstation in network mode.
 bool AttivazionePerPostazione() {
   return ModoRete && CampiAnagraficaPerUtenteOk && !ChiusuraForzataOk;
@@ -357,6 +353,10 @@ QStringList RigheStrutturaArchivio(int Arita, int TP_ARC, const TINF_CAMPI& camp
           << QString::number(campi[i].NumPgVis);
   for (int i = 1; i <= n; ++i) righe << RigaFlag(campi[i].CampoAttivoOk_0Ana1Ric_Def[1]);
   return righe;
+}
+
+QString PercorsoAttivazione(const QString& nome) {
+  return PercorsoFileSysAzienda(nome, QStringLiteral("_c.Dat"));
 }
 
 QString PercorsoStrutturaArchivio(const QString& nome) {

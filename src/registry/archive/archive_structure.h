@@ -28,6 +28,8 @@ bool SAVE_A1K(const QString& nome, int Arita, int TP_ARC, const TINF_CAMPI& camp
 // The lines SAVE_A1K writes, and the path of an archive's structure file.
 QStringList RigheStrutturaArchivio(int Arita, int TP_ARC, const TINF_CAMPI& campi, int NUMARCH);
 QString PercorsoStrutturaArchivio(const QString& nome);
+// The path of an archive's per-workstation activation file "_c.Dat".
+QString PercorsoAttivazione(const QString& nome);
 bool SalvaStrutturaArchivio(RecArchivio* archivio, bool ricarica, bool mostraAttesa);
 
 // --- The activation file of the workstation.

@@ -246,6 +246,14 @@ TEST_F(StrumentiArchivioTest, ReservedNameTypedDisablesCreate) {
 
 TEST_F(StrumentiArchivioTest, RenameMovesEveryFile) {
   DueContatti();
+  // The per-workstation activation file goes with the others.
+  const QString attivazione = FileArchivioNome(QStringLiteral("CONTATTI"))[5];
+  ASSERT_TRUE(attivazione.endsWith(QStringLiteral("_c.Dat")));
+  {
+    QFile f(attivazione);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write("1\r\n"), 3);
+  }
   const QList<QByteArray> prima = Contenuto(QStringLiteral("CONTATTI"));
   QString nuovo;
   ASSERT_TRUE(

@@ -97,9 +97,11 @@ QStringList FileArchivioNome(const QString& nome) {
   const QString n = nome.toUpper();
   auto contesto = std::make_unique<RecArchivio>();
   contesto->NOME_ARCH7 = n;
-  return {PercorsoStrutturaArchivio(n), PercorsoCompleto(DirArchivi, n + QStringLiteral(".A1R")),
+  return {PercorsoStrutturaArchivio(n),
+          PercorsoCompleto(DirArchivi, n + QStringLiteral(".A1R")),
           PercorsoCompleto(DirArchivi, n + QStringLiteral(".NCD")),
-          PercorsoDatiArchMulti(contesto.get()), PercorsoDatiArchMono(contesto.get()),
+          PercorsoDatiArchMulti(contesto.get()),
+          PercorsoDatiArchMono(contesto.get()),
           PercorsoAttivazione(n)};
 }
 

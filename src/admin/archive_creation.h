@@ -32,8 +32,9 @@ int UltimaRigaConNome(const std::vector<RigaCampoNuovo>& righe);
 int SommaLunghezzeCampi(const std::vector<RigaCampoNuovo>& righe, bool& errore);
 // The length label: "Lunghezza record: " + sum + "/14986".
 QString TestoLunghezzaRecord(int somma);
-// Whether the table may be created: no bad length, not more than 240 fields, a total within
-// 14986. False after the message.
+// Whether the table may be created: no bad length, not more than 240 fields, and a total
+// record length of at most 14986 characters; when it may not, the message is shown and the
+// answer is false.
 bool ControllaLunghezzaRecord(const std::vector<RigaCampoNuovo>& righe);
 
 // Creates the archive's files from the table in the context (the default options, the fields,

@@ -45,6 +45,20 @@ bool WebIndirizzoValido(const QByteArray& url) {
   return webOk;
 }
 
+// The options both requests share: http or https only (also after a redirect, at most five),
+// the error text into bufferErrore, and the wait for the connection and the whole request.
+void WebImpostaRichiesta(CURL* c, const QByteArray& url, char* bufferErrore, int secondiAttesa) {
+  curl_easy_setopt(c, CURLOPT_URL, url.constData());
+  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, bufferErrore);
+  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(secondiAttesa));
+  curl_easy_setopt(c, CURLOPT_TIMEOUT, long(secondiAttesa));
+}
+
 }  // namespace
 
 bool LeggiPaginaWeb(const QString& indirizzo, QByteArray& pagina, QString& errore,
@@ -63,17 +77,9 @@ bool LeggiPaginaWeb(const QString& indirizzo, QByteArray& pagina, QString& error
   }
   WebPaginaLetta letta{&pagina, limite, false};
   char bufferErrore[CURL_ERROR_SIZE] = {0};
-  curl_easy_setopt(c, CURLOPT_URL, url.constData());
-  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, bufferErrore);
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  WebImpostaRichiesta(c, url, bufferErrore, secondiAttesa);
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, WebAccodaPagina);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &letta);
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(secondiAttesa));
-  curl_easy_setopt(c, CURLOPT_TIMEOUT, long(secondiAttesa));
   const CURLcode rc = curl_easy_perform(c);
   long stato = 0;
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &stato);
@@ -102,16 +108,8 @@ bool ApriIndirizzoWeb(const QString& indirizzo, QString& errore, int secondiAtte
     return false;
   }
   char bufferErrore[CURL_ERROR_SIZE] = {0};
-  curl_easy_setopt(c, CURLOPT_URL, url.constData());
-  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, bufferErrore);
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  WebImpostaRichiesta(c, url, bufferErrore, secondiAttesa);
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, WebScartaPagina);
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(secondiAttesa));
-  curl_easy_setopt(c, CURLOPT_TIMEOUT, long(secondiAttesa));
   const CURLcode rc = curl_easy_perform(c);
   long stato = 0;
   curl_off_t inizioRichiesta = 0;

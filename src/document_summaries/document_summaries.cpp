@@ -54,8 +54,4 @@ void AzzeraStatoRiepiloghi() {
   AzzeraStatoRiepilogoCategorie();
 }
 
-void CreaMappaAnagrafiche(RecArchivio* archivio, bool daRiepilogo) {
-  QO_NON_ANCORA_COSTRUITO("CreaMappaAnagrafiche", archivio, daRiepilogo);
-}
-
 }  // namespace qo

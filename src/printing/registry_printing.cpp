@@ -3,17 +3,12 @@
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "foundation/windows/messages/messages.h"
-#include "platform/placeholder.h"
 #include "registry/archive/archive_context.h"
 #include "registry/values/article_prices.h"
 #include "registry/values/field_queries.h"
 #include "registry/archive/archive_log_names.h"
 
 namespace qo {
-
-void StampaAnagraficaSelezionati(RecArchivio* archivio, int tipo) {
-  QO_NON_ANCORA_COSTRUITO("StampaAnagraficaSelezionati", archivio, tipo);
-}
 
 bool FiltraSottoscorta(RecArchivio* archivio, bool applica) {
   if (!applica) return true;
@@ -45,16 +40,6 @@ bool FiltraSottoscorta(RecArchivio* archivio, bool applica) {
     return false;
   }
   return true;
-}
-
-void StampaEtichette(RecArchivio* archivio, bool stampa, bool chiediPrima, bool documento,
-                     bool schedaTestata, bool singolo, bool controllaArchivio) {
-  QO_NON_ANCORA_COSTRUITO("StampaEtichette", archivio, stampa, chiediPrima, documento,
-                          schedaTestata, singolo, controllaArchivio);
-}
-
-void StampaModuloArchivio(RecArchivio* archivio, bool stampa, bool chiediSelezione) {
-  QO_NON_ANCORA_COSTRUITO("StampaModuloArchivio", archivio, stampa, chiediSelezione);
 }
 
 }  // namespace qo

@@ -4,9 +4,9 @@
 #include "foundation/text/number_format.h"
 #include "foundation/windows/messages/messages.h"
 #include "registry/archive/archive_context.h"
+#include "registry/archive/archive_log_names.h"
 #include "registry/values/article_prices.h"
 #include "registry/values/field_queries.h"
-#include "registry/archive/archive_log_names.h"
 
 namespace qo {
 

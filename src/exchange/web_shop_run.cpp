@@ -1,4 +1,5 @@
 #include "exchange/web_shop_run.h"
+#include "registry/archive/element_bytes.h"
 
 #include "foundation/files/data_folders.h"
 #include "foundation/files/file_names.h"
@@ -104,12 +105,27 @@ EsportazioneWebShop::EsportazioneWebShop(int registro_, int canale_, bool nonPre
 
 void EsportazioneWebShop::ImpostaElemento(const ELEM* e) {
   elemento = e;
+  LeggiByteElemento(e, byteElemento_);
+}
+
+bool EsportazioneWebShop::ByteCampoElemento(int campo, QByteArrayView& byte) const {
+  if (archivio == nullptr || elemento == nullptr || campo < 1 || campo > archivio->Arita)
+    return false;
+  // With categories or tables shown by name, a field may be replaced by its description.
+  if (motore.imp.categorie > 0) {
+    const int tipo = TipoCategoriaCampo(archivio, campo, false);
+    if (tipo >= 0 && tipo < NumTipiCategoria) return false;
+    const INF_CAMPI& d = archivio->DatiCampi[campo];
+    if (d.EsisteTabOk && !PulisciTesto(d.NFTAB).isEmpty()) return false;
+  }
+  byte = ByteCampoPulito(archivio, byteElemento_, campo);
+  return true;
 }
 
 QString EsportazioneWebShop::ValoreCampoElemento(int campo) {
   if (archivio == nullptr || elemento == nullptr || campo < 1 || campo > archivio->Arita)
     return QString();
-  const QString valore = LeggiCampoElementoPulito(archivio, elemento, campo);
+  const QString valore = CampoPulitoDaByte(archivio, byteElemento_, campo);
   const int modo = motore.imp.categorie;
   if (modo <= 0) return valore;
   const int tipo = TipoCategoriaCampo(archivio, campo, false);
@@ -379,7 +395,7 @@ bool ScriviFileEsportazioneWebShop(EsportazioneWebShop& e) {
       m.ScriviRigaEsportazione(false);
       ++e.esportati;
     }
-    e.elemento = nullptr;
+    e.ImpostaElemento(nullptr);
   }
   // The file is written whole; nothing else follows a file that could not be written.
   if (!m.ConcludiScrittura(percorso)) {
@@ -499,6 +515,9 @@ void PreparaEsportazioneWebShop(EsportazioneWebShop& e) {
     if (tabella == TabellaCampiArchivio) return e.ValoreCampoElemento(riga);
     if (tabella == TabellaAggiuntiviWebShop) return e.ValoreAggiuntivo(riga);
     return QString();
+  };
+  m.ByteSorgente = [&e](int tabella, int riga, QByteArrayView& byte) {
+    return tabella == TabellaCampiArchivio && e.ByteCampoElemento(riga, byte);
   };
   m.gruppiTag = {{QStringLiteral("CE"), TabellaCampiArchivio},
                  {QStringLiteral("AD"), TabellaAggiuntiviWebShop}};

@@ -92,11 +92,16 @@ struct EsportazioneWebShop {
   QString risultato;  // the result text of the upload, the web command and the photos
   ControlloModificati controllo;
   QHash<QString, QString> descrizioniTabelle;  // table + "\n" + code -> description
+  QByteArray byteElemento_;  // the current element's stored text, decoded by ImpostaElemento
 
-  // Sets the current element; its fields are read from its stored text as they are asked for.
+  // Sets the current element; its stored text is decoded once, its fields cut from it as they
+  // are asked for.
   void ImpostaElemento(const ELEM* e);
   // The sources of the engine: table 4 row n = field n of the current element; "AD" tags.
   QString ValoreCampoElemento(int campo);
+  // Field campo of the current element as its stored bytes, when they are what
+  // ValoreCampoElemento gives (false when a category or table name may take their place).
+  bool ByteCampoElemento(int campo, QByteArrayView& byte) const;
   QString ValoreAggiuntivo(int n);
 };
 

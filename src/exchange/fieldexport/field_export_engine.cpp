@@ -509,6 +509,40 @@ QString EsportazioneCampi::SostituisciTagCampi(const QString& testo) {
   return t.trimmed();
 }
 
+int EsportazioneCampi::ScriviPosizioneByte(int posizione, char q) {
+  const RigaRiepilogoCampi& s = riepilogo[posizione];
+  if (s.tabella == TabellaCostanti) return 0;
+  const bool web = variante == VarianteCampi::WebShop;
+  const PosizioneLetta& l = LeggiPosizione(posizione);
+  // Only a marked text position with no transformation, no bad number, no prefix or suffix
+  // and no alignment takes its source's text unchanged (cut to its length).
+  if (!(l.marcaS || (web && l.marcaV))) return 0;
+  if (l.tipoN != 0 || l.codiceN > 0 || l.erroreLunghezza || l.erroreCodice) return 0;
+  if (!s.prefisso.isEmpty() || !s.suffisso.isEmpty()) return 0;
+  if (l.lunghezzaN > 0 && l.allineaN != 0) return 0;
+  QByteArrayView byte;
+  if (!ByteSorgente(s.tabella, s.riga, byte)) return 0;
+  if (l.lunghezzaN > 0 && byte.size() > l.lunghezzaN) byte = byte.first(l.lunghezzaN);
+  if (web && byte.isEmpty() && l.marcaV) return 2;
+  // Tags ("[...]") and a web shop's file marker ("<#NF=...>") are the text path's to resolve.
+  if (byte.contains('[') || (web && byte.contains('<'))) return 0;
+  if (!uscita_.isEmpty()) {
+    platform::AccodaWindows1252(uscitaCodificata_, uscita_);
+    uscita_.resize(0);
+  }
+  // Between qualifiers, a qualifier inside doubled (RFC 4180), as the text path writes it.
+  uscitaCodificata_.append(q);
+  qsizetype da = 0;
+  for (qsizetype i = byte.indexOf(q); i >= 0; i = byte.indexOf(q, da)) {
+    uscitaCodificata_.append(byte.sliced(da, i + 1 - da));
+    uscitaCodificata_.append(q);
+    da = i + 1;
+  }
+  uscitaCodificata_.append(byte.sliced(da));
+  uscitaCodificata_.append(q);
+  return 1;
+}
+
 void EsportazioneCampi::ScriviRigaEsportazione(bool titoli) {
   const bool web = variante == VarianteCampi::WebShop;
   const bool invio = imp.delimitatore == 11;
@@ -526,7 +560,24 @@ void EsportazioneCampi::ScriviRigaEsportazione(bool titoli) {
     platform::AccodaWindows1252(uscitaCodificata_, uscita_);
     uscita_.resize(0);
   }
+  // The qualifier as a byte, for the positions copied from their source's bytes.
+  const char qualificatoreByte =
+      qualificatore.size() == 1 && qualificatore.at(0).unicode() < 128
+          ? static_cast<char>(qualificatore.at(0).unicode())
+          : 0;
+  const bool perByte = !titoli && qualificatoreByte != 0 && ByteSorgente;
   for (int p = 1; p <= ultima; ++p) {
+    if (perByte) {
+      const int esito = ScriviPosizioneByte(p, qualificatoreByte);
+      if (esito == 2) continue;
+      if (esito == 1) {
+        if (invio)
+          platform::AccodaWindows1252(uscitaCodificata_, fsCrLf);
+        else if (!web || p < ultima || imp.delimitatoreUltimo)
+          platform::AccodaWindows1252(uscitaCodificata_, delimitatore_);
+        continue;
+      }
+    }
     QString testo = ValoreCampoEsportato(p, titoli, erroreDati_);
     if (web && !titoli && testo.isEmpty() && LeggiPosizione(p).marcaV) continue;
     if (imp.tipoRiga == 1) {

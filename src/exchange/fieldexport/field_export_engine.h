@@ -20,6 +20,7 @@
 #include "platform/file_io.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -187,6 +188,11 @@ class EsportazioneCampi {
   // --- What the variant gives.
   // The text of table t, row n for the current item (constants are the engine's own).
   std::function<QString(int tabella, int riga)> ValoreSorgente;
+  // Optional: the same text as its stored Windows-1252 bytes, when they are exactly what
+  // ValoreSorgente gives (false otherwise, e.g. a code replaced by its description). A plain
+  // text position between qualifiers is then copied into the output as bytes, with no string
+  // made for it: a walk of many thousand elements spends its time writing, not converting.
+  std::function<bool(int tabella, int riga, QByteArrayView& byte)> ByteSorgente;
   // Sets the program-filled names (column 1 of the field tables) again after a load.
   std::function<void(EsportazioneCampi&)> ImpostaNomi;
   // Writes the variant's settings lines of the parameter file, and reads them back.
@@ -288,6 +294,10 @@ class EsportazioneCampi {
     int allineaN = 0;  // 1 left, 2 centred, 3 right, 0 none
   };
   const PosizioneLetta& LeggiPosizione(int posizione);
+  // Writes position p of an element's row between the qualifier q straight from the source's
+  // bytes (ByteSorgente) when the position takes the text as it is: 1 written, 2 left out (a
+  // "V" position with no value), 0 not such a position (the text path writes it).
+  int ScriviPosizioneByte(int posizione, char q);
 
   // Moves the text written since the last call into the encoded output.
   void CodificaUscita();

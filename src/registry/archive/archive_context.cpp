@@ -1,4 +1,5 @@
 #include "registry/archive/archive_context.h"
+#include "registry/archive/element_bytes.h"
 
 #include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
@@ -382,9 +383,22 @@ QString LeggiCampoElementoNum(const RecArchivio* archivio, const ELEM* elemento,
   return LeggiCampoElemento(archivio, elemento, NumCampoAttivo(archivio, numero));
 }
 
+namespace {
+
+// A field's stored bytes trimmed where they stand (a byte below 33 is the same character
+// below 33), then decoded once.
+QString DecodificaCampoPulito(const char* byte, int n) {
+  int da = 0;
+  int a = std::max(n, 0);
+  while (da < a && static_cast<unsigned char>(byte[da]) < 33) ++da;
+  while (a > da && static_cast<unsigned char>(byte[a - 1]) < 33) --a;
+  return platform::DaWindows1252(byte + da, a - da);
+}
+
+}  // namespace
+
 QString LeggiCampoElementoPulito(const RecArchivio* archivio, const ELEM* elemento, int posizione) {
-  // Only the field's bytes are taken from the stored text and trimmed there (a byte below 33
-  // is the same character below 33), then decoded once.
+  // Only the field's bytes are taken from the stored text.
   const INF_CAMPI* campo = CampoLeggibile(archivio, posizione);
   if (campo == nullptr || elemento == nullptr) return {};
   PrelevaPiuAvanti(elemento);
@@ -395,11 +409,36 @@ QString LeggiCampoElementoPulito(const RecArchivio* archivio, const ELEM* elemen
   const int quanti = std::min(lunghezza - inizio, campo->LunghCampo);
   QVarLengthArray<char, 512> byte(quanti);
   const int letti = t.ByteParte(inizio, quanti, byte.data());
-  int da = 0;
-  int a = std::clamp(letti, 0, quanti);
-  while (da < a && static_cast<unsigned char>(byte[da]) < 33) ++da;
-  while (a > da && static_cast<unsigned char>(byte[a - 1]) < 33) --a;
-  return platform::DaWindows1252(byte.constData() + da, a - da);
+  return DecodificaCampoPulito(byte.constData(), std::min(letti, quanti));
+}
+
+void LeggiByteElemento(const ELEM* elemento, QByteArray& byte) {
+  if (elemento == nullptr) {
+    byte.resize(0);
+    return;
+  }
+  PrelevaPiuAvanti(elemento);
+  const TestoCompatto& t = elemento->TestoMemorizzato();
+  byte.resize(t.Lunghezza());
+  byte.resize(t.ByteParte(0, int(byte.size()), byte.data()));
+}
+
+QByteArrayView ByteCampoPulito(const RecArchivio* archivio, const QByteArray& byte, int posizione) {
+  const INF_CAMPI* campo = CampoLeggibile(archivio, posizione);
+  if (campo == nullptr) return {};
+  const qsizetype inizio = campo->InizioCampo - 1;
+  if (campo->LunghCampo <= 0 || inizio >= byte.size()) return {};
+  const char* c = byte.constData() + inizio;
+  qsizetype da = 0;
+  qsizetype a = std::min<qsizetype>(byte.size() - inizio, campo->LunghCampo);
+  while (da < a && static_cast<unsigned char>(c[da]) < 33) ++da;
+  while (a > da && static_cast<unsigned char>(c[a - 1]) < 33) --a;
+  return QByteArrayView(c + da, a - da);
+}
+
+QString CampoPulitoDaByte(const RecArchivio* archivio, const QByteArray& byte, int posizione) {
+  const QByteArrayView campo = ByteCampoPulito(archivio, byte, posizione);
+  return platform::DaWindows1252(campo.data(), campo.size());
 }
 
 QString TestoCampoElemento(const RecArchivio* archivio, const ELEM* elemento, int posizione) {

@@ -70,6 +70,24 @@ TEST_F(WebShopExport, QualifiedValuesKeepTheDelimiterAndTheLastDelimiterFollowsT
                                  "\"B2\";\"Dado\";\"3\";\r\n"));
 }
 
+// Plain positions are copied from the stored bytes; a cut length, a tag in a value and a "V"
+// position left empty come out as the text path writes them.
+TEST_F(WebShopExport, QualifiedRowsWithACutLengthATagAndAnEmptyVPosition) {
+  registro.Scrivi(&registro.elementi[0], QStringLiteral("A1"), QStringLiteral("Vite [CE1] <x>"),
+                  QStringLiteral("12,5"));
+  registro.Scrivi(&registro.elementi[1], QStringLiteral("B2"), QString(), QStringLiteral("3"));
+  ScriviParametri(0, [](EsportazioneWebShop& e) {
+    e.motore.imp.qualificatore = 2;
+    e.motore.imp.nomiCampi = false;
+    TabellaCampi* t = e.motore.Tabella(TabellaCampiArchivio);
+    t->ImpostaCella(CampiColLunghezza, 1, QStringLiteral("1"));
+    t->ImpostaCella(CampiColEsporta, 2, QStringLiteral("V"));
+  });
+  ASSERT_TRUE(EsportaArchivioEcommerce(1, true, 0));
+  EXPECT_EQ(Uscita(), QByteArray("\"A\";\"Vite A1 <x>\";\"12,5\"\r\n"
+                                 "\"B\";\"3\"\r\n"));
+}
+
 TEST_F(WebShopExport, ChannelTwoUsesItsOwnFilesAndPrefixesItsStamp) {
   ScriviParametri(1);
   EXPECT_TRUE(
@@ -486,6 +504,11 @@ TEST_F(WebShopExport, CategoryFieldByTheCategoriesChoice) {
     e.ImpostaElemento(&registro.elementi[0]);
     EXPECT_EQ(e.ValoreCampoElemento(3), QString::fromUtf8(c.atteso));
     EXPECT_EQ(e.ValoreCampoElemento(2), QStringLiteral("Vite"));
+    // The stored bytes stand for a value only where no name can take their place.
+    QByteArrayView byte;
+    EXPECT_EQ(e.ByteCampoElemento(3, byte), c.scelta == 0);
+    ASSERT_TRUE(e.ByteCampoElemento(2, byte));
+    EXPECT_EQ(byte, QByteArrayView("Vite"));
   }
 }
 

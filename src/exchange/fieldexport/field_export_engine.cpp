@@ -561,10 +561,9 @@ void EsportazioneCampi::ScriviRigaEsportazione(bool titoli) {
     uscita_.resize(0);
   }
   // The qualifier as a byte, for the positions copied from their source's bytes.
-  const char qualificatoreByte =
-      qualificatore.size() == 1 && qualificatore.at(0).unicode() < 128
-          ? static_cast<char>(qualificatore.at(0).unicode())
-          : 0;
+  const char qualificatoreByte = qualificatore.size() == 1 && qualificatore.at(0).unicode() < 128
+                                     ? static_cast<char>(qualificatore.at(0).unicode())
+                                     : 0;
   const bool perByte = !titoli && qualificatoreByte != 0 && ByteSorgente;
   for (int p = 1; p <= ultima; ++p) {
     if (perByte) {

@@ -64,10 +64,13 @@ void BM_ElencoClientiPdf100000(benchmark::State& stato) {
   const QString pdf = QDir(cartella.path()).filePath(QStringLiteral("elenco.pdf"));
   qint64 byte = 0;
   int pagine = 0;
+  double riempimento = 0, preparazione = 0, scrittura = 0;
   for (auto _ : stato) {
+    const double t0 = qo::bench::SecondiThread();
     qo::platform::Griglia griglia(nullptr, "StringGrid1", 2, 2, 1, 1);
     qo::FormaGrigliaAnagrafica(griglia, &r.a);
     qo::RiempiGrigliaAnagrafica(griglia, &r.a, {});
+    const double t1 = qo::bench::SecondiThread();
     QString maschera(griglia.columnCount(), u'S');
     qo::InsiemeColonne testo;
     for (int c = 1; c < griglia.columnCount(); ++c) testo.set(std::size_t(c));
@@ -77,16 +80,24 @@ void BM_ElencoClientiPdf100000(benchmark::State& stato) {
     int ultima = griglia.rowCount() - 1;
     qo::GrigliaStampaGrafica g = qo::PreparaGrigliaStampa(
         lavoro, ultima, maschera, testo, qo::InsiemeColonne(), qo::InsiemeColonne(), false, p);
+    const double t2 = qo::bench::SecondiThread();
     QString errore;
     if (!qo::ScriviPdfGriglia(g, ultima, 0, p, pdf, errore)) {
       stato.SkipWithError(errore.toStdString().c_str());
       break;
     }
+    riempimento = t1 - t0;
+    preparazione = t2 - t1;
+    scrittura = qo::bench::SecondiThread() - t2;
     byte = QFileInfo(pdf).size();
     pagine = griglia.rowCount();
   }
   stato.counters["righe"] = pagine;
   stato.counters["mb_pdf"] = double(byte) / 1e6;
+  // Processor time of each step: the listing's grid, the print grids, the PDF pages.
+  stato.counters["griglia_ms"] = riempimento * 1e3;
+  stato.counters["prepara_ms"] = preparazione * 1e3;
+  stato.counters["pdf_ms"] = scrittura * 1e3;
 }
 BENCHMARK(BM_ElencoClientiPdf100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

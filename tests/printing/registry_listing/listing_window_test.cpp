@@ -19,6 +19,7 @@
 #include "printing/text/text_print.h"
 #include "registry/archive/archive_context.h"
 #include "registry/standard_registries_fixture.h"
+#include "registry/windows/grid_sort_window.h"
 #include "registry/windows/search_window.h"
 #include "support/scripted_port.h"
 #include "support/ui_helpers.h"
@@ -246,6 +247,36 @@ TEST_F(ListingWindowTest, ReloadAfterCustomOrderKeepsDataUnderTheirHeadings) {
   EXPECT_EQ(letto.numerici, 2);
   EXPECT_FALSE(letto.ordinePersonalizzato);
   EXPECT_EQ(letto.ordine, QStringLiteral("3|1|2|"));
+}
+
+// "Ordina" under a custom order: the rows sorted by the column chosen, numbered again, and the
+// order applied again afterwards keeps them sorted and under their headings.
+TEST_F(ListingWindowTest, SortedRowsStayUnderTheirHeadingsWhenTheOrderIsAppliedAgain) {
+  ImpostazioniStAnag imp;
+  imp.ordinePersonalizzato = true;
+  imp.ordine = QStringLiteral("2|1|3|");
+  ASSERT_TRUE(SaveDatiStAnag(PercorsoFileStAnag(&reg_.a, 0), imp));
+  reg_.Aggiungi({{1, "3"}, {2, "a"}, {3, "7"}})->ValidoSel = true;
+  porta().gestori[QStringLiteral("TFormTabOrd")] = [](QDialog& d) {
+    static_cast<TFormTabOrd&>(d).RadioGroup_Cre->ImpostaItemIndex(0);  // descending
+    Clicca(d, QStringLiteral("BitBtn1"));
+  };
+  porta().gestori[QStringLiteral("TFormStAnag")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormStAnag&>(d);
+    const platform::Griglia& g = *f.StringGrid1;
+    EXPECT_EQ(CopiaCelleGriglia(g).front(), (QStringList{"N.", "B", "A", "C"}));
+    f.StringGrid1->setCurrentCell(1, 2);  // "A"
+    Clicca(f, QStringLiteral("BitBtn_Ordina"));
+    const QList<QStringList> attese{{"N.", "B", "A", "C"},
+                                    {"1", "a", "3", "7"},
+                                    {"2", "b", "2", "1.000,5"},
+                                    {"3", "b", "1", "1.000,5"}};
+    EXPECT_EQ(CopiaCelleGriglia(g), attese);
+    Clicca(f, QStringLiteral("Button_RivisOrd"));
+    EXPECT_EQ(CopiaCelleGriglia(g), attese);
+    Clicca(f, QStringLiteral("BitBtn_Fine"));
+  };
+  StampaAnagrafica(&reg_.a, 0);
 }
 
 // "Deseleziona", "Seleziona" and the label that turns every item over.

@@ -8,6 +8,7 @@
 #include "printing/custom_data.h"
 #include "printing/dialogs/model_list.h"
 #include "printing/layout/document_layout.h"
+#include "printing/listing/registry_listing_window.h"
 #include "printing/preview/page_preview.h"
 #include "printing/text/installed_services.h"
 
@@ -32,6 +33,7 @@ void AzzeraStatoStampa() {
   AzzeraStatoElencoModelli();
   AzzeraStatoMotoreStampa();
   AzzeraServiziTestoStampa();
+  AzzeraStatoStampaAnagrafica();
   delete FormModPdP;
   FormModPdP = nullptr;
 }

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 
@@ -84,6 +85,50 @@ TEST_F(ParametriTabellaTest, TabellareChiudeSubitoESenzaSalvare) {
   EXPECT_TRUE(StampaTabellareOk);
   EXPECT_EQ(DimensioneCarattereTab, 11);
   EXPECT_EQ(selezione, QStringLiteral("SSSS"));
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+// The layout rules: in landscape the landscape width alone shows and the sheet button says so;
+// dividing long data turns 0 additional lines into 1 and shows its options; printing over
+// several lines hides the dividing group; "Seleziona tutti" and "Deseleziona tutti".
+TEST_F(ParametriTabellaTest, LayoutRulesFollowTheSheetAndTheSwitches) {
+  FoglioOrizzontaleTab = true;
+  AnteprimaRigheAggiuntive = 0;
+  AnteprimaPiuRigheOk = false;
+  QString selezione = QStringLiteral("SNNN");
+  test::Porta().gestori["TFormAnStParametri"] = [&](QDialog& d) {
+    auto& f = static_cast<TFormAnStParametri&>(d);
+    EXPECT_FALSE(f.SpinEdit1->isVisibleTo(&f));
+    EXPECT_TRUE(f.SpinEdit4->isVisibleTo(&f));
+    EXPECT_EQ(f.Button_Foglio->text(), QStringLiteral("Foglio Orizzontale"));
+    EXPECT_FALSE(f.CheckBox2->isChecked());
+    EXPECT_FALSE(f.SpinEdit5->isVisibleTo(&f));
+    EXPECT_FALSE(f.CheckBox3->isVisibleTo(&f));
+    f.CheckBox2->click();
+    EXPECT_EQ(f.SpinEdit5->value(), 1);
+    EXPECT_TRUE(f.SpinEdit5->isVisibleTo(&f));
+    EXPECT_TRUE(f.CheckBox3->isVisibleTo(&f));
+    EXPECT_TRUE(f.GroupBox_Dividi->isVisibleTo(&f));
+    f.CheckBox5->click();
+    EXPECT_FALSE(f.GroupBox_Dividi->isVisibleTo(&f));
+    Clicca(d, "Button_SelTutti");
+    Clicca(d, "BitBtn_OK");
+  };
+  ASSERT_TRUE(ParametriStampaTabella(Tabella(), 0, 3, false, selezione));
+  EXPECT_EQ(selezione, QStringLiteral("SSSS"));
+  EXPECT_EQ(AnteprimaRigheAggiuntive, 1);
+  EXPECT_TRUE(AnteprimaPiuRigheOk);
+  test::Porta().gestori["TFormAnStParametri"] = [&](QDialog& d) {
+    Clicca(d, "Button_DeselTutti");
+    Clicca(d, "BitBtn_OK");
+  };
+  ASSERT_TRUE(ParametriStampaTabella(Tabella(), 0, 3, false, selezione));
+  EXPECT_EQ(selezione, QStringLiteral("NNNN"));
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ const RigaComando kComandi[] = {
     {"Inserisci2", "finestra:FormInser", "?<068> Inserisci Cliente", R::Nessuno},
     {"Modifica2", "finestra:FormRicer", "?<071> Modifica Cliente", R::Nessuno},
     {"Visualizza8", "finestra:FormRicer", "", R::Nessuno},
-    {"Stampa2", "StampaAnagraficaSelezionati(CLIENTI, 0)", "", R::Nessuno},
+    {"Stampa2", "finestra:FormRicer", "", R::Nessuno},
     {"Duplica8", "finestra:FormRicer", "?<071> Duplica Cliente", R::Nessuno},
     {"Cancella6_Cli", "finestra:FormRicer", "?<074> Cancella Cliente", R::Nessuno},
     {"ModificaRapida1_Cli", "finestra:FormRicer", "<002> Modifica Rapida Cliente", R::Nessuno},
@@ -107,7 +107,7 @@ const RigaComando kComandi[] = {
     {"Inserisci3", "finestra:FormInser", "?<069> Inserisci Fornitore", R::Nessuno},
     {"Modifica3", "finestra:FormRicer", "?<072> Modifica Fornitore", R::Nessuno},
     {"Visualizza9", "finestra:FormRicer", "", R::Nessuno},
-    {"Stampa3", "StampaAnagraficaSelezionati(FORNITOR, 0)", "", R::Nessuno},
+    {"Stampa3", "finestra:FormRicer", "", R::Nessuno},
     {"Duplica9", "finestra:FormRicer", "?<072> Duplica Fornitore", R::Nessuno},
     {"Cancella7_For", "finestra:FormRicer", "?<075> Cancella Fornitore", R::Nessuno},
     {"ModificaRapida2_For", "finestra:FormRicer", "<003> Modifica Rapida Fornitore", R::Nessuno},
@@ -121,7 +121,7 @@ const RigaComando kComandi[] = {
     {"Inserisci1", "finestra:FormInser", "?<067> Inserisci Articoli", R::Nessuno},
     {"Modifica1", "finestra:FormRicer", "?<070> Modifica Articoli", R::Nessuno},
     {"Visualizza7", "finestra:FormRicer", "", R::Nessuno},
-    {"Stampa1", "StampaAnagraficaSelezionati(ARTICOLI, 0)", "", R::Nessuno},
+    {"Stampa1", "finestra:FormRicer", "", R::Nessuno},
     {"Duplica10", "finestra:FormRicer", "?<070> Modifica Duplica", R::Nessuno},
     {"Cancella5_Art", "finestra:FormRicer", "?<073> Cancella Articoli", R::Nessuno},
     {"ModificaRapida3_Art", "finestra:FormRicer", "<001> Modifica Rapida Articoli", R::Nessuno},
@@ -135,7 +135,7 @@ const RigaComando kComandi[] = {
     {"Inserisci_p", "finestra:FormInser", "?<076> Inserisci Arch. Pers.", R::Nessuno},
     {"Modifica_p", "finestra:FormRicer", "?<077> Modifica Arch. Pers.", R::Nessuno},
     {"Visualizza_p", "finestra:FormRicer", "", R::Nessuno},
-    {"Stampa_p", "StampaAnagraficaSelezionati(CONTATTI, 0)", "", R::Nessuno},
+    {"Stampa_p", "finestra:FormRicer", "", R::Nessuno},
     {"Duplica11", "finestra:FormRicer", "?<077> Duplica Arch. Pers.", R::Nessuno},
     {"Cancella_p", "finestra:FormRicer", "?<078> Cancella Arch. Pers.", R::Nessuno},
     {"ModificaRapida4_p", "finestra:FormRicer", "<013> Modifica Rapida Arch. Pers.", R::Nessuno},
@@ -392,10 +392,10 @@ const RigaComando kComandi[] = {
     {"ScadSettimana1", "messaggio:Non vi sono scadenze", "", R::Nessuno},
     {"ScMese1", "messaggio:Non vi sono scadenze", "", R::Nessuno},
     {"Scadenze2", "messaggio:Non vi sono scadenze", "", R::Nessuno},
-    {"ScadClienti1", "ControllaScadenzeArchivio(CLIENTI, 0)", "", R::Nessuno},
-    {"ScadFornitori1", "ControllaScadenzeArchivio(FORNITOR, 0)", "", R::Nessuno},
-    {"ScadArticoli1", "ControllaScadenzeArchivio(ARTICOLI, 0)", "", R::Nessuno},
-    {"ScadPersonal1", "ControllaScadenzeArchivio(CONTATTI, 0)", "", R::Nessuno},
+    {"ScadClienti1", "finestra:FormRicer", "", R::Nessuno},
+    {"ScadFornitori1", "finestra:FormRicer", "", R::Nessuno},
+    {"ScadArticoli1", "finestra:FormRicer", "", R::Nessuno},
+    {"ScadPersonal1", "messaggio:Campo Scadenze non trovato", "", R::Nessuno},
     {"Scadenzari1", "finestra:TFormCdScad", "", R::Nessuno},
     {"Cancella4", "finestra:TFormScScad", "", R::Nessuno},
     {"AnalisiPrimaNota1", "finestra:TFormpStat", "", R::Nessuno},
@@ -1058,15 +1058,15 @@ TEST_F(ComandiFinestra, ExitWithoutBackupSwitchesTheBackupOff) {
 // A command that reaches a routine not built yet tells the person, once per command, and the
 // routine's line goes to the debug log; a command the program runs by itself stays quiet.
 TEST_F(ComandiFinestra, ACommandNotBuiltYetTellsThePersonAndTheDebugLogNamesTheCall) {
-  A("Stampa2")->trigger();
-  B("ToolButton48")->click();
+  A("MappaClienti1")->trigger();
+  A("MappaFornitori1")->trigger();
   const QString nonDisponibile = QStringLiteral("»: funzione non disponibile in questa versione.");
   EXPECT_EQ(porta().testiMostrati(),
-            (QStringList{QStringLiteral("«Clienti / Stampa") + nonDisponibile,
-                         QStringLiteral("«Clienti: Stampa") + nonDisponibile}));
-  EXPECT_EQ(righe_.filter(QStringLiteral("StampaAnagraficaSelezionati(CLIENTI, 0)")).size(), 1);
+            (QStringList{QStringLiteral("«Visualizza Mappa Clienti") + nonDisponibile,
+                         QStringLiteral("«Visualizza Mappa Fornitori") + nonDisponibile}));
+  EXPECT_EQ(righe_.filter(QStringLiteral("CreaMappaAnagrafiche(CLIENTI, false)")).size(), 1);
   porta().messaggi.clear();
-  f().EseguiComando(QStringLiteral("Stampa2"));
+  f().EseguiComando(QStringLiteral("MappaClienti1"));
   EXPECT_TRUE(porta().messaggi.empty());
 }
 
@@ -1116,7 +1116,7 @@ TEST_F(ComandiFinestra, NoCommandStartsWhileAJobLetsTheMessagesRun) {
   bool durante = false;
   QTimer::singleShot(0, &f(), [this, &durante] {
     durante = platform::LavoroInCorso();
-    A("Stampa2")->trigger();
+    A("MappaClienti1")->trigger();
     B("ToolButton63")->click();
   });
   platform::ElaboraMessaggi();
@@ -1124,8 +1124,8 @@ TEST_F(ComandiFinestra, NoCommandStartsWhileAJobLetsTheMessagesRun) {
   EXPECT_TRUE(righe_.isEmpty()) << righe_.join('\n').toStdString();
   EXPECT_TRUE(porta().messaggi.empty());
   // Afterwards the same command runs.
-  A("Stampa2")->trigger();
-  EXPECT_TRUE(Raggiunta(QStringLiteral("StampaAnagraficaSelezionati(CLIENTI, 0)")));
+  A("MappaClienti1")->trigger();
+  EXPECT_TRUE(Raggiunta(QStringLiteral("CreaMappaAnagrafiche(CLIENTI, false)")));
 }
 
 // The real port's filter: during a job the shortcut of a main-window item does not reach its

@@ -2,11 +2,10 @@
 // first showing with its start-time jobs, the unattended web-shop run, the close query
 // and the close-down.
 
-#include "document_lines/editor/line_editor_windows.h"
 #include "document_header/header_editor_window.h"
+#include "document_lines/editor/line_editor_windows.h"
 #include "einvoice/einvoice_windows.h"
 #include "foundation/dates/dates.h"
-#include "receivables/due_date_files.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/logs.h"
 #include "foundation/files/paths.h"
@@ -21,7 +20,10 @@
 #include "foundation/windows/window_geometry.h"
 #include "platform/codepage.h"
 #include "printing/print_windows.h"
+#include "receivables/due_date_files.h"
 #include "registry/archive/archive_context.h"
+#include "registry/archive/archive_load.h"
+#include "registry/archive/archive_record_file.h"
 #include "registry/windows/article_variants_window.h"
 #include "registry/windows/shared_windows.h"
 #include "shell/first_showing.h"
@@ -267,6 +269,24 @@ TEST_F(CicloProgramma, FirstShowingRunsTheStartJobsInOrder) {
   EcomConfermaOk[0] = EcomConfermaOk[1] = false;
   SalvaAllAvvioOk = ScadenzeAllAvvioOk = ControlloFEAllAvvioOk = true;
   for (int i = 1; i <= 4; ++i) ControlloScadenzeArchiviOk[i] = true;
+  // The registries' due-date check is built: a customer whose due date is past opens the
+  // listing of the elements due, whose showing marks the check's turn (the other registries
+  // have no element due and open nothing).
+  {
+    REC_254 testo;
+    PreparaTestoRecord(testo, true);
+    ScriviCampoNum(testo, QStringLiteral("Rossi Srl"), ArchivioClienti, 1);
+    ScriviCampoNum(testo, QStringLiteral("01/01/2001"), ArchivioClienti, 31);
+    ScriviCampoNum(testo, QStringLiteral("1"), ArchivioClienti, 67);
+    std::int32_t codice = NuovoCodiceInterno(ArchivioClienti);
+    ASSERT_GE(SalvaNuovaAnagrafica(ArchivioClienti, testo.s, codice), 0);
+    LiberaElementi(ArchivioClienti);
+    ASSERT_TRUE(CaricaArchivio(ArchivioClienti, ArchivioClienti->NOME_ARCH7, false, true));
+  }
+  porta().gestori[QStringLiteral("TFormStAnag")] = [](QDialog& d) {
+    RoutineRaggiunte << QStringLiteral("ControllaScadenzeArchivio");
+    d.reject();
+  };
   // The start-up reminder is built: a book with its reminder on and a due date within ten years
   // either side of any working date shows its window, whose showing marks the reminder's turn.
   QDir().mkpath(CartellaArchivi());
@@ -305,7 +325,7 @@ TEST_F(CicloProgramma, FirstShowingRunsTheStartJobsInOrder) {
                 .join(' ')
                 .toStdString(),
             QStringList({"EsportaEcommerce", "EsportaEcommerce", "SalvataggioPeriodico",
-                         "ApriScadenzario", s, s, s, s, "ControllaAggiornamenti"})
+                         "ApriScadenzario", s, "ControllaAggiornamenti"})
                 .join(' ')
                 .toStdString());
   EXPECT_TRUE(LeggiBufferLog(LogGenerale).contains(QStringLiteral("<001> Avvio programma")));

@@ -38,6 +38,7 @@
 #include "document_output/transfer/transfer_selection_window.h"
 #include "document_output/transfer/transfer_window.h"
 #include "cashjournal/accounts_window.h"
+#include "printing/listing/registry_listing_window.h"
 #include "cashjournal/card_chooser_window.h"
 #include "cashjournal/monthly_card_window.h"
 #include "cashjournal/movement_codes_window.h"
@@ -238,6 +239,7 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
       {"TFormAnteprimaSt3", [&] { return fa(new TFormAnteprimaSt3); }},
       {"TFormAntStGrf", [&] { return fa(new TFormAntStGrf); }},
       {"TFormAnStParametri", [&] { return fa(new TFormAnStParametri); }},
+      {"TFormStAnag", [&] { return fa(new TFormStAnag(clienti, 0)); }},
       {"TFormAntpSt",
        [&] {
          QImage a4(794, 1123, QImage::Format_RGB32);

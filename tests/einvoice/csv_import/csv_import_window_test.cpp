@@ -4,6 +4,7 @@
 // and the fit on a 1280x800 screen.
 
 #include "einvoice/import/csv_import_window.h"
+#include "einvoice/import/document_import_window.h"
 #include "documents/store/document_records.h"
 #include "einvoice/import/csv_import.h"
 #include "einvoice/import/other_readers.h"
@@ -65,6 +66,22 @@ TEST_F(FinestraParametriCsvTest, DaCartellaVuotaSalvaERilegge) {
   ParametriImportazioneCsv(TipoDocFattura);
   ASSERT_TRUE(LoadParImp(percorso, p));
   EXPECT_EQ(p.Delimitatore, 3);
+}
+
+TEST_F(FinestraParametriCsvTest, DallaFinestraDiImportazione) {
+  // The import window's csv source opens the parameter window of its type.
+  TFormImpDoc importa(TipoDocFattura, false);
+  importa.RadioGroup_EDI->ImpostaItemIndex(1);
+  importa.AggiornaVisibilita();
+  porta().gestori[QStringLiteral("FormImpDcsv")] = [](QDialog& d) {
+    auto& f = static_cast<TFormImpDcsv&>(d);
+    EXPECT_EQ(f.Edit2_NfPar->text(), QStringLiteral("ImpFatA"));
+    EXPECT_TRUE(f.windowTitle().contains(QStringLiteral("Parametri per importare il documento da un file di testo o csv")));
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+  };
+  test::Clicca(importa, QStringLiteral("BitBtn_ImpCsv"));
+  EXPECT_TRUE(porta().gestoriChiamati.count(QStringLiteral("FormImpDcsv")));
+  EXPECT_TRUE(porta().messaggi.empty());
 }
 
 TEST_F(FinestraParametriCsvTest, ConteggioRecordEAnteprima) {

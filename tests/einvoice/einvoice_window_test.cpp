@@ -13,6 +13,7 @@
 #include "documents/store/store_files.h"
 #include "documents/test_registries.h"
 #include "documents/types/document_type_codes.h"
+#include "documents/types/document_type_parameters.h"
 #include "einvoice/data/einvoice_data_text.h"
 #include "einvoice/data/einvoice_document_data.h"
 #include "einvoice/data/phase_record.h"

@@ -1,5 +1,8 @@
 #include "einvoice/import/document_import.h"
 
+#include "einvoice/import/csv_import.h"
+#include "einvoice/import/other_readers.h"
+
 #include "einvoice/edi_invoice_reader.h"
 
 #include "documents/store/document_articles.h"
@@ -639,6 +642,38 @@ RisultatoImportazioneDoc ImportaFileEdi(const QString& file, const ParametriImpo
                                         const ContestoImportazioneDoc& c) {
   return ImportaConLettore(file, p, c, FonteImportazioneDoc::Edi,
                            QStringLiteral("file EDI non leggibile"), LeggiFileEdi);
+}
+
+int ImportaFileCsv(const QString& file, const ParametriImportazioneDoc& p,
+                   const ContestoImportazioneDoc& c) {
+  auto leggi = [](Documento& doc, RecArchivio* registro, bool& nuova, const QString& f) {
+    return LeggiDocumentoCsv(doc, registro, nuova, f);
+  };
+  const int parti = DividiFileCsv(c.tipo, c.serie, file);
+  if (parti < 0) return 0;
+  if (parti <= 1) {
+    // A file of one document is read whole, as the person chose it.
+    if (parti == 1) platform::RimuoviFile(NomeFileDocCsv(1));
+    return ImportaConLettore(file, p, c, FonteImportazioneDoc::Csv,
+                             QStringLiteral("file csv non leggibile"), leggi)
+                       .esito == EsitoImportazioneDoc::Importato
+               ? 1
+               : 0;
+  }
+  // Each document from its own file; the file read is dealt with once all are in.
+  ParametriImportazioneDoc q = p;
+  q.RadioGroup3 = 0;
+  int importati = 0;
+  for (int k = 1; k <= parti; ++k) {
+    const QString parte = NomeFileDocCsv(k);
+    if (ImportaConLettore(parte, q, c, FonteImportazioneDoc::Csv,
+                          QStringLiteral("file csv non leggibile"), leggi)
+            .esito == EsitoImportazioneDoc::Importato)
+      ++importati;
+    platform::RimuoviFile(parte);
+  }
+  if (importati == parti) OperazioneSulFileImportato(file, p.RadioGroup3);
+  return importati;
 }
 
 RisultatoImportazioneDoc CompletaESalvaDocumentoImportato(Documento& doc,

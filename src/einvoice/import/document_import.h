@@ -157,6 +157,13 @@ RisultatoImportazioneDoc ImportaListaDocumento(const QString& file,
 RisultatoImportazioneDoc ImportaFileEdi(const QString& file, const ParametriImportazioneDoc& p,
                                         const ContestoImportazioneDoc& c);
 
+// Imports a text or csv file by the csv parameter file of the type and series imported into:
+// a file holding several documents is split into one file per document, each imported and
+// its file deleted; what happens to the file read afterwards applies to the whole file once
+// every document of it was imported. Returns how many documents were imported.
+int ImportaFileCsv(const QString& file, const ParametriImportazioneDoc& p,
+                   const ContestoImportazioneDoc& c);
+
 // The kinds of file a document is read from (the window's source choice).
 enum class FonteImportazioneDoc { ListaDocumenti = 0, Csv = 1, Edi = 2, FatturaElettronica = 3 };
 

@@ -320,10 +320,7 @@ int TFormImpDoc::EseguiImportazione(const QString& file, const QString& rifSdi, 
     } else if (p.RadioGroup_EDI == static_cast<int>(FonteImportazioneDoc::Edi)) {
       if (ImportaFileEdi(f, p, c).esito == EsitoImportazioneDoc::Importato) ++importati;
     } else {
-      // The csv source waits for its parameter files (not built yet).
-      bool nuova = false;
-      RecArchivio* registro = nullptr;
-      LeggiDocumentoCsv(registro, nuova, f);
+      importati += ImportaFileCsv(f, p, c);
     }
   }
   BitBtn1->setEnabled(true);

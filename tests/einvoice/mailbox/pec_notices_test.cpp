@@ -16,6 +16,7 @@
 #include "einvoice/mailbox/pec_reader_window.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/settings/system_settings.h"
 #include "foundation/text/check_character.h"
 #include "platform/file_io.h"
 #include "platform/mail/smtp_client.h"

@@ -1,13 +1,17 @@
 #include "warehouse/pricelists/recalculation_help_panel.h"
 
+#include "foundation/files/paths.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/help/manual_viewer.h"
+#include "platform/file_io.h"
+#include "platform/rtf_codec.h"
 #include "platform/window_helpers.h"
 
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVariant>
 
@@ -53,6 +57,18 @@ void PannelloInfoMagazzino::ImpostaTag(QWidget* controllo, int tag) {
   controllo->setProperty(ProprietaTagInfo, tag);
   controllo->setMouseTracking(true);
   controllo->installEventFilter(this);
+}
+
+void PannelloInfoMagazzino::ImpostaSuggerimentoInfo(QWidget* controllo, int tag) {
+  QString file = PercorsoHelpRtf(QStringLiteral("q_") + base_, tag);
+  if (!platform::EsisteFile(file)) file = PercorsoHelpRtf(base_, tag);
+  QTextDocument documento;
+  if (!platform::EsisteFile(file) ||
+      !platform::CaricaFileRtf(platform::TrovaPercorso(file), documento))
+    return;
+  const QString testo = documento.toPlainText().trimmed();
+  if (testo.contains(u'\n'))
+    controllo->setToolTip(testo + QStringLiteral(" \u00A7") + QString::number(tag));
 }
 
 void PannelloInfoMagazzino::MostraInfo(int n) {

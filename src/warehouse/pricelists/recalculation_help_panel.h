@@ -36,6 +36,9 @@ class PannelloInfoMagazzino : public QObject {
 
   // The control shows information text tag when the mouse moves over it.
   void ImpostaTag(QWidget* controllo, int tag);
+  // The hint of a control from its information text: the text followed by " §" + the tag,
+  // set only when the text has more than one line.
+  void ImpostaSuggerimentoInfo(QWidget* controllo, int tag);
   // Shows information text n (nothing while the panel is hidden).
   void MostraInfo(int n);
   // Shows or hides the box as the check box says, and remembers it.

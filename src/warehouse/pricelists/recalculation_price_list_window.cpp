@@ -71,8 +71,11 @@ TFormPnMLis::TFormPnMLis(QWidget* genitore)
   int tag = 1;
   for (QWidget* w :
        std::initializer_list<QWidget*>{Label1, RadioGroup1, RadioGroup3, RadioGroup2, Edit1, Edit2,
-                                       Edit3, CheckBox33, BitBtn1, BitBtn2, BitBtn3})
+                                       Edit3, CheckBox33, BitBtn1, BitBtn2, BitBtn3}) {
+    // The radio groups' hints carry their information text.
+    if (qobject_cast<platform::GruppoRadio*>(w) != nullptr) Info->ImpostaSuggerimentoInfo(w, tag);
     Info->ImpostaTag(w, tag++);
+  }
   RadioGroup2->ImpostaItemIndex(0);
 
   connect(RadioGroup2, &platform::GruppoRadio::Cliccato, this,

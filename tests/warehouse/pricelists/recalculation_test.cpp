@@ -6,10 +6,12 @@
 
 #include "warehouse/pricelists/average_sales.h"
 #include "warehouse/pricelists/average_sales_window.h"
+#include "warehouse/pricelists/recalculation_help_panel.h"
 #include "warehouse/pricelists/recalculation_price_list.h"
 #include "warehouse/pricelists/recalculation_price_list_window.h"
 
 #include "foundation/dates/dates.h"
+#include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
@@ -22,11 +24,15 @@
 #include "warehouse/warehouse_windows.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -285,6 +291,33 @@ TEST_F(ArticoliCalcoloTest, TheAverageWindowLogsEachRunInItsFile) {
                              "dei 1/1 articoli ricercati"));
   ASSERT_EQ(porta().messaggi.size(), 1u);
   EXPECT_EQ(porta().messaggi[0].testo, QStringLiteral("Aggiornamento Media Vendite terminato"));
+}
+
+TEST_F(ArticoliCalcoloTest, TheHelpPanelShowsTheTextOfTheControlAndIsRemembered) {
+  // Information text 2 (the source field's group) in two lines, text 7 in one.
+  for (const auto& [n, rtf] : {std::pair{2, "{\\rtf1 Campo di partenza\\par Seconda riga\\par}"},
+                               std::pair{7, "{\\rtf1 Divisore\\par}"}}) {
+    const QString percorso = PercorsoHelpRtf(QStringLiteral("TFormPnMLis"), n);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(percorso).absolutePath()));
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(rtf);
+  }
+  test::Porta().gestori[QStringLiteral("TFormPnMLis")] = [](QDialog& d) {
+    auto& f = static_cast<TFormPnMLis&>(d);
+    EXPECT_TRUE(f.RadioGroup1->toolTip().endsWith(QStringLiteral(" \u00A72")));
+    EXPECT_TRUE(f.RadioGroup1->toolTip().startsWith(QStringLiteral("Campo di partenza")));
+    EXPECT_TRUE(f.RadioGroup3->toolTip().isEmpty());
+    EXPECT_FALSE(f.Info->RichEdit1->isVisibleTo(&f));
+    f.Info->CheckBox27->setChecked(true);
+    EXPECT_TRUE(f.Info->RichEdit1->isVisibleTo(&f));
+    QEvent entra(QEvent::Enter);
+    QCoreApplication::sendEvent(f.Edit3, &entra);
+    EXPECT_TRUE(f.Info->RichEdit1->toPlainText().contains(QStringLiteral("Divisore")));
+    test::Clicca(f, QStringLiteral("BitBtn2"));
+  };
+  ApriCalcoloListino();
+  EXPECT_TRUE(PannelloInfoMagazzinoAperto);
 }
 
 }  // namespace

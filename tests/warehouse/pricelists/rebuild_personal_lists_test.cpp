@@ -19,6 +19,7 @@
 #include "foundation/settings/system_settings.h"
 #include "platform/radio_group.h"
 #include "registry/standard_registries_fixture.h"
+#include "support/full_disk.h"
 #include "support/scripted_port.h"
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
@@ -184,6 +185,21 @@ TEST_F(RicostruzioneListini, ParameterOneWithDeletingRebuildsOnlyThoseLists) {
   EXPECT_EQ(Listino(0), QStringLiteral("VITE 11 05/01/2024"));
   EXPECT_EQ(Listino(1), QStringLiteral("-"));
   EXPECT_EQ(Listino(2), QStringLiteral("-"));
+}
+
+TEST_F(RicostruzioneListini, ListsThatCannotBeWrittenAreReportedNotCountedAsDone) {
+  Parametri(2, false);
+  EsitoRicostruzioneListini esito;
+  {
+    test::DiscoPieno pieno(0);
+    esito = AggiornaListiniDaDocumenti(Opzioni(false));
+  }
+  EXPECT_EQ(esito, EsitoRicostruzioneListini::Incompleta);
+  ASSERT_FALSE(porta().messaggi.empty());
+  EXPECT_TRUE(porta().messaggi.back().testo.contains(
+      QStringLiteral("Aggiornamento Listini Personalizzati non completato")));
+  for (const test::MessaggioMostrato& m : porta().messaggi)
+    EXPECT_FALSE(m.testo.contains(QStringLiteral("Fine aggiornamento")));
 }
 
 TEST_F(RicostruzioneListini, NothingToDoAndNoCustomerWithAList) {

@@ -187,6 +187,17 @@ TEST_F(RicostruzioneListini, ParameterOneWithDeletingRebuildsOnlyThoseLists) {
   EXPECT_EQ(Listino(2), QStringLiteral("-"));
 }
 
+TEST_F(RicostruzioneListini, AYearWithoutAStoreAppliesNothingWithoutAComplaint) {
+  Parametri(2, false);
+  OpzioniRicostruzioneListini o = Opzioni(false);
+  o.DaAnno = 2020;
+  o.AAnno = 2020;
+  EXPECT_EQ(AggiornaListiniDaDocumenti(o), EsitoRicostruzioneListini::Completata);
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  EXPECT_EQ(porta().messaggi[0].testo, QStringLiteral("Fine aggiornamento Listini Personalizzati"));
+  for (int c = 0; c < 3; ++c) EXPECT_EQ(Listino(c), QStringLiteral("-"));
+}
+
 TEST_F(RicostruzioneListini, ListsThatCannotBeWrittenAreReportedNotCountedAsDone) {
   Parametri(2, false);
   EsitoRicostruzioneListini esito;

@@ -15,6 +15,10 @@ namespace {
 
 constexpr std::int32_t UltimoClienteLxc = 99999998;
 
+// The file the table was loaded from: the same customer code in another company's archives
+// folder is another customer, whose table is read again.
+QString FileListiniCategoriaCaricato;
+
 }  // namespace
 
 QString NomeFileListiniCategoria(std::int32_t cliente) {
@@ -26,7 +30,9 @@ int LeggiListinoCategoria(std::int32_t cliente, int categoria) {
   if (!ListiniCategorieOk || cliente < 1 || cliente > UltimoClienteLxc || categoria < 1 ||
       categoria > MaxCategorieListino)
     return 6;
-  if (ListiniCategoria[0] != cliente) CaricaListiniCategoria(cliente);
+  if (ListiniCategoria[0] != cliente ||
+      FileListiniCategoriaCaricato != NomeFileListiniCategoria(cliente))
+    CaricaListiniCategoria(cliente);
   return ListiniCategoria[static_cast<std::size_t>(categoria)];
 }
 
@@ -34,6 +40,7 @@ void CaricaListiniCategoria(std::int32_t cliente) {
   ListiniCategoria.fill(0);
   ListiniCategoria[0] = cliente;
   const QString percorso = NomeFileListiniCategoria(cliente);
+  FileListiniCategoriaCaricato = percorso;
   QStringList righe;
   if (!platform::EsisteFile(percorso) || !platform::LeggiRigheTesto(percorso, righe)) return;
   bool errore = false;
@@ -65,8 +72,10 @@ QStringList RigheFileListiniCategoria(const std::array<std::int32_t, MaxCategori
 bool SalvaListiniCategoria() {
   const QString percorso = NomeFileListiniCategoria(ListiniCategoria[0]);
   QString errore;
-  if (platform::SalvaRigheTesto(percorso, RigheFileListiniCategoria(ListiniCategoria), &errore))
+  if (platform::SalvaRigheTesto(percorso, RigheFileListiniCategoria(ListiniCategoria), &errore)) {
+    FileListiniCategoriaCaricato = percorso;
     return true;
+  }
   ListiniCategoria[0] = 0;
   MostraErrore(QStringLiteral("Listino per Categorie non salvato (") + percorso +
                QStringLiteral("): ") + errore);
@@ -86,6 +95,7 @@ QString NormalizzaListinoCella(const QString& testo) {
 
 void AzzeraStatoListiniCategoria() {
   ListiniCategoria.fill(0);
+  FileListiniCategoriaCaricato.clear();
 }
 
 }  // namespace qo

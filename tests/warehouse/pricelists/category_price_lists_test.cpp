@@ -18,6 +18,7 @@
 #include "warehouse/document_stock_services.h"
 #include "warehouse/registry_stock.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -127,6 +128,14 @@ TEST_F(ListiniCategoriaTest, LookupAnswersSixOutsideItsRangeAndReloadsForAnother
     EXPECT_EQ(LeggiListinoCategoria(c.cliente, c.categoria), c.atteso);
     EXPECT_EQ(ListinoTipoPersonale(c.cliente, c.categoria), c.atteso);
   }
+  // The same code in another company's archives folder is another customer.
+  const QString cartellaPrima = DirArchivi;
+  DirArchivi = cartellaPrima + QStringLiteral("/AltraAzienda");
+  ASSERT_TRUE(QDir().mkpath(DirArchivi));
+  ScriviFile(5, "0\r\n5\r\nFineFormLixCat\r\n");
+  EXPECT_EQ(LeggiListinoCategoria(5, 2), 5);
+  DirArchivi = cartellaPrima;
+  EXPECT_EQ(LeggiListinoCategoria(5, 2), 3);
   // The file changed by another station is read again when the other customer was asked between.
   ScriviFile(5, "0\r\n1\r\nFineFormLixCat\r\n");
   EXPECT_EQ(LeggiListinoCategoria(6, 1), 7);

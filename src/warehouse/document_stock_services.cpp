@@ -6,7 +6,7 @@
 #include "documents/store/texts/row_column_catalogue.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/numeric_helpers.h"
-#include "platform/placeholder.h"
+#include "warehouse/pricelists/category_price_lists.h"
 #include "warehouse/pricelists/personal_price_lists.h"
 
 #include <array>
@@ -33,8 +33,7 @@ QString ScontoListinoPersonale(const QString& codice, const QString& predefinito
 }
 
 int ListinoTipoPersonale(int codiceIntestatario, int indice) {
-  QO_NON_ANCORA_COSTRUITO("ListinoTipoPersonale", codiceIntestatario, indice);
-  return 6;
+  return LeggiListinoCategoria(codiceIntestatario, indice);
 }
 
 namespace {

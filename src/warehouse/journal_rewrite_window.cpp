@@ -6,8 +6,10 @@
 #include "warehouse/journal_search/journal_search_window.h"
 #include "warehouse/loading/goods_loading_window_setup.h"
 #include "warehouse/loading/warehouse_moves.h"
+#include "warehouse/pricelists/category_price_lists.h"
 #include "warehouse/pricelists/personal_price_list_grid.h"
 #include "warehouse/pricelists/personal_price_lists.h"
+#include "warehouse/pricelists/recalculation_help_panel.h"
 #include "warehouse/production/bill_of_materials_archive.h"
 #include "warehouse/production/bill_of_materials_editor.h"
 #include "warehouse/production/production_window.h"
@@ -388,6 +390,8 @@ void AzzeraStatoMagazzino() {
   AzzeraStatoRiscritturaPnotaMag();
   AzzeraStatoDistinte();
   AzzeraStatoListiniPersonali();
+  AzzeraStatoListiniCategoria();
+  AzzeraStatoPannelloInfoMagazzino();
   AzzeraStatoMovimentiMagazzini();
   AzzeraStatoEditorDistinta();
   AzzeraStatoFinestraListinoPersonale();

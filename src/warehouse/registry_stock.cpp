@@ -1,6 +1,6 @@
 #include "warehouse/registry_stock.h"
 
-#include "platform/placeholder.h"
+#include "warehouse/pricelists/category_price_list_window.h"
 #include "warehouse/warehouse_journal.h"
 
 namespace qo {
@@ -15,7 +15,7 @@ void RegistraMovimentoAnagrafica(int tipo, int giorno, int mese, const QString& 
 }
 
 void ListinoPerCategorie(int codiceCliente, const QString& nomeCliente) {
-  QO_NON_ANCORA_COSTRUITO("ListinoPerCategorie", codiceCliente, nomeCliente);
+  ApriListinoCategorie(codiceCliente, nomeCliente);
 }
 
 }  // namespace qo

@@ -1,12 +1,14 @@
 #include "warehouse/warehouse_windows.h"
 
 #include "foundation/settings/system_settings.h"
-#include "platform/placeholder.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_log_names.h"
 #include "warehouse/journal/current_quantity_window.h"
 #include "warehouse/journal/journal_viewer_window.h"
 #include "warehouse/journal_search/journal_search_window.h"
+#include "warehouse/pricelists/average_sales_window.h"
+#include "warehouse/pricelists/rebuild_personal_lists_window.h"
+#include "warehouse/pricelists/recalculation_price_list_window.h"
 #include "warehouse/production/explosion_tree_window.h"
 
 namespace qo {
@@ -20,15 +22,15 @@ void RicercaPnotaMagazzino(const QString& codice, const QString& cliFor, bool co
 }
 
 void ApriCalcoloListino() {
-  QO_NON_ANCORA_COSTRUITO("ApriCalcoloListino");
+  ApriFinestraCalcoloListino();
 }
 
 void ApriAggiornaMediaVendite() {
-  QO_NON_ANCORA_COSTRUITO("ApriAggiornaMediaVendite");
+  ApriFinestraMediaVendite();
 }
 
 void ApriAggiornaListiniPers() {
-  QO_NON_ANCORA_COSTRUITO("ApriAggiornaListiniPers");
+  ApriFinestraAggiornaListiniPers();
 }
 
 void VisualizzaAlbero(RecArchivio* archivio) {

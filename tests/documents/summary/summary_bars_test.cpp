@@ -3,17 +3,16 @@
 // their modes and types and reach their routines, the reference date shows on both bars and a
 // double click on it changes the working date.
 
-#include "summary_registries.h"
 #include "../store_test_support.h"
 #include "../test_registries.h"
-#include "documents/store/document.h"
-#include "documents/store/document_io.h"
-#include "documents/store/document_numbering.h"
-#include "documents/store/document_records.h"
 #include "document_summaries/document_summaries.h"
 #include "document_summaries/summary_collections_window.h"
 #include "document_summaries/summary_options.h"
 #include "document_summaries/summary_window.h"
+#include "documents/store/document.h"
+#include "documents/store/document_io.h"
+#include "documents/store/document_numbering.h"
+#include "documents/store/document_records.h"
 #include "einvoice/import/sdi_portal_window.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
@@ -24,6 +23,7 @@
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
 #include "registry/archive/default_archives.h"
+#include "summary_registries.h"
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
 

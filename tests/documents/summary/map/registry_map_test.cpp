@@ -5,13 +5,18 @@
 
 #include "document_summaries/registry_map.h"
 #include "document_summaries/document_summaries.h"
+#include "documents/summary/summary_registries.h"
 #include "documents/test_registries.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "platform/external_programs.h"
+#include "registry/archive/archive_context.h"
+#include "registry/archive/archive_record_file.h"
+#include "registry/windows/search_window.h"
 #include "support/test_environment.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -139,6 +144,43 @@ TEST_F(MappaAnagrafiche, TestiEscapatiECoordinateSoloNumeriche) {
   EXPECT_TRUE(porta().testiMostrati().join('\n').contains("Mancano le coordinate del primo punto"))
       << porta().testiMostrati().join('\n').toStdString();
   EXPECT_FALSE(QFile::exists(NomeFileMappa()));
+}
+
+// From the customers' registry: the parties chosen in the search window, their towns
+// upper-cased, those without a town left out.
+TEST_F(MappaAnagrafiche, DallArchivioLeAnagraficheScelte) {
+  test::CreaRegistriRiepilogo();
+  ASSERT_TRUE(ApriArchivio(ArchivioClienti, true, false));
+  const char* const parti[][3] = {{"Alfa", "milano ", "20121"}, {"Beta", "Roma", "00184"},
+                                  {"Gamma", "Milano", "20100"}, {"Delta", "", "10100"},
+                                  {"Epsilon", "Torino", "10100"}};
+  std::int32_t codice = 0;
+  for (const auto& p : parti) {
+    REC_254 testo;
+    PreparaTestoRecord(testo, true);
+    ScriviCampoNum(testo, QString::fromLatin1(p[0]), ArchivioClienti, 1);
+    ScriviCampoNum(testo, QString::fromLatin1(p[1]), ArchivioClienti, 4);
+    ScriviCampoNum(testo, QString::fromLatin1(p[2]), ArchivioClienti, 6);
+    ++codice;
+    ASSERT_GE(AppendAnagrafica(ArchivioClienti, testo.s, codice, false), 0);
+  }
+  ChiudiArchivio(ArchivioClienti);
+  ASSERT_FALSE(RicaricaArchiviVariati(AArtCliFor7, true, true));
+  QString titolo;
+  porta().gestori[QStringLiteral("FormRicer")] = [&titolo](QDialog& d) {
+    titolo = d.windowTitle();
+    int i = 0;
+    // The first four: Epsilon stays out.
+    for (ELEM* e = ArchivioClienti->PE; e != nullptr; e = e->Psucc) e->ValidoSel = i++ < 4;
+    SceltaConfermata = true;
+    d.accept();
+  };
+  CreaMappaAnagrafiche(ArchivioClienti, false);
+  EXPECT_TRUE(titolo.contains(QStringLiteral(" da analizzare"))) << titolo.toStdString();
+  EXPECT_EQ(Marcatori(), QStringList({"9.19|45.4642|<b>MILANO (20121)</b><br />N. 2",
+                                      "12.4964|41.9028|<b>ROMA (00184)</b><br />N. 1"}))
+      << porta().testiMostrati().join('\n').toStdString();
+  test::LiberaRegistriRiepilogo();
 }
 
 // From a registry without a town or postal code field nothing can be placed; with no registry

@@ -13,6 +13,7 @@
 #include "einvoice/import/sdi_portal_window.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
+#include "platform/external_programs.h"
 #include "platform/radio_group.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
@@ -22,6 +23,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -398,6 +401,41 @@ TEST_F(ImportazioneDatiSdiPortale, LaFinestraDaCartellaVuotaImportaEChiedePrimaD
   EXPECT_TRUE(QFile::exists(file));
   EXPECT_EQ(elenco[1][1], "Acquisita dal SdI");
   EXPECT_EQ(Testata(12).StatoFE, 5);
+}
+
+// The parameters are stored by "Salva Parametri"; the default folder is the exchange folder;
+// the portal's page opens in the browser.
+TEST_F(ImportazioneDatiSdiPortale, ParametriCartellaESitoDellAgenzia) {
+  QStringList aperti;
+  platform::ImpostaApriConProgrammaAssociato([&aperti](const QUrl& u) {
+    aperti << u.toString();
+    return true;
+  });
+  DatiSdiOpzione = 4;  // the help page no longer comes first
+  porta().cartelleScelte.push_back(DirScambio + QStringLiteral("/scelta"));
+  porta().gestori["TFormDati_Sdi"] = [&](QDialog& d) {
+    auto& f = static_cast<TFormDati_Sdi&>(d);
+    EXPECT_EQ(f.PageControl1->currentWidget(), f.TabParametri);
+    test::Clicca(f, "JvXPButton5");
+    EXPECT_EQ(f.Edit2->text(), DirScambio);
+    test::Clicca(f, "Button2");
+    EXPECT_EQ(f.Edit2->text(), DirScambio + QStringLiteral("/scelta"));
+    f.CheckBox_Incongruenze->setChecked(false);
+    f.RadioGroup3->ImpostaItemIndex(3);
+    test::Clicca(f, "Button_SavPar");
+    test::Clicca(f, "Button_AE");
+    f.reject();
+  };
+  QList<QStringList> elenco = elenco_.righe;
+  EXPECT_FALSE(ImportaDatiSdiPortale(elenco, TipoDocFattura));
+  platform::ImpostaApriConProgrammaAssociato(nullptr);
+  EXPECT_TRUE(porta().testiMostrati().contains("I parametri sono stati salvati"));
+  EXPECT_EQ(DatiSdiCartella, DirScambio + QStringLiteral("/scelta"));
+  EXPECT_FALSE(DatiSdiIncongruenzeOk);
+  EXPECT_EQ(DatiSdiDopo, 3);
+  EXPECT_EQ(DatiSdiOpzione, 4);
+  ASSERT_EQ(aperti.size(), 1);
+  EXPECT_TRUE(aperti[0].startsWith("https://ivaservizi.agenziaentrate.gov.it/"));
 }
 
 // The e-invoice window shows states 0 to 4: a state beyond them (5, set by the import) shows

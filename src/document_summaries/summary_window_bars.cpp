@@ -5,16 +5,17 @@
 
 #include "cashjournal/journal_windows.h"
 #include "document_output/batch_output.h"
+#include "document_summaries/document_summaries.h"
+#include "document_summaries/registry_map.h"
+#include "document_summaries/summary_collections_window.h"
+#include "document_summaries/summary_exports.h"
+#include "document_summaries/summary_tools.h"
+#include "document_summaries/summary_window.h"
 #include "documents/store/document.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_types.h"
-#include "document_summaries/document_summaries.h"
-#include "document_summaries/summary_collections_window.h"
-#include "document_summaries/summary_exports.h"
-#include "document_summaries/summary_tools.h"
-#include "document_summaries/summary_window.h"
 #include "einvoice/import/sdi_portal_data.h"
 #include "foundation/dates/dates.h"
 #include "foundation/dates/reference_date_window.h"
@@ -244,7 +245,12 @@ void TFormRiepil::CreaBarreTasti() {
   });
   connect(Button_Rivis, &QPushButton::clicked, this, [this] { Button_Raggr->setEnabled(true); });
   connect(Button_Map, &QPushButton::clicked, this, [this] {
-    CreaMappaAnagrafiche(DocDiVendita(tipo_) ? ArchivioClienti : ArchivioFornitori, true);
+    // The map reads the town and the postal code of each row shown, from row 1.
+    QList<QStringList> luoghi{QStringList()};
+    for (const RigaRiepilogo* r : RigheMostrate())
+      luoghi << QStringList{TestoCellaRiepilogo(colonne_, ColonnaRiep::Citta, *r),
+                            TestoCellaRiepilogo(colonne_, ColonnaRiep::Cap, *r)};
+    CreaMappaAnagrafiche(DocDiVendita(tipo_) ? ArchivioClienti : ArchivioFornitori, true, luoghi);
   });
   connect(Button_Help, &QPushButton::clicked, this, [this] {
     ApriHelp(paginaRiepilogo_ == 5
@@ -355,8 +361,16 @@ void TFormRiepil::Button_ExpRiepClick() {
 }
 
 void TFormRiepil::Button_SdIClick() {
-  QList<QStringList> elenco = ElencoRiepilogoPerPec(colonne_, righe_, mostrate_);
-  if (!ImportaDatiSdiPortale(elenco)) return;
+  // The import reads and writes the columns of the exchange-system layout: it gets the list
+  // as the grid shows it (row 0 the titles, one row per document shown).
+  QList<QStringList> elenco;
+  const platform::ModelloGriglia& m = JvSg1v->Modello();
+  for (int r = 0; r <= static_cast<int>(mostrate_.size()) && r < m.Righe(); ++r) {
+    QStringList riga;
+    for (int c = 0; c < m.Colonne(); ++c) riga << m.Cella(c, r);
+    elenco << riga;
+  }
+  if (!ImportaDatiSdiPortale(elenco, tipo_)) return;
   Button_RivisClick();
   JvSg1v->setFocus();
 }

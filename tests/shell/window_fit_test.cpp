@@ -47,6 +47,7 @@
 #include "cashjournal/journal_search_window.h"
 #include "cashjournal/vat_registers_window.h"
 #include "einvoice/accountant/accountant_export_window.h"
+#include "einvoice/import/sdi_portal_window.h"
 #include "einvoice/einvoice_windows.h"
 #include "einvoice/preservation/preservation_window.h"
 #include "einvoice/viewer/document_viewer.h"
@@ -215,6 +216,11 @@ TEST_F(FinestreAdattate, EveryWindowBuiltOnItsOwnFits) {
          o.gruppo = 10;
          f->CaricaOpzioni(o);
          return fa(f);
+       }},
+      {"TFormDati_Sdi",
+       [&] {
+         return fa(new TFormDati_Sdi(
+             {{QStringLiteral("Progr."), QStringLiteral("Data"), QStringLiteral("Fatt")}}, 1));
        }},
       {"TForm1", [&] { return fa(new TForm1); }},
       {"TFormDirLav", [&] { return fa(new TFormDirLav); }},

@@ -179,6 +179,11 @@ QString SuffissoGruppo(int gruppo) {
   return QStringLiteral("_%1").arg(gruppo, 2, 10, QLatin1Char('0'));
 }
 
+QString NomeNuovaCartellaComm(const QString& nome) {
+  const QString pulito = SoloStampabili(nome).trimmed();
+  return pulito.isEmpty() ? QStringLiteral("FE") : pulito;
+}
+
 QString NomeZipEsportazione(const QString& nuovoNome, const QString& suffisso) {
   if (nuovoNome.trimmed().isEmpty())
     return QStringLiteral("FE") + suffisso + QStringLiteral(".zip");
@@ -240,10 +245,10 @@ EsitoEsportazioneComm EseguiEsportazioneComm(const std::vector<DocumentoDaEsport
                                              const QString& suffisso) {
   EsitoEsportazioneComm e;
   const QString base = CartellaBaseEsportazione(o.cartella);
-  const QString nuovoNome = SoloStampabili(o.nomeCartella).trimmed();
   // A new folder with no name would be the base folder itself (the whole exchange folder
-  // packed and mailed): without a name the files go into the base folder as they are.
-  const bool nuovaCartella = o.creaCartella && !nuovoNome.isEmpty();
+  // packed and mailed): a blank name stands for "FE".
+  const QString nuovoNome = NomeNuovaCartellaComm(o.nomeCartella);
+  const bool nuovaCartella = o.creaCartella;
   const QString destinazione =
       nuovaCartella ? PercorsoInCartella(base, nuovoNome + suffisso) : base;
   if (!CreaCartellaSeManca(destinazione)) {
@@ -400,9 +405,9 @@ QString MessaggioEsportazioneComm(const OpzioniEsportazioneComm& o, int conteggi
                      : QStringLiteral(" da comprimere e inviare");
   if (!o.modoSdi) fine += QStringLiteral(" al Commercialista");
   const QString base = CartellaMostrata(CartellaBaseEsportazione(o.cartella));
-  if (o.creaCartella && !SoloStampabili(o.nomeCartella).trimmed().isEmpty())
+  if (o.creaCartella)
     return QStringLiteral("E’ stata creata la cartella: ") + base + QDir::separator() +
-           SoloStampabili(o.nomeCartella).trimmed() + QStringLiteral("\r\n") +
+           NomeNuovaCartellaComm(o.nomeCartella) + QStringLiteral("\r\n") +
            QStringLiteral(" con ") + QString::number(conteggio) + QStringLiteral(" file") + fine;
   return QStringLiteral("Sono stati esportati nella cartella: ") + base + QLatin1Char(' ') +
          QString::number(conteggio) + QStringLiteral(" file") + fine;

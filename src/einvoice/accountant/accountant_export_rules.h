@@ -94,6 +94,9 @@ void MemorizzaOpzioniEsportazione(const OpzioniEsportazioneComm& o);
 std::vector<std::vector<bool>> GruppiEsportazione(const std::vector<bool>& spuntati, int n);
 // "_" + the group as two digits ("_01").
 QString SuffissoGruppo(int gruppo);
+// The name of the new folder (and of its archive): cleaned to letters, digits, blanks, "-" and
+// "_", trimmed; "FE" when nothing is left, so that the folder is never the base folder itself.
+QString NomeNuovaCartellaComm(const QString& nome);
 // The new name + suffix with ".zip" added when it has no extension; "FE" + suffix + ".zip"
 // when the name is blank.
 QString NomeZipEsportazione(const QString& nuovoNome, const QString& suffisso);

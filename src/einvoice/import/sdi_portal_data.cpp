@@ -1,12 +1,15 @@
 #include "einvoice/import/sdi_portal_data.h"
 
-#include "platform/placeholder.h"
+#include "einvoice/import/sdi_portal_window.h"
+#include "platform/interaction_port.h"
 
 namespace qo {
 
-bool ImportaDatiSdiPortale(QList<QStringList>& riepilogo) {
-  QO_NON_ANCORA_COSTRUITO("ImportaDatiSdiPortale", static_cast<int>(riepilogo.size()));
-  return false;
+bool ImportaDatiSdiPortale(QList<QStringList>& riepilogo, int tipoDocumento) {
+  TFormDati_Sdi finestra(riepilogo, tipoDocumento);
+  platform::MostraModale(finestra);
+  riepilogo = finestra.Elenco().righe;
+  return finestra.Importato();
 }
 
 }  // namespace qo

@@ -3,17 +3,17 @@
 // their modes and types and reach their routines, the reference date shows on both bars and a
 // double click on it changes the working date.
 
-#include "summary_registries.h"
 #include "../store_test_support.h"
 #include "../test_registries.h"
-#include "documents/store/document.h"
-#include "documents/store/document_io.h"
-#include "documents/store/document_numbering.h"
-#include "documents/store/document_records.h"
 #include "document_summaries/document_summaries.h"
 #include "document_summaries/summary_collections_window.h"
 #include "document_summaries/summary_options.h"
 #include "document_summaries/summary_window.h"
+#include "documents/store/document.h"
+#include "documents/store/document_io.h"
+#include "documents/store/document_numbering.h"
+#include "documents/store/document_records.h"
+#include "einvoice/import/sdi_portal_window.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
@@ -23,6 +23,7 @@
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
 #include "registry/archive/default_archives.h"
+#include "summary_registries.h"
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
 
@@ -237,14 +238,26 @@ TEST_F(BarreRiepilogoTest, LeEsportazioniSecondoModoETipoRaggiungonoLeLoroRoutin
       ASSERT_FALSE(b->isHidden());
       if (QLatin1String(nome) == QLatin1String("Button_pecSdi")) continue;  // its own window
       // Each click reaches its routine once: the Filconad file asks first (answered no), the
-      // accountant's export finds no electronic file, and the list export and the SdI
-      // data import reach routines of subsystems not built yet.
+      // accountant's export finds no electronic file, the SdI data import opens its window
+      // on the list with the exchange-system columns, and the list export reaches a routine
+      // of a subsystem not built yet.
       const QLatin1String n(nome);
       const quint64 prima = platform::NonCostruitiRaggiunti();
       const std::size_t messaggi = porta().messaggi.size();
       if (n == QLatin1String("Button_Fil")) porta().Rispondi(2);
+      QStringList titoliSdi;
+      if (n == QLatin1String("Button_SdI"))
+        porta().gestori[QStringLiteral("TFormDati_Sdi")] = [&titoliSdi](QDialog& d) {
+          auto& f = static_cast<TFormDati_Sdi&>(d);
+          titoliSdi = f.Elenco().righe.value(0);
+          d.reject();
+        };
       b->click();
-      if (n == QLatin1String("Button_Fil")) {
+      if (n == QLatin1String("Button_SdI")) {
+        for (const char* t : {"Progr.", "Data", "Fatt", "Stato FE", "Numero (SdI)",
+                              "Data Cons (SdI)", "Partita IVA", "Imponibile", "/B"})
+          EXPECT_TRUE(titoliSdi.contains(QLatin1String(t))) << t;
+      } else if (n == QLatin1String("Button_Fil")) {
         ASSERT_EQ(porta().messaggi.size(), messaggi + 1);
         EXPECT_TRUE(porta().messaggi.back().testo.startsWith(
             QStringLiteral("Confermi esportazione Riepilogo su Filconad")));
@@ -273,7 +286,7 @@ TEST_F(BarreRiepilogoTest, LeEsportazioniSecondoModoETipoRaggiungonoLeLoroRoutin
 TEST_F(BarreRiepilogoTest, StampaRaggruppaEMappaRaggiungonoLeLoroRoutine) {
   TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
   finestra.CaricaERiepiloga();
-  for (const char* nome : {"Button_StRiep", "Button_Raggr", "Button_Map"}) {
+  for (const char* nome : {"Button_StRiep", "Button_Raggr"}) {
     SCOPED_TRACE(nome);
     auto* b = test::Controllo<QPushButton>(finestra, QLatin1String(nome));
     ASSERT_FALSE(b->isHidden());
@@ -281,6 +294,12 @@ TEST_F(BarreRiepilogoTest, StampaRaggruppaEMappaRaggiungonoLeLoroRoutine) {
     b->click();
     EXPECT_EQ(platform::NonCostruitiRaggiunti(), prima + 1);
   }
+  // The map of an empty summary has no first point to place.
+  auto* mappa = test::Controllo<QPushButton>(finestra, QStringLiteral("Button_Map"));
+  ASSERT_FALSE(mappa->isHidden());
+  mappa->click();
+  EXPECT_TRUE(porta().testiMostrati().join(u'\n').contains(
+      QStringLiteral("Mancano le coordinate del primo punto")));
   // Grouped rows stay grouped until the list is read again.
   auto* raggruppa = test::Controllo<QPushButton>(finestra, QStringLiteral("Button_Raggr"));
   EXPECT_FALSE(raggruppa->isEnabled());

@@ -18,9 +18,15 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/check_character.h"
 #include "foundation/text/field_lists.h"
+#include "office/mail/mail_accounts.h"
+#include "office/mail/mail_sending.h"
+#include "office/mail/mail_window.h"
+#include "platform/mail/smtp_client.h"
 #include "platform/radio_group.h"
 #include "support/full_disk.h"
+#include "support/mail_server.h"
 #include "support/ui_helpers.h"
 
 #include <QCheckBox>
@@ -30,6 +36,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -288,6 +296,74 @@ TEST_F(EsportazioneCommercialista, SenzaNomeLArchivioEFEZip) {
   EXPECT_EQ(voci.size(), 2u);
   EXPECT_TRUE(voci.count(NomeXml(1)) && voci.count(NomeXml(3)));
   EXPECT_EQ(FileInCartella(DirScambio), 1);
+}
+
+// A new folder with its name left blank is "FE", never the export folder itself: only the
+// chosen files are copied and packed, whatever else the exchange folder holds.
+TEST_F(EsportazioneCommercialista, UnaNuovaCartellaSenzaNomeEFE) {
+  CreaFile(2);
+  ASSERT_TRUE(platform::SalvaFileIntero(DirScambio + QStringLiteral("/altro.txt"), "non mio"));
+  const Risultato r = Esporta(ListeFatture(2), false, true, QString(), [&](TFormExpComm& f) {
+    ConfermaCon(f, {true, QStringLiteral("  "), false, true, false, 0});
+  });
+  EXPECT_TRUE(r.fatto);
+  EXPECT_EQ(r.conteggio, 2);
+  EXPECT_EQ(FileInCartella(DirScambio + QStringLiteral("/FE")), 2);
+  const std::map<QString, int> voci = VociZip(DirScambio + QStringLiteral("/FE.zip"));
+  EXPECT_EQ(voci, (std::map<QString, int>{{NomeXml(1), 8}, {NomeXml(2), 8}}));
+  EXPECT_TRUE(porta().testiMostrati().join('\n').contains(
+      QString::fromUtf8("E’ stata creata la cartella: ") + QDir::toNativeSeparators(DirScambio) +
+      QStringLiteral("/FE\r\n con 2 file")))
+      << porta().testiMostrati().join('\n').toStdString();
+}
+
+// The archive goes to the accountant through the program's mail window and a real mail server
+// on the loopback address; the attachment, read by Python's email package, is the archive of
+// the chosen files.
+TEST_F(EsportazioneCommercialista, LArchivioPartePerPecColServerDiPosta) {
+  test::ServerPostaTest server(QStringLiteral("starttls"));
+  QO_SALTA_SENZA_SERVER_POSTA(server);
+  AccountTipoInvio[2] = 3;
+  AccountHostSmtp[2] = QStringLiteral("127.0.0.1");
+  AccountUtente[2] = server.Utente();
+  AccountPassword[2] = MascheraPassword(server.Password());
+  AccountIndirizzo[2] = QStringLiteral("fatture@pec.ufficio.it");
+  AccountUsaTls[2] = 0;
+  platform::ImpostaFileCaMail(server.FileCertificato());
+  ImpostaPortaSmtpProva(server.Porta());
+  ServiziVicini().ApriFinestraEmail = [](const QString& a, const QString& cc, const QString& ccn,
+                                         int tipo, const QString& allegati, const QString& corpo,
+                                         const QString& oggetto) {
+    return ApriFinestraEmail(a, cc, ccn, nullptr, nullptr, tipo, false, false, QString(), allegati,
+                             corpo, oggetto);
+  };
+  porta().gestori[QStringLiteral("TFormEmail")] = [](QDialog& d) {
+    test::Clicca(d, QStringLiteral("BitBtn_Invia"));
+  };
+  CreaFile(3);
+  const Risultato r =
+      Esporta(ListeFatture(3), false, true, QStringLiteral("Marzo"), [&](TFormExpComm& f) {
+        f.CheckBox_pec->setChecked(true);
+        f.Edit_Mail->setText(QStringLiteral("studio@pec.commercialista.it"));
+        ConfermaCon(f, {false, QStringLiteral("Marzo"), false, true, true, 0});
+      });
+  EXPECT_TRUE(r.fatto);
+  EXPECT_EQ(r.conteggio, 3);
+  EXPECT_FALSE(r.apri);
+  ASSERT_EQ(server.Ricevuti(), 1);
+  const QJsonObject mail = server.Leggi(1);
+  EXPECT_EQ(mail[u"rcpt_tos"].toArray().first().toString(), "studio@pec.commercialista.it");
+  EXPECT_TRUE(mail[u"subject"].toString().startsWith("Invio Marzo.zip"))
+      << mail[u"subject"].toString().toStdString();
+  EXPECT_TRUE(mail[u"body"].toString().startsWith("Invio documenti: 1 - "));
+  const QJsonArray allegati = mail[u"attachments"].toArray();
+  ASSERT_EQ(allegati.size(), 1);
+  EXPECT_EQ(allegati[0].toObject()[u"nome"].toString(), "Marzo.zip");
+  const QString ricevuto = DirDati + QStringLiteral("/ricevuto.zip");
+  ASSERT_TRUE(platform::SalvaFileIntero(
+      ricevuto, QByteArray::fromBase64(allegati[0].toObject()[u"dati"].toString().toLatin1())));
+  EXPECT_EQ(VociZip(ricevuto),
+            (std::map<QString, int>{{NomeXml(1), 8}, {NomeXml(2), 8}, {NomeXml(3), 8}}));
 }
 
 // Cancelling returns false and copies nothing, but the options shown are remembered, for the

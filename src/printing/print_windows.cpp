@@ -9,6 +9,8 @@
 #include "printing/dialogs/model_list.h"
 #include "printing/layout/document_layout.h"
 #include "printing/preview/page_preview.h"
+#include "printing/print_module/print_module_file.h"
+#include "printing/print_module/print_module_window.h"
 #include "printing/text/installed_services.h"
 
 namespace qo {
@@ -32,6 +34,8 @@ void AzzeraStatoStampa() {
   AzzeraStatoElencoModelli();
   AzzeraStatoMotoreStampa();
   AzzeraServiziTestoStampa();
+  AzzeraStatoModuliStampa();
+  AzzeraStatoFinestraModulo();
   delete FormModPdP;
   FormModPdP = nullptr;
 }

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
@@ -361,6 +362,30 @@ TEST_F(FinestraModuloTest, PlacesTakeFileNamesAndImportCopiesAnotherModule) {
   EXPECT_EQ(
       porta().testiMostrati(),
       QStringList{QStringLiteral("Errore: Nessun modulo scelto: i dati non sono stati salvati")});
+}
+
+// "Lunga" spreads the long description typed in the editor over the current row of the
+// "Stampa" grid and the rows after it whose names hold a double quote, and keeps the line
+// length in the module.
+TEST_F(FinestraModuloTest, LongDescriptionSpreadsOverTheContinuationRows) {
+  TFormStModu f(&a_.archivio, true);
+  f.StringGridDati->ImpostaCella(1, 3, QStringLiteral("Causale"));
+  f.StringGridDati->ImpostaCella(1, 4, QStringLiteral("\" segue"));
+  f.StringGridDati->ImpostaCella(1, 5, QStringLiteral("Altro"));
+  f.StringGridDati->ImpostaCella(2, 5, QStringLiteral("resta"));
+  f.BitBtnAggiornaClick();
+  f.StringGridStampa->setCurrentCell(3, 2);
+  porta().gestori[QStringLiteral("TFormFtDesc")] = [](QDialog& d) {
+    test::Controllo<QPlainTextEdit>(d, QStringLiteral("Memo1"))
+        ->setPlainText(QStringLiteral("uno due tre quattro cinque sei"));
+    test::Controllo<QSpinBox>(d, QStringLiteral("SpinEdit1"))->setValue(15);
+    test::Clicca(d, QStringLiteral("BitBtn1"));
+  };
+  test::Clicca(f, QStringLiteral("BitBtnLunga"));
+  EXPECT_EQ(f.StringGridStampa->Cella(2, 3), QStringLiteral("uno due tre "));
+  EXPECT_EQ(f.StringGridStampa->Cella(2, 4), QStringLiteral("quattro cinque "));
+  EXPECT_EQ(f.StringGridStampa->Cella(2, 5), QStringLiteral("resta"));
+  EXPECT_EQ(DatiModulo.LunghezzaRiga, 15);
 }
 
 }  // namespace

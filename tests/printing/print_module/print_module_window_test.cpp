@@ -4,6 +4,7 @@
 #include "foundation/settings/system_settings.h"
 #include "foundation/users/users.h"
 #include "platform/grid.h"
+#include "platform/radio_group.h"
 #include "printing/registry_printing.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
@@ -386,6 +387,25 @@ TEST_F(FinestraModuloTest, LongDescriptionSpreadsOverTheContinuationRows) {
   EXPECT_EQ(f.StringGridStampa->Cella(2, 4), QStringLiteral("quattro cinque "));
   EXPECT_EQ(f.StringGridStampa->Cella(2, 5), QStringLiteral("resta"));
   EXPECT_EQ(DatiModulo.LunghezzaRiga, 15);
+}
+
+// "Allineamento" edits the layout code of the occurrence block of the current column: "Lung-2"
+// leads to "Tp-2", "X-1" to "Tp-1"; spacing by one blank and right alignment give 12.
+TEST_F(FinestraModuloTest, AlignmentCommandEditsTheLayoutCodeOfTheColumnsBlock) {
+  TFormStModu f(&a_.archivio, true);
+  platform::Griglia& g = *f.StringGridDati;
+  porta().gestori[QStringLiteral("FormScAllineam")] = [](QDialog& d) {
+    test::Controllo<platform::GruppoRadio>(d, QStringLiteral("RadioGroup1"))->ImpostaItemIndex(1);
+    test::Controllo<platform::GruppoRadio>(d, QStringLiteral("RadioGroup2"))->ImpostaItemIndex(2);
+    test::Clicca(d, QStringLiteral("BitBtn1"));
+  };
+  f.ImpostaCellaDati(4, ColonnaCampoModulo(1, CmLung));
+  test::Clicca(f, QStringLiteral("ButtonAllineamento"));
+  EXPECT_EQ(g.Cella(ColonnaTipoModulo(1), 4), QStringLiteral("12"));
+  EXPECT_EQ(g.Cella(ColonnaTipoModulo(0), 4), QString());
+  f.ImpostaCellaDati(6, ColonnaCampoModulo(0, CmX));
+  test::Clicca(f, QStringLiteral("ButtonAllineamento"));
+  EXPECT_EQ(g.Cella(ColonnaTipoModulo(0), 6), QStringLiteral("12"));
 }
 
 }  // namespace

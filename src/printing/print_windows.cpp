@@ -10,6 +10,8 @@
 #include "printing/layout/document_layout.h"
 #include "printing/listing/registry_listing_window.h"
 #include "printing/preview/page_preview.h"
+#include "printing/print_module/print_module_file.h"
+#include "printing/print_module/print_module_window.h"
 #include "printing/text/installed_services.h"
 
 namespace qo {
@@ -34,6 +36,8 @@ void AzzeraStatoStampa() {
   AzzeraStatoMotoreStampa();
   AzzeraServiziTestoStampa();
   AzzeraStatoStampaAnagrafica();
+  AzzeraStatoModuliStampa();
+  AzzeraStatoFinestraModulo();
   delete FormModPdP;
   FormModPdP = nullptr;
 }

@@ -7,6 +7,7 @@
 #include "printing/configurations/saved_configurations.h"
 #include "printing/custom_data.h"
 #include "printing/dialogs/model_list.h"
+#include "printing/labels/label_services.h"
 #include "printing/layout/document_layout.h"
 #include "printing/preview/page_preview.h"
 #include "printing/text/installed_services.h"
@@ -32,6 +33,7 @@ void AzzeraStatoStampa() {
   AzzeraStatoElencoModelli();
   AzzeraStatoMotoreStampa();
   AzzeraServiziTestoStampa();
+  AzzeraStatoStampaEtichette();
   delete FormModPdP;
   FormModPdP = nullptr;
 }

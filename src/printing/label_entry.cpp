@@ -1,13 +1,30 @@
-#include "platform/placeholder.h"
+#include "printing/labels/label_layout.h"
+#include "printing/labels/label_print.h"
+#include "printing/labels/label_services.h"
+#include "printing/labels/label_values.h"
+#include "printing/labels/label_window.h"
 #include "printing/registry_printing.h"
-#include "registry/archive/archive_log_names.h"
 
 namespace qo {
 
+ServiziSuperioriEtichette& ServiziEtichette() {
+  static ServiziSuperioriEtichette servizi;
+  return servizi;
+}
+
+void AzzeraStatoStampaEtichette() {
+  AzzeraParametriEtichette();
+  AzzeraStatoEtichette();
+  AzzeraCacheCodiciEtichette();
+  ModificaCopieEtichette = false;
+  AppuntiRigaEtichette.clear();
+  ServiziEtichette() = ServiziSuperioriEtichette{};
+}
+
 void StampaEtichette(RecArchivio* archivio, bool stampa, bool chiediPrima, bool documento,
                      bool schedaTestata, bool singolo, bool controllaArchivio) {
-  QO_NON_ANCORA_COSTRUITO("StampaEtichette", archivio, stampa, chiediPrima, documento,
-                          schedaTestata, singolo, controllaArchivio);
+  ApriStampaEtichette(archivio, stampa, chiediPrima, documento, schedaTestata, singolo,
+                      controllaArchivio, QString());
 }
 
 }  // namespace qo

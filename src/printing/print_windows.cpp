@@ -7,6 +7,7 @@
 #include "printing/configurations/saved_configurations.h"
 #include "printing/custom_data.h"
 #include "printing/dialogs/model_list.h"
+#include "printing/labels/label_services.h"
 #include "printing/layout/document_layout.h"
 #include "printing/listing/registry_listing_window.h"
 #include "printing/preview/page_preview.h"
@@ -38,6 +39,7 @@ void AzzeraStatoStampa() {
   AzzeraStatoStampaAnagrafica();
   AzzeraStatoModuliStampa();
   AzzeraStatoFinestraModulo();
+  AzzeraStatoStampaEtichette();
   delete FormModPdP;
   FormModPdP = nullptr;
 }

@@ -70,6 +70,7 @@
 #include "office/support_log.h"
 #include "platform/grid.h"
 #include "printing/exchange_services.h"
+#include "printing/labels/label_services.h"
 #include "printing/print_layout_services.h"
 #include "printing/printing_services.h"
 #include "printing/registry_printing.h"
@@ -469,6 +470,8 @@ void InstallaServiziStampa() {
   s.CaricaDatiFEStampa = [](const Documento& doc) { CaricaDatiFEStampa(doc); };
   s.RipristinaDatiFEStampa = RipristinaDatiFEStampa;
   s.PreparaStampaVuoti = PreparaStampaVuoti;
+  // The label print of a document's rows labels the rows editor's document.
+  ServiziEtichette().DocumentoCorrente = [] { return &DocumentoAttivo(); };
   s.RaggruppaRigheStampa = [](RigheDocumento& righe) {
     RaggruppaRighe(righe, true, RaggruppaConDescrizione, RaggruppamentoArticoli,
                    CaratteriRaggruppaArticoli);

@@ -211,12 +211,18 @@ TEST_F(FinestraDettaglioTest, TheQuickColumnChangeChangesTheColumnAndTheAmountsF
   EXPECT_FALSE(DettaglioModificato);
 }
 
-TEST_F(FinestraDettaglioTest, AnEntryWhoseRoutineIsMissingTellsThePerson) {
+TEST_F(FinestraDettaglioTest, BuiltEntriesShowNoMissingRoutineMessage) {
+  // "Stampa Etichette" opens the label window, and no "not available" message follows.
+  bool etichette = false;
+  porta().gestori[QStringLiteral("FormStEtic")] = [&etichette](QDialog& d) {
+    etichette = true;
+    d.reject();
+  };
   V("MenuStampaEtichette")->setEnabled(true);
   V("MenuStampaEtichette")->trigger();
-  ASSERT_EQ(porta().messaggi.size(), 1u);
-  EXPECT_EQ(porta().messaggi[0].testo,
-            QStringLiteral("«Stampa Etichette»: funzione non disponibile in questa versione."));
+  EXPECT_TRUE(etichette);
+  for (const QString& t : porta().testiMostrati())
+    EXPECT_FALSE(t.contains(QStringLiteral("non disponibile"))) << t.toStdString();
   porta().messaggi.clear();
   V("MenuDuplicati")->trigger();  // built: its own message only
   ASSERT_EQ(porta().messaggi.size(), 1u);

@@ -98,21 +98,28 @@ TabellaPrezziQta TabellaPrezziVuota(const QString& descrizione) {
   return t;
 }
 
-void CreaTabellaQuantita(TabellaPrezziQta& tabella) {
-  const double da = ConvertiReale(tabella.intervallo.value(0), CodFormatoQuantita);
-  const double a = ConvertiReale(tabella.intervallo.value(1), CodFormatoQuantita);
-  const double passo = ConvertiReale(tabella.intervallo.value(2), CodFormatoQuantita);
-  QStringList soglie;
-  if (passo > 0.0) {
-    for (double q = da; q <= a + passo / 1000.0 && soglie.size() < MaxColonneTabella - 1;
-         q += passo) {
-      QString testo;
-      FormattaNumero(CodFormatoQuantita, false, testo, q);
-      soglie << testo;
-    }
-  }
-  tabella.Dimensiona(static_cast<int>(soglie.size()) + 1);
-  for (int c = 0; c < soglie.size(); ++c) tabella.ImpostaCella(c + 1, 0, soglie[c]);
+bool CreaTabellaQuantita(TabellaPrezziQta& tabella) {
+  bool errore = false;
+  const double da = ConvertiRealeFlag(tabella.intervallo.value(0), CodFormatoQuantita, errore);
+  const double a = ConvertiRealeFlag(tabella.intervallo.value(1), CodFormatoQuantita, errore);
+  const double passo = ConvertiRealeFlag(tabella.intervallo.value(2), 17, errore);
+  // One threshold per step from "da", the last one "a": the steps are the quotient rounded
+  // to the nearest whole number, halves to the even one. A range of more thresholds than
+  // any table holds is cut there.
+  int colonne = 2;
+  if (passo > 0.0 && a > da)
+    colonne = int(std::min<double>(std::nearbyint((a - da) / passo), MaxColonneTabella - 2)) + 2;
+  const QStringList prezzi = tabella.celle.size() > 1 ? tabella.celle[1] : QStringList();
+  tabella.Dimensiona(colonne);
+  for (int c = 1; c < colonne && c < prezzi.size(); ++c) tabella.ImpostaCella(c, 1, prezzi[c]);
+  const auto scrivi = [&tabella](int colonna, double q) {
+    tabella.ImpostaCella(colonna, 0, FormattaNumero(CodFormatoQuantita, false, q));
+  };
+  int colonna = 1;
+  double q = da;
+  for (; colonna <= colonne - 2 && q <= a; ++colonna, q += passo) scrivi(colonna, q);
+  scrivi(colonna, a);
+  return !errore;
 }
 
 EsitoTabellaPrezzi LeggiTabellaPrezzi(const QString& percorso, TabellaPrezziQta& tabella) {
@@ -252,6 +259,7 @@ double TabellaPrezzi(int numero, const QString& codice, const QString& descrizio
 
   TFormTabPrz finestra;
   finestra.Descrizione = descrizione;
+  finestra.Codice = codice;
   finestra.Caricamento = true;
   finestra.SpinEdit_Numero->setValue(nella);
   finestra.Caricamento = false;

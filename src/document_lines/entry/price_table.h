@@ -42,8 +42,12 @@ void AzzeraStatoTabellePrezzi();
 QString NomeFileTabPrz(int numero);
 // An empty table: headings, annotation (the description given), default measures and range.
 TabellaPrezziQta TabellaPrezziVuota(const QString& descrizione);
-// The thresholds of the quantity range (from, to, step) with empty prices.
-void CreaTabellaQuantita(TabellaPrezziQta& tabella);
+// The thresholds of the quantity range (from and to in the quantity format, the step with
+// four decimals): from, from + step ... while below the count of steps (the quotient rounded
+// half to even), then "to". A step of 0 or less, or "to" not above "from", gives the one
+// threshold "to". The prices already in row 1 stay. False when a number could not be read
+// (it counts as 0).
+bool CreaTabellaQuantita(TabellaPrezziQta& tabella);
 // What reading a table file found.
 enum class EsitoTabellaPrezzi {
   Letta,       // read whole

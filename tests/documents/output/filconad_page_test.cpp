@@ -12,6 +12,7 @@
 #include "document_output/filconad_settings.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
+#include "documents/store/document_lists.h"
 #include "documents/store/document_totals.h"
 #include "documents/store/document_types.h"
 #include "documents/types/document_type_parameters.h"
@@ -28,6 +29,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

@@ -1056,15 +1056,20 @@ TEST_F(ComandiFinestra, ExitWithoutBackupSwitchesTheBackupOff) {
 }
 
 // A command that reaches a routine not built yet tells the person, once per command, and the
-// routine's line goes to the debug log; a command the program runs by itself stays quiet.
+// routine's line goes to the debug log; a command the program runs by itself stays quiet. The
+// routine not built here is one the search window that the map commands open reaches.
 TEST_F(ComandiFinestra, ACommandNotBuiltYetTellsThePersonAndTheDebugLogNamesTheCall) {
+  porta().gestori[QStringLiteral("FormRicer")] = [](QDialog& d) {
+    QO_NON_ANCORA_COSTRUITO("ProvaNonCostruita", 7);
+    d.reject();
+  };
   A("MappaClienti1")->trigger();
   A("MappaFornitori1")->trigger();
   const QString nonDisponibile = QStringLiteral("»: funzione non disponibile in questa versione.");
   EXPECT_EQ(porta().testiMostrati(),
             (QStringList{QStringLiteral("«Visualizza Mappa Clienti") + nonDisponibile,
                          QStringLiteral("«Visualizza Mappa Fornitori") + nonDisponibile}));
-  EXPECT_EQ(righe_.filter(QStringLiteral("CreaMappaAnagrafiche(CLIENTI, false)")).size(), 1);
+  EXPECT_EQ(righe_.filter(QStringLiteral("ProvaNonCostruita(7)")).size(), 1);
   porta().messaggi.clear();
   f().EseguiComando(QStringLiteral("MappaClienti1"));
   EXPECT_TRUE(porta().messaggi.empty());
@@ -1113,6 +1118,11 @@ TEST_F(ComandiFinestra, OfficeDataConfirmedAreStoredWithoutAnyNotice) {
 // the daily backup's timer would work on half-written data.
 TEST_F(ComandiFinestra, NoCommandStartsWhileAJobLetsTheMessagesRun) {
   NuovaCattura();
+  int ricerche = 0;
+  porta().gestori[QStringLiteral("FormRicer")] = [&ricerche](QDialog& d) {
+    ++ricerche;
+    d.reject();
+  };
   bool durante = false;
   QTimer::singleShot(0, &f(), [this, &durante] {
     durante = platform::LavoroInCorso();
@@ -1121,11 +1131,12 @@ TEST_F(ComandiFinestra, NoCommandStartsWhileAJobLetsTheMessagesRun) {
   });
   platform::ElaboraMessaggi();
   EXPECT_TRUE(durante);
+  EXPECT_EQ(ricerche, 0);
   EXPECT_TRUE(righe_.isEmpty()) << righe_.join('\n').toStdString();
   EXPECT_TRUE(porta().messaggi.empty());
-  // Afterwards the same command runs.
+  // Afterwards the same command runs: the map asks for the customers first.
   A("MappaClienti1")->trigger();
-  EXPECT_TRUE(Raggiunta(QStringLiteral("CreaMappaAnagrafiche(CLIENTI, false)")));
+  EXPECT_EQ(ricerche, 1);
 }
 
 // The real port's filter: during a job the shortcut of a main-window item does not reach its

@@ -1247,8 +1247,12 @@ bool InizializzaRicerca(RecArchivio* archivio, const QString& titolo, const QStr
   ImpostaPulsantiRicerca(f);
   f.AggiornaRigheCondizione();
   PreparaMostra(f);
-  if (rapidaOk || (f.CheckBox_RicCat->isChecked() && f.Button_RicGruppi->isHidden() &&
-                   !f.Button_RicRapida->isHidden())) {
+  // The quick search opens first only where the archive uses it: without its field and option
+  // every element would count as found, and the catalogue of the whole archive would stand
+  // before every search (a new document's party search asks for the quick search).
+  if (archivio->DAT.GestRicercaRapidaOk &&
+      (rapidaOk || (f.CheckBox_RicCat->isChecked() && f.Button_RicGruppi->isHidden() &&
+                    !f.Button_RicRapida->isHidden()))) {
     // A quick search that chose nothing leaves the list the window opened with, unmarked,
     // so that its rows and its counts agree.
     if (!f.RicercaRapida(false)) f.PreparaRicerca(true, tuttiOk);

@@ -2,11 +2,11 @@
 
 #include "printing/engine/document_print.h"
 
-#include "platform/placeholder.h"
 #include "printing/codes/bar_codes.h"
 #include "printing/configurations/saved_configurations.h"
 #include "printing/custom_data.h"
 #include "printing/dialogs/model_list.h"
+#include "printing/editor/editor_services.h"
 #include "printing/layout/document_layout.h"
 #include "printing/preview/page_preview.h"
 #include "printing/text/installed_services.h"
@@ -14,12 +14,6 @@
 namespace qo {
 
 TFormModPdP* FormModPdP = nullptr;
-
-TFormModPdP::TFormModPdP(QWidget* parent) : QDialog(parent) {
-  QO_NON_ANCORA_COSTRUITO("TFormModPdP");
-  setObjectName(QStringLiteral("FormModPdP"));
-  setWindowTitle(QStringLiteral("Modifica Parametri"));
-}
 
 void AzzeraStatoStampa() {
   AzzeraStatoDatiPersonalizzati();
@@ -32,6 +26,8 @@ void AzzeraStatoStampa() {
   AzzeraStatoElencoModelli();
   AzzeraStatoMotoreStampa();
   AzzeraServiziTestoStampa();
+  AzzeraStatoEditorModulo();
+  AzzeraServiziEditorModulo();
   delete FormModPdP;
   FormModPdP = nullptr;
 }

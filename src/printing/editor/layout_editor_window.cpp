@@ -7,13 +7,16 @@
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
+#include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/field_lists.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/windows/captions_and_labels.h"
+#include "foundation/windows/colours.h"
 #include "foundation/windows/font_styles.h"
+#include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
@@ -38,17 +41,21 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include <algorithm>
@@ -79,6 +86,20 @@ QLineEdit* EdCampo(QWidget* genitore, const char* nome) {
 
 QString EdReale11(double v) {
   return FormattaNumero(11, true, v);
+}
+
+// A page whose content scrolls both ways inside it: the window fits a small screen whatever the
+// page holds.
+void EdPaginaScorrevole(QWidget* pagina, QLayout* contenuto) {
+  auto* interno = new QWidget;
+  interno->setLayout(contenuto);
+  auto* area = new QScrollArea(pagina);
+  area->setWidgetResizable(true);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidget(interno);
+  auto* l = new QVBoxLayout(pagina);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->addWidget(area);
 }
 
 QString EdNomeNumerato(const char* prima, int n, const char* dopo) {
@@ -147,7 +168,7 @@ TFormModPdP::TFormModPdP(QWidget* genitore)
   ScrollBox_Anteprima = platform::CreaControllo<QScrollArea>(this, "ScrollBox_Anteprima");
   ScrollBox_Anteprima->setWidget(Image1);
   ScrollBox_Anteprima->setWidgetResizable(false);
-  ScrollBox_Anteprima->setMinimumWidth(300);
+  ScrollBox_Anteprima->setMinimumWidth(180);
   Button_Anteprima =
       platform::CreaControllo<QPushButton>(this, "Button_Anteprima", QStringLiteral("Anteprima"));
   Button_Anteprima->setToolTip(QStringLiteral("Aggiorna l'anteprima con le modifiche effettuate"));
@@ -281,10 +302,11 @@ QWidget* TFormModPdP::CreaStrumenti() {
   auto* barra = new QWidget(this);
   platform::LayoutFinestra(
       barra, {platform::LayoutRiga({Button_Carattere, Button_Disegno, Button_Colore, Button_Allinea,
-                                    Button_Attiva, Button_Disattiva, Button_Duplica,
-                                    Button_Cancella, platform::Elastico{}}),
-              platform::LayoutRiga({Button_Copia, Button_Aggiungi, Button_Incolla, CheckBox_Taglia,
-                                    Button_Adatta, platform::Elastico{}})});
+                                    Button_Attiva, Button_Disattiva, platform::Elastico{}}),
+              platform::LayoutRiga({Button_Duplica, Button_Cancella, Button_Copia, Button_Aggiungi,
+                                    platform::Elastico{}}),
+              platform::LayoutRiga(
+                  {Button_Incolla, CheckBox_Taglia, Button_Adatta, platform::Elastico{}})});
   return barra;
 }
 
@@ -386,8 +408,10 @@ QWidget* TFormModPdP::CreaPaginaDimensioni() {
   platform::LayoutFinestra(
       gruppoReg, {platform::LayoutRiga({new QLabel(QStringLiteral("da X"), this), Edit_DaX,
                                         new QLabel(QStringLiteral(" a X"), this), Edit_AX,
-                                        new QLabel(QStringLiteral("da Y"), this), Edit_DaY,
-                                        new QLabel(QStringLiteral(" a Y"), this), Edit_AY}),
+                                        platform::Elastico{}}),
+                  platform::LayoutRiga({new QLabel(QStringLiteral("da Y"), this), Edit_DaY,
+                                        new QLabel(QStringLiteral(" a Y"), this), Edit_AY,
+                                        platform::Elastico{}}),
                   platform::LayoutRiga({RadioGroup_Regione, CheckBox_RegX, CheckBox_RegY}),
                   platform::LayoutRiga(
                       {Label_QuantX, Edit_QuantX, Label_QuantY, Edit_QuantY, Button_Regione})});
@@ -408,18 +432,13 @@ QWidget* TFormModPdP::CreaPaginaDimensioni() {
   aiuto->setWordWrap(true);
 
   auto* colonna = new QVBoxLayout;
-  auto* riga = new QHBoxLayout;
-  riga->addLayout(f);
-  auto* destra = new QVBoxLayout;
-  destra->addWidget(gruppoCar);
-  destra->addWidget(gruppoVaria);
-  destra->addWidget(gruppoReg);
-  destra->addStretch();
-  riga->addLayout(destra);
-  colonna->addLayout(riga);
+  colonna->addLayout(f);
+  colonna->addWidget(gruppoCar);
+  colonna->addWidget(gruppoVaria);
+  colonna->addWidget(gruppoReg);
   colonna->addWidget(aiuto);
   colonna->addStretch();
-  LayoutPaginaScorrevole(pagina, colonna);
+  EdPaginaScorrevole(pagina, colonna);
 
   connect(JvXPButton1, &QPushButton::clicked, this, [this] { CentraSchema(); });
   connect(Button_FineSegue, &QPushButton::clicked, this, [this] { FineDettaglioSegue(); });
@@ -454,10 +473,43 @@ QWidget* TFormModPdP::CreaPaginaTabella(int tabella) {
             if (PageControl1->currentIndex() == EdPaginaTabella[tabella])
               SelezionaCella(riga, colonna, tabella);
           });
-  connect(g, &platform::Griglia::cellDoubleClicked, this, [this, tabella](int riga, int colonna) {
-    SelezionaCella(riga, colonna, tabella);
-    ApriStrumentoCella();
-  });
+  connect(g, &platform::Griglia::cellDoubleClicked, this,
+          [this, g, tabella](int riga, int colonna) {
+            SelezionaCella(riga, colonna, tabella);
+            if (tabella == TabellaSchema && colonna == 1 && riga > 0) {
+              // The note of a figure from the table of figure kinds.
+              QString scelto;
+              ScegliDaTabella(QStringLiteral("Tipo Figura"), QStringLiteral("Descrizione"),
+                              QStringLiteral("TpFigura.tab"), scelto, 0, true, true, false,
+                              g->Cella(1, riga));
+              if (!scelto.isEmpty()) g->ImpostaCella(1, riga, scelto);
+              return;
+            }
+            ApriStrumentoCella();
+          });
+  g->ColoraCella = [g, tabella](int colonna, int riga, platform::AspettoCella& a) {
+    auto qcolore = [](int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
+    const QString titolo = g->Cella(colonna, 0);
+    if (titolo.contains(u'X'))
+      a.testo = QColor(128, 0, 0);
+    else if (titolo.contains(u'Y'))
+      a.testo = QColor(0, 0, 128);
+    else if (titolo.contains(u'L'))
+      a.testo = QColor(255, 0, 0);
+    if (a.fissa || riga == 0 || a.corrente) return;
+    int sfondo = riga % 2 == 1 ? 0xFFFFFF : ColoreRigheAlterne;
+    const bool spento = tabella != TabellaSchema && CellaAttiva(g->Cella(10, riga));
+    const bool split = tabella == 6 && riga == ParametriDocumento.RigaCostantiSplit;
+    if (spento || split) {
+      a.sfondo = QGuiApplication::palette().color(QPalette::Highlight).lighter(160);
+      return;
+    }
+    if (colonna == 5 || colonna == 10 || colonna == 14 || colonna == 19 || colonna == 24)
+      sfondo = CambiaLuminosita(sfondo, -12);
+    else if (colonna == 1)
+      sfondo = CambiaLuminosita(sfondo, -6);
+    a.sfondo = qcolore(sfondo);
+  };
   g->GestoreTasti = [this, g, tabella](int tasto, Qt::KeyboardModifiers) {
     // Enter or Tab completes the cell: numbers in format 11, switches as "S" or blank.
     const int riga = g->currentRow(), colonna = g->currentColumn();
@@ -470,6 +522,12 @@ QWidget* TFormModPdP::CreaPaginaTabella(int tabella) {
         const double v = ConvertiRealeFlag(testo.trimmed(), 11, errore);
         if (!errore) g->ImpostaCella(colonna, riga, EdReale11(v));
       }
+      // A vertical line keeps its X, a horizontal one its Y, at both ends.
+      const QString nota = g->Cella(1, riga).toUpper();
+      if (colonna == 3 && nota.contains(QStringLiteral("VERTICALE")))
+        g->ImpostaCella(5, riga, g->Cella(3, riga));
+      if (colonna == 4 && nota.contains(QStringLiteral("ORIZZONTALE")))
+        g->ImpostaCella(6, riga, g->Cella(4, riga));
       return false;
     }
     static const std::vector<int> numeriche = {2,  3,  4,  6,  7,  8,  9,  11, 12,
@@ -529,12 +587,15 @@ QWidget* TFormModPdP::CreaPaginaTabella(int tabella) {
             [this] { InserisciDefaultDatoAggiuntivo(); });
     Panel2 = new QWidget(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    RichEdit2 = platform::CreaControllo<QLabel>(Panel2, "RichEdit2");
-    RichEdit2->setWordWrap(true);
+    RichEdit2 = platform::CreaControllo<QTextEdit>(Panel2, "RichEdit2");
+    RichEdit2->setReadOnly(true);
+    RichEdit2->setMaximumHeight(90);
     platform::LayoutFinestra(Panel2, {RichEdit2});
     Panel2->setVisible(false);
-    sopra = {platform::LayoutRiga({ToolButton_DatiAgg, Button_PosDefault, Button_ValDefault,
-                                   CheckBox_Sposta, CheckBox_NomeIncolla, platform::Elastico{}})};
+    sopra = {platform::LayoutRiga(
+                 {ToolButton_DatiAgg, Button_PosDefault, Button_ValDefault, platform::Elastico{}}),
+             platform::LayoutRiga({CheckBox_Sposta, platform::Elastico{}}),
+             platform::LayoutRiga({CheckBox_NomeIncolla, platform::Elastico{}})};
   }
   if (tabella == 2) {
     Button_Costanti = platform::CreaControllo<QPushButton>(this, "Button_Costanti",
@@ -582,8 +643,9 @@ QWidget* TFormModPdP::CreaPaginaTabella(int tabella) {
   if (tabella == 6) {
     Panel3 = new QWidget(this);
     Panel3->setObjectName(QStringLiteral("Panel3"));
-    RichEdit1 = platform::CreaControllo<QLabel>(Panel3, "RichEdit1");
-    RichEdit1->setWordWrap(true);
+    RichEdit1 = platform::CreaControllo<QTextEdit>(Panel3, "RichEdit1");
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setMaximumHeight(90);
     platform::LayoutFinestra(Panel3, {RichEdit1});
     Panel3->setVisible(false);
   }
@@ -691,7 +753,7 @@ QWidget* TFormModPdP::CreaPaginaImmagini() {
       f->addWidget(Button_Filigrana, 3, 0);
       connect(Button_Filigrana, &QPushButton::clicked, this, [this] { Filigrana(); });
     }
-    griglia->addWidget(gruppo, (n - 1) / 2, (n - 1) % 2);
+    griglia->addWidget(gruppo, n - 1, 0);
   }
   colonna->addLayout(griglia);
 
@@ -795,10 +857,11 @@ QWidget* TFormModPdP::CreaPaginaImmagini() {
     }
   }
   platform::LayoutFinestra(codici, {PageControl_Codici});
-  righe->addWidget(codici, 1);
+  righe->addStretch();
   colonna->addLayout(righe);
+  colonna->addWidget(codici);
   colonna->addStretch();
-  LayoutPaginaScorrevole(pagina, colonna);
+  EdPaginaScorrevole(pagina, colonna);
   return pagina;
 }
 
@@ -923,10 +986,11 @@ QWidget* TFormModPdP::CreaPaginaPreferenze() {
   connect(Button_DefChSc, &QPushButton::clicked, this, [this] { DefaultRigheChiareScure(); });
   connect(Button_Cortesia, &QPushButton::clicked, this, [this] { CopiaDiCortesia(); });
 
-  auto* riga = new QHBoxLayout;
+  auto* riga = new QVBoxLayout;
   riga->addLayout(f1);
   riga->addLayout(f2);
-  LayoutPaginaScorrevole(pagina, riga);
+  riga->addStretch();
+  EdPaginaScorrevole(pagina, riga);
   return pagina;
 }
 
@@ -1514,15 +1578,13 @@ void TFormModPdP::InserisciDefaultDatoAggiuntivo() {
 }
 
 void TFormModPdP::MostraInfoCostanti() {
-  Panel3->setVisible(true);
-  RichEdit1->setText(
-      QStringLiteral("Le costanti dalla riga 211 alla 240 sono stampate solo sull'ultima pagina."));
+  Panel3->setVisible(HelpVisibileOk);
+  if (HelpVisibileOk) CaricaInfoRtf(RichEdit1, true, QStringLiteral("FormModPdP"), 106);
 }
 
 void TFormModPdP::MostraInfoDatiAggiuntivi() {
-  Panel2->setVisible(true);
-  RichEdit2->setText(QStringLiteral(
-      "I nomi dei Dati Aggiuntivi sono le domande poste nella testata del documento."));
+  Panel2->setVisible(HelpVisibileOk);
+  if (HelpVisibileOk) CaricaInfoRtf(RichEdit2, true, QStringLiteral("FormModPdP"), 108);
 }
 
 // --- Commands of the pages.
@@ -1595,6 +1657,8 @@ bool TFormModPdP::eventFilter(QObject* oggetto, QEvent* evento) {
 }
 
 void TFormModPdP::FormShow() {
+  MostraInfoCostanti();
+  MostraInfoDatiAggiuntivi();
   MostraImmagine();
 }
 

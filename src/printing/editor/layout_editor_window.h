@@ -28,6 +28,7 @@ class QRadioButton;
 class QScrollArea;
 class QSpinBox;
 class QTabWidget;
+class QTextEdit;
 class QToolButton;
 class QWidget;
 
@@ -244,8 +245,8 @@ class TFormModPdP : public FinestraModale {
   QLabel* Label_cf;
   QWidget* Panel2;
   QWidget* Panel3;
-  QLabel* RichEdit1;
-  QLabel* RichEdit2;
+  QTextEdit* RichEdit1;
+  QTextEdit* RichEdit2;
 
  protected:
   void FormShow() override;

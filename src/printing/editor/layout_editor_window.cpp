@@ -582,6 +582,11 @@ QWidget* TFormModPdP::CreaPaginaTabella(int tabella) {
     CheckBox_NomeIncolla = platform::CreaControllo<QCheckBox>(
         this, "CheckBox_NomeIncolla",
         QString::fromUtf8("Nell\xe2\x80\x99incolla da appunti copiare anche il nome del campo"));
+    Button_CopiaAnnot = platform::CreaControllo<QPushButton>(this, "Button_CopiaAnnot",
+                                                             QStringLiteral("Annotazioni"));
+    Button_CopiaAnnot->setToolTip(QStringLiteral(
+        "Copia i dati della riga della descrizione del dettaglio nella riga delle annotazioni"));
+    connect(Button_CopiaAnnot, &QPushButton::clicked, this, [this] { CopiaRigaAnnotazioni(); });
     connect(Button_PosDefault, &QPushButton::clicked, this, [this] { PosizioniDefault(); });
     connect(Button_ValDefault, &QPushButton::clicked, this,
             [this] { InserisciDefaultDatoAggiuntivo(); });
@@ -592,8 +597,8 @@ QWidget* TFormModPdP::CreaPaginaTabella(int tabella) {
     RichEdit2->setMaximumHeight(90);
     platform::LayoutFinestra(Panel2, {RichEdit2});
     Panel2->setVisible(false);
-    sopra = {platform::LayoutRiga(
-                 {ToolButton_DatiAgg, Button_PosDefault, Button_ValDefault, platform::Elastico{}}),
+    sopra = {platform::LayoutRiga({ToolButton_DatiAgg, Button_PosDefault, Button_ValDefault,
+                                   Button_CopiaAnnot, platform::Elastico{}}),
              platform::LayoutRiga({CheckBox_Sposta, platform::Elastico{}}),
              platform::LayoutRiga({CheckBox_NomeIncolla, platform::Elastico{}})};
   }
@@ -1288,6 +1293,7 @@ void TFormModPdP::SelezionaCella(int riga, int colonna, int tabella) {
   ToolButton_DatiAgg->setEnabled(datiAgg);
   Button_PosDefault->setVisible(datiAgg);
   Button_ValDefault->setVisible(datiAgg);
+  Button_CopiaAnnot->setVisible(datiAgg);
   CheckBox_Sposta->setVisible(datiAgg);
   Button_Costanti->setVisible(tabella == 2 || tabella == 6 || tabella == 8);
   Button_Chiavi->setVisible(tabella == 2 || tabella == 6);
@@ -1575,6 +1581,13 @@ void TFormModPdP::InserisciDefaultDatoAggiuntivo() {
   if (TabellaCorrente != TabellaDatiAggiuntivi || RigaCorrente < 1) return;
   StringGrid[TabellaDatiAggiuntivi]->ImpostaCella(1, RigaCorrente,
                                                   NomeDatoAggiuntivoDefault(RigaCorrente));
+}
+
+void TFormModPdP::CopiaRigaAnnotazioni() {
+  // The annotations row of the detail (31) takes the look of the description row (2).
+  platform::Griglia& g = *StringGrid[3];
+  if (g.columnCount() <= 2) return;
+  for (int c = 2; c < g.columnCount(); ++c) g.ImpostaCella(c, 31, g.Cella(c, 2));
 }
 
 void TFormModPdP::MostraInfoCostanti() {

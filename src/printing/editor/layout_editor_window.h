@@ -83,6 +83,7 @@ class TFormModPdP : public FinestraModale {
   void ImpostaTitoliDatiAggiuntivi(TitoliDatiAggiuntivi tipo);
   void PosizioniDefault();
   void InserisciDefaultDatoAggiuntivo();
+  void CopiaRigaAnnotazioni();
 
   // --- Commands of the pages.
   // Stores the window into the layout in memory and draws the first page of an empty
@@ -151,6 +152,7 @@ class TFormModPdP : public FinestraModale {
   QToolButton* ToolButton_DatiAgg;
   QPushButton* Button_PosDefault;
   QPushButton* Button_ValDefault;
+  QPushButton* Button_CopiaAnnot;
   QPushButton* Button_Costanti;
   QPushButton* Button_Chiavi;
   QCheckBox* CheckBox_Sposta;

@@ -338,3 +338,31 @@ TEST_F(EditorModuloTest, DallaListaDeiModelliSuUnaCartellaVuota) {
 
 }  // namespace
 }  // namespace qo
+
+namespace qo {
+namespace {
+
+TEST_F(EditorModuloTest, UnTaglioCheNonScriveGliAppuntiLasciaLaRiga) {
+  TFormModPdP f;
+  AzzeraParametriDocumento();
+  f.MostraParametriDocumento();
+  f.StringGrid[4]->ImpostaCella(2, 5, QStringLiteral("30"));
+  f.CheckBox_Taglia->setChecked(true);
+  EXPECT_EQ(f.Button_Copia->text(), QStringLiteral("Taglia riga"));
+  // The exchange folder is a file: the clipboard cannot be written.
+  QFile(Percorso(QStringLiteral("scambio"))).open(QIODevice::WriteOnly);
+  DirScambio = Percorso(QStringLiteral("scambio"));
+  f.SelezionaCella(5, 2, 4);
+  f.SalvaInAppunti(false);
+  EXPECT_EQ(f.StringGrid[4]->Cella(2, 5), QStringLiteral("30"));
+  EXPECT_EQ(porta().testiMostrati().size(), 1);
+  // Where it can be written, the cut empties the values and keeps the name.
+  DirScambio = Percorso(QStringLiteral("Dati"));
+  QDir().mkpath(DirScambio);
+  f.SalvaInAppunti(false);
+  EXPECT_TRUE(f.StringGrid[4]->Cella(2, 5).isEmpty());
+  EXPECT_EQ(porta().testiMostrati().size(), 1);
+}
+
+}  // namespace
+}  // namespace qo

@@ -12,6 +12,7 @@
 #include "foundation/globals.h"
 #include "platform/grid.h"
 #include "printing/defaults/default_layouts.h"
+#include "printing/dialogs/model_list.h"
 #include "printing/dialogs/model_list_window.h"
 #include "printing/engine/document_print.h"
 #include "printing/layout/document_layout_file.h"
@@ -362,6 +363,35 @@ TEST_F(EditorModuloTest, UnTaglioCheNonScriveGliAppuntiLasciaLaRiga) {
   f.SalvaInAppunti(false);
   EXPECT_TRUE(f.StringGrid[4]->Cella(2, 5).isEmpty());
   EXPECT_EQ(porta().testiMostrati().size(), 1);
+}
+
+}  // namespace
+}  // namespace qo
+
+namespace qo {
+namespace {
+
+TEST_F(EditorModuloTest, ModificaDellaListaDeiModelliApreIlDisegnatore) {
+  ASSERT_EQ(InstallaModuliPredefiniti(), 6);
+  porta().gestori[QStringLiteral("FormModPdP")] = [](QDialog& d) {
+    auto& f = static_cast<TFormModPdP&>(d);
+    EXPECT_EQ(f.StringGrid[1]->Cella(3, 1), QStringLiteral("114"));
+    f.StringGrid[1]->ImpostaCella(3, 1, QStringLiteral("100"));
+    Clicca(d, QStringLiteral("BitBtn_OK"));
+  };
+  porta().gestori[QStringLiteral("FormLeggiPdp")] = [](QDialog& d) {
+    auto* elenco = test::Controllo<QListWidget>(d, QStringLiteral("ListBox1"));
+    const auto voci = elenco->findItems(QStringLiteral("Fattura def"), Qt::MatchExactly);
+    ASSERT_FALSE(voci.isEmpty());
+    elenco->setCurrentItem(voci[0]);
+    Clicca(d, QStringLiteral("Button_Modifica"));
+    Clicca(d, QStringLiteral("BitBtn2"));
+  };
+  const Documento doc = Fattura();
+  QString scelto;
+  ScegliModelloDocumento(doc, QStringLiteral("Fattura Def"), false, scelto);
+  ASSERT_TRUE(CaricaParametriDocumento(PercorsoArchivi(QStringLiteral("Fattura Def.Pdp")), false));
+  EXPECT_DOUBLE_EQ(ParametriDocumento.SezTestata[1].x1, 100);
 }
 
 }  // namespace

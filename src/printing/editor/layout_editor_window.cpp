@@ -1528,6 +1528,32 @@ void TFormModPdP::AggiornaVisibilitaImmagini() {
   Button_LogoDx->setVisible(CheckBoxIm[1]->isChecked());
   Button_Sfondo->setVisible(CheckBoxIm[1]->isChecked());
   Button_Filigrana->setVisible(CheckBoxIm[2]->isChecked());
+  Button_PdfTwin->setVisible(CheckBoxIm[1]->isChecked() && !FileModuloPdf.isEmpty() &&
+                             FileModulo != FileModuloPdf);
+  // The hint of the source lists says what the chosen source prints.
+  const int tipo = ServiziEditorModulo().TipoDocumento();
+  const RecArchivio* parte = DocDiVendita(tipo) ? ArchivioClienti : ArchivioFornitori;
+  for (QComboBox* fonte : {ComboBox3_Altro, ComboBox4_Altro}) {
+    QString suggerimento;
+    switch (fonte->currentIndex()) {
+      case 0:
+        suggerimento = QStringLiteral("Stampa il file immagine specificato in \"Nome\"");
+        break;
+      case 1:
+        suggerimento =
+            QStringLiteral("Consente di stampare, se esiste, l'allegato al documento di tipo jpg");
+        break;
+      case 2: suggerimento = QStringLiteral("Consente di stampare la Firma grafica"); break;
+      case 3:
+        if (parte && parte->DAT.GestFotoOk)
+          suggerimento =
+              QStringLiteral("Consente di stampare la foto associata all'anagrafica del ") +
+              parte->DAT.NomeElemento1s;
+        break;
+      default: break;
+    }
+    fonte->setToolTip(suggerimento);
+  }
   for (int n = 1; n <= NumeroCodici; ++n) {
     const bool on = CheckBox_QR[n]->isChecked();
     for (QWidget* w :

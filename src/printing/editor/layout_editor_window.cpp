@@ -1543,14 +1543,17 @@ void TFormModPdP::AggiornaVisibilitaImmagini() {
         suggerimento =
             QStringLiteral("Consente di stampare, se esiste, l'allegato al documento di tipo jpg");
         break;
-      case 2: suggerimento = QStringLiteral("Consente di stampare la Firma grafica"); break;
+      case 2:
+        suggerimento = QStringLiteral("Consente di stampare la Firma grafica");
+        break;
       case 3:
         if (parte && parte->DAT.GestFotoOk)
           suggerimento =
               QStringLiteral("Consente di stampare la foto associata all'anagrafica del ") +
               parte->DAT.NomeElemento1s;
         break;
-      default: break;
+      default:
+        break;
     }
     fonte->setToolTip(suggerimento);
   }

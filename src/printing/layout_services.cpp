@@ -1,11 +1,35 @@
 #include "printing/layout_services.h"
 
+#include "documents/store/document_lists.h"
+#include "documents/store/document_types.h"
+#include "documents/store/texts/row_column_catalogue.h"
+#include "documents/types/document_type_parameters.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
+#include "foundation/globals.h"
+#include "foundation/settings/system_settings.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
-#include "platform/placeholder.h"
 #include "printing/custom_data.h"
+#include "printing/editor/editor_services.h"
+#include "printing/engine/document_print.h"
+#include "printing/layout/document_layout_file.h"
+#include "printing/layout/field_catalogues.h"
+#include "printing/print_windows.h"
+#include "registry/archive/archive_context.h"
+#include "registry/archive/archive_load.h"
+
+#include "platform/interaction_port.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <algorithm>
 
 #include <QStringList>
 
@@ -13,8 +37,69 @@ namespace qo {
 
 bool ApriEditorModulo(const QString& nome, const QString& estensione, int opzioni,
                       bool bloccaDatiAggiuntivi) {
-  QO_NON_ANCORA_COSTRUITO("ApriEditorModulo", nome, estensione, opzioni, bloccaDatiAggiuntivi);
-  return false;
+  ServiziSuperioriEditorModulo& servizi = ServiziEditorModulo();
+  const int tipoPrima = servizi.TipoDocumento();
+  ModoModulo = std::clamp(opzioni, 0, 2);
+  // The articles registry names the rows of two tables; without it the editor does not open.
+  if (!ControllaArchivioEsiste(0)) return false;
+  if (ModoModulo != 0) servizi.ImpostaTipoDocumento(1);
+  const int tipo = servizi.TipoDocumento();
+  EtichetteSpeseDoc(tipo);
+
+  // The layout is written into the archives folder (a layout of the program's modules folder
+  // is read from there and saved as the person's own).
+  QString file = nome.trimmed();
+  if (QFileInfo(file).suffix().compare(estensione, Qt::CaseInsensitive) != 0)
+    file += u'.' + estensione;
+  if (!file.contains(u'/')) file = PercorsoArchivi(file);
+  const QFileInfo info(file);
+  const QString base = info.completeBaseName();
+  const bool gemello = base.toUpper().endsWith(QStringLiteral("_PDF"));
+  const QString filePdf =
+      gemello ? file
+              : PercorsoInCartella(info.path(), base + QStringLiteral("_Pdf.") + info.suffix());
+
+  CaricaParametriDocumento(platform::TrovaPercorso(file), false);
+  CaricaParamDoc(tipo, servizi.Serie(tipo), NomeFileSysDoc(tipo));
+
+  if (!FormModPdP) FormModPdP = new TFormModPdP;
+  TFormModPdP& f = *FormModPdP;
+  f.FileModulo = file;
+  f.FileModuloPdf = filePdf;
+  f.Confermato = false;
+  f.BloccaTitoli = bloccaDatiAggiuntivi;
+  f.ModuloMemorizzato = ParametriDocumento;
+  f.setWindowTitle(PrefissoFinestre + QStringLiteral("Modifica File Parametri ") + base);
+  f.MostraParametriDocumento();
+  f.Edit1->setToolTip(base.section(u' ', 0, 0));
+
+  f.PageControl1->setTabVisible(2, ModoModulo == 0);
+  f.PageControl1->setTabVisible(5, ModoModulo != 1);
+  f.PageControl1->setTabVisible(10, ModoModulo != 2);
+  f.PageControl1->setTabVisible(11, ModoModulo != 2);
+  f.CheckBox_Rettangoli->setChecked(MostraRettangoliDati);
+  RecArchivio* parte = DocDiVendita(tipo) ? ArchivioClienti : ArchivioFornitori;
+  const QString foto = QStringLiteral("Foto ") + (parte ? parte->DAT.NomeElemento1s : QString());
+  f.ComboBox3_Altro->setItemText(3, foto);
+  f.ComboBox4_Altro->setItemText(3, foto);
+  const bool originali =
+      QDir(PercorsoInCartella(DirAltri, QStringLiteral("Moduli"))).exists() && !DirAltri.isEmpty();
+  f.Button_ImportaO->setVisible(originali);
+  f.Button_ImportaP->setText(originali ? QStringLiteral("Importa P") : QStringLiteral("Importa"));
+  f.Button_ImportaP->setToolTip(
+      originali ? QStringLiteral("Copia i dati da un altro file parametri contenuto nella "
+                                 "cartella dei Moduli Personalizzati")
+                : QStringLiteral("Copia i dati da un altro file parametri"));
+  f.Button_PdfTwin->setVisible(!gemello && ParametriDocumento.ImmaginiModulo[1].ImmagineOk);
+  f.PageControl_Codici->setCurrentIndex(ParametriDocumento.CodiciModulo[4].CodiceOk ? 3 : 0);
+  f.PageControl1->setCurrentIndex(0);
+  f.SelezionaCella(0, 0, 0);
+  f.AggiornaAnteprima();
+
+  platform::MostraModale(f);
+  MostraRettangoliDati = f.CheckBox_Rettangoli->isChecked();
+  servizi.ImpostaTipoDocumento(tipoPrima);
+  return f.Confermato;
 }
 
 void ScriviTabellaChiavi() {

@@ -2,12 +2,12 @@
 
 #include "printing/engine/document_print.h"
 
-#include "platform/placeholder.h"
 #include "printing/codes/bar_codes.h"
 #include "printing/configurations/saved_configurations.h"
 #include "printing/custom_data.h"
 #include "printing/dialogs/model_list.h"
 #include "printing/labels/label_services.h"
+#include "printing/editor/editor_services.h"
 #include "printing/layout/document_layout.h"
 #include "printing/listing/registry_listing_window.h"
 #include "printing/preview/page_preview.h"
@@ -18,12 +18,6 @@
 namespace qo {
 
 TFormModPdP* FormModPdP = nullptr;
-
-TFormModPdP::TFormModPdP(QWidget* parent) : QDialog(parent) {
-  QO_NON_ANCORA_COSTRUITO("TFormModPdP");
-  setObjectName(QStringLiteral("FormModPdP"));
-  setWindowTitle(QStringLiteral("Modifica Parametri"));
-}
 
 void AzzeraStatoStampa() {
   AzzeraStatoDatiPersonalizzati();
@@ -40,6 +34,8 @@ void AzzeraStatoStampa() {
   AzzeraStatoModuliStampa();
   AzzeraStatoFinestraModulo();
   AzzeraStatoStampaEtichette();
+  AzzeraStatoEditorModulo();
+  AzzeraServiziEditorModulo();
   delete FormModPdP;
   FormModPdP = nullptr;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-// The long-lived windows of printing: the print-layout designer and print engine (an empty
-// window with its caption so far), and the text print preview (text_preview_window.h). Each
+// The long-lived windows of printing: the print-layout designer (editor/layout_editor_window.h)
+// and the text print preview (text_preview_window.h). Each
 // is created once at start and kept until the end.
 
+#include "printing/editor/layout_editor_window.h"
 #include "printing/text/text_preview_window.h"
 #include "printing/text/text_print.h"
 
@@ -16,13 +17,6 @@ namespace qo {
 namespace platform {
 class Griglia;
 }
-
-class TFormModPdP : public QDialog {
-  Q_OBJECT
-
- public:
-  explicit TFormModPdP(QWidget* parent = nullptr);
-};
 
 extern TFormModPdP* FormModPdP;
 

@@ -69,6 +69,7 @@
 #include "office/registry_mail.h"
 #include "office/support_log.h"
 #include "platform/grid.h"
+#include "printing/editor/editor_services.h"
 #include "printing/exchange_services.h"
 #include "printing/labels/label_services.h"
 #include "printing/print_layout_services.h"
@@ -476,6 +477,11 @@ void InstallaServiziStampa() {
     RaggruppaRighe(righe, true, RaggruppaConDescrizione, RaggruppamentoArticoli,
                    CaratteriRaggruppaArticoli);
   };
+
+  // The layout editor works on the current document type.
+  ServiziEditorModulo().TipoDocumento = [] { return static_cast<int>(TipoDocAttivo); };
+  ServiziEditorModulo().ImpostaTipoDocumento = [](int tipo) { TipoDocAttivo = tipo; };
+  ServiziEditorModulo().Serie = [](int tipo) { return BollettarioCorrente(tipo); };
 
   // The text windows of printing call data exchange and the office tools.
   ServiziTestoStampa().EsportaGriglia = EsportaGriglia;

@@ -350,7 +350,11 @@ TEST_F(FinestraUscitaTest, LAnteprimaRaggruppaEOffreModificaModulo) {
     modificaOfferta = anteprima.ModificaModulo1->isVisible();
     anteprima.ModificaModulo1Click();
   };
-  const quint64 primaEditor = platform::NonCostruitiRaggiunti();
+  bool editorAperto = false;
+  porta().gestori[QStringLiteral("FormModPdP")] = [&](QDialog& d) {
+    editorAperto = true;
+    d.reject();
+  };
   Apri(1, 2, [&](QDialog& f) {
     auto* disabilita = test::Controllo<QCheckBox>(f, QStringLiteral("CheckBox5"));
     ASSERT_FALSE(disabilita->isHidden());
@@ -362,8 +366,8 @@ TEST_F(FinestraUscitaTest, LAnteprimaRaggruppaEOffreModificaModulo) {
   });
   EXPECT_TRUE(modificaOfferta) << porta().testiMostrati().join(u'\n').toStdString();
   EXPECT_GE(raggruppati, 1);
-  // The layout editor was asked for (it is a routine of the layout designer).
-  EXPECT_GT(platform::NonCostruitiRaggiunti(), primaEditor);
+  // The layout editor opened (closed here without saving).
+  EXPECT_TRUE(editorAperto);
   EXPECT_EQ(NomeImmagineAnteprima, NomeTipoDoc(TipoDocFattura) + QStringLiteral(" 02-24"));
   ServiziStampa().RaggruppaRigheStampa = nullptr;
 }

@@ -187,12 +187,19 @@ TEST_F(PagineStampaContrattoTest, AnteprimaETabellaChiavi) {
 
     const QString tabella = CartellaArchivi() + QStringLiteral("/Key_PdP.tab");
     EXPECT_FALSE(QFile::exists(tabella));
+    // The layout editor opens on the page's module each time; closed without saving.
+    int editor = 0;
+    porta().gestori[QStringLiteral("FormModPdP")] = [&](QDialog& d) {
+      ++editor;
+      d.reject();
+    };
     ModificaModuloClick(f, true);
     ASSERT_TRUE(QFile::exists(tabella));
     EXPECT_TRUE(TabellaChiaviContrattoScritta);
     QFile::remove(tabella);
     ModificaModuloClick(f, false);
     EXPECT_FALSE(QFile::exists(tabella));
+    EXPECT_EQ(editor, 2);
   });
 }
 

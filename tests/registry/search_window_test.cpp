@@ -80,8 +80,6 @@ TEST_F(FinestraRicercaTest, OpensWithEveryElementListedAndTheHeadings) {
 // The document's party picker runs the quick search first; when it chooses nothing the window
 // shows every element it counts, none marked, as an opening without it does.
 TEST_F(FinestraRicercaTest, AQuickSearchThatChoosesNothingLeavesEveryCountedRowShown) {
-  // The catalogue of the elements the quick search found is closed choosing nothing.
-  porta().gestori[QStringLiteral("FormCatMulti")] = [](QDialog& d) { d.reject(); };
   bool vista = false;
   Gestisci([this, &vista](TFormRicer& f) {
     vista = true;

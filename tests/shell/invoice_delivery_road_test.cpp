@@ -194,9 +194,6 @@ class StradaFatturaConsegnata : public test::AmbienteTest {
     cartellaAvvio_ = QDir::currentPath();
     ASSERT_TRUE(correnteVuota_.isValid());
     ASSERT_TRUE(QDir::setCurrent(correnteVuota_.path()));
-    // The catalogue of the quick search a party search opens with is closed choosing nothing.
-    auto facoltativo = porta().Facoltativo();
-    porta().gestori[QStringLiteral("FormCatMulti")] = [](QDialog& d) { d.reject(); };
   }
   void TearDown() override {
     delete finestra_;

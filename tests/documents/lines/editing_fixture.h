@@ -127,8 +127,6 @@ class EditorDocumentiTest : public AmbienteTest {
       if (passo.azione) passo.azione();
       ChiudiDettaglio(passo.codice);
     };
-    // The catalogue of the quick search a party search opens with is closed choosing nothing.
-    porta().gestori[QStringLiteral("FormCatMulti")] = [](QDialog& d) { d.reject(); };
   }
 
   void TearDown() override {

@@ -55,11 +55,15 @@ TEST_F(StradaImportazioneCsvTest, DueFattureDaUnFileCsv) {
   }();
   const QString file = Percorso(QStringLiteral("fatture.csv"));
   ASSERT_TRUE(platform::SalvaRigheTesto(
-      file, {Linea("01", "7", {{1, "7"}, {3, "Verdi Forniture Srl"}, {16, "10/03/2024"}, {17, "02345678901"}}),
-             Linea("01", "8", {{1, "8"}, {3, "Verdi Forniture Srl"}, {16, "12/03/2024"}, {17, "02345678901"}}),
-             Linea("02", "7", {{1, "VITE6"}, {2, "Vite M6"}, {3, "2"}, {4, "PZ"}, {5, "50"}, {6, "22"}}),
-             Linea("02", "8", {{2, "Consulenza"}, {3, "1"}, {5, "100"}, {6, "22"}}),
-             Linea("02", "7", {{1, "DADO8"}, {2, "Dado M8"}, {3, "3"}, {4, "PZ"}, {5, "10"}, {6, "22"}})}));
+      file,
+      {Linea("01", "7",
+             {{1, "7"}, {3, "Verdi Forniture Srl"}, {16, "10/03/2024"}, {17, "02345678901"}}),
+       Linea("01", "8",
+             {{1, "8"}, {3, "Verdi Forniture Srl"}, {16, "12/03/2024"}, {17, "02345678901"}}),
+       Linea("02", "7", {{1, "VITE6"}, {2, "Vite M6"}, {3, "2"}, {4, "PZ"}, {5, "50"}, {6, "22"}}),
+       Linea("02", "8", {{2, "Consulenza"}, {3, "1"}, {5, "100"}, {6, "22"}}),
+       Linea("02", "7",
+             {{1, "DADO8"}, {2, "Dado M8"}, {3, "3"}, {4, "PZ"}, {5, "10"}, {6, "22"}})}));
   ParametriImportazioneDoc p = ParametriImportazionePredefiniti();
   p.CheckBox7 = true;  // new customers inserted without the question
   p.RadioGroup3 = 1;   // the file deleted after the import
@@ -81,7 +85,8 @@ TEST_F(StradaImportazioneCsvTest, DueFattureDaUnFileCsv) {
   EXPECT_EQ(ta.DestFattNom1.trimmed(), QStringLiteral("Verdi Forniture Srl"));
   std::vector<std::tuple<QString, QString, double, double, double>> righe;
   for (const ARTC& r : a->Righe)
-    righe.emplace_back(r.REC.CodArt.trimmed(), r.REC.DSCR.trimmed(), r.REC.QTA1, r.REC.PRZ, r.REC.IVA3);
+    righe.emplace_back(r.REC.CodArt.trimmed(), r.REC.DSCR.trimmed(), r.REC.QTA1, r.REC.PRZ,
+                       r.REC.IVA3);
   const std::vector<std::tuple<QString, QString, double, double, double>> attese = {
       {QStringLiteral("VITE6"), QStringLiteral("Vite M6"), 2.0, 50.0, 22.0},
       {QStringLiteral("DADO8"), QStringLiteral("Dado M8"), 3.0, 10.0, 22.0}};

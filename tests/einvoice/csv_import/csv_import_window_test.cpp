@@ -4,9 +4,9 @@
 // and the fit on a 1280x800 screen.
 
 #include "einvoice/import/csv_import_window.h"
-#include "einvoice/import/document_import_window.h"
 #include "documents/store/document_records.h"
 #include "einvoice/import/csv_import.h"
+#include "einvoice/import/document_import_window.h"
 #include "einvoice/import/other_readers.h"
 #include "foundation/files/paths.h"
 #include "platform/file_io.h"
@@ -76,7 +76,8 @@ TEST_F(FinestraParametriCsvTest, DallaFinestraDiImportazione) {
   porta().gestori[QStringLiteral("FormImpDcsv")] = [](QDialog& d) {
     auto& f = static_cast<TFormImpDcsv&>(d);
     EXPECT_EQ(f.Edit2_NfPar->text(), QStringLiteral("ImpFatA"));
-    EXPECT_TRUE(f.windowTitle().contains(QStringLiteral("Parametri per importare il documento da un file di testo o csv")));
+    EXPECT_TRUE(f.windowTitle().contains(
+        QStringLiteral("Parametri per importare il documento da un file di testo o csv")));
     test::Clicca(f, QStringLiteral("BitBtn1"));
   };
   test::Clicca(importa, QStringLiteral("BitBtn_ImpCsv"));

@@ -5,13 +5,13 @@
 // for an unknown invoice, a refused login and a dropped connection are told and leave the
 // invoices as they were.
 
+#include "einvoice/mailbox/pec_notices.h"
+#include "document_summaries/summary_rows.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/store_files.h"
-#include "document_summaries/summary_rows.h"
 #include "documents/types/document_type_codes.h"
-#include "einvoice/mailbox/pec_notices.h"
 #include "einvoice/mailbox/pec_parameters.h"
 #include "einvoice/mailbox/pec_reader_window.h"
 #include "foundation/globals.h"

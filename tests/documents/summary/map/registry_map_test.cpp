@@ -151,8 +151,10 @@ TEST_F(MappaAnagrafiche, TestiEscapatiECoordinateSoloNumeriche) {
 TEST_F(MappaAnagrafiche, DallArchivioLeAnagraficheScelte) {
   test::CreaRegistriRiepilogo();
   ASSERT_TRUE(ApriArchivio(ArchivioClienti, true, false));
-  const char* const parti[][3] = {{"Alfa", "milano ", "20121"}, {"Beta", "Roma", "00184"},
-                                  {"Gamma", "Milano", "20100"}, {"Delta", "", "10100"},
+  const char* const parti[][3] = {{"Alfa", "milano ", "20121"},
+                                  {"Beta", "Roma", "00184"},
+                                  {"Gamma", "Milano", "20100"},
+                                  {"Delta", "", "10100"},
                                   {"Epsilon", "Torino", "10100"}};
   std::int32_t codice = 0;
   for (const auto& p : parti) {

@@ -6,6 +6,7 @@
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_record_file.h"
+#include "warehouse/pricelists/chosen_articles_rewrite.h"
 
 #include <cmath>
 
@@ -45,41 +46,20 @@ EsitoMediaVendite CalcolaMediaVenditeArchivio(RecArchivio* a, const OpzioniMedia
     esito.CampiDefiniti = false;
     return esito;
   }
-  for (const ELEM* e = a->PE; e != nullptr; e = e->Psucc)
-    if (e->ValidoSel) ++esito.Scelti;
-  if (!ApriArchivio(a, true, false)) {
-    esito.NonScritti = esito.Scelti;
-    return esito;
-  }
   const int codiceCampo = a->DatiCampi[static_cast<std::size_t>(media)].ARRNM;
-  int posizione = 0;
-  for (ELEM* e = a->PE; e != nullptr; e = e->Psucc) {
-    if (!e->ValidoSel) continue;
-    if (progresso) progresso(++posizione, esito.Scelti);
-    REC_254 record;
-    std::int32_t codice = 0;
-    char stato = 0;
+  RiscriviArticoliScelti(a, esito, progresso, [&](REC_254& record) {
     double q = 0.0;
     int g2 = o.Giorno, m2 = o.Mese, a2 = o.Anno;
     int g1 = 0, m1 = 0, a1 = 0;
-    bool letto = LeggiRecordArchivio(a, e->NUM_REC, codice, stato, record.s) &&
-                 ValoreCampo(a, record, venduto, q);
+    bool letto = ValoreCampo(a, record, venduto, q);
     if (letto && !o.AllaData)
       letto = LeggiDataVenditaArticolo(LeggiCampoPulito(a, record, ultima), g2, m2, a2);
     if (letto) letto = LeggiDataVenditaArticolo(LeggiCampoPulito(a, record, prima), g1, m1, a1);
-    if (!letto) {
-      esito.Errore = true;
-      continue;
-    }
+    if (!letto) return EsitoArticolo::Illeggibile;
     const double m = MediaGiornaliera(q, g1, m1, a1, g2, m2, a2);
     ScriviCampo(a, record, FormattaNumero(CodiceFormatoMedia(m, codiceCampo), true, m), media);
-    if (!AggiornaElemento(a, e, record.s)) {
-      ++esito.NonScritti;
-      continue;
-    }
-    ++esito.Aggiornati;
-  }
-  ChiudiArchivio(a);
+    return EsitoArticolo::Cambiato;
+  });
   return esito;
 }
 

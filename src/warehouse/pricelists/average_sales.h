@@ -4,6 +4,8 @@
 // days from the first sale (field 38) to a chosen date or to the last sale (field 39), written
 // into field 37. Each run is logged, also in "MediaVend.log" of the archives folder.
 
+#include "warehouse/pricelists/chosen_articles_rewrite.h"
+
 #include <QString>
 
 #include <functional>
@@ -19,13 +21,9 @@ struct OpzioniMediaVendite {
   int Giorno = 0, Mese = 0, Anno = 0;
 };
 
-struct EsitoMediaVendite {
-  bool CampiDefiniti = true;  // fields 34, 37, 38 and 39 in use
-  int Scelti = 0;
-  int Aggiornati = 0;
-  int NonScritti = 0;   // records that could not be rewritten
-  bool Errore = false;  // a quantity or a date could not be read (the article kept its value)
-};
+// CampiDefiniti: fields 34, 37, 38 and 39 in use; Errore: a quantity or a date could not be
+// read (the article kept its value).
+using EsitoMediaVendite = EsitoRiscritturaArticoli;
 
 // The number-format code of an average: 1 (whole number) above 1000 or with a fractional
 // part below 0.01, else 10; the field's own code when that is higher.

@@ -7,6 +7,7 @@
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_record_file.h"
+#include "warehouse/pricelists/chosen_articles_rewrite.h"
 
 namespace qo {
 
@@ -58,40 +59,20 @@ EsitoCalcoloListino CalcolaListinoPrezziArchivio(RecArchivio* a, const OpzioniCa
   }
   const int iva = NumCampoAttivo(a, CampoIvaArticolo);
   const bool conIva = PrezziIvaCompresaOk || CostiIvaCompresaOk;
-  for (const ELEM* e = a->PE; e != nullptr; e = e->Psucc)
-    if (e->ValidoSel) ++esito.Scelti;
-  if (!ApriArchivio(a, true, false)) {
-    esito.NonScritti = esito.Scelti;
-    return esito;
-  }
   const int formato = a->DatiCampi[static_cast<std::size_t>(t)].ARRNM;
-  int posizione = 0;
-  for (ELEM* e = a->PE; e != nullptr; e = e->Psucc) {
-    if (!e->ValidoSel) continue;
-    if (progresso) progresso(++posizione, esito.Scelti);
-    REC_254 record;
-    std::int32_t codice = 0;
-    char stato = 0;
+  RiscriviArticoliScelti(a, esito, progresso, [&](REC_254& record) {
     ValoriCalcoloListino v;
-    bool letto = LeggiRecordArchivio(a, e->NUM_REC, codice, stato, record.s);
-    letto = letto && ValoreCampo(a, record, s, v.Sorgente);
+    bool letto = ValoreCampo(a, record, s, v.Sorgente);
     if (o.Calcolo == 0) letto = ValoreCampo(a, record, k, v.Ricarico) && letto;
     if (conIva && iva != 0) letto = ValoreCampo(a, record, iva, v.Iva) && letto;
     // A value that cannot be read leaves the article as it was: a blank target would lose it.
-    if (!letto) {
-      esito.Errore = true;
-      continue;
-    }
+    if (!letto) return EsitoArticolo::Illeggibile;
     double r = 0.0;
-    if (!CalcolaValoreListino(o, v, PrezziIvaCompresaOk, CostiIvaCompresaOk, r)) continue;
+    if (!CalcolaValoreListino(o, v, PrezziIvaCompresaOk, CostiIvaCompresaOk, r))
+      return EsitoArticolo::Invariato;
     ScriviCampo(a, record, FormattaNumero(formato, true, r), t);
-    if (!AggiornaElemento(a, e, record.s)) {
-      ++esito.NonScritti;
-      continue;
-    }
-    ++esito.Aggiornati;
-  }
-  ChiudiArchivio(a);
+    return EsitoArticolo::Cambiato;
+  });
   return esito;
 }
 

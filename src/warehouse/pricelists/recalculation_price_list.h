@@ -5,6 +5,8 @@
 // multiplied by a number; with the VAT of field 5 taken out of and put back into the prices
 // or costs that include it.
 
+#include "warehouse/pricelists/chosen_articles_rewrite.h"
+
 #include <array>
 #include <functional>
 
@@ -44,13 +46,8 @@ struct ValoriCalcoloListino {
 bool CalcolaValoreListino(const OpzioniCalcoloListino& o, const ValoriCalcoloListino& v,
                           bool prezziIva, bool costiIva, double& risultato);
 
-struct EsitoCalcoloListino {
-  bool CampiDefiniti = true;  // source, target and (calculation 0) mark-up fields in use
-  int Scelti = 0;
-  int Aggiornati = 0;
-  int NonScritti = 0;   // records that could not be rewritten
-  bool Errore = false;  // a value could not be read (the article was left as it was)
-};
+// CampiDefiniti: source, target and (calculation 0) mark-up fields in use.
+using EsitoCalcoloListino = EsitoRiscritturaArticoli;
 
 // Rewrites the target field of every chosen article (ValidoSel) of the archive, in archive
 // order, formatted with the target field's own number format (blank when zero). progresso,

@@ -407,6 +407,27 @@ TEST_F(ComandiVenditaTest, VatTakenOutOfAndAddedToThePrice) {
   });
 }
 
+// A price list applied in the cost analysis of the sale reaches the counter's grid.
+TEST_F(ComandiVenditaTest, APriceListAppliedInTheAnalysisReachesTheGrid) {
+  bool vista = false;
+  test::Porta().gestori[QStringLiteral("TFormAnlDtt")] = [&vista](QDialog& d) {
+    vista = true;
+    test::Clicca(d, QStringLiteral("Label_Listino2"));
+    test::Clicca(d, QStringLiteral("BitBtn_Chiudi"));
+  };
+  Apri([&](FinestraVendita& f) {
+    Digita(f, KvCodice, 1, QStringLiteral("VITE6"));
+    Digita(f, KvQuantita, 1, QStringLiteral("2"));
+    ASSERT_DOUBLE_EQ(Numero(Cella(f, KvPrezzo, 1), CodFormatoPrezzi), 12.20);
+    f.Finestra().CostoVisibile = true;
+    f.MainMenu1->findChild<QAction*>(QStringLiteral("Analisi_utl"))->trigger();
+    // List 2 is the article's field 7: 11,00.
+    EXPECT_DOUBLE_EQ(Numero(Cella(f, KvPrezzo, 1), CodFormatoPrezzi), 11.00);
+    AzzeraRigheVendita(f);
+  });
+  EXPECT_TRUE(vista);
+}
+
 // The same code on rows 2 and 5 is named; without a repeated code the person is told so.
 TEST_F(ComandiVenditaTest, DuplicateCodeOnRowsTwoAndFiveIsNamed) {
   Apri([&](FinestraVendita& f) {

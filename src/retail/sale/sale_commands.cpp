@@ -247,7 +247,12 @@ void AnalisiCostiVendita(FinestraVendita& f) {
   RigheDocumento righe;
   GrigliaInRigheFiltrate(f, righe);
   DocumentoAttivo().Righe = std::move(righe);
-  AnalisiDocumento(QStringLiteral("Analisi ") + f.windowTitle(), true);
+  // A price list applied from the analysis changed the rows: the counter's grid takes them
+  // back, or the new prices would be lost with the rows.
+  if (AnalisiDocumento(QStringLiteral("Analisi ") + f.windowTitle(), true)) {
+    RigheInGriglia(f, DocumentoAttivo().Righe);
+    AggiornaInfoRiga(f);
+  }
   LiberaRigheDoc();
 }
 

@@ -15,9 +15,9 @@
 #include "registry/archive/archive_context.h"
 #include "registry/archive/registry_files.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
@@ -603,13 +603,14 @@ EsitoStampaEtichette StampaEtichettePdf(const LavoroEtichette& lavoro,
                                         const QString& file) {
   EsitoStampaEtichette esito;
   const TParametriEtichette& p = ParametriEtichette;
-  const QFileInfo info(file);
-  const QString temporaneo =
-      info.absoluteDir().filePath(QStringLiteral(".") + info.fileName() + QStringLiteral(".tmp"));
-  QFile::remove(temporaneo);
+  // The pages are made in memory and the file written whole by the checked save: a failed
+  // or short write (a full disk) keeps the old file and is told, never taken for a PDF.
+  QByteArray dati;
   bool ok = false;
   {
-    QPdfWriter pdf(temporaneo);
+    QBuffer buffer(&dati);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
     pdf.setResolution(600);
     pdf.setCreator(QStringLiteral("Stampa Etichette"));
     pdf.setTitle(QStringLiteral("Stampa Etichette"));
@@ -633,14 +634,11 @@ EsitoStampaEtichette StampaEtichettePdf(const LavoroEtichette& lavoro,
       ok = pittore.end() && esito.ok;
     }
   }
-  const QFileInfo scritto(temporaneo);
-  if (!ok || !scritto.exists() || scritto.size() == 0 ||
-      !platform::SincronizzaSuDisco(temporaneo) ||
-      !platform::SostituisciConRinomina(temporaneo, file)) {
-    QFile::remove(temporaneo);
-    platform::LeggiRisultatoIO();
+  QString errore;
+  if (!ok || dati.isEmpty() || !platform::SalvaFileIntero(file, dati, &errore)) {
     MostraErrore(QStringLiteral("Il file PDF \"") + QDir::toNativeSeparators(file) +
-                 QStringLiteral("\" non è stato scritto"));
+                 QStringLiteral("\" non è stato scritto") +
+                 (errore.isEmpty() ? QString() : QStringLiteral(" (") + errore + QLatin1Char(')')));
     esito.ok = false;
   }
   return esito;

@@ -13,10 +13,13 @@
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
+#include "foundation/tools/calculator_window.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/colours.h"
 #include "foundation/windows/font_styles.h"
+#include "foundation/windows/grids/grid_columns.h"
 #include "foundation/windows/help/help_window.h"
+#include "foundation/windows/help/manual_viewer.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
@@ -32,6 +35,7 @@
 #include "printing/layout/field_catalogues.h"
 #include "registry/archive/archive_context.h"
 #include "registry/tables/control_helpers.h"
+#include "registry/tables/grid_helpers.h"
 #include "registry/tables/table_window.h"
 
 #include <QCheckBox>
@@ -44,6 +48,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -54,6 +59,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
@@ -100,6 +106,15 @@ void EdPaginaScorrevole(QWidget* pagina, QLayout* contenuto) {
   auto* l = new QVBoxLayout(pagina);
   l->setContentsMargins(0, 0, 0, 0);
   l->addWidget(area);
+}
+
+// Shows or hides a control and, when a form layout gives it a caption, the caption with it.
+void EdMostraCampo(QWidget* w, bool visibile) {
+  w->setVisible(visibile);
+  QWidget* genitore = w->parentWidget();
+  if (!genitore) return;
+  for (QFormLayout* f : genitore->findChildren<QFormLayout*>())
+    if (QWidget* etichetta = f->labelForField(w)) etichetta->setVisible(visibile);
 }
 
 QString EdNomeNumerato(const char* prima, int n, const char* dopo) {
@@ -207,9 +222,14 @@ TFormModPdP::TFormModPdP(QWidget* genitore)
       "Copia i dati da un altro file parametri contenuto nella cartella dei Moduli Originali"));
   Button_ImportaP =
       platform::CreaControllo<QPushButton>(this, "Button_ImportaP", QStringLiteral("Importa"));
+  BitBtn_Help = platform::CreaControllo<QPushButton>(this, "BitBtn_Help", QStringLiteral("Help"));
+  Button_Calc =
+      platform::CreaControllo<QPushButton>(this, "Button_Calc", QStringLiteral("Calcolatrice"));
+  Button_Calc->setToolTip(QStringLiteral("Visualizza la calcolatrice"));
   platform::LayoutFinestra(
-      this, {divisore, platform::LayoutRiga({Button_ImportaO, Button_ImportaP, Button_PdfTwin,
-                                             platform::Elastico{}, BitBtn_OK, BitBtn_Annulla})});
+      this, {divisore,
+             platform::LayoutRiga({Button_ImportaO, Button_ImportaP, Button_PdfTwin, BitBtn_Help,
+                                   Button_Calc, platform::Elastico{}, BitBtn_OK, BitBtn_Annulla})});
   resize(1240, 740);
 
   connect(BitBtn_OK, &QPushButton::clicked, this, [this] {
@@ -219,6 +239,9 @@ TFormModPdP::TFormModPdP(QWidget* genitore)
     accept();
   });
   connect(BitBtn_Annulla, &QPushButton::clicked, this, [this] { reject(); });
+  connect(BitBtn_Help, &QPushButton::clicked, this,
+          [] { ApriHelp(QStringLiteral("vendite\\stampa_ddt.html")); });
+  connect(Button_Calc, &QPushButton::clicked, this, [] { ApriCalcolatrice(QString(), false); });
   connect(Button_Anteprima, &QPushButton::clicked, this, [this] { AggiornaAnteprima(); });
   connect(Button_CercaDato, &QPushButton::clicked, this,
           [this] { CercaDatoInAnteprima(UltimoX, UltimoY); });
@@ -294,8 +317,11 @@ QWidget* TFormModPdP::CreaStrumenti() {
   connect(Button_Copia, &QPushButton::clicked, this, [this] { SalvaInAppunti(false); });
   connect(Button_Aggiungi, &QPushButton::clicked, this, [this] { SalvaInAppunti(true); });
   connect(Button_Incolla, &QPushButton::clicked, this, [this] { LeggiDaAppunti(); });
-  connect(Button_Adatta, &QPushButton::clicked, this, [this] {
-    for (int t = 1; t <= TabelleEditor; ++t) StringGrid[t]->resizeColumnsToContents();
+  Button_Adatta->setCheckable(true);
+  Button_Adatta->setChecked(AdattaColonneOk);
+  connect(Button_Adatta, &QPushButton::clicked, this, [this](bool acceso) {
+    AdattaColonneOk = acceso;
+    AdattaColonne();
   });
   connect(CheckBox_Taglia, &QCheckBox::toggled, this, [this] { AggiornaTastiAppunti(); });
   AggiornaTastiAppunti();
@@ -305,8 +331,10 @@ QWidget* TFormModPdP::CreaStrumenti() {
                                     Button_Attiva, Button_Disattiva, platform::Elastico{}}),
               platform::LayoutRiga({Button_Duplica, Button_Cancella, Button_Copia, Button_Aggiungi,
                                     platform::Elastico{}}),
-              platform::LayoutRiga(
-                  {Button_Incolla, CheckBox_Taglia, Button_Adatta, platform::Elastico{}})});
+              // The text and key tables serve the additional data, the constants and the names:
+              // with the tools, over every page.
+              platform::LayoutRiga({Button_Incolla, CheckBox_Taglia, Button_Adatta, Button_Costanti,
+                                    Button_Chiavi, platform::Elastico{}})});
   return barra;
 }
 
@@ -466,8 +494,11 @@ QWidget* TFormModPdP::CreaPaginaTabella(int tabella) {
       platform::CreaGriglia(pagina, nome.constData(), colonne, VociTabella(tabella) + 1, 1);
   g->ImpostaModifica(true);
   StringGrid[tabella] = g;
-  connect(g, &platform::Griglia::cellClicked, this,
-          [this, tabella](int riga, int colonna) { SelezionaCella(riga, colonna, tabella); });
+  connect(g, &platform::Griglia::cellClicked, this, [this, g, tabella](int riga, int colonna) {
+    // A click on a heading selects its whole row or column.
+    if (riga < 1 || colonna < 1) SelezionaDaIntestazione(*g, colonna, riga);
+    SelezionaCella(riga, colonna, tabella);
+  });
   connect(g, &platform::Griglia::currentCellChanged, this,
           [this, tabella](int riga, int colonna, int, int) {
             if (PageControl1->currentIndex() == EdPaginaTabella[tabella])
@@ -490,6 +521,10 @@ QWidget* TFormModPdP::CreaPaginaTabella(int tabella) {
   g->ColoraCella = [g, tabella](int colonna, int riga, platform::AspettoCella& a) {
     auto qcolore = [](int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
     const QString titolo = g->Cella(colonna, 0);
+    bool testuale = false;
+    for (const char* parola : {"Campo", "Carat", "Note", "Disegno", "Prefisso", "Suffisso"})
+      testuale = testuale || titolo.contains(QLatin1String(parola));
+    a.allineamento = testuale ? Qt::AlignLeft : Qt::AlignRight;
     if (titolo.contains(u'X'))
       a.testo = QColor(128, 0, 0);
     else if (titolo.contains(u'Y'))
@@ -515,6 +550,8 @@ QWidget* TFormModPdP::CreaPaginaTabella(int tabella) {
     const int riga = g->currentRow(), colonna = g->currentColumn();
     if (riga < 1 || colonna < 1) return false;
     (void)tasto;
+    // "+" takes the cell above, "++n" the same column of row n.
+    CompletaCellaGriglia(*g, 1);
     const QString testo = g->Cella(colonna, riga);
     if (tabella == TabellaSchema) {
       if (colonna >= 3 && colonna <= 6) {
@@ -595,6 +632,7 @@ QWidget* TFormModPdP::CreaPaginaTabella(int tabella) {
     RichEdit2 = platform::CreaControllo<QTextEdit>(Panel2, "RichEdit2");
     RichEdit2->setReadOnly(true);
     RichEdit2->setMaximumHeight(90);
+    RichEdit2->viewport()->installEventFilter(this);
     platform::LayoutFinestra(Panel2, {RichEdit2});
     Panel2->setVisible(false);
     sopra = {platform::LayoutRiga({ToolButton_DatiAgg, Button_PosDefault, Button_ValDefault,
@@ -629,7 +667,6 @@ QWidget* TFormModPdP::CreaPaginaTabella(int tabella) {
     };
     connect(Button_Costanti, &QPushButton::clicked, this, [tabellaTesti] { tabellaTesti(false); });
     connect(Button_Chiavi, &QPushButton::clicked, this, [tabellaTesti] { tabellaTesti(true); });
-    sopra.push_back(platform::LayoutRiga({Button_Costanti, Button_Chiavi, platform::Elastico{}}));
   }
   if (tabella == 3) {
     ComboBox1 = platform::CreaControllo<QComboBox>(this, "ComboBox1");
@@ -651,6 +688,7 @@ QWidget* TFormModPdP::CreaPaginaTabella(int tabella) {
     RichEdit1 = platform::CreaControllo<QTextEdit>(Panel3, "RichEdit1");
     RichEdit1->setReadOnly(true);
     RichEdit1->setMaximumHeight(90);
+    RichEdit1->viewport()->installEventFilter(this);
     platform::LayoutFinestra(Panel3, {RichEdit1});
     Panel3->setVisible(false);
   }
@@ -704,18 +742,22 @@ QWidget* TFormModPdP::CreaPaginaImmagini() {
     connect(Button_Sfoglia[n], &QPushButton::clicked, this, [this, n] { ScegliFileImmagineN(n); });
     connect(CheckBoxIm[n], &QCheckBox::toggled, this, [this] { AggiornaVisibilitaImmagini(); });
     auto* f = new QGridLayout(gruppo);
+    // The captions: "Nome" first, then those of the coordinates.
+    std::vector<QWidget*>& etichette = etichetteImmagini_[n];
+    for (const char* testo : {"Nome", "da X1", "a X2 (=0 auto)", "da Y1", "a Y2 (=0 auto)"})
+      etichette.push_back(new QLabel(QLatin1String(testo), this));
     f->addWidget(CheckBoxIm[n], 0, 0);
-    f->addWidget(new QLabel(QStringLiteral("Nome"), this), 0, 1);
+    f->addWidget(etichette[0], 0, 1);
     f->addWidget(EditIm[n], 0, 2, 1, 2);
     f->addWidget(Button_Sfoglia[n], 0, 4);
-    f->addWidget(new QLabel(QStringLiteral("da X1"), this), 1, 0);
+    f->addWidget(etichette[1], 1, 0);
     f->addWidget(SpinEditImx1[n], 1, 1);
-    f->addWidget(new QLabel(QStringLiteral("a X2 (=0 auto)"), this), 1, 2);
+    f->addWidget(etichette[2], 1, 2);
     f->addWidget(SpinEditImx2[n], 1, 3);
     f->addWidget(CheckBox_CtrX[n], 1, 4);
-    f->addWidget(new QLabel(QStringLiteral("da Y1"), this), 2, 0);
+    f->addWidget(etichette[3], 2, 0);
     f->addWidget(SpinEditImy1[n], 2, 1);
-    f->addWidget(new QLabel(QStringLiteral("a Y2 (=0 auto)"), this), 2, 2);
+    f->addWidget(etichette[4], 2, 2);
     f->addWidget(SpinEditImy2[n], 2, 3);
     f->addWidget(CheckBox_CtrY[n], 2, 4);
     if (n >= 3) {
@@ -767,34 +809,46 @@ QWidget* TFormModPdP::CreaPaginaImmagini() {
   auto* gruppoFoto = new QGroupBox(QStringLiteral(" Foto articoli "), this);
   auto* ff = new QFormLayout(gruppoFoto);
   CheckBox_Ft = Flag(ff, "CheckBox_Ft", QStringLiteral("Inserire"), &TParametriDocumento::FotoOk);
-  Intero(ff, "SpinEdit1_Ft", QStringLiteral("da X1"), &TParametriDocumento::FotoX1);
-  Intero(ff, "SpinEdit2_Ft", QStringLiteral("a X2"), &TParametriDocumento::FotoX2);
-  Intero(ff, "SpinEdit3_Ft", QStringLiteral("spazio sopra"), &TParametriDocumento::FotoSpazioSopra);
-  Intero(ff, "SpinEdit4_Ft", QStringLiteral("altezza"), &TParametriDocumento::FotoAltezza);
-  Flag(ff, "CheckBox_PsDiv", QStringLiteral("Passo diverso"),
-       &TParametriDocumento::PassoFotoDiversoOk);
-  Reale(ff, "Edit3", QStringLiteral("passo"), &TParametriDocumento::PassoFoto);
-  Flag(ff, "CheckBox_Foto2", QStringLiteral("Usa foto 2"), &TParametriDocumento::UsaFoto2Ok);
+  campiFoto_ = {
+      Intero(ff, "SpinEdit1_Ft", QStringLiteral("da X1"), &TParametriDocumento::FotoX1),
+      Intero(ff, "SpinEdit2_Ft", QStringLiteral("a X2"), &TParametriDocumento::FotoX2),
+      Intero(ff, "SpinEdit3_Ft", QStringLiteral("spazio sopra"),
+             &TParametriDocumento::FotoSpazioSopra),
+      Intero(ff, "SpinEdit4_Ft", QStringLiteral("altezza"), &TParametriDocumento::FotoAltezza)};
+  CheckBox_PsDiv = Flag(ff, "CheckBox_PsDiv", QStringLiteral("Passo diverso"),
+                        &TParametriDocumento::PassoFotoDiversoOk);
+  Edit3 = Reale(ff, "Edit3", QStringLiteral("passo"), &TParametriDocumento::PassoFoto);
+  CheckBox_Foto2 =
+      Flag(ff, "CheckBox_Foto2", QStringLiteral("Usa foto 2"), &TParametriDocumento::UsaFoto2Ok);
+  campiFoto_.push_back(CheckBox_PsDiv);
+  campiFoto_.push_back(CheckBox_Foto2);
   auto* gruppoCb = new QGroupBox(QStringLiteral(" Codice a barre nel dettaglio "), this);
   auto* fc = new QFormLayout(gruppoCb);
   CheckBox_Cb =
       Flag(fc, "CheckBox_Cb", QStringLiteral("Inserire"), &TParametriDocumento::CodBarreOk);
-  Flag(fc, "CheckBox_CfCb", QStringLiteral("Stampare le cifre"),
-       &TParametriDocumento::CifreCodBarreOk);
-  Reale(fc, "Edit_xCb", QStringLiteral("X"), &TParametriDocumento::CodBarreX);
-  Reale(fc, "Edit_suCb", QStringLiteral("spazio sopra"), &TParametriDocumento::CodBarreSopra);
-  Reale(fc, "Edit_hCb", QStringLiteral("altezza"), &TParametriDocumento::CodBarreAltezza);
-  Reale(fc, "Edit_SpCb", QStringLiteral("spessore modulo"), &TParametriDocumento::CodBarreSpessore);
-  Intero(fc, "SpinEdit_RdCb", QStringLiteral("riduzione modulo %"),
+  CheckBox_CfCb = Flag(fc, "CheckBox_CfCb", QStringLiteral("Stampare le cifre"),
+                       &TParametriDocumento::CifreCodBarreOk);
+  campiCodBarre_ = {
+      CheckBox_CfCb, Reale(fc, "Edit_xCb", QStringLiteral("X"), &TParametriDocumento::CodBarreX),
+      Reale(fc, "Edit_suCb", QStringLiteral("spazio sopra"), &TParametriDocumento::CodBarreSopra),
+      Reale(fc, "Edit_hCb", QStringLiteral("altezza"), &TParametriDocumento::CodBarreAltezza),
+      Reale(fc, "Edit_SpCb", QStringLiteral("spessore modulo"),
+            &TParametriDocumento::CodBarreSpessore)};
+  // These three serve the bar codes of the items too: shown whatever the detail's code does.
+  auto* gruppoCodici = new QGroupBox(QStringLiteral(" Codici a barre "), this);
+  auto* fg = new QFormLayout(gruppoCodici);
+  Intero(fg, "SpinEdit_RdCb", QStringLiteral("riduzione modulo %"),
          &TParametriDocumento::RiduzioneModuloCb);
-  Reale(fc, "Edit_SpCb2", QStringLiteral("spessore nominale"),
+  Reale(fg, "Edit_SpCb2", QStringLiteral("spessore nominale"),
         &TParametriDocumento::SpessoreModuloCb);
-  Intero(fc, "SpinEdit_CaCb", QStringLiteral("lunghezza massima"),
+  Intero(fg, "SpinEdit_CaCb", QStringLiteral("lunghezza massima"),
          &TParametriDocumento::LunghezzaMaxCb);
   connect(CheckBox_Ft, &QCheckBox::toggled, this, [this] { AggiornaVisibilitaImmagini(); });
+  connect(CheckBox_PsDiv, &QCheckBox::toggled, this, [this] { AggiornaVisibilitaImmagini(); });
   connect(CheckBox_Cb, &QCheckBox::toggled, this, [this] { AggiornaVisibilitaImmagini(); });
   righe->addWidget(gruppoFoto);
   righe->addWidget(gruppoCb);
+  righe->addWidget(gruppoCodici);
 
   // The codes.
   auto* codici = platform::CreaControllo<QGroupBox>(
@@ -821,14 +875,16 @@ QWidget* TFormModPdP::CreaPaginaImmagini() {
     Edit_H_QR[n] = campo("H", n);
     connect(CheckBox_QR[n], &QCheckBox::toggled, this, [this] { AggiornaVisibilitaImmagini(); });
     auto* l = new QGridLayout(p);
+    for (const char* testo : {"X", "Y", "L", "H"})
+      etichetteCodici_[n].push_back(new QLabel(QLatin1String(testo), this));
     l->addWidget(CheckBox_QR[n], 0, 0);
-    l->addWidget(new QLabel(QStringLiteral("X"), this), 0, 1);
+    l->addWidget(etichetteCodici_[n][0], 0, 1);
     l->addWidget(Edit_X_QR[n], 0, 2);
-    l->addWidget(new QLabel(QStringLiteral("Y"), this), 0, 3);
+    l->addWidget(etichetteCodici_[n][1], 0, 3);
     l->addWidget(Edit_Y_QR[n], 0, 4);
-    l->addWidget(new QLabel(QStringLiteral("L"), this), 0, 5);
+    l->addWidget(etichetteCodici_[n][2], 0, 5);
     l->addWidget(Edit_L_QR[n], 0, 6);
-    l->addWidget(new QLabel(QStringLiteral("H"), this), 0, 7);
+    l->addWidget(etichetteCodici_[n][3], 0, 7);
     l->addWidget(Edit_H_QR[n], 0, 8);
     if (n <= 5) {
       ComboBox_QR[n] = new QComboBox(this);
@@ -1138,7 +1194,7 @@ void TFormModPdP::MostraParametriDocumento() {
   MostraEtichetteSchema();
   AggiornaVisibilitaModulo();
   AggiornaVisibilitaImmagini();
-  for (int t = 1; t <= TabelleEditor; ++t) StringGrid[t]->resizeColumnsToContents();
+  AdattaColonne();
 }
 
 void TFormModPdP::MostraEtichetteSchema() {
@@ -1482,18 +1538,18 @@ void TFormModPdP::AggiornaVisibilitaModulo() {
   for (QWidget* w :
        std::initializer_list<QWidget*>{Edit_sepX1, Edit_sepX2, Edit_sepSp, Panel_sep,
                                        CheckBox_PrzDiv, CheckBox_RigVuote, Button_DefSep})
-    w->setVisible(sep);
-  CheckBox_Dopo->setVisible(sep && CheckBox_PrzDiv->isChecked());
+    EdMostraCampo(w, sep);
+  EdMostraCampo(CheckBox_Dopo, sep && CheckBox_PrzDiv->isChecked());
   if (sep && Edit_sepX1->text().trimmed().isEmpty() && Edit_sepX2->text().trimmed().isEmpty())
     DefaultRigaSeparatrice();
   const bool alterne = CheckBox_ChSc->isChecked();
   for (QWidget* w :
        std::initializer_list<QWidget*>{Edit_ChScX1, Edit_ChScX2, Panel_ChSc, Button_DefChSc})
-    w->setVisible(alterne);
+    EdMostraCampo(w, alterne);
   if (alterne && Edit_ChScX1->text().trimmed().isEmpty() && Edit_ChScX2->text().trimmed().isEmpty())
     DefaultRigheChiareScure();
-  SpinEdit10->setVisible(CheckBox9->isChecked());
-  Edit2->setVisible(CheckBox9->isChecked());
+  EdMostraCampo(SpinEdit10, CheckBox9->isChecked());
+  EdMostraCampo(Edit2, CheckBox9->isChecked());
 }
 
 void TFormModPdP::DefaultRigaSeparatrice() {
@@ -1519,6 +1575,9 @@ void TFormModPdP::AggiornaVisibilitaImmagini() {
       nome = on && fonte->currentIndex() == 0;
     }
     EditIm[n]->setVisible(nome);
+    etichetteImmagini_[n][0]->setVisible(nome);
+    for (size_t k = 1; k < etichetteImmagini_[n].size(); ++k)
+      etichetteImmagini_[n][k]->setVisible(on);
     for (QWidget* w : std::initializer_list<QWidget*>{
              SpinEditImx1[n], SpinEditImx2[n], SpinEditImy1[n], SpinEditImy2[n], CheckBox_CtrX[n],
              CheckBox_CtrY[n], Button_Sfoglia[n]})
@@ -1557,18 +1616,24 @@ void TFormModPdP::AggiornaVisibilitaImmagini() {
     }
     fonte->setToolTip(suggerimento);
   }
+  // The photos, their own pitch and the detail's bar code.
+  const bool foto = CheckBox_Ft->isChecked();
+  for (QWidget* w : campiFoto_) EdMostraCampo(w, foto);
+  EdMostraCampo(Edit3, foto && CheckBox_PsDiv->isChecked());
+  for (QWidget* w : campiCodBarre_) EdMostraCampo(w, CheckBox_Cb->isChecked());
   for (int n = 1; n <= NumeroCodici; ++n) {
     const bool on = CheckBox_QR[n]->isChecked();
     for (QWidget* w :
          std::initializer_list<QWidget*>{Edit_X_QR[n], Edit_Y_QR[n], Edit_L_QR[n], Edit_H_QR[n]})
-      w->setEnabled(on);
+      w->setVisible(on);
+    for (QWidget* w : etichetteCodici_[n]) w->setVisible(on);
     if (n <= 5) {
-      ComboBox_QR[n]->setEnabled(on);
-      Memo_QR[n]->setEnabled(on);
+      ComboBox_QR[n]->setVisible(on);
+      Memo_QR[n]->setVisible(on);
     }
   }
   for (QLineEdit* e : {Edit1_Ben, Edit2_IBAN, Edit3_BIC, Edit4_Imp, Edit5_Caus})
-    e->setEnabled(CheckBox_QR[6]->isChecked());
+    EdMostraCampo(e, CheckBox_QR[6]->isChecked());
 }
 
 void TFormModPdP::CercaDatoInAnteprima(double x, double y) {
@@ -1596,14 +1661,14 @@ void TFormModPdP::ImpostaNomeDatoAggiuntivo(int riga, const QString& nome) {
 void TFormModPdP::ImpostaTitoliDatiAggiuntivi(TitoliDatiAggiuntivi tipo) {
   for (const NomeDatoPredefinito& d : NomiDatiAggiuntiviPredefiniti(tipo))
     ImpostaNomeDatoAggiuntivo(d.riga, d.nome);
-  StringGrid[TabellaDatiAggiuntivi]->resizeColumnsToContents();
+  AdattaColonne();
 }
 
 void TFormModPdP::PosizioniDefault() {
   platform::Griglia& g = *StringGrid[TabellaDatiAggiuntivi];
   for (int i = 1; i <= VociDatiAggiuntivi; ++i)
     g.ImpostaCella(0, i, NumeroDueCifre(i) + QStringLiteral(" - ") + NomeDatoAggiuntivoDefault(i));
-  g.resizeColumnsToContents();
+  AdattaColonne();
 }
 
 void TFormModPdP::InserisciDefaultDatoAggiuntivo() {
@@ -1685,6 +1750,10 @@ bool TFormModPdP::eventFilter(QObject* oggetto, QEvent* evento) {
       if (UltimoX > 0 && UltimoY > 0) CercaDatoInAnteprima(UltimoX, UltimoY);
       return true;
     }
+  } else if (evento->type() == QEvent::MouseButtonDblClick && RichEdit1 && RichEdit2 &&
+             (oggetto == RichEdit1->viewport() || oggetto == RichEdit2->viewport())) {
+    ApriInfoManuale(oggetto == RichEdit1->viewport());
+    return true;
   } else if (oggetto == Label_Altezza && evento->type() == QEvent::MouseButtonDblClick) {
     if (SpinEdit1->value() >= 290 && SpinEdit1->value() <= 296) {
       SpinEdit1->setValue(297);
@@ -1702,6 +1771,36 @@ void TFormModPdP::FormShow() {
   MostraInfoCostanti();
   MostraInfoDatiAggiuntivi();
   MostraImmagine();
+  AdattaColonne();
+}
+
+void TFormModPdP::AdattaColonne() {
+  const int limite = width() < 1200 ? 10 : 0;
+  for (int t = 1; t <= TabelleEditor; ++t) {
+    platform::Griglia& g = *StringGrid[t];
+    if (AdattaColonneOk) {
+      AdattaColonneGriglia(g, 0, -1, 0, 45, -1, limite, false);
+    } else {
+      for (int c = 1; c < g.columnCount(); ++c)
+        g.ImpostaLarghezzaColonna(c, g.horizontalHeader()->defaultSectionSize());
+    }
+  }
+  const int scheda = PageControl1->width() / 13 - 1;
+  PageControl1->tabBar()->setStyleSheet(
+      scheda > 75 ? QStringLiteral("QTabBar::tab { width: %1px; }").arg(scheda) : QString());
+}
+
+void TFormModPdP::ApriInfoManuale(bool costanti) {
+  QTextEdit* casella = costanti ? RichEdit1 : RichEdit2;
+  const int n = costanti ? 106 : 108;
+  const QString base = QStringLiteral("FormModPdP");
+  QString file = PercorsoHelpRtf(QStringLiteral("q_") + base, n);
+  if (!platform::EsisteFile(file)) file = PercorsoHelpRtf(base, n);
+  FileInfoCorrente = file;
+  ApriManualeCorrente();
+  // Loaded again even though it is the text loaded last.
+  CaricaInfoRtf(casella, false, base, 0);
+  CaricaInfoRtf(casella, true, base, n);
 }
 
 void TFormModPdP::CopiaDiCortesia() {

@@ -106,6 +106,14 @@ class TFormModPdP : public FinestraModale {
   void MostraInfoDatiAggiuntivi();
   void TrasformaRegione();
   void AggiornaStrumentoRegione();
+  // Fits the columns of the ten tables to their contents while automatic widths are on
+  // (AdattaColonneOk; off, every column takes the grid's standard width), counting only the
+  // first 10 characters of a cell while the window is narrower than 1200 pixels, and spreads
+  // the page tabs over the pages' width when each gets more than 75 pixels.
+  void AdattaColonne();
+  // The double click on an information box: the manual viewer on its text, then the text
+  // loaded again (it may have been changed there).
+  void ApriInfoManuale(bool costanti);
 
   // The picture of the last preview.
   QImage Anteprima() const { return anteprima_; }
@@ -117,6 +125,8 @@ class TFormModPdP : public FinestraModale {
   bool BloccaTitoli = false;
   int RigaCorrente = 0, ColonnaCorrente = 0, TabellaCorrente = 0;
   int UltimoX = 0, UltimoY = 0;
+  // Automatic column widths ("Adatta" toggles them).
+  bool AdattaColonneOk = true;
   // The layout as last stored in memory (opening, import, preview), which the region tool
   // works on.
   TParametriDocumento ModuloMemorizzato;
@@ -134,6 +144,8 @@ class TFormModPdP : public FinestraModale {
   QPushButton* Button_PdfTwin;
   QPushButton* Button_ImportaO;
   QPushButton* Button_ImportaP;
+  QPushButton* BitBtn_Help;
+  QPushButton* Button_Calc;
   // Row tools.
   QPushButton* Button_Carattere;
   QPushButton* Button_Disegno;
@@ -231,7 +243,11 @@ class TFormModPdP : public FinestraModale {
   QPushButton* Button_Filigrana;
   QPushButton* Button_Sfondo;
   QCheckBox* CheckBox_Ft;
+  QCheckBox* CheckBox_PsDiv;
+  QLineEdit* Edit3;  // the photos' own pitch
+  QCheckBox* CheckBox_Foto2;
   QCheckBox* CheckBox_Cb;
+  QCheckBox* CheckBox_CfCb;
   // Codes: 1 to 5 and the SEPA code 6.
   QWidget* GroupBox_Codici;
   QTabWidget* PageControl_Codici;
@@ -247,8 +263,8 @@ class TFormModPdP : public FinestraModale {
   QLabel* Label_cf;
   QWidget* Panel2;
   QWidget* Panel3;
-  QTextEdit* RichEdit1;
-  QTextEdit* RichEdit2;
+  QTextEdit* RichEdit1 = nullptr;
+  QTextEdit* RichEdit2 = nullptr;
 
  protected:
   void FormShow() override;
@@ -299,6 +315,12 @@ class TFormModPdP : public FinestraModale {
   // The current table's row and its grid; null when no row of an item table is current.
   platform::Griglia* TabellaCorrenteGriglia() const;
   void FineStrumento();
+
+  // Controls shown only while their "Inserire" is ticked: the photo fields, the detail
+  // barcode fields, each image's captions and each code placement's captions.
+  std::vector<QWidget*> campiFoto_, campiCodBarre_;
+  std::array<std::vector<QWidget*>, 5> etichetteImmagini_{};
+  std::array<std::vector<QWidget*>, 7> etichetteCodici_{};
 
   QImage anteprima_;
   std::array<int, 3> colori_{};  // the colours of Panel_sep and Panel_ChSc (index 1, 2)

@@ -3,11 +3,13 @@
 #include "documents/store/document.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
+#include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/tools/calculator_window.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/captions_and_labels.h"
+#include "foundation/windows/colours.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
@@ -89,6 +91,31 @@ const QStringList& EtcIntestazioniGriglia() {
       QStringLiteral("X cb"),    QStringLiteral("Y cb"),      QStringLiteral("S cb"),
       QStringLiteral("Dis cb"),  QStringLiteral("Prefisso"),  QStringLiteral("Suffisso")};
   return h;
+}
+
+// The look of a cell of the item and copies grids: the text of the position columns coloured
+// by their heading (a capital X dark red, Y dark blue, L red), text columns on the left and
+// numbers on the right, rows alternating white and the alternate-row colour, the font, switch
+// and prefix columns a shade darker and the name column slightly darker.
+void EtcColoraCella(const platform::Griglia& g, int colonna, int riga, platform::AspettoCella& a) {
+  const QString titolo = g.Cella(colonna, 0);
+  int testo = 0;
+  if (titolo.contains(u'X'))
+    testo = ColoreRGB(128, 0, 0);
+  else if (titolo.contains(u'Y'))
+    testo = ColoreRGB(0, 0, 128);
+  else if (titolo.contains(u'L'))
+    testo = ColoreRGB(255, 0, 0);
+  bool testuale = false;
+  for (const char* parola : {"Campo", "Carattere", "Note", "Descrizione", "Prefisso", "Suffisso"})
+    testuale = testuale || titolo.contains(QLatin1String(parola));
+  int sfondo = riga % 2 == 1 ? 0xFFFFFF : ColoreRigheAlterne;
+  if (titolo == QLatin1String("Carattere") || titolo == QLatin1String("Disattiva") ||
+      titolo == QLatin1String("Prefisso"))
+    sfondo = CambiaLuminosita(sfondo, -12);
+  else if (titolo == QLatin1String("Campo"))
+    sfondo = CambiaLuminosita(sfondo, -6);
+  DisegnaCellaGriglia(g, colonna, riga, false, !testuale, a, sfondo, testo, -1);
 }
 
 QLineEdit* EtcEdit(QWidget* genitore, const char* nome) {
@@ -661,6 +688,17 @@ TFormStEtic::TFormStEtic(RecArchivio* archivio, bool stampa, Documento* document
   // The active cell of the item grids.
   const std::pair<platform::Griglia*, int> griglie[] = {
       {StringGrid1, 1}, {StringGrid2, 2}, {StringGrid_td, 3}, {StringGrid_dd, 4}};
+  for (platform::Griglia* g :
+       {StringGrid1, StringGrid2, StringGrid_td, StringGrid_dd, StringGrid_cp}) {
+    g->ColoraCella = [g](int colonna, int riga, platform::AspettoCella& a) {
+      EtcColoraCella(*g, colonna, riga, a);
+    };
+    // A click on a heading selects its whole row or column.
+    connect(g, &platform::Griglia::cellClicked, this, [g](int riga, int colonna) {
+      if (riga < g->RigheFisse() || colonna < g->ColonneFisse())
+        SelezionaDaIntestazione(*g, colonna, riga);
+    });
+  }
   for (const auto& [g, tipoGriglia] : griglie) {
     connect(g, &QTableView::clicked, this, [this, g = g, tipoGriglia = tipoGriglia] {
       grigliaAttiva_ = tipoGriglia;

@@ -22,6 +22,7 @@
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

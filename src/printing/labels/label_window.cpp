@@ -10,6 +10,7 @@
 #include "foundation/users/users.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/colours.h"
+#include "foundation/windows/grids/grid_columns.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
@@ -1117,6 +1118,7 @@ void TFormStEtic::RiempiGrigliaCopie() {
   g.Modello().ImpostaRiga(0, IntestazioniGrigliaCopie(titoliNote_));
   for (size_t i = 0; i < righe.size(); ++i) g.Modello().ImpostaRiga(int(i) + 1, righe[i]);
   grigliaCopieRiempita_ = true;
+  AdattaTutteColonne(g);
   switch (modo) {
     case 3:
       Label_cp->setText(QStringLiteral("N. copie etichette pari al \"N. colli\" del documento"));
@@ -1194,6 +1196,12 @@ void TFormStEtic::ApplicaOpzioniFinestra(const OpzioniFinestraEtichette& o) {
   CheckBox_eccesso->setChecked(o.arrotondaEccesso);
   CheckBox_magg->setChecked(o.dividiSoloSeMaggiore);
   AggiornaVisibilita();
+}
+
+void TFormStEtic::resizeEvent(QResizeEvent* evento) {
+  FinestraModale::resizeEvent(evento);
+  // The copies grid's columns follow the window's width.
+  if (grigliaCopieRiempita_) AdattaTutteColonne(*StringGrid_cp);
 }
 
 void TFormStEtic::FormShow() {

@@ -199,6 +199,7 @@ class TFormStEtic : public FinestraModale {
 
  protected:
   void FormShow() override;
+  void resizeEvent(QResizeEvent* evento) override;
 
  private:
   platform::Griglia* GrigliaAttiva() const;

@@ -1,6 +1,8 @@
 // The label window's grids as the person sees them: the colours and alignment of their cells
 // by heading and row, and a click on a heading selecting its row or column.
 
+#include "documents/store/document.h"
+#include "documents/store/document_records.h"
 #include "documents/test_registries.h"
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
@@ -10,6 +12,7 @@
 #include "registry/tables/grid_helpers.h"
 #include "support/test_environment.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -97,6 +100,38 @@ TEST_F(GriglieEtichette, ClicSullIntestazioneSelezionaRigaOColonna) {
       EXPECT_EQ(s.destra, 17);
     }
   });
+}
+
+TEST_F(GriglieEtichette, GrigliaCopieAdattataAlContenutoEAllaFinestra) {
+  test::RegistroProva articoli(AArticoli78, {{1, 10}, {2, 14}, {3, 60}});
+  articoli.Aggiungi({{1, "VITE8"}, {3, "VITE M8 ZINCATA A TESTA ESAGONALE CON RONDELLA"}});
+  ArchivioArticoli = &articoli.a;
+  Documento doc;
+  doc.Tipo = TipoDocFattura;
+  Rec_DettFatt2v r;
+  r.CodArt = QStringLiteral("VITE8");
+  r.DSCR = QStringLiteral("VITE M8 ZINCATA A TESTA ESAGONALE CON RONDELLA");
+  r.QTA1 = 2;
+  doc.Righe.Accoda(r);
+  {
+    TFormStEtic f(&articoli.a, true, &doc, false, false, QString());
+    f.resize(900, 680);
+    f.show();
+    f.PageControl1->setCurrentWidget(f.StringGrid_cp->parentWidget());
+    f.RiempiGrigliaCopie();
+    QCoreApplication::processEvents();
+    platform::Griglia& g = *f.StringGrid_cp;
+    ASSERT_EQ(g.Cella(1, 1), r.DSCR);
+    // The description is the widest column; the columns fill the grid's width.
+    const int descrizione = g.LarghezzaColonna(1);
+    for (int c : {0, 2, 3, 9}) EXPECT_GT(descrizione, g.LarghezzaColonna(c)) << c;
+    // A wider window: the columns widen with it.
+    f.resize(1250, 680);
+    QCoreApplication::processEvents();
+    EXPECT_GT(g.LarghezzaColonna(1), descrizione);
+    f.hide();
+  }
+  ArchivioArticoli = nullptr;
 }
 
 }  // namespace

@@ -1768,6 +1768,7 @@ bool TFormModPdP::eventFilter(QObject* oggetto, QEvent* evento) {
 }
 
 void TFormModPdP::FormShow() {
+  for (int t = 1; t <= TabelleEditor; ++t) ImpostaAspettoGriglia(*StringGrid[t]);
   MostraInfoCostanti();
   MostraInfoDatiAggiuntivi();
   MostraImmagine();

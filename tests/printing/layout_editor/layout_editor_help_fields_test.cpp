@@ -7,6 +7,7 @@
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/settings/system_settings.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/help/manual_viewer.h"
 #include "platform/grid.h"
@@ -287,6 +288,15 @@ TEST_F(EditorModuloAiutoTest, TabelleDiTestiEChiaviSuCostantiENomi) {
   f.PageControl1->setCurrentIndex(1);
   f.SelezionaCella(3, 1, 1);
   EXPECT_FALSE(f.Button_Costanti->isVisibleTo(&f));
+}
+
+TEST_F(EditorModuloAiutoTest, LeTabelleHannoLAspettoDelleGriglieDelProgramma) {
+  AltezzaRigheTabelle = 24;
+  TFormModPdP f;
+  f.MostraParametriDocumento();
+  f.show();
+  for (int t = 1; t <= 10; ++t) EXPECT_EQ(f.StringGrid[t]->AltezzaRighe(), 24) << t;
+  f.hide();
 }
 
 }  // namespace

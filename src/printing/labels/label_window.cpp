@@ -1131,7 +1131,7 @@ void TFormStEtic::RiempiGrigliaCopie() {
                         ComboBox1->currentText() + u'"');
       break;
     default:
-      Label_cp->setText(QStringLiteral("N. copie etichette erattamente pari a ") +
+      Label_cp->setText(QStringLiteral("N. copie etichette esattamente pari a ") +
                         QString::number(NumberBox1->value()));
       break;
   }

@@ -14,6 +14,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +132,11 @@ TEST_F(GriglieEtichette, GrigliaCopieAdattataAlContenutoEAllaFinestra) {
     f.resize(1250, 680);
     QCoreApplication::processEvents();
     EXPECT_GT(g.LarghezzaColonna(1), descrizione);
+    // The rule above the grid, for a fixed number of copies.
+    f.RadioButton_esatt->setChecked(true);
+    f.NumberBox1->setValue(3);
+    f.RiempiGrigliaCopie();
+    EXPECT_EQ(f.Label_cp->text(), QStringLiteral("N. copie etichette esattamente pari a 3"));
     f.hide();
   }
   ArchivioArticoli = nullptr;

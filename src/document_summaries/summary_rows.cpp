@@ -452,7 +452,21 @@ bool RigaPassaFiltroConai(const SchemaColonneRiep& c, const RigaRiepilogo& r, in
   }
 }
 
+double ResiduoRiga(const RigaRiepilogo& r) {
+  if (r.ResiduoRaggruppo) return *r.ResiduoRaggruppo;
+  return (r.NotaCredito ? -1.0 : 1.0) *
+         Centesimi(std::abs(r.TotaleFattura) - std::abs(r.ImpIncasso));
+}
+
+double PesoEsenteRiga(const RigaRiepilogo& r) {
+  return r.PesoEsenteRaggruppo ? *r.PesoEsenteRaggruppo : r.PercEsConai / 100.0 * r.Peso;
+}
+
 QString TestoCellaRiepilogo(const SchemaColonneRiep& c, ColonnaRiep tipo, const RigaRiepilogo& r) {
+  if (!r.TestiRaggruppo.isEmpty()) {
+    const auto fisso = r.TestiRaggruppo.constFind(static_cast<int>(tipo));
+    if (fisso != r.TestiRaggruppo.constEnd()) return *fisso;
+  }
   const auto intestazione = [&c](ColonnaRiep k) {
     const int p = c.Posizione(k);
     return p > 0 ? c.Intestazioni[p] : QString();
@@ -553,8 +567,7 @@ QString TestoCellaRiepilogo(const SchemaColonneRiep& c, ColonnaRiep tipo, const 
     case ColonnaRiep::Incassato:
       return Importo(r.ImpIncasso);
     case ColonnaRiep::Residuo:
-      return Importo((r.NotaCredito ? -1.0 : 1.0) *
-                     Centesimi(std::abs(r.TotaleFattura) - std::abs(r.ImpIncasso)));
+      return Importo(ResiduoRiga(r));
     case ColonnaRiep::Progressivo:
       return Importo(r.Progressivo);
     case ColonnaRiep::RitAcc:
@@ -571,12 +584,11 @@ QString TestoCellaRiepilogo(const SchemaColonneRiep& c, ColonnaRiep tipo, const 
       return testo;
     }
     case ColonnaRiep::PesoEsConai:
-      return r.ConaiScritto ? FormattaNumero(CodFormatoQuantita, true, r.PercEsConai / 100.0 * r.Peso)
+      return r.ConaiScritto ? FormattaNumero(CodFormatoQuantita, true, PesoEsenteRiga(r))
                             : QString();
     case ColonnaRiep::PesoAssConai:
-      return r.ConaiScritto
-                 ? FormattaNumero(CodFormatoQuantita, true, r.Peso - r.PercEsConai / 100.0 * r.Peso)
-                 : QString();
+      return r.ConaiScritto ? FormattaNumero(CodFormatoQuantita, true, r.Peso - PesoEsenteRiga(r))
+                            : QString();
     case ColonnaRiep::TotConai:
       return r.ConaiScritto ? Importo(r.ConaiLordo) : QString();
     case ColonnaRiep::ConaiEsente:
@@ -957,8 +969,7 @@ TotaliRiepilogo CalcolaTotali(const SchemaColonneRiep& c, std::vector<RigaRiepil
     const double totale = Centesimi(r.Totale);
     const bool marcata = RigaMarcata(c, r);
     if (c.Incassi) {
-      progressivo += (r.NotaCredito ? -1.0 : 1.0) *
-                     Centesimi(std::abs(r.TotaleFattura) - std::abs(r.ImpIncasso));
+      progressivo += ResiduoRiga(r);
       r.Progressivo = Centesimi(progressivo);
     }
     double ritenuta = 0, contributi = 0;
@@ -968,7 +979,7 @@ TotaliRiepilogo CalcolaTotali(const SchemaColonneRiep& c, std::vector<RigaRiepil
     } else if (c.Conai && r.ConaiScritto) {
       contributi = Centesimi(r.ConaiContributo);
       if (c.ConaiDettaglio) {
-        const double esente = r.PercEsConai / 100.0 * r.Peso;
+        const double esente = PesoEsenteRiga(r);
         t.PesoEsente += esente;
         t.PesoAssoggettato += r.Peso - esente;
         t.ConaiLordo += Centesimi(r.ConaiLordo);
@@ -976,7 +987,12 @@ TotaliRiepilogo CalcolaTotali(const SchemaColonneRiep& c, std::vector<RigaRiepil
       }
     }
     t.Peso += r.Peso;
-    if (r.Mese >= 1 && r.Mese <= 12) {
+    if (r.MesiRaggruppo.size() == 13) {
+      // A grouped row counts each of its documents in that document's month.
+      for (int m = 1; m <= 12; ++m)
+        for (int k = 0; k < 3; ++k) t.Mesi[k][m] += r.MesiRaggruppo[m][k];
+      if (r.MesiRaggruppo[0][0] != 0.0) t.Errore = true;
+    } else if (r.Mese >= 1 && r.Mese <= 12) {
       t.Mesi[0][r.Mese] += imponibile;
       t.Mesi[1][r.Mese] += imposta;
       t.Mesi[2][r.Mese] += totale;

@@ -9,9 +9,12 @@
 #include "documents/store/document_records.h"
 #include "document_summaries/summary_options.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace qo {
@@ -195,7 +198,19 @@ struct RigaRiepilogo {
   bool ConProvvigione = false;
   bool Nascosta = false;
   bool Selezionata = false;  // listed for a multiple collection, bank receipts or a selection
+  // A row that "Raggruppa" merged others into: the cells it fixed (by column kind), shown in
+  // place of the row's own values; the amounts above hold the sums, and the residue, the
+  // exempt CONAI weight and the month figures (taxable, tax, total per month 1..12) of all its
+  // documents are kept apart because they cannot be worked out again from the sums (month 0
+  // flags a document whose date had no month 1..12).
+  QHash<int, QString> TestiRaggruppo;
+  std::optional<double> ResiduoRaggruppo, PesoEsenteRaggruppo;
+  std::vector<std::array<double, 3>> MesiRaggruppo;
 };
+// The residue of a row ("da Incassare"/"da Pagare"), signed by the document's kind.
+double ResiduoRiga(const RigaRiepilogo& r);
+// The CONAI-exempt weight of a row: its exemption percentage of its weight.
+double PesoEsenteRiga(const RigaRiepilogo& r);
 
 // A row's values from a header (amounts of the whole document; the VAT-rate rows change them).
 RigaRiepilogo RigaDaTestata(const Rec_TestFatt2v& t, int numero, int anno, int bollettario);

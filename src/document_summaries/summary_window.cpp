@@ -338,6 +338,10 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   griglia->addWidget(JvSg3, 9, 0, 1, 7);
   griglia->addWidget(RadioGroup1, 10, 0, 1, 2);
   griglia->addWidget(RadioGroup2, 10, 2, 1, 2);
+  auto* Button_StAnl =
+      CreaControllo<QPushButton>(pagTotali, "Button_StAnl", QStringLiteral("Stampa Analisi"));
+  griglia->addWidget(Button_StAnl, 10, 4, Qt::AlignBottom);
+  connect(Button_StAnl, &QPushButton::clicked, this, &TFormRiepil::StampaAnalisi);
   griglia->setRowStretch(11, 1);
   griglia->setColumnStretch(6, 1);
   connect(RadioGroup1, &platform::GruppoRadio::Cliccato, this, [this] { MostraTotali(); });
@@ -443,6 +447,24 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   }
   if (GestioneNoteDoc && modo == RiepilogoDocumenti)
     PageControl2->addTab(note, QStringLiteral("Note"));
+  if (modo != RiepilogoRegistroIva) {
+    // "Analisi": the texts of the list's current column with how often each appears.
+    auto* analisi = new QWidget(PageControl2);
+    analisi->setObjectName(QStringLiteral("TabSheet_Anal"));
+    Label_ColAnal = CreaControllo<QLabel>(analisi, "Label_ColAnal");
+    auto* Button_Anal =
+        CreaControllo<QPushButton>(analisi, "Button_Anal", QStringLiteral("Avvia Analisi"));
+    JvSg_Anal = platform::CreaGriglia(analisi, "JvSg_Anal", 3, 30, 1);
+    JvSg_Anal->ImpostaCella(0, 0, QStringLiteral("N."));
+    JvSg_Anal->ImpostaCella(2, 0, QStringLiteral("Ripetizioni"));
+    platform::LayoutFinestra(
+        analisi, {LayoutRiga({CreaControllo<QLabel>(analisi, "Label_Anal",
+                                                    QStringLiteral("Colonna da analizzare:")),
+                              Label_ColAnal, Button_Anal, Elastico{}}),
+                  JvSg_Anal});
+    connect(Button_Anal, &QPushButton::clicked, this, &TFormRiepil::AnalizzaColonna);
+    PageControl2->addTab(analisi, QStringLiteral("Analisi"));
+  }
   if (modo == RiepilogoRegistroIva) {
     auto* registro = new PaginaRegistroRiepilogo(PageControl1, tipo, scelta,
                                                  [this] { return RigheMostrate(); });
@@ -725,11 +747,9 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
 }
 
 void TFormRiepil::PageControl2Change() {
-  static const std::pair<const char*, int> kPagine[] = {{"TabSheet3_Dett", 0},
-                                                        {"TabSheet4_IncMult", 1},
-                                                        {"TabSheet5_RiBa_St", 2},
-                                                        {"TabSheet_Vis", 3},
-                                                        {"TabSheet_NoteDoc", 4}};
+  static const std::pair<const char*, int> kPagine[] = {
+      {"TabSheet3_Dett", 0}, {"TabSheet4_IncMult", 1}, {"TabSheet5_RiBa_St", 2},
+      {"TabSheet_Vis", 3},   {"TabSheet_NoteDoc", 4},  {"TabSheet_Anal", 5}};
   const QString nome =
       PageControl2->currentWidget() != nullptr ? PageControl2->currentWidget()->objectName()
                                                : QString();
@@ -772,6 +792,11 @@ void TFormRiepil::ApplicaAltezzaPannelloInferiore() {
 }
 
 void TFormRiepil::RigaAttivaCambiata() {
+  if (Label_ColAnal != nullptr) {
+    const int colonna = JvSg1v->currentColumn();
+    Label_ColAnal->setText(
+        colonna >= 0 && colonna < colonne_.Conta() ? colonne_.Intestazioni[colonna] : QString());
+  }
   AggiornaComandi();
   AggiornaComandiSegni();
   const RigaRiepilogo* r = RigaGriglia(JvSg1v->currentRow());

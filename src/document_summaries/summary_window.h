@@ -462,6 +462,21 @@ class TFormRiepil : public QDialog {
   void PortaColonnaGrigliaCompleta(int colonna);
   platform::Griglia* JvSg2t = nullptr;
   bool completaDaAdattare_ = true;
+
+ public:
+  // "Stampa Riepilogo" (conEmail) and the commission listing's "Stampa": the rows and columns
+  // shown through the text print preview, with the totals block when "Stampa Totali" is ticked.
+  void StampaRiepilogoMostrato(bool conEmail);
+  // "Stampa Analisi" on "Totali": the period analysis grid printed.
+  void StampaAnalisi();
+  // "Avvia Analisi" on "Analisi": the distinct texts of the current column with their counts.
+  void AnalizzaColonna();
+
+ private:
+  QString configurazioneStampa_;  // the summary print's settings between prints
+  QString configurazioneAnalisi_;
+  QLabel* Label_ColAnal = nullptr;
+  platform::Griglia* JvSg_Anal = nullptr;
 };
 
 // The transfer kind of a summary's type into a target type (0 for a pair not offered) and the

@@ -563,8 +563,8 @@ void TFormRiepil::CreaPaginaProvvigioni() {
   for (int n = 1; n <= NumColonneAggDoc; ++n)
     ComboBox2_ColAgg->addItem(EtichettaColonnaAgg(QStringLiteral("Colonna agg. "), n));
   auto* JvXPButton4 = CreaControllo<QPushButton>(gruppo, "JvXPButton4", QStringLiteral("Calcola"));
-  auto* Button_StProvv = CreaControllo<QPushButton>(gruppo, "Button_StProvv", QStringLiteral("Stampa"));
-  Button_StProvv->setVisible(false);  // the commission listing is printed with the summary print
+  auto* Button_StProvv =
+      CreaControllo<QPushButton>(gruppo, "Button_StProvv", QStringLiteral("Stampa"));
   Button_Liqu = CreaControllo<QPushButton>(gruppo, "Button_Liqu", QStringLiteral("Liquidate"));
   Button_NoLiqu =
       CreaControllo<QPushButton>(gruppo, "Button_NoLiqu", QStringLiteral("da Liquidare"));
@@ -589,6 +589,7 @@ void TFormRiepil::CreaPaginaProvvigioni() {
     CalcolaColonnaProvvigioni(true);
     MostraColonneVisibili();
   });
+  connect(Button_StProvv, &QPushButton::clicked, this, [this] { StampaRiepilogoMostrato(false); });
   connect(Button_Liqu, &QPushButton::clicked, this, [this] { LiquidaProvvigioniTutti(true); });
   connect(Button_NoLiqu, &QPushButton::clicked, this, [this] { LiquidaProvvigioniTutti(false); });
   connect(Button_Sav2, &QPushButton::clicked, this, &TFormRiepil::Button_Sav1Click);

@@ -218,9 +218,7 @@ void TFormRiepil::CreaBarreTasti() {
   connect(JvXPButton3, &QPushButton::clicked, this, &QDialog::accept);
   connect(Button_trov, &QPushButton::clicked, this, [this] { Button_trovClick(false); });
   connect(Button_succ, &QPushButton::clicked, this, [this] { Button_trovClick(true); });
-  connect(Button_StRiep, &QPushButton::clicked, this, [this] {
-    StampaRiepilogo(colonne_, RigheMostrate(), tipo_, windowTitle(), true);
-  });
+  connect(Button_StRiep, &QPushButton::clicked, this, [this] { StampaRiepilogoMostrato(true); });
   connect(Button_IncMult, &QPushButton::clicked, this, &TFormRiepil::Button_IncMultClick);
   connect(Button_RiBa, &QPushButton::clicked, this, &TFormRiepil::Button_RiBaClick);
   connect(Button_ec, &QPushButton::clicked, this, &TFormRiepil::Button_ecClick);
@@ -239,8 +237,12 @@ void TFormRiepil::CreaBarreTasti() {
   connect(Button_OptCol, &QPushButton::clicked, this, &TFormRiepil::Button_OptColClick);
   connect(Button_Raggr, &QPushButton::clicked, this, [this] {
     // Grouped rows stay as they are until "Rivisualizza" reads the list again.
-    RaggruppaRigheRiepilogo(colonne_, righe_, mostrate_, ColonnaRiep::Nome);
+    {
+      platform::CursoreAttesaGuardia attesa;
+      RaggruppaRigheRiepilogo(colonne_, righe_, mostrate_, ColonnaRiep::Nome);
+    }
     Button_Raggr->setEnabled(false);
+    EvidenziaCellaGrigliaJv(*JvSg1v, false, true);
     MostraRighe();
   });
   connect(Button_Rivis, &QPushButton::clicked, this, [this] { Button_Raggr->setEnabled(true); });

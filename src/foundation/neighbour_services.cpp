@@ -23,9 +23,8 @@ ServiziSottosistemi ServiziNonCostruiti() {
     QO_SERVIZIO_NON_INSTALLATO("OrdinaGriglia");
     return false;
   };
-  // The choice from the notes table is a routine not built yet, so nothing installs it.
   s.ScegliFraseNote = [](QString&) {
-    QO_NON_ANCORA_COSTRUITO("InserisciFraseManuale");
+    QO_SERVIZIO_NON_INSTALLATO("ScegliFraseNote");
     return false;
   };
   s.ScegliCartella = [](const QString& cartellaIniziale, const QString& titolo) {

@@ -15,6 +15,14 @@ void ImpostaAnagraficaEmail(ELEM* elemento, RecArchivio* archivio) {
   ArchivioEmail = archivio;
 }
 
+void ImpostaDestinatarioEmail(const QString& indirizzo) {
+  DestinatarioEmail = indirizzo;
+}
+
+QString DestinatarioEmailImpostato() {
+  return DestinatarioEmail;
+}
+
 void AzzeraAnagraficaEmail() {
   ElementoEmail = nullptr;
   ArchivioEmail = nullptr;

@@ -5,6 +5,7 @@
 #include "document_lines/editor/line_editor_windows.h"
 #include "documents/store/document_record_listing.h"
 #include "documents/store/document_record_viewer.h"
+#include "documents/store/files/document_files.h"
 #include "einvoice/einvoice_windows.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/logs.h"
@@ -29,6 +30,7 @@
 #include "printing/text/text_print.h"
 #include "registry/services/registry_services.h"
 #include "registry/services/shell_services.h"
+#include "registry/tables/table_window.h"
 #include "registry/windows/article_variants_window.h"
 #include "registry/windows/grid_sort_window.h"
 #include "registry/windows/shared_windows.h"
@@ -259,6 +261,10 @@ void InstallaServiziVicini() {
     return OrdinamentoGrigliaFatto;
   };
   servizi.VisualizzaRecordDocumenti = VisualizzaRecordDocumenti;
+  // The manual viewer's phrase button: a phrase of the notes table of the data folder.
+  servizi.ScegliFraseNote = [](QString& frase) {
+    return ScegliAnnotazione(NomeFileTabNote(), frase);
+  };
   servizi.ApriFinestraEmail = [](const QString& a, const QString& cc, const QString& ccn, int tipo,
                               const QString& allegati, const QString& corpo, const QString& oggetto) {
     return ApriFinestraEmail(a, cc, ccn, nullptr, nullptr, tipo, false, false, QString(), allegati, corpo,

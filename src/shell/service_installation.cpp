@@ -485,8 +485,10 @@ void InstallaServiziStampa() {
 
   // The text windows of printing call data exchange and the office tools.
   ServiziTestoStampa().EsportaGriglia = EsportaGriglia;
+  // The print that opened the preview may have preset the recipient.
   ServiziTestoStampa().ApriEmailTesto = [](const QString& testo) {
-    ApriFinestraEmail(QString(), QString(), QString(), nullptr, nullptr, 0, testo);
+    ApriFinestraEmail(DestinatarioEmailImpostato(), QString(), QString(), nullptr, nullptr, 0,
+                      testo);
   };
 }
 

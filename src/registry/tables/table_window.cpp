@@ -748,14 +748,22 @@ void ScegliFiltroRaggruppamento(QComboBox& raggruppamento, QComboBox& valore, bo
   if (TabellaConfermata) valore.setEditText(scelto);
 }
 
-void InserisciAnnotazione(QTextEdit& testo, const QString& tabella) {
+bool ScegliAnnotazione(const QString& tabella, QString& frase) {
+  frase.clear();
   QString scelto;
   ScegliDaTabella(QStringLiteral("Annotazioni"), QString(), tabella, scelto, -1, true, true, false,
                   QString());
-  if (!TabellaConfermata || TestoVuoto(scelto)) return;
+  if (!TabellaConfermata || TestoVuoto(scelto)) return false;
   QString espanso;
   EspandiSegnaposti(scelto, QString(), QString(), espanso, QString(), QString());
-  QApplication::clipboard()->setText(QLatin1Char(' ') + espanso + QLatin1Char(' '));
+  frase = QLatin1Char(' ') + espanso + QLatin1Char(' ');
+  return true;
+}
+
+void InserisciAnnotazione(QTextEdit& testo, const QString& tabella) {
+  QString frase;
+  if (!ScegliAnnotazione(tabella, frase)) return;
+  QApplication::clipboard()->setText(frase);
   testo.paste();
 }
 

@@ -160,6 +160,9 @@ inline bool CampoHaTabella(const RecArchivio* archivio, int numCampo) {
 // nomeFileRisposte(n); the choice goes into the value combo.
 void ScegliFiltroRaggruppamento(QComboBox& raggruppamento, QComboBox& valore, bool vendita,
                                 const std::function<QString(int)>& nomeFileRisposte);
+// A phrase chosen from the notes table, its placeholders expanded and a blank on each side
+// (as it is pasted); false when the person chose nothing.
+bool ScegliAnnotazione(const QString& tabella, QString& frase);
 // A phrase of the notes table, its placeholders expanded, pasted at the caret.
 void InserisciAnnotazione(QTextEdit& testo, const QString& tabella);
 void ScegliOggettoMail(const QString& corrente, QString& risultato);

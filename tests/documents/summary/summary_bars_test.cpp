@@ -16,6 +16,7 @@
 #include "einvoice/import/sdi_portal_window.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
+#include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/windows/dialogs/input_window.h"
 #include "platform/grid.h"
@@ -283,17 +284,22 @@ TEST_F(BarreRiepilogoTest, LeEsportazioniSecondoModoETipoRaggiungonoLeLoroRoutin
                                "presenti nel riepilogo"));
 }
 
-TEST_F(BarreRiepilogoTest, StampaRaggruppaEMappaRaggiungonoLeLoroRoutine) {
+TEST_F(BarreRiepilogoTest, StampaRaggruppaEMappaFannoIlLoroLavoro) {
   TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
   finestra.CaricaERiepiloga();
+  // The print and the grouping are built: neither reaches a routine not built.
+  const quint64 prima = platform::NonCostruitiRaggiunti();
+  StampaTabellareScelte = QString(107, u'S') + u'N';  // the list printed in the text kind
+  porta().gestori[QStringLiteral("FormAnteprimaSt")] = [](QDialog& d) {
+    test::Clicca(d, QStringLiteral("BitBtn_Esci"));
+  };
   for (const char* nome : {"Button_StRiep", "Button_Raggr"}) {
     SCOPED_TRACE(nome);
     auto* b = test::Controllo<QPushButton>(finestra, QLatin1String(nome));
     ASSERT_FALSE(b->isHidden());
-    const quint64 prima = platform::NonCostruitiRaggiunti();
     b->click();
-    EXPECT_EQ(platform::NonCostruitiRaggiunti(), prima + 1);
   }
+  EXPECT_EQ(platform::NonCostruitiRaggiunti(), prima);
   // The map of an empty summary has no first point to place.
   auto* mappa = test::Controllo<QPushButton>(finestra, QStringLiteral("Button_Map"));
   ASSERT_FALSE(mappa->isHidden());

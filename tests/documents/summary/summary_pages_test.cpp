@@ -102,7 +102,8 @@ TEST_F(PagineInferioriRiepilogoTest, OgniPaginaInferioreImpostaIlModoEITastiAbil
   QStringList titoli;
   for (int i = 0; i < pagine->count(); ++i) titoli << pagine->tabText(i).section(u' ', 0, 0);
   EXPECT_EQ(titoli, QStringList({QStringLiteral("Dettaglio"), QStringLiteral("Incasso"),
-                                 QStringLiteral("Ricevute"), QStringLiteral("Visualizzare")}));
+                                 QStringLiteral("Ricevute"), QStringLiteral("Visualizzare"),
+                                 QStringLiteral("Analisi")}));
   EXPECT_EQ(pagine->tabText(1), QStringLiteral("Incasso multiplo"));
   EXPECT_EQ(pagine->tabText(2), QStringLiteral("Ricevute Bancarie"));
   // Without notes the lower area starts on "Dettaglio".

@@ -1009,8 +1009,9 @@ TEST_F(RiepilogoTest, LaRigaCorrenteMostraRigheENotaDelDocumento) {
   // The lower pages in order; with notes the lower area starts on "Note".
   QStringList titoli;
   for (int i = 1; i < pagine->count(); ++i) titoli << pagine->tabText(i);
-  EXPECT_EQ(titoli, QStringList({QStringLiteral("Selezione multipla"),
-                                 QStringLiteral("Visualizzare"), QStringLiteral("Note")}));
+  EXPECT_EQ(titoli,
+            QStringList({QStringLiteral("Selezione multipla"), QStringLiteral("Visualizzare"),
+                         QStringLiteral("Note"), QStringLiteral("Analisi")}));
   EXPECT_EQ(pagine->currentWidget()->objectName(), QStringLiteral("TabSheet_NoteDoc"));
   EXPECT_EQ(finestra.ModoPannelloInferiore(), 4);
   auto* nota = test::Controllo<QTextEdit>(finestra, QStringLiteral("RichEdit_Note2"));

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <map>
 
@@ -177,29 +178,36 @@ void fsSenzaARcapoByte(QByteArray& byte) {
 // Whether any of the bytes cercati (none of them 0) is among the n bytes.
 bool fsContieneUno(const char* byte, qsizetype n, const char* cercati, int quanti) {
 #if defined(__SSE2__)
+  // Sixteen bytes at a time, the last sixteen overlapping the ones before; a shorter text in
+  // two overlapping loads of eight or four, read where they stand (no copy to stall on).
   __m128i c[6];
   for (int k = 0; k < quanti; ++k) c[k] = _mm_set1_epi8(cercati[k]);
   auto trovato = [&](__m128i x) {
-    __m128i t = _mm_setzero_si128();
-    for (int k = 0; k < quanti; ++k) t = _mm_or_si128(t, _mm_cmpeq_epi8(x, c[k]));
+    __m128i t = _mm_cmpeq_epi8(x, c[0]);
+    for (int k = 1; k < quanti; ++k) t = _mm_or_si128(t, _mm_cmpeq_epi8(x, c[k]));
     return _mm_movemask_epi8(t) != 0;
   };
-  qsizetype i = 0;
-  for (; i + 16 <= n; i += 16)
-    if (trovato(_mm_loadu_si128(reinterpret_cast<const __m128i*>(byte + i)))) return true;
-  if (i < n) {
-    // The last bytes padded with 0, which is never looked for.
-    alignas(16) char resto[16] = {};
-    std::memcpy(resto, byte + i, static_cast<std::size_t>(n - i));
-    if (trovato(_mm_load_si128(reinterpret_cast<const __m128i*>(resto)))) return true;
+  auto carica = [](const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+  auto carica8 = [](const char* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); };
+  auto carica4 = [](const char* p) {
+    std::int32_t x;
+    std::memcpy(&x, p, 4);
+    return _mm_cvtsi32_si128(x);
+  };
+  if (quanti == 0) return false;
+  if (n >= 16) {
+    for (qsizetype i = 0; i + 16 <= n; i += 16)
+      if (trovato(carica(byte + i))) return true;
+    return n % 16 != 0 && trovato(carica(byte + n - 16));
   }
-  return false;
-#else
+  // The unused lanes of a short load hold 0, which is never looked for.
+  if (n >= 8) return trovato(_mm_unpacklo_epi64(carica8(byte), carica8(byte + n - 8)));
+  if (n >= 4) return trovato(_mm_unpacklo_epi32(carica4(byte), carica4(byte + n - 4)));
+#endif
   for (qsizetype i = 0; i < n; ++i)
     for (int k = 0; k < quanti; ++k)
       if (byte[i] == cercati[k]) return true;
   return false;
-#endif
 }
 
 // A text appended as bytes when each of its characters is one byte (a character Windows-1252
@@ -770,7 +778,10 @@ int EsportazioneCampi::ScriviPosizioneByte(int posizione, const FormaRigaByte& f
     // A web shop's file marker ("<#NF=...>") is the text path's to resolve.
     if (forma.inserisciFile && v.contains('<')) return 0;
     if (!aFianco)
-      for (char c : v) doppi += c == q;
+      for (const char* t = v.data(); (t = static_cast<const char*>(std::memchr(
+                                          t, q, static_cast<std::size_t>(v.end() - t)))) != nullptr;
+           ++t)
+        ++doppi;
   }
   if (!uscita_.isEmpty()) {
     ConsegnaRiga();
@@ -783,23 +794,31 @@ int EsportazioneCampi::ScriviPosizioneByte(int posizione, const FormaRigaByte& f
                       (separatore ? forma.lunghezzaSeparatore : 0);
   char* o = SpazioRiga(n);
   if (forma.larghezzaFissa) {
-    std::memcpy(o, v.data(), v.size());
+    if (!v.isEmpty()) std::memcpy(o, v.data(), static_cast<std::size_t>(v.size()));
     std::memset(o + v.size(), ' ', larghezza - v.size());
     o += larghezza;
   } else if (q == 0) {
-    std::memcpy(o, v.data(), v.size());
+    if (!v.isEmpty()) std::memcpy(o, v.data(), static_cast<std::size_t>(v.size()));
     o += v.size();
   } else {
     // Between qualifiers, a qualifier inside doubled (RFC 4180), as the text path writes it.
     *o++ = q;
     if (doppi == 0) {
-      std::memcpy(o, v.data(), v.size());
+      if (!v.isEmpty()) std::memcpy(o, v.data(), static_cast<std::size_t>(v.size()));
       o += v.size();
     } else {
-      for (char c : v) {
-        *o++ = c;
-        if (c == q) *o++ = q;
+      // The runs between qualifiers copied whole, each qualifier written twice.
+      const char* da = v.data();
+      for (int k = 0; k < doppi; ++k) {
+        const char* t =
+            static_cast<const char*>(std::memchr(da, q, static_cast<std::size_t>(v.end() - da)));
+        std::memcpy(o, da, static_cast<std::size_t>(t + 1 - da));
+        o += t + 1 - da;
+        *o++ = q;
+        da = t + 1;
       }
+      std::memcpy(o, da, static_cast<std::size_t>(v.end() - da));
+      o += v.end() - da;
     }
     *o++ = q;
   }

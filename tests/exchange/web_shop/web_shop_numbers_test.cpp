@@ -152,3 +152,47 @@ TEST_F(WebShopNumeri, DatesTransformationsAndAlignmentFromTheStoredBytes) {
 
 }  // namespace
 }  // namespace qo::test
+
+namespace qo::test {
+namespace {
+
+// A qualifier or a delimiter at any place of a value of any length up to the field's 30 is
+// found: doubled between qualifiers (RFC 4180), a blank without them (and trimmed at the end).
+class WebShopSegni : public WebShopTest {};
+
+TEST_F(WebShopSegni, QualifierAndDelimiterFoundAtEveryPlaceOfEveryLength) {
+  for (int qualificatore : {2, 0}) {
+    ScriviParametri(0, [qualificatore](EsportazioneWebShop& e) {
+      e.motore.imp.nomiCampi = false;
+      e.motore.imp.qualificatore = qualificatore;
+      TabellaCampi* t = e.motore.Tabella(TabellaCampiArchivio);
+      for (int r : {1, 3}) {
+        t->ImpostaCella(CampiColPosizione, r, QString());
+        t->ImpostaCella(CampiColEsporta, r, QString());
+      }
+      t->ImpostaCella(CampiColPosizione, 2, QStringLiteral("1"));
+    });
+    const char segno = qualificatore == 2 ? '"' : ';';
+    for (int lunghezza = 1; lunghezza <= 30; ++lunghezza) {
+      for (int posto : {0, lunghezza / 2, lunghezza - 1}) {
+        SCOPED_TRACE(std::to_string(qualificatore) + " " + std::to_string(lunghezza) + " " +
+                     std::to_string(posto));
+        QByteArray valore(lunghezza, 'x');
+        valore[posto] = segno;
+        registro.Scrivi(&registro.elementi[0], QStringLiteral("A1"), QString::fromLatin1(valore),
+                        QString());
+        QByteArray atteso;
+        if (qualificatore == 2) {
+          atteso = '"' + QByteArray(valore).replace("\"", "\"\"") + '"';
+        } else {
+          atteso = QByteArray(valore).replace(';', ' ').trimmed();
+        }
+        ASSERT_TRUE(EsportaArchivioEcommerce(1, true, 0));
+        EXPECT_EQ(Uscita(), atteso + "\r\n" + (qualificatore == 2 ? "\"Dado\"" : "Dado") + "\r\n");
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qo::test

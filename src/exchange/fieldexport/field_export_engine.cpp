@@ -21,7 +21,14 @@
 #include <QDate>
 #include <QFileInfo>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <map>
 
 namespace qo {
@@ -29,6 +36,9 @@ namespace qo {
 namespace {
 
 const QString fsCrLf = QStringLiteral("\r\n");
+// The output is handed to its file in pieces of about this many bytes (small enough to stay
+// in the processor's cache between being written and being copied to the file).
+constexpr qsizetype PezzoUscitaCampi = qsizetype(1) << 18;
 
 // Titles of row 0 by column, per kind of table and variant.
 QStringList fsTitoliTabella(VarianteCampi v, bool costanti) {
@@ -110,6 +120,109 @@ QString fsSenzaARcapo(const QString& testo) {
   t.replace(QLatin1Char('\r'), QLatin1Char(' '));
   t.replace(QLatin1Char('\n'), QLatin1Char(' '));
   return t;
+}
+
+// --- The byte path: each helper does to Windows-1252 bytes what its namesake above (or the
+// QString routine named) does to the text they decode to, one character a byte.
+
+// Whether a byte's character is a blank to QString::trimmed() (QChar::isSpace).
+bool fsSpazioByte(char byte) {
+  static const std::array<bool, 256> spazi = [] {
+    std::array<bool, 256> t{};
+    for (int b = 0; b < 256; ++b)
+      t[b] = QChar(platform::CarattereWindows1252(static_cast<unsigned char>(b))).isSpace();
+    return t;
+  }();
+  return spazi[static_cast<unsigned char>(byte)];
+}
+
+bool fsSoloSpaziByte(QByteArrayView byte) {
+  for (char c : byte)
+    if (!fsSpazioByte(c)) return false;
+  return true;
+}
+
+// QString::trimmed() in place.
+void fsTogliSpaziByte(QByteArray& byte) {
+  qsizetype da = 0;
+  qsizetype a = byte.size();
+  while (da < a && fsSpazioByte(byte[da])) ++da;
+  while (a > da && fsSpazioByte(byte[a - 1])) --a;
+  if (a < byte.size()) byte.truncate(a);
+  if (da > 0) byte.remove(0, da);
+}
+
+// fsNormalizzaNumero in place.
+void fsNormalizzaNumeroByte(QByteArray& byte, int modo) {
+  qsizetype scritti = 0;
+  char* c = byte.data();
+  for (qsizetype i = 0; i < byte.size(); ++i) {
+    if (c[i] == ' ' || c[i] == '.') continue;
+    c[scritti++] = modo == 2 && c[i] == ',' ? '.' : c[i];
+  }
+  byte.truncate(scritti);
+}
+
+// fsSenzaARcapo in place.
+void fsSenzaARcapoByte(QByteArray& byte) {
+  if (!byte.contains('\n') && !byte.contains('\r')) return;
+  qsizetype scritti = 0;
+  char* c = byte.data();
+  for (qsizetype i = 0; i < byte.size(); ++i) {
+    if (c[i] == '\r' && i + 1 < byte.size() && c[i + 1] == '\n') ++i;
+    c[scritti++] = c[i] == '\r' || c[i] == '\n' ? ' ' : c[i];
+  }
+  byte.truncate(scritti);
+}
+
+// Whether any of the bytes cercati (none of them 0) is among the n bytes.
+bool fsContieneUno(const char* byte, qsizetype n, const char* cercati, int quanti) {
+#if defined(__SSE2__)
+  // Sixteen bytes at a time, the last sixteen overlapping the ones before; a shorter text in
+  // two overlapping loads of eight or four, read where they stand (no copy to stall on).
+  __m128i c[6];
+  for (int k = 0; k < quanti; ++k) c[k] = _mm_set1_epi8(cercati[k]);
+  auto trovato = [&](__m128i x) {
+    __m128i t = _mm_cmpeq_epi8(x, c[0]);
+    for (int k = 1; k < quanti; ++k) t = _mm_or_si128(t, _mm_cmpeq_epi8(x, c[k]));
+    return _mm_movemask_epi8(t) != 0;
+  };
+  auto carica = [](const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+  auto carica8 = [](const char* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); };
+  auto carica4 = [](const char* p) {
+    std::int32_t x;
+    std::memcpy(&x, p, 4);
+    return _mm_cvtsi32_si128(x);
+  };
+  if (quanti == 0) return false;
+  if (n >= 16) {
+    for (qsizetype i = 0; i + 16 <= n; i += 16)
+      if (trovato(carica(byte + i))) return true;
+    return n % 16 != 0 && trovato(carica(byte + n - 16));
+  }
+  // The unused lanes of a short load hold 0, which is never looked for.
+  if (n >= 8) return trovato(_mm_unpacklo_epi64(carica8(byte), carica8(byte + n - 8)));
+  if (n >= 4) return trovato(_mm_unpacklo_epi32(carica4(byte), carica4(byte + n - 4)));
+#endif
+  for (qsizetype i = 0; i < n; ++i)
+    for (int k = 0; k < quanti; ++k)
+      if (byte[i] == cercati[k]) return true;
+  return false;
+}
+
+// A text appended as bytes when each of its characters is one byte (a character Windows-1252
+// lacks is the "?" the output would hold anyway); false, with the bytes appended, when a pair
+// of surrogates made one byte of two characters and counts by character would differ.
+bool fsAccodaUnoAUno(QByteArray& byte, QStringView testo) {
+  const qsizetype prima = byte.size();
+  platform::AccodaWindows1252(byte, testo);
+  return byte.size() - prima == testo.size();
+}
+
+// A text's bytes when each of its characters is one byte.
+bool fsByteUnoAUno(const QString& testo, QByteArray& byte) {
+  byte.resize(0);
+  return fsAccodaUnoAUno(byte, testo);
 }
 
 QStringList fsRigheTesto(const QString& testo) {
@@ -389,13 +502,23 @@ const EsportazioneCampi::PosizioneLetta& EsportazioneCampi::LeggiPosizione(int p
     return a.size() == b.size() && a.constData() == b.constData();
   };
   if (stesso(l.esporta, s.esporta) && stesso(l.lunghezza, s.lunghezza) && stesso(l.tipo, s.tipo) &&
-      stesso(l.codice, s.codice) && stesso(l.allinea, s.allinea))
+      stesso(l.codice, s.codice) && stesso(l.allinea, s.allinea) &&
+      stesso(l.prefisso, s.prefisso) && stesso(l.suffisso, s.suffisso) &&
+      stesso(l.riempi, s.riempi))
     return l;
   l.esporta = s.esporta;
   l.lunghezza = s.lunghezza;
   l.tipo = s.tipo;
   l.codice = s.codice;
   l.allinea = s.allinea;
+  l.prefisso = s.prefisso;
+  l.suffisso = s.suffisso;
+  l.riempi = s.riempi;
+  // A fill character that is half of a pair of surrogates is repeated as the text path
+  // repeats it, not as a byte: such a position stays on the text path.
+  l.perByte = fsByteUnoAUno(s.prefisso, l.prefissoByte) &&
+              fsByteUnoAUno(s.suffisso, l.suffissoByte) &&
+              (s.riempi.isEmpty() || !s.riempi.at(0).isSurrogate());
   const QString marca = s.esporta.trimmed().toUpper();
   l.marcaS = marca.startsWith(QLatin1Char('S'));
   l.marcaV = marca.startsWith(QLatin1Char('V'));
@@ -412,6 +535,10 @@ const EsportazioneCampi::PosizioneLetta& EsportazioneCampi::LeggiPosizione(int p
                : s.allinea == QLatin1String("2") ? 2
                : s.allinea == QLatin1String("3") ? 3
                                                  : 0;
+  const bool trasformata = l.tipoN == 'D'   ? l.codiceN >= 1 && l.codiceN <= 9
+                           : l.tipoN == 'N' ? l.codiceN != 0
+                                            : l.codiceN > 0 && l.codiceN <= 13;
+  l.diretta = !trasformata && s.prefisso.isEmpty() && s.suffisso.isEmpty();
   return l;
 }
 
@@ -509,37 +636,194 @@ QString EsportazioneCampi::SostituisciTagCampi(const QString& testo) {
   return t.trimmed();
 }
 
-int EsportazioneCampi::ScriviPosizioneByte(int posizione, char q) {
-  const RigaRiepilogoCampi& s = riepilogo[posizione];
-  if (s.tabella == TabellaCostanti) return 0;
-  const bool web = variante == VarianteCampi::WebShop;
+int EsportazioneCampi::ScriviPosizioneByte(int posizione, const FormaRigaByte& forma,
+                                           bool separatore) {
+  RigaRiepilogoCampi& s = riepilogo[posizione];
+  const bool web = forma.web;
   const PosizioneLetta& l = LeggiPosizione(posizione);
-  // Only a marked text position with no transformation, no bad number, no prefix or suffix
-  // and no alignment takes its source's text unchanged (cut to its length).
-  if (!(l.marcaS || (web && l.marcaV))) return 0;
-  if (l.tipoN != 0 || l.codiceN > 0 || l.erroreLunghezza || l.erroreCodice) return 0;
-  if (!s.prefisso.isEmpty() || !s.suffisso.isEmpty()) return 0;
-  if (l.lunghezzaN > 0 && l.allineaN != 0) return 0;
-  QByteArrayView byte;
-  if (!ByteSorgente(s.tabella, s.riga, byte)) return 0;
-  if (l.lunghezzaN > 0 && byte.size() > l.lunghezzaN) byte = byte.first(l.lunghezzaN);
-  if (web && byte.isEmpty() && l.marcaV) return 2;
-  // Tags ("[...]") and a web shop's file marker ("<#NF=...>") are the text path's to resolve.
-  if (byte.contains('[') || (web && byte.contains('<'))) return 0;
+  // A bad length or code is recorded by the text path.
+  if (!l.perByte || l.erroreLunghezza || l.erroreCodice) return 0;
+  // The position's text: a view of the source's bytes while they stand as they are, else of
+  // campo, where they are changed.
+  QByteArray& campo = campoByte_;
+  QByteArrayView v;
+  auto nelCampo = [&]() {
+    if (v.data() == campo.constData()) {
+      campo.truncate(v.size());
+    } else {
+      campo.resize(0);
+      campo.append(v.data(), v.size());
+    }
+    v = campo;
+  };
+  const int lunghezza = l.lunghezzaN;
+  const int codice = l.codiceN;
+  // The position's value, as ValoreCampoEsportato makes it.
+  if (l.marcaS || (web && l.marcaV)) {
+    if (s.tabella == TabellaCostanti) {
+      // A constant gives nothing unless it holds heading-line tags (the text path's).
+      const TabellaCampi* t = Tabella(TabellaCostanti);
+      if (t &&
+          t->Cella(CampiColNome, s.riga).contains(QLatin1String("[RigaInd"), Qt::CaseInsensitive))
+        return 0;
+    } else if (!ByteSorgente || !ByteSorgente(s.tabella, s.riga, v)) {
+      return 0;
+    }
+    if (!web && lunghezza > 0 && v.size() > lunghezza) v = v.first(lunghezza);
+    if (l.tipoN == 'N') {
+      if (codice != 0 && !fsSoloSpaziByte(v)) {
+        // A plain number is read in place; an expression is the text path's to evaluate.
+        double numero = 0.0;
+        if (!LeggiNumeroSempliceByte(v.data(), static_cast<int>(v.size()), codice, numero))
+          return 0;
+        campo.resize(0);
+        if (!fsAccodaUnoAUno(campo, FormattaNumero(codice, true, numero))) return 0;
+        v = campo;
+      }
+      const int modo = imp.numerici;
+      if (modo == 1 || modo == 2) {
+        for (char c : v) {
+          if (c == ' ' || c == '.' || (modo == 2 && c == ',')) {
+            nelCampo();
+            fsNormalizzaNumeroByte(campo, modo);
+            v = campo;
+            break;
+          }
+        }
+      }
+      if (web && fsSoloSpaziByte(v)) {
+        campo.resize(0);
+        if (!fsAccodaUnoAUno(campo, s.riempi)) return 0;
+        v = campo;
+      }
+    }
+    if (!l.diretta) {
+      nelCampo();
+      // Dates and the text transformations work on the decoded text.
+      auto trasforma = [&]() {
+        if (l.tipoN == 'D') {
+          if (codice < 1 || codice > 9 || fsSoloSpaziByte(campo)) return true;
+          const QString data = TrasformaDataEsportazione(platform::DaWindows1252(campo), codice,
+                                                         s.riempi.left(1), erroreDati_);
+          campo.resize(0);
+          return fsAccodaUnoAUno(campo, data);
+        }
+        if (l.tipoN == 'N' || codice <= 0 || codice > 13) return true;
+        const QString testo = TrasformaTesto(platform::DaWindows1252(campo), codice);
+        campo.resize(0);
+        return fsAccodaUnoAUno(campo, testo);
+      };
+      auto conPrefissoSuffisso = [&]() {
+        if (!l.prefissoByte.isEmpty()) campo.prepend(l.prefissoByte);
+        if (!l.suffissoByte.isEmpty()) campo.append(l.suffissoByte);
+      };
+      if (web) {
+        if (!trasforma()) return 0;
+        if (campo.isEmpty() && l.marcaV) return 2;
+        conPrefissoSuffisso();
+      } else {
+        conPrefissoSuffisso();
+        if (!trasforma()) return 0;
+      }
+      v = campo;
+    } else if (web && v.isEmpty() && l.marcaV) {
+      return 2;
+    }
+    if (web && lunghezza > 0 && v.size() > lunghezza) v = v.first(lunghezza);
+    if (lunghezza > 0 && v.size() < lunghezza && l.allineaN != 0) {
+      // As the text path, an empty fill becomes a blank in the summary row.
+      if (s.riempi.isEmpty()) s.riempi = QStringLiteral(" ");
+      const int b = platform::ByteWindows1252(s.riempi.at(0).unicode());
+      const char riempi = b < 0 ? '?' : static_cast<char>(b);
+      // AllineaConCarattere: the text cleaned of its outer characters below 33, then filled.
+      nelCampo();
+      qsizetype da = 0;
+      qsizetype a = campo.size();
+      while (da < a && static_cast<unsigned char>(campo[da]) <= 32) ++da;
+      while (a > da && static_cast<unsigned char>(campo[a - 1]) <= 32) --a;
+      campo.truncate(a);
+      campo.remove(0, da);
+      const qsizetype mancanti = lunghezza - campo.size();
+      if (l.allineaN == 3) {
+        campo.prepend(mancanti, riempi);
+      } else if (l.allineaN == 2) {
+        campo.prepend(mancanti / 2, riempi);
+        campo.append(mancanti - mancanti / 2, riempi);
+      } else {
+        campo.append(mancanti, riempi);
+      }
+      v = campo;
+    }
+  }
+  // The position laid out for the row's form, as ScriviRigaEsportazione does to the text.
+  // Most values hold none of the bytes the form acts on and are written as they stand.
+  const char q = forma.qualificatore;
+  bool speciale = fsContieneUno(v.data(), v.size(), forma.cercati, forma.quantiCercati);
+  const bool aFianco = forma.larghezzaFissa || q == 0;  // trimmed, with no qualifier
+  if (aFianco && !v.isEmpty() && (fsSpazioByte(v.front()) || fsSpazioByte(v.back())))
+    speciale = true;
+  qsizetype doppi = 0;  // qualifiers to double
+  if (speciale) {
+    if (aFianco) {
+      nelCampo();
+      if (forma.delimitatoreSpazio != 0) campo.replace(forma.delimitatoreSpazio, ' ');
+      fsTogliSpaziByte(campo);
+      if (campo.contains('[')) return 0;  // tags
+      fsSenzaARcapoByte(campo);
+      if (forma.larghezzaFissa) fsTogliSpaziByte(campo);
+      v = campo;
+    } else if (v.contains('[')) {
+      return 0;
+    }
+    // A web shop's file marker ("<#NF=...>") is the text path's to resolve.
+    if (forma.inserisciFile && v.contains('<')) return 0;
+    if (!aFianco)
+      for (const char* t = v.data(); (t = static_cast<const char*>(std::memchr(
+                                          t, q, static_cast<std::size_t>(v.end() - t)))) != nullptr;
+           ++t)
+        ++doppi;
+  }
   if (!uscita_.isEmpty()) {
+    ConsegnaRiga();
     platform::AccodaWindows1252(uscitaCodificata_, uscita_);
     uscita_.resize(0);
   }
-  // Between qualifiers, a qualifier inside doubled (RFC 4180), as the text path writes it.
-  uscitaCodificata_.append(q);
-  qsizetype da = 0;
-  for (qsizetype i = byte.indexOf(q); i >= 0; i = byte.indexOf(q, da)) {
-    uscitaCodificata_.append(byte.sliced(da, i + 1 - da));
-    uscitaCodificata_.append(q);
-    da = i + 1;
+  const qsizetype larghezza = forma.larghezzaFissa ? std::max(l.lunghezzaN, 0) : 0;
+  if (forma.larghezzaFissa && v.size() > larghezza) v = v.first(larghezza);
+  const qsizetype n = (forma.larghezzaFissa ? larghezza : v.size() + doppi + (q != 0 ? 2 : 0)) +
+                      (separatore ? forma.lunghezzaSeparatore : 0);
+  char* o = SpazioRiga(n);
+  if (forma.larghezzaFissa) {
+    if (!v.isEmpty()) std::memcpy(o, v.data(), static_cast<std::size_t>(v.size()));
+    std::memset(o + v.size(), ' ', larghezza - v.size());
+    o += larghezza;
+  } else if (q == 0) {
+    if (!v.isEmpty()) std::memcpy(o, v.data(), static_cast<std::size_t>(v.size()));
+    o += v.size();
+  } else {
+    // Between qualifiers, a qualifier inside doubled (RFC 4180), as the text path writes it.
+    *o++ = q;
+    if (doppi == 0) {
+      if (!v.isEmpty()) std::memcpy(o, v.data(), static_cast<std::size_t>(v.size()));
+      o += v.size();
+    } else {
+      // The runs between qualifiers copied whole, each qualifier written twice.
+      const char* da = v.data();
+      for (int k = 0; k < doppi; ++k) {
+        const char* t =
+            static_cast<const char*>(std::memchr(da, q, static_cast<std::size_t>(v.end() - da)));
+        std::memcpy(o, da, static_cast<std::size_t>(t + 1 - da));
+        o += t + 1 - da;
+        *o++ = q;
+        da = t + 1;
+      }
+      std::memcpy(o, da, static_cast<std::size_t>(v.end() - da));
+      o += v.end() - da;
+    }
+    *o++ = q;
   }
-  uscitaCodificata_.append(byte.sliced(da));
-  uscitaCodificata_.append(q);
+  if (separatore)
+    for (int i = 0; i < forma.lunghezzaSeparatore; ++i) *o++ = forma.separatore[i];
   return 1;
 }
 
@@ -554,28 +838,52 @@ void EsportazioneCampi::ScriviRigaEsportazione(bool titoli) {
         imp.qualificatore == 0)
       t.replace(delimitatore_, QStringLiteral(" "));
   };
+  // The row's form for the positions written as bytes: a qualifier or a delimiter that is
+  // not one ASCII byte leaves the whole row to the text path.
+  auto unByte = [](const QString& t, char& byte) {
+    if (t.size() != 1 || t.at(0).unicode() >= 128) return t.isEmpty();
+    byte = static_cast<char>(t.at(0).unicode());
+    return true;
+  };
+  FormaRigaByte forma;
+  forma.web = web;
+  forma.larghezzaFissa = imp.tipoRiga == 1;
+  forma.inserisciFile = web && InserisciFile;
+  bool perByte = !titoli && unByte(qualificatore, forma.qualificatore);
+  if (perByte && !delimitatore_.isEmpty() && delimitatore_ != QLatin1String(" ") &&
+      imp.qualificatore == 0)
+    perByte = unByte(delimitatore_, forma.delimitatoreSpazio);
+  if (invio) {
+    forma.separatore[0] = '\r';
+    forma.separatore[1] = '\n';
+    forma.lunghezzaSeparatore = 2;
+  } else if (perByte) {
+    perByte = unByte(delimitatore_, forma.separatore[0]);
+    forma.lunghezzaSeparatore = delimitatore_.isEmpty() ? 0 : 1;
+  }
+  auto cerca = [&forma](char c) { forma.cercati[forma.quantiCercati++] = c; };
+  cerca('[');
+  if (forma.inserisciFile) cerca('<');
+  if (forma.qualificatore != 0 && !forma.larghezzaFissa) {
+    cerca(forma.qualificatore);
+  } else {
+    cerca('\r');
+    cerca('\n');
+    if (forma.delimitatoreSpazio != 0) cerca(forma.delimitatoreSpazio);
+  }
   // Text written before the row goes first; the row's fields are encoded straight into the
-  // output as they are made.
+  // output as they are made (the byte path's into the row's bytes, after those of the rows
+  // before, which stay there while every row goes the byte path).
+  if (!perByte || !uscita_.isEmpty()) ConsegnaRiga();
   if (!uscita_.isEmpty()) {
     platform::AccodaWindows1252(uscitaCodificata_, uscita_);
     uscita_.resize(0);
   }
-  // The qualifier as a byte, for the positions copied from their source's bytes.
-  const char qualificatoreByte = qualificatore.size() == 1 && qualificatore.at(0).unicode() < 128
-                                     ? static_cast<char>(qualificatore.at(0).unicode())
-                                     : 0;
-  const bool perByte = !titoli && qualificatoreByte != 0 && ByteSorgente;
   for (int p = 1; p <= ultima; ++p) {
     if (perByte) {
-      const int esito = ScriviPosizioneByte(p, qualificatoreByte);
-      if (esito == 2) continue;
-      if (esito == 1) {
-        if (invio)
-          platform::AccodaWindows1252(uscitaCodificata_, fsCrLf);
-        else if (!web || p < ultima || imp.delimitatoreUltimo)
-          platform::AccodaWindows1252(uscitaCodificata_, delimitatore_);
-        continue;
-      }
+      const bool separatore = invio || !web || p < ultima || imp.delimitatoreUltimo;
+      if (ScriviPosizioneByte(p, forma, separatore) != 0) continue;
+      ConsegnaRiga();  // the text path appends to the output itself
     }
     QString testo = ValoreCampoEsportato(p, titoli, erroreDati_);
     if (web && !titoli && testo.isEmpty() && LeggiPosizione(p).marcaV) continue;
@@ -627,8 +935,41 @@ void EsportazioneCampi::ScriviRigaEsportazione(bool titoli) {
       platform::AccodaWindows1252(uscitaCodificata_, delimitatore_);
     }
   }
-  if (!invio) platform::AccodaWindows1252(uscitaCodificata_, fsCrLf);
+  if (!invio) {
+    if (perByte) {
+      std::memcpy(SpazioRiga(2), "\r\n", 2);
+    } else {
+      ConsegnaRiga();
+      platform::AccodaWindows1252(uscitaCodificata_, fsCrLf);
+    }
+  }
   CodificaUscita();
+}
+
+char* EsportazioneCampi::SpazioRiga(qsizetype n) {
+  if (rigaUsati_ + n > rigaCapienza_) {
+    // Room for the piece handed to the file at once (CodificaUscita), taken once: the bytes are
+    // written over, never read before they are written.
+    const qsizetype capienza =
+        std::max<qsizetype>({rigaUsati_ + n, 2 * rigaCapienza_, PezzoUscitaCampi + 16384});
+    std::unique_ptr<char[]> nuovo(new char[static_cast<std::size_t>(capienza)]);
+    if (rigaUsati_ > 0) std::memcpy(nuovo.get(), rigaByte_.get(), rigaUsati_);
+    rigaByte_ = std::move(nuovo);
+    rigaCapienza_ = capienza;
+  }
+  char* o = rigaByte_.get() + rigaUsati_;
+  rigaUsati_ += n;
+  return o;
+}
+
+void EsportazioneCampi::ConsegnaRiga() {
+  if (rigaUsati_ == 0) return;
+  const qsizetype prima = uscitaCodificata_.size();
+  if (prima + rigaUsati_ > uscitaCodificata_.capacity())
+    uscitaCodificata_.reserve(
+        std::max<qsizetype>(prima + rigaUsati_, 2 * uscitaCodificata_.capacity()));
+  uscitaCodificata_.append(rigaByte_.get(), rigaUsati_);
+  rigaUsati_ = 0;
 }
 
 QString EsportazioneCampi::PercorsoUscita() const {
@@ -649,6 +990,7 @@ void EsportazioneCampi::IniziaScrittura(const QString& percorso) {
   delimitatore_ = imp.delimitatore == 11 ? QString() : TestoDelimitatoreCampi(imp.delimitatore);
   uscita_.clear();
   uscitaCodificata_.clear();
+  rigaUsati_ = 0;
   erroreDati_ = false;
   fileUscita_.reset();
   if (!percorso.trimmed().isEmpty()) {
@@ -663,14 +1005,26 @@ void EsportazioneCampi::ScriviTesto(const QString& testo) {
 }
 
 void EsportazioneCampi::CodificaUscita() {
+  constexpr qsizetype PezzoUscita = PezzoUscitaCampi;
+  // Rows written as bytes are handed to the file straight from the row's bytes, after the
+  // encoded output before them: no copy of them is made, and the memory they take is reused.
+  if (fileUscita_ && uscita_.isEmpty()) {
+    if (rigaUsati_ + uscitaCodificata_.size() >= PezzoUscita) {
+      if (!uscitaCodificata_.isEmpty()) fileUscita_->Scrivi(uscitaCodificata_);
+      uscitaCodificata_.resize(0);
+      fileUscita_->Scrivi(rigaByte_.get(), rigaUsati_);
+      rigaUsati_ = 0;
+    }
+    return;
+  }
+  ConsegnaRiga();
   // A pair of surrogates split between two writes is encoded whole with the next one.
   if (!uscita_.isEmpty() && !uscita_.back().isHighSurrogate()) {
     platform::AccodaWindows1252(uscitaCodificata_, uscita_);
     uscita_.resize(0);  // keeps its buffer for the next row
   }
-  // Handed to the file in pieces of about a megabyte: the buffer is reused, so the output
+  // Handed to the file in pieces (PezzoUscitaCampi): the buffer is reused, so the output
   // never takes new memory as it grows (a first write that fails is remembered by the file).
-  constexpr qsizetype PezzoUscita = qsizetype(1) << 20;
   if (fileUscita_ && uscitaCodificata_.size() >= PezzoUscita) {
     fileUscita_->Scrivi(uscitaCodificata_);
     uscitaCodificata_.resize(0);
@@ -678,11 +1032,13 @@ void EsportazioneCampi::CodificaUscita() {
 }
 
 QString EsportazioneCampi::Uscita() const {
-  return platform::DaWindows1252(uscitaCodificata_) + uscita_;
+  return platform::DaWindows1252(uscitaCodificata_) +
+         platform::DaWindows1252(rigaByte_.get(), rigaUsati_) + uscita_;
 }
 
 bool EsportazioneCampi::ConcludiScrittura(const QString& percorso) {
   QString errore;
+  ConsegnaRiga();
   if (!uscita_.isEmpty()) {
     fsAccoda(uscitaCodificata_, platform::AWindows1252(uscita_));
     uscita_.resize(0);

@@ -283,7 +283,7 @@ class EsportazioneCampi {
   // The texts they were read from are kept: the row's texts share their data, so a row that
   // was rebuilt or edited no longer shares it and is read again.
   struct PosizioneLetta {
-    QString esporta, lunghezza, tipo, codice, allinea;
+    QString esporta, lunghezza, tipo, codice, allinea, prefisso, suffisso, riempi;
     bool marcaS = false;  // the mark starts with "S"
     bool marcaV = false;  // the mark starts with "V"
     int lunghezzaN = 0;
@@ -292,12 +292,38 @@ class EsportazioneCampi {
     int codiceN = 0;
     bool erroreCodice = false;
     int allineaN = 0;  // 1 left, 2 centred, 3 right, 0 none
+    // The prefix and the suffix as bytes, and whether the position's texts (prefix, suffix,
+    // fill) are one byte a character, as the byte path needs them.
+    QByteArray prefissoByte, suffissoByte;
+    bool perByte = false;
+    // No transformation, prefix or suffix: the source's bytes are the value (a number only
+    // normalised), written with no copy made of them.
+    bool diretta = false;
   };
   const PosizioneLetta& LeggiPosizione(int posizione);
-  // Writes position p of an element's row between the qualifier q straight from the source's
-  // bytes (ByteSorgente) when the position takes the text as it is: 1 written, 2 left out (a
-  // "V" position with no value), 0 not such a position (the text path writes it).
-  int ScriviPosizioneByte(int posizione, char q);
+  // The row's form as the byte path needs it, set once a row.
+  struct FormaRigaByte {
+    bool web = false;
+    bool larghezzaFissa = false;  // fixed width
+    char qualificatore = 0;       // between qualifiers (delimited), 0 none
+    char delimitatoreSpazio = 0;  // the delimiter a blank takes the place of in a value, 0 none
+    bool inserisciFile = false;   // the variant may insert a file at a "<" marker
+    // What follows a written position (the delimiter or CR LF).
+    char separatore[2] = {};
+    int lunghezzaSeparatore = 0;
+    // The bytes that keep a value from being written as it stands (tags, the marker of an
+    // inserted file, the qualifier, line breaks, the delimiter); none is 0.
+    char cercati[6] = {};
+    int quantiCercati = 0;
+  };
+  // Writes position p of an element's row as bytes: the source's stored bytes (ByteSorgente)
+  // or a constant, through the number, date and text transformations, prefix, suffix, length
+  // and alignment, laid out for the row's form, exactly as the text path writes it, followed
+  // by the row's separator when asked. 1 written,
+  // 2 left out (a "V" position with no value), 0 not such a position (the text path writes
+  // it: tags, an inserted file, a number only an expression gives, a text Windows-1252 cannot
+  // hold one byte a character).
+  int ScriviPosizioneByte(int posizione, const FormaRigaByte& forma, bool separatore);
 
   // Moves the text written since the last call into the encoded output.
   void CodificaUscita();
@@ -312,6 +338,16 @@ class EsportazioneCampi {
   std::vector<PosizioneLetta> posizioniLette_;
   // The text of the position being written, its buffer kept from one position to the next.
   QString campo_;
+  // The same for the byte path.
+  QByteArray campoByte_;
+  // The bytes of the row's positions written by the byte path, handed to the output at the
+  // end of the row and before a position the text path writes.
+  std::unique_ptr<char[]> rigaByte_;
+  qsizetype rigaUsati_ = 0;
+  qsizetype rigaCapienza_ = 0;
+  // Room for n more bytes of the row.
+  char* SpazioRiga(qsizetype n);
+  void ConsegnaRiga();
 };
 
 }  // namespace qo

@@ -5,8 +5,11 @@
 // temporary folder. The load reports the memory it keeps per element, and that memory less
 // the record's characters that are not blanks, and less its characters outside the blank
 // padding, and the growth of the resident memory at its peak (mb_picco). The first load (as at
-// the start) is reported apart (primo_ms, mb_picco_primo); the timed ones are reloads, each
-// freeing the list of the one before as a reload does.
+// the start) is reported apart (primo_ms, mb_picco_primo), and against the read of the file
+// (volte_pavimento_primo): it takes its memory fresh from the system, which on a virtual
+// machine may cost more than the load's own work (the pages a repetition before gave back
+// are given again for less). The timed loads are reloads, each freeing the list of the one
+// before as a reload does.
 //
 // The goal is set on one core: the load with one thread against one thread reading the file
 // (volte_pavimento, on the clock, and volte_pavimento_cpu, the processor time of the load
@@ -218,6 +221,8 @@ void BM_CaricaArchivioClienti(benchmark::State& state) {
   }
   state.counters["primo_ms"] = primo * 1e3;
   state.counters["mb_picco_primo"] = piccoPrimo;
+  // The first load, as the person meets it at the start, against the read of the file.
+  state.counters["volte_pavimento_primo"] = primo / pavimento;
   double compatti = 0;
   for (const qo::ELEM* e = a->PE; e != nullptr; e = e->Psucc)
     compatti += double(e->TestoMemorizzato().ByteCompatti());

@@ -179,7 +179,7 @@ void ScrittorePdfGriglia::AggiungiNumero(double v) {
 
 void ScrittorePdfGriglia::NuovaPagina() {
   if (!pagine_.empty() || !contenuto_.isEmpty()) ChiudiPagina();
-  contenuto_.clear();
+  contenuto_.resize(0);  // the buffer of the page before is kept
   contenuto_.reserve(64 * 1024);
   // Device units from the top-left corner, as Qt's PDF engine writes them; the thinnest pen.
   AggiungiNumero(scala_);
@@ -215,7 +215,7 @@ void ScrittorePdfGriglia::ChiudiPagina() {
   uscita_.append(QByteArray::number(flusso));
   uscita_.append(" 0 R >>\nendobj\n");
   pagine_.back() = pagina;
-  contenuto_.clear();
+  contenuto_.resize(0);
 }
 
 namespace {

@@ -544,6 +544,13 @@ bool PassoGriglia::EntraInPagina(bool cornice, double h, double extra, int prima
   const auto calcola = [&] { return (ultima - prima + extra) * h * p_.interlinea + pos_; };
   fondo = calcola();
   eccede = fondo > altezza_;
+  if (eccede && h * p_.interlinea > 0) {
+    // Straight to about the last row that fits (two past it, for rounding), so that a page
+    // of a long grid does not count down from the grid's last row; the loop below settles it.
+    const double righe = std::floor((altezza_ - pos_) / (h * p_.interlinea) - extra);
+    if (righe + 2 < double(ultima - prima)) ultima = prima + int(std::max(righe + 2, -1.0));
+    fondo = calcola();
+  }
   while (fondo > altezza_ && ultima >= prima) {
     --ultima;
     fondo = calcola();

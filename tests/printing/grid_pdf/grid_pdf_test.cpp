@@ -322,6 +322,40 @@ TEST_F(GrigliaPdfTest, IntestazioneConImmagineETestiFuoriDallaCodifica) {
         QString::fromUtf8(Esegui(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).uscita);
     EXPECT_TRUE(testo.contains(QStringLiteral("Łódź Ωmega"))) << testo.toStdString();
   }
+  {
+    // A face without a standard font's widths is embedded as it is.
+    auto altro = GrigliaPdf({{"N.", "Nome"}, {"1", QStringLiteral("Rossi")}});
+    GrigliaLavoro lavoro = GrigliaLavoroDa(*altro);
+    p.carattereGriglia = QFont(QStringLiteral("DejaVu Sans"), 9);
+    int ultima = 1;
+    const GrigliaStampaGrafica g =
+        PreparaGrigliaStampa(lavoro, ultima, QString(), {}, {}, {}, false, p);
+    const QString pdf = Percorso("dejavu.pdf");
+    QString errore;
+    ASSERT_TRUE(ScriviPdfGriglia(g, ultima, 0, p, pdf, errore)) << errore.toStdString();
+    const QString font = QString::fromUtf8(Esegui(QStringLiteral("pdffonts"), {pdf}).uscita);
+    EXPECT_TRUE(font.contains(QStringLiteral("DejaVu"))) << font.toStdString();
+    EXPECT_TRUE(font.contains(QStringLiteral(" yes "))) << font.toStdString();
+  }
+}
+
+// A file that cannot be written is told, and nothing is left where it was to be.
+TEST_F(GrigliaPdfTest, ScritturaNonRiuscitaRiportata) {
+  auto s = GrigliaPdf({{"N.", "Nome"}, {"1", "Rossi"}});
+  GrigliaLavoro lavoro = GrigliaLavoroDa(*s);
+  ParametriStampaGriglia p;
+  int ultima = 1;
+  const GrigliaStampaGrafica g =
+      PreparaGrigliaStampa(lavoro, ultima, QString(), {}, {}, {}, false, p);
+  // The folder named in the path is a file.
+  QFile file(Percorso("file"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  const QString pdf = Percorso("file") + QStringLiteral("/elenco.pdf");
+  QString errore;
+  EXPECT_FALSE(ScriviPdfGriglia(g, ultima, 0, p, pdf, errore));
+  EXPECT_FALSE(errore.isEmpty());
+  EXPECT_FALSE(QFile::exists(pdf));
 }
 
 }  // namespace

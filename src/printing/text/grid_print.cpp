@@ -637,11 +637,12 @@ void PassoGriglia::ColonneStampa(int ultimaRiga) {
   } else {
     for (double& t : totale) t = ultimaRiga > 0 ? std::floor(t / ultimaRiga) : 0;
     std::vector<bool> numerica(size_t(n), false);
+    static const QRegularExpression etichette(QStringLiteral("<[A-Za-z0-9]+>"));
     for (int k = 0; k < n; ++k) {
       bool qualcuno = false, tutti = true;
       for (int r = 2; r < g_.righe.size(); ++r) {
         QString t = g_.righe[r].value(k);
-        t.remove(QRegularExpression(QStringLiteral("<[A-Za-z0-9]+>")));
+        if (t.contains(u'<')) t.remove(etichette);
         t = t.trimmed();
         if (t.isEmpty()) continue;
         qualcuno = true;

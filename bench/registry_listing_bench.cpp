@@ -57,7 +57,10 @@ RegistroProva& ClientiBench() {
   return *r;
 }
 
-void BM_ElencoClientiPdf100000(benchmark::State& stato) {
+using ScritturaPdfGriglia = bool (*)(const qo::GrigliaStampaGrafica&, int, int,
+                                     const qo::ParametriStampaGriglia&, const QString&, QString&);
+
+void ElencoClientiPdf(benchmark::State& stato, ScritturaPdfGriglia scrivi) {
   QTemporaryDir cartella;
   qo::bench::PreparaCartellaBenchmark(cartella);
   RegistroProva& r = ClientiBench();
@@ -82,7 +85,7 @@ void BM_ElencoClientiPdf100000(benchmark::State& stato) {
         lavoro, ultima, maschera, testo, qo::InsiemeColonne(), qo::InsiemeColonne(), false, p);
     const double t2 = qo::bench::SecondiThread();
     QString errore;
-    if (!qo::ScriviPdfGriglia(g, ultima, 0, p, pdf, errore)) {
+    if (!scrivi(g, ultima, 0, p, pdf, errore)) {
       stato.SkipWithError(errore.toStdString().c_str());
       break;
     }
@@ -99,6 +102,17 @@ void BM_ElencoClientiPdf100000(benchmark::State& stato) {
   stato.counters["prepara_ms"] = preparazione * 1e3;
   stato.counters["pdf_ms"] = scrittura * 1e3;
 }
+
+void BM_ElencoClientiPdf100000(benchmark::State& stato) {
+  ElencoClientiPdf(stato, qo::ScriviPdfGriglia);
+}
 BENCHMARK(BM_ElencoClientiPdf100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same pages through Qt's PDF writer (the fonts embedded), the way every listing was
+// written before the grid's own writer: the figure the one above is compared with.
+void BM_ElencoClientiPdf100000Qt(benchmark::State& stato) {
+  ElencoClientiPdf(stato, qo::ScriviPdfGrigliaQt);
+}
+BENCHMARK(BM_ElencoClientiPdf100000Qt)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "printing/text/grid_print.h"
 
+#include "printing/text/grid_pdf_writer.h"
+
 #include "foundation/text/number_format.h"
 #include "foundation/windows/messages/messages.h"
 #include "foundation/globals.h"
@@ -248,12 +250,32 @@ class PassoGriglia {
   PassoGriglia(QPainter& pittore, UscitaGriglia uscita, const GrigliaStampaGrafica& g,
                const ParametriStampaGriglia& p, int totalePagine,
                const std::function<bool()>& nuovaPagina)
-      : q_(pittore), uscita_(uscita), g_(g), p_(p), totale_(totalePagine), nuova_(nuovaPagina) {}
+      : q_(&pittore),
+        dispositivo_(pittore.device()),
+        uscita_(uscita),
+        g_(g),
+        p_(p),
+        totale_(totalePagine),
+        nuova_(nuovaPagina) {}
+  // The PDF pass drawn by the direct writer; the device gives the page's units and the fonts'
+  // heights (Qt's PDF writer of the same page, never painted on).
+  PassoGriglia(ScrittorePdfGriglia& scrittore, const QPaintDevice& dispositivo,
+               const GrigliaStampaGrafica& g, const ParametriStampaGriglia& p,
+               const std::function<bool()>& nuovaPagina)
+      : diretto_(&scrittore),
+        dispositivo_(&dispositivo),
+        uscita_(UscitaGriglia::Pdf),
+        g_(g),
+        p_(p),
+        totale_(1),
+        nuova_(nuovaPagina) {}
 
   bool Esegui(int ultimaRiga, int rigaSeparatrice, QString& errore, int& pagine);
 
  private:
-  QPainter& q_;
+  QPainter* q_ = nullptr;                   // the painter, or
+  ScrittorePdfGriglia* diretto_ = nullptr;  // the direct PDF writer
+  const QPaintDevice* dispositivo_;
   UscitaGriglia uscita_;
   const GrigliaStampaGrafica& g_;
   const ParametriStampaGriglia& p_;
@@ -269,6 +291,17 @@ class PassoGriglia {
   std::vector<double> x_;
   QFont font_;
   int colore_ = 0;
+  unsigned penna_ = 0;  // the lines' colour (0xRRGGBB) for the direct writer
+  FamigliaPdf famiglia_ = FamigliaPdf::Helvetica;  // the standard family of font_
+  // The height and ascent of the cell fonts measured so far (direct writer): by Arial in place
+  // of font_, bold and italic, size in points.
+  struct MetricaCellaGriglia {
+    bool arial;
+    int stile;
+    double punti;
+    double altezza, ascesa;
+  };
+  std::vector<MetricaCellaGriglia> metriche_;
 
   bool Disegna() const { return uscita_ != UscitaGriglia::Misura; }
   int X(double x) const { return int(std::nearbyint((p_.margineSx + x) * ux_)); }
@@ -283,25 +316,51 @@ class PassoGriglia {
     colore_ = colore;
     font_ = f;
     font_.setPointSizeF(std::max(1.0, f.pointSizeF() + Variazione()));
-    q_.setFont(font_);
+    if (q_) q_->setFont(font_);
+    if (diretto_) {
+      famiglia_ = FamigliaPdfDi(font_).value_or(FamigliaPdf::Helvetica);
+      metriche_.clear();
+    }
   }
   double AltezzaTesto() const {
-    return QFontMetricsF(q_.font(), q_.device()).height() / (uy_ > 0 ? uy_ : 1);
+    return QFontMetricsF(font_, dispositivo_).height() / (uy_ > 0 ? uy_ : 1);
   }
   double LarghezzaTesto(const QString& t) const {
-    return QFontMetricsF(q_.font(), q_.device()).horizontalAdvance(t);
+    if (diretto_)
+      return diretto_->LarghezzaTesto({famiglia_, font_.bold(), font_.italic()},
+                                      PixelPunti(font_.pointSizeF()), t);
+    return QFontMetricsF(font_, dispositivo_).horizontalAdvance(t);
+  }
+  // A font size in points in device units.
+  double PixelPunti(double punti) const {
+    return std::max(1.0, punti) * dispositivo_->logicalDpiY() / 72.0;
+  }
+  static unsigned RgbDaColore(int colore) {
+    return unsigned((colore & 0xFF) << 16 | (colore & 0xFF00) | ((colore >> 16) & 0xFF));
   }
   void PennaLinee() {
+    penna_ = RgbDaColore(p_.coloreLinee);
+    if (!q_) return;
     const QColor c(p_.coloreLinee & 0xFF, (p_.coloreLinee >> 8) & 0xFF,
                    (p_.coloreLinee >> 16) & 0xFF);
-    q_.setPen(QPen(c, 0));
+    q_->setPen(QPen(c, 0));
   }
   void Linea(double x1, double y1, double x2, double y2) {
-    if (Disegna()) q_.drawLine(X(x1), Y(y1), X(x2), Y(y2));
+    if (!Disegna()) return;
+    if (diretto_)
+      diretto_->Linea(X(x1), Y(y1), X(x2), Y(y2), penna_);
+    else
+      q_->drawLine(X(x1), Y(y1), X(x2), Y(y2));
   }
   void Rettangolo(double x1, double y1, double x2, double y2) {
-    if (Disegna()) q_.drawRect(QRect(QPoint(X(x1), Y(y1)), QPoint(X(x2), Y(y2))));
+    if (!Disegna()) return;
+    const QRect r(QPoint(X(x1), Y(y1)), QPoint(X(x2), Y(y2)));
+    if (diretto_)
+      diretto_->Rettangolo(r, penna_);
+    else
+      q_->drawRect(r);
   }
+  const MetricaCellaGriglia& MetricaCella(bool arial, int stile, double punti);
   void ContornoPagina();
   bool NuovaPagina(double y);
   void Cella(QString testo, int allineamento, double x, double y, double larghezza, int stile,
@@ -318,14 +377,14 @@ class PassoGriglia {
 
 void PassoGriglia::ContornoPagina() {
   if (uscita_ != UscitaGriglia::Anteprima) return;
-  q_.save();
-  q_.setPen(QPen(QColor(0x80, 0x80, 0x80), 0));
+  q_->save();
+  q_->setPen(QPen(QColor(0x80, 0x80, 0x80), 0));
   const QRect r(QPoint(X(1 - p_.margineSx), Y(1 - p_.margineSup)),
                 QPoint(X(larghezza_ + p_.margineDx + 1), Y(altezza_ + p_.margineInf + 1)));
-  q_.fillRect(r.adjusted(6, 6, 6, 6), Qt::black);
-  q_.fillRect(r, Qt::white);
-  q_.drawRect(r);
-  q_.restore();
+  q_->fillRect(r.adjusted(6, 6, 6, 6), Qt::black);
+  q_->fillRect(r, Qt::white);
+  q_->drawRect(r);
+  q_->restore();
 }
 
 bool PassoGriglia::NuovaPagina(double y) {
@@ -351,49 +410,105 @@ bool PassoGriglia::NuovaPagina(double y) {
   return true;
 }
 
+const PassoGriglia::MetricaCellaGriglia& PassoGriglia::MetricaCella(bool arial, int stile,
+                                                                    double punti) {
+  for (const MetricaCellaGriglia& m : metriche_)
+    if (m.arial == arial && m.stile == stile && m.punti == punti) return m;
+  QFont f = font_;
+  if (arial) f.setFamily(QStringLiteral("Arial"));
+  f.setBold(stile & 1);
+  f.setItalic(stile & 2);
+  f.setUnderline(false);
+  f.setStrikeOut(false);
+  f.setPointSizeF(std::max(1.0, punti));
+  const QFontMetricsF m(f, dispositivo_);
+  metriche_.push_back({arial, stile, punti, m.height(), m.ascent()});
+  return metriche_.back();
+}
+
 void PassoGriglia::Cella(QString testo, int allineamento, double x, double y, double larghezza,
                          int stile, double dimensione) {
-  if (!Disegna() || testo.trimmed().isEmpty() || larghezza < 0.1 || y < 0.1) return;
-  if (testo.contains(QStringLiteral("<Bold>"))) {
-    stile |= 1;
-    testo.remove(QStringLiteral("<Bold>"));
-  }
-  if (testo.contains(QStringLiteral("<Size3>"))) {
-    dimensione += 3;
-    testo.remove(QStringLiteral("<Size3>"));
-  }
-  if (testo.contains(QStringLiteral("<Size6>"))) {
-    dimensione += 6;
-    testo.remove(QStringLiteral("<Size6>"));
-  }
+  if (!Disegna() || larghezza < 0.1 || y < 0.1) return;
+  // Nothing to draw for a text of blanks (looked at without a trimmed copy of every cell).
+  if (std::all_of(testo.cbegin(), testo.cend(), [](QChar ch) { return ch.isSpace(); })) return;
   int colore = colore_;
-  static const std::pair<const char*, int> colori[] = {{"<ColRed>", 0x0000FF},
-                                                       {"<ColBlue>", 0xFF0000},
-                                                       {"<ColGreen>", 0x008000},
-                                                       {"<ColViola>", 0x800080}};
-  for (const auto& [tag, valore] : colori) {
-    const QString t = QString::fromLatin1(tag);
-    if (testo.contains(t)) {
-      colore = valore;
-      testo.remove(t);
-      break;
+  bool arial = false;
+  // The style tags in front of the text (most cells have none).
+  if (testo.contains(u'<')) {
+    if (testo.contains(QStringLiteral("<Bold>"))) {
+      stile |= 1;
+      testo.remove(QStringLiteral("<Bold>"));
+    }
+    if (testo.contains(QStringLiteral("<Size3>"))) {
+      dimensione += 3;
+      testo.remove(QStringLiteral("<Size3>"));
+    }
+    if (testo.contains(QStringLiteral("<Size6>"))) {
+      dimensione += 6;
+      testo.remove(QStringLiteral("<Size6>"));
+    }
+    static const std::pair<const char*, int> colori[] = {{"<ColRed>", 0x0000FF},
+                                                         {"<ColBlue>", 0xFF0000},
+                                                         {"<ColGreen>", 0x008000},
+                                                         {"<ColViola>", 0x800080}};
+    for (const auto& [tag, valore] : colori) {
+      const QString t = QString::fromLatin1(tag);
+      if (testo.contains(t)) {
+        colore = valore;
+        testo.remove(t);
+        break;
+      }
+    }
+    if (testo.contains(QStringLiteral("<CarArial>"))) {
+      arial = true;
+      testo.remove(QStringLiteral("<CarArial>"));
     }
   }
-  QFont f = font_;
-  if (testo.contains(QStringLiteral("<CarArial>"))) {
-    f.setFamily(QStringLiteral("Arial"));
-    testo.remove(QStringLiteral("<CarArial>"));
+  double punti = dimensione + Variazione();
+  const int sinistra = X(x);
+  const int w = int(std::nearbyint(larghezza * ux_));
+  const int destra = sinistra + w;
+  if (diretto_) {
+    // The standard font's widths scale with the size: the text is measured once.
+    const ScrittorePdfGriglia::Carattere c{arial ? FamigliaPdf::Helvetica : famiglia_,
+                                           (stile & 1) != 0, (stile & 2) != 0};
+    const double unitario = diretto_->LarghezzaTesto(c, 1.0, testo);
+    double tw = unitario * PixelPunti(punti);
+    if (!p_.troncaDati && tw > w) {
+      const double minimo = std::max(3.0, std::min(std::nearbyint(punti / 2), punti));
+      do {
+        punti -= 1;
+        tw = unitario * PixelPunti(punti);
+      } while (tw > w && punti > minimo);
+    }
+    const MetricaCellaGriglia& m = MetricaCella(arial, stile & 3, punti);
+    const int th = int(m.altezza);
+    const int alto = Y(y) - th / 2;
+    const int libero = w - int(tw);
+    int inizio;
+    if (tw < w && allineamento == 1)
+      inizio = destra - int(tw) - std::min(3, libero);
+    else if (tw < w && allineamento == 2)
+      inizio = sinistra + libero / 2;
+    else
+      inizio = sinistra + std::max(0, std::min(2, libero));
+    // Vertically centred in the cell's line as Qt centres it; clipped to the cell only when
+    // the text runs past it.
+    const double linea = alto + (th - m.altezza) / 2 + m.ascesa;
+    const QRect cella(QPoint(sinistra, alto), QPoint(destra, alto + th));
+    const bool taglia = inizio < sinistra || inizio + tw > destra + 1;
+    diretto_->Testo(c, PixelPunti(punti), RgbDaColore(colore), inizio, linea, testo,
+                    taglia ? &cella : nullptr);
+    return;
   }
+  QFont f = font_;
+  if (arial) f.setFamily(QStringLiteral("Arial"));
   f.setBold(stile & 1);
   f.setItalic(stile & 2);
   f.setUnderline(stile & 4);
   f.setStrikeOut(stile & 8);
-  double punti = dimensione + Variazione();
   f.setPointSizeF(std::max(1.0, punti));
-  const int sinistra = X(x);
-  const int w = int(std::nearbyint(larghezza * ux_));
-  const int destra = sinistra + w;
-  double tw = QFontMetricsF(f, q_.device()).horizontalAdvance(testo);
+  double tw = QFontMetricsF(f, dispositivo_).horizontalAdvance(testo);
   if (!p_.troncaDati && tw > w) {
     // The text is made smaller a point at a time, at least once, down to half its size or
     // 3 points, whichever is larger.
@@ -401,10 +516,10 @@ void PassoGriglia::Cella(QString testo, int allineamento, double x, double y, do
     do {
       punti -= 1;
       f.setPointSizeF(std::max(1.0, punti));
-      tw = QFontMetricsF(f, q_.device()).horizontalAdvance(testo);
+      tw = QFontMetricsF(f, dispositivo_).horizontalAdvance(testo);
     } while (tw > w && punti > minimo);
   }
-  const int th = int(QFontMetricsF(f, q_.device()).height());
+  const int th = int(QFontMetricsF(f, dispositivo_).height());
   const int alto = Y(y) - th / 2;
   const int libero = w - int(tw);
   int inizio;
@@ -414,13 +529,13 @@ void PassoGriglia::Cella(QString testo, int allineamento, double x, double y, do
     inizio = sinistra + libero / 2;
   else
     inizio = sinistra + std::max(0, std::min(2, libero));
-  q_.save();
-  q_.setFont(f);
-  q_.setPen(QColor(colore & 0xFF, (colore >> 8) & 0xFF, (colore >> 16) & 0xFF));
-  q_.setClipRect(QRect(QPoint(sinistra, alto), QPoint(destra, alto + th)));
-  q_.drawText(QRectF(inizio, alto, std::max<double>(tw, w) + 4, th),
-              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, testo);
-  q_.restore();
+  q_->save();
+  q_->setFont(f);
+  q_->setPen(QColor(colore & 0xFF, (colore >> 8) & 0xFF, (colore >> 16) & 0xFF));
+  q_->setClipRect(QRect(QPoint(sinistra, alto), QPoint(destra, alto + th)));
+  q_->drawText(QRectF(inizio, alto, std::max<double>(tw, w) + 4, th),
+               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, testo);
+  q_->restore();
 }
 
 bool PassoGriglia::EntraInPagina(bool cornice, double h, double extra, int prima, int& ultima,
@@ -429,6 +544,13 @@ bool PassoGriglia::EntraInPagina(bool cornice, double h, double extra, int prima
   const auto calcola = [&] { return (ultima - prima + extra) * h * p_.interlinea + pos_; };
   fondo = calcola();
   eccede = fondo > altezza_;
+  if (eccede && h * p_.interlinea > 0) {
+    // Straight to about the last row that fits (two past it, for rounding), so that a page
+    // of a long grid does not count down from the grid's last row; the loop below settles it.
+    const double righe = std::floor((altezza_ - pos_) / (h * p_.interlinea) - extra);
+    if (righe + 2 < double(ultima - prima)) ultima = prima + int(std::max(righe + 2, -1.0));
+    fondo = calcola();
+  }
   while (fondo > altezza_ && ultima >= prima) {
     --ultima;
     fondo = calcola();
@@ -469,7 +591,11 @@ void PassoGriglia::Immagine() {
     return;
   }
   const BoxImmagineGriglia b = BoxImmagine(p_, bitmap.width(), bitmap.height());
-  q_.drawImage(QRect(QPoint(X(b.x1), Y(b.y1)), QPoint(X(b.x2), Y(b.y2))), bitmap);
+  const QRect r(QPoint(X(b.x1), Y(b.y1)), QPoint(X(b.x2), Y(b.y2)));
+  if (diretto_)
+    diretto_->Immagine(file, bitmap, r);
+  else
+    q_->drawImage(r, bitmap);
 }
 
 void PassoGriglia::ColonneStampa(int ultimaRiga) {
@@ -511,11 +637,12 @@ void PassoGriglia::ColonneStampa(int ultimaRiga) {
   } else {
     for (double& t : totale) t = ultimaRiga > 0 ? std::floor(t / ultimaRiga) : 0;
     std::vector<bool> numerica(size_t(n), false);
+    static const QRegularExpression etichette(QStringLiteral("<[A-Za-z0-9]+>"));
     for (int k = 0; k < n; ++k) {
       bool qualcuno = false, tutti = true;
       for (int r = 2; r < g_.righe.size(); ++r) {
         QString t = g_.righe[r].value(k);
-        t.remove(QRegularExpression(QStringLiteral("<[A-Za-z0-9]+>")));
+        if (t.contains(u'<')) t.remove(etichette);
         t = t.trimmed();
         if (t.isEmpty()) continue;
         qualcuno = true;
@@ -619,7 +746,7 @@ bool PassoGriglia::Esegui(int ultimaRiga, int rigaSeparatrice, QString& errore, 
     larghFoglio_ = 297;
     altFoglio_ = 210;
   }
-  const QPaintDevice* d = q_.device();
+  const QPaintDevice* d = dispositivo_;
   ux_ = d->width() / larghFoglio_;
   uy_ = uscita_ == UscitaGriglia::Anteprima || uscita_ == UscitaGriglia::Misura
             ? ux_
@@ -628,7 +755,7 @@ bool PassoGriglia::Esegui(int ultimaRiga, int rigaSeparatrice, QString& errore, 
   LarghezzaStampabileGriglia = larghezza_;
   altezza_ = std::floor(altFoglio_ - p_.margineSup - p_.margineInf - 10);
   sottolineaTitoli_ = rigaSeparatrice != -3 || p_.stampaGriglia;
-  q_.setBrush(Qt::NoBrush);
+  if (q_) q_->setBrush(Qt::NoBrush);
   ImpostaFont(p_.carattereIntestazione, p_.coloreIntestazione);
   PennaLinee();
   ContornoPagina();
@@ -707,8 +834,54 @@ QPageLayout LayoutPagina(const ParametriStampaGriglia& p) {
 
 }  // namespace
 
+namespace {
+
+// Whether the direct writer can draw the print: every font drawn has the widths of a
+// standard font and every text a WinAnsi code.
+bool PdfDirettoGriglia(const GrigliaStampaGrafica& g, int ultimaRiga,
+                       const ParametriStampaGriglia& p) {
+  if (!FamigliaPdfDi(p.carattereGriglia) || !FamigliaPdfDi(QFont(QStringLiteral("Arial"))))
+    return false;
+  if (p.intestazione && !FamigliaPdfDi(p.carattereIntestazione)) return false;
+  if (p.note && !FamigliaPdfDi(p.carattereNote)) return false;
+  if (!TestoWinAnsi(p.titolo)) return false;
+  for (const QStringList* righe :
+       {&p.righeIntestazione, &p.datiIntestazione, &p.righeNote, &p.datiNote})
+    for (const QString& r : *righe)
+      if (!TestoWinAnsi(r)) return false;
+  const int ultima = std::min<int>(ultimaRiga, int(g.righe.size()) - 1);
+  for (int r = 0; r <= ultima; ++r)
+    for (const QString& t : g.righe[r])
+      if (!TestoWinAnsi(t)) return false;
+  return true;
+}
+
+}  // namespace
+
 bool ScriviPdfGriglia(const GrigliaStampaGrafica& g, int ultimaRiga, int rigaSeparatrice,
                       const ParametriStampaGriglia& p, const QString& percorso, QString& errore) {
+  if (!PdfDirettoGriglia(g, ultimaRiga, p))
+    return ScriviPdfGrigliaQt(g, ultimaRiga, rigaSeparatrice, p, percorso, errore);
+  // Qt's writer of the same page, never painted on, gives the page's device units and the
+  // fonts' heights as the painter's pass has them.
+  QBuffer nessuno;
+  QPdfWriter misura(&nessuno);
+  misura.setResolution(600);
+  misura.setPageLayout(LayoutPagina(p));
+  const QRectF foglio = LayoutPagina(p).fullRectPoints();
+  ScrittorePdfGriglia scrittore(600, foglio.width(), foglio.height());
+  const std::function<bool()> nuova = [&scrittore] {
+    scrittore.NuovaPagina();
+    return true;
+  };
+  PassoGriglia passo(scrittore, misura, g, p, nuova);
+  int pagine = 0;
+  if (!passo.Esegui(ultimaRiga, rigaSeparatrice, errore, pagine)) return false;
+  return platform::SalvaFileIntero(percorso, scrittore.Chiudi(p.titolo), &errore);
+}
+
+bool ScriviPdfGrigliaQt(const GrigliaStampaGrafica& g, int ultimaRiga, int rigaSeparatrice,
+                        const ParametriStampaGriglia& p, const QString& percorso, QString& errore) {
   QByteArray dati;
   {
     QBuffer buffer(&dati);

@@ -138,9 +138,14 @@ bool StampaPagineGriglia(QPainter& pittore, UscitaGriglia uscita, const GrigliaS
                          int totalePagine, const std::function<bool()>& nuovaPagina, int& pagine,
                          QString& errore);
 
-// The whole print as a PDF file (through the whole-file save); false with the reason.
+// The whole print as a PDF file (through the whole-file save); false with the reason. The
+// pages are written by the grid's own PDF writer in the standard fonts when every font has a
+// standard font's widths and every text has WinAnsi codes, else through Qt's PDF writer.
 bool ScriviPdfGriglia(const GrigliaStampaGrafica& g, int ultimaRiga, int rigaSeparatrice,
                       const ParametriStampaGriglia& p, const QString& percorso, QString& errore);
+// The same through Qt's PDF writer, the fonts embedded: any font and character.
+bool ScriviPdfGrigliaQt(const GrigliaStampaGrafica& g, int ultimaRiga, int rigaSeparatrice,
+                        const ParametriStampaGriglia& p, const QString& percorso, QString& errore);
 // The preview: every page drawn into one tall image (measuring pass first for the total).
 QImage AnteprimaGriglia(const GrigliaStampaGrafica& g, int ultimaRiga, int rigaSeparatrice,
                         const ParametriStampaGriglia& p, int& pagine);

@@ -136,7 +136,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
     FormClose();
   }
   event->accept();
-  if (TerminaProgrammaAllaChiusura) QCoreApplication::quit();
+  // The program ends with its main window, whatever other window is still shown: quit()
+  // would first close every other window and give up when one refuses, leaving the program
+  // running without its main window (and its data already closed above).
+  if (TerminaProgrammaAllaChiusura) QCoreApplication::exit(0);
 }
 
 }  // namespace qo

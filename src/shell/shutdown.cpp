@@ -136,10 +136,14 @@ void TForm1::closeEvent(QCloseEvent* event) {
     FormClose();
   }
   event->accept();
-  // The program ends with its main window, whatever other window is still shown: quit()
-  // would first close every other window and give up when one refuses, leaving the program
-  // running without its main window (and its data already closed above).
-  if (TerminaProgrammaAllaChiusura) QCoreApplication::exit(0);
+  // The program ends with its main window, whatever other window is still shown. quit()
+  // closes the other windows first, each through its own close handler, but gives up when one
+  // of them refuses, which would leave the program running without its main window (and its
+  // data already closed above): the loop is ended in any case.
+  if (TerminaProgrammaAllaChiusura) {
+    QCoreApplication::quit();
+    QCoreApplication::exit(0);
+  }
 }
 
 }  // namespace qo

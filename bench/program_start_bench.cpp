@@ -39,6 +39,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -59,7 +60,12 @@ struct Esecuzione {
   int stato = -1;
   double secondi = 0.0;
   long piccoKiB = 0;
+  bool bloccato = false;  // not ended by itself within LimiteSecondi: ended by the benchmark
 };
+
+// Far longer than a start on this folder takes on a loaded machine: a run that has not ended
+// by then waits for something that never comes, and would hold the whole benchmark.
+constexpr double LimiteSecondi = 60.0;
 
 // The peak resident memory of a running process so far, in KiB; 0 once it has ended.
 long PiccoKiB(pid_t pid) {
@@ -102,9 +108,16 @@ Esecuzione EseguiProgramma(const QString& home, int chiudiDopoMs) {
       e.piccoKiB = std::max(e.piccoKiB, PiccoKiB(pid));
       pollfd attesa{descrittore, POLLIN, 0};
       if (descrittore < 0 || poll(&attesa, 1, 2) != 0) break;
+      if (std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count() >
+          LimiteSecondi) {
+        e.bloccato = true;
+        ::kill(pid, SIGKILL);
+        break;
+      }
     }
     int stato = 0;
-    if (waitpid(pid, &stato, 0) == pid) e.stato = WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+    if (waitpid(pid, &stato, 0) == pid && !e.bloccato)
+      e.stato = WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
     if (descrittore >= 0) ::close(descrittore);
   }
   e.secondi = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
@@ -237,6 +250,7 @@ void BM_AvvioQuattroArchivi(benchmark::State& state) {
   long piccoBase = 0;
   for (int i = 0; i < 3; ++i) {
     const Esecuzione e = EseguiProgramma(cartella.HomeVuota(), ChiudiDopoMs);
+    if (e.bloccato) return state.SkipWithError("avvio bloccato: terminato dopo il limite");
     if (e.stato != 0) return state.SkipWithError("il programma non si e' chiuso da solo");
     base = std::min(base, e.secondi - ChiudiDopoMs / 1000.0);
     piccoBase = std::max(piccoBase, e.piccoKiB);
@@ -245,6 +259,7 @@ void BM_AvvioQuattroArchivi(benchmark::State& state) {
   double totale = 0;
   for (auto _ : state) {
     const Esecuzione e = EseguiProgramma(cartella.Home(), ChiudiDopoMs);
+    if (e.bloccato) return state.SkipWithError("avvio bloccato: terminato dopo il limite");
     if (e.stato != 0) return state.SkipWithError("il programma non si e' chiuso da solo");
     state.SetIterationTime(e.secondi - ChiudiDopoMs / 1000.0);
     totale += e.secondi - ChiudiDopoMs / 1000.0;

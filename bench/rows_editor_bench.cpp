@@ -1,9 +1,10 @@
 // The rows editor of an invoice, shown offscreen with an articles registry of 100,000
 // articles (and of 1,000, to show that typing costs the same with a small registry and a large
 // one), and for the typing of a cell of 1,000,000 as well (its file written for the run;
-// QO_BENCH_MILIONE_ARTICOLI=0 leaves it out). As in the program, the main window is made
-// first, with its menus and the accelerator letters kept up to date for every menu of the
-// program (the filter the program's start installs), and the long-lived windows after it:
+// QO_BENCH_MILIONE_ARTICOLI=0 leaves it out). The program is started first as the program
+// starts (the main window made, created, shown and activated on a new program folder, its
+// menus' accelerator letters kept up to date by the filter the start installs, the long-lived
+// windows made after it), and the rows editor works inside it:
 //  - a grid of 1,000 rows stored into the document's rows and the document's totals computed
 //    (what the totals panel and the save do with the grid), with every row read again (the
 //    grid just shown) and with the rows kept from the pass before; and the same with one row in
@@ -102,12 +103,17 @@ bool ScriviArticoli(qo::RecArchivio* a, int numero) {
   return file.flush();
 }
 
-bool ScriviAnagrafica(qo::RecArchivio* a, const std::vector<std::pair<int, QString>>& campi) {
+// One record written straight into a registry's record file (the registries the start made
+// are empty): its fields by number.
+bool ScriviAnagrafica(qo::RecArchivio* a, const QString& nomeFile,
+                      const std::vector<std::pair<int, QString>>& campi) {
   qo::REC_254 testo;
   qo::PreparaTestoRecord(testo, true);
   for (const auto& [numero, valore] : campi) qo::ScriviCampoNum(testo, valore, a, numero);
-  std::int32_t codice = qo::NuovoCodiceInterno(a);
-  return qo::SalvaNuovaAnagrafica(a, testo.s, codice) >= 0;
+  QFile file(qo::DirArchivi + u'/' + nomeFile);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  const QByteArray record = qo::ComponiRecordArchivio(a->TP_ARC, 1, qo::StatoRecordValido, testo.s);
+  return file.write(record) == record.size() && file.flush();
 }
 
 // The program's folders, the three registries, and the rows editor prepared for a new invoice
@@ -163,11 +169,21 @@ class Editor {
     qo::bench::PreparaCartellaBenchmark(dir_);
     qo::platform::ImpostaRegistroNonCostruiti([](const QString&) {});
     qo::TracciaAvvioAttiva = false;
-    for (const QString& d : {qo::DirProgramma, qo::DirDati, qo::DirSys, qo::DirBackup, qo::DirAltri,
-                             qo::DirTmp, qo::DirModuli})
-      QDir().mkpath(d);
+    // The program's start, as the program runs it on a new program folder: the main window
+    // made (with the filter that keeps every menu's accelerator letters) and created (the
+    // folder tree, the settings, the lock of the running copy), the long-lived windows, the
+    // window shown (the registries loaded) and its first activation; the benchmark's port
+    // answers the start's windows. Then the registries are filled and loaded again.
+    qputenv("QUILLBRIGHT_HOME", QFile::encodeName(dir_.path() + QStringLiteral("/Quillbright")));
+    principale_ = std::make_unique<qo::TForm1>();
+    principale_->FormCreate();
+    qo::CreaFinestreStabili();
+    principale_->show();
+    QCoreApplication::processEvents();
+    errore_ = "avvio del programma non riuscito";
+    if (qo::ProgrammaDaChiudere || principale_->ChiusuraEseguita || !principale_->isVisible())
+      return;
     qo::DirArchivi = qo::DirDati + QStringLiteral("/Archivi");
-    QDir().mkpath(qo::DirArchivi);
     cartelle_.Ricorda();
     qo::ModoRete = false;
     qo::GestioneUtentiAttiva = false;
@@ -176,25 +192,22 @@ class Editor {
     qo::GiornoLavoro = 3;
     qo::NomeArchivioContatti = QStringLiteral("CONTATTI");
     for (int& n : qo::NumBollettari) n = 1;
-    errore_ = "archivi non creati";
-    if (!qo::bench::CreaArchiviStandard()) return;
-    for (qo::Tarchivio tipo : {qo::AClienti7, qo::AFornitori7, qo::AArticoli78})
-      if (!qo::ControllaArchivioEsiste(tipo)) return;
+    errore_ = "archivi non creati dall'avvio";
+    for (qo::RecArchivio* a : {qo::ArchivioClienti, qo::ArchivioFornitori, qo::ArchivioArticoli})
+      if (a == nullptr) return;
     errore_ = "anagrafiche non scritte";
-    if (!ScriviAnagrafica(qo::ArchivioClienti, {{1, QStringLiteral("Rossi Srl")}}) ||
-        !ScriviAnagrafica(qo::ArchivioFornitori, {{1, QStringLiteral("Ferramenta Spa")}}))
+    if (!ScriviAnagrafica(qo::ArchivioClienti, QStringLiteral("CLIENTI.A1R"),
+                          {{1, QStringLiteral("Rossi Srl")}}) ||
+        !ScriviAnagrafica(qo::ArchivioFornitori, QStringLiteral("FORNITOR.A1R"),
+                          {{1, QStringLiteral("Ferramenta Spa")}}))
       return;
     if (!ScriviArticoli(qo::ArchivioArticoli, NumArticoli)) return;
-    qo::LiberaElementi(qo::ArchivioArticoli);
+    for (qo::RecArchivio* a : {qo::ArchivioClienti, qo::ArchivioFornitori, qo::ArchivioArticoli})
+      qo::LiberaElementi(a);
     errore_ = "archivi non caricati";
     if (qo::RicaricaArchiviVariati(4, true, true) || qo::ArchivioClienti->PE == nullptr) return;
     if (qo::ArchivioArticoli->PE == nullptr) return;
 
-    // The main window as the program's start makes it (with the filter that keeps every
-    // menu's accelerator letters), then the program's long-lived windows, the rows editor among
-    // them, as the start makes them.
-    principale_ = std::make_unique<qo::TForm1>();
-    qo::CreaFinestreStabili();
     qo::TipoDocAttivo = qo::TipoDocFattura;
     qo::ImpostaBollettario(0);
     qo::CaricaParamDocCorrente();

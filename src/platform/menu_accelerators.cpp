@@ -196,6 +196,15 @@ QStringList CaptionConAcceleratori(const QStringList& captions, const QList<bool
   return risultato;
 }
 
+void ImpostaCaption(QAction* voce, const QString& testo) {
+  if (!voce || voce->text() == testo) return;
+  const QVariant scritta = voce->property(kCaptionScritta);
+  if (scritta.isValid() && scritta.toString() == voce->text() &&
+      voce->property(kCaptionData).toString() == testo)
+    return;
+  voce->setText(testo);
+}
+
 void AssegnaAcceleratori(QWidget* menu) {
   FiltroAcceleratori::AssegnaAcceleratoriSenza(menu, nullptr);
 }

@@ -25,6 +25,11 @@ QString TestoSenzaAcceleratore(const QString& testo);
 QStringList CaptionConAcceleratori(const QStringList& captions,
                                    const QList<bool>& secondari = {});
 
+// Gives the item the caption, unless it shows it already (as given, or with the accelerator
+// letter its menus gave it): a caption set again at every cell the person moves to then
+// changes nothing and costs its menus nothing.
+void ImpostaCaption(QAction* voce, const QString& testo);
+
 // Gives the items of a menu or menu bar their accelerators now.
 void AssegnaAcceleratori(QWidget* menu);
 

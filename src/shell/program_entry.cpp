@@ -46,6 +46,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -94,7 +95,66 @@ class PortaSenzaPresenza : public platform::PortaQt {
       finestra.reject();
     return finestra.result();
   }
+  // Nobody chooses a file or a folder either: written, and answered as a cancel. Qt's own
+  // choice window would wait for a click that never comes.
+  QString ScegliFileDaAprire(const QString& titolo, const QString&, const QString&) override {
+    return SceltaAnnullata(titolo);
+  }
+  QString ScegliFileDaSalvare(const QString& titolo, const QString&, const QString&) override {
+    return SceltaAnnullata(titolo);
+  }
+  QString ScegliCartella(const QString& titolo, const QString&) override {
+    return SceltaAnnullata(titolo);
+  }
+
+ private:
+  static QString SceltaAnnullata(const QString& titolo) {
+    std::fprintf(stderr, "Scelta %s: annullata\n", titolo.toUtf8().constData());
+    std::fflush(stderr);
+    return {};
+  }
 };
+
+// One turn of the close of an unattended run (QUILLBRIGHT_CHIUDI_DOPO_MS): the main window is
+// closed as the exit button does once it is on screen, no job lets the messages run and no
+// modal window is open; until then the turn comes again. A modal window that no port answered
+// (one of Qt's own) is closed first, so that the routine that opened it ends before the data
+// are closed under it. The turns go on after the close too: when the program is still running
+// at the next one (a window kept the close of the application from ending it), every window
+// left is closed and the message loop ended, so that an unattended run always ends.
+void TurnoChiusuraSenzaPresenza(TForm1* principale, QTimer* chiusura) {
+  constexpr int RiprovaMs = 100;
+  if (principale->ChiusuraEseguita) {
+    std::fprintf(stderr, "Chiusura: il programma era ancora aperto dopo la chiusura\n");
+    std::fflush(stderr);
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != principale && w->isVisible()) w->hide();
+    QCoreApplication::exit(0);
+    return;
+  }
+  if (platform::LavoroInCorso()) {
+    chiusura->start(RiprovaMs);
+    return;
+  }
+  QWidget* modale = QApplication::activeModalWidget();
+  if (modale && modale != principale) {
+    std::fprintf(stderr, "Finestra %s: chiusa\n", qPrintable(modale->objectName()));
+    std::fflush(stderr);
+    if (auto* dialogo = qobject_cast<QDialog*>(modale))
+      dialogo->reject();
+    else
+      modale->close();
+    chiusura->start(RiprovaMs);
+    return;
+  }
+  if (principale->isVisible()) {
+    UscitaDaPulsanteFine = true;
+    principale->close();
+  }
+  // Started again once the close has returned: the messages the close itself lets run find
+  // no turn of the timer in the middle of it.
+  chiusura->start(RiprovaMs);
+}
 
 // A routine not built yet, in the debug log: once per installation, not at every start (the
 // start reaches the same ones each time), so the log does not grow by itself.
@@ -372,24 +432,16 @@ int AvviaProgramma(int argc, char* argv[]) {
   CreaFinestreStabili();
   principale->show();
   if (senzaPresenza) {
-    // The main window is closed once the time has passed and it is on screen, as the exit
-    // button does. While the start still keeps it hidden, or a job of the start lets the
-    // messages run (the first activation closes its wait window so), the timer tries again:
-    // a close in the middle of a job is refused, as a person's click would be, and an
-    // unattended run must still end.
+    // The main window is closed once the time has passed (TurnoChiusuraSenzaPresenza).
     auto* chiusura = new QTimer(principale);
-    QObject::connect(chiusura, &QTimer::timeout, principale, [principale, chiusura] {
-      if (!principale->isVisible() || platform::LavoroInCorso()) {
-        chiusura->start(100);
-        return;
-      }
-      UscitaDaPulsanteFine = true;
-      if (!principale->close()) chiusura->start(100);
-    });
     chiusura->setSingleShot(true);
+    QObject::connect(chiusura, &QTimer::timeout, principale,
+                     [principale, chiusura] { TurnoChiusuraSenzaPresenza(principale, chiusura); });
     chiusura->start(std::max(0, chiudiDopoMs));
   }
-  const int esito = QApplication::exec();
+  // A start that closed the main window already (refused while it showed the window, with the
+  // messages let run) has nothing left to wait for: the message loop would never end.
+  const int esito = principale->ChiusuraEseguita ? 0 : QApplication::exec();
 
   delete principale;
   LiberaFinestreStabili();

@@ -136,7 +136,14 @@ void TForm1::closeEvent(QCloseEvent* event) {
     FormClose();
   }
   event->accept();
-  if (TerminaProgrammaAllaChiusura) QCoreApplication::quit();
+  // The program ends with its main window, whatever other window is still shown. quit()
+  // closes the other windows first, each through its own close handler, but gives up when one
+  // of them refuses, which would leave the program running without its main window (and its
+  // data already closed above): the loop is ended in any case.
+  if (TerminaProgrammaAllaChiusura) {
+    QCoreApplication::quit();
+    QCoreApplication::exit(0);
+  }
 }
 
 }  // namespace qo

@@ -18,6 +18,7 @@
 #include "foundation/users/users.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/window_geometry.h"
+#include "platform/menu_accelerators.h"
 #include "printing/result_windows.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/registry_names.h"
@@ -85,7 +86,7 @@ void Abilita(std::initializer_list<const char*> nomi, bool abilitato) {
 }
 
 void Didascalia(const char* nome, const QString& testo) {
-  if (QAction* voce = F().Voce(QLatin1String(nome))) voce->setText(testo);
+  platform::ImpostaCaption(F().Voce(QLatin1String(nome)), testo);
 }
 
 void Suggerimento(const char* nome, const QString& testo) {

@@ -7,6 +7,7 @@
 #include "printing/listing/registry_listing.h"
 
 #include "documents/test_registries.h"
+#include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"

@@ -717,7 +717,9 @@ struct RigaLetta {
 };
 
 QString LeggiDettaglioLato(LatoArchivio& lato, Documento& d, bool segnala) {
-  d.Righe.Libera();
+  // The rows held before go once the new ones are read: freed first, they would leave the
+  // memory of the new ones to be taken from the system again at every read of a long document.
+  const RigheDocumento precedenti = std::move(d.Righe);
   QString errore;
   const std::int32_t inizio = d.Chiave.REC.NUMRECDETT3;
   if (inizio == NessunRecordDoc) return errore;

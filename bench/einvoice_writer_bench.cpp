@@ -4,7 +4,9 @@
 // same written and then validated with the official schema when the reference data are beside
 // the checkout. The files go to one year folder that fills as a person's does (every round
 // writes 1,000 new ones); the floor in the same run is an atomic save with a sync of each
-// file's same bytes, and of the folder after each file saved alone (atomico_al_secondo).
+// file's same bytes, and of the folder after each file saved alone (atomico_al_secondo); for the
+// batch also the same bytes with one sync of the disk for the whole batch (lotto_al_secondo):
+// what the disk allows.
 
 #include "einvoice/writer/fatturapa_writer.h"
 
@@ -181,6 +183,36 @@ double SecondiSalvataggioAtomico(const QString& cartella, const std::vector<QByt
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
 }
 
+// What the disk allows for a batch: the same bytes written under temporary names, the whole
+// file system synced once (syncfs), each file renamed to its name, the folder synced once;
+// seconds.
+double SecondiLottoSincronizzatoUnaVolta(const QString& cartella,
+                                         const std::vector<QByteArray>& xml) {
+  static int giro = 0;
+  ++giro;
+  const auto inizio = std::chrono::steady_clock::now();
+  std::vector<std::pair<QByteArray, QByteArray>> nomi;
+  for (std::size_t i = 0; i < xml.size(); ++i) {
+    const QByteArray nome =
+        QFile::encodeName(cartella + QStringLiteral("/lotto_%1_%2.xml").arg(giro).arg(i));
+    const QByteArray temporaneo = nome + ".tmp";
+    const int fd = ::open(temporaneo.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return -1;
+    const bool ok = ::write(fd, xml[i].constData(), std::size_t(xml[i].size())) == xml[i].size();
+    if (::close(fd) != 0 || !ok) return -1;
+    nomi.emplace_back(temporaneo, nome);
+  }
+  const int fd = ::open(QFile::encodeName(cartella).constData(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return -1;
+  const bool sincronizzato = ::syncfs(fd) == 0;
+  ::close(fd);
+  if (!sincronizzato) return -1;
+  for (const auto& [temporaneo, nome] : nomi)
+    if (std::rename(temporaneo.constData(), nome.constData()) != 0) return -1;
+  if (!qo::platform::SincronizzaSuDisco(cartella)) return -1;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+}
+
 // Argument 0: each invoice written to its file by the program's own save; 1: in one batch.
 void BM_FattureScritteSulDisco(benchmark::State& state) {
   const bool lotto = state.range(0) == 1;
@@ -220,6 +252,13 @@ void BM_FattureScritteSulDisco(benchmark::State& state) {
   for (int i = 0; i < 3; ++i)
     atomico = std::min(atomico, SecondiSalvataggioAtomico(cartella, xml, !lotto));
   state.counters["atomico_al_secondo"] = atomico > 0 ? double(xml.size()) / atomico : 0;
+  // For a batch, also the floor of one sync for the whole batch.
+  if (lotto) {
+    double unaVolta = 1e30;
+    for (int i = 0; i < 3; ++i)
+      unaVolta = std::min(unaVolta, SecondiLottoSincronizzatoUnaVolta(cartella, xml));
+    state.counters["lotto_al_secondo"] = unaVolta > 0 ? double(xml.size()) / unaVolta : 0;
+  }
   state.counters["file_nella_cartella"] = double(QDir(cartella).count());
   state.SetItemsProcessed(state.iterations() * kFatture);
 }

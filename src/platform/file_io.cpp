@@ -950,7 +950,9 @@ std::vector<QString> SalvaFileInteriDurevoli(const std::vector<FileIntero>& file
     std::size_t indice;
     QString reale;
     QByteArray temporaneo;
+    dev_t disco;  // the file system that holds it
   };
+  const bool unoAUno = file.size() <= FileSincronizzatiUnoAUno;
   std::vector<Scritto> scritti;
   scritti.reserve(file.size());
   const auto fallito = [&motivi](std::size_t i, int codice, int e) {
@@ -987,32 +989,40 @@ std::vector<QString> SalvaFileInteriDurevoli(const std::vector<FileIntero>& file
       ::fchmod(fd, vecchio.st_mode & 07777);
     const QByteArray& dati = file[i].dati;
     int e = ScriviTutto(fd, dati.constData(), dati.size());
-    if (e == 0 && file.size() <= FileSincronizzatiUnoAUno && ::fdatasync(fd) != 0) e = errno;
+    if (e == 0 && unoAUno && ::fdatasync(fd) != 0) e = errno;
+    // The file system that holds it, for the sync of the batch below.
+    struct stat st {};
+    if (e == 0 && !unoAUno && ::fstat(fd, &st) != 0) e = errno;
     if (::close(fd) != 0 && e == 0) e = errno;
     if (e != 0) {
       ::unlink(temporaneo.constData());
       fallito(i, IO_ERRORE_SCRITTURA, e);
       continue;
     }
-    scritti.push_back({i, reale, temporaneo});
+    scritti.push_back({i, reale, temporaneo, st.st_dev});
   }
-  // Then their bytes on the disk, before any of them takes its name: each disk synced once.
-  if (file.size() > FileSincronizzatiUnoAUno) {
-    std::vector<dev_t> dischi;
-    for (std::size_t k = 0; k < scritti.size();) {
-      struct stat st {};
-      const int fd = ::open(scritti[k].temporaneo.constData(), O_RDONLY | O_CLOEXEC);
+  // Then their bytes on the disk, before any of them takes its name: each file system synced
+  // once, through the folder of its first file; a file system that could not be synced fails
+  // every file it holds.
+  if (!unoAUno) {
+    std::vector<std::pair<dev_t, int>> dischi;  // a file system, and the errno of its sync
+    for (const Scritto& s : scritti) {
+      if (std::any_of(dischi.begin(), dischi.end(),
+                      [&](const auto& d) { return d.first == s.disco; }))
+        continue;
+      const QByteArray cartella = QFile::encodeName(QFileInfo(s.reale).absolutePath());
+      const int fd = ::open(cartella.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
       int e = fd < 0 ? errno : 0;
       if (fd >= 0) {
-        if (::fstat(fd, &st) == 0 &&
-            std::find(dischi.begin(), dischi.end(), st.st_dev) == dischi.end()) {
-          if (::syncfs(fd) == 0)
-            dischi.push_back(st.st_dev);
-          else
-            e = errno;
-        }
+        if (::syncfs(fd) != 0) e = errno;
         ::close(fd);
       }
+      dischi.emplace_back(s.disco, e);
+    }
+    for (std::size_t k = 0; k < scritti.size();) {
+      const int e = std::find_if(dischi.begin(), dischi.end(), [&](const auto& d) {
+                      return d.first == scritti[k].disco;
+                    })->second;
       if (e == 0) {
         ++k;
         continue;

@@ -673,6 +673,42 @@ bool LeggiTestataLato(LatoArchivio& lato, Documento& d, bool segnala) {
   return !danneggiata;
 }
 
+// The records a chain of rows has passed, to stop it where it comes back on itself. A chain
+// mostly runs forward through the file: while each record lies past the one before, none can
+// have been passed already, and nothing is kept but the last; at the first step back the
+// records passed are kept in a set.
+class RecordVisitati {
+ public:
+  bool Visto(std::int32_t r) const {
+    if (!insieme_) return numero_ > 0 && r >= primo_ && r <= ultimo_ && Tra(r);
+    return insieme_->count(r) != 0;
+  }
+  void Aggiungi(std::int32_t r) {
+    if (!insieme_ && (numero_ == 0 || r > ultimo_)) {
+      if (numero_ == 0) primo_ = r;
+      if (numero_ > 0 && r != ultimo_ + 1) contigui_ = false;
+      ultimo_ = r;
+      ++numero_;
+      lista_.push_back(r);
+      return;
+    }
+    if (!insieme_) insieme_.emplace(lista_.begin(), lista_.end());
+    insieme_->insert(r);
+  }
+
+ private:
+  // Whether r, between the first and the last record passed, is one of them.
+  bool Tra(std::int32_t r) const {
+    return contigui_ || std::binary_search(lista_.begin(), lista_.end(), r);
+  }
+  std::int32_t primo_ = 0;
+  std::int32_t ultimo_ = 0;
+  std::int32_t numero_ = 0;
+  bool contigui_ = true;             // the records passed are one run
+  std::vector<std::int32_t> lista_;  // while rising: in order
+  std::optional<std::unordered_set<std::int32_t>> insieme_;
+};
+
 // Rows read so far, whose texts are turned into characters all at once.
 struct RigaLetta {
   ARTC* nodo;
@@ -681,7 +717,9 @@ struct RigaLetta {
 };
 
 QString LeggiDettaglioLato(LatoArchivio& lato, Documento& d, bool segnala) {
-  d.Righe.Libera();
+  // The rows held before go once the new ones are read: freed first, they would leave the
+  // memory of the new ones to be taken from the system again at every read of a long document.
+  const RigheDocumento precedenti = std::move(d.Righe);
   QString errore;
   const std::int32_t inizio = d.Chiave.REC.NUMRECDETT3;
   if (inizio == NessunRecordDoc) return errore;
@@ -709,15 +747,16 @@ QString LeggiDettaglioLato(LatoArchivio& lato, Documento& d, bool segnala) {
   std::int32_t ultimoBuono = -1;
   std::int32_t estraneo = 0;
   int posizione = 0;
-  std::unordered_set<std::int32_t> visti;
+  RecordVisitati visti;
   bool taglia = false;
   int rigaTestoDanneggiato = 0;  // first row whose overflow text could not be read whole
   std::vector<RigaLetta> lette;
   QByteArray testi;
   while (errore.isEmpty() && r >= 0 && r < totale && r < NessunRecordDoc) {
-    // Rows mostly follow one another in the file: the blocks read grow with the rows read.
-    const char* b =
-        visti.count(r) ? nullptr : f->Leggi(r, std::clamp<qint64>(2 * posizione, 32, 4096));
+    // Rows mostly follow one another in the file: the blocks read grow with the rows read, each
+    // as long as the rows read so far, so that what is read past the document's last row is
+    // never more than its rows (blocks twice as long read up to two and a half times the rows).
+    const char* b = visti.Visto(r) ? nullptr : f->Leggi(r, std::clamp<qint64>(posizione, 32, 4096));
     if (b == nullptr) {
       // A chain that comes back on itself would never end: it is cut where it turns.
       errore = QStringLiteral("Doc. ") + QString::number(numero) +
@@ -725,14 +764,13 @@ QString LeggiDettaglioLato(LatoArchivio& lato, Documento& d, bool segnala) {
       taglia = true;
       break;
     }
-    visti.insert(r);
+    visti.Aggiungi(r);
     const std::int32_t numDoc = PrendiI32(b, 4);
     if (numDoc == numero || numDoc < 1 || numero < 1) {
       ++posizione;
       const std::int32_t successivo = PrendiI32(b, 0);
+      // Every field of the row is set from the record below.
       ARTC* nodo = new ARTC;
-      AzzeraRiga(*nodo);
-      nodo->REC = Rec_DettFatt2v();
       SpacchettaNumeriRiga(b, nodo->REC);
       bool testoDanneggiato = false;
       const QByteArray testo = TestoRigaByte(b, numero, posizione, &stringhe, &testoDanneggiato);
@@ -1130,7 +1168,7 @@ bool ScriviDettaglioLato(LatoArchivio& lato, Documento& d, bool segnala,
   bool ok = true;
   std::int32_t precedente = NessunRecordDoc;
   int posizione = 0;
-  std::unordered_set<std::int32_t> visti;
+  RecordVisitati visti;
   std::unordered_set<std::int32_t> catene;
   char record[DimRecDettaglioDoc];
   std::size_t i = 0;
@@ -1140,7 +1178,7 @@ bool ScriviDettaglioLato(LatoArchivio& lato, Documento& d, bool segnala,
     const char* vecchio = nullptr;
     if (r >= 0 && r < totale && r != NessunRecordDoc) {
       // The old chain, mostly one run of records, is read with the rows still to write.
-      if (!visti.count(r)) vecchio = f->Leggi(r, static_cast<qint64>(righe.Numero() - i));
+      if (!visti.Visto(r)) vecchio = f->Leggi(r, static_cast<qint64>(righe.Numero() - i));
       if (vecchio != nullptr) {
         const std::int32_t numDoc = PrendiI32(vecchio, 4);
         if (numDoc != d.Numero && numDoc >= 1 && d.Numero >= 1) {
@@ -1160,7 +1198,7 @@ bool ScriviDettaglioLato(LatoArchivio& lato, Documento& d, bool segnala,
     std::int32_t dove;
     std::int32_t primo = 0;
     if (sulPosto) {
-      visti.insert(r);
+      visti.Aggiungi(r);
       if (RigaCambiata(vecchio, righe, i, p->REC, d.Numero, posizione, stringhe)) cambiate = true;
       // The row's own stored chain is reused, never one that an earlier row of this save
       // already took (two rows copied from one another carry the same first record).

@@ -457,6 +457,8 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
     JvSg_Anal = platform::CreaGriglia(analisi, "JvSg_Anal", 3, 30, 1);
     JvSg_Anal->ImpostaCella(0, 0, QStringLiteral("N."));
     JvSg_Anal->ImpostaCella(2, 0, QStringLiteral("Ripetizioni"));
+    for (const auto& [colonna, larghezza] : {std::pair{0, 50}, std::pair{1, 220}, std::pair{2, 90}})
+      JvSg_Anal->ImpostaLarghezzaColonna(colonna, larghezza);
     platform::LayoutFinestra(
         analisi, {LayoutRiga({CreaControllo<QLabel>(analisi, "Label_Anal",
                                                     QStringLiteral("Colonna da analizzare:")),

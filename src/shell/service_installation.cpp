@@ -418,17 +418,10 @@ void InstallaServiziFattureElettroniche() {
   };
   s.RichiediPdfCortesia = [] { PassoRipresa = 4; };
   s.VerificaModificaDopoXml = ControllaModificaDopoXml;
+  // The output's posting of the invoice of the document's year, series and number, read from
+  // the store as the output window's posting reads it.
   s.ContabilizzaFattura = [](const Documento& doc) {
-    // The batch output works on the current type, year and series: the document's, for the
-    // time of the posting.
-    ContestoDoc contesto;
-    SalvaContestoDoc(contesto);
-    TipoDocAttivo = doc.Tipo;
-    AnnoDocAttivo = doc.Anno;
-    NumDocAttivo = doc.Numero;
-    ImpostaBollettario(doc.Bollettario);
-    ApriStampaDocumentiAnno(1, doc.Anno, doc.Numero, 5, nullptr, 0);
-    RipristinaContestoDoc(contesto);
+    ApriStampaDocumentiAnno(1, doc.Anno, doc.Numero, 5, nullptr, 0, nullptr, doc.Bollettario);
   };
   ServiziCopiaDati().ProdottoAttivo = [] { return TipoProdotto; };
   s.ParametriAccountPec = [] { ApriConfigEmail(1); };

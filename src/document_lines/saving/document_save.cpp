@@ -119,21 +119,21 @@ void NumeraCopia(int variante, int numeroOrigine) {
     NumDocAttivo = numeroOrigine;
 }
 
-// The output the person asked for with the save; a part of it not built yet is told, naming
-// the command that asked for it.
+// The output the person asked for with the save, on the document just saved as the editor
+// holds it (its series that of its type); a part of it not built yet is told, naming the
+// command that asked for it.
 void OutputDopoSalvataggio(int passo) {
   FinestreDocumento& finestre = FinestreEditor();
   if (passo >= 30 && passo <= 39) {
-    EseguiComandoAvvisando(QStringLiteral("Stampa..."), [&finestre] {
-      finestre.Uscita(TipoDocAttivo, NumDocAttivo, 1, nullptr, 1);
-    });
+    EseguiComandoAvvisando(QStringLiteral("Stampa..."),
+                           [&finestre] { finestre.UscitaSalvato(CopiaDocumentoAttivo(), 1, 1); });
   } else if (passo >= 40) {
     EseguiComandoAvvisando(
         TipoInvioDocXml ? QStringLiteral("Invio -> pec") : QStringLiteral("Firma"), [&finestre] {
           if (!TipoInvioDocXml)
             finestre.FirmaXml(1);
           else if (ContabilizzaInPec)
-            finestre.Uscita(TipoDocAttivo, NumDocAttivo, 1, nullptr, 3);
+            finestre.UscitaSalvato(CopiaDocumentoAttivo(), 1, 3);
           else
             finestre.InvioXml();
         });

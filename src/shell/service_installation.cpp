@@ -460,9 +460,7 @@ void InstallaServiziStampa() {
       if (componente.Rec.TipoPdp == tipoPdp) return componente.PArtc;
     return nullptr;
   };
-  s.DatoFatturaElettronicaStampa = DatoFatturaElettronicaStampa;
-  s.CaricaDatiFEStampa = [](const Documento& doc) { CaricaDatiFEStampa(doc); };
-  s.RipristinaDatiFEStampa = RipristinaDatiFEStampa;
+  s.DatiFEDocumentoStampa = DatiFEStampaDocumento;
   s.PreparaStampaVuoti = PreparaStampaVuoti;
   // The label print of a document's rows labels the rows editor's document.
   ServiziEtichette().DocumentoCorrente = [] { return &DocumentoAttivo(); };

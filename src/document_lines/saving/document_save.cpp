@@ -358,7 +358,8 @@ EsitoFaseSalvataggio FaseSalvataggio(int passo, bool nonContabilizzato, const QS
   else if (giaContabilizzato)
     // The stored document could not be read (the store told why): its ledgers keep the
     // figures they had, and the person is told to post it again.
-    SegnalaErroreAggiornamento(QStringLiteral("del documento contabilizzato"), false, true);
+    SegnalaErroreAggiornamento(DocumentoAttivoInSerie(),
+                               QStringLiteral("del documento contabilizzato"), false, true);
   // The act ends here: a write that failed on the way undoes the save and the postings, and
   // the person goes back to the document as it was in the editor.
   const bool scritto = atto->Concludi();

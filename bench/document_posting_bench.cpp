@@ -1,5 +1,5 @@
 // Posting a purchase invoice of 1,000 rows from the rows editor into every ledger
-// (ContabilizzaDocumentoCorrente): the stock of each article with a journal row and a
+// (ContabilizzaDocumentoEditor): the stock of each article with a journal row and a
 // current-quantity movement, the supplier's statement, the due dates and the cash journal. On a
 // warehouse journal that already holds 100,000 rows and on an empty one: the two times must
 // match (goal: under 20 ms).
@@ -33,6 +33,7 @@
 #include "bench/bench_support.h"
 #include "cashjournal/journal_files.h"
 #include "cashjournal/registration_numbers.h"
+#include "document_header/current_document.h"
 #include "document_header/header_store.h"
 #include "document_lines/editor/rows_editor_window.h"
 #include "document_lines/instalments/instalments.h"
@@ -251,8 +252,8 @@ void BM_ContabilizzaFatturaAcquisto1000Righe(benchmark::State& stato) {
     qo::StatoScaricatoTestata = 0;
     // One act, as the editor posts it: the journal records what each write replaces first.
     qo::AttoUnico atto(QStringLiteral("Contabilizzazione"));
-    if (qo::ContabilizzaDocumentoCorrente(false, op) != tutti)
-      FermaContabilizzazione("ContabilizzaDocumentoCorrente");
+    if (qo::ContabilizzaDocumentoEditor(qo::DocumentoAttivoInSerie(), false, op) != tutti)
+      FermaContabilizzazione("ContabilizzaDocumentoEditor");
     if (!atto.Concludi()) FermaContabilizzazione("Concludi");
     stato.PauseTiming();
     archivi.RipristinaEstratto();

@@ -45,7 +45,7 @@ QString TestoElenco(const ElemElencoDoc* elenco) {
 }  // namespace
 
 void ApriStampaDocumentiAnno(int tipo, int anno, int numero, int operazione, ElemElencoDoc* elenco,
-                             int azione, const Documento* salvato) {
+                             int azione, const Documento* salvato, int serie) {
   UltimoPdfCreato.clear();
   FilconadCreati = 0;
   const bool conElenco = operazione == 8 && elenco != nullptr;
@@ -59,9 +59,12 @@ void ApriStampaDocumentiAnno(int tipo, int anno, int numero, int operazione, Ele
   if (salvato != nullptr &&
       (salvato->Tipo != tipo || salvato->Anno != anno || salvato->Numero != numero || numero <= 0))
     salvato = nullptr;
-  const int serie = salvato != nullptr ? salvato->Bollettario
-                    : numero > 0       ? BollettarioCorrente(tipo)
-                                       : BollettarioPredefinito(tipo);
+  if (salvato != nullptr)
+    serie = salvato->Bollettario;
+  else if (numero <= 0)
+    serie = BollettarioPredefinito(tipo);
+  else if (serie < 0)
+    serie = BollettarioCorrente(tipo);
 
   DatiUscitaDoc dati = DatiUscitaIniziali(tipo, anno, serie, modo);
   dati.DocumentoDato = salvato;

@@ -23,8 +23,9 @@ void AzzeraStatoUscitaDocumento();
 // any other value shows the window. A list of numbers fills "solo i numeri ..."; with operation
 // 8 it is the selection ("più documenti", "solo i numeri ..." checked). salvato: the document
 // of that number as the caller holds it, just saved; the output of that document uses it
-// instead of reading it again from the store.
+// instead of reading it again from the store. serie: the series of the stored document numero
+// (read from the store) when salvato is not given; -1 for the current series of the type.
 void ApriStampaDocumentiAnno(int tipo, int anno, int numero, int operazione, ElemElencoDoc* elenco,
-                             int azione, const Documento* salvato = nullptr);
+                             int azione, const Documento* salvato = nullptr, int serie = -1);
 
 }  // namespace qo

@@ -28,27 +28,18 @@
 #include "platform/file_io.h"
 #include "platform/placeholder.h"
 
+#include <memory>
+
 namespace qo {
 
 bool TipoInvioDocXml = false;
 bool RigheModificateDaXml = false;
 bool ControlloModificaDopoXmlOk = false;
 
-namespace {
-
-// The e-invoice data of the document being printed (CaricaDatiFEStampa), a record of the
-// print's own: the data the editor holds are never read nor changed by a print.
-DatiFatturaElettronica DatiFEStampa;
-bool DatiFEStampaCaricati = false;
-
-}  // namespace
-
 void AzzeraStatoFEDocumento() {
   TipoInvioDocXml = false;
   RigheModificateDaXml = false;
   ControlloModificaDopoXmlOk = false;
-  DatiFEStampa = DatiFatturaElettronica();
-  DatiFEStampaCaricati = false;
 }
 
 QStringList VociModalitaPagamentoFE() {
@@ -129,29 +120,20 @@ bool ApriFirmaInvioXml(const Documento& doc, int modo) {
   return finestra.Risultato();
 }
 
-void CaricaDatiFEStampa(const Documento& doc) {
-  DatiFEStampa = DatiFatturaElettronica();
-  DatiFEStampaCaricati = true;
+std::function<QString(int)> DatiFEStampaDocumento(const Documento& doc) {
+  // The print's own record, kept by the reader: the data the editor holds are never read nor
+  // changed by a print.
+  auto dati = std::make_shared<DatiFatturaElettronica>();
   const Rec_TestFatt2v& t = doc.Testata.REC;
   if (TestoVuoto(t.sFattutaPa)) {
     // Without data of its own the document's header is left as it is: the fill works on a copy.
     Documento copia = doc;
-    PreparaDatiFEDocumento(copia, DatiFEStampa);
+    PreparaDatiFEDocumento(copia, *dati);
   } else {
-    CaricaDatiFatturaElettronica(t.sFattutaPa, DatiFEStampa);
-    CaricaDatiSdi(t.sDati_SdI, t, DatiFEStampa);
+    CaricaDatiFatturaElettronica(t.sFattutaPa, *dati);
+    CaricaDatiSdi(t.sDati_SdI, t, *dati);
   }
-}
-
-void RipristinaDatiFEStampa() {
-  DatiFEStampa = DatiFatturaElettronica();
-  DatiFEStampaCaricati = false;
-}
-
-QString DatoFatturaElettronicaStampa(int n, bool /*aggiorna*/) {
-  // Outside a print no document's data are loaded: the entry is empty.
-  if (!DatiFEStampaCaricati) return QString();
-  return ValoreElettronicoFE(DatiFEStampa, n, SelezioneVociFEInstallata);
+  return [dati](int n) { return ValoreElettronicoFE(*dati, n, SelezioneVociFEInstallata); };
 }
 
 }  // namespace qo

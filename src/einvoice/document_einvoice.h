@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace qo {
 
 struct DatiFatturaElettronica;
@@ -36,17 +38,13 @@ void ApriDocXmlDaDocumento(Documento& doc, DatiFatturaElettronica& dati, int& az
 bool ControlloTotaliXmlAttivo();
 // Compares the totals of the document with those of its XML file.
 void ControllaTotFat_Xml(const Documento& doc);
-// Entry n (51-92) of the printable e-invoice data of the document being printed (the document
-// type, stamp duty, currency, reasons, references, payment, withholding and fund data, delivery
-// and state); empty outside a print. aggiorna is kept for the print engine's calls.
-QString DatoFatturaElettronicaStampa(int n, bool aggiorna);
-// A print of a document begins: the document's own e-invoice data are loaded into a record of
-// the print's own (its stored data, or, never prepared, the data its e-invoice will start from:
+// The printable e-invoice entries (51-92: the document type, stamp duty, currency, reasons,
+// references, payment, withholding and fund data, delivery and state) of a document, read by
+// the reader returned: the document's own e-invoice data are made once into a record of the
+// reader's own (its stored data, or, never prepared, the data its e-invoice will start from:
 // the payment rows with the method and, for a transfer, the bank the invoice is paid into), so
 // that a print never shows another document's data; the editor's data are not touched.
-void CaricaDatiFEStampa(const Documento& doc);
-// The print ended: its record is emptied.
-void RipristinaDatiFEStampa();
+std::function<QString(int n)> DatiFEStampaDocumento(const Documento& doc);
 // Sends the document's XML by certified mail; once the send succeeded the document is marked as
 // sent (output-state bit 4) and saved. True when it was sent.
 bool InviaXmlDoc(Documento& doc);

@@ -12,12 +12,10 @@ ServiziSottosistemiStampa ServiziNonInstallati() {
     QO_SERVIZIO_NON_INSTALLATO("ArticoloComponenteDistinta", tipoPdp);
     return nullptr;
   };
-  s.DatoFatturaElettronicaStampa = [](int n, bool aggiorna) {
-    QO_SERVIZIO_NON_INSTALLATO("DatoFatturaElettronicaStampa", n, aggiorna);
-    return QString();
+  s.DatiFEDocumentoStampa = [](const Documento&) -> LettoreDatiFEStampa {
+    QO_SERVIZIO_NON_INSTALLATO("DatiFEDocumentoStampa");
+    return [](int) { return QString(); };
   };
-  s.CaricaDatiFEStampa = [](const Documento&) { QO_SERVIZIO_NON_INSTALLATO("CaricaDatiFEStampa"); };
-  s.RipristinaDatiFEStampa = [] { QO_SERVIZIO_NON_INSTALLATO("RipristinaDatiFEStampa"); };
   s.PreparaStampaVuoti = [](const QString&) { QO_SERVIZIO_NON_INSTALLATO("PreparaStampaVuoti"); };
   s.RaggruppaRigheStampa = [](RigheDocumento&) {
     QO_SERVIZIO_NON_INSTALLATO("RaggruppaRigheStampa");

@@ -418,17 +418,10 @@ void InstallaServiziFattureElettroniche() {
   };
   s.RichiediPdfCortesia = [] { PassoRipresa = 4; };
   s.VerificaModificaDopoXml = ControllaModificaDopoXml;
+  // The output's posting of the invoice of the document's year, series and number, read from
+  // the store as the output window's posting reads it.
   s.ContabilizzaFattura = [](const Documento& doc) {
-    // The batch output works on the current type, year and series: the document's, for the
-    // time of the posting.
-    ContestoDoc contesto;
-    SalvaContestoDoc(contesto);
-    TipoDocAttivo = doc.Tipo;
-    AnnoDocAttivo = doc.Anno;
-    NumDocAttivo = doc.Numero;
-    ImpostaBollettario(doc.Bollettario);
-    ApriStampaDocumentiAnno(1, doc.Anno, doc.Numero, 5, nullptr, 0);
-    RipristinaContestoDoc(contesto);
+    ApriStampaDocumentiAnno(1, doc.Anno, doc.Numero, 5, nullptr, 0, nullptr, doc.Bollettario);
   };
   ServiziCopiaDati().ProdottoAttivo = [] { return TipoProdotto; };
   s.ParametriAccountPec = [] { ApriConfigEmail(1); };
@@ -467,9 +460,7 @@ void InstallaServiziStampa() {
       if (componente.Rec.TipoPdp == tipoPdp) return componente.PArtc;
     return nullptr;
   };
-  s.DatoFatturaElettronicaStampa = DatoFatturaElettronicaStampa;
-  s.CaricaDatiFEStampa = [](const Documento& doc) { CaricaDatiFEStampa(doc); };
-  s.RipristinaDatiFEStampa = RipristinaDatiFEStampa;
+  s.DatiFEDocumentoStampa = DatiFEStampaDocumento;
   s.PreparaStampaVuoti = PreparaStampaVuoti;
   // The label print of a document's rows labels the rows editor's document.
   ServiziEtichette().DocumentoCorrente = [] { return &DocumentoAttivo(); };

@@ -72,13 +72,16 @@ TEST_F(StampaDatiFE, LaStampaMostraIDatiDelDocumentoStampato) {
   doc.Testata.REC.sDati_SdI = "^1|||||||||Consegnata||";
   // The editor holds another document's data: the print reads and changes none of them.
   DatiFatturaElettronicaAttivi.Ed_CodUf1 = "ALTRO";
-  EXPECT_EQ(DatoFatturaElettronicaStampa(58, true), "");
-  CaricaDatiFEStampa(doc);
-  EXPECT_EQ(DatoFatturaElettronicaStampa(58, false), "UFF123");
-  EXPECT_EQ(DatoFatturaElettronicaStampa(58, true), "UFF123");
-  EXPECT_EQ(DatoFatturaElettronicaStampa(90, false), "Consegnata");
-  RipristinaDatiFEStampa();
-  EXPECT_EQ(DatoFatturaElettronicaStampa(58, true), "");
+  const auto lettore = DatiFEStampaDocumento(doc);
+  EXPECT_EQ(lettore(58), "UFF123");
+  EXPECT_EQ(lettore(90), "Consegnata");
+  // Two documents at once: each reader keeps its own document's data.
+  Documento altro = doc;
+  d.Ed_CodUf1 = "UFF999";
+  altro.Testata.REC.sFattutaPa = ComponiDatiFatturaElettronica(d);
+  const auto lettoreAltro = DatiFEStampaDocumento(altro);
+  EXPECT_EQ(lettoreAltro(58), "UFF999");
+  EXPECT_EQ(lettore(58), "UFF123");
   EXPECT_EQ(DatiFatturaElettronicaAttivi.Ed_CodUf1, "ALTRO");
 }
 

@@ -18,27 +18,29 @@ TEST(ValoriElettronici, CompanyIdentityEntries) {
   DatiMittenteFE.Denominazione = QStringLiteral("  Rossi srl ");
   DatiMittenteFE.PersonaFisica = true;
   DatiMittenteFE.DenominazioneRappr = QStringLiteral("Rappresentanza spa");
-  EXPECT_EQ(ValoreElettronico(5, false), QStringLiteral("IT"));
-  EXPECT_EQ(ValoreElettronico(6, false), QStringLiteral("01234567890"));
-  EXPECT_EQ(ValoreElettronico(12, false), QStringLiteral("Rossi srl"));
-  EXPECT_EQ(ValoreElettronico(9, false), QStringLiteral("S"));
-  EXPECT_EQ(ValoreElettronico(47, false), QStringLiteral("Rappresentanza spa"));
-  EXPECT_EQ(ValoreElettronico(48, false), QString());
+  EXPECT_EQ(ValoreElettronico(5, nullptr), QStringLiteral("IT"));
+  EXPECT_EQ(ValoreElettronico(6, nullptr), QStringLiteral("01234567890"));
+  EXPECT_EQ(ValoreElettronico(12, nullptr), QStringLiteral("Rossi srl"));
+  EXPECT_EQ(ValoreElettronico(9, nullptr), QStringLiteral("S"));
+  EXPECT_EQ(ValoreElettronico(47, nullptr), QStringLiteral("Rappresentanza spa"));
+  EXPECT_EQ(ValoreElettronico(48, nullptr), QString());
   DatiMittenteFE.PersonaFisica = false;
-  EXPECT_EQ(ValoreElettronico(9, false), QString());
+  EXPECT_EQ(ValoreElettronico(9, nullptr), QString());
 }
 
-TEST(ValoriElettronici, WindowEntriesComeThroughTheService) {
+TEST(ValoriElettronici, DocumentEntriesComeFromTheDocumentsReader) {
   int chiesto = 0;
-  ServiziStampa().DatoFatturaElettronicaStampa = [&chiesto](int n, bool) {
+  const auto lettore = [&chiesto](int n) {
     chiesto = n;
     return QStringLiteral(" TD01 ");
   };
-  EXPECT_EQ(ValoreElettronico(51, true), QStringLiteral("TD01"));
+  EXPECT_EQ(ValoreElettronico(51, lettore), QStringLiteral("TD01"));
   EXPECT_EQ(chiesto, 51);
   chiesto = 0;
-  EXPECT_EQ(ValoreElettronico(69, true), QString());
+  EXPECT_EQ(ValoreElettronico(69, lettore), QString());
   EXPECT_EQ(chiesto, 0);
+  // No document's data (a layout that prints no e-invoice item): the entries are empty.
+  EXPECT_EQ(ValoreElettronico(51, nullptr), QString());
 }
 
 TEST(ValoriElettronici, PaymentReferencesAndLists) {

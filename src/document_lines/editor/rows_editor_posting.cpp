@@ -124,7 +124,7 @@ void ContabilizzaDocumento(bool soloMagazzino) {
       (soloMagazzino ? QStringLiteral("Carico del magazzino del documento N. ")
                      : QStringLiteral("Contabilizzazione del documento N. ")) +
       QString::number(NumDocAttivo) + QLatin1Char('/') + QString::number(AnnoDocAttivo));
-  ContabilizzaDocumentoCorrente(soloMagazzino, op);
+  ContabilizzaDocumentoEditor(DocumentoAttivoInSerie(), soloMagazzino, op);
   LiberaRigheDoc();
   if (!soloMagazzino && FormMfat1 != nullptr) {
     FinestraTestata().CheckBox2->setChecked(true);

@@ -233,11 +233,6 @@ void SegnalaErroreAggiornamentoDi(const QString& cosa, bool ok, bool mostra, int
 
 }  // namespace
 
-void SegnalaErroreAggiornamento(const QString& cosa, bool ok, bool mostra) {
-  SegnalaErroreAggiornamentoDi(cosa, ok, mostra, NumDocAttivo, BollettarioCorrente(), AnnoDocAttivo,
-                               NomeIntestatarioDoc());
-}
-
 void SegnalaErroreAggiornamento(const Documento& doc, const QString& cosa, bool ok, bool mostra) {
   SegnalaErroreAggiornamentoDi(cosa, ok, mostra, doc.Numero, doc.Bollettario, doc.Anno,
                                NomeIntestatarioDoc(doc.Testata.REC));
@@ -299,10 +294,9 @@ std::uint8_t ContabilizzaDoc(Documento& doc, bool soloMagazzino, const OpzioniCo
   return fatti;
 }
 
-std::uint8_t ContabilizzaDocumentoCorrente(bool soloMagazzino, const OpzioniContabilizzazione& op) {
-  if (soloMagazzino || op.Magazzino) AvvisoScaricoDifferita();
-  Documento& doc = DocumentoAttivo();
-  doc.Bollettario = BollettarioCorrente();
+std::uint8_t ContabilizzaDocumentoEditor(Documento& doc, bool soloMagazzino,
+                                         const OpzioniContabilizzazione& op) {
+  if (soloMagazzino || op.Magazzino) AvvisoScaricoDifferita(doc);
   ImportiContabilizzazione imp;
   imp.Imponibile = ImportoCasella(op.Imponibile);
   imp.Imposta = ImportoCasella(op.Imposta);

@@ -44,8 +44,6 @@ std::array<RigaContabilizzazione, 4> RigheDaListaPnota(const QString& lista);
 // Nothing when ok. Otherwise, with mostra, the error "§§§ Nell'aggiornamento " + cosa + the
 // document's reference + " Esegui successivamente l'aggiornamento"; in every failure the line
 // "§§§ Errore nell'aggiornamento " + cosa goes to the documents log.
-// The form without a document names the editor's current one.
-void SegnalaErroreAggiornamento(const QString& cosa, bool ok, bool mostra);
 void SegnalaErroreAggiornamento(const Documento& doc, const QString& cosa, bool ok, bool mostra);
 
 // The amounts a posting writes (taxable, VAT, total) and the due-date text it expands.
@@ -104,10 +102,12 @@ bool ContabilizzazioneInSospeso();
 // The pending act given up (AzzeraStatoContabilizzazioneDettaglio calls it).
 void AzzeraStatoContabilizzazioneInSospeso();
 
-// Steps of the posting of the current document after its rows are stored: the stock (when
-// soloMagazzino or asked), then for a purchase invoice and not soloMagazzino the statement,
-// the due dates and the cash journal. Returns the bits of the steps that posted; unless
-// soloMagazzino they are added to StatoScaricatoTestata.
-std::uint8_t ContabilizzaDocumentoCorrente(bool soloMagazzino, const OpzioniContabilizzazione& op);
+// The rows editor's posting of the document it holds, after its rows are stored: the stock
+// (when soloMagazzino or asked), then for a purchase invoice and not soloMagazzino the
+// statement, the due dates (the editor's instalments) and the cash journal, with the amounts
+// of the editor's total boxes. Returns the bits of the steps that posted; unless soloMagazzino
+// they are added to the editor's posted marks (StatoScaricatoTestata).
+std::uint8_t ContabilizzaDocumentoEditor(Documento& doc, bool soloMagazzino,
+                                         const OpzioniContabilizzazione& op);
 
 }  // namespace qo

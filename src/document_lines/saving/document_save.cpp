@@ -119,21 +119,21 @@ void NumeraCopia(int variante, int numeroOrigine) {
     NumDocAttivo = numeroOrigine;
 }
 
-// The output the person asked for with the save; a part of it not built yet is told, naming
-// the command that asked for it.
+// The output the person asked for with the save, on the document just saved as the editor
+// holds it (its series that of its type); a part of it not built yet is told, naming the
+// command that asked for it.
 void OutputDopoSalvataggio(int passo) {
   FinestreDocumento& finestre = FinestreEditor();
   if (passo >= 30 && passo <= 39) {
-    EseguiComandoAvvisando(QStringLiteral("Stampa..."), [&finestre] {
-      finestre.Uscita(TipoDocAttivo, NumDocAttivo, 1, nullptr, 1);
-    });
+    EseguiComandoAvvisando(QStringLiteral("Stampa..."),
+                           [&finestre] { finestre.UscitaSalvato(CopiaDocumentoAttivo(), 1, 1); });
   } else if (passo >= 40) {
     EseguiComandoAvvisando(
         TipoInvioDocXml ? QStringLiteral("Invio -> pec") : QStringLiteral("Firma"), [&finestre] {
           if (!TipoInvioDocXml)
             finestre.FirmaXml(1);
           else if (ContabilizzaInPec)
-            finestre.Uscita(TipoDocAttivo, NumDocAttivo, 1, nullptr, 3);
+            finestre.UscitaSalvato(CopiaDocumentoAttivo(), 1, 3);
           else
             finestre.InvioXml();
         });
@@ -358,7 +358,8 @@ EsitoFaseSalvataggio FaseSalvataggio(int passo, bool nonContabilizzato, const QS
   else if (giaContabilizzato)
     // The stored document could not be read (the store told why): its ledgers keep the
     // figures they had, and the person is told to post it again.
-    SegnalaErroreAggiornamento(QStringLiteral("del documento contabilizzato"), false, true);
+    SegnalaErroreAggiornamento(DocumentoAttivoInSerie(),
+                               QStringLiteral("del documento contabilizzato"), false, true);
   // The act ends here: a write that failed on the way undoes the save and the postings, and
   // the person goes back to the document as it was in the editor.
   const bool scritto = atto->Concludi();

@@ -82,10 +82,6 @@ FinestreDocumento FinestreDelleParti() {
     ApriDocXmlDaDocumento(DocumentoAttivo(), DatiFatturaElettronicaAttivi, azione);
   };
   f.BollettarioSalvataggio = ScegliBollettarioDoc;
-  // The output of the editor's type in the year of its document.
-  f.Uscita = [](int tipo, int numero, int operazione, ElemElencoDoc* elenco, int azione) {
-    ApriStampaDocumentiAnno(tipo, AnnoDocAttivo, numero, operazione, elenco, azione);
-  };
   f.UscitaSalvato = [](const Documento& doc, int operazione, int azione) {
     ApriStampaDocumentiAnno(doc.Tipo, doc.Anno, doc.Numero, operazione, nullptr, azione, &doc);
   };

@@ -22,7 +22,6 @@
 namespace qo {
 
 struct Documento;
-struct ElemElencoDoc;
 struct RecArchivio;
 
 // The state shared with the rows editor's commands and the header editor is declared in
@@ -41,8 +40,6 @@ struct FinestreDocumento {
   std::function<void(int&)> DatiFE;
   // The series of a save on another series.
   std::function<bool()> BollettarioSalvataggio;
-  // The output window (type, number, operation, list, action).
-  std::function<void(int, int, int, ElemElencoDoc*, int)> Uscita;
   // The output of the document just saved (operation, action), made from the document in hand.
   std::function<void(const Documento&, int, int)> UscitaSalvato;
   // Dispatch and signature of the e-invoice.

@@ -8,19 +8,28 @@
 // (document_articles.h), access (document_access.h), look-ups and the document's files
 // (files/) take the document they work on, as a const Documento& or a Documento& (or its type
 // where only the type counts), and read no global of the current document: they work on any
-// document, two at once, or one built in a test.
+// document, two at once, or one built in a test. The same holds for the lists, names and file
+// names (document_lists.h), the texts of a header and the checks (texts/), the e-invoice file
+// names, the row services and the deposits; the document types' parameter set
+// (documents/types) takes the type and series it loads. The series are kept per type
+// (document_records.h).
 //
-// The same holds for the lists, names and file names (document_lists.h), the texts of a
-// header and the checks (texts/), the e-invoice file names, the row services and the
-// deposits; the document types' parameter set (documents/types) takes the type and series it
-// loads. The series are kept per type (document_records.h).
+// The engines below the editor are given the document too: the print engine and its values
+// (the e-invoice entries of a print read from that document's own data), the XML writer and
+// the e-invoice window, the cash-journal, stock, statement, due-date and collection postings,
+// the batch output (which takes the document the editor has just saved instead of reading it
+// again), the transfers and the summaries.
 //
-// Nothing in the store, and nothing below the document editor, reads a current document:
-// every routine is given the Documento (or the type and series) it works on. The editor's own
-// document, DocumentoAttivo(), with the globals that name its parts and the editor's one-line
-// forms of the store's routines on it, lives with the editor
+// The editor's own document, DocumentoAttivo(), with the globals that name its parts and the
+// editor's one-line forms of the store's routines on it, lives with the editor
 // (document_header/current_document.h), which only the editor, the shell and the areas above
-// them include.
+// them include. A few windows below the editor still reach it through a service the shell
+// installs (each named in its folder's installed services): the archived-files folder of the
+// registries, the label print of a document's rows, the layout editor's type, the warehouse
+// and cash-journal searches, the contracts' print, the data copies, the rows shown by the
+// statement and by the transfer selection (lent to the editor's grid routine for the time of
+// the display), and the EURITMO and FILCONAD writers, for which the output makes the document
+// it exports current while they run.
 
 #include "documents/store/document_records.h"
 

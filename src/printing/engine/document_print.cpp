@@ -69,6 +69,8 @@ struct Motore {
   UscitaStampa uscita = UscitaStampa::Anteprima;
   bool messaggi = false;
   const Documento* doc = nullptr;
+  // The e-invoice entries of the document being drawn; empty when its layout prints none.
+  LettoreDatiFEStampa datiFE;
   int margine = 0;
   int altezzaModulo = 0;
   int offsetVert = 0, offsetOriz = 0;
@@ -212,7 +214,7 @@ QString ValoreSezione(const QString& sezione, int n, const ARTC* riga, bool impo
   if (sezione == u"TT") return ValoreTotali(doc, n);
   if (sezione == u"DT") return riga ? ValoreDettaglio(doc, n, *riga, importi) : QString();
   if (sezione == u"DB") return riga ? ComponenteDistinta(const_cast<ARTC&>(*riga), n) : QString();
-  if (sezione == u"EL") return ValoreElettronico(n, true);
+  if (sezione == u"EL") return ValoreElettronico(n, M.datiFE);
   if (sezione == u"AN") return ValoreAnagrafica(n);
   if (sezione == u"CH") return ValoreChiave(doc, n);
   return QString();
@@ -868,7 +870,8 @@ void StampaIntestazione() {
     for (int i = 1; i <= VociElettronico; ++i) {
       const RecParDoc2& v = p.SezElettronico[i];
       if (VoceStampabile(v))
-        StampaVoceCompleta(v, ValoreElettronico(i, false), NomeCampoElettronico(i), AllineamentoSinistra);
+        StampaVoceCompleta(v, ValoreElettronico(i, M.datiFE), NomeCampoElettronico(i),
+                           AllineamentoSinistra);
     }
   }
 }
@@ -1086,9 +1089,9 @@ bool DisegnaDocumento(const Documento& documento, QPainter& pittore, UscitaStamp
   bool elettronico = false;
   for (int i = 1; i <= VociElettronico && !elettronico; ++i)
     elettronico = ParametroStampabile(P().SezElettronico[i]);
-  if (elettronico) ServiziStampa().CaricaDatiFEStampa(doc);
+  if (elettronico) M.datiFE = ServiziStampa().DatiFEDocumentoStampa(doc);
   const bool ok = StampaPagineModulo(doc.Righe, nuovaPagina, pagine);
-  if (elettronico) ServiziStampa().RipristinaDatiFEStampa();
+  M.datiFE = nullptr;
   pm.ImmaginiModulo[3].NomeImmagine = M.nomeImmagine3;
   pm.ImmaginiModulo[4].NomeImmagine = M.nomeImmagine4;
   M.p = nullptr;

@@ -66,12 +66,12 @@ QString DatoMittente(int n) {
 
 }  // namespace
 
-QString ValoreElettronico(int n, bool aggiorna) {
+QString ValoreElettronico(int n, const std::function<QString(int)>& datiDocumento) {
   QString v;
   if (n >= 1 && n <= 47)
     v = DatoMittente(n);
-  else if (n >= 51 && n <= 92 && n != 69 && n != 70)
-    v = ServiziStampa().DatoFatturaElettronicaStampa(n, aggiorna);
+  else if (n >= 51 && n <= 92 && n != 69 && n != 70 && datiDocumento)
+    v = datiDocumento(n);
   return PulisciTesto(v);
 }
 

@@ -9,15 +9,16 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 namespace qo {
 
 struct ARTC;
 
-// Entries 1-47: the company's e-invoice identity; 51-92: the e-invoice window's data of the
-// current document (with aggiorna, loaded first when its transmission number is empty);
-// 48-50, 69, 70 and others: empty.
-QString ValoreElettronico(int n, bool aggiorna);
+// Entries 1-47: the company's e-invoice identity; 51-92: the e-invoice data of the document
+// being printed, read through datiDocumento (empty without one); 48-50, 69, 70 and others:
+// empty.
+QString ValoreElettronico(int n, const std::function<QString(int)>& datiDocumento);
 
 // The print description (field 79, else field 3) of the article of the first component of
 // the row's bill of materials whose print kind is n; empty when there is none.

@@ -13,6 +13,7 @@
 #include "cashjournal/journal_files.h"
 #include "cashjournal/posting.h"
 #include "cashjournal/posting_frame.h"
+#include "document_header/current_document.h"
 #include "document_header/header_store.h"
 #include "documents/store/document_articles.h"
 #include "foundation/globals.h"
@@ -157,7 +158,8 @@ TEST_F(ContabilizzazioneTest, EachDocumentKindPostsWhatItsTypeCalls) {
     IvaPerCassaOk = c.ivaPerCassa;
     t.TpIvaPerCassa = c.ivaPerCassa ? 1 : 0;
 
-    const std::uint8_t fatti = ContabilizzaDocumentoCorrente(false, Opzioni(true, true, true));
+    const std::uint8_t fatti =
+        ContabilizzaDocumentoEditor(DocumentoAttivoInSerie(), false, Opzioni(true, true, true));
 
     for (const auto& m : porta().messaggi)
       EXPECT_FALSE(m.testo.contains(QStringLiteral("Nell'aggiornamento"))) << m.testo.toStdString();
@@ -191,8 +193,9 @@ TEST_F(ContabilizzazioneTest, EachDocumentKindPostsWhatItsTypeCalls) {
 // A second posting keeps the marks of the first; a statement that cannot be read is reported
 // and leaves its mark off while the cash journal still posts.
 TEST_F(ContabilizzazioneTest, MarksOnlyForWhatPostedAndKeptAcrossPostings) {
-  EXPECT_EQ(ContabilizzaDocumentoCorrente(false, Opzioni(false, true, false)),
-            AggiornatoEstrattoConto);
+  EXPECT_EQ(
+      ContabilizzaDocumentoEditor(DocumentoAttivoInSerie(), false, Opzioni(false, true, false)),
+      AggiornatoEstrattoConto);
   EXPECT_EQ(StatoScaricatoTestata, AggiornatoEstrattoConto);
 
   const QString arc = NomeFileEstrattoConto(ArchivioFornitori->NUMARCH, QStringLiteral("ARC"));
@@ -200,7 +203,9 @@ TEST_F(ContabilizzazioneTest, MarksOnlyForWhatPostedAndKeptAcrossPostings) {
   ASSERT_TRUE(QDir().mkdir(arc));
   ScalaAttesaTentativi = 0.01;
   porta().messaggi.clear();
-  EXPECT_EQ(ContabilizzaDocumentoCorrente(false, Opzioni(false, true, true)), AggiornatoPrimaNota);
+  EXPECT_EQ(
+      ContabilizzaDocumentoEditor(DocumentoAttivoInSerie(), false, Opzioni(false, true, true)),
+      AggiornatoPrimaNota);
   ScalaAttesaTentativi = 1;
   EXPECT_EQ(StatoScaricatoTestata, AggiornatoEstrattoConto | AggiornatoPrimaNota);
   // The error names the ledger; the log's "§§§" mark stays out of what the person reads.
@@ -216,7 +221,8 @@ TEST_F(ContabilizzazioneTest, MarksOnlyForWhatPostedAndKeptAcrossPostings) {
   EXPECT_EQ(Estratto().size(), 1u);
 
   // "Magazzino" alone posts the stock and leaves the marks as they were.
-  EXPECT_EQ(ContabilizzaDocumentoCorrente(true, Opzioni(false, true, true)), AggiornatoMagazzino);
+  EXPECT_EQ(ContabilizzaDocumentoEditor(DocumentoAttivoInSerie(), true, Opzioni(false, true, true)),
+            AggiornatoMagazzino);
   EXPECT_EQ(StatoScaricatoTestata, AggiornatoEstrattoConto | AggiornatoPrimaNota);
   EXPECT_EQ(Estratto().size(), 1u);
 }
@@ -268,7 +274,8 @@ TEST_F(ContabilizzazioneTest, StockMovedByTheDocumentKind) {
     TestataDocAttiva.REC.NotaCreditoOk = c.notaCredito;
     porta().messaggi.clear();
     EXPECT_EQ(
-        ContabilizzaDocumentoCorrente(true, Opzioni(true, false, false)) & AggiornatoMagazzino,
+        ContabilizzaDocumentoEditor(DocumentoAttivoInSerie(), true, Opzioni(true, false, false)) &
+            AggiornatoMagazzino,
         AggiornatoMagazzino);
     attesa += c.variazione;
     EXPECT_DOUBLE_EQ(giacenza(), attesa);
@@ -676,8 +683,9 @@ namespace {
 TEST_F(ContabilizzazioneTest, StatementSaveWritesTheSupplierFigures) {
   AggiornaAnagraficaDaEC = 2;
   SaldoAvereMenoDareOk = true;
-  ASSERT_EQ(ContabilizzaDocumentoCorrente(false, Opzioni(false, true, false)),
-            AggiornatoEstrattoConto);
+  ASSERT_EQ(
+      ContabilizzaDocumentoEditor(DocumentoAttivoInSerie(), false, Opzioni(false, true, false)),
+      AggiornatoEstrattoConto);
   RecArchivio* a = ArchivioFornitori;
   const auto campo = [a](int numero) { return TestoCampoElementoNum(a, a->PE, numero).trimmed(); };
   if (NumCampoAttivo(a, 15) > 0)

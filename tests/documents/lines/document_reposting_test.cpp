@@ -324,7 +324,7 @@ TEST_F(RicontabilizzazioneTest, EditorSavingAChangedPostedInvoicePostsTheDiffere
   ASSERT_EQ(TestataDocAttiva.REC.TipoDocForn2, 11);
   OpzioniContabilizzazione op;
   op.Magazzino = true;
-  ASSERT_EQ(ContabilizzaDocumentoCorrente(true, op), AggiornatoMagazzino);
+  ASSERT_EQ(ContabilizzaDocumentoEditor(DocumentoAttivoInSerie(), true, op), AggiornatoMagazzino);
   TestataDocAttiva.REC.ScaricatoMag = AggiornatoMagazzino;
   ASSERT_TRUE(SalvaDocumento());
   EXPECT_DOUBLE_EQ(Campo(22), 13);

@@ -6,17 +6,18 @@
 // scripted port (its handler closes it with the next code of a queue, after an optional change
 // of the rows), the output and the e-invoice dispatch recorded.
 
-#include "document_lines/saving/editing_loop.h"
-#include "document_lines/totals/editor_totals.h"
+#include "document_header/header_editor_window.h"
+#include "document_header/party_binding.h"
 #include "document_lines/editor/line_editor_windows.h"
 #include "document_lines/grid/rows_grid_columns.h"
+#include "document_lines/saving/editing_loop.h"
+#include "document_lines/totals/editor_totals.h"
+#include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
-#include "document_header/party_binding.h"
-#include "document_header/header_editor_window.h"
 #include "documents/types/document_type_parameters.h"
 #include "einvoice/document_einvoice.h"
 #include "foundation/dates/dates.h"
@@ -198,8 +199,8 @@ class EditorDocumentiTest : public AmbienteTest {
       passo += datiFE.empty() ? -2 : datiFE.front();
       if (!datiFE.empty()) datiFE.pop_front();
     };
-    f.Uscita = [this](int tipo, int numero, int operazione, ElemElencoDoc*, int azione) {
-      uscite.push_back({tipo, numero, azione});
+    f.UscitaSalvato = [this](const Documento& doc, int, int azione) {
+      uscite.push_back({doc.Tipo, doc.Numero, azione, doc.Anno, doc.Bollettario});
     };
     f.InvioXml = [this] { finestre << QStringLiteral("Invio"); };
     f.FirmaXml = [this](int) { finestre << QStringLiteral("Firma"); };
@@ -256,10 +257,13 @@ class EditorDocumentiTest : public AmbienteTest {
     return righe.value(0);
   }
 
+  // The output asked for with a save, and the document it was handed.
   struct Uscita {
     int tipo;
     int numero;
     int azione;
+    int anno;
+    int serie;
   };
 
   std::deque<PassoDettaglio> dettaglio;

@@ -73,6 +73,9 @@ TEST_P(PercorsiCicloTest, ChiusureGuidanoIlCiclo) {
     EXPECT_EQ(uscite[0].tipo, TipoDocFattura);
     EXPECT_EQ(uscite[0].numero, 1);
     EXPECT_EQ(uscite[0].azione, p.azioneUscita);
+    // The output is handed the document just saved: its year and its series.
+    EXPECT_EQ(uscite[0].anno, 2024);
+    EXPECT_EQ(uscite[0].serie, 0);
   } else {
     EXPECT_TRUE(uscite.empty());
   }
@@ -432,8 +435,8 @@ TEST_P(PassiNonCostruitiTest, IlPassoFiniscePersonaAvvisataUnaVolta) {
   porta().gestori[QStringLiteral("FormDocXml")] = [](QDialog& d) {
     test::Clicca(d, QStringLiteral("Button_Dett"));
   };
-  f.Uscita = [](int tipo, int numero, int operazione, ElemElencoDoc* elenco, int azione) {
-    ApriStampaDocumentiAnno(tipo, AnnoDocAttivo, numero, operazione, elenco, azione);
+  f.UscitaSalvato = [](const Documento& doc, int operazione, int azione) {
+    ApriStampaDocumentiAnno(doc.Tipo, doc.Anno, doc.Numero, operazione, nullptr, azione, &doc);
   };
   f.FirmaXml = [](int modo) { ApriFirmaInvioXml(DocumentoAttivo(), modo); };
   f.InvioXml = [] { return InviaXmlDoc(DocumentoAttivoInSerie()); };
@@ -460,9 +463,8 @@ TEST_F(EditorDocumentiTest, SalvaEStampaApreLUscitaSulDocumentoSalvato) {
   TestataPrimaInInserimento = false;
   SalvaParamDoc(NomeFileSysDoc(TipoDocFattura));
   dettaglio.push_back({30, AggiungiRiga(QStringLiteral("A1"), 2, 10)});
-  FinestreEditor().Uscita = [](int tipo, int numero, int operazione, ElemElencoDoc* elenco,
-                               int azione) {
-    ApriStampaDocumentiAnno(tipo, AnnoDocAttivo, numero, operazione, elenco, azione);
+  FinestreEditor().UscitaSalvato = [](const Documento& doc, int operazione, int azione) {
+    ApriStampaDocumentiAnno(doc.Tipo, doc.Anno, doc.Numero, operazione, nullptr, azione, &doc);
   };
   int numeroMostrato = -1;
   porta().gestori[QStringLiteral("FormFattSt")] = [&](QDialog& f) {

@@ -1004,6 +1004,100 @@ inline unsigned FineNelBlocco(const std::uint8_t* p, const std::uint8_t* blocco,
     if (fine < 64) return conA != 0 && conB != 0;
   }
 }
+
+// The texts of a load lie one after the other: the places of a run of texts that start each
+// after the one before and at most GruppoVicino bytes after it hold each text whole (texts
+// never overlap), and every page from the first start to the last is mapped (no whole page
+// fits between two starts), so that the run is read in aligned blocks of 64 without a look at
+// where each text ends.
+constexpr std::ptrdiff_t GruppoVicino = 4096;
+// The most texts read together.
+constexpr std::size_t GruppoMassimo = 512;
+
+// Marks in colpiti[t] the texts t (0 <= t < n - 1) of a run starting at inizi[0..n-1] that have
+// a place, from their start to the next text's start, whose byte is the needle's first (folded,
+// with or without a blank before) and whose byte m - 1 places on is the needle's last folded:
+// every text holding the needle has one (a superset: counts, escaped bytes and the bytes past a
+// text's end are looked at too). Bytes are read from the block of inizi[0] to the block of
+// inizi[n - 1]; a last byte past that block counts as found.
+[[QO_AVX512_FILTRO]] void CandidatiNelGruppo(const std::uint8_t* const* inizi, std::size_t n,
+                                             const std::string& ago, bool* colpiti) {
+  const std::size_t m = ago.size();
+  const ByteCercato primo = PrimoCercato(std::uint8_t(ago[0]));
+  const ByteCercato ultimo = UltimoCercato(std::uint8_t(ago[m - 1]));
+  const auto allinea = [](const std::uint8_t* q) {
+    return reinterpret_cast<const std::uint8_t*>(reinterpret_cast<std::uintptr_t>(q) &
+                                                 ~std::uintptr_t(63));
+  };
+  const std::uint8_t* const ultimoBlocco = allinea(inizi[n - 1]);
+  const std::uint8_t* blocco = allinea(inizi[0]);
+  std::size_t t = 0;  // the text holding the place looked at
+  __m512i v = _mm512_load_si512(blocco);
+  std::uint64_t inizi64 = Uguali(v, primo);
+  std::uint64_t fini = Uguali(v, ultimo);
+  for (;;) {
+    _mm_prefetch(reinterpret_cast<const char*>(blocco) + DistanzaPrelievo, _MM_HINT_T0);
+    std::uint64_t finiDopo = ~std::uint64_t(0);
+    if (blocco != ultimoBlocco) {
+      v = _mm512_load_si512(blocco + 64);
+      finiDopo = Uguali(v, ultimo);
+    }
+    const std::uint64_t ultimi =
+        m == 1 ? ~std::uint64_t(0) : fini >> (m - 1) | finiDopo << (65 - m);
+    for (std::uint64_t candidati = inizi64 & ultimi; candidati != 0; candidati &= candidati - 1) {
+      const std::uint8_t* x = blocco + std::countr_zero(candidati);
+      if (x < inizi[0]) continue;
+      if (x >= inizi[n - 1]) return;
+      while (x >= inizi[t + 1]) ++t;
+      colpiti[t] = true;
+    }
+    if (blocco == ultimoBlocco) return;
+    blocco += 64;
+    inizi64 = Uguali(v, primo);
+    fini = finiDopo;
+  }
+}
+
+// Keeping only letters and digits: marks in colpiti[t] the texts t (0 <= t < n - 1) of a run
+// starting at inizi[0..n-1] that have, from their start to the next text's start, bytes that may
+// give both classes a and b (as PuoAvereClassi): every text holding a needle with both has them.
+[[QO_AVX512_FILTRO]] void ClassiNelGruppo(const std::uint8_t* const* inizi, std::size_t n,
+                                          std::uint8_t classeA, std::uint8_t classeB,
+                                          bool* colpiti) {
+  const ByteCercato a = PrimoCercato(classeA);
+  const ByteCercato b = PrimoCercato(classeB);
+  const auto allinea = [](const std::uint8_t* q) {
+    return reinterpret_cast<const std::uint8_t*>(reinterpret_cast<std::uintptr_t>(q) &
+                                                 ~std::uintptr_t(63));
+  };
+  const std::uint8_t* const ultimoBlocco = allinea(inizi[n - 1]);
+  std::size_t tA = 0;  // the text of the place looked at among those of class a
+  std::size_t tB = 0;
+  std::array<bool, GruppoMassimo> conA{};
+  // The texts with a byte of the mask's places, each text's places after the first left out.
+  const auto segna = [&](const std::uint8_t* blocco, std::uint64_t maschera, std::size_t& t,
+                         bool* con) {
+    while (maschera != 0) {
+      const std::uint8_t* x = blocco + std::countr_zero(maschera);
+      if (x >= inizi[n - 1]) return;
+      if (x >= inizi[0]) {
+        while (x >= inizi[t + 1]) ++t;
+        con[t] = true;
+      }
+      const std::ptrdiff_t dopo = (x < inizi[0] ? inizi[0] : inizi[t + 1]) - blocco;
+      if (dopo >= 64) return;
+      maschera &= ~std::uint64_t(0) << dopo;
+    }
+  };
+  for (const std::uint8_t* blocco = allinea(inizi[0]);; blocco += 64) {
+    _mm_prefetch(reinterpret_cast<const char*>(blocco) + DistanzaPrelievo, _MM_HINT_T0);
+    const __m512i v = _mm512_load_si512(blocco);
+    segna(blocco, Uguali(v, a), tA, conA.data());
+    segna(blocco, Uguali(v, b), tB, colpiti);
+    if (blocco == ultimoBlocco) break;
+  }
+  for (std::size_t t = 0; t + 1 < n; ++t) colpiti[t] = colpiti[t] && conA[t];
+}
 #endif
 
 bool FiltroScelto();
@@ -1127,6 +1221,49 @@ bool TestoCercatoNelRecord::TrovatoIn(const TestoCompatto& testo) const {
   }
 #endif
   return TrovatoEspandendo(testo);
+}
+
+void TestoCercatoNelRecord::TrovatoInTesti(const TestoCompatto* const* testi, std::size_t n,
+                                           bool* esiti) const {
+#if defined(__x86_64__)
+  const bool diretto = Diretto() && filtroInUso && ago_.size() <= 64 && !impossibile_;
+  const bool classi = soloLettereCifre_ && filtroInUso && !impossibile_ && rari_[0] != 0;
+  if (diretto || classi) {
+    const std::uint8_t* inizi[GruppoMassimo];
+    bool colpiti[GruppoMassimo];
+    std::size_t k = 0;
+    while (k < n) {
+      // The run of texts from k that lie one after the other, at most GruppoMassimo of them.
+      std::size_t j = k;
+      while (j < n && j - k < GruppoMassimo && testi[j]->dati_ != 0 &&
+             (j == k || (testi[j]->Dati() > inizi[j - k - 1] &&
+                         testi[j]->Dati() - inizi[j - k - 1] <= GruppoVicino))) {
+        inizi[j - k] = testi[j]->Dati();
+        ++j;
+      }
+      if (j - k < 2) {
+        esiti[k] = TrovatoIn(*testi[k]);
+        ++k;
+        continue;
+      }
+      const std::size_t quanti = j - k;
+      std::fill(colpiti, colpiti + quanti, false);
+      if (diretto)
+        CandidatiNelGruppo(inizi, quanti, ago_, colpiti);
+      else
+        ClassiNelGruppo(inizi, quanti, rari_[0], rari_[1], colpiti);
+      // The texts with a candidate (keeping only letters and digits: with bytes that may give
+      // the needle's two rarest classes) are searched one by one; the last one of the run
+      // always.
+      for (std::size_t t = 0; t + 1 < quanti; ++t)
+        esiti[k + t] = colpiti[t] && TrovatoIn(*testi[k + t]);
+      esiti[j - 1] = TrovatoIn(*testi[j - 1]);
+      k = j;
+    }
+    return;
+  }
+#endif
+  for (std::size_t k = 0; k < n; ++k) esiti[k] = TrovatoIn(*testi[k]);
 }
 
 bool FiltroLettereCifreDisponibile() {

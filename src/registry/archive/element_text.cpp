@@ -1014,17 +1014,49 @@ constexpr std::ptrdiff_t GruppoVicino = 4096;
 // The most texts read together.
 constexpr std::size_t GruppoMassimo = 512;
 
+// The two places of a needle (no blank at its start) whose bytes are the rarest in texts, by
+// the frequency of their classes, a letter after a blank counted a quarter as often: the run of
+// texts is read for where both are. The first place compares as the needle's first byte (with
+// or without a blank before), the others as its bytes after the first.
+struct CoppiaAgo {
+  std::size_t primo = 0;  // the earlier place
+  std::size_t secondo = 0;
+  ByteCercato a;
+  ByteCercato b;
+};
+
+[[QO_AVX512_FILTRO]] CoppiaAgo CoppiaRara(const std::string& ago) {
+  const auto frequenza = [&](std::size_t k) {
+    const auto c = std::uint8_t(ago[k]);
+    const std::uint8_t classe = c & 0x7F;
+    const int f = FrequenzaClassi[classe] != 0 ? FrequenzaClassi[classe] : 30;
+    return k > 0 && (c & 0x80) != 0 ? f / 4 : f;
+  };
+  std::size_t x = 0;
+  for (std::size_t k = 1; k < ago.size(); ++k)
+    if (frequenza(k) < frequenza(x)) x = k;
+  std::size_t y = x;
+  for (std::size_t k = 0; k < ago.size(); ++k)
+    if (k != x && (y == x || frequenza(k) < frequenza(y))) y = k;
+  CoppiaAgo c;
+  c.primo = std::min(x, y);
+  c.secondo = std::max(x, y);
+  c.a =
+      c.primo == 0 ? PrimoCercato(std::uint8_t(ago[0])) : UltimoCercato(std::uint8_t(ago[c.primo]));
+  c.b = c.secondo == 0 ? PrimoCercato(std::uint8_t(ago[0]))
+                       : UltimoCercato(std::uint8_t(ago[c.secondo]));
+  return c;
+}
+
 // Marks in colpiti[t] the texts t (0 <= t < n - 1) of a run starting at inizi[0..n-1] that have
-// a place, from their start to the next text's start, whose byte is the needle's first (folded,
-// with or without a blank before) and whose byte m - 1 places on is the needle's last folded:
-// every text holding the needle has one (a superset: counts, escaped bytes and the bytes past a
-// text's end are looked at too). Bytes are read from the block of inizi[0] to the block of
-// inizi[n - 1]; a last byte past that block counts as found.
+// a place, from their start to the next text's start, where the needle's two rarest bytes are
+// (CoppiaRara): every text holding the needle has one (a superset: counts, escaped bytes and the
+// bytes past a text's end are looked at too). Bytes are read from the block of inizi[0] to the
+// block of inizi[n - 1]; a second byte past that block counts as found.
 [[QO_AVX512_FILTRO]] void CandidatiNelGruppo(const std::uint8_t* const* inizi, std::size_t n,
                                              const std::string& ago, bool* colpiti) {
-  const std::size_t m = ago.size();
-  const ByteCercato primo = PrimoCercato(std::uint8_t(ago[0]));
-  const ByteCercato ultimo = UltimoCercato(std::uint8_t(ago[m - 1]));
+  const CoppiaAgo coppia = CoppiaRara(ago);
+  const std::size_t d = coppia.secondo - coppia.primo;
   const auto allinea = [](const std::uint8_t* q) {
     return reinterpret_cast<const std::uint8_t*>(reinterpret_cast<std::uintptr_t>(q) &
                                                  ~std::uintptr_t(63));
@@ -1033,19 +1065,20 @@ constexpr std::size_t GruppoMassimo = 512;
   const std::uint8_t* blocco = allinea(inizi[0]);
   std::size_t t = 0;  // the text holding the place looked at
   __m512i v = _mm512_load_si512(blocco);
-  std::uint64_t inizi64 = Uguali(v, primo);
-  std::uint64_t fini = Uguali(v, ultimo);
+  std::uint64_t primi = Uguali(v, coppia.a);
+  std::uint64_t secondi = Uguali(v, coppia.b);
   for (;;) {
     _mm_prefetch(reinterpret_cast<const char*>(blocco) + DistanzaPrelievo, _MM_HINT_T0);
-    std::uint64_t finiDopo = ~std::uint64_t(0);
+    std::uint64_t secondiDopo = ~std::uint64_t(0);
     if (blocco != ultimoBlocco) {
       v = _mm512_load_si512(blocco + 64);
-      finiDopo = Uguali(v, ultimo);
+      secondiDopo = Uguali(v, coppia.b);
     }
-    const std::uint64_t ultimi =
-        m == 1 ? ~std::uint64_t(0) : fini >> (m - 1) | finiDopo << (65 - m);
-    for (std::uint64_t candidati = inizi64 & ultimi; candidati != 0; candidati &= candidati - 1) {
-      const std::uint8_t* x = blocco + std::countr_zero(candidati);
+    // Bit i: the byte d places after the block's byte i is the second one.
+    const std::uint64_t dopo = d == 0 ? ~std::uint64_t(0) : secondi >> d | secondiDopo << (64 - d);
+    for (std::uint64_t candidati = primi & dopo; candidati != 0; candidati &= candidati - 1) {
+      // The place where the match would start.
+      const std::uint8_t* x = blocco + std::countr_zero(candidati) - coppia.primo;
       if (x < inizi[0]) continue;
       if (x >= inizi[n - 1]) return;
       while (x >= inizi[t + 1]) ++t;
@@ -1053,8 +1086,8 @@ constexpr std::size_t GruppoMassimo = 512;
     }
     if (blocco == ultimoBlocco) return;
     blocco += 64;
-    inizi64 = Uguali(v, primo);
-    fini = finiDopo;
+    primi = Uguali(v, coppia.a);
+    secondi = secondiDopo;
   }
 }
 

@@ -1035,9 +1035,14 @@ struct CoppiaAgo {
   std::size_t x = 0;
   for (std::size_t k = 1; k < ago.size(); ++k)
     if (frequenza(k) < frequenza(x)) x = k;
+  // Of places as rare, the one farthest from the first (two bytes far apart meet by chance
+  // less often than two neighbours, the digits of dates and numbers above all).
+  const auto distanza = [x](std::size_t k) { return k > x ? k - x : x - k; };
   std::size_t y = x;
   for (std::size_t k = 0; k < ago.size(); ++k)
-    if (k != x && (y == x || frequenza(k) < frequenza(y))) y = k;
+    if (k != x && (y == x || frequenza(k) < frequenza(y) ||
+                   (frequenza(k) == frequenza(y) && distanza(k) > distanza(y))))
+      y = k;
   CoppiaAgo c;
   c.primo = std::min(x, y);
   c.secondo = std::max(x, y);
@@ -1090,50 +1095,15 @@ struct CoppiaAgo {
     secondi = secondiDopo;
   }
 }
-
-// Keeping only letters and digits: marks in colpiti[t] the texts t (0 <= t < n - 1) of a run
-// starting at inizi[0..n-1] that have, from their start to the next text's start, bytes that may
-// give both classes a and b (as PuoAvereClassi): every text holding a needle with both has them.
-[[QO_AVX512_FILTRO]] void ClassiNelGruppo(const std::uint8_t* const* inizi, std::size_t n,
-                                          std::uint8_t classeA, std::uint8_t classeB,
-                                          bool* colpiti) {
-  const ByteCercato a = PrimoCercato(classeA);
-  const ByteCercato b = PrimoCercato(classeB);
-  const auto allinea = [](const std::uint8_t* q) {
-    return reinterpret_cast<const std::uint8_t*>(reinterpret_cast<std::uintptr_t>(q) &
-                                                 ~std::uintptr_t(63));
-  };
-  const std::uint8_t* const ultimoBlocco = allinea(inizi[n - 1]);
-  std::size_t tA = 0;  // the text of the place looked at among those of class a
-  std::size_t tB = 0;
-  std::array<bool, GruppoMassimo> conA{};
-  // The texts with a byte of the mask's places, each text's places after the first left out.
-  const auto segna = [&](const std::uint8_t* blocco, std::uint64_t maschera, std::size_t& t,
-                         bool* con) {
-    while (maschera != 0) {
-      const std::uint8_t* x = blocco + std::countr_zero(maschera);
-      if (x >= inizi[n - 1]) return;
-      if (x >= inizi[0]) {
-        while (x >= inizi[t + 1]) ++t;
-        con[t] = true;
-      }
-      const std::ptrdiff_t dopo = (x < inizi[0] ? inizi[0] : inizi[t + 1]) - blocco;
-      if (dopo >= 64) return;
-      maschera &= ~std::uint64_t(0) << dopo;
-    }
-  };
-  for (const std::uint8_t* blocco = allinea(inizi[0]);; blocco += 64) {
-    _mm_prefetch(reinterpret_cast<const char*>(blocco) + DistanzaPrelievo, _MM_HINT_T0);
-    const __m512i v = _mm512_load_si512(blocco);
-    segna(blocco, Uguali(v, a), tA, conA.data());
-    segna(blocco, Uguali(v, b), tB, colpiti);
-    if (blocco == ultimoBlocco) break;
-  }
-  for (std::size_t t = 0; t + 1 < n; ++t) colpiti[t] = colpiti[t] && conA[t];
-}
 #endif
 
 bool FiltroScelto();
+
+// A needle whose rare bytes are in most texts (digits among dates and numbers) gains nothing
+// from reading a run of texts first: once a run of a search had three candidates in four texts,
+// the rest of that search goes text by text (only the time depends on it, never the answers).
+// A new search starts reading runs again.
+thread_local const TestoCercatoNelRecord* fitto = nullptr;
 
 // Whether TestoCercatoNelRecord filters the compact bytes (UsaFiltroLettereCifre).
 bool filtroInUso = FiltroScelto();
@@ -1164,6 +1134,7 @@ Cerca CercaScelta() {
 
 TestoCercatoNelRecord::TestoCercatoNelRecord(QStringView cercato, bool soloLettereCifre)
     : soloLettereCifre_(soloLettereCifre) {
+  if (fitto == this) fitto = nullptr;
   const TabelleMaiuscole& tab = TabelleMaiuscoli();
   // The class of a stored byte: the first byte that upper-cases to the same character.
   std::array<std::uint8_t, 256> classe{};
@@ -1260,8 +1231,7 @@ void TestoCercatoNelRecord::TrovatoInTesti(const TestoCompatto* const* testi, st
                                            bool* esiti) const {
 #if defined(__x86_64__)
   const bool diretto = Diretto() && filtroInUso && ago_.size() <= 64 && !impossibile_;
-  const bool classi = soloLettereCifre_ && filtroInUso && !impossibile_ && rari_[0] != 0;
-  if (diretto || classi) {
+  if (diretto && fitto != this) {
     const std::uint8_t* inizi[GruppoMassimo];
     bool colpiti[GruppoMassimo];
     std::size_t k = 0;
@@ -1281,17 +1251,17 @@ void TestoCercatoNelRecord::TrovatoInTesti(const TestoCompatto* const* testi, st
       }
       const std::size_t quanti = j - k;
       std::fill(colpiti, colpiti + quanti, false);
-      if (diretto)
-        CandidatiNelGruppo(inizi, quanti, ago_, colpiti);
-      else
-        ClassiNelGruppo(inizi, quanti, rari_[0], rari_[1], colpiti);
-      // The texts with a candidate (keeping only letters and digits: with bytes that may give
-      // the needle's two rarest classes) are searched one by one; the last one of the run
-      // always.
+      CandidatiNelGruppo(inizi, quanti, ago_, colpiti);
+      if (4 * std::size_t(std::count(colpiti, colpiti + quanti, true)) > 3 * quanti) fitto = this;
+      // The texts with a candidate are searched one by one; the last one of the run always.
       for (std::size_t t = 0; t + 1 < quanti; ++t)
         esiti[k + t] = colpiti[t] && TrovatoIn(*testi[k + t]);
       esiti[j - 1] = TrovatoIn(*testi[j - 1]);
       k = j;
+      if (fitto == this) {
+        for (; k < n; ++k) esiti[k] = TrovatoIn(*testi[k]);
+        return;
+      }
     }
     return;
   }

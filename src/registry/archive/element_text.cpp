@@ -1099,12 +1099,6 @@ struct CoppiaAgo {
 
 bool FiltroScelto();
 
-// A needle whose rare bytes are in most texts (digits among dates and numbers) gains nothing
-// from reading a run of texts first: once a run of a search had three candidates in four texts,
-// the rest of that search goes text by text (only the time depends on it, never the answers).
-// A new search starts reading runs again.
-thread_local const TestoCercatoNelRecord* fitto = nullptr;
-
 // Whether TestoCercatoNelRecord filters the compact bytes (UsaFiltroLettereCifre).
 bool filtroInUso = FiltroScelto();
 
@@ -1134,7 +1128,6 @@ Cerca CercaScelta() {
 
 TestoCercatoNelRecord::TestoCercatoNelRecord(QStringView cercato, bool soloLettereCifre)
     : soloLettereCifre_(soloLettereCifre) {
-  if (fitto == this) fitto = nullptr;
   const TabelleMaiuscole& tab = TabelleMaiuscoli();
   // The class of a stored byte: the first byte that upper-cases to the same character.
   std::array<std::uint8_t, 256> classe{};
@@ -1231,7 +1224,7 @@ void TestoCercatoNelRecord::TrovatoInTesti(const TestoCompatto* const* testi, st
                                            bool* esiti) const {
 #if defined(__x86_64__)
   const bool diretto = Diretto() && filtroInUso && ago_.size() <= 64 && !impossibile_;
-  if (diretto && fitto != this) {
+  if (diretto) {
     const std::uint8_t* inizi[GruppoMassimo];
     bool colpiti[GruppoMassimo];
     std::size_t k = 0;
@@ -1252,16 +1245,11 @@ void TestoCercatoNelRecord::TrovatoInTesti(const TestoCompatto* const* testi, st
       const std::size_t quanti = j - k;
       std::fill(colpiti, colpiti + quanti, false);
       CandidatiNelGruppo(inizi, quanti, ago_, colpiti);
-      if (4 * std::size_t(std::count(colpiti, colpiti + quanti, true)) > 3 * quanti) fitto = this;
       // The texts with a candidate are searched one by one; the last one of the run always.
       for (std::size_t t = 0; t + 1 < quanti; ++t)
         esiti[k + t] = colpiti[t] && TrovatoIn(*testi[k + t]);
       esiti[j - 1] = TrovatoIn(*testi[j - 1]);
       k = j;
-      if (fitto == this) {
-        for (; k < n; ++k) esiti[k] = TrovatoIn(*testi[k]);
-        return;
-      }
     }
     return;
   }

@@ -18,6 +18,7 @@
 #include "registry/windows/search_window.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -270,10 +271,11 @@ void BM_OrdinaGriglia100000(benchmark::State& state) {
 }
 BENCHMARK(BM_OrdinaGriglia100000)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
-// --- "Vis. tutti" over 100,000 results, as the person gets them: the search window shown,
-// "Ottimizza colonne" ticked (its default), the button clicked and the window's events run until it
-// is painted; and the memory it takes (counter mb_in_piu, the growth of the resident set over the
-// first click).
+// --- "Vis. tutti" over 100,000 results, as the person gets them: the search window shown at
+// the size of a 1280x800 screen, "Ottimizza colonne" ticked (its default), a search over all
+// fields run first (not timed: the button is shown only while the table holds fewer than every
+// element), then "Vis. tutti" clicked and the window's events run until it is painted; and the
+// memory it takes (counter mb_in_piu, the growth of the resident set over the first click).
 
 long KbResidenti() {
   QFile f(QStringLiteral("/proc/self/status"));
@@ -294,14 +296,21 @@ void BM_RisultatiVisTutti100000(benchmark::State& state) {
   qo::TFormRicer& f = qo::FinestraRicerca();
   f.Archivio = a;
   f.PreparaRicerca(false, true);
-  f.resize(1000, 700);
+  f.resize(1260, 760);
   f.CheckBox_Otmz->setChecked(true);
   f.show();
   QCoreApplication::processEvents();
+  f.Riga1.campo->setCurrentIndex(0);
+  f.Riga1.condizione->setCurrentIndex(1);
+  f.Riga1.valore->setEditText(QStringLiteral("milano"));
   const long prima = KbResidenti();
   bool primo = true;
   double mb = 0;
   for (auto _ : state) {
+    state.PauseTiming();
+    f.BitBtn1->click();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
     f.BitBtn9->click();
     QCoreApplication::processEvents();
     if (primo) mb = double(KbResidenti() - prima) / 1024.0;

@@ -266,6 +266,7 @@ TEST_F(ElenchiDocTest, ElencoConFiltroDiTestoComeTestataPerTestata) {
     t.DestFattNom1 =
         n % 2 ? QStringLiteral("Rossi Mario %1").arg(n) : QStringLiteral("Bianchi Spa");
     t.DestFattCit = n % 3 ? QStringLiteral("Torino") : QStringLiteral("Milano");
+    t.DestFattNom2 = QStringLiteral("Ufficio");  // after the name in the packed text
     t.DestMercCit = QStringLiteral("Genova");
     t.PartitaIva = n == 5 ? QString() : QStringLiteral("0123456789%1").arg(n % 10);
     t.RISPOSTE3[2] = n % 5 == 0 ? QStringLiteral("Consegna urgente") : QStringLiteral("normale");
@@ -349,6 +350,10 @@ TEST_F(ElenchiDocTest, ElencoConFiltroDiTestoComeTestataPerTestata) {
       {"Ω", 0, false, false, false, 0},
       {"Ω", 0, true, false, false, 0},
       {"~", 0, false, false, false, 0},
+      // Two fields one after the other in the stored text: a match across them is no match.
+      {"bianchi spa~ufficio", 0, false, false, false, 0},
+      {"SPAUFFICIO", 0, false, false, false, 0},
+      {"spa~ufficio", 0, true, false, false, 0},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(testing::Message() << c.filtro << " su " << c.campi);
@@ -393,6 +398,9 @@ TEST_F(ElenchiDocTest, ElencoConFiltroDiTestoComeTestataPerTestata) {
         {"strada èlite/3", {3}},
         {"strada èlite/0", {3}},
         {"ÿacht škoda/0", {6}},
+        {"bianchi spa~ufficio/0", {}},
+        {"SPAUFFICIO/0", {}},
+        {"spa~ufficio/0", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
     };
     const auto s = scelti.find(std::string(c.filtro) + "/" + std::to_string(c.campi));
     if (s != scelti.end()) {

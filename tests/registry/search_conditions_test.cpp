@@ -173,6 +173,50 @@ TEST_F(CondizioniRicercaTest, EveryConditionKindOverTheWholeArchive) {
   }
 }
 
+// The search over all fields, as a person types the value: each character of the record
+// upper-cased on its own, so accented letters match in either case but not their plain
+// letters; with "Ricerca solo lettere e numeri" only the ASCII letters and digits of the record
+// and of the value are compared (accented letters are left out, the blanks between fields too).
+TEST_F(CondizioniRicercaTest, AllFieldsSearchesOfAccentsCaseDigitsAndLettersAndDigits) {
+  const Caso casi[] = {
+      {"accented, lower case", 1, 0, "città", false, {8}},
+      {"accented, upper case", 1, 0, "CITTÀ D'", false, {8}},
+      {"the plain letter is not the accented one", 1, 0, "citta", false, {}},
+      {"mixed case", 1, 0, "RoSsI mArIo", false, {0, 2, 3, 9}},
+      {"digits only", 1, 0, "2345", false, {5}},
+      {"digits with a blank between are not the digits", 1, 0, "123 45", false, {}},
+      {"letters and digits: blanks and signs left out of the value", 1, 0, "1 2-3.4/5", true, {5}},
+      {"letters and digits: an accented letter is left out of the record",
+       1,
+       0,
+       "cittdarte",
+       true,
+       {8}},
+      {"letters and digits: an accented letter of the value is left out too",
+       1,
+       0,
+       "città",
+       true,
+       {8}},
+      {"letters and digits: signs of the record left out", 1, 0, "verdi spa", true, {4}},
+      {"plain: the signs of the record count", 1, 0, "verdi spa", false, {}},
+      {"letters and digits: upper and lower case", 1, 0, "NeRiFiGlI", true, {7}},
+      {"not containing, on all fields", 11, 0, "rossi", false, {1, 4, 5, 6, 7, 8}},
+  };
+  for (const Caso& caso : casi) {
+    SCOPED_TRACE(caso.nome);
+    CondizioneRicerca c;
+    c.indice = caso.indice;
+    c.valore = QString::fromUtf8(caso.valore);
+    c.posizione = 1;
+    c.tuttiCampi = true;
+    c.soloLettere = caso.soloLettere;
+    const int trovati = RicercaCondizione(a_, c, true, true, false);
+    EXPECT_EQ(Trovati(), caso.attesi);
+    EXPECT_EQ(trovati, int(caso.attesi.size()));
+  }
+}
+
 TEST_F(CondizioniRicercaTest, ATableSearchNarrowsTheTableAndInvertsWithinIt) {
   CondizioneRicerca c;
   c.posizione = Nome;

@@ -447,10 +447,10 @@ void AccodaTestoFette(const char* record, int ultimo, std::vector<char>& byte, b
 class CampiTestataRecord : public CampiTestata {
  public:
   // parziale: a header the due dates and the sub-type letter are made from, reused from one
-  // record to the next.
+  // record to the next; sottotipo: the sub-type letter made from it last (null for none).
   // intera: where the header is unpacked whole when a field asks for it.
   CampiTestataRecord(int tipo, const char* record, QByteArrayView testo, bool completo,
-                     FileStringheDoc& stringhe, Rec_TestFatt2v& parziale,
+                     FileStringheDoc& stringhe, Rec_TestFatt2v& parziale, QString& sottotipo,
                      FileRec_TestFatt2v& intera)
       : CampiTestata(tipo),
         record_(record),
@@ -458,6 +458,7 @@ class CampiTestataRecord : public CampiTestata {
         completo_(completo),
         stringhe_(stringhe),
         parziale_(parziale),
+        sottotipo_(sottotipo),
         testataIntera_(intera) {}
 
   QStringView Valore(int n, QString& spazio) override {
@@ -467,17 +468,25 @@ class CampiTestataRecord : public CampiTestata {
       if (intera_) return campo;  // already the value, from the whole header
       Rec_TestFatt2v& t = parziale_;
       if (n == 51) {
+        // The letter depends only on the document's name, the credit-note flag and the
+        // supplier's document kind: headers that repeat the last ones' take its letter.
+        const bool notaCredito = Byte(256) != 0;
+        const auto tipoFornitore = static_cast<std::uint8_t>(Byte(257) % 20);
+        if (!sottotipo_.isNull() && t.NotaCreditoOk == notaCredito &&
+            t.TipoDocForn2 == tipoFornitore && QStringView(t.NomeDoc) == campo)
+          return sottotipo_;
         Assegna(t.NomeDoc, campo);
-        t.NotaCreditoOk = Byte(256) != 0;
-        t.TipoDocForn2 = static_cast<std::uint8_t>(Byte(257) % 20);
-      } else {
-        Assegna(t.sScadDoc, campo);
-        t.COPASC9 = qFromLittleEndian<qint32>(record_ + 22);
-        t.DGG = qFromLittleEndian<quint16>(record_ + 28);
-        t.DMM = qFromLittleEndian<quint16>(record_ + 30);
-        t.DAA = qFromLittleEndian<quint16>(record_ + 32);
-        t.TOT_FATTURA = qFromLittleEndian<double>(record_ + 112);
+        t.NotaCreditoOk = notaCredito;
+        t.TipoDocForn2 = tipoFornitore;
+        sottotipo_ = ValoreCampoFiltro(t, Tipo(), n, spazio).toString();
+        return sottotipo_;
       }
+      Assegna(t.sScadDoc, campo);
+      t.COPASC9 = qFromLittleEndian<qint32>(record_ + 22);
+      t.DGG = qFromLittleEndian<quint16>(record_ + 28);
+      t.DMM = qFromLittleEndian<quint16>(record_ + 30);
+      t.DAA = qFromLittleEndian<quint16>(record_ + 32);
+      t.TOT_FATTURA = qFromLittleEndian<double>(record_ + 112);
       return ValoreCampoFiltro(t, Tipo(), n, spazio);
     }
     if (n == 49) return spazio = NomeUtenteCodice(Byte(OffsetUtenteIns));
@@ -631,6 +640,7 @@ class CampiTestataRecord : public CampiTestata {
   bool completo_;
   FileStringheDoc& stringhe_;
   Rec_TestFatt2v& parziale_;
+  QString& sottotipo_;
   FileRec_TestFatt2v& testataIntera_;
   bool intera_ = false;
 };
@@ -664,6 +674,7 @@ void LeggiTestateElenco(int tipo, int anno, int serie, platform::FileDati& testa
   FileStringheDoc stringhe(nomeStringhe, false);
   const int ultimoCampo = filtro ? UltimoCampoTilde(*filtro) : -1;
   Rec_TestFatt2v parziale;
+  QString sottotipo;          // the sub-type letter made from parziale
   FileRec_TestFatt2v intera;  // a header a filter needed whole
   std::vector<TestataElencata> voci;
   voci.reserve(static_cast<std::size_t>(elencati));
@@ -679,7 +690,7 @@ void LeggiTestateElenco(int tipo, int anno, int serie, platform::FileDati& testa
       nodiInOrdine.push_back(e);
     } else if (voce.daFiltrare) {
       // A header missing from its file: the filter sees a cleared one.
-      CampiTestataRecord vuota(tipo, nullptr, {}, true, stringhe, parziale, intera);
+      CampiTestataRecord vuota(tipo, nullptr, {}, true, stringhe, parziale, sottotipo, intera);
       if (!VerificaFiltro(*filtro, vuota)) {
         voci.push_back({-1, e, true, false, voci.size(), true});
         nodiInOrdine.push_back(e);
@@ -727,7 +738,7 @@ void LeggiTestateElenco(int tipo, int anno, int serie, platform::FileDati& testa
         bool completo = true;
         const QByteArrayView testo =
             r != nullptr ? TestoFette(r, ultimoCampo, testi, completo) : QByteArrayView();
-        CampiTestataRecord campi(tipo, r, testo, completo, stringhe, parziale, intera);
+        CampiTestataRecord campi(tipo, r, testo, completo, stringhe, parziale, sottotipo, intera);
         v.tenuto = VerificaFiltro(*filtro, campi);
       }
     }

@@ -1004,6 +1004,97 @@ inline unsigned FineNelBlocco(const std::uint8_t* p, const std::uint8_t* blocco,
     if (fine < 64) return conA != 0 && conB != 0;
   }
 }
+
+// The texts of a load lie one after the other: the places of a run of texts that start each
+// after the one before and at most GruppoVicino bytes after it hold each text whole (texts
+// never overlap), and every page from the first start to the last is mapped (no whole page
+// fits between two starts), so that the run is read in aligned blocks of 64 without a look at
+// where each text ends.
+constexpr std::ptrdiff_t GruppoVicino = 4096;
+// The most texts read together.
+constexpr std::size_t GruppoMassimo = 512;
+
+// The two places of a needle (no blank at its start) whose bytes are the rarest in texts, by
+// the frequency of their classes, a letter after a blank counted a quarter as often: the run of
+// texts is read for where both are. The first place compares as the needle's first byte (with
+// or without a blank before), the others as its bytes after the first.
+struct CoppiaAgo {
+  std::size_t primo = 0;  // the earlier place
+  std::size_t secondo = 0;
+  ByteCercato a;
+  ByteCercato b;
+};
+
+[[QO_AVX512_FILTRO]] CoppiaAgo CoppiaRara(const std::string& ago) {
+  const auto frequenza = [&](std::size_t k) {
+    const auto c = std::uint8_t(ago[k]);
+    const std::uint8_t classe = c & 0x7F;
+    const int f = FrequenzaClassi[classe] != 0 ? FrequenzaClassi[classe] : 30;
+    return k > 0 && (c & 0x80) != 0 ? f / 4 : f;
+  };
+  std::size_t x = 0;
+  for (std::size_t k = 1; k < ago.size(); ++k)
+    if (frequenza(k) < frequenza(x)) x = k;
+  // Of places as rare, the one farthest from the first (two bytes far apart meet by chance
+  // less often than two neighbours, the digits of dates and numbers above all).
+  const auto distanza = [x](std::size_t k) { return k > x ? k - x : x - k; };
+  std::size_t y = x;
+  for (std::size_t k = 0; k < ago.size(); ++k)
+    if (k != x && (y == x || frequenza(k) < frequenza(y) ||
+                   (frequenza(k) == frequenza(y) && distanza(k) > distanza(y))))
+      y = k;
+  CoppiaAgo c;
+  c.primo = std::min(x, y);
+  c.secondo = std::max(x, y);
+  c.a =
+      c.primo == 0 ? PrimoCercato(std::uint8_t(ago[0])) : UltimoCercato(std::uint8_t(ago[c.primo]));
+  c.b = c.secondo == 0 ? PrimoCercato(std::uint8_t(ago[0]))
+                       : UltimoCercato(std::uint8_t(ago[c.secondo]));
+  return c;
+}
+
+// Marks in colpiti[t] the texts t (0 <= t < n - 1) of a run starting at inizi[0..n-1] that have
+// a place, from their start to the next text's start, where the needle's two rarest bytes are
+// (CoppiaRara): every text holding the needle has one (a superset: counts, escaped bytes and the
+// bytes past a text's end are looked at too). Bytes are read from the block of inizi[0] to the
+// block of inizi[n - 1]; a second byte past that block counts as found.
+[[QO_AVX512_FILTRO]] void CandidatiNelGruppo(const std::uint8_t* const* inizi, std::size_t n,
+                                             const std::string& ago, bool* colpiti) {
+  const CoppiaAgo coppia = CoppiaRara(ago);
+  const std::size_t d = coppia.secondo - coppia.primo;
+  const auto allinea = [](const std::uint8_t* q) {
+    return reinterpret_cast<const std::uint8_t*>(reinterpret_cast<std::uintptr_t>(q) &
+                                                 ~std::uintptr_t(63));
+  };
+  const std::uint8_t* const ultimoBlocco = allinea(inizi[n - 1]);
+  const std::uint8_t* blocco = allinea(inizi[0]);
+  std::size_t t = 0;  // the text holding the place looked at
+  __m512i v = _mm512_load_si512(blocco);
+  std::uint64_t primi = Uguali(v, coppia.a);
+  std::uint64_t secondi = Uguali(v, coppia.b);
+  for (;;) {
+    _mm_prefetch(reinterpret_cast<const char*>(blocco) + DistanzaPrelievo, _MM_HINT_T0);
+    std::uint64_t secondiDopo = ~std::uint64_t(0);
+    if (blocco != ultimoBlocco) {
+      v = _mm512_load_si512(blocco + 64);
+      secondiDopo = Uguali(v, coppia.b);
+    }
+    // Bit i: the byte d places after the block's byte i is the second one.
+    const std::uint64_t dopo = d == 0 ? ~std::uint64_t(0) : secondi >> d | secondiDopo << (64 - d);
+    for (std::uint64_t candidati = primi & dopo; candidati != 0; candidati &= candidati - 1) {
+      // The place where the match would start.
+      const std::uint8_t* x = blocco + std::countr_zero(candidati) - coppia.primo;
+      if (x < inizi[0]) continue;
+      if (x >= inizi[n - 1]) return;
+      while (x >= inizi[t + 1]) ++t;
+      colpiti[t] = true;
+    }
+    if (blocco == ultimoBlocco) return;
+    blocco += 64;
+    primi = Uguali(v, coppia.a);
+    secondi = secondiDopo;
+  }
+}
 #endif
 
 bool FiltroScelto();
@@ -1127,6 +1218,43 @@ bool TestoCercatoNelRecord::TrovatoIn(const TestoCompatto& testo) const {
   }
 #endif
   return TrovatoEspandendo(testo);
+}
+
+void TestoCercatoNelRecord::TrovatoInTesti(const TestoCompatto* const* testi, std::size_t n,
+                                           bool* esiti) const {
+#if defined(__x86_64__)
+  const bool diretto = Diretto() && filtroInUso && ago_.size() <= 64 && !impossibile_;
+  if (diretto) {
+    const std::uint8_t* inizi[GruppoMassimo];
+    bool colpiti[GruppoMassimo];
+    std::size_t k = 0;
+    while (k < n) {
+      // The run of texts from k that lie one after the other, at most GruppoMassimo of them.
+      std::size_t j = k;
+      while (j < n && j - k < GruppoMassimo && testi[j]->dati_ != 0 &&
+             (j == k || (testi[j]->Dati() > inizi[j - k - 1] &&
+                         testi[j]->Dati() - inizi[j - k - 1] <= GruppoVicino))) {
+        inizi[j - k] = testi[j]->Dati();
+        ++j;
+      }
+      if (j - k < 2) {
+        esiti[k] = TrovatoIn(*testi[k]);
+        ++k;
+        continue;
+      }
+      const std::size_t quanti = j - k;
+      std::fill(colpiti, colpiti + quanti, false);
+      CandidatiNelGruppo(inizi, quanti, ago_, colpiti);
+      // The texts with a candidate are searched one by one; the last one of the run always.
+      for (std::size_t t = 0; t + 1 < quanti; ++t)
+        esiti[k + t] = colpiti[t] && TrovatoIn(*testi[k + t]);
+      esiti[j - 1] = TrovatoIn(*testi[j - 1]);
+      k = j;
+    }
+    return;
+  }
+#endif
+  for (std::size_t k = 0; k < n; ++k) esiti[k] = TrovatoIn(*testi[k]);
 }
 
 bool FiltroLettereCifreDisponibile() {

@@ -146,6 +146,10 @@ class TestoCercatoNelRecord {
   // cercato: the text as searched, already upper case.
   TestoCercatoNelRecord(QStringView cercato, bool soloLettereCifre);
   bool TrovatoIn(const TestoCompatto& testo) const;
+  // TrovatoIn of each of n texts, in esiti[k] for testi[k]. Texts that lie one after the other
+  // in memory (those of a load) are first read together for the places that can begin a match,
+  // and only the texts with one are searched whole.
+  void TrovatoInTesti(const TestoCompatto* const* testi, std::size_t n, bool* esiti) const;
   // Whether TrovatoIn looks for the text in the compact bytes themselves (see ago_).
   bool Diretto() const { return !ago_.empty(); }
 

@@ -24,7 +24,7 @@ namespace {
 
 // --- Where the search reads the elements' texts, through the element's accessors: a field's
 // stored bytes (with its trailing blanks), the whole record text, and the search of a text
-// in the whole record (TestoElementoContiene, in RicercaCondizione). Nothing else in the
+// in the whole record (TestoCercatoNelRecord, in RicercaCondizione). Nothing else in the
 // search touches an element's text.
 
 // A field of an element as its stored bytes, in a buffer of this thread, without building a
@@ -533,9 +533,26 @@ int RicercaCondizione(RecArchivio* archivio, const CondizioneRicerca& c, bool ar
   } else if (r.tipo == 1 && c.tuttiCampi) {
     // Over all fields: the search text (upper case) in the record text, upper-cased character
     // by character, and only its letters and digits with soloLettere.
+    // The elements are searched in groups, whose texts (one after the other in memory after a
+    // load) are first read together for the places that can begin a match.
     const TestoCercatoNelRecord cercato(r.testo, r.soloLettere);
-    for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc)
-      if (archivioIntero || e->ValidoGrd) e->ValidoGrd = TestoElementoContiene(e, cercato);
+    constexpr std::size_t Gruppo = 512;
+    std::array<ELEM*, Gruppo> elementi{};
+    std::array<const TestoCompatto*, Gruppo> testi{};
+    std::array<bool, Gruppo> esiti{};
+    std::size_t quanti = 0;
+    const auto cerca = [&] {
+      cercato.TrovatoInTesti(testi.data(), quanti, esiti.data());
+      for (std::size_t k = 0; k < quanti; ++k) elementi[k]->ValidoGrd = esiti[k];
+      quanti = 0;
+    };
+    for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) {
+      if (!archivioIntero && !e->ValidoGrd) continue;
+      elementi[quanti] = e;
+      testi[quanti] = &e->TestoMemorizzato();
+      if (++quanti == Gruppo) cerca();
+    }
+    if (quanti > 0) cerca();
   } else if (r.classe == 1) {
     NumeriCampo numeri;
     for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc)

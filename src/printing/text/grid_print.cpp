@@ -426,6 +426,16 @@ const PassoGriglia::MetricaCellaGriglia& PassoGriglia::MetricaCella(bool arial, 
   return metriche_.back();
 }
 
+// Where a cell's text starts, from its alignment (1 right, 2 centred, else left) and the room
+// the cell leaves it: a small inner margin, and a text wider than its cell starts at the left.
+int InizioTestoCella(int allineamento, int sinistra, int destra, double tw) {
+  const int w = destra - sinistra;
+  const int libero = w - int(tw);
+  if (tw < w && allineamento == 1) return destra - int(tw) - std::min(3, libero);
+  if (tw < w && allineamento == 2) return sinistra + libero / 2;
+  return sinistra + std::max(0, std::min(2, libero));
+}
+
 void PassoGriglia::Cella(QString testo, int allineamento, double x, double y, double larghezza,
                          int stile, double dimensione) {
   if (!Disegna() || larghezza < 0.1 || y < 0.1) return;
@@ -484,14 +494,7 @@ void PassoGriglia::Cella(QString testo, int allineamento, double x, double y, do
     const MetricaCellaGriglia& m = MetricaCella(arial, stile & 3, punti);
     const int th = int(m.altezza);
     const int alto = Y(y) - th / 2;
-    const int libero = w - int(tw);
-    int inizio;
-    if (tw < w && allineamento == 1)
-      inizio = destra - int(tw) - std::min(3, libero);
-    else if (tw < w && allineamento == 2)
-      inizio = sinistra + libero / 2;
-    else
-      inizio = sinistra + std::max(0, std::min(2, libero));
+    const int inizio = InizioTestoCella(allineamento, sinistra, destra, tw);
     // Vertically centred in the cell's line as Qt centres it; clipped to the cell only when
     // the text runs past it.
     const double linea = alto + (th - m.altezza) / 2 + m.ascesa;
@@ -521,14 +524,7 @@ void PassoGriglia::Cella(QString testo, int allineamento, double x, double y, do
   }
   const int th = int(QFontMetricsF(f, dispositivo_).height());
   const int alto = Y(y) - th / 2;
-  const int libero = w - int(tw);
-  int inizio;
-  if (tw < w && allineamento == 1)
-    inizio = destra - int(tw) - std::min(3, libero);
-  else if (tw < w && allineamento == 2)
-    inizio = sinistra + libero / 2;
-  else
-    inizio = sinistra + std::max(0, std::min(2, libero));
+  const int inizio = InizioTestoCella(allineamento, sinistra, destra, tw);
   q_->save();
   q_->setFont(f);
   q_->setPen(QColor(colore & 0xFF, (colore >> 8) & 0xFF, (colore >> 16) & 0xFF));

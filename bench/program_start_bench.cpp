@@ -20,11 +20,11 @@
 #include "bench/bench_support.h"
 #include "bench/registry_records.h"
 #include "foundation/globals.h"
-#include "registry/archive/archive_load.h"
-#include "registry/archive/archive_record_file.h"
 #include "receivables/statement_index.h"
 #include "receivables/statement_invoice_column.h"
 #include "receivables/statements_ledger.h"
+#include "registry/archive/archive_load.h"
+#include "registry/archive/archive_record_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,8 +35,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <thread>
@@ -147,8 +147,8 @@ class CartellaQuattroArchivi {
     if (qEnvironmentVariableIsSet("QO_TIENI_CARTELLE_AVVIO")) {
       dir_.setAutoRemove(false);
       vuota_.setAutoRemove(false);
-      std::fprintf(stderr, "Cartella quattro archivi: %s\nCartella vuota: %s\n",
-                   qPrintable(Home()), qPrintable(HomeVuota()));
+      std::fprintf(stderr, "Cartella quattro archivi: %s\nCartella vuota: %s\n", qPrintable(Home()),
+                   qPrintable(HomeVuota()));
     }
     qo::bench::PreparaCartellaBenchmark(dir_);
     if (EseguiProgramma(HomeVuota(), ChiudiDopoMs).stato != 0) return;
@@ -345,8 +345,8 @@ void BM_IndiceEstrattoContoAvvio(benchmark::State& state) {
     k.PrimoMovimento = n;
     chiavi += qo::CodificaChiaveEC(k);
     for (int m = 0; m < MovimentiPerCliente; ++m, ++n)
-      movimenti += MovimentoProva(e->CodiceInt,
-                                  m + 1 < MovimentiPerCliente ? n + 1 : qo::NessunRecordEC, n);
+      movimenti +=
+          MovimentoProva(e->CodiceInt, m + 1 < MovimentiPerCliente ? n + 1 : qo::NessunRecordEC, n);
   }
   const QString fileChiavi = qo::NomeFileEstrattoConto(a->NUMARCH, QStringLiteral("KEY"));
   const QString fileMovimenti = qo::NomeFileEstrattoConto(a->NUMARCH, QStringLiteral("ARC"));
@@ -386,6 +386,9 @@ void BM_IndiceEstrattoContoAvvio(benchmark::State& state) {
     state.counters["volte_lettura"] = totale / double(state.iterations()) / lettura;
   qo::LiberaElementi(a);
 }
-BENCHMARK(BM_IndiceEstrattoContoAvvio)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndiceEstrattoContoAvvio)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -167,13 +167,13 @@ EsitoFattureInAvere ControllaFattureClientiInAvere(RecArchivio* archivio) {
   // Only the movements that belong to a statement count: each candidate's statement is read
   // through its chain.
   CaricaIndiceEstrattoConto(archivio, false, false);
+  // Looked up by set, each code once: a registry of many elements with many candidates costs
+  // one walk, not elements times candidates.
+  QSet<std::int32_t> daLeggere(codici.cbegin(), codici.cend());
   std::vector<ELEM*> elementi;
-  for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) {
-    if (!codici.contains(e->CodiceInt)) continue;
-    if (std::find_if(elementi.cbegin(), elementi.cend(), [e](const ELEM* x) {
-          return x->CodiceInt == e->CodiceInt;
-        }) != elementi.cend())
-      continue;
+  for (ELEM* e = archivio->PE; e != nullptr && !daLeggere.isEmpty(); e = e->Psucc) {
+    // The first element of a code in list order is the one read; later ones are passed over.
+    if (!daLeggere.remove(e->CodiceInt)) continue;
     bool incompleto = false;
     int n = 0;
     if (LeggiEstrattoConto(archivio, e, nullptr, &incompleto)) n = ContaFattureInAvere();

@@ -151,7 +151,7 @@ int CaricaChiaviEstrattoConto(RecArchivio* archivio, bool compattazione, bool ri
     ok = file.Leggi(0, numChiavi * LunghezzaChiaveEC, tutte) &&
          tutte.size() == numChiavi * LunghezzaChiaveEC;
     if (ok) {
-      vive.reserve(static_cast<std::size_t>(numChiavi));
+      if (ripara) vive.reserve(static_cast<std::size_t>(numChiavi));
       chiavePerCodice.Riserva(static_cast<std::size_t>(numChiavi));
     }
     for (qint64 i = 0; ok && i < numChiavi; ++i) {
@@ -160,7 +160,8 @@ int CaricaChiaviEstrattoConto(RecArchivio* archivio, bool compattazione, bool ri
         ++cancellate;
         continue;
       }
-      vive.push_back(static_cast<std::int32_t>(i));
+      // Only a repair goes over the live keys again.
+      if (ripara) vive.push_back(static_cast<std::int32_t>(i));
       chiavePerCodice.Aggiungi(CodiceChiaveEC(chiave), static_cast<std::int32_t>(i));
     }
     // A file that cannot be read links no element.

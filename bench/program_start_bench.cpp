@@ -20,18 +20,23 @@
 #include "bench/bench_support.h"
 #include "bench/registry_records.h"
 #include "foundation/globals.h"
+#include "receivables/statement_index.h"
+#include "receivables/statement_invoice_column.h"
+#include "receivables/statements_ledger.h"
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_record_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <thread>
@@ -137,6 +142,14 @@ class CartellaQuattroArchivi {
 
  private:
   CartellaQuattroArchivi() {
+    // QO_TIENI_CARTELLE_AVVIO kept the two folders after the run, their paths written to the
+    // standard error: a profiler can then start the program on them alone.
+    if (qEnvironmentVariableIsSet("QO_TIENI_CARTELLE_AVVIO")) {
+      dir_.setAutoRemove(false);
+      vuota_.setAutoRemove(false);
+      std::fprintf(stderr, "Cartella quattro archivi: %s\nCartella vuota: %s\n", qPrintable(Home()),
+                   qPrintable(HomeVuota()));
+    }
     qo::bench::PreparaCartellaBenchmark(dir_);
     if (EseguiProgramma(HomeVuota(), ChiudiDopoMs).stato != 0) return;
     if (EseguiProgramma(Home(), ChiudiDopoMs).stato != 0) return;
@@ -286,5 +299,96 @@ void BM_AvvioQuattroArchivi(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AvvioQuattroArchivi)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The statements' part of the start on the customers' registry of the folder above (100,000
+// customers), each with a statement of MovimentiPerCliente movements, none of them an invoice
+// in "Avere" (the usual case): the index of the statements (CaricaIndiceEstrattoConto, with its
+// compaction check) and the pass over the movements that looks for invoices in "Avere"
+// (ControllaFattureClientiInAvere), as the start runs them. Its floor is reading the same two
+// files (key file and movement file) as cat does, in the same run: volte_lettura.
+constexpr int MovimentiPerCliente = 2;
+
+QByteArray MovimentoProva(std::int32_t codice, std::int32_t successivo, int n) {
+  qo::FileRec_EstrConto r;
+  r.Mov.Giorno = std::uint16_t(1 + n % 28);
+  r.Mov.Mese = std::uint16_t(1 + n % 12);
+  r.Mov.Anno = 2026;
+  r.Mov.Dare = 100.0 + n % 997;
+  r.Mov.NumDoc = n + 1;
+  r.Mov.AnnoDoc = 2026;
+  r.Mov.Descrizione = QStringLiteral("Fattura");
+  r.Mov.Note = QStringLiteral("Ns fatt. n. %1 (V1)E").arg(n + 1);
+  r.NRecSucc = successivo;
+  r.CodiceElemento = codice;
+  return qo::CodificaMovimentoEC(r);
+}
+
+void BM_IndiceEstrattoContoAvvio(benchmark::State& state) {
+  CartellaQuattroArchivi& cartella = CartellaQuattroArchivi::Unica();
+  if (!cartella.Ok()) return state.SkipWithError("cartella non preparata");
+  qo::ModoRete = false;
+  qo::DirArchivi = cartella.Home() + QStringLiteral("/Dati/Archivi");
+  qo::RecArchivio* a = nullptr;
+  qo::CreaContestoArchivio(a);
+  std::unique_ptr<qo::RecArchivio> contesto(a);
+  a->TipoArc7 = qo::AClienti7;
+  if (!qo::CaricaArchivio(a, QStringLiteral("CLIENTI"), false, false))
+    return state.SkipWithError("clienti non caricati");
+  // The statements in a folder of their own: the start benchmark's folder stays without them.
+  QTemporaryDir estratti;
+  qo::DirArchivi = estratti.path();
+  QByteArray chiavi, movimenti;
+  int n = 0;
+  for (qo::ELEM* e = a->PE; e != nullptr; e = e->Psucc) {
+    qo::KEY_EstrConto k;
+    k.CodiceElemento = e->CodiceInt;
+    k.PrimoMovimento = n;
+    chiavi += qo::CodificaChiaveEC(k);
+    for (int m = 0; m < MovimentiPerCliente; ++m, ++n)
+      movimenti +=
+          MovimentoProva(e->CodiceInt, m + 1 < MovimentiPerCliente ? n + 1 : qo::NessunRecordEC, n);
+  }
+  const QString fileChiavi = qo::NomeFileEstrattoConto(a->NUMARCH, QStringLiteral("KEY"));
+  const QString fileMovimenti = qo::NomeFileEstrattoConto(a->NUMARCH, QStringLiteral("ARC"));
+  for (const auto& [nome, dati] : {std::pair{fileChiavi, chiavi}, {fileMovimenti, movimenti}}) {
+    QFile f(nome);
+    if (!f.open(QIODevice::WriteOnly) || f.write(dati) != dati.size())
+      return state.SkipWithError("file degli estratti conto non scritti");
+  }
+  std::vector<char> buffer(std::size_t(1) << 17);
+  double lettura = 1e30;
+  for (int volta = 0; volta < 5; ++volta) {
+    const auto inizio = std::chrono::steady_clock::now();
+    for (const QString& nome : {fileChiavi, fileMovimenti}) {
+      const int fd = ::open(QFile::encodeName(nome).constData(), O_RDONLY);
+      if (fd < 0) return state.SkipWithError("file non letti");
+      while (::read(fd, buffer.data(), buffer.size()) > 0) {
+      }
+      ::close(fd);
+    }
+    lettura = std::min(
+        lettura, std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count());
+  }
+  double totale = 0;
+  for (auto _ : state) {
+    const auto inizio = std::chrono::steady_clock::now();
+    qo::CaricaIndiceEstrattoConto(a, true, false);
+    const qo::EsitoFattureInAvere esito = qo::ControllaFattureClientiInAvere(a);
+    const double secondi =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+    if (esito.trovate != 0 || qo::ChiaveElementoEC(a->PE) != 0)
+      return state.SkipWithError("indice non costruito come atteso");
+    state.SetIterationTime(secondi);
+    totale += secondi;
+  }
+  state.counters["lettura_ms"] = lettura * 1e3;
+  if (state.iterations() > 0)
+    state.counters["volte_lettura"] = totale / double(state.iterations()) / lettura;
+  qo::LiberaElementi(a);
+}
+BENCHMARK(BM_IndiceEstrattoContoAvvio)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,12 +10,11 @@
 #include "platform/file_io.h"
 #include "registry/archive/archive_context.h"
 
-#include <QHash>
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
-
 #include <vector>
 
 namespace qo {
@@ -61,19 +60,61 @@ bool CopiaCatenaMovimenti(FileDati& file, qint64 dimensione, std::int32_t link,
   return true;
 }
 
+// The live keys of a key file by element code, for each code the last of them in file order:
+// one sorted array built once from the keys (no node per key), searched by halves.
+class ChiaviPerCodice {
+ public:
+  void Riserva(std::size_t n) { voci_.reserve(n); }
+  // The keys are added in file order.
+  void Aggiungi(std::int32_t codice, std::int32_t chiave) { voci_.push_back({codice, chiave}); }
+  // Sorts by code (keys in file order within a code) and keeps the last key of each code.
+  void Ordina() {
+    std::sort(voci_.begin(), voci_.end(), [](const Voce& x, const Voce& y) {
+      return x.codice != y.codice ? x.codice < y.codice : x.chiave < y.chiave;
+    });
+    std::size_t tenute = 0;
+    for (std::size_t i = 0; i < voci_.size(); ++i)
+      if (i + 1 == voci_.size() || voci_[i + 1].codice != voci_[i].codice)
+        voci_[tenute++] = voci_[i];
+    voci_.resize(tenute);
+  }
+  void Svuota() { voci_.clear(); }
+  bool Vuote() const { return voci_.empty(); }
+  // The key of the code (below -1 once an element took it), nullptr when the code has none.
+  std::int32_t* Trova(std::int32_t codice) {
+    const auto v = std::lower_bound(voci_.begin(), voci_.end(), codice,
+                                    [](const Voce& x, std::int32_t c) { return x.codice < c; });
+    return v != voci_.end() && v->codice == codice ? &v->chiave : nullptr;
+  }
+
+ private:
+  struct Voce {
+    std::int32_t codice;
+    std::int32_t chiave;
+  };
+  std::vector<Voce> voci_;
+};
+
+// The fields of the key record at dati (LunghezzaChiaveEC bytes), read in place.
+std::int32_t CodiceChiaveEC(const char* dati) {
+  return qFromLittleEndian<qint32>(dati);
+}
+char StatoChiaveEC(const char* dati) {
+  return dati[8];
+}
+
 // Gives each element its key from the keys by code: the first element of a code in list order
 // takes the code's key, and the code is marked taken (below -1) so that later elements of the
 // same code get none. An element without working values already reads as having no key: only
 // the elements that have them are written, so that a registry of many elements and few
 // statements is not given a block of values per element.
-void AssegnaChiaviElementi(RecArchivio* archivio,
-                           QHash<std::int32_t, std::int32_t>& chiavePerCodice) {
+void AssegnaChiaviElementi(RecArchivio* archivio, ChiaviPerCodice& chiavePerCodice) {
+  const bool nessuna = chiavePerCodice.Vuote();
   for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) {
-    const auto trovata =
-        chiavePerCodice.isEmpty() ? chiavePerCodice.end() : chiavePerCodice.find(e->CodiceInt);
-    if (trovata != chiavePerCodice.end() && trovata.value() >= 0) {
-      e->Valori().NREC_FILE1 = trovata.value();
-      trovata.value() = -1 - trovata.value();
+    std::int32_t* trovata = nessuna ? nullptr : chiavePerCodice.Trova(e->CodiceInt);
+    if (trovata != nullptr && *trovata >= 0) {
+      e->Valori().NREC_FILE1 = *trovata;
+      *trovata = -1 - *trovata;
     } else if (e->HaValori()) {
       e->Valori().NREC_FILE1 = NessunRecordEC;
     }
@@ -101,32 +142,39 @@ int CaricaChiaviEstrattoConto(RecArchivio* archivio, bool compattazione, bool ri
   // code's first element in list order, the last one staying. Made from the keys, not from the
   // elements: a registry of many elements with few statements costs only its walk.
   std::vector<std::int32_t> vive;
-  QHash<std::int32_t, std::int32_t> chiavePerCodice;
+  ChiaviPerCodice chiavePerCodice;
   FileDati file;
   if (platform::EsisteFile(fileChiavi) &&
       file.Apri(fileChiavi, ripara ? FileDati::Modo::LetturaScrittura : FileDati::Modo::Lettura)) {
     numChiavi = file.Dimensione() / LunghezzaChiaveEC;
     QByteArray tutte;
-    ok = file.Leggi(0, numChiavi * LunghezzaChiaveEC, tutte);
+    ok = file.Leggi(0, numChiavi * LunghezzaChiaveEC, tutte) &&
+         tutte.size() == numChiavi * LunghezzaChiaveEC;
+    if (ok) {
+      if (ripara) vive.reserve(static_cast<std::size_t>(numChiavi));
+      chiavePerCodice.Riserva(static_cast<std::size_t>(numChiavi));
+    }
     for (qint64 i = 0; ok && i < numChiavi; ++i) {
-      KEY_EstrConto chiave;
-      DecodificaChiaveEC(tutte.mid(i * LunghezzaChiaveEC, LunghezzaChiaveEC), chiave);
-      if (chiave.Stato == StatoCancellatoEC) {
+      const char* chiave = tutte.constData() + i * LunghezzaChiaveEC;
+      if (StatoChiaveEC(chiave) == StatoCancellatoEC) {
         ++cancellate;
         continue;
       }
-      vive.push_back(static_cast<std::int32_t>(i));
-      chiavePerCodice.insert(chiave.CodiceElemento, static_cast<std::int32_t>(i));
+      // Only a repair goes over the live keys again.
+      if (ripara) vive.push_back(static_cast<std::int32_t>(i));
+      chiavePerCodice.Aggiungi(CodiceChiaveEC(chiave), static_cast<std::int32_t>(i));
     }
     // A file that cannot be read links no element.
-    if (!ok) chiavePerCodice.clear();
+    if (!ok) chiavePerCodice.Svuota();
+    chiavePerCodice.Ordina();
     AssegnaChiaviElementi(archivio, chiavePerCodice);
     // The keys of codes no element has are marked cancelled when repairing.
     for (std::size_t k = 0; ok && ripara && k < vive.size(); ++k) {
       const qint64 i = vive[k];
       KEY_EstrConto chiave;
       DecodificaChiaveEC(tutte.mid(i * LunghezzaChiaveEC, LunghezzaChiaveEC), chiave);
-      if (chiavePerCodice.value(chiave.CodiceElemento) < 0) continue;
+      const std::int32_t* presa = chiavePerCodice.Trova(chiave.CodiceElemento);
+      if (presa != nullptr && *presa < 0) continue;
       chiave.Stato = StatoCancellatoEC;
       ok = file.Scrivi(i * LunghezzaChiaveEC, CodificaChiaveEC(chiave));
       scritto = true;

@@ -15,8 +15,10 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace qo {
@@ -89,6 +91,24 @@ int SpostaFattureInDare(RecArchivio* archivio, ELEM* elemento) {
   return spostate;
 }
 
+// The amounts, the document number and the state of the stored movement at dati (a whole
+// record), read in place: a movement that fails them is no invoice in "Avere" whatever its
+// notes say. The pass over the movement file decodes (texts and all) only the others: most
+// movements of a large file are passed over without a copy.
+bool PossibileFatturaInAvere(const char* dati) {
+  const auto importo = [dati](int posizione) {
+    const quint64 bit = qFromLittleEndian<quint64>(dati + posizione);
+    double v;
+    std::memcpy(&v, &bit, sizeof v);
+    return v;
+  };
+  if (dati[LunghezzaMovimentoEC - 1] != StatoValidoEC) return false;
+  const double avere = importo(6);
+  const double dare = importo(14);
+  const std::int32_t numDoc = qFromLittleEndian<qint32>(dati + 22);
+  return !(dare != 0.0 || avere == 0.0 || numDoc <= 0);
+}
+
 }  // namespace
 
 bool FatturaClienteInAvere(const Rec_EstrConto& m) {
@@ -120,9 +140,10 @@ QList<std::int32_t> ElementiConFattureInAvere(const RecArchivio* archivio) {
                                           quanti * LunghezzaMovimentoEC);
       if (letti < quanti * LunghezzaMovimentoEC) break;
       for (qint64 i = 0; i < quanti; ++i) {
+        const char* dati = blocco.data() + i * LunghezzaMovimentoEC;
+        if (!PossibileFatturaInAvere(dati)) continue;
         FileRec_EstrConto rec;
-        DecodificaMovimentoEC(
-            QByteArray(blocco.data() + i * LunghezzaMovimentoEC, LunghezzaMovimentoEC), rec);
+        DecodificaMovimentoEC(QByteArray(dati, LunghezzaMovimentoEC), rec);
         if (rec.Stato != StatoValidoEC || !FatturaClienteInAvere(rec.Mov)) continue;
         if (!visti.contains(rec.CodiceElemento)) {
           visti.insert(rec.CodiceElemento);
@@ -146,13 +167,13 @@ EsitoFattureInAvere ControllaFattureClientiInAvere(RecArchivio* archivio) {
   // Only the movements that belong to a statement count: each candidate's statement is read
   // through its chain.
   CaricaIndiceEstrattoConto(archivio, false, false);
+  // Looked up by set, each code once: a registry of many elements with many candidates costs
+  // one walk, not elements times candidates.
+  QSet<std::int32_t> daLeggere(codici.cbegin(), codici.cend());
   std::vector<ELEM*> elementi;
-  for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) {
-    if (!codici.contains(e->CodiceInt)) continue;
-    if (std::find_if(elementi.cbegin(), elementi.cend(), [e](const ELEM* x) {
-          return x->CodiceInt == e->CodiceInt;
-        }) != elementi.cend())
-      continue;
+  for (ELEM* e = archivio->PE; e != nullptr && !daLeggere.isEmpty(); e = e->Psucc) {
+    // The first element of a code in list order is the one read; later ones are passed over.
+    if (!daLeggere.remove(e->CodiceInt)) continue;
     bool incompleto = false;
     int n = 0;
     if (LeggiEstrattoConto(archivio, e, nullptr, &incompleto)) n = ContaFattureInAvere();

@@ -19,6 +19,7 @@
 #include "support/test_environment.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>

@@ -16,6 +16,12 @@
 // against that of the read). The load with four threads (an office computer runs four at
 // once) is reported beside it on the clock and in processor time (cpu_ms, every thread of the
 // load), against the same one-thread floor.
+//
+// Beside them, the least a load that keeps the texts in their compact form does on one core:
+// the file read as for the floor and each record's text gathered from its blocks and compacted
+// into one reused room, no element made and nothing kept (volte_pavimento_compattazione, in
+// processor time against the floor's). When it is above the goal, no load of this form of the
+// texts can meet it, however its other steps are made.
 
 #include "bench/bench_support.h"
 #include "bench/registry_records.h"
@@ -25,6 +31,7 @@
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/archive/default_archives.h"
+#include "registry/archive/element_text.h"
 
 #include <QDialog>
 #include <QDir>
@@ -36,9 +43,11 @@
 #include <malloc.h>
 #include <time.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -72,6 +81,41 @@ class ArchivioClienti {
     qint64 n = 0;
     while ((n = file.read(buffer.data(), buffer.size())) > 0) letti += n;
     return letti;
+  }
+  // The file read as LeggiFile does (in whole records, about 1 MiB at a time), and the text of
+  // each record of the size class gathered from its blocks and compacted, each into the same
+  // room: the records compacted, -1 when the file cannot be read.
+  qint64 LeggiECompatta(int classe) const {
+    const std::vector<int> blocchi = qo::BlocchiClasse(classe);
+    const int dimensione = qo::DimensioneRecord(classe);
+    if (blocchi.empty() || dimensione <= 0) return -1;
+    const std::size_t capacita = std::size_t(qo::CapacitaTesto(classe));
+    const qint64 perLettura = std::max(1, (1 << 20) / dimensione);
+    QByteArray buffer(qsizetype(perLettura * dimensione), '\0');
+    std::vector<char> testo(capacita + qo::TestoCompatto::MargineTesto);
+    std::vector<std::uint8_t> uscita(qo::TestoCompatto::ByteMassimi(capacita) +
+                                     qo::TestoCompatto::MargineUscita);
+    QFile file(FileDati());
+    if (!file.open(QIODevice::ReadOnly)) return -1;
+    qint64 compattati = 0;
+    qint64 n = 0;
+    while ((n = file.read(buffer.data(), buffer.size())) > 0) {
+      for (qint64 inizio = 0; inizio + dimensione <= n; inizio += dimensione) {
+        const char* record = buffer.constData() + inizio;
+        std::size_t lunghezza = 0;
+        int pos = 5;  // past the internal code and the status
+        for (int capacitaBlocco : blocchi) {
+          const std::size_t letti = std::min<std::size_t>(quint8(record[pos]), capacitaBlocco);
+          std::memcpy(testo.data() + lunghezza, record + pos + 1, letti);
+          lunghezza += letti;
+          pos += 1 + capacitaBlocco;
+        }
+        benchmark::DoNotOptimize(
+            qo::TestoCompatto::Compatta(testo.data(), lunghezza, uscita.data()));
+        ++compattati;
+      }
+    }
+    return compattati;
   }
   QString FileDati() const { return qo::DirArchivi + QStringLiteral("/CLIENTI.A1R"); }
   qint64 Byte() const { return QFile(FileDati()).size(); }
@@ -194,6 +238,17 @@ void BM_CaricaArchivioClienti(benchmark::State& state) {
   }
   const double primo = SecondiParete() - inizioPrimo;
   const double piccoPrimo = double(KbStato("VmHWM:") - residentiPrimo) / 1024.0;
+  // The read and the compaction alone, on one core: the fastest of three in processor time.
+  double compattazioneCpu = 1e30;
+  for (int i = 0; i < 3; ++i) {
+    const double inizioCpu = SecondiProcesso();
+    if (archivio.LeggiECompatta(a->TP_ARC) != record) {
+      state.SkipWithError("compattazione dei record non riuscita");
+      delete a;
+      return;
+    }
+    compattazioneCpu = std::min(compattazioneCpu, SecondiProcesso() - inizioCpu);
+  }
   // Each timed load is a reload, as when another workstation changed the registry: the load
   // frees the list before it and reads the file again.
   double totale = 0;
@@ -235,6 +290,8 @@ void BM_CaricaArchivioClienti(benchmark::State& state) {
     state.counters["cpu_ms"] = processore / giri * 1e3;
     state.counters["volte_pavimento_cpu"] = processore / giri / pavimentoCpu;
     state.counters["mb_picco"] = picco;
+    state.counters["compattazione_cpu_ms"] = compattazioneCpu * 1e3;
+    state.counters["volte_pavimento_compattazione"] = compattazioneCpu / pavimentoCpu;
   }
   state.counters["non_spazi_per_record"] = archivio.NonSpaziPerRecord();
   state.counters["riempimento"] = archivio.NonSpaziPerRecord() / archivio.Capacita();

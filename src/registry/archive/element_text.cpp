@@ -1332,8 +1332,8 @@ void TestoCercatoNelRecord::TrovatoInTesti(const TestoCompatto* const* testi, st
       // The texts whose codes the pass could not tell apart are searched one by one; the last
       // one of the run always.
       for (std::size_t t = 0; t + 1 < quanti; ++t)
-        esiti[k + t] = colpiti[t] == Colpo::Certo ||
-                       (colpiti[t] == Colpo::Forse && TrovatoIn(*testi[k + t]));
+        esiti[k + t] =
+            colpiti[t] == Colpo::Certo || (colpiti[t] == Colpo::Forse && TrovatoIn(*testi[k + t]));
       esiti[j - 1] = TrovatoIn(*testi[j - 1]);
       k = j;
     }

@@ -57,7 +57,7 @@ TEST_F(RicercaTuttiICampiCasi, TypedValuesFindTheRecordsWorkedOutByHand) {
       {"IT 04128-73", true, {"C004", "C005"}},  // "IT0412873"
       {"it 04128", false, {"C005"}},
       {"04128-73 b", false, {"C005"}},
-      {"ÿ", false, {"C006"}},   // "Ÿ", as the record's ÿ and Ÿ upper-cased
+      {"ÿ", false, {"C006"}},     // "Ÿ", as the record's ÿ and Ÿ upper-cased
       {"straE", true, {"C006"}},  // ß is no ASCII letter: left out of the record
       {"mc donald's 12/b", false, {"C007"}},
       {"mcdonalds12b", true, {"C007", "C008"}},

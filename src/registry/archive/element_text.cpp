@@ -896,16 +896,49 @@ template <bool corse4>
                               _mm512_set1_epi8(ago[m - 1]));
 }
 
-// TrovaLettereCifreAvx512 for the codes at p[0..n-1] (texts of at most 65535 characters, a
-// buffer with room for the longest and 64 more), in esiti[0..n-1], the registers made once.
-[[QO_AVX512_FILTRO]] void TrovaLettereCifreNeiTesti(const std::uint8_t* const* p, std::size_t n,
-                                                    const char* ago, std::size_t m, char* buffer,
-                                                    bool* esiti) {
+// Whether the codes from p to the end code (a text of at most 65535 characters) may give both
+// classes a and b; defined below.
+[[QO_AVX512_FILTRO]] bool PuoAvereClassi(const std::uint8_t* p, std::uint8_t classeA, std::uint8_t classeB);
+
+// The search keeping only letters and digits in the n compact texts at dati[k] (1 to 64
+// classes, needle ago of m), in esiti[k]: 1 found, 0 not found, 2 a text of more than 65535
+// characters, left to the caller. Each text is read once for the needle's two rarest classes
+// (classeA, unless 0) and, when it may hold both, its classes are written to the buffer with
+// the table's registers made once, and the needle looked for among them. Each text's header is
+// read just before its codes, so that the texts are read in the order they lie.
+[[QO_AVX512_FILTRO]] void TrovaLettereCifreNeiTesti(const std::uint8_t* const* dati, std::size_t n,
+                                                    const char* ago, std::size_t m,
+                                                    std::uint8_t classeA, std::uint8_t classeB,
+                                                    std::string& buffer, std::uint8_t* esiti) {
   const TabellaClassi tabella = Classi();
-  const __m512i primo = _mm512_set1_epi8(ago[0]);
-  const __m512i ultimo = _mm512_set1_epi8(ago[m - 1]);
-  for (std::size_t k = 0; k < n; ++k)
-    esiti[k] = TrovaLettereCifreCon(p[k], ago, m, buffer, tabella, primo, ultimo);
+  for (std::size_t k = 0; k < n; ++k) {
+    std::uint64_t lunghezza = 0;
+    const std::uint8_t* const p = LeggiIntestazione(dati[k], lunghezza);
+    if (Corse4Possibili(lunghezza)) {
+      esiti[k] = 2;
+      continue;
+    }
+    if (classeA != 0 && !PuoAvereClassi(p, classeA, classeB)) {
+      esiti[k] = 0;
+      continue;
+    }
+    if (buffer.size() < lunghezza + 64) buffer.resize(std::size_t(lunghezza) + 64);
+    char* const uscita = buffer.data();
+    const auto indirizzo = reinterpret_cast<std::uintptr_t>(p);
+    const auto* blocco = reinterpret_cast<const std::uint8_t*>(indirizzo & ~std::uintptr_t(63));
+    std::uint64_t validi = ~std::uint64_t(0) << (indirizzo & 63);
+    RiportoLunghi riporto;
+    std::size_t scritti = 0;
+    for (;; blocco += 64, validi = ~std::uint64_t(0)) {
+      unsigned quanti = 0;
+      bool fine = false;
+      const __m512i classi = ClassiAvx512<false>(blocco, validi, riporto, tabella, quanti, fine);
+      _mm512_storeu_si512(uscita + scritti, classi);
+      scritti += quanti;
+      if (fine) break;
+    }
+    esiti[k] = ContieneAvx512(uscita, scritti, ago, m) ? 1 : 0;
+  }
 }
 
 // A byte folded as Piegati compares it, by setting bits: a byte b is the needle's first (its
@@ -1274,36 +1307,27 @@ bool TestoCercatoNelRecord::TrovatoIn(const TestoCompatto& testo) const {
 void TestoCercatoNelRecord::TrovatoInTesti(const TestoCompatto* const* testi, std::size_t n,
                                            bool* esiti) const {
 #if defined(__x86_64__)
-  // Only the letters and digits kept: the texts that may hold the needle's rarest classes are
-  // filtered one after the other with the registers made once (as TrovatoIn does each).
+  // Only the letters and digits kept: the texts are read one after the other with the
+  // registers made once (as TrovatoIn reads each).
   if (soloLettereCifre_ && filtroInUso && !impossibile_ && !cercato_.empty() &&
       cercato_.size() <= 64) {
     thread_local std::string buffer;
-    const std::uint8_t* codici[GruppoMassimo];
+    const std::uint8_t* dati[GruppoMassimo];
     std::size_t posti[GruppoMassimo];
-    bool trovati[GruppoMassimo];
+    std::uint8_t trovati[GruppoMassimo];
     for (std::size_t k = 0; k < n;) {
       const std::size_t fino = std::min(n, k + GruppoMassimo);
       std::size_t quanti = 0;
-      std::uint64_t massimo = 0;
       for (; k < fino; ++k) {
         esiti[k] = false;
         if (testi[k]->dati_ == 0) continue;
-        std::uint64_t lunghezza = 0;
-        const std::uint8_t* p = LeggiIntestazione(testi[k]->Dati(), lunghezza);
-        if (Corse4Possibili(lunghezza)) {
-          esiti[k] = TrovatoIn(*testi[k]);
-          continue;
-        }
-        if (rari_[0] != 0 && !PuoAvereClassi(p, rari_[0], rari_[1])) continue;
-        massimo = std::max(massimo, lunghezza);
-        codici[quanti] = p;
+        dati[quanti] = testi[k]->Dati();
         posti[quanti++] = k;
       }
-      if (buffer.size() < massimo + 64) buffer.resize(std::size_t(massimo) + 64);
-      TrovaLettereCifreNeiTesti(codici, quanti, cercato_.data(), cercato_.size(), buffer.data(),
-                                trovati);
-      for (std::size_t i = 0; i < quanti; ++i) esiti[posti[i]] = trovati[i];
+      TrovaLettereCifreNeiTesti(dati, quanti, cercato_.data(), cercato_.size(), rari_[0], rari_[1],
+                                buffer, trovati);
+      for (std::size_t i = 0; i < quanti; ++i)
+        esiti[posti[i]] = trovati[i] == 2 ? TrovatoIn(*testi[posti[i]]) : trovati[i] != 0;
     }
     return;
   }

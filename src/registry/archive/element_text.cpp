@@ -898,7 +898,8 @@ template <bool corse4>
 
 // Whether the codes from p to the end code (a text of at most 65535 characters) may give both
 // classes a and b; defined below.
-[[QO_AVX512_FILTRO]] bool PuoAvereClassi(const std::uint8_t* p, std::uint8_t classeA, std::uint8_t classeB);
+[[QO_AVX512_FILTRO]] bool PuoAvereClassi(const std::uint8_t* p, std::uint8_t classeA,
+                                         std::uint8_t classeB);
 
 // The search keeping only letters and digits in the n compact texts at dati[k] (1 to 64
 // classes, needle ago of m), in esiti[k]: 1 found, 0 not found, 2 a text of more than 65535

@@ -59,6 +59,8 @@ TEST_F(RicercaTuttiICampiCasi, TypedValuesFindTheRecordsWorkedOutByHand) {
       {"04128-73 b", false, {"C005"}},
       {"ÿ", false, {"C006"}},     // "Ÿ", as the record's ÿ and Ÿ upper-cased
       {"straE", true, {"C006"}},  // ß is no ASCII letter: left out of the record
+      {"straße", false, {"C006"}},  // "STRAßE", as the record upper-cased character by character
+      {"STRASSE", false, {}},
       {"mc donald's 12/b", false, {"C007"}},
       {"mcdonalds12b", true, {"C007", "C008"}},
       {"McDonalds", false, {"C008"}},

@@ -57,8 +57,8 @@ TEST_F(RicercaTuttiICampiCasi, TypedValuesFindTheRecordsWorkedOutByHand) {
       {"IT 04128-73", true, {"C004", "C005"}},  // "IT0412873"
       {"it 04128", false, {"C005"}},
       {"04128-73 b", false, {"C005"}},
-      {"ÿ", false, {"C006"}},     // "Ÿ", as the record's ÿ and Ÿ upper-cased
-      {"straE", true, {"C006"}},  // ß is no ASCII letter: left out of the record
+      {"ÿ", false, {"C006"}},       // "Ÿ", as the record's ÿ and Ÿ upper-cased
+      {"straE", true, {"C006"}},    // ß is no ASCII letter: left out of the record
       {"straße", false, {"C006"}},  // "STRAßE", as the record upper-cased character by character
       {"STRASSE", false, {}},
       {"mc donald's 12/b", false, {"C007"}},

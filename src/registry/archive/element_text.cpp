@@ -1175,16 +1175,6 @@ inline Colpo Verifica(const std::uint8_t* inizio, const std::uint8_t* x) {
       colpiti[t] = Verifica(inizi[t], x) == Colpo::Certo ? Colpo::Certo : Colpo::Forse;
     }
     if (blocco == ultimoBlocco) return;
-    // A text that holds the needle is not read further: the pass goes on at the block of the
-    // next text's start (its places all lie from there on), none left when that is the last.
-    if (colpiti[t] == Colpo::Certo && allinea(inizi[t + 1]) > blocco + 64) {
-      if (t + 2 >= n) return;
-      blocco = allinea(inizi[t + 1]);
-      v = _mm512_load_si512(blocco);
-      primi = Uguali(v, coppia.a);
-      secondi = Uguali(v, coppia.b);
-      continue;
-    }
     blocco += 64;
     primi = Uguali(v, coppia.a);
     secondi = secondiDopo;

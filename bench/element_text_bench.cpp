@@ -82,7 +82,8 @@ BENCHMARK(BM_CompattaTesto)->Arg(0)->Arg(1)->Arg(2);
 // (counters pavimento_ms and volte_pavimento). Arguments: keeping only letters and digits (1)
 // or not (0); with the vector instructions (1) or the other ways (0); the needle (0
 // "bianchi", a surname no record has; 1 "0412873", part of a VAT number; 2 "mario", a name
-// every record has); the copies.
+// every record has); the copies; each text on its own (0, TrovatoIn) or the texts in groups of
+// 512 as the search over a registry reads them (1, TrovatoInTesti).
 struct TestiCompatti {
   explicit TestiCompatti(int copie) {
     static TestiRecord prova;
@@ -140,11 +141,23 @@ void BM_CercaNeiTestiCompatti(benchmark::State& state) {
   static const char16_t* const aghi[] = {u"BIANCHI", u"0412873", u"MARIO"};
   const qo::TestoCercatoNelRecord cercato(QStringView(aghi[state.range(2)]), soloLettereCifre);
   qo::UsaFiltroLettereCifre(vettori);
+  const bool gruppi = state.range(4) != 0;
+  std::vector<const qo::TestoCompatto*> puntatori;
+  for (const qo::TestoCompatto& t : prova.testi) puntatori.push_back(&t);
+  std::vector<char> esiti(puntatori.size());
   int trovati = 0;
   const qo::bench::CronometroGiri cronometro;
   for (auto _ : state) {
     trovati = 0;
-    for (const qo::TestoCompatto& t : prova.testi) trovati += cercato.TrovatoIn(t);
+    if (gruppi) {
+      for (std::size_t k = 0; k < puntatori.size(); k += 512) {
+        const std::size_t n = std::min<std::size_t>(512, puntatori.size() - k);
+        cercato.TrovatoInTesti(puntatori.data() + k, n, reinterpret_cast<bool*>(esiti.data() + k));
+      }
+      for (const char e : esiti) trovati += e != 0;
+    } else {
+      for (const qo::TestoCompatto& t : prova.testi) trovati += cercato.TrovatoIn(t);
+    }
     benchmark::DoNotOptimize(trovati);
   }
   cronometro.Riporta(state, prova.pavimento);
@@ -153,5 +166,5 @@ void BM_CercaNeiTestiCompatti(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * qint64(prova.testi.size()));
 }
 BENCHMARK(BM_CercaNeiTestiCompatti)
-    ->ArgNames({"lettere", "vettori", "ago", "copie"})
-    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1, 2}, {1, 100}});
+    ->ArgNames({"lettere", "vettori", "ago", "copie", "gruppi"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1, 2}, {1, 100}, {0, 1}});

@@ -856,14 +856,14 @@ template <bool corse4>
 // needle's first and last class among them are kept as bits: a place where the first one is,
 // m - 1 places before one where the last one is, is a candidate. The bits of the first class
 // of the last m - 1 places (whose last class is still to come) are carried to the next block.
-[[QO_AVX512_FILTRO]] bool TrovaLettereCifreAvx512(const std::uint8_t* p, const char* ago,
-                                                  std::size_t m, char* buffer) {
+// The registers of the table and of the needle's first and last class are made by the caller,
+// once for many texts.
+[[QO_AVX512_FILTRO, gnu::always_inline]] inline bool TrovaLettereCifreCon(
+    const std::uint8_t* p, const char* ago, std::size_t m, char* buffer,
+    const TabellaClassi& tabella, __m512i primo, __m512i ultimo) {
   const auto indirizzo = reinterpret_cast<std::uintptr_t>(p);
   const auto* blocco = reinterpret_cast<const std::uint8_t*>(indirizzo & ~std::uintptr_t(63));
   std::uint64_t validi = ~std::uint64_t(0) << (indirizzo & 63);
-  const TabellaClassi tabella = Classi();
-  const __m512i primo = _mm512_set1_epi8(ago[0]);
-  const __m512i ultimo = _mm512_set1_epi8(ago[m - 1]);
   const unsigned prima = unsigned(m - 1);  // the places of a match before its last
   RiportoLunghi riporto;
   std::size_t n = 0;
@@ -887,6 +887,58 @@ template <bool corse4>
     const Bit128 finestra = Bit128(pendenti) | Bit128(primi) << prima;
     pendenti = _bzhi_u64(std::uint64_t(finestra >> quanti), prima);
     n += quanti;
+  }
+}
+
+[[QO_AVX512_FILTRO]] bool TrovaLettereCifreAvx512(const std::uint8_t* p, const char* ago,
+                                                  std::size_t m, char* buffer) {
+  return TrovaLettereCifreCon(p, ago, m, buffer, Classi(), _mm512_set1_epi8(ago[0]),
+                              _mm512_set1_epi8(ago[m - 1]));
+}
+
+// Whether the codes from p to the end code (a text of at most 65535 characters) may give both
+// classes a and b; defined below.
+[[QO_AVX512_FILTRO]] bool PuoAvereClassi(const std::uint8_t* p, std::uint8_t classeA,
+                                         std::uint8_t classeB);
+
+// The search keeping only letters and digits in the n compact texts at dati[k] (1 to 64
+// classes, needle ago of m), in esiti[k]: 1 found, 0 not found, 2 a text of more than 65535
+// characters, left to the caller. Each text is read once for the needle's two rarest classes
+// (classeA, unless 0) and, when it may hold both, its classes are written to the buffer with
+// the table's registers made once, and the needle looked for among them. Each text's header is
+// read just before its codes, so that the texts are read in the order they lie.
+[[QO_AVX512_FILTRO]] void TrovaLettereCifreNeiTesti(const std::uint8_t* const* dati, std::size_t n,
+                                                    const char* ago, std::size_t m,
+                                                    std::uint8_t classeA, std::uint8_t classeB,
+                                                    std::string& buffer, std::uint8_t* esiti) {
+  const TabellaClassi tabella = Classi();
+  for (std::size_t k = 0; k < n; ++k) {
+    std::uint64_t lunghezza = 0;
+    const std::uint8_t* const p = LeggiIntestazione(dati[k], lunghezza);
+    if (Corse4Possibili(lunghezza)) {
+      esiti[k] = 2;
+      continue;
+    }
+    if (classeA != 0 && !PuoAvereClassi(p, classeA, classeB)) {
+      esiti[k] = 0;
+      continue;
+    }
+    if (buffer.size() < lunghezza + 64) buffer.resize(std::size_t(lunghezza) + 64);
+    char* const uscita = buffer.data();
+    const auto indirizzo = reinterpret_cast<std::uintptr_t>(p);
+    const auto* blocco = reinterpret_cast<const std::uint8_t*>(indirizzo & ~std::uintptr_t(63));
+    std::uint64_t validi = ~std::uint64_t(0) << (indirizzo & 63);
+    RiportoLunghi riporto;
+    std::size_t scritti = 0;
+    for (;; blocco += 64, validi = ~std::uint64_t(0)) {
+      unsigned quanti = 0;
+      bool fine = false;
+      const __m512i classi = ClassiAvx512<false>(blocco, validi, riporto, tabella, quanti, fine);
+      _mm512_storeu_si512(uscita + scritti, classi);
+      scritti += quanti;
+      if (fine) break;
+    }
+    esiti[k] = ContieneAvx512(uscita, scritti, ago, m) ? 1 : 0;
   }
 }
 
@@ -1053,14 +1105,45 @@ struct CoppiaAgo {
   return c;
 }
 
-// Marks in colpiti[t] the texts t (0 <= t < n - 1) of a run starting at inizi[0..n-1] that have
-// a place, from their start to the next text's start, where the needle's two rarest bytes are
-// (CoppiaRara): every text holding the needle has one (a superset: counts, escaped bytes and the
-// bytes past a text's end are looked at too). Bytes are read from the block of inizi[0] to the
-// block of inizi[n - 1]; a second byte past that block counts as found.
-[[QO_AVX512_FILTRO]] void CandidatiNelGruppo(const std::uint8_t* const* inizi, std::size_t n,
-                                             const std::string& ago, bool* colpiti) {
+// What the pass over a run of texts found in each of them.
+enum class Colpo : std::uint8_t {
+  Nessuno,  // the needle is not in the text
+  Forse,    // its bytes are there, but only the text's own search tells whether they are codes
+  Certo,    // the text holds the needle
+};
+
+// Whether the needle's bytes are at x: its first byte folded with or without a blank before
+// it, the others folded (Piegati).
+inline bool AgoInPosto(const std::uint8_t* x, const std::string& ago) {
+  if ((Piegati[x[0]] & 0x7F) != std::uint8_t(ago[0])) return false;
+  for (std::size_t j = 1; j < ago.size(); ++j)
+    if (Piegati[x[j]] != std::uint8_t(ago[j])) return false;
+  return true;
+}
+
+// Whether the needle's bytes found at x, inside the text starting at inizio, are the text's
+// codes: x is past the text's header, no 0 byte lies between its codes' start and x (so x is
+// before the end code: a 0 that is a run's count leaves the question to the text's search),
+// and x is a code (EUnCodice). The needle holds no byte that opens a long code and no 0, so
+// its other bytes are codes too and none is the end.
+inline Colpo Verifica(const std::uint8_t* inizio, const std::uint8_t* x) {
+  std::uint64_t lunghezza = 0;
+  const std::uint8_t* const p = LeggiIntestazione(inizio, lunghezza);
+  if (x < p) return Colpo::Nessuno;
+  if (std::memchr(p, 0, std::size_t(x - p)) != nullptr) return Colpo::Forse;
+  return EUnCodice(p, x) ? Colpo::Certo : Colpo::Forse;
+}
+
+// Sets colpiti[t] for the texts t (0 <= t < n - 1) of a run starting at inizi[0..n-1] (left
+// Nessuno by the caller) where the needle is found: the places where the needle's two rarest
+// bytes are at their distance (CoppiaRara) are found 64 at a time, and at each the whole
+// needle is compared; a place is in the text t when the needle lies whole between inizi[t]
+// and inizi[t + 1] (texts never overlap). A text holding the needle is never left Nessuno.
+// Bytes are read from the block of inizi[0] to the block of inizi[n - 1].
+[[QO_AVX512_FILTRO]] void CercaNelGruppo(const std::uint8_t* const* inizi, std::size_t n,
+                                         const std::string& ago, Colpo* colpiti) {
   const CoppiaAgo coppia = CoppiaRara(ago);
+  const std::size_t m = ago.size();
   const std::size_t d = coppia.secondo - coppia.primo;
   const auto allinea = [](const std::uint8_t* q) {
     return reinterpret_cast<const std::uint8_t*>(reinterpret_cast<std::uintptr_t>(q) &
@@ -1087,7 +1170,9 @@ struct CoppiaAgo {
       if (x < inizi[0]) continue;
       if (x >= inizi[n - 1]) return;
       while (x >= inizi[t + 1]) ++t;
-      colpiti[t] = true;
+      // A needle reaching into the next text is in neither (no text ends past the next start).
+      if (colpiti[t] == Colpo::Certo || x + m > inizi[t + 1] || !AgoInPosto(x, ago)) continue;
+      colpiti[t] = Verifica(inizi[t], x) == Colpo::Certo ? Colpo::Certo : Colpo::Forse;
     }
     if (blocco == ultimoBlocco) return;
     blocco += 64;
@@ -1223,10 +1308,34 @@ bool TestoCercatoNelRecord::TrovatoIn(const TestoCompatto& testo) const {
 void TestoCercatoNelRecord::TrovatoInTesti(const TestoCompatto* const* testi, std::size_t n,
                                            bool* esiti) const {
 #if defined(__x86_64__)
+  // Only the letters and digits kept: the texts are read one after the other with the
+  // registers made once (as TrovatoIn reads each).
+  if (soloLettereCifre_ && filtroInUso && !impossibile_ && !cercato_.empty() &&
+      cercato_.size() <= 64) {
+    thread_local std::string buffer;
+    const std::uint8_t* dati[GruppoMassimo];
+    std::size_t posti[GruppoMassimo];
+    std::uint8_t trovati[GruppoMassimo];
+    for (std::size_t k = 0; k < n;) {
+      const std::size_t fino = std::min(n, k + GruppoMassimo);
+      std::size_t quanti = 0;
+      for (; k < fino; ++k) {
+        esiti[k] = false;
+        if (testi[k]->dati_ == 0) continue;
+        dati[quanti] = testi[k]->Dati();
+        posti[quanti++] = k;
+      }
+      TrovaLettereCifreNeiTesti(dati, quanti, cercato_.data(), cercato_.size(), rari_[0], rari_[1],
+                                buffer, trovati);
+      for (std::size_t i = 0; i < quanti; ++i)
+        esiti[posti[i]] = trovati[i] == 2 ? TrovatoIn(*testi[posti[i]]) : trovati[i] != 0;
+    }
+    return;
+  }
   const bool diretto = Diretto() && filtroInUso && ago_.size() <= 64 && !impossibile_;
   if (diretto) {
     const std::uint8_t* inizi[GruppoMassimo];
-    bool colpiti[GruppoMassimo];
+    Colpo colpiti[GruppoMassimo];
     std::size_t k = 0;
     while (k < n) {
       // The run of texts from k that lie one after the other, at most GruppoMassimo of them.
@@ -1243,11 +1352,13 @@ void TestoCercatoNelRecord::TrovatoInTesti(const TestoCompatto* const* testi, st
         continue;
       }
       const std::size_t quanti = j - k;
-      std::fill(colpiti, colpiti + quanti, false);
-      CandidatiNelGruppo(inizi, quanti, ago_, colpiti);
-      // The texts with a candidate are searched one by one; the last one of the run always.
+      std::fill(colpiti, colpiti + quanti, Colpo::Nessuno);
+      CercaNelGruppo(inizi, quanti, ago_, colpiti);
+      // The texts whose codes the pass could not tell apart are searched one by one; the last
+      // one of the run always.
       for (std::size_t t = 0; t + 1 < quanti; ++t)
-        esiti[k + t] = colpiti[t] && TrovatoIn(*testi[k + t]);
+        esiti[k + t] =
+            colpiti[t] == Colpo::Certo || (colpiti[t] == Colpo::Forse && TrovatoIn(*testi[k + t]));
       esiti[j - 1] = TrovatoIn(*testi[j - 1]);
       k = j;
     }

@@ -88,6 +88,21 @@ QStringView TogliSotto33(QStringView t) {
   return t.mid(i, j - i);
 }
 
+// The value searched over all fields upper-cased as the record is, character by character (a
+// "ß" stays "ß", as in the record, where a whole-text upper case makes it "SS" and the value
+// would never be found); a character no record can hold keeps its whole-text upper case.
+QString MaiuscoloComeRecord(QStringView t) {
+  QString r;
+  r.reserve(t.size());
+  for (const QChar c : t) {
+    if (platform::ByteWindows1252(c.unicode()) >= 0)
+      r += c.toUpper();
+    else
+      r += QString(c).toUpper();
+  }
+  return r;
+}
+
 QString SoloLettereCifre(QStringView t) {
   QString r;
   r.reserve(t.size());
@@ -287,7 +302,8 @@ RicercaPreparata PreparaRicerca(const RecArchivio* archivio, int indice, const Q
   r.tipo = TipoConfronto(indice, testo);
   QString espanso;
   EspandiSegnaposti(testo, QString(), QString(), espanso, QString(), QString());
-  testo = TogliSotto33(espanso).toString().toUpper();
+  testo = tuttiCampi ? MaiuscoloComeRecord(TogliSotto33(espanso))
+                     : TogliSotto33(espanso).toString().toUpper();
   if (r.tipo != 0 && r.tipo != 9 && soloLettere) testo = SoloLettereCifre(testo);
   if (r.tipo == 9) testo = QLatin1Char(' ') + testo + QLatin1Char(' ');
   const bool campoValido = archivio && posizione >= 1 && posizione <= archivio->Arita;
@@ -541,9 +557,13 @@ int RicercaCondizione(RecArchivio* archivio, const CondizioneRicerca& c, bool ar
     std::array<const TestoCompatto*, Gruppo> testi{};
     std::array<bool, Gruppo> esiti{};
     std::size_t quanti = 0;
+    // The elements found are counted as they are marked (those left out stay unmarked).
     const auto cerca = [&] {
       cercato.TrovatoInTesti(testi.data(), quanti, esiti.data());
-      for (std::size_t k = 0; k < quanti; ++k) elementi[k]->ValidoGrd = esiti[k];
+      for (std::size_t k = 0; k < quanti; ++k) {
+        elementi[k]->ValidoGrd = esiti[k];
+        trovati += esiti[k] ? 1 : 0;
+      }
       quanti = 0;
     };
     for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) {
@@ -553,6 +573,8 @@ int RicercaCondizione(RecArchivio* archivio, const CondizioneRicerca& c, bool ar
       if (++quanti == Gruppo) cerca();
     }
     if (quanti > 0) cerca();
+    if (!invertita) return trovati;
+    trovati = 0;
   } else if (r.classe == 1) {
     NumeriCampo numeri;
     for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc)

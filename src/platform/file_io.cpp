@@ -964,6 +964,14 @@ std::vector<QString> SalvaFileInteriDurevoli(const std::vector<FileIntero>& file
   QStringList reali;
   reali.reserve(qsizetype(file.size()));
   for (const FileIntero& f : file) reali << TrovaPercorso(f.percorso);
+  // Each file system that holds a file of the batch, with a handle on a folder of it opened
+  // before the first byte of the batch reaches it: a sync reports only the failures of writing
+  // back that happened since its handle was opened.
+  struct Disco {
+    dev_t disco;
+    int fd;
+  };
+  std::vector<Disco> dischi;
   // First, each file written whole beside its target under a temporary name, checked to its
   // close: nothing is in place yet.
   static std::uint64_t numero = 0;
@@ -988,11 +996,23 @@ std::vector<QString> SalvaFileInteriDurevoli(const std::vector<FileIntero>& file
     if (::stat(QFile::encodeName(reale).constData(), &vecchio) == 0)
       ::fchmod(fd, vecchio.st_mode & 07777);
     const QByteArray& dati = file[i].dati;
-    int e = ScriviTutto(fd, dati.constData(), dati.size());
-    if (e == 0 && unoAUno && ::fdatasync(fd) != 0) e = errno;
-    // The file system that holds it, for the sync of the batch below.
+    int e = 0;
+    // The file system that holds it, for the sync of the batch below, its handle opened before
+    // the file's bytes are written.
     struct stat st {};
-    if (e == 0 && !unoAUno && ::fstat(fd, &st) != 0) e = errno;
+    if (!unoAUno && ::fstat(fd, &st) != 0) e = errno;
+    if (e == 0 && !unoAUno && std::none_of(dischi.begin(), dischi.end(), [&](const Disco& d) {
+          return d.disco == st.st_dev;
+        })) {
+      const int fdCartella = ::open(QFile::encodeName(info.absolutePath()).constData(),
+                                    O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (fdCartella < 0)
+        e = errno;
+      else
+        dischi.push_back({st.st_dev, fdCartella});
+    }
+    if (e == 0) e = ScriviTutto(fd, dati.constData(), dati.size());
+    if (e == 0 && unoAUno && ::fdatasync(fd) != 0) e = errno;
     if (::close(fd) != 0 && e == 0) e = errno;
     if (e != 0) {
       ::unlink(temporaneo.constData());
@@ -1005,22 +1025,14 @@ std::vector<QString> SalvaFileInteriDurevoli(const std::vector<FileIntero>& file
   // once, through the folder of its first file; a file system that could not be synced fails
   // every file it holds.
   if (!unoAUno) {
-    std::vector<std::pair<dev_t, int>> dischi;  // a file system, and the errno of its sync
-    for (const Scritto& s : scritti) {
-      if (std::any_of(dischi.begin(), dischi.end(),
-                      [&](const auto& d) { return d.first == s.disco; }))
-        continue;
-      const QByteArray cartella = QFile::encodeName(QFileInfo(s.reale).absolutePath());
-      const int fd = ::open(cartella.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-      int e = fd < 0 ? errno : 0;
-      if (fd >= 0) {
-        if (::syncfs(fd) != 0) e = errno;
-        ::close(fd);
-      }
-      dischi.emplace_back(s.disco, e);
+    std::vector<std::pair<dev_t, int>> sincronizzati;  // a file system, and the errno of its sync
+    for (const Disco& d : dischi) {
+      const int e = ::syncfs(d.fd) != 0 ? errno : 0;
+      ::close(d.fd);
+      sincronizzati.emplace_back(d.disco, e);
     }
     for (std::size_t k = 0; k < scritti.size();) {
-      const int e = std::find_if(dischi.begin(), dischi.end(), [&](const auto& d) {
+      const int e = std::find_if(sincronizzati.begin(), sincronizzati.end(), [&](const auto& d) {
                       return d.first == scritti[k].disco;
                     })->second;
       if (e == 0) {

@@ -995,7 +995,7 @@ void TFormSysArc::Button_def2Click() {
 }
 
 void TFormSysArc::Button1Click() {
-  StampaEtichette(archivio_, false, false, false, false, false, false);
+  StampaEtichette(archivio_, false, false, nullptr, false, false, false);
   AggiornaEtichette();
 }
 

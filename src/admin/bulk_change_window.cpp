@@ -12,12 +12,12 @@
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_load.h"
 #include "registry/archive/registry_names.h"
-#include "registry/services/installed_services.h"
 #include "registry/structure/structure_editor_window.h"
 #include "registry/tables/control_helpers.h"
 #include "registry/tables/table_window.h"
 #include "registry/values/field_queries.h"
 #include "registry/windows/categories.h"
+#include "registry/windows/record_panel_services.h"
 #include "registry/windows/search_groups.h"
 
 #include <QCheckBox>
@@ -378,8 +378,8 @@ void TFormArModR::SpeedButton1Click() {
   }
   if (campo == d.iNcRegPnot) {
     QString conti;
-    if (ServiziSuperiori().ContiPrimaNotaFornitore(archivio_, Edit_Costante->text(), QString(),
-                                                   conti))
+    if (ServiziPannelli().ContiPrimaNotaFornitore(archivio_, Edit_Costante->text(), QString(),
+                                                  conti))
       Edit_Costante->setText(conti);
     return;
   }

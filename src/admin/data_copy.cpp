@@ -2,7 +2,6 @@
 
 #include "admin/backup/manual_backup_window.h"
 #include "admin/backup/periodic_backup.h"
-#include "admin/data_copy_services.h"
 #include "admin/data_tools.h"
 #include "documents/store/document_records.h"
 #include "documents/store/files/document_files.h"
@@ -763,9 +762,9 @@ EsitoCopiaDati EseguiCopiaDati(const SceltaCopiaDati& s, const QString& titolo) 
 
 namespace {
 
-bool CdApriFinestra(bool ripristino, int prodotto) {
+bool CdApriFinestra(bool ripristino, int prodotto, int annoDocumento) {
   bool fatta = false;
-  ServiziCopiaDati().ConContestoDocumento([&] {
+  {
     TFormCpxPer finestra(ripristino, prodotto);
     SceltaCopiaDati s;
     s.ripristino = ripristino;
@@ -773,27 +772,26 @@ bool CdApriFinestra(bool ripristino, int prodotto) {
     LeggiPredefinitiCopiaDati(ripristino ? RipristinaArchiviNome : EsportaArchiviNome, s);
     s.ottimizza = ripristino ? false : SalvataggioOttimizzatoOk;
     if (!ripristino) s.tutti = false;
-    // The current document's year; before any document was opened, the working year.
-    const int anno = ServiziCopiaDati().AnnoDocumentoAttivo();
-    s.annoDa = s.annoA = anno >= 1 ? anno : AnnoLavoro;
+    // The year of the person's document; before any document was opened, the working year.
+    s.annoDa = s.annoA = annoDocumento >= 1 ? annoDocumento : AnnoLavoro;
     s.cartella = ripristino ? RipristinaArchiviCartella : EsportaArchiviCartella;
     s.cartellaSistema = CopiaAziendaCartellaSys;
     finestra.Riempi(s);
     finestra.AggiornaControlli();
     fatta = platform::MostraModale(finestra) >= 0 && finestra.copiaFatta;
-  });
+  }
   return fatta;
 }
 
 }  // namespace
 
-void ApriEsportaArchivi() {
+void ApriEsportaArchivi(int annoDocumento) {
   if (!ControllaAccesso(CdModuloAmministrazione, false, true)) return;
   if (!CompletaRipristinoInterrotto()) return;
-  CdApriFinestra(false, 4);
+  CdApriFinestra(false, 4, annoDocumento);
 }
 
-bool ApriRipristinaArchivi() {
+bool ApriRipristinaArchivi(int annoDocumento, int prodotto) {
   CaricaUtenti();
   if (!ConfermaTradotto(
           QStringLiteral("Attenzione! Il ripristino degli archivi comporta la "
@@ -810,9 +808,8 @@ bool ApriRipristinaArchivi() {
     return false;
   }
   if (!CompletaRipristinoInterrotto()) return false;
-  const int attivo = ServiziCopiaDati().ProdottoAttivo();
-  const int prodotto = attivo == 1 || attivo == 3 || attivo == 5 ? attivo : 4;
-  if (!CdApriFinestra(true, prodotto)) return false;
+  const int letto = prodotto == 1 || prodotto == 3 || prodotto == 5 ? prodotto : 4;
+  if (!CdApriFinestra(true, letto, annoDocumento)) return false;
   MostraTesto(TestoUscireRientrare);
   return true;
 }

@@ -8,13 +8,16 @@ namespace qo {
 
 // "Salvataggi Dati" (admin/backup/manual_backup_window.h).
 void ApriSalvataggioDati();
-// The data-copy window in export mode.
-void ApriEsportaArchivi();
-// The data-copy window in restore mode; true when data were restored (the program must then
-// be started again).
-bool ApriRipristinaArchivi();
-// The folder of data to send to the assistance; true when it was made.
-bool ApriCopiaDatiAssistenza();
+// The data-copy window in export mode; the years proposed are annoDocumento (the year of the
+// document the person is on; 0 before any, then the working year).
+void ApriEsportaArchivi(int annoDocumento);
+// The data-copy window in restore mode for the data of prodotto (4 this program, 1, 3 or 5
+// the sibling products of "Importa da ..."); true when data were restored (the program must
+// then be started again).
+bool ApriRipristinaArchivi(int annoDocumento, int prodotto = 4);
+// The folder of data to send to the assistance, for annoDocumento as in ApriEsportaArchivi;
+// true when it was made.
+bool ApriCopiaDatiAssistenza(int annoDocumento);
 
 // Conversions from earlier versions (the statements of account in start_services.h); cancella
 // deletes each old file once converted.

@@ -1,7 +1,6 @@
 #include "admin/support_copy.h"
 
 #include "admin/backup/periodic_backup.h"
-#include "admin/data_copy_services.h"
 #include "documents/store/store_files.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
@@ -368,13 +367,12 @@ void TFormInvDat::BitBtn2Click() {
   reject();
 }
 
-bool ApriCopiaDatiAssistenza() {
+bool ApriCopiaDatiAssistenza(int annoDocumento) {
   TFormInvDat finestra;
   finestra.BitBtn1->setText(QStringLiteral("Crea Cartella :  ") + NomeCartellaAssistenza());
   SceltaCopiaAssistenza scelta;
-  // The current document's year; before any document was opened, the working year.
-  const int anno = ServiziCopiaDati().AnnoDocumentoAttivo();
-  scelta.anno = anno >= 1 ? anno : AnnoLavoro;
+  // The year of the person's document; before any document was opened, the working year.
+  scelta.anno = annoDocumento >= 1 ? annoDocumento : AnnoLavoro;
   finestra.Riempi(scelta);
   finestra.AggiornaCopiaAssistenza();
   QString titolo;
@@ -384,7 +382,7 @@ bool ApriCopiaDatiAssistenza() {
   if (!finestra.creaPremuto) return false;
   // The copy builds its masks from the chosen year and types without touching the current
   // document: its year and type stay as they were.
-  ServiziCopiaDati().ConContestoDocumento([&] { CreaCartellaAssistenza(finestra.Leggi()); });
+  CreaCartellaAssistenza(finestra.Leggi());
   EsploraCartella(DirTmp);
   return true;
 }

@@ -46,8 +46,9 @@ QList<MascheraAssistenza> MaschereAssistenza(const SceltaCopiaAssistenza& scelta
 // The copy; false when the folder could not be made. The current document's year and type
 // are left as they were.
 bool CreaCartellaAssistenza(const SceltaCopiaAssistenza& scelta);
-// The window; true when "Crea Cartella" was pressed and the copy ran.
-bool ApriCopiaDatiAssistenza();
+// The window on the year annoDocumento (before any document, 0: the working year); true when
+// "Crea Cartella" was pressed and the copy ran.
+bool ApriCopiaDatiAssistenza(int annoDocumento);
 
 class TFormInvDat : public QDialog {
   Q_OBJECT

@@ -6,7 +6,6 @@
 #include "admin/company/company_data_window.h"
 #include "admin/company/company_list.h"
 #include "admin/data_copy.h"
-#include "admin/data_copy_services.h"
 #include "admin/program_updates.h"
 #include "admin/settings_search.h"
 #include "admin/system_settings_window.h"

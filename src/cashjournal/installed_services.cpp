@@ -1,6 +1,5 @@
 #include "cashjournal/installed_services.h"
 
-#include "foundation/dates/dates.h"
 #include "platform/placeholder.h"
 
 namespace qo {
@@ -12,7 +11,6 @@ ServiziSuperioriPrimaNota ServiziSuperioriPrimaNotaNonInstallati() {
   s.ApriScadenzario = [](int registro, int, int) {
     QO_SERVIZIO_NON_INSTALLATO("ApriScadenzario", registro);
   };
-  s.AnnoDocumentoAttivo = [] { return AnnoLavoro; };
   return s;
 }
 

@@ -2,8 +2,7 @@
 
 // The due-date register of receivables, which the VAT registers window opens: receivables stand
 // above the cash journal (they post into it), so the shell installs it at start
-// (InstallaServiziSuperioriArchivi). Not installed, it says so. The same for the year of the
-// current document, kept by the document editor above.
+// (InstallaServiziSuperioriArchivi). Not installed, it says so.
 
 #include <functional>
 
@@ -12,9 +11,6 @@ namespace qo {
 struct ServiziSuperioriPrimaNota {
   // ApriScadenzario: the due-date register window (register, kind, mode).
   std::function<void(int registro, int tipo, int modo)> ApriScadenzario;
-  // AnnoDocumentoAttivo: the year of the current document (the journal search's tags of sale
-  // and purchase documents); not installed, the working year.
-  std::function<int()> AnnoDocumentoAttivo;
 };
 
 // The installed services; every member is callable.

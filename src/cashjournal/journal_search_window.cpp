@@ -1,7 +1,6 @@
 #include "cashjournal/journal_search_window.h"
 
 #include "cashjournal/active_account.h"
-#include "cashjournal/installed_services.h"
 #include "cashjournal/journal_search_tools.h"
 #include "cashjournal/journal_windows.h"
 #include "cashjournal/monthly_card.h"
@@ -321,7 +320,7 @@ void TFormpRicerc::AggiornaControlloNumeri() {
     Edit_Suff->setText(QStringLiteral(" di "));
   } else {
     Edit_Pref->setText(RadioButton_Vend->isChecked() ? QStringLiteral("(V") : QStringLiteral("(A"));
-    Edit_Suff->setText(SuffissoEtichettaDocumento(ServiziPrimaNota().AnnoDocumentoAttivo()));
+    Edit_Suff->setText(SuffissoEtichettaDocumento(AnnoDocumento >= 1 ? AnnoDocumento : AnnoLavoro));
   }
 }
 
@@ -661,13 +660,14 @@ void TFormpRicerc::StampaRicerca() {
               Colonne({0, 1, 6, 7}), true, configurazioneStampa_, titolo + windowTitle(), QString());
 }
 
-void ApriRicercaPrimaNota() {
+void ApriRicercaPrimaNota(int annoDocumento) {
   if (!AccessoContoPrimaNota(13, false, true, QStringLiteral("P") + CodMovUltime3(NumContoAttivo)))
     return;
   TSaveContoAttivo conto;
   SalvaContoAttivo(conto);
   {
     TFormpRicerc finestra;
+    finestra.AnnoDocumento = annoDocumento;
     QString caption;
     PrefissoCaption(finestra.windowTitle(), caption);
     finestra.setWindowTitle(caption);

@@ -37,6 +37,9 @@ class TFormpRicerc : public FinestraModale {
  public:
   explicit TFormpRicerc(QWidget* genitore = nullptr);
 
+  // The year whose tags the number check proposes (set before PreparaFinestra).
+  int AnnoDocumento = 0;
+
   QRadioButton* RadioButton_anno;
   QSpinBox* SpinEdit_anno;
   QRadioButton* RadioButton_dal;

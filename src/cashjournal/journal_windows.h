@@ -23,8 +23,10 @@ bool VisualizzaSchedaMensile();
 void ApriRegistrazioniMultiple();
 void ApriBilancio();
 void ApriAnalisiPrimaNota();
-// The journal search (journal_search_window.cpp).
-void ApriRicercaPrimaNota();
+// The journal search (journal_search_window.cpp); annoDocumento, the year of the document the
+// person is on (0 before any: the working year), names the tags of sale and purchase
+// documents that the number check looks for.
+void ApriRicercaPrimaNota(int annoDocumento);
 void ApriSaldiMensili();
 void ApriSaldiTotali();
 void ApriRiepilogoPrimaNota();

@@ -467,10 +467,11 @@ bool AnteprimaDocumentoUscita(const DatiUscitaDoc& d) {
     mostrata = AnteprimaDocumento(mostrato, PercorsoModulo(NomeModuloAnteprima(d, mostrato, 0)),
                                   0, true);
   }
-  // "Modifica Modulo" chosen in the preview: the layout editor on the selected module.
+  // "Modifica Modulo" chosen in the preview: the layout editor on the selected module, with
+  // the type and series of the document shown (not the editor's).
   if (mostrata && RichiestaModificaModulo)
     ApriEditorModulo(ModuloDelNumero(d, d.ModuloSelezionato), QStringLiteral("Pdp"), 0,
-                     BloccaDatiAggiuntivi);
+                     BloccaDatiAggiuntivi, d.Tipo, d.Bollettario);
   return mostrata;
 }
 

@@ -915,7 +915,7 @@ void TFormFattSt::Button1Click() {
 void TFormFattSt::BitBtn3Click() {
   const DatiUscitaDoc d = MemorizzaDatiFinestra();
   ApriEditorModulo(Edit_[d.ModuloSelezionato - 1]->text(), QStringLiteral("Pdp"), 0,
-                   BloccaDatiAggiuntivi);
+                   BloccaDatiAggiuntivi, d.Tipo, d.Bollettario);
   DopoModificaModulo();
 }
 

@@ -30,12 +30,6 @@ namespace qo {
 
 namespace {
 
-// The default of ConDocumentoAttivoEsportazione, until the shell installs its own.
-void EspDocSenzaDocumentoAttivo(const Documento& doc, const std::function<void()>& corpo) {
-  QO_SERVIZIO_NON_INSTALLATO("ConDocumentoAttivoEsportazione", doc.Numero);
-  corpo();
-}
-
 ScrittoriEsportazioneDoc ScrittoriEsportazionePropri() {
   ScrittoriEsportazioneDoc s;
   s.Proprio = [](const Documento& doc, const RecArchivio* anagrafica, const QString& file) {
@@ -50,13 +44,8 @@ ScrittoriEsportazioneDoc ScrittoriEsportazionePropri() {
   s.Csv = [](const Documento& doc, const QString& file, bool& istruzioni) {
     return EsportaDocumentoCsv(doc, file, istruzioni);
   };
-  // The EDI writer works on the editor's current document: the document read becomes it for
-  // the call.
   s.Edi = [](const Documento& doc, bool silenzioso, int tipoMessaggio) {
-    bool avanti = false;
-    ConDocumentoAttivoEsportazione()(
-        doc, [&] { avanti = ServiziScambioDati().EsportaDocumentoEdi(silenzioso, tipoMessaggio); });
-    return avanti;
+    return ServiziScambioDati().EsportaDocumentoEdi(doc, silenzioso, tipoMessaggio);
   };
   s.Contabile = [](const Documento& doc, const RecArchivio* anagrafica,
                    const QString& fileDocumenti, const QString& fileAnagrafiche, bool accoda,
@@ -99,16 +88,8 @@ ScrittoriEsportazioneDoc& ScrittoriEsportazione() {
   return scrittori;
 }
 
-std::function<void(const Documento&, const std::function<void()>&)>&
-ConDocumentoAttivoEsportazione() {
-  static std::function<void(const Documento&, const std::function<void()>&)> servizio =
-      EspDocSenzaDocumentoAttivo;
-  return servizio;
-}
-
 void RipristinaScrittoriEsportazione() {
   ScrittoriEsportazione() = ScrittoriEsportazionePropri();
-  ConDocumentoAttivoEsportazione() = EspDocSenzaDocumentoAttivo;
 }
 
 QStringList VociFormatoEsportazione() {

@@ -67,15 +67,8 @@ struct ScrittoriEsportazioneDoc {
 
 // The writers in use; every one is the program's own until a test replaces it.
 ScrittoriEsportazioneDoc& ScrittoriEsportazione();
-// The program's own writers back in the table, and the service below back to its default
-// (AzzeraStatoUscitaDocumento calls it; the shell installs the service again at start).
+// The program's own writers back in the table (AzzeraStatoUscitaDocumento calls it).
 void RipristinaScrittoriEsportazione();
-
-// Runs corpo with doc as the editor's current document, put back afterwards: the EDI writer
-// works on the current document. The shell installs it; not installed, it says so and corpo
-// runs on the current document as it is.
-std::function<void(const Documento& doc, const std::function<void()>& corpo)>&
-ConDocumentoAttivoEsportazione();
 
 // How an export run went.
 struct EsitoEsportazioneDoc {

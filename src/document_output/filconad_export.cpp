@@ -531,20 +531,17 @@ EsitoFilconad EsportaDocumentoFilconad(const Documento& doc, const QString& part
 
   EsitoFilconad esito = EsitoFilconad::NonScritto;
   if (tipo == 9) {
-    ConDocumentoAttivoEsportazione()(doc, [&] {
-      esito = ServiziScambioDati().EsportaFatturaEuritmo(forn) ? EsitoFilconad::Scritto
-                                                               : EsitoFilconad::NonScritto;
-    });
+    esito = ServiziScambioDati().EsportaFatturaEuritmo(doc, forn) ? EsitoFilconad::Scritto
+                                                                  : EsitoFilconad::NonScritto;
   } else if (tipo == 6) {
     esito = EsportaFilconadTipo6(doc, parteNome, forn);
   } else if (tipo <= 100) {
     esito = EsportaFilconad(doc, parteNome, forn, coop, silenzioso, tipo);
   } else {
-    ConDocumentoAttivoEsportazione()(doc, [&] {
-      esito = ServiziScambioDati().EsportaFilconadTracciato(parteNome, forn, coop, silenzioso, tipo)
-                  ? EsitoFilconad::Scritto
-                  : EsitoFilconad::NonScritto;
-    });
+    esito =
+        ServiziScambioDati().EsportaFilconadTracciato(doc, parteNome, forn, coop, silenzioso, tipo)
+            ? EsitoFilconad::Scritto
+            : EsitoFilconad::NonScritto;
   }
 
   // The exchange log says what happened (the log puts the date, time and user in front): an

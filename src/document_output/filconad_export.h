@@ -52,7 +52,4 @@ EsitoFilconad EsportaFilconadTipo6(const Documento& doc, const QString& parteNom
 EsitoFilconad EsportaDocumentoFilconad(const Documento& doc, const QString& parteNome,
                                        bool silenzioso);
 
-// The EURITMO writer and the customisable layouts work on the current document: they run
-// through ConDocumentoAttivoEsportazione (document_export.h), which makes the document current.
-
 }  // namespace qo

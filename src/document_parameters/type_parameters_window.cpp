@@ -1817,7 +1817,9 @@ void TFormSysFat::Button_IncollaColonneClick() {
 
 void TFormSysFat::Button_ModificaModuloClick(int n) {
   const QString nome = Trova<QLineEdit>(this, QStringLiteral("Edit_Modulo%1").arg(n))->text();
-  if (!ApriEditorModulo(nome, QStringLiteral("Pdp"), 0, BloccaDatiAggiuntivi)) return;
+  if (!ApriEditorModulo(nome, QStringLiteral("Pdp"), 0, BloccaDatiAggiuntivi, tipo_,
+                        BollettarioCorrente(tipo_)))
+    return;
   int predefinito = 1;
   for (int k = 1; k <= 6; ++k)
     if (Trova<QCheckBox>(this, QStringLiteral("CheckBox_Modulo%1").arg(k))->isChecked()) {

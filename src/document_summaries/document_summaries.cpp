@@ -33,8 +33,8 @@ ServiziRiepilogo ServiziRiepilogoPredefiniti() {
   s.CancellaDdt = [](int tipo, bool soloAggiornamenti, bool, int numero, int, int) {
     QO_SERVIZIO_NON_INSTALLATO("CancellaDdt", tipo, soloAggiornamenti, numero);
   };
-  s.ApriEsportaRiepilogo = [](const ElemElencoDoc*, const QString& titolo) {
-    QO_SERVIZIO_NON_INSTALLATO("ApriEsportaRiepilogo", titolo);
+  s.ApriEsportaRiepilogo = [](int tipo, const ElemElencoDoc*, const QString& titolo) {
+    QO_SERVIZIO_NON_INSTALLATO("ApriEsportaRiepilogo", tipo, titolo);
   };
   return s;
 }

@@ -46,9 +46,10 @@ struct ServiziRiepilogo {
   std::function<void(int tipo, bool soloAggiornamenti, bool preimpostato, int numero, int anno,
                      int serie)>
       CancellaDdt;
-  // The summary export window (data exchange) on the listed documents of the current type, in
-  // list order, with the summary's caption; the caller owns the list.
-  std::function<void(const ElemElencoDoc* lista, const QString& titolo)> ApriEsportaRiepilogo;
+  // The summary export window (data exchange) on the listed documents of type tipo, in list
+  // order, with the summary's caption; the caller owns the list.
+  std::function<void(int tipo, const ElemElencoDoc* lista, const QString& titolo)>
+      ApriEsportaRiepilogo;
 };
 // The installed routines; a routine not installed logs itself and does nothing.
 ServiziRiepilogo& ServiziRiepiloghi();

@@ -277,7 +277,8 @@ void AggiungiDocLista(ElemElencoDoc*& lista, int numero, int serie, int anno) {
 }
 
 void EsportaListaDocumenti(const SchemaColonneRiep& colonne,
-                           const std::vector<const RigaRiepilogo*>& righe, const QString& titolo) {
+                           const std::vector<const RigaRiepilogo*>& righe, int tipo,
+                           const QString& titolo) {
   // From the last row up, each entry put at the head: the list comes out in row order.
   ElemElencoDoc* lista = nullptr;
   bool errore = false;
@@ -294,7 +295,7 @@ void EsportaListaDocumenti(const SchemaColonneRiep& colonne,
   SegnalaDatiErrati(errore, QStringLiteral("Nella colonna N.Doc del Riepilogo"));
   QString prefisso;
   PrefissoDataStampa(prefisso);
-  ServiziRiepiloghi().ApriEsportaRiepilogo(lista, prefisso + titolo);
+  ServiziRiepiloghi().ApriEsportaRiepilogo(tipo, lista, prefisso + titolo);
   LiberaLista(lista);
 }
 

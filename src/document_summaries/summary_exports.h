@@ -29,10 +29,11 @@ void EsportaPerCommercialista(const SchemaColonneRiep& colonne,
                               const std::vector<const RigaRiepilogo*>& righe, int tipo,
                               int sottoModoFE, const QString& nomeEsportazione);
 
-// Hands the listed documents, in grid order, to the summary export window; titolo is the
-// summary window's caption.
+// Hands the listed documents of type tipo, in grid order, to the summary export window;
+// titolo is the summary window's caption.
 void EsportaListaDocumenti(const SchemaColonneRiep& colonne,
-                           const std::vector<const RigaRiepilogo*>& righe, const QString& titolo);
+                           const std::vector<const RigaRiepilogo*>& righe, int tipo,
+                           const QString& titolo);
 
 // The Filconad summary file's full name: "FILCONAD-" + year + "-" + month + "-" + day +
 // ".txt" of the working date, in the output folder of the document batch window.

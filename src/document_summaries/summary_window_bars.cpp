@@ -359,7 +359,7 @@ void TFormRiepil::Button_CommClick() {
 }
 
 void TFormRiepil::Button_ExpRiepClick() {
-  EsportaListaDocumenti(colonne_, RigheMostrate(), windowTitle());
+  EsportaListaDocumenti(colonne_, RigheMostrate(), tipo_, windowTitle());
 }
 
 void TFormRiepil::Button_SdIClick() {

@@ -5,11 +5,11 @@
 
 namespace qo {
 
-void ApriEsportaRiepilogo(const ElemElencoDoc* lista, const QString& titolo) {
+void ApriEsportaRiepilogo(int tipo, const ElemElencoDoc* lista, const QString& titolo) {
   std::vector<DocumentoRiepExp> documenti;
   for (const ElemElencoDoc* e = lista; e != nullptr; e = e->Succ)
     documenti.push_back({e->Anno, e->Bollettario, e->NumDoc});
-  ApriEsportaRiepilogo(documenti, titolo);
+  ApriEsportaRiepilogo(tipo, documenti, titolo);
 }
 
 }  // namespace qo

@@ -10,8 +10,8 @@ namespace qo {
 struct ElemElencoDoc;
 
 // Opens the summary export window on the documents of the list (each entry names a document
-// by year, series index and number, of the current document type), in list order; titolo is
-// the summary's caption. Returns when the window closes; the caller owns the list and frees it.
-void ApriEsportaRiepilogo(const ElemElencoDoc* lista, const QString& titolo);
+// of type tipo by year, series index and number), in list order; titolo is the summary's
+// caption. Returns when the window closes; the caller owns the list and frees it.
+void ApriEsportaRiepilogo(int tipo, const ElemElencoDoc* lista, const QString& titolo);
 
 }  // namespace qo

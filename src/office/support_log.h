@@ -3,14 +3,15 @@
 // The support-call log ("Hot Line") as the record editor opens it for a customer: the log
 // window with its totals, and the search that prints a customer's summary.
 
-#include "registry/services/installed_services.h"
+#include "registry/windows/record_panel_services.h"
 
 #include <QString>
 
 namespace qo {
 
 // TotaliHotLine, the totals the log computes for a customer, is declared with the registries'
-// services (registry/services/installed_services.h), which hand it to the record editor.
+// record panels' services (registry/windows/record_panel_services.h), which hand it to the
+// record editor.
 
 // Opens the log (modo 1 the log, 0 its search, 3 only the totals) for a customer; true when
 // confirmed, the totals in totali.

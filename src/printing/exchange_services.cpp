@@ -1,5 +1,6 @@
 #include "printing/exchange_services.h"
 
+#include "documents/store/document.h"
 #include "platform/placeholder.h"
 
 namespace qo {
@@ -8,17 +9,18 @@ namespace {
 
 ServiziScambioDatiDocumenti ServiziScambioNonInstallati() {
   ServiziScambioDatiDocumenti s;
-  s.EsportaDocumentoEdi = [](bool silenzioso, int tipoMessaggio) {
-    QO_SERVIZIO_NON_INSTALLATO("EsportaDocumentoEdi", silenzioso, tipoMessaggio);
+  s.EsportaDocumentoEdi = [](const Documento& doc, bool silenzioso, int tipoMessaggio) {
+    QO_SERVIZIO_NON_INSTALLATO("EsportaDocumentoEdi", doc.Numero, silenzioso, tipoMessaggio);
     return false;
   };
-  s.EsportaFatturaEuritmo = [](const QString& codiceFornitore) {
-    QO_SERVIZIO_NON_INSTALLATO("EsportaFatturaEuritmo", codiceFornitore);
+  s.EsportaFatturaEuritmo = [](const Documento& doc, const QString& codiceFornitore) {
+    QO_SERVIZIO_NON_INSTALLATO("EsportaFatturaEuritmo", doc.Numero, codiceFornitore);
     return false;
   };
-  s.EsportaFilconadTracciato = [](const QString& parteNome, const QString& codiceFornitore,
-                                  const QString& codiceCooperativa, bool silenzioso, int tipo) {
-    QO_SERVIZIO_NON_INSTALLATO("EsportaFilconadTracciato", parteNome, codiceFornitore,
+  s.EsportaFilconadTracciato = [](const Documento& doc, const QString& parteNome,
+                                  const QString& codiceFornitore, const QString& codiceCooperativa,
+                                  bool silenzioso, int tipo) {
+    QO_SERVIZIO_NON_INSTALLATO("EsportaFilconadTracciato", doc.Numero, parteNome, codiceFornitore,
                                codiceCooperativa, silenzioso, tipo);
     return false;
   };

@@ -13,14 +13,16 @@
 
 namespace qo {
 
+struct Documento;
+
 struct ServiziScambioDatiDocumenti {
-  // The current document written as a retail EDI message (0 INVOIC, 1 DESADV, 2 ORDERS);
-  // silent without the information window; false when the batch must stop.
-  std::function<bool(bool silenzioso, int tipoMessaggio)> EsportaDocumentoEdi;
-  // The current invoice as an EDI message for the supplier code given, with its window.
-  std::function<bool(const QString& codiceFornitore)> EsportaFatturaEuritmo;
-  // The current document written with the customisable FILCONAD layout of type tipo (101 on).
-  std::function<bool(const QString& parteNome, const QString& codiceFornitore,
+  // The document written as a retail EDI message (0 INVOIC, 1 DESADV, 2 ORDERS); silent
+  // without the information window; false when the batch must stop.
+  std::function<bool(const Documento& doc, bool silenzioso, int tipoMessaggio)> EsportaDocumentoEdi;
+  // The invoice as an EDI message for the supplier code given, with its window.
+  std::function<bool(const Documento& doc, const QString& codiceFornitore)> EsportaFatturaEuritmo;
+  // The document written with the customisable FILCONAD layout of type tipo (101 on).
+  std::function<bool(const Documento& doc, const QString& parteNome, const QString& codiceFornitore,
                      const QString& codiceCooperativa, bool silenzioso, int tipo)>
       EsportaFilconadTracciato;
   // The items of "Tipo tracciato record": the built-in types 0-11, then the customised

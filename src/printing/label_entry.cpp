@@ -7,21 +7,15 @@
 
 namespace qo {
 
-ServiziSuperioriEtichette& ServiziEtichette() {
-  static ServiziSuperioriEtichette servizi;
-  return servizi;
-}
-
 void AzzeraStatoStampaEtichette() {
   AzzeraParametriEtichette();
   AzzeraStatoEtichette();
   AzzeraCacheCodiciEtichette();
   ModificaCopieEtichette = false;
   AppuntiRigaEtichette.clear();
-  ServiziEtichette() = ServiziSuperioriEtichette{};
 }
 
-void StampaEtichette(RecArchivio* archivio, bool stampa, bool chiediPrima, bool documento,
+void StampaEtichette(RecArchivio* archivio, bool stampa, bool chiediPrima, Documento* documento,
                      bool schedaTestata, bool singolo, bool controllaArchivio) {
   ApriStampaEtichette(archivio, stampa, chiediPrima, documento, schedaTestata, singolo,
                       controllaArchivio, QString());

@@ -3,6 +3,7 @@
 #include "documents/store/document_lists.h"
 #include "documents/store/document_types.h"
 #include "documents/store/texts/row_column_catalogue.h"
+#include "documents/types/document_type_codes.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
@@ -11,7 +12,6 @@
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 #include "printing/custom_data.h"
-#include "printing/editor/editor_services.h"
 #include "printing/engine/document_print.h"
 #include "printing/layout/document_layout_file.h"
 #include "printing/layout/field_catalogues.h"
@@ -36,14 +36,13 @@
 namespace qo {
 
 bool ApriEditorModulo(const QString& nome, const QString& estensione, int opzioni,
-                      bool bloccaDatiAggiuntivi) {
-  ServiziSuperioriEditorModulo& servizi = ServiziEditorModulo();
-  const int tipoPrima = servizi.TipoDocumento();
+                      bool bloccaDatiAggiuntivi, int tipoDocumento, int serieDocumento) {
   ModoModulo = std::clamp(opzioni, 0, 2);
   // The articles registry names the rows of two tables; without it the editor does not open.
   if (!ControllaArchivioEsiste(0)) return false;
-  if (ModoModulo != 0) servizi.ImpostaTipoDocumento(1);
-  const int tipo = servizi.TipoDocumento();
+  // A layout of another kind than a document's is edited with the invoices' names.
+  const int tipo = ModoModulo != 0 ? TipoDocFattura : tipoDocumento;
+  const int serie = ModoModulo != 0 ? 0 : serieDocumento;
   EtichetteSpeseDoc(tipo);
 
   // The layout is written into the archives folder (a layout of the program's modules folder
@@ -60,12 +59,20 @@ bool ApriEditorModulo(const QString& nome, const QString& estensione, int opzion
               : PercorsoInCartella(info.path(), base + QStringLiteral("_Pdf.") + info.suffix());
 
   CaricaParametriDocumento(platform::TrovaPercorso(file), false);
-  CaricaParamDoc(tipo, servizi.Serie(tipo), NomeFileSysDoc(tipo));
+  // The parameters of the type being output; those the program held (the editor's type) come
+  // back from their file once the designer closes.
+  const int tipoPrima = TipoParamDocCaricati;
+  const int seriePrima = SerieParamDocCaricati;
+  const QString filePrima = NomeFileParamDoc;
+  const bool altroTipo = !SerieParametriCaricati(tipo, serie);
+  CaricaParamDoc(tipo, serie, NomeFileSysDoc(tipo, serie));
 
   if (!FormModPdP) FormModPdP = new TFormModPdP;
   TFormModPdP& f = *FormModPdP;
   f.FileModulo = file;
   f.FileModuloPdf = filePdf;
+  f.TipoDocumento = tipo;
+  f.SerieDocumento = serie;
   f.Confermato = false;
   f.BloccaTitoli = bloccaDatiAggiuntivi;
   f.ModuloMemorizzato = ParametriDocumento;
@@ -98,7 +105,7 @@ bool ApriEditorModulo(const QString& nome, const QString& estensione, int opzion
 
   platform::MostraModale(f);
   MostraRettangoliDati = f.CheckBox_Rettangoli->isChecked();
-  servizi.ImpostaTipoDocumento(tipoPrima);
+  if (altroTipo && !filePrima.isEmpty()) CaricaParamDoc(tipoPrima, seriePrima, filePrima);
   return f.Confermato;
 }
 

@@ -9,11 +9,14 @@ namespace qo {
 
 struct Documento;
 
-// Opens the layout designer on a layout (its name and extension, "Pdp" for documents); with
-// bloccaDatiAggiuntivi the additional-data labels of the layout are not taken over. True when
-// the layout was saved.
+// Opens the layout designer on a layout (its name and extension, "Pdp" for documents) of the
+// documents of type tipo and series serie, the ones being output: their parameters give the
+// item names, the customer or supplier registry and the file the labels are saved into (a
+// layout of another kind, opzioni 1 or 2, takes the invoices'). With bloccaDatiAggiuntivi the
+// additional-data labels of the layout are not taken over. The parameters of the type the
+// program held before are loaded again afterwards. True when the layout was saved.
 bool ApriEditorModulo(const QString& nome, const QString& estensione, int opzioni,
-                      bool bloccaDatiAggiuntivi);
+                      bool bloccaDatiAggiuntivi, int tipo, int serie);
 
 // The choice of a pre-printed module: with usaElenco the list of document models (the
 // others flag chooses its family "Altri"), else a file dialog in the archives folder titled

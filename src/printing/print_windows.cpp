@@ -6,7 +6,6 @@
 #include "printing/configurations/saved_configurations.h"
 #include "printing/custom_data.h"
 #include "printing/dialogs/model_list.h"
-#include "printing/editor/editor_services.h"
 #include "printing/labels/label_services.h"
 #include "printing/layout/document_layout.h"
 #include "printing/listing/registry_listing_window.h"
@@ -35,7 +34,6 @@ void AzzeraStatoStampa() {
   AzzeraStatoFinestraModulo();
   AzzeraStatoStampaEtichette();
   AzzeraStatoEditorModulo();
-  AzzeraServiziEditorModulo();
   delete FormModPdP;
   FormModPdP = nullptr;
 }

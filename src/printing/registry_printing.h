@@ -7,14 +7,17 @@
 
 namespace qo {
 
+struct Documento;
+
 struct RecArchivio;
 
 // The listing of the elements the person chooses ("da stampare"); tipo 0 the plain listing.
 void StampaAnagraficaSelezionati(RecArchivio* archivio, int tipo);
 // The label window: stampa opens it to print (else to edit the layout), chiediPrima lets the
-// person choose the elements first, documento and schedaTestata for the rows of a document,
-// singolo for the current element alone, controllaArchivio checks that the archive exists.
-void StampaEtichette(RecArchivio* archivio, bool stampa, bool chiediPrima, bool documento,
+// person choose the elements first, documento (null for the archive's elements) the document
+// whose rows are labelled, with schedaTestata its header tab, singolo for the current element
+// alone, controllaArchivio checks that the archive exists.
+void StampaEtichette(RecArchivio* archivio, bool stampa, bool chiediPrima, Documento* documento,
                      bool schedaTestata, bool singolo, bool controllaArchivio);
 // With applica, keeps chosen only the chosen articles under their minimum stock (field 12
 // above the available quantity 68 when committed quantities are kept, else the current

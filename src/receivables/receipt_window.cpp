@@ -117,8 +117,7 @@ TFormRicevuta::TFormRicevuta(QWidget* genitore)
                                    QStringLiteral("Modulo di stampa")))
       Edit7->setText(scelto);
   });
-  connect(BitBtn2, &QPushButton::clicked, this,
-          [this] { ApriEditorModulo(Edit7->text(), QStringLiteral("Pdp"), 0, false); });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { ModificaModulo(); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] {
     const QString file = platform::Porta().ScegliFileDaAprire(
         QStringLiteral("Leggi"), CartellaArchivi(), FiltroDialogo(FiltroTesto));
@@ -203,8 +202,13 @@ void TFormRicevuta::BitBtn8Click() {
   NomeImmagineAnteprima =
       QStringLiteral("Buono ") + QString::number(SpinEdit1->value()) + QLatin1Char('-') +
       QStringLiteral("%1").arg(DateTimePicker1->date().year() % 100, 2, 10, QLatin1Char('0'));
-  if (Stampa(true, false) && RichiestaModificaModulo)
-    ApriEditorModulo(Edit7->text(), QStringLiteral("Pdp"), 0, false);
+  if (Stampa(true, false) && RichiestaModificaModulo) ModificaModulo();
+}
+
+void TFormRicevuta::ModificaModulo() {
+  // The layout of the type the receipt prints as, whatever document the editor holds.
+  const Documento doc = DocumentoRicevuta(Dati());
+  ApriEditorModulo(Edit7->text(), QStringLiteral("Pdp"), 0, false, doc.Tipo, doc.Bollettario);
 }
 
 void TFormRicevuta::BitBtn_PdfClick() {

@@ -53,6 +53,8 @@ class TFormRicevuta : public FinestraModale {
   // Prints the receipt: printer (with the print dialog), preview or PDF to NomeFilePdfStampa.
   bool Stampa(bool anteprima, bool pdf);
   void BitBtn8Click();
+  // The layout designer on the receipt's module, for the type it prints as.
+  void ModificaModulo();
   void BitBtn_PdfClick();
   void SpeedButton1Click();
 };

@@ -8,7 +8,6 @@
 #include "registry/notes/record_notes.h"
 #include "registry/places/municipalities.h"
 #include "registry/places/municipalities_window.h"
-#include "registry/services/installed_services.h"
 #include "registry/structure/structure_change.h"
 #include "registry/structure/structure_editor_window.h"
 #include "registry/tables/column_bulk_edit_window.h"
@@ -16,15 +15,20 @@
 #include "registry/tables/grid_helpers.h"
 #include "registry/tables/lookup_tables.h"
 #include "registry/tables/table_chooser.h"
+#include "registry/tables/table_services.h"
 #include "registry/tables/table_window.h"
 #include "registry/values/field_queries.h"
 #include "registry/values/preset_values.h"
 #include "registry/windows/article_variants_window.h"
 #include "registry/windows/categories.h"
 #include "registry/windows/grid_sort_window.h"
+#include "registry/windows/movement_code_services.h"
 #include "registry/windows/record_editor.h"
+#include "registry/windows/record_editor_services.h"
+#include "registry/windows/record_panel_services.h"
 #include "registry/windows/search_groups.h"
 #include "registry/windows/search_groups_window.h"
+#include "registry/windows/search_services.h"
 #include "registry/windows/search_window.h"
 #include "registry/windows/shared_windows.h"
 
@@ -64,7 +68,11 @@ void AzzeraStatoArchivi() {
   AzzeraStatoModificaColonna();
   AzzeraStatoAiutiFile();
   AzzeraStatoInsMis();
-  AzzeraServiziSuperiori();
+  AzzeraServiziPannelli();
+  AzzeraServiziScheda();
+  AzzeraServiziTabelle();
+  AzzeraServiziRicerca();
+  AzzeraServiziCodiciMovimento();
 }
 
 }  // namespace qo

@@ -146,11 +146,7 @@ void ApriDatiUtente(int modo, int flag) {
 }
 
 bool ImportaDaAltroProgramma(int tipoProdotto) {
-  const int proprio = TipoProdotto;
-  TipoProdotto = tipoProdotto;
-  const bool ripristinato = ApriRipristinaArchivi();
-  TipoProdotto = proprio;
-  return ripristinato;
+  return ApriRipristinaArchivi(AnnoDocAttivo, tipoProdotto);
 }
 
 // --- Documents.

@@ -268,7 +268,7 @@ void StampaAnagrafica() {
 }
 template <RecArchivio** archivio>
 void EtichetteAnagrafica() {
-  StampaEtichette(*archivio, true, true, false, false, false, true);
+  StampaEtichette(*archivio, true, true, nullptr, false, false, true);
 }
 template <RecArchivio** archivio>
 void ModuliAnagrafica() {
@@ -730,7 +730,7 @@ const VoceMenu kVociAcquistiEAltri[] = {
     {"Pnota_6", "RegMultipla1", "Registrazioni di P.N.", "", [] { ApriRegistrazioniMultiple(); ComboBox1Change(); }},
     {"Pnota_6", "Bilancio1", "&Bilancio", "", [] { ApriBilancio(); }},
     {"Pnota_6", "Grafici1", "&Grafici", "", [] { ApriAnalisiPrimaNota(); }},
-    {"Pnota_6", "Ricerca1", "&Ricerca", "", [] { ApriRicercaPrimaNota(); }},
+    {"Pnota_6", "Ricerca1", "&Ricerca", "", [] { ApriRicercaPrimaNota(AnnoDocAttivo); }},
     {"Pnota_6", "SaldiMensili1", "Saldi &Mensili", "", [] { ApriSaldiMensili(); AggiornaContoAttivo(); }},
     {"Pnota_6", "SaldiTotali1", "&Totali Conti", "", [] { ApriSaldiTotali(); }},
     {"Pnota_6", "PrimaNota1", "&Riepilogo", "", [] { ApriRiepilogoPrimaNota(); }},
@@ -947,11 +947,11 @@ const VoceMenu kVociAcquistiEAltri[] = {
     {"Utilit_11", "ControlloAccessi1", "Controllo Accessi", "", [] { ApriControlloAccessi(); if (QAction* pausa = VoceFinestra("Mettiinpausa1")) pausa->setVisible(GestioneUtentiAttiva); }},
     Sep("Utilit_11"),
     {"Utilit_11", "SalvataggioPeriodico1", "&Salvataggio Dati", "", [] { ApriSalvataggioDati(); }},
-    {"Utilit_11", "CopiaDatixPalmare1", "Esporta Archivi", "", [] { ApriEsportaArchivi(); }},
+    {"Utilit_11", "CopiaDatixPalmare1", "Esporta Archivi", "", [] { ApriEsportaArchivi(AnnoDocAttivo); }},
     {"Utilit_11", "EsportazioneEcommerce1", "Esportazione dati per e-commerce", "", [] { ApriEsportazioneEcommerce(); }},
     {"Utilit_11", "SbloccaArchivi1", "Sblocca Archivi", "", [] { SbloccaArchiviMultiutenza(); }},
     {"Utilit_11", "ControlloDatiAnagrafica1", "Controllo Archivi", "", [] { if (!ControllaSoloServer()) ControlloIntegritaArchivi(1); }},
-    {"Utilit_11", "RipristinaArchiviSalvati1", "Importa e Ripristina Archivi", "", [] { if (ApriRipristinaArchivi()) ChiudiPrincipale(); }},
+    {"Utilit_11", "RipristinaArchiviSalvati1", "Importa e Ripristina Archivi", "", [] { if (ApriRipristinaArchivi(AnnoDocAttivo)) ChiudiPrincipale(); }},
     Sep("Utilit_11"),
     {"Utilit_11", "ImportadaBollaquint1", "Importa da ... Bollaquint", "", [] { if (ImportaDaAltroProgramma(5)) ChiudiPrincipale(); }},
     {"Utilit_11", "ImportadaLurex1", "Importa da ... Lurex", "", [] { if (ImportaDaAltroProgramma(3)) ChiudiPrincipale(); }},
@@ -979,7 +979,7 @@ const VoceMenu kVociAcquistiEAltri[] = {
     {"Help_12", "Aggiornamenti1", "Elenco Aggiornamenti", "", [] { MostraManuale(QStringLiteral("Aggiornamenti"), PercorsoFileAggiornamenti(), true, false, false); }},
     Sep("Help_12"),
     {"Help_12", "AssistenzaTelefonica1", "Assistenza Telefonica", "", &AssistenzaTelefonica1Click},
-    {"Help_12", "InvioDatiinAssistenza1", "Invio Dati in Assistenza", "", [] { ApriCopiaDatiAssistenza(); }},
+    {"Help_12", "InvioDatiinAssistenza1", "Invio Dati in Assistenza", "", [] { ApriCopiaDatiAssistenza(AnnoDocAttivo); }},
     {"Help_12", "ComerendereportableilProgramma1", "Come utilizzarlo su una chiavetta USB", "", [] { MostraPaginaInfo(8, QStringLiteral("File \"Come utilizzarlo su una chiavetta USB\" non trovato")); }},
     {"Help_12", "ComedisinstallareilProgramma1", "Come disinstallare il Programma", "", [] { MostraPaginaInfo(7, QStringLiteral("File \"Come disinstallare\" non trovato")); }},
     {"Help_12", "erminidiLicenza1", "Visualizza i Termini di Licenza", "", [] { MostraPaginaInfo(9, QStringLiteral("Termini di Licenza")); }},

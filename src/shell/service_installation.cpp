@@ -2,7 +2,6 @@
 
 #include "shell/program_entry.h"
 
-#include "admin/data_copy_services.h"
 #include "cashjournal/active_account.h"
 #include "cashjournal/installed_services.h"
 #include "cashjournal/movement_codes.h"
@@ -69,9 +68,7 @@
 #include "office/registry_mail.h"
 #include "office/support_log.h"
 #include "platform/grid.h"
-#include "printing/editor/editor_services.h"
 #include "printing/exchange_services.h"
-#include "printing/labels/label_services.h"
 #include "printing/print_layout_services.h"
 #include "printing/printing_services.h"
 #include "printing/registry_printing.h"
@@ -83,8 +80,12 @@
 #include "receivables/payment_types.h"
 #include "receivables/registry_receivables.h"
 #include "registry/archive/archive_record_file.h"
-#include "registry/services/installed_services.h"
 #include "registry/tables/grid_helpers.h"
+#include "registry/tables/table_services.h"
+#include "registry/windows/movement_code_services.h"
+#include "registry/windows/record_editor_services.h"
+#include "registry/windows/record_panel_services.h"
+#include "registry/windows/search_services.h"
 #include "retail/editor_settings_window.h"
 #include "retail/retail_sale.h"
 #include "warehouse/bills_of_materials.h"
@@ -107,23 +108,64 @@ namespace qo {
 void InstallaServiziSuperioriArchivi() {
   // The registries in memory follow their files when an act is undone.
   ServiziVicini().FileRipristinati = RileggiArchiviRipristinati;
-  ServiziSuperioriArchivi& s = ServiziSuperiori();
-  s.TabellaPrezzi = [](int numero, const QString& codice, const QString& descrizione, int tipo) {
+  ServiziPannelliScheda& pannelli = ServiziPannelli();
+  pannelli.TabellaPrezzi = [](int numero, const QString& codice, const QString& descrizione,
+                              int tipo) {
     return int(TabellaPrezzi(numero, codice, descrizione, tipo, 0.0, 0.0, 0.0));
   };
-  s.LeggiNomeLotto = LeggiNomeLotto;
-  s.RiepilogoQuantita = RiepilogoQuantita;
-  s.TabellaVuoti = TabellaVuoti;
-  s.ContiPrimaNotaFornitore = ContiPrimaNotaFornitore;
+  pannelli.RiepilogoQuantita = RiepilogoQuantita;
+  pannelli.TabellaVuoti = TabellaVuoti;
+  pannelli.ContiPrimaNotaFornitore = ContiPrimaNotaFornitore;
+  pannelli.VisualizzaMovimentiArticolo = VisualizzaMovimentiArticolo;
+  pannelli.ListinoPerCategorie = ListinoPerCategorie;
+  pannelli.ApriEstrattoConto = ApriEstrattoConto;
+  pannelli.ApriScadenzarioNome = ApriScadenzarioNome;
+  pannelli.ApriFinestraEmail = ApriFinestraEmail;
+  pannelli.ImpostaAnagraficaEmail = ImpostaAnagraficaEmail;
+  pannelli.AzzeraAnagraficaEmail = AzzeraAnagraficaEmail;
+  pannelli.ApriEditorTesti = ApriEditorTesti;
+  pannelli.ApriLettereDocumenti = ApriLettereDocumenti;
+  pannelli.ApriHotLine = ApriHotLine;
+  pannelli.RiepilogoHotLine = RiepilogoHotLine;
+  pannelli.StampaEtichette = [](RecArchivio* archivio, bool stampa, bool chiediPrima,
+                                bool schedaTestata, bool singolo, bool controllaArchivio) {
+    StampaEtichette(archivio, stampa, chiediPrima, nullptr, schedaTestata, singolo,
+                    controllaArchivio);
+  };
+  pannelli.AnteprimaGrigliaRecord = AnteprimaGrigliaRecord;
+  pannelli.MostraTestoRtf = MostraTestoRtf;
 
-  s.NomiBollettari = [] {
+  ServiziSchedaArchivio& scheda = ServiziScheda();
+  scheda.LeggiNomeLotto = LeggiNomeLotto;
+  scheda.ApriTabellaDestPag = [](const QString& suffissoTitolo, const QString& nome,
+                                 const QString& iniziale, QString& risultato, int tipo) {
+    ApriTabellaDestPag(suffissoTitolo, nome, iniziale, risultato, tipo);
+    return SceltaTabellaDestPag;
+  };
+  scheda.ApriTabPagamenti = [](const QString& iniziale, QString& risultato) {
+    ApriTabPagamenti(iniziale, risultato);
+    return SceltaTabellaDestPag;
+  };
+  scheda.CercaArticoloCodice = CercaArticoloCodice;
+  scheda.RegistraMovimentoAnagrafica = RegistraMovimentoAnagrafica;
+  scheda.EstrattoContoAperto = [] { return EstrattoContoAperto; };
+  scheda.ApriTipiPagamento = [](const QString& nomeCampo, const QString& tabella,
+                                const QString& corrente, int posizione, bool scelta,
+                                QString& scelto) {
+    const bool ok = ApriTipiPagamento(nomeCampo, tabella, corrente, posizione, scelta);
+    scelto = TipoPagamentoScelto;
+    return ok;
+  };
+
+  ServiziTabelleArchivi& tabelle = ServiziTabelle();
+  tabelle.NomiBollettari = [] {
     QStringList nomi;
     for (int n = 0; n <= UltimoBollettario(); ++n) nomi << NomeBollettario(n);
     return nomi;
   };
-  s.BollettarioUnico = [] { return BollettarioUnico(); };
-  s.BollettarioCorrente = [] { return BollettarioCorrente(); };
-  s.DocumentoAttivoPerCartella = [] {
+  tabelle.BollettarioUnico = [] { return BollettarioUnico(); };
+  tabelle.BollettarioCorrente = [] { return BollettarioCorrente(); };
+  tabelle.DocumentoAttivoPerCartella = [] {
     DocumentoAttivoCartella d;
     d.nomeTipo = NomeTipoDocCorrente();
     d.siglaTipo = SiglaTipoDoc();
@@ -133,63 +175,32 @@ void InstallaServiziSuperioriArchivi() {
     d.archivio = NumArchivioDocTesto();
     return d;
   };
-  s.AzzeraCacheAliquotaIva = AzzeraCacheAliquotaIva;
-  s.CreaCodiceScadenze = CreaCodiceScadenze;
-  s.ApriTabellaDestPag = [](const QString& suffissoTitolo, const QString& nome,
-                            const QString& iniziale, QString& risultato, int tipo) {
-    ApriTabellaDestPag(suffissoTitolo, nome, iniziale, risultato, tipo);
-    return SceltaTabellaDestPag;
-  };
-  s.ApriTabPagamenti = [](const QString& iniziale, QString& risultato) {
+  tabelle.AzzeraCacheAliquotaIva = AzzeraCacheAliquotaIva;
+  tabelle.CreaCodiceScadenze = CreaCodiceScadenze;
+  tabelle.ApriTabPagamenti = [](const QString& iniziale, QString& risultato) {
     ApriTabPagamenti(iniziale, risultato);
     return SceltaTabellaDestPag;
   };
-  s.CercaArticoloCodice = CercaArticoloCodice;
-  s.DocDiVendita = [] { return DocDiVendita(); };
-  s.NumDomandeDoc = [] { return NumDomandeDoc; };
-  s.NomeDatoAggiuntivo = [](int n) {
+  tabelle.NumDomandeDoc = [] { return NumDomandeDoc; };
+  tabelle.NomeDatoAggiuntivo = [](int n) {
     return n >= 0 && n < int(std::size(NomeDatoAggiuntivo)) ? NomeDatoAggiuntivo[n] : QString();
   };
-  s.NomeFileRisposte = [](int n) { return NomeFileRisposte(n); };
-
-  s.HaDistintaBase = HaDistintaBase;
-  s.VisualizzaAlbero = [](RecArchivio* a, ELEM* e) { VisualizzaAlbero(a, e); };
-  s.RegistraMovimentoAnagrafica = RegistraMovimentoAnagrafica;
-  s.VisualizzaMovimentiArticolo = VisualizzaMovimentiArticolo;
-  s.ListinoPerCategorie = ListinoPerCategorie;
-
-  s.EstrattoContoAperto = [] { return EstrattoContoAperto; };
-  s.ApriEstrattoConto = ApriEstrattoConto;
-  s.ApriScadenzarioNome = ApriScadenzarioNome;
-  s.ApriTipiPagamento = [](const QString& nomeCampo, const QString& tabella,
-                           const QString& corrente, int posizione, bool scelta, QString& scelto) {
-    const bool ok = ApriTipiPagamento(nomeCampo, tabella, corrente, posizione, scelta);
-    scelto = TipoPagamentoScelto;
-    return ok;
-  };
-  s.ScegliTipoIncasso = [](RecArchivio* archivio, bool incassi, bool scelta) {
+  tabelle.ScegliTipoIncasso = [](RecArchivio* archivio, bool incassi, bool scelta) {
     return ScegliTipoIncasso(archivio, incassi, scelta);
   };
+  tabelle.ScegliFileConfigurazioni = ScegliFileConfigurazioni;
 
-  s.ImpostaContoAttivo = ImpostaContoAttivo;
-  s.ScegliCodMov = ScegliCodMov;
-  s.PercorsoCodiciMov = PercorsoCodiciMov;
-  s.CodMovDaGruppo = CodMovDaGruppo;
-  s.SegnaTabellaCodiciRiscritta = [] { TabellaCodiciRiscritta = true; };
+  ServiziRicercaArchivi& ricerca = ServiziRicerca();
+  ricerca.HaDistintaBase = HaDistintaBase;
+  ricerca.VisualizzaAlbero = [](RecArchivio* a, ELEM* e) { VisualizzaAlbero(a, e); };
+  ricerca.GestioneConfigurazioni = GestioneConfigurazioni;
 
-  s.ApriFinestraEmail = ApriFinestraEmail;
-  s.ImpostaAnagraficaEmail = ImpostaAnagraficaEmail;
-  s.AzzeraAnagraficaEmail = AzzeraAnagraficaEmail;
-  s.ApriEditorTesti = ApriEditorTesti;
-  s.ApriLettereDocumenti = ApriLettereDocumenti;
-  s.ApriHotLine = ApriHotLine;
-  s.RiepilogoHotLine = RiepilogoHotLine;
-
-  s.StampaEtichette = StampaEtichette;
-  s.AnteprimaGrigliaRecord = AnteprimaGrigliaRecord;
-  s.MostraTestoRtf = MostraTestoRtf;
-  s.GestioneConfigurazioni = GestioneConfigurazioni;
-  s.ScegliFileConfigurazioni = ScegliFileConfigurazioni;
+  ServiziCodiciMovimentoArchivi& codici = ServiziCodiciMovimento();
+  codici.ImpostaContoAttivo = ImpostaContoAttivo;
+  codici.ScegliCodMov = ScegliCodMov;
+  codici.PercorsoCodiciMov = PercorsoCodiciMov;
+  codici.CodMovDaGruppo = CodMovDaGruppo;
+  codici.SegnaTabellaCodiciRiscritta = [] { TabellaCodiciRiscritta = true; };
 
   // The statement-of-account window calls the document editor and the office tools.
   ServiziFinestraEstrattoConto& estratto = ServiziEstrattoConto();
@@ -230,7 +241,6 @@ void InstallaServiziSuperioriArchivi() {
     GestioneDocumento(tipo, 3, 0, false, false, true, false, false, false);
     RipristinaContestoDoc(contesto);
   };
-  ServiziCopiaDati().ProdottoAttivo = [] { return TipoProdotto; };
   estratto.ImpostaAnagraficaEmail = ImpostaAnagraficaEmail;
   estratto.AzzeraAnagraficaEmail = AzzeraAnagraficaEmail;
 
@@ -245,12 +255,12 @@ void InstallaServiziSuperioriArchivi() {
                                  visibile, false);
   };
   magazzino.StampaEtichetteRighe = [](RigheDocumento& righe) {
-    // The label print reads the editor's document's rows: the rows to label take their place
-    // for the print, and the document's own rows come back afterwards.
-    RigheDocumento& correnti = DocumentoAttivo().Righe;
-    std::swap(correnti, righe);
-    StampaEtichette(ArchivioArticoli, true, false, true, false, false, true);
-    std::swap(correnti, righe);
+    // The rows to label are printed with the editor's document's type and header: they take
+    // the place of its rows for the print, and the document's own rows come back afterwards.
+    Documento& corrente = DocumentoAttivo();
+    std::swap(corrente.Righe, righe);
+    StampaEtichette(ArchivioArticoli, true, false, &corrente, false, false, true);
+    std::swap(corrente.Righe, righe);
   };
   magazzino.StampaAnagraficaSelezionati = StampaAnagraficaSelezionati;
   magazzino.PrezziIvaInclusaDocumento = [] { return PrezziIvaInclusa(TipoDocAttivo); };
@@ -265,8 +275,6 @@ void InstallaServiziSuperioriArchivi() {
 
   // The VAT registers window opens the due-date register of receivables.
   ServiziPrimaNota().ApriScadenzario = ApriScadenzario;
-  // The journal search's document tags take the current document's year.
-  ServiziPrimaNota().AnnoDocumentoAttivo = [] { return int(AnnoDocAttivo); };
 }
 
 void InstallaServiziDocumenti() {
@@ -298,17 +306,6 @@ void InstallaServiziDocumenti() {
 
   // The article lists of the rows editor open the retail sale above it.
   ServiziVenditaRighe().ApriVenditaDettaglio = ApriVenditaDettaglio;
-
-  // The data-copy windows of the administration read the current document's year and keep
-  // its context around a copy.
-  ServiziCopiaDati().AnnoDocumentoAttivo = [] { return int(AnnoDocAttivo); };
-  ServiziCopiaDati().ConContestoDocumento = [](const std::function<void()>& corpo) {
-    ContestoDoc contesto;
-    SalvaContestoDoc(contesto);
-    corpo();
-    RipristinaContestoDoc(contesto);
-  };
-  ServiziCopiaDati().ProdottoAttivo = [] { return TipoProdotto; };
 
   // The booking card starts a new document for its customer in the editor and reads the
   // number and date of the saved document back; the party preset lasts for that run only.
@@ -358,7 +355,6 @@ void InstallaServiziRiepiloghi() {
     GestioneDocumento(tipo, 3, 0, false, true, true, false, false, false);
     RipristinaContestoDoc(contesto);
   };
-  ServiziCopiaDati().ProdottoAttivo = [] { return TipoProdotto; };
   ServiziRiepiloghi().CancellaDocumenti = [](int tipo, int anno, int serie, int primo, int ultimo) {
     return CancellaDocumentiIntervallo(tipo, anno, serie, primo, ultimo, false);
   };
@@ -379,7 +375,6 @@ void InstallaServiziRiepiloghi() {
     GestioneDocumento(tipo, passo, 0, true, false, true, false, false, false);
     RipristinaContestoDoc(contesto);
   };
-  ServiziCopiaDati().ProdottoAttivo = [] { return TipoProdotto; };
   // The selection grid's detail: the rows laid out and coloured as the rows editor shows them.
   ServiziTrasferimenti().MostraRighe = [](platform::Griglia& griglia, Documento& documento) {
     std::swap(DocumentoAttivo(), documento);
@@ -423,7 +418,6 @@ void InstallaServiziFattureElettroniche() {
   s.ContabilizzaFattura = [](const Documento& doc) {
     ApriStampaDocumentiAnno(1, doc.Anno, doc.Numero, 5, nullptr, 0, nullptr, doc.Bollettario);
   };
-  ServiziCopiaDati().ProdottoAttivo = [] { return TipoProdotto; };
   s.ParametriAccountPec = [] { ApriConfigEmail(1); };
   // The stamp expense into the header window's field, which the editor reads back into the
   // header when the person goes on from it.
@@ -463,16 +457,10 @@ void InstallaServiziStampa() {
   s.DatiFEDocumentoStampa = DatiFEStampaDocumento;
   s.PreparaStampaVuoti = PreparaStampaVuoti;
   // The label print of a document's rows labels the rows editor's document.
-  ServiziEtichette().DocumentoCorrente = [] { return &DocumentoAttivo(); };
   s.RaggruppaRigheStampa = [](RigheDocumento& righe) {
     RaggruppaRighe(righe, true, RaggruppaConDescrizione, RaggruppamentoArticoli,
                    CaratteriRaggruppaArticoli);
   };
-
-  // The layout editor works on the current document type.
-  ServiziEditorModulo().TipoDocumento = [] { return static_cast<int>(TipoDocAttivo); };
-  ServiziEditorModulo().ImpostaTipoDocumento = [](int tipo) { TipoDocAttivo = tipo; };
-  ServiziEditorModulo().Serie = [](int tipo) { return BollettarioCorrente(tipo); };
 
   // The text windows of printing call data exchange and the office tools.
   ServiziTestoStampa().EsportaGriglia = EsportaGriglia;
@@ -505,22 +493,6 @@ void InstallaServiziScambioDati() {
   s.TipiTracciatoFilconad = TipiTracciato;
   s.ApriTracciatiFilconad = ApriListaTracciati;
   s.ApriDatiMittenteEdi = [] { DatiMittenteEuritmo(); };
-  // The export of documents, the EURITMO writer and the customisable FILCONAD layouts read the
-  // current document: the document of the output is made current while they run (with its
-  // series), then the previous one and its context return.
-  ConDocumentoAttivoEsportazione() = [](const Documento& doc, const std::function<void()>& corpo) {
-    ContestoDoc contesto;
-    SalvaContestoDoc(contesto);
-    const int seriePrima = BollettarioCorrente(doc.Tipo);
-    Documento salvato = std::move(DocumentoAttivo());
-    DocumentoAttivo() = doc;
-    ImpostaBollettario(doc.Tipo, doc.Bollettario);
-    corpo();
-    ImpostaBollettario(doc.Tipo, seriePrima);
-    DocumentoAttivo() = std::move(salvato);
-    RipristinaContestoDoc(contesto);
-  };
-  ServiziCopiaDati().ProdottoAttivo = [] { return TipoProdotto; };
 }
 
 }  // namespace qo

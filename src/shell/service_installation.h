@@ -2,7 +2,9 @@
 
 // The services that the shell installs at start for the folders below it: the routines of the
 // document store and editor, the ledgers, printing and the office tools that the registries'
-// windows call (registry/services/installed_services.h) and those that the document types, the
+// windows call (registry/windows/record_panel_services.h, record_editor_services.h,
+// search_services.h, movement_code_services.h, registry/tables/table_services.h) and those
+// that the document types, the
 // document store and the header editor call (documents/types/installed_services.h).
 
 namespace qo {

@@ -86,7 +86,7 @@ class RicercaPrimaNotaTest : public test::AmbienteTest {
       verifica(f);
       test::Clicca(d, QStringLiteral("BitBtn3"));
     };
-    ApriRicercaPrimaNota();
+    ApriRicercaPrimaNota(0);
   }
 
   static QStringList Riga(TFormpRicerc& f, int r) {
@@ -291,7 +291,7 @@ TEST_F(RicercaPrimaNotaTest, ParametriMemorizzatiERicaricati) {
     EXPECT_EQ(f.LeggiParametri().contiScelti, QStringLiteral("NS"));
     test::Clicca(d, QStringLiteral("BitBtn3"));
   };
-  ApriRicercaPrimaNota();
+  ApriRicercaPrimaNota(0);
 }
 
 TEST_F(RicercaPrimaNotaTest, TrovaFraseESchedaDelMese) {

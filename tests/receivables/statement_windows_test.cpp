@@ -27,7 +27,6 @@
 #include "foundation/users/users.h"
 #include "platform/external_programs.h"
 #include "platform/file_io.h"
-#include "registry/services/installed_services.h"
 #include "platform/grid.h"
 #include "platform/radio_group.h"
 #include "registry/archive/archive_context.h"

@@ -7,7 +7,12 @@
 #include "documents/store/installed_services.h"
 #include "documents/types/document_type_parameters.h"
 #include "documents/types/installed_services.h"
-#include "registry/services/installed_services.h"
+#include "platform/placeholder.h"
+#include "registry/tables/table_services.h"
+#include "registry/windows/movement_code_services.h"
+#include "registry/windows/record_editor_services.h"
+#include "registry/windows/record_panel_services.h"
+#include "registry/windows/search_services.h"
 #include "support/test_environment.h"
 
 #include <gtest/gtest.h>
@@ -28,18 +33,27 @@ class ServiziInstallatiTest : public test::AmbienteTest {
 };
 
 TEST_F(ServiziInstallatiTest, NotInstalledServicesGiveTheLeastResult) {
-  AzzeraServiziSuperiori();
+  AzzeraServiziPannelli();
+  AzzeraServiziScheda();
+  AzzeraServiziTabelle();
+  AzzeraServiziRicerca();
+  AzzeraServiziCodiciMovimento();
   AzzeraServiziDocumenti();
-  ServiziSuperioriArchivi& a = ServiziSuperiori();
-  EXPECT_EQ(a.TabellaPrezzi(3, QStringLiteral("ART"), QString(), 1), 3);
+  QStringList righe;
+  platform::ImpostaRegistroNonCostruiti([&righe](const QString& riga) { righe << riga; });
+  ServiziPannelliScheda& p = ServiziPannelli();
+  ServiziSchedaArchivio& a = ServiziScheda();
+  ServiziTabelleArchivi& t = ServiziTabelle();
+  EXPECT_EQ(p.TabellaPrezzi(3, QStringLiteral("ART"), QString(), 1), 3);
   QString testo = QStringLiteral("iniziale");
   EXPECT_FALSE(a.ApriTabPagamenti(QStringLiteral("iniziale"), testo));
+  EXPECT_EQ(testo, QStringLiteral("iniziale"));
+  EXPECT_FALSE(t.ApriTabPagamenti(QStringLiteral("iniziale"), testo));
   EXPECT_EQ(testo, QStringLiteral("iniziale"));
   EXPECT_FALSE(
       a.ApriTabellaDestPag(QString(), QStringLiteral("Dest"), QStringLiteral("x"), testo, 1));
   EXPECT_EQ(a.CercaArticoloCodice(QStringLiteral("A1"), 1), nullptr);
-  EXPECT_EQ(a.NumDomandeDoc(), 0);
-  EXPECT_TRUE(a.NomeFileRisposte(1).isEmpty());
+  EXPECT_EQ(t.NumDomandeDoc(), 0);
   EXPECT_FALSE(a.EstrattoContoAperto());
   QString scelto = QStringLiteral("x");
   EXPECT_FALSE(
@@ -47,16 +61,30 @@ TEST_F(ServiziInstallatiTest, NotInstalledServicesGiveTheLeastResult) {
   EXPECT_TRUE(scelto.isEmpty());
   TotaliHotLine totali;
   totali.numero = 4;
-  EXPECT_FALSE(a.ApriHotLine(1, 5, QString(), QString(), QString(), QString(), totali));
+  EXPECT_FALSE(p.ApriHotLine(1, 5, QString(), QString(), QString(), QString(), totali));
   EXPECT_EQ(totali.numero, 0);
   std::array<int, 3> campi{1, 2, 3};
   std::array<QString, 3> valori;
-  EXPECT_FALSE(a.TabellaVuoti(true, true, 7, campi, valori));
+  EXPECT_FALSE(p.TabellaVuoti(true, true, 7, campi, valori));
   EXPECT_EQ(campi, (std::array<int, 3>{}));
-  EXPECT_EQ(a.NomiBollettari().size(), 1);
-  EXPECT_TRUE(a.BollettarioUnico());
-  a.SegnaTabellaCodiciRiscritta();
+  EXPECT_EQ(t.NomiBollettari().size(), 1);
+  EXPECT_TRUE(t.BollettarioUnico());
+  EXPECT_FALSE(ServiziRicerca().HaDistintaBase(12));
+  ServiziCodiciMovimento().SegnaTabellaCodiciRiscritta();
   EXPECT_FALSE(TabellaCodiciRiscritta);
+  platform::ImpostaRegistroNonCostruiti({});
+  // Every default says it is not installed, none is a silent empty body.
+  const QStringList attese = {"TabellaPrezzi",       "ApriTabPagamenti",
+                              "ApriTabPagamenti",    "ApriTabellaDestPag",
+                              "CercaArticoloCodice", "NumDomandeDoc",
+                              "EstrattoContoAperto", "ApriTipiPagamento",
+                              "ApriHotLine",         "TabellaVuoti",
+                              "NomiBollettari",      "BollettarioUnico",
+                              "HaDistintaBase",      "SegnaTabellaCodiciRiscritta"};
+  ASSERT_EQ(righe.size(), attese.size()) << righe.join('\n').toStdString();
+  for (qsizetype i = 0; i < attese.size(); ++i)
+    EXPECT_TRUE(righe[i].startsWith(QStringLiteral("Non ancora costruito: ") + attese[i]))
+        << righe[i].toStdString();
 
   ServiziSuperioriDocumenti& d = ServiziDocumenti();
   EXPECT_TRUE(d.NomeTipoDocSottotipo(TipoDocFattura, -1).isEmpty());
@@ -83,16 +111,15 @@ TEST_F(ServiziInstallatiTest, InstalledServicesReachTheCurrentDocumentAndTheLedg
   EXPECT_TRUE(ServiziDocumenti().DocDiVendita(TipoDocFattura));
   EXPECT_TRUE(TipoDocAttivoTra({1, 5}));
   EXPECT_FALSE(TipoDocAttivoTra({1, 2}));
-  EXPECT_FALSE(ServiziSuperiori().DocDiVendita());
-  const DocumentoAttivoCartella cartella = ServiziSuperiori().DocumentoAttivoPerCartella();
+  const DocumentoAttivoCartella cartella = ServiziTabelle().DocumentoAttivoPerCartella();
   EXPECT_EQ(cartella.anno, 2024);
   EXPECT_EQ(cartella.numero, 57);
   EXPECT_EQ(cartella.siglaTipo, SiglaTipoDoc());
-  EXPECT_EQ(ServiziSuperiori().NumDomandeDoc(), 33);
+  EXPECT_EQ(ServiziTabelle().NumDomandeDoc(), 33);
   NomeDatoAggiuntivo[2] = QStringLiteral("Commessa");
-  EXPECT_EQ(ServiziSuperiori().NomeDatoAggiuntivo(2), QStringLiteral("Commessa"));
-  EXPECT_TRUE(ServiziSuperiori().NomeDatoAggiuntivo(34).isEmpty());
-  ServiziSuperiori().SegnaTabellaCodiciRiscritta();
+  EXPECT_EQ(ServiziTabelle().NomeDatoAggiuntivo(2), QStringLiteral("Commessa"));
+  EXPECT_TRUE(ServiziTabelle().NomeDatoAggiuntivo(34).isEmpty());
+  ServiziCodiciMovimento().SegnaTabellaCodiciRiscritta();
   EXPECT_TRUE(TabellaCodiciRiscritta);
 }
 

@@ -12,7 +12,8 @@
 #include "foundation/settings/system_settings.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
-#include "registry/services/installed_services.h"
+#include "registry/windows/record_panel_services.h"
+#include "registry/windows/search_services.h"
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
 
@@ -265,11 +266,11 @@ TEST(ParametriMovimentiQta, FileDi173RigheEdIndietro) {
 // the totals lines.
 TEST_F(MovimentiQtaTest, ParametriSalvatiCaricatiEStampa) {
   const QString file = Percorso(QStringLiteral("parametri.~20"));
-  ServiziSuperiori().GestioneConfigurazioni = [file](auto&&...) { return file; };
+  ServiziRicerca().GestioneConfigurazioni = [file](auto&&...) { return file; };
   QStringList stampate;
   QString note;
-  ServiziSuperiori().AnteprimaGrigliaRecord = [&](const platform::Griglia& g, const QString&,
-                                                  const QString& n) {
+  ServiziPannelli().AnteprimaGrigliaRecord = [&](const platform::Griglia& g, const QString&,
+                                                 const QString& n) {
     for (int c = 0; c < g.columnCount(); ++c) stampate << g.Cella(c, 0);
     stampate << QString::number(g.rowCount());
     note = n;

@@ -16,7 +16,6 @@
 #include "foundation/windows/grids/table_window.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
-#include "registry/services/installed_services.h"
 #include "registry/standard_registries_fixture.h"
 #include "registry/windows/search_window.h"
 #include "support/scripted_port.h"

@@ -285,7 +285,7 @@ void AzzeraDettaglio() {
 void StampaEtichetteDettaglio() {
   RegistraTestata(true);
   SalvaGrigliaInRighe(false);
-  StampaEtichette(ArchivioArticoli, true, false, true, false, false, true);
+  StampaEtichette(ArchivioArticoli, true, false, &DocumentoAttivo(), false, false, true);
 }
 
 void CaricaElencoIniziale() {

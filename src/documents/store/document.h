@@ -23,13 +23,14 @@
 // The editor's own document, DocumentoAttivo(), with the globals that name its parts and the
 // editor's one-line forms of the store's routines on it, lives with the editor
 // (document_header/current_document.h), which only the editor, the shell and the areas above
-// them include. A few windows below the editor still reach it through a service the shell
-// installs (each named in its folder's installed services): the archived-files folder of the
-// registries, the label print of a document's rows, the layout editor's type, the warehouse
-// and cash-journal searches, the contracts' print, the data copies, the rows shown by the
-// statement and by the transfer selection (lent to the editor's grid routine for the time of
-// the display), and the EURITMO and FILCONAD writers, for which the output makes the document
-// it exports current while they run.
+// them include. The windows below the editor that need its year or type are handed them by
+// their caller (the data copies, the cash-journal search, the layout editor, which takes the
+// type and series of the document being output); the EURITMO and FILCONAD writers and the
+// summary export are handed the document or type they work on. A few windows below the editor
+// still reach it through a service the shell installs (each named in its folder's installed
+// services): the archived-files folder of the registries' tables, the label print of a
+// document's rows, the contracts' print, and the rows shown by the statement and by the
+// transfer selection (lent to the editor's grid routine for the time of the display).
 
 #include "documents/store/document_records.h"
 

@@ -15,7 +15,7 @@
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
-#include "registry/services/installed_services.h"
+#include "registry/windows/search_services.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -484,7 +484,7 @@ void TFormDtPecSdi::Button_ImpFEClick() {
 }
 
 void TFormDtPecSdi::Button_SalvaConfigClick() {
-  const QString file = ServiziSuperiori().GestioneConfigurazioni(
+  const QString file = ServiziRicerca().GestioneConfigurazioni(
       QString(), QString(), QString(), QStringLiteral("~30"), QString(), QString(), QString(), true,
       true, true);
   if (file.trimmed().isEmpty()) return;
@@ -493,7 +493,7 @@ void TFormDtPecSdi::Button_SalvaConfigClick() {
 }
 
 void TFormDtPecSdi::Button_CaricaConfigClick() {
-  const QString file = ServiziSuperiori().GestioneConfigurazioni(
+  const QString file = ServiziRicerca().GestioneConfigurazioni(
       QString(), QString(), QString(), QStringLiteral("~30"), QString(), QString(), QString(),
       false, true, true);
   if (file.trimmed().isEmpty()) return;

@@ -1,8 +1,9 @@
 #include "exchange/edi/edi_sender_window.h"
 
-#include "document_header/current_document.h"
 #include "document_output/filconad_settings.h"
 #include "documents/store/document.h"
+#include "documents/store/document_numbering.h"
+#include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
 #include "exchange/edi/euritmo_writer.h"
 #include "foundation/files/file_names.h"
@@ -250,14 +251,14 @@ void TFormExpEDI::AggiornaGriglia(int t) {
   SegnalaDatiErrati(errore, QStringLiteral("Numero Dato Aggiuntivo"));
 }
 
-void TFormExpEDI::RiempiDocumento() {
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
-  Edit_NumDoc->setText(NumeroDocStampa());
+void TFormExpEDI::RiempiDocumento(const Documento& doc) {
+  const Rec_TestFatt2v& t = doc.Testata.REC;
+  Edit_NumDoc->setText(NumeroDocStampa(t));
   Edit_DataDoc->setText(EdisfData(t));
-  Edit_IntDoc->setText(NomeIntestatarioDoc());
+  Edit_IntDoc->setText(NomeIntestatarioDoc(t));
   Edit_DmeDoc->setText(t.DestMercNom.trimmed() + u' ' + t.DestMercInd.trimmed() + u' ' +
                        t.DestMercCit.trimmed());
-  const QString percorso = NomeFileEuritmo(DocumentoAttivoInSerie(), tipo_);
+  const QString percorso = NomeFileEuritmo(doc, tipo_);
   Edit_nf_EDI->setText(QFileInfo(percorso).fileName());
   Edit_DirEDI->setText(CartellaUscitaDocumenti());
 }
@@ -350,13 +351,13 @@ void TFormExpEDI::RichEdit1DblClick() {
   TabSheet2Show();
 }
 
-bool ApriEsportazioneEuritmo(int modo) {
+bool ApriEsportazioneEuritmo(const Documento& doc, int modo) {
   ModoEsportazioneEdi = modo;
   // The charge labels and the correspondence lists are read once for the window.
   LoadMulti();
   TFormExpEDI finestra(modo, TipoMessaggioEdi);
   finestra.Carica(CaricaMittenteEdi(PercorsoMittenteEdi()));
-  finestra.RiempiDocumento();
+  finestra.RiempiDocumento(doc);
   if (modo == EsportaSilenziosa) {
     finestra.EsportazioneConfermata = true;
   } else {
@@ -369,29 +370,30 @@ bool ApriEsportazioneEuritmo(int modo) {
       SalvaCorrispondenzeEdi(d.griglie);
     }
   }
-  return ScriviMessaggioEuritmo(TipoMessaggioEdi);
+  return ScriviMessaggioEuritmo(doc, TipoMessaggioEdi);
 }
 
 bool DatiMittenteEuritmo() {
   TipoMessaggioEdi = MessaggioInvoic;
-  ApriEsportazioneEuritmo(SoloDatiMittente);
+  // The sender data only: the document page stays hidden and nothing is written.
+  ApriEsportazioneEuritmo(Documento{}, SoloDatiMittente);
   return false;
 }
 
-bool EsportaFatturaEuritmo(const QString& codiceFornitore) {
+bool EsportaFatturaEuritmo(const Documento& doc, const QString& codiceFornitore) {
   TipoMessaggioEdi = MessaggioInvoic;
   CodiceFornitoreEdi = codiceFornitore;
-  return ApriEsportazioneEuritmo(EsportaConFinestra);
+  return ApriEsportazioneEuritmo(doc, EsportaConFinestra);
 }
 
-bool EsportaDocumentoEuritmo(bool silenzioso, int tipoMessaggio) {
+bool EsportaDocumentoEuritmo(const Documento& doc, bool silenzioso, int tipoMessaggio) {
   TipoMessaggioEdi = tipoMessaggio;
-  const QString codice =
-      PiuCodiciFornitoreOk ? TestataDocAttiva.REC.RISPOSTE3[28] : CodiceFornitoreGdo;
+  const QString codice = PiuCodiciFornitoreOk ? doc.Testata.REC.RISPOSTE3[28] : CodiceFornitoreGdo;
   CodiceFornitoreEdi = PrimoCampo(codice);
   const int tracciato = TipoTracciatoFilconad;
   TipoTracciatoFilconad = 9;
-  const bool esito = ApriEsportazioneEuritmo(silenzioso ? EsportaSilenziosa : EsportaConFinestra);
+  const bool esito =
+      ApriEsportazioneEuritmo(doc, silenzioso ? EsportaSilenziosa : EsportaConFinestra);
   TipoTracciatoFilconad = tracciato;
   return esito;
 }

@@ -30,15 +30,18 @@ class Griglia;
 // only, 2 export without the window.
 enum ModoEsportazione { EsportaConFinestra = 0, SoloDatiMittente = 1, EsportaSilenziosa = 2 };
 
-// The common entry: true when an export took place (in mode 2, the silent run).
-bool ApriEsportazioneEuritmo(int modo);
+struct Documento;
+
+// The common entry on the document to export: true when an export took place (in mode 2, the
+// silent run).
+bool ApriEsportazioneEuritmo(const Documento& doc, int modo);
 // The sender data only (main menu "Dati Euritmo (EDI)"); always false.
 bool DatiMittenteEuritmo();
 // An invoice with the window, for the partner code given.
-bool EsportaFatturaEuritmo(const QString& codiceFornitore);
-// The batch export of one document of the current type: the supplier code from additional
-// datum 28 (several supplier codes) or from CodiceFornitoreGdo; silent without the window.
-bool EsportaDocumentoEuritmo(bool silenzioso, int tipoMessaggio);
+bool EsportaFatturaEuritmo(const Documento& doc, const QString& codiceFornitore);
+// The batch export of one document: the supplier code from its additional datum 28 (several
+// supplier codes) or from CodiceFornitoreGdo; silent without the window.
+bool EsportaDocumentoEuritmo(const Documento& doc, bool silenzioso, int tipoMessaggio);
 
 class TFormExpEDI : public FinestraModale {
   Q_OBJECT
@@ -52,8 +55,8 @@ class TFormExpEDI : public FinestraModale {
   // Refreshes grid t: numbers outside 1..33 cleared, labels of the data and of the type's
   // additional questions.
   void AggiornaGriglia(int t);
-  // Fills the document page from the current document.
-  void RiempiDocumento();
+  // Fills the document page from the document to export.
+  void RiempiDocumento(const Documento& doc);
   // Sets the pages, captions and boxes of the mode; false when the sender data is missing in
   // mode 0 (the window then opens on the sender page).
   void PreparaModo();

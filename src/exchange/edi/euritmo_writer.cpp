@@ -1,6 +1,5 @@
 #include "exchange/edi/euritmo_writer.h"
 
-#include "document_header/current_document.h"
 #include "document_output/filconad_settings.h"
 #include "documents/store/document.h"
 #include "documents/store/document_articles.h"
@@ -997,23 +996,12 @@ bool ScriviDocumentoEuritmo(const Documento& doc, int tipo, const ImpostazioniEu
   return true;
 }
 
-bool ScriviMessaggioEuritmo(int tipo) {
-  const Documento& doc = DocumentoAttivoInSerie();
+bool ScriviMessaggioEuritmo(const Documento& doc, int tipo) {
   if (!ScriviDocumentoEuritmo(doc, tipo, ImpostazioniEuritmoCorrenti(doc),
                               ModoEsportazioneEdi == 2))
     return false;
-  AccodaNumeroElenco(false);
+  AccodaNumeroElenco(doc, false);
   return true;
-}
-
-bool ScriviInvoicEuritmo() {
-  return ScriviMessaggioEuritmo(MessaggioInvoic);
-}
-bool ScriviDesadvEuritmo() {
-  return ScriviMessaggioEuritmo(MessaggioDesadv);
-}
-bool ScriviOrdersEuritmo() {
-  return ScriviMessaggioEuritmo(MessaggioOrders);
 }
 
 }  // namespace qo

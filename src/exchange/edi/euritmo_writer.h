@@ -6,7 +6,7 @@
 //
 // ComponiMessaggioEuritmo builds the records of a document from the document and the run's
 // settings, reading no current document; ScriviDocumentoEuritmo names the file and writes it
-// whole; ScriviMessaggioEuritmo is the form on the editor's current document.
+// whole; ScriviMessaggioEuritmo adds the current settings and the list of processed numbers.
 
 #include "exchange/edi/edi_sender_data.h"
 
@@ -100,11 +100,8 @@ QString NomeFileEuritmo(const Documento& doc, int tipo);
 bool ScriviDocumentoEuritmo(const Documento& doc, int tipo, const ImpostazioniEuritmo& imp,
                             bool silenzioso);
 
-// The same on the editor's current document, with the current settings; silent in mode 2.
-// A written document's number joins the list of processed numbers.
-bool ScriviMessaggioEuritmo(int tipo);
-bool ScriviInvoicEuritmo();
-bool ScriviDesadvEuritmo();
-bool ScriviOrdersEuritmo();
+// The same with the current settings; silent in mode 2. A written document's number joins the
+// list of processed numbers.
+bool ScriviMessaggioEuritmo(const Documento& doc, int tipo);
 
 }  // namespace qo

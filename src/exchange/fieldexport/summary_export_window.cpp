@@ -152,8 +152,8 @@ void TFormRiepExp::Esporta() {
   esportazione_.motore.ScriviFileEsportazione();
 }
 
-void ApriEsportaRiepilogo(const std::vector<DocumentoRiepExp>& documenti, const QString& titolo) {
-  const int tipo = TipoDocAttivo;
+void ApriEsportaRiepilogo(int tipo, const std::vector<DocumentoRiepExp>& documenti,
+                          const QString& titolo) {
   const bool vendita = DocDiVendita(tipo);
   RecArchivio* archivio = vendita ? ArchivioClienti : ArchivioFornitori;
   EsportazioneRiepilogo esportazione(tipo, archivio,

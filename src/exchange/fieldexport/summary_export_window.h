@@ -62,8 +62,9 @@ class TFormRiepExp : public FinestraCampi {
   EsportazioneRiepilogo& esportazione_;
 };
 
-// Opens the window on the documents (of the current type) in list order, with the caption
-// text; returns when it closes.
-void ApriEsportaRiepilogo(const std::vector<DocumentoRiepExp>& documenti, const QString& titolo);
+// Opens the window on the documents of type tipo in list order, with the caption text;
+// returns when it closes.
+void ApriEsportaRiepilogo(int tipo, const std::vector<DocumentoRiepExp>& documenti,
+                          const QString& titolo);
 
 }  // namespace qo

@@ -2,6 +2,8 @@
 
 #include "document_header/current_document.h"
 #include "document_header/series_choice.h"
+#include "documents/store/document_lists.h"
+#include "documents/types/document_type_parameters.h"
 #include "exchange/edi_formats.h"
 #include "exchange/filconad/filconad_layout_window.h"
 #include "exchange/filconad/filconad_list.h"
@@ -258,9 +260,9 @@ void TFormLegPfc::BtnStampaClick() {
 void ApriListaTracciati(int tipoDocumento, int bollettario) {
   if (!ControllaAccesso(6, true, true)) return;
   TFormLegPfc finestra;
-  TipoDocAttivo = tipoDocumento;
-  ImpostaBollettario(bollettario);
-  CaricaParamDocCorrente();
+  // The parameters of the type and series give the additional-data names of the layout
+  // window; the editor's document and its type stay as they are.
+  CaricaParamDoc(tipoDocumento, bollettario, NomeFileSysDoc(tipoDocumento, bollettario));
   platform::MostraModale(finestra);
 }
 
@@ -270,7 +272,7 @@ void ApriListaTracciatiDaMenu(int tipoDocumento) {
   do {
     SuccessioneBollettarioOk = false;
     if (!ScegliBollettario(tipoDocumento, false, false, true)) return;
-    ApriListaTracciati(tipoDocumento, BollettarioCorrente());
+    ApriListaTracciati(tipoDocumento, BollettarioCorrente(tipoDocumento));
   } while (SuccessioneBollettarioOk);
 }
 

@@ -60,9 +60,9 @@ class TFormLegPfc : public FinestraModale {
   bool modifica_ = false;
 };
 
-// The list window: requires change rights on the invoices module, makes the document type and
-// series current with the type's parameters (their additional-data names reach the layout
-// window), shows the window modally.
+// The list window: requires change rights on the invoices module, loads the parameters of the
+// type and series (their additional-data names reach the layout window) without touching the
+// editor's current document, shows the window modally.
 void ApriListaTracciati(int tipoDocumento, int bollettario);
 
 }  // namespace qo

@@ -2,7 +2,6 @@
 
 #include "exchange/date_codes.h"
 
-#include "document_header/current_document.h"
 #include "document_output/filconad_settings.h"
 #include "documents/store/document.h"
 #include "documents/store/document_articles.h"
@@ -516,15 +515,16 @@ bool EsportaFilconadDocumento(const Documento& doc, const DatiScritturaFilconad&
   return ScriviFilconad(doc, tracciato, dati);
 }
 
-bool EsportaFilconadTracciato(const QString& parteNome, const QString& codiceFornitore,
-                              const QString& codiceCooperativa, bool silenzioso, int tipo) {
+bool EsportaFilconadTracciato(const Documento& doc, const QString& parteNome,
+                              const QString& codiceFornitore, const QString& codiceCooperativa,
+                              bool silenzioso, int tipo) {
   DatiScritturaFilconad dati;
   dati.ParteNome = parteNome;
   dati.CodiceFornitore = codiceFornitore;
   dati.CodiceCooperativa = codiceCooperativa;
   dati.Silenzioso = silenzioso;
   dati.TipoTracciato = tipo;
-  return EsportaFilconadDocumento(DocumentoAttivoInSerie(), dati);
+  return EsportaFilconadDocumento(doc, dati);
 }
 
 }  // namespace qo

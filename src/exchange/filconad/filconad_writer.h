@@ -57,9 +57,10 @@ bool ScriviFilconad(const Documento& doc, const TracciatoFilconad& tracciato,
                     const DatiScritturaFilconad& dati);
 
 // The entry: checks the type and its layout file, reads the layout (refusing an unreadable
-// or damaged one) and writes the file of the current document. True when it was written.
-bool EsportaFilconadTracciato(const QString& parteNome, const QString& codiceFornitore,
-                              const QString& codiceCooperativa, bool silenzioso, int tipo);
+// or damaged one) and writes the file of the document. True when it was written.
+bool EsportaFilconadTracciato(const Documento& doc, const QString& parteNome,
+                              const QString& codiceFornitore, const QString& codiceCooperativa,
+                              bool silenzioso, int tipo);
 // The same on a given document.
 bool EsportaFilconadDocumento(const Documento& doc, const DatiScritturaFilconad& dati);
 

@@ -326,7 +326,9 @@ void ModificaModuloClick(TFormProposte& f, bool pagina1, int x, int y) {
   // The editor opens at the page position the preview reports (none yet in the layout editor).
   (void)x;
   (void)y;
-  ApriEditorModulo(campo->text(), EstensionePdp, 0, true);
+  // The contracts print as quotes.
+  ApriEditorModulo(campo->text(), EstensionePdp, 0, true, TipoDocPreventivo,
+                   BollettarioCorrente(TipoDocPreventivo));
 }
 
 void SfogliaModuloClick(TFormProposte& f, bool pagina1) {

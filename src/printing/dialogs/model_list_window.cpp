@@ -278,7 +278,10 @@ void TFormLeggiPdp::Button_RiduciClick() {
 void TFormLeggiPdp::Button_ModificaClick() {
   const int riga = ListBox1->currentRow();
   if (riga < 0 || riga >= nomi_.size()) return;
-  ApriEditorModulo(nomi_[riga], EstensionePdp, 0, BloccaDatiAggiuntivi);
+  // The models are those of the document the list draws (a quote when it draws none).
+  const Documento senza;
+  const Documento& doc = documento_ ? *documento_ : senza;
+  ApriEditorModulo(nomi_[riga], EstensionePdp, 0, BloccaDatiAggiuntivi, doc.Tipo, doc.Bollettario);
   AnteprimaSelezionato();
 }
 

@@ -27,7 +27,6 @@
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
 #include "printing/dialogs/choice_dialogs.h"
-#include "printing/editor/editor_services.h"
 #include "printing/editor/layout_region_tool.h"
 #include "printing/engine/document_print.h"
 #include "printing/images/document_images.h"
@@ -1132,7 +1131,7 @@ void TFormModPdP::MostraParametriDocumento() {
   }
 
   AzzeraEstensioneSchema(p.LarghezzaFoglio, p.AltezzaFoglio);
-  const int tipo = ServiziEditorModulo().TipoDocumento();
+  const int tipo = TipoDocumento;
   for (int t = 1; t <= TabelleEditor; ++t) {
     platform::Griglia& g = *StringGrid[t];
     platform::AggiornamentoGriglia blocco(g);
@@ -1303,8 +1302,7 @@ bool TFormModPdP::SalvaParametriFinestra(const QString& file, bool nomiSoloModul
   if (!SalvaParametriDocumento(file)) return false;
   originale_ = ParametriDocumento;
   if (tipoSalva && !nomiSoloModulo && ModoModulo == 0) {
-    const int tipo = ServiziEditorModulo().TipoDocumento();
-    SalvaParamDoc(NomeFileSysDoc(tipo));
+    SalvaParamDoc(NomeFileSysDoc(TipoDocumento, SerieDocumento));
   }
   return true;
 }
@@ -1590,8 +1588,7 @@ void TFormModPdP::AggiornaVisibilitaImmagini() {
   Button_PdfTwin->setVisible(CheckBoxIm[1]->isChecked() && !FileModuloPdf.isEmpty() &&
                              FileModulo != FileModuloPdf);
   // The hint of the source lists says what the chosen source prints.
-  const int tipo = ServiziEditorModulo().TipoDocumento();
-  const RecArchivio* parte = DocDiVendita(tipo) ? ArchivioClienti : ArchivioFornitori;
+  const RecArchivio* parte = DocDiVendita(TipoDocumento) ? ArchivioClienti : ArchivioFornitori;
   for (QComboBox* fonte : {ComboBox3_Altro, ComboBox4_Altro}) {
     QString suggerimento;
     switch (fonte->currentIndex()) {

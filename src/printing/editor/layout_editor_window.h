@@ -5,6 +5,7 @@
 // of the layout in memory (ParametriDocumento), with the page drawn by the print engine
 // beside them; "OK" stores the window back into the layout and writes its file.
 
+#include "documents/types/document_type_codes.h"
 #include "foundation/windows/modal_window.h"
 #include "printing/editor/layout_editor_tables.h"
 #include "printing/layout/document_layout.h"
@@ -121,6 +122,10 @@ class TFormModPdP : public FinestraModale {
   // Working state of an editing (ApriEditorModulo sets it).
   QString FileModulo;     // the file "OK" writes
   QString FileModuloPdf;  // its PDF twin
+  // The type and series of the documents the layout prints: their item names, registry and
+  // parameter file.
+  int TipoDocumento = TipoDocFattura;
+  int SerieDocumento = 0;
   bool Confermato = false;
   bool BloccaTitoli = false;
   int RigaCorrente = 0, ColonnaCorrente = 0, TabellaCorrente = 0;

@@ -1407,7 +1407,7 @@ void TFormStEtic::CaricaConfigurazioneClick() {
   ApplicaOpzioniFinestra(o);
 }
 
-void ApriStampaEtichette(RecArchivio* archivio, bool stampa, bool chiediPrima, bool documento,
+void ApriStampaEtichette(RecArchivio* archivio, bool stampa, bool chiediPrima, Documento* documento,
                          bool schedaTestata, bool singolo, bool controllaArchivio,
                          const QString& titoliNote) {
   if (archivio == nullptr) return;
@@ -1426,12 +1426,10 @@ void ApriStampaEtichette(RecArchivio* archivio, bool stampa, bool chiediPrima, b
     for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) e->ValidoSel = true;
     archivio->PElemtr = archivio->PE;
   }
-  Documento* doc = nullptr;
-  if (documento && ServiziEtichette().DocumentoCorrente)
-    doc = ServiziEtichette().DocumentoCorrente();
+  Documento* doc = documento;
   TFormStEtic finestra(archivio, stampa, doc, schedaTestata, singolo, titoliNote);
   if (!stampa) finestra.ModificatoOk = true;
-  QString nome = documento ? archivio->DAT.NomeFEtichetteDoc : archivio->DAT.NomeFEtichetteArc;
+  QString nome = doc != nullptr ? archivio->DAT.NomeFEtichetteDoc : archivio->DAT.NomeFEtichetteArc;
   if (nome.trimmed().isEmpty() || !EsisteFileEtichette(nome))
     nome = FileEtichetteDefault(archivio == ArchivioArticoli);
   finestra.Edit3->setText(nome);

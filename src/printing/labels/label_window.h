@@ -234,10 +234,11 @@ class TFormStEtic : public FinestraModale {
 };
 
 // The window for the archive: stampa opens it to print (else to edit the layout), chiediPrima
-// lets the person choose the elements first, documento for the rows of the current document
-// (schedaTestata with its header tab), singolo for the list's first element alone,
-// controllaArchivio checks that the archive exists; titoliNote names notes 4 to 7.
-void ApriStampaEtichette(RecArchivio* archivio, bool stampa, bool chiediPrima, bool documento,
+// lets the person choose the elements first, documento the document whose rows are labelled
+// (null for the archive's elements; schedaTestata with its header tab), singolo for the list's
+// first element alone, controllaArchivio checks that the archive exists; titoliNote names
+// notes 4 to 7.
+void ApriStampaEtichette(RecArchivio* archivio, bool stampa, bool chiediPrima, Documento* documento,
                          bool schedaTestata, bool singolo, bool controllaArchivio,
                          const QString& titoliNote);
 

@@ -21,10 +21,10 @@
 #include "printing/text/text_print.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/registry_names.h"
-#include "registry/services/installed_services.h"
 #include "registry/tables/control_helpers.h"
 #include "registry/tables/grid_helpers.h"
 #include "registry/windows/grid_sort_window.h"
+#include "registry/windows/record_panel_services.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -720,11 +720,11 @@ void TFormStAnag::ApriCollegata(int quale) {
       StampaModuloArchivio(archivio_, true, false);
       break;
     case 1:
-      StampaEtichette(archivio_, true, false, false, false, false, false);
+      StampaEtichette(archivio_, true, false, nullptr, false, false, false);
       break;
     default:
-      if (ServiziSuperiori().ApriLettereDocumenti)
-        ServiziSuperiori().ApriLettereDocumenti(archivio_, true, false, false, false, false);
+      if (ServiziPannelli().ApriLettereDocumenti)
+        ServiziPannelli().ApriLettereDocumenti(archivio_, true, false, false, false, false);
       break;
   }
   archivio_->PElemtr = corrente;

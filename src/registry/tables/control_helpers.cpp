@@ -15,8 +15,8 @@
 #include "platform/radio_group.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
-#include "registry/services/installed_services.h"
 #include "registry/tables/row_column_labels.h"
+#include "registry/tables/table_services.h"
 #include "registry/tables/table_window.h"
 #include "registry/windows/categories.h"
 
@@ -112,7 +112,7 @@ bool VoceMenuAttiva(const QAction& voce) {
 namespace {
 
 QStringList NomiBollettari() {
-  return ServiziSuperiori().NomiBollettari();
+  return ServiziTabelle().NomiBollettari();
 }
 
 }  // namespace
@@ -137,12 +137,12 @@ void RiempiElencoBollettari(QComboBox& elenco) {
 }
 
 void MostraListaBollettari(QGroupBox& riquadro, QListWidget& lista) {
-  riquadro.setVisible(!ServiziSuperiori().BollettarioUnico());
-  if (ServiziSuperiori().BollettarioUnico()) return;
+  riquadro.setVisible(!ServiziTabelle().BollettarioUnico());
+  if (ServiziTabelle().BollettarioUnico()) return;
   lista.clear();
   lista.addItems(NomiBollettari());
   for (int i = 0; i < lista.count(); ++i) Spunta(lista, i, false);
-  const int corrente = ServiziSuperiori().BollettarioCorrente();
+  const int corrente = ServiziTabelle().BollettarioCorrente();
   if (corrente >= 0 && corrente <= 11 && corrente < lista.count()) Spunta(lista, corrente, true);
 }
 

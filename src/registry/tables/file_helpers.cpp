@@ -9,16 +9,16 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
-#include "platform/file_dialog_options.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/tools/external_programs.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/codepage.h"
+#include "platform/file_dialog_options.h"
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
 #include "platform/zip_archives.h"
-#include "registry/services/installed_services.h"
+#include "registry/tables/table_services.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -107,8 +107,8 @@ bool ScegliFileModo(bool standard, const QString& titolo, const QString& pulsant
                     const QString& estensione, const QString& cartella) {
   NomeFileScelto.clear();
   if (!standard)
-    return ServiziSuperiori().ScegliFileConfigurazioni(titolo, pulsante, nomeIniziale, flags,
-                                                       filtro, estensione, cartella);
+    return ServiziTabelle().ScegliFileConfigurazioni(titolo, pulsante, nomeIniziale, flags, filtro,
+                                                     estensione, cartella);
   const QString filtroUsato = filtro.isEmpty() ? QStringLiteral("File  |*.") + estensione : filtro;
   const QString iniziale = InizioDialogo(cartella, nomeIniziale);
   const platform::SenzaConfermaSostituzione senzaDomanda((flags & SceltaFileSenzaSostituzione) != 0);
@@ -199,7 +199,7 @@ void AvviaTeleassistenza() {
 }
 
 QString NomeCartellaArchiviati(const QString& numero, bool perTipo, bool crea) {
-  return NomeCartellaArchiviati(ServiziSuperiori().DocumentoAttivoPerCartella(), numero, perTipo,
+  return NomeCartellaArchiviati(ServiziTabelle().DocumentoAttivoPerCartella(), numero, perTipo,
                                 crea);
 }
 
@@ -228,8 +228,7 @@ QString NomeCartellaArchiviati(const DocumentoAttivoCartella& doc, const QString
 }
 
 bool CartellaArchiviati(const QString& numero, bool crea, QString& cartella) {
-  return CartellaArchiviati(ServiziSuperiori().DocumentoAttivoPerCartella(), numero, crea,
-                            cartella);
+  return CartellaArchiviati(ServiziTabelle().DocumentoAttivoPerCartella(), numero, crea, cartella);
 }
 
 bool CartellaArchiviati(const DocumentoAttivoCartella& doc, const QString& numero, bool crea,
@@ -247,7 +246,7 @@ bool CartellaArchiviati(const DocumentoAttivoCartella& doc, const QString& numer
 }
 
 void EsploraCartellaArchiviati(const QString& numero) {
-  EsploraCartellaArchiviati(ServiziSuperiori().DocumentoAttivoPerCartella(), numero);
+  EsploraCartellaArchiviati(ServiziTabelle().DocumentoAttivoPerCartella(), numero);
 }
 
 void EsploraCartellaArchiviati(const DocumentoAttivoCartella& doc, const QString& numero) {
@@ -256,7 +255,7 @@ void EsploraCartellaArchiviati(const DocumentoAttivoCartella& doc, const QString
 }
 
 void ApriPrimoFileArchiviato(const QString& numero) {
-  ApriPrimoFileArchiviato(ServiziSuperiori().DocumentoAttivoPerCartella(), numero);
+  ApriPrimoFileArchiviato(ServiziTabelle().DocumentoAttivoPerCartella(), numero);
 }
 
 void ApriPrimoFileArchiviato(const DocumentoAttivoCartella& doc, const QString& numero) {

@@ -8,9 +8,9 @@
 #include "foundation/text/text_utils.h"
 #include "platform/file_io.h"
 #include "registry/archive/archive_context.h"
-#include "registry/services/installed_services.h"
 #include "registry/tables/grid_helpers.h"
 #include "registry/tables/table_files.h"
+#include "registry/tables/table_services.h"
 #include "registry/tables/table_window.h"
 
 #include <QFile>
@@ -232,7 +232,7 @@ bool ScriviTabella() {
   } else {
     scritto = ScriviFileTestoRegistro(TabellaAperta, linee, EtichettaScrittura);
   }
-  ServiziSuperiori().AzzeraCacheAliquotaIva();
+  ServiziTabelle().AzzeraCacheAliquotaIva();
   return scritto;
 }
 

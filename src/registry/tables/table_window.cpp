@@ -19,12 +19,12 @@
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_options.h"
-#include "registry/services/installed_services.h"
 #include "registry/tables/control_helpers.h"
 #include "registry/tables/grid_helpers.h"
 #include "registry/tables/lookup_tables.h"
 #include "registry/tables/table_chooser.h"
 #include "registry/tables/table_files.h"
+#include "registry/tables/table_services.h"
 #include "registry/values/field_queries.h"
 #include "registry/values/placeholders.h"
 #include "registry/windows/categories.h"
@@ -423,12 +423,12 @@ void TFormTabell::BitBtn4Click() {
   if (riga < 1) return;
   if (ModificaTabellaAttiva) {
     QString codice;
-    ServiziSuperiori().CreaCodiceScadenze(g.Cella(0, riga), true, codice);
+    ServiziTabelle().CreaCodiceScadenze(g.Cella(0, riga), true, codice);
     g.ImpostaCella(0, riga, codice);
   } else {
     QString codice;
-    ServiziSuperiori().CreaCodiceScadenze(g.Cella(std::max(g.currentColumn(), 0), riga), false,
-                                          codice);
+    ServiziTabelle().CreaCodiceScadenze(g.Cella(std::max(g.currentColumn(), 0), riga), false,
+                                        codice);
   }
 }
 
@@ -659,7 +659,7 @@ void ScegliRicercaRapida(RecArchivio* archivio, const QString& corrente, QString
 void ScegliCodiceScadenze(const QString& corrente, bool scelta, RecArchivio* archivio,
                           QString& risultato) {
   if (TabellaPagamentiUnicaOk) {
-    TabellaConfermata = ServiziSuperiori().ApriTabPagamenti(corrente, risultato);
+    TabellaConfermata = ServiziTabelle().ApriTabPagamenti(corrente, risultato);
     if (TabellaConfermata) {
       QString lista = risultato;
       CampoSuccessivo(lista);
@@ -700,7 +700,7 @@ void MostraTabellaCampo(RecArchivio* archivio, int numCampo) {
     for (int n : CampiPagamento(archivio))
       if (n == numCampo) {
         QString scartato;
-        ServiziSuperiori().ApriTabPagamenti(QString(), scartato);
+        ServiziTabelle().ApriTabPagamenti(QString(), scartato);
         return;
       }
   }
@@ -720,8 +720,8 @@ void ScegliFiltroRaggruppamento(QComboBox& raggruppamento, QComboBox& valore, bo
     posizione = NumCampoAttivo(archivio, campi[g]);
   } else if (g >= 14) {
     const int q = g - 14;
-    if (q >= 1 && q <= ServiziSuperiori().NumDomandeDoc()) {
-      const QString definizione = ServiziSuperiori().NomeDatoAggiuntivo(q);
+    if (q >= 1 && q <= ServiziTabelle().NumDomandeDoc()) {
+      const QString definizione = ServiziTabelle().NomeDatoAggiuntivo(q);
       titolo = PulisciTesto(definizione.section(QLatin1Char('['), 0, 0));
       posizione = CampoSegnapostoInTesto(archivio, definizione);
       if (!(archivio && posizione >= 1 && posizione <= archivio->Arita)) {
@@ -739,7 +739,7 @@ void ScegliFiltroRaggruppamento(QComboBox& raggruppamento, QComboBox& valore, bo
   }
   titolo += QStringLiteral(" (") + NomeBaseTabella(tabella) + QLatin1Char(')');
   if (g == 11) {
-    const QString tipo = ServiziSuperiori().ScegliTipoIncasso(archivio, vendita, false);
+    const QString tipo = ServiziTabelle().ScegliTipoIncasso(archivio, vendita, false);
     if (!tipo.isEmpty()) valore.setEditText(PulisciTesto(tipo.section(QLatin1Char('['), 0, 0)));
     return;
   }

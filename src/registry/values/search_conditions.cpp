@@ -5,8 +5,8 @@
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 #include "platform/codepage.h"
-#include "registry/services/installed_services.h"
 #include "registry/values/placeholders.h"
+#include "registry/windows/search_services.h"
 
 #include <algorithm>
 #include <array>
@@ -660,7 +660,7 @@ int SelezionaGruppo(RecArchivio* archivio, int gruppo) {
 void FiltraDistintaBase(RecArchivio* archivio) {
   if (archivio == nullptr) return;
   for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc)
-    e->ValidoGrd = ServiziSuperiori().HaDistintaBase(e->CodiceInt);
+    e->ValidoGrd = ServiziRicerca().HaDistintaBase(e->CodiceInt);
 }
 
 }  // namespace qo

@@ -6,7 +6,7 @@
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
-#include "registry/services/installed_services.h"
+#include "registry/windows/search_services.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -331,7 +331,7 @@ void TFormCatMulti::OKClick() {
 }
 
 void TFormCatMulti::LeggiConfigurazioneClick() {
-  const QString file = ServiziSuperiori().GestioneConfigurazioni(
+  const QString file = ServiziRicerca().GestioneConfigurazioni(
       QString(), QString(), QString(), TipoConfigurazioneCatalogo, QString(), QString(), QString(),
       false, false, false);
   if (file.trimmed().isEmpty()) return;

@@ -14,9 +14,9 @@
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_load.h"
-#include "registry/services/installed_services.h"
 #include "registry/tables/grid_helpers.h"
 #include "registry/windows/categories.h"
+#include "registry/windows/movement_code_services.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -112,8 +112,8 @@ void TFormCateg::resizeEvent(QResizeEvent* evento) {
 void TFormCateg::Button_CodMovClick() {
   const int riga = StringGrid1->currentRow();
   if (riga < 1) return;
-  ServiziSuperiori().ImpostaContoAttivo(DesContoAttivo);
-  const QString codice = ServiziSuperiori().ScegliCodMov(false, false, false);
+  ServiziCodiciMovimento().ImpostaContoAttivo(DesContoAttivo);
+  const QString codice = ServiziCodiciMovimento().ScegliCodMov(false, false, false);
   if (codice.isEmpty()) return;
   StringGrid1->ImpostaCella(1, riga,
                             TogliParentesiQuadre(StringGrid1->Cella(1, riga)).trimmed() +

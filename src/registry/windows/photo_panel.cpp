@@ -14,7 +14,7 @@
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
 #include "registry/archive/registry_files.h"
-#include "registry/services/installed_services.h"
+#include "registry/windows/record_editor_services.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -279,7 +279,7 @@ void VisualizzaFoto(const QString& nomeFile) {
 }
 
 bool VisualizzaFotoArticolo(const QString& codice) {
-  ELEM* articolo = ServiziSuperiori().CercaArticoloCodice(codice, 1);
+  ELEM* articolo = ServiziScheda().CercaArticoloCodice(codice, 1);
   if (articolo == nullptr || ArchivioArticoli == nullptr) return false;
   ArchivioArticoli->PElemtr = articolo;
   VisualizzaFoto(NomeFileFoto(ArchivioArticoli, articolo, false));

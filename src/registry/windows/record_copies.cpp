@@ -13,12 +13,12 @@
 #include "platform/file_io.h"
 #include "registry/archive/archive_options.h"
 #include "registry/archive/registry_names.h"
-#include "registry/services/installed_services.h"
 #include "registry/values/preset_values.h"
 #include "registry/values/progressive_codes.h"
 #include "registry/windows/article_variants_window.h"
 #include "registry/windows/photo_panel.h"
 #include "registry/windows/record_editor.h"
+#include "registry/windows/record_editor_services.h"
 #include "registry/windows/record_editor_window.h"
 #include "registry/windows/record_values.h"
 
@@ -199,8 +199,8 @@ void DuplicaNuovoLotto(TFormInser& f) {
   QString proposto;
   CodiceLotto(QString(), proposto);
   QString lotto;
-  if (!ServiziSuperiori().LeggiNomeLotto(proposto, QStringLiteral("Nome"), QStringLiteral("Lotto"),
-                                         0, lotto))
+  if (!ServiziScheda().LeggiNomeLotto(proposto, QStringLiteral("Nome"), QStringLiteral("Lotto"), 0,
+                                      lotto))
     return;
   QString codice;
   CodiceSenzaSuffisso(f.ValoreCampoNum(1), codice);

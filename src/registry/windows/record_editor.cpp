@@ -17,13 +17,13 @@
 #include "registry/archive/archive_record_file.h"
 #include "registry/archive/registry_files.h"
 #include "registry/archive/registry_names.h"
-#include "registry/services/installed_services.h"
 #include "registry/services/registry_services.h"
 #include "registry/values/field_queries.h"
 #include "registry/values/preset_values.h"
 #include "registry/values/value_checks.h"
 #include "registry/windows/photo_panel.h"
 #include "registry/windows/record_copies.h"
+#include "registry/windows/record_editor_services.h"
 #include "registry/windows/record_editor_window.h"
 #include "registry/windows/record_panels.h"
 #include "registry/windows/record_values.h"
@@ -192,7 +192,7 @@ double QuantitaAttuale(const REC_254& record) {
 
 // The stock movement of an article whose current quantity an insertion or a change set.
 void RegistraMovimentoQuantita(int tipo, const QString& causale, double nuova, double vecchia) {
-  ServiziSuperiori().RegistraMovimentoAnagrafica(
+  ServiziScheda().RegistraMovimentoAnagrafica(
       tipo, GiornoLavoro, MeseLavoro, causale, LeggiCampoNumPulito(ARCHATT, RecordAttivo, 4),
       LeggiCampoNumPulito(ARCHATT, RecordAttivo, 3), LeggiCampoNumPulito(ARCHATT, RecordAttivo, 1),
       nuova, vecchia, AnnoLavoro);

@@ -23,13 +23,13 @@
 #include "registry/archive/registry_files.h"
 #include "registry/archive/registry_names.h"
 #include "registry/notes/record_notes.h"
-#include "registry/services/installed_services.h"
 #include "registry/tables/control_helpers.h"
 #include "registry/tables/grid_helpers.h"
 #include "registry/values/field_queries.h"
 #include "registry/windows/photo_panel.h"
 #include "registry/windows/record_copies.h"
 #include "registry/windows/record_editor.h"
+#include "registry/windows/record_editor_services.h"
 #include "registry/windows/record_panels.h"
 #include "registry/windows/record_values.h"
 
@@ -1053,7 +1053,7 @@ void TFormInser::PreparaFinestra(bool consentiSuccessione) {
   }
   Mostra(!ModoInserimento, {ToolButton20}, {ApriCartella1});
   const bool ec = !ModoInserimento && !articoli && tipo != APersonale78 &&
-                  ConsentiEstrattoContoOk && !ServiziSuperiori().EstrattoContoAperto();
+                  ConsentiEstrattoContoOk && !ServiziScheda().EstrattoContoAperto();
   Mostra(ec, {BitBtn_EC}, {EstrattoConto1});
   Button_Dupl->setVisible(!ec && salvaNuovo);
   Button_Dupl->setToolTip(QStringLiteral("Salva il tutto come un nuovo ") + elemento +

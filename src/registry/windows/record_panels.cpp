@@ -25,7 +25,6 @@
 #include "registry/archive/registry_names.h"
 #include "registry/notes/record_notes.h"
 #include "registry/places/tax_code_window.h"
-#include "registry/services/installed_services.h"
 #include "registry/services/shell_services.h"
 #include "registry/tables/control_helpers.h"
 #include "registry/values/field_queries.h"
@@ -34,6 +33,7 @@
 #include "registry/windows/record_copies.h"
 #include "registry/windows/record_editor.h"
 #include "registry/windows/record_editor_window.h"
+#include "registry/windows/record_panel_services.h"
 #include "registry/windows/record_values.h"
 #include "registry/windows/search_groups.h"
 
@@ -495,7 +495,7 @@ void HotLine(TFormInser& f, int modo, bool daHotLine, bool avvisa = true) {
   AreaCollegata(
       QStringLiteral("Hot-Line"), false,
       [&] {
-        confermato = ServiziSuperiori().ApriHotLine(
+        confermato = ServiziPannelli().ApriHotLine(
             modo, tipo, f.ValoreCampoNum(25), NomeUtenteAttivo,
             IndiceValido(6, a->Arita) ? f.StringGridk1->Cella(0, 5) : QString(), codiceAuto,
             totali);
@@ -520,12 +520,12 @@ void RiepilogoHotLineEditor(TFormInser& f, bool stampa) {
   const int base = NumCampoAttivo(a, 28);
   bool inviata = false;
   AreaCollegata(QStringLiteral("Ricerca nell'Hot Line"), false, [&] {
-    ServiziSuperiori().ImpostaAnagraficaEmail(ElementoAttivo, a);
-    inviata = ServiziSuperiori().RiepilogoHotLine(
+    ServiziPannelli().ImpostaAnagraficaEmail(ElementoAttivo, a);
+    inviata = ServiziPannelli().RiepilogoHotLine(
         codiceAuto, f.ValoreCampoNum(25),
         IndiceValido(6, a->Arita) ? f.StringGridk1->Cella(0, 5) : QString(), stampa,
         f.ValoreCampoNum(15), NomeUtenteAttivo);
-    ServiziSuperiori().AzzeraAnagraficaEmail();
+    ServiziPannelli().AzzeraAnagraficaEmail();
   });
   if (!inviata || !IndiceValido(base + 15, a->Arita)) return;
   QString quindicesimo = f.StringGridk1->Cella(0, base + 14);
@@ -612,8 +612,8 @@ void CollegaComandiPannelli(TFormInser& f) {
 
   const auto estrattoConto = [pf] {
     AreaCollegata(QStringLiteral("Estratto Conto"), true, [] {
-      ServiziSuperiori().ApriEstrattoConto(ARCHATT, ElementoAttivo, EditorInModifica(),
-                                           DatoEstrattoConto, true);
+      ServiziPannelli().ApriEstrattoConto(ARCHATT, ElementoAttivo, EditorInModifica(),
+                                          DatoEstrattoConto, true);
     });
   };
   Collega(f.EstrattoConto1, nullptr, estrattoConto);
@@ -624,9 +624,9 @@ void CollegaComandiPannelli(TFormInser& f) {
     const int parte = a->TipoArc7 == AClienti7 ? 1 : a->TipoArc7 == AFornitori7 ? 2 : 0;
     const QString nome = ArticoliOk(a) ? QString() : pf->ValoreCampoNum(1);
     AreaCollegata(QStringLiteral("Modifica Scadenze"), false, [&] {
-      ServiziSuperiori().ImpostaAnagraficaEmail(ElementoAttivo, a);
-      ServiziSuperiori().ApriScadenzarioNome(true, true, false, nome, parte, 0);
-      ServiziSuperiori().AzzeraAnagraficaEmail();
+      ServiziPannelli().ImpostaAnagraficaEmail(ElementoAttivo, a);
+      ServiziPannelli().ApriScadenzarioNome(true, true, false, nome, parte, 0);
+      ServiziPannelli().AzzeraAnagraficaEmail();
     });
   });
 
@@ -636,8 +636,8 @@ void CollegaComandiPannelli(TFormInser& f) {
                                   ? pf->StringGridk1->Cella(0, a->DAT.iNcEmail - 1)
                                   : QString();
     AreaCollegata(QStringLiteral("Componi Email"), true, [&] {
-      ServiziSuperiori().ApriFinestraEmail(PulisciTesto(indirizzo), QString(), QString(), a,
-                                           ElementoAttivo, 0, QString());
+      ServiziPannelli().ApriFinestraEmail(PulisciTesto(indirizzo), QString(), QString(), a,
+                                          ElementoAttivo, 0, QString());
     });
   });
 
@@ -647,7 +647,7 @@ void CollegaComandiPannelli(TFormInser& f) {
                                   ? pf->StringGridk1->Cella(0, a->DAT.iNcEmail - 1)
                                   : QString();
     AreaCollegata(QStringLiteral("Word Interno"), true,
-                  [&] { ServiziSuperiori().ApriEditorTesti(PulisciTesto(indirizzo)); });
+                  [&] { ServiziPannelli().ApriEditorTesti(PulisciTesto(indirizzo)); });
   });
 
   Collega(f.LettereDocumenti1, f.ToolButton18, [pf] {
@@ -655,14 +655,14 @@ void CollegaComandiPannelli(TFormInser& f) {
         Conferma(QStringLiteral("Salvare i dati per poterli utilizzare nelle Lettere/Documenti")))
       SalvaEContinua(*pf);
     AreaCollegata(QStringLiteral("Lettere e Documenti"), true, [] {
-      ServiziSuperiori().ApriLettereDocumenti(ARCHATT, true, false, false, false, true);
+      ServiziPannelli().ApriLettereDocumenti(ARCHATT, true, false, false, false, true);
     });
   });
 
   QObject::connect(f.ToolButton24, &QToolButton::clicked, &f, [] {
     SelezionaElementoCorrente(ARCHATT);
     AreaCollegata(QStringLiteral("Etichette"), true, [] {
-      ServiziSuperiori().StampaEtichette(ARCHATT, true, false, false, false, true, false);
+      ServiziPannelli().StampaEtichette(ARCHATT, true, false, false, true, false);
     });
   });
 
@@ -676,9 +676,9 @@ void CollegaComandiPannelli(TFormInser& f) {
     const QString note =
         pf->RadioGroup_Help->ItemIndex() == 3 ? pf->RichEdit_Help->toPlainText() : QString();
     AreaCollegata(QStringLiteral("Stampa"), false, [&] {
-      ServiziSuperiori().ImpostaAnagraficaEmail(ElementoAttivo, ARCHATT);
-      ServiziSuperiori().AnteprimaGrigliaRecord(*griglia, titolo, note);
-      ServiziSuperiori().AzzeraAnagraficaEmail();
+      ServiziPannelli().ImpostaAnagraficaEmail(ElementoAttivo, ARCHATT);
+      ServiziPannelli().AnteprimaGrigliaRecord(*griglia, titolo, note);
+      ServiziPannelli().AzzeraAnagraficaEmail();
     });
   });
 
@@ -686,8 +686,8 @@ void CollegaComandiPannelli(TFormInser& f) {
     const bool articoli = ArticoliOk(ARCHATT);
     const QString valore = pf->ValoreCampoNum(1);
     AreaCollegata(QStringLiteral("Analisi P. Nota Magazzino"), true, [&] {
-      ServiziSuperiori().VisualizzaMovimentiArticolo(articoli ? valore : QString(),
-                                                     articoli ? QString() : valore, 0);
+      ServiziPannelli().VisualizzaMovimentiArticolo(articoli ? valore : QString(),
+                                                    articoli ? QString() : valore, 0);
     });
   });
 
@@ -695,14 +695,14 @@ void CollegaComandiPannelli(TFormInser& f) {
     const QuantitaArticolo q{pf->ValoreCampoNum(22), pf->ValoreCampoNum(49), pf->ValoreCampoNum(47),
                              pf->ValoreCampoNum(68), pf->ValoreCampoNum(3)};
     AreaCollegata(QStringLiteral("Visualizza Q.tà Disponibile"), false,
-                  [&] { ServiziSuperiori().RiepilogoQuantita(q); });
+                  [&] { ServiziPannelli().RiepilogoQuantita(q); });
   });
 
   QObject::connect(f.ToolButton_TabPrz, &QToolButton::clicked, &f, [pf] {
     RecArchivio* a = ARCHATT;
     if (ArticoliOk(a)) {
       AreaCollegata(QStringLiteral("Visualizza Griglia"), true, [&] {
-        auto& tabellaPrezzi = ServiziSuperiori().TabellaPrezzi;
+        auto& tabellaPrezzi = ServiziPannelli().TabellaPrezzi;
         // One table for each article: the one numbered by its internal code, only shown.
         if (TabellaPrezziUnicaOk) {
           if (ElementoAttivo != nullptr)
@@ -723,8 +723,8 @@ void CollegaComandiPannelli(TFormInser& f) {
     bool confermato = false;
     AreaCollegata(QStringLiteral("Visualizza Tabella Vuoti"), true, [&] {
       confermato = ElementoAttivo != nullptr &&
-                   ServiziSuperiori().TabellaVuoti(a->TipoArc7 == AClienti7, EditorInModifica(),
-                                                   ElementoAttivo->CodiceInt, campi, valori);
+                   ServiziPannelli().TabellaVuoti(a->TipoArc7 == AClienti7, EditorInModifica(),
+                                                  ElementoAttivo->CodiceInt, campi, valori);
     });
     if (!confermato) return;
     for (std::size_t i = 0; i < 3; ++i)
@@ -736,7 +736,7 @@ void CollegaComandiPannelli(TFormInser& f) {
     const int codice = ElementoAttivo != nullptr ? ElementoAttivo->CodiceInt : 0;
     const QString nome = pf->ValoreCampoNum(1);
     AreaCollegata(QStringLiteral("Listini per Categorie"), false,
-                  [&] { ServiziSuperiori().ListinoPerCategorie(codice, nome); });
+                  [&] { ServiziPannelli().ListinoPerCategorie(codice, nome); });
   });
 
   QObject::connect(f.ToolButton22, &QToolButton::clicked, &f, [pf] {
@@ -746,7 +746,7 @@ void CollegaComandiPannelli(TFormInser& f) {
     bool confermato = false;
     AreaCollegata(QStringLiteral("Conti di Prima Nota"), false, [&] {
       confermato =
-          ServiziSuperiori().ContiPrimaNotaFornitore(a, correnti, pf->ValoreCampoNum(1), conti);
+          ServiziPannelli().ContiPrimaNotaFornitore(a, correnti, pf->ValoreCampoNum(1), conti);
     });
     if (confermato) pf->ImpostaCampoPosizione(a->DAT.iNcRegPnot, conti);
   });
@@ -794,7 +794,7 @@ void CollegaComandiPannelli(TFormInser& f) {
                           QStringLiteral(".rtf"));
     }
     AreaCollegata(QStringLiteral("Informazioni sul Campo"), false, [&] {
-      ServiziSuperiori().MostraTestoRtf(QStringLiteral("Help campo: ") + c.NomeCampo, file, 0);
+      ServiziPannelli().MostraTestoRtf(QStringLiteral("Help campo: ") + c.NomeCampo, file, 0);
     });
   });
 

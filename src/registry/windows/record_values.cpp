@@ -22,7 +22,6 @@
 #include "registry/archive/registry_names.h"
 #include "registry/places/municipalities.h"
 #include "registry/places/municipalities_window.h"
-#include "registry/services/installed_services.h"
 #include "registry/tables/grid_helpers.h"
 #include "registry/tables/lookup_tables.h"
 #include "registry/tables/table_window.h"
@@ -32,6 +31,7 @@
 #include "registry/values/value_checks.h"
 #include "registry/windows/categories.h"
 #include "registry/windows/record_editor.h"
+#include "registry/windows/record_editor_services.h"
 #include "registry/windows/record_editor_window.h"
 #include "registry/windows/record_model.h"
 #include "registry/windows/record_panels.h"
@@ -443,7 +443,7 @@ void ApriTabellaDestinazioni(TFormInser& f) {
                            FormattaCampo(f.ValoreCampoNum(26)) +
                            FormattaCampo(f.ValoreCampoNum(27));
   QString scelto;
-  if (!ServiziSuperiori().ApriTabellaDestPag(f.ValoreCampoNum(1), tabella, iniziale, scelto, 1))
+  if (!ServiziScheda().ApriTabellaDestPag(f.ValoreCampoNum(1), tabella, iniziale, scelto, 1))
     return;
   QString lista = scelto;
   f.ImpostaCampoNum(25, CampoSuccessivo(lista));
@@ -457,7 +457,7 @@ void ApriTabellaPagamenti(TFormInser& f, const std::array<int, 3>& campi) {
                            FormattaCampo(f.ValoreCampoNum(campi[1])) +
                            FormattaCampo(f.ValoreCampoNum(campi[2]));
   QString scelto;
-  if (!ServiziSuperiori().ApriTabPagamenti(iniziale, scelto)) return;
+  if (!ServiziScheda().ApriTabPagamenti(iniziale, scelto)) return;
   QString lista = scelto;
   for (int numero : campi) f.ImpostaCampoNum(numero, CampoSuccessivo(lista));
 }
@@ -508,8 +508,8 @@ void TabellaCampoCorrente(TFormInser& f, bool privata, bool doppioClic) {
   if ((clienti || fornitori) && a->DAT.NcIncPag > 0 &&
       posizione == NumCampoAttivo(a, a->DAT.NcIncPag) && !privata) {
     QString tipoScelto;
-    if (ServiziSuperiori().ApriTipiPagamento(c.NomeCampo, tabella, corrente, posizione,
-                                             EditorInModifica(), tipoScelto) &&
+    if (ServiziScheda().ApriTipiPagamento(c.NomeCampo, tabella, corrente, posizione,
+                                          EditorInModifica(), tipoScelto) &&
         EditorInModifica())
       f.ImpostaValore(riga, tipoScelto.left(c.LunghCampo));
     ConvalidaRiga(f, riga, false, true, true);

@@ -6,8 +6,8 @@
 #include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
 #include "platform/file_io.h"
-#include "registry/services/installed_services.h"
 #include "registry/tables/table_files.h"
+#include "registry/windows/movement_code_services.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -66,7 +66,7 @@ void Foglie(const std::vector<NodoGruppo>& nodi, std::vector<const NodoGruppo*>&
       if (percorso.size() > 5) troppoProfondo = true;
       QStringList testi;
       for (std::size_t k = 0; k + 1 < catena.size(); ++k) testi << catena[k]->testo.trimmed();
-      righe << PulisciControlli(ServiziSuperiori().CodMovDaGruppo(percorso))
+      righe << PulisciControlli(ServiziCodiciMovimento().CodMovDaGruppo(percorso))
             << PulisciControlli(testi.join(QStringLiteral(" - ")));
     } else {
       Foglie(n.figli, catena, righe, troppoProfondo);
@@ -91,10 +91,10 @@ QString FileGruppiRicerca(int numArch) {
 }
 
 QString FileGruppiCodiciMov() {
-  return PercorsoCompleto(DirPrimaNota,
-                          QStringLiteral("GruppiCodMov") +
-                              QFileInfo(ServiziSuperiori().PercorsoCodiciMov()).completeBaseName() +
-                              QStringLiteral(".gmv"));
+  return PercorsoCompleto(
+      DirPrimaNota, QStringLiteral("GruppiCodMov") +
+                        QFileInfo(ServiziCodiciMovimento().PercorsoCodiciMov()).completeBaseName() +
+                        QStringLiteral(".gmv"));
 }
 
 QString FileGruppiCodiciMovDefault() {

@@ -16,8 +16,8 @@
 #include "platform/rtf_codec.h"
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_context.h"
-#include "registry/services/installed_services.h"
 #include "registry/tables/table_files.h"
+#include "registry/windows/movement_code_services.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -393,11 +393,11 @@ bool TFormRicCat::Salva() {
       bool troppoProfondo = false;
       const QStringList righe = RigheTabellaCodiciMov(albero, troppoProfondo);
       if (troppoProfondo) Avvisa(QStringLiteral("Max quattro livelli di sottogruppi"));
-      if (!ScriviFileTestoRegistro(ServiziSuperiori().PercorsoCodiciMov(), righe,
+      if (!ScriviFileTestoRegistro(ServiziCodiciMovimento().PercorsoCodiciMov(), righe,
                                    QStringLiteral("SalvaCodiciMov >>> "))) {
         MostraErrore(QStringLiteral("Nel salvataggio codici movimento"));
       } else {
-        ServiziSuperiori().SegnaTabellaCodiciRiscritta();
+        ServiziCodiciMovimento().SegnaTabellaCodiciRiscritta();
       }
     }
   }

@@ -11,7 +11,7 @@
 #include "platform/radio_group.h"
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_record_file.h"
-#include "registry/services/installed_services.h"
+#include "registry/windows/search_services.h"
 #include "registry/windows/search_window.h"
 
 #include <QAction>
@@ -314,7 +314,7 @@ void EseguiAzioneRicerca() {
 void MemorizzaParametriRicerca() {
   TFormRicer* f = Finestra();
   if (!f) return;
-  const QString file = ServiziSuperiori().GestioneConfigurazioni(
+  const QString file = ServiziRicerca().GestioneConfigurazioni(
       QString(), QString(), QString(), CodiceConfigurazioneRicerca(f->Archivio->TipoArc7),
       QString(), QString(), QString(), true, false, false);
   SalvaParametriRicerca(file);
@@ -325,7 +325,7 @@ void MemorizzaParametriRicerca() {
 void CaricaParametriMemorizzati() {
   TFormRicer* f = Finestra();
   if (!f) return;
-  const QString file = ServiziSuperiori().GestioneConfigurazioni(
+  const QString file = ServiziRicerca().GestioneConfigurazioni(
       QString(), QString(), QString(), CodiceConfigurazioneRicerca(f->Archivio->TipoArc7),
       QString(), QString(), QString(), false, false, false);
   if (CaricaParametriRicerca(file) && f->CheckBox_Avvia->isChecked()) EseguiAzioneRicerca();

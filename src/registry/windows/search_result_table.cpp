@@ -16,11 +16,11 @@
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_options.h"
 #include "registry/archive/registry_files.h"
-#include "registry/services/installed_services.h"
 #include "registry/tables/grid_helpers.h"
 #include "registry/tables/lookup_tables.h"
 #include "registry/windows/categories.h"
 #include "registry/windows/grid_sort_window.h"
+#include "registry/windows/search_services.h"
 #include "registry/windows/search_window.h"
 #include "registry/windows/selection_list.h"
 
@@ -354,7 +354,7 @@ void TFormRicer::MostraAlbero() {
   ELEM* e = ElementoRiga(DrawGrid1->currentRow());
   if (!Archivio || !e) return;
   Archivio->PElemtr = e;
-  ServiziSuperiori().VisualizzaAlbero(Archivio, e);
+  ServiziRicerca().VisualizzaAlbero(Archivio, e);
 }
 
 QString TFormRicer::TestoCellaRisultato(int colonna, int i) const {

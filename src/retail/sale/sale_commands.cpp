@@ -228,7 +228,7 @@ void StampaEtichetteVendita(FinestraVendita& f) {
   RigheDocumento righe;
   GrigliaInRigheFiltrate(f, righe);
   DocumentoAttivo().Righe = std::move(righe);
-  StampaEtichette(ArchivioArticoli, true, true, true, false, false, true);
+  StampaEtichette(ArchivioArticoli, true, true, &DocumentoAttivo(), false, false, true);
   LiberaRigheDoc();
 }
 

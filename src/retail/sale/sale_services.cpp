@@ -196,7 +196,7 @@ void CreaPaginaStampaVendita(FinestraVendita& f) {
     });
     QObject::connect(c.Modifica[i], &QPushButton::clicked, &f, [e = c.FileModulo[i]] {
       ApriEditorModulo(CambiaEstensione(e->text().trimmed(), QStringLiteral("Pdp")),
-                       QStringLiteral("Pdp"), 0, false);
+                       QStringLiteral("Pdp"), 0, false, TipoDocVenditaBanco, 0);
     });
   }
   c.Modulo[0]->setChecked(true);
@@ -347,7 +347,8 @@ void AnteprimaVenditaModulo(FinestraVendita& f) {
   NomeImmagineAnteprima = QStringLiteral("Buono ") + doc.Testata.REC.ALFN_FATT2 + QLatin1Char('-') +
                           QStringLiteral("%1").arg(anno, 2, 10, QLatin1Char('0'));
   if (AnteprimaDocumento(doc, PercorsoModuloVendita(f), 1, true) && RichiestaModificaModulo)
-    ApriEditorModulo(NomeModuloVendita(f), QStringLiteral("Pdp"), 0, false);
+    ApriEditorModulo(NomeModuloVendita(f), QStringLiteral("Pdp"), 0, false, doc.Tipo,
+                     doc.Bollettario);
 }
 
 void PdfVendita(FinestraVendita& f) {

@@ -17,7 +17,7 @@
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_context.h"
 #include "registry/notes/record_notes.h"
-#include "registry/services/installed_services.h"
+#include "registry/windows/record_panel_services.h"
 #include "retail/sale/sale_entry.h"
 #include "retail/sale/sale_services.h"
 #include "retail/sale/sale_touch.h"
@@ -171,7 +171,7 @@ void RiepilogoQuantitaVendita(FinestraVendita& f) {
   q.impegnata = LeggiCampoElementoNumPulito(ArchivioArticoli, e, 47).trimmed();
   q.disponibile = LeggiCampoElementoNumPulito(ArchivioArticoli, e, 68).trimmed();
   q.descrizione = LeggiCampoElementoNumPulito(ArchivioArticoli, e, 3).trimmed();
-  if (ServiziSuperiori().RiepilogoQuantita) ServiziSuperiori().RiepilogoQuantita(q);
+  if (ServiziPannelli().RiepilogoQuantita) ServiziPannelli().RiepilogoQuantita(q);
 }
 
 double NumeroCellaVendita(FinestraVendita& f, int k, int r, int codice) {

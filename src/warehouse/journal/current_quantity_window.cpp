@@ -23,10 +23,11 @@
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
-#include "registry/services/installed_services.h"
 #include "registry/tables/control_helpers.h"
 #include "registry/tables/grid_helpers.h"
 #include "registry/windows/grid_sort_window.h"
+#include "registry/windows/record_panel_services.h"
+#include "registry/windows/search_services.h"
 #include "registry/windows/search_window.h"
 
 #include <QCheckBox>
@@ -675,8 +676,8 @@ void TFormPnMqta::StampaMovimentiQta() {
       RigheTotaliStampaQta(totaliTesti_, CheckBox14->isChecked(), CheckBox16->isChecked(), 80);
   QString prefisso;
   PrefissoDataStampa(prefisso);
-  ServiziSuperiori().AnteprimaGrigliaRecord(copia, prefisso + windowTitle(),
-                                            note.join(QStringLiteral("\r\n")));
+  ServiziPannelli().AnteprimaGrigliaRecord(copia, prefisso + windowTitle(),
+                                           note.join(QStringLiteral("\r\n")));
 }
 
 ValoriParametriQta TFormPnMqta::ValoriParametri() const {
@@ -711,7 +712,7 @@ void TFormPnMqta::ImpostaValoriParametri(const ValoriParametriQta& v) {
 }
 
 void TFormPnMqta::SalvaParametriMovimentiQta() {
-  const QString file = ServiziSuperiori().GestioneConfigurazioni(
+  const QString file = ServiziRicerca().GestioneConfigurazioni(
       QString(), QString(), QString(), QStringLiteral("~20"), QString(), QString(), QString(), true,
       true, true);
   if (file.trimmed().isEmpty()) return;
@@ -720,7 +721,7 @@ void TFormPnMqta::SalvaParametriMovimentiQta() {
 }
 
 void TFormPnMqta::CaricaParametriMovimentiQta() {
-  const QString file = ServiziSuperiori().GestioneConfigurazioni(
+  const QString file = ServiziRicerca().GestioneConfigurazioni(
       QString(), QString(), QString(), QStringLiteral("~20"), QString(), QString(), QString(),
       false, true, true);
   if (file.trimmed().isEmpty()) return;

@@ -16,7 +16,6 @@
 #include "platform/interaction_port.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
-#include "registry/services/installed_services.h"
 #include "registry/tables/grid_helpers.h"
 #include "registry/tables/user_archives.h"
 #include "registry/values/article_prices.h"
@@ -26,6 +25,7 @@
 #include "registry/windows/categories.h"
 #include "registry/windows/record_editor.h"
 #include "registry/windows/record_editor_window.h"
+#include "registry/windows/record_panel_services.h"
 #include "registry/windows/search_window.h"
 #include "warehouse/goods_settings/editor_settings.h"
 #include "warehouse/goods_settings/row_commands.h"
@@ -759,7 +759,7 @@ void RiepilogoQuantitaCarico(FinestraCarico& f) {
   q.impegnata = CampoPulitoElementoCarico(e, 47);
   q.disponibile = CampoPulitoElementoCarico(e, 68);
   q.descrizione = CampoPulitoElementoCarico(e, 3);
-  ServiziSuperiori().RiepilogoQuantita(q);
+  ServiziPannelli().RiepilogoQuantita(q);
 }
 
 }  // namespace qo

@@ -401,7 +401,7 @@ TEST_F(CopiaDatiTest, RipristinoDalMenuChiedeEPoiFaUscire) {
     ASSERT_TRUE(f.BitBtn1->isEnabled());
     test::Clicca(f, QStringLiteral("BitBtn1"));
   };
-  EXPECT_TRUE(ApriRipristinaArchivi());
+  EXPECT_TRUE(ApriRipristinaArchivi(0));
   EXPECT_EQ(LeggiFile(archivi + "/CLIENTI.DAT"), QByteArray("nuovi"));
   const QStringList testi = porta().testiMostrati();
   ASSERT_GE(testi.size(), 3);
@@ -413,7 +413,7 @@ TEST_F(CopiaDatiTest, RipristinoDalMenuChiedeEPoiFaUscire) {
 TEST_F(CopiaDatiTest, RipristinoRifiutatoNonTocca) {
   File(archivi, QStringLiteral("CLIENTI.DAT"), "vecchi");
   porta().Rispondi(2);
-  EXPECT_FALSE(ApriRipristinaArchivi());
+  EXPECT_FALSE(ApriRipristinaArchivi(0));
   EXPECT_EQ(LeggiFile(archivi + "/CLIENTI.DAT"), QByteArray("vecchi"));
 }
 
@@ -427,7 +427,7 @@ TEST_F(CopiaDatiTest, EsportaDalMenuInUnaCartellaNuova) {
     test::Clicca(d, QStringLiteral("BitBtn1"));
   };
   porta().Rispondi(1);  // "Cartella Origine non trovata ... Continuo": yes
-  ApriEsportaArchivi();
+  ApriEsportaArchivi(0);
   // A whole copy takes the accessory files too.
   EXPECT_EQ(LeggiFile(nuova + "/CLIENTI.DAT"), QByteArray("clienti"));
   EXPECT_EQ(LeggiFile(nuova + "/modulo.Pdp"), QByteArray("modulo"));
@@ -462,7 +462,7 @@ TEST_F(CopiaDatiTest, RipristinoRifiutatoConAltrePostazioniCollegate) {
   scriviSlot(1, 11);
   scriviSlot(3, 33);
   porta().Rispondi(1);
-  EXPECT_FALSE(ApriRipristinaArchivi());
+  EXPECT_FALSE(ApriRipristinaArchivi(0));
   ModoRete = false;
   ASSERT_EQ(porta().messaggi.size(), 2u);
   EXPECT_TRUE(porta().messaggi[1].testo.contains(QStringLiteral("nessun altro utente")));

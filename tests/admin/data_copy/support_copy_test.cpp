@@ -1,6 +1,5 @@
 #include "admin/support_copy.h"
 
-#include "admin/data_copy_services.h"
 #include "documents/store/store_files.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
@@ -137,7 +136,8 @@ TEST_F(CopiaAssistenzaTest, IlContestoDelDocumentoNonCambia) {
     aperti << u;
     return true;
   });
-  EXPECT_TRUE(ApriCopiaDatiAssistenza());
+  // The year comes from the caller (the main window hands the editor's document's year).
+  EXPECT_TRUE(ApriCopiaDatiAssistenza(2022));
   platform::ImpostaApriConProgrammaAssociato({});
   // The temporary folder is opened for the person.
   ASSERT_EQ(aperti.size(), 1);

@@ -169,8 +169,6 @@ TEST_F(StrumentiVuotoTest, RaggruppamentiPerGiornoMeseAnnoCodice) {
 // The tools in the search window: the number check's prefix and suffix follow the method, the
 // grouping group shows after a search of several rows and hides after a grouping.
 TEST_F(StrumentiDueContiTest, StrumentiNellaFinestraRicerca) {
-  // The current document's year, which the document editor keeps.
-  ServiziPrimaNota().AnnoDocumentoAttivo = [] { return 2024; };
   porta().gestori[QStringLiteral("TFormpRicerc")] = [&](QDialog& d) {
     auto& f = static_cast<TFormpRicerc&>(d);
     EXPECT_FALSE(f.GroupBox_Cntr->isVisibleTo(&f));
@@ -205,7 +203,8 @@ TEST_F(StrumentiDueContiTest, StrumentiNellaFinestraRicerca) {
     EXPECT_FALSE(f.GroupBox4->isVisibleTo(&f));
     test::Clicca(d, QStringLiteral("BitBtn3"));
   };
-  ApriRicercaPrimaNota();
+  // The year of the person's document, handed by the main window.
+  ApriRicercaPrimaNota(2024);
 }
 
 }  // namespace

@@ -436,13 +436,18 @@ TEST_F(FilconadEsportaTest, DriverTipiCodiciERigaDiLog) {
 TEST_F(FilconadEsportaTest, DriverEuritmoEPersonalizzati) {
   CodiceFornitoreGdo = QStringLiteral("F9|C1");
   QString euritmo;
-  ServiziScambioDati().EsportaFatturaEuritmo = [&](const QString& f) {
+  int numeroEuritmo = 0;
+  ServiziScambioDati().EsportaFatturaEuritmo = [&](const Documento& doc, const QString& f) {
     euritmo = f;
+    numeroEuritmo = doc.Numero;
     return true;
   };
   QStringList tracciato;
-  ServiziScambioDati().EsportaFilconadTracciato = [&](const QString& parte, const QString& f,
-                                                      const QString& c, bool silenzioso, int tipo) {
+  int numeroTracciato = 0;
+  ServiziScambioDati().EsportaFilconadTracciato = [&](const Documento& doc, const QString& parte,
+                                                      const QString& f, const QString& c,
+                                                      bool silenzioso, int tipo) {
+    numeroTracciato = doc.Numero;
     tracciato = {parte, f, c, silenzioso ? QStringLiteral("s") : QStringLiteral("n"),
                  QString::number(tipo)};
     return false;
@@ -450,10 +455,13 @@ TEST_F(FilconadEsportaTest, DriverEuritmoEPersonalizzati) {
   TipoTracciatoFilconad = 9;
   EXPECT_EQ(EsportaDocumentoFilconad(Fattura(), QStringLiteral("7"), true), EsitoFilconad::Scritto);
   EXPECT_EQ(euritmo, "F9");
+  // The writers are handed the document itself.
+  EXPECT_EQ(numeroEuritmo, Fattura().Numero);
   TipoTracciatoFilconad = 105;
   EXPECT_EQ(EsportaDocumentoFilconad(Fattura(), QStringLiteral("7"), true),
             EsitoFilconad::NonScritto);
   EXPECT_EQ(tracciato, (QStringList{"7", "F9", "C1", "s", "105"}));
+  EXPECT_EQ(numeroTracciato, Fattura().Numero);
   const QString log = LeggiBufferLog(LogEcom);
   EXPECT_TRUE(log.contains(QStringLiteral("TpRec=9  CodForn=\"F9\"  CodCoop=\"C1\"")));
   EXPECT_TRUE(log.contains(QStringLiteral("TpRec=105  CodForn=\"F9\"  CodCoop=\"C1\"")));

@@ -18,7 +18,9 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "printing/defaults/default_layouts.h"
+#include "printing/editor/layout_editor_window.h"
 #include "printing/engine/document_print.h"
+#include "printing/preview/page_preview_window.h"
 #include "printing/values/document_values.h"
 #include "registry/tables/file_helpers.h"
 #include "support/ui_helpers.h"
@@ -551,6 +553,35 @@ TEST_F(UscitaDocumentiTest, AnteprimaEStampaDallaFinestra) {
   const QStringList copie = QDir(DirPdf).entryList({QStringLiteral("*.pdf")}, QDir::Files);
   ASSERT_EQ(copie.size(), 1) << copie.join(u'\n').toStdString();
   ControllaPdf({DirPdf + u'/' + copie[0]}, {2});
+}
+
+// "Modifica Modulo" in the preview of an invoice while the editor is on a supplier order: the
+// layout designer edits the invoices' layout with the invoices' parameters (customers' names),
+// and the editor's document keeps its type.
+TEST_F(UscitaDocumentiTest, ModificaModuloDallAnteprimaSulTipoMostrato) {
+  DocumentoAttivo().Tipo = TipoDocOrdineFornitore;
+  ASSERT_TRUE(CaricaParamDoc(TipoDocOrdineFornitore, 0, NomeFileSysDoc(TipoDocOrdineFornitore, 0)));
+  porta().gestori[QStringLiteral("FormAntpSt")] = [](QDialog& d) {
+    auto& f = static_cast<TFormAntpSt&>(d);
+    ASSERT_TRUE(f.ModificaModulo1->isVisible());
+    f.Image1DblClick();  // closes asking to modify the layout
+  };
+  bool modificato = false;
+  porta().gestori[QStringLiteral("FormModPdP")] = [&](QDialog& d) {
+    modificato = true;
+    auto& f = static_cast<TFormModPdP&>(d);
+    EXPECT_EQ(f.TipoDocumento, TipoDocFattura);
+    EXPECT_EQ(f.SerieDocumento, 0);
+    EXPECT_TRUE(SerieParametriCaricati(TipoDocFattura, 0));
+    EXPECT_EQ(QFileInfo(f.FileModulo).completeBaseName(), QStringLiteral("Fattura Def"));
+    // The source "Foto" of the pictures names the invoices' registry: the customers'.
+    EXPECT_EQ(f.ComboBox3_Altro->itemText(3),
+              QStringLiteral("Foto ") + ArchivioClienti->DAT.NomeElemento1s);
+    test::Clicca(d, QStringLiteral("BitBtn_Annulla"));
+  };
+  EXPECT_TRUE(AnteprimaDocumentoUscita(Dati()));
+  EXPECT_TRUE(modificato);
+  EXPECT_EQ(DocumentoAttivo().Tipo, TipoDocOrdineFornitore);
 }
 
 }  // namespace

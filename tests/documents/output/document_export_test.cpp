@@ -296,17 +296,19 @@ TEST_F(EsportaDocumentiTest, CsvIstruzioniSoloAlPrimoDocumento) {
   EXPECT_TRUE(QDir(DirProgramma + QStringLiteral("/Csv")).exists());
 }
 
-TEST_F(EsportaDocumentiTest, EdiSulDocumentoCorrenteSiFermaQuandoLoScrittoreLoChiede) {
-  // The EDI writer works on the editor's current document, which must be the one exported;
-  // it stops the run at invoice 2.
+TEST_F(EsportaDocumentiTest, EdiSulDocumentoLettoSiFermaQuandoLoScrittoreLoChiede) {
+  // The EDI writer is handed the document read, never the editor's current one (which stays as
+  // it was); it stops the run at invoice 2.
   std::vector<std::pair<int, int>> edi;
   NumDocAttivo = 77;
-  ServiziScambioDati().EsportaDocumentoEdi = [&edi](bool silenzioso, int tipo) {
-    edi.push_back({NumDocAttivo, tipo});
+  ServiziScambioDati().EsportaDocumentoEdi = [&edi](const Documento& doc, bool silenzioso,
+                                                    int tipo) {
+    edi.push_back({doc.Numero, tipo});
     EXPECT_TRUE(silenzioso);
-    EXPECT_EQ(TestataDocAttiva.REC.DestFattNom1, QStringLiteral("Cliente %1").arg(NumDocAttivo));
-    AccodaNumeroElenco(false);
-    return NumDocAttivo != 2;
+    EXPECT_EQ(doc.Testata.REC.DestFattNom1, QStringLiteral("Cliente %1").arg(doc.Numero));
+    EXPECT_EQ(NumDocAttivo, 77);
+    AccodaNumeroElenco(doc, false);
+    return doc.Numero != 2;
   };
   const EsitoEsportazioneDoc esito = EsportaDocumenti(Dati(1, 4), 5, true, false);
   EXPECT_EQ(edi, (std::vector<std::pair<int, int>>{{1, 1}, {2, 1}}));
@@ -316,9 +318,9 @@ TEST_F(EsportaDocumentiTest, EdiSulDocumentoCorrenteSiFermaQuandoLoScrittoreLoCh
 
   // Going to the end, the run reports what was written.
   edi.clear();
-  ServiziScambioDati().EsportaDocumentoEdi = [&edi](bool, int tipo) {
-    edi.push_back({NumDocAttivo, tipo});
-    AccodaNumeroElenco(false);
+  ServiziScambioDati().EsportaDocumentoEdi = [&edi](const Documento& doc, bool, int tipo) {
+    edi.push_back({doc.Numero, tipo});
+    AccodaNumeroElenco(doc, false);
     return true;
   };
   EsportaDocumenti(Dati(3, 4), 6, false, false);

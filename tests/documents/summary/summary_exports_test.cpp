@@ -6,12 +6,13 @@
 #include "../document_book_helpers.h"
 #include "../store_test_support.h"
 #include "document_output/filconad_settings.h"
+#include "document_summaries/document_summaries.h"
+#include "document_summaries/summary_rows.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
-#include "document_summaries/document_summaries.h"
-#include "document_summaries/summary_rows.h"
+#include "documents/types/document_type_codes.h"
 #include "documents/types/document_type_parameters.h"
 #include "einvoice/data/phase_record.h"
 #include "foundation/dates/dates.h"
@@ -504,13 +505,18 @@ TEST_F(EsportaListaTest, LaListaSegueLOrdineDelleRigheConIlTitolo) {
   ImpostaOrologioPc([] { return QDateTime(QDate(2024, 6, 15), QTime(9, 0)); });
   std::vector<std::tuple<int, int, int>> ricevuti;
   QString titoloRicevuto;
-  ServiziRiepiloghi().ApriEsportaRiepilogo = [&](const ElemElencoDoc* lista,
+  int tipoRicevuto = 0;
+  ServiziRiepiloghi().ApriEsportaRiepilogo = [&](int tipo, const ElemElencoDoc* lista,
                                                  const QString& titolo) {
+    tipoRicevuto = tipo;
     for (const ElemElencoDoc* e = lista; e; e = e->Succ)
       ricevuti.emplace_back(e->NumDoc, e->Bollettario, e->Anno);
     titoloRicevuto = titolo;
   };
-  EsportaListaDocumenti(SchemaFatture(), Puntatori(righe), QStringLiteral("Riepilogo Fatture"));
+  EsportaListaDocumenti(SchemaFatture(), Puntatori(righe), TipoDocDdt,
+                        QStringLiteral("Riepilogo Fatture"));
+  // The summary's own type goes with the list.
+  EXPECT_EQ(tipoRicevuto, TipoDocDdt);
   // The row with no number is left out; the rest in row order.
   EXPECT_EQ(ricevuti,
             (std::vector<std::tuple<int, int, int>>{{12, 1, 2024}, {3, 0, 2023}, {5, 2, 2024}}));

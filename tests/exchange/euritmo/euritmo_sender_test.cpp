@@ -56,7 +56,8 @@ class MittenteEuritmo : public test::AmbienteTest {
     NumeroAlfanumerico = false;
   }
   // The current document: invoice 7 of 15 March 2024 with one row.
-  static void FatturaAttiva(int tipo = 1) {
+  // The document the tests export; no test makes it the editor's current document.
+  static Documento Fattura(int tipo = 1) {
     Documento d;
     d.Tipo = tipo;
     d.Anno = 2024;
@@ -74,7 +75,7 @@ class MittenteEuritmo : public test::AmbienteTest {
     r.PRZ = 1.5;
     r.IVA3 = 22;
     d.Righe.Accoda(r);
-    DocumentoAttivo() = d;
+    return d;
   }
   QString Mittente() const { return PercorsoCompleto(CartellaArchivi(), FileMittenteEdi); }
 };
@@ -228,7 +229,7 @@ TEST_F(MittenteEuritmo, DaMenuSuCartellaVuotaSalvaEChiude) {
 // The first export without sender data warns, opens the sender page with editing allowed,
 // and on "Esporta" saves the data entered before writing the file.
 TEST_F(MittenteEuritmo, PrimaEsportazioneChiedeIlMittente) {
-  FatturaAttiva();
+  const Documento fattura = Fattura();
   porta().gestori["TFormExpEDI"] = [&](QDialog& w) {
     auto* f = static_cast<TFormExpEDI*>(&w);
     EXPECT_EQ(f->PageControl1->currentWidget(), f->TabSheet3);
@@ -241,7 +242,7 @@ TEST_F(MittenteEuritmo, PrimaEsportazioneChiedeIlMittente) {
     test::Scrivi(w, "Edit_RAGSOCF", "Ufficio Bianchi");
     test::Clicca(w, "BitBtn_Exp");
   };
-  EXPECT_TRUE(EsportaFatturaEuritmo("F9$14"));
+  EXPECT_TRUE(EsportaFatturaEuritmo(fattura, "F9$14"));
   const QStringList msg = porta().testiMostrati();
   ASSERT_EQ(msg.size(), 2) << msg.join('\n').toStdString();
   EXPECT_EQ(msg[0], "Attenzione: Inserire i dati relativi al Mittente e salvare");
@@ -260,7 +261,7 @@ TEST_F(MittenteEuritmo, PrimaEsportazioneChiedeIlMittente) {
 // in use, the layout type 9 only while the call runs; cancelled at the window, nothing is
 // written and the call says so.
 TEST_F(MittenteEuritmo, EsportazioneDaLottoSilenziosaEAnnullata) {
-  FatturaAttiva(2);
+  const Documento ddt = Fattura(2);
   FileMittenteEdiDati d;
   d.mittente.Edit_Edi_Mitt_1 = "8009999000001";
   d.mittente.Edit_RAGSOCF = "Ufficio Bianchi";
@@ -269,7 +270,7 @@ TEST_F(MittenteEuritmo, EsportazioneDaLottoSilenziosaEAnnullata) {
   PiuCodiciFornitoreOk = true;
   FilconadUnicoOk = true;
   TipoTracciatoFilconad = 4;
-  EXPECT_TRUE(EsportaDocumentoEuritmo(true, MessaggioDesadv));
+  EXPECT_TRUE(EsportaDocumentoEuritmo(ddt, true, MessaggioDesadv));
   EXPECT_EQ(TipoTracciatoFilconad, 4);
   EXPECT_EQ(CodiceFornitoreEdi, "F77");
   EXPECT_TRUE(porta().testiMostrati().isEmpty())
@@ -282,7 +283,7 @@ TEST_F(MittenteEuritmo, EsportazioneDaLottoSilenziosaEAnnullata) {
   EXPECT_TRUE(iv);
 
   porta().gestori["TFormExpEDI"] = [](QDialog& w) { test::Clicca(w, "BitBtn2"); };
-  EXPECT_FALSE(EsportaDocumentoEuritmo(false, MessaggioOrders));
+  EXPECT_FALSE(EsportaDocumentoEuritmo(ddt, false, MessaggioOrders));
   EXPECT_FALSE(QFileInfo::exists(UltimaCartellaUscitaDoc + "/EDI_ORDERS."));
 }
 
@@ -290,8 +291,7 @@ TEST_F(MittenteEuritmo, EsportazioneDaLottoSilenziosaEAnnullata) {
 // with one file for all documents, the kind's common name (with the layout type unless several
 // supplier codes are in use), and a second document appended to it.
 TEST_F(MittenteEuritmo, NomiDeiFileEAccodamento) {
-  FatturaAttiva();
-  const Documento& d = DocumentoAttivoInSerie();
+  const Documento d = Fattura();
   const QString c = UltimaCartellaUscitaDoc + "/";
   struct Caso {
     const char* nome;
@@ -337,7 +337,7 @@ TEST_F(MittenteEuritmo, NomiDeiFileEAccodamento) {
 // A number wider than its field, or negative in an unsigned one, would shift every later
 // field: the document is named with the record and position, and no file is left.
 TEST_F(MittenteEuritmo, CampoNumericoTroppoLargoONegativoNonScriveNulla) {
-  FatturaAttiva();
+  const Documento fattura = Fattura();
   ImpostazioniEuritmo imp;
   imp.descrizioneIva = [](double) { return QStringLiteral("Iva"); };
   struct Caso {
@@ -353,7 +353,7 @@ TEST_F(MittenteEuritmo, CampoNumericoTroppoLargoONegativoNonScriveNulla) {
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.nome);
     porta().messaggi.clear();
-    Documento d = DocumentoAttivoInSerie();
+    Documento d = fattura;
     d.Righe.Testa->REC.QTA1 = k.quantita;
     EXPECT_FALSE(ScriviDocumentoEuritmo(d, k.tipo, imp, false));
     const QStringList msg = porta().testiMostrati();
@@ -368,8 +368,7 @@ TEST_F(MittenteEuritmo, CampoNumericoTroppoLargoONegativoNonScriveNulla) {
 // break inside a description as a blank, a character outside the code page as "?", every
 // field keeping its width; a folder that cannot be written gets a clear message and no file.
 TEST_F(MittenteEuritmo, TestiFuoriAsciiECartellaNonScrivibile) {
-  FatturaAttiva();
-  Documento d = DocumentoAttivoInSerie();
+  Documento d = Fattura();
   d.Righe.Testa->REC.DSCR = QString::fromUtf8("Caffè € 1\r\nkg Ω");
   ImpostazioniEuritmo imp;
   imp.descrizioneIva = [](double) { return QStringLiteral("Iva"); };
@@ -401,22 +400,22 @@ TEST_F(MittenteEuritmo, TestiFuoriAsciiECartellaNonScrivibile) {
 // the first one whole, says it was not written, and is not added to the processed numbers;
 // with room again it is appended.
 TEST_F(MittenteEuritmo, FileUnicoSuDiscoPienoTieneIDocumentiPrecedenti) {
-  FatturaAttiva();
   FilconadUnicoOk = true;
   PiuCodiciFornitoreOk = true;
   ImpostazioniEuritmo imp;
   imp.descrizioneIva = [](double) { return QStringLiteral("Iva"); };
-  const Documento primo = DocumentoAttivoInSerie();
+  const Documento primo = Fattura();
   ASSERT_TRUE(ScriviDocumentoEuritmo(primo, MessaggioInvoic, imp, true));
   const QString percorso = NomeFileEuritmo(primo, MessaggioInvoic);
   const QByteArray prima = LeggiTuttoEur(percorso);
   ASSERT_FALSE(prima.isEmpty());
-  DocumentoAttivo().Testata.REC.NUM_FATT = 8;
-  DocumentoAttivo().Numero = 8;
+  Documento secondo = primo;
+  secondo.Testata.REC.NUM_FATT = 8;
+  secondo.Numero = 8;
   bool esito = true;
   {
     test::DiscoPieno disco(prima.size() + 100);
-    esito = ScriviMessaggioEuritmo(MessaggioInvoic);
+    esito = ScriviMessaggioEuritmo(secondo, MessaggioInvoic);
   }
   EXPECT_FALSE(esito);
   EXPECT_EQ(LeggiTuttoEur(percorso), prima);
@@ -425,7 +424,7 @@ TEST_F(MittenteEuritmo, FileUnicoSuDiscoPienoTieneIDocumentiPrecedenti) {
   EXPECT_TRUE(msg[0].startsWith("Errore: Scrittura su " + percorso)) << msg[0].toStdString();
   EXPECT_EQ(ElencoNumeriDoc, "");
   ModoEsportazioneEdi = EsportaSilenziosa;
-  ASSERT_TRUE(ScriviMessaggioEuritmo(MessaggioInvoic));
+  ASSERT_TRUE(ScriviMessaggioEuritmo(secondo, MessaggioInvoic));
   EXPECT_EQ(ElencoNumeriDoc, "8");
   const auto r = test::LeggiMessaggio(LeggiTuttoEur(percorso), "INVOIC");
   QStringList numeri;
@@ -437,8 +436,7 @@ TEST_F(MittenteEuritmo, FileUnicoSuDiscoPienoTieneIDocumentiPrecedenti) {
 // A correspondence field that is no number is reported once for the document and gives an
 // empty datum; a number outside 1..33 gives an empty datum without a message.
 TEST_F(MittenteEuritmo, CorrispondenzaNonNumericaSegnalataUnaVolta) {
-  FatturaAttiva();
-  Documento d = DocumentoAttivoInSerie();
+  Documento d = Fattura();
   d.Testata.REC.sScadDoc = QStringLiteral("2|30/04/2024|1,00|31/05/2024|2,00|");
   d.Testata.REC.RISPOSTE3[1] = QStringLiteral("Bonifico");
   ImpostazioniEuritmo imp;

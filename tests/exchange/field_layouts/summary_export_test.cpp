@@ -201,7 +201,7 @@ TEST_F(EsportaRiepilogoTest, LaFinestraSuCartellaVuotaEsportaESalvaUltima) {
     test::Clicca(f, QStringLiteral("BitBtn2"));
     f.accept();
   };
-  ApriEsportaRiepilogo(std::vector<DocumentoRiepExp>{{2024, 0, 1}},
+  ApriEsportaRiepilogo(TipoDocFattura, std::vector<DocumentoRiepExp>{{2024, 0, 1}},
                        QStringLiteral("Fatture maggio"));
   QFile f(Percorso(QStringLiteral("Fatture maggio.txt")));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -215,7 +215,7 @@ TEST_F(EsportaRiepilogoTest, LaFinestraSuCartellaVuotaEsportaESalvaUltima) {
     EXPECT_EQ(f2.Edit2->text(), Percorso(QString()));
     f2.accept();
   };
-  ApriEsportaRiepilogo(std::vector<DocumentoRiepExp>{}, QStringLiteral("Altro"));
+  ApriEsportaRiepilogo(TipoDocFattura, std::vector<DocumentoRiepExp>{}, QStringLiteral("Altro"));
 }
 
 TEST_F(EsportaRiepilogoTest, RiepilogoAzzeramentoEConfigurazioniDallaFinestra) {
@@ -248,7 +248,7 @@ TEST_F(EsportaRiepilogoTest, RiepilogoAzzeramentoEConfigurazioniDallaFinestra) {
     EXPECT_EQ(totali->Cella(CampiColPosizione, 15), QStringLiteral("1"));
     f.accept();
   };
-  ApriEsportaRiepilogo(std::vector<DocumentoRiepExp>{}, QStringLiteral("Prova"));
+  ApriEsportaRiepilogo(TipoDocFattura, std::vector<DocumentoRiepExp>{}, QStringLiteral("Prova"));
   EXPECT_EQ(porta().messaggi.size(), 1u);  // the question of "Azzera"
 }
 

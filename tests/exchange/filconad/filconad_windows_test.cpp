@@ -2,6 +2,9 @@
 // layouts opened from the main menu's routine, and the layout window on a file that does not
 // exist yet.
 
+#include "document_header/current_document.h"
+#include "documents/types/document_type_codes.h"
+#include "documents/types/document_type_parameters.h"
 #include "exchange/edi_formats.h"
 #include "exchange/filconad/filconad_layout.h"
 #include "exchange/filconad/filconad_layout_window.h"
@@ -108,6 +111,23 @@ TEST_F(FinestreFilconadTest, LayoutOpenedFromTheListAndListClosedWithoutSaving) 
   };
   ApriListaTracciati(1, 0);
   EXPECT_FALSE(QFile::exists(PercorsoListaNfPfc()));
+}
+
+// Opened from a type's parameters while the editor holds a document of another type: the list
+// loads the parameters of the type it was opened for and leaves the editor's document alone.
+TEST_F(FinestreFilconadTest, ListLeavesTheEditorsDocumentAlone) {
+  DocumentoAttivo().Tipo = TipoDocOrdineCliente;
+  DocumentoAttivo().Numero = 41;
+  bool vista = false;
+  porta().gestori[QStringLiteral("TFormLegPfc")] = [&](QDialog& d) {
+    vista = true;
+    EXPECT_TRUE(SerieParametriCaricati(TipoDocFattura, 2));
+    Clicca(d, QStringLiteral("BtnChiudi"));
+  };
+  ApriListaTracciati(TipoDocFattura, 2);
+  EXPECT_TRUE(vista);
+  EXPECT_EQ(DocumentoAttivo().Tipo, TipoDocOrdineCliente);
+  EXPECT_EQ(DocumentoAttivo().Numero, 41);
 }
 
 TEST_F(FinestreFilconadTest, LayoutWindowOnANewFile) {

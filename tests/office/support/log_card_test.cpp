@@ -4,8 +4,8 @@
 
 #include "office/support/support_log_window.h"
 
-#include "registry/services/installed_services.h"
 #include "registry/values/progressive_codes.h"
+#include "registry/windows/record_panel_services.h"
 
 #include "../../registry/record_editor_fixture.h"
 
@@ -24,7 +24,7 @@ class SchedaHotLineTest : public test::EditorTest {};
 
 TEST_F(SchedaHotLineTest, CallRecordedFromTheCardComesBackIntoItsFields) {
   // What the shell installs at start.
-  ServiziSuperiori().ApriHotLine = ApriHotLine;
+  ServiziPannelli().ApriHotLine = ApriHotLine;
   HotLineInversaOk = false;
   Aggiungi(ArchivioClienti, {{1, "ROSSI SRL"}, {8, "42"}, {25, "Mario"}});
   Ricarica(ArchivioClienti);

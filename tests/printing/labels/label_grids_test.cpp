@@ -39,7 +39,7 @@ class GriglieEtichette : public test::AmbienteTest {
       corpo(static_cast<TFormStEtic&>(d));
       if (d.isVisible()) d.reject();
     };
-    StampaEtichette(&clienti.a, false, false, false, false, false, false);
+    StampaEtichette(&clienti.a, false, false, nullptr, false, false, false);
     EXPECT_TRUE(aperta);
   }
   test::RegistroProva clienti{AClienti7, {{1, 6}, {2, 30}}};

@@ -45,7 +45,7 @@ class FinestraEtichette : public test::AmbienteTest {
       corpo(static_cast<TFormStEtic&>(d));
       if (d.isVisible()) d.reject();
     };
-    StampaEtichette(&clienti.a, stampa, false, false, false, false, false);
+    StampaEtichette(&clienti.a, stampa, false, nullptr, false, false, false);
     EXPECT_TRUE(aperta);
   }
   test::RegistroProva clienti{AClienti7, {{1, 6}, {2, 30}}};

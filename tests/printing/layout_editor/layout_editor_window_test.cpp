@@ -5,8 +5,10 @@
 
 #include "printing/editor/layout_editor_window.h"
 #include "documents/store/document.h"
+#include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
+#include "documents/types/document_type_codes.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
@@ -157,7 +159,8 @@ TEST_F(EditorModuloTest, SpostaUnCampoAggiungeTestoELogoEIlPdfCambia) {
     f.LogoSinistra();
     Clicca(d, QStringLiteral("BitBtn_OK"));
   };
-  ASSERT_TRUE(ApriEditorModulo(QStringLiteral("Fattura Def"), QStringLiteral("Pdp"), 0, false));
+  ASSERT_TRUE(ApriEditorModulo(QStringLiteral("Fattura Def"), QStringLiteral("Pdp"), 0, false,
+                               TipoDocFattura, 0));
   ASSERT_TRUE(porta().testiMostrati().isEmpty())
       << porta().testiMostrati().join(u'|').toStdString();
 
@@ -199,7 +202,7 @@ TEST_F(EditorModuloTest, SalvareSenzaModificheRiscriveGliStessiByte) {
     porta().gestori[QStringLiteral("FormModPdP")] = [](QDialog& d) {
       Clicca(d, QStringLiteral("BitBtn_OK"));
     };
-    ASSERT_TRUE(ApriEditorModulo(nome, QStringLiteral("Pdp"), 0, true));
+    ASSERT_TRUE(ApriEditorModulo(nome, QStringLiteral("Pdp"), 0, true, TipoDocFattura, 0));
     EXPECT_EQ(Contenuto(copia), prima);
   }
 }
@@ -217,12 +220,43 @@ TEST_F(EditorModuloTest, UnNumeroErratoEUnSoloMessaggioENienteScritto) {
     EXPECT_TRUE(f.StringGrid[1]->Cella(3, 1) == QStringLiteral("centoquattordici"));
     Clicca(d, QStringLiteral("BitBtn_Annulla"));
   };
-  EXPECT_FALSE(ApriEditorModulo(QStringLiteral("Fattura Def"), QStringLiteral("Pdp"), 0, false));
+  EXPECT_FALSE(ApriEditorModulo(QStringLiteral("Fattura Def"), QStringLiteral("Pdp"), 0, false,
+                                TipoDocFattura, 0));
   EXPECT_EQ(aperture, 1);
   const QStringList testi = porta().testiMostrati();
   ASSERT_EQ(testi.size(), 1) << testi.join(u'|').toStdString();
   EXPECT_TRUE(testi[0].contains(QStringLiteral("Dati numerici errati"))) << testi[0].toStdString();
   EXPECT_FALSE(QFileInfo::exists(PercorsoArchivi(QStringLiteral("Fattura Def.Pdp"))));
+}
+
+// The designer opened for another type than the one whose parameters the program holds (a
+// print of purchase invoices, series B, while the editor is on sales invoices): it works with
+// the purchase invoices' parameters, and the sales invoices' come back when it closes.
+TEST_F(EditorModuloTest, IlTipoStampatoEIlTipoDelleEtichette) {
+  ASSERT_EQ(InstallaModuliPredefiniti(), 6);
+  ASSERT_TRUE(CaricaParamDoc(TipoDocFattura, 0, NomeFileSysDoc(TipoDocFattura, 0)));
+  const QString nomeAcquisti = QStringLiteral("Etichetta degli acquisti");
+  NomeDatoAggiuntivo[3] = nomeAcquisti;
+  ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(TipoDocFatturaAcquisto, 1)));
+  NomeDatoAggiuntivo[3].clear();
+  ASSERT_TRUE(CaricaParamDoc(TipoDocFattura, 0, NomeFileSysDoc(TipoDocFattura, 0)));
+  const QString vendite = NomeDatoAggiuntivo[3];
+  ASSERT_NE(vendite, nomeAcquisti);
+  bool aperto = false;
+  porta().gestori[QStringLiteral("FormModPdP")] = [&](QDialog& d) {
+    aperto = true;
+    auto& f = static_cast<TFormModPdP&>(d);
+    EXPECT_EQ(f.TipoDocumento, TipoDocFatturaAcquisto);
+    EXPECT_EQ(f.SerieDocumento, 1);
+    EXPECT_TRUE(SerieParametriCaricati(TipoDocFatturaAcquisto, 1));
+    EXPECT_EQ(NomeDatoAggiuntivo[3], nomeAcquisti);
+    Clicca(d, QStringLiteral("BitBtn_Annulla"));
+  };
+  EXPECT_FALSE(ApriEditorModulo(QStringLiteral("Fattura Def"), QStringLiteral("Pdp"), 0, false,
+                                TipoDocFatturaAcquisto, 1));
+  EXPECT_TRUE(aperto);
+  EXPECT_TRUE(SerieParametriCaricati(TipoDocFattura, 0));
+  EXPECT_EQ(NomeDatoAggiuntivo[3], vendite);
 }
 
 TEST_F(EditorModuloTest, UnFileCheNonSiPuoScrivereESegnalato) {
@@ -330,7 +364,8 @@ TEST_F(EditorModuloTest, DallaListaDeiModelliSuUnaCartellaVuota) {
     f.SpinEdit2->setValue(210);
     Clicca(d, QStringLiteral("BitBtn_OK"));
   };
-  ASSERT_TRUE(ApriEditorModulo(QStringLiteral("Nuovo"), QStringLiteral("Pdp"), 0, false));
+  ASSERT_TRUE(ApriEditorModulo(QStringLiteral("Nuovo"), QStringLiteral("Pdp"), 0, false,
+                               TipoDocFattura, 0));
   EXPECT_TRUE(porta().testiMostrati().isEmpty())
       << porta().testiMostrati().join(u'|').toStdString();
   ASSERT_TRUE(CaricaParametriDocumento(PercorsoArchivi(QStringLiteral("Nuovo.Pdp")), false));

@@ -1,0 +1,36 @@
+#pragma once
+
+// The cash journal's routines that the categories window and the search groups call: the
+// active account and its movement codes. The cash journal stands above the registries, so the
+// shell installs them at start (InstallaServiziSuperioriArchivi); a service not installed says
+// so and gives the least result.
+
+#include <QString>
+
+#include <functional>
+
+namespace qo {
+
+struct ServiziCodiciMovimentoArchivi {
+  // ImpostaContoAttivo: makes the account with that description the active account.
+  std::function<void(const QString& descrizione)> ImpostaContoAttivo;
+
+  // ScegliCodMov: a movement code of the active account chosen; empty when none.
+  std::function<QString(bool primo, bool secondo, bool terzo)> ScegliCodMov;
+
+  // PercorsoCodiciMov: the codes file of the active account's kind.
+  std::function<QString()> PercorsoCodiciMov;
+
+  // CodMovDaGruppo: the first code of a group of codes.
+  std::function<QString(const QString& chiave)> CodMovDaGruppo;
+
+  // The movement-code table of the active account was rewritten (TabellaCodiciRiscritta).
+  std::function<void()> SegnaTabellaCodiciRiscritta;
+};
+
+// The installed services; every member is callable (a service not installed logs itself).
+ServiziCodiciMovimentoArchivi& ServiziCodiciMovimento();
+// Every service back to its default body (AzzeraStatoArchivi calls it).
+void AzzeraServiziCodiciMovimento();
+
+}  // namespace qo

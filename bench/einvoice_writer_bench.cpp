@@ -6,13 +6,31 @@
 // writes 1,000 new ones); the floor in the same run is an atomic save with a sync of each
 // file's same bytes, and of the folder after each file saved alone (atomico_al_secondo); for the
 // batch also the same bytes with one sync of the disk for the whole batch (lotto_al_secondo):
-// what the disk allows.
+// what the disk allows. The program's own "crea XML" batch of the output window is measured too
+// (BM_CreaXmlDalleUscite): invoices stored in the year's document store, read back, each shown
+// in its e-invoice window and created as a person's click creates it, against the floor of the
+// same bytes saved through the platform's batch whole-file save in the same run.
 
 #include "einvoice/writer/fatturapa_writer.h"
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_support.h"
+#include "document_output/batch_output.h"
+#include "documents/store/document_io.h"
+#include "documents/store/store_files.h"
+#include "documents/test_registries.h"
+#include "documents/types/document_type_codes.h"
+#include "einvoice/data/einvoice_data_text.h"
+#include "foundation/dates/dates.h"
+#include "foundation/globals.h"
+#include "foundation/settings/company_identity.h"
+#include "foundation/settings/last_used_values.h"
 #include "platform/file_io.h"
+#include "platform/interaction_port.h"
+
+#include <QAbstractButton>
+#include <QDialog>
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +41,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 
 #include <libxml/catalog.h>
@@ -263,5 +282,182 @@ void BM_FattureScritteSulDisco(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kFatture);
 }
 BENCHMARK(BM_FattureScritteSulDisco)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// --- The program's own batch: "crea XML" of the output window over stored invoices.
+
+// The port of the batch: each e-invoice window is answered as a person answers it, by its
+// create command (the window closes by itself once its file is written); any other window
+// answers 0.
+class PortaCreaXml : public qo::bench::PortaMuta {
+ public:
+  int MostraModale(QDialog& d) override {
+    if (d.objectName() != QLatin1String("FormDocXml")) return 0;
+    auto* crea = d.findChild<QAbstractButton*>(QStringLiteral("BitBtn1_CreaXml"));
+    if (crea == nullptr) return 0;
+    crea->click();
+    return d.result();
+  }
+};
+
+constexpr int kFattureUscite = 200;
+
+// An invoice of the store as a person's: a customer of the registry, 20 rows at 22% with its
+// header's totals, its e-invoice data in its header.
+qo::Documento FatturaDelNegozio(int numero) {
+  qo::Documento d;
+  d.Tipo = qo::TipoDocFattura;
+  d.Anno = 2024;
+  d.Numero = numero;
+  d.Testata = qo::TestataDocNuova();
+  qo::Rec_TestFatt2v& t = d.Testata.REC;
+  t.NumDoc = t.NUM_FATT = numero;
+  t.ALFN_FATT2 = QString::number(numero);
+  t.DGG = 15;
+  t.DMM = 3;
+  t.DAA = 2024;
+  t.NOMECLIFATT = 1;
+  t.NomeDoc = QStringLiteral("Fattura");
+  t.DestFattNom1 = QStringLiteral("Bianchi Forniture");
+  t.DestFattNom2 = QStringLiteral("S.p.A.");
+  t.DestFattInd = QStringLiteral("Corso Italia 5");
+  t.DestFattCit = QStringLiteral("Forl\u00ec");
+  t.Cap = QStringLiteral("47121");
+  t.Prov = QStringLiteral("FC");
+  t.PartitaIva = QStringLiteral("IT01234560157");
+  double imponibile = 0;
+  for (int r = 0; r < kRighe; ++r) {
+    qo::Rec_DettFatt2v rec;
+    rec.CodArt = QStringLiteral("ART%1").arg(r);
+    rec.DSCR = QStringLiteral("Articolo di cancelleria numero %1 & accessori").arg(r);
+    rec.UM3 = QStringLiteral("pz");
+    rec.QTA1 = 1 + r % 5;
+    rec.PRZ = 2.5 + r;
+    rec.IVA3 = 22;
+    imponibile += rec.QTA1 * rec.PRZ;
+    d.Righe.Accoda(rec);
+  }
+  t.ALQ_IVA[1] = 22;
+  t.TOTALI_IMP[1] = imponibile;
+  t.TOT_IMPONIBILE = imponibile;
+  t.TOT_IMPOSTA = std::round(imponibile * 22.0) / 100.0;
+  t.TOT_FATTURA = imponibile + t.TOT_IMPOSTA;
+  qo::DatiFatturaElettronica dati;
+  dati.Ed_IT6 = QStringLiteral("IT");
+  dati.Ed_CodUf1 = QStringLiteral("ABC1234");
+  dati.Ed_NumInvio1 = QStringLiteral("00001");
+  dati.Ed_ProgrFile1 = QStringLiteral("%1").arg(numero, 5, 10, QLatin1Char('0'));
+  dati.RadioButton_UPA6 = false;
+  dati.RadioButton_Prv6 = true;
+  t.sFattutaPa = qo::ComponiDatiFatturaElettronica(dati, 2);
+  return d;
+}
+
+// The company folder of the batch: the program's folders, the customers' registry, the
+// company's sender data and the year's invoice store, made once.
+class NegozioFatture {
+ public:
+  static NegozioFatture& Istanza() {
+    static NegozioFatture n;
+    return n;
+  }
+  bool pronto = false;
+  qo::test::RegistroProva clienti{qo::AClienti7, {{1, 40}}};
+
+ private:
+  NegozioFatture() {
+    if (!qo::bench::PreparaCartelleArchivi(dir_)) return;
+    qo::platform::InstallaPorta(std::make_unique<PortaCreaXml>());
+    qo::DirFattureElettroniche = qo::DirDati + QStringLiteral("/FattureXml");
+    QDir().mkpath(qo::DirFattureElettroniche);
+    qo::VersioneFatturaPa = 2;
+    qo::DatiMittenteFE = Azienda();
+    qo::DatiMittenteFE.NumeroCivicoSede = QStringLiteral("12");
+    qo::XmlMessaggioOkOk = false;
+    qo::XmlTipoAnteprima = 5;  // "Nessuna anteprima"
+    clienti.Aggiungi({{1, "Bianchi Forniture"}});
+    qo::ArchivioClienti = &clienti.a;
+    for (const char* est : {"KEY", "TST", "DTT"})
+      if (!qo::platform::SalvaFileIntero(
+              qo::NomeFileDoc(qo::TipoDocFattura, 2024, 0, QString::fromLatin1(est), false), {}))
+        return;
+    pronto = true;
+  }
+  QTemporaryDir dir_;
+};
+
+// The program's "crea XML" batch over kFattureUscite new invoices a round (stored before the
+// round, outside the time), each read from the store, shown in its window and created; the
+// floor in the same run is the same files' bytes saved as new files through the platform's batch
+// whole-file save (lotto_al_secondo), its ratio in rapporto_sul_lotto.
+void BM_CreaXmlDalleUscite(benchmark::State& state) {
+  NegozioFatture& negozio = NegozioFatture::Istanza();
+  if (!negozio.pronto) {
+    state.SkipWithError("cartella dell'azienda non preparata");
+    return;
+  }
+  static int ultimo = 0;
+  int creati = 0;
+  std::vector<QByteArray> xml;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const int primo = ultimo + 1;
+    for (int n = primo; n < primo + kFattureUscite; ++n) {
+      qo::Documento doc = FatturaDelNegozio(n);
+      if (!qo::ScriviDocumento(doc, false, true)) {
+        state.SkipWithError("documento non salvato");
+        return;
+      }
+    }
+    ultimo += kFattureUscite;
+    qo::DatiUscitaDoc uscita;
+    uscita.Tipo = qo::TipoDocFattura;
+    uscita.Anno = 2024;
+    uscita.Modo = 3;
+    uscita.UnSoloDocumento = false;
+    uscita.DaNumero = primo;
+    uscita.ANumero = ultimo;
+    state.ResumeTiming();
+    creati += int(qo::CreaXmlDocumenti(uscita).size());
+  }
+  if (creati != int(state.iterations()) * kFattureUscite) {
+    state.SkipWithError("fatture non create");
+    return;
+  }
+  // The floor: the bytes of the last round's files, saved again as new files in one batch.
+  const QDir cartella(qo::DirFattureElettroniche);
+  std::vector<QByteArray> ultimi;
+  for (int n = ultimo - kFattureUscite + 1; n <= ultimo; ++n) {
+    QFile f(
+        cartella.filePath(QStringLiteral("IT00743110157_%1.xml").arg(n, 5, 10, QLatin1Char('0'))));
+    if (!f.open(QIODevice::ReadOnly)) {
+      state.SkipWithError("file creato non trovato");
+      return;
+    }
+    ultimi.push_back(f.readAll());
+  }
+  static int giro = 0;
+  double lotto = 1e30;
+  for (int i = 0; i < 3; ++i) {
+    ++giro;
+    std::vector<qo::platform::FileIntero> file;
+    for (std::size_t k = 0; k < ultimi.size(); ++k)
+      file.push_back(
+          {cartella.filePath(QStringLiteral("pavimento_%1_%2.xml").arg(giro).arg(k)), ultimi[k]});
+    const auto inizio = std::chrono::steady_clock::now();
+    for (const QString& motivo : qo::platform::SalvaFileInteriDurevoli(file))
+      if (!motivo.isEmpty()) {
+        state.SkipWithError("pavimento non salvato");
+        return;
+      }
+    lotto = std::min(
+        lotto, std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count());
+  }
+  const double alSecondo = double(kFattureUscite) / lotto;
+  state.counters["lotto_al_secondo"] = alSecondo;
+  state.counters["rapporto_sul_lotto"] = benchmark::Counter(
+      double(creati) / alSecondo, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.SetItemsProcessed(creati);
+}
+BENCHMARK(BM_CreaXmlDalleUscite)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

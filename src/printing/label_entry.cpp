@@ -27,4 +27,10 @@ void StampaEtichette(RecArchivio* archivio, bool stampa, bool chiediPrima, bool 
                       controllaArchivio, QString());
 }
 
+void StampaEtichetteDocumento(RecArchivio* archivio, Documento& documento, bool stampa,
+                              bool chiediPrima, bool controllaArchivio) {
+  ApriStampaEtichetteDi(archivio, stampa, chiediPrima, true, &documento, false, false,
+                        controllaArchivio, QString());
+}
+
 }  // namespace qo

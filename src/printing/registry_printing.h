@@ -7,6 +7,7 @@
 
 namespace qo {
 
+struct Documento;
 struct RecArchivio;
 
 // The listing of the elements the person chooses ("da stampare"); tipo 0 the plain listing.
@@ -16,6 +17,10 @@ void StampaAnagraficaSelezionati(RecArchivio* archivio, int tipo);
 // singolo for the current element alone, controllaArchivio checks that the archive exists.
 void StampaEtichette(RecArchivio* archivio, bool stampa, bool chiediPrima, bool documento,
                      bool schedaTestata, bool singolo, bool controllaArchivio);
+// The label window for the rows of a document the caller holds (the retail sale's own rows),
+// as StampaEtichette with documento set.
+void StampaEtichetteDocumento(RecArchivio* archivio, Documento& documento, bool stampa,
+                              bool chiediPrima, bool controllaArchivio);
 // With applica, keeps chosen only the chosen articles under their minimum stock (field 12
 // above the available quantity 68 when committed quantities are kept, else the current
 // quantity 22); false, with a message, when the fields are missing or none is left. True at

@@ -1410,6 +1410,16 @@ void TFormStEtic::CaricaConfigurazioneClick() {
 void ApriStampaEtichette(RecArchivio* archivio, bool stampa, bool chiediPrima, bool documento,
                          bool schedaTestata, bool singolo, bool controllaArchivio,
                          const QString& titoliNote) {
+  Documento* doc = nullptr;
+  if (documento && ServiziEtichette().DocumentoCorrente)
+    doc = ServiziEtichette().DocumentoCorrente();
+  ApriStampaEtichetteDi(archivio, stampa, chiediPrima, documento, doc, schedaTestata, singolo,
+                        controllaArchivio, titoliNote);
+}
+
+void ApriStampaEtichetteDi(RecArchivio* archivio, bool stampa, bool chiediPrima, bool documento,
+                           Documento* doc, bool schedaTestata, bool singolo, bool controllaArchivio,
+                           const QString& titoliNote) {
   if (archivio == nullptr) return;
   StatoEtichette.testo = REC_254{};
   if (!ControllaAccesso(ModuloAccessoArchivio(archivio->TipoArc7), false, true)) return;
@@ -1426,9 +1436,6 @@ void ApriStampaEtichette(RecArchivio* archivio, bool stampa, bool chiediPrima, b
     for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) e->ValidoSel = true;
     archivio->PElemtr = archivio->PE;
   }
-  Documento* doc = nullptr;
-  if (documento && ServiziEtichette().DocumentoCorrente)
-    doc = ServiziEtichette().DocumentoCorrente();
   TFormStEtic finestra(archivio, stampa, doc, schedaTestata, singolo, titoliNote);
   if (!stampa) finestra.ModificatoOk = true;
   QString nome = documento ? archivio->DAT.NomeFEtichetteDoc : archivio->DAT.NomeFEtichetteArc;

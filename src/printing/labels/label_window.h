@@ -240,5 +240,9 @@ class TFormStEtic : public FinestraModale {
 void ApriStampaEtichette(RecArchivio* archivio, bool stampa, bool chiediPrima, bool documento,
                          bool schedaTestata, bool singolo, bool controllaArchivio,
                          const QString& titoliNote);
+// The same for the rows of the document given (doc; with documento and no document, no rows).
+void ApriStampaEtichetteDi(RecArchivio* archivio, bool stampa, bool chiediPrima, bool documento,
+                           Documento* doc, bool schedaTestata, bool singolo, bool controllaArchivio,
+                           const QString& titoliNote);
 
 }  // namespace qo

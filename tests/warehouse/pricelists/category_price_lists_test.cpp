@@ -19,6 +19,7 @@
 #include "warehouse/registry_stock.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 
 #include <gtest/gtest.h>

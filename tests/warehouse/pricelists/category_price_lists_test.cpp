@@ -19,8 +19,8 @@
 #include "warehouse/registry_stock.h"
 
 #include <QDir>
-#include <QLabel>
 #include <QFile>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 

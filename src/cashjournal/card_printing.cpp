@@ -16,14 +16,10 @@
 #include "printing/text/text_preview_window.h"
 #include "printing/text/text_print.h"
 
-#include <QCheckBox>
 #include <QFile>
 #include <QFontMetricsF>
-#include <QLabel>
-#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSpinBox>
 
 #include <cmath>
 
@@ -39,15 +35,8 @@ int StSchedaArrotonda(double valore) {
   return int(std::nearbyint(valore));
 }
 
-std::array<QString, 17> StSchedaTestiEtichette(const TFormpScheda& f) {
-  std::array<QString, 17> testi;
-  for (std::size_t i = 2; i < testi.size(); ++i)
-    if (f.Label[i]) testi[i] = f.Label[i]->text();
-  return testi;
-}
-
-QString StSchedaTitolo(const TFormpScheda& f) {
-  return f.windowTitle() + QStringLiteral(" - ") + RigheIntestazioneDitta[0];
+QString StSchedaTitolo(const SceltaStampaScheda& scelta) {
+  return scelta.titolo + QStringLiteral(" - ") + RigheIntestazioneDitta[0];
 }
 
 // The card's print column choice, every column when none is kept.
@@ -165,7 +154,8 @@ QStringList RigheRicevuta(const DatiRicevuta& dati) {
 void StampaScheda(TFormpScheda& f) {
   f.JvSg->ConcludiModifica();
   f.CalcolaTotali(f.NumeroRigheScheda());
-  bool richiesto = f.CheckBox6->isChecked();
+  SceltaStampaScheda scelta = f.LeggiSceltaStampa();
+  bool richiesto = scelta.tabellare;
   bool corrente = richiesto;
   do {
     corrente = richiesto;
@@ -179,7 +169,8 @@ void StampaScheda(TFormpScheda& f) {
   } while (richiesto != corrente);
   QFile::remove(PercorsoNoteStGraf(u'1'));
   QFile::remove(PercorsoNoteStGraf(u'2'));
-  f.CheckBox6->setChecked(corrente);
+  scelta.tabellare = corrente;
+  f.MostraSceltaStampa(scelta);
   f.AggiornaRigaAttiva();
 }
 
@@ -190,20 +181,20 @@ void StampaSchedaTesto(TFormpScheda& f) {
   const InsiemeColonne centro = Colonne({0, 1});
   // Columns 0 to 4 of the card's choice: the registration number is left out of the text.
   QString maschera = StSchedaMaschera().left(5).leftJustified(5, u'S') + QStringLiteral("N");
+  const SceltaStampaScheda scelta = f.LeggiSceltaStampa();
   for (;;) {
     {
       platform::CursoreAttesaGuardia attesa;
       AzzeraAnteprimaTesto();
-      ScriviRigaAnteprima(StSchedaTitolo(f));
+      ScriviRigaAnteprima(StSchedaTitolo(scelta));
       ScriviRigaAnteprima();
       ScriviRigaAnteprima();
       AnteprimaGrigliaColonne(GrigliaAnteprima(), 0, 4, 0, n, 0, InsiemeColonne(), destra, centro,
                               true, maschera);
-      if (f.CheckBox2->isChecked()) {
+      if (scelta.totali) {
         CalcolaCaratteriRiga();
         const int w = StSchedaArrotonda(StatoTesto.caratteriRiga * 0.24);
-        for (const QString& r :
-             RigheTotaliStampaScheda(SchedaUnicaOk, StSchedaTestiEtichette(f), w))
+        for (const QString& r : RigheTotaliStampaScheda(SchedaUnicaOk, f.TestiTotali, w))
           ScriviRigaAnteprima(r);
       }
     }
@@ -217,21 +208,23 @@ void StampaSchedaTesto(TFormpScheda& f) {
 }
 
 void StampaSchedaGrafica(TFormpScheda& f) {
+  const SceltaStampaScheda scelta = f.LeggiSceltaStampa();
   SvuotaNoteStampa();
-  for (const QString& nota : NoteTotaliStampaScheda(SchedaUnicaOk, StSchedaTestiEtichette(f)))
+  for (const QString& nota : NoteTotaliStampaScheda(SchedaUnicaOk, f.TestiTotali))
     AggiungiNoteStampa(nota);
   // Notes that could not be written were told; the totals asked for would be missing.
-  if (!SalvaNoteStGraf(u'2') && f.CheckBox2->isChecked()) return;
+  if (!SalvaNoteStGraf(u'2') && scelta.totali) return;
   CopiaGrigliaAnteprima(*f.JvSg);
-  StampaGriglia(GrigliaAnteprima(), f.NumeroRigheScheda(), 0, 0, f.CheckBox2->isChecked() ? 2 : 0,
-                -1, InsiemeColonne(), Colonne({3, 4}), Colonne({0, 1, 5}), true, StSchedaMaschera(),
-                QStringLiteral("DsScheda"), StSchedaTitolo(f), QString(), false);
+  StampaGriglia(GrigliaAnteprima(), f.NumeroRigheScheda(), 0, 0, scelta.totali ? 2 : 0, -1,
+                InsiemeColonne(), Colonne({3, 4}), Colonne({0, 1, 5}), true, StSchedaMaschera(),
+                QStringLiteral("DsScheda"), StSchedaTitolo(scelta), QString(), false);
 }
 
 void StampaRicevutaRiga(TFormpScheda& f) {
   f.JvSg->ConcludiModifica();
+  SceltaStampaScheda scelta = f.LeggiSceltaStampa();
   QPrinter stampante(QPrinter::HighResolution);
-  stampante.setDocName(f.windowTitle());
+  stampante.setDocName(scelta.titolo);
   {
     QPrintDialog dialogo(&stampante, &f);
     dialogo.setObjectName(QStringLiteral("PrintDialog1"));
@@ -239,7 +232,7 @@ void StampaRicevutaRiga(TFormpScheda& f) {
   }
   f.MemorizzaPreferenze();
   QStringList righe;
-  QFont carattere = f.FontStampa->font();
+  QFont carattere = scelta.carattere;
   {
     platform::CursoreAttesaGuardia attesa;
     const QFont suStampante(carattere, &stampante);
@@ -251,22 +244,23 @@ void StampaRicevutaRiga(TFormpScheda& f) {
                               pagina, d.sottolineatura);
     const platform::Griglia& g = *f.JvSg;
     for (int k = 0; k < StSchedaColonne; ++k) d.intestazione << g.Cella(k, 0);
-    d.righe = RigheGrigliaRicevuta(g, std::max(g.currentRow(), 1), f.SpinEdit4->value());
+    d.righe = RigheGrigliaRicevuta(g, std::max(g.currentRow(), 1), scelta.righeSuccessive);
     d.larghezze = LarghezzeColonneRicevuta(d.righe, lunghezza);
-    if (f.SpinEdit2->value() < 1) {
-      f.SpinEdit2->setValue(1);
+    // At least one copy, kept as the preference too.
+    if (scelta.copie < 1) {
+      scelta.copie = 1;
       SchedaRicevutaCopie = 1;
+      f.MostraSceltaStampa(scelta);
     }
-    d.copie = f.SpinEdit2->value();
-    d.righeVuote = f.SpinEdit1->value();
-    d.lunghezzaMinima = f.SpinEdit3->value();
-    if (f.CheckBox5->isChecked())
+    d.copie = scelta.copie;
+    d.righeVuote = scelta.righeVuote;
+    d.lunghezzaMinima = scelta.lunghezzaMinima;
+    if (scelta.mittente)
       for (const QString& m : RigheIntestazioneDitta) d.mittente << m;
     QString prefisso;
     PrefissoDataStampa(prefisso);
-    d.titolo = prefisso + QStringLiteral(" - ") + f.windowTitle();
-    const QString note = f.Memo1->toPlainText();
-    if (!note.isEmpty()) d.note = note.split(u'\n');
+    d.titolo = prefisso + QStringLiteral(" - ") + scelta.titolo;
+    if (!scelta.note.isEmpty()) d.note = scelta.note.split(u'\n');
     righe = RigheRicevuta(d);
   }
   QString errore;

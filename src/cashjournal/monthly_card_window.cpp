@@ -229,8 +229,9 @@ TFormpScheda::TFormpScheda(QWidget* genitore, int mese, int anno)
   auto* totali = new QGridLayout;
   for (int i = 2; i <= 16; ++i) {
     const QByteArray nome = "Label" + QByteArray::number(i);
+    TestiTotali[std::size_t(i)] = QString::fromUtf8(testi[i]);
     Label[std::size_t(i)] =
-        CreaControllo<QLabel>(this, nome.constData(), QString::fromUtf8(testi[i]));
+        CreaControllo<QLabel>(this, nome.constData(), TestiTotali[std::size_t(i)]);
     if (i >= 8) Label[std::size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
   totali->addWidget(Label[3], 0, 1);
@@ -595,7 +596,30 @@ void TFormpScheda::CalcolaTotali(int k) {
                                            {12, totE},
                                            {13, totU},
                                            {16, totE - totU}};
-  for (const auto& [n, v] : valori) Label[std::size_t(n)]->setText(Importo(v));
+  for (const auto& [n, v] : valori) {
+    TestiTotali[std::size_t(n)] = Importo(v);
+    Label[std::size_t(n)]->setText(TestiTotali[std::size_t(n)]);
+  }
+}
+
+SceltaStampaScheda TFormpScheda::LeggiSceltaStampa() const {
+  SceltaStampaScheda s;
+  s.titolo = windowTitle();
+  s.totali = CheckBox2->isChecked();
+  s.tabellare = CheckBox6->isChecked();
+  s.righeVuote = SpinEdit1->value();
+  s.copie = SpinEdit2->value();
+  s.lunghezzaMinima = SpinEdit3->value();
+  s.mittente = CheckBox5->isChecked();
+  s.righeSuccessive = SpinEdit4->value();
+  s.note = Memo1->toPlainText();
+  if (FontStampa != nullptr) s.carattere = FontStampa->font();
+  return s;
+}
+
+void TFormpScheda::MostraSceltaStampa(const SceltaStampaScheda& s) {
+  CheckBox6->setChecked(s.tabellare);
+  SpinEdit2->setValue(s.copie);
 }
 
 void TFormpScheda::AggiornaRigaDaCodice(int riga) {

@@ -7,6 +7,9 @@
 #include "foundation/windows/modal_window.h"
 #include "platform/grid.h"
 
+#include <QFont>
+#include <QString>
+
 #include <array>
 
 class QAction;
@@ -22,6 +25,20 @@ class QTabWidget;
 class QToolButton;
 
 namespace qo {
+
+// The print choices of the card as the window holds them.
+struct SceltaStampaScheda {
+  QString titolo;           // the window's caption
+  bool totali = false;      // CheckBox2: print the totals
+  bool tabellare = false;   // CheckBox6: print as a table
+  int righeVuote = 0;       // SpinEdit1: receipt blank lines at the top
+  int copie = 1;            // SpinEdit2: receipt copies
+  int lunghezzaMinima = 0;  // SpinEdit3: receipt minimum length in lines
+  bool mittente = false;    // CheckBox5: receipt with the sender
+  int righeSuccessive = 0;  // SpinEdit4: receipt rows after the active one
+  QString note;             // Memo1: receipt notes
+  QFont carattere;          // the receipt's font (carried by FontStampa)
+};
 
 class TFormpScheda : public FinestraModale {
   Q_OBJECT
@@ -124,6 +141,12 @@ class TFormpScheda : public FinestraModale {
   void BitBtn1Click();
   // The preferences of the page "Preferenze" into the last-used values.
   void MemorizzaPreferenze();
+  // The print choices as the controls hold them; the kind of print and the receipt's copies
+  // put back into their controls.
+  SceltaStampaScheda LeggiSceltaStampa() const;
+  void MostraSceltaStampa(const SceltaStampaScheda& scelta);
+  // The captions (2..7) and the figures (8..16) of the totals as the page shows them.
+  std::array<QString, 17> TestiTotali{};
 
   // The editing of rows.
   void ConvalidaCellaScheda(int colonna, int riga);

@@ -2,6 +2,7 @@
 
 #include "cashjournal/active_account.h"
 #include "document_header/current_document.h"
+#include "documents/types/document_type_codes.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
@@ -134,13 +135,12 @@ bool ApriVenditaDettaglio(bool vendita, bool scambio, int indice) {
   if (!UtenteVenditaDettaglio(!vendita, scambio, 0, utente)) return false;
   utente = std::clamp(utente, 0, NumeroUtentiEditor);
 
-  // The sale works on a row list of its own while the window is open; the rows of the
-  // document the caller was editing are set aside and given back afterwards, never freed.
-  TipoDocAttivo = 30;
-  ARTC* const righePrima = RigheDocAttivo;
-  ARTC* const ultimaPrima = UltimaRigaDocAttivo;
-  RigheDocAttivo = nullptr;
-  UltimaRigaDocAttivo = nullptr;
+  // The sale works on rows of its own (its Vendita, and the documents it hands to the print, the
+  // labels and the analysis): the document the caller is editing keeps its header and rows. The
+  // current type alone is the sale's while the window is open, because the layout editor
+  // (opened from the page "Stampa") and the journal search (from "Analisi P. Nota") take the
+  // type they show from it.
+  TipoDocAttivo = TipoDocVenditaBanco;
 
   int listino = ParametriEditor.ListinoIniziale <= 0 ? 1 : ParametriEditor.ListinoIniziale;
   if (listino == 7) Avvisa(QStringLiteral("Viene applicato il Costo Ultimo"));
@@ -180,13 +180,10 @@ bool ApriVenditaDettaglio(bool vendita, bool scambio, int indice) {
     platform::MostraModale(f);
     w.FinestraAttiva = false;
     concluse = w.VenditeConcluse;
-    BloccaDataVendita = f.CheckBox_Blocca->isChecked();
+    BloccaDataVendita = f.LeggiTestata().BloccaData;
     SalvaParametriVendita(f);
   }
   RipristinaContoAttivo(conto);
-  LiberaRigheDoc();
-  RigheDocAttivo = righePrima;
-  UltimaRigaDocAttivo = ultimaPrima;
   TipoDocAttivo = tipoDocPrima;
   return concluse > 0;
 }

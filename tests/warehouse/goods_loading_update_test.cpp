@@ -30,6 +30,7 @@
 #include "support/scripted_port.h"
 #include "warehouse/goods_settings/editor_settings.h"
 #include "warehouse/installed_services.h"
+#include "warehouse/loading/goods_loading_entry.h"
 #include "warehouse/loading/goods_loading_rows.h"
 #include "warehouse/loading/goods_loading_window.h"
 #include "warehouse/loading/goods_loading_window_setup.h"
@@ -780,6 +781,48 @@ TEST_F(CaricoFinestraTest, PrintedListHasOneBlockPerCopy) {
   for (const QString& l : linee)
     if (l.contains(QStringLiteral("VITE8"))) ++righeVite;
   EXPECT_EQ(righeVite, 2) << "one row line per copy";
+}
+
+// The supplier chosen put into the load header with values and no window: replacing the
+// reference with the supplier's place, or appended to it with "aggiungi fornitore".
+class TestataCaricoRegoleTest : public test::RegistriStandardTest {};
+
+TEST_F(TestataCaricoRegoleTest, SupplierChosenIntoTheHeader) {
+  RecArchivio* a = ArchivioFornitori;
+  Aggiungi(a, {{1, "Rossi Srl"}, {4, "Pavia"}, {5, "PV"}, {6, "27100"}, {7, "Nord"}});
+  Ricarica(a);
+  ASSERT_NE(a->PE, nullptr);
+
+  // The reference replaced, the supplier's place taken.
+  TestataCarico t;
+  t.riferimento = QStringLiteral("Ordine 5");
+  t.localita = QStringLiteral("Milano");
+  FornitoreInTestataCarico(t, QStringLiteral("Rossi Srl"), a, a->PE);
+  EXPECT_EQ(t.riferimento, QStringLiteral("Rossi Srl"));
+  EXPECT_EQ(t.localita, QStringLiteral("Pavia"));
+  EXPECT_EQ(t.provincia, QStringLiteral("PV"));
+  EXPECT_TRUE(t.cap.startsWith(QStringLiteral("27100"))) << t.cap.toStdString();
+  EXPECT_EQ(t.zona, QStringLiteral("Nord"));
+
+  // "Aggiungi fornitore": appended after a blank and "/", the place left as it was.
+  TestataCarico u;
+  u.aggiungiFornitore = true;
+  u.riferimento = QStringLiteral("Ordine 5");
+  u.localita = QStringLiteral("Milano");
+  FornitoreInTestataCarico(u, QStringLiteral("Rossi Srl"), a, a->PE);
+  EXPECT_EQ(u.riferimento, QStringLiteral("Ordine 5 /Rossi Srl"));
+  EXPECT_EQ(u.localita, QStringLiteral("Milano"));
+  // A blank reference takes the supplier alone.
+  u.riferimento.clear();
+  FornitoreInTestataCarico(u, QStringLiteral("Rossi Srl"), a, a->PE);
+  EXPECT_EQ(u.riferimento, QStringLiteral("Rossi Srl"));
+
+  // No supplier chosen: the reference emptied, the place kept.
+  TestataCarico v;
+  v.localita = QStringLiteral("Milano");
+  FornitoreInTestataCarico(v, QString(), a, nullptr);
+  EXPECT_TRUE(v.riferimento.isEmpty());
+  EXPECT_EQ(v.localita, QStringLiteral("Milano"));
 }
 
 }  // namespace

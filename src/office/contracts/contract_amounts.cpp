@@ -320,41 +320,6 @@ int RicevutaPagamentoContratto(DatiContratto& dati, int riga, const QString& cap
 
 // --- The window.
 
-void LeggiImportiFinestra(const TFormProposte& f, DatiContratto& dati) {
-  f.StringGrid1_Imp->ConcludiModifica();
-  f.StringGrid2_Pag->ConcludiModifica();
-  for (int r = 0; r < RigheImporti; ++r)
-    for (int c = 0; c < ColonneImporti; ++c)
-      dati.Importi[std::size_t(r)][std::size_t(c)] =
-          r < f.StringGrid1_Imp->rowCount() ? f.StringGrid1_Imp->Cella(c, r) : QString();
-  for (int r = 0; r < RighePagamenti; ++r)
-    for (int c = 0; c < ColonnePagamenti; ++c)
-      dati.Pagamenti[std::size_t(r)][std::size_t(c)] =
-          r < f.StringGrid2_Pag->rowCount() ? f.StringGrid2_Pag->Cella(c, r) : QString();
-  dati.Totale = f.Edit16_Totale->text();
-  dati.ImportoFinanziato = f.Edit17_Finanz->text();
-  dati.TotaleDaPagare = f.Edit18_DaPag->text();
-  dati.TotaleAcconti = f.Edit20_TotAcc->text();
-  dati.Restano = f.Edit22_Resto->text();
-}
-
-void MostraImportiFinestra(TFormProposte& f, const DatiContratto& dati) {
-  if (f.StringGrid1_Imp->rowCount() < RigheImporti) f.StringGrid1_Imp->setRowCount(RigheImporti);
-  if (f.StringGrid2_Pag->rowCount() < RighePagamenti)
-    f.StringGrid2_Pag->setRowCount(RighePagamenti);
-  for (int r = 0; r < RigheImporti; ++r)
-    for (int c = 0; c < ColonneImporti; ++c)
-      f.StringGrid1_Imp->ImpostaCella(c, r, dati.Importi[std::size_t(r)][std::size_t(c)]);
-  for (int r = 0; r < RighePagamenti; ++r)
-    for (int c = 0; c < ColonnePagamenti; ++c)
-      f.StringGrid2_Pag->ImpostaCella(c, r, dati.Pagamenti[std::size_t(r)][std::size_t(c)]);
-  f.Edit16_Totale->setText(dati.Totale);
-  f.Edit17_Finanz->setText(dati.ImportoFinanziato);
-  f.Edit18_DaPag->setText(dati.TotaleDaPagare);
-  f.Edit20_TotAcc->setText(dati.TotaleAcconti);
-  f.Edit22_Resto->setText(dati.Restano);
-}
-
 namespace {
 
 using InvioContratto = CellaContratto (*)(DatiContratto&, CellaContratto);

@@ -248,18 +248,31 @@ QString NomeImmagineContratto(const DatiContratto& d) {
 
 // --- The window.
 
+QString& ModuloDellaPagina(SceltaModuliContratto& scelta, bool pagina1) {
+  if (!pagina1) return scelta.pagina2;
+  return scelta.opzioni.duePagine ? scelta.pagina1 : scelta.paginaUnica;
+}
+
+QString ModuloPaginaContratto(const SceltaModuliContratto& scelta, bool pagina1) {
+  SceltaModuliContratto copia = scelta;
+  return StpFileModulo(ModuloDellaPagina(copia, pagina1));
+}
+
+void ModuloPredefinitoContratto(SceltaModuliContratto& scelta, bool pagina1) {
+  if (!pagina1)
+    scelta.pagina2 = ModuloContrattoPg2;
+  else if (scelta.opzioni.duePagine)
+    scelta.pagina1 = ModuloContrattoPg1;
+  else
+    scelta.paginaUnica = ModuloContrattoPgUnica;
+}
+
 void PubblicaCampiContratto(TFormProposte& f) {
-  OpzioniPubblicazioneContratto opz;
-  opz.prefisso = f.CheckBox_Pref->isChecked();
-  opz.duePagine = f.CheckBox_2pag->isChecked();
-  opz.dataDalVisibile = !f.DateTimePicker3->isHidden();
-  PubblicaCampiContratto(f.LeggiDati(), opz);
+  PubblicaCampiContratto(f.LeggiDati(), f.LeggiSceltaModuli().opzioni);
 }
 
 QString ModuloPaginaContratto(const TFormProposte& f, bool pagina1) {
-  const QLineEdit* campo =
-      pagina1 ? (f.CheckBox_2pag->isChecked() ? f.Edit_Pg1 : f.Edit_PgUnica) : f.Edit_Pg2;
-  return StpFileModulo(campo->text());
+  return ModuloPaginaContratto(f.LeggiSceltaModuli(), pagina1);
 }
 
 bool StampaPaginaContratto(TFormProposte& f, bool anteprima, bool pdf, bool pagina1) {
@@ -321,55 +334,35 @@ void ModificaModuloClick(TFormProposte& f, bool pagina1, int x, int y) {
     ScriviTabellaChiavi();
     TabellaChiaviContrattoScritta = true;
   }
-  const QLineEdit* campo =
-      pagina1 ? (f.CheckBox_2pag->isChecked() ? f.Edit_Pg1 : f.Edit_PgUnica) : f.Edit_Pg2;
+  SceltaModuliContratto scelta = f.LeggiSceltaModuli();
   // The editor opens at the page position the preview reports (none yet in the layout editor).
   (void)x;
   (void)y;
   // The contracts print as quotes.
-  ApriEditorModulo(campo->text(), EstensionePdp, 0, true, TipoDocPreventivo,
+  ApriEditorModulo(ModuloDellaPagina(scelta, pagina1), EstensionePdp, 0, true, TipoDocPreventivo,
                    BollettarioCorrente(TipoDocPreventivo));
 }
 
 void SfogliaModuloClick(TFormProposte& f, bool pagina1) {
-  QLineEdit* campo =
-      pagina1 ? (f.CheckBox_2pag->isChecked() ? f.Edit_Pg1 : f.Edit_PgUnica) : f.Edit_Pg2;
+  SceltaModuliContratto scelta = f.LeggiSceltaModuli();
+  QString& modulo = ModuloDellaPagina(scelta, pagina1);
   QString scelto;
-  if (ParametriModuloPrestampato(true, true, campo->text(), scelto,
+  if (ParametriModuloPrestampato(true, true, modulo, scelto,
                                  pagina1 ? QStringLiteral("1") : QStringLiteral("2")) &&
-      TestoNonVuoto(scelto))
-    campo->setText(scelto);
+      TestoNonVuoto(scelto)) {
+    modulo = scelto;
+    f.MostraModuli(scelta);
+  }
 }
 
 void ModuloDefaultClick(TFormProposte& f, bool pagina1) {
-  if (!pagina1)
-    f.Edit_Pg2->setText(ModuloContrattoPg2);
-  else if (f.CheckBox_2pag->isChecked())
-    f.Edit_Pg1->setText(ModuloContrattoPg1);
-  else
-    f.Edit_PgUnica->setText(ModuloContrattoPgUnica);
+  SceltaModuliContratto scelta = f.LeggiSceltaModuli();
+  ModuloPredefinitoContratto(scelta, pagina1);
+  f.MostraModuli(scelta);
 }
 
 void AggiornaControlliStampaContratto(TFormProposte& f) {
-  const bool due = f.CheckBox_2pag->isChecked();
-  f.GroupBox_Pg2->setVisible(due);
-  f.Edit_PgUnica->setVisible(!due);
-  f.Edit_Pg1->setVisible(due);
-  f.CheckBox_Pref->setVisible(!due);
-  f.GroupBox_Pg1->setTitle(due ? QStringLiteral(" Modulo di Stampa (pagina 1) ")
-                               : QStringLiteral(" Modulo di Stampa "));
-  f.GroupBox_Pg2->setTitle(QStringLiteral(" Modulo di Stampa (pagina 2) "));
-  if (due) {
-    f.Button_Ant_Pg1b->setText(QStringLiteral("1"));
-    f.Button_Ant_Pg1b->setToolTip(
-        QStringLiteral("Visualizza l'Anteprima della prima pagina del contratto"));
-    f.Button_Ant_Pg1b->setFixedWidth(39);
-  } else {
-    f.Button_Ant_Pg1b->setText(QStringLiteral("Anteprima"));
-    f.Button_Ant_Pg1b->setToolTip(QStringLiteral("Visualizza l'Anteprima del contratto"));
-    f.Button_Ant_Pg1b->setFixedWidth(81);
-  }
-  f.Button_Ant_Pg2b->setVisible(!f.Button_Ant_Pg1b->isHidden() && due);
+  f.AggiornaControlliStampa();
 }
 
 }  // namespace qo

@@ -45,6 +45,22 @@ QString NomePdfContratto(const DatiContratto& dati);
 // NumeroDueCifre.
 QString NomeImmagineContratto(const DatiContratto& dati);
 
+// The print choices of the page "Stampa" as the window holds them: the options of the
+// publication and the layout of each page.
+struct SceltaModuliContratto {
+  OpzioniPubblicazioneContratto opzioni;
+  QString paginaUnica;  // Edit_PgUnica
+  QString pagina1;      // Edit_Pg1
+  QString pagina2;      // Edit_Pg2
+};
+// The layout a page prints with: page 1 the first page's with two pages, else the single
+// page's; page 2 the second page's.
+QString& ModuloDellaPagina(SceltaModuliContratto& scelta, bool pagina1);
+// That layout's file, with the extension "Pdp".
+QString ModuloPaginaContratto(const SceltaModuliContratto& scelta, bool pagina1);
+// The program's own layout for a page ("Default").
+void ModuloPredefinitoContratto(SceltaModuliContratto& scelta, bool pagina1);
+
 // --- The window.
 
 // The record and options of the window, published.

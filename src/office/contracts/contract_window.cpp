@@ -650,6 +650,82 @@ void TFormProposte::MostraDati(const DatiContratto& d) {
   AggiornaCaption();
 }
 
+// The amounts and payments between the record and the window's grids and totals.
+
+void LeggiImportiFinestra(const TFormProposte& f, DatiContratto& dati) {
+  f.StringGrid1_Imp->ConcludiModifica();
+  f.StringGrid2_Pag->ConcludiModifica();
+  for (int r = 0; r < RigheImporti; ++r)
+    for (int c = 0; c < ColonneImporti; ++c)
+      dati.Importi[std::size_t(r)][std::size_t(c)] =
+          r < f.StringGrid1_Imp->rowCount() ? f.StringGrid1_Imp->Cella(c, r) : QString();
+  for (int r = 0; r < RighePagamenti; ++r)
+    for (int c = 0; c < ColonnePagamenti; ++c)
+      dati.Pagamenti[std::size_t(r)][std::size_t(c)] =
+          r < f.StringGrid2_Pag->rowCount() ? f.StringGrid2_Pag->Cella(c, r) : QString();
+  dati.Totale = f.Edit16_Totale->text();
+  dati.ImportoFinanziato = f.Edit17_Finanz->text();
+  dati.TotaleDaPagare = f.Edit18_DaPag->text();
+  dati.TotaleAcconti = f.Edit20_TotAcc->text();
+  dati.Restano = f.Edit22_Resto->text();
+}
+
+void MostraImportiFinestra(TFormProposte& f, const DatiContratto& dati) {
+  if (f.StringGrid1_Imp->rowCount() < RigheImporti) f.StringGrid1_Imp->setRowCount(RigheImporti);
+  if (f.StringGrid2_Pag->rowCount() < RighePagamenti)
+    f.StringGrid2_Pag->setRowCount(RighePagamenti);
+  for (int r = 0; r < RigheImporti; ++r)
+    for (int c = 0; c < ColonneImporti; ++c)
+      f.StringGrid1_Imp->ImpostaCella(c, r, dati.Importi[std::size_t(r)][std::size_t(c)]);
+  for (int r = 0; r < RighePagamenti; ++r)
+    for (int c = 0; c < ColonnePagamenti; ++c)
+      f.StringGrid2_Pag->ImpostaCella(c, r, dati.Pagamenti[std::size_t(r)][std::size_t(c)]);
+  f.Edit16_Totale->setText(dati.Totale);
+  f.Edit17_Finanz->setText(dati.ImportoFinanziato);
+  f.Edit18_DaPag->setText(dati.TotaleDaPagare);
+  f.Edit20_TotAcc->setText(dati.TotaleAcconti);
+  f.Edit22_Resto->setText(dati.Restano);
+}
+
+SceltaModuliContratto TFormProposte::LeggiSceltaModuli() const {
+  SceltaModuliContratto s;
+  s.opzioni.prefisso = CheckBox_Pref->isChecked();
+  s.opzioni.duePagine = CheckBox_2pag->isChecked();
+  s.opzioni.dataDalVisibile = !DateTimePicker3->isHidden();
+  s.paginaUnica = Edit_PgUnica->text();
+  s.pagina1 = Edit_Pg1->text();
+  s.pagina2 = Edit_Pg2->text();
+  return s;
+}
+
+void TFormProposte::MostraModuli(const SceltaModuliContratto& s) {
+  Edit_PgUnica->setText(s.paginaUnica);
+  Edit_Pg1->setText(s.pagina1);
+  Edit_Pg2->setText(s.pagina2);
+}
+
+void TFormProposte::AggiornaControlliStampa() {
+  const bool due = CheckBox_2pag->isChecked();
+  GroupBox_Pg2->setVisible(due);
+  Edit_PgUnica->setVisible(!due);
+  Edit_Pg1->setVisible(due);
+  CheckBox_Pref->setVisible(!due);
+  GroupBox_Pg1->setTitle(due ? QStringLiteral(" Modulo di Stampa (pagina 1) ")
+                             : QStringLiteral(" Modulo di Stampa "));
+  GroupBox_Pg2->setTitle(QStringLiteral(" Modulo di Stampa (pagina 2) "));
+  if (due) {
+    Button_Ant_Pg1b->setText(QStringLiteral("1"));
+    Button_Ant_Pg1b->setToolTip(
+        QStringLiteral("Visualizza l'Anteprima della prima pagina del contratto"));
+    Button_Ant_Pg1b->setFixedWidth(39);
+  } else {
+    Button_Ant_Pg1b->setText(QStringLiteral("Anteprima"));
+    Button_Ant_Pg1b->setToolTip(QStringLiteral("Visualizza l'Anteprima del contratto"));
+    Button_Ant_Pg1b->setFixedWidth(81);
+  }
+  Button_Ant_Pg2b->setVisible(!Button_Ant_Pg1b->isHidden() && due);
+}
+
 DatiContratto TFormProposte::LeggiDati() const {
   DatiContratto d;
   d.NumProtocollo = SpinEdit1_Num->value();

@@ -37,6 +37,8 @@ enum class StatoContratto {
   Chiuso,      // the number or year changed by the person: only the reference fields
 };
 
+struct SceltaModuliContratto;
+
 class TFormProposte : public FinestraModale {
   Q_OBJECT
 
@@ -50,6 +52,11 @@ class TFormProposte : public FinestraModale {
   void MostraDati(const DatiContratto& dati);
   // The record as the controls hold it.
   DatiContratto LeggiDati() const;
+  // The print choices of the page "Stampa" as the controls hold them, and the layouts put back.
+  SceltaModuliContratto LeggiSceltaModuli() const;
+  void MostraModuli(const SceltaModuliContratto& scelta);
+  // The controls of the page "Stampa" that follow the two-page option.
+  void AggiornaControlliStampa();
 
   // --- The contract's files.
   // The reset: empties the contract but for the number, the year and DataRif; the other dates

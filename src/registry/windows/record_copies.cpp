@@ -137,8 +137,11 @@ bool AssegnaCodiceAutomatico(TFormInser& f, bool daParametro) {
   const int larghezza = LarghezzaCodiceAutomatico(a);
   double numero = 0.0;
   if (daParametro) {
-    numero = f.SpinEdit_CodAut->value();
-    f.SpinEdit_CodAut->setValue(f.SpinEdit_CodAut->value() + 1);
+    // The next code of the parameter, which moves on by one.
+    OpzioniCopieRecord o = f.OpzioniCopie();
+    numero = o.ProssimoCodice;
+    ++o.ProssimoCodice;
+    f.MostraOpzioniCopie(o);
   } else {
     numero = NuovoCodiceProgressivo(a, larghezza);
   }
@@ -191,7 +194,7 @@ void Duplica(TFormInser& f) {
   RecArchivio* a = ARCHATT;
   if (!f.ToolButton14->toolTip().isEmpty()) AssegnaNuovoCodice(f);
   if (ArticoliOk(a) && a->DAT.InsCodBarAutoOk) AggiornaCodiceBarre(f);
-  if (ArticoliOk(a) && f.CheckBox_Qta->isChecked()) AzzeraCampiQuantita(f);
+  if (ArticoliOk(a) && f.OpzioniCopie().AzzeraQuantita) AzzeraCampiQuantita(f);
   SalvaComeNuovo(f);
 }
 
@@ -214,7 +217,8 @@ void DuplicaNuovoLotto(TFormInser& f) {
 
 void InserisciConsecutivi(TFormInser& f) {
   RecArchivio* a = ARCHATT;
-  const int n = f.SpinEdit_InsN->value();
+  OpzioniCopieRecord o = f.OpzioniCopie();
+  const int n = o.NumeroCopie;
   if (n > 3 &&
       !ConfermaTreParti(QStringLiteral("Confermi l’inserimento automatico di "),
                         QString::number(n) + QStringLiteral("  ") + NomeElementiArchivio(a),
@@ -222,37 +226,39 @@ void InserisciConsecutivi(TFormInser& f) {
     return;
   const bool articoli = ArticoliOk(a);
   const int bersaglio = articoli ? 3 : 1;
-  if (f.CheckBox_CodAut->isChecked()) {
-    f.ImpostaCampoNum(articoli ? 1 : 8, QString::number(f.SpinEdit_CodAut->value()));
-    f.SpinEdit_CodAut->setValue(f.SpinEdit_CodAut->value() + 1);
+  if (o.CodiceAutomatico) {
+    f.ImpostaCampoNum(articoli ? 1 : 8, QString::number(o.ProssimoCodice));
+    ++o.ProssimoCodice;
+    f.MostraOpzioniCopie(o);
   }
   const QString base = f.ValoreCampoNum(bersaglio);
   const auto valorePosizione = [&f](int posizione) {
     const int riga = f.RigaPosizione(posizione);
     return riga >= 0 ? f.Valore(riga) : f.StringGridk1->Cella(0, posizione - 1);
   };
-  for (int giro = 1; giro <= f.SpinEdit_InsN->value(); ++giro) {
+  for (int giro = 1; giro <= n; ++giro) {
     QString testo = base;
-    if (!f.CheckBox_Cod->isHidden() && f.CheckBox_Cod->isChecked() &&
-        IndiceValido(a->DAT.NUMC_CODICE_AUT, a->Arita)) {
+    if (o.AggiungiCodice && IndiceValido(a->DAT.NUMC_CODICE_AUT, a->Arita)) {
       const QString codice = valorePosizione(a->DAT.NUMC_CODICE_AUT);
       if (TestoNonVuoto(codice)) testo = PulisciTesto(testo + QLatin1Char(' ') + codice);
     }
-    if (!f.CheckBox_Bar->isHidden() && f.CheckBox_Bar->isChecked() &&
-        IndiceValido(a->DAT.NumCCodBarAuto, a->Arita)) {
+    if (o.AggiungiBarre && IndiceValido(a->DAT.NumCCodBarAuto, a->Arita)) {
       const QString barre = valorePosizione(a->DAT.NumCCodBarAuto);
       if (TestoNonVuoto(barre)) testo = PulisciTesto(testo + QLatin1Char(' ') + barre);
     }
     f.ImpostaCampoNum(bersaglio, testo);
     // A record not written ends the run: the values stay in the window.
     if (!SalvaDati(f, true, false)) break;
-    if (giro == f.SpinEdit_InsN->value()) break;
+    if (giro == n) break;
     f.ImpostaCampoNum(bersaglio, base);
-    AssegnaCodiceAutomatico(f, f.CheckBox_CodAut->isChecked());
+    AssegnaCodiceAutomatico(f, o.CodiceAutomatico);
     AssegnaCodiceBarre(f, false);
   }
-  f.SpinEdit_InsN->setValue(1);
-  f.CheckBox_InsN->setChecked(false);
+  // One copy again, "Inserisci n" off; the automatic code as the copies left it.
+  o = f.OpzioniCopie();
+  o.NumeroCopie = 1;
+  o.InserisciN = false;
+  f.MostraOpzioniCopie(o);
 }
 
 // --- The clipboard file.
@@ -273,8 +279,7 @@ void CopiaInAppunti(TFormInser& f) {
                           (errore.isEmpty() ? QString() : QStringLiteral(" (") + errore + u')'));
     return;
   }
-  f.ToolButton10->setEnabled(EditorInModifica());
-  f.IncollaDaAppunti1->setEnabled(EditorInModifica());
+  f.AbilitaIncolla(EditorInModifica());
   if (a->DAT.GestFotoOk && f.FrameVsFt1->HaFoto())
     QApplication::clipboard()->setImage(f.FrameVsFt1->Immagine());
 }
@@ -312,7 +317,7 @@ void IncollaDaAppunti(TFormInser& f) {
   }
   if (CodiceAutomaticoValido(a)) AssegnaNuovoCodice(f);
   AggiornaCodiceBarre(f);
-  if (ArticoliOk(a) && f.CheckBox_Qta->isChecked()) AzzeraCampiQuantita(f);
+  if (ArticoliOk(a) && f.OpzioniCopie().AzzeraQuantita) AzzeraCampiQuantita(f);
 }
 
 // --- Sizes and colours.

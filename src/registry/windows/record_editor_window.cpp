@@ -747,6 +747,45 @@ OpzioniEditorRecord TFormInser::Opzioni() const {
   return o;
 }
 
+OpzioniCopieRecord TFormInser::OpzioniCopie() const {
+  OpzioniCopieRecord o;
+  o.InserisciN = CheckBox_InsN->isChecked();
+  o.NumeroCopie = SpinEdit_InsN->value();
+  o.CodiceAutomatico = CheckBox_CodAut->isChecked();
+  o.ProssimoCodice = SpinEdit_CodAut->value();
+  o.AggiungiCodice = !CheckBox_Cod->isHidden() && CheckBox_Cod->isChecked();
+  o.AggiungiBarre = !CheckBox_Bar->isHidden() && CheckBox_Bar->isChecked();
+  o.AzzeraQuantita = CheckBox_Qta->isChecked();
+  o.VisualizzaFoto = CheckBox_VisFoto->isChecked();
+  o.FotoSeconda = CheckBox_Foto2->isChecked();
+  return o;
+}
+
+void TFormInser::MostraOpzioniCopie(const OpzioniCopieRecord& o) {
+  CheckBox_InsN->setChecked(o.InserisciN);
+  SpinEdit_InsN->setValue(o.NumeroCopie);
+  SpinEdit_CodAut->setValue(o.ProssimoCodice);
+}
+
+void TFormInser::AbilitaIncolla(bool abilita) {
+  ToolButton10->setEnabled(abilita);
+  IncollaDaAppunti1->setEnabled(abilita);
+}
+
+void TFormInser::MostraBarraFatturato(const BarraFatturato& b) {
+  Panel_Bar->setVisible(b.Visibile);
+  if (!b.Visibile) return;
+  Panel_BarPerc->setVisible(b.Percento > 0);
+  Panel_BarPerc->setFixedWidth(std::max(1, Panel_Bar->width() * b.Percento / 100));
+  Panel_Bar->setToolTip(b.Aiuto);
+  Label_Bar->setText(b.Etichetta);
+}
+
+void TFormInser::MostraPulsanteCartella(const TestiCartella& t) {
+  ToolButton20->setToolTip(t.Suggerimento);
+  ApriCartella1->setText(t.Voce);
+}
+
 void TFormInser::AnnullaCancellaTutti() {
   CheckBox3->setChecked(false);
 }

@@ -57,6 +57,23 @@ struct OpzioniEditorRecord {
   bool ControlloCampi = false;          // CheckBox6 "Attiva il controllo dei campi"
 };
 
+struct BarraFatturato;
+struct TestiCartella;
+
+// The options of the copies and photos as the person left them: "Inserisci n", the automatic
+// code, the code and bar code added to the copies' description, quantities cleared, the photo.
+struct OpzioniCopieRecord {
+  bool InserisciN = false;        // CheckBox_InsN
+  int NumeroCopie = 1;            // SpinEdit_InsN
+  bool CodiceAutomatico = false;  // CheckBox_CodAut
+  int ProssimoCodice = 0;         // SpinEdit_CodAut
+  bool AggiungiCodice = false;    // CheckBox_Cod, ticked and shown
+  bool AggiungiBarre = false;     // CheckBox_Bar, ticked and shown
+  bool AzzeraQuantita = false;    // CheckBox_Qta
+  bool VisualizzaFoto = false;    // CheckBox_VisFoto
+  bool FotoSeconda = false;       // CheckBox_Foto2: the second photo
+};
+
 class TFormInser : public QDialog {
   Q_OBJECT
 
@@ -253,6 +270,13 @@ class TFormInser : public QDialog {
   void RipristinaOpzioni();
   // The options as the person left them, and "Cancella tutti" unticked for a new call.
   OpzioniEditorRecord Opzioni() const;
+  OpzioniCopieRecord OpzioniCopie() const;
+  // "Inserisci n" (ticked, count) and the next automatic code put back into their controls.
+  void MostraOpzioniCopie(const OpzioniCopieRecord& o);
+  // "Incolla da appunti" (button and menu item) enabled or not.
+  void AbilitaIncolla(bool abilita);
+  void MostraBarraFatturato(const BarraFatturato& b);
+  void MostraPulsanteCartella(const TestiCartella& t);
   void AnnullaCancellaTutti();
   void MemorizzaOpzioni();
 

@@ -259,8 +259,9 @@ void MostraFotoEditor(TFormInser& f) {
   const bool gestite = a != nullptr && a->DAT.GestFotoOk;
   f.FrameVsFt1->setVisible(gestite);
   if (!gestite) return;
-  if (ElementoAttivo != nullptr && f.CheckBox_VisFoto->isChecked())
-    f.FrameVsFt1->LeggiFoto(a, ElementoAttivo, true, f.CheckBox_Foto2->isChecked());
+  const OpzioniCopieRecord o = f.OpzioniCopie();
+  if (ElementoAttivo != nullptr && o.VisualizzaFoto)
+    f.FrameVsFt1->LeggiFoto(a, ElementoAttivo, true, o.FotoSeconda);
   else
     f.FrameVsFt1->Svuota();
 }
@@ -273,44 +274,45 @@ void CancellaFotoElemento(const RecArchivio* archivio, const ELEM* elemento) {
 
 void SalvaModificheFoto(TFormInser& f, const ELEM* elemento) {
   RecArchivio* a = ARCHATT;
+  const OpzioniCopieRecord o = f.OpzioniCopie();
   if (FotoDaCancellareOk) {
-    CancellaFileSeEsiste(NomeFileFoto(a, elemento, f.CheckBox_Foto2->isChecked()));
+    CancellaFileSeEsiste(NomeFileFoto(a, elemento, o.FotoSeconda));
     FotoDaSalvareOk = false;
   }
   // A picture hidden by "Visualizza la Foto" is not written.
-  if (FotoDaSalvareOk && elemento != nullptr && f.CheckBox_VisFoto->isChecked() &&
-      f.FrameVsFt1->HaFoto())
-    f.FrameVsFt1->SalvaFoto(NomeFileFoto(a, elemento, f.CheckBox_Foto2->isChecked()));
+  if (FotoDaSalvareOk && elemento != nullptr && o.VisualizzaFoto && f.FrameVsFt1->HaFoto())
+    f.FrameVsFt1->SalvaFoto(NomeFileFoto(a, elemento, o.FotoSeconda));
   FotoDaSalvareOk = false;
   FotoDaCancellareOk = false;
 }
 
-void AggiornaBarraFatturato(TFormInser& f) {
-  RecArchivio* a = ARCHATT;
-  const bool visibile = a != nullptr && a->DAT.CampoBarra100_Ok && ElementoAttivo != nullptr &&
-                        IndiceValido(a->DAT.CampoBarra100, a->Arita);
-  f.Panel_Bar->setVisible(visibile);
-  if (!visibile) return;
+BarraFatturato CalcolaBarraFatturato(const RecArchivio* a, const ELEM* elemento) {
+  BarraFatturato b;
+  b.Visibile = a != nullptr && a->DAT.CampoBarra100_Ok && elemento != nullptr &&
+               IndiceValido(a->DAT.CampoBarra100, a->Arita);
+  if (!b.Visibile) return b;
   const int posizione = a->DAT.CampoBarra100;
   double valore = 0.0;
-  ConvertiNumero(LeggiCampoElemento(a, ElementoAttivo, posizione), valore, 2);
-  const int percento = std::clamp(int(std::lround(valore)), 0, 100);
-  const QString testo = QString::number(percento) + QStringLiteral(" %");
-  f.Panel_BarPerc->setVisible(percento > 0);
-  f.Panel_BarPerc->setFixedWidth(std::max(1, f.Panel_Bar->width() * percento / 100));
-  const QString help = LeggiHelpCampo(a, posizione);
-  f.Panel_Bar->setToolTip(help);
-  QString etichetta = LeggiNomeCampo(a, posizione) + QStringLiteral(" : ") + testo;
-  const int aperta = help.indexOf(QLatin1Char('['));
-  const int chiusa = help.indexOf(QLatin1Char(']'), aperta + 1);
+  ConvertiNumero(LeggiCampoElemento(a, elemento, posizione), valore, 2);
+  b.Percento = std::clamp(int(std::lround(valore)), 0, 100);
+  const QString testo = QString::number(b.Percento) + QStringLiteral(" %");
+  b.Aiuto = LeggiHelpCampo(a, posizione);
+  b.Etichetta = LeggiNomeCampo(a, posizione) + QStringLiteral(" : ") + testo;
+  // "[n]" in the field's help names another field shown beside it.
+  const int aperta = b.Aiuto.indexOf(QLatin1Char('['));
+  const int chiusa = b.Aiuto.indexOf(QLatin1Char(']'), aperta + 1);
   if (aperta >= 0 && chiusa > aperta) {
     bool ok = false;
-    const int altro = help.mid(aperta + 1, chiusa - aperta - 1).trimmed().toInt(&ok);
+    const int altro = b.Aiuto.mid(aperta + 1, chiusa - aperta - 1).trimmed().toInt(&ok);
     if (ok && IndiceValido(altro, a->Arita))
-      etichetta += QStringLiteral("   (") + LeggiNomeCampo(a, altro) + QLatin1Char('=') +
-                   LeggiCampoElementoPulito(a, ElementoAttivo, altro) + QLatin1Char(')');
+      b.Etichetta += QStringLiteral("   (") + LeggiNomeCampo(a, altro) + QLatin1Char('=') +
+                     LeggiCampoElementoPulito(a, elemento, altro) + QLatin1Char(')');
   }
-  f.Label_Bar->setText(etichetta);
+  return b;
+}
+
+void AggiornaBarraFatturato(TFormInser& f) {
+  f.MostraBarraFatturato(CalcolaBarraFatturato(ARCHATT, ElementoAttivo));
 }
 
 // --- The archived-files folder.
@@ -379,16 +381,16 @@ void AggiornaPulsanteCartella(TFormInser& f) {
   if (a == nullptr) return;
   bool daCampo = false;
   const QString cartella = CartellaArchiviati(f, daCampo);
-  const QString nome = NomeElementoConArticolo(a);
-  if (daCampo || QFileInfo(cartella).isDir()) {
-    f.ToolButton20->setToolTip(QStringLiteral("Apre la cartella con i file archiviati per ") +
-                               nome);
-    f.ApriCartella1->setText(QStringLiteral("Apri Cartella"));
-  } else {
-    f.ToolButton20->setToolTip(QStringLiteral("Crea la cartella per i file da archiviare per ") +
-                               nome);
-    f.ApriCartella1->setText(QStringLiteral("Crea Cartella"));
-  }
+  f.MostraPulsanteCartella(
+      TestiPulsanteCartella(daCampo || QFileInfo(cartella).isDir(), NomeElementoConArticolo(a)));
+}
+
+TestiCartella TestiPulsanteCartella(bool esiste, const QString& nome) {
+  if (esiste)
+    return {QStringLiteral("Apre la cartella con i file archiviati per ") + nome,
+            QStringLiteral("Apri Cartella")};
+  return {QStringLiteral("Crea la cartella per i file da archiviare per ") + nome,
+          QStringLiteral("Crea Cartella")};
 }
 
 // --- Notes.

@@ -15,6 +15,20 @@
 namespace qo {
 
 class TFormInser;
+
+// The percentage bar of the record (Panel_Bar).
+struct BarraFatturato {
+  bool Visibile = false;
+  int Percento = 0;  // 0..100
+  QString Aiuto;     // the hint
+  QString Etichetta;
+};
+// The archived-files folder command: its hint and its menu caption.
+struct TestiCartella {
+  QString Suggerimento;
+  QString Voce;
+};
+
 struct TotaliHotLine;
 
 // --- Pure rules.
@@ -54,6 +68,12 @@ void SalvaModificheFoto(TFormInser& f, const ELEM* elemento);
 void CancellaFotoElemento(const RecArchivio* archivio, const ELEM* elemento);
 void AggiornaBarraFatturato(TFormInser& f);
 void AggiornaPulsanteCartella(TFormInser& f);
+// The bar of the element's percentage field: shown for a field set as the bar's, the
+// percentage of its value (0..100), the field's help as hint, the caption "name : n %" followed
+// by the field named between square brackets in the help, with its value.
+BarraFatturato CalcolaBarraFatturato(const RecArchivio* archivio, const ELEM* elemento);
+// The hint and caption of the archived-files folder command, by whether the folder exists.
+TestiCartella TestiPulsanteCartella(bool esiste, const QString& nomeElemento);
 // The notes window opens by itself when the record's notes flag asks for it.
 void MostraNoteAutomatiche(TFormInser& f);
 // The support panel: the clock started at showing, and its tick.

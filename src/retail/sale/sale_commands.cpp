@@ -1,10 +1,11 @@
-// The menus, tool buttons and page controls of the retail sale window, each a thin handler over
-// the routines of the sale's parts; the row commands are in sale_commands_rows.cpp.
+// The commands of the retail sale window that the menus, tool buttons and page controls run
+// (sale_window_commands.cpp makes those), each a thin handler over the routines of the sale's
+// parts, and the customer of the sale on its header's values; the row commands are in
+// sale_commands_rows.cpp.
 
 #include "retail/sale/sale_commands.h"
 
 #include "cashjournal/journal_windows.h"
-#include "document_header/current_document.h"
 #include "document_lines/analysis/document_analysis_window.h"
 #include "document_lines/entry/price_table.h"
 #include "document_lines/entry/registry_record_services.h"
@@ -21,6 +22,7 @@
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/tools/calculator_window.h"
+#include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/grids/grid_columns.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
@@ -82,43 +84,6 @@
 #include <functional>
 
 namespace qo {
-
-namespace {
-
-QAction* AzioneVendita(FinestraVendita& f, const char* nome) {
-  return f.findChild<QAction*>(QLatin1String(nome));
-}
-
-// A tool button of a command, placed before the stretch of the tool bar's button row.
-QPushButton* PulsanteComandoVendita(FinestraVendita& f, const char* nome, const char* testo,
-                                    const char* suggerimento, std::function<void()> comando) {
-  QWidget* riga = f.ToolBar1->findChild<QWidget*>(QStringLiteral("Panel_Pulsanti"));
-  auto* b = new QPushButton(QString::fromUtf8(testo), riga);
-  b->setObjectName(QLatin1String(nome));
-  if (suggerimento != nullptr) b->setToolTip(QString::fromUtf8(suggerimento));
-  if (auto* l = qobject_cast<QBoxLayout*>(riga->layout())) l->insertWidget(l->count() - 1, b);
-  QObject::connect(b, &QPushButton::clicked, b, [comando] { comando(); });
-  return b;
-}
-
-// The box layout that holds w directly, searched from radice.
-QBoxLayout* LayoutCheContiene(QLayout* radice, QWidget* w) {
-  if (radice == nullptr) return nullptr;
-  if (radice->indexOf(w) >= 0) return qobject_cast<QBoxLayout*>(radice);
-  for (int i = 0; i < radice->count(); ++i)
-    if (QBoxLayout* l = LayoutCheContiene(radice->itemAt(i)->layout(), w)) return l;
-  return nullptr;
-}
-
-// A button put into the layout row of vicino, right after it.
-QPushButton* PulsanteAccanto(QWidget* vicino, const char* nome, const char* testo) {
-  QWidget* genitore = vicino->parentWidget();
-  auto* b = new QPushButton(QString::fromUtf8(testo), genitore);
-  b->setObjectName(QLatin1String(nome));
-  if (QBoxLayout* l = LayoutCheContiene(genitore->layout(), vicino))
-    l->insertWidget(l->indexOf(vicino) + 1, b);
-  return b;
-}
 
 // Runs a routine on the sale as a value and shows the sale again when it changed it.
 void SuVendita(FinestraVendita& f, const std::function<bool(Vendita&)>& azione) {
@@ -222,14 +187,20 @@ void ImportaDatiVendita(FinestraVendita& f) {
   AggiornaInfoRiga(f);
 }
 
+Documento DocumentoEtichetteVendita(FinestraVendita& f) {
+  Documento doc;
+  doc.Tipo = TipoDocVenditaBanco;
+  AzzeraTestataDoc(doc);
+  GrigliaInRigheFiltrate(f, doc.Righe);
+  return doc;
+}
+
 void StampaEtichetteVendita(FinestraVendita& f) {
   f.Griglia()->ConcludiModifica();
-  AzzeraTestataDoc();
-  RigheDocumento righe;
-  GrigliaInRigheFiltrate(f, righe);
-  DocumentoAttivo().Righe = std::move(righe);
-  StampaEtichette(ArchivioArticoli, true, true, &DocumentoAttivo(), false, false, true);
-  LiberaRigheDoc();
+  // The labels of the sale's own rows: the document being edited, when the sale was opened from
+  // it, is left alone.
+  Documento doc = DocumentoEtichetteVendita(f);
+  StampaEtichette(ArchivioArticoli, true, true, &doc, false, false, true);
 }
 
 void RaggruppaArticoliVendita(FinestraVendita& f) {
@@ -246,14 +217,18 @@ void AnalisiCostiVendita(FinestraVendita& f) {
   f.Griglia()->ConcludiModifica();
   RigheDocumento righe;
   GrigliaInRigheFiltrate(f, righe);
-  DocumentoAttivo().Righe = std::move(righe);
+  // The analysis of the sale's own rows, which may always take a price list.
+  TFormAnlDtt finestra(righe, true, true);
+  QString titolo;
+  PrefissoCaption(QStringLiteral("Analisi ") + f.windowTitle(), titolo);
+  finestra.setWindowTitle(titolo);
+  platform::MostraModale(finestra);
   // A price list applied from the analysis changed the rows: the counter's grid takes them
   // back, or the new prices would be lost with the rows.
-  if (AnalisiDocumento(QStringLiteral("Analisi ") + f.windowTitle(), true)) {
-    RigheInGriglia(f, DocumentoAttivo().Righe);
+  if (finestra.ListinoApplicato) {
+    RigheInGriglia(f, finestra.Righe);
     AggiornaInfoRiga(f);
   }
-  LiberaRigheDoc();
 }
 
 void AggiornaPrezziQuantitaVendita(FinestraVendita& f) {
@@ -317,10 +292,9 @@ void QuantitaDisponibileVendita(FinestraVendita& f) {
 void AnalisiPNotaVendita(FinestraVendita& f) {
   const int r = f.RigaCorrente();
   const QString codice = r >= 1 ? f.Griglia()->Cella(f.Col(KvCodice), r).trimmed() : QString();
-  const bool punti =
-      PuntiFedeltaOk && f.CheckBoxAggPnt->isChecked() && !f.Edit5_CF->text().trimmed().isEmpty();
-  VisualizzaMovimentiArticolo(
-      codice, punti ? f.Edit5_CF->text().trimmed() : f.ComboBox_Rif->currentText(), 1);
+  const StatoVendita t = f.LeggiTestata();
+  const bool punti = PuntiFedeltaOk && t.AggiornaPunti && !t.CodiceFiscale.trimmed().isEmpty();
+  VisualizzaMovimentiArticolo(codice, punti ? t.CodiceFiscale.trimmed() : t.Riferimento, 1);
 }
 
 void GraficoEsplosioneVendita(FinestraVendita& f) {
@@ -346,7 +320,7 @@ void ParametriVendita(FinestraVendita& f) {
   f.Finestra().ColonnaFinoA = ParametriEditor.DigitaFinoA;
   f.ImpostaTitoliColonne();
   f.Stato().ListinoAttivo = std::max(1, ParametriEditor.ListinoIniziale);
-  f.Label_Listino->setText(TestoListinoVendita(f.Stato().ListinoAttivo));
+  f.MostraListino();
   AggiornaComandiVendita(f);
   AggiornaComandiRegistratore(f);
 }
@@ -361,7 +335,7 @@ void SchedaPrimaNotaVendita() {
 }
 
 void ProduzioneVendita(FinestraVendita& f, const char* nome, bool automatico) {
-  QAction* a = AzioneVendita(f, nome);
+  QAction* a = f.findChild<QAction*>(QLatin1String(nome));
   if (a == nullptr || !a->isVisible() || !a->isEnabled()) return;
   LanciaProduzioneVendita(f, automatico);
   f.Finestra().RigaInfo = 0;
@@ -382,26 +356,16 @@ void LeggiUltimoDettaglioVendita(FinestraVendita& f) {
 
 // --- Customer.
 
-// The customer search buttons and the points controls shown as the customer and the points
-// line ask.
-void VisibilitaClienteVendita(FinestraVendita& f) {
-  const bool cliente = !f.Stato().CodiceCliente.isEmpty();
-  if (f.Button_VsCl != nullptr) f.Button_VsCl->setVisible(cliente);
-  const bool codice = PuntiFedeltaOk && !f.Edit5_CF->text().trimmed().isEmpty();
-  if (f.Button_Pnt != nullptr) f.Button_Pnt->setVisible(codice);
-  f.CheckBoxAggPnt->setVisible(codice);
-}
-
 void RicercaClienteArchivio(FinestraVendita& f, RecArchivio* archivio, bool daRiferimento) {
   if (archivio == nullptr) return;
-  const QString prima = f.ComboBox_Rif->currentText();
+  const QString prima = f.LeggiTestata().Riferimento;
   QString scelto;
   const bool trovato =
       ScegliElementoArchivio(1, archivio, daRiferimento ? prima : QString(), scelto, false);
   if (!trovato || scelto.trimmed().isEmpty() || archivio->PElemtr == nullptr) {
     // Nothing chosen: the previous customer and reference stay.
-    f.ComboBox_Rif->setCurrentText(prima);
-    VisibilitaClienteVendita(f);
+    f.MostraRiferimento(prima);
+    f.AggiornaVisibilitaCliente();
     return;
   }
   f.ImpostaRiferimento(scelto);
@@ -410,12 +374,13 @@ void RicercaClienteArchivio(FinestraVendita& f, RecArchivio* archivio, bool daRi
   f.Stato().BuonoScelto = 0;
   f.Stato().TestoBuonoScelto.clear();
   MostraDatiCliente(f, archivio, false);
-  VisibilitaClienteVendita(f);
+  f.AggiornaVisibilitaCliente();
   AggiornaPannelloTouch(f);
 }
 
 void VisualizzaClienteVendita(FinestraVendita& f) {
-  if (f.Button_VsCl == nullptr || !f.Button_VsCl->isVisible()) return;
+  // Only while "Visualizza Cliente" is offered: a customer of the archive is chosen.
+  if (f.Button_VsCl == nullptr || f.Stato().CodiceCliente.isEmpty()) return;
   ELEM* e = ClienteDellaVendita(f.Stato());
   if (e == nullptr || ArchivioClienti == nullptr) return;
   const std::int32_t interno = e->CodiceInt;
@@ -425,7 +390,7 @@ void VisualizzaClienteVendita(FinestraVendita& f) {
   for (ELEM* c = ArchivioClienti->PE; c != nullptr; c = c->Psucc)
     if (c->CodiceInt == interno) ArchivioClienti->PElemtr = c;
   MostraDatiCliente(f, false);
-  VisibilitaClienteVendita(f);
+  f.AggiornaVisibilitaCliente();
 }
 
 void PuntiVendita(FinestraVendita& f) {
@@ -435,60 +400,92 @@ void PuntiVendita(FinestraVendita& f) {
       s.BuonoScelto = 0;
       s.TestoBuonoScelto.clear();
     }
-  } else if (ELEM* e = CercaClienteTessera(f.Edit5_CF->text())) {
+  } else if (ELEM* e = CercaClienteTessera(f.LeggiTestata().CodiceFiscale)) {
     ArchivioClienti->PElemtr = e;
     s.CodiceCliente = QString::number(e->CodiceInt);
     MostraDatiCliente(f, true);
   }
-  VisibilitaClienteVendita(f);
+  f.AggiornaVisibilitaCliente();
   AggiornaPannelloTouch(f);
 }
 
 void CercaComuneVendita(FinestraVendita& f) {
-  const QString citta = f.Edit1->text().trimmed();
+  StatoVendita t = f.LeggiTestata();
+  const QString citta = t.Citta.trimmed();
   if (citta.isEmpty()) return;
   if (!CercaComune(citta, false, false)) return;
-  f.Edit1->setText(ComuneTrovato);
-  f.Edit3->setText(CapTrovato);
-  f.Edit2->setText(ProvinciaTrovata);
-  f.Edit4->setText(RegioneTrovata);
+  t.Citta = ComuneTrovato;
+  t.Cap = CapTrovato;
+  t.Provincia = ProvinciaTrovata;
+  t.Zona = RegioneTrovata;
+  f.MostraCliente(t);
 }
-
-// The payment combo by "Pagamento" and the setting of the payment kinds' own accounts.
-void PagamentoVendita(FinestraVendita& f) {
-  f.ComboBox_Pag->setVisible(ParametriEditor.ContiTipiPagamentoOk && f.CheckBox_Pag->isChecked());
-}
-
-// A click (or a double click) on a control runs a command.
-class ClicEtichetta : public QObject {
- public:
-  ClicEtichetta(QObject* genitore, std::function<void()> comando,
-                QEvent::Type tipo = QEvent::MouseButtonRelease)
-      : QObject(genitore), comando_(std::move(comando)), tipo_(tipo) {}
-
- protected:
-  bool eventFilter(QObject* oggetto, QEvent* evento) override {
-    if (evento->type() == tipo_) comando_();
-    return QObject::eventFilter(oggetto, evento);
-  }
-
- private:
-  std::function<void()> comando_;
-  QEvent::Type tipo_;
-};
-
-}  // namespace
 
 // --- The customer routines.
 
+void AzzeraClienteTestata(StatoVendita& s) {
+  for (QString* campo : {&s.Indirizzo, &s.Citta, &s.Provincia, &s.Cap, &s.Zona, &s.CodiceFiscale,
+                         &s.CodiceLotteria, &s.Punti})
+    campo->clear();
+  s.AggiornaPunti = false;
+  s.TestoClienteScontrino.clear();
+}
+
+void ClienteInTestataVendita(const RecArchivio* a, const ELEM* e, bool conNome, StatoVendita& s) {
+  auto campo = [a, e](int n) { return LeggiCampoElementoNumPulito(a, e, n).trimmed(); };
+  if (conNome) s.Riferimento = (campo(1) + QLatin1Char(' ') + campo(2)).trimmed();
+  s.Indirizzo = campo(3);
+  s.Citta = campo(4);
+  s.Provincia = campo(5);
+  s.Cap = TagAnagraficaCF(true, campo(6), e->NUM_REC);
+  s.Zona = campo(7);
+  const QString cf = campo(10);
+  s.CodiceFiscale = cf.isEmpty() ? campo(9) : cf;
+  s.CodiceLotteria = campo(68);
+  s.Punti = campo(67);
+  const QString aggiorna = campo(69);
+  s.AggiornaPunti = !aggiorna.isEmpty() && aggiorna != QLatin1String("0") &&
+                    aggiorna.compare(QLatin1String("N"), Qt::CaseInsensitive) != 0;
+  if (a == ArchivioClienti) {
+    // The customer's own price list.
+    bool ok = false;
+    const int listino = campo(21).toInt(&ok);
+    s.ListinoAttivo = std::max(ok ? listino : 0, 1);
+  }
+}
+
+void MemorizzaDatiDefaultVendita(const StatoVendita& t) {
+  const bool vendita = t.ModoVendita == 1;
+  if (vendita)
+    VenditaUltimoNumero = int(t.Numero);
+  else
+    ScaricoUltimoNumero = int(t.Numero);
+  if (vendita && !PuntiFedeltaOk) {
+    VenditaDato1 = t.Citta;
+    VenditaDato2 = t.Provincia;
+    VenditaDato4 = t.Cap;
+    VenditaDato3 = FormattaCampo(t.Zona) + FormattaCampo(t.CodiceFiscale);
+  }
+  if (vendita) {
+    VenditaDescrizione = t.Riferimento;
+    VenditaNuovoClienteOk = t.NuovoCliente;
+  } else {
+    ScaricoDescrizione = t.Riferimento;
+  }
+  int* codici[3] = {vendita ? &VenditaCodice1 : &ScaricoCodice1,
+                    vendita ? &VenditaCodice2 : &ScaricoCodice2,
+                    vendita ? &VenditaCodice3 : &ScaricoCodice3};
+  for (std::size_t i = 0; i < 3; ++i) *codici[i] = NumeroIniziale(t.Categorie[i]);
+  SaveUltima();
+}
+
 void AzzeraDatiCliente(FinestraVendita& f, const QString& riferimento) {
-  for (QLineEdit* e :
-       {f.Edit6, f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit5_CF, f.Edit_LtSc, f.Edit_Pnt})
-    e->clear();
-  f.CheckBoxAggPnt->setChecked(false);
+  StatoVendita t = f.LeggiTestata();
+  AzzeraClienteTestata(t);
   f.Stato().TestoClienteScontrino.clear();
-  if (!riferimento.isEmpty()) f.ComboBox_Rif->setCurrentText(riferimento);
-  VisibilitaClienteVendita(f);
+  f.MostraCliente(t);
+  if (!riferimento.isEmpty()) f.MostraRiferimento(riferimento);
+  f.AggiornaVisibilitaCliente();
 }
 
 void MostraDatiCliente(FinestraVendita& f, bool conNome) {
@@ -499,59 +496,24 @@ void MostraDatiCliente(FinestraVendita& f, RecArchivio* a, bool conNome) {
   const ELEM* e = a != nullptr ? a->PElemtr : nullptr;
   if (e == nullptr) {
     AzzeraDatiCliente(f, QString());
-    if (conNome) f.ComboBox_Rif->setCurrentText(QString());
+    if (conNome) f.MostraRiferimento(QString());
     AggiornaPannelloTouch(f);
     return;
   }
-  auto campo = [a, e](int n) { return LeggiCampoElementoNumPulito(a, e, n).trimmed(); };
-  if (conNome) f.ImpostaRiferimento((campo(1) + QLatin1Char(' ') + campo(2)).trimmed());
-  f.Edit6->setText(campo(3));
-  f.Edit1->setText(campo(4));
-  f.Edit2->setText(campo(5));
-  f.Edit3->setText(TagAnagraficaCF(true, campo(6), e->NUM_REC));
-  f.Edit4->setText(campo(7));
-  const QString cf = campo(10);
-  f.Edit5_CF->setText(cf.isEmpty() ? campo(9) : cf);
-  f.Edit_LtSc->setText(campo(68));
-  f.Edit_Pnt->setText(campo(67));
-  const QString aggiorna = campo(69);
-  f.CheckBoxAggPnt->setChecked(!aggiorna.isEmpty() && aggiorna != QLatin1String("0") &&
-                               aggiorna.compare(QLatin1String("N"), Qt::CaseInsensitive) != 0);
+  StatoVendita t = f.LeggiTestata();
+  ClienteInTestataVendita(a, e, conNome, t);
+  if (conNome) f.ImpostaRiferimento(t.Riferimento);
+  f.MostraCliente(t);
   if (a == ArchivioClienti) {
-    // The customer's own price list.
-    bool ok = false;
-    const int listino = campo(21).toInt(&ok);
-    f.Stato().ListinoAttivo = std::max(ok ? listino : 0, 1);
-    f.Label_Listino->setText(TestoListinoVendita(f.Stato().ListinoAttivo));
+    f.Stato().ListinoAttivo = t.ListinoAttivo;
+    f.MostraListino();
   }
-  VisibilitaClienteVendita(f);
+  f.AggiornaVisibilitaCliente();
   AggiornaPannelloTouch(f);
 }
 
 void MemorizzaDatiDefault(FinestraVendita& f) {
-  const bool vendita = f.Stato().ModoVendita == 1;
-  if (vendita)
-    VenditaUltimoNumero = f.SpinEdit1->value();
-  else
-    ScaricoUltimoNumero = f.SpinEdit1->value();
-  if (vendita && !PuntiFedeltaOk) {
-    VenditaDato1 = f.Edit1->text();
-    VenditaDato2 = f.Edit2->text();
-    VenditaDato4 = f.Edit3->text();
-    VenditaDato3 = FormattaCampo(f.Edit4->text()) + FormattaCampo(f.Edit5_CF->text());
-  }
-  if (vendita) {
-    VenditaDescrizione = f.ComboBox_Rif->currentText();
-    VenditaNuovoClienteOk = f.CheckBox1->isChecked();
-  } else {
-    ScaricoDescrizione = f.ComboBox_Rif->currentText();
-  }
-  QComboBox* categorie[3] = {f.ComboBox5, f.ComboBox6, f.ComboBox7};
-  int* codici[3] = {vendita ? &VenditaCodice1 : &ScaricoCodice1,
-                    vendita ? &VenditaCodice2 : &ScaricoCodice2,
-                    vendita ? &VenditaCodice3 : &ScaricoCodice3};
-  for (int i = 0; i < 3; ++i) *codici[i] = NumeroIniziale(categorie[i]->currentText());
-  SaveUltima();
+  MemorizzaDatiDefaultVendita(f.LeggiTestata());
 }
 
 // --- The commands.
@@ -560,481 +522,6 @@ void RicercaClienteVendita(FinestraVendita& f) {
   if (f.Button_Ric == nullptr || f.Stato().ModoVendita != 1) return;
   if (!PaginaTouchAttiva(f)) f.PageControl1->setCurrentWidget(f.TabSheet_Dati);
   RicercaClienteArchivio(f, ArchivioClienti, false);
-}
-
-void AggiornaComandiRegistratore(FinestraVendita& f) {
-  if (QAction* a = AzioneVendita(f, "ChiusuraCassagiornaliera1"))
-    a->setVisible(TipoRegistratoreCassa == 10 || TipoRegistratoreCassa == 13);
-  const bool lotteria =
-      ParametriEditor.LotteriaScontriniOk &&
-      (TipoRegistratoreCassa == 13 || TipoRegistratoreCassa == 10 || TipoRegistratoreCassa == 11);
-  f.Edit_LtSc->setVisible(lotteria);
-  if (QLabel* l = f.findChild<QLabel*>(QStringLiteral("Label_Lotteria"))) l->setVisible(lotteria);
-}
-
-void AbilitaComandiRigheVendita(FinestraVendita& f, bool righe) {
-  for (QAction* a : f.ComandiRighe) {
-    // The production commands need production management too.
-    const bool produzione = a->objectName() == QLatin1String("Produzione1") ||
-                            a->objectName() == QLatin1String("LanciodellaProd1");
-    a->setEnabled(righe && (!produzione || !ProduzioneDisattivataOk));
-  }
-}
-
-void AggiornaStatoComandiVendita(FinestraVendita& f) {
-  const bool righe = ContaRigheUsate(f) > 0;
-  const bool vendita = f.Stato().ModoVendita == 1;
-  AbilitaComandiRigheVendita(f, righe);
-  for (const char* nome : {"EmettiPreventivo1", "EmettiOrdine1", "EmettiDdT1", "EmettiFattura1"})
-    if (QAction* a = AzioneVendita(f, nome)) a->setVisible(!f.Stato().UsaAppVendDett);
-  if (QAction* a = AzioneVendita(f, "ScaricaVenditefatteinoffline1"))
-    a->setVisible(ModoOffLine == 2);
-  if (QAction* a = AzioneVendita(f, "Analisi_utl")) a->setVisible(f.Finestra().CostoVisibile);
-  if (f.ToolButton_Costi != nullptr) f.ToolButton_Costi->setVisible(f.Finestra().CostoVisibile);
-  const bool produzione = !ProduzioneDisattivataOk;
-  for (const char* nome : {"Produzione1", "LanciodellaProd1"})
-    if (QAction* a = AzioneVendita(f, nome)) {
-      a->setVisible(produzione);
-      a->setEnabled(produzione && righe);
-    }
-  ELEM* e = ArticoloRigaCorrente(f);
-  if (QAction* a = AzioneVendita(f, "DistintaBase2")) a->setEnabled(e != nullptr);
-  // "Visualizza Foto" only for an article with a photo.
-  if (QAction* a = AzioneVendita(f, "VisualizzaFoto1"))
-    a->setEnabled(e != nullptr && platform::EsisteFile(NomeFileFoto(ArchivioArticoli, e, false)));
-  if (f.ToolButton_DB != nullptr) f.ToolButton_DB->setEnabled(e != nullptr);
-  if (f.Button_Ric != nullptr) f.Button_Ric->setVisible(vendita);
-  if (f.Button_RicPers != nullptr) f.Button_RicPers->setVisible(vendita);
-  if (QAction* a = AzioneVendita(f, "CreaconDatiriga1")) {
-    const int r = f.RigaCorrente();
-    const QString codice = r >= 1 ? f.Griglia()->Cella(f.Col(KvCodice), r).trimmed() : QString();
-    a->setText(QStringLiteral("Crea \"") + codice + QLatin1Char('"'));
-  }
-  VisibilitaClienteVendita(f);
-}
-
-void CreaComandiVendita(FinestraVendita& f) {
-  platform::Griglia& g = *f.Griglia();
-  QMenuBar* barra = f.MainMenu1;
-  FinestraVendita* w = &f;
-
-  // The tool buttons of the commands.
-  f.ToolButton_Scontrino =
-      PulsanteComandoVendita(f, "ToolButton_Scontrino", "Scontrino", "Stampa Scontrino", [w] {
-        w->ToolButton_Scontrino->setEnabled(false);
-        StampaScontrinoVendita(*w);
-        w->ToolButton_Scontrino->setEnabled(true);
-      });
-  f.ToolButton_Scontrino->setVisible(false);
-  f.ToolButton_Stampa =
-      PulsanteComandoVendita(f, "ToolButton_Stampa", "Stampa", nullptr, [w] { StampaVendita(*w); });
-  f.ToolButton_Copia =
-      PulsanteComandoVendita(f, "ToolButton_Copia", "Copia", "Copia tutte le righe su", [w] {
-        SuVendita(*w, [](Vendita& v) {
-          CopiaRigheSuListaArticoli(v, false);
-          return false;
-        });
-      });
-  f.ToolButton_Incolla = PulsanteComandoVendita(
-      f, "ToolButton_Incolla", "Incolla", "Incolla da",
-      [w] { SuVendita(*w, [](Vendita& v) { return IncollaDaListaArticoli(v); }); });
-  f.ToolButton_Cancella = PulsanteComandoVendita(f, "ToolButton_Cancella", "Cancella",
-                                                 "Cancella riga", [w] { CancellaRigaVendita(*w); });
-  f.ToolButton_Tab = PulsanteComandoVendita(f, "ToolButton_Tab", "Tab", "Tabella delle Descrizioni",
-                                            [w] { TabellaDescrizioniVendita(*w); });
-  f.ToolButton_Cliente = PulsanteComandoVendita(
-      f, "ToolButton_Cliente", "Cliente", "Ricerca Cliente", [w] { RicercaClienteVendita(*w); });
-  f.ToolButton_VisArt = PulsanteComandoVendita(f, "ToolButton_VisArt", "Visualizza Articolo",
-                                               "Visualizza/Modifica Anagrafica",
-                                               [w] { AnagraficaArticoloVendita(*w); });
-  f.ToolButton_Costi = PulsanteComandoVendita(f, "ToolButton_Costi", "Costi", "Analisi dei Costi",
-                                              [w] { AnalisiCostiVendita(*w); });
-  f.ToolButton_Listino =
-      PulsanteComandoVendita(f, "ToolButton_Listino", "Listino applicato", "Scelta Listino",
-                             [w] { CambiaListinoVendita(*w); });
-  f.ToolButton_Tot = PulsanteComandoVendita(
-      f, "ToolButton_Tot", "Tot", "Assegna il totale uguale a ...", [w] { AssegnaTotale(*w); });
-  f.ToolButton_Calc = PulsanteComandoVendita(f, "ToolButton_Calc", "Calc", "Calcolatrice",
-                                             [w] { CalcolatriceVendita(*w); });
-  f.ToolButton_Analisi = PulsanteComandoVendita(
-      f, "ToolButton_Analisi", "Analisi", "Analisi P. Nota", [w] { AnalisiPNotaVendita(*w); });
-  f.ToolButton_Etc = PulsanteComandoVendita(f, "ToolButton_Etc", "Etc", "Stampa Etichette",
-                                            [w] { StampaEtichetteVendita(*w); });
-  f.ToolButton_DB = PulsanteComandoVendita(f, "ToolButton_DB", "D.B.", "Distinta Base",
-                                           [w] { DistintaBaseVendita(*w); });
-
-  // Menu "File".
-  QMenu* file = barra->addMenu(QStringLiteral("&File"));
-  file->setObjectName(QStringLiteral("File1"));
-  platform::VoceMenu(file, "ImportaOrdine1", QStringLiteral("Importa Dati"), "Ctrl+I",
-                     [w] { ImportaDatiVendita(*w); });
-  platform::VoceMenu(file, "ParametriImportaDati1", QStringLiteral("Parametri Importa Dati"),
-                     nullptr, [] { ParametriImportDettaglio(); });
-  file->addSeparator();
-  QAction* scontrino =
-      platform::VoceMenu(file, "StampaScontrino1", QStringLiteral("Stampa Scontrino"), "F11",
-                         [w] { w->ToolButton_Scontrino->click(); });
-  // Never shown, its shortcut still works while the grid has rows. A hidden action is disabled
-  // and takes no keys, so the window's own shortcut runs the command.
-  scontrino->setVisible(false);
-  auto* f11 = new QShortcut(scontrino->shortcut(), &f);
-  f11->setObjectName(QStringLiteral("ScorciatoiaScontrino"));
-  QObject::connect(f11, &QShortcut::activated, &f, [w] {
-    if (ContaRigheUsate(*w) > 0) w->ToolButton_Scontrino->click();
-  });
-  platform::VoceMenu(file, "Stampa1", QStringLiteral("&Stampa"), "F4", [w] { StampaVendita(*w); });
-  platform::VoceMenu(file, "StampaEtichette1", QStringLiteral("Stampa Etichette"), nullptr,
-                     [w] { StampaEtichetteVendita(*w); });
-  file->addSeparator();
-  platform::VoceMenu(file, "AggiornaMagazzino1", QStringLiteral("&Aggiorna Magazzino"), "F8",
-                     [w] { w->AggiornaClick(false); });
-  platform::VoceMenu(file, "AggiornaedEsci1", QStringLiteral("Aggiorna ed Esci"), nullptr,
-                     [w] { w->AggiornaClick(true); });
-  platform::VoceMenu(file, "ScaricaVenditefatteinoffline1",
-                     QStringLiteral("Scarica Vendite fatte in off-line"), nullptr,
-                     [] { ContabilizzaVenditeOffLine(); });
-  file->addSeparator();
-  platform::VoceMenu(file, "EmettiPreventivo1", QStringLiteral("Emetti Preventivo"), "Ctrl+R",
-                     [w] { EmettiDocumentoVendita(*w, 4); });
-  platform::VoceMenu(file, "EmettiOrdine1", QStringLiteral("Emetti Ordine"), "Ctrl+O",
-                     [w] { EmettiDocumentoVendita(*w, 3); });
-  platform::VoceMenu(file, "EmettiDdT1", QStringLiteral("Emetti DdT"), "Ctrl+N",
-                     [w] { EmettiDocumentoVendita(*w, 2); });
-  platform::VoceMenu(file, "EmettiFattura1", QStringLiteral("Emetti Fattura"), "Ctrl+F",
-                     [w] { EmettiDocumentoVendita(*w, 1); });
-  file->addSeparator();
-  platform::VoceMenu(file, "LeggiultimoDettaglio1", QStringLiteral("Leggi ultimo Dettaglio"),
-                     nullptr, [w] { LeggiUltimoDettaglioVendita(*w); });
-  platform::VoceMenu(
-      file, "LeggidalloStorico1", QStringLiteral("Leggi dallo Storico"), nullptr,
-      [w] { SuVendita(*w, [](Vendita& v) { return LeggiVenditaDaFile(v, true); }); });
-  platform::VoceMenu(
-      file, "Leggidavenditeinoffline1", QStringLiteral("Leggi da Vendite in off-line"), nullptr,
-      [w] { SuVendita(*w, [](Vendita& v) { return LeggiVenditaDaFile(v, false); }); });
-  platform::VoceMenu(file, "Salvavenditainoffline1", QStringLiteral("Salva Vendita in off-line"),
-                     nullptr, [w] {
-                       SuVendita(*w, [](Vendita& v) {
-                         SalvaVenditaSuFile(v, false);
-                         return false;
-                       });
-                     });
-  platform::VoceMenu(file, "SalvanelloStorico1", QStringLiteral("Salva nello Storico"), nullptr,
-                     [w] {
-                       SuVendita(*w, [](Vendita& v) {
-                         SalvaVenditaSuFile(v, true);
-                         return false;
-                       });
-                     });
-  platform::VoceMenu(file, "UltimaVenditaeffettuata1",
-                     QStringLiteral("Carica ultima Vendita effettuata"), nullptr,
-                     [w] { CaricaUltimaVenditaEffettuata(*w); });
-  file->addSeparator();
-  platform::VoceMenu(file, "Sospendi1", QStringLiteral("Sospendi"), nullptr,
-                     [w] { w->SospendiClick(); });
-  platform::VoceMenu(file, "AnnullaedEsci1", QStringLiteral("&Esci"), nullptr,
-                     [w] { w->EsciClick(); });
-
-  // Menu "Righe".
-  QMenu* righe = barra->addMenu(QStringLiteral("&Righe"));
-  righe->setObjectName(QStringLiteral("Righe1"));
-  auto copiaSu = [w](bool accoda) {
-    SuVendita(*w, [accoda](Vendita& v) {
-      CopiaRigheSuListaArticoli(v, accoda);
-      return false;
-    });
-  };
-  auto incollaDa = [w] { SuVendita(*w, [](Vendita& v) { return IncollaDaListaArticoli(v); }); };
-  platform::VoceMenu(righe, "Copiaarticolisu1", QStringLiteral("Copia tutte le righe su"), nullptr,
-                     [copiaSu] { copiaSu(false); });
-  platform::VoceMenu(righe, "Aggiungisu1", QStringLiteral("Aggiungi tutte le righe su"), nullptr,
-                     [copiaSu] { copiaSu(true); });
-  platform::VoceMenu(righe, "Copiada1", QStringLiteral("Incolla da"), nullptr, incollaDa);
-  righe->addSeparator();
-  platform::VoceMenu(righe, "Inserisciriga2", QStringLiteral("Inserisci riga"), nullptr,
-                     [w] { InserisciRigaVendita(*w); });
-  platform::VoceMenu(righe, "Cancella1", QStringLiteral("Cancella riga"), nullptr,
-                     [w] { CancellaRigaVendita(*w); });
-  platform::VoceMenu(righe, "Azzera1", QStringLiteral("Azzera tutto"), nullptr,
-                     [w] { AzzeraTuttoVendita(*w); });
-  platform::VoceMenu(righe, "Compattarighe1", QStringLiteral("Compatta righe"), nullptr,
-                     [w] { CompattaRigheVendita(*w); });
-  platform::VoceMenu(righe, "Modificadaticolonna1", QStringLiteral("Modifica dati colonna"),
-                     nullptr, [w] { ModificaDatiColonnaVendita(*w); });
-  platform::VoceMenu(righe, "abelladelleDescrizioni1", QStringLiteral("Tabella delle Descrizioni"),
-                     "Ctrl+T", [w] { TabellaDescrizioniVendita(*w); });
-  righe->addSeparator();
-  platform::VoceMenu(righe, "InvertiQuantit1", QStringLiteral("Inverti Quantità"), nullptr,
-                     [w] { InvertiQuantitaVendita(*w); });
-  platform::VoceMenu(righe, "SommaQuantitAttuale1", QStringLiteral("Somma \"Quantità Attuale\""),
-                     nullptr, [w] { SommaQuantitaAttualeVendita(*w, 1); });
-  platform::VoceMenu(righe, "SottraiQuantitAttuale1",
-                     QStringLiteral("Sottrai  \"Quantità Attuale\""), nullptr,
-                     [w] { SommaQuantitaAttualeVendita(*w, -1); });
-  platform::VoceMenu(righe, "ResoMerce1", QStringLiteral("Reso Merce"), nullptr,
-                     [w] { ResoMerceRigaVendita(*w); });
-  platform::VoceMenu(righe, "AssegnaTotale1", QStringLiteral("Assegna il totale uguale a ..."),
-                     "Ctrl+U", [w] { AssegnaTotale(*w); });
-  platform::VoceMenu(righe, "rovaArticoloDuplicato1", QStringLiteral("Trova Articolo Duplicato"),
-                     "Ctrl+Alt+D", [w] { TrovaArticoloDuplicatoVendita(*w); });
-  platform::VoceMenu(righe, "RaggruppaArticoli1", QStringLiteral("Raggruppa Articoli"), "Ctrl+F12",
-                     [w] { RaggruppaArticoliVendita(*w); });
-  platform::VoceMenu(righe, "AggiornaPrezzixQuantit1", QStringLiteral("Aggiorna Prezzi x Quantità"),
-                     "Ctrl+P", [w] { AggiornaPrezziQuantitaVendita(*w); });
-  platform::VoceMenu(righe, "abellaPrezzixQuantit1", QStringLiteral("Tabella Prezzi x Quantità"),
-                     nullptr, [w] { TabellaPrezziVendita(*w); });
-  righe->addSeparator();
-  platform::VoceMenu(righe, "CopialaColonnaAttivanegliappunti2",
-                     QStringLiteral("Copia la Colonna Attiva negli appunti"), nullptr,
-                     [&g] { CopiaColonnaAppunti(g); });
-  platform::VoceMenu(righe, "Incolladaappunti1", QStringLiteral("Incolla da appunti - Sostituendo"),
-                     nullptr, [w, &g] {
-                       IncollaInGrigliaJv(g, false, 1, ColVenditaMarcatore);
-                       RicalcolaTutteRigheVendita(*w);
-                     });
-  platform::VoceMenu(righe, "Incollaedaggiungidaappunti1",
-                     QStringLiteral("Incolla da appunti - Aggiungendo"), nullptr, [w, &g] {
-                       IncollaInGrigliaJv(g, true, 1, ColVenditaMarcatore);
-                       RicalcolaTutteRigheVendita(*w);
-                     });
-  platform::VoceMenu(righe, "IncollanellaColonnaAttiva2",
-                     QStringLiteral("Incolla nella Colonna Attiva"), nullptr,
-                     [&g] { IncollaInCellaJv(g); });
-
-  // Menu "Articoli".
-  QMenu* articoli = barra->addMenu(QStringLiteral("&Articoli"));
-  articoli->setObjectName(QStringLiteral("Articoli1"));
-  platform::VoceMenu(articoli, "Ricerca1", QStringLiteral("&Ricerca"), "F5",
-                     [w] { RicercaArticoloVendita(*w, false); });
-  platform::VoceMenu(articoli, "RicercaRapida1", QStringLiteral("Ricerca Rapida"), "Ctrl+F5",
-                     [w] { RicercaArticoloVendita(*w, true); });
-  articoli->addSeparator();
-  platform::VoceMenu(articoli, "Inserisci1", QStringLiteral("&Nuovo"), nullptr, [] {
-    InserisciAnagrafica(ArchivioArticoli, false, true, nullptr, false, false);
-  });
-  platform::VoceMenu(articoli, "Modifica1", QStringLiteral("&Modifica"), nullptr,
-                     [] { GestioneDati(ArchivioArticoli, 0); });
-  platform::VoceMenu(articoli, "Anagrafica1", QStringLiteral("Visualizza/Modifica Anagrafica"),
-                     "F7", [w] { AnagraficaArticoloVendita(*w); });
-  platform::VoceMenu(articoli, "Creaeinserisci1", QStringLiteral("&Crea e inserisci"), "F6",
-                     [w] { NuovoArticoloDaCodice(*w, QString()); });
-  platform::VoceMenu(articoli, "CreaconDatiriga1", QStringLiteral("Crea \"\""), "F10",
-                     [w] { CreaArticoloDaRigaVendita(*w, w->RigaCorrente(), false); });
-  platform::VoceMenu(articoli, "Creatuttigliarticoli1", QStringLiteral("Crea tutti in Successione"),
-                     "Ctrl+F6", [w] { CreaArticoliNuoviVendita(*w, false, true); });
-  platform::VoceMenu(articoli, "CreatuttiinModoAutomatico1",
-                     QStringLiteral("Crea tutti in Modo Automatico"), "Ctrl+F10",
-                     [w] { CreaArticoliNuoviVendita(*w, true, true); });
-  articoli->addSeparator();
-  platform::VoceMenu(articoli, "VisualizzaFoto1", QStringLiteral("Visualizza Foto"), nullptr, [w] {
-    const int r = w->RigaCorrente();
-    if (r >= 1) VisualizzaFotoArticolo(w->Griglia()->Cella(w->Col(KvCodice), r).trimmed());
-  });
-  platform::VoceMenu(articoli, "CatalogoFoto1", QStringLiteral("Catalogo Foto"), nullptr,
-                     [w] { CatalogoFotoVendita(*w); });
-  platform::VoceMenu(articoli, "AggiornaiDatideldettaglioconScelta1",
-                     QStringLiteral("Aggiorna i Dati del dettaglio con Scelta"), "Ctrl+G",
-                     [w] { AggiornaDatiDettaglioVendita(*w, false); });
-  platform::VoceMenu(articoli, "AggiornaiDatideldettaglioinAutomatico1",
-                     QStringLiteral("Aggiorna i Dati del dettaglio in Automatico"), "Ctrl+D",
-                     [w] { AggiornaDatiDettaglioVendita(*w, true); });
-  platform::VoceMenu(articoli, "VisualizzaQuantitDisponibile1",
-                     QStringLiteral("Visualizza Quantità Disponibile"), nullptr,
-                     [w] { QuantitaDisponibileVendita(*w); });
-  articoli->addSeparator();
-  const char* categorieArticolo[4] = {"TipoProd1", "CodProd11", "CodProd21", "CodProd31"};
-  for (int i = 0; i < 4; ++i) {
-    const int tipo = TipiCategoriaColonneVendita[std::size_t(i)];
-    platform::VoceMenu(articoli, categorieArticolo[i], NomeTipoCategoria(tipo), nullptr,
-                       [w, tipo] { CategorieVendita(*w, tipo); });
-  }
-  articoli->addSeparator();
-  platform::VoceMenu(articoli, "analisiPNota1", QStringLiteral("&Analisi P. Nota"), nullptr,
-                     [w] { AnalisiPNotaVendita(*w); });
-  platform::VoceMenu(articoli, "Analisi_utl", QStringLiteral("Analisi dei Costi"), nullptr,
-                     [w] { AnalisiCostiVendita(*w); });
-  platform::VoceMenu(articoli, "GraficoEsplosioneDB1", QStringLiteral("Grafico Esplosione D.B."),
-                     nullptr, [w] { GraficoEsplosioneVendita(*w); });
-  platform::VoceMenu(articoli, "DistintaBase2", QStringLiteral("Distinta Base"), nullptr,
-                     [w] { DistintaBaseVendita(*w); });
-  platform::VoceMenu(articoli, "Produzione1", QStringLiteral("Produzione Manuale"), "F2",
-                     [w] { ProduzioneVendita(*w, "Produzione1", false); });
-  platform::VoceMenu(articoli, "LanciodellaProd1", QStringLiteral("Produzione Automatica"),
-                     "Ctrl+F2", [w] { ProduzioneVendita(*w, "LanciodellaProd1", true); });
-
-  // Menu "Cliente".
-  QMenu* cliente = barra->addMenu(QStringLiteral("&Cliente"));
-  cliente->setObjectName(QStringLiteral("Cliente1"));
-  platform::VoceMenu(cliente, "RicercaCliente1", QStringLiteral("Ricerca Cliente"), "Shift+F12",
-                     [w] { RicercaClienteVendita(*w); });
-  const char* categorieCliente[3] = {"CodCliente11", "CodCliente21", "CodCliente31"};
-  for (int i = 0; i < 3; ++i)
-    platform::VoceMenu(cliente, categorieCliente[i], NomeTipoCategoria(i), nullptr,
-                       [w, i] { CategorieVendita(*w, i); });
-  platform::VoceMenu(cliente, "SchedadiPrimaNota1", QStringLiteral("Scheda di Prima Nota"), nullptr,
-                     [] { SchedaPrimaNotaVendita(); });
-
-  // Menu "Varie".
-  QMenu* varie = barra->addMenu(QStringLiteral("&Varie"));
-  varie->setObjectName(QStringLiteral("Varie1"));
-  platform::VoceMenu(varie, "Calcolatrice1", QStringLiteral("&Calcolatrice"), "Alt+F3",
-                     [w] { CalcolatriceVendita(*w); });
-  platform::VoceMenu(varie, "Parametri1", QStringLiteral("&Parametri"), nullptr,
-                     [w] { ParametriVendita(*w); });
-  platform::VoceMenu(varie, "SceltaListino1", QStringLiteral("Scelta Listino"), "F9",
-                     [w] { CambiaListinoVendita(*w); });
-  platform::VoceMenu(varie, "ChiusuraCassagiornaliera1",
-                     QStringLiteral("Chiusura Cassa giornaliera"), nullptr,
-                     [] { ChiusuraCassaVendita(); });
-  platform::VoceMenu(varie, "RiepilogogiornalieroIncassi1",
-                     QStringLiteral("Riepilogo giornaliero Incassi"), "F3",
-                     [] { ApriRiepilogoIncassi(); });
-  auto automatica = [w] {
-    CancellaFileColonne(w->objectName());
-    w->ImpostaLarghezzeColonne();
-  };
-  auto memorizza = [w, &g] { SaveColJvSg(g, w->objectName()); };
-  auto ottimizza = [&g] { AdattaTutteColonneJv(g); };
-  QMenu* larghezze = varie->addMenu(QStringLiteral("Larghezza Colonne"));
-  larghezze->setObjectName(QStringLiteral("LarghezzaColonne1"));
-  platform::VoceMenu(larghezze, "RipristinaLarghColonne1", QStringLiteral("Automatica"), nullptr,
-                     automatica);
-  platform::VoceMenu(larghezze, "SalvaImpColonne1", QStringLiteral("Blocca e Memorizza"), nullptr,
-                     memorizza);
-  platform::VoceMenu(larghezze, "Ottimizzasoloora2", QStringLiteral("Ottimizza solo ora"), nullptr,
-                     ottimizza);
-
-  // Menu "Help".
-  QMenu* aiuto = barra->addMenu(QStringLiteral("&Help"));
-  aiuto->setObjectName(QStringLiteral("Help1"));
-  platform::VoceMenu(aiuto, "Visualizza1", QStringLiteral("Visualizza"), nullptr,
-                     [w] { w->HelpClick(); });
-
-  // The grid's popup menu (its first item "Digita fino a ..." is the window's).
-  QMenu* p = f.PopupMenu1;
-  p->addSeparator();
-  platform::VoceMenu(p, "Inserisciriga1", QStringLiteral("Inserisci riga"), nullptr,
-                     [w] { InserisciRigaVendita(*w); });
-  platform::VoceMenu(p, "Cancellariga1", QStringLiteral("Cancella riga"), nullptr,
-                     [w] { CancellaRigaVendita(*w); });
-  platform::VoceMenu(p, "Modificadaticolonna2", QStringLiteral("Modifica dati colonna"), nullptr,
-                     [w] { ModificaDatiColonnaVendita(*w); });
-  platform::VoceMenu(p, "abelladelleDescrizioni2", QStringLiteral("Tabella delle Descrizioni"),
-                     nullptr, [w] { TabellaDescrizioniVendita(*w); });
-  platform::VoceMenu(p, "CreaconDatiriga2", QStringLiteral("Crea con Dati riga"), nullptr,
-                     [w] { CreaArticoloDaRigaVendita(*w, w->RigaCorrente(), false); });
-  platform::VoceMenu(p, "VisModAnagrafica1", QStringLiteral("Visualizza/Modifica Anagrafica"),
-                     nullptr, [w] { AnagraficaArticoloVendita(*w); });
-  platform::VoceMenu(p, "DistintaBase1", QStringLiteral("Distinta Base"), nullptr,
-                     [w] { DistintaBaseVendita(*w); });
-  platform::VoceMenu(p, "RaggruppaArticoli2", QStringLiteral("Raggruppa Articoli"), "F12",
-                     [w] { RaggruppaArticoliVendita(*w); });
-  p->addSeparator();
-  platform::VoceMenu(p, "Copiasu1", QStringLiteral("Copia tutte le righe su"), nullptr,
-                     [copiaSu] { copiaSu(false); });
-  platform::VoceMenu(p, "Aggiungisu2", QStringLiteral("Aggiungi tutte le righe su"), nullptr,
-                     [copiaSu] { copiaSu(true); });
-  platform::VoceMenu(p, "Incollada1", QStringLiteral("Incolla da"), nullptr, incollaDa);
-  platform::VoceMenu(p, "CopialaColonnaAttivanegliappunti1",
-                     QStringLiteral("Copia la Colonna Attiva negli appunti"), nullptr,
-                     [&g] { CopiaColonnaAppunti(g); });
-  platform::VoceMenu(p, "Incolladaappunti2", QStringLiteral("Incolla da appunti - Sostituendo"),
-                     nullptr, [w, &g] {
-                       IncollaInGrigliaJv(g, false, 1, ColVenditaMarcatore);
-                       RicalcolaTutteRigheVendita(*w);
-                     });
-  platform::VoceMenu(p, "Incollaedaggiungidaappunti2",
-                     QStringLiteral("Incolla da appunti - Aggiungendo"), nullptr, [w, &g] {
-                       IncollaInGrigliaJv(g, true, 1, ColVenditaMarcatore);
-                       RicalcolaTutteRigheVendita(*w);
-                     });
-  platform::VoceMenu(p, "IncollanellaColonnaAttiva1",
-                     QStringLiteral("Incolla nella Colonna Attiva"), nullptr,
-                     [&g] { IncollaInCellaJv(g); });
-  QMenu* iva = p->addMenu(QStringLiteral("Scorpora / Aggiungi IVA"));
-  iva->setObjectName(QStringLiteral("ScorporaAggiungiIVA1"));
-  platform::VoceMenu(iva, "ScorporaIvaRiga1",
-                     QStringLiteral("Scorpora l'IVA dal Prezzo sulla riga attiva"), nullptr,
-                     [w] { AggiungiTogliIvaRigaVendita(*w, w->RigaCorrente(), true, true); });
-  platform::VoceMenu(iva, "AggiungiIvaRiga1",
-                     QStringLiteral("Aggiungi l'IVA al Prezzo sulla riga attiva"), nullptr,
-                     [w] { AggiungiTogliIvaRigaVendita(*w, w->RigaCorrente(), false, true); });
-  platform::VoceMenu(iva, "ScorporaIvaTutte1",
-                     QStringLiteral("Scorpora l'IVA dai Prezzi su tutte le righe"), nullptr,
-                     [w] { AggiungiTogliIvaTutteVendita(*w, true); });
-  platform::VoceMenu(iva, "AggiungiIvaTutte1",
-                     QStringLiteral("Aggiungi l'IVA ai Prezzi di tutte le righe"), nullptr,
-                     [w] { AggiungiTogliIvaTutteVendita(*w, false); });
-  QMenu* colonne = p->addMenu(QStringLiteral("Larghezza Colonne"));
-  colonne->setObjectName(QStringLiteral("LarghezzaColonne2"));
-  platform::VoceMenu(colonne, "Automatica1", QStringLiteral("Automatica"), nullptr, automatica);
-  platform::VoceMenu(colonne, "BloccaeMemorizza1", QStringLiteral("Blocca e Memorizza"), nullptr,
-                     memorizza);
-  platform::VoceMenu(colonne, "Ottimizzasoloora1", QStringLiteral("Ottimizza solo ora"), nullptr,
-                     ottimizza);
-  QObject::connect(p, &QMenu::aboutToShow, &f, [w] { AggiornaStatoComandiVendita(*w); });
-  for (QMenu* m : {file, righe, articoli, cliente, varie})
-    QObject::connect(m, &QMenu::aboutToShow, &f, [w] { AggiornaStatoComandiVendita(*w); });
-
-  // The row commands, the receipt's F11 among them, work while the grid has rows.
-  for (const char* nome : {"StampaScontrino1",     "Stampa1",
-                           "StampaEtichette1",     "AggiornaMagazzino1",
-                           "AggiornaedEsci1",      "EmettiPreventivo1",
-                           "EmettiOrdine1",        "EmettiDdT1",
-                           "EmettiFattura1",       "Salvavenditainoffline1",
-                           "SalvanelloStorico1",   "Copiaarticolisu1",
-                           "Aggiungisu1",          "InvertiQuantit1",
-                           "SommaQuantitAttuale1", "SottraiQuantitAttuale1",
-                           "Compattarighe1",       "rovaArticoloDuplicato1",
-                           "RaggruppaArticoli1",   "AssegnaTotale1"})
-    if (QAction* a = AzioneVendita(f, nome)) f.ComandiRighe << a;
-
-  // The customer controls of the page "Dati ".
-  f.JvXPButton1 = PulsanteAccanto(f.ComboBox_Rif, "JvXPButton1", "...");
-  f.JvXPButton1->setToolTip(QStringLiteral("Visualizza tabella associata"));
-  f.Button_RicPers =
-      PulsanteAccanto(f.ComboBox_Rif, "Button_RicPers", "Ricerca nell'archivio personalizzato");
-  f.Button_Ric = PulsanteAccanto(f.ComboBox_Rif, "Button_Ric", "Ricerca Cliente");
-  f.Button_VsCl = PulsanteAccanto(f.Button_RicPers, "Button_VsCl", "Visualizza Cliente");
-  f.Button2 = PulsanteAccanto(f.CheckBox_Blocca, "Button2", "Memorizza dati default");
-  f.Button_Pnt = PulsanteAccanto(f.Edit_Pnt, "Button_Pnt", "Punti");
-  QObject::connect(f.Button_Ric, &QPushButton::clicked, &f,
-                   [w] { RicercaClienteArchivio(*w, ArchivioClienti, false); });
-  QObject::connect(f.Button_RicPers, &QPushButton::clicked, &f,
-                   [w] { RicercaClienteArchivio(*w, ArchivioContatti, true); });
-  QObject::connect(f.Button_VsCl, &QPushButton::clicked, &f, [w] { VisualizzaClienteVendita(*w); });
-  QObject::connect(f.JvXPButton1, &QPushButton::clicked, &f, [w] {
-    QString scelta;
-    ScegliDaTabella(QStringLiteral("dei Riferimenti"), QStringLiteral("Riferimento"),
-                    QStringLiteral("VendDett.tab"), scelta, 0, true, true, false,
-                    w->ComboBox_Rif->currentText());
-    if (!scelta.isEmpty()) w->ComboBox_Rif->setCurrentText(scelta);
-  });
-  QObject::connect(f.Button2, &QPushButton::clicked, &f, [w] { MemorizzaDatiDefault(*w); });
-  QObject::connect(f.Button_Pnt, &QPushButton::clicked, &f, [w] { PuntiVendita(*w); });
-  if (QLabel* punti = f.GroupBox_Cliente->findChild<QLabel*>(QStringLiteral("Label_Punti")))
-    punti->installEventFilter(new ClicEtichetta(punti, [w] { PuntiVendita(*w); }));
-  QObject::connect(f.Edit1, &QLineEdit::editingFinished, &f, [w] { CercaComuneVendita(*w); });
-  QObject::connect(f.Edit5_CF, &QLineEdit::editingFinished, &f, [w] { CercaComuneVendita(*w); });
-  QObject::connect(f.Edit5_CF, &QLineEdit::textChanged, &f,
-                   [w](const QString&) { VisibilitaClienteVendita(*w); });
-  QObject::connect(f.CheckBox_Pag, &QCheckBox::toggled, &f, [w](bool) { PagamentoVendita(*w); });
-  // The posting tab stays hidden whatever "I conti di Prima Nota Contabile" says: the option
-  // only decides whether the update posts to the cash journal.
-  QObject::connect(f.CheckBox7, &QCheckBox::toggled, &f, [w](bool) {
-    w->PageControl1->setTabVisible(w->PageControl1->indexOf(w->TabSheet_PrimaNota), false);
-  });
-  // A double click on the tool bar repaints the window and beeps.
-  f.ToolBar1->installEventFilter(new ClicEtichetta(
-      f.ToolBar1,
-      [w] {
-        w->update();
-        platform::Bip();
-      },
-      QEvent::MouseButtonDblClick));
-  PagamentoVendita(f);
-  VisibilitaClienteVendita(f);
-  AggiornaComandiRegistratore(f);
-  AggiornaStatoComandiVendita(f);
 }
 
 }  // namespace qo

@@ -4,13 +4,20 @@
 // menu, the buttons and clickable labels of the pages and the option check boxes. Each command
 // is a thin handler over the routines of the row entry, the totals, the work files, the
 // completion and the window services; the commands without a routine of their own are here.
+// The menus and buttons themselves are made by sale_window_commands.cpp.
 
 #include <QString>
+
+#include <functional>
 
 namespace qo {
 
 class FinestraVendita;
+struct Documento;
+struct ELEM;
 struct RecArchivio;
+struct StatoVendita;
+struct Vendita;
 
 // Builds the main menu (into MainMenu1), the extra tool buttons and the popup items, and
 // connects the page controls. Called once by the window's constructor.
@@ -70,6 +77,62 @@ void CreaArticoloDaRigaVendita(FinestraVendita& f, int riga, bool automatico);
 // created. Returns how many rows show "New".
 int CreaArticoliNuoviVendita(FinestraVendita& f, bool automatico, bool crea);
 
+// --- The commands the menus, buttons and page controls run.
+
+// Runs a routine on the sale as a value (the cell being typed committed first) and shows the
+// sale again when the routine says it changed it; the panels refreshed.
+void SuVendita(FinestraVendita& f, const std::function<bool(Vendita&)>& azione);
+// The article of the current row's code (null when none).
+ELEM* ArticoloRigaCorrente(FinestraVendita& f);
+// The number format of a grid column for the quick column edit (1 for the text columns).
+int FormatoColonnaVendita(FinestraVendita& f, int colonna);
+void RicalcolaTutteRigheVendita(FinestraVendita& f);
+// The quick edit of the current column over the used rows.
+void ModificaDatiColonnaVendita(FinestraVendita& f);
+// "Tabella delle Descrizioni" for the current row.
+void TabellaDescrizioniVendita(FinestraVendita& f);
+// "Compatta righe": the rows left out by the settings removed, the others closed up.
+void CompattaRigheVendita(FinestraVendita& f);
+// "Calcolatrice" on the current cell (text cells get the result appended).
+void CalcolatriceVendita(FinestraVendita& f);
+// "Importa Dati": rows read from a file added to the sale's rows.
+void ImportaDatiVendita(FinestraVendita& f);
+// The document whose rows the labels of the sale print: type "vendita al banco", a new header,
+// the rows of the grid without the rows the settings leave out.
+Documento DocumentoEtichetteVendita(FinestraVendita& f);
+// "Stampa Etichette" of the sale's rows.
+void StampaEtichetteVendita(FinestraVendita& f);
+void RaggruppaArticoliVendita(FinestraVendita& f);
+// "Analisi dei Costi" of the sale's rows; a price list applied there comes back into the rows.
+void AnalisiCostiVendita(FinestraVendita& f);
+void AggiornaPrezziQuantitaVendita(FinestraVendita& f);
+void TabellaPrezziVendita(FinestraVendita& f);
+// "Visualizza/Modifica Anagrafica" of the current row's article.
+void AnagraficaArticoloVendita(FinestraVendita& f);
+void QuantitaDisponibileVendita(FinestraVendita& f);
+// "Analisi P. Nota" of the current row's article, for the card code or the reference.
+void AnalisiPNotaVendita(FinestraVendita& f);
+void GraficoEsplosioneVendita(FinestraVendita& f);
+// A category window (tipo: category kind); the columns and labels again when they changed.
+void CategorieVendita(FinestraVendita& f, int tipo);
+// The sale settings window, then the settings applied to the window.
+void ParametriVendita(FinestraVendita& f);
+void ChiusuraCassaVendita();
+void SchedaPrimaNotaVendita();
+// A production command (by its action's name) while it is shown and enabled.
+void ProduzioneVendita(FinestraVendita& f, const char* nome, bool automatico);
+void CaricaUltimaVenditaEffettuata(FinestraVendita& f);
+void LeggiUltimoDettaglioVendita(FinestraVendita& f);
+// The customer chosen from an archive (the customers', or the contacts' with daRiferimento
+// searching for the reference typed); nothing chosen leaves customer and reference.
+void RicercaClienteArchivio(FinestraVendita& f, RecArchivio* archivio, bool daRiferimento);
+// "Visualizza Cliente": the sale's customer record, its fields shown again afterwards.
+void VisualizzaClienteVendita(FinestraVendita& f);
+// "Punti": the points summary of the customer, or the customer of the card code typed.
+void PuntiVendita(FinestraVendita& f);
+// The city typed completed from the municipalities (postcode, province, region).
+void CercaComuneVendita(FinestraVendita& f);
+
 // --- The customer of the sale (page "Dati ").
 
 // The customer fields cleared; the reference becomes riferimento (kept when it is blank).
@@ -83,5 +146,21 @@ void MostraDatiCliente(FinestraVendita& f, bool conNome);
 void MostraDatiCliente(FinestraVendita& f, RecArchivio* archivio, bool conNome);
 // "Memorizza dati default": the header stored as the default of the next openings.
 void MemorizzaDatiDefault(FinestraVendita& f);
+
+// --- The same on the header's values.
+
+// The customer fields of a header cleared (address, city, province, postcode, zone, tax code,
+// lottery code, points, "Agg.Punti", the customer text of the receipt).
+void AzzeraClienteTestata(StatoVendita& s);
+// A record's fields into the header: with conNome the reference (name and second name), the
+// address, city, province, postcode with the record's link tag, zone, tax code (else the VAT
+// number), lottery code, points, "Agg.Punti" (a value other than blank, "0" or "N"); for the
+// customers' archive its price list (field 21, at least 1).
+void ClienteInTestataVendita(const RecArchivio* archivio, const ELEM* elemento, bool conNome,
+                             StatoVendita& s);
+// The header's number, reference, new-customer box and journal categories (in sale mode with no
+// loyalty cards also city, province, postcode, zone and tax code) stored as the defaults of the
+// next openings of its mode.
+void MemorizzaDatiDefaultVendita(const StatoVendita& s);
 
 }  // namespace qo

@@ -282,7 +282,7 @@ void CambiaListinoVendita(FinestraVendita& f) {
   int numero = s.ListinoAttivo;
   if (!ScegliListino(riprezza, numero, fasce, true)) return;
   s.ListinoAttivo = numero;
-  f.Label_Listino->setText(TestoListinoVendita(numero));
+  f.MostraListino();
   if (riprezza && numero != 6) {
     const int usate = ContaRigheUsate(f);
     for (int r = 1; r <= usate; ++r) RiprezzaRigaVendita(f, r);
@@ -370,9 +370,10 @@ void CreaArticoloDaRigaVendita(FinestraVendita& f, int riga, bool automatico) {
     t.categorie[std::size_t(i)] = CellaComandoVendita(f, KvCategoria1 + i, riga);
   for (int i = 1; i <= 12; ++i)
     t.aggiuntive[std::size_t(i)] = CellaComandoVendita(f, KvAggiuntiva1 + i - 1, riga);
-  t.riportaArticolo = f.CheckBox_RipArt->isChecked();
-  t.riportaBarre = f.CheckBox_RipBar->isChecked();
-  t.riportaFornitore = f.CheckBox_RipFor->isChecked();
+  const OpzioniVendita o = f.LeggiOpzioni();
+  t.riportaArticolo = o.RiportaArticolo;
+  t.riportaBarre = o.RiportaBarre;
+  t.riportaFornitore = o.RiportaFornitore;
   if (!PreimpostaArticoloDaRiga(t, f.Stato().ListinoAttivo)) return;
   InserisciAnagrafica(ArchivioArticoli, true, false, nullptr, automatico, false);
 }
@@ -416,16 +417,14 @@ void StampaScontrinoVendita(FinestraVendita& f) {
   int tipoPagamento = !f.ComboBox_Pag->isHidden() ? f.ComboBox_Pag->currentIndex() : -1;
   const int buonoPrima = s.BuonoScelto;
   const QString testoBuonoPrima = s.TestoBuonoScelto;
-  s.AggiornaPunti = f.CheckBoxAggPnt->isChecked();
-  s.CodiceFiscale = f.Edit5_CF->text();
+  const StatoVendita testata = f.LeggiTestata();
+  s.AggiornaPunti = testata.AggiornaPunti;
+  s.CodiceFiscale = testata.CodiceFiscale;
   FattoreBuono = 1;
-  // The receipt compares its subtotal with the total the window shows: the label's number,
-  // without its caption.
-  QString testoTotale = f.Label_Totale->text();
-  if (const QString didascalia = QStringLiteral("Totale "); testoTotale.startsWith(didascalia))
-    testoTotale.remove(0, didascalia.size());
-  const bool inviato = StampaScontrinoFiscale(s, righe, testoTotale, f.Edit5_CF->text(),
-                                              f.Edit_LtSc->text(), tipoPagamento, 0);
+  // The receipt compares its subtotal with the total the window shows.
+  const bool inviato =
+      StampaScontrinoFiscale(s, righe, f.Finestra().TotaleMostrato, testata.CodiceFiscale,
+                             testata.CodiceLotteria, tipoPagamento, 0);
   if (inviato || ChiusoDaAnteprima) {
     if (FattoreBuono != 1.0) {
       s.BuonoApplicato = true;

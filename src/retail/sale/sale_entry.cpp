@@ -163,11 +163,11 @@ void ConfermaCella(FinestraVendita& f, int colonna, int riga) {
       if (CellaVendita_(f, KvDescrizione, riga).trimmed().isEmpty()) ElaboraCodiceLetto(f, testo);
       break;
     case KvDescrizione:
-      if (f.CheckBox_RicDes->isChecked() && CellaVendita_(f, KvCodice, riga).trimmed().isEmpty() &&
+      if (const OpzioniVendita o = f.LeggiOpzioni();
+          o.RicercaDescrizione && CellaVendita_(f, KvCodice, riga).trimmed().isEmpty() &&
           !testo.trimmed().isEmpty() && ArchivioArticoli != nullptr) {
         ArchivioArticoli->PElemtr = nullptr;
-        if (SelezionaElementoCodice(ArchivioArticoli, testo.trimmed(), false,
-                                    f.CheckBox_RicQm0->isChecked()) &&
+        if (SelezionaElementoCodice(ArchivioArticoli, testo.trimmed(), false, o.SoloQtaPositiva) &&
             ArchivioArticoli->PElemtr != nullptr)
           InserisciArticoliSelezionati(f);
       }
@@ -289,21 +289,22 @@ void ElaboraCodiceLetto(FinestraVendita& f, const QString& codice) {
   const QString t = NormalizzaCodiceLetto(codice);
   s.QuantitaInAttesa = PesoDaCodiceLetto;
   bool ricercaConCandidati = false;
+  const OpzioniVendita o = f.LeggiOpzioni();
   if (CercaArticoloLetto(t)) {
     s.FattoreConfezione = QtaConfezioneLetta;
     InserisciArticoliDa(f, true);
-  } else if (f.CheckBox_RicCod->isChecked() && ArchivioArticoli != nullptr && [&] {
+  } else if (o.RicercaCodice && ArchivioArticoli != nullptr && [&] {
                ArchivioArticoli->PElemtr = nullptr;
                RicercaConRisultati = false;
-               const bool scelto = SelezionaElementoCodice(ArchivioArticoli, t, true,
-                                                           f.CheckBox_RicQm0->isChecked()) &&
-                                   ArchivioArticoli->PElemtr != nullptr;
+               const bool scelto =
+                   SelezionaElementoCodice(ArchivioArticoli, t, true, o.SoloQtaPositiva) &&
+                   ArchivioArticoli->PElemtr != nullptr;
                ricercaConCandidati = RicercaConRisultati;
                return scelto;
              }()) {
     InserisciArticoliSelezionati(f);
   } else if (!ricercaConCandidati) {
-    if (f.CheckBox_InsNvo->isChecked())
+    if (o.InserisciNuovo)
       NuovoArticoloDaCodice(f, t);
     else
       platform::Bip();
@@ -338,15 +339,16 @@ void RicercaArticoloVendita(FinestraVendita& f, bool rapida) {
 void NuovoArticoloDaCodice(FinestraVendita& f, const QString& codice) {
   RecArchivio* a = ArchivioArticoli;
   if (a == nullptr) return;
-  const QString t = f.CheckBox_Rip->isChecked() ? codice.trimmed() : QString();
+  const OpzioniVendita o = f.LeggiOpzioni();
+  const QString t = o.Riporta ? codice.trimmed() : QString();
   for (ELEM* e = a->PE; e != nullptr; e = e->Psucc) e->ValidoSel = false;
   ELEM* ultimo = nullptr;
   for (ELEM* e = a->PE; e != nullptr; e = e->Psucc) ultimo = e;
   if (!t.isEmpty()) {
     AzzeraValoriPreimpostati();
-    const bool art = f.CheckBox_RipArt->isChecked();
-    const bool bar = f.CheckBox_RipBar->isChecked();
-    const bool forn = f.CheckBox_RipFor->isChecked();
+    const bool art = o.RiportaArticolo;
+    const bool bar = o.RiportaBarre;
+    const bool forn = o.RiportaFornitore;
     if (art) AggiungiValoreNonVuoto(t, 1);
     if (bar) AggiungiValoreNonVuoto(t, 2);
     if (forn) AggiungiValoreNonVuoto(t, 14);
@@ -412,7 +414,8 @@ void ArticoloInRiga(FinestraVendita& f, ELEM* articolo, int& riga, int& ultimaRi
     for (int r = prima; r < g.rowCount(); ++r) g.ImpostaCella(0, r, QString::number(r));
   }
   const QString vecchioCodice = CellaVendita_(f, KvCodice, riga).trimmed();
-  const bool tutto = f.CheckBox_AggQta->isChecked() || vecchioCodice.isEmpty() ||
+  const OpzioniVendita o = f.LeggiOpzioni();
+  const bool tutto = o.AggiornaQtaSconto || vecchioCodice.isEmpty() ||
                      CellaVendita_(f, KvDescrizione, riga).trimmed().isEmpty();
   const QString codice = CampoArticoloVendita(f, 1);
   if (codice.isEmpty()) senzaCodice = true;
@@ -471,14 +474,12 @@ void ArticoloInRiga(FinestraVendita& f, ELEM* articolo, int& riga, int& ultimaRi
     }
     if (f.Stato().ModoVendita == 0) {
       // Unloading: the fixed cost or price of the group " Utilizzare ... ".
-      if (f.CheckBox_Cs->isChecked())
-        ScriviCellaVendita(f, KvCosto, riga, TestoCostoRiga(f, f.Edit_Cs->text()));
-      if (f.CheckBox_Pr_Cs->isChecked())
+      if (o.ScaricoCosto) ScriviCellaVendita(f, KvCosto, riga, TestoCostoRiga(f, o.CostoScarico));
+      if (o.ScaricoPrezzoCosto)
         ScriviCellaVendita(f, KvPrezzo, riga, TestoCostoRiga(f, CellaVendita_(f, KvCosto, riga)));
-      else if (f.CheckBox_Pr->isChecked())
-        ScriviCellaVendita(f, KvPrezzo, riga, f.Edit_Pr->text());
-      if (f.CheckBox_Pr_Cs->isChecked() || f.CheckBox_Pr->isChecked())
-        ScriviCellaVendita(f, KvSconto, riga, QString());
+      else if (o.ScaricoPrezzo)
+        ScriviCellaVendita(f, KvPrezzo, riga, o.PrezzoScarico);
+      if (o.ScaricoPrezzoCosto || o.ScaricoPrezzo) ScriviCellaVendita(f, KvSconto, riga, QString());
     }
   }
   RicalcolaRiga(f, riga);

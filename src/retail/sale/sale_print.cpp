@@ -1,6 +1,5 @@
 #include "retail/sale/sale_print.h"
 
-#include "document_header/current_document.h"
 #include "document_output/batch_output.h"
 #include "documents/store/document.h"
 #include "documents/store/document_totals.h"
@@ -16,29 +15,9 @@
 #include "retail/sale/sale_window.h"
 #include "warehouse/goods_settings/editor_settings.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-
 #include <algorithm>
 
 namespace qo {
-
-namespace {
-
-QString TestoControllo(const FinestraVendita& f, const char* nome) {
-  if (const auto* e = f.findChild<QLineEdit*>(QLatin1String(nome))) return e->text();
-  if (const auto* l = f.findChild<QLabel*>(QLatin1String(nome))) return l->text();
-  return QString();
-}
-
-bool Spuntato(const FinestraVendita& f, const char* nome) {
-  const auto* c = f.findChild<QCheckBox*>(QLatin1String(nome));
-  return c != nullptr && c->isChecked();
-}
-
-}  // namespace
 
 void CompilaTestoVendita(FinestraVendita& f, const QString& maschera) {
   platform::Griglia& g = *f.Griglia();
@@ -48,6 +27,7 @@ void CompilaTestoVendita(FinestraVendita& f, const QString& maschera) {
   const TotaliVendita totali = CalcolaTotaliVendita(v);
   const QString numero = TestoNumeroVendita(v.stato);
   const QString data = v.stato.Data.toString(QStringLiteral("dd/MM/yyyy"));
+  const bool datiCliente = f.LeggiOpzioni().DatiCliente;
   // Amounts, prices and quantities right-aligned; the small columns centred.
   InsiemeColonne destra, centro;
   for (int k : {KvQuantita, KvSconto, KvPrezzo, KvImporto, KvCosto})
@@ -62,17 +42,17 @@ void CompilaTestoVendita(FinestraVendita& f, const QString& maschera) {
   ScriviCopieAnteprima(ParametriEditor.CopieStampa, ParametriEditor.SpazioInizialeStampa, [&] {
     ScriviRigaAnteprima(f.windowTitle());
     ScriviRigaAnteprima();
-    ScriviRigaAnteprima(TestoControllo(f, "Label_Numero") + QLatin1Char(' ') + numero +
+    ScriviRigaAnteprima(QString::fromUtf8(EtichettaNumeroVendita) + QLatin1Char(' ') + numero +
                         QStringLiteral(" del ") + data + QStringLiteral(" - ") +
-                        f.ComboBox_Rif->currentText() + QStringLiteral(" - ") + f.Edit1->text());
+                        v.stato.Riferimento + QStringLiteral(" - ") + v.stato.Citta);
     ScriviRigaAnteprima();
-    if (Spuntato(f, "CheckBox3")) {
+    if (datiCliente) {
       QString prefisso;
       PrefissoDataStampa(prefisso);
       ScriviRigaAnteprima(prefisso);
-      ScriviRigaAnteprima(QStringLiteral("Cliente: ") + f.ComboBox_Rif->currentText());
-      ScriviRigaAnteprima(QString(9, QLatin1Char(' ')) + f.Edit3->text() + QLatin1Char(' ') +
-                          f.Edit1->text() + QLatin1Char(' ') + f.Edit2->text());
+      ScriviRigaAnteprima(QStringLiteral("Cliente: ") + v.stato.Riferimento);
+      ScriviRigaAnteprima(QString(9, QLatin1Char(' ')) + v.stato.Cap + QLatin1Char(' ') +
+                          v.stato.Citta + QLatin1Char(' ') + v.stato.Provincia);
       ScriviRigaAnteprima(QStringLiteral(" "));
       ScriviRigaAnteprima(QStringLiteral(" "));
     }
@@ -117,7 +97,6 @@ Documento DocumentoStampaVendita(FinestraVendita& f) {
   Vendita v;
   f.LeggiVendita(v, false);
   const TotaliVendita totali = CalcolaTotaliVendita(v);
-  AzzeraTestataDoc();
   if (ArchivioClienti != nullptr) ArchivioClienti->PElemtr = nullptr;
   if (ArchivioFornitori != nullptr) ArchivioFornitori->PElemtr = nullptr;
   Documento doc;

@@ -5,6 +5,7 @@
 #include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_lists.h"
+#include "documents/store/document_totals.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/globals.h"
@@ -39,6 +40,7 @@
 #include "retail/sale/sale_totals.h"
 #include "retail/sale/sale_window.h"
 #include "warehouse/goods_settings/editor_settings.h"
+#include "warehouse/journal_search/journal_search.h"
 #include "warehouse/production/bill_of_materials_editor.h"
 #include "warehouse/production/production_rows.h"
 #include "warehouse/production/production_window.h"
@@ -69,36 +71,6 @@ using platform::CreaControllo;
 
 namespace {
 
-// The controls of the page "Stampa", of the group " Analisi Vendite " and the photo frame,
-// made once by CreaPaginaStampaVendita and kept with the window.
-struct ControlliServiziVendita {
-  QRadioButton* Modulo[3] = {};      // RadioButton1..RadioButton3
-  QLineEdit* FileModulo[3] = {};     // Edit7, Edit8, Edit9
-  QPushButton* Sfoglia[3] = {};      // Button4, Button5, Button6
-  QPushButton* Modifica[3] = {};     // BitBtn4, BitBtn1, BitBtn2
-  QCheckBox* AggMag = nullptr;       // CheckBox_AggMag
-  QCheckBox* DatiCliente = nullptr;  // CheckBox3
-  QCheckBox* SuModulo = nullptr;     // CheckBox8
-  QPushButton* Anteprima = nullptr;  // BitBtn8
-  QPushButton* Stampa = nullptr;     // BitBtn3
-  QPushButton* Pdf = nullptr;        // BitBtn_Pdf
-  QPushButton* InLire = nullptr;     // SpeedButton1
-  QPushButton* InEuro = nullptr;     // SpeedButton2
-  QLabel* Converti = nullptr;        // Label69
-  QGroupBox* Analisi = nullptr;      // " Analisi Vendite "
-  QLabel* Categorie[4] = {};         // Label46..Label49
-  QComboBox* Combo[4] = {};          // ComboBox1..ComboBox4
-  QCheckBox* Foto = nullptr;         // CheckBox_Foto
-  TFrameVsFt* Cornice = nullptr;     // the photo frame
-  int ContatoreCategorieVisto = -1;
-};
-
-constexpr const char* PropServiziVendita = "qo_servizi_vendita";
-
-ControlliServiziVendita* Servizi(const FinestraVendita& f) {
-  return static_cast<ControlliServiziVendita*>(f.property(PropServiziVendita).value<void*>());
-}
-
 platform::Griglia& G(FinestraVendita& f) {
   return *f.Griglia();
 }
@@ -107,207 +79,9 @@ QString Cella(FinestraVendita& f, int k, int r) {
   return G(f).Cella(f.Col(k), r);
 }
 
-// The category combos filled with the categories of their kinds that have a name.
-void RiempiComboCategorie(ControlliServiziVendita& c) {
-  for (int i = 0; i < 4; ++i) {
-    const int tipo = TipiCategoriaColonneVendita[std::size_t(i)];
-    c.Categorie[i]->setText(NomeTipoCategoria(tipo));
-    QComboBox* combo = c.Combo[i];
-    const QString corrente = combo->currentText();
-    combo->clear();
-    for (int n = 1; n <= 1000; ++n) {
-      const QString voce = CategoriaConNumero(tipo, n, 1);
-      if (voce.size() > QString::number(n).size()) combo->addItem(voce);
-    }
-    combo->setCurrentIndex(combo->findText(corrente));
-  }
-  c.ContatoreCategorieVisto = ContatoreCategorie;
-}
-
-// The window's amount-recalculation mode (0 none, 1 discount chain, 2 price, 3 single
-// discount) put into the options of the page "Parametri".
-void ImpostaModoRicalcolo(FinestraVendita& f, int modo) {
-  f.CheckBox_ModImp->setChecked(modo != 0);
-  if (modo == 2)
-    f.RadioButton_ModImpPr->setChecked(true);
-  else if (modo != 0)
-    f.RadioButton_ModImpSc->setChecked(true);
-  if (modo == 1 || modo == 3) f.CheckBox_ScPiu->setChecked(modo == 1);
-}
-
-// A click on a category label: the labels and combos set again when the category tables
-// changed.
-class ClickCategoriaVendita : public QObject {
- public:
-  ClickCategoriaVendita(QObject* genitore, FinestraVendita& f) : QObject(genitore), f_(f) {}
-
- protected:
-  bool eventFilter(QObject* oggetto, QEvent* evento) override {
-    if (evento->type() == QEvent::MouseButtonRelease) AggiornaEtichetteCategorieVendita(f_);
-    return QObject::eventFilter(oggetto, evento);
-  }
-
- private:
-  FinestraVendita& f_;
-};
-
-// "Stampa": on the module with "St. su modulo" (false when the print dialog was cancelled or
-// nothing was printed), else the text listing in its preview, from which it is printed.
-bool StampaVenditaFatta(FinestraVendita& f) {
-  const ControlliServiziVendita* c = Servizi(f);
-  if (c != nullptr && c->SuModulo->isChecked()) return StampaVenditaModulo(f, false, false);
-  StampaVenditaTesto(f);
-  return true;
-}
-
-void MostraAzione(FinestraVendita& f, const char* nome, bool visibile) {
-  for (QAction* a : f.findChildren<QAction*>(QLatin1String(nome))) a->setVisible(visibile);
-}
-
 }  // namespace
 
-// --- The page "Stampa", the group " Analisi Vendite " and the photo frame.
-
-void CreaPaginaStampaVendita(FinestraVendita& f) {
-  auto* pc = new ControlliServiziVendita;
-  ControlliServiziVendita& c = *pc;
-  QObject::connect(&f, &QObject::destroyed, [pc] { delete pc; });
-  f.setProperty(PropServiziVendita, QVariant::fromValue(static_cast<void*>(pc)));
-
-  QWidget* p = f.TabSheet_Stampa;
-  static constexpr const char* radio[3] = {"RadioButton1", "RadioButton2", "RadioButton3"};
-  static constexpr const char* edit[3] = {"Edit7", "Edit8", "Edit9"};
-  static constexpr const char* sfoglia[3] = {"Button4", "Button5", "Button6"};
-  static constexpr const char* modifica[3] = {"BitBtn4", "BitBtn1", "BitBtn2"};
-  auto* moduli = new QVBoxLayout;
-  for (int i = 0; i < 3; ++i) {
-    c.Modulo[i] = CreaControllo<QRadioButton>(p, radio[i], QStringLiteral("Modulo %1").arg(i + 1));
-    c.FileModulo[i] = CreaControllo<QLineEdit>(p, edit[i]);
-    c.Sfoglia[i] = CreaControllo<QPushButton>(p, sfoglia[i], QStringLiteral("Sfoglia ..."));
-    c.Modifica[i] = CreaControllo<QPushButton>(p, modifica[i], QStringLiteral("Modifica"));
-    moduli->addLayout(platform::LayoutRiga(
-        {c.Modulo[i], c.FileModulo[i], c.Sfoglia[i], c.Modifica[i], platform::Elastico{}}));
-    QObject::connect(c.Modulo[i], &QRadioButton::toggled, &f, [&f] { MostraSceltaModulo(f); });
-    QObject::connect(c.Sfoglia[i], &QPushButton::clicked, &f, [e = c.FileModulo[i]] {
-      QString scelto;
-      if (ParametriModuloPrestampato(false, false, e->text(), scelto,
-                                     QStringLiteral("Modulo di stampa")))
-        e->setText(scelto);
-    });
-    QObject::connect(c.Modifica[i], &QPushButton::clicked, &f, [e = c.FileModulo[i]] {
-      ApriEditorModulo(CambiaEstensione(e->text().trimmed(), QStringLiteral("Pdp")),
-                       QStringLiteral("Pdp"), 0, false, TipoDocVenditaBanco, 0);
-    });
-  }
-  c.Modulo[0]->setChecked(true);
-  c.AggMag = CreaControllo<QCheckBox>(p, "CheckBox_AggMag",
-                                      QStringLiteral("Aggiorna il Magazzino durante la stampa"));
-  c.DatiCliente = CreaControllo<QCheckBox>(p, "CheckBox3", QStringLiteral("St. dati cliente"));
-  c.SuModulo = CreaControllo<QCheckBox>(p, "CheckBox8", QStringLiteral("St. su modulo"));
-  c.Anteprima = CreaControllo<QPushButton>(p, "BitBtn8", QStringLiteral("Anteprima"));
-  c.Stampa = CreaControllo<QPushButton>(p, "BitBtn3", QStringLiteral("Stampa"));
-  c.Pdf = CreaControllo<QPushButton>(p, "BitBtn_Pdf", QStringLiteral("-> PDF"));
-  c.Converti = CreaControllo<QLabel>(p, "Label69", QStringLiteral("Converti"));
-  c.InLire = CreaControllo<QPushButton>(p, "SpeedButton1", QStringLiteral("L."));
-  c.InLire->setToolTip(QStringLiteral("Converte gli importi in Lire"));
-  c.InEuro = CreaControllo<QPushButton>(p, "SpeedButton2", QStringLiteral("€"));
-  c.InEuro->setToolTip(QStringLiteral("Converte gli importi in Euro"));
-  // "Stampa", then the warehouse updated when asked for during the print.
-  QObject::connect(c.Stampa, &QPushButton::clicked, &f, [&f, aggMag = c.AggMag] {
-    if (StampaVenditaFatta(f) && aggMag->isChecked()) f.AggiornaClick(false);
-  });
-  QObject::connect(c.Anteprima, &QPushButton::clicked, &f, [&f] { AnteprimaVenditaModulo(f); });
-  QObject::connect(c.Pdf, &QPushButton::clicked, &f, [&f] { PdfVendita(f); });
-  QObject::connect(c.InLire, &QPushButton::clicked, &f, [&f] { ConvertiLireEuro(f, false); });
-  QObject::connect(c.InEuro, &QPushButton::clicked, &f, [&f] { ConvertiLireEuro(f, true); });
-  LayoutPaginaScorrevole(
-      p, platform::LayoutColonna(
-             {moduli,
-              platform::LayoutRiga({c.AggMag, c.DatiCliente, c.SuModulo, platform::Elastico{}}),
-              platform::LayoutRiga({c.Anteprima, c.Stampa, c.Pdf, platform::Elastico{}, c.Converti,
-                                    c.InLire, c.InEuro})}));
-  MostraSceltaModulo(f);
-
-  // The page "Info": the group " Analisi Vendite " and the photo of the current row's article.
-  QWidget* info = f.TabSheet_Info;
-  c.Analisi = CreaControllo<QGroupBox>(info, "GroupBox_AnalisiVendite");
-  c.Analisi->setTitle(QStringLiteral(" Analisi Vendite "));
-  auto* ga = new QGridLayout(c.Analisi);
-  static constexpr const char* etichette[4] = {"Label46", "Label47", "Label48", "Label49"};
-  static constexpr const char* combo[4] = {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"};
-  for (int i = 0; i < 4; ++i) {
-    c.Categorie[i] = CreaControllo<QLabel>(c.Analisi, etichette[i]);
-    c.Combo[i] = CreaControllo<QComboBox>(c.Analisi, combo[i]);
-    c.Combo[i]->setMinimumWidth(160);
-    ga->addWidget(c.Categorie[i], i, 0);
-    ga->addWidget(c.Combo[i], i, 1);
-    QObject::connect(c.Combo[i], &QComboBox::activated, &f,
-                     [&f, i] { CategoriaArticoloVendita(f, i); });
-    c.Categorie[i]->installEventFilter(new ClickCategoriaVendita(c.Categorie[i], f));
-  }
-  RiempiComboCategorie(c);
-  const bool conFoto = ArchivioArticoli != nullptr && ArchivioArticoli->DAT.GestFotoOk;
-  c.Foto = CreaControllo<QCheckBox>(info, "CheckBox_Foto", QStringLiteral("Foto"));
-  c.Foto->setVisible(conFoto);
-  c.Foto->setChecked(conFoto && VenditaFotoOk);
-  c.Cornice = new TFrameVsFt(info, "FrameVsFt1");
-  c.Cornice->setFixedWidth(220);
-  c.Cornice->hide();
-  // "Foto" and the frame's own box mirror each other.
-  QObject::connect(c.Foto, &QCheckBox::toggled, &f, [&f, pc](bool acceso) {
-    if (pc->Cornice->CheckBox_VisFoto->isChecked() != acceso)
-      pc->Cornice->CheckBox_VisFoto->setChecked(acceso);
-    MostraFotoVendita(f);
-  });
-  c.Cornice->CheckBox_VisFoto->setChecked(c.Foto->isChecked());
-  QObject::connect(c.Cornice->CheckBox_VisFoto, &QCheckBox::toggled, &f, [pc](bool acceso) {
-    if (pc->Foto->isChecked() != acceso) pc->Foto->setChecked(acceso);
-  });
-  // The group and the photo go beside the page's figures.
-  if (QLayout* figure = info->layout()) {
-    auto* riga = new QHBoxLayout;
-    riga->addWidget(c.Analisi, 0, Qt::AlignTop);
-    auto* colonnaFoto = new QVBoxLayout;
-    colonnaFoto->addWidget(c.Foto);
-    colonnaFoto->addWidget(c.Cornice);
-    colonnaFoto->addStretch(1);
-    riga->addLayout(colonnaFoto);
-    riga->addStretch(1);
-    if (auto* box = qobject_cast<QBoxLayout*>(figure))
-      box->addLayout(riga);
-    else if (auto* griglia = qobject_cast<QGridLayout*>(figure))
-      griglia->addLayout(riga, griglia->rowCount(), 0, 1, -1);
-  }
-  for (int i = 0; i < 5; ++i)
-    if (auto* l = f.findChild<QLabel*>(QStringLiteral("Label_Listino%1").arg(i + 1)))
-      l->setToolTip(QStringLiteral("Doppio clic se si vuole utilizzare questo prezzo"));
-}
-
-void MostraSceltaModulo(FinestraVendita& f) {
-  ControlliServiziVendita* c = Servizi(f);
-  if (c == nullptr) return;
-  for (int i = 0; i < 3; ++i) {
-    const bool scelto = c->Modulo[i]->isChecked();
-    c->FileModulo[i]->setVisible(scelto);
-    c->Sfoglia[i]->setVisible(scelto);
-    c->Modifica[i]->setVisible(scelto);
-  }
-}
-
-QString NomeModuloVendita(const FinestraVendita& f) {
-  const ControlliServiziVendita* c = Servizi(f);
-  if (c == nullptr) return QString();
-  QLineEdit* e = c->FileModulo[0];
-  if (c->Modulo[1]->isChecked()) e = c->FileModulo[1];
-  if (c->Modulo[2]->isChecked()) e = c->FileModulo[2];
-  return CambiaEstensione(e->text().trimmed(), QStringLiteral("Pdp"));
-}
-
 // --- Printing.
-
-void StampaVendita(FinestraVendita& f) {
-  StampaVenditaFatta(f);
-}
 
 void StampaVenditaTesto(FinestraVendita& f) {
   G(f).ConcludiModifica();
@@ -352,10 +126,9 @@ void AnteprimaVenditaModulo(FinestraVendita& f) {
 }
 
 void PdfVendita(FinestraVendita& f) {
-  Vendita v;
-  f.LeggiVendita(v, false);
-  const QString nome = ChiediNomePdf(QStringLiteral("N. ") + TestoNumeroVendita(v.stato) +
-                                     QLatin1Char(' ') + f.ComboBox_Rif->currentText());
+  const StatoVendita testata = f.LeggiTestata();
+  const QString nome = ChiediNomePdf(QStringLiteral("N. ") + TestoNumeroVendita(testata) +
+                                     QLatin1Char(' ') + testata.Riferimento);
   if (nome.isEmpty()) return;
   NomeFilePdfStampa = nome;
   if (!StampaVenditaModulo(f, true, true)) return;
@@ -416,7 +189,7 @@ double AssegnaTotaleVendita(FinestraVendita& f, double obiettivo, bool soloRiga,
   if (n < 1 || !DiversoDaZero(obiettivo - f.Stato().TotaleVendita))
     return obiettivo - f.Stato().TotaleVendita;
   const int modoPrima = f.ModoRicalcoloImporto();
-  ImpostaModoRicalcolo(f, prezzo ? 2 : (scontoPiu ? 1 : 3));
+  f.ImpostaModoRicalcoloImporto(prezzo ? 2 : (scontoPiu ? 1 : 3));
   SegnaDettaglioModificato(true);
   bool errore = false;
   OperazioniTotaleRighe op;
@@ -453,7 +226,7 @@ double AssegnaTotaleVendita(FinestraVendita& f, double obiettivo, bool soloRiga,
   op.casuale = casuale;
   const int attuale = std::clamp(f.RigaCorrente(), 1, n);
   const double resto = PortaRigheAlTotale(op, obiettivo, attuale, soloRiga);
-  ImpostaModoRicalcolo(f, modoPrima);
+  f.ImpostaModoRicalcoloImporto(modoPrima);
   AggiornaInfoRiga(f);
   SegnalaDatiErrati(errore, QString());
   return resto;
@@ -462,8 +235,9 @@ double AssegnaTotaleVendita(FinestraVendita& f, double obiettivo, bool soloRiga,
 QStringList RigheFileProduzioneVendita(FinestraVendita& f) {
   QStringList linee;
   const int usate = ContaRigheUsate(f);
-  const QString riferimento = QString::number(f.SpinEdit1->value()) + QLatin1Char('/') +
-                              AnnoInTesto(f.DateTimePicker1->date().year());
+  const StatoVendita testata = f.LeggiTestata();
+  const QString riferimento =
+      QString::number(int(testata.Numero)) + QLatin1Char('/') + AnnoInTesto(testata.Data.year());
   for (int r = 1; r <= usate; ++r) {
     QStringList articolo = {Cella(f, KvCodice, r), Cella(f, KvDescrizione, r),
                             Cella(f, KvQuantita, r), Cella(f, KvUm, r), riferimento};
@@ -494,147 +268,88 @@ void LanciaProduzioneVendita(FinestraVendita& f, bool automatico) {
     MostraErrore(errore);
     return;
   }
-  Vendita v;
-  f.LeggiVendita(v, false);
+  const StatoVendita testata = f.LeggiTestata();
   ApriProduzione(ArchivioArticoli, true, automatico, TipoDocVenditaBanco, QString(), QString(),
-                 QStringLiteral("Vendita n.") + TestoNumeroVendita(v.stato) + QLatin1Char(' ') +
-                     f.ComboBox_Rif->currentText());
+                 QStringLiteral("Vendita n.") + TestoNumeroVendita(testata) + QLatin1Char(' ') +
+                     testata.Riferimento);
   AggiornaInfoRiga(f);
 }
 
 // --- Stored options.
 
-void ApplicaParametriVendita(FinestraVendita& f) {
-  const bool vendita = f.Stato().ModoVendita == 1;
-  f.ComboBox_Pag->setCurrentIndex(
-      std::clamp(ParametriEditor.TipoPagamentoPredefinito, 0, f.ComboBox_Pag->count() - 1));
-  MostraAzione(f, "Analisi_utl", f.Finestra().CostoVisibile);
-  ControlliServiziVendita* c = Servizi(f);
-  if (c != nullptr) {
-    for (QWidget* w : {static_cast<QWidget*>(c->InLire), static_cast<QWidget*>(c->InEuro),
-                       static_cast<QWidget*>(c->Converti)})
-      w->setVisible(ComandiConversioneMonetaOk);
-  }
-  const bool produzione = ProduzioneAttiva();
-  MostraAzione(f, "Produzione1", produzione);
-  MostraAzione(f, "LanciodellaProd1", produzione);
-  MostraAzione(f, "GraficoEsplosioneDB1", produzione);
-
-  f.CheckBox_Ore->setChecked(VenditaOrarioOk);
-  f.CheckBox_RicCod->setChecked(RigheRicercaCodiceParzialeOk);
-  f.CheckBox7->setChecked(vendita && !f.CheckBox7->isHidden() && VenditaAggiornaContiOk);
-  f.CheckBox_AggQta->setChecked(RigheAggiornaQtaScOk);
-  f.CheckBox_RicDes->setChecked(RigheRicercaDescrParzialeOk);
-  f.CheckBox_InsNvo->setChecked(VenditaInsNuovoArticoloOk);
-  f.CheckBox_RicQm0->setChecked(RigheSoloQtaPositivaOk);
-  f.CheckBox_Rip->setChecked(VenditaRiportaCodiceOk);
-  f.CheckBox_RipArt->setChecked(VenditaRiportaArticoloOk);
-  f.CheckBox_RipBar->setChecked(VenditaRiportaBarreOk);
-  f.CheckBox_RipFor->setChecked(VenditaRiportaFornitoreOk);
+OpzioniVendita OpzioniVenditaSalvate(bool vendita, bool contiVisibili) {
+  OpzioniVendita o;
+  o.InserisciOrario = VenditaOrarioOk;
+  o.RicercaCodice = RigheRicercaCodiceParzialeOk;
+  o.ContiPrimaNota = vendita && contiVisibili && VenditaAggiornaContiOk;
+  o.AggiornaQtaSconto = RigheAggiornaQtaScOk;
+  o.RicercaDescrizione = RigheRicercaDescrParzialeOk;
+  o.InserisciNuovo = VenditaInsNuovoArticoloOk;
+  o.SoloQtaPositiva = RigheSoloQtaPositivaOk;
+  o.Riporta = VenditaRiportaCodiceOk;
+  o.RiportaArticolo = VenditaRiportaArticoloOk;
+  o.RiportaBarre = VenditaRiportaBarreOk;
+  o.RiportaFornitore = VenditaRiportaFornitoreOk;
   // With a code to carry into a new article but no field chosen for it: article and supplier
   // code.
-  if (f.CheckBox_InsNvo->isChecked() && f.CheckBox_Rip->isChecked() &&
-      !f.CheckBox_RipArt->isChecked() && !f.CheckBox_RipBar->isChecked() &&
-      !f.CheckBox_RipFor->isChecked()) {
-    f.CheckBox_RipArt->setChecked(true);
-    f.CheckBox_RipFor->setChecked(true);
+  if (o.InserisciNuovo && o.Riporta && !o.RiportaArticolo && !o.RiportaBarre &&
+      !o.RiportaFornitore) {
+    o.RiportaArticolo = true;
+    o.RiportaFornitore = true;
   }
-  if (c != nullptr) {
-    c->AggMag->setChecked(VenditaAggiornaMagStampaOk);
-    c->DatiCliente->setChecked(vendita && VenditaStampaDatiClienteOk);
-    c->SuModulo->setChecked(VenditaStampaModuloOk);
-    c->Modulo[std::clamp(VenditaModuloScelto, 0, 2)]->setChecked(true);
-    c->FileModulo[0]->setText(VenditaModulo1);
-    c->FileModulo[1]->setText(VenditaModulo2);
-    c->FileModulo[2]->setText(VenditaModulo3);
-    MostraSceltaModulo(f);
-  }
-  if (!vendita) {
-    f.CheckBox_Pr->setChecked(ScaricoPrezzoOk);
-    f.CheckBox_Cs->setChecked(ScaricoCostoOk);
-    f.CheckBox_Pr_Cs->setChecked(ScaricoPrezzoCostoOk);
-    f.Edit_Pr->setText(ScaricoPrezzo);
-    f.Edit_Cs->setText(ScaricoCosto);
-  }
-  const bool distinta = produzione && DistintaBaseDocumentiOk;
-  MostraAzione(f, "DistintaBase2", distinta);
-  MostraAzione(f, "analisiPNota1", true);
-  // The "Emetti" commands named after the document types; not when the line editor opened
-  // the window.
-  static constexpr const char* emetti[4] = {"EmettiPreventivo1", "EmettiOrdine1", "EmettiDdT1",
-                                            "EmettiFattura1"};
-  static constexpr int tipi[4] = {TipoDocPreventivo, TipoDocOrdineCliente, TipoDocDdt,
-                                  TipoDocFattura};
-  for (int i = 0; i < 4; ++i)
-    for (QAction* a : f.findChildren<QAction*>(QLatin1String(emetti[i]))) {
-      a->setText(QStringLiteral("Emetti ") + NomeTipoDocSottotipo(tipi[i], -1));
-      a->setVisible(!f.Stato().UsaAppVendDett);
-    }
-  if (auto* gruppo = f.findChild<QGroupBox*>(QStringLiteral("GroupBox_Emetti")))
-    gruppo->setVisible(!f.Stato().UsaAppVendDett);
-  for (QAction* a : f.findChildren<QAction*>(QStringLiteral("analisiPNota1")))
-    a->setProperty("ImageIndex", PrioritaMovimentiQtaOk ? 38 : 7);
-  f.Stato().OraVenditaOffLine = 0;
-  AggiornaComandiVendita(f);
+  o.AggiornaMagStampa = VenditaAggiornaMagStampaOk;
+  o.DatiCliente = vendita && VenditaStampaDatiClienteOk;
+  o.SuModulo = VenditaStampaModuloOk;
+  o.ModuloScelto = std::clamp(VenditaModuloScelto, 0, 2);
+  o.Moduli = {VenditaModulo1, VenditaModulo2, VenditaModulo3};
+  o.Foto = VenditaFotoOk;
+  o.ScaricoPrezzo = ScaricoPrezzoOk;
+  o.ScaricoCosto = ScaricoCostoOk;
+  o.ScaricoPrezzoCosto = ScaricoPrezzoCostoOk;
+  o.PrezzoScarico = ScaricoPrezzo;
+  o.CostoScarico = ScaricoCosto;
+  return o;
 }
 
-void SalvaParametriVendita(FinestraVendita& f) {
-  const bool vendita = f.Stato().ModoVendita == 1;
+void SalvaOpzioniVendita(const OpzioniVendita& o, bool vendita, bool contiVisibili,
+                         bool prezzoCostoVisibile, int pagina, const QDate& data) {
   const int tipo = vendita ? TipoEditorVendita : TipoEditorScaricoMerce;
   CaricaParametriEditor(tipo);
-  if (!TouchScreenOk) VenditaPagina = PaginaAttivaVendita(f);
-  VenditaOrarioOk = f.CheckBox_Ore->isChecked();
-  RigheRicercaCodiceParzialeOk = f.CheckBox_RicCod->isChecked();
-  if (vendita && !f.CheckBox7->isHidden()) VenditaAggiornaContiOk = f.CheckBox7->isChecked();
-  RigheAggiornaQtaScOk = f.CheckBox_AggQta->isChecked();
-  RigheRicercaDescrParzialeOk = f.CheckBox_RicDes->isChecked();
-  VenditaInsNuovoArticoloOk = f.CheckBox_InsNvo->isChecked();
-  RigheSoloQtaPositivaOk = f.CheckBox_RicQm0->isChecked();
-  DataVenditaTenuta = f.DateTimePicker1->date();
-  VenditaRiportaCodiceOk = f.CheckBox_Rip->isChecked();
-  VenditaRiportaArticoloOk = f.CheckBox_RipArt->isChecked();
-  VenditaRiportaBarreOk = f.CheckBox_RipBar->isChecked();
-  VenditaRiportaFornitoreOk = f.CheckBox_RipFor->isChecked();
-  if (const ControlliServiziVendita* c = Servizi(f)) {
-    VenditaAggiornaMagStampaOk = c->AggMag->isChecked();
-    if (vendita) VenditaStampaDatiClienteOk = c->DatiCliente->isChecked();
-    VenditaStampaModuloOk = c->SuModulo->isChecked();
-    VenditaModuloScelto = c->Modulo[2]->isChecked() ? 2 : (c->Modulo[1]->isChecked() ? 1 : 0);
-    VenditaModulo1 = c->FileModulo[0]->text();
-    VenditaModulo2 = c->FileModulo[1]->text();
-    VenditaModulo3 = c->FileModulo[2]->text();
-    VenditaFotoOk = c->Foto->isChecked();
-  }
+  if (!TouchScreenOk) VenditaPagina = pagina;
+  VenditaOrarioOk = o.InserisciOrario;
+  RigheRicercaCodiceParzialeOk = o.RicercaCodice;
+  if (vendita && contiVisibili) VenditaAggiornaContiOk = o.ContiPrimaNota;
+  RigheAggiornaQtaScOk = o.AggiornaQtaSconto;
+  RigheRicercaDescrParzialeOk = o.RicercaDescrizione;
+  VenditaInsNuovoArticoloOk = o.InserisciNuovo;
+  RigheSoloQtaPositivaOk = o.SoloQtaPositiva;
+  DataVenditaTenuta = data;
+  VenditaRiportaCodiceOk = o.Riporta;
+  VenditaRiportaArticoloOk = o.RiportaArticolo;
+  VenditaRiportaBarreOk = o.RiportaBarre;
+  VenditaRiportaFornitoreOk = o.RiportaFornitore;
+  VenditaAggiornaMagStampaOk = o.AggiornaMagStampa;
+  if (vendita) VenditaStampaDatiClienteOk = o.DatiCliente;
+  VenditaStampaModuloOk = o.SuModulo;
+  VenditaModuloScelto = std::clamp(o.ModuloScelto, 0, 2);
+  VenditaModulo1 = o.Moduli[0];
+  VenditaModulo2 = o.Moduli[1];
+  VenditaModulo3 = o.Moduli[2];
+  VenditaFotoOk = o.Foto;
   SalvaParametriEditor(tipo);
-  if (!vendita && !f.GroupBox_PrCs->isHidden()) {
-    ScaricoPrezzoOk = f.CheckBox_Pr->isChecked();
-    ScaricoCostoOk = f.CheckBox_Cs->isChecked();
-    ScaricoPrezzoCostoOk = f.CheckBox_Pr_Cs->isChecked();
-    ScaricoPrezzo = f.Edit_Pr->text();
-    ScaricoCosto = f.Edit_Cs->text();
+  // The unloading's fixed price and cost, while its group is shown.
+  if (!vendita && prezzoCostoVisibile) {
+    ScaricoPrezzoOk = o.ScaricoPrezzo;
+    ScaricoCostoOk = o.ScaricoCosto;
+    ScaricoPrezzoCostoOk = o.ScaricoPrezzoCosto;
+    ScaricoPrezzo = o.PrezzoScarico;
+    ScaricoCosto = o.CostoScarico;
   }
 }
 
-void AggiornaComandiVendita(FinestraVendita& f) {
-  MostraAzione(f, "ScaricaVenditefatteinoffline1", ModoOffLine == 2);
-  MostraAzione(f, "Salvavenditainoffline1", ModoOffLine == 1);
-  MostraAzione(f, "Leggidavenditeinoffline1", ModoOffLine == 1 || ModoOffLine == 2);
-  MostraAzione(f, "SalvanelloStorico1", ParametriEditor.StoricoVenditeOk);
-  MostraAzione(f, "LeggidalloStorico1", ParametriEditor.StoricoVenditeOk);
-  const TestiComandiAggiornamento t = TestiAggiornamentoVendita(f.Stato().ModoVendita, ModoOffLine,
-                                                                ParametriEditor.StoricoVenditeOk);
-  f.ToolButton15->setProperty("ImageIndex", t.iconaContinua);
-  f.ToolButton17->setProperty("ImageIndex", t.iconaEsci);
-  f.ToolButton15->setToolTip(t.suggerimentoContinua);
-  f.ToolButton17->setToolTip(t.suggerimentoEsci);
-  for (QAction* a : f.findChildren<QAction*>(QStringLiteral("AggiornaMagazzino1"))) {
-    a->setProperty("ImageIndex", t.iconaContinua);
-    a->setToolTip(t.suggerimentoContinua);
-  }
-  for (QAction* a : f.findChildren<QAction*>(QStringLiteral("AggiornaedEsci1"))) {
-    a->setProperty("ImageIndex", t.iconaEsci);
-    a->setToolTip(t.suggerimentoEsci);
-  }
+QString NomeModuloScelto(const OpzioniVendita& o) {
+  return CambiaEstensione(o.Moduli[std::size_t(std::clamp(o.ModuloScelto, 0, 2))].trimmed(),
+                          QStringLiteral("Pdp"));
 }
 
 TestiComandiAggiornamento TestiAggiornamentoVendita(int modoVendita, int modoOffLine,
@@ -659,51 +374,21 @@ TestiComandiAggiornamento TestiAggiornamentoVendita(int modoVendita, int modoOff
   return t;
 }
 
-int PaginaAttivaVendita(const FinestraVendita& f) {
-  const QWidget* p = f.PageControl1->currentWidget();
-  const QWidget* pagine[9] = {f.TabSheet_Totali,     f.TabSheet_Info,      f.TabSheet_Dati,
-                              f.TabSheet_Stampa,     f.TabSheet_PrimaNota, f.TabSheet_Touch,
-                              f.TabSheet_Tastierino, f.TabSheet_Parametri, f.TabSheet_Tastiera};
-  for (int i = 0; i < 9; ++i)
-    if (p != nullptr && p == pagine[i]) return i + 1;
-  return 1;
-}
-
-bool PaginaTouchAttiva(const FinestraVendita& f) {
-  const int p = PaginaAttivaVendita(f);
-  return p == 6 || p == 7 || p == 9;
-}
-
 // --- Small handlers.
 
 void UsaPrezzoListinoVendita(FinestraVendita& f, int listino) {
-  const auto* l = f.findChild<QLabel*>(QStringLiteral("Label_Listino%1").arg(listino));
+  // The price of the list as the page "Info" shows it: the field of the article the panels
+  // show. A list with no price of its own ("Tab x Q.tà", the quantity table) gives none.
+  const StatoFinestraVendita& w = f.Finestra();
   const int r = f.RigaCorrente();
-  if (l == nullptr || r < 1 || l->text().trimmed().isEmpty() ||
-      Cella(f, KvDescrizione, r).trimmed().isEmpty())
+  if (listino < 1 || listino > 5 || r < 1 || !w.ArticoloTrovato || w.ElementoArticolo == nullptr ||
+      ArchivioArticoli == nullptr)
     return;
-  G(f).ImpostaCella(f.Col(KvPrezzo), r, l->text().trimmed());
+  const QString prezzo =
+      LeggiCampoElementoNumPulito(ArchivioArticoli, w.ElementoArticolo, 5 + listino).trimmed();
+  if (prezzo.isEmpty() || Cella(f, KvDescrizione, r).trimmed().isEmpty()) return;
+  G(f).ImpostaCella(f.Col(KvPrezzo), r, prezzo);
   RicalcolaRiga(f, r);
-  AggiornaInfoRiga(f);
-}
-
-void CategoriaArticoloVendita(FinestraVendita& f, int indice) {
-  ControlliServiziVendita* c = Servizi(f);
-  if (c == nullptr || indice < 0 || indice > 3) return;
-  const int tipo = TipiCategoriaColonneVendita[std::size_t(indice)];
-  QComboBox* combo = c->Combo[indice];
-  const int n = NumeroIniziale(combo->currentText());
-  if (n < 1 || NomeCategoria(tipo, n, 2).trimmed().isEmpty()) return;
-  combo->setCurrentIndex(combo->findText(CategoriaConNumero(tipo, n, 1)));
-  const int r = f.RigaCorrente();
-  if (r >= 1) G(f).ImpostaCella(f.Col(KvCategoria1 + indice), r, CategoriaNumNome(tipo, n));
-}
-
-void AggiornaEtichetteCategorieVendita(FinestraVendita& f) {
-  ControlliServiziVendita* c = Servizi(f);
-  if (c == nullptr || c->ContatoreCategorieVisto == ContatoreCategorie) return;
-  RiempiComboCategorie(*c);
-  f.ImpostaTitoliColonne();
   AggiornaInfoRiga(f);
 }
 
@@ -724,19 +409,6 @@ void CatalogoFotoVendita(FinestraVendita& f) {
   if (primo == nullptr) return;
   a->PElemtr = primo;
   SelezioneMultiplaElenco(a, false);
-}
-
-void MostraFotoVendita(FinestraVendita& f) {
-  ControlliServiziVendita* c = Servizi(f);
-  if (c == nullptr) return;
-  const bool foto = c->Foto->isChecked() && !c->Foto->isHidden();
-  c->Cornice->setVisible(foto);
-  if (!foto) return;
-  const ELEM* a = f.Finestra().ArticoloTrovato ? f.Finestra().ElementoArticolo : nullptr;
-  if (a != nullptr)
-    c->Cornice->LeggiFoto(ArchivioArticoli, a, true, false);
-  else
-    c->Cornice->Svuota();
 }
 
 void DistintaBaseVendita(FinestraVendita& f) {

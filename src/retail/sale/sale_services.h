@@ -3,9 +3,13 @@
 // Services of the retail sale window that act on the whole sale: printing it as a text listing
 // or on a print module (preview, PDF), the lire/euro conversion, a wanted total spread over the
 // rows, the rows handed to a production run, the stored options applied at opening and stored
-// at closing, the state of the update commands, the active page, and the small handlers of the
+// at closing (their record moved by the window, sale_window_options.cpp, to and from its
+// controls), the state of the update commands, the active page, and the small handlers of the
 // page "Stampa", the list prices and the article categories.
 
+#include "retail/sale/sale_state.h"
+
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -43,8 +47,21 @@ bool RigaAssegnabileVendita(FinestraVendita& f, int riga);
 QStringList RigheFileProduzioneVendita(FinestraVendita& f);
 // "Produzione Manuale" (false) and "Produzione Automatica" (true).
 void LanciaProduzioneVendita(FinestraVendita& f, bool automatico);
+// The stored options into the window at its opening, and the window's options stored at its
+// closing.
 void ApplicaParametriVendita(FinestraVendita& f);
 void SalvaParametriVendita(FinestraVendita& f);
+// The stored options of the mode (vendita: sale, else unloading). "I conti di Prima Nota
+// Contabile" only in sale mode while its box is shown (contiVisibili); with a code to carry into
+// a new article and no field chosen for it, article and supplier code are chosen.
+OpzioniVendita OpzioniVenditaSalvate(bool vendita, bool contiVisibili);
+// The options stored: the settings of the mode loaded again, the options, the start page
+// (pagina, unless the touch screen setting decides it) and the sale date kept for "blocca data",
+// the settings saved; then the unloading's fixed price and cost while their group is shown.
+void SalvaOpzioniVendita(const OpzioniVendita& opzioni, bool vendita, bool contiVisibili,
+                         bool prezzoCostoVisibile, int pagina, const QDate& data);
+// The print module chosen, with the extension "Pdp".
+QString NomeModuloScelto(const OpzioniVendita& opzioni);
 void AggiornaComandiVendita(FinestraVendita& f);
 // Icons and hints of the update commands ("Aggiorna", "Agg.Esci") for the mode, the off-line
 // mode and the sale history.
@@ -61,7 +78,8 @@ int PaginaAttivaVendita(const FinestraVendita& f);
 bool PaginaTouchAttiva(const FinestraVendita& f);
 
 // Small handlers.
-// The price of list 1..5 (Label21..Label25 double-clicked) into the current row.
+// The price of list 1..5 (Label21..Label25 double-clicked) of the article the panels show into
+// the current row; nothing for a list with no price of its own.
 void UsaPrezzoListinoVendita(FinestraVendita& f, int listino);
 // ComboBox1..ComboBox4 changed (indice 0..3: article categories of kinds 6, 3, 4, 5).
 void CategoriaArticoloVendita(FinestraVendita& f, int indice);

@@ -100,6 +100,39 @@ struct StatoVendita {
   bool operator==(const StatoVendita&) const = default;
 };
 
+// The choices of the window that are not part of a sale: the search and entry options of the
+// page "Parametri", the fixed price or cost of the unloading mode, the print choices of the
+// page "Stampa" and the photo. The window fills it from its controls; the entry, the print and
+// the stored options read it.
+struct OpzioniVendita {
+  bool InserisciOrario = false;     // CheckBox_Ore "Inserisci orario"
+  bool ContiPrimaNota = false;      // CheckBox7, stored only in sale mode while it is shown
+  bool RicercaCodice = false;       // CheckBox_RicCod: partial code search
+  bool RicercaDescrizione = false;  // CheckBox_RicDes: partial description search
+  bool AggiornaQtaSconto = false;   // CheckBox_AggQta
+  bool InserisciNuovo = false;      // CheckBox_InsNvo: a code not found makes a new article
+  bool SoloQtaPositiva = false;     // CheckBox_RicQm0
+  bool Riporta = false;             // CheckBox_Rip: the code carried into the new article
+  bool RiportaArticolo = false;     // CheckBox_RipArt
+  bool RiportaBarre = false;        // CheckBox_RipBar
+  bool RiportaFornitore = false;    // CheckBox_RipFor
+  // Unloading: a fixed price or cost for new rows (GroupBox_PrCs).
+  bool ScaricoPrezzo = false;       // CheckBox_Pr
+  bool ScaricoCosto = false;        // CheckBox_Cs
+  bool ScaricoPrezzoCosto = false;  // CheckBox_Pr_Cs: the price is the cost
+  QString PrezzoScarico;            // Edit_Pr
+  QString CostoScarico;             // Edit_Cs
+  // Page "Stampa".
+  bool AggiornaMagStampa = false;  // CheckBox_AggMag
+  bool DatiCliente = false;        // CheckBox3 "St. dati cliente"
+  bool SuModulo = false;           // CheckBox8 "St. su modulo"
+  int ModuloScelto = 0;            // RadioButton1..RadioButton3
+  std::array<QString, 3> Moduli;   // Edit7..Edit9
+  bool Foto = false;               // CheckBox_Foto
+
+  bool operator==(const OpzioniVendita&) const = default;
+};
+
 // The voucher choice and the payment block back to none and one payment with nothing else.
 void AzzeraBuonoEPagamenti(StatoVendita& stato);
 

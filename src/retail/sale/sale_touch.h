@@ -13,6 +13,7 @@
 namespace qo {
 
 class FinestraVendita;
+struct StatoVendita;
 
 // The three pages (TabSheet_Touch, TabSheet_Tastierino, TabSheet_Tastiera); called once by the
 // window's constructor.
@@ -57,9 +58,24 @@ struct GeometriaTouchVendita {
   std::array<QRect, 9> TastiAlti, TastiBassi;
   QRect Invio;
 };
+// The height of the touch buttons and keys, and the tops of their two rows.
+constexpr int AltezzaTastoTouchVendita = 66;
+constexpr int AltoPrimaRigaTouchVendita = 5;
+constexpr int AltoSecondaRigaTouchVendita = 79;
 // larghezzaPagina: the touch page; larghezzaGruppo: the group " Emetti il documento ... ";
 // larghezzaTastierino: the keypad panel.
 GeometriaTouchVendita CalcolaGeometriaTouch(int larghezzaPagina, int larghezzaGruppo,
                                             int larghezzaTastierino);
+
+// The touch total: the total of the sale, or total - voucher = rest while a voucher is chosen
+// and not yet in the prices; a return clears the voucher choice first.
+QString TestoTotaleTouch(StatoVendita& s);
+// The points line: the receipt's customer text and " Punti: " (when the setting prints the
+// customer field and there is one) or "Punti : ", the points of the field "Punti " as a number,
+// then " - " and the voucher chosen.
+QString RigaPuntiTouch(const StatoVendita& s, const QString& punti);
+// The customer label: the reference, unless it is one of the mode's own references
+// (riferimentoDelModo) or the stored default; "Cliente:" when it names nobody.
+QString ClienteTouch(const QString& riferimento, bool riferimentoDelModo, int modoVendita);
 
 }  // namespace qo

@@ -479,17 +479,18 @@ void FinestraVendita::CreaPagine() {
       Edit_Pr->setVisible(!uguale);
     });
     LayoutPaginaScorrevole(
-        p, platform::LayoutColonna(
-               {platform::LayoutRiga({Label_Intestazione, platform::Elastico{}}),
-                platform::LayoutRiga({etichetta(p, "Label_Numero", "N° "), SpinEdit1,
-                                      etichetta(p, "Label_Data", "data"), DateTimePicker1,
-                                      CheckBox_Ore, CheckBox_Blocca, platform::Elastico{}}),
-                platform::LayoutRiga({Label_Rif, ComboBox_Rif, platform::Elastico{}}),
-                platform::LayoutRiga({GroupBox_Cliente}),
-                platform::LayoutRiga({ComboBox5, ComboBox6, ComboBox7, platform::Elastico{}}),
-                platform::LayoutRiga({CheckBox7, CheckBox_qAtt, CheckBox_Cost, CheckBox_Pag,
-                                      ComboBox_Pag, platform::Elastico{}}),
-                platform::LayoutRiga({GroupBox_PrCs})}));
+        p,
+        platform::LayoutColonna(
+            {platform::LayoutRiga({Label_Intestazione, platform::Elastico{}}),
+             platform::LayoutRiga({etichetta(p, "Label_Numero", EtichettaNumeroVendita), SpinEdit1,
+                                   etichetta(p, "Label_Data", "data"), DateTimePicker1,
+                                   CheckBox_Ore, CheckBox_Blocca, platform::Elastico{}}),
+             platform::LayoutRiga({Label_Rif, ComboBox_Rif, platform::Elastico{}}),
+             platform::LayoutRiga({GroupBox_Cliente}),
+             platform::LayoutRiga({ComboBox5, ComboBox6, ComboBox7, platform::Elastico{}}),
+             platform::LayoutRiga({CheckBox7, CheckBox_qAtt, CheckBox_Cost, CheckBox_Pag,
+                                   ComboBox_Pag, platform::Elastico{}}),
+             platform::LayoutRiga({GroupBox_PrCs})}));
   }
   PageControl1->addTab(TabSheet_Dati, QStringLiteral("Dati "));
 
@@ -640,7 +641,7 @@ void FinestraVendita::PreparaModoVendita() {
                                 ArchivioArticoli->DAT.GestRicercaRapidaOk);
   setWindowTitle(PrefissoFinestre +
                  TitoloFinestraVendita(stato_.ModoVendita, stato_.UtenteVendita));
-  Label_Listino->setText(TestoListinoVendita(stato_.ListinoAttivo));
+  MostraListino();
   AggiornaTotali();
 }
 
@@ -676,9 +677,7 @@ void FinestraVendita::AggiornaTotali() {
   AbilitaComandiRigheVendita(*this, righe);
 }
 
-void FinestraVendita::MostraVendita(const Vendita& vendita) {
-  stato_ = vendita.stato;
-  const StatoVendita& s = vendita.stato;
+void FinestraVendita::MostraTestata(const StatoVendita& s) {
   SpinEdit1->setValue(int(s.Numero));
   DateTimePicker1->setDate(s.Data.isValid() ? s.Data : QDate(2001, 1, 1));
   CheckBox_Ore->setChecked(s.InserisciOrario);
@@ -705,6 +704,11 @@ void FinestraVendita::MostraVendita(const Vendita& vendita) {
     const QSignalBlocker blocco(CheckBox_Reso);
     CheckBox_Reso->setChecked(s.ResoOk);
   }
+}
+
+void FinestraVendita::MostraVendita(const Vendita& vendita) {
+  stato_ = vendita.stato;
+  MostraTestata(vendita.stato);
   RigheInGriglia(*this, vendita.righe);
   platform::Griglia& g = *JvSg;
   qsizetype i = 0;
@@ -714,10 +718,8 @@ void FinestraVendita::MostraVendita(const Vendita& vendita) {
   AggiornaTotali();
 }
 
-bool FinestraVendita::LeggiVendita(Vendita& vendita, bool segnala) {
-  JvSg->ConcludiModifica();
-  vendita.stato = stato_;
-  StatoVendita& s = vendita.stato;
+StatoVendita FinestraVendita::LeggiTestata() const {
+  StatoVendita s = stato_;
   s.Numero = SpinEdit1->value();
   s.Data = DateTimePicker1->date();
   s.InserisciOrario = CheckBox_Ore->isChecked();
@@ -741,6 +743,39 @@ bool FinestraVendita::LeggiVendita(Vendita& vendita, bool segnala) {
   s.IndicePagamento = ComboBox_Pag->currentIndex();
   s.Pagamento = CheckBox_Pag->isChecked();
   s.ResoOk = s.ModoVendita == 1 && CheckBox_Reso->isChecked();
+  return s;
+}
+
+void FinestraVendita::MostraCliente(const StatoVendita& s) {
+  Edit6->setText(s.Indirizzo);
+  Edit1->setText(s.Citta);
+  Edit2->setText(s.Provincia);
+  Edit3->setText(s.Cap);
+  Edit4->setText(s.Zona);
+  Edit5_CF->setText(s.CodiceFiscale);
+  Edit_LtSc->setText(s.CodiceLotteria);
+  Edit_Pnt->setText(s.Punti);
+  CheckBoxAggPnt->setChecked(s.AggiornaPunti);
+}
+
+void FinestraVendita::MostraRiferimento(const QString& riferimento) {
+  ComboBox_Rif->setCurrentText(riferimento);
+}
+
+void FinestraVendita::AggiornaVisibilitaCliente() {
+  if (Button_VsCl != nullptr) Button_VsCl->setVisible(!stato_.CodiceCliente.isEmpty());
+  const bool codice = PuntiFedeltaOk && !Edit5_CF->text().trimmed().isEmpty();
+  if (Button_Pnt != nullptr) Button_Pnt->setVisible(codice);
+  CheckBoxAggPnt->setVisible(codice);
+}
+
+void FinestraVendita::MostraListino() {
+  Label_Listino->setText(TestoListinoVendita(stato_.ListinoAttivo));
+}
+
+bool FinestraVendita::LeggiVendita(Vendita& vendita, bool segnala) {
+  JvSg->ConcludiModifica();
+  vendita.stato = LeggiTestata();
   QString sconosciuti;
   bool errore = false;
   LeggiRigheGrigliaVendita(*this, false, vendita.righe, &vendita.copia, sconosciuti, errore);

@@ -97,6 +97,9 @@ QString NomeUtenteVendita(int utente);
 // The mode title, followed by " Utente: " and the user's name when there is a user.
 QString TitoloFinestraVendita(int modoVendita, int utente);
 
+// The caption of the sale number on the page "Dati ", also heading the text listing.
+inline constexpr const char* EtichettaNumeroVendita = "N° ";
+
 // The last cell entered, for committing edits.
 struct CellaVendita {
   int colonna = -1;
@@ -133,6 +136,11 @@ struct StatoFinestraVendita {
   bool SostituisciAlTasto = false;
   int AltezzaRigaBase = 18;
   int DimensioneFontBase = 0;
+  // The total of the sale as the page "Totali" last showed it (the number, without caption):
+  // the receipt compares its subtotal with it.
+  QString TotaleMostrato;
+  // The quantity line of the page "Totali" as last shown ("Qtà = " and the quantity).
+  QString QuantitaMostrata;
 };
 
 class FinestraVendita : public FinestraModale {
@@ -160,6 +168,29 @@ class FinestraVendita : public FinestraModale {
   // rows with their "Copia" marks. False when a row's number could not be read or its code is
   // not an article (reported when segnala); the sale holds the rows anyway.
   bool LeggiVendita(Vendita& vendita, bool segnala = true);
+  // The header of the sale as the controls hold it (number, date, reference, customer,
+  // categories, update options), over the state the window keeps.
+  StatoVendita LeggiTestata() const;
+  // The header of a sale into the controls (the state is not changed).
+  void MostraTestata(const StatoVendita& s);
+  // The customer's fields of a header (address, city, province, postcode, zone, tax code,
+  // lottery code, points, "Agg.Punti") into their controls.
+  void MostraCliente(const StatoVendita& s);
+  // The reference into its control (the caption unchanged).
+  void MostraRiferimento(const QString& riferimento);
+  // "Visualizza Cliente" with a customer of the archive; "Punti" and "Agg.Punti" with loyalty
+  // cards and a card code.
+  void AggiornaVisibilitaCliente();
+  // The caption of the sale's price list.
+  void MostraListino();
+  // The window's choices (page "Parametri", unloading group, page "Stampa", photo) as its
+  // controls hold them; and put into the controls (the photo box excepted, which the person
+  // alone moves; the unloading group only in unloading mode).
+  OpzioniVendita LeggiOpzioni() const;
+  void MostraOpzioni(const OpzioniVendita& opzioni);
+  // The amount-recalculation mode (0 none, 1 discount chain, 2 price, 3 single discount) into
+  // the options of the page "Parametri".
+  void ImpostaModoRicalcoloImporto(int modo);
   // Mode texts, reference list, hints, shown and hidden controls, caption.
   void PreparaModoVendita();
   // The reference into ComboBox_Rif and the caption; a blank reference changes nothing.

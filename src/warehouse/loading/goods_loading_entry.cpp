@@ -118,7 +118,7 @@ void ConfermaCella(FinestraCarico& f, int colonna, int riga) {
         ElaboraCodiceLetto(f, testo);
       break;
     case CkDescrizione:
-      if (f.CheckBox_RicDes->isChecked() &&
+      if (f.LeggiOpzioni().RicercaDescrizione &&
           TestoCellaCarico(f, CkCodice, riga).trimmed().isEmpty() && !testo.trimmed().isEmpty() &&
           ArchivioArticoli != nullptr) {
         ArchivioArticoli->PElemtr = nullptr;
@@ -258,7 +258,7 @@ void DoppioClickGrigliaCarico(FinestraCarico& f) {
     return;
   }
   if (TestoCellaCarico(f, CkCodice, r).trimmed().isEmpty())
-    RicercaArticolo(f, false, f.ToolButton_RicRap->isVisible());
+    RicercaArticolo(f, false, RicercaRapidaArticoliAttiva());
 }
 
 // --- Typed codes and the article search.
@@ -271,10 +271,11 @@ void ElaboraCodiceLetto(FinestraCarico& f, const QString& codice) {
   const QString t = NormalizzaCodiceLetto(codice);
   if (!PesoDaCodiceLetto.isEmpty()) s.QuantitaInAttesa = PesoDaCodiceLetto;
   bool ricercaConCandidati = false;
+  const OpzioniCarico o = f.LeggiOpzioni();
   if (CercaArticoloLetto(t)) {
     s.FattoreConfezione = QtaConfezioneLetta;
     InserisciArticoliSelezionati(f);
-  } else if (f.CheckBox_RicCod->isChecked() && ArchivioArticoli != nullptr && [&] {
+  } else if (o.RicercaCodice && ArchivioArticoli != nullptr && [&] {
                ArchivioArticoli->PElemtr = nullptr;
                RicercaConRisultati = false;
                const bool scelto = SelezionaElementoCodice(ArchivioArticoli, t, true, false) &&
@@ -284,7 +285,7 @@ void ElaboraCodiceLetto(FinestraCarico& f, const QString& codice) {
              }()) {
     InserisciArticoliSelezionati(f);
   } else if (!ricercaConCandidati) {
-    if (f.CheckBox_InsNvo->isChecked())
+    if (o.InserisciNuovo)
       NuovoArticoloDaCodice(f, t);
     else
       platform::Bip();
@@ -339,7 +340,8 @@ void RicercaArticolo(FinestraCarico& f, bool altroArchivio, bool rapida) {
 void NuovoArticoloDaCodice(FinestraCarico& f, const QString& codice) {
   RecArchivio* a = ArchivioArticoli;
   if (a == nullptr) return;
-  QString t = f.CheckBox_Rip->isChecked() ? codice : QString();
+  const OpzioniCarico o = f.LeggiOpzioni();
+  QString t = o.Riporta ? codice : QString();
   for (ELEM* e = a->PE; e != nullptr; e = e->Psucc) {
     e->ValidoSel = false;
     e->ValidoGrd = false;
@@ -347,9 +349,9 @@ void NuovoArticoloDaCodice(FinestraCarico& f, const QString& codice) {
   const std::int32_t ultimo = UltimoElementoCarico();
   if (!t.trimmed().isEmpty()) {
     AzzeraValoriPreimpostati();
-    const bool art = f.CheckBox_RipArt->isChecked();
-    const bool bar = f.CheckBox_RipBar->isChecked();
-    const bool forn = f.CheckBox_RipFor->isChecked();
+    const bool art = o.RiportaArticolo;
+    const bool bar = o.RiportaBarre;
+    const bool forn = o.RiportaFornitore;
     if (art) AggiungiValoreNonVuoto(t, 1);
     if (bar) AggiungiValoreNonVuoto(t, 2);
     if (forn) AggiungiValoreNonVuoto(t, 14);
@@ -422,7 +424,7 @@ void ArticoloInRiga(FinestraCarico& f, ELEM* articolo, int& riga, int& ultimaRig
     g.setRowCount(riga + 150);
     NumeraRigheCarico(f, riga);
   }
-  const bool tutto = f.CheckBox_AggQta->isChecked() || vecchioCodice.isEmpty() ||
+  const bool tutto = f.LeggiOpzioni().AggiornaQtaSconto || vecchioCodice.isEmpty() ||
                      TestoCellaCarico(f, CkDescrizione, riga).trimmed().isEmpty();
   const QString codice = CampoArticoloCarico(f, 1);
   if (codice.isEmpty()) senzaCodice = true;
@@ -584,9 +586,10 @@ void CreaArticoloDaRiga(FinestraCarico& f, int riga, bool automatico) {
     t.categorie[std::size_t(i)] = TestoCellaCarico(f, CkCategoria1 + i, riga);
   for (int i = 1; i <= 12; ++i)
     t.aggiuntive[std::size_t(i)] = TestoCellaCarico(f, CkAggiuntiva1 + i - 1, riga);
-  t.riportaArticolo = f.CheckBox_RipArt->isChecked();
-  t.riportaBarre = f.CheckBox_RipBar->isChecked();
-  t.riportaFornitore = f.CheckBox_RipFor->isChecked();
+  const OpzioniCarico o = f.LeggiOpzioni();
+  t.riportaArticolo = o.RiportaArticolo;
+  t.riportaBarre = o.RiportaBarre;
+  t.riportaFornitore = o.RiportaFornitore;
   if (!PreimpostaArticoloDaRiga(t, f.Stato().ListinoAttivo)) return;
   InserisciAnagrafica(ArchivioArticoli, true, false, nullptr, automatico, false);
 }
@@ -655,7 +658,7 @@ void CambiaListino(FinestraCarico& f) {
   int numero = s.ListinoAttivo;
   if (!ServiziMagazzino().ScegliListino(aggiorna, numero, fasce, false)) return;
   s.ListinoAttivo = numero;
-  f.Button1->setToolTip(NomeListino(numero, false));
+  f.MostraListino();
   f.ScriviTitoli();
   if (aggiorna && numero != 6) {
     const int usate = ContaRigheUsate(f);
@@ -707,8 +710,8 @@ void CancellaRiga(FinestraCarico& f) {
 
 void ModificaArticoloRigaCarico(FinestraCarico& f) {
   StatoCarico& s = f.Stato();
-  if (!f.Button3->isVisible() || s.ElementoArticolo == nullptr || ArchivioArticoli == nullptr)
-    return;
+  // Only for the article the panels show ("Visualizza Articolo" is shown for it).
+  if (!s.ArticoloTrovato || s.ElementoArticolo == nullptr || ArchivioArticoli == nullptr) return;
   const std::int32_t interno = s.ElementoArticolo->CodiceInt;
   if (!GestioneElemento(ArchivioArticoli, s.ElementoArticolo, 0, 0, false)) return;
   // The list may have been loaded again while editing: the element is found anew.
@@ -725,26 +728,34 @@ void ModificaArticoloRigaCarico(FinestraCarico& f) {
   }
 }
 
+bool RicercaRapidaArticoliAttiva() {
+  return ArchivioArticoli != nullptr && ArchivioArticoli->DAT.GestRicercaRapidaOk;
+}
+
+void FornitoreInTestataCarico(TestataCarico& t, const QString& scelto, const RecArchivio* a,
+                              const ELEM* e) {
+  if (t.aggiungiFornitore) {
+    // The old reference, a blank, "/" and the supplier; only the supplier after a blank one.
+    const QString unito = UnisciSePrimo(t.riferimento, QStringLiteral("/") + scelto);
+    t.riferimento = unito.isEmpty() ? scelto : unito;
+    return;
+  }
+  t.riferimento = scelto;
+  if (scelto.trimmed().isEmpty() || a == nullptr || e == nullptr) return;
+  t.localita = LeggiCampoElementoNumPulito(a, e, 4).trimmed();
+  t.provincia = LeggiCampoElementoNumPulito(a, e, 5).trimmed();
+  t.cap = TagAnagraficaCF(false, LeggiCampoElementoNumPulito(a, e, 6).trimmed(), e->NUM_REC);
+  t.zona = LeggiCampoElementoNumPulito(a, e, 7).trimmed();
+}
+
 void RicercaFornitoreCarico(FinestraCarico& f) {
   RecArchivio* a = ArchivioFornitori;
   if (a == nullptr) return;
   QString scelto;
   if (!ScegliElementoArchivio(1, a, QString(), scelto, false)) return;
-  const QString vecchio = f.Edit5->text();
-  if (f.CheckBox_AggFor->isChecked()) {
-    // The old reference, a blank, "/" and the supplier; only the supplier after a blank one.
-    const QString unito = UnisciSePrimo(vecchio, QStringLiteral("/") + scelto);
-    f.Edit5->setText(unito.isEmpty() ? scelto : unito);
-    return;
-  }
-  f.Edit5->setText(scelto);
-  if (scelto.trimmed().isEmpty() || a->PElemtr == nullptr) return;
-  const ELEM* e = a->PElemtr;
-  f.Edit_Localita->setText(LeggiCampoElementoNumPulito(a, e, 4).trimmed());
-  f.Edit_Provincia->setText(LeggiCampoElementoNumPulito(a, e, 5).trimmed());
-  f.Edit_Cap->setText(
-      TagAnagraficaCF(false, LeggiCampoElementoNumPulito(a, e, 6).trimmed(), e->NUM_REC));
-  f.Edit_Zona->setText(LeggiCampoElementoNumPulito(a, e, 7).trimmed());
+  TestataCarico t = f.LeggiTestata();
+  FornitoreInTestataCarico(t, scelto, a, a->PElemtr);
+  f.MostraFornitore(t);
 }
 
 void RiepilogoQuantitaCarico(FinestraCarico& f) {

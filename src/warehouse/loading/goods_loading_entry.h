@@ -10,6 +10,8 @@ namespace qo {
 
 class FinestraCarico;
 struct ELEM;
+struct RecArchivio;
+struct TestataCarico;
 
 // A committed cell (column and row of the grid), only while the window's modal loop runs.
 void ConfermaCella(FinestraCarico& f, int colonna, int riga);
@@ -66,5 +68,13 @@ void ModificaArticoloRigaCarico(FinestraCarico& f);
 void RiepilogoQuantitaCarico(FinestraCarico& f);
 // The supplier search of the reference (button "Button_Ric").
 void RicercaFornitoreCarico(FinestraCarico& f);
+// The supplier chosen (its name scelto, its record e of the archive a) into the load header:
+// with "aggiungi fornitore" appended to the reference after "/" (the reference alone when it was
+// blank), else the reference with the supplier's city, province, postcode (with the record's
+// link tag) and zone.
+void FornitoreInTestataCarico(TestataCarico& t, const QString& scelto, const RecArchivio* a,
+                              const ELEM* e);
+// The articles' quick search is offered (the archive manages it).
+bool RicercaRapidaArticoliAttiva();
 
 }  // namespace qo

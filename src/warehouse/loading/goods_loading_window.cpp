@@ -441,6 +441,31 @@ void FinestraCarico::ScriviTestata(const TestataCarico& t) {
   Edit_Zona->setText(t.zona);
 }
 
+void FinestraCarico::MostraFornitore(const TestataCarico& t) {
+  Edit5->setText(t.riferimento);
+  Edit_Localita->setText(t.localita);
+  Edit_Provincia->setText(t.provincia);
+  Edit_Cap->setText(t.cap);
+  Edit_Zona->setText(t.zona);
+}
+
+OpzioniCarico FinestraCarico::LeggiOpzioni() const {
+  OpzioniCarico o;
+  o.RicercaCodice = CheckBox_RicCod->isChecked();
+  o.RicercaDescrizione = CheckBox_RicDes->isChecked();
+  o.AggiornaQtaSconto = CheckBox_AggQta->isChecked();
+  o.InserisciNuovo = CheckBox_InsNvo->isChecked();
+  o.Riporta = CheckBox_Rip->isChecked();
+  o.RiportaArticolo = CheckBox_RipArt->isChecked();
+  o.RiportaBarre = CheckBox_RipBar->isChecked();
+  o.RiportaFornitore = CheckBox_RipFor->isChecked();
+  return o;
+}
+
+void FinestraCarico::MostraListino() {
+  Button1->setToolTip(NomeListino(stato_.ListinoAttivo, false));
+}
+
 void FinestraCarico::ScriviTitoli() {
   JvSg->ImpostaCella(
       0, 0, ParametriEditor.OrdineColonnePersOk ? QStringLiteral("^N.") : QStringLiteral("N."));

@@ -114,6 +114,18 @@ struct TestataCarico {
   QString localita, provincia, cap, zona;
 };
 
+// The search and entry options of the page "Parametri" as the window holds them.
+struct OpzioniCarico {
+  bool RicercaCodice = false;       // CheckBox_RicCod: partial code search
+  bool RicercaDescrizione = false;  // CheckBox_RicDes: partial description search
+  bool AggiornaQtaSconto = false;   // CheckBox_AggQta
+  bool InserisciNuovo = false;      // CheckBox_InsNvo: a code not found makes a new article
+  bool Riporta = false;             // CheckBox_Rip: the code carried into the new article
+  bool RiportaArticolo = false;     // CheckBox_RipArt
+  bool RiportaBarre = false;        // CheckBox_RipBar
+  bool RiportaFornitore = false;    // CheckBox_RipFor
+};
+
 class FinestraCarico : public FinestraModale {
   Q_OBJECT
 
@@ -128,6 +140,13 @@ class FinestraCarico : public FinestraModale {
   const StatoCarico& Stato() const { return stato_; }
   TestataCarico LeggiTestata() const;
   void ScriviTestata(const TestataCarico& t);
+  // The reference and the supplier's city, province, postcode and zone of a header into their
+  // controls.
+  void MostraFornitore(const TestataCarico& t);
+  // The options of the page "Parametri".
+  OpzioniCarico LeggiOpzioni() const;
+  // The name of the price list in use as the hint of "Listino applicato".
+  void MostraListino();
   // The current grid row (0 when none).
   int RigaCorrente() const;
   int ColonnaCorrente() const;

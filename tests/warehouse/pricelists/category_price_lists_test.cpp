@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "foundation/users/users.h"
 #include "platform/file_io.h"
+#include "registry/archive/archive_load.h"
 #include "registry/archive/archive_options.h"
 #include "registry/archive/archive_structure.h"
 

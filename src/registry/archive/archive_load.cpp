@@ -12,6 +12,7 @@
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
+#include "foundation/windows/messages/wait_window.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
@@ -595,6 +596,19 @@ bool CaricaArchivio(RecArchivio* archivio, const QString& nome, bool controlloRi
   return true;
 }
 
+bool SalvaStrutturaArchivio(RecArchivio* archivio, bool ricarica, bool mostraAttesa) {
+  if (archivio == nullptr) return false;
+  if (mostraAttesa) {
+    ApriMessaggioAttesa(QStringLiteral("Salvo i dati"));
+    ControllaTabelleCampi(archivio->DatiCampi);
+  }
+  const bool salvato = SAVE_A1K(archivio->NOME_ARCH7, archivio->Arita, archivio->TP_ARC,
+                                archivio->DatiCampi, archivio->NUMARCH);
+  if (ricarica) CaricaArchivio(archivio, archivio->NOME_ARCH7, false, false);
+  if (mostraAttesa) ChiudiMessaggio();
+  return salvato;
+}
+
 void ImpostaThreadCaricamento(int thread) {
   ThreadCaricamentoChiesti.store(std::max(0, thread));
 }
@@ -691,19 +705,6 @@ bool ControllaArchivioEsiste(int tipo) {
     return false;
   }
   return true;
-}
-
-int IndiceArchivio(int tipo) {
-  switch (tipo) {
-    case AArticoli78:
-      return 0;
-    case AClienti7:
-      return 1;
-    case APersonale78:
-      return 3;
-    default:
-      return 2;
-  }
 }
 
 QString NomeTipoArchivio(int tipo) {

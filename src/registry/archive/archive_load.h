@@ -6,6 +6,7 @@
 // operations on element lists that searches, filters, grids and batch commands use.
 
 #include "registry/archive/archive_context.h"
+#include "registry/archive/archive_options.h"
 #include "registry/archive/default_archives.h"
 
 #include <QString>
@@ -24,6 +25,10 @@ bool CaricaArchivio(RecArchivio* archivio, const QString& nome, bool controlloRi
 // many as the processor runs at once, up to four); for the tests and benchmarks that compare
 // them.
 void ImpostaThreadCaricamento(int thread);
+// Writes the archive's structure file (showing a wait message and checking the field tables
+// first when mostraAttesa) and, when ricarica, loads the archive again from it. False when the
+// structure file could not be written.
+bool SalvaStrutturaArchivio(RecArchivio* archivio, bool ricarica, bool mostraAttesa);
 // Frees every element along Psucc from PE; PE and PElemtr become null, NUM_EL_ARCH stays.
 void LiberaElementi(RecArchivio* archivio);
 // Grows at every freeing of loaded elements (a whole list or one element) of any archive: a
@@ -41,9 +46,6 @@ bool ControllaArchivioEsiste(int tipo);
 // The standard registry of a kind (0, 1, 2 or 6) and the archive name its loads use.
 RecArchivio*& ArchivioStandard(int tipo);
 QString NomeArchivioStandard(int tipo);
-// Slot of an archive kind in the per-archive global tables: 0 articles, 1 customers,
-// 3 kind 6, 2 every other kind.
-int IndiceArchivio(int tipo);
 // "Articoli", "Clienti", "Fornitori", "Personale".
 QString NomeTipoArchivio(int tipo);
 

@@ -9,7 +9,6 @@
 #include "foundation/text/number_format.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
-#include "registry/archive/archive_load.h"
 #include "registry/archive/registry_names.h"
 
 #include <QFileInfo>
@@ -17,6 +16,19 @@
 #include <algorithm>
 
 namespace qo {
+
+int IndiceArchivio(int tipo) {
+  switch (tipo) {
+    case AArticoli78:
+      return 0;
+    case AClienti7:
+      return 1;
+    case APersonale78:
+      return 3;
+    default:
+      return 2;
+  }
+}
 
 std::array<std::array<QString, NumTestiRicercaRecenti>, 4> TestiRicercaRecenti{};
 std::array<std::int32_t, NumLarghezzeColonne> LarghezzeColonne{};

@@ -37,6 +37,9 @@ QString PercorsoDatiArchMono(const RecArchivio* archivio);   // "_m.Dat"
 QString NomeFileLarghCol(int n);
 QString PercorsoNumProgMulti(const QString& nome);
 
+// Slot of an archive kind in the per-archive global tables: 0 articles, 1 customers,
+// 3 kind 6, 2 every other kind.
+int IndiceArchivio(int tipo);
 void ImpostaDatiArchMultiDefault(RecArchivio* archivio);
 void ImpostaDatiArchDefault(RecArchivio* archivio);
 void LoadDatiArchMulti(RecArchivio* archivio);

@@ -9,9 +9,7 @@
 #include "foundation/text/text_utils.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/messages/messages.h"
-#include "foundation/windows/messages/wait_window.h"
 #include "platform/file_io.h"
-#include "registry/archive/archive_load.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/archive/field_catalogue.h"
 #include "registry/archive/registry_files.h"
@@ -376,19 +374,6 @@ bool SAVE_A1K(const QString& nome, int Arita, int TP_ARC, const TINF_CAMPI& camp
   }
   return ScriviFileDescrizione(percorso, RigheStrutturaArchivio(Arita, TP_ARC, campi, NUMARCH),
                                QStringLiteral("SAVE_A1K"));
-}
-
-bool SalvaStrutturaArchivio(RecArchivio* archivio, bool ricarica, bool mostraAttesa) {
-  if (archivio == nullptr) return false;
-  if (mostraAttesa) {
-    ApriMessaggioAttesa(QStringLiteral("Salvo i dati"));
-    ControllaTabelleCampi(archivio->DatiCampi);
-  }
-  const bool salvato = SAVE_A1K(archivio->NOME_ARCH7, archivio->Arita, archivio->TP_ARC,
-                                archivio->DatiCampi, archivio->NUMARCH);
-  if (ricarica) CaricaArchivio(archivio, archivio->NOME_ARCH7, false, false);
-  if (mostraAttesa) ChiudiMessaggio();
-  return salvato;
 }
 
 void LoadCorrispLoc(const QString& nome, int numero, TINF_CAMPI& campi) {

@@ -30,7 +30,6 @@ QStringList RigheStrutturaArchivio(int Arita, int TP_ARC, const TINF_CAMPI& camp
 QString PercorsoStrutturaArchivio(const QString& nome);
 // The path of an archive's per-workstation activation file "_c.Dat".
 QString PercorsoAttivazione(const QString& nome);
-bool SalvaStrutturaArchivio(RecArchivio* archivio, bool ricarica, bool mostraAttesa);
 
 // --- The activation file of the workstation.
 void LoadCorrispLoc(const QString& nome, int numero, TINF_CAMPI& campi);

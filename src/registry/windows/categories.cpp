@@ -7,6 +7,7 @@
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
 #include "registry/archive/archive_context.h"
+#include "registry/archive/archive_load.h"
 #include "registry/archive/archive_structure.h"
 #include "registry/tables/lookup_tables.h"
 #include "registry/tables/table_files.h"

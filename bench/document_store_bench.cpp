@@ -20,8 +20,10 @@
 #include "document_header/current_document.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
+#include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
 #include "documents/store/store_files.h"
+#include "documents/types/document_type_parameters.h"
 #include "foundation/files/logs.h"
 #include "foundation/globals.h"
 #include "platform/interaction_port.h"
@@ -157,12 +159,15 @@ class Archivio {
     static Archivio archivio;
     return archivio;
   }
-  // True when the store was made; its folders become the program's.
+  // True when the store was made; its folders become the program's, with the parameters of
+  // the invoices loaded, as the editor has them while a person saves an invoice.
   bool Ok() const {
     cartelle_.Attiva();
     qo::ModoRete = false;
     qo::TipoDocAttivo = qo::TipoDocFattura;
     qo::AnnoDocAttivo = 2024;
+    if (!qo::SerieParametriCaricati(qo::TipoDocFattura, 0))
+      qo::CaricaParamDoc(qo::TipoDocFattura, 0, qo::NomeFileSysDoc(qo::TipoDocFattura, 0));
     return ok_;
   }
   const QString& Cartella() const { return qo::DirArchivi; }

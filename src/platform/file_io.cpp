@@ -102,6 +102,12 @@ qint64 DimensioneDescrittore(int fd) {
   return fd >= 0 && ::fstat(fd, &dati) == 0 ? qint64(dati.st_size) : 0;
 }
 
+// Whether a change would be told to anyone (the observer, or the tests' point).
+bool ModificheAscoltate() {
+  const StatoModifiche& s = Modifiche();
+  return (s.osservatore != nullptr && s.nonOsservate == 0) || static_cast<bool>(s.punto);
+}
+
 // A change about to be made: told to the observer, then to the tests' point. crescita gives
 // the bytes the change adds to a file, asked only when a test has set its point.
 class ModificaAnnunciata {
@@ -489,11 +495,16 @@ bool FileDati::Apri(const QString& percorso, Modo modo) {
   Chiudi();
   // A file that must exist is opened by its exact name first, and looked for under another
   // case only when that fails; a file that may be created is looked for first, so that it
-  // is never made again beside one named in another case.
+  // is never made again beside one named in another case. CreaNuovo is the exception: it
+  // makes the program's own files (the mark of a save), always named the same by it and read
+  // back by that exact name, never files that come from another installation; the folder is
+  // not looked through for another spelling.
   const bool crea = modo == Modo::Crea || modo == Modo::CreaNuovo;
-  QString reale = crea ? TrovaPercorso(percorso) : percorso;
-  if (modo == Modo::CreaNuovo) {
-    // A file that is there is left alone, and the journal is not told of it.
+  QString reale = modo == Modo::Crea ? TrovaPercorso(percorso) : percorso;
+  // A file that is there is left alone, and the journal is not told of it: when a change is
+  // told (the journal, a test's point) it is looked at first; otherwise the creation with
+  // O_EXCL alone tells, failing as the look would.
+  if (modo == Modo::CreaNuovo && ModificheAscoltate()) {
     struct stat dati {};
     if (::lstat(QFile::encodeName(reale).constData(), &dati) == 0) {
       Fallimento(IO_ACCESSO_NEGATO);
@@ -1191,9 +1202,15 @@ bool SostituisciConRinomina(const QString& nuovo, const QString& destinazione) {
 }
 
 bool RimuoviFile(const QString& percorso) {
-  const QString reale = TrovaPercorso(percorso);
+  // The exact name first (one look when it is there), then under another case.
+  QString reale = percorso;
   struct stat dati {};
-  if (::lstat(QFile::encodeName(reale).constData(), &dati) != 0) return errno == ENOENT;
+  if (percorso.isEmpty() || ::lstat(QFile::encodeName(reale).constData(), &dati) != 0) {
+    const int erroreEsatto = percorso.isEmpty() ? ENOENT : errno;
+    reale = TrovaPercorso(percorso);
+    if (reale == percorso) return erroreEsatto == ENOENT;
+    if (::lstat(QFile::encodeName(reale).constData(), &dati) != 0) return errno == ENOENT;
+  }
   ModificaAnnunciata modifica(Modifica(ModificaFile::Tipo::Rimozione, reale), [] { return 0; });
   if (!modifica.Permessa()) {
     Fallimento(IO_ERRORE_SCRITTURA);

@@ -365,6 +365,9 @@ class MarcaSalvataggio {
   // there, or the file could not be made now (the first Scrivi then tries again and tells).
   // Every change of the mark goes through the checked layer: an act that includes the save
   // records the mark with the rest, and undoes it with them.
+  // The mark is this program's own file, always named as NomeFileDoc names it, and read back
+  // by that exact name (LeggiMarca): CreaNuovo makes it under that name with no look through
+  // the folder for another spelling.
   bool Crea() {
     const ConservaRisultatoIO conserva;
     nuova_ = file_.Apri(percorso_, FileDati::Modo::CreaNuovo);
@@ -1040,7 +1043,8 @@ bool ScriviKeyLato(LatoArchivio& lato, Documento& d, bool controlla) {
     FILEKEY_TESTFATT2f nuova = k;
     nuova.STATO1 = 'N';
     nuova.NumDocu = d.Numero;
-    if (const char* b = f->Leggi(d.Numero - 1))
+    // With the document's own key when it is there (read just below): one read for both.
+    if (const char* b = f->Leggi(d.Numero - 1, 2))
       ControllaProgressioneNumero(nuova, ChiaveDaRecord(b));
     platform::LeggiRisultatoIO();
   }

@@ -70,7 +70,6 @@ constexpr int ColoreNero = 0x000000;
 constexpr int ColoreRosso = 0x0000FF;
 constexpr int ColoreMarrone = 0x000080;
 constexpr int ColoreObbligatorio = 0xC0C0FF;
-const QString SfondoAutomatico = QStringLiteral("background-color: #E0E0E0;");
 
 bool Visibile(const QWidget* w) {
   return FormMfat1 != nullptr && w->isVisibleTo(FormMfat1);
@@ -211,8 +210,7 @@ void AggiornaSegnapostiAggiuntivi(bool totali, bool categorie) {
   std::optional<std::array<QString, 3>> testiCategorie;
   if (categorie && FormMfat1 != nullptr) {
     testiCategorie.emplace();
-    for (std::size_t i = 0; i < 3; ++i)
-      (*testiCategorie)[i] = FormMfat1->ComboCategoria[i]->currentText();
+    *testiCategorie = FormMfat1->TestiCategorie();
   }
   AggiornaSegnapostiAggiuntivi(DocumentoAttivo(), totali, testiCategorie);
 }
@@ -466,36 +464,21 @@ BolliAutomaticiTestata CalcolaBolliAutomatici(const QString& primoValore, bool m
 
 void CalcolaBolliAutomatici() {
   TFormMfat1& f = FinestraTestata();
-  f.Edit18->setEnabled(SpeseVarieConai == 0);
-  f.Edit20->setEnabled(true);
-  for (QLineEdit* e : {f.Edit18, f.Edit20}) e->setStyleSheet(QString());
   const QString primo = f.StringGrid1->rowCount() > 0 ? f.StringGrid1->Cella(1, 0) : QString();
-  const BolliAutomaticiTestata b = CalcolaBolliAutomatici(primo, DocModificatoOk);
-  if (!b.Automatico) return;
-  QLineEdit* campo = b.CampoSpeseVarie ? f.Edit18 : f.Edit20;
-  campo->setEnabled(false);
-  campo->setStyleSheet(SfondoAutomatico);
-  if (!b.Scrivi) return;
-  if (b.Testo.isEmpty())
-    campo->clear();
-  else
-    campo->setText(b.Testo);
+  f.ApplicaBolliAutomatici(CalcolaBolliAutomatici(primo, DocModificatoOk), SpeseVarieConai == 0);
+}
+
+VistaRitenutaTestata CalcolaVistaRitenuta(bool gestione, bool suPercentuale, bool conai) {
+  VistaRitenutaTestata v;
+  v.ritenuta = gestione;
+  v.percentuale = gestione && suPercentuale;
+  v.conai = conai;
+  return v;
 }
 
 void AggiornaControlliRitenuta() {
-  TFormMfat1& f = FinestraTestata();
-  const bool ritenuta = GestioneRitenuta;
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{f.Label24_RitAc, f.Edit28, f.Label23_Contr3, f.Edit29_Contr,
-                                       f.ComboBox_Contr, f.Edit31, f.Label31})
-    w->setVisible(ritenuta);
-  const bool percentuale = ritenuta && RitenutaSuPercImponibile;
-  f.Edit28b->setVisible(percentuale);
-  f.Edit28->setFixedWidth(percentuale ? 40 : 82);
-  f.Label_GestRitAcc->setVisible(!ritenuta);
-  const bool conai = ContributoConaiRighe();
-  f.Label23_Esz->setVisible(conai);
-  f.Edit29_Esz->setVisible(conai);
+  FinestraTestata().ApplicaControlliRitenuta(
+      CalcolaVistaRitenuta(GestioneRitenuta, RitenutaSuPercImponibile, ContributoConaiRighe()));
 }
 
 void OffriGestioneRitenuta() {
@@ -506,16 +489,13 @@ void OffriGestioneRitenuta() {
 }
 
 void RinominaEtichettaSpesa(int indice) {
-  TFormMfat1& f = FinestraTestata();
-  QLabel* etichette[] = {f.Label12_Trasp, f.Label14_Spese,  f.Label16_Bolli,
-                         f.Label24_RitAc, f.Label23_Contr3, f.Label23_Esz};
   if (indice < 0 || indice >= 6) return;
-  QLabel* etichetta = etichette[indice];
-  const QString nome =
-      LeggiStringa(QStringLiteral("Definizione Nome Campo"),
-                   QStringLiteral("Nome da dare al campo"), etichetta->text(), false);
-  if (nome == etichetta->text()) return;
-  etichetta->setText(nome);
+  TFormMfat1& f = FinestraTestata();
+  const QString attuale = f.EtichettaSpesa(indice);
+  const QString nome = LeggiStringa(QStringLiteral("Definizione Nome Campo"),
+                                    QStringLiteral("Nome da dare al campo"), attuale, false);
+  if (nome == attuale) return;
+  f.MostraNomeEtichettaSpesa(indice, nome);
   if (indice < 5) f.EtichetteCambiate = true;
 }
 
@@ -524,36 +504,23 @@ void RinominaEtichettaSpesa(int indice) {
 void AggiornaCategorie(bool forza) {
   if (!forza && CategorieRiempite == ContatoreCategorie) return;
   CategorieRiempite = ContatoreCategorie;
-  TFormMfat1& f = FinestraTestata();
-  for (int i = 0; i < 3; ++i) {
-    const QString testo = f.ComboCategoria[i]->currentText();
-    f.LabelCategoria[i]->setText(NomeTipoCategoria(i));
-    RiempiComboCategorie(*f.ComboCategoria[i], i, 0, false, false);
-    f.LabelCategoria[i]->setVisible(f.ComboCategoria[i]->count() > 0 &&
-                                    !NomeTipoCategoria(i).startsWith(QLatin1Char('*')));
-    f.ComboCategoria[i]->setCurrentText(testo);
-  }
+  FinestraTestata().RiempiCategorie();
 }
 
 void MostraCategorieTestata() {
-  TFormMfat1& f = FinestraTestata();
   const Rec_TestFatt2v& t = TestataDocAttiva.REC;
   const std::int32_t codici[] = {t.CodCli1, t.CodCli2, t.CodCli3};
-  for (int i = 0; i < 3; ++i) {
-    const QSignalBlocker blocco(f.ComboCategoria[i]);
-    f.ComboCategoria[i]->setCurrentText(CategoriaConNumero(i, codici[i], 0));
-  }
+  std::array<QString, 3> testi;
+  for (int i = 0; i < 3; ++i) testi[i] = CategoriaConNumero(i, codici[i], 0);
+  FinestraTestata().MostraCategorie(testi);
 }
 
 void NormalizzaCategoria(int indice) {
   TFormMfat1& f = FinestraTestata();
   if (!f.Riempita || indice < 0 || indice > 2) return;
-  QComboBox* combo = f.ComboCategoria[indice];
-  const QString testo = CategoriaConNumero(indice, NumeroIniziale(combo->currentText()), 0);
-  if (testo != combo->currentText()) {
-    const QSignalBlocker blocco(combo);
-    combo->setCurrentText(testo);
-  }
+  const QString attuale = f.TestiCategorie()[static_cast<std::size_t>(indice)];
+  const QString testo = CategoriaConNumero(indice, NumeroIniziale(attuale), 0);
+  if (testo != attuale) f.MostraCategoria(indice, testo);
   SegnaDocModificato();
   if (f.Mostrata) {
     RegistraDatiAggiuntivi();
@@ -564,43 +531,47 @@ void NormalizzaCategoria(int indice) {
 
 // --- Work phases.
 
-void AggiornaFasiLavorazione() {
-  TFormMfat1& f = FinestraTestata();
-  const int fasi = FasiLavorazione;
-  for (QWidget* w : std::initializer_list<QWidget*>{f.Edit32a, f.Label_Fasi, f.Button_Fasia})
-    w->setVisible(fasi == 1 || fasi == 2);
-  for (QWidget* w : std::initializer_list<QWidget*>{f.Label12a, f.CheckBox_Fase})
-    w->setVisible(fasi >= 1 && fasi <= 3);
-  for (QWidget* w : std::initializer_list<QWidget*>{f.Edit32b, f.Label12b, f.Button_Fasib})
-    w->setVisible(fasi == 1);
+VistaFasiLavorazione CalcolaVistaFasi(int fasi) {
+  VistaFasiLavorazione v;
+  v.tipo = fasi == 1 || fasi == 2;
+  v.conclusa = fasi >= 1 && fasi <= 3;
+  v.fase = fasi == 1;
   if (fasi == 3) {
-    f.Label12a->setText(QStringLiteral("Prov. Agente liquidata"));
-    const QString suggerimento =
+    v.etichetta = QStringLiteral("Prov. Agente liquidata");
+    v.suggerimentoEtichetta =
         QStringLiteral("Indica se la Provvigione Agente è stata liquidata oppure no");
-    f.Label12a->setToolTip(suggerimento);
-    f.CheckBox_Fase->setToolTip(suggerimento);
+    v.suggerimentoCasella = v.suggerimentoEtichetta;
   } else {
-    f.Label12a->setText(QStringLiteral("Tipo"));
-    f.Label12a->setToolTip(QStringLiteral("Indica il tipo di lavorazione del documento"));
-    f.CheckBox_Fase->setToolTip(
-        QStringLiteral("Indica se le varie fasi di lavorazione del documento sono concluse"));
+    v.etichetta = QStringLiteral("Tipo");
+    v.suggerimentoEtichetta = QStringLiteral("Indica il tipo di lavorazione del documento");
+    v.suggerimentoCasella =
+        QStringLiteral("Indica se le varie fasi di lavorazione del documento sono concluse");
   }
-  for (QWidget* w : std::initializer_list<QWidget*>{f.Edit32a, f.Edit32b, f.Button_Fasia,
-                                                    f.Button_Fasib, f.CheckBox_Fase})
-    w->setEnabled(DocModificabileOk);
+  return v;
+}
+
+void AggiornaFasiLavorazione() {
+  FinestraTestata().ApplicaFasiLavorazione(CalcolaVistaFasi(FasiLavorazione), DocModificabileOk);
   AggiornaEtichettaFasi();
+}
+
+QString TestoFasiLavorazione(const QString& tipo, const QString& fase, bool concluse) {
+  QString testo = tipo;
+  if (!tipo.isEmpty()) testo += QStringLiteral(" - ");
+  testo += fase;
+  if (concluse) testo += QStringLiteral(" <<< CONCLUSE >>>");
+  return testo;
 }
 
 void AggiornaEtichettaFasi() {
   TFormMfat1& f = FinestraTestata();
-  const int tipo = ConvertiIntero(f.Edit32a->text());
-  const QString descrizioneTipo = DescrizioneInTabella(NomeTabellaFasi(-1), f.Edit32a->text());
-  const QString descrizioneFase = DescrizioneInTabella(NomeTabellaFasi(tipo), f.Edit32b->text());
-  QString testo = descrizioneTipo;
-  if (!descrizioneTipo.isEmpty()) testo += QStringLiteral(" - ");
-  testo += descrizioneFase;
-  if (f.CheckBox_Fase->isChecked()) testo += QStringLiteral(" <<< CONCLUSE >>>");
-  f.Label_Fasi->setText(testo);
+  QString tipo;
+  QString fase;
+  bool concluse = false;
+  f.LeggiFasi(tipo, fase, concluse);
+  f.MostraTestoFasi(TestoFasiLavorazione(
+      DescrizioneInTabella(NomeTabellaFasi(-1), tipo),
+      DescrizioneInTabella(NomeTabellaFasi(ConvertiIntero(tipo)), fase), concluse));
 }
 
 }  // namespace qo

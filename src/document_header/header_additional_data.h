@@ -97,6 +97,15 @@ struct BolliAutomaticiTestata {
   QString Testo;
 };
 BolliAutomaticiTestata CalcolaBolliAutomatici(const QString& primoValore, bool modificato);
+// The controls of the withholding and contributions (ritenuta), the withholding's percentage
+// of the taxable amount (percentuale) and the CONAI exemption (conai), as the type says.
+struct VistaRitenutaTestata {
+  bool ritenuta = false;
+  bool percentuale = false;
+  bool conai = false;
+  bool operator==(const VistaRitenutaTestata&) const = default;
+};
+VistaRitenutaTestata CalcolaVistaRitenuta(bool gestione, bool suPercentuale, bool conai);
 // Withholding, contributions and CONAI exemption controls shown as the type says.
 void AggiornaControlliRitenuta();
 // The withholding management turned on without asking when the header carries withholding or
@@ -114,7 +123,20 @@ void MostraCategorieTestata();
 void NormalizzaCategoria(int indice);
 
 // --- Work phases.
-// The phase controls by the type's setting, and the label of the work type and phase.
+// The phase controls by the type's setting (FasiLavorazione: 1 type and phase, 2 type, 3 the
+// agent's commission paid), and the label of the work type and phase.
+struct VistaFasiLavorazione {
+  bool tipo = false;      // the type's box, its label and button
+  bool conclusa = false;  // the first label and the "concluded" box
+  bool fase = false;      // the phase's box, its label and button
+  QString etichetta;      // the first label
+  QString suggerimentoEtichetta;
+  QString suggerimentoCasella;
+  bool operator==(const VistaFasiLavorazione&) const = default;
+};
+VistaFasiLavorazione CalcolaVistaFasi(int fasi);
+// The phases' label: the type's description, " - ", the phase's, " <<< CONCLUSE >>>".
+QString TestoFasiLavorazione(const QString& tipo, const QString& fase, bool concluse);
 void AggiornaFasiLavorazione();
 void AggiornaEtichettaFasi();
 

@@ -198,6 +198,26 @@ class TFormMfat1 : public FinestraModale {
 
   // Closes with an exit code.
   void Esci(int codice);
+
+  // The records of the header's rules (header_additional_data.h) moved to and from the
+  // controls (header_editor_window_views.cpp).
+  // The automatic stamp duty: both cost fields reset (the costs field open unless CONAI takes
+  // it, speseVarieLibere), then the target field locked and written as b says.
+  void ApplicaBolliAutomatici(const BolliAutomaticiTestata& b, bool speseVarieLibere);
+  void ApplicaControlliRitenuta(const VistaRitenutaTestata& v);
+  // The cost label of that index (transport, costs, stamp duty, withholding, contributions,
+  // CONAI exemption) and its new name.
+  QString EtichettaSpesa(int indice) const;
+  void MostraNomeEtichettaSpesa(int indice, const QString& nome);
+  // The category boxes filled again from their tables, their labels named and shown, each
+  // keeping its text.
+  void RiempiCategorie();
+  std::array<QString, 3> TestiCategorie() const;
+  void MostraCategorie(const std::array<QString, 3>& testi);
+  void MostraCategoria(int indice, const QString& testo);
+  void ApplicaFasiLavorazione(const VistaFasiLavorazione& v, bool modificabile);
+  void LeggiFasi(QString& tipo, QString& fase, bool& concluse) const;
+  void MostraTestoFasi(const QString& testo);
   // The handlers of the controls whose rules are not the window's own.
   void CheckBox5_NcResoClick();
   void Edit2Exit();

@@ -502,8 +502,15 @@ void TFormMfat3::MostraTotaliPannello() {
   ControllaTotaliManuali();
   // The amount the instalments split.
   ImpostaTotaleScadenze(t.totale);
-  for (int linea = 1; linea <= NumLineeIvaDoc; ++linea)
-    MostraRigaIvaRiepilogo(Edit_Aliq[linea], Edit_ImpIva[linea], Edit_Iva[linea], linea);
+  for (int linea = 1; linea <= NumLineeIvaDoc; ++linea) {
+    const LineaRiepilogoIva l = CalcolaLineaRiepilogoIva(linea);
+    for (QLineEdit* c : {Edit_Aliq[linea], Edit_ImpIva[linea], Edit_Iva[linea]})
+      c->setVisible(l.visibile);
+    if (!l.visibile) continue;
+    Edit_Aliq[linea]->setText(l.aliquota);
+    Edit_ImpIva[linea]->setText(l.imponibile);
+    Edit_Iva[linea]->setText(l.iva);
+  }
   Label_Colli->setText(t.colli);
 }
 

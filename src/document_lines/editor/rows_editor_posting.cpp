@@ -149,61 +149,62 @@ void MostraPulsanteContabilizza() {
   TFormMfat3& f = FinestraDettaglio();
   QString magazzino;
   NomeMagazzino(magazzino);
-  const StatoPulsanteContabilizza stato = CalcolaPulsanteContabilizza(
+  f.ApplicaPulsanteContabilizza(CalcolaPulsanteContabilizza(
       ScelteContabilizzazioneDettaglio, TipoDocAttivo, TestataDocAttiva.REC.ScaricatoMag != 0,
-      f.BitBtn7->isVisible(), magazzino, MagazzinoComeFattura);
-  f.BitBtn7->setEnabled(stato.abilitato);
-  if (QAction* voce = f.Voce(QStringLiteral("MenuContabilizza"))) voce->setEnabled(stato.abilitato);
-  f.BitBtn7->setText(stato.testo);
-  f.CheckBox_Mag->setText(stato.testoMagazzino);
+      f.PulsanteContabilizzaMostrato(), magazzino, MagazzinoComeFattura));
 }
 
 void ImpostaOpzioniContabilizzazione() {
   if (FormMfat3 == nullptr) return;
-  TFormMfat3& f = FinestraDettaglio();
-  f.CheckBox_Mag->setChecked(ContabMagazzino);
-  f.CheckBox_Sc->setChecked(ContabScadenzario);
-  f.CheckBox_Pn->setChecked(ContabPrimaNota);
-  f.CheckBox_ec->setChecked(ContabEstrattoConto);
+  SceltePaginaContabilizzazione s = ScelteContabilizzazioneDettaglio;
+  s.Magazzino = ContabMagazzino;
+  s.Scadenze = ContabScadenzario;
+  s.PrimaNota = ContabPrimaNota;
+  s.EstrattoConto = ContabEstrattoConto;
+  FinestraDettaglio().MostraCaselleContabilizzazione(s);
+}
+
+VistaOpzioniContabilizzazione CalcolaOpzioniContabilizzazione(int tipo, bool contabilizzato) {
+  VistaOpzioniContabilizzazione v;
+  const bool acquisto = tipo == 5 || tipo == 6;
+  v.magazzino = acquisto;
+  v.estrattoConto = tipo == 5;
+  v.primaNota = tipo == 5;
+  v.scadenze = tipo == 5;
+  // The confirmation is offered while the options are shown and the stock can still change.
+  v.impostaAbilitate = tipo == 1 || tipo == 2 || tipo == 5 || tipo == 6;
+  v.abilitate = !contabilizzato;
+  v.conferma = acquisto && !contabilizzato;
+  return v;
 }
 
 void MostraOpzioniContabilizzazione() {
   if (FormMfat3 == nullptr) return;
-  TFormMfat3& f = FinestraDettaglio();
-  const int tipo = TipoDocAttivo;
-  const bool acquisto = tipo == 5 || tipo == 6;
-  f.CheckBox_Mag->setVisible(acquisto);
-  f.CheckBox_ec->setVisible(tipo == 5);
-  f.CheckBox_Pn->setVisible(tipo == 5);
-  f.CheckBox_Sc->setVisible(tipo == 5);
-  // The confirmation is offered while the options are shown and the stock can still change.
-  const bool modificabile = TestataDocAttiva.REC.ScaricatoMag == 0;
-  if (tipo == 1 || tipo == 2 || tipo == 5 || tipo == 6)
-    for (QCheckBox* c : {f.CheckBox_Mag, f.CheckBox_ec, f.CheckBox_Pn, f.CheckBox_Sc})
-      c->setEnabled(modificabile);
-  f.CheckBox_Conferma->setVisible(acquisto && modificabile);
+  FinestraDettaglio().ApplicaOpzioniContabilizzazione(
+      CalcolaOpzioniContabilizzazione(TipoDocAttivo, TestataDocAttiva.REC.ScaricatoMag != 0));
   MostraDescrizioneCodiceScadenze();
+}
+
+bool ContiPrimaNotaMancanti(const std::vector<RigaContoPrimaNota>& righe, bool pagato) {
+  for (const RigaContoPrimaNota& r : righe) {
+    if (r.riga == RigaPagamento && !pagato) continue;
+    if (!r.spuntata) continue;
+    if (!r.conto || r.codice.trimmed().isEmpty()) return true;
+  }
+  return false;
 }
 
 bool ControllaContiDettaglio() {
   if (FormMfat3 == nullptr) return true;
-  TFormMfat3& f = FinestraDettaglio();
-  if (!f.CheckBox_Pn->isChecked()) return true;
-  // The rows as the frame shows them: a row ticked needs its account and its code; the
-  // payment row only on a paid document. An office with no cash-journal account in use has
+  if (!ScelteContabilizzazioneDettaglio.PrimaNota) return true;
+  // The rows as the frame shows them. An office with no cash-journal account in use has
   // nothing to choose from and is not asked at every save (the posting itself reports the
   // accounts it could not post on).
-  const TFrameDatPnco& frame = *f.Frame_Pnco;
-  if (frame.ComboBox[RigaImponibile]->count() == 0) return true;
-  bool mancano = false;
-  for (int i : {RigaImponibile, RigaImposta, RigaTotale, RigaPagamento}) {
-    if (i == RigaPagamento && !DocumentoPagatoDettaglio) continue;
-    if (!frame.CheckBox[i]->isChecked()) continue;
-    const bool conto = frame.ComboBox[i]->currentIndex() >= 0 &&
-                       !NumeroDaVoceConto(frame.ComboBox[i]->currentText()).isEmpty();
-    if (!conto || frame.Edit[i]->text().trimmed().isEmpty()) mancano = true;
-  }
-  return !mancano || ConfermaTradotto(QStringLiteral("Conti Prima Nota non definiti. Continuo?"));
+  bool contiInUso = false;
+  const std::vector<RigaContoPrimaNota> righe = FinestraDettaglio().RigheContiPrimaNota(contiInUso);
+  if (!contiInUso) return true;
+  return !ContiPrimaNotaMancanti(righe, DocumentoPagatoDettaglio) ||
+         ConfermaTradotto(QStringLiteral("Conti Prima Nota non definiti. Continuo?"));
 }
 
 bool VerificaContiPrimaNota() {
@@ -214,31 +215,48 @@ bool VerificaContiPrimaNota() {
   return true;
 }
 
+VistaStatoPagamento CalcolaStatoPagamento(bool pagato, bool vendita) {
+  const QString parola = vendita ? QStringLiteral("Incassato") : QStringLiteral("Pagato");
+  if (pagato) return {QStringLiteral("Documento ") + parola, false};
+  return {QStringLiteral("Doc. NON ") + parola, true};
+}
+
 void MostraStatoPagamento(bool pagato) {
   DocumentoPagatoDettaglio = pagato;
   if (FormMfat3 == nullptr) return;
-  QLabel* etichetta = FinestraDettaglio().Label_Pagato;
-  const QString parola = DocDiVendita() ? QStringLiteral("Incassato") : QStringLiteral("Pagato");
-  if (pagato) {
-    etichetta->setText(QStringLiteral("Documento ") + parola);
-    etichetta->setStyleSheet(QString());
-  } else {
-    etichetta->setText(QStringLiteral("Doc. NON ") + parola);
-    etichetta->setStyleSheet(QStringLiteral("color: red"));
-  }
+  FinestraDettaglio().ApplicaStatoPagamento(CalcolaStatoPagamento(pagato, DocDiVendita()));
 }
 
 void MostraDataPagamento() {
   if (FormMfat3 == nullptr) return;
-  TFormMfat3& f = FinestraDettaglio();
   const int tipo = TipoDocAttivo;
-  const bool visibile =
-      !f.Label_Pagato->isHidden() && DocumentoPagatoDettaglio && (tipo == 1 || tipo == 5);
-  f.Label_DataPag->setVisible(visibile);
-  f.DateTimePicker_Pag->setVisible(visibile);
   const bool etichetta = DataPagamentoModificabile() && DocumentoPagatoDettaglio;
-  f.Label_DataPag->setEnabled(etichetta);
-  f.DateTimePicker_Pag->setEnabled(etichetta && DocModificabileOk);
+  FinestraDettaglio().ApplicaDataPagamento(DocumentoPagatoDettaglio && (tipo == 1 || tipo == 5),
+                                           etichetta, etichetta && DocModificabileOk);
+}
+
+VistaPrimaNota CalcolaVistaPrimaNota(int tipo, bool contabilizzato, bool primaNotaScelta) {
+  VistaPrimaNota v;
+  v.pagina = tipo == 1 || (tipo == 5 && primaNotaScelta);
+  v.etichettaData = tipo == 3                ? QStringLiteral("Data di Consegna")
+                    : tipo == 4              ? QStringLiteral("Valido fino al")
+                    : tipo == 1 || tipo == 5 ? QStringLiteral("Data di Registrazione")
+                                             : QStringLiteral("Data di Riferimento");
+  v.fattura = tipo == 1 || tipo == 5;
+  // The frame's rows: shown with the cash-journal box (purchase invoices) or on a sales
+  // invoice, open to change with the document, and never the payment row.
+  v.righeFrame = tipo == 1 || tipo == 2 || tipo == 5 || tipo == 6;
+  v.frameVisibile = tipo == 5 || tipo == 1;
+  if (tipo == 2 || tipo == 3 || tipo == 4 || tipo == 7) {
+    v.titoloTotali = QStringLiteral(" Importi ");
+  } else {
+    v.testoContabilizzazione =
+        contabilizzato ? QStringLiteral("Nella contabilizzazione sono stati aggiornati:")
+                       : QStringLiteral("Durante la contabilizzazione aggiornare:");
+    v.titoloTotali = contabilizzato ? QStringLiteral(" Importi ")
+                                    : QStringLiteral(" Importi da contabilizzare: ");
+  }
+  return v;
 }
 
 void MostraPaginaPrimaNota() {
@@ -246,48 +264,15 @@ void MostraPaginaPrimaNota() {
   TFormMfat3& f = FinestraDettaglio();
   const int tipo = TipoDocAttivo;
   const bool contabilizzato = TestataDocAttiva.REC.ScaricatoMag != 0;
-
-  const bool pagina = tipo == 1 || (tipo == 5 && f.CheckBox_Pn->isChecked());
-  f.MostraPagina(f.TabSheet_PrimaNota, pagina);
-  if (QAction* voce = f.Voce(QStringLiteral("MenuDatiPrimaNota"))) voce->setVisible(pagina);
-  if (pagina) f.Frame_Pnco->VisModifica(DocModificabileOk);
-
-  // The dates by type.
-  f.Label_DataReg->setText(tipo == 3                ? QStringLiteral("Data di Consegna")
-                           : tipo == 4              ? QStringLiteral("Valido fino al")
-                           : tipo == 1 || tipo == 5 ? QStringLiteral("Data di Registrazione")
-                                                    : QStringLiteral("Data di Riferimento"));
-  const bool fattura = tipo == 1 || tipo == 5;
-  f.Label_DataComp->setText(QStringLiteral("Data di Competenza"));
-  for (QWidget* w : std::initializer_list<QWidget*>{f.Label_DataComp, f.Label_Pagato,
-                                                    f.DateTimePicker3, f.Button_DataComp})
-    w->setVisible(fattura);
-
+  const VistaPrimaNota v =
+      CalcolaVistaPrimaNota(tipo, contabilizzato, ScelteContabilizzazioneDettaglio.PrimaNota);
+  f.ApplicaPaginaPrimaNota(v, DocModificabileOk);
   // The posting options of purchase invoices and purchase delivery notes.
   MostraOpzioniContabilizzazione();
   MostraPulsanteContabilizza();
-
-  if (tipo == 1 || tipo == 2 || tipo == 5 || tipo == 6) {
-    for (QCheckBox* c : {f.CheckBox_Mag, f.CheckBox_ec, f.CheckBox_Pn, f.CheckBox_Sc})
-      c->setEnabled(!contabilizzato);
-    // The frame's rows: shown with the cash-journal box or on a sales invoice, open to change
-    // with the document, and never the payment row.
-    TFrameDatPnco& frame = *f.Frame_Pnco;
-    frame.setVisible(!f.CheckBox_Pn->isHidden() || tipo == 1);
-    frame.setEnabled(DocModificabileOk);
-    frame.CheckBox[RigaPagamento]->setChecked(false);
-    frame.CheckBox[RigaPagamento]->setVisible(false);
-    frame.AbilitaCompPnota();
-  }
-  if (tipo == 2 || tipo == 3 || tipo == 4 || tipo == 7) {
-    f.GroupBox_Totali->setTitle(QStringLiteral(" Importi "));
-  } else {
-    f.Label_Contab->setText(contabilizzato
-                                ? QStringLiteral("Nella contabilizzazione sono stati aggiornati:")
-                                : QStringLiteral("Durante la contabilizzazione aggiornare:"));
-    f.GroupBox_Totali->setTitle(contabilizzato ? QStringLiteral(" Importi ")
-                                               : QStringLiteral(" Importi da contabilizzare: "));
-  }
+  if (v.righeFrame)
+    f.ApplicaRigheFramePrimaNota(!contabilizzato, v.frameVisibile, DocModificabileOk);
+  f.ApplicaTotaliPrimaNota(v);
   MostraOpzioniContabilizzazione();
   MostraDataPagamento();
 }
@@ -311,7 +296,7 @@ void FineDatiPrimaNota(bool salvaInAnagrafica) {
       CampoAttivoValido(parte, 22) &&
       LeggiCampoElementoNumPulito(parte, parte->PElemtr, 22).isEmpty())
     AggiornaCampoElementoNum(parte->PElemtr, parte, 22, lista);
-  if (f.CheckBox_Pn->isChecked()) TestataDocAttiva.REC.sRegPnotaDoc2 = lista;
+  if (ScelteContabilizzazioneDettaglio.PrimaNota) TestataDocAttiva.REC.sRegPnotaDoc2 = lista;
 }
 
 bool DataPagamentoModificabile() {

@@ -27,22 +27,6 @@
 #include "registry/values/field_queries.h"
 #include "registry/windows/shared_windows.h"
 
-#include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDateEdit>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSpinBox>
-#include <QTabWidget>
-#include <QTextEdit>
-#include <QToolButton>
-
-#include <cmath>
-
 namespace qo {
 
 bool DettaglioApertoOk = false;
@@ -54,86 +38,12 @@ int PaginaInizialeDettaglio = 0;
 
 namespace {
 
-// Entry options of the session that the last-used values do not keep.
-struct OpzioniSessione {
-  bool nuovoProdotto = false;
-  bool riporta = false;
-  bool riportaArticolo = false;
-  bool riportaBarre = false;
-  bool riportaFornitore = false;
-  bool maiuscolo = false;
-  bool colori = false;
-  bool totaleStampa = true;
-  int modoImporto = 0;
-};
-OpzioniSessione Opzioni;
+// Entry options of the session that the last-used values do not keep (the page shown first is
+// PaginaInizialeDettaglio).
+OpzioniDettaglio OpzioniSessione;
 
 TFormMfat3& F() {
   return FinestraDettaglio();
-}
-
-void Visibile(const char* nome, bool visibile) {
-  if (QAction* voce = F().Voce(QLatin1String(nome))) voce->setVisible(visibile);
-  F().MostraTasto(QLatin1String(nome), visibile);
-}
-
-void Abilitato(const char* nome, bool abilitato) {
-  if (QAction* voce = F().Voce(QLatin1String(nome))) voce->setEnabled(abilitato);
-}
-
-void Abilita(std::initializer_list<const char*> nomi, bool abilitato) {
-  for (const char* nome : nomi) Abilitato(nome, abilitato);
-}
-
-void Didascalia(const char* nome, const QString& testo) {
-  platform::ImpostaCaption(F().Voce(QLatin1String(nome)), testo);
-}
-
-void Suggerimento(const char* nome, const QString& testo) {
-  if (QAction* voce = F().Voce(QLatin1String(nome))) voce->setToolTip(testo);
-  if (QToolButton* tasto = F().Tasto(QLatin1String(nome))) tasto->setToolTip(testo);
-}
-
-QWidget* PaginaIniziale(int codice) {
-  TFormMfat3& f = F();
-  switch (codice) {
-    case 2:
-      return f.TabSheet_Info;
-    case 3:
-      return f.TabSheet_Vari;
-    case 4:
-      return f.TabSheet_PrimaNota;
-    case 6:
-      return f.TabSheet_Riepilogo;
-    case 7:
-      return f.TabSheet_Touch;
-    case 8:
-      return f.TabSheet_Tastiera;
-    case 9:
-      return f.TabSheet_Note;
-    default:
-      return f.TabSheet_Totali;
-  }
-}
-
-// The entry options from the remembered values.
-void MostraOpzioniRicordate() {
-  TFormMfat3& f = F();
-  f.CheckBox_RicCod->setChecked(RigheRicercaCodiceParzialeOk);
-  f.CheckBox_RicDes->setChecked(RigheRicercaDescrParzialeOk);
-  f.CheckBox_AggQta->setChecked(RigheAggiornaQtaScOk);
-  f.CheckBox_Nascondi->setChecked(RigheNascondiDatiOk);
-  f.CheckBox_Foto->setChecked(RigheFotoOk);
-  f.CheckBox_QtaPos->setChecked(RigheSoloQtaPositivaOk);
-  f.CheckBox_Sottoscorta->setChecked(RigheSottoscortaOk);
-  f.CheckBox_InsNvo->setChecked(Opzioni.nuovoProdotto);
-  f.CheckBox_Rip->setChecked(Opzioni.riporta);
-  f.CheckBox_RipArt->setChecked(Opzioni.riportaArticolo);
-  f.CheckBox_RipBar->setChecked(Opzioni.riportaBarre);
-  f.CheckBox_RipFor->setChecked(Opzioni.riportaFornitore);
-  f.CheckBox_Maiusc->setChecked(Opzioni.maiuscolo);
-  f.CheckBox_Colori->setChecked(Opzioni.colori);
-  ImpostaModoImporto(Opzioni.modoImporto);
 }
 
 }  // namespace
@@ -145,145 +55,155 @@ void AzzeraStatoPreparazioneDettaglio() {
   ColoreRigheDocumento = 0;
   StatoGeometriaDettaglio = 0;
   PaginaInizialeDettaglio = 0;
-  Opzioni = OpzioniSessione();
+  OpzioniSessione = OpzioniDettaglio();
 }
 
-void PreparaDettaglioDocumento() {
-  TFormMfat3& f = F();
-  const bool vendita = DocDiVendita();
-  const int tipo = TipoDocAttivo;
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
-
-  // Rights, stock field, visibility by type and side.
-  AccessoCostiDettaglio = AccessoCostiAcquisto();
-  CampoGiacenzaDettaglio = CampoAttivoValido(ArchivioArticoli, 22);
-  f.JvSg->setColumnCount(NumColonneDettaglio);
-  f.SpinEdit_Posizione->setValue(1);
-  f.RadioButton_RateAuto->setChecked(true);
-  Visibile("MenuContrattoModifica", tipo == TipoDocOrdineCliente);
-  Visibile("MenuContrattoVedi", tipo == TipoDocOrdineCliente);
-  f.Label_QtaMag->setVisible(CampoGiacenzaDettaglio);
-  Visibile("MenuEsportaOnLine", ModoOffLine == 1);
-  Visibile("MenuStorico", ComandiRiservatiOk);
-  Visibile("MenuLogDocumenti", ComandiRiservatiOk);
-  Visibile("MenuSalvaNuovo", AperturaInModifica);
-  f.Button_Dupl->setVisible(AperturaInModifica);
-  Visibile("MenuCartella", CartellaDocumentoOk);
-  f.Button_Cartella->setVisible(CartellaDocumentoOk);
-  Visibile("MenuSottoscorta", false);
-  Visibile("MenuArticoliFornitore", (vendita || !CampoAttivoValido(ArchivioArticoli, 23))
+PreparazioneDettaglio CalcolaPreparazioneDettaglio(int tipo, bool vendita,
+                                                   const Rec_TestFatt2v& t) {
+  PreparazioneDettaglio p;
+  VociComandiDettaglio& v = p.voci;
+  v.Mostra("MenuContrattoModifica", tipo == TipoDocOrdineCliente);
+  v.Mostra("MenuContrattoVedi", tipo == TipoDocOrdineCliente);
+  p.giacenza = CampoGiacenzaDettaglio;
+  v.Mostra("MenuEsportaOnLine", ModoOffLine == 1);
+  v.Mostra("MenuStorico", ComandiRiservatiOk);
+  v.Mostra("MenuLogDocumenti", ComandiRiservatiOk);
+  v.Mostra("MenuSalvaNuovo", AperturaInModifica);
+  p.duplica = AperturaInModifica;
+  v.Mostra("MenuCartella", CartellaDocumentoOk);
+  p.cartella = CartellaDocumentoOk;
+  v.Mostra("MenuSottoscorta", false);
+  v.Mostra("MenuArticoliFornitore", (vendita || !CampoAttivoValido(ArchivioArticoli, 23))
                                         ? CampoAttivoValido(ArchivioArticoli, 46)
                                         : true);
-  Visibile("MenuCostoUltimo", !vendita);
-  f.CheckBox_Sottoscorta->setVisible(vendita && CampoGiacenzaDettaglio);
-  f.CheckBox_Foto->setVisible(ArchivioArticoli != nullptr && ArchivioArticoli->DAT.GestFotoOk);
-  f.CheckBox_QtaPos->setVisible(vendita);
-  Visibile("MenuAumentoCosti", !vendita);
-  Visibile("MenuControlloDdt", TipoDocInInsieme(TipiDocFatture));
-  Visibile("MenuApriArchivio", tipo >= 3 && tipo <= 7 && ArchiviAggiuntiviAttivi());
-  Visibile("MenuRicercaAltro", tipo >= 3 && tipo <= 7 && ArchiviAggiuntiviAttivi());
-  const bool rapida = ArchivioArticoli != nullptr && ArchivioArticoli->DAT.GestRicercaRapidaOk;
-  Visibile("MenuRicercaRapida", rapida);
+  v.Mostra("MenuCostoUltimo", !vendita);
+  p.sottoscorta = vendita && CampoGiacenzaDettaglio;
+  p.foto = ArchivioArticoli != nullptr && ArchivioArticoli->DAT.GestFotoOk;
+  p.soloQtaPositiva = vendita;
+  v.Mostra("MenuAumentoCosti", !vendita);
+  v.Mostra("MenuControlloDdt",
+           tipo >= 0 && tipo < 256 && TipiDocFatture.bit.test(static_cast<std::size_t>(tipo)));
+  const bool aggiuntivi = tipo >= 3 && tipo <= 7 && ArchiviAggiuntiviAttivi();
+  v.Mostra("MenuApriArchivio", aggiuntivi);
+  v.Mostra("MenuRicercaAltro", aggiuntivi);
+  v.Mostra("MenuRicercaRapida",
+           ArchivioArticoli != nullptr && ArchivioArticoli->DAT.GestRicercaRapidaOk);
   for (const char* nome :
        {"MenuSceltaMagazzini", "MenuSpostaMerce", "MenuCaricaAltroMag", "MenuMagazzinoAttivo"})
-    Visibile(nome, false);
+    v.Mostra(nome, false);
 
   // The grouped duplicate.
   QString raggruppato = QStringLiteral("come Duplicato Raggruppato");
   if (DuplicaSuBollettario && BollettarioDuplica >= 0 && BollettarioDuplica < NumSerieDoc)
     raggruppato = QStringLiteral("Raggruppato in \"") +
                   NomeBollettario(BollettarioDuplica).left(33) + QLatin1Char('"');
-  Didascalia("MenuBollRaggruppato", raggruppato);
+  v.Didascalia("MenuBollRaggruppato", raggruppato);
 
-  // The side's texts and colours, the headings.
-  f.Label_Prezzo->setText(vendita ? QStringLiteral("Prezzo di vendita")
-                                  : QStringLiteral("Costo d'acquisto"));
-  ColoreRigheDocumento =
-      t.NotaCreditoOk ? 0xFCCDE2 : (vendita ? ColoreRigheAlterne : ColoreRigheAlterneAcquisti);
-  f.Label_PrezzoScontato->setText(TestoPrezzoCosto() + QStringLiteral(" scontato"));
-  ImpostaIntestazioniColonne();
-  if (f.JvSg->rowCount() > 1) f.JvSg->setCurrentCell(1, ColCodice());
-  f.Label_Restano->setText(vendita ? QStringLiteral("Restano") : QStringLiteral("Totale"));
+  // The side's texts.
+  p.testoPrezzo =
+      vendita ? QStringLiteral("Prezzo di vendita") : QStringLiteral("Costo d'acquisto");
+  p.testoPrezzoScontato = TestoPrezzoCosto() + QStringLiteral(" scontato");
+  p.testoRestano = vendita ? QStringLiteral("Restano") : QStringLiteral("Totale");
+  p.testoSceltaPrezzo = QStringLiteral("il ") + TestoPrezzoCosto();
 
-  MostraListinoApplicato();
-  // Warehouse, payment date, posting button.
-  if (BloccaMagazzinoOrigineOk) ImpostaMagazzinoAttivo(MagazzinoOrigineBloccato);
-  MostraDataPagamento();
-  const bool contabilizza =
+  p.contabilizza =
       (tipo == TipoDocFatturaAcquisto || tipo == TipoDocDdtAcquisto) && t.TipoDocForn2 != 0;
-  f.BitBtn7->setVisible(contabilizza);
-  Visibile("MenuContabilizza", contabilizza);
-
-  // The entry options.
-  MostraOpzioniRicordate();
-  ImpostaRiportaCodice();
+  v.Mostra("MenuContabilizza", p.contabilizza);
 
   // The cost analysis menu, for those allowed to see costs.
-  Visibile("MenuAnalisiCosti", AccessoCostiDettaglio);
-  Suggerimento("MenuAnalisiCosti",
-               vendita ? QStringLiteral("Analizza i costi, l'utile e il ricarico degli articoli")
-                       : QStringLiteral("Analizza i costi e l'eventuale aumento degli articoli"));
-  f.CheckBox_TotStampa->setChecked(true);
+  v.Mostra("MenuAnalisiCosti", AccessoCostiDettaglio);
+  v.Suggerimento("MenuAnalisiCosti",
+                 vendita ? QStringLiteral("Analizza i costi, l'utile e il ricarico degli articoli")
+                         : QStringLiteral("Analizza i costi e l'eventuale aumento degli articoli"));
+  p.paginaIniziale = PaginaInizialeDettaglio;
+
+  const bool tabelle = vendita && TabellaPrezziQtaOk &&
+                       (TabellaPrezziUnicaOk ||
+                        (ArchivioArticoli != nullptr && ArchivioArticoli->DAT.iNcTabPrz > 0));
+  v.Mostra("MenuPrezziQuantita", tabelle);
+  v.Mostra("MenuTabellaPrezzi", tabelle);
+  return p;
+}
+
+void PreparaDettaglioDocumento() {
+  TFormMfat3& f = F();
+  const bool vendita = DocDiVendita();
+  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+
+  // Rights, stock field, the side's row colour.
+  AccessoCostiDettaglio = AccessoCostiAcquisto();
+  CampoGiacenzaDettaglio = CampoAttivoValido(ArchivioArticoli, 22);
+  ColoreRigheDocumento =
+      t.NotaCreditoOk ? 0xFCCDE2 : (vendita ? ColoreRigheAlterne : ColoreRigheAlterneAcquisti);
+
+  f.ApplicaPreparazioneDettaglio(CalcolaPreparazioneDettaglio(TipoDocAttivo, vendita, t));
+  ImpostaIntestazioniColonne();
+  f.CursoreInizioRighe();
+
+  MostraListinoApplicato();
+  // Warehouse, payment date.
+  if (BloccaMagazzinoOrigineOk) ImpostaMagazzinoAttivo(MagazzinoOrigineBloccato);
+  MostraDataPagamento();
+
+  // The entry options.
+  f.MostraOpzioniDettaglio(OpzioniRicordateDettaglio());
+  ImpostaRiportaCodice();
+  f.ImpostaTotaleStampa(true);
 
   // Look, pages, the first page.
   ImpostaAspettoGriglieDettaglio();
   PreparaPagineNoteVuoti(true);
-  QWidget* prima = PaginaIniziale(PaginaInizialeDettaglio);
-  f.AttivaPagina(f.PaginaVisibile(prima) ? prima : f.TabSheet_Totali);
+  f.MostraPaginaIniziale(PaginaInizialeDettaglio);
 
-  // Posting, amount choice, price tables, menus.
+  // Posting, menus.
   ImpostaOpzioniContabilizzazione();
-  f.RadioButton_Prezzo->setText(QStringLiteral("il ") + TestoPrezzoCosto());
-  const bool tabelle = vendita && TabellaPrezziQtaOk &&
-                       (TabellaPrezziUnicaOk ||
-                        (ArchivioArticoli != nullptr && ArchivioArticoli->DAT.iNcTabPrz > 0));
-  Visibile("MenuPrezziQuantita", tabelle);
-  Visibile("MenuTabellaPrezzi", tabelle);
   MostraOpzioniContabilizzazione();
   MostraMenuFunzioni();
   MostraIvaPrimaRata();
 }
 
-void ImpostaDidascalieArchivi() {
-  const QString p = NomeElementiArticoli();
-  const QString s = NomeElementoArticoli();
-  const QString c = NomeElementoArchivio(ArchivioIntestatario).isEmpty()
-                        ? QStringLiteral("Cliente")
-                        : NomeElementoArchivio(ArchivioIntestatario);
-  TFormMfat3& f = F();
-  if (QAction* menu = f.Voce(QStringLiteral("MenuArticoli"))) menu->setText(p);
-  Didascalia("MenuListaPersonale",
-             QStringLiteral("Lista ") + p + QStringLiteral(" Personalizzabile"));
-  Didascalia("MenuElencoPredefinito",
-             QStringLiteral("Elenco ") + p + QStringLiteral(" Predefiniti"));
-  Didascalia("MenuElencoCarica", QStringLiteral("Carica ") + p);
-  Didascalia("MenuFotoArticolo", QStringLiteral("Foto ") + s);
-  Didascalia("MenuListinoPersonale", QStringLiteral("Listino Personale ") + c);
-  Didascalia("MenuSottoscorta", QStringLiteral("Ricerca ") + p + QStringLiteral(" Sottoscorta"));
-  Didascalia("MenuArticoliFornitore",
-             QStringLiteral("Ricerca ") + p + QStringLiteral(" su \"") +
-                 (DocDiVendita() ? QStringLiteral("Ultimi Clienti") : QStringLiteral("Fornitori")) +
-                 QLatin1Char('"'));
-  Didascalia("MenuRaggruppa", QStringLiteral("Raggruppa ") + p);
-  Didascalia("MenuCliente", QStringLiteral("Anagrafica ") + c);
-  if (QToolButton* anag = f.Tasto(QStringLiteral("MenuCliente"))) {
-    anag->setText(c);
-    anag->setToolTip(QStringLiteral("Visualizza l'anagrafica ") + c);
-  }
-  f.Button_RiportaScad->setToolTip(
+DidascalieArchiviDettaglio CalcolaDidascalieArchivi(const QString& p, const QString& s,
+                                                    const QString& parte, bool vendita,
+                                                    bool anagrafiche) {
+  DidascalieArchiviDettaglio d;
+  const QString c = parte.isEmpty() ? QStringLiteral("Cliente") : parte;
+  VociComandiDettaglio& v = d.voci;
+  d.articoli = p;
+  v.Didascalia("MenuListaPersonale",
+               QStringLiteral("Lista ") + p + QStringLiteral(" Personalizzabile"));
+  v.Didascalia("MenuElencoPredefinito",
+               QStringLiteral("Elenco ") + p + QStringLiteral(" Predefiniti"));
+  v.Didascalia("MenuElencoCarica", QStringLiteral("Carica ") + p);
+  v.Didascalia("MenuFotoArticolo", QStringLiteral("Foto ") + s);
+  v.Didascalia("MenuListinoPersonale", QStringLiteral("Listino Personale ") + c);
+  v.Didascalia("MenuSottoscorta", QStringLiteral("Ricerca ") + p + QStringLiteral(" Sottoscorta"));
+  v.Didascalia("MenuArticoliFornitore",
+               QStringLiteral("Ricerca ") + p + QStringLiteral(" su \"") +
+                   (vendita ? QStringLiteral("Ultimi Clienti") : QStringLiteral("Fornitori")) +
+                   QLatin1Char('"'));
+  v.Didascalia("MenuRaggruppa", QStringLiteral("Raggruppa ") + p);
+  v.Didascalia("MenuCliente", QStringLiteral("Anagrafica ") + c);
+  d.parte = c;
+  d.suggerimentoParte = QStringLiteral("Visualizza l'anagrafica ") + c;
+  d.suggerimentoScadenze =
       QStringLiteral("Riporta il codice scadenze impostato sul relativi campo dell'anagrafica ") +
-      c);
-  Suggerimento("MenuListaImporta", QStringLiteral("Consente di importare la lista ") + p +
-                                       QStringLiteral(" personalizzabile per ogni ") + c);
-  Didascalia("MenuDuplicati", s + QStringLiteral(" Duplicato"));
-  Didascalia("MenuAnalisiMovimenti", QStringLiteral("&Analisi Movimenti"));
-  f.CheckBox_InsNvo->setText(QStringLiteral("Inserisci un nuovo ") + s +
-                             QStringLiteral(" se il codice digitato non esiste"));
-  f.Button_VisArt->setText(QStringLiteral("Visualizza ") + s);
-  const bool anagrafiche =
-      ApriAnagraficheAmmesso && (FormInser == nullptr || !FormInser->isVisible());
-  Visibile("MenuCliente", anagrafiche);
-  f.Button_RiportaScad->setVisible(anagrafiche);
+      c;
+  v.Suggerimento("MenuListaImporta", QStringLiteral("Consente di importare la lista ") + p +
+                                         QStringLiteral(" personalizzabile per ogni ") + c);
+  v.Didascalia("MenuDuplicati", s + QStringLiteral(" Duplicato"));
+  v.Didascalia("MenuAnalisiMovimenti", QStringLiteral("&Analisi Movimenti"));
+  d.nuovoProdotto = QStringLiteral("Inserisci un nuovo ") + s +
+                    QStringLiteral(" se il codice digitato non esiste");
+  d.visualizzaArticolo = QStringLiteral("Visualizza ") + s;
+  d.anagrafiche = anagrafiche;
+  v.Mostra("MenuCliente", anagrafiche);
+  return d;
+}
+
+void ImpostaDidascalieArchivi() {
+  F().ApplicaDidascalieArchivi(CalcolaDidascalieArchivi(
+      NomeElementiArticoli(), NomeElementoArticoli(), NomeElementoArchivio(ArchivioIntestatario),
+      DocDiVendita(), ApriAnagraficheAmmesso && (FormInser == nullptr || !FormInser->isVisible())));
 }
 
 StatoComandiDettaglio CalcolaComandiDettaglio(bool modificabile, bool campoCauzioni) {
@@ -306,6 +226,30 @@ void AbilitaComandiDettaglio() {
       CalcolaComandiDettaglio(DocModificabileOk, CampoAttivoValido(ArchivioArticoli, 86)));
 }
 
+VociComandiDettaglio VociRigheDettaglio(bool h, bool modificabile) {
+  VociComandiDettaglio v;
+  const bool hd = h && modificabile;
+  v.Abilita(
+      {"MenuCopiaRighe", "MenuAggiungiRighe", "MenuListaCrea", "MenuElencoCrea", "MenuCatalogoFoto",
+       "MenuStampaEtichette", "MenuAnalisiCosti", "MenuAggiornaAnagrafica", "MenuCreaTutti",
+       "MenuCreaAuto", "MenuPrimaColonna", "MenuPrezziQuantita", "MenuScorporaTutte",
+       "MenuAggiungiIvaTutte", "MenuVenditaDettaglio"},
+      h);
+  v.Abilita({"MenuAssegnaTotale",   "MenuOmaggio",           "MenuInserisciRiga",
+             "MenuInvertiQuantita", "MenuModificaColonna",   "MenuAggAuto",
+             "MenuAggScelta",       "MenuNonValorizzati",    "MenuDecodifica1",
+             "MenuDecodifica2",     "MenuDecodifica3",       "MenuSommaQta",
+             "MenuSottraiQta",      "MenuEliminaCodiceQta0", "MenuEliminaSenzaCodice",
+             "MenuEliminaVuote",    "MenuEliminaImporto0",   "MenuCancellaRigheCon",
+             "MenuCancellaRiga",    "MenuContrassegna"},
+            hd);
+  v.Abilita({"MenuInserisciMultiplo", "MenuIncollaDa", "MenuIncollaSostituendo",
+             "MenuIncollaAggiungendo", "MenuIncollaColonna"},
+            modificabile);
+  v.Abilita({"MenuDBDefault"}, true);
+  return v;
+}
+
 int ContaRigheDettaglio() {
   const platform::Griglia& g = GrigliaDettaglio();
   const int codice = ColCodice();
@@ -317,48 +261,31 @@ int ContaRigheDettaglio() {
       break;
     }
   }
-  const bool h = righe > 0;
-  const bool hd = h && DocModificabileOk;
-  Abilita({"MenuCopiaRighe", "MenuAggiungiRighe", "MenuListaCrea", "MenuElencoCrea",
-           "MenuCatalogoFoto", "MenuStampaEtichette", "MenuAnalisiCosti", "MenuAggiornaAnagrafica",
-           "MenuCreaTutti", "MenuCreaAuto", "MenuPrimaColonna", "MenuPrezziQuantita",
-           "MenuScorporaTutte", "MenuAggiungiIvaTutte", "MenuVenditaDettaglio"},
-          h);
-  Abilita({"MenuAssegnaTotale",   "MenuOmaggio",           "MenuInserisciRiga",
-           "MenuInvertiQuantita", "MenuModificaColonna",   "MenuAggAuto",
-           "MenuAggScelta",       "MenuNonValorizzati",    "MenuDecodifica1",
-           "MenuDecodifica2",     "MenuDecodifica3",       "MenuSommaQta",
-           "MenuSottraiQta",      "MenuEliminaCodiceQta0", "MenuEliminaSenzaCodice",
-           "MenuEliminaVuote",    "MenuEliminaImporto0",   "MenuCancellaRigheCon",
-           "MenuCancellaRiga",    "MenuContrassegna"},
-          hd);
-  TFormMfat3& f = F();
-  f.Button_Su->setEnabled(hd);
-  f.Button_Giu->setEnabled(hd);
-  f.SpinEdit_Righe->setEnabled(hd);
-  Abilita({"MenuInserisciMultiplo", "MenuIncollaDa", "MenuIncollaSostituendo",
-           "MenuIncollaAggiungendo", "MenuIncollaColonna"},
-          DocModificabileOk);
-  Abilitato("MenuDBDefault", true);
+  F().ApplicaVociRighe(VociRigheDettaglio(righe > 0, DocModificabileOk),
+                       righe > 0 && DocModificabileOk);
   return righe;
 }
 
-QString TitoloDettaglio() {
-  QString titolo = QStringLiteral("Dati ") + NomeDocumento + QLatin1Char(' ') + TitoloDocNumero();
-  if (!DocModificabileOk) titolo += QStringLiteral(" <<<Doc. Protetto>>>");
-  if (FormMfat3 != nullptr && FormMfat3->Button_FtPa->isVisible() &&
-      !TestataDocAttiva.REC.nf_Xml.trimmed().isEmpty())
-    titolo += QStringLiteral("  (") + TestataDocAttiva.REC.nf_Xml.trimmed() + QLatin1Char(')');
-  if (DettaglioModificato && DocModificabileOk) titolo += QStringLiteral(" [modific.]");
+QString TitoloDettaglioDi(const QString& documento, bool modificabile, bool fileXmlMostrato,
+                          const QString& fileXml, bool modificato) {
+  QString titolo = QStringLiteral("Dati ") + documento;
+  if (!modificabile) titolo += QStringLiteral(" <<<Doc. Protetto>>>");
+  if (fileXmlMostrato && !fileXml.trimmed().isEmpty())
+    titolo += QStringLiteral("  (") + fileXml.trimmed() + QLatin1Char(')');
+  if (modificato && modificabile) titolo += QStringLiteral(" [modific.]");
   QString risultato;
   PrefissoCaption(titolo, risultato);
   return risultato;
 }
 
+QString TitoloDettaglio() {
+  return TitoloDettaglioDi(NomeDocumento + QLatin1Char(' ') + TitoloDocNumero(), DocModificabileOk,
+                           FormMfat3 != nullptr && FormMfat3->FileXmlMostrato(),
+                           TestataDocAttiva.REC.nf_Xml, DettaglioModificato);
+}
+
 void AggiornaTitoloDettaglio() {
-  TFormMfat3& f = F();
-  f.setWindowTitle(TitoloDettaglio());
-  f.BitBtn1->setText(DettaglioModificato ? QStringLiteral("Annulla") : QStringLiteral("Chiudi"));
+  F().MostraTitoloDettaglio(TitoloDettaglio(), DettaglioModificato);
 }
 
 void RipristinaPosizioneDettaglio() {
@@ -379,116 +306,130 @@ void CaricaInfoDettaglio(int n) {
 }
 
 void DisponiPannelloTotali() {
-  // The photo and the analysis group share, 210 to 150, the room the page leaves beside the
-  // totals, the panel's labels and the check boxes (their stretch is set when the page is
-  // built), so that the check boxes are never pushed out of sight; here only their bounds.
-  TFormMfat3& f = F();
-  f.Panel_Foto->setMinimumWidth(70);
-  f.Panel_Foto->setMaximumWidth(420);
-  f.GroupBox_Analisi->setMinimumWidth(0);
-  f.GroupBox_Analisi->setMaximumWidth(300);
+  F().VistaPannelloTotali();
 }
 
 void DisponiTastiera() {
-  TFormMfat3& f = F();
-  if (f.Panel_Tastiera == nullptr) return;
-  const int u = std::max(10, (f.Panel_Tastiera->width() - 42) / 13);
-  for (auto it = f.TastiTastiera.cbegin(); it != f.TastiTastiera.cend(); ++it)
-    it.value()->setMinimumWidth(u);
+  F().VistaTastiera();
+}
+
+bool GruppoAnalisiNascosto(bool foto, int larghezza, bool senzaAnalisi) {
+  return (foto && larghezza <= 890) || senzaAnalisi;
 }
 
 void MostraGruppoAnalisi() {
-  TFormMfat3& f = F();
-  const bool nascosto = (f.CheckBox_Foto->isChecked() && f.width() <= 890) ||
-                        (DocDiAcquisto() && !CampoAttivoValido(ArchivioFornitori, 38));
-  f.GroupBox_Analisi->setVisible(!nascosto);
+  F().VistaGruppoAnalisi(DocDiAcquisto() && !CampoAttivoValido(ArchivioFornitori, 38));
 }
 
 void MostraOpzioniRicerca() {
-  TFormMfat3& f = F();
-  const bool riporta = f.CheckBox_Rip->isChecked();
-  for (QCheckBox* c : {f.CheckBox_RipArt, f.CheckBox_RipBar, f.CheckBox_RipFor})
-    c->setVisible(riporta);
-  const bool importo = f.CheckBox_Importo->isChecked();
-  f.RadioButton_Sconto->setVisible(importo);
-  f.RadioButton_Prezzo->setVisible(importo);
-  f.CheckBox_ScPiu->setVisible(importo && f.RadioButton_Sconto->isChecked());
-  f.MostraPagina(f.TabSheet_Riepilogo, f.CheckBox_TotStampa->isChecked());
+  F().VistaOpzioniRicerca();
+}
+
+int CalcolaModoImporto(bool importo, bool prezzo, bool scontoPiu) {
+  if (!importo) return 0;
+  if (prezzo) return 2;
+  return scontoPiu ? 1 : 3;
+}
+
+CaselleModoImporto CaselleDelModoImporto(int modo) {
+  CaselleModoImporto c;
+  c.importo = modo > 0;
+  c.scontoPiu = modo == 1;
+  c.sconto = modo == 1 || modo == 3;
+  c.prezzo = modo == 2;
+  return c;
 }
 
 void ImpostaModoImporto(int modo) {
-  TFormMfat3& f = F();
-  f.CheckBox_Importo->setChecked(modo > 0);
-  f.CheckBox_ScPiu->setChecked(modo == 1);
-  f.RadioButton_Sconto->setChecked(modo == 1 || modo == 3);
-  f.RadioButton_Prezzo->setChecked(modo == 2);
-  MostraOpzioniRicerca();
+  F().MostraModoImporto(CaselleDelModoImporto(modo));
 }
 
 int ModoImporto() {
-  TFormMfat3& f = F();
-  if (!f.CheckBox_Importo->isChecked()) return 0;
-  if (f.RadioButton_Prezzo->isChecked()) return 2;
-  return f.CheckBox_ScPiu->isChecked() ? 1 : 3;
+  return F().LeggiOpzioniDettaglio().modoImporto;
+}
+
+OpzioniDettaglio OpzioniRicordateDettaglio() {
+  OpzioniDettaglio o = OpzioniSessione;
+  o.ricercaCodice = RigheRicercaCodiceParzialeOk;
+  o.ricercaDescrizione = RigheRicercaDescrParzialeOk;
+  o.aggiornaQta = RigheAggiornaQtaScOk;
+  o.nascondi = RigheNascondiDatiOk;
+  o.foto = RigheFotoOk;
+  o.soloQtaPositiva = RigheSoloQtaPositivaOk;
+  o.sottoscorta = RigheSottoscortaOk;
+  o.pagina = PaginaInizialeDettaglio;
+  return o;
+}
+
+void RicordaOpzioniDettaglio(const OpzioniDettaglio& o) {
+  RigheRicercaCodiceParzialeOk = o.ricercaCodice;
+  RigheRicercaDescrParzialeOk = o.ricercaDescrizione;
+  RigheAggiornaQtaScOk = o.aggiornaQta;
+  RigheNascondiDatiOk = o.nascondi;
+  RigheFotoOk = o.foto;
+  RigheSoloQtaPositivaOk = o.soloQtaPositiva;
+  RigheSottoscortaOk = o.sottoscorta;
+  OpzioniSessione = o;
+  PaginaInizialeDettaglio = o.pagina;
 }
 
 void SalvaOpzioniDettaglio() {
-  TFormMfat3& f = F();
-  RigheRicercaCodiceParzialeOk = f.CheckBox_RicCod->isChecked();
-  RigheRicercaDescrParzialeOk = f.CheckBox_RicDes->isChecked();
-  RigheAggiornaQtaScOk = f.CheckBox_AggQta->isChecked();
-  RigheNascondiDatiOk = f.CheckBox_Nascondi->isChecked();
-  RigheFotoOk = f.CheckBox_Foto->isChecked();
-  RigheSoloQtaPositivaOk = f.CheckBox_QtaPos->isChecked();
-  RigheSottoscortaOk = f.CheckBox_Sottoscorta->isChecked();
-  Opzioni.nuovoProdotto = f.CheckBox_InsNvo->isChecked();
-  Opzioni.riporta = f.CheckBox_Rip->isChecked();
-  Opzioni.riportaArticolo = f.CheckBox_RipArt->isChecked();
-  Opzioni.riportaBarre = f.CheckBox_RipBar->isChecked();
-  Opzioni.riportaFornitore = f.CheckBox_RipFor->isChecked();
-  Opzioni.maiuscolo = f.CheckBox_Maiusc->isChecked();
-  Opzioni.colori = f.CheckBox_Colori->isChecked();
-  Opzioni.totaleStampa = f.CheckBox_TotStampa->isChecked();
-  Opzioni.modoImporto = ModoImporto();
-  PaginaInizialeDettaglio = f.ComboBox_Pagina->currentIndex() + 1;
+  RicordaOpzioniDettaglio(F().LeggiOpzioniDettaglio());
+}
+
+OpzioniDettaglio CorreggiRiportaCodice(OpzioniDettaglio o) {
+  if (o.riporta && !o.riportaArticolo && !o.riportaBarre && !o.riportaFornitore) {
+    o.riportaArticolo = true;
+    o.riportaFornitore = true;
+  }
+  return o;
 }
 
 void ImpostaRiportaCodice() {
   TFormMfat3& f = F();
-  if (f.CheckBox_Rip->isChecked() && !f.CheckBox_RipArt->isChecked() &&
-      !f.CheckBox_RipBar->isChecked() && !f.CheckBox_RipFor->isChecked()) {
-    f.CheckBox_RipArt->setChecked(true);
-    f.CheckBox_RipFor->setChecked(true);
-  }
-  MostraOpzioniRicerca();
+  const OpzioniDettaglio o = f.LeggiOpzioniDettaglio();
+  const OpzioniDettaglio corrette = CorreggiRiportaCodice(o);
+  if (!(corrette == o)) f.MostraRiportaCodice(corrette.riportaArticolo, corrette.riportaFornitore);
+  f.VistaOpzioniRicerca();
+}
+
+VociComandiDettaglio VociMenuFunzioni(bool vendita) {
+  VociComandiDettaglio v;
+  v.Mostra("MenuAnalisiMovimenti", true);
+  const bool personale = vendita && (GestioneListiniPers != 0 || AggiornaListiniPers != 0);
+  v.Mostra("MenuListinoPersonale", personale);
+  v.Mostra("MenuAggListinoPers", personale);
+  v.Mostra("MenuListinoPersonalizzato", personale);
+  v.Mostra("MenuArticoliCollegati", CampoAttivoValido(ArchivioArticoli, 87));
+  return v;
 }
 
 void MostraMenuFunzioni() {
   TFormMfat3& f = F();
-  f.Button_Calcola->setVisible(f.PaginaVisibile(f.TabSheet_Scadenze) &&
-                               f.RadioButton_RateMan->isChecked() &&
-                               TestataDocAttiva.REC.COPASC9 != 300);
-  Visibile("MenuAnalisiMovimenti", true);
-  const bool personale = DocDiVendita() && (GestioneListiniPers != 0 || AggiornaListiniPers != 0);
-  Visibile("MenuListinoPersonale", personale);
-  Visibile("MenuAggListinoPers", personale);
-  Visibile("MenuListinoPersonalizzato", personale);
-  Visibile("MenuArticoliCollegati", CampoAttivoValido(ArchivioArticoli, 87));
+  // "Calcola" is offered for the manual instalments, never on payment code 300.
+  f.MostraPulsanteCalcola(TestataDocAttiva.REC.COPASC9 != 300);
+  f.ApplicaVociDettaglio(VociMenuFunzioni(DocDiVendita()));
 }
 
 void AbilitaProduzione() {
-  const bool produzione = ProduzioneAttiva();
-  Abilita({"MenuProduzioneManuale", "MenuProduzioneAuto", "MenuLotto", "MenuGraficoDB"},
-          produzione);
+  VociComandiDettaglio v;
+  v.Abilita({"MenuProduzioneManuale", "MenuProduzioneAuto", "MenuLotto", "MenuGraficoDB"},
+            ProduzioneAttiva());
+  F().ApplicaVociDettaglio(v);
+}
+
+VociComandiDettaglio VociColonnaAttiva(const QString& titolo) {
+  VociComandiDettaglio v;
+  const QString tra = QLatin1Char('"') + titolo + QLatin1Char('"');
+  v.Didascalia("MenuInserisciMultiplo", QStringLiteral("Inserimento Multiplo ") + tra);
+  v.Didascalia("MenuDigitaFinoA", QStringLiteral("Digita fino a ") + tra);
+  v.Didascalia("MenuModificaColonna", QStringLiteral("Modifica dati colonna ") + tra);
+  return v;
 }
 
 void DidascalieColonnaAttiva() {
   const platform::Griglia& g = GrigliaDettaglio();
-  const QString titolo = g.Cella(g.currentColumn(), 0);
-  const QString tra = QLatin1Char('"') + titolo + QLatin1Char('"');
-  Didascalia("MenuInserisciMultiplo", QStringLiteral("Inserimento Multiplo ") + tra);
-  Didascalia("MenuDigitaFinoA", QStringLiteral("Digita fino a ") + tra);
-  Didascalia("MenuModificaColonna", QStringLiteral("Modifica dati colonna ") + tra);
+  F().ApplicaVociDettaglio(VociColonnaAttiva(g.Cella(g.currentColumn(), 0)));
 }
 
 void TraduciDettaglio() {

@@ -25,6 +25,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace qo {
 
 struct ELEM;
@@ -94,6 +96,48 @@ StatoPulsanteContabilizza CalcolaPulsanteContabilizza(const SceltePaginaContabil
                                                       bool pulsanteVisibile,
                                                       const QString& magazzino,
                                                       bool magazzinoComeFattura);
+// A row of the "Prima Nota" frame as shown: ticked, its account chosen (the account's number
+// found in the chosen entry), its code.
+struct RigaContoPrimaNota {
+  int riga = 0;  // RigaImponibile .. RigaPagamento
+  bool spuntata = false;
+  bool conto = false;
+  QString codice;
+};
+// Whether a ticked row lacks its account or its code (the payment row counts only on a paid
+// document).
+bool ContiPrimaNotaMancanti(const std::vector<RigaContoPrimaNota>& righe, bool pagato);
+// The posting page's options by type and posted state: the four ledger boxes shown, whether
+// they are open to change, the confirmation box.
+struct VistaOpzioniContabilizzazione {
+  bool magazzino = false;
+  bool estrattoConto = false;
+  bool primaNota = false;
+  bool scadenze = false;
+  bool impostaAbilitate = false;  // the type sets the boxes' enabling (invoices, delivery notes)
+  bool abilitate = false;
+  bool conferma = false;
+  bool operator==(const VistaOpzioniContabilizzazione&) const = default;
+};
+VistaOpzioniContabilizzazione CalcolaOpzioniContabilizzazione(int tipo, bool contabilizzato);
+// The "Prima Nota" page, its date labels and the totals box by type, posted state and choices.
+struct VistaPrimaNota {
+  bool pagina = false;      // the page and its menu entry shown
+  QString etichettaData;    // the first date's label
+  bool fattura = false;     // the competence date, the paid label shown
+  bool righeFrame = false;  // invoices and delivery notes: the frame's rows are set
+  bool frameVisibile = false;
+  QString titoloTotali;            // the totals box's title
+  QString testoContabilizzazione;  // empty: left as it is
+  bool operator==(const VistaPrimaNota&) const = default;
+};
+VistaPrimaNota CalcolaVistaPrimaNota(int tipo, bool contabilizzato, bool primaNotaScelta);
+// The paid state's label: its text and whether in red.
+struct VistaStatoPagamento {
+  QString testo;
+  bool rosso = false;
+};
+VistaStatoPagamento CalcolaStatoPagamento(bool pagato, bool vendita);
 // With "Prima nota contabile" ticked, each ticked row of the frame (the payment row only on a
 // paid document) needs its account and code, else "Conti Prima Nota non definiti. Continuo"
 // decides; true to go on.

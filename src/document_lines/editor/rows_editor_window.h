@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -42,6 +43,20 @@ class QWidget;
 namespace qo {
 
 struct StatoComandiDettaglio;
+struct VociComandiDettaglio;
+struct PreparazioneDettaglio;
+struct DidascalieArchiviDettaglio;
+struct OpzioniDettaglio;
+struct CaselleModoImporto;
+struct StatoPulsanteContabilizza;
+struct SceltePaginaContabilizzazione;
+struct VistaOpzioniContabilizzazione;
+struct RigaContoPrimaNota;
+struct VistaStatoPagamento;
+struct VistaPrimaNota;
+struct DatiTestataDettaglio;
+struct VistaRigaPannello;
+struct VistaStatoBlocco;
 
 class TFormMfat3 : public QDialog {
   Q_OBJECT
@@ -300,6 +315,84 @@ class TFormMfat3 : public QDialog {
   void MostraTotaliPannello();
   // The enabling of the commands that change the document (CalcolaComandiDettaglio) applied.
   void ApplicaComandiDettaglio(const StatoComandiDettaglio& c);
+
+  // The records of the editor's rules (rows_editor_preparation.h) moved to and from the
+  // controls (rows_editor_window_views.cpp).
+  void ApplicaVociDettaglio(const VociComandiDettaglio& v);
+  void ApplicaPreparazioneDettaglio(const PreparazioneDettaglio& p);
+  void ApplicaDidascalieArchivi(const DidascalieArchiviDettaglio& d);
+  // The entries that need rows, and the buttons that move rows (spostaRighe).
+  void ApplicaVociRighe(const VociComandiDettaglio& v, bool spostaRighe);
+  // The cursor on the first row's code.
+  void CursoreInizioRighe();
+  // The page of that code (PaginaInizialeDettaglio) shown first, "Totali" when it is hidden.
+  void MostraPaginaIniziale(int codice);
+  // The "Parametri" page's entry options (all but the total box and the page shown first,
+  // which the preparation sets on its own).
+  void MostraOpzioniDettaglio(const OpzioniDettaglio& o);
+  OpzioniDettaglio LeggiOpzioniDettaglio() const;
+  void MostraModoImporto(const CaselleModoImporto& c);
+  void MostraRiportaCodice(bool articolo, bool fornitore);
+  // "Calcola il totale complessivo ..." (hidden; always on for a document shown).
+  void ImpostaTotaleStampa(bool totale);
+  // The options that depend on others shown with them.
+  void VistaOpzioniRicerca();
+  // The e-invoice button is shown (the caption then names the document's XML file).
+  bool FileXmlMostrato() const;
+  void MostraTitoloDettaglio(const QString& titolo, bool modificato);
+  void VistaPannelloTotali();
+  void VistaTastiera();
+  // The analysis group, hidden beside the photo on a narrow window or when the document's
+  // side keeps no analysis (senzaAnalisi).
+  void VistaGruppoAnalisi(bool senzaAnalisi);
+  // "Calcola" of the instalments, shown on their page when they are manual and allowed.
+  void MostraPulsanteCalcola(bool ammesso);
+
+  // The posting page's records (rows_editor_services.h) on its controls
+  // (rows_editor_window_posting.cpp).
+  void ApplicaPulsanteContabilizza(const StatoPulsanteContabilizza& stato);
+  bool PulsanteContabilizzaMostrato() const;
+  // The four ledger boxes ticked as the choices say.
+  void MostraCaselleContabilizzazione(const SceltePaginaContabilizzazione& s);
+  void ApplicaOpzioniContabilizzazione(const VistaOpzioniContabilizzazione& v);
+  // The frame's rows as shown; contiInUso false when the office has no account to choose.
+  std::vector<RigaContoPrimaNota> RigheContiPrimaNota(bool& contiInUso) const;
+  void ApplicaStatoPagamento(const VistaStatoPagamento& v);
+  // " il " and the payment date: shown for a paid invoice (pagataFattura) while the paid label
+  // is, the label enabled (etichetta), the date open to change (data).
+  void ApplicaDataPagamento(bool pagataFattura, bool etichetta, bool data);
+  // The page, its entry and the date labels; the frame open to change with the document.
+  void ApplicaPaginaPrimaNota(const VistaPrimaNota& v, bool modificabile);
+  // The ledger boxes open to change (caselle), the frame shown or not and open to change with
+  // the document, never its payment row.
+  void ApplicaRigheFramePrimaNota(bool caselle, bool frameVisibile, bool modificabile);
+  // The header data of "Vari" and "Scadenze" as the controls hold them.
+  DatiTestataDettaglio LeggiDatiTestata() const;
+  // The header's data shown (the dates group's visibility and the instalments left as they are).
+  void MostraDatiTestata(const DatiTestataDettaglio& d);
+  // The photo panel shown or hidden.
+  void MostraFoto(bool visibile);
+  // "Colori" ticked: the rows take the articles' colour codes.
+  bool ColoriArticoli() const;
+  // The manual total box marked red when the totals do not add up.
+  void SegnalaTotaliManuali(bool diversi);
+  // The rounding of the document total ("Vari").
+  void MostraArrotondamentoTotale(const QString& testo);
+  QString TestoArrotondamentoTotale() const;
+  // The current row's panel (totals_panel.h) and the lock banner shown
+  // (rows_editor_window_panel.cpp); a style is given only when it changes, as giving it again
+  // costs a new polish of the control at each keystroke.
+  void ApplicaRigaPannello(const VistaRigaPannello& v);
+  void ApplicaStatoBlocco(const VistaStatoBlocco& v);
+  // "Lung. n/w" of the description (highlighted with oltre); an empty text clears it.
+  void MostraLunghezzaDescrizione(const QString& testo, bool oltre);
+  // "Nascondi dati" and "Sottoscorta" as ticked.
+  bool ArticoliNascosti() const;
+  bool SottoscortaEvidenziata() const;
+  // The current row's not-to-print mark.
+  void MostraContrassegnoRiga(const QString& testo);
+  // The totals box's title and the posting label.
+  void ApplicaTotaliPrimaNota(const VistaPrimaNota& v);
 
  private:
   // A menu entry with its object name; an entry that only forwards to the routine of another

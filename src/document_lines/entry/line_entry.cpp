@@ -195,6 +195,8 @@ void ConvalidaCella(int colonna, int riga, bool aggiorna) {
   if (!g.Cella(ColQuantita(), riga).trimmed().isEmpty() &&
       g.Cella(ColDescrizione(), riga).trimmed().isEmpty())
     g.ImpostaCella(ColDescrizione(), riga, QStringLiteral("-"));
+  // The row as the cell left it goes into the document's row at once.
+  ScriviRigaGrigliaInDocumento(riga);
   // The totals panel, when asked for and the totals changed.
   if (aggiorna && TotaliDaAggiornare) AggiornaPannelloDettaglio(TotaliDaAggiornare);
 }

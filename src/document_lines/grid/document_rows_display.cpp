@@ -78,20 +78,9 @@ void MostraDatiTestata() {
   TFormMfat3& f = FinestraDettaglio();
   const Rec_TestFatt2v& t = TestataDocAttiva.REC;
   AggiornaTitoloDettaglio();
-  f.DateTimePicker2->setDate(DataRegistrazioneMostrata());
-  const QDate documento(t.DAA, t.DMM, t.DGG);
-  f.DateTimePicker3->setDate(t.CpG != 0 && t.CpM != 0 ? QDate(t.CpA, t.CpM, t.CpG) : documento);
-  f.CheckBox_blocca->setChecked(t.TpBloccaTot == 1);
-  f.CheckBox_BloccaScad->setChecked(t.BloccaScadOk);
-  f.CheckBox_Cent->setChecked(t.TpBloccaTot > 1);
-  if (t.TpBloccaTot == 1) {
-    f.Edit_TotImp->setText(Formatta(FormatoImporto(), t.TOT_IMPONIBILE, false));
-    f.Edit_TotIva->setText(Formatta(FormatoImporto(), t.TOT_IMPOSTA, false));
-    f.Edit_TotDoc->setText(Formatta(FormatoImporto(), t.TOT_FATTURA, false));
-    ControllaTotaliManuali();
-  }
+  f.MostraDatiTestata(DatiTestataDaMostrare(t, DataRegistrazioneMostrata()));
+  if (t.TpBloccaTot == 1) ControllaTotaliManuali();
   MostraArrotondamentiIva();
-  f.Edit_CodPag->setText(t.COPASC9 == 0 ? QString() : QString::number(t.COPASC9));
   if (!t.sScadDoc.trimmed().isEmpty())
     CaricaTabellaScadenze();
   else
@@ -106,19 +95,17 @@ void MostraDatiTestata() {
   const bool vendita = DocDiVendita();
   // A menu entry and the tool button bound to it show together (the popup menu shares the
   // entry itself).
-  const auto visibile = [&f](const char* nome, bool stato) {
-    if (QAction* voce = f.Voce(QLatin1String(nome))) voce->setVisible(stato);
-    f.MostraTasto(QLatin1String(nome), stato);
-  };
-  visibile("MenuProduzioneManuale", produzione && vendita);
-  visibile("MenuProduzioneAuto", produzione && vendita);
-  visibile("MenuGraficoDB", produzione);
-  visibile("MenuLotto", produzione);
-  for (int n = 1; n <= 4; ++n)
-    visibile(qPrintable(QStringLiteral("MenuCategoria") + QString::number(n)), vendita);
-  visibile("MenuCaricaAltroMag", vendita);
-  visibile("MenuDBPersonalizzata", produzione && vendita && DistintaBaseDocumentiOk);
-  visibile("MenuOmaggio", false);
+  VociComandiDettaglio v;
+  v.Mostra("MenuProduzioneManuale", produzione && vendita);
+  v.Mostra("MenuProduzioneAuto", produzione && vendita);
+  v.Mostra("MenuGraficoDB", produzione);
+  v.Mostra("MenuLotto", produzione);
+  for (const char* nome : {"MenuCategoria1", "MenuCategoria2", "MenuCategoria3", "MenuCategoria4"})
+    v.Mostra(nome, vendita);
+  v.Mostra("MenuCaricaAltroMag", vendita);
+  v.Mostra("MenuDBPersonalizzata", produzione && vendita && DistintaBaseDocumentiOk);
+  v.Mostra("MenuOmaggio", false);
+  f.ApplicaVociDettaglio(v);
 }
 
 }  // namespace
@@ -158,7 +145,7 @@ void MostraRigheDettaglio(bool conTestata, bool conAvvisi) {
     if (r + 1 < g.rowCount()) g.setCurrentCell(r + 1, ColCodice());
   }
   AggiornaColonneCategorie();
-  f.Panel_Foto->hide();
+  f.MostraFoto(false);
   AggiornaPannelloDettaglio(true);
   if (conAvvisi) MostraAvvisiRighe();
   if (conTestata) MostraDatiTestata();
@@ -183,7 +170,7 @@ void ColoreStatoRiga(int riga) {
     return;
   }
   QString colore;
-  if (f.CheckBox_Sottoscorta->isChecked() && DocDiVendita() &&
+  if (f.SottoscortaEvidenziata() && DocDiVendita() &&
       !LeggiCampoElementoNumPulito(ArchivioArticoli, articolo, 59)
            .toUpper()
            .startsWith(QLatin1Char('S'))) {
@@ -197,7 +184,7 @@ void ColoreStatoRiga(int riga) {
     else if (minimo != 0.0 && resto < minimo)
       colore = QStringLiteral("1");
   }
-  if (colore.isEmpty() && f.CheckBox_Colori->isChecked() && ArchivioArticoli->DAT.iNcColArt > 0)
+  if (colore.isEmpty() && f.ColoriArticoli() && ArchivioArticoli->DAT.iNcColArt > 0)
     colore = EstraiCifre(
         LeggiCampoElementoPulito(ArchivioArticoli, articolo, ArchivioArticoli->DAT.iNcColArt));
   g.ImpostaCella(ColonnaColoreRiga, riga, colore);

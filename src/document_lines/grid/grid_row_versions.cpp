@@ -6,6 +6,7 @@
 #include "document_lines/editor/rows_editor_window.h"
 #include "document_lines/entry/row_formulas.h"
 #include "document_lines/grid/column_positions.h"
+#include "document_lines/grid/rows_grid_columns.h"
 #include "document_lines/saving/editing_loop.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
@@ -57,9 +58,13 @@ void SeguiGriglia() {
   if (ModelloSeguito == m) return;
   Scollega();
   ModelloSeguito = m;
-  // One cell: its row. Several cells at once are only sent by bulk changes of the grid.
-  Collegamenti.push_back(QObject::connect(m, &platform::ModelloGriglia::CellaCambiata, m,
-                                          [](int riga, int /*colonna*/) { CambiaRiga(riga); }));
+  // One cell: its row. Several cells at once are only sent by bulk changes of the grid. The
+  // row's colour code is the panel's mark of the row, which no reading of the row reads: its
+  // change leaves the row as it was read.
+  Collegamenti.push_back(
+      QObject::connect(m, &platform::ModelloGriglia::CellaCambiata, m, [](int riga, int colonna) {
+        if (colonna != ColonnaColoreRiga) CambiaRiga(riga);
+      }));
   Collegamenti.push_back(QObject::connect(m, &QAbstractItemModel::dataChanged, m,
                                           [](const QModelIndex& da, const QModelIndex& a) {
                                             if (da != a) CambiaGriglia();

@@ -2,7 +2,8 @@
 
 // What the totals read from the rows grid is kept row by row between two refreshes, so that a
 // cell typed in a long document reads one row again, not the whole grid. The grid tells every
-// change of a cell: each row has a version that changes with any of its cells, and every
+// change of a cell: each row has a version that changes with any of its cells (but the row's
+// colour code, which no reading reads), and every
 // version changes at once when the whole grid does (bulk edits, sorting, rows added or
 // removed, columns rebuilt, another window). A kept reading is used only while its row's
 // version and the settings the reading depends on (ContestoLetturaRighe) are the ones it was

@@ -34,12 +34,6 @@
 #include "registry/windows/categories.h"
 #include "registry/windows/grid_sort_window.h"
 
-#include <QCheckBox>
-#include <QDateEdit>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -88,6 +82,8 @@ int OrdineChiusura = 0;
 bool OrdinataChiusura = false;
 // The passes that read the grid into the rows.
 int PassaggiGriglia = 0;
+// The rows read from the grid's cells (each a reading of one grid row).
+int RigheLetteGriglia = 0;
 
 }  // namespace
 
@@ -109,10 +105,15 @@ void AzzeraStatoGrigliaRighe() {
   OrdineChiusura = 0;
   OrdinataChiusura = false;
   PassaggiGriglia = 0;
+  RigheLetteGriglia = 0;
 }
 
 int PassaggiGrigliaInRighe() {
   return PassaggiGriglia;
+}
+
+int RigheLetteDallaGriglia() {
+  return RigheLetteGriglia;
 }
 
 namespace {
@@ -130,15 +131,14 @@ QString TestoNumeroRiga(int riga) {
 }
 
 // The registration date of the rows editor, checked against the document date.
-void ControllaDataRegistrazione(const QDate& registrazione) {
+void ControllaDataRegistrazione(const QDate& registrazione, const QString& etichettaData,
+                                const Rec_TestFatt2v& t) {
   if (ControlloDataRegistrazioneSpento) return;
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
   const QDate documento(t.DAA, t.DMM, t.DGG);
   if (!documento.isValid() || registrazione >= documento ||
       registrazione <= InizioControlloDataRegistrazione)
     return;
-  const QString etichetta =
-      QLatin1Char('"') + FinestraDettaglio().Label_DataReg->text() + QLatin1Char('"');
+  const QString etichetta = QLatin1Char('"') + etichettaData + QLatin1Char('"');
   if (TipoDocAttivo == TipoDocPreventivo)
     AvvisaTradotto(QStringLiteral("La data ") + etichetta +
                    QStringLiteral(" è precedente alla data del documento"));
@@ -154,31 +154,61 @@ void ScriviData(const QDate& data, std::uint8_t& giorno, std::uint8_t& mese, std
   anno = static_cast<std::uint16_t>(data.year());
 }
 
-// The grid's header data into the current header.
-void SalvaDatiTestata() {
-  TFormMfat3& f = FinestraDettaglio();
-  Rec_TestFatt2v& t = TestataDocAttiva.REC;
-  if (!f.GroupBox_Date->isHidden()) {
-    const QDate registrazione = f.DateTimePicker2->date();
-    ScriviData(registrazione, t.RgG, t.RgM, t.RgA);
-    ScriviData(f.DateTimePicker3->date(), t.CpG, t.CpM, t.CpA);
-    ControllaDataRegistrazione(registrazione);
+}  // namespace
+
+void ScriviDatiTestata(const DatiTestataDettaglio& d, const SceltePaginaContabilizzazione& totali,
+                       Rec_TestFatt2v& t) {
+  if (d.date) {
+    ScriviData(d.registrazione, t.RgG, t.RgM, t.RgA);
+    ScriviData(d.competenza, t.CpG, t.CpM, t.CpA);
+    ControllaDataRegistrazione(d.registrazione, d.etichettaRegistrazione, t);
   }
-  t.COPASC9 = ConvertiIntero(f.Edit_CodPag->text());
+  t.COPASC9 = ConvertiIntero(d.codicePagamento);
   FineDatiPrimaNota(true);
   SalvaVuotiDocumento();
   // An instalments grid left empty (its page not filled) keeps the stored due dates.
-  if (!f.JvSg_scad->Cella(2, 1).trimmed().isEmpty()) t.sScadDoc = TestoTabellaScadenze();
-  t.TpBloccaTot = static_cast<std::uint8_t>(TipoBloccoTotali(
-      f.CheckBox_blocca->isChecked(), f.CheckBox_Cent->isChecked(), CentesimoIvaAssegnato));
-  t.BloccaScadOk = f.CheckBox_BloccaScad->isChecked();
+  if (d.scadenzeRiempite) t.sScadDoc = TestoTabellaScadenze();
+  t.TpBloccaTot = static_cast<std::uint8_t>(
+      TipoBloccoTotali(d.bloccaTotali, d.centesimo, CentesimoIvaAssegnato));
+  t.BloccaScadOk = d.bloccaScadenze;
   if (t.TpBloccaTot == 1) {
     bool errore = false;
-    t.TOT_IMPONIBILE = ConvertiRealeFlag(f.Edit_TotImp->text(), FormatoImporto(), errore);
-    t.TOT_IMPOSTA = ConvertiRealeFlag(f.Edit_TotIva->text(), FormatoImporto(), errore);
-    t.TOT_FATTURA = ConvertiRealeFlag(f.Edit_TotDoc->text(), FormatoImporto(), errore);
+    t.TOT_IMPONIBILE = ConvertiRealeFlag(totali.Imponibile, FormatoImporto(), errore);
+    t.TOT_IMPOSTA = ConvertiRealeFlag(totali.Imposta, FormatoImporto(), errore);
+    t.TOT_FATTURA = ConvertiRealeFlag(totali.Totale, FormatoImporto(), errore);
     SegnalaDatiErrati(errore, QStringLiteral("Totali"));
   }
+}
+
+DatiTestataDettaglio DatiTestataDaMostrare(const Rec_TestFatt2v& t, const QDate& registrazione) {
+  DatiTestataDettaglio d;
+  d.registrazione = registrazione;
+  const QDate documento(t.DAA, t.DMM, t.DGG);
+  d.competenza = t.CpG != 0 && t.CpM != 0 ? QDate(t.CpA, t.CpM, t.CpG) : documento;
+  d.bloccaTotali = t.TpBloccaTot == 1;
+  d.bloccaScadenze = t.BloccaScadOk;
+  d.centesimo = t.TpBloccaTot > 1;
+  if (d.bloccaTotali) {
+    // Rounded to the amount format, as the boxes show amounts.
+    const auto importo = [](double valore) {
+      QString testo;
+      ArrotondaFormatta(valore, FormatoImporto(), false, testo);
+      return testo;
+    };
+    d.imponibile = importo(t.TOT_IMPONIBILE);
+    d.imposta = importo(t.TOT_IMPOSTA);
+    d.totale = importo(t.TOT_FATTURA);
+  }
+  d.codicePagamento = t.COPASC9 == 0 ? QString() : QString::number(t.COPASC9);
+  return d;
+}
+
+namespace {
+
+// The grid's header data into the current header.
+void SalvaDatiTestata() {
+  ScriviDatiTestata(FinestraDettaglio().LeggiDatiTestata(), ScelteContabilizzazioneDettaglio,
+                    TestataDocAttiva.REC);
 }
 
 }  // namespace
@@ -278,7 +308,81 @@ bool RigheGiaCopiate(const ContestoLetturaRighe& contesto, const QString& numero
          RigheConNodi(lista, NodiLasciati) && RecordComeLasciati(lista);
 }
 
+// Grid row r read into its kept reading when one of its cells changed since it was read.
+RigaLetta& LeggiRigaSeCambiata(int r) {
+  if (RigheLette.size() < static_cast<std::size_t>(r) + 1)
+    RigheLette.resize(static_cast<std::size_t>(r) + 1);
+  RigaLetta& letta = RigheLette[static_cast<std::size_t>(r)];
+  if (letta.versione != VersioneRigaDettaglio(r)) {
+    ++RigheLetteGriglia;
+    const QString prima = TestoNumeroErrato;
+    TestoNumeroErrato.clear();
+    letta.errore = LeggiRigaGriglia(r, letta.rec);
+    letta.conCodice = !letta.rec.CodArt.trimmed().isEmpty();
+    letta.testoErrato = TestoNumeroErrato;
+    if (TestoNumeroErrato.isEmpty()) TestoNumeroErrato = prima;
+    letta.articolo = nullptr;
+    letta.versione = VersioneRigaDettaglio(r);
+  }
+  return letta;
+}
+
+// The number a copy writes into every row's document-number column (empty when none).
+bool NumeroDocInRighe(QString& numero) {
+  const bool numeroDoc = NumeroDocInColonna && ColonnaNumeroDoc >= 1 && ColonnaNumeroDoc <= 6;
+  numero = numeroDoc ? NumeroDocStampa() : QString();
+  return numeroDoc;
+}
+
 }  // namespace
+
+void ScriviRigaGrigliaInDocumento(int riga) {
+  if (riga < 1 || !DocModificabileOk) return;
+  // Only into the list the last copy of all rows left, read with the same settings: any other
+  // list (or a reading made otherwise) is rebuilt by the next copy anyway.
+  if (!(ContestoAttualeRighe() == ContestoRigheLette)) return;
+  RigheDocumento& lista = DocumentoAttivo().Righe;
+  const std::size_t nodi = NodiLasciati.size();
+  if (RigheNodiLasciati.size() != nodi ||
+      (nodi > 0 && RigheNodiLasciati.back() != static_cast<int>(nodi)) ||
+      !RigheConNodi(lista, NodiLasciati))
+    return;
+  const platform::Griglia& g = GrigliaDettaglio();
+  const auto r = static_cast<std::size_t>(riga);
+  // A row below the list joins it (with the empty rows between, as a copy makes them) once it
+  // holds a code or a description, as the rows in use end at the last such row.
+  if (r > nodi && g.Cella(ColCodice(), riga).trimmed().isEmpty() &&
+      g.Cella(ColDescrizione(), riga).trimmed().isEmpty())
+    return;
+  QString numero;
+  const bool numeroDoc = NumeroDocInRighe(numero);
+  bool scritta = false;
+  for (std::size_t k = std::min(r, nodi + 1); k <= r; ++k) {
+    const int rk = static_cast<int>(k);
+    if (numeroDoc) ScriviColonnaAggiuntiva(ColonnaNumeroDoc, rk, numero);
+    const int lette = RigheLetteGriglia;
+    const RigaLetta& letta = LeggiRigaSeCambiata(rk);
+    // A row already read as it stands is already its node's.
+    if (k <= nodi && lette == RigheLetteGriglia) continue;
+    scritta = true;
+    if (k <= nodi) {
+      ARTC& nodo = *NodiLasciati[k - 1];
+      RinnovaRiga(nodo, letta.rec);
+      CalcolaImportoRiga(nodo);
+    } else {
+      auto* nodo = new ARTC;
+      nodo->REC = letta.rec;
+      AccodaRiga(nodo);
+      CalcolaImportoRiga(*nodo);
+      NodiLasciati.push_back(nodo);
+      RigheNodiLasciati.push_back(rk);
+    }
+  }
+  if (!scritta) return;
+  // The list changed behind the last full copy: a save reads the changed rows' records anew.
+  VersioneCopiaCompleta = 0;
+  RecordLasciati.clear();
+}
 
 void CopiaGrigliaInRighe(bool soloSelezionate) {
   platform::Griglia& g = GrigliaDettaglio();
@@ -291,8 +395,8 @@ void CopiaGrigliaInRighe(bool soloSelezionate) {
     CalcolaTotaliDettaglio();
   }
 
-  const bool numeroDoc = NumeroDocInColonna && ColonnaNumeroDoc >= 1 && ColonnaNumeroDoc <= 6;
-  const QString numero = numeroDoc ? NumeroDocStampa() : QString();
+  QString numero;
+  const bool numeroDoc = NumeroDocInRighe(numero);
   RigheDocumento& lista = DocumentoAttivo().Righe;
   const ContestoLetturaRighe contesto = ContestoAttualeRighe();
   // Rows already the grid's are left as they are: what a copy does besides reading the grid
@@ -343,17 +447,7 @@ void CopiaGrigliaInRighe(bool soloSelezionate) {
   for (std::size_t i = 0; i < copiate.size(); ++i) {
     const int r = copiate[i];
     if (numeroDoc) ScriviColonnaAggiuntiva(ColonnaNumeroDoc, r, numero);
-    RigaLetta& letta = RigheLette[static_cast<std::size_t>(r)];
-    if (letta.versione != VersioneRigaDettaglio(r)) {
-      const QString prima = TestoNumeroErrato;
-      TestoNumeroErrato.clear();
-      letta.errore = LeggiRigaGriglia(r, letta.rec);
-      letta.conCodice = !letta.rec.CodArt.trimmed().isEmpty();
-      letta.testoErrato = TestoNumeroErrato;
-      if (TestoNumeroErrato.isEmpty()) TestoNumeroErrato = prima;
-      letta.articolo = nullptr;
-      letta.versione = VersioneRigaDettaglio(r);
-    }
+    const RigaLetta& letta = LeggiRigaSeCambiata(r);
     if (letta.errore) {
       errore = true;
       if (!letta.testoErrato.isEmpty()) TestoNumeroErrato = letta.testoErrato;
@@ -507,7 +601,7 @@ void CambiaNonStampare() {
   if (nuovo == attuale) return;
   g.ImpostaCella(colonna, riga, nuovo);
   SegnaDettaglioModificato(true);
-  FinestraDettaglio().Label_Contrassegno->setText(TestoContrassegnoRiga(nuovo));
+  FinestraDettaglio().MostraContrassegnoRiga(TestoContrassegnoRiga(nuovo));
 }
 
 void ImpostaNumeroRigheGriglia(int righeDocumento) {

@@ -7,9 +7,12 @@
 // size and numbering, the sale-point column, sorting, the duplicate check, the row mark and the
 // on-screen keypad.
 
+#include <QDate>
 #include <QString>
 
 namespace qo {
+
+struct SceltePaginaContabilizzazione;
 
 // The cell the cursor last arrived in, for the entry engine (line_entry.h).
 struct CellaRicordata {
@@ -29,6 +32,31 @@ extern bool ControlloDataRegistrazioneSpento;
 // The state above back to its start values (AzzeraStatoRigheDocumento calls it).
 void AzzeraStatoGrigliaRighe();
 
+// The editor's header data as its controls hold them ("Vari" and "Scadenze"): the window reads
+// them (TFormMfat3::LeggiDatiTestata), ScriviDatiTestata puts them into the header.
+struct DatiTestataDettaglio {
+  bool date = false;  // the dates group is shown
+  QDate registrazione;
+  QDate competenza;
+  QString etichettaRegistrazione;  // the first date's label, for the warning
+  QString codicePagamento;
+  bool scadenzeRiempite = false;  // the instalments grid's first row has a date
+  bool bloccaTotali = false;
+  bool centesimo = false;
+  bool bloccaScadenze = false;
+  // The locked totals as shown (filled from the header; read back through the posting page's
+  // choices, which follow the three boxes).
+  QString imponibile;
+  QString imposta;
+  QString totale;
+};
+// The header's data as the editor shows them: the registration date given, the competence date
+// (the document's date when none), the locks, the locked totals, the payment code.
+DatiTestataDettaglio DatiTestataDaMostrare(const Rec_TestFatt2v& t, const QDate& registrazione);
+// The data into the header t; the manual totals (with the totals locked) from the posting
+// page's choices. Tells a registration date before the document date, a number not read.
+void ScriviDatiTestata(const DatiTestataDettaglio& d, const SceltePaginaContabilizzazione& totali,
+                       Rec_TestFatt2v& t);
 // Rebuilds the row list and the header data from the grid; with soloSelezionate only the rows
 // marked in "Selez." (every row when none is).
 void SalvaGrigliaInRighe(bool soloSelezionate);
@@ -36,6 +64,13 @@ void SalvaGrigliaInRighe(bool soloSelezionate);
 // the rows already the grid's (nothing changed since the last copy) reads nothing and is not
 // counted.
 int PassaggiGrigliaInRighe();
+// How many grid rows were read from their cells since the state was reset.
+int RigheLetteDallaGriglia();
+// A cell of grid row riga committed: the row written at once into its row of the document (the
+// list the last copy of all rows left, grown by the rows down to riga when riga lies below it),
+// so that the next copy, the totals and a save find it there and read no cell of it. Nothing
+// when the list is not that one (the next copy makes it anew).
+void ScriviRigaGrigliaInDocumento(int riga);
 // The row list alone, the header left as it is: the totals shown while rows are typed are
 // computed on it, and the header controls may still hold another document's values.
 void CopiaGrigliaInRighe(bool soloSelezionate);

@@ -2,6 +2,7 @@
 
 #include "document_header/current_document.h"
 #include "document_lines/editor/rows_editor_preparation.h"
+#include "document_lines/editor/rows_editor_services.h"
 #include "document_lines/editor/rows_editor_window.h"
 #include "document_lines/entry/row_formulas.h"
 #include "document_lines/grid/grid_row_versions.h"
@@ -18,9 +19,6 @@
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/percentages.h"
 #include "foundation/windows/messages/messages.h"
-
-#include <QLabel>
-#include <QLineEdit>
 
 #include <algorithm>
 #include <cmath>
@@ -319,7 +317,7 @@ void MostraArrotondamentiIva() {
     FormattaNumero(FormatoArrotondamenti, true, arrotondamento, t.ArrotVentIva[i]);
     g.ImpostaCella(i, 2, arrotondamento);
   }
-  f.Edit_ArrtoTot->setText(FormattaImporto(t.ArrotTotDoc, false));
+  f.MostraArrotondamentoTotale(FormattaImporto(t.ArrotTotDoc, false));
 }
 
 void LeggiArrotondamentiIva() {
@@ -330,8 +328,8 @@ void LeggiArrotondamentiIva() {
   for (int i = 1; i <= NumLineeIvaDoc; ++i)
     t.ArrotVentIva[i] =
         static_cast<float>(ConvertiRealeFlag(g.Cella(i, 2), FormatoArrotondamenti, errore));
-  t.ArrotTotDoc =
-      static_cast<float>(ConvertiRealeFlag(f.Edit_ArrtoTot->text(), FormatoImporto(), errore));
+  t.ArrotTotDoc = static_cast<float>(
+      ConvertiRealeFlag(f.TestoArrotondamentoTotale(), FormatoImporto(), errore));
   SegnalaDatiErrati(errore, QStringLiteral("Arrotondamenti"));
 }
 
@@ -384,18 +382,21 @@ void AzzeraRigheDescrittive() {
   AvvisaTotaleCambiato(prima);
 }
 
-void ControllaTotaliManuali() {
-  TFormMfat3& f = FinestraDettaglio();
+bool TotaliManualiDiversi(const QString& imponibileTesto, const QString& ivaTesto,
+                          const QString& totaleTesto) {
   bool errore = false;
-  const double imponibile = ConvertiRealeFlag(f.Edit_TotImp->text(), FormatoImporto(), errore);
-  const double iva = ConvertiRealeFlag(f.Edit_TotIva->text(), FormatoImporto(), errore);
-  const double totale = ConvertiRealeFlag(f.Edit_TotDoc->text(), FormatoImporto(), errore);
+  const double imponibile = ConvertiRealeFlag(imponibileTesto, FormatoImporto(), errore);
+  const double iva = ConvertiRealeFlag(ivaTesto, FormatoImporto(), errore);
+  const double totale = ConvertiRealeFlag(totaleTesto, FormatoImporto(), errore);
   // In whole cents, so that a difference of exactly one cent is not taken for more.
   const auto centesimi = [](double importo) { return std::llround(importo * 100.0); };
-  const bool diverso = std::llabs(centesimi(totale) - centesimi(imponibile) - centesimi(iva)) >
-                       ToleranzaTotaliManualiCentesimi;
-  f.Edit_TotDoc->setStyleSheet(diverso ? QStringLiteral("background-color: rgb(255, 210, 210);")
-                                       : QString());
+  return std::llabs(centesimi(totale) - centesimi(imponibile) - centesimi(iva)) >
+         ToleranzaTotaliManualiCentesimi;
+}
+
+void ControllaTotaliManuali() {
+  const SceltePaginaContabilizzazione& s = ScelteContabilizzazioneDettaglio;
+  FinestraDettaglio().SegnalaTotaliManuali(TotaliManualiDiversi(s.Imponibile, s.Imposta, s.Totale));
 }
 
 QString TestoConSegno(bool vuotoSeZero, double valore) {
@@ -403,30 +404,15 @@ QString TestoConSegno(bool vuotoSeZero, double valore) {
   return valore > 0.0 ? QLatin1Char('+') + testo : testo;
 }
 
-void MostraImportoRiepilogo(QLabel* etichetta, QLineEdit* casella, bool mostra, double valore) {
-  const bool visibile = mostra && !UgualeAZero(valore);
-  etichetta->setVisible(visibile);
-  casella->setVisible(visibile);
-  casella->setText(FormattaImporto(valore, false));
-}
-
-void MostraValoreRiepilogo(QLabel* etichetta, QLineEdit* casella, double valore) {
-  etichetta->setVisible(true);
-  casella->setVisible(true);
-  const bool pieno = !UgualeAZero(valore);
-  etichetta->setEnabled(pieno);
-  casella->setEnabled(pieno);
-  casella->setText(FormattaImporto(valore, false));
-}
-
-void MostraRigaIvaRiepilogo(QLineEdit* aliquota, QLineEdit* imponibile, QLineEdit* iva, int linea) {
+LineaRiepilogoIva CalcolaLineaRiepilogoIva(int linea) {
   const Rec_TestFatt2v& t = TestataDocAttiva.REC;
-  const bool visibile = t.ALQ_IVA[linea] != 0.0 || t.TOTALI_IMP[linea] != 0.0;
-  for (QLineEdit* c : {aliquota, imponibile, iva}) c->setVisible(visibile);
-  if (!visibile) return;
-  aliquota->setText(CodiceNaturaIva(t.ALQ_IVA[linea]));
-  imponibile->setText(FormattaImporto(t.TOTALI_IMP[linea], false));
-  iva->setText(FormattaImporto(ImportoRiepilogoIva(linea), false));
+  LineaRiepilogoIva l;
+  l.visibile = t.ALQ_IVA[linea] != 0.0 || t.TOTALI_IMP[linea] != 0.0;
+  if (!l.visibile) return l;
+  l.aliquota = CodiceNaturaIva(t.ALQ_IVA[linea]);
+  l.imponibile = FormattaImporto(t.TOTALI_IMP[linea], false);
+  l.iva = FormattaImporto(ImportoRiepilogoIva(t, linea), false);
+  return l;
 }
 
 double TotaleDocumentoDettaglio() {

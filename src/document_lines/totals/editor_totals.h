@@ -7,9 +7,6 @@
 
 #include <QString>
 
-class QLabel;
-class QLineEdit;
-
 namespace qo {
 
 // The five editor totals.
@@ -52,12 +49,20 @@ void MostraArrotondamentiIva();
 void LeggiArrotondamentiIva();
 void AzzeraScontiRighe();
 void AzzeraRigheDescrittive();
+// The manual totals (the posting page's choices) marked when the total differs from taxable +
+// VAT by more than the tolerance.
 void ControllaTotaliManuali();
+// Whether the three total texts do not add up (in whole cents, beyond the tolerance).
+bool TotaliManualiDiversi(const QString& imponibile, const QString& iva, const QString& totale);
 QString TestoConSegno(bool vuotoSeZero, double valore);
-// Summary-page helpers.
-void MostraImportoRiepilogo(QLabel* etichetta, QLineEdit* casella, bool mostra, double valore);
-void MostraValoreRiepilogo(QLabel* etichetta, QLineEdit* casella, double valore);
-void MostraRigaIvaRiepilogo(QLineEdit* aliquota, QLineEdit* imponibile, QLineEdit* iva, int linea);
+// A line of the VAT summary on the totals page: shown when it has a rate or an amount.
+struct LineaRiepilogoIva {
+  bool visibile = false;
+  QString aliquota;
+  QString imponibile;
+  QString iva;
+};
+LineaRiepilogoIva CalcolaLineaRiepilogoIva(int linea);
 
 // The document total the totals page shows (taxable + VAT - withholding).
 double TotaleDocumentoDettaglio();

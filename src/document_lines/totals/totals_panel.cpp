@@ -27,12 +27,6 @@
 #include "registry/archive/registry_names.h"
 #include "registry/values/field_queries.h"
 
-#include <QAction>
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-
 namespace qo {
 
 int RigaPannelloMostrata = 0;
@@ -87,12 +81,6 @@ QString StileColore(int colore, bool sfondo) {
          QLatin1Char(';');
 }
 
-// A style given to a control only when it changes: giving a style again costs a new polish of
-// the control at each keystroke.
-void ImpostaStile(QWidget* controllo, const QString& stile) {
-  if (controllo->styleSheet() != stile) controllo->setStyleSheet(stile);
-}
-
 }  // namespace
 
 TotaliPannello CalcolaTotaliPannello(bool totaleStampa) {
@@ -139,7 +127,7 @@ void AggiornaPannelloDettaglio(bool totali) {
   }
   // The current article follows the row under the cursor.
   if (riga >= 1) {
-    const bool nascosti = f.CheckBox_Nascondi->isChecked();
+    const bool nascosti = f.ArticoliNascosti();
     const QString codice = f.JvSg->Cella(ColCodice(), riga).trimmed();
     ImpostaArticoloAttivo(nascosti || codice.isEmpty() ? nullptr : CercaArticoloCodice(codice, 1));
     RigaPannelloMostrata = riga;
@@ -216,24 +204,26 @@ void ControllaAumentoCostoRiga(const platform::Griglia& g, int riga) {
   SaveDatiSistema();
 }
 
-// The credit line of the party under the panel, and its warning once per document.
-void MostraLineaFido(TFormMfat3& f) {
+// The credit line of the party under the panel, and its warning once per document; the
+// document's total is the posting page's.
+void CalcolaFidoPannello(VistaRigaPannello& v) {
   const Rec_TestFatt2v& t = TestataDocAttiva.REC;
   if (t.NOMECLIFATT <= 0) {
-    f.Label_Fido->clear();
+    v.fido = false;
     return;
   }
   double documento = 0.0;
   if (TipoDocInInsieme({TipoDocFattura, TipoDocFatturaAcquisto}) && (t.ScaricatoMag & 1) == 0) {
-    documento = ConvertiReale(f.Edit_TotDoc->text(), FormatoImporto());
+    documento = ConvertiReale(ScelteContabilizzazioneDettaglio.Totale, FormatoImporto());
     if (t.NotaCreditoOk) documento = -documento;
   }
   const int lato = DocDiVendita() ? 1 : -1;
   const int segno = SaldoAvereMenoDareOk ? lato : -lato;
   const LineaFido linea = CalcolaLineaFido(FidoIntestatario, SaldoIntestatario, documento, segno);
   const bool rosso = linea.disponibile < 0;
-  f.Label_Fido->setText(linea.testo);
-  ImpostaStile(f.Label_Fido, StileColore(rosso ? 0x0000FF : 0x008000, false));
+  v.fido = true;
+  v.testoFido = linea.testo;
+  v.stileFido = StileColore(rosso ? 0x0000FF : 0x008000, false);
   if (!rosso || FidoIntestatario == 0.0 || !AvvisoFidoOk || AvvisoFidoMostrato) return;
   AvvisoFidoMostrato = true;
   bool mostra = true;
@@ -244,19 +234,19 @@ void MostraLineaFido(TFormMfat3& f) {
 }
 
 // The article's stock, and what remains after the row, on the panel; the row's colour code.
-void MostraGiacenzaRiga(TFormMfat3& f, int riga, QString& colore) {
-  const platform::Griglia& g = *f.JvSg;
+void CalcolaGiacenzaPannello(const platform::Griglia& g, bool sottoscortaEvidenziata, int riga,
+                             VistaRigaPannello& v, QString& colore) {
   const QString codice = g.Cella(ColCodice(), riga).trimmed();
   QString quantitaMag = CampoArticoloZero(22);
   if (QtaImpegnataOk) {
     CaricaRiepilogoQuantitaArticolo();
     quantitaMag += TestoCalcoloDisponibile();
   }
-  f.Label_QtaMag->setText(QStringLiteral("Qtà in Mag. ") + quantitaMag);
-  f.Label_QtaMag->setToolTip(
+  v.giacenza = QStringLiteral("Qtà in Mag. ") + quantitaMag;
+  v.suggerimentoGiacenza =
       QtaImpegnataOk
           ? QStringLiteral("Quantità in magazzino (+ in arrivo - impegnata = disponibile)")
-          : QStringLiteral("Indica la quantità attuale esistente in Magazzino"));
+          : QStringLiteral("Indica la quantità attuale esistente in Magazzino");
   const double quantita = ConvertiReale(g.Cella(ColQuantita(), riga), CodFormatoQuantita);
   if (!DocDiVendita() || codice.isEmpty() || quantita == 0.0 ||
       !CampoAttivoValido(ArchivioArticoli, 22))
@@ -269,15 +259,15 @@ void MostraGiacenzaRiga(TFormMfat3& f, int riga, QString& colore) {
   QString testo = QStringLiteral("Restano ") + Quantita(giacenza.restano);
   if (giacenza.negativa) {
     testo += QStringLiteral(" <<< ");
-    ImpostaStile(f.Label_Restano, StileColore(0x8080FF, true));
+    v.stileRestano = StileColore(0x8080FF, true);
     AvvisoGiacenza(codice);
-    if (f.CheckBox_Sottoscorta->isChecked()) colore = QStringLiteral("2");
+    if (sottoscortaEvidenziata) colore = QStringLiteral("2");
   } else if (giacenza.sottoScorta) {
     testo += QStringLiteral("  min. ") + Quantita(CampoArticoloReale(12)) + QStringLiteral(" <<< ");
-    ImpostaStile(f.Label_Restano, StileColore(0xEDE0C0, true));
+    v.stileRestano = StileColore(0xEDE0C0, true);
     if (colore.isEmpty()) colore = QStringLiteral("1");
   }
-  f.Label_Restano->setText(testo);
+  v.restano = testo;
 }
 
 }  // namespace
@@ -286,11 +276,14 @@ void MostraDatiRigaPannello(int riga) {
   if (FormMfat3 == nullptr) return;
   TFormMfat3& f = *FormMfat3;
   platform::Griglia& g = *f.JvSg;
-  f.Label_QtaMag->setText(QStringLiteral("Qtà in Mag."));
-  f.Label_Restano->setText(DocDiVendita() ? QStringLiteral("Restano") : QStringLiteral("Totale"));
-  ImpostaStile(f.Label_Restano, QString());
-  MostraLineaFido(f);
-  if (riga < 1 || riga >= g.rowCount()) return;
+  VistaRigaPannello v;
+  v.giacenza = QStringLiteral("Qtà in Mag.");
+  v.restano = DocDiVendita() ? QStringLiteral("Restano") : QStringLiteral("Totale");
+  CalcolaFidoPannello(v);
+  if (riga < 1 || riga >= g.rowCount()) {
+    f.ApplicaRigaPannello(v);
+    return;
+  }
 
   // Below the first row, an empty row shows the article of the row above.
   int r = riga;
@@ -298,19 +291,18 @@ void MostraDatiRigaPannello(int riga) {
       g.Cella(ColDescrizione(), r).trimmed().isEmpty()) {
     --r;
     const QString sopra = g.Cella(ColCodice(), r).trimmed();
-    ImpostaArticoloAttivo(f.CheckBox_Nascondi->isChecked() || sopra.isEmpty()
-                              ? nullptr
-                              : CercaArticoloCodice(sopra, 1));
+    ImpostaArticoloAttivo(f.ArticoliNascosti() || sopra.isEmpty() ? nullptr
+                                                                  : CercaArticoloCodice(sopra, 1));
   }
   const QString codice = g.Cella(ColCodice(), r).trimmed();
   const bool articolo = ArticoloAttivo.elemento != nullptr;
   QString colore;
   if (!codice.isEmpty() && !articolo) colore = QStringLiteral("3");
 
-  if (QAction* cancella = f.Voce(QStringLiteral("MenuCancellaRigheCon")))
-    cancella->setText(QStringLiteral("Cancella le righe con \"") +
-                      g.Cella(g.currentColumn(), riga).left(30) + QLatin1Char('"'));
-  f.Label_Contrassegno->setText(TestoContrassegnoRiga(g.Cella(ColonnaAggiuntiva(6), r)));
+  v.cancellaRighe = QStringLiteral("Cancella le righe con \"") +
+                    g.Cella(g.currentColumn(), riga).left(30) + QLatin1Char('"');
+  v.contrassegno = true;
+  v.testoContrassegno = TestoContrassegnoRiga(g.Cella(ColonnaAggiuntiva(6), r));
 
   if (articolo) {
     // The article's description fills an empty one of a row with quantity, price or VAT.
@@ -322,8 +314,9 @@ void MostraDatiRigaPannello(int riga) {
       if (!descrizione.contains(QLatin1Char('['))) g.ImpostaCella(ColDescrizione(), r, descrizione);
     }
     if (DocDiAcquisto()) ControllaAumentoCostoRiga(g, r);
-    MostraGiacenzaRiga(f, r, colore);
+    CalcolaGiacenzaPannello(g, f.SottoscortaEvidenziata(), r, v, colore);
   }
+  f.ApplicaRigaPannello(v);
 
   if (g.Cella(ColonnaColoreRiga, r) != colore) {
     g.ImpostaCella(ColonnaColoreRiga, r, colore);
@@ -336,15 +329,15 @@ void MostraDescrizioneRiga() {
   TFormMfat3& f = *FormMfat3;
   const platform::Griglia& g = *f.JvSg;
   if (g.currentColumn() != ColDescrizione() || g.currentRow() < 1) {
-    f.Label_LungDescr->clear();
+    f.MostraLunghezzaDescrizione(QString(), false);
     return;
   }
   const int lunghezza = static_cast<int>(g.Cella(ColDescrizione(), g.currentRow()).size());
   const int larghezza = LarghezzaDescrizione;
-  f.Label_LungDescr->setText(QStringLiteral("Lung. ") + QString::number(lunghezza) +
-                             QLatin1Char('/') + QString::number(larghezza));
   const bool oltre = larghezza > 0 && lunghezza > larghezza;
-  ImpostaStile(f.Label_LungDescr, oltre ? QStringLiteral("background-color: #00FFFF;") : QString());
+  f.MostraLunghezzaDescrizione(QStringLiteral("Lung. ") + QString::number(lunghezza) +
+                                   QLatin1Char('/') + QString::number(larghezza),
+                               oltre);
   if (oltre && lunghezza > UltimaLunghezzaDescrizione) platform::Bip();
   UltimaLunghezzaDescrizione = lunghezza;
 }
@@ -357,25 +350,28 @@ void RicalcolaImportiRighe() {
   AggiornaPannelloDettaglio(TotaliDaAggiornare);
 }
 
-void MostraStatoBlocco() {
-  TFormMfat3& f = FinestraDettaglio();
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
-  const bool bloccati = t.TpBloccaTot == 1;
-  if (bloccati)
-    f.Label_Stato->setText(QStringLiteral("--------->  bloccato  <---------"));
-  else if (!DocModificabileOk)
-    f.Label_Stato->setText(QStringLiteral("<<<Doc. Protetto>>>"));
-  f.Label_Stato->setVisible(bloccati || !DocModificabileOk);
-  f.CheckBox_Cent->setVisible(!bloccati);
-  if (QAction* assegna = f.Voce(QStringLiteral("MenuAssegnaTotale")))
-    assegna->setVisible(f.CheckBox_TotStampa->isChecked() && !bloccati);
-  if (bloccati)
-    f.GroupBox_Totali->setTitle(QStringLiteral(" Totali BLOCCATI "));
-  else if (TipoDocInInsieme({TipoDocFatturaAcquisto, TipoDocDdtAcquisto}) && (t.ScaricatoMag & 1))
-    f.GroupBox_Totali->setTitle(QStringLiteral(" Importi "));
+VistaStatoBlocco CalcolaStatoBlocco(int tipoBlocco, bool modificabile, int tipo, int scaricato) {
+  VistaStatoBlocco v;
+  v.bloccati = tipoBlocco == 1;
+  if (v.bloccati)
+    v.stato = QStringLiteral("--------->  bloccato  <---------");
+  else if (!modificabile)
+    v.stato = QStringLiteral("<<<Doc. Protetto>>>");
+  v.statoVisibile = v.bloccati || !modificabile;
+  v.arrotondamento = tipoBlocco == 0;
+  if (v.bloccati)
+    v.titoloTotali = QStringLiteral(" Totali BLOCCATI ");
+  else if ((tipo == TipoDocFatturaAcquisto || tipo == TipoDocDdtAcquisto) && (scaricato & 1))
+    v.titoloTotali = QStringLiteral(" Importi ");
   else
-    f.GroupBox_Totali->setTitle(QStringLiteral(" Modifica Totali "));
-  f.Edit_ArrtoTot->setVisible(t.TpBloccaTot == 0);
+    v.titoloTotali = QStringLiteral(" Modifica Totali ");
+  return v;
+}
+
+void MostraStatoBlocco() {
+  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  FinestraDettaglio().ApplicaStatoBlocco(
+      CalcolaStatoBlocco(t.TpBloccaTot, DocModificabileOk, TipoDocAttivo, t.ScaricatoMag));
 }
 
 }  // namespace qo

@@ -62,6 +62,32 @@ struct TotaliPannello {
 };
 TotaliPannello CalcolaTotaliPannello(bool totaleStampa);
 
+// What the panel shows of the current row (filled by MostraDatiRigaPannello, shown by the
+// window): the stock labels, the credit line, the delete command's caption, the row's mark.
+// A style is a style sheet; an empty text where "left" is said leaves the control as it is.
+struct VistaRigaPannello {
+  QString giacenza;
+  QString suggerimentoGiacenza;  // left when empty
+  QString restano;
+  QString stileRestano;
+  bool fido = false;  // a party: the credit line shown (else cleared)
+  QString testoFido;
+  QString stileFido;
+  QString cancellaRighe;      // left when empty
+  bool contrassegno = false;  // the row's mark shown
+  QString testoContrassegno;
+};
+// The lock banner, the totals box and the rounding by the totals' lock and the document.
+struct VistaStatoBlocco {
+  bool bloccati = false;
+  QString stato;  // left when empty
+  bool statoVisibile = false;
+  QString titoloTotali;
+  bool arrotondamento = false;  // the total's rounding shown (no lock at all)
+  bool operator==(const VistaStatoBlocco&) const = default;
+};
+VistaStatoBlocco CalcolaStatoBlocco(int tipoBlocco, bool modificabile, int tipo, int scaricato);
+
 void AggiornaPannelloDettaglio(bool totali);
 // Every row recomputed, then the panel refreshed.
 void RicalcolaImportiRighe();

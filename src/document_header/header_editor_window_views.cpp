@@ -1,0 +1,117 @@
+// The header window's controls filled from the records its rules compute (the automatic stamp
+// duty, the withholding controls, the categories, the work phases) and read back.
+
+#include "document_header/header_additional_data.h"
+#include "document_header/header_editor_window.h"
+#include "registry/tables/control_helpers.h"
+#include "registry/windows/categories.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <initializer_list>
+
+namespace qo {
+
+void TFormMfat1::ApplicaBolliAutomatici(const BolliAutomaticiTestata& b, bool speseVarieLibere) {
+  Edit18->setEnabled(speseVarieLibere);
+  Edit20->setEnabled(true);
+  for (QLineEdit* e : {Edit18, Edit20}) e->setStyleSheet(QString());
+  if (!b.Automatico) return;
+  QLineEdit* campo = b.CampoSpeseVarie ? Edit18 : Edit20;
+  campo->setEnabled(false);
+  campo->setStyleSheet(QStringLiteral("background-color: #E0E0E0;"));
+  if (!b.Scrivi) return;
+  if (b.Testo.isEmpty())
+    campo->clear();
+  else
+    campo->setText(b.Testo);
+}
+
+void TFormMfat1::ApplicaControlliRitenuta(const VistaRitenutaTestata& v) {
+  for (QWidget* w : std::initializer_list<QWidget*>{Label24_RitAc, Edit28, Label23_Contr3,
+                                                    Edit29_Contr, ComboBox_Contr, Edit31, Label31})
+    w->setVisible(v.ritenuta);
+  Edit28b->setVisible(v.percentuale);
+  Edit28->setFixedWidth(v.percentuale ? 40 : 82);
+  Label_GestRitAcc->setVisible(!v.ritenuta);
+  Label23_Esz->setVisible(v.conai);
+  Edit29_Esz->setVisible(v.conai);
+}
+
+namespace {
+
+QLabel* EtichettaSpesaTestata(const TFormMfat1& f, int indice) {
+  QLabel* const etichette[] = {f.Label12_Trasp, f.Label14_Spese,  f.Label16_Bolli,
+                               f.Label24_RitAc, f.Label23_Contr3, f.Label23_Esz};
+  return indice >= 0 && indice < 6 ? etichette[indice] : nullptr;
+}
+
+}  // namespace
+
+QString TFormMfat1::EtichettaSpesa(int indice) const {
+  const QLabel* etichetta = EtichettaSpesaTestata(*this, indice);
+  return etichetta != nullptr ? etichetta->text() : QString();
+}
+
+void TFormMfat1::MostraNomeEtichettaSpesa(int indice, const QString& nome) {
+  if (QLabel* etichetta = EtichettaSpesaTestata(*this, indice)) etichetta->setText(nome);
+}
+
+void TFormMfat1::RiempiCategorie() {
+  for (int i = 0; i < 3; ++i) {
+    const QString testo = ComboCategoria[i]->currentText();
+    LabelCategoria[i]->setText(NomeTipoCategoria(i));
+    RiempiComboCategorie(*ComboCategoria[i], i, 0, false, false);
+    LabelCategoria[i]->setVisible(ComboCategoria[i]->count() > 0 &&
+                                  !NomeTipoCategoria(i).startsWith(QLatin1Char('*')));
+    ComboCategoria[i]->setCurrentText(testo);
+  }
+}
+
+std::array<QString, 3> TFormMfat1::TestiCategorie() const {
+  std::array<QString, 3> testi;
+  for (std::size_t i = 0; i < 3; ++i) testi[i] = ComboCategoria[i]->currentText();
+  return testi;
+}
+
+void TFormMfat1::MostraCategorie(const std::array<QString, 3>& testi) {
+  for (int i = 0; i < 3; ++i) MostraCategoria(i, testi[static_cast<std::size_t>(i)]);
+}
+
+void TFormMfat1::MostraCategoria(int indice, const QString& testo) {
+  if (indice < 0 || indice > 2) return;
+  const QSignalBlocker blocco(ComboCategoria[indice]);
+  ComboCategoria[indice]->setCurrentText(testo);
+}
+
+void TFormMfat1::ApplicaFasiLavorazione(const VistaFasiLavorazione& v, bool modificabile) {
+  for (QWidget* w : std::initializer_list<QWidget*>{Edit32a, Label_Fasi, Button_Fasia})
+    w->setVisible(v.tipo);
+  for (QWidget* w : std::initializer_list<QWidget*>{Label12a, CheckBox_Fase})
+    w->setVisible(v.conclusa);
+  for (QWidget* w : std::initializer_list<QWidget*>{Edit32b, Label12b, Button_Fasib})
+    w->setVisible(v.fase);
+  Label12a->setText(v.etichetta);
+  Label12a->setToolTip(v.suggerimentoEtichetta);
+  CheckBox_Fase->setToolTip(v.suggerimentoCasella);
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{Edit32a, Edit32b, Button_Fasia, Button_Fasib, CheckBox_Fase})
+    w->setEnabled(modificabile);
+}
+
+void TFormMfat1::LeggiFasi(QString& tipo, QString& fase, bool& concluse) const {
+  tipo = Edit32a->text();
+  fase = Edit32b->text();
+  concluse = CheckBox_Fase->isChecked();
+}
+
+void TFormMfat1::MostraTestoFasi(const QString& testo) {
+  Label_Fasi->setText(testo);
+}
+
+}  // namespace qo

@@ -1,0 +1,214 @@
+// The rows editor's controls filled from the records its rules compute (the entries, the
+// preparation of a document, the registries' captions, the entry options) and read back.
+
+#include "document_lines/editor/rows_editor_preparation.h"
+#include "document_lines/editor/rows_editor_window.h"
+#include "document_lines/grid/rows_grid_columns.h"
+#include "platform/menu_accelerators.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace qo {
+
+void TFormMfat3::ApplicaVociDettaglio(const VociComandiDettaglio& v) {
+  for (const auto& [nome, visibile] : v.visibili) {
+    if (QAction* voce = Voce(QLatin1String(nome))) voce->setVisible(visibile);
+    MostraTasto(QLatin1String(nome), visibile);
+  }
+  for (const auto& [nome, abilitato] : v.abilitate)
+    if (QAction* voce = Voce(QLatin1String(nome))) voce->setEnabled(abilitato);
+  for (const auto& [nome, testo] : v.didascalie)
+    platform::ImpostaCaption(Voce(QLatin1String(nome)), testo);
+  for (const auto& [nome, testo] : v.suggerimenti) {
+    if (QAction* voce = Voce(QLatin1String(nome))) voce->setToolTip(testo);
+    if (QToolButton* tasto = Tasto(QLatin1String(nome))) tasto->setToolTip(testo);
+  }
+}
+
+void TFormMfat3::ApplicaPreparazioneDettaglio(const PreparazioneDettaglio& p) {
+  JvSg->setColumnCount(NumColonneDettaglio);
+  SpinEdit_Posizione->setValue(1);
+  RadioButton_RateAuto->setChecked(true);
+  ApplicaVociDettaglio(p.voci);
+  Label_QtaMag->setVisible(p.giacenza);
+  Button_Dupl->setVisible(p.duplica);
+  Button_Cartella->setVisible(p.cartella);
+  CheckBox_Sottoscorta->setVisible(p.sottoscorta);
+  CheckBox_Foto->setVisible(p.foto);
+  CheckBox_QtaPos->setVisible(p.soloQtaPositiva);
+  Label_Prezzo->setText(p.testoPrezzo);
+  Label_PrezzoScontato->setText(p.testoPrezzoScontato);
+  Label_Restano->setText(p.testoRestano);
+  BitBtn7->setVisible(p.contabilizza);
+  RadioButton_Prezzo->setText(p.testoSceltaPrezzo);
+}
+
+void TFormMfat3::ApplicaDidascalieArchivi(const DidascalieArchiviDettaglio& d) {
+  if (QAction* menu = Voce(QStringLiteral("MenuArticoli"))) menu->setText(d.articoli);
+  ApplicaVociDettaglio(d.voci);
+  if (QToolButton* anag = Tasto(QStringLiteral("MenuCliente"))) {
+    anag->setText(d.parte);
+    anag->setToolTip(d.suggerimentoParte);
+  }
+  Button_RiportaScad->setToolTip(d.suggerimentoScadenze);
+  CheckBox_InsNvo->setText(d.nuovoProdotto);
+  Button_VisArt->setText(d.visualizzaArticolo);
+  Button_RiportaScad->setVisible(d.anagrafiche);
+}
+
+void TFormMfat3::ApplicaVociRighe(const VociComandiDettaglio& v, bool spostaRighe) {
+  ApplicaVociDettaglio(v);
+  Button_Su->setEnabled(spostaRighe);
+  Button_Giu->setEnabled(spostaRighe);
+  SpinEdit_Righe->setEnabled(spostaRighe);
+}
+
+void TFormMfat3::CursoreInizioRighe() {
+  if (JvSg->rowCount() > 1) JvSg->setCurrentCell(1, ColCodice());
+}
+
+void TFormMfat3::MostraPaginaIniziale(int codice) {
+  QWidget* pagina = TabSheet_Totali;
+  switch (codice) {
+    case 2:
+      pagina = TabSheet_Info;
+      break;
+    case 3:
+      pagina = TabSheet_Vari;
+      break;
+    case 4:
+      pagina = TabSheet_PrimaNota;
+      break;
+    case 6:
+      pagina = TabSheet_Riepilogo;
+      break;
+    case 7:
+      pagina = TabSheet_Touch;
+      break;
+    case 8:
+      pagina = TabSheet_Tastiera;
+      break;
+    case 9:
+      pagina = TabSheet_Note;
+      break;
+    default:
+      break;
+  }
+  AttivaPagina(PaginaVisibile(pagina) ? pagina : TabSheet_Totali);
+}
+
+void TFormMfat3::MostraOpzioniDettaglio(const OpzioniDettaglio& o) {
+  CheckBox_RicCod->setChecked(o.ricercaCodice);
+  CheckBox_RicDes->setChecked(o.ricercaDescrizione);
+  CheckBox_AggQta->setChecked(o.aggiornaQta);
+  CheckBox_Nascondi->setChecked(o.nascondi);
+  CheckBox_Foto->setChecked(o.foto);
+  CheckBox_QtaPos->setChecked(o.soloQtaPositiva);
+  CheckBox_Sottoscorta->setChecked(o.sottoscorta);
+  CheckBox_InsNvo->setChecked(o.nuovoProdotto);
+  CheckBox_Rip->setChecked(o.riporta);
+  CheckBox_RipArt->setChecked(o.riportaArticolo);
+  CheckBox_RipBar->setChecked(o.riportaBarre);
+  CheckBox_RipFor->setChecked(o.riportaFornitore);
+  CheckBox_Maiusc->setChecked(o.maiuscolo);
+  CheckBox_Colori->setChecked(o.colori);
+  MostraModoImporto(CaselleDelModoImporto(o.modoImporto));
+}
+
+OpzioniDettaglio TFormMfat3::LeggiOpzioniDettaglio() const {
+  OpzioniDettaglio o;
+  o.ricercaCodice = CheckBox_RicCod->isChecked();
+  o.ricercaDescrizione = CheckBox_RicDes->isChecked();
+  o.aggiornaQta = CheckBox_AggQta->isChecked();
+  o.nascondi = CheckBox_Nascondi->isChecked();
+  o.foto = CheckBox_Foto->isChecked();
+  o.soloQtaPositiva = CheckBox_QtaPos->isChecked();
+  o.sottoscorta = CheckBox_Sottoscorta->isChecked();
+  o.nuovoProdotto = CheckBox_InsNvo->isChecked();
+  o.riporta = CheckBox_Rip->isChecked();
+  o.riportaArticolo = CheckBox_RipArt->isChecked();
+  o.riportaBarre = CheckBox_RipBar->isChecked();
+  o.riportaFornitore = CheckBox_RipFor->isChecked();
+  o.maiuscolo = CheckBox_Maiusc->isChecked();
+  o.colori = CheckBox_Colori->isChecked();
+  o.totaleStampa = CheckBox_TotStampa->isChecked();
+  o.modoImporto = CalcolaModoImporto(CheckBox_Importo->isChecked(), RadioButton_Prezzo->isChecked(),
+                                     CheckBox_ScPiu->isChecked());
+  o.pagina = ComboBox_Pagina->currentIndex() + 1;
+  return o;
+}
+
+void TFormMfat3::MostraModoImporto(const CaselleModoImporto& c) {
+  CheckBox_Importo->setChecked(c.importo);
+  CheckBox_ScPiu->setChecked(c.scontoPiu);
+  RadioButton_Sconto->setChecked(c.sconto);
+  RadioButton_Prezzo->setChecked(c.prezzo);
+  VistaOpzioniRicerca();
+}
+
+void TFormMfat3::ImpostaTotaleStampa(bool totale) {
+  CheckBox_TotStampa->setChecked(totale);
+}
+
+void TFormMfat3::MostraRiportaCodice(bool articolo, bool fornitore) {
+  CheckBox_RipArt->setChecked(articolo);
+  CheckBox_RipFor->setChecked(fornitore);
+}
+
+void TFormMfat3::VistaOpzioniRicerca() {
+  const bool riporta = CheckBox_Rip->isChecked();
+  for (QCheckBox* c : {CheckBox_RipArt, CheckBox_RipBar, CheckBox_RipFor}) c->setVisible(riporta);
+  const bool importo = CheckBox_Importo->isChecked();
+  RadioButton_Sconto->setVisible(importo);
+  RadioButton_Prezzo->setVisible(importo);
+  CheckBox_ScPiu->setVisible(importo && RadioButton_Sconto->isChecked());
+  MostraPagina(TabSheet_Riepilogo, CheckBox_TotStampa->isChecked());
+}
+
+bool TFormMfat3::FileXmlMostrato() const {
+  return Button_FtPa->isVisible();
+}
+
+void TFormMfat3::MostraTitoloDettaglio(const QString& titolo, bool modificato) {
+  setWindowTitle(titolo);
+  BitBtn1->setText(modificato ? QStringLiteral("Annulla") : QStringLiteral("Chiudi"));
+}
+
+void TFormMfat3::VistaPannelloTotali() {
+  // The photo and the analysis group share, 210 to 150, the room the page leaves beside the
+  // totals, the panel's labels and the check boxes (their stretch is set when the page is
+  // built), so that the check boxes are never pushed out of sight; here only their bounds.
+  Panel_Foto->setMinimumWidth(70);
+  Panel_Foto->setMaximumWidth(420);
+  GroupBox_Analisi->setMinimumWidth(0);
+  GroupBox_Analisi->setMaximumWidth(300);
+}
+
+void TFormMfat3::VistaTastiera() {
+  if (Panel_Tastiera == nullptr) return;
+  const int u = std::max(10, (Panel_Tastiera->width() - 42) / 13);
+  for (auto it = TastiTastiera.cbegin(); it != TastiTastiera.cend(); ++it)
+    it.value()->setMinimumWidth(u);
+}
+
+void TFormMfat3::VistaGruppoAnalisi(bool senzaAnalisi) {
+  GroupBox_Analisi->setVisible(
+      !GruppoAnalisiNascosto(CheckBox_Foto->isChecked(), width(), senzaAnalisi));
+}
+
+void TFormMfat3::MostraPulsanteCalcola(bool ammesso) {
+  Button_Calcola->setVisible(PaginaVisibile(TabSheet_Scadenze) &&
+                             RadioButton_RateMan->isChecked() && ammesso);
+}
+
+}  // namespace qo

@@ -136,10 +136,9 @@ bool ApriVenditaDettaglio(bool vendita, bool scambio, int indice) {
   utente = std::clamp(utente, 0, NumeroUtentiEditor);
 
   // The sale works on rows of its own (its Vendita, and the documents it hands to the print, the
-  // labels and the analysis): the document the caller is editing keeps its header and rows. The
-  // current type alone is the sale's while the window is open, because the layout editor
-  // (opened from the page "Stampa") and the journal search (from "Analisi P. Nota") take the
-  // type they show from it.
+  // labels, the layout editor and the analysis): the document the caller is editing keeps its
+  // header and rows. The current type alone is the sale's while the window is open, because the
+  // journal search (from "Analisi P. Nota") takes the type it shows from it.
   TipoDocAttivo = TipoDocVenditaBanco;
 
   int listino = ParametriEditor.ListinoIniziale <= 0 ? 1 : ParametriEditor.ListinoIniziale;

@@ -683,15 +683,7 @@ void FinestraVendita::MostraTestata(const StatoVendita& s) {
   CheckBox_Ore->setChecked(s.InserisciOrario);
   CheckBox_Blocca->setChecked(s.BloccaData);
   ComboBox_Rif->setCurrentText(s.Riferimento);
-  Edit6->setText(s.Indirizzo);
-  Edit1->setText(s.Citta);
-  Edit2->setText(s.Provincia);
-  Edit3->setText(s.Cap);
-  Edit4->setText(s.Zona);
-  Edit5_CF->setText(s.CodiceFiscale);
-  Edit_LtSc->setText(s.CodiceLotteria);
-  Edit_Pnt->setText(s.Punti);
-  CheckBoxAggPnt->setChecked(s.AggiornaPunti);
+  MostraCliente(s);
   CheckBox1->setChecked(s.NuovoCliente);
   QComboBox* categorie[3] = {ComboBox5, ComboBox6, ComboBox7};
   for (int i = 0; i < 3; ++i) categorie[i]->setCurrentText(s.Categorie[std::size_t(i)]);

@@ -1301,9 +1301,11 @@ bool TFormModPdP::SalvaParametriFinestra(const QString& file, bool nomiSoloModul
     for (int i = 1; i <= VociDatiAggiuntivi; ++i) NomeDatoAggiuntivo[i] = p.NomiDatiAggiuntivi[i];
   if (!SalvaParametriDocumento(file)) return false;
   originale_ = ParametriDocumento;
-  if (tipoSalva && !nomiSoloModulo && ModoModulo == 0) {
-    SalvaParamDoc(NomeFileSysDoc(TipoDocumento, SerieDocumento));
-  }
+  // The type's parameters hold the names of the additional data: a failed write (already told
+  // to the person) keeps the window open, as a failed layout does.
+  if (tipoSalva && !nomiSoloModulo && ModoModulo == 0 &&
+      !SalvaParamDoc(NomeFileSysDoc(TipoDocumento, SerieDocumento)))
+    return false;
   return true;
 }
 

@@ -9,10 +9,10 @@
 #include "einvoice/mailbox/pec_notices.h"
 #include "einvoice/viewer/document_viewer.h"
 
+#include "support/processor_time.h"
 #include "support/test_environment.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QStringEncoder>
@@ -97,8 +97,7 @@ class LettoriXmlEsterni : public test::AmbienteTest {
       const std::function<bool(const QByteArray&, QString& uscita, QString& motivo)>& lettore) {
     for (const Attacco& a : Attacchi(massimo)) {
       SCOPED_TRACE(a.nome.toStdString());
-      QElapsedTimer t;
-      t.start();
+      test::CronometroProcessore t;
       QString uscita, motivo;
       EXPECT_FALSE(lettore(a.dati, uscita, motivo));
       EXPECT_LT(t.elapsed(), 2000);
@@ -186,8 +185,7 @@ TEST_F(LettoriXmlEsterni, LaTrasformazioneEGliAllegatiDelVisualizzatore) {
   // The attachments of a hostile file: none.
   for (const Attacco& a : Attacchi(DimensioneMassimaXmlVisualizzato)) {
     SCOPED_TRACE(a.nome.toStdString());
-    QElapsedTimer t;
-    t.start();
+    test::CronometroProcessore t;
     EXPECT_TRUE(AllegatiXml(a.dati).empty());
     EXPECT_LT(t.elapsed(), 2000);
   }
@@ -218,8 +216,7 @@ TEST_F(LettoriXmlEsterni, LaFinestraDelVisualizzatore) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(MiliardoDiRisate());
   }
-  QElapsedTimer t;
-  t.start();
+  test::CronometroProcessore t;
   TFormVsXml3 finestra;
   EXPECT_TRUE(finestra.Carica(xml, foglio));
   EXPECT_LT(t.elapsed(), 2000);

@@ -25,10 +25,10 @@
 #include "foundation/settings/last_used_values.h"
 #include "registry/standard_registries_fixture.h"
 #include "platform/radio_group.h"
+#include "support/processor_time.h"
 #include "support/ui_helpers.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QCheckBox>
@@ -189,8 +189,7 @@ TEST(AlberoXmlRicevutoTest, HostileSamplesAreRefusedAtOnce) {
   ASSERT_EQ(nomi.size(), 8);
   for (const QString& nome : nomi) {
     SCOPED_TRACE(nome.toStdString());
-    QElapsedTimer t;
-    t.start();
+    test::CronometroProcessore t;
     AlberoXmlRicevuto a;
     const QString motivo = a.Carica(LeggiTutto(cartella + u'/' + nome));
     if (nome == QLatin1String("jumbo_Causale.xml")) {
@@ -799,8 +798,7 @@ TEST_F(ImportazioneFeTest, AMissingFormatAndAThousandsOfCausaleLinesImport) {
   EXPECT_EQ(d->Testata.REC.Tp_0no_1PA_2B2B, 1);
 
   CreaArchivio(2017);
-  QElapsedTimer t;
-  t.start();
+  test::CronometroProcessore t;
   const RisultatoImportazioneDoc j =
       ImportaFatturaElettronica(Copia(QStringLiteral("fatturapa/samples/malicious/jumbo_Causale.xml")), p_, Contesto(2017));
   EXPECT_EQ(j.esito, EsitoImportazioneDoc::Importato) << j.motivo.toStdString();

@@ -83,6 +83,22 @@ TEST_F(RicercaTuttiICampiCasi, TypedValuesFindTheRecordsWorkedOutByHand) {
       {"cancellata", false, {}},
       {"qq", false, {}},
       {"qq", true, {}},
+      // Keeping letters and digits: the value at a record's start and at its end, one class
+      // alone, the classes met through accented letters, an escaped euro sign or "Œ" and the
+      // blanks of the code field; letters the record cannot hold ("è", "Ł", "ß") left out of the
+      // value as they are of the record, and "ß" found as itself when every character counts.
+      {"c001 città", true, {"C001"}},  // "C001CITT"
+      {"castello", true, {"C001"}},
+      {"12/b", true, {"C007", "C008"}},
+      {"5", true, {"C004", "C005", "C009", "AB12"}},
+      {"perchè no", true, {"C003"}},  // "PERCHNO"
+      {"c009 1234", true, {"C009"}},
+      {"c010 œuvre", true, {"C010"}},  // "C010UVRE"
+      {"Łuvre", true, {"C010"}},       // "UVRE"
+      {"Łuvre", false, {}},            // no record can hold "Ł"
+      {"straße", true, {"C006"}},      // "STRAE"
+      {"STRASSE", true, {}},
+      {"ß", false, {"C006"}},
   };
   CreaArchivioProva(QStringLiteral("PROVA"), record);
   test::ContestoProva a;

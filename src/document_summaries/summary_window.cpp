@@ -12,6 +12,7 @@
 #include "document_summaries/summary_options.h"
 #include "document_summaries/summary_options_window.h"
 #include "document_summaries/summary_register_page.h"
+#include "document_summaries/summary_window_columns.h"
 #include "documents/store/document.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_io.h"
@@ -123,14 +124,7 @@ enum class ConfrontoColonna { Testo, Numero, Data };
 // (a long list is measured on its first rows only, so fitting stays quick).
 void AdattaColonne(platform::Griglia& g, int ultimaRiga) {
   if (MarcaColonne(g) == 1) return;  // the person's saved widths stay
-  const QFontMetrics metrica(g.font());
-  const int righe = std::min(ultimaRiga, 300);
-  for (int c = 0; c < g.columnCount(); ++c) {
-    int larghezza = metrica.horizontalAdvance(g.Cella(c, 0)) + 16;
-    for (int r = 1; r <= righe; ++r)
-      larghezza = std::max(larghezza, metrica.horizontalAdvance(g.Cella(c, r)) + 12);
-    g.ImpostaLarghezzaColonna(c, std::min(larghezza, 320));
-  }
+  AdattaLarghezzeGriglia(g, ultimaRiga, true);
 }
 
 // The kind a column is sorted as: amounts, weights, percentages and counts as numbers, the two
@@ -1693,6 +1687,192 @@ void TFormRiepil::showEvent(QShowEvent* evento) {
                                : nullptr;
   if (avvio != nullptr && !avvio->isHidden())
     QTimer::singleShot(0, avvio, [avvio] { avvio->click(); });
+}
+
+// --- Column order, column widths, the totals print choice and the window's place.
+
+QString TFormRiepil::NomeImpostazioni() const {
+  return NomeImpostazioniRiepilogo(fileImpostazioni_, modo_, AzioneFE, SottoModoFE);
+}
+
+void TFormRiepil::CreaControlliOrdineColonne(QWidget* parametri) {
+  // What is printed under the summary: the choice of the last run, or that of the settings
+  // file when the summary has one.
+  CheckBox_StTot =
+      CreaControllo<QCheckBox>(parametri, "CheckBox_StTot", QStringLiteral("Stampa Totali"));
+  const TestiTotaliRiepilogo testi = CalcolaTestiTotali(colonne_, TotaliRiepilogo());
+  RadioGroup_Tot = new platform::GruppoRadio(
+      parametri, "RadioGroup_Tot", QStringLiteral("Stampare ..."),
+      {QStringLiteral("riepilogo Totali"), QStringLiteral("solo Totale complessivo"),
+       testi.VoceSoloTotale, QStringLiteral("elenco Totali")});
+  bool stampa = RiepilogoStampaTotaliOk;
+  int stampare = RiepilogoStampaTotali;
+  if (modo_ != RiepilogoRegistroIva && modo_ != RiepilogoElettronici &&
+      QFileInfo::exists(fileImpostazioni_)) {
+    stampa = impostazioni_.StampaTotali;
+    stampare = impostazioni_.StampareTotali;
+  }
+  CheckBox_StTot->setChecked(stampa);
+  RadioGroup_Tot->ImpostaItemIndex(std::clamp(stampare, 0, 3));
+  RadioGroup_Tot->setVisible(stampa);
+  connect(CheckBox_StTot, &QCheckBox::toggled, this,
+          [this](bool spuntata) { RadioGroup_Tot->setVisible(spuntata); });
+  CheckBox_col = CreaControllo<QCheckBox>(
+      parametri, "CheckBox_col", QStringLiteral("Modifica larghezza colonne in modo automatico"));
+  connect(CheckBox_col, &QCheckBox::clicked, this, [this] {
+    // Only the grids whose widths are not saved are fitted.
+    for (const int g : {0, 2})
+      if (MarcaColonne(*GrigliaLarghezze(g)) != 1) AdattaGrigliaOra(g);
+  });
+
+  // The column-order editor; StringGrid_Aus of the designed window is the list of the
+  // headers in the default order, taken before any custom order applies.
+  intestazioniPredefinite_ =
+      ImpostaColonneRiepilogo(tipo_, modo_, OpzioniRiep.RiepIvaOk).Intestazioni;
+  GroupBox_ClOrd = CreaControllo<QGroupBox>(
+      parametri, "GroupBox_ClOrd",
+      QString::fromUtf8(" Personalizza l’ordine delle colonne del riepilogo "));
+  Panel_ClOrd = CreaControllo<QWidget>(GroupBox_ClOrd, "Panel_ClOrd");
+  StringGrid_ClOrd = new platform::Griglia(Panel_ClOrd, "StringGrid_ClOrd", 2, 2, 1, 0);
+  StringGrid_ClOrd->ImpostaSelezioneRiga(true);
+  StringGrid_ClOrd->setMinimumHeight(160);
+  Button_ClSu = CreaControllo<QPushButton>(Panel_ClOrd, "Button_ClSu", QStringLiteral("Su"));
+  Button_ClGiu = CreaControllo<QPushButton>(Panel_ClOrd, "Button_ClGiu", QString::fromUtf8("Giù"));
+  Button_ClDef =
+      CreaControllo<QPushButton>(Panel_ClOrd, "Button_ClDef", QStringLiteral("Ripristina"));
+  Button_Agg =
+      CreaControllo<QPushButton>(Panel_ClOrd, "Button_Agg", QStringLiteral("Rivisualizza"));
+  platform::LayoutFinestra(
+      Panel_ClOrd, {StringGrid_ClOrd,
+                    LayoutRiga({Button_ClSu, Button_ClGiu, Button_ClDef, Elastico{}, Button_Agg})});
+  Panel_ClOrd->layout()->setContentsMargins(0, 0, 0, 0);
+  platform::LayoutFinestra(GroupBox_ClOrd, {CheckBox_ClPers, Panel_ClOrd});
+  ImpostaOrdineColonne(impostazioni_.OrdineColonne);
+  AdattaLarghezzeEditorOrdine(*StringGrid_ClOrd);
+  connect(Button_ClSu, &QPushButton::clicked, this, [this] { SpostaColonna(false); });
+  connect(Button_ClGiu, &QPushButton::clicked, this, [this] { SpostaColonna(true); });
+  connect(Button_ClDef, &QPushButton::clicked, this, [this] { ImpostaOrdineColonne(QString()); });
+  connect(Button_Agg, &QPushButton::clicked, this, &TFormRiepil::Button_AggClick);
+  connect(StringGrid_ClOrd, &platform::Griglia::currentCellChanged, this,
+          [this](int, int, int, int) { AggiornaEditorOrdine(); });
+  connect(StringGrid_ClOrd, &QAbstractItemView::clicked, this, [this] { AggiornaEditorOrdine(); });
+  connect(CheckBox_ClPers, &QCheckBox::clicked, this, [this] {
+    AggiornaEditorOrdine();
+    AggiornaComandi();
+  });
+}
+
+void TFormRiepil::AggiornaEditorOrdine() {
+  Panel_ClOrd->setVisible(CheckBox_ClPers->isChecked());
+  const int r = StringGrid_ClOrd->currentRow();
+  Button_ClSu->setEnabled(r > 1);
+  Button_ClGiu->setEnabled(r >= 1 && r < StringGrid_ClOrd->rowCount() - 1);
+}
+
+void TFormRiepil::ImpostaOrdineColonne(const QString& testo) {
+  impostazioni_.OrdineColonne = testo;
+  RiempiEditorOrdineColonne(*StringGrid_ClOrd, intestazioniPredefinite_, testo);
+  AggiornaEditorOrdine();
+}
+
+QString TFormRiepil::TestoOrdineColonne() const {
+  return TestoEditorOrdineColonne(*StringGrid_ClOrd);
+}
+
+void TFormRiepil::SpostaColonna(bool giu) {
+  SpostaRigaGriglia(*StringGrid_ClOrd, giu);
+  AggiornaEditorOrdine();
+}
+
+void TFormRiepil::Button_AggClick() {
+  impostazioni_.OrdineColonne = TestoOrdineColonne();
+  // The reload decides the columns again, in the edited order while the custom order is
+  // ticked; the column list keeps its ticks by position.
+  Button_RivisClick();
+  MostraColonneVisibili();
+  if (QWidget* documenti = PageControl1->findChild<QWidget*>(QStringLiteral("TabSheet1"))) {
+    const int indice = PageControl1->indexOf(documenti);
+    if (indice >= 0 && PageControl1->isTabVisible(indice)) PageControl1->setCurrentIndex(indice);
+  }
+}
+
+void TFormRiepil::RaccogliImpostazioniColonne() {
+  impostazioni_.StampaTotali = CheckBox_StTot->isChecked();
+  impostazioni_.StampareTotali = std::max(RadioGroup_Tot->ItemIndex(), 0);
+  impostazioni_.OrdineColonne = TestoOrdineColonne();
+}
+
+bool TFormRiepil::StampaTotaliScelta() const {
+  return CheckBox_StTot->isChecked();
+}
+
+int TFormRiepil::StampareTotaliScelta() const {
+  return std::max(RadioGroup_Tot->ItemIndex(), 0);
+}
+
+platform::Griglia* TFormRiepil::GrigliaLarghezze(int griglia) const {
+  if (griglia == 1) {
+    auto* registro = findChild<PaginaRegistroRiepilogo*>();
+    return registro != nullptr ? registro->StringGrid3 : nullptr;
+  }
+  return griglia == 2 ? JvSg2 : JvSg1v;
+}
+
+QString TFormRiepil::NomeLarghezze(int griglia) const {
+  const QString nome = NomeImpostazioni();
+  return griglia == 1   ? NomeImpostazioniRegistro(nome)
+         : griglia == 2 ? NomeImpostazioniDettaglio(nome)
+                        : nome;
+}
+
+void TFormRiepil::AdattaGrigliaOra(int griglia) {
+  platform::Griglia* g = GrigliaLarghezze(griglia);
+  if (g == nullptr) return;
+  const int ultima = griglia == 0 ? static_cast<int>(RigheMostrate().size()) : g->rowCount() - 1;
+  AdattaLarghezzeGriglia(*g, ultima, intestazioneConta_);
+}
+
+void TFormRiepil::LarghezzaAutomatica(int griglia) {
+  platform::Griglia* g = GrigliaLarghezze(griglia);
+  if (g == nullptr) return;
+  CancellaColJvSg(*g, NomeLarghezze(griglia));
+  AdattaGrigliaOra(griglia);
+}
+
+void TFormRiepil::BloccaEMemorizza(int griglia) {
+  platform::Griglia* g = GrigliaLarghezze(griglia);
+  if (g == nullptr) return;
+  SaveColJvSg(*g, NomeLarghezze(griglia));
+}
+
+void TFormRiepil::OttimizzaLarghezze(int griglia) {
+  AdattaGrigliaOra(griglia);
+}
+
+void TFormRiepil::Button_OptColClick() {
+  intestazioneConta_ = !intestazioneConta_;
+  if (modo_ == RiepilogoRegistroIva) {
+    AdattaGrigliaOra(1);
+  } else {
+    AdattaGrigliaOra(0);
+    AdattaGrigliaOra(2);
+  }
+}
+
+void TFormRiepil::AggiungiMenuLarghezze(QMenu* menu, int griglia) {
+  AggiungiMenuLarghezzeColonne(menu, griglia,
+                               {[this, griglia] { LarghezzaAutomatica(griglia); },
+                                [this, griglia] { BloccaEMemorizza(griglia); },
+                                [this, griglia] { OttimizzaLarghezze(griglia); }});
+}
+
+void TFormRiepil::done(int esito) {
+  Timer_AutoRiv->stop();
+  SalvaGeometriaForm(*this);
+  // The print choice is kept for the next summary.
+  RiepilogoStampaTotaliOk = CheckBox_StTot->isChecked();
+  RiepilogoStampaTotali = std::max(RadioGroup_Tot->ItemIndex(), 0);
+  QDialog::done(esito);
 }
 
 void MostraRiepilogo(int tipo, int modo, const SceltaRiepilogo& scelta, bool& documentiTrovati) {

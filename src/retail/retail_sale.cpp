@@ -1,8 +1,6 @@
 #include "retail/retail_sale.h"
 
 #include "cashjournal/active_account.h"
-#include "document_header/current_document.h"
-#include "documents/types/document_type_codes.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
@@ -129,17 +127,14 @@ bool ApriVenditaDettaglio(bool vendita, bool scambio, int indice) {
   if (!ControllaAccesso(7, true, true)) return false;
   if (!ControllaArchivioEsiste(AArticoli78)) return false;
 
-  const std::int32_t tipoDocPrima = TipoDocAttivo;
   CaricaParametriEditor(tipo);
   int utente = 0;
   if (!UtenteVenditaDettaglio(!vendita, scambio, 0, utente)) return false;
   utente = std::clamp(utente, 0, NumeroUtentiEditor);
 
-  // The sale works on rows of its own (its Vendita, and the documents it hands to the print, the
-  // labels, the layout editor and the analysis): the document the caller is editing keeps its
-  // header and rows. The current type alone is the sale's while the window is open, because the
-  // journal search (from "Analisi P. Nota") takes the type it shows from it.
-  TipoDocAttivo = TipoDocVenditaBanco;
+  // The sale works on rows and a type of its own (its Vendita, and the documents it hands to the
+  // print, the labels, the layout editor, the analysis and the journal search): the document the
+  // caller is editing keeps its type, header and rows.
 
   int listino = ParametriEditor.ListinoIniziale <= 0 ? 1 : ParametriEditor.ListinoIniziale;
   if (listino == 7) Avvisa(QStringLiteral("Viene applicato il Costo Ultimo"));
@@ -183,7 +178,6 @@ bool ApriVenditaDettaglio(bool vendita, bool scambio, int indice) {
     SalvaParametriVendita(f);
   }
   RipristinaContoAttivo(conto);
-  TipoDocAttivo = tipoDocPrima;
   return concluse > 0;
 }
 

@@ -355,7 +355,6 @@ void InstallaServiziVicini() {
   InstallaServiziStampa();
   InstallaServiziScambioDati();
   InstallaServiziFattureElettroniche();
-  InstallaServiziContratti();
 }
 
 void CreaFinestreStabili() {

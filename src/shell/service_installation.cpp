@@ -63,7 +63,6 @@
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "office/appointments/installed_services.h"
-#include "office/contracts/contract_services.h"
 #include "office/office_windows.h"
 #include "office/registry_mail.h"
 #include "office/support_log.h"
@@ -469,20 +468,6 @@ void InstallaServiziStampa() {
     ApriFinestraEmail(DestinatarioEmailImpostato(), QString(), QString(), nullptr, nullptr, 0,
                       testo);
   };
-}
-
-void InstallaServiziContratti() {
-  ServiziSuperioriContratti& s = ServiziContratti();
-  s.ConContestoContratto = [](const std::function<void()>& corpo) {
-    RecParamDocAus contesto;
-    SalvaContestoDocAus(contesto);
-    TipoDocAttivo = 4;
-    AzzeraTestataDoc();
-    corpo();
-    RipristinaContestoDocAus(contesto);
-  };
-  s.AzzeraTestataDocumento = [] { AzzeraTestataDoc(); };
-  s.TestataDocumento = []() -> Rec_TestFatt2v& { return TestataDocAttiva.REC; };
 }
 
 void InstallaServiziScambioDati() {

@@ -21,7 +21,5 @@ void InstallaServiziRiepiloghi();
 void InstallaServiziStampa();
 // The data-exchange routines the document output and the print engine call.
 void InstallaServiziScambioDati();
-// The document editor's current document for the contracts window.
-void InstallaServiziContratti();
 
 }  // namespace qo

@@ -17,8 +17,9 @@ void VisualizzaPnotaMag() {
   VisualizzaPnotaMagFinestra();
 }
 
-void RicercaPnotaMagazzino(const QString& codice, const QString& cliFor, bool conPredefiniti) {
-  ApriRicercaPnotaMagazzino(codice, cliFor, conPredefiniti);
+void RicercaPnotaMagazzino(const QString& codice, const QString& cliFor, bool conPredefiniti,
+                           std::optional<int> tipoDoc) {
+  ApriRicercaPnotaMagazzino(codice, cliFor, conPredefiniti, tipoDoc);
 }
 
 void ApriCalcoloListino() {
@@ -42,11 +43,25 @@ void MostraMovimentiQtaAttuale(const QString& codice, const QString& cliFor, int
   VisualizzaMovimentiQtaAttuale(codice, cliFor, modo != 0);
 }
 
-void VisualizzaMovimentiArticolo(const QString& codice, const QString& cliFor, int modo) {
+namespace {
+
+void MovimentiArticolo(const QString& codice, const QString& cliFor, int modo,
+                       std::optional<int> tipoDoc) {
   if (PrioritaMovimentiQtaOk)
     MostraMovimentiQtaAttuale(codice, cliFor, modo);
   else
-    RicercaPnotaMagazzino(codice, cliFor, modo != 0);
+    RicercaPnotaMagazzino(codice, cliFor, modo != 0, tipoDoc);
+}
+
+}  // namespace
+
+void VisualizzaMovimentiArticolo(const QString& codice, const QString& cliFor, int modo) {
+  MovimentiArticolo(codice, cliFor, modo, std::nullopt);
+}
+
+void VisualizzaMovimentiArticoloPerTipo(int tipoDoc, const QString& codice, const QString& cliFor,
+                                        int modo) {
+  MovimentiArticolo(codice, cliFor, modo, tipoDoc);
 }
 
 }  // namespace qo

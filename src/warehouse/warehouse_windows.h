@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace qo {
 
 struct ELEM;
@@ -13,8 +15,11 @@ struct RecArchivio;
 
 void VisualizzaPnotaMag();
 // The stock-journal search, filtered on an article code and a customer or supplier when not
-// blank; conPredefiniti for callers that open it on one article.
-void RicercaPnotaMagazzino(const QString& codice, const QString& cliFor, bool conPredefiniti);
+// blank; conPredefiniti for callers that open it on one article, whose "IVA compresa" follows
+// the VAT-inclusive prices setting of tipoDoc, the type of the document the caller works on
+// (without it, of the type of the document being edited).
+void RicercaPnotaMagazzino(const QString& codice, const QString& cliFor, bool conPredefiniti,
+                           std::optional<int> tipoDoc = std::nullopt);
 // The personalised list of the element (singolo) or of each customer the person chooses:
 // ApriListinoPersonale in warehouse/pricelists/personal_price_list_window.h.
 // StampaClientiConListino (the chosen customers that have a personalised list):
@@ -29,5 +34,9 @@ void MostraMovimentiQtaAttuale(const QString& codice, const QString& cliFor, int
 // The stock movements of an article code or of a party name: the current-quantity movements
 // when the system setting gives them priority, else the stock-journal search.
 void VisualizzaMovimentiArticolo(const QString& codice, const QString& cliFor, int modo);
+// The same for a caller that works on a document of type tipoDoc (the search's "IVA compresa"
+// from that type's setting, as RicercaPnotaMagazzino says).
+void VisualizzaMovimentiArticoloPerTipo(int tipoDoc, const QString& codice, const QString& cliFor,
+                                        int modo);
 
 }  // namespace qo

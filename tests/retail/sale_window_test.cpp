@@ -8,6 +8,7 @@
 #include "document_header/current_document.h"
 #include "document_lines/entry/price_table.h"
 #include "documents/store/document_totals.h"
+#include "documents/types/document_type_codes.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
@@ -27,6 +28,7 @@
 #include "support/window_fit.h"
 #include "warehouse/goods_settings/editor_settings.h"
 #include "warehouse/journal_search/journal_search.h"
+#include "warehouse/journal_search/journal_search_window.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -46,6 +48,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace qo {
 namespace {
@@ -664,9 +667,10 @@ TEST_F(FinestraVenditaTest, TheLineEditorsRowsComeInAndTheDocumentKeepsItsOwn) {
   r.PRZ = 6.1;
   consegnata.righe.Accoda(r);
   ASSERT_TRUE(SalvaListaArticoli(consegnata, NomeFileAppVendDett(), false, false));
-  test::Porta().gestori[QStringLiteral("TFormVenDet")] = [](QDialog& d) {
+  test::Porta().gestori[QStringLiteral("TFormVenDet")] = [tipoPrima](QDialog& d) {
     auto& f = static_cast<FinestraVendita&>(d);
-    EXPECT_EQ(TipoDocAttivo, 30);
+    // The sale works on a type of its own: the document being edited keeps its type.
+    EXPECT_EQ(TipoDocAttivo, tipoPrima);
     platform::Griglia& g = *f.Griglia();
     ASSERT_EQ(ContaRigheUsate(f), 1);
     EXPECT_EQ(g.Cella(f.Col(KvCodice), 1), QStringLiteral("DADO6"));
@@ -679,6 +683,35 @@ TEST_F(FinestraVenditaTest, TheLineEditorsRowsComeInAndTheDocumentKeepsItsOwn) {
   EXPECT_EQ(TipoDocAttivo, tipoPrima);
   ASSERT_EQ(ContaRighe(), 1);
   EXPECT_EQ(RigheDocAttivo->REC.DSCR, QStringLiteral("riga del documento"));
+}
+
+// "Analisi P. Nota" of the counter opens the warehouse journal search on the row's article with
+// "IVA compresa" as the sale's own type sets it (a sale: the sales prices' setting), whatever
+// the type of the document being edited, which the sale leaves as it was.
+TEST_F(FinestraVenditaTest, JournalAnalysisTakesTheSalesTypeNotTheEditedDocuments) {
+  PrezziIvaCompresaOk = true;
+  CostiIvaCompresaOk = false;
+  PrioritaMovimentiQtaOk = false;
+  TipoDocAttivo = TipoDocFatturaAcquisto;
+  std::optional<bool> ivaCompresa;
+  QString codice;
+  test::Porta().gestori[QStringLiteral("TFormPnMric")] = [&](QDialog& d) {
+    auto& ricerca = static_cast<TFormPnMric&>(d);
+    ivaCompresa = ricerca.CheckBox_Iva->isChecked();
+    codice = ricerca.Edit1->text();
+    d.reject();
+  };
+  Apri(true, [&](FinestraVendita& f) {
+    Digita(f, KvCodice, 1, QStringLiteral("VITE6"));
+    f.Griglia()->setCurrentCell(1, f.Col(KvCodice));
+    test::Clicca(f, QStringLiteral("ToolButton_Analisi"));
+    EXPECT_EQ(TipoDocAttivo, TipoDocFatturaAcquisto);
+    Esci(f);
+  });
+  ASSERT_TRUE(ivaCompresa.has_value()) << "the journal search did not open";
+  EXPECT_TRUE(*ivaCompresa);
+  EXPECT_EQ(codice, QStringLiteral("VITE6"));
+  EXPECT_EQ(TipoDocAttivo, TipoDocFatturaAcquisto);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "document_header/current_document.h"
 #include "documents/store/document.h"
 #include "documents/store/document_records.h"
+#include "documents/types/document_type_codes.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
@@ -36,6 +37,8 @@
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace qo {
 namespace {
@@ -375,6 +378,82 @@ TEST_F(FinestraRicercaPnota, TextPrintOfTheFirstRowsWithTheTotals) {
   EXPECT_TRUE(testo.contains(QStringLiteral("Utile 28,00")));
   EXPECT_EQ(StampaTabellareScelte.mid(4, 1), QStringLiteral("N"))
       << (StampaTabellareScelte.mid(4, 1)).toStdString();
+}
+
+// Opened on one article with its defaults, "IVA compresa" follows the VAT-inclusive setting of
+// the type the caller works on (sales prices for sales types, purchase costs for purchases),
+// whatever the type of the document being edited; without a type, the edited document's type
+// decides.
+TEST_F(FinestraRicercaPnota, IvaCompresaFollowsTheTypeTheCallerWorksOn) {
+  PrezziIvaCompresaOk = true;
+  CostiIvaCompresaOk = false;
+  struct Caso {
+    const char* nome;
+    std::optional<int> tipo;
+    int tipoInModifica;
+    bool atteso;
+  };
+  const Caso casi[] = {
+      {"counter sale over an edited purchase", TipoDocVenditaBanco, TipoDocFatturaAcquisto, true},
+      {"sales invoice over an edited purchase", TipoDocFattura, TipoDocFatturaAcquisto, true},
+      {"purchase delivery note over an edited sale", TipoDocDdtAcquisto, TipoDocFattura, false},
+      {"no type, an edited purchase", std::nullopt, TipoDocFatturaAcquisto, false},
+      {"no type, an edited quote", std::nullopt, TipoDocPreventivo, true},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    TipoDocAttivo = c.tipoInModifica;
+    std::optional<bool> spuntata;
+    porta().gestori[QStringLiteral("TFormPnMric")] = [&](QDialog& d) {
+      spuntata = static_cast<TFormPnMric&>(d).CheckBox_Iva->isChecked();
+      d.reject();
+    };
+    RicercaPnotaMagazzino(QStringLiteral("A1"), QString(), true, c.tipo);
+    ASSERT_TRUE(spuntata.has_value());
+    EXPECT_EQ(*spuntata, c.atteso);
+    EXPECT_EQ(TipoDocAttivo, c.tipoInModifica);
+  }
+}
+
+// The kind switches: "tutti" of a group switched off clears that group's kinds (loads 0, 1, 2,
+// 6, 12; sales 3, 4, 5, 7, 13), a click on a group's label sets the group to the opposite of
+// its first kind; the other group stays as it was.
+TEST_F(FinestraRicercaPnota, KindSwitchesActOnTheirWholeGroupOnly) {
+  const QStringList carichi = {"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox22_p",
+                               "CheckBox22_m"};
+  const QStringList vendite = {"CheckBox5", "CheckBox6", "CheckBox7", "CheckBox23_p",
+                               "CheckBox23_m"};
+  struct Passo {
+    const char* comando;
+    bool carichiAttesi;
+    bool venditeAttese;
+  };
+  const Passo passi[] = {
+      {"Label3", false, true}, {"Label3", true, true},  {"CheckBox_ttVend", true, false},
+      {"Label4", true, true},  {"Label4", true, false}, {"CheckBox_ttAcqu", false, false},
+  };
+  bool aperta = false;
+  porta().gestori[QStringLiteral("TFormPnMric")] = [&](QDialog& d) {
+    aperta = true;
+    const auto spunte = [&](const QStringList& nomi, bool attesa) {
+      for (const QString& nome : nomi) {
+        auto* c = d.findChild<QCheckBox*>(nome);
+        ASSERT_NE(c, nullptr) << nome.toStdString();
+        EXPECT_EQ(c->isChecked(), attesa) << nome.toStdString();
+      }
+    };
+    spunte(carichi, true);
+    spunte(vendite, true);
+    for (const Passo& p : passi) {
+      SCOPED_TRACE(p.comando);
+      test::Clicca(d, QLatin1String(p.comando));
+      spunte(carichi, p.carichiAttesi);
+      spunte(vendite, p.venditeAttese);
+    }
+    d.reject();
+  };
+  RicercaPnotaMagazzino(QString(), QString(), false);
+  EXPECT_TRUE(aperta);
 }
 
 }  // namespace

@@ -818,7 +818,7 @@ AttoUnico::AttoUnico(const QString& descrizione) {
   // for: its act is undone first, which also frees them.
   RecuperaAttiInterrotti(true);
   s.descrizione = descrizione;
-  TrattieniBlocchiScrittura();
+  TrattieniBlocchiScrittura(AnnotaBloccoSlotAtto);
   TrattieniBlocchiNominati();
   platform::ImpostaOsservatoreModifiche(&s);
 }

@@ -96,8 +96,9 @@ QString MotivoUltimoAtto();
 // next try.
 int RecuperaAttiInterrotti(bool mostra);
 
-// Told by the workstation locks and the named locks when an act takes a write lock: recorded
-// in the journal, so that another station's recovery releases it.
+// An act's write lock recorded in the journal, so that another station's recovery releases
+// it: the slot routine is handed to the workstation locks when the act opens
+// (TrattieniBlocchiScrittura), the named locks call theirs.
 void AnnotaBloccoSlotAtto(int slot);
 void AnnotaBloccoNominatoAtto(const QString& nome);
 

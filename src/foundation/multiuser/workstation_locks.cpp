@@ -4,7 +4,6 @@
 #include "foundation/files/io_checks.h"
 #include "foundation/files/logs.h"
 #include "foundation/files/paths.h"
-#include "foundation/files/transaction_journal.h"
 #include "foundation/globals.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/windows/messages/messages.h"
@@ -52,6 +51,8 @@ struct SlotTrattenuto {
 };
 int ProfonditaAttoBlocchi = 0;
 std::map<int, SlotTrattenuto> SlotTrattenuti;
+// Told of each write slot the act takes (TrattieniBlocchiScrittura's argument).
+AnnotazioneSlotAtto AnnotaSlotAtto = nullptr;
 
 }  // namespace
 
@@ -64,6 +65,7 @@ void AzzeraStatoBlocchiPostazioni() {
   BloccoDiSistemaAssenteSegnalato = false;
   ProfonditaAttoBlocchi = 0;
   SlotTrattenuti.clear();
+  AnnotaSlotAtto = nullptr;
 }
 
 int SegnoModifica(int slot, int postazione) {
@@ -337,7 +339,7 @@ int BloccaFileMultiUt(int slot, bool soloLettura) {
   const int esito = GestFileMultiUt(slot, 0, soloLettura ? 1 : 0, rivendica);
   if (esito == 0 && ProfonditaAttoBlocchi > 0 && !soloLettura && ModoRete) {
     SlotTrattenuti[slot].prese = 1;
-    AnnotaBloccoSlotAtto(slot);
+    if (AnnotaSlotAtto != nullptr) AnnotaSlotAtto(slot);
   }
   return esito;
 }
@@ -356,12 +358,13 @@ int SbloccaFileMultiUt(int slot, bool segnaAltri, bool azzeraProprio) {
   return GestFileMultiUt(slot, 1, segnaAltri ? 1 : 0, rivendica);
 }
 
-void TrattieniBlocchiScrittura() {
-  ++ProfonditaAttoBlocchi;
+void TrattieniBlocchiScrittura(AnnotazioneSlotAtto annota) {
+  if (ProfonditaAttoBlocchi++ == 0) AnnotaSlotAtto = annota;
 }
 
 void RilasciaBlocchiTrattenuti() {
   if (ProfonditaAttoBlocchi == 0 || --ProfonditaAttoBlocchi > 0) return;
+  AnnotaSlotAtto = nullptr;
   std::map<int, SlotTrattenuto> slot;
   slot.swap(SlotTrattenuti);
   for (const auto& [numero, s] : slot) {
@@ -372,6 +375,7 @@ void RilasciaBlocchiTrattenuti() {
 
 void AbbandonaBlocchiTrattenuti() {
   if (ProfonditaAttoBlocchi == 0 || --ProfonditaAttoBlocchi > 0) return;
+  AnnotaSlotAtto = nullptr;
   SlotTrattenuti.clear();
 }
 

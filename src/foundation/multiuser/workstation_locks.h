@@ -107,7 +107,11 @@ void SegnalaBloccoDiSistemaAssente(const QString& percorso);
 // wrote under it, and no other station may change the file meanwhile. Taking a slot the act
 // holds again succeeds at once (the slot file says it is held, by this act). The end frees
 // each slot as its holders asked (marking the other stations when any asked).
-void TrattieniBlocchiScrittura();
+// annota is told of every slot the act takes for writing, at the moment it is taken (the
+// transaction journal records it there, so that another station's recovery can free it); the
+// outermost pair's routine holds until the keeping ends.
+using AnnotazioneSlotAtto = void (*)(int slot);
+void TrattieniBlocchiScrittura(AnnotazioneSlotAtto annota);
 void RilasciaBlocchiTrattenuti();
 // Ends the keeping without freeing: the act could not be undone and its journal stays, so its
 // slots stay held until the recovery that undoes it frees them (AbbandonaBlocchiNominati too).

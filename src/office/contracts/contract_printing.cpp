@@ -12,7 +12,6 @@
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
-#include "office/contracts/contract_services.h"
 #include "office/contracts/contract_window.h"
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
@@ -114,12 +113,10 @@ bool StpStampaDocumento(const Documento& doc, const QString& modulo, bool antepr
   return StampaConModulo(doc, modulo, anteprima, pdf, 1, false, true, stampante);
 }
 
-// Copies the contract's header into the current document's (the layouts read it there too)
-// and leaves no party element current.
+// The document a page prints, from the window's contract; no customer or supplier is left
+// current, as the contract's holders are its own fields and no registry's element.
 Documento StpPreparaDocumento(const TFormProposte& finestra) {
-  const Documento doc = DocumentoContratto(finestra.LeggiDati());
-  ServiziContratti().AzzeraTestataDocumento();
-  ServiziContratti().TestataDocumento() = doc.Testata.REC;
+  Documento doc = DocumentoContratto(finestra.LeggiDati());
   if (ArchivioClienti) ArchivioClienti->PElemtr = nullptr;
   if (ArchivioFornitori) ArchivioFornitori->PElemtr = nullptr;
   return doc;

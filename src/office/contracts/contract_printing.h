@@ -3,8 +3,9 @@
 // The printing of a contract (page "Stampa" of the contracts window): one page or two, each
 // through a print layout (".Pdp"). Before a page is printed, previewed or written as PDF the
 // contract's printable fields are published as the print engine's numbered custom data
-// ("[CH" + n + "]" in a layout), and holder 1, the number, the date and the total are copied
-// into the current document's header, whose fields the layouts also know.
+// ("[CH" + n + "]" in a layout), and the page prints a quote of the contract's own
+// (DocumentoContratto) whose header holds holder 1, the number, the date and the total, fields
+// the layouts also know. The document being edited is not touched.
 
 #include "office/contracts/contract_record.h"
 
@@ -69,9 +70,8 @@ void PubblicaCampiContratto(TFormProposte& finestra);
 // Edit_Pg2; the name with the extension "Pdp".
 QString ModuloPaginaContratto(const TFormProposte& finestra, bool pagina1);
 // Prints one page (the fields already published): without preview or PDF asks the print
-// dialog first (cancel prints nothing); copies holder 1, number, date and total into the
-// current document's header and prints it with the page's layout. True when the output was
-// made.
+// dialog first (cancel prints nothing); prints the contract's document (DocumentoContratto)
+// with the page's layout. True when the output was made.
 bool StampaPaginaContratto(TFormProposte& finestra, bool anteprima, bool pdf, bool pagina1);
 
 // Buttons of the page "Stampa" and of the bottom panel.

@@ -6,7 +6,6 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/text/field_lists.h"
 #include "foundation/text/number_format.h"
-#include "office/contracts/contract_services.h"
 #include "platform/file_io.h"
 #include "registry/archive/archive_options.h"
 
@@ -24,7 +23,6 @@ QString TitoliPagamenti;
 void AzzeraStatoContratti() {
   TitoliImporti.clear();
   TitoliPagamenti.clear();
-  AzzeraServiziContratti();
 }
 
 QString& DatiCliente::Campo(int i) {

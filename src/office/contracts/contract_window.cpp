@@ -11,7 +11,6 @@
 #include "foundation/windows/messages/messages.h"
 #include "office/contracts/contract_amounts.h"
 #include "office/contracts/contract_printing.h"
-#include "office/contracts/contract_services.h"
 #include "office/office_windows.h"
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
@@ -1194,37 +1193,36 @@ void TFormProposte::ImpostaTitoliTabelle(bool predefiniti) {
 
 void ApriContratto(int modo, const QString& righe, const QString& scadenze, const QString& ordine,
                    ELEM* controparte, int numero, int anno) {
-  ServiziContratti().ConContestoContratto([&] {
-    TFormProposte f;
-    QString resto = ordine;
-    f.TestoPagamento = CampoSuccessivoPulito(resto);
-    f.TestoRiferimentoOrdine = CampoSuccessivoPulito(resto);
-    f.ListaProdotti = righe.trimmed();
-    f.ListaScadenze = scadenze.trimmed();
-    f.ElementoControparte = controparte;
-    const bool modificabile = modo != 0;
+  // The window works on a contract of its own and prints a document of its own (a quote's,
+  // DocumentoContratto): the document being edited keeps its type and header.
+  TFormProposte f;
+  QString resto = ordine;
+  f.TestoPagamento = CampoSuccessivoPulito(resto);
+  f.TestoRiferimentoOrdine = CampoSuccessivoPulito(resto);
+  f.ListaProdotti = righe.trimmed();
+  f.ListaScadenze = scadenze.trimmed();
+  f.ElementoControparte = controparte;
+  const bool modificabile = modo != 0;
 
-    f.BitBtn_RipArtc->setVisible(!f.ListaProdotti.isEmpty());
-    f.BitBtn_RipScad->setVisible(f.ListaScadenze.length() > 12);
-    f.BitBtn_RifOrd->setVisible(!f.TestoRiferimentoOrdine.isEmpty());
-    f.CheckBox_Esci->setChecked(true);
+  f.BitBtn_RipArtc->setVisible(!f.ListaProdotti.isEmpty());
+  f.BitBtn_RipScad->setVisible(f.ListaScadenze.length() > 12);
+  f.BitBtn_RifOrd->setVisible(!f.TestoRiferimentoOrdine.isEmpty());
+  f.CheckBox_Esci->setChecked(true);
 
-    const double oggi = std::floor(DataLavoro());
-    DatiContratto iniziale = f.LeggiDati();
-    iniziale.DataRif = iniziale.DataConferma = iniziale.DataDal = iniziale.DataAl = oggi;
-    iniziale.NumProtocollo = numero;
-    iniziale.AnnoContratto = anno <= 0 ? AnnoLavoro : anno;
-    f.MostraDati(iniziale);
-    f.SpeedButton1->setVisible(false);
-    f.BitBtn18_Apri->setVisible(!modificabile);
-    f.PageControl1->setCurrentWidget(f.TabSheet_Rif);
-    ServiziContratti().AzzeraTestataDocumento();
+  const double oggi = std::floor(DataLavoro());
+  DatiContratto iniziale = f.LeggiDati();
+  iniziale.DataRif = iniziale.DataConferma = iniziale.DataDal = iniziale.DataAl = oggi;
+  iniziale.NumProtocollo = numero;
+  iniziale.AnnoContratto = anno <= 0 ? AnnoLavoro : anno;
+  f.MostraDati(iniziale);
+  f.SpeedButton1->setVisible(false);
+  f.BitBtn18_Apri->setVisible(!modificabile);
+  f.PageControl1->setCurrentWidget(f.TabSheet_Rif);
 
-    f.BitBtn18_ApriClick();
-    if (modificabile) f.BitBtn_ModClick();
-    platform::MostraModale(f);
-    f.SbloccaContratto();
-  });
+  f.BitBtn18_ApriClick();
+  if (modificabile) f.BitBtn_ModClick();
+  platform::MostraModale(f);
+  f.SbloccaContratto();
 }
 
 }  // namespace qo

@@ -294,7 +294,8 @@ void AnalisiPNotaVendita(FinestraVendita& f) {
   const QString codice = r >= 1 ? f.Griglia()->Cella(f.Col(KvCodice), r).trimmed() : QString();
   const StatoVendita t = f.LeggiTestata();
   const bool punti = PuntiFedeltaOk && t.AggiornaPunti && !t.CodiceFiscale.trimmed().isEmpty();
-  VisualizzaMovimentiArticolo(codice, punti ? t.CodiceFiscale.trimmed() : t.Riferimento, 1);
+  VisualizzaMovimentiArticoloPerTipo(TipoDocVenditaBanco, codice,
+                                     punti ? t.CodiceFiscale.trimmed() : t.Riferimento, 1);
 }
 
 void GraficoEsplosioneVendita(FinestraVendita& f) {

@@ -59,6 +59,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <array>
+
 namespace qo {
 
 QDate DataDaRicercaPnota;
@@ -513,7 +515,8 @@ void TFormPnMric::ImpostaTitoliGriglia(bool raggruppato, int g) {
   JvSg->Modello().ImpostaRiga(0, titoli);
 }
 
-void TFormPnMric::Prepara(const QString& codice, const QString& cliFor, bool conPredefiniti) {
+void TFormPnMric::Prepara(const QString& codice, const QString& cliFor, bool conPredefiniti,
+                          std::optional<int> tipoDoc) {
   if (ContatoreCategorie == 0) CaricaCategorie(false);
   ImpostaTitoliGriglia(false, ColPnCodice);
   const QStringList voci = VociColonneFiltroPnota(TitoliColonnePnota());
@@ -534,7 +537,8 @@ void TFormPnMric::Prepara(const QString& codice, const QString& cliFor, bool con
     InizioUltimiMesiPnota(MesiAnalisiPnotaMag, MeseLavoro, AnnoLavoro, mese, anno);
     DateTimePicker1->setDate(QDate(anno, mese, 1));
     DateTimePicker2->setDate(QDate(AnnoLavoro, 12, 31));
-    CheckBox_Iva->setChecked(ServiziMagazzino().PrezziIvaInclusaDocumento());
+    CheckBox_Iva->setChecked(tipoDoc ? PrezziIvaInclusa(*tipoDoc)
+                                     : ServiziMagazzino().PrezziIvaInclusaDocumento());
   } else if (DataDaRicercaPnota.isValid() && DataARicercaPnota.isValid()) {
     DateTimePicker1->setDate(DataDaRicercaPnota);
     DateTimePicker2->setDate(DataARicercaPnota);
@@ -648,19 +652,28 @@ void TFormPnMric::MostraControlliFiltro() {
                              : QStringLiteral("raggruppa per ..."));
 }
 
+namespace {
+
+// The movement kinds of the loads and purchases (carichi) or of the unloads and sales, which
+// their "tutti" box and their label switch together. Arrays that outlive the loop: an
+// initializer_list chosen by ?: would leave the loop reading a list already gone.
+const std::array<int, 5>& TipiDelGruppo(bool carichi) {
+  static constexpr std::array<int, 5> kCarichi = {0, 1, 2, 6, 12};
+  static constexpr std::array<int, 5> kScarichi = {3, 4, 5, 7, 13};
+  return carichi ? kCarichi : kScarichi;
+}
+
+}  // namespace
+
 void TFormPnMric::TuttiTipiClick(bool carichi) {
   const QCheckBox* tutti = carichi ? CheckBox_ttAcqu : CheckBox_ttVend;
   if (tutti->isChecked()) return;  // switched on: the next search sets the kinds
-  for (int k : carichi ? std::initializer_list<int>{0, 1, 2, 6, 12}
-                       : std::initializer_list<int>{3, 4, 5, 7, 13})
-    CasellaTipo(k)->setChecked(false);
+  for (int k : TipiDelGruppo(carichi)) CasellaTipo(k)->setChecked(false);
 }
 
 void TFormPnMric::InvertiTipiClick(bool carichi) {
   const bool stato = !CasellaTipo(carichi ? 0 : 3)->isChecked();
-  for (int k : carichi ? std::initializer_list<int>{0, 1, 2, 6, 12}
-                       : std::initializer_list<int>{3, 4, 5, 7, 13})
-    CasellaTipo(k)->setChecked(stato);
+  for (int k : TipiDelGruppo(carichi)) CasellaTipo(k)->setChecked(stato);
 }
 
 void TFormPnMric::SpeedButtonClick(int filtro) {
@@ -1059,11 +1072,12 @@ void TFormPnMric::CaricaParametriRicercaPnota() {
 
 // --- Entry.
 
-void ApriRicercaPnotaMagazzino(const QString& codice, const QString& cliFor, bool conPredefiniti) {
+void ApriRicercaPnotaMagazzino(const QString& codice, const QString& cliFor, bool conPredefiniti,
+                               std::optional<int> tipoDoc) {
   if (!ControllaArchivioEsiste(0)) return;
   if (!ControllaAccesso(12, false, true)) return;
   TFormPnMric finestra;
-  finestra.Prepara(codice, cliFor, conPredefiniti);
+  finestra.Prepara(codice, cliFor, conPredefiniti, tipoDoc);
   platform::MostraModale(finestra);
   DataDaRicercaPnota = finestra.DateTimePicker1->date();
   DataARicercaPnota = finestra.DateTimePicker2->date();

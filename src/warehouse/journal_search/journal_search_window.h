@@ -14,6 +14,7 @@
 #include <QDate>
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -146,7 +147,9 @@ class TFormPnMric : public FinestraModale {
   bool TrovatoOk = false;
   int RigheTrovate = 0;
 
-  void Prepara(const QString& codice, const QString& cliFor, bool conPredefiniti);
+  // tipoDoc: the document type the search is opened for (see ApriRicercaPnotaMagazzino).
+  void Prepara(const QString& codice, const QString& cliFor, bool conPredefiniti,
+               std::optional<int> tipoDoc = std::nullopt);
   void BitBtn2Click();
   void Button_ModClick();
   void StampaRicercaPnota();
@@ -185,7 +188,10 @@ class TFormPnMric : public FinestraModale {
 };
 
 // Opens the search as RicercaPnotaMagazzino asks (the articles archive there and the rights
-// on module 12).
-void ApriRicercaPnotaMagazzino(const QString& codice, const QString& cliFor, bool conPredefiniti);
+// on module 12). With the defaults, "IVA compresa" starts from the VAT-inclusive prices setting
+// of tipoDoc, the type of the document the caller works on; without it, of the type of the
+// document being edited.
+void ApriRicercaPnotaMagazzino(const QString& codice, const QString& cliFor, bool conPredefiniti,
+                               std::optional<int> tipoDoc = std::nullopt);
 
 }  // namespace qo

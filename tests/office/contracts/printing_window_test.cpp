@@ -8,6 +8,9 @@
 #include "office/contracts/contract_window.h"
 
 #include "../../registry/standard_registries_fixture.h"
+#include "document_header/current_document.h"
+#include "documents/store/document_records.h"
+#include "documents/types/document_type_codes.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
@@ -250,6 +253,37 @@ TEST_F(PagineStampaContrattoTest, RicevutaDallaFinestra) {
     EXPECT_EQ(pag.Cella(1, 1), QStringLiteral("Ric. N. 1"));
   });
   EXPECT_TRUE(QFile::exists(pdf));
+}
+
+// The contract prints a quote of its own: the PDF shows the contract's holder, number and date,
+// and the document being edited keeps its type and header, during the window and after it.
+TEST_F(PagineStampaContrattoTest, LaStampaNonToccaIlDocumentoInModifica) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  ASSERT_EQ(InstallaModuliContratto(), 9);
+  TipoDocAttivo = TipoDocFattura;
+  TestataDocAttiva.REC.DestFattNom1 = QStringLiteral("Bianchi Editore");
+  TestataDocAttiva.REC.NUM_FATT = 77;
+  const QString pdf = Percorso(QStringLiteral("Contratto.pdf"));
+  const auto documentoIntatto = [] {
+    EXPECT_EQ(TipoDocAttivo, TipoDocFattura);
+    EXPECT_EQ(TestataDocAttiva.REC.DestFattNom1, QStringLiteral("Bianchi Editore"));
+    EXPECT_EQ(TestataDocAttiva.REC.NUM_FATT, 77);
+  };
+  Apri(QString(), QString(), [&](TFormProposte& f) {
+    documentoIntatto();
+    f.Edit_cl[0][0]->setText(QStringLiteral("Rossi Mario"));
+    porta().fileScelti.push_back(pdf);
+    porta().Rispondi(2);  // the created PDF is not opened
+    PdfPaginaClick(f, true);
+    documentoIntatto();
+  });
+  documentoIntatto();
+  ASSERT_TRUE(QFile::exists(pdf)) << porta().testiMostrati().join(u'\n').toStdString();
+  const QString testo = TestoPdfFinestra(pdf);
+  for (const char* atteso : {"Rossi Mario", "09/03/2024"})
+    EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso << "\n" << testo.toStdString();
+  EXPECT_FALSE(testo.contains(QStringLiteral("Bianchi Editore"))) << testo.toStdString();
 }
 
 }  // namespace

@@ -72,6 +72,7 @@
 #include <QHash>
 #include <QUrl>
 
+#include <array>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -419,6 +420,43 @@ constexpr ComandiRegistro ComandiDelRegistro() {
 constexpr ComandiRegistro kComandiRegistri[] = {ComandiDelRegistro<0>(), ComandiDelRegistro<1>(),
                                                 ComandiDelRegistro<2>(), ComandiDelRegistro<3>()};
 static_assert(std::size(kComandiRegistri) == std::size(kMenuRegistri));
+
+// The month cards of "&P. nota": item n of "Schede P.N. mesi successivi" opens the card n
+// months after the working month, item n of "Schede P.N. mesi precedenti" the card n + 1
+// months before; the "Mesi" drop-down repeats both, its own names on the same commands. Each
+// item is tagged with its n.
+struct VoceMese {
+  const char* menu;
+  const char* tendina;
+  const char* testo;
+};
+constexpr VoceMese kMesiDopo[] = {
+    {"SN011", "s011", "SN01"}, {"SN021", "s021", "SN02"}, {"Sn031", "s031", "SN03"}};
+constexpr VoceMese kMesiPrima[] = {
+    {"PN011", "p011", "PN01"}, {"PN021", "p021", "PN02"}, {"PN031", "p031", "PN03"},
+    {"PN041", "p041", "PN04"}, {"PN051", "p051", "PN05"}, {"PN061", "p061", "PN06"},
+    {"PN071", "p071", "PN07"}, {"PN081", "p081", "PN08"}, {"PN091", "p091", "PN09"},
+    {"PN101", "p101", "PN10"}, {"PN111", "p111", "PN11"}, {"PN121", "p121", "PN12"}};
+
+template <int n>
+void SchedaMeseDopo() {
+  ApriSchedaMesiDopo(n);
+}
+template <int n>
+void SchedaMesePrima() {
+  ApriSchedaMesiPrima(n + 1);
+}
+template <std::size_t... i>
+constexpr std::array<Comando, sizeof...(i)> ComandiMesiDopo(std::index_sequence<i...>) {
+  return {&SchedaMeseDopo<int(i) + 1>...};
+}
+template <std::size_t... i>
+constexpr std::array<Comando, sizeof...(i)> ComandiMesiPrima(std::index_sequence<i...>) {
+  return {&SchedaMesePrima<int(i) + 1>...};
+}
+constexpr auto kComandiMesiDopo = ComandiMesiDopo(std::make_index_sequence<std::size(kMesiDopo)>());
+constexpr auto kComandiMesiPrima =
+    ComandiMesiPrima(std::make_index_sequence<std::size(kMesiPrima)>());
 
 // The submenu of one side in "&E/Conto" (customers, suppliers): the statements of account of
 // its registry, with the names of this side; its movements are registered as kind 1 (receipts)
@@ -780,8 +818,8 @@ const VoceMenu kVociAcquisti[] = {
     {"PopupMenu_FeAcqu", "ApriCartella5", " Apri Cartella", "", &FatturePA1Click},
 };
 
-// The rows of the "&Movimenti", "&P. nota", "&Scadenze" and "A&nalisi" menus.
-const VoceMenu kVociMovimentiEAnalisi[] = {
+// The rows of the "&Movimenti" menu and of the "&P. nota" menu up to its month cards.
+const VoceMenu kVociMovimentiEPrimaNota[] = {
     // --- "&Movimenti": stock journal and prices.
     {"Magazzino_5", "VisualizzaPN1", "&Visualizza Movimenti Servizi", "", [] { VisualizzaPnotaMag(); }},
     {"Magazzino_5", "AnalisiPNota1", "&Ricerca", "", [] { RicercaPnotaMagazzino(QString(), QString(), false); }},
@@ -805,23 +843,10 @@ const VoceMenu kVociMovimentiEAnalisi[] = {
     Sep("Pnota_6"),
     {"Pnota_6", "ScegliConto1", "&Scegli Conto", "", &ScegliConto1Click},
     {"Pnota_6", "ApriScheda1", "&Apri Scheda di P.N.", "", &ApriScheda1Click},
-    S("Pnota_6", "SchedePNmesisuccessivi1", "Schede P.N. mesi successivi"),
-    T({"SchedePNmesisuccessivi1", "SN011", "SN01", "", [] { ApriSchedaMesiDopo(1); }}, 1),
-    T({"SchedePNmesisuccessivi1", "SN021", "SN02", "", [] { ApriSchedaMesiDopo(2); }}, 2),
-    T({"SchedePNmesisuccessivi1", "Sn031", "SN03", "", [] { ApriSchedaMesiDopo(3); }}, 3),
-    S("Pnota_6", "SchedePNmesiprecedenti1", "Schede P.N. mesi precedenti"),
-    T({"SchedePNmesiprecedenti1", "PN011", "PN01", "", [] { ApriSchedaMesiPrima(2); }}, 1),
-    T({"SchedePNmesiprecedenti1", "PN021", "PN02", "", [] { ApriSchedaMesiPrima(3); }}, 2),
-    T({"SchedePNmesiprecedenti1", "PN031", "PN03", "", [] { ApriSchedaMesiPrima(4); }}, 3),
-    T({"SchedePNmesiprecedenti1", "PN041", "PN04", "", [] { ApriSchedaMesiPrima(5); }}, 4),
-    T({"SchedePNmesiprecedenti1", "PN051", "PN05", "", [] { ApriSchedaMesiPrima(6); }}, 5),
-    T({"SchedePNmesiprecedenti1", "PN061", "PN06", "", [] { ApriSchedaMesiPrima(7); }}, 6),
-    T({"SchedePNmesiprecedenti1", "PN071", "PN07", "", [] { ApriSchedaMesiPrima(8); }}, 7),
-    T({"SchedePNmesiprecedenti1", "PN081", "PN08", "", [] { ApriSchedaMesiPrima(9); }}, 8),
-    T({"SchedePNmesiprecedenti1", "PN091", "PN09", "", [] { ApriSchedaMesiPrima(10); }}, 9),
-    T({"SchedePNmesiprecedenti1", "PN101", "PN10", "", [] { ApriSchedaMesiPrima(11); }}, 10),
-    T({"SchedePNmesiprecedenti1", "PN111", "PN11", "", [] { ApriSchedaMesiPrima(12); }}, 11),
-    T({"SchedePNmesiprecedenti1", "PN121", "PN12", "", [] { ApriSchedaMesiPrima(13); }}, 12),
+};
+
+// The rows of the "&P. nota" menu after its month cards.
+const VoceMenu kVociPrimaNota[] = {
     {"Pnota_6", "Meseprec1", "Mese prec", "", &Meseprec1Click},
     {"Pnota_6", "Meseatt1", "Mese att", "", &Meseatt1Click},
     Sep("Pnota_6"),
@@ -838,22 +863,10 @@ const VoceMenu kVociMovimentiEAnalisi[] = {
     {"Pnota_6", "CodiciMovimento1", "Codici Mo&vimento (sottoconti)", "", [] { GestisciCodiciMov(true); }},
     {"Pnota_6", "Modcodicidaa1", "Modifica da .. a", "", [] { ApriModificaRapida(QString(), true, 0); }},
     {"Pnota_6", "Cancella15", "Cancella", "", [] { ApriModificaRapida(QString(), true, 2); }},
-    T({"PopupMenu1_PNota", "s011", "SN01", "", [] { ApriSchedaMesiDopo(1); }}, 1),
-    T({"PopupMenu1_PNota", "s021", "SN02", "", [] { ApriSchedaMesiDopo(2); }}, 2),
-    T({"PopupMenu1_PNota", "s031", "SN03", "", [] { ApriSchedaMesiDopo(3); }}, 3),
-    Sep("PopupMenu1_PNota"),
-    T({"PopupMenu1_PNota", "p011", "PN01", "", [] { ApriSchedaMesiPrima(2); }}, 1),
-    T({"PopupMenu1_PNota", "p021", "PN02", "", [] { ApriSchedaMesiPrima(3); }}, 2),
-    T({"PopupMenu1_PNota", "p031", "PN03", "", [] { ApriSchedaMesiPrima(4); }}, 3),
-    T({"PopupMenu1_PNota", "p041", "PN04", "", [] { ApriSchedaMesiPrima(5); }}, 4),
-    T({"PopupMenu1_PNota", "p051", "PN05", "", [] { ApriSchedaMesiPrima(6); }}, 5),
-    T({"PopupMenu1_PNota", "p061", "PN06", "", [] { ApriSchedaMesiPrima(7); }}, 6),
-    T({"PopupMenu1_PNota", "p071", "PN07", "", [] { ApriSchedaMesiPrima(8); }}, 7),
-    T({"PopupMenu1_PNota", "p081", "PN08", "", [] { ApriSchedaMesiPrima(9); }}, 8),
-    T({"PopupMenu1_PNota", "p091", "PN09", "", [] { ApriSchedaMesiPrima(10); }}, 9),
-    T({"PopupMenu1_PNota", "p101", "PN10", "", [] { ApriSchedaMesiPrima(11); }}, 10),
-    T({"PopupMenu1_PNota", "p111", "PN11", "", [] { ApriSchedaMesiPrima(12); }}, 11),
-    T({"PopupMenu1_PNota", "p121", "PN12", "", [] { ApriSchedaMesiPrima(13); }}, 12),
+};
+
+// The rows of the "&Scadenze" and "A&nalisi" menus.
+const VoceMenu kVociScadenzeEAnalisi[] = {
     // --- "&Scadenze": due dates.
     {"Scadenze_7", "Modifica6", "&Modifica", "", [] { ApriScadenzario(0, 0, 0); }},
     {"Scadenze_7", "Visualizza6", "&Ricerca", "", [] { ApriScadenzario(1, 0, 0); }},
@@ -1290,6 +1303,16 @@ void AggiungiMenuRegistro(std::vector<VoceMenu>& voci, const MenuRegistro& m,
   voce(m.parametri, m.testoParametri, m.comandoParametri);
 }
 
+// The month items of a menu (tendina: the drop-down's names), tagged 1, 2, ...
+template <std::size_t N>
+void AggiungiMesi(std::vector<VoceMenu>& voci, const char* genitore, bool tendina,
+                  const VoceMese (&mesi)[N], const std::array<Comando, N>& comandi) {
+  for (std::size_t k = 0; k < N; ++k)
+    voci.push_back(
+        T({genitore, tendina ? mesi[k].tendina : mesi[k].menu, mesi[k].testo, "", comandi[k]},
+          int(k) + 1));
+}
+
 // The rows of side r's submenu in "&E/Conto".
 template <int r>
 void AggiungiMenuEstratti(std::vector<VoceMenu>& voci) {
@@ -1396,7 +1419,16 @@ const std::vector<VoceMenu>& TutteLeVoci() {
       (AggiungiMenuEstratti<r>(v), ...);
     }
     (std::make_index_sequence<std::size(kMenuEstratti)>());
-    v.insert(v.end(), std::begin(kVociMovimentiEAnalisi), std::end(kVociMovimentiEAnalisi));
+    v.insert(v.end(), std::begin(kVociMovimentiEPrimaNota), std::end(kVociMovimentiEPrimaNota));
+    v.push_back(S("Pnota_6", "SchedePNmesisuccessivi1", "Schede P.N. mesi successivi"));
+    AggiungiMesi(v, "SchedePNmesisuccessivi1", false, kMesiDopo, kComandiMesiDopo);
+    v.push_back(S("Pnota_6", "SchedePNmesiprecedenti1", "Schede P.N. mesi precedenti"));
+    AggiungiMesi(v, "SchedePNmesiprecedenti1", false, kMesiPrima, kComandiMesiPrima);
+    v.insert(v.end(), std::begin(kVociPrimaNota), std::end(kVociPrimaNota));
+    AggiungiMesi(v, "PopupMenu1_PNota", true, kMesiDopo, kComandiMesiDopo);
+    v.push_back(Sep("PopupMenu1_PNota"));
+    AggiungiMesi(v, "PopupMenu1_PNota", true, kMesiPrima, kComandiMesiPrima);
+    v.insert(v.end(), std::begin(kVociScadenzeEAnalisi), std::end(kVociScadenzeEAnalisi));
     [&v]<std::size_t... r>(std::index_sequence<r...>) {
       (AggiungiMenuStruttura<r>(v), ...);
     }

@@ -353,13 +353,7 @@ void InserisciArticoliDa(FinestraVendita& f, bool soloCorrente) {
   platform::Griglia& g = *f.Griglia();
   int riga = 0;
   bool senzaCodice = false;
-  if (!InserisciArticoliScelti(
-          g, soloCorrente,
-          [&f](ELEM* e, int& r, int& ultima, bool& senza) {
-            ArticoloInRiga(f, e, r, ultima, senza);
-          },
-          riga, senzaCodice))
-    return;
+  if (!InserisciArticoliScelti(f, g, soloCorrente, riga, senzaCodice)) return;
   s.CambioCellaInCorso = true;
   g.setCurrentCell(riga, std::max(1, g.currentColumn()));
   s.CambioCellaInCorso = false;

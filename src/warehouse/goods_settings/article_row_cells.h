@@ -59,6 +59,16 @@ bool CampoAggiornaScelto(const QString& scelta, int i);
 bool InserisciArticoliScelti(platform::Griglia& g, bool soloCorrente,
                              const std::function<void(ELEM*, int&, int&, bool&)>& inRiga, int& riga,
                              bool& senzaCodice);
+// The same for a window whose ArticoloInRiga(window, element, row, last row, without-code
+// flag) puts one article into a row.
+template <class Finestra>
+bool InserisciArticoliScelti(Finestra& f, platform::Griglia& g, bool soloCorrente, int& riga,
+                             bool& senzaCodice) {
+  return InserisciArticoliScelti(
+      g, soloCorrente,
+      [&f](ELEM* e, int& r, int& ultima, bool& senza) { ArticoloInRiga(f, e, r, ultima, senza); },
+      riga, senzaCodice);
+}
 // The notice that an article without code is not moved in the warehouse.
 void AvvisaArticoloSenzaCodice();
 

@@ -364,13 +364,7 @@ void InserisciArticoliSelezionati(FinestraCarico& f) {
   platform::Griglia& g = GrigliaDi(f);
   int riga = 0;
   bool senzaCodice = false;
-  if (!InserisciArticoliScelti(
-          g, false,
-          [&f](ELEM* e, int& r, int& ultima, bool& senza) {
-            ArticoloInRiga(f, e, r, ultima, senza);
-          },
-          riga, senzaCodice))
-    return;
+  if (!InserisciArticoliScelti(f, g, false, riga, senzaCodice)) return;
   {
     SenzaCambioCella guardia;
     g.setCurrentCell(riga, std::max(1, g.currentColumn()));

@@ -63,6 +63,19 @@ QString ImportoRegistro(double valore) {
   return FormattaNumero(CodImporti, true, valore);
 }
 
+QStringList RigaTitoliRegistro(int colonne,
+                               std::initializer_list<std::pair<int, const char*>> titoli) {
+  QStringList riga(colonne);
+  for (const auto& [colonna, titolo] : titoli)
+    if (colonna >= 0) riga[colonna] = QString::fromUtf8(titolo);
+  return riga;
+}
+
+void RiempiRigaSeparatrice(QStringList& riga, int descrizione, const QString& etichetta) {
+  for (QString& cella : riga) cella = QStringLiteral("---");
+  riga[descrizione] = etichetta;
+}
+
 void PerLineeIvaRegistro(const Rec_TestFatt2v& t,
                          const std::function<void(double, double, double)>& riga) {
   bool scritta = false;
@@ -217,21 +230,18 @@ CompilatoreRegistroIva::CompilatoreRegistroIva(const ParametriRegistriIva& param
   registro_.SoloLiquidazione = !p_.Vendite && !p_.Acquisti && p_.Liquidazione;
   c_ = ColonneRegistro(registro_.SoloLiquidazione);
   registro_.Colonne = c_.Numero;
-  QStringList titoli(c_.Numero);
-  auto titolo = [&titoli](int colonna, const char* testo) {
-    if (colonna >= 0) titoli[colonna] = QString::fromUtf8(testo);
-  };
-  titolo(c_.Data, "Data");
-  titolo(c_.TipoDoc, "Tipo Doc");
-  titolo(c_.Descrizione, registro_.SoloLiquidazione ? "Descrizione" : "Ragione Sociale");
-  titolo(c_.Prot, "N.Prot");
-  titolo(c_.NDoc, "N.Doc");
-  titolo(c_.DataDoc, "Data Doc");
-  titolo(c_.CodIva, "Cod.IVA");
-  titolo(c_.Imponibile, "Imponibile");
-  titolo(c_.Imposta, "Imposta");
-  titolo(c_.Debito, "IVA a Debito");
-  titolo(c_.Credito, "IVA a Credito");
+  const QStringList titoli = RigaTitoliRegistro(
+      c_.Numero, {{c_.Data, "Data"},
+                  {c_.TipoDoc, "Tipo Doc"},
+                  {c_.Descrizione, registro_.SoloLiquidazione ? "Descrizione" : "Ragione Sociale"},
+                  {c_.Prot, "N.Prot"},
+                  {c_.NDoc, "N.Doc"},
+                  {c_.DataDoc, "Data Doc"},
+                  {c_.CodIva, "Cod.IVA"},
+                  {c_.Imponibile, "Imponibile"},
+                  {c_.Imposta, "Imposta"},
+                  {c_.Debito, "IVA a Debito"},
+                  {c_.Credito, "IVA a Credito"}});
   minimoRighe_ =
       static_cast<std::size_t>(5) * static_cast<std::size_t>(std::max(documenti, 0)) + 13;
   registro_.Righe.reserve(minimoRighe_);
@@ -329,9 +339,7 @@ QString CompilatoreRegistroIva::SommaColonna(int colonna, int prima, int ultima)
 }
 
 void CompilatoreRegistroIva::RigaSeparatrice(const QString& etichetta) {
-  QStringList& riga = NuovaRiga();
-  for (QString& cella : riga) cella = QStringLiteral("---");
-  riga[c_.Descrizione] = etichetta;
+  RiempiRigaSeparatrice(NuovaRiga(), c_.Descrizione, etichetta);
 }
 
 void CompilatoreRegistroIva::ChiudiLato() {

@@ -13,6 +13,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace qo {
@@ -31,6 +33,12 @@ void DataSceltaRegistro(const Rec_TestFatt2v& t, int scelta, int& g, int& m, int
 QString DataTestoRegistro(int g, int m, int a);
 // An amount as a register writes it (the amounts' format, thousands separated).
 QString ImportoRegistro(double valore);
+// The headings row of a register of `colonne` columns: each title in its column (a column -1
+// is one the register's layout leaves out).
+QStringList RigaTitoliRegistro(int colonne,
+                               std::initializer_list<std::pair<int, const char*>> titoli);
+// A separator row: every cell "---", the label in the descriptive column.
+void RiempiRigaSeparatrice(QStringList& riga, int descrizione, const QString& etichetta);
 
 // The VAT lines of a header as a register lists them, in order: each rate line that has a
 // rate or a taxable amount, then the amount not subject to VAT as a line at rate 0 when it is

@@ -693,6 +693,17 @@ std::vector<DefControllo> TabellaControlli(int tipo) {
   return controlli;
 }
 
+// Every cell of a grid, row by row.
+GrigliaTesti TestiGriglia(const platform::Griglia& g) {
+  GrigliaTesti testi;
+  for (int r = 0; r < g.rowCount(); ++r) {
+    QStringList riga;
+    for (int c = 0; c < g.columnCount(); ++c) riga << g.Cella(c, r);
+    testi.push_back(riga);
+  }
+  return testi;
+}
+
 template <class T>
 T* Trova(const QWidget* w, const QString& nome) {
   return w->findChild<T*>(nome);
@@ -1718,24 +1729,14 @@ void TFormSysFat::Button_RicavaRisposteClick() {
 
 void TFormSysFat::Button_CopiaClick(bool datiAggiuntivi) {
   platform::Griglia* g = datiAggiuntivi ? GrigliaDatiAggiuntivi : GrigliaDatiFE;
-  GrigliaTesti testi;
-  for (int r = 0; r < g->rowCount(); ++r) {
-    QStringList riga;
-    for (int c = 0; c < g->columnCount(); ++c) riga << g->Cella(c, r);
-    testi.push_back(riga);
-  }
+  GrigliaTesti testi = TestiGriglia(*g);
   CopiaGrigliaParametri(datiAggiuntivi, ValoreControllo(QStringLiteral("RigaPagamentiDatiAgg")),
                         testi);
 }
 
 void TFormSysFat::Button_IncollaClick(bool datiAggiuntivi, bool unisci) {
   platform::Griglia* g = datiAggiuntivi ? GrigliaDatiAggiuntivi : GrigliaDatiFE;
-  GrigliaTesti testi;
-  for (int r = 0; r < g->rowCount(); ++r) {
-    QStringList riga;
-    for (int c = 0; c < g->columnCount(); ++c) riga << g->Cella(c, r);
-    testi.push_back(riga);
-  }
+  GrigliaTesti testi = TestiGriglia(*g);
   int pagamenti = ValoreControllo(QStringLiteral("RigaPagamentiDatiAgg"));
   if (!IncollaGrigliaParametri(datiAggiuntivi, unisci, pagamenti, testi)) return;
   for (int r = 1; r < g->rowCount() && r < int(testi.size()); ++r)

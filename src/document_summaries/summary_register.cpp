@@ -30,24 +30,21 @@ class Costruttore {
  public:
   Costruttore(const ParametriRegistroRiepilogo& p, int documenti)
       : p_(p), c_(ColonneRegistroRiepilogoDi(p)) {
-    QStringList titoli(c_.Numero);
-    const auto titolo = [&titoli](int k, const char* t) {
-      if (k >= 0) titoli[k] = QString::fromUtf8(t);
-    };
-    titolo(c_.DataReg, "Data Reg");
-    titolo(c_.TipoDoc, "Tipo Doc");
-    titolo(c_.Nome, p.SoloIva ? "Descrizione" : "Ragione Sociale");
-    titolo(c_.Prot, "N.Prot");
-    titolo(c_.NDoc, "N.Doc");
-    titolo(c_.DataDoc, "Data Doc");
-    titolo(c_.Iva, "%IVA");
-    titolo(c_.Imponibile, "Imponibile");
-    titolo(c_.Imposta, "Imposta");
-    titolo(c_.Totale, "Totale");
-    titolo(c_.RitAcc, "Rit.Acc.");
+    QStringList titoli =
+        RigaTitoliRegistro(c_.Numero, {{c_.DataReg, "Data Reg"},
+                                       {c_.TipoDoc, "Tipo Doc"},
+                                       {c_.Nome, p.SoloIva ? "Descrizione" : "Ragione Sociale"},
+                                       {c_.Prot, "N.Prot"},
+                                       {c_.NDoc, "N.Doc"},
+                                       {c_.DataDoc, "Data Doc"},
+                                       {c_.Iva, "%IVA"},
+                                       {c_.Imponibile, "Imponibile"},
+                                       {c_.Imposta, "Imposta"},
+                                       {c_.Totale, "Totale"},
+                                       {c_.RitAcc, "Rit.Acc."},
+                                       {c_.Contrib, "Contrib."}});
     for (int i = 0; c_.PrimoAggiuntivo >= 0 && i < p.NomiAggiuntivi.size(); ++i)
       titoli[c_.PrimoAggiuntivo + i] = p.NomiAggiuntivi[i];
-    titolo(c_.Contrib, "Contrib.");
     r_.Righe.reserve(static_cast<std::size_t>(std::max(documenti, 0)) * 2 + 23);
     r_.Righe.push_back(titoli);
   }
@@ -105,15 +102,11 @@ class Costruttore {
   RegistroRiepilogo Chiudi() {
     if (p_.Totali || p_.SoloIva) {
       if (!p_.SoloIva) {
-        QStringList& sep = Riga();
-        for (QString& cella : sep) cella = QStringLiteral("---");
-        sep[c_.Nome] = QStringLiteral("--- TOTALI ---");
+        RiempiRigaSeparatrice(Riga(), c_.Nome, QStringLiteral("--- TOTALI ---"));
         QStringList& tot = Riga();
         tot[c_.Imponibile] = ImportoRegistro(imponibileDoc_);
         tot[c_.Imposta] = ImportoRegistro(impostaDoc_);
-        QStringList& sep2 = Riga();
-        for (QString& cella : sep2) cella = QStringLiteral("---");
-        sep2[c_.Nome] = QStringLiteral("--- per codici IVA ---");
+        RiempiRigaSeparatrice(Riga(), c_.Nome, QStringLiteral("--- per codici IVA ---"));
       }
       double imponibile = 0, imposta = 0;
       for (const TotaliAliquoteRegistro::Voce& v : aliquote_.Voci()) {

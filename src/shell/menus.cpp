@@ -72,7 +72,9 @@
 #include <QHash>
 #include <QUrl>
 
+#include <array>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 namespace qo {
@@ -419,6 +421,157 @@ constexpr ComandiRegistro kComandiRegistri[] = {ComandiDelRegistro<0>(), Comandi
                                                 ComandiDelRegistro<2>(), ComandiDelRegistro<3>()};
 static_assert(std::size(kComandiRegistri) == std::size(kMenuRegistri));
 
+// The month cards of "&P. nota": item n of "Schede P.N. mesi successivi" opens the card n
+// months after the working month, item n of "Schede P.N. mesi precedenti" the card n + 1
+// months before; the "Mesi" drop-down repeats both, its own names on the same commands. Each
+// item is tagged with its n.
+struct VoceMese {
+  const char* menu;
+  const char* tendina;
+  const char* testo;
+};
+constexpr VoceMese kMesiDopo[] = {
+    {"SN011", "s011", "SN01"}, {"SN021", "s021", "SN02"}, {"Sn031", "s031", "SN03"}};
+constexpr VoceMese kMesiPrima[] = {
+    {"PN011", "p011", "PN01"}, {"PN021", "p021", "PN02"}, {"PN031", "p031", "PN03"},
+    {"PN041", "p041", "PN04"}, {"PN051", "p051", "PN05"}, {"PN061", "p061", "PN06"},
+    {"PN071", "p071", "PN07"}, {"PN081", "p081", "PN08"}, {"PN091", "p091", "PN09"},
+    {"PN101", "p101", "PN10"}, {"PN111", "p111", "PN11"}, {"PN121", "p121", "PN12"}};
+
+template <int n>
+void SchedaMeseDopo() {
+  ApriSchedaMesiDopo(n);
+}
+template <int n>
+void SchedaMesePrima() {
+  ApriSchedaMesiPrima(n + 1);
+}
+template <std::size_t... i>
+constexpr std::array<Comando, sizeof...(i)> ComandiMesiDopo(std::index_sequence<i...>) {
+  return {&SchedaMeseDopo<int(i) + 1>...};
+}
+template <std::size_t... i>
+constexpr std::array<Comando, sizeof...(i)> ComandiMesiPrima(std::index_sequence<i...>) {
+  return {&SchedaMesePrima<int(i) + 1>...};
+}
+constexpr auto kComandiMesiDopo = ComandiMesiDopo(std::make_index_sequence<std::size(kMesiDopo)>());
+constexpr auto kComandiMesiPrima =
+    ComandiMesiPrima(std::make_index_sequence<std::size(kMesiPrima)>());
+
+// The submenu of one side in "&E/Conto" (customers, suppliers): the statements of account of
+// its registry, with the names of this side; its movements are registered as kind 1 (receipts)
+// or 2 (payments).
+struct MenuEstratti {
+  const char* menu;
+  const char* testo;
+  RecArchivio** archivio;
+  int movimento;
+  const char *modifica, *visualizza, *stampa, *pdf, *riepilogo, *registra, *aggiorna, *cancella,
+      *riscrivi;
+};
+
+// clang-format off
+constexpr MenuEstratti kMenuEstratti[] = {
+    {"Clienti4", "&Clienti", &ArchivioClienti, 1, "Modifica4", "Visualizza4", "Stampa7",
+     "StampainPdf1", "Riepilogo4", "Incasso1", "AggiornaFatturatoMedio1", "Cancella10",
+     "RiscriviOttimizza1"},
+    {"Fornitori4", "&Fornitori", &ArchivioFornitori, 2, "Modifica5", "Visualizza5", "Stampa8",
+     "StampainPdf2", "Riepilogo5", "Pagamento2", "AggiornaFatturatoMedio2", "Cancella11",
+     "RiscriviOttimizza2"},
+};
+// clang-format on
+
+// The commands of side r of kMenuEstratti.
+template <int r>
+void ModificaEstratti() {
+  ApriEstrattiConto(*kMenuEstratti[r].archivio);
+}
+// modo 0 "Stampa", 1 "Ricerca", 2 "Riepilogo", 3 "Cancella", 4 the PDF.
+template <int r, int modo>
+void StampaEstratti() {
+  ApriStampaEstrattiConto(modo, *kMenuEstratti[r].archivio);
+}
+template <int r>
+void RegistraMovimentoEstratti() {
+  RegistraMovimentoCliFor(kMenuEstratti[r].movimento);
+  AggiornaPannelliPrincipali();
+}
+template <int r>
+void AggiornaDatiEstratti() {
+  AggiornaDatiECAnagrafica(*kMenuEstratti[r].archivio);
+}
+template <int r>
+void RiscriviEstratti() {
+  RiscriviEstrattiConto(*kMenuEstratti[r].archivio);
+}
+
+// The submenu of one registry in "A&rchivi" (the registries in the order of kMenuRegistri,
+// whose registry and parameters item it shares): the structure of its fields, its import and
+// its parameters. What follows a change of the fields differs by registry: "Assegna Campi"
+// refreshes the statement items (customers and suppliers), the tables' items (all but the
+// fourth registry) and the menu names (all but the services), as adding and removing fields
+// refresh the menu names.
+struct MenuStruttura {
+  const char* menu;
+  const char* testo;
+  const char* apri;  // the fourth registry's "Apri" first (nullptr: none)
+  const char *dati, *attiva, *sposta, *assegna, *cancella, *aggiungi, *rinomina, *lunghezza;
+  const char *importa, *testoImporta, *aggiorna, *testoAggiorna, *parametri;
+  bool vociDatiEC, vociTabelle, nomiMenu;
+};
+
+// clang-format off
+constexpr MenuStruttura kMenuStrutture[] = {
+    {"Clienti1", "&Clienti", nullptr, "Dati2", "Attiva1", "Sposta2", "NomiCampi1", "Cancella2",
+     "Aggiungi2", "Rinomina1", "Lunghezza2", "Importa1", "Importa Clienti", "Aggiorna1",
+     "Aggiorna Clienti", "Parametri2", true, true, true},
+    {"Fornitori2", "&Fornitori", nullptr, "Dati3", "Attiva2", "Sposta3", "NomiCampi2", "Cancella3",
+     "Aggiungi3", "Rinomina2", "Lunghezza3", "Importa2", "Importa Fornitori", "Aggiorna2",
+     "Aggiorna Fornitori", "Parametri3", true, true, true},
+    {"Articoli2", "&Servizi", nullptr, "Dati1", "Attiva3", "Sposta1", "Nomi1", "Cancella1",
+     "Aggiungi1", "Rinomina3", "Lunghezza1", "Importa3", "Importa Servizi", "Aggiorna3",
+     "Aggiorna Servizi", "Parametri4", false, true, false},
+    {"Personale_pp", "Personale", "Apri_pp", "Dati_pp", "Attiva_pp", "Sposta_pp", "Assegna_pp",
+     "Cancella_pp", "Aggiungi_pp", "Rinomina4", "Lunghezza_pp", "Importa_pp", "Importa",
+     "Aggiorna_pp", "Aggiorna", "Parametri5", false, false, true},
+};
+// clang-format on
+static_assert(std::size(kMenuStrutture) == std::size(kMenuRegistri));
+
+// The commands of registry r of kMenuStrutture.
+template <int r>
+void DatiCampiRegistro() {
+  ModificaDatiCampi(*kMenuRegistri[r].archivio, true);
+}
+template <int r>
+void RinominaCampiRegistro() {
+  ModificaDatiCampi(*kMenuRegistri[r].archivio, false);
+}
+template <int r>
+void AttivaCampiRegistro() {
+  PersonalizzazioneAnagrafica(*kMenuRegistri[r].archivio);
+}
+// operazione 1 "Lunghezza", 2 "Cancella", 3 "Aggiungi", 4 "Sposta".
+template <int r, int operazione>
+void StrutturaRegistro() {
+  ModificaStrutturaArchivio(*kMenuRegistri[r].archivio, operazione);
+  if constexpr (operazione == 2 || operazione == 3)
+    if (kMenuStrutture[r].nomiMenu) AggiornaNomiMenu();
+}
+template <int r>
+void AssegnaCampiRegistro() {
+  const MenuStruttura& m = kMenuStrutture[r];
+  ApriCorrispondenzeCampi(*kMenuRegistri[r].archivio);
+  if (m.vociDatiEC) ImpostaVociDatiEC();
+  if (m.vociTabelle) ImpostaVociTabelle();
+  if (m.nomiMenu) AggiornaNomiMenu();
+}
+// modo 1 "Importa", 0 "Aggiorna".
+template <int r, int modo>
+void ImportaRegistro() {
+  ApriImportaDati(*kMenuRegistri[r].archivio, modo);
+}
+
 // The commands of the document types' menus, one per command and type (and operation).
 template <int tipo>
 void NuovoDocumento() {
@@ -640,8 +793,8 @@ const VoceMenu kVociVendite[] = {
     {"PopupMenu_FattPA", "ApriCartella3", "Apri Cartella", "", &FatturePA1Click},
 };
 
-// The rows of the "A&cquisti" menu after its types' submenus, then the other menus.
-const VoceMenu kVociAcquistiEAltri[] = {
+// The rows of the "A&cquisti" menu after its types' submenus.
+const VoceMenu kVociAcquisti[] = {
     Sep("Acquisti_3"),
     {"Acquisti_3", "Pagamento1", "Registra Pagamenti", "", &RiepilogoDocumenti<5, 0>},
     {"Acquisti_3", "CambioAnnoContabile2", "Cambio Anno Contabile", "", &CambioAnnoContabile1Click},
@@ -663,27 +816,10 @@ const VoceMenu kVociAcquistiEAltri[] = {
     {"PopupMenu_FeAcqu", "Archiviazione4", "Archiviazione", "", &Archiviazione3Click},
     {"PopupMenu_FeAcqu", "Conservazione3", "Conservazione", "", &Conservazione2Click},
     {"PopupMenu_FeAcqu", "ApriCartella5", " Apri Cartella", "", &FatturePA1Click},
-    // --- "&E/Conto": statements of account.
-    S("ecClienti_4", "Clienti4", "&Clienti"),
-    {"Clienti4", "Modifica4", "Modifica", "Shift+F12", [] { ApriEstrattiConto(ArchivioClienti); }},
-    {"Clienti4", "Visualizza4", "Ricerca", "", [] { ApriStampaEstrattiConto(1, ArchivioClienti); }},
-    {"Clienti4", "Stampa7", "Stampa", "", [] { ApriStampaEstrattiConto(0, ArchivioClienti); }},
-    {"Clienti4", "StampainPdf1", "Crea E/C in PDF", "", [] { ApriStampaEstrattiConto(4, ArchivioClienti); }},
-    {"Clienti4", "Riepilogo4", "Riepilogo", "", [] { ApriStampaEstrattiConto(2, ArchivioClienti); }},
-    {"Clienti4", "Incasso1", "Registra movimento", "", [] { RegistraMovimentoCliFor(1); AggiornaPannelliPrincipali(); }},
-    {"Clienti4", "AggiornaFatturatoMedio1", "Aggiorna Dati E/C in Anagrafica", "", [] { AggiornaDatiECAnagrafica(ArchivioClienti); }},
-    {"Clienti4", "Cancella10", "Cancella", "", [] { ApriStampaEstrattiConto(3, ArchivioClienti); }},
-    {"Clienti4", "RiscriviOttimizza1", "Riscrivi/Ottimizza", "", [] { RiscriviEstrattiConto(ArchivioClienti); }},
-    S("ecClienti_4", "Fornitori4", "&Fornitori"),
-    {"Fornitori4", "Modifica5", "Modifica", "Shift+F12", [] { ApriEstrattiConto(ArchivioFornitori); }},
-    {"Fornitori4", "Visualizza5", "Ricerca", "", [] { ApriStampaEstrattiConto(1, ArchivioFornitori); }},
-    {"Fornitori4", "Stampa8", "Stampa", "", [] { ApriStampaEstrattiConto(0, ArchivioFornitori); }},
-    {"Fornitori4", "StampainPdf2", "Crea E/C in PDF", "", [] { ApriStampaEstrattiConto(4, ArchivioFornitori); }},
-    {"Fornitori4", "Riepilogo5", "Riepilogo", "", [] { ApriStampaEstrattiConto(2, ArchivioFornitori); }},
-    {"Fornitori4", "Pagamento2", "Registra movimento", "", [] { RegistraMovimentoCliFor(2); AggiornaPannelliPrincipali(); }},
-    {"Fornitori4", "AggiornaFatturatoMedio2", "Aggiorna Dati E/C in Anagrafica", "", [] { AggiornaDatiECAnagrafica(ArchivioFornitori); }},
-    {"Fornitori4", "Cancella11", "Cancella", "", [] { ApriStampaEstrattiConto(3, ArchivioFornitori); }},
-    {"Fornitori4", "RiscriviOttimizza2", "Riscrivi/Ottimizza", "", [] { RiscriviEstrattiConto(ArchivioFornitori); }},
+};
+
+// The rows of the "&Movimenti" menu and of the "&P. nota" menu up to its month cards.
+const VoceMenu kVociMovimentiEPrimaNota[] = {
     // --- "&Movimenti": stock journal and prices.
     {"Magazzino_5", "VisualizzaPN1", "&Visualizza Movimenti Servizi", "", [] { VisualizzaPnotaMag(); }},
     {"Magazzino_5", "AnalisiPNota1", "&Ricerca", "", [] { RicercaPnotaMagazzino(QString(), QString(), false); }},
@@ -707,23 +843,10 @@ const VoceMenu kVociAcquistiEAltri[] = {
     Sep("Pnota_6"),
     {"Pnota_6", "ScegliConto1", "&Scegli Conto", "", &ScegliConto1Click},
     {"Pnota_6", "ApriScheda1", "&Apri Scheda di P.N.", "", &ApriScheda1Click},
-    S("Pnota_6", "SchedePNmesisuccessivi1", "Schede P.N. mesi successivi"),
-    T({"SchedePNmesisuccessivi1", "SN011", "SN01", "", [] { ApriSchedaMesiDopo(1); }}, 1),
-    T({"SchedePNmesisuccessivi1", "SN021", "SN02", "", [] { ApriSchedaMesiDopo(2); }}, 2),
-    T({"SchedePNmesisuccessivi1", "Sn031", "SN03", "", [] { ApriSchedaMesiDopo(3); }}, 3),
-    S("Pnota_6", "SchedePNmesiprecedenti1", "Schede P.N. mesi precedenti"),
-    T({"SchedePNmesiprecedenti1", "PN011", "PN01", "", [] { ApriSchedaMesiPrima(2); }}, 1),
-    T({"SchedePNmesiprecedenti1", "PN021", "PN02", "", [] { ApriSchedaMesiPrima(3); }}, 2),
-    T({"SchedePNmesiprecedenti1", "PN031", "PN03", "", [] { ApriSchedaMesiPrima(4); }}, 3),
-    T({"SchedePNmesiprecedenti1", "PN041", "PN04", "", [] { ApriSchedaMesiPrima(5); }}, 4),
-    T({"SchedePNmesiprecedenti1", "PN051", "PN05", "", [] { ApriSchedaMesiPrima(6); }}, 5),
-    T({"SchedePNmesiprecedenti1", "PN061", "PN06", "", [] { ApriSchedaMesiPrima(7); }}, 6),
-    T({"SchedePNmesiprecedenti1", "PN071", "PN07", "", [] { ApriSchedaMesiPrima(8); }}, 7),
-    T({"SchedePNmesiprecedenti1", "PN081", "PN08", "", [] { ApriSchedaMesiPrima(9); }}, 8),
-    T({"SchedePNmesiprecedenti1", "PN091", "PN09", "", [] { ApriSchedaMesiPrima(10); }}, 9),
-    T({"SchedePNmesiprecedenti1", "PN101", "PN10", "", [] { ApriSchedaMesiPrima(11); }}, 10),
-    T({"SchedePNmesiprecedenti1", "PN111", "PN11", "", [] { ApriSchedaMesiPrima(12); }}, 11),
-    T({"SchedePNmesiprecedenti1", "PN121", "PN12", "", [] { ApriSchedaMesiPrima(13); }}, 12),
+};
+
+// The rows of the "&P. nota" menu after its month cards.
+const VoceMenu kVociPrimaNota[] = {
     {"Pnota_6", "Meseprec1", "Mese prec", "", &Meseprec1Click},
     {"Pnota_6", "Meseatt1", "Mese att", "", &Meseatt1Click},
     Sep("Pnota_6"),
@@ -740,22 +863,10 @@ const VoceMenu kVociAcquistiEAltri[] = {
     {"Pnota_6", "CodiciMovimento1", "Codici Mo&vimento (sottoconti)", "", [] { GestisciCodiciMov(true); }},
     {"Pnota_6", "Modcodicidaa1", "Modifica da .. a", "", [] { ApriModificaRapida(QString(), true, 0); }},
     {"Pnota_6", "Cancella15", "Cancella", "", [] { ApriModificaRapida(QString(), true, 2); }},
-    T({"PopupMenu1_PNota", "s011", "SN01", "", [] { ApriSchedaMesiDopo(1); }}, 1),
-    T({"PopupMenu1_PNota", "s021", "SN02", "", [] { ApriSchedaMesiDopo(2); }}, 2),
-    T({"PopupMenu1_PNota", "s031", "SN03", "", [] { ApriSchedaMesiDopo(3); }}, 3),
-    Sep("PopupMenu1_PNota"),
-    T({"PopupMenu1_PNota", "p011", "PN01", "", [] { ApriSchedaMesiPrima(2); }}, 1),
-    T({"PopupMenu1_PNota", "p021", "PN02", "", [] { ApriSchedaMesiPrima(3); }}, 2),
-    T({"PopupMenu1_PNota", "p031", "PN03", "", [] { ApriSchedaMesiPrima(4); }}, 3),
-    T({"PopupMenu1_PNota", "p041", "PN04", "", [] { ApriSchedaMesiPrima(5); }}, 4),
-    T({"PopupMenu1_PNota", "p051", "PN05", "", [] { ApriSchedaMesiPrima(6); }}, 5),
-    T({"PopupMenu1_PNota", "p061", "PN06", "", [] { ApriSchedaMesiPrima(7); }}, 6),
-    T({"PopupMenu1_PNota", "p071", "PN07", "", [] { ApriSchedaMesiPrima(8); }}, 7),
-    T({"PopupMenu1_PNota", "p081", "PN08", "", [] { ApriSchedaMesiPrima(9); }}, 8),
-    T({"PopupMenu1_PNota", "p091", "PN09", "", [] { ApriSchedaMesiPrima(10); }}, 9),
-    T({"PopupMenu1_PNota", "p101", "PN10", "", [] { ApriSchedaMesiPrima(11); }}, 10),
-    T({"PopupMenu1_PNota", "p111", "PN11", "", [] { ApriSchedaMesiPrima(12); }}, 11),
-    T({"PopupMenu1_PNota", "p121", "PN12", "", [] { ApriSchedaMesiPrima(13); }}, 12),
+};
+
+// The rows of the "&Scadenze" and "A&nalisi" menus.
+const VoceMenu kVociScadenzeEAnalisi[] = {
     // --- "&Scadenze": due dates.
     {"Scadenze_7", "Modifica6", "&Modifica", "", [] { ApriScadenzario(0, 0, 0); }},
     {"Scadenze_7", "Visualizza6", "&Ricerca", "", [] { ApriScadenzario(1, 0, 0); }},
@@ -804,56 +915,10 @@ const VoceMenu kVociAcquistiEAltri[] = {
     {"CategorieProdotti1", "CodProd31", "Cod Serv 3", "", [] { PersonalizzaCategorie(5); ImpostaCaptionCodici(); }},
     Sep("Analisi_8"),
     {"Analisi_8", "Calcolatrice1", "&Calcolatrice", "", &Calcolatrice1Click},
-    // --- "A&rchivi": structure of the registries.
-    S("Archivi_9", "Clienti1", "&Clienti"),
-    {"Clienti1", "Dati2", "Dati Campi", "", [] { ModificaDatiCampi(ArchivioClienti, true); }},
-    {"Clienti1", "Attiva1", "Attiva Campi", "", [] { PersonalizzazioneAnagrafica(ArchivioClienti); }},
-    {"Clienti1", "Sposta2", "Sposta Campi", "", [] { ModificaStrutturaArchivio(ArchivioClienti, 4); }},
-    {"Clienti1", "NomiCampi1", "Assegna Campi", "", [] { ApriCorrispondenzeCampi(ArchivioClienti); ImpostaVociDatiEC(); ImpostaVociTabelle(); AggiornaNomiMenu(); }},
-    {"Clienti1", "Cancella2", "Cancella Campi", "", [] { ModificaStrutturaArchivio(ArchivioClienti, 2); AggiornaNomiMenu(); }},
-    {"Clienti1", "Aggiungi2", "Aggiungi Campi", "", [] { ModificaStrutturaArchivio(ArchivioClienti, 3); AggiornaNomiMenu(); }},
-    {"Clienti1", "Rinomina1", "Rinomina Campi", "", [] { ModificaDatiCampi(ArchivioClienti, false); }},
-    {"Clienti1", "Lunghezza2", "Lunghezza Campi", "", [] { ModificaStrutturaArchivio(ArchivioClienti, 1); }},
-    {"Clienti1", "Importa1", "Importa Clienti", "", [] { ApriImportaDati(ArchivioClienti, 1); }},
-    {"Clienti1", "Aggiorna1", "Aggiorna Clienti", "", [] { ApriImportaDati(ArchivioClienti, 0); }},
-    {"Clienti1", "Parametri2", "Parametri Clienti", "", &Clienti3Click},
-    S("Archivi_9", "Fornitori2", "&Fornitori"),
-    {"Fornitori2", "Dati3", "Dati Campi", "", [] { ModificaDatiCampi(ArchivioFornitori, true); }},
-    {"Fornitori2", "Attiva2", "Attiva Campi", "", [] { PersonalizzazioneAnagrafica(ArchivioFornitori); }},
-    {"Fornitori2", "Sposta3", "Sposta Campi", "", [] { ModificaStrutturaArchivio(ArchivioFornitori, 4); }},
-    {"Fornitori2", "NomiCampi2", "Assegna Campi", "", [] { ApriCorrispondenzeCampi(ArchivioFornitori); ImpostaVociDatiEC(); ImpostaVociTabelle(); AggiornaNomiMenu(); }},
-    {"Fornitori2", "Cancella3", "Cancella Campi", "", [] { ModificaStrutturaArchivio(ArchivioFornitori, 2); AggiornaNomiMenu(); }},
-    {"Fornitori2", "Aggiungi3", "Aggiungi Campi", "", [] { ModificaStrutturaArchivio(ArchivioFornitori, 3); AggiornaNomiMenu(); }},
-    {"Fornitori2", "Rinomina2", "Rinomina Campi", "", [] { ModificaDatiCampi(ArchivioFornitori, false); }},
-    {"Fornitori2", "Lunghezza3", "Lunghezza Campi", "", [] { ModificaStrutturaArchivio(ArchivioFornitori, 1); }},
-    {"Fornitori2", "Importa2", "Importa Fornitori", "", [] { ApriImportaDati(ArchivioFornitori, 1); }},
-    {"Fornitori2", "Aggiorna2", "Aggiorna Fornitori", "", [] { ApriImportaDati(ArchivioFornitori, 0); }},
-    {"Fornitori2", "Parametri3", "Parametri Fornitori", "", &Fornitori3Click},
-    S("Archivi_9", "Articoli2", "&Servizi"),
-    {"Articoli2", "Dati1", "Dati Campi", "", [] { ModificaDatiCampi(ArchivioArticoli, true); }},
-    {"Articoli2", "Attiva3", "Attiva Campi", "", [] { PersonalizzazioneAnagrafica(ArchivioArticoli); }},
-    {"Articoli2", "Sposta1", "Sposta Campi", "", [] { ModificaStrutturaArchivio(ArchivioArticoli, 4); }},
-    {"Articoli2", "Nomi1", "Assegna Campi", "", [] { ApriCorrispondenzeCampi(ArchivioArticoli); ImpostaVociTabelle(); }},
-    {"Articoli2", "Cancella1", "Cancella Campi", "", [] { ModificaStrutturaArchivio(ArchivioArticoli, 2); }},
-    {"Articoli2", "Aggiungi1", "Aggiungi Campi", "", [] { ModificaStrutturaArchivio(ArchivioArticoli, 3); }},
-    {"Articoli2", "Rinomina3", "Rinomina Campi", "", [] { ModificaDatiCampi(ArchivioArticoli, false); }},
-    {"Articoli2", "Lunghezza1", "Lunghezza Campi", "", [] { ModificaStrutturaArchivio(ArchivioArticoli, 1); }},
-    {"Articoli2", "Importa3", "Importa Servizi", "", [] { ApriImportaDati(ArchivioArticoli, 1); }},
-    {"Articoli2", "Aggiorna3", "Aggiorna Servizi", "", [] { ApriImportaDati(ArchivioArticoli, 0); }},
-    {"Articoli2", "Parametri4", "Parametri Servizi", "", &Articoli3Click},
-    S("Archivi_9", "Personale_pp", "Personale"),
-    {"Personale_pp", "Apri_pp", "Apri", "", &Apri_pClick},
-    {"Personale_pp", "Dati_pp", "Dati Campi", "", [] { ModificaDatiCampi(ArchivioContatti, true); }},
-    {"Personale_pp", "Attiva_pp", "Attiva Campi", "", [] { PersonalizzazioneAnagrafica(ArchivioContatti); }},
-    {"Personale_pp", "Sposta_pp", "Sposta Campi", "", [] { ModificaStrutturaArchivio(ArchivioContatti, 4); }},
-    {"Personale_pp", "Assegna_pp", "Assegna Campi", "", [] { ApriCorrispondenzeCampi(ArchivioContatti); AggiornaNomiMenu(); }},
-    {"Personale_pp", "Cancella_pp", "Cancella Campi", "", [] { ModificaStrutturaArchivio(ArchivioContatti, 2); AggiornaNomiMenu(); }},
-    {"Personale_pp", "Aggiungi_pp", "Aggiungi Campi", "", [] { ModificaStrutturaArchivio(ArchivioContatti, 3); AggiornaNomiMenu(); }},
-    {"Personale_pp", "Rinomina4", "Rinomina Campi", "", [] { ModificaDatiCampi(ArchivioContatti, false); }},
-    {"Personale_pp", "Lunghezza_pp", "Lunghezza Campi", "", [] { ModificaStrutturaArchivio(ArchivioContatti, 1); }},
-    {"Personale_pp", "Importa_pp", "Importa", "", [] { ApriImportaDati(ArchivioContatti, 1); }},
-    {"Personale_pp", "Aggiorna_pp", "Aggiorna", "", [] { ApriImportaDati(ArchivioContatti, 0); }},
-    {"Personale_pp", "Parametri5", "Parametri", "", &Parametri_ppClick},
+};
+
+// The rows of the "A&rchivi" menu after its registries' submenus, then the other menus.
+const VoceMenu kVociArchiviEAltri[] = {
     Sep("Archivi_9"),
     {"Archivi_9", "CreaNuovo_pp", "Crea Nuovo Archivio", "", [] { if (!ApriCreaArchivio()) return; if (ParametriArchivio(ArchivioContatti)) { ModificaDatiCampi(ArchivioContatti, true); ApriCorrispondenzeCampi(ArchivioContatti); } AggiornaNomiMenu(); RicaricaArchivioPersonale(); }},
     {"Archivi_9", "Rinomina_pp", "Rinomina Archivio", "", [] { GestisciArchivioPersonale(1); }},
@@ -1238,6 +1303,59 @@ void AggiungiMenuRegistro(std::vector<VoceMenu>& voci, const MenuRegistro& m,
   voce(m.parametri, m.testoParametri, m.comandoParametri);
 }
 
+// The month items of a menu (tendina: the drop-down's names), tagged 1, 2, ...
+template <std::size_t N>
+void AggiungiMesi(std::vector<VoceMenu>& voci, const char* genitore, bool tendina,
+                  const VoceMese (&mesi)[N], const std::array<Comando, N>& comandi) {
+  for (std::size_t k = 0; k < N; ++k)
+    voci.push_back(
+        T({genitore, tendina ? mesi[k].tendina : mesi[k].menu, mesi[k].testo, "", comandi[k]},
+          int(k) + 1));
+}
+
+// The rows of side r's submenu in "&E/Conto".
+template <int r>
+void AggiungiMenuEstratti(std::vector<VoceMenu>& voci) {
+  const MenuEstratti& m = kMenuEstratti[r];
+  voci.push_back(S("ecClienti_4", m.menu, m.testo));
+  for (const VoceMenu& v : {
+           VoceMenu{m.menu, m.modifica, "Modifica", "Shift+F12", &ModificaEstratti<r>},
+           VoceMenu{m.menu, m.visualizza, "Ricerca", "", &StampaEstratti<r, 1>},
+           VoceMenu{m.menu, m.stampa, "Stampa", "", &StampaEstratti<r, 0>},
+           VoceMenu{m.menu, m.pdf, "Crea E/C in PDF", "", &StampaEstratti<r, 4>},
+           VoceMenu{m.menu, m.riepilogo, "Riepilogo", "", &StampaEstratti<r, 2>},
+           VoceMenu{m.menu, m.registra, "Registra movimento", "", &RegistraMovimentoEstratti<r>},
+           VoceMenu{m.menu, m.aggiorna, "Aggiorna Dati E/C in Anagrafica", "",
+                    &AggiornaDatiEstratti<r>},
+           VoceMenu{m.menu, m.cancella, "Cancella", "", &StampaEstratti<r, 3>},
+           VoceMenu{m.menu, m.riscrivi, "Riscrivi/Ottimizza", "", &RiscriviEstratti<r>},
+       })
+    voci.push_back(v);
+}
+
+// The rows of registry r's submenu in "A&rchivi", in the order every registry shows them.
+template <int r>
+void AggiungiMenuStruttura(std::vector<VoceMenu>& voci) {
+  const MenuStruttura& m = kMenuStrutture[r];
+  const char* g = m.menu;
+  const auto voce = [&voci, g](const char* nome, const char* testo, Comando comando) {
+    if (nome) voci.push_back({g, nome, testo, "", comando});
+  };
+  voci.push_back(S("Archivi_9", g, m.testo));
+  voce(m.apri, "Apri", &Apri_pClick);
+  voce(m.dati, "Dati Campi", &DatiCampiRegistro<r>);
+  voce(m.attiva, "Attiva Campi", &AttivaCampiRegistro<r>);
+  voce(m.sposta, "Sposta Campi", &StrutturaRegistro<r, 4>);
+  voce(m.assegna, "Assegna Campi", &AssegnaCampiRegistro<r>);
+  voce(m.cancella, "Cancella Campi", &StrutturaRegistro<r, 2>);
+  voce(m.aggiungi, "Aggiungi Campi", &StrutturaRegistro<r, 3>);
+  voce(m.rinomina, "Rinomina Campi", &RinominaCampiRegistro<r>);
+  voce(m.lunghezza, "Lunghezza Campi", &StrutturaRegistro<r, 1>);
+  voce(m.importa, m.testoImporta, &ImportaRegistro<r, 1>);
+  voce(m.aggiorna, m.testoAggiorna, &ImportaRegistro<r, 0>);
+  voce(m.parametri, kMenuRegistri[r].testoParametri, kMenuRegistri[r].comandoParametri);
+}
+
 // The rows of a type's submenu, in the order every type shows them.
 void AggiungiMenuTipo(std::vector<VoceMenu>& voci, const MenuTipo& m) {
   const char* g = m.menu.nome;
@@ -1279,7 +1397,8 @@ void AggiungiMenuTipo(std::vector<VoceMenu>& voci, const MenuTipo& m) {
 }
 
 // Every menu row, in order: the registries, the document types' submenus with the rest of
-// their menus, then the other menus. Made once; the rows never move afterwards.
+// their menus, the other menus with the submenus of "&E/Conto" and "A&rchivi" in their place. Made
+// once; the rows never move afterwards.
 const std::vector<VoceMenu>& TutteLeVoci() {
   static const std::vector<VoceMenu> voci = [] {
     std::vector<VoceMenu> v;
@@ -1295,7 +1414,26 @@ const std::vector<VoceMenu>& TutteLeVoci() {
       if (QLatin1String(m.genitore) != QLatin1String("Acquisti_3")) continue;
       AggiungiMenuTipo(v, m);
     }
-    v.insert(v.end(), std::begin(kVociAcquistiEAltri), std::end(kVociAcquistiEAltri));
+    v.insert(v.end(), std::begin(kVociAcquisti), std::end(kVociAcquisti));
+    [&v]<std::size_t... r>(std::index_sequence<r...>) {
+      (AggiungiMenuEstratti<r>(v), ...);
+    }
+    (std::make_index_sequence<std::size(kMenuEstratti)>());
+    v.insert(v.end(), std::begin(kVociMovimentiEPrimaNota), std::end(kVociMovimentiEPrimaNota));
+    v.push_back(S("Pnota_6", "SchedePNmesisuccessivi1", "Schede P.N. mesi successivi"));
+    AggiungiMesi(v, "SchedePNmesisuccessivi1", false, kMesiDopo, kComandiMesiDopo);
+    v.push_back(S("Pnota_6", "SchedePNmesiprecedenti1", "Schede P.N. mesi precedenti"));
+    AggiungiMesi(v, "SchedePNmesiprecedenti1", false, kMesiPrima, kComandiMesiPrima);
+    v.insert(v.end(), std::begin(kVociPrimaNota), std::end(kVociPrimaNota));
+    AggiungiMesi(v, "PopupMenu1_PNota", true, kMesiDopo, kComandiMesiDopo);
+    v.push_back(Sep("PopupMenu1_PNota"));
+    AggiungiMesi(v, "PopupMenu1_PNota", true, kMesiPrima, kComandiMesiPrima);
+    v.insert(v.end(), std::begin(kVociScadenzeEAnalisi), std::end(kVociScadenzeEAnalisi));
+    [&v]<std::size_t... r>(std::index_sequence<r...>) {
+      (AggiungiMenuStruttura<r>(v), ...);
+    }
+    (std::make_index_sequence<std::size(kMenuStrutture)>());
+    v.insert(v.end(), std::begin(kVociArchiviEAltri), std::end(kVociArchiviEAltri));
     return v;
   }();
   return voci;

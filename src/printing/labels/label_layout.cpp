@@ -7,6 +7,7 @@
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
+#include "printing/layout/pdp_lines.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,25 +30,8 @@ class LettoreEtc {
   explicit LettoreEtc(const QStringList& righe) : righe_(righe) {}
   QString Riga() { return cursore_ < righe_.size() ? righe_[cursore_++] : (++cursore_, QString()); }
   QString Testo() { return Riga(); }
-  std::int32_t Intero() {
-    const QString r = Riga();
-    if (r.trimmed().isEmpty()) return 0;
-    bool errore = false;
-    const int n = ConvertiInteroFlag(r, errore);
-    if (errore) errati_ = true;
-    return errore ? 0 : n;
-  }
-  double Reale() {
-    const QString r = Riga();
-    bool errore = false;
-    const double v = LeggiNumeroEsp(r, errore);
-    if (errore || !std::isfinite(v)) {
-      if (!errore) TestoNumeroErrato = r;
-      errati_ = true;
-      return 0;
-    }
-    return v;
-  }
+  std::int32_t Intero() { return pdp::InteroRiga(Riga(), errati_); }
+  double Reale() { return pdp::RealeRiga(Riga(), errati_); }
   bool Flag() { return Riga() == QLatin1String("1"); }
   // Stored "0" for true: true when the line's integer value is 0 (an empty line too).
   bool FlagInvertito() { return Intero() == 0; }

@@ -31,28 +31,30 @@ QString Lettore::Testo() {
   return PulisciTesto(Riga());
 }
 
+int InteroRiga(const QString& riga, bool& errato) {
+  if (riga.trimmed().isEmpty()) return 0;
+  bool errore = false;
+  const int n = ConvertiInteroFlag(riga, errore);
+  if (!errore) return n;
+  errato = true;
+  return 0;
+}
+
+double RealeRiga(const QString& riga, bool& errato) {
+  bool errore = false;
+  const double v = LeggiNumeroEsp(riga, errore);
+  if (!errore && std::isfinite(v)) return v;
+  TestoNumeroErrato = riga;
+  errato = true;
+  return 0;
+}
+
 int Lettore::Intero() {
-  const QString riga = Riga();
-  bool errata = false;
-  const int n = ConvertiInteroFlag(riga, errata);
-  if (errata) {
-    if (!errati_) TestoNumeroErrato = riga;
-    errati_ = true;
-    return 0;
-  }
-  return n;
+  return InteroRiga(Riga(), errati_);
 }
 
 double Lettore::Reale() {
-  const QString riga = Riga();
-  bool errata = false;
-  const double v = LeggiNumeroEsp(riga, errata);
-  if (errata || !std::isfinite(v)) {
-    if (!errati_) TestoNumeroErrato = riga;
-    errati_ = true;
-    return 0;
-  }
-  return v;
+  return RealeRiga(Riga(), errati_);
 }
 
 bool Lettore::Flag() {
@@ -143,6 +145,16 @@ void LeggiNumeroECodiceBarre(Lettore& f, TParametriDocumento& p) {
   p.CodBarreSpessore = f.Reale();
   p.RiduzioneModuloCb = f.Intero();
   p.RiduciCaratteriOk = f.FlagInvertito();
+}
+
+void LeggiFiguraSchema(Lettore& f, RecFigura& fig) {
+  fig.TipoFigura = f.Intero();
+  fig.ColoreLinee = f.Intero();
+  fig.Spessore = f.Intero();
+  fig.X1 = f.Reale();
+  fig.X2 = f.Reale();
+  fig.Y1 = f.Reale();
+  fig.Y2 = f.Reale();
 }
 
 void LeggiColonneDettaglio(Lettore& f, TParametriDocumento& p) {
@@ -341,13 +353,7 @@ void ScriviFigure(Scrittore& f, const TParametriDocumento& p) {
 }
 
 void LeggiFigura(Lettore& f, RecFigura& fig, QString& nota) {
-  fig.TipoFigura = f.Intero();
-  fig.ColoreLinee = f.Intero();
-  fig.Spessore = f.Intero();
-  fig.X1 = f.Reale();
-  fig.X2 = f.Reale();
-  fig.Y1 = f.Reale();
-  fig.Y2 = f.Reale();
+  pdp::LeggiFiguraSchema(f, fig);
   fig.ColoreSfondo = f.Intero();
   nota = f.Testo();
 }

@@ -94,16 +94,7 @@ void CaricaFormatoWin(Lettore& f, bool soloNote, TParametriDocumento& p) {
     PassoBase(f, p.SezCostanti[i]);
     p.TestiCostanti[i] = f.Testo();
   }
-  for (int i = 1; i <= NumeroFigure; ++i) {
-    RecFigura& fig = p.FigureSchema[i];
-    fig.TipoFigura = f.Intero();
-    fig.ColoreLinee = f.Intero();
-    fig.Spessore = f.Intero();
-    fig.X1 = f.Reale();
-    fig.X2 = f.Reale();
-    fig.Y1 = f.Reale();
-    fig.Y2 = f.Reale();
-  }
+  for (int i = 1; i <= NumeroFigure; ++i) LeggiFiguraSchema(f, p.FigureSchema[i]);
   p.Riservato1 = f.Flag();
   LeggiImmagine(f, p.ImmaginiModulo[1], true);
   p.Riservato2 = f.Intero();

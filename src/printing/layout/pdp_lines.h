@@ -14,6 +14,12 @@
 
 namespace qo::pdp {
 
+// The numbers of one line of a layout or label file: a blank line is 0; a line that is not a
+// number (a real: not a finite one, the exponent notation taken) is 0 and raises errato, its
+// text kept for the numeric-error message.
+int InteroRiga(const QString& riga, bool& errato);
+double RealeRiga(const QString& riga, bool& errato);
+
 class Lettore {
  public:
   explicit Lettore(QStringList righe, qsizetype inizio = 0)
@@ -69,6 +75,9 @@ void LeggiFoto(Lettore& f, TParametriDocumento& p);
 void LeggiRigaSeparatrice(Lettore& f, TParametriDocumento& p);
 void LeggiNumeroECodiceBarre(Lettore& f, TParametriDocumento& p);
 void LeggiColonneDettaglio(Lettore& f, TParametriDocumento& p);
+// The seven lines of a figure that every format writes in the same order (TipoFigura ..
+// Y2).
+void LeggiFiguraSchema(Lettore& f, RecFigura& fig);
 
 // The oldest format, from the line after its header, into a reset layout.
 void CaricaFormatoWin(Lettore& f, bool soloNote, TParametriDocumento& p);

@@ -34,6 +34,7 @@
 #include "retail/sale/sale_touch.h"
 #include "retail/sale/sale_window.h"
 #include "retail/sale/work_files.h"
+#include "warehouse/goods_settings/article_row_cells.h"
 #include "warehouse/goods_settings/editor_settings.h"
 #include "warehouse/goods_settings/row_commands.h"
 
@@ -297,18 +298,11 @@ void AggiornaDatiDettaglioVendita(FinestraVendita& f, bool automatico) {
   f.Griglia()->ConcludiModifica();
   const int usate = ContaRigheUsate(f);
   if (usate == 0 || ArchivioArticoli == nullptr) return;
-  QString campi = QStringLiteral(
-      "Descrizione Articolo|Quantità di default|Prezzo|Sconti|Aliquota IVA|Unità di Misura|");
-  for (int tipo : TipiCategoriaColonneVendita) campi += NomeTipoCategoria(tipo) + QLatin1Char('|');
-  campi += QStringLiteral("Costo di Acquisto|");
-  for (int i = 1; i <= 12; ++i)
-    campi += QStringLiteral("Colonna aggiuntiva ") + QString::number(i) + QLatin1Char('|');
+  const QString campi = CampiAggiornaDettaglio(TipiCategoriaColonneVendita, true);
   QString scelta;
   bool perCodice = true;
   if (!AggiornaDettaglioAnagrafica(campi, scelta, perCodice, automatico, 1)) return;
-  auto scelto = [&scelta](int i) {
-    return scelta.isEmpty() || (i <= scelta.size() && scelta.at(i - 1) == QLatin1Char('S'));
-  };
+  const auto scelto = [&scelta](int i) { return CampoAggiornaScelto(scelta, i); };
   for (int r = 1; r <= usate; ++r) {
     ELEM* e = perCodice
                   ? CercaArticoloCodice(CellaComandoVendita(f, KvCodice, r).trimmed(), 6)
@@ -335,12 +329,11 @@ void AggiornaDatiDettaglioVendita(FinestraVendita& f, bool automatico) {
     if (scelto(11))
       ScriviCellaComandoVendita(f, KvCosto, r,
                                 TestoCostoRiga(f, CampoArticoloComandoVendita(e, 28)));
-    for (int i = 1; i <= 12; ++i) {
-      if (!scelto(11 + i)) continue;
-      QString valore = CampoArticoloComandoVendita(e, CampoArticoloColonnaAgg(i));
-      if (valore.isEmpty()) valore = ParametriEditor.InizColAgg[std::size_t(i)];
-      ScriviCellaComandoVendita(f, KvAggiuntiva1 + i - 1, r, valore);
-    }
+    for (int i = 1; i <= 12; ++i)
+      if (scelto(11 + i))
+        ScriviCellaComandoVendita(
+            f, KvAggiuntiva1 + i - 1, r,
+            ValoreColonnaAggiuntiva(CampoArticoloComandoVendita(e, CampoArticoloColonnaAgg(i)), i));
     RicalcolaRiga(f, r);
   }
   DettaglioModificato = true;
@@ -353,23 +346,10 @@ void AggiornaDatiDettaglioVendita(FinestraVendita& f, bool automatico) {
 void CreaArticoloDaRigaVendita(FinestraVendita& f, int riga, bool automatico) {
   if (riga < 1 || ArchivioArticoli == nullptr) return;
   f.Griglia()->ConcludiModifica();
-  TestiRigaNuovoArticolo t;
-  t.codice = CellaComandoVendita(f, KvCodice, riga).trimmed();
-  t.descrizioni << CellaComandoVendita(f, KvDescrizione, riga);
-  platform::Griglia& g = *f.Griglia();
-  for (int i = 1; i < ArchivioArticoli->DAT.NumDescrDoc; ++i) {
-    const int r = riga + i;
-    if (r >= g.rowCount() || !CellaComandoVendita(f, KvCodice, r).trimmed().isEmpty()) break;
-    t.descrizioni << CellaComandoVendita(f, KvDescrizione, r);
-  }
-  t.sconto = CellaComandoVendita(f, KvSconto, riga);
-  t.prezzo = CellaComandoVendita(f, KvPrezzo, riga);
-  t.iva = CellaComandoVendita(f, KvIva, riga);
-  t.um = CellaComandoVendita(f, KvUm, riga);
-  for (int i = 0; i < 4; ++i)
-    t.categorie[std::size_t(i)] = CellaComandoVendita(f, KvCategoria1 + i, riga);
-  for (int i = 1; i <= 12; ++i)
-    t.aggiuntive[std::size_t(i)] = CellaComandoVendita(f, KvAggiuntiva1 + i - 1, riga);
+  TestiRigaNuovoArticolo t = TestiRigaGriglia(
+      [&f](int k, int r) { return CellaComandoVendita(f, k, r); },
+      {KvCodice, KvDescrizione, KvSconto, KvPrezzo, KvIva, KvUm, KvCategoria1, KvAggiuntiva1},
+      f.Griglia()->rowCount(), riga);
   const OpzioniVendita o = f.LeggiOpzioni();
   t.riportaArticolo = o.RiportaArticolo;
   t.riportaBarre = o.RiportaBarre;

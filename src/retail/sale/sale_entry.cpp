@@ -23,6 +23,7 @@
 #include "registry/windows/search_window.h"
 #include "retail/sale/sale_window.h"
 #include "warehouse/document_stock_services.h"
+#include "warehouse/goods_settings/article_row_cells.h"
 #include "warehouse/goods_settings/editor_settings.h"
 #include "warehouse/journal_search/journal_search.h"
 
@@ -293,15 +294,8 @@ void ElaboraCodiceLetto(FinestraVendita& f, const QString& codice) {
   if (CercaArticoloLetto(t)) {
     s.FattoreConfezione = QtaConfezioneLetta;
     InserisciArticoliDa(f, true);
-  } else if (o.RicercaCodice && ArchivioArticoli != nullptr && [&] {
-               ArchivioArticoli->PElemtr = nullptr;
-               RicercaConRisultati = false;
-               const bool scelto =
-                   SelezionaElementoCodice(ArchivioArticoli, t, true, o.SoloQtaPositiva) &&
-                   ArchivioArticoli->PElemtr != nullptr;
-               ricercaConCandidati = RicercaConRisultati;
-               return scelto;
-             }()) {
+  } else if (o.RicercaCodice && ArchivioArticoli != nullptr &&
+             ScegliArticoloPerCodice(t, o.SoloQtaPositiva, ricercaConCandidati)) {
     InserisciArticoliSelezionati(f);
   } else if (!ricercaConCandidati) {
     if (o.InserisciNuovo)
@@ -342,22 +336,10 @@ void NuovoArticoloDaCodice(FinestraVendita& f, const QString& codice) {
   const OpzioniVendita o = f.LeggiOpzioni();
   const QString t = o.Riporta ? codice.trimmed() : QString();
   for (ELEM* e = a->PE; e != nullptr; e = e->Psucc) e->ValidoSel = false;
-  ELEM* ultimo = nullptr;
-  for (ELEM* e = a->PE; e != nullptr; e = e->Psucc) ultimo = e;
-  if (!t.isEmpty()) {
-    AzzeraValoriPreimpostati();
-    const bool art = o.RiportaArticolo;
-    const bool bar = o.RiportaBarre;
-    const bool forn = o.RiportaFornitore;
-    if (art) AggiungiValoreNonVuoto(t, 1);
-    if (bar) AggiungiValoreNonVuoto(t, 2);
-    if (forn) AggiungiValoreNonVuoto(t, 14);
-    if (!art && !bar && !forn) AggiungiValoreNonVuoto(t, ControllaEan(t) ? 2 : 1);
-  }
+  const std::int32_t ultimo = UltimoArticolo();
+  PreimpostaCodiceNuovoArticolo(t, o.RiportaArticolo, o.RiportaBarre, o.RiportaFornitore);
   InserisciAnagrafica(a, !t.isEmpty(), false, nullptr, false, false);
-  ELEM* nuovo = nullptr;
-  for (ELEM* e = ArchivioArticoli->PE; e != nullptr; e = e->Psucc) nuovo = e;
-  if (nuovo != nullptr && nuovo != ultimo) {
+  if (ELEM* nuovo = ArticoloAggiunto(ultimo)) {
     ArchivioArticoli->PElemtr = nuovo;
     nuovo->ValidoSel = true;
     InserisciArticoliSelezionati(f);
@@ -369,28 +351,15 @@ namespace {
 void InserisciArticoliDa(FinestraVendita& f, bool soloCorrente) {
   StatoFinestraVendita& s = f.Finestra();
   platform::Griglia& g = *f.Griglia();
-  int r = g.currentRow();
-  RecArchivio* a = ArchivioArticoli;
-  if (r < 1 || a == nullptr) return;
-  int ultima = 0;
+  int riga = 0;
   bool senzaCodice = false;
-  ELEM* primo = a->PElemtr != nullptr ? a->PElemtr : a->PE;
-  for (ELEM* e = primo; e != nullptr; e = e->Psucc) {
-    if (!e->ValidoSel) continue;
-    if (r >= g.rowCount()) break;
-    ArticoloInRiga(f, e, r, ultima, senzaCodice);
-    if (soloCorrente) break;
-  }
-  const int riga = std::clamp(std::max(1, ultima), 1, g.rowCount() - 1);
+  if (!InserisciArticoliScelti(f, g, soloCorrente, riga, senzaCodice)) return;
   s.CambioCellaInCorso = true;
   g.setCurrentCell(riga, std::max(1, g.currentColumn()));
   s.CambioCellaInCorso = false;
   s.RigaInfo = 0;
   f.AggiornaTotali();
-  if (senzaCodice)
-    Avvisa(
-        QStringLiteral("Articolo senza codice. Non verranno effettuate le movimentazioni di "
-                       "magazzino per questo articolo."));
+  if (senzaCodice) AvvisaArticoloSenzaCodice();
   g.setFocus();
   if (!ParametriEditor.DigitaDescrizioneOk) s.SaltoDescrizione = 2;
 }
@@ -467,11 +436,10 @@ void ArticoloInRiga(FinestraVendita& f, ELEM* articolo, int& riga, int& ultimaRi
                          CategoriaNumNomeDaTesto(TipiCategoriaColonneVendita[std::size_t(i)],
                                                  CampoArticoloVendita(f, 16 + i)));
     ScriviCellaVendita(f, KvCosto, riga, TestoCostoRiga(f, CampoArticoloVendita(f, 28)));
-    for (int i = 1; i <= 12; ++i) {
-      QString valore = CampoArticoloVendita(f, CampoArticoloColonnaAgg(i));
-      if (valore.isEmpty()) valore = ParametriEditor.InizColAgg[std::size_t(i)];
-      ScriviCellaVendita(f, KvAggiuntiva1 + i - 1, riga, valore);
-    }
+    for (int i = 1; i <= 12; ++i)
+      ScriviCellaVendita(
+          f, KvAggiuntiva1 + i - 1, riga,
+          ValoreColonnaAggiuntiva(CampoArticoloVendita(f, CampoArticoloColonnaAgg(i)), i));
     if (f.Stato().ModoVendita == 0) {
       // Unloading: the fixed cost or price of the group " Utilizzare ... ".
       if (o.ScaricoCosto) ScriviCellaVendita(f, KvCosto, riga, TestoCostoRiga(f, o.CostoScarico));
@@ -486,30 +454,17 @@ void ArticoloInRiga(FinestraVendita& f, ELEM* articolo, int& riga, int& ultimaRi
   ultimaRiga = riga;
   ++riga;
   // The further description lines fill the rows below while their descriptions are blank.
-  const int righeDescrizione = ArchivioArticoli != nullptr ? ArchivioArticoli->DAT.NumDescrDoc : 1;
-  if (righeDescrizione > 1) {
-    const int posizione = NumCampoAttivo(ArchivioArticoli, 3);
-    for (int i = 1; i < righeDescrizione; ++i) {
-      if (riga >= g.rowCount() || !CellaVendita_(f, KvDescrizione, riga).trimmed().isEmpty()) break;
-      const QString linea =
-          LeggiCampoPulito(ArchivioArticoli, REC_254{s.ChiaveArticolo}, posizione + i).trimmed();
-      if (linea.isEmpty()) break;
-      ScriviCellaVendita(f, KvDescrizione, riga, linea);
-      ++riga;
-    }
+  for (const QString& linea : DescrizioniSeguentiArticolo(s.ChiaveArticolo)) {
+    if (riga >= g.rowCount() || !CellaVendita_(f, KvDescrizione, riga).trimmed().isEmpty()) break;
+    ScriviCellaVendita(f, KvDescrizione, riga, linea);
+    ++riga;
   }
 }
 
 // --- Defaults.
 
 QString QuantitaIniziale(FinestraVendita& f) {
-  const QString campo = CampoArticoloVendita(f, 62);
-  QString testo;
-  if (!campo.isEmpty()) {
-    RiformattaNumero(campo, CodFormatoQuantita, false, testo);
-    return testo;
-  }
-  return FormattaNumero(CodFormatoQuantita, false, ParametriEditor.QtaIniziale);
+  return QuantitaInizialeArticolo(CampoArticoloVendita(f, 62));
 }
 
 QString ScontoIniziale(FinestraVendita& f) {
@@ -580,12 +535,7 @@ void ScontoPerQuantita(FinestraVendita& f, int riga) {
       CampoArticoloVendita(f, 42).split(QLatin1Char(' '), Qt::SkipEmptyParts);
   const QStringList sconti =
       CampoArticoloVendita(f, 11).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-  double sconto = 0;
-  for (qsizetype i = 0; i < soglie.size(); ++i) {
-    const double soglia = ConvertiRealeFlag(soglie[i], CodFormatoQuantita, errore);
-    if (i < sconti.size()) sconto = ConvertiRealeFlag(sconti[i], CodFormatoPerc, errore);
-    if (soglia >= q) break;
-  }
+  const double sconto = ScontoSoglieQuantita(q, soglie, sconti, errore);
   ScriviCellaVendita(f, KvSconto, riga, FormattaNumero(CodFormatoPerc, true, sconto));
   SegnalaDatiErrati(errore, QString());
 }

@@ -27,6 +27,7 @@
 #include "registry/windows/record_editor_window.h"
 #include "registry/windows/record_panel_services.h"
 #include "registry/windows/search_window.h"
+#include "warehouse/goods_settings/article_row_cells.h"
 #include "warehouse/goods_settings/editor_settings.h"
 #include "warehouse/goods_settings/row_commands.h"
 #include "warehouse/installed_services.h"
@@ -68,15 +69,6 @@ QString TestoCellaCarico(FinestraCarico& f, int k, int riga) {
 
 void ScriviCellaCarico(FinestraCarico& f, int k, int riga, const QString& testo) {
   GrigliaDi(f).ImpostaCella(f.Col(k), riga, testo);
-}
-
-// The internal code of the articles list's last element (0 for none): the list may be loaded
-// again by the record editor, so elements are compared by it, never by their address.
-std::int32_t UltimoElementoCarico() {
-  std::int32_t codice = 0;
-  if (ArchivioArticoli == nullptr) return codice;
-  for (const ELEM* e = ArchivioArticoli->PE; e != nullptr; e = e->Psucc) codice = e->CodiceInt;
-  return codice;
 }
 
 QString CampoPulitoElementoCarico(const ELEM* e, int numero) {
@@ -275,14 +267,8 @@ void ElaboraCodiceLetto(FinestraCarico& f, const QString& codice) {
   if (CercaArticoloLetto(t)) {
     s.FattoreConfezione = QtaConfezioneLetta;
     InserisciArticoliSelezionati(f);
-  } else if (o.RicercaCodice && ArchivioArticoli != nullptr && [&] {
-               ArchivioArticoli->PElemtr = nullptr;
-               RicercaConRisultati = false;
-               const bool scelto = SelezionaElementoCodice(ArchivioArticoli, t, true, false) &&
-                                   ArchivioArticoli->PElemtr != nullptr;
-               ricercaConCandidati = RicercaConRisultati;
-               return scelto;
-             }()) {
+  } else if (o.RicercaCodice && ArchivioArticoli != nullptr &&
+             ScegliArticoloPerCodice(t, false, ricercaConCandidati)) {
     InserisciArticoliSelezionati(f);
   } else if (!ricercaConCandidati) {
     if (o.InserisciNuovo)
@@ -346,21 +332,10 @@ void NuovoArticoloDaCodice(FinestraCarico& f, const QString& codice) {
     e->ValidoSel = false;
     e->ValidoGrd = false;
   }
-  const std::int32_t ultimo = UltimoElementoCarico();
-  if (!t.trimmed().isEmpty()) {
-    AzzeraValoriPreimpostati();
-    const bool art = o.RiportaArticolo;
-    const bool bar = o.RiportaBarre;
-    const bool forn = o.RiportaFornitore;
-    if (art) AggiungiValoreNonVuoto(t, 1);
-    if (bar) AggiungiValoreNonVuoto(t, 2);
-    if (forn) AggiungiValoreNonVuoto(t, 14);
-    if (!art && !bar && !forn) AggiungiValoreNonVuoto(t, ControllaEan(t) ? 2 : 1);
-  }
+  const std::int32_t ultimo = UltimoArticolo();
+  PreimpostaCodiceNuovoArticolo(t, o.RiportaArticolo, o.RiportaBarre, o.RiportaFornitore);
   InserisciAnagrafica(a, !t.trimmed().isEmpty(), false, nullptr, false, false);
-  ELEM* nuovo = nullptr;
-  for (ELEM* e = ArchivioArticoli->PE; e != nullptr; e = e->Psucc) nuovo = e;
-  if (nuovo != nullptr && nuovo->CodiceInt != ultimo) {
+  if (ELEM* nuovo = ArticoloAggiunto(ultimo)) {
     ArchivioArticoli->PElemtr = nuovo;
     nuovo->ValidoSel = true;
     InserisciArticoliSelezionati(f);
@@ -370,7 +345,7 @@ void NuovoArticoloDaCodice(FinestraCarico& f, const QString& codice) {
 void NuovoLottoProduzioneCarico(FinestraCarico& f) {
   RecArchivio* a = ArchivioArticoli;
   if (a == nullptr) return;
-  const std::int32_t ultimo = UltimoElementoCarico();
+  const std::int32_t ultimo = UltimoArticolo();
   GestioneDati(a, 3);
   ELEM* nuovo = nullptr;
   for (ELEM* e = ArchivioArticoli->PE; e != nullptr; e = e->Psucc) {
@@ -387,27 +362,15 @@ void NuovoLottoProduzioneCarico(FinestraCarico& f) {
 void InserisciArticoliSelezionati(FinestraCarico& f) {
   StatoCarico& s = f.Stato();
   platform::Griglia& g = GrigliaDi(f);
-  int r = g.currentRow();
-  RecArchivio* a = ArchivioArticoli;
-  if (r < 1 || a == nullptr) return;
-  int ultima = 0;
+  int riga = 0;
   bool senzaCodice = false;
-  ELEM* primo = a->PElemtr != nullptr ? a->PElemtr : a->PE;
-  for (ELEM* e = primo; e != nullptr; e = e->Psucc) {
-    if (!e->ValidoSel) continue;
-    if (r >= g.rowCount()) break;
-    ArticoloInRiga(f, e, r, ultima, senzaCodice);
-  }
-  const int riga = std::clamp(std::max(1, ultima), 1, g.rowCount() - 1);
+  if (!InserisciArticoliScelti(f, g, false, riga, senzaCodice)) return;
   {
     SenzaCambioCella guardia;
     g.setCurrentCell(riga, std::max(1, g.currentColumn()));
   }
   f.AggiornaPannelli();
-  if (senzaCodice)
-    Avvisa(
-        QStringLiteral("Articolo senza codice. Non verranno effettuate le movimentazioni di "
-                       "magazzino per questo articolo."));
+  if (senzaCodice) AvvisaArticoloSenzaCodice();
   g.setFocus();
   if (!ParametriEditor.DigitaDescrizioneOk) s.SaltoDescrizione = 2;
 }
@@ -451,41 +414,27 @@ void ArticoloInRiga(FinestraCarico& f, ELEM* articolo, int& riga, int& ultimaRig
       ScriviCellaCarico(f, CkCategoria1 + i, riga,
                         CategoriaNumNomeDaTesto(TipiCategoriaColonne[std::size_t(i)],
                                                 CampoArticoloCarico(f, 16 + i)));
-    for (int i = 1; i <= 12; ++i) {
-      QString valore = CampoArticoloCarico(f, CampoArticoloColonnaAgg(i));
-      if (valore.isEmpty()) valore = ParametriEditor.InizColAgg[std::size_t(i)];
-      ScriviCellaCarico(f, CkAggiuntiva1 + i - 1, riga, valore);
-    }
+    for (int i = 1; i <= 12; ++i)
+      ScriviCellaCarico(
+          f, CkAggiuntiva1 + i - 1, riga,
+          ValoreColonnaAggiuntiva(CampoArticoloCarico(f, CampoArticoloColonnaAgg(i)), i));
   }
   RicalcolaRiga(f, riga);
   ultimaRiga = riga;
   ++riga;
   // The further description lines fill the rows below while their descriptions are blank.
-  const int righeDescrizione = ArchivioArticoli != nullptr ? ArchivioArticoli->DAT.NumDescrDoc : 1;
-  if (righeDescrizione > 1) {
-    const int posizione = NumCampoAttivo(ArchivioArticoli, 3);
-    for (int i = 1; i < righeDescrizione; ++i) {
-      if (riga >= g.rowCount() || !TestoCellaCarico(f, CkDescrizione, riga).trimmed().isEmpty())
-        break;
-      const QString linea =
-          LeggiCampoPulito(ArchivioArticoli, REC_254{s.ChiaveArticolo}, posizione + i).trimmed();
-      if (linea.isEmpty()) break;
-      ScriviCellaCarico(f, CkDescrizione, riga, linea);
-      ++riga;
-    }
+  for (const QString& linea : DescrizioniSeguentiArticolo(s.ChiaveArticolo)) {
+    if (riga >= g.rowCount() || !TestoCellaCarico(f, CkDescrizione, riga).trimmed().isEmpty())
+      break;
+    ScriviCellaCarico(f, CkDescrizione, riga, linea);
+    ++riga;
   }
 }
 
 // --- Defaults.
 
 QString QuantitaIniziale(FinestraCarico& f) {
-  const QString campo = CampoArticoloCarico(f, 62);
-  QString testo;
-  if (!campo.isEmpty()) {
-    RiformattaNumero(campo, CodFormatoQuantita, false, testo);
-    return testo;
-  }
-  return FormattaNumero(CodFormatoQuantita, false, ParametriEditor.QtaIniziale);
+  return QuantitaInizialeArticolo(CampoArticoloCarico(f, 62));
 }
 
 QString QuantitaLetta(FinestraCarico& f) {
@@ -554,12 +503,7 @@ void ScontoPerQuantita(FinestraCarico& f, int riga) {
     SegnalaDatiErrati(errore, QString());
     return;
   }
-  double sconto = 0;
-  for (int i = 0; i < soglie.size(); ++i) {
-    const double soglia = ConvertiRealeFlag(soglie[i], CodFormatoQuantita, errore);
-    if (i < sconti.size()) sconto = ConvertiRealeFlag(sconti[i], CodFormatoPerc, errore);
-    if (soglia >= q) break;
-  }
+  const double sconto = ScontoSoglieQuantita(q, soglie, sconti, errore);
   ScriviCellaCarico(f, CkSconto, riga, FormattaNumero(CodFormatoPerc, true, sconto));
   SegnalaDatiErrati(errore, QString());
 }
@@ -568,24 +512,10 @@ void ScontoPerQuantita(FinestraCarico& f, int riga) {
 
 void CreaArticoloDaRiga(FinestraCarico& f, int riga, bool automatico) {
   if (riga < 1 || ArchivioArticoli == nullptr) return;
-  TestiRigaNuovoArticolo t;
-  t.codice = TestoCellaCarico(f, CkCodice, riga).trimmed();
-  t.descrizioni << TestoCellaCarico(f, CkDescrizione, riga);
-  const int righeDescrizione = ArchivioArticoli->DAT.NumDescrDoc;
-  platform::Griglia& g = GrigliaDi(f);
-  for (int i = 1; i < righeDescrizione; ++i) {
-    const int r = riga + i;
-    if (r >= g.rowCount() || !TestoCellaCarico(f, CkCodice, r).trimmed().isEmpty()) break;
-    t.descrizioni << TestoCellaCarico(f, CkDescrizione, r);
-  }
-  t.sconto = TestoCellaCarico(f, CkSconto, riga);
-  t.prezzo = TestoCellaCarico(f, CkCosto, riga);
-  t.iva = TestoCellaCarico(f, CkIva, riga);
-  t.um = TestoCellaCarico(f, CkUm, riga);
-  for (int i = 0; i < 4; ++i)
-    t.categorie[std::size_t(i)] = TestoCellaCarico(f, CkCategoria1 + i, riga);
-  for (int i = 1; i <= 12; ++i)
-    t.aggiuntive[std::size_t(i)] = TestoCellaCarico(f, CkAggiuntiva1 + i - 1, riga);
+  TestiRigaNuovoArticolo t = TestiRigaGriglia(
+      [&f](int k, int r) { return TestoCellaCarico(f, k, r); },
+      {CkCodice, CkDescrizione, CkSconto, CkCosto, CkIva, CkUm, CkCategoria1, CkAggiuntiva1},
+      GrigliaDi(f).rowCount(), riga);
   const OpzioniCarico o = f.LeggiOpzioni();
   t.riportaArticolo = o.RiportaArticolo;
   t.riportaBarre = o.RiportaBarre;
@@ -605,19 +535,12 @@ int CreaArticoliNuovi(FinestraCarico& f, bool automatico, bool crea) {
 void AggiornaDatiDettaglio(FinestraCarico& f, bool automatico) {
   const int usate = ContaRigheUsate(f);
   if (usate == 0 || ArchivioArticoli == nullptr) return;
-  QString campi = QStringLiteral(
-      "Descrizione Articolo|Quantità di default|Prezzo|Sconti|"
-      "Aliquota IVA|Unità di Misura|");
-  for (int tipo : TipiCategoriaColonne) campi += NomeTipoCategoria(tipo) + QLatin1Char('|');
-  for (int i = 1; i <= 12; ++i)
-    campi += QStringLiteral("Colonna aggiuntiva ") + QString::number(i) + QLatin1Char('|');
+  const QString campi = CampiAggiornaDettaglio(TipiCategoriaColonne, false);
   QString scelta;
   bool perCodice = true;
   if (!ServiziMagazzino().AggiornaDettaglioAnagrafica(campi, scelta, perCodice, automatico, 1))
     return;
-  auto scelto = [&scelta](int i) {
-    return scelta.isEmpty() || (i <= scelta.size() && scelta.at(i - 1) == QLatin1Char('S'));
-  };
+  const auto scelto = [&scelta](int i) { return CampoAggiornaScelto(scelta, i); };
   StatoCarico& s = f.Stato();
   for (int r = 1; r <= usate; ++r) {
     ELEM* e = perCodice ? CercaArticoloCodice(TestoCellaCarico(f, CkCodice, r).trimmed(), 6)
@@ -640,12 +563,11 @@ void AggiornaDatiDettaglio(FinestraCarico& f, bool automatico) {
         ScriviCellaCarico(f, CkCategoria1 + i, r,
                           CategoriaNumNomeDaTesto(TipiCategoriaColonne[std::size_t(i)],
                                                   CampoArticoloCarico(f, 16 + i)));
-    for (int i = 1; i <= 12; ++i) {
-      if (!scelto(10 + i)) continue;
-      QString valore = CampoArticoloCarico(f, CampoArticoloColonnaAgg(i));
-      if (valore.isEmpty()) valore = ParametriEditor.InizColAgg[std::size_t(i)];
-      ScriviCellaCarico(f, CkAggiuntiva1 + i - 1, r, valore);
-    }
+    for (int i = 1; i <= 12; ++i)
+      if (scelto(10 + i))
+        ScriviCellaCarico(
+            f, CkAggiuntiva1 + i - 1, r,
+            ValoreColonnaAggiuntiva(CampoArticoloCarico(f, CampoArticoloColonnaAgg(i)), i));
     RicalcolaRiga(f, r);
   }
   AggiornaInfoRiga(f);

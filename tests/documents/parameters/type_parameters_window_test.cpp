@@ -453,6 +453,43 @@ TEST_F(ParametriFinestraTest, FilRiempieLeRigheGdo) {
                   .contains(QStringLiteral("Dati Aggiuntivi per il \"Filconad\" inseriti")));
 }
 
+// "Copia" then "Incolla" gives each grid (the additional data, the e-invoice data) back the
+// cells it had when copied; "Unisci" puts back only the copy's non-empty cells, so a cell
+// written where the copy has none stays.
+TEST_F(ParametriFinestraTest, CopiaEIncollaRestituisconoLaGriglia) {
+  struct Caso {
+    const char* nome;
+    bool datiAggiuntivi;
+    const char* suffisso;
+  };
+  for (const Caso& c :
+       {Caso{"additional data", true, "DatiAgg"}, Caso{"e-invoice", false, "DatiFE"}}) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_FALSE(Apri(TipoDocFattura, [&c](TFormSysFat& f) {
+      platform::Griglia* g = c.datiAggiuntivi ? f.GrigliaDatiAggiuntivi : f.GrigliaDatiFE;
+      ASSERT_GE(g->rowCount(), 4);
+      ASSERT_GE(g->columnCount(), 3);
+      g->ImpostaCella(1, 2, QStringLiteral("Copiato"));
+      g->ImpostaCella(2, 3, QStringLiteral("Anche"));
+      g->ImpostaCella(1, 1, QString());
+      Clicca(f, QStringLiteral("Button_Copia") + QLatin1String(c.suffisso));
+      g->ImpostaCella(1, 2, QStringLiteral("Cambiato"));
+      g->ImpostaCella(2, 3, QString());
+      g->ImpostaCella(1, 1, QStringLiteral("Dopo"));
+      Clicca(f, QStringLiteral("Button_Incolla") + QLatin1String(c.suffisso));
+      EXPECT_EQ(g->Cella(1, 2), QStringLiteral("Copiato"));
+      EXPECT_EQ(g->Cella(2, 3), QStringLiteral("Anche"));
+      EXPECT_EQ(g->Cella(1, 1), QString());
+      g->ImpostaCella(1, 2, QStringLiteral("Cambiato"));
+      g->ImpostaCella(1, 1, QStringLiteral("Dopo"));
+      Clicca(f, QStringLiteral("Button_Unisci") + QLatin1String(c.suffisso));
+      EXPECT_EQ(g->Cella(1, 2), QStringLiteral("Copiato"));
+      EXPECT_EQ(g->Cella(1, 1), QStringLiteral("Dopo"));
+      Clicca(f, QStringLiteral("BitBtn_Annulla"));
+    }));
+  }
+}
+
 // A type file that is there but cannot be read is reported and the window does not open, so
 // that nothing is written over it.
 TEST_F(ParametriFinestraTest, FileIlleggibileNonApreLaFinestra) {

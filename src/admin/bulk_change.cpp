@@ -9,8 +9,6 @@
 #include "registry/services/registry_services.h"
 #include "registry/windows/search_window.h"
 
-#include <QCheckBox>
-
 namespace qo {
 
 void ModificaRapidaAnagrafica(RecArchivio* archivio, bool serie) {
@@ -30,7 +28,7 @@ void ModificaRapidaAnagrafica(RecArchivio* archivio, bool serie) {
       if (campo > 0)
         CampoModificaRapidaRicordato[std::size_t(IndiceTipoModificaRapida(archivio->TipoArc7))] =
             campo;
-      SoloSostituzioneModificaRapida = finestra.CheckBox_Sost->isChecked();
+      SoloSostituzioneModificaRapida = finestra.SoloSostituzione();
     }
   } while (serie);
 }

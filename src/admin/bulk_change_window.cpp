@@ -290,6 +290,10 @@ TFormArModR::TFormArModR(RecArchivio* archivio, QWidget* genitore)
   AggiornaVisibili();
 }
 
+bool TFormArModR::SoloSostituzione() const {
+  return CheckBox_Sost->isChecked();
+}
+
 int TFormArModR::CampoScelto() const {
   return CampoDaPosizioneElenco(archivio_, PosizioneDaVoceElenco(ComboBox1->currentText()));
 }

@@ -82,6 +82,8 @@ class TFormArModR : public FinestraModale {
   ParametriModificaRapida LeggiParametri() const;
   // The field index of ComboBox1's entry, 0 for none.
   int CampoScelto() const;
+  // CheckBox_Sost: remembered for the next quick change.
+  bool SoloSostituzione() const;
   // The outcome of the last run.
   EsitoModificaRapida UltimoEsito;
 

@@ -547,6 +547,23 @@ void TFormImpTxt::InizializzaTabellaCampi() {
   AggiornaVisibilita();
 }
 
+void TFormImpTxt::PreparaApertura(const QString& parametriRicordati) {
+  InizializzaTabellaCampi();
+  Edit2_NfPar->setText(parametriRicordati);
+  CheckBox8_CarPar->setChecked(TestoNonVuoto(parametriRicordati));
+  if (CheckBox8_CarPar->isChecked()) CaricaParametri();
+  if (!ArchivioTipoArticoli(Archivio))
+    for (QLineEdit* e : {Edit4, Edit5, Edit6}) e->clear();
+  ImpostaMetelSenzaApplicare();
+  PageControl1->setCurrentIndex(0);
+  CheckBox10_Mod->setChecked(false);
+  AggiornaVisibilita();
+}
+
+QString TFormImpTxt::ParametriDaRicordare() const {
+  return CheckBox8_CarPar->isChecked() ? Edit2_NfPar->text().trimmed() : QString();
+}
+
 void TFormImpTxt::ImpostaMetelSenzaApplicare() {
   const bool articoli = ArchivioTipoArticoli(Archivio);
   if (!articoli) {

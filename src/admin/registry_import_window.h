@@ -151,6 +151,11 @@ class TFormImpTxt : public FinestraModale {
   void CellaCompletata(int colonna, int riga);
   // The METEL box, its button and the price options as the archive type and the box say.
   void ImpostaMetelSenzaApplicare();
+  // The window as it opens: the field table, the parameter file last used (loaded when there
+  // is one), the article boxes emptied for other archives, the first page.
+  void PreparaApertura(const QString& parametriRicordati);
+  // The parameter file to remember when the window closes: empty unless CheckBox8_CarPar is on.
+  QString ParametriDaRicordare() const;
 
  public slots:
   void BitBtn2_ImpClick();

@@ -10,8 +10,6 @@
 #include "registry/archive/archive_load.h"
 #include "registry/services/registry_services.h"
 
-#include <QCheckBox>
-
 namespace qo {
 
 void PersonalizzazioneAnagrafica(RecArchivio* archivio) {
@@ -25,7 +23,7 @@ void PersonalizzazioneAnagrafica(RecArchivio* archivio) {
   MemorizzaPersonalizzazione(archivio, finestra.Spunte(), finestra.TipoAttivazione(),
                              ModoRete && CampiAnagraficaPerUtenteOk);
   // The per-workstation switch is a system setting: saved at once with the file reloaded.
-  const bool perUtente = finestra.CheckBox_PerUtente->isChecked();
+  const bool perUtente = finestra.PerUtente();
   if (ModoRete && perUtente != CampiAnagraficaPerUtenteOk) {
     LoadDatiSistema();
     CampiAnagraficaPerUtenteOk = perUtente;

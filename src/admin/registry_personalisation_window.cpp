@@ -207,6 +207,10 @@ void TFormArcAtt::ImpostaSpunte(const SpuntePersonalizzazione& spunte) {
   AggiornaCaselle();
 }
 
+bool TFormArcAtt::PerUtente() const {
+  return CheckBox_PerUtente->isChecked();
+}
+
 int TFormArcAtt::TipoAttivazione() const {
   const int i = (articoli_ ? RadioGroup4_ar : RadioGroup4_cl)->ItemIndex();
   return i < 0 ? 0 : i;

@@ -34,6 +34,8 @@ class TFormArcAtt : public FinestraModale {
   void ImpostaSpunte(const SpuntePersonalizzazione& spunte);
   // The view chosen in " Rendi attivi i campi in ... " of the page shown.
   int TipoAttivazione() const;
+  // CheckBox_PerUtente: the choice of fields kept per workstation.
+  bool PerUtente() const;
   // The profiles listed again from the archives folder.
   void ElencaProfili();
 

@@ -1,5 +1,6 @@
 #include "cashjournal/active_account.h"
 
+#include "cashjournal/account_combo_items.h"
 #include "cashjournal/journal_files.h"
 #include "cashjournal/movement_codes.h"
 #include "foundation/settings/last_used_values.h"
@@ -85,13 +86,19 @@ void CaricaComboConti(QComboBox* combo, bool numerati) {
   QList<RecContoPn> conti;
   CaricaConti(conti);
   RegistraCondivisioneCodici(conti);
+  combo->addItems(VociComboConti(conti, numerati));
+}
+
+QStringList VociComboConti(const QList<RecContoPn>& conti, bool numerati) {
+  QStringList voci;
   for (qsizetype i = 0; i < conti.size(); ++i) {
     const RecContoPn& c = conti.at(i);
     if (TestoVuoto(c.Descrizione) || !ContoInUso(c.Codice)) continue;
-    combo->addItem(numerati ? GiornoMeseDueCifre(static_cast<int>(i) + 1) +
-                                  QStringLiteral("  ") + c.Descrizione
-                            : c.Descrizione);
+    voci << (numerati ? GiornoMeseDueCifre(static_cast<int>(i) + 1) + QStringLiteral("  ") +
+                            c.Descrizione
+                      : c.Descrizione);
   }
+  return voci;
 }
 
 void CopiaComboItems(QComboBox* destinazione, const QComboBox* origine) {
@@ -106,15 +113,22 @@ QString NumeroDaVoceConto(const QString& voce) {
 
 int SelezionaComboCodice(const QString& codice, QComboBox* combo) {
   if (combo == nullptr) return 0;
+  QStringList voci;
+  for (int i = 0; i < combo->count(); ++i) voci << combo->itemText(i);
+  const int indice = IndiceVoceCodice(voci, codice);
+  // Nothing selected first, as before any search: a found item is selected anew.
   combo->setCurrentIndex(-1);
+  if (indice < 0) return 0;
+  combo->setCurrentIndex(indice);
+  return 1;
+}
+
+int IndiceVoceCodice(const QStringList& voci, const QString& codice) {
   const QString cercato = codice.trimmed();
-  if (cercato.isEmpty()) return 0;
-  for (int i = 0; i < combo->count(); ++i)
-    if (NumeroDaVoceConto(combo->itemText(i)) == cercato) {
-      combo->setCurrentIndex(i);
-      return 1;
-    }
-  return 0;
+  if (cercato.isEmpty()) return -1;
+  for (qsizetype i = 0; i < voci.size(); ++i)
+    if (NumeroDaVoceConto(voci.at(i)) == cercato) return int(i);
+  return -1;
 }
 
 bool SelezionaComboTestoOk(QComboBox* combo, const QString& testo) {

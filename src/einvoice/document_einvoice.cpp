@@ -19,7 +19,6 @@
 #include "foundation/settings/system_settings.h"
 #include "platform/interaction_port.h"
 
-#include <QLineEdit>
 #include "foundation/dates/dates.h"
 #include "foundation/files/io_checks.h"
 #include "foundation/settings/last_used_values.h"
@@ -111,7 +110,7 @@ bool ApriFirmaInvioXml(const Documento& doc, int modo) {
   }
   TFormF23Xml finestra(doc, modo);
   platform::MostraModale(finestra);
-  const QString indirizzo = finestra.findChild<QLineEdit*>(QStringLiteral("Edit_MailSDI"))->text().trimmed();
+  const QString indirizzo = finestra.IndirizzoSdiScritto();
   if (indirizzo != IndirizzoPecSdi) {
     LoadMulti();
     IndirizzoPecSdi = indirizzo;

@@ -13,7 +13,6 @@
 #include "platform/external_programs.h"
 #include "platform/placeholder.h"
 
-#include <QSpinBox>
 #include <QUrl>
 
 #include <algorithm>
@@ -85,7 +84,7 @@ void ImportaDocumento(int tipoDocumento, int modo, const QString& paginaHelp,
       p.CheckBox3 = false;
     }
     finestra.CompilaParametri(p);
-    if (modo == 2 && AnnoImport > 0) finestra.NumberBox_Anno->setValue(AnnoImport);
+    if (modo == 2 && AnnoImport > 0) finestra.ImpostaAnno(AnnoImport);
     if (modo == 0)
       platform::MostraModale(finestra);
     else

@@ -11,9 +11,6 @@
 #include "registry/archive/registry_names.h"
 #include "registry/windows/search_window.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
-
 namespace qo {
 
 int InviaEmailRicercati(RecArchivio* archivio, bool tutti) {
@@ -49,10 +46,8 @@ int InviaEmailRicercati(RecArchivio* archivio, bool tutti) {
   finestra.mantieniUltimoOggetto = true;
   finestra.Prepara(piu ? t.a : indirizzi, QString(), piu ? indirizzi : QString(), false, false,
                    file, {}, {}, QString());
-  finestra.Edit_A->setText(piu ? t.a : indirizzi);
-  finestra.Edit_Cc->setText(t.ccOk ? t.cc : QString());
-  finestra.Edit_Ccn->setText(piu ? indirizzi : QString());
-  finestra.CheckBox_Ccn->setChecked(piu);
+  finestra.ImpostaDestinatari(piu ? t.a : indirizzi, t.ccOk ? t.cc : QString(),
+                              piu ? indirizzi : QString(), piu);
   platform::MostraModale(finestra);
   MemorizzaImpostazioniEmail(finestra, 0);
   EsitoInvioEmail = finestra.Risultato();

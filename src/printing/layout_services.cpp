@@ -21,13 +21,8 @@
 
 #include "platform/interaction_port.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTabWidget>
 
 #include <algorithm>
 
@@ -76,35 +71,21 @@ bool ApriEditorModulo(const QString& nome, const QString& estensione, int opzion
   f.Confermato = false;
   f.BloccaTitoli = bloccaDatiAggiuntivi;
   f.ModuloMemorizzato = ParametriDocumento;
-  f.setWindowTitle(PrefissoFinestre + QStringLiteral("Modifica File Parametri ") + base);
-  f.MostraParametriDocumento();
-  f.Edit1->setToolTip(base.section(u' ', 0, 0));
-
-  f.PageControl1->setTabVisible(2, ModoModulo == 0);
-  f.PageControl1->setTabVisible(5, ModoModulo != 1);
-  f.PageControl1->setTabVisible(10, ModoModulo != 2);
-  f.PageControl1->setTabVisible(11, ModoModulo != 2);
-  f.CheckBox_Rettangoli->setChecked(MostraRettangoliDati);
+  AperturaEditorModulo apertura;
+  apertura.caption = PrefissoFinestre + QStringLiteral("Modifica File Parametri ") + base;
+  apertura.suggerimentoNome = base.section(u' ', 0, 0);
+  apertura.modoModulo = ModoModulo;
+  apertura.rettangoli = MostraRettangoliDati;
   RecArchivio* parte = DocDiVendita(tipo) ? ArchivioClienti : ArchivioFornitori;
-  const QString foto = QStringLiteral("Foto ") + (parte ? parte->DAT.NomeElemento1s : QString());
-  f.ComboBox3_Altro->setItemText(3, foto);
-  f.ComboBox4_Altro->setItemText(3, foto);
-  const bool originali =
+  apertura.voceFoto = QStringLiteral("Foto ") + (parte ? parte->DAT.NomeElemento1s : QString());
+  apertura.originali =
       QDir(PercorsoInCartella(DirAltri, QStringLiteral("Moduli"))).exists() && !DirAltri.isEmpty();
-  f.Button_ImportaO->setVisible(originali);
-  f.Button_ImportaP->setText(originali ? QStringLiteral("Importa P") : QStringLiteral("Importa"));
-  f.Button_ImportaP->setToolTip(
-      originali ? QStringLiteral("Copia i dati da un altro file parametri contenuto nella "
-                                 "cartella dei Moduli Personalizzati")
-                : QStringLiteral("Copia i dati da un altro file parametri"));
-  f.Button_PdfTwin->setVisible(!gemello && ParametriDocumento.ImmaginiModulo[1].ImmagineOk);
-  f.PageControl_Codici->setCurrentIndex(ParametriDocumento.CodiciModulo[4].CodiceOk ? 3 : 0);
-  f.PageControl1->setCurrentIndex(0);
-  f.SelezionaCella(0, 0, 0);
-  f.AggiornaAnteprima();
+  apertura.pulsanteGemello = !gemello && ParametriDocumento.ImmaginiModulo[1].ImmagineOk;
+  apertura.paginaCodici = ParametriDocumento.CodiciModulo[4].CodiceOk ? 3 : 0;
+  f.PreparaApertura(apertura);
 
   platform::MostraModale(f);
-  MostraRettangoliDati = f.CheckBox_Rettangoli->isChecked();
+  MostraRettangoliDati = f.RettangoliMostrati();
   if (altroTipo && !filePrima.isEmpty()) CaricaParamDoc(tipoPrima, seriePrima, filePrima);
   return f.Confermato;
 }

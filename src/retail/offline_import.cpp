@@ -5,7 +5,6 @@
 #include "einvoice/einvoice_commands.h"
 #include "einvoice/import/document_import.h"
 #include "foundation/settings/system_settings.h"
-#include "foundation/windows/captions_and_labels.h"
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
 #include "retail/completion/sale_completion.h"
@@ -13,7 +12,6 @@
 #include "retail/offline_import_window.h"
 
 #include <QDir>
-#include <QPushButton>
 
 namespace qo {
 
@@ -153,13 +151,11 @@ void ImportaDatiOffLine(const ElenchiOffLine& scelta) {
 bool ApriImportazioneOffLine(bool chiesto) {
   if (ModoOffLine != 2) return false;
   TFormOffLine finestra;
-  finestra.Button_Ricarica->hide();
+  finestra.MostraRicarica(false);
   finestra.CompilaElenchi(CaricaElenchiOffLine());
   if (!chiesto && !finestra.Trovato()) return false;
   finestra.CompilaOpzioni();
-  QString caption;
-  PrefissoCaption(finestra.windowTitle(), caption);
-  finestra.setWindowTitle(caption);
+  finestra.PrefissaCaption();
   finestra.MostraPaginaDati();
   platform::MostraModale(finestra);
   finestra.LeggiOpzioni();

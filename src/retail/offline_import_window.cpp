@@ -2,6 +2,7 @@
 
 #include "documents/store/document_types.h"
 #include "einvoice/import/document_import.h"
+#include "foundation/windows/captions_and_labels.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
 
@@ -147,6 +148,16 @@ ElenchiOffLine TFormOffLine::Scelta() const {
     e.documentiScelti[tipo] = CheckBoxDoc[tipo]->isChecked();
   }
   return e;
+}
+
+void TFormOffLine::MostraRicarica(bool mostra) {
+  Button_Ricarica->setVisible(mostra);
+}
+
+void TFormOffLine::PrefissaCaption() {
+  QString caption;
+  PrefissoCaption(windowTitle(), caption);
+  setWindowTitle(caption);
 }
 
 void TFormOffLine::CompilaOpzioni() {

@@ -39,6 +39,10 @@ class TFormOffLine : public FinestraModale {
   // The four import options into their controls, and back.
   void CompilaOpzioni();
   void LeggiOpzioni() const;
+  // "Ricarica" offered or not (the import asked at start offers none).
+  void MostraRicarica(bool mostra);
+  // The caption with the program's prefix (PrefissoCaption).
+  void PrefissaCaption();
   void MostraPaginaDati();
   // Whether the window was left with "Importa".
   bool Importa() const { return importa_; }

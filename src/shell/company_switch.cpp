@@ -29,8 +29,6 @@
 #include "shell/program_data.h"
 #include "shell/shutdown.h"
 
-#include <QAction>
-#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 
@@ -59,9 +57,7 @@ QString InCartella(const QString& cartella, const QString& nome) {
 // "Seleziona Attività / Studio" is offered: with no main window (a caller without one) the
 // command counts as offered.
 bool SelezionaAziendaVisibile(const TForm1* finestra) {
-  if (finestra == nullptr) return true;
-  const QAction* voce = finestra->Voce(NomeVoceSelezionaAzienda);
-  return voce == nullptr || voce->isVisible();
+  return finestra == nullptr || !finestra->VoceNascosta(NomeVoceSelezionaAzienda);
 }
 
 // The main window shows the new company's names, accounts and texts (each routine does
@@ -73,7 +69,7 @@ void AggiornaFinestraDopoCambio(const TForm1* finestra) {
   AggiornaPannelliPrincipali();
   AggiornaContoAttivo();
   if (finestra != nullptr && finestra->ComboBox1 != nullptr)
-    ImpostaContoAttivo(finestra->ComboBox1->currentText());
+    ImpostaContoAttivo(finestra->ContoScelto());
   ImpostaVociDatiEC();
   AggiornaTestiStato();
 }

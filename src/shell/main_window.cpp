@@ -434,6 +434,15 @@ QAction* TForm1::Voce(const QString& nome) const {
   return nullptr;
 }
 
+bool TForm1::VoceNascosta(const QString& nome) const {
+  const QAction* voce = Voce(nome);
+  return voce != nullptr && !voce->isVisible();
+}
+
+QString TForm1::ContoScelto() const {
+  return ComboBox1 != nullptr ? ComboBox1->currentText() : QString();
+}
+
 QToolButton* TForm1::Pulsante(const QString& nome) const {
   return nome.isEmpty() ? nullptr : findChild<QToolButton*>(nome);
 }

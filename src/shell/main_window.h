@@ -109,6 +109,10 @@ class TForm1 : public QMainWindow {
 
   // Any menu item (main menu, submenu or popup) by its name; nullptr when there is none.
   QAction* Voce(const QString& nome) const;
+  // The menu item exists and is hidden.
+  bool VoceNascosta(const QString& nome) const;
+  // The account chosen in ComboBox1 ("Conto Attivo"); empty while there is no combo.
+  QString ContoScelto() const;
   // Any tool button by its name; nullptr when there is none.
   QToolButton* Pulsante(const QString& nome) const;
   // Runs the command of a menu item or tool button as a click on it would.

@@ -176,6 +176,10 @@ TFormImpDoc::TFormImpDoc(int tipo, bool fatturaElettronica, QWidget* parent)
   connect(NumberBox_Anno, &QSpinBox::valueChanged, this, [this] { AggiornaVisibilita(); });
 }
 
+void TFormImpDoc::ImpostaAnno(int anno) {
+  NumberBox_Anno->setValue(anno);
+}
+
 void TFormImpDoc::CompilaParametri(const ParametriImportazioneDoc& p) {
   RadioGroup1->ImpostaItemIndex(p.RadioGroup1);
   RadioGroup2_DataDoc->ImpostaItemIndex(p.RadioGroup2_DataDoc);

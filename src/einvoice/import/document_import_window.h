@@ -36,6 +36,8 @@ class TFormImpDoc : public FinestraModale {
 
   void CompilaParametri(const ParametriImportazioneDoc& p);
   ParametriImportazioneDoc LeggiParametri() const;
+  // NumberBox_Anno: the year the documents are imported into.
+  void ImpostaAnno(int anno);
   // The visibility rules of the controls that depend on the source and the archive choice.
   void AggiornaVisibilita();
 

@@ -215,9 +215,13 @@ TFormF23Xml::TFormF23Xml(const Documento& doc, int modo, QWidget* parent)
   RipristinaGeometriaForm(*this);
 }
 
+QString TFormF23Xml::IndirizzoSdiScritto() const {
+  return C<QLineEdit>("Edit_MailSDI")->text().trimmed();
+}
+
 void TFormF23Xml::done(int esito) {
   // An address changed without "Salva modifiche" still becomes the shared one.
-  const QString indirizzo = C<QLineEdit>("Edit_MailSDI")->text().trimmed();
+  const QString indirizzo = IndirizzoSdiScritto();
   if (indirizzo != IndirizzoPecSdi) {
     LoadMulti();
     IndirizzoPecSdi = indirizzo;

@@ -22,6 +22,8 @@ class TFormF23Xml : public QDialog {
   int Modo() const { return modo_; }
   bool Risultato() const { return risultato_; }
   bool ChiudiPerUscite() const { return chiudiPerUscite_; }
+  // The certified-mail address of the exchange system as Edit_MailSDI holds it.
+  QString IndirizzoSdiScritto() const;
   void Aggiorna();
   void MostraPaginaInvio();
 

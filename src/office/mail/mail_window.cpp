@@ -459,6 +459,14 @@ QStringList TFormEmail::Allegati() const {
   return r;
 }
 
+void TFormEmail::ImpostaDestinatari(const QString& a, const QString& cc, const QString& ccn,
+                                    bool ccnOk) {
+  Edit_A->setText(a);
+  Edit_Cc->setText(cc);
+  Edit_Ccn->setText(ccn);
+  CheckBox_Ccn->setChecked(ccnOk);
+}
+
 void TFormEmail::Prepara(const QString& a, const QString& cc, const QString& ccn, bool salta,
                          bool modelli, const QString& fileDatiEmail, const QStringList& allegati,
                          const QStringList& corpo, const QString& oggetto) {

@@ -65,6 +65,8 @@ class TFormEmail : public FinestraModale {
 
   // The registry element whose data the mail models merge ("Modelli"); none hides the button.
   void ImpostaElementoModelli(RecArchivio* archivio, ELEM* elemento);
+  // The addresses "A", "Cc", "Ccn" and the "Ccn" tick, over those the data file gave.
+  void ImpostaDestinatari(const QString& a, const QString& cc, const QString& ccn, bool ccnOk);
   // Fills the sending page and the account page (opening steps 3 to 10).
   void Prepara(const QString& a, const QString& cc, const QString& ccn, bool salta, bool modelli,
                const QString& fileDatiEmail, const QStringList& allegati, const QStringList& corpo,

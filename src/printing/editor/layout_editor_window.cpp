@@ -1073,6 +1073,34 @@ void TFormModPdP::ScegliColorePannello(QPushButton* pannello) {
   if (ScegliColoreModulo(colore)) ImpostaColorePannello(pannello, colore);
 }
 
+void TFormModPdP::PreparaApertura(const AperturaEditorModulo& a) {
+  setWindowTitle(a.caption);
+  MostraParametriDocumento();
+  Edit1->setToolTip(a.suggerimentoNome);
+  PageControl1->setTabVisible(2, a.modoModulo == 0);
+  PageControl1->setTabVisible(5, a.modoModulo != 1);
+  PageControl1->setTabVisible(10, a.modoModulo != 2);
+  PageControl1->setTabVisible(11, a.modoModulo != 2);
+  CheckBox_Rettangoli->setChecked(a.rettangoli);
+  ComboBox3_Altro->setItemText(3, a.voceFoto);
+  ComboBox4_Altro->setItemText(3, a.voceFoto);
+  Button_ImportaO->setVisible(a.originali);
+  Button_ImportaP->setText(a.originali ? QStringLiteral("Importa P") : QStringLiteral("Importa"));
+  Button_ImportaP->setToolTip(
+      a.originali ? QStringLiteral("Copia i dati da un altro file parametri contenuto nella "
+                                   "cartella dei Moduli Personalizzati")
+                  : QStringLiteral("Copia i dati da un altro file parametri"));
+  Button_PdfTwin->setVisible(a.pulsanteGemello);
+  PageControl_Codici->setCurrentIndex(a.paginaCodici);
+  PageControl1->setCurrentIndex(0);
+  SelezionaCella(0, 0, 0);
+  AggiornaAnteprima();
+}
+
+bool TFormModPdP::RettangoliMostrati() const {
+  return CheckBox_Rettangoli->isChecked();
+}
+
 void TFormModPdP::MostraParametriDocumento() {
   const TParametriDocumento& p = ParametriDocumento;
   originale_ = p;

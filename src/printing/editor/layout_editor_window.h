@@ -40,11 +40,29 @@ class Griglia;
 class GruppoRadio;
 }  // namespace platform
 
+// What an editing shows as the window opens, worked out by its caller.
+struct AperturaEditorModulo {
+  QString caption;               // the window title
+  QString suggerimentoNome;      // Edit1's hint: the layout's name up to the first blank
+  int modoModulo = 0;            // 0 a document's layout, 1 and 2 the other kinds (their pages)
+  bool rettangoli = false;       // CheckBox_Rettangoli
+  QString voceFoto;              // item 3 of ComboBox3_Altro and ComboBox4_Altro
+  bool originali = false;        // the folder of the program's own modules is there
+  bool pulsanteGemello = false;  // Button_PdfTwin
+  int paginaCodici = 0;          // PageControl_Codici
+};
+
 class TFormModPdP : public FinestraModale {
   Q_OBJECT
 
  public:
   explicit TFormModPdP(QWidget* genitore = nullptr);
+
+  // Shows the layout in memory as an editing opens: the values given, the first page, the
+  // first cell, the preview drawn.
+  void PreparaApertura(const AperturaEditorModulo& a);
+  // CheckBox_Rettangoli as the person left it.
+  bool RettangoliMostrati() const;
 
   // --- Filling and storing.
   // Fills every control and table from the layout in memory.

@@ -431,7 +431,7 @@ bool MostraNoteAnagrafica(const QString& titolo, const QString& riassunto, const
   }
   // The window opens not modified, whatever was added.
   finestra.MostraRighe(righe);
-  if (!avviso && !senzaFinestra) finestra.RichEdit1->setFocus();
+  if (!avviso && !senzaFinestra) finestra.PreparaScrittura();
 
   if (senzaFinestra) {
     finestra.Salvate = true;

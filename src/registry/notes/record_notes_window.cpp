@@ -117,6 +117,10 @@ void TFormArNote::MostraRighe(const QStringList& righe) {
   SegnaNoteModificate(false);
 }
 
+void TFormArNote::PreparaScrittura() {
+  RichEdit1->setFocus();
+}
+
 void TFormArNote::SegnaNoteModificate(bool modificato) {
   // A read-only text is never modified.
   if (RichEdit1->isReadOnly()) modificato = false;

@@ -51,6 +51,8 @@ class TFormArNote : public FinestraModale {
   void ImpostaModo(bool avviso);
   // The lines into the text box, the window then not modified.
   void MostraRighe(const QStringList& righe);
+  // The cursor into the text box, for typing at once.
+  void PreparaScrittura();
   void SegnaNoteModificate(bool modificato);
   void ImpostaZoom(int percento);
 

@@ -223,6 +223,16 @@ ParametriCatalogo TFormCatMulti::LeggiParametri() const {
   return p;
 }
 
+void TFormCatMulti::PreparaApertura(const ParametriCatalogo& p, bool stampa) {
+  MostraParametri(p);
+  ImpostaEtichette();
+  BitBtn_Stampa->setVisible(stampa);
+  QString caption;
+  PrefissoCaption(windowTitle(), caption);
+  setWindowTitle(caption);
+  PageControl1->setCurrentWidget(TabSheet_Vis);
+}
+
 void TFormCatMulti::ImpostaEtichette() {
   const bool articoli = ArchivioArticoliCatalogo(Archivio);
   for (int k = 0; k < DatiCatalogo; ++k) {

@@ -93,6 +93,9 @@ class TFormCatMulti : public FinestraModale {
   ParametriCatalogo LeggiParametri() const;
   // The captions of the data boxes from the archive's field names.
   void ImpostaEtichette();
+  // The window as it opens: the parameters shown, the captions, "Stampa" offered or not, the
+  // caption prefixed, the page "Visualizza" in front.
+  void PreparaApertura(const ParametriCatalogo& p, bool stampa);
 
   void ImpostaPaginaCatalogo();
   // Lays the page out and fills the cell table; dallInizio scrolls back to its top.

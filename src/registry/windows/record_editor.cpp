@@ -349,7 +349,7 @@ void GestioneDati(RecArchivio* archivio, int modo) {
         if (e == nullptr || !e->ValidoSel) continue;
         ElementoAttivo = e;
         archivio->PElemtr = e;
-        f.Label_CodInt->setText(QString::number(codice));
+        f.MostraCodiceInterno(codice);
         LeggiRecordElemento();
         InseritoComeNuovoOk = false;
         ModificaElemento(f, modo, false);
@@ -417,7 +417,7 @@ void InserisciAnagrafica(RecArchivio* archivio, bool applicaPreimpostati, bool c
   CaricaRecordAttivo(f);
   AssegnaCodiciNuovoRecord(f);
   PaginaHelp = PaginaHelpEditor(-1, archivio->TipoArc7);
-  f.Panel_Bar->hide();
+  f.MostraBarraAvanzamento(false);
   ImpostaStatoIniziale(f, applicaPreimpostati);
   if (senzaFinestra) {
     SalvatoOk = true;
@@ -450,7 +450,7 @@ void CaricaRecordAttivo(TFormInser& f) {
   TestoChiaveIniziale = TestoChiaveRecord(a, RecordAttivo);
   f.StringGrid_Tab->Svuota(0, 0);
   f.StringGrid_Tab->ImpostaRighe(f.StringGridk2->rowCount());
-  f.CheckBox_Commenti->setVisible(a->DAT.VisCommTabAnaOk);
+  f.MostraSceltaCommenti(a->DAT.VisCommTabAnaOk);
   if (a->DAT.VisCommTabAnaOk)
     for (int riga = 0; riga < f.StringGridk2->rowCount(); ++riga)
       if (TestoNonVuoto(f.Valore(riga))) CommentoRiga(f, riga);
@@ -459,9 +459,8 @@ void CaricaRecordAttivo(TFormInser& f) {
 
 void ImpostaStatoIniziale(TFormInser& f, bool applicaPreimpostati) {
   if (applicaPreimpostati) ApplicaValoriPreimpostati(f);
-  f.BitBtn2->setEnabled(true);
-  f.Esci1->setEnabled(true);
-  f.PageControl2->setCurrentIndex(0);
+  f.AbilitaChiusura(true);
+  f.MostraPrimaPagina();
   PaginaAttiva = 0;
   // Placing the cursor on the first row is no person leaving a cell: nothing is committed or
   // checked for the row it was on.
@@ -563,7 +562,7 @@ bool SalvaModifica(TFormInser& f) {
   RecordAttivo.s = TestoElemento(e);
   ValoriCaricatiEditor = valori;
   QString riga = CaptionEditor() + QStringLiteral(": ") + LeggiCampoNumPulito(a, RecordAttivo, 1);
-  const bool senzaMovimento = ArticoliOk(a) && f.CheckBox_NoMovQta->isChecked();
+  const bool senzaMovimento = ArticoliOk(a) && f.Opzioni().SenzaMovimentoQuantita;
   if (senzaMovimento) riga += QStringLiteral(" ### No reg. in Mov. Qtà Attuale");
   ScriviLog(1, riga, 35);
   if (ArticoliOk(a) && !senzaMovimento) {
@@ -711,7 +710,7 @@ bool CancellaElementoAttivo(TFormInser& f, bool fileAperto) {
 // --- Commands.
 
 void PremiPulsantePrincipale(TFormInser& f) {
-  if (!f.BitBtn1->isEnabled() || f.BitBtn1->isHidden()) return;
+  if (!f.PulsantePrincipaleAttivo()) return;
   RecArchivio* a = ARCHATT;
   SalvatoOk = true;
   if (ModoModifica && DuplicaOk) {
@@ -723,7 +722,8 @@ void PremiPulsantePrincipale(TFormInser& f) {
     return;
   }
   bool scritto = true;
-  if (ModoInserimento && f.CheckBox_InsN->isChecked() && f.SpinEdit_InsN->value() > 1) {
+  const OpzioniCopieRecord copie = f.OpzioniCopie();
+  if (ModoInserimento && copie.InserisciN && copie.NumeroCopie > 1) {
     InserisciConsecutivi(f);
   } else if (EditorInModifica()) {
     scritto = SalvaDati(f, true, false);
@@ -743,7 +743,7 @@ void PremiPulsantePrincipale(TFormInser& f) {
   if (ModoInserimento && f.Opzioni().InserisciInSuccessione) {
     AssegnaCodiciNuovoRecord(f);
     ElementoAttivo = nullptr;
-    f.FrameVsFt1->hide();
+    f.MostraFoto(false);
     if (PaginaAttiva == 0) f.StringGridk2->setCurrentCell(0, 2);
     return;
   }
@@ -755,8 +755,7 @@ void SalvaEContinua(TFormInser& f) {
   if (ElementoAttivo != nullptr) RecordAttivo.s = TestoElemento(ElementoAttivo);
   SalvatoOk = true;
   AnagraficaVariata = true;
-  f.BitBtn2->setEnabled(false);
-  f.Esci1->setEnabled(false);
+  f.AbilitaChiusura(false);
 }
 
 void AzzeraDatiEditor(TFormInser& f) {
@@ -766,17 +765,15 @@ void AzzeraDatiEditor(TFormInser& f) {
   f.AggiornaPagine();
   DatiModificatiOk = false;
   FotoDaSalvareOk = false;
-  if (PaginaAttiva == 0)
-    f.StringGridk2->setFocus();
-  else if (f.StringGrid_pg[std::size_t(PaginaAttiva)] != nullptr)
-    f.StringGrid_pg[std::size_t(PaginaAttiva)]->setFocus();
+  f.AttivaGrigliaPagina(PaginaAttiva);
 }
 
 bool ChiusuraConsentita(TFormInser& f) {
   f.StringGridk2->ConcludiModifica();
   const int riga = f.RigaCorrente();
   if (riga >= 0 && EditorInModifica() && f.Valore(riga) != f.TestoIngresso) DatiModificatiOk = true;
-  if (!f.BitBtn1->isEnabled() || !EditorInModifica() || (!DatiModificatiOk && !FotoDaSalvareOk))
+  if (!f.PulsantePrincipaleAbilitato() || !EditorInModifica() ||
+      (!DatiModificatiOk && !FotoDaSalvareOk))
     return true;
   switch (ChiediSalvaModifiche()) {
     case RispostaSi:

@@ -744,6 +744,7 @@ OpzioniEditorRecord TFormInser::Opzioni() const {
   o.CancellaTutti = CheckBox3->isChecked();
   o.InserisciInSuccessione = CheckBox4->isChecked() && !CheckBox4->isHidden();
   o.ControlloCampi = CheckBox6->isChecked();
+  o.SenzaMovimentoQuantita = CheckBox_NoMovQta->isChecked();
   return o;
 }
 
@@ -786,6 +787,47 @@ void TFormInser::MostraPulsanteCartella(const TestiCartella& t) {
   ApriCartella1->setText(t.Voce);
 }
 
+void TFormInser::MostraCodiceInterno(int codice) {
+  Label_CodInt->setText(QString::number(codice));
+}
+
+void TFormInser::MostraBarraAvanzamento(bool mostra) {
+  Panel_Bar->setVisible(mostra);
+}
+
+void TFormInser::MostraSceltaCommenti(bool mostra) {
+  CheckBox_Commenti->setVisible(mostra);
+}
+
+void TFormInser::AbilitaChiusura(bool abilita) {
+  BitBtn2->setEnabled(abilita);
+  Esci1->setEnabled(abilita);
+}
+
+void TFormInser::MostraPrimaPagina() {
+  PageControl2->setCurrentIndex(0);
+}
+
+bool TFormInser::PulsantePrincipaleAbilitato() const {
+  return BitBtn1->isEnabled();
+}
+
+bool TFormInser::PulsantePrincipaleAttivo() const {
+  return BitBtn1->isEnabled() && !BitBtn1->isHidden();
+}
+
+void TFormInser::MostraFoto(bool mostra) {
+  FrameVsFt1->setVisible(mostra);
+}
+
+void TFormInser::AttivaGrigliaPagina(int pagina) {
+  if (pagina == 0)
+    StringGridk2->setFocus();
+  else if (pagina > 0 && std::size_t(pagina) < StringGrid_pg.size() &&
+           StringGrid_pg[std::size_t(pagina)] != nullptr)
+    StringGrid_pg[std::size_t(pagina)]->setFocus();
+}
+
 void TFormInser::AnnullaCancellaTutti() {
   CheckBox3->setChecked(false);
 }
@@ -799,6 +841,39 @@ void TFormInser::ImpostaValore(int riga, const QString& valore) {
   StringGridk2->ImpostaCella(2, riga, valore);
   const int p = PosizioneRiga(riga);
   if (p >= 1 && p - 1 < StringGridk1->Righe()) StringGridk1->ImpostaCella(0, p - 1, valore);
+}
+
+QString TFormInser::ValoreInModifica(int riga) const {
+  const auto* editor = qobject_cast<const QLineEdit*>(StringGridk2->EditorAperto());
+  return editor != nullptr ? editor->text() : Valore(riga);
+}
+
+void TFormInser::SvuotaValoreInModifica(int riga) {
+  if (auto* editor = qobject_cast<QLineEdit*>(StringGridk2->EditorAperto())) editor->clear();
+  ImpostaValore(riga, QString());
+}
+
+void TFormInser::MostraLunghezza(const QString& testo, bool oltre) {
+  Label3->setText(testo);
+  Label3->setStyleSheet(oltre ? QStringLiteral("background-color: #00FFFF;")  // $FFFF00
+                              : QString());
+}
+
+void TFormInser::SvuotaLunghezza() {
+  Label3->clear();
+}
+
+QString TFormInser::TestoDaCercare() {
+  const QString testo = ComboBox_Ric->currentText();
+  if (!PulisciTesto(testo).isEmpty() && ComboBox_Ric->findText(testo) < 0)
+    ComboBox_Ric->addItem(testo);
+  return testo;
+}
+
+void TFormInser::AbilitaContinuaRicerca() {
+  CercaAttiva = true;
+  ContinuaRicerca1->setEnabled(true);
+  SpeedButton_Continua->setEnabled(true);
 }
 
 QString TFormInser::ValoreCampoNum(int numero) const {

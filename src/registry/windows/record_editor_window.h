@@ -55,6 +55,7 @@ struct OpzioniEditorRecord {
   bool CancellaTutti = false;           // CheckBox3 "Cancella tutti (n)"
   bool InserisciInSuccessione = false;  // CheckBox4, ticked and shown
   bool ControlloCampi = false;          // CheckBox6 "Attiva il controllo dei campi"
+  bool SenzaMovimentoQuantita = false;  // CheckBox_NoMovQta
 };
 
 struct BarraFatturato;
@@ -261,6 +262,18 @@ class TFormInser : public QDialog {
   // The value of a main-grid row, and setting it (the all-fields grid follows).
   QString Valore(int riga) const;
   void ImpostaValore(int riga, const QString& valore);
+  // The value being typed: the text of the open cell editor, else the row's value.
+  QString ValoreInModifica(int riga) const;
+  // The row's value emptied, with the open cell editor's text.
+  void SvuotaValoreInModifica(int riga);
+  // Label3 under the grid: the length text, on yellow when the value is longer than the field;
+  // the empty form clears its text.
+  void MostraLunghezza(const QString& testo, bool oltre);
+  void SvuotaLunghezza();
+  // The text to find in ComboBox_Ric, added to its list when new.
+  QString TestoDaCercare();
+  // A search found its cell: "Continua Ricerca" (menu item and button) enabled.
+  void AbilitaContinuaRicerca();
   // The value of a standard field (main grid when shown, else the all-fields grid), and setting
   // it: trimmed, cut to the field's length, DatiModificatiOk set.
   QString ValoreCampoNum(int numero) const;
@@ -275,6 +288,23 @@ class TFormInser : public QDialog {
   void MostraOpzioniCopie(const OpzioniCopieRecord& o);
   // "Incolla da appunti" (button and menu item) enabled or not.
   void AbilitaIncolla(bool abilita);
+  // The internal code of the element in hand, beside "Cancella tutti".
+  void MostraCodiceInterno(int codice);
+  // The progress bar under the grid shown or not.
+  void MostraBarraAvanzamento(bool mostra);
+  // "Visualizza i commenti" offered or not.
+  void MostraSceltaCommenti(bool mostra);
+  // "Chiudi" (button and menu item) enabled or not.
+  void AbilitaChiusura(bool abilita);
+  // The first page of the window in front.
+  void MostraPrimaPagina();
+  // The main button (save, insert, delete) is enabled, and also shown.
+  bool PulsantePrincipaleAbilitato() const;
+  bool PulsantePrincipaleAttivo() const;
+  // The photo frame shown or not.
+  void MostraFoto(bool mostra);
+  // The cursor into the grid of the page in front.
+  void AttivaGrigliaPagina(int pagina);
   void MostraBarraFatturato(const BarraFatturato& b);
   void MostraPulsanteCartella(const TestiCartella& t);
   void AnnullaCancellaTutti();

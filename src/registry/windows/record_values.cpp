@@ -355,14 +355,12 @@ void ControlloNonInserire(TFormInser& f) {
   const int riga = f.RigaCorrente();
   const int posizione = f.PosizioneRiga(riga);
   if (!IndiceValido(posizione, a->Arita)) return;
-  auto* editor = qobject_cast<QLineEdit*>(f.StringGridk2->EditorAperto());
-  const QString testo = editor != nullptr ? editor->text() : f.Valore(riga);
-  const QString errore = ErroreCampoDaNonInserire(
-      a->DatiCampi[std::size_t(posizione)], ModoInserimento, f.Opzioni().ControlloCampi, testo);
+  const QString errore =
+      ErroreCampoDaNonInserire(a->DatiCampi[std::size_t(posizione)], ModoInserimento,
+                               f.Opzioni().ControlloCampi, f.ValoreInModifica(riga));
   if (errore.isEmpty()) return;
   MostraErrore(errore);
-  if (editor != nullptr) editor->clear();
-  f.ImpostaValore(riga, QString());
+  f.SvuotaValoreInModifica(riga);
 }
 
 void AggiornaEtichettaLunghezza(TFormInser& f) {
@@ -370,19 +368,14 @@ void AggiornaEtichettaLunghezza(TFormInser& f) {
   const int riga = f.RigaCorrente();
   const int posizione = f.PosizioneRiga(riga);
   if (a == nullptr || !IndiceValido(posizione, a->Arita)) {
-    f.Label3->clear();
+    f.SvuotaLunghezza();
     return;
   }
   const int lunghezzaCampo = a->DatiCampi[std::size_t(posizione)].LunghCampo;
-  auto* editor = qobject_cast<QLineEdit*>(f.StringGridk2->EditorAperto());
-  const int lunghezza = int((editor != nullptr ? editor->text() : f.Valore(riga)).size());
-  f.Label3->setText(TestoLunghezza(lunghezza, lunghezzaCampo));
-  if (lunghezza > lunghezzaCampo) {
-    f.Label3->setStyleSheet(QStringLiteral("background-color: #00FFFF;"));  // $FFFF00
-    if (lunghezza > f.UltimaLunghezza) platform::Porta().Bip();
-  } else {
-    f.Label3->setStyleSheet(QString());
-  }
+  const int lunghezza = int(f.ValoreInModifica(riga).size());
+  const bool oltre = lunghezza > lunghezzaCampo;
+  f.MostraLunghezza(TestoLunghezza(lunghezza, lunghezzaCampo), oltre);
+  if (oltre && lunghezza > f.UltimaLunghezza) platform::Porta().Bip();
   f.UltimaLunghezza = lunghezza;
 }
 
@@ -610,16 +603,11 @@ void ControlloDuplicatoRichiesto(TFormInser& f) {
 }
 
 void TrovaInGriglia(TFormInser& f, bool continua) {
-  const QString testo = f.ComboBox_Ric->currentText();
-  if (PulisciTesto(testo).isEmpty()) return;
-  if (f.ComboBox_Ric->findText(testo) < 0) f.ComboBox_Ric->addItem(testo);
+  if (PulisciTesto(f.TestoDaCercare()).isEmpty()) return;
   const int inizio = continua ? std::max(f.RigaCorrente() + 1, 0) : 0;
   int colonna = 0;
-  if (CercaTestoGriglia(0, 1, inizio, *f.ComboBox_Ric, *f.StringGridk2, colonna, 1)) {
-    f.CercaAttiva = true;
-    f.ContinuaRicerca1->setEnabled(true);
-    f.SpeedButton_Continua->setEnabled(true);
-  }
+  if (CercaTestoGriglia(0, 1, inizio, *f.ComboBox_Ric, *f.StringGridk2, colonna, 1))
+    f.AbilitaContinuaRicerca();
 }
 
 void CalcolatriceCampo(TFormInser& f) {

@@ -1,13 +1,9 @@
 #include "registry/windows/selection_list.h"
 
-#include "foundation/windows/captions_and_labels.h"
 #include "platform/interaction_port.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
 #include "registry/windows/catalogue_window.h"
-
-#include <QPushButton>
-#include <QStackedWidget>
 
 #include <algorithm>
 
@@ -23,14 +19,9 @@ bool SelezioneMultiplaElenco(RecArchivio* archivio, bool stampa) {
   const QString percorso = NomeFileParametriCatalogo(archivio);
   TFormCatMulti finestra(archivio, conteggio);
   ParametriCatalogo parametri;
+  // The window's own caption names it in the messages of the parameter file.
   LeggiParametriCatalogo(percorso, parametri, finestra.windowTitle());
-  finestra.MostraParametri(parametri);
-  finestra.ImpostaEtichette();
-  finestra.BitBtn_Stampa->setVisible(stampa);
-  QString caption;
-  PrefissoCaption(finestra.windowTitle(), caption);
-  finestra.setWindowTitle(caption);
-  finestra.PageControl1->setCurrentWidget(finestra.TabSheet_Vis);
+  finestra.PreparaApertura(parametri, stampa);
   platform::MostraModale(finestra);
   ScriviParametriCatalogo(percorso, finestra.LeggiParametri());
   return finestra.Scelto;

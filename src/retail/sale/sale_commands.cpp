@@ -64,7 +64,6 @@
 #include "warehouse/production/explosion_tree_window.h"
 #include "warehouse/warehouse_windows.h"
 
-#include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -257,7 +256,7 @@ void TabellaPrezziVendita(FinestraVendita& f) {
 }
 
 void AnagraficaArticoloVendita(FinestraVendita& f) {
-  if (!f.ToolButton_VisArt->isVisible()) return;
+  if (!f.ArticoloVisualizzabile()) return;
   ELEM* e = ArticoloRigaCorrente(f);
   if (e == nullptr) return;
   const std::int32_t interno = e->CodiceInt;
@@ -336,8 +335,7 @@ void SchedaPrimaNotaVendita() {
 }
 
 void ProduzioneVendita(FinestraVendita& f, const char* nome, bool automatico) {
-  QAction* a = f.findChild<QAction*>(QLatin1String(nome));
-  if (a == nullptr || !a->isVisible() || !a->isEnabled()) return;
+  if (!f.ComandoOfferto(QLatin1String(nome))) return;
   LanciaProduzioneVendita(f, automatico);
   f.Finestra().RigaInfo = 0;
   AggiornaInfoRiga(f);

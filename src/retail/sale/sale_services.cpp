@@ -46,7 +46,6 @@
 #include "warehouse/production/production_window.h"
 #include "warehouse/wanted_total.h"
 
-#include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -251,9 +250,7 @@ QStringList RigheFileProduzioneVendita(FinestraVendita& f) {
 
 void LanciaProduzioneVendita(FinestraVendita& f, bool automatico) {
   // Only while its command is shown and enabled (production on).
-  for (QAction* a :
-       f.findChildren<QAction*>(QLatin1String(automatico ? "LanciodellaProd1" : "Produzione1")))
-    if (!a->isVisible() || !a->isEnabled()) return;
+  if (!f.ComandoOfferto(QLatin1String(automatico ? "LanciodellaProd1" : "Produzione1"))) return;
   G(f).ConcludiModifica();
   // A file that cannot be written (a full disk) ends the command, saying why: the production
   // run would otherwise read an old or partial list.

@@ -661,6 +661,18 @@ void FinestraVendita::AggiornaModoReso() {
     ImpostaRiferimento(TitoloFinestraVendita(stato_.ModoVendita, stato_.UtenteVendita));
 }
 
+bool FinestraVendita::ComandoOfferto(const QString& nome) const {
+  const QList<QAction*> voci = findChildren<QAction*>(nome);
+  if (voci.isEmpty()) return false;
+  for (const QAction* a : voci)
+    if (!a->isVisible() || !a->isEnabled()) return false;
+  return true;
+}
+
+bool FinestraVendita::ArticoloVisualizzabile() const {
+  return ToolButton_VisArt != nullptr && ToolButton_VisArt->isVisible();
+}
+
 void FinestraVendita::AggiornaTotali() {
   Vendita v;
   v.stato = stato_;

@@ -202,6 +202,11 @@ class FinestraVendita : public FinestraModale {
   void ImpostaLarghezzeColonne();
   // The totals of the rows into the page "Totali" (AggiornaInfoRiga adds the current row).
   void AggiornaTotali();
+  // A menu command of the window is offered: some item has that name and every item with it
+  // is shown and enabled.
+  bool ComandoOfferto(const QString& nome) const;
+  // "Visualizza Articolo" is shown.
+  bool ArticoloVisualizzabile() const;
 
   // The controls named as the window's handlers know them.
   QMenuBar* MainMenu1;  // filled by the window's commands

@@ -314,5 +314,31 @@ TEST_F(DescrizioneLungaTest, CopiaGrigliaNegliAppunti) {
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("\t-\t\n"));
 }
 
+// The opening choices on values: forced, then each pair of locked values.
+TEST(ScelteInizialiDescrizioneLunga, DalleScelteBloccateEDallaForzatura) {
+  struct Caso {
+    const char* nome;
+    bool forza, daccapoSempre, ripartisciSempre;
+    bool daccapo, ripartisci, blocca;
+  };
+  const Caso casi[] = {
+      {"nothing locked", false, false, false, false, false, false},
+      {"line breaks locked", false, true, false, true, false, true},
+      {"spreading locked", false, false, true, false, true, true},
+      {"both locked: the line breaks win", false, true, true, true, false, true},
+      {"forced, nothing locked", true, false, false, true, false, false},
+      {"forced, spreading locked: not spread, still locked", true, false, true, true, false, true},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const ScelteDescrizioneLunga s =
+        ScelteInizialiDescrizioneLunga(c.forza, c.daccapoSempre, c.ripartisciSempre, 57);
+    EXPECT_EQ(s.daccapo, c.daccapo);
+    EXPECT_EQ(s.ripartisci, c.ripartisci);
+    EXPECT_EQ(s.blocca, c.blocca);
+    EXPECT_EQ(s.lunghezza, 57);
+  }
+}
+
 }  // namespace
 }  // namespace qo

@@ -5,7 +5,6 @@
 #include "foundation/text/field_lists.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/captions_and_labels.h"
-#include "foundation/windows/control_states.h"
 #include "foundation/windows/dialogs/long_description_window.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
@@ -13,11 +12,9 @@
 #include "platform/interaction_port.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QSpinBox>
 
 #include <algorithm>
 #include <vector>
@@ -56,26 +53,30 @@ constexpr int UltimaColonnaNumerica = 200;
 
 }  // namespace
 
+ScelteDescrizioneLunga ScelteInizialiDescrizioneLunga(bool forza, bool daccapoSempre,
+                                                      bool ripartisciSempre, int lunghezza) {
+  ScelteDescrizioneLunga s;
+  s.daccapo = forza || daccapoSempre;
+  s.ripartisci = !forza && ripartisciSempre && !daccapoSempre;
+  s.blocca = daccapoSempre || ripartisciSempre;
+  s.lunghezza = lunghezza;
+  return s;
+}
+
 bool ModificaDescrizioneLunga(const QString& testo, int& lunghezza, bool forza) {
   TFormFtDesc* finestra = FinestraDescrizioneLunga();
-  finestra->Confermato = false;
-  finestra->CheckBox1->setChecked(forza || MantieniDaccapoSempreOk);
-  finestra->CheckBox2->setChecked(!forza && RipartisciSempreOk && !MantieniDaccapoSempreOk);
-  finestra->CheckBox3->setChecked(MantieniDaccapoSempreOk || RipartisciSempreOk);
-  finestra->CheckBox3->setVisible(finestra->CheckBox3->isChecked());
-  finestra->ApplicaOpzioni();
-  finestra->ImpostaRighe(TestoNonVuoto(testo) ? CampiInRighe(testo) : QStringList());
-  finestra->SpinEdit1->setValue(lunghezza);
-  finestra->Memo1->setFocus();
   QString caption;
   PrefissoCaption(QStringLiteral("Inserisci descrizione lunga"), caption);
-  finestra->setWindowTitle(caption);
+  finestra->Apri(
+      ScelteInizialiDescrizioneLunga(forza, MantieniDaccapoSempreOk, RipartisciSempreOk, lunghezza),
+      TestoNonVuoto(testo) ? CampiInRighe(testo) : QStringList(), caption);
   platform::MostraModale(*finestra);
 
-  if (finestra->Confermato) lunghezza = finestra->SpinEdit1->value();
-  MantieniDaccapoOk = finestra->CheckBox1->isChecked();
-  RipartisciOk = SpuntaAttiva(*finestra->CheckBox2);
-  if (!forza && finestra->CheckBox3->isChecked()) {
+  const ScelteDescrizioneLunga scelte = finestra->Scelte();
+  if (finestra->Confermato) lunghezza = scelte.lunghezza;
+  MantieniDaccapoOk = scelte.daccapo;
+  RipartisciOk = scelte.ripartisci;
+  if (!forza && scelte.blocca) {
     MantieniDaccapoSempreOk = MantieniDaccapoOk;
     RipartisciSempreOk = RipartisciOk;
   }

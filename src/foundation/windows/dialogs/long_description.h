@@ -26,6 +26,20 @@ extern QString RigheNoteStampa[NumeroRigheNoteStampa];
 // value there too.
 void AzzeraStatoDescrizioneLunga();
 
+// The choices of the window: "Mantieni il ritorno daccapo", "Ripartisci" (read back only while
+// it is shown), "blocca" (shown at opening only when ticked) and the maximum line length.
+struct ScelteDescrizioneLunga {
+  bool daccapo = false;
+  bool ripartisci = false;
+  bool blocca = false;
+  int lunghezza = 0;
+};
+// The choices the window opens with: the line breaks kept when forced or locked, "Ripartisci"
+// only when locked and neither forced nor keeping the line breaks, "blocca" when either is
+// locked.
+ScelteDescrizioneLunga ScelteInizialiDescrizioneLunga(bool forza, bool daccapoSempre,
+                                                      bool ripartisciSempre, int lunghezza);
+
 // Shows the window on the text (lines joined by "|"); true when "OK" was pressed, and then
 // lunghezza holds the box's value. The edited lines stay in the text area for the caller
 // (FinestraDescrizioneLunga()->Righe()). With forza the line breaks are kept and the locked

@@ -6,6 +6,7 @@
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/text_hooks.h"
 #include "foundation/text/text_utils.h"
+#include "foundation/windows/control_states.h"
 #include "foundation/windows/dialogs/long_description.h"
 #include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/windows/messages/messages.h"
@@ -137,6 +138,29 @@ QStringList TFormFtDesc::Righe() const {
 
 void TFormFtDesc::ImpostaRighe(const QStringList& righe) {
   Memo1->setPlainText(righe.isEmpty() ? QString() : righe.join(QLatin1Char('\n')) + u'\n');
+}
+
+void TFormFtDesc::Apri(const ScelteDescrizioneLunga& scelte, const QStringList& righe,
+                       const QString& caption) {
+  Confermato = false;
+  CheckBox1->setChecked(scelte.daccapo);
+  CheckBox2->setChecked(scelte.ripartisci);
+  CheckBox3->setChecked(scelte.blocca);
+  CheckBox3->setVisible(scelte.blocca);
+  ApplicaOpzioni();
+  ImpostaRighe(righe);
+  SpinEdit1->setValue(scelte.lunghezza);
+  Memo1->setFocus();
+  setWindowTitle(caption);
+}
+
+ScelteDescrizioneLunga TFormFtDesc::Scelte() const {
+  ScelteDescrizioneLunga s;
+  s.daccapo = CheckBox1->isChecked();
+  s.ripartisci = SpuntaAttiva(*CheckBox2);
+  s.blocca = CheckBox3->isChecked();
+  s.lunghezza = SpinEdit1->value();
+  return s;
 }
 
 void TFormFtDesc::ApplicaOpzioni() {

@@ -5,6 +5,8 @@
 // text area doubles as the text buffer of the print notes and of grid copies (see
 // long_description.h).
 
+#include "foundation/windows/dialogs/long_description.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -27,6 +29,11 @@ class TFormFtDesc : public QDialog {
   // The text area as lines (a final line break opens no further line) and back.
   QStringList Righe() const;
   void ImpostaRighe(const QStringList& righe);
+  // The window as an editing opens it: not confirmed, the choices ("blocca" shown only when
+  // ticked), the option rules applied, the lines, the focus in the text area, the caption.
+  void Apri(const ScelteDescrizioneLunga& scelte, const QStringList& righe, const QString& caption);
+  // The choices as the person left them ("Ripartisci" only while shown).
+  ScelteDescrizioneLunga Scelte() const;
   // Word wrap of the text area, "blocca" shown once an option is ticked, "Ripartisci" only
   // while "Mantieni il ritorno daccapo" is off, the counter refreshed.
   void ApplicaOpzioni();

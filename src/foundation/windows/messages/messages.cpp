@@ -103,8 +103,7 @@ int MostraFinestraDomanda(const RichiestaFinestra& richiesta, bool* mostra,
     TFormDomand finestra;
     const QString titolo =
         richiesta.titolo.isEmpty() ? QCoreApplication::instance()->objectName() : richiesta.titolo;
-    finestra.setWindowTitle(PrefissoFinestre + titolo);
-    finestra.Label1->setText(richiesta.testo);
+    finestra.ImpostaTesto(PrefissoFinestre + titolo, richiesta.testo);
     if (richiesta.domanda) {
       ScriviListaErrori(richiesta.testo);
       finestra.PreparaDomanda(richiesta.tutti, richiesta.annulla);
@@ -116,7 +115,7 @@ int MostraFinestraDomanda(const RichiestaFinestra& richiesta, bool* mostra,
     RisultatoDomanda = RispostaAnnulla;
     risultato = platform::MostraModale(finestra);
     RisultatoDomanda = risultato;
-    if (richiesta.disattivabile && mostra && finestra.CheckBox2->isChecked()) *mostra = false;
+    if (richiesta.disattivabile && mostra && finestra.NonVisualizzarePiu()) *mostra = false;
   }
   MostraMessaggiRinviati();
   return risultato;

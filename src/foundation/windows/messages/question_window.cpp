@@ -130,6 +130,15 @@ void TFormDomand::PreparaMessaggio(bool conferma) {
   CheckBox1->setChecked(!conferma);
 }
 
+void TFormDomand::ImpostaTesto(const QString& caption, const QString& testo) {
+  setWindowTitle(caption);
+  Label1->setText(testo);
+}
+
+bool TFormDomand::NonVisualizzarePiu() const {
+  return CheckBox2->isChecked();
+}
+
 void TFormDomand::PreparaDisattivabile(bool disattivabile) {
   CheckBox2->setVisible(disattivabile);
   CheckBox2->setChecked(false);

@@ -23,6 +23,11 @@ class TFormDomand : public QDialog {
 
   explicit TFormDomand(QWidget* genitore = nullptr);
 
+  // The caption and the text of the message or question (before PreparaMessaggio, whose icon
+  // follows the text).
+  void ImpostaTesto(const QString& caption, const QString& testo);
+  // "Non visualizzare più questo messaggio" was ticked.
+  bool NonVisualizzarePiu() const;
   // Sets up the window for a question: Si and No, Tutti and Annulla on request, closed
   // up to the right; the question icon; "Messaggio letto" hidden and ticked.
   void PreparaDomanda(bool tutti, bool annulla);

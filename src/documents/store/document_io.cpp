@@ -170,6 +170,10 @@ class LatoArchivio {
   bool ApriChiaviSubito() {
     FileLato& f = chiavi_;
     if (f.sessione.Aperto()) return true;
+    if (!f.provato && f.sessione.Riprendi(f.percorso, scrittura_)) {
+      f.provato = true;
+      return true;
+    }
     const auto modo = scrittura_ ? FileDati::Modo::LetturaScrittura : FileDati::Modo::Lettura;
     if (f.provato || !f.sessione.File().Apri(f.percorso, modo)) {
       platform::LeggiRisultatoIO();
@@ -211,6 +215,11 @@ class LatoArchivio {
   SessioneFileRecord* Apri(FileLato& f, bool crea) {
     if (f.sessione.Aperto()) return &f.sessione;
     if (f.provato) return nullptr;
+    // A file kept open since an earlier save, still the one named.
+    if (f.sessione.Riprendi(f.percorso, scrittura_)) {
+      f.provato = true;
+      return &f.sessione;
+    }
     if (scrittura_ && !crea) {
       // Only a file that is there: opened at once when it can be, else left to the full
       // attempts of the write that needs it.

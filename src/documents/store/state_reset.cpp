@@ -19,6 +19,8 @@
 namespace qo {
 
 void AzzeraStatoDocumentiAzienda() {
+  // The store files of the company left are closed.
+  ChiudiFileTenuti();
   AzzeraStatoBollettari();
   AzzeraStatoArticoliDoc();
   AzzeraStatoIODoc();

@@ -13,8 +13,8 @@ namespace qo {
 // current series, the warnings already given on its rows, the totals' accumulators, the VAT
 // descriptions read from the company's table, the row codes and CONAI bands, the lock of the
 // document left, the questions in use, the numbers of a batch and the labels of the type's
-// cost lines. The company change calls it once the data of the company left are closed, so
-// that nothing of that company is read for the new one.
+// cost lines, and the store files kept open between saves. The company change calls it once the
+// data of the company left are closed, so that nothing of that company is read for the new one.
 void AzzeraStatoDocumentiAzienda();
 
 // Everything: the company part, the memory kept for the file sessions and the last choice of

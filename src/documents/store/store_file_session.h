@@ -5,6 +5,7 @@
 // written in runs of consecutive records, one positioned write per run. A record written
 // earlier in the same work reads back as written.
 
+#include "platform/file_identity.h"
 #include "platform/file_io.h"
 
 #include <QByteArray>
@@ -12,7 +13,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -43,20 +43,43 @@ class MemoriaSessione {
   std::size_t capienza_ = 0;
 };
 
-// Frees the memory kept for the next sessions of this thread, as at start (AzzeraStatoDocumenti
-// calls it); a global added to this file gets its start value there too.
+// Frees the memory kept for the next sessions of this thread and closes the store files kept
+// open, as at start (AzzeraStatoDocumenti calls it); a global added to this file gets its
+// start value there too.
 void AzzeraStatoSessioniFile();
+
+// --- Store files kept open between saves.
+// A save of a document opens and closes each file of the store on both sides: two system calls
+// a file, a quarter of a save's. In single-user mode (ModoRete off) a session that opened a
+// file for writing gives it back here when it closes, and the next session of the same file
+// takes it again (SessioneFileRecord::Riprendi) with one stat of the name in place of the
+// opening, size read and close. A file is kept only when whatever was written through it was
+// put on the disk (a close could still report a failed write otherwise), and taken again only
+// when the name still leads to that very file with the same permissions and owner: a file
+// replaced (by a rename, or removed and made again), or whose permissions changed, is closed and
+// opened afresh. With ModoRete on, none is kept: each station opens the files itself, as
+// another station may replace or need them. The files kept are closed by ChiudiFileTenuti (a
+// change of company or data folder, AzzeraStatoSessioniFile) and at exit.
+void ChiudiFileTenuti();
+// How many files are kept open now.
+std::size_t NumeroFileTenuti();
 
 class SessioneFileRecord {
  public:
-  explicit SessioneFileRecord(int dimensione) : dimensione_(dimensione) {}
+  explicit SessioneFileRecord(int dimensione)
+      : dimensione_(dimensione), file_(std::make_unique<platform::FileDati>()) {}
   SessioneFileRecord(const SessioneFileRecord&) = delete;
   SessioneFileRecord& operator=(const SessioneFileRecord&) = delete;
 
   // The file, for the caller to open with its own attempts and messages; Inizia then
   // takes its size. Aperto tells whether that happened.
-  platform::FileDati& File() { return file_; }
+  platform::FileDati& File() { return *file_; }
   void Inizia();
+  // Takes the file at that path from the files kept open, already begun (as after Inizia);
+  // false when none is kept for it, and the caller opens it: for writing when scrittura says
+  // so (read and write), else for reading. Once asked, the session gives its file back at
+  // Chiudi when it may be kept (see ChiudiFileTenuti).
+  bool Riprendi(const QString& percorso, bool scrittura);
   bool Aperto() const { return aperto_; }
   int Dimensione() const { return dimensione_; }
 
@@ -93,19 +116,31 @@ class SessioneFileRecord {
     MemoriaSessione dati;
   };
   struct Scrittura {
+    qint64 record;
     std::size_t posizione;  // of its bytes in arena_
     bool scritto;
   };
+  // The held write of record r, or tenuti_.end().
+  std::vector<Scrittura>::iterator TrovaTenuto(qint64 r);
+
+  void IniziaConDimensione(qint64 byte);
 
   int dimensione_;
-  platform::FileDati file_;
+  std::unique_ptr<platform::FileDati> file_;
   bool aperto_ = false;
-  qint64 suFile_ = 0;  // whole records on the file when it was opened
-  bool daSincronizzare_ = false;  // written since the last Sincronizza
+  // The path asked of Riprendi, under which the file is given back; empty: always closed.
+  QString percorsoTenuto_;
+  bool scrivibile_ = false;          // opened for writing (only such files are kept)
+  platform::IdentitaFile identita_;  // of the open file, when it was opened or taken again
+  bool integro_ = false;             // no write, sync or read of it failed
+  qint64 suFile_ = 0;                // whole records on the file when it was opened
+  bool daSincronizzare_ = false;     // written since the last Sincronizza
   qint64 record_ = 0;
   std::vector<Blocco> blocchi_;
-  // Held writes by record number; they stay, written, for the reads that follow.
-  std::map<qint64, Scrittura> tenuti_;
+  // Held writes in the order of their records; they stay, written, for the reads that follow.
+  // Records are mostly held in rising order (rows and chains appended): each then goes at the
+  // end, with no node of its own to allocate.
+  std::vector<Scrittura> tenuti_;
   MemoriaSessione arena_;
   std::size_t usato_ = 0;  // bytes of arena_ in use
 };

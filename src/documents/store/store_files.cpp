@@ -936,6 +936,11 @@ FileStringheDoc::FileStringheDoc(QString percorso, bool scrittura)
 SessioneFileRecord* FileStringheDoc::Apri(bool crea) {
   if (file_.Aperto()) return &file_;
   if (provato_) return nullptr;
+  // A file kept open since an earlier save, still the one named.
+  if (file_.Riprendi(percorso_, scrittura_)) {
+    provato_ = true;
+    return &file_;
+  }
   // A save that only reads an old chain does not create a missing file.
   if (scrittura_ && !crea && !platform::EsisteFile(percorso_)) {
     platform::LeggiRisultatoIO();

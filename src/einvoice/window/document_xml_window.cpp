@@ -1407,11 +1407,7 @@ void TFormDocXml::BitBtn1_CreaXmlClick() {
   CaricaAlberoXml();
   if (ErroriCreazioneXml == 0) {
     PageControl1->setCurrentWidget(C<QWidget>("TabSheet3_Xml"));
-    if (XmlMessaggioOkOk) {
-      MostraTesto(MessaggioXmlCreato(Dati().RadioButton_UPA6));
-      if (FeFirmaDigitaleOk && Dati().RadioButton_UPA6)
-        MostraTesto(QStringLiteral("Ricordarsi di firmare la Fattura prima di inviarla"));
-    }
+    AvvisaXmlCreato(Dati().RadioButton_UPA6);
   } else {
     // The list is on its page before the person is told that it holds errors.
     PageControl1->setCurrentWidget(C<QWidget>("TabSheet2_Err"));
@@ -1419,7 +1415,8 @@ void TFormDocXml::BitBtn1_CreaXmlClick() {
   }
   if (!PercorsoMostrato().isEmpty()) QGuiApplication::clipboard()->setText(PercorsoMostrato());
   if (ModoDocXml == 1 && ErroriCreazioneXml == 0) {
-    if (esito.nomeCambiato) ServiziFinestraFEInstallati().SalvaDocumento(Doc());
+    // In a batch the document names its file once the batch has saved it.
+    if (esito.nomeCambiato && !LottoCreaXmlAperto()) ServiziFinestraFEInstallati().SalvaDocumento(Doc());
     AzioneDocXml = 10;
     done(QDialog::Accepted);
     return;

@@ -364,6 +364,9 @@ TEST_F(FinestraFatturaXml, DalleUsciteADiscoPienoNessunDocumentoNominaUnFileAsse
     Rec_TestFatt2v& t = d.Testata.REC;
     t.NumDoc = t.NUM_FATT = n;
     t.ALFN_FATT2 = QString::number(n);
+    DatiFatturaElettronica dati = test::DatiFEDiProva();
+    dati.Ed_ProgrFile1 = QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0'));
+    t.sFattutaPa = ComponiDatiFatturaElettronica(dati, 2);
     ASSERT_TRUE(ScriviDocumento(d, false, true));
   }
   DatiUscitaDoc uscita;

@@ -305,8 +305,9 @@ Fase1XmlDaRegistrare PreparaFase1Xml(const Documento& doc, const QString& percor
   const QString nome = NomeFileSenzaCartella(percorsoXml);
   const QString html = XmlCopiaHtmlOk ? NomeFileVisualizza(percorsoXml, etichetta) : QString();
   const bool conHtml = !html.isEmpty() && platform::EsisteFile(html);
-  for (const QString& cartella :
-       DuplicaFattureElScambioOk ? QStringList{CartellaAnnoXml, DirScambio} : QStringList{CartellaAnnoXml}) {
+  for (const QString& cartella : DuplicaFattureElScambioOk
+                                     ? QStringList{CartellaAnnoXml, DirScambio}
+                                     : QStringList{CartellaAnnoXml}) {
     const QString destinazione = PercorsoInCartella(cartella, nome);
     if (QFileInfo(percorsoXml).absoluteFilePath() != QFileInfo(destinazione).absoluteFilePath())
       f.copieXml << destinazione;
@@ -324,7 +325,8 @@ Fase1XmlDaRegistrare PreparaFase1Xml(const Documento& doc, const QString& percor
 void RegistraFase1Xml(const Documento& doc, const QString& percorsoXml, const QString& etichetta,
                       bool privati) {
   const Fase1XmlDaRegistrare f = PreparaFase1Xml(doc, percorsoXml, etichetta, privati);
-  for (const QString& copia : f.copieXml) platform::CopiaFileConAttributi(percorsoXml, {copia}, true);
+  for (const QString& copia : f.copieXml)
+    platform::CopiaFileConAttributi(percorsoXml, {copia}, true);
   for (const auto& [da, a] : f.copieHtml) platform::CopiaFileConAttributi(da, {a}, true);
   ScriviFasiDocXml(f.fileFasi);
 }

@@ -489,30 +489,28 @@ EsitoCreaXml CreaXmlDocumento(Documento& doc, DatiFatturaElettronica& d) {
   LottoCreaXml& lotto = Lotto();
   r.scrittura = lotto.aperto ? ScriviFatturaXmlSenzaFile(doc, d, DatiMittenteFE, impostazioni)
                              : ScriviFatturaXml(doc, d, DatiMittenteFE, impostazioni);
-  const bool inLotto =
-      lotto.aperto && r.scrittura.errori == 0 && !r.scrittura.percorso.isEmpty();
+  const bool inLotto = lotto.aperto && r.scrittura.errori == 0 && !r.scrittura.percorso.isEmpty();
   XmlCreatoDocXml = true;
   ErroriCreazioneXml = r.scrittura.errori;
   ErroriDocXml = r.scrittura.righeErrori;
   if (!r.scrittura.scritto && !inLotto && r.scrittura.errori == 0)
     ErroriCreazioneXml = 1;  // a failed write
-  TestoXmlDocXml =
-      r.scrittura.scritto || inLotto ? QString::fromUtf8(r.scrittura.xml) : QString();
+  TestoXmlDocXml = r.scrittura.scritto || inLotto ? QString::fromUtf8(r.scrittura.xml) : QString();
   // Phase 1 is the emission of a file: a document refused by the writer has none to record.
   if (r.scrittura.scritto) {
     PreparaCartellaAnnoXml(doc.Anno);
     RegistraFase1Xml(doc, r.percorso, EtichettaDocumentoXml(doc), d.RadioButton_Prv6);
   } else if (inLotto) {
     PreparaCartellaAnnoXml(doc.Anno);
-    CreazioneXmlInLotto c{doc,
-                          d,
-                          impostazioni,
-                          r.scrittura.percorso,
-                          r.scrittura.xml,
-                          PreparaFase1Xml(doc, r.percorso, EtichettaDocumentoXml(doc),
-                                          d.RadioButton_Prv6),
-                          {},
-                          {}};
+    CreazioneXmlInLotto c{
+        doc,
+        d,
+        impostazioni,
+        r.scrittura.percorso,
+        r.scrittura.xml,
+        PreparaFase1Xml(doc, r.percorso, EtichettaDocumentoXml(doc), d.RadioButton_Prv6),
+        {},
+        {}};
     // A file created again in the same batch replaces its first creation.
     const auto stesso =
         std::find_if(lotto.creazioni.begin(), lotto.creazioni.end(),
@@ -534,9 +532,13 @@ void ApriLottoCreaXml() {
   Lotto().aperto = true;
 }
 
-bool LottoCreaXmlAperto() { return Lotto().aperto; }
+bool LottoCreaXmlAperto() {
+  return Lotto().aperto;
+}
 
-int CreazioneInLottoDellaFinestra() { return Lotto().aperto ? Lotto().creazioneFinestra : -1; }
+int CreazioneInLottoDellaFinestra() {
+  return Lotto().aperto ? Lotto().creazioneFinestra : -1;
+}
 
 void AvvisaXmlCreato(bool pubblicaAmministrazione) {
   if (!XmlMessaggioOkOk) return;
@@ -597,11 +599,13 @@ void ConcludiLottoCreaXml(const std::vector<bool>& registra) {
     const Fase1XmlDaRegistrare& f = lotto.creazioni[i].fase1;
     if (!registra[i]) continue;
     for (const auto& [da, a] : f.copieHtml) platform::CopiaFileConAttributi(da, {a}, true);
-    if (!TestoVuoto(f.fileFasi)) fasi.push_back({f.fileFasi, platform::CodificaRigheTesto(f.righe)});
+    if (!TestoVuoto(f.fileFasi))
+      fasi.push_back({f.fileFasi, platform::CodificaRigheTesto(f.righe)});
   }
   const std::vector<QString> motivi = platform::SalvaFileInteriDurevoli(fasi);
   for (std::size_t k = 0; k < fasi.size(); ++k)
-    if (!motivi[k].isEmpty()) MostraErrore(QStringLiteral("Nella scrittura del file ") + fasi[k].percorso);
+    if (!motivi[k].isEmpty())
+      MostraErrore(QStringLiteral("Nella scrittura del file ") + fasi[k].percorso);
   const bool conErrori = lotto.conErrori;
   const QStringList errori = lotto.errori;
   lotto = LottoCreaXml();

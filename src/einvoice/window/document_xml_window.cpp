@@ -1403,8 +1403,12 @@ void TFormDocXml::BitBtn1_CreaXmlClick() {
   if (esito.annullato) return;
   CaricaDatiFinestra();
   Memo_Err->setPlainText(ErroriDocXml.join(QLatin1Char('\n')));
-  Memo1->setPlainText(TestoXmlDocXml);
-  CaricaAlberoXml();
+  // A batch's window closes at once after a creation without errors and its messages come
+  // later: nobody would see the file's text and tree.
+  if (!(LottoCreaXmlAperto() && ModoDocXml == 1 && ErroriCreazioneXml == 0)) {
+    Memo1->setPlainText(TestoXmlDocXml);
+    CaricaAlberoXml();
+  }
   if (ErroriCreazioneXml == 0) {
     PageControl1->setCurrentWidget(C<QWidget>("TabSheet3_Xml"));
     AvvisaXmlCreato(Dati().RadioButton_UPA6);
@@ -1416,7 +1420,8 @@ void TFormDocXml::BitBtn1_CreaXmlClick() {
   if (!PercorsoMostrato().isEmpty()) QGuiApplication::clipboard()->setText(PercorsoMostrato());
   if (ModoDocXml == 1 && ErroriCreazioneXml == 0) {
     // In a batch the document names its file once the batch has saved it.
-    if (esito.nomeCambiato && !LottoCreaXmlAperto()) ServiziFinestraFEInstallati().SalvaDocumento(Doc());
+    if (esito.nomeCambiato && !LottoCreaXmlAperto())
+      ServiziFinestraFEInstallati().SalvaDocumento(Doc());
     AzioneDocXml = 10;
     done(QDialog::Accepted);
     return;

@@ -540,6 +540,19 @@ int CreazioneInLottoDellaFinestra() {
   return Lotto().aperto ? Lotto().creazioneFinestra : -1;
 }
 
+bool FileXmlInLotto(const QString& percorso) {
+  const LottoCreaXml& lotto = Lotto();
+  if (!lotto.aperto) return false;
+  const QString assoluto = QFileInfo(percorso).absoluteFilePath();
+  return std::any_of(lotto.creazioni.begin(), lotto.creazioni.end(),
+                     [&](const CreazioneXmlInLotto& c) {
+                       if (QFileInfo(c.percorso).absoluteFilePath() == assoluto) return true;
+                       for (const QString& copia : c.fase1.copieXml)
+                         if (QFileInfo(copia).absoluteFilePath() == assoluto) return true;
+                       return false;
+                     });
+}
+
 void AvvisaXmlCreato(bool pubblicaAmministrazione) {
   if (!XmlMessaggioOkOk) return;
   QStringList messaggi{MessaggioXmlCreato(pubblicaAmministrazione)};

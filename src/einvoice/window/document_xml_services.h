@@ -195,6 +195,8 @@ std::vector<bool> SalvaFileLottoCreaXml();
 // Records phase 1 of the creations marked (their records saved together), saves the error
 // list of the last window, and closes the batch.
 void ConcludiLottoCreaXml(const std::vector<bool>& registra);
+// True when the open batch holds the creation of the file at percorso (not saved yet).
+bool FileXmlInLotto(const QString& percorso);
 // The messages of a creation without errors, when the options ask for them: at once, or in a
 // batch once its file is on the disk.
 void AvvisaXmlCreato(bool pubblicaAmministrazione);

@@ -1195,9 +1195,17 @@ void TFormDocXml::AggiornaFileXmlDocXml() {
     percorso = TestoVuoto(t.nf_Xml) ? QString() : PercorsoFileXmlDoc(Doc(), Dati());
   else if (!TestoVuoto(t.nf_Xml))
     percorso = PercorsoInCartella(CartellaAnnoXml, t.nf_Xml.trimmed() + QStringLiteral(".xml"));
+  // A file the open batch is about to save is shown as the saved file would be.
+  if (Doc().Tipo == 1 && !TestoVuoto(t.nf_Xml) &&
+      FileXmlInLotto(PercorsoFileXml(Doc(), Dati(), false)))
+    percorso = PercorsoFileXml(Doc(), Dati(), false);
   auto* edit = C<QLineEdit>("Edit_nfXml1");
   auto* etichetta = C<QLabel>("Label_Xml");
-  if (!percorso.isEmpty() && platform::EsisteFile(percorso)) {
+  if (!percorso.isEmpty() && FileXmlInLotto(percorso)) {
+    edit->setText(percorso);
+    edit->setVisible(true);
+    etichetta->setText(NomeFileSenzaCartella(percorso));
+  } else if (!percorso.isEmpty() && platform::EsisteFile(percorso)) {
     edit->setText(platform::TrovaPercorso(percorso));
     edit->setVisible(true);
     etichetta->setText(NomeFileSenzaCartella(percorso));
@@ -1408,6 +1416,8 @@ void TFormDocXml::BitBtn1_CreaXmlClick() {
   if (!(LottoCreaXmlAperto() && ModoDocXml == 1 && ErroriCreazioneXml == 0)) {
     Memo1->setPlainText(TestoXmlDocXml);
     CaricaAlberoXml();
+  } else {
+    AggiornaFileXmlDocXml();
   }
   if (ErroriCreazioneXml == 0) {
     PageControl1->setCurrentWidget(C<QWidget>("TabSheet3_Xml"));

@@ -52,10 +52,15 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace qo {
 
 namespace {
+
+// The invoices of "crea XML" whose files are saved together (one wait for the disk each
+// group); a crash loses at most the creations of one group, which are made again.
+constexpr std::size_t FattureXmlPerGruppo = 500;
 
 bool SoloNumeriAttivo(const DatiUscitaDoc& d) {
   return d.SoloNumeriVisibile && d.SoloNumeri && !d.ListaNumeri.trimmed().isEmpty();
@@ -511,17 +516,49 @@ QList<int> CreaXmlDocumenti(const DatiUscitaDoc& d) {
   // The run's own e-invoice record: each document's data are loaded over what the document
   // before left, as the window's one record always was.
   DatiFatturaElettronica dati;
+  // The documents are created in groups (ApriLottoCreaXml): the group's files are saved
+  // together first, then the documents that name them, then the phase records. A document
+  // whose file could not be saved is not created and does not name it.
+  struct Aperto {
+    Documento doc;
+    Rec_TestFatt2v prima;
+    int creazione = -1;  // its creation in the group, -1 none
+  };
+  std::vector<Aperto> gruppo;
+  const auto concludi = [&] {
+    const std::vector<bool> salvati = SalvaFileLottoCreaXml();
+    std::vector<bool> registra(salvati.size(), false);
+    for (Aperto& a : gruppo) {
+      const bool creato = a.creazione >= 0 && salvati[std::size_t(a.creazione)];
+      Rec_TestFatt2v& t = a.doc.Testata.REC;
+      if (a.creazione >= 0 && !creato) t.nf_Xml = a.prima.nf_Xml;
+      const bool cambiata = t.sFattutaPa != a.prima.sFattutaPa ||
+                            t.sDati_SdI != a.prima.sDati_SdI || t.nf_Xml != a.prima.nf_Xml ||
+                            t.Tp_0no_1PA_2B2B != a.prima.Tp_0no_1PA_2B2B;
+      const bool salvato = !cambiata || SalvaDocumento(a.doc);
+      if (creato && salvato) {
+        creati << a.doc.Numero;
+        registra[std::size_t(a.creazione)] = true;
+      }
+    }
+    ConcludiLottoCreaXml(registra);
+    gruppo.clear();
+  };
+  ApriLottoCreaXml();
   for (int n = std::max(1, primo); n <= ultimo; ++n) {
     if (!NumeroNellElenco(d, n)) continue;
     std::optional<Documento> doc = LeggiDocumento(d.Tipo, d.Anno, d.Bollettario, n);
     if (!doc || !AccessoDocumento(doc->Testata.REC)) continue;
-    const Rec_TestFatt2v prima = doc->Testata.REC;
-    if (ApriDocXml(*doc, dati, 1)) creati << n;
-    const Rec_TestFatt2v& t = doc->Testata.REC;
-    if (t.sFattutaPa != prima.sFattutaPa || t.sDati_SdI != prima.sDati_SdI ||
-        t.nf_Xml != prima.nf_Xml || t.Tp_0no_1PA_2B2B != prima.Tp_0no_1PA_2B2B)
-      SalvaDocumento(*doc);
+    Aperto a{std::move(*doc), {}, -1};
+    a.prima = a.doc.Testata.REC;
+    if (ApriDocXml(a.doc, dati, 1)) a.creazione = CreazioneInLottoDellaFinestra();
+    gruppo.push_back(std::move(a));
+    if (gruppo.size() >= FattureXmlPerGruppo) {
+      concludi();
+      ApriLottoCreaXml();
+    }
   }
+  concludi();
   return creati;
 }
 

@@ -1130,13 +1130,17 @@ bool LeggiRigheTesto(const QString& percorso, QStringList& righe) {
   return true;
 }
 
-bool SalvaRigheTesto(const QString& percorso, const QStringList& righe, QString* errore) {
+QByteArray CodificaRigheTesto(const QStringList& righe) {
   QByteArray dati;
   for (const QString& riga : righe) {
     dati += AWindows1252(riga);
     dati += "\r\n";
   }
-  return SalvaFileIntero(percorso, dati, errore);
+  return dati;
+}
+
+bool SalvaRigheTesto(const QString& percorso, const QStringList& righe, QString* errore) {
+  return SalvaFileIntero(percorso, CodificaRigheTesto(righe), errore);
 }
 
 bool AccodaAFile(const QString& percorso, const QByteArray& dati) {

@@ -215,6 +215,8 @@ std::vector<QString> SalvaFileInteriDurevoli(const std::vector<FileIntero>& file
 // Text files: read with CR LF or LF line ends, written with CR LF, Windows-1252.
 bool LeggiRigheTesto(const QString& percorso, QStringList& righe);
 bool SalvaRigheTesto(const QString& percorso, const QStringList& righe, QString* errore = nullptr);
+// The bytes SalvaRigheTesto writes for the lines.
+QByteArray CodificaRigheTesto(const QStringList& righe);
 // Appends bytes at the end, creating the file when missing.
 bool AccodaAFile(const QString& percorso, const QByteArray& dati);
 

@@ -36,6 +36,7 @@
 #include "platform/placeholder.h"
 #include "registry/tables/lookup_tables.h"
 #include "registry/tables/table_window.h"
+#include "support/kill_points.h"
 #include "support/scripted_port.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
@@ -55,7 +56,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 namespace qo {
@@ -338,6 +341,105 @@ TEST_F(FinestraFatturaXml, DalleUsciteInSerieOgniDocumentoHaIlSuoFile) {
     for (const QString& file : QDir(DirFattureElettroniche).entryList(QDir::Files))
       QFile::remove(DirFattureElettroniche + u'/' + file);
   }
+}
+
+// "Crea XML" of the output window over three stored invoices with the disk full from each of
+// its writes on: an invoice the run reports created has its file whole in the e-invoice folder
+// and in the year folder, and its document names it; no document and no phase record ever
+// names a file that is not there whole; each invoice not created is told; and the run made
+// again with room on the disk creates all three with the same bytes.
+TEST_F(FinestraFatturaXml, DalleUsciteADiscoPienoNessunDocumentoNominaUnFileAssente) {
+  porta().gestori["FormDocXml"] = [&](QDialog& f) {
+    Controllo<QCheckBox>(f, "CheckBox_Ok")->setChecked(false);
+    Clicca(f, "BitBtn1_CreaXml");  // closes the window by itself
+  };
+  XmlMessaggioOkOk = false;
+  for (const char* est : {"KEY", "TST", "DTT"})
+    ASSERT_TRUE(platform::SalvaFileIntero(
+        NomeFileDoc(TipoDocFattura, 2024, 0, QString::fromLatin1(est), false), {}));
+  const QList<int> numeri{7, 8, 9};
+  for (const int n : numeri) {
+    Documento d = DocumentoAttivo();
+    d.Numero = n;
+    Rec_TestFatt2v& t = d.Testata.REC;
+    t.NumDoc = t.NUM_FATT = n;
+    t.ALFN_FATT2 = QString::number(n);
+    DatiFatturaElettronica dati = test::DatiFEDiProva();
+    dati.Ed_ProgrFile1 = QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0'));
+    t.sFattutaPa = ComponiDatiFatturaElettronica(dati, 2);
+    ASSERT_TRUE(ScriviDocumento(d, false, true));
+  }
+  DatiUscitaDoc uscita;
+  uscita.Tipo = TipoDocFattura;
+  uscita.Anno = 2024;
+  uscita.Modo = 3;
+  uscita.UnSoloDocumento = false;
+  uscita.DaNumero = 7;
+  uscita.ANumero = 9;
+  const QString radice = DirProgramma;
+  const test::Fotografia prima = test::FotografaCartella(radice);
+  const auto leggi = [](const QString& percorso) {
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+
+  // The whole run: the bytes of each invoice's file.
+  int scritture = 0;
+  {
+    test::ContatoreScritture contatore;
+    ASSERT_EQ(CreaXmlDocumenti(uscita), numeri) << ErroriDocXml.join('\n').toStdString();
+    scritture = contatore.Numero();
+  }
+  std::map<int, QByteArray> attesi;
+  for (const int n : numeri) {
+    const std::optional<Documento> d = LeggiDocumento(TipoDocFattura, 2024, 0, n);
+    ASSERT_TRUE(d);
+    attesi[n] = leggi(DirFattureElettroniche + u'/' + d->Testata.REC.nf_Xml.trimmed() + ".xml");
+    ASSERT_FALSE(attesi[n].isEmpty()) << n;
+  }
+
+  // What the folder holds after a run that created creati.
+  const auto controlla = [&](const QList<int>& creati, int n) {
+    for (const int numero : numeri) {
+      SCOPED_TRACE(testing::Message() << "scrittura " << n << ", fattura " << numero);
+      const std::optional<Documento> d = LeggiDocumento(TipoDocFattura, 2024, 0, numero);
+      ASSERT_TRUE(d);
+      const QString nome = d->Testata.REC.nf_Xml.trimmed();
+      if (creati.contains(numero)) EXPECT_FALSE(nome.isEmpty());
+      if (!nome.isEmpty()) {
+        EXPECT_EQ(leggi(DirFattureElettroniche + u'/' + nome + ".xml"), attesi[numero]);
+        EXPECT_EQ(leggi(CartellaAnnoFE(2024) + u'/' + nome + ".xml"), attesi[numero]);
+      }
+      QStringList righe;
+      const QString fasi = NomeFileFasiDoc(*d, CartellaAnnoFE(2024));
+      if (!QFile::exists(fasi)) continue;
+      ASSERT_TRUE(platform::LeggiRigheTesto(fasi, righe));
+      RecFasiDocXml rec;
+      LeggiRigheFasiDocXml(righe, 0, rec);
+      if (!rec.fase1) continue;
+      EXPECT_EQ(rec.fileXml, nome + ".xml");
+      EXPECT_EQ(leggi(CartellaAnnoFE(2024) + u'/' + rec.fileXml), attesi[numero]);
+    }
+  };
+  int nonCreate = 0;
+  for (int n = 1; n <= scritture; ++n) {
+    test::RipristinaCartella(radice, prima);
+    const std::size_t messaggi = porta().messaggi.size();
+    QList<int> creati;
+    {
+      test::DiscoPienoDallaScrittura pieno(n);
+      creati = CreaXmlDocumenti(uscita);
+    }
+    controlla(creati, n);
+    if (creati != numeri) {
+      ++nonCreate;
+      EXPECT_GT(porta().messaggi.size(), messaggi) << n;
+    }
+    // Made again with room on the disk: every invoice created, none twice.
+    EXPECT_EQ(CreaXmlDocumenti(uscita), numeri) << n;
+    controlla(numeri, n);
+  }
+  EXPECT_GT(nonCreate, 0);
 }
 
 // The warning that errors were found comes when the "Errori" page already lists them.

@@ -298,31 +298,37 @@ QString CaricaFasiDoc(const Documento& doc) {
   return percorso;
 }
 
-void RegistraFase1Xml(const Documento& doc, const QString& percorsoXml, const QString& etichetta,
-                      bool privati) {
-  const QString percorso = CaricaFasiDoc(doc);
-  const QString nome = CopiaInCartella(percorsoXml, CartellaAnnoXml);
-  if (XmlCopiaHtmlOk) {
-    const QString html = NomeFileVisualizza(percorsoXml, etichetta);
-    if (platform::EsisteFile(html))
-      platform::CopiaFileConAttributi(
-          html, {NomeFileVisualizza(PercorsoInCartella(CartellaAnnoXml, nome), etichetta)}, true);
+Fase1XmlDaRegistrare PreparaFase1Xml(const Documento& doc, const QString& percorsoXml,
+                                     const QString& etichetta, bool privati) {
+  Fase1XmlDaRegistrare f;
+  f.fileFasi = CaricaFasiDoc(doc);
+  const QString nome = NomeFileSenzaCartella(percorsoXml);
+  const QString html = XmlCopiaHtmlOk ? NomeFileVisualizza(percorsoXml, etichetta) : QString();
+  const bool conHtml = !html.isEmpty() && platform::EsisteFile(html);
+  for (const QString& cartella : DuplicaFattureElScambioOk
+                                     ? QStringList{CartellaAnnoXml, DirScambio}
+                                     : QStringList{CartellaAnnoXml}) {
+    const QString destinazione = PercorsoInCartella(cartella, nome);
+    if (QFileInfo(percorsoXml).absoluteFilePath() != QFileInfo(destinazione).absoluteFilePath())
+      f.copieXml << destinazione;
+    if (conHtml) f.copieHtml.emplace_back(html, NomeFileVisualizza(destinazione, etichetta));
   }
   FasiDocCorrente.fase1 = true;
   FasiDocCorrente.fileXml.clear();
   CompilaFase1DaDocumento(doc);
   FasiDocCorrente.fileXml = nome;
   if (privati || !FeFirmaDigitaleOk) FasiDocCorrente.fileFirmato = nome;
-  ScriviFasiDocXml(percorso);
-  if (DuplicaFattureElScambioOk) {
-    CopiaInCartella(percorsoXml, DirScambio);
-    if (XmlCopiaHtmlOk) {
-      const QString html = NomeFileVisualizza(percorsoXml, etichetta);
-      if (platform::EsisteFile(html))
-        platform::CopiaFileConAttributi(
-            html, {NomeFileVisualizza(PercorsoInCartella(DirScambio, nome), etichetta)}, true);
-    }
-  }
+  f.righe = RigheFasiDocXml(FasiDocCorrente);
+  return f;
+}
+
+void RegistraFase1Xml(const Documento& doc, const QString& percorsoXml, const QString& etichetta,
+                      bool privati) {
+  const Fase1XmlDaRegistrare f = PreparaFase1Xml(doc, percorsoXml, etichetta, privati);
+  for (const QString& copia : f.copieXml)
+    platform::CopiaFileConAttributi(percorsoXml, {copia}, true);
+  for (const auto& [da, a] : f.copieHtml) platform::CopiaFileConAttributi(da, {a}, true);
+  ScriviFasiDocXml(f.fileFasi);
 }
 
 void RegistraFasi12Xml(const Documento& doc, const QString& percorsoXml,

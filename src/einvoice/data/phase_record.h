@@ -104,6 +104,18 @@ QString NomeFileFasiDoc(const Documento& doc);
 // is on; privati: an invoice to private parties, which takes no signature.
 void RegistraFase1Xml(const Documento& doc, const QString& percorsoXml, const QString& etichetta,
                       bool privati);
+// Phase 1 of an XML file prepared as RegistraFase1Xml records it, for a caller that saves the
+// files itself (the output window's batch): the record's path and lines, where the XML's own
+// bytes are copied (year folder, exchange folder; never its own path) and the copies of its
+// HTML view (from, to). FasiDocCorrente holds the record as RegistraFase1Xml leaves it.
+struct Fase1XmlDaRegistrare {
+  QString fileFasi;
+  QStringList righe;
+  QStringList copieXml;
+  std::vector<std::pair<QString, QString>> copieHtml;
+};
+Fase1XmlDaRegistrare PreparaFase1Xml(const Documento& doc, const QString& percorsoXml,
+                                     const QString& etichetta, bool privati);
 void RegistraFasi12Xml(const Documento& doc, const QString& percorsoXml,
                        const QString& percorsoFirmato);
 // A file chosen with the open dialog (titolo, attuale, cartella, filtro) and, with copia,

@@ -103,7 +103,27 @@ ServiziFinestraFE& ServiziFinestraFEInstallati() {
   return servizi;
 }
 
+namespace {
+
+// The open batch of creations (ApriLottoCreaXml).
+struct LottoCreaXml {
+  bool aperto = false;
+  std::vector<CreazioneXmlInLotto> creazioni;
+  int creazioneFinestra = -1;  // the creation of the last window, -1 none
+  // The error list of the last window, saved when the batch ends; erroriDi: its creation.
+  bool conErrori = false;
+  QStringList errori;
+  int erroriDi = -1;
+};
+LottoCreaXml& Lotto() {
+  static LottoCreaXml lotto;
+  return lotto;
+}
+
+}  // namespace
+
 void AzzeraStatoFinestraDocXml() {
+  Lotto() = LottoCreaXml();
   ModoDocXml = 0;
   AzioneDocXml = 0;
   XmlCreatoDocXml = false;
@@ -360,6 +380,12 @@ bool SalvaErroriXml(const QStringList& righe) {
 
 QStringList CaricaErroriXml(const QString& titolo) {
   QStringList righe;
+  // In a batch the list of the last window is not saved yet.
+  if (Lotto().aperto && Lotto().conErrori) {
+    righe = Lotto().errori;
+    if (righe.isEmpty() || righe.first() != titolo) return {};
+    return righe;
+  }
   if (!platform::EsisteFile(PercorsoErroriXml())) return {};
   if (!platform::LeggiRigheTesto(PercorsoErroriXml(), righe)) return {};
   if (righe.isEmpty() || righe.first() != titolo) return {};
@@ -459,19 +485,144 @@ EsitoCreaXml CreaXmlDocumento(Documento& doc, DatiFatturaElettronica& d) {
                                           ServiziFinestraFEInstallati().DocModificato());
   const ImpostazioniFatturaXml impostazioni =
       ImpostazioniFatturaXmlCorrenti(doc.Tipo, titolo, QFileInfo(r.percorso).absolutePath());
-  r.scrittura = ScriviFatturaXml(doc, d, DatiMittenteFE, impostazioni);
+  // In a batch the file is saved with the batch's others, and named only then.
+  LottoCreaXml& lotto = Lotto();
+  r.scrittura = lotto.aperto ? ScriviFatturaXmlSenzaFile(doc, d, DatiMittenteFE, impostazioni)
+                             : ScriviFatturaXml(doc, d, DatiMittenteFE, impostazioni);
+  const bool inLotto = lotto.aperto && r.scrittura.errori == 0 && !r.scrittura.percorso.isEmpty();
   XmlCreatoDocXml = true;
   ErroriCreazioneXml = r.scrittura.errori;
   ErroriDocXml = r.scrittura.righeErrori;
-  if (!r.scrittura.scritto && r.scrittura.errori == 0) ErroriCreazioneXml = 1;  // a failed write
-  TestoXmlDocXml = r.scrittura.scritto ? QString::fromUtf8(r.scrittura.xml) : QString();
+  if (!r.scrittura.scritto && !inLotto && r.scrittura.errori == 0)
+    ErroriCreazioneXml = 1;  // a failed write
+  TestoXmlDocXml = r.scrittura.scritto || inLotto ? QString::fromUtf8(r.scrittura.xml) : QString();
   // Phase 1 is the emission of a file: a document refused by the writer has none to record.
   if (r.scrittura.scritto) {
     PreparaCartellaAnnoXml(doc.Anno);
     RegistraFase1Xml(doc, r.percorso, EtichettaDocumentoXml(doc), d.RadioButton_Prv6);
+  } else if (inLotto) {
+    PreparaCartellaAnnoXml(doc.Anno);
+    CreazioneXmlInLotto c{
+        doc,
+        d,
+        impostazioni,
+        r.scrittura.percorso,
+        r.scrittura.xml,
+        PreparaFase1Xml(doc, r.percorso, EtichettaDocumentoXml(doc), d.RadioButton_Prv6),
+        {},
+        {}};
+    // A file created again in the same batch replaces its first creation.
+    const auto stesso =
+        std::find_if(lotto.creazioni.begin(), lotto.creazioni.end(),
+                     [&](const CreazioneXmlInLotto& x) { return x.percorso == c.percorso; });
+    lotto.creazioneFinestra = int(stesso - lotto.creazioni.begin());
+    if (stesso == lotto.creazioni.end())
+      lotto.creazioni.push_back(std::move(c));
+    else
+      *stesso = std::move(c);
   }
   LogDocumento(doc, QStringLiteral("Creazione xml = ") + NomeFileSenzaCartella(r.percorso));
   return r;
+}
+
+// --- The output window's batch.
+
+void ApriLottoCreaXml() {
+  Lotto() = LottoCreaXml();
+  Lotto().aperto = true;
+}
+
+bool LottoCreaXmlAperto() {
+  return Lotto().aperto;
+}
+
+int CreazioneInLottoDellaFinestra() {
+  return Lotto().aperto ? Lotto().creazioneFinestra : -1;
+}
+
+bool FileXmlInLotto(const QString& percorso) {
+  const LottoCreaXml& lotto = Lotto();
+  if (!lotto.aperto) return false;
+  const QString assoluto = QFileInfo(percorso).absoluteFilePath();
+  return std::any_of(lotto.creazioni.begin(), lotto.creazioni.end(),
+                     [&](const CreazioneXmlInLotto& c) {
+                       if (QFileInfo(c.percorso).absoluteFilePath() == assoluto) return true;
+                       for (const QString& copia : c.fase1.copieXml)
+                         if (QFileInfo(copia).absoluteFilePath() == assoluto) return true;
+                       return false;
+                     });
+}
+
+void AvvisaXmlCreato(bool pubblicaAmministrazione) {
+  if (!XmlMessaggioOkOk) return;
+  QStringList messaggi{MessaggioXmlCreato(pubblicaAmministrazione)};
+  if (FeFirmaDigitaleOk && pubblicaAmministrazione)
+    messaggi << QStringLiteral("Ricordarsi di firmare la Fattura prima di inviarla");
+  LottoCreaXml& lotto = Lotto();
+  if (lotto.aperto && lotto.creazioneFinestra >= 0) {
+    lotto.creazioni[std::size_t(lotto.creazioneFinestra)].messaggi = messaggi;
+    return;
+  }
+  for (const QString& m : messaggi) MostraTesto(m);
+}
+
+std::vector<bool> SalvaFileLottoCreaXml() {
+  LottoCreaXml& lotto = Lotto();
+  // Each creation's file and its copies, the same bytes, saved together.
+  std::vector<platform::FileIntero> file;
+  std::vector<std::size_t> creazione;
+  for (std::size_t i = 0; i < lotto.creazioni.size(); ++i) {
+    const CreazioneXmlInLotto& c = lotto.creazioni[i];
+    file.push_back({c.percorso, c.xml});
+    creazione.push_back(i);
+    for (const QString& copia : c.fase1.copieXml) {
+      file.push_back({copia, c.xml});
+      creazione.push_back(i);
+    }
+  }
+  const std::vector<QString> motivi = platform::SalvaFileInteriDurevoli(file);
+  for (std::size_t k = 0; k < file.size(); ++k) {
+    CreazioneXmlInLotto& c = lotto.creazioni[creazione[k]];
+    if (motivi[k].isEmpty() || !c.motivo.isEmpty()) continue;
+    c.motivo = file[k].percorso == c.percorso
+                   ? motivi[k]
+                   : QStringLiteral("copia ") + file[k].percorso + QStringLiteral(": ") + motivi[k];
+  }
+  std::vector<bool> salvati(lotto.creazioni.size());
+  for (std::size_t i = 0; i < lotto.creazioni.size(); ++i) {
+    CreazioneXmlInLotto& c = lotto.creazioni[i];
+    salvati[i] = c.motivo.isEmpty();
+    if (salvati[i]) {
+      for (const QString& m : c.messaggi) MostraTesto(m);
+      continue;
+    }
+    // Not created: the person is told with the list a creation on its own would show.
+    const EsitoFatturaXml e =
+        ScriviFatturaXmlNonSalvata(c.doc, c.dati, DatiMittenteFE, c.impostazioni, c.motivo);
+    if (lotto.erroriDi == int(i)) lotto.errori = e.righeErrori;
+    MostraErrore(e.righeErrori.join(QStringLiteral("\r\n")).trimmed());
+  }
+  return salvati;
+}
+
+void ConcludiLottoCreaXml(const std::vector<bool>& registra) {
+  LottoCreaXml& lotto = Lotto();
+  std::vector<platform::FileIntero> fasi;
+  for (std::size_t i = 0; i < lotto.creazioni.size() && i < registra.size(); ++i) {
+    const Fase1XmlDaRegistrare& f = lotto.creazioni[i].fase1;
+    if (!registra[i]) continue;
+    for (const auto& [da, a] : f.copieHtml) platform::CopiaFileConAttributi(da, {a}, true);
+    if (!TestoVuoto(f.fileFasi))
+      fasi.push_back({f.fileFasi, platform::CodificaRigheTesto(f.righe)});
+  }
+  const std::vector<QString> motivi = platform::SalvaFileInteriDurevoli(fasi);
+  for (std::size_t k = 0; k < fasi.size(); ++k)
+    if (!motivi[k].isEmpty())
+      MostraErrore(QStringLiteral("Nella scrittura del file ") + fasi[k].percorso);
+  const bool conErrori = lotto.conErrori;
+  const QStringList errori = lotto.errori;
+  lotto = LottoCreaXml();
+  if (conErrori) SalvaErroriXml(errori);
 }
 
 // --- The old parameter file.
@@ -582,6 +733,7 @@ bool ApriDocXml(Documento& doc, DatiFatturaElettronica& dati, int modo) {
   ErroriCreazioneXml = 0;
   TitoloDocumentoXmlCorrente.clear();
   AzioneDocXml = 0;
+  Lotto().creazioneFinestra = -1;
   PreparaCartellaAnnoXml(doc.Anno);
   XmlCreatoDocXml = false;
   CreazioneAttivaDocXml = false;
@@ -604,7 +756,14 @@ bool ApriDocXml(Documento& doc, DatiFatturaElettronica& dati, int modo) {
   if (AzioneDocXml == 0) AzioneDocXml = -10;
   FormDocXml->LeggiDatiFinestra();
   if (modo == 0 || modo == 1) FormDocXml->SalvaDatiDocXml();
-  SalvaErroriXml(ErroriDocXml);
+  LottoCreaXml& lotto = Lotto();
+  if (lotto.aperto) {
+    lotto.conErrori = true;
+    lotto.errori = ErroriDocXml;
+    lotto.erroriDi = lotto.creazioneFinestra;
+  } else {
+    SalvaErroriXml(ErroriDocXml);
+  }
   EvidenziaRigaAttivaOk = evidenzia;
   return XmlCreatoDocXml && ErroriCreazioneXml == 0;
 }

@@ -10,12 +10,14 @@
 #include "documents/store/document.h"
 #include "einvoice/data/einvoice_data.h"
 #include "einvoice/data/einvoice_registry_fill.h"
+#include "einvoice/data/phase_record.h"
 #include "einvoice/writer/fatturapa_writer.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace qo {
 
@@ -158,6 +160,46 @@ EsitoCreaXml CreaXmlDocumento(Documento& doc, DatiFatturaElettronica& dati);
 // The success message of a creation without errors ("... creata con successo!" and the next
 // steps), for the invoice to a public administration or not.
 QString MessaggioXmlCreato(bool pubblicaAmministrazione);
+
+// --- The output window's batch of creations ("crea XML" over many documents).
+
+// While a batch is open, the create command writes each invoice in memory and leaves to the
+// batch what it would save at once: the XML file and its copies, the phase record, the error
+// list and the success messages. The caller ends it in the order that keeps a crash sound:
+// the files, all made durable in one save (SalvaFileLottoCreaXml), before anything names
+// them; then the documents that name them (the caller's store pass, for the saved ones only);
+// then the phase records and the error list (ConcludiLottoCreaXml). A crash before the
+// documents are saved leaves files that nothing names yet, made again with the same names
+// (the names registered for the same documents) by the next creation.
+struct CreazioneXmlInLotto {
+  // The document, its data and the writer's settings as created: a file that cannot be saved
+  // gets the error list a creation on its own would give.
+  Documento doc;
+  DatiFatturaElettronica dati;
+  ImpostazioniFatturaXml impostazioni;
+  QString percorso;
+  QByteArray xml;
+  Fase1XmlDaRegistrare fase1;
+  QStringList messaggi;  // shown once the file is on the disk
+  QString motivo;        // why the files were not saved (empty when they were)
+};
+void ApriLottoCreaXml();
+bool LottoCreaXmlAperto();
+// The creation of the batch that the last window's create command made (its index in the
+// batch), -1 when it made none.
+int CreazioneInLottoDellaFinestra();
+// Saves the XML files of the batch and their copies together, durable before it returns;
+// for each creation, whether its files are on the disk. The messages of the saved ones are
+// shown; each one not saved is told with its error list (and is not created).
+std::vector<bool> SalvaFileLottoCreaXml();
+// Records phase 1 of the creations marked (their records saved together), saves the error
+// list of the last window, and closes the batch.
+void ConcludiLottoCreaXml(const std::vector<bool>& registra);
+// True when the open batch holds the creation of the file at percorso (not saved yet).
+bool FileXmlInLotto(const QString& percorso);
+// The messages of a creation without errors, when the options ask for them: at once, or in a
+// batch once its file is on the disk.
+void AvvisaXmlCreato(bool pubblicaAmministrazione);
 
 // Opens the window in a mode on a document and the record that holds its e-invoice data (the
 // window shows and changes both until it closes); true when an XML was created (or the old

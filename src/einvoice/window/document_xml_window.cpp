@@ -1195,9 +1195,17 @@ void TFormDocXml::AggiornaFileXmlDocXml() {
     percorso = TestoVuoto(t.nf_Xml) ? QString() : PercorsoFileXmlDoc(Doc(), Dati());
   else if (!TestoVuoto(t.nf_Xml))
     percorso = PercorsoInCartella(CartellaAnnoXml, t.nf_Xml.trimmed() + QStringLiteral(".xml"));
+  // A file the open batch is about to save is shown as the saved file would be.
+  if (Doc().Tipo == 1 && !TestoVuoto(t.nf_Xml) &&
+      FileXmlInLotto(PercorsoFileXml(Doc(), Dati(), false)))
+    percorso = PercorsoFileXml(Doc(), Dati(), false);
   auto* edit = C<QLineEdit>("Edit_nfXml1");
   auto* etichetta = C<QLabel>("Label_Xml");
-  if (!percorso.isEmpty() && platform::EsisteFile(percorso)) {
+  if (!percorso.isEmpty() && FileXmlInLotto(percorso)) {
+    edit->setText(percorso);
+    edit->setVisible(true);
+    etichetta->setText(NomeFileSenzaCartella(percorso));
+  } else if (!percorso.isEmpty() && platform::EsisteFile(percorso)) {
     edit->setText(platform::TrovaPercorso(percorso));
     edit->setVisible(true);
     etichetta->setText(NomeFileSenzaCartella(percorso));
@@ -1403,15 +1411,17 @@ void TFormDocXml::BitBtn1_CreaXmlClick() {
   if (esito.annullato) return;
   CaricaDatiFinestra();
   Memo_Err->setPlainText(ErroriDocXml.join(QLatin1Char('\n')));
-  Memo1->setPlainText(TestoXmlDocXml);
-  CaricaAlberoXml();
+  // A batch's window closes at once after a creation without errors and its messages come
+  // later: nobody would see the file's text and tree.
+  if (!(LottoCreaXmlAperto() && ModoDocXml == 1 && ErroriCreazioneXml == 0)) {
+    Memo1->setPlainText(TestoXmlDocXml);
+    CaricaAlberoXml();
+  } else {
+    AggiornaFileXmlDocXml();
+  }
   if (ErroriCreazioneXml == 0) {
     PageControl1->setCurrentWidget(C<QWidget>("TabSheet3_Xml"));
-    if (XmlMessaggioOkOk) {
-      MostraTesto(MessaggioXmlCreato(Dati().RadioButton_UPA6));
-      if (FeFirmaDigitaleOk && Dati().RadioButton_UPA6)
-        MostraTesto(QStringLiteral("Ricordarsi di firmare la Fattura prima di inviarla"));
-    }
+    AvvisaXmlCreato(Dati().RadioButton_UPA6);
   } else {
     // The list is on its page before the person is told that it holds errors.
     PageControl1->setCurrentWidget(C<QWidget>("TabSheet2_Err"));
@@ -1419,7 +1429,9 @@ void TFormDocXml::BitBtn1_CreaXmlClick() {
   }
   if (!PercorsoMostrato().isEmpty()) QGuiApplication::clipboard()->setText(PercorsoMostrato());
   if (ModoDocXml == 1 && ErroriCreazioneXml == 0) {
-    if (esito.nomeCambiato) ServiziFinestraFEInstallati().SalvaDocumento(Doc());
+    // In a batch the document names its file once the batch has saved it.
+    if (esito.nomeCambiato && !LottoCreaXmlAperto())
+      ServiziFinestraFEInstallati().SalvaDocumento(Doc());
     AzioneDocXml = 10;
     done(QDialog::Accepted);
     return;

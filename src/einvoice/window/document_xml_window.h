@@ -10,7 +10,11 @@
 // the plain functions of document_xml_services.h.
 
 #include <QDialog>
+#include <QHash>
+#include <QPointer>
 #include <QString>
+
+#include <utility>
 
 class QCheckBox;
 class QComboBox;
@@ -110,10 +114,13 @@ class TFormDocXml : public QDialog {
   void CollegaEventi();
   platform::Griglia* GrigliaBlocco(QWidget* blocco, const char* nome, const QStringList& titoli);
   // A control of the window by its name; a name the window does not have is a programming
-  // error, stopped here with the name.
+  // error, stopped here with the name. Each is looked up through the window's tree once and
+  // remembered: filling the window asks for hundreds of them, each time a window is shown.
   template <typename T>
   T* C(const char* nome) const {
-    T* c = findChild<T*>(QLatin1String(nome));
+    QPointer<QObject>& ricordato = controlli_[{QLatin1String(nome), &T::staticMetaObject}];
+    if (ricordato.isNull()) ricordato = findChild<T*>(QLatin1String(nome));
+    T* c = static_cast<T*>(ricordato.data());
     if (c == nullptr) qFatal("TFormDocXml: controllo mancante %s", nome);
     return c;
   }
@@ -132,6 +139,8 @@ class TFormDocXml : public QDialog {
   bool caricamento_ = false;
   Documento* doc_ = nullptr;
   DatiFatturaElettronica* dati_ = nullptr;
+  // The controls found by C, by name and type.
+  mutable QHash<std::pair<QString, const QMetaObject*>, QPointer<QObject>> controlli_;
 };
 
 }  // namespace qo

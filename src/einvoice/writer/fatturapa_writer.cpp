@@ -355,6 +355,24 @@ EsitoFatturaXml ScriviFatturaXml(const Documento& doc, DatiFatturaElettronica& d
                        });
 }
 
+EsitoFatturaXml ScriviFatturaXmlSenzaFile(const Documento& doc, DatiFatturaElettronica& dati,
+                                          RecDatiMittenteFE& azienda,
+                                          const ImpostazioniFatturaXml& impostazioni) {
+  EsitoFatturaXml esito =
+      ScriviFattura(doc, dati, azienda, impostazioni,
+                    [](const QString&, const QByteArray&) { return QString(); });
+  esito.scritto = false;
+  return esito;
+}
+
+EsitoFatturaXml ScriviFatturaXmlNonSalvata(const Documento& doc, DatiFatturaElettronica& dati,
+                                           RecDatiMittenteFE& azienda,
+                                           const ImpostazioniFatturaXml& impostazioni,
+                                           const QString& motivo) {
+  return ScriviFattura(doc, dati, azienda, impostazioni,
+                       [&motivo](const QString&, const QByteArray&) { return motivo; });
+}
+
 std::vector<EsitoFatturaXml> ScriviFattureXml(const std::vector<FatturaDaScrivere>& fatture,
                                               RecDatiMittenteFE& azienda) {
   // Each written in memory first, as without a folder; then the files of those without

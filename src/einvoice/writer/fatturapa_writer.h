@@ -128,6 +128,19 @@ struct FatturaDaScrivere {
 std::vector<EsitoFatturaXml> ScriviFattureXml(const std::vector<FatturaDaScrivere>& fatture,
                                               RecDatiMittenteFE& azienda);
 
+// An invoice written as ScriviFatturaXml writes it, its file left for the caller to save with
+// others (the output window's batch): percorso is where the file goes (empty with errors or
+// without a folder), scritto stays false, and the list is the one of a file written.
+EsitoFatturaXml ScriviFatturaXmlSenzaFile(const Documento& doc, DatiFatturaElettronica& dati,
+                                          RecDatiMittenteFE& azienda,
+                                          const ImpostazioniFatturaXml& impostazioni);
+// The result ScriviFatturaXml gives for the invoice when its file cannot be saved for motivo
+// (the list says so).
+EsitoFatturaXml ScriviFatturaXmlNonSalvata(const Documento& doc, DatiFatturaElettronica& dati,
+                                           RecDatiMittenteFE& azienda,
+                                           const ImpostazioniFatturaXml& impostazioni,
+                                           const QString& motivo);
+
 // The warning shown, once the error list is on screen, after a creation that found errors.
 inline constexpr const char* MessaggioErroriXml =
     "Vi sono degli errori nella creazione del documento in formato Xml";

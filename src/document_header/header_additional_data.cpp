@@ -71,10 +71,6 @@ constexpr int ColoreRosso = 0x0000FF;
 constexpr int ColoreMarrone = 0x000080;
 constexpr int ColoreObbligatorio = 0xC0C0FF;
 
-bool Visibile(const QWidget* w) {
-  return FormMfat1 != nullptr && w->isVisibleTo(FormMfat1);
-}
-
 platform::Griglia& Griglia() {
   return *FinestraTestata().StringGrid1;
 }
@@ -186,7 +182,7 @@ void RegistraDatiAggiuntivi() {
   TFormMfat1& f = FinestraTestata();
   Rec_TestFatt2v& t = TestataDocAttiva.REC;
   const platform::Griglia& g = *f.StringGrid1;
-  const bool valori = Visibile(f.GroupBox_DtAg);
+  const bool valori = f.DatiAggiuntiviMostrati();
   for (int r = 0; r < g.rowCount(); ++r) {
     const int n = DomandaRigaGriglia(r);
     if (n < 1 || n > NumDomandeDoc) continue;
@@ -386,7 +382,7 @@ void AvvisaNoteAggiuntive() {
 }
 
 void AvvisaDatiAggiuntiviMancanti() {
-  if (FormMfat1 == nullptr || !Visibile(FormMfat1->GroupBox_DtAg)) return;
+  if (FormMfat1 == nullptr || !FormMfat1->DatiAggiuntiviMostrati()) return;
   const Rec_TestFatt2v& t = TestataDocAttiva.REC;
   QString elenco;
   int mancanti = 0;

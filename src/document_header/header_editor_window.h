@@ -33,6 +33,7 @@ class QWidget;
 namespace qo {
 
 struct RecArchivio;
+struct AspettoCognomeNome;
 
 namespace platform {
 class GruppoRadio;
@@ -215,6 +216,17 @@ class TFormMfat1 : public FinestraModale {
   std::array<QString, 3> TestiCategorie() const;
   void MostraCategorie(const std::array<QString, 3>& testi);
   void MostraCategoria(int indice, const QString& testo);
+  // The state boxes set by the editor's rules: "Modifica" (the document unlocked) and the posted
+  // box.
+  void MostraModificaSbloccata(bool sbloccato);
+  void MostraScaricato(bool scaricato);
+  // The recipient's two name fields as a natural person's surname and first name, or as two
+  // lines of a name (party_binding.h).
+  void ApplicaCognomeNome(const AspettoCognomeNome& aspetto);
+  // The additional data's group is shown (the type keeps additional data).
+  bool DatiAggiuntiviMostrati() const;
+  // "Dati Ag.": a newly bound party's additional data replace the document's.
+  bool AggiornaDatiAggiuntiviScelto() const;
   void ApplicaFasiLavorazione(const VistaFasiLavorazione& v, bool modificabile);
   void LeggiFasi(QString& tipo, QString& fase, bool& concluse) const;
   void MostraTestoFasi(const QString& testo);

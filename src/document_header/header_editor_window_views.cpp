@@ -3,11 +3,13 @@
 
 #include "document_header/header_additional_data.h"
 #include "document_header/header_editor_window.h"
+#include "document_header/party_binding.h"
 #include "registry/tables/control_helpers.h"
 #include "registry/windows/categories.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +18,41 @@
 #include <initializer_list>
 
 namespace qo {
+
+void TFormMfat1::MostraModificaSbloccata(bool sbloccato) {
+  CheckBox6->setChecked(sbloccato);
+}
+
+void TFormMfat1::MostraScaricato(bool scaricato) {
+  CheckBox2->setChecked(scaricato);
+}
+
+void TFormMfat1::ApplicaCognomeNome(const AspettoCognomeNome& aspetto) {
+  Label_Cognome->setVisible(aspetto.Persona);
+  Label_Nome->setVisible(aspetto.Persona);
+  if (aspetto.Persona) {
+    Label_Cognome->setText(aspetto.Cognome);
+    Label_Nome->setText(aspetto.Nome);
+    Edit3->setFixedWidth(180);
+  } else {
+    Edit3->setMinimumWidth(0);
+    Edit3->setMaximumWidth(QWIDGETSIZE_MAX);
+  }
+  const QString colore = aspetto.Persona ? QStringLiteral("background-color: #EAF0FD;")
+                                         : QStringLiteral("background-color: #FFFBF0;");
+  Edit3->setStyleSheet(colore);
+  Edit4->setStyleSheet(colore);
+  Edit4->setMinimumWidth(Edit3->minimumWidth());
+  Edit4->setMaximumWidth(Edit3->maximumWidth());
+}
+
+bool TFormMfat1::DatiAggiuntiviMostrati() const {
+  return GroupBox_DtAg->isVisibleTo(this);
+}
+
+bool TFormMfat1::AggiornaDatiAggiuntiviScelto() const {
+  return CheckBox_DtAgg->isChecked();
+}
 
 void TFormMfat1::ApplicaBolliAutomatici(const BolliAutomaticiTestata& b, bool speseVarieLibere) {
   Edit18->setEnabled(speseVarieLibere);

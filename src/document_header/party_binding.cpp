@@ -33,11 +33,6 @@
 #include "registry/values/placeholders.h"
 #include "registry/windows/search_window.h"
 
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-
 #include <cmath>
 
 namespace qo {
@@ -499,7 +494,7 @@ void CambiaDestinatarioDoc(bool senzaDomanda) {
       ServiziDettaglioTestata().RicalcolaScadenzeDaAnagrafica();
     }
     MostraTestata(true);
-    if (FormMfat1 == nullptr || !FormMfat1->CheckBox_DtAgg->isChecked()) {
+    if (FormMfat1 == nullptr || !FormMfat1->AggiornaDatiAggiuntiviScelto()) {
       t.DOMANDE3 = domande;
       t.RISPOSTE3 = risposte;
       MostraDatiAggiuntivi();
@@ -588,23 +583,8 @@ void MostraCognomeNome(int modo) {
     else
       persona = modo == 2;
   }
-  const AspettoCognomeNome aspetto = CalcolaCognomeNome(persona, f.Edit3->text(), f.Edit4->text());
-  f.Label_Cognome->setVisible(aspetto.Persona);
-  f.Label_Nome->setVisible(aspetto.Persona);
-  if (aspetto.Persona) {
-    f.Label_Cognome->setText(aspetto.Cognome);
-    f.Label_Nome->setText(aspetto.Nome);
-    f.Edit3->setFixedWidth(180);
-  } else {
-    f.Edit3->setMinimumWidth(0);
-    f.Edit3->setMaximumWidth(QWIDGETSIZE_MAX);
-  }
-  const QString colore = aspetto.Persona ? QStringLiteral("background-color: #EAF0FD;")
-                                         : QStringLiteral("background-color: #FFFBF0;");
-  f.Edit3->setStyleSheet(colore);
-  f.Edit4->setStyleSheet(colore);
-  f.Edit4->setMinimumWidth(f.Edit3->minimumWidth());
-  f.Edit4->setMaximumWidth(f.Edit3->maximumWidth());
+  const ControlliTestata c = LeggiControlliTestata();
+  f.ApplicaCognomeNome(CalcolaCognomeNome(persona, c.Nome1, c.Nome2));
 }
 
 }  // namespace qo

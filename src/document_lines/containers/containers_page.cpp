@@ -27,8 +27,6 @@
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
 
-#include <QLabel>
-
 namespace qo {
 
 namespace {
@@ -61,7 +59,7 @@ void MostraTotaliVuoti() {
     return QStringLiteral("€ ") + FormattaNumero(FormatoImporto(), false, valore);
   };
   const QString separatore = QStringLiteral("   ");
-  FormMfat3->Label_Vuoti->setText(
+  FormMfat3->MostraTotaliVuoti(
       quantita("Rim.Iniz. ", t.rimanenze) + separatore + quantita("Cons. ", t.consegnati) +
       separatore + quantita("Resi ", t.resi) + separatore +
       quantita("Qtà Fatt. ", t.consegnati - t.resi) + separatore +

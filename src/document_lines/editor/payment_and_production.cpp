@@ -15,6 +15,7 @@
 #include "document_lines/entry/row_formulas.h"
 #include "document_lines/grid/grid_to_rows.h"
 #include "document_lines/grid/rows_grid_columns.h"
+#include "document_lines/instalments/instalments.h"
 #include "document_lines/totals/totals_panel.h"
 #include "documents/store/destination_payment_tables.h"
 #include "documents/store/document_articles.h"
@@ -42,9 +43,6 @@
 #include "registry/windows/record_editor_window.h"
 #include "warehouse/pricelists/personal_price_list_grid.h"
 #include "warehouse/production/bill_of_materials_editor.h"
-
-#include <QLabel>
-#include <QLineEdit>
 
 namespace qo {
 
@@ -91,7 +89,7 @@ QString NomeTabellaScadenze() {
 }
 
 void ImpostaDescrizionePagamento(const QString& descrizione, bool forza) {
-  FinestraDettaglio().Label_DescrPag->setText(descrizione);
+  FinestraDettaglio().MostraDescrizionePagamento(descrizione);
   if (!RigaDatiAggiuntiviValida() || descrizione.trimmed().isEmpty()) return;
   Rec_TestFatt2v& t = TestataDocAttiva.REC;
   if (!forza && !t.RISPOSTE3[RigaPagamentiDatiAgg].trimmed().isEmpty()) return;
@@ -103,13 +101,14 @@ void ImpostaDescrizionePagamento(const QString& descrizione, bool forza) {
 void MostraCodiceScadenze(bool daTestata) {
   if (daTestata && !RigaDatiAggiuntiviValida()) return;
   TFormMfat3& f = FinestraDettaglio();
-  f.Label_DescrPag->clear();
+  f.MostraDescrizionePagamento(QString());
   if (daTestata) {
     const int codice = TestataDocAttiva.REC.COPASC9;
-    f.Edit_CodPag->setText(codice == 0 ? QString() : QString::number(codice));
+    f.MostraCodicePagamento(codice == 0 ? QString() : QString::number(codice));
   }
-  const QString codice = f.Edit_CodPag->text().trimmed();
-  if (f.Label_DescrPag->isHidden() || codice.isEmpty()) return;
+  const PaginaScadenze p = f.LeggiPaginaScadenze();
+  const QString codice = p.codicePagamento.trimmed();
+  if (!p.descrizioneVisibile || codice.isEmpty()) return;
   QString scartato;
   ApriTabella(QStringLiteral("Codice Scadenze"), QString(), NomeTabellaScadenze(), scartato, -1,
               false, false, true, codice);
@@ -128,15 +127,16 @@ QString TestoCodicePagamento(const QString& codice, int giorno, int mese, int an
 
 void MostraDescrizioneCodicePagamento() {
   TFormMfat3& f = FinestraDettaglio();
-  if (!f.Label_DescrPag->text().trimmed().isEmpty()) return;
+  const PaginaScadenze p = f.LeggiPaginaScadenze();
+  if (!p.descrizionePagamento.trimmed().isEmpty()) return;
   const Rec_TestFatt2v& t = TestataDocAttiva.REC;
   // The dates alone: an amount shown here would go stale as the rows change.
-  f.Label_DescrPag->setText(TestoCodicePagamento(f.Edit_CodPag->text(), t.DGG, t.DMM, t.DAA, 0.0));
+  f.MostraDescrizionePagamento(TestoCodicePagamento(p.codicePagamento, t.DGG, t.DMM, t.DAA, 0.0));
 }
 
 void ScegliCodiceScadenze() {
   TFormMfat3& f = FinestraDettaglio();
-  const QString codice = f.Edit_CodPag->text().trimmed();
+  const QString codice = f.LeggiPaginaScadenze().codicePagamento.trimmed();
   if (TabellaPagamentiUnicaOk) {
     const QString iniziale = QStringLiteral("|") + codice + QStringLiteral("||");
     QString risultato;
@@ -144,7 +144,7 @@ void ScegliCodiceScadenze() {
     if (!risultato.isEmpty() && risultato != iniziale) {
       QString lista = risultato;
       const QString descrizione = PulisciTesto(CampoSuccessivo(lista));
-      f.Edit_CodPag->setText(PulisciTesto(CampoSuccessivo(lista)));
+      f.MostraCodicePagamento(PulisciTesto(CampoSuccessivo(lista)));
       ImpostaDescrizionePagamento(descrizione, true);
       SegnaDettaglioModificato(true);
     }
@@ -152,7 +152,7 @@ void ScegliCodiceScadenze() {
     QString scelto;
     ScegliDaTabella(QStringLiteral("Codice Scadenze"), QString(), NomeTabellaScadenze(), scelto, -1,
                     true, true, true, codice);
-    f.Edit_CodPag->setText(scelto);
+    f.MostraCodicePagamento(scelto);
     if (TabellaConfermata) {
       ImpostaDescrizionePagamento(DescrizioneCommento(CommentoScelto), true);
       SegnaDettaglioModificato(true);
@@ -164,7 +164,7 @@ void ScegliCodiceScadenze() {
 void RiportaScadenzeAnagrafica() {
   RecArchivio* a = ArchivioIntestatario;
   if (a == nullptr || a->PElemtr == nullptr || NumCampoAttivo(a, 19) < 1) return;
-  FinestraDettaglio().Edit_CodPag->setText(LeggiCampoElementoNumPulito(a, a->PElemtr, 19));
+  FinestraDettaglio().MostraCodicePagamento(LeggiCampoElementoNumPulito(a, a->PElemtr, 19));
   SegnaDettaglioModificato(true);
   RicalcolaScadenzeDopoCodice();
   MostraMenuFunzioni();

@@ -24,11 +24,6 @@
 #include "warehouse/document_stock_services.h"
 #include "warehouse/loading/warehouse_moves.h"
 
-#include <QAction>
-#include <QComboBox>
-#include <QPushButton>
-#include <QSpinBox>
-
 #include <algorithm>
 #include <numeric>
 #include <vector>
@@ -126,7 +121,7 @@ void SpostaRigheBlocco(bool giu) {
   const int r = g.currentRow();
   if (r < 1 || !DocModificabileOk) return;
   const int ultima = UltimaRigaGriglia();
-  const int k = f.SpinEdit_Righe->value();
+  const int k = f.RigheDaSpostare();
   const int inizio = std::clamp(r - k + 1, 1, std::max(ultima, 1));
   if (giu) {
     for (int c = r; c >= inizio; --c) SpostaRiga(true, c);
@@ -143,8 +138,7 @@ void SpostaRigheBlocco(bool giu) {
 void AbilitaSpostaRighe() {
   TFormMfat3& f = FinestraDettaglio();
   const int r = f.JvSg->currentRow();
-  f.Button_Su->setEnabled(r > 1);
-  f.Button_Giu->setEnabled(r < UltimaRigaGriglia());
+  f.ApplicaSpostaRighe(r > 1, r < UltimaRigaGriglia());
 }
 
 void OrdinaRighe(int colonna) {
@@ -156,7 +150,7 @@ void OrdinaRighe(int colonna) {
   if (righe < 1) return;
   const bool numeri = ColonnaNumerica(colonna);
   OrdinamentoDettaglioInCorso = true;
-  OrdinaGrigliaJv(g, QStringLiteral("Ordina ") + f.windowTitle(), QString(), colonna, 1, 1,
+  OrdinaGrigliaJv(g, QStringLiteral("Ordina ") + f.TitoloDettaglio(), QString(), colonna, 1, 1,
                   righe, 1, numeri ? 1 : 0, 0, false);
   OrdinamentoDettaglioInCorso = false;
 }
@@ -205,13 +199,10 @@ void RaggruppaRigheDettaglio(bool raggruppa) {
 void ApplicaCodiceProdotto(int n) {
   if (n < 1 || n > 4) return;
   TFormMfat3& f = FinestraDettaglio();
-  QComboBox& box = *f.ComboBox_Cat[n];
   const int tipo = TipiCategoriaDettaglio[n];
-  const int numero = NumeroIniziale(box.currentText());
+  const int numero = NumeroIniziale(f.CategoriaScelta(n));
   // The box lists the categories that exist, each as its number and name.
-  const int voce = numero < 1 ? -1 : box.findText(CategoriaConNumero(tipo, numero, 1));
-  if (voce < 0) return;
-  box.setCurrentIndex(voce);
+  if (numero < 1 || !f.SelezionaCategoria(n, CategoriaConNumero(tipo, numero, 1))) return;
   const int riga = f.JvSg->currentRow();
   if (riga < 1 || !DocModificabileOk) return;
   f.JvSg->ImpostaCella(ColCategoria(n), riga, CategoriaNumNome(tipo, numero));
@@ -229,7 +220,7 @@ void DistribuisciColonnaRighe() {
 void TrovaSuccessivo(int chiedi) {
   TFormMfat3& f = FinestraDettaglio();
   const bool trovata = CercaFraseGrigliaJv(chiedi != 0, *f.JvSg, 1, RigheUsateDettaglio());
-  if (QAction* voce = f.Voce(QStringLiteral("MenuTrovaSucc"))) voce->setEnabled(trovata);
+  f.AbilitaVoce(QStringLiteral("MenuTrovaSucc"), trovata);
 }
 
 bool DescrizioneOltreLarghezza(int riga) {

@@ -52,10 +52,6 @@
 #include "warehouse/pricelists/personal_price_list_window.h"
 #include "warehouse/warehouse_windows.h"
 
-#include <QAction>
-#include <QCheckBox>
-#include <QLabel>
-#include <QPushButton>
 #include <QTabWidget>
 
 namespace qo {
@@ -108,13 +104,13 @@ void SalvaEContinua() {
   if (!DocModificabileOk) return;
   PassoRipresa = 3;
   SalvaDettaglio(10);
-  if (F().isVisible()) PassoRipresa = 0;
+  if (F().DettaglioMostrato()) PassoRipresa = 0;
 }
 
 void SalvaConVariante(int variante) {
   VarianteSalvataggio = variante;
   SalvaDettaglio(10);
-  if (F().isVisible()) VarianteSalvataggio = 0;
+  if (F().DettaglioMostrato()) VarianteSalvataggio = 0;
 }
 
 void DuplicaComeNuovoDocumento() {
@@ -126,12 +122,12 @@ void DuplicaComeNuovoDocumento() {
 
 void EsportaOnLineDettaglio() {
   SalvaDettaglio(10);
-  if (!F().isVisible()) EsportaOnLineOk = true;
+  if (!F().DettaglioMostrato()) EsportaOnLineOk = true;
 }
 
 void ContabilizzaDaDettaglio() {
   TFormMfat3& f = F();
-  const bool chiedi = f.CheckBox_Conferma->isChecked();
+  const bool chiedi = f.ConfermaContabilizzazioneChiesta();
   if (chiedi && f.PaginaVisibile(f.TabSheet_PrimaNota)) f.AttivaPagina(f.TabSheet_PrimaNota);
   if (chiedi && !ConfermaTradotto(QStringLiteral("Confermi Contabilizzazione?"))) return;
   if (ControllaContiDettaglio()) ContabilizzaDocumento(false);
@@ -143,7 +139,7 @@ void ContabilizzaSoloMagazzino() {
 
 void ParametriDaDettaglio() {
   TFormMfat3& f = F();
-  f.Button_Par->setEnabled(false);
+  f.AbilitaParametri(false);
   if (ApriParametriDocumento(TipoDocAttivo)) {
     AttivaFormuleColonne();
     PreparaPagineNoteVuoti(false);
@@ -158,7 +154,7 @@ void ParametriDaDettaglio() {
   }
   CalcolaDocModificabile();
   AbilitaComandiDettaglio();
-  f.Button_Par->setEnabled(true);
+  f.AbilitaParametri(true);
 }
 
 void AnalisiArticoloRiga(int forma) {
@@ -197,9 +193,11 @@ void ModificaDatiColonna() {
 
 void ListinoPersonaleDaDettaglio() {
   RecArchivio* archivio = ArchivioIntestatario;
-  QAction* voce = F().Voce(QStringLiteral("MenuListinoPersonale"));
+  const TFormMfat3& f = F();
+  // An entry hidden for this document leaves the command; a missing one does not stop it.
   if (archivio == nullptr || archivio->PElemtr == nullptr ||
-      (voce != nullptr && !voce->isVisible()))
+      (f.Voce(QStringLiteral("MenuListinoPersonale")) != nullptr &&
+       !f.VoceVisibile(QStringLiteral("MenuListinoPersonale"))))
     return;
   ApriListinoPersonale(archivio, archivio->PElemtr, true, TipoDocAttivo);
   if (GestioneListiniPers != 0 && archivio->PElemtr != nullptr)
@@ -224,7 +222,7 @@ void TabellaDescrizioniDettaglio() {
 
 void VisualizzaArticoloRiga() {
   TFormMfat3& f = F();
-  if (!f.Button_VisArt->isVisible() || ArticoloAttivo.elemento == nullptr) return;
+  if (!f.PulsanteArticoloMostrato() || ArticoloAttivo.elemento == nullptr) return;
   ELEM* articolo = ArticoloAttivo.elemento;
   if (!GestioneElemento(ArchivioArticoli, articolo, 0, 0, false)) return;
   if (DocModificabileOk && !CellaRigaAttiva(ColCodice()).trimmed().isEmpty()) {
@@ -319,7 +317,7 @@ void CopiaColonnaDettaglio() {
 
 void FotoArticoloDettaglio() {
   const bool trovato = VisualizzaFotoArticolo(CellaRigaAttiva(ColCodice()));
-  if (QAction* voce = F().Voce(QStringLiteral("MenuFotoArticolo"))) voce->setEnabled(trovato);
+  F().AbilitaVoce(QStringLiteral("MenuFotoArticolo"), trovato);
 }
 
 void CatalogoFotoDettaglio() {
@@ -341,7 +339,7 @@ void OttimizzaLarghezzeColonne() {
 }
 
 void SceltaMagazzinoAttivoDettaglio() {
-  if (ScegliMagazzinoAttivo()) F().Label_Mag->setText(TestoMagazzinoAttivo());
+  if (ScegliMagazzinoAttivo()) F().MostraMagazzinoAttivo(TestoMagazzinoAttivo());
 }
 
 void SceltaMagazziniDettaglio() {
@@ -385,7 +383,7 @@ void AnalisiCostiDettaglio() {
   SalvaGrigliaInRighe(true);
   // A price list applied from the analysis changed the rows: the grid shows them again, or
   // its next reading would put the old prices back.
-  if (AnalisiDocumento(QStringLiteral("Analisi ") + F().windowTitle(), DocDiVendita())) {
+  if (AnalisiDocumento(QStringLiteral("Analisi ") + F().TitoloDettaglio(), DocDiVendita())) {
     MostraRigheDettaglio(false, false);
     SegnaDettaglioModificato(true);
     AggiornaPannelloDettaglio(true);

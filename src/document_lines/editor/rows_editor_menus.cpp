@@ -87,6 +87,25 @@ bool TFormMfat3::TastoVisibile(const QString& nome) const {
   return azione != nullptr && azione->isVisible();
 }
 
+bool TFormMfat3::VoceVisibile(const QString& nome) const {
+  const QAction* voce = Voce(nome);
+  return voce != nullptr && voce->isVisible();
+}
+
+void TFormMfat3::AbilitaVoce(const QString& nome, bool abilitata) {
+  if (QAction* voce = Voce(nome)) voce->setEnabled(abilitata);
+}
+
+bool TFormMfat3::VoceAbilitata(const QString& nome) const {
+  const QAction* voce = Voce(nome);
+  return voce != nullptr && voce->isEnabled();
+}
+
+void TFormMfat3::AbilitaTasto(const QString& nome, bool abilitato) {
+  if (QToolButton* tasto = Tasto(nome)) tasto->setEnabled(abilitato);
+  if (ToolBar1 != nullptr) ToolBar1->update();
+}
+
 void TFormMfat3::CreaMenu() {
   MainMenu1 = new QMenuBar(this);
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));

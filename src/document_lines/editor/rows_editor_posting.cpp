@@ -27,16 +27,6 @@
 #include "registry/archive/archive_context.h"
 #include "registry/values/field_queries.h"
 
-#include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDateEdit>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QSpinBox>
-
 namespace qo {
 
 bool DocumentoPagatoDettaglio = false;
@@ -127,7 +117,7 @@ void ContabilizzaDocumento(bool soloMagazzino) {
   ContabilizzaDocumentoEditor(DocumentoAttivoInSerie(), soloMagazzino, op);
   LiberaRigheDoc();
   if (!soloMagazzino && FormMfat1 != nullptr) {
-    FinestraTestata().CheckBox2->setChecked(true);
+    FinestraTestata().MostraScaricato(true);
     AggiornaGruppoStato();
   }
   LogDocumento(soloMagazzino ? QStringLiteral("Carico del solo Magazzino")

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -57,6 +58,12 @@ struct VistaPrimaNota;
 struct DatiTestataDettaglio;
 struct VistaRigaPannello;
 struct VistaStatoBlocco;
+struct PaginaScadenze;
+struct VistaScadenzario;
+struct ColoriPannello;
+struct TotaliMostrati;
+struct InfoClienteDettaglio;
+struct RecArchivio;
 
 class TFormMfat3 : public QDialog {
   Q_OBJECT
@@ -98,6 +105,12 @@ class TFormMfat3 : public QDialog {
   // setVisible on a widget inside a tool bar); the button's menu entry is left as it is.
   void MostraTasto(const QString& nome, bool visibile);
   bool TastoVisibile(const QString& nome) const;
+  // A menu entry shown, and one enabled (nothing when no entry has that name).
+  bool VoceVisibile(const QString& nome) const;
+  void AbilitaVoce(const QString& nome, bool abilitata);
+  bool VoceAbilitata(const QString& nome) const;
+  // A tool button open to a click or not, the tool bar repainted.
+  void AbilitaTasto(const QString& nome, bool abilitato);
 
   // --- Pages.
   QTabWidget* PageControl1 = nullptr;
@@ -386,6 +399,68 @@ class TFormMfat3 : public QDialog {
   void ApplicaStatoBlocco(const VistaStatoBlocco& v);
   // "Lung. n/w" of the description (highlighted with oltre); an empty text clears it.
   void MostraLunghezzaDescrizione(const QString& testo, bool oltre);
+  // The party's information line and "IVA" box (article_lookups.h); "IVA" as ticked.
+  void ApplicaInfoCliente(const InfoClienteDettaglio& v);
+  bool IvaIntestatarioApplicata() const;
+  // The four category boxes (1..4) select the items of those texts (none when not listed).
+  void SelezionaCategorie(const std::array<QString, 5>& voci);
+  // The editor is showing a document (a save that closed it leaves it hidden).
+  bool DettaglioMostrato() const;
+  // The keyboard focus back to the rows grid.
+  void FuocoGrigliaRighe();
+  // The caption (the document's title).
+  QString TitoloDettaglio() const;
+  // "Chiedi conferma prima della contabilizzazione" ticked.
+  bool ConfermaContabilizzazioneChiesta() const;
+  // The type's parameters button open to a click while no parameter window is open.
+  void AbilitaParametri(bool abilitato);
+  // "Visualizza Articolo" shown.
+  bool PulsanteArticoloMostrato() const;
+  // The active warehouse's text ("Totali").
+  void MostraMagazzinoAttivo(const QString& testo);
+  // "N. righe": how many rows move together.
+  int RigheDaSpostare() const;
+  // The buttons that move the rows up and down, open to a click or not.
+  void ApplicaSpostaRighe(bool su, bool giu);
+  // The text of category box n (1..4); the box selects that item, false when it lists none.
+  QString CategoriaScelta(int n) const;
+  bool SelezionaCategoria(int n, const QString& voce);
+  // "Riepilogo Vuoti": the totals' text.
+  void MostraTotaliVuoti(const QString& testo);
+  // The attached files of "Vari": the position chosen, back to 1 without running its handler;
+  // the "Documenti collegati: ..." text; the file and PDF buttons with their menu entries.
+  int PosizioneFileCollegato() const;
+  void PosizioneFileCollegatoIniziale();
+  void MostraTestoCollegati(const QString& testo);
+  void ApplicaFileCollegati(bool collegato, bool pdf);
+  // Category n (1..4): its label and menu entry named, its label shown or not, and the
+  // label's text.
+  void NominaCategoria(int n, const QString& nome);
+  void MostraEtichettaCategoria(int n, bool visibile);
+  QString EtichettaCategoria(int n) const;
+  // The tabs of the page control at least that wide.
+  void LarghezzaLinguette(int larghezza);
+  // "Maiuscolo" ticked: codes and descriptions typed are upper-cased.
+  bool MaiuscoloRighe() const;
+  // "Note": the note open to typing (loaded whole from its file) or read-only, and the hint of
+  // the button that makes the note from the default one.
+  void NoteModificabili(bool modificabili);
+  void SuggerimentoCreaNote(const QString& testo);
+  // The predefined articles list's button shown or not, and hidden; the warehouse-only
+  // posting button hidden.
+  void MostraElencoPredefinito(bool visibile);
+  bool ElencoPredefinitoNascosto() const;
+  bool SoloMagazzinoNascosto() const;
+  // The totals of "Totali" as their labels show them (long_descriptions.h).
+  TotaliMostrati LeggiTotaliMostrati() const;
+  // The name of the price list applied to the rows ("Info").
+  void MostraListinoApplicato(const QString& nome);
+  // The panel's labels coloured (panel_tools.h).
+  void ApplicaColoriPannello(const ColoriPannello& c);
+  // The current article's notes box of "Riepilogo": emptied, or filled with the notes of the
+  // element of that internal code, their text returned.
+  void SvuotaNotaArticolo();
+  QString CaricaNotaArticolo(int codiceInterno, RecArchivio* archivio);
   // "Nascondi dati" and "Sottoscorta" as ticked.
   bool ArticoliNascosti() const;
   bool SottoscortaEvidenziata() const;
@@ -393,6 +468,15 @@ class TFormMfat3 : public QDialog {
   void MostraContrassegnoRiga(const QString& testo);
   // The totals box's title and the posting label.
   void ApplicaTotaliPrimaNota(const VistaPrimaNota& v);
+
+  // The "Scadenze" page's choices beside its grid (instalments.h), read and shown
+  // (rows_editor_window_instalments.cpp).
+  PaginaScadenze LeggiPaginaScadenze() const;
+  void MostraCodicePagamento(const QString& codice);
+  void MostraDescrizionePagamento(const QString& descrizione);
+  // "Riporta l'Imposta:" with its label.
+  void MostraIvaRate(bool visibile);
+  void ApplicaScadenzario(const VistaScadenzario& v);
 
  private:
   // A menu entry with its object name; an entry that only forwards to the routine of another

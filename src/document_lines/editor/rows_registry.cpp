@@ -31,9 +31,7 @@
 #include "registry/windows/categories.h"
 #include "registry/windows/record_editor_window.h"
 
-#include <QCheckBox>
 #include <QFontMetrics>
-#include <QLabel>
 
 #include <map>
 
@@ -53,10 +51,6 @@ constexpr const char* SegnoNuovo = "New";
 
 platform::Griglia& G() {
   return GrigliaDettaglio();
-}
-
-bool Spuntata(const QCheckBox* casella) {
-  return casella != nullptr && casella->isChecked();
 }
 
 // The end of a bulk change of quantities: errors, the changed state, the count told.
@@ -129,17 +123,17 @@ bool CreaArticoloDaRiga(int riga, bool automatico) {
   RecArchivio* a = ArchivioArticoli;
   platform::Griglia& g = G();
   if (a == nullptr || riga < 1 || riga >= g.rowCount()) return false;
-  TFormMfat3& f = FinestraDettaglio();
+  const OpzioniDettaglio o = FinestraDettaglio().LeggiOpzioniDettaglio();
   AzzeraValoriPreimpostati();
   const QString codice = g.Cella(ColCodice(), riga).trimmed();
   if (!codice.isEmpty() && CercaArticolo(codice) &&
       !ConfermaTreParti(QStringLiteral("Codice \""), codice,
                         QStringLiteral("\" esistente. Confermi creazione.")))
     return false;
-  if (Spuntata(f.CheckBox_RipArt)) AggiungiValoreNonVuoto(codice, 1);
+  if (o.riportaArticolo) AggiungiValoreNonVuoto(codice, 1);
   AggiungiValoreNonVuoto(g.Cella(ColDescrizione(), riga), 3);
-  if (Spuntata(f.CheckBox_RipBar)) AggiungiValoreNonVuoto(codice, 2);
-  if (Spuntata(f.CheckBox_RipFor)) AggiungiValoreNonVuoto(codice, 14);
+  if (o.riportaBarre) AggiungiValoreNonVuoto(codice, 2);
+  if (o.riportaFornitore) AggiungiValoreNonVuoto(codice, 14);
   AggiungiValoreNonVuoto(g.Cella(ColSconto(), riga), CampoScontoArticolo());
   AggiungiValoreNonVuoto(g.Cella(ColPrezzo(), riga), DocDiVendita() ? CampoListinoArticolo() : 60);
   AggiungiValoreNonVuoto(g.Cella(ColIva(), riga), 5);
@@ -225,10 +219,10 @@ namespace {
 
 // The items of the update choice, in their order, each followed by "|".
 QString VociAggiornaDettaglio() {
-  TFormMfat3& f = FinestraDettaglio();
+  const TFormMfat3& f = FinestraDettaglio();
   QString voci = QStringLiteral(
       "Descrizione|Quantità di default|Prezzo|Sconti|Aliquota IVA|Unità di Misura|");
-  for (int n = 1; n <= 4; ++n) voci += f.Label_Cat[n]->text() + QLatin1Char('|');
+  for (int n = 1; n <= 4; ++n) voci += f.EtichettaCategoria(n) + QLatin1Char('|');
   voci += QStringLiteral("Costo di Acquisto|");
   for (int n = 1; n <= 12; ++n)
     voci += EtichettaColonnaAgg(QStringLiteral("Colonna aggiuntiva "), n) + QLatin1Char('|');

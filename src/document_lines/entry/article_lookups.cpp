@@ -24,9 +24,7 @@
 #include "registry/windows/categories.h"
 #include "warehouse/document_stock_services.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
+#include <array>
 
 namespace qo {
 
@@ -237,56 +235,62 @@ QString ImponibileRigaPercentuale(int riga) {
   return QString();
 }
 
+InfoClienteDettaglio InfoClienteIntestatario(RecArchivio* archivio, const ELEM* intestatario) {
+  InfoClienteDettaglio v;
+  const int campoInfo = CampoInfoIntestatario();
+  if (intestatario != nullptr && CampoAttivoValido(archivio, campoInfo)) {
+    v.info = true;
+    v.testo = LeggiCampoElementoNumPulito(archivio, intestatario, campoInfo);
+    const int colore = ColoreCampoArchivio(archivio, campoInfo, 0x0000FF, false);
+    v.stile = QStringLiteral("color: #%1%2%3;")
+                  .arg(colore & 0xFF, 2, 16, QLatin1Char('0'))
+                  .arg((colore >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+                  .arg((colore >> 16) & 0xFF, 2, 16, QLatin1Char('0'));
+  }
+  const int campoIva = CampoIvaIntestatario();
+  v.ivaVisibile = intestatario != nullptr && CampoAttivoValido(archivio, campoIva);
+  if (!v.ivaVisibile) return v;
+  v.aliquota = LeggiCampoElementoNumPulito(archivio, intestatario, campoIva);
+  v.iva = IvaClienteSpuntata(v.aliquota);
+  return v;
+}
+
+bool IvaClienteSpuntata(const QString& campoIva) {
+  return campoIva.trimmed().toUpper() != QLatin1String("N");
+}
+
+void IvaSpeseDaCliente(bool iva, double aliquota, Rec_TestFatt2v& t) {
+  if (!iva) {
+    t.IVATRASP = 0.0f;
+    t.IVAVARIE = 0.0f;
+  } else if (aliquota != 0.0) {
+    t.IVATRASP = static_cast<float>(aliquota);
+    t.IVAVARIE = static_cast<float>(aliquota);
+  }
+}
+
 void MostraInfoCliente() {
-  TFormMfat3& f = FinestraDettaglio();
   RecArchivio* archivio = ArchivioIntestatario;
   const ELEM* intestatario = archivio != nullptr ? archivio->PElemtr : nullptr;
   IvaIntestatario = 0.0;
-
-  const int campoInfo = CampoInfoIntestatario();
-  if (intestatario != nullptr && CampoAttivoValido(archivio, campoInfo)) {
-    const QString info = LeggiCampoElementoNumPulito(archivio, intestatario, campoInfo);
-    const int colore = ColoreCampoArchivio(archivio, campoInfo, 0x0000FF, false);
-    for (QLabel* l : {f.Label_InfoCli1, f.Label_InfoCli2}) {
-      l->setText(info);
-      l->setStyleSheet(QStringLiteral("color: #%1%2%3;")
-                           .arg(colore & 0xFF, 2, 16, QLatin1Char('0'))
-                           .arg((colore >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
-                           .arg((colore >> 16) & 0xFF, 2, 16, QLatin1Char('0')));
-    }
-  }
-
-  const int campoIva = CampoIvaIntestatario();
-  const bool visibile = intestatario != nullptr && CampoAttivoValido(archivio, campoIva);
-  f.CheckBox_Iva->setVisible(visibile);
-  if (!visibile) {
-    f.CheckBox_Iva->setChecked(true);
-    return;
-  }
-  const QString iva = LeggiCampoElementoNumPulito(archivio, intestatario, campoIva);
-  f.CheckBox_Iva->setChecked(iva.toUpper() != QLatin1String("N"));
-  if (f.CheckBox_Iva->isChecked() && !iva.isEmpty())
-    IvaIntestatario = ConvertiRealeAvvisa(iva, CodFormatoIva);
-  if (!NuovoDocumento) return;
-  Rec_TestFatt2v& t = TestataDocAttiva.REC;
-  if (!f.CheckBox_Iva->isChecked()) {
-    t.IVATRASP = 0.0f;
-    t.IVAVARIE = 0.0f;
-  } else if (IvaIntestatario != 0.0) {
-    t.IVATRASP = static_cast<float>(IvaIntestatario);
-    t.IVAVARIE = static_cast<float>(IvaIntestatario);
-  }
+  const InfoClienteDettaglio v = InfoClienteIntestatario(archivio, intestatario);
+  FinestraDettaglio().ApplicaInfoCliente(v);
+  if (!v.ivaVisibile) return;
+  if (v.iva && !v.aliquota.isEmpty())
+    IvaIntestatario = ConvertiRealeAvvisa(v.aliquota, CodFormatoIva);
+  if (NuovoDocumento) IvaSpeseDaCliente(v.iva, IvaIntestatario, TestataDocAttiva.REC);
 }
 
 void MostraCategorieRiga() {
   TFormMfat3& f = FinestraDettaglio();
   const int riga = f.JvSg->currentRow();
   if (riga < 1) return;
+  std::array<QString, 5> voci;
   for (int n = 1; n <= 4; ++n) {
     const int numero = NumeroIniziale(f.JvSg->Cella(ColCategoria(n), riga));
-    const QString voce = CategoriaConNumero(TipiCategoriaDettaglio[n], numero, 1);
-    f.ComboBox_Cat[n]->setCurrentIndex(f.ComboBox_Cat[n]->findText(voce));
+    voci[std::size_t(n)] = CategoriaConNumero(TipiCategoriaDettaglio[n], numero, 1);
   }
+  f.SelezionaCategorie(voci);
 }
 
 }  // namespace qo

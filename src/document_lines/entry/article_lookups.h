@@ -11,6 +11,8 @@
 
 namespace qo {
 
+struct Rec_TestFatt2v;
+
 // The current article: its element, record text and record number, kept together.
 struct ArticoloCorrente {
   ELEM* elemento = nullptr;
@@ -61,7 +63,25 @@ QString TestoListinoTipo();
 // The base of a percentage row r: the amount of the first row above with an amount whose unit
 // is not "%" (quantity x price with its discount copied to row r when it has one).
 QString ImponibileRigaPercentuale(int riga);
+// The party's information line and "IVA" box on the "Totali" page.
+struct InfoClienteDettaglio {
+  bool info = false;  // the information field's text is shown, in its colour
+  QString testo;
+  QString stile;
+  bool ivaVisibile = false;  // "IVA" is shown: the party has a current element and a VAT field
+  bool iva = true;           // "IVA" ticked
+  QString aliquota;          // the party's VAT field as read
+};
+// The line and the box for the party's current element (none: nothing shown, "IVA" ticked).
+InfoClienteDettaglio InfoClienteIntestatario(RecArchivio* archivio, const ELEM* intestatario);
+// "IVA" is ticked unless the party's VAT field reads "N".
+bool IvaClienteSpuntata(const QString& campoIva);
+// A new document's transport and sundry-cost VAT rates from the party: 0 when "IVA" is not
+// ticked, the party's rate when it is and the rate is not zero; else they stay.
+void IvaSpeseDaCliente(bool iva, double aliquota, Rec_TestFatt2v& testata);
+// The party's data shown; the party's VAT rate read (0 when none) and put into a new document.
 void MostraInfoCliente();
+// The four category boxes select the current row's categories.
 void MostraCategorieRiga();
 
 }  // namespace qo

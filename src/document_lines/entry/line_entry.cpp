@@ -43,8 +43,6 @@
 #include "registry/windows/record_editor_window.h"
 #include "registry/windows/search_window.h"
 
-#include <QCheckBox>
-
 namespace qo {
 
 int StatoCodiceDigitato = 0;
@@ -68,10 +66,6 @@ TFormMfat3& F() {
 
 platform::Griglia& G() {
   return *F().JvSg;
-}
-
-bool Spuntata(QCheckBox* casella) {
-  return casella != nullptr && casella->isChecked();
 }
 
 // A numeric cell re-formatted by its code; a text that is not a number is kept and told.
@@ -114,7 +108,8 @@ void AzzeraStatoImmissioneRighe() {
 void ConvalidaCella(int colonna, int riga, bool aggiorna) {
   TFormMfat3& f = F();
   platform::Griglia& g = G();
-  if (!f.isVisible() || !g.Modifica() || !DocModificabileOk || riga < 1 || colonna < 1) return;
+  if (!f.DettaglioMostrato() || !g.Modifica() || !DocModificabileOk || riga < 1 || colonna < 1)
+    return;
 
   // The change, then the completion of the text ("+", "++n", controls and blanks).
   if (UltimaCellaDettaglio.colonna == colonna && UltimaCellaDettaglio.riga == riga &&
@@ -132,8 +127,8 @@ void ConvalidaCella(int colonna, int riga, bool aggiorna) {
     if (testo == QLatin1String("++d")) {
       g.ImpostaCella(colonna, riga, RiferimentoDdtDaCompletare());
     } else {
-      if (Spuntata(f.CheckBox_RicDes) && g.Cella(ColCodice(), riga).trimmed().isEmpty() &&
-          !testo.trimmed().isEmpty() &&
+      if (f.LeggiOpzioniDettaglio().ricercaDescrizione &&
+          g.Cella(ColCodice(), riga).trimmed().isEmpty() && !testo.trimmed().isEmpty() &&
           CercaArticoloTesto(ArchivioArticoli, testo, false, DocDiVendita()))
         ImmettiCodiceArticolo(false, false);
       const QString descrizione = g.Cella(ColDescrizione(), riga);
@@ -173,7 +168,7 @@ void ConvalidaCella(int colonna, int riga, bool aggiorna) {
   }
 
   // The default VAT of a row with quantity and description.
-  if (Spuntata(f.CheckBox_Iva) && g.Cella(ColIva(), riga).trimmed().isEmpty() &&
+  if (f.IvaIntestatarioApplicata() && g.Cella(ColIva(), riga).trimmed().isEmpty() &&
       !g.Cella(ColQuantita(), riga).trimmed().isEmpty() &&
       !g.Cella(ColDescrizione(), riga).trimmed().isEmpty()) {
     double iva = IvaIntestatario;
@@ -263,17 +258,16 @@ void VaiNuovaRiga() {
 void CercaCodiceDigitato(const QString& codice) {
   if (codice.trimmed().isEmpty()) return;
   const QString letto = NormalizzaCodiceLetto(codice);
-  TFormMfat3& f = F();
+  const OpzioniDettaglio o = F().LeggiOpzioniDettaglio();
   bool finestraMostrata = false;
   if (CercaArticoloLetto(letto)) {
     ImmettiCodiceArticolo(false, false, ArchivioArticoli->PElemtr);
-  } else if (Spuntata(f.CheckBox_RicCod) &&
-             CercaArticoloTesto(ArchivioArticoli, letto, true, DocDiVendita())) {
+  } else if (o.ricercaCodice && CercaArticoloTesto(ArchivioArticoli, letto, true, DocDiVendita())) {
     ImmettiCodiceArticolo(false, false);
   } else {
-    finestraMostrata = Spuntata(f.CheckBox_RicCod) && RicercaConRisultati;
+    finestraMostrata = o.ricercaCodice && RicercaConRisultati;
     if (!finestraMostrata) {
-      if (Spuntata(f.CheckBox_InsNvo)) {
+      if (o.nuovoProdotto) {
         NuovoArticoloDaCodice(letto);
       } else {
         // The row keeps the code as typed; it is marked as not in the registry (the error
@@ -292,7 +286,7 @@ bool CercaArticoloTesto(RecArchivio* archivio, const QString& testo, bool campoC
   if (archivio == nullptr || testo.trimmed().isEmpty()) return false;
   RicercaConRisultati = false;
   if (!SelezionaElementoCodice(archivio, testo, campoCodice,
-                               vendita && Spuntata(F().CheckBox_QtaPos)))
+                               vendita && F().LeggiOpzioniDettaglio().soloQtaPositiva))
     return false;
   return archivio->PElemtr != nullptr || ContaSelezionati(archivio->PE) > 0;
 }
@@ -300,15 +294,15 @@ bool CercaArticoloTesto(RecArchivio* archivio, const QString& testo, bool campoC
 void NuovoArticoloDaCodice(const QString& codice) {
   RecArchivio* a = ArchivioArticoli;
   if (a == nullptr) return;
-  TFormMfat3& f = F();
-  const QString tenuto = Spuntata(f.CheckBox_Rip) ? codice.trimmed() : QString();
+  const OpzioniDettaglio o = F().LeggiOpzioniDettaglio();
+  const QString tenuto = o.riporta ? codice.trimmed() : QString();
   ImpostaSelezioneTutti(a->PE, false);
   const ELEM* ultimoPrima = UltimoElemento(a->PE);
   AzzeraValoriPreimpostati();
   if (!tenuto.isEmpty()) {
-    const bool articolo = Spuntata(f.CheckBox_RipArt);
-    const bool barre = Spuntata(f.CheckBox_RipBar);
-    const bool fornitore = Spuntata(f.CheckBox_RipFor);
+    const bool articolo = o.riportaArticolo;
+    const bool barre = o.riportaBarre;
+    const bool fornitore = o.riportaFornitore;
     if (articolo) AggiungiValore(tenuto, 1);
     if (barre) AggiungiValore(tenuto, 2);
     if (fornitore) AggiungiValore(tenuto, 14);
@@ -377,7 +371,7 @@ void ImmettiCodiceArticolo(bool riordino, bool associa, ELEM* solo) {
   AggiornaPannelloDettaglio(false);
   AggiornaPannelloDettaglio(true);
   SegnaDettaglioModificato(true);
-  g.setFocus();
+  F().FuocoGrigliaRighe();
   if (ArticoloSenzaCodice) {
     const QString articolo = NomeElementoArticoli();
     AvvisaTradotto(articolo +
@@ -409,7 +403,7 @@ bool RiempiRigaDaArticolo(ELEM* articolo, int riga, bool riordino, bool associa)
     NumeraRigheDettaglio(false);
   }
   // Code and description.
-  const bool aggiorna = !associa && !(!Spuntata(f.CheckBox_AggQta) &&
+  const bool aggiorna = !associa && !(!f.LeggiOpzioniDettaglio().aggiornaQta &&
                                       !g.Cella(ColCodice(), riga).trimmed().isEmpty() &&
                                       !g.Cella(ColDescrizione(), riga).trimmed().isEmpty());
   const QString codicePrima = g.Cella(ColCodice(), riga).trimmed();
@@ -443,7 +437,7 @@ bool RiempiRigaDaArticolo(ELEM* articolo, int riga, bool riordino, bool associa)
       g.ImpostaCella(ColSconto(), riga,
                      PrezzoPromozioneOk ? QString() : ScontoArticoloRiga(codice));
       QString iva;
-      if (Spuntata(f.CheckBox_Iva)) {
+      if (f.IvaIntestatarioApplicata()) {
         const double aliquota = IvaIntestatario != 0.0
                                     ? IvaIntestatario
                                     : ConvertiReale(CampoArticoloAttivo(5), CodFormatoIva);

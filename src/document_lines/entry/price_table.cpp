@@ -16,9 +16,6 @@
 #include "platform/interaction_port.h"
 
 #include <QFileInfo>
-#include <QLabel>
-#include <QPushButton>
-#include <QSpinBox>
 
 #include <algorithm>
 #include <cmath>
@@ -260,26 +257,20 @@ double TabellaPrezzi(int numero, const QString& codice, const QString& descrizio
   TFormTabPrz finestra;
   finestra.Descrizione = descrizione;
   finestra.Codice = codice;
-  finestra.Caricamento = true;
-  finestra.SpinEdit_Numero->setValue(nella);
-  finestra.Caricamento = false;
   const bool unica = TabellaPrezziUnicaOk;
-  finestra.BitBtn_Seleziona->setVisible(tipo == 1 && !unica);
-  finestra.Label_Numero->setVisible(!unica);
-  finestra.SpinEdit_Numero->setVisible(!unica);
   QString titolo = QStringLiteral("Tabella Prezzi x Quantità");
   if (!descrizione.trimmed().isEmpty()) titolo += QStringLiteral(" dell'articolo : ") + descrizione;
   if (!codice.trimmed().isEmpty()) titolo += QStringLiteral(" [cod. ") + codice + QLatin1Char(']');
   QString caption;
   PrefissoCaption(titolo, caption);
-  finestra.setWindowTitle(caption);
   // The rounding of the prices starts as the sales-price format, shown in words.
-  finestra.Label_Arrotondamento->setText(DescrizioneArrotondamento(CodFormatoPrezzi));
+  finestra.Prepara(nella, tipo == 1 && !unica, !unica, caption,
+                   DescrizioneArrotondamento(CodFormatoPrezzi));
   finestra.CaricaNumero(nella);
   if (finestra.Esito == EsitoTabellaPrezzi::Letta) UltimaTabellaPrezzi = nella;
   platform::MostraModale(finestra);
   if (!finestra.Selezionata) return numero;
-  const int scelto = finestra.SpinEdit_Numero->value();
+  const int scelto = finestra.NumeroScelto();
   if (scelto > MaxNumeroTabellaPrezzi) return numero;
   finestra.LeggiTabella();
   if (!SalvaTabellaPrezzi(NomeFileTabPrz(scelto), finestra.Tabella)) return numero;

@@ -321,6 +321,22 @@ void TFormTabPrz::LeggiTabella() {
   Tabella.intervallo[2] = Edit_Incremento->text();
 }
 
+void TFormTabPrz::Prepara(int numero, bool selezione, bool numeroVisibile, const QString& caption,
+                          const QString& arrotondamento) {
+  Caricamento = true;
+  SpinEdit_Numero->setValue(numero);
+  Caricamento = false;
+  BitBtn_Seleziona->setVisible(selezione);
+  Label_Numero->setVisible(numeroVisibile);
+  SpinEdit_Numero->setVisible(numeroVisibile);
+  setWindowTitle(caption);
+  Label_Arrotondamento->setText(arrotondamento);
+}
+
+int TFormTabPrz::NumeroScelto() const {
+  return SpinEdit_Numero->value();
+}
+
 void TFormTabPrz::CaricaNumero(int numero) {
   Tabella = TabellaPrezziVuota(Descrizione);
   Esito = numero <= MaxNumeroTabellaPrezzi ? LeggiTabellaPrezzi(NomeFileTabPrz(numero), Tabella)

@@ -81,6 +81,12 @@ class TFormTabPrz : public FinestraModale {
   int CodiceArrotondamento = 0;
   int UltimaColonna = 1, UltimaRiga = 1;
 
+  // The window made ready: the table number set (its change not handled), "Seleziona" and the
+  // number shown or not, the caption and the rounding's words.
+  void Prepara(int numero, bool selezione, bool numeroVisibile, const QString& caption,
+               const QString& arrotondamento);
+  // The table number chosen.
+  int NumeroScelto() const;
   // Reads table n (nothing above MaxNumeroTabellaPrezzi) and shows it.
   void CaricaNumero(int numero);
   // The table into the grid and the fields, and back.

@@ -15,7 +15,6 @@
 #include "foundation/settings/system_settings.h"
 #include "platform/grid.h"
 
-#include <QCheckBox>
 #include <QPointer>
 
 #include <algorithm>
@@ -113,7 +112,7 @@ ContestoLetturaRighe ContestoAttualeRighe() {
                DocDiAcquisto(),
                CostoCommercialeOk,
                AccessoCostiDettaglio,
-               FormMfat3 != nullptr && FormMfat3->CheckBox_Maiusc->isChecked(),
+               FormMfat3 != nullptr && FormMfat3->MaiuscoloRighe(),
                FormuleRigheAttive(),
                FormulaQuantitaAttiva,
                FormulaQuantitaUMAttiva,

@@ -569,8 +569,8 @@ void OrdinaRigheDettaglio() {
     colonna = ColonnaAggiuntiva(OrdineDettaglio - 2);
   OrdinamentoDettaglioInCorso = true;
   TFormMfat3& f = FinestraDettaglio();
-  OrdinaGrigliaJv(*f.JvSg, QStringLiteral("Ordina ") + f.windowTitle(), QString(), colonna, 1, 1,
-                  RigheUsateDettaglio(), 1, 2, 2, true);
+  OrdinaGrigliaJv(*f.JvSg, QStringLiteral("Ordina ") + f.TitoloDettaglio(), QString(), colonna, 1,
+                  1, RigheUsateDettaglio(), 1, 2, 2, true);
   OrdinamentoDettaglioInCorso = false;
 }
 

@@ -17,12 +17,8 @@
 #include "registry/tables/control_helpers.h"
 #include "registry/windows/categories.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QLabel>
-#include <QTabBar>
-#include <QTabWidget>
 
 #include <algorithm>
 
@@ -148,12 +144,9 @@ bool AggiornaColonneCategorie() {
   for (int n = 1; n <= 4; ++n) {
     const int tipo = TipiCategoriaDettaglio[n];
     const QString nome = NomeTipoCategoria(tipo);
-    f.Label_Cat[n]->setText(nome);
-    if (QAction* voce = f.Voce(QStringLiteral("MenuCategoria") + QString::number(n)))
-      voce->setText(nome);
+    f.NominaCategoria(n, nome);
     ImpostaIntestazioneColonna(ColCategoria(n), nome);
-    const bool visibile = RiempiComboCategorie(*f.ComboBox_Cat[n], tipo, 1, true, false);
-    f.Label_Cat[n]->setVisible(visibile);
+    f.MostraEtichettaCategoria(n, RiempiComboCategorie(*f.ComboBox_Cat[n], tipo, 1, true, false));
   }
   return true;
 }
@@ -217,9 +210,7 @@ void ImpostaLarghezzeColonne(bool forza) {
     g.ImpostaLarghezzaColonna(ColDescrizione(), std::max(1, LarghColResto() - oltre));
     g.ImpostaLarghezzaColonna(ColDescrizione(), std::max(1, LarghColResto()));
   }
-  const int tab = std::max((f.width() - 21) / 10, 81);
-  f.PageControl1->tabBar()->setStyleSheet(
-      QStringLiteral("QTabBar::tab { min-width: %1px; }").arg(tab - 16));
+  f.LarghezzaLinguette(std::max((f.width() - 21) / 10, 81) - 16);
   LarghezzeScadenze();
   DisponiPannelloTotali();
 }

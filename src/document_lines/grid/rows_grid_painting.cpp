@@ -13,7 +13,6 @@
 #include "foundation/windows/colours.h"
 #include "registry/tables/grid_helpers.h"
 
-#include <QCheckBox>
 #include <QTabWidget>
 
 namespace qo {
@@ -96,7 +95,7 @@ int ColoreSfondoDettaglio(int rigaCorrente, int colonna, int riga) {
     sfondo = ColoreRigheCauzioni;
   } else if (RigaResi(descrizione)) {
     sfondo = ColoreRigheResi;
-  } else if (FormMfat3 != nullptr && FormMfat3->CheckBox_Colori->isChecked() && codiceColore) {
+  } else if (FormMfat3 != nullptr && FormMfat3->ColoriArticoli() && codiceColore) {
     sfondo = codice == QLatin1String("1")   ? ColoreCodiceRiga1
              : codice == QLatin1String("2") ? ColoreCodiceRiga2
                                             : ColoreCodiceRiga3;
@@ -209,7 +208,7 @@ bool CaratteriGrandiAttivi() {
 
 void MaiuscoloCodiceDescrizione(int riga) {
   TFormMfat3& f = FinestraDettaglio();
-  if (!f.CheckBox_Maiusc->isChecked()) return;
+  if (!f.MaiuscoloRighe()) return;
   platform::Griglia& g = *f.JvSg;
   for (int colonna : {ColCodice(), ColDescrizione()})
     g.ImpostaCella(colonna, riga, PulisciControlli(g.Cella(colonna, riga)).toUpper());

@@ -26,7 +26,6 @@
 #include "registry/archive/archive_context.h"
 #include "warehouse/production/production_window.h"
 
-#include <QLabel>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -241,14 +240,16 @@ QStringList NoteStampaIndirizzo() {
           QStringLiteral(" ")};
 }
 
-QStringList NoteStampaTotali() {
-  TFormMfat3& f = FinestraDettaglio();
+QStringList NoteStampaTotali(const TotaliMostrati& totali) {
   QStringList parziali;
-  for (const QLabel* etichetta : {f.Label_Imponibile, f.Label_Esente, f.Label_Imposta})
-    if (!etichetta->isHidden() && !etichetta->text().trimmed().isEmpty())
-      parziali << etichetta->text().trimmed();
+  for (const QString& parziale : totali.parziali)
+    if (!parziale.trimmed().isEmpty()) parziali << parziale.trimmed();
   return {QString(), QStringLiteral("Totale: ") + parziali.join(QStringLiteral(" + ")) +
-                         QStringLiteral(" = ") + f.Label_TotaleDoc->text().trimmed()};
+                         QStringLiteral(" = ") + totali.totale.trimmed()};
+}
+
+QStringList NoteStampaTotali() {
+  return NoteStampaTotali(FinestraDettaglio().LeggiTotaliMostrati());
 }
 
 void StampaRigheTesto() {

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 namespace qo {
 
 // The width of a description line: the type's LarghezzaDescrizione from 15 on, else the
@@ -28,8 +30,18 @@ void DescrizioneLungaRighe(bool daTesto, bool mantieniRitorni, const QString& te
 QStringList RigheFileProduzione();
 void PassaAProduzione(bool automatico);
 
-// The heading and closing notes of the draft print.
+// The totals of the "Totali" page as shown: the taxable amount, the exempt amount and the tax
+// (each empty when its label is hidden), and the document total.
+struct TotaliMostrati {
+  std::array<QString, 3> parziali;
+  QString totale;
+};
+
+// The heading and closing notes of the draft print: the closing one is "Totale: " with the
+// subtotals shown joined by " + ", then " = " and the document total.
 QStringList NoteStampaIndirizzo();
+QStringList NoteStampaTotali(const TotaliMostrati& totali);
+// The same for the totals the rows editor shows.
 QStringList NoteStampaTotali();
 void StampaRigheTesto();
 

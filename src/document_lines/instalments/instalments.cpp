@@ -19,13 +19,6 @@
 #include "receivables/due_date_files.h"
 #include "registry/archive/archive_context.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QSpinBox>
-
 #include <algorithm>
 #include <cmath>
 
@@ -50,18 +43,42 @@ double Centesimi(double valore) {
   return std::round(valore * 100.0) / 100.0;
 }
 
-// The payment code of the page; 0 for an empty box, 400 (no due dates) for a text that is
-// not a code.
-int CodicePagamentoPagina(const TFormMfat3& f, bool& vuoto) {
-  const QString testo = f.Edit_CodPag->text().trimmed();
-  vuoto = testo.isEmpty();
+}  // namespace
+
+// --- The page's rules.
+
+int CodicePagamentoScadenze(const QString& testo, bool& vuoto) {
+  const QString codice = testo.trimmed();
+  vuoto = codice.isEmpty();
   if (vuoto) return 0;
   bool ok = false;
-  const int codice = testo.toInt(&ok);
-  return ok ? codice : 400;
+  const int numero = codice.toInt(&ok);
+  return ok ? numero : 400;
 }
 
-}  // namespace
+bool ScadenzeDaCalcolare(const PaginaScadenze& p, bool forza) {
+  return forza || (p.automatico && !p.bloccate);
+}
+
+int RipartizioneIvaScadenze(const PaginaScadenze& p) {
+  return p.ivaRateVisibile ? std::max(0, p.ivaRate) : 0;
+}
+
+bool IvaPrimaRataVisibile(const QString& codicePagamento, bool splitPayment) {
+  const QString codice = codicePagamento.trimmed();
+  return !codice.isEmpty() && !splitPayment && codice.back().isDigit() &&
+         codice.back().digitValue() > 1;
+}
+
+VistaScadenzario VistaScadenzarioDocumento(bool vendita, int codice) {
+  VistaScadenzario v;
+  // The book is chosen on purchase documents only, starting from the type's collection code.
+  v.visibile = !vendita;
+  if (!v.visibile) return v;
+  v.codice = codice == 0 ? CodiceIncassoPredefinito(false) : codice;
+  v.descrizione = DescrizioneScadenzario(v.codice);
+  return v;
+}
 
 // --- List-text routines.
 
@@ -126,12 +143,12 @@ std::vector<RataDocumento> CalcolaRateDocumento(int giorno, int mese, int anno, 
 bool CalcolaScadenzeDocumento(bool scriviDate, bool forza) {
   if (FormMfat3 == nullptr) return false;
   TFormMfat3& f = *FormMfat3;
-  const bool automatico = f.RadioButton_RateAuto->isChecked();
-  if (!forza && (!automatico || f.CheckBox_BloccaScad->isChecked())) return false;
+  const PaginaScadenze p = f.LeggiPaginaScadenze();
+  if (!ScadenzeDaCalcolare(p, forza)) return false;
   bool vuoto = false;
-  const int codice = CodicePagamentoPagina(f, vuoto);
+  const int codice = CodicePagamentoScadenze(p.codicePagamento, vuoto);
   if (codice == 400) return false;
-  const int s = f.ComboBox_IvaRate->isHidden() ? 0 : std::max(0, f.ComboBox_IvaRate->currentIndex());
+  const int s = RipartizioneIvaScadenze(p);
   const Rec_TestFatt2v& t = TestataDocAttiva.REC;
   const std::vector<RataDocumento> rate = CalcolaRateDocumento(
       t.DGG, t.DMM, t.DAA, codice, TotaleDaPagareScadenze, TotaliEditor.iva, s);
@@ -164,7 +181,8 @@ void ImpostaTotaleScadenze(double importo) {
 
 bool RicalcoloScadenzeBloccato() {
   if (FormMfat3 == nullptr) return true;
-  return FormMfat3->CheckBox_BloccaScad->isChecked() || FormMfat3->RadioButton_RateMan->isChecked();
+  const PaginaScadenze p = FormMfat3->LeggiPaginaScadenze();
+  return p.bloccate || p.manuale;
 }
 
 // --- The list text.
@@ -286,24 +304,15 @@ void SpostaScadenzeAnnoSuccessivo() {
 void MostraIvaPrimaRata() {
   if (FormMfat3 == nullptr) return;
   TFormMfat3& f = *FormMfat3;
-  const QString codice = f.Edit_CodPag->text().trimmed();
-  const bool visibile = !codice.isEmpty() && !TestataDocAttiva.REC.SplitPaymentOk &&
-                        codice.back().isDigit() && codice.back().digitValue() > 1;
-  f.ComboBox_IvaRate->setVisible(visibile);
-  f.Label_IvaRate->setVisible(visibile);
+  f.MostraIvaRate(IvaPrimaRataVisibile(f.LeggiPaginaScadenze().codicePagamento,
+                                       TestataDocAttiva.REC.SplitPaymentOk));
 }
 
 void MostraDescrizioneCodiceScadenze() {
   if (FormMfat3 == nullptr) return;
   TFormMfat3& f = *FormMfat3;
-  // The book is chosen on purchase documents only, starting from the type's collection code.
-  const bool visibile = !DocDiVendita();
-  f.SpinEdit_Scadenzario->setVisible(visibile);
-  f.Label_Scadenzario->setVisible(visibile);
-  if (!visibile) return;
-  if (f.SpinEdit_Scadenzario->value() == 0)
-    f.SpinEdit_Scadenzario->setValue(CodiceIncassoPredefinito(false));
-  f.Label_Scadenzario->setText(DescrizioneScadenzario(f.SpinEdit_Scadenzario->value()));
+  f.ApplicaScadenzario(
+      VistaScadenzarioDocumento(DocDiVendita(), f.LeggiPaginaScadenze().scadenzario));
 }
 
 void LarghezzeScadenze() {

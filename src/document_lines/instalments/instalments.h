@@ -5,7 +5,8 @@
 // all instalments, put on the first only, or made the first instalment; stored in the header
 // as a "|" list text (count, then date and amount of each).
 //
-// The computation itself works on values (CalcolaRateDocumento) so that it is tested
+// The computation itself works on values (CalcolaRateDocumento, and the page's choices as a
+// PaginaScadenze record that the editor window reads from its controls) so that it is tested
 // without a window; the routines below it fill and read the editor's grid JvSg_scad.
 
 #include <QString>
@@ -31,6 +32,40 @@ struct RataDocumento {
 // only, 2 the first instalment is the VAT). Empty for the code 400 and for invalid codes.
 std::vector<RataDocumento> CalcolaRateDocumento(int giorno, int mese, int anno, int codice,
                                                 double totale, double iva, int ripartizione);
+
+// What the "Scadenze" page holds beside its grid, as the editor window reads it.
+struct PaginaScadenze {
+  QString codicePagamento;          // the payment-terms code as typed
+  QString descrizionePagamento;     // the description shown under it
+  bool descrizioneVisibile = true;  // the description is not hidden
+  bool automatico = true;           // " Calcolo rate ": "automatico "
+  bool manuale = false;             // " Calcolo rate ": "manuale"
+  bool bloccate = false;            // "Blocca il ricalcolo delle scadenze"
+  bool ivaRateVisibile = false;     // "Riporta l'Imposta:" is shown
+  int ivaRate = 0;                  // its choice (-1 when none)
+  int scadenzario = 0;              // the due-date book of a purchase document
+};
+
+// The due-date book box of a purchase document: shown with its code (the type's collection
+// code when none) and that code's description; hidden on sales documents.
+struct VistaScadenzario {
+  bool visibile = false;
+  int codice = 0;
+  QString descrizione;
+};
+
+// The payment code typed: 0 for an empty text (vuoto set), 400 (no due dates) for a text that
+// is not a number.
+int CodicePagamentoScadenze(const QString& testo, bool& vuoto);
+// Whether the instalments are computed: when forced, or automatic and not locked.
+bool ScadenzeDaCalcolare(const PaginaScadenze& p, bool forza);
+// The VAT spread: the choice when it is shown, else 0 (on every instalment).
+int RipartizioneIvaScadenze(const PaginaScadenze& p);
+// The VAT spread is offered for a payment code whose last digit is above 1, unless the
+// document is under split payment.
+bool IvaPrimaRataVisibile(const QString& codicePagamento, bool splitPayment);
+// The due-date book box for a document of that side, holding that code.
+VistaScadenzario VistaScadenzarioDocumento(bool vendita, int codice);
 
 // Computes the instalments into the grid (dates written only with scriviDate) unless the
 // automatic mode is off or the instalments are locked, which force overrides; true when

@@ -31,11 +31,6 @@
 #include "registry/tables/file_helpers.h"
 #include "warehouse/pricelists/personal_price_lists.h"
 
-#include <QAction>
-#include <QPushButton>
-#include <QToolBar>
-#include <QToolButton>
-
 #include <algorithm>
 
 namespace qo {
@@ -46,12 +41,7 @@ const QString FiltroListe = QStringLiteral("Lista Articoli|*.Laa");
 const QString EstensioneListe = QStringLiteral("Laa");
 
 void AbilitaVoce(const char* nome, bool abilitata) {
-  if (QAction* voce = FinestraDettaglio().Voce(QLatin1String(nome))) voce->setEnabled(abilitata);
-}
-
-bool VoceAbilitata(const char* nome) {
-  QAction* voce = FinestraDettaglio().Voce(QLatin1String(nome));
-  return voce != nullptr && voce->isEnabled();
+  FinestraDettaglio().AbilitaVoce(QLatin1String(nome), abilitata);
 }
 
 // The list file and the strings file beside it, which belongs to it alone.
@@ -117,9 +107,7 @@ void AbilitaElencoPredefinito() {
   const bool esiste = platform::EsisteFile(NomeFileArticoliIniziali());
   AbilitaVoce("MenuElencoCarica", esiste);
   AbilitaVoce("MenuElencoCancella", esiste);
-  f.Button_CpIniz->setToolTip(
-      QStringLiteral("Consente di caricare nel dettaglio l’Elenco degli Articoli Predefiniti"));
-  f.Button_CpIniz->setVisible(f.Button_SoloMag->isHidden() && esiste);
+  f.MostraElencoPredefinito(f.SoloMagazzinoNascosto() && esiste);
 }
 
 void CaricaElencoPredefinito() {
@@ -142,7 +130,7 @@ void CreaElencoPredefinito() {
                                "all’Elenco degli Articoli Predefiniti?")))
     return;
   SalvaListaSuFile(NomeFileArticoliIniziali(), false);
-  if (FinestraDettaglio().Button_CpIniz->isHidden()) AbilitaElencoPredefinito();
+  if (FinestraDettaglio().ElencoPredefinitoNascosto()) AbilitaElencoPredefinito();
 }
 
 // --- Party list.
@@ -152,9 +140,7 @@ void AbilitaListaIntestatario() {
   const bool esiste = platform::EsisteFile(NomeFileListaIntestatario());
   AbilitaVoce("MenuListaImporta", esiste);
   AbilitaVoce("MenuListaCancella", esiste);
-  if (QToolButton* importa = f.Tasto(QStringLiteral("MenuListaImporta")))
-    importa->setEnabled(esiste);
-  if (f.ToolBar1 != nullptr) f.ToolBar1->update();
+  f.AbilitaTasto(QStringLiteral("MenuListaImporta"), esiste);
 }
 
 void CaricaListaIntestatario() {
@@ -231,8 +217,10 @@ void AggiornaListinoPersonaleDoc() {
 // --- Retail hand-over.
 
 void PassaAVenditaDettaglio() {
-  QAction* voce = FinestraDettaglio().Voce(QStringLiteral("MenuVenditaDettaglio"));
-  if (voce == nullptr || !voce->isVisible() || !voce->isEnabled()) return;
+  const TFormMfat3& f = FinestraDettaglio();
+  if (!f.VoceVisibile(QStringLiteral("MenuVenditaDettaglio")) ||
+      !f.VoceAbilitata(QStringLiteral("MenuVenditaDettaglio")))
+    return;
   SalvaListaSuFile(PercorsoFileTmp(QStringLiteral("AppVendDett.tmp")), false);
   if (!ServiziVenditaRighe().ApriVenditaDettaglio(true, true, 0)) return;
   if (StatoScaricatoTestata != 0) return;

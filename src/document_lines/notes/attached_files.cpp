@@ -22,15 +22,10 @@
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-#include <QPushButton>
 #include <QRegularExpression>
-#include <QSignalBlocker>
-#include <QSpinBox>
 #include <QUrl>
 
 namespace qo {
@@ -38,12 +33,7 @@ namespace qo {
 namespace {
 
 int PosizioneScelta() {
-  return FormMfat3 != nullptr ? FormMfat3->SpinEdit_Posizione->value() : 1;
-}
-
-void MostraVoce(const char* nome, bool visibile) {
-  if (FormMfat3 == nullptr) return;
-  if (QAction* voce = FormMfat3->Voce(QLatin1String(nome))) voce->setVisible(visibile);
+  return FormMfat3 != nullptr ? FormMfat3->PosizioneFileCollegato() : 1;
 }
 
 const QString ProgrammaSeriali = QStringLiteral("Velmoris.EXE");
@@ -84,25 +74,19 @@ QString TestoDocumentiCollegati() {
 
 void MostraDocumentiCollegati() {
   if (FormMfat3 == nullptr) return;
-  FormMfat3->Label_Collegati->setText(TestoDocumentiCollegati());
+  FormMfat3->MostraTestoCollegati(TestoDocumentiCollegati());
 }
 
 void MostraPulsantiFileCollegati() {
   if (FormMfat3 == nullptr) return;
   const bool collegato = platform::EsisteFile(FileCollegatoPosizione(PosizioneScelta()));
-  FormMfat3->Button_FileVis->setVisible(collegato);
-  MostraVoce("MenuFileCollegato", collegato);
   const bool pdf = platform::EsisteFile(NomeFilePdfDocumento());
-  FormMfat3->Button_Pdf->setVisible(pdf);
-  MostraVoce("MenuPdfPrecedente", pdf);
+  FormMfat3->ApplicaFileCollegati(collegato, pdf);
 }
 
 void PreparaFileCollegati() {
   if (FormMfat3 == nullptr) return;
-  {
-    const QSignalBlocker blocco(FormMfat3->SpinEdit_Posizione);
-    FormMfat3->SpinEdit_Posizione->setValue(1);
-  }
+  FormMfat3->PosizioneFileCollegatoIniziale();
   MostraDocumentiCollegati();
   MostraPulsantiFileCollegati();
 }

@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QPalette>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTextEdit>
 
@@ -45,7 +44,7 @@ bool PaginaNoteCaricata() {
 void ImpostaPaginaNote(const QString& caricata) {
   TFormMfat3& f = FinestraDettaglio();
   FileNotaCaricata = caricata;
-  f.RichEdit_Note->setReadOnly(caricata.isEmpty());
+  f.NoteModificabili(!caricata.isEmpty());
   SegnaNoteDocModificate(false);
 }
 
@@ -79,12 +78,10 @@ void PreparaPagineNoteVuoti(bool carica) {
       ImpostaPaginaNote(QString());
     }
   }
-  if (GestioneNoteDoc) {
-    if (auto* crea = f.findChild<QPushButton*>(QStringLiteral("Button_NoteCrea")))
-      crea->setToolTip(QStringLiteral("Se non esiste, crea il file \"Note\" associato al documento "
-                                      "inizializzandolo con il contenuto del file ") +
-                       NomeFileSenzaCartella(NomeFileNotaDefault()));
-  }
+  if (GestioneNoteDoc)
+    f.SuggerimentoCreaNote(QStringLiteral("Se non esiste, crea il file \"Note\" associato al "
+                                          "documento inizializzandolo con il contenuto del file ") +
+                           NomeFileSenzaCartella(NomeFileNotaDefault()));
 }
 
 void CaricaNoteDocumento(bool crea, bool mostra) {
@@ -98,7 +95,7 @@ void CaricaNoteDocumento(bool crea, bool mostra) {
     ImpostaPaginaNote(nota);
     return;
   }
-  if (mostra) MostraManuale(f.windowTitle(), nota, true, true, true);
+  if (mostra) MostraManuale(f.TitoloDettaglio(), nota, true, true, true);
   bool intera = false;
   CaricaNotaDoc(*f.RichEdit_Note->document(), &intera);
   ImpostaPaginaNote(intera ? nota : QString());

@@ -28,7 +28,6 @@
 #include "registry/archive/archive_load.h"
 #include "warehouse/stock/stock_update.h"
 
-#include <QCheckBox>
 #include <QStringList>
 
 #include <cstdlib>
@@ -458,7 +457,7 @@ bool ConcludiContabilizzazioneInSospeso(bool mantieni) {
     TestataDocAttiva.REC.ScaricatoMag = SegniPrimaDellaContabilizzazione;
     ChiaveDocAttiva.ScaricatoMag = SegniPrimaDellaContabilizzazione;
     if (FormMfat1 != nullptr) {
-      FinestraTestata().CheckBox2->setChecked(StatoScaricatoTestata > 0);
+      FinestraTestata().MostraScaricato(StatoScaricatoTestata > 0);
       AggiornaGruppoStato();
     }
   }

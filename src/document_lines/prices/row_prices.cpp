@@ -24,8 +24,6 @@
 #include "registry/archive/archive_context.h"
 #include "warehouse/document_stock_services.h"
 
-#include <QLabel>
-
 namespace qo {
 
 namespace {
@@ -230,7 +228,7 @@ void ApplicaListinoRighe() {
 
 void MostraListinoApplicato() {
   if (FormMfat3 == nullptr) return;
-  FormMfat3->Label_Listino->setText(NomeListino(TestataDocAttiva.REC.Listino, false));
+  FormMfat3->MostraListinoApplicato(NomeListino(TestataDocAttiva.REC.Listino, false));
 }
 
 void ApplicaImportoRiga(int riga) {

@@ -19,7 +19,6 @@
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
 
-#include <QCheckBox>
 #include <QRandomGenerator>
 
 #include <cmath>
@@ -95,7 +94,7 @@ void AssegnaTotaleDocumento() {
   bool soloRiga = false;
   bool prezzo = false;
   bool interi = false;
-  const bool centesimo = f.CheckBox_Cent->isChecked();
+  const bool centesimo = f.LeggiDatiTestata().centesimo;
   if (!AdeguaTotaleDocumento(QStringLiteral("Assegna Totale Documento"),
                              QStringLiteral("Totale Documento"), stato.obiettivo, soloRiga, prezzo,
                              interi, RigaAdeguabile(attuale), righe > 1, centesimo))
@@ -105,8 +104,8 @@ void AssegnaTotaleDocumento() {
 
   // The rows change through the amount conversion, with the totals of the printout.
   const int modoPrima = ModoImporto();
-  const bool totaleStampaPrima = f.CheckBox_TotStampa->isChecked();
-  f.CheckBox_TotStampa->setChecked(true);
+  const bool totaleStampaPrima = f.LeggiOpzioniDettaglio().totaleStampa;
+  f.ImpostaTotaleStampa(true);
   ImpostaModoImporto(prezzo ? 2 : (interi ? 1 : 3));
   SegnaDettaglioModificato(true);
 
@@ -149,7 +148,7 @@ void AssegnaTotaleDocumento() {
   }
 
   ImpostaModoImporto(modoPrima);
-  f.CheckBox_TotStampa->setChecked(totaleStampaPrima);
+  f.ImpostaTotaleStampa(totaleStampaPrima);
   AggiornaPannelloDettaglio(true);
   SegnalaDatiErrati(stato.errore, QString());
 }

@@ -21,10 +21,6 @@
 #include "registry/archive/archive_context.h"
 #include "registry/notes/record_notes.h"
 
-#include <QCheckBox>
-#include <QLabel>
-#include <QTextEdit>
-
 #include <algorithm>
 
 namespace qo {
@@ -35,28 +31,31 @@ namespace {
 constexpr int ColoreBlu = 0xFF0000;
 constexpr int ColoreRosso = 0x0000FF;
 
-void ColoraEtichetta(QLabel* etichetta, int campo, int predefinito) {
-  if (etichetta == nullptr) return;
-  etichetta->setStyleSheet(
-      StileColorePannello(ColoreCampoArticolo(campo, predefinito, false), false));
+QString StileCampo(int campo, int predefinito) {
+  return StileColorePannello(ColoreCampoArticolo(campo, predefinito, false), false);
 }
 
 }  // namespace
 
+ColoriPannello CalcolaColoriPannello() {
+  ColoriPannello c;
+  c.giacenza = StileCampo(22, ColoreBlu);
+  for (int n = 2; n <= 5; ++n) c.prezzi[std::size_t(n)] = StileCampo(5 + n, ColoreBlu);
+  c.prezzi[1] = StileCampo(45, ColoreRosso);
+  c.prezzoMedio = StileCampo(36, ColoreBlu);
+  return c;
+}
+
 void ImpostaColoriPannello() {
   if (FormMfat3 == nullptr) return;
-  TFormMfat3& f = *FormMfat3;
-  ColoraEtichetta(f.Label_QtaMag, 22, ColoreBlu);
-  for (int n = 2; n <= 5; ++n) ColoraEtichetta(f.Label_PrezzoInfo[n], 5 + n, ColoreBlu);
-  ColoraEtichetta(f.Label_PrezzoInfo[1], 45, ColoreRosso);
-  ColoraEtichetta(f.Label_PrezzoMedio, 36, ColoreBlu);
+  FormMfat3->ApplicaColoriPannello(CalcolaColoriPannello());
 }
 
 void AbilitaModificaDocumento() {
   if (FormMfat3 == nullptr) return;
   TFormMfat3& f = *FormMfat3;
   ModificaSbloccataOk = true;
-  if (FormMfat1 != nullptr) FormMfat1->CheckBox6->setChecked(true);
+  if (FormMfat1 != nullptr) FormMfat1->MostraModificaSbloccata(true);
   CalcolaDocModificabile();
   SegnaArticoliNuovi(false, false);
   platform::Griglia& g = *f.JvSg;
@@ -71,11 +70,9 @@ void AbilitaModificaDocumento() {
 void MostraNotaArticolo() {
   if (FormMfat3 == nullptr) return;
   TFormMfat3& f = *FormMfat3;
-  QTextEdit& nota = *f.RichEdit_NotaArticolo;
-  nota.clear();
+  f.SvuotaNotaArticolo();
   if (ArticoloAttivo.elemento == nullptr || ArchivioArticoli == nullptr) return;
-  CaricaNoteRecord(ArticoloAttivo.elemento->CodiceInt, ArchivioArticoli, nota);
-  const QString testo = nota.toPlainText();
+  const QString testo = f.CaricaNotaArticolo(ArticoloAttivo.elemento->CodiceInt, ArchivioArticoli);
   if (testo.size() <= 1 || !DocModificabileOk) return;
   platform::Griglia& g = *f.JvSg;
   const int riga = std::max(1, g.currentRow() + 1);
@@ -116,8 +113,8 @@ void ConvertiValutaRighe(bool inLire) {
 void MostraFotoRiga(bool aggiorna) {
   if (FormMfat3 == nullptr) return;
   TFormMfat3& f = *FormMfat3;
-  const bool foto = f.CheckBox_Foto->isChecked();
-  f.Panel_Foto->setVisible(foto);
+  const bool foto = f.LeggiOpzioniDettaglio().foto;
+  f.MostraFoto(foto);
   MostraGruppoAnalisi();
   DisponiPannelloTotali();
   if (aggiorna && foto) AggiornaPannelloDettaglio(false);

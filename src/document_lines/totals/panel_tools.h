@@ -4,10 +4,22 @@
 // registry, the "Modifica" unlock of a protected document, the current article's note copied
 // into the rows, the conversion of the prices between euro and lire and the photo frame.
 
+#include <QString>
+
+#include <array>
+
 namespace qo {
 
-// The panel's labels take the colours of their article fields (values blue, the first price
-// of field 45 in red) when a document is shown.
+// The style sheets of the panel's labels: the stock, prices 1..5 of "Info" and the average
+// price.
+struct ColoriPannello {
+  QString giacenza;
+  std::array<QString, 6> prezzi;
+  QString prezzoMedio;
+};
+// The labels' colours from their article fields: values blue, the first price (field 45) red.
+ColoriPannello CalcolaColoriPannello();
+// The panel's labels take the colours of their article fields when a document is shown.
 void ImpostaColoriPannello();
 // "Modifica" ticked on the header editor: the document may change again, its "New" rows are
 // marked, the lock state and the commands follow, the cursor goes to the code column and the

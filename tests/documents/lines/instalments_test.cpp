@@ -63,6 +63,77 @@ TEST_F(RateDocumento, TheVatSpreadOverTheInstalments) {
   }
 }
 
+// The page's rules on its values, with no window: the code typed, when the instalments are
+// computed, the VAT spread taken and when it is offered.
+TEST(RegoleScadenze, TheCodeTypedAndWhenTheInstalmentsAreComputed) {
+  struct Codice {
+    const char* testo;
+    int codice;
+    bool vuoto;
+  } codici[] = {{"", 0, true},
+                {"   ", 0, true},
+                {" 12 ", 12, false},
+                {"400", 400, false},
+                // A text that is not a number means no due dates.
+                {"3a", 400, false},
+                {"abc", 400, false}};
+  for (const Codice& c : codici) {
+    SCOPED_TRACE(c.testo);
+    bool vuoto = !c.vuoto;
+    EXPECT_EQ(CodicePagamentoScadenze(QString::fromLatin1(c.testo), vuoto), c.codice);
+    EXPECT_EQ(vuoto, c.vuoto);
+  }
+
+  // Nothing is computed unless forced, or automatic and not locked.
+  struct Calcolo {
+    bool automatico, bloccate, forza, calcola;
+  } calcoli[] = {{true, false, false, true},   {true, true, false, false},
+                 {false, false, false, false}, {false, true, false, false},
+                 {true, true, true, true},     {false, true, true, true}};
+  for (const Calcolo& c : calcoli) {
+    SCOPED_TRACE(testing::Message() << c.automatico << c.bloccate << c.forza);
+    PaginaScadenze p;
+    p.automatico = c.automatico;
+    p.manuale = !c.automatico;
+    p.bloccate = c.bloccate;
+    EXPECT_EQ(ScadenzeDaCalcolare(p, c.forza), c.calcola);
+  }
+
+  // The spread is the choice when it is shown, else on every instalment.
+  struct Ripartizione {
+    bool visibile;
+    int scelta, ripartizione;
+  } ripartizioni[] = {{true, 2, 2}, {true, 1, 1}, {false, 2, 0}, {true, -1, 0}};
+  for (const Ripartizione& r : ripartizioni) {
+    SCOPED_TRACE(testing::Message() << r.visibile << r.scelta);
+    PaginaScadenze p;
+    p.ivaRateVisibile = r.visibile;
+    p.ivaRate = r.scelta;
+    EXPECT_EQ(RipartizioneIvaScadenze(p), r.ripartizione);
+  }
+
+  // Offered when the code is not empty, the document not under split payment and the code's
+  // last digit above 1.
+  struct Offerta {
+    const char* codice;
+    bool split, visibile;
+  } offerte[] = {{"3", false, true},   {"12", false, true},  {" 7 ", false, true},
+                 {"21", false, false}, {"10", false, false}, {"1", false, false},
+                 {"", false, false},   {"3A", false, false}, {"3", true, false}};
+  for (const Offerta& o : offerte) {
+    SCOPED_TRACE(o.codice);
+    EXPECT_EQ(IvaPrimaRataVisibile(QString::fromLatin1(o.codice), o.split), o.visibile);
+  }
+}
+
+// The due-date book box: hidden on sales documents; on a purchase it keeps the code it holds.
+TEST_F(RateDocumento, TheBookBoxShowsOnPurchasesOnly) {
+  EXPECT_FALSE(VistaScadenzarioDocumento(true, 5).visibile);
+  const VistaScadenzario acquisto = VistaScadenzarioDocumento(false, 5);
+  EXPECT_TRUE(acquisto.visibile);
+  EXPECT_EQ(acquisto.codice, 5);
+}
+
 TEST_F(RateDocumento, TheGridFollowsTheTotalUnlessLockedOrManual) {
   TFormMfat3& f = FinestraDettaglio();
   TestataDocAttiva.REC.DGG = 10;

@@ -3,8 +3,10 @@
 // numbers checked and re-formatted, the Enter key by the type's typing rule, scale barcodes,
 // repeated columns and several articles at once.
 
+#include "document_lines/entry/article_lookups.h"
 #include "document_lines/entry/price_table.h"
 #include "documents/lines/rows_editor_fixture.h"
+#include "documents/store/document_records.h"
 #include "documents/store/row_codes.h"
 #include "foundation/globals.h"
 #include "platform/file_io.h"
@@ -14,6 +16,37 @@
 
 namespace qo {
 namespace {
+
+// The party's "IVA" box and a new document's cost VAT rates, on values: ticked unless the
+// party's VAT field reads "N" (trimmed, any case); unticked, the transport and sundry-cost
+// rates become 0; ticked with a rate that is not zero, they take it; else they stay.
+TEST(IvaIntestatario, TheBoxAndTheCostRatesOfANewDocument) {
+  struct Spunta {
+    const char* campo;
+    bool spuntata;
+  } spunte[] = {{"n", false}, {" N ", false}, {"22", true}, {"", true}, {"NO", true}};
+  for (const Spunta& c : spunte) {
+    SCOPED_TRACE(c.campo);
+    EXPECT_EQ(IvaClienteSpuntata(QString::fromLatin1(c.campo)), c.spuntata);
+  }
+  struct Spese {
+    const char* nome;
+    bool iva;
+    double aliquota;
+    float attesa;
+  } spese[] = {{"NonSpuntata", false, 22.0, 0.0f},
+               {"SpuntataConAliquota", true, 10.0, 10.0f},
+               {"SpuntataSenzaAliquota", true, 0.0, 4.0f}};
+  for (const Spese& c : spese) {
+    SCOPED_TRACE(c.nome);
+    Rec_TestFatt2v t;
+    t.IVATRASP = 4.0f;
+    t.IVAVARIE = 4.0f;
+    IvaSpeseDaCliente(c.iva, c.aliquota, t);
+    EXPECT_EQ(t.IVATRASP, c.attesa);
+    EXPECT_EQ(t.IVAVARIE, c.attesa);
+  }
+}
 
 class ImmissioneRighe : public test::DettaglioTest {
  protected:

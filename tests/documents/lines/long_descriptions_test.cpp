@@ -143,5 +143,30 @@ TEST_F(DescrizioniLunghe, DraftPrintNotesNameTheCustomer) {
   EXPECT_TRUE(totali[1].contains(QStringLiteral(" = ")));
 }
 
+// The closing note of the draft print from the totals shown: the subtotals that show a text,
+// trimmed, joined by " + ", then " = " and the document total.
+TEST(NoteBozza, TheTotalsNoteJoinsTheSubtotalsShown) {
+  struct Caso {
+    const char* nome;
+    TotaliMostrati totali;
+    const char* nota;
+  } casi[] = {
+      {"SenzaEsente",
+       {{" 1.000,00", "", "220,00 "}, "1.220,00"},
+       "Totale: 1.000,00 + 220,00 = 1.220,00"},
+      {"ConEsente",
+       {{"100,00", "50,00", "22,00"}, " 172,00 "},
+       "Totale: 100,00 + 50,00 + 22,00 = 172,00"},
+      {"NessunParziale", {{"", "  ", ""}, "0,00"}, "Totale:  = 0,00"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const QStringList note = NoteStampaTotali(c.totali);
+    ASSERT_EQ(note.size(), 2);
+    EXPECT_TRUE(note[0].isEmpty());
+    EXPECT_EQ(note[1], QString::fromUtf8(c.nota));
+  }
+}
+
 }  // namespace
 }  // namespace qo

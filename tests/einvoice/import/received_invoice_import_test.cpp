@@ -7,10 +7,10 @@
 
 #include "documents/store/document_io.h"
 #include "documents/store/document_numbering.h"
-#include "einvoice/data/phase_record.h"
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_codes.h"
 #include "documents/types/document_type_parameters.h"
+#include "einvoice/data/phase_record.h"
 #include "einvoice/einvoice_commands.h"
 #include "einvoice/import/document_import.h"
 #include "einvoice/import/document_import_window.h"
@@ -23,21 +23,21 @@
 #include "foundation/multiuser/workstation_locks.h"
 #include "foundation/settings/company_identity.h"
 #include "foundation/settings/last_used_values.h"
-#include "registry/standard_registries_fixture.h"
 #include "platform/radio_group.h"
+#include "registry/standard_registries_fixture.h"
 #include "support/processor_time.h"
 #include "support/ui_helpers.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
-#include <QUrl>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QUrl>
 
 #include <libxml/parser.h>
 #include <libxml/xpath.h>

@@ -171,7 +171,7 @@ class FasiDocumentoFE : public test::AmbienteTest {
 TEST_F(FasiDocumentoFE, Fase1CopiaLXmlEScriveIlRecord) {
   FeFirmaDigitaleOk = false;
   Scrivi(Percorso("IT01234567890_1WSPA.xml"));
-  RegistraFase1Xml(doc_, Percorso("IT01234567890_1WSPA.xml"), "Fat__2024", false);
+  EXPECT_TRUE(RegistraFase1Xml(doc_, Percorso("IT01234567890_1WSPA.xml"), "Fat__2024", false));
   EXPECT_TRUE(QFile::exists(Anno("IT01234567890_1WSPA.xml")));
   const QString record = NomeFileFasiDoc(doc_);
   EXPECT_TRUE(record.endsWith("/Anno_2024/FT-2024-A-12-ROSSI SRL-05032024---.cdx")) << record.toStdString();
@@ -188,6 +188,19 @@ TEST_F(FasiDocumentoFE, Fase1CopiaLXmlEScriveIlRecord) {
   EXPECT_EQ(FasiDocCorrente.notifiche[0].esito, "3");
   EXPECT_EQ(FasiDocCorrente.notifiche[0].annotazioni, "RC - Ricevuta di consegna");
   EXPECT_TRUE(FasiDocCorrente.fase4);
+}
+
+// A copy into the year folder that cannot be written (a folder stands under its name) is
+// reported, and no record is written that would name the missing copy.
+TEST_F(FasiDocumentoFE, Fase1ConLaCopiaFallitaNonScriveIlRecord) {
+  FeFirmaDigitaleOk = false;
+  Scrivi(Percorso("IT01234567890_1WSPA.xml"));
+  ASSERT_TRUE(QDir().mkpath(Anno("IT01234567890_1WSPA.xml")));
+  EXPECT_FALSE(RegistraFase1Xml(doc_, Percorso("IT01234567890_1WSPA.xml"), "", false));
+  EXPECT_FALSE(QFile::exists(NomeFileFasiDoc(doc_)));
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  EXPECT_TRUE(porta().messaggi[0].testo.contains("Nella copia del file IT01234567890_1WSPA.xml"))
+      << porta().messaggi[0].testo.toStdString();
 }
 
 TEST_F(FasiDocumentoFE, SenzaNomeFileNonSiCancellaNulla) {

@@ -322,13 +322,24 @@ Fase1XmlDaRegistrare PreparaFase1Xml(const Documento& doc, const QString& percor
   return f;
 }
 
-void RegistraFase1Xml(const Documento& doc, const QString& percorsoXml, const QString& etichetta,
+bool RegistraFase1Xml(const Documento& doc, const QString& percorsoXml, const QString& etichetta,
                       bool privati) {
   const Fase1XmlDaRegistrare f = PreparaFase1Xml(doc, percorsoXml, etichetta, privati);
-  for (const QString& copia : f.copieXml)
-    platform::CopiaFileConAttributi(percorsoXml, {copia}, true);
-  for (const auto& [da, a] : f.copieHtml) platform::CopiaFileConAttributi(da, {a}, true);
-  ScriviFasiDocXml(f.fileFasi);
+  // The record names the copy in the year folder: a copy that failed is reported and no phase
+  // is recorded, so that no record names a file that is not there.
+  for (const QString& copia : f.copieXml) {
+    const QString motivo = platform::CopiaFileConAttributi(percorsoXml, {copia}, true);
+    if (!motivo.isEmpty()) {
+      MostraErrore(QStringLiteral("Nella copia del file ") + motivo);
+      return false;
+    }
+  }
+  // The HTML view is an aid beside the file: its failure is reported, the phase still recorded.
+  for (const auto& [da, a] : f.copieHtml) {
+    const QString motivo = platform::CopiaFileConAttributi(da, {a}, true);
+    if (!motivo.isEmpty()) MostraErrore(QStringLiteral("Nella copia del file ") + motivo);
+  }
+  return ScriviFasiDocXml(f.fileFasi);
 }
 
 void RegistraFasi12Xml(const Documento& doc, const QString& percorsoXml,

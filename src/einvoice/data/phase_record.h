@@ -101,8 +101,10 @@ QString CaricaFasiDoc(const Documento& doc);
 QString NomeFileFasiDoc(const Documento& doc);
 // Phase 1 recorded for an XML file just made: copied into the year folder (with its HTML
 // view under etichetta when the option is on) and into the exchange folder when duplication
-// is on; privati: an invoice to private parties, which takes no signature.
-void RegistraFase1Xml(const Documento& doc, const QString& percorsoXml, const QString& etichetta,
+// is on; privati: an invoice to private parties, which takes no signature. False, with the
+// reason shown, when a copy of the XML or the record could not be written (nothing is then
+// recorded that names a missing copy).
+bool RegistraFase1Xml(const Documento& doc, const QString& percorsoXml, const QString& etichetta,
                       bool privati);
 // Phase 1 of an XML file prepared as RegistraFase1Xml records it, for a caller that saves the
 // files itself (the output window's batch): the record's path and lines, where the XML's own

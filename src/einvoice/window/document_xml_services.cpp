@@ -611,7 +611,10 @@ void ConcludiLottoCreaXml(const std::vector<bool>& registra) {
   for (std::size_t i = 0; i < lotto.creazioni.size() && i < registra.size(); ++i) {
     const Fase1XmlDaRegistrare& f = lotto.creazioni[i].fase1;
     if (!registra[i]) continue;
-    for (const auto& [da, a] : f.copieHtml) platform::CopiaFileConAttributi(da, {a}, true);
+    for (const auto& [da, a] : f.copieHtml) {
+      const QString motivo = platform::CopiaFileConAttributi(da, {a}, true);
+      if (!motivo.isEmpty()) MostraErrore(QStringLiteral("Nella copia del file ") + motivo);
+    }
     if (!TestoVuoto(f.fileFasi))
       fasi.push_back({f.fileFasi, platform::CodificaRigheTesto(f.righe)});
   }

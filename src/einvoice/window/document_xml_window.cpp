@@ -1480,8 +1480,8 @@ void TFormDocXml::ArchiviazioneClick() {
     ServiziFinestraFEInstallati().SegnaModificato(true);
   }
   PreparaCartellaAnnoXml(Doc().Anno);
-  RegistraFase1Xml(Doc(), p, EtichettaDocumentoXml(Doc()), Dati().RadioButton_Prv6);
-  MostraTesto(QStringLiteral("Archiviazione effettuata"));
+  if (RegistraFase1Xml(Doc(), p, EtichettaDocumentoXml(Doc()), Dati().RadioButton_Prv6))
+    MostraTesto(QStringLiteral("Archiviazione effettuata"));
 }
 
 void TFormDocXml::Button_AllPdfClick() {

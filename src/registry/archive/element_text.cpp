@@ -13,7 +13,6 @@
 #include <cstring>
 #include <new>
 #include <string_view>
-#include <vector>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -902,6 +901,47 @@ template <bool corse4>
 [[QO_AVX512_FILTRO]] bool PuoAvereClassi(const std::uint8_t* p, std::uint8_t classeA,
                                          std::uint8_t classeB);
 
+// The search keeping only letters and digits in the n compact texts at dati[k] (1 to 64
+// classes, needle ago of m), in esiti[k]: 1 found, 0 not found, 2 a text of more than 65535
+// characters, left to the caller. Each text is read once for the needle's two rarest classes
+// (classeA, unless 0) and, when it may hold both, its classes are written to the buffer with
+// the table's registers made once, and the needle looked for among them. Each text's header is
+// read just before its codes, so that the texts are read in the order they lie.
+[[QO_AVX512_FILTRO]] void TrovaLettereCifreNeiTesti(const std::uint8_t* const* dati, std::size_t n,
+                                                    const char* ago, std::size_t m,
+                                                    std::uint8_t classeA, std::uint8_t classeB,
+                                                    std::string& buffer, std::uint8_t* esiti) {
+  const TabellaClassi tabella = Classi();
+  for (std::size_t k = 0; k < n; ++k) {
+    std::uint64_t lunghezza = 0;
+    const std::uint8_t* const p = LeggiIntestazione(dati[k], lunghezza);
+    if (Corse4Possibili(lunghezza)) {
+      esiti[k] = 2;
+      continue;
+    }
+    if (classeA != 0 && !PuoAvereClassi(p, classeA, classeB)) {
+      esiti[k] = 0;
+      continue;
+    }
+    if (buffer.size() < lunghezza + 64) buffer.resize(std::size_t(lunghezza) + 64);
+    char* const uscita = buffer.data();
+    const auto indirizzo = reinterpret_cast<std::uintptr_t>(p);
+    const auto* blocco = reinterpret_cast<const std::uint8_t*>(indirizzo & ~std::uintptr_t(63));
+    std::uint64_t validi = ~std::uint64_t(0) << (indirizzo & 63);
+    RiportoLunghi riporto;
+    std::size_t scritti = 0;
+    for (;; blocco += 64, validi = ~std::uint64_t(0)) {
+      unsigned quanti = 0;
+      bool fine = false;
+      const __m512i classi = ClassiAvx512<false>(blocco, validi, riporto, tabella, quanti, fine);
+      _mm512_storeu_si512(uscita + scritti, classi);
+      scritti += quanti;
+      if (fine) break;
+    }
+    esiti[k] = ContieneAvx512(uscita, scritti, ago, m) ? 1 : 0;
+  }
+}
+
 // A byte folded as Piegati compares it, by setting bits: a byte b is the needle's first (its
 // folded lower seven bits the character c) when (b | piega) == (c | piega), piega 0xA0 for a
 // letter (the bit of lower case and that of a blank before) and 0x80 for another character;
@@ -1140,231 +1180,6 @@ inline Colpo Verifica(const std::uint8_t* inizio, const std::uint8_t* x) {
     secondi = secondiDopo;
   }
 }
-
-// The search keeping only letters and digits in the n compact texts at dati[k], which lie in
-// memory each after the one before (texts never overlap), for the needle ago of m classes (1 to
-// 64): in esiti[k], 1 found, 0 not found, 2 a text of more than 65535 characters, left to the
-// caller. The texts are read as one stream of aligned blocks of 64, a block shared by two texts
-// read once: the classes of each text are written to the buffer one text after the other, each
-// text's followed by a 0 (no class), so that no match spans two texts; then the needle is looked
-// for in the whole buffer at once, and a match belongs to the text whose 0 comes next. A block
-// holding a text's end goes on with the next text's codes when they start in it; the blocks
-// between two texts are not read.
-[[gnu::noinline, gnu::cold]] char* Allarga(std::string& buffer, std::size_t byte) {
-  buffer.resize(std::max(buffer.size() * 2, byte));
-  return buffer.data();
-}
-
-[[QO_AVX512_FILTRO]] void TrovaLettereCifreInSequenza(const std::uint8_t* const* dati,
-                                                      std::size_t n, const char* ago, std::size_t m,
-                                                      std::string& buffer, std::uint8_t* esiti) {
-  // letti[j]: the text whose classes are the j-th in the buffer; separatori[j]: the place of
-  // its 0.
-  std::uint32_t letti[GruppoMassimo];
-  std::size_t separatori[GruppoMassimo];
-  std::size_t j = 0;
-  char* uscita = buffer.data();
-  std::size_t scritti = 0;
-  // The codes of the first text from t on that the stream reads (the longer ones are marked
-  // for the caller), with room in the buffer for its classes, its 0 and a block more; nullptr
-  // past the last.
-  const auto apri = [&](std::size_t& t) -> const std::uint8_t* {
-    for (; t < n; ++t) {
-      std::uint64_t lunghezza = 0;
-      const std::uint8_t* const p = LeggiIntestazione(dati[t], lunghezza);
-      if (Corse4Possibili(lunghezza)) {
-        esiti[t] = 2;
-        continue;
-      }
-      esiti[t] = 0;
-      const std::size_t serve = scritti + 64 + std::size_t(lunghezza) + 1 + 128;
-      if (buffer.size() < serve) [[unlikely]]
-        uscita = Allarga(buffer, serve);
-      return p;
-    }
-    return nullptr;
-  };
-  const auto allinea = [](const std::uint8_t* q) {
-    return reinterpret_cast<const std::uint8_t*>(reinterpret_cast<std::uintptr_t>(q) &
-                                                 ~std::uintptr_t(63));
-  };
-  const TabellaClassi tabella = Classi();
-  std::size_t t = 0;
-  const std::uint8_t* p = apri(t);
-  if (p != nullptr) {
-    const std::uint8_t* blocco = allinea(p);
-    std::uint64_t validi = ~std::uint64_t(0) << (reinterpret_cast<std::uintptr_t>(p) & 63);
-    RiportoLunghi riporto;
-    for (bool altri = true; altri;) {
-      _mm_prefetch(reinterpret_cast<const char*>(blocco) + DistanzaPrelievo, _MM_HINT_T0);
-      const __m512i v = _mm512_load_si512(blocco);
-      const __m512i classi = _mm512_permutex2var_epi8(tabella.basse, v, tabella.alte);
-      const std::uint64_t lettere = _cvtmask64_u64(_mm512_test_epi8_mask(classi, classi));
-      const std::uint64_t zeri = _cvtmask64_u64(_mm512_testn_epi8_mask(v, v));
-      const std::uint64_t alti = _cvtmask64_u64(_mm512_movepi8_mask(v));
-      const std::uint8_t* prossimo = blocco + 64;
-      std::uint64_t tenuti = 0;  // the bytes whose classes are written: letters, digits, ends
-      for (;;) {
-        std::uint64_t conteggi = 0;
-        std::uint64_t fughe = 0;
-        const std::uint64_t seguiti =
-            SeguitiAvx512<false>(blocco, v, validi, riporto, conteggi, fughe);
-        // An escaped byte gives its class only when its top bit is clear (see TabellaClassi).
-        const std::uint64_t presi = lettere & validi & ~conteggi & ~(fughe & alti);
-        // The end code: the first 0 byte that is a code.
-        const std::uint64_t fini = zeri & validi & ~seguiti;
-        if (fini == 0) [[likely]] {
-          tenuti |= presi;
-          validi = ~std::uint64_t(0);
-          break;
-        }
-        const std::uint64_t fine = fini & (~fini + 1);
-        tenuti |= (presi & (fine - 1)) | fine;  // the end's class is 0
-        letti[j] = std::uint32_t(t);
-        separatori[j++] = scritti + std::size_t(std::popcount(tenuti)) - 1;
-        ++t;
-        p = apri(t);
-        if (p == nullptr) {
-          altri = false;
-          break;
-        }
-        riporto = {};
-        validi = ~std::uint64_t(0) << (reinterpret_cast<std::uintptr_t>(p) & 63);
-        if (allinea(p) != blocco) {
-          prossimo = allinea(p);
-          break;
-        }
-      }
-      _mm512_storeu_si512(uscita + scritti, _mm512_maskz_compress_epi8(tenuti, classi));
-      scritti += std::size_t(std::popcount(tenuti));
-      blocco = prossimo;
-    }
-  }
-  // The needle in the buffer: its first and last class compared at 64 places together, the
-  // classes between only where both agree. The buffer has 64 bytes to spare after its classes.
-  const __m512i primo = _mm512_set1_epi8(ago[0]);
-  const __m512i ultimo = _mm512_set1_epi8(ago[m - 1]);
-  const char* const classi = uscita;
-  j = 0;
-  for (std::size_t s = 0; s + m <= scritti;) {
-    const std::size_t posti = scritti - m + 1 - s;  // the places from s a match can start at
-    const __m512i x = _mm512_loadu_si512(classi + s);
-    const __m512i y = _mm512_loadu_si512(classi + s + (m - 1));
-    std::uint64_t uguali = _mm512_cmpeq_epi8_mask(x, primo) & _mm512_cmpeq_epi8_mask(y, ultimo);
-    if (posti < 64) uguali = _bzhi_u64(uguali, unsigned(posti));
-    std::size_t dopo = s + 64;
-    for (; uguali != 0; uguali &= uguali - 1) {
-      const std::size_t i = s + std::size_t(std::countr_zero(uguali));
-      if (m > 2 && std::memcmp(classi + i + 1, ago + 1, m - 2) != 0) continue;
-      while (separatori[j] < i) ++j;
-      esiti[letti[j]] = 1;
-      dopo = separatori[j] + 1;  // the text is found: on from the next one
-      break;
-    }
-    s = dopo;
-  }
-}
-
-// A first pass of the search keeping only letters and digits over a run of texts that lie one
-// after the other (as CercaNelGruppo reads them): the texts where L classes that follow each
-// other in the needle (catena) follow each other among the letters and digits of the codes.
-// Every text that holds the needle is marked in candidati; most others are not.
-//
-// The bytes of a block are read all as codes: a byte keeps a class by its lower seven bits
-// (TabellaClassi), except the bytes after a byte that opens a long code (one after 0x1D and
-// 0xA0, two after 0x1E; 0x1F opens none in a text of up to 65535 characters), which are counts
-// and escaped bytes. A byte that looks like one that opens a long code but is itself such a
-// count or escaped byte would hide the bytes after it: the text where one is found is marked
-// (it is seen among the bytes after another one). So, in a text's codes, the bytes keeping a
-// class are exactly those the filter keeps, and the class after each of them is the one after
-// it among the letters and digits: the next byte keeping a class, found for all the block's
-// places at once by adding the gaps to them (a carry runs along each gap to the byte after it,
-// and from the block's end into the next block). The caller marks the texts whose header, or
-// the two bytes before it, hold a byte that opens a long code (their codes may be hidden from
-// the first), the longer texts and the last one. A chain found across two texts (through an
-// end code, the bytes between texts or a header) only marks a text that is then searched whole.
-template <int L>
-[[QO_AVX512_FILTRO]] void CercaCatenaNelGruppo(const std::uint8_t* const* inizi, std::size_t n,
-                                               const std::uint8_t* catena,
-                                               std::uint8_t* candidati) {
-  const auto allinea = [](const std::uint8_t* q) {
-    return reinterpret_cast<const std::uint8_t*>(reinterpret_cast<std::uintptr_t>(q) &
-                                                 ~std::uintptr_t(63));
-  };
-  const TabellaClassi tabella = Classi();
-  ByteCercato cercati[L];
-  for (int i = 0; i < L; ++i) cercati[i] = PrimoCercato(catena[i]);
-  const std::uint8_t* const ultimoBlocco = allinea(inizi[n - 1]);
-  const std::uint8_t* blocco = allinea(inizi[0]);
-  // The bytes before the first text open nothing in it.
-  std::uint64_t validi = ~std::uint64_t(0) << (reinterpret_cast<std::uintptr_t>(inizi[0]) & 63);
-  std::uint64_t seguitiDopo = 0;  // the bytes after a long code's opening in the next block
-  std::uint64_t dopo[L] = {};     // a place of the chain at the end of the block before
-  unsigned char riporti[L] = {};  // a carry running along a gap into the next block
-  std::size_t t = 0;
-  for (;;) {
-    _mm_prefetch(reinterpret_cast<const char*>(blocco) + DistanzaPrelievo, _MM_HINT_T0);
-    const __m512i v = _mm512_load_si512(blocco);
-    const __m512i classi = _mm512_permutex2var_epi8(tabella.basse, v, tabella.alte);
-    const std::uint64_t lettere = _cvtmask64_u64(_mm512_test_epi8_mask(classi, classi));
-    const std::uint64_t aprono =
-        (_cvtmask64_u64(_mm512_cmplt_epu8_mask(_mm512_sub_epi8(v, _mm512_set1_epi8(char(Corsa1))),
-                                               _mm512_set1_epi8(2))) |
-         _cvtmask64_u64(_mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(char(Fuga))))) &
-        validi;
-    const std::uint64_t aprono2 =
-        _cvtmask64_u64(_mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(char(Corsa2)))) & validi;
-    const std::uint64_t seguiti = aprono << 1 | aprono2 << 2 | seguitiDopo;
-    seguitiDopo = aprono >> 63 | aprono2 >> 62;
-    const std::uint64_t tenuti = lettere & ~seguiti;
-    // The places of each class of the chain, made before the chain is followed (each step of
-    // which waits on the one before), so that no comparison waits on a step: the barrier keeps
-    // the compiler from folding them into the steps.
-    std::uint64_t conClasse[L];
-#pragma GCC unroll 4
-    for (int k = 0; k < L; ++k) {
-      conClasse[k] = Uguali(v, cercati[k]) & tenuti;
-      asm("" : "+r"(conClasse[k]));
-    }
-    // Bit i: the chain's first k + 1 classes end at the block's byte i.
-    std::uint64_t fatti = conClasse[0];
-#pragma GCC unroll 4
-    for (int k = 1; k < L; ++k) {
-      const std::uint64_t dopoFatti = fatti << 1 | dopo[k];
-      dopo[k] = fatti >> 63;
-      unsigned long long somma = 0;
-      riporti[k] = _addcarry_u64(riporti[k], dopoFatti, ~tenuti, &somma);
-      fatti = somma & conClasse[k];
-    }
-    // With a byte that looks as if it opened a long code and does not.
-    for (std::uint64_t colpi = fatti | (aprono & seguiti); colpi != 0; colpi &= colpi - 1) {
-      const std::uint8_t* const q = blocco + std::countr_zero(colpi);
-      if (q < inizi[0]) continue;
-      if (q >= inizi[n - 1]) break;
-      while (q >= inizi[t + 1]) ++t;
-      candidati[t] = 1;
-    }
-    if (blocco == ultimoBlocco) return;
-    blocco += 64;
-    validi = ~std::uint64_t(0);
-  }
-}
-
-// CercaCatenaNelGruppo for a chain of 1 to 4 classes.
-[[QO_AVX512_FILTRO]] void CercaCatenaNelGruppo(const std::uint8_t* const* inizi, std::size_t n,
-                                               const std::uint8_t* catena, std::size_t l,
-                                               std::uint8_t* candidati) {
-  switch (l) {
-    case 1:
-      return CercaCatenaNelGruppo<1>(inizi, n, catena, candidati);
-    case 2:
-      return CercaCatenaNelGruppo<2>(inizi, n, catena, candidati);
-    case 3:
-      return CercaCatenaNelGruppo<3>(inizi, n, catena, candidati);
-    default:
-      return CercaCatenaNelGruppo<4>(inizi, n, catena, candidati);
-  }
-}
 #endif
 
 bool FiltroScelto();
@@ -1493,70 +1308,27 @@ bool TestoCercatoNelRecord::TrovatoIn(const TestoCompatto& testo) const {
 void TestoCercatoNelRecord::TrovatoInTesti(const TestoCompatto* const* testi, std::size_t n,
                                            bool* esiti) const {
 #if defined(__x86_64__)
-  // Only the letters and digits kept: the runs of texts that lie one after the other (those of
-  // a load, in the order of the list) are first read together for a few classes that follow
-  // each other in the needle (CercaCatenaNelGruppo); the texts marked are then read as one
-  // stream and searched (TrovaLettereCifreInSequenza).
+  // Only the letters and digits kept: the texts are read one after the other with the
+  // registers made once (as TrovatoIn reads each).
   if (soloLettereCifre_ && filtroInUso && !impossibile_ && !cercato_.empty() &&
       cercato_.size() <= 64) {
-    const std::size_t m = cercato_.size();
-    // The chain: the (up to) CatenaMassima classes next to each other in the needle whose
-    // classes are rarest together.
-    constexpr std::size_t CatenaMassima = 4;
-    const std::size_t l = std::min(m, CatenaMassima);
-    const auto peso = [this, l](std::size_t i) {
-      double p = 1;
-      for (std::size_t k = i; k < i + l; ++k)
-        p *= FrequenzaClassi[std::uint8_t(cercato_[k]) & 0x7F];
-      return p;
-    };
-    std::size_t inizioCatena = 0;
-    for (std::size_t i = 1; i + l <= m; ++i)
-      if (peso(i) < peso(inizioCatena)) inizioCatena = i;
-    const auto* const catena =
-        reinterpret_cast<const std::uint8_t*>(cercato_.data()) + inizioCatena;
     thread_local std::string buffer;
     const std::uint8_t* dati[GruppoMassimo];
-    const std::uint8_t* scelti[GruppoMassimo];
-    std::uint8_t candidati[GruppoMassimo];
+    std::size_t posti[GruppoMassimo];
     std::uint8_t trovati[GruppoMassimo];
-    std::size_t k = 0;
-    while (k < n) {
-      if (testi[k]->dati_ == 0) {
-        esiti[k++] = false;
-        continue;
-      }
+    for (std::size_t k = 0; k < n;) {
+      const std::size_t fino = std::min(n, k + GruppoMassimo);
       std::size_t quanti = 0;
-      dati[quanti++] = testi[k]->Dati();
-      while (k + quanti < n && quanti < GruppoMassimo && testi[k + quanti]->dati_ != 0 &&
-             testi[k + quanti]->Dati() > dati[quanti - 1] &&
-             testi[k + quanti]->Dati() - dati[quanti - 1] <= GruppoVicino) {
-        dati[quanti] = testi[k + quanti]->Dati();
-        ++quanti;
+      for (; k < fino; ++k) {
+        esiti[k] = false;
+        if (testi[k]->dati_ == 0) continue;
+        dati[quanti] = testi[k]->Dati();
+        posti[quanti++] = k;
       }
-      std::fill(candidati, candidati + quanti, std::uint8_t(quanti < 2));
-      if (quanti >= 2) {
-        CercaCatenaNelGruppo(dati, quanti, catena, l, candidati);
-        for (std::size_t i = 0; i < quanti; ++i) {
-          std::uint64_t lunghezza = 0;
-          const std::uint8_t* const codici = LeggiIntestazione(dati[i], lunghezza);
-          if (Corse4Possibili(lunghezza) || i + 1 == quanti ||
-              ApreTra(i > 0 ? dati[i] - 2 : dati[i], codici))
-            candidati[i] = 1;
-        }
-      }
-      std::size_t quantiScelti = 0;
-      for (std::size_t i = 0; i < quanti; ++i) {
-        esiti[k + i] = false;
-        if (candidati[i] != 0) scelti[quantiScelti++] = dati[i];
-      }
-      TrovaLettereCifreInSequenza(scelti, quantiScelti, cercato_.data(), m, buffer, trovati);
-      for (std::size_t i = 0, j = 0; i < quanti; ++i) {
-        if (candidati[i] == 0) continue;
-        esiti[k + i] = trovati[j] == 2 ? TrovatoIn(*testi[k + i]) : trovati[j] != 0;
-        ++j;
-      }
-      k += quanti;
+      TrovaLettereCifreNeiTesti(dati, quanti, cercato_.data(), cercato_.size(), rari_[0], rari_[1],
+                                buffer, trovati);
+      for (std::size_t i = 0; i < quanti; ++i)
+        esiti[posti[i]] = trovati[i] == 2 ? TrovatoIn(*testi[posti[i]]) : trovati[i] != 0;
     }
     return;
   }

@@ -13,7 +13,6 @@
 #include <cstring>
 #include <new>
 #include <string_view>
-#include <vector>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -1181,108 +1180,6 @@ inline Colpo Verifica(const std::uint8_t* inizio, const std::uint8_t* x) {
     secondi = secondiDopo;
   }
 }
-
-// A first pass of the search keeping only letters and digits over a run of texts that lie one
-// after the other (as CercaNelGruppo reads them, and no longer than GruppoMassimo texts): marks
-// in candidati every text (but the last) that may hold the needle ago of m classes (1 to 64),
-// and few others.
-//
-// The run's bytes are read all as codes, without a look at where each text ends: a byte keeps a
-// class by its lower seven bits (TabellaClassi), except the bytes after a byte that opens a long
-// code (one after 0x1D and 0xA0, two after 0x1E; 0x1F opens none in a text of up to 65535
-// characters), which are counts and escaped bytes. The classes of each block are written one
-// after the other into one buffer and the needle looked for there once; a place found is traced
-// back to its byte (the block and the byte among those kept) and marks the text holding it. In a
-// text's codes the bytes kept are exactly those the filter keeps, unless a byte that looks as if
-// it opened a long code is itself a count or an escaped byte (it is then among the bytes after
-// another one): the text where one is found is marked. The classes of the bytes between texts,
-// of headers and end codes only add places, which mark a text searched whole. The caller marks
-// the texts whose header, or the two bytes before it, hold a byte that opens a long code (their
-// first codes may be taken for counts), the longer texts and the last one.
-[[QO_AVX512_FILTRO]] void CercaLettereCifreNelGruppo(const std::uint8_t* const* inizi,
-                                                     std::size_t n, const char* ago, std::size_t m,
-                                                     std::uint8_t* candidati) {
-  const auto allinea = [](const std::uint8_t* q) {
-    return reinterpret_cast<const std::uint8_t*>(reinterpret_cast<std::uintptr_t>(q) &
-                                                 ~std::uintptr_t(63));
-  };
-  const std::uint8_t* const primoBlocco = allinea(inizi[0]);
-  const std::uint8_t* const fine = inizi[n - 1];
-  const std::size_t blocchi = std::size_t(allinea(fine) - primoBlocco) / 64 + 1;
-  // The classes written; for each block where its classes start and the bytes it kept.
-  thread_local std::string buffer;
-  thread_local std::vector<std::uint32_t> partenze;
-  thread_local std::vector<std::uint64_t> tenutiBlocchi;
-  if (buffer.size() < blocchi * 64 + 128) buffer.resize(blocchi * 64 + 128);
-  if (partenze.size() < blocchi + 1) partenze.resize(blocchi + 1);
-  if (tenutiBlocchi.size() < blocchi) tenutiBlocchi.resize(blocchi);
-  char* const classi = buffer.data();
-  std::uint32_t* const partenza = partenze.data();
-  std::uint64_t* const tenutiBlocco = tenutiBlocchi.data();
-  // The text holding the byte at q (not before the first, before the last), from t on.
-  const auto testo = [&](std::size_t& t, const std::uint8_t* q) {
-    while (q >= inizi[t + 1]) ++t;
-    return t;
-  };
-  const TabellaClassi tabella = Classi();
-  // The bytes before the first text open nothing in it.
-  std::uint64_t validi = ~std::uint64_t(0) << (reinterpret_cast<std::uintptr_t>(inizi[0]) & 63);
-  std::uint64_t seguitiDopo = 0;  // the bytes after a long code's opening in the next block
-  std::size_t scritti = 0;
-  std::size_t t = 0;
-  const std::uint8_t* blocco = primoBlocco;
-  for (std::size_t b = 0; b < blocchi; ++b, blocco += 64, validi = ~std::uint64_t(0)) {
-    _mm_prefetch(reinterpret_cast<const char*>(blocco) + 2048, _MM_HINT_T0);
-    const __m512i v = _mm512_load_si512(blocco);
-    const __m512i classiBlocco = _mm512_permutex2var_epi8(tabella.basse, v, tabella.alte);
-    const std::uint64_t lettere = _cvtmask64_u64(_mm512_test_epi8_mask(classiBlocco, classiBlocco));
-    const std::uint64_t aprono =
-        (_cvtmask64_u64(_mm512_cmplt_epu8_mask(_mm512_sub_epi8(v, _mm512_set1_epi8(char(Corsa1))),
-                                               _mm512_set1_epi8(2))) |
-         _cvtmask64_u64(_mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(char(Fuga))))) &
-        validi;
-    const std::uint64_t aprono2 =
-        _cvtmask64_u64(_mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(char(Corsa2)))) & validi;
-    const std::uint64_t seguiti = aprono << 1 | aprono2 << 2 | seguitiDopo;
-    seguitiDopo = aprono >> 63 | aprono2 >> 62;
-    const std::uint64_t tenuti = lettere & ~seguiti;
-    partenza[b] = std::uint32_t(scritti);
-    tenutiBlocco[b] = tenuti;
-    _mm512_storeu_si512(classi + scritti, _mm512_maskz_compress_epi8(tenuti, classiBlocco));
-    scritti += std::size_t(std::popcount(tenuti));
-    // A byte that looks as if it opened a long code and does not.
-    for (std::uint64_t dubbi = aprono & seguiti; dubbi != 0; dubbi &= dubbi - 1) [[unlikely]] {
-        const std::uint8_t* const q = blocco + std::countr_zero(dubbi);
-        if (q >= inizi[0] && q < fine) candidati[testo(t, q)] = 1;
-      }
-  }
-  partenza[blocchi] = std::uint32_t(scritti);
-  // The needle among the classes: its first and last class compared at 64 places together, the
-  // classes between only where both agree.
-  const __m512i primo = _mm512_set1_epi8(ago[0]);
-  const __m512i ultimo = _mm512_set1_epi8(ago[m - 1]);
-  std::size_t b = 0;
-  t = 0;
-  for (std::size_t s = 0; s + m <= scritti; s += 64) {
-    const std::size_t posti = scritti - m + 1 - s;  // the places from s a match can start at
-    const __m512i x = _mm512_loadu_si512(classi + s);
-    const __m512i y = _mm512_loadu_si512(classi + s + (m - 1));
-    std::uint64_t uguali = _mm512_cmpeq_epi8_mask(x, primo) & _mm512_cmpeq_epi8_mask(y, ultimo);
-    if (posti < 64) uguali = _bzhi_u64(uguali, unsigned(posti));
-    for (; uguali != 0; uguali &= uguali - 1) {
-      const std::size_t i = s + std::size_t(std::countr_zero(uguali));
-      if (m > 2 && std::memcmp(classi + i + 1, ago + 1, m - 2) != 0) continue;
-      // The byte of the match's first class: the k-th kept one of its block.
-      while (partenza[b + 1] <= i) ++b;
-      const std::uint64_t k = i - partenza[b];
-      const std::uint8_t* const q =
-          primoBlocco + 64 * b +
-          std::countr_zero(_pdep_u64(std::uint64_t(1) << k, tenutiBlocco[b]));
-      if (q >= fine) return;
-      if (q >= inizi[0]) candidati[testo(t, q)] = 1;
-    }
-  }
-}
 #endif
 
 bool FiltroScelto();
@@ -1412,58 +1309,21 @@ void TestoCercatoNelRecord::TrovatoInTesti(const TestoCompatto* const* testi, st
                                            bool* esiti) const {
 #if defined(__x86_64__)
   // Only the letters and digits kept: the texts are read one after the other with the
-  // registers made once (as TrovatoIn reads each). Unless the needle has classes rare enough to
-  // rule out most texts by themselves, the runs of texts that lie one after the other (those of
-  // a load) are first read together (CercaLettereCifreNelGruppo), and only the texts marked are
-  // searched.
+  // registers made once (as TrovatoIn reads each).
   if (soloLettereCifre_ && filtroInUso && !impossibile_ && !cercato_.empty() &&
       cercato_.size() <= 64) {
     thread_local std::string buffer;
     const std::uint8_t* dati[GruppoMassimo];
     std::size_t posti[GruppoMassimo];
     std::uint8_t trovati[GruppoMassimo];
-    std::uint8_t candidati[GruppoMassimo];
-    const bool gruppi = rari_[0] == 0;
     for (std::size_t k = 0; k < n;) {
+      const std::size_t fino = std::min(n, k + GruppoMassimo);
       std::size_t quanti = 0;
-      if (gruppi) {
-        // The run of texts from k, marked for the search when CercaLettereCifreNelGruppo says.
-        while (k < n && testi[k]->dati_ == 0) esiti[k++] = false;
-        if (k == n) break;
-        std::size_t j = k;
-        while (j < n && j - k < GruppoMassimo && testi[j]->dati_ != 0 &&
-               (j == k || (testi[j]->Dati() > dati[j - k - 1] &&
-                           testi[j]->Dati() - dati[j - k - 1] <= GruppoVicino))) {
-          dati[j - k] = testi[j]->Dati();
-          ++j;
-        }
-        const std::size_t lunghi = j - k;
-        std::fill(candidati, candidati + lunghi, std::uint8_t(lunghi < 2));
-        if (lunghi >= 2) {
-          CercaLettereCifreNelGruppo(dati, lunghi, cercato_.data(), cercato_.size(), candidati);
-          for (std::size_t i = 0; i < lunghi; ++i) {
-            std::uint64_t lunghezza = 0;
-            const std::uint8_t* const codici = LeggiIntestazione(dati[i], lunghezza);
-            if (Corse4Possibili(lunghezza) || i + 1 == lunghi ||
-                ApreTra(i > 0 ? dati[i] - 2 : dati[i], codici))
-              candidati[i] = 1;
-          }
-        }
-        for (std::size_t i = 0; i < lunghi; ++i) {
-          esiti[k + i] = false;
-          if (candidati[i] == 0) continue;
-          dati[quanti] = dati[i];
-          posti[quanti++] = k + i;
-        }
-        k = j;
-      } else {
-        const std::size_t fino = std::min(n, k + GruppoMassimo);
-        for (; k < fino; ++k) {
-          esiti[k] = false;
-          if (testi[k]->dati_ == 0) continue;
-          dati[quanti] = testi[k]->Dati();
-          posti[quanti++] = k;
-        }
+      for (; k < fino; ++k) {
+        esiti[k] = false;
+        if (testi[k]->dati_ == 0) continue;
+        dati[quanti] = testi[k]->Dati();
+        posti[quanti++] = k;
       }
       TrovaLettereCifreNeiTesti(dati, quanti, cercato_.data(), cercato_.size(), rari_[0], rari_[1],
                                 buffer, trovati);

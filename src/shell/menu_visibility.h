@@ -1,8 +1,9 @@
 #pragma once
 
 // The main window's menus, tabs and tool buttons follow the settings, the registries'
-// structure and names and the user's rights. The routines act on the one main window
-// (Form1) and do nothing without it.
+// structure and names and the user's rights. Each routine gathers those values, works out the
+// menus with the rules of menu_visibility_rules.h and has the one main window (Form1) apply
+// the result; without the window they do nothing.
 
 #include <QString>
 

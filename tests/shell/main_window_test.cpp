@@ -4,18 +4,20 @@
 
 #include "shell/main_window.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/logs.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
-#include "foundation/files/logs.h"
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/system_settings.h"
-#include "shell/main_window_commands.h"
-#include "shell/main_window_layout.h"
-#include "shell/menu_visibility.h"
-#include "shell/menus.h"
-#include "shell/program_data.h"
 #include "platform/menu_accelerators.h"
 #include "platform/placeholder.h"
+#include "shell/main_window_commands.h"
+#include "shell/main_window_layout.h"
+#include "shell/main_window_menu_state.h"
+#include "shell/menu_visibility.h"
+#include "shell/menu_visibility_rules.h"
+#include "shell/menus.h"
+#include "shell/program_data.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
 
@@ -620,6 +622,35 @@ TEST_F(FinestraPrincipale, MonthItemsAndCardsFollowTheWorkingMonth) {
     EXPECT_EQ(MeseContoAttivo, r.mese);
     EXPECT_EQ(AnnoContoAttivo, r.anno);
   }
+}
+
+TEST_F(FinestraPrincipale, AMenuRecordReachesItemsButtonsTabsAndSections) {
+  using D = DestinazioneVoce;
+  StatoMenu s;
+  s.Voce(QStringLiteral("Pec1")).visibile = false;
+  s.Voce(QStringLiteral("Meseatt1")).abilitata = false;
+  s.Voce(QStringLiteral("CodiciMovimento1"), D::SoloVoce).immagine = 113;
+  StatoVoce& mese = s.Voce(QStringLiteral("ToolButton4"), D::SoloPulsante);
+  mese.testo = QStringLiteral("Marzo");
+  mese.suggerimento = QStringLiteral("Il mese");
+  s.Voce(QStringLiteral("ToolButton45"), D::SoloPulsante).titoloSuggerimento =
+      QStringLiteral("Pazienti");
+  s.Voce(QStringLiteral("TabSheet5"), D::Scheda).visibile = false;
+  s.Voce(QStringLiteral("VoceCheNonEsiste")).visibile = false;  // passed over
+  s.sezioni.push_back({Intestazione::Acquisti, 2, QStringLiteral("Bolle")});
+  ApplicaStatoMenu(f(), s);
+  EXPECT_FALSE(A("Pec1")->isVisible());
+  EXPECT_FALSE(A("Meseatt1")->isEnabled());
+  EXPECT_EQ(A("CodiciMovimento1")->property("ImageIndex").toInt(), 113);
+  EXPECT_EQ(B("ToolButton4")->text(), QStringLiteral("Marzo"));
+  EXPECT_EQ(B("ToolButton4")->toolTip(), QStringLiteral("Il mese"));
+  EXPECT_EQ(B("ToolButton45")->toolTip(), QStringLiteral("Pazienti: Nuovo"));
+  EXPECT_FALSE(f().PageControl1->isTabVisible(f().PageControl1->indexOf(f().TabSheet5)));
+  EXPECT_TRUE(f().PageControl1->isTabVisible(f().PageControl1->indexOf(f().TabSheet4)));
+  EXPECT_EQ(f().HeaderControl3_Acqu->Testo(2), QStringLiteral("Bolle"));
+  // What the record leaves alone stays as it was.
+  EXPECT_TRUE(A("Meseprec1")->isVisible());
+  EXPECT_NE(T("Meseatt1"), QStringLiteral("Marzo"));
 }
 
 TEST_F(FinestraPrincipale, MenuNamesComeFromTheDocumentAndRegistryNames) {

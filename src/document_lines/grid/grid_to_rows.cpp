@@ -50,11 +50,11 @@ namespace {
 
 // A row of the grid as a stored row, read when its cells last changed.
 struct RigaLetta {
-  std::uint64_t versione = 0;  // of the grid row when read (0 not read)
-  bool errore = false;         // a number could not be read
-  QString testoErrato;         // that number's text
-  Rec_DettFatt2v rec;
-  bool conCodice = false;  // the row has a code
+  std::uint64_t versione = 0;    // of the grid row when read (0 not read)
+  bool errore = false;           // a number could not be read
+  QString testoErrato;           // that number's text
+  LetturaRigaDettaglio lettura;  // the record, and what could not be read by group
+  bool conCodice = false;        // the row has a code
   // The article the articles pass linked to the row's node, kept until the row changes.
   ELEM* articolo = nullptr;
   std::uint64_t generazioneArticolo = 0;
@@ -63,6 +63,9 @@ struct RigaLetta {
 // Kept per grid row (index = row), with the settings they were read with.
 std::vector<RigaLetta> RigheLette;
 ContestoLetturaRighe ContestoRigheLette;
+// The settings the nodes below were made with: a reading made since with other settings (by the
+// totals) must not be taken for one of theirs.
+ContestoLetturaRighe ContestoNodiLasciati;
 // The nodes of the list the last copy left, in order, and the grid row each was made from:
 // while the current list still holds exactly these nodes, the next copy renews them in place.
 std::vector<ARTC*> NodiLasciati;
@@ -95,6 +98,7 @@ void AzzeraStatoGrigliaRighe() {
   ControlloDataRegistrazioneSpento = false;
   RigheLette.clear();
   ContestoRigheLette = ContestoLetturaRighe();
+  ContestoNodiLasciati = ContestoLetturaRighe();
   NodiLasciati.clear();
   RigheNodiLasciati.clear();
   VersioneCopiaCompleta = 0;
@@ -252,20 +256,33 @@ void SalvaGrigliaInRighe(bool soloSelezionate) {
 namespace {
 
 // The grid row's cells as a stored row (the codes and descriptions first put in capitals
-// when so chosen); true when a number could not be read.
-bool LeggiRigaGriglia(int r, Rec_DettFatt2v& rec) {
+// when so chosen); true when a number could not be read. What could not be read is also kept
+// by group in l, each group's text as the number reading left it (TestoNumeroErrato, empty
+// on entry), which is left at the last text that could not be read.
+bool LeggiRigaGriglia(int r, LetturaRigaDettaglio& l) {
   platform::Griglia& g = GrigliaDettaglio();
+  Rec_DettFatt2v& rec = l.rec;
   bool errore = false;
   MaiuscoloCodiceDescrizione(r);
   AzzeraRecRiga(rec);
   rec.CodArt = PulisciControlli(g.Cella(ColCodice(), r));
   rec.DSCR = PulisciControlli(g.Cella(ColDescrizione(), r));
-  rec.QTA1 = ConvertiRealeFlag(g.Cella(ColQuantita(), r), CodFormatoQuantita, errore);
+  l.erroreImporto = false;
+  rec.QTA1 = ConvertiRealeFlag(g.Cella(ColQuantita(), r), CodFormatoQuantita, l.erroreImporto);
   LeggiScontiComposti(g.Cella(ColSconto(), r), rec.DSCR, rec.SC1, rec.SC2, rec.SC_3);
-  rec.PRZ = ConvertiRealeFlag(g.Cella(ColPrezzo(), r), FormatoPrezzo(TipoDocAttivo), errore);
-  rec.IVA3 = ConvertiRealeFlag(g.Cella(ColIva(), r), CodFormatoIva, errore);
+  rec.PRZ =
+      ConvertiRealeFlag(g.Cella(ColPrezzo(), r), FormatoPrezzo(TipoDocAttivo), l.erroreImporto);
+  rec.IVA3 = ConvertiRealeFlag(g.Cella(ColIva(), r), CodFormatoIva, l.erroreImporto);
+  l.testoErratoImporto = l.erroreImporto ? TestoNumeroErrato : QString();
+  errore = l.erroreImporto;
   rec.UM3 = PulisciControlli(g.Cella(ColUnita(), r));
-  rec.Ncolli = ConvertiRealeFlag(g.Cella(ColColli(), r), FormatoColonnaColli(), errore);
+  const QString primaColli = TestoNumeroErrato;
+  TestoNumeroErrato.clear();
+  l.erroreColli = false;
+  rec.Ncolli = ConvertiRealeFlag(g.Cella(ColColli(), r), FormatoColonnaColli(), l.erroreColli);
+  l.testoErratoColli = l.erroreColli ? TestoNumeroErrato : QString();
+  if (TestoNumeroErrato.isEmpty()) TestoNumeroErrato = primaColli;
+  errore = errore || l.erroreColli;
   rec.CodProd0 = NumeroIniziale(g.Cella(ColCategoria(1), r));
   rec.CodProd1 = NumeroIniziale(g.Cella(ColCategoria(2), r));
   rec.CodProd2 = NumeroIniziale(g.Cella(ColCategoria(3), r));
@@ -303,7 +320,8 @@ bool RecordComeLasciati(const RigheDocumento& righe) {
 bool RigheGiaCopiate(const ContestoLetturaRighe& contesto, const QString& numero, int righe,
                      const RigheDocumento& lista) {
   return VersioneCopiaCompleta != 0 && VersioneCopiaCompleta == VersioneGrigliaDettaglio() &&
-         contesto == ContestoRigheLette && numero == NumeroCopiaCompleta &&
+         contesto == ContestoRigheLette && contesto == ContestoNodiLasciati &&
+         numero == NumeroCopiaCompleta &&
          RigheNodiLasciati.size() == static_cast<std::size_t>(righe) &&
          RigheConNodi(lista, NodiLasciati) && RecordComeLasciati(lista);
 }
@@ -317,14 +335,21 @@ RigaLetta& LeggiRigaSeCambiata(int r) {
     ++RigheLetteGriglia;
     const QString prima = TestoNumeroErrato;
     TestoNumeroErrato.clear();
-    letta.errore = LeggiRigaGriglia(r, letta.rec);
-    letta.conCodice = !letta.rec.CodArt.trimmed().isEmpty();
+    letta.errore = LeggiRigaGriglia(r, letta.lettura);
+    letta.conCodice = !letta.lettura.rec.CodArt.trimmed().isEmpty();
     letta.testoErrato = TestoNumeroErrato;
     if (TestoNumeroErrato.isEmpty()) TestoNumeroErrato = prima;
     letta.articolo = nullptr;
     letta.versione = VersioneRigaDettaglio(r);
   }
   return letta;
+}
+
+// The kept readings forgotten when the reading settings changed since they were made.
+void AllineaContestoLetture(const ContestoLetturaRighe& contesto) {
+  if (contesto == ContestoRigheLette) return;
+  RigheLette.clear();
+  ContestoRigheLette = contesto;
 }
 
 // The number a copy writes into every row's document-number column (empty when none).
@@ -336,11 +361,22 @@ bool NumeroDocInRighe(QString& numero) {
 
 }  // namespace
 
+const LetturaRigaDettaglio& LeggiRigaDettaglio(int riga) {
+  return LeggiRigaDettaglio(riga, ContestoAttualeRighe());
+}
+
+const LetturaRigaDettaglio& LeggiRigaDettaglio(int riga, const ContestoLetturaRighe& contesto) {
+  AllineaContestoLetture(contesto);
+  return LeggiRigaSeCambiata(riga).lettura;
+}
+
 void ScriviRigaGrigliaInDocumento(int riga) {
   if (riga < 1 || !DocModificabileOk) return;
   // Only into the list the last copy of all rows left, read with the same settings: any other
   // list (or a reading made otherwise) is rebuilt by the next copy anyway.
-  if (!(ContestoAttualeRighe() == ContestoRigheLette)) return;
+  const ContestoLetturaRighe contesto = ContestoAttualeRighe();
+  if (!(contesto == ContestoNodiLasciati)) return;
+  AllineaContestoLetture(contesto);
   RigheDocumento& lista = DocumentoAttivo().Righe;
   const std::size_t nodi = NodiLasciati.size();
   if (RigheNodiLasciati.size() != nodi ||
@@ -367,11 +403,11 @@ void ScriviRigaGrigliaInDocumento(int riga) {
     scritta = true;
     if (k <= nodi) {
       ARTC& nodo = *NodiLasciati[k - 1];
-      RinnovaRiga(nodo, letta.rec);
+      RinnovaRiga(nodo, letta.lettura.rec);
       CalcolaImportoRiga(nodo);
     } else {
       auto* nodo = new ARTC;
-      nodo->REC = letta.rec;
+      nodo->REC = letta.lettura.rec;
       AccodaRiga(nodo);
       CalcolaImportoRiga(*nodo);
       NodiLasciati.push_back(nodo);
@@ -422,10 +458,7 @@ void CopiaGrigliaInRighe(bool soloSelezionate) {
   // A row is read again only when one of its cells changed since it was last read; the rows
   // left as they were give the list the same rows a reading of the whole grid would, and
   // keep the articles they found.
-  if (!(contesto == ContestoRigheLette)) {
-    RigheLette.clear();
-    ContestoRigheLette = contesto;
-  }
+  AllineaContestoLetture(contesto);
   if (RigheLette.size() < static_cast<std::size_t>(righe) + 1)
     RigheLette.resize(static_cast<std::size_t>(righe) + 1);
 
@@ -456,11 +489,11 @@ void CopiaGrigliaInRighe(bool soloSelezionate) {
     ARTC* riga = nullptr;
     if (rinnova) {
       riga = NodiLasciati[i];
-      RinnovaRiga(*riga, letta.rec);
+      RinnovaRiga(*riga, letta.lettura.rec);
     } else {
       // A new node as AzzeraRiga leaves it, its record then the row's.
       riga = new ARTC;
-      riga->REC = letta.rec;
+      riga->REC = letta.lettura.rec;
       AccodaRiga(riga);
     }
     CalcolaImportoRiga(*riga);
@@ -475,7 +508,7 @@ void CopiaGrigliaInRighe(bool soloSelezionate) {
   for (const int r : copiate) {
     if (nodo == nullptr) break;
     const RigaLetta& letta = RigheLette[static_cast<std::size_t>(r)];
-    if (collegamento && nodo->REC.CodArt == letta.rec.CodArt) {
+    if (collegamento && nodo->REC.CodArt == letta.lettura.rec.CodArt) {
       nodo->PArtc3 = letta.articolo;
       nodo->GenerazioneArtc3 = letta.generazioneArticolo;
     }
@@ -498,6 +531,7 @@ void CopiaGrigliaInRighe(bool soloSelezionate) {
   RecordLasciati.clear();
   if (n == copiate.size() && nodo == nullptr) {
     RigheNodiLasciati = std::move(copiate);
+    ContestoNodiLasciati = contesto;
     // Only a save keeps the records it left, to find them untouched at its next reading: the
     // copy of every record costs about as much as the reading it spares, so the copies made
     // while typing (one at each confirmed cell) keep none.

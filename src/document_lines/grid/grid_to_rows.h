@@ -1,5 +1,6 @@
 #pragma once
 #include "document_header/current_document.h"
+#include "documents/store/document_records.h"
 
 // The rows grid stored into the current document: its rows become the row list
 // (RigheDocAttivo) and the editor's header data (dates, payment code, total locks) go into the
@@ -12,6 +13,7 @@
 
 namespace qo {
 
+struct ContestoLetturaRighe;
 struct SceltePaginaContabilizzazione;
 
 // The cell the cursor last arrived in, for the entry engine (line_entry.h).
@@ -71,6 +73,21 @@ int RigheLetteDallaGriglia();
 // so that the next copy, the totals and a save find it there and read no cell of it. Nothing
 // when the list is not that one (the next copy makes it anew).
 void ScriviRigaGrigliaInDocumento(int riga);
+// Grid row riga (1-based) read as the record its document row is made from: the one reading
+// that the copy into the rows, a committed cell, the totals and the panel share, made again only
+// when one of the row's cells changed since (or the reading settings did). What could not be
+// read is kept by group, so that each reader tells only its own: the quantity, price and VAT
+// (and the discount), the packages. The reference holds until another row is read.
+struct LetturaRigaDettaglio {
+  Rec_DettFatt2v rec;
+  bool erroreImporto = false;  // the quantity, the price or the VAT
+  QString testoErratoImporto;  // the last of those texts that could not be read
+  bool erroreColli = false;
+  QString testoErratoColli;
+};
+const LetturaRigaDettaglio& LeggiRigaDettaglio(int riga);
+// The same with the settings in force (ContestoAttualeRighe) given, for a loop over the rows.
+const LetturaRigaDettaglio& LeggiRigaDettaglio(int riga, const ContestoLetturaRighe& contesto);
 // The row list alone, the header left as it is: the totals shown while rows are typed are
 // computed on it, and the header controls may still hold another document's values.
 void CopiaGrigliaInRighe(bool soloSelezionate);

@@ -6,6 +6,7 @@
 #include "document_lines/editor/rows_editor_window.h"
 #include "document_lines/entry/row_formulas.h"
 #include "document_lines/grid/grid_row_versions.h"
+#include "document_lines/grid/grid_to_rows.h"
 #include "document_lines/grid/rows_grid_columns.h"
 #include "document_lines/saving/editing_loop.h"
 #include "documents/store/document.h"
@@ -34,7 +35,8 @@ bool CentesimoIvaAssegnato = false;
 
 namespace {
 
-// What one row gives the editor totals, read when its cells last changed.
+// What one row gives the editor totals, taken from its document row's record (the grid row's
+// reading that the rows share, LeggiRigaDettaglio) when its cells last changed.
 struct ContributoRiga {
   std::uint64_t versione = 0;  // of the row when read (0 not read)
   bool errore = false;         // its recomputation or a number could not be read
@@ -213,11 +215,21 @@ void CalcolaTotaliDettaglio() {
     if (c.versione != VersioneRigaDettaglio(r)) {
       LeggiRiga(c, r, [&] {
         bool e = !formule && RicalcolaRigaSenzaAvviso(r);
-        const double q = ConvertiRealeFlag(Cella(ColQuantita(), r), CodFormatoQuantita, e);
-        const double p = ConvertiRealeFlag(Cella(ColPrezzo(), r), FormatoPrezzo(TipoDocAttivo), e);
-        c.iva = ConvertiRealeFlag(Cella(ColIva(), r), CodFormatoIva, e);
-        const double lordo = ScorporaPerc(ivaInclusa, c.iva, p * q);
-        const double fattore = FattoreScontoTesto(Cella(ColSconto(), r));
+        // Read after the recomputation, which may change the row's cells; only the texts of
+        // the quantity, price and VAT are told here.
+        const QString ricalcolo = TestoNumeroErrato;
+        const LetturaRigaDettaglio& l = LeggiRigaDettaglio(r, ContestoContributi);
+        TestoNumeroErrato = ricalcolo;
+        if (l.erroreImporto) {
+          e = true;
+          if (!l.testoErratoImporto.isEmpty()) TestoNumeroErrato = l.testoErratoImporto;
+        }
+        const Rec_DettFatt2v& rec = l.rec;
+        c.iva = rec.IVA3;
+        const double lordo = ScorporaPerc(ivaInclusa, c.iva, rec.PRZ * rec.QTA1);
+        // The discount chain as the record keeps it (the first discount, the second and third
+        // rounded to whole numbers), as a factor of the discount text would give it.
+        const double fattore = FattoreSconti(rec.SC1, rec.SC2, rec.SC_3);
         c.sconto = (1.0 - fattore) * lordo;
         c.importo = fattore * lordo;
         return e;
@@ -293,9 +305,12 @@ QString TotaleColli() {
     ColliRiga& c = ColliRighe[static_cast<std::size_t>(r)];
     if (c.versione != VersioneRigaDettaglio(r)) {
       LeggiRiga(c, r, [&] {
-        bool e = false;
-        c.colli = ConvertiRealeFlag(Cella(ColColli(), r), FormatoColonnaColli(), e);
-        return e;
+        const QString prima = TestoNumeroErrato;
+        const LetturaRigaDettaglio& l = LeggiRigaDettaglio(r, ContestoColli);
+        TestoNumeroErrato = prima;
+        if (l.erroreColli && !l.testoErratoColli.isEmpty()) TestoNumeroErrato = l.testoErratoColli;
+        c.colli = l.rec.Ncolli;
+        return l.erroreColli;
       });
     }
     RiportaErrore(c, errore);
@@ -429,12 +444,11 @@ int RigaAliquotaIvaEccedente() {
     return false;
   };
   const int righe = RigheUsateDettaglio();
+  const ContestoLetturaRighe contesto = ContestoAttualeRighe();
   for (int r = 1; r <= righe; ++r) {
-    bool errore = false;
-    const double q = ConvertiRealeFlag(Cella(ColQuantita(), r), CodFormatoQuantita, errore);
-    const double p = ConvertiRealeFlag(Cella(ColPrezzo(), r), FormatoPrezzo(TipoDocAttivo), errore);
-    if (UgualeAZero(q * p)) continue;
-    if (!inRiepilogo(ConvertiRealeFlag(Cella(ColIva(), r), CodFormatoIva, errore))) return r;
+    const Rec_DettFatt2v& rec = LeggiRigaDettaglio(r, contesto).rec;
+    if (UgualeAZero(rec.QTA1 * rec.PRZ)) continue;
+    if (!inRiepilogo(rec.IVA3)) return r;
   }
   return -1;
 }

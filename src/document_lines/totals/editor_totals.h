@@ -1,9 +1,10 @@
 #pragma once
 
-// The running totals of the document while its rows are written, computed from the rows grid:
+// The running totals of the document while its rows are written, computed on the records of
+// its rows (each grid row's reading that its document row is made from, LeggiRigaDettaglio):
 // taxable, VAT, discounts, exempt and withholding, with the header's transport, stamp duty,
 // sundry costs and contributions; the partial-total rows, the packages total, the roundings
-// per VAT line and the two row commands that change the totals.
+// per VAT line and the two row commands that change the totals, which write into the grid.
 
 #include <QString>
 
@@ -68,8 +69,8 @@ LineaRiepilogoIva CalcolaLineaRiepilogoIva(int linea);
 double TotaleDocumentoDettaglio();
 
 // After the store's totals were computed: the first row (1-based, in the grid) whose VAT code
-// found no line among the four of the summary, 0 when every row found one; -1 when only the
-// header's costs did not fit.
+// (as its record reads it) found no line among the four of the summary, 0 when every row found
+// one; -1 when only the header's costs did not fit.
 int RigaAliquotaIvaEccedente();
 // When the store's last computation dropped an amount (a fifth VAT code), tells the person
 // which row to correct, puts the cursor there and returns false.

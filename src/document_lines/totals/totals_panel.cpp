@@ -96,7 +96,7 @@ TotaliPannello CalcolaTotaliPannello(bool totaleStampa) {
     p.iva = t.TOT_IMPOSTA;
     p.totale = t.TOT_FATTURA;
   } else {
-    // Everything from the grid's rows, nothing from the store's last computation: an
+    // Everything from the rows' records, nothing from the store's last computation: an
     // advance is a negative row, already in the taxable amount and its VAT, and the
     // not-subject amount is what the rows (and the stamp duty) put at rate 0.
     CalcolaTotaliDettaglio();
@@ -177,11 +177,12 @@ namespace {
 
 // A purchase row whose net unit cost rose beyond the set percentage over the article's last
 // cost is warned once, until the cursor visits another row.
-void ControllaAumentoCostoRiga(const platform::Griglia& g, int riga) {
+void ControllaAumentoCostoRiga(int riga) {
   if (riga != RigaAvvisoCosto) RigaAvvisoCosto = 0;
   if (!ControlloAumentoCostiOk || PercAumentoCosti == 0.0 || RigaAvvisoCosto == riga) return;
-  double netto = ConvertiReale(g.Cella(ColPrezzo(), riga), FormatoPrezzo(TipoDocAttivo)) *
-                 FattoreScontoTesto(g.Cella(ColSconto(), riga));
+  const Rec_DettFatt2v& rec = LeggiRigaDettaglio(riga).rec;
+  double netto = rec.PRZ * FattoreSconti(rec.SC1, rec.SC2, rec.SC_3);
+  const QString descrizione = rec.DSCR.trimmed();
   const double confezione = CampoAttivoValido(ArchivioArticoli, 69) ? CampoArticoloReale(69) : 0.0;
   if (confezione != 0.0) netto /= confezione;
   double aumento = 0.0;
@@ -193,7 +194,7 @@ void ControllaAumentoCostoRiga(const platform::Griglia& g, int riga) {
   FormattaNumero(CodFormatoPerc, false, percentuale, aumento);
   bool mostra = true;
   AvvisaDisattivabile(
-      NomeElementoArticoli() + QStringLiteral(" \"") + g.Cella(ColDescrizione(), riga).trimmed() +
+      NomeElementoArticoli() + QStringLiteral(" \"") + descrizione +
           QStringLiteral("\" ha subito un aumento del Costo di Acquisto maggiore del ") +
           soglia.trimmed() + QStringLiteral("% precisamente il ") + percentuale.trimmed() +
           QLatin1Char('%'),
@@ -247,7 +248,7 @@ void CalcolaGiacenzaPannello(const platform::Griglia& g, bool sottoscortaEvidenz
       QtaImpegnataOk
           ? QStringLiteral("Quantità in magazzino (+ in arrivo - impegnata = disponibile)")
           : QStringLiteral("Indica la quantità attuale esistente in Magazzino");
-  const double quantita = ConvertiReale(g.Cella(ColQuantita(), riga), CodFormatoQuantita);
+  const double quantita = LeggiRigaDettaglio(riga).rec.QTA1;
   if (!DocDiVendita() || codice.isEmpty() || quantita == 0.0 ||
       !CampoAttivoValido(ArchivioArticoli, 22))
     return;
@@ -313,7 +314,7 @@ void MostraDatiRigaPannello(int riga) {
       const QString descrizione = CampoArticoloAttivo(3);
       if (!descrizione.contains(QLatin1Char('['))) g.ImpostaCella(ColDescrizione(), r, descrizione);
     }
-    if (DocDiAcquisto()) ControllaAumentoCostoRiga(g, r);
+    if (DocDiAcquisto()) ControllaAumentoCostoRiga(r);
     CalcolaGiacenzaPannello(g, f.SottoscortaEvidenziata(), r, v, colore);
   }
   f.ApplicaRigaPannello(v);

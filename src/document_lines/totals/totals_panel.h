@@ -2,8 +2,8 @@
 
 // The totals under the rows grid: refreshed after every change of the rows (from the store's
 // computation when "Calcola il totale complessivo che si avrà nella stampa" is ticked, else
-// from the grid), with the current row's article kept as the current article, and the lock
-// banner of the totals; the panel of the current row: its article's stock and what remains
+// from the records of the rows), with the current row's article kept as the current article, and
+// the lock banner of the totals; the panel of the current row: its article's stock and what remains
 // after the row, the row's colour code, the rise of a purchase cost, the party's credit line.
 
 #include <QString>

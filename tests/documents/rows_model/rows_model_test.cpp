@@ -11,10 +11,14 @@
 #include "document_lines/totals/totals_panel.h"
 #include "documents/lines/rows_editor_fixture.h"
 #include "documents/store/document_records.h"
+#include "foundation/text/number_format.h"
 #include "support/scripted_port.h"
 #include "support/ui_helpers.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qo {
@@ -296,6 +300,143 @@ TEST_F(DatiTestataModello, ACommittedRowIsWrittenIntoTheDocumentAtOnce) {
   SalvaGrigliaInRighe(false);
   ASSERT_EQ(ContaRighe(), 3);
   EXPECT_DOUBLE_EQ(RigheDocAttivo->REC.QTA1, 5.0);
+}
+
+// The totals are summed from the records of the document's rows: the reading of a grid row
+// that its document row is made from serves the totals too, so a refresh of the totals
+// followed by a copy of the grid into the rows reads each changed row once.
+TEST_F(DatiTestataModello, TheTotalsAreSummedFromTheRowsRecords) {
+  const struct {
+    const char* quantita;
+    const char* prezzo;
+    const char* iva;
+    const char* sconto;
+    const char* colli;
+  } righe[] = {
+      {"2", "100", "22", "10+5", "2"},       // 200 less 14.5 %: 171 taxable, 29 discount
+      {"3", "10,50", "10", "", ""},          // 31.50 at 10 %
+      {"1", "40", "0", "", ""},              // 40 exempt
+      {"4", "2,5", "22", "50", "3"},         // 10 less 50 %: 5 taxable, 5 discount
+      {"", "", "", "", ""},                  // a description only
+      {"1", "20", "22", "10+10+10+10", ""},  // 20 x 0.9^4 = 13.122, 6.878 discount
+  };
+  int r = 0;
+  for (const auto& x : righe) {
+    ++r;
+    G().ImpostaCella(ColDescrizione(), r, QStringLiteral("riga %1").arg(r));
+    G().ImpostaCella(ColQuantita(), r, QString::fromLatin1(x.quantita));
+    G().ImpostaCella(ColPrezzo(), r, QString::fromLatin1(x.prezzo));
+    G().ImpostaCella(ColIva(), r, QString::fromLatin1(x.iva));
+    G().ImpostaCella(ColSconto(), r, QString::fromLatin1(x.sconto));
+    G().ImpostaCella(ColColli(), r, QString::fromLatin1(x.colli));
+  }
+  CalcolaTotaliDettaglio();
+  // By hand: taxable 171 + 31.50 + 5 + 13.122; VAT 22 % of 189.122 and 10 % of 31.50.
+  EXPECT_NEAR(TotaliEditor.imponibile, 220.622, 1e-9);
+  EXPECT_NEAR(TotaliEditor.iva, 41.60684 + 3.15, 1e-9);
+  EXPECT_NEAR(TotaliEditor.esente, 40.0, 1e-9);
+  EXPECT_NEAR(TotaliEditor.sconti, 29.0 + 5.0 + 6.878, 1e-9);
+  EXPECT_EQ(TotaleColli(), FormattaNumero(FormatoTestoColonnaColli(), false, 5.0));
+  EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join('\n').toStdString();
+
+  // The copy into the rows finds every row read by the totals.
+  const int lette = RigheLetteDallaGriglia();
+  SalvaGrigliaInRighe(false);
+  EXPECT_EQ(RigheLetteDallaGriglia(), lette);
+  ASSERT_EQ(ContaRighe(), 6);
+  EXPECT_DOUBLE_EQ(RigheDocAttivo->REC.QTA1, 2.0);
+
+  // A quantity changed: that row alone is read again, once, for the totals and the rows.
+  G().ImpostaCella(ColQuantita(), 2, QStringLiteral("4"));
+  CalcolaTotaliDettaglio();
+  EXPECT_NEAR(TotaliEditor.imponibile, 220.622 + 10.5, 1e-9);
+  EXPECT_NEAR(TotaliEditor.iva, 41.60684 + 4.2, 1e-9);
+  SalvaGrigliaInRighe(false);
+  EXPECT_EQ(RigheLetteDallaGriglia(), lette + 1);
+  EXPECT_DOUBLE_EQ(RigheDocAttivo->Pasucc->REC.QTA1, 4.0);
+}
+
+// Each reader tells what it could not read, once: the totals the quantity, price or VAT, the
+// packages total the packages; a discount that cannot be read is told once, naming its row.
+TEST_F(DatiTestataModello, NumbersThatCannotBeReadAreToldOnceByTheirReader) {
+  const auto testi = [this] { return porta().testiMostrati().join('\n'); };
+  const auto quante = [](const QString& tutti, const QString& parte) {
+    return static_cast<int>(tutti.count(parte));
+  };
+  G().ImpostaCella(ColDescrizione(), 1, QStringLiteral("Vite"));
+  G().ImpostaCella(ColQuantita(), 1, QStringLiteral("2"));
+  G().ImpostaCella(ColPrezzo(), 1, QStringLiteral("10"));
+  G().ImpostaCella(ColIva(), 1, QStringLiteral("22"));
+  G().ImpostaCella(ColSconto(), 1, QStringLiteral("abc"));
+  G().ImpostaCella(ColDescrizione(), 2, QStringLiteral("Dado"));
+  G().ImpostaCella(ColQuantita(), 2, QStringLiteral("1"));
+  G().ImpostaCella(ColPrezzo(), 2, QStringLiteral("5"));
+  G().ImpostaCella(ColIva(), 2, QStringLiteral("22"));
+  G().ImpostaCella(ColColli(), 2, QStringLiteral("xyz"));
+
+  CalcolaTotaliDettaglio();
+  TotaleColli();
+  SalvaGrigliaInRighe(false);
+  const QString tutti = testi();
+  // Told once with its row by the reading of the row; the totals add none (the recomputation
+  // of the row's amount tells it too, without naming the row).
+  EXPECT_EQ(quante(tutti, QStringLiteral("Vite ha lo sconto errato")), 1) << tutti.toStdString();
+  EXPECT_LE(quante(tutti, QStringLiteral("ha lo sconto errato")), 2) << tutti.toStdString();
+  EXPECT_EQ(quante(tutti, QStringLiteral("Quantità / Prezzo / IVA")), 0) << tutti.toStdString();
+  EXPECT_EQ(quante(tutti, QStringLiteral("[xyz]")), 2) << tutti.toStdString();  // packages, rows
+  // The unreadable discount counts as none: 20 + 5 at 22 %.
+  EXPECT_NEAR(TotaliEditor.imponibile, 25.0, 1e-9);
+
+  porta().messaggi.clear();
+  G().ImpostaCella(ColPrezzo(), 1, QStringLiteral("abc"));
+  CalcolaTotaliDettaglio();
+  EXPECT_EQ(quante(testi(), QStringLiteral("Quantità / Prezzo / IVA [abc]")), 1)
+      << testi().toStdString();
+  EXPECT_NEAR(TotaliEditor.imponibile, 5.0, 1e-9);
+}
+
+// A reading made by the totals under other settings (here the columns of the quantity and the
+// price swapped) is never taken for the one the rows were made with: the next copy reads the
+// rows again instead of finding them done, and a committed cell is not written into rows made
+// under other settings.
+TEST_F(DatiTestataModello, RowsCopiedUnderOtherSettingsAreCopiedAgain) {
+  G().ImpostaCella(ColDescrizione(), 1, QStringLiteral("Vite"));
+  G().ImpostaCella(ColQuantita(), 1, QStringLiteral("2"));
+  G().ImpostaCella(ColPrezzo(), 1, QStringLiteral("10"));
+  G().ImpostaCella(ColIva(), 1, QStringLiteral("22"));
+  CalcolaTotaliDettaglio();
+  IniziaTotaliSalvataggio();
+  SalvaGrigliaInRighe(false);
+  ASSERT_EQ(ContaRighe(), 1);
+  EXPECT_DOUBLE_EQ(RigheDocAttivo->REC.QTA1, 2.0);
+  EXPECT_DOUBLE_EQ(RigheDocAttivo->REC.PRZ, 10.0);
+
+  int* quantita =
+      std::find(std::begin(PosColonnaDettaglio), std::end(PosColonnaDettaglio), ColQuantita());
+  int* prezzo =
+      std::find(std::begin(PosColonnaDettaglio), std::end(PosColonnaDettaglio), ColPrezzo());
+  ASSERT_NE(quantita, std::end(PosColonnaDettaglio));
+  ASSERT_NE(prezzo, std::end(PosColonnaDettaglio));
+  std::swap(*quantita, *prezzo);
+  CalcolaTotaliDettaglio();
+  SalvaGrigliaInRighe(false);
+  EXPECT_DOUBLE_EQ(RigheDocAttivo->REC.QTA1, 10.0);
+  EXPECT_DOUBLE_EQ(RigheDocAttivo->REC.PRZ, 2.0);
+
+  std::swap(*quantita, *prezzo);
+  IniziaTotaliSalvataggio();
+  SalvaGrigliaInRighe(false);
+  std::swap(*quantita, *prezzo);
+  CalcolaTotaliDettaglio();
+  // In the swapped columns' settings, the cell the rows were made to read as the price.
+  G().ImpostaCella(ColQuantita(), 1, QStringLiteral("3"));
+  ScriviRigaGrigliaInDocumento(1);
+  EXPECT_DOUBLE_EQ(RigheDocAttivo->REC.QTA1, 2.0);
+  std::swap(*quantita, *prezzo);
+  SalvaGrigliaInRighe(false);
+  EXPECT_DOUBLE_EQ(RigheDocAttivo->REC.QTA1, 2.0);
+  EXPECT_DOUBLE_EQ(RigheDocAttivo->REC.PRZ, 3.0);
+  ConcludiTotaliSalvataggio();
 }
 
 // Typed by the person with Enter, every row is in the document before the save; "Salva" then

@@ -12,7 +12,6 @@
 
 namespace qo {
 
-struct RecArchivio;
 class RigheDocumento;
 
 struct ServiziSuperioriMagazzino {

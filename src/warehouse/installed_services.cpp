@@ -21,18 +21,8 @@ ServiziSuperioriMagazzino ServiziSuperioriMagazzinoNonInstallati() {
     QO_SERVIZIO_NON_INSTALLATO("ChiediNuovoTotale", caption);
     return false;
   };
-  s.PrezziIvaInclusaDocumento = [] {
-    QO_SERVIZIO_NON_INSTALLATO("PrezziIvaInclusaDocumento");
-    return false;
-  };
-  s.StampaEtichetteRighe = [](RigheDocumento&) {
+  s.StampaEtichetteRighe = [](RigheDocumento&, const QString&) {
     QO_SERVIZIO_NON_INSTALLATO("StampaEtichetteRighe");
-  };
-  s.StampaAnagraficaSelezionati = [](RecArchivio*, int tipo) {
-    QO_SERVIZIO_NON_INSTALLATO("StampaAnagraficaSelezionati", tipo);
-  };
-  s.MostraTestoRtf = [](const QString& titolo, const QString& nomeFile, int) {
-    QO_SERVIZIO_NON_INSTALLATO("MostraTestoRtf", titolo, nomeFile);
   };
   s.ScegliFileImportDettaglio = [](QString& file) {
     QO_SERVIZIO_NON_INSTALLATO("ScegliFileImportDettaglio");

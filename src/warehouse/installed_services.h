@@ -1,18 +1,17 @@
 #pragma once
 
-// Routines of the folders above the warehouse that its windows call: the labels and the
-// listing print of registry elements and the rich-text help viewer (printing), and the row
-// import of the rows editor (the file to import and its parameters window). The warehouse
-// cannot include those folders, so the shell installs them at start
-// (InstallaServiziSuperioriArchivi). A service that is not installed says so and gives the
-// least result.
+// The routines that the warehouse's windows call and cannot include: the cash journal beside
+// it (a ledger that is not below the warehouse), the rows editor's windows, its row import and
+// its current document (above it), and the goods-editor settings window of the retail sale
+// (above it). The shell installs them at start (InstallaServiziSuperioriArchivi). Routines of
+// the folders below (printing, the document store and types, the registries) are called
+// directly. A service that is not installed says so and gives the least result.
 #include <QString>
 
 #include <functional>
 
 namespace qo {
 
-struct RecArchivio;
 class RigheDocumento;
 
 struct ServiziSuperioriMagazzino {
@@ -25,20 +24,14 @@ struct ServiziSuperioriMagazzino {
                      bool& soloRigaAttuale, bool& cambiaPrezzo, bool& scontoComposto,
                      bool ambitoAbilitato, bool ambitoVisibile)>
       ChiediNuovoTotale;
-  // StampaEtichetteRighe: the labels of the articles of a list of rows, which come back as
-  // they were.
-  std::function<void(RigheDocumento& righe)> StampaEtichetteRighe;
-  // StampaAnagraficaSelezionati: the listing print of the chosen elements in its kind.
-  std::function<void(RecArchivio* archivio, int tipo)> StampaAnagraficaSelezionati;
-  // MostraTestoRtf: a rich-text file shown under a title.
-  std::function<void(const QString& titolo, const QString& nomeFile, int flag)> MostraTestoRtf;
+  // StampaEtichetteRighe: the labels of the articles of the production's rows, which come
+  // back as they were, printed with the header of the rows editor's document; titoliNote
+  // names the label fields 4 to 7 taken from the rows' "|" notes.
+  std::function<void(RigheDocumento& righe, const QString& titoliNote)> StampaEtichetteRighe;
   // The row import of the rows editor: the file to import chosen as its parameters say (false
   // when none was chosen), and its parameters window.
   std::function<bool(QString& file)> ScegliFileImportDettaglio;
   std::function<void()> ParametriImportDettaglio;
-  // PrezziIvaInclusaDocumento: the prices of the document type being edited include VAT (the
-  // journal search opened from the editor starts with its amounts so).
-  std::function<bool()> PrezziIvaInclusaDocumento;
   // The goods loading window's commands of the rows editor and the settings: the settings
   // window of an editor kind (true when saved), the price-list window (ScegliListino) and the
   // choice of the row fields to rewrite from the articles (AggiornaDettaglioAnagrafica).

@@ -59,8 +59,8 @@ void VisualizzaMovimentiArticolo(const QString& codice, const QString& cliFor, i
   MovimentiArticolo(codice, cliFor, modo, std::nullopt);
 }
 
-void VisualizzaMovimentiArticoloPerTipo(int tipoDoc, const QString& codice, const QString& cliFor,
-                                        int modo) {
+void VisualizzaMovimentiArticoloPerTipo(std::optional<int> tipoDoc, const QString& codice,
+                                        const QString& cliFor, int modo) {
   MovimentiArticolo(codice, cliFor, modo, tipoDoc);
 }
 

@@ -17,7 +17,7 @@ void VisualizzaPnotaMag();
 // The stock-journal search, filtered on an article code and a customer or supplier when not
 // blank; conPredefiniti for callers that open it on one article, whose "IVA compresa" follows
 // the VAT-inclusive prices setting of tipoDoc, the type of the document the caller works on
-// (without it, of the type of the document being edited).
+// (TipoDocRicercaPnota: a caller outside any document passes none).
 void RicercaPnotaMagazzino(const QString& codice, const QString& cliFor, bool conPredefiniti,
                            std::optional<int> tipoDoc = std::nullopt);
 // The personalised list of the element (singolo) or of each customer the person chooses:
@@ -32,11 +32,12 @@ void VisualizzaAlbero(RecArchivio* archivio);
 // The movements of an article's current quantity, for a party.
 void MostraMovimentiQtaAttuale(const QString& codice, const QString& cliFor, int modo);
 // The stock movements of an article code or of a party name: the current-quantity movements
-// when the system setting gives them priority, else the stock-journal search.
+// when the system setting gives them priority, else the stock-journal search, for a caller
+// outside any document.
 void VisualizzaMovimentiArticolo(const QString& codice, const QString& cliFor, int modo);
 // The same for a caller that works on a document of type tipoDoc (the search's "IVA compresa"
-// from that type's setting, as RicercaPnotaMagazzino says).
-void VisualizzaMovimentiArticoloPerTipo(int tipoDoc, const QString& codice, const QString& cliFor,
-                                        int modo);
+// from that type's setting, as RicercaPnotaMagazzino says); none outside any document.
+void VisualizzaMovimentiArticoloPerTipo(std::optional<int> tipoDoc, const QString& codice,
+                                        const QString& cliFor, int modo);
 
 }  // namespace qo

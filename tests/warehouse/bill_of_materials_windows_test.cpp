@@ -236,7 +236,7 @@ TEST_F(FinestreDistinta, EmptyingTheStandardBillFreesItAndMarksTheArticle) {
     test::Clicca(d, QStringLiteral("ToolButton15"));
   };
   ArchivioArticoli->PElemtr = Art("P1");
-  EXPECT_TRUE(ApriDistintaBase(ArchivioArticoli, true, true));
+  EXPECT_TRUE(ApriDistintaBase(ArchivioArticoli, true, true, std::nullopt));
   EXPECT_FALSE(EsisteDistinta(Art("P1")->CodiceInt));
   EXPECT_EQ(LeggiCampoElementoNumPulito(ArchivioArticoli, Art("P1"), 59), QStringLiteral("N"));
 }
@@ -247,7 +247,7 @@ TEST_F(FinestreDistinta, SavingTheStandardBillMakesItsCostTheProductsLastCost) {
     test::Clicca(d, QStringLiteral("ToolButton15"));
   };
   ArchivioArticoli->PElemtr = Art("P1");
-  ASSERT_TRUE(ApriDistintaBase(ArchivioArticoli, true, true));
+  ASSERT_TRUE(ApriDistintaBase(ArchivioArticoli, true, true, std::nullopt));
   // 2 × 1,1 × 2,00 = 4,40 becomes field 28; the former 10 moves to field 29; weight 2 × 0,5.
   EXPECT_EQ(ConvertiReale(LeggiCampoElementoNumPulito(ArchivioArticoli, Art("P1"), 28), CodFormatoCosti), 4.4);
   EXPECT_EQ(ConvertiReale(LeggiCampoElementoNumPulito(ArchivioArticoli, Art("P1"), 29), CodFormatoCosti), 10.0);
@@ -273,7 +273,7 @@ TEST_F(FinestreDistinta, AListFileWrittenAndPastedBackRestoresTheRows) {
     test::Clicca(d, QStringLiteral("ToolButton17"));
   };
   ArchivioArticoli->PElemtr = Art("P1");
-  ApriDistintaBase(ArchivioArticoli, true, true);
+  ApriDistintaBase(ArchivioArticoli, true, true, std::nullopt);
   // 11 lines a row, rows with a code only: the two rows, then the same two again.
   ASSERT_EQ(prime.size(), 22);
   EXPECT_EQ(prime[0], QStringLiteral("C1"));

@@ -4,9 +4,11 @@
 
 #include "warehouse/loading/goods_loading_window.h"
 
+#include "document_header/current_document.h"
 #include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_totals.h"
+#include "documents/types/document_type_codes.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
@@ -38,6 +40,8 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace qo {
 namespace {
@@ -818,6 +822,79 @@ TEST_F(FinestraCaricoTest, TheCaptionNamesTheUserAndIsTheReferenceOfANewLoad) {
     // category is the user's number, named or not.
     EXPECT_EQ(f.LeggiTestata().categoria[1], 3);
   });
+}
+
+// "Analisi" on a row opens the journal search on the row's article and the load's reference,
+// with "IVA compresa" from the purchase costs' setting (the load is a purchase delivery note),
+// whatever document the editor holds.
+TEST_F(FinestraCaricoTest, AnalisiOpensTheSearchWithThePurchaseCostsSetting) {
+  PrioritaMovimentiQtaOk = false;
+  struct Caso {
+    const char* nome;
+    bool prezziIvaCompresa;
+    bool costiIvaCompresa;
+    int tipoInModifica;
+  };
+  const Caso casi[] = {
+      {"costs with VAT, a purchase edited", false, true, TipoDocFatturaAcquisto},
+      {"sales prices with VAT, a sale edited", true, false, TipoDocFattura},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    PrezziIvaCompresaOk = c.prezziIvaCompresa;
+    CostiIvaCompresaOk = c.costiIvaCompresa;
+    TipoDocAttivo = c.tipoInModifica;
+    std::optional<bool> spuntata;
+    QString codice, parte, riferimento;
+    porta().gestori[QStringLiteral("TFormPnMric")] = [&](QDialog& d) {
+      spuntata = test::Controllo<QCheckBox>(d, QStringLiteral("CheckBox_Iva"))->isChecked();
+      codice = test::Controllo<QLineEdit>(d, QStringLiteral("Edit1"))->text();
+      parte = test::Controllo<QLineEdit>(d, QStringLiteral("Edit3"))->text();
+      d.reject();
+    };
+    Apri([&](FinestraCarico& f) {
+      InserisciArticolo(f, "DADO8", 1);
+      f.Edit5->setText(QStringLiteral("Fornitore Uno"));
+      riferimento = f.Edit5->text();
+      f.Griglia()->setCurrentCell(1, f.Col(CkCodice));
+      test::Clicca(f, QStringLiteral("ToolButton12"));
+    });
+    ASSERT_TRUE(spuntata.has_value());
+    EXPECT_EQ(*spuntata, c.costiIvaCompresa);
+    EXPECT_EQ(codice, QStringLiteral("DADO8"));
+    EXPECT_EQ(parte, riferimento);
+  }
+}
+
+// "Etc" labels the load's rows as they are in the grid, as a document of its own; the document
+// held by the editor is neither labelled nor touched, not even while the label window is open.
+TEST_F(FinestraCaricoTest, LabelsTakeTheLoadsRowsAndLeaveTheEditedDocument) {
+  Documento& modificato = DocumentoAttivo();
+  modificato.Tipo = TipoDocFattura;
+  modificato.Testata.REC.NumDoc = 42;
+  Rec_DettFatt2v riga;
+  riga.CodArt = QStringLiteral("VITE8");
+  riga.DSCR = QStringLiteral("Riga della fattura");
+  modificato.Righe.Accoda(riga);
+  const Documento prima = modificato;
+  QStringList codici;
+  bool modificatoIntatto = false;
+  porta().gestori[QStringLiteral("FormStEtic")] = [&](QDialog& d) {
+    // The labels do not borrow the edited document (its type, header and place for rows).
+    modificatoIntatto = DocumentoAttivo() == prima;
+    auto* g = d.findChild<platform::Griglia*>(QStringLiteral("StringGrid_cp"));
+    ASSERT_NE(g, nullptr);
+    for (int r = 1; r < g->rowCount(); ++r)
+      if (!g->Cella(0, r).trimmed().isEmpty()) codici << g->Cella(0, r).trimmed();
+    d.reject();
+  };
+  Apri([&](FinestraCarico& f) {
+    InserisciArticolo(f, "DADO8", 1);
+    test::Clicca(f, QStringLiteral("ToolButton1"));
+  });
+  EXPECT_EQ(codici, QStringList{QStringLiteral("DADO8")});
+  EXPECT_TRUE(modificatoIntatto);
+  EXPECT_TRUE(DocumentoAttivo() == prima);
 }
 
 }  // namespace

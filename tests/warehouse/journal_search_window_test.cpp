@@ -382,27 +382,38 @@ TEST_F(FinestraRicercaPnota, TextPrintOfTheFirstRowsWithTheTotals) {
 
 // Opened on one article with its defaults, "IVA compresa" follows the VAT-inclusive setting of
 // the type the caller works on (sales prices for sales types, purchase costs for purchases),
-// whatever the type of the document being edited; without a type, the edited document's type
-// decides.
+// whatever the type of the document being edited; a caller outside any document gets the sales
+// invoices' setting, the type the main window makes current after every command.
 TEST_F(FinestraRicercaPnota, IvaCompresaFollowsTheTypeTheCallerWorksOn) {
-  PrezziIvaCompresaOk = true;
-  CostiIvaCompresaOk = false;
   struct Caso {
     const char* nome;
     std::optional<int> tipo;
     int tipoInModifica;
+    bool prezziIvaCompresa;
+    bool costiIvaCompresa;
     bool atteso;
   };
   const Caso casi[] = {
-      {"counter sale over an edited purchase", TipoDocVenditaBanco, TipoDocFatturaAcquisto, true},
-      {"sales invoice over an edited purchase", TipoDocFattura, TipoDocFatturaAcquisto, true},
-      {"purchase delivery note over an edited sale", TipoDocDdtAcquisto, TipoDocFattura, false},
-      {"no type, an edited purchase", std::nullopt, TipoDocFatturaAcquisto, false},
-      {"no type, an edited quote", std::nullopt, TipoDocPreventivo, true},
+      {"counter sale over an edited purchase", TipoDocVenditaBanco, TipoDocFatturaAcquisto, true,
+       false, true},
+      {"sales invoice over an edited purchase", TipoDocFattura, TipoDocFatturaAcquisto, true, false,
+       true},
+      {"purchase delivery note over an edited sale", TipoDocDdtAcquisto, TipoDocFattura, true,
+       false, false},
+      {"purchase delivery note, costs with VAT", TipoDocDdtAcquisto, TipoDocFattura, false, true,
+       true},
+      {"no type over an edited purchase: sales prices with VAT", std::nullopt,
+       TipoDocFatturaAcquisto, true, false, true},
+      {"no type over an edited purchase: costs with VAT only", std::nullopt, TipoDocFatturaAcquisto,
+       false, true, false},
+      {"no type over an edited quote: sales prices without VAT", std::nullopt, TipoDocPreventivo,
+       false, true, false},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     TipoDocAttivo = c.tipoInModifica;
+    PrezziIvaCompresaOk = c.prezziIvaCompresa;
+    CostiIvaCompresaOk = c.costiIvaCompresa;
     std::optional<bool> spuntata;
     porta().gestori[QStringLiteral("TFormPnMric")] = [&](QDialog& d) {
       spuntata = static_cast<TFormPnMric&>(d).CheckBox_Iva->isChecked();
@@ -412,6 +423,43 @@ TEST_F(FinestraRicercaPnota, IvaCompresaFollowsTheTypeTheCallerWorksOn) {
     ASSERT_TRUE(spuntata.has_value());
     EXPECT_EQ(*spuntata, c.atteso);
     EXPECT_EQ(TipoDocAttivo, c.tipoInModifica);
+  }
+}
+
+// The windows that show an article's movements hand the search the type they work on: the
+// goods loading its purchase delivery notes, the personal price list the type of the document
+// it was opened from (none from the main menu), production and the bill of materials theirs.
+TEST_F(FinestraRicercaPnota, ArticleMovementsCarryTheCallersType) {
+  PrioritaMovimentiQtaOk = false;
+  PrezziIvaCompresaOk = true;
+  CostiIvaCompresaOk = false;
+  struct Caso {
+    const char* nome;
+    std::optional<int> tipo;
+    bool atteso;
+  };
+  const Caso casi[] = {
+      {"purchase delivery note", TipoDocDdtAcquisto, false},
+      {"purchase invoice", TipoDocFatturaAcquisto, false},
+      {"customer order", TipoDocOrdineCliente, true},
+      {"outside any document", std::nullopt, true},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    // The edited document's type says the opposite of every expected value.
+    TipoDocAttivo = c.atteso ? TipoDocFatturaAcquisto : TipoDocFattura;
+    std::optional<bool> spuntata;
+    QString codice;
+    porta().gestori[QStringLiteral("TFormPnMric")] = [&](QDialog& d) {
+      auto& f = static_cast<TFormPnMric&>(d);
+      spuntata = f.CheckBox_Iva->isChecked();
+      codice = f.Edit1->text();
+      d.reject();
+    };
+    VisualizzaMovimentiArticoloPerTipo(c.tipo, QStringLiteral("A1"), QString(), 1);
+    ASSERT_TRUE(spuntata.has_value());
+    EXPECT_EQ(*spuntata, c.atteso);
+    EXPECT_EQ(codice, QStringLiteral("A1"));
   }
 }
 

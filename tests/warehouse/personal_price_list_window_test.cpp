@@ -175,18 +175,26 @@ TEST_F(FinestraListinoPersonale, TheRowsEditorSearchReturnsTheChosenCodeOrAllOfT
   EXPECT_TRUE(RicercaListinoPersonale(cliente_->CodiceInt).isEmpty());
 }
 
+// The customers are chosen once: those with a list stay chosen and the listing opens on them at
+// once, in its kind for personal lists, without asking for the elements again.
 TEST_F(FinestraListinoPersonale, OnlyTheChosenCustomersWithAListArePrinted) {
-  test::Porta().gestori[QStringLiteral("FormRicer")] = [](QDialog& d) {
+  int ricerche = 0;
+  test::Porta().gestori[QStringLiteral("FormRicer")] = [&ricerche](QDialog& d) {
+    ++ricerche;
     auto& f = static_cast<TFormRicer&>(d);
     f.DrawGrid1->setCurrentCell(1, 2);
     test::Clicca(f, QStringLiteral("BitBtn3"));
   };
-  int stampe = -1;
-  ServiziMagazzino().StampaAnagraficaSelezionati = [&stampe](RecArchivio*, int tipo) {
-    stampe = tipo;
+  int stampe = 0;
+  QString titolo;
+  test::Porta().gestori[QStringLiteral("TFormStAnag")] = [&](QDialog& d) {
+    ++stampe;
+    titolo = d.windowTitle();
+    d.reject();
   };
   StampaClientiConListino(ArchivioClienti);
-  EXPECT_EQ(stampe, -1);
+  EXPECT_EQ(ricerche, 1);
+  EXPECT_EQ(stampe, 0);
   ASSERT_EQ(test::Porta().testiMostrati().size(), 1);
   EXPECT_TRUE(test::Porta().testiMostrati()[0].endsWith(
       QStringLiteral("Non vi sono Listini Personali per i clienti selezionati")));
@@ -197,7 +205,10 @@ TEST_F(FinestraListinoPersonale, OnlyTheChosenCustomersWithAListArePrinted) {
   ListinoPersonale.push_back(v);
   ASSERT_TRUE(SalvaListinoPersonale(cliente_->CodiceInt));
   StampaClientiConListino(ArchivioClienti);
-  EXPECT_EQ(stampe, 3);
+  EXPECT_EQ(ricerche, 2);
+  EXPECT_EQ(stampe, 1);
+  EXPECT_TRUE(titolo.contains(QStringLiteral(" con che hanno un Listino Personalizzato")))
+      << titolo.toStdString();
   EXPECT_TRUE(cliente_->ValidoSel);
 }
 

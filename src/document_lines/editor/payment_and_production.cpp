@@ -251,7 +251,7 @@ void RiportaDistintaBase(bool personalizzata) {
     }
   } else {
     ArchivioArticoli->PElemtr = articolo;
-    if (ApriDistintaBase(ArchivioArticoli, false, true)) ApplicaCostoDistinta();
+    if (ApriDistintaBase(ArchivioArticoli, false, true, TipoDocAttivo)) ApplicaCostoDistinta();
   }
 }
 

@@ -161,11 +161,11 @@ void AnalisiArticoloRiga(int forma) {
   const QString codice = CellaRigaAttiva(ColCodice());
   const QString nome = NomeIntestatarioDoc();
   if (forma == 1)
-    RicercaPnotaMagazzino(codice, nome, true);
+    RicercaPnotaMagazzino(codice, nome, true, TipoDocAttivo);
   else if (forma == 2)
     MostraMovimentiQtaAttuale(codice, nome, 1);
   else
-    VisualizzaMovimentiArticolo(codice, nome, 1);
+    VisualizzaMovimentiArticoloPerTipo(TipoDocAttivo, codice, nome, 1);
 }
 
 void AzzeraDatiFEDettaglio() {

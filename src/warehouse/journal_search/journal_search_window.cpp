@@ -1,9 +1,8 @@
 #include "warehouse/journal_search/journal_search_window.h"
 
-#include "warehouse/installed_services.h"
-
 #include "documents/store/document.h"
 #include "documents/store/document_articles.h"
+#include "documents/types/document_type_codes.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/paths.h"
 #include "foundation/settings/last_used_values.h"
@@ -537,8 +536,7 @@ void TFormPnMric::Prepara(const QString& codice, const QString& cliFor, bool con
     InizioUltimiMesiPnota(MesiAnalisiPnotaMag, MeseLavoro, AnnoLavoro, mese, anno);
     DateTimePicker1->setDate(QDate(anno, mese, 1));
     DateTimePicker2->setDate(QDate(AnnoLavoro, 12, 31));
-    CheckBox_Iva->setChecked(tipoDoc ? PrezziIvaInclusa(*tipoDoc)
-                                     : ServiziMagazzino().PrezziIvaInclusaDocumento());
+    CheckBox_Iva->setChecked(PrezziIvaInclusa(TipoDocRicercaPnota(tipoDoc)));
   } else if (DataDaRicercaPnota.isValid() && DataARicercaPnota.isValid()) {
     DateTimePicker1->setDate(DataDaRicercaPnota);
     DateTimePicker2->setDate(DataARicercaPnota);
@@ -1071,6 +1069,10 @@ void TFormPnMric::CaricaParametriRicercaPnota() {
 }
 
 // --- Entry.
+
+int TipoDocRicercaPnota(std::optional<int> tipoDoc) {
+  return tipoDoc.value_or(TipoDocFattura);
+}
 
 void ApriRicercaPnotaMagazzino(const QString& codice, const QString& cliFor, bool conPredefiniti,
                                std::optional<int> tipoDoc) {

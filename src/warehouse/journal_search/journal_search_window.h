@@ -187,10 +187,16 @@ class TFormPnMric : public FinestraModale {
   int colonnaTrovata_ = -1;
 };
 
+// The document type whose VAT-inclusive prices setting starts "IVA compresa" when the search
+// opens with the defaults: tipoDoc, the type of the document the caller works on (the edited
+// document, the goods loading's purchase delivery notes, the retail sale, ...); a caller
+// outside any document passes none and gets the sales invoices, the type the main window
+// makes current whenever it renames its menus, after every command.
+int TipoDocRicercaPnota(std::optional<int> tipoDoc);
+
 // Opens the search as RicercaPnotaMagazzino asks (the articles archive there and the rights
 // on module 12). With the defaults, "IVA compresa" starts from the VAT-inclusive prices setting
-// of tipoDoc, the type of the document the caller works on; without it, of the type of the
-// document being edited.
+// of TipoDocRicercaPnota(tipoDoc).
 void ApriRicercaPnotaMagazzino(const QString& codice, const QString& cliFor, bool conPredefiniti,
                                std::optional<int> tipoDoc = std::nullopt);
 

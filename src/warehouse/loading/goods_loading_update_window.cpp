@@ -4,6 +4,7 @@
 #include "warehouse/loading/goods_loading_update.h"
 
 #include "documents/store/document.h"
+#include "documents/store/document_records.h"
 #include "documents/store/document_row_services.h"
 #include "documents/store/row_import.h"
 #include "documents/types/document_type_codes.h"
@@ -18,6 +19,7 @@
 #include "platform/file_io.h"
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
+#include "printing/registry_printing.h"
 #include "printing/text/text_preview_window.h"
 #include "printing/text/text_print.h"
 #include "registry/archive/archive_context.h"
@@ -233,9 +235,13 @@ void EsportaProduzione(FinestraCarico& f, bool automatica) {
 
 void StampaEtichetteCarico(FinestraCarico& f) {
   f.Griglia()->ConcludiModifica();
-  RigheDocumento righe;
-  GrigliaInRigheFiltrate(f, righe);
-  ServiziMagazzino().StampaEtichetteRighe(righe);
+  // The labels of the load's rows as a purchase delivery note with a new header: nothing of a
+  // document edited before reaches them.
+  Documento carico;
+  carico.Tipo = TipoDocDdtAcquisto;
+  AzzeraTestataDoc(carico);
+  GrigliaInRigheFiltrate(f, carico.Righe);
+  StampaEtichette(ArchivioArticoli, true, false, &carico, false, false, true);
 }
 
 void RaggruppaArticoliCarico(FinestraCarico& f) {

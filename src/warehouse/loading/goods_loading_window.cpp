@@ -4,6 +4,7 @@
 #include "documents/store/document_articles.h"
 #include "documents/store/document_row_services.h"
 #include "documents/store/document_totals.h"
+#include "documents/types/document_type_codes.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
@@ -668,8 +669,9 @@ void FinestraCarico::AggiornaMagazzinoClick(bool esci) {
 
 void FinestraCarico::AnalisiPNotaClick() {
   const int r = RigaCorrente();
-  VisualizzaMovimentiArticolo(r >= 1 ? JvSg->Cella(Col(CkCodice), r).trimmed() : QString(),
-                              Edit5->text(), 1);
+  VisualizzaMovimentiArticoloPerTipo(TipoDocDdtAcquisto,
+                                     r >= 1 ? JvSg->Cella(Col(CkCodice), r).trimmed() : QString(),
+                                     Edit5->text(), 1);
 }
 
 void FinestraCarico::GraficoEsplosioneClick() {

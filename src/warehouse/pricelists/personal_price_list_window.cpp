@@ -17,6 +17,7 @@
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
+#include "printing/listing/registry_listing_window.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/registry_files.h"
 #include "registry/archive/registry_names.h"
@@ -29,7 +30,6 @@
 #include "registry/windows/search_window.h"
 #include "warehouse/article_info.h"
 #include "warehouse/grid_clipboard_menu.h"
-#include "warehouse/installed_services.h"
 #include "warehouse/pricelists/personal_price_list_grid.h"
 #include "warehouse/pricelists/personal_price_lists.h"
 #include "warehouse/registry_stock.h"
@@ -356,8 +356,11 @@ void TFormLiPers::RicalcolaClick() {
 
 void TFormLiPers::AnalisiClick() {
   const int r = StringGrid1->currentRow();
-  VisualizzaMovimentiArticolo(r >= 1 ? StringGrid1->Cella(ColLpCodice, r).trimmed() : QString(),
-                              PrimoCampoElemento(Clienti, Cliente), 1);
+  // From the main menu (type 0) the list is opened outside any document.
+  VisualizzaMovimentiArticoloPerTipo(
+      TipoDoc != 0 ? std::optional<int>(TipoDoc) : std::nullopt,
+      r >= 1 ? StringGrid1->Cella(ColLpCodice, r).trimmed() : QString(),
+      PrimoCampoElemento(Clienti, Cliente), 1);
 }
 
 void TFormLiPers::Button2Click() {
@@ -381,7 +384,9 @@ void StampaClientiConListino(RecArchivio* archivio) {
     Avvisa(QStringLiteral("Non vi sono Listini Personali per i clienti selezionati"));
     return;
   }
-  ServiziMagazzino().StampaAnagraficaSelezionati(archivio, 3);
+  // The listing of the customers left chosen: asking for the elements again would replace
+  // the choice just made.
+  StampaAnagrafica(archivio, 3);
 }
 
 void TFormLiPers::CalcolatriceClick() {

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
 namespace qo {
 
@@ -101,7 +102,9 @@ struct EditDistinta {
   RecArchivio* archivio = nullptr;
   ELEM* prodotto = nullptr;
   bool riga = false;
-  int tipoDoc = 0;  // row mode: the type of the document whose row it is
+  // The type of the document the bill is opened from (row mode: whose row it is); none outside
+  // any document.
+  std::optional<int> tipoDoc;
   std::int32_t riferimento = 99999999;
   bool copiaAlSalvataggio = false;
   bool modificata = false;
@@ -115,8 +118,10 @@ bool SalvaDistintaEditor(platform::Griglia& g, EditDistinta& e, const Preferenze
                          const QString& caption, bool log);
 
 // The standard bill of articles: the search (unless senzaRicerca) chooses the products, each
-// edited in turn while confirmed. True when the last bill edited was confirmed.
-bool ApriDistintaBase(RecArchivio* archivio, bool modifica, bool senzaRicerca);
+// edited in turn while confirmed; tipoDoc is the type of the document the caller works on (none
+// outside any document). True when the last bill edited was confirmed.
+bool ApriDistintaBase(RecArchivio* archivio, bool modifica, bool senzaRicerca,
+                      std::optional<int> tipoDoc);
 // The bill of one row: riferimento in/out (a negative reference is a bill shared with the row it
 // was copied from and is saved as a new chain); tipoDoc is the type of the row's document (the
 // window names it). True when "OK" was pressed.

@@ -294,16 +294,17 @@ void TFormProduz::Prepara() {
   PrefissoCaption(titolo, caption);
   setWindowTitle(caption);
   if (e_.riga) {
-    if (e_.tipoDoc == 0)
+    const int tipo = e_.tipoDoc.value_or(0);
+    if (tipo == 0)
       Label_ms->setText(
           QStringLiteral("Distinta base utilizzata e legata solo a questa Vendita al "
                          "dettaglio o Scarico Merce"));
-    else if (e_.tipoDoc == 1)
+    else if (tipo == 1)
       Label_ms->setText(
           QStringLiteral("Distinta base utilizzata e legata solo a questa Fornitura"));
     else
       Label_ms->setText(QStringLiteral("Distinta base utilizzata e legata solo a questo ") +
-                        NomeTipoDoc(e_.tipoDoc));
+                        NomeTipoDoc(tipo));
   }
   PageControl1->setCurrentIndex(0);
   JvSg->setCurrentCell(1, ColDbCodice);
@@ -470,8 +471,8 @@ void TFormProduz::RifClick() {
 
 void TFormProduz::AnalisiClick() {
   const int r = JvSg->currentRow();
-  VisualizzaMovimentiArticolo(r >= 1 ? JvSg->Cella(ColDbCodice, r).trimmed() : QString(), QString(),
-                              1);
+  VisualizzaMovimentiArticoloPerTipo(
+      e_.tipoDoc, r >= 1 ? JvSg->Cella(ColDbCodice, r).trimmed() : QString(), QString(), 1);
 }
 
 void TFormProduz::CopiaSuClick(bool aggiungi) {
@@ -647,7 +648,8 @@ bool EseguiDistintaBase(EditDistinta& e) {
 
 }  // namespace
 
-bool ApriDistintaBase(RecArchivio* archivio, bool modifica, bool senzaRicerca) {
+bool ApriDistintaBase(RecArchivio* archivio, bool modifica, bool senzaRicerca,
+                      std::optional<int> tipoDoc) {
   if (archivio == nullptr || !ControllaAccesso(25, false, true) || !ProduzioneAttiva())
     return false;
   QString altri;
@@ -671,6 +673,7 @@ bool ApriDistintaBase(RecArchivio* archivio, bool modifica, bool senzaRicerca) {
     EditDistinta e;
     e.archivio = archivio;
     e.prodotto = prodotto;
+    e.tipoDoc = tipoDoc;
     confermata = EseguiDistintaBase(e);
     if (!e.confermata) break;
     prodotto = nullptr;

@@ -21,6 +21,7 @@
 #include "platform/interaction_port.h"
 #include "platform/scroll_area.h"
 #include "platform/window_helpers.h"
+#include "printing/registry_record_print.h"
 #include "registry/archive/archive_context.h"
 #include "registry/tables/column_bulk_edit_window.h"
 #include "registry/tables/file_helpers.h"
@@ -772,7 +773,8 @@ void TFormDisLav::EtichetteClick() {
   if (!PreparaRigheProduzione(righe, *StringGrid1, riepilogo ? StringGrid_riep : nullptr, false,
                               false, ComboBox_Etc->currentIndex() + 1, false))
     return;
-  ServiziMagazzino().StampaEtichetteRighe(righe);
+  ServiziMagazzino().StampaEtichetteRighe(righe,
+                                          QStringLiteral("Riferimento|Num. PF|Peso Sp.|Peso Tot."));
 }
 
 void TFormDisLav::RicercaClick(bool rapida) {
@@ -847,8 +849,8 @@ void TFormDisLav::DistintaBaseClick() {
 
 void TFormDisLav::AnalisiClick() {
   const int r = StringGrid1->currentRow();
-  VisualizzaMovimentiArticolo(r >= 1 ? StringGrid1->Cella(ColPdCodice, r).trimmed() : QString(),
-                              QString(), 1);
+  VisualizzaMovimentiArticoloPerTipo(
+      tipoDoc, r >= 1 ? StringGrid1->Cella(ColPdCodice, r).trimmed() : QString(), QString(), 1);
 }
 
 void TFormDisLav::FotoClick() {
@@ -967,7 +969,7 @@ void TFormDisLav::Button_TabClick() {
 }
 
 void TFormDisLav::Button_HelpClick() {
-  ServiziMagazzino().MostraTestoRtf(QStringLiteral("Help"), PercorsoHelpRtf(objectName(), 100), 0);
+  MostraTestoRtf(QStringLiteral("Help"), PercorsoHelpRtf(objectName(), 100), 0);
 }
 
 void TFormDisLav::Button_SavClick() {

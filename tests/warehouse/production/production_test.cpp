@@ -10,6 +10,7 @@
 #include "warehouse/production/production_window.h"
 #include "warehouse/production/work_bill.h"
 
+#include "document_header/current_document.h"
 #include "documents/store/document_articles.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/paths.h"
@@ -628,6 +629,34 @@ TEST_F(ProduzioneTest, TheDifferenceWithTheProductsStockAndThePacks) {
     EXPECT_DOUBLE_EQ(Numero(p.distinta.Cella(5, 1)), k.restano);
     EXPECT_DOUBLE_EQ(ConvertiReale(p.distinta.Cella(10, 1), CodFormatoCosti), 4.0);
   }
+}
+
+// "Etc" labels the products with the production's four note fields named, and the rows of the
+// editor's document, whose header the labels take, come back as they were.
+TEST_F(ProduzioneTest, LabelsNameTheProductionNoteFields) {
+  FileProduzione({{"TAVOLO", "2"}});
+  Rec_DettFatt2v riga;
+  riga.CodArt = QStringLiteral("SEDIA");
+  DocumentoAttivo().Righe.Accoda(riga);
+  const RigheDocumento prima = DocumentoAttivo().Righe;
+  QStringList titoli, codici;
+  test::Porta().gestori[QStringLiteral("FormStEtic")] = [&](QDialog& d) {
+    auto* g = d.findChild<platform::Griglia*>(QStringLiteral("StringGrid_cp"));
+    ASSERT_NE(g, nullptr);
+    for (int c = 6; c < 10; ++c) titoli << g->Cella(c, 0);
+    for (int r = 1; r < g->rowCount(); ++r)
+      if (!g->Cella(0, r).trimmed().isEmpty()) codici << g->Cella(0, r).trimmed();
+    d.reject();
+  };
+  test::Porta().gestori[QStringLiteral("TFormDisLav")] = [&](QDialog& d) {
+    test::Clicca(d, QStringLiteral("ToolButton_Etc"));
+    test::Clicca(d, QStringLiteral("ToolButton_Esci"));
+  };
+  ApriProduzione(ArchivioArticoli, true, false, 0, QString(), QString(), QString());
+  EXPECT_EQ(titoli, (QStringList{QStringLiteral("Riferimento"), QStringLiteral("Num. PF"),
+                                 QStringLiteral("Peso Sp."), QStringLiteral("Peso Tot.")}));
+  EXPECT_EQ(codici, QStringList{QStringLiteral("TAVOLO")});
+  EXPECT_TRUE(DocumentoAttivo().Righe == prima);
 }
 
 }  // namespace

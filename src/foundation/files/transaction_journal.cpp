@@ -733,6 +733,37 @@ bool RecuperaGiornale(FileDati& f, bool mostra, bool& recuperato) {
   return true;
 }
 
+// An act's write locks recorded in the journal, so that another station's recovery releases
+// them: handed to the locks when the act opens, which call them as each lock is taken. A lock
+// taken before the act's first change waits for the journal to open.
+void AnnotaBloccoAtto(RecordAtto&& r) {
+  StatoAtto& s = Atto();
+  if (s.profondita == 0) return;
+  if (!s.giornale) {
+    s.blocchiInAttesa.push_back(std::move(r));
+    return;
+  }
+  std::vector<RecordAtto> nuovi;
+  nuovi.push_back(std::move(r));
+  s.Accoda(std::move(nuovi));
+}
+
+void AnnotaBloccoSlotAtto(int slot) {
+  RecordAtto r;
+  r.tipo = RecBlocco;
+  r.flag = false;
+  r.numero = slot;
+  AnnotaBloccoAtto(std::move(r));
+}
+
+void AnnotaBloccoNominatoAtto(const QString& nome) {
+  RecordAtto r;
+  r.tipo = RecBlocco;
+  r.flag = true;
+  r.secondo = nome;
+  AnnotaBloccoAtto(std::move(r));
+}
+
 // Ends the act (the outermost): keeps or undoes its changes, releases its locks.
 bool ChiudiAtto(bool mantieni, bool mostra) {
   const ConservaRisultatoIO conserva;
@@ -819,7 +850,7 @@ AttoUnico::AttoUnico(const QString& descrizione) {
   RecuperaAttiInterrotti(true);
   s.descrizione = descrizione;
   TrattieniBlocchiScrittura(AnnotaBloccoSlotAtto);
-  TrattieniBlocchiNominati();
+  TrattieniBlocchiNominati(AnnotaBloccoNominatoAtto);
   platform::ImpostaOsservatoreModifiche(&s);
 }
 
@@ -883,38 +914,6 @@ QString MotivoAttoFallito() {
 
 QString MotivoUltimoAtto() {
   return Atto().motivoUltimo;
-}
-
-void AnnotaBloccoSlotAtto(int slot) {
-  StatoAtto& s = Atto();
-  if (s.profondita == 0) return;
-  RecordAtto r;
-  r.tipo = RecBlocco;
-  r.flag = false;
-  r.numero = slot;
-  if (!s.giornale) {
-    s.blocchiInAttesa.push_back(std::move(r));
-    return;
-  }
-  std::vector<RecordAtto> nuovi;
-  nuovi.push_back(std::move(r));
-  s.Accoda(std::move(nuovi));
-}
-
-void AnnotaBloccoNominatoAtto(const QString& nome) {
-  StatoAtto& s = Atto();
-  if (s.profondita == 0) return;
-  RecordAtto r;
-  r.tipo = RecBlocco;
-  r.flag = true;
-  r.secondo = nome;
-  if (!s.giornale) {
-    s.blocchiInAttesa.push_back(std::move(r));
-    return;
-  }
-  std::vector<RecordAtto> nuovi;
-  nuovi.push_back(std::move(r));
-  s.Accoda(std::move(nuovi));
 }
 
 QString CartellaAtti() {

@@ -96,12 +96,6 @@ QString MotivoUltimoAtto();
 // next try.
 int RecuperaAttiInterrotti(bool mostra);
 
-// An act's write lock recorded in the journal, so that another station's recovery releases
-// it: the slot routine is handed to the workstation locks when the act opens
-// (TrattieniBlocchiScrittura), the named locks call theirs.
-void AnnotaBloccoSlotAtto(int slot);
-void AnnotaBloccoNominatoAtto(const QString& nome);
-
 // The journal file of a station, and the folder of the journals.
 QString CartellaAtti();
 QString FileAttoPostazione(int postazione);

@@ -3,7 +3,6 @@
 #include "foundation/files/file_names.h"
 #include "foundation/files/io_checks.h"
 #include "foundation/files/paths.h"
-#include "foundation/files/transaction_journal.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/workstation_locks.h"
 #include "foundation/settings/system_settings.h"
@@ -38,6 +37,8 @@ struct NomeTrattenuto {
 };
 int ProfonditaAttoNomi = 0;
 std::map<QByteArray, NomeTrattenuto> NomiTrattenuti;
+// Told of each name the act takes (TrattieniBlocchiNominati's argument).
+AnnotazioneBloccoNominatoAtto AnnotaNomeAtto = nullptr;
 
 }  // namespace
 
@@ -46,6 +47,7 @@ void AzzeraStatoBlocchiNominati() {
   ErroreReteBlocchiNominati = false;
   ProfonditaAttoNomi = 0;
   NomiTrattenuti.clear();
+  AnnotaNomeAtto = nullptr;
 }
 
 namespace {
@@ -262,17 +264,18 @@ bool GestBloccoNominato(const QString& nome, quint8 prendi) {
   porta.CursoreAttesa(false);
   if (risultato && prendi && ProfonditaAttoNomi > 0) {
     NomiTrattenuti[chiave] = {n, 1};
-    AnnotaBloccoNominatoAtto(n);
+    if (AnnotaNomeAtto != nullptr) AnnotaNomeAtto(n);
   }
   return risultato;
 }
 
-void TrattieniBlocchiNominati() {
-  ++ProfonditaAttoNomi;
+void TrattieniBlocchiNominati(AnnotazioneBloccoNominatoAtto annota) {
+  if (ProfonditaAttoNomi++ == 0) AnnotaNomeAtto = annota;
 }
 
 void RilasciaBlocchiNominatiTrattenuti() {
   if (ProfonditaAttoNomi == 0 || --ProfonditaAttoNomi > 0) return;
+  AnnotaNomeAtto = nullptr;
   std::map<QByteArray, NomeTrattenuto> nomi;
   nomi.swap(NomiTrattenuti);
   for (const auto& [chiave, t] : nomi) GestBloccoNominato(t.nome, 0);
@@ -280,6 +283,7 @@ void RilasciaBlocchiNominatiTrattenuti() {
 
 void AbbandonaBlocchiNominatiTrattenuti() {
   if (ProfonditaAttoNomi == 0 || --ProfonditaAttoNomi > 0) return;
+  AnnotaNomeAtto = nullptr;
   NomiTrattenuti.clear();
 }
 

@@ -70,8 +70,14 @@ void AzzeraBlocchiArchivi();
 // The named locks of an act of the transaction journal: from TrattieniBlocchiNominati to
 // RilasciaBlocchiNominatiTrattenuti (nested pairs count as one) a name taken is kept when its
 // holder frees it, and taking it again succeeds at once; the end frees them.
-void TrattieniBlocchiNominati();
+// annota is told of every name the act takes, at the moment it is taken (the transaction
+// journal records it there, so that another station's recovery can free it); the outermost
+// pair's routine holds until the keeping ends.
+using AnnotazioneBloccoNominatoAtto = void (*)(const QString& nome);
+void TrattieniBlocchiNominati(AnnotazioneBloccoNominatoAtto annota);
 void RilasciaBlocchiNominatiTrattenuti();
+// Ends the keeping without freeing: the act could not be undone and its journal stays, so its
+// names stay held until the recovery that undoes it frees them.
 void AbbandonaBlocchiNominatiTrattenuti();
 // Frees a name that an interrupted act held, once its journal is played back.
 void RilasciaBloccoNominatoAttoInterrotto(const QString& nome);

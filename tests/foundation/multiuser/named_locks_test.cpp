@@ -1,9 +1,9 @@
 #include "foundation/multiuser/named_locks.h"
 
-#include "foundation/globals.h"
 #include "foundation/files/paths.h"
-#include "foundation/settings/system_settings.h"
+#include "foundation/globals.h"
 #include "foundation/multiuser/workstation_locks.h"
+#include "foundation/settings/system_settings.h"
 #include "platform/file_io.h"
 #include "platform/file_locks.h"
 #include "support/test_environment.h"
@@ -262,6 +262,68 @@ TEST_F(BlocchiNominatiTest, ResetEmptiesTheFileAndTakesInizio) {
   EXPECT_TRUE(r[0].occupato);
   EXPECT_EQ(r[0].nome, QByteArray("Inizio"));
   EXPECT_EQ(r[0].postazione, 2);
+}
+
+// The names an act takes, as its annotation routine is told of them.
+std::vector<QString> NomiAnnotati;
+void AnnotaNome(const QString& nome) {
+  NomiAnnotati.push_back(nome);
+}
+std::vector<QString> NomiAnnotatiInterni;
+void AnnotaNomeInterno(const QString& nome) {
+  NomiAnnotatiInterni.push_back(nome);
+}
+
+TEST_F(BlocchiNominatiTest, AnActIsToldOfEachNameItTakesAndKeepsThemUntilItsEnd) {
+  NomiAnnotati.clear();
+  NomiAnnotatiInterni.clear();
+  ScriviFile(Rec(true, 4, "Gino", "RecArc1-3"));
+  const auto tenuto = [this](const QByteArray& nome) {
+    for (const RecBloccoNominato& r : Record())
+      if (r.nome == nome) return r.occupato;
+    return false;
+  };
+
+  TrattieniBlocchiNominati(AnnotaNome);
+  ASSERT_TRUE(GestBloccoNominato(QStringLiteral("RecArc1-5"), 1));
+  // A path is told by the name the lock file keeps, so that a recovery frees that record.
+  ASSERT_TRUE(GestBloccoNominato(QStringLiteral("/dati/Archivi/Clienti.dat"), 1));
+  // Refused (another station holds it): nothing to record.
+  EXPECT_FALSE(GestBloccoNominato(QStringLiteral("RecArc1-3"), 1));
+  // An act inside the act keeps the outer routine.
+  TrattieniBlocchiNominati(AnnotaNomeInterno);
+  EXPECT_TRUE(GestBloccoNominato(QStringLiteral("RecArc1-5"), 0));
+  EXPECT_TRUE(tenuto("RecArc1-5"));
+  EXPECT_TRUE(GestBloccoNominato(QStringLiteral("RecArc1-5"), 1));  // kept: taken at once
+  ASSERT_TRUE(GestBloccoNominato(QStringLiteral("RecArc1-6"), 1));
+  RilasciaBlocchiNominatiTrattenuti();
+  EXPECT_TRUE(tenuto("RecArc1-6"));
+  EXPECT_EQ(NomiAnnotati,
+            (std::vector<QString>{QStringLiteral("RecArc1-5"), QStringLiteral("Clienti.dat"),
+                                  QStringLiteral("RecArc1-6")}));
+  EXPECT_TRUE(NomiAnnotatiInterni.empty());
+  RilasciaBlocchiNominatiTrattenuti();
+  EXPECT_FALSE(tenuto("RecArc1-5"));
+  EXPECT_FALSE(tenuto("Clienti.dat"));
+  EXPECT_FALSE(tenuto("RecArc1-6"));
+  EXPECT_TRUE(tenuto("RecArc1-3"));
+
+  // After the act a name taken is nobody's to record.
+  ASSERT_TRUE(GestBloccoNominato(QStringLiteral("RecArc1-7"), 1));
+  ASSERT_TRUE(GestBloccoNominato(QStringLiteral("RecArc1-7"), 0));
+  EXPECT_EQ(NomiAnnotati.size(), 3u);
+
+  // An act given up keeps its names held in the file, for the recovery that frees them, and
+  // forgets its routine.
+  NomiAnnotati.clear();
+  TrattieniBlocchiNominati(AnnotaNome);
+  ASSERT_TRUE(GestBloccoNominato(QStringLiteral("RecArc1-8"), 1));
+  AbbandonaBlocchiNominatiTrattenuti();
+  EXPECT_TRUE(tenuto("RecArc1-8"));
+  ASSERT_TRUE(GestBloccoNominato(QStringLiteral("RecArc1-9"), 1));
+  EXPECT_EQ(NomiAnnotati, std::vector<QString>{QStringLiteral("RecArc1-8")});
+  RilasciaBloccoNominatoAttoInterrotto(QStringLiteral("RecArc1-8"));
+  EXPECT_FALSE(tenuto("RecArc1-8"));
 }
 
 TEST_F(BlocchiNominatiTest, ForcedCloseGivesUpAHeldLockWithoutAsking) {

@@ -239,6 +239,12 @@ class Editor {
   qo::bench::CartelleFixture cartelle_;
   std::unique_ptr<qo::TForm1> principale_;
   const char* errore_ = "";
+
+ public:
+  // The editor is a static, destroyed when the process ends, after main's application object:
+  // a window destroyed then crashes the run at its very end (and the run is reported failed),
+  // so the main window is left to the process's end; the program folder is removed.
+  ~Editor() { (void)principale_.release(); }
 };
 
 // The processor time per iteration of each benchmark run with 1,000 articles, by its name

@@ -16,13 +16,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolBar>
@@ -86,6 +86,8 @@ TFormMfat3::TFormMfat3(QWidget* parent) : QDialog(parent) {
   Label_Stato->hide();
   platform::LayoutFinestra(this, {ToolBar1, Label_Stato, JvSg, PageControl1, Panel_Tasti});
   layout()->setMenuBar(MainMenu1);
+  // Before the pages' handlers, so that a handler of a box finds the options already changed.
+  SeguiOpzioniDettaglio();
   CollegaPagine();
   FormCreate();
 }
@@ -185,9 +187,9 @@ void TFormMfat3::CreaPagine() {
   RichEdit_NotaArticolo->setReadOnly(true);
   Button_InsDett = CreaControllo<QPushButton>(TabSheet_Riepilogo, "Button_InsDett",
                                               QStringLiteral("Ins. in dettaglio"));
-  LayoutPaginaScorrevole(TabSheet_Riepilogo, 
-      LayoutColonna({Label_Riepilogo, RichEdit_NotaArticolo,
-                     LayoutRiga({Button_InsDett, Elastico{}})}));
+  LayoutPaginaScorrevole(TabSheet_Riepilogo,
+                         LayoutColonna({Label_Riepilogo, RichEdit_NotaArticolo,
+                                        LayoutRiga({Button_InsDett, Elastico{}})}));
 
   Frame_Pnco = new TFrameDatPnco(TabSheet_PrimaNota);
   LayoutPaginaScorrevole(TabSheet_PrimaNota, LayoutColonna({Frame_Pnco, Elastico{}}));
@@ -204,9 +206,10 @@ void TFormMfat3::CreaPagine() {
   QPushButton* salva = notaTasto("Button_NoteSalva", QStringLiteral("Salva"));
   QPushButton* crea = notaTasto("Button_NoteCrea", QStringLiteral("Crea"));
   QPushButton* predefinita = notaTasto("Button_NoteDefault", QStringLiteral("Mod. Default"));
-  LayoutPaginaScorrevole(TabSheet_Note, LayoutRiga(
-      {RichEdit_Note,
-       LayoutColonna({frasi, modifica, rileggi, cancella, salva, crea, predefinita, Elastico{}})}));
+  LayoutPaginaScorrevole(
+      TabSheet_Note,
+      LayoutRiga({RichEdit_Note, LayoutColonna({frasi, modifica, rileggi, cancella, salva, crea,
+                                                predefinita, Elastico{}})}));
 
   JvSg_Vuoti = new platform::Griglia(TabSheet_Vuoti, "JvSg_Vuoti", 10, 2, 1, 1);
   Label_Vuoti = CreaControllo<QLabel>(TabSheet_Vuoti, "Label_Vuoti");
@@ -218,8 +221,9 @@ void TFormMfat3::CreaPagine() {
   QPushButton* consegnato =
       vuotiTasto("Button_VuotiConsegnato", QStringLiteral("Consegnato e Reso"));
   QPushButton* riporta = vuotiTasto("Button_VuotiRiporta", QStringLiteral("Riporta nel dettaglio"));
-  LayoutPaginaScorrevole(TabSheet_Vuoti, LayoutColonna(
-      {JvSg_Vuoti, Label_Vuoti, LayoutRiga({rimanenze, consegnato, riporta, Elastico{}})}));
+  LayoutPaginaScorrevole(TabSheet_Vuoti,
+                         LayoutColonna({JvSg_Vuoti, Label_Vuoti,
+                                        LayoutRiga({rimanenze, consegnato, riporta, Elastico{}})}));
 }
 
 void TFormMfat3::CreaPaginaTotali() {
@@ -304,14 +308,15 @@ void TFormMfat3::CreaPaginaTotali() {
   auto* separatore = new QFrame(p);
   separatore->setFrameShape(QFrame::VLine);
   separatore->setFrameShadow(QFrame::Sunken);
-  LayoutPaginaScorrevole(p, LayoutRiga({LayoutColonna({totali, Elastico{}}), separatore,
-                           LayoutColonna({riepilogo, Elastico{}}),
-                           LayoutColonna({Label_Prezzo, Label_PrezzoScontato, Label_QtaMag,
-                                          Label_Restano, Label_Mag, Label_InfoCli1, Label_InfoCli2,
-                                          Label_Contrassegno, Label_Fido, Label_LungDescr, Elastico{}}),
-                           GroupBox_Analisi, Panel_Foto,
-                           LayoutColonna({CheckBox_Nascondi, CheckBox_Foto, CheckBox_Colori,
-                                          CheckBox_Sottoscorta, CheckBox_Iva, Elastico{}})}));
+  LayoutPaginaScorrevole(
+      p, LayoutRiga({LayoutColonna({totali, Elastico{}}), separatore,
+                     LayoutColonna({riepilogo, Elastico{}}),
+                     LayoutColonna({Label_Prezzo, Label_PrezzoScontato, Label_QtaMag, Label_Restano,
+                                    Label_Mag, Label_InfoCli1, Label_InfoCli2, Label_Contrassegno,
+                                    Label_Fido, Label_LungDescr, Elastico{}}),
+                     GroupBox_Analisi, Panel_Foto,
+                     LayoutColonna({CheckBox_Nascondi, CheckBox_Foto, CheckBox_Colori,
+                                    CheckBox_Sottoscorta, CheckBox_Iva, Elastico{}})}));
   // The analysis group and the photo take what room is left, 150 to 210.
   if (auto* area = p->findChild<QScrollArea*>())
     if (auto* riga = qobject_cast<QBoxLayout*>(area->widget()->layout())) {
@@ -342,9 +347,10 @@ void TFormMfat3::CreaPaginaInfo() {
   Button_Lire->setToolTip(QStringLiteral("Converte gli importi in Lire"));
   Button_Euro = CreaControllo<QPushButton>(p, "Button_Euro", QStringLiteral("Euro"));
   Button_Euro->setToolTip(QStringLiteral("Converte gli importi in Euro"));
-  LayoutPaginaScorrevole(p, LayoutRiga(
-      {prezzi, LayoutColonna({Label_PrezzoMedio, Label_PrezzoPers, Elastico{}}),
-       LayoutColonna({Button_Listino, Label_Listino, Button_VisArt, Button_Lire, Button_Euro, Elastico{}})}));
+  LayoutPaginaScorrevole(
+      p, LayoutRiga({prezzi, LayoutColonna({Label_PrezzoMedio, Label_PrezzoPers, Elastico{}}),
+                     LayoutColonna({Button_Listino, Label_Listino, Button_VisArt, Button_Lire,
+                                    Button_Euro, Elastico{}})}));
 }
 
 void TFormMfat3::CreaPaginaVari() {
@@ -435,22 +441,22 @@ void TFormMfat3::CreaPaginaVari() {
   // Two bands, so that the page is as wide as the window and scrolls downwards only: the
   // totals, roundings and dates above; the posting choices and the attached files below.
   LayoutPaginaScorrevole(
-      p, LayoutColonna(
-             {LayoutRiga({GroupBox_Totali, arrotondamenti,
-                          LayoutColonna({GroupBox_Date, sposta, Elastico{}}), Elastico{}}),
-              LayoutRiga(
-                  {LayoutColonna({Label_Contab, CheckBox_Mag, CheckBox_ec, CheckBox_Sc, CheckBox_Pn,
-                                  LayoutRiga({Label_Pagato, Label_DataPag, DateTimePicker_Pag,
-                                              Elastico{}}),
-                                  Elastico{}}),
-                   LayoutColonna(
-                       {LayoutRiga({new QLabel(QStringLiteral("Posizione"), p), SpinEdit_Posizione,
-                                    Button_FileVis, Button_FileIns, Button_Pdf, Elastico{}}),
-                        LayoutRiga({Button_Ordina, Button_Contrassegna, Button_Cartella,
-                                    Elastico{}}),
-                        Label_Collegati, Elastico{}}),
-                   Elastico{}}),
-              Elastico{}}));
+      p,
+      LayoutColonna(
+          {LayoutRiga({GroupBox_Totali, arrotondamenti,
+                       LayoutColonna({GroupBox_Date, sposta, Elastico{}}), Elastico{}}),
+           LayoutRiga(
+               {LayoutColonna(
+                    {Label_Contab, CheckBox_Mag, CheckBox_ec, CheckBox_Sc, CheckBox_Pn,
+                     LayoutRiga({Label_Pagato, Label_DataPag, DateTimePicker_Pag, Elastico{}}),
+                     Elastico{}}),
+                LayoutColonna(
+                    {LayoutRiga({new QLabel(QStringLiteral("Posizione"), p), SpinEdit_Posizione,
+                                 Button_FileVis, Button_FileIns, Button_Pdf, Elastico{}}),
+                     LayoutRiga({Button_Ordina, Button_Contrassegna, Button_Cartella, Elastico{}}),
+                     Label_Collegati, Elastico{}}),
+                Elastico{}}),
+           Elastico{}}));
 }
 
 void TFormMfat3::CreaPaginaScadenze() {
@@ -484,13 +490,14 @@ void TFormMfat3::CreaPaginaScadenze() {
       CreaControllo<QRadioButton>(calcolo, "RadioButton_RateMan", QStringLiteral("manuale"));
   RadioButton_RateAuto->setChecked(true);
   calcolo->setLayout(LayoutColonna({RadioButton_RateAuto, RadioButton_RateMan}));
-  LayoutPaginaScorrevole(p, LayoutRiga(
-      {JvSg_scad, LayoutColonna({LayoutRiga({Edit_CodPag, Button_TabScad, Button_RiportaScad}),
-                                 Label_DescrPag, calcolo, Button_Calcola, CheckBox_BloccaScad,
-                                 LayoutRiga({Label_IvaRate, ComboBox_IvaRate}),
-                                 LayoutRiga({new QLabel(QStringLiteral("Scadenzario"), p),
-                                             SpinEdit_Scadenzario, Label_Scadenzario}),
-                                 Button_AnnoSucc, Elastico{}})}));
+  LayoutPaginaScorrevole(
+      p, LayoutRiga({JvSg_scad,
+                     LayoutColonna({LayoutRiga({Edit_CodPag, Button_TabScad, Button_RiportaScad}),
+                                    Label_DescrPag, calcolo, Button_Calcola, CheckBox_BloccaScad,
+                                    LayoutRiga({Label_IvaRate, ComboBox_IvaRate}),
+                                    LayoutRiga({new QLabel(QStringLiteral("Scadenzario"), p),
+                                                SpinEdit_Scadenzario, Label_Scadenzario}),
+                                    Button_AnnoSucc, Elastico{}})}));
 }
 
 void TFormMfat3::CreaPaginaParametri() {
@@ -536,14 +543,17 @@ void TFormMfat3::CreaPaginaParametri() {
       CreaControllo<QPushButton>(p, "Button_SalvaPar", QStringLiteral("Salva parametri"));
   RichEdit_Info = CreaControllo<QTextEdit>(p, "RichEdit_Info");
   RichEdit_Info->setReadOnly(true);
-  LayoutPaginaScorrevole(p, LayoutRiga(
-      {LayoutColonna({CheckBox_RicCod, CheckBox_RicDes, CheckBox_AggQta, CheckBox_InsNvo,
-                      LayoutRiga({CheckBox_Rip, CheckBox_RipArt, CheckBox_RipBar, CheckBox_RipFor}),
-                      CheckBox_Maiusc, CheckBox_QtaPos, Elastico{}}),
-       LayoutColonna(
-           {CheckBox_Importo, LayoutRiga({RadioButton_Sconto, RadioButton_Prezzo, CheckBox_ScPiu}),
-            CheckBox_TotStampa, CheckBox_Conferma, ComboBox_Pagina, Button_SalvaPar, Elastico{}}),
-       RichEdit_Info}));
+  LayoutPaginaScorrevole(
+      p, LayoutRiga(
+             {LayoutColonna(
+                  {CheckBox_RicCod, CheckBox_RicDes, CheckBox_AggQta, CheckBox_InsNvo,
+                   LayoutRiga({CheckBox_Rip, CheckBox_RipArt, CheckBox_RipBar, CheckBox_RipFor}),
+                   CheckBox_Maiusc, CheckBox_QtaPos, Elastico{}}),
+              LayoutColonna({CheckBox_Importo,
+                             LayoutRiga({RadioButton_Sconto, RadioButton_Prezzo, CheckBox_ScPiu}),
+                             CheckBox_TotStampa, CheckBox_Conferma, ComboBox_Pagina,
+                             Button_SalvaPar, Elastico{}}),
+              RichEdit_Info}));
 }
 
 void TFormMfat3::CreaPaginaTastiera(QWidget* pagina, const char* nome) {

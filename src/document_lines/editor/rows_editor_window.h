@@ -8,6 +8,7 @@
 // document and reads its close code; the routines of the editor (rows_grid_columns.h,
 // line_entry.h, grid_to_rows.h, ...) reach its controls through FinestraDettaglio().
 
+#include "document_lines/editor/rows_editor_preparation.h"
 #include "platform/grid.h"
 
 #include <QDialog>
@@ -47,7 +48,6 @@ struct StatoComandiDettaglio;
 struct VociComandiDettaglio;
 struct PreparazioneDettaglio;
 struct DidascalieArchiviDettaglio;
-struct OpzioniDettaglio;
 struct CaselleModoImporto;
 struct StatoPulsanteContabilizza;
 struct SceltePaginaContabilizzazione;
@@ -316,6 +316,10 @@ class TFormMfat3 : public QDialog {
   void CreaMenu();
   void CreaBarraStrumenti();
   void CollegaPagine();
+  // The entry options read from the "Parametri" boxes now and again whenever one of them
+  // changes, by a click or by code (their toggled and index signals).
+  void SeguiOpzioniDettaglio();
+  OpzioniDettaglio LeggiCaselleOpzioni() const;
   // The posting page's choices (ScelteContabilizzazioneDettaglio) read from its controls now
   // and again whenever one of them changes.
   void SeguiScelteContabilizzazione();
@@ -343,7 +347,9 @@ class TFormMfat3 : public QDialog {
   // The "Parametri" page's entry options (all but the total box and the page shown first,
   // which the preparation sets on its own).
   void MostraOpzioniDettaglio(const OpzioniDettaglio& o);
-  OpzioniDettaglio LeggiOpzioniDettaglio() const;
+  // The options as the boxes hold them: a record kept up to date by the boxes' own signals, so
+  // that the rules that ask for it while a cell is typed read no control.
+  OpzioniDettaglio LeggiOpzioniDettaglio() const { return opzioni_; }
   void MostraModoImporto(const CaselleModoImporto& c);
   void MostraRiportaCodice(bool articolo, bool fornitore);
   // "Calcola il totale complessivo ..." (hidden; always on for a document shown).
@@ -491,6 +497,7 @@ class TFormMfat3 : public QDialog {
   QHash<QString, QToolButton*> tasti_;
   QHash<QString, QAction*> azioniTasti_;  // the tool bar's action of each tool button
   QHash<QString, int> nomiUsati_;
+  OpzioniDettaglio opzioni_;
   bool inChiusura_ = false;
 };
 

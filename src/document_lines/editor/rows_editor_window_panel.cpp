@@ -31,18 +31,28 @@ void StileSeCambiaPannello(QWidget* controllo, const QString& stile) {
   if (controllo->styleSheet() != stile) controllo->setStyleSheet(stile);
 }
 
+// Qt sends a tool-tip change and lays out an emptied label again even when nothing changes:
+// the panel is shown at each cell, so only a change reaches the control.
+void SuggerimentoSeCambia(QWidget* controllo, const QString& testo) {
+  if (controllo->toolTip() != testo) controllo->setToolTip(testo);
+}
+
+void SvuotaSePieno(QLabel* etichetta) {
+  if (!etichetta->text().isEmpty()) etichetta->clear();
+}
+
 }  // namespace
 
 void TFormMfat3::ApplicaRigaPannello(const VistaRigaPannello& v) {
   Label_QtaMag->setText(v.giacenza);
-  if (!v.suggerimentoGiacenza.isEmpty()) Label_QtaMag->setToolTip(v.suggerimentoGiacenza);
+  if (!v.suggerimentoGiacenza.isEmpty()) SuggerimentoSeCambia(Label_QtaMag, v.suggerimentoGiacenza);
   Label_Restano->setText(v.restano);
   StileSeCambiaPannello(Label_Restano, v.stileRestano);
   if (v.fido) {
     Label_Fido->setText(v.testoFido);
     StileSeCambiaPannello(Label_Fido, v.stileFido);
   } else {
-    Label_Fido->clear();
+    SvuotaSePieno(Label_Fido);
   }
   if (!v.cancellaRighe.isEmpty())
     if (QAction* cancella = Voce(QStringLiteral("MenuCancellaRigheCon")))
@@ -62,7 +72,7 @@ void TFormMfat3::ApplicaStatoBlocco(const VistaStatoBlocco& v) {
 
 void TFormMfat3::MostraLunghezzaDescrizione(const QString& testo, bool oltre) {
   if (testo.isEmpty()) {
-    Label_LungDescr->clear();
+    SvuotaSePieno(Label_LungDescr);
     return;
   }
   Label_LungDescr->setText(testo);
@@ -72,7 +82,7 @@ void TFormMfat3::MostraLunghezzaDescrizione(const QString& testo, bool oltre) {
 
 void TFormMfat3::ApplicaColoriPannello(const ColoriPannello& c) {
   const auto colora = [](QLabel* etichetta, const QString& stile) {
-    if (etichetta != nullptr) etichetta->setStyleSheet(stile);
+    if (etichetta != nullptr) StileSeCambiaPannello(etichetta, stile);
   };
   colora(Label_QtaMag, c.giacenza);
   for (std::size_t n = 1; n <= 5; ++n) colora(Label_PrezzoInfo[n], c.prezzi[n]);

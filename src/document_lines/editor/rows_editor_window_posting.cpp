@@ -113,8 +113,10 @@ DatiTestataDettaglio TFormMfat3::LeggiDatiTestata() const {
 }
 
 void TFormMfat3::SegnalaTotaliManuali(bool diversi) {
-  Edit_TotDoc->setStyleSheet(diversi ? QStringLiteral("background-color: rgb(255, 210, 210);")
-                                     : QString());
+  // Shown again at each change of the totals: a style given again polishes the box again.
+  const QString stile =
+      diversi ? QStringLiteral("background-color: rgb(255, 210, 210);") : QString();
+  if (Edit_TotDoc->styleSheet() != stile) Edit_TotDoc->setStyleSheet(stile);
 }
 
 void TFormMfat3::MostraArrotondamentoTotale(const QString& testo) {

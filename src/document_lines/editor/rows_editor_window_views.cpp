@@ -17,6 +17,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace qo {
 
@@ -31,7 +32,9 @@ void TFormMfat3::ApplicaVociDettaglio(const VociComandiDettaglio& v) {
     platform::ImpostaCaption(Voce(QLatin1String(nome)), testo);
   for (const auto& [nome, testo] : v.suggerimenti) {
     if (QAction* voce = Voce(QLatin1String(nome))) voce->setToolTip(testo);
-    if (QToolButton* tasto = Tasto(QLatin1String(nome))) tasto->setToolTip(testo);
+    // A widget's tool tip set again sends its change event anyway (an action's does not).
+    QToolButton* tasto = Tasto(QLatin1String(nome));
+    if (tasto != nullptr && tasto->toolTip() != testo) tasto->setToolTip(testo);
   }
 }
 
@@ -125,7 +128,7 @@ void TFormMfat3::MostraOpzioniDettaglio(const OpzioniDettaglio& o) {
   MostraModoImporto(CaselleDelModoImporto(o.modoImporto));
 }
 
-OpzioniDettaglio TFormMfat3::LeggiOpzioniDettaglio() const {
+OpzioniDettaglio TFormMfat3::LeggiCaselleOpzioni() const {
   OpzioniDettaglio o;
   o.ricercaCodice = CheckBox_RicCod->isChecked();
   o.ricercaDescrizione = CheckBox_RicDes->isChecked();
@@ -146,6 +149,18 @@ OpzioniDettaglio TFormMfat3::LeggiOpzioniDettaglio() const {
                                      CheckBox_ScPiu->isChecked());
   o.pagina = ComboBox_Pagina->currentIndex() + 1;
   return o;
+}
+
+void TFormMfat3::SeguiOpzioniDettaglio() {
+  const auto leggi = [this] { opzioni_ = LeggiCaselleOpzioni(); };
+  leggi();
+  for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+           CheckBox_RicCod, CheckBox_RicDes, CheckBox_AggQta, CheckBox_Nascondi, CheckBox_Foto,
+           CheckBox_QtaPos, CheckBox_Sottoscorta, CheckBox_InsNvo, CheckBox_Rip, CheckBox_RipArt,
+           CheckBox_RipBar, CheckBox_RipFor, CheckBox_Maiusc, CheckBox_Colori, CheckBox_TotStampa,
+           CheckBox_Importo, RadioButton_Sconto, RadioButton_Prezzo, CheckBox_ScPiu})
+    connect(b, &QAbstractButton::toggled, this, leggi);
+  connect(ComboBox_Pagina, &QComboBox::currentIndexChanged, this, leggi);
 }
 
 void TFormMfat3::MostraModoImporto(const CaselleModoImporto& c) {

@@ -551,5 +551,120 @@ TEST_F(FinestraDettaglioTest, ParametriApreLaFinestraDelTipoEIlDettaglioLiSegue)
   EXPECT_TRUE(f.Button_Par->isEnabled());
 }
 
+// The entry options the rules read while a cell is typed are the boxes as the person left
+// them: each box clicked on and off is seen at once, and so is a box set by the program.
+TEST_F(FinestraDettaglioTest, TheEntryOptionsFollowEveryBoxClickedOrSet) {
+  TFormMfat3& f = FinestraDettaglio();
+  const struct {
+    const char* nome;
+    bool OpzioniDettaglio::*campo;
+  } caselle[] = {
+      {"CheckBox_RicCod", &OpzioniDettaglio::ricercaCodice},
+      {"CheckBox_RicDes", &OpzioniDettaglio::ricercaDescrizione},
+      {"CheckBox_AggQta", &OpzioniDettaglio::aggiornaQta},
+      {"CheckBox_Nascondi", &OpzioniDettaglio::nascondi},
+      {"CheckBox_Foto", &OpzioniDettaglio::foto},
+      {"CheckBox_QtaPos", &OpzioniDettaglio::soloQtaPositiva},
+      {"CheckBox_Sottoscorta", &OpzioniDettaglio::sottoscorta},
+      {"CheckBox_InsNvo", &OpzioniDettaglio::nuovoProdotto},
+      {"CheckBox_Rip", &OpzioniDettaglio::riporta},
+      {"CheckBox_RipArt", &OpzioniDettaglio::riportaArticolo},
+      {"CheckBox_RipBar", &OpzioniDettaglio::riportaBarre},
+      {"CheckBox_RipFor", &OpzioniDettaglio::riportaFornitore},
+      {"CheckBox_Maiusc", &OpzioniDettaglio::maiuscolo},
+      {"CheckBox_Colori", &OpzioniDettaglio::colori},
+      {"CheckBox_TotStampa", &OpzioniDettaglio::totaleStampa},
+  };
+  for (const auto& c : caselle) {
+    SCOPED_TRACE(c.nome);
+    auto* casella = test::Controllo<QCheckBox>(f, QLatin1String(c.nome));
+    ASSERT_NE(casella, nullptr);
+    const bool prima = casella->isChecked();
+    ASSERT_EQ(f.LeggiOpzioniDettaglio().*c.campo, prima);
+    // The other options stay as they were.
+    OpzioniDettaglio attese = f.LeggiOpzioniDettaglio();
+    attese.*c.campo = !prima;
+    casella->click();
+    EXPECT_EQ(f.LeggiOpzioniDettaglio(), attese);
+    attese.*c.campo = prima;
+    casella->click();
+    EXPECT_EQ(f.LeggiOpzioniDettaglio(), attese);
+    casella->setChecked(!prima);
+    EXPECT_EQ(f.LeggiOpzioniDettaglio().*c.campo, !prima);
+    casella->setChecked(prima);
+  }
+
+  // The amount-change mode: 0 with the box unticked, 2 price, 1 discount in whole steps
+  // ("10+5..."), 3 discount with decimals.
+  f.CheckBox_Importo->setChecked(false);
+  EXPECT_EQ(f.LeggiOpzioniDettaglio().modoImporto, 0);
+  f.CheckBox_Importo->click();
+  f.RadioButton_Prezzo->click();
+  EXPECT_EQ(f.LeggiOpzioniDettaglio().modoImporto, 2);
+  f.RadioButton_Sconto->click();
+  if (f.CheckBox_ScPiu->isChecked()) f.CheckBox_ScPiu->click();
+  EXPECT_EQ(f.LeggiOpzioniDettaglio().modoImporto, 3);
+  f.CheckBox_ScPiu->click();
+  EXPECT_EQ(f.LeggiOpzioniDettaglio().modoImporto, 1);
+  f.CheckBox_Importo->click();
+  EXPECT_EQ(f.LeggiOpzioniDettaglio().modoImporto, 0);
+  ImpostaModoImporto(2);
+  EXPECT_EQ(f.LeggiOpzioniDettaglio().modoImporto, 2);
+
+  // The page shown first, chosen in its box.
+  f.ComboBox_Pagina->setCurrentIndex(3);
+  EXPECT_EQ(f.LeggiOpzioniDettaglio().pagina, 4);
+
+  // The options remembered come back on the boxes when the next document is opened, and the
+  // record follows them.
+  OpzioniDettaglio ricordate = f.LeggiOpzioniDettaglio();
+  ricordate.ricercaDescrizione = !ricordate.ricercaDescrizione;
+  ricordate.soloQtaPositiva = !ricordate.soloQtaPositiva;
+  ricordate.maiuscolo = !ricordate.maiuscolo;
+  ricordate.modoImporto = 3;
+  RicordaOpzioniDettaglio(ricordate);
+  f.CheckBox_RicDes->setChecked(!ricordate.ricercaDescrizione);
+  f.CheckBox_QtaPos->setChecked(!ricordate.soloQtaPositiva);
+  f.CheckBox_Maiusc->setChecked(!ricordate.maiuscolo);
+  ApriDettaglio(TipoDocFattura);
+  const OpzioniDettaglio o = f.LeggiOpzioniDettaglio();
+  EXPECT_EQ(o.ricercaDescrizione, ricordate.ricercaDescrizione);
+  EXPECT_EQ(o.soloQtaPositiva, ricordate.soloQtaPositiva);
+  EXPECT_EQ(o.maiuscolo, ricordate.maiuscolo);
+  EXPECT_EQ(o.modoImporto, 3);
+  EXPECT_EQ(o.ricercaDescrizione, f.CheckBox_RicDes->isChecked());
+  EXPECT_EQ(o.maiuscolo, f.CheckBox_Maiusc->isChecked());
+}
+
+// "Consenti la ricerca con parte della descrizione" ticked by a click: a part of a description
+// typed on a row without code is searched and the article chosen enters the rows; unticked,
+// the text stays a description and nothing is searched.
+TEST_F(FinestraDettaglioTest, TheDescriptionSearchFollowsItsBoxAsClicked) {
+  TFormMfat3& f = FinestraDettaglio();
+  int ricerche = 0;
+  porta().gestori[QStringLiteral("FormRicer")] = [&ricerche](QDialog& d) {
+    ++ricerche;
+    test::Clicca(d, QStringLiteral("BitBtn5"));
+  };
+  const auto articoliNelleRighe = [this] {
+    int n = 0;
+    for (int r = 1; r < G().rowCount(); ++r)
+      n += C(ColCodice(), r).trimmed() == QLatin1String("A001") ? 1 : 0;
+    return n;
+  };
+  for (const bool ricerca : {true, false, true}) {
+    SCOPED_TRACE(ricerca);
+    if (f.CheckBox_RicDes->isChecked() != ricerca) f.CheckBox_RicDes->click();
+    for (int r = 1; r < G().rowCount(); ++r) {
+      G().ImpostaCella(ColCodice(), r, QString());
+      G().ImpostaCella(ColDescrizione(), r, QString());
+    }
+    const int prima = ricerche;
+    DigitaEInvio(ColDescrizione(), 1, QStringLiteral("Vite"));
+    EXPECT_EQ(ricerche - prima, ricerca ? 1 : 0);
+    EXPECT_EQ(articoliNelleRighe(), ricerca ? 1 : 0);
+  }
+}
+
 }  // namespace
 }  // namespace qo

@@ -329,10 +329,7 @@ int TFormpBilanc::UltimaRigaBilancio() const {
 }
 
 void TFormpBilanc::CalcolaBilancio(bool apertura) {
-  if (RadioButton_anno->isChecked()) {
-    DateTimePicker_dal->setDate(QDate(SpinEdit_anno->value(), 1, 1));
-    DateTimePicker_al->setDate(QDate(SpinEdit_anno->value(), 12, 31));
-  }
+  ApplicaAnnoAlPeriodo(Periodo());
   const QDate da = DateTimePicker_dal->date();
   const QDate a = DateTimePicker_al->date();
   SvuotaRigheGriglia(*JvSg, 1);

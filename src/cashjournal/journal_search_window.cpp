@@ -378,10 +378,7 @@ void TFormpRicerc::AggiungiRigaRicerca(const QStringList& celle) {
 }
 
 void TFormpRicerc::RicercaMovimentiPrimaNota() {
-  if (RadioButton_anno->isChecked()) {
-    DateTimePicker_dal->setDate(QDate(SpinEdit_anno->value(), 1, 1));
-    DateTimePicker_al->setDate(QDate(SpinEdit_anno->value(), 12, 31));
-  }
+  ApplicaAnnoAlPeriodo(Periodo());
   const QDate da = DateTimePicker_dal->date();
   const QDate a = DateTimePicker_al->date();
   if (a.year() - da.year() > 10 &&

@@ -23,6 +23,12 @@ void CaricaContiConSpunte(QComboBox& conti, QListWidget& spunte) {
   SelezionaComboTestoOk(&conti, DesContoAttivo);
 }
 
+void ApplicaAnnoAlPeriodo(const ControlliPeriodoPn& c) {
+  if (!c.perAnno->isChecked()) return;
+  c.dal->setDate(QDate(c.anno->value(), 1, 1));
+  c.al->setDate(QDate(c.anno->value(), 12, 31));
+}
+
 void MostraPeriodoPn(const ControlliPeriodoPn& c, const QDate& dal, const QDate& al, int anno,
                      bool annoScelto) {
   c.dal->setDate(dal);

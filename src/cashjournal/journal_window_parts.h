@@ -25,6 +25,8 @@ struct ControlliPeriodoPn {
   QRadioButton* perDate;
 };
 
+// With "anno" chosen, the two dates become the first and the last day of the year shown.
+void ApplicaAnnoAlPeriodo(const ControlliPeriodoPn& c);
 // Shows a remembered period.
 void MostraPeriodoPn(const ControlliPeriodoPn& c, const QDate& dal, const QDate& al, int anno,
                      bool annoScelto);

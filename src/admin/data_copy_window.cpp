@@ -1,5 +1,6 @@
 #include "admin/backup/manual_backup_window.h"
 #include "admin/backup/periodic_backup.h"
+#include "admin/copy_window_parts.h"
 #include "admin/data_copy.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/paths.h"
@@ -64,12 +65,7 @@ TFormCpxPer::TFormCpxPer(bool ripristinoScelto, int prodottoScelto, QWidget* gen
                                        ripristino ? QStringLiteral(" Dati da Ripristinare ")
                                                   : QStringLiteral(" Dati da Esportare "));
   auto titolo = [this](const char* nome, const QString& testo) {
-    auto* b = CreaControllo<QPushButton>(GroupBox1, nome, testo);
-    b->setFlat(true);
-    QFont f = b->font();
-    f.setUnderline(true);
-    b->setFont(f);
-    return b;
+    return CreaTitoloGruppo(GroupBox1, nome, testo, false);
   };
   auto casella = [this](const char* nome, const QString& testo) {
     auto* c = CreaControllo<QCheckBox>(GroupBox1, nome, testo);
@@ -413,32 +409,23 @@ void TFormCpxPer::RadioButtonVersioneClick(int n) {
   AggiornaControlli();
 }
 
-namespace {
-
-void CdfInvertiGruppo(std::initializer_list<QCheckBox*> caselle) {
-  const bool stato = !(*caselle.begin())->isChecked();
-  for (QCheckBox* c : caselle) c->setChecked(stato);
-}
-
-}  // namespace
-
 void TFormCpxPer::Label2Click() {
-  CdfInvertiGruppo({CheckBox1, CheckBox2, CheckBox3, CheckBox15, CheckBox17});
+  InvertiGruppoCaselle({CheckBox1, CheckBox2, CheckBox3, CheckBox15, CheckBox17});
   AggiornaControlli();
 }
 
 void TFormCpxPer::Label3Click() {
-  CdfInvertiGruppo({CheckBox4, CheckBox5});
+  InvertiGruppoCaselle({CheckBox4, CheckBox5});
   AggiornaControlli();
 }
 
 void TFormCpxPer::Label4Click() {
-  CdfInvertiGruppo({CheckBox6, CheckBox10, CheckBox7, CheckBox8});
+  InvertiGruppoCaselle({CheckBox6, CheckBox10, CheckBox7, CheckBox8});
   AggiornaControlli();
 }
 
 void TFormCpxPer::Label7Click() {
-  CdfInvertiGruppo({CheckBox11, CheckBox12, CheckBox9});
+  InvertiGruppoCaselle({CheckBox11, CheckBox12, CheckBox9});
   AggiornaControlli();
 }
 

@@ -1,6 +1,7 @@
 #include "admin/support_copy.h"
 
 #include "admin/backup/periodic_backup.h"
+#include "admin/copy_window_parts.h"
 #include "documents/store/store_files.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
@@ -166,13 +167,7 @@ TFormInvDat::TFormInvDat(QWidget* genitore) : QDialog(genitore) {
       this, "CheckBox_tutti", QStringLiteral("Copia tutti gli archivi del programma"));
   GroupBox1 = CreaControllo<QGroupBox>(this, "GroupBox1", QStringLiteral(" Dati da Copiare "));
   auto titolo = [this](const char* nome, const QString& testo) {
-    auto* b = CreaControllo<QPushButton>(GroupBox1, nome, testo);
-    b->setFlat(true);
-    b->setCursor(Qt::PointingHandCursor);
-    QFont f = b->font();
-    f.setUnderline(true);
-    b->setFont(f);
-    return b;
+    return CreaTitoloGruppo(GroupBox1, nome, testo, true);
   };
   auto casella = [this](const char* nome, const QString& testo) {
     auto* c = CreaControllo<QCheckBox>(GroupBox1, nome, testo);
@@ -327,34 +322,24 @@ void TFormInvDat::CheckBox_tuttiClick() {
   AggiornaCopiaAssistenza();
 }
 
-namespace {
-
-// Flips the first box of a heading and gives the others its new state.
-void AssInvertiGruppo(std::initializer_list<QCheckBox*> caselle) {
-  const bool stato = !(*caselle.begin())->isChecked();
-  for (QCheckBox* c : caselle) c->setChecked(stato);
-}
-
-}  // namespace
-
 void TFormInvDat::Label2Click() {
-  AssInvertiGruppo({CheckBoxArticoli, CheckBoxClienti, CheckBoxFornitori, CheckBoxPersonale});
+  InvertiGruppoCaselle({CheckBoxArticoli, CheckBoxClienti, CheckBoxFornitori, CheckBoxPersonale});
   AggiornaCopiaAssistenza();
 }
 
 void TFormInvDat::Label3Click() {
-  AssInvertiGruppo({CheckBoxEcClienti, CheckBoxEcFornitori});
+  InvertiGruppoCaselle({CheckBoxEcClienti, CheckBoxEcFornitori});
   AggiornaCopiaAssistenza();
 }
 
 void TFormInvDat::Label4Click() {
-  AssInvertiGruppo(
+  InvertiGruppoCaselle(
       {CheckBoxPreventivi, CheckBoxDdtVendita, CheckBoxFattureVendita, CheckBoxOrdiniVendita});
   AggiornaCopiaAssistenza();
 }
 
 void TFormInvDat::Label7Click() {
-  AssInvertiGruppo({CheckBoxOrdiniAcquisto, CheckBoxDdtAcquisto, CheckBoxFattureAcquisto});
+  InvertiGruppoCaselle({CheckBoxOrdiniAcquisto, CheckBoxDdtAcquisto, CheckBoxFattureAcquisto});
   AggiornaCopiaAssistenza();
 }
 

@@ -6,6 +6,7 @@
 #include "cashjournal/journal_search.h"
 #include "cashjournal/monthly_card.h"
 #include "cashjournal/movement_codes.h"
+#include "cashjournal/period_movements.h"
 #include "cashjournal/posting.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/io_checks.h"
@@ -68,32 +69,11 @@ QString ImportoBilancio(double v) {
   return FormattaNumero(CodFormatoImportiPn, true, v);
 }
 
-QString CodiceCinqueBilancio(const QString& codice) {
-  return codice.left(5).leftJustified(5, u' ');
-}
-
 }  // namespace
 
 void SommaMovimentiConto(const QDate& da, const QDate& a, const FiltriBilancio& filtri) {
-  if (SchedaUnicaOk) {
-    const int primo = CodificaData(da.day(), da.month(), da.year());
-    const int ultimo = CodificaData(a.day(), a.month(), a.year());
-    if (CaricaScheda(PercorsoSchedaConto(da.month(), da.year()), true) > 0)
-      for (const RecMovPn& mov : std::as_const(ListaMovScheda))
-        if (mov.ChiaveData >= primo && mov.ChiaveData <= ultimo) SommaMovimentoCodice(mov, filtri);
-    SvuotaMovScheda();
-    return;
-  }
-  for (QDate mese(da.year(), da.month(), 1); mese.isValid() && mese <= a;
-       mese = mese.addMonths(1)) {
-    const int primoGiorno = mese.year() == da.year() && mese.month() == da.month() ? da.day() : 1;
-    const int ultimoGiorno = mese.year() == a.year() && mese.month() == a.month() ? a.day() : 31;
-    if (CaricaScheda(PercorsoSchedaConto(mese.month(), mese.year()), true) <= 0) continue;
-    for (const RecMovPn& mov : std::as_const(ListaMovScheda))
-      if (mov.Giorno >= primoGiorno && mov.Giorno <= ultimoGiorno)
-        SommaMovimentoCodice(mov, filtri);
-  }
-  SvuotaMovScheda();
+  PerOgniMovimentoNelPeriodo(
+      da, a, [&filtri](const RecMovPn& mov, int, int) { SommaMovimentoCodice(mov, filtri); });
 }
 
 void UnisciCodiciDoppi() {
@@ -110,7 +90,7 @@ void UnisciCodiciDoppi() {
 
 bool CodiceNelGruppo(const QString& capo, const QString& codice,
                      const std::array<bool, 5>& liberi) {
-  const QString a = CodiceCinqueBilancio(capo), b = CodiceCinqueBilancio(codice);
+  const QString a = CodiceCinque(capo), b = CodiceCinque(codice);
   for (int i = 0; i < 5; ++i)
     if (!liberi[i] && a.at(i) != b.at(i)) return false;
   return true;
@@ -216,39 +196,34 @@ bool SalvaParametriBilancio(const QString& percorso, const ParametriBilancio& p)
 }
 
 bool CaricaParametriBilancio(const QString& percorso, ParametriBilancio& p) {
-  QStringList righe;
-  if (!CaricaFileParametriAnalisi(percorso, righe)) return false;
-  LettoreParametriAnalisi r(righe);
-  // A date line of 0 or less is no date.
-  const auto data = [&r] {
-    const int giorno = r.Indice();
-    return giorno > 0 ? DataNumeroGiorno(giorno) : QDate();
-  };
-  ParametriBilancio q;
-  q.SommaRiga = r.Interruttore();
-  q.Posizioni[0] = r.Interruttore();
-  q.TuttiConti = r.Interruttore();
-  for (int i = 1; i < 5; ++i) q.Posizioni[i] = r.Interruttore();
-  q.CodiceDiverso = r.Interruttore();
-  q.FiltroCodice = r.Interruttore();
-  q.Raggruppa = r.Interruttore();
-  q.AltriConti = r.Interruttore();
-  q.Conti = r.Testo();
-  q.ContoPrincipale = r.Indice();
-  q.Dal = data();
-  q.Al = data();
-  q.Somma = r.Testo();
-  q.Codice = r.Testo();
-  q.Anno = r.Interruttore();
-  q.Periodo = r.Interruttore();
-  q.ValoreAnno = r.Indice();
-  q.AnnotazioneDiversa = r.Interruttore();
-  q.FiltroAnnotazione = r.Interruttore();
-  q.Annotazione = r.Testo();
-  p = q;
-  if (r.Errore())
-    ErroreConSuffisso(QStringLiteral("Dati numerici errati"), QStringLiteral(" ") + percorso);
-  return true;
+  return CaricaParametriDaFile(percorso, p, [](LettoreParametriAnalisi& r, ParametriBilancio& q) {
+    // A date line of 0 or less is no date.
+    const auto data = [&r] {
+      const int giorno = r.Indice();
+      return giorno > 0 ? DataNumeroGiorno(giorno) : QDate();
+    };
+    q = ParametriBilancio{};
+    q.SommaRiga = r.Interruttore();
+    q.Posizioni[0] = r.Interruttore();
+    q.TuttiConti = r.Interruttore();
+    for (int i = 1; i < 5; ++i) q.Posizioni[i] = r.Interruttore();
+    q.CodiceDiverso = r.Interruttore();
+    q.FiltroCodice = r.Interruttore();
+    q.Raggruppa = r.Interruttore();
+    q.AltriConti = r.Interruttore();
+    q.Conti = r.Testo();
+    q.ContoPrincipale = r.Indice();
+    q.Dal = data();
+    q.Al = data();
+    q.Somma = r.Testo();
+    q.Codice = r.Testo();
+    q.Anno = r.Interruttore();
+    q.Periodo = r.Interruttore();
+    q.ValoreAnno = r.Indice();
+    q.AnnotazioneDiversa = r.Interruttore();
+    q.FiltroAnnotazione = r.Interruttore();
+    q.Annotazione = r.Testo();
+  });
 }
 
 }  // namespace qo

@@ -2,6 +2,7 @@
 
 #include "cashjournal/active_account.h"
 #include "cashjournal/journal_files.h"
+#include "cashjournal/journal_window_parts.h"
 #include "cashjournal/journal_windows.h"
 #include "cashjournal/monthly_card.h"
 #include "cashjournal/movement_codes.h"
@@ -297,15 +298,12 @@ void TFormpBilanc::AggiornaVisibilita() {
     c->setVisible(CheckBox8->isChecked());
 }
 
+ControlliPeriodoPn TFormpBilanc::Periodo() const {
+  return {DateTimePicker_dal, DateTimePicker_al, SpinEdit_anno, RadioButton_anno, RadioButton_dal};
+}
+
 void TFormpBilanc::PreparaFinestraBilancio() {
-  CaricaComboConti(ComboBox1, false);
-  CheckListBox1->clear();
-  for (int i = 0; i < ComboBox1->count(); ++i) {
-    auto* voce = new QListWidgetItem(ComboBox1->itemText(i), CheckListBox1);
-    voce->setFlags(voce->flags() | Qt::ItemIsUserCheckable);
-    voce->setCheckState(Qt::Unchecked);
-  }
-  SelezionaComboTestoOk(ComboBox1, DesContoAttivo);
+  CaricaContiConSpunte(*ComboBox1, *CheckListBox1);
   JvSg->setFocus();
   DividiColonne();
   if (!DataDalBilancio.isValid()) {
@@ -315,10 +313,7 @@ void TFormpBilanc::PreparaFinestraBilancio() {
     AnnoBilancio = anno;
     AnnoSceltoBilancio = true;
   }
-  DateTimePicker_dal->setDate(DataDalBilancio);
-  DateTimePicker_al->setDate(DataAlBilancio);
-  SpinEdit_anno->setValue(AnnoBilancio);
-  (AnnoSceltoBilancio ? RadioButton_anno : RadioButton_dal)->setChecked(true);
+  MostraPeriodoPn(Periodo(), DataDalBilancio, DataAlBilancio, AnnoBilancio, AnnoSceltoBilancio);
   Label7_gg->setText(QStringLiteral(" ") + NumeroDueCifre(GiornoLavoro) + QStringLiteral(" "));
   Label7_mm->setText(NomeMese(MeseLavoro));
   Label7_aa->setText(QString::number(AnnoLavoro));
@@ -334,10 +329,7 @@ int TFormpBilanc::UltimaRigaBilancio() const {
 }
 
 void TFormpBilanc::CalcolaBilancio(bool apertura) {
-  if (RadioButton_anno->isChecked()) {
-    DateTimePicker_dal->setDate(QDate(SpinEdit_anno->value(), 1, 1));
-    DateTimePicker_al->setDate(QDate(SpinEdit_anno->value(), 12, 31));
-  }
+  ApplicaAnnoAlPeriodo(Periodo());
   const QDate da = DateTimePicker_dal->date();
   const QDate a = DateTimePicker_al->date();
   SvuotaRigheGriglia(*JvSg, 1);
@@ -514,10 +506,8 @@ void ApriBilancio() {
     TFormpBilanc finestra;
     finestra.PreparaFinestraBilancio();
     platform::MostraModale(finestra);
-    DataDalBilancio = finestra.DateTimePicker_dal->date();
-    DataAlBilancio = finestra.DateTimePicker_al->date();
-    AnnoBilancio = finestra.SpinEdit_anno->value();
-    AnnoSceltoBilancio = finestra.RadioButton_anno->isChecked();
+    RicordaPeriodoPn(finestra.Periodo(), DataDalBilancio, DataAlBilancio, AnnoBilancio,
+                     AnnoSceltoBilancio);
   }
   RipristinaContoAttivo(conto);
 }

@@ -22,6 +22,8 @@ class QToolButton;
 
 namespace qo {
 
+struct ControlliPeriodoPn;
+
 class TFormpBilanc : public FinestraModale {
   Q_OBJECT
 
@@ -74,6 +76,8 @@ class TFormpBilanc : public FinestraModale {
   QPushButton* BitBtn1;
   platform::Griglia* JvSg;
 
+  // The period controls, remembered between openings.
+  ControlliPeriodoPn Periodo() const;
   void PreparaFinestraBilancio();
   void CalcolaBilancio(bool apertura);
   void AggiornaVisibilita();

@@ -6,6 +6,7 @@
 #include "cashjournal/journal_search.h"
 #include "cashjournal/monthly_card.h"
 #include "cashjournal/movement_codes.h"
+#include "cashjournal/period_movements.h"
 #include "cashjournal/posting.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/io_checks.h"
@@ -79,10 +80,6 @@ int SemestreAnalisi(int m) {
 
 QString TestoAnnoAnalisi(int anno, bool quattro) {
   return quattro ? QString::number(anno) : NumeroDueCifre(((anno % 100) + 100) % 100);
-}
-
-QString CodiceCinqueAnalisi(const QString& codice) {
-  return codice.left(5).leftJustified(5, u' ');
 }
 
 }  // namespace
@@ -216,7 +213,7 @@ bool RaggruppaCodiciAnalisi(TabellaAnalisi& tabella, const std::array<bool, 5>& 
   const int n = tabella.UltimaUsata();
   bool unito = false;
   const auto concordano = [&](const QString& a, const QString& b) {
-    const QString x = CodiceCinqueAnalisi(a), y = CodiceCinqueAnalisi(b);
+    const QString x = CodiceCinque(a), y = CodiceCinque(b);
     for (int i = 0; i < 5; ++i)
       if (caratteriUguali[i] && x.at(i) != y.at(i)) return false;
     return true;
@@ -353,26 +350,9 @@ int CaricaMovimentiAnalisi(const QDate& da, const QDate& a, bool finestraAnnua, 
     movimenti.append(r);
     ++presi;
   };
-  if (SchedaUnicaOk) {
-    const int primo = CodificaData(da.day(), da.month(), da.year());
-    const int ultimo = CodificaData(a.day(), a.month(), a.year());
-    if (CaricaScheda(PercorsoSchedaConto(da.month(), da.year()), true) > 0)
-      for (const RecMovPn& mov : std::as_const(ListaMovScheda))
-        if (mov.ChiaveData >= primo && mov.ChiaveData <= ultimo)
-          aggiungi(mov, mov.Giorno, mov.Mese, mov.Anno);
-    SvuotaMovScheda();
-    return presi;
-  }
-  for (QDate mese(da.year(), da.month(), 1); mese.isValid() && mese <= a;
-       mese = mese.addMonths(1)) {
-    const int primoGiorno = mese.year() == da.year() && mese.month() == da.month() ? da.day() : 1;
-    const int ultimoGiorno = mese.year() == a.year() && mese.month() == a.month() ? a.day() : 31;
-    if (CaricaScheda(PercorsoSchedaConto(mese.month(), mese.year()), true) <= 0) continue;
-    for (const RecMovPn& mov : std::as_const(ListaMovScheda))
-      if (mov.Giorno >= primoGiorno && mov.Giorno <= ultimoGiorno)
-        aggiungi(mov, mov.Giorno, mese.month(), mese.year());
-  }
-  SvuotaMovScheda();
+  PerOgniMovimentoNelPeriodo(da, a, [&aggiungi](const RecMovPn& mov, int mese, int anno) {
+    aggiungi(mov, mov.Giorno, mese, anno);
+  });
   return presi;
 }
 
@@ -450,36 +430,30 @@ bool SalvaParametriAnalisiPn(const QString& percorso, const ParametriAnalisiPn& 
 }
 
 bool CaricaParametriAnalisiPn(const QString& percorso, ParametriAnalisiPn& p) {
-  QStringList righe;
-  if (!CaricaFileParametriAnalisi(percorso, righe)) return false;
-  LettoreParametriAnalisi r(righe);
   // A bad number keeps the value the window shows.
-  ParametriAnalisiPn q = p;
-  for (bool* f :
-       {&q.CheckBox_Per, &q.CheckBox1, &q.CheckBox10, &q.CheckBox11, &q.CheckBox12, &q.CheckBox13,
-        &q.CheckBox14, &q.CheckBox2, &q.CheckBox3, &q.CheckBox4, &q.CheckBox4aa, &q.CheckBox5,
-        &q.CheckBox6, &q.CheckBox7, &q.CheckBox8, &q.CheckBox9})
-    *f = r.Interruttore();
-  q.Conti = r.Testo();
-  r.Numero(q.Dal);
-  r.Numero(q.Al);
-  q.Edit1 = r.Testo();
-  q.Edit2 = r.Testo();
-  q.Edit3 = r.Testo();
-  q.RadioButton1 = r.Interruttore();
-  q.RadioButton2 = r.Interruttore();
-  q.RadioButton3 = r.Interruttore();
-  for (int* i : {&q.RadioGroup1, &q.RadioGroup2, &q.RadioGroup3, &q.RadioGroup4, &q.RadioGroup5})
-    r.Indice(*i);
-  for (double* v :
-       {&q.SpinEdit_g1, &q.SpinEdit_g2, &q.SpinEdit_m1, &q.SpinEdit_m2, &q.SpinEdit1, &q.SpinEdit2})
-    r.Numero(*v);
-  q.CheckBox15 = r.Interruttore();
-  q.CheckBox_Vuote = r.Interruttore();
-  p = q;
-  if (r.Errore())
-    ErroreConSuffisso(QStringLiteral("Dati numerici errati"), QStringLiteral(" ") + percorso);
-  return true;
+  return CaricaParametriDaFile(percorso, p, [](LettoreParametriAnalisi& r, ParametriAnalisiPn& q) {
+    for (bool* f :
+         {&q.CheckBox_Per, &q.CheckBox1, &q.CheckBox10, &q.CheckBox11, &q.CheckBox12, &q.CheckBox13,
+          &q.CheckBox14, &q.CheckBox2, &q.CheckBox3, &q.CheckBox4, &q.CheckBox4aa, &q.CheckBox5,
+          &q.CheckBox6, &q.CheckBox7, &q.CheckBox8, &q.CheckBox9})
+      *f = r.Interruttore();
+    q.Conti = r.Testo();
+    r.Numero(q.Dal);
+    r.Numero(q.Al);
+    q.Edit1 = r.Testo();
+    q.Edit2 = r.Testo();
+    q.Edit3 = r.Testo();
+    q.RadioButton1 = r.Interruttore();
+    q.RadioButton2 = r.Interruttore();
+    q.RadioButton3 = r.Interruttore();
+    for (int* i : {&q.RadioGroup1, &q.RadioGroup2, &q.RadioGroup3, &q.RadioGroup4, &q.RadioGroup5})
+      r.Indice(*i);
+    for (double* v : {&q.SpinEdit_g1, &q.SpinEdit_g2, &q.SpinEdit_m1, &q.SpinEdit_m2, &q.SpinEdit1,
+                      &q.SpinEdit2})
+      r.Numero(*v);
+    q.CheckBox15 = r.Interruttore();
+    q.CheckBox_Vuote = r.Interruttore();
+  });
 }
 
 }  // namespace qo

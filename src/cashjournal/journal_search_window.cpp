@@ -2,6 +2,7 @@
 
 #include "cashjournal/active_account.h"
 #include "cashjournal/journal_search_tools.h"
+#include "cashjournal/journal_window_parts.h"
 #include "cashjournal/journal_windows.h"
 #include "cashjournal/monthly_card.h"
 #include "cashjournal/movement_codes.h"
@@ -280,15 +281,12 @@ TFormpRicerc::TFormpRicerc(QWidget* genitore)
   connect(Button_AggAll, &QPushButton::clicked, this, [this] { CopiaRigheInAppunti(true, true); });
 }
 
+ControlliPeriodoPn TFormpRicerc::Periodo() const {
+  return {DateTimePicker_dal, DateTimePicker_al, SpinEdit_anno, RadioButton_anno, RadioButton_dal};
+}
+
 void TFormpRicerc::PreparaFinestra() {
-  CaricaComboConti(ComboBox1, false);
-  CheckListBox1->clear();
-  for (int i = 0; i < ComboBox1->count(); ++i) {
-    auto* voce = new QListWidgetItem(ComboBox1->itemText(i), CheckListBox1);
-    voce->setFlags(voce->flags() | Qt::ItemIsUserCheckable);
-    voce->setCheckState(Qt::Unchecked);
-  }
-  SelezionaComboTestoOk(ComboBox1, DesContoAttivo);
+  CaricaContiConSpunte(*ComboBox1, *CheckListBox1);
   Label4->clear();
   Label2->clear();
   if (!DataDalRicercaPn.isValid()) {
@@ -298,10 +296,8 @@ void TFormpRicerc::PreparaFinestra() {
     SpinEdit_anno->setValue(anno);
     RadioButton_anno->setChecked(true);
   } else {
-    DateTimePicker_dal->setDate(DataDalRicercaPn);
-    DateTimePicker_al->setDate(DataAlRicercaPn);
-    SpinEdit_anno->setValue(AnnoRicercaPn);
-    (AnnoSceltoRicercaPn ? RadioButton_anno : RadioButton_dal)->setChecked(true);
+    MostraPeriodoPn(Periodo(), DataDalRicercaPn, DataAlRicercaPn, AnnoRicercaPn,
+                    AnnoSceltoRicercaPn);
   }
   GroupBox2->hide();
   GroupBox3->hide();
@@ -382,10 +378,7 @@ void TFormpRicerc::AggiungiRigaRicerca(const QStringList& celle) {
 }
 
 void TFormpRicerc::RicercaMovimentiPrimaNota() {
-  if (RadioButton_anno->isChecked()) {
-    DateTimePicker_dal->setDate(QDate(SpinEdit_anno->value(), 1, 1));
-    DateTimePicker_al->setDate(QDate(SpinEdit_anno->value(), 12, 31));
-  }
+  ApplicaAnnoAlPeriodo(Periodo());
   const QDate da = DateTimePicker_dal->date();
   const QDate a = DateTimePicker_al->date();
   if (a.year() - da.year() > 10 &&
@@ -673,10 +666,8 @@ void ApriRicercaPrimaNota(int annoDocumento) {
     finestra.setWindowTitle(caption);
     finestra.PreparaFinestra();
     platform::MostraModale(finestra);
-    DataDalRicercaPn = finestra.DateTimePicker_dal->date();
-    DataAlRicercaPn = finestra.DateTimePicker_al->date();
-    AnnoRicercaPn = finestra.SpinEdit_anno->value();
-    AnnoSceltoRicercaPn = finestra.RadioButton_anno->isChecked();
+    RicordaPeriodoPn(finestra.Periodo(), DataDalRicercaPn, DataAlRicercaPn, AnnoRicercaPn,
+                     AnnoSceltoRicercaPn);
   }
   RipristinaContoAttivo(conto);
 }

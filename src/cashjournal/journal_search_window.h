@@ -24,6 +24,8 @@ class QToolButton;
 
 namespace qo {
 
+struct ControlliPeriodoPn;
+
 // The period remembered between openings until the program ends (null: not opened yet).
 extern QDate DataDalRicercaPn;
 extern QDate DataAlRicercaPn;
@@ -110,6 +112,8 @@ class TFormpRicerc : public FinestraModale {
 
   int NumRigheTrovate = 0;
 
+  // The period controls, remembered between openings.
+  ControlliPeriodoPn Periodo() const;
   void PreparaFinestra();
   void RicercaMovimentiPrimaNota();
   void CalcolaTotaliRicerca();

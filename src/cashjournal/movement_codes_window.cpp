@@ -33,6 +33,8 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
+#include <tuple>
 
 namespace qo {
 
@@ -126,6 +128,42 @@ void DistribuisciCodici(platform::Griglia& entrate, platform::Griglia& uscite, i
     g.ImpostaCella(1, riga, c.Descrizione);
     ++riga;
   }
+}
+
+// The search buttons over the income and the expense grid ("Trova", then "Succ." once found).
+void CreaRicercaCodici(QWidget* finestra, QPushButton*& trovE, QPushButton*& succE,
+                       QPushButton*& trovU, QPushButton*& succU) {
+  trovE = CreaControllo<QPushButton>(finestra, "Button_trovE", QStringLiteral("Trova"));
+  succE = CreaControllo<QPushButton>(finestra, "Button_succE", QStringLiteral("Succ."));
+  trovU = CreaControllo<QPushButton>(finestra, "Button_trovU", QStringLiteral("Trova"));
+  succU = CreaControllo<QPushButton>(finestra, "Button_succU", QStringLiteral("Succ."));
+  succE->setEnabled(false);
+  succU->setEnabled(false);
+}
+
+// "Trova" asks for the phrase and "Succ." looks for the next in its grid; cerca says whether it
+// was found, which enables "Succ.".
+void CollegaRicercaCodici(QObject* contesto, QPushButton* trovE, QPushButton* succE,
+                          QPushButton* trovU, QPushButton* succU, platform::Griglia* entrate,
+                          platform::Griglia* uscite,
+                          const std::function<bool(platform::Griglia& g, bool chiedi)>& cerca) {
+  for (auto [trova, succ, g] :
+       {std::tuple{trovE, succE, entrate}, std::tuple{trovU, succU, uscite}}) {
+    QObject::connect(trova, &QPushButton::clicked, contesto,
+                     [cerca, succ, g] { succ->setEnabled(cerca(*g, true)); });
+    QObject::connect(succ, &QPushButton::clicked, contesto,
+                     [cerca, succ, g] { succ->setEnabled(cerca(*g, false)); });
+  }
+}
+
+// After the codes are put in the grids: the codes' list emptied, the first income row current.
+void ConcludiCaricamentoCodici(platform::Griglia& entrate, platform::Griglia& uscite,
+                               platform::Griglia*& ultima) {
+  SvuotaCodiciMov();
+  uscite.setCurrentCell(1, 0);
+  entrate.setCurrentCell(1, 0);
+  entrate.setFocus();
+  ultima = &entrate;
 }
 
 }  // namespace
@@ -237,12 +275,7 @@ TFormpCodMov::TFormpCodMov(QWidget* genitore, bool consentiCambioConto)
   CheckBox2 = CreaControllo<QCheckBox>(this, "CheckBox2", QStringLiteral("Uscite"));
   CheckBox1->setChecked(true);
   CheckBox2->setChecked(true);
-  Button_trovE = CreaControllo<QPushButton>(this, "Button_trovE", QStringLiteral("Trova"));
-  Button_succE = CreaControllo<QPushButton>(this, "Button_succE", QStringLiteral("Succ."));
-  Button_trovU = CreaControllo<QPushButton>(this, "Button_trovU", QStringLiteral("Trova"));
-  Button_succU = CreaControllo<QPushButton>(this, "Button_succU", QStringLiteral("Succ."));
-  Button_succE->setEnabled(false);
-  Button_succU->setEnabled(false);
+  CreaRicercaCodici(this, Button_trovE, Button_succE, Button_trovU, Button_succU);
   BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("OK"));
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Annulla"));
   BitBtn3 = CreaControllo<QPushButton>(this, "BitBtn3", QStringLiteral("Help"));
@@ -312,17 +345,10 @@ TFormpCodMov::TFormpCodMov(QWidget* genitore, bool consentiCambioConto)
   connect(ToolButton9, &QToolButton::clicked, this, [this] { Ordina(0); });
   connect(ToolButton10, &QToolButton::clicked, this, [this] { Ordina(1); });
   connect(ToolButton7, &QToolButton::clicked, this, &TFormpCodMov::CancellaRiga);
-  auto cerca = [this](platform::Griglia* g, QPushButton* succ, bool chiedi) {
-    succ->setEnabled(CercaFraseGriglia(chiedi, *g, 1, UltimaRigaUsata(*g, 0, 1)));
-  };
-  connect(Button_trovE, &QPushButton::clicked, this,
-          [this, cerca] { cerca(StringGrid1e, Button_succE, true); });
-  connect(Button_succE, &QPushButton::clicked, this,
-          [this, cerca] { cerca(StringGrid1e, Button_succE, false); });
-  connect(Button_trovU, &QPushButton::clicked, this,
-          [this, cerca] { cerca(StringGrid2u, Button_succU, true); });
-  connect(Button_succU, &QPushButton::clicked, this,
-          [this, cerca] { cerca(StringGrid2u, Button_succU, false); });
+  CollegaRicercaCodici(this, Button_trovE, Button_succE, Button_trovU, Button_succU, StringGrid1e,
+                       StringGrid2u, [](platform::Griglia& g, bool chiedi) {
+                         return CercaFraseGriglia(chiedi, g, 1, UltimaRigaUsata(g, 0, 1));
+                       });
   connect(BitBtn1, &QPushButton::clicked, this, &TFormpCodMov::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
   connect(BitBtn3, &QPushButton::clicked, this,
@@ -354,11 +380,7 @@ void TFormpCodMov::CaricaCodici(const QString& percorso, bool sostituisci) {
     rigaU = UltimaRigaUsata(*StringGrid2u, 0, 1) + 1;
   }
   DistribuisciCodici(*StringGrid1e, *StringGrid2u, rigaE, rigaU);
-  SvuotaCodiciMov();
-  StringGrid2u->setCurrentCell(1, 0);
-  StringGrid1e->setCurrentCell(1, 0);
-  StringGrid1e->setFocus();
-  UltimaGriglia = StringGrid1e;
+  ConcludiCaricamentoCodici(*StringGrid1e, *StringGrid2u, UltimaGriglia);
 }
 
 void TFormpCodMov::ControllaCella(platform::Griglia& griglia) {
@@ -583,12 +605,7 @@ TFormpScCmov::TFormpScCmov(QWidget* genitore, bool modifica, bool gruppi)
   BitBtn4->setToolTip(QStringLiteral("Inserisci/modifica codici movimento"));
   Button_Grp = CreaControllo<QPushButton>(this, "Button_Grp", QStringLiteral("Gruppi"));
   Button_Grp->setToolTip(QStringLiteral("Consente la ricerca di un gruppo"));
-  Button_trovE = CreaControllo<QPushButton>(this, "Button_trovE", QStringLiteral("Trova"));
-  Button_succE = CreaControllo<QPushButton>(this, "Button_succE", QStringLiteral("Succ."));
-  Button_trovU = CreaControllo<QPushButton>(this, "Button_trovU", QStringLiteral("Trova"));
-  Button_succU = CreaControllo<QPushButton>(this, "Button_succU", QStringLiteral("Succ."));
-  Button_succE->setEnabled(false);
-  Button_succU->setEnabled(false);
+  CreaRicercaCodici(this, Button_trovE, Button_succE, Button_trovU, Button_succU);
   auto* pannello = Contenitore(platform::LayoutRiga(
       {CreaControllo<QLabel>(this, "Label5", QStringLiteral("Ricerca:")), Button_trovE,
        Button_succE, CreaControllo<QLabel>(this, "Label6", QStringLiteral("nelle entrate")),
@@ -616,20 +633,14 @@ TFormpScCmov::TFormpScCmov(QWidget* genitore, bool modifica, bool gruppi)
       BitBtn1Click();
     });
   }
-  auto cerca = [this](platform::Griglia* g, QPushButton* succ, bool chiedi) {
-    int ultima = 0;
-    while (ultima + 1 < g->rowCount() && !RigaVuotaGriglia(*g, ultima + 1, 0, 1)) ++ultima;
-    UltimaGriglia = g;
-    succ->setEnabled(CercaFraseGriglia(chiedi, *g, 1, ultima));
-  };
-  connect(Button_trovE, &QPushButton::clicked, this,
-          [this, cerca] { cerca(StringGrid1e, Button_succE, true); });
-  connect(Button_succE, &QPushButton::clicked, this,
-          [this, cerca] { cerca(StringGrid1e, Button_succE, false); });
-  connect(Button_trovU, &QPushButton::clicked, this,
-          [this, cerca] { cerca(StringGrid2u, Button_succU, true); });
-  connect(Button_succU, &QPushButton::clicked, this,
-          [this, cerca] { cerca(StringGrid2u, Button_succU, false); });
+  CollegaRicercaCodici(this, Button_trovE, Button_succE, Button_trovU, Button_succU, StringGrid1e,
+                       StringGrid2u, [this](platform::Griglia& g, bool chiedi) {
+                         int ultima = 0;
+                         while (ultima + 1 < g.rowCount() && !RigaVuotaGriglia(g, ultima + 1, 0, 1))
+                           ++ultima;
+                         UltimaGriglia = &g;
+                         return CercaFraseGriglia(chiedi, g, 1, ultima);
+                       });
   connect(BitBtn1, &QPushButton::clicked, this, &TFormpScCmov::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
   connect(BitBtn4, &QPushButton::clicked, this, [this] {
@@ -668,11 +679,7 @@ void TFormpScCmov::CaricaCodici() {
     if (auto* s = qobject_cast<QSplitter*>(StringGrid1e->parentWidget()); s && totale > 0)
       s->setSizes({std::max(entrate, 1) * 100, std::max(totale - entrate, 1) * 100});
   }
-  SvuotaCodiciMov();
-  StringGrid2u->setCurrentCell(1, 0);
-  StringGrid1e->setCurrentCell(1, 0);
-  StringGrid1e->setFocus();
-  UltimaGriglia = StringGrid1e;
+  ConcludiCaricamentoCodici(*StringGrid1e, *StringGrid2u, UltimaGriglia);
 }
 
 void TFormpScCmov::BitBtn1Click() {

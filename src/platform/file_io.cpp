@@ -146,6 +146,24 @@ class ModificaAnnunciata {
   bool permessa_ = true;
 };
 
+// Whether an announced change may be made: the journal and the tests' point allowed it (a
+// refusal fails as a full disk does, with IO_ERRORE_SCRITTURA), then the test's observer of the
+// operation let it through (its errno is set and reported with codice, or with that errno's own
+// code when codice is 0).
+bool ModificaConsentita(const ModificaAnnunciata& modifica, OperazioneIO operazione,
+                        const QString& percorso, int codice) {
+  if (!modifica.Permessa()) {
+    Fallimento(IO_ERRORE_SCRITTURA);
+    return false;
+  }
+  if (const int e = AnnunciaIO(operazione, percorso)) {
+    errno = e;
+    Fallimento(codice != 0 ? codice : CodiceDaErrno(e));
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int LeggiRisultatoIO() {
@@ -695,17 +713,9 @@ bool FileDati::ScriviRun(qint64 pos, const char* dati, qint64 n) {
   // The journal records the old bytes first, then the test's observer is told.
   ModificaAnnunciata modifica(
       std::move(m), [&] { return std::max<qint64>(0, pos + n - DimensioneDescrittore(fd)); });
-  if (!modifica.Permessa()) {
-    Fallimento(IO_ERRORE_SCRITTURA);
+  if (!ModificaConsentita(modifica, OperazioneIO::Scrittura, file_->fileName(),
+                          IO_ERRORE_SCRITTURA))
     return false;
-  }
-  if (OsservatoreIOAttivo()) {
-    if (const int e = AnnunciaIO(OperazioneIO::Scrittura, file_->fileName())) {
-      errno = e;
-      Fallimento(IO_ERRORE_SCRITTURA);
-      return false;
-    }
-  }
   qint64 scritti = 0;
   while (scritti < n) {
     const ssize_t r = ::pwrite(fd, dati + scritti, static_cast<size_t>(n - scritti), pos + scritti);
@@ -732,17 +742,9 @@ bool FileDati::Tronca(qint64 dimensione) {
   ModificaAnnunciata modifica(std::move(m), [&] { return dimensione - DimensioneDescrittore(fd); });
   // Straight on the handle: reads and writes here never use the file position, which
   // QFile::resize would look up and move first.
-  if (!modifica.Permessa()) {
-    Fallimento(IO_ERRORE_SCRITTURA);
+  if (!ModificaConsentita(modifica, OperazioneIO::Scrittura, file_->fileName(),
+                          IO_ERRORE_SCRITTURA))
     return false;
-  }
-  if (OsservatoreIOAttivo()) {
-    if (const int e = AnnunciaIO(OperazioneIO::Scrittura, file_->fileName())) {
-      errno = e;
-      Fallimento(IO_ERRORE_SCRITTURA);
-      return false;
-    }
-  }
   if (dimensione < 0) errno = EINVAL;
   if (dimensione < 0 || ::ftruncate(fd, dimensione) != 0) {
     Fallimento(IO_ERRORE_SCRITTURA);
@@ -1148,15 +1150,8 @@ bool AccodaAFile(const QString& percorso, const QByteArray& dati) {
   ModificaFile m = Modifica(ModificaFile::Tipo::Accodamento, reale);
   m.lunghezza = dati.size();
   ModificaAnnunciata modifica(std::move(m), [&] { return qint64(dati.size()); });
-  if (!modifica.Permessa()) {
-    Fallimento(IO_ERRORE_SCRITTURA);
+  if (!ModificaConsentita(modifica, OperazioneIO::Scrittura, reale, IO_ERRORE_SCRITTURA))
     return false;
-  }
-  if (const int e = AnnunciaIO(OperazioneIO::Scrittura, reale)) {
-    errno = e;
-    Fallimento(IO_ERRORE_SCRITTURA);
-    return false;
-  }
   QFile file(reale);
   NuovoFileInCartella nuovo(reale);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
@@ -1185,15 +1180,7 @@ bool SostituisciConRinomina(const QString& nuovo, const QString& destinazione) {
   ModificaFile m = Modifica(ModificaFile::Tipo::Rinomina, reale);
   m.origine = nuovo;
   ModificaAnnunciata modifica(std::move(m), [] { return 0; });
-  if (!modifica.Permessa()) {
-    Fallimento(IO_ERRORE_SCRITTURA);
-    return false;
-  }
-  if (const int e = AnnunciaIO(OperazioneIO::Rinomina, reale)) {
-    errno = e;
-    Fallimento(CodiceDaErrno(e));
-    return false;
-  }
+  if (!ModificaConsentita(modifica, OperazioneIO::Rinomina, reale, 0)) return false;
   NuovoFileInCartella creato(reale);
   if (std::rename(QFile::encodeName(nuovo).constData(), QFile::encodeName(reale).constData()) !=
       0) {
@@ -1216,15 +1203,7 @@ bool RimuoviFile(const QString& percorso) {
     if (::lstat(QFile::encodeName(reale).constData(), &dati) != 0) return errno == ENOENT;
   }
   ModificaAnnunciata modifica(Modifica(ModificaFile::Tipo::Rimozione, reale), [] { return 0; });
-  if (!modifica.Permessa()) {
-    Fallimento(IO_ERRORE_SCRITTURA);
-    return false;
-  }
-  if (const int e = AnnunciaIO(OperazioneIO::Rimozione, reale)) {
-    errno = e;
-    Fallimento(CodiceDaErrno(e));
-    return false;
-  }
+  if (!ModificaConsentita(modifica, OperazioneIO::Rimozione, reale, 0)) return false;
   if (::unlink(QFile::encodeName(reale).constData()) != 0 && errno != ENOENT) {
     Fallimento(CodiceDaErrno(errno));
     return false;

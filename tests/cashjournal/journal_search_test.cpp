@@ -3,11 +3,12 @@
 // criteria with "Diversi", the rows copied to the journal clipboard, and the question on a
 // period of more than ten years; through the window as the main window opens it.
 
+#include "cashjournal/journal_search.h"
 #include "cashjournal/card_transfer.h"
 #include "cashjournal/journal_files.h"
-#include "cashjournal/journal_search.h"
 #include "cashjournal/journal_search_window.h"
 #include "cashjournal/journal_windows.h"
+#include "cashjournal/period_reopen_checks.h"
 #include "cashjournal/posting.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
@@ -150,6 +151,13 @@ TEST_F(RicercaPrimaNotaTest, DueContiConSaldoTotaliEMedia) {
   // The period comes back at the next opening.
   EXPECT_EQ(DataDalRicercaPn, QDate(2024, 1, 1));
   EXPECT_EQ(DataAlRicercaPn, QDate(2024, 12, 31));
+}
+
+TEST_F(RicercaPrimaNotaTest, ContiEPeriodoRicordatoAllaRiapertura) {
+  test::ControllaContiEPeriodoRicordato<TFormpRicerc>(
+      QStringLiteral("TFormpRicerc"), [] { ApriRicercaPrimaNota(0); },
+      {&DataDalRicercaPn, &DataAlRicercaPn, &AnnoRicercaPn, &AnnoSceltoRicercaPn},
+      QStringLiteral("Cassa"));
 }
 
 TEST_F(RicercaPrimaNotaTest, CommentiEsclusiEDiversi) {

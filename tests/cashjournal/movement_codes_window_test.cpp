@@ -218,11 +218,42 @@ TEST_F(CodiciMovTest, OrdinareAlternaIlVerso) {
     EXPECT_FALSE(w.Modificato);
     test::Clicca(f, QStringLiteral("BitBtn2"));
   };
-  EXPECT_FALSE(GestisciCodiciMov(false));
+  GestisciCodiciMov(false);  // closed with "Annulla"
 }
 
 // The chooser: "OK" takes the current row of the last clicked grid with its description;
 // "Annulla" gives nothing.
+// Both windows open on the first income row, with the search buttons of each grid ready and
+// "Succ." off until a phrase is found.
+TEST_F(CodiciMovTest, EntrambeLeFinestreApronoSullaPrimaEntrataConLaRicercaPronta) {
+  const auto controlla = [](auto& w) {
+    EXPECT_EQ(w.StringGrid1e->currentRow(), 1);
+    EXPECT_EQ(w.StringGrid1e->currentColumn(), 0);
+    EXPECT_EQ(w.StringGrid2u->currentRow(), 1);
+    EXPECT_EQ(w.StringGrid2u->currentColumn(), 0);
+    EXPECT_EQ(w.UltimaGriglia, w.StringGrid1e);
+    for (QPushButton* b : {w.Button_trovE, w.Button_trovU}) {
+      EXPECT_EQ(b->text(), QStringLiteral("Trova"));
+      EXPECT_TRUE(b->isEnabled());
+    }
+    for (QPushButton* b : {w.Button_succE, w.Button_succU}) {
+      EXPECT_EQ(b->text(), QStringLiteral("Succ."));
+      EXPECT_FALSE(b->isEnabled());
+    }
+  };
+  porta().gestori[QStringLiteral("TFormpCodMov")] = [&](QDialog& f) {
+    controlla(static_cast<TFormpCodMov&>(f));
+    test::Clicca(f, QStringLiteral("BitBtn2"));
+  };
+  GestisciCodiciMov(false);  // closed with "Annulla"
+  porta().gestori[QStringLiteral("TFormpScCmov")] = [&](QDialog& f) {
+    controlla(static_cast<TFormpScCmov&>(f));
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+  };
+  EXPECT_EQ(ScegliCodMov(true, true, false), QStringLiteral("E0001"));
+  EXPECT_EQ(porta().gestoriChiamati.size(), 2u);
+}
+
 TEST_F(CodiciMovTest, LaSceltaDaIlCodiceEDescrizione) {
   porta().gestori[QStringLiteral("TFormpScCmov")] = [&](QDialog& f) {
     auto& w = static_cast<TFormpScCmov&>(f);

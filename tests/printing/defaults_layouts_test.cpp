@@ -3,12 +3,14 @@
 // of the page that do not overlap, and a person's layout never replaced.
 
 #include "foundation/globals.h"
+#include "printing/defaults/contract_layouts.h"
 #include "printing/defaults/default_layouts.h"
 #include "printing/layout/document_layout.h"
 #include "printing/layout/document_layout_file.h"
 #include "support/full_disk.h"
 #include "support/test_environment.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -69,6 +71,25 @@ std::vector<Riquadro> RiquadriPagina(const TParametriDocumento& p) {
     if (i < 30 || i > 33) aggiungi("TT", i, p.SezTotali[i]);
   for (int i = 1; i <= VociCostanti; ++i) aggiungi("Costante ", i, p.SezCostanti[i]);
   return r;
+}
+
+// The files the program installs, byte for byte: the six layouts of the document types and the
+// six of the contracts, as the program wrote them before their item and figure routines were
+// shared (SHA-256 over each file's name and bytes, in name order). A change of the installed
+// files is a deliberate change of this reference.
+TEST_F(ModuliPredefinitiTest, InstalledFilesStayByteForByte) {
+  ASSERT_EQ(InstallaModuliPredefiniti(), 6);
+  ASSERT_EQ(InstallaModuliContratto(), 9);
+  const QStringList nomi =
+      QDir(DirModuli).entryList({QStringLiteral("*.Pdp")}, QDir::Files, QDir::Name);
+  ASSERT_EQ(nomi.size(), 15) << nomi.join(u' ').toStdString();
+  QCryptographicHash impronta(QCryptographicHash::Sha256);
+  for (const QString& nome : nomi) {
+    impronta.addData(nome.toUtf8());
+    impronta.addData(Leggi(DirModuli + u'/' + nome));
+  }
+  EXPECT_EQ(impronta.result().toHex().toStdString(),
+            "3cebbcf3ca4784fe829be8cca92ab148935cc8d09fc859eefd78097e9c150c5d");
 }
 
 TEST_F(ModuliPredefinitiTest, IlPrimoAvvioInstallaUnModelloPerOgniNomeDeiTipi) {

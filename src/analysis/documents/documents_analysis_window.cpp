@@ -73,14 +73,7 @@ TFormvStatisFatt::TFormvStatisFatt(int tipoDocumento, QWidget* genitore)
   // --- "Dati".
   auto* dati = new QWidget(this);
   dati->setObjectName(QStringLiteral("TabSheet_Dati"));
-  ComboTipi = CreaControllo<QComboBox>(dati, "ComboTipi");
-  ComboTipi->addItems(NomiTipiDocumento());
-  ComboTipi->setCurrentIndex(std::clamp(tipoDocumento, 1, 7) - 1);
-  GroupBollettari = CreaControllo<QGroupBox>(dati, "GroupBollettari",
-                                             QStringLiteral(" Bollettari da analizzare "));
-  ListaBollettari = CreaControllo<QListWidget>(GroupBollettari, "ListaBollettari");
-  ListaBollettari->setMaximumHeight(80);
-  platform::LayoutFinestra(GroupBollettari, {ListaBollettari});
+  CreaSceltaTipoEBollettari(dati, tipoDocumento, 80, ComboTipi, GroupBollettari, ListaBollettari);
   CheckPeriodoAnnuo = CreaControllo<QCheckBox>(
       dati, "CheckPeriodoAnnuo", QStringLiteral("Per ogni anno analizzare solo il periodo dal"));
   SpinGgDa = platform::CreaCasellaNumero(dati, "SpinGgDa", 1, 31, 1);
@@ -131,10 +124,8 @@ TFormvStatisFatt::TFormvStatisFatt(int tipoDocumento, QWidget* genitore)
   // --- "Filtri".
   auto* filtri = new QWidget(this);
   filtri->setObjectName(QStringLiteral("TabSheet_Filtri"));
-  QWidget* testi = CreaFiltriTesto(
-      filtri, Filtri, CheckParziale, CheckContenuto, CheckRicLista, CheckDiverso, [this] {
-        return DocDiVendita(ComboTipi->currentIndex() + 1) ? ArchivioClienti : ArchivioFornitori;
-      });
+  QWidget* testi = CreaFiltriTesto(filtri, Filtri, CheckParziale, CheckContenuto, CheckRicLista,
+                                   CheckDiverso, ContropartiDelTipoScelto(ComboTipi));
   QWidget* condizioni = CreaCondizioniTestata(filtri, Condizione1, Condizione2);
   platform::LayoutFinestra(filtri, {testi, condizioni, platform::Elastico{}});
 
@@ -504,11 +495,7 @@ void TFormvStatisFatt::ScriviParametri(RigheParametriAnalisi& r) const {
   for (int i = 2; i < 6; ++i) r.Testo(filtro(i).testo->text());
   r.Testo(gruppo(3)->Edit_Elenco->text());
   r.Testo(gruppo(4)->Edit_Elenco->text());
-  r.Interruttore(gruppo(5)->Scelta() == 1);
-  r.Interruttore(gruppo(5)->Scelta() == 2);
-  for (int i : {6, 0, 1, 2, 3, 4})
-    for (int scelta = 0; scelta < 3; ++scelta) r.Interruttore(gruppo(i)->Scelta() == scelta);
-  r.Interruttore(gruppo(5)->Scelta() == 0);
+  ScriviScelteCategorie(r, Gruppi);
   r.Indice(ComboFonte->currentIndex());
   r.Indice(ComboCalcolo->currentIndex());
   r.Indice(RadioGroup_Grafico->ItemIndex());
@@ -521,12 +508,7 @@ void TFormvStatisFatt::ScriviParametri(RigheParametriAnalisi& r) const {
   r.Indice(SpinEdit_LunghMax->value());
   r.Indice(SpinEdit_Media->value());
   r.Indice(ComboTipi->currentIndex());
-  r.Interruttore(Condizione1.attiva->isChecked());
-  r.Interruttore(Condizione2.attiva->isChecked());
-  r.Indice(Condizione1.campo->currentIndex());
-  r.Indice(Condizione2.campo->currentIndex());
-  r.Testo(Condizione1.valore->currentText());
-  r.Testo(Condizione2.valore->currentText());
+  ScriviCondizioni(r, Condizione1, Condizione2);
 }
 
 void TFormvStatisFatt::LeggiParametri(LettoreParametriAnalisi& l) {

@@ -60,14 +60,7 @@ TFormvRpFatt::TFormvRpFatt(int tipoDocumento, QWidget* genitore) : QDialog(genit
 
   auto* dati = new QWidget;
   dati->setObjectName(QStringLiteral("TabDati"));
-  ComboTipi = CreaControllo<QComboBox>(dati, "ComboTipi");
-  ComboTipi->addItems(NomiTipiDocumento());
-  ComboTipi->setCurrentIndex(std::clamp(tipoDocumento, 1, 7) - 1);
-  GroupBollettari = CreaControllo<QGroupBox>(dati, "GroupBollettari",
-                                             QStringLiteral(" Bollettari da analizzare "));
-  ListaBollettari = CreaControllo<QListWidget>(GroupBollettari, "ListaBollettari");
-  ListaBollettari->setMaximumHeight(90);
-  platform::LayoutFinestra(GroupBollettari, {ListaBollettari});
+  CreaSceltaTipoEBollettari(dati, tipoDocumento, 90, ComboTipi, GroupBollettari, ListaBollettari);
   const int anno = AnnoLavoro > 0 ? AnnoLavoro : OggiPc().year();
   SpinAnnoDa = platform::CreaCasellaNumero(dati, "SpinAnnoDa", 1900, 2999, anno - 3);
   SpinAnnoA = platform::CreaCasellaNumero(dati, "SpinAnnoA", 1900, 2999, anno);
@@ -138,10 +131,8 @@ TFormvRpFatt::TFormvRpFatt(int tipoDocumento, QWidget* genitore) : QDialog(genit
 
   auto* filtri = new QWidget;
   filtri->setObjectName(QStringLiteral("TabFiltri"));
-  QWidget* testi = CreaFiltriTesto(
-      filtri, Filtri, CheckParziale, CheckContenuto, CheckRicLista, CheckDiverso, [this] {
-        return DocDiVendita(ComboTipi->currentIndex() + 1) ? ArchivioClienti : ArchivioFornitori;
-      });
+  QWidget* testi = CreaFiltriTesto(filtri, Filtri, CheckParziale, CheckContenuto, CheckRicLista,
+                                   CheckDiverso, ContropartiDelTipoScelto(ComboTipi));
   QWidget* condizioni = CreaCondizioniTestata(filtri, Condizione1, Condizione2);
   platform::LayoutFinestra(filtri, {LayoutRiga({testi, condizioni})});
   PageControl1->addTab(filtri, QStringLiteral("Filtri"));
@@ -528,11 +519,7 @@ QStringList TFormvRpFatt::RigheParametri() const {
   r.Testo(g(4)->Edit_Elenco->text());
   r.Interruttore(true);   // "Arrotondamento di default"
   r.Interruttore(false);  // the chosen-format option
-  r.Interruttore(g(5)->Scelta() == 1);
-  r.Interruttore(g(5)->Scelta() == 2);
-  for (int tipo : {6, 0, 1, 2, 3, 4})
-    for (int scelta = 0; scelta < 3; ++scelta) r.Interruttore(g(tipo)->Scelta() == scelta);
-  r.Interruttore(g(5)->Scelta() == 0);
+  ScriviScelteCategorie(r, Gruppi);
   r.Indice(ComboMisura->currentIndex());
   r.Numero(SpinAnnoDa->value());
   r.Numero(SpinAnnoA->value());
@@ -546,12 +533,7 @@ QStringList TFormvRpFatt::RigheParametri() const {
   r.Interruttore(CheckSoloPerc->isChecked());
   for (int i = 6; i < 12; ++i) r.Interruttore(serie(i));
   r.Testo(schema);
-  r.Interruttore(Condizione1.attiva->isChecked());
-  r.Interruttore(Condizione2.attiva->isChecked());
-  r.Indice(Condizione1.campo->currentIndex());
-  r.Indice(Condizione2.campo->currentIndex());
-  r.Testo(Condizione1.valore->currentText());
-  r.Testo(Condizione2.valore->currentText());
+  ScriviCondizioni(r, Condizione1, Condizione2);
   return r.Righe(120);
 }
 

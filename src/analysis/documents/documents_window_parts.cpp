@@ -1,6 +1,8 @@
 #include "analysis/documents/documents_window_parts.h"
 
+#include "analysis/charts/analysis_parameters.h"
 #include "analysis/documents/documents_memory.h"
+#include "analysis/frame/analysis_frame_window.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
@@ -22,6 +24,8 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace qo::analisi_doc {
 
@@ -285,6 +289,44 @@ void MemorizzaCondizioni(ControlliCondizioneTestata& prima, ControlliCondizioneT
     if (!valore.isEmpty() && prima.valore->findText(valore) < 0) prima.valore->addItem(valore);
     ValoriFiltroTestata = ElencoVociCombo(*prima.valore);
   }
+}
+
+void CreaSceltaTipoEBollettari(QWidget* dati, int tipoDocumento, int altezzaLista, QComboBox*& tipi,
+                               QGroupBox*& gruppo, QListWidget*& lista) {
+  tipi = platform::CreaControllo<QComboBox>(dati, "ComboTipi");
+  tipi->addItems(NomiTipiDocumento());
+  tipi->setCurrentIndex(std::clamp(tipoDocumento, 1, 7) - 1);
+  gruppo = platform::CreaControllo<QGroupBox>(dati, "GroupBollettari",
+                                              QStringLiteral(" Bollettari da analizzare "));
+  lista = platform::CreaControllo<QListWidget>(gruppo, "ListaBollettari");
+  lista->setMaximumHeight(altezzaLista);
+  platform::LayoutFinestra(gruppo, {lista});
+}
+
+std::function<RecArchivio*()> ContropartiDelTipoScelto(const QComboBox* tipi) {
+  return [tipi] {
+    return DocDiVendita(tipi->currentIndex() + 1) ? ArchivioClienti : ArchivioFornitori;
+  };
+}
+
+void ScriviCondizioni(RigheParametriAnalisi& r, const ControlliCondizioneTestata& prima,
+                      const ControlliCondizioneTestata& seconda) {
+  r.Interruttore(prima.attiva->isChecked());
+  r.Interruttore(seconda.attiva->isChecked());
+  r.Indice(prima.campo->currentIndex());
+  r.Indice(seconda.campo->currentIndex());
+  r.Testo(prima.valore->currentText());
+  r.Testo(seconda.valore->currentText());
+}
+
+void ScriviScelteCategorie(RigheParametriAnalisi& r,
+                           const std::array<GruppoCategoriaAnalisi*, 7>& gruppi) {
+  const auto g = [&gruppi](int i) { return gruppi[static_cast<std::size_t>(i)]; };
+  r.Interruttore(g(5)->Scelta() == 1);
+  r.Interruttore(g(5)->Scelta() == 2);
+  for (int i : {6, 0, 1, 2, 3, 4})
+    for (int scelta = 0; scelta < 3; ++scelta) r.Interruttore(g(i)->Scelta() == scelta);
+  r.Interruttore(g(5)->Scelta() == 0);
 }
 
 }  // namespace qo::analisi_doc

@@ -13,10 +13,13 @@
 #include <functional>
 #include <vector>
 
+class QComboBox;
 class QGridLayout;
 class QWidget;
 
 namespace qo {
+class GruppoCategoriaAnalisi;
+class RigheParametriAnalisi;
 struct RecArchivio;
 }
 
@@ -27,6 +30,12 @@ namespace qo::analisi_doc {
 QStringList NomiTipiDocumento();
 // The plural name of a type 1..7.
 QString NomeTipoDocumentoPlurale(int tipo);
+
+// The choice of the type ("ComboTipi", set to tipoDocumento 1..7) and the group
+// " Bollettari da analizzare " with its series list ("ListaBollettari", at most altezzaLista
+// pixels high), made on the page dati.
+void CreaSceltaTipoEBollettari(QWidget* dati, int tipoDocumento, int altezzaLista, QComboBox*& tipi,
+                               QGroupBox*& gruppo, QListWidget*& lista);
 
 // Refills the series check list of a type (shown only with more than one series), ticking the
 // letters of pattern ("S"/"N" per entry) by position, or the type's current series when the
@@ -45,6 +54,9 @@ std::vector<int> SerieScelte(const QListWidget& lista, int tipo);
 QWidget* CreaFiltriTesto(QWidget* genitore, std::array<ControlliFiltroTesto, 6>& filtri,
                          QCheckBox*& parziale, QCheckBox*& contenuto, QCheckBox*& ricLista,
                          QCheckBox*& diverso, std::function<RecArchivio*()> controparti);
+// The counterparts' archive of the type the combo shows (customers for a sales type, suppliers
+// otherwise), asked when a search button is pressed.
+std::function<RecArchivio*()> ContropartiDelTipoScelto(const QComboBox* tipi);
 FiltriTesto LeggiFiltriTesto(const std::array<ControlliFiltroTesto, 6>& filtri,
                              const QCheckBox* parziale, const QCheckBox* contenuto,
                              const QCheckBox* ricLista, const QCheckBox* diverso);
@@ -61,6 +73,15 @@ void RiempiCampiCondizioni(ControlliCondizioneTestata& prima, ControlliCondizion
 void AggiornaCondizioni(ControlliCondizioneTestata& prima, ControlliCondizioneTestata& seconda);
 CondizioniTestata LeggiCondizioni(const ControlliCondizioneTestata& prima,
                                   const ControlliCondizioneTestata& seconda);
+// The parameter-file lines of the two conditions: both switches, both field indices, both
+// values.
+void ScriviCondizioni(RigheParametriAnalisi& r, const ControlliCondizioneTestata& prima,
+                      const ControlliCondizioneTestata& seconda);
+// The parameter-file lines of the category choices: article group C's "una sola cat. " and
+// "solo le categorie elencate", the three choices of groups 6, 0, 1, 2, 3, 4 in turn, then group
+// C's "tutte".
+void ScriviScelteCategorie(RigheParametriAnalisi& r,
+                           const std::array<GruppoCategoriaAnalisi*, 7>& gruppi);
 // Stores the field choices and adds the first condition's value to the history.
 void MemorizzaCondizioni(ControlliCondizioneTestata& prima, ControlliCondizioneTestata& seconda);
 

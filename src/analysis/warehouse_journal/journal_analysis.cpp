@@ -22,27 +22,9 @@ namespace {
 
 const QString TestoAltroMagazzino = QStringLiteral("- ALTRO");
 
+// The time grouping of an item, the month for an item that is not one.
 RaggruppamentoTempo TempoDiMag(int tipo) {
-  switch (tipo) {
-    case RagTotaliMese:
-      return RaggruppamentoTempo::TotaliMese;
-    case RagGiornoSettimana:
-      return RaggruppamentoTempo::GiornoSettimana;
-    case RagQuindicina:
-      return RaggruppamentoTempo::Quindicina;
-    case RagTrimestre:
-      return RaggruppamentoTempo::Trimestre;
-    case RagSemestre:
-      return RaggruppamentoTempo::Semestre;
-    case RagAnno:
-      return RaggruppamentoTempo::Anno;
-    case RagNuoviAbituali:
-      return RaggruppamentoTempo::NuoviAbituali;
-    case RagGiorno:
-      return RaggruppamentoTempo::Giorno;
-    default:
-      return RaggruppamentoTempo::Mese;
-  }
+  return TempoDiVoceMag(tipo).value_or(RaggruppamentoTempo::Mese);
 }
 
 int TipoValidoMag(int tipo) {
@@ -114,6 +96,31 @@ QString RicaricoTestoMag(double valore, double costo, bool conSimbolo) {
 }
 
 }  // namespace
+
+std::optional<RaggruppamentoTempo> TempoDiVoceMag(int tipo) {
+  switch (tipo) {
+    case RagTotaliMese:
+      return RaggruppamentoTempo::TotaliMese;
+    case RagGiornoSettimana:
+      return RaggruppamentoTempo::GiornoSettimana;
+    case RagQuindicina:
+      return RaggruppamentoTempo::Quindicina;
+    case RagMese:
+      return RaggruppamentoTempo::Mese;
+    case RagTrimestre:
+      return RaggruppamentoTempo::Trimestre;
+    case RagSemestre:
+      return RaggruppamentoTempo::Semestre;
+    case RagAnno:
+      return RaggruppamentoTempo::Anno;
+    case RagNuoviAbituali:
+      return RaggruppamentoTempo::NuoviAbituali;
+    case RagGiorno:
+      return RaggruppamentoTempo::Giorno;
+    default:
+      return std::nullopt;
+  }
+}
 
 QString NomeRaggruppamentoMagazzino(int tipo, bool vendite) {
   tipo = TipoValidoMag(tipo);

@@ -22,6 +22,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace qo {
@@ -117,6 +118,9 @@ struct StatoAnalisiMagazzino {
   int ultimaRiga = 0;        // the last data row of the grid
 };
 
+// The time grouping of an item of the grouping list (RagMese .. RagGiorno, RagTotaliMese, ...);
+// none for a grouping that is not by time.
+std::optional<RaggruppamentoTempo> TempoDiVoceMag(int tipo);
 // The names shown for a grouping kind, a measure and its column header.
 QString NomeRaggruppamentoMagazzino(int tipo, bool vendite);
 QString NomeMisuraMagazzino(int misura, bool vendite);

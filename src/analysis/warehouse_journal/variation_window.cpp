@@ -2,6 +2,7 @@
 
 #include "analysis/analysis_windows.h"
 #include "analysis/charts/analysis_parameters.h"
+#include "analysis/warehouse_journal/journal_window_parts.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/io_checks.h"
 #include "foundation/settings/last_used_values.h"
@@ -141,14 +142,7 @@ void TFormvRpVend::CreaControlli() {
        QStringLiteral("n. vendite")},
       2);
   RadioGroup_Misura->ImpostaItemIndex(1);
-  auto* lato = CreaControllo<QGroupBox>(
-      this, "GroupBox_Lato", QStringLiteral(" Seleziona solo i movimenti relativi a ... "));
-  RadioButton_Vendite =
-      CreaControllo<QRadioButton>(lato, "RadioButton_Vendite", QStringLiteral("Vendite"));
-  RadioButton_Acquisti =
-      CreaControllo<QRadioButton>(lato, "RadioButton_Acquisti", QStringLiteral("Acquisti"));
-  RadioButton_Vendite->setChecked(true);
-  platform::LayoutFinestra(lato, {RadioButton_Vendite, RadioButton_Acquisti});
+  QGroupBox* lato = CreaSceltaLato(this, false, RadioButton_Vendite, RadioButton_Acquisti);
   auto* etichettaDa = new QLabel(QStringLiteral("Analizza dall'anno"), this);
   auto* etichettaA = new QLabel(QStringLiteral("all'anno"), this);
   auto* etichettaTitolo = new QLabel(QStringLiteral("Titolo"), this);
@@ -511,14 +505,9 @@ ParametriVariazioneMagazzino TFormvRpVend::Parametri() const {
   p.misura = std::max(0, RadioGroup_Misura->ItemIndex());
   p.vendite = RadioButton_Vendite->isChecked();
   p.tipi = tipi_;
-  for (int f = 0; f < NumFiltriTestoVar; ++f) {
-    p.filtri[f].attivo = CheckBox_Filtro[f]->isChecked();
-    p.filtri[f].testo = Edit_Filtro[f]->text();
-  }
-  p.opzioniTesto.parziale = CheckBox_Parziale->isChecked();
-  p.opzioniTesto.contenuto = CheckBox_Contenuto->isChecked();
-  p.opzioniTesto.ricLista = CheckBox_RicLista->isChecked();
-  p.opzioniTesto.diverso = CheckBox_Diverso->isChecked();
+  LeggiFiltriTestoMag(CheckBox_Filtro, Edit_Filtro, p.filtri);
+  p.opzioniTesto = LeggiOpzioniFiltroTesto(CheckBox_Parziale, CheckBox_Contenuto, CheckBox_RicLista,
+                                           CheckBox_Diverso);
   p.arrotondamentoDefault = RadioButton_ArrDefault->isChecked();
   p.formatoScelto = formatoScelto_;
   p.dividi = CheckBox_Dividi->isChecked();
@@ -526,16 +515,7 @@ ParametriVariazioneMagazzino TFormvRpVend::Parametri() const {
   for (int g = 0; g < NumCategorieAnalisi; ++g)
     p.categorie[g] = Riquadro_Categoria[g]->isHidden() ? FiltroCategoriaAnalisi()
                                                        : FiltroGruppoVar(*Riquadro_Categoria[g]);
-  switch (RadioGroup_Clienti->ItemIndex()) {
-    case 0:
-      p.clienti = SceltaClienti::Nuovi;
-      break;
-    case 1:
-      p.clienti = SceltaClienti::Abituali;
-      break;
-    default:
-      p.clienti = SceltaClienti::Tutti;
-  }
+  p.clienti = SceltaClientiDaVoce(RadioGroup_Clienti->ItemIndex());
   return p;
 }
 

@@ -2,6 +2,7 @@
 
 #include "analysis/analysis_windows.h"
 #include "analysis/charts/chart_data.h"
+#include "analysis/warehouse_journal/journal_window_parts.h"
 #include "analysis/warehouse_journal/variation_window.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/paths.h"
@@ -50,31 +51,6 @@ using platform::LayoutRiga;
 // articles A, B, C.
 constexpr int GruppiMultiCategorie[7] = {CatClienteA,  CatClienteB,  CatClienteC, CatMerceologica,
                                          CatArticoloA, CatArticoloB, CatArticoloC};
-
-std::optional<RaggruppamentoTempo> TempoDiVoceMag(int tipo) {
-  switch (tipo) {
-    case RagTotaliMese:
-      return RaggruppamentoTempo::TotaliMese;
-    case RagGiornoSettimana:
-      return RaggruppamentoTempo::GiornoSettimana;
-    case RagQuindicina:
-      return RaggruppamentoTempo::Quindicina;
-    case RagMese:
-      return RaggruppamentoTempo::Mese;
-    case RagTrimestre:
-      return RaggruppamentoTempo::Trimestre;
-    case RagSemestre:
-      return RaggruppamentoTempo::Semestre;
-    case RagAnno:
-      return RaggruppamentoTempo::Anno;
-    case RagNuoviAbituali:
-      return RaggruppamentoTempo::NuoviAbituali;
-    case RagGiorno:
-      return RaggruppamentoTempo::Giorno;
-    default:
-      return std::nullopt;
-  }
-}
 
 }  // namespace
 
@@ -129,15 +105,7 @@ void TFormvStatis::CreaPagine() {
   RadioGroup_Misura->ImpostaItemIndex(MisPrezzo);
   connect(RadioGroup_Misura, &platform::GruppoRadio::Cliccato, this,
           [this] { AggiornaDidascalieEsclusione(); });
-  auto* lato =
-      CreaControllo<QGroupBox>(TabSheet_Dati, "GroupBox_Lato",
-                               QStringLiteral(" Seleziona solo i movimenti relativi a ... "));
-  RadioButton_Vendite =
-      CreaControllo<QRadioButton>(lato, "RadioButton_Vendite", QStringLiteral("Vendite"));
-  RadioButton_Acquisti =
-      CreaControllo<QRadioButton>(lato, "RadioButton_Acquisti", QStringLiteral("Acquisti"));
-  RadioButton_Vendite->setChecked(true);
-  platform::LayoutFinestra(lato, {LayoutRiga({RadioButton_Vendite, RadioButton_Acquisti})});
+  QGroupBox* lato = CreaSceltaLato(TabSheet_Dati, true, RadioButton_Vendite, RadioButton_Acquisti);
   connect(RadioButton_Vendite, &QRadioButton::clicked, this, [this] { ImpostaLato(true); });
   connect(RadioButton_Acquisti, &QRadioButton::clicked, this, [this] { ImpostaLato(false); });
   CheckBox_DivisiAnno = CreaControllo<QCheckBox>(TabSheet_Dati, "CheckBox_DivisiAnno",
@@ -373,14 +341,9 @@ ParametriAnalisiMagazzino TFormvStatis::Parametri() const {
   p.a = PannelloPeriodo->A();
   p.vendite = RadioButton_Vendite->isChecked();
   p.tipi = tipi_;
-  for (int f = 0; f < NumFiltriTestoMag; ++f) {
-    p.filtri[f].attivo = CheckBox_Filtro[f]->isChecked();
-    p.filtri[f].testo = Edit_Filtro[f]->text();
-  }
-  p.opzioniTesto.parziale = CheckBox_Parziale->isChecked();
-  p.opzioniTesto.contenuto = CheckBox_Contenuto->isChecked();
-  p.opzioniTesto.ricLista = CheckBox_RicLista->isChecked();
-  p.opzioniTesto.diverso = CheckBox_DiversoTesto->isChecked();
+  LeggiFiltriTestoMag(CheckBox_Filtro, Edit_Filtro, p.filtri);
+  p.opzioniTesto = LeggiOpzioniFiltroTesto(CheckBox_Parziale, CheckBox_Contenuto, CheckBox_RicLista,
+                                           CheckBox_DiversoTesto);
   p.periodoAnnuo = CheckBox_AnalizzaDal->isChecked();
   p.giornoDa = SpinEdit_GiornoDa->value();
   p.meseDa = SpinEdit_MeseDa->value();
@@ -399,16 +362,7 @@ ParametriAnalisiMagazzino TFormvStatis::Parametri() const {
       f.diverso = gruppo->CheckBox_Diverso->isChecked();
     }
   }
-  switch (RadioGroup_Clienti->ItemIndex()) {
-    case 0:
-      p.clienti = SceltaClienti::Nuovi;
-      break;
-    case 1:
-      p.clienti = SceltaClienti::Abituali;
-      break;
-    default:
-      p.clienti = SceltaClienti::Tutti;
-  }
+  p.clienti = SceltaClientiDaVoce(RadioGroup_Clienti->ItemIndex());
   p.divisiPerAnno = CheckBox_DivisiAnno->isChecked();
   p.anno4Cifre = CheckBox_Anno4Cifre->isChecked();
   p.togliRigheVuote = CheckBox_TogliVuote->isChecked();

@@ -1,5 +1,6 @@
 #include "exchange/edi/grid_export_window.h"
 
+#include "exchange/export_file_choice.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
 #include "foundation/settings/system_settings.h"
@@ -32,18 +33,7 @@ using platform::CreaControllo;
 
 namespace {
 
-const QString geFiltroFile =
-    QStringLiteral("File Dati|*.txt;*.csv|File testo|*.txt|File csv|*.csv|Tutti i file|*.*");
 constexpr int geLarghezzaInizialeColonna = 75;
-
-QStringList geVociDelimitatore() {
-  return {QStringLiteral("niente"),        QStringLiteral(", virgola"),
-          QStringLiteral("  tabulazione"), QStringLiteral("; punto e virgola"),
-          QStringLiteral(": due punti"),   QStringLiteral("  spazio"),
-          QStringLiteral("$ dollaro"),     QStringLiteral("# cancelletto"),
-          QStringLiteral("@ chiocciola"),  QStringLiteral("|  barra"),
-          QStringLiteral("* asterisco"),   QStringLiteral("invio")};
-}
 
 }  // namespace
 
@@ -68,14 +58,12 @@ TFormExpTot::TFormExpTot(QWidget* genitore)
       TabSheet1, "RadioGroup1_Tp", QStringLiteral("Riga testo dell'archivio su disco"),
       {QStringLiteral("Delimitata. I campi sono separati con un carattere (tabulazione ecc.)"),
        QStringLiteral("A larghezza fissa. I campi sono allineati in colonne utilizzando spazi.")});
-  RadioGroup3_Del =
-      new platform::GruppoRadio(TabSheet1, "RadioGroup3_Del",
-                                QStringLiteral(" Delimitatore di campo "), geVociDelimitatore(), 3);
-  RadioGroup2_Qu = new platform::GruppoRadio(
-      TabSheet1, "RadioGroup2_Qu", QStringLiteral(" Qualificatore di testo "),
-      {QStringLiteral("   {niente}"), QStringLiteral("'  {singolo apice}"),
-       QStringLiteral("\" {doppio apice}")},
-      3);
+  RadioGroup3_Del = new platform::GruppoRadio(TabSheet1, "RadioGroup3_Del",
+                                              QStringLiteral(" Delimitatore di campo "),
+                                              VociDelimitatoreEsportazione(), 3);
+  RadioGroup2_Qu = new platform::GruppoRadio(TabSheet1, "RadioGroup2_Qu",
+                                             QStringLiteral(" Qualificatore di testo "),
+                                             VociQualificatoreEsportazione(), 3);
   RadioGroup5_Nm = new platform::GruppoRadio(
       TabSheet1, "RadioGroup5_Nm", QStringLiteral(" Trasformare i campi Numerici "),
       {QStringLiteral("no"), QStringLiteral("si, con la sola virgola per i decimali"),
@@ -240,23 +228,12 @@ void TFormExpTot::EseguiEsportazioneRighe() {
 }
 
 void TFormExpTot::Button1Click() {
-  const QString scelto = platform::Porta().ScegliFileDaAprire(
-      Label1->text(), PercorsoCompleto(Edit2->text().trimmed(), Edit1->text().trimmed()),
-      geFiltroFile);
-  if (scelto.isEmpty()) return;
-  const QString nome = AggiungiEstensione(scelto, QStringLiteral("txt"));
-  const QFileInfo info(nome);
-  if (nome.contains(QLatin1Char('/'))) {
-    Edit1->setText(info.fileName());
-    Edit2->setText(info.path());
-  } else {
-    Edit1->setText(nome);
-  }
+  ScegliFileEsportazione(*Edit1, *Edit2, Label1->text(),
+                         PercorsoCompleto(Edit2->text().trimmed(), Edit1->text().trimmed()));
 }
 
 void TFormExpTot::Button2Click() {
-  const QString cartella = ScegliCartella(Edit2->text(), Label2->text());
-  if (!cartella.isEmpty()) Edit2->setText(cartella);
+  ScegliCartellaEsportazione(*Edit2, Label2->text());
 }
 
 void TFormExpTot::Button_CopyExcelClick() {

@@ -1,5 +1,6 @@
 #include "exchange/fieldexport/field_export_window.h"
 
+#include "exchange/export_file_choice.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
 #include "foundation/settings/system_settings.h"
@@ -37,22 +38,6 @@ namespace qo {
 using platform::CreaControllo;
 
 namespace {
-
-const QString fwFiltro =
-    QStringLiteral("File Dati|*.txt;*.csv|File testo|*.txt|File csv|*.csv|Tutti i file|*.*");
-
-QStringList fwVociDelimitatore() {
-  return {QStringLiteral("niente"),        QStringLiteral(", virgola"),
-          QStringLiteral("  tabulazione"), QStringLiteral("; punto e virgola"),
-          QStringLiteral(": due punti"),   QStringLiteral("  spazio"),
-          QStringLiteral("$ dollaro"),     QStringLiteral("# cancelletto"),
-          QStringLiteral("@ chiocciola"),  QStringLiteral("|  barra"),
-          QStringLiteral("* asterisco"),   QStringLiteral("invio")};
-}
-QStringList fwVociQualificatore() {
-  return {QStringLiteral("   {niente}"), QStringLiteral("'  {singolo apice}"),
-          QStringLiteral("\" {doppio apice}")};
-}
 
 QStringList fwTitoliRiepilogo(const EsportazioneCampi& m) {
   const bool web = m.variante == VarianteCampi::WebShop;
@@ -130,12 +115,12 @@ FinestraCampi::FinestraCampi(QWidget* genitore, const char* nome, const QString&
       TabSheet_Par, "RadioGroup1_Tp", QStringLiteral("Riga testo dell'archivio su disco"),
       {QStringLiteral("Delimitata. I campi sono separati con un carattere (tabulazione ecc.)"),
        QStringLiteral("A larghezza fissa. I campi sono allineati in colonne utilizzando spazi.")});
-  RadioGroup3_Del =
-      new platform::GruppoRadio(TabSheet_Par, "RadioGroup3_Del",
-                                QStringLiteral("Delimitatore di campo"), fwVociDelimitatore(), 3);
-  RadioGroup2_Qu =
-      new platform::GruppoRadio(TabSheet_Par, "RadioGroup2_Qu",
-                                QStringLiteral("Qualificatore di testo"), fwVociQualificatore(), 3);
+  RadioGroup3_Del = new platform::GruppoRadio(TabSheet_Par, "RadioGroup3_Del",
+                                              QStringLiteral("Delimitatore di campo"),
+                                              VociDelimitatoreEsportazione(), 3);
+  RadioGroup2_Qu = new platform::GruppoRadio(TabSheet_Par, "RadioGroup2_Qu",
+                                             QStringLiteral("Qualificatore di testo"),
+                                             VociQualificatoreEsportazione(), 3);
   RadioGroup5_Nm = new platform::GruppoRadio(
       TabSheet_Par, "RadioGroup5_Nm", QStringLiteral("Trasformare i campi Numerici"),
       {QStringLiteral("no"), QStringLiteral("si, con la sola virgola per i decimali"),
@@ -178,12 +163,12 @@ FinestraCampi::FinestraCampi(QWidget* genitore, const char* nome, const QString&
       CreaControllo<QPushButton>(GroupBox_Imp, "Button_CancMemo", QStringLiteral("Cancella"));
   Button_Importa =
       CreaControllo<QPushButton>(GroupBox_Imp, "Button_Importa", QStringLiteral("Importa"));
-  RadioGroup3sp =
-      new platform::GruppoRadio(GroupBox_Imp, "RadioGroup3sp",
-                                QStringLiteral("Delimitatore di campo"), fwVociDelimitatore(), 3);
-  RadioGroup2sp =
-      new platform::GruppoRadio(GroupBox_Imp, "RadioGroup2sp",
-                                QStringLiteral("Qualificatore di testo"), fwVociQualificatore(), 3);
+  RadioGroup3sp = new platform::GruppoRadio(GroupBox_Imp, "RadioGroup3sp",
+                                            QStringLiteral("Delimitatore di campo"),
+                                            VociDelimitatoreEsportazione(), 3);
+  RadioGroup2sp = new platform::GruppoRadio(GroupBox_Imp, "RadioGroup2sp",
+                                            QStringLiteral("Qualificatore di testo"),
+                                            VociQualificatoreEsportazione(), 3);
   RadioGroup1_ImpCol = new platform::GruppoRadio(
       GroupBox_Imp, "RadioGroup1_ImpCol", QStringLiteral("Importa le colonne"),
       {QStringLiteral("nome"), QStringLiteral("esempio"), QStringLiteral("entrambi")}, 3);
@@ -236,7 +221,8 @@ FinestraCampi::FinestraCampi(QWidget* genitore, const char* nome, const QString&
   connect(CheckBox_ImpSpec, &QCheckBox::toggled, GroupBox_Imp, &QWidget::setVisible);
   connect(Button_LeggiSpec, &QPushButton::clicked, this, [this] {
     const QString file = platform::Porta().ScegliFileDaAprire(
-        QStringLiteral("Seleziona file contenente le specifiche"), CartellaScambio(), fwFiltro);
+        QStringLiteral("Seleziona file contenente le specifiche"), CartellaScambio(),
+        FiltroFileEsportazione);
     if (file.isEmpty()) return;
     QStringList righe;
     if (platform::LeggiRigheTesto(file, righe))
@@ -636,23 +622,13 @@ void FinestraCampi::Button_ApriPdfClick() {
 }
 
 void FinestraCampi::Button_SfogliaClick() {
-  const QString scelto = platform::Porta().ScegliFileDaAprire(
-      Label1->text(),
-      Edit2->text().trimmed().isEmpty() ? CartellaScambio() : Edit2->text().trimmed(), fwFiltro);
-  if (scelto.isEmpty()) return;
-  const QString nome = AggiungiEstensione(scelto, QStringLiteral("txt"));
-  if (nome.contains(QLatin1Char('/'))) {
-    const QFileInfo info(nome);
-    Edit1->setText(info.fileName());
-    Edit2->setText(info.path());
-  } else {
-    Edit1->setText(nome);
-  }
+  ScegliFileEsportazione(
+      *Edit1, *Edit2, Label1->text(),
+      Edit2->text().trimmed().isEmpty() ? CartellaScambio() : Edit2->text().trimmed());
 }
 
 void FinestraCampi::Button_CartellaClick() {
-  const QString cartella = ScegliCartella(Edit2->text(), Label2->text());
-  if (!cartella.isEmpty()) Edit2->setText(cartella);
+  ScegliCartellaEsportazione(*Edit2, Label2->text());
 }
 
 void FinestraCampi::Button_ImportaClick() {

@@ -15,7 +15,6 @@ namespace qo {
 namespace {
 
 // Measures in millimetres on an A4 sheet, font sizes in points.
-const QString CtrCarattere = QStringLiteral("DejaVu Sans");
 constexpr int CtrGrassetto = 1;
 constexpr int CtrSinistra = 1, CtrCentro = 2, CtrDestra = 3;
 constexpr int CtrGrigio = 0x606060;
@@ -48,21 +47,12 @@ QString ChEt(int etichetta) {
 
 RecParDoc2 CtrVoce(double x, double y, double lunghezza, int dimensione, int stile = 0,
                    int allineamento = CtrSinistra, int colore = 0) {
-  RecParDoc2 v;
-  v.Cart1 = CtrCarattere;
-  v.x1 = x;
-  v.y1 = y;
-  v.Lung1 = lunghezza;
-  v.Size1 = dimensione;
-  v.Styl1t = stile;
-  v.Alln1 = allineamento;
-  v.Colr1 = colore;
-  return v;
+  return VoceModuloPredefinito(x, y, lunghezza, dimensione, stile, allineamento, colore);
 }
 
 class CtrModulo {
  public:
-  explicit CtrModulo(TParametriDocumento& p) : p_(p) {}
+  explicit CtrModulo(TParametriDocumento& p) : p_(p), figure_(p) {}
   void Testo(const QString& testo, const RecParDoc2& voce) {
     if (n_ >= 210) return;  // constants 1 to 210 print on every page
     ++n_;
@@ -77,25 +67,14 @@ class CtrModulo {
   }
   void Figura(int tipo, double x1, double y1, double x2, double y2, int linee, int sfondo,
               const QString& nota) {
-    RecFigura& f = p_.FigureSchema[++figure_];
-    f.TipoFigura = tipo;
-    f.X1 = x1;
-    f.Y1 = y1;
-    f.X2 = x2;
-    f.Y2 = y2;
-    f.ColoreLinee = linee;
-    f.ColoreSfondo = sfondo;
-    f.Spessore = 1;
-    p_.NoteFigure[figure_] = nota;
+    figure_.Aggiungi(tipo, x1, y1, x2, y2, linee, sfondo, nota);
   }
-  void Chiudi() {
-    for (int i = figure_ + 1; i <= NumeroFigure; ++i) p_.FigureSchema[i].Spessore = 0;
-  }
+  void Chiudi() { figure_.Chiudi(); }
 
  private:
   TParametriDocumento& p_;
   int n_ = 0;
-  int figure_ = 0;
+  FigureModulo figure_;
 };
 
 // The title and the contract's number and dates.

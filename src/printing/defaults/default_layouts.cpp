@@ -24,16 +24,7 @@ constexpr double Sinistra = 12, Destra = 198;
 
 RecParDoc2 Voce(double x, double y, double lunghezza, int dimensione, int stile = 0,
                 int allineamento = 0, int colore = 0) {
-  RecParDoc2 v;
-  v.Cart1 = Carattere;
-  v.x1 = x;
-  v.y1 = y;
-  v.Lung1 = lunghezza;
-  v.Size1 = dimensione;
-  v.Styl1t = stile;
-  v.Alln1 = allineamento;
-  v.Colr1 = colore;
-  return v;
+  return VoceModuloPredefinito(x, y, lunghezza, dimensione, stile, allineamento, colore);
 }
 
 RecParDoc2 ConPrefisso(RecParDoc2 v, const QString& prefisso) {
@@ -56,31 +47,7 @@ class Costanti {
   int prossimo_;
 };
 
-class Figure {
- public:
-  explicit Figure(TParametriDocumento& p) : p_(p) {}
-  void Aggiungi(int tipo, double x1, double y1, double x2, double y2, int linee, int sfondo,
-                const QString& nota) {
-    RecFigura& f = p_.FigureSchema[++n_];
-    f.TipoFigura = tipo;
-    f.X1 = x1;
-    f.Y1 = y1;
-    f.X2 = x2;
-    f.Y2 = y2;
-    f.ColoreLinee = linee;
-    f.ColoreSfondo = sfondo;
-    f.Spessore = 1;
-    p_.NoteFigure[n_] = nota;
-  }
-  // The figures left unused get thickness 0, so the file does not carry 180 of them.
-  void Chiudi() {
-    for (int i = n_ + 1; i <= NumeroFigure; ++i) p_.FigureSchema[i].Spessore = 0;
-  }
-
- private:
-  TParametriDocumento& p_;
-  int n_ = 0;
-};
+using Figure = FigureModulo;
 
 bool Fattura(int tipo) { return tipo == 1 || tipo == 5; }
 bool Ddt(int tipo) { return tipo == 2 || tipo == 6; }
@@ -233,6 +200,38 @@ void Piede(TParametriDocumento& p, Costanti& totali, Figure& f, int tipo) {
 }
 
 }  // namespace
+
+RecParDoc2 VoceModuloPredefinito(double x, double y, double lunghezza, int dimensione, int stile,
+                                 int allineamento, int colore) {
+  RecParDoc2 v;
+  v.Cart1 = Carattere;
+  v.x1 = x;
+  v.y1 = y;
+  v.Lung1 = lunghezza;
+  v.Size1 = dimensione;
+  v.Styl1t = stile;
+  v.Alln1 = allineamento;
+  v.Colr1 = colore;
+  return v;
+}
+
+void FigureModulo::Aggiungi(int tipo, double x1, double y1, double x2, double y2, int linee,
+                            int sfondo, const QString& nota) {
+  RecFigura& f = p_.FigureSchema[++n_];
+  f.TipoFigura = tipo;
+  f.X1 = x1;
+  f.Y1 = y1;
+  f.X2 = x2;
+  f.Y2 = y2;
+  f.ColoreLinee = linee;
+  f.ColoreSfondo = sfondo;
+  f.Spessore = 1;
+  p_.NoteFigure[n_] = nota;
+}
+
+void FigureModulo::Chiudi() {
+  for (int i = n_ + 1; i <= NumeroFigure; ++i) p_.FigureSchema[i].Spessore = 0;
+}
 
 const std::vector<ModuloPredefinitoTipo>& ModuliPredefiniti() {
   // The names are the document types' default first print module ("<word> Def").

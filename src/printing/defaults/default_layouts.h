@@ -18,6 +18,25 @@
 
 namespace qo {
 
+// An item of the program's own layouts, in "DejaVu Sans": at x, y (millimetres on the A4
+// sheet), lunghezza long, of size dimensione (points), with its style, alignment and colour.
+RecParDoc2 VoceModuloPredefinito(double x, double y, double lunghezza, int dimensione, int stile,
+                                 int allineamento, int colore);
+
+// The figures of a layout being built, numbered from 1 as they are added; Chiudi gives the
+// figures left unused thickness 0, so that the file does not carry them.
+class FigureModulo {
+ public:
+  explicit FigureModulo(TParametriDocumento& p) : p_(p) {}
+  void Aggiungi(int tipo, double x1, double y1, double x2, double y2, int linee, int sfondo,
+                const QString& nota);
+  void Chiudi();
+
+ private:
+  TParametriDocumento& p_;
+  int n_ = 0;
+};
+
 // One layout the program installs: its bare file name and the document types it serves.
 struct ModuloPredefinitoTipo {
   QString nome;             // "Fattura Def": written as "Fattura Def.Pdp"

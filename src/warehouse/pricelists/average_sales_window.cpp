@@ -4,7 +4,6 @@
 #include "foundation/files/logs.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
-#include "foundation/users/users.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/interaction_port.h"
@@ -12,13 +11,11 @@
 #include "printing/text/result_viewer_window.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
-#include "registry/services/registry_services.h"
 #include "registry/tables/control_helpers.h"
-#include "registry/windows/search_window.h"
 #include "warehouse/pricelists/average_sales.h"
+#include "warehouse/pricelists/chosen_articles_steps.h"
 #include "warehouse/pricelists/recalculation_help_panel.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -32,14 +29,6 @@ namespace qo {
 namespace {
 
 const QString TestoMediaVendite = QStringLiteral("Calcola la media delle vendite");
-
-int ArticoliSceltiMedia(const RecArchivio* a) {
-  int n = 0;
-  if (a != nullptr)
-    for (const ELEM* e = a->PE; e != nullptr; e = e->Psucc)
-      if (e->ValidoSel) ++n;
-  return n;
-}
 
 }  // namespace
 
@@ -109,15 +98,10 @@ OpzioniMediaVendite TFormPnMAgg::Opzioni() const {
 
 void TFormPnMAgg::CalcolaMediaVendite() {
   const OpzioniMediaVendite o = Opzioni();
-  ProgressBar1->setValue(0);
-  ProgressBar1->setVisible(true);
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const EsitoMediaVendite esito =
-      CalcolaMediaVenditeArchivio(ArchivioArticoli, o, [this](int posizione, int fine) {
-        if (ProgressBar1->maximum() != fine) ProgressBar1->setRange(0, fine);
-        AvanzaProgresso(*ProgressBar1, posizione);
-      });
-  QApplication::restoreOverrideCursor();
+  EsitoMediaVendite esito;
+  EseguiConProgresso(*ProgressBar1, [&](const ProgressoArticoli& progresso) {
+    esito = CalcolaMediaVenditeArchivio(ArchivioArticoli, o, progresso);
+  });
   if (ErroreSe(!esito.CampiDefiniti, QStringLiteral("Campi anagrafica articoli non definiti")))
     return;
   ProgressBar1->setValue(ProgressBar1->maximum());
@@ -125,12 +109,7 @@ void TFormPnMAgg::CalcolaMediaVendite() {
   ScriviLogSuFile(4, FileStoricoMediaVendite,
                   RigaLogMediaVendite(o, esito.Errore, esito.Scelti, totale), 57);
   SegnalaDatiErrati(esito.Errore, QString());
-  if (esito.NonScritti > 0) {
-    MostraErrore(QStringLiteral("Aggiornamento Media Vendite non completato: ") +
-                 QString::number(esito.NonScritti) + QStringLiteral(" articoli non aggiornati"));
-    return;
-  }
-  MostraTradotto(QStringLiteral("Aggiornamento Media Vendite terminato"));
+  MostraEsitoAggiornamentoArticoli(QStringLiteral("Media Vendite"), esito.NonScritti);
 }
 
 void TFormPnMAgg::BitBtn1Click() {
@@ -143,27 +122,17 @@ void TFormPnMAgg::BitBtn1Click() {
 }
 
 void ApriFinestraMediaVendite() {
-  RecArchivio* a = ArchivioArticoli;
-  if (a == nullptr || !ControllaAccesso(ModuloAccessoArchivio(a->TipoArc7), false, true) ||
-      !ControllaAccesso(12, false, true))
+  int scelti = 0;
+  if (!ScegliArticoliDaCalcolare(
+          ArchivioArticoli, QStringLiteral("Articoli su cui effettuare l'aggiornamento"), scelti))
     return;
-  if (RicercaArticoliMagazzinoOk) {
-    if (!RicercaElementi(a, QStringLiteral("Articoli su cui effettuare l'aggiornamento"), false,
-                         false, false, false, false, false))
-      return;
-  } else {
-    SelezionaArticoliSenzaRicerca();
-  }
-  const int scelti = ArticoliSceltiMedia(a);
   TFormPnMAgg finestra;
   finestra.Label1->setText(
       scelti < 2 ? TestoMediaVendite + QStringLiteral(" dell'articolo ricercato")
                  : TestoMediaVendite + QStringLiteral(" dei ") + QString::number(scelti) +
                        QStringLiteral(" articoli ricercati"));
-  finestra.CheckBox33->setChecked(RicercaArticoliMagazzinoOk);
   finestra.setWindowTitle(PrefissoFinestre + TestoMediaVendite);
-  platform::MostraModale(finestra);
-  RicercaArticoliMagazzinoOk = finestra.CheckBox33->isChecked();
+  MostraConRicercaArticoli(finestra, *finestra.CheckBox33);
 }
 
 }  // namespace qo

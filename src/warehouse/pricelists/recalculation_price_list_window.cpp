@@ -3,7 +3,6 @@
 #include "foundation/files/logs.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
-#include "foundation/users/users.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
@@ -12,13 +11,11 @@
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/registry_names.h"
-#include "registry/services/registry_services.h"
 #include "registry/tables/control_helpers.h"
-#include "registry/windows/search_window.h"
+#include "warehouse/pricelists/chosen_articles_steps.h"
 #include "warehouse/pricelists/recalculation_help_panel.h"
 #include "warehouse/pricelists/recalculation_price_list.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,19 +23,6 @@
 #include <QPushButton>
 
 namespace qo {
-
-namespace {
-
-// The chosen articles of the archive.
-int ArticoliSceltiPnMLis(const RecArchivio* a) {
-  int n = 0;
-  if (a != nullptr)
-    for (const ELEM* e = a->PE; e != nullptr; e = e->Psucc)
-      if (e->ValidoSel) ++n;
-  return n;
-}
-
-}  // namespace
 
 TFormPnMLis::TFormPnMLis(QWidget* genitore)
     : FinestraModale(genitore, "TFormPnMLis", QStringLiteral("Calcolo listino prezzi")) {
@@ -131,24 +115,14 @@ OpzioniCalcoloListino TFormPnMLis::Opzioni(bool& errore) const {
 void TFormPnMLis::CalcolaListinoPrezzi() {
   bool errore = false;
   const OpzioniCalcoloListino o = Opzioni(errore);
-  ProgressBar1->setValue(0);
-  ProgressBar1->setVisible(true);
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const EsitoCalcoloListino esito =
-      CalcolaListinoPrezziArchivio(ArchivioArticoli, o, [this](int posizione, int fine) {
-        if (ProgressBar1->maximum() != fine) ProgressBar1->setRange(0, fine);
-        AvanzaProgresso(*ProgressBar1, posizione);
-      });
-  QApplication::restoreOverrideCursor();
+  EsitoCalcoloListino esito;
+  EseguiConProgresso(*ProgressBar1, [&](const ProgressoArticoli& progresso) {
+    esito = CalcolaListinoPrezziArchivio(ArchivioArticoli, o, progresso);
+  });
   if (ErroreSe(!esito.CampiDefiniti, QStringLiteral("Campo archivio non definito"))) return;
   ProgressBar1->setValue(ProgressBar1->maximum());
   SegnalaDatiErrati(errore || esito.Errore, QString());
-  if (esito.NonScritti > 0) {
-    MostraErrore(QStringLiteral("Aggiornamento Prezzi non completato: ") +
-                 QString::number(esito.NonScritti) + QStringLiteral(" articoli non aggiornati"));
-    return;
-  }
-  MostraTradotto(QStringLiteral("Aggiornamento Prezzi terminato"));
+  MostraEsitoAggiornamentoArticoli(QStringLiteral("Prezzi"), esito.NonScritti);
 }
 
 void TFormPnMLis::BitBtn1Click() {
@@ -162,33 +136,24 @@ void TFormPnMLis::BitBtn1Click() {
 
 void ApriFinestraCalcoloListino() {
   RecArchivio* a = ArchivioArticoli;
-  if (a == nullptr || !ControllaAccesso(ModuloAccessoArchivio(a->TipoArc7), false, true) ||
-      !ControllaAccesso(12, false, true))
+  int scelti = 0;
+  if (a == nullptr ||
+      !ScegliArticoliDaCalcolare(
+          a, NomeElementiArchivio(a) + QStringLiteral(" su cui effettuare il calcolo"), scelti))
     return;
-  if (RicercaArticoliMagazzinoOk) {
-    if (!RicercaElementi(a,
-                         NomeElementiArchivio(a) + QStringLiteral(" su cui effettuare il calcolo"),
-                         false, false, false, false, false, false))
-      return;
-  } else {
-    SelezionaArticoliSenzaRicerca();
-  }
-  const int scelti = ArticoliSceltiPnMLis(a);
   TFormPnMLis finestra;
   finestra.Label1->setText(scelti < 2 ? QStringLiteral("Calcola un solo prezzo di listino")
                                       : QStringLiteral("Calcola il prezzo di listino dei ") +
                                             QString::number(scelti) + QLatin1Char(' ') +
                                             NomeElementiArchivio(a) + QStringLiteral(" ricercati"));
   finestra.RiempiCampi();
-  finestra.CheckBox33->setChecked(RicercaArticoliMagazzinoOk);
   finestra.CheckBox33->setToolTip(
       QStringLiteral("Attiva la Ricerca ") + NomeElementiConDi(a) +
       QStringLiteral(" quando si selezionano i comandi del menu Movimenti"));
   QString caption;
   PrefissoCaption(QStringLiteral("Calcolo listino prezzi"), caption);
   finestra.setWindowTitle(caption);
-  platform::MostraModale(finestra);
-  RicercaArticoliMagazzinoOk = finestra.CheckBox33->isChecked();
+  MostraConRicercaArticoli(finestra, *finestra.CheckBox33);
 }
 
 }  // namespace qo

@@ -1,4 +1,5 @@
 #include "admin/data_copy.h"
+#include "admin/data_copy/copy_headings_checks.h"
 #include "admin/data_tools.h"
 
 #include "foundation/dates/dates.h"
@@ -324,6 +325,17 @@ namespace qo {
 namespace {
 
 class FinestraCopiaDatiTest : public test::AmbienteTest {};
+
+TEST_F(FinestraCopiaDatiTest, ITitoliDeiGruppiSpuntanoETolgonoIlGruppo) {
+  TFormCpxPer f(false, 4);
+  test::ControllaTitoloGruppo(f, QStringLiteral("Label2"), false,
+                              {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox15", "CheckBox17"});
+  test::ControllaTitoloGruppo(f, QStringLiteral("Label3"), false, {"CheckBox4", "CheckBox5"});
+  test::ControllaTitoloGruppo(f, QStringLiteral("Label4"), false,
+                              {"CheckBox6", "CheckBox10", "CheckBox7", "CheckBox8"});
+  test::ControllaTitoloGruppo(f, QStringLiteral("Label7"), false,
+                              {"CheckBox11", "CheckBox12", "CheckBox9"});
+}
 
 TEST_F(FinestraCopiaDatiTest, RegoleDiVisibilita) {
   {

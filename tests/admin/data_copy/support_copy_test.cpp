@@ -1,4 +1,5 @@
 #include "admin/support_copy.h"
+#include "admin/data_copy/copy_headings_checks.h"
 
 #include "documents/store/store_files.h"
 #include "foundation/dates/dates.h"
@@ -85,6 +86,17 @@ TEST_F(CopiaAssistenzaTest, CopiaLeFattureDiAcquistoDellAnno) {
   QStringList attesi{p + "24A2.TST", p + "24B2.TST", "CLIENTI.DAT", "errori.log", "qoSys.dat"};
   attesi.sort();
   EXPECT_EQ(copiati, attesi);
+}
+
+TEST_F(CopiaAssistenzaTest, ITitoliDeiGruppiSpuntanoETolgonoIlGruppo) {
+  TFormInvDat f;
+  test::ControllaTitoloGruppo(f, QStringLiteral("Label2"), true,
+                              {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4"});
+  test::ControllaTitoloGruppo(f, QStringLiteral("Label3"), true, {"CheckBox5", "CheckBox6"});
+  test::ControllaTitoloGruppo(f, QStringLiteral("Label4"), true,
+                              {"CheckBox7", "CheckBox8", "CheckBox9", "CheckBox10"});
+  test::ControllaTitoloGruppo(f, QStringLiteral("Label7"), true,
+                              {"CheckBox11", "CheckBox12", "CheckBox13"});
 }
 
 TEST_F(CopiaAssistenzaTest, RegoleDellaFinestra) {

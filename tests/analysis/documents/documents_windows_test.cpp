@@ -4,6 +4,7 @@
 #include "analysis/documents/documents_windows.h"
 #include "analysis/analysis_windows.h"
 #include "analysis/documents/documents_memory.h"
+#include "analysis/frame/analysis_frame_window.h"
 #include "documents_fixture.h"
 #include "foundation/settings/last_used_values.h"
 #include "platform/grid.h"
@@ -203,6 +204,49 @@ TEST_F(FinestreAnalisiDocumentiTest, VariationParameterLinesRoundTrip) {
   EXPECT_EQ(g.SpinAnnoDa->value(), 2019);
   EXPECT_EQ(g.Filtri[3].testo->text(), QStringLiteral("ROMA"));
   EXPECT_EQ(g.RigheParametri(), righe);
+}
+
+// The header conditions and the category choices of both windows, as the parameter file
+// holds them: the switches of both conditions, their fields, their values; then the choice of
+// article group C as two switches, the three choices of groups 6, 0, 1, 2, 3, 4, and group C's
+// "tutte" last. The runs below are written out from the file's layout for the states set.
+TEST_F(FinestreAnalisiDocumentiTest, ConditionsAndCategoryChoicesInTheParameterLinesOfBoth) {
+  const auto contiene = [](const QStringList& righe, const QStringList& serie) {
+    for (qsizetype i = 0; i + serie.size() <= righe.size(); ++i)
+      if (righe.mid(i, serie.size()) == serie) return true;
+    return false;
+  };
+  const auto prepara = [](std::array<GruppoCategoriaAnalisi*, 7>& gruppi,
+                          ControlliCondizioneTestata& prima, ControlliCondizioneTestata& seconda) {
+    const int scelte[7] = {1, 2, 0, 1, 2, 2, 1};
+    for (int i = 0; i < 7; ++i) gruppi[static_cast<std::size_t>(i)]->ImpostaScelta(scelte[i]);
+    ASSERT_GE(prima.campo->count(), 3);
+    prima.attiva->setChecked(true);
+    seconda.attiva->setChecked(false);
+    prima.campo->setCurrentIndex(2);
+    seconda.campo->setCurrentIndex(1);
+    prima.valore->setEditText(QStringLiteral("alfa"));
+    seconda.valore->setEditText(QStringLiteral("beta"));
+  };
+  const QStringList condizioni = {"1", "", "2", "1", "alfa", "beta"};
+  const QStringList categorie = {"",  "1", "", "1", "",  "", "1", "", "",  "", "1",
+                                 "1", "",  "", "",  "1", "", "",  "", "1", ""};
+  {
+    TFormvStatisFatt f(1);
+    f.AggiornaTipoDocumento(true);
+    prepara(f.Gruppi, f.Condizione1, f.Condizione2);
+    const QStringList righe = f.RigheParametri();
+    EXPECT_TRUE(contiene(righe, condizioni)) << righe.join(u'|').toStdString();
+    EXPECT_TRUE(contiene(righe, categorie)) << righe.join(u'|').toStdString();
+  }
+  {
+    TFormvRpFatt f(1);
+    f.ApplicaTipoDocumento(true);
+    prepara(f.Gruppi, f.Condizione1, f.Condizione2);
+    const QStringList righe = f.RigheParametri();
+    EXPECT_TRUE(contiene(righe, condizioni)) << righe.join(u'|').toStdString();
+    EXPECT_TRUE(contiene(righe, categorie)) << righe.join(u'|').toStdString();
+  }
 }
 
 TEST_F(FinestreAnalisiDocumentiTest, PurchaseTypeHidesCustomersTab) {

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <optional>
 
 namespace qo {
 namespace {
@@ -68,6 +70,28 @@ class AnalisiMagazzinoTest : public test::AmbienteTest {
   platform::ModelloGriglia griglia_;
   StatoAnalisiMagazzino stato_;
 };
+
+// The time grouping of each item of "Raggruppati per:": the nine time items name theirs, every
+// other item none.
+TEST(RaggruppamentiMagazzino, TimeGroupingOfEachItem) {
+  using T = RaggruppamentoTempo;
+  const std::map<int, T> tempo = {{RagTotaliMese, T::TotaliMese},
+                                  {RagGiornoSettimana, T::GiornoSettimana},
+                                  {RagQuindicina, T::Quindicina},
+                                  {RagMese, T::Mese},
+                                  {RagTrimestre, T::Trimestre},
+                                  {RagSemestre, T::Semestre},
+                                  {RagAnno, T::Anno},
+                                  {RagNuoviAbituali, T::NuoviAbituali},
+                                  {RagGiorno, T::Giorno}};
+  for (int voce = 0; voce <= NumRaggruppamentiMagazzino + 1; ++voce) {
+    SCOPED_TRACE(voce);
+    const std::optional<T> t = TempoDiVoceMag(voce);
+    const auto atteso = tempo.find(voce);
+    ASSERT_EQ(t.has_value(), atteso != tempo.end());
+    if (t) EXPECT_EQ(*t, atteso->second);
+  }
+}
 
 TEST_F(AnalisiMagazzinoTest, SalesByTownSumAmountsWithPercentagesAndCounts) {
   Esegui(Periodo({2023, 1, 1}, {2024, 12, 31}, RagCitta, MisPrezzo));

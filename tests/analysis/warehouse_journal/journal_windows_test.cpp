@@ -20,8 +20,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
@@ -178,6 +180,55 @@ TEST_F(FinestreAnalisiMagazzino, AnalysisParameterLinesGoBackToTheControls) {
   EXPECT_EQ(g.SpinEdit_MeseA->value(), 3);
   EXPECT_EQ(g.Edit_Filtro[FilZona]->text(), QStringLiteral("NORD"));
   EXPECT_EQ(g.RigheParametri(), righe);
+}
+
+// What both windows read from their controls alike: the text filters and their options, the
+// side of the movements ("Vendite" at opening) and the customers' choice by its item.
+TEST_F(FinestreAnalisiMagazzino, FiltersSideAndCustomersReadAlikeByBothWindows) {
+  const auto controlla = [](auto& f, QCheckBox* diverso) {
+    auto* lato = f.template findChild<QGroupBox*>(QStringLiteral("GroupBox_Lato"));
+    ASSERT_NE(lato, nullptr);
+    EXPECT_EQ(lato->title(), QStringLiteral(" Seleziona solo i movimenti relativi a ... "));
+    EXPECT_EQ(f.RadioButton_Vendite->text(), QStringLiteral("Vendite"));
+    EXPECT_EQ(f.RadioButton_Acquisti->text(), QStringLiteral("Acquisti"));
+    EXPECT_TRUE(f.RadioButton_Vendite->isChecked());
+    EXPECT_TRUE(f.Parametri().vendite);
+    f.RadioButton_Acquisti->setChecked(true);
+    EXPECT_FALSE(f.Parametri().vendite);
+
+    for (std::size_t i = 0; i < f.CheckBox_Filtro.size(); ++i) {
+      f.CheckBox_Filtro[i]->setChecked(i == 1);
+      f.Edit_Filtro[i]->setText(QStringLiteral("T%1").arg(i));
+    }
+    f.CheckBox_Parziale->setChecked(true);
+    f.CheckBox_Contenuto->setChecked(false);
+    f.CheckBox_RicLista->setChecked(true);
+    diverso->setChecked(true);
+    const auto p = f.Parametri();
+    for (std::size_t i = 0; i < p.filtri.size(); ++i) {
+      EXPECT_EQ(p.filtri[i].attivo, i == 1) << i;
+      EXPECT_EQ(p.filtri[i].testo, QStringLiteral("T%1").arg(i));
+    }
+    EXPECT_TRUE(p.opzioniTesto.parziale);
+    EXPECT_FALSE(p.opzioniTesto.contenuto);
+    EXPECT_TRUE(p.opzioniTesto.ricLista);
+    EXPECT_TRUE(p.opzioniTesto.diverso);
+
+    const std::pair<int, SceltaClienti> clienti[] = {
+        {0, SceltaClienti::Nuovi}, {1, SceltaClienti::Abituali}, {2, SceltaClienti::Tutti}};
+    for (const auto& [voce, scelta] : clienti) {
+      f.RadioGroup_Clienti->ImpostaItemIndex(voce);
+      EXPECT_EQ(f.Parametri().clienti, scelta) << voce;
+    }
+  };
+  {
+    TFormvStatis f;
+    controlla(f, f.CheckBox_DiversoTesto);
+  }
+  {
+    TFormvRpVend f;
+    controlla(f, f.CheckBox_Diverso);
+  }
 }
 
 TEST_F(FinestreAnalisiMagazzino, VariationFromTheMenuOnAnEmptyFolder) {

@@ -8,6 +8,7 @@
 #include "cashjournal/journal_analysis.h"
 #include "cashjournal/journal_windows.h"
 #include "cashjournal/movement_codes.h"
+#include "cashjournal/period_reopen_checks.h"
 #include "foundation/text/number_format.h"
 #include "foundation/windows/messages/messages.h"
 #include "support/full_disk.h"
@@ -126,6 +127,13 @@ TEST_F(BilancioTest, AltriContiConSubtotaliDeiGruppi) {
   EXPECT_EQ(DataDalBilancio, QDate(2023, 1, 1));
 }
 
+TEST_F(BilancioTest, ContiEPeriodoRicordatoAllaRiapertura) {
+  test::ControllaContiEPeriodoRicordato<TFormpBilanc>(
+      QStringLiteral("TFormpBilanc"), [] { ApriBilancio(); },
+      {&DataDalBilancio, &DataAlBilancio, &AnnoBilancio, &AnnoSceltoBilancio},
+      QString(DesContoAttivo));
+}
+
 TEST_F(BilancioTest, CodiceNonTrovatoERangeDiMesi) {
   Registra(1, 12, 4, 2024, "E0009", 7, "Codice senza descrizione");
   Registra(1, 11, 5, 2024, "E0001", 0.0000001, "Zero");
@@ -210,6 +218,29 @@ TEST_F(BilancioTest, ConfigurazioneScrittaERiletta) {
     test::Clicca(d, QStringLiteral("BitBtn1"));
   };
   ApriBilancio();
+}
+
+// A bad number in a stored configuration is told naming the file; the rest is read, and a
+// file that is not there leaves the parameters as they were.
+TEST_F(BilancioVuotoTest, UnNumeroErratoVieneDettoColNomeDelFile) {
+  QDir().mkpath(DirArchivi);
+  const QString file = QDir(DirArchivi).filePath(QStringLiteral("guasto.~04"));
+  test::ScriviFile(file, test::RigheCrlf({"1", "", "", "", "", "", "", "", "", "", "", "NS",
+                                          "sette", "", "", "", "E00"}));
+  ParametriBilancio p;
+  ASSERT_TRUE(CaricaParametriBilancio(file, p));
+  EXPECT_TRUE(p.SommaRiga);
+  EXPECT_EQ(p.Conti, QStringLiteral("NS"));
+  EXPECT_EQ(p.Codice, QStringLiteral("E00"));
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("Dati numerici errati")));
+  EXPECT_TRUE(porta().messaggi[0].testo.contains(file));
+
+  ParametriBilancio invariati;
+  invariati.Codice = QStringLiteral("U01");
+  EXPECT_FALSE(
+      CaricaParametriBilancio(QDir(DirArchivi).filePath(QStringLiteral("assente.~04")), invariati));
+  EXPECT_EQ(invariati.Codice, QStringLiteral("U01"));
 }
 
 // A configuration that cannot be written whole is a failure the person is told of, and the

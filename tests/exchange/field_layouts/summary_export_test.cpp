@@ -8,6 +8,7 @@
 #include "documents/store_test_support.h"
 #include "documents/test_registries.h"
 #include "documents/types/document_type_parameters.h"
+#include "exchange/export_file_buttons.h"
 #include "exchange/fieldexport/summary_export_values.h"
 #include "exchange/fieldexport/summary_export_window.h"
 #include "foundation/files/paths.h"
@@ -216,6 +217,16 @@ TEST_F(EsportaRiepilogoTest, LaFinestraSuCartellaVuotaEsportaESalvaUltima) {
     f2.accept();
   };
   ApriEsportaRiepilogo(TipoDocFattura, std::vector<DocumentoRiepExp>{}, QStringLiteral("Altro"));
+}
+
+TEST_F(EsportaRiepilogoTest, IPulsantiDelFileEDellaCartellaRiempionoNomeECartella) {
+  porta().gestori[QStringLiteral("TFormRiepExp")] = [](QDialog& d) {
+    test::ControllaPulsantiFileEsportazione(d, QStringLiteral("Button_Sfoglia"),
+                                            QStringLiteral("Button_Cartella"));
+    d.accept();
+  };
+  ApriEsportaRiepilogo(TipoDocFattura, std::vector<DocumentoRiepExp>{}, QStringLiteral("Altro"));
+  EXPECT_EQ(porta().gestoriChiamati.count(QStringLiteral("TFormRiepExp")), 1u);
 }
 
 TEST_F(EsportaRiepilogoTest, RiepilogoAzzeramentoEConfigurazioniDallaFinestra) {

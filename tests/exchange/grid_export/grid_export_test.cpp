@@ -4,6 +4,7 @@
 
 #include "exchange/edi/grid_export_rows.h"
 #include "exchange/edi/grid_export_window.h"
+#include "exchange/export_file_buttons.h"
 #include "foundation/files/paths.h"
 #include "foundation/settings/last_used_values.h"
 #include "platform/grid.h"
@@ -299,6 +300,17 @@ TEST_F(EsportaRigheFinestra, SuCartellaVuotaEsportaCopiaERicordaLeScelte) {
   EXPECT_EQ(EsportaDelimitatore, 3);
   EXPECT_TRUE(EsportaCartella.isEmpty());
   EXPECT_TRUE(EsportaNomeFile.isEmpty());
+}
+
+TEST_F(EsportaRigheFinestra, IPulsantiDelFileEDellaCartellaRiempionoNomeECartella) {
+  platform::Griglia sorgente(nullptr, "Sorgente", 2, 3, 1, 0);
+  porta().gestori[QStringLiteral("TFormExpTot")] = [](QDialog& d) {
+    test::ControllaPulsantiFileEsportazione(d, QStringLiteral("Button1"),
+                                            QStringLiteral("Button2"));
+    d.accept();
+  };
+  EsportaRigheGriglia(sorgente, 2, 2, true, QString(), QStringLiteral("Prova"), 1);
+  EXPECT_EQ(porta().gestoriChiamati.count(QStringLiteral("TFormExpTot")), 1u);
 }
 
 TEST_F(EsportaRigheFinestra, UnaConfigurazioneMemorizzataSiRicarica) {

@@ -6,6 +6,7 @@
 
 #include "warehouse/pricelists/average_sales.h"
 #include "warehouse/pricelists/average_sales_window.h"
+#include "warehouse/pricelists/chosen_articles_steps.h"
 #include "warehouse/pricelists/recalculation_help_panel.h"
 #include "warehouse/pricelists/recalculation_price_list.h"
 #include "warehouse/pricelists/recalculation_price_list_window.h"
@@ -291,6 +292,33 @@ TEST_F(ArticoliCalcoloTest, TheAverageWindowLogsEachRunInItsFile) {
                              "dei 1/1 articoli ricercati"));
   ASSERT_EQ(porta().messaggi.size(), 1u);
   EXPECT_EQ(porta().messaggi[0].testo, QStringLiteral("Aggiornamento Media Vendite terminato"));
+}
+
+// The closing message of each window's run, as each window showed it on its own: the count of
+// articles not rewritten as an error ("Errore: " before the text, in the error window), or the
+// end of the run.
+TEST_F(ArticoliCalcoloTest, TheClosingMessageOfEachRunIsTheOneItsWindowShowed) {
+  struct Caso {
+    const char* cosa;
+    int nonScritti;
+    const char* testo;
+    bool errore;
+  };
+  const Caso casi[] = {
+      {"Media Vendite", 0, "Aggiornamento Media Vendite terminato", false},
+      {"Media Vendite", 2,
+       "Errore: Aggiornamento Media Vendite non completato: 2 articoli non aggiornati", true},
+      {"Prezzi", 0, "Aggiornamento Prezzi terminato", false},
+      {"Prezzi", 1, "Errore: Aggiornamento Prezzi non completato: 1 articoli non aggiornati", true},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.testo);
+    porta().messaggi.clear();
+    MostraEsitoAggiornamentoArticoli(QString::fromUtf8(c.cosa), c.nonScritti);
+    ASSERT_EQ(porta().messaggi.size(), 1u);
+    EXPECT_EQ(porta().messaggi[0].testo, QString::fromUtf8(c.testo));
+    EXPECT_EQ(porta().messaggi[0].titolo == QStringLiteral("Errore"), c.errore);
+  }
 }
 
 TEST_F(ArticoliCalcoloTest, TheHelpPanelShowsTheTextOfTheControlAndIsRemembered) {

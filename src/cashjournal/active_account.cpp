@@ -7,8 +7,6 @@
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 
-#include <QComboBox>
-
 namespace qo {
 
 bool SchedaUnicaOk = false;
@@ -79,14 +77,12 @@ void ImpostaContoAttivoDaTesto(const QString& testo) {
   ImpostaContoAttivo(TestoDopoPrefisso(testo));
 }
 
-void CaricaComboConti(QComboBox* combo, bool numerati) {
-  if (combo == nullptr) return;
-  combo->clear();
+QStringList CaricaVociConti(bool numerati) {
   CondivisioneCodici = QStringLiteral("|");
   QList<RecContoPn> conti;
   CaricaConti(conti);
   RegistraCondivisioneCodici(conti);
-  combo->addItems(VociComboConti(conti, numerati));
+  return VociComboConti(conti, numerati);
 }
 
 QStringList VociComboConti(const QList<RecContoPn>& conti, bool numerati) {
@@ -101,26 +97,8 @@ QStringList VociComboConti(const QList<RecContoPn>& conti, bool numerati) {
   return voci;
 }
 
-void CopiaComboItems(QComboBox* destinazione, const QComboBox* origine) {
-  if (destinazione == nullptr || origine == nullptr) return;
-  destinazione->clear();
-  for (int i = 0; i < origine->count(); ++i) destinazione->addItem(origine->itemText(i));
-}
-
 QString NumeroDaVoceConto(const QString& voce) {
   return voce.left(3).trimmed();
-}
-
-int SelezionaComboCodice(const QString& codice, QComboBox* combo) {
-  if (combo == nullptr) return 0;
-  QStringList voci;
-  for (int i = 0; i < combo->count(); ++i) voci << combo->itemText(i);
-  const int indice = IndiceVoceCodice(voci, codice);
-  // Nothing selected first, as before any search: a found item is selected anew.
-  combo->setCurrentIndex(-1);
-  if (indice < 0) return 0;
-  combo->setCurrentIndex(indice);
-  return 1;
 }
 
 int IndiceVoceCodice(const QStringList& voci, const QString& codice) {
@@ -129,13 +107,6 @@ int IndiceVoceCodice(const QStringList& voci, const QString& codice) {
   for (qsizetype i = 0; i < voci.size(); ++i)
     if (NumeroDaVoceConto(voci.at(i)) == cercato) return int(i);
   return -1;
-}
-
-bool SelezionaComboTestoOk(QComboBox* combo, const QString& testo) {
-  if (combo == nullptr) return false;
-  const int indice = combo->findText(testo, Qt::MatchExactly);
-  combo->setCurrentIndex(indice);
-  return indice >= 0;
 }
 
 }  // namespace qo

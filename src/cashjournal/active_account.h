@@ -2,10 +2,13 @@
 
 // The active cash-journal account, kept by the cash-journal subsystem. Its number, description
 // and kind letter are the last-used values NumContoAttivo, DesContoAttivo and TipContoAttivo.
+// The windows' account combos (account_combos.h) show these accounts; their header comes with
+// this one for the windows that choose the active account from a combo.
+
+#include "cashjournal/account_combos.h"
 
 #include <QString>
-
-class QComboBox;
+#include <QStringList>
 
 namespace qo {
 
@@ -47,21 +50,11 @@ void ImpostaContoAttivo(const QString& descrizione);
 void ImpostaContoAttivoDaTesto(const QString& testo);
 // The text from its third character on, trimmed.
 QString TestoDopoPrefisso(const QString& testo);
-// Fills the combo with the accounts of "Conti.Dat" in use and with a description (numerati: each
-// preceded by its number in two digits and two blanks, "04  Banca"), recording the accounts that
-// share another's movement codes.
-void CaricaComboConti(QComboBox* combo, bool numerati);
-// The target's items become a copy of the source's.
-void CopiaComboItems(QComboBox* destinazione, const QComboBox* origine);
+// The accounts of "Conti.Dat" in use and with a description (numerati: each preceded by its
+// number in two digits and two blanks, "04  Banca"), recording the accounts that share
+// another's movement codes.
+QStringList CaricaVociConti(bool numerati);
 // The account number of a numbered combo item: its first three characters, trimmed.
 QString NumeroDaVoceConto(const QString& voce);
-// Selects the first item whose account number is the code and gives 1; a blank code or no match
-// selects nothing and gives 0.
-int SelezionaComboCodice(const QString& codice, QComboBox* combo);
-// Selects the item equal to the text (none when absent); the Ok form says whether it was found.
-bool SelezionaComboTestoOk(QComboBox* combo, const QString& testo);
-inline void SelezionaComboTesto(QComboBox* combo, const QString& testo) {
-  SelezionaComboTestoOk(combo, testo);
-}
 
 }  // namespace qo

@@ -31,6 +31,7 @@
 #include "documents/store/texts/document_mail_texts.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/store/texts/row_column_catalogue.h"
+#include "documents/store/texts/type_lists.h"
 #include "documents/store/texts/type_names.h"
 #include "documents/types/document_type_codes.h"
 #include "documents/types/document_type_parameters.h"

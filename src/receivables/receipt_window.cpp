@@ -134,7 +134,7 @@ TFormRicevuta::TFormRicevuta(QWidget* genitore)
                                                          FiltroDialogo(FiltroTesto));
     if (file.isEmpty()) return;
     if (EstensioneFile(file).isEmpty()) file = CambiaEstensione(file, QStringLiteral("txt"));
-    SalvaRigheTesto(file, *Memo1);
+    SalvaRigheTesto(file, Memo1->toPlainText());
   });
   connect(JvXPButton1, &QPushButton::clicked, this, &QDialog::reject);
   AggiornaPulsantiStampa();

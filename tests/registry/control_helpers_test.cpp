@@ -159,6 +159,72 @@ TEST_F(AiutiControlli, PeriodsFromTheComboAndTheWorkingDate) {
   EXPECT_EQ(a.date(), QDate(2024, 2, 29));
 }
 
+// The period items as values, from the table of the period combos: months, quarters and the
+// whole year of the chosen year (2020, a leap year), the other items from the working date
+// (1 March 2024), nothing outside 1..24.
+TEST_F(AiutiControlli, PeriodOfEachComboItemAndOfEachKind) {
+  GiornoLavoro = 1;
+  MeseLavoro = 3;
+  AnnoLavoro = 2024;
+  struct Caso {
+    int indice;
+    QDate inizio, fine;  // both invalid: no period
+  };
+  const Caso casi[] = {
+      {-1, {}, {}},
+      {0, {}, {}},
+      {1, QDate(2020, 1, 1), QDate(2020, 1, 31)},
+      {2, QDate(2020, 2, 1), QDate(2020, 2, 29)},
+      {12, QDate(2020, 12, 1), QDate(2020, 12, 31)},
+      {13, QDate(2020, 1, 1), QDate(2020, 3, 31)},
+      {14, QDate(2020, 4, 1), QDate(2020, 6, 30)},
+      {15, QDate(2020, 7, 1), QDate(2020, 9, 30)},
+      {16, QDate(2020, 10, 1), QDate(2020, 12, 31)},
+      {17, QDate(2020, 1, 1), QDate(2020, 12, 31)},
+      {18, QDate(2024, 2, 28), QDate(2024, 2, 28)},
+      {19, QDate(2024, 2, 29), QDate(2024, 2, 29)},
+      {20, QDate(2024, 3, 1), QDate(2024, 3, 1)},
+      {21, QDate(2024, 3, 2), QDate(2024, 3, 2)},
+      {22, QDate(2024, 3, 3), QDate(2024, 3, 3)},
+      {23, QDate(2023, 3, 1), QDate(2024, 3, 1)},
+      {24, QDate(2023, 1, 1), QDate(2023, 12, 31)},
+      {25, {}, {}},
+  };
+  for (const Caso& caso : casi) {
+    SCOPED_TRACE(caso.indice);
+    const std::optional<PeriodoDate> p = PeriodoDaVoce(caso.indice, 2020);
+    ASSERT_EQ(p.has_value(), caso.inizio.isValid());
+    if (!p) continue;
+    EXPECT_EQ(DateTimeInQDate(p->Da), caso.inizio);
+    EXPECT_EQ(DateTimeInQDate(p->A), caso.fine);
+  }
+  EXPECT_EQ(VociPeriodo().size(), 25);
+
+  const Caso tipi[] = {
+      {0, {}, {}},
+      {1, QDate(2024, 3, 1), QDate(2024, 3, 1)},
+      {2, QDate(2024, 3, 1), QDate(2024, 3, 31)},
+      {3, QDate(2024, 1, 1), QDate(2024, 12, 31)},
+      {4, {}, {}},
+  };
+  for (const Caso& caso : tipi) {
+    SCOPED_TRACE(caso.indice);
+    const std::optional<PeriodoDate> p = PeriodoDaTipo(caso.indice);
+    ASSERT_EQ(p.has_value(), caso.inizio.isValid());
+    if (!p) continue;
+    EXPECT_EQ(DateTimeInQDate(p->Da), caso.inizio);
+    EXPECT_EQ(DateTimeInQDate(p->A), caso.fine);
+  }
+
+  // One year back from 29 February is no date: 01/01/2001.
+  GiornoLavoro = 29;
+  MeseLavoro = 2;
+  const std::optional<PeriodoDate> p = PeriodoDaVoce(23, 2020);
+  ASSERT_TRUE(p);
+  EXPECT_EQ(DateTimeInQDate(p->Da), QDate(2001, 1, 1));
+  EXPECT_EQ(DateTimeInQDate(p->A), QDate(2024, 2, 29));
+}
+
 TEST_F(AiutiControlli, ColourOfACellFromTheColourDialog) {
   platform::Griglia g(nullptr, "G", 2, 3);
   g.ImpostaCella(1, 1, QStringLiteral("Rosso #255"));

@@ -20,7 +20,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTreeWidget>
@@ -183,8 +182,7 @@ TEST_F(AiutiFileTest, DopoLaCreazioneDiUnFile) {
 }
 
 TEST_F(AiutiFileTest, TestiEArchiviZip) {
-  QPlainTextEdit testo;
-  testo.setPlainText(QStringLiteral("riga uno\nriga due"));
+  const QString testo = QStringLiteral("riga uno\nriga due");
   const QString file = DirDati + QStringLiteral("/note.txt");
   ASSERT_TRUE(AccodaMemoAFile(testo, file));
   ASSERT_TRUE(AccodaMemoAFile(testo, file));

@@ -19,6 +19,7 @@
 #include "registry/places/municipalities.h"
 #include "registry/values/value_checks.h"
 #include "registry/windows/record_copies.h"
+#include "registry/windows/record_editor_window_panels.h"
 #include "registry/windows/record_panels.h"
 #include "shell/program_entry.h"
 #include "support/full_disk.h"

@@ -9,8 +9,6 @@
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 
-#include <QComboBox>
-
 #include <algorithm>
 
 namespace qo {
@@ -113,14 +111,6 @@ QStringList TipiTracciato() {
   // Every piece closes with "|": the last split part is the empty rest.
   for (qsizetype i = 0; i + 1 < personali.size() && i < 1000; ++i) voci.append(personali.at(i));
   return voci;
-}
-
-void CaricaTipiTracciato(QComboBox* lista) {
-  if (!lista) return;
-  const int indice = lista->currentIndex();
-  lista->clear();
-  lista->addItems(TipiTracciato());
-  lista->setCurrentIndex(indice < lista->count() ? indice : -1);
 }
 
 }  // namespace qo

@@ -7,8 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-class QComboBox;
-
 namespace qo {
 
 inline const QString FileListaNfPfc = QStringLiteral("ListaNfPfc.dat");
@@ -40,7 +38,5 @@ QString NomeFileTracciato(int tipo);
 // The entries of the layout-type choice: the twelve built-in ones, then "101  Name" for every
 // entry of the list (at most 1000). Type t is at index t up to 11, at t - 89 from 101.
 QStringList TipiTracciato();
-// Fills a choice list with TipiTracciato, keeping its selected index.
-void CaricaTipiTracciato(QComboBox* lista);
 
 }  // namespace qo

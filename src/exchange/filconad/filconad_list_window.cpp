@@ -21,6 +21,7 @@
 #include "printing/configurations/configurations_window.h"
 #include "registry/tables/grid_helpers.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -274,6 +275,14 @@ void ApriListaTracciatiDaMenu(int tipoDocumento) {
     if (!ScegliBollettario(tipoDocumento, false, false, true)) return;
     ApriListaTracciati(tipoDocumento, BollettarioCorrente(tipoDocumento));
   } while (SuccessioneBollettarioOk);
+}
+
+void CaricaTipiTracciato(QComboBox* lista) {
+  if (!lista) return;
+  const int indice = lista->currentIndex();
+  lista->clear();
+  lista->addItems(TipiTracciato());
+  lista->setCurrentIndex(indice < lista->count() ? indice : -1);
 }
 
 }  // namespace qo

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+class QComboBox;
+
 class QPushButton;
 class QTextEdit;
 class QWidget;
@@ -64,5 +66,8 @@ class TFormLegPfc : public FinestraModale {
 // type and series (their additional-data names reach the layout window) without touching the
 // editor's current document, shows the window modally.
 void ApriListaTracciati(int tipoDocumento, int bollettario);
+
+// Fills a choice list with TipiTracciato (filconad_list.h), keeping its selected index.
+void CaricaTipiTracciato(QComboBox* lista);
 
 }  // namespace qo

@@ -7,6 +7,7 @@
 #include "foundation/text/text_utils.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/captions_and_labels.h"
+#include "foundation/windows/control_translation.h"
 #include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/windows/window_geometry.h"
 #include "platform/interaction_port.h"

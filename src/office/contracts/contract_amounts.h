@@ -4,8 +4,8 @@
 // window): the priced lines and their totals, the payment plan of deposits and balance, the
 // amount still due, the copy of the document's products and due dates, and the receipt of a
 // payment row. The routines on DatiContratto hold the rules and are tested without a window;
-// the routines on TFormProposte are the window's handlers: they read the tables and totals
-// from the controls, run the rule and write them back.
+// the window's handlers (contract_window_amounts.h) read the tables and totals from the
+// controls, run the rule and write them back.
 
 #include "office/contracts/contract_record.h"
 
@@ -14,11 +14,12 @@
 
 namespace qo {
 
-class TFormProposte;
-
-namespace platform {
-class Griglia;
-}
+// The layout of the two tables: rows of the data (row 0 holds the titles) and columns.
+inline constexpr int ImpUltimaRiga = RigheImporti - 1;    // 8
+inline constexpr int PagUltimaRiga = RighePagamenti - 1;  // 6
+inline constexpr int ImpColPrezzo = 1, ImpColQuantita = 2, ImpColImporto = 3;
+inline constexpr int PagColTipo = 0, PagColInfo = 1, PagColMetodo = 2, PagColData = 3,
+                     PagColImporto = 4;
 
 // --- Titles and kinds.
 
@@ -92,35 +93,5 @@ QString DescrizioneRicevutaContratto(const DatiContratto& dati, int riga, const 
 // payer); on a receipt issued, column 1 of the row becomes "Ric. N. " + its number. Returns the
 // receipt number, 0 when none (an empty amount cell opens nothing).
 int RicevutaPagamentoContratto(DatiContratto& dati, int riga, const QString& caption);
-
-// --- The window's handlers (the controls of the pages "Importi" and "Pagamenti").
-
-// The tables and the five totals between the window's controls and the record.
-void LeggiImportiFinestra(const TFormProposte& finestra, DatiContratto& dati);
-void MostraImportiFinestra(TFormProposte& finestra, const DatiContratto& dati);
-
-// Enter or Return in a grid (its GestoreTasti): true when the key was taken.
-bool InvioGrigliaImporti(TFormProposte& finestra);
-bool InvioGrigliaPagamenti(TFormProposte& finestra);
-// Leaving a total field.
-void EsciCampoTotale(TFormProposte& finestra, CampoTotaleContratto campo);
-// "Canc. riga" of each table, on its active row.
-void Button_CancImpClick(TFormProposte& finestra);
-void Button_CancPagClick(TFormProposte& finestra);
-// "Riporta Prodotti" and "Riporta Scadenze" from the window's lists.
-void BitBtn_RipArtcClick(TFormProposte& finestra);
-void BitBtn_RipScadClick(TFormProposte& finestra);
-// "Stampa Ricevuta" for the active payments row.
-void Button_RicevutaClick(TFormProposte& finestra);
-// The receipt button is enabled while the amount of the active payments row is not empty
-// (a click in the payments table).
-void AggiornaPulsanteRicevuta(TFormProposte& finestra);
-// The title-editing boxes: ticked, row 0 is an ordinary editable row, else a fixed one.
-void ImpostaModificaTitoli(platform::Griglia& griglia, bool modificabili);
-// Fits the columns of both tables to their contents (rows 0 to 30).
-void AdattaColonneContratto(TFormProposte& finestra);
-// The tables' titles and the payment kinds by the window's activity (see
-// ImpostaTitoliTipiContratto).
-void ImpostaTitoliTabelleContratto(TFormProposte& finestra, bool predefiniti);
 
 }  // namespace qo

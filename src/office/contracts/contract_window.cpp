@@ -11,6 +11,7 @@
 #include "foundation/windows/messages/messages.h"
 #include "office/contracts/contract_amounts.h"
 #include "office/contracts/contract_printing.h"
+#include "office/contracts/contract_window_amounts.h"
 #include "office/office_windows.h"
 #include "platform/grid.h"
 #include "platform/interaction_port.h"

@@ -17,7 +17,6 @@
 #include "registry/notes/record_notes_window.h"
 
 #include <QFileInfo>
-#include <QTextEdit>
 #include <QtEndian>
 
 #include <vector>
@@ -268,14 +267,8 @@ QStringList LeggiNoteRecord(int codiceInterno, RecArchivio* archivio) {
   return righe;
 }
 
-void CaricaNoteRecord(int codiceInterno, RecArchivio* archivio, QTextEdit& testo) {
-  testo.clear();
-  const QStringList righe = LeggiNoteRecord(codiceInterno, archivio);
-  if (!righe.isEmpty()) testo.setPlainText(righe.join(QLatin1Char('\n')));
-}
-
-QStringList RigheTestoNote(const QTextEdit& testo) {
-  QString pieno = testo.toPlainText();
+QStringList RigheTestoNote(const QString& testo) {
+  QString pieno = testo;
   if (pieno.isEmpty()) return {};
   pieno.replace(QChar::LineSeparator, QLatin1Char('\n'));
   pieno.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
@@ -442,8 +435,7 @@ bool MostraNoteAnagrafica(const QString& titolo, const QString& riassunto, const
   }
   if (!finestra.Salvate) return false;
   QString nuovo;
-  if (!SalvaNoteRecord(codiceInterno, archivio, RigheTestoNote(*finestra.RichEdit1), nuovo))
-    return false;
+  if (!SalvaNoteRecord(codiceInterno, archivio, finestra.RigheMostrate(), nuovo)) return false;
   RiassuntoNote = nuovo.trimmed();
   nuovoRiassunto = RiassuntoNote;
   return true;

@@ -8,12 +8,13 @@
 // chained by their next-block number, each with a piece of at most 42 characters of a line
 // and whether it ends its line. The caller keeps a short summary of the notes in the record's
 // notes field; tags in it ("#T", "#A", ...) turn the notes into a warning that other windows
-// show through MostraNoteAnagrafica.
+// show through MostraNoteAnagrafica. CaricaNoteRecord puts them into a window's text box
+// (record_notes_box.h, which comes with this header).
+
+#include "registry/notes/record_notes_box.h"
 
 #include <QString>
 #include <QStringList>
-
-class QTextEdit;
 
 namespace qo {
 
@@ -54,8 +55,6 @@ bool ScriviPrimoBloccoNote(int codiceInterno, int blocco);
 // --- Reading and writing a record's notes.
 // The lines of the record's notes in order (none when it has none).
 QStringList LeggiNoteRecord(int codiceInterno, RecArchivio* archivio);
-// Empties the text box and puts the record's notes into it, one line each.
-void CaricaNoteRecord(int codiceInterno, RecArchivio* archivio, QTextEdit& testo);
 // The summary of notes lines for the archive's way of showing warnings (TpVisMessNote): "§"
 // followed by the first non-blank line (2 or more), or by lines until it reaches 100
 // characters; the first line holding "#" when the summary holds none.
@@ -66,8 +65,8 @@ QString RiassuntoRigheNote(const QStringList& righe, int tipoVisualizzazione);
 // when the notes could not be written.
 bool SalvaNoteRecord(int codiceInterno, RecArchivio* archivio, const QStringList& righe,
                      QString& riassunto);
-// The lines of a text box as the notes store keeps them (an empty box has none).
-QStringList RigheTestoNote(const QTextEdit& testo);
+// The lines of a text box's text as the notes store keeps them (an empty box has none).
+QStringList RigheTestoNote(const QString& testo);
 
 // --- Showing the notes.
 // Whether a notes summary asks for a warning where the letter applies ("#T" everywhere, or "#"

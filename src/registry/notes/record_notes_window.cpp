@@ -117,6 +117,10 @@ void TFormArNote::MostraRighe(const QStringList& righe) {
   SegnaNoteModificate(false);
 }
 
+QStringList TFormArNote::RigheMostrate() const {
+  return RigheTestoNote(RichEdit1->toPlainText());
+}
+
 void TFormArNote::PreparaScrittura() {
   RichEdit1->setFocus();
 }
@@ -147,7 +151,7 @@ void TFormArNote::BitBtn_OKClick() {
 void TFormArNote::Button_CopiaClick() {
   const QString percorso = NomeFileAppuntiNote();
   QString motivo;
-  if (!platform::SalvaRigheTesto(percorso, RigheTestoNote(*RichEdit1), &motivo))
+  if (!platform::SalvaRigheTesto(percorso, RigheMostrate(), &motivo))
     ErroreTreParti(QStringLiteral("Le note non sono state copiate in \""), percorso,
                    QStringLiteral("\": ") + motivo);
 }

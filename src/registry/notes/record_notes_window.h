@@ -51,6 +51,8 @@ class TFormArNote : public FinestraModale {
   void ImpostaModo(bool avviso);
   // The lines into the text box, the window then not modified.
   void MostraRighe(const QStringList& righe);
+  // The text box's lines as the notes store keeps them (RigheTestoNote).
+  QStringList RigheMostrate() const;
   // The cursor into the text box, for typing at once.
   void PreparaScrittura();
   void SegnaNoteModificate(bool modificato);

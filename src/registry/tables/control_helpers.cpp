@@ -8,24 +8,18 @@
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/tools/external_programs.h"
-#include "foundation/windows/grids/table_window.h"
-#include "foundation/windows/messages/messages.h"
-#include "platform/file_io.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
 #include "registry/tables/row_column_labels.h"
 #include "registry/tables/table_services.h"
-#include "registry/tables/table_window.h"
 #include "registry/windows/categories.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -58,9 +52,10 @@ QDate DataDa(double x) {
   return DateTimeInQDate(x);
 }
 
-void ImpostaDate(QDateEdit& da, QDateEdit& a, double inizio, double fine) {
-  da.setDate(DataDa(inizio));
-  a.setDate(DataDa(fine));
+void ImpostaDate(QDateEdit& da, QDateEdit& a, const std::optional<PeriodoDate>& periodo) {
+  if (!periodo) return;
+  da.setDate(DataDa(periodo->Da));
+  a.setDate(DataDa(periodo->A));
 }
 
 }  // namespace
@@ -176,16 +171,6 @@ void RiempiComboColonneAgg(QComboBox& combo) {
   SostituisciVoci(combo, voci);
 }
 
-QString NomeMagazzinoNumero(int n, int modo) {
-  // A category of kind 5 names the warehouse only when it has a name: the number that mode 1
-  // puts in front of it is no name.
-  if (!CategoriaConNumero(5, n, 2).isEmpty()) return CategoriaConNumero(5, n, modo);
-  const RecArchivio* articoli = ArchivioArticoli;
-  const int base = NumCampoAttivo(articoli, 22);
-  if (!articoli || base < 1) return QString();
-  return LeggiNomeCampo(articoli, base + n);
-}
-
 void RiempiComboMagazzini(QComboBox& combo) {
   combo.clear();
   const int n = ArchivioArticoli ? ArchivioArticoli->DAT.NumMagazzini : 0;
@@ -262,167 +247,16 @@ void AvanzaProgresso(QProgressBar& barra, int posizione) {
   platform::ElaboraMessaggi();
 }
 
-bool FileVariato(const QString& file, QDateTime& ricordato) {
-  const QFileInfo info(platform::TrovaPercorso(file));
-  if (!info.exists()) return true;
-  const QDateTime ora = info.lastModified();
-  if (ora == ricordato) return false;
-  ricordato = ora;
-  return true;
-}
-
-// --- Linked articles.
-
-QString ScegliArticoloCollegato(const QString& codici) {
-  RecArchivio* articoli = ArchivioArticoli;
-  if (!articoli) return QString();
-  const int ricerca = std::max(articoli->AritaAtt2_0Ana1Ric[1], 0);
-  const auto posizioneRicerca = [&](int i) {
-    if (i < 1 || i > ricerca) return 1;
-    return articoli->DatiCampi[std::size_t(i)].CorrDaAttANum21_0Ana1Ric[1];
-  };
-  const int colonne = ricerca + 3;
-  platform::Griglia& g = *FinestraTabella().StringGrid1_Vis;
-  g.setColumnCount(colonne);
-  g.setRowCount(int(codici.count(QLatin1Char('#'))) + 4);
-  g.Modello().Svuota(1, 0);
-  for (int r = 1; r < g.rowCount(); ++r) g.ImpostaCella(0, r, QString::number(r));
-  g.ImpostaCella(0, 0, QStringLiteral("N."));
-  g.ImpostaCella(colonne - 2, 0, QStringLiteral("Cod"));
-  for (int i = 1; i <= ricerca; ++i)
-    g.ImpostaCella(i, 0, LeggiNomeCampo(articoli, posizioneRicerca(i)));
-  int riga = 0;
-  for (const QString& parte : codici.split(QLatin1Char('#'))) {
-    const QString codice = parte.trimmed();
-    if (codice.isEmpty()) continue;
-    const ELEM* e = CercaElementoCampo(articoli, codice, 1);
-    if (!e) continue;
-    if (++riga >= g.rowCount()) g.setRowCount(g.rowCount() + 10);
-    for (int i = 1; i <= ricerca; ++i)
-      g.ImpostaCella(i, riga, LeggiCampoElementoPulito(articoli, e, posizioneRicerca(i)));
-    g.ImpostaCella(colonne - 2, riga, codice);
-  }
-  QString descrizione;
-  if (articoli->PElemtr) DescrizioneArticolo(articoli->PElemtr, descrizione);
-  g.setCurrentCell(1, colonne - 2);
-  bool aggiungi = false;
-  const bool confermato = TabellaGlobale(g, aggiungi,
-                                         QStringLiteral("Ricerca sugli Articoli Collegati di \"") +
-                                             descrizione.trimmed() + QLatin1Char('"'),
-                                         QStringLiteral("Tab_ArtColl"), colonne - 2, colonne - 1,
-                                         -1, false, false, false);
-  if (!confermato) return QString();
-  if (!ValoriTuttiTabella.isEmpty()) return ValoriTuttiTabella;
-  return g.Cella(colonne - 2, std::max(g.currentRow(), 1)).trimmed();
-}
-
 // --- Periods.
 
 void ImpostaPeriodoDate(QDateEdit& da, QDateEdit& a, int tipo) {
-  switch (tipo) {
-    case 1:
-      ImpostaDate(da, a, DataInDateTime(GiornoLavoro, MeseLavoro, AnnoLavoro),
-                  DataInDateTime(GiornoLavoro, MeseLavoro, AnnoLavoro));
-      break;
-    case 2:
-      ImpostaDate(da, a, DataInDateTime(1, MeseLavoro, AnnoLavoro),
-                  DataInDateTime(GiorniDelMese(MeseLavoro, AnnoLavoro), MeseLavoro, AnnoLavoro));
-      break;
-    case 3:
-      ImpostaDate(da, a, DataInDateTime(1, 1, AnnoLavoro), DataInDateTime(31, 12, AnnoLavoro));
-      break;
-    default:
-      break;
-  }
-}
-
-QStringList VociPeriodo() {
-  return {QStringLiteral("  < Periodo >"),  QStringLiteral("Gennaio"),
-          QStringLiteral("Febbraio"),       QStringLiteral("Marzo"),
-          QStringLiteral("Aprile"),         QStringLiteral("Maggio"),
-          QStringLiteral("Giugno"),         QStringLiteral("Luglio"),
-          QStringLiteral("Agosto"),         QStringLiteral("Settembre"),
-          QStringLiteral("Ottobre"),        QStringLiteral("Novembre"),
-          QStringLiteral("Dicembre"),       QStringLiteral("I° Trimestre"),
-          QStringLiteral("II° Trimestre"),  QStringLiteral("III° Trimestre"),
-          QStringLiteral("IV° Trimestre"),  QStringLiteral("Intero Anno"),
-          QStringLiteral("Avantieri"),      QStringLiteral("Ieri"),
-          QStringLiteral("Oggi"),           QStringLiteral("Domani "),
-          QStringLiteral("Dopodomani"),     QStringLiteral("Ultimo Anno"),
-          QStringLiteral("Anno Precedente")};
+  ImpostaDate(da, a, PeriodoDaTipo(tipo));
 }
 
 void ImpostaPeriodoDaCombo(QDateEdit& da, QDateEdit& a, const QComboBox& periodo, int anno) {
-  const int i = periodo.currentIndex();
-  if (periodo.isHidden() || i <= 0 || i > 24) return;
+  if (periodo.isHidden()) return;
   if (anno < 1) anno = da.date().year();
-  if (i <= 12) {
-    ImpostaDate(da, a, DataInDateTime(1, i, anno), DataInDateTime(GiorniDelMese(i, anno), i, anno));
-  } else if (i <= 16) {
-    const int primo = (i - 13) * 3 + 1;
-    ImpostaDate(da, a, DataInDateTime(1, primo, anno),
-                DataInDateTime(GiorniDelMese(primo + 2, anno), primo + 2, anno));
-  } else if (i == 17) {
-    ImpostaDate(da, a, DataInDateTime(1, 1, anno), DataInDateTime(31, 12, anno));
-  } else if (i <= 22) {
-    int g = 0, m = 0, y = 0;
-    DataLavoroPiuGiorni(i - 20, g, m, y);
-    ImpostaDate(da, a, DataInDateTime(g, m, y), DataInDateTime(g, m, y));
-  } else if (i == 23) {
-    ImpostaDate(da, a, DataInDateTime(GiornoLavoro, MeseLavoro, AnnoLavoro - 1),
-                DataInDateTime(GiornoLavoro, MeseLavoro, AnnoLavoro));
-  } else {
-    ImpostaDate(da, a, DataInDateTime(1, 1, AnnoLavoro - 1),
-                DataInDateTime(31, 12, AnnoLavoro - 1));
-  }
-}
-
-// --- Colours.
-
-namespace {
-
-QColor DaNumero(int colore) {
-  if (colore < 0) return Qt::black;
-  return QColor(colore & 0xFF, (colore >> 8) & 0xFF, (colore >> 16) & 0xFF);
-}
-
-int ANumero(const QColor& colore) {
-  return colore.red() | (colore.green() << 8) | (colore.blue() << 16);
-}
-
-// The colour dialog: true when the person picked a valid colour.
-bool ColoreScelto(int iniziale, int& scelto) {
-  QColorDialog dialogo(DaNumero(iniziale));
-  dialogo.setObjectName(QStringLiteral("ColorDialog1"));
-  dialogo.setOption(QColorDialog::DontUseNativeDialog);
-  if (platform::MostraModale(dialogo) != QDialog::Accepted) return false;
-  const QColor colore =
-      dialogo.selectedColor().isValid() ? dialogo.selectedColor() : dialogo.currentColor();
-  if (!colore.isValid()) {
-    MostraErrore(QStringLiteral("Colore selezionato errato"));
-    return false;
-  }
-  scelto = ANumero(colore);
-  return true;
-}
-
-}  // namespace
-
-int ScegliColore(int iniziale) {
-  int scelto = iniziale;
-  return ColoreScelto(iniziale, scelto) ? scelto : iniziale;
-}
-
-void InserisciColoreCella(platform::Griglia& griglia) {
-  const int riga = griglia.currentRow();
-  const int colonna = griglia.currentColumn();
-  if (riga < 1 || colonna < 0) return;
-  const QString cella = griglia.Cella(colonna, riga);
-  const QString cifre = EstraiCifre(cella);
-  const int iniziale = cifre.isEmpty() ? -1 : ConvertiIntero(cifre);
-  int scelto = 0;
-  if (!ColoreScelto(iniziale, scelto)) return;
-  griglia.ImpostaCella(colonna, riga, TestoConColore(cella, scelto));
+  ImpostaDate(da, a, PeriodoDaVoce(periodo.currentIndex(), anno));
 }
 
 }  // namespace qo

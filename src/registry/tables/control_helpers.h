@@ -2,13 +2,18 @@
 
 // Helpers for the other controls of the windows: check lists of options stored as strings of
 // "S" and "N", combos and radio groups filled from the program's lists (series, categories,
-// warehouses, payment kinds, extra row columns, barcode kinds), the period combos of reports,
-// colour choice, progress bars and a few tests. They keep no state.
+// warehouses, payment kinds, extra row columns, barcode kinds), the period pickers of reports
+// and progress bars. Each works on the control a window hands it and keeps no state; the
+// values they show come from the headers included below, which callers may use alone.
 
-#include "platform/grid.h"
 #include "foundation/windows/control_states.h"
+#include "platform/grid.h"
+#include "registry/tables/colour_choice.h"
+#include "registry/tables/file_helpers.h"
+#include "registry/tables/linked_articles.h"
+#include "registry/tables/report_periods.h"
+#include "registry/tables/warehouse_names.h"
 
-#include <QDateTime>
 #include <QString>
 
 class QAction;
@@ -62,8 +67,6 @@ bool RiempiComboCategorie(QComboBox& combo, int tipo, int modo, bool mostra, boo
 void RiempiComboTipiPagamento(QComboBox& combo);
 void RiempiComboColonneAgg(QComboBox& combo);
 void RiempiComboMagazzini(QComboBox& combo);
-// Category 5 number n, or the name of the articles field n places after field 22.
-QString NomeMagazzinoNumero(int n, int modo);
 // The "|" fields of the text, at most 100.
 void RiempiComboDaTesto(QComboBox& combo, const QString& testo);
 void RiempiComboCodiciBarre(QComboBox& combo, int indice);
@@ -81,13 +84,6 @@ void MostraPulsante(QAbstractButton& pulsante, bool visibile);
 void CreaBitmapImmagine(QLabel& immagine, int larghezza, int altezza);
 // Sets the position and lets pending window messages run.
 void AvanzaProgresso(QProgressBar& barra, int posizione);
-// True when the file is missing or its time stamp differs from the remembered one, which
-// then takes the new one.
-bool FileVariato(const QString& file, QDateTime& ricordato);
-
-// --- Linked articles: the article codes separated by "#" shown in the generic table window;
-// the code chosen, empty when none.
-QString ScegliArticoloCollegato(const QString& codici);
 
 // --- Periods.
 // 1 the working date in both, 2 the working month, 3 the working year.
@@ -95,14 +91,5 @@ void ImpostaPeriodoDate(QDateEdit& da, QDateEdit& a, int tipo);
 // The period of the combo's item (months, quarters, the year, days around the working date,
 // the last year, the previous year); the year given, or the from picker's when 0.
 void ImpostaPeriodoDaCombo(QDateEdit& da, QDateEdit& a, const QComboBox& periodo, int anno);
-// The items of the period combos, index 0 the placeholder.
-QStringList VociPeriodo();
-
-// --- Colours (0xBBGGRR).
-// The colour dialog on the start colour (negative: black); the start colour when cancelled.
-int ScegliColore(int iniziale);
-// The table window's colour button: the digits of the current cell give the start colour, the
-// chosen one is written into it as TestoConColore gives it.
-void InserisciColoreCella(platform::Griglia& griglia);
 
 }  // namespace qo

@@ -23,7 +23,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QPlainTextEdit>
 #include <QUrl>
 
 namespace qo {
@@ -299,9 +298,9 @@ void MostraFileCreato(const QString& messaggio) {
   }
 }
 
-bool AccodaMemoAFile(const QPlainTextEdit& testo, const QString& file) {
+bool AccodaMemoAFile(const QString& testo, const QString& file) {
   QStringList righe = {DataOraUtenteLog()};
-  righe << testo.toPlainText().split(QLatin1Char('\n'));
+  righe << testo.split(QLatin1Char('\n'));
   righe << QString() << QString() << QString();
   const QByteArray dati =
       platform::AWindows1252(righe.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
@@ -309,11 +308,19 @@ bool AccodaMemoAFile(const QPlainTextEdit& testo, const QString& file) {
   return ControllaIOScrittura(QStringLiteral("AccodaMemoAFile >>> ") + file) && scritto;
 }
 
-bool SalvaRigheTesto(const QString& file, const QPlainTextEdit& testo) {
+bool SalvaRigheTesto(const QString& file, const QString& testo) {
   if (file.trimmed().isEmpty()) return false;
-  const bool scritto =
-      platform::SalvaRigheTesto(file, testo.toPlainText().split(QLatin1Char('\n')));
+  const bool scritto = platform::SalvaRigheTesto(file, testo.split(QLatin1Char('\n')));
   return ControllaIOScrittura(QStringLiteral("SalvaRichEditGlob")) && scritto;
+}
+
+bool FileVariato(const QString& file, QDateTime& ricordato) {
+  const QFileInfo info(platform::TrovaPercorso(file));
+  if (!info.exists()) return true;
+  const QDateTime ora = info.lastModified();
+  if (ora == ricordato) return false;
+  ricordato = ora;
+  return true;
 }
 
 bool ComprimiCartella(const QString& zip, const QString& cartella) {

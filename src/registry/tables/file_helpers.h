@@ -5,9 +5,8 @@
 // desktop, the folders of the archived files of a document, what follows the writing of an
 // output file, and the small text and ZIP writers.
 
+#include <QDateTime>
 #include <QString>
-
-class QPlainTextEdit;
 
 namespace qo {
 
@@ -92,11 +91,15 @@ void EsploraCartellaPrimaNota(const QString& numero);
 void MostraFileCreato(const QString& messaggio = QString());
 
 // --- Text and ZIP files.
-// Appends to the file a line with date, time and user, every line of the box and three empty
-// lines; false when the file could not be written.
-bool AccodaMemoAFile(const QPlainTextEdit& testo, const QString& file);
-// The box's lines as the whole file (replaced safely); nothing for a blank name.
-bool SalvaRigheTesto(const QString& file, const QPlainTextEdit& testo);
+// Appends to the file a line with date, time and user, every line of the text (a text box's
+// contents) and three empty lines; false when the file could not be written.
+bool AccodaMemoAFile(const QString& testo, const QString& file);
+// The text's lines (a text box's contents) as the whole file (replaced safely); nothing for a
+// blank name.
+bool SalvaRigheTesto(const QString& file, const QString& testo);
+// True when the file is missing or its time stamp differs from the remembered one, which
+// then takes the new one.
+bool FileVariato(const QString& file, QDateTime& ricordato);
 // The folder's whole contents (its subfolders included) into a new ZIP file.
 bool ComprimiCartella(const QString& zip, const QString& cartella);
 // A new ZIP file with the files of the "|" list (joined to the folder when one is given) that

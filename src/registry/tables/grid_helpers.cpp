@@ -14,18 +14,12 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 
 namespace qo {
-
-int CarattereBaseTabelle = 8;
-QString NomeCarattereTabelle = QStringLiteral("Arial");
-int RigaTrovata = -1;
-int ColonnaTrovata = -1;
 
 namespace {
 
@@ -150,21 +144,6 @@ bool Prima(const Chiave& a, const Chiave& b) {
 
 // --- Look.
 
-int DimensioneFontGriglia() {
-  if (AumentoCarattereTabelle >= 1 && AumentoCarattereTabelle <= 19)
-    return CarattereBaseTabelle + AumentoCarattereTabelle;
-  return CarattereBaseTabelle;
-}
-
-QString NomeFontGriglia(const QString& nome) {
-  if (AumentoCarattereTabelle >= 1 && AumentoCarattereTabelle <= 19) return NomeCarattereTabelle;
-  return nome;
-}
-
-bool AltezzaRigheImpostata() {
-  return AltezzaRigheTabelle >= 15 && AltezzaRigheTabelle <= 50;
-}
-
 void ImpostaAspettoGriglia(platform::Griglia& griglia) {
   ImpostaAspettoComune(griglia);
   if (AumentoCarattereTabelle >= 1 && AumentoCarattereTabelle <= 19)
@@ -279,21 +258,6 @@ void CompletaCellaGriglia(platform::Griglia& griglia, int primaRiga) {
 
 // --- Pasting.
 
-QStringList RigheAppunti() {
-  const QString testo = QApplication::clipboard()->text();
-  if (testo.isEmpty()) return {};
-  QStringList righe = testo.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-  if (righe.last().isEmpty()) righe.removeLast();
-  return righe;
-}
-
-int ContaCampiAppunti() {
-  const QStringList righe = RigheAppunti();
-  if (righe.isEmpty()) return 0;
-  const int campi = int(righe.first().count(QLatin1Char('\t'))) + 1;
-  return campi > 99999 ? 0 : campi;
-}
-
 void IncollaInGriglia(platform::Griglia& griglia, bool aggiungi, int primaColonna,
                       int ultimaColonna) {
   const QStringList righe = RigheAppunti();
@@ -362,17 +326,6 @@ QString ElencoCampiRigheJv(const platform::Griglia& griglia, int riga, int colon
 }
 
 // --- Searching.
-
-void AzzeraCellaTrovata() {
-  RigaTrovata = -1;
-  ColonnaTrovata = -1;
-}
-
-void AzzeraStatoGriglieTabelle() {
-  CarattereBaseTabelle = 8;
-  NomeCarattereTabelle = QStringLiteral("Arial");
-  AzzeraCellaTrovata();
-}
 
 bool CercaTestoGriglia(int primaRiga, int primaColonna, int rigaInizio, QComboBox& combo,
                        platform::Griglia& griglia, int& colonna, int colonnaInizio) {

@@ -10,6 +10,7 @@
 // where noted.
 
 #include "platform/grid.h"
+#include "registry/tables/grid_settings.h"
 
 #include <QString>
 
@@ -20,13 +21,6 @@ class QComboBox;
 namespace qo {
 
 // --- Look.
-// Base font size of the grids (taken at start-up from the table window's grid) and the font
-// name of the grids (the table window's Label_font).
-extern int CarattereBaseTabelle;
-extern QString NomeCarattereTabelle;
-// The grids' font and the last search hit back to their start values; AzzeraStatoArchivi calls
-// it. A global added to this file gets its start value there too.
-void AzzeraStatoGriglieTabelle();
 // The current cell's colour and the current row's colour (0xBBGGRR).
 inline constexpr int ColoreCellaAttiva = 15780518;
 inline constexpr int ColoreRigaAttiva = 15920870;
@@ -38,9 +32,6 @@ inline constexpr int ColoreRigaAttiva = 15920870;
 void ImpostaAspettoGriglia(platform::Griglia& griglia);
 // The same, except that an increment of 0 puts the base size and the grid font back.
 void ImpostaAspettoGrigliaJv(platform::Griglia& griglia);
-int DimensioneFontGriglia();
-QString NomeFontGriglia(const QString& nome);
-bool AltezzaRigheImpostata();
 
 // The look of a cell by the program's rules, for a window that colours its own cells (its
 // ColoraCella): font colour and background are the given ones (0xBBGGRR) unless the cell is
@@ -78,10 +69,7 @@ void CompletaCellaGriglia(platform::Griglia& griglia, int primaRiga);
 // The "++n" step alone: true when the cell took the value of data row n.
 bool RiferimentoRigaCella(platform::Griglia& griglia, int colonna, int riga, int primaRiga);
 
-// --- Pasting from the clipboard: its lines, fields separated by a tab.
-QStringList RigheAppunti();
-// Tab-separated fields of the first line (1 without tabs); 0 for no line or more than 99999.
-int ContaCampiAppunti();
+// --- Pasting from the clipboard (its lines: RigheAppunti).
 // The lines into columns a .. b (a negative a means 1, a negative b the last column) below the
 // last used row; without aggiungi the grid is emptied first (column 0 kept).
 void IncollaInGriglia(platform::Griglia& griglia, bool aggiungi, int primaColonna,
@@ -99,11 +87,7 @@ void CopiaColonnaGriglia(const platform::Griglia& griglia);
 QString ElencoCampiRigheJv(const platform::Griglia& griglia, int riga, int colonnaChiave,
                            const QString& colonne);
 
-// --- Searching. The remembered hit (−1 when none): windows that paint their own cells
-// colour it and its row.
-extern int RigaTrovata;
-extern int ColonnaTrovata;
-void AzzeraCellaTrovata();
+// --- Searching (the remembered hit is in grid_settings.h).
 // Column by column from the start column, each from the start row (later ones from the first
 // row), the first cell whose upper-cased text contains the combo's trimmed upper-cased text
 // becomes current and is remembered; the combo turns light red when nothing matches.

@@ -30,6 +30,7 @@
 #include "registry/windows/record_copies.h"
 #include "registry/windows/record_editor.h"
 #include "registry/windows/record_editor_services.h"
+#include "registry/windows/record_editor_window_panels.h"
 #include "registry/windows/record_panels.h"
 #include "registry/windows/record_values.h"
 

@@ -1,9 +1,8 @@
 #pragma once
 
-// Around the record editor's grid: the side panel (the value, help, info and notes of the
-// current field), the photo, the colours the record gives the window, the turnover bar, the
-// folder of files archived for the element, the support panel with its clock, the window's
-// geometry and the commands that open the other areas on the element shown.
+// The values shown around the record editor's grid (record_editor_window_panels.h puts them
+// into the window): the colours a record names, the folder of files archived for the element,
+// the info view, the support clock and totals, the turnover bar.
 
 #include "registry/archive/archive_context.h"
 
@@ -13,8 +12,6 @@
 #include <functional>
 
 namespace qo {
-
-class TFormInser;
 
 // The percentage bar of the record (Panel_Bar).
 struct BarraFatturato {
@@ -59,35 +56,13 @@ QString RiepilogoSostegno(int secondi, int secondiDisponibili, double residuo);
 QString TestoIdentificazione(const QString& dataOra, const QStringList& campi,
                              const QString& consulente);
 
-// --- On the editor.
-void AggiornaColoreArticolo(TFormInser& f);
-void ApplicaColoriRecord(TFormInser& f);
-void MostraFotoEditor(TFormInser& f);
-// The photo changes waiting for the save, on the element saved.
-void SalvaModificheFoto(TFormInser& f, const ELEM* elemento);
+// --- Photo, bar and folder.
 void CancellaFotoElemento(const RecArchivio* archivio, const ELEM* elemento);
-void AggiornaBarraFatturato(TFormInser& f);
-void AggiornaPulsanteCartella(TFormInser& f);
 // The bar of the element's percentage field: shown for a field set as the bar's, the
 // percentage of its value (0..100), the field's help as hint, the caption "name : n %" followed
 // by the field named between square brackets in the help, with its value.
 BarraFatturato CalcolaBarraFatturato(const RecArchivio* archivio, const ELEM* elemento);
 // The hint and caption of the archived-files folder command, by whether the folder exists.
 TestiCartella TestiPulsanteCartella(bool esiste, const QString& nomeElemento);
-// The notes window opens by itself when the record's notes flag asks for it.
-void MostraNoteAutomatiche(TFormInser& f);
-// The support panel: the clock started at showing, and its tick.
-void AvviaCronoSostegno(TFormInser& f);
-void TickCronoSostegno(TFormInser& f);
-// The support totals refreshed from the log without opening it (at showing).
-void AggiornaTotaliSostegno(TFormInser& f);
-// Writes the support totals into the fields after the position of standard field 28; true
-// when they count as changed.
-bool ScriviTotaliSostegno(TFormInser& f, const TotaliHotLine& totali);
-// Geometry of the window, per archive: applied at showing, stored at closing.
-void RipristinaGeometriaEditor(TFormInser& f);
-void SalvaGeometriaEditor(TFormInser& f);
-// Connects the commands of the linked areas, the photo, colours, folder and support panel.
-void CollegaComandiPannelli(TFormInser& f);
 
 }  // namespace qo

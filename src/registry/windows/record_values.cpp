@@ -33,6 +33,7 @@
 #include "registry/windows/record_editor.h"
 #include "registry/windows/record_editor_services.h"
 #include "registry/windows/record_editor_window.h"
+#include "registry/windows/record_editor_window_panels.h"
 #include "registry/windows/record_model.h"
 #include "registry/windows/record_panels.h"
 #include "registry/windows/search_groups.h"

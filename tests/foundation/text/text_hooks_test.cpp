@@ -1,5 +1,6 @@
 #include "foundation/text/text_hooks.h"
 #include "foundation/files/file_names.h"
+#include "foundation/windows/control_translation.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
 #include "support/test_environment.h"

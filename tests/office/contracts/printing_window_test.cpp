@@ -6,6 +6,7 @@
 #include "office/contracts/contract_amounts.h"
 #include "office/contracts/contract_printing.h"
 #include "office/contracts/contract_window.h"
+#include "office/contracts/contract_window_amounts.h"
 
 #include "../../registry/standard_registries_fixture.h"
 #include "document_header/current_document.h"

@@ -7,8 +7,6 @@
 #include "foundation/settings/document_type_names.h"
 #include "foundation/text/text_utils.h"
 
-#include <QComboBox>
-
 namespace qo {
 
 QString InNome(const QString& nome) {
@@ -55,15 +53,16 @@ bool TipoDocVendita(int tipo) {
   return tipo >= 0 && tipo < 256 && TipiDocVendita.bit.test(static_cast<std::size_t>(tipo));
 }
 
-void RiempiTipiDocumento(QComboBox& elenco, int tipo) {
-  elenco.clear();
-  elenco.addItems(
-      {NomeFatture(true), NomeDdt(true), NomeOrdini(true), NomePreventivi(),
-       NomeFattureOppure(QStringLiteral("Fatture di Acquisto"), false),
-       NomeDdtOppure(QStringLiteral("DdT di Acquisto"), QStringLiteral("DdT di Acquisto"), false),
-       NomeOrdiniOppure(QStringLiteral("Ordini a Fornitori"), QStringLiteral("Ordini a Fornitori"),
-                        false)});
-  elenco.setCurrentIndex(tipo - 1);
+QStringList VociTipiDocumento() {
+  return {
+      NomeFatture(true),
+      NomeDdt(true),
+      NomeOrdini(true),
+      NomePreventivi(),
+      NomeFattureOppure(QStringLiteral("Fatture di Acquisto"), false),
+      NomeDdtOppure(QStringLiteral("DdT di Acquisto"), QStringLiteral("DdT di Acquisto"), false),
+      NomeOrdiniOppure(QStringLiteral("Ordini a Fornitori"), QStringLiteral("Ordini a Fornitori"),
+                       false)};
 }
 
 QString NomeDocMarcato(const Documento& doc) {

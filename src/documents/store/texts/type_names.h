@@ -6,8 +6,7 @@
 // marked name of the current document.
 
 #include <QString>
-
-class QComboBox;
+#include <QStringList>
 
 namespace qo {
 
@@ -31,8 +30,8 @@ QString ParolaStatoEvasi(int tipo);
 // Types 1, 2, 3, 4 and 30 are on the sales side.
 bool TipoDocVendita(int tipo);
 
-// Fills the list with the seven types in order (item n is type n + 1) and selects tipo.
-void RiempiTipiDocumento(QComboBox& elenco, int tipo);
+// The names of the seven types in order, as the type lists show them (item n is type n + 1).
+QStringList VociTipiDocumento();
 
 // The document's name in its header, with "*" before it for cash-basis VAT and, on
 // invoices, "D-" (deferred kind 10) or "I-" (immediate kind 11).

@@ -7,6 +7,7 @@
 #include "foundation/text/text_hooks.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/control_states.h"
+#include "foundation/windows/control_translation.h"
 #include "foundation/windows/dialogs/long_description.h"
 #include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/windows/messages/messages.h"

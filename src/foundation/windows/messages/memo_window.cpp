@@ -1,8 +1,11 @@
 #include "foundation/windows/messages/memo_window.h"
 
+#include "foundation/globals.h"
+#include "foundation/settings/system_settings.h"
 #include "foundation/text/text_hooks.h"
 #include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/windows/messages/messages.h"
+#include "platform/interaction_port.h"
 
 #include <QMouseEvent>
 #include <QShowEvent>
@@ -65,6 +68,68 @@ void TFormMesInMemo::showEvent(QShowEvent* evento) {
 void TFormMesInMemo::mousePressEvent(QMouseEvent* evento) {
   QDialog::mousePressEvent(evento);
   FormClick();
+}
+
+// --- The window's life: created at its first opening, kept hidden between uses.
+
+namespace {
+
+TFormMesInMemo* finestraMemo = nullptr;
+bool cursoreMemoAttivo = false;
+
+}  // namespace
+
+TFormMesInMemo* FinestraMessaggioMemo() {
+  return finestraMemo;
+}
+
+bool MessaggioMemoMostrato() {
+  return finestraMemo && finestraMemo->isVisible();
+}
+
+void ApriMessaggioMemo(const QString& titolo) {
+  if (!finestraMemo) {
+    finestraMemo = new TFormMesInMemo;
+    // A click on the window closes it, also in the middle of the job.
+    platform::ConsentiInputDuranteLavoro(finestraMemo);
+  }
+  if (!cursoreMemoAttivo) {
+    platform::Porta().CursoreAttesa(true);
+    cursoreMemoAttivo = true;
+  }
+  if (!titolo.isEmpty()) finestraMemo->setWindowTitle(PrefissoFinestre + titolo);
+  finestraMemo->SvuotaMemo();
+  if (!finestraMemo->isVisible()) finestraMemo->show();
+  finestraMemo->repaint();
+}
+
+void AggiungiRigaMemo(const QString& testo) {
+  if (!MessaggioMemoMostrato()) ApriMessaggioMemo();
+  constexpr int MassimoRigheMemo = 300;
+  if (finestraMemo->NumeroRighe() > MassimoRigheMemo) finestraMemo->SvuotaMemo();
+  finestraMemo->Memo1->setFocus();
+  finestraMemo->AggiungiRiga(testo);
+  finestraMemo->repaint();
+  platform::ElaboraMessaggi();
+}
+
+void ChiudiMessaggioMemo() {
+  if (MessaggioMemoMostrato()) finestraMemo->hide();
+  if (cursoreMemoAttivo) {
+    platform::Porta().CursoreAttesa(false);
+    cursoreMemoAttivo = false;
+  }
+  platform::ElaboraMessaggi();
+}
+
+void LiberaMessaggioMemo() {
+  delete finestraMemo;
+  finestraMemo = nullptr;
+}
+
+void AzzeraStatoMessaggioMemo() {
+  LiberaMessaggioMemo();
+  cursoreMemoAttivo = false;
 }
 
 }  // namespace qo

@@ -37,5 +37,7 @@ class TFormMesInMemo : public QDialog {
 // LiberaMessaggioMemo), and whether it is shown.
 TFormMesInMemo* FinestraMessaggioMemo();
 bool MessaggioMemoMostrato();
+// Frees the window and forgets the wait cursor it set (AzzeraStatoMessaggi calls it).
+void AzzeraStatoMessaggioMemo();
 
 }  // namespace qo

@@ -125,10 +125,6 @@ QString Attenzione() {
   return TraduciTesto(QStringLiteral("Attenzione: "));
 }
 
-// --- The memo message window.
-TFormMesInMemo* finestraMemo = nullptr;
-bool cursoreMemoAttivo = false;
-
 }  // namespace
 
 void ImpostaOrologioMessaggi(FunzioneOrologio orologio) {
@@ -308,55 +304,6 @@ bool SalvaModificheAllaChiusura(bool modificato, bool& salvato,
   });
 }
 
-// --- The memo message window.
-TFormMesInMemo* FinestraMessaggioMemo() {
-  return finestraMemo;
-}
-
-bool MessaggioMemoMostrato() {
-  return finestraMemo && finestraMemo->isVisible();
-}
-
-void ApriMessaggioMemo(const QString& titolo) {
-  if (!finestraMemo) {
-    finestraMemo = new TFormMesInMemo;
-    // A click on the window closes it, also in the middle of the job.
-    platform::ConsentiInputDuranteLavoro(finestraMemo);
-  }
-  if (!cursoreMemoAttivo) {
-    platform::Porta().CursoreAttesa(true);
-    cursoreMemoAttivo = true;
-  }
-  if (!titolo.isEmpty()) finestraMemo->setWindowTitle(PrefissoFinestre + titolo);
-  finestraMemo->SvuotaMemo();
-  if (!finestraMemo->isVisible()) finestraMemo->show();
-  finestraMemo->repaint();
-}
-
-void AggiungiRigaMemo(const QString& testo) {
-  if (!MessaggioMemoMostrato()) ApriMessaggioMemo();
-  constexpr int MassimoRigheMemo = 300;
-  if (finestraMemo->NumeroRighe() > MassimoRigheMemo) finestraMemo->SvuotaMemo();
-  finestraMemo->Memo1->setFocus();
-  finestraMemo->AggiungiRiga(testo);
-  finestraMemo->repaint();
-  platform::ElaboraMessaggi();
-}
-
-void ChiudiMessaggioMemo() {
-  if (MessaggioMemoMostrato()) finestraMemo->hide();
-  if (cursoreMemoAttivo) {
-    platform::Porta().CursoreAttesa(false);
-    cursoreMemoAttivo = false;
-  }
-  platform::ElaboraMessaggi();
-}
-
-void LiberaMessaggioMemo() {
-  delete finestraMemo;
-  finestraMemo = nullptr;
-}
-
 void AzzeraStatoMessaggi() {
   DomandaApertaOk = false;
   RisultatoDomanda = RispostaAnnulla;
@@ -364,8 +311,7 @@ void AzzeraStatoMessaggi() {
   OraUltimoErrore = {};
   Orologio() = {};
   MessaggiRinviati().clear();
-  LiberaMessaggioMemo();
-  cursoreMemoAttivo = false;
+  AzzeraStatoMessaggioMemo();
 }
 
 }  // namespace qo

@@ -1,6 +1,7 @@
 #include "foundation/windows/messages/question_window.h"
 
 #include "foundation/text/text_hooks.h"
+#include "foundation/windows/control_translation.h"
 #include "foundation/windows/messages/message_windows_look.h"
 #include "platform/window_helpers.h"
 

@@ -12,6 +12,7 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/text/field_lists.h"
 #include "foundation/text/limits_flags.h"
+#include "foundation/windows/dialogs/folder_choice.h"
 #include "foundation/windows/logs/log_viewer.h"
 #include "foundation/windows/messages/messages.h"
 #include "office/mail/mail_window.h"
@@ -346,7 +347,7 @@ void PaginaFilconad::ApriCartellaFilconad() {
 }
 
 void PaginaFilconad::ScegliCartellaFilconad() {
-  const QString scelta = ServiziVicini().ScegliCartella(Edit3->text(), Label10->text());
+  const QString scelta = ScegliCartella(Edit3->text(), Label10->text());
   if (!scelta.isEmpty()) Edit3->setText(scelta);
 }
 

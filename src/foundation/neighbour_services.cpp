@@ -27,11 +27,6 @@ ServiziSottosistemi ServiziNonCostruiti() {
     QO_SERVIZIO_NON_INSTALLATO("ScegliFraseNote");
     return false;
   };
-  s.ScegliCartella = [](const QString& cartellaIniziale, const QString& titolo) {
-    QO_SERVIZIO_NON_INSTALLATO("ScegliCartella");
-    const QString scelta = platform::Porta().ScegliCartella(titolo, cartellaIniziale);
-    return scelta.isEmpty() ? cartellaIniziale : scelta;
-  };
   s.NomeElementiClienti = [] { return QStringLiteral("Clienti"); };
   s.NomeElementiFornitori = [] { return QStringLiteral("Fornitori"); };
   s.NomeElementiArticoli = [] { return QStringLiteral("Articoli"); };

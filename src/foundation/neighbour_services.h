@@ -45,9 +45,6 @@ struct ServiziSottosistemi {
       OrdinaGriglia;
   // A phrase chosen from the notes table "Tab_Note.tab"; false when none was chosen.
   std::function<bool(QString& frase)> ScegliFraseNote;
-  // ScegliCartella: asks for a folder starting from the given one; the start folder when
-  // cancelled.
-  std::function<QString(const QString& cartellaIniziale, const QString& titolo)> ScegliCartella;
   // The plural names of the elements of the open customers, suppliers and articles registries
   // (NomeElementiClienti, ...), which name access modules and document books; "Clienti",
   // "Fornitori" and "Articoli" while the registries' own routines are not installed.

@@ -309,7 +309,6 @@ void TForm1::FormCreate() {
 
 void InstallaServiziVicini() {
   ServiziSottosistemi& servizi = ServiziVicini();
-  servizi.ScegliCartella = ScegliCartella;
   servizi.AvviaTeleassistenza = AvviaTeleassistenza;
   servizi.ApriDatiSistema = ApriDatiSistema;
   servizi.NomeElementiClienti = NomeElementiClienti;

@@ -4,6 +4,7 @@
 #include "foundation/neighbour_services.h"
 #include "foundation/settings/document_type_names.h"
 #include "foundation/users/users.h"
+#include "foundation/windows/dialogs/folder_choice.h"
 #include "foundation/windows/help/manual_viewer.h"
 #include "platform/grid.h"
 #include "platform/rtf_codec.h"
@@ -49,13 +50,13 @@ TEST_F(ServiziViciniTest, IModuliPrendonoINomiDegliArchiviAperti) {
   EXPECT_EQ(NomeOrdiniEsteso(false), QStringLiteral("Ordini Laboratori"));
 }
 
-TEST_F(ServiziViciniTest, LaSceltaDellaCartellaPassaDagliArchivi) {
-  InstallaServiziVicini();
+// The folder choice is the foundation's own routine, with no service between: the chosen
+// folder, and the start folder when the person cancels.
+TEST_F(ServiziViciniTest, LaSceltaDellaCartellaNonPassaDaUnServizio) {
   porta().cartelleScelte.push_back(QStringLiteral("/dati/altra"));
-  EXPECT_EQ(ServiziVicini().ScegliCartella(QStringLiteral("/dati"), QStringLiteral("Cartella")),
+  EXPECT_EQ(ScegliCartella(QStringLiteral("/dati"), QStringLiteral("Cartella")),
             QStringLiteral("/dati/altra"));
-  // Cancelled: the start folder.
-  EXPECT_EQ(ServiziVicini().ScegliCartella(QStringLiteral("/dati"), QStringLiteral("Cartella")),
+  EXPECT_EQ(ScegliCartella(QStringLiteral("/dati"), QStringLiteral("Cartella")),
             QStringLiteral("/dati"));
 }
 

@@ -77,17 +77,6 @@ void AzzeraStatoAiutiFile() {
   UltimoAnnullamento = QDateTime();
 }
 
-QString FiltroDialogo(const QString& filtro) {
-  const QStringList parti = filtro.split(QLatin1Char('|'));
-  QStringList voci;
-  for (qsizetype i = 0; i + 1 < parti.size(); i += 2) {
-    QString modello = parti[i + 1].trimmed();
-    modello.replace(QLatin1Char(';'), QLatin1Char(' '));
-    voci << parti[i].trimmed() + QStringLiteral(" (") + modello + u')';
-  }
-  return voci.join(QStringLiteral(";;"));
-}
-
 bool ScegliFile(const QString& titolo, const QString& pulsante, const QString& nomeIniziale,
                 int flags, const QString& filtro, const QString& estensione,
                 const QString& cartella) {
@@ -162,18 +151,6 @@ QString ChiediNomePdf(const QString& suggerito) {
                                             PercorsoInCartella(CartellaScambio(), nome),
                                             FiltroDialogo(QStringLiteral("File pdf |*.pdf")));
   return scelto.isEmpty() ? QString() : CambiaEstensione(scelto, QStringLiteral("pdf"));
-}
-
-QString ScegliCartella(const QString& cartellaIniziale, const QString& titolo) {
-  const QString iniziale = CartellaOData(cartellaIniziale);
-  if (SelezioneCartellePrecedenteOk) {
-    const QString scelto = platform::Porta().ScegliFileDaAprire(
-        titolo, iniziale,
-        FiltroDialogo(QStringLiteral("Tutti i file *.*|*.*|Solo le Cartelle |*.")));
-    return scelto.isEmpty() ? cartellaIniziale : QFileInfo(scelto).absolutePath();
-  }
-  const QString scelta = platform::Porta().ScegliCartella(titolo, iniziale);
-  return scelta.isEmpty() ? cartellaIniziale : scelta;
 }
 
 void EseguiFile(const QString& nome) {

@@ -5,6 +5,9 @@
 // desktop, the folders of the archived files of a document, what follows the writing of an
 // output file, and the small text and ZIP writers.
 
+// The folder choice and the dialogs' filter live in foundation, which its own windows use.
+#include "foundation/windows/dialogs/folder_choice.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -52,12 +55,8 @@ inline bool ScegliFileEstensione(const QString& titolo, const QString& nome,
 }
 // The name to give a PDF file (extension pdf), empty when cancelled.
 QString ChiediNomePdf(const QString& suggerito);
-// A program filter ("Descrizione|*.est|...") as the dialogs take it ("Descrizione (*.est);;...").
-QString FiltroDialogo(const QString& filtro);
 
 // --- Folders and the desktop.
-// Asks a folder, starting from the given one; the start folder when cancelled.
-QString ScegliCartella(const QString& cartellaIniziale, const QString& titolo);
 // Opens a file, program or address with the desktop; a relative name lies in the Dati folder.
 void EseguiFile(const QString& nome);
 // Opens a folder in the file manager; a name starting with "." is relative to the data folder.

@@ -1,10 +1,10 @@
 #include "foundation/windows/dialogs/company_data_window.h"
 
-#include "foundation/neighbour_services.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_hooks.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/captions_and_labels.h"
+#include "foundation/windows/dialogs/folder_choice.h"
 #include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/interaction_port.h"
@@ -157,7 +157,7 @@ void TFormDatiAz::BitBtn3Click() {
 }
 
 void TFormDatiAz::BitBtn_SelClick() {
-  Edit_Cart->setText(ServiziVicini().ScegliCartella(Edit_Cart->text(), TitoloSceltaCartella));
+  Edit_Cart->setText(ScegliCartella(Edit_Cart->text(), TitoloSceltaCartella));
   NomeAziendaDaCartella();
 }
 

@@ -494,7 +494,7 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
   Label_Oggi1->hide();
   // What a double click on a row does.
   Label_2clic = CreaControllo<QLabel>(this, "Label_2clic",
-                                      QStringLiteral("Con il doppio clic del mosue effettuare:"));
+                                      QStringLiteral("Con il doppio clic del mouse effettuare:"));
   RadioButton_2cVis = CreaControllo<QRadioButton>(this, "RadioButton_2cVis", QStringLiteral("visualizza"));
   RadioButton_2cSt = CreaControllo<QRadioButton>(this, "RadioButton_2cSt", QStringLiteral("st"));
   RadioButton_2cMail = CreaControllo<QRadioButton>(this, "RadioButton_2cMail", QStringLiteral("mail"));

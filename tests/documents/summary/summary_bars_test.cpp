@@ -126,7 +126,7 @@ TEST_F(BarreRiepilogoTest, AltriPassaDaUnaBarraAllAltraEOgniTastoStaNellaSua) {
       {"Button_Nuovo1", ""}, {"Button_calc", ""}, {"Button_PNcont", ""}, {"Button_Cart", ""},
       {"Button_OptCol", ""}, {"Button_Altri1", "Altri ..."}, {"BitBtn1", "Chiudi"},
       {"CheckBox_InSucc", "Ripeti"}, {"CheckBox_AutoRiv", "Auto"}, {"Label_Oggi1", ""},
-      {"Label_2clic", "Con il doppio clic del mosue effettuare:"}};
+      {"Label_2clic", "Con il doppio clic del mouse effettuare:"}};
   const std::vector<std::pair<const char*, const char*>> seconda = {
       {"Label_Oggi2", ""}, {"Button_Nasc", "Nascondi riga"}, {"Button_Raggr", "Raggruppa"},
       {"Button_Nuovo2", "Nuovo doc."}, {"Button_Agenti", "Calcola Pr."},

@@ -220,6 +220,9 @@ class TFormMfat1 : public FinestraModale {
   // box.
   void MostraModificaSbloccata(bool sbloccato);
   void MostraScaricato(bool scaricato);
+  // The stamp expense into its field (formatted as an amount), only while the controls hold
+  // the current header: the editor reads it back when the person goes on from the header.
+  void MostraSpeseBolli(double spese);
   // The recipient's two name fields as a natural person's surname and first name, or as two
   // lines of a name (party_binding.h).
   void ApplicaCognomeNome(const AspettoCognomeNome& aspetto);

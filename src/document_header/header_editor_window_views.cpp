@@ -4,6 +4,8 @@
 #include "document_header/header_additional_data.h"
 #include "document_header/header_editor_window.h"
 #include "document_header/party_binding.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/text/number_format.h"
 #include "registry/tables/control_helpers.h"
 #include "registry/windows/categories.h"
 
@@ -25,6 +27,10 @@ void TFormMfat1::MostraModificaSbloccata(bool sbloccato) {
 
 void TFormMfat1::MostraScaricato(bool scaricato) {
   CheckBox2->setChecked(scaricato);
+}
+
+void TFormMfat1::MostraSpeseBolli(double spese) {
+  if (Riempita) Edit20->setText(FormattaNumero(CodFormatoImporti, true, spese));
 }
 
 void TFormMfat1::ApplicaCognomeNome(const AspettoCognomeNome& aspetto) {

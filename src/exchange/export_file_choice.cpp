@@ -9,23 +9,6 @@
 
 namespace qo {
 
-const QString FiltroFileEsportazione =
-    QStringLiteral("File Dati|*.txt;*.csv|File testo|*.txt|File csv|*.csv|Tutti i file|*.*");
-
-QStringList VociDelimitatoreEsportazione() {
-  return {QStringLiteral("niente"),        QStringLiteral(", virgola"),
-          QStringLiteral("  tabulazione"), QStringLiteral("; punto e virgola"),
-          QStringLiteral(": due punti"),   QStringLiteral("  spazio"),
-          QStringLiteral("$ dollaro"),     QStringLiteral("# cancelletto"),
-          QStringLiteral("@ chiocciola"),  QStringLiteral("|  barra"),
-          QStringLiteral("* asterisco"),   QStringLiteral("invio")};
-}
-
-QStringList VociQualificatoreEsportazione() {
-  return {QStringLiteral("   {niente}"), QStringLiteral("'  {singolo apice}"),
-          QStringLiteral("\" {doppio apice}")};
-}
-
 void ScegliFileEsportazione(QLineEdit& nome, QLineEdit& cartella, const QString& titolo,
                             const QString& partenza) {
   const QString scelto =

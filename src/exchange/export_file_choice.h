@@ -1,8 +1,9 @@
 #pragma once
 
 // The parts of the "Parametri" page that the exports of a grid and of field specifications
-// share: the choices of the delimiter and of the text qualifier, the filter of the file choice,
-// and the buttons that choose the export file and its folder into the name and folder boxes.
+// share: the items of the delimiter and of the text qualifier, the filter of the file choice
+// (constants), and the buttons that choose the export file and its folder into the name and
+// folder boxes.
 
 #include <QString>
 #include <QStringList>
@@ -12,13 +13,25 @@ class QLineEdit;
 namespace qo {
 
 // "File Dati|*.txt;*.csv|File testo|*.txt|File csv|*.csv|Tutti i file|*.*".
-extern const QString FiltroFileEsportazione;
+inline const QString FiltroFileEsportazione =
+    QStringLiteral("File Dati|*.txt;*.csv|File testo|*.txt|File csv|*.csv|Tutti i file|*.*");
 
 // The items of the field delimiter ("niente", ", virgola", ... "invio"), in the order of the
 // stored index.
-QStringList VociDelimitatoreEsportazione();
+inline const QStringList VociDelimitatoreEsportazione = {
+    QStringLiteral("niente"),        QStringLiteral(", virgola"),
+    QStringLiteral("  tabulazione"), QStringLiteral("; punto e virgola"),
+    QStringLiteral(": due punti"),   QStringLiteral("  spazio"),
+    QStringLiteral("$ dollaro"),     QStringLiteral("# cancelletto"),
+    QStringLiteral("@ chiocciola"),  QStringLiteral("|  barra"),
+    QStringLiteral("* asterisco"),   QStringLiteral("invio")};
 // The items of the text qualifier ("   {niente}", "'  {singolo apice}", "\" {doppio apice}").
-QStringList VociQualificatoreEsportazione();
+inline const QStringList VociQualificatoreEsportazione = {QStringLiteral("   {niente}"),
+                                                          QStringLiteral("'  {singolo apice}"),
+                                                          QStringLiteral("\" {doppio apice}")};
+
+// The buttons below are window parts that the two windows share: each takes the window's
+// boxes and moves the person's choice into them, and the source holds nothing else.
 
 // Asks for the export file (titled titolo, starting at partenza) and puts its name, with
 // ".txt" added when it has no extension, into nome, and its folder into cartella when the

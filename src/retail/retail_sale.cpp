@@ -168,7 +168,6 @@ bool ApriVenditaDettaglio(bool vendita, bool scambio, int indice) {
     f.MostraVendita(v);
     f.ImpostaLarghezzeColonne();
     PaginaInizialeVendita(f);
-    f.Griglia()->setFocus();
 
     w.FinestraAttiva = true;
     platform::MostraModale(f);

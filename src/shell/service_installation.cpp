@@ -405,7 +405,7 @@ void InstallaServiziFattureElettroniche() {
   // its box, not the flag, decides whether the document may change.
   s.Sblocca = [] {
     ModificaSbloccataOk = true;
-    if (FormMfat1 != nullptr) FormMfat1->CheckBox6->setChecked(true);
+    if (FormMfat1 != nullptr) FormMfat1->MostraModificaSbloccata(true);
     CalcolaDocModificabile();
   };
   s.RichiediPdfCortesia = [] { PassoRipresa = 4; };
@@ -419,8 +419,7 @@ void InstallaServiziFattureElettroniche() {
   // The stamp expense into the header window's field, which the editor reads back into the
   // header when the person goes on from it.
   s.MostraSpeseBolli = [](double spese) {
-    if (FormMfat1 != nullptr && FormMfat1->Riempita)
-      FormMfat1->Edit20->setText(FormattaNumero(CodFormatoImporti, true, spese));
+    if (FormMfat1 != nullptr) FormMfat1->MostraSpeseBolli(spese);
   };
   // The rows editor's instalments take the new total (recomputed when it changed) and give
   // back their list; from the batch output (no editor) the header's payment code computes

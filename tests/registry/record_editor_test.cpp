@@ -90,6 +90,33 @@ TEST_F(EditorAnagrafica, SavingWithTheCellEditorOpenKeepsTheTypedText) {
   EXPECT_EQ(Nomi(ArchivioClienti), QStringList{QStringLiteral("SCRITTO E SALVATO")});
 }
 
+// The caption by mode, as the window's table gives it: the windows' prefix, "Duplica" while
+// duplicating (whatever the mode), else the mode's verb, then the element name. The log lines
+// of a save begin with the caption the window shows.
+TEST_F(EditorAnagrafica, TheCaptionNamesTheModeAndTheElement) {
+  const struct {
+    const char* nome;
+    int modo;  // -1 insert, 0 modify, 1 view, 2 delete
+    bool duplica;
+    const char* atteso;
+  } righe[] = {{"insert", -1, false, "Inserisci Cliente"},
+               {"modify", 0, false, "Modifica Cliente"},
+               {"view", 1, false, "Visualizza Cliente"},
+               {"delete", 2, false, "Cancella Cliente"},
+               {"duplicate", 0, true, "Duplica Cliente"},
+               {"duplicate wins over insert", -1, true, "Duplica Cliente"}};
+  for (const auto& r : righe) {
+    SCOPED_TRACE(r.nome);
+    ImpostaModoEditor(r.modo);
+    DuplicaOk = r.duplica;
+    EXPECT_EQ(CaptionModoEditor(ArchivioClienti), PrefissoFinestre + QString::fromUtf8(r.atteso));
+  }
+  DuplicaOk = false;
+  ImpostaModoEditor(-1);
+  EXPECT_EQ(CaptionModoEditor(ArchivioFornitori),
+            PrefissoFinestre + QStringLiteral("Inserisci Fornitore"));
+}
+
 TEST_F(EditorAnagrafica, EveryRegistryGoesThroughTheSameEditor) {
   const struct {
     RecArchivio** archivio;

@@ -623,8 +623,14 @@ TEST_F(RiepilogoDaVenditeTest, CardReceiptAtTheCounterIsTheCardRowOfTheDaysTakin
     Controllo<QCheckBox>(f, QStringLiteral("CheckBox7"))->setChecked(true);
     Controllo<QCheckBox>(f, QStringLiteral("CheckBox_Pag"))->setChecked(true);
     test::DigitaInVendita(f, KvCodice, 1, QStringLiteral("PANE"));
+    auto* pagamento = Controllo<QComboBox>(f, QStringLiteral("ComboBox_Pag"));
+    const int prima = pagamento->currentIndex();
+    ASSERT_NE(prima, 1);
     StampaScontrinoVendita(f);
     EXPECT_EQ(ContaRigheUsate(f), 0);  // concluded by the receipt
+    // Concluded under the receipt's payment (the card row below), the combo shows its own
+    // choice again.
+    EXPECT_EQ(pagamento->currentIndex(), prima);
     test::EsciDallaVendita(f);
   });
   QFile file(CartellaStampanteFiscale + QStringLiteral("/RegCas.txt"));

@@ -410,8 +410,10 @@ TEST_F(ComandiVenditaTest, VatTakenOutOfAndAddedToThePrice) {
 // A price list applied in the cost analysis of the sale reaches the counter's grid.
 TEST_F(ComandiVenditaTest, APriceListAppliedInTheAnalysisReachesTheGrid) {
   bool vista = false;
-  test::Porta().gestori[QStringLiteral("TFormAnlDtt")] = [&vista](QDialog& d) {
+  QString titolo;
+  test::Porta().gestori[QStringLiteral("TFormAnlDtt")] = [&vista, &titolo](QDialog& d) {
     vista = true;
+    titolo = d.windowTitle();
     test::Clicca(d, QStringLiteral("Label_Listino2"));
     test::Clicca(d, QStringLiteral("BitBtn_Chiudi"));
   };
@@ -421,6 +423,9 @@ TEST_F(ComandiVenditaTest, APriceListAppliedInTheAnalysisReachesTheGrid) {
     ASSERT_DOUBLE_EQ(Numero(Cella(f, KvPrezzo, 1), CodFormatoPrezzi), 12.20);
     f.Finestra().CostoVisibile = true;
     f.MainMenu1->findChild<QAction*>(QStringLiteral("Analisi_utl"))->trigger();
+    // Captioned "Analisi " and the counter's caption (which holds the windows' prefix already).
+    EXPECT_EQ(titolo, QStringLiteral("Analisi ") + f.windowTitle());
+    EXPECT_TRUE(f.windowTitle().endsWith(QStringLiteral("Vendita al Dettaglio")));
     // List 2 is the article's field 7: 11,00.
     EXPECT_DOUBLE_EQ(Numero(Cella(f, KvPrezzo, 1), CodFormatoPrezzi), 11.00);
     AzzeraRigheVendita(f);

@@ -187,12 +187,16 @@ void TFormAnlDtt::resizeEvent(QResizeEvent* evento) {
   if (MarcaColonne(*StringGrid1) != 1) AdattaColonneAuto(*StringGrid1);
 }
 
+void TFormAnlDtt::ImpostaCaption(const QString& caption) {
+  QString titolo;
+  PrefissoCaption(caption, titolo);
+  setWindowTitle(titolo);
+}
+
 bool AnalisiDocumento(const QString& caption, bool vendita) {
   // Prices are applied only where the rows may change.
   TFormAnlDtt finestra(DocumentoAttivo().Righe, vendita, DocModificabileOk);
-  QString titolo;
-  PrefissoCaption(caption, titolo);
-  finestra.setWindowTitle(titolo);
+  finestra.ImpostaCaption(caption);
   platform::MostraModale(finestra);
   if (!finestra.ListinoApplicato) return false;
   DocumentoAttivo().Righe = std::move(finestra.Righe);

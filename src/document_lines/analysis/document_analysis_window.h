@@ -47,6 +47,8 @@ class TFormAnlDtt : public FinestraModale {
   RigheDocumento Righe;
   bool ListinoApplicato = false;
 
+  // The caption with the program's caption prefix.
+  void ImpostaCaption(const QString& caption);
   void ImpostaColonneAnalisi();
   void Calcola();
   void ApplicaListino(int listino);

@@ -60,10 +60,10 @@ TFormExpTot::TFormExpTot(QWidget* genitore)
        QStringLiteral("A larghezza fissa. I campi sono allineati in colonne utilizzando spazi.")});
   RadioGroup3_Del = new platform::GruppoRadio(TabSheet1, "RadioGroup3_Del",
                                               QStringLiteral(" Delimitatore di campo "),
-                                              VociDelimitatoreEsportazione(), 3);
+                                              VociDelimitatoreEsportazione, 3);
   RadioGroup2_Qu = new platform::GruppoRadio(TabSheet1, "RadioGroup2_Qu",
                                              QStringLiteral(" Qualificatore di testo "),
-                                             VociQualificatoreEsportazione(), 3);
+                                             VociQualificatoreEsportazione, 3);
   RadioGroup5_Nm = new platform::GruppoRadio(
       TabSheet1, "RadioGroup5_Nm", QStringLiteral(" Trasformare i campi Numerici "),
       {QStringLiteral("no"), QStringLiteral("si, con la sola virgola per i decimali"),

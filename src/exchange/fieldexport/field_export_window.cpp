@@ -117,10 +117,10 @@ FinestraCampi::FinestraCampi(QWidget* genitore, const char* nome, const QString&
        QStringLiteral("A larghezza fissa. I campi sono allineati in colonne utilizzando spazi.")});
   RadioGroup3_Del = new platform::GruppoRadio(TabSheet_Par, "RadioGroup3_Del",
                                               QStringLiteral("Delimitatore di campo"),
-                                              VociDelimitatoreEsportazione(), 3);
+                                              VociDelimitatoreEsportazione, 3);
   RadioGroup2_Qu = new platform::GruppoRadio(TabSheet_Par, "RadioGroup2_Qu",
                                              QStringLiteral("Qualificatore di testo"),
-                                             VociQualificatoreEsportazione(), 3);
+                                             VociQualificatoreEsportazione, 3);
   RadioGroup5_Nm = new platform::GruppoRadio(
       TabSheet_Par, "RadioGroup5_Nm", QStringLiteral("Trasformare i campi Numerici"),
       {QStringLiteral("no"), QStringLiteral("si, con la sola virgola per i decimali"),
@@ -165,10 +165,10 @@ FinestraCampi::FinestraCampi(QWidget* genitore, const char* nome, const QString&
       CreaControllo<QPushButton>(GroupBox_Imp, "Button_Importa", QStringLiteral("Importa"));
   RadioGroup3sp = new platform::GruppoRadio(GroupBox_Imp, "RadioGroup3sp",
                                             QStringLiteral("Delimitatore di campo"),
-                                            VociDelimitatoreEsportazione(), 3);
+                                            VociDelimitatoreEsportazione, 3);
   RadioGroup2sp = new platform::GruppoRadio(GroupBox_Imp, "RadioGroup2sp",
                                             QStringLiteral("Qualificatore di testo"),
-                                            VociQualificatoreEsportazione(), 3);
+                                            VociQualificatoreEsportazione, 3);
   RadioGroup1_ImpCol = new platform::GruppoRadio(
       GroupBox_Imp, "RadioGroup1_ImpCol", QStringLiteral("Importa le colonne"),
       {QStringLiteral("nome"), QStringLiteral("esempio"), QStringLiteral("entrambi")}, 3);

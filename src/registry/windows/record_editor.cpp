@@ -116,6 +116,19 @@ void ImpostaModoEditor(int codice) {
   ModoCancella = codice == 2;
 }
 
+QString CaptionModoEditor(const RecArchivio* archivio) {
+  QString verbo = QStringLiteral("Modifica");
+  if (DuplicaOk)
+    verbo = QStringLiteral("Duplica");
+  else if (ModoInserimento)
+    verbo = QStringLiteral("Inserisci");
+  else if (ModoVisualizza)
+    verbo = QStringLiteral("Visualizza");
+  else if (ModoCancella)
+    verbo = QStringLiteral("Cancella");
+  return PrefissoFinestre + verbo + QLatin1Char(' ') + NomeElementoArchivio(archivio);
+}
+
 int CodiceModoEditor() {
   if (ModoInserimento) return -1;
   if (ModoVisualizza) return 1;
@@ -181,8 +194,9 @@ QString NomeBloccoRecord(const RecArchivio* a, int codice) {
   return NomeFileElemento(QStringLiteral("RecArc"), a->TipoArc7, codice);
 }
 
+// The caption the window shows (set when it was last prepared), which the log lines begin with.
 QString CaptionEditor() {
-  return FormInser != nullptr ? FormInser->windowTitle() : QString();
+  return FormInser != nullptr ? FormInser->Caption : QString();
 }
 
 double QuantitaAttuale(const REC_254& record) {

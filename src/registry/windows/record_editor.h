@@ -80,6 +80,10 @@ bool GestioneElemento(RecArchivio* archivio, ELEM* elemento, int modo, int datoE
 void ImpostaModoEditor(int codice);  // −1 insert, 0 modify, 1 view, 2 delete
 int CodiceModoEditor();
 bool EditorInModifica();  // insert or modify mode
+// The window's caption for the mode and the archive: the windows' prefix, then "Duplica" (while
+// duplicating), else "Inserisci", "Modifica", "Visualizza" or "Cancella" by mode, a blank and
+// the archive's element name.
+QString CaptionModoEditor(const RecArchivio* archivio);
 // "anagrafica\<verb>_<kind>.html" for a mode code and archive kind.
 QString PaginaHelpEditor(int codiceModo, Tarchivio tipo);
 // The key fields of a record: for articles standard fields 1 and 3, for other kinds 1, 2 and

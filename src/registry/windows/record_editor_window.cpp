@@ -99,7 +99,7 @@ void Mostra(bool visibile, std::initializer_list<QWidget*> controlli,
 
 TFormInser::TFormInser(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FormInser"));
-  setWindowTitle(QStringLiteral("Inserisci"));
+  ImpostaCaption(Caption);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, true);
 
@@ -844,6 +844,20 @@ void TFormInser::ImpostaValore(int riga, const QString& valore) {
   if (p >= 1 && p - 1 < StringGridk1->Righe()) StringGridk1->ImpostaCella(0, p - 1, valore);
 }
 
+ModelloRecord TFormInser::ModelloRecordEditor() const {
+  ModelloRecord m;
+  m.Archivio = ARCHATT;
+  const RecArchivio* a = ARCHATT;
+  if (a == nullptr) return m;
+  for (int p = 1; p <= a->Arita; ++p) m.Valori.append(StringGridk1->Cella(0, p - 1));
+  for (int riga = 0; riga < StringGridk2->rowCount(); ++riga) {
+    const int p = PosizioneRiga(riga);
+    m.Mostrati.push_back(p);
+    if (IndiceValido(p, a->Arita)) m.ImpostaValore(p, Valore(riga));
+  }
+  return m;
+}
+
 QString TFormInser::ValoreInModifica(int riga) const {
   const auto* editor = qobject_cast<const QLineEdit*>(StringGridk2->EditorAperto());
   return editor != nullptr ? editor->text() : Valore(riga);
@@ -1061,6 +1075,11 @@ void TFormInser::CollocaPulsanteTabella() {
 
 // --- Preparing the window.
 
+void TFormInser::ImpostaCaption(const QString& caption) {
+  Caption = caption;
+  setWindowTitle(caption);
+}
+
 void TFormInser::PreparaFinestra(bool consentiSuccessione) {
   RecArchivio* a = ARCHATT;
   ConsentiSuccessione = consentiSuccessione;
@@ -1069,16 +1088,7 @@ void TFormInser::PreparaFinestra(bool consentiSuccessione) {
   const bool modifica = EditorInModifica();
   const QString elemento = NomeElementoArchivio(a);
 
-  QString verbo = QStringLiteral("Modifica");
-  if (DuplicaOk)
-    verbo = QStringLiteral("Duplica");
-  else if (ModoInserimento)
-    verbo = QStringLiteral("Inserisci");
-  else if (ModoVisualizza)
-    verbo = QStringLiteral("Visualizza");
-  else if (ModoCancella)
-    verbo = QStringLiteral("Cancella");
-  setWindowTitle(PrefissoFinestre + verbo + QLatin1Char(' ') + elemento);
+  ImpostaCaption(CaptionModoEditor(a));
 
   RipristinaOpzioni();
   const int restano = ElementoAttivo != nullptr ? ContaSelezionati(ElementoAttivo) : 0;

@@ -8,6 +8,7 @@
 
 #include "platform/grid.h"
 #include "registry/archive/archive_context.h"
+#include "registry/windows/record_model.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -262,6 +263,9 @@ class TFormInser : public QDialog {
   // The value of a main-grid row, and setting it (the all-fields grid follows).
   QString Valore(int riga) const;
   void ImpostaValore(int riga, const QString& valore);
+  // The record the grids hold, read once for the rules: the all-fields grid with the main
+  // grid's values over it (the values as typed are the record's).
+  ModelloRecord ModelloRecordEditor() const;
   // The value being typed: the text of the open cell editor, else the row's value.
   QString ValoreInModifica(int riga) const;
   // The row's value emptied, with the open cell editor's text.
@@ -325,6 +329,8 @@ class TFormInser : public QDialog {
   bool CercaAttiva = false;  // "Continua Ricerca" enabled
   bool PagineInUso = false;
   bool ConsentiSuccessione = false;
+  // The caption as the window last set it (the editor's log lines begin with it).
+  QString Caption = QStringLiteral("Inserisci");
   bool RiquadroSostegno = false;  // the customers' support buttons apply
   QDateTime InizioCrono;
   int MinutiCrono = 0;
@@ -347,6 +353,7 @@ class TFormInser : public QDialog {
   bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
  private:
+  void ImpostaCaption(const QString& caption);
   void CreaBarraStrumenti();
   void CreaMenu();
   void CreaPannelloLaterale();

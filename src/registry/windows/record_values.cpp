@@ -285,21 +285,6 @@ void ImpostaCampiControllo(TFormInser& f) {
   }
 }
 
-ModelloRecord ModelloRecordEditor(const TFormInser& f) {
-  ModelloRecord m;
-  m.Archivio = ARCHATT;
-  const RecArchivio* a = ARCHATT;
-  if (a == nullptr) return m;
-  for (int p = 1; p <= a->Arita; ++p) m.Valori.append(f.StringGridk1->Cella(0, p - 1));
-  // The main grid holds the values as typed: they are the record's.
-  for (int riga = 0; riga < f.StringGridk2->rowCount(); ++riga) {
-    const int p = f.PosizioneRiga(riga);
-    m.Mostrati.push_back(p);
-    if (IndiceValido(p, a->Arita)) m.ImpostaValore(p, f.Valore(riga));
-  }
-  return m;
-}
-
 void ConvalidaRiga(TFormInser& f, int riga, bool sposta, bool cambio, bool comune) {
   RecArchivio* a = ARCHATT;
   if (f.ConvalidaInCorso || a == nullptr) return;
@@ -315,7 +300,7 @@ void ConvalidaRiga(TFormInser& f, int riga, bool sposta, bool cambio, bool comun
     opzioni.Campi = CampiControlloEditor();
     opzioni.CercaComune = comune;
     opzioni.Formule = EditorInModifica();
-    ModelloRecord record = ModelloRecordEditor(f);
+    ModelloRecord record = f.ModelloRecordEditor();
     record.ImpostaValore(posizione, v);
     const EsitoValoreRecord esito = ControllaValoreRecord(record, posizione, v, opzioni);
     // The all-fields grid takes the main grid's values, as the formulas read them.
@@ -383,7 +368,7 @@ void AggiornaEtichettaLunghezza(TFormInser& f) {
 void RicalcolaFormuleEditor(TFormInser& f) {
   if (ARCHATT == nullptr) return;
   CopiaGrigliaInDati(f);
-  ModelloRecord record = ModelloRecordEditor(f);
+  ModelloRecord record = f.ModelloRecordEditor();
   for (const CampoImpostato& c : RicalcolaFormule(record))
     f.ImpostaCampoPosizione(c.Posizione, c.Valore);
 }

@@ -59,9 +59,8 @@ QString IndirizzoLink(const QString& valore);
 // "Lung. " + length + "/" + field length.
 QString TestoLunghezza(int lunghezza, int lunghezzaCampo);
 
-// --- On the editor (the window prepared for the archive).
-// The record the grids hold: the all-fields grid with the main grid's values over it.
-ModelloRecord ModelloRecordEditor(const TFormInser& f);
+// --- On the editor (the window prepared for the archive; TFormInser::ModelloRecordEditor
+// hands the rules the record its grids hold).
 // The field slots of the checks, set when the window is prepared.
 void ImpostaCampiControllo(TFormInser& f);
 // The commit of a main-grid row: special inputs, cleaning, the town lookup, the formulas, the

@@ -218,9 +218,7 @@ void AnalisiCostiVendita(FinestraVendita& f) {
   GrigliaInRigheFiltrate(f, righe);
   // The analysis of the sale's own rows, which may always take a price list.
   TFormAnlDtt finestra(righe, true, true);
-  QString titolo;
-  PrefissoCaption(QStringLiteral("Analisi ") + f.windowTitle(), titolo);
-  finestra.setWindowTitle(titolo);
+  finestra.ImpostaCaption(QStringLiteral("Analisi ") + f.Finestra().Titolo);
   platform::MostraModale(finestra);
   // A price list applied from the analysis changed the rows: the counter's grid takes them
   // back, or the new prices would be lost with the rows.

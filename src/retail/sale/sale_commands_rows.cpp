@@ -38,10 +38,6 @@
 #include "warehouse/goods_settings/editor_settings.h"
 #include "warehouse/goods_settings/row_commands.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QVariant>
 
 #include <algorithm>
@@ -118,7 +114,7 @@ void CancellaRigaVendita(FinestraVendita& f) {
   // The article whose notes were shown last is forgotten: the row now there shows its own.
   f.setProperty("qo_ultime_note_vendita", QVariant());
   AggiornaInfoRiga(f);
-  g.setFocus();
+  f.FuocoGriglia();
 }
 
 void ResoMerceRigaVendita(FinestraVendita& f) {
@@ -171,7 +167,7 @@ void AzzeraRigheVendita(FinestraVendita& f) {
   f.Finestra().CambioCellaInCorso = false;
   f.Finestra().RigaInfo = 0;
   AggiornaInfoRiga(f);
-  g.setFocus();
+  f.FuocoGriglia();
 }
 
 void ScaricaVenditaSenzaDomanda(FinestraVendita& f) {
@@ -394,7 +390,7 @@ void StampaScontrinoVendita(FinestraVendita& f) {
   NomeVenditaCorrente = NomeFileVendita(true);
   RigheDocumento righe;
   GrigliaInRigheFiltrate(f, righe);
-  int tipoPagamento = !f.ComboBox_Pag->isHidden() ? f.ComboBox_Pag->currentIndex() : -1;
+  int tipoPagamento = f.PagamentoMostrato();
   const int buonoPrima = s.BuonoScelto;
   const QString testoBuonoPrima = s.TestoBuonoScelto;
   const StatoVendita testata = f.LeggiTestata();
@@ -421,13 +417,8 @@ void StampaScontrinoVendita(FinestraVendita& f) {
       SegnalaDatiErrati(errore, QString());
       AggiornaInfoRiga(f);
     }
-    if (CassaScaricaMagazzinoOk) {
-      const int prima = f.ComboBox_Pag->currentIndex();
-      if (tipoPagamento >= 0 && tipoPagamento < f.ComboBox_Pag->count())
-        f.ComboBox_Pag->setCurrentIndex(tipoPagamento);
-      f.AggiornaClick(false);
-      f.ComboBox_Pag->setCurrentIndex(prima);
-    }
+    // The sale concluded with the payment the receipt took.
+    if (CassaScaricaMagazzinoOk) f.AggiornaConPagamento(tipoPagamento);
   } else {
     s.BuonoScelto = buonoPrima;
     s.TestoBuonoScelto = testoBuonoPrima;

@@ -360,7 +360,7 @@ void InserisciArticoliDa(FinestraVendita& f, bool soloCorrente) {
   s.RigaInfo = 0;
   f.AggiornaTotali();
   if (senzaCodice) AvvisaArticoloSenzaCodice();
-  g.setFocus();
+  f.FuocoGriglia();
   if (!ParametriEditor.DigitaDescrizioneOk) s.SaltoDescrizione = 2;
 }
 

@@ -40,7 +40,7 @@ void CompilaTestoVendita(FinestraVendita& f, const QString& maschera) {
 
   CopiaGrigliaAnteprima(g);
   ScriviCopieAnteprima(ParametriEditor.CopieStampa, ParametriEditor.SpazioInizialeStampa, [&] {
-    ScriviRigaAnteprima(f.windowTitle());
+    ScriviRigaAnteprima(f.Finestra().Titolo);
     ScriviRigaAnteprima();
     ScriviRigaAnteprima(QString::fromUtf8(EtichettaNumeroVendita) + QLatin1Char(' ') + numero +
                         QStringLiteral(" del ") + data + QStringLiteral(" - ") +

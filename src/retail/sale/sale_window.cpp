@@ -639,8 +639,7 @@ void FinestraVendita::PreparaModoVendita() {
     if (w != nullptr) w->setVisible(PuntiFedeltaOk);
   ToolButton_RicRap->setVisible(ArchivioArticoli != nullptr &&
                                 ArchivioArticoli->DAT.GestRicercaRapidaOk);
-  setWindowTitle(PrefissoFinestre +
-                 TitoloFinestraVendita(stato_.ModoVendita, stato_.UtenteVendita));
+  ImpostaTitolo(PrefissoFinestre + TitoloFinestraVendita(stato_.ModoVendita, stato_.UtenteVendita));
   MostraListino();
   AggiornaTotali();
 }
@@ -648,7 +647,12 @@ void FinestraVendita::PreparaModoVendita() {
 void FinestraVendita::ImpostaRiferimento(const QString& riferimento) {
   if (riferimento.trimmed().isEmpty()) return;
   ComboBox_Rif->setCurrentText(riferimento);
-  setWindowTitle(PrefissoFinestre + QStringLiteral(" > > >  ") + riferimento);
+  ImpostaTitolo(PrefissoFinestre + QStringLiteral(" > > >  ") + riferimento);
+}
+
+void FinestraVendita::ImpostaTitolo(const QString& titolo) {
+  finestra_.Titolo = titolo;
+  setWindowTitle(titolo);
 }
 
 void FinestraVendita::AggiornaModoReso() {
@@ -874,6 +878,22 @@ bool FinestraVendita::AggiornaClick(bool esci) {
   }
   JvSg->setFocus();
   return fatto;
+}
+
+bool FinestraVendita::AggiornaConPagamento(int tipo) {
+  const int prima = ComboBox_Pag->currentIndex();
+  if (tipo >= 0 && tipo < ComboBox_Pag->count()) ComboBox_Pag->setCurrentIndex(tipo);
+  const bool fatto = AggiornaClick(false);
+  ComboBox_Pag->setCurrentIndex(prima);
+  return fatto;
+}
+
+int FinestraVendita::PagamentoMostrato() const {
+  return ComboBox_Pag->isHidden() ? -1 : ComboBox_Pag->currentIndex();
+}
+
+void FinestraVendita::FuocoGriglia() {
+  JvSg->setFocus();
 }
 
 void FinestraVendita::AzzeraTuttoClick() {

@@ -141,6 +141,9 @@ struct StatoFinestraVendita {
   QString TotaleMostrato;
   // The quantity line of the page "Totali" as last shown ("Qtà = " and the quantity).
   QString QuantitaMostrata;
+  // The window's caption as last set (mode and user, or the reference): the cost analysis and
+  // the printed listing are headed with it.
+  QString Titolo;
 };
 
 class FinestraVendita : public FinestraModale {
@@ -207,6 +210,15 @@ class FinestraVendita : public FinestraModale {
   bool ComandoOfferto(const QString& nome) const;
   // "Visualizza Articolo" is shown.
   bool ArticoloVisualizzabile() const;
+  // The grid takes the focus back, after a command given from a button, a menu or a dialog.
+  void FuocoGriglia();
+  // The payment kind of a single payment as the window offers it: the item of ComboBox_Pag,
+  // or -1 while the combo is hidden.
+  int PagamentoMostrato() const;
+  // "Aggiorna" (the window stays open) concluding the sale with the payment kind tipo in
+  // place of the one shown, which the window shows again afterwards; a kind out of range
+  // concludes with the one shown. True when the sale was concluded.
+  bool AggiornaConPagamento(int tipo);
 
   // The controls named as the window's handlers know them.
   QMenuBar* MainMenu1;  // filled by the window's commands
@@ -337,6 +349,8 @@ class FinestraVendita : public FinestraModale {
 
  private:
   void CreaPagine();
+  // The caption, kept in the window's state as well.
+  void ImpostaTitolo(const QString& titolo);
   // The close query: the sale read back and handed to ConfermaUscitaVendita.
   bool ConfermaUscita();
 

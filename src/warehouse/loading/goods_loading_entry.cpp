@@ -371,7 +371,7 @@ void InserisciArticoliSelezionati(FinestraCarico& f) {
   }
   f.AggiornaPannelli();
   if (senzaCodice) AvvisaArticoloSenzaCodice();
-  g.setFocus();
+  f.FuocoGriglia();
   if (!ParametriEditor.DigitaDescrizioneOk) s.SaltoDescrizione = 2;
 }
 
@@ -627,7 +627,7 @@ void CancellaRiga(FinestraCarico& f) {
   f.Stato().CellaMemorizzata = {g.currentColumn(), r, g.Cella(g.currentColumn(), r)};
   f.Stato().RigaInfo = 0;
   f.AggiornaPannelli();
-  g.setFocus();
+  f.FuocoGriglia();
 }
 
 void ModificaArticoloRigaCarico(FinestraCarico& f) {

@@ -154,6 +154,8 @@ class FinestraCarico : public FinestraModale {
   QWidget* PaginaInfo() { return TabSheet_Info; }
   // The panels of the current row (AggiornaInfoRiga), then the commands that need rows.
   void AggiornaPannelli();
+  // The grid takes the focus back, after a command given from a button, a menu or a dialog.
+  void FuocoGriglia();
   // The commands that need a used row enabled exactly when there is one.
   void AbilitaComandi(bool righeUsate);
   // Column titles with the "Digita fino a" mark and the category captions.

@@ -383,6 +383,10 @@ bool FinestraCarico::eventFilter(QObject* oggetto, QEvent* evento) {
   return FinestraModale::eventFilter(oggetto, evento);
 }
 
+void FinestraCarico::FuocoGriglia() {
+  JvSg->setFocus();
+}
+
 void FinestraCarico::AggiornaPannelli() {
   // The categories changed elsewhere since the titles were written: titles and columns again.
   if (stato_.RigheCategorie != ContatoreCategorie) {

@@ -13,6 +13,7 @@
 #include "registry/archive/archive_load.h"
 #include "registry/tables/control_helpers.h"
 #include "warehouse/pricelists/average_sales.h"
+#include "warehouse/pricelists/chosen_articles_controls.h"
 #include "warehouse/pricelists/chosen_articles_steps.h"
 #include "warehouse/pricelists/recalculation_help_panel.h"
 

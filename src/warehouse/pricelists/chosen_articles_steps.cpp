@@ -10,10 +10,7 @@
 #include "registry/tables/control_helpers.h"
 #include "registry/windows/search_window.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QDialog>
-#include <QProgressBar>
+#include <QString>
 
 namespace qo {
 
@@ -31,18 +28,6 @@ bool ScegliArticoliDaCalcolare(RecArchivio* a, const QString& titoloRicerca, int
   return true;
 }
 
-void EseguiConProgresso(QProgressBar& barra,
-                        const std::function<void(const ProgressoArticoli&)>& esegui) {
-  barra.setValue(0);
-  barra.setVisible(true);
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  esegui([&barra](int posizione, int fine) {
-    if (barra.maximum() != fine) barra.setRange(0, fine);
-    AvanzaProgresso(barra, posizione);
-  });
-  QApplication::restoreOverrideCursor();
-}
-
 void MostraEsitoAggiornamentoArticoli(const QString& cosa, int nonScritti) {
   if (nonScritti > 0) {
     MostraErrore(QStringLiteral("Aggiornamento ") + cosa + QStringLiteral(" non completato: ") +
@@ -50,12 +35,6 @@ void MostraEsitoAggiornamentoArticoli(const QString& cosa, int nonScritti) {
     return;
   }
   MostraTradotto(QStringLiteral("Aggiornamento ") + cosa + QStringLiteral(" terminato"));
-}
-
-void MostraConRicercaArticoli(QDialog& finestra, QCheckBox& ricerca) {
-  ricerca.setChecked(RicercaArticoliMagazzinoOk);
-  platform::MostraModale(finestra);
-  RicercaArticoliMagazzinoOk = ricerca.isChecked();
 }
 
 }  // namespace qo

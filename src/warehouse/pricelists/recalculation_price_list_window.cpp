@@ -12,6 +12,7 @@
 #include "registry/archive/archive_context.h"
 #include "registry/archive/registry_names.h"
 #include "registry/tables/control_helpers.h"
+#include "warehouse/pricelists/chosen_articles_controls.h"
 #include "warehouse/pricelists/chosen_articles_steps.h"
 #include "warehouse/pricelists/recalculation_help_panel.h"
 #include "warehouse/pricelists/recalculation_price_list.h"

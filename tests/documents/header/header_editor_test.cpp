@@ -191,6 +191,21 @@ TEST_F(EditorTestataTest, ContabilizzataSoloLetturaFinoAModifica) {
   EXPECT_FALSE(DocModificabileOk);
 }
 
+// The stamp expense that the e-invoice window computes reaches the header's field, as an
+// amount (blank for zero), only while the window holds the current header.
+TEST_F(EditorTestataTest, SpeseBolliNelCampoSoloATestataMostrata) {
+  MostraTestata(false);
+  ASSERT_TRUE(F().Riempita);
+  F().MostraSpeseBolli(2.5);
+  EXPECT_EQ(F().Edit20->text(), QStringLiteral("2,50"));
+  F().MostraSpeseBolli(0);
+  EXPECT_EQ(F().Edit20->text(), QString());
+  F().MostraSpeseBolli(2);
+  F().Riempita = false;
+  F().MostraSpeseBolli(16);
+  EXPECT_EQ(F().Edit20->text(), QStringLiteral("2,00"));
+}
+
 // The caption: the document text with the destination (not "IDEM"), " [modific.]" and
 // "Annulla" while changed, "Chiudi" otherwise; the series letter after a numeric number.
 TEST_F(EditorTestataTest, TitoloEDescrizione) {

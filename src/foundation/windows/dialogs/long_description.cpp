@@ -11,10 +11,7 @@
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QListWidget>
-#include <QPlainTextEdit>
 
 #include <algorithm>
 #include <vector>
@@ -167,10 +164,7 @@ void CopiaGrigliaAppunti(const platform::Griglia& griglia, const QListWidget& co
     if (numeroColonne > 0 && partecipa[numeroColonne - 1]) riga += valore(r, numeroColonne - 1);
     righe << riga;
   }
-  TFormFtDesc* finestra = FinestraDescrizioneLunga();
-  finestra->ImpostaRighe(righe);
-  finestra->Memo1->selectAll();
-  QApplication::clipboard()->setText(finestra->Memo1->toPlainText());
+  FinestraDescrizioneLunga()->CopiaNegliAppunti(righe);
   MostraTradotto(QStringLiteral("Tabella copiata negli appunti di Windows"));
 }
 

@@ -141,6 +141,12 @@ void TFormFtDesc::ImpostaRighe(const QStringList& righe) {
   Memo1->setPlainText(righe.isEmpty() ? QString() : righe.join(QLatin1Char('\n')) + u'\n');
 }
 
+void TFormFtDesc::CopiaNegliAppunti(const QStringList& righe) {
+  ImpostaRighe(righe);
+  Memo1->selectAll();
+  QApplication::clipboard()->setText(Memo1->toPlainText());
+}
+
 void TFormFtDesc::Apri(const ScelteDescrizioneLunga& scelte, const QStringList& righe,
                        const QString& caption) {
   Confermato = false;

@@ -29,6 +29,8 @@ class TFormFtDesc : public QDialog {
   // The text area as lines (a final line break opens no further line) and back.
   QStringList Righe() const;
   void ImpostaRighe(const QStringList& righe);
+  // The lines into the text area, selected, and the area's text onto the clipboard.
+  void CopiaNegliAppunti(const QStringList& righe);
   // The window as an editing opens it: not confirmed, the choices ("blocca" shown only when
   // ticked), the option rules applied, the lines, the focus in the text area, the caption.
   void Apri(const ScelteDescrizioneLunga& scelte, const QStringList& righe, const QString& caption);

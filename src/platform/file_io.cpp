@@ -619,14 +619,7 @@ qint64 FileDati::Dimensione() {
 
 bool FileDati::Leggi(qint64 pos, qint64 n, QByteArray& dati) {
   dati.clear();
-  if (!file_) {
-    Fallimento(IO_FILE_NON_APERTO);
-    return false;
-  }
-  if (pos < 0 || n < 0) {
-    Fallimento(IO_LETTURA_OLTRE_FINE);
-    return false;
-  }
+  if (!LetturaPossibile(pos, n)) return false;
   // One positioned read (no seek first): records are read one by one in hot loops.
   dati.resize(n);
   const qint64 letti = LeggiFino(pos, dati.data(), n);

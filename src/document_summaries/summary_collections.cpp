@@ -24,11 +24,40 @@ bool CreditoNota(const RigaRiepilogo& r) {
   return r.NotaCredito || r.TotaleFattura < 0;
 }
 
-}  // namespace
-
-QString ListaIncassoRiep::TestoLettere() const {
-  return Lettere.join(QString());
+// A row with a number not yet listed: its token at the front (inTesta) or at the end, its
+// number shown, its residue added, the count grown and the row marked. False when not added.
+bool AggiungiRigaLista(ListaDocumentiRiep& l, RigaRiepilogo& r, bool inTesta) {
+  if (r.Numero <= 0) return false;
+  const QString token = TokenRigaRiepilogo(r);
+  if (l.Voci.contains(token)) return false;
+  if (inTesta) {
+    l.Voci.prepend(token);
+  } else {
+    l.Voci.append(token);
+  }
+  l.Lettere.append(NumeroMostrato(r));
+  l.Importo = Cent(l.Importo + ResiduoRigaRiepilogo(r));
+  ++l.NumDoc;
+  r.Selezionata = true;
+  return true;
 }
+
+// The row's token and number out, its residue subtracted, its mark taken away.
+bool TogliRigaLista(ListaDocumentiRiep& l, RigaRiepilogo& r) {
+  if (r.Numero <= 0) return false;
+  if (!l.Voci.removeOne(TokenRigaRiepilogo(r))) return false;
+  l.Lettere.removeOne(NumeroMostrato(r));
+  l.Importo = Cent(l.Importo - ResiduoRigaRiepilogo(r));
+  --l.NumDoc;
+  r.Selezionata = false;
+  return true;
+}
+
+void TogliMarcheRighe(std::vector<RigaRiepilogo>& righe) {
+  for (RigaRiepilogo& r : righe) r.Selezionata = false;
+}
+
+}  // namespace
 
 QString TokenRigaRiepilogo(const RigaRiepilogo& r) {
   return QStringLiteral("-") + QString::number(r.Numero) + u'/' +
@@ -45,18 +74,7 @@ QString ListaSenzaTrattino(const QString& lista) {
 
 bool AggiungiIncassoMultiplo(ListaIncassoRiep& l, RigaRiepilogo& r, bool clientiDiversi,
                              bool acquisti) {
-  if (r.Numero <= 0) return false;
-  const QString token = TokenRigaRiepilogo(r);
-  if (l.Voci.contains(token)) return false;
-  if (CreditoNota(r)) {
-    l.Voci.prepend(token);
-  } else {
-    l.Voci.append(token);
-  }
-  l.Lettere.append(NumeroMostrato(r));
-  l.Importo = Cent(l.Importo + ResiduoRigaRiepilogo(r));
-  ++l.NumDoc;
-  r.Selezionata = true;
+  if (!AggiungiRigaLista(l, r, CreditoNota(r))) return false;
   const QString nome = r.Nome.trimmed();
   if (l.Nomi.isEmpty()) {
     l.Nomi = nome;
@@ -72,18 +90,12 @@ bool AggiungiIncassoMultiplo(ListaIncassoRiep& l, RigaRiepilogo& r, bool clienti
 }
 
 bool TogliIncassoMultiplo(ListaIncassoRiep& l, RigaRiepilogo& r) {
-  if (r.Numero <= 0) return false;
-  if (!l.Voci.removeOne(TokenRigaRiepilogo(r))) return false;
-  l.Lettere.removeOne(NumeroMostrato(r));
-  l.Importo = Cent(l.Importo - ResiduoRigaRiepilogo(r));
-  --l.NumDoc;
-  r.Selezionata = false;
-  return true;
+  return TogliRigaLista(l, r);
 }
 
 void AzzeraIncassoMultiplo(ListaIncassoRiep& l, std::vector<RigaRiepilogo>& righe) {
   l = ListaIncassoRiep();
-  for (RigaRiepilogo& r : righe) r.Selezionata = false;
+  TogliMarcheRighe(righe);
 }
 
 void AggiungiTuttiIncasso(ListaIncassoRiep& l, std::vector<RigaRiepilogo>& righe,
@@ -118,30 +130,16 @@ void CercaDocumentiImporto(ListaIncassoRiep& l, const std::vector<RigaRiepilogo>
 }
 
 bool AggiungiRiBa(ListaRiBaRiep& l, RigaRiepilogo& r) {
-  if (r.Numero <= 0) return false;
-  const QString token = TokenRigaRiepilogo(r);
-  if (l.Voci.contains(token)) return false;
-  l.Voci.append(token);
-  l.Lettere.append(NumeroMostrato(r));
-  l.Importo = Cent(l.Importo + ResiduoRigaRiepilogo(r));
-  ++l.NumDoc;
-  r.Selezionata = true;
-  return true;
+  return AggiungiRigaLista(l, r, false);
 }
 
 bool TogliRiBa(ListaRiBaRiep& l, RigaRiepilogo& r) {
-  if (r.Numero <= 0) return false;
-  if (!l.Voci.removeOne(TokenRigaRiepilogo(r))) return false;
-  l.Lettere.removeOne(NumeroMostrato(r));
-  l.Importo = Cent(l.Importo - ResiduoRigaRiepilogo(r));
-  --l.NumDoc;
-  r.Selezionata = false;
-  return true;
+  return TogliRigaLista(l, r);
 }
 
 void AzzeraRiBa(ListaRiBaRiep& l, std::vector<RigaRiepilogo>& righe) {
   l = ListaRiBaRiep();
-  for (RigaRiepilogo& r : righe) r.Selezionata = false;
+  TogliMarcheRighe(righe);
 }
 
 void AggiungiTuttiRiBa(ListaRiBaRiep& l, std::vector<RigaRiepilogo>& righe) {

@@ -15,26 +15,25 @@
 
 namespace qo {
 
+// What both lists hold: the tokens, the sum of the residues, the count of rows added and the
+// document numbers shown; a row is added, taken out and the list cleared the same way in both.
+struct ListaDocumentiRiep {
+  QStringList Voci;     // tokens, in list order
+  double Importo = 0;   // ImportoListaIncasso / ImportoListaRiBa: sum of the residues
+  int NumDoc = 0;       // NumDocListaIncasso / NumDocListaRiBa
+  QStringList Lettere;  // LettereListaIncasso / LettereListaRiBa: the document numbers shown
+  QString Testo() const { return Voci.join(QString()); }
+  QString TestoLettere() const { return Lettere.join(QString()); }
+};
+
 // The collection list (Edit1_IncMult and its figures).
-struct ListaIncassoRiep {
-  QStringList Voci;       // tokens, in list order
-  double Importo = 0;     // ImportoListaIncasso: sum of the residues
-  int NumDoc = 0;         // NumDocListaIncasso
-  QStringList Lettere;    // LettereListaIncasso: the document numbers shown
+struct ListaIncassoRiep : ListaDocumentiRiep {
   QString Nomi;           // NomiListaIncasso: the counterpart, or names joined by "/"
   bool Avvisato = false;  // the different-counterpart warning was shown for this list
-  QString Testo() const { return Voci.join(QString()); }
-  QString TestoLettere() const;
 };
 
 // The bank-receipt or selection list (Edit1_RiBa and its figures).
-struct ListaRiBaRiep {
-  QStringList Voci;
-  double Importo = 0;   // ImportoListaRiBa
-  int NumDoc = 0;       // NumDocListaRiBa
-  QStringList Lettere;  // LettereListaRiBa
-  QString Testo() const { return Voci.join(QString()); }
-};
+struct ListaRiBaRiep : ListaDocumentiRiep {};
 
 // The token of a row: "-" + number + "/" + year + "/" + series letter.
 QString TokenRigaRiepilogo(const RigaRiepilogo& r);

@@ -619,14 +619,7 @@ qint64 FileDati::Dimensione() {
 
 bool FileDati::Leggi(qint64 pos, qint64 n, QByteArray& dati) {
   dati.clear();
-  if (!file_) {
-    Fallimento(IO_FILE_NON_APERTO);
-    return false;
-  }
-  if (pos < 0 || n < 0) {
-    Fallimento(IO_LETTURA_OLTRE_FINE);
-    return false;
-  }
+  if (!LetturaPossibile(pos, n)) return false;
   // One positioned read (no seek first): records are read one by one in hot loops.
   dati.resize(n);
   const qint64 letti = LeggiFino(pos, dati.data(), n);
@@ -651,15 +644,20 @@ bool FileDati::Scrivi(qint64 pos, const QByteArray& dati) {
   return ScriviRun(pos, dati.constData(), dati.size());
 }
 
-qint64 FileDati::LeggiFino(qint64 pos, char* dest, qint64 n) {
+bool FileDati::LetturaPossibile(qint64 pos, qint64 n) {
   if (!file_) {
     Fallimento(IO_FILE_NON_APERTO);
-    return -1;
+    return false;
   }
   if (pos < 0 || n < 0) {
     Fallimento(IO_LETTURA_OLTRE_FINE);
-    return -1;
+    return false;
   }
+  return true;
+}
+
+qint64 FileDati::LeggiFino(qint64 pos, char* dest, qint64 n) {
+  if (!LetturaPossibile(pos, n)) return -1;
   const int fd = file_->handle();
   qint64 letti = 0;
   while (letti < n) {
@@ -676,14 +674,7 @@ qint64 FileDati::LeggiFino(qint64 pos, char* dest, qint64 n) {
 }
 
 qint64 FileDati::LeggiUnaVolta(qint64 pos, char* dest, qint64 n) {
-  if (!file_) {
-    Fallimento(IO_FILE_NON_APERTO);
-    return -1;
-  }
-  if (pos < 0 || n < 0) {
-    Fallimento(IO_LETTURA_OLTRE_FINE);
-    return -1;
-  }
+  if (!LetturaPossibile(pos, n)) return -1;
   ssize_t r;
   do {
     r = ::pread(file_->handle(), dest, static_cast<size_t>(n), pos);

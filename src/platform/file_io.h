@@ -80,6 +80,10 @@ class FileDati {
   int Descrittore() const;
 
  private:
+  // A positioned read needs an open file and a place and length not below 0; false, with the
+  // failure's code left pending, otherwise.
+  bool LetturaPossibile(qint64 pos, qint64 n);
+
   std::unique_ptr<QFile> file_;
 };
 

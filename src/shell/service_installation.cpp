@@ -68,7 +68,6 @@
 #include "office/support_log.h"
 #include "platform/grid.h"
 #include "printing/exchange_services.h"
-#include "printing/labels/label_window.h"
 #include "printing/print_layout_services.h"
 #include "printing/printing_services.h"
 #include "printing/registry_printing.h"
@@ -253,14 +252,6 @@ void InstallaServiziSuperioriArchivi() {
                                    bool visibile) {
     return AdeguaTotaleDocumento(caption, etichetta, totale, soloRiga, prezzo, composto, abilitato,
                                  visibile, false);
-  };
-  magazzino.StampaEtichetteRighe = [](RigheDocumento& righe, const QString& titoliNote) {
-    // The rows to label are printed with the editor's document's type and header: they take
-    // the place of its rows for the print, and the document's own rows come back afterwards.
-    Documento& corrente = DocumentoAttivo();
-    std::swap(corrente.Righe, righe);
-    ApriStampaEtichette(ArchivioArticoli, true, false, &corrente, false, false, true, titoliNote);
-    std::swap(corrente.Righe, righe);
   };
   magazzino.ScegliFileImportDettaglio = [](QString& file) {
     return ScegliFileImportDettaglio(file);

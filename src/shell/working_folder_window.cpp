@@ -8,23 +8,17 @@
 #include "foundation/text/text_hooks.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/captions_and_labels.h"
-#include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/windows/messages/messages.h"
-#include "foundation/windows/window_geometry.h"
 #include "platform/interaction_port.h"
+#include "platform/window_helpers.h"
 #include "registry/services/shell_services.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QEvent>
-#include <QHBoxLayout>
-#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QShowEvent>
-#include <QVBoxLayout>
 
 namespace qo {
 
@@ -33,15 +27,6 @@ namespace {
 const QString CaptionDirLav = QStringLiteral("Cartella di Lavoro");
 const QString TestoCartellaCorrente = QStringLiteral("Cartella corrente: ");
 const QString TitoloSceltaCartella = QStringLiteral("Cartella contenente i Dati");
-
-QPushButton* Pulsante(QWidget* genitore, const char* nome, const QString& testo,
-                      const QString& suggerimento = QString()) {
-  auto* p = new QPushButton(testo, genitore);
-  p->setObjectName(QLatin1String(nome));
-  p->setAutoDefault(false);
-  if (!suggerimento.isEmpty()) p->setToolTip(suggerimento);
-  return p;
-}
 
 // Double clicks on Label1 reach Label1DblClick.
 class FiltroDoppioClic : public QObject {
@@ -58,49 +43,31 @@ class FiltroDoppioClic : public QObject {
 
 }  // namespace
 
-TFormDirLav::TFormDirLav(QWidget* genitore) : QDialog(genitore) {
-  setObjectName(QStringLiteral("TFormDirLav"));
-  setModal(true);
-  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-  setWindowTitle(CaptionDirLav);
-
-  Label1 = new QLabel(TestoCartellaCorrente, this);
-  Label1->setObjectName(QStringLiteral("Label1"));
+TFormDirLav::TFormDirLav(QWidget* genitore)
+    : FinestraModale(genitore, "TFormDirLav", CaptionDirLav) {
+  using platform::CreaControllo;
+  Label1 = CreaControllo<QLabel>(this, "Label1", TestoCartellaCorrente);
   Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
   Label1->installEventFilter(new FiltroDoppioClic(this));
-  Label2 = new QLabel(
-      QStringLiteral("Cartella di lavoro del programma (spazio per la cartella corrente)"), this);
-  Label2->setObjectName(QStringLiteral("Label2"));
+  Label2 = CreaControllo<QLabel>(
+      this, "Label2",
+      QStringLiteral("Cartella di lavoro del programma (spazio per la cartella corrente)"));
   Label2->setVisible(false);
-  Edit1 = new QLineEdit(this);
-  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Edit1 = CreaControllo<QLineEdit>(this, "Edit1");
   Edit1->setMinimumWidth(420);
-  CheckBox1 = new QCheckBox(QStringLiteral("Modifica"), this);
-  CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+  CheckBox1 = CreaControllo<QCheckBox>(this, "CheckBox1", QStringLiteral("Modifica"));
   CheckBox1->setToolTip(
       QStringLiteral("Consente di modificare la cartella di lavoro del programma"));
-  Button_Def = Pulsante(this, "Button_Def", QStringLiteral("Default"),
-                        QStringLiteral("Riporta il percorso di Default"));
-  Button_Sel = Pulsante(this, "Button_Sel", QStringLiteral("Seleziona"));
-  Button1_si = Pulsante(this, "Button1_si", QStringLiteral("OK"));
-  Button4_annulla = Pulsante(this, "Button4_annulla", QStringLiteral("&Annulla"));
-  Button_Es = Pulsante(this, "Button_Es", QStringLiteral("Avvia Teleassistenza"));
+  Button_Def = CreaControllo<QPushButton>(this, "Button_Def", QStringLiteral("Default"));
+  Button_Def->setToolTip(QStringLiteral("Riporta il percorso di Default"));
+  Button_Sel = CreaControllo<QPushButton>(this, "Button_Sel", QStringLiteral("Seleziona"));
+  Button1_si = CreaControllo<QPushButton>(this, "Button1_si", QStringLiteral("OK"));
+  Button4_annulla = CreaControllo<QPushButton>(this, "Button4_annulla", QStringLiteral("&Annulla"));
+  Button_Es = CreaControllo<QPushButton>(this, "Button_Es", QStringLiteral("Avvia Teleassistenza"));
 
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(Label1);
-  layout->addWidget(Label2);
-  auto* riga = new QHBoxLayout;
-  riga->addWidget(Edit1, 1);
-  riga->addWidget(Button_Def);
-  riga->addWidget(Button_Sel);
-  layout->addLayout(riga);
-  layout->addWidget(CheckBox1);
-  auto* pulsanti = new QHBoxLayout;
-  pulsanti->addWidget(Button_Es);
-  pulsanti->addStretch();
-  pulsanti->addWidget(Button1_si);
-  pulsanti->addWidget(Button4_annulla);
-  layout->addLayout(pulsanti);
+  platform::LayoutFinestra(
+      this, {Label1, Label2, platform::LayoutRiga({Edit1, Button_Def, Button_Sel}), CheckBox1,
+             platform::LayoutRiga({Button_Es, platform::Elastico{}, Button1_si, Button4_annulla})});
 
   connect(CheckBox1, &QCheckBox::clicked, this, &TFormDirLav::CheckBox1Click);
   connect(Button_Def, &QPushButton::clicked, this, &TFormDirLav::Button_DefClick);
@@ -108,7 +75,6 @@ TFormDirLav::TFormDirLav(QWidget* genitore) : QDialog(genitore) {
   connect(Button1_si, &QPushButton::clicked, this, &TFormDirLav::Button1_siClick);
   connect(Button4_annulla, &QPushButton::clicked, this, &TFormDirLav::Button4_annullaClick);
   connect(Button_Es, &QPushButton::clicked, this, &TFormDirLav::Button_EsClick);
-  ScalaFinestraZoom(*this);
 }
 
 void TFormDirLav::AggiornaPulsantiDirLav() {
@@ -150,20 +116,8 @@ void TFormDirLav::Button_EsClick() {
 
 void TFormDirLav::Label1DblClick() {}
 
-void TFormDirLav::showEvent(QShowEvent* evento) {
-  QDialog::showEvent(evento);
-  if (!evento->spontaneous() && !mostrata_) {
-    mostrata_ = true;
-    FormShow();
-  }
-}
-
 void TFormDirLav::FormShow() {
-  ApplicaColoriFinestra(*this, nullptr);
-  if (TraduzioneAttiva()) {
-    setWindowTitle(TraduciTesto(windowTitle()));
-    CheckBox1->setText(TraduciTesto(CheckBox1->text()));
-  }
+  if (TraduzioneAttiva()) CheckBox1->setText(TraduciTesto(CheckBox1->text()));
 }
 
 QString ScegliCartellaDirLav(const QString& testo, const QString& titolo) {

@@ -3,7 +3,8 @@
 // The working-folder window "Cartella di Lavoro": shown when the start finds no data in the
 // configured archives folder; the folder may be changed only after ticking "Modifica".
 
-#include <QDialog>
+#include "foundation/windows/modal_window.h"
+
 #include <QString>
 
 class QCheckBox;
@@ -25,7 +26,9 @@ QString ScegliCartellaDirLav(const QString& testo, const QString& titolo);
 // folders take it as their base and the system settings are saved.
 void ApplicaCartellaLavoro(const QString& cartella);
 
-class TFormDirLav : public QDialog {
+// The common steps of a modal window (colours, title translation, zoom at its first showing)
+// are FinestraModale's; FormShow adds the translation of "Modifica".
+class TFormDirLav : public FinestraModale {
   Q_OBJECT
 
  public:
@@ -54,13 +57,9 @@ class TFormDirLav : public QDialog {
   void Button4_annullaClick();
   void Button_EsClick();
   void Label1DblClick();
-  void FormShow();
 
  protected:
-  void showEvent(QShowEvent* evento) override;
-
- private:
-  bool mostrata_ = false;
+  void FormShow() override;
 };
 
 }  // namespace qo

@@ -50,6 +50,57 @@ TEST_F(FileIO, FailuresLeaveTheirCodePendingUntilRead) {
   EXPECT_EQ(LeggiRisultatoIO(), IO_FILE_NON_APERTO);
 }
 
+// The readers check their request alike: the two positioned readers (a run up to n bytes, one
+// read) give the bytes there are, fewer at the end of the file, and -1 with the failure's code
+// for a file not open or a negative place or length; Leggi gives false with the same codes.
+TEST_F(FileIO, ThePositionedReadersCheckTheirRequestAlike) {
+  using Lettore = qint64 (FileDati::*)(qint64, char*, qint64);
+  const struct {
+    const char* nome;
+    Lettore leggi;
+  } lettori[] = {{"LeggiFino", &FileDati::LeggiFino}, {"LeggiUnaVolta", &FileDati::LeggiUnaVolta}};
+  const QString p = Percorso("pos.dat");
+  {
+    FileDati f;
+    ASSERT_TRUE(f.Apri(p, FileDati::Modo::Crea));
+    ASSERT_TRUE(f.Scrivi(0, "0123456789"));
+  }
+  for (const auto& l : lettori) {
+    SCOPED_TRACE(l.nome);
+    char buffer[16] = {};
+    FileDati chiuso;
+    EXPECT_EQ((chiuso.*l.leggi)(0, buffer, 4), -1);
+    EXPECT_EQ(LeggiRisultatoIO(), IO_FILE_NON_APERTO);
+    FileDati f;
+    ASSERT_TRUE(f.Apri(p, FileDati::Modo::Lettura));
+    EXPECT_EQ((f.*l.leggi)(-1, buffer, 4), -1);
+    EXPECT_EQ(LeggiRisultatoIO(), IO_LETTURA_OLTRE_FINE);
+    EXPECT_EQ((f.*l.leggi)(0, buffer, -1), -1);
+    EXPECT_EQ(LeggiRisultatoIO(), IO_LETTURA_OLTRE_FINE);
+    EXPECT_EQ((f.*l.leggi)(3, buffer, 4), 4);
+    EXPECT_EQ(QByteArray(buffer, 4), QByteArray("3456"));
+    EXPECT_EQ((f.*l.leggi)(8, buffer, 4), 2);
+    EXPECT_EQ(QByteArray(buffer, 2), QByteArray("89"));
+    EXPECT_EQ(LeggiRisultatoIO(), IO_OK);
+  }
+  // Leggi, the exact read, makes the same checks and fails a read across the end.
+  QByteArray dati;
+  FileDati chiuso;
+  EXPECT_FALSE(chiuso.Leggi(0, 4, dati));
+  EXPECT_EQ(LeggiRisultatoIO(), IO_FILE_NON_APERTO);
+  FileDati f;
+  ASSERT_TRUE(f.Apri(p, FileDati::Modo::Lettura));
+  EXPECT_FALSE(f.Leggi(-1, 4, dati));
+  EXPECT_EQ(LeggiRisultatoIO(), IO_LETTURA_OLTRE_FINE);
+  EXPECT_FALSE(f.Leggi(0, -1, dati));
+  EXPECT_EQ(LeggiRisultatoIO(), IO_LETTURA_OLTRE_FINE);
+  EXPECT_TRUE(f.Leggi(3, 4, dati));
+  EXPECT_EQ(dati, QByteArray("3456"));
+  EXPECT_FALSE(f.Leggi(8, 4, dati));
+  EXPECT_TRUE(dati.isEmpty());
+  EXPECT_EQ(LeggiRisultatoIO(), IO_LETTURA_OLTRE_FINE);
+}
+
 TEST_F(FileIO, StoredNamesAreFoundIgnoringLetterCase) {
   ASSERT_TRUE(QDir().mkpath(Percorso("Dati/Archivi")));
   ASSERT_TRUE(SalvaFileIntero(Percorso("Dati/Archivi/CLIENTI.A1R"), "x"));

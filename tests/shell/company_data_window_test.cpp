@@ -4,8 +4,11 @@
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 
 #include <functional>
@@ -125,6 +128,34 @@ TEST_F(DatiAziendaTest, AnnullaNonCambiaIRisultati) {
   EXPECT_FALSE(DatiAzienda(QStringLiteral("Beta"), QStringLiteral("D:\\Beta"), true));
   EXPECT_EQ(NomeAziendaScelta, QStringLiteral("invariato"));
   EXPECT_EQ(CartellaAziendaScelta, QStringLiteral("invariata"));
+}
+
+// At its first showing the window takes the colour and the zoom of the settings, once: a second
+// showing of the same window does not scale it again. The OK and Annulla buttons never take
+// Enter by themselves.
+TEST_F(DatiAziendaTest, ShownWithTheSettingsColourAndZoomOnce) {
+  ColoreFinestre = 0x336699;  // stored as 0xBBGGRR
+  ZoomFinestreOk = true;
+  PercZoomFinestre = 150;
+  const double base = QApplication::font().pointSizeF();
+  QColor sfondo;
+  double carattere = 0.0, dopo = 0.0;
+  bool predefinito = true;
+  Gestisci([&](QDialog& d) {
+    sfondo = d.palette().color(QPalette::Window);
+    carattere = d.font().pointSizeF();
+    predefinito = Controllo<QPushButton>(d, QStringLiteral("BitBtn1"))->autoDefault() ||
+                  Controllo<QPushButton>(d, QStringLiteral("BitBtn2"))->autoDefault();
+    d.hide();
+    d.show();
+    dopo = d.font().pointSizeF();
+    Clicca(d, QStringLiteral("BitBtn2"));
+  });
+  DatiAzienda(QStringLiteral("Alfa"), QString(), true);
+  EXPECT_EQ(sfondo, QColor(0x99, 0x66, 0x33));
+  EXPECT_DOUBLE_EQ(carattere, base * 1.5);
+  EXPECT_DOUBLE_EQ(dopo, base * 1.5);
+  EXPECT_FALSE(predefinito);
 }
 
 }  // namespace

@@ -6,10 +6,13 @@
 #include "shell/program_data_fixture.h"
 #include "support/ui_helpers.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 
 #include <functional>
@@ -107,6 +110,34 @@ TEST_F(CartellaLavoroTest, CartellaConfermataSalvataRelativaAllaCartellaDati) {
     LoadDatiSistema();
     EXPECT_EQ(DirArchivi, c.attesa);
   }
+}
+
+// At its first showing the window takes the colour and the zoom of the settings, once: a second
+// showing of the same window does not scale it again. OK and Annulla never take Enter by
+// themselves.
+TEST_F(CartellaLavoroTest, ShownWithTheSettingsColourAndZoomOnce) {
+  ColoreFinestre = 0x336699;  // stored as 0xBBGGRR
+  ZoomFinestreOk = true;
+  PercZoomFinestre = 150;
+  const double base = QApplication::font().pointSizeF();
+  QColor sfondo;
+  double carattere = 0.0, dopo = 0.0;
+  bool predefinito = true;
+  Gestisci([&](QDialog& d) {
+    sfondo = d.palette().color(QPalette::Window);
+    carattere = d.font().pointSizeF();
+    predefinito = Controllo<QPushButton>(d, QStringLiteral("Button1_si"))->autoDefault() ||
+                  Controllo<QPushButton>(d, QStringLiteral("Button4_annulla"))->autoDefault();
+    d.hide();
+    d.show();
+    dopo = d.font().pointSizeF();
+    Clicca(d, QStringLiteral("Button4_annulla"));
+  });
+  SceltaCartellaLavoro(QStringLiteral(".Archivi"));
+  EXPECT_EQ(sfondo, QColor(0x99, 0x66, 0x33));
+  EXPECT_DOUBLE_EQ(carattere, base * 1.5);
+  EXPECT_DOUBLE_EQ(dopo, base * 1.5);
+  EXPECT_FALSE(predefinito);
 }
 
 }  // namespace

@@ -57,6 +57,38 @@ QString NumeroRigheConCodice(int riga) {
   return QString::number(n);
 }
 
+// The net factor of the row's discount chain. A piece that cannot be read is told naming the
+// row by its description, as the reading of the row into the document names it, and counts as
+// no discount.
+double FattoreScontoRiga(int riga) {
+  const QString testo = Cella(ColSconto(), riga);
+  if (testo.trimmed().isEmpty()) return 1.0;
+  double primo = 0.0;
+  int secondo = 0;
+  int terzo = 0;
+  LeggiScontiComposti(testo, PulisciControlli(Cella(ColDescrizione(), riga)), primo, secondo,
+                      terzo);
+  return FattoreSconti(primo, secondo, terzo);
+}
+
+// The row's discount as read once by the recomputation under way (formulas do not write the
+// discount cell), so that $SC and the amount tell an unreadable discount once between them.
+struct ScontoInRicalcolo {
+  int riga = -1;
+  double fattore = 1.0;
+};
+ScontoInRicalcolo ScontoRicalcolo;
+
+double FattoreScontoPerCalcolo(int riga) {
+  return ScontoRicalcolo.riga == riga ? ScontoRicalcolo.fattore : FattoreScontoRiga(riga);
+}
+
+// $SC: the single percentage equivalent to the row's discount chain ("0.0" for no discount).
+QString ScontoEquivalenteRiga(int riga) {
+  if (Cella(ColSconto(), riga).trimmed().isEmpty()) return QStringLiteral("0.0");
+  return FormattaNumero(CodFormatoPerc, false, (1.0 - FattoreScontoPerCalcolo(riga)) * 100.0);
+}
+
 // The recomputation of one row; true when a number could not be read.
 bool RicalcolaRigaConErrore(int riga) {
   if (!DocModificabileOk || riga < 1) return false;
@@ -64,6 +96,9 @@ bool RicalcolaRigaConErrore(int riga) {
   bool errore = false;
   const bool prima = ErroreRigheDettaglio;
   ErroreRigheDettaglio = false;
+  // The discount is read (and an unreadable one told) once for the whole recomputation.
+  const ScontoInRicalcolo esterno = ScontoRicalcolo;
+  ScontoRicalcolo = {riga, FattoreScontoRiga(riga)};
 
   // The extra columns.
   if (CalcolaColonneAggiuntive) {
@@ -92,7 +127,8 @@ bool RicalcolaRigaConErrore(int riga) {
   const double q = ConvertiRealeFlag(g.Cella(ColQuantita(), riga), CodFormatoQuantita, errore);
   const double p =
       ConvertiRealeFlag(g.Cella(ColPrezzo(), riga), FormatoPrezzo(TipoDocAttivo), errore);
-  const double netto = p * FattoreScontoTesto(g.Cella(ColSconto(), riga));
+  const double netto = p * ScontoRicalcolo.fattore;
+  ScontoRicalcolo = esterno;
   const double importo = netto * q;
   ControllaValoriGrandi(q, importo);
   QString testo;
@@ -130,7 +166,8 @@ QString AzzeraSeNegativo(const QString& testo) {
 QString CalcolaFormulaRiga(const QString& formula, int formato, bool conQuantita, bool conPrezzo,
                            int riga) {
   QString t = formula;
-  t = SostituisciToken(t, QStringLiteral("$SC"), ScontoEquivalente(Cella(ColSconto(), riga)));
+  if (t.contains(QLatin1String("$SC")))
+    t = SostituisciToken(t, QStringLiteral("$SC"), ScontoEquivalenteRiga(riga));
   if (conPrezzo) t = SostituisciToken(t, QStringLiteral("$PR"), Cella(ColPrezzo(), riga));
   t = SostituisciToken(t, QStringLiteral("$IM"), Cella(ColImporto(), riga));
   t = SostituisciToken(t, QStringLiteral("$IV"), AzzeraSeNegativo(Cella(ColIva(), riga)));

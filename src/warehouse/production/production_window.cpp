@@ -1,6 +1,7 @@
 #include "warehouse/production/production_window.h"
 
 #include "documents/store/document_articles.h"
+#include "documents/store/document_records.h"
 #include "documents/store/row_import.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
@@ -21,6 +22,7 @@
 #include "platform/interaction_port.h"
 #include "platform/scroll_area.h"
 #include "platform/window_helpers.h"
+#include "printing/labels/label_window.h"
 #include "printing/registry_record_print.h"
 #include "registry/archive/archive_context.h"
 #include "registry/tables/column_bulk_edit_window.h"
@@ -773,8 +775,14 @@ void TFormDisLav::EtichetteClick() {
   if (!PreparaRigheProduzione(righe, *StringGrid1, riepilogo ? StringGrid_riep : nullptr, false,
                               false, ComboBox_Etc->currentIndex() + 1, false))
     return;
-  ServiziMagazzino().StampaEtichetteRighe(righe,
-                                          QStringLiteral("Riferimento|Num. PF|Peso Sp.|Peso Tot."));
+  // The rows are labelled as a document of the production's own type and header; the document
+  // edited in the rows editor, when production was opened from it, is not touched.
+  Documento etichette;
+  etichette.Tipo = tipoDoc;
+  etichette.Testata = testataDoc;
+  std::swap(etichette.Righe, righe);
+  ApriStampaEtichette(ArchivioArticoli, true, false, &etichette, false, false, true,
+                      QStringLiteral("Riferimento|Num. PF|Peso Sp.|Peso Tot."));
 }
 
 void TFormDisLav::RicercaClick(bool rapida) {
@@ -983,12 +991,20 @@ void TFormDisLav::Button_logClick() {
 
 void ApriProduzione(RecArchivio* archivio, bool carica, bool lanciaSubito, int tipoDoc,
                     const QString& marcatore, const QString& datiDocumento,
-                    const QString& descrizione) {
+                    const QString& descrizione, const FileRec_TestFatt2v* testata) {
   ProduzioneTerminata = false;
   if (archivio == nullptr || !ControllaAccesso(18, false, true) || !ProduzioneAttiva()) return;
   TFormDisLav f;
   f.archivio = archivio;
   f.tipoDoc = tipoDoc;
+  if (testata != nullptr) {
+    f.testataDoc = *testata;
+  } else {
+    Documento nuovo;
+    nuovo.Tipo = tipoDoc;
+    AzzeraTestataDoc(nuovo);
+    f.testataDoc = nuovo.Testata;
+  }
   f.marcatore = marcatore;
   f.datiDocumento = datiDocumento;
   RifDocProduzione.clear();

@@ -39,10 +39,12 @@ extern bool ProduzioneTerminata;
 // from (the price format of imported rows and of the costs) and marcatore that document's
 // reference tag, both going to the stock update (empty from the menus), datiDocumento is the "|"
 // list of the document's data for the reference texts (DatiDocumentoProduzione) and descrizione the
-// movements' description (the saved one, else "Produzione", when empty).
+// movements' description (the saved one, else "Produzione", when empty). testata is that
+// document's header, which the labels print with the type; null for a caller with no document
+// header of its own (the goods loading, the retail sale), whose labels take a new header.
 void ApriProduzione(RecArchivio* archivio, bool carica, bool lanciaSubito, int tipoDoc,
                     const QString& marcatore, const QString& datiDocumento,
-                    const QString& descrizione);
+                    const QString& descrizione, const FileRec_TestFatt2v* testata = nullptr);
 
 void AzzeraStatoProduzione();
 
@@ -60,6 +62,9 @@ class TFormDisLav : public FinestraModale, public EtichetteInfoArticolo {
 
   RecArchivio* archivio = nullptr;
   int tipoDoc = 0;
+  // The header of the document production is opened for (a new one without a caller's): the
+  // labels print the chosen rows with it and tipoDoc, as a document of their own.
+  FileRec_TestFatt2v testataDoc;
   QString marcatore;
   QString datiDocumento;
 

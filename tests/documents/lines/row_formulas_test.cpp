@@ -132,6 +132,41 @@ TEST_F(FormuleRighe, AmountCostAndLargeValues) {
   EXPECT_NE(C(ColImporto(), 1), QStringLiteral("8,55"));
 }
 
+// A discount that cannot be read, typed and committed on a row, is told in one message that
+// names the row by its description, as the reading of the row into the document names it (the
+// recomputation and the reading tell the same text, shown once), whether or not a formula uses
+// the discount ($SC); it counts as no discount in the amount.
+TEST_F(FormuleRighe, AnUnreadableDiscountIsToldOnceNamingTheRow) {
+  // Each case names another row: the same error told again at once is not shown twice.
+  const struct {
+    const char* nome;
+    bool formula;
+    const char* descrizione;
+  } casi[] = {{"no formula", false, "Vite"}, {"price formula with $SC", true, "Dado"}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    FormulaPrezzoOk = c.formula;
+    FormulaPrezzo = QStringLiteral("10+$SC*0");
+    AttivaFormuleColonne();
+    ASSERT_EQ(FormulaPrezzoAttiva, c.formula);
+    for (int r = 1; r <= 3; ++r)
+      for (int k : {ColDescrizione(), ColQuantita(), ColPrezzo(), ColSconto(), ColImporto()})
+        G().ImpostaCella(k, r, QString());
+    G().ImpostaCella(ColDescrizione(), 2, QLatin1String(c.descrizione));
+    G().ImpostaCella(ColQuantita(), 2, QStringLiteral("2"));
+    G().ImpostaCella(ColPrezzo(), 2, QStringLiteral("10"));
+    porta().messaggi.clear();
+    DigitaEInvio(ColSconto(), 2, QStringLiteral("abc"));
+    const QStringList testi = porta().testiMostrati();
+    const QStringList sconto = testi.filter(QStringLiteral("ha lo sconto errato"));
+    ASSERT_EQ(sconto.size(), 1) << testi.join('\n').toStdString();
+    EXPECT_TRUE(sconto.front().endsWith(QLatin1String(c.descrizione) +
+                                        QStringLiteral(" ha lo sconto errato")))
+        << sconto.front().toStdString();
+    EXPECT_EQ(C(ColImporto(), 2), QStringLiteral("20,00"));
+  }
+}
+
 TEST_F(FormuleRighe, KeyFieldsAreDecoded) {
   G().ImpostaCella(ColDescrizione(), 2, QStringLiteral("Riga [riga doc] lotto [Lotto]"));
   FormulaColonna[1] = QStringLiteral("[RIGA DOC]");

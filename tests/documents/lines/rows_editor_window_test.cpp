@@ -666,5 +666,51 @@ TEST_F(FinestraDettaglioTest, TheDescriptionSearchFollowsItsBoxAsClicked) {
   }
 }
 
+// Articles found by a part of their description fill the rows from the one the description was
+// typed on, in the articles' order: one chosen article lands on that row however the search
+// window confirms it; "Tutti tab." takes every article found, so with the fixture's codeless
+// "Vite" and "Vite M8" both found by "vite", the first fills the typed row and "Vite M8" the
+// next, and the codeless one is warned about.
+TEST_F(FinestraDettaglioTest, TheArticlesFoundByTheirDescriptionFillTheRowsFromTheTypedOne) {
+  TFormMfat3& f = FinestraDettaglio();
+  if (!f.CheckBox_RicDes->isChecked()) f.CheckBox_RicDes->click();
+  const struct {
+    const char* digitato;
+    const char* conferma;
+    const char* codice1;
+    const char* descrizione1;
+    const char* codice2;
+    const char* descrizione2;
+    bool senzaCodice;  // the warning about an article without code
+  } casi[] = {
+      {"m8", "BitBtn3", "A001", "Vite M8", "", "", false},
+      {"m8", "BitBtn5", "A001", "Vite M8", "", "", false},
+      {"vite", "BitBtn5", "", "Vite", "A001", "Vite M8", true},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(std::string(c.digitato) + " " + c.conferma);
+    for (int r = 1; r < G().rowCount(); ++r) {
+      G().ImpostaCella(ColCodice(), r, QString());
+      G().ImpostaCella(ColDescrizione(), r, QString());
+    }
+    porta().messaggi.clear();
+    int ricerche = 0;
+    const char* conferma = c.conferma;
+    porta().gestori[QStringLiteral("FormRicer")] = [&ricerche, conferma](QDialog& d) {
+      ++ricerche;
+      test::Clicca(d, QLatin1String(conferma));
+    };
+    DigitaEInvio(ColDescrizione(), 1, QLatin1String(c.digitato));
+    EXPECT_EQ(ricerche, 1);
+    EXPECT_EQ(C(ColCodice(), 1).trimmed(), QLatin1String(c.codice1));
+    EXPECT_EQ(C(ColDescrizione(), 1).trimmed(), QLatin1String(c.descrizione1));
+    EXPECT_EQ(C(ColCodice(), 2).trimmed(), QLatin1String(c.codice2));
+    EXPECT_EQ(C(ColDescrizione(), 2).trimmed(), QLatin1String(c.descrizione2));
+    EXPECT_EQ(porta().testiMostrati().join('\n').contains(QStringLiteral(" senza codice")),
+              c.senzaCodice)
+        << porta().testiMostrati().join('\n').toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace qo

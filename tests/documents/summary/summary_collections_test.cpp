@@ -127,5 +127,57 @@ TEST_F(ListeRiepilogo, ListaRiBaETrasferimentoNellIncasso) {
   EXPECT_DOUBLE_EQ(incasso.Importo, 7.0);
 }
 
+// Adding a row, taking it out and clearing do the same on the collection list and on the
+// bank-receipt list (rows of one counterpart, no credit note): a row is listed once, a row
+// without a number never, and the figures follow (residues by hand: 500 - 100 and 250).
+template <class Lista>
+void PassiComuniLista(bool (*aggiungi)(Lista&, RigaRiepilogo&),
+                      bool (*togli)(Lista&, RigaRiepilogo&),
+                      void (*azzera)(Lista&, std::vector<RigaRiepilogo>&)) {
+  std::vector<RigaRiepilogo> righe = {Riga(7, "Alfa", 500, 100), Riga(8, "Alfa", 250),
+                                      Riga(0, "Alfa", 90)};
+  Lista l;
+  EXPECT_TRUE(aggiungi(l, righe[0]));
+  EXPECT_FALSE(aggiungi(l, righe[0]));
+  EXPECT_TRUE(aggiungi(l, righe[1]));
+  EXPECT_FALSE(aggiungi(l, righe[2]));
+  EXPECT_EQ(l.Testo(), QStringLiteral("-7/2024/A-8/2024/A"));
+  EXPECT_EQ(l.TestoLettere(), QStringLiteral("-7-8"));
+  EXPECT_DOUBLE_EQ(l.Importo, 650.0);
+  EXPECT_EQ(l.NumDoc, 2);
+  EXPECT_TRUE(righe[0].Selezionata && righe[1].Selezionata);
+  EXPECT_FALSE(righe[2].Selezionata);
+  EXPECT_TRUE(togli(l, righe[0]));
+  EXPECT_FALSE(togli(l, righe[0]));
+  EXPECT_FALSE(togli(l, righe[2]));
+  EXPECT_EQ(l.Testo(), QStringLiteral("-8/2024/A"));
+  EXPECT_EQ(l.TestoLettere(), QStringLiteral("-8"));
+  EXPECT_DOUBLE_EQ(l.Importo, 250.0);
+  EXPECT_EQ(l.NumDoc, 1);
+  EXPECT_FALSE(righe[0].Selezionata);
+  EXPECT_TRUE(righe[1].Selezionata);
+  azzera(l, righe);
+  EXPECT_TRUE(l.Voci.isEmpty() && l.Lettere.isEmpty());
+  EXPECT_DOUBLE_EQ(l.Importo, 0.0);
+  EXPECT_EQ(l.NumDoc, 0);
+  EXPECT_FALSE(righe[1].Selezionata);
+}
+
+TEST_F(ListeRiepilogo, BothListsAddTakeOutAndClearAlike) {
+  {
+    SCOPED_TRACE("Incasso multiplo");
+    PassiComuniLista<ListaIncassoRiep>(
+        [](ListaIncassoRiep& l, RigaRiepilogo& r) {
+          return AggiungiIncassoMultiplo(l, r, false, false);
+        },
+        TogliIncassoMultiplo, AzzeraIncassoMultiplo);
+  }
+  {
+    SCOPED_TRACE("Ricevute Bancarie");
+    PassiComuniLista<ListaRiBaRiep>(AggiungiRiBa, TogliRiBa, AzzeraRiBa);
+  }
+  EXPECT_TRUE(porta().messaggi.empty());
+}
+
 }  // namespace
 }  // namespace qo

@@ -12,6 +12,7 @@
 
 #include "document_header/current_document.h"
 #include "documents/store/document_articles.h"
+#include "documents/types/document_type_codes.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
@@ -21,6 +22,7 @@
 #include "foundation/text/number_format.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
+#include "printing/labels/label_window.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/standard_registries_fixture.h"
 #include "registry/values/check_letters.h"
@@ -42,6 +44,7 @@
 #include <QTabWidget>
 
 #include <map>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -631,8 +634,8 @@ TEST_F(ProduzioneTest, TheDifferenceWithTheProductsStockAndThePacks) {
   }
 }
 
-// "Etc" labels the products with the production's four note fields named, and the rows of the
-// editor's document, whose header the labels take, come back as they were.
+// "Etc" labels the products with the production's four note fields named; the rows of the
+// editor's document come back as they were.
 TEST_F(ProduzioneTest, LabelsNameTheProductionNoteFields) {
   FileProduzione({{"TAVOLO", "2"}});
   Rec_DettFatt2v riga;
@@ -657,6 +660,72 @@ TEST_F(ProduzioneTest, LabelsNameTheProductionNoteFields) {
                                  QStringLiteral("Peso Sp."), QStringLiteral("Peso Tot.")}));
   EXPECT_EQ(codici, QStringList{QStringLiteral("TAVOLO")});
   EXPECT_TRUE(DocumentoAttivo().Righe == prima);
+}
+
+// The labels print the production's rows as a document of the production's own: the type it
+// was opened for and the header of the document it comes from, a new header when the caller
+// has none (the goods loading, the retail sale). The document held by the rows editor, set to
+// something else, neither reaches the labels nor is touched, even while the label window is
+// open.
+TEST_F(ProduzioneTest, LabelsTakeTheProductionsTypeAndHeaderAndLeaveTheEditedDocument) {
+  Documento& modificato = DocumentoAttivo();
+  modificato.Tipo = TipoDocFattura;
+  modificato.Testata.REC.NumDoc = 42;
+  modificato.Testata.REC.DestFattNom1 = QStringLiteral("Rossi Spa");
+  Rec_DettFatt2v rigaFattura;
+  rigaFattura.CodArt = QStringLiteral("SEDIA");
+  modificato.Righe.Accoda(rigaFattura);
+  const Documento prima = modificato;
+
+  FileRec_TestFatt2v ordine;
+  ordine.REC.NumDoc = 7;
+  ordine.REC.DestFattNom1 = QStringLiteral("Bianchi Srl");
+  const struct {
+    const char* nome;
+    int tipo;
+    const FileRec_TestFatt2v* testata;
+    std::int32_t numero;  // the header's NumDoc the labels see
+    const char* intestatario;
+  } casi[] = {
+      {"from the goods loading", TipoDocDdtAcquisto, nullptr, 0, ""},
+      {"from the retail sale", TipoDocVenditaBanco, nullptr, 0, ""},
+      {"from the rows editor of an order", TipoDocOrdineCliente, &ordine, 7, "Bianchi Srl"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    FileProduzione({{"TAVOLO", "2"}});
+    std::optional<int> tipo;
+    std::int32_t numero = -1;
+    QString intestatario;
+    QStringList codici;
+    bool modificatoIntatto = false;
+    test::Porta().gestori[QStringLiteral("FormStEtic")] = [&](QDialog& d) {
+      modificatoIntatto = DocumentoAttivo() == prima;
+      auto* f = qobject_cast<TFormStEtic*>(&d);
+      ASSERT_NE(f, nullptr);
+      const Documento* doc = f->Lavoro().documento;
+      ASSERT_NE(doc, nullptr);
+      tipo = doc->Tipo;
+      numero = doc->Testata.REC.NumDoc;
+      intestatario = doc->Testata.REC.DestFattNom1;
+      for (const ARTC* r = doc->Righe.Testa; r != nullptr; r = r->Pasucc)
+        codici << r->REC.CodArt.trimmed();
+      d.reject();
+    };
+    test::Porta().gestori[QStringLiteral("TFormDisLav")] = [&](QDialog& d) {
+      test::Clicca(d, QStringLiteral("ToolButton_Etc"));
+      test::Clicca(d, QStringLiteral("ToolButton_Esci"));
+    };
+    ApriProduzione(ArchivioArticoli, true, false, c.tipo, QString(), QString(), QString(),
+                   c.testata);
+    ASSERT_TRUE(tipo.has_value());
+    EXPECT_EQ(*tipo, c.tipo);
+    EXPECT_EQ(numero, c.numero);
+    EXPECT_EQ(intestatario, QString::fromUtf8(c.intestatario));
+    EXPECT_EQ(codici, QStringList{QStringLiteral("TAVOLO")});
+    EXPECT_TRUE(modificatoIntatto);
+    EXPECT_TRUE(DocumentoAttivo() == prima);
+  }
 }
 
 }  // namespace

@@ -1,21 +1,17 @@
 #include "foundation/windows/dialogs/company_data_window.h"
 
 #include "foundation/text/numeric_helpers.h"
-#include "foundation/text/text_hooks.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/dialogs/folder_choice.h"
-#include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/interaction_port.h"
+#include "platform/window_helpers.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
-#include <QVBoxLayout>
 
 namespace qo {
 
@@ -33,15 +29,6 @@ namespace {
 
 const QString CaptionDatiAz = QStringLiteral("Dati Azienda");
 const QString TitoloSceltaCartella = QStringLiteral("Cartella di lavoro contenente i Dati");
-
-QPushButton* Pulsante(QWidget* genitore, const char* nome, const QString& testo,
-                      const QString& suggerimento = QString()) {
-  auto* p = new QPushButton(testo, genitore);
-  p->setObjectName(QLatin1String(nome));
-  p->setAutoDefault(false);
-  if (!suggerimento.isEmpty()) p->setToolTip(suggerimento);
-  return p;
-}
 
 }  // namespace
 
@@ -65,58 +52,39 @@ QString NomeDaCartella(const QString& cartella) {
   return QString();
 }
 
-TFormDatiAz::TFormDatiAz(QWidget* genitore) : QDialog(genitore) {
-  setObjectName(QStringLiteral("TFormDatiAz"));
-  setModal(true);
-  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-  setWindowTitle(CaptionDatiAz);
-
-  Edit_Nome = new QLineEdit(this);
-  Edit_Nome->setObjectName(QStringLiteral("Edit_Nome"));
+TFormDatiAz::TFormDatiAz(QWidget* genitore)
+    : FinestraModale(genitore, "TFormDatiAz", CaptionDatiAz) {
+  using platform::CreaControllo;
+  Edit_Nome = CreaControllo<QLineEdit>(this, "Edit_Nome");
   Edit_Nome->setMinimumWidth(360);
-  CheckBox_AttAz = new QCheckBox(QStringLiteral("Azienda Attiva"), this);
-  CheckBox_AttAz->setObjectName(QStringLiteral("CheckBox_AttAz"));
+  CheckBox_AttAz =
+      CreaControllo<QCheckBox>(this, "CheckBox_AttAz", QStringLiteral("Azienda Attiva"));
   CheckBox_AttAz->setToolTip(
       QStringLiteral("Indica se l’Azienda risulta attiva oppure è disattivata"));
-  CheckBox2 = new QCheckBox(QStringLiteral("Utilizza una cartella di lavoro personalizzata"), this);
-  CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-  Edit_Cart = new QLineEdit(this);
-  Edit_Cart->setObjectName(QStringLiteral("Edit_Cart"));
-  BitBtn_Sel = Pulsante(this, "BitBtn_Sel", QStringLiteral("..."),
-                        QStringLiteral("Consente di selezionare la cartella di lavoro"));
-  BitBtn3 = Pulsante(this, "BitBtn3", QStringLiteral("Nome"),
-                     QStringLiteral("Ricava il nome azienda dal nome della cartella di lavoro"));
-  BitBtn1 = Pulsante(this, "BitBtn1", QStringLiteral("OK"));
-  BitBtn2 = Pulsante(this, "BitBtn2", QStringLiteral("Annulla"));
+  CheckBox2 = CreaControllo<QCheckBox>(
+      this, "CheckBox2", QStringLiteral("Utilizza una cartella di lavoro personalizzata"));
+  Edit_Cart = CreaControllo<QLineEdit>(this, "Edit_Cart");
+  BitBtn_Sel = CreaControllo<QPushButton>(this, "BitBtn_Sel", QStringLiteral("..."));
+  BitBtn_Sel->setToolTip(QStringLiteral("Consente di selezionare la cartella di lavoro"));
+  BitBtn3 = CreaControllo<QPushButton>(this, "BitBtn3", QStringLiteral("Nome"));
+  BitBtn3->setToolTip(QStringLiteral("Ricava il nome azienda dal nome della cartella di lavoro"));
+  BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("OK"));
+  BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Annulla"));
 
-  auto* layout = new QVBoxLayout(this);
   auto* etichettaNome = new QLabel(QStringLiteral("Nome Azienda "), this);
   etichettaNome->setBuddy(Edit_Nome);
-  layout->addWidget(etichettaNome);
-  layout->addWidget(Edit_Nome);
-  layout->addWidget(CheckBox_AttAz);
-  layout->addWidget(CheckBox2);
   auto* etichetta = new QLabel(QStringLiteral("Cartella di Lavoro"), this);
   etichetta->setBuddy(Edit_Cart);
   etichettaCartella_ = etichetta;
-  layout->addWidget(etichetta);
-  auto* riga = new QHBoxLayout;
-  riga->addWidget(Edit_Cart, 1);
-  riga->addWidget(BitBtn_Sel);
-  riga->addWidget(BitBtn3);
-  layout->addLayout(riga);
-  auto* pulsanti = new QHBoxLayout;
-  pulsanti->addStretch();
-  pulsanti->addWidget(BitBtn1);
-  pulsanti->addWidget(BitBtn2);
-  layout->addLayout(pulsanti);
+  platform::LayoutFinestra(this, {etichettaNome, Edit_Nome, CheckBox_AttAz, CheckBox2, etichetta,
+                                  platform::LayoutRiga({Edit_Cart, BitBtn_Sel, BitBtn3}),
+                                  platform::RigaPulsanti({BitBtn1, BitBtn2})});
 
   connect(BitBtn1, &QPushButton::clicked, this, &TFormDatiAz::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &TFormDatiAz::BitBtn2Click);
   connect(BitBtn3, &QPushButton::clicked, this, &TFormDatiAz::BitBtn3Click);
   connect(BitBtn_Sel, &QPushButton::clicked, this, &TFormDatiAz::BitBtn_SelClick);
   connect(CheckBox2, &QCheckBox::clicked, this, &TFormDatiAz::CheckBox2Click);
-  ScalaFinestraZoom(*this);
 }
 
 void TFormDatiAz::AggiornaCartellaDatiAz() {
@@ -163,19 +131,6 @@ void TFormDatiAz::BitBtn_SelClick() {
 
 void TFormDatiAz::CheckBox2Click() {
   AggiornaCartellaDatiAz();
-}
-
-void TFormDatiAz::showEvent(QShowEvent* evento) {
-  QDialog::showEvent(evento);
-  if (!evento->spontaneous() && !mostrata_) {
-    mostrata_ = true;
-    FormShow();
-  }
-}
-
-void TFormDatiAz::FormShow() {
-  ApplicaColoriFinestra(*this, nullptr);
-  if (TraduzioneAttiva()) setWindowTitle(TraduciTesto(windowTitle()));
 }
 
 bool DatiAzienda(const QString& nome, const QString& cartella, bool attiva) {

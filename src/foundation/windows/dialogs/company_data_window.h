@@ -3,7 +3,8 @@
 // The company data window "Dati Azienda": the name, the active flag and the optional custom
 // data folder of one entry of the company list; and the default data folder of a company.
 
-#include <QDialog>
+#include "foundation/windows/modal_window.h"
+
 #include <QString>
 
 class QCheckBox;
@@ -33,7 +34,9 @@ bool CartellaAziendaPersonalizzata(const QString& cartella);
 // trimmed; empty when there is none.
 QString NomeDaCartella(const QString& cartella);
 
-class TFormDatiAz : public QDialog {
+// The common steps of a modal window (colours, title translation, zoom at its first showing)
+// are FinestraModale's; the window adds none of its own.
+class TFormDatiAz : public FinestraModale {
   Q_OBJECT
 
  public:
@@ -60,14 +63,9 @@ class TFormDatiAz : public QDialog {
   void BitBtn3Click();
   void BitBtn_SelClick();
   void CheckBox2Click();
-  void FormShow();
-
- protected:
-  void showEvent(QShowEvent* evento) override;
 
  private:
   QWidget* etichettaCartella_ = nullptr;
-  bool mostrata_ = false;
 };
 
 }  // namespace qo

@@ -21,9 +21,6 @@ ServiziSuperioriMagazzino ServiziSuperioriMagazzinoNonInstallati() {
     QO_SERVIZIO_NON_INSTALLATO("ChiediNuovoTotale", caption);
     return false;
   };
-  s.StampaEtichetteRighe = [](RigheDocumento&, const QString&) {
-    QO_SERVIZIO_NON_INSTALLATO("StampaEtichetteRighe");
-  };
   s.ScegliFileImportDettaglio = [](QString& file) {
     QO_SERVIZIO_NON_INSTALLATO("ScegliFileImportDettaglio");
     file.clear();

@@ -1,8 +1,8 @@
 #pragma once
 
 // The routines that the warehouse's windows call and cannot include: the cash journal beside
-// it (a ledger that is not below the warehouse), the rows editor's windows, its row import and
-// its current document (above it), and the goods-editor settings window of the retail sale
+// it (a ledger that is not below the warehouse), the rows editor's windows and its row import
+// (above it), and the goods-editor settings window of the retail sale
 // (above it). The shell installs them at start (InstallaServiziSuperioriArchivi). Routines of
 // the folders below (printing, the document store and types, the registries) are called
 // directly. A service that is not installed says so and gives the least result.
@@ -11,8 +11,6 @@
 #include <functional>
 
 namespace qo {
-
-class RigheDocumento;
 
 struct ServiziSuperioriMagazzino {
   // The cash journal's next registration number, and the notice of the registrations made
@@ -24,10 +22,6 @@ struct ServiziSuperioriMagazzino {
                      bool& soloRigaAttuale, bool& cambiaPrezzo, bool& scontoComposto,
                      bool ambitoAbilitato, bool ambitoVisibile)>
       ChiediNuovoTotale;
-  // StampaEtichetteRighe: the labels of the articles of the production's rows, which come
-  // back as they were, printed with the header of the rows editor's document; titoliNote
-  // names the label fields 4 to 7 taken from the rows' "|" notes.
-  std::function<void(RigheDocumento& righe, const QString& titoliNote)> StampaEtichetteRighe;
   // The row import of the rows editor: the file to import chosen as its parameters say (false
   // when none was chosen), and its parameters window.
   std::function<bool(QString& file)> ScegliFileImportDettaglio;

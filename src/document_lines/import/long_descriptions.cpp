@@ -223,7 +223,8 @@ void PassaAProduzione(bool automatico) {
   const Rec_TestFatt2v& t = TestataDocAttiva.REC;
   // The header's data feed the placeholders of the work bill's reference texts.
   ApriProduzione(ArchivioArticoli, true, automatico, TipoDocAttivo, SiglaRifPerTipo(1),
-                 DatiDocumentoProduzione(t, NumDocAttivo, NumeroDocStampa(t)), QString());
+                 DatiDocumentoProduzione(t, NumDocAttivo, NumeroDocStampa(t)), QString(),
+                 &DocumentoAttivo());
 }
 
 QStringList NoteStampaIndirizzo() {

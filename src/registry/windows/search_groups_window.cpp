@@ -397,7 +397,7 @@ bool TFormRicCat::Salva() {
                                    QStringLiteral("SalvaCodiciMov >>> "))) {
         MostraErrore(QStringLiteral("Nel salvataggio codici movimento"));
       } else {
-        ServiziCodiciMovimento().SegnaTabellaCodiciRiscritta();
+        TabellaCodiciRiscritta = true;
       }
     }
   }

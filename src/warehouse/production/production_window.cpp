@@ -21,6 +21,7 @@
 #include "platform/interaction_port.h"
 #include "platform/scroll_area.h"
 #include "platform/window_helpers.h"
+#include "printing/labels/label_window.h"
 #include "printing/registry_record_print.h"
 #include "registry/archive/archive_context.h"
 #include "registry/tables/column_bulk_edit_window.h"
@@ -773,8 +774,11 @@ void TFormDisLav::EtichetteClick() {
   if (!PreparaRigheProduzione(righe, *StringGrid1, riepilogo ? StringGrid_riep : nullptr, false,
                               false, ComboBox_Etc->currentIndex() + 1, false))
     return;
-  ServiziMagazzino().StampaEtichetteRighe(righe,
-                                          QStringLiteral("Riferimento|Num. PF|Peso Sp.|Peso Tot."));
+  // The production's rows are labelled with the header of the document the window serves.
+  Documento documento = testataEtichette;
+  std::swap(documento.Righe, righe);
+  ApriStampaEtichette(ArchivioArticoli, true, false, &documento, false, false, true,
+                      QStringLiteral("Riferimento|Num. PF|Peso Sp.|Peso Tot."));
 }
 
 void TFormDisLav::RicercaClick(bool rapida) {
@@ -983,12 +987,21 @@ void TFormDisLav::Button_logClick() {
 
 void ApriProduzione(RecArchivio* archivio, bool carica, bool lanciaSubito, int tipoDoc,
                     const QString& marcatore, const QString& datiDocumento,
-                    const QString& descrizione) {
+                    const QString& descrizione, const Documento* documento) {
   ProduzioneTerminata = false;
   if (archivio == nullptr || !ControllaAccesso(18, false, true) || !ProduzioneAttiva()) return;
   TFormDisLav f;
   f.archivio = archivio;
   f.tipoDoc = tipoDoc;
+  f.testataEtichette.Tipo = tipoDoc;
+  if (documento != nullptr) {
+    f.testataEtichette.Tipo = documento->Tipo;
+    f.testataEtichette.Anno = documento->Anno;
+    f.testataEtichette.Bollettario = documento->Bollettario;
+    f.testataEtichette.Numero = documento->Numero;
+    f.testataEtichette.Chiave = documento->Chiave;
+    f.testataEtichette.Testata = documento->Testata;
+  }
   f.marcatore = marcatore;
   f.datiDocumento = datiDocumento;
   RifDocProduzione.clear();

@@ -39,10 +39,12 @@ extern bool ProduzioneTerminata;
 // from (the price format of imported rows and of the costs) and marcatore that document's
 // reference tag, both going to the stock update (empty from the menus), datiDocumento is the "|"
 // list of the document's data for the reference texts (DatiDocumentoProduzione) and descrizione the
-// movements' description (the saved one, else "Produzione", when empty).
+// movements' description (the saved one, else "Produzione", when empty). documento is the
+// document it is opened from, whose header heads the labels of the rows (null when it is opened
+// from no document: the labels then have an empty header of type tipoDoc).
 void ApriProduzione(RecArchivio* archivio, bool carica, bool lanciaSubito, int tipoDoc,
                     const QString& marcatore, const QString& datiDocumento,
-                    const QString& descrizione);
+                    const QString& descrizione, const Documento* documento = nullptr);
 
 void AzzeraStatoProduzione();
 
@@ -62,6 +64,9 @@ class TFormDisLav : public FinestraModale, public EtichetteInfoArticolo {
   int tipoDoc = 0;
   QString marcatore;
   QString datiDocumento;
+  // The type and header of the document the window is opened from (no rows): the labels of
+  // the rows are printed with them.
+  Documento testataEtichette;
 
   QWidget* ToolBar1;
   QPushButton* ToolButton_Lancio;

@@ -21,6 +21,7 @@
 #include "foundation/text/number_format.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
+#include "printing/labels/label_window.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/standard_registries_fixture.h"
 #include "registry/values/check_letters.h"
@@ -631,32 +632,57 @@ TEST_F(ProduzioneTest, TheDifferenceWithTheProductsStockAndThePacks) {
   }
 }
 
-// "Etc" labels the products with the production's four note fields named, and the rows of the
-// editor's document, whose header the labels take, come back as they were.
+// "Etc" labels the products with the production's four note fields named, under the header of
+// the document the window is opened from; opened from no document, the labels have no header
+// and never borrow the editor's document, whose rows stay as they were in either case.
 TEST_F(ProduzioneTest, LabelsNameTheProductionNoteFields) {
-  FileProduzione({{"TAVOLO", "2"}});
+  Documento& editor = DocumentoAttivo();
+  editor.Tipo = TipoDocFattura;
+  editor.Testata.REC.NumDoc = 42;
+  editor.Testata.REC.DestFattNom1 = QStringLiteral("Rossi");
   Rec_DettFatt2v riga;
   riga.CodArt = QStringLiteral("SEDIA");
-  DocumentoAttivo().Righe.Accoda(riga);
-  const RigheDocumento prima = DocumentoAttivo().Righe;
-  QStringList titoli, codici;
-  test::Porta().gestori[QStringLiteral("FormStEtic")] = [&](QDialog& d) {
-    auto* g = d.findChild<platform::Griglia*>(QStringLiteral("StringGrid_cp"));
-    ASSERT_NE(g, nullptr);
-    for (int c = 6; c < 10; ++c) titoli << g->Cella(c, 0);
-    for (int r = 1; r < g->rowCount(); ++r)
-      if (!g->Cella(0, r).trimmed().isEmpty()) codici << g->Cella(0, r).trimmed();
-    d.reject();
+  editor.Righe.Accoda(riga);
+  const Documento prima = editor;
+  struct Caso {
+    const char* nome;
+    const Documento* documento;
+    int tipo;
+    const char* intestatario;
   };
-  test::Porta().gestori[QStringLiteral("TFormDisLav")] = [&](QDialog& d) {
-    test::Clicca(d, QStringLiteral("ToolButton_Etc"));
-    test::Clicca(d, QStringLiteral("ToolButton_Esci"));
-  };
-  ApriProduzione(ArchivioArticoli, true, false, 0, QString(), QString(), QString());
-  EXPECT_EQ(titoli, (QStringList{QStringLiteral("Riferimento"), QStringLiteral("Num. PF"),
-                                 QStringLiteral("Peso Sp."), QStringLiteral("Peso Tot.")}));
-  EXPECT_EQ(codici, QStringList{QStringLiteral("TAVOLO")});
-  EXPECT_TRUE(DocumentoAttivo().Righe == prima);
+  for (const Caso& c : {Caso{"dal menu", nullptr, TipoDocDdtAcquisto, ""},
+                        Caso{"da un documento", &editor, TipoDocFattura, "Rossi"}}) {
+    SCOPED_TRACE(c.nome);
+    FileProduzione({{"TAVOLO", "2"}});
+    QStringList titoli, codici;
+    bool vista = false;
+    test::Porta().gestori[QStringLiteral("FormStEtic")] = [&](QDialog& d) {
+      vista = true;
+      const Documento* etichettato = static_cast<TFormStEtic&>(d).Lavoro().documento;
+      ASSERT_NE(etichettato, nullptr);
+      EXPECT_NE(etichettato, &DocumentoAttivo());
+      EXPECT_EQ(etichettato->Tipo, c.tipo);
+      EXPECT_EQ(etichettato->Testata.REC.DestFattNom1, QString::fromUtf8(c.intestatario));
+      EXPECT_TRUE(DocumentoAttivo() == prima);
+      auto* g = d.findChild<platform::Griglia*>(QStringLiteral("StringGrid_cp"));
+      ASSERT_NE(g, nullptr);
+      for (int col = 6; col < 10; ++col) titoli << g->Cella(col, 0);
+      for (int r = 1; r < g->rowCount(); ++r)
+        if (!g->Cella(0, r).trimmed().isEmpty()) codici << g->Cella(0, r).trimmed();
+      d.reject();
+    };
+    test::Porta().gestori[QStringLiteral("TFormDisLav")] = [&](QDialog& d) {
+      test::Clicca(d, QStringLiteral("ToolButton_Etc"));
+      test::Clicca(d, QStringLiteral("ToolButton_Esci"));
+    };
+    ApriProduzione(ArchivioArticoli, true, false, TipoDocDdtAcquisto, QString(), QString(),
+                   QString(), c.documento);
+    EXPECT_TRUE(vista);
+    EXPECT_EQ(titoli, (QStringList{QStringLiteral("Riferimento"), QStringLiteral("Num. PF"),
+                                   QStringLiteral("Peso Sp."), QStringLiteral("Peso Tot.")}));
+    EXPECT_EQ(codici, QStringList{QStringLiteral("TAVOLO")});
+    EXPECT_TRUE(DocumentoAttivo() == prima);
+  }
 }
 
 }  // namespace

@@ -15,13 +15,11 @@
 
 namespace qo {
 
-bool TabellaCodiciRiscritta = false;
 QString CondivisioneCodici;
 QList<RecCodMov> ListaCodiciMov;
 bool OrdineCodiciDescrOk = true;
 
 void AzzeraStatoCodiciMovimento() {
-  TabellaCodiciRiscritta = false;
   CondivisioneCodici.clear();
   ListaCodiciMov.clear();
   OrdineCodiciDescrOk = true;

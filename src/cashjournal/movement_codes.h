@@ -9,9 +9,6 @@
 
 namespace qo {
 
-// Set when the groups window rewrote the movement-code table of the active account; the
-// journal's code window reloads its table then.
-extern bool TabellaCodiciRiscritta;
 // Which accounts use the movement codes of another: "|" then n + "-" + m + "|" for each
 // account n sharing the codes of account m; empty until an accounts list is first read.
 extern QString CondivisioneCodici;
@@ -28,7 +25,7 @@ extern QList<RecCodMov> ListaCodiciMov;
 // values of the code windows; the program sets it after every load of those values.
 extern bool OrdineCodiciDescrOk;
 
-// TabellaCodiciRiscritta, CondivisioneCodici, the code list and its order back to their start
+// CondivisioneCodici, the code list and its order back to their start
 // values; AzzeraStatoPrimaNota calls it.
 void AzzeraStatoCodiciMovimento();
 // Rebuilds CondivisioneCodici from the accounts read; every list that reads the accounts file

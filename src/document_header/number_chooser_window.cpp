@@ -106,7 +106,7 @@ TFormNumFat::TFormNumFat(QWidget* genitore)
 
 void TFormNumFat::Riempi() {
   riempito_ = false;
-  RiempiRadioBollettari(*RadioGroup1, 143, true);
+  RiempiRadioBollettari(*RadioGroup1, ElencoNomiBollettari(TipoDocAttivo), 143, true);
   const int numero = Apertura ? std::max(1, NumDocAttivo - 1) : std::max(1, NumDocAttivo);
   NumberBox_Num->blockSignals(true);
   NumberBox_Num->setValue(numero);

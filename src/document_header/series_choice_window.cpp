@@ -126,7 +126,7 @@ bool TFormBolFat::eventFilter(QObject* oggetto, QEvent* evento) {
 
 void TFormBolFat::Riempi() {
   riempito_ = false;
-  RiempiRadioBollettari(*RadioGroup2_Sel, 193, false);
+  RiempiRadioBollettari(*RadioGroup2_Sel, ElencoNomiBollettari(TipoDocAttivo), 193, false);
   for (int n = 0; n < NumSerieDoc; ++n) {
     const QString nome = NomeBollettario(n);
     Edit[n]->setText(NomiBollettari[SlotTipoBollettario()][n]);

@@ -819,9 +819,9 @@ void TFormRiepDt::ApriTabellaRicerca(int riga) {
   QComboBox* valore = riga == 1 ? ComboBox_Val_su1 : ComboBox_Val_su2;
   const QString prima = valore->currentText();
   const int tipo = dati_.Tipo;
-  ScegliFiltroRaggruppamento(*campo, *valore, DocDiVendita(tipo), [tipo](int n) {
-    return NomeFileRisposte(tipo, BollettarioCorrente(tipo), n);
-  });
+  ScegliFiltroRaggruppamento(
+      *campo, *valore, DocDiVendita(tipo), NomeDatoAggiuntivo,
+      [tipo](int n) { return NomeFileRisposte(tipo, BollettarioCorrente(tipo), n); });
   if (valore->currentText() != prima) SincronizzaRicerca();
 }
 

@@ -1489,13 +1489,7 @@ void TFormRiepil::ApriCartellaRiga(int riga, bool primoFile) {
   if (r->Anno <= 0) return;
   const std::optional<Documento> doc = LeggiDocumento(tipo_, r->Anno, r->Bollettario, r->Numero);
   if (!doc || !AccessoDocumento(doc->Testata.REC)) return;
-  DocumentoAttivoCartella cartella;
-  cartella.nomeTipo = NomeTipoDoc(tipo_);
-  cartella.siglaTipo = SiglaTipoDoc(tipo_);
-  cartella.anno = r->Anno;
-  cartella.numero = r->Numero;
-  cartella.serie = LetteraBollettario(r->Bollettario);
-  cartella.archivio = NumArchivioDocTesto(tipo_);
+  const DatiCartellaDocumento cartella = DatiCartellaDoc(*doc);
   if (primoFile)
     ApriPrimoFileArchiviato(cartella, numero);
   else

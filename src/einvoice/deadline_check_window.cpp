@@ -136,7 +136,8 @@ void TFormContr_FE::CaricaImpostazioni() {
     DataInizialeControllo(ControlloFeData, g, m, a);
     DateTimePicker1->setDate(QDate(a, m, g));
   }
-  MostraListaBollettari(*GroupBox_Boll, *CheckListBox_Boll);
+  MostraListaBollettari(*GroupBox_Boll, *CheckListBox_Boll, ElencoNomiBollettari(TipoDocFattura),
+                        BollettarioCorrente(TipoDocFattura));
   if (!GroupBox_Boll->isHidden() && !ControlloFeBollettari.isEmpty())
     ImpostaSpunteLista2(*CheckListBox_Boll, ControlloFeBollettari);
   Button_Tutti->setVisible(CheckListBox_Boll->count() >= 2);

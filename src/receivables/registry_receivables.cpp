@@ -9,11 +9,9 @@
 namespace qo {
 
 QString TipoPagamentoScelto;
-bool EstrattoContoAperto = false;
 
 void AzzeraStatoServiziRegistri() {
   TipoPagamentoScelto.clear();
-  EstrattoContoAperto = false;
 }
 
 void ApriScadenzarioNome(bool incassi, bool pagamenti, bool soloAperte, const QString& nome,

@@ -12,9 +12,7 @@ struct ELEM;
 
 // The value the payment-types window chose last.
 extern QString TipoPagamentoScelto;
-// A statement-of-account window is open (the record editor then offers no other).
-extern bool EstrattoContoAperto;
-// The two globals above back to their start values (AzzeraStatoScadenze calls it).
+// The global above back to its start value (AzzeraStatoScadenze calls it).
 void AzzeraStatoServiziRegistri();
 
 // The statement-of-account window of the customer or supplier element.

@@ -147,7 +147,6 @@ void InstallaServiziSuperioriArchivi() {
   };
   scheda.CercaArticoloCodice = CercaArticoloCodice;
   scheda.RegistraMovimentoAnagrafica = RegistraMovimentoAnagrafica;
-  scheda.EstrattoContoAperto = [] { return EstrattoContoAperto; };
   scheda.ApriTipiPagamento = [](const QString& nomeCampo, const QString& tabella,
                                 const QString& corrente, int posizione, bool scelta,
                                 QString& scelto) {
@@ -157,32 +156,11 @@ void InstallaServiziSuperioriArchivi() {
   };
 
   ServiziTabelleArchivi& tabelle = ServiziTabelle();
-  tabelle.NomiBollettari = [] {
-    QStringList nomi;
-    for (int n = 0; n <= UltimoBollettario(); ++n) nomi << NomeBollettario(n);
-    return nomi;
-  };
-  tabelle.BollettarioUnico = [] { return BollettarioUnico(); };
-  tabelle.BollettarioCorrente = [] { return BollettarioCorrente(); };
-  tabelle.DocumentoAttivoPerCartella = [] {
-    DocumentoAttivoCartella d;
-    d.nomeTipo = NomeTipoDocCorrente();
-    d.siglaTipo = SiglaTipoDoc();
-    d.anno = AnnoDocAttivo;
-    d.numero = NumDocAttivo;
-    d.serie = CarattereBollettario();
-    d.archivio = NumArchivioDocTesto();
-    return d;
-  };
   tabelle.AzzeraCacheAliquotaIva = AzzeraCacheAliquotaIva;
   tabelle.CreaCodiceScadenze = CreaCodiceScadenze;
   tabelle.ApriTabPagamenti = [](const QString& iniziale, QString& risultato) {
     ApriTabPagamenti(iniziale, risultato);
     return SceltaTabellaDestPag;
-  };
-  tabelle.NumDomandeDoc = [] { return NumDomandeDoc; };
-  tabelle.NomeDatoAggiuntivo = [](int n) {
-    return n >= 0 && n < int(std::size(NomeDatoAggiuntivo)) ? NomeDatoAggiuntivo[n] : QString();
   };
   tabelle.ScegliTipoIncasso = [](RecArchivio* archivio, bool incassi, bool scelta) {
     return ScegliTipoIncasso(archivio, incassi, scelta);
@@ -199,7 +177,6 @@ void InstallaServiziSuperioriArchivi() {
   codici.ScegliCodMov = ScegliCodMov;
   codici.PercorsoCodiciMov = PercorsoCodiciMov;
   codici.CodMovDaGruppo = CodMovDaGruppo;
-  codici.SegnaTabellaCodiciRiscritta = [] { TabellaCodiciRiscritta = true; };
 
   // The statement-of-account window calls the document editor and the office tools.
   ServiziFinestraEstrattoConto& estratto = ServiziEstrattoConto();
@@ -267,10 +244,6 @@ void InstallaServiziSuperioriArchivi() {
 
 void InstallaServiziDocumenti() {
   ServiziSuperioriDocumenti& s = ServiziDocumenti();
-  s.DocDiVendita = [](int tipo) { return DocDiVendita(tipo); };
-  s.NomeTipoDocSottotipo = [](int tipo, int sottotipo) {
-    return NomeTipoDocSottotipo(tipo, sottotipo);
-  };
   s.CaricaNomiDatiAggiuntivi = CaricaNomiDatiAggiuntivi;
 
   // The header editor calls the rows editor above it.
@@ -289,7 +262,6 @@ void InstallaServiziDocumenti() {
   ServiziSuperioriArchivioDoc& archivio = ServiziArchivioDocumenti();
   archivio.MovimentoScarico = MovimentoScarico;
   archivio.NotaRegPrimaNotaUltima = NotaRegPrimaNotaUltima;
-  archivio.UtentiConPasswordVendita = [] { return UtentiConPasswordOk; };
   archivio.VociModalitaPagamentoFE = VociModalitaPagamentoFE;
 
   // The article lists of the rows editor open the retail sale above it.

@@ -6,17 +6,21 @@
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
+#include "registry/windows/search_groups.h"
+#include "registry/windows/search_groups_window.h"
 #include "support/file_helpers.h"
 #include "support/full_disk.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -148,6 +152,42 @@ TEST_F(CodiciMovTest, LaTabellaMostraCompletaESalvaICodici) {
   EXPECT_TRUE(GestisciCodiciMov(false));
   EXPECT_EQ(LeggiFile(InPrimaNota("CodCassa.cmv")),
             Crlf({"E0001", "Incassi", "E0003", "Vendite", "E0002", "Interessi", "X0001", "Nota"}));
+}
+
+// "Gruppi" of the codes window: the groups window, edited, asked to export and left on a group,
+// rewrites the code table from its tree, and the codes window shows the rewritten table at once.
+TEST_F(CodiciMovTest, ITabellaRiscrittaDaiGruppiVieneRicaricata) {
+  VistaCodiciMovimento = 2;
+  ScriviFile(FileGruppiCodiciMovDefault(), Crlf({"0|USCITE", "\t0|Spese"}));
+  bool gruppi = false;
+  porta().gestori[QStringLiteral("TFormRicCat")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormRicCat&>(d);
+    gruppi = true;
+    f.CheckBox_Modifica->setChecked(true);
+    EXPECT_TRUE(f.CheckBox_Esporta->isVisibleTo(&f));
+    f.CheckBox_Esporta->setChecked(true);
+    const QList<QTreeWidgetItem*> spese =
+        f.TreeView1->findItems(QStringLiteral("Spese"), Qt::MatchRecursive);
+    ASSERT_EQ(spese.size(), 1);
+    f.TreeView1->setCurrentItem(spese.front());
+    test::Clicca(d, QStringLiteral("Button_Scegli"));
+  };
+  QString entrata, uscita, descrizione;
+  porta().gestori[QStringLiteral("TFormpCodMov")] = [&](QDialog& f) {
+    auto& w = static_cast<TFormpCodMov&>(f);
+    test::Clicca(f, QStringLiteral("ToolButton11"));
+    entrata = w.StringGrid1e->Cella(0, 1);
+    uscita = w.StringGrid2u->Cella(0, 1);
+    descrizione = w.StringGrid2u->Cella(1, 1);
+    // "OK" saves what the grids show: the rewritten table, not the one opened.
+    test::Clicca(f, QStringLiteral("BitBtn1"));
+  };
+  EXPECT_TRUE(GestisciCodiciMov(false));
+  EXPECT_TRUE(gruppi);
+  EXPECT_EQ(LeggiFile(InPrimaNota("CodCassa.cmv")), Crlf({"US001", "Spese"}));
+  EXPECT_EQ(entrata, QString());
+  EXPECT_EQ(uscita, QStringLiteral("US001"));
+  EXPECT_EQ(descrizione, QStringLiteral("Spese"));
 }
 
 // Typing a code already there reports it.

@@ -3,17 +3,18 @@
 // the window as a person meets it (from the menu, and at start-up with nothing to show).
 // Expected rows are worked out by hand from the dates (working date 15/06/2024).
 
+#include "einvoice/deadline_check.h"
 #include "../documents/store_test_support.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
-#include "einvoice/deadline_check.h"
 #include "einvoice/deadline_check_window.h"
 #include "foundation/dates/dates.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/grid.h"
+#include "registry/tables/control_helpers.h"
 #include "support/window_fit.h"
 
 #include <QFile>
@@ -215,6 +216,35 @@ TEST_F(ControlloInvioTest, FinestraDalMenuMostraLaListaESalvaLeScelte) {
   EXPECT_EQ(ControlloFeGiorni, 11);
   EXPECT_EQ(ControlloFeBollettari, QStringLiteral("SN"));
   EXPECT_EQ(ControlloFeData, static_cast<int>(DataInDateTime(10, 1, 2023)));
+}
+
+// The check is of the sales invoices: their series are listed, with the invoices' current series
+// checked, whatever type the editor holds when the window is opened from the menu.
+TEST_F(ControlloInvioTest, LaListaMostraLeSerieDelleFattureNonDelTipoCorrente) {
+  const int slotFatture = SlotTipoBollettario(TipoDocFattura);
+  NumBollettari[slotFatture] = 3;
+  NomiBollettari[slotFatture][0] = QStringLiteral("Sede");
+  NomiBollettari[slotFatture][1] = QStringLiteral("Negozio");
+  NomiBollettari[slotFatture][2] = QStringLiteral("Fiera");
+  ImpostaBollettario(TipoDocFattura, 2);
+  NumBollettari[SlotTipoBollettario(TipoDocDdt)] = 1;
+  TipoDocAttivo = TipoDocDdt;
+  ControlloFeBollettari.clear();
+  bool vista = false;
+  porta().gestori[QStringLiteral("FormContr_FE")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormContr_FE&>(d);
+    vista = true;
+    EXPECT_FALSE(f.GroupBox_Boll->isHidden());
+    ASSERT_EQ(f.CheckListBox_Boll->count(), 3);
+    EXPECT_EQ(f.CheckListBox_Boll->item(0)->text(), QStringLiteral("Sede"));
+    EXPECT_EQ(f.CheckListBox_Boll->item(1)->text(), QStringLiteral("Negozio"));
+    EXPECT_EQ(f.CheckListBox_Boll->item(2)->text(), QStringLiteral("Fiera"));
+    EXPECT_EQ(LeggiSpunteLista(*f.CheckListBox_Boll), QStringLiteral("NNS"));
+    d.reject();
+  };
+  ControlloInvioFattureSdi(false);
+  EXPECT_TRUE(vista);
+  EXPECT_EQ(TipoDocAttivo, TipoDocDdt);
 }
 
 TEST_F(ControlloInvioTest, AllAvvioSenzaFattureNonMostraNulla) {

@@ -15,6 +15,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 
@@ -58,24 +59,56 @@ TEST_F(AiutiControlli, CheckListsFromAndToStringsOfSAndN) {
 }
 
 TEST_F(AiutiControlli, SeriesRadioGroupFitsItsHeightAndColumns) {
-  const int slot = SlotTipoBollettario();
-  const int prima = NumBollettari[slot];
   struct Caso {
     int serie;
     int altezza;
     int colonne;
   };
+  // 200 div 18 - 1 = 10 rows: 3 series shrink the group to 19 x 4 = 76 in one column; 12 series
+  // keep the height and take two columns.
   for (const Caso& caso : {Caso{3, 76, 1}, Caso{12, 200, 2}}) {
     SCOPED_TRACE(caso.serie);
-    NumBollettari[slot] = caso.serie;
+    QStringList nomi;
+    for (int n = 0; n < caso.serie; ++n) nomi << QStringLiteral("Serie ") + QChar('A' + n);
     platform::GruppoRadio gruppo(nullptr, "RadioGroup1", QStringLiteral(" Serie "));
     gruppo.setFixedHeight(200);
-    RiempiRadioBollettari(gruppo, 200, true);
+    RiempiRadioBollettari(gruppo, nomi, 200, true);
     EXPECT_EQ(gruppo.Conta(), caso.serie);
     EXPECT_EQ(gruppo.height(), caso.altezza);
     EXPECT_EQ(gruppo.Colonne(), caso.colonne);
   }
-  NumBollettari[slot] = prima;
+}
+
+// The check list of series is shown only for more than one series, with the given current
+// series checked when it lies within 0..11 and within the items.
+TEST_F(AiutiControlli, SeriesCheckListShowsTheGivenSeriesWithTheCurrentOneChecked) {
+  struct Caso {
+    const char* nome;
+    QStringList nomi;
+    int corrente;
+    bool visibile;
+    QString spunte;
+  };
+  const QStringList tre = {QStringLiteral("Negozio"), QStringLiteral("Sede"),
+                           QStringLiteral("Bollettario C")};
+  const Caso casi[] = {
+      {"una sola serie", {QStringLiteral("Bollettario A")}, 0, false, QString()},
+      {"la seconda di tre", tre, 1, true, QStringLiteral("NSN")},
+      {"fuori dall'elenco", tre, 5, true, QStringLiteral("NNN")},
+  };
+  for (const Caso& caso : casi) {
+    SCOPED_TRACE(caso.nome);
+    QWidget finestra;
+    QGroupBox riquadro(&finestra);
+    QListWidget lista(&riquadro);
+    finestra.show();
+    MostraListaBollettari(riquadro, lista, caso.nomi, caso.corrente);
+    EXPECT_EQ(riquadro.isVisible(), caso.visibile);
+    if (!caso.visibile) continue;
+    ASSERT_EQ(lista.count(), caso.nomi.size());
+    EXPECT_EQ(lista.item(1)->text(), QStringLiteral("Sede"));
+    EXPECT_EQ(LeggiSpunteLista(lista), caso.spunte);
+  }
 }
 
 TEST_F(AiutiControlli, CombosFromTheProgramsLists) {

@@ -136,29 +136,33 @@ TEST_F(AiutiFileTest, FileECartelleSiApronoConIlDesktop) {
 }
 
 TEST_F(AiutiFileTest, LeCartelleDeiFileArchiviati) {
-  TipoDocAttivo = 1;
-  AnnoDocAttivo = 2024;
-  NumDocAttivo = 15;
-  const QString piatta = NomeCartellaArchiviati(QString(), false, false);
-  EXPECT_TRUE(piatta.startsWith(DirArchivi + QStringLiteral("/File_Archiviati/")));
-  EXPECT_TRUE(piatta.endsWith(QStringLiteral("_15"))) << piatta.toStdString();
-  const QString perTipo = NomeCartellaArchiviati(QStringLiteral("15/A"), true, false);
-  EXPECT_TRUE(perTipo.endsWith(QStringLiteral("/2024/A_15A"))) << perTipo.toStdString();
+  // Invoice 15 of 2024, first series, customers' archive 1.
+  DatiCartellaDocumento doc;
+  doc.nomeTipo = QStringLiteral("Fatture");
+  doc.siglaTipo = QStringLiteral("FT");
+  doc.anno = 2024;
+  doc.numero = 15;
+  doc.serie = QLatin1Char('A');
+  doc.archivio = QStringLiteral("1");
+  const QString piatta = NomeCartellaArchiviati(doc, QString(), false, false);
+  EXPECT_EQ(piatta, DirArchivi + QStringLiteral("/File_Archiviati/FT/2024A1_15"));
+  const QString perTipo = NomeCartellaArchiviati(doc, QStringLiteral("15/A"), true, false);
+  EXPECT_EQ(perTipo, DirArchivi + QStringLiteral("/File_Archiviati/Fatture/2024/A_15A"));
   // With the setting on, an existing flat folder is kept; without it, the per-type folder.
   EsploraCartelleDocumentiOk = true;
   QString cartella;
-  ASSERT_TRUE(CartellaArchiviati(QString(), true, cartella));
-  EXPECT_EQ(cartella, NomeCartellaArchiviati(QString(), true, false));
+  ASSERT_TRUE(CartellaArchiviati(doc, QString(), true, cartella));
+  EXPECT_EQ(cartella, NomeCartellaArchiviati(doc, QString(), true, false));
   ASSERT_TRUE(QDir().mkpath(piatta));
-  ASSERT_TRUE(CartellaArchiviati(QString(), true, cartella));
+  ASSERT_TRUE(CartellaArchiviati(doc, QString(), true, cartella));
   EXPECT_EQ(cartella, piatta);
-  EXPECT_FALSE(CartellaArchiviati(QString(), false, cartella));
+  EXPECT_FALSE(CartellaArchiviati(doc, QString(), false, cartella));
   // The last document output is copied in once.
   UltimoFileDocumento = DirDati + QStringLiteral("/Fattura15.pdf");
   ASSERT_TRUE(platform::SalvaFileIntero(UltimoFileDocumento, "pdf"));
-  ASSERT_TRUE(CartellaArchiviati(QString(), true, cartella));
+  ASSERT_TRUE(CartellaArchiviati(doc, QString(), true, cartella));
   EXPECT_TRUE(QFileInfo::exists(cartella + QStringLiteral("/Fattura15.pdf")));
-  ApriPrimoFileArchiviato(QString());
+  ApriPrimoFileArchiviato(doc, QString());
   EXPECT_EQ(aperti_, QStringList{cartella + QStringLiteral("/Fattura15.pdf")});
 }
 

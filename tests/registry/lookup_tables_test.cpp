@@ -103,6 +103,45 @@ TEST_F(TabelleTest, ReadsPairsOfLinesAndTheirDisplayRules) {
   EXPECT_EQ(Griglia().Cella(1, 0), QStringLiteral("Commento"));
 }
 
+// The groupings from 14 on are the type's additional questions: question q = g - 14 (1..33)
+// opens its answers table under its own title, anything else DatiRiep. The questions are the
+// ones handed over by the caller (the type's), not a current document's.
+TEST_F(TabelleTest, GroupingOfAnAdditionalQuestionOpensItsAnswersTable) {
+  QString domande[34];
+  domande[2] = QStringLiteral("Commessa");
+  struct Caso {
+    const char* nome;
+    int g;
+    const char* caption;
+  };
+  const Caso casi[] = {
+      {"domanda 2", 16, "Tabella Commessa (RisFat2)"},
+      {"domanda 5 senza nome", 19, "Tabella  (RisFat5)"},
+      {"oltre la trentatreesima", 48, "Tabella  (DatiRiep)"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    QWidget finestra;
+    QComboBox raggruppamento(&finestra);
+    for (int i = 0; i <= 60; ++i) raggruppamento.addItem(QString::number(i));
+    raggruppamento.setCurrentIndex(c.g);
+    QComboBox valore(&finestra);
+    valore.setEditable(true);
+    finestra.show();
+    QString caption;
+    Gestisci([&caption](TFormTabell& f) {
+      caption = f.windowTitle();
+      f.reject();
+    });
+    ScegliFiltroRaggruppamento(raggruppamento, valore, true, domande, [](int n) {
+      return QStringLiteral("RisFat") + QString::number(n) + QStringLiteral(".tab");
+    });
+    // The caption goes on with the table's file.
+    EXPECT_TRUE(caption.startsWith(QString::fromUtf8(c.caption) + QLatin1Char(' ')))
+        << caption.toStdString();
+  }
+}
+
 TEST_F(TabelleTest, MissingTableFallsBackToItsDefaultCopyWhenAsked) {
   const QString file = File(QStringLiteral("TipoScad.tab"));
   LeggiTabella(file, false, true);

@@ -460,6 +460,33 @@ TEST_F(EditorAnagrafica, AChangeIsRewrittenInPlaceAndLogged) {
   EXPECT_TRUE(LeggiBufferLog(LogGenerale).contains(QStringLiteral("<035> ")));
 }
 
+// The statement-of-account command of a customer shows when the caller allows it and no
+// statement-of-account window is open (the flag that receivables raises while one is).
+TEST_F(EditorAnagrafica, TheStatementCommandHidesWhileAStatementIsOpen) {
+  Aggiungi(ArchivioClienti, {{1, "Bianchi"}});
+  Ricarica(ArchivioClienti);
+  struct Caso {
+    const char* nome;
+    bool consenti;
+    bool aperto;
+    bool visibile;
+  };
+  for (const Caso& c :
+       {Caso{"consentito", true, false, true}, Caso{"estratto conto aperto", true, true, false},
+        Caso{"non consentito", false, false, false}}) {
+    SCOPED_TRACE(c.nome);
+    EstrattoContoAperto = c.aperto;
+    bool vista = false;
+    AllaFinestra([&](TFormInser& f) {
+      vista = true;
+      EXPECT_EQ(!f.BitBtn_EC->isHidden(), c.visibile);
+    });
+    GestioneElemento(ArchivioClienti, ArchivioClienti->PE, 1, 1, c.consenti);
+    EXPECT_TRUE(vista);
+  }
+  EstrattoContoAperto = false;
+}
+
 TEST_F(EditorAnagrafica, ViewingThreeElementsShowsEachInTurn) {
   for (const char* nome : {"Uno", "Due", "Tre"}) Aggiungi(ArchivioClienti, {{1, nome}});
   Ricarica(ArchivioClienti);

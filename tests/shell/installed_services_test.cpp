@@ -53,8 +53,6 @@ TEST_F(ServiziInstallatiTest, NotInstalledServicesGiveTheLeastResult) {
   EXPECT_FALSE(
       a.ApriTabellaDestPag(QString(), QStringLiteral("Dest"), QStringLiteral("x"), testo, 1));
   EXPECT_EQ(a.CercaArticoloCodice(QStringLiteral("A1"), 1), nullptr);
-  EXPECT_EQ(t.NumDomandeDoc(), 0);
-  EXPECT_FALSE(a.EstrattoContoAperto());
   QString scelto = QStringLiteral("x");
   EXPECT_FALSE(
       a.ApriTipiPagamento(QStringLiteral("Pagamento"), QString(), QString(), 1, true, scelto));
@@ -67,33 +65,22 @@ TEST_F(ServiziInstallatiTest, NotInstalledServicesGiveTheLeastResult) {
   std::array<QString, 3> valori;
   EXPECT_FALSE(p.TabellaVuoti(true, true, 7, campi, valori));
   EXPECT_EQ(campi, (std::array<int, 3>{}));
-  EXPECT_EQ(t.NomiBollettari().size(), 1);
-  EXPECT_TRUE(t.BollettarioUnico());
   EXPECT_FALSE(ServiziRicerca().HaDistintaBase(12));
-  ServiziCodiciMovimento().SegnaTabellaCodiciRiscritta();
-  EXPECT_FALSE(TabellaCodiciRiscritta);
   platform::ImpostaRegistroNonCostruiti({});
   // Every default says it is not installed, none is a silent empty body.
-  const QStringList attese = {"TabellaPrezzi",       "ApriTabPagamenti",
-                              "ApriTabPagamenti",    "ApriTabellaDestPag",
-                              "CercaArticoloCodice", "NumDomandeDoc",
-                              "EstrattoContoAperto", "ApriTipiPagamento",
-                              "ApriHotLine",         "TabellaVuoti",
-                              "NomiBollettari",      "BollettarioUnico",
-                              "HaDistintaBase",      "SegnaTabellaCodiciRiscritta"};
+  const QStringList attese = {"TabellaPrezzi",      "ApriTabPagamenti",    "ApriTabPagamenti",
+                              "ApriTabellaDestPag", "CercaArticoloCodice", "ApriTipiPagamento",
+                              "ApriHotLine",        "TabellaVuoti",        "HaDistintaBase"};
   ASSERT_EQ(righe.size(), attese.size()) << righe.join('\n').toStdString();
   for (qsizetype i = 0; i < attese.size(); ++i)
     EXPECT_TRUE(righe[i].startsWith(QStringLiteral("Non ancora costruito: ") + attese[i]))
         << righe[i].toStdString();
 
-  ServiziSuperioriDocumenti& d = ServiziDocumenti();
-  EXPECT_TRUE(d.NomeTipoDocSottotipo(TipoDocFattura, -1).isEmpty());
   EXPECT_TRUE(TipoDocAttivoTra({4}));
   AzzeraServiziDettaglioTestata();
   EXPECT_EQ(ServiziDettaglioTestata().ConvertiRimanenzeVuoti(QStringLiteral("A|2")),
             QStringLiteral("A|2"));
   AzzeraServiziArchivioDocumenti();
-  EXPECT_FALSE(ServiziArchivioDocumenti().UtentiConPasswordVendita());
   EXPECT_TRUE(ServiziArchivioDocumenti().VociModalitaPagamentoFE().isEmpty());
   // The header editor marks the document changed without the rows editor installed.
   SegnaDettaglioModificato(true);
@@ -103,24 +90,10 @@ TEST_F(ServiziInstallatiTest, NotInstalledServicesGiveTheLeastResult) {
   EXPECT_EQ(OraUltimaModifica, 0.0);
 }
 
-TEST_F(ServiziInstallatiTest, InstalledServicesReachTheCurrentDocumentAndTheLedgers) {
+TEST_F(ServiziInstallatiTest, TheCurrentTypeIsAmongTheTypesGiven) {
   TipoDocAttivo = TipoDocFatturaAcquisto;
-  AnnoDocAttivo = 2024;
-  NumDocAttivo = 57;
-  EXPECT_FALSE(ServiziDocumenti().DocDiVendita(TipoDocFatturaAcquisto));
-  EXPECT_TRUE(ServiziDocumenti().DocDiVendita(TipoDocFattura));
   EXPECT_TRUE(TipoDocAttivoTra({1, 5}));
   EXPECT_FALSE(TipoDocAttivoTra({1, 2}));
-  const DocumentoAttivoCartella cartella = ServiziTabelle().DocumentoAttivoPerCartella();
-  EXPECT_EQ(cartella.anno, 2024);
-  EXPECT_EQ(cartella.numero, 57);
-  EXPECT_EQ(cartella.siglaTipo, SiglaTipoDoc());
-  EXPECT_EQ(ServiziTabelle().NumDomandeDoc(), 33);
-  NomeDatoAggiuntivo[2] = QStringLiteral("Commessa");
-  EXPECT_EQ(ServiziTabelle().NomeDatoAggiuntivo(2), QStringLiteral("Commessa"));
-  EXPECT_TRUE(ServiziTabelle().NomeDatoAggiuntivo(34).isEmpty());
-  ServiziCodiciMovimento().SegnaTabellaCodiciRiscritta();
-  EXPECT_TRUE(TabellaCodiciRiscritta);
 }
 
 }  // namespace

@@ -166,6 +166,23 @@ TEST_F(SceltaUtenteTest, RetailWindowTakesTheBoundLoginAsksOnlyWhenUnloadingAndK
   }
 }
 
+// Retail sales are tied to the password users only when the setting "Associare agli Utenti
+// registrati con password" is on and the program's users log in at start.
+TEST_F(SceltaUtenteTest, SalesAreTiedToPasswordUsersOnlyWithTheSettingAndTheLogin) {
+  struct Caso {
+    bool password;
+    bool login;
+    bool legate;
+  };
+  for (const Caso& c : {Caso{true, true, true}, Caso{true, false, false}, Caso{false, true, false},
+                        Caso{false, false, false}}) {
+    SCOPED_TRACE(testing::Message() << "password " << c.password << " login " << c.login);
+    UtentiConPasswordOk = c.password;
+    GestioneUtentiAttiva = c.login;
+    EXPECT_EQ(VenditaConUtentiPassword(), c.legate);
+  }
+}
+
 TEST_F(SceltaUtenteTest, GoodsWindowsAskWithTheirKindUnlessTheLoginIsBound) {
   SalvaUtenti(TipoEditorCaricoInventario,
               {QStringLiteral("Anna"), QStringLiteral("Bruno"), QStringLiteral("Carla")});

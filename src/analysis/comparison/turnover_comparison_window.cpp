@@ -246,7 +246,7 @@ void TFormvRp2anni::CreaControlli() {
             [this] { AggiornaVisibilita(); });
     connect(SpeedButton_Tabella[std::size_t(i)], &QToolButton::clicked, this, [this, i] {
       ScegliFiltroRaggruppamento(*ComboBox_Campo[std::size_t(i)], *ComboBox_Valore[std::size_t(i)],
-                                 DocDiVendita(tipoCorrente_), [this](int n) {
+                                 DocDiVendita(tipoCorrente_), NomeDatoAggiuntivo, [this](int n) {
                                    return NomeFileRisposte(tipoCorrente_,
                                                            std::max(serieCorrente_, 0), n);
                                  });

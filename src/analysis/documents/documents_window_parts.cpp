@@ -6,6 +6,7 @@
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
+#include "documents/types/document_type_parameters.h"
 #include "foundation/settings/document_type_names.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/windows/messages/wait_window.h"
@@ -226,9 +227,9 @@ QWidget* CreaCondizioniTestata(QWidget* genitore, ControlliCondizioneTestata& pr
     ControlliCondizioneTestata* cc = c;
     QObject::connect(c->tabella, &QPushButton::clicked, pannello, [cc] {
       const int tipo = cc->campo->property("tipoDoc").toInt();
-      ScegliFiltroRaggruppamento(*cc->campo, *cc->valore, DocDiVendita(tipo), [tipo](int n) {
-        return NomeFileRisposte(tipo, BollettarioCorrente(tipo), n);
-      });
+      ScegliFiltroRaggruppamento(
+          *cc->campo, *cc->valore, DocDiVendita(tipo), NomeDatoAggiuntivo,
+          [tipo](int n) { return NomeFileRisposte(tipo, BollettarioCorrente(tipo), n); });
     });
   }
   AggiornaCondizioni(prima, seconda);

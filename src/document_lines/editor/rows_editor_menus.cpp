@@ -16,6 +16,7 @@
 #include "document_lines/totals/editor_totals.h"
 #include "document_lines/vat/significant_goods.h"
 #include "documents/store/deposits.h"
+#include "documents/store/files/document_files.h"
 #include "foundation/windows/messages/messages.h"
 #include "office/office_windows.h"
 #include "platform/placeholder.h"
@@ -316,7 +317,11 @@ void TFormMfat3::CreaMenu() {
                ApriPdfDocumento, inoltro);
   AggiungiVoce(
       visualizza, "MenuCartella", QStringLiteral("Cartella Associata al Documento"), {},
-      [] { EsploraCartellaArchiviati(TestataDocAttiva.REC.ALFN_FATT2); }, inoltro);
+      [] {
+        EsploraCartellaArchiviati(DatiCartellaDoc(DocumentoAttivoInSerie()),
+                                  TestataDocAttiva.REC.ALFN_FATT2);
+      },
+      inoltro);
 
   // Articoli.
   QMenu* articoli = menu(nullptr, "MenuArticoli", QStringLiteral("&Articoli"));

@@ -1089,36 +1089,6 @@ QString TitoloArchivioDocTipo(const Documento& doc) {
   return titolo;
 }
 
-QString NomeTipoDocSottotipo(int tipo, int sottotipo) {
-  QString nome;
-  if (tipo == TipoDocFatturaAcquisto) {
-    switch (sottotipo) {
-      case 0:
-        nome = QStringLiteral("Ordine");
-        break;
-      case 1:
-        nome = QStringLiteral("Ddt acquisto");
-        break;
-      case 2:
-      case 10:
-        nome = QStringLiteral("Fattura Differita");
-        break;
-      case 3:
-      case 11:
-        nome = NomeFattureOppure(QStringLiteral("Fattura Immediata"), false);
-        break;
-      default:
-        nome = NomeFattura(false);
-        break;
-    }
-  } else if (const FattiTipoDoc* f = FattiDelTipo(tipo)) {
-    nome = f->NomeSingolare();
-  } else {
-    nome = AvvisoTipoNonCorrispondenteTesto(QStringLiteral("Doc. di Acquisto"), tipo);
-  }
-  return TestoPieno(nome) ? nome : QStringLiteral("Documento");
-}
-
 QString TitoloDocReso(int tipo) {
   if (TipoFatture(tipo)) return QStringLiteral("Nota di Credito");
   if (TipoDdt(tipo)) return QStringLiteral("Doc di Reso");

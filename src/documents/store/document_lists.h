@@ -124,8 +124,6 @@ bool VerificaFiltroDoc(const Rec_TestFatt2v& testata, int tipo, const QString& f
 QString NomeTipoDocBreve(int tipo);
 // The archive title of the document's type, with " Immediata" or " Differita" for invoices.
 QString TitoloArchivioDocTipo(const Documento& doc);
-// The name of a type (of a subtype of it, -1 the type's own).
-QString NomeTipoDocSottotipo(int tipo, int sottotipo);
 // The title of a type's returns ("Nota di Credito", "Doc di Reso"; empty for the others).
 QString TitoloDocReso(int tipo);
 QString TitoloDocNumero(const Rec_TestFatt2v& testata, int numero, int serie);

@@ -13,10 +13,6 @@ ServiziSuperioriArchivioDoc ServiziNonInstallatiArchivioDoc() {
     return false;
   };
   s.NotaRegPrimaNotaUltima = [](QString&) { QO_SERVIZIO_NON_INSTALLATO("NotaRegPrimaNotaUltima"); };
-  s.UtentiConPasswordVendita = [] {
-    QO_SERVIZIO_NON_INSTALLATO("UtentiConPasswordVendita");
-    return false;
-  };
   s.VociModalitaPagamentoFE = [] {
     QO_SERVIZIO_NON_INSTALLATO("VociModalitaPagamentoFE");
     return QStringList();

@@ -2,9 +2,9 @@
 
 // Routines of the folders above the document store that the store's texts, checks, lists and
 // tables window call: whether a warehouse movement kind takes goods out (warehouse), the tag
-// of the last cash-journal registration (cash journal), whether retail sales are tied to the
-// logged-in user (retail sale) and the payment modes of the e-invoice (e-invoice). The store
-// cannot include those folders, so the shell installs them at start (InstallaServiziDocumenti).
+// of the last cash-journal registration (cash journal) and the payment modes of the e-invoice
+// (e-invoice). The store cannot include those folders, so the shell installs them at start
+// (InstallaServiziDocumenti).
 // A service that is not installed says so and gives the least result.
 
 #include <QString>
@@ -19,8 +19,6 @@ struct ServiziSuperioriArchivioDoc {
   std::function<bool(int tipo)> MovimentoScarico;
   // NotaRegPrimaNotaUltima: the tag of the last cash-journal registration, " {PN=n}".
   std::function<void(QString& testo)> NotaRegPrimaNotaUltima;
-  // Retail sales are tied to the logged-in user (UtentiConPasswordOk).
-  std::function<bool()> UtentiConPasswordVendita;
   // VociModalitaPagamentoFE: the payment modes of the e-invoice, "MP01   contanti" and so on.
   std::function<QStringList()> VociModalitaPagamentoFE;
 };

@@ -1,8 +1,8 @@
 #include "documents/types/document_type_parameter_lines.h"
 
-#include "documents/types/document_type_parameters.h"
 #include "documents/types/document_type_codes.h"
-#include "documents/types/installed_services.h"
+#include "documents/types/document_type_parameters.h"
+#include "documents/types/document_types.h"
 #include "foundation/dates/dates.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/text_utils.h"
@@ -32,8 +32,7 @@ QString ParolaModuloTipo(int tipo) {
 void AggiungiRigheTipo(TracciatoParametri& t, RigheSpeciali& s, int tipo, int serie) {
   const bool fattura = TipoDocTra(tipo, {1, 5});
   const bool fatturaODdt = TipoDocTra(tipo, {1, 2, 5, 6});
-  t.Testo(1, NomeDocumento,
-          TestoODefault(ServiziDocumenti().NomeTipoDocSottotipo(tipo, -1), QStringLiteral("-")));
+  t.Testo(1, NomeDocumento, TestoODefault(NomeTipoDocSottotipo(tipo, -1), QStringLiteral("-")));
   t.Ultima().scriviDa = &s.nomeScritto;
   t.Decimale(2, SpeseBolliIniz, 0.0);
   t.Decimale(3, SpeseVarieIniz, 0.0);

@@ -1,7 +1,8 @@
 #include "documents/types/document_type_parameters.h"
 
-#include "documents/types/document_type_parameter_lines.h"
 #include "documents/types/document_type_codes.h"
+#include "documents/types/document_type_parameter_lines.h"
+#include "documents/types/document_types.h"
 #include "documents/types/installed_services.h"
 #include "documents/types/last_used_choices.h"
 #include "foundation/files/file_names.h"
@@ -270,8 +271,7 @@ void ApplicaRigheSpeciali(const RigheSpeciali& s, int tipo) {
   if (TestoEvasi.isEmpty()) TestoEvasi = TestoEvaso;
   // A field number of the party's registry stands for that field's value: the default answer
   // becomes the field's name in brackets, which the header fills from the party's record.
-  const RecArchivio* anagrafica =
-      ServiziDocumenti().DocDiVendita(tipo) ? ArchivioClienti : ArchivioFornitori;
+  const RecArchivio* anagrafica = DocDiVendita(tipo) ? ArchivioClienti : ArchivioFornitori;
   for (int i = 1; i <= NumDomandeDoc; ++i) {
     const int campo = s.campoRisposta[i];
     if (campo > 0 && CampoAttivoValido(anagrafica, campo))

@@ -8,14 +8,6 @@ namespace {
 
 ServiziSuperioriDocumenti ServiziNonCostruiti() {
   ServiziSuperioriDocumenti s;
-  s.DocDiVendita = [](int tipo) {
-    QO_SERVIZIO_NON_INSTALLATO("DocDiVendita", tipo);
-    return true;
-  };
-  s.NomeTipoDocSottotipo = [](int tipo, int sottotipo) {
-    QO_SERVIZIO_NON_INSTALLATO("NomeTipoDocSottotipo", tipo, sottotipo);
-    return QString();
-  };
   s.CaricaNomiDatiAggiuntivi = [](const QString& modulo, const QString& estensione, bool) {
     QO_SERVIZIO_NON_INSTALLATO("CaricaNomiDatiAggiuntivi", modulo, estensione);
     return 0;

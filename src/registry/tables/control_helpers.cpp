@@ -13,7 +13,6 @@
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
 #include "registry/tables/row_column_labels.h"
-#include "registry/tables/table_services.h"
 #include "registry/windows/categories.h"
 
 #include <QAbstractButton>
@@ -104,18 +103,6 @@ bool VoceMenuAttiva(const QAction& voce) {
 
 // --- Document series.
 
-namespace {
-
-QStringList NomiBollettari() {
-  return ServiziTabelle().NomiBollettari();
-}
-
-}  // namespace
-
-void RiempiRadioBollettari(platform::GruppoRadio& gruppo, int altezza, bool adatta) {
-  RiempiRadioBollettari(gruppo, NomiBollettari(), altezza, adatta);
-}
-
 void RiempiRadioBollettari(platform::GruppoRadio& gruppo, const QStringList& nomi, int altezza,
                            bool adatta) {
   if (altezza <= 0) altezza = gruppo.height();
@@ -126,18 +113,19 @@ void RiempiRadioBollettari(platform::GruppoRadio& gruppo, const QStringList& nom
   gruppo.ImpostaVoci(nomi);
 }
 
-void RiempiElencoBollettari(QComboBox& elenco) {
+void RiempiElencoBollettari(QComboBox& elenco, const QStringList& nomi) {
   elenco.clear();
-  elenco.addItems(NomiBollettari());
+  elenco.addItems(nomi);
 }
 
-void MostraListaBollettari(QGroupBox& riquadro, QListWidget& lista) {
-  riquadro.setVisible(!ServiziTabelle().BollettarioUnico());
-  if (ServiziTabelle().BollettarioUnico()) return;
+void MostraListaBollettari(QGroupBox& riquadro, QListWidget& lista, const QStringList& nomi,
+                           int corrente) {
+  const bool unico = nomi.size() < 2;
+  riquadro.setVisible(!unico);
+  if (unico) return;
   lista.clear();
-  lista.addItems(NomiBollettari());
+  lista.addItems(nomi);
   for (int i = 0; i < lista.count(); ++i) Spunta(lista, i, false);
-  const int corrente = ServiziTabelle().BollettarioCorrente();
   if (corrente >= 0 && corrente <= 11 && corrente < lista.count()) Spunta(lista, corrente, true);
 }
 

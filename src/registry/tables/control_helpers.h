@@ -51,13 +51,17 @@ void SpuntaTuttiLista(QListWidget& lista, bool stato);
 int ContaSpunte(const QListWidget& lista);
 bool VoceMenuAttiva(const QAction& voce);
 
-// --- Document series.
-void RiempiRadioBollettari(platform::GruppoRadio& gruppo, int altezza, bool adatta);
-// The same with the series names given (those of another type than the current one).
+// --- Document series. The caller gives the names of its type's series (ElencoNomiBollettari
+// of the document store) and, for the list, the type's current series.
+// The radio group holds the names; an altezza of 0 or less is the group's present height, and
+// with adatta a group with few series shrinks to fit them.
 void RiempiRadioBollettari(platform::GruppoRadio& gruppo, const QStringList& nomi, int altezza,
                            bool adatta);
-void RiempiElencoBollettari(QComboBox& elenco);
-void MostraListaBollettari(QGroupBox& riquadro, QListWidget& lista);
+void RiempiElencoBollettari(QComboBox& elenco, const QStringList& nomi);
+// The box is shown only for more than one series; its list then holds the names with the
+// current series (0-based) checked.
+void MostraListaBollettari(QGroupBox& riquadro, QListWidget& lista, const QStringList& nomi,
+                           int corrente);
 
 // --- Combos.
 // The categories of the kind whose name is not blank (and does not start with "*" unless

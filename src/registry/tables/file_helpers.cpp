@@ -174,12 +174,7 @@ void AvviaTeleassistenza() {
   ApriCollegamento(QUrl(IndirizzoTeleassistenza));
 }
 
-QString NomeCartellaArchiviati(const QString& numero, bool perTipo, bool crea) {
-  return NomeCartellaArchiviati(ServiziTabelle().DocumentoAttivoPerCartella(), numero, perTipo,
-                                crea);
-}
-
-QString NomeCartellaArchiviati(const DocumentoAttivoCartella& doc, const QString& numero,
+QString NomeCartellaArchiviati(const DatiCartellaDocumento& doc, const QString& numero,
                                bool perTipo, bool crea) {
   QString n = SoloStampabili(numero).trimmed();
   if (n.isEmpty()) n = QString::number(doc.numero);
@@ -203,11 +198,7 @@ QString NomeCartellaArchiviati(const DocumentoAttivoCartella& doc, const QString
   return CartellaRelativaArchivi(relativa);
 }
 
-bool CartellaArchiviati(const QString& numero, bool crea, QString& cartella) {
-  return CartellaArchiviati(ServiziTabelle().DocumentoAttivoPerCartella(), numero, crea, cartella);
-}
-
-bool CartellaArchiviati(const DocumentoAttivoCartella& doc, const QString& numero, bool crea,
+bool CartellaArchiviati(const DatiCartellaDocumento& doc, const QString& numero, bool crea,
                         QString& cartella) {
   cartella = NomeCartellaArchiviati(doc, numero, false, false);
   if (EsploraCartelleDocumentiOk && !QFileInfo(cartella).isDir())
@@ -221,20 +212,12 @@ bool CartellaArchiviati(const DocumentoAttivoCartella& doc, const QString& numer
   return true;
 }
 
-void EsploraCartellaArchiviati(const QString& numero) {
-  EsploraCartellaArchiviati(ServiziTabelle().DocumentoAttivoPerCartella(), numero);
-}
-
-void EsploraCartellaArchiviati(const DocumentoAttivoCartella& doc, const QString& numero) {
+void EsploraCartellaArchiviati(const DatiCartellaDocumento& doc, const QString& numero) {
   QString cartella;
   if (CartellaArchiviati(doc, numero, true, cartella)) EsploraCartella(cartella);
 }
 
-void ApriPrimoFileArchiviato(const QString& numero) {
-  ApriPrimoFileArchiviato(ServiziTabelle().DocumentoAttivoPerCartella(), numero);
-}
-
-void ApriPrimoFileArchiviato(const DocumentoAttivoCartella& doc, const QString& numero) {
+void ApriPrimoFileArchiviato(const DatiCartellaDocumento& doc, const QString& numero) {
   QString cartella;
   CartellaArchiviati(doc, numero, false, cartella);
   if (!QFileInfo(cartella).isDir()) return;

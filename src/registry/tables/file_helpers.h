@@ -8,12 +8,22 @@
 // The folder choice and the dialogs' filter live in foundation, which its own windows use.
 #include "foundation/windows/dialogs/folder_choice.h"
 
+#include <QChar>
 #include <QDateTime>
 #include <QString>
 
 namespace qo {
 
-struct DocumentoAttivoCartella;
+// What names the folder of a document's archived files; the document store fills it from a
+// document (DatiCartellaDoc).
+struct DatiCartellaDocumento {
+  QString nomeTipo;   // the type's plural name (NomeTipoDoc)
+  QString siglaTipo;  // its file code (SiglaTipoDoc)
+  int anno = 0;       // the document's year
+  int numero = 0;     // its number
+  QChar serie;        // the letter of its series
+  QString archivio;   // the counterpart's archive number (NumArchivioDocTesto)
+};
 
 // The full name chosen by the last file choice (emptied at the start of each).
 extern QString NomeFileScelto;
@@ -66,22 +76,18 @@ void AvviaTeleassistenza();
 // The remote-support page.
 extern const QString IndirizzoTeleassistenza;
 
-// --- The archived files of the current document (File_Archiviati in the archives folder).
+// --- The archived files of a document (File_Archiviati in the archives folder), named by doc;
+// numero is the printed number (doc's number when blank).
 // The per-type form ("<type plural>/<year>/<series>_<number>") or the flat form
 // ("<type code>/<year><series><archive><_><number>"); with crea the missing folders are made.
-QString NomeCartellaArchiviati(const QString& numero, bool perTipo, bool crea);
+QString NomeCartellaArchiviati(const DatiCartellaDocumento& doc, const QString& numero,
+                               bool perTipo, bool crea);
 // The folder of the document by the system setting; with crea made and given the last
 // document output file. False without crea or when the folder cannot be made.
-bool CartellaArchiviati(const QString& numero, bool crea, QString& cartella);
-void EsploraCartellaArchiviati(const QString& numero);
-void ApriPrimoFileArchiviato(const QString& numero);
-// The same for the document named by doc.
-QString NomeCartellaArchiviati(const DocumentoAttivoCartella& doc, const QString& numero,
-                               bool perTipo, bool crea);
-bool CartellaArchiviati(const DocumentoAttivoCartella& doc, const QString& numero, bool crea,
+bool CartellaArchiviati(const DatiCartellaDocumento& doc, const QString& numero, bool crea,
                         QString& cartella);
-void EsploraCartellaArchiviati(const DocumentoAttivoCartella& doc, const QString& numero);
-void ApriPrimoFileArchiviato(const DocumentoAttivoCartella& doc, const QString& numero);
+void EsploraCartellaArchiviati(const DatiCartellaDocumento& doc, const QString& numero);
+void ApriPrimoFileArchiviato(const DatiCartellaDocumento& doc, const QString& numero);
 // File_Archiviati/Pnota/<movement number in six digits>, made and opened; nothing for a blank
 // number.
 void EsploraCartellaPrimaNota(const QString& numero);

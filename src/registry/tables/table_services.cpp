@@ -8,22 +8,6 @@ namespace {
 
 ServiziTabelleArchivi ServiziTabelleArchiviNonInstallati() {
   ServiziTabelleArchivi s;
-  s.NomiBollettari = [] {
-    QO_SERVIZIO_NON_INSTALLATO("NomiBollettari");
-    return QStringList{QStringLiteral("Bollettario A")};
-  };
-  s.BollettarioUnico = [] {
-    QO_SERVIZIO_NON_INSTALLATO("BollettarioUnico");
-    return true;
-  };
-  s.BollettarioCorrente = [] {
-    QO_SERVIZIO_NON_INSTALLATO("BollettarioCorrente");
-    return 0;
-  };
-  s.DocumentoAttivoPerCartella = [] {
-    QO_SERVIZIO_NON_INSTALLATO("DocumentoAttivoPerCartella");
-    return DocumentoAttivoCartella{};
-  };
   s.AzzeraCacheAliquotaIva = [] { QO_SERVIZIO_NON_INSTALLATO("AzzeraCacheAliquotaIva"); };
   s.CreaCodiceScadenze = [](const QString& iniziale, bool riporta, QString& risultato) {
     QO_SERVIZIO_NON_INSTALLATO("CreaCodiceScadenze", iniziale, riporta);
@@ -36,14 +20,6 @@ ServiziTabelleArchivi ServiziTabelleArchiviNonInstallati() {
   };
   s.ScegliTipoIncasso = [](RecArchivio*, bool incassi, bool) {
     QO_SERVIZIO_NON_INSTALLATO("ScegliTipoIncasso", incassi);
-    return QString();
-  };
-  s.NumDomandeDoc = [] {
-    QO_SERVIZIO_NON_INSTALLATO("NumDomandeDoc");
-    return 0;
-  };
-  s.NomeDatoAggiuntivo = [](int n) {
-    QO_SERVIZIO_NON_INSTALLATO("NomeDatoAggiuntivo", n);
     return QString();
   };
   s.ScegliFileConfigurazioni = [](const QString& titolo, const QString&, const QString&, int,

@@ -709,6 +709,7 @@ void MostraTabellaCampo(RecArchivio* archivio, int numCampo) {
 }
 
 void ScegliFiltroRaggruppamento(QComboBox& raggruppamento, QComboBox& valore, bool vendita,
+                                std::span<const QString> domande,
                                 const std::function<QString(int)>& nomeFileRisposte) {
   static const int campi[] = {0, 1, 2, 3, 4, 7, 5, 6, 25, 26, 27, 0, 9, 10};
   const int g = raggruppamento.isHidden() ? 0 : raggruppamento.currentIndex();
@@ -720,8 +721,8 @@ void ScegliFiltroRaggruppamento(QComboBox& raggruppamento, QComboBox& valore, bo
     posizione = NumCampoAttivo(archivio, campi[g]);
   } else if (g >= 14) {
     const int q = g - 14;
-    if (q >= 1 && q <= ServiziTabelle().NumDomandeDoc()) {
-      const QString definizione = ServiziTabelle().NomeDatoAggiuntivo(q);
+    if (q >= 1 && q <= 33 && q < int(domande.size())) {
+      const QString& definizione = domande[std::size_t(q)];
       titolo = PulisciTesto(definizione.section(QLatin1Char('['), 0, 0));
       posizione = CampoSegnapostoInTesto(archivio, definizione);
       if (!(archivio && posizione >= 1 && posizione <= archivio->Arita)) {

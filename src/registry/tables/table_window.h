@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <span>
 
 class QCheckBox;
 class QComboBox;
@@ -156,9 +157,11 @@ inline bool CampoHaTabella(const RecArchivio* archivio, int numCampo) {
   return CampoConTabella(archivio, numCampo);
 }
 // The table of a statistics grouping (the grouping combo's index) for documents of a sales
-// type (vendita: customers, else suppliers), whose answers file of question n is
-// nomeFileRisposte(n); the choice goes into the value combo.
+// type (vendita: customers, else suppliers), whose additional question n has the definition
+// domande[n] (1-based: domande[0] is not read; the type's NomeDatoAggiuntivo) and the answers
+// file nomeFileRisposte(n); the choice goes into the value combo.
 void ScegliFiltroRaggruppamento(QComboBox& raggruppamento, QComboBox& valore, bool vendita,
+                                std::span<const QString> domande,
                                 const std::function<QString(int)>& nomeFileRisposte);
 // A phrase chosen from the notes table, its placeholders expanded and a blank on each side
 // (as it is pasted); false when the person chose nothing.

@@ -23,7 +23,6 @@ ServiziCodiciMovimentoArchivi ServiziCodiciMovimentoArchiviNonInstallati() {
     QO_SERVIZIO_NON_INSTALLATO("CodMovDaGruppo", chiave);
     return QString();
   };
-  s.SegnaTabellaCodiciRiscritta = [] { QO_SERVIZIO_NON_INSTALLATO("SegnaTabellaCodiciRiscritta"); };
   return s;
 }
 

@@ -23,9 +23,6 @@ struct ServiziCodiciMovimentoArchivi {
 
   // CodMovDaGruppo: the first code of a group of codes.
   std::function<QString(const QString& chiave)> CodMovDaGruppo;
-
-  // The movement-code table of the active account was rewritten (TabellaCodiciRiscritta).
-  std::function<void()> SegnaTabellaCodiciRiscritta;
 };
 
 // The installed services; every member is callable (a service not installed logs itself).

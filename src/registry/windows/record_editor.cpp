@@ -56,6 +56,7 @@ bool DatiModificatiOk = false;
 bool FotoDaSalvareOk = false;
 bool FotoDaCancellareOk = false;
 bool ConsentiEstrattoContoOk = false;
+bool EstrattoContoAperto = false;
 int DatoEstrattoConto = 1;
 std::array<std::pair<int, int>, MaxCampiArchivio + 1> MappaPagine{};
 int PaginaAttiva = 0;
@@ -89,6 +90,7 @@ void AzzeraStatoEditorAnagrafica() {
   FotoDaSalvareOk = false;
   FotoDaCancellareOk = false;
   ConsentiEstrattoContoOk = false;
+  EstrattoContoAperto = false;
   DatoEstrattoConto = 1;
   MappaPagine = {};
   PaginaAttiva = 0;

@@ -41,6 +41,8 @@ extern bool DatiModificatiOk;         // a value changed since the load or the l
 extern bool FotoDaSalvareOk;          // a new photo waits for the save
 extern bool FotoDaCancellareOk;       // the photo is to be deleted at the save
 extern bool ConsentiEstrattoContoOk;  // the caller allows the statement of account
+// A statement-of-account window is open (set by receivables): the editor then offers no other.
+extern bool EstrattoContoAperto;
 extern int DatoEstrattoConto;         // passed unchanged to the statement of account
 // For each row of the main grid (0..240): the page (1..5, 0 none) that also shows it and the
 // row within that page.

@@ -22,10 +22,6 @@ ServiziSchedaArchivio ServiziSchedaArchivioNonInstallati() {
                                      const QString&, const QString& codice, double, double, int) {
     QO_SERVIZIO_NON_INSTALLATO("RegistraMovimentoAnagrafica", tipo, codice);
   };
-  s.EstrattoContoAperto = [] {
-    QO_SERVIZIO_NON_INSTALLATO("EstrattoContoAperto");
-    return false;
-  };
   s.ApriTabellaDestPag = [](const QString&, const QString& nome, const QString& iniziale,
                             QString& risultato, int tipo) {
     QO_SERVIZIO_NON_INSTALLATO("ApriTabellaDestPag", nome, tipo);

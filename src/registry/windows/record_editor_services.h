@@ -2,7 +2,7 @@
 
 // The routines above the registries that the record editor itself calls: the lot window of a
 // copied record, the article of a photo's code, the warehouse movement of a changed quantity,
-// whether a statement of account is open, and the payment tables and types chosen for a
+// and the payment tables and types chosen for a
 // field's value. The shell installs them at start (InstallaServiziSuperioriArchivi); a
 // service not installed says so and gives the least result.
 
@@ -29,9 +29,6 @@ struct ServiziSchedaArchivio {
                      const QString& descrizione, const QString& codice, double quantita,
                      double quantitaPrec, int anno)>
       RegistraMovimentoAnagrafica;
-
-  // Whether a statement-of-account window is open (EstrattoContoAperto).
-  std::function<bool()> EstrattoContoAperto;
 
   // ApriTabellaDestPag / ApriTabPagamenti: the destinations (1) or payments (2) table window
   // and the payments table "TabPag3.tab"; true when a row was chosen (SceltaTabellaDestPag).

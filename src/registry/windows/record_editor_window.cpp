@@ -29,7 +29,6 @@
 #include "registry/windows/photo_panel.h"
 #include "registry/windows/record_copies.h"
 #include "registry/windows/record_editor.h"
-#include "registry/windows/record_editor_services.h"
 #include "registry/windows/record_editor_window_panels.h"
 #include "registry/windows/record_panels.h"
 #include "registry/windows/record_values.h"
@@ -1178,7 +1177,7 @@ void TFormInser::PreparaFinestra(bool consentiSuccessione) {
   }
   Mostra(!ModoInserimento, {ToolButton20}, {ApriCartella1});
   const bool ec = !ModoInserimento && !articoli && tipo != APersonale78 &&
-                  ConsentiEstrattoContoOk && !ServiziScheda().EstrattoContoAperto();
+                  ConsentiEstrattoContoOk && !EstrattoContoAperto;
   Mostra(ec, {BitBtn_EC}, {EstrattoConto1});
   Button_Dupl->setVisible(!ec && salvaNuovo);
   Button_Dupl->setToolTip(QStringLiteral("Salva il tutto come un nuovo ") + elemento +

@@ -17,6 +17,7 @@
 namespace qo {
 
 QString PercorsoGruppoScelto;
+bool TabellaCodiciRiscritta = false;
 
 namespace {
 
@@ -79,6 +80,7 @@ void Foglie(const std::vector<NodoGruppo>& nodi, std::vector<const NodoGruppo*>&
 
 void AzzeraStatoGruppiRicerca() {
   PercorsoGruppoScelto.clear();
+  TabellaCodiciRiscritta = false;
   NumArchivioGruppi = 0;
 }
 

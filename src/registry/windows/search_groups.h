@@ -29,6 +29,9 @@ inline const QString AlfabetoCodiciMov = QStringLiteral("1234567890ABCDEFGHIJKLM
 
 // The path chosen by the last ScegliGruppoRicerca.
 extern QString PercorsoGruppoScelto;
+// Set when the groups window rewrote the movement-code table of the active account; the
+// cash journal's code window reloads its table then.
+extern bool TabellaCodiciRiscritta;
 // The globals of this file back to their start values; AzzeraStatoArchivi calls it.
 void AzzeraStatoGruppiRicerca();
 

@@ -49,6 +49,26 @@ int Numero(const QTreeWidgetItem* nodo) {
   return nodo->data(0, RuoloNumero).toInt();
 }
 
+// The place of a node: its index among its siblings at each level, from the top level down.
+std::vector<int> PosizioneNodo(QTreeWidgetItem* nodo) {
+  std::vector<int> posizione;
+  for (; nodo != nullptr; nodo = nodo->parent())
+    posizione.insert(posizione.begin(), nodo->parent() != nullptr
+                                            ? nodo->parent()->indexOfChild(nodo)
+                                            : nodo->treeWidget()->indexOfTopLevelItem(nodo));
+  return posizione;
+}
+
+// The node at a place of the tree; null when the tree has no node there.
+QTreeWidgetItem* NodoInPosizione(QTreeWidget* albero, const std::vector<int>& posizione) {
+  QTreeWidgetItem* nodo = nullptr;
+  for (int indice : posizione) {
+    nodo = nodo == nullptr ? albero->topLevelItem(indice) : nodo->child(indice);
+    if (nodo == nullptr) return nullptr;
+  }
+  return nodo;
+}
+
 void AggiungiFigli(QTreeWidgetItem* genitore, QTreeWidget* albero,
                    const std::vector<NodoGruppo>& nodi, bool immagini) {
   for (const NodoGruppo& n : nodi) {
@@ -360,7 +380,13 @@ void TFormRicCat::Cancella() {
 }
 
 void TFormRicCat::Scegli(QTreeWidgetItem* nodo) {
-  if (CheckBox_Modifica->isChecked() && !Salva()) return;
+  if (CheckBox_Modifica->isChecked()) {
+    // Saving the movement codes shows the tree again with new items: the chosen node is found
+    // again at its place, never read through the item the save deleted.
+    const std::vector<int> posizione = nodo != nullptr ? PosizioneNodo(nodo) : std::vector<int>{};
+    if (!Salva()) return;
+    if (nodo != nullptr) nodo = NodoInPosizione(TreeView1, posizione);
+  }
   if (!nodo) {
     Risultato = -1;
     accept();
@@ -397,7 +423,7 @@ bool TFormRicCat::Salva() {
                                    QStringLiteral("SalvaCodiciMov >>> "))) {
         MostraErrore(QStringLiteral("Nel salvataggio codici movimento"));
       } else {
-        ServiziCodiciMovimento().SegnaTabellaCodiciRiscritta();
+        TabellaCodiciRiscritta = true;
       }
     }
   }

@@ -56,13 +56,11 @@ bool ScegliUtente(int tipo) {
   return true;
 }
 
-namespace {
-
-// The logged-in user takes the place of the choice: the setting binds the counter users to the
-// program's users and users log in.
-bool UtenteLegatoAlLogin() {
+bool VenditaConUtentiPassword() {
   return UtentiConPasswordOk && GestioneUtentiAttiva;
 }
+
+namespace {
 
 int UtenteNeiLimiti(int n) {
   return std::clamp(n, 0, NumeroUtentiEditor);
@@ -73,7 +71,7 @@ int UtenteNeiLimiti(int n) {
 bool UtenteVenditaDettaglio(bool scarico, bool perEditorRighe, int utenteDato, int& utente) {
   utente = UtenteNeiLimiti(utenteDato);
   if (!ParametriEditor.GestionePiuUtentiOk || utenteDato != 0 || perEditorRighe) return true;
-  if (UtenteLegatoAlLogin()) {
+  if (VenditaConUtentiPassword()) {
     utente = UtenteNeiLimiti(NumUtenteAttivo);
     return true;
   }
@@ -86,7 +84,7 @@ bool UtenteVenditaDettaglio(bool scarico, bool perEditorRighe, int utenteDato, i
 bool UtenteMovimentoMerce(int tipo, int& utente) {
   utente = 0;
   if (!ParametriEditor.GestionePiuUtentiOk) return true;
-  if (UtenteLegatoAlLogin()) {
+  if (VenditaConUtentiPassword()) {
     utente = UtenteNeiLimiti(NumUtenteAttivo);
     return true;
   }

@@ -41,6 +41,11 @@ int UtenteDaVoce(const QString& voce, const RecParametriEditor& p);
 // the caller then does not open its window.
 bool ScegliUtente(int tipo);
 
+// Retail sales are tied to the users who log in with their password: the setting "Associare agli
+// Utenti registrati con password" is on and users log in at start; the logged-in user then takes
+// the place of the choice.
+bool VenditaConUtentiPassword();
+
 // The callers' rules, after they loaded their kind's settings. Each gives the user of the
 // operation in utente (0..30) and returns false when the calling window must not open (the
 // choice was closed without a selection).

@@ -52,6 +52,45 @@ TEST_F(FileDocumentoTest, NomiDelleNote) {
   EXPECT_EQ(NomeConTipoDoc(QStringLiteral("FormMfat3")), QStringLiteral("FormMfat3_1_A"));
 }
 
+// The folder of a document's archived files is named after the document handed over, not the
+// editor's: the per-type form <plural name>/<year>/<series letter>_<number> and the flat form
+// <file code>/<year><series letter><counterpart archive number>_<number>.
+TEST_F(FileDocumentoTest, CartellaArchiviatiDelDocumentoDato) {
+  struct Caso {
+    const char* nome;
+    int tipo, anno, serie, numero;
+    const char* perTipo;
+    const char* piatta;
+  };
+  const Caso casi[] = {
+      {"fattura B", TipoDocFattura, 2024, 1, 7, "Fatture/2024/B_7", "FT/2024B2_7"},
+      {"fattura di acquisto", TipoDocFatturaAcquisto, 2023, 0, 31, nullptr, "FF/2023A3_31"},
+      {"ddt C", TipoDocDdt, 2022, 2, 4, nullptr, "DT/2022C2_4"},
+  };
+  // The customers' archive is number 2 (the fixture's), the suppliers' number 3.
+  RecArchivio fornitori;
+  fornitori.NUMARCH = 3;
+  ArchivioFornitori = &fornitori;
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Documento doc;
+    doc.Tipo = c.tipo;
+    doc.Anno = c.anno;
+    doc.Bollettario = c.serie;
+    doc.Numero = c.numero;
+    const DatiCartellaDocumento dati = DatiCartellaDoc(doc);
+    const QString radice = DirArchivi + QStringLiteral("/File_Archiviati/");
+    if (c.perTipo != nullptr)
+      EXPECT_EQ(NomeCartellaArchiviati(dati, QString(), true, false),
+                radice + QLatin1String(c.perTipo));
+    EXPECT_EQ(NomeCartellaArchiviati(dati, QString(), false, false),
+              radice + QLatin1String(c.piatta));
+  }
+  ArchivioFornitori = nullptr;
+  // The editor's document (invoice 15 of 2024, series A) plays no part.
+  EXPECT_EQ(NumDocAttivo, 15);
+}
+
 // The document's note starts from the default note of its type, itself made when missing.
 TEST_F(FileDocumentoTest, NotaCreataDalPredefinito) {
   ASSERT_TRUE(CreaNotaDoc());

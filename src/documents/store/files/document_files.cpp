@@ -28,6 +28,17 @@
 
 namespace qo {
 
+DatiCartellaDocumento DatiCartellaDoc(const Documento& doc) {
+  DatiCartellaDocumento d;
+  d.nomeTipo = NomeTipoDoc(doc.Tipo);
+  d.siglaTipo = SiglaTipoDoc(doc.Tipo);
+  d.anno = doc.Anno;
+  d.numero = doc.Numero;
+  d.serie = LetteraBollettario(doc.Bollettario);
+  d.archivio = NumArchivioDocTesto(doc.Tipo);
+  return d;
+}
+
 namespace {
 
 QString NomeNota(int tipo, const QString& corpo) {

@@ -9,6 +9,8 @@
 // Every name built from what a document holds goes through NomeFileSicuro, so that no name
 // leads outside its folder.
 
+#include "registry/tables/file_helpers.h"
+
 #include <QString>
 
 class QTextDocument;
@@ -16,6 +18,11 @@ class QTextDocument;
 namespace qo {
 
 struct Documento;
+
+// What names the folder of the document's archived files (File_Archiviati): its type's plural
+// name and file code, its year, number and series letter, and the archive number of its
+// counterpart registry.
+DatiCartellaDocumento DatiCartellaDoc(const Documento& doc);
 
 // The document's note ("Nota_FT_24A2_15.rtf" in the archives folder).
 QString NomeFileNotaDoc(const Documento& doc);

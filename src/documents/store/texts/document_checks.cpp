@@ -5,7 +5,6 @@
 #include "documents/store/document_records.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
-#include "documents/store/installed_services.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/named_locks.h"
 #include "foundation/settings/system_settings.h"
@@ -127,10 +126,6 @@ void ControllaSegniNotaCredito(const Documento& doc) {
   else if (TipoDocInInsieme(doc.Tipo, TipiDocDdt))
     AvvisaTradotto(
         QStringLiteral("Nei DdT di Reso gli Importi o le quantità non vanno inserite in negativo"));
-}
-
-bool VenditaConUtentiPassword() {
-  return ServiziArchivioDocumenti().UtentiConPasswordVendita() && GestioneUtentiAttiva;
 }
 
 int CriterioDuplicatiDoc(int tipo) {

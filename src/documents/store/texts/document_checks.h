@@ -37,8 +37,6 @@ bool AttendiDocumentoLibero(Documento& doc, QString& nomeBlocco, bool successivo
 // On a credit note (or return note) whose total is negative, or zero with negative
 // quantities, warns that the amounts are not typed negative.
 void ControllaSegniNotaCredito(const Documento& doc);
-// Retail sales are tied to the users who log in with their password.
-bool VenditaConUtentiPassword();
 // What the duplicate search compares for a type: the type's setting when above 0, else 3 for
 // orders, 4 for quotes and 1 for the other types.
 int CriterioDuplicatiDoc(int tipo);

@@ -1,8 +1,11 @@
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 
-#include "documents/store/document_records.h"
+#include "documents/types/document_type_codes.h"
+#include "foundation/files/file_names.h"
+#include "foundation/files/logs.h"
 #include "foundation/settings/document_type_names.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/text_utils.h"
 
 namespace qo {
 
@@ -116,6 +119,14 @@ constexpr FattiTipoDoc TabellaTipiDoc[] = {
 
 QString Testo(const char* s) {
   return s != nullptr ? QString::fromLatin1(s) : QString();
+}
+
+// The wrong-type line goes only to the debug-messages file: the user sees nothing, the
+// caller goes on with its fallback.
+void ScriviAvvisoTipo(const QString& variante, int tipo, const QString& fallback) {
+  AccodaRigaLog(QStringLiteral("Attenzione! Il tipo documento non corrisponde (") + variante +
+                    QString::number(tipo) + QLatin1Char(' ') + fallback + QLatin1Char(')'),
+                PercorsoFileSys(FileDebugMess), 1);
 }
 
 }  // namespace
@@ -247,6 +258,51 @@ QString PaginaHelpDettaglio(int tipo) {
 QString PaginaHelpAltroTipo(int tipo) {
   const FattiTipoDoc* f = FattiDelTipo(tipo);
   return Testo(f != nullptr ? f->AiutoAltroTipo : nullptr);
+}
+
+int AvvisoTipoNonCorrispondente(int n, int tipo) {
+  ScriviAvvisoTipo(QStringLiteral("T="), tipo, QStringLiteral("n=") + QString::number(n));
+  return n;
+}
+
+QChar AvvisoTipoNonCorrispondenteLettera(QChar c, int tipo) {
+  ScriviAvvisoTipo(QStringLiteral("T2="), tipo, QStringLiteral("c=") + c);
+  return c;
+}
+
+QString AvvisoTipoNonCorrispondenteTesto(const QString& s, int tipo) {
+  ScriviAvvisoTipo(QStringLiteral("T3="), tipo, QStringLiteral("s=") + s);
+  return s;
+}
+
+QString NomeTipoDocSottotipo(int tipo, int sottotipo) {
+  QString nome;
+  if (tipo == TipoDocFatturaAcquisto) {
+    switch (sottotipo) {
+      case 0:
+        nome = QStringLiteral("Ordine");
+        break;
+      case 1:
+        nome = QStringLiteral("Ddt acquisto");
+        break;
+      case 2:
+      case 10:
+        nome = QStringLiteral("Fattura Differita");
+        break;
+      case 3:
+      case 11:
+        nome = NomeFattureOppure(QStringLiteral("Fattura Immediata"), false);
+        break;
+      default:
+        nome = NomeFattura(false);
+        break;
+    }
+  } else if (const FattiTipoDoc* f = FattiDelTipo(tipo)) {
+    nome = f->NomeSingolare();
+  } else {
+    nome = AvvisoTipoNonCorrispondenteTesto(QStringLiteral("Doc. di Acquisto"), tipo);
+  }
+  return !PulisciTesto(nome).isEmpty() ? nome : QStringLiteral("Documento");
 }
 
 }  // namespace qo

@@ -59,6 +59,9 @@ struct DatiTestataDettaglio;
 struct VistaRigaPannello;
 struct VistaStatoBlocco;
 struct PaginaScadenze;
+struct ModificaRigaDettaglio;
+struct ArrotondamentiIva;
+struct RigaScadenza;
 struct VistaScadenzario;
 struct ColoriPannello;
 struct TotaliMostrati;
@@ -398,6 +401,24 @@ class TFormMfat3 : public QDialog {
   // The rounding of the document total ("Vari").
   void MostraArrotondamentoTotale(const QString& testo);
   QString TestoArrotondamentoTotale() const;
+  // The roundings per VAT line and of the total ("Vari") shown, and read back as typed.
+  void MostraArrotondamenti(const ArrotondamentiIva& a);
+  ArrotondamentiIva LeggiArrotondamenti() const;
+  // What the rows' engines changed (editor_totals.h) written into the rows grid.
+  void ApplicaModificheRighe(const std::vector<ModificaRigaDettaglio>& modifiche);
+  // The rows grid grown to righe rows when it has fewer than soglia; its last row with any cell
+  // filled (0 when none).
+  void EstendiRigheDettaglio(int soglia, int righe);
+  int UltimaRigaPienaDettaglio() const;
+  // The amount column's text of a row, as typed (an amount turned into a discount or a price),
+  // and the rows grid's current row.
+  QString ImportoDigitato(int riga) const;
+  int RigaCorrenteDettaglio() const;
+  // For rows 1..righe, whether the cost column holds a text.
+  std::vector<bool> CostiScrittiRighe(int righe) const;
+  // The VAT cell of a row as typed, and the cursor put on it.
+  QString TestoIvaRiga(int riga) const;
+  void PortaCursoreIva(int riga);
   // The current row's panel (totals_panel.h) and the lock banner shown
   // (rows_editor_window_panel.cpp); a style is given only when it changes, as giving it again
   // costs a new polish of the control at each keystroke.
@@ -483,6 +504,12 @@ class TFormMfat3 : public QDialog {
   // "Riporta l'Imposta:" with its label.
   void MostraIvaRate(bool visibile);
   void ApplicaScadenzario(const VistaScadenzario& v);
+  // The instalments grid's rows 1.. as values, and shown: the grid takes exactly those rows
+  // (each with its number and the weekday of its date); alPrimo puts the cursor on row 1.
+  std::vector<RigaScadenza> LeggiRigheScadenze() const;
+  void MostraRigheScadenze(const std::vector<RigaScadenza>& righe, bool alPrimo);
+  // The instalments grid's columns shared over its client width.
+  void LarghezzeScadenze();
 
  private:
   // A menu entry with its object name; an entry that only forwards to the routine of another

@@ -3,8 +3,12 @@
 
 #include "document_lines/editor/rows_editor_preparation.h"
 #include "document_lines/editor/rows_editor_window.h"
+#include "document_lines/grid/grid_to_rows.h"
 #include "document_lines/grid/rows_grid_columns.h"
+#include "document_lines/totals/editor_totals.h"
+#include "documents/store/document_records.h"
 #include "platform/menu_accelerators.h"
+#include "registry/tables/grid_helpers.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -224,6 +228,87 @@ void TFormMfat3::VistaGruppoAnalisi(bool senzaAnalisi) {
 void TFormMfat3::MostraPulsanteCalcola(bool ammesso) {
   Button_Calcola->setVisible(PaginaVisibile(TabSheet_Scadenze) &&
                              RadioButton_RateMan->isChecked() && ammesso);
+}
+
+void TFormMfat3::MostraArrotondamenti(const ArrotondamentiIva& a) {
+  platform::Griglia& g = *JvSg_Arrot;
+  for (int i = 1; i <= NumLineeIvaDoc; ++i) {
+    g.ImpostaCella(i, 0, a.aliquota[static_cast<std::size_t>(i)]);
+    g.ImpostaCella(i, 1, a.imponibile[static_cast<std::size_t>(i)]);
+    g.ImpostaCella(i, 2, a.arrotondamento[static_cast<std::size_t>(i)]);
+  }
+  MostraArrotondamentoTotale(a.totale);
+}
+
+ArrotondamentiIva TFormMfat3::LeggiArrotondamenti() const {
+  const platform::Griglia& g = *JvSg_Arrot;
+  ArrotondamentiIva a;
+  for (int i = 1; i <= NumLineeIvaDoc; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    a.aliquota[k] = g.Cella(i, 0);
+    a.imponibile[k] = g.Cella(i, 1);
+    a.arrotondamento[k] = g.Cella(i, 2);
+  }
+  a.totale = TestoArrotondamentoTotale();
+  return a;
+}
+
+void TFormMfat3::ApplicaModificheRighe(const std::vector<ModificaRigaDettaglio>& modifiche) {
+  platform::Griglia& g = *JvSg;
+  const auto scrivi = [&g](int colonna, int riga, const std::optional<QString>& testo) {
+    if (testo) g.ImpostaCella(colonna, riga, *testo);
+  };
+  for (const ModificaRigaDettaglio& m : modifiche) {
+    const int r = m.riga;
+    if (m.svuota) {
+      const int colonna6 = ColonnaAggiuntiva(6);
+      for (int c = 1; c < g.columnCount(); ++c)
+        if (c != ColCodice() && c != ColDescrizione() && c != colonna6) g.ImpostaCella(c, r, {});
+    }
+    scrivi(ColCodice(), r, m.codice);
+    scrivi(ColDescrizione(), r, m.descrizione);
+    scrivi(ColQuantita(), r, m.quantita);
+    scrivi(ColSconto(), r, m.sconto);
+    scrivi(ColPrezzo(), r, m.prezzo);
+    scrivi(ColImporto(), r, m.importo);
+    scrivi(ColIva(), r, m.iva);
+    scrivi(ColUnita(), r, m.unita);
+    scrivi(ColColli(), r, m.colli);
+    // The cost column keeps a hidden cost scrambled.
+    if (m.costo)
+      g.ImpostaCella(ColCosto(), r, m.costo->isEmpty() ? QString() : TestoCostoRiga(*m.costo));
+  }
+}
+
+void TFormMfat3::EstendiRigheDettaglio(int soglia, int righe) {
+  EstendiGrigliaJv(*JvSg, soglia, righe);
+}
+
+int TFormMfat3::UltimaRigaPienaDettaglio() const {
+  return platform::UltimaRigaPiena(*JvSg, 1, -1);
+}
+
+QString TFormMfat3::ImportoDigitato(int riga) const {
+  return JvSg->Cella(ColImporto(), riga);
+}
+
+int TFormMfat3::RigaCorrenteDettaglio() const {
+  return JvSg->currentRow();
+}
+
+QString TFormMfat3::TestoIvaRiga(int riga) const {
+  return JvSg->Cella(ColIva(), riga);
+}
+
+void TFormMfat3::PortaCursoreIva(int riga) {
+  JvSg->setCurrentCell(riga, ColIva());
+}
+
+std::vector<bool> TFormMfat3::CostiScrittiRighe(int righe) const {
+  std::vector<bool> scritti;
+  for (int r = 1; r <= righe; ++r)
+    scritti.push_back(!JvSg->Cella(ColCosto(), r).trimmed().isEmpty());
+  return scritti;
 }
 
 }  // namespace qo

@@ -3,9 +3,12 @@
 #include "document_header/current_document.h"
 #include "document_header/editing_state.h"
 #include "document_lines/editor/rows_editor_window.h"
-#include "document_lines/grid/rows_grid_columns.h"
+#include "document_lines/grid/grid_row_versions.h"
+#include "document_lines/grid/grid_to_rows.h"
 #include "document_lines/totals/editor_totals.h"
+#include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
+#include "documents/store/document_totals.h"
 #include "documents/store/texts/header_texts.h"
 #include "foundation/dates/dates.h"
 #include "foundation/dates/due_dates.h"
@@ -15,7 +18,6 @@
 #include "foundation/text/number_texts.h"
 #include "foundation/windows/messages/messages.h"
 #include "office/office_windows.h"
-#include "platform/grid.h"
 #include "receivables/due_date_files.h"
 #include "registry/archive/archive_context.h"
 
@@ -140,6 +142,24 @@ std::vector<RataDocumento> CalcolaRateDocumento(int giorno, int mese, int anno, 
   return rate;
 }
 
+std::vector<RigaScadenza> RigheScadenzeCalcolate(const std::vector<RigaScadenza>& righe,
+                                                 const std::vector<RataDocumento>& rate,
+                                                 bool scriviDate) {
+  // Every instalment gets its row: the rows grow rather than lose one.
+  std::vector<RigaScadenza> nuove = righe;
+  if (nuove.size() < rate.size()) nuove.resize(rate.size());
+  for (std::size_t i = 0; i < nuove.size(); ++i) {
+    RigaScadenza& riga = nuove[i];
+    if (i < rate.size()) {
+      if (scriviDate) riga.data = rate[i].data;
+      riga.importo = ImportoScadenza(rate[i].importo);
+    } else {
+      riga = RigaScadenza();
+    }
+  }
+  return nuove;
+}
+
 bool CalcolaScadenzeDocumento(bool scriviDate, bool forza) {
   if (FormMfat3 == nullptr) return false;
   TFormMfat3& f = *FormMfat3;
@@ -152,21 +172,7 @@ bool CalcolaScadenzeDocumento(bool scriviDate, bool forza) {
   const Rec_TestFatt2v& t = TestataDocAttiva.REC;
   const std::vector<RataDocumento> rate = CalcolaRateDocumento(
       t.DGG, t.DMM, t.DAA, codice, TotaleDaPagareScadenze, TotaliEditor.iva, s);
-  platform::Griglia& g = *f.JvSg_scad;
-  // Every instalment gets its row: the grid grows rather than lose one.
-  if (g.rowCount() < static_cast<int>(rate.size()) + 1)
-    g.setRowCount(static_cast<int>(rate.size()) + 1);
-  for (int r = 1; r < g.rowCount(); ++r) {
-    g.ImpostaCella(0, r, QString::number(r));
-    if (r <= static_cast<int>(rate.size())) {
-      const RataDocumento& voce = rate[static_cast<std::size_t>(r - 1)];
-      if (scriviDate) g.ImpostaCella(2, r, voce.data);
-      g.ImpostaCella(1, r, NomeGiornoTesto(g.Cella(2, r)));
-      g.ImpostaCella(3, r, ImportoScadenza(voce.importo));
-    } else {
-      for (int c = 1; c <= 3; ++c) g.ImpostaCella(c, r, QString());
-    }
-  }
+  f.MostraRigheScadenze(RigheScadenzeCalcolate(f.LeggiRigheScadenze(), rate, scriviDate), false);
   return true;
 }
 
@@ -187,20 +193,24 @@ bool RicalcoloScadenzeBloccato() {
 
 // --- The list text.
 
-QString TestoTabellaScadenze() {
-  if (FormMfat3 == nullptr) return QString();
-  const platform::Griglia& g = *FormMfat3->JvSg_scad;
+QString TestoRigheScadenze(const std::vector<RigaScadenza>& righe) {
   QString corpo;
   int n = 0;
-  for (int r = 1; r < g.rowCount(); ++r) {
-    if (g.Cella(2, r).trimmed().isEmpty()) continue;
+  for (const RigaScadenza& riga : righe) {
+    if (riga.data.trimmed().isEmpty()) continue;
     ++n;
-    for (int c = 2; c < g.columnCount(); ++c) AggiungiCampoScadenze(corpo, g.Cella(c, r));
+    AggiungiCampoScadenze(corpo, riga.data);
+    AggiungiCampoScadenze(corpo, riga.importo);
   }
   if (n == 0) return QString();
   QString testo;
   AggiungiInteroScadenze(testo, n);
   return testo + corpo;
+}
+
+QString TestoTabellaScadenze() {
+  if (FormMfat3 == nullptr) return QString();
+  return TestoRigheScadenze(FormMfat3->LeggiRigheScadenze());
 }
 
 bool LeggiTestoScadenze(const QString& testo, std::vector<RataDocumento>& rate, QString& errore) {
@@ -234,30 +244,34 @@ bool LeggiTestoScadenze(const QString& testo, std::vector<RataDocumento>& rate, 
   return true;
 }
 
+bool RigheDaTestoScadenze(const QString& testo, std::vector<RigaScadenza>& righe, QString& errore) {
+  righe.clear();
+  std::vector<RataDocumento> rate;
+  if (!LeggiTestoScadenze(testo, rate, errore)) return false;
+  // The fields as stored (the amounts in the due-date amount format), the rows grown to the
+  // page's least count.
+  QString lista = testo;
+  CampoSuccessivoScadenze(lista);
+  for (std::size_t i = 0; i < rate.size(); ++i) {
+    RigaScadenza riga;
+    riga.data = CampoSuccessivoScadenze(lista);
+    riga.importo = CampoSuccessivoScadenze(lista);
+    righe.push_back(riga);
+  }
+  righe.resize(std::max(righe.size(), static_cast<std::size_t>(RigheMinimeScadenze - 1)));
+  return true;
+}
+
 bool CaricaTabellaScadenze(const QString& testo) {
   if (FormMfat3 == nullptr) return false;
-  std::vector<RataDocumento> rate;
+  std::vector<RigaScadenza> righe;
   QString errore;
-  if (!LeggiTestoScadenze(testo, rate, errore)) {
+  if (!RigheDaTestoScadenze(testo, righe, errore)) {
     MostraErrore(QStringLiteral("Dati numerici errati nella lettura della tabella scadenze (") +
                  errore + QLatin1Char(')'));
     return false;
   }
-  platform::Griglia& g = *FormMfat3->JvSg_scad;
-  const int n = static_cast<int>(rate.size());
-  g.setRowCount(std::max(n + 1, RigheMinimeScadenze));
-  for (int r = 1; r < g.rowCount(); ++r) {
-    g.ImpostaCella(0, r, QString::number(r));
-    for (int c = 1; c < g.columnCount(); ++c) g.ImpostaCella(c, r, QString());
-  }
-  // The amounts are shown as stored, in the due-date amount format.
-  QString lista = testo;
-  CampoSuccessivoScadenze(lista);
-  for (int r = 1; r <= n; ++r) {
-    for (int c = 2; c < g.columnCount(); ++c) g.ImpostaCella(c, r, CampoSuccessivoScadenze(lista));
-    g.ImpostaCella(1, r, NomeGiornoTesto(g.Cella(2, r)));
-  }
-  g.setCurrentCell(1, g.currentColumn() < 0 ? 2 : g.currentColumn());
+  FormMfat3->MostraRigheScadenze(righe, true);
   return true;
 }
 
@@ -265,39 +279,49 @@ bool CaricaTabellaScadenze() {
   return CaricaTabellaScadenze(TestataDocAttiva.REC.sScadDoc);
 }
 
-bool ControllaTotaleScadenze() {
-  if (FormMfat3 == nullptr) return true;
-  const platform::Griglia& g = *FormMfat3->JvSg_scad;
+bool TotaleRigheScadenzeCorrisponde(const std::vector<RigaScadenza>& righe, double totale) {
   double somma = 0.0;
   bool date = false;
-  for (int r = 1; r < g.rowCount(); ++r) {
-    if (g.Cella(2, r).trimmed().isEmpty()) continue;
+  for (const RigaScadenza& riga : righe) {
+    if (riga.data.trimmed().isEmpty()) continue;
     date = true;
     bool errore = false;
-    somma += ConvertiRealeFlag(g.Cella(3, r), CodFormatoScadenze, errore);
+    somma += ConvertiRealeFlag(riga.importo, CodFormatoScadenze, errore);
   }
   if (!date) return true;
-  if (std::fabs(Centesimi(somma) - Centesimi(TotaleDaPagareScadenze)) < 0.005) return true;
+  if (std::fabs(Centesimi(somma) - Centesimi(totale)) < 0.005) return true;
   Avvisa(QStringLiteral("Il totale delle rate (") + ImportoScadenza(Centesimi(somma)) +
-               QStringLiteral(") non corrisponde al totale da pagare del documento (") +
-               ImportoScadenza(Centesimi(TotaleDaPagareScadenze)) + QStringLiteral(")"));
+         QStringLiteral(") non corrisponde al totale da pagare del documento (") +
+         ImportoScadenza(Centesimi(totale)) + QStringLiteral(")"));
   return false;
+}
+
+bool ControllaTotaleScadenze() {
+  if (FormMfat3 == nullptr) return true;
+  return TotaleRigheScadenzeCorrisponde(FormMfat3->LeggiRigheScadenze(), TotaleDaPagareScadenze);
 }
 
 // --- Page commands.
 
-void SpostaScadenzeAnnoSuccessivo() {
-  if (FormMfat3 == nullptr) return;
-  platform::Griglia& g = *FormMfat3->JvSg_scad;
-  for (int r = 1; r < g.rowCount(); ++r) {
+void SpostaRigheAnnoSuccessivo(std::vector<RigaScadenza>& righe) {
+  for (RigaScadenza& riga : righe) {
+    // A row without a date stays without one: the date reading completes an empty text with
+    // the working date, which would make every empty row an instalment.
+    if (riga.data.trimmed().isEmpty()) continue;
     int giorno = 0, mese = 0, anno = 0;
-    if (!LeggiData(g.Cella(2, r).trimmed(), giorno, mese, anno)) continue;
+    if (!LeggiData(riga.data.trimmed(), giorno, mese, anno)) continue;
     ++anno;
     // 29 February of a leap year falls on the 28th when the next year has none.
     giorno = std::min(giorno, GiorniDelMese(mese, anno));
-    g.ImpostaCella(2, r, FormattaData(giorno, mese, anno));
-    g.ImpostaCella(1, r, NomeGiornoTesto(g.Cella(2, r)));
+    riga.data = FormattaData(giorno, mese, anno);
   }
+}
+
+void SpostaScadenzeAnnoSuccessivo() {
+  if (FormMfat3 == nullptr) return;
+  std::vector<RigaScadenza> righe = FormMfat3->LeggiRigheScadenze();
+  SpostaRigheAnnoSuccessivo(righe);
+  FormMfat3->MostraRigheScadenze(righe, false);
   SegnaDettaglioModificato(true);
 }
 
@@ -316,16 +340,7 @@ void MostraDescrizioneCodiceScadenze() {
 }
 
 void LarghezzeScadenze() {
-  if (FormMfat3 == nullptr) return;
-  platform::Griglia& g = *FormMfat3->JvSg_scad;
-  const int larghezza = g.viewport()->width();
-  const int a = static_cast<int>(larghezza * 0.15);
-  const int b = static_cast<int>(larghezza * 0.15);
-  const int c = static_cast<int>(larghezza * 0.33);
-  g.ImpostaLarghezzaColonna(0, a);
-  g.ImpostaLarghezzaColonna(1, b);
-  g.ImpostaLarghezzaColonna(2, c);
-  g.ImpostaLarghezzaColonna(3, std::max(1, larghezza - a - b - c));
+  if (FormMfat3 != nullptr) FormMfat3->LarghezzeScadenze();
 }
 
 QString TestoOrdineAllegato() {
@@ -338,23 +353,32 @@ QString TestoOrdineAllegato() {
   return testo;
 }
 
+QString TestoRigheContratto(const std::vector<Rec_DettFatt2v>& righe) {
+  std::size_t ultima = 0;
+  for (std::size_t i = 0; i < righe.size(); ++i)
+    if (righe[i].QTA1 != 0.0) ultima = i + 1;
+  QString testo;
+  for (std::size_t i = 0; i < ultima; ++i) {
+    const Rec_DettFatt2v& rec = righe[i];
+    const double importo = FattoreSconti(rec.SC1, rec.SC2, rec.SC_3) * rec.PRZ * rec.QTA1;
+    testo += FormattaCampo(rec.DSCR);
+    testo += FormattaCampo(FormattaNumero(CodFormatoQuantita, true, rec.QTA1));
+    testo += FormattaCampo(FormattaNumero(FormatoImporto(), true, importo));
+    testo += FormattaCampo(FormattaNumero(CodFormatoIva, false, rec.IVA3));
+  }
+  return testo;
+}
+
 void ApriContrattoDocumento(int modo) {
   if (FormMfat3 == nullptr) return;
-  const platform::Griglia& g = *FormMfat3->JvSg;
-  int ultima = 0;
-  for (int r = 1; r < g.rowCount(); ++r)
-    if (!g.Cella(ColQuantita(), r).trimmed().isEmpty()) ultima = r;
-  QString righe;
-  for (int r = 1; r <= ultima; ++r) {
-    righe += FormattaCampo(g.Cella(ColDescrizione(), r));
-    righe += FormattaCampo(g.Cella(ColQuantita(), r));
-    righe += FormattaCampo(g.Cella(ColImporto(), r));
-    righe += FormattaCampo(g.Cella(ColIva(), r));
-  }
+  std::vector<Rec_DettFatt2v> righe;
+  const int usate = RigheUsateDettaglio();
+  const ContestoLetturaRighe contesto = ContestoAttualeRighe();
+  for (int r = 1; r <= usate; ++r) righe.push_back(LeggiRigaDettaglio(r, contesto).rec);
   RecArchivio* controparte = DocDiVendita() ? ArchivioClienti : ArchivioFornitori;
   ELEM* corrente = controparte == nullptr ? nullptr : controparte->PElemtr;
-  ApriContratto(modo, righe, TestoTabellaScadenze(), TestoOrdineAllegato(), corrente,
-                NumDocAttivo, AnnoDocAttivo);
+  ApriContratto(modo, TestoRigheContratto(righe), TestoTabellaScadenze(), TestoOrdineAllegato(),
+                corrente, NumDocAttivo, AnnoDocAttivo);
   if (controparte != nullptr) controparte->PElemtr = corrente;
 }
 

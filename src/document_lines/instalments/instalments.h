@@ -5,9 +5,12 @@
 // all instalments, put on the first only, or made the first instalment; stored in the header
 // as a "|" list text (count, then date and amount of each).
 //
-// The computation itself works on values (CalcolaRateDocumento, and the page's choices as a
-// PaginaScadenze record that the editor window reads from its controls) so that it is tested
-// without a window; the routines below it fill and read the editor's grid JvSg_scad.
+// The computation works on values: the page's choices as a PaginaScadenze record and its grid's
+// rows as RigaScadenza values, both read and shown by the editor window (TFormMfat3), so that
+// every rule is tested without a window; the routines named on the page read the window's rows,
+// apply the rule and give the rows back to the window.
+
+#include "documents/store/document_records.h"
 
 #include <QString>
 #include <QStringList>
@@ -53,6 +56,36 @@ struct VistaScadenzario {
   int codice = 0;
   QString descrizione;
 };
+
+// A row of the "Scadenze" page's grid as its cells hold it: the date (dd/mm/yyyy) and the
+// amount, both as texts; a row without a date is not an instalment.
+struct RigaScadenza {
+  QString data;
+  QString importo;
+  bool operator==(const RigaScadenza&) const = default;
+};
+
+// The rows after a computation of these instalments: row i takes instalment i (its date only
+// with scriviDate, its amount in the due-date amount format, zero shown), the rows below the
+// last instalment are emptied; the rows grow to the number of instalments, never shrink.
+std::vector<RigaScadenza> RigheScadenzeCalcolate(const std::vector<RigaScadenza>& righe,
+                                                 const std::vector<RataDocumento>& rate,
+                                                 bool scriviDate);
+// The due-date list text of the rows with a date (count, then date and amount of each, every
+// field followed by "|"); empty when no row has a date.
+QString TestoRigheScadenze(const std::vector<RigaScadenza>& righe);
+// The rows of a due-date list text, its fields as stored, at least 36 rows (the rest empty);
+// false when the text is not valid (errore as LeggiTestoScadenze gives it).
+bool RigheDaTestoScadenze(const QString& testo, std::vector<RigaScadenza>& righe, QString& errore);
+// The sum of the rows with a date against the amount to pay: false, after telling the person,
+// when they differ by a cent or more; true when no row has a date.
+bool TotaleRigheScadenzeCorrisponde(const std::vector<RigaScadenza>& righe, double totale);
+// Every date that reads as one moved a year later (29 February to the 28th); a row without a
+// date stays without one.
+void SpostaRigheAnnoSuccessivo(std::vector<RigaScadenza>& righe);
+// The rows of the travel contract: for each row up to the last one with a quantity, its
+// description, quantity, amount and VAT as list fields.
+QString TestoRigheContratto(const std::vector<Rec_DettFatt2v>& righe);
 
 // The payment code typed: 0 for an empty text (vuoto set), 400 (no due dates) for a text that
 // is not a number.

@@ -25,28 +25,28 @@
 #include "registry/archive/registry_names.h"
 #include "registry/values/field_queries.h"
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace qo {
 
 namespace {
 
-platform::Griglia& G() {
-  return GrigliaDettaglio();
-}
-
-// The article's last cost as a cost cell shows it.
-QString CostoUltimoRiga(const ELEM* articolo) {
+// The article's last cost as the cost column shows it to a person with access to costs.
+QString CostoUltimoArticolo(const ELEM* articolo) {
   const QString costo = LeggiCampoElementoNumPulito(ArchivioArticoli, articolo, 28);
-  return TestoCostoRiga(costo.isEmpty() ? QString()
-                                        : FormattaNumero(CodFormatoCosti, true,
-                                                         ConvertiReale(costo, CodFormatoCosti)));
+  return costo.isEmpty()
+             ? QString()
+             : FormattaNumero(CodFormatoCosti, true, ConvertiReale(costo, CodFormatoCosti));
 }
 
-// The cost cell's plain text (a hidden cost is kept scrambled in its cell).
-QString CellaCosto(int riga) {
-  return TestoCostoRiga(G().Cella(ColCosto(), riga));
+// The article's last cost of the row's code (search kind 1); nothing without an article.
+std::optional<QString> CostoUltimoCodice(const QString& codice) {
+  const ELEM* articolo = CercaArticoloCodice(codice, 1);
+  if (articolo == nullptr) return std::nullopt;
+  return CostoUltimoArticolo(articolo);
 }
 
 // The row numbers of a grouping mark "r|k|...|".
@@ -70,27 +70,119 @@ void CopiaCampo(REC_254& testo, int da, int a) {
 
 }  // namespace
 
-void CompletaCostiRighe(bool azzeraPrima) {
-  platform::Griglia& g = G();
-  const int righe = RigheUsateDettaglio();
-  bool errore = false;
-  for (int r = 1; r <= righe; ++r) {
-    if (azzeraPrima) g.ImpostaCella(ColCosto(), r, QString());
-    if (!g.Cella(ColCosto(), r).trimmed().isEmpty()) continue;
-    if (DocDiAcquisto()) {
-      const double netto =
-          FattoreScontoTesto(g.Cella(ColSconto(), r)) *
-          ConvertiRealeFlag(g.Cella(ColPrezzo(), r), FormatoPrezzo(TipoDocAttivo), errore);
-      const QString costo = FormattaNumero(CodFormatoCosti, true, netto);
-      g.ImpostaCella(ColCosto(), r, costo.isEmpty() ? QString() : TestoCostoRiga(costo));
+std::vector<ModificaRigaDettaglio> CostiCompletati(const std::vector<LetturaRigaDettaglio>& righe,
+                                                   const std::vector<bool>& costoScritto,
+                                                   bool azzeraPrima, bool acquisto,
+                                                   const CostoDelCodice& costoUltimo,
+                                                   bool& errore) {
+  std::vector<ModificaRigaDettaglio> modifiche;
+  for (std::size_t i = 0; i < righe.size(); ++i) {
+    const LetturaRigaDettaglio& l = righe[i];
+    const Rec_DettFatt2v& rec = l.rec;
+    ModificaRigaDettaglio m;
+    m.riga = static_cast<int>(i) + 1;
+    if (azzeraPrima) m.costo = QString();
+    // A row whose cost column holds a text keeps it ("0,00" too).
+    if (!azzeraPrima && i < costoScritto.size() && costoScritto[i]) continue;
+    QString costo;
+    if (acquisto) {
+      if (l.erroreImporto) {
+        errore = true;
+        if (!l.testoErratoImporto.isEmpty()) TestoNumeroErrato = l.testoErratoImporto;
+      }
+      costo = FormattaNumero(CodFormatoCosti, true,
+                             FattoreSconti(rec.SC1, rec.SC2, rec.SC_3) * rec.PRZ);
     }
-    if (!g.Cella(ColCosto(), r).trimmed().isEmpty()) continue;
-    const QString codice = g.Cella(ColCodice(), r).trimmed();
-    if (codice.isEmpty()) continue;
-    if (const ELEM* articolo = CercaArticoloCodice(codice, 1))
-      g.ImpostaCella(ColCosto(), r, CostoUltimoRiga(articolo));
+    const QString codice = rec.CodArt.trimmed();
+    if (costo.trimmed().isEmpty() && !codice.isEmpty()) {
+      if (const std::optional<QString> ultimo = costoUltimo(codice)) costo = *ultimo;
+    }
+    if (!costo.isEmpty()) m.costo = costo;
+    if (m.costo) modifiche.push_back(m);
   }
+  return modifiche;
+}
+
+void CompletaCostiRighe(bool azzeraPrima) {
+  bool errore = false;
+  const std::vector<LetturaRigaDettaglio> righe = LeggiRigheDettaglio();
+  ApplicaModificheDettaglio(
+      CostiCompletati(righe, FinestraDettaglio().CostiScrittiRighe(static_cast<int>(righe.size())),
+                      azzeraPrima, DocDiAcquisto(), CostoUltimoCodice, errore));
   SegnalaDatiErrati(errore, QStringLiteral("Ricalcola Costi"));
+}
+
+std::vector<ModificaRigaDettaglio> CostiCommerciali(const std::vector<LetturaRigaDettaglio>& righe,
+                                                    double totale, bool ivaInclusa, int formato,
+                                                    bool& errore) {
+  const std::size_t n = righe.size();
+  // The cost column as the passes leave it: first the grouping marks, then the costs.
+  std::vector<QString> celle(n);
+  const auto codiceRiga = [&righe](std::size_t i) { return righe[i].rec.CodArt.trimmed(); };
+  const auto netto = [&](std::size_t i) {
+    if (righe[i].erroreImporto) {
+      errore = true;
+      if (!righe[i].testoErratoImporto.isEmpty()) TestoNumeroErrato = righe[i].testoErratoImporto;
+    }
+    return ImportoNettoRiga(righe[i].rec, ivaInclusa);
+  };
+  const auto quantita = [&righe](std::size_t i) { return righe[i].rec.QTA1; };
+
+  // Rows of one article are grouped: each of them holds the list of the group's rows.
+  double somma = 0.0;
+  std::map<QString, std::vector<std::size_t>> righeCodice;
+  for (std::size_t i = 0; i < n; ++i) {
+    const QString codice = codiceRiga(i);
+    if (!codice.isEmpty()) righeCodice[codice].push_back(i);
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    const QString codice = codiceRiga(i);
+    if (codice.isEmpty()) continue;
+    somma += netto(i);
+    if (!celle[i].isEmpty()) continue;
+    const std::vector<std::size_t>& stesse = righeCodice[codice];
+    if (stesse.size() < 2) continue;
+    QString segno;
+    for (const std::size_t k : stesse)
+      if (k >= i) segno += QString::number(k + 1) + QLatin1Char('|');
+    for (const std::size_t k : stesse)
+      if (k >= i) celle[k] = segno;
+  }
+  // Each group takes the average unit amount of its article in the document.
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!celle[i].contains(QLatin1Char('|'))) continue;
+    const std::vector<int> gruppo = RigheDelGruppo(celle[i]);
+    if (gruppo.empty() || gruppo.front() != static_cast<int>(i) + 1) continue;
+    double importo = 0.0;
+    double q = 0.0;
+    for (const int k : gruppo) {
+      importo += netto(static_cast<std::size_t>(k - 1));
+      q += quantita(static_cast<std::size_t>(k - 1));
+    }
+    const double unitario = DividiReale(importo, q);
+    for (const int k : gruppo) {
+      const auto j = static_cast<std::size_t>(k - 1);
+      celle[j] =
+          unitario >= 9e-7 ? FormattaNumero(formato, true, quantita(j) * unitario) : QString();
+    }
+  }
+  // The document's charges spread over the rows in proportion to their net amounts.
+  std::vector<ModificaRigaDettaglio> modifiche;
+  const double rapporto = DividiReale(totale, somma);
+  for (std::size_t i = 0; i < n; ++i) {
+    ModificaRigaDettaglio m;
+    m.riga = static_cast<int>(i) + 1;
+    m.costo = QString();
+    if (!codiceRiga(i).isEmpty()) {
+      const QString& cella = celle[i];
+      const double valore = !cella.trimmed().isEmpty()
+                                ? ConvertiRealeFlag(cella, FormatoImporto(), errore)
+                                : netto(i);
+      m.costo = FormattaNumero(formato, true, DividiReale(valore * rapporto, quantita(i)));
+    }
+    modifiche.push_back(m);
+  }
+  return modifiche;
 }
 
 int DistribuisciCostiCommerciali() {
@@ -104,68 +196,34 @@ int DistribuisciCostiCommerciali() {
   const Rec_TestFatt2v& t = TestataDocAttiva.REC;
   const double totale = t.TOT_IMPONIBILE + t.TOT_NON_SOGG;
   if (totale == 0.0) return 0;
-
-  platform::Griglia& g = G();
-  const int righe = RigheUsateDettaglio();
-  const int formato = CodFormatoCampoNumArticoli(84, CodFormatoCosti);
   bool errore = false;
-  for (int r = 1; r <= righe; ++r) g.ImpostaCella(ColCosto(), r, QString());
-
-  // Rows of one article are grouped: each of them holds the list of the group's rows.
-  double somma = 0.0;
-  std::map<QString, std::vector<int>> righeCodice;
-  for (int r = 1; r <= righe; ++r) {
-    const QString codice = g.Cella(ColCodice(), r).trimmed();
-    if (!codice.isEmpty()) righeCodice[codice].push_back(r);
-  }
-  for (int r = 1; r <= righe; ++r) {
-    const QString codice = g.Cella(ColCodice(), r).trimmed();
-    if (codice.isEmpty()) continue;
-    somma += ImportoNettoRiga(r, errore);
-    if (!g.Cella(ColCosto(), r).isEmpty()) continue;
-    const std::vector<int>& stesse = righeCodice[codice];
-    if (stesse.size() < 2) continue;
-    QString segno;
-    for (const int k : stesse)
-      if (k >= r) segno += QString::number(k) + QLatin1Char('|');
-    for (const int k : stesse)
-      if (k >= r) g.ImpostaCella(ColCosto(), k, segno);
-  }
-  // Each group takes the average unit amount of its article in the document.
-  for (int r = 1; r <= righe; ++r) {
-    const QString segno = g.Cella(ColCosto(), r);
-    if (!segno.contains(QLatin1Char('|'))) continue;
-    const std::vector<int> gruppo = RigheDelGruppo(segno);
-    if (gruppo.empty() || gruppo.front() != r) continue;
-    double importo = 0.0;
-    double quantita = 0.0;
-    for (const int k : gruppo) {
-      importo += ImportoNettoRiga(k, errore);
-      quantita += QuantitaRigaNum(k, errore);
-    }
-    const double unitario = DividiReale(importo, quantita);
-    for (const int k : gruppo)
-      g.ImpostaCella(ColCosto(), k,
-                     unitario >= 9e-7
-                         ? FormattaNumero(formato, true, QuantitaRigaNum(k, errore) * unitario)
-                         : QString());
-  }
-  // The document's charges spread over the rows in proportion to their net amounts.
-  int contati = 0;
-  const double rapporto = DividiReale(totale, somma);
-  for (int r = 1; r <= righe; ++r) {
-    if (g.Cella(ColCodice(), r).trimmed().isEmpty()) continue;
-    const QString cella = g.Cella(ColCosto(), r);
-    const double valore = !cella.trimmed().isEmpty()
-                              ? ConvertiRealeFlag(cella, FormatoImporto(), errore)
-                              : ImportoNettoRiga(r, errore);
-    const double costo = DividiReale(valore * rapporto, QuantitaRigaNum(r, errore));
-    const QString testo = FormattaNumero(formato, true, costo);
-    g.ImpostaCella(ColCosto(), r, testo.isEmpty() ? QString() : TestoCostoRiga(testo));
-    ++contati;
-  }
+  const std::vector<LetturaRigaDettaglio> righe = LeggiRigheDettaglio();
+  ApplicaModificheDettaglio(CostiCommerciali(righe, totale, PrezziIvaInclusa(TipoDocAttivo),
+                                             CodFormatoCampoNumArticoli(84, CodFormatoCosti),
+                                             errore));
+  // Every row with a code is costed.
+  const int contati =
+      static_cast<int>(std::count_if(righe.begin(), righe.end(), [](const LetturaRigaDettaglio& l) {
+        return !l.rec.CodArt.trimmed().isEmpty();
+      }));
   SegnalaDatiErrati(errore, QStringLiteral("Costo Commerciale"));
   return contati;
+}
+
+std::vector<ModificaRigaDettaglio> CostiUltimiRighe(const std::vector<LetturaRigaDettaglio>& righe,
+                                                    const CostoDelCodice& costoUltimo) {
+  std::vector<ModificaRigaDettaglio> modifiche;
+  for (std::size_t i = 0; i < righe.size(); ++i) {
+    const QString codice = righe[i].rec.CodArt.trimmed();
+    if (codice.isEmpty()) continue;
+    const std::optional<QString> costo = costoUltimo(codice);
+    if (!costo) continue;
+    ModificaRigaDettaglio m;
+    m.riga = static_cast<int>(i) + 1;
+    m.costo = *costo;
+    modifiche.push_back(m);
+  }
+  return modifiche;
 }
 
 void RicalcolaCostiRighe() {
@@ -174,16 +232,10 @@ void RicalcolaCostiRighe() {
   if (CostoCommercialeOk) {
     contati = DistribuisciCostiCommerciali();
   } else if (DocDiVendita()) {
-    platform::Griglia& g = G();
-    const int righe = RigheUsateDettaglio();
-    for (int r = 1; r <= righe; ++r) {
-      const QString codice = g.Cella(ColCodice(), r).trimmed();
-      if (codice.isEmpty()) continue;
-      const ELEM* articolo = CercaArticoloCodice(codice, 1);
-      if (articolo == nullptr) continue;
-      g.ImpostaCella(ColCosto(), r, CostoUltimoRiga(articolo));
-      ++contati;
-    }
+    const std::vector<ModificaRigaDettaglio> modifiche =
+        CostiUltimiRighe(LeggiRigheDettaglio(), CostoUltimoCodice);
+    ApplicaModificheDettaglio(modifiche);
+    contati = static_cast<int>(modifiche.size());
   } else {
     CompletaCostiRighe(true);
   }
@@ -203,11 +255,10 @@ void AggiornaCostiAnagrafica() {
     return;
   }
   DistribuisciCostiCommerciali();
-  platform::Griglia& g = G();
-  const int righe = RigheUsateDettaglio();
+  const std::vector<LetturaRigaDettaglio> righe = LeggiRigheDettaglio();
   int contati = 0;
   bool errore = false;
-  if (righe > 0) {
+  if (!righe.empty()) {
     if (!ApriArchivio(a, false, false)) return;
     const Rec_TestFatt2v& t = TestataDocAttiva.REC;
     const int formato28 = CodFormatoCampoNumArticoli(28, CodFormatoCosti);
@@ -215,14 +266,19 @@ void AggiornaCostiAnagrafica() {
     const bool annoCorto = posizioneData > 0 && a->DatiCampi[posizioneData].LunghCampo < 10;
     const QString data = annoCorto ? QString::asprintf("%02d/%02d/%02d", t.DGG, t.DMM, t.DAA % 100)
                                    : QString::asprintf("%02d/%02d/%04d", t.DGG, t.DMM, t.DAA);
-    for (int r = 1; r <= righe; ++r) {
-      const QString codice = g.Cella(ColCodice(), r).trimmed();
+    for (const LetturaRigaDettaglio& l : righe) {
+      const Rec_DettFatt2v& rec = l.rec;
+      const QString codice = rec.CodArt.trimmed();
       if (codice.isEmpty()) continue;
       ELEM* articolo = CercaArticoloCodice(codice, 6);
       if (articolo == nullptr) continue;
-      double prezzo = ConvertiRealeFlag(g.Cella(ColPrezzo(), r), CodFormatoCosti, errore);
-      double costo = ConvertiRealeFlag(CellaCosto(r), CodFormatoCosti, errore);
-      double netto = FattoreScontoTesto(g.Cella(ColSconto(), r)) * prezzo;
+      if (l.erroreImporto) {
+        errore = true;
+        if (!l.testoErratoImporto.isEmpty()) TestoNumeroErrato = l.testoErratoImporto;
+      }
+      double prezzo = rec.PRZ;
+      double costo = rec.CstUlt;
+      double netto = FattoreSconti(rec.SC1, rec.SC2, rec.SC_3) * prezzo;
       QString letto;
       LeggiAnagrafica(a, articolo->NUM_REC, letto);
       REC_254 testo;

@@ -8,6 +8,7 @@
 #include "document_lines/entry/article_lookups.h"
 #include "document_lines/entry/line_entry.h"
 #include "document_lines/entry/row_formulas.h"
+#include "document_lines/grid/grid_to_rows.h"
 #include "document_lines/grid/rows_grid_columns.h"
 #include "document_lines/prices/price_list_window.h"
 #include "document_lines/totals/editor_totals.h"
@@ -28,12 +29,14 @@ namespace qo {
 
 namespace {
 
-platform::Griglia& G() {
-  return GrigliaDettaglio();
-}
-
-double Numero(int colonna, int riga, int formato, bool& errore) {
-  return ConvertiRealeFlag(G().Cella(colonna, riga), formato, errore);
+// Grid row riga as its record, what could not be read told through errore.
+const Rec_DettFatt2v& RecordRiga(int riga, bool& errore) {
+  const LetturaRigaDettaglio& l = LeggiRigaDettaglio(riga);
+  if (l.erroreImporto) {
+    errore = true;
+    if (!l.testoErratoImporto.isEmpty()) TestoNumeroErrato = l.testoErratoImporto;
+  }
+  return l.rec;
 }
 
 QStringList Parole(const QString& testo) {
@@ -53,30 +56,31 @@ double ScontoDelGruppo(int gruppo) {
 // The row's price from its article; true when a number could not be read by the row's
 // recomputation. A row without an article is left alone.
 bool PrezzoRigaDaArticolo(int riga, bool conSconto) {
-  platform::Griglia& g = G();
-  const QString codice = g.Cella(ColCodice(), riga).trimmed();
+  const Rec_DettFatt2v rec = LeggiRigaDettaglio(riga).rec;
+  const QString codice = rec.CodArt.trimmed();
   if (codice.isEmpty()) return false;
   ELEM* articolo = CercaArticoloCodice(codice, 1);
   if (articolo == nullptr) return false;
   ImpostaArticoloAttivo(articolo);
-  const QString prezzo = PrezzoArticoloRiga(codice, g.Cella(ColQuantita(), riga),
-                                            g.Cella(ColCategoria(1), riga), true, true);
-  g.ImpostaCella(ColPrezzo(), riga,
-                 FormattaNumero(FormatoPrezzo(TipoDocAttivo), true,
-                                ConvertiReale(prezzo, FormatoPrezzo(TipoDocAttivo))));
-  if (conSconto)
-    g.ImpostaCella(ColSconto(), riga, PrezzoPromozioneOk ? QString() : ScontoArticoloRiga(codice));
+  // The quantity and the first category as the price look-up reads them (a number, and the
+  // category's leading number).
+  const QString prezzo =
+      PrezzoArticoloRiga(codice, FormattaNumero(CodFormatoQuantita, true, rec.QTA1),
+                         rec.CodProd0 == 0 ? QString() : QString::number(rec.CodProd0), true, true);
+  ModificaRigaDettaglio m;
+  m.riga = riga;
+  m.prezzo = FormattaNumero(FormatoPrezzo(TipoDocAttivo), true,
+                            ConvertiReale(prezzo, FormatoPrezzo(TipoDocAttivo)));
+  if (conSconto) m.sconto = PrezzoPromozioneOk ? QString() : ScontoArticoloRiga(codice);
+  ApplicaModificheDettaglio({m});
   return RicalcolaRigaSenzaAvviso(riga);
 }
 
 // The price of a row with its VAT taken off or put on; true on a number that could not be read.
 bool ScorporaIvaUnaRiga(int riga, bool togli) {
-  platform::Griglia& g = G();
   bool errore = false;
-  double prezzo = Numero(ColPrezzo(), riga, FormatoPrezzo(TipoDocAttivo), errore);
-  const double fattore = FattorePerc(Numero(ColIva(), riga, CodFormatoIva, errore));
-  prezzo = togli ? DividiReale(prezzo, fattore) : prezzo * fattore;
-  g.ImpostaCella(ColPrezzo(), riga, FormattaNumero(FormatoPrezzo(TipoDocAttivo), true, prezzo));
+  const Rec_DettFatt2v rec = RecordRiga(riga, errore);
+  ApplicaModificheDettaglio({PrezzoScorporato(riga, rec, togli, FormatoPrezzo(TipoDocAttivo))});
   return RicalcolaRigaSenzaAvviso(riga) || errore;
 }
 
@@ -118,6 +122,29 @@ double PrezzoDaImporto(double importo, double quantita, double fattoreSconto) {
   return DividiReale(importo, quantita * fattoreSconto);
 }
 
+ModificaRigaDettaglio PrezzoScorporato(int riga, const Rec_DettFatt2v& rec, bool togli,
+                                       int formatoPrezzo) {
+  const double fattore = FattorePerc(rec.IVA3);
+  const double prezzo = togli ? DividiReale(rec.PRZ, fattore) : rec.PRZ * fattore;
+  ModificaRigaDettaglio m;
+  m.riga = riga;
+  m.prezzo = FormattaNumero(formatoPrezzo, true, prezzo);
+  return m;
+}
+
+ModificaRigaDettaglio ImportoApplicato(int riga, const Rec_DettFatt2v& rec, double importo,
+                                       int modo, int formatoPrezzo) {
+  ModificaRigaDettaglio m;
+  m.riga = riga;
+  if (modo == 1 || modo == 3)
+    m.sconto = ScontoDaImporto(importo, rec.QTA1, rec.PRZ, modo == 1);
+  else if (modo == 2)
+    m.prezzo = FormattaNumero(
+        formatoPrezzo, true,
+        PrezzoDaImporto(importo, rec.QTA1, FattoreSconti(rec.SC1, rec.SC2, rec.SC_3)));
+  return m;
+}
+
 QString ScontoArticoloRiga(const QString& codice) {
   const Rec_TestFatt2v& t = TestataDocAttiva.REC;
   QString sconto;
@@ -141,34 +168,39 @@ QString ScontoArticoloRiga(const QString& codice) {
 
 void ScontoQuantitaFisse(int riga) {
   if (riga < 1) return;
-  platform::Griglia& g = G();
   bool errore = false;
-  const double q = Numero(ColQuantita(), riga, CodFormatoQuantita, errore);
-  const ELEM* articolo = CercaArticoloCodice(g.Cella(ColCodice(), riga), 1);
+  const Rec_DettFatt2v rec = RecordRiga(riga, errore);
+  const ELEM* articolo = CercaArticoloCodice(rec.CodArt, 1);
   if (articolo == nullptr) return;
   const double b = ConvertiRealeFlag(LeggiCampoElementoNumPulito(ArchivioArticoli, articolo, 42),
                                      CodFormatoQuantita, errore);
-  if (b > 1.0)
-    g.ImpostaCella(ColSconto(), riga,
-                   FormattaNumero(CodFormatoPerc, true,
-                                  ScontoDelGruppo(GruppoScontoQuantita(q, b, GruppiScontoQuantita))));
+  if (b > 1.0) {
+    ModificaRigaDettaglio m;
+    m.riga = riga;
+    m.sconto =
+        FormattaNumero(CodFormatoPerc, true,
+                       ScontoDelGruppo(GruppoScontoQuantita(rec.QTA1, b, GruppiScontoQuantita)));
+    ApplicaModificheDettaglio({m});
+  }
   SegnalaDatiErrati(errore, QString());
   TotaliDaAggiornare = true;
 }
 
 void ScontoQuantitaArticolo(int riga) {
   if (riga < 1) return;
-  platform::Griglia& g = G();
   bool errore = false;
-  const double q = Numero(ColQuantita(), riga, CodFormatoQuantita, errore);
-  const ELEM* articolo = CercaArticoloCodice(g.Cella(ColCodice(), riga), 1);
+  const Rec_DettFatt2v rec = RecordRiga(riga, errore);
+  const ELEM* articolo = CercaArticoloCodice(rec.CodArt, 1);
   if (articolo == nullptr) return;
   const QString soglie = LeggiCampoElementoNumPulito(ArchivioArticoli, articolo, 42);
   const QString sconti = LeggiCampoElementoNumPulito(ArchivioArticoli, articolo, CampoScontoArticolo());
   if (!Parole(soglie).isEmpty() && !Parole(sconti).isEmpty()) {
-    const QString sconto = ScontoSoglieQuantita(q, soglie, sconti, errore);
-    g.ImpostaCella(ColSconto(), riga,
-                   FormattaNumero(CodFormatoPerc, true, ConvertiRealeFlag(sconto, CodFormatoPerc, errore)));
+    const QString sconto = ScontoSoglieQuantita(rec.QTA1, soglie, sconti, errore);
+    ModificaRigaDettaglio m;
+    m.riga = riga;
+    m.sconto =
+        FormattaNumero(CodFormatoPerc, true, ConvertiRealeFlag(sconto, CodFormatoPerc, errore));
+    ApplicaModificheDettaglio({m});
   }
   SegnalaDatiErrati(errore, QString());
   TotaliDaAggiornare = true;
@@ -181,12 +213,16 @@ void RicalcolaPrezzoRiga(int riga, bool conSconto) {
 
 void RicalcolaPrezzoRigaTabella(int riga) {
   if (riga < 1 || !DocModificabileOk) return;
-  platform::Griglia& g = G();
-  const QString prezzoPrima = g.Cella(ColPrezzo(), riga);
+  const double prezzoPrima = LeggiRigaDettaglio(riga).rec.PRZ;
+  const QString testoPrima = FormattaNumero(FormatoPrezzo(TipoDocAttivo), true, prezzoPrima);
   PrezzoDaTabellaOk = false;
   bool errore = PrezzoRigaDaArticolo(riga, false);
-  if (!PrezzoDaTabellaOk && g.Cella(ColPrezzo(), riga) != prezzoPrima) {
-    g.ImpostaCella(ColPrezzo(), riga, prezzoPrima);
+  // Outside the price table by quantity the price stays as it was.
+  if (!PrezzoDaTabellaOk && LeggiRigaDettaglio(riga).rec.PRZ != prezzoPrima) {
+    ModificaRigaDettaglio m;
+    m.riga = riga;
+    m.prezzo = testoPrima;
+    ApplicaModificheDettaglio({m});
     errore = RicalcolaRigaSenzaAvviso(riga) || errore;
   }
   SegnalaDatiErrati(errore, QString());
@@ -233,27 +269,20 @@ void MostraListinoApplicato() {
 
 void ApplicaImportoRiga(int riga) {
   if (riga < 1 || !DocModificabileOk) return;
-  platform::Griglia& g = G();
   bool errore = false;
-  const int modo = ModoImporto();
-  const double importo = Numero(ColImporto(), riga, FormatoImporto(), errore);
-  const double quantita = Numero(ColQuantita(), riga, CodFormatoQuantita, errore);
-  if (modo == 1 || modo == 3) {
-    const double prezzo = Numero(ColPrezzo(), riga, FormatoPrezzo(TipoDocAttivo), errore);
-    g.ImpostaCella(ColSconto(), riga, ScontoDaImporto(importo, quantita, prezzo, modo == 1));
-  } else if (modo == 2) {
-    const double fattore = FattoreScontoTesto(g.Cella(ColSconto(), riga));
-    g.ImpostaCella(ColPrezzo(), riga,
-                   FormattaNumero(FormatoPrezzo(TipoDocAttivo), true,
-                                  PrezzoDaImporto(importo, quantita, fattore)));
-  }
+  const Rec_DettFatt2v rec = RecordRiga(riga, errore);
+  // The amount the person typed in the amount column (the record holds none).
+  const double importo =
+      ConvertiRealeFlag(FinestraDettaglio().ImportoDigitato(riga), FormatoImporto(), errore);
+  ApplicaModificheDettaglio(
+      {ImportoApplicato(riga, rec, importo, ModoImporto(), FormatoPrezzo(TipoDocAttivo))});
   errore = RicalcolaRigaSenzaAvviso(riga) || errore;
   SegnalaDatiErrati(errore, QString());
   TotaliDaAggiornare = true;
 }
 
 void ScorporaIvaRiga(int riga, bool togli, bool aggiorna) {
-  if (riga <= 0) riga = G().currentRow();
+  if (riga <= 0) riga = FinestraDettaglio().RigaCorrenteDettaglio();
   if (riga < 1 || !DocModificabileOk) return;
   SegnalaDatiErrati(ScorporaIvaUnaRiga(riga, togli), QString());
   SegnaDettaglioModificato(true);
@@ -271,13 +300,17 @@ void ScorporaIvaRighe(bool togli) {
 }
 
 double ImportoNettoRiga(int riga, bool& errore) {
-  const double importo = Numero(ColImporto(), riga, FormatoImporto(), errore);
-  if (!PrezziIvaInclusa(TipoDocAttivo)) return importo;
-  return DividiReale(importo, FattorePerc(Numero(ColIva(), riga, CodFormatoIva, errore)));
+  return ImportoNettoRiga(RecordRiga(riga, errore), PrezziIvaInclusa(TipoDocAttivo));
+}
+
+double ImportoNettoRiga(const Rec_DettFatt2v& rec, bool ivaInclusa) {
+  const double importo = ImportoRigaMostrato(rec);
+  if (!ivaInclusa) return importo;
+  return DividiReale(importo, FattorePerc(rec.IVA3));
 }
 
 double QuantitaRigaNum(int riga, bool& errore) {
-  return Numero(ColQuantita(), riga, CodFormatoQuantita, errore);
+  return RecordRiga(riga, errore).QTA1;
 }
 
 }  // namespace qo

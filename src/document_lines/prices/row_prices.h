@@ -6,6 +6,8 @@
 // list or price table, the choice of the list applied, a typed amount turned back into a
 // discount or a price, and VAT removed from or added to the prices.
 
+#include "document_lines/totals/editor_totals.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +30,16 @@ QString ScontoDaImporto(double importo, double quantita, double prezzo, bool cat
 // The unit price that makes quantity x price x discount factor equal the amount (0 for a zero
 // divisor).
 double PrezzoDaImporto(double importo, double quantita, double fattoreSconto);
+
+// The row's new price with its VAT taken off (togli) or put on, in the price format.
+ModificaRigaDettaglio PrezzoScorporato(int riga, const Rec_DettFatt2v& rec, bool togli,
+                                       int formatoPrezzo);
+// An amount given to a row turned, by the amount mode, into its discount (modes 1 and 3, 1 as
+// a chain of whole discounts) or its price (mode 2, in the price format); mode 0 changes nothing.
+ModificaRigaDettaglio ImportoApplicato(int riga, const Rec_DettFatt2v& rec, double importo,
+                                       int modo, int formatoPrezzo);
+// The row's amount (as its amount column shows it) net of VAT when the prices include it.
+double ImportoNettoRiga(const Rec_DettFatt2v& rec, bool ivaInclusa);
 
 // --- The rows of the editor.
 

@@ -5,8 +5,8 @@
 #include "document_header/header_editor_window.h"
 #include "document_lines/editor/rows_editor_preparation.h"
 #include "document_lines/editor/rows_editor_window.h"
+#include "document_lines/entry/row_formulas.h"
 #include "document_lines/grid/grid_to_rows.h"
-#include "document_lines/grid/rows_grid_columns.h"
 #include "document_lines/prices/row_prices.h"
 #include "document_lines/prices/total_adjustment_window.h"
 #include "document_lines/totals/editor_totals.h"
@@ -27,10 +27,6 @@ namespace qo {
 
 namespace {
 
-platform::Griglia& G() {
-  return GrigliaDettaglio();
-}
-
 // The difference counts as reached within the precision the amounts show.
 bool Raggiunto(const AssegnazioneTotale& stato) {
   return std::abs(stato.differenza) <= TolleranzaPerCodice(FormatoImporto());
@@ -43,38 +39,67 @@ void MisuraDifferenza(AssegnazioneTotale& stato) {
   stato.differenza = stato.obiettivo - TestataDocAttiva.REC.TOT_FATTURA;
 }
 
-double ImportoRiga(int riga, bool& errore) {
-  return ConvertiRealeFlag(G().Cella(ColImporto(), riga), FormatoImporto(), errore);
+// The row's amount as its amount column shows it.
+double ImportoRiga(int riga) {
+  return ImportoRigaMostrato(LeggiRigaDettaglio(riga).rec);
 }
 
-void ScriviImportoRiga(int riga, double importo) {
-  G().ImpostaCella(ColImporto(), riga, FormattaNumero(FormatoImporto(), true, importo));
+// The row given that amount (in the amount format), turned into its discount or price by the
+// amount mode, then recomputed; the numbers that could not be read told, as for an amount typed.
+void DaiImportoRiga(int riga, double importo) {
+  if (!DocModificabileOk) return;
+  bool errore = false;
+  const LetturaRigaDettaglio& l = LeggiRigaDettaglio(riga);
+  if (l.erroreImporto) {
+    errore = true;
+    if (!l.testoErratoImporto.isEmpty()) TestoNumeroErrato = l.testoErratoImporto;
+  }
+  const Rec_DettFatt2v rec = l.rec;
+  const double letto =
+      ConvertiReale(FormattaNumero(FormatoImporto(), true, importo), FormatoImporto());
+  ApplicaModificheDettaglio(
+      {ImportoApplicato(riga, rec, letto, ModoImporto(), FormatoPrezzo(TipoDocAttivo))});
+  errore = RicalcolaRigaSenzaAvviso(riga) || errore;
+  SegnalaDatiErrati(errore, QString());
+  TotaliDaAggiornare = true;
 }
 
 }  // namespace
 
-bool RigaAdeguabile(int riga) {
-  const platform::Griglia& g = G();
-  if (riga < 1 || riga >= g.rowCount()) return false;
-  const QString quantita = g.Cella(ColQuantita(), riga);
-  if (quantita.trimmed().isEmpty()) return false;
-  const QString sconto = g.Cella(ColSconto(), riga);
-  double primo = 0.0;
-  int secondo = 0;
-  int terzo = 0;
-  if (!sconto.trimmed().isEmpty()) {
-    LeggiScontiComposti(sconto, QString(), primo, secondo, terzo);
-    if (primo >= 100.0) return false;
+bool RigaAdeguabile(const Rec_DettFatt2v& rec) {
+  if (rec.QTA1 == 0.0 || rec.SC1 >= 100.0) return false;
+  return !RigaOmaggioTesto(rec.DSCR, FormattaNumero(CodFormatoPerc, false, rec.SC1),
+                           FormattaNumero(CodFormatoQuantita, false, rec.QTA1),
+                           FormattaNumero(FormatoPrezzo(TipoDocAttivo), false, rec.PRZ));
+}
+
+int RigaPrezzoMassimo(const std::vector<LetturaRigaDettaglio>& righe) {
+  int scelta = 1;
+  double massimo = 0.0;
+  for (std::size_t i = 0; i < righe.size(); ++i) {
+    const Rec_DettFatt2v& rec = righe[i].rec;
+    if (!RigaAdeguabile(rec)) continue;
+    if (rec.PRZ > 0.0 && rec.PRZ > massimo) {
+      massimo = rec.PRZ;
+      scelta = static_cast<int>(i) + 1;
+    }
   }
-  return !RigaOmaggioTesto(g.Cella(ColDescrizione(), riga), FormattaNumero(CodFormatoPerc, false, primo),
-                           quantita, g.Cella(ColPrezzo(), riga));
+  return scelta;
+}
+
+double QuotaDifferenza(double importo, double totale, double differenza) {
+  return importo + DividiReale(importo, totale) * differenza;
+}
+
+bool RigaAdeguabile(int riga) {
+  if (riga < 1 || riga > RigheUsateDettaglio()) return false;
+  return RigaAdeguabile(LeggiRigaDettaglio(riga).rec);
 }
 
 void AdeguaRigaTotale(int riga, int tentativi, AssegnazioneTotale& stato) {
   if (!RigaAdeguabile(riga)) return;
   for (int i = 0; i < tentativi && !Raggiunto(stato); ++i) {
-    ScriviImportoRiga(riga, ImportoRiga(riga, stato.errore) + stato.differenza);
-    ApplicaImportoRiga(riga);
+    DaiImportoRiga(riga, ImportoRiga(riga) + stato.differenza);
     MisuraDifferenza(stato);
   }
 }
@@ -90,7 +115,7 @@ void AssegnaTotaleDocumento() {
   SalvaGrigliaInRighe(false);
   CalcolaTotaliDocumento();
   stato.obiettivo = TestataDocAttiva.REC.TOT_FATTURA;
-  const int attuale = std::max(1, f.JvSg->currentRow());
+  const int attuale = std::max(1, f.RigaCorrenteDettaglio());
   bool soloRiga = false;
   bool prezzo = false;
   bool interi = false;
@@ -112,20 +137,12 @@ void AssegnaTotaleDocumento() {
   int scelta = attuale;
   if (!soloRiga) {
     // The row with the highest price absorbs the rest; every eligible row first takes its share.
-    scelta = 1;
-    double massimo = 0.0;
+    const std::vector<LetturaRigaDettaglio> lette = LeggiRigheDettaglio();
+    scelta = RigaPrezzoMassimo(lette);
     const double totale = TestataDocAttiva.REC.TOT_FATTURA;
     for (int r = 1; r <= righe; ++r) {
       if (!RigaAdeguabile(r)) continue;
-      const double p =
-          ConvertiRealeFlag(G().Cella(ColPrezzo(), r), FormatoPrezzo(TipoDocAttivo), stato.errore);
-      if (p > 0.0 && p > massimo) {
-        massimo = p;
-        scelta = r;
-      }
-      const double importo = ImportoRiga(r, stato.errore);
-      ScriviImportoRiga(r, importo + DividiReale(importo, totale) * stato.differenza);
-      ApplicaImportoRiga(r);
+      DaiImportoRiga(r, QuotaDifferenza(ImportoRiga(r), totale, stato.differenza));
     }
     MisuraDifferenza(stato);
   }

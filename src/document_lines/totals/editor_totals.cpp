@@ -146,17 +146,16 @@ constexpr int FormatoArrotondamenti = 30;
 // Within this many cents the manual total agrees with taxable + VAT.
 constexpr long long ToleranzaTotaliManualiCentesimi = 1;
 
-QString Cella(int colonna, int riga) {
-  return GrigliaDettaglio().Cella(colonna, riga);
-}
-
 QString FormattaImporto(double valore, bool vuotoSeZero) {
   return FormattaNumero(FormatoImporto(), vuotoSeZero, valore);
 }
 
-bool RigaVuotaDettaglio(int riga) {
-  return Cella(ColCodice(), riga).trimmed().isEmpty() &&
-         Cella(ColDescrizione(), riga).trimmed().isEmpty();
+bool RigaVuota(const Rec_DettFatt2v& rec) {
+  return rec.CodArt.trimmed().isEmpty() && rec.DSCR.trimmed().isEmpty();
+}
+
+bool HaSconto(const Rec_DettFatt2v& rec) {
+  return rec.SC1 != 0.0 || rec.SC2 != 0 || rec.SC_3 != 0;
 }
 
 // The total the totals page shows now, to tell when a command changed it.
@@ -185,6 +184,27 @@ int RigheUsateDettaglio() {
     if (pieno(g.Cella(codice, r)) || pieno(g.Cella(descrizione, r))) return r;
   }
   return 0;
+}
+
+std::vector<LetturaRigaDettaglio> LeggiRigheDettaglio() {
+  const int righe = RigheUsateDettaglio();
+  const ContestoLetturaRighe contesto = ContestoAttualeRighe();
+  std::vector<LetturaRigaDettaglio> lette;
+  lette.reserve(static_cast<std::size_t>(righe));
+  for (int r = 1; r <= righe; ++r) lette.push_back(LeggiRigaDettaglio(r, contesto));
+  return lette;
+}
+
+QString TestoImportoRiga(const Rec_DettFatt2v& rec) {
+  return FormattaImporto(FattoreSconti(rec.SC1, rec.SC2, rec.SC_3) * rec.PRZ * rec.QTA1, true);
+}
+
+double ImportoRigaMostrato(const Rec_DettFatt2v& rec) {
+  return ConvertiReale(TestoImportoRiga(rec), FormatoImporto());
+}
+
+void ApplicaModificheDettaglio(const std::vector<ModificaRigaDettaglio>& modifiche) {
+  if (!modifiche.empty()) FinestraDettaglio().ApplicaModificheRighe(modifiche);
 }
 
 void SommaPerAliquota(double aliquota, double importo) {
@@ -263,37 +283,39 @@ void CalcolaTotaliDettaglio() {
   CalcolaSubtotali();
 }
 
-void CalcolaSubtotali() {
-  if (!StampaParziali || CodiceParziale.isEmpty()) return;
-  platform::Griglia& g = GrigliaDettaglio();
-  const int righe = RigheUsateDettaglio();
+std::vector<ModificaRigaDettaglio> SubtotaliRighe(const std::vector<LetturaRigaDettaglio>& righe,
+                                                  const QString& prefisso, bool vuotaAzzera) {
+  std::vector<ModificaRigaDettaglio> modifiche;
   double quantita = 0.0;
   double importo = 0.0;
-  bool errore = false;
-  for (int r = 1; r <= righe; ++r) {
-    const QString codice = g.Cella(ColCodice(), r);
-    if (codice.startsWith(CodiceParziale)) {
-      const int colonna6 = ColonnaAggiuntiva(6);
-      for (int c = 1; c < g.columnCount(); ++c)
-        if (c != ColCodice() && c != ColDescrizione() && c != colonna6) g.ImpostaCella(c, r, {});
-      const bool soloQuantita = codice.contains(QLatin1String("QTA"));
-      const bool soloImporto = !soloQuantita && codice.contains(QLatin1String("PRZ"));
-      QString testo;
-      if (!soloImporto) {
-        FormattaNumero(CodFormatoQuantita, false, testo, quantita);
-        g.ImpostaCella(ColQuantita(), r, testo);
-      }
-      if (!soloQuantita) g.ImpostaCella(ColImporto(), r, FormattaImporto(importo, false));
+  for (std::size_t i = 0; i < righe.size(); ++i) {
+    const Rec_DettFatt2v& rec = righe[i].rec;
+    if (rec.CodArt.startsWith(prefisso)) {
+      ModificaRigaDettaglio m;
+      m.riga = static_cast<int>(i) + 1;
+      m.svuota = true;
+      const bool soloQuantita = rec.CodArt.contains(QLatin1String("QTA"));
+      const bool soloImporto = !soloQuantita && rec.CodArt.contains(QLatin1String("PRZ"));
+      if (!soloImporto) m.quantita = FormattaNumero(CodFormatoQuantita, false, quantita);
+      if (!soloQuantita) m.importo = FormattaImporto(importo, false);
+      modifiche.push_back(m);
       quantita = 0.0;
       importo = 0.0;
-    } else if (RigaVuotaAzzeraParziale && RigaVuotaDettaglio(r)) {
+    } else if (vuotaAzzera && RigaVuota(rec)) {
       quantita = 0.0;
       importo = 0.0;
     } else {
-      quantita += ConvertiRealeFlag(g.Cella(ColQuantita(), r), CodFormatoQuantita, errore);
-      importo += ConvertiRealeFlag(g.Cella(ColImporto(), r), FormatoImporto(), errore);
+      quantita += rec.QTA1;
+      importo += ImportoRigaMostrato(rec);
     }
   }
+  return modifiche;
+}
+
+void CalcolaSubtotali() {
+  if (!StampaParziali || CodiceParziale.isEmpty()) return;
+  ApplicaModificheDettaglio(
+      SubtotaliRighe(LeggiRigheDettaglio(), CodiceParziale, RigaVuotaAzzeraParziale));
 }
 
 QString TotaleColli() {
@@ -321,50 +343,64 @@ QString TotaleColli() {
   return FormattaNumero(FormatoTestoColonnaColli(), false, totale);
 }
 
-void MostraArrotondamentiIva() {
-  TFormMfat3& f = FinestraDettaglio();
-  platform::Griglia& g = *f.JvSg_Arrot;
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+ArrotondamentiIva ArrotondamentiDaMostrare(const Rec_TestFatt2v& t) {
+  ArrotondamentiIva a;
   for (int i = 1; i <= NumLineeIvaDoc; ++i) {
-    g.ImpostaCella(i, 0, CodiceNaturaIva(t.ALQ_IVA[i]));
-    g.ImpostaCella(i, 1, FormattaImporto(t.TOTALI_IMP[i], true));
-    QString arrotondamento;
-    FormattaNumero(FormatoArrotondamenti, true, arrotondamento, t.ArrotVentIva[i]);
-    g.ImpostaCella(i, 2, arrotondamento);
+    a.aliquota[i] = CodiceNaturaIva(t.ALQ_IVA[i]);
+    a.imponibile[i] = FormattaImporto(t.TOTALI_IMP[i], true);
+    FormattaNumero(FormatoArrotondamenti, true, a.arrotondamento[i], t.ArrotVentIva[i]);
   }
-  f.MostraArrotondamentoTotale(FormattaImporto(t.ArrotTotDoc, false));
+  a.totale = FormattaImporto(t.ArrotTotDoc, false);
+  return a;
+}
+
+void ScriviArrotondamenti(const ArrotondamentiIva& a, Rec_TestFatt2v& t, bool& errore) {
+  for (int i = 1; i <= NumLineeIvaDoc; ++i)
+    t.ArrotVentIva[i] =
+        static_cast<float>(ConvertiRealeFlag(a.arrotondamento[i], FormatoArrotondamenti, errore));
+  t.ArrotTotDoc = static_cast<float>(ConvertiRealeFlag(a.totale, FormatoImporto(), errore));
+}
+
+void MostraArrotondamentiIva() {
+  FinestraDettaglio().MostraArrotondamenti(ArrotondamentiDaMostrare(TestataDocAttiva.REC));
 }
 
 void LeggiArrotondamentiIva() {
-  TFormMfat3& f = FinestraDettaglio();
-  const platform::Griglia& g = *f.JvSg_Arrot;
-  Rec_TestFatt2v& t = TestataDocAttiva.REC;
   bool errore = false;
-  for (int i = 1; i <= NumLineeIvaDoc; ++i)
-    t.ArrotVentIva[i] =
-        static_cast<float>(ConvertiRealeFlag(g.Cella(i, 2), FormatoArrotondamenti, errore));
-  t.ArrotTotDoc = static_cast<float>(
-      ConvertiRealeFlag(f.TestoArrotondamentoTotale(), FormatoImporto(), errore));
+  ScriviArrotondamenti(FinestraDettaglio().LeggiArrotondamenti(), TestataDocAttiva.REC, errore);
   SegnalaDatiErrati(errore, QStringLiteral("Arrotondamenti"));
 }
 
-void AzzeraScontiRighe() {
-  platform::Griglia& g = GrigliaDettaglio();
-  const QString prima = TotaleMostrato();
-  const int righe = RigheUsateDettaglio();
-  bool errore = false;
-  int azzerati = 0;
-  for (int r = 1; r <= righe; ++r) {
-    const QString quantita = g.Cella(ColQuantita(), r);
-    if (quantita.trimmed().isEmpty() || g.Cella(ColSconto(), r).trimmed().isEmpty()) continue;
-    const double q = ConvertiRealeFlag(quantita, CodFormatoQuantita, errore);
-    const double importo = ConvertiRealeFlag(g.Cella(ColImporto(), r), FormatoImporto(), errore);
-    QString prezzo;
-    FormattaNumero(FormatoPrezzo(TipoDocAttivo), false, prezzo, q == 0.0 ? 0.0 : importo / q);
-    g.ImpostaCella(ColPrezzo(), r, prezzo);
-    g.ImpostaCella(ColSconto(), r, QString());
-    ++azzerati;
+std::vector<ModificaRigaDettaglio> ScontiAzzerati(const std::vector<LetturaRigaDettaglio>& righe,
+                                                  int formatoPrezzo, bool& errore) {
+  std::vector<ModificaRigaDettaglio> modifiche;
+  for (std::size_t i = 0; i < righe.size(); ++i) {
+    const LetturaRigaDettaglio& l = righe[i];
+    if (!HaSconto(l.rec)) continue;
+    // A discounted row whose numbers could not be read is told (its quantity read as zero).
+    if (l.erroreImporto) {
+      errore = true;
+      if (!l.testoErratoImporto.isEmpty()) TestoNumeroErrato = l.testoErratoImporto;
+    }
+    if (l.rec.QTA1 == 0.0) continue;
+    const double q = l.rec.QTA1;
+    const double importo = ImportoRigaMostrato(l.rec);
+    ModificaRigaDettaglio m;
+    m.riga = static_cast<int>(i) + 1;
+    m.prezzo = FormattaNumero(formatoPrezzo, false, q == 0.0 ? 0.0 : importo / q);
+    m.sconto = QString();
+    modifiche.push_back(m);
   }
+  return modifiche;
+}
+
+void AzzeraScontiRighe() {
+  const QString prima = TotaleMostrato();
+  bool errore = false;
+  const std::vector<ModificaRigaDettaglio> modifiche =
+      ScontiAzzerati(LeggiRigheDettaglio(), FormatoPrezzo(TipoDocAttivo), errore);
+  ApplicaModificheDettaglio(modifiche);
+  const int azzerati = static_cast<int>(modifiche.size());
   SegnalaDatiErrati(errore, QStringLiteral("Quantità"));
   if (azzerati == 0) {
     AvvisaTradotto(QStringLiteral("Non vi sono sconti"));
@@ -377,17 +413,33 @@ void AzzeraScontiRighe() {
   AvvisaTotaleCambiato(prima);
 }
 
-void AzzeraRigheDescrittive() {
-  platform::Griglia& g = GrigliaDettaglio();
-  const QString prima = TotaleMostrato();
-  const int righe = RigheUsateDettaglio();
-  int descrittive = 0;
-  for (int r = 1; r <= righe; ++r) {
-    if (!g.Cella(ColImporto(), r).trimmed().isEmpty()) continue;
-    for (int c : {ColQuantita(), ColPrezzo(), ColSconto(), ColIva(), ColColli(), ColUnita()})
-      g.ImpostaCella(c, r, QString());
-    if (!g.Cella(ColDescrizione(), r).trimmed().isEmpty()) ++descrittive;
+std::vector<ModificaRigaDettaglio> RigheDescrittiveAzzerate(
+    const std::vector<LetturaRigaDettaglio>& righe, const QString& prefissoParziali,
+    int& descrittive) {
+  std::vector<ModificaRigaDettaglio> modifiche;
+  descrittive = 0;
+  for (std::size_t i = 0; i < righe.size(); ++i) {
+    const Rec_DettFatt2v& rec = righe[i].rec;
+    // A partial-total row shows its partial amount (always, zero too) unless it sums the
+    // quantity only.
+    const bool importoParziale = !prefissoParziali.isEmpty() &&
+                                 rec.CodArt.startsWith(prefissoParziali) &&
+                                 !rec.CodArt.contains(QLatin1String("QTA"));
+    if (importoParziale || !TestoImportoRiga(rec).trimmed().isEmpty()) continue;
+    ModificaRigaDettaglio m;
+    m.riga = static_cast<int>(i) + 1;
+    m.quantita = m.prezzo = m.sconto = m.iva = m.colli = m.unita = QString();
+    modifiche.push_back(m);
+    if (!rec.DSCR.trimmed().isEmpty()) ++descrittive;
   }
+  return modifiche;
+}
+
+void AzzeraRigheDescrittive() {
+  const QString prima = TotaleMostrato();
+  int descrittive = 0;
+  const QString parziali = StampaParziali ? CodiceParziale : QString();
+  ApplicaModificheDettaglio(RigheDescrittiveAzzerate(LeggiRigheDettaglio(), parziali, descrittive));
   if (descrittive == 0) return;
   SegnaDettaglioModificato(true);
   CalcolaTotaliDettaglio();
@@ -463,12 +515,12 @@ bool ControllaAliquoteIvaDettaglio() {
         "testata prima di salvare"));
     return false;
   }
-  platform::Griglia& g = GrigliaDettaglio();
+  TFormMfat3& f = FinestraDettaglio();
   ErroreTradotto(QStringLiteral("Riga ") + QString::number(riga) +
-                 QStringLiteral(": l'aliquota IVA ") + g.Cella(ColIva(), riga).trimmed() +
+                 QStringLiteral(": l'aliquota IVA ") + f.TestoIvaRiga(riga).trimmed() +
                  QStringLiteral(" è la quinta del documento e il programma gestisce al massimo 4 "
                                 "aliquote IVA. Correggere l'IVA della riga prima di salvare"));
-  g.setCurrentCell(riga, ColIva());
+  f.PortaCursoreIva(riga);
   return false;
 }
 

@@ -4,11 +4,85 @@
 // its rows (each grid row's reading that its document row is made from, LeggiRigaDettaglio):
 // taxable, VAT, discounts, exempt and withholding, with the header's transport, stamp duty,
 // sundry costs and contributions; the partial-total rows, the packages total, the roundings
-// per VAT line and the two row commands that change the totals, which write into the grid.
+// per VAT line and the two row commands that change the totals. The rows' engines here and in
+// prices/, vat/ and instalments/ read the rows as records and give back what they change as
+// values (ModificaRigaDettaglio), which the editor window writes into its grid.
+
+#include "document_lines/grid/grid_to_rows.h"
+#include "documents/store/document_records.h"
 
 #include <QString>
 
+#include <array>
+#include <optional>
+#include <vector>
+
 namespace qo {
+
+// --- The rows as the engines of the rows editor read and change them.
+
+// The rows in use (1 .. RigheUsateDettaglio) as their records: each row's reading that the rows
+// share (LeggiRigaDettaglio, with what could not be read), index 0 being row 1.
+std::vector<LetturaRigaDettaglio> LeggiRigheDettaglio();
+// The amount as the row's recomputation writes it in the amount column: quantity x price x the
+// record's discount factor in the amount format, blank when zero.
+QString TestoImportoRiga(const Rec_DettFatt2v& rec);
+// The same amount read back from that text.
+double ImportoRigaMostrato(const Rec_DettFatt2v& rec);
+
+// What an engine changes in a row of the rows editor: the new texts of the cells it changes
+// (the cost plain, as the cost column's person sees it with access to costs); the others stay.
+// svuota empties every other cell of the row first, but the code, description and extra
+// column 6. The window writes them (TFormMfat3::ApplicaModificheRighe).
+struct ModificaRigaDettaglio {
+  int riga = 0;  // 1-based
+  bool svuota = false;
+  std::optional<QString> codice;
+  std::optional<QString> descrizione;
+  std::optional<QString> quantita;
+  std::optional<QString> sconto;
+  std::optional<QString> prezzo;
+  std::optional<QString> importo;
+  std::optional<QString> iva;
+  std::optional<QString> unita;
+  std::optional<QString> colli;
+  std::optional<QString> costo;
+  bool operator==(const ModificaRigaDettaglio&) const = default;
+};
+// The changes written into the rows grid.
+void ApplicaModificheDettaglio(const std::vector<ModificaRigaDettaglio>& modifiche);
+
+// "Azzera Sconti": each row with a quantity and a discount gets the price amount / quantity
+// (zero for a zero quantity) in the price format formatoPrezzo, and no discount. errore is
+// raised by a row of those whose numbers could not be read.
+std::vector<ModificaRigaDettaglio> ScontiAzzerati(const std::vector<LetturaRigaDettaglio>& righe,
+                                                  int formatoPrezzo, bool& errore);
+// "Azzera righe descrittive": each row without an amount loses quantity, price, discount, VAT,
+// packages and unit; descrittive counts those with a description. A partial-total row (code
+// starting with prefissoParziali, empty when partials are off) that shows a partial amount
+// keeps it.
+std::vector<ModificaRigaDettaglio> RigheDescrittiveAzzerate(
+    const std::vector<LetturaRigaDettaglio>& righe, const QString& prefissoParziali,
+    int& descrittive);
+// The partial-total rows (code starting with prefisso): each is emptied but code, description
+// and extra column 6 and takes the quantity and the amount summed since the previous partial
+// row (only the quantity for a code holding "QTA", only the amount for "PRZ"); with
+// vuotaAzzera an empty row (no code, no description) starts the sums again.
+std::vector<ModificaRigaDettaglio> SubtotaliRighe(const std::vector<LetturaRigaDettaglio>& righe,
+                                                  const QString& prefisso, bool vuotaAzzera);
+
+// The roundings per VAT line of "Vari" as shown: the rate, the taxable and the rounding of
+// lines 1..4 (index 0 unused), and the rounding of the document total.
+struct ArrotondamentiIva {
+  std::array<QString, 5> aliquota;
+  std::array<QString, 5> imponibile;
+  std::array<QString, 5> arrotondamento;
+  QString totale;
+};
+ArrotondamentiIva ArrotondamentiDaMostrare(const Rec_TestFatt2v& t);
+// The roundings typed (arrotondamento and totale) into the header; errore on a text that is not
+// a number.
+void ScriviArrotondamenti(const ArrotondamentiIva& a, Rec_TestFatt2v& t, bool& errore);
 
 // The five editor totals.
 struct TotaliDettaglio {

@@ -6,16 +6,16 @@
 #include "document_lines/editor/rows_editor_services.h"
 #include "document_lines/editor/rows_editor_window.h"
 #include "document_lines/entry/row_formulas.h"
+#include "document_lines/grid/grid_to_rows.h"
 #include "document_lines/grid/rows_grid_columns.h"
 #include "document_lines/totals/totals_panel.h"
 #include "documents/store/document_articles.h"
+#include "documents/store/document_totals.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/percentages.h"
 #include "foundation/windows/dialogs/input_window.h"
 #include "foundation/windows/messages/messages.h"
-#include "platform/grid.h"
-#include "registry/tables/grid_helpers.h"
 
 #include <algorithm>
 
@@ -45,87 +45,93 @@ QString ImportoInDescrizione(const QString& descrizione, QString& importo) {
 }
 
 bool EsistonoRigheIvaAgevolata() {
-  const platform::Griglia& g = GrigliaDettaglio();
-  for (int riga = 1; riga < g.rowCount(); ++riga)
-    if (g.Cella(ColCodice(), riga).trimmed().compare(CodiceRigaIvaAgevolata, Qt::CaseInsensitive) == 0)
+  for (const LetturaRigaDettaglio& l : LeggiRigheDettaglio())
+    if (l.rec.CodArt.trimmed().compare(CodiceRigaIvaAgevolata, Qt::CaseInsensitive) == 0)
       return true;
   return false;
 }
 
 void AggiungiRigaIvaAgevolata(int& riga, const QString& codice, const QString& descrizione,
                               double prezzo, const QString& iva, const QString& quantita) {
-  platform::Griglia& g = GrigliaDettaglio();
   ++riga;
-  EstendiGrigliaJv(g, riga + 7, riga + 13);
+  FinestraDettaglio().EstendiRigheDettaglio(riga + 7, riga + 13);
   SvuotaRigaDettaglio(riga);
-  g.ImpostaCella(ColCodice(), riga, codice);
-  g.ImpostaCella(ColDescrizione(), riga, descrizione);
-  g.ImpostaCella(ColQuantita(), riga, quantita);
-  g.ImpostaCella(ColPrezzo(), riga, FormattaNumero(FormatoPrezzo(TipoDocAttivo), false, prezzo));
-  g.ImpostaCella(ColIva(), riga, iva);
-  g.ImpostaCella(ColUnita(), riga, QStringLiteral("N"));
+  ModificaRigaDettaglio m;
+  m.riga = riga;
+  m.codice = codice;
+  m.descrizione = descrizione;
+  m.quantita = quantita;
+  m.prezzo = FormattaNumero(FormatoPrezzo(TipoDocAttivo), false, prezzo);
+  m.iva = iva;
+  m.unita = QStringLiteral("N");
+  ApplicaModificheDettaglio({m});
   RicalcolaRiga(riga);
 }
 
-void RicalcolaIvaAgevolata() {
-  const int modo = QuotaBeniSignificativi;
-  if (modo <= 0) return;
-  platform::Griglia& g = GrigliaDettaglio();
-  const int marca = ColonnaAggiuntiva(5);
-  for (int riga = 1; riga < g.rowCount(); ++riga)
-    g.ImpostaCella(ColCodice(), riga, g.Cella(ColCodice(), riga).trimmed().toUpper());
-
+EsitoIvaAgevolata CalcolaIvaAgevolata(const std::vector<LetturaRigaDettaglio>& righe, int modo,
+                                      bool ivaInclusa) {
+  EsitoIvaAgevolata esito;
+  std::vector<QString> codici;
   double beni = 0.0;
   double mano = 0.0;
   QString aliquotaOrdinaria;
   bool primoBeni = true;
-  for (int riga = 1; riga < g.rowCount(); ++riga) {
-    const QString tipo = g.Cella(marca, riga).trimmed().toUpper();
+  for (std::size_t i = 0; i < righe.size(); ++i) {
+    const Rec_DettFatt2v& rec = righe[i].rec;
+    ModificaRigaDettaglio m;
+    m.riga = static_cast<int>(i) + 1;
+    codici.push_back(rec.CodArt.trimmed().toUpper());
+    if (codici.back() != rec.CodArt) m.codice = codici.back();
+
+    const QString tipo = rec.ColAgg2[5].trimmed().toUpper();
     const bool sonoBeni = tipo == QStringLiteral("BENI");
-    if (!sonoBeni && tipo != QStringLiteral("MANO")) continue;
-    QString importoTesto = g.Cella(ColImporto(), riga);
-    if (modo == 3)
-      g.ImpostaCella(ColDescrizione(), riga,
-                     ImportoInDescrizione(g.Cella(ColDescrizione(), riga), importoTesto));
-    const double importo = ConvertiReale(importoTesto, FormatoImporto());
-    if (modo == 2 || modo == 3) {
-      g.ImpostaCella(ColPrezzo(), riga, QString());
-      g.ImpostaCella(ColImporto(), riga, QString());
+    if (sonoBeni || tipo == QStringLiteral("MANO")) {
+      // The amount as the amount column shows it (empty once a mode 2 or 3 emptied the row).
+      QString importoTesto = TestoImportoRiga(rec);
+      if (modo == 3) m.descrizione = ImportoInDescrizione(rec.DSCR, importoTesto);
+      const double importo = ConvertiReale(importoTesto, FormatoImporto());
+      if (modo == 2 || modo == 3) {
+        m.prezzo = QString();
+        m.importo = QString();
+      }
+      if (sonoBeni) {
+        beni += importo;
+        if (primoBeni) aliquotaOrdinaria = FormattaNumero(CodFormatoIva, false, rec.IVA3).trimmed();
+        primoBeni = false;
+      } else {
+        mano += importo;
+      }
     }
-    if (sonoBeni) {
-      beni += importo;
-      if (primoBeni) aliquotaOrdinaria = g.Cella(ColIva(), riga).trimmed();
-      primoBeni = false;
-    } else {
-      mano += importo;
-    }
+    if (m.codice || m.descrizione || m.prezzo) esito.modifiche.push_back(m);
   }
   if (beni <= 0.0 || mano <= 0.0) {
-    if (modo == 2 && EsistonoRigheIvaAgevolata())
-      ErroreSe(true, QStringLiteral("Per poter ricalcolare l'IVA agevolata bisogna prima "
-                                    "valorizzare i \"Beni\" e la \"Manodopera\""));
+    const bool generate =
+        std::find(codici.begin(), codici.end(), CodiceRigaIvaAgevolata) != codici.end();
+    if (modo == 2 && generate)
+      esito.errore = QStringLiteral(
+          "Per poter ricalcolare l'IVA agevolata bisogna prima "
+          "valorizzare i \"Beni\" e la \"Manodopera\"");
     else if (beni <= 0.0)
-      ErroreSe(true, QStringLiteral("Non vi sono righe valorizzate con \"Beni Significativi\" "
-                                    "(BENI sulla quinta colonna aggiuntiva)"));
+      esito.errore = QStringLiteral(
+          "Non vi sono righe valorizzate con \"Beni Significativi\" "
+          "(BENI sulla quinta colonna aggiuntiva)");
     else
-      ErroreSe(true, QStringLiteral("Non vi sono righe valorizzate con \"Manodopera o Beni NON "
-                                    "Significativi\" (MANO sulla quinta colonna aggiuntiva)"));
-    return;
+      esito.errore = QStringLiteral(
+          "Non vi sono righe valorizzate con \"Manodopera o Beni NON "
+          "Significativi\" (MANO sulla quinta colonna aggiuntiva)");
+    return esito;
   }
-  for (int riga = g.rowCount() - 1; riga >= 1; --riga)
-    if (g.Cella(ColCodice(), riga) == CodiceRigaIvaAgevolata) SvuotaRigaDettaglio(riga);
+  for (std::size_t i = codici.size(); i >= 1; --i)
+    if (codici[i - 1] == CodiceRigaIvaAgevolata) esito.svuotare.push_back(static_cast<int>(i));
 
-  const bool ivaInclusa = PrezziIvaInclusa(TipoDocAttivo);
   const double ordinaria = ConvertiReale(aliquotaOrdinaria, CodFormatoPerc);
   const double ridotta = ConvertiReale(AliquotaAgevolata, CodFormatoPerc);
   beni = ScorporaPerc(ivaInclusa, ordinaria, beni);
   mano = ScorporaPerc(ivaInclusa, ridotta, mano);
   const double quota = std::min(beni, mano);
-  int riga = platform::UltimaRigaPiena(g, 1, -1);
   const auto aggiungi = [&](const QString& descrizione, double prezzo, double perc,
                             const QString& iva, const QString& quantita) {
-    AggiungiRigaIvaAgevolata(riga, CodiceRigaIvaAgevolata, descrizione,
-                             ApplicaPerc(ivaInclusa, perc, prezzo), iva, quantita);
+    esito.nuove.push_back({descrizione, ApplicaPerc(ivaInclusa, perc, prezzo), iva, quantita});
   };
   if (modo == 1) {
     aggiungi(QStringLiteral("Quota beni significativi con IVA agevolata, a detrarre"), quota,
@@ -141,6 +147,24 @@ void RicalcolaIvaAgevolata() {
     aggiungi(QStringLiteral("Manodopera e beni non significativi"), mano, ridotta,
              AliquotaAgevolata, QStringLiteral("1"));
   }
+  return esito;
+}
+
+void RicalcolaIvaAgevolata() {
+  const int modo = QuotaBeniSignificativi;
+  if (modo <= 0) return;
+  const EsitoIvaAgevolata esito =
+      CalcolaIvaAgevolata(LeggiRigheDettaglio(), modo, PrezziIvaInclusa(TipoDocAttivo));
+  ApplicaModificheDettaglio(esito.modifiche);
+  if (!esito.errore.isEmpty()) {
+    ErroreSe(true, esito.errore);
+    return;
+  }
+  for (const int riga : esito.svuotare) SvuotaRigaDettaglio(riga);
+  int riga = FinestraDettaglio().UltimaRigaPienaDettaglio();
+  for (const RigaIvaAgevolata& nuova : esito.nuove)
+    AggiungiRigaIvaAgevolata(riga, CodiceRigaIvaAgevolata, nuova.descrizione, nuova.prezzo,
+                             nuova.iva, nuova.quantita);
   SegnaDettaglioModificato(true);
   SegnaArticoliNuovi(false, false);
   AggiornaPannelloDettaglio(true);

@@ -5,6 +5,7 @@
 #include "document_lines/instalments/instalments.h"
 
 #include "documents/lines/rows_editor_fixture.h"
+#include "foundation/dates/dates.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/grid.h"
 #include "support/scripted_port.h"
@@ -208,12 +209,20 @@ TEST_F(RateDocumento, TheListTextLoadsBackAndBadTextsAreRefused) {
   EXPECT_TRUE(TestoTabellaScadenze().isEmpty());
 }
 
+// The empty rows stay empty: the date reading would complete an empty cell with the working
+// date and make each of them an instalment of the stored list.
 TEST_F(RateDocumento, NextYearKeepsTheLastDayOfFebruary) {
+  GiornoLavoro = 3;
+  MeseLavoro = 5;
+  AnnoLavoro = 2024;
   ASSERT_TRUE(CaricaTabellaScadenze(QStringLiteral("2|29/02/2024|10,00|31/12/2024|5,00|")));
   test::Clicca(FinestraDettaglio(), QStringLiteral("Button_AnnoSucc"));
   EXPECT_EQ(Cella(2, 1), QStringLiteral("28/02/2025"));
   EXPECT_EQ(Cella(2, 2), QStringLiteral("31/12/2025"));
   EXPECT_EQ(Cella(3, 2), QStringLiteral("5,00"));
+  EXPECT_TRUE(Cella(2, 3).isEmpty());
+  EXPECT_TRUE(Cella(1, 3).isEmpty());
+  EXPECT_EQ(TestoTabellaScadenze(), QStringLiteral("2|28/02/2025|10,00|31/12/2025|5,00|"));
 }
 
 TEST_F(RateDocumento, TheVatChoiceShowsForCodesOfSeveralInstalments) {

@@ -15,7 +15,8 @@
 // fill in a fresh mapping, as the load fills its blocks): a machine that charges much for
 // fresh memory (a virtual machine, which takes it from its host) has that in every start,
 // whatever the start does with it; volte_lettura_e_memoria sets what the registries add
-// against the reading and that memory together.
+// against the reading and that memory together. QO_PROGRAMMA_AVVIO names another build of the
+// program to start in place of this build's (an older one, to compare them in the same minute).
 
 #include "bench/bench_support.h"
 #include "bench/registry_records.h"
@@ -43,6 +44,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -94,7 +96,9 @@ Esecuzione EseguiProgramma(const QString& home, int chiudiDopoMs) {
   std::vector<char*> env;
   for (std::string& v : ambiente) env.push_back(v.data());
   env.push_back(nullptr);
-  std::string programma = QO_PROGRAMMA;
+  std::string programma = qEnvironmentVariableIsSet("QO_PROGRAMMA_AVVIO")
+                              ? qEnvironmentVariable("QO_PROGRAMMA_AVVIO").toStdString()
+                              : std::string(QO_PROGRAMMA);
   char* argv[] = {programma.data(), nullptr};
 
   posix_spawn_file_actions_t azioni;
@@ -305,7 +309,9 @@ BENCHMARK(BM_AvvioQuattroArchivi)->UseManualTime()->Iterations(3)->Unit(benchmar
 // in "Avere" (the usual case): the index of the statements (CaricaIndiceEstrattoConto, with its
 // compaction check) and the pass over the movements that looks for invoices in "Avere"
 // (ControllaFattureClientiInAvere), as the start runs them. Its floor is reading the same two
-// files (key file and movement file) as cat does, in the same run: volte_lettura.
+// files (key file and movement file) as cat does, in the same run: volte_lettura. The first
+// index (the start's) is reported apart: its time (primo_ms, the index alone) and the memory
+// it keeps per customer (byte_per_cliente).
 constexpr int MovimentiPerCliente = 2;
 
 QByteArray MovimentoProva(std::int32_t codice, std::int32_t successivo, int n) {
@@ -369,6 +375,19 @@ void BM_IndiceEstrattoContoAvvio(benchmark::State& state) {
     lettura = std::min(
         lettura, std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count());
   }
+  // The first index, as at the start, apart: its time and the memory it keeps for each
+  // customer (the heap's growth; the keys read and sorted are given back at its end).
+  const auto heap = [] {
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd);
+  };
+  const double heapPrima = heap();
+  const auto inizioPrimo = std::chrono::steady_clock::now();
+  qo::CaricaIndiceEstrattoConto(a, true, false);
+  const double primo =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - inizioPrimo).count();
+  state.counters["primo_ms"] = primo * 1e3;
+  state.counters["byte_per_cliente"] = (heap() - heapPrima) / RecordPerArchivio;
   double totale = 0;
   for (auto _ : state) {
     const auto inizio = std::chrono::steady_clock::now();

@@ -105,18 +105,18 @@ char StatoChiaveEC(const char* dati) {
 
 // Gives each element its key from the keys by code: the first element of a code in list order
 // takes the code's key, and the code is marked taken (below -1) so that later elements of the
-// same code get none. An element without working values already reads as having no key: only
-// the elements that have them are written, so that a registry of many elements and few
-// statements is not given a block of values per element.
+// same code get none. The key is held in the element itself (ImpostaChiaveEstrattoConto), so
+// that a registry whose elements nearly all have a statement is not given a block of working
+// values per element.
 void AssegnaChiaviElementi(RecArchivio* archivio, ChiaviPerCodice& chiavePerCodice) {
   const bool nessuna = chiavePerCodice.Vuote();
   for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) {
     std::int32_t* trovata = nessuna ? nullptr : chiavePerCodice.Trova(e->CodiceInt);
     if (trovata != nullptr && *trovata >= 0) {
-      e->Valori().NREC_FILE1 = *trovata;
+      e->ImpostaChiaveEstrattoConto(*trovata);
       *trovata = -1 - *trovata;
-    } else if (e->HaValori()) {
-      e->Valori().NREC_FILE1 = NessunRecordEC;
+    } else {
+      e->ImpostaChiaveEstrattoConto(NessunRecordEC);
     }
   }
 }
@@ -224,7 +224,7 @@ bool CompattaEstrattiConto(RecArchivio* archivio) {
   QByteArray movimentiScritti;
   bool ok = true;
   for (ELEM* e = archivio->PE; ok && e != nullptr; e = e->Psucc) {
-    const std::int32_t k = e->HaValori() ? e->Valori().NREC_FILE1 : NessunRecordEC;
+    const std::int32_t k = e->ChiaveEstrattoConto();
     if (!Presente(k) || k >= numChiavi) continue;
     QByteArray dati;
     KEY_EstrConto chiave;
@@ -238,7 +238,8 @@ bool CompattaEstrattiConto(RecArchivio* archivio) {
     chiave.PrimoMovimento = movimentiScritti.size() > inizio
                                 ? static_cast<std::int32_t>(inizio / LunghezzaMovimentoEC)
                                 : NessunRecordEC;
-    e->Valori().NREC_FILE1 = static_cast<std::int32_t>(chiaviScritte.size() / LunghezzaChiaveEC);
+    e->ImpostaChiaveEstrattoConto(
+        static_cast<std::int32_t>(chiaviScritte.size() / LunghezzaChiaveEC));
     chiaviScritte += CodificaChiaveEC(chiave);
   }
   ok = ok && nuoveChiavi.ScriviRun(0, chiaviScritte.constData(), chiaviScritte.size()) &&
@@ -351,7 +352,7 @@ QString ConvertiEstrattiConto(RecArchivio* archivio, bool copie) {
   QByteArray chiaviScritte, movimentiScritti;
   int copiate = 0;
   for (ELEM* e = archivio->PE; ok && e != nullptr; e = e->Psucc) {
-    const std::int32_t k = e->HaValori() ? e->Valori().NREC_FILE1 : NessunRecordEC;
+    const std::int32_t k = e->ChiaveEstrattoConto();
     if (!Presente(k) || k >= numChiavi) continue;
     QByteArray dati;
     KEY_EstrConto chiave;
@@ -364,7 +365,8 @@ QString ConvertiEstrattiConto(RecArchivio* archivio, bool copie) {
     chiave.PrimoMovimento = movimentiScritti.size() > inizio
                                 ? static_cast<std::int32_t>(inizio / LunghezzaMovimentoEC)
                                 : NessunRecordEC;
-    e->Valori().NREC_FILE1 = static_cast<std::int32_t>(chiaviScritte.size() / LunghezzaChiaveEC);
+    e->ImpostaChiaveEstrattoConto(
+        static_cast<std::int32_t>(chiaviScritte.size() / LunghezzaChiaveEC));
     chiaviScritte += CodificaChiaveEC(chiave);
     ++copiate;
   }

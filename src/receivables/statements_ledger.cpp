@@ -210,7 +210,7 @@ int SlotMultiUtEstrattoConto(const RecArchivio* archivio) {
 
 std::int32_t ChiaveElementoEC(const ELEM* elemento) {
   if (elemento == nullptr) return NessunRecordEC;
-  const std::int32_t k = elemento->Valori().NREC_FILE1;
+  const std::int32_t k = elemento->ChiaveEstrattoConto();
   return LinkPresente(k) ? k : NessunRecordEC;
 }
 
@@ -332,7 +332,7 @@ bool ScriviChiaveEstrattoConto(const RecArchivio* archivio, ELEM* elemento, std:
     return false;
   }
   ControllaIOScrittura(percorso);
-  elemento->Valori().NREC_FILE1 = k;
+  elemento->ImpostaChiaveEstrattoConto(k);
   return true;
 }
 

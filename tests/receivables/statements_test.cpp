@@ -396,8 +396,8 @@ TEST_F(EstrattiContoTest, SelfLinkEndsAndKeyOutsideFileIsEmpty) {
 
 // The index gives each key to the first element of its code in list order (the last key of a
 // code wins), none to a second element of the same code, and none to an element without a
-// key, which is left without working values (a large registry with few statements gets no
-// block of values per element); with repair, the keys of codes no element has are cancelled.
+// key; an element linked or not is left without working values (a large registry gets no block
+// of values per element); with repair, the keys of codes no element has are cancelled.
 TEST_F(EstrattiContoTest, IndexLinksEachCodeToItsFirstElementOnly) {
   elementi.emplace_back();
   elementi.back().CodiceInt = 7;  // a second element of code 7
@@ -411,6 +411,7 @@ TEST_F(EstrattiContoTest, IndexLinksEachCodeToItsFirstElementOnly) {
   EXPECT_EQ(ChiaveElementoEC(El(1)), NessunRecordEC);
   EXPECT_EQ(ChiaveElementoEC(El(2)), NessunRecordEC);
   EXPECT_EQ(ChiaveElementoEC(El(3)), NessunRecordEC);
+  EXPECT_FALSE(El(0)->HaValori());  // the key is held without a block of values
   EXPECT_FALSE(El(2)->HaValori());
   EXPECT_FALSE(El(3)->HaValori());
   EXPECT_EQ(LeggiByte(Key()).mid(LunghezzaChiaveEC, LunghezzaChiaveEC), Chiave(99, 99999999, 'N'));

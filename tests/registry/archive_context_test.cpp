@@ -256,5 +256,58 @@ TEST_F(ContestoArchivioTest, CostPageDescriptionAndNewContext) {
   EXPECT_EQ(TipoCatalogoCampi(nuovo), 0);
 }
 
+// The statement key of an element is one value whether the element holds it alone (no working
+// values made: a registry of customers nearly all with a statement gets no block of values
+// each) or inside its working values: made later, copied or overwritten, they keep it.
+TEST(ElementoChiaveEstrattoConto, TheKeyIsOneValueWithOrWithoutWorkingValues) {
+  constexpr std::int32_t Nessuna = 99999999;  // the statements' "no record"
+  const std::int32_t chiavi[] = {0, 1, 4095, 2147483647, Nessuna - 1};
+  for (const std::int32_t chiave : chiavi) {
+    SCOPED_TRACE(chiave);
+    ELEM solo;
+    EXPECT_EQ(solo.ChiaveEstrattoConto(), Nessuna);
+    solo.ImpostaChiaveEstrattoConto(chiave);
+    EXPECT_EQ(solo.ChiaveEstrattoConto(), chiave);
+    EXPECT_FALSE(solo.HaValori());
+
+    // Copies of the key alone; an element with working values overwritten by one has them
+    // back at their start values, the key carried.
+    ELEM copia(solo);
+    EXPECT_EQ(copia.ChiaveEstrattoConto(), chiave);
+    EXPECT_FALSE(copia.HaValori());
+    ELEM conValori;
+    conValori.Valori().QtaAtt = 3.0;
+    conValori.ImpostaChiaveEstrattoConto(17);
+    conValori = solo;
+    EXPECT_EQ(conValori.ChiaveEstrattoConto(), chiave);
+    EXPECT_EQ(conValori.Valori().NREC_FILE1, chiave);
+    EXPECT_EQ(conValori.Valori().QtaAtt, 0.0);
+
+    // The working values made after the key start from it, and the key read and set goes
+    // through them from then on.
+    const ELEM& letto = solo;
+    EXPECT_EQ(letto.Valori().NREC_FILE1, chiave);
+    EXPECT_EQ(letto.Valori().NumCodAuto, -1.0);
+    solo.Valori().TotQta = 2.5;
+    EXPECT_EQ(solo.Valori().NREC_FILE1, chiave);
+    solo.Valori().NREC_FILE1 = 8;
+    EXPECT_EQ(solo.ChiaveEstrattoConto(), 8);
+    solo.ImpostaChiaveEstrattoConto(Nessuna);
+    EXPECT_EQ(solo.Valori().NREC_FILE1, Nessuna);
+    EXPECT_EQ(solo.Valori().TotQta, 2.5);
+    ELEM copiaValori(solo);
+    EXPECT_EQ(copiaValori.Valori().TotQta, 2.5);
+    EXPECT_EQ(copiaValori.ChiaveEstrattoConto(), Nessuna);
+
+    // Taken away, the key alone leaves the element as it started.
+    copia.ImpostaChiaveEstrattoConto(Nessuna);
+    EXPECT_EQ(copia.ChiaveEstrattoConto(), Nessuna);
+    EXPECT_FALSE(copia.HaValori());
+    const ELEM& vuoto = copia;
+    EXPECT_EQ(vuoto.Valori().NREC_FILE1, Nessuna);
+    EXPECT_FALSE(copia.HaValori());
+  }
+}
+
 }  // namespace
 }  // namespace qo

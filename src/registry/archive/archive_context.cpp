@@ -314,21 +314,44 @@ ELEM& ELEM::operator=(const ELEM& altro) {
   Psucc = altro.Psucc;
   Pprec = altro.Pprec;
   STR_ELEM = altro.STR_ELEM;
-  if (altro.valori_ != nullptr)
-    Valori() = *altro.valori_;
-  else if (valori_ != nullptr)
-    *valori_ = ValoriElem();
+  if (const ValoriElem* suoi = altro.ValoriPropri()) {
+    Valori() = *suoi;
+  } else if (ValoriElem* propri = ValoriPropri()) {
+    *propri = ValoriElem();
+    propri->NREC_FILE1 = altro.ChiaveEstrattoConto();
+  } else {
+    valori_ = altro.valori_;  // none, or the statement key alone
+  }
   return *this;
 }
 
 ValoriElem& ELEM::Valori() {
-  if (valori_ == nullptr) valori_ = new ValoriElem();
-  return *valori_;
+  if (ValoriPropri() == nullptr) {
+    auto* valori = new ValoriElem();
+    valori->NREC_FILE1 = ChiaveEstrattoConto();
+    valori_ = reinterpret_cast<std::uintptr_t>(valori);
+  }
+  return *ValoriPropri();
 }
 
 const ValoriElem& ELEM::Valori() const {
   static const ValoriElem iniziali;
-  return valori_ != nullptr ? *valori_ : iniziali;
+  if (valori_ == 0) return iniziali;
+  return const_cast<ELEM*>(this)->Valori();
+}
+
+std::int32_t ELEM::ChiaveEstrattoConto() const {
+  if (const ValoriElem* valori = ValoriPropri()) return valori->NREC_FILE1;
+  return valori_ == 0 ? NessunaChiaveEstrattoConto : std::int32_t(std::uint32_t(valori_ >> 32));
+}
+
+void ELEM::ImpostaChiaveEstrattoConto(std::int32_t chiave) {
+  if (ValoriElem* valori = ValoriPropri())
+    valori->NREC_FILE1 = chiave;
+  else if (chiave == NessunaChiaveEstrattoConto)
+    valori_ = 0;
+  else
+    valori_ = (std::uintptr_t(std::uint32_t(chiave)) << 32) | 1;
 }
 
 // --- Field access.

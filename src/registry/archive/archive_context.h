@@ -169,10 +169,13 @@ struct REC_254 {
 // Values that other code sets on an element before reading them: record numbers in other
 // files, a value held for sorting, the warehouse figures. An element gets them at its
 // first change; until then they read as below.
+// The key of an element that no statement of account links (the statements' "no record").
+inline constexpr std::int32_t NessunaChiaveEstrattoConto = 99999999;
+
 struct ValoriElem {
   // The element's key in its statement of account: none (99999999, the statements' "no
   // record") until the statements' index links it.
-  std::int32_t NREC_FILE1 = 99999999;
+  std::int32_t NREC_FILE1 = NessunaChiaveEstrattoConto;
   std::int32_t NREC_FILE2 = 0;
   double VALORE_CAMPO = 0.0;
   double QtaAtt = 0.0;
@@ -235,7 +238,7 @@ class MarcaSelezione {
 
 struct ELEM {
   ELEM() = default;
-  ~ELEM() { delete valori_; }
+  ~ELEM() { delete ValoriPropri(); }
   ELEM(const ELEM& altro);
   ELEM& operator=(const ELEM& altro);
 
@@ -250,9 +253,17 @@ struct ELEM {
   PuntElem Pprec = nullptr;
 
   // The working values, made at the first call of the changing form.
-  bool HaValori() const { return valori_ != nullptr; }
+  bool HaValori() const { return ValoriPropri() != nullptr; }
   ValoriElem& Valori();
+  // Makes the working values of an element that holds only its statement key (as the
+  // changing form does): the values read are then always those of the element.
   const ValoriElem& Valori() const;
+
+  // The element's key in its statement of account (Valori().NREC_FILE1), read and set without
+  // making the working values: a customer or supplier usually has a statement and no other
+  // working value, and its key alone is held in the element itself.
+  std::int32_t ChiaveEstrattoConto() const;
+  void ImpostaChiaveEstrattoConto(std::int32_t chiave);
 
   // The record text as held (see element_text.h); for the field access family and the load.
   const TestoCompatto& TestoMemorizzato() const { return STR_ELEM; }
@@ -260,7 +271,13 @@ struct ELEM {
 
  private:
   TestoCompatto STR_ELEM;
-  ValoriElem* valori_ = nullptr;
+  // The working values: 0 none; an odd value none either, the statement key in the upper 32
+  // bits (see ChiaveEstrattoConto); otherwise the address of the element's own ValoriElem.
+  ValoriElem* ValoriPropri() const {
+    return (valori_ & 1) == 0 ? reinterpret_cast<ValoriElem*>(valori_) : nullptr;
+  }
+  static_assert(sizeof(std::uintptr_t) >= 8, "the statement key is held above the mark bit");
+  mutable std::uintptr_t valori_ = 0;
 };
 
 // The memory of one load of an archive: its elements and their texts, each in one block.

@@ -592,10 +592,7 @@ std::vector<bool> SalvaFileLottoCreaXml() {
   for (std::size_t i = 0; i < lotto.creazioni.size(); ++i) {
     CreazioneXmlInLotto& c = lotto.creazioni[i];
     salvati[i] = c.motivo.isEmpty();
-    if (salvati[i]) {
-      for (const QString& m : c.messaggi) MostraTesto(m);
-      continue;
-    }
+    if (salvati[i]) continue;
     // Not created: the person is told with the list a creation on its own would show.
     const EsitoFatturaXml e =
         ScriviFatturaXmlNonSalvata(c.doc, c.dati, DatiMittenteFE, c.impostazioni, c.motivo);
@@ -605,7 +602,7 @@ std::vector<bool> SalvaFileLottoCreaXml() {
   return salvati;
 }
 
-void ConcludiLottoCreaXml(const std::vector<bool>& registra) {
+void RegistraFasiLottoCreaXml(const std::vector<bool>& registra) {
   LottoCreaXml& lotto = Lotto();
   std::vector<platform::FileIntero> fasi;
   for (std::size_t i = 0; i < lotto.creazioni.size() && i < registra.size(); ++i) {
@@ -622,6 +619,13 @@ void ConcludiLottoCreaXml(const std::vector<bool>& registra) {
   for (std::size_t k = 0; k < fasi.size(); ++k)
     if (!motivi[k].isEmpty())
       MostraErrore(QStringLiteral("Nella scrittura del file ") + fasi[k].percorso);
+}
+
+void ConcludiLottoCreaXml(const std::vector<bool>& creati) {
+  LottoCreaXml& lotto = Lotto();
+  for (std::size_t i = 0; i < lotto.creazioni.size() && i < creati.size(); ++i)
+    if (creati[i])
+      for (const QString& m : lotto.creazioni[i].messaggi) MostraTesto(m);
   const bool conErrori = lotto.conErrori;
   const QStringList errori = lotto.errori;
   lotto = LottoCreaXml();

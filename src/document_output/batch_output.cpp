@@ -517,6 +517,9 @@ QList<int> CreaXmlDocumenti(const DatiUscitaDoc& d) {
   // The run's own e-invoice record: each document's data are loaded over what the document
   // before left, as the window's one record always was.
   DatiFatturaElettronica dati;
+  // Each document looks up the same files under another case (the style sheets of the year
+  // folder, the stores): each folder is read once for the run, and again only when it changed.
+  const platform::SessioneNomiCartelle nomiCartelle;
   // The documents are created in groups (ApriLottoCreaXml), each group one act: the group's
   // files are saved together first, then the documents that name them (saved together), then
   // the phase records. A program stopped at any point, or a write refused inside the act,

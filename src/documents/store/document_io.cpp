@@ -530,8 +530,11 @@ bool ScriviTestataLato(LatoArchivio& lato, Documento& d, bool conRighe = false);
 bool ScriviDettaglioLato(LatoArchivio& lato, Documento& d, bool segnala,
                          const RigheImpaccate& righe, bool& riuscito);
 // sincronizzaChiavi false: the key is written but not synced (a save of several documents
-// syncs the keys once after the last).
-bool ScriviKeyLato(LatoArchivio& lato, Documento& d, bool controlla, bool sincronizzaChiavi = true);
+// syncs the keys once after the last). controlloProgressione: the type's progression check
+// setting when the caller read it already (a save of several documents of one store), else
+// nullptr and it is read here when needed.
+bool ScriviKeyLato(LatoArchivio& lato, Documento& d, bool controlla, bool sincronizzaChiavi = true,
+                   const int* controlloProgressione = nullptr);
 void ScriviStoricoRighe(const ArchivioDoc& a, const Documento& d, const RigheImpaccate& righe);
 void CreaCopieSpecchio(const ArchivioDoc& a);
 bool CompletaSalvataggioInterrotto(const ArchivioDoc& a);
@@ -1051,7 +1054,8 @@ void CorreggiNumeroChiave(Documento& d, bool controlla) {
 // Keys written free at a time when a new number lies past the end of the KEY file.
 constexpr qint64 BloccoChiaviLibere = 4096;
 
-bool ScriviKeyLato(LatoArchivio& lato, Documento& d, bool controlla, bool sincronizzaChiavi) {
+bool ScriviKeyLato(LatoArchivio& lato, Documento& d, bool controlla, bool sincronizzaChiavi,
+                   const int* controlloProgressione) {
   CorreggiNumeroChiave(d, controlla);
   const QString& percorso = lato.PercorsoChiavi();
   // The data the key points to are written, and on the disk before the key (a durable save).
@@ -1080,7 +1084,8 @@ bool ScriviKeyLato(LatoArchivio& lato, Documento& d, bool controlla, bool sincro
     spostato = SaltaNumeriOccupati(*f, d.Numero);
   // The progression check is the setting of the document's own type and series.
   if (totale >= d.Numero && !lato.Specchio() && d.Numero > 1 && t.NUM_FATT > 0 &&
-      NumerazioneTipo(d.Tipo, d.Bollettario).ControlloProgressione == 1) {
+      (controlloProgressione ? *controlloProgressione
+                             : NumerazioneTipo(d.Tipo, d.Bollettario).ControlloProgressione) == 1) {
     FILEKEY_TESTFATT2f nuova = k;
     nuova.STATO1 = 'N';
     nuova.NumDocu = d.Numero;
@@ -1559,8 +1564,11 @@ bool ScriviDocumentiDiUnArchivio(const std::vector<Documento*>& documenti) {
     ok = !(marcaTrovata && MarcaDiAltroDocumento(a, numeri)) &&
          marca.Scrivi(numeri, FaseFilePrincipali, true);
     for (Documento* d : documenti) ok = ok && ScriviTestataLato(principale, *d);
-    // The first key syncs the headers of all (ScriviKeyLato), the keys are synced once.
-    for (Documento* d : documenti) ok = ok && ScriviKeyLato(principale, *d, false, false);
+    // The first key syncs the headers of all (ScriviKeyLato), the keys are synced once; the
+    // documents share their type and series, so its progression setting is read once.
+    const int controlloProgressione = NumerazioneTipo(a.tipo, a.serie).ControlloProgressione;
+    for (Documento* d : documenti)
+      ok = ok && ScriviKeyLato(principale, *d, false, false, &controlloProgressione);
     ok = ok && principale.SincronizzaChiavi();
     ok = principale.Chiudi() && ok;
   }

@@ -535,7 +535,14 @@ QList<int> CreaXmlDocumenti(const DatiUscitaDoc& d) {
     std::vector<bool> creatiNelGruppo;
     QList<int> numeriCreati;
     {
-      AttoUnico atto(QStringLiteral("Creazione XML dei documenti"));
+      // The act names the group's documents, so that a group given up says which they are.
+      QStringList numeri;
+      for (const Aperto& a : gruppo)
+        if (a.creazione >= 0) numeri << QString::number(a.doc.Numero);
+      const QString quali = numeri.size() <= 10 ? numeri.join(QStringLiteral(" "))
+                                                : QStringLiteral("dal N. ") + numeri.front() +
+                                                      QStringLiteral(" al N. ") + numeri.back();
+      AttoUnico atto(QStringLiteral("Creazione XML dei documenti ") + quali);
       const std::vector<bool> salvati = SalvaFileLottoCreaXml();
       std::vector<Documento*> daSalvare;
       for (Aperto& a : gruppo) {

@@ -383,6 +383,13 @@ TEST_F(FinestraFatturaXml, DalleUsciteADiscoPienoNessunDocumentoNominaUnFileAsse
     QFile f(percorso);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   };
+  // Each invoice's header before any run: one not created is left so.
+  std::map<int, Rec_TestFatt2v> intatte;
+  for (const int n : numeri) {
+    const std::optional<Documento> d = LeggiDocumento(TipoDocFattura, 2024, 0, n);
+    ASSERT_TRUE(d);
+    intatte[n] = d->Testata.REC;
+  }
 
   // The whole run: the bytes of each invoice's file.
   int scritture = 0;
@@ -407,6 +414,8 @@ TEST_F(FinestraFatturaXml, DalleUsciteADiscoPienoNessunDocumentoNominaUnFileAsse
       ASSERT_TRUE(d);
       const QString nome = d->Testata.REC.nf_Xml.trimmed();
       if (creati.contains(numero)) EXPECT_FALSE(nome.isEmpty());
+      // Not created: told, and its document as it was.
+      if (!creati.contains(numero)) EXPECT_TRUE(d->Testata.REC == intatte[numero]);
       if (!nome.isEmpty()) {
         EXPECT_EQ(leggi(DirFattureElettroniche + u'/' + nome + ".xml"), attesi[numero]);
         EXPECT_EQ(leggi(CartellaAnnoFE(2024) + u'/' + nome + ".xml"), attesi[numero]);

@@ -76,6 +76,17 @@ class SalvataggioInLottoTest : public test::ArchivioDocTest {
     }
     return r;
   }
+  // Puts the archives folder back to the files given (the history of the saves that prepared
+  // the store carries their time: the two runs must start from the same bytes).
+  static void RipristinaArchivi(const std::map<QString, QByteArray>& file) {
+    for (const QFileInfo& f : QDir(DirArchivi).entryInfoList(QDir::Files))
+      QFile::remove(f.absoluteFilePath());
+    for (const auto& [nome, byte] : file) {
+      QFile f(DirArchivi + u'/' + nome);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      ASSERT_EQ(f.write(byte), byte.size());
+    }
+  }
   static int Sincronizzazioni(const std::function<void()>& salva) {
     int n = 0;
     platform::ImpostaOsservatoreIO([&](OperazioneIO op, const QString&) {
@@ -91,6 +102,7 @@ class SalvataggioInLottoTest : public test::ArchivioDocTest {
 TEST_F(SalvataggioInLottoTest, GliStessiByteDiUnSalvataggioPerDocumentoConLeSincronizzazioniDiUno) {
   // Each document saved on its own: the bytes, and the syncs of the dearest of those saves.
   Prepara();
+  const std::map<QString, QByteArray> preparati = FileArchivi();
   int sincronizzazioniDiUno = 0;
   for (int n = 1; n <= kNelLotto; ++n) {
     Documento d = Cambiato(n);
@@ -99,7 +111,7 @@ TEST_F(SalvataggioInLottoTest, GliStessiByteDiUnSalvataggioPerDocumentoConLeSinc
   }
   const std::map<QString, QByteArray> unoAUno = FileArchivi();
 
-  Prepara();
+  RipristinaArchivi(preparati);
   std::vector<Documento> documenti;
   for (int n = 1; n <= kNelLotto; ++n) documenti.push_back(Cambiato(n));
   std::vector<Documento*> lotto;

@@ -370,6 +370,12 @@ class NegozioFatture {
     qo::DirFattureElettroniche = qo::DirDati + QStringLiteral("/FattureXml");
     QDir().mkpath(qo::DirFattureElettroniche);
     qo::VersioneFatturaPa = 2;
+    // The working date as the program's start sets it (today's date): after the invoices', so
+    // that no invoice is warned as dated in the future.
+    qo::GiornoLavoro = 31;
+    qo::MeseLavoro = 12;
+    qo::AnnoLavoro = 2024;
+    qo::ChiaveDataLavoro = qo::CodificaData(qo::GiornoLavoro, qo::MeseLavoro, qo::AnnoLavoro);
     qo::DatiMittenteFE = Azienda();
     qo::DatiMittenteFE.NumeroCivicoSede = QStringLiteral("12");
     qo::XmlMessaggioOkOk = false;

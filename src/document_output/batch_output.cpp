@@ -8,17 +8,18 @@
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_types.h"
-#include "documents/store/files/document_lookups.h"
 #include "documents/store/einvoice_file_names.h"
 #include "documents/store/files/document_files.h"
+#include "documents/store/files/document_lookups.h"
 #include "documents/types/document_type_parameters.h"
-#include "einvoice/document_einvoice.h"
 #include "einvoice/data/einvoice_document_data.h"
+#include "einvoice/document_einvoice.h"
 #include "einvoice/window/document_xml_services.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/data_folders.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
+#include "foundation/files/transaction_journal.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/text/field_lists.h"
@@ -31,9 +32,9 @@
 #include "platform/interaction_port.h"
 #include "platform/placeholder.h"
 #include "printing/engine/document_print.h"
+#include "printing/layout/document_layout_file.h"
 #include "printing/layout_services.h"
 #include "printing/preview/page_preview.h"
-#include "printing/layout/document_layout_file.h"
 #include "printing/print_layout_services.h"
 #include "printing/printing_services.h"
 #include "printing/values/document_values.h"
@@ -516,9 +517,14 @@ QList<int> CreaXmlDocumenti(const DatiUscitaDoc& d) {
   // The run's own e-invoice record: each document's data are loaded over what the document
   // before left, as the window's one record always was.
   DatiFatturaElettronica dati;
-  // The documents are created in groups (ApriLottoCreaXml): the group's files are saved
-  // together first, then the documents that name them, then the phase records. A document
-  // whose file could not be saved is not created and does not name it.
+  // Each document looks up the same files under another case (the style sheets of the year
+  // folder, the stores): each folder is read once for the run, and again only when it changed.
+  const platform::SessioneNomiCartelle nomiCartelle;
+  // The documents are created in groups (ApriLottoCreaXml), each group one act: the group's
+  // files are saved together first, then the documents that name them (saved together), then
+  // the phase records. A program stopped at any point, or a write refused inside the act,
+  // leaves every document of the group as it was and none of its files; a document whose own
+  // file could not be saved is not created, names no file and is left as it was.
   struct Aperto {
     Documento doc;
     Rec_TestFatt2v prima;
@@ -526,22 +532,50 @@ QList<int> CreaXmlDocumenti(const DatiUscitaDoc& d) {
   };
   std::vector<Aperto> gruppo;
   const auto concludi = [&] {
-    const std::vector<bool> salvati = SalvaFileLottoCreaXml();
-    std::vector<bool> registra(salvati.size(), false);
-    for (Aperto& a : gruppo) {
-      const bool creato = a.creazione >= 0 && salvati[std::size_t(a.creazione)];
-      Rec_TestFatt2v& t = a.doc.Testata.REC;
-      if (a.creazione >= 0 && !creato) t.nf_Xml = a.prima.nf_Xml;
-      const bool cambiata = t.sFattutaPa != a.prima.sFattutaPa ||
-                            t.sDati_SdI != a.prima.sDati_SdI || t.nf_Xml != a.prima.nf_Xml ||
-                            t.Tp_0no_1PA_2B2B != a.prima.Tp_0no_1PA_2B2B;
-      const bool salvato = !cambiata || SalvaDocumento(a.doc);
-      if (creato && salvato) {
-        creati << a.doc.Numero;
+    std::vector<bool> creatiNelGruppo;
+    QList<int> numeriCreati;
+    {
+      // The act names the group's documents, so that a group given up says which they are.
+      QStringList numeri;
+      for (const Aperto& a : gruppo)
+        if (a.creazione >= 0) numeri << QString::number(a.doc.Numero);
+      const QString quali = numeri.size() <= 10 ? numeri.join(QStringLiteral(" "))
+                                                : QStringLiteral("dal N. ") + numeri.front() +
+                                                      QStringLiteral(" al N. ") + numeri.back();
+      AttoUnico atto(QStringLiteral("Creazione XML dei documenti ") + quali);
+      const std::vector<bool> salvati = SalvaFileLottoCreaXml();
+      std::vector<Documento*> daSalvare;
+      for (Aperto& a : gruppo) {
+        const Rec_TestFatt2v& t = a.doc.Testata.REC;
+        // A creation whose file was not saved leaves its document as it was.
+        if (a.creazione >= 0 && !salvati[std::size_t(a.creazione)]) continue;
+        const bool cambiata = t.sFattutaPa != a.prima.sFattutaPa ||
+                              t.sDati_SdI != a.prima.sDati_SdI || t.nf_Xml != a.prima.nf_Xml ||
+                              t.Tp_0no_1PA_2B2B != a.prima.Tp_0no_1PA_2B2B;
+        if (cambiata) daSalvare.push_back(&a.doc);
+      }
+      const std::vector<bool> esiti = SalvaDocumentiInLotto(daSalvare);
+      // A document that could not be saved (the person was told) would leave a file that
+      // nothing names: the group is given up whole.
+      const bool documentiSalvati =
+          std::all_of(esiti.begin(), esiti.end(), [](bool b) { return b; });
+      std::vector<bool> registra(salvati.size(), false);
+      for (const Aperto& a : gruppo) {
+        if (a.creazione < 0 || !salvati[std::size_t(a.creazione)]) continue;
         registra[std::size_t(a.creazione)] = true;
+        numeriCreati << a.doc.Numero;
+      }
+      if (documentiSalvati) RegistraFasiLottoCreaXml(registra);
+      creatiNelGruppo = registra;
+      // An act undone (a write refused) leaves every document of the group as it was.
+      if (!documentiSalvati) atto.Annulla();
+      if (!documentiSalvati || !atto.Concludi()) {
+        creatiNelGruppo.assign(creatiNelGruppo.size(), false);
+        numeriCreati.clear();
       }
     }
-    ConcludiLottoCreaXml(registra);
+    creati << numeriCreati;
+    ConcludiLottoCreaXml(creatiNelGruppo);
     gruppo.clear();
   };
   ApriLottoCreaXml();

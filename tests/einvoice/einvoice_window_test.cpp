@@ -24,6 +24,7 @@
 #include "einvoice/window/document_xml_services.h"
 #include "einvoice/window/document_xml_window.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/transaction_journal.h"
 #include "foundation/globals.h"
 #include "foundation/settings/company_identity.h"
 #include "foundation/settings/last_used_values.h"
@@ -382,6 +383,13 @@ TEST_F(FinestraFatturaXml, DalleUsciteADiscoPienoNessunDocumentoNominaUnFileAsse
     QFile f(percorso);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   };
+  // Each invoice's header before any run: one not created is left so.
+  std::map<int, Rec_TestFatt2v> intatte;
+  for (const int n : numeri) {
+    const std::optional<Documento> d = LeggiDocumento(TipoDocFattura, 2024, 0, n);
+    ASSERT_TRUE(d);
+    intatte[n] = d->Testata.REC;
+  }
 
   // The whole run: the bytes of each invoice's file.
   int scritture = 0;
@@ -406,6 +414,8 @@ TEST_F(FinestraFatturaXml, DalleUsciteADiscoPienoNessunDocumentoNominaUnFileAsse
       ASSERT_TRUE(d);
       const QString nome = d->Testata.REC.nf_Xml.trimmed();
       if (creati.contains(numero)) EXPECT_FALSE(nome.isEmpty());
+      // Not created: told, and its document as it was.
+      if (!creati.contains(numero)) EXPECT_TRUE(d->Testata.REC == intatte[numero]);
       if (!nome.isEmpty()) {
         EXPECT_EQ(leggi(DirFattureElettroniche + u'/' + nome + ".xml"), attesi[numero]);
         EXPECT_EQ(leggi(CartellaAnnoFE(2024) + u'/' + nome + ".xml"), attesi[numero]);
@@ -440,6 +450,119 @@ TEST_F(FinestraFatturaXml, DalleUsciteADiscoPienoNessunDocumentoNominaUnFileAsse
     controlla(numeri, n);
   }
   EXPECT_GT(nonCreate, 0);
+}
+
+// "Crea XML" of the output window over three stored invoices, the program killed just before
+// each of its writes and started again (the interrupted act recovered, the store read): each
+// invoice is either created whole - its document names its file, the file is whole in the
+// e-invoice folder and in the year folder, its phase record names it - or left as it was - its
+// header as before, no file of its name, no phase record; never a file without the name in its
+// document, or a name without its file. Made again after the kill, the run creates all three
+// with the same bytes.
+TEST_F(FinestraFatturaXml, DalleUsciteUccisoAOgniScritturaOgniFatturaCreataInteraOIntatta) {
+  porta().gestori["FormDocXml"] = [&](QDialog& f) {
+    Controllo<QCheckBox>(f, "CheckBox_Ok")->setChecked(false);
+    Clicca(f, "BitBtn1_CreaXml");  // closes the window by itself
+  };
+  XmlMessaggioOkOk = false;
+  for (const char* est : {"KEY", "TST", "DTT"})
+    ASSERT_TRUE(platform::SalvaFileIntero(
+        NomeFileDoc(TipoDocFattura, 2024, 0, QString::fromLatin1(est), false), {}));
+  const QList<int> numeri{7, 8, 9};
+  for (const int n : numeri) {
+    Documento d = DocumentoAttivo();
+    d.Numero = n;
+    Rec_TestFatt2v& t = d.Testata.REC;
+    t.NumDoc = t.NUM_FATT = n;
+    t.ALFN_FATT2 = QString::number(n);
+    DatiFatturaElettronica dati = test::DatiFEDiProva();
+    dati.Ed_ProgrFile1 = QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0'));
+    t.sFattutaPa = ComponiDatiFatturaElettronica(dati, 2);
+    ASSERT_TRUE(ScriviDocumento(d, false, true));
+  }
+  DatiUscitaDoc uscita;
+  uscita.Tipo = TipoDocFattura;
+  uscita.Anno = 2024;
+  uscita.Modo = 3;
+  uscita.UnSoloDocumento = false;
+  uscita.DaNumero = 7;
+  uscita.ANumero = 9;
+  const auto leggi = [](const QString& percorso) {
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  std::map<int, Rec_TestFatt2v> intatte;
+  for (const int n : numeri) {
+    const std::optional<Documento> d = LeggiDocumento(TipoDocFattura, 2024, 0, n);
+    ASSERT_TRUE(d);
+    ASSERT_TRUE(d->Testata.REC.nf_Xml.trimmed().isEmpty());
+    intatte[n] = d->Testata.REC;
+  }
+  const QString radice = DirProgramma;
+  const test::Fotografia prima = test::FotografaCartella(radice);
+
+  // The whole run: each invoice's file name and bytes.
+  int scritture = 0;
+  {
+    test::ContatoreScritture contatore;
+    ASSERT_EQ(CreaXmlDocumenti(uscita), numeri) << ErroriDocXml.join('\n').toStdString();
+    scritture = contatore.Numero();
+  }
+  std::map<int, QString> nomi;
+  std::map<int, QByteArray> attesi;
+  for (const int n : numeri) {
+    const std::optional<Documento> d = LeggiDocumento(TipoDocFattura, 2024, 0, n);
+    ASSERT_TRUE(d);
+    nomi[n] = d->Testata.REC.nf_Xml.trimmed() + QStringLiteral(".xml");
+    attesi[n] = leggi(DirFattureElettroniche + u'/' + nomi[n]);
+    ASSERT_FALSE(attesi[n].isEmpty()) << n;
+  }
+
+  int create = 0, intatteDopo = 0;
+  const auto controlla = [&](int n) {
+    for (const int numero : numeri) {
+      SCOPED_TRACE(testing::Message() << "scrittura " << n << ", fattura " << numero);
+      const std::optional<Documento> d = LeggiDocumento(TipoDocFattura, 2024, 0, numero);
+      ASSERT_TRUE(d);
+      const QString nome = d->Testata.REC.nf_Xml.trimmed();
+      const QString fasi = NomeFileFasiDoc(*d, CartellaAnnoFE(2024));
+      RecFasiDocXml rec;
+      if (QFile::exists(fasi)) {
+        QStringList righe;
+        ASSERT_TRUE(platform::LeggiRigheTesto(fasi, righe));
+        LeggiRigheFasiDocXml(righe, 0, rec);
+      }
+      if (nome.isEmpty()) {
+        ++intatteDopo;
+        EXPECT_TRUE(d->Testata.REC == intatte[numero]);
+        EXPECT_FALSE(QFile::exists(DirFattureElettroniche + u'/' + nomi[numero]));
+        EXPECT_FALSE(QFile::exists(CartellaAnnoFE(2024) + u'/' + nomi[numero]));
+        EXPECT_FALSE(rec.fase1);
+      } else {
+        ++create;
+        EXPECT_EQ(nome + QStringLiteral(".xml"), nomi[numero]);
+        EXPECT_EQ(leggi(DirFattureElettroniche + u'/' + nomi[numero]), attesi[numero]);
+        EXPECT_EQ(leggi(CartellaAnnoFE(2024) + u'/' + nomi[numero]), attesi[numero]);
+        EXPECT_TRUE(rec.fase1);
+        EXPECT_EQ(rec.fileXml, nomi[numero]);
+      }
+    }
+  };
+  for (int n = 1; n <= scritture; ++n) {
+    test::RipristinaCartella(radice, prima);
+    EXPECT_TRUE(test::UccisaInFiglio([&] { CreaXmlDocumenti(uscita); }, n)) << n;
+    // The next start: the interrupted act undone before anything reads the archives.
+    RecuperaAttiInterrotti(false);
+    controlla(n);
+    if (HasFatalFailure()) return;
+    // Made again, as the person would: every invoice created, with the same bytes.
+    EXPECT_EQ(CreaXmlDocumenti(uscita), numeri) << n;
+    for (const int numero : numeri)
+      EXPECT_EQ(leggi(DirFattureElettroniche + u'/' + nomi[numero]), attesi[numero]) << n;
+  }
+  // Killed before the act kept them, the invoices are left as they were; killed after, whole.
+  EXPECT_GT(intatteDopo, 0);
+  EXPECT_GT(create, 0);
 }
 
 // The warning that errors were found comes when the "Errori" page already lists them.

@@ -2,9 +2,10 @@
 // hand from the record's table, the name of the record, the notice kinds, and what the
 // cancellation of a document does to its e-invoice files before and after dispatch.
 
+#include "einvoice/data/phase_record.h"
 #include "documents/store/document.h"
 #include "documents/types/document_type_codes.h"
-#include "einvoice/data/phase_record.h"
+#include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -188,6 +190,38 @@ TEST_F(FasiDocumentoFE, Fase1CopiaLXmlEScriveIlRecord) {
   EXPECT_EQ(FasiDocCorrente.notifiche[0].esito, "3");
   EXPECT_EQ(FasiDocCorrente.notifiche[0].annotazioni, "RC - Ricevuta di consegna");
   EXPECT_TRUE(FasiDocCorrente.fase4);
+}
+
+// A new year folder gets the style sheets that the Help folder holds (found under another
+// letter case too, as folders come from Windows); a year folder that holds "AT_v1.1.xsl" is
+// left as it is; without a Help folder the year folder is made bare.
+TEST_F(FasiDocumentoFE, LaCartellaDiUnNuovoAnnoRiceveIFogliDiStileDellHelp) {
+  VersioneFatturaPa = 2;
+  for (const char* help : {"Help", "HELP", ""}) {
+    SCOPED_TRACE(help);
+    for (const QString& c : {Percorso("Altri"), DirFattureElettroniche + "/Anno_2024"})
+      QDir(c).removeRecursively();
+    DirAltri = Percorso("Altri");
+    ASSERT_TRUE(QDir().mkpath(DirAltri));
+    const bool conHelp = *help != '\0';
+    if (conHelp) {
+      ASSERT_TRUE(QDir().mkpath(DirAltri + u'/' + help));
+      for (const char* f : {"fatturapa_v1.2.xsl", "AT_v1.1.xsl", "RC_v1.1.xsl"})
+        ASSERT_TRUE(platform::SalvaFileIntero(
+            DirAltri + u'/' + help + u'/' + QString::fromLatin1(f), QByteArray("<xsl/>") + f));
+    }
+    ASSERT_TRUE(PreparaCartellaAnnoXml(2024));
+    EXPECT_TRUE(QFileInfo(Anno("")).isDir());
+    for (const char* f : {"fatturapa_v1.2.xsl", "AT_v1.1.xsl", "RC_v1.1.xsl"})
+      EXPECT_EQ(QFile::exists(Anno(QString::fromLatin1(f))), conHelp) << f;
+    if (!conHelp) continue;
+    // Already prepared: a changed sheet in Help is not copied again.
+    ASSERT_TRUE(platform::SalvaFileIntero(DirAltri + u'/' + help + "/RC_v1.1.xsl", "nuovo"));
+    ASSERT_TRUE(PreparaCartellaAnnoXml(2024));
+    QFile copia(Anno("RC_v1.1.xsl"));
+    ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copia.readAll(), QByteArray("<xsl/>RC_v1.1.xsl"));
+  }
 }
 
 // A copy into the year folder that cannot be written (a folder stands under its name) is

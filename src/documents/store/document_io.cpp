@@ -336,6 +336,14 @@ QByteArray RigaMarca(std::int32_t numero, int fase) {
       QByteArray::number(numero).rightJustified(10, ' ') + ' ' + QByteArray::number(fase);
   return riga.leftJustified(14, ' ') + "\r\n";
 }
+// The mark of a save of several documents together (SalvaDocumentiInLotto): one line per
+// document, all in the same phase, written in one write; a single document's mark is the one
+// line above.
+QByteArray RigheMarca(const std::vector<std::int32_t>& numeri, int fase) {
+  QByteArray righe;
+  for (const std::int32_t n : numeri) righe += RigaMarca(n, fase);
+  return righe;
+}
 
 // Opens the mark's file for writing, creating it when missing; through the checked layer, so
 // that an act that includes the save records the mark with the rest.
@@ -383,9 +391,13 @@ class MarcaSalvataggio {
     return nuova_;
   }
   bool Scrivi(std::int32_t numero, int fase, bool durevole) {
+    return Scrivi(std::vector<std::int32_t>{numero}, fase, durevole);
+  }
+  bool Scrivi(const std::vector<std::int32_t>& numeri, int fase, bool durevole) {
     // The mark's own failures are logged here, never left in the save's I/O result.
     const ConservaRisultatoIO conserva;
-    const QByteArray riga = RigaMarca(numero, fase);
+    const std::int32_t numero = numeri.empty() ? 0 : numeri.front();
+    const QByteArray riga = RigheMarca(numeri, fase);
     if (!file_.Aperto()) {
       // A mark that a completion removed, or one that could not be made at the start.
       const bool apertaEsistente = file_.Apri(percorso_, FileDati::Modo::LetturaScrittura);
@@ -446,7 +458,11 @@ class MarcaSalvataggio {
   bool cartellaSincronizzata_ = false;
 };
 
-bool LeggiMarca(const ArchivioDoc& a, std::int32_t& numero, int& fase) {
+// The documents the mark names (none for an empty mark) and its phase; false when no mark is
+// there (or it cannot be read). A mark of several documents has a line for each.
+bool LeggiMarca(const ArchivioDoc& a, std::vector<std::int32_t>& numeri, int& fase) {
+  numeri.clear();
+  fase = 0;
   const QString percorso = a.Nome("INC", false);
   if (!QFile::exists(percorso)) return false;
   QByteArray dati;
@@ -454,9 +470,17 @@ bool LeggiMarca(const ArchivioDoc& a, std::int32_t& numero, int& fase) {
   platform::LeggiRisultatoIO();
   if (!ok) return false;
   const QList<QByteArray> parti = dati.simplified().split(' ');
-  numero = parti.value(0).toInt();
-  fase = parti.value(1).toInt();
+  for (qsizetype i = 0; i + 1 < parti.size(); i += 2) {
+    numeri.push_back(parti[i].toInt());
+    fase = parti[i + 1].toInt();
+  }
   return true;
+}
+bool LeggiMarca(const ArchivioDoc& a, std::int32_t& numero, int& fase) {
+  std::vector<std::int32_t> numeri;
+  const bool c = LeggiMarca(a, numeri, fase);
+  numero = numeri.empty() ? 0 : numeri.front();
+  return c;
 }
 
 // True when no mark is left.
@@ -468,11 +492,17 @@ bool CancellaMarca(const ArchivioDoc& a) {
 
 // Whether a mark naming another document than n is still there (one that could not be
 // completed): a new mark would take its place and the copy it asks for would be lost.
-bool MarcaDiAltroDocumento(const ArchivioDoc& a, std::int32_t n) {
-  std::int32_t numero = 0;
+bool MarcaDiAltroDocumento(const ArchivioDoc& a, const std::vector<std::int32_t>& propri) {
+  std::vector<std::int32_t> numeri;
   int fase = 0;
-  return LeggiMarca(a, numero, fase) && numero >= 1 && numero != n &&
-         (fase == FaseFilePrincipali || fase == FaseFileSpecchio);
+  if (!LeggiMarca(a, numeri, fase) || (fase != FaseFilePrincipali && fase != FaseFileSpecchio))
+    return false;
+  return std::any_of(numeri.begin(), numeri.end(), [&](std::int32_t numero) {
+    return numero >= 1 && std::find(propri.begin(), propri.end(), numero) == propri.end();
+  });
+}
+bool MarcaDiAltroDocumento(const ArchivioDoc& a, std::int32_t n) {
+  return MarcaDiAltroDocumento(a, std::vector<std::int32_t>{n});
 }
 
 // A store file that is there but cannot be opened now (a lock, a folder in its place).
@@ -499,7 +529,12 @@ bool ScriviTestataLato(LatoArchivio& lato, Documento& d, bool conRighe = false);
 // The packed rows are those of the document's rows (ImpaccaRighe).
 bool ScriviDettaglioLato(LatoArchivio& lato, Documento& d, bool segnala,
                          const RigheImpaccate& righe, bool& riuscito);
-bool ScriviKeyLato(LatoArchivio& lato, Documento& d, bool controlla);
+// sincronizzaChiavi false: the key is written but not synced (a save of several documents
+// syncs the keys once after the last). controlloProgressione: the type's progression check
+// setting when the caller read it already (a save of several documents of one store), else
+// nullptr and it is read here when needed.
+bool ScriviKeyLato(LatoArchivio& lato, Documento& d, bool controlla, bool sincronizzaChiavi = true,
+                   const int* controlloProgressione = nullptr);
 void ScriviStoricoRighe(const ArchivioDoc& a, const Documento& d, const RigheImpaccate& righe);
 void CreaCopieSpecchio(const ArchivioDoc& a);
 bool CompletaSalvataggioInterrotto(const ArchivioDoc& a);
@@ -1019,7 +1054,8 @@ void CorreggiNumeroChiave(Documento& d, bool controlla) {
 // Keys written free at a time when a new number lies past the end of the KEY file.
 constexpr qint64 BloccoChiaviLibere = 4096;
 
-bool ScriviKeyLato(LatoArchivio& lato, Documento& d, bool controlla) {
+bool ScriviKeyLato(LatoArchivio& lato, Documento& d, bool controlla, bool sincronizzaChiavi,
+                   const int* controlloProgressione) {
   CorreggiNumeroChiave(d, controlla);
   const QString& percorso = lato.PercorsoChiavi();
   // The data the key points to are written, and on the disk before the key (a durable save).
@@ -1048,7 +1084,8 @@ bool ScriviKeyLato(LatoArchivio& lato, Documento& d, bool controlla) {
     spostato = SaltaNumeriOccupati(*f, d.Numero);
   // The progression check is the setting of the document's own type and series.
   if (totale >= d.Numero && !lato.Specchio() && d.Numero > 1 && t.NUM_FATT > 0 &&
-      NumerazioneTipo(d.Tipo, d.Bollettario).ControlloProgressione == 1) {
+      (controlloProgressione ? *controlloProgressione
+                             : NumerazioneTipo(d.Tipo, d.Bollettario).ControlloProgressione) == 1) {
     FILEKEY_TESTFATT2f nuova = k;
     nuova.STATO1 = 'N';
     nuova.NumDocu = d.Numero;
@@ -1083,7 +1120,7 @@ bool ScriviKeyLato(LatoArchivio& lato, Documento& d, bool controlla) {
   const bool uguale =
       salvata != nullptr && std::memcmp(salvata, chiave.constData(), DimRecKeyDoc) == 0;
   ok = ok && d.Numero <= MaxRecordDoc && (uguale || f->Scrivi(d.Numero, chiave));
-  ok = ok && f->ScriviTenuti() && lato.SincronizzaChiavi();
+  ok = ok && f->ScriviTenuti() && (!sincronizzaChiavi || lato.SincronizzaChiavi());
   ok = ControllaIOScrittura(QStringLiteral("ScriviKeyDoc >>> ") + percorso) && ok;
   if (spostato)
     Avvisa(QStringLiteral("E' stato modificato il numero doc. in ") + QString::number(d.Numero));
@@ -1470,6 +1507,150 @@ bool SalvaDocumentoCompleto(Documento& d, bool controlla) {
   return ScriviDocumento(d, controlla, true);
 }
 
+namespace {
+
+// The saves of stored documents of one store (none new, numbers distinct), key and header,
+// made together: what ScriviDocumento does for one, in the same order on the disk for all of
+// them at once. The mark names them all (a line each) and reaches the disk before the main
+// files change; the headers of all, synced once, before their keys, synced once; the mark
+// turned to the mirror; the mirror the same way; the mark removed. A save cut short at any
+// point is completed, document by document, by the next read or save, as a single one is.
+// False when the main files could not be written: every document is then left as it was
+// before the call (in memory; on the disk once the mark is completed).
+bool ScriviDocumentiDiUnArchivio(const std::vector<Documento*>& documenti) {
+  const ArchivioDoc a = ArchivioDi(*documenti.front());
+  std::vector<std::int32_t> numeri;
+  for (const Documento* d : documenti) numeri.push_back(d->Numero);
+  const auto errore = [&] {
+    QStringList elenco;
+    for (const std::int32_t n : numeri) elenco << QString::number(n);
+    MostraErrore(QStringLiteral("Nel salvataggio del documento N.") +
+                 elenco.join(QStringLiteral(", ")));
+    return false;
+  };
+  if (BloccaArchivio(a, false)) return errore();
+  struct Prima {
+    FILEKEY_TESTFATT2f chiave;
+    FileRec_TestFatt2v testata;
+  };
+  std::vector<Prima> prima;
+  for (const Documento* d : documenti) prima.push_back({d->Chiave, d->Testata});
+  MarcaSalvataggio marca(a);
+  const auto annulla = [&] {
+    marca.TogliSeVuota();
+    for (std::size_t i = 0; i < documenti.size(); ++i) {
+      documenti[i]->Chiave = prima[i].chiave;
+      documenti[i]->Testata = prima[i].testata;
+    }
+    SbloccaArchivio(a);
+    return errore();
+  };
+  std::optional<LatoArchivio> specchioAperto(std::in_place, a, true, true);
+  if (!specchioAperto->ApriChiaviSubito()) {
+    specchioAperto.reset();
+    CreaCopieSpecchio(a);
+  }
+  std::int32_t numeroMarca = 0;
+  int faseMarca = 0;
+  const bool marcaTrovata = !marca.Crea() && LeggiMarca(a, numeroMarca, faseMarca);
+  if (marcaTrovata) {
+    specchioAperto.reset();
+    CompletaSalvataggioInterrotto(a);
+  }
+  bool ok;
+  {
+    LatoArchivio principale(a, false, true);
+    principale.RendiDurevole();
+    ok = !(marcaTrovata && MarcaDiAltroDocumento(a, numeri)) &&
+         marca.Scrivi(numeri, FaseFilePrincipali, true);
+    for (Documento* d : documenti) ok = ok && ScriviTestataLato(principale, *d);
+    // The first key syncs the headers of all (ScriviKeyLato), the keys are synced once; the
+    // documents share their type and series, so its progression setting is read once.
+    const int controlloProgressione = NumerazioneTipo(a.tipo, a.serie).ControlloProgressione;
+    for (Documento* d : documenti)
+      ok = ok && ScriviKeyLato(principale, *d, false, false, &controlloProgressione);
+    ok = ok && principale.SincronizzaChiavi();
+    ok = principale.Chiudi() && ok;
+  }
+  // The mark stays naming the main files: the next read takes these documents back from the
+  // mirror.
+  if (!ok) return annulla();
+
+  std::vector<FILEKEY_TESTFATT2f> chiaviPrincipali;
+  std::vector<std::int32_t> recInz;
+  for (const Documento* d : documenti) {
+    chiaviPrincipali.push_back(d->Chiave);
+    recInz.push_back(d->Testata.REC.RecInz3);
+  }
+  if (!marca.Scrivi(numeri, FaseFileSpecchio, true) && !marca.Cancella(true)) {
+    marca.Scrivi(numeri, FaseFilePrincipali, false);
+    return annulla();
+  }
+  {
+    if (!specchioAperto) specchioAperto.emplace(a, true, true);
+    LatoArchivio& specchio = *specchioAperto;
+    specchio.RendiDurevole();
+    bool specchioOk = true;
+    std::vector<Documento*> nelloSpecchio;
+    std::vector<std::int32_t> daRicopiare;
+    for (Documento* d : documenti) {
+      const FILEKEY_TESTFATT2f k = ChiaveSulLato(specchio, d->Numero);
+      if (ChiaveLibera(k) || k.NumDocu != d->Numero) {
+        daRicopiare.push_back(d->Numero);
+        continue;
+      }
+      UsaRecordDelLato(specchio, *d);
+      specchioOk = specchioOk && ScriviTestataLato(specchio, *d);
+      nelloSpecchio.push_back(d);
+    }
+    for (Documento* d : nelloSpecchio)
+      specchioOk = specchioOk && ScriviKeyLato(specchio, *d, false, false);
+    specchioOk = specchioOk && specchio.SincronizzaChiavi();
+    specchioOk = specchio.Chiudi() && specchioOk;
+    // A document the mirror lacks takes it whole, rows included, from the main files.
+    for (const std::int32_t n : daRicopiare)
+      specchioOk = RicopiaDocumento(a, n, false) == EsitoRicopia::Copiato && specchioOk;
+    // A mirror left behind keeps the mark: the next read or save copies the documents.
+    if (specchioOk) marca.Cancella(false);
+  }
+  for (std::size_t i = 0; i < documenti.size(); ++i) {
+    documenti[i]->Chiave = chiaviPrincipali[i];
+    documenti[i]->Testata.REC.RecInz3 = recInz[i];
+  }
+  SbloccaArchivio(a);
+  return true;
+}
+
+}  // namespace
+
+std::vector<bool> SalvaDocumentiInLotto(const std::vector<Documento*>& documenti) {
+  std::vector<bool> salvati(documenti.size(), false);
+  // The stored documents of the first store met go together; any other is saved on its own.
+  std::vector<std::size_t> lotto;
+  std::vector<Documento*> insieme;
+  std::unordered_set<std::int32_t> numeri;
+  for (std::size_t i = 0; i < documenti.size(); ++i) {
+    Documento& d = *documenti[i];
+    if (!TotaliDocumentoSalvabili(d)) continue;
+    const bool stessoArchivio =
+        insieme.empty() || (d.Tipo == insieme.front()->Tipo && d.Anno == insieme.front()->Anno &&
+                            d.Bollettario == insieme.front()->Bollettario);
+    if (d.Numero >= 1 && !DocumentoNuovoInMemoria(d) && stessoArchivio &&
+        numeri.insert(d.Numero).second) {
+      lotto.push_back(i);
+      insieme.push_back(&d);
+    } else {
+      salvati[i] = ScriviDocumento(d, false, false);
+    }
+  }
+  if (insieme.size() == 1) {
+    salvati[lotto.front()] = ScriviDocumento(*insieme.front(), false, false);
+  } else if (!insieme.empty() && ScriviDocumentiDiUnArchivio(insieme)) {
+    for (const std::size_t i : lotto) salvati[i] = true;
+  }
+  return salvati;
+}
+
 bool CompletaSalvataggioInterrotto(const Documento& doc) {
   return CompletaSalvataggioInterrotto(ArchivioDi(doc));
 }
@@ -1501,24 +1682,32 @@ void ScriviStoricoRighe(const Documento& d, const RigheImpaccate& righe) {
 namespace {
 
 bool CompletaSalvataggioInterrotto(const ArchivioDoc& a) {
-  std::int32_t numero = 0;
+  std::vector<std::int32_t> numeri;
   int fase = 0;
-  if (!LeggiMarca(a, numero, fase)) return true;
+  if (!LeggiMarca(a, numeri, fase)) return true;
+  numeri.erase(std::remove_if(numeri.begin(), numeri.end(), [](std::int32_t n) { return n < 1; }),
+               numeri.end());
   // An empty mark (a save that stopped before writing one) names no document.
-  if (numero < 1) return CancellaMarca(a);
-  EsitoRicopia esito = EsitoRicopia::SorgenteNonSana;
-  if (numero >= 1 && (fase == FaseFilePrincipali || fase == FaseFileSpecchio))
-    esito = RicopiaDocumento(a, numero, fase == FaseFilePrincipali);
-  const bool ok = esito == EsitoRicopia::Copiato;
-  if (!ok) {
+  if (numeri.empty()) return CancellaMarca(a);
+  // Each document the mark names (one, or those of a save of several) is copied; copying one
+  // that the save had not reached yet changes nothing.
+  bool ok = true;
+  bool daRiprovare = false;
+  for (const std::int32_t numero : numeri) {
+    EsitoRicopia esito = EsitoRicopia::SorgenteNonSana;
+    if (fase == FaseFilePrincipali || fase == FaseFileSpecchio)
+      esito = RicopiaDocumento(a, numero, fase == FaseFilePrincipali);
+    if (esito == EsitoRicopia::Copiato) continue;
+    ok = false;
     ScriviErroreDebug(QStringLiteral("Salvataggio interrotto non completato [") +
                           NomeArchivioDoc(a) + QStringLiteral("] fase ") + QString::number(fase),
                       numero);
-    if (numero >= 1) MessaggioDocumentoDanneggiato(a, numero);
+    MessaggioDocumentoDanneggiato(a, numero);
+    daRiprovare = daRiprovare || esito == EsitoRicopia::NonCompletato;
   }
   // A copy that could not be made now is tried again by the next read or save; a source
   // that does not hold the document whole has nothing to give, and the mark goes.
-  if (esito != EsitoRicopia::NonCompletato) CancellaMarca(a);
+  if (!daRiprovare) CancellaMarca(a);
   return ok;
 }
 

@@ -92,6 +92,11 @@ bool ScriviDettaglioDoc(Documento& doc, bool controlla, bool blocca, bool specch
 // document as saved, and its number, key and header are left as they were before the call.
 bool SalvaDocumento(Documento& doc);
 bool SalvaDocumentoCompleto(Documento& doc, bool controlla);
+// SalvaDocumento on several documents: the stored ones of one store (the first store met)
+// are saved together, with the syncs of one save for all of them, and each of them is saved
+// only when all are (on a failure they are left as they were, and told once); the others
+// (new ones, other stores) one by one. Returns, document by document, whether it was saved.
+std::vector<bool> SalvaDocumentiInLotto(const std::vector<Documento*>& documenti);
 
 // Creates the mirror files of the document's store from the main ones when the mirror KEY
 // is missing.

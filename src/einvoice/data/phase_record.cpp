@@ -257,8 +257,13 @@ bool PreparaCartellaAnnoXml(int anno) {
                          QStringLiteral(".xsl")};
     if (AnnoLavoro == 2015) fogli << QStringLiteral("fatturapa_v1.0.xsl");
     for (int tipo : {1, 2, 3, 4, 5, 7, 8, 9, 10}) fogli << FoglioStileNotifica(tipo);
+    // Without a Help folder there is nothing to copy: one look instead of one per sheet (the
+    // output window's batch prepares the folder for each of its documents).
+    const QString cartellaHelp = QFileInfo(PercorsoHelp(fogli.front())).path();
+    if (!QFileInfo(platform::TrovaPercorso(cartellaHelp)).isDir()) fogli.clear();
     for (const QString& f : fogli) {
-      const QString sorgente = PercorsoHelp(f);
+      // Found under another letter case too (a Help folder that came from Windows).
+      const QString sorgente = platform::TrovaPercorso(PercorsoHelp(f));
       if (platform::EsisteFile(sorgente))
         platform::CopiaFileConAttributi(sorgente, {PercorsoInCartella(CartellaAnnoXml, f)}, true);
     }

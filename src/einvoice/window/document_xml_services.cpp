@@ -40,7 +40,9 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <cmath>
 
@@ -109,6 +111,10 @@ namespace {
 struct LottoCreaXml {
   bool aperto = false;
   std::vector<CreazioneXmlInLotto> creazioni;
+  // The creation of each file (its path as the window gave it), and the absolute paths of
+  // every file and copy the batch holds: a batch of hundreds looks each up at once.
+  QHash<QString, int> creazioneDelFile;
+  QSet<QString> fileAssoluti;
   int creazioneFinestra = -1;  // the creation of the last window, -1 none
   // The error list of the last window, saved when the batch ends; erroriDi: its creation.
   bool conErrori = false;
@@ -501,7 +507,7 @@ EsitoCreaXml CreaXmlDocumento(Documento& doc, DatiFatturaElettronica& d) {
     PreparaCartellaAnnoXml(doc.Anno);
     RegistraFase1Xml(doc, r.percorso, EtichettaDocumentoXml(doc), d.RadioButton_Prv6);
   } else if (inLotto) {
-    PreparaCartellaAnnoXml(doc.Anno);
+    // PreparaFase1Xml prepares the year folder first (CaricaFasiDoc).
     CreazioneXmlInLotto c{
         doc,
         d,
@@ -512,14 +518,24 @@ EsitoCreaXml CreaXmlDocumento(Documento& doc, DatiFatturaElettronica& d) {
         {},
         {}};
     // A file created again in the same batch replaces its first creation.
-    const auto stesso =
-        std::find_if(lotto.creazioni.begin(), lotto.creazioni.end(),
-                     [&](const CreazioneXmlInLotto& x) { return x.percorso == c.percorso; });
-    lotto.creazioneFinestra = int(stesso - lotto.creazioni.begin());
-    if (stesso == lotto.creazioni.end())
+    const auto assoluti = [](const CreazioneXmlInLotto& x) {
+      QStringList a{QFileInfo(x.percorso).absoluteFilePath()};
+      for (const QString& copia : x.fase1.copieXml) a << QFileInfo(copia).absoluteFilePath();
+      return a;
+    };
+    const auto stesso = lotto.creazioneDelFile.constFind(c.percorso);
+    if (stesso == lotto.creazioneDelFile.constEnd()) {
+      lotto.creazioneFinestra = int(lotto.creazioni.size());
+      lotto.creazioneDelFile.insert(c.percorso, lotto.creazioneFinestra);
+      for (const QString& a : assoluti(c)) lotto.fileAssoluti.insert(a);
       lotto.creazioni.push_back(std::move(c));
-    else
-      *stesso = std::move(c);
+    } else {
+      lotto.creazioneFinestra = *stesso;
+      CreazioneXmlInLotto& prima = lotto.creazioni[std::size_t(*stesso)];
+      for (const QString& a : assoluti(prima)) lotto.fileAssoluti.remove(a);
+      for (const QString& a : assoluti(c)) lotto.fileAssoluti.insert(a);
+      prima = std::move(c);
+    }
   }
   LogDocumento(doc, QStringLiteral("Creazione xml = ") + NomeFileSenzaCartella(r.percorso));
   return r;
@@ -543,14 +559,7 @@ int CreazioneInLottoDellaFinestra() {
 bool FileXmlInLotto(const QString& percorso) {
   const LottoCreaXml& lotto = Lotto();
   if (!lotto.aperto) return false;
-  const QString assoluto = QFileInfo(percorso).absoluteFilePath();
-  return std::any_of(lotto.creazioni.begin(), lotto.creazioni.end(),
-                     [&](const CreazioneXmlInLotto& c) {
-                       if (QFileInfo(c.percorso).absoluteFilePath() == assoluto) return true;
-                       for (const QString& copia : c.fase1.copieXml)
-                         if (QFileInfo(copia).absoluteFilePath() == assoluto) return true;
-                       return false;
-                     });
+  return lotto.fileAssoluti.contains(QFileInfo(percorso).absoluteFilePath());
 }
 
 void AvvisaXmlCreato(bool pubblicaAmministrazione) {
@@ -592,10 +601,7 @@ std::vector<bool> SalvaFileLottoCreaXml() {
   for (std::size_t i = 0; i < lotto.creazioni.size(); ++i) {
     CreazioneXmlInLotto& c = lotto.creazioni[i];
     salvati[i] = c.motivo.isEmpty();
-    if (salvati[i]) {
-      for (const QString& m : c.messaggi) MostraTesto(m);
-      continue;
-    }
+    if (salvati[i]) continue;
     // Not created: the person is told with the list a creation on its own would show.
     const EsitoFatturaXml e =
         ScriviFatturaXmlNonSalvata(c.doc, c.dati, DatiMittenteFE, c.impostazioni, c.motivo);
@@ -605,7 +611,7 @@ std::vector<bool> SalvaFileLottoCreaXml() {
   return salvati;
 }
 
-void ConcludiLottoCreaXml(const std::vector<bool>& registra) {
+void RegistraFasiLottoCreaXml(const std::vector<bool>& registra) {
   LottoCreaXml& lotto = Lotto();
   std::vector<platform::FileIntero> fasi;
   for (std::size_t i = 0; i < lotto.creazioni.size() && i < registra.size(); ++i) {
@@ -622,6 +628,13 @@ void ConcludiLottoCreaXml(const std::vector<bool>& registra) {
   for (std::size_t k = 0; k < fasi.size(); ++k)
     if (!motivi[k].isEmpty())
       MostraErrore(QStringLiteral("Nella scrittura del file ") + fasi[k].percorso);
+}
+
+void ConcludiLottoCreaXml(const std::vector<bool>& creati) {
+  LottoCreaXml& lotto = Lotto();
+  for (std::size_t i = 0; i < lotto.creazioni.size() && i < creati.size(); ++i)
+    if (creati[i])
+      for (const QString& m : lotto.creazioni[i].messaggi) MostraTesto(m);
   const bool conErrori = lotto.conErrori;
   const QStringList errori = lotto.errori;
   lotto = LottoCreaXml();

@@ -165,12 +165,12 @@ QString MessaggioXmlCreato(bool pubblicaAmministrazione);
 
 // While a batch is open, the create command writes each invoice in memory and leaves to the
 // batch what it would save at once: the XML file and its copies, the phase record, the error
-// list and the success messages. The caller ends it in the order that keeps a crash sound:
-// the files, all made durable in one save (SalvaFileLottoCreaXml), before anything names
-// them; then the documents that name them (the caller's store pass, for the saved ones only);
-// then the phase records and the error list (ConcludiLottoCreaXml). A crash before the
-// documents are saved leaves files that nothing names yet, made again with the same names
-// (the names registered for the same documents) by the next creation.
+// list and the success messages. The caller ends it in this order, the first three steps in
+// one act (AttoUnico) so that a document is created whole or not at all: the files, all made
+// durable in one save (SalvaFileLottoCreaXml), before anything names them; then the documents
+// that name them (the caller's store pass, for the saved ones only); then the phase records
+// (RegistraFasiLottoCreaXml); once the act is kept, the messages of the documents created and
+// the error list (ConcludiLottoCreaXml).
 struct CreazioneXmlInLotto {
   // The document, its data and the writer's settings as created: a file that cannot be saved
   // gets the error list a creation on its own would give.
@@ -189,12 +189,14 @@ bool LottoCreaXmlAperto();
 // batch), -1 when it made none.
 int CreazioneInLottoDellaFinestra();
 // Saves the XML files of the batch and their copies together, durable before it returns;
-// for each creation, whether its files are on the disk. The messages of the saved ones are
-// shown; each one not saved is told with its error list (and is not created).
+// for each creation, whether its files are on the disk. Each one not saved is told with its
+// error list (and is not created).
 std::vector<bool> SalvaFileLottoCreaXml();
-// Records phase 1 of the creations marked (their records saved together), saves the error
-// list of the last window, and closes the batch.
-void ConcludiLottoCreaXml(const std::vector<bool>& registra);
+// Records phase 1 of the creations marked (their records saved together).
+void RegistraFasiLottoCreaXml(const std::vector<bool>& registra);
+// Shows the messages of the creations marked as created, saves the error list of the last
+// window, and closes the batch.
+void ConcludiLottoCreaXml(const std::vector<bool>& creati);
 // True when the open batch holds the creation of the file at percorso (not saved yet).
 bool FileXmlInLotto(const QString& percorso);
 // The messages of a creation without errors, when the options ask for them: at once, or in a

@@ -1365,6 +1365,28 @@ bool ErroreSalvataggio(std::int32_t n) {
   return false;
 }
 
+// The start of every save under the store's lock: the mirror's KEY is opened for the mirror's
+// part of the save (its opening tells that the mirror is there; a missing mirror is made whole
+// first), then the save's mark is made. When a mark is there already, a save was cut short: it
+// is completed first, so that the number check sees the store as it is, and the mirror is
+// opened afresh later (the completion may write into it). True when a mark was found.
+bool ApriSpecchioECompletaMarca(const ArchivioDoc& a, MarcaSalvataggio& marca,
+                                std::optional<LatoArchivio>& specchio) {
+  specchio.emplace(a, true, true);
+  if (!specchio->ApriChiaviSubito()) {
+    specchio.reset();
+    CreaCopieSpecchio(a);
+  }
+  std::int32_t numero = 0;
+  int fase = 0;
+  const bool trovata = !marca.Crea() && LeggiMarca(a, numero, fase);
+  if (trovata) {
+    specchio.reset();
+    CompletaSalvataggioInterrotto(a);
+  }
+  return trovata;
+}
+
 }  // namespace
 
 bool ScriviDocumento(Documento& d, bool controlla, bool conRighe) {
@@ -1387,21 +1409,8 @@ bool ScriviDocumento(Documento& d, bool controlla, bool conRighe) {
   // A save cut short is completed first, so that the number check sees the store as it is;
   // and the mirror is made whole before a document is written into it. Without a mark none
   // appears under the lock: it is not looked for again before this save writes its own.
-  // The mirror's KEY, opened now for the mirror's part of the save, tells that the mirror is
-  // there (no look of its own); a mirror that a completion writes into is opened afresh.
-  std::optional<LatoArchivio> specchioAperto(std::in_place, a, true, true);
-  if (!specchioAperto->ApriChiaviSubito()) {
-    specchioAperto.reset();
-    CreaCopieSpecchio(a);
-  }
-  // The mark of this save is made now; when one is there already, it is read and completed.
-  std::int32_t numeroMarca = 0;
-  int faseMarca = 0;
-  const bool marcaTrovata = !marca.Crea() && LeggiMarca(a, numeroMarca, faseMarca);
-  if (marcaTrovata) {
-    specchioAperto.reset();
-    CompletaSalvataggioInterrotto(a);
-  }
+  std::optional<LatoArchivio> specchioAperto;
+  const bool marcaTrovata = ApriSpecchioECompletaMarca(a, marca, specchioAperto);
 
   bool cambiate = false;
   bool ok;
@@ -1545,18 +1554,8 @@ bool ScriviDocumentiDiUnArchivio(const std::vector<Documento*>& documenti) {
     SbloccaArchivio(a);
     return errore();
   };
-  std::optional<LatoArchivio> specchioAperto(std::in_place, a, true, true);
-  if (!specchioAperto->ApriChiaviSubito()) {
-    specchioAperto.reset();
-    CreaCopieSpecchio(a);
-  }
-  std::int32_t numeroMarca = 0;
-  int faseMarca = 0;
-  const bool marcaTrovata = !marca.Crea() && LeggiMarca(a, numeroMarca, faseMarca);
-  if (marcaTrovata) {
-    specchioAperto.reset();
-    CompletaSalvataggioInterrotto(a);
-  }
+  std::optional<LatoArchivio> specchioAperto;
+  const bool marcaTrovata = ApriSpecchioECompletaMarca(a, marca, specchioAperto);
   bool ok;
   {
     LatoArchivio principale(a, false, true);

@@ -3,10 +3,10 @@
 
 #include "documents/store/document.h"
 #include "documents/store/document_records.h"
-#include "documents/store/document_types.h"
 #include "documents/store/store_files.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
+#include "documents/types/document_types.h"
 #include "einvoice/data/einvoice_data.h"
 #include "einvoice/data/einvoice_document_data.h"
 #include "einvoice/window/document_xml_services.h"

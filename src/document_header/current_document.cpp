@@ -19,7 +19,6 @@
 #include "documents/store/document_row_services.h"
 #include "documents/store/document_store_services.h"
 #include "documents/store/document_totals.h"
-#include "documents/store/document_types.h"
 #include "documents/store/einvoice_file_names.h"
 #include "documents/store/exports/xml_export_values.h"
 #include "documents/store/files/document_files.h"
@@ -35,6 +34,7 @@
 #include "documents/store/texts/type_names.h"
 #include "documents/types/document_type_codes.h"
 #include "documents/types/document_type_parameters.h"
+#include "documents/types/document_types.h"
 #include "documents/types/last_used_choices.h"
 #include "foundation/text/number_format.h"
 

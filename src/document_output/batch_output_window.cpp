@@ -15,7 +15,7 @@
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/files/paths.h"

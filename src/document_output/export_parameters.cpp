@@ -1,10 +1,10 @@
 #include "document_output/export_parameters.h"
 
 #include "documents/store/document_records.h"
-#include "documents/store/document_types.h"
 #include "documents/store/exports/export_codes.h"
 #include "documents/store/exports/filconad_catalogues.h"
 #include "documents/types/document_type_parameters.h"
+#include "documents/types/document_types.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/io_checks.h"
 #include "foundation/files/paths.h"

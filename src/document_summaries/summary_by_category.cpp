@@ -7,7 +7,7 @@
 #include "documents/store/document_lists.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 #include "documents/store/store_file_session.h"
 #include "documents/store/store_files.h"
 #include "documents/store/texts/header_texts.h"

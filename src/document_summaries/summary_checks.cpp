@@ -6,7 +6,7 @@
 #include "documents/store/document_articles.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_records.h"
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 #include "document_summaries/summary_options.h"
 #include "foundation/dates/dates.h"
 #include "foundation/windows/messages/messages.h"

@@ -2,7 +2,7 @@
 
 #include "documents/store/document.h"
 #include "documents/store/document_records.h"
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/paths.h"
 #include "foundation/settings/last_used_values.h"

@@ -7,7 +7,7 @@
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 #include "documents/store/files/document_lookups.h"
 #include "document_summaries/document_summaries.h"
 #include "documents/types/document_type_parameters.h"

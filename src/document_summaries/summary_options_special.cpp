@@ -3,7 +3,7 @@
 // the page "Filtri Dettaglio" with the filters and grouping of the detail-row summary.
 
 #include "documents/store/document_articles.h"
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 #include "document_summaries/summary_options_window.h"
 #include "foundation/settings/optional_features.h"
 #include "foundation/text/limits_flags.h"

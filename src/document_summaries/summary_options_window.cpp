@@ -3,7 +3,7 @@
 #include "documents/store/document_lists.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 #include "document_summaries/summary_marks.h"
 #include "documents/types/document_type_codes.h"
 #include "documents/types/document_type_parameters.h"

@@ -1,9 +1,9 @@
 #include "document_summaries/summary_register_page.h"
 
 #include "documents/store/document.h"
-#include "documents/store/document_types.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
+#include "documents/types/document_types.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/system_settings.h"

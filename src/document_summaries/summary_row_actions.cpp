@@ -7,7 +7,7 @@
 #include "documents/store/document_access.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 #include "document_summaries/summary_window.h"
 #include "foundation/text/limits_flags.h"
 #include "platform/grid.h"

@@ -15,7 +15,7 @@
 #include "documents/store/document_access.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_io.h"
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 #include "einvoice/import/sdi_portal_data.h"
 #include "foundation/dates/dates.h"
 #include "foundation/dates/reference_date_window.h"

@@ -7,7 +7,7 @@
 #include "documents/store/document_access.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_io.h"
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 #include "foundation/dates/dates.h"
 #include "foundation/windows/dialogs/long_description.h"
 #include "platform/grid.h"

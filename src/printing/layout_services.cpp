@@ -1,10 +1,10 @@
 #include "printing/layout_services.h"
 
 #include "documents/store/document_lists.h"
-#include "documents/store/document_types.h"
 #include "documents/store/texts/row_column_catalogue.h"
 #include "documents/types/document_type_codes.h"
 #include "documents/types/document_type_parameters.h"
+#include "documents/types/document_types.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"

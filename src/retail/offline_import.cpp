@@ -1,7 +1,7 @@
 #include "retail/offline_import.h"
 
 #include "documents/store/document_lists.h"
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 #include "einvoice/einvoice_commands.h"
 #include "einvoice/import/document_import.h"
 #include "foundation/settings/system_settings.h"

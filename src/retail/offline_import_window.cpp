@@ -1,6 +1,6 @@
 #include "retail/offline_import_window.h"
 
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 #include "einvoice/import/document_import.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "platform/radio_group.h"

@@ -1,7 +1,7 @@
 // The table of document-type facts and the routines that read it, on a type given as a
 // parameter (the current type plays no part).
 
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 
 #include "documents/store/document_records.h"
 #include "support/test_environment.h"

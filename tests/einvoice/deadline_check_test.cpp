@@ -8,7 +8,7 @@
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_records.h"
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 #include "einvoice/deadline_check_window.h"
 #include "foundation/dates/dates.h"
 #include "foundation/settings/last_used_values.h"

@@ -2,7 +2,7 @@
 
 #include "documents/store/document.h"
 #include "documents/store/document_articles.h"
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/percentages.h"
 #include "foundation/windows/captions_and_labels.h"

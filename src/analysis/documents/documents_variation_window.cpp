@@ -5,7 +5,7 @@
 #include "analysis/frame/run_progress.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 #include "foundation/dates/dates.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"

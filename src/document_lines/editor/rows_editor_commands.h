@@ -7,7 +7,7 @@
 // current article in the record editor, the search in another archive, the calculator, and the
 // small commands of the menus.
 
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 
 #include <QString>
 

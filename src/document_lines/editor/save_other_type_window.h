@@ -7,7 +7,7 @@
 #include "document_header/current_document.h"
 #include "documents/store/document.h"
 #include "documents/store/document_records.h"
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 #include "foundation/windows/modal_window.h"
 
 #include <QString>

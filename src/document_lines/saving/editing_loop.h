@@ -13,7 +13,7 @@
 
 #include "document_header/editing_state.h"
 #include "documents/store/document_records.h"
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 
 #include <QString>
 

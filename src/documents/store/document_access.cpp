@@ -1,7 +1,7 @@
 #include "documents/store/document_access.h"
 
 #include "documents/store/document.h"
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 #include "foundation/globals.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/messages/messages.h"

@@ -2,9 +2,9 @@
 
 #include "documents/store/document.h"
 #include "documents/store/document_totals.h"
-#include "documents/store/document_types.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
+#include "documents/types/document_types.h"
 #include "foundation/dates/dates.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/settings/system_settings_file.h"

@@ -5,7 +5,7 @@
 
 #include "documents/store/document.h"
 #include "documents/store/document_totals.h"
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"

@@ -4,7 +4,7 @@
 #include "documents/store/document_io.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_store_services.h"
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 #include "documents/store/store_files.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"

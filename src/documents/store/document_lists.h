@@ -7,7 +7,7 @@
 // document_header/current_document.h.
 
 #include "documents/store/document_records.h"
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 #include "platform/file_io.h"
 
 #include <QString>

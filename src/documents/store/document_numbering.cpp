@@ -5,7 +5,7 @@
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_store_services.h"
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 #include "documents/store/texts/document_checks.h"
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"

@@ -1,7 +1,7 @@
 #include "documents/store/document_records.h"
 
 #include "documents/store/document_totals.h"
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/logs.h"
 #include "foundation/settings/system_settings.h"

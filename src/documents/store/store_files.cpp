@@ -1,6 +1,6 @@
 #include "documents/store/store_files.h"
 #include "documents/store/document.h"
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"

@@ -1,6 +1,6 @@
 #include "einvoice/accountant/accountant_export.h"
 
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 #include "einvoice/accountant/accountant_export_rules.h"
 #include "einvoice/accountant/accountant_export_window.h"
 #include "foundation/windows/captions_and_labels.h"

@@ -2,10 +2,10 @@
 
 #include "documents/store/document.h"
 #include "documents/store/document_articles.h"
-#include "documents/store/document_types.h"
 #include "documents/store/einvoice_file_names.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
+#include "documents/types/document_types.h"
 #include "einvoice/data/einvoice_document_data.h"
 #include "einvoice/data/optional_blocks.h"
 #include "einvoice/document_einvoice.h"

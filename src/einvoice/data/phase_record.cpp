@@ -2,7 +2,7 @@
 
 #include "documents/store/document_lists.h"
 #include "documents/store/document_numbering.h"
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 #include "documents/store/einvoice_file_names.h"
 #include "documents/store/texts/header_texts.h"
 #include "foundation/dates/dates.h"

@@ -1,5 +1,5 @@
 #include "einvoice/window/document_xml_window.h"
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 #include "foundation/files/paths.h"
 
 #include "documents/store/document.h"

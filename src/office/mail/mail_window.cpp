@@ -1,7 +1,7 @@
 #include "office/mail/mail_window.h"
 
-#include "documents/store/document_types.h"
 #include "documents/store/texts/document_mail_texts.h"
+#include "documents/types/document_types.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"

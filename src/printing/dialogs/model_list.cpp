@@ -4,7 +4,7 @@
 #include "documents/store/document_access.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_records.h"
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/globals.h"

@@ -3,8 +3,8 @@
 
 #include "documents/store/document.h"
 #include "documents/store/document_records.h"
-#include "documents/store/document_types.h"
 #include "documents/types/document_type_parameters.h"
+#include "documents/types/document_types.h"
 #include "foundation/files/file_names.h"
 #include "foundation/globals.h"
 #include "foundation/text/limits_flags.h"

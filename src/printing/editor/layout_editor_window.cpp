@@ -2,8 +2,8 @@
 
 #include "documents/store/document.h"
 #include "documents/store/document_lists.h"
-#include "documents/store/document_types.h"
 #include "documents/types/document_type_parameters.h"
+#include "documents/types/document_types.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"

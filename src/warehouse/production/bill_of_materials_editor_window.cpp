@@ -2,7 +2,7 @@
 
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/globals.h"

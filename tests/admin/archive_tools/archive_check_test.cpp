@@ -3,8 +3,8 @@
 
 #include "documents/store/document.h"
 #include "documents/store/document_records.h"
-#include "documents/store/document_types.h"
 #include "documents/store/store_files.h"
+#include "documents/types/document_types.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/logs.h"
 #include "foundation/globals.h"

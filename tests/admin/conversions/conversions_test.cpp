@@ -5,9 +5,9 @@
 #include "admin/start_services.h"
 
 #include "documents/store/document_records.h"
-#include "documents/store/document_types.h"
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"
+#include "documents/types/document_types.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"

@@ -3,11 +3,11 @@
 // free fields and of the EDI header fields.
 
 #include "document_output/export_parameters.h"
-#include "documents/store/document_types.h"
 #include "documents/store/exports/export_codes.h"
 #include "documents/store/exports/filconad_catalogues.h"
 #include "documents/types/document_type_codes.h"
 #include "documents/types/document_type_parameters.h"
+#include "documents/types/document_types.h"
 #include "foundation/files/paths.h"
 #include "foundation/settings/last_used_values.h"
 #include "support/full_disk.h"

@@ -30,7 +30,7 @@
 #include "printing/defaults/default_layouts.h"
 #include "printing/preview/page_preview.h"
 #include "printing/preview/page_preview_window.h"
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 #include "support/window_fit.h"
 #include "warehouse/pricelists/personal_price_lists.h"
 

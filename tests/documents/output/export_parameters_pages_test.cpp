@@ -4,7 +4,7 @@
 
 #include "document_output/export_parameters_pages.h"
 #include "document_output/export_parameters.h"
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 #include "documents/store/exports/export_codes.h"
 #include "documents/types/document_type_codes.h"
 #include "documents/types/document_type_parameters.h"

@@ -14,7 +14,7 @@
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_totals.h"
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"

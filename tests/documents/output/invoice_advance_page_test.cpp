@@ -9,7 +9,7 @@
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_numbering.h"
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/settings/invoice_advance_setting.h"

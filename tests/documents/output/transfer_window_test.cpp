@@ -6,7 +6,7 @@
 #include "document_output/transfer/order_delivery_window.h"
 #include "document_output/transfer/transfer_selection_window.h"
 #include "documents/output/transfer_fixture.h"
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 #include "foundation/settings/last_used_values.h"
 #include "platform/grid.h"
 #include "platform/radio_group.h"

@@ -12,7 +12,7 @@
 #include "documents/store/document_lists.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 #include "documents/store/store_files.h"
 #include "document_summaries/summary_by_category_window.h"
 #include "foundation/globals.h"

@@ -11,7 +11,7 @@
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 #include "documents/store/store_files.h"
 #include "document_summaries/document_summaries.h"
 #include "document_summaries/summary_detail_rows_window.h"

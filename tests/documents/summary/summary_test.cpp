@@ -14,7 +14,7 @@
 #include "documents/store/document_lists.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 #include "documents/store/files/document_files.h"
 #include "document_summaries/document_summaries.h"
 #include "document_summaries/summary_checks.h"

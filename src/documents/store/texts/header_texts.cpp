@@ -5,7 +5,7 @@
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
-#include "documents/store/document_types.h"
+#include "documents/types/document_types.h"
 #include "documents/types/document_type_parameters.h"
 #include "documents/store/installed_services.h"
 #include "foundation/dates/dates.h"

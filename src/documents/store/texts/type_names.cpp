@@ -2,8 +2,8 @@
 
 #include "documents/store/document.h"
 #include "documents/store/document_records.h"
-#include "documents/store/document_types.h"
 #include "documents/types/document_type_parameters.h"
+#include "documents/types/document_types.h"
 #include "foundation/settings/document_type_names.h"
 #include "foundation/text/text_utils.h"
 

@@ -2,9 +2,9 @@
 // documento", "Per Categoria", "Margine e Ricarico", "Solo CONAI", with "IVA" beside them) and
 // the page "Filtri Dettaglio" with the filters and grouping of the detail-row summary.
 
+#include "document_summaries/summary_options_window.h"
 #include "documents/store/document_articles.h"
 #include "documents/types/document_types.h"
-#include "document_summaries/summary_options_window.h"
 #include "foundation/settings/optional_features.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/users/users.h"

@@ -3,12 +3,12 @@
 // current document on the lower page "Dettaglio".
 
 #include "document_output/transfer/document_transfer.h"
+#include "document_summaries/summary_window.h"
 #include "documents/store/document.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
 #include "documents/types/document_types.h"
-#include "document_summaries/summary_window.h"
 #include "foundation/text/limits_flags.h"
 #include "platform/grid.h"
 

@@ -4,10 +4,10 @@
 
 #include "document_output/export_parameters_pages.h"
 #include "document_output/export_parameters.h"
-#include "documents/types/document_types.h"
 #include "documents/store/exports/export_codes.h"
 #include "documents/types/document_type_codes.h"
 #include "documents/types/document_type_parameters.h"
+#include "documents/types/document_types.h"
 #include "foundation/settings/last_used_values.h"
 #include "platform/grid.h"
 #include "support/full_disk.h"

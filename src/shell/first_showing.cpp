@@ -154,7 +154,12 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow() && PrimaMostraEseguita)
+  // The window system tells the activation some moments after the window was shown: a close
+  // that came first (the unattended close timer on a busy machine, a close queued by the
+  // first showing) has already closed the data, and a first activation then would open the
+  // first-use windows on them. A closed main window is never activated.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && PrimaMostraEseguita &&
+      !ChiusuraEseguita)
     FormActivate();
 }
 

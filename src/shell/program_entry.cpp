@@ -57,8 +57,13 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+
+#include <execinfo.h>
+#include <unistd.h>
 
 namespace qo {
 
@@ -154,6 +159,56 @@ void TurnoChiusuraSenzaPresenza(TForm1* principale, QTimer* chiusura) {
   // Started again once the close has returned: the messages the close itself lets run find
   // no turn of the timer in the middle of it.
   chiusura->start(RiprovaMs);
+}
+
+// A crash (a fatal signal) writes which signal and the stack of calls to the standard error,
+// then ends the process by that signal as it would have ended: a run that ends abnormally
+// says where, also when nobody is at the screen. Only async-signal-safe calls here.
+void ScriviSegnaleFatale(int segnale) {
+  const char* nome = "segnale";
+  switch (segnale) {
+    case SIGSEGV:
+      nome = "SIGSEGV";
+      break;
+    case SIGBUS:
+      nome = "SIGBUS";
+      break;
+    case SIGFPE:
+      nome = "SIGFPE";
+      break;
+    case SIGILL:
+      nome = "SIGILL";
+      break;
+    case SIGABRT:
+      nome = "SIGABRT";
+      break;
+  }
+  const char intestazione[] = "Errore fatale: ";
+  [[maybe_unused]] ssize_t n = ::write(STDERR_FILENO, intestazione, sizeof intestazione - 1);
+  n = ::write(STDERR_FILENO, nome, std::strlen(nome));
+  n = ::write(STDERR_FILENO, "\n", 1);
+  void* chiamate[64];
+  ::backtrace_symbols_fd(chiamate, ::backtrace(chiamate, 64), STDERR_FILENO);
+  // The handler was reset to the default on entry: the signal now ends the process.
+  ::raise(segnale);
+}
+
+void InstallaSegnaliFatali() {
+  // backtrace loads its unwinder on its first call: done now, never inside the handler.
+  void* prova[1];
+  ::backtrace(prova, 1);
+  // A stack of its own, so that a stack overflow is written too.
+  static char pila[64 * 1024];
+  stack_t alternativa{};
+  alternativa.ss_sp = pila;
+  alternativa.ss_size = sizeof pila;
+  ::sigaltstack(&alternativa, nullptr);
+  struct sigaction azione {};
+  azione.sa_handler = ScriviSegnaleFatale;
+  sigemptyset(&azione.sa_mask);
+  azione.sa_flags = SA_RESETHAND | SA_NODEFER | SA_ONSTACK;
+  for (int segnale : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+    ::sigaction(segnale, &azione, nullptr);
 }
 
 // A routine not built yet, in the debug log: once per installation, not at every start (the
@@ -403,6 +458,7 @@ void LiberaFinestreStabili() {
 }
 
 int AvviaProgramma(int argc, char* argv[]) {
+  InstallaSegnaliFatali();
   QApplication applicazione(argc, argv);
   QApplication::setApplicationName(NomeProdotto);
   QApplication::setApplicationDisplayName(NomeProdotto);

@@ -26,6 +26,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -33,9 +34,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 #include <pwd.h>
+#include <signal.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -79,15 +82,60 @@ class ProgrammaReale : public ::testing::Test {
     return p;
   }
 
-  // Waits for the end; true when the process ended by itself with exit code 0.
+  // Waits for the end; true when the process ended by itself with exit code 0. Otherwise the
+  // errors begin with how it ended (still running, the exit code, or the signal that ended
+  // it) and after how long, followed by its standard error.
   static bool Termina(QProcess& p, QString& errori, int ms = 90000) {
+    QElapsedTimer attesa;
+    attesa.start();
     const bool finito = p.waitForFinished(ms);
-    errori = QString::fromUtf8(p.readAllStandardError());
+    const qint64 trascorsi = attesa.elapsed();
     if (!finito) {
       p.kill();
       p.waitForFinished(5000);
     }
-    return finito && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    errori = QString::fromUtf8(p.readAllStandardError());
+    const bool ok = finito && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (!ok) errori = ComeFinito(p, finito, trascorsi) + u'\n' + errori + NomiChiamate(errori);
+    return ok;
+  }
+
+  // The stack a crash of the program wrote ("quillbright(+0x1a2b3c)[...]", the calls with no
+  // exported name), named through addr2line when it is installed: the failure then says in
+  // which routines the program ended.
+  static QString NomiChiamate(const QString& errori) {
+    static const QRegularExpression chiamata(QStringLiteral("^(.*)\\(\\+(0x[0-9a-f]+)\\)"));
+    const QString programma = QFileInfo(QStringLiteral(QO_PROGRAMMA)).canonicalFilePath();
+    QStringList indirizzi;
+    for (const QString& riga : errori.split(u'\n')) {
+      const QRegularExpressionMatch m = chiamata.match(riga);
+      if (m.hasMatch() && QFileInfo(m.captured(1)).canonicalFilePath() == programma)
+        indirizzi << m.captured(2);
+    }
+    if (indirizzi.isEmpty()) return {};
+    QProcess nomi;
+    nomi.start(QStringLiteral("addr2line"),
+               QStringList{QStringLiteral("-f"), QStringLiteral("-C"), QStringLiteral("-p"),
+                           QStringLiteral("-e"), programma} +
+                   indirizzi);
+    if (!nomi.waitForFinished(30000) || nomi.exitCode() != 0) return {};
+    return QStringLiteral("\nChiamate del programma:\n") +
+           QString::fromUtf8(nomi.readAllStandardOutput());
+  }
+
+  // How a process that did not end well ended: after its end (exitCode holds the signal's
+  // number when a signal ended it).
+  static QString ComeFinito(const QProcess& p, bool finito, qint64 ms) {
+    if (!finito)
+      return QStringLiteral("ancora in esecuzione dopo %1 ms: terminato dal test").arg(ms);
+    if (p.exitStatus() == QProcess::CrashExit) {
+      const int segnale = p.exitCode();
+      return QStringLiteral("terminato in modo anomalo dal segnale %1 (%2) dopo %3 ms")
+          .arg(segnale)
+          .arg(QString::fromLocal8Bit(::strsignal(segnale)))
+          .arg(ms);
+    }
+    return QStringLiteral("uscito con codice %1 dopo %2 ms").arg(p.exitCode()).arg(ms);
   }
 
   using Campi = std::initializer_list<std::pair<int, const char*>>;
@@ -278,6 +326,26 @@ TEST_F(ProgrammaReale, FiftyUnattendedStartsInARowEachEndByThemselves) {
     ASSERT_TRUE(Termina(*p, errori, 30000))
         << "avvio " << i << " non terminato da solo: " << errori.toStdString();
   }
+}
+
+// A run that ends abnormally explains itself: the program writes the signal and its stack of
+// calls, and the failure names how it ended and, through addr2line, the program's routines.
+TEST_F(ProgrammaReale, ARunEndedByACrashSaysWhichSignalAndWhere) {
+  auto p = Avvia(20000);
+  // Running once it holds its single-copy lock.
+  const QString blocco = QDir(home_).filePath(QStringLiteral("Quillbright.lock"));
+  QElapsedTimer attesa;
+  attesa.start();
+  while (!QFileInfo::exists(blocco) && attesa.elapsed() < 30000) QThread::msleep(50);
+  ASSERT_TRUE(QFileInfo::exists(blocco));
+  ASSERT_EQ(::kill(pid_t(p->processId()), SIGSEGV), 0);
+  QString errori;
+  ASSERT_FALSE(Termina(*p, errori, 30000));
+  EXPECT_TRUE(errori.startsWith(QStringLiteral("terminato in modo anomalo dal segnale 11")))
+      << errori.toStdString();
+  EXPECT_TRUE(errori.contains(QStringLiteral("Errore fatale: SIGSEGV"))) << errori.toStdString();
+  if (!QStandardPaths::findExecutable(QStringLiteral("addr2line")).isEmpty())
+    EXPECT_TRUE(errori.contains(QStringLiteral("ScriviSegnaleFatale"))) << errori.toStdString();
 }
 
 TEST_F(ProgrammaReale, SecondCopyIsRefusedWhileTheFirstRuns) {

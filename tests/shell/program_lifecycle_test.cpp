@@ -585,6 +585,40 @@ TEST_F(CicloProgramma, ActivationDoesNothingWhileTheProgramCloses) {
   EXPECT_TRUE(Solo({"MostraVersione"}).isEmpty());
 }
 
+// The window system tells the main window's activation some moments after its showing. The
+// unattended close timer of a busy machine (or at 0 ms, always) closes the window before that:
+// the activation that then arrives found the data closed and opened the first-use windows on
+// them. A closed main window is never activated.
+TEST_F(CicloProgramma, AMainWindowClosedBeforeItsFirstActivationIsNeverActivated) {
+  Crea();
+  const QString marca = PercorsoFileAltri(FileMarcaDatiUtente);
+  QFile f(marca);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  VersioneAllAvvioOk = true;
+  // The first activation's windows, counted (none is expected to come).
+  int finestre = 0;
+  {
+    auto facoltativo = porta().Facoltativo();
+    for (const char* nome : {"TAboutBox", "TFormSysAzi"})
+      porta().gestori[QString::fromLatin1(nome)] = [&finestre](QDialog& d) {
+        ++finestre;
+        d.reject();
+      };
+  }
+  // Shown, and closed before any message has run: its activation is still to come.
+  finestra->show();
+  ASSERT_FALSE(finestra->isActiveWindow());
+  UscitaDaPulsanteFine = true;
+  ASSERT_TRUE(finestra->close());
+  ASSERT_TRUE(finestra->ChiusuraEseguita);
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(PrimaAttivazione);
+  EXPECT_EQ(finestre, 0);
+  EXPECT_TRUE(QFileInfo::exists(marca));
+}
+
 TEST(FinestreStabili, CreatedWithTheirClassNameAndCaption) {
   CreaFinestreStabili();
   struct Caso {

@@ -33,7 +33,8 @@ constexpr int LimiteAvvioNonPresidiatoMs = 60000;
 
 struct EsitoAvvioNonPresidiato {
   bool finito = false;
-  int codice = -1;
+  int codice = -1;  // the exit code; -1 when a signal ended the process
+  int segnale = 0;  // the signal that ended it (a crash), else 0
   QString errori;
 };
 
@@ -57,6 +58,8 @@ EsitoAvvioNonPresidiato AvviaNonPresidiato(const QString& home, int chiudiDopoMs
     p.waitForFinished(5000);
   }
   e.codice = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  // After a crash the exit code holds the signal's number.
+  if (e.finito && p.exitStatus() == QProcess::CrashExit) e.segnale = p.exitCode();
   e.errori = QString::fromUtf8(p.readAllStandardError());
   return e;
 }
@@ -78,14 +81,15 @@ TEST(AvvioNonPresidiato, FiftyStartsInARowEachEndByThemselves) {
     const EsitoAvvioNonPresidiato e = AvviaNonPresidiato(home, chiudiDopo);
     if (!e.finito) ++bloccati;
     if (!e.finito || e.codice != 0)
-      falliti << QStringLiteral("avvio %1 (%2, chiusura dopo %3 ms): %4, codice %5\n%6")
+      falliti << QStringLiteral("avvio %1 (%2, chiusura dopo %3 ms): %4, codice %5, segnale %6\n%7")
                      .arg(i)
                      .arg(nuova ? QStringLiteral("cartella nuova")
                                 : QStringLiteral("cartella usata"))
                      .arg(chiudiDopo)
                      .arg(e.finito ? QStringLiteral("finito") : QStringLiteral("bloccato"))
                      .arg(e.codice)
-                     .arg(e.errori.right(2000));
+                     .arg(e.segnale)
+                     .arg(e.errori.right(4000));
     // A new folder is used once: removed, so that fifty starts leave no fifty trees.
     if (nuova && e.finito) QDir(QFileInfo(home).path()).removeRecursively();
   }

@@ -20,6 +20,7 @@
 
 #include "bench/bench_support.h"
 #include "bench/registry_records.h"
+#include "foundation/files/logs.h"
 #include "foundation/globals.h"
 #include "receivables/statement_index.h"
 #include "receivables/statement_invoice_column.h"
@@ -27,6 +28,7 @@
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_record_file.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -409,5 +411,55 @@ BENCHMARK(BM_IndiceEstrattoContoAvvio)
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
+
+// The start's trace ("L_Avvio.txt"): for the first three minutes of a run every checked read
+// appends one stamped line to it, so a job run then (a batch of documents) pays a line for each
+// file it reads. Lines per second of TracciaLettura (items_per_second, a fresh trace every 1,000
+// lines as at each start), set against the floor of the same bytes: each line appended with
+// one write to a file kept open (pavimento_righe_s, and volte_pavimento the ratio).
+void BM_RigheTracciaAvvio(benchmark::State& state) {
+  QTemporaryDir cartella;
+  qo::bench::PreparaCartellaBenchmark(cartella);
+  if (!QDir().mkpath(qo::DirProgramma)) return state.SkipWithError("cartella non creata");
+  const QString etichetta = QStringLiteral("LoadDatiArchMulti >>> ") + qo::DirDati +
+                            QStringLiteral("/Archivi/CLIENTI.DAT");
+  constexpr int RighePerGiro = 1000;
+  // The floor: the same lines, stamped, each appended by one write.
+  const QByteArray riga = (qo::TimbroLog(QDateTime::currentDateTime()) + QStringLiteral(" - ") +
+                           etichetta + QStringLiteral("\r\n"))
+                              .toLatin1();
+  const QByteArray pavimento =
+      QFile::encodeName(cartella.filePath(QStringLiteral("pavimento.txt")));
+  double secondiPavimento = 1e30;
+  for (int volta = 0; volta < 5; ++volta) {
+    ::unlink(pavimento.constData());
+    const int fd = ::open(pavimento.constData(), O_WRONLY | O_APPEND | O_CREAT, 0644);
+    if (fd < 0) return state.SkipWithError("file del pavimento non creato");
+    const auto inizio = std::chrono::steady_clock::now();
+    for (int i = 0; i < RighePerGiro; ++i)
+      if (::write(fd, riga.constData(), std::size_t(riga.size())) != riga.size()) break;
+    secondiPavimento =
+        std::min(secondiPavimento,
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count());
+    ::close(fd);
+  }
+  double secondi = 0;
+  for (auto _ : state) {
+    qo::TracciaAvvioAttiva = true;
+    qo::InizioTracciaAvvio = QDateTime();
+    const auto inizio = std::chrono::steady_clock::now();
+    for (int i = 0; i < RighePerGiro; ++i) qo::TracciaLettura(etichetta, true);
+    secondi += std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+  }
+  qo::TracciaAvvioAttiva = false;
+  QFile traccia(qo::PercorsoTracciaAvvio());
+  if (!traccia.open(QIODevice::ReadOnly) || !traccia.readAll().endsWith(riga.mid(26)))
+    return state.SkipWithError("la traccia non contiene le righe attese");
+  state.SetItemsProcessed(state.iterations() * RighePerGiro);
+  state.counters["pavimento_righe_s"] = RighePerGiro / secondiPavimento;
+  if (secondi > 0)
+    state.counters["volte_pavimento"] = secondi / double(state.iterations()) / secondiPavimento;
+}
+BENCHMARK(BM_RigheTracciaAvvio)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -119,13 +119,23 @@ QString TimbroLog(const QDateTime& quando) {
   return quando.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss zzz"));
 }
 
-void AccodaRigaLog(const QString& testo, const QString& percorso, quint8 conStampa) {
-  const QString timbro = TimbroLog(OraLog());
+namespace {
+
+// AccodaRigaLog with the moment of the stamp given by the caller.
+void AccodaRigaLogAlle(const QDateTime& quando, const QString& testo, const QString& percorso,
+                       quint8 conStampa) {
+  const QString timbro = TimbroLog(quando);
   UltimaDataOraLog = timbro;
   QString riga = conStampa ? timbro + QStringLiteral(" - ") + testo : testo;
   QStringList righe{riga.left(LunghezzaMassimaRigaLog)};
   if (testo.startsWith(QLatin1Char('#'))) righe << QString();
   AccodaRighe(percorso, righe);
+}
+
+}  // namespace
+
+void AccodaRigaLog(const QString& testo, const QString& percorso, quint8 conStampa) {
+  AccodaRigaLogAlle(OraLog(), testo, percorso, conStampa);
 }
 
 void ScriviErroreDebug(const QString& testo, qint64 numero) {
@@ -180,6 +190,9 @@ QString PercorsoTracciaAvvio() {
 
 void TracciaAvvio(const QString& testo) {
   if (!TracciaAvvioAttiva) return;
+  // The clock is read once for the line: its stamp and the three-minute check are the same
+  // moment. Each reading of the local time looks at the system's time-zone file again (three
+  // system calls): with the file's open, append and close, most of a line's time.
   const QDateTime adesso = OraLog();
   const QString percorso = PercorsoTracciaAvvio();
   if (InizioTracciaAvvio.isValid()) {
@@ -190,7 +203,7 @@ void TracciaAvvio(const QString& testo) {
     const ConservaRisultatoIO conserva;
     CancellaFileSeEsiste(percorso);
   }
-  AccodaRigaLog(testo, percorso, 1);
+  AccodaRigaLogAlle(adesso, testo, percorso, 1);
 }
 
 void TracciaLettura(const QString& etichetta, bool esito) {

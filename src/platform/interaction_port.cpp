@@ -180,12 +180,17 @@ void PortaQt::AttendiSuSchermo(QWidget& finestra) {
   // A window system maps a new window some moments after show(); a repaint before that paints
   // nothing, and a job that does not let messages run would leave an empty box on screen for
   // its whole length. Only the window system's own events run meanwhile, never the person's.
+  // Timers and queued calls run too: the wait counts as a job, so that the work they start
+  // waits for its end as for any job's (a close queued meanwhile, run here, would free the
+  // window being waited for, and the routine that opened it would use it freed).
   constexpr int AttesaMassimaMs = 300;
   QElapsedTimer attesa;
   attesa.start();
+  ++profonditaLavoro;
   while (finestra.isVisible() && finestra.windowHandle() && !finestra.windowHandle()->isExposed() &&
          attesa.elapsed() < AttesaMassimaMs)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+  --profonditaLavoro;
 }
 
 }  // namespace qo::platform

@@ -17,8 +17,10 @@
 #include "foundation/settings/system_settings_file.h"
 #include "foundation/users/access_log.h"
 #include "foundation/windows/dialogs/long_description_window.h"
+#include "foundation/windows/messages/wait_window.h"
 #include "foundation/windows/window_geometry.h"
 #include "platform/codepage.h"
+#include "platform/interaction_port.h"
 #include "printing/print_windows.h"
 #include "receivables/due_date_files.h"
 #include "registry/archive/archive_context.h"
@@ -38,6 +40,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
 #include <QTabWidget>
@@ -617,6 +620,41 @@ TEST_F(CicloProgramma, AMainWindowClosedBeforeItsFirstActivationIsNeverActivated
   EXPECT_TRUE(PrimaAttivazione);
   EXPECT_EQ(finestre, 0);
   EXPECT_TRUE(QFileInfo::exists(marca));
+}
+
+// The test port with the program's own wait for a window to be on screen, which lets the
+// window system's events, timers and queued calls run.
+class PortaConAttesaSuSchermo : public test::PortaScriptata {
+ public:
+  void AttendiSuSchermo(QWidget& finestra) override {
+    platform::PortaQt().AttendiSuSchermo(finestra);
+  }
+};
+
+// A close of the main window queued (the duplicate-station check asks one) while a job opens
+// its wait window: the wait for the window to be on screen runs the queued close, which closed
+// the data and freed the wait window under the routine opening it. The close waits for the
+// job, as it waits for any job that lets messages run.
+TEST_F(CicloProgramma, ACloseQueuedWhileAWaitWindowOpensWaitsForIt) {
+  Crea();
+  Mostra();
+  ASSERT_TRUE(Aperta());
+  ChiudiMessaggio();
+  ASSERT_FALSE(MessaggioMostrato());
+  auto scriptata = platform::InstallaPorta(std::make_unique<PortaConAttesaSuSchermo>());
+  UscitaDaPulsanteFine = true;
+  finestra->ChiudiFinestraPrincipale();
+  ApriMessaggioAttesa(QStringLiteral("Prova"));
+  EXPECT_TRUE(MessaggioMostrato());
+  EXPECT_FALSE(finestra->ChiusuraEseguita);
+  ChiudiMessaggio();
+  platform::InstallaPorta(std::move(scriptata));
+  // The close comes once the job has ended.
+  QElapsedTimer attesa;
+  attesa.start();
+  while (!finestra->ChiusuraEseguita && attesa.elapsed() < 5000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_TRUE(finestra->ChiusuraEseguita);
 }
 
 TEST(FinestreStabili, CreatedWithTheirClassNameAndCaption) {

@@ -197,11 +197,11 @@ void InstallaSegnaliFatali() {
   // backtrace loads its unwinder on its first call: done now, never inside the handler.
   void* prova[1];
   ::backtrace(prova, 1);
-  // A stack of its own, so that a stack overflow is written too.
-  static char pila[64 * 1024];
+  // A stack of its own, so that a stack overflow is written too; it lasts as the process.
+  constexpr std::size_t DimensionePila = 64 * 1024;
   stack_t alternativa{};
-  alternativa.ss_sp = pila;
-  alternativa.ss_size = sizeof pila;
+  alternativa.ss_sp = new char[DimensionePila];
+  alternativa.ss_size = DimensionePila;
   ::sigaltstack(&alternativa, nullptr);
   struct sigaction azione {};
   azione.sa_handler = ScriviSegnaleFatale;

@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace qo::test {
@@ -31,6 +32,7 @@ bool SimulatoreRegistratore::Avvia(QString* motivo) {
     return false;
   }
   pidSocat_ = static_cast<pid_t>(socat_->processId());
+  pidfdSocat_ = static_cast<int>(::syscall(SYS_pidfd_open, pidSocat_, 0));
   // "... N PTY is /dev/pts/3" once for each end, then the transfer loop starts.
   static const QRegularExpression riga(QStringLiteral("PTY is (\\S+)"));
   QString errore;
@@ -90,7 +92,10 @@ void SimulatoreRegistratore::Lettura() {
     const qsizetype soglia = cadeDopo_;
     if (soglia >= 0 && totale >= soglia && !caduta_) {
       caduta_ = true;
-      if (pidSocat_ > 0) ::kill(pidSocat_, SIGKILL);
+      if (pidfdSocat_ >= 0)
+        ::syscall(SYS_pidfd_send_signal, pidfdSocat_, SIGKILL, nullptr, 0);
+      else if (pidSocat_ > 0)
+        ::kill(pidSocat_, SIGKILL);
     }
   }
 }
@@ -141,6 +146,8 @@ void SimulatoreRegistratore::Ferma() {
     socat_->kill();
     socat_->waitForFinished(5000);
   }
+  if (pidfdSocat_ >= 0) ::close(pidfdSocat_);
+  pidfdSocat_ = -1;
   if (fdProgramma_ >= 0) ::close(fdProgramma_);
   if (fdRegistratore_ >= 0) ::close(fdRegistratore_);
   fdProgramma_ = fdRegistratore_ = -1;

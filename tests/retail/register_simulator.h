@@ -70,7 +70,11 @@ class SimulatoreRegistratore {
   std::atomic<bool> leggi_{true};
   std::atomic<qsizetype> cadeDopo_{-1};
   std::atomic<bool> caduta_{false};
-  std::atomic<pid_t> pidSocat_{0};
+  // A descriptor of socat's own process: a signal through it reaches that process or none, never
+  // another process given the same number after socat ended (a plain kill(pid) from the reader
+  // thread could, while other test programs run beside this one).
+  int pidfdSocat_ = -1;
+  pid_t pidSocat_ = 0;  // used only where the kernel has no process descriptors
   std::mutex mutex_;
   QByteArray ricevuti_;
 };

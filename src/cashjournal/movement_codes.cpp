@@ -138,19 +138,6 @@ QString PercorsoCodiciMov() {
   return PercorsoCompleto(DirPrimaNota, nome);
 }
 
-QString CodMovDaGruppo(const QString& chiave) {
-  QString codice;
-  for (qsizetype i = chiave.size() - 1; i >= 0; --i) codice += chiave.at(i);
-  codice = (codice + QStringLiteral("00000")).left(5);
-  codice.replace(QLatin1Char('*'), QLatin1Char('0'));
-  if (codice.at(4) == QLatin1Char('0')) codice[4] = QLatin1Char('1');
-  const QChar primo = codice.at(0);
-  if (primo != QLatin1Char('*') && primo != QLatin1Char('E') && primo != QLatin1Char('U') &&
-      primo != QLatin1Char('X'))
-    codice[0] = QLatin1Char('X');
-  return codice;
-}
-
 QString ScegliCodMov(bool primo, bool secondo, bool terzo) {
   if (VistaCodiciMovimento == 1) return ScegliCodMovGruppo(primo, true, terzo);
   return ScegliCodMovTabella(primo, secondo, terzo);

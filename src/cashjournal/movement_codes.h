@@ -39,10 +39,6 @@ int ContoCodiciCondivisi(int n);
 // the kinds B and N, "Conto_" + the account whose codes it uses (two digits at least) + ".cmv"
 // for P and R, "CodCassa.cmv" otherwise.
 QString PercorsoCodiciMov();
-// The first code of a group of codes: the key read backwards, padded with "0" to five
-// characters, every "*" a "0", a fifth character "0" turned into "1", a first character other
-// than "*", "E", "U" or "X" turned into "X".
-QString CodMovDaGruppo(const QString& chiave);
 // Reads a codes file (a code line, then its description line, per code) into ListaCodiciMov,
 // emptied first with svuota, then sorts the list; the number of codes read, 0 when the file
 // cannot be opened.

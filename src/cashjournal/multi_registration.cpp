@@ -2,12 +2,12 @@
 
 #include "cashjournal/monthly_card.h"
 #include "cashjournal/posting.h"
-#include "cashjournal/registration_notes.h"
 #include "cashjournal/registration_numbers.h"
 #include "cashjournal/registration_templates.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/logs.h"
 #include "foundation/files/transaction_journal.h"
+#include "foundation/registration_notes.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/text/field_lists.h"
 #include "foundation/text/number_format.h"

@@ -24,9 +24,6 @@
 
 namespace qo {
 
-int NumProgrPNota = 1000;
-int NumProgrPNota2 = 1000;
-
 namespace {
 
 constexpr int NumeroIniziale = 1000;

@@ -2,17 +2,17 @@
 
 // Registration numbers of the cash journal, kept in "NumPrgPN.dat" in the archives folder.
 
+#include "foundation/registration_notes.h"
+
 #include <QString>
 
 namespace qo {
 
 inline const QString FileNumPrgPN = QStringLiteral("NumPrgPN.dat");
 
-// The next cash-journal registration number and the next statement-of-account
-// registration number; both start at 1000.
-extern int NumProgrPNota;
-extern int NumProgrPNota2;
-// The cash journal's globals back to their start values: the two numbers above, and the active
+// The two counters, NumProgrPNota and NumProgrPNota2, are declared in
+// foundation/registration_notes.h.
+// The cash journal's globals back to their start values: the two counters, and the active
 // account's and the movement codes' through their files' resets. The tests call it before each
 // test; a company change loads the new company's numbers instead (LoadNumProgrPNota). A new
 // global of this file gets its start value here, and a file of the folder that gets globals of

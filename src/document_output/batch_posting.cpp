@@ -2,7 +2,6 @@
 
 #include "cashjournal/posting.h"
 #include "cashjournal/posting_parameters.h"
-#include "cashjournal/registration_notes.h"
 #include "cashjournal/registration_numbers.h"
 #include "documents/store/document_access.h"
 #include "documents/store/document_articles.h"
@@ -16,6 +15,7 @@
 #include "foundation/dates/dates.h"
 #include "foundation/files/transaction_journal.h"
 #include "foundation/multiuser/workstation_locks.h"
+#include "foundation/registration_notes.h"
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/field_lists.h"

@@ -1,5 +1,6 @@
 #include "document_output/filconad_page.h"
 
+#include "document_output/filconad_list.h"
 #include "document_output/filconad_output.h"
 #include "document_output/filconad_settings.h"
 #include "documents/store/document_io.h"
@@ -176,7 +177,7 @@ void PaginaFilconad::RiempiPagina() {
   CheckBox_PiuCod->setChecked(PiuCodiciFornitoreOk);
   CheckBox1->setChecked(false);
   const QSignalBlocker blocco(ComboBox2);
-  const QStringList voci = ServiziScambioDati().TipiTracciatoFilconad();
+  const QStringList voci = TipiTracciato();
   ComboBox2->clear();
   ComboBox2->addItems(voci);
   const int indice = IndiceTipoTracciato(voci, TipoTracciatoFilconad);
@@ -364,7 +365,7 @@ void PaginaFilconad::ApriTracciati() {
   // The list again, with the layouts the person may have added.
   const int tipo = TipoScelto();
   const QSignalBlocker blocco(ComboBox2);
-  const QStringList voci = ServiziScambioDati().TipiTracciatoFilconad();
+  const QStringList voci = TipiTracciato();
   ComboBox2->clear();
   ComboBox2->addItems(voci);
   ComboBox2->setCurrentIndex(IndiceTipoTracciato(voci, tipo));

@@ -24,10 +24,6 @@ ServiziScambioDatiDocumenti ServiziScambioNonInstallati() {
                                codiceCooperativa, silenzioso, tipo);
     return false;
   };
-  s.TipiTracciatoFilconad = [] {
-    QO_SERVIZIO_NON_INSTALLATO("TipiTracciatoFilconad");
-    return QStringList();
-  };
   s.ApriTracciatiFilconad = [](int tipoDocumento, int bollettario) {
     QO_SERVIZIO_NON_INSTALLATO("ApriTracciatiFilconad", tipoDocumento, bollettario);
   };

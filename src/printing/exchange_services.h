@@ -7,7 +7,6 @@
 // and gives nothing.
 
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
@@ -25,9 +24,6 @@ struct ServiziScambioDatiDocumenti {
   std::function<bool(const Documento& doc, const QString& parteNome, const QString& codiceFornitore,
                      const QString& codiceCooperativa, bool silenzioso, int tipo)>
       EsportaFilconadTracciato;
-  // The items of "Tipo tracciato record": the built-in types 0-11, then the customised
-  // layouts (type t at index t up to 11, at t - 89 from 101).
-  std::function<QStringList()> TipiTracciatoFilconad;
   // The list window "Lista tracciati record FILCONAD personalizzabili" of a type and series.
   std::function<void(int tipoDocumento, int bollettario)> ApriTracciatiFilconad;
   // The window of the EDI sender data.

@@ -7,7 +7,6 @@
 
 #include "cashjournal/active_account.h"
 #include "cashjournal/posting.h"
-#include "cashjournal/registration_notes.h"
 #include "cashjournal/registration_numbers.h"
 #include "documents/store/document_records.h"
 #include "documents/types/document_type_codes.h"
@@ -15,6 +14,7 @@
 #include "foundation/files/logs.h"
 #include "foundation/files/transaction_journal.h"
 #include "foundation/globals.h"
+#include "foundation/registration_notes.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"

@@ -5,7 +5,6 @@
 #include "cashjournal/active_account.h"
 #include "cashjournal/installed_services.h"
 #include "cashjournal/movement_codes.h"
-#include "cashjournal/registration_notes.h"
 #include "cashjournal/registration_numbers.h"
 #include "document_cancel/document_deletion.h"
 #include "document_cancel/invoice_cancel_window.h"
@@ -31,6 +30,7 @@
 #include "document_lines/lists/installed_services.h"
 #include "document_lines/prices/price_list_window.h"
 #include "document_lines/prices/total_adjustment_window.h"
+#include "document_lines/saving/document_key_opening.h"
 #include "document_lines/saving/editing_loop.h"
 #include "document_output/batch_output.h"
 #include "document_output/document_export.h"
@@ -54,12 +54,12 @@
 #include "einvoice/import/document_import.h"
 #include "einvoice/window/document_xml_services.h"
 #include "exchange/edi/edi_sender_window.h"
-#include "exchange/filconad/filconad_list.h"
 #include "exchange/filconad/filconad_list_window.h"
 #include "exchange/filconad/filconad_writer.h"
 #include "exchange/grid_export.h"
 #include "exchange/summary_export.h"
 #include "foundation/neighbour_services.h"
+#include "foundation/registration_notes.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "office/appointments/installed_services.h"
@@ -94,7 +94,6 @@
 #include "warehouse/production/bill_of_materials_archive.h"
 #include "warehouse/production/explosion_tree_window.h"
 #include "warehouse/registry_stock.h"
-#include "warehouse/stock_movements.h"
 #include "warehouse/warehouse_windows.h"
 
 #include <QCheckBox>
@@ -176,7 +175,6 @@ void InstallaServiziSuperioriArchivi() {
   codici.ImpostaContoAttivo = ImpostaContoAttivo;
   codici.ScegliCodMov = ScegliCodMov;
   codici.PercorsoCodiciMov = PercorsoCodiciMov;
-  codici.CodMovDaGruppo = CodMovDaGruppo;
 
   // The statement-of-account window calls the document editor and the office tools.
   ServiziFinestraEstrattoConto& estratto = ServiziEstrattoConto();
@@ -207,23 +205,15 @@ void InstallaServiziSuperioriArchivi() {
     RipristinaContestoDoc(contesto);
     return trovati;
   };
+  // A document of the statement shown on its rows, to look at.
   estratto.VisualizzaDocumentoEC = [](int tipo, int anno, int serie, int numero) {
-    ContestoDoc contesto;
-    SalvaContestoDoc(contesto);
-    TipoDocAttivo = tipo;
-    AnnoDocAttivo = anno;
-    ImpostaBollettario(serie);
-    NumDocAttivo = numero;
-    GestioneDocumento(tipo, 3, 0, false, false, true, false, false, false);
-    RipristinaContestoDoc(contesto);
+    ApriDocumentoChiave(tipo, anno, serie, numero, 3, false, false);
   };
   estratto.ImpostaAnagraficaEmail = ImpostaAnagraficaEmail;
   estratto.AzzeraAnagraficaEmail = AzzeraAnagraficaEmail;
 
   // The warehouse's windows call printing and the rows editor's row import.
   ServiziSuperioriMagazzino& magazzino = ServiziMagazzino();
-  magazzino.ProgressivoPrimaNota = [] { return NumProgrPNota; };
-  magazzino.AvvisoRegPrimaNota = AvvisoRegPrimaNota;
   magazzino.ChiediNuovoTotale = [](const QString& caption, const QString& etichetta, double& totale,
                                    bool& soloRiga, bool& prezzo, bool& composto, bool abilitato,
                                    bool visibile) {
@@ -260,8 +250,6 @@ void InstallaServiziDocumenti() {
 
   // The document store calls the warehouse, the cash journal, the retail sale and the e-invoice.
   ServiziSuperioriArchivioDoc& archivio = ServiziArchivioDocumenti();
-  archivio.MovimentoScarico = MovimentoScarico;
-  archivio.NotaRegPrimaNotaUltima = NotaRegPrimaNotaUltima;
   archivio.VociModalitaPagamentoFE = VociModalitaPagamentoFE;
 
   // The article lists of the rows editor open the retail sale above it.
@@ -285,28 +273,14 @@ void InstallaServiziDocumenti() {
 }
 
 void InstallaServiziRiepiloghi() {
-  // A summary opens the document of a row in the editor, on its number (no number chooser).
-  // The summary's caller finds its current type, year, series and number as it left them.
+  // A summary opens the document of a row in the editor for changes; the posting command also
+  // posts it as it opens.
   ServiziRiepiloghi().ApriDocumento = [](int tipo, int anno, int serie, int numero) {
-    ContestoDoc contesto;
-    SalvaContestoDoc(contesto);
-    TipoDocAttivo = tipo;
-    AnnoDocAttivo = anno;
-    ImpostaBollettario(serie);
-    NumDocAttivo = numero;
-    GestioneDocumento(tipo, 3, 0, true, false, true, false, false, false);
-    RipristinaContestoDoc(contesto);
+    ApriDocumentoChiave(tipo, anno, serie, numero, 3, true, false);
     return true;
   };
   ServiziRiepiloghi().ContabilizzaDocumento = [](int tipo, int anno, int serie, int numero) {
-    ContestoDoc contesto;
-    SalvaContestoDoc(contesto);
-    TipoDocAttivo = tipo;
-    AnnoDocAttivo = anno;
-    ImpostaBollettario(serie);
-    NumDocAttivo = numero;
-    GestioneDocumento(tipo, 3, 0, true, false, true, false, false, true);
-    RipristinaContestoDoc(contesto);
+    ApriDocumentoChiave(tipo, anno, serie, numero, 3, true, true);
     return true;
   };
   ServiziRiepiloghi().NuovoDocumento = [](int tipo) {
@@ -323,17 +297,9 @@ void InstallaServiziRiepiloghi() {
   ServiziRiepiloghi().CancellaDdt = CancellaDdt;
   // The transfer reopens the documents it made: step 5 saves them again with their totals and
   // due dates, step 3 shows them on the rows editor.
-  // The caller finds its current type, year, series and number as it left them.
   ServiziTrasferimenti().GestioneDocumento = [](int tipo, int anno, int serie, int numero,
                                                 int passo) {
-    ContestoDoc contesto;
-    SalvaContestoDoc(contesto);
-    TipoDocAttivo = tipo;
-    AnnoDocAttivo = anno;
-    ImpostaBollettario(serie);
-    NumDocAttivo = numero;
-    GestioneDocumento(tipo, passo, 0, true, false, true, false, false, false);
-    RipristinaContestoDoc(contesto);
+    ApriDocumentoChiave(tipo, anno, serie, numero, passo, true, false);
   };
   // The selection grid's detail: the rows laid out and coloured as the rows editor shows them.
   ServiziTrasferimenti().MostraRighe = [](platform::Griglia& griglia, Documento& documento) {
@@ -350,14 +316,11 @@ void InstallaServiziRiepiloghi() {
 }
 
 void InstallaServiziFattureElettroniche() {
-  // The import opens the document it made in the line editor, posting it when asked.
+  // The import opens the document it made in the line editor, posting it when asked. The
+  // import leaves its caller's current document as it found it: the opening puts it back.
   ServiziImportazione().ApriDocumento = [](int tipo, int anno, int serie, int numero,
                                            bool contabilizza) {
-    TipoDocAttivo = tipo;
-    AnnoDocAttivo = anno;
-    ImpostaBollettario(serie);
-    NumDocAttivo = numero;
-    GestioneDocumento(tipo, 3, 0, true, false, true, false, false, contabilizza);
+    ApriDocumentoChiave(tipo, anno, serie, numero, 3, true, contabilizza);
   };
   ServiziFinestraFE& s = ServiziFinestraFEInstallati();
   s.DocModificabile = [] { return DocModificabileOk; };
@@ -435,7 +398,6 @@ void InstallaServiziScambioDati() {
   s.EsportaDocumentoEdi = EsportaDocumentoEuritmo;
   s.EsportaFatturaEuritmo = EsportaFatturaEuritmo;
   s.EsportaFilconadTracciato = EsportaFilconadTracciato;
-  s.TipiTracciatoFilconad = TipiTracciato;
   s.ApriTracciatiFilconad = ApriListaTracciati;
   s.ApriDatiMittenteEdi = [] { DatiMittenteEuritmo(); };
 }

@@ -8,14 +8,6 @@ namespace {
 
 ServiziSuperioriMagazzino ServiziSuperioriMagazzinoNonInstallati() {
   ServiziSuperioriMagazzino s;
-  s.ProgressivoPrimaNota = [] {
-    QO_SERVIZIO_NON_INSTALLATO("ProgressivoPrimaNota");
-    return 0;
-  };
-  s.AvvisoRegPrimaNota = [](int) {
-    QO_SERVIZIO_NON_INSTALLATO("AvvisoRegPrimaNota");
-    return false;
-  };
   s.ChiediNuovoTotale = [](const QString& caption, const QString&, double&, bool&, bool&, bool&,
                            bool, bool) {
     QO_SERVIZIO_NON_INSTALLATO("ChiediNuovoTotale", caption);

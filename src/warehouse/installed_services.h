@@ -1,8 +1,8 @@
 #pragma once
 
-// The routines that the warehouse's windows call and cannot include: the cash journal beside
-// it (a ledger that is not below the warehouse), the rows editor's windows and its row import
-// (above it), and the goods-editor settings window of the retail sale (above it). The shell
+// The routines that the warehouse's windows call and cannot include: the rows editor's windows
+// and its row import (above it), and the goods-editor settings window of the retail sale (above
+// it). The shell
 // installs them at start (InstallaServiziSuperioriArchivi). Routines of the folders below
 // (printing, the document store and types, the registries) are called directly. A service that is
 // not installed says so and gives the least result.
@@ -13,10 +13,6 @@
 namespace qo {
 
 struct ServiziSuperioriMagazzino {
-  // The cash journal's next registration number, and the notice of the registrations made
-  // from primo on (true when it showed one): the goods load's log line and its end.
-  std::function<int()> ProgressivoPrimaNota;
-  std::function<bool(int primo)> AvvisoRegPrimaNota;
   // The total window of the rows editor: true when confirmed, with the total and the choices.
   std::function<bool(const QString& caption, const QString& etichetta, double& totale,
                      bool& soloRigaAttuale, bool& cambiaPrezzo, bool& scontoComposto,

@@ -1,6 +1,7 @@
 #include "warehouse/journal_rewrite.h"
 
 #include "documents/store/document_articles.h"
+#include "documents/store/stock_movements.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/multiuser/workstation_locks.h"
@@ -12,7 +13,6 @@
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
 #include "registry/values/field_queries.h"
-#include "warehouse/stock_movements.h"
 #include "warehouse/warehouse_journal.h"
 
 #include <QFileInfo>

@@ -1,5 +1,6 @@
 #include "warehouse/warehouse_journal.h"
 
+#include "documents/store/stock_movements.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/io_checks.h"
 #include "foundation/globals.h"
@@ -10,7 +11,6 @@
 #include "foundation/text/numeric_helpers.h"
 #include "platform/codepage.h"
 #include "warehouse/record_bytes.h"
-#include "warehouse/stock_movements.h"
 
 #include <QFile>
 #include <QtEndian>

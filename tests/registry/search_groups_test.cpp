@@ -178,7 +178,12 @@ TEST_F(GruppiTest, TheMovementCodeTableFromTheTree) {
   const QStringList righe = RigheTabellaCodiciMov(albero, profondo);
   EXPECT_FALSE(profondo);
   EXPECT_EQ(righe, (QStringList{"EVC01", "Contanti - Vendite", "XN001", "Nota"}));
-  EXPECT_EQ(CodMovDaGruppo(QStringLiteral("0")), QStringLiteral("X0001"));
+  // The key read backwards, padded with "0" to five, "*" as "0", a last "0" as "1", a first
+  // character other than E, U or X as X.
+  const std::pair<const char*, const char*> codici[] = {
+      {"0", "X0001"}, {"1021E", "E1201"}, {"*1E", "E1001"}, {"CV", "XC001"}, {"ABCDEFG", "XFEDC"}};
+  for (const auto& [chiave, codice] : codici)
+    EXPECT_EQ(CodMovDaGruppo(QString::fromLatin1(chiave)), QString::fromLatin1(codice)) << chiave;
 }
 
 TEST_F(GruppiTest, SavingTheMovementCodesRewritesTheTableWhenAsked) {

@@ -12,10 +12,12 @@
 #include "documents/store/document.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
+#include "foundation/files/logs.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/named_locks.h"
 #include "foundation/multiuser/workstation_locks.h"
+#include "foundation/registration_notes.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/optional_features.h"
 #include "foundation/settings/system_settings.h"
@@ -233,6 +235,27 @@ TEST_F(CaricoTest, AFailedStockUpdateRecordsNothingAndKeepsRowsAndNumber) {
   EXPECT_DOUBLE_EQ(Valore("VITE6", 22), 13.0);
   EXPECT_DOUBLE_EQ(Valore("DADO", 22), 6.0);
   EXPECT_EQ(CaricoUltimoNumero, 8);
+}
+
+// The load's log line ends with the note of the cash-journal registrations made since it began
+// (none: the first is above the last), and nothing is told at the end with the notice setting
+// on. The counter and the notice are read directly: no service of the shell is needed.
+TEST_F(CaricoTest, TheLogLineCarriesTheCashJournalNote) {
+  AzzeraServiziMagazzino();
+  NumProgrPNota = 1010;
+  ProgressivoFineRegistrazioneOk = true;
+  ImpostaBufferLog(TipoLogCarico, QString());
+  RigheDocumento righe;
+  Riga(righe, "VITE6", 3, 6.0);
+  CaricoUltimoNumero = 7;
+  ASSERT_EQ(RegistraCaricoRighe(righe, Dati("7", 0), 0, QStringLiteral("Carico Movimenti")),
+            EsitoCarico::Registrato);
+  EXPECT_TRUE(
+      LeggiBufferLog(TipoLogCarico)
+          .contains(QStringLiteral("Carico Movimenti n.7 \"da Inventario\" {PN=1010-1009}")))
+      << LeggiBufferLog(TipoLogCarico).toStdString();
+  EXPECT_TRUE(porta().messaggi.empty())
+      << porta().testiMostrati().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(CaricoTest, QuestionsAndEmptyRowsStopTheUpdate) {

@@ -3,10 +3,10 @@
 
 #include "warehouse/warehouse_journal.h"
 
+#include "documents/store/stock_movements.h"
 #include "foundation/globals.h"
 #include "support/full_disk.h"
 #include "support/test_environment.h"
-#include "warehouse/stock_movements.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,6 +2,7 @@
 
 #include "documents/store/deposits.h"
 #include "documents/store/document_articles.h"
+#include "documents/store/stock_movements.h"
 #include "documents/store/texts/header_texts.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
@@ -24,7 +25,6 @@
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
 #include "registry/archive/registry_names.h"
-#include "warehouse/stock_movements.h"
 #include "warehouse/warehouse_journal.h"
 
 #include <QCheckBox>

@@ -4,7 +4,6 @@
 #include "documents/store/document_io.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_store_services.h"
-#include "documents/store/installed_services.h"
 #include "documents/store/store_files.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
@@ -14,6 +13,7 @@
 #include "foundation/files/logs.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
+#include "foundation/registration_notes.h"
 #include "foundation/settings/document_type_names.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/field_lists.h"
@@ -1330,7 +1330,7 @@ QString EstraiParola(const QString& testo, int n) {
 
 QString RiferimentoLogDoc(const Documento& doc) {
   QString tagPostazione;
-  ServiziArchivioDocumenti().NotaRegPrimaNotaUltima(tagPostazione);
+  NotaRegPrimaNotaUltima(tagPostazione);
   const Rec_TestFatt2v& t = doc.Testata.REC;
   const QString titolo = TitoloArchivioDocTipo(doc);
   const int serie = std::clamp(doc.Bollettario, 0, NumSerieDoc - 1);

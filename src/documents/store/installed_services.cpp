@@ -8,11 +8,6 @@ namespace {
 
 ServiziSuperioriArchivioDoc ServiziNonInstallatiArchivioDoc() {
   ServiziSuperioriArchivioDoc s;
-  s.MovimentoScarico = [](int tipo) {
-    QO_SERVIZIO_NON_INSTALLATO("MovimentoScarico", tipo);
-    return false;
-  };
-  s.NotaRegPrimaNotaUltima = [](QString&) { QO_SERVIZIO_NON_INSTALLATO("NotaRegPrimaNotaUltima"); };
   s.VociModalitaPagamentoFE = [] {
     QO_SERVIZIO_NON_INSTALLATO("VociModalitaPagamentoFE");
     return QStringList();

@@ -1,10 +1,8 @@
 #pragma once
 
-// Routines of the folders above the document store that the store's texts, checks, lists and
-// tables window call: whether a warehouse movement kind takes goods out (warehouse), the tag
-// of the last cash-journal registration (cash journal) and the payment modes of the e-invoice
-// (e-invoice). The store cannot include those folders, so the shell installs them at start
-// (InstallaServiziDocumenti).
+// Routines of the folders above the document store that the store's tables window calls: the
+// payment modes of the e-invoice (e-invoice). The store cannot include that folder, so the
+// shell installs them at start (InstallaServiziDocumenti).
 // A service that is not installed says so and gives the least result.
 
 #include <QString>
@@ -15,10 +13,6 @@
 namespace qo {
 
 struct ServiziSuperioriArchivioDoc {
-  // MovimentoScarico: the movement kind takes goods out of the warehouse.
-  std::function<bool(int tipo)> MovimentoScarico;
-  // NotaRegPrimaNotaUltima: the tag of the last cash-journal registration, " {PN=n}".
-  std::function<void(QString& testo)> NotaRegPrimaNotaUltima;
   // VociModalitaPagamentoFE: the payment modes of the e-invoice, "MP01   contanti" and so on.
   std::function<QStringList()> VociModalitaPagamentoFE;
 };

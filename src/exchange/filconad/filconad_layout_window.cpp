@@ -1,6 +1,6 @@
 #include "exchange/filconad/filconad_layout_window.h"
 
-#include "exchange/filconad/filconad_list.h"
+#include "document_output/filconad_list.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
 #include "foundation/settings/system_settings.h"

@@ -2,11 +2,11 @@
 
 #include "document_header/current_document.h"
 #include "document_header/series_choice.h"
+#include "document_output/filconad_list.h"
 #include "documents/store/document_lists.h"
 #include "documents/types/document_type_parameters.h"
 #include "exchange/edi_formats.h"
 #include "exchange/filconad/filconad_layout_window.h"
-#include "exchange/filconad/filconad_list.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"

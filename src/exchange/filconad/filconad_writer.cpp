@@ -2,13 +2,13 @@
 
 #include "exchange/date_codes.h"
 
+#include "document_output/filconad_list.h"
 #include "document_output/filconad_settings.h"
 #include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_totals.h"
 #include "documents/store/texts/header_texts.h"
-#include "exchange/filconad/filconad_list.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/io_checks.h"

@@ -19,10 +19,6 @@ ServiziCodiciMovimentoArchivi ServiziCodiciMovimentoArchiviNonInstallati() {
     QO_SERVIZIO_NON_INSTALLATO("PercorsoCodiciMov");
     return QString();
   };
-  s.CodMovDaGruppo = [](const QString& chiave) {
-    QO_SERVIZIO_NON_INSTALLATO("CodMovDaGruppo", chiave);
-    return QString();
-  };
   return s;
 }
 

@@ -20,9 +20,6 @@ struct ServiziCodiciMovimentoArchivi {
 
   // PercorsoCodiciMov: the codes file of the active account's kind.
   std::function<QString()> PercorsoCodiciMov;
-
-  // CodMovDaGruppo: the first code of a group of codes.
-  std::function<QString(const QString& chiave)> CodMovDaGruppo;
 };
 
 // The installed services; every member is callable (a service not installed logs itself).

@@ -67,7 +67,7 @@ void Foglie(const std::vector<NodoGruppo>& nodi, std::vector<const NodoGruppo*>&
       if (percorso.size() > 5) troppoProfondo = true;
       QStringList testi;
       for (std::size_t k = 0; k + 1 < catena.size(); ++k) testi << catena[k]->testo.trimmed();
-      righe << PulisciControlli(ServiziCodiciMovimento().CodMovDaGruppo(percorso))
+      righe << PulisciControlli(CodMovDaGruppo(percorso))
             << PulisciControlli(testi.join(QStringLiteral(" - ")));
     } else {
       Foglie(n.figli, catena, righe, troppoProfondo);
@@ -77,6 +77,19 @@ void Foglie(const std::vector<NodoGruppo>& nodi, std::vector<const NodoGruppo*>&
 }
 
 }  // namespace
+
+QString CodMovDaGruppo(const QString& chiave) {
+  QString codice;
+  for (qsizetype i = chiave.size() - 1; i >= 0; --i) codice += chiave.at(i);
+  codice = (codice + QStringLiteral("00000")).left(5);
+  codice.replace(QLatin1Char('*'), QLatin1Char('0'));
+  if (codice.at(4) == QLatin1Char('0')) codice[4] = QLatin1Char('1');
+  const QChar primo = codice.at(0);
+  if (primo != QLatin1Char('*') && primo != QLatin1Char('E') && primo != QLatin1Char('U') &&
+      primo != QLatin1Char('X'))
+    codice[0] = QLatin1Char('X');
+  return codice;
+}
 
 void AzzeraStatoGruppiRicerca() {
   PercorsoGruppoScelto.clear();

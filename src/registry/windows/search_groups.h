@@ -68,6 +68,10 @@ QStringList AssegnaCaratteriFratelli(std::vector<NodoGruppo>& fratelli, int iniz
 QStringList RiassegnaCaratteri(AlberoGruppi& albero);
 // Characters for every node whose number is 0.
 QStringList CompletaCaratteri(AlberoGruppi& albero);
+// The first code of a group of movement codes: the key read backwards, padded with "0" to five
+// characters, every "*" a "0", a fifth character "0" turned into "1", a first character other
+// than "*", "E", "U" or "X" turned into "X". The cash journal's code windows take it too.
+QString CodMovDaGruppo(const QString& chiave);
 // The lines of the movement-code table: for every leaf, its code (CodMovDaGruppo of its
 // characters from the top group down) and the texts of it and its ancestors below the top group,
 // from the leaf upward, joined by " - ". troppoProfondo is set when a path has more than 5

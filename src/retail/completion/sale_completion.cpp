@@ -2,7 +2,6 @@
 
 #include "cashjournal/journal_files.h"
 #include "cashjournal/posting.h"
-#include "cashjournal/registration_notes.h"
 #include "cashjournal/registration_numbers.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_row_services.h"
@@ -12,6 +11,7 @@
 #include "foundation/files/logs.h"
 #include "foundation/files/transaction_journal.h"
 #include "foundation/globals.h"
+#include "foundation/registration_notes.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/last_used_values_numbers.h"
 #include "foundation/settings/system_settings.h"

@@ -1,12 +1,12 @@
 #include "warehouse/journal/current_quantity_search.h"
 
+#include "documents/store/stock_movements.h"
 #include "foundation/dates/dates.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/number_texts.h"
 #include "foundation/text/warehouse_names.h"
 #include "registry/windows/categories.h"
-#include "warehouse/stock_movements.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
 #include "warehouse/journal/journal_viewer.h"
 
 #include "documents/store/document_totals.h"
+#include "documents/store/stock_movements.h"
 #include "foundation/dates/dates.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/warehouse_names.h"
 #include "registry/windows/categories.h"
-#include "warehouse/stock_movements.h"
 
 #include <QDate>
 

@@ -1,6 +1,7 @@
 #include "warehouse/journal_search/journal_search.h"
 
 #include "documents/store/document_totals.h"
+#include "documents/store/stock_movements.h"
 #include "foundation/dates/dates.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
@@ -9,7 +10,6 @@
 #include "foundation/text/warehouse_names.h"
 #include "registry/windows/categories.h"
 #include "warehouse/journal/current_quantity_search.h"
-#include "warehouse/stock_movements.h"
 
 #include <QFile>
 

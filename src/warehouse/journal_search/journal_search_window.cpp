@@ -2,6 +2,7 @@
 
 #include "documents/store/document.h"
 #include "documents/store/document_articles.h"
+#include "documents/store/stock_movements.h"
 #include "documents/types/document_type_codes.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/paths.h"
@@ -39,7 +40,6 @@
 #include "registry/windows/grid_sort_window.h"
 #include "registry/windows/search_window.h"
 #include "warehouse/journal/journal_entry_editors.h"
-#include "warehouse/stock_movements.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -8,6 +8,7 @@
 #include "foundation/files/paths.h"
 #include "foundation/files/transaction_journal.h"
 #include "foundation/globals.h"
+#include "foundation/registration_notes.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/last_used_values_numbers.h"
 #include "foundation/settings/system_settings.h"
@@ -16,7 +17,6 @@
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
-#include "warehouse/installed_services.h"
 #include "warehouse/loading/goods_loading_rows.h"
 #include "warehouse/stock/stock_update.h"
 
@@ -41,16 +41,16 @@ QString NomeFileUscitaCarico(int utente) {
 namespace {
 
 QString NotaPrimaNota(int primo) {
-  const int ultimo = ServiziMagazzino().ProgressivoPrimaNota() - 1;
-  return QStringLiteral(" {PN=") + QString::number(primo) + QLatin1Char('-') +
-         QString::number(ultimo) + QLatin1Char('}');
+  QString nota;
+  NotaRegPrimaNota(primo, nota);
+  return nota;
 }
 
 }  // namespace
 
 EsitoCarico RegistraCaricoRighe(RigheDocumento& righe, const DatiCarico& dati, int contoEuroLire,
                                 const QString& caption) {
-  const int primo = ServiziMagazzino().ProgressivoPrimaNota();
+  const int primo = NumProgrPNota;
   ControllaIvaZeroRighe(righe);
   if (righe.Vuote()) return EsitoCarico::NonEseguito;
   if (contoEuroLire != 0 &&
@@ -116,7 +116,7 @@ EsitoCarico RegistraCaricoRighe(RigheDocumento& righe, const DatiCarico& dati, i
   CaricoUltimoNumero = ConvertiIntero(dati.NumeroCampo) + 1;
   // Kept at once (a failure is reported by the save; the load stays posted).
   SalvaValoreUltima(CaricoUltimoNumero);
-  ServiziMagazzino().AvvisoRegPrimaNota(primo);
+  AvvisoRegPrimaNota(primo);
   return EsitoCarico::Registrato;
 }
 

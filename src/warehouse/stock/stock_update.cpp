@@ -4,6 +4,7 @@
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
 #include "documents/store/row_codes.h"
+#include "documents/store/stock_movements.h"
 #include "documents/store/texts/document_checks.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_codes.h"
@@ -26,7 +27,6 @@
 #include "registry/values/placeholders.h"
 #include "warehouse/chained_records.h"
 #include "warehouse/production/bill_of_materials_archive.h"
-#include "warehouse/stock_movements.h"
 #include "warehouse/warehouse_journal.h"
 
 #include <QDate>

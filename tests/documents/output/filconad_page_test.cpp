@@ -8,6 +8,7 @@
 #include "../summary/summary_registries.h"
 #include "document_output/batch_output.h"
 #include "document_output/document_output.h"
+#include "document_output/filconad_list.h"
 #include "document_output/filconad_output.h"
 #include "document_output/filconad_settings.h"
 #include "documents/store/document.h"
@@ -52,12 +53,9 @@ class PaginaFilconadTest : public test::ArchivioDocTest {
     UltimaCartellaUscitaDoc.clear();
     AnnoAttivo = 2024;
     // The layout list: the built-in types 0-11, then customisable layouts 101 to 105.
-    ServiziScambioDati().TipiTracciatoFilconad = [] {
-      QStringList voci;
-      for (int t = 0; t <= 11; ++t) voci << QString::number(t) + QStringLiteral("    Tipo");
-      for (int t = 101; t <= 105; ++t) voci << QString::number(t) + QStringLiteral("  Pers.");
-      return voci;
-    };
+    ASSERT_TRUE(
+        SalvaListaNfPfc({QStringLiteral("Alfa"), QStringLiteral("Beta"), QStringLiteral("Gamma"),
+                         QStringLiteral("Delta"), QStringLiteral("Epsilon")}));
     CreaArchivioVuoto();
     Documento doc;
     doc.Tipo = TipoDocFattura;

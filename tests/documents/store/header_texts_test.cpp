@@ -162,8 +162,13 @@ TEST_F(TestiTestataTest, TotaliERiferimenti) {
   EXPECT_EQ(TestoSenzaTag(QStringLiteral("Rossi|#C12#")), QStringLiteral("Rossi"));
   t.Cap = QStringLiteral("20100");
   t.NOMECLIFATT = 4;
-  EXPECT_EQ(TagAnagraficaDoc(3, t), QStringLiteral("20100|#C4#"));
-  EXPECT_EQ(TagAnagraficaDoc(1, t), QStringLiteral("20100|#F4#"));
+  // The kinds that take goods out (3, 4, 5, 7, 13) tag the customer, every other the supplier.
+  for (int tipo = 0; tipo <= 13; ++tipo) {
+    const bool cliente = tipo == 3 || tipo == 4 || tipo == 5 || tipo == 7 || tipo == 13;
+    EXPECT_EQ(TagAnagraficaDoc(tipo, t),
+              cliente ? QStringLiteral("20100|#C4#") : QStringLiteral("20100|#F4#"))
+        << tipo;
+  }
 }
 
 TEST_F(TestiTestataTest, ElencoNumeriElaborati) {

@@ -3,7 +3,7 @@
 // (ListaNfPfc.dat) with the layout types offered for choice.
 
 #include "exchange/filconad/filconad_layout.h"
-#include "exchange/filconad/filconad_list.h"
+#include "document_output/filconad_list.h"
 #include "foundation/files/paths.h"
 #include "platform/file_io.h"
 #include "support/test_environment.h"

@@ -3,12 +3,12 @@
 // exist yet.
 
 #include "document_header/current_document.h"
+#include "document_output/filconad_list.h"
 #include "documents/types/document_type_codes.h"
 #include "documents/types/document_type_parameters.h"
 #include "exchange/edi_formats.h"
 #include "exchange/filconad/filconad_layout.h"
 #include "exchange/filconad/filconad_layout_window.h"
-#include "exchange/filconad/filconad_list.h"
 #include "exchange/filconad/filconad_list_window.h"
 #include "foundation/files/paths.h"
 #include "foundation/settings/last_used_values.h"

@@ -3,10 +3,10 @@
 // reader that cuts each line at the layout's widths.
 
 #include "exchange/filconad/filconad_writer.h"
+#include "document_output/filconad_list.h"
 #include "document_output/filconad_settings.h"
 #include "documents/store/document.h"
 #include "exchange/filconad/filconad_layout.h"
-#include "exchange/filconad/filconad_list.h"
 #include "foundation/files/paths.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"

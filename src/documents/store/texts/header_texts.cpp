@@ -5,7 +5,7 @@
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
-#include "documents/store/installed_services.h"
+#include "documents/store/stock_movements.h"
 #include "documents/types/document_type_parameters.h"
 #include "documents/types/document_types.h"
 #include "foundation/dates/dates.h"
@@ -357,8 +357,7 @@ QString TestoSenzaTag(const QString& testo) {
 }
 
 QString TagAnagraficaDoc(int tipoMovimento, const Rec_TestFatt2v& t) {
-  return TagAnagraficaCF(ServiziArchivioDocumenti().MovimentoScarico(tipoMovimento), t.Cap,
-                         t.NOMECLIFATT);
+  return TagAnagraficaCF(MovimentoScarico(tipoMovimento), t.Cap, t.NOMECLIFATT);
 }
 
 // --- Processed numbers.

@@ -1,6 +1,5 @@
-#include "cashjournal/registration_notes.h"
+#include "foundation/registration_notes.h"
 
-#include "cashjournal/registration_numbers.h"
 #include "foundation/settings/system_settings.h"
 #include "support/test_environment.h"
 

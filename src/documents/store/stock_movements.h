@@ -1,7 +1,8 @@
 #pragma once
 
 // The classes of the warehouse movement kinds (TpMovPN): 0-2 loads, 3-5 sales, 6-7
-// production, 8-11 current-quantity changes, 12-13 moves between warehouses.
+// production, 8-11 current-quantity changes, 12-13 moves between warehouses. The warehouse's
+// journal and the store's texts (the counterpart tag of a movement) read them.
 
 namespace qo {
 

@@ -1,4 +1,4 @@
-#include "exchange/filconad/filconad_list.h"
+#include "document_output/filconad_list.h"
 
 #include "foundation/files/file_names.h"
 #include "foundation/files/io_checks.h"

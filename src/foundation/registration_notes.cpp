@@ -1,10 +1,12 @@
-#include "cashjournal/registration_notes.h"
+#include "foundation/registration_notes.h"
 
-#include "cashjournal/registration_numbers.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/windows/messages/messages.h"
 
 namespace qo {
+
+int NumProgrPNota = 1000;
+int NumProgrPNota2 = 1000;
 
 void NotaRegPrimaNota(int primo, QString& testo) {
   testo = QStringLiteral(" {PN=") + QString::number(primo) + QLatin1Char('-') +

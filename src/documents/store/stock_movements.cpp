@@ -1,4 +1,4 @@
-#include "warehouse/stock_movements.h"
+#include "documents/store/stock_movements.h"
 
 namespace qo {
 

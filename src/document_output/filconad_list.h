@@ -3,6 +3,8 @@
 // The list of the customisable FILCONAD layouts (ListaNfPfc.dat in the archives folder):
 // entry i names the layout file of layout type 100 + i. With it, the layout types offered for
 // choice (the built-in types 0..11, then the customisable ones) and the layout file of a type.
+// The document output's page offers the types; data exchange edits the list and writes the
+// files.
 
 #include <QString>
 #include <QStringList>

@@ -66,20 +66,6 @@ void CvIvaPerCassa(std::uint8_t byte, Rec_TestFatt2v& t) {
   t.TpIvaPerCassa = static_cast<std::uint8_t>(v % 30);
 }
 
-// The next "~" field of a text, untouched; the rest of the text after it.
-QString CvCampoGrezzo(QString& lista) {
-  const qsizetype p = lista.indexOf(QLatin1Char('~'));
-  QString campo;
-  if (p < 0) {
-    campo = lista;
-    lista.clear();
-  } else {
-    campo = lista.left(p);
-    lista.remove(0, p + 1);
-  }
-  return campo;
-}
-
 }  // namespace
 
 QString NomeFileDocVersione1(int tipo, int anno, int serie, const QString& estensione,
@@ -218,7 +204,9 @@ FileRec_TestFatt2v ConvertiTestataVersione1(const QByteArray& v) {
   }
   // Whatever follows the end marker is the e-invoice data, unchanged.
   while (!testo.isEmpty()) {
-    if (CvCampoGrezzo(testo).trimmed() == MarcatoreTestoTestata) {
+    QString campo;
+    EstraiFinoA(testo, QStringLiteral("~"), campo);
+    if (campo.trimmed() == MarcatoreTestoTestata) {
       t.sFattutaPa = testo;
       break;
     }

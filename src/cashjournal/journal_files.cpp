@@ -444,24 +444,13 @@ bool LeggiSaldiDaFile(const QString& percorso, std::array<double, 24>& valori) {
 }  // namespace
 
 bool CaricaSaldiContoDaFile(const QString& numeroConto, int anno) {
-  std::fill(std::begin(TotEntrate), std::end(TotEntrate), 0.0);
-  std::fill(std::begin(TotUscite), std::end(TotUscite), 0.0);
-  const QString percorso = PercorsoSaldiConto(numeroConto, anno);
-  QStringList righe;
-  bool esiste = false;
-  if (!LeggiRighe(percorso, righe, esiste)) return false;
-  if (!esiste) return true;
-  for (int i = 0; i < 24; ++i) {
-    double valore = 0.0;
-    if (i >= righe.size() || !LeggiImporto(righe.at(i), valore)) {
-      SegnalaNumeriErrati(percorso, i + 1);
-      std::fill(std::begin(TotEntrate), std::end(TotEntrate), 0.0);
-      std::fill(std::begin(TotUscite), std::end(TotUscite), 0.0);
-      return false;
-    }
-    (i < 12 ? TotEntrate[i] : TotUscite[i - 12]) = valore;
+  std::array<double, 24> valori{};
+  const bool ok = LeggiSaldiDaFile(PercorsoSaldiConto(numeroConto, anno), valori);
+  for (std::size_t i = 0; i < 12; ++i) {
+    TotEntrate[i] = valori[i];
+    TotUscite[i] = valori[i + 12];
   }
-  return true;
+  return ok;
 }
 
 bool SalvaSaldiConto(const QString& numeroConto, int anno) {

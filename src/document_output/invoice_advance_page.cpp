@@ -9,6 +9,7 @@
 #include "foundation/settings/invoice_advance_setting.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/field_lists.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/windows/colours.h"
@@ -60,18 +61,9 @@ QString AntTabellaScadenze() {
   return QStringLiteral("ScadFat1.tab");
 }
 
-// The next "|" field of a list, cutting it off the list.
+// The next "|" field of a list, trimmed, cutting it off the list.
 QString AntCampo(QString& lista) {
-  const qsizetype p = lista.indexOf(QLatin1Char('|'));
-  QString campo;
-  if (p < 0) {
-    campo = lista;
-    lista.clear();
-  } else {
-    campo = lista.left(p);
-    lista.remove(0, p + 1);
-  }
-  return campo.trimmed();
+  return CampoSuccessivo(lista).trimmed();
 }
 
 // A blank cell holds no date: the date reader would complete it with the working date.

@@ -5,12 +5,19 @@
 // (constants), and the buttons that choose the export file and its folder into the name and
 // folder boxes.
 
+#include "exchange/text_export_settings.h"
+
 #include <QString>
 #include <QStringList>
 
+class QCheckBox;
 class QLineEdit;
 
 namespace qo {
+
+namespace platform {
+class GruppoRadio;
+}
 
 // "File Dati|*.txt;*.csv|File testo|*.txt|File csv|*.csv|Tutti i file|*.*".
 inline const QString FiltroFileEsportazione =
@@ -40,5 +47,27 @@ void ScegliFileEsportazione(QLineEdit& nome, QLineEdit& cartella, const QString&
                             const QString& partenza);
 // Asks for the folder (titled titolo, starting at the one cartella holds) and puts it there.
 void ScegliCartellaEsportazione(QLineEdit& cartella, const QString& titolo);
+
+// The controls of the shared output settings on a window's "Parametri" page, filled from the
+// settings record and read back into it, with the rule of what shows.
+struct ControlliFileTesto {
+  QLineEdit* nomeFile = nullptr;                   // Edit1
+  QLineEdit* cartella = nullptr;                   // Edit2
+  platform::GruppoRadio* tipoRiga = nullptr;       // RadioGroup1_Tp
+  platform::GruppoRadio* qualificatore = nullptr;  // RadioGroup2_Qu
+  platform::GruppoRadio* delimitatore = nullptr;   // RadioGroup3_Del
+  platform::GruppoRadio* numerici = nullptr;       // RadioGroup5_Nm
+  QCheckBox* nomiCampi = nullptr;                  // CheckBox2
+  QCheckBox* stessoNome = nullptr;                 // CheckBox1
+  QCheckBox* standard = nullptr;                   // CheckBox_ExpStd
+
+  void Riempi(const ImpostazioniFileTesto& imp) const;
+  // A radio group with no item chosen reads as item 0.
+  void Leggi(ImpostazioniFileTesto& imp) const;
+  // "Esportazione Standard (excel)" ticked hides the row type, the delimiter and the numeric
+  // transformation; the qualifier shows only while the row type shows and is "Delimitata".
+  // Returns whether the row type shows (a window's own choices that follow it).
+  bool AggiornaVisibilita() const;
+};
 
 }  // namespace qo

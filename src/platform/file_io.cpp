@@ -632,15 +632,7 @@ bool FileDati::Leggi(qint64 pos, qint64 n, QByteArray& dati) {
 }
 
 bool FileDati::Scrivi(qint64 pos, const QByteArray& dati) {
-  if (!file_) {
-    Fallimento(IO_FILE_NON_APERTO);
-    return false;
-  }
-  if (!file_->isWritable()) {
-    Fallimento(IO_NON_APERTO_SCRITTURA);
-    return false;
-  }
-  // At its place in one call (no seek first).
+  // At its place in one call (no seek first); ScriviRun makes the request's checks.
   return ScriviRun(pos, dati.constData(), dati.size());
 }
 

@@ -60,6 +60,49 @@ bool CopiaCatenaMovimenti(FileDati& file, qint64 dimensione, std::int32_t link,
   return true;
 }
 
+// Copies the statement of every element of the registry whose key is live and has movements
+// from the old key and movement files (movement records of the given size, read by
+// decodifica) into the new ones, each chain made contiguous, and points the elements at their
+// new keys; writes both new files whole and closes all four. copiate counts the keys written.
+// False when a read, a write or a close failed.
+bool CopiaEstrattiConto(RecArchivio* archivio, FileDati& vecchieChiavi, FileDati& vecchiMovimenti,
+                        qint64 dimensione,
+                        bool (*decodifica)(const QByteArray&, FileRec_EstrConto&),
+                        FileDati& nuoveChiavi, FileDati& nuoviMovimenti, int& copiate) {
+  const qint64 numChiavi = vecchieChiavi.Dimensione() / LunghezzaChiaveEC;
+  std::vector<bool> visti(static_cast<size_t>(vecchiMovimenti.Dimensione() / dimensione), false);
+  QByteArray chiaviScritte;
+  QByteArray movimentiScritti;
+  bool ok = true;
+  for (ELEM* e = archivio->PE; ok && e != nullptr; e = e->Psucc) {
+    const std::int32_t k = e->ChiaveEstrattoConto();
+    if (!Presente(k) || k >= numChiavi) continue;
+    QByteArray dati;
+    KEY_EstrConto chiave;
+    ok = vecchieChiavi.Leggi(static_cast<qint64>(k) * LunghezzaChiaveEC, LunghezzaChiaveEC, dati) &&
+         DecodificaChiaveEC(dati, chiave);
+    if (!ok || chiave.Stato == StatoCancellatoEC || !Presente(chiave.PrimoMovimento)) continue;
+    const qsizetype inizio = movimentiScritti.size();
+    ok = CopiaCatenaMovimenti(vecchiMovimenti, dimensione, chiave.PrimoMovimento, decodifica, visti,
+                              movimentiScritti);
+    // A chain whose records another chain already took keeps no movement of its own.
+    chiave.PrimoMovimento = movimentiScritti.size() > inizio
+                                ? static_cast<std::int32_t>(inizio / LunghezzaMovimentoEC)
+                                : NessunRecordEC;
+    e->ImpostaChiaveEstrattoConto(
+        static_cast<std::int32_t>(chiaviScritte.size() / LunghezzaChiaveEC));
+    chiaviScritte += CodificaChiaveEC(chiave);
+    ++copiate;
+  }
+  ok = ok && nuoveChiavi.ScriviRun(0, chiaviScritte.constData(), chiaviScritte.size()) &&
+       nuoviMovimenti.ScriviRun(0, movimentiScritti.constData(), movimentiScritti.size());
+  vecchieChiavi.Chiudi();
+  vecchiMovimenti.Chiudi();
+  ok = nuoveChiavi.Chiudi() && ok;
+  ok = nuoviMovimenti.Chiudi() && ok;
+  return ok;
+}
+
 // The live keys of a key file by element code, for each code the last of them in file order:
 // one sorted array built once from the keys (no node per key), searched by halves.
 class ChiaviPerCodice {
@@ -217,37 +260,9 @@ bool CompattaEstrattiConto(RecArchivio* archivio) {
     SbloccaFileMultiUt(slot, false, false);
     return false;
   }
-  const qint64 numChiavi = vecchieChiavi.Dimensione() / LunghezzaChiaveEC;
-  std::vector<bool> visti(static_cast<size_t>(vecchiMovimenti.Dimensione() / LunghezzaMovimentoEC),
-                          false);
-  QByteArray chiaviScritte;
-  QByteArray movimentiScritti;
-  bool ok = true;
-  for (ELEM* e = archivio->PE; ok && e != nullptr; e = e->Psucc) {
-    const std::int32_t k = e->ChiaveEstrattoConto();
-    if (!Presente(k) || k >= numChiavi) continue;
-    QByteArray dati;
-    KEY_EstrConto chiave;
-    ok = vecchieChiavi.Leggi(static_cast<qint64>(k) * LunghezzaChiaveEC, LunghezzaChiaveEC, dati) &&
-         DecodificaChiaveEC(dati, chiave);
-    if (!ok || chiave.Stato == StatoCancellatoEC || !Presente(chiave.PrimoMovimento)) continue;
-    const qsizetype inizio = movimentiScritti.size();
-    ok = CopiaCatenaMovimenti(vecchiMovimenti, LunghezzaMovimentoEC, chiave.PrimoMovimento,
-                              DecodificaMovimentoEC, visti, movimentiScritti);
-    // A chain whose records another chain already took keeps no movement of its own.
-    chiave.PrimoMovimento = movimentiScritti.size() > inizio
-                                ? static_cast<std::int32_t>(inizio / LunghezzaMovimentoEC)
-                                : NessunRecordEC;
-    e->ImpostaChiaveEstrattoConto(
-        static_cast<std::int32_t>(chiaviScritte.size() / LunghezzaChiaveEC));
-    chiaviScritte += CodificaChiaveEC(chiave);
-  }
-  ok = ok && nuoveChiavi.ScriviRun(0, chiaviScritte.constData(), chiaviScritte.size()) &&
-       nuoviMovimenti.ScriviRun(0, movimentiScritti.constData(), movimentiScritti.size());
-  vecchieChiavi.Chiudi();
-  vecchiMovimenti.Chiudi();
-  ok = nuoveChiavi.Chiudi() && ok;
-  ok = nuoviMovimenti.Chiudi() && ok;
+  int copiate = 0;
+  const bool ok = CopiaEstrattiConto(archivio, vecchieChiavi, vecchiMovimenti, LunghezzaMovimentoEC,
+                                     DecodificaMovimentoEC, nuoveChiavi, nuoviMovimenti, copiate);
   if (!ok) {
     // The old files are put back as they were.
     const int codice = platform::LeggiRisultatoIO();
@@ -347,35 +362,9 @@ QString ConvertiEstrattiConto(RecArchivio* archivio, bool copie) {
     SbloccaFileMultiUt(slot, false, false);
     return QString();
   }
-  const qint64 numChiavi = chiaviVecchie.Dimensione() / LunghezzaChiaveEC;
-  std::vector<bool> visti(static_cast<size_t>(movimentiVecchi.Dimensione() / 151), false);
-  QByteArray chiaviScritte, movimentiScritti;
   int copiate = 0;
-  for (ELEM* e = archivio->PE; ok && e != nullptr; e = e->Psucc) {
-    const std::int32_t k = e->ChiaveEstrattoConto();
-    if (!Presente(k) || k >= numChiavi) continue;
-    QByteArray dati;
-    KEY_EstrConto chiave;
-    ok = chiaviVecchie.Leggi(static_cast<qint64>(k) * LunghezzaChiaveEC, LunghezzaChiaveEC, dati) &&
-         DecodificaChiaveEC(dati, chiave);
-    if (!ok || chiave.Stato == StatoCancellatoEC || !Presente(chiave.PrimoMovimento)) continue;
-    const qsizetype inizio = movimentiScritti.size();
-    ok = CopiaCatenaMovimenti(movimentiVecchi, 151, chiave.PrimoMovimento,
-                              DecodificaMovimentoVecchio, visti, movimentiScritti);
-    chiave.PrimoMovimento = movimentiScritti.size() > inizio
-                                ? static_cast<std::int32_t>(inizio / LunghezzaMovimentoEC)
-                                : NessunRecordEC;
-    e->ImpostaChiaveEstrattoConto(
-        static_cast<std::int32_t>(chiaviScritte.size() / LunghezzaChiaveEC));
-    chiaviScritte += CodificaChiaveEC(chiave);
-    ++copiate;
-  }
-  ok = ok && nuoveChiavi.ScriviRun(0, chiaviScritte.constData(), chiaviScritte.size()) &&
-       nuoviMovimenti.ScriviRun(0, movimentiScritti.constData(), movimentiScritti.size());
-  chiaviVecchie.Chiudi();
-  movimentiVecchi.Chiudi();
-  ok = nuoveChiavi.Chiudi() && ok;
-  ok = nuoviMovimenti.Chiudi() && ok;
+  ok = CopiaEstrattiConto(archivio, chiaviVecchie, movimentiVecchi, 151, DecodificaMovimentoVecchio,
+                          nuoveChiavi, nuoviMovimenti, copiate);
   SbloccaFileMultiUt(slot, true, false);
   if (!ok) {
     const int codice = platform::LeggiRisultatoIO();

@@ -485,21 +485,14 @@ void TFormEstCon::Rinumera() {
 }
 
 void TFormEstCon::Button_InsRigaClick() {
-  const int riga = JvSg->currentRow();
-  if (!Modificabile || riga < 1) return;
-  JvSg->ConcludiModifica();
-  {
-    platform::AggiornamentoGriglia blocco(*JvSg);
-    JvSg->setRowCount(JvSg->rowCount() + 1);
-    for (int r = JvSg->rowCount() - 1; r > riga; --r) JvSg->Modello().ScambiaRighe(r, r - 1);
-    for (int c = 0; c < NumColonneEC; ++c) JvSg->ImpostaCella(c, riga, QString());
-  }
-  Rinumera();
-  Modificato = true;
-  CalcolaSaldi();
+  InserisciRiga(false);
 }
 
 void TFormEstCon::Button_DuplClick() {
+  InserisciRiga(true);
+}
+
+void TFormEstCon::InserisciRiga(bool copia) {
   const int riga = JvSg->currentRow();
   if (!Modificabile || riga < 1) return;
   JvSg->ConcludiModifica();
@@ -508,7 +501,7 @@ void TFormEstCon::Button_DuplClick() {
     JvSg->setRowCount(JvSg->rowCount() + 1);
     for (int r = JvSg->rowCount() - 1; r > riga; --r) JvSg->Modello().ScambiaRighe(r, r - 1);
     for (int c = 0; c < NumColonneEC; ++c)
-      JvSg->ImpostaCella(c, riga, JvSg->Cella(c, riga + 1));
+      JvSg->ImpostaCella(c, riga, copia ? JvSg->Cella(c, riga + 1) : QString());
   }
   Rinumera();
   Modificato = true;

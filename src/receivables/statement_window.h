@@ -192,6 +192,8 @@ class TFormEstCon : public FinestraModale {
   bool sulCompleto_ = true;
   bool inCorrezione_ = false;  // a cell being normalised: its own change is not handled again
   void Rinumera();
+  // "Inserisci riga" and "Duplica": a row opened at the current one, blank or a copy of it.
+  void InserisciRiga(bool copia);
   bool RigaConDocumento(int riga) const;
   // The invoice a row refers to: number from "Rif." (else from "N.Doc."), year from "Anno"
   // (else the row's date), series from "Boll."; false when the row names none.

@@ -148,6 +148,9 @@ TEST_F(ImportRighe, PriceFieldByListAndDiscountMode) {
       {"FasceListino4", 4, 3, 0, "VITE8;;1;", 0.50, 0, 0, 0},
       {"Listino4", 4, 2, 0, "VITE8;;1;", 0.40, 0, 0, 0},
       {"Listino6Nessuno", 6, 1, 0, "VITE8;;1;", 0.0, 0, 0, 0},
+      // Bands take field 6 for list 6 too; list 7 is the last cost, field 28.
+      {"FasceListino6", 6, 3, 0, "VITE8;;1;", 0.50, 0, 0, 0},
+      {"Listino7CostoUltimo", 7, 1, 0, "VITE8;;1;", 0.20, 0, 0, 0},
       // Mode 1: the header's discounts; mode 2: the article's chain.
       {"ScontiTestata", 1, 1, 1, "VITE8;;1;", 0.50, 3, 2, 1},
       {"ScontiArticolo", 1, 2, 2, "VITE8;;1;", 0.50, 10, 5, 0},

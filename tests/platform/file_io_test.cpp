@@ -50,6 +50,51 @@ TEST_F(FileIO, FailuresLeaveTheirCodePendingUntilRead) {
   EXPECT_EQ(LeggiRisultatoIO(), IO_FILE_NON_APERTO);
 }
 
+// The two writers (a byte array, a run of n bytes) check their request alike, with the
+// run-time codes of the original's file routines: 103 for a file not open, 105 for a file
+// open for reading only (its bytes left as they were), 101 for a negative place; a write at
+// its place succeeds.
+TEST_F(FileIO, ThePositionedWritersCheckTheirRequestAlike) {
+  using Scrittore = bool (*)(FileDati&, qint64, const QByteArray&);
+  const struct {
+    const char* nome;
+    Scrittore scrivi;
+  } scrittori[] = {
+      {"Scrivi", [](FileDati& f, qint64 pos, const QByteArray& d) { return f.Scrivi(pos, d); }},
+      {"ScriviRun", [](FileDati& f, qint64 pos, const QByteArray& d) {
+         return f.ScriviRun(pos, d.constData(), d.size());
+       }}};
+  const QString p = Percorso("scritti.dat");
+  for (const auto& s : scrittori) {
+    SCOPED_TRACE(s.nome);
+    {
+      FileDati f;
+      ASSERT_TRUE(f.Apri(p, FileDati::Modo::Crea));
+      ASSERT_TRUE(f.Scrivi(0, "0123456789"));
+    }
+    FileDati chiuso;
+    EXPECT_FALSE(s.scrivi(chiuso, 0, "x"));
+    EXPECT_EQ(LeggiRisultatoIO(), IO_FILE_NON_APERTO);
+    {
+      FileDati solaLettura;
+      ASSERT_TRUE(solaLettura.Apri(p, FileDati::Modo::Lettura));
+      EXPECT_FALSE(s.scrivi(solaLettura, 2, "xy"));
+      EXPECT_EQ(LeggiRisultatoIO(), IO_NON_APERTO_SCRITTURA);
+    }
+    FileDati f;
+    ASSERT_TRUE(f.Apri(p, FileDati::Modo::LetturaScrittura));
+    EXPECT_FALSE(s.scrivi(f, -1, "xy"));
+    EXPECT_EQ(LeggiRisultatoIO(), IO_ERRORE_SCRITTURA);
+    QByteArray dati;
+    ASSERT_TRUE(f.Leggi(0, 10, dati));
+    EXPECT_EQ(dati, QByteArray("0123456789"));
+    EXPECT_TRUE(s.scrivi(f, 8, "xyz"));
+    ASSERT_TRUE(f.Leggi(0, 11, dati));
+    EXPECT_EQ(dati, QByteArray("01234567xyz"));
+    EXPECT_EQ(LeggiRisultatoIO(), IO_OK);
+  }
+}
+
 // The readers check their request alike: the two positioned readers (a run up to n bytes, one
 // read) give the bytes there are, fewer at the end of the file, and -1 with the failure's code
 // for a file not open or a negative place or length; Leggi gives false with the same codes.

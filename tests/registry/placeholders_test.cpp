@@ -1,6 +1,8 @@
 #include "registry/values/placeholders.h"
 
 #include "foundation/dates/dates.h"
+#include "foundation/globals.h"
+#include "foundation/settings/system_settings.h"
 #include "registry/archive/archive_context.h"
 #include "support/test_environment.h"
 
@@ -104,6 +106,36 @@ TEST_F(FormuleTest, OraOggiFollowsTheComputerClock) {
                     QString());
   ImpostaOrologioPc({});
   EXPECT_EQ(r, QStringLiteral("alle 07:09"));
+}
+
+// The fixed tags that hold no document value are given the same values by the text
+// expansion and by a field's formula: the working date and the dates two and one days before
+// and after it ("dd/mm/yyyy"), the clock's hours and minutes, the workstation and the company.
+TEST_F(FormuleTest, FixedTagsHaveTheSameValuesInTextsAndFormulas) {
+  GiornoLavoro = 1;
+  MeseLavoro = 3;
+  AnnoLavoro = 2024;
+  NomeUtentePostazione = QStringLiteral("CASSA1");
+  NomeAzienda = QStringLiteral("ROSSI SRL");
+  ImpostaOrologioPc([] { return QDateTime(QDate(2024, 3, 1), QTime(18, 5, 59)); });
+  const struct {
+    const char* tag;
+    const char* valore;
+  } casi[] = {{"DATA OGGI", "01/03/2024"},      {"ORA OGGI", "18:05"},
+              {"POSTAZIONE", "CASSA1"},         {"NOME AZIENDA", "ROSSI SRL"},
+              {"DATA AVANTIERI", "28/02/2024"}, {"DATA IERI", "29/02/2024"},
+              {"DATA DOMANI", "02/03/2024"},    {"DATA DOPODOMANI", "03/03/2024"}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.tag);
+    const QString testo = QStringLiteral("[") + QLatin1String(c.tag) + QStringLiteral("]");
+    QString r;
+    EspandiSegnaposti(testo, QString(), QString(), r, QString(), QString());
+    EXPECT_EQ(r, QLatin1String(c.valore));
+    QString v;
+    CalcolaFormulaCampo(1, QString(), QStringLiteral("x ") + testo, v, rec_, &arch_);
+    EXPECT_EQ(v, QStringLiteral("X ") + QLatin1String(c.valore));
+  }
+  ImpostaOrologioPc({});
 }
 
 TEST_F(FormuleTest, FormulaWithHashFillsOnlyAnEmptyField) {

@@ -411,16 +411,7 @@ void TFormvRp2anni::Inizializza(int tipoDocumento) {
   tipoCorrente_ = 0;
 
   // Category groups: shown only when their kind has categories.
-  bool clienti = false;
-  bool articoli = false;
-  for (int g = 0; g < 7; ++g) {
-    const bool visibile = Categorie[std::size_t(g)]->Prepara(false);
-    (g < 3 ? clienti : articoli) |= visibile;
-  }
-  Label_MsgClienti->setText(MsgFiltroCategorieClienti());
-  Label_MsgClienti->setVisible(!clienti);
-  Label_MsgProdotti->setText(MsgFiltroCategorieArticoli());
-  Label_MsgProdotti->setVisible(!articoli);
+  PreparaGruppiCategorie(Categorie, Label_MsgClienti, Label_MsgProdotti);
   RadioGroup_Clienti->ImpostaItemIndex(2);
   TabSheet_Clienti->setWindowTitle(NomeElementiClienti());
   PageControl1->setTabText(2, NomeElementiClienti());

@@ -150,16 +150,9 @@ TFormvStatisFatt::TFormvStatisFatt(int tipoDocumento, QWidget* genitore)
   for (int i = 0; i < 7; ++i)
     Gruppi[static_cast<std::size_t>(i)] =
         new GruppoCategoriaAnalisi(i < 3 ? clienti : prodotti, nomiGruppi[i], kTipiGruppi[i]);
-  bool clientiVisti = false, prodottiVisti = false;
-  for (int i = 0; i < 7; ++i) {
-    const bool visto = Gruppi[static_cast<std::size_t>(i)]->Prepara(false);
-    (i < 3 ? clientiVisti : prodottiVisti) |= visto;
-  }
-  auto* msgClienti = CreaControllo<QLabel>(clienti, "LabelMsgClienti", MsgFiltroCategorieClienti());
-  msgClienti->setVisible(!clientiVisti);
-  auto* msgProdotti =
-      CreaControllo<QLabel>(prodotti, "LabelMsgProdotti", MsgFiltroCategorieArticoli());
-  msgProdotti->setVisible(!prodottiVisti);
+  auto* msgClienti = CreaControllo<QLabel>(clienti, "LabelMsgClienti");
+  auto* msgProdotti = CreaControllo<QLabel>(prodotti, "LabelMsgProdotti");
+  const bool prodottiVisti = PreparaGruppiCategorie(Gruppi, msgClienti, msgProdotti).articoli;
   platform::LayoutFinestra(
       clienti, {gruppoClienti, Gruppi[0], Gruppi[1], Gruppi[2], msgClienti,
                 etichetta(clienti, "LabelMulti", QStringLiteral("Multi-categorie da analizzare")),

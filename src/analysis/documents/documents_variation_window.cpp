@@ -151,18 +151,12 @@ TFormvRpFatt::TFormvRpFatt(int tipoDocumento, QWidget* genitore) : QDialog(genit
   static const char* const nomiGruppi[7] = {
       "GroupCatClienteA",  "GroupCatClienteB",  "GroupCatClienteC",    "GroupCatArticoloA",
       "GroupCatArticoloB", "GroupCatArticoloC", "GroupCatMerceologica"};
-  bool clientiVisti = false, prodottiVisti = false;
-  for (int i = 0; i < 7; ++i) {
-    auto* g = new GruppoCategoriaAnalisi(i < 3 ? PaginaClienti : PaginaProdotti, nomiGruppi[i], i);
-    Gruppi[static_cast<std::size_t>(i)] = g;
-    (i < 3 ? clientiVisti : prodottiVisti) |= g->Prepara(false);
-  }
-  auto* msgClienti =
-      CreaControllo<QLabel>(PaginaClienti, "LabelMsgClienti", MsgFiltroCategorieClienti());
-  msgClienti->setVisible(!clientiVisti);
-  auto* msgProdotti =
-      CreaControllo<QLabel>(PaginaProdotti, "LabelMsgProdotti", MsgFiltroCategorieArticoli());
-  msgProdotti->setVisible(!prodottiVisti);
+  for (int i = 0; i < 7; ++i)
+    Gruppi[static_cast<std::size_t>(i)] =
+        new GruppoCategoriaAnalisi(i < 3 ? PaginaClienti : PaginaProdotti, nomiGruppi[i], i);
+  auto* msgClienti = CreaControllo<QLabel>(PaginaClienti, "LabelMsgClienti");
+  auto* msgProdotti = CreaControllo<QLabel>(PaginaProdotti, "LabelMsgProdotti");
+  PreparaGruppiCategorie(Gruppi, msgClienti, msgProdotti);
   platform::LayoutFinestra(
       PaginaClienti, {LayoutRiga({gruppoClienti, Gruppi[0], Gruppi[1], Gruppi[2]}), msgClienti,
                       platform::Elastico{}});

@@ -19,6 +19,7 @@
 #include "platform/window_helpers.h"
 #include "printing/configurations/configurations_window.h"
 #include "printing/text/text_print.h"
+#include "registry/archive/registry_names.h"
 #include "registry/tables/control_helpers.h"
 #include "registry/tables/grid_helpers.h"
 #include "registry/windows/categories.h"
@@ -92,6 +93,24 @@ bool GruppoCategoriaAnalisi::Prepara(bool conCodice) {
   const bool mostra = ComboBox_Categoria->count() > 0;
   setVisible(mostra);
   return mostra;
+}
+
+GruppiCategorieMostrati PreparaGruppiCategorie(std::span<GruppoCategoriaAnalisi* const> gruppi,
+                                               QLabel* msgClienti, QLabel* msgArticoli) {
+  GruppiCategorieMostrati mostrati;
+  for (std::size_t g = 0; g < gruppi.size(); ++g) {
+    const bool mostrato = gruppi[g]->Prepara(false);
+    (g <= CatClienteC ? mostrati.clienti : mostrati.articoli) |= mostrato;
+  }
+  if (msgClienti) {
+    msgClienti->setText(MsgFiltroCategorieClienti());
+    msgClienti->setVisible(!mostrati.clienti);
+  }
+  if (msgArticoli) {
+    msgArticoli->setText(MsgFiltroCategorieArticoli());
+    msgArticoli->setVisible(!mostrati.articoli);
+  }
+  return mostrati;
 }
 
 int GruppoCategoriaAnalisi::Scelta() const {

@@ -37,6 +37,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 class QCheckBox;
@@ -112,6 +113,19 @@ class GruppoCategoriaAnalisi : public QGroupBox {
   void AggiornaControlli();
   int tipo_;
 };
+
+// Which sides of a window's category groups show at least one group.
+struct GruppiCategorieMostrati {
+  bool clienti = false;
+  bool articoli = false;
+};
+
+// Prepares a window's category groups (each shown only when its kind has categories, see
+// Prepara); the groups up to CatClienteC are the customers', the others the articles'. The
+// label of a side (either may be null) takes its category-filter message and shows only when
+// no group of that side is shown.
+GruppiCategorieMostrati PreparaGruppiCategorie(std::span<GruppoCategoriaAnalisi* const> gruppi,
+                                               QLabel* msgClienti, QLabel* msgArticoli);
 
 // The text of a category in a group label: number in two digits, a blank and the name with
 // "Visualizza anche il codice delle categorie", the name alone otherwise; empty for numbers

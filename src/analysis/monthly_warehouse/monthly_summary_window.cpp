@@ -292,10 +292,7 @@ void TFormPnMAnl::Inizializza() {
   CheckBox_Campo->setChecked(AnalisiMensileCampoOk);
   CampoAnagrafica = AnalisiMensileCampo;
   AggiornaDirezione();
-  bool clienti = false;
-  for (auto* g : Categorie) clienti |= g->Prepara(false);
-  Label_MsgClienti->setText(MsgFiltroCategorieClienti());
-  Label_MsgClienti->setVisible(!clienti);
+  PreparaGruppiCategorie(Categorie, Label_MsgClienti, nullptr);
   AggiornaCampo();
   const int scelti = CostruisciTabellaRiepilogo(Riepilogo, ArchivioArticoli,
                                                 CheckBox_Campo->isChecked() ? CampoAnagrafica : 0);

@@ -364,16 +364,8 @@ void TFormvRpVend::PreparaApertura() {
   Label_Contatori->clear();
   Label_ContatoriValore->clear();
   ridisegnoOk_ = false;
-  bool clienti = false, prodotti = false;
-  for (int g = 0; g < NumCategorieAnalisi; ++g) {
-    const bool mostrato = Riquadro_Categoria[g]->Prepara(false);
-    (g <= CatClienteC ? clienti : prodotti) |= mostrato;
-  }
+  PreparaGruppiCategorie(Riquadro_Categoria, Label_MsgClienti, Label_MsgProdotti);
   RadioGroup_Clienti->ImpostaItemIndex(2);
-  Label_MsgClienti->setText(MsgFiltroCategorieClienti());
-  Label_MsgClienti->setVisible(!clienti);
-  Label_MsgProdotti->setText(MsgFiltroCategorieArticoli());
-  Label_MsgProdotti->setVisible(!prodotti);
   tipi_ = InterruttoriMovimenti();
   for (int k : {6, 7, 12, 13}) tipi_.attivo[k] = false;
   ImpostaLato(true);

@@ -279,15 +279,7 @@ void TFormvStatis::CreaPagine() {
   AggiungiPagina(TabSheet_AltriDati, QStringLiteral("Altri Dati"));
   AggiungiPaginaUscita(QStringLiteral("Opzioni"));
 
-  bool clienti = false, prodotti = false;
-  for (int g = 0; g < NumCategorieAnalisi; ++g) {
-    const bool mostrato = Gruppo_Categoria[g]->Prepara(false);
-    (g <= CatClienteC ? clienti : prodotti) |= mostrato;
-  }
-  Label_MsgClienti->setText(MsgFiltroCategorieClienti());
-  Label_MsgClienti->setVisible(!clienti);
-  Label_MsgProdotti->setText(MsgFiltroCategorieArticoli());
-  Label_MsgProdotti->setVisible(!prodotti);
+  PreparaGruppiCategorie(Gruppo_Categoria, Label_MsgClienti, Label_MsgProdotti);
 }
 
 void TFormvStatis::FormShow() {

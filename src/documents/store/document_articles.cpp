@@ -499,8 +499,12 @@ void CompletaRigheDaArticoli(Documento& doc) {
 }
 
 int CampoPrezzoListino(const Documento& doc) {
-  if (TipoScontoDettaglio == 3) return 6;
-  switch (doc.Testata.REC.Listino) {
+  return CampoPrezzoListino(doc.Testata.REC.Listino, TipoScontoDettaglio);
+}
+
+int CampoPrezzoListino(int listino, int tipoSconto) {
+  if (tipoSconto == 3) return 6;
+  switch (listino) {
     case 2:
       return 7;
     case 3:

@@ -70,7 +70,10 @@ bool ElencaCodiciArticoloUguali(const QString& testo, QString& elenco, bool& mul
 // quantity, price of the document's price list, VAT, cost and product codes.
 void CompletaRigaDaArticolo(const Documento& doc, ARTC* riga);
 void CompletaRigheDaArticoli(Documento& doc);
-// The articles' field of the price of the document's price list.
+// The articles' field of the price of a price list: with the discount kind 3 (bands) field 6,
+// else lists 2-5 fields 7-10, list 7 the last cost (28), any other field 6.
+int CampoPrezzoListino(int listino, int tipoSconto);
+// The same for the document's price list and the type's discount kind.
 int CampoPrezzoListino(const Documento& doc);
 void ModoScontoDettaglio(int& modo, int& indice);
 QString NomeListino(int listino, bool soloNumeri);

@@ -97,26 +97,11 @@ QString CampoArticolo(const ELEM* e, int campo) {
   return LeggiCampoElementoNumPulito(ArchivioArticoli, e, campo).trimmed();
 }
 
-// The article's price field of a price list: 2-5 fields 7-10, 7 the last cost (28), 6 none
-// (0), any other list field 6; with the discount kind 3 (bands) always field 6.
+// The article's price field of a price list as the document's (CampoPrezzoListino), except
+// that list 6 takes no price (0) unless the discount kind is 3 (bands).
 int CampoPrezzoImport(int listino, int tipoSconto) {
-  if (tipoSconto == 3) return 6;
-  switch (listino) {
-    case 2:
-      return 7;
-    case 3:
-      return 8;
-    case 4:
-      return 9;
-    case 5:
-      return 10;
-    case 6:
-      return 0;
-    case 7:
-      return 28;
-    default:
-      return 6;
-  }
+  if (listino == 6 && tipoSconto != 3) return 0;
+  return CampoPrezzoListino(listino, tipoSconto);
 }
 
 // A discount chain read from a text; false when a piece is not a number.

@@ -76,12 +76,7 @@ bool ColonnaNumericaEsportaRighe(const RigheEsportaRighe& righe, int colonna) {
 
 QString TestoEsportaRighe(const RigheEsportaRighe& righe, const ImpostazioniEsportaRighe& scelte) {
   ImpostazioniEsportaRighe imp = scelte;
-  if (imp.standard) {
-    imp.tipoRiga = 0;
-    imp.qualificatore = 0;
-    imp.delimitatore = 2;
-    imp.numerici = 1;
-  }
+  ApplicaEsportazioneStandard(imp);
   const QString delimitatore = DelimitatoreEsportaRighe(imp.delimitatore);
   const bool invio = imp.delimitatore == 11;
   const bool fissa = imp.tipoRiga == 1;
@@ -218,15 +213,7 @@ bool CaricaConfigEsportaRighe(const QString& percorso, ImpostazioniEsportaRighe&
 
 ImpostazioniEsportaRighe ImpostazioniEsportaRigheUltime() {
   ImpostazioniEsportaRighe imp;
-  imp.nomeFile = EsportaNomeFile;
-  imp.cartella = EsportaCartella;
-  imp.tipoRiga = EsportaRigaTestoOk ? 1 : 0;
-  imp.qualificatore = EsportaQualificatore;
-  imp.delimitatore = EsportaDelimitatore;
-  imp.numerici = EsportaNumerici;
-  imp.nomiCampi = EsportaNomiCampiOk;
-  imp.stessoNome = EsportaStessoNomeOk;
-  imp.standard = EsportaStandardOk;
+  LeggiUltimeImpostazioniFileTesto(imp);
   imp.colonne = EsportaCampiSN;
   return imp;
 }

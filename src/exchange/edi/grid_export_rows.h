@@ -7,6 +7,8 @@
 // EsportaCartella, EsportaCampiSN), which the other text exports take as starting values
 // (ImpostazioniDaEsportaRighe in exchange/fieldexport/field_export_engine.h).
 
+#include "exchange/text_export_settings.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,18 +20,10 @@ namespace platform {
 class Griglia;
 }
 
-// The choices of the window as a plain record.
-struct ImpostazioniEsportaRighe {
-  QString nomeFile;         // Edit1
-  QString cartella;         // Edit2
-  int tipoRiga = 0;         // RadioGroup1_Tp: 0 delimited, 1 fixed width
-  int qualificatore = 0;    // RadioGroup2_Qu: 0 none, 1 "'", 2 double quote
-  int delimitatore = 2;     // RadioGroup3_Del: 0 nothing .. 10 "*", 11 "invio"
-  int numerici = 0;         // RadioGroup5_Nm: 0 no, 1 decimal comma, 2 decimal point
-  bool nomiCampi = false;   // CheckBox2
-  bool stessoNome = false;  // CheckBox1
-  bool standard = false;    // CheckBox_ExpStd
-  QString colonne;          // one "S"/"N" per column (check-list items)
+// The choices of the window as a plain record: the output settings every text export has,
+// and the columns.
+struct ImpostazioniEsportaRighe : ImpostazioniFileTesto {
+  QString colonne;  // one "S"/"N" per column (check-list items)
 };
 
 // The rows to export: row 0 the field names, rows 1.. the data; each row one cell per column.

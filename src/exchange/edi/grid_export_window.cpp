@@ -74,6 +74,8 @@ TFormExpTot::TFormExpTot(QWidget* genitore)
                                        QStringLiteral("Utilizza sempre lo stesso nome file"));
   CheckBox_ExpStd = CreaControllo<QCheckBox>(TabSheet1, "CheckBox_ExpStd",
                                              QStringLiteral("Esportazione Standard (excel)"));
+  fileTesto_ = {Edit1,          Edit2,     RadioGroup1_Tp, RadioGroup2_Qu, RadioGroup3_Del,
+                RadioGroup5_Nm, CheckBox2, CheckBox1,      CheckBox_ExpStd};
   GroupBox1 = CreaControllo<QGroupBox>(TabSheet1, "GroupBox1", QStringLiteral("Dati da esportare"));
   CheckListBox1 = CreaControllo<QListWidget>(GroupBox1, "CheckListBox1");
   Button3 = CreaControllo<QPushButton>(GroupBox1, "Button3", QStringLiteral("Seleziona tutti"));
@@ -142,15 +144,7 @@ TFormExpTot::TFormExpTot(QWidget* genitore)
 }
 
 void TFormExpTot::ImpostaScelte(const ImpostazioniEsportaRighe& imp) {
-  Edit1->setText(imp.nomeFile);
-  Edit2->setText(imp.cartella);
-  RadioGroup1_Tp->ImpostaItemIndex(imp.tipoRiga);
-  RadioGroup2_Qu->ImpostaItemIndex(imp.qualificatore);
-  RadioGroup3_Del->ImpostaItemIndex(imp.delimitatore);
-  RadioGroup5_Nm->ImpostaItemIndex(imp.numerici);
-  CheckBox2->setChecked(imp.nomiCampi);
-  CheckBox1->setChecked(imp.stessoNome);
-  CheckBox_ExpStd->setChecked(imp.standard);
+  fileTesto_.Riempi(imp);
   colonne_ = imp.colonne;
   {
     const QSignalBlocker blocco(CheckListBox1);
@@ -163,15 +157,7 @@ void TFormExpTot::ImpostaScelte(const ImpostazioniEsportaRighe& imp) {
 
 ImpostazioniEsportaRighe TFormExpTot::Scelte() const {
   ImpostazioniEsportaRighe imp;
-  imp.nomeFile = Edit1->text();
-  imp.cartella = Edit2->text();
-  imp.tipoRiga = std::max(RadioGroup1_Tp->ItemIndex(), 0);
-  imp.qualificatore = std::max(RadioGroup2_Qu->ItemIndex(), 0);
-  imp.delimitatore = std::max(RadioGroup3_Del->ItemIndex(), 0);
-  imp.numerici = std::max(RadioGroup5_Nm->ItemIndex(), 0);
-  imp.nomiCampi = CheckBox2->isChecked();
-  imp.stessoNome = CheckBox1->isChecked();
-  imp.standard = CheckBox_ExpStd->isChecked();
+  fileTesto_.Leggi(imp);
   for (int i = 0; i < CheckListBox1->count(); ++i)
     imp.colonne +=
         CheckListBox1->item(i)->checkState() == Qt::Checked ? QLatin1Char('S') : QLatin1Char('N');
@@ -194,21 +180,13 @@ void TFormExpTot::AggiornaControlli() {
   for (int i = 0; i < CheckListBox1->count() && !qualcuna; ++i)
     qualcuna = CheckListBox1->item(i)->checkState() == Qt::Checked;
   BitBtn2->setEnabled(!Edit1->text().trimmed().isEmpty() && qualcuna);
-  const bool libero = !CheckBox_ExpStd->isChecked();
-  RadioGroup1_Tp->setVisible(libero);
-  RadioGroup3_Del->setVisible(libero);
-  RadioGroup5_Nm->setVisible(libero);
-  RadioGroup2_Qu->setVisible(libero && RadioGroup1_Tp->ItemIndex() == 0);
+  fileTesto_.AggiornaVisibilita();
 }
 
 void TFormExpTot::EseguiEsportazioneRighe() {
-  if (CheckBox_ExpStd->isChecked()) {
-    RadioGroup1_Tp->ImpostaItemIndex(0);
-    RadioGroup2_Qu->ImpostaItemIndex(0);
-    RadioGroup3_Del->ImpostaItemIndex(2);
-    RadioGroup5_Nm->ImpostaItemIndex(1);
-  }
-  const ImpostazioniEsportaRighe imp = Scelte();
+  ImpostazioniEsportaRighe imp = Scelte();
+  // The standard export's settings are forced and shown before the file is written.
+  if (ApplicaEsportazioneStandard(imp)) fileTesto_.Riempi(imp);
   const QString cartella =
       imp.cartella.trimmed().isEmpty() ? CartellaScambio() : imp.cartella.trimmed();
   const QString percorso =

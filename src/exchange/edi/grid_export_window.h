@@ -4,6 +4,7 @@
 // to the clipboard.
 
 #include "exchange/edi/grid_export_rows.h"
+#include "exchange/export_file_choice.h"
 #include "foundation/windows/modal_window.h"
 
 class QCheckBox;
@@ -79,6 +80,7 @@ class TFormExpTot : public FinestraModale {
 
  private:
   QString colonne_;  // the selection beyond the check list's items
+  ControlliFileTesto fileTesto_;
 };
 
 }  // namespace qo

@@ -292,15 +292,7 @@ QStringList RigaRiepilogoCampi::Celle(int n) const {
 // --- Shared helpers.
 
 void ImpostazioniDaEsportaRighe(ImpostazioniCampi& imp) {
-  imp.tipoRiga = EsportaRigaTestoOk ? 1 : 0;
-  imp.qualificatore = EsportaQualificatore;
-  imp.delimitatore = EsportaDelimitatore;
-  imp.numerici = EsportaNumerici;
-  imp.stessoNome = EsportaStessoNomeOk;
-  imp.nomiCampi = EsportaNomiCampiOk;
-  imp.standard = EsportaStandardOk;
-  imp.nomeFile = EsportaNomeFile;
-  imp.cartella = EsportaCartella;
+  LeggiUltimeImpostazioniFileTesto(imp);
   imp.delimitatoreSpec = imp.delimitatore;
   imp.qualificatoreSpec = imp.qualificatore;
 }
@@ -980,13 +972,8 @@ QString EsportazioneCampi::PercorsoUscita() const {
 }
 
 void EsportazioneCampi::IniziaScrittura(const QString& percorso) {
-  if (imp.standard) {
-    imp.tipoRiga = 0;
-    imp.qualificatore = 0;
-    imp.delimitatore = 2;
-    imp.numerici = 1;
-    imp.categorie = 1;
-  }
+  // The field exports' standard also gives the categories by their description.
+  if (ApplicaEsportazioneStandard(imp)) imp.categorie = 1;
   delimitatore_ = imp.delimitatore == 11 ? QString() : TestoDelimitatoreCampi(imp.delimitatore);
   uscita_.clear();
   uscitaCodificata_.clear();

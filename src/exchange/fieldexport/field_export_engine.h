@@ -17,6 +17,7 @@
 // rows with ScriviRigaEsportazione and saves with ConcludiScrittura), or ScriviFileEsportazione
 // with the variant's element loop.
 
+#include "exchange/text_export_settings.h"
 #include "platform/file_io.h"
 
 #include <QByteArray>
@@ -111,17 +112,8 @@ struct RigaRiepilogoCampi {
 };
 
 // The output settings of the page "Parametri".
-struct ImpostazioniCampi {
-  QString nomeFile;           // Edit1: ".txt" added when it has no extension
-  QString cartella;           // Edit2: blank = the exchange folder
-  int tipoRiga = 0;           // RadioGroup1_Tp: 0 delimited, 1 fixed width
-  int qualificatore = 0;      // RadioGroup2_Qu: 0 none, 1 "'", 2 double quote
-  int delimitatore = 2;       // RadioGroup3_Del: CarattereSeparatore code, 11 "invio"
-  int numerici = 0;           // RadioGroup5_Nm: 0 no, 1 decimal comma only, 2 decimal point only
+struct ImpostazioniCampi : ImpostazioniFileTesto {
   int categorie = 0;          // RadioGroup_Cat: 0 number, 1 description, 2 both
-  bool stessoNome = false;    // CheckBox1 "Utilizza sempre lo stesso nome file"
-  bool nomiCampi = false;     // CheckBox2 "Esportare anche i nomi dei campi"
-  bool standard = false;      // CheckBox_ExpStd "Esportazione Standard (excel)"
   int delimitatoreSpec = 0;   // RadioGroup3sp: delimiter of the specifications text
   int qualificatoreSpec = 0;  // RadioGroup2sp
   int importaColonne = 0;     // RadioGroup1_ImpCol: 0 name, 1 example, 2 both

@@ -135,6 +135,8 @@ FinestraCampi::FinestraCampi(QWidget* genitore, const char* nome, const QString&
                                        QStringLiteral("Utilizza sempre lo stesso nome file"));
   CheckBox_ExpStd = CreaControllo<QCheckBox>(TabSheet_Par, "CheckBox_ExpStd",
                                              QStringLiteral("Esportazione Standard (excel)"));
+  fileTesto_ = {Edit1,          Edit2,     RadioGroup1_Tp, RadioGroup2_Qu, RadioGroup3_Del,
+                RadioGroup5_Nm, CheckBox2, CheckBox1,      CheckBox_ExpStd};
   auto* parametri = platform::LayoutRiga(
       {platform::LayoutColonna({Label1, platform::LayoutRiga({Edit1, Button_Sfoglia}), Label2,
                                 platform::LayoutRiga({Edit2, Button_Cartella}), CheckBox_ExpStd,
@@ -391,16 +393,8 @@ void FinestraCampi::RiempiRiepilogo() {
 void FinestraCampi::RiempiDaMotore() {
   const ImpostazioniCampi& imp = motore_.imp;
   riempimento_ = true;
-  Edit1->setText(imp.nomeFile);
-  Edit2->setText(imp.cartella);
-  RadioGroup1_Tp->ImpostaItemIndex(imp.tipoRiga);
-  RadioGroup2_Qu->ImpostaItemIndex(imp.qualificatore);
-  RadioGroup3_Del->ImpostaItemIndex(imp.delimitatore);
-  RadioGroup5_Nm->ImpostaItemIndex(imp.numerici);
+  fileTesto_.Riempi(imp);
   RadioGroup_Cat->ImpostaItemIndex(imp.categorie);
-  CheckBox1->setChecked(imp.stessoNome);
-  CheckBox2->setChecked(imp.nomiCampi);
-  CheckBox_ExpStd->setChecked(imp.standard);
   RadioGroup3sp->ImpostaItemIndex(imp.delimitatoreSpec);
   RadioGroup2sp->ImpostaItemIndex(imp.qualificatoreSpec);
   RadioGroup1_ImpCol->ImpostaItemIndex(imp.importaColonne);
@@ -412,16 +406,8 @@ void FinestraCampi::RiempiDaMotore() {
 
 void FinestraCampi::LeggiInMotore() {
   ImpostazioniCampi& imp = motore_.imp;
-  imp.nomeFile = Edit1->text();
-  imp.cartella = Edit2->text();
-  imp.tipoRiga = std::max(RadioGroup1_Tp->ItemIndex(), 0);
-  imp.qualificatore = std::max(RadioGroup2_Qu->ItemIndex(), 0);
-  imp.delimitatore = std::max(RadioGroup3_Del->ItemIndex(), 0);
-  imp.numerici = std::max(RadioGroup5_Nm->ItemIndex(), 0);
+  fileTesto_.Leggi(imp);
   imp.categorie = std::max(RadioGroup_Cat->ItemIndex(), 0);
-  imp.stessoNome = CheckBox1->isChecked();
-  imp.nomiCampi = CheckBox2->isChecked();
-  imp.standard = CheckBox_ExpStd->isChecked();
   imp.delimitatoreSpec = std::max(RadioGroup3sp->ItemIndex(), 0);
   imp.qualificatoreSpec = std::max(RadioGroup2sp->ItemIndex(), 0);
   imp.importaColonne = std::max(RadioGroup1_ImpCol->ItemIndex(), 0);
@@ -443,12 +429,7 @@ void FinestraCampi::LeggiInMotore() {
 }
 
 void FinestraCampi::AggiornaVisibilita() {
-  const bool tipoVisibile = !CheckBox_ExpStd->isChecked();
-  RadioGroup1_Tp->setVisible(tipoVisibile);
-  RadioGroup2_Qu->setVisible(tipoVisibile && RadioGroup1_Tp->ItemIndex() == 0);
-  RadioGroup3_Del->setVisible(tipoVisibile);
-  RadioGroup5_Nm->setVisible(tipoVisibile);
-  RadioGroup_Cat->setVisible(tipoVisibile);
+  RadioGroup_Cat->setVisible(fileTesto_.AggiornaVisibilita());
 }
 
 void FinestraCampi::ImpostaFileInUso(const QString& percorso) {

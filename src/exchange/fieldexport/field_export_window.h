@@ -5,6 +5,7 @@
 // EsportazioneCampi engine. A variant's window derives from it, adds its own controls and
 // gives the export button's run (Esporta).
 
+#include "exchange/export_file_choice.h"
 #include "exchange/fieldexport/field_export_engine.h"
 #include "foundation/windows/modal_window.h"
 
@@ -139,6 +140,7 @@ class FinestraCampi : public FinestraModale {
   QString fileInUso_;
   bool riempimento_ = false;
   bool tutteColonne_ = true;
+  ControlliFileTesto fileTesto_;
 };
 
 }  // namespace qo

@@ -60,7 +60,8 @@ QString SostituisciTutti(const QString& testo, const QString& p, const QString& 
   return t;
 }
 
-// The fixed tags whose value does not depend on a document, in replacement order.
+// The fixed tags whose value does not depend on a document, in replacement order ("DATA OGGI"
+// first; EspandiSegnaposti puts the document's tags after it, the signatures last).
 std::vector<std::pair<QString, QString>> TagFissiCorrenti() {
   return {
       {QStringLiteral("DATA OGGI"), DataOggi()},
@@ -102,27 +103,20 @@ void EspandiSegnaposti(const QString& testo, const QString& numeroProgressivo,
                        const QString& dataConsegna, const QString& numeroDocumento) {
   risultato = testo;
   if (testo.isEmpty()) return;
-  const std::vector<std::pair<QString, QString>> tag = {
-      {QStringLiteral("DATA OGGI"), DataOggi()},
+  const std::vector<std::pair<QString, QString>> fissi = TagFissiCorrenti();
+  std::vector<std::pair<QString, QString>> tag = {
+      fissi.front(),  // "DATA OGGI"
       {QStringLiteral("DATA DOC"), dataDocumento},
       {QStringLiteral("ANNO DOC"), AnnoTestoDaData(dataDocumento)},
       {QStringLiteral("ANNO2 DOC"), AnnoDueCifreDaData(dataDocumento)},
       {QStringLiteral("NUM PROG"), numeroProgressivo},
       {QStringLiteral("NUM DOC"), numeroDocumento},
       {QStringLiteral("DATA CONS"), dataConsegna},
-      {QStringLiteral("ORA OGGI"), OraOggi()},
-      {QStringLiteral("NOME UTENTE"), NomeUtenteCodice(NumUtenteAttivo)},
-      {QStringLiteral("NOTE UTENTE"), NoteUtenteCodice(NumUtenteAttivo)},
-      {QStringLiteral("POSTAZIONE"), NomeUtentePostazione},
-      {QStringLiteral("NOME AZIENDA"), NomeAzienda},
-      {QStringLiteral("DATA AVANTIERI"), DataPiuGiorni(-2)},
-      {QStringLiteral("DATA IERI"), DataPiuGiorni(-1)},
-      {QStringLiteral("DATA DOMANI"), DataPiuGiorni(1)},
-      {QStringLiteral("DATA DOPODOMANI"), DataPiuGiorni(2)},
-      {QStringLiteral("FIRMA 1"), Firma1},
-      {QStringLiteral("FIRMA 2"), Firma2},
-      {QStringLiteral("FIRMA 3"), Firma3},
   };
+  tag.insert(tag.end(), fissi.begin() + 1, fissi.end());
+  tag.insert(tag.end(), {{QStringLiteral("FIRMA 1"), Firma1},
+                         {QStringLiteral("FIRMA 2"), Firma2},
+                         {QStringLiteral("FIRMA 3"), Firma3}});
   for (const auto& [nome, valore] : tag) {
     QString t;
     SostituisciSegnaposto(risultato, nome, valore, t);

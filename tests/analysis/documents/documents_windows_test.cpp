@@ -8,6 +8,7 @@
 #include "documents_fixture.h"
 #include "foundation/settings/last_used_values.h"
 #include "platform/grid.h"
+#include "registry/windows/categories.h"
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
 
@@ -246,6 +247,57 @@ TEST_F(FinestreAnalisiDocumentiTest, ConditionsAndCategoryChoicesInTheParameterL
     const QStringList righe = f.RigheParametri();
     EXPECT_TRUE(contiene(righe, condizioni)) << righe.join(u'|').toStdString();
     EXPECT_TRUE(contiene(righe, categorie)) << righe.join(u'|').toStdString();
+  }
+}
+
+// Each category group shows only when its kind has categories; when no group of the
+// customers' page (or of the articles' page) shows, that page shows its category-filter
+// message instead. Both windows prepare their pages alike.
+TEST_F(FinestreAnalisiDocumentiTest, CategoryMessagesShowWhereNoGroupIs) {
+  const QString msgClienti = QStringLiteral(
+      "E' possibile utilizzare il filtro sulle categorie relative ai \r\nClienti/Fornitori solo "
+      "se precedentemente sono state impostate le stesse \r\ndal menu Analisi > Categorie "
+      "Clienti/ Fornitori");
+  const struct {
+    const char* nome;
+    int tipo;  // the category kind given a category, -1 none
+    bool messaggioClienti;
+    bool messaggioArticoli;
+  } casi[] = {{"none", -1, true, true},
+              {"customer kind B", 1, false, true},
+              {"commodity", 6, true, false},
+              {"article kind C", 5, true, false}};
+  const auto controlla = [&](QWidget& f, const std::array<GruppoCategoriaAnalisi*, 7>& gruppi,
+                             int tipo, bool clienti, bool articoli) {
+    auto* etichettaClienti = f.findChild<QLabel*>(QStringLiteral("LabelMsgClienti"));
+    auto* etichettaArticoli = f.findChild<QLabel*>(QStringLiteral("LabelMsgProdotti"));
+    ASSERT_NE(etichettaClienti, nullptr);
+    ASSERT_NE(etichettaArticoli, nullptr);
+    EXPECT_EQ(!etichettaClienti->isHidden(), clienti);
+    EXPECT_EQ(!etichettaArticoli->isHidden(), articoli);
+    EXPECT_EQ(etichettaClienti->text(), msgClienti);
+    EXPECT_TRUE(etichettaArticoli->text().startsWith(
+        QStringLiteral("E' possibile utilizzare il filtro sulle categorie ")));
+    for (const GruppoCategoriaAnalisi* g : gruppi)
+      EXPECT_EQ(!g->isHidden(), g->TipoCategoria() == tipo) << g->objectName().toStdString();
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    for (auto& tabella : TabellaCategorie)
+      for (auto& nome : tabella) nome.clear();
+    if (c.tipo >= 0) TabellaCategorie[std::size_t(c.tipo)][4] = QStringLiteral("Quarta");
+    {
+      SCOPED_TRACE("TFormvStatisFatt");
+      TFormvStatisFatt f(1);
+      controlla(f, f.Gruppi, c.tipo, c.messaggioClienti, c.messaggioArticoli);
+      // "Modifica" of the articles' filters is offered only when one of their groups shows.
+      EXPECT_EQ(!f.CheckModifica->isHidden(), !c.messaggioArticoli);
+    }
+    {
+      SCOPED_TRACE("TFormvRpFatt");
+      TFormvRpFatt f(1);
+      controlla(f, f.Gruppi, c.tipo, c.messaggioClienti, c.messaggioArticoli);
+    }
   }
 }
 

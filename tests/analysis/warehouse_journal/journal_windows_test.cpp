@@ -13,6 +13,7 @@
 #include "platform/file_io.h"
 #include "platform/grid.h"
 #include "platform/radio_group.h"
+#include "registry/windows/categories.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
 #include "support/window_fit.h"
@@ -228,6 +229,50 @@ TEST_F(FinestreAnalisiMagazzino, FiltersSideAndCustomersReadAlikeByBothWindows) 
   {
     TFormvRpVend f;
     controlla(f, f.CheckBox_Diverso);
+  }
+}
+
+// Each category group shows only when its kind has categories; when no group of the
+// customers' page (or of the articles' page) shows, that page shows its category-filter
+// message instead. Both windows prepare their pages alike.
+TEST_F(FinestreAnalisiMagazzino, CategoryMessagesShowWhereNoGroupIs) {
+  const QString msgClienti = QStringLiteral(
+      "E' possibile utilizzare il filtro sulle categorie relative ai \r\nClienti/Fornitori solo "
+      "se precedentemente sono state impostate le stesse \r\ndal menu Analisi > Categorie "
+      "Clienti/ Fornitori");
+  const struct {
+    const char* nome;
+    int tipo;  // the category kind given a category, -1 none
+    bool messaggioClienti;
+    bool messaggioArticoli;
+  } casi[] = {{"none", -1, true, true},
+              {"customer kind A", 0, false, true},
+              {"commodity", 6, true, false},
+              {"article kind B", 4, true, false}};
+  const auto controlla = [&](auto& f, const auto& gruppi, int tipo, bool clienti, bool articoli) {
+    EXPECT_EQ(!f.Label_MsgClienti->isHidden(), clienti);
+    EXPECT_EQ(!f.Label_MsgProdotti->isHidden(), articoli);
+    EXPECT_EQ(f.Label_MsgClienti->text(), msgClienti);
+    EXPECT_TRUE(f.Label_MsgProdotti->text().startsWith(
+        QStringLiteral("E' possibile utilizzare il filtro sulle categorie ")));
+    for (const GruppoCategoriaAnalisi* g : gruppi)
+      EXPECT_EQ(!g->isHidden(), g->TipoCategoria() == tipo) << g->objectName().toStdString();
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    for (auto& tabella : TabellaCategorie)
+      for (auto& nome : tabella) nome.clear();
+    if (c.tipo >= 0) TabellaCategorie[std::size_t(c.tipo)][4] = QStringLiteral("Quarta");
+    {
+      SCOPED_TRACE("TFormvStatis");
+      TFormvStatis f;
+      controlla(f, f.Gruppo_Categoria, c.tipo, c.messaggioClienti, c.messaggioArticoli);
+    }
+    {
+      SCOPED_TRACE("TFormvRpVend");
+      TFormvRpVend f;
+      controlla(f, f.Riquadro_Categoria, c.tipo, c.messaggioClienti, c.messaggioArticoli);
+    }
   }
 }
 

@@ -285,6 +285,47 @@ TEST_F(SaldiContiTest, StampaDeiTotali) {
 // From an empty data folder both windows open, compute and close without a fault.
 class SaldiContiVuotoTest : public test::AmbienteTest {};
 
+// The balances file of an account and year (24 lines: the months' receipts, then the months'
+// payments) is read alike one load at a time and within a series of loads: its figures go to
+// TotEntrate and TotUscite; a line that is not a number is reported once with its line number
+// and the load fails with every month at zero.
+TEST_F(SaldiContiVuotoTest, TheBalancesFileIsReadAlikeAloneAndWithinASeries) {
+  QDir().mkpath(DirPrimaNota);
+  const QString conto = QStringLiteral("001");
+  const QString percorso = PercorsoSaldiConto(conto, 2024);
+  QByteArray buono;
+  for (int i = 1; i <= 24; ++i) buono += QByteArray::number(i) + ".5\r\n";
+  for (const bool serie : {false, true}) {
+    SCOPED_TRACE(serie ? "series" : "alone");
+    // Another bad line each time: the same error within 3 seconds is not shown again.
+    const int rigaErrata = serie ? 17 : 5;
+    QByteArray errato;
+    for (int i = 1; i <= 24; ++i)
+      errato += i == rigaErrata ? QByteArray("5,5x\r\n") : QByteArray::number(i) + ".5\r\n";
+    test::ScriviFile(percorso, buono);
+    if (serie) IniziaSerieSaldi();
+    ASSERT_TRUE(CaricaSaldiConto(conto, 2024));
+    if (serie) ConcludiSerieSaldi(false);
+    for (int m = 0; m < 12; ++m) {
+      EXPECT_DOUBLE_EQ(TotEntrate[m], m + 1.5);
+      EXPECT_DOUBLE_EQ(TotUscite[m], m + 13.5);
+    }
+    test::ScriviFile(percorso, errato);
+    porta().messaggi.clear();
+    if (serie) IniziaSerieSaldi();
+    EXPECT_FALSE(CaricaSaldiConto(conto, 2024));
+    if (serie) ConcludiSerieSaldi(false);
+    for (int m = 0; m < 12; ++m) {
+      EXPECT_EQ(TotEntrate[m], 0.0);
+      EXPECT_EQ(TotUscite[m], 0.0);
+    }
+    ASSERT_EQ(porta().testiMostrati().size(), 1);
+    EXPECT_TRUE(porta().testiMostrati().at(0).contains(QStringLiteral("Dati numerici errati")));
+    EXPECT_TRUE(
+        porta().testiMostrati().at(0).contains(QStringLiteral("(riga %1)").arg(rigaErrata)));
+  }
+}
+
 TEST_F(SaldiContiVuotoTest, ICartelleVuoteDannoSaldiVuoti) {
   AnnoContoAttivo = 2024;
   MeseContoAttivo = 5;

@@ -462,6 +462,41 @@ namespace {
 // "Inc. 12-15 del 03/04/2024" of 1 500,00. No duplicates at first; a row duplicated by hand is
 // found and deleted; the collection is split into one movement per invoice; the average days
 // are (84 + 74) / 2 = 79; the save writes the five movements.
+// "Inserisci riga" and "Duplica" open a row at the current one and push the rows below down:
+// blank for the first, a copy of the current row for the second.
+TEST_F(StrumentiECFinestra, InsertAndDuplicateOpenARowAtTheCurrentOne) {
+  ELEM* rossi = ArchivioClienti->PE;
+  ASSERT_TRUE(AggiornaEstrattoConto(ArchivioClienti, rossi, 10, 1, 2024, 2024,
+                                    QStringLiteral("Ns Fattura"), QStringLiteral("12"), 1000.0, 0.0,
+                                    12, 0));
+  ASSERT_TRUE(AggiornaEstrattoConto(ArchivioClienti, rossi, 20, 1, 2024, 2024,
+                                    QStringLiteral("Ns Fattura"), QStringLiteral("15"), 500.0, 0.0,
+                                    15, 0));
+  bool visto = false;
+  porta().gestori[QStringLiteral("TFormEstCon")] = [&](QDialog& d) {
+    auto& f = static_cast<TFormEstCon&>(d);
+    visto = true;
+    const QString seconda = f.JvSg->Cella(ColEcDare, 2);
+    ASSERT_FALSE(seconda.isEmpty());
+    f.JvSg->setCurrentCell(2, ColEcOper);  // row, column
+    test::Clicca(f, QStringLiteral("Button_InsRiga"));
+    EXPECT_TRUE(f.JvSg->Cella(ColEcOper, 2).isEmpty());
+    EXPECT_TRUE(f.JvSg->Cella(ColEcDare, 2).isEmpty());
+    EXPECT_EQ(f.JvSg->Cella(ColEcDare, 3), seconda);
+    EXPECT_EQ(UltimaRigaUsataEC(*f.JvSg), 3);
+    f.JvSg->setCurrentCell(3, ColEcOper);
+    test::Clicca(f, QStringLiteral("Button_Dupl"));
+    EXPECT_EQ(f.JvSg->Cella(ColEcOper, 3), QStringLiteral("Ns Fattura"));
+    EXPECT_EQ(f.JvSg->Cella(ColEcDare, 3), seconda);
+    EXPECT_EQ(f.JvSg->Cella(ColEcDare, 4), seconda);
+    EXPECT_EQ(UltimaRigaUsataEC(*f.JvSg), 4);
+    porta().Rispondi(RispostaNo);  // "Salvare le modifiche": the statement stays as stored
+    f.reject();
+  };
+  MostraEstrattoConto(ArchivioClienti, rossi, true, true, false);
+  EXPECT_TRUE(visto);
+}
+
 TEST_F(StrumentiECFinestra, ControlAndStatisticsThroughTheButtons) {
   ELEM* rossi = ArchivioClienti->PE;
   ASSERT_TRUE(AggiornaEstrattoConto(ArchivioClienti, rossi, 10, 1, 2024, 2024,

@@ -1099,8 +1099,14 @@ bool LeggiRigheTesto(const QString& percorso, QStringList& righe) {
   righe.clear();
   QByteArray dati;
   if (!LeggiFileIntero(percorso, dati)) return false;
+  righe = DecodificaRigheTesto(dati);
+  return true;
+}
+
+QStringList DecodificaRigheTesto(const QByteArray& dati) {
   // One pass over the bytes: a line ends at CR LF, LF or a lone CR; a line end at the very
   // end of the file closes the last line without opening another.
+  QStringList righe;
   const char* p = dati.constData();
   const char* const fine = p + dati.size();
   righe.reserve(static_cast<qsizetype>(std::count(p, fine, '\n')) + 1);
@@ -1112,7 +1118,7 @@ bool LeggiRigheTesto(const QString& percorso, QStringList& righe) {
     e += (*e == '\r' && e + 1 < fine && e[1] == '\n') ? 2 : 1;
     p = e;
   }
-  return true;
+  return righe;
 }
 
 QByteArray CodificaRigheTesto(const QStringList& righe) {

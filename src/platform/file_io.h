@@ -219,6 +219,8 @@ std::vector<QString> SalvaFileInteriDurevoli(const std::vector<FileIntero>& file
 // Text files: read with CR LF or LF line ends, written with CR LF, Windows-1252.
 bool LeggiRigheTesto(const QString& percorso, QStringList& righe);
 bool SalvaRigheTesto(const QString& percorso, const QStringList& righe, QString* errore = nullptr);
+// The lines of bytes already read, as LeggiRigheTesto reads them from a file.
+QStringList DecodificaRigheTesto(const QByteArray& dati);
 // The bytes SalvaRigheTesto writes for the lines.
 QByteArray CodificaRigheTesto(const QStringList& righe);
 // Appends bytes at the end, creating the file when missing.

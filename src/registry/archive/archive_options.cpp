@@ -209,7 +209,9 @@ bool LeggiFileOpzioni(const QString& percorso, const QString& etichetta, const Q
                         QStringLiteral(" -> ") + info.fileName());
     return false;
   }
-  return platform::LeggiRigheTesto(reale, righe);
+  // The lines of the bytes just read: the file is read once.
+  righe = platform::DecodificaRigheTesto(dati);
+  return true;
 }
 
 // Writes the lines; a failure is reported naming the file.

@@ -1448,11 +1448,10 @@ void TFormDocXml::BitBtn1_CreaXmlClick() {
   const EsitoCreaXml esito = CreaXmlDocumento(Doc(), Dati());
   if (esito.annullato) return;
   CaricaDatiFinestra();
+  PoniTestoArea(Memo_Err, ErroriDocXml.join(QLatin1Char('\n')));
   // A batch's window closes at once after a creation without errors and its messages come
-  // later: nobody would see the file's text and tree, nor the list (its next opening loads
-  // the list again).
+  // later: nobody would see the file's text and tree.
   if (!(LottoCreaXmlAperto() && ModoDocXml == 1 && ErroriCreazioneXml == 0)) {
-    PoniTestoArea(Memo_Err, ErroriDocXml.join(QLatin1Char('\n')));
     Memo1->setPlainText(TestoXmlDocXml);
     CaricaAlberoXml();
   } else {

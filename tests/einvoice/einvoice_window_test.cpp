@@ -333,6 +333,7 @@ TEST_F(FinestraFatturaXml, DalleUsciteInSerieOgniDocumentoHaIlSuoFile) {
       const QByteArray xml = f.readAll();
       EXPECT_TRUE(test::ErroriSchema(xml).isEmpty())
           << n << test::ErroriSchema(xml).join('\n').toStdString();
+      EXPECT_EQ(test::ErroriValidatoreFatturaPA(f.fileName()), QString()) << n;
       EXPECT_EQ(test::ValoreXPath(xml, "//DatiGeneraliDocumento/Numero"), QString::number(n));
       ordini << test::ValoreXPath(xml, "//DatiOrdineAcquisto/IdDocumento");
     }

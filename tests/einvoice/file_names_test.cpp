@@ -13,7 +13,9 @@
 #include "support/child_processes.h"
 #include "support/test_environment.h"
 
+#include <QFile>
 #include <QSet>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +126,43 @@ TEST_F(ArchivioNomiFE, UnNomeDiUnAltroDocumentoChiedeConferma) {
   EXPECT_EQ(r[0], (RecNumDocPA{2024, 5, 1, "IT1_AAAAA"}));
 }
 
+// A batch keeps the archive between its documents: what another station records meanwhile
+// (a name appended, a record passed to another document in place) is seen by its next call,
+// and what it records itself is found again.
+TEST_F(ArchivioNomiFE, UnLottoVedeQuelloCheUnAltraStazioneRegistraNelFrattempo) {
+  NomiFileFELetti letti;
+  ASSERT_TRUE(RegistraNomeFileFE("IT1_AAAAA", 2024, 1, 0, &letti));
+  ASSERT_TRUE(RegistraNomeFileFE("IT1_AAAAA", 2024, 1, 0, &letti));
+  // Another station appends a name (a call that keeps nothing reads the file as it is).
+  ASSERT_TRUE(RegistraNomeFileFE("IT1_BBBBB", 2024, 7, 0));
+  porta().Rispondi(2);
+  EXPECT_FALSE(RegistraNomeFileFE("IT1_BBBBB", 2024, 8, 0, &letti));
+  ASSERT_EQ(porta().messaggi.size(), 1u);
+  EXPECT_TRUE(porta().messaggi[0].testo.contains("IT1_BBBBB (anno 2024 N. doc. 7/A)"));
+  // Another station passes the first name to its document 9, in place (the file keeps its
+  // size), after its person answered the question: a while after this batch's last write.
+  QThread::msleep(50);
+  {
+    QFile f(PercorsoArchivi(NomeFileNumDocPA));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_EQ(f.write(CodificaRecNumDocPA({2024, 9, 0, "IT1_AAAAA"})), LunghezzaRecNumDocPA);
+  }
+  porta().Rispondi(2);
+  EXPECT_FALSE(RegistraNomeFileFE("IT1_AAAAA", 2024, 1, 0, &letti));
+  ASSERT_EQ(porta().messaggi.size(), 2u);
+  EXPECT_TRUE(porta().messaggi[1].testo.contains("IT1_AAAAA (anno 2024 N. doc. 9/A)"));
+  // Its own new name and the one passed back to it are found again without a question.
+  porta().Rispondi(1);
+  ASSERT_TRUE(RegistraNomeFileFE("IT1_AAAAA", 2024, 1, 0, &letti));
+  ASSERT_TRUE(RegistraNomeFileFE("IT1_CCCCC", 2024, 3, 1, &letti));
+  ASSERT_TRUE(RegistraNomeFileFE("IT1_CCCCC", 2024, 3, 1, &letti));
+  ASSERT_TRUE(RegistraNomeFileFE("IT1_AAAAA", 2024, 1, 0, &letti));
+  EXPECT_EQ(porta().messaggi.size(), 3u);
+  EXPECT_EQ(Record(),
+            (std::vector<RecNumDocPA>{
+                {2024, 1, 0, "IT1_AAAAA"}, {2024, 7, 0, "IT1_BBBBB"}, {2024, 3, 1, "IT1_CCCCC"}}));
+}
+
 // --- Several workstations recording names at once.
 
 constexpr int NomiPerStazione = 25;
@@ -147,6 +186,9 @@ TEST_F(StazioneNumDocPA, DISABLED_Esegui) {
   NumTentativiRete = 400;
   ScalaAttesaTentativi = 0.005;
   const int serie = NumPostazione;
+  // The odd stations record as a batch does, keeping the archive between their names.
+  NomiFileFELetti letti;
+  NomiFileFELetti* lotto = NumPostazione % 2 == 1 ? &letti : nullptr;
   {
     // The person waits whenever another station holds the lock.
     auto facoltativo = porta().Facoltativo();
@@ -155,11 +197,12 @@ TEST_F(StazioneNumDocPA, DISABLED_Esegui) {
   for (int i = 1; i <= NomiPerStazione; ++i) {
     const QString nome =
         QStringLiteral("IT01234567890_") + ProgressivoNomeFileFE(2024, serie, i, i, 0);
-    ASSERT_TRUE(RegistraNomeFileFE(nome, 2024, i, serie))
+    ASSERT_TRUE(RegistraNomeFileFE(nome, 2024, i, serie, lotto))
         << (porta().messaggi.empty() ? std::string() : porta().messaggi.back().testo.toStdString());
     // Names every station records for one and the same document.
     if (i <= NomiComuni)
-      ASSERT_TRUE(RegistraNomeFileFE(QStringLiteral("IT0_COMUNE%1").arg(i), 2024, 9000 + i, 0));
+      ASSERT_TRUE(
+          RegistraNomeFileFE(QStringLiteral("IT0_COMUNE%1").arg(i), 2024, 9000 + i, 0, lotto));
   }
   for (const auto& m : porta().messaggi) EXPECT_FALSE(m.testo.contains("duplicato"));
 }

@@ -1518,6 +1518,28 @@ bool SalvaDocumentoCompleto(Documento& d, bool controlla) {
 
 namespace {
 
+// The header records of the documents on a side, read before they are written over: one read
+// for each run of consecutive records (a batch of documents numbered in a row has its headers
+// side by side), and room for all their held writes at once.
+void LeggiTestateInAnticipo(LatoArchivio& lato, const std::vector<Documento*>& documenti) {
+  SessioneFileRecord* f = lato.Testate();
+  if (f == nullptr) return;
+  f->Riserva(qint64(documenti.size()));
+  std::vector<qint64> rec;
+  for (const Documento* d : documenti) {
+    const qint64 r = d->Chiave.REC.NUMRECTEST;
+    if (r >= 0 && r < f->Record()) rec.push_back(r);
+  }
+  std::sort(rec.begin(), rec.end());
+  rec.erase(std::unique(rec.begin(), rec.end()), rec.end());
+  for (std::size_t i = 0; i < rec.size();) {
+    std::size_t j = i;
+    while (j + 1 < rec.size() && rec[j + 1] == rec[j] + 1) ++j;
+    if (j > i) f->Leggi(rec[i], rec[j] - rec[i] + 1);
+    i = j + 1;
+  }
+}
+
 // The saves of stored documents of one store (none new, numbers distinct), key and header,
 // made together: what ScriviDocumento does for one, in the same order on the disk for all of
 // them at once. The mark names them all (a line each) and reaches the disk before the main
@@ -1562,6 +1584,7 @@ bool ScriviDocumentiDiUnArchivio(const std::vector<Documento*>& documenti) {
     principale.RendiDurevole();
     ok = !(marcaTrovata && MarcaDiAltroDocumento(a, numeri)) &&
          marca.Scrivi(numeri, FaseFilePrincipali, true);
+    if (ok) LeggiTestateInAnticipo(principale, documenti);
     for (Documento* d : documenti) ok = ok && ScriviTestataLato(principale, *d);
     // The first key syncs the headers of all (ScriviKeyLato), the keys are synced once; the
     // documents share their type and series, so its progression setting is read once.
@@ -1599,9 +1622,10 @@ bool ScriviDocumentiDiUnArchivio(const std::vector<Documento*>& documenti) {
         continue;
       }
       UsaRecordDelLato(specchio, *d);
-      specchioOk = specchioOk && ScriviTestataLato(specchio, *d);
       nelloSpecchio.push_back(d);
     }
+    LeggiTestateInAnticipo(specchio, nelloSpecchio);
+    for (Documento* d : nelloSpecchio) specchioOk = specchioOk && ScriviTestataLato(specchio, *d);
     for (Documento* d : nelloSpecchio)
       specchioOk = specchioOk && ScriviKeyLato(specchio, *d, false, false);
     specchioOk = specchioOk && specchio.SincronizzaChiavi();

@@ -15,6 +15,8 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
+
 namespace qo {
 
 const QString NomeFileNumDocPA = QStringLiteral("NumDocPA.Arc");
@@ -106,7 +108,29 @@ QString ProgressivoInvioFE(const QString& identificativo, int anno, int serie,
          CifraControlloTesto(t.mid(7, 30)) + progressivo;
 }
 
-bool RegistraNomeFileFE(const QString& nomeFile, int anno, std::int32_t numero, int serie) {
+namespace {
+
+// The open file's identity and times, in the form NomiFileFELetti keeps them.
+bool LeggiStatoNumDocPA(platform::FileDati& f, NomiFileFELetti& s) {
+  struct stat dati {};
+  if (f.Descrittore() < 0 || ::fstat(f.Descrittore(), &dati) != 0) return false;
+  s.dispositivo = static_cast<quint64>(dati.st_dev);
+  s.inode = static_cast<quint64>(dati.st_ino);
+  s.dimensione = static_cast<qint64>(dati.st_size);
+  s.modificaNs = qint64(dati.st_mtim.tv_sec) * 1000000000 + dati.st_mtim.tv_nsec;
+  s.cambioNs = qint64(dati.st_ctim.tv_sec) * 1000000000 + dati.st_ctim.tv_nsec;
+  return true;
+}
+
+void IndicizzaNumDocPA(NomiFileFELetti& s, qint64 i) {
+  const QString nome = s.record[std::size_t(i)].nome.trimmed().toUpper();
+  if (!s.primoConNome.contains(nome)) s.primoConNome.insert(nome, i);
+}
+
+}  // namespace
+
+bool RegistraNomeFileFE(const QString& nomeFile, int anno, std::int32_t numero, int serie,
+                        NomiFileFELetti* letti) {
   const QString nome = nomeFile.trimmed().toUpper();
   if (nome.isEmpty()) return true;
   const QString percorso = PercorsoArchivi(NomeFileNumDocPA);
@@ -131,41 +155,73 @@ bool RegistraNomeFileFE(const QString& nomeFile, int anno, std::int32_t numero, 
       ControllaIOScrittura(QStringLiteral("SalvaIn"));
     }
     if (aperto) {
-      const qint64 n = f.Dimensione() / LunghezzaRecNumDocPA;
-      QByteArray tutto;
-      if (n > 0) f.Leggi(0, n * LunghezzaRecNumDocPA, tutto);
-      ControllaIOLettura(percorso);
+      // The records as the batch kept them, when the file is still the one it last saw;
+      // otherwise read whole.
+      NomiFileFELetti proprio;
+      NomiFileFELetti& s = letti != nullptr ? *letti : proprio;
+      NomiFileFELetti ora;
+      const bool conStato = LeggiStatoNumDocPA(f, ora);
+      const bool tenuti = s.valido && conStato && ora.dispositivo == s.dispositivo &&
+                          ora.inode == s.inode && ora.dimensione == s.dimensione &&
+                          ora.modificaNs == s.modificaNs && ora.cambioNs == s.cambioNs;
+      if (!tenuti) {
+        const qint64 n = f.Dimensione() / LunghezzaRecNumDocPA;
+        QByteArray tutto;
+        if (n > 0) f.Leggi(0, n * LunghezzaRecNumDocPA, tutto);
+        const bool letto = ControllaIOLettura(percorso);
+        s = std::move(ora);
+        s.record.clear();
+        s.primoConNome.clear();
+        for (qint64 i = 0; i * LunghezzaRecNumDocPA + LunghezzaRecNumDocPA <= tutto.size(); ++i) {
+          s.record.push_back(DecodificaRecNumDocPA(QByteArray::fromRawData(
+              tutto.constData() + i * LunghezzaRecNumDocPA, LunghezzaRecNumDocPA)));
+          IndicizzaNumDocPA(s, i);
+        }
+        // Kept for the next call only when the whole file was read as it is.
+        s.valido =
+            conStato && letto && qint64(s.record.size()) == s.dimensione / LunghezzaRecNumDocPA;
+      }
+      const qint64 n = qint64(s.record.size());
       RecNumDocPA nuovo{static_cast<std::uint16_t>(anno), numero, static_cast<std::uint8_t>(serie),
                         nome};
-      qint64 trovato = -1;
-      RecNumDocPA esistente;
-      for (qint64 i = 0; i * LunghezzaRecNumDocPA + LunghezzaRecNumDocPA <= tutto.size(); ++i) {
-        esistente = DecodificaRecNumDocPA(tutto.mid(i * LunghezzaRecNumDocPA, LunghezzaRecNumDocPA));
-        if (esistente.nome.trimmed().toUpper() == nome) {
-          trovato = i;
-          break;
-        }
-      }
-      if (trovato < 0) {
-        f.Scrivi(n * LunghezzaRecNumDocPA, CodificaRecNumDocPA(nuovo));
+      const auto trovato = s.primoConNome.constFind(nome);
+      bool tentato = false, scritto = false;
+      if (trovato == s.primoConNome.constEnd()) {
+        tentato = true;
+        scritto = f.Scrivi(n * LunghezzaRecNumDocPA, CodificaRecNumDocPA(nuovo));
         ControllaIOScrittura(QStringLiteral("SalvaIn ") + percorso);
-      } else if (esistente.anno != nuovo.anno || esistente.numero != numero ||
-                 esistente.serie != nuovo.serie) {
-        const QString domanda =
-            QStringLiteral("Nome file duplicato: ") + nome + QStringLiteral(" (anno ") +
-            QString::number(esistente.anno) + QStringLiteral(" N. doc. ") +
-            QString::number(esistente.numero) + QLatin1Char('/') +
-            LetteraBollettario(esistente.serie) +
-            QStringLiteral("). Confermi comunque la creazione del documento in Xml.");
-        if (ConfermaTradotto(domanda)) {
-          f.Scrivi(trovato * LunghezzaRecNumDocPA, CodificaRecNumDocPA(nuovo));
-          ControllaIOScrittura(QStringLiteral("SalvaIn ") + percorso);
-        } else {
-          esito = false;
+        if (scritto) {
+          s.record.push_back(nuovo);
+          IndicizzaNumDocPA(s, n);
+        }
+      } else {
+        const RecNumDocPA& esistente = s.record[std::size_t(*trovato)];
+        if (esistente.anno != nuovo.anno || esistente.numero != numero ||
+            esistente.serie != nuovo.serie) {
+          const QString domanda =
+              QStringLiteral("Nome file duplicato: ") + nome + QStringLiteral(" (anno ") +
+              QString::number(esistente.anno) + QStringLiteral(" N. doc. ") +
+              QString::number(esistente.numero) + QLatin1Char('/') +
+              LetteraBollettario(esistente.serie) +
+              QStringLiteral("). Confermi comunque la creazione del documento in Xml.");
+          if (ConfermaTradotto(domanda)) {
+            const qint64 i = *trovato;
+            tentato = true;
+            scritto = f.Scrivi(i * LunghezzaRecNumDocPA, CodificaRecNumDocPA(nuovo));
+            ControllaIOScrittura(QStringLiteral("SalvaIn ") + percorso);
+            if (scritto) s.record[std::size_t(i)] = nuovo;
+          } else {
+            esito = false;
+          }
         }
       }
+      // After a write the file is what the batch keeps only when the write went through and
+      // its new times are known; otherwise the next call reads it again. (A record written
+      // over in place by another station keeps the size, but follows a question put to its
+      // person: its time of change is always later than the one kept here.)
+      if (tentato) s.valido = scritto && s.valido && LeggiStatoNumDocPA(f, s);
       f.Chiudi();
-      ControllaIOScrittura();
+      if (!ControllaIOScrittura()) s.valido = false;
     }
   }
   SbloccaArchivio(NomeFileNumDocPA);

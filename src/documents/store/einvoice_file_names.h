@@ -9,9 +9,11 @@
 #include "documents/store/document_records.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace qo {
 
@@ -55,7 +57,26 @@ QString ProgressivoInvioFE(const QString& identificativo, int anno, int serie, s
 // name recorded for the same document is accepted as it is; one recorded for another document
 // asks whether to go on (yes: the record passes to this document). False when the person
 // refuses the duplicate, or does not wait for the lock another station holds.
-bool RegistraNomeFileFE(const QString& nomeFile, int anno, std::int32_t numero, int serie);
+// letti: the archive as a batch of creations keeps it between its documents (nullptr: read
+// whole at each call).
+struct NomiFileFELetti;
+bool RegistraNomeFileFE(const QString& nomeFile, int anno, std::int32_t numero, int serie,
+                        NomiFileFELetti* letti = nullptr);
+
+// NumDocPA.Arc as a batch of creations keeps it: read whole once, and read again only when the
+// file is not the one last read or written (another station recorded a name since: its size
+// or its times of change differ). Each call still opens the file under the named lock.
+struct NomiFileFELetti {
+  bool valido = false;
+  // The file when it was last read or written here.
+  quint64 dispositivo = 0;
+  quint64 inode = 0;
+  qint64 dimensione = -1;
+  qint64 modificaNs = 0;
+  qint64 cambioNs = 0;
+  std::vector<RecNumDocPA> record;
+  QHash<QString, qint64> primoConNome;  // trimmed upper-case name -> first record holding it
+};
 
 // Sets output-state flag bit (1 printed, 2 PDF, 3 e-mail, 4 certified mail) in StampatoDoc3;
 // bits other than those four are dropped; cambiato is set when the byte changed.

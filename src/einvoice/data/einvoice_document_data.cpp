@@ -101,7 +101,7 @@ bool SalvaDatiFEDefault(const QString& percorso, DatiFatturaElettronica& d) {
   return ControllaIOScrittura(QStringLiteral("SalvaIn")) && scritto;
 }
 
-void CaricaDatiFEDefault(const QString& percorso, DatiFatturaElettronica& dati) {
+QString LeggiTestoDatiFEDefault(const QString& percorso) {
   QString testo;
   if (!TestoVuoto(percorso)) {
     QStringList righe;
@@ -109,7 +109,11 @@ void CaricaDatiFEDefault(const QString& percorso, DatiFatturaElettronica& dati) 
     ControllaIOLettura(QStringLiteral("CaricaDa >>> ") + percorso);
     if (letto && !righe.isEmpty()) testo = righe.first();
   }
-  CaricaDatiFatturaElettronica(testo, dati);
+  return testo;
+}
+
+void CaricaDatiFEDefault(const QString& percorso, DatiFatturaElettronica& dati) {
+  CaricaDatiFatturaElettronica(LeggiTestoDatiFEDefault(percorso), dati);
 }
 
 // --- A copied document.

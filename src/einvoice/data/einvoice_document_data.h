@@ -55,6 +55,9 @@ QString PercorsoParDocXml();  // "ParDocXml9.dat" in the archives folder
 bool SalvaDatiFEDefault(const QString& percorso, DatiFatturaElettronica& dati);
 // Loads the first line of the file (the empty text for a blank path or a missing file).
 void CaricaDatiFEDefault(const QString& percorso, DatiFatturaElettronica& dati);
+// The text that CaricaDatiFEDefault loads: the file's first line, empty when it is missing or
+// cannot be read.
+QString LeggiTestoDatiFEDefault(const QString& percorso);
 
 // --- A document copied or transferred from another.
 

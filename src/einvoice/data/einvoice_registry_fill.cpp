@@ -369,10 +369,16 @@ void ImpostaTipoDocumentoXml(const Rec_TestFatt2v& t, DatiFatturaElettronica& d)
   }
 }
 
-void PreparaDatiFEDocumento(Documento& doc, DatiFatturaElettronica& d) {
+void PreparaDatiFEDocumento(Documento& doc, DatiFatturaElettronica& d,
+                            std::optional<QString>* testoDefault) {
   Rec_TestFatt2v& t = doc.Testata.REC;
   d.Ed_CodUf1 = QStringLiteral("999999");
-  CaricaDatiFEDefault(PercorsoParDocXml(), d);
+  if (testoDefault == nullptr) {
+    CaricaDatiFEDefault(PercorsoParDocXml(), d);
+  } else {
+    if (!testoDefault->has_value()) *testoDefault = LeggiTestoDatiFEDefault(PercorsoParDocXml());
+    CaricaDatiFatturaElettronica(**testoDefault, d);
+  }
   d.Cb_EsigIva5 = 0;
   for (QString* s : {&d.Edit1, &d.Edit2, &d.Edit3, &d.Edit4, &d.Edit5, &d.Edit6, &d.Edit7,
                      &d.Edit8_RifSdi, &d.Edit9_Cons, &d.Edit10_DtCons})

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace qo {
 
@@ -118,6 +119,9 @@ void CompilaDatiFEDaAnagrafica(const Documento& doc, DatiFatturaElettronica& dat
 // the defaults file, the document type, the registry and type defaults, the split payment, and
 // finally the document's own data text and exchange-system text. A document with data of its
 // own gets the payment rows into its header's first additional answer.
-void PreparaDatiFEDocumento(Documento& doc, DatiFatturaElettronica& dati);
+// testoDefault: the defaults file's text as a batch of creations read it for its documents
+// (read here and kept there when it holds none yet); nullptr: read here.
+void PreparaDatiFEDocumento(Documento& doc, DatiFatturaElettronica& dati,
+                            std::optional<QString>* testoDefault = nullptr);
 
 }  // namespace qo

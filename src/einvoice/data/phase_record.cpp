@@ -287,9 +287,12 @@ QString NomeFileFasiDoc(const Documento& doc) {
       NomeFasi(SiglaTipoDoc(doc.Tipo), doc.Anno, LetteraBollettario(doc.Bollettario), PartiFasi));
 }
 
-QString CaricaFasiDoc(const Documento& doc) {
+QString CaricaFasiDoc(const Documento& doc, bool cartellaPronta) {
   PartiFasi = PartiDaDocumento(doc);
-  PreparaCartellaAnnoXml(doc.Anno);
+  if (cartellaPronta)
+    CartellaAnnoXml = CartellaAnnoFE(doc.Anno);
+  else
+    PreparaCartellaAnnoXml(doc.Anno);
   const QString percorso = NomeFileFasiDoc(doc);
   LeggiFasiDocXml(percorso, &doc);
   RecFasiDocXml& f = FasiDocCorrente;
@@ -304,9 +307,9 @@ QString CaricaFasiDoc(const Documento& doc) {
 }
 
 Fase1XmlDaRegistrare PreparaFase1Xml(const Documento& doc, const QString& percorsoXml,
-                                     const QString& etichetta, bool privati) {
+                                     const QString& etichetta, bool privati, bool cartellaPronta) {
   Fase1XmlDaRegistrare f;
-  f.fileFasi = CaricaFasiDoc(doc);
+  f.fileFasi = CaricaFasiDoc(doc, cartellaPronta);
   const QString nome = NomeFileSenzaCartella(percorsoXml);
   const QString html = XmlCopiaHtmlOk ? NomeFileVisualizza(percorsoXml, etichetta) : QString();
   const bool conHtml = !html.isEmpty() && platform::EsisteFile(html);

@@ -94,8 +94,9 @@ QString CartellaAnnoFE(int anno);
 
 // Phase 1 from the document: number, date, XML file name from nf_Xml when blank.
 void CompilaFase1DaDocumento(const Documento& doc);
-// Loads the document's record (its year folder prepared first); returns its path.
-QString CaricaFasiDoc(const Documento& doc);
+// Loads the document's record (its year folder prepared first, unless cartellaPronta says the
+// caller prepared it for the document's year); returns its path.
+QString CaricaFasiDoc(const Documento& doc, bool cartellaPronta = false);
 // The path of the record of the document last loaded (or whose files were deleted), in the
 // prepared year folder.
 QString NomeFileFasiDoc(const Documento& doc);
@@ -117,7 +118,8 @@ struct Fase1XmlDaRegistrare {
   std::vector<std::pair<QString, QString>> copieHtml;
 };
 Fase1XmlDaRegistrare PreparaFase1Xml(const Documento& doc, const QString& percorsoXml,
-                                     const QString& etichetta, bool privati);
+                                     const QString& etichetta, bool privati,
+                                     bool cartellaPronta = false);
 void RegistraFasi12Xml(const Documento& doc, const QString& percorsoXml,
                        const QString& percorsoFirmato);
 // A file chosen with the open dialog (titolo, attuale, cartella, filtro) and, with copia,

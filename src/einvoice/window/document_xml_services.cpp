@@ -44,6 +44,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <optional>
+
 #include <cmath>
 
 namespace qo {
@@ -120,6 +122,12 @@ struct LottoCreaXml {
   bool conErrori = false;
   QStringList errori;
   int erroriDi = -1;
+  // What does not change between the batch's documents, read once: the file names issued
+  // (NumDocPA.Arc, read again only when another station changed it), the defaults file's
+  // text, and the year folder prepared (0: none yet).
+  NomiFileFELetti nomiFile;
+  std::optional<QString> testoDefault;
+  int annoPreparato = 0;
 };
 LottoCreaXml& Lotto() {
   static LottoCreaXml lotto;
@@ -402,7 +410,7 @@ QStringList CaricaErroriXml(const QString& titolo) {
 
 void PreparaDatiDocXml(Documento& doc, DatiFatturaElettronica& d) {
   Rec_TestFatt2v& t = doc.Testata.REC;
-  PreparaDatiFEDocumento(doc, d);
+  PreparaDatiFEDocumento(doc, d, Lotto().aperto ? &Lotto().testoDefault : nullptr);
   if (ServiziFinestraFEInstallati().DocModificabile() || TabellaDdtDaRicreare(d)) {
     PreparaRigheXml(
         doc.Righe, d,
@@ -465,9 +473,11 @@ QString MessaggioXmlCreato(bool pubblicaAmministrazione) {
 EsitoCreaXml CreaXmlDocumento(Documento& doc, DatiFatturaElettronica& d) {
   EsitoCreaXml r;
   Rec_TestFatt2v& t = doc.Testata.REC;
+  LottoCreaXml& lotto = Lotto();
   r.percorso = PercorsoFileXml(doc, d, true);
   const QString nome = TogliEstensione(NomeFileSenzaCartella(r.percorso));
-  if (!RegistraNomeFileFE(nome, doc.Anno, t.NUM_FATT, doc.Bollettario)) {
+  if (!RegistraNomeFileFE(nome, doc.Anno, t.NUM_FATT, doc.Bollettario,
+                          lotto.aperto ? &lotto.nomiFile : nullptr)) {
     r.annullato = true;
     return r;
   }
@@ -492,7 +502,6 @@ EsitoCreaXml CreaXmlDocumento(Documento& doc, DatiFatturaElettronica& d) {
   const ImpostazioniFatturaXml impostazioni =
       ImpostazioniFatturaXmlCorrenti(doc.Tipo, titolo, QFileInfo(r.percorso).absolutePath());
   // In a batch the file is saved with the batch's others, and named only then.
-  LottoCreaXml& lotto = Lotto();
   r.scrittura = lotto.aperto ? ScriviFatturaXmlSenzaFile(doc, d, DatiMittenteFE, impostazioni)
                              : ScriviFatturaXml(doc, d, DatiMittenteFE, impostazioni);
   const bool inLotto = lotto.aperto && r.scrittura.errori == 0 && !r.scrittura.percorso.isEmpty();
@@ -507,16 +516,16 @@ EsitoCreaXml CreaXmlDocumento(Documento& doc, DatiFatturaElettronica& d) {
     PreparaCartellaAnnoXml(doc.Anno);
     RegistraFase1Xml(doc, r.percorso, EtichettaDocumentoXml(doc), d.RadioButton_Prv6);
   } else if (inLotto) {
-    // PreparaFase1Xml prepares the year folder first (CaricaFasiDoc).
-    CreazioneXmlInLotto c{
-        doc,
-        d,
-        impostazioni,
-        r.scrittura.percorso,
-        r.scrittura.xml,
-        PreparaFase1Xml(doc, r.percorso, EtichettaDocumentoXml(doc), d.RadioButton_Prv6),
-        {},
-        {}};
+    // PreparaFase1Xml prepares the year folder first (CaricaFasiDoc), unless the batch did.
+    CreazioneXmlInLotto c{doc,
+                          d,
+                          impostazioni,
+                          r.scrittura.percorso,
+                          r.scrittura.xml,
+                          PreparaFase1Xml(doc, r.percorso, EtichettaDocumentoXml(doc),
+                                          d.RadioButton_Prv6, lotto.annoPreparato == doc.Anno),
+                          {},
+                          {}};
     // A file created again in the same batch replaces its first creation.
     const auto assoluti = [](const CreazioneXmlInLotto& x) {
       QStringList a{QFileInfo(x.percorso).absoluteFilePath()};
@@ -750,7 +759,11 @@ bool ApriDocXml(Documento& doc, DatiFatturaElettronica& dati, int modo) {
   TitoloDocumentoXmlCorrente.clear();
   AzioneDocXml = 0;
   Lotto().creazioneFinestra = -1;
-  PreparaCartellaAnnoXml(doc.Anno);
+  // A batch prepares the year folder once for its documents of that year.
+  if (Lotto().aperto && Lotto().annoPreparato == doc.Anno)
+    CartellaAnnoXml = CartellaAnnoFE(doc.Anno);
+  else if (PreparaCartellaAnnoXml(doc.Anno) && Lotto().aperto)
+    Lotto().annoPreparato = doc.Anno;
   XmlCreatoDocXml = false;
   CreazioneAttivaDocXml = false;
   if (modo == 9) {

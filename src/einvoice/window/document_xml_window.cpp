@@ -56,6 +56,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -342,6 +343,33 @@ bool VerificaModificaDopoXmlDocXml(const QString& percorso) {
 }
 
 QWidget* Interno(QWidget* blocco) { return blocco->findChild<QWidget*>(blocco->objectName() + "_In"); }
+
+// A control given the value it already shows is left as it is: set again, a line edit lays its
+// text out again and a style sheet is parsed again, for each document of a batch.
+void PoniTesto(QLineEdit* e, const QString& testo) {
+  if (e->text() != testo) e->setText(testo);
+}
+void PoniStile(QWidget* w, const QString& stile) {
+  if (w->styleSheet() != stile) w->setStyleSheet(stile);
+}
+// An empty text area stays as it is when it is to be emptied.
+void PoniTestoArea(QPlainTextEdit* area, const QString& testo) {
+  if (testo.isEmpty() && area->document()->isEmpty()) return;
+  area->setPlainText(testo);
+}
+
+// True when the grid shows the record's rows as CaricaDatiFinestra fills it: its rows, and
+// every cell from row 1 on the record's cell or empty.
+bool GrigliaMostraRecord(const platform::Griglia& griglia, const GrigliaFE& g) {
+  const int righe = std::max(g.NumeroRighe(), g.righeMinime) + 1;
+  if (griglia.rowCount() != righe) return false;
+  for (int r = 1; r < righe; ++r)
+    for (int c = 0; c < griglia.columnCount(); ++c)
+      if (griglia.Cella(c, r) !=
+          (c < g.colonne && r <= g.NumeroRighe() ? g.Cella(c + 1, r) : QString()))
+        return false;
+  return true;
+}
 
 QFormLayout* ModuloDi(QWidget* blocco) {
   return qobject_cast<QFormLayout*>(Interno(blocco)->layout());
@@ -929,7 +957,7 @@ void TFormDocXml::CaricaDatiFinestra() {
     tipo->addItems(voci);
     tipo->setCurrentIndex(sel);
   }
-  for (const CampoTestoFE& c : CampiTesto) C<QLineEdit>(c.nome)->setText(d.*(c.campo));
+  for (const CampoTestoFE& c : CampiTesto) PoniTesto(C<QLineEdit>(c.nome), d.*(c.campo));
   for (const CasellaFE& c : Caselle) C<QCheckBox>(c.nome)->setChecked(d.*(c.campo));
   for (const ListaFEControllo& l : Liste) C<QComboBox>(l.nome)->setCurrentIndex(d.*(l.campo));
   C<QComboBox>("Cbt_Divisa4")->setCurrentText(d.Cbt_Divisa4);
@@ -943,6 +971,9 @@ void TFormDocXml::CaricaDatiFinestra() {
   for (const GrigliaFEControllo& gr : Griglie) {
     const GrigliaFE& g = d.*(gr.campo);
     auto* griglia = C<platform::Griglia>(gr.nome);
+    // A grid that shows these rows already is not filled again (each filling lays the grid
+    // and its headers out again).
+    if (GrigliaMostraRecord(*griglia, g)) continue;
     griglia->setRowCount(std::max(g.NumeroRighe(), g.righeMinime) + 1);
     griglia->Modello().Svuota(1, 0);
     for (int r = 1; r <= g.NumeroRighe(); ++r)
@@ -1017,14 +1048,17 @@ void TFormDocXml::PreparaFinestraDocXml() {
   CaricaDatiFinestra();
   ErroriDocXml = CaricaErroriXml(DidascaliaDocXml(TitoloDocumentoXml(Doc(), d), Modificabile(),
                                                   ServiziFinestraFEInstallati().DocModificato()));
-  Memo_Err->setPlainText(ErroriDocXml.join(QLatin1Char('\n')));
-  QByteArray xml;
-  const QString percorso = PercorsoFileXmlDoc(Doc(), Dati());
+  PoniTestoArea(Memo_Err, ErroriDocXml.join(QLatin1Char('\n')));
   TestoXmlDocXml.clear();
-  if (!TestoVuoto(Doc().Testata.REC.nf_Xml) && platform::EsisteFile(percorso) &&
-      platform::LeggiFileIntero(platform::TrovaPercorso(percorso), xml))
-    TestoXmlDocXml = QString::fromUtf8(xml);
-  Memo1->setPlainText(TestoXmlDocXml);
+  // A document that names no file has none to show (its path is not looked for).
+  if (!TestoVuoto(Doc().Testata.REC.nf_Xml)) {
+    QByteArray xml;
+    const QString percorso = PercorsoFileXmlDoc(Doc(), Dati());
+    if (platform::EsisteFile(percorso) &&
+        platform::LeggiFileIntero(platform::TrovaPercorso(percorso), xml))
+      TestoXmlDocXml = QString::fromUtf8(xml);
+  }
+  PoniTestoArea(Memo1, TestoXmlDocXml);
   caricamento_ = false;
   if (AggiornaBolloVirtuale(Doc(), Dati())) CaricaDatiFinestra();
   CaricaAlberoXml();
@@ -1064,7 +1098,8 @@ void TFormDocXml::AggiornaVistaDocXml(bool soloSeMostrata) {
   caricamento_ = true;
   // The editing controls follow the document's lock.
   for (const GrigliaFEControllo& gr : Griglie) C<QWidget>(gr.nome)->setEnabled(modificabile);
-  for (QGroupBox* g : Panel5_Test->findChildren<QGroupBox*>()) g->setEnabled(modificabile);
+  if (gruppiDati_.isEmpty()) gruppiDati_ = Panel5_Test->findChildren<QGroupBox*>();
+  for (QGroupBox* g : gruppiDati_) g->setEnabled(modificabile);
   // The optional blocks do not exist in the simplified format: their switches go off.
   for (const char* n : {"CheckBox_24", "CheckBox_218", "CheckBox_25", "CheckBox_216", "CheckBox_212",
                         "CheckBox_213", "CheckBox_214", "CheckBox_215", "CheckBox_217", "CheckBox_219",
@@ -1202,11 +1237,11 @@ void TFormDocXml::AggiornaFileXmlDocXml() {
   auto* edit = C<QLineEdit>("Edit_nfXml1");
   auto* etichetta = C<QLabel>("Label_Xml");
   if (!percorso.isEmpty() && FileXmlInLotto(percorso)) {
-    edit->setText(percorso);
+    PoniTesto(edit, percorso);
     edit->setVisible(true);
     etichetta->setText(NomeFileSenzaCartella(percorso));
   } else if (!percorso.isEmpty() && platform::EsisteFile(percorso)) {
-    edit->setText(platform::TrovaPercorso(percorso));
+    PoniTesto(edit, platform::TrovaPercorso(percorso));
     edit->setVisible(true);
     etichetta->setText(NomeFileSenzaCartella(percorso));
   } else {
@@ -1214,12 +1249,12 @@ void TFormDocXml::AggiornaFileXmlDocXml() {
     edit->setVisible(false);
     etichetta->clear();
   }
-  C<QLineEdit>("Edit_NfXml3")->setText(etichetta->text());
+  PoniTesto(C<QLineEdit>("Edit_NfXml3"), etichetta->text());
   if (ModoDocXml == 1) {
     etichetta->setText(TitoloDocumentoXml(Doc(), Dati()));
-    etichetta->setStyleSheet(QStringLiteral("color: red"));
+    PoniStile(etichetta, QStringLiteral("color: red"));
   } else {
-    etichetta->setStyleSheet(QStringLiteral("color: blue"));
+    PoniStile(etichetta, QStringLiteral("color: blue"));
   }
   const bool anteprima = !edit->text().isEmpty();
   for (const char* n : {"Button_StXml", "Button_copy", "Button_copy2"}) C<QWidget>(n)->setVisible(anteprima);
@@ -1297,10 +1332,10 @@ void TFormDocXml::MostraNomeCliente() {
   if (C<QCheckBox>("CheckBox_Fis6")->isChecked()) {
     testo = QStringLiteral("Cognome: ") + t.DestFattNom1.trimmed() + QStringLiteral("      Nome: ") +
             t.DestFattNom2.trimmed();
-    l->setStyleSheet(QStringLiteral("color: blue"));
+    PoniStile(l, QStringLiteral("color: blue"));
   } else {
     testo = (t.DestFattNom1.trimmed() + QLatin1Char(' ') + t.DestFattNom2.trimmed()).trimmed();
-    l->setStyleSheet(QStringLiteral("color: darkred"));
+    PoniStile(l, QStringLiteral("color: darkred"));
   }
   const int e = testo.indexOf(QLatin1Char('&'));
   if (e >= 0) testo.insert(e, QLatin1Char('&'));
@@ -1315,7 +1350,7 @@ void TFormDocXml::MostraDateXml() {
   auto* l = C<QLabel>("Label_Date");
   l->setText(date.testo);
   l->setToolTip(date.suggerimento);
-  l->setStyleSheet(date.rosso ? QStringLiteral("color: red") : QStringLiteral("color: blue"));
+  PoniStile(l, date.rosso ? QStringLiteral("color: red") : QStringLiteral("color: blue"));
 }
 
 void TFormDocXml::MostraRigaTesto() {
@@ -1326,11 +1361,14 @@ void TFormDocXml::MostraRigaTesto() {
 
 void TFormDocXml::CaricaAlberoXml() {
   JvTreeView1->clear();
-  const QString percorso =
-      PercorsoMostrato().isEmpty() ? PercorsoFileXmlDoc(Doc(), Dati()) : PercorsoMostrato();
+  // A document that names no file has no tree (its path is not looked for).
+  const bool conNome = !TestoVuoto(Doc().Testata.REC.nf_Xml);
+  const QString percorso = !conNome                       ? QString()
+                           : PercorsoMostrato().isEmpty() ? PercorsoFileXmlDoc(Doc(), Dati())
+                                                          : PercorsoMostrato();
   auto* radice = new QTreeWidgetItem(JvTreeView1, {QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")});
   QByteArray dati;
-  if (TestoVuoto(Doc().Testata.REC.nf_Xml) || !platform::EsisteFile(percorso)) {
+  if (!conNome || !platform::EsisteFile(percorso)) {
     AggiornaFileXmlDocXml();
     return;
   }
@@ -1410,7 +1448,7 @@ void TFormDocXml::BitBtn1_CreaXmlClick() {
   const EsitoCreaXml esito = CreaXmlDocumento(Doc(), Dati());
   if (esito.annullato) return;
   CaricaDatiFinestra();
-  Memo_Err->setPlainText(ErroriDocXml.join(QLatin1Char('\n')));
+  PoniTestoArea(Memo_Err, ErroriDocXml.join(QLatin1Char('\n')));
   // A batch's window closes at once after a creation without errors and its messages come
   // later: nobody would see the file's text and tree.
   if (!(LottoCreaXmlAperto() && ModoDocXml == 1 && ErroriCreazioneXml == 0)) {

@@ -11,6 +11,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QList>
 #include <QPointer>
 #include <QString>
 
@@ -18,6 +19,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -132,6 +134,7 @@ class TFormDocXml : public QDialog {
   QTabWidget* PageControl1 = nullptr;
   QScrollArea* ScrollBox2_Test = nullptr;
   QWidget* Panel5_Test = nullptr;
+  QList<QGroupBox*> gruppiDati_;  // the group boxes of Panel5_Test, found once
   QPlainTextEdit* Memo_Err = nullptr;
   QPlainTextEdit* Memo1 = nullptr;
   QTreeWidget* JvTreeView1 = nullptr;

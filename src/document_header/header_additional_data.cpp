@@ -37,13 +37,7 @@
 #include "registry/values/value_checks.h"
 #include "registry/windows/categories.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFileInfo>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTime>
 #include <QUrl>
 
@@ -53,8 +47,8 @@ namespace qo {
 
 namespace {
 
-// The question shown on each grid row.
-std::vector<int> DomandeRighe;
+// The rows of the additional data as the editor holds them, one a grid row.
+std::vector<RigaDatoAggiuntivo> RigheAggiuntive;
 // "#P " notices already shown in this editing of the document; the moment of the last "#S "
 // notices and of the last warning on missing values.
 bool AvvisiUnaVoltaMostrati = false;
@@ -73,6 +67,18 @@ constexpr int ColoreObbligatorio = 0xC0C0FF;
 
 platform::Griglia& Griglia() {
   return *FinestraTestata().StringGrid1;
+}
+
+// A cell of a row changed by a command: the row takes it and the grid shows it.
+void ScriviCellaAggiuntiva(int colonna, int riga, const QString& testo) {
+  if (riga < 0 || riga >= int(RigheAggiuntive.size())) return;
+  CambiaCellaDatiAggiuntivi(colonna, riga, testo);
+  if (FormMfat1 != nullptr) FormMfat1->MostraCellaDatoAggiuntivo(colonna, riga, testo);
+}
+
+QString ValoreRiga(int riga) {
+  return riga >= 0 && riga < int(RigheAggiuntive.size()) ? RigheAggiuntive[std::size_t(riga)].valore
+                                                         : QString();
 }
 
 bool InizioNotizia(const QString& valore, const char* prefisso) {
@@ -103,7 +109,7 @@ QUrl IndirizzoValore(const QString& valore) {
 }  // namespace
 
 void AzzeraStatoAvvisiAggiuntivi() {
-  DomandeRighe.clear();
+  RigheAggiuntive.clear();
   AvvisiUnaVoltaMostrati = false;
   OraAvvisiRipetuti = {};
   OraAvvisoMancanti = {};
@@ -127,7 +133,7 @@ void ColoraCellaDatiAggiuntivi(int colonna, int riga, platform::AspettoCella& as
   const Rec_TestFatt2v& t = TestataDocAttiva.REC;
   const bool mancante = n >= 1 && n <= NumDomandeDoc && AvvisaDatoAggiuntivo[n] &&
                         t.DOMANDE3[n].trimmed().isEmpty() == false &&
-                        Griglia().Cella(1, riga).trimmed().isEmpty();
+                        RigheAggiuntive[std::size_t(riga)].valore.trimmed().isEmpty();
   int sfondo = riga % 2 == 0 ? ColoreBianco : ColoreRigheDoc;
   int testo = ColoreNero;
   if (colonna == 0) {
@@ -140,7 +146,9 @@ void ColoraCellaDatiAggiuntivi(int colonna, int riga, platform::AspettoCella& as
 }
 
 int DomandaRigaGriglia(int riga) {
-  return riga >= 0 && riga < int(DomandeRighe.size()) ? DomandeRighe[std::size_t(riga)] : 0;
+  return riga >= 0 && riga < int(RigheAggiuntive.size())
+             ? RigheAggiuntive[std::size_t(riga)].domanda
+             : 0;
 }
 
 bool DatiAggiuntiviInUso() {
@@ -149,45 +157,50 @@ bool DatiAggiuntiviInUso() {
   return false;
 }
 
+const std::vector<RigaDatoAggiuntivo>& RigheDatiAggiuntivi() {
+  return RigheAggiuntive;
+}
+
+void CambiaCellaDatiAggiuntivi(int colonna, int riga, const QString& testo) {
+  if (riga < 0 || riga >= int(RigheAggiuntive.size())) return;
+  RigaDatoAggiuntivo& r = RigheAggiuntive[std::size_t(riga)];
+  if (colonna == 0) r.nome = testo;
+  if (colonna == 1) r.valore = testo;
+}
+
 void MostraDatiAggiuntivi() {
   AggiornaSegnapostiAggiuntivi(true, true);
-  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
   OrdinaDomandeUsate(false);
   const int righe = std::min(NumDomandeUsate, NumDomandeDoc);
-  DomandeRighe.assign(std::size_t(righe), 0);
-  platform::Griglia& g = Griglia();
-  platform::AggiornamentoGriglia blocco(g);
-  g.setRowCount(righe);
+  std::vector<RigaDatoAggiuntivo> nuove(static_cast<std::size_t>(righe));
   bool segnaposti = false;
-  DisponiGrigliaDatiAggiuntivi();
   for (int r = 0; r < righe; ++r) {
     const int n = DomandaInPosizione(r + 1);
-    DomandeRighe[std::size_t(r)] = n;
-    g.ImpostaCella(0, r, t.DOMANDE3[n]);
-    g.ImpostaCella(1, r, t.RISPOSTE3[n]);
+    nuove[std::size_t(r)] = {n, t.DOMANDE3[n], t.RISPOSTE3[n]};
     segnaposti = segnaposti || t.RISPOSTE3[n].contains(QLatin1Char('['));
   }
   RecArchivio* a = ArchivioIntestatario;
-  if (!segnaposti || a == nullptr || a->PElemtr == nullptr) return;
-  REC_254 record;
-  TestoChiaveElemento(a->PElemtr, record);
-  for (int r = 0; r < righe; ++r) {
-    QString valore;
-    EspandiCampiRecord(g.Cella(1, r), a, record, valore);
-    g.ImpostaCella(1, r, valore);
+  if (segnaposti && a != nullptr && a->PElemtr != nullptr) {
+    REC_254 record;
+    TestoChiaveElemento(a->PElemtr, record);
+    for (RigaDatoAggiuntivo& r : nuove) {
+      QString valore;
+      EspandiCampiRecord(r.valore, a, record, valore);
+      r.valore = valore;
+    }
   }
+  RigheAggiuntive = std::move(nuove);
+  FinestraTestata().MostraRigheDatiAggiuntivi(RigheAggiuntive);
 }
 
 void RegistraDatiAggiuntivi() {
-  TFormMfat1& f = FinestraTestata();
   Rec_TestFatt2v& t = TestataDocAttiva.REC;
-  const platform::Griglia& g = *f.StringGrid1;
-  const bool valori = f.DatiAggiuntiviMostrati();
-  for (int r = 0; r < g.rowCount(); ++r) {
-    const int n = DomandaRigaGriglia(r);
-    if (n < 1 || n > NumDomandeDoc) continue;
-    t.DOMANDE3[n] = PulisciControlli(g.Cella(0, r));
-    if (valori) t.RISPOSTE3[n] = PulisciControlli(g.Cella(1, r));
+  const bool valori = FinestraTestata().DatiAggiuntiviMostrati();
+  for (const RigaDatoAggiuntivo& r : RigheAggiuntive) {
+    if (r.domanda < 1 || r.domanda > NumDomandeDoc) continue;
+    t.DOMANDE3[r.domanda] = PulisciControlli(r.nome);
+    if (valori) t.RISPOSTE3[r.domanda] = PulisciControlli(r.valore);
   }
   AggiornaSegnapostiAggiuntivi(true, true);
 }
@@ -238,9 +251,8 @@ void AggiornaSegnapostiAggiuntivi(Documento& doc, bool totali,
 void ImpostaRispostaAggiuntiva(const QString& testo, int domanda) {
   if (domanda < 1 || domanda > NumDomandeDoc - 1) return;
   TestataDocAttiva.REC.RISPOSTE3[domanda] = testo;
-  if (FormMfat1 == nullptr) return;
-  for (int r = 0; r < int(DomandeRighe.size()); ++r)
-    if (DomandeRighe[std::size_t(r)] == domanda) FormMfat1->StringGrid1->ImpostaCella(1, r, testo);
+  for (int r = 0; r < int(RigheAggiuntive.size()); ++r)
+    if (RigheAggiuntive[std::size_t(r)].domanda == domanda) ScriviCellaAggiuntiva(1, r, testo);
 }
 
 // --- The grid's commands.
@@ -268,16 +280,16 @@ void TabellaRigaDatiAggiuntivi() {
   }
   if (titolo.trimmed().isEmpty()) titolo = QStringLiteral("Domanda ") + InteroDueCifre(riga + 1);
   QString scelta;
-  ApriTabella(titolo, QString(), tabella, scelta, -1, true, true, scadenze, g.Cella(1, riga));
+  ApriTabella(titolo, QString(), tabella, scelta, -1, true, true, scadenze, ValoreRiga(riga));
   if (!TabellaConfermata) return;
   QString risultato;
   EspandiSegnaposti(scelta, QString::number(NumDocAttivo), TestoDataDoc(), risultato,
                     TestoDataRegistrazioneDoc(), NumeroDocStampa());
-  if (risultato != g.Cella(1, riga)) SegnaDettaglioModificato(true);
+  if (risultato != ValoreRiga(riga)) SegnaDettaglioModificato(true);
   const QStringList valori = risultato.split(QLatin1Char('|'));
-  for (int i = 0; i < valori.size() && riga + i < g.rowCount(); ++i) {
+  for (int i = 0; i < valori.size() && riga + i < int(RigheAggiuntive.size()); ++i) {
     const QString v = valori[i].trimmed();
-    if (!v.isEmpty()) g.ImpostaCella(1, riga + i, v);
+    if (!v.isEmpty()) ScriviCellaAggiuntiva(1, riga + i, v);
   }
   if (riga == 0) CalcolaBolliAutomatici();
 }
@@ -286,7 +298,7 @@ void CollegamentoRigaDatiAggiuntivi() {
   platform::Griglia& g = Griglia();
   const int riga = g.currentRow();
   if (riga < 0) return;
-  const QString valore = g.Cella(1, riga).trimmed();
+  const QString valore = ValoreRiga(riga).trimmed();
   if (!valore.isEmpty()) {
     // Opened only as a document or an address: anything that would run a program is asked
     // about first.
@@ -298,7 +310,7 @@ void CollegamentoRigaDatiAggiuntivi() {
       platform::Porta().ScegliFileDaAprire(QStringLiteral("File da collegare"), CartellaScambio(),
                                            QStringLiteral("File pdf (*.pdf);;Tutti i File (*)"));
   if (file.isEmpty()) return;
-  g.ImpostaCella(1, riga, file);
+  ScriviCellaAggiuntiva(1, riga, file);
   SegnaDettaglioModificato(true);
 }
 
@@ -307,9 +319,8 @@ QString FileAppuntiDatiTestata() {
 }
 
 void CopiaDatiAggiuntivi() {
-  const platform::Griglia& g = Griglia();
   QString elenco;
-  for (int r = 0; r < g.rowCount(); ++r) elenco += FormattaCampo(g.Cella(1, r));
+  for (const RigaDatoAggiuntivo& r : RigheAggiuntive) elenco += FormattaCampo(r.valore);
   QString motivo;
   if (!platform::SalvaRigheTesto(FileAppuntiDatiTestata(), {elenco}, &motivo))
     MostraErrore(QStringLiteral("I dati aggiuntivi non sono stati copiati su ") +
@@ -320,14 +331,13 @@ void IncollaDatiAggiuntivi() {
   QStringList righe;
   if (!platform::LeggiRigheTesto(FileAppuntiDatiTestata(), righe)) return;
   QString elenco = righe.value(0);
-  platform::Griglia& g = Griglia();
-  for (int r = 0; r < g.rowCount(); ++r) g.ImpostaCella(1, r, CampoSuccessivo(elenco));
+  for (int r = 0; r < int(RigheAggiuntive.size()); ++r)
+    ScriviCellaAggiuntiva(1, r, CampoSuccessivo(elenco));
   SegnaDettaglioModificato(true);
 }
 
 void AzzeraDatiAggiuntivi() {
-  platform::Griglia& g = Griglia();
-  for (int r = 0; r < g.rowCount(); ++r) g.ImpostaCella(1, r, QString());
+  for (int r = 0; r < int(RigheAggiuntive.size()); ++r) ScriviCellaAggiuntiva(1, r, QString());
   SegnaDettaglioModificato(true);
 }
 
@@ -338,9 +348,12 @@ bool TastoGrigliaDatiAggiuntivi(int tasto, Qt::KeyboardModifiers modificatori) {
   const int colonna = g.currentColumn();
   if (riga < 0 || colonna < 0) return false;
   CompletaCellaGriglia(g, 0);
-  const QString testo = g.Cella(colonna, riga);
+  QString testo = ValoreRiga(riga);
+  if (colonna == 0)
+    testo =
+        riga < int(RigheAggiuntive.size()) ? RigheAggiuntive[std::size_t(riga)].nome : QString();
   const QString tagliato = TagliaCampoLungo(testo, LunghezzaMassimaValore);
-  if (tagliato != testo.trimmed()) g.ImpostaCella(colonna, riga, tagliato);
+  if (tagliato != testo.trimmed()) ScriviCellaAggiuntiva(colonna, riga, tagliato);
   if (riga == 0) CalcolaBolliAutomatici();
   SegnaDettaglioModificato(true);
   AggiornaTipoDocumento();
@@ -460,7 +473,7 @@ BolliAutomaticiTestata CalcolaBolliAutomatici(const QString& primoValore, bool m
 
 void CalcolaBolliAutomatici() {
   TFormMfat1& f = FinestraTestata();
-  const QString primo = f.StringGrid1->rowCount() > 0 ? f.StringGrid1->Cella(1, 0) : QString();
+  const QString primo = ValoreRiga(0);
   f.ApplicaBolliAutomatici(CalcolaBolliAutomatici(primo, DocModificatoOk), SpeseVarieConai == 0);
 }
 

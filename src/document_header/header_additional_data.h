@@ -11,6 +11,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace qo {
 
@@ -27,10 +28,24 @@ struct AspettoCella;
 void AzzeraStatoAvvisiAggiuntivi();
 
 // --- Additional data.
-// The grid from the header's questions in use: the values' totals and categories first, then
-// the party's fields of any bracketed name.
+// One row of the editor's additional data: the question it shows (1..NumDomandeDoc), its name
+// and its value as the editor holds them. The rows are read from the header once, when the
+// editor shows the document, and kept as the person edits them in the grid; the colours, the
+// stamp duty, the commands and the header read them from here, never from the grid.
+struct RigaDatoAggiuntivo {
+  int domanda = 0;
+  QString nome;
+  QString valore;
+  bool operator==(const RigaDatoAggiuntivo&) const = default;
+};
+// The rows as the editor holds them.
+const std::vector<RigaDatoAggiuntivo>& RigheDatiAggiuntivi();
+// A cell of the grid changed by the person (column 0 the name, 1 the value): its row takes it.
+void CambiaCellaDatiAggiuntivi(int colonna, int riga, const QString& testo);
+// The rows from the header's questions in use, shown in the grid: the values' totals and
+// categories first, then the party's fields of any bracketed name.
 void MostraDatiAggiuntivi();
-// The grid back into the header (the values only while the group shows).
+// The rows back into the header (the values only while the group shows).
 void RegistraDatiAggiuntivi();
 // The values of question n (every one with 0) whose template holds "[" made again from it;
 // true when one was.

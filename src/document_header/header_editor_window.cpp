@@ -320,17 +320,17 @@ TFormMfat1::TFormMfat1(QWidget* parent)
   using platform::Elastico;
   using platform::LayoutRiga;
   platform::LayoutFinestra(
-      GroupBox1, {LayoutRiga({Label_Cognome, Label_Nome, Elastico{}}), Edit3, Edit4, Edit5,
-                  LayoutRiga({Edit6, Edit21, Edit22, Edit23}),
-                  LayoutRiga({Etichetta(GroupBox1, "Label26", QStringLiteral("P.IVA")), Edit_Piva,
-                              Label27, Edit_CF}),
-                  // The party's commands in two rows, each control as wide as its caption.
-                  LayoutRiga({CheckBox_Mod, SpeedButton_CbDest, Button_AggDest, Button_Azz,
-                              Elastico{}}),
-                  LayoutRiga({Button_VisAna, CheckBox_DtAgg, CheckBox4, Button_Ctrl, Elastico{}}),
-                  LayoutRiga({Label5, Button1_dm, Button_RicCli, Button_RicPers, CheckBox_AggDest,
-                              Elastico{}}),
-                  Edit7, Edit8, Edit9});
+      GroupBox1,
+      {LayoutRiga({Label_Cognome, Label_Nome, Elastico{}}), Edit3, Edit4, Edit5,
+       LayoutRiga({Edit6, Edit21, Edit22, Edit23}),
+       LayoutRiga(
+           {Etichetta(GroupBox1, "Label26", QStringLiteral("P.IVA")), Edit_Piva, Label27, Edit_CF}),
+       // The party's commands in two rows, each control as wide as its caption.
+       LayoutRiga({CheckBox_Mod, SpeedButton_CbDest, Button_AggDest, Button_Azz, Elastico{}}),
+       LayoutRiga({Button_VisAna, CheckBox_DtAgg, CheckBox4, Button_Ctrl, Elastico{}}),
+       LayoutRiga(
+           {Label5, Button1_dm, Button_RicCli, Button_RicPers, CheckBox_AggDest, Elastico{}}),
+       Edit7, Edit8, Edit9});
 
   // Analysis categories.
   Panel5 = CreaControllo<QWidget>(this, "Panel5");
@@ -416,8 +416,8 @@ TFormMfat1::TFormMfat1(QWidget* parent)
   // State.
   Panel_Stato = CreaControllo<QWidget>(this, "Panel_Stato");
   // The three state boxes show their box only: the label beside each gives its words.
-  CheckBox1 = CreaControllo<platform::CasellaSoloSegno>(Panel_Stato, "CheckBox1",
-                                                        QStringLiteral("Stato"));
+  CheckBox1 =
+      CreaControllo<platform::CasellaSoloSegno>(Panel_Stato, "CheckBox1", QStringLiteral("Stato"));
   Label_c1 = Etichetta(Panel_Stato, "Label_c1", QStringLiteral("Stampato"));
   CheckBox2 = CreaControllo<platform::CasellaSoloSegno>(Panel_Stato, "CheckBox2", QString());
   Label_c2 = Etichetta(Panel_Stato, "Label_c2", QStringLiteral("Scaricato"));
@@ -646,6 +646,16 @@ void TFormMfat1::Collega() {
   StringGrid1->ColoraCella = [](int colonna, int riga, platform::AspettoCella& aspetto) {
     ColoraCellaDatiAggiuntivi(colonna, riga, aspetto);
   };
+  // What the person types or pastes into the additional data goes into their rows.
+  platform::ModelloGriglia& datiAggiuntivi = StringGrid1->Modello();
+  connect(&datiAggiuntivi, &QAbstractItemModel::dataChanged, this,
+          [this, &datiAggiuntivi](const QModelIndex& da, const QModelIndex& a) {
+            for (int r = datiAggiuntivi.RigaDaVista(da.row());
+                 r <= datiAggiuntivi.RigaDaVista(a.row()); ++r)
+              for (int c = datiAggiuntivi.ColonnaDaVista(da.column());
+                   c <= datiAggiuntivi.ColonnaDaVista(a.column()); ++c)
+                CambiaCellaDatiAggiuntivi(c, r, StringGrid1->Cella(c, r));
+          });
   connect(Splitter1, &QSplitter::splitterMoved, this, [] { DisponiGrigliaDatiAggiuntivi(); });
   StringGrid1->GestoreTasti = [](int tasto, Qt::KeyboardModifiers m) {
     return TastoGrigliaDatiAggiuntivi(tasto, m);
@@ -728,10 +738,9 @@ QSize TFormMfat1::sizeHint() const {
   const int margini = 2 * layout()->contentsMargins().left() + 4;
   // The additional data are hidden when no document uses them.
   const QSize datiAggiuntivi = GroupBox_DtAg->isHidden() ? QSize() : GroupBox_DtAg->sizeHint();
-  const QSize contenuto(
-      std::max(superiore_->sizeHint().width(), datiAggiuntivi.width()) + margini,
-      superiore_->sizeHint().height() + std::max(datiAggiuntivi.height(), 0) +
-          Panel_Bottoni->sizeHint().height() + 2 * margini);
+  const QSize contenuto(std::max(superiore_->sizeHint().width(), datiAggiuntivi.width()) + margini,
+                        superiore_->sizeHint().height() + std::max(datiAggiuntivi.height(), 0) +
+                            Panel_Bottoni->sizeHint().height() + 2 * margini);
   return contenuto.boundedTo(QSize(1270, 760));
 }
 

@@ -228,6 +228,10 @@ class TFormMfat1 : public FinestraModale {
   void ApplicaCognomeNome(const AspettoCognomeNome& aspetto);
   // The additional data's group is shown (the type keeps additional data).
   bool DatiAggiuntiviMostrati() const;
+  // The additional data's rows into the grid (names and values, its rows laid out), and one
+  // cell of them changed by a command.
+  void MostraRigheDatiAggiuntivi(const std::vector<RigaDatoAggiuntivo>& righe);
+  void MostraCellaDatoAggiuntivo(int colonna, int riga, const QString& testo);
   // "Dati Ag.": a newly bound party's additional data replace the document's.
   bool AggiornaDatiAggiuntiviScelto() const;
   void ApplicaFasiLavorazione(const VistaFasiLavorazione& v, bool modificabile);

@@ -56,6 +56,21 @@ bool TFormMfat1::DatiAggiuntiviMostrati() const {
   return GroupBox_DtAg->isVisibleTo(this);
 }
 
+void TFormMfat1::MostraRigheDatiAggiuntivi(const std::vector<RigaDatoAggiuntivo>& righe) {
+  platform::Griglia& g = *StringGrid1;
+  platform::AggiornamentoGriglia blocco(g);
+  g.setRowCount(int(righe.size()));
+  DisponiGrigliaDatiAggiuntivi();
+  for (int r = 0; r < int(righe.size()); ++r) {
+    g.ImpostaCella(0, r, righe[std::size_t(r)].nome);
+    g.ImpostaCella(1, r, righe[std::size_t(r)].valore);
+  }
+}
+
+void TFormMfat1::MostraCellaDatoAggiuntivo(int colonna, int riga, const QString& testo) {
+  StringGrid1->ImpostaCella(colonna, riga, testo);
+}
+
 bool TFormMfat1::AggiornaDatiAggiuntiviScelto() const {
   return CheckBox_DtAgg->isChecked();
 }

@@ -148,8 +148,8 @@ bool ApriVenditaDettaglio(bool vendita, bool scambio, int indice) {
     w.FinestraAttiva = false;
     w.SospendiOk = false;
     w.CostoVisibile = AccessoCostiAcquisto();
-    w.Colonne = ImpostaOrdineColonneVendita(ParametriEditor.OrdineColonnePersOk,
-                                            ParametriEditor.OrdineColonne);
+    f.Righe().ImpostaOrdine(ImpostaOrdineColonneVendita(ParametriEditor.OrdineColonnePersOk,
+                                                        ParametriEditor.OrdineColonne));
     w.ColonnaFinoA = ParametriEditor.DigitaFinoA;
 
     // The sale: a new one, or the one suspended (or handed over by the document line editor).

@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTextEdit>
 #include <QToolButton>
 
 namespace qo {
@@ -319,6 +320,21 @@ TEST_F(EditorAnagrafica, ShorthandsCopyTheRowAboveOrANumberedRow) {
     f.StringGridk2->ImpostaCella(2, 3, QStringLiteral("++X"));
     ConvalidaRiga(f, 3, false, true, false);
     EXPECT_EQ(f.Valore(3), QStringLiteral("++X"));
+  });
+  InserisciAnagrafica(ArchivioClienti, false, true, nullptr, false, false);
+}
+
+// The text selected in the help goes into the fields from the current one, one value a field,
+// the values parted by "|", ";" or a line end; the window hands the selection over.
+TEST_F(EditorAnagrafica, TheHelpSelectionFillsTheFieldsFromTheCurrentOne) {
+  AllaFinestra([](TFormInser& f) {
+    f.RichEdit_Help->setPlainText(QStringLiteral("Rossi Srl;Via Po 1\nTORINO"));
+    f.RichEdit_Help->selectAll();
+    f.StringGridk2->setCurrentCell(0, 2);
+    test::Clicca(f, QStringLiteral("SpeedButton3"));
+    EXPECT_EQ(f.Valore(0), QStringLiteral("Rossi Srl"));
+    EXPECT_EQ(f.Valore(1), QStringLiteral("Via Po 1"));
+    EXPECT_EQ(f.Valore(2), QStringLiteral("TORINO"));
   });
   InserisciAnagrafica(ArchivioClienti, false, true, nullptr, false, false);
 }

@@ -50,6 +50,7 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -263,15 +264,15 @@ TFormInser::TFormInser(QWidget* parent) : QDialog(parent) {
   // The tool bar and the support bar scroll sideways on a narrow screen; the buttons take two
   // rows, the saving ones last, so that "Salva" and "Chiudi" always show.
   auto* colonna = platform::LayoutFinestra(
-      this, {platform::RigaScorrevole(this, "ScrollBox_ToolBar1", barra), divisore,
-             platform::LayoutRiga({Label2_help, Elastico{}, Label2_Tab, Label3}),
-             platform::LayoutRiga({Label_Trova, ComboBox_Ric, SpeedButton_Trova,
-                                   SpeedButton_Continua, Elastico{}, Label_Bar, Panel_Bar}),
-             platform::RigaScorrevole(this, "ScrollBox_HotLine", Panel_HotLine),
-             platform::LayoutRiga({Label1, CheckBox3, Label_CodInt, Elastico{}, Panel4_Colr,
-                                   BitBtn_Colr, BitBtnCatRic, Button_DtNote}),
-             platform::LayoutRiga({Elastico{}, BitBtn_Note, BitBtn_EC, Button_Dupl, BitBtn1,
-                                   BitBtn2})});
+      this,
+      {platform::RigaScorrevole(this, "ScrollBox_ToolBar1", barra), divisore,
+       platform::LayoutRiga({Label2_help, Elastico{}, Label2_Tab, Label3}),
+       platform::LayoutRiga({Label_Trova, ComboBox_Ric, SpeedButton_Trova, SpeedButton_Continua,
+                             Elastico{}, Label_Bar, Panel_Bar}),
+       platform::RigaScorrevole(this, "ScrollBox_HotLine", Panel_HotLine),
+       platform::LayoutRiga({Label1, CheckBox3, Label_CodInt, Elastico{}, Panel4_Colr, BitBtn_Colr,
+                             BitBtnCatRic, Button_DtNote}),
+       platform::LayoutRiga({Elastico{}, BitBtn_Note, BitBtn_EC, Button_Dupl, BitBtn1, BitBtn2})});
   colonna->setMenuBar(menu);
   // Room for the fields grid beside the side panel with its longest captions.
   resize(980, 600);
@@ -385,7 +386,8 @@ void TFormInser::CreaPannelloLaterale() {
     if (ZoomTesto > 40) ZoomTesto -= 20;
     AggiornaPannello();
   });
-  connect(SpeedButton3, &QPushButton::clicked, this, [this] { CopiaValoreSelezionato(*this); });
+  connect(SpeedButton3, &QPushButton::clicked, this,
+          [this] { CopiaValoreSelezionato(*this, RichEdit_Help->textCursor().selectedText()); });
   connect(SpeedButton4, &QPushButton::clicked, this, [this] {
     const int riga = RigaCorrente();
     if (riga >= 0) QApplication::clipboard()->setText(Valore(riga));

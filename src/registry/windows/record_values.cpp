@@ -38,16 +38,7 @@
 #include "registry/windows/record_panels.h"
 #include "registry/windows/search_groups.h"
 
-#include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QHash>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTextCursor>
-#include <QTextEdit>
-#include <QThread>
 #include <QUrl>
 
 #include <cmath>
@@ -556,9 +547,9 @@ QString CommentoRiga(TFormInser& f, int riga) {
   return commento;
 }
 
-void CopiaValoreSelezionato(TFormInser& f) {
+void CopiaValoreSelezionato(TFormInser& f, const QString& selezionato) {
   if (!EditorInModifica()) return;
-  QString testo = f.RichEdit_Help->textCursor().selectedText();
+  QString testo = selezionato;
   testo.replace(QChar::ParagraphSeparator, QLatin1Char('|'));
   testo.replace(QLatin1Char(';'), QLatin1Char('|'));
   const QStringList parti = testo.split(QLatin1Char('|'));

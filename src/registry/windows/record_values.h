@@ -81,7 +81,9 @@ void TabellaCampoCorrente(TFormInser& f, bool privata, bool doppioClic);
 // The comment of a coded value ("value    ---> description"), cached per row; empty when the
 // field has no table or the table has no description.
 QString CommentoRiga(TFormInser& f, int riga);
-void CopiaValoreSelezionato(TFormInser& f);
+// The text selected in the help ("|", ";" and paragraph ends parting the values) into the
+// fields from the current one.
+void CopiaValoreSelezionato(TFormInser& f, const QString& selezionato);
 void ControlloDuplicatoRichiesto(TFormInser& f);
 void TrovaInGriglia(TFormInser& f, bool continua);
 void CalcolatriceCampo(TFormInser& f);

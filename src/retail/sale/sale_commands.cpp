@@ -98,7 +98,7 @@ void SuVendita(FinestraVendita& f, const std::function<bool(Vendita&)>& azione) 
 ELEM* ArticoloRigaCorrente(FinestraVendita& f) {
   const int r = f.RigaCorrente();
   if (r < 1 || ArchivioArticoli == nullptr) return nullptr;
-  return CercaArticoloCodice(f.Griglia()->Cella(f.Col(KvCodice), r).trimmed(), 1);
+  return CercaArticoloCodice(f.Righe().Campo(KvCodice, r).trimmed(), 1);
 }
 
 // The grid format of a logical column for the quick column edit.
@@ -138,8 +138,8 @@ void TabellaDescrizioniVendita(FinestraVendita& f) {
   QString scelta;
   ApriTabella(QStringLiteral("delle descrizioni"), QStringLiteral("Descrizione"),
               QStringLiteral("DescDoc.tab"), scelta, 0, true, true, false,
-              g.Cella(f.Col(KvDescrizione), r));
-  if (!scelta.isEmpty()) g.ImpostaCella(f.Col(KvDescrizione), r, scelta);
+              f.Righe().Campo(KvDescrizione, r));
+  if (!scelta.isEmpty()) f.Righe().ImpostaCampo(KvDescrizione, r, scelta);
 }
 
 void CompattaRigheVendita(FinestraVendita& f) {
@@ -159,11 +159,11 @@ void CalcolatriceVendita(FinestraVendita& f) {
   if (c == f.Col(KvCodice) || c == f.Col(KvDescrizione)) {
     const QString risultato = ApriCalcolatrice(QString(), true);
     if (risultato.isEmpty()) return;
-    g.ImpostaCella(c, r, g.Cella(c, r) + QLatin1Char(' ') + risultato);
+    f.Righe().ImpostaCella(c, r, f.Righe().Cella(c, r) + QLatin1Char(' ') + risultato);
   } else {
-    const QString risultato = ApriCalcolatrice(g.Cella(c, r), true);
+    const QString risultato = ApriCalcolatrice(f.Righe().Cella(c, r), true);
     if (risultato.isEmpty()) return;
-    g.ImpostaCella(c, r, risultato);
+    f.Righe().ImpostaCella(c, r, risultato);
     ConfermaCellaAttivaVendita(f);
   }
 }
@@ -262,7 +262,7 @@ void AnagraficaArticoloVendita(FinestraVendita& f) {
   // The list may have been loaded again while editing: the element is found anew.
   e = ElementoDaCodiceInterno(interno);
   const int r = f.RigaCorrente();
-  if (e != nullptr && r >= 1 && !f.Griglia()->Cella(f.Col(KvCodice), r).trimmed().isEmpty()) {
+  if (e != nullptr && r >= 1 && !f.Righe().Campo(KvCodice, r).trimmed().isEmpty()) {
     ImpostaSelezioneTutti(ArchivioArticoli->PE, false);
     ArchivioArticoli->PElemtr = e;
     SelezionaElementoCorrente(ArchivioArticoli);
@@ -288,7 +288,7 @@ void QuantitaDisponibileVendita(FinestraVendita& f) {
 
 void AnalisiPNotaVendita(FinestraVendita& f) {
   const int r = f.RigaCorrente();
-  const QString codice = r >= 1 ? f.Griglia()->Cella(f.Col(KvCodice), r).trimmed() : QString();
+  const QString codice = r >= 1 ? f.Righe().Campo(KvCodice, r).trimmed() : QString();
   const StatoVendita t = f.LeggiTestata();
   const bool punti = PuntiFedeltaOk && t.AggiornaPunti && !t.CodiceFiscale.trimmed().isEmpty();
   VisualizzaMovimentiArticoloPerTipo(TipoDocVenditaBanco, codice,

@@ -47,17 +47,11 @@ namespace qo {
 namespace {
 
 QString CellaComandoVendita(FinestraVendita& f, int k, int riga) {
-  return f.Griglia()->Cella(f.Col(k), riga);
+  return f.Righe().Campo(k, riga);
 }
 
 void ScriviCellaComandoVendita(FinestraVendita& f, int k, int riga, const QString& testo) {
-  f.Griglia()->ImpostaCella(f.Col(k), riga, testo);
-}
-
-// Column 0 numbered again: the row number, blank for 0.
-void NumeraRigheVendita(FinestraVendita& f) {
-  platform::Griglia& g = *f.Griglia();
-  for (int r = 1; r < g.rowCount(); ++r) g.ImpostaCella(0, r, InteroInTestoVuoto(r));
+  f.Righe().ImpostaCampo(k, riga, testo);
 }
 
 // The article of a row's code made current (ChiaveArticolo, ElementoArticolo); null when the
@@ -91,25 +85,21 @@ void AzzeraBuonoVendita(FinestraVendita& f) {
 // --- Inserting and deleting rows.
 
 void InserisciRigaVendita(FinestraVendita& f) {
-  platform::Griglia& g = *f.Griglia();
-  g.ConcludiModifica();
+  f.Griglia()->ConcludiModifica();
   const int r = f.RigaCorrente();
   if (r < 1) return;
-  InserisciRigaGriglia(g, r, NumColonneVendita);
-  NumeraRigheVendita(f);
+  f.Righe().InserisciRiga(r);
   const int c = f.ColonnaCorrente();
-  f.Finestra().CellaMemorizzata = {c, r, g.Cella(c, r)};
+  f.Finestra().CellaMemorizzata = {c, r, f.Righe().Cella(c, r)};
 }
 
 void CancellaRigaVendita(FinestraVendita& f) {
-  platform::Griglia& g = *f.Griglia();
-  g.ConcludiModifica();
+  f.Griglia()->ConcludiModifica();
   const int r = f.RigaCorrente();
   if (r < 1) return;
-  CancellaRigaGriglia(g, r, NumColonneVendita);
-  NumeraRigheVendita(f);
+  f.Righe().CancellaRiga(r);
   const int c = f.ColonnaCorrente();
-  f.Finestra().CellaMemorizzata = {c, r, g.Cella(c, r)};
+  f.Finestra().CellaMemorizzata = {c, r, f.Righe().Cella(c, r)};
   f.Finestra().RigaInfo = 0;
   // The article whose notes were shown last is forgotten: the row now there shows its own.
   f.setProperty("qo_ultime_note_vendita", QVariant());
@@ -137,11 +127,7 @@ void AzzeraTuttoVendita(FinestraVendita& f) {
   platform::Griglia& g = *f.Griglia();
   g.ConcludiModifica();
   if (ContaRigheUsate(f) > 0 && !ConfermaCancellaRighe()) return;
-  {
-    platform::AggiornamentoGriglia blocco(g);
-    g.Modello().Svuota(1, 1);
-    NumeraRigheVendita(f);
-  }
+  f.Righe().Svuota();
   AzzeraDatiCliente(f, QStringLiteral("Vendita al Dettaglio"));
   f.Stato().CodiceCliente.clear();
   AzzeraBuonoVendita(f);
@@ -156,11 +142,7 @@ void AzzeraTuttoVendita(FinestraVendita& f) {
 void AzzeraRigheVendita(FinestraVendita& f) {
   platform::Griglia& g = *f.Griglia();
   g.ConcludiModifica();
-  {
-    platform::AggiornamentoGriglia blocco(g);
-    g.Modello().Svuota(1, 1);
-    NumeraRigheVendita(f);
-  }
+  f.Righe().Svuota();
   f.Finestra().CellaMemorizzata = CellaVendita();
   f.Finestra().CambioCellaInCorso = true;
   g.setCurrentCell(1, f.Col(KvCodice));
@@ -224,7 +206,7 @@ int SommaQuantitaAttualeVendita(FinestraVendita& f, int segno) {
 void AggiungiTogliIvaRigaVendita(FinestraVendita& f, int riga, bool togli, bool aggiorna) {
   f.Griglia()->ConcludiModifica();
   if (riga <= 0) riga = f.RigaCorrente();
-  if (riga < 1 || riga >= f.Griglia()->rowCount()) return;
+  if (riga < 1 || riga >= f.Righe().NumeroRighe()) return;
   bool errore = false;
   const double prezzo =
       ConvertiRealeFlag(CellaComandoVendita(f, KvPrezzo, riga), CodFormatoPrezzi, errore);
@@ -345,7 +327,7 @@ void CreaArticoloDaRigaVendita(FinestraVendita& f, int riga, bool automatico) {
   TestiRigaNuovoArticolo t = TestiRigaGriglia(
       [&f](int k, int r) { return CellaComandoVendita(f, k, r); },
       {KvCodice, KvDescrizione, KvSconto, KvPrezzo, KvIva, KvUm, KvCategoria1, KvAggiuntiva1},
-      f.Griglia()->rowCount(), riga);
+      f.Righe().NumeroRighe(), riga);
   const OpzioniVendita o = f.LeggiOpzioni();
   t.riportaArticolo = o.RiportaArticolo;
   t.riportaBarre = o.RiportaBarre;

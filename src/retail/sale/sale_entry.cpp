@@ -45,18 +45,15 @@ QString CampoArticoloVendita(const FinestraVendita& f, int numero) {
 // The logical column (1..25) shown at a grid column; 0 for none. When two share a grid
 // column, the later one is the one written last, hence the one the cell shows.
 int LogicaDiColonnaVendita(const FinestraVendita& f, int colonna) {
-  int k = 0;
-  for (int i = 1; i <= ColonneOrdinabiliVendita; ++i)
-    if (f.Col(i) == colonna) k = i;
-  return k;
+  return f.Righe().Logica(colonna);
 }
 
 QString CellaVendita_(FinestraVendita& f, int k, int riga) {
-  return f.Griglia()->Cella(f.Col(k), riga);
+  return f.Righe().Campo(k, riga);
 }
 
 void ScriviCellaVendita(FinestraVendita& f, int k, int riga, const QString& testo) {
-  f.Griglia()->ImpostaCella(f.Col(k), riga, testo);
+  f.Righe().ImpostaCampo(k, riga, testo);
 }
 
 bool ColonnaNumericaVendita(int k) {
@@ -146,15 +143,17 @@ void InserisciArticoliDa(FinestraVendita& f, bool soloCorrente);
 void ConfermaCella(FinestraVendita& f, int colonna, int riga) {
   StatoFinestraVendita& s = f.Finestra();
   if (!s.FinestraAttiva) return;
-  platform::Griglia& g = *f.Griglia();
-  if (riga < 1 || colonna < 1 || riga >= g.rowCount()) return;
-  CompletaCellaGrigliaJv(g, colonna, riga, 1);
-  const QString testo = g.Cella(colonna, riga);
+  RigheVendita& righe = f.Righe();
+  if (riga < 1 || colonna < 1 || riga >= righe.NumeroRighe()) return;
+  // "+" and "++" typed in the cell completed from the row above, in the grid the person typed
+  // into; the rows take the completed text from it.
+  CompletaCellaGrigliaJv(*f.Griglia(), colonna, riga, 1);
+  const QString testo = righe.Cella(colonna, riga);
   const int k = LogicaDiColonnaVendita(f, colonna);
   auto riformatta = [&](int codice) {
     QString r;
     RiformattaNumeroAvvisa(testo, codice, r);
-    g.ImpostaCella(colonna, riga, r);
+    righe.ImpostaCella(colonna, riga, r);
   };
   switch (k) {
     case KvCodice:
@@ -182,7 +181,7 @@ void ConfermaCella(FinestraVendita& f, int colonna, int riga) {
         if (ELEM* e = CercaArticoloCodice(CellaVendita_(f, KvCodice, riga).trimmed(), 1)) {
           s.ElementoArticolo = e;
           s.ChiaveArticolo = TestoElemento(e);
-          const QString prezzo = PrezzoTabellaVendita(f, g.Cella(colonna, riga));
+          const QString prezzo = PrezzoTabellaVendita(f, righe.Cella(colonna, riga));
           if (!prezzo.isEmpty()) ScriviCellaVendita(f, KvPrezzo, riga, prezzo);
         }
       }
@@ -200,13 +199,13 @@ void ConfermaCella(FinestraVendita& f, int colonna, int riga) {
       ImportoModificato(f, riga);
       break;
     case KvUm:
-      g.ImpostaCella(colonna, riga, ApplicaTrasformazione(testo).trimmed());
+      righe.ImpostaCella(colonna, riga, ApplicaTrasformazione(testo).trimmed());
       break;
     default:
       if (k >= KvCategoria1 && k <= KvCategoria4) {
-        g.ImpostaCella(colonna, riga,
-                       CategoriaNumNomeDaTesto(
-                           TipiCategoriaColonneVendita[std::size_t(k - KvCategoria1)], testo));
+        righe.ImpostaCella(colonna, riga,
+                           CategoriaNumNomeDaTesto(
+                               TipiCategoriaColonneVendita[std::size_t(k - KvCategoria1)], testo));
       } else if (k >= KvAggiuntiva1 && k <= KvAggiuntiva12) {
         const int formato = ParametriEditor.ArrotondColAgg[std::size_t(k - KvAggiuntiva1 + 1)];
         if (formato > 0 && !testo.trimmed().isEmpty()) riformatta(formato);
@@ -222,9 +221,10 @@ void CambioCellaVendita(FinestraVendita& f) {
   StatoFinestraVendita& s = f.Finestra();
   if (s.CambioCellaInCorso) return;
   platform::Griglia& g = *f.Griglia();
+  const RigheVendita& righe = f.Righe();
   CellaVendita& m = s.CellaMemorizzata;
-  if (m.colonna >= 1 && m.riga >= 1 && m.riga < g.rowCount() &&
-      g.Cella(m.colonna, m.riga) != m.testo) {
+  if (m.colonna >= 1 && m.riga >= 1 && m.riga < righe.NumeroRighe() &&
+      righe.Cella(m.colonna, m.riga) != m.testo) {
     // The remembered cell is committed with the cursor on it; then the cursor goes back.
     s.CambioCellaInCorso = true;
     const int riga = g.currentRow();
@@ -236,7 +236,7 @@ void CambioCellaVendita(FinestraVendita& f) {
   }
   m.colonna = g.currentColumn();
   m.riga = g.currentRow();
-  m.testo = g.Cella(m.colonna, m.riga);
+  m.testo = righe.Cella(m.colonna, m.riga);
 }
 
 void ConfermaCellaAttivaVendita(FinestraVendita& f) {
@@ -249,7 +249,7 @@ void ConfermaCellaAttivaVendita(FinestraVendita& f) {
   // The cell as it now stands is the one remembered, so that a click elsewhere does not commit
   // it a second time.
   s.CellaMemorizzata = {g.currentColumn(), g.currentRow(),
-                        g.Cella(g.currentColumn(), g.currentRow())};
+                        f.Righe().Cella(g.currentColumn(), g.currentRow())};
 }
 
 bool TastoGrigliaVendita(FinestraVendita& f, int tasto) {
@@ -273,7 +273,7 @@ bool TastoGrigliaVendita(FinestraVendita& f, int tasto) {
       g.setCurrentCell(r, c + 1);
     s.CambioCellaInCorso = false;
     s.CellaMemorizzata = {g.currentColumn(), g.currentRow(),
-                          g.Cella(g.currentColumn(), g.currentRow())};
+                          f.Righe().Cella(g.currentColumn(), g.currentRow())};
     return true;
   }
   if (ColonnaNumericaVendita(LogicaDiColonnaVendita(f, c))) s.RigaInfo = 0;
@@ -327,7 +327,7 @@ void RicercaArticoloVendita(FinestraVendita& f, bool rapida) {
   }
   s.CambioCellaInCorso = false;
   s.CellaMemorizzata = {g.currentColumn(), g.currentRow(),
-                        g.Cella(g.currentColumn(), g.currentRow())};
+                        f.Righe().Cella(g.currentColumn(), g.currentRow())};
 }
 
 void NuovoArticoloDaCodice(FinestraVendita& f, const QString& codice) {
@@ -373,15 +373,10 @@ void InserisciArticoliSelezionati(FinestraVendita& f) {
 void ArticoloInRiga(FinestraVendita& f, ELEM* articolo, int& riga, int& ultimaRiga,
                     bool& senzaCodice) {
   StatoFinestraVendita& s = f.Finestra();
-  platform::Griglia& g = *f.Griglia();
   s.ChiaveArticolo = TestoElemento(articolo);
   s.ElementoArticolo = articolo;
   s.ArticoloTrovato = true;
-  if (riga >= g.rowCount() - 15) {
-    const int prima = g.rowCount();
-    g.setRowCount(riga + 150);
-    for (int r = prima; r < g.rowCount(); ++r) g.ImpostaCella(0, r, QString::number(r));
-  }
+  if (riga >= f.Righe().NumeroRighe() - 15) f.Righe().ImpostaNumeroRighe(riga + 150);
   const QString vecchioCodice = CellaVendita_(f, KvCodice, riga).trimmed();
   const OpzioniVendita o = f.LeggiOpzioni();
   const bool tutto = o.AggiornaQtaSconto || vecchioCodice.isEmpty() ||
@@ -455,7 +450,9 @@ void ArticoloInRiga(FinestraVendita& f, ELEM* articolo, int& riga, int& ultimaRi
   ++riga;
   // The further description lines fill the rows below while their descriptions are blank.
   for (const QString& linea : DescrizioniSeguentiArticolo(s.ChiaveArticolo)) {
-    if (riga >= g.rowCount() || !CellaVendita_(f, KvDescrizione, riga).trimmed().isEmpty()) break;
+    if (riga >= f.Righe().NumeroRighe() ||
+        !CellaVendita_(f, KvDescrizione, riga).trimmed().isEmpty())
+      break;
     ScriviCellaVendita(f, KvDescrizione, riga, linea);
     ++riga;
   }
@@ -543,8 +540,7 @@ void ScontoPerQuantita(FinestraVendita& f, int riga) {
 // --- The row.
 
 void RicalcolaRiga(FinestraVendita& f, int riga) {
-  platform::Griglia& g = *f.Griglia();
-  if (riga < 1 || riga >= g.rowCount()) return;
+  if (riga < 1 || riga >= f.Righe().NumeroRighe()) return;
   bool errore = false;
   if (ParametriEditor.CalcolaColonneAggOk) {
     const bool vuota = CellaVendita_(f, KvCodice, riga).trimmed().isEmpty() &&

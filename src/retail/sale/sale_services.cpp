@@ -75,7 +75,7 @@ platform::Griglia& G(FinestraVendita& f) {
 }
 
 QString Cella(FinestraVendita& f, int k, int r) {
-  return G(f).Cella(f.Col(k), r);
+  return f.Righe().Campo(k, r);
 }
 
 }  // namespace
@@ -147,7 +147,7 @@ void ConvertiLireEuro(FinestraVendita& f, bool aEuro) {
     if (testo.trimmed().isEmpty()) continue;
     const double prezzo = ConvertiRealeFlag(testo, CodFormatoPrezzi, errore);
     const double nuovo = aEuro ? EuroDaLire(prezzo) : LireDaEuro(prezzo);
-    G(f).ImpostaCella(f.Col(KvPrezzo), r, FormattaNumero(CodFormatoImporti, true, nuovo));
+    f.Righe().ImpostaCampo(KvPrezzo, r, FormattaNumero(CodFormatoImporti, true, nuovo));
     RicalcolaRiga(f, r);
   }
   f.AggiornaTotali();
@@ -155,7 +155,7 @@ void ConvertiLireEuro(FinestraVendita& f, bool aEuro) {
 }
 
 bool RigaAssegnabileVendita(FinestraVendita& f, int r) {
-  if (r < 1 || r >= G(f).rowCount()) return false;
+  if (r < 1 || r >= f.Righe().NumeroRighe()) return false;
   if (Cella(f, KvQuantita, r).trimmed().isEmpty()) return false;
   const QString sconto = Cella(f, KvSconto, r);
   if (sconto.trimmed().isEmpty()) return true;
@@ -213,8 +213,7 @@ double AssegnaTotaleVendita(FinestraVendita& f, double obiettivo, bool soloRiga,
   };
   op.aggiungiImporto = [&f, &errore](int r, double delta) {
     const double a = ConvertiRealeFlag(Cella(f, KvImporto, r), CodFormatoImportiRiga(), errore);
-    G(f).ImpostaCella(f.Col(KvImporto), r,
-                      FormattaNumero(CodFormatoImportiRiga(), true, a + delta));
+    f.Righe().ImpostaCampo(KvImporto, r, FormattaNumero(CodFormatoImportiRiga(), true, a + delta));
     ImportoModificato(f, r);
   };
   op.totale = [&f] {
@@ -384,7 +383,7 @@ void UsaPrezzoListinoVendita(FinestraVendita& f, int listino) {
   const QString prezzo =
       LeggiCampoElementoNumPulito(ArchivioArticoli, w.ElementoArticolo, 5 + listino).trimmed();
   if (prezzo.isEmpty() || Cella(f, KvDescrizione, r).trimmed().isEmpty()) return;
-  G(f).ImpostaCella(f.Col(KvPrezzo), r, prezzo);
+  f.Righe().ImpostaCampo(KvPrezzo, r, prezzo);
   RicalcolaRiga(f, r);
   AggiornaInfoRiga(f);
 }
@@ -414,20 +413,21 @@ void DistintaBaseVendita(FinestraVendita& f) {
   ELEM* articolo = CercaArticoloCodice(Cella(f, KvCodice, r).trimmed(), 1);
   if (articolo == nullptr) return;
   int secondo = 0;
-  std::int32_t riferimento = DecodificaCoppiaNumeri(G(f).Cella(ColVenditaCoppia, r), secondo);
+  std::int32_t riferimento = DecodificaCoppiaNumeri(Cella(f, ColVenditaCoppia, r), secondo);
   if (riferimento < 1) riferimento = 99999999;
   RiportoDistintaBase = RiportoDistinta{};
   if (!ApriDistintaRiga(ArchivioArticoli, articolo, riferimento, TipoDocVenditaBanco)) return;
   const bool valido = riferimento >= 1 && riferimento <= 99999998;
-  G(f).ImpostaCella(ColVenditaCoppia, r, CodificaCoppiaNumeri(valido ? riferimento : 0, secondo));
+  f.Righe().ImpostaCampo(ColVenditaCoppia, r,
+                         CodificaCoppiaNumeri(valido ? riferimento : 0, secondo));
   const RiportoDistinta& riporto = RiportoDistintaBase;
-  if (riporto.costo) G(f).ImpostaCella(f.Col(KvCosto), r, TestoCostoRiga(f, riporto.testoCosto));
+  if (riporto.costo) f.Righe().ImpostaCampo(KvCosto, r, TestoCostoRiga(f, riporto.testoCosto));
   if (riporto.prezzo) {
     bool errore = false;
     const double costo = ConvertiRealeFlag(riporto.testoCosto, CodFormatoCosti, errore);
     const double ricarico = ValoreCampoArticolo(articolo, 15);
-    G(f).ImpostaCella(f.Col(KvPrezzo), r,
-                      FormattaNumero(CodFormatoPrezzi, true, costo * (1.0 + ricarico / 100.0)));
+    f.Righe().ImpostaCampo(
+        KvPrezzo, r, FormattaNumero(CodFormatoPrezzi, true, costo * (1.0 + ricarico / 100.0)));
     SegnalaDatiErrati(errore, QString());
   }
   RicalcolaRiga(f, r);

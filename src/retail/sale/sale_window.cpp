@@ -100,58 +100,6 @@ QPushButton* PulsanteVendita(QWidget* genitore, const char* nome, const char* te
   return b;
 }
 
-// The text without the characters below 33 at both ends (blanks and control characters).
-QString TogliEsterniVendita(const QString& testo) {
-  qsizetype a = 0;
-  qsizetype b = testo.size();
-  while (a < b && testo.at(a).unicode() < 33) ++a;
-  while (b > a && testo.at(b - 1).unicode() < 33) --b;
-  return testo.mid(a, b - a);
-}
-
-// The used rows read without telling anybody: the codes not in the archive and whether a
-// number could not be read are handed back.
-void LeggiRigheGrigliaVendita(FinestraVendita& f, bool soloMarcate, RigheDocumento& out,
-                              QList<bool>* copia, QString& sconosciuti, bool& errore) {
-  platform::Griglia& g = *f.Griglia();
-  out.Libera();
-  if (copia != nullptr) copia->clear();
-  const int usate = ContaRigheUsate(f);
-  bool marcate = false;
-  if (soloMarcate) {
-    for (int r = 1; r <= usate && !marcate; ++r)
-      marcate = !g.Cella(ColVenditaCopia, r).trimmed().isEmpty();
-  }
-  for (int r = 1; r <= usate; ++r) {
-    const bool marcata = !g.Cella(ColVenditaCopia, r).trimmed().isEmpty();
-    if (marcate && !marcata) continue;
-    Rec_DettFatt2v rec;
-    rec.CodArt = TogliEsterniVendita(g.Cella(f.Col(KvCodice), r));
-    rec.DSCR = g.Cella(f.Col(KvDescrizione), r);
-    rec.QTA1 = ConvertiRealeFlag(g.Cella(f.Col(KvQuantita), r), CodFormatoQuantita, errore);
-    rec.PRZ = ConvertiRealeFlag(g.Cella(f.Col(KvPrezzo), r), CodFormatoPrezzi, errore);
-    rec.IVA3 = ConvertiRealeFlag(g.Cella(f.Col(KvIva), r), CodFormatoIva, errore);
-    rec.CstUlt =
-        ConvertiRealeFlag(TestoCostoRiga(f, g.Cella(f.Col(KvCosto), r)), CodFormatoCosti, errore);
-    LeggiScontiComposti(g.Cella(f.Col(KvSconto), r),
-                        QStringLiteral("La riga ") + QString::number(r), rec.SC1, rec.SC2,
-                        rec.SC_3);
-    rec.UM3 = g.Cella(f.Col(KvUm), r);
-    std::int32_t* categorie[4] = {&rec.CodProd0, &rec.CodProd1, &rec.CodProd2, &rec.CodProd3};
-    for (int i = 0; i < 4; ++i)
-      *categorie[i] = NumeroInizialeErr(g.Cella(f.Col(KvCategoria1 + i), r), errore);
-    int recInz = 0;
-    rec.nRecDbase = DecodificaCoppiaNumeri(g.Cella(ColVenditaCoppia, r), recInz);
-    rec.RecInz3 = recInz;
-    for (int i = 1; i <= 12; ++i)
-      rec.ColAgg2[i] = PulisciControlli(g.Cella(f.Col(KvAggiuntiva1 + i - 1), r));
-    if (!rec.CodArt.isEmpty() && CercaArticoloCodice(rec.CodArt, 1) == nullptr)
-      sconosciuti += QLatin1Char('-') + rec.CodArt;
-    out.Accoda(rec);
-    if (copia != nullptr) copia->append(marcata);
-  }
-}
-
 }  // namespace
 
 QString TestoListinoVendita(int listino) {
@@ -176,10 +124,6 @@ QString RiferimentoPredefinitoVendita(int modoVendita) {
                                                   : VenditaDescrizione;
   return ScaricoDescrizione.trimmed().isEmpty() ? QStringLiteral("Scarico merce invendibile")
                                                 : ScaricoDescrizione;
-}
-
-OrdineColonneVendita ImpostaOrdineColonneVendita(bool personalizzate, const QString& ordine) {
-  return OrdineColonneLogiche<ColonneOrdinabiliVendita>(personalizzate, ordine);
 }
 
 QString NomeUtenteVendita(int utente) {
@@ -264,6 +208,20 @@ FinestraVendita::FinestraVendita(QWidget* genitore)
   JvSg = platform::CreaGriglia(this, "JvSg", NumColonneVendita, RigheLibereVendita, 1);
   JvSg->ImpostaAltezzaRighe(18);
   JvSg->ImpostaModifica(true);
+  // The grid shows the rows and hands back what the person changes in it.
+  righe_.ImpostaNumeroRighe(JvSg->rowCount());
+  connect(&righe_, &RigheVendita::CellaCambiata, this, &FinestraVendita::MostraCellaRiga);
+  connect(&righe_, &RigheVendita::RigheCambiate, this, &FinestraVendita::MostraRighe);
+  platform::ModelloGriglia& modello = JvSg->Modello();
+  connect(&modello, &QAbstractItemModel::dataChanged, this,
+          [this, &modello](const QModelIndex& da, const QModelIndex& a) {
+            for (int r = modello.RigaDaVista(da.row()); r <= modello.RigaDaVista(a.row()); ++r)
+              for (int c = modello.ColonnaDaVista(da.column());
+                   c <= modello.ColonnaDaVista(a.column()); ++c)
+                CellaDigitata(r, c);
+          });
+  connect(&modello, &QAbstractItemModel::rowsInserted, this, [this] { CellaDigitata(-1, -1); });
+  connect(&modello, &QAbstractItemModel::rowsRemoved, this, [this] { CellaDigitata(-1, -1); });
   JvSg->ColoraCella = [this](int colonna, int riga, platform::AspettoCella& a) {
     if (a.fissa) {
       a.allineamento = Qt::AlignHCenter;
@@ -289,7 +247,7 @@ FinestraVendita::FinestraVendita(QWidget* genitore)
     if (a.corrente) return;
     // The background: the row marker, a negative quantity, alternate rows.
     int sfondo = 0xFFFFFF;
-    const QString marcatore = JvSg->Cella(ColVenditaMarcatore, riga);
+    const QString marcatore = righe_.Cella(ColVenditaMarcatore, riga);
     if (colonna >= ColVenditaMarcatore)
       sfondo = 0xFFFFFF;
     else if (marcatore == QLatin1String("1"))
@@ -298,7 +256,7 @@ FinestraVendita::FinestraVendita(QWidget* genitore)
       sfondo = 0xD2D2FF;
     else if (marcatore == QLatin1String("3"))
       sfondo = 0xDDFFDD;
-    else if (JvSg->Cella(Col(KvQuantita), riga).trimmed().startsWith(QLatin1Char('-')))
+    else if (righe_.Campo(KvQuantita, riga).trimmed().startsWith(QLatin1Char('-')))
       sfondo = 0xFCCDE2;
     else if (riga % 2 == 0)
       sfondo = ColoreRigheAlterne >= 10 ? ColoreRigheAlterne : 0xFBEFE6;
@@ -357,9 +315,36 @@ FinestraVendita::FinestraVendita(QWidget* genitore)
 
 FinestraVendita::~FinestraVendita() = default;
 
-int FinestraVendita::Col(int k) const {
-  if (k >= 1 && k <= ColonneOrdinabiliVendita) return finestra_.Colonne[std::size_t(k)];
-  return k;
+void FinestraVendita::MostraCellaRiga(int colonna, int riga) {
+  if (mostraRighe_) return;
+  mostraRighe_ = true;
+  JvSg->ImpostaCella(colonna, riga, righe_.Cella(colonna, riga));
+  mostraRighe_ = false;
+}
+
+void FinestraVendita::MostraRighe() {
+  if (mostraRighe_) return;
+  mostraRighe_ = true;
+  {
+    platform::AggiornamentoGriglia blocco(*JvSg);
+    JvSg->setRowCount(righe_.NumeroRighe());
+    for (int r = 1; r < righe_.NumeroRighe(); ++r) {
+      JvSg->ImpostaCella(0, r, QString::number(r));
+      const CelleRigaVendita& riga = righe_.Riga(r);
+      for (int c = 1; c < NumColonneVendita; ++c)
+        JvSg->ImpostaCella(c, r, riga.celle[std::size_t(c)]);
+    }
+  }
+  mostraRighe_ = false;
+}
+
+void FinestraVendita::CellaDigitata(int riga, int colonna) {
+  if (mostraRighe_) return;
+  mostraRighe_ = true;
+  // Rows the grid made itself (a paste beyond the last row) are rows of the sale.
+  if (righe_.NumeroRighe() != JvSg->rowCount()) righe_.ImpostaNumeroRighe(JvSg->rowCount());
+  if (riga >= 1 && colonna >= 1) righe_.ImpostaCella(colonna, riga, JvSg->Cella(colonna, riga));
+  mostraRighe_ = false;
 }
 
 int FinestraVendita::RigaCorrente() const {
@@ -681,9 +666,7 @@ void FinestraVendita::AggiornaTotali() {
   Vendita v;
   v.stato = stato_;
   v.stato.ResoOk = stato_.ModoVendita == 1 && CheckBox_Reso->isChecked();
-  QString sconosciuti;
-  bool errore = false;
-  LeggiRigheGrigliaVendita(*this, false, v.righe, nullptr, sconosciuti, errore);
+  v.righe = LeggiRigheVendita(*this, false).righe;
   const TotaliVendita t = CalcolaTotaliVendita(v);
   stato_.TotaleVendita = v.stato.TotaleVendita;
   stato_.TotImposta = v.stato.TotImposta;
@@ -717,12 +700,9 @@ void FinestraVendita::MostraTestata(const StatoVendita& s) {
 void FinestraVendita::MostraVendita(const Vendita& vendita) {
   stato_ = vendita.stato;
   MostraTestata(vendita.stato);
-  RigheInGriglia(*this, vendita.righe);
-  platform::Griglia& g = *JvSg;
-  qsizetype i = 0;
-  for (int r = 1; r <= vendita.righe.Conta(); ++r, ++i)
-    g.ImpostaCella(ColVenditaCopia, r,
-                   i < vendita.copia.size() && vendita.copia[i] ? QStringLiteral("X") : QString());
+  righe_.ImpostaDaDocumento(vendita.righe, vendita.copia,
+                            [this](const QString& costo) { return TestoCostoRiga(*this, costo); });
+  CursoreDopoRigheVendita(*this, vendita.righe.Conta());
   AggiornaTotali();
 }
 
@@ -784,15 +764,11 @@ void FinestraVendita::MostraListino() {
 bool FinestraVendita::LeggiVendita(Vendita& vendita, bool segnala) {
   JvSg->ConcludiModifica();
   vendita.stato = LeggiTestata();
-  QString sconosciuti;
-  bool errore = false;
-  LeggiRigheGrigliaVendita(*this, false, vendita.righe, &vendita.copia, sconosciuti, errore);
-  if (segnala) {
-    if (!sconosciuti.isEmpty())
-      MostraErrore(QStringLiteral("Articoli non in archivio:[") + sconosciuti + QLatin1Char(']'));
-    SegnalaDatiErrati(errore, QString());
-  }
-  return sconosciuti.isEmpty() && !errore;
+  LetturaRigheVendita l = LeggiRigheVendita(*this, false);
+  vendita.righe = std::move(l.righe);
+  vendita.copia = l.copia;
+  if (segnala) SegnalaLetturaRigheVendita(l);
+  return l.sconosciuti.isEmpty() && !l.errore;
 }
 
 void FinestraVendita::FormShow() {
@@ -926,64 +902,45 @@ QString TestoCostoRiga(const FinestraVendita& f, const QString& testo) {
 }
 
 int ContaRigheUsate(FinestraVendita& f) {
-  platform::Griglia& g = *f.Griglia();
-  const int codice = f.Col(KvCodice);
-  const int descrizione = f.Col(KvDescrizione);
-  for (int r = g.rowCount() - 1; r >= 1; --r) {
-    if (!g.Cella(codice, r).trimmed().isEmpty() || !g.Cella(descrizione, r).trimmed().isEmpty())
-      return r;
-  }
-  return 0;
+  return f.Righe().Usate();
 }
 
 void RigaDocumentoInGrigliaVendita(FinestraVendita& f, int riga, const Rec_DettFatt2v& rec) {
-  platform::Griglia& g = *f.Griglia();
-  if (riga >= g.rowCount()) g.setRowCount(riga + 100);
-  g.ImpostaCella(f.Col(KvCodice), riga, rec.CodArt);
-  g.ImpostaCella(f.Col(KvDescrizione), riga, rec.DSCR);
-  g.ImpostaCella(f.Col(KvQuantita), riga, FormattaNumero(CodFormatoQuantita, true, rec.QTA1));
-  g.ImpostaCella(f.Col(KvSconto), riga, TestoSconti(rec.SC1, rec.SC2, rec.SC_3));
-  g.ImpostaCella(f.Col(KvPrezzo), riga, FormattaNumero(CodFormatoPrezzi, true, rec.PRZ));
-  g.ImpostaCella(f.Col(KvImporto), riga,
-                 FormattaNumero(CodFormatoImportiRiga(), true,
-                                rec.QTA1 * rec.PRZ * FattoreSconti(rec.SC1, rec.SC2, rec.SC_3)));
-  g.ImpostaCella(f.Col(KvIva), riga, FormattaNumero(CodFormatoIva, false, rec.IVA3));
-  g.ImpostaCella(f.Col(KvUm), riga, rec.UM3);
-  const int categorie[4] = {rec.CodProd0, rec.CodProd1, rec.CodProd2, rec.CodProd3};
-  for (int i = 0; i < 4; ++i)
-    g.ImpostaCella(f.Col(KvCategoria1 + i), riga,
-                   CategoriaNumNome(TipiCategoriaColonneVendita[std::size_t(i)], categorie[i]));
-  g.ImpostaCella(f.Col(KvCosto), riga,
-                 TestoCostoRiga(f, FormattaNumero(CodFormatoCosti, true, rec.CstUlt)));
-  for (int i = 1; i <= 12; ++i) g.ImpostaCella(f.Col(KvAggiuntiva1 + i - 1), riga, rec.ColAgg2[i]);
-  g.ImpostaCella(ColVenditaCoppia, riga, CodificaCoppiaNumeri(rec.nRecDbase, rec.RecInz3));
+  f.Righe().ImpostaDaRecord(riga, rec,
+                            [&f](const QString& costo) { return TestoCostoRiga(f, costo); });
 }
 
-void RigheInGriglia(FinestraVendita& f, const RigheDocumento& righe) {
+void CursoreDopoRigheVendita(FinestraVendita& f, int n) {
   platform::Griglia& g = *f.Griglia();
-  const int n = righe.Conta();
-  {
-    platform::AggiornamentoGriglia blocco(g);
-    g.setRowCount(n + RigheLibereVendita);
-    g.Modello().Svuota(1, 1);
-    for (int r = 1; r < g.rowCount(); ++r) g.ImpostaCella(0, r, QString::number(r));
-    int r = 1;
-    for (const ARTC& riga : righe) RigaDocumentoInGrigliaVendita(f, r++, riga.REC);
-  }
   f.Finestra().CambioCellaInCorso = true;
   g.setCurrentCell(std::min(n + 1, g.rowCount() - 1), f.Col(KvCodice));
   f.Finestra().CambioCellaInCorso = false;
   f.Finestra().CellaMemorizzata = CellaVendita();
 }
 
+void RigheInGriglia(FinestraVendita& f, const RigheDocumento& righe) {
+  f.Righe().ImpostaDaDocumento(righe, {},
+                               [&f](const QString& costo) { return TestoCostoRiga(f, costo); });
+  CursoreDopoRigheVendita(f, righe.Conta());
+}
+
+LetturaRigheVendita LeggiRigheVendita(const FinestraVendita& f, bool soloMarcate) {
+  return f.Righe().InRighe(
+      soloMarcate, [&f](const QString& costo) { return TestoCostoRiga(f, costo); },
+      [](const QString& codice) { return CercaArticoloCodice(codice, 1) != nullptr; });
+}
+
+bool SegnalaLetturaRigheVendita(const LetturaRigheVendita& l) {
+  if (!l.sconosciuti.isEmpty())
+    MostraErrore(QStringLiteral("Articoli non in archivio:[") + l.sconosciuti + QLatin1Char(']'));
+  SegnalaDatiErrati(l.errore, QString());
+  return l.sconosciuti.isEmpty() && !l.errore;
+}
+
 bool GrigliaInRighe(FinestraVendita& f, bool soloMarcate, RigheDocumento& out) {
-  QString sconosciuti;
-  bool errore = false;
-  LeggiRigheGrigliaVendita(f, soloMarcate, out, nullptr, sconosciuti, errore);
-  if (!sconosciuti.isEmpty())
-    MostraErrore(QStringLiteral("Articoli non in archivio:[") + sconosciuti + QLatin1Char(']'));
-  SegnalaDatiErrati(errore, QString());
-  return sconosciuti.isEmpty() && !errore;
+  LetturaRigheVendita l = LeggiRigheVendita(f, soloMarcate);
+  out = std::move(l.righe);
+  return SegnalaLetturaRigheVendita(l);
 }
 
 bool GrigliaInRigheFiltrate(FinestraVendita& f, RigheDocumento& out) {

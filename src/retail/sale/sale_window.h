@@ -12,6 +12,7 @@
 // sale mode and the unloading mode ("Scarico Movimenti").
 
 #include "foundation/windows/modal_window.h"
+#include "retail/sale/sale_rows.h"
 #include "retail/sale/sale_state.h"
 
 #include <QList>
@@ -42,41 +43,6 @@ class Griglia;
 class RigheDocumento;
 struct ELEM;
 struct Rec_DettFatt2v;
-
-// The grid: column 0 the row number, 1..25 the logical columns, 26 "Copia", 27 the row marker,
-// 28 the bill-of-materials link pair.
-constexpr int NumColonneVendita = 29;
-constexpr int ColonneOrdinabiliVendita = 25;
-constexpr int ColVenditaCopia = 26;
-constexpr int ColVenditaMarcatore = 27;
-constexpr int ColVenditaCoppia = 28;
-// Rows the grid gets beyond the rows of a list it shows.
-constexpr int RigheLibereVendita = 201;
-
-// The logical columns (k of Col(k)); the letter of k in the column order is the character 64 + k.
-enum ColonnaVendita : int {
-  KvCodice = 1,
-  KvDescrizione = 2,
-  KvQuantita = 3,
-  KvSconto = 4,
-  KvPrezzo = 5,
-  KvImporto = 6,
-  KvIva = 7,
-  KvUm = 8,
-  KvCategoria1 = 9,  // categories of kinds 6, 3, 4, 5
-  KvCategoria4 = 12,
-  KvCosto = 13,
-  KvAggiuntiva1 = 14,  // additional columns 1..12
-  KvAggiuntiva12 = 25,
-};
-// The category kind of the category columns 9..12, in order.
-constexpr std::array<int, 4> TipiCategoriaColonneVendita = {6, 3, 4, 5};
-
-// The grid column of each logical column 1..25 (element 0 unused).
-using OrdineColonneVendita = std::array<int, ColonneOrdinabiliVendita + 1>;
-// Each logical column k at the 1-based position of its letter in the order text when the
-// custom order is on, the letter is present and its position is at most 25; otherwise at k.
-OrdineColonneVendita ImpostaOrdineColonneVendita(bool personalizzate, const QString& ordine);
 
 // The texts and defaults of a mode of the window (1 sale, 0 unloading).
 struct TestiModoVendita {
@@ -120,7 +86,6 @@ struct StatoFinestraVendita {
   bool FinestraAttiva = false;  // shown modally: cell commits run only then
   bool SospendiOk = false;      // set by "Sospendi" before closing
   int VenditeConcluse = 0;      // sales concluded since the window opened
-  OrdineColonneVendita Colonne = ImpostaOrdineColonneVendita(false, QString());
   // A pending quantity left by a weighed-goods barcode, and the quantity factor of a pack
   // barcode, for the next inserted row.
   QString QuantitaInAttesa;
@@ -154,8 +119,11 @@ class FinestraVendita : public FinestraModale {
   ~FinestraVendita() override;
 
   platform::Griglia* Griglia() { return JvSg; }
+  // The sale's rows: the records the entry and the commands change, which the grid shows.
+  RigheVendita& Righe() { return righe_; }
+  const RigheVendita& Righe() const { return righe_; }
   // Grid column of logical column k (1..25); 26..28 are themselves.
-  int Col(int k) const;
+  int Col(int k) const { return righe_.Col(k); }
   StatoFinestraVendita& Finestra() { return finestra_; }
   const StatoFinestraVendita& Finestra() const { return finestra_; }
   // The sale's state as the window holds it between a MostraVendita and a LeggiVendita (the
@@ -354,21 +322,38 @@ class FinestraVendita : public FinestraModale {
   // The close query: the sale read back and handed to ConfermaUscitaVendita.
   bool ConfermaUscita();
 
+  // The grid shows the rows: a changed record is written into its cell, a cell the person
+  // changed (typing, pasting) into its record.
+  void MostraCellaRiga(int colonna, int riga);
+  void MostraRighe();
+  void CellaDigitata(int riga, int colonna);
+
   StatoVendita stato_;
   StatoFinestraVendita finestra_;
+  RigheVendita righe_;
+  // Set while the rows are being shown, so that what the grid says back is not copied again.
+  bool mostraRighe_ = false;
   bool chiusuraConfermata_ = false;
 };
 
-// --- The row model.
+// --- The rows (the records of RigheVendita, which the grid shows).
 
 // The rows used: 1..n, n the last row whose code or description is not blank (0 when none).
 int ContaRigheUsate(FinestraVendita& f);
-// The grid from a row list: as many rows as the list has plus 201, cleared, one row per list
+// The rows from a row list: as many rows as the list has plus 201, cleared, one row per list
 // row from row 1; the cursor after the last row, column 1.
 void RigheInGriglia(FinestraVendita& f, const RigheDocumento& righe);
-// One grid row from a document row (the amount computed).
+// The cursor on the code of the row after the first n, nothing remembered to commit.
+void CursoreDopoRigheVendita(FinestraVendita& f, int n);
+// One row from a document row (the amount computed).
 void RigaDocumentoInGrigliaVendita(FinestraVendita& f, int riga, const Rec_DettFatt2v& rec);
-// The used rows as a row list. With soloMarcate only the rows with a non-blank "Copia" cell,
+// The used rows as document rows, with what the person is to be told (the costs read back
+// through TestoCostoRiga, the codes looked up in the articles archive).
+LetturaRigheVendita LeggiRigheVendita(const FinestraVendita& f, bool soloMarcate);
+// Tells the codes not in the articles archive ("Articoli non in archivio:[-A-B]") and numbers
+// that could not be read; false when there was anything to tell.
+bool SegnalaLetturaRigheVendita(const LetturaRigheVendita& lettura);
+// The used rows as a row list. With soloMarcate only the rows with a non-blank "Copia" mark,
 // unless none is marked. False after reporting codes not in the articles archive ("Articoli non
 // in archivio:[-A-B]") or numbers that cannot be read; out then holds the rows anyway.
 bool GrigliaInRighe(FinestraVendita& f, bool soloMarcate, RigheDocumento& out);
@@ -380,8 +365,8 @@ QString TestoListinoVendita(int listino);
 // The reference of a sale without customer or user: the stored default of the mode.
 QString RiferimentoPredefinitoVendita(int modoVendita);
 
-// The cost cell's text as stored: unchanged when costs are visible, else scrambled (the
-// scrambler is its own inverse, so reading a cell passes it through the same routine).
+// The cost's text as the row holds it: unchanged when costs are visible, else scrambled (the
+// scrambler is its own inverse, so reading a row passes it through the same routine).
 QString TestoCostoRiga(const FinestraVendita& f, const QString& testo);
 
 }  // namespace qo

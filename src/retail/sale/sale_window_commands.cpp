@@ -191,7 +191,7 @@ void AggiornaStatoComandiVendita(FinestraVendita& f) {
   if (f.Button_RicPers != nullptr) f.Button_RicPers->setVisible(vendita);
   if (QAction* a = AzioneVendita(f, "CreaconDatiriga1")) {
     const int r = f.RigaCorrente();
-    const QString codice = r >= 1 ? f.Griglia()->Cella(f.Col(KvCodice), r).trimmed() : QString();
+    const QString codice = r >= 1 ? f.Righe().Campo(KvCodice, r).trimmed() : QString();
     a->setText(QStringLiteral("Crea \"") + codice + QLatin1Char('"'));
   }
   f.AggiornaVisibilitaCliente();
@@ -411,7 +411,7 @@ void CreaComandiVendita(FinestraVendita& f) {
   articoli->addSeparator();
   platform::VoceMenu(articoli, "VisualizzaFoto1", QStringLiteral("Visualizza Foto"), nullptr, [w] {
     const int r = w->RigaCorrente();
-    if (r >= 1) VisualizzaFotoArticolo(w->Griglia()->Cella(w->Col(KvCodice), r).trimmed());
+    if (r >= 1) VisualizzaFotoArticolo(w->Righe().Campo(KvCodice, r).trimmed());
   });
   platform::VoceMenu(articoli, "CatalogoFoto1", QStringLiteral("Catalogo Foto"), nullptr,
                      [w] { CatalogoFotoVendita(*w); });

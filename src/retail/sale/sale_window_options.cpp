@@ -450,7 +450,7 @@ void CategoriaArticoloVendita(FinestraVendita& f, int indice) {
   if (n < 1 || NomeCategoria(tipo, n, 2).trimmed().isEmpty()) return;
   combo->setCurrentIndex(combo->findText(CategoriaConNumero(tipo, n, 1)));
   const int r = f.RigaCorrente();
-  if (r >= 1) f.Griglia()->ImpostaCella(f.Col(KvCategoria1 + indice), r, CategoriaNumNome(tipo, n));
+  if (r >= 1) f.Righe().ImpostaCampo(KvCategoria1 + indice, r, CategoriaNumNome(tipo, n));
 }
 
 void AggiornaEtichetteCategorieVendita(FinestraVendita& f) {

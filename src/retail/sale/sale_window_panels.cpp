@@ -125,7 +125,7 @@ void RiepilogoQuantitaVendita(FinestraVendita& f) {
 
 double NumeroCellaVendita(FinestraVendita& f, int k, int r, int codice) {
   bool errore = false;
-  return ConvertiRealeFlag(f.Griglia()->Cella(f.Col(k), r), codice, errore);
+  return ConvertiRealeFlag(f.Righe().Campo(k, r), codice, errore);
 }
 
 }  // namespace
@@ -274,9 +274,10 @@ void AggiornaInfoRiga(FinestraVendita& f) {
   platform::Griglia& g = *f.Griglia();
 
   // "Crea con Dati riga" names the row's code.
-  const QString codiceRiga = g.Cella(f.Col(KvCodice), r);
+  const RigheVendita& righe = f.Righe();
+  const QString codiceRiga = righe.Campo(KvCodice, r);
   const bool rigaPiena =
-      !codiceRiga.trimmed().isEmpty() || !g.Cella(f.Col(KvDescrizione), r).trimmed().isEmpty();
+      !codiceRiga.trimmed().isEmpty() || !righe.Campo(KvDescrizione, r).trimmed().isEmpty();
   for (const char* nome : {"CreaconDatiriga1", "Creaconidatiriga1"})
     for (QAction* a : f.findChildren<QAction*>(QLatin1String(nome))) {
       a->setText(QStringLiteral("Crea \"") + codiceRiga + QLatin1Char('"'));
@@ -286,9 +287,9 @@ void AggiornaInfoRiga(FinestraVendita& f) {
   if (r > 1 && f.ColonnaCorrente() == f.Col(KvCodice) && !rigaPiena) --r;
 
   RigaInfoVendita riga;
-  riga.Codice = g.Cella(f.Col(KvCodice), r).trimmed();
-  riga.Descrizione = g.Cella(f.Col(KvDescrizione), r);
-  riga.Sconto = g.Cella(f.Col(KvSconto), r);
+  riga.Codice = righe.Campo(KvCodice, r).trimmed();
+  riga.Descrizione = righe.Campo(KvDescrizione, r);
+  riga.Sconto = righe.Campo(KvSconto, r);
   riga.Quantita = NumeroCellaVendita(f, KvQuantita, r, CodFormatoQuantita);
   riga.Prezzo = NumeroCellaVendita(f, KvPrezzo, r, CodFormatoPrezzi);
   riga.Importo = NumeroCellaVendita(f, KvImporto, r, CodFormatoImportiRiga());
@@ -321,7 +322,7 @@ void AggiornaInfoRiga(FinestraVendita& f) {
   contesto.Reso = f.Stato().ResoOk;
   contesto.CostoVisibile = s.CostoVisibile;
   // The list price for the row's quantity (it tells whether the price table gave it).
-  if (trovato) contesto.PrezzoListino = PrezzoArticoloRiga(f, g.Cella(f.Col(KvQuantita), r), false);
+  if (trovato) contesto.PrezzoListino = PrezzoArticoloRiga(f, righe.Campo(KvQuantita, r), false);
   contesto.PrezzoDaTabella = s.PrezzoDaTabella;
   const InfoRigaVendita i = ComponiInfoRigaVendita(riga, a, contesto);
 
@@ -356,8 +357,8 @@ void AggiornaInfoRiga(FinestraVendita& f) {
     ColoreEtichettaVendita(p.CapMinima, ColoreCampoArticolo(12, 0x000000, true));
     ColoreEtichettaVendita(p.Minima, ColoreCampoArticolo(12, 0xFF0000, false));
   }
-  if (g.Cella(ColVenditaMarcatore, r) != sc.Marcatore) {
-    g.ImpostaCella(ColVenditaMarcatore, r, sc.Marcatore);
+  if (righe.Cella(ColVenditaMarcatore, r) != sc.Marcatore) {
+    f.Righe().ImpostaCella(ColVenditaMarcatore, r, sc.Marcatore);
     g.viewport()->update();
   }
   p.Campo42->setText(i.Campo42);

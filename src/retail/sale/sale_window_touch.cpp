@@ -336,13 +336,13 @@ void TastoTastierino(FinestraVendita& f, const QString& testo) {
   int colonna = 0;
   int riga = 0;
   if (!CellaTastierino(f, colonna, riga)) return;
-  platform::Griglia& g = *f.Griglia();
+  RigheVendita& righe = f.Righe();
   StatoFinestraVendita& s = f.Finestra();
   if (s.SostituisciAlTasto) {
     s.SostituisciAlTasto = false;
-    g.ImpostaCella(colonna, riga, testo);
+    righe.ImpostaCella(colonna, riga, testo);
   } else {
-    g.ImpostaCella(colonna, riga, g.Cella(colonna, riga) + testo);
+    righe.ImpostaCella(colonna, riga, righe.Cella(colonna, riga) + testo);
   }
 }
 
@@ -363,16 +363,16 @@ void SvuotaCella(FinestraVendita& f) {
   int colonna = 0;
   int riga = 0;
   if (!CellaTastierino(f, colonna, riga)) return;
-  f.Griglia()->ImpostaCella(colonna, riga, QString());
+  f.Righe().ImpostaCella(colonna, riga, QString());
 }
 
 void CancellaUltimoCarattere(FinestraVendita& f) {
   int colonna = 0;
   int riga = 0;
   if (!CellaTastierino(f, colonna, riga)) return;
-  QString testo = f.Griglia()->Cella(colonna, riga);
+  QString testo = f.Righe().Cella(colonna, riga);
   testo.chop(1);
-  f.Griglia()->ImpostaCella(colonna, riga, testo);
+  f.Righe().ImpostaCella(colonna, riga, testo);
 }
 
 void ModoRigheGrandi(FinestraVendita& f, bool attivo) {

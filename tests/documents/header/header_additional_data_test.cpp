@@ -2,13 +2,16 @@
 
 #include "document_header/editing_state.h"
 #include "document_header/header_editor_window.h"
-#include "documents/header/header_fixture.h"
 #include "document_header/header_store.h"
+#include "documents/header/header_fixture.h"
 #include "documents/store/document.h"
 #include "einvoice/document_einvoice.h"
 #include "foundation/files/paths.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/field_lists.h"
+#include "platform/file_io.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -71,6 +74,42 @@ TEST_F(DatiAggiuntiviTest, DomandeInUsoInOrdine) {
   RegistraTestata(false);
   EXPECT_EQ(TestataDocAttiva.REC.RISPOSTE3[5], QStringLiteral("Z123ABC"));
   EXPECT_EQ(TestataDocAttiva.REC.RISPOSTE3[3], QStringLiteral("nascosta"));
+}
+
+// The rows are read from the header once, when the editor shows it: a header changed
+// afterwards leaves them as they are until shown again. What the person types in the grid
+// (a value, or a name while names may be changed) goes into the rows, which the copy and the
+// header then take.
+TEST_F(DatiAggiuntiviTest, TheRowsAreReadOnceAndFollowTheGrid) {
+  DirScambio = DirDati + QStringLiteral("/Scambio");
+  ASSERT_TRUE(QDir().mkpath(DirScambio));
+  Domanda(2, QStringLiteral("Vettore"), QStringLiteral("Bartolini"));
+  Domanda(5, QStringLiteral("CIG"), QString());
+  MostraTestata(false);
+  const std::vector<RigaDatoAggiuntivo> attese = {
+      {2, QStringLiteral("Vettore"), QStringLiteral("Bartolini")}, {5, QStringLiteral("CIG"), {}}};
+  EXPECT_EQ(RigheDatiAggiuntivi(), attese);
+
+  TestataDocAttiva.REC.RISPOSTE3[2] = QStringLiteral("cambiato fuori");
+  EXPECT_EQ(RigheDatiAggiuntivi(), attese);
+
+  platform::Griglia& g = *FinestraTestata().StringGrid1;
+  g.ImpostaCella(1, 1, QStringLiteral("Z123"));
+  FinestraTestata().CheckBox_ModDom->click();
+  g.ImpostaCella(0, 0, QStringLiteral("Corriere"));
+  EXPECT_EQ(RigheDatiAggiuntivi()[1].valore, QStringLiteral("Z123"));
+  EXPECT_EQ(RigheDatiAggiuntivi()[0].nome, QStringLiteral("Corriere"));
+
+  CopiaDatiAggiuntivi();
+  QStringList copiate;
+  ASSERT_TRUE(platform::LeggiRigheTesto(FileAppuntiDatiTestata(), copiate));
+  EXPECT_EQ(CampoSuccessivo(copiate[0]), QStringLiteral("Bartolini"));
+  EXPECT_EQ(CampoSuccessivo(copiate[0]), QStringLiteral("Z123"));
+
+  RegistraDatiAggiuntivi();
+  EXPECT_EQ(TestataDocAttiva.REC.DOMANDE3[2], QStringLiteral("Corriere"));
+  EXPECT_EQ(TestataDocAttiva.REC.RISPOSTE3[2], QStringLiteral("Bartolini"));
+  EXPECT_EQ(TestataDocAttiva.REC.RISPOSTE3[5], QStringLiteral("Z123"));
 }
 
 // "Dati" of the rows editor's keypad: the header window's grid goes into the header and the

@@ -95,70 +95,6 @@ bool ControlloPeriodicoDovuto() {
   return CntChiaveDataLavoro() - ControlloArchiviUltimo >= GiorniControlloArchivi;
 }
 
-void ControllaDocumentiArchivio(int tipo, int daAnno, int aAnno, EsitoControlloArchivi& esito) {
-  const QString titolo = TitoloArchivioDoc(tipo);
-  AggiornaMessaggioTesto(QStringLiteral("Controllo -> ") + titolo);
-  const std::vector<int> serie = SerieDaControllare(tipo, daAnno, aAnno);
-  // Each document is read into a value of its own: the current document stays as it was.
-  Documento d;
-  d.Tipo = tipo;
-  QDateTime ultimoAggiornamento;
-  for (int s : serie) {
-    d.Bollettario = s;
-    bool primaRiga = true;
-    for (int anno = daAnno; anno <= aAnno; ++anno) {
-      d.Anno = anno;
-      platform::FileDati f;
-      if (!f.Apri(NomeFileDoc(d, QStringLiteral("KEY"), false),
-                  platform::FileDati::Modo::Lettura)) {
-        platform::LeggiRisultatoIO();
-        continue;
-      }
-      const qint64 ultimo = NumeroRecord(f, DimRecKeyDoc) - 1;
-      f.Chiudi();
-      const QString serieAnno =
-          QString::number(anno) + QLatin1Char('/') + LetteraBollettario(d.Bollettario);
-      const QString prefisso =
-          titolo + QStringLiteral(" Anno ") + serieAnno + QStringLiteral(" k=");
-      int letti = 0;
-      // Record 0 holds no document.
-      for (qint64 k = 1; k <= ultimo; ++k) {
-        d.Numero = static_cast<std::int32_t>(k);
-        LeggiKeyDoc(d, false, false);
-        if (d.Chiave.REC.NUMRECTEST < 0 || d.Chiave.STATO1 == 'A' || d.Chiave.STATO1 == 'V')
-          continue;
-        ++letti;
-        ++esito.documenti;
-        LeggiTestataCorrente(d, false, false);
-        if (d.Chiave.NumDocu != d.Testata.NumDoc) {
-          ++esito.erroriTestata;
-          LogErrArch(prefisso + QString::number(k) + QStringLiteral(" nella Testata (Key=") +
-                     QString::number(d.Chiave.NumDocu) + QStringLiteral(") - (Test=") +
-                     QString::number(d.Testata.NumDoc) + QLatin1Char(')'));
-        }
-        const QString errore = LeggiDettaglioCorrente(d, true, false, false, false);
-        if (!errore.isEmpty()) {
-          ++esito.erroriDettaglio;
-          LogErrArch(prefisso + QString::number(k) + QLatin1Char(' ') + errore);
-        }
-        const QDateTime adesso = AdessoPc();
-        if (!ultimoAggiornamento.isValid() || ultimoAggiornamento.msecsTo(adesso) >= 1000) {
-          ultimoAggiornamento = adesso;
-          AggiornaMessaggioTesto(QStringLiteral("Controllo -> ") + titolo +
-                                 QStringLiteral(": Anno ") + serieAnno + QStringLiteral(" (") +
-                                 QString::number(k) + QLatin1Char('/') + QString::number(ultimo) +
-                                 QLatin1Char(')'));
-        }
-      }
-      d.Righe.Libera();
-      if (primaRiga) esito.riepilogo += QStringLiteral(" - ") + titolo + QLatin1Char(' ');
-      primaRiga = false;
-      esito.riepilogo += serieAnno + QLatin1Char('(') + QString::number(letti) +
-                         QStringLiteral(") ") + QStringLiteral("\r\n");
-    }
-  }
-}
-
 EsitoControlloArchivi EseguiControlloArchivi(const ScelteControlloArchivi& scelte) {
   EsitoControlloArchivi esito;
   // The repairs below are written without the shared locks: no other station may be working
@@ -199,8 +135,13 @@ EsitoControlloArchivi EseguiControlloArchivi(const ScelteControlloArchivi& scelt
       esito.duplicatiContatti = ControllaDuplicatiArchivio(ArchivioContatti);
   }
   if (scelte.documenti)
-    for (int tipo : CntOrdineTipi)
-      ControllaDocumentiArchivio(tipo, scelte.daAnno, scelte.aAnno, esito);
+    for (int tipo : CntOrdineTipi) {
+      const EsitoControlloDoc doc = ControllaArchivioDoc(tipo, scelte.daAnno, scelte.aAnno);
+      esito.documenti += doc.documenti;
+      esito.erroriTestata += doc.erroriTestata;
+      esito.erroriDettaglio += doc.erroriDettaglio;
+      esito.riepilogo += doc.riepilogo;
+    }
 
   ChiudiMessaggio();
   ControlloArchiviData = inizio - CntOraDelGiorno();

@@ -63,9 +63,6 @@ bool ControlloPeriodicoDovuto();
 // repairs are written without shared locks.
 EsitoControlloArchivi EseguiControlloArchivi(const ScelteControlloArchivi& scelte);
 
-// The documents of one type over the years, into the run's counters and summary.
-void ControllaDocumentiArchivio(int tipo, int daAnno, int aAnno, EsitoControlloArchivi& esito);
-
 // The rows of a detail file for the diagnostic page: nine cells each, empty when the file
 // does not open.
 std::vector<QStringList> RigheDettaglioDiagnostica(int tipo, int anno, int serie);

@@ -379,6 +379,60 @@ TEST_F(LetturaSalvataggioTest, StoreCheckFindsAndLogsDamagedDocuments) {
   EXPECT_TRUE(log.contains(QStringLiteral("k=3 Testata doc. 3 dett. 1"))) << log.toStdString();
 }
 
+// The check reads the store as every reader does: a key whose counterpart code is negative or
+// whose state is 'V' is a free slot and is skipped, while a key in use whose header link is
+// negative leads to no header and so to a header that does not carry its number. Six saved
+// invoices, damaged on disk: 2 header with number 9, 3 rows starting in document 1's chain, 4
+// counterpart -1 (header 99), 5 state 'V' (header 98), 6 header link -1. Checked: 1, 2, 3, 6;
+// header errors 2 and 6 (an empty header carries 0), detail error 3.
+TEST_F(LetturaSalvataggioTest, StoreCheckSkipsFreeSlotsAndCountsEveryKeyInUse) {
+  CreaArchivioVuoto();
+  for (int n = 1; n <= 6; ++n) ASSERT_TRUE(Salva(n, 1));
+  const auto numeroTestata = [](int n, std::int32_t numero) {
+    ScriviIntero(
+        File("TST"),
+        qint64(ChiaveSuFile(n, false).REC.NUMRECTEST) * DimRecTestataDoc + OffsetNumDocFile,
+        numero);
+  };
+  numeroTestata(2, 9);
+  numeroTestata(4, 99);
+  numeroTestata(5, 98);
+  // Key fields: STATO1 at 15, NUMRECTEST at 16, NUMRECDETT3 at 20, NOMECLIFATT at 24.
+  ScriviIntero(File("KEY"), 3 * DimRecKeyDoc + 20, ChiaveSuFile(1, false).REC.NUMRECDETT3);
+  ScriviIntero(File("KEY"), 4 * DimRecKeyDoc + 24, -1);
+  {
+    QFile f(File("KEY"));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(5 * DimRecKeyDoc + 15));
+    ASSERT_EQ(f.write("V", 1), 1);
+  }
+  ScriviIntero(File("KEY"), 6 * DimRecKeyDoc + 16, -1);
+  const QString titolo = TitoloArchivioDoc(TipoDocFattura);
+  const QString riga = QStringLiteral(" - ") + titolo + QStringLiteral(" 2024/A(4) \r\n");
+
+  const EsitoControlloDoc esito = ControllaArchivioDoc(TipoDocFattura, 2024, 2024);
+  EXPECT_EQ(esito.documenti, 4);
+  EXPECT_EQ(esito.erroriTestata, 2);
+  EXPECT_EQ(esito.erroriDettaglio, 1);
+  EXPECT_EQ(esito.riepilogo, riga);
+  const QString log = QString::fromLatin1(Contenuto(PercorsoErrArch()));
+  for (const char* atteso : {" Anno 2024/A k=2 nella Testata (Key=2) - (Test=9)",
+                             " Anno 2024/A k=3 Testata doc. 3 dett. 1",
+                             " Anno 2024/A k=6 nella Testata (Key=6) - (Test=0)"})
+    EXPECT_TRUE(log.contains(titolo + QString::fromLatin1(atteso))) << atteso << "\n"
+                                                                    << log.toStdString();
+  EXPECT_FALSE(log.contains(QStringLiteral("k=4"))) << log.toStdString();
+  EXPECT_FALSE(log.contains(QStringLiteral("k=5"))) << log.toStdString();
+
+  // The form with the result flag: set by the findings, the summary appended to the global;
+  // a year with no KEY file adds no line.
+  RiepilogoControlloDoc = QStringLiteral("prima\r\n");
+  bool danni = false;
+  ControllaArchivioDoc(TipoDocFattura, 2023, 2024, danni);
+  EXPECT_TRUE(danni);
+  EXPECT_EQ(RiepilogoControlloDoc, QStringLiteral("prima\r\n") + riga);
+}
+
 // The store's routines work on the document handed to them: two documents of other types,
 // years and series than the current one are saved, read part by part, numbered, looked up,
 // named and checked, and the current document (a third type) is left exactly as it was.

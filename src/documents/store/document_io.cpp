@@ -1848,7 +1848,8 @@ std::vector<int> SerieDaControllare(int tipo, int daAnno, int aAnno) {
   return serie;
 }
 
-void ControllaArchivioDoc(int tipo, int daAnno, int aAnno, bool& risultato) {
+EsitoControlloDoc ControllaArchivioDoc(int tipo, int daAnno, int aAnno) {
+  EsitoControlloDoc esito;
   const QString titolo = TitoloArchivioDoc(tipo);
   AggiornaMessaggioTesto(QStringLiteral("Controllo -> ") + titolo);
   const std::vector<int> serie = SerieDaControllare(tipo, daAnno, aAnno);
@@ -1858,35 +1859,38 @@ void ControllaArchivioDoc(int tipo, int daAnno, int aAnno, bool& risultato) {
   QDateTime ultimoAggiornamento;
   for (int s : serie) {
     d.Bollettario = s;
+    bool primaRiga = true;
     for (int anno = daAnno; anno <= aAnno; ++anno) {
       d.Anno = anno;
       FileDati f;
+      // A year without a KEY file adds nothing, not even its summary line.
       if (!ApriPerLettura(f, NomeFileDoc(d, QStringLiteral("KEY"), false))) continue;
       const qint64 ultimo = NumeroRecord(f, DimRecKeyDoc) - 1;
       f.Chiudi();
-      int righeLette = 0;
       const QString serieAnno =
           QString::number(anno) + QLatin1Char('/') + LetteraBollettario(d.Bollettario);
+      const QString prefisso =
+          titolo + QStringLiteral(" Anno ") + serieAnno + QStringLiteral(" k=");
+      int letti = 0;
+      // Record 0 holds no document.
       for (qint64 k = 1; k <= ultimo; ++k) {
         d.Numero = static_cast<std::int32_t>(k);
         LeggiKeyDoc(d, false, false);
         if (ChiaveLibera(d.Chiave)) continue;
+        ++letti;
         LeggiTestataCorrente(d, false, false);
         if (d.Chiave.NumDocu != d.Testata.NumDoc) {
-          risultato = true;
-          LogErrArch(titolo + QStringLiteral(" Anno ") + serieAnno + QStringLiteral(" k=") +
-                     QString::number(k) + QStringLiteral(" nella Testata (Key=") +
+          ++esito.erroriTestata;
+          LogErrArch(prefisso + QString::number(k) + QStringLiteral(" nella Testata (Key=") +
                      QString::number(d.Chiave.NumDocu) + QStringLiteral(") - (Test=") +
                      QString::number(d.Testata.NumDoc) + QLatin1Char(')'));
         }
         const QString errore = LeggiDettaglioCorrente(d, true, false, false, false);
-        righeLette += d.Righe.Conta();
         if (!errore.isEmpty()) {
-          risultato = true;
-          LogErrArch(titolo + QStringLiteral(" Anno ") + serieAnno + QStringLiteral(" k=") +
-                     QString::number(k) + QLatin1Char(' ') + errore);
+          ++esito.erroriDettaglio;
+          LogErrArch(prefisso + QString::number(k) + QLatin1Char(' ') + errore);
         }
-        const QDateTime adesso = QDateTime::currentDateTime();
+        const QDateTime adesso = AdessoPc();
         if (!ultimoAggiornamento.isValid() || ultimoAggiornamento.msecsTo(adesso) >= 1000) {
           ultimoAggiornamento = adesso;
           AggiornaMessaggioTesto(QStringLiteral("Controllo -> ") + titolo +
@@ -1896,11 +1900,20 @@ void ControllaArchivioDoc(int tipo, int daAnno, int aAnno, bool& risultato) {
         }
       }
       d.Righe.Libera();
-      RiepilogoControlloDoc += QStringLiteral(" - ") + titolo + QLatin1Char(' ') + serieAnno +
-                               QLatin1Char('(') + QString::number(righeLette) +
-                               QStringLiteral(") ") + QLatin1Char('\n');
+      esito.documenti += letti;
+      if (primaRiga) esito.riepilogo += QStringLiteral(" - ") + titolo + QLatin1Char(' ');
+      primaRiga = false;
+      esito.riepilogo += serieAnno + QLatin1Char('(') + QString::number(letti) +
+                         QStringLiteral(") ") + QStringLiteral("\r\n");
     }
   }
+  return esito;
+}
+
+void ControllaArchivioDoc(int tipo, int daAnno, int aAnno, bool& risultato) {
+  const EsitoControlloDoc esito = ControllaArchivioDoc(tipo, daAnno, aAnno);
+  if (esito.Danni()) risultato = true;
+  RiepilogoControlloDoc += esito.riepilogo;
 }
 
 }  // namespace qo

@@ -109,11 +109,27 @@ void ScriviUltimaDimensioneDtt(const Documento& doc, int record, bool specchio);
 void ScriviStoricoRighe(const Documento& doc);
 void ScriviStoricoRighe(const Documento& doc, const RigheImpaccate& righe);
 
-// Consistency check of every store of a type over the years; risultato is set when a
-// document has damage. The summary of each year is appended to RiepilogoControlloDoc.
 // The series a check of the type's documents walks: the current one for the working year
 // alone of a type kept in one series, else all of them.
 std::vector<int> SerieDaControllare(int tipo, int daAnno, int aAnno);
+// What the consistency check of a type's stores found.
+struct EsitoControlloDoc {
+  int documenti = 0;        // keys in use whose header and rows were read
+  int erroriTestata = 0;    // headers that do not carry their key's number
+  int erroriDettaglio = 0;  // row chains that run into another document's rows
+  // Per series checked, " - " + archive title + " " before its first year, then a line
+  // year/series letter(documents read) per year whose KEY file opened, each ending in CR LF.
+  QString riepilogo;
+  bool Danni() const { return erroriTestata > 0 || erroriDettaglio > 0; }
+};
+// Consistency check of every store of a type over the years: each key in use (free slots,
+// ChiaveLibera, are skipped as every reader skips them) must lead to a header carrying its
+// number and to a row chain of that document only. Each finding is logged in the archive
+// error log (LogErrArch); the wait window shows the progress. Reads into a value of its own:
+// the current document is left as it was.
+EsitoControlloDoc ControllaArchivioDoc(int tipo, int daAnno, int aAnno);
+// The same, setting risultato when a document has damage and appending the summary to
+// RiepilogoControlloDoc.
 void ControllaArchivioDoc(int tipo, int daAnno, int aAnno, bool& risultato);
 extern QString RiepilogoControlloDoc;
 // Puts RiepilogoControlloDoc back to its start value (AzzeraStatoDocumentiAzienda calls it); a

@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace qo {
 namespace {
 
@@ -350,6 +352,63 @@ TEST_F(ControlloArchiviTest, DocumentsWhoseLinksDoNotHoldAreReported) {
   EXPECT_EQ(righe[4][1], QStringLiteral("1"));
   EXPECT_EQ(righe[4][2], QString::number(NessunRecordDoc));
   EXPECT_TRUE(RigheDettaglioDiagnostica(TipoDocFattura, 2023, 0).empty());
+}
+
+// The run checks the documents as every reader sees them: free slots (counterpart code
+// negative, state 'A' or 'V') are skipped; a key in use whose header link is negative leads to
+// an empty header, which carries number 0. Documents: 1 sound, 2 header numbered 9, 3 rows
+// running into document 1's, 4 counterpart -1 (header 99), 5 state 'V' (header 98), 6 header
+// link -1. Checked 1, 2, 3, 6: two header errors (2 and 6), one detail error (3).
+TEST_F(ControlloArchiviTest, FreeSlotsAreSkippedAndKeysInUseAreAllChecked) {
+  Documento libro;
+  libro.Tipo = TipoDocFattura;
+  libro.Anno = 2024;
+  libro.Bollettario = 0;
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(NomeFileDoc(libro, QStringLiteral("KEY"), false)).path()));
+  ScriviDocumento(libro, 1, 1, {1, 1});
+  ScriviDocumento(libro, 2, 9, {2});
+  ScriviDocumento(libro, 3, 3, {3, 1});
+  ScriviDocumento(libro, 4, 99, {4});
+  ScriviDocumento(libro, 5, 98, {5});
+  ScriviDocumento(libro, 6, 6, {6});
+  const auto cambiaChiave = [&libro](int n, const std::function<void(FILEKEY_TESTFATT2f&)>& f) {
+    platform::FileDati key;
+    ASSERT_TRUE(key.Apri(NomeFileDoc(libro, QStringLiteral("KEY"), false),
+                         platform::FileDati::Modo::LetturaScrittura));
+    FILEKEY_TESTFATT2f k;
+    ASSERT_TRUE(LeggiChiaveRec(key, n, k));
+    f(k);
+    ASSERT_TRUE(ScriviChiaveRec(key, n, k));
+    ASSERT_TRUE(key.Chiudi());
+  };
+  cambiaChiave(4, [](FILEKEY_TESTFATT2f& k) { k.REC.NOMECLIFATT = -1; });
+  cambiaChiave(5, [](FILEKEY_TESTFATT2f& k) { k.STATO1 = 'V'; });
+  cambiaChiave(6, [](FILEKEY_TESTFATT2f& k) { k.REC.NUMRECTEST = -1; });
+  ChiudeIlRisultato();
+  ScelteControlloArchivi s;
+  s.anagrafica = false;
+  s.daAnno = 2024;
+  s.aAnno = 2024;
+  const EsitoControlloArchivi esito = EseguiControlloArchivi(s);
+  EXPECT_EQ(esito.documenti, 4);
+  EXPECT_EQ(esito.erroriTestata, 2);
+  EXPECT_EQ(esito.erroriDettaglio, 1);
+  const QString titolo = TitoloArchivioDoc(TipoDocFattura);
+  EXPECT_TRUE(
+      esito.riepilogo.contains(QStringLiteral(" - ") + titolo + QStringLiteral(" 2024/A(4) \r\n")))
+      << esito.riepilogo.toStdString();
+  const QString log = ErrArch();
+  for (const char* atteso : {" Anno 2024/A k=2 nella Testata (Key=2) - (Test=9)",
+                             " Anno 2024/A k=3 Testata doc. 3 dett. 1",
+                             " Anno 2024/A k=6 nella Testata (Key=6) - (Test=0)"})
+    EXPECT_TRUE(log.contains(titolo + QString::fromLatin1(atteso))) << atteso << "\n"
+                                                                    << log.toStdString();
+  EXPECT_FALSE(log.contains(QStringLiteral("k=4"))) << log.toStdString();
+  EXPECT_FALSE(log.contains(QStringLiteral("k=5"))) << log.toStdString();
+  EXPECT_TRUE(log.contains(QStringLiteral(
+      ">>> 4 doc. controllati, 2 con errore nella Testata,1 con errore nel Dettaglio.")))
+      << log.toStdString();
+  EXPECT_TRUE(Mostrato(QStringLiteral("Trovato degli errori. Leggere il risultato del controllo")));
 }
 
 }  // namespace

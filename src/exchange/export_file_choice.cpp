@@ -3,11 +3,14 @@
 #include "foundation/files/file_names.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
+#include "platform/window_helpers.h"
 #include "registry/tables/file_helpers.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -64,6 +67,47 @@ bool ControlliFileTesto::AggiornaVisibilita() const {
   numerici->setVisible(libero);
   qualificatore->setVisible(libero && tipoRiga->ItemIndex() == 0);
   return libero;
+}
+
+PaginaParametriFileTesto CreaPaginaParametriFileTesto(QWidget* pagina, const char* nomeSceltaFile,
+                                                      const char* nomeSceltaCartella,
+                                                      bool titoliSpaziati) {
+  using platform::CreaControllo;
+  using platform::GruppoRadio;
+  const auto titolo = [titoliSpaziati](const char* testo) {
+    const QString t = QString::fromUtf8(testo);
+    return titoliSpaziati ? QLatin1Char(' ') + t + QLatin1Char(' ') : t;
+  };
+  PaginaParametriFileTesto p;
+  ControlliFileTesto& c = p.controlli;
+  p.etichettaNome = CreaControllo<QLabel>(
+      pagina, "Label1",
+      QStringLiteral("Nome da dare al file di testo che conterrà i dati esportati"));
+  c.nomeFile = CreaControllo<QLineEdit>(pagina, "Edit1");
+  p.sceltaFile = CreaControllo<QPushButton>(pagina, nomeSceltaFile, QStringLiteral("Sfoglia ..."));
+  p.etichettaCartella =
+      CreaControllo<QLabel>(pagina, "Label2", QStringLiteral("Cartella dove esportare i dati"));
+  c.cartella = CreaControllo<QLineEdit>(pagina, "Edit2");
+  p.sceltaCartella = CreaControllo<QPushButton>(pagina, nomeSceltaCartella, QStringLiteral("..."));
+  c.tipoRiga = new GruppoRadio(
+      pagina, "RadioGroup1_Tp", QStringLiteral("Riga testo dell'archivio su disco"),
+      {QStringLiteral("Delimitata. I campi sono separati con un carattere (tabulazione ecc.)"),
+       QStringLiteral("A larghezza fissa. I campi sono allineati in colonne utilizzando spazi.")});
+  c.delimitatore = new GruppoRadio(pagina, "RadioGroup3_Del", titolo("Delimitatore di campo"),
+                                   VociDelimitatoreEsportazione, 3);
+  c.qualificatore = new GruppoRadio(pagina, "RadioGroup2_Qu", titolo("Qualificatore di testo"),
+                                    VociQualificatoreEsportazione, 3);
+  c.numerici = new GruppoRadio(
+      pagina, "RadioGroup5_Nm", titolo("Trasformare i campi Numerici"),
+      {QStringLiteral("no"), QStringLiteral("si, con la sola virgola per i decimali"),
+       QStringLiteral("si, con il solo punto per i decimali")});
+  c.nomiCampi = CreaControllo<QCheckBox>(pagina, "CheckBox2",
+                                         QStringLiteral("Esportare anche i nomi dei campi"));
+  c.stessoNome = CreaControllo<QCheckBox>(pagina, "CheckBox1",
+                                          QStringLiteral("Utilizza sempre lo stesso nome file"));
+  c.standard = CreaControllo<QCheckBox>(pagina, "CheckBox_ExpStd",
+                                        QStringLiteral("Esportazione Standard (excel)"));
+  return p;
 }
 
 }  // namespace qo

@@ -11,7 +11,10 @@
 #include <QStringList>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
+class QWidget;
 
 namespace qo {
 
@@ -69,5 +72,24 @@ struct ControlliFileTesto {
   // Returns whether the row type shows (a window's own choices that follow it).
   bool AggiornaVisibilita() const;
 };
+
+// The shared part of a "Parametri" page: the nine controls above with the labels of the name
+// and folder boxes and the buttons that choose them.
+struct PaginaParametriFileTesto {
+  QLabel* etichettaNome = nullptr;        // Label1
+  QPushButton* sceltaFile = nullptr;      // "Sfoglia ..."
+  QLabel* etichettaCartella = nullptr;    // Label2
+  QPushButton* sceltaCartella = nullptr;  // "..."
+  ControlliFileTesto controlli;
+};
+// Creates them on the page: Label1, Edit1, the file button (named nomeSceltaFile), Label2,
+// Edit2, the folder button (nomeSceltaCartella), RadioGroup1_Tp, RadioGroup3_Del, RadioGroup2_Qu,
+// RadioGroup5_Nm, CheckBox2, CheckBox1, CheckBox_ExpStd. Tab visits them in the order of the
+// layout that the window then puts them in (laying a page out re-parents its controls). The
+// titles of the delimiter, the qualifier and the numeric transformation have a blank on each
+// side with titoliSpaziati (the grid-rows export has them so), none without.
+PaginaParametriFileTesto CreaPaginaParametriFileTesto(QWidget* pagina, const char* nomeSceltaFile,
+                                                      const char* nomeSceltaCartella,
+                                                      bool titoliSpaziati);
 
 }  // namespace qo

@@ -187,5 +187,68 @@ TEST_F(ImpostazioniFileTestoTest, BothWindowsFillReadAndShowTheSharedControlsAli
   }
 }
 
+// The names of the controls of a page that Tab visits, in the order it visits them.
+std::string OrdineTab(QWidget* finestra, const QWidget* pagina) {
+  QStringList nomi;
+  QWidget* w = finestra;
+  do {
+    w = w->nextInFocusChain();
+    // The page's scroll area, unnamed, is passed over.
+    if ((w->focusPolicy() & Qt::TabFocus) && pagina->isAncestorOf(w) && !w->objectName().isEmpty())
+      nomi << w->objectName();
+  } while (w != finestra);
+  return nomi.join(QLatin1Char(' ')).toStdString();
+}
+
+// The radio buttons of a group, by the names the group gives them.
+QStringList Voci(const char* gruppo, int n) {
+  QStringList nomi;
+  for (int i = 0; i < n; ++i)
+    nomi << QString::fromLatin1(gruppo) + QLatin1Char('_') + QString::number(i);
+  return nomi;
+}
+
+// Both windows build the shared controls of their "Parametri" page alike; Tab still goes
+// through each page as before, in the order of the page's layout: the grid-rows export down its
+// left column (name, folder, row type, delimiter, qualifier) and its right one (numeric
+// transformation, the three check boxes, the columns); the field exports down the left column
+// (name, folder, "Esportazione Standard (excel)", row type, qualifier) and the right one
+// (delimiter, numeric transformation, categories, the other two check boxes).
+TEST_F(ImpostazioniFileTestoTest, ParametriPageKeepsItsTabOrderInBothWindows) {
+  const QStringList tipo = Voci("RadioGroup1_Tp", 2);
+  const QStringList delimitatore = Voci("RadioGroup3_Del", 12);
+  const QStringList qualificatore = Voci("RadioGroup2_Qu", 3);
+  const QStringList numerici = Voci("RadioGroup5_Nm", 3);
+  {
+    SCOPED_TRACE("TFormExpTot");
+    TFormExpTot f;
+    EXPECT_EQ(OrdineTab(&f, f.TabSheet1), (QStringList({"Edit1", "Button1", "Edit2", "Button2"}) +
+                                           tipo + delimitatore + qualificatore + numerici +
+                                           QStringList({"CheckBox2", "CheckBox1", "CheckBox_ExpStd",
+                                                        "CheckListBox1", "Button3", "Button4"}))
+                                              .join(QLatin1Char(' '))
+                                              .toStdString());
+    EXPECT_EQ(f.RadioGroup3_Del->title(), QStringLiteral(" Delimitatore di campo "));
+    EXPECT_EQ(f.RadioGroup2_Qu->title(), QStringLiteral(" Qualificatore di testo "));
+    EXPECT_EQ(f.RadioGroup5_Nm->title(), QStringLiteral(" Trasformare i campi Numerici "));
+  }
+  {
+    SCOPED_TRACE("FinestraCampi");
+    EsportazioneCampi motore(VarianteCampi::Riepiloghi);
+    FinestraCampi f(nullptr, "FinestraProva", QStringLiteral("Prova"), motore,
+                    QStringLiteral("~24"), Percorso(QStringLiteral("Ultima.txt")));
+    EXPECT_EQ(
+        OrdineTab(&f, f.TabSheet_Par),
+        (QStringList({"Edit1", "Button_Sfoglia", "Edit2", "Button_Cartella", "CheckBox_ExpStd"}) +
+         tipo + qualificatore + delimitatore + numerici + Voci("RadioGroup_Cat", 3) +
+         QStringList({"CheckBox2", "CheckBox1"}))
+            .join(QLatin1Char(' '))
+            .toStdString());
+    EXPECT_EQ(f.RadioGroup3_Del->title(), QStringLiteral("Delimitatore di campo"));
+    EXPECT_EQ(f.RadioGroup2_Qu->title(), QStringLiteral("Qualificatore di testo"));
+    EXPECT_EQ(f.RadioGroup5_Nm->title(), QStringLiteral("Trasformare i campi Numerici"));
+  }
+}
+
 }  // namespace
 }  // namespace qo

@@ -45,37 +45,22 @@ TFormExpTot::TFormExpTot(QWidget* genitore)
   PageControl1->addTab(TabSheet1, QStringLiteral("Parametri"));
   PageControl1->addTab(TabSheet2, QStringLiteral("Dati"));
 
-  Label1 = CreaControllo<QLabel>(
-      TabSheet1, "Label1",
-      QStringLiteral("Nome da dare al file di testo che conterrà i dati esportati"));
-  Edit1 = CreaControllo<QLineEdit>(TabSheet1, "Edit1");
-  Button1 = CreaControllo<QPushButton>(TabSheet1, "Button1", QStringLiteral("Sfoglia ..."));
-  Label2 =
-      CreaControllo<QLabel>(TabSheet1, "Label2", QStringLiteral("Cartella dove esportare i dati"));
-  Edit2 = CreaControllo<QLineEdit>(TabSheet1, "Edit2");
-  Button2 = CreaControllo<QPushButton>(TabSheet1, "Button2", QStringLiteral("..."));
-  RadioGroup1_Tp = new platform::GruppoRadio(
-      TabSheet1, "RadioGroup1_Tp", QStringLiteral("Riga testo dell'archivio su disco"),
-      {QStringLiteral("Delimitata. I campi sono separati con un carattere (tabulazione ecc.)"),
-       QStringLiteral("A larghezza fissa. I campi sono allineati in colonne utilizzando spazi.")});
-  RadioGroup3_Del = new platform::GruppoRadio(TabSheet1, "RadioGroup3_Del",
-                                              QStringLiteral(" Delimitatore di campo "),
-                                              VociDelimitatoreEsportazione, 3);
-  RadioGroup2_Qu = new platform::GruppoRadio(TabSheet1, "RadioGroup2_Qu",
-                                             QStringLiteral(" Qualificatore di testo "),
-                                             VociQualificatoreEsportazione, 3);
-  RadioGroup5_Nm = new platform::GruppoRadio(
-      TabSheet1, "RadioGroup5_Nm", QStringLiteral(" Trasformare i campi Numerici "),
-      {QStringLiteral("no"), QStringLiteral("si, con la sola virgola per i decimali"),
-       QStringLiteral("si, con il solo punto per i decimali")});
-  CheckBox2 = CreaControllo<QCheckBox>(TabSheet1, "CheckBox2",
-                                       QStringLiteral("Esportare anche i nomi dei campi"));
-  CheckBox1 = CreaControllo<QCheckBox>(TabSheet1, "CheckBox1",
-                                       QStringLiteral("Utilizza sempre lo stesso nome file"));
-  CheckBox_ExpStd = CreaControllo<QCheckBox>(TabSheet1, "CheckBox_ExpStd",
-                                             QStringLiteral("Esportazione Standard (excel)"));
-  fileTesto_ = {Edit1,          Edit2,     RadioGroup1_Tp, RadioGroup2_Qu, RadioGroup3_Del,
-                RadioGroup5_Nm, CheckBox2, CheckBox1,      CheckBox_ExpStd};
+  const PaginaParametriFileTesto parametri =
+      CreaPaginaParametriFileTesto(TabSheet1, "Button1", "Button2", true);
+  Label1 = parametri.etichettaNome;
+  Button1 = parametri.sceltaFile;
+  Label2 = parametri.etichettaCartella;
+  Button2 = parametri.sceltaCartella;
+  fileTesto_ = parametri.controlli;
+  Edit1 = fileTesto_.nomeFile;
+  Edit2 = fileTesto_.cartella;
+  RadioGroup1_Tp = fileTesto_.tipoRiga;
+  RadioGroup3_Del = fileTesto_.delimitatore;
+  RadioGroup2_Qu = fileTesto_.qualificatore;
+  RadioGroup5_Nm = fileTesto_.numerici;
+  CheckBox2 = fileTesto_.nomiCampi;
+  CheckBox1 = fileTesto_.stessoNome;
+  CheckBox_ExpStd = fileTesto_.standard;
   GroupBox1 = CreaControllo<QGroupBox>(TabSheet1, "GroupBox1", QStringLiteral("Dati da esportare"));
   CheckListBox1 = CreaControllo<QListWidget>(GroupBox1, "CheckListBox1");
   Button3 = CreaControllo<QPushButton>(GroupBox1, "Button3", QStringLiteral("Seleziona tutti"));

@@ -100,43 +100,26 @@ FinestraCampi::FinestraCampi(QWidget* genitore, const char* nome, const QString&
   PageControl1 = CreaControllo<QTabWidget>(this, "PageControl1");
   // "Parametri".
   TabSheet_Par = CreaControllo<QWidget>(PageControl1, "TabSheet_Par");
-  Label1 = CreaControllo<QLabel>(
-      TabSheet_Par, "Label1",
-      QStringLiteral("Nome da dare al file di testo che conterrà i dati esportati"));
-  Edit1 = CreaControllo<QLineEdit>(TabSheet_Par, "Edit1");
-  Button_Sfoglia =
-      CreaControllo<QPushButton>(TabSheet_Par, "Button_Sfoglia", QStringLiteral("Sfoglia ..."));
-  Label2 = CreaControllo<QLabel>(TabSheet_Par, "Label2",
-                                 QStringLiteral("Cartella dove esportare i dati"));
-  Edit2 = CreaControllo<QLineEdit>(TabSheet_Par, "Edit2");
-  Button_Cartella =
-      CreaControllo<QPushButton>(TabSheet_Par, "Button_Cartella", QStringLiteral("..."));
-  RadioGroup1_Tp = new platform::GruppoRadio(
-      TabSheet_Par, "RadioGroup1_Tp", QStringLiteral("Riga testo dell'archivio su disco"),
-      {QStringLiteral("Delimitata. I campi sono separati con un carattere (tabulazione ecc.)"),
-       QStringLiteral("A larghezza fissa. I campi sono allineati in colonne utilizzando spazi.")});
-  RadioGroup3_Del = new platform::GruppoRadio(TabSheet_Par, "RadioGroup3_Del",
-                                              QStringLiteral("Delimitatore di campo"),
-                                              VociDelimitatoreEsportazione, 3);
-  RadioGroup2_Qu = new platform::GruppoRadio(TabSheet_Par, "RadioGroup2_Qu",
-                                             QStringLiteral("Qualificatore di testo"),
-                                             VociQualificatoreEsportazione, 3);
-  RadioGroup5_Nm = new platform::GruppoRadio(
-      TabSheet_Par, "RadioGroup5_Nm", QStringLiteral("Trasformare i campi Numerici"),
-      {QStringLiteral("no"), QStringLiteral("si, con la sola virgola per i decimali"),
-       QStringLiteral("si, con il solo punto per i decimali")});
+  const PaginaParametriFileTesto pagina =
+      CreaPaginaParametriFileTesto(TabSheet_Par, "Button_Sfoglia", "Button_Cartella", false);
+  Label1 = pagina.etichettaNome;
+  Button_Sfoglia = pagina.sceltaFile;
+  Label2 = pagina.etichettaCartella;
+  Button_Cartella = pagina.sceltaCartella;
+  fileTesto_ = pagina.controlli;
+  Edit1 = fileTesto_.nomeFile;
+  Edit2 = fileTesto_.cartella;
+  RadioGroup1_Tp = fileTesto_.tipoRiga;
+  RadioGroup3_Del = fileTesto_.delimitatore;
+  RadioGroup2_Qu = fileTesto_.qualificatore;
+  RadioGroup5_Nm = fileTesto_.numerici;
+  CheckBox2 = fileTesto_.nomiCampi;
+  CheckBox1 = fileTesto_.stessoNome;
+  CheckBox_ExpStd = fileTesto_.standard;
   RadioGroup_Cat = new platform::GruppoRadio(
       TabSheet_Par, "RadioGroup_Cat", QStringLiteral("Categorie :  esportare ..."),
       {QStringLiteral("solo il Numero"), QStringLiteral("solo la Descrizione"),
        QStringLiteral("il Numero e la Descrizione")});
-  CheckBox2 = CreaControllo<QCheckBox>(TabSheet_Par, "CheckBox2",
-                                       QStringLiteral("Esportare anche i nomi dei campi"));
-  CheckBox1 = CreaControllo<QCheckBox>(TabSheet_Par, "CheckBox1",
-                                       QStringLiteral("Utilizza sempre lo stesso nome file"));
-  CheckBox_ExpStd = CreaControllo<QCheckBox>(TabSheet_Par, "CheckBox_ExpStd",
-                                             QStringLiteral("Esportazione Standard (excel)"));
-  fileTesto_ = {Edit1,          Edit2,     RadioGroup1_Tp, RadioGroup2_Qu, RadioGroup3_Del,
-                RadioGroup5_Nm, CheckBox2, CheckBox1,      CheckBox_ExpStd};
   auto* parametri = platform::LayoutRiga(
       {platform::LayoutColonna({Label1, platform::LayoutRiga({Edit1, Button_Sfoglia}), Label2,
                                 platform::LayoutRiga({Edit2, Button_Cartella}), CheckBox_ExpStd,

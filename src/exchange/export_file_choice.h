@@ -92,4 +92,23 @@ PaginaParametriFileTesto CreaPaginaParametriFileTesto(QWidget* pagina, const cha
                                                       const char* nomeSceltaCartella,
                                                       bool titoliSpaziati);
 
+// Hands the page's controls to the window's members of the same names (Label1, Edit1, Label2,
+// Edit2, RadioGroup1_Tp, RadioGroup3_Del, RadioGroup2_Qu, RadioGroup5_Nm, CheckBox2, CheckBox1,
+// CheckBox_ExpStd); the two choice buttons, which each window names its own way, are left to it.
+template <class Finestra>
+void AssegnaPaginaParametriFileTesto(Finestra& f, const PaginaParametriFileTesto& p) {
+  const ControlliFileTesto& c = p.controlli;
+  f.Label1 = p.etichettaNome;
+  f.Edit1 = c.nomeFile;
+  f.Label2 = p.etichettaCartella;
+  f.Edit2 = c.cartella;
+  f.RadioGroup1_Tp = c.tipoRiga;
+  f.RadioGroup3_Del = c.delimitatore;
+  f.RadioGroup2_Qu = c.qualificatore;
+  f.RadioGroup5_Nm = c.numerici;
+  f.CheckBox2 = c.nomiCampi;
+  f.CheckBox1 = c.stessoNome;
+  f.CheckBox_ExpStd = c.standard;
+}
+
 }  // namespace qo

@@ -12,9 +12,12 @@
 #include "support/test_environment.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <functional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -208,6 +211,26 @@ QStringList Voci(const char* gruppo, int n) {
   return nomi;
 }
 
+// Each member that names a control of the page holds the control of that name.
+template <class Finestra>
+void ControllaMembriParametri(const Finestra& f) {
+  const std::pair<const QObject*, const char*> membri[] = {{f.Label1, "Label1"},
+                                                           {f.Edit1, "Edit1"},
+                                                           {f.Label2, "Label2"},
+                                                           {f.Edit2, "Edit2"},
+                                                           {f.RadioGroup1_Tp, "RadioGroup1_Tp"},
+                                                           {f.RadioGroup3_Del, "RadioGroup3_Del"},
+                                                           {f.RadioGroup2_Qu, "RadioGroup2_Qu"},
+                                                           {f.RadioGroup5_Nm, "RadioGroup5_Nm"},
+                                                           {f.CheckBox2, "CheckBox2"},
+                                                           {f.CheckBox1, "CheckBox1"},
+                                                           {f.CheckBox_ExpStd, "CheckBox_ExpStd"}};
+  for (const auto& [controllo, nome] : membri) {
+    ASSERT_NE(controllo, nullptr) << nome;
+    EXPECT_EQ(controllo->objectName(), QString::fromLatin1(nome));
+  }
+}
+
 // Both windows build the shared controls of their "Parametri" page alike; Tab still goes
 // through each page as before, in the order of the page's layout: the grid-rows export down its
 // left column (name, folder, row type, delimiter, qualifier) and its right one (numeric
@@ -228,6 +251,9 @@ TEST_F(ImpostazioniFileTestoTest, ParametriPageKeepsItsTabOrderInBothWindows) {
                                                         "CheckListBox1", "Button3", "Button4"}))
                                               .join(QLatin1Char(' '))
                                               .toStdString());
+    ControllaMembriParametri(f);
+    EXPECT_EQ(f.Button1->objectName(), QStringLiteral("Button1"));
+    EXPECT_EQ(f.Button2->objectName(), QStringLiteral("Button2"));
     EXPECT_EQ(f.RadioGroup3_Del->title(), QStringLiteral(" Delimitatore di campo "));
     EXPECT_EQ(f.RadioGroup2_Qu->title(), QStringLiteral(" Qualificatore di testo "));
     EXPECT_EQ(f.RadioGroup5_Nm->title(), QStringLiteral(" Trasformare i campi Numerici "));
@@ -244,6 +270,9 @@ TEST_F(ImpostazioniFileTestoTest, ParametriPageKeepsItsTabOrderInBothWindows) {
          QStringList({"CheckBox2", "CheckBox1"}))
             .join(QLatin1Char(' '))
             .toStdString());
+    ControllaMembriParametri(f);
+    EXPECT_EQ(f.Button_Sfoglia->objectName(), QStringLiteral("Button_Sfoglia"));
+    EXPECT_EQ(f.Button_Cartella->objectName(), QStringLiteral("Button_Cartella"));
     EXPECT_EQ(f.RadioGroup3_Del->title(), QStringLiteral("Delimitatore di campo"));
     EXPECT_EQ(f.RadioGroup2_Qu->title(), QStringLiteral("Qualificatore di testo"));
     EXPECT_EQ(f.RadioGroup5_Nm->title(), QStringLiteral("Trasformare i campi Numerici"));

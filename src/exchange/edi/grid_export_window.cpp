@@ -47,20 +47,10 @@ TFormExpTot::TFormExpTot(QWidget* genitore)
 
   const PaginaParametriFileTesto parametri =
       CreaPaginaParametriFileTesto(TabSheet1, "Button1", "Button2", true);
-  Label1 = parametri.etichettaNome;
+  AssegnaPaginaParametriFileTesto(*this, parametri);
   Button1 = parametri.sceltaFile;
-  Label2 = parametri.etichettaCartella;
   Button2 = parametri.sceltaCartella;
   fileTesto_ = parametri.controlli;
-  Edit1 = fileTesto_.nomeFile;
-  Edit2 = fileTesto_.cartella;
-  RadioGroup1_Tp = fileTesto_.tipoRiga;
-  RadioGroup3_Del = fileTesto_.delimitatore;
-  RadioGroup2_Qu = fileTesto_.qualificatore;
-  RadioGroup5_Nm = fileTesto_.numerici;
-  CheckBox2 = fileTesto_.nomiCampi;
-  CheckBox1 = fileTesto_.stessoNome;
-  CheckBox_ExpStd = fileTesto_.standard;
   GroupBox1 = CreaControllo<QGroupBox>(TabSheet1, "GroupBox1", QStringLiteral("Dati da esportare"));
   CheckListBox1 = CreaControllo<QListWidget>(GroupBox1, "CheckListBox1");
   Button3 = CreaControllo<QPushButton>(GroupBox1, "Button3", QStringLiteral("Seleziona tutti"));

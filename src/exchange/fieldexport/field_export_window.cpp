@@ -102,20 +102,10 @@ FinestraCampi::FinestraCampi(QWidget* genitore, const char* nome, const QString&
   TabSheet_Par = CreaControllo<QWidget>(PageControl1, "TabSheet_Par");
   const PaginaParametriFileTesto pagina =
       CreaPaginaParametriFileTesto(TabSheet_Par, "Button_Sfoglia", "Button_Cartella", false);
-  Label1 = pagina.etichettaNome;
+  AssegnaPaginaParametriFileTesto(*this, pagina);
   Button_Sfoglia = pagina.sceltaFile;
-  Label2 = pagina.etichettaCartella;
   Button_Cartella = pagina.sceltaCartella;
   fileTesto_ = pagina.controlli;
-  Edit1 = fileTesto_.nomeFile;
-  Edit2 = fileTesto_.cartella;
-  RadioGroup1_Tp = fileTesto_.tipoRiga;
-  RadioGroup3_Del = fileTesto_.delimitatore;
-  RadioGroup2_Qu = fileTesto_.qualificatore;
-  RadioGroup5_Nm = fileTesto_.numerici;
-  CheckBox2 = fileTesto_.nomiCampi;
-  CheckBox1 = fileTesto_.stessoNome;
-  CheckBox_ExpStd = fileTesto_.standard;
   RadioGroup_Cat = new platform::GruppoRadio(
       TabSheet_Par, "RadioGroup_Cat", QStringLiteral("Categorie :  esportare ..."),
       {QStringLiteral("solo il Numero"), QStringLiteral("solo la Descrizione"),

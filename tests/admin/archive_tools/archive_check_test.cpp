@@ -59,6 +59,26 @@ class ControlloArchiviTest : public test::RegistriStandardTest {
     porta().gestori[QStringLiteral("FormAgg")] = [](QDialog& d) { d.reject(); };
   }
 
+  // The invoices' store of 2024, series A, its folder made.
+  static Documento FattureA2024() {
+    Documento libro;
+    libro.Tipo = TipoDocFattura;
+    libro.Anno = 2024;
+    libro.Bollettario = 0;
+    EXPECT_TRUE(QDir().mkpath(QFileInfo(NomeFileDoc(libro, QStringLiteral("KEY"), false)).path()));
+    return libro;
+  }
+
+  // The run of the documents check alone over 2024; the person closes the result shown.
+  EsitoControlloArchivi ControllaDocumenti2024() {
+    ChiudeIlRisultato();
+    ScelteControlloArchivi s;
+    s.anagrafica = false;
+    s.daAnno = 2024;
+    s.aAnno = 2024;
+    return EseguiControlloArchivi(s);
+  }
+
   static ScelteControlloArchivi SoloAnagrafica() {
     ScelteControlloArchivi s;
     s.documenti = false;
@@ -313,20 +333,11 @@ void ScriviDocumento(const Documento& libro, int n, int numeroTestata,
 // Three invoices: the second's header carries another number, the third's rows run into a row
 // of the first. Each is counted once, logged, and the run ends with the error.
 TEST_F(ControlloArchiviTest, DocumentsWhoseLinksDoNotHoldAreReported) {
-  Documento libro;
-  libro.Tipo = TipoDocFattura;
-  libro.Anno = 2024;
-  libro.Bollettario = 0;
-  ASSERT_TRUE(QDir().mkpath(QFileInfo(NomeFileDoc(libro, QStringLiteral("KEY"), false)).path()));
+  const Documento libro = FattureA2024();
   ScriviDocumento(libro, 1, 1, {1, 1});
   ScriviDocumento(libro, 2, 9, {2});
   ScriviDocumento(libro, 3, 3, {3, 1});
-  ChiudeIlRisultato();
-  ScelteControlloArchivi s;
-  s.anagrafica = false;
-  s.daAnno = 2024;
-  s.aAnno = 2024;
-  const EsitoControlloArchivi esito = EseguiControlloArchivi(s);
+  const EsitoControlloArchivi esito = ControllaDocumenti2024();
   EXPECT_EQ(esito.documenti, 3);
   EXPECT_EQ(esito.erroriTestata, 1);
   EXPECT_EQ(esito.erroriDettaglio, 1);
@@ -360,11 +371,7 @@ TEST_F(ControlloArchiviTest, DocumentsWhoseLinksDoNotHoldAreReported) {
 // running into document 1's, 4 counterpart -1 (header 99), 5 state 'V' (header 98), 6 header
 // link -1. Checked 1, 2, 3, 6: two header errors (2 and 6), one detail error (3).
 TEST_F(ControlloArchiviTest, FreeSlotsAreSkippedAndKeysInUseAreAllChecked) {
-  Documento libro;
-  libro.Tipo = TipoDocFattura;
-  libro.Anno = 2024;
-  libro.Bollettario = 0;
-  ASSERT_TRUE(QDir().mkpath(QFileInfo(NomeFileDoc(libro, QStringLiteral("KEY"), false)).path()));
+  const Documento libro = FattureA2024();
   ScriviDocumento(libro, 1, 1, {1, 1});
   ScriviDocumento(libro, 2, 9, {2});
   ScriviDocumento(libro, 3, 3, {3, 1});
@@ -384,12 +391,7 @@ TEST_F(ControlloArchiviTest, FreeSlotsAreSkippedAndKeysInUseAreAllChecked) {
   cambiaChiave(4, [](FILEKEY_TESTFATT2f& k) { k.REC.NOMECLIFATT = -1; });
   cambiaChiave(5, [](FILEKEY_TESTFATT2f& k) { k.STATO1 = 'V'; });
   cambiaChiave(6, [](FILEKEY_TESTFATT2f& k) { k.REC.NUMRECTEST = -1; });
-  ChiudeIlRisultato();
-  ScelteControlloArchivi s;
-  s.anagrafica = false;
-  s.daAnno = 2024;
-  s.aAnno = 2024;
-  const EsitoControlloArchivi esito = EseguiControlloArchivi(s);
+  const EsitoControlloArchivi esito = ControllaDocumenti2024();
   EXPECT_EQ(esito.documenti, 4);
   EXPECT_EQ(esito.erroriTestata, 2);
   EXPECT_EQ(esito.erroriDettaglio, 1);

@@ -92,10 +92,10 @@ void* AllocaBloccoGrandeRiusabile(std::size_t byte, std::size_t* gia) {
   {
     Blocchi& r = Registro();
     const std::lock_guard<std::mutex> chiave(r.guardia);
+    // The kept block with the smallest room large enough, used where it is; else the
+    // largest, grown.
+    std::size_t scelto = r.tenuti.size();
     if (!r.tenuti.empty()) {
-      // The kept block with the smallest room large enough, used where it is; else the
-      // largest, grown.
-      std::size_t scelto = r.tenuti.size();
       for (std::size_t i = 0; i < r.tenuti.size(); ++i)
         if (r.tenuti[i].second.riservato >= dimensione &&
             (scelto == r.tenuti.size() ||
@@ -107,6 +107,15 @@ void* AllocaBloccoGrandeRiusabile(std::size_t byte, std::size_t* gia) {
                                                 return a.second.riservato < b.second.riservato;
                                               }) -
                              r.tenuti.begin());
+      // A kept block under a large page grown into a large block would neither start on a
+      // large page nor ask for large pages (its mapping was made without): its first fill
+      // would take small pages one fault at a time, several times slower on a virtual machine
+      // (the first load of 1,000,000 records: 1.3-2.6 s against 0.36-0.39 s). A new block is
+      // made instead, and the small one stays kept.
+      if (r.tenuti[scelto].second.riservato < PaginaGrande && dimensione >= PaginaGrande)
+        scelto = r.tenuti.size();
+    }
+    if (scelto < r.tenuti.size()) {
       auto [blocco, voce] = r.tenuti[scelto];
       r.tenuti.erase(r.tenuti.begin() + std::ptrdiff_t(scelto));
       r.totaleTenuti -= voce.dimensione;

@@ -149,6 +149,34 @@ TEST(BlocchiGrandi, TheRoomOfABlockGivenBackIsUsedAgain) {
   EXPECT_LE(ByteBlocchiTenuti(), ByteTenutiMassimi);
 }
 
+// A reusable block of a large page or more never comes from a kept block under a large page
+// grown: it starts on a large page (and asks for large pages), as a new one does, while the
+// small block stays kept for a small request.
+TEST(BlocchiGrandi, ALargeReusableBlockIsNeverASmallKeptOneGrown) {
+  // The blocks kept by the tests before are taken out of the way first.
+  std::vector<void*> altri;
+  while (ByteBlocchiTenuti() > 0) altri.push_back(AllocaBloccoGrandeRiusabile(1));
+  void* piccolo = AllocaBloccoGrandeRiusabile(5000);
+  ASSERT_NE(piccolo, nullptr);
+  LiberaBloccoGrande(piccolo);
+  const std::size_t tenuti = ByteBlocchiTenuti();
+  ASSERT_GT(tenuti, 0u);
+
+  std::size_t gia = 1;
+  auto* grande = static_cast<unsigned char*>(AllocaBloccoGrandeRiusabile(8 * MiB, &gia));
+  ASSERT_NE(grande, nullptr);
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(grande) % (2 * MiB), 0u);
+  EXPECT_EQ(gia, 0u);
+  EXPECT_EQ(grande[8 * MiB - 1], 0);
+  EXPECT_EQ(ByteBlocchiTenuti(), tenuti);
+  LiberaBloccoGrande(grande);
+
+  void* ancora = AllocaBloccoGrandeRiusabile(5000);
+  EXPECT_EQ(ancora, piccolo);
+  LiberaBloccoGrande(ancora);
+  for (void* b : altri) LiberaBloccoGrande(b);
+}
+
 // While a hold lives every block given back is kept, past the bounds, and the next reusable
 // block of its size is the same room with the same pages; when the hold ends the bounds apply.
 TEST(BlocchiGrandi, UnderAHoldABlockOfAnySizeIsKeptForTheNextLoad) {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace qo {
 namespace {
 
@@ -176,6 +178,51 @@ TEST_F(CaricaArchivioTest, DamagedFilesAreReportedAndLeftAsTheyWere) {
     EXPECT_EQ(Leggi(Prova + QStringLiteral(".DAT")), primaDAT);
     EXPECT_EQ(a->NUM_APRI, 0);
   }
+}
+
+// One context loaded again and again with registries of very different sizes (an empty file,
+// one record, thousands, back to one and to none), as the start and the reloads do: each
+// load's memory comes from the one before, kept, grown or cut, and every list is its file's,
+// with one thread and with four.
+TEST_F(CaricaArchivioTest, ReloadsOfEverySizeInOneContextGiveEachFilesList) {
+  const auto registro = [](int n) {
+    std::vector<RecordProva> r;
+    for (int i = 0; i < n; ++i)
+      r.push_back({i + 1, i % 7 == 3 ? 'A' : 'R', QString::number(i),
+                   QStringLiteral("Ditta  ") + QString::number(i * 13) + QStringLiteral("  srl")});
+    return r;
+  };
+  for (int thread : {1, 4}) {
+    SCOPED_TRACE(thread);
+    ImpostaThreadCaricamento(thread);
+    test::ContestoProva a;
+    for (int n : {0, 1, 20000, 1, 0, 4, 20000}) {
+      SCOPED_TRACE(n);
+      const std::vector<RecordProva> record = registro(n);
+      CreaArchivioProva(Prova, record);
+      ASSERT_EQ(Leggi(Prova + QStringLiteral(".A1R")).size(),
+                qsizetype(n) * DimensioneRecord(test::ClasseProva));
+      ASSERT_TRUE(CaricaArchivio(a.p, Prova, false, true));
+      std::size_t k = 0;
+      const ELEM* prima = nullptr;
+      for (const ELEM* e = a->PE; e != nullptr; e = e->Psucc, ++k) {
+        while (k < record.size() && record[k].stato == 'A') ++k;
+        ASSERT_LT(k, record.size());
+        ASSERT_EQ(e->Pprec, prima);
+        prima = e;
+        ASSERT_EQ(e->CodiceInt, record[k].codice);
+        ASSERT_EQ(e->NUM_REC, std::int32_t(k));
+        ASSERT_EQ(TestoElemento(e), test::TestoProva(record[k].codiceCampo, record[k].nome));
+      }
+      while (k < record.size() && record[k].stato == 'A') ++k;
+      EXPECT_EQ(k, record.size());
+      EXPECT_EQ(a->NUM_EL_ARCH,
+                int(std::count_if(record.begin(), record.end(),
+                                  [](const RecordProva& r) { return r.stato == 'R'; })));
+    }
+    ImpostaThreadCaricamento(0);
+  }
+  EXPECT_TRUE(porta().messaggi.empty());
 }
 
 // A file of many chunks read by several threads gives the list one thread gives: the same

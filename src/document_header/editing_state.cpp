@@ -5,8 +5,6 @@
 
 namespace qo {
 
-bool DettaglioModificato = false;
-double OraUltimaModifica = 0.0;
 bool NuovoDocumento = false;
 bool AperturaInModifica = false;
 int VarianteSalvataggio = 0;

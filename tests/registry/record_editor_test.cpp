@@ -17,9 +17,11 @@
 #include "registry/archive/archive_options.h"
 #include "registry/archive/registry_files.h"
 #include "registry/places/municipalities.h"
+#include "registry/services/mail_reference.h"
 #include "registry/values/value_checks.h"
 #include "registry/windows/record_copies.h"
 #include "registry/windows/record_editor_window_panels.h"
+#include "registry/windows/record_panel_services.h"
 #include "registry/windows/record_panels.h"
 #include "shell/program_entry.h"
 #include "support/full_disk.h"
@@ -980,6 +982,35 @@ TEST_F(EditorAnagrafica, TheArchivedFilesFolderIsMadeForTheElement) {
   });
   GestioneDati(ArchivioClienti, 0);
   EXPECT_TRUE(QFileInfo(DirArchivi + QStringLiteral("/File_Archiviati/Clienti/C042")).isDir());
+}
+
+// The print of the element's data stores the element and its archive for an e-mail sent from
+// the preview, and clears them when the print ends, with nothing of the office tools installed.
+TEST_F(EditorAnagrafica, ThePrintPresetsTheElementForTheMailWithNothingInstalled) {
+  Aggiungi(ArchivioClienti, {{1, "ROSSI"}});
+  Ricarica(ArchivioClienti);
+  const ELEM* rossi = Elemento(ArchivioClienti, QStringLiteral("ROSSI"));
+  ASSERT_NE(rossi, nullptr);
+  AzzeraServiziPannelli();
+  const ELEM* elemento = nullptr;
+  const RecArchivio* archivio = nullptr;
+  int stampe = 0;
+  ServiziPannelli().AnteprimaGrigliaRecord = [&](const platform::Griglia&, const QString&,
+                                                 const QString&) {
+    ++stampe;
+    elemento = ElementoEmail;
+    archivio = ArchivioEmail;
+  };
+  SceltiNellaRicerca(ArchivioClienti, {QStringLiteral("ROSSI")});
+  AllaFinestra([](TFormInser& f) { Clicca(f, QStringLiteral("ToolButton19")); });
+  GestioneDati(ArchivioClienti, 0);
+  EXPECT_EQ(stampe, 1);
+  EXPECT_EQ(elemento, rossi);
+  EXPECT_EQ(archivio, ArchivioClienti);
+  EXPECT_EQ(ElementoEmail, nullptr);
+  EXPECT_EQ(ArchivioEmail, nullptr);
+  EXPECT_FALSE(porta().testiMostrati().join('\n').contains(QStringLiteral("non disponibile")))
+      << porta().testiMostrati().join('\n').toStdString();
 }
 
 // The window keeps its size per archive from one showing to the next.

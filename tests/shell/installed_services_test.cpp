@@ -4,7 +4,6 @@
 #include "document_header/editing_state.h"
 #include "document_header/installed_services.h"
 #include "documents/store/document_records.h"
-#include "documents/store/installed_services.h"
 #include "documents/types/document_type_parameters.h"
 #include "documents/types/installed_services.h"
 #include "platform/placeholder.h"
@@ -80,8 +79,6 @@ TEST_F(ServiziInstallatiTest, NotInstalledServicesGiveTheLeastResult) {
   AzzeraServiziDettaglioTestata();
   EXPECT_EQ(ServiziDettaglioTestata().ConvertiRimanenzeVuoti(QStringLiteral("A|2")),
             QStringLiteral("A|2"));
-  AzzeraServiziArchivioDocumenti();
-  EXPECT_TRUE(ServiziArchivioDocumenti().VociModalitaPagamentoFE().isEmpty());
   // The header editor marks the document changed without the rows editor installed.
   SegnaDettaglioModificato(true);
   EXPECT_TRUE(DettaglioModificato);

@@ -54,7 +54,8 @@ extern int UltimaColonnaDigitata;
 // The registration and accrual dates of the rows editor follow the document date.
 extern bool ForzaDateOk;
 
-// The changed state of the document, stamping the moment of the change.
+// The changed state of the document, stamping the moment of the change
+// (SegnaDocumentoModificato), shown in the rows editor's caption.
 void SegnaDettaglioModificato(bool modificato);
 
 }  // namespace qo

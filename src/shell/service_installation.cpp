@@ -314,9 +314,6 @@ void InstallaServiziFattureElettroniche() {
     ApriDocumentoChiave(tipo, anno, serie, numero, 3, true, true, contabilizza);
   };
   ServiziFinestraFE& s = ServiziFinestraFEInstallati();
-  // The changed mark, shown in the rows editor's caption too; the window reads the marks
-  // themselves (documents/store/editing_marks.h).
-  s.SegnaModificato = [](bool on) { SegnaDettaglioModificato(on); };
   // "Sblocca" ticks the header window's "Modifica" box: while that window holds the document
   // its box, not the flag, decides whether the document may change.
   s.Sblocca = [] {

@@ -211,9 +211,9 @@ TEST_F(FinestraFatturaXml, UnDocumentoIncompletoMostraGliErroriENonLasciaFile) {
   EXPECT_TRUE(CaricaErroriXml(QStringLiteral("Documento Elettronico in formato Xml -> altro")).isEmpty());
 }
 
-// The window reads the editing marks of the document in hand with nothing of the editor
-// installed: a document that may not be changed shows " <<<Doc. Protetto>>>" and keeps its
-// header's e-invoice data as they were; a changed one shows " [modific.]" and "Annulla".
+// The window reads and marks the editing marks of the document in hand with nothing of the
+// editor installed: a document that may not be changed shows " <<<Doc. Protetto>>>" and keeps
+// its header's e-invoice data as they were; a changed one shows " [modific.]" and "Annulla".
 TEST_F(FinestraFatturaXml, TheWindowReadsTheDocumentsEditingMarksWithNothingInstalled) {
   struct Caso {
     const char* nome;
@@ -244,6 +244,15 @@ TEST_F(FinestraFatturaXml, TheWindowReadsTheDocumentsEditingMarksWithNothingInst
       EXPECT_FALSE(DettaglioModificato);
     }
   }
+  // Data stored into the header of a document that may be changed mark it changed, stamped.
+  DocModificabileOk = true;
+  DettaglioModificato = false;
+  OraUltimaModifica = 0.0;
+  DocumentoAttivo().Testata.REC.sFattutaPa.clear();
+  SalvaDatiDocXml(DocumentoAttivo(), test::DatiFEDiProva(), false, QString());
+  EXPECT_FALSE(DocumentoAttivo().Testata.REC.sFattutaPa.isEmpty());
+  EXPECT_TRUE(DettaglioModificato);
+  EXPECT_GT(OraUltimaModifica, 0.0);
 }
 
 TEST_F(FinestraFatturaXml, DalleUsciteInSerieSenzaErroriSiChiudeDaSolaESalvaIlNome) {

@@ -68,13 +68,6 @@ namespace {
 
 ServiziFinestraFE ServiziPredefiniti() {
   ServiziFinestraFE s;
-  s.SegnaModificato = [](bool on) {
-    DettaglioModificato = on;
-    if (on) {
-      const QDateTime t = AdessoPc();
-      OraUltimaModifica = QDateInDateTime(t.date()) + t.time().msecsSinceStartOfDay() / 86400000.0;
-    }
-  };
   s.Sblocca = [] { DocModificabileOk = true; };
   s.SalvaDocumento = [](Documento& doc) { return SalvaDocumento(doc); };
   // The editor's own commands: installed by the shell; without it they say so and do the least.
@@ -267,7 +260,7 @@ bool AggiornaBolloVirtuale(Documento& doc, DatiFatturaElettronica& d) {
     }
   }
   const bool cambiato = d.CheckBox_BolVirt != prima || t.SPEBOLLI != spesaPrima;
-  if (cambiato) servizi.SegnaModificato(true);
+  if (cambiato) SegnaDocumentoModificato(true);
   return cambiato;
 }
 
@@ -442,7 +435,7 @@ void SalvaDatiDocXml(Documento& doc, const DatiFatturaElettronica& dati, bool sa
                      const QString& nomeFile) {
   if (DocModificabileOk) {
     if (SalvaDatiFEInTestata(dati, nomeFile, salvaNome, doc.Testata.REC))
-      ServiziFinestraFEInstallati().SegnaModificato(true);
+      SegnaDocumentoModificato(true);
   }
 }
 
@@ -476,7 +469,7 @@ EsitoCreaXml CreaXmlDocumento(Documento& doc, DatiFatturaElettronica& d) {
   if (t.nf_Xml != nome) {
     t.nf_Xml = nome;
     r.nomeCambiato = true;
-    ServiziFinestraFEInstallati().SegnaModificato(true);
+    SegnaDocumentoModificato(true);
   }
   const double contributo = t.PercContrb3 < 0 ? t.TotaleContrb : 0.0;
   r.avvisi << ControllaPagamentiFE(d, t, {XmlControlloPagamentiOk, XmlControlloBancaOk}, contributo);

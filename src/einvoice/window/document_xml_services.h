@@ -49,12 +49,9 @@ void AzzeraStatoFinestraDocXml();
 // What the window needs of the document editor, which sits above the e-invoice folder: the
 // shell installs the editor's routines; the defaults work on the editing marks of the document
 // in hand (documents/store/editing_marks.h: may be changed, changed, the moment of the change),
-// which the window reads itself, so that it also runs without an editor (the batch output, the
-// tests).
+// which the window reads and marks itself, so that it also runs without an editor (the batch
+// output, the tests).
 struct ServiziFinestraFE {
-  // Sets or clears the changed mark, stamping its moment; the editor also shows it in its
-  // caption.
-  std::function<void(bool)> SegnaModificato;
   std::function<void()> Sblocca;                // ticks "Modifica" and recomputes the lock
   std::function<bool(Documento& doc)> SalvaDocumento;  // saves the document (mode 1)
   std::function<void()> RichiediPdfCortesia;    // the editor's output request 4

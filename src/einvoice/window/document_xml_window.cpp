@@ -1516,7 +1516,7 @@ void TFormDocXml::ArchiviazioneClick() {
   if (nome != Doc().Testata.REC.nf_Xml) {
     Doc().Testata.REC.nf_Xml = nome;
     AggiornaFileXmlDocXml();
-    ServiziFinestraFEInstallati().SegnaModificato(true);
+    SegnaDocumentoModificato(true);
   }
   PreparaCartellaAnnoXml(Doc().Anno);
   if (RegistraFase1Xml(Doc(), p, EtichettaDocumentoXml(Doc()), Dati().RadioButton_Prv6))
@@ -1592,7 +1592,7 @@ void TFormDocXml::RiportaDestClick() {
   if (!Modificabile()) return;
   LeggiDatiFinestra();
   if (RiportaDestinazioneCausale(Doc().Testata.REC, Dati())) {
-    ServiziFinestraFEInstallati().SegnaModificato(true);
+    SegnaDocumentoModificato(true);
     CaricaDatiFinestra();
     AggiornaTitoloDocXml();
   }
@@ -1622,7 +1622,7 @@ void TFormDocXml::ScegliDatoAggiuntivoCausale() {
     if (TabellaConfermata && scelto != griglia->Cella(colonna, riga)) {
       griglia->ImpostaCella(colonna, riga, scelto);
       LeggiDatiFinestra();
-      ServiziFinestraFEInstallati().SegnaModificato(true);
+      SegnaDocumentoModificato(true);
       AggiornaTitoloDocXml();
     }
   }

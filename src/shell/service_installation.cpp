@@ -38,6 +38,7 @@
 #include "document_output/filconad_export.h"
 #include "document_output/transfer/document_transfer.h"
 #include "document_summaries/document_summaries.h"
+#include "documents/store/bill_of_materials_archive.h"
 #include "documents/store/destination_payment_tables.h"
 #include "documents/store/document.h"
 #include "documents/store/document_articles.h"
@@ -86,11 +87,9 @@
 #include "registry/windows/search_services.h"
 #include "retail/editor_settings_window.h"
 #include "retail/retail_sale.h"
-#include "warehouse/bills_of_materials.h"
 #include "warehouse/document_stock_services.h"
 #include "warehouse/goods_settings/editor_settings.h"
 #include "warehouse/installed_services.h"
-#include "warehouse/production/bill_of_materials_archive.h"
 #include "warehouse/production/explosion_tree_window.h"
 #include "warehouse/registry_stock.h"
 #include "warehouse/warehouse_windows.h"
@@ -164,7 +163,6 @@ void InstallaServiziSuperioriArchivi() {
   tabelle.ScegliFileConfigurazioni = ScegliFileConfigurazioni;
 
   ServiziRicercaArchivi& ricerca = ServiziRicerca();
-  ricerca.HaDistintaBase = HaDistintaBase;
   ricerca.VisualizzaAlbero = [](RecArchivio* a, ELEM* e) { VisualizzaAlbero(a, e); };
   ricerca.GestioneConfigurazioni = GestioneConfigurazioni;
 
@@ -357,12 +355,6 @@ void InstallaServiziFattureElettroniche() {
 
 void InstallaServiziStampa() {
   ServiziSottosistemiStampa& s = ServiziStampa();
-  s.ArticoloComponenteDistinta = [](ARTC& riga, int tipoPdp) -> const ELEM* {
-    CaricaDistintaArticolo(riga);
-    for (const ArtcDbase& componente : ListaDistinta)
-      if (componente.Rec.TipoPdp == tipoPdp) return componente.PArtc;
-    return nullptr;
-  };
   s.DatiFEDocumentoStampa = DatiFEStampaDocumento;
   s.PreparaStampaVuoti = PreparaStampaVuoti;
   // The label print of a document's rows labels the rows editor's document.

@@ -64,12 +64,11 @@ TEST_F(ServiziInstallatiTest, NotInstalledServicesGiveTheLeastResult) {
   std::array<QString, 3> valori;
   EXPECT_FALSE(p.TabellaVuoti(true, true, 7, campi, valori));
   EXPECT_EQ(campi, (std::array<int, 3>{}));
-  EXPECT_FALSE(ServiziRicerca().HaDistintaBase(12));
   platform::ImpostaRegistroNonCostruiti({});
   // Every default says it is not installed, none is a silent empty body.
   const QStringList attese = {"TabellaPrezzi",      "ApriTabPagamenti",    "ApriTabPagamenti",
                               "ApriTabellaDestPag", "CercaArticoloCodice", "ApriTipiPagamento",
-                              "ApriHotLine",        "TabellaVuoti",        "HaDistintaBase"};
+                              "ApriHotLine",        "TabellaVuoti"};
   ASSERT_EQ(righe.size(), attese.size()) << righe.join('\n').toStdString();
   for (qsizetype i = 0; i < attese.size(); ++i)
     EXPECT_TRUE(righe[i].startsWith(QStringLiteral("Non ancora costruito: ") + attese[i]))

@@ -2,6 +2,7 @@
 #include "admin/conversions_bytes.h"
 #include "admin/data_tools.h"
 
+#include "documents/store/bill_of_materials_archive.h"
 #include "documents/store/document_articles.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
@@ -13,7 +14,6 @@
 #include "platform/file_io.h"
 #include "registry/archive/archive_context.h"
 #include "warehouse/pricelists/personal_price_lists.h"
-#include "warehouse/production/bill_of_materials_archive.h"
 #include "warehouse/warehouse_journal.h"
 
 #include <cstring>

@@ -5,13 +5,12 @@
 // lacks the accounts file or a codes file gets it written once, at start; a file that exists
 // (even empty, after the person removed every account) is never touched.
 
+#include "foundation/movement_code_files.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace qo {
-
-inline const QString FileCodiciCassa = QStringLiteral("CodCassa.cmv");
-inline const QString FileCodiciBanca = QStringLiteral("CodBanca.cmv");
 
 // The lines of the accounts file of a new company: 01 "Cassa" (the program's first active
 // account), 02 "Banca 1" and 03 "Banca 2" (the columns of the journal sheet), then the

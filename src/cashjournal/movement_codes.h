@@ -3,15 +3,13 @@
 // The movement codes of the active cash-journal account, as other areas reach them.
 
 #include "cashjournal/journal_files.h"
+#include "foundation/movement_code_files.h"
 
 #include <QList>
 #include <QString>
 
 namespace qo {
 
-// Which accounts use the movement codes of another: "|" then n + "-" + m + "|" for each
-// account n sharing the codes of account m; empty until an accounts list is first read.
-extern QString CondivisioneCodici;
 // One movement code of a codes file: the code (at most 5 characters), a running amount that
 // the balance window totals movements in, and its description (at most 250 characters).
 struct RecCodMov {
@@ -28,17 +26,9 @@ extern bool OrdineCodiciDescrOk;
 // CondivisioneCodici, the code list and its order back to their start
 // values; AzzeraStatoPrimaNota calls it.
 void AzzeraStatoCodiciMovimento();
-// Rebuilds CondivisioneCodici from the accounts read; every list that reads the accounts file
-// calls it.
+// Rebuilds CondivisioneCodici (foundation/movement_code_files.h) from the accounts read; every
+// list that reads the accounts file calls it.
 void RegistraCondivisioneCodici(const QList<RecContoPn>& conti);
-// The account whose codes account n uses: the shared number when 1..999, 0 when the map holds
-// another value, n when the map does not name n.
-int ContoCodiciCondivisi(int n);
-
-// The codes file of the active account's kind in the cash-journal folder: "CodBanca.cmv" for
-// the kinds B and N, "Conto_" + the account whose codes it uses (two digits at least) + ".cmv"
-// for P and R, "CodCassa.cmv" otherwise.
-QString PercorsoCodiciMov();
 // Reads a codes file (a code line, then its description line, per code) into ListaCodiciMov,
 // emptied first with svuota, then sorts the list; the number of codes read, 0 when the file
 // cannot be opened.

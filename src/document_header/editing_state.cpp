@@ -5,8 +5,6 @@
 
 namespace qo {
 
-bool DettaglioModificato = false;
-double OraUltimaModifica = 0.0;
 bool NuovoDocumento = false;
 bool AperturaInModifica = false;
 int VarianteSalvataggio = 0;
@@ -32,19 +30,8 @@ int FormatoPeso = 13;
 int UltimaColonnaDigitata = 6;
 bool ForzaDateOk = false;
 
-namespace {
-
-// The date value of the moment (days since 30/12/1899 with the time as fraction).
-double AdessoDataValore() {
-  const QDateTime adesso = AdessoPc();
-  return QDateInDateTime(adesso.date()) + adesso.time().msecsSinceStartOfDay() / 86400000.0;
-}
-
-}  // namespace
-
 void SegnaDettaglioModificato(bool modificato) {
-  DettaglioModificato = modificato;
-  OraUltimaModifica = modificato ? AdessoDataValore() : 0.0;
+  SegnaDocumentoModificato(modificato);
   ServiziDettaglioTestata().AggiornaTitoloDettaglio();
 }
 

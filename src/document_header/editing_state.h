@@ -7,13 +7,13 @@
 // start values.
 
 #include "documents/store/document_records.h"
+#include "documents/store/editing_marks.h"
 
 #include <QString>
 
 namespace qo {
 
-extern bool DettaglioModificato;  // unsaved changes (SegnaDettaglioModificato)
-extern double OraUltimaModifica;  // date value of the last change; 0 when none
+// DettaglioModificato and OraUltimaModifica: documents/store/editing_marks.h.
 extern bool NuovoDocumento;       // the document did not exist before
 extern bool AperturaInModifica;   // the loop was opened to change a document
 // Save variant chosen in the rows editor: 0 plain save, 1 copy as a new document, 2 copy on
@@ -54,7 +54,8 @@ extern int UltimaColonnaDigitata;
 // The registration and accrual dates of the rows editor follow the document date.
 extern bool ForzaDateOk;
 
-// The changed state of the document, stamping the moment of the change.
+// The changed state of the document, stamping the moment of the change
+// (SegnaDocumentoModificato), shown in the rows editor's caption.
 void SegnaDettaglioModificato(bool modificato);
 
 }  // namespace qo

@@ -64,7 +64,6 @@
 namespace qo {
 
 TFormMfat1* FormMfat1 = nullptr;
-bool DocModificabileOk = true;
 bool ModificaSbloccataOk = false;
 RecArchivio* ArchivioIntestatario = nullptr;
 QString RuoloIntestatario;

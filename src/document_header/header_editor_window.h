@@ -279,10 +279,9 @@ void AzzeraStatoFinestraTestata();
 // AzzeraStatoTestataDocumentoAzienda, the window and its settings staying.
 void AzzeraStatoTestataAzienda();
 
-// The document may be changed (CalcolaDocModificabile) and has unsaved changes, with the
-// moment of the last change: the document editor's own state (editing_state.h), which the
-// header marks too.
-extern bool DocModificabileOk;
+// The document may be changed (CalcolaDocModificabile, DocModificabileOk) and has unsaved
+// changes, with the moment of the last change: the editing marks of the document in hand
+// (documents/store/editing_marks.h), which the header marks too.
 inline bool& DocModificatoOk = DettaglioModificato;
 inline double& OraModificaDoc = OraUltimaModifica;
 // "Modifica" ticked: a posted or transferred document is unlocked for changes. The document

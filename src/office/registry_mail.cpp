@@ -10,23 +10,4 @@ void ApriFinestraEmail(const QString& destinatario, const QString& copia, const 
                     QString(), QString(), testo, QString());
 }
 
-void ImpostaAnagraficaEmail(ELEM* elemento, RecArchivio* archivio) {
-  ElementoEmail = elemento;
-  ArchivioEmail = archivio;
-}
-
-void ImpostaDestinatarioEmail(const QString& indirizzo) {
-  DestinatarioEmail = indirizzo;
-}
-
-QString DestinatarioEmailImpostato() {
-  return DestinatarioEmail;
-}
-
-void AzzeraAnagraficaEmail() {
-  ElementoEmail = nullptr;
-  ArchivioEmail = nullptr;
-  DestinatarioEmail.clear();
-}
-
 }  // namespace qo

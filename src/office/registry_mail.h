@@ -2,6 +2,8 @@
 
 // The e-mail window as the registries open it on one element.
 
+#include "registry/services/mail_reference.h"
+
 #include <QString>
 
 namespace qo {
@@ -12,12 +14,7 @@ struct ELEM;
 // The e-mail window addressed to a recipient, on a registry element.
 void ApriFinestraEmail(const QString& destinatario, const QString& copia, const QString& nascosta,
                        RecArchivio* archivio, ELEM* elemento, int tipo, const QString& testo);
-// The registry element the e-mail window takes its placeholders from, and its clearing (the
-// clearing also forgets the recipient a print preset).
-void ImpostaAnagraficaEmail(ELEM* elemento, RecArchivio* archivio);
-void AzzeraAnagraficaEmail();
-// The recipient a print presets for the e-mail its preview sends (empty when none).
-void ImpostaDestinatarioEmail(const QString& indirizzo);
-QString DestinatarioEmailImpostato();
+// The registry element the e-mail window takes its placeholders from, its clearing and the
+// recipient a print presets are registry/services/mail_reference.h.
 
 }  // namespace qo

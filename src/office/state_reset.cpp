@@ -14,9 +14,6 @@ namespace qo {
 
 void AzzeraStatoUfficio() {
   AzzeraStatoPosta();
-  ElementoEmail = nullptr;
-  ArchivioEmail = nullptr;
-  DestinatarioEmail.clear();
   AzzeraStatoLettere();
   AzzeraStatoParametriAgenda();
   AzzeraStatoPrenotazioni();

@@ -8,10 +8,6 @@ namespace {
 
 ServiziSottosistemiStampa ServiziNonInstallati() {
   ServiziSottosistemiStampa s;
-  s.ArticoloComponenteDistinta = [](ARTC&, int tipoPdp) -> const ELEM* {
-    QO_SERVIZIO_NON_INSTALLATO("ArticoloComponenteDistinta", tipoPdp);
-    return nullptr;
-  };
   s.DatiFEDocumentoStampa = [](const Documento&) -> LettoreDatiFEStampa {
     QO_SERVIZIO_NON_INSTALLATO("DatiFEDocumentoStampa");
     return [](int) { return QString(); };

@@ -1,7 +1,7 @@
 #pragma once
 
-// Services of the subsystems beside printing that the printable values need: the bill of
-// materials of a row and the grouping of equal rows (warehouse), the e-invoice data of a
+// Services of the subsystems beside printing that the printable values need: the grouping of
+// equal rows (warehouse), the e-invoice data of a
 // document (electronic invoicing) and the containers summary (rows editor). Printing cannot
 // include those folders: the shell installs their routines at start (InstallaServiziStampa). A
 // service that is not installed says so and gives nothing.
@@ -21,9 +21,6 @@ class RigheDocumento;
 using LettoreDatiFEStampa = std::function<QString(int n)>;
 
 struct ServiziSottosistemiStampa {
-  // The article of the first component of the row's bill of materials whose print kind is
-  // tipoPdp; null when there is none or it has no article.
-  std::function<const ELEM*(ARTC& riga, int tipoPdp)> ArticoloComponenteDistinta;
   // The printable e-invoice entries (51-92) of a document: its e-invoice data are made once,
   // when its print begins, and the reader returned gives entry n of them.
   std::function<LettoreDatiFEStampa(const Documento& doc)> DatiFEDocumentoStampa;

@@ -17,10 +17,6 @@ ServiziFinestraEstrattoConto ServiziFinestraEstrattoContoNonInstallati() {
                                conNumeri);
     return 0;
   };
-  s.ImpostaAnagraficaEmail = [](ELEM*, RecArchivio*) {
-    QO_SERVIZIO_NON_INSTALLATO("ImpostaAnagraficaEmail");
-  };
-  s.AzzeraAnagraficaEmail = [] { QO_SERVIZIO_NON_INSTALLATO("AzzeraAnagraficaEmail"); };
   return s;
 }
 

@@ -2,10 +2,9 @@
 
 // Routines of the folders above receivables that the statement-of-account window calls: a
 // stored document shown in the document editor and the rows of stored documents laid out as
-// the rows editor shows them (the rows editor), and the e-mail registry element of the office
-// tools. Receivables cannot include those folders, so the shell installs them at start
-// (InstallaServiziSuperioriArchivi). A service that is not installed says so and gives the
-// least result.
+// the rows editor shows them (the rows editor). Receivables cannot include those folders, so
+// the shell installs them at start (InstallaServiziSuperioriArchivi). A service that is not
+// installed says so and gives the least result.
 #include <QList>
 #include <QString>
 
@@ -17,9 +16,6 @@ class Griglia;
 }  // namespace qo::platform
 
 namespace qo {
-
-struct ELEM;
-struct RecArchivio;
 
 struct ServiziFinestraEstrattoConto {
   // GestioneDocumento in viewing mode on a stored document (type, year, series, number), the
@@ -33,10 +29,6 @@ struct ServiziFinestraEstrattoConto {
   std::function<int(platform::Griglia& griglia, int tipo, const QList<QList<int>>& documenti,
                     std::int32_t codice, bool conNumeri)>
       MostraRigheDocumentiEC;
-  // The registry element the office tools' e-mail addresses to, set while the window is open
-  // and cleared when it closes.
-  std::function<void(ELEM* elemento, RecArchivio* archivio)> ImpostaAnagraficaEmail;
-  std::function<void()> AzzeraAnagraficaEmail;
 };
 
 // The installed services; every member is callable.

@@ -19,24 +19,25 @@
 #include "foundation/text/text_utils.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/captions_and_labels.h"
+#include "foundation/windows/colours.h"
+#include "foundation/windows/dialogs/input_window.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
-#include "registry/archive/archive_context.h"
-#include "registry/archive/registry_files.h"
-#include "registry/archive/registry_names.h"
-#include "registry/services/registry_services.h"
-#include "registry/tables/grid_helpers.h"
-#include "registry/windows/record_editor.h"
-#include "registry/windows/search_window.h"
-#include "registry/windows/grid_sort_window.h"
-#include "foundation/windows/dialogs/input_window.h"
 #include "printing/text/grid_print.h"
 #include "printing/text/text_print.h"
 #include "receivables/registry_receivables.h"
-#include "foundation/windows/colours.h"
+#include "registry/archive/archive_context.h"
+#include "registry/archive/registry_files.h"
+#include "registry/archive/registry_names.h"
+#include "registry/services/mail_reference.h"
+#include "registry/services/registry_services.h"
+#include "registry/tables/grid_helpers.h"
+#include "registry/windows/grid_sort_window.h"
+#include "registry/windows/record_editor.h"
+#include "registry/windows/search_window.h"
 
 #include <QCheckBox>
 #include <QSet>
@@ -737,7 +738,7 @@ QStringList TFormEstCon::RighePerStampa() {
 void TFormEstCon::BitBtn7Click() {
   GrigliaMostrata().ConcludiModifica();
   EcTipoStampa = RadioGroup_TipoSt->ItemIndex() == 1;
-  ServiziEstrattoConto().ImpostaAnagraficaEmail(elemento_, archivio_);
+  ImpostaAnagraficaEmail(elemento_, archivio_);
   DestinatarioEmailGriglia = EmailElemento(archivio_, elemento_);
   // The print restarts with the other type when the person switches it in the print window;
   // the graphic print hands over to the text print and the text print ends the series.
@@ -753,7 +754,7 @@ void TFormEstCon::BitBtn7Click() {
   RadioGroup_TipoSt->ImpostaItemIndex(EcTipoStampa ? 1 : 0);
   EliminaNoteStampaGraficaEC();
   DestinatarioEmailGriglia.clear();
-  ServiziEstrattoConto().AzzeraAnagraficaEmail();
+  AzzeraAnagraficaEmail();
 }
 
 bool TFormEstCon::StampaTabellareDiretta(const QString& nomePdf) {

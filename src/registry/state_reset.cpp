@@ -8,6 +8,7 @@
 #include "registry/notes/record_notes.h"
 #include "registry/places/municipalities.h"
 #include "registry/places/municipalities_window.h"
+#include "registry/services/mail_reference.h"
 #include "registry/structure/structure_change.h"
 #include "registry/structure/structure_editor_window.h"
 #include "registry/tables/column_bulk_edit_window.h"
@@ -53,6 +54,8 @@ void AzzeraStatoArchivi() {
   AzzeraStatoInterrogazioniCampi();
   AzzeraStatoFinestreComuni();
   AzzeraStatoFinestraRicerca();
+  // The e-mail window's element points into the registries.
+  AzzeraAnagraficaEmail();
   AzzeraStatoFinestraGruppi();
   AzzeraStatoGruppiRicerca();
   AzzeraStatoOrdinamentoGriglia();

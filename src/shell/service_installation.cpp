@@ -38,6 +38,7 @@
 #include "document_output/filconad_export.h"
 #include "document_output/transfer/document_transfer.h"
 #include "document_summaries/document_summaries.h"
+#include "documents/store/bill_of_materials_archive.h"
 #include "documents/store/destination_payment_tables.h"
 #include "documents/store/document.h"
 #include "documents/store/document_articles.h"
@@ -46,7 +47,6 @@
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
 #include "documents/store/due_date_code_builder.h"
-#include "documents/store/installed_services.h"
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"
 #include "documents/types/installed_services.h"
@@ -87,11 +87,9 @@
 #include "registry/windows/search_services.h"
 #include "retail/editor_settings_window.h"
 #include "retail/retail_sale.h"
-#include "warehouse/bills_of_materials.h"
 #include "warehouse/document_stock_services.h"
 #include "warehouse/goods_settings/editor_settings.h"
 #include "warehouse/installed_services.h"
-#include "warehouse/production/bill_of_materials_archive.h"
 #include "warehouse/production/explosion_tree_window.h"
 #include "warehouse/registry_stock.h"
 #include "warehouse/warehouse_windows.h"
@@ -119,8 +117,6 @@ void InstallaServiziSuperioriArchivi() {
   pannelli.ApriEstrattoConto = ApriEstrattoConto;
   pannelli.ApriScadenzarioNome = ApriScadenzarioNome;
   pannelli.ApriFinestraEmail = ApriFinestraEmail;
-  pannelli.ImpostaAnagraficaEmail = ImpostaAnagraficaEmail;
-  pannelli.AzzeraAnagraficaEmail = AzzeraAnagraficaEmail;
   pannelli.ApriEditorTesti = ApriEditorTesti;
   pannelli.ApriLettereDocumenti = ApriLettereDocumenti;
   pannelli.ApriHotLine = ApriHotLine;
@@ -167,14 +163,12 @@ void InstallaServiziSuperioriArchivi() {
   tabelle.ScegliFileConfigurazioni = ScegliFileConfigurazioni;
 
   ServiziRicercaArchivi& ricerca = ServiziRicerca();
-  ricerca.HaDistintaBase = HaDistintaBase;
   ricerca.VisualizzaAlbero = [](RecArchivio* a, ELEM* e) { VisualizzaAlbero(a, e); };
   ricerca.GestioneConfigurazioni = GestioneConfigurazioni;
 
   ServiziCodiciMovimentoArchivi& codici = ServiziCodiciMovimento();
   codici.ImpostaContoAttivo = ImpostaContoAttivo;
   codici.ScegliCodMov = ScegliCodMov;
-  codici.PercorsoCodiciMov = PercorsoCodiciMov;
 
   // The statement-of-account window calls the document editor and the office tools.
   ServiziFinestraEstrattoConto& estratto = ServiziEstrattoConto();
@@ -207,10 +201,8 @@ void InstallaServiziSuperioriArchivi() {
   };
   // A document of the statement shown on its rows, to look at.
   estratto.VisualizzaDocumentoEC = [](int tipo, int anno, int serie, int numero) {
-    ApriDocumentoChiave(tipo, anno, serie, numero, 3, false, false);
+    ApriDocumentoChiave(tipo, anno, serie, numero, 3, false, false, false);
   };
-  estratto.ImpostaAnagraficaEmail = ImpostaAnagraficaEmail;
-  estratto.AzzeraAnagraficaEmail = AzzeraAnagraficaEmail;
 
   // The warehouse's windows call printing and the rows editor's row import.
   ServiziSuperioriMagazzino& magazzino = ServiziMagazzino();
@@ -248,10 +240,6 @@ void InstallaServiziDocumenti() {
   testata.CancellaFattura = CancellaFattura;
   testata.CancellaDdt = CancellaDdt;
 
-  // The document store calls the warehouse, the cash journal, the retail sale and the e-invoice.
-  ServiziSuperioriArchivioDoc& archivio = ServiziArchivioDocumenti();
-  archivio.VociModalitaPagamentoFE = VociModalitaPagamentoFE;
-
   // The article lists of the rows editor open the retail sale above it.
   ServiziVenditaRighe().ApriVenditaDettaglio = ApriVenditaDettaglio;
 
@@ -276,11 +264,11 @@ void InstallaServiziRiepiloghi() {
   // A summary opens the document of a row in the editor for changes; the posting command also
   // posts it as it opens.
   ServiziRiepiloghi().ApriDocumento = [](int tipo, int anno, int serie, int numero) {
-    ApriDocumentoChiave(tipo, anno, serie, numero, 3, true, false);
+    ApriDocumentoChiave(tipo, anno, serie, numero, 3, true, false, false);
     return true;
   };
   ServiziRiepiloghi().ContabilizzaDocumento = [](int tipo, int anno, int serie, int numero) {
-    ApriDocumentoChiave(tipo, anno, serie, numero, 3, true, true);
+    ApriDocumentoChiave(tipo, anno, serie, numero, 3, true, false, true);
     return true;
   };
   ServiziRiepiloghi().NuovoDocumento = [](int tipo) {
@@ -299,7 +287,7 @@ void InstallaServiziRiepiloghi() {
   // due dates, step 3 shows them on the rows editor.
   ServiziTrasferimenti().GestioneDocumento = [](int tipo, int anno, int serie, int numero,
                                                 int passo) {
-    ApriDocumentoChiave(tipo, anno, serie, numero, passo, true, false);
+    ApriDocumentoChiave(tipo, anno, serie, numero, passo, true, false, false);
   };
   // The selection grid's detail: the rows laid out and coloured as the rows editor shows them.
   ServiziTrasferimenti().MostraRighe = [](platform::Griglia& griglia, Documento& documento) {
@@ -316,17 +304,14 @@ void InstallaServiziRiepiloghi() {
 }
 
 void InstallaServiziFattureElettroniche() {
-  // The import opens the document it made in the line editor, posting it when asked. The
-  // import leaves its caller's current document as it found it: the opening puts it back.
+  // The import opens the document it made in the line editor for changes and at once, without
+  // the number chooser (the document is the one just made), posting it when asked. The import
+  // leaves its caller's current document as it found it: the opening puts it back.
   ServiziImportazione().ApriDocumento = [](int tipo, int anno, int serie, int numero,
                                            bool contabilizza) {
-    ApriDocumentoChiave(tipo, anno, serie, numero, 3, true, contabilizza);
+    ApriDocumentoChiave(tipo, anno, serie, numero, 3, true, true, contabilizza);
   };
   ServiziFinestraFE& s = ServiziFinestraFEInstallati();
-  s.DocModificabile = [] { return DocModificabileOk; };
-  s.DocModificato = [] { return DocModificatoOk; };
-  s.OraModifica = [] { return OraModificaDoc; };
-  s.SegnaModificato = [](bool on) { SegnaDettaglioModificato(on); };
   // "Sblocca" ticks the header window's "Modifica" box: while that window holds the document
   // its box, not the flag, decides whether the document may change.
   s.Sblocca = [] {
@@ -370,12 +355,6 @@ void InstallaServiziFattureElettroniche() {
 
 void InstallaServiziStampa() {
   ServiziSottosistemiStampa& s = ServiziStampa();
-  s.ArticoloComponenteDistinta = [](ARTC& riga, int tipoPdp) -> const ELEM* {
-    CaricaDistintaArticolo(riga);
-    for (const ArtcDbase& componente : ListaDistinta)
-      if (componente.Rec.TipoPdp == tipoPdp) return componente.PArtc;
-    return nullptr;
-  };
   s.DatiFEDocumentoStampa = DatiFEStampaDocumento;
   s.PreparaStampaVuoti = PreparaStampaVuoti;
   // The label print of a document's rows labels the rows editor's document.

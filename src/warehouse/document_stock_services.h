@@ -2,6 +2,7 @@
 
 // What the document editor uses of the price lists and the bills of materials.
 
+#include "documents/store/bill_of_materials_archive.h"
 #include "warehouse/pricelists/personal_price_lists.h"
 
 #include <QString>
@@ -32,7 +33,7 @@ int ListinoTipoPersonale(int codiceIntestatario, int indice);
 // without description. True when any row was merged.
 bool RaggruppaRighe(RigheDocumento& righe, bool tieniPrezzi, bool confrontaDescrizioni, int ordine,
                     int prefisso);
-// Gives every row whose bill-of-materials link is negative a copy of its bill.
-void DuplicaDistinteRighe(RigheDocumento& righe);
+// DuplicaDistinteRighe (documents/store/bill_of_materials_archive.h) gives every row whose
+// bill-of-materials link is negative a copy of its bill.
 
 }  // namespace qo

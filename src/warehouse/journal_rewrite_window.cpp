@@ -1,5 +1,6 @@
 #include "warehouse/journal_rewrite_window.h"
 
+#include "documents/store/bill_of_materials_archive.h"
 #include "warehouse/installed_services.h"
 #include "warehouse/journal/current_quantity_window.h"
 #include "warehouse/journal/journal_viewer.h"
@@ -10,7 +11,6 @@
 #include "warehouse/pricelists/personal_price_list_grid.h"
 #include "warehouse/pricelists/personal_price_lists.h"
 #include "warehouse/pricelists/recalculation_help_panel.h"
-#include "warehouse/production/bill_of_materials_archive.h"
 #include "warehouse/production/bill_of_materials_editor.h"
 #include "warehouse/production/production_window.h"
 

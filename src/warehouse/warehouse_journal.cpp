@@ -3,6 +3,7 @@
 #include "documents/store/stock_movements.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/io_checks.h"
+#include "foundation/files/record_bytes.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/workstation_locks.h"
 #include "foundation/settings/system_settings.h"
@@ -10,7 +11,6 @@
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
 #include "platform/codepage.h"
-#include "warehouse/record_bytes.h"
 
 #include <QFile>
 #include <QtEndian>

@@ -9,6 +9,7 @@
 #include "documents/store/document_io.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
+#include "documents/store/editing_marks.h"
 #include "documents/store/einvoice_file_names.h"
 #include "documents/store/store_files.h"
 #include "documents/test_registries.h"
@@ -51,6 +52,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QUrl>
@@ -207,6 +209,50 @@ TEST_F(FinestraFatturaXml, UnDocumentoIncompletoMostraGliErroriENonLasciaFile) {
   const QStringList salvati = CaricaErroriXml(ErroriDocXml.value(0));
   EXPECT_FALSE(salvati.isEmpty());
   EXPECT_TRUE(CaricaErroriXml(QStringLiteral("Documento Elettronico in formato Xml -> altro")).isEmpty());
+}
+
+// The window reads and marks the editing marks of the document in hand with nothing of the
+// editor installed: a document that may not be changed shows " <<<Doc. Protetto>>>" and keeps
+// its header's e-invoice data as they were; a changed one shows " [modific.]" and "Annulla".
+TEST_F(FinestraFatturaXml, TheWindowReadsTheDocumentsEditingMarksWithNothingInstalled) {
+  struct Caso {
+    const char* nome;
+    bool modificabile;
+    bool modificato;
+    const char* coda;
+    const char* chiudi;
+  };
+  const Caso casi[] = {{"protetto", false, false, " <<<Doc. Protetto>>>", "Chiudi"},
+                       {"modificato", true, true, " [modific.]", "Annulla"}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    DocModificabileOk = c.modificabile;
+    DettaglioModificato = c.modificato;
+    OraUltimaModifica = c.modificato ? 45300.5 : 0.0;
+    const QString datiPrima = DocumentoAttivo().Testata.REC.sFattutaPa;
+    QString titolo, chiudi;
+    porta().gestori["FormDocXml"] = [&](QDialog& f) {
+      titolo = f.windowTitle();
+      chiudi = Controllo<QPushButton>(f, "BitBtn2")->text();
+      Clicca(f, "BitBtn2");
+    };
+    ApriDocXml(DocumentoAttivo(), DatiFatturaElettronicaAttivi, 0);
+    EXPECT_TRUE(titolo.endsWith(QString::fromUtf8(c.coda))) << titolo.toStdString();
+    EXPECT_EQ(chiudi, QString::fromUtf8(c.chiudi));
+    if (!c.modificabile) {
+      EXPECT_EQ(DocumentoAttivo().Testata.REC.sFattutaPa, datiPrima);
+      EXPECT_FALSE(DettaglioModificato);
+    }
+  }
+  // Data stored into the header of a document that may be changed mark it changed, stamped.
+  DocModificabileOk = true;
+  DettaglioModificato = false;
+  OraUltimaModifica = 0.0;
+  DocumentoAttivo().Testata.REC.sFattutaPa.clear();
+  SalvaDatiDocXml(DocumentoAttivo(), test::DatiFEDiProva(), false, QString());
+  EXPECT_FALSE(DocumentoAttivo().Testata.REC.sFattutaPa.isEmpty());
+  EXPECT_TRUE(DettaglioModificato);
+  EXPECT_GT(OraUltimaModifica, 0.0);
 }
 
 TEST_F(FinestraFatturaXml, DalleUsciteInSerieSenzaErroriSiChiudeDaSolaESalvaIlNome) {

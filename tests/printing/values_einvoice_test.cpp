@@ -71,8 +71,9 @@ TEST(ValoriElettronici, PaymentReferencesAndLists) {
   EXPECT_EQ(ElencoPrimaColonnaFE(sal), QString());
 }
 
+// A row without a bill of materials (no bill of its own, no article) has no component to print,
+// with nothing of the warehouse installed.
 TEST(ValoriElettronici, BillOfMaterialsComponentWithoutArticleIsEmpty) {
-  ServiziStampa().ArticoloComponenteDistinta = [](ARTC&, int) -> const ELEM* { return nullptr; };
   ARTC riga;
   EXPECT_EQ(ComponenteDistinta(riga, 2), QString());
 }

@@ -17,10 +17,14 @@
 #include "registry/archive/archive_options.h"
 #include "registry/archive/registry_files.h"
 #include "registry/places/municipalities.h"
+#include "registry/services/mail_reference.h"
+#include "registry/values/search_conditions.h"
 #include "registry/values/value_checks.h"
 #include "registry/windows/record_copies.h"
 #include "registry/windows/record_editor_window_panels.h"
+#include "registry/windows/record_panel_services.h"
 #include "registry/windows/record_panels.h"
+#include "registry/windows/search_services.h"
 #include "shell/program_entry.h"
 #include "support/full_disk.h"
 
@@ -34,6 +38,7 @@
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QtEndian>
 
 namespace qo {
 namespace {
@@ -980,6 +985,74 @@ TEST_F(EditorAnagrafica, TheArchivedFilesFolderIsMadeForTheElement) {
   });
   GestioneDati(ArchivioClienti, 0);
   EXPECT_TRUE(QFileInfo(DirArchivi + QStringLiteral("/File_Archiviati/Clienti/C042")).isDir());
+}
+
+// The print of the element's data stores the element and its archive for an e-mail sent from
+// the preview, and clears them when the print ends, with nothing of the office tools installed.
+TEST_F(EditorAnagrafica, ThePrintPresetsTheElementForTheMailWithNothingInstalled) {
+  Aggiungi(ArchivioClienti, {{1, "ROSSI"}});
+  Ricarica(ArchivioClienti);
+  const ELEM* rossi = Elemento(ArchivioClienti, QStringLiteral("ROSSI"));
+  ASSERT_NE(rossi, nullptr);
+  AzzeraServiziPannelli();
+  const ELEM* elemento = nullptr;
+  const RecArchivio* archivio = nullptr;
+  int stampe = 0;
+  ServiziPannelli().AnteprimaGrigliaRecord = [&](const platform::Griglia&, const QString&,
+                                                 const QString&) {
+    ++stampe;
+    elemento = ElementoEmail;
+    archivio = ArchivioEmail;
+  };
+  SceltiNellaRicerca(ArchivioClienti, {QStringLiteral("ROSSI")});
+  AllaFinestra([](TFormInser& f) { Clicca(f, QStringLiteral("ToolButton19")); });
+  GestioneDati(ArchivioClienti, 0);
+  EXPECT_EQ(stampe, 1);
+  EXPECT_EQ(elemento, rossi);
+  EXPECT_EQ(archivio, ArchivioClienti);
+  EXPECT_EQ(ElementoEmail, nullptr);
+  EXPECT_EQ(ArchivioEmail, nullptr);
+  EXPECT_FALSE(porta().testiMostrati().join('\n').contains(QStringLiteral("non disponibile")))
+      << porta().testiMostrati().join('\n').toStdString();
+}
+
+// The search window's "D. Base" filter keeps the articles whose record of the bills' key file
+// ("DbaseN_" + the registry's number + ".KEY", one 4-byte first record per internal code,
+// 99999999 for none) names a bill, with nothing of the warehouse installed.
+TEST_F(EditorAnagrafica, TheBillFilterReadsTheKeyFileWithNothingInstalled) {
+  Aggiungi(ArchivioArticoli, {{1, "A001"}});
+  Aggiungi(ArchivioArticoli, {{1, "A002"}});
+  Aggiungi(ArchivioArticoli, {{1, "A003"}});
+  Ricarica(ArchivioArticoli);
+  ELEM* conDistinta = Elemento(ArchivioArticoli, QStringLiteral("A001"));
+  ELEM* senza = Elemento(ArchivioArticoli, QStringLiteral("A002"));
+  ELEM* oltre = Elemento(ArchivioArticoli, QStringLiteral("A003"));
+  ASSERT_TRUE(conDistinta != nullptr && senza != nullptr && oltre != nullptr);
+  AzzeraServiziRicerca();
+  DistintaBaseSuCampoIdOk = false;
+  // Records 0 .. the highest code of the first two; the third article lies past the end.
+  const qint32 ultimo = std::max(conDistinta->CodiceInt, senza->CodiceInt);
+  ASSERT_LT(ultimo, oltre->CodiceInt);
+  QByteArray chiavi((ultimo + 1) * 4, '\0');
+  const auto scrivi = [&chiavi](qint32 indice, qint32 valore) {
+    qToLittleEndian<qint32>(valore, chiavi.data() + indice * 4);
+  };
+  for (qint32 i = 0; i <= ultimo; ++i) scrivi(i, 99999999);
+  scrivi(conDistinta->CodiceInt, 7);
+  const QString percorso = DirArchivi + QStringLiteral("/DbaseN_") +
+                           QString::number(ArchivioArticoli->NUMARCH) + QStringLiteral(".KEY");
+  QFile f(percorso);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  ASSERT_EQ(f.write(chiavi), chiavi.size());
+  f.close();
+  FiltraDistintaBase(ArchivioArticoli);
+  EXPECT_TRUE(conDistinta->ValidoGrd);
+  EXPECT_FALSE(senza->ValidoGrd);
+  EXPECT_FALSE(oltre->ValidoGrd);
+  // No key file: no article has a bill.
+  ASSERT_TRUE(QFile::remove(percorso));
+  FiltraDistintaBase(ArchivioArticoli);
+  EXPECT_FALSE(conDistinta->ValidoGrd);
 }
 
 // The window keeps its size per archive from one showing to the next.

@@ -1,12 +1,13 @@
 #include "registry/windows/search_groups.h"
 
-#include "cashjournal/movement_codes.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
+#include "foundation/movement_code_files.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/windows/messages/messages.h"
 #include "registry/archive/archive_context.h"
+#include "registry/windows/movement_code_services.h"
 #include "registry/windows/search_groups_window.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
@@ -200,6 +201,43 @@ TEST_F(GruppiTest, SavingTheMovementCodesRewritesTheTableWhenAsked) {
   EXPECT_TRUE(TabellaCodiciRiscritta);
   EXPECT_EQ(Leggi(PercorsoCodiciMov()), QByteArray("US001\r\nSpese\r\n"));
   EXPECT_EQ(Leggi(FileGruppiCodiciMov()), QByteArray("31|USCITE\r\n\t29|Spese\r\n"));
+}
+
+// The groups and the table of movement codes follow the active account's codes file with nothing
+// of the cash journal installed: a personal account that shares the codes of account 2 writes
+// "Conto_02.cmv" and "GruppiCodMovConto_02.gmv"; a bank account "CodBanca.cmv" and
+// "GruppiCodMovCodBanca.gmv".
+TEST_F(GruppiTest, TheMovementCodeFilesFollowTheActiveAccountWithNothingInstalled) {
+  AzzeraServiziCodiciMovimento();
+  VistaCodiciMovimento = 1;
+  CondivisioneCodici = QStringLiteral("|4-2|5-3|");
+  struct Caso {
+    const char* nome;
+    QChar tipo;
+    const char* numero;
+    const char* codici;
+    const char* gruppi;
+  };
+  const Caso casi[] = {
+      {"personale condiviso", QLatin1Char('P'), "004", "Conto_02.cmv", "GruppiCodMovConto_02.gmv"},
+      {"banca", QLatin1Char('B'), "002", "CodBanca.cmv", "GruppiCodMovCodBanca.gmv"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    TipContoAttivo = c.tipo;
+    NumContoAttivo = QString::fromLatin1(c.numero);
+    const QString codici = DirPrimaNota + u'/' + QString::fromLatin1(c.codici);
+    const QString gruppi = DirPrimaNota + u'/' + QString::fromLatin1(c.gruppi);
+    EXPECT_EQ(PercorsoCodiciMov(), codici);
+    EXPECT_EQ(FileGruppiCodiciMov(), gruppi);
+    Scrivi(gruppi, "0|ENTRATE\r\n\t0|Vendite\r\n");
+    Gestisci([](TFormRicCat& f) {
+      f.CheckBox_Modifica->setChecked(true);
+      Clicca(f, QStringLiteral("Button_SalvaEsci"));
+    });
+    EXPECT_EQ(ScegliGruppoRicerca(0, 0, false, true, false, false), -3);
+    EXPECT_TRUE(Leggi(codici).endsWith("\r\nVendite\r\n")) << Leggi(codici).toStdString();
+  }
 }
 
 }  // namespace

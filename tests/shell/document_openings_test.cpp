@@ -177,5 +177,33 @@ TEST_F(AperturaDocumentiTest, ASummaryPostsAPurchaseInvoiceAsItOpens) {
   EXPECT_EQ(NumDocAttivo, 77);
 }
 
+// The import opens the document it made at once, for changes, without the number chooser (whose
+// cancelling would otherwise leave the imported invoice unopened, and whose choice could open
+// another); a summary's row still goes through the chooser with the key preset.
+TEST_F(AperturaDocumentiTest, TheImportOpensItsDocumentWithoutTheNumberChooser) {
+  NuovoDocumento(TipoDocFattura, {{"A1", 1, 5}});
+  NuovoDocumento(TipoDocFattura, {{"B1", 1, 5}, {"B2", 2, 3}});
+  sceltaNumeroConfermata = false;  // the person would cancel the number chooser
+  std::vector<Mostrato> mostrati;
+  RegistraMostra(mostrati);
+  finestre.clear();
+  Chiamante();
+  ServiziImportazione().ApriDocumento(TipoDocFattura, 2024, 0, 2, false);
+  EXPECT_FALSE(finestre.contains(QStringLiteral("N"))) << finestre.join(' ').toStdString();
+  ASSERT_EQ(mostrati.size(), 1u);
+  EXPECT_EQ(mostrati[0].numero, 2);
+  EXPECT_EQ(mostrati[0].codici, (QStringList{"B1", "B2"}));
+  EXPECT_TRUE(mostrati[0].modifica);
+  EXPECT_EQ(NumDocAttivo, 77);
+
+  mostrati.clear();
+  RegistraMostra(mostrati);
+  finestre.clear();
+  ServiziRiepiloghi().ApriDocumento(TipoDocFattura, 2024, 0, 2);
+  EXPECT_TRUE(finestre.contains(QStringLiteral("N")));
+  EXPECT_TRUE(mostrati.empty());
+  dettaglio.clear();
+}
+
 }  // namespace
 }  // namespace qo

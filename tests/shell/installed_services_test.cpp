@@ -4,7 +4,6 @@
 #include "document_header/editing_state.h"
 #include "document_header/installed_services.h"
 #include "documents/store/document_records.h"
-#include "documents/store/installed_services.h"
 #include "documents/types/document_type_parameters.h"
 #include "documents/types/installed_services.h"
 #include "platform/placeholder.h"
@@ -65,12 +64,11 @@ TEST_F(ServiziInstallatiTest, NotInstalledServicesGiveTheLeastResult) {
   std::array<QString, 3> valori;
   EXPECT_FALSE(p.TabellaVuoti(true, true, 7, campi, valori));
   EXPECT_EQ(campi, (std::array<int, 3>{}));
-  EXPECT_FALSE(ServiziRicerca().HaDistintaBase(12));
   platform::ImpostaRegistroNonCostruiti({});
   // Every default says it is not installed, none is a silent empty body.
   const QStringList attese = {"TabellaPrezzi",      "ApriTabPagamenti",    "ApriTabPagamenti",
                               "ApriTabellaDestPag", "CercaArticoloCodice", "ApriTipiPagamento",
-                              "ApriHotLine",        "TabellaVuoti",        "HaDistintaBase"};
+                              "ApriHotLine",        "TabellaVuoti"};
   ASSERT_EQ(righe.size(), attese.size()) << righe.join('\n').toStdString();
   for (qsizetype i = 0; i < attese.size(); ++i)
     EXPECT_TRUE(righe[i].startsWith(QStringLiteral("Non ancora costruito: ") + attese[i]))
@@ -80,8 +78,6 @@ TEST_F(ServiziInstallatiTest, NotInstalledServicesGiveTheLeastResult) {
   AzzeraServiziDettaglioTestata();
   EXPECT_EQ(ServiziDettaglioTestata().ConvertiRimanenzeVuoti(QStringLiteral("A|2")),
             QStringLiteral("A|2"));
-  AzzeraServiziArchivioDocumenti();
-  EXPECT_TRUE(ServiziArchivioDocumenti().VociModalitaPagamentoFE().isEmpty());
   // The header editor marks the document changed without the rows editor installed.
   SegnaDettaglioModificato(true);
   EXPECT_TRUE(DettaglioModificato);

@@ -2,14 +2,15 @@
 // struct module from the record's table of offsets, and the chains of the KEY, DTT and dbd
 // files (reuse, freeing, damaged chains).
 
-#include "warehouse/production/bill_of_materials_archive.h"
+#include "documents/store/bill_of_materials_archive.h"
 
 #include "documents/store/document.h"
 #include "documents/store/document_records.h"
+#include "foundation/files/chained_records.h"
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
+#include "printing/printing_services.h"
 #include "registry/standard_registries_fixture.h"
-#include "warehouse/chained_records.h"
 #include "warehouse/document_stock_services.h"
 
 #include <QFile>
@@ -101,6 +102,39 @@ TEST(RecordDistinta, ALongFormulaIsCutSoTheTextTakes216Bytes) {
   EXPECT_EQ(letto.CodArt, QStringLiteral("A1"));
   EXPECT_EQ(letto.UM3, QStringLiteral("kg"));
   EXPECT_EQ(letto.Formula3, QString(216 - 6, QLatin1Char('x')));
+}
+
+// The print of a row's bill component: the article of the first component of the print kind
+// asked, from the row's own bill, and none for a kind no component has; with nothing of the
+// warehouse or the shell installed.
+TEST_F(DistinteTest, ThePrintFindsTheComponentOfAPrintKind) {
+  AzzeraServiziStampa();
+  Aggiungi(ArchivioArticoli, {{1, "VITE6"}});
+  Aggiungi(ArchivioArticoli, {{1, "DADO6"}});
+  Ricarica(ArchivioArticoli);
+  const auto articolo = [](const char* codice) -> ELEM* {
+    for (ELEM* e = ArchivioArticoli->PE; e != nullptr; e = e->Psucc)
+      if (LeggiCampoElementoNumPulito(ArchivioArticoli, e, 1) == QLatin1String(codice)) return e;
+    return nullptr;
+  };
+  ELEM* vite = articolo("VITE6");
+  ELEM* dado = articolo("DADO6");
+  ASSERT_TRUE(vite != nullptr && dado != nullptr);
+  SvuotaListaDistinta();
+  ListaDistinta.push_back(Nodo("VITE6", 2));
+  ListaDistinta.back().PArtc = vite;
+  ListaDistinta.back().Rec.TipoPdp = 1;
+  ListaDistinta.push_back(Nodo("DADO6", 4));
+  ListaDistinta.back().PArtc = dado;
+  ListaDistinta.back().Rec.TipoPdp = 3;
+  std::int32_t rif = FineCatenaRecord;
+  ASSERT_TRUE(SalvaDistintaDoc(rif, 9));
+  SvuotaListaDistinta();
+  ARTC riga;
+  riga.REC.nRecDbase = rif;
+  EXPECT_EQ(ArticoloComponenteDistinta(riga, 3), dado);
+  EXPECT_EQ(ArticoloComponenteDistinta(riga, 1), vite);
+  EXPECT_EQ(ArticoloComponenteDistinta(riga, 2), nullptr);
 }
 
 TEST_F(DistinteTest, FirstBillExtendsTheKeyFileAndLoadsBack) {

@@ -3,12 +3,13 @@
 // components, a row bill stored and read back, the standard bill emptied), each opened through
 // the scripted interaction port as a person would.
 
-#include "warehouse/production/bill_of_materials_archive.h"
+#include "documents/store/bill_of_materials_archive.h"
 #include "warehouse/production/bill_of_materials_editor.h"
 #include "warehouse/production/bill_of_materials_editor_window.h"
 #include "warehouse/production/explosion_tree_window.h"
 
 #include "documents/store/document_articles.h"
+#include "foundation/files/chained_records.h"
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
@@ -17,7 +18,6 @@
 #include "registry/standard_registries_fixture.h"
 #include "support/scripted_port.h"
 #include "support/ui_helpers.h"
-#include "warehouse/chained_records.h"
 
 #include <QCheckBox>
 #include <QTreeWidget>

@@ -9,10 +9,10 @@
 #include "documents/types/document_type_codes.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/chained_records.h"
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
 #include "registry/standard_registries_fixture.h"
-#include "warehouse/chained_records.h"
 
 #include <QFile>
 #include <QtEndian>

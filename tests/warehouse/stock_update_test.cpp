@@ -4,6 +4,7 @@
 
 #include "warehouse/stock/stock_update.h"
 
+#include "documents/store/bill_of_materials_archive.h"
 #include "documents/store/document_records.h"
 #include "documents/types/document_type_codes.h"
 #include "documents/types/document_type_parameters.h"
@@ -14,7 +15,6 @@
 #include "registry/archive/element_text.h"
 #include "registry/standard_registries_fixture.h"
 #include "support/full_disk.h"
-#include "warehouse/production/bill_of_materials_archive.h"
 #include "warehouse/registry_stock.h"
 #include "warehouse/warehouse_journal.h"
 

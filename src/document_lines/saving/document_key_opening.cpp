@@ -7,7 +7,7 @@
 namespace qo {
 
 void ApriDocumentoChiave(int tipo, int anno, int serie, int numero, int passo, bool modifica,
-                         bool contabilizza) {
+                         bool riapri, bool contabilizza) {
   // The editor works on the current document: the key becomes current for the loop, which puts
   // back what it found (this key) when it ends; the caller's own is put back here.
   ContestoDoc chiamante;
@@ -17,7 +17,7 @@ void ApriDocumentoChiave(int tipo, int anno, int serie, int numero, int passo, b
   // After the type, so that the series lands in that type's slot.
   ImpostaBollettario(serie);
   NumDocAttivo = numero;
-  GestioneDocumento(tipo, passo, 0, modifica, false, true, false, false, contabilizza);
+  GestioneDocumento(tipo, passo, 0, modifica, riapri, true, false, false, contabilizza);
   RipristinaContestoDoc(chiamante);
 }
 

@@ -1,7 +1,7 @@
 #include "documents/store/destination_payment_tables_window.h"
 
 #include "documents/store/due_date_code_builder.h"
-#include "documents/store/installed_services.h"
+#include "documents/store/einvoice_payment_modes.h"
 #include "foundation/dates/dates.h"
 #include "foundation/neighbour_services.h"
 #include "foundation/text/limits_flags.h"
@@ -269,7 +269,7 @@ void TFormTab_D_M::Button_PagFEClick() {
   const int riga = StringGrid1->currentRow();
   if (riga < 1) return;
   QComboBox modalita;
-  modalita.addItems(ServiziArchivioDocumenti().VociModalitaPagamentoFE());
+  modalita.addItems(VociModalitaPagamento());
   QString scelta;
   ScegliDaVociCombo(modalita, StringGrid1->Cella(2, riga), scelta);
   if (!TabellaConfermata) return;

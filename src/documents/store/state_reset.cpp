@@ -8,7 +8,6 @@
 #include "documents/store/document_row_services.h"
 #include "documents/store/document_totals.h"
 #include "documents/store/exports/export_codes.h"
-#include "documents/store/installed_services.h"
 #include "documents/store/row_codes.h"
 #include "documents/store/store_file_session.h"
 #include "documents/store/texts/document_mail_texts.h"
@@ -39,7 +38,6 @@ void AzzeraStatoDocumenti() {
   AzzeraStatoTabelleDestPag();
   AzzeraStatoVisualizzaRecordDoc();
   AzzeraServiziDocumenti();
-  AzzeraServiziArchivioDocumenti();
 }
 
 }  // namespace qo

@@ -236,35 +236,6 @@ const QStringList& VociTipoCassa() {
   return voci;
 }
 
-const QStringList& VociModalitaPagamento() {
-  static const QStringList voci = Lista({
-      "MP01   contanti",
-      "MP02   assegno",
-      "MP03   assegno circolare",
-      "MP04   contanti presso Tesoreria",
-      "MP05   bonifico",
-      "MP06   vaglia cambiario",
-      "MP07   bollettino bancario",
-      "MP08   carta di pagamento",
-      "MP09   RID",
-      "MP10   RID utenze",
-      "MP11   RID veloce",
-      "MP12   RIBA",
-      "MP13   MAV",
-      "MP14   quietanza erario",
-      "MP15   giroconto su conti di contabilità speciale",
-      "MP16   domiciliazione bancaria",
-      "MP17   domiciliazione postale",
-      "MP18   bollettino di c/c postale",
-      "MP19   SEPA Direct Debit",
-      "MP20   SEPA Direct Debit CORE",
-      "MP21   SEPA Direct Debit B2B",
-      "MP22   Trattenuta su somme già riscosse",
-      "MP23   PagoPA",
-  });
-  return voci;
-}
-
 const QStringList& VociCondizioniPagamento() {
   static const QStringList voci =
       Lista({"TP01   pagamento a rate", "TP02   pagamento completo", "TP03   anticipo"});

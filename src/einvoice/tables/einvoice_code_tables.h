@@ -5,6 +5,8 @@
 // that turn an item into its code and a free text into an item, the payment words, the
 // colours of special document types and the VAT-number and tax-code checks of the e-invoice.
 
+#include "documents/store/einvoice_payment_modes.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -29,8 +31,7 @@ const QStringList& VociTipoRitenuta();
 const QStringList& VociCausalePagamento();
 // Cb_TpCas4: TC01 ... TC22.
 const QStringList& VociTipoCassa();
-// Cb_CondPag6: MP01 ... MP23.
-const QStringList& VociModalitaPagamento();
+// Cb_CondPag6 (MP01 ... MP23): VociModalitaPagamento, with the payments table below.
 // Cb_TipoPag6: TP01 ... TP03.
 const QStringList& VociCondizioniPagamento();
 // Cbt_Divisa4 and Cbt_TipCod5, editable lists (any text may be typed).

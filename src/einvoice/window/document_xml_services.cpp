@@ -6,6 +6,7 @@
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
+#include "documents/store/editing_marks.h"
 #include "documents/store/einvoice_file_names.h"
 #include "documents/store/texts/header_texts.h"
 #include "documents/store/texts/row_column_catalogue.h"
@@ -62,25 +63,12 @@ QString PercorsoPdfCortesia;
 QString TitoloDocumentoXmlCorrente;
 QString FileParametriXmlVecchi;
 QString DatiConvertitiXmlVecchi;
-bool DocModificabileFE = true;
-bool DocModificatoFE = false;
-double OraModificaFE = 0.0;
 
 namespace {
 
 ServiziFinestraFE ServiziPredefiniti() {
   ServiziFinestraFE s;
-  s.DocModificabile = [] { return DocModificabileFE; };
-  s.DocModificato = [] { return DocModificatoFE; };
-  s.OraModifica = [] { return OraModificaFE; };
-  s.SegnaModificato = [](bool on) {
-    DocModificatoFE = on;
-    if (on) {
-      const QDateTime t = AdessoPc();
-      OraModificaFE = QDateInDateTime(t.date()) + t.time().msecsSinceStartOfDay() / 86400000.0;
-    }
-  };
-  s.Sblocca = [] { DocModificabileFE = true; };
+  s.Sblocca = [] { DocModificabileOk = true; };
   s.SalvaDocumento = [](Documento& doc) { return SalvaDocumento(doc); };
   // The editor's own commands: installed by the shell; without it they say so and do the least.
   s.RichiediPdfCortesia = [] { QO_SERVIZIO_NON_INSTALLATO("RichiediPdfCortesia"); };
@@ -150,9 +138,6 @@ void AzzeraStatoFinestraDocXml() {
   TitoloDocumentoXmlCorrente.clear();
   FileParametriXmlVecchi.clear();
   DatiConvertitiXmlVecchi.clear();
-  DocModificabileFE = true;
-  DocModificatoFE = false;
-  OraModificaFE = 0.0;
   ServiziFinestraFEInstallati() = ServiziPredefiniti();
 }
 
@@ -246,7 +231,7 @@ bool BolloVirtualeDovuto(const Rec_TestFatt2v& t, double soglia, bool soloEsenti
 
 bool AggiornaBolloVirtuale(Documento& doc, DatiFatturaElettronica& d) {
   ServiziFinestraFE& servizi = ServiziFinestraFEInstallati();
-  if (!BolloFEOk || !servizi.DocModificabile() || SogliaBolloFE == 0.0) return false;
+  if (!BolloFEOk || !DocModificabileOk || SogliaBolloFE == 0.0) return false;
   Rec_TestFatt2v& t = doc.Testata.REC;
   const bool prima = d.CheckBox_BolVirt;
   const double spesaPrima = t.SPEBOLLI;
@@ -275,7 +260,7 @@ bool AggiornaBolloVirtuale(Documento& doc, DatiFatturaElettronica& d) {
     }
   }
   const bool cambiato = d.CheckBox_BolVirt != prima || t.SPEBOLLI != spesaPrima;
-  if (cambiato) servizi.SegnaModificato(true);
+  if (cambiato) SegnaDocumentoModificato(true);
   return cambiato;
 }
 
@@ -411,13 +396,13 @@ QStringList CaricaErroriXml(const QString& titolo) {
 void PreparaDatiDocXml(Documento& doc, DatiFatturaElettronica& d) {
   Rec_TestFatt2v& t = doc.Testata.REC;
   PreparaDatiFEDocumento(doc, d, Lotto().aperto ? &Lotto().testoDefault : nullptr);
-  if (ServiziFinestraFEInstallati().DocModificabile() || TabellaDdtDaRicreare(d)) {
+  if (DocModificabileOk || TabellaDdtDaRicreare(d)) {
     PreparaRigheXml(
         doc.Righe, d,
         {RigheNonValorizzateFE, RigheNonValorizzateDopo, EliminaRigaRifDdtFE, XmlLineeDdtOk});
     RigheModificateDaXml = true;
   }
-  const bool modificato = ServiziFinestraFEInstallati().DocModificato();
+  const bool modificato = DettaglioModificato;
   const bool splitIncongruente = t.SplitPaymentOk != (d.Cb_EsigIva5 == 3);
   if (splitIncongruente) {
     if (modificato &&
@@ -448,9 +433,9 @@ void PreparaDatiDocXml(Documento& doc, DatiFatturaElettronica& d) {
 
 void SalvaDatiDocXml(Documento& doc, const DatiFatturaElettronica& dati, bool salvaNome,
                      const QString& nomeFile) {
-  if (ServiziFinestraFEInstallati().DocModificabile()) {
+  if (DocModificabileOk) {
     if (SalvaDatiFEInTestata(dati, nomeFile, salvaNome, doc.Testata.REC))
-      ServiziFinestraFEInstallati().SegnaModificato(true);
+      SegnaDocumentoModificato(true);
   }
 }
 
@@ -484,7 +469,7 @@ EsitoCreaXml CreaXmlDocumento(Documento& doc, DatiFatturaElettronica& d) {
   if (t.nf_Xml != nome) {
     t.nf_Xml = nome;
     r.nomeCambiato = true;
-    ServiziFinestraFEInstallati().SegnaModificato(true);
+    SegnaDocumentoModificato(true);
   }
   const double contributo = t.PercContrb3 < 0 ? t.TotaleContrb : 0.0;
   r.avvisi << ControllaPagamentiFE(d, t, {XmlControlloPagamentiOk, XmlControlloBancaOk}, contributo);
@@ -496,9 +481,8 @@ EsitoCreaXml CreaXmlDocumento(Documento& doc, DatiFatturaElettronica& d) {
   const QString obbligatori = ControllaCampiObbligatoriFE(d, voci);
   if (!obbligatori.isEmpty()) r.avvisi << obbligatori;
 
-  const QString titolo = DidascaliaDocXml(TitoloDocumentoXml(doc, d),
-                                          ServiziFinestraFEInstallati().DocModificabile(),
-                                          ServiziFinestraFEInstallati().DocModificato());
+  const QString titolo =
+      DidascaliaDocXml(TitoloDocumentoXml(doc, d), DocModificabileOk, DettaglioModificato);
   const ImpostazioniFatturaXml impostazioni =
       ImpostazioniFatturaXmlCorrenti(doc.Tipo, titolo, QFileInfo(r.percorso).absolutePath());
   // In a batch the file is saved with the batch's others, and named only then.

@@ -47,13 +47,11 @@ extern QString DatiConvertitiXmlVecchi;
 void AzzeraStatoFinestraDocXml();
 
 // What the window needs of the document editor, which sits above the e-invoice folder: the
-// shell installs the editor's routines; the defaults work on the state below, so that the
-// window also runs without an editor (the batch output, the tests).
+// shell installs the editor's routines; the defaults work on the editing marks of the document
+// in hand (documents/store/editing_marks.h: may be changed, changed, the moment of the change),
+// which the window reads and marks itself, so that it also runs without an editor (the batch
+// output, the tests).
 struct ServiziFinestraFE {
-  std::function<bool()> DocModificabile;
-  std::function<bool()> DocModificato;
-  std::function<double()> OraModifica;          // date value of the changed mark
-  std::function<void(bool)> SegnaModificato;    // sets or clears the changed mark
   std::function<void()> Sblocca;                // ticks "Modifica" and recomputes the lock
   std::function<bool(Documento& doc)> SalvaDocumento;  // saves the document (mode 1)
   std::function<void()> RichiediPdfCortesia;    // the editor's output request 4
@@ -73,10 +71,6 @@ struct ServiziFinestraFE {
 };
 // The installed services (the defaults until the shell installs the editor's).
 ServiziFinestraFE& ServiziFinestraFEInstallati();
-// The state the default services work on.
-extern bool DocModificabileFE;
-extern bool DocModificatoFE;
-extern double OraModificaFE;
 
 // --- Rules on the record and the header.
 

@@ -4,6 +4,7 @@
 
 #include "documents/store/document.h"
 #include "documents/store/document_records.h"
+#include "documents/store/editing_marks.h"
 #include "documents/store/einvoice_file_names.h"
 #include "documents/types/document_type_parameters.h"
 #include "einvoice/data/einvoice_data.h"
@@ -12,15 +13,15 @@
 #include "einvoice/data/optional_blocks.h"
 #include "einvoice/data/phase_record.h"
 #include "einvoice/document_einvoice.h"
-#include "einvoice/tables/einvoice_code_tables.h"
 #include "einvoice/einvoice_commands.h"
 #include "einvoice/einvoice_windows.h"
+#include "einvoice/tables/einvoice_code_tables.h"
+#include "einvoice/viewer/document_viewer.h"
 #include "einvoice/window/attachment_commands.h"
 #include "einvoice/window/document_xml_services.h"
 #include "einvoice/writer/row_preparation.h"
-#include "einvoice/viewer/document_viewer.h"
-#include "foundation/files/file_names.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/file_names.h"
 #include "foundation/globals.h"
 #include "foundation/settings/company_identity.h"
 #include "foundation/settings/last_used_values.h"
@@ -937,7 +938,9 @@ DatiFatturaElettronica& TFormDocXml::Dati() const {
   return *dati_;
 }
 
-bool TFormDocXml::Modificabile() const { return ServiziFinestraFEInstallati().DocModificabile(); }
+bool TFormDocXml::Modificabile() const {
+  return DocModificabileOk;
+}
 bool TFormDocXml::Semplificata() const {
   return Doc().Testata.REC.FE_SemplificataOk;
 }
@@ -1046,8 +1049,8 @@ void TFormDocXml::PreparaFinestraDocXml() {
   if (!d.StringGrid_Causale.Cella(1, 1).isEmpty() || d.CheckBox_BolVirt)
     C<QCheckBox>("CheckBox_AltriDoc")->setChecked(true);
   CaricaDatiFinestra();
-  ErroriDocXml = CaricaErroriXml(DidascaliaDocXml(TitoloDocumentoXml(Doc(), d), Modificabile(),
-                                                  ServiziFinestraFEInstallati().DocModificato()));
+  ErroriDocXml = CaricaErroriXml(
+      DidascaliaDocXml(TitoloDocumentoXml(Doc(), d), Modificabile(), DettaglioModificato));
   PoniTestoArea(Memo_Err, ErroriDocXml.join(QLatin1Char('\n')));
   TestoXmlDocXml.clear();
   // A document that names no file has none to show (its path is not looked for).
@@ -1301,7 +1304,7 @@ void TFormDocXml::AggiornaTastiInvioXml() {
 }
 
 void TFormDocXml::AggiornaTitoloDocXml() {
-  const bool modificato = ServiziFinestraFEInstallati().DocModificato();
+  const bool modificato = DettaglioModificato;
   setWindowTitle(DidascaliaDocXml(TitoloDocumentoXml(Doc(), Dati()), Modificabile(), modificato));
   const QString chiudi = modificato && ModoDocXml == 0 ? QStringLiteral("Annulla") : QStringLiteral("Chiudi");
   C<QPushButton>("BitBtn2")->setText(chiudi);
@@ -1343,9 +1346,7 @@ void TFormDocXml::MostraNomeCliente() {
 }
 
 void TFormDocXml::MostraDateXml() {
-  const double ultima = ServiziFinestraFEInstallati().DocModificato()
-                            ? ServiziFinestraFEInstallati().OraModifica()
-                            : Doc().Testata.REC.DataUltmMod;
+  const double ultima = DettaglioModificato ? OraUltimaModifica : Doc().Testata.REC.DataUltmMod;
   const DateXml date = TestoDateXml(ultima, DataFileXml(PercorsoMostrato()));
   auto* l = C<QLabel>("Label_Date");
   l->setText(date.testo);
@@ -1515,7 +1516,7 @@ void TFormDocXml::ArchiviazioneClick() {
   if (nome != Doc().Testata.REC.nf_Xml) {
     Doc().Testata.REC.nf_Xml = nome;
     AggiornaFileXmlDocXml();
-    ServiziFinestraFEInstallati().SegnaModificato(true);
+    SegnaDocumentoModificato(true);
   }
   PreparaCartellaAnnoXml(Doc().Anno);
   if (RegistraFase1Xml(Doc(), p, EtichettaDocumentoXml(Doc()), Dati().RadioButton_Prv6))
@@ -1591,7 +1592,7 @@ void TFormDocXml::RiportaDestClick() {
   if (!Modificabile()) return;
   LeggiDatiFinestra();
   if (RiportaDestinazioneCausale(Doc().Testata.REC, Dati())) {
-    ServiziFinestraFEInstallati().SegnaModificato(true);
+    SegnaDocumentoModificato(true);
     CaricaDatiFinestra();
     AggiornaTitoloDocXml();
   }
@@ -1621,7 +1622,7 @@ void TFormDocXml::ScegliDatoAggiuntivoCausale() {
     if (TabellaConfermata && scelto != griglia->Cella(colonna, riga)) {
       griglia->ImpostaCella(colonna, riga, scelto);
       LeggiDatiFinestra();
-      ServiziFinestraFEInstallati().SegnaModificato(true);
+      SegnaDocumentoModificato(true);
       AggiornaTitoloDocXml();
     }
   }

@@ -24,6 +24,7 @@
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
+#include "registry/services/mail_reference.h"
 #include "registry/tables/table_window.h"
 
 #include <QCheckBox>
@@ -50,10 +51,6 @@ using platform::CreaControllo;
 using platform::Elastico;
 using platform::LayoutColonna;
 using platform::LayoutRiga;
-
-ELEM* ElementoEmail = nullptr;
-RecArchivio* ArchivioEmail = nullptr;
-QString DestinatarioEmail;
 
 namespace {
 const QString kFiltroTem = QStringLiteral("Testo Email (*.Tem)");

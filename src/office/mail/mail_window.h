@@ -40,10 +40,8 @@ QStringList AllegatiDaTesto(const QString& testo);
 // The caption of the attachments frame by method.
 QString CaptionAllegati(int metodo);
 
-// The registry element the window takes when its caller passes none.
-extern ELEM* ElementoEmail;
-extern RecArchivio* ArchivioEmail;
-extern QString DestinatarioEmail;
+// The registry element the window takes when its caller passes none: ElementoEmail and
+// ArchivioEmail (registry/services/mail_reference.h).
 
 // The window; 0 or 1 (also left in EsitoInvioEmail). See the Interfaces of the mail window.
 int ApriFinestraEmail(const QString& a, const QString& cc, const QString& ccn,

@@ -1,5 +1,6 @@
 #include "printing/labels/label_values.h"
 
+#include "documents/store/bill_of_materials_archive.h"
 #include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_numbering.h"
@@ -165,8 +166,8 @@ bool EtcSostituisciFamiglia(QString& testo, const QString& famiglia) {
     } else if (famiglia == QLatin1String("DT")) {
       valore = ValoreCampoDettaglioEtic(n);
     } else if (famiglia == QLatin1String("DB")) {
-      if (StatoEtichette.riga != nullptr && ServiziStampa().ArticoloComponenteDistinta) {
-        const ELEM* art = ServiziStampa().ArticoloComponenteDistinta(*StatoEtichette.riga, n);
+      if (StatoEtichette.riga != nullptr) {
+        const ELEM* art = ArticoloComponenteDistinta(*StatoEtichette.riga, n);
         if (art != nullptr && ArchivioArticoli != nullptr) {
           REC_254 t;
           TestoChiaveElemento(art, t);

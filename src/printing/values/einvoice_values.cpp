@@ -1,5 +1,6 @@
 #include "printing/values/einvoice_values.h"
 
+#include "documents/store/bill_of_materials_archive.h"
 #include "documents/store/document_articles.h"
 #include "foundation/settings/company_identity.h"
 #include "foundation/text/check_character.h"
@@ -76,7 +77,7 @@ QString ValoreElettronico(int n, const std::function<QString(int)>& datiDocument
 }
 
 QString ComponenteDistinta(ARTC& riga, int n) {
-  const ELEM* articolo = ServiziStampa().ArticoloComponenteDistinta(riga, n);
+  const ELEM* articolo = ArticoloComponenteDistinta(riga, n);
   if (!articolo) return QString();
   return PulisciTesto(DescrizioneArticoloStampa(articolo));
 }

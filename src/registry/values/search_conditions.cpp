@@ -5,8 +5,8 @@
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 #include "platform/codepage.h"
+#include "registry/values/bill_of_materials_keys.h"
 #include "registry/values/placeholders.h"
-#include "registry/windows/search_services.h"
 
 #include <algorithm>
 #include <array>
@@ -659,8 +659,10 @@ int SelezionaGruppo(RecArchivio* archivio, int gruppo) {
 
 void FiltraDistintaBase(RecArchivio* archivio) {
   if (archivio == nullptr) return;
+  // The key file read once for the whole archive.
+  const ChiaviDistinte chiavi;
   for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc)
-    e->ValidoGrd = ServiziRicerca().HaDistintaBase(e->CodiceInt);
+    e->ValidoGrd = chiavi.EsisteIndice(IndiceKeyDistintaElemento(e->CodiceInt, e));
 }
 
 }  // namespace qo

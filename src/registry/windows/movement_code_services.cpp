@@ -15,10 +15,6 @@ ServiziCodiciMovimentoArchivi ServiziCodiciMovimentoArchiviNonInstallati() {
     QO_SERVIZIO_NON_INSTALLATO("ScegliCodMov");
     return QString();
   };
-  s.PercorsoCodiciMov = [] {
-    QO_SERVIZIO_NON_INSTALLATO("PercorsoCodiciMov");
-    return QString();
-  };
   return s;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The cash journal's routines that the categories window and the search groups call: the
-// active account and its movement codes. The cash journal stands above the registries, so the
+// The cash journal's windows that the categories window calls: the active account made from a
+// description and the movement-code chooser. The cash journal stands above the registries, so the
 // shell installs them at start (InstallaServiziSuperioriArchivi); a service not installed says
 // so and gives the least result.
 
@@ -17,9 +17,6 @@ struct ServiziCodiciMovimentoArchivi {
 
   // ScegliCodMov: a movement code of the active account chosen; empty when none.
   std::function<QString(bool primo, bool secondo, bool terzo)> ScegliCodMov;
-
-  // PercorsoCodiciMov: the codes file of the active account's kind.
-  std::function<QString()> PercorsoCodiciMov;
 };
 
 // The installed services; every member is callable (a service not installed logs itself).

@@ -25,6 +25,7 @@
 #include "registry/archive/registry_names.h"
 #include "registry/notes/record_notes.h"
 #include "registry/places/tax_code_window.h"
+#include "registry/services/mail_reference.h"
 #include "registry/services/shell_services.h"
 #include "registry/tables/control_helpers.h"
 #include "registry/values/field_queries.h"
@@ -386,12 +387,12 @@ void RiepilogoHotLineEditor(TFormInser& f, bool stampa) {
   const int base = NumCampoAttivo(a, 28);
   bool inviata = false;
   AreaCollegata(QStringLiteral("Ricerca nell'Hot Line"), false, [&] {
-    ServiziPannelli().ImpostaAnagraficaEmail(ElementoAttivo, a);
+    ImpostaAnagraficaEmail(ElementoAttivo, a);
     inviata = ServiziPannelli().RiepilogoHotLine(
         codiceAuto, f.ValoreCampoNum(25),
         IndiceValido(6, a->Arita) ? f.StringGridk1->Cella(0, 5) : QString(), stampa,
         f.ValoreCampoNum(15), NomeUtenteAttivo);
-    ServiziPannelli().AzzeraAnagraficaEmail();
+    AzzeraAnagraficaEmail();
   });
   if (!inviata || !IndiceValido(base + 15, a->Arita)) return;
   QString quindicesimo = f.StringGridk1->Cella(0, base + 14);
@@ -490,9 +491,9 @@ void CollegaComandiPannelli(TFormInser& f) {
     const int parte = a->TipoArc7 == AClienti7 ? 1 : a->TipoArc7 == AFornitori7 ? 2 : 0;
     const QString nome = ArticoliOk(a) ? QString() : pf->ValoreCampoNum(1);
     AreaCollegata(QStringLiteral("Modifica Scadenze"), false, [&] {
-      ServiziPannelli().ImpostaAnagraficaEmail(ElementoAttivo, a);
+      ImpostaAnagraficaEmail(ElementoAttivo, a);
       ServiziPannelli().ApriScadenzarioNome(true, true, false, nome, parte, 0);
-      ServiziPannelli().AzzeraAnagraficaEmail();
+      AzzeraAnagraficaEmail();
     });
   });
 
@@ -542,9 +543,9 @@ void CollegaComandiPannelli(TFormInser& f) {
     const QString note =
         pf->RadioGroup_Help->ItemIndex() == 3 ? pf->RichEdit_Help->toPlainText() : QString();
     AreaCollegata(QStringLiteral("Stampa"), false, [&] {
-      ServiziPannelli().ImpostaAnagraficaEmail(ElementoAttivo, ARCHATT);
+      ImpostaAnagraficaEmail(ElementoAttivo, ARCHATT);
       ServiziPannelli().AnteprimaGrigliaRecord(*griglia, titolo, note);
-      ServiziPannelli().AzzeraAnagraficaEmail();
+      AzzeraAnagraficaEmail();
     });
   });
 

@@ -45,10 +45,6 @@ ServiziPannelliScheda ServiziPannelliSchedaNonInstallati() {
                            RecArchivio*, ELEM*, int tipo, const QString&) {
     QO_SERVIZIO_NON_INSTALLATO("ApriFinestraEmail", destinatario, tipo);
   };
-  s.ImpostaAnagraficaEmail = [](ELEM*, RecArchivio*) {
-    QO_SERVIZIO_NON_INSTALLATO("ImpostaAnagraficaEmail");
-  };
-  s.AzzeraAnagraficaEmail = [] { QO_SERVIZIO_NON_INSTALLATO("AzzeraAnagraficaEmail"); };
   s.ApriEditorTesti = [](const QString& destinatario) {
     QO_SERVIZIO_NON_INSTALLATO("ApriEditorTesti", destinatario);
   };

@@ -79,8 +79,6 @@ struct ServiziPannelliScheda {
   std::function<void(const QString& destinatario, const QString& copia, const QString& nascosta,
                      RecArchivio* archivio, ELEM* elemento, int tipo, const QString& testo)>
       ApriFinestraEmail;
-  std::function<void(ELEM* elemento, RecArchivio* archivio)> ImpostaAnagraficaEmail;
-  std::function<void()> AzzeraAnagraficaEmail;
   std::function<void(const QString& destinatario)> ApriEditorTesti;
   std::function<void(RecArchivio* archivio, bool stampaOk, bool selezionaPrima,
                      bool controllaArchivio, bool modelloMail, bool singolo)>

@@ -3,11 +3,11 @@
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
+#include "foundation/movement_code_files.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
 #include "platform/file_io.h"
 #include "registry/tables/table_files.h"
-#include "registry/windows/movement_code_services.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -106,10 +106,9 @@ QString FileGruppiRicerca(int numArch) {
 }
 
 QString FileGruppiCodiciMov() {
-  return PercorsoCompleto(
-      DirPrimaNota, QStringLiteral("GruppiCodMov") +
-                        QFileInfo(ServiziCodiciMovimento().PercorsoCodiciMov()).completeBaseName() +
-                        QStringLiteral(".gmv"));
+  return PercorsoCompleto(DirPrimaNota, QStringLiteral("GruppiCodMov") +
+                                            QFileInfo(PercorsoCodiciMov()).completeBaseName() +
+                                            QStringLiteral(".gmv"));
 }
 
 QString FileGruppiCodiciMovDefault() {

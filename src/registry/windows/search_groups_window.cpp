@@ -3,6 +3,7 @@
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
+#include "foundation/movement_code_files.h"
 #include "foundation/neighbour_services.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
@@ -17,7 +18,6 @@
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_context.h"
 #include "registry/tables/table_files.h"
-#include "registry/windows/movement_code_services.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -419,7 +419,7 @@ bool TFormRicCat::Salva() {
       bool troppoProfondo = false;
       const QStringList righe = RigheTabellaCodiciMov(albero, troppoProfondo);
       if (troppoProfondo) Avvisa(QStringLiteral("Max quattro livelli di sottogruppi"));
-      if (!ScriviFileTestoRegistro(ServiziCodiciMovimento().PercorsoCodiciMov(), righe,
+      if (!ScriviFileTestoRegistro(PercorsoCodiciMov(), righe,
                                    QStringLiteral("SalvaCodiciMov >>> "))) {
         MostraErrore(QStringLiteral("Nel salvataggio codici movimento"));
       } else {

@@ -8,10 +8,6 @@ namespace {
 
 ServiziRicercaArchivi ServiziRicercaArchiviNonInstallati() {
   ServiziRicercaArchivi s;
-  s.HaDistintaBase = [](qint32 codiceInterno) {
-    QO_SERVIZIO_NON_INSTALLATO("HaDistintaBase", codiceInterno);
-    return false;
-  };
   s.VisualizzaAlbero = [](RecArchivio*, ELEM*) { QO_SERVIZIO_NON_INSTALLATO("VisualizzaAlbero"); };
   s.GestioneConfigurazioni = [](const QString& caption, const QString&, const QString& cartella,
                                 const QString& tipo, const QString&, const QString&, const QString&,

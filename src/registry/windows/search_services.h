@@ -1,7 +1,7 @@
 #pragma once
 
-// The routines above the registries that the search windows call: whether an article has a
-// bill of materials and its tree, and the saved-configurations chooser of the search
+// The routines above the registries that the search windows call: the bill-of-materials tree
+// window of an article, and the saved-configurations chooser of the search
 // parameters and of the catalogue. The shell installs them at start
 // (InstallaServiziSuperioriArchivi); a service not installed says so and gives the least
 // result.
@@ -16,9 +16,6 @@ struct ELEM;
 struct RecArchivio;
 
 struct ServiziRicercaArchivi {
-  // HaDistintaBase: the bill-of-materials key file holds the article of that internal code.
-  std::function<bool(qint32 codiceInterno)> HaDistintaBase;
-
   // VisualizzaAlbero: the bill-of-materials tree window of an article.
   std::function<void(RecArchivio* archivio, ELEM* elemento)> VisualizzaAlbero;
   std::function<QString(const QString& caption, const QString& nomeIniziale,

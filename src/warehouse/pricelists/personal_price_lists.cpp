@@ -6,7 +6,9 @@
 #include "documents/store/document_totals.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/chained_records.h"
 #include "foundation/files/file_names.h"
+#include "foundation/files/record_bytes.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/named_locks.h"
 #include "foundation/multiuser/workstation_locks.h"
@@ -18,8 +20,6 @@
 #include "platform/codepage.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/registry_files.h"
-#include "warehouse/chained_records.h"
-#include "warehouse/record_bytes.h"
 
 #include <QtEndian>
 

@@ -1,8 +1,10 @@
 #include "warehouse/production/bill_of_materials_editor.h"
 
+#include "documents/store/bill_of_materials_archive.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/row_codes.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/chained_records.h"
 #include "foundation/files/logs.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
@@ -19,8 +21,6 @@
 #include "registry/values/field_queries.h"
 #include "registry/windows/search_window.h"
 #include "warehouse/article_info.h"
-#include "warehouse/chained_records.h"
-#include "warehouse/production/bill_of_materials_archive.h"
 
 #include <algorithm>
 #include <cmath>

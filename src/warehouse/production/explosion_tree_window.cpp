@@ -1,7 +1,9 @@
 #include "warehouse/production/explosion_tree_window.h"
 
+#include "documents/store/bill_of_materials_archive.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
+#include "foundation/files/chained_records.h"
 #include "foundation/files/file_names.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
@@ -16,8 +18,6 @@
 #include "registry/tables/picture_printing.h"
 #include "registry/windows/photo_panel.h"
 #include "warehouse/article_info.h"
-#include "warehouse/chained_records.h"
-#include "warehouse/production/bill_of_materials_archive.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>

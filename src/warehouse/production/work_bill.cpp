@@ -1,5 +1,6 @@
 #include "warehouse/production/work_bill.h"
 
+#include "documents/store/bill_of_materials_archive.h"
 #include "documents/store/document_articles.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
@@ -9,7 +10,6 @@
 #include "registry/values/check_letters.h"
 #include "registry/windows/categories.h"
 #include "warehouse/article_info.h"
-#include "warehouse/production/bill_of_materials_archive.h"
 #include "warehouse/production/bill_of_materials_editor.h"
 
 #include <algorithm>

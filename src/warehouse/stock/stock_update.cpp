@@ -1,5 +1,6 @@
 #include "warehouse/stock/stock_update.h"
 
+#include "documents/store/bill_of_materials_archive.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
@@ -10,6 +11,7 @@
 #include "documents/types/document_type_codes.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/chained_records.h"
 #include "foundation/files/transaction_journal.h"
 #include "foundation/settings/optional_features.h"
 #include "foundation/settings/system_settings.h"
@@ -25,8 +27,6 @@
 #include "registry/archive/archive_record_file.h"
 #include "registry/values/field_queries.h"
 #include "registry/values/placeholders.h"
-#include "warehouse/chained_records.h"
-#include "warehouse/production/bill_of_materials_archive.h"
 #include "warehouse/warehouse_journal.h"
 
 #include <QDate>
@@ -357,7 +357,8 @@ void ControlloGiacenze(Aggiornamento& u, ARTC R, int k, int d) {
   if (u.d.Annulla) q = -q;
   if (ProduzioneAttiva() && u.d.Quantita && RigaInUscita(k, q) &&
       (CodiceNumericoValido(R.REC.nRecDbase) ||
-       (u.distinte ? *u.distinte : u.distinte.emplace()).Esiste(e->CodiceInt))) {
+       (u.distinte ? *u.distinte : u.distinte.emplace())
+           .EsisteIndice(IndiceKeyDistinta(e->CodiceInt)))) {
     double S = 0.0;
     if (ProduzioneConGiacenzaOk) {
       REC_254 rec;

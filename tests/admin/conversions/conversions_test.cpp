@@ -4,6 +4,7 @@
 #include "admin/data_tools.h"
 #include "admin/start_services.h"
 
+#include "documents/store/bill_of_materials_archive.h"
 #include "documents/store/document_records.h"
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"
@@ -17,7 +18,6 @@
 #include "support/full_disk.h"
 #include "support/test_environment.h"
 #include "warehouse/pricelists/personal_price_lists.h"
-#include "warehouse/production/bill_of_materials_archive.h"
 #include "warehouse/warehouse_journal.h"
 
 #include <QDialog>

@@ -164,10 +164,20 @@ TEST_F(TabelleDestPagTest, ModificaAnnullata) {
 
 // In edit mode an e-invoice payment mode on an empty row fills the mode, the terms and the code
 // "3" + its number; the due-date button writes back the code built; OK saves the whole table.
+// The modes offered are the e-invoice window's 23, "MP01   contanti" to "MP23   PagoPA", with
+// nothing of the e-invoice installed.
 TEST_F(TabelleDestPagTest, ModalitaFEECodiceScadenzeInModifica) {
   Scrivi(Pagamenti(), TabellaPagamenti);
   porta().gestori[QStringLiteral("FormTabell")] = [](QDialog& d) {
     auto& t = static_cast<TFormTabell&>(d);
+    QStringList modi;
+    for (int r = 1; r < t.StringGrid1_Vis->rowCount(); ++r)
+      if (t.StringGrid1_Vis->Cella(0, r).startsWith(QStringLiteral("MP")))
+        modi << t.StringGrid1_Vis->Cella(0, r);
+    EXPECT_EQ(modi.size(), 23);
+    EXPECT_EQ(modi.value(0), QStringLiteral("MP01   contanti"));
+    EXPECT_EQ(modi.value(14), QStringLiteral("MP15   giroconto su conti di contabilità speciale"));
+    EXPECT_EQ(modi.value(22), QStringLiteral("MP23   PagoPA"));
     for (int r = 1; r < t.StringGrid1_Vis->rowCount(); ++r)
       if (t.StringGrid1_Vis->Cella(0, r).startsWith(QStringLiteral("MP12"))) {
         t.StringGrid1_Vis->setCurrentCell(r, 0);

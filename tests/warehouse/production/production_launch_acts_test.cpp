@@ -8,6 +8,7 @@
 
 #include "warehouse/production/production_launch.h"
 
+#include "documents/store/bill_of_materials_archive.h"
 #include "documents/store/document_articles.h"
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
@@ -16,7 +17,6 @@
 #include "registry/standard_registries_fixture.h"
 #include "support/kill_points.h"
 #include "support/scripted_port.h"
-#include "warehouse/production/bill_of_materials_archive.h"
 #include "warehouse/production/production_rows.h"
 #include "warehouse/production/production_window.h"
 

@@ -1,10 +1,12 @@
-#include "warehouse/production/bill_of_materials_archive.h"
+#include "documents/store/bill_of_materials_archive.h"
 
 #include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
+#include "foundation/files/chained_records.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/io_checks.h"
+#include "foundation/files/record_bytes.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/workstation_locks.h"
 #include "foundation/settings/system_settings.h"
@@ -14,9 +16,6 @@
 #include "platform/codepage.h"
 #include "registry/archive/archive_context.h"
 #include "registry/values/field_queries.h"
-#include "warehouse/chained_records.h"
-#include "warehouse/document_stock_services.h"
-#include "warehouse/record_bytes.h"
 
 #include <QtEndian>
 
@@ -68,19 +67,10 @@ void ScriviNodo(QByteArray& r, const ArtcDbase& nodo, std::int32_t prodotto) {
 
 }  // namespace
 
-QString NomeFileDistinta(const QString& estensione) {
-  const int numero = ArchivioArticoli != nullptr ? ArchivioArticoli->NUMARCH : 0;
-  return PercorsoCompleto(DirArchivi, QStringLiteral("DbaseN_") + QString::number(numero) +
-                                          QLatin1Char('.') + estensione);
-}
-
 std::int64_t IndiceKeyDistinta(std::int32_t codiceInterno) {
-  RecArchivio* a = ArchivioArticoli;
-  if (!DistintaBaseSuCampoIdOk || a == nullptr || !CampoAttivoValido(a, 85)) return codiceInterno;
-  ELEM* e = ElementoDaCodiceInterno(codiceInterno);
-  if (e == nullptr) return 0;
-  const std::int64_t valore = ConvertiInteroAvvisa(LeggiCampoElementoNumPulito(a, e, 85).trimmed());
-  return NumeroRecordValido(valore) ? valore : 0;
+  // The element is looked for only when the bills are linked to its field 85.
+  return IndiceKeyDistintaElemento(
+      codiceInterno, DistintaSuCampoId() ? ElementoDaCodiceInterno(codiceInterno) : nullptr);
 }
 
 std::int32_t LeggiKeyDistinta(const QString& percorsoKey, std::int32_t codiceInterno, bool avvisa) {
@@ -101,21 +91,6 @@ bool ScriviKeyDistinta(const QString& percorsoKey, std::int32_t codiceInterno,
 bool EsisteDistinta(std::int32_t codiceInterno) {
   return LeggiKeyDistinta(NomeFileDistinta(QStringLiteral("KEY")), codiceInterno, false) <
          FineCatenaRecord;
-}
-
-ChiaviDistinte::ChiaviDistinte() {
-  const QString percorso = NomeFileDistinta(QStringLiteral("KEY"));
-  if (platform::EsisteFile(percorso) && !platform::LeggiFileIntero(percorso, chiavi_)) {
-    chiavi_.clear();
-    ControllaIOLettura(QStringLiteral("LOAD_KEY_ELEMENTI Dbase >>> ") + percorso);
-  }
-  platform::LeggiRisultatoIO();
-}
-
-bool ChiaviDistinte::Esiste(std::int32_t codiceInterno) const {
-  const std::int64_t indice = IndiceKeyDistinta(codiceInterno);
-  if (indice <= 0 || indice >= chiavi_.size() / 4) return false;
-  return qFromLittleEndian<std::int32_t>(chiavi_.constData() + indice * 4) < FineCatenaRecord;
 }
 
 // --- The stored component.
@@ -304,6 +279,13 @@ void DuplicaDistinteRighe(RigheDocumento& righe) {
     }
   }
   SvuotaListaDistinta();
+}
+
+const ELEM* ArticoloComponenteDistinta(ARTC& riga, int tipoPdp) {
+  CaricaDistintaArticolo(riga);
+  for (const ArtcDbase& componente : ListaDistinta)
+    if (componente.Rec.TipoPdp == tipoPdp) return componente.PArtc;
+  return nullptr;
 }
 
 void AzzeraStatoDistinte() {

@@ -10,6 +10,11 @@
 //   (99999999 in the header and free records), 12 status "N"/"V", 13 Qta, 21 Sfrido,
 //   29 Costo (doubles), 37 8 reserved bytes, 45 TipoPdp, 46 text length, 47 the text (216
 //   bytes: code~unit~formula~, Windows-1252), 263 37 reserved bytes.
+// The files are read by the warehouse (production, stock update, the bill editor), by the print
+// of a document's rows (the components of a row's bill) and by the registries (which articles
+// have a bill): the archive sits with the document store, below its readers.
+
+#include "registry/values/bill_of_materials_keys.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,6 +26,7 @@ namespace qo {
 
 struct ARTC;
 struct ELEM;
+class RigheDocumento;
 
 constexpr int DimRecDistinta = 300;
 constexpr int SlotDistinte = 108;
@@ -50,28 +56,19 @@ struct ArtcDbase {
 extern std::vector<ArtcDbase> ListaDistinta;
 extern std::int32_t UltimoProdottoDistinta;
 
-QString NomeFileDistinta(const QString& estensione);
+// NomeFileDistinta, the KEY index of an element and the KEY file read once (ChiaviDistinte):
+// registry/values/bill_of_materials_keys.h.
 inline QString EstensioneDistintaDoc() {
   return QStringLiteral("dbd");
 }
 // The KEY index of an article: its internal code, or, with the bills linked to field 85
-// ("ID Distinta Base") and that field active, the field's value (0 when outside
-// 1..99999998: no bill).
+// ("ID Distinta Base") and that field active, the field's value of its element (0 when the
+// element is missing or the value outside 1..99999998: no bill).
 std::int64_t IndiceKeyDistinta(std::int32_t codiceInterno);
 std::int32_t LeggiKeyDistinta(const QString& percorsoKey, std::int32_t codiceInterno, bool avvisa);
 bool ScriviKeyDistinta(const QString& percorsoKey, std::int32_t codiceInterno,
                        std::int32_t primoRecord);
 bool EsisteDistinta(std::int32_t codiceInterno);
-// The KEY file read once, for walks that ask about many articles (the stock update of a
-// document): EsisteDistinta without opening the file for each article.
-class ChiaviDistinte {
- public:
-  ChiaviDistinte();
-  bool Esiste(std::int32_t codiceInterno) const;
-
- private:
-  QByteArray chiavi_;
-};
 
 // --- The stored component.
 QString ComponiTestoComponente(const RecArtcDbase2v& c);
@@ -101,7 +98,12 @@ bool SalvaListaDistinta(std::int32_t& riferimento, const QString& percorso, std:
 // product's key index is 0 (no KEY record could reach the bill) or a write failed.
 bool SalvaDistintaArticolo(std::int32_t codiceInterno);
 bool SalvaDistintaDoc(std::int32_t& riferimento, std::int32_t prodotto);
-// DuplicaDistinteRighe (document_stock_services.h) copies the row bills of a document copy.
+// Gives every row whose bill-of-materials link is negative a copy of its bill.
+void DuplicaDistinteRighe(RigheDocumento& righe);
+// The article of the first component of the row's bill (CaricaDistintaArticolo) whose print
+// kind is tipoPdp; null when there is none or it has no article. The list holds the row's bill
+// afterwards.
+const ELEM* ArticoloComponenteDistinta(ARTC& riga, int tipoPdp);
 
 // Quantity formulas are not evaluated: no text is a formula.
 inline bool ControllaFormula(const QString&) {

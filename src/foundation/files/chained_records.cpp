@@ -1,4 +1,4 @@
-#include "warehouse/chained_records.h"
+#include "foundation/files/chained_records.h"
 
 #include "foundation/files/io_checks.h"
 #include "foundation/multiuser/workstation_locks.h"

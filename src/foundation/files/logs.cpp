@@ -32,17 +32,6 @@ OrologioLog& Orologio() {
   return orologio;
 }
 
-// The local time's offset from UTC, and the quarter of an hour (of UTC, counted from the
-// epoch) it was read in; -1: not read yet.
-struct ScartoOraLocale {
-  qint64 quarto = -1;
-  int secondi = 0;
-};
-ScartoOraLocale& Scarto() {
-  static ScartoOraLocale scarto;
-  return scarto;
-}
-
 // The start trace's file, kept open from one line to the next while the trace runs.
 platform::FileAccodamento& FileTraccia() {
   static platform::FileAccodamento file;
@@ -128,28 +117,12 @@ void AzzeraStatoLog() {
   InizioTracciaAvvio = {};
   UltimoTempoDebug = {};
   Orologio() = {};
-  Scarto() = ScartoOraLocale();
   FileTraccia().Chiudi();
   Buffers().fill(QString());
 }
 
 QDateTime OraLog() {
-  if (Orologio()) return Orologio()();
-  // Reading the local time makes the system look at its time-zone file again (three system
-  // calls, most of a trace line's time). The offset from UTC is read once a quarter of an hour
-  // instead: every change of offset (summer time, in every zone) falls on a quarter of an hour
-  // of UTC, so the first reading after it reads the new one. The stamps are the local date and
-  // time, as before.
-  const QDateTime utc = QDateTime::currentDateTimeUtc();
-  const qint64 ms = utc.toMSecsSinceEpoch();
-  constexpr qint64 MsQuarto = 15 * 60 * 1000;
-  const qint64 quarto = ms >= 0 ? ms / MsQuarto : (ms + 1) / MsQuarto - 1;
-  ScartoOraLocale& s = Scarto();
-  if (s.quarto != quarto) {
-    s.secondi = QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime).offsetFromUtc();
-    s.quarto = quarto;
-  }
-  return utc.toOffsetFromUtc(s.secondi);
+  return Orologio() ? Orologio()() : QDateTime::currentDateTime();
 }
 
 QString TimbroLog(const QDateTime& quando) {

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
+#include <QSet>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -287,6 +288,10 @@ struct NomiCartella {
 struct MemoriaNomi {
   int sessioni = 0;
   QHash<QString, NomiCartella> cartelle;  // by the folder's clean path
+  // While a pass of lookups runs (PassoRicercaNomi): the remembered folders already checked
+  // against the disk in it.
+  bool inPasso = false;
+  QSet<QString> verificateNelPasso;
 };
 
 MemoriaNomi& Memoria() {
@@ -331,10 +336,37 @@ bool ElencaCartella(const QString& cartella, QHash<QString, QString>& voci) {
   return true;
 }
 
+// A pass of lookups that makes no change in between (the names of a batch, looked up before
+// any of its files is written): each remembered folder is checked against the disk (one stat)
+// at its first lookup of the pass, and its memory then answers the others, each without a
+// system call. A change another program makes during the pass is seen at the next lookup after
+// it, as one made just after a single lookup would be (the race between a lookup and the
+// creation that follows it is the same).
+class PassoRicercaNomi {
+ public:
+  PassoRicercaNomi() { Memoria().inPasso = true; }
+  ~PassoRicercaNomi() {
+    Memoria().inPasso = false;
+    Memoria().verificateNelPasso.clear();
+  }
+  PassoRicercaNomi(const PassoRicercaNomi&) = delete;
+  PassoRicercaNomi& operator=(const PassoRicercaNomi&) = delete;
+};
+
+// The remembered names of a folder checked against the disk in this pass; nullptr otherwise.
+const NomiCartella* CartellaVerificataNelPasso(const QString& chiaveCartella) {
+  const MemoriaNomi& m = Memoria();
+  if (!m.inPasso || !m.verificateNelPasso.contains(chiaveCartella)) return nullptr;
+  const auto it = m.cartelle.constFind(chiaveCartella);
+  return it == m.cartelle.constEnd() ? nullptr : &it.value();
+}
+
 // The entry of cartella whose name equals nome but for case, from the run's memory of the
 // folder (listed again when it changed since).
 QString VoceDaMemoria(const QString& cartella, const QString& nome) {
   const QString chiaveCartella = QDir::cleanPath(cartella);
+  if (const NomiCartella* verificata = CartellaVerificataNelPasso(chiaveCartella))
+    return verificata->voci.value(ChiaveSenzaMaiuscole(nome));
   const std::optional<StatoCartella> stato = LeggiStatoCartella(cartella);
   QHash<QString, NomiCartella>& cartelle = Memoria().cartelle;
   if (!stato) {
@@ -368,7 +400,10 @@ QString VoceDaMemoria(const QString& cartella, const QString& nome) {
   }
   const QString trovata = it->voci.value(ChiaveSenzaMaiuscole(nome));
   // A small folder listed outside a run is not kept.
-  if (Memoria().sessioni == 0 && !it->grande) cartelle.erase(it);
+  if (Memoria().sessioni == 0 && !it->grande)
+    cartelle.erase(it);
+  else if (Memoria().inPasso)
+    Memoria().verificateNelPasso.insert(chiaveCartella);
   return trovata;
 }
 
@@ -491,7 +526,20 @@ QString TrovaPercorsoMancante(const QString& percorso) {
 }  // namespace
 
 QString TrovaPercorso(const QString& percorso) {
-  if (percorso.isEmpty() || QFileInfo::exists(percorso)) return percorso;
+  if (percorso.isEmpty()) return percorso;
+  // In a pass, a folder already checked answers from its names without asking the disk: the
+  // exact name, another spelling, or none (the name is then new, and stays as given).
+  if (Memoria().inPasso) {
+    const QFileInfo info(percorso);
+    if (const NomiCartella* c = CartellaVerificataNelPasso(QDir::cleanPath(info.path()))) {
+      const QString trovata = c->voci.value(ChiaveSenzaMaiuscole(info.fileName()));
+      if (trovata.isEmpty() || trovata == info.fileName()) return percorso;
+      // Another spelling remembered: the exact name may be there too, as the disk says.
+      if (QFileInfo::exists(percorso)) return percorso;
+      return QDir(info.path()).filePath(trovata);
+    }
+  }
+  if (QFileInfo::exists(percorso)) return percorso;
   return TrovaPercorsoMancante(percorso);
 }
 
@@ -959,7 +1007,10 @@ std::vector<QString> SalvaFileInteriDurevoli(const std::vector<FileIntero>& file
   // then be read again for each lookup.
   QStringList reali;
   reali.reserve(qsizetype(file.size()));
-  for (const FileIntero& f : file) reali << TrovaPercorso(f.percorso);
+  {
+    const PassoRicercaNomi passo;
+    for (const FileIntero& f : file) reali << TrovaPercorso(f.percorso);
+  }
   // Each file system that holds a file of the batch, with a handle on a folder of it opened
   // before the first byte of the batch reaches it: a sync reports only the failures of writing
   // back that happened since its handle was opened.
@@ -1158,6 +1209,58 @@ bool AccodaAFile(const QString& percorso, const QByteArray& dati) {
   file.close();
   if (file.error() != QFileDevice::NoError) {
     Fallimento(IO_ERRORE_SCRITTURA);
+    return false;
+  }
+  modifica.Fine(true);
+  return true;
+}
+
+FileAccodamento::~FileAccodamento() {
+  Chiudi();
+}
+
+void FileAccodamento::Chiudi() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  percorso_.clear();
+  reale_.clear();
+}
+
+bool FileAccodamento::Accoda(const QString& percorso, const QByteArray& dati) {
+  // The handle kept only while it still is the file of that name: a file with no name left
+  // (removed, or another moved over it) counts no more. The same look gives the size before
+  // the append, for the take-back of a part written.
+  struct stat st {};
+  if (fd_ >= 0 && (percorso != percorso_ || ::fstat(fd_, &st) != 0 || st.st_nlink == 0)) Chiudi();
+  const QString reale = fd_ >= 0 ? reale_ : TrovaPercorso(percorso);
+  ModificaFile m = Modifica(ModificaFile::Tipo::Accodamento, reale);
+  m.lunghezza = dati.size();
+  ModificaAnnunciata modifica(std::move(m), [&] { return qint64(dati.size()); });
+  if (!ModificaConsentita(modifica, OperazioneIO::Scrittura, reale, IO_ERRORE_SCRITTURA))
+    return false;
+  if (fd_ < 0) {
+    NuovoFileInCartella nuovo(reale);
+    const int fd = ::open(QFile::encodeName(reale).constData(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      const int e = errno;
+      Fallimento(e == ENOENT ? IO_PERCORSO_NON_TROVATO : CodiceDaErrno(e));
+      return false;
+    }
+    nuovo.Creato();
+    if (::fstat(fd, &st) != 0) {
+      Fallimento(CodiceDaErrno(errno));
+      ::close(fd);
+      return false;
+    }
+    fd_ = fd;
+    percorso_ = percorso;
+    reale_ = reale;
+  }
+  if (ScriviTutto(fd_, dati.constData(), dati.size()) != 0) {
+    // Takes back a partial append, so that the file keeps only whole ones.
+    Fallimento(IO_ERRORE_SCRITTURA);
+    if (::ftruncate(fd_, st.st_size) != 0) Chiudi();
     return false;
   }
   modifica.Fine(true);

@@ -226,6 +226,32 @@ QByteArray CodificaRigheTesto(const QStringList& righe);
 // Appends bytes at the end, creating the file when missing.
 bool AccodaAFile(const QString& percorso, const QByteArray& dati);
 
+// A file appended to many times in a row (a trace of one line per file read): AccodaAFile's
+// append, the same announcement of each change, the same take-back of a part written and the
+// same pending results, through a handle kept open from one append to the next rather than
+// opened, looked at and closed for each. Each append is one write on the handle: its bytes
+// are in the file (the system's) when Accoda returns, so a process killed after it leaves them
+// there. Before each append one look at the open handle tells whether the file still has its
+// name: a file removed, or replaced under its name, by anyone (another program, another
+// station) is let go and the name opened again, so that the bytes go where AccodaAFile would
+// have put them. A file named by another path closes the old one first.
+class FileAccodamento {
+ public:
+  FileAccodamento() = default;
+  ~FileAccodamento();
+  FileAccodamento(const FileAccodamento&) = delete;
+  FileAccodamento& operator=(const FileAccodamento&) = delete;
+
+  bool Accoda(const QString& percorso, const QByteArray& dati);
+  // Lets the file go (the next append opens it again by its name).
+  void Chiudi();
+
+ private:
+  int fd_ = -1;
+  QString percorso_;  // as the caller names it
+  QString reale_;     // as found on the disk when opened
+};
+
 // Moves nuovo over destinazione in one step (rename), replacing it.
 bool SostituisciConRinomina(const QString& nuovo, const QString& destinazione);
 // Puts what was written to a file, or the names changed in a folder, on the disk before it

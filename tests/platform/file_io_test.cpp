@@ -10,6 +10,12 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
 
 #include <optional>
 
@@ -354,6 +360,134 @@ TEST_F(FileIO, AppendCreatesTheFileWhenMissing) {
   QByteArray dati;
   ASSERT_TRUE(LeggiFileIntero(Percorso("log.txt"), dati));
   EXPECT_EQ(dati, "ab");
+}
+
+// Appends through a file kept open land where AccodaAFile's would: in the file of that name,
+// also after another program removed it, replaced it or made it under another case; a full disk
+// fails the append and leaves only whole appends; a process killed after an append leaves it.
+TEST_F(FileIO, AppendsThroughAFileKeptOpenGoWhereTheNameLeads) {
+  const QString traccia = Percorso("Traccia.txt");
+  const auto letti = [](const QString& percorso) {
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<manca>");
+  };
+  FileAccodamento file;
+  ASSERT_TRUE(file.Accoda(traccia, "uno\r\n"));
+  ASSERT_TRUE(file.Accoda(traccia, "due\r\n"));
+  EXPECT_EQ(letti(traccia), "uno\r\ndue\r\n");
+  // Removed by another program: made again.
+  ASSERT_TRUE(QFile::remove(traccia));
+  ASSERT_TRUE(file.Accoda(traccia, "tre\r\n"));
+  EXPECT_EQ(letti(traccia), "tre\r\n");
+  // Replaced under its name (another file moved over it): the lines go to the new one.
+  ASSERT_TRUE(SalvaFileIntero(Percorso("altro.txt"), "altro\r\n"));
+  ASSERT_EQ(std::rename(QFile::encodeName(Percorso("altro.txt")).constData(),
+                        QFile::encodeName(traccia).constData()),
+            0);
+  ASSERT_TRUE(file.Accoda(traccia, "quattro\r\n"));
+  EXPECT_EQ(letti(traccia), "altro\r\nquattro\r\n");
+  // Removed, then made by another program under another case: that one is appended to.
+  ASSERT_TRUE(QFile::remove(traccia));
+  ASSERT_TRUE(SalvaFileIntero(Percorso("TRACCIA.TXT"), "x\r\n"));
+  ASSERT_TRUE(file.Accoda(traccia, "cinque\r\n"));
+  EXPECT_EQ(letti(Percorso("TRACCIA.TXT")), "x\r\ncinque\r\n");
+  EXPECT_FALSE(QFileInfo::exists(traccia));
+  // Another path: the first one let go.
+  ASSERT_TRUE(file.Accoda(Percorso("Secondo.txt"), "a"));
+  EXPECT_EQ(letti(Percorso("Secondo.txt")), "a");
+  // A full disk: the append fails, takes back what it wrote, leaves its result pending; the
+  // next one, with room, goes on after the whole appends.
+  LeggiRisultatoIO();
+  {
+    test::DiscoPieno pieno(5);
+    EXPECT_FALSE(file.Accoda(Percorso("Secondo.txt"), "bcdefgh"));
+  }
+  EXPECT_EQ(LeggiRisultatoIO(), IO_ERRORE_SCRITTURA);
+  EXPECT_EQ(letti(Percorso("Secondo.txt")), "a");
+  ASSERT_TRUE(file.Accoda(Percorso("Secondo.txt"), "b"));
+  EXPECT_EQ(letti(Percorso("Secondo.txt")), "ab");
+  // A tests' write point is told of each append, and refuses it as a full disk.
+  int punti = 0;
+  ImpostaPuntoDiScrittura([&](const QString&, qint64 crescita) {
+    ++punti;
+    return crescita != 3;
+  });
+  EXPECT_TRUE(file.Accoda(Percorso("Secondo.txt"), "c"));
+  EXPECT_FALSE(file.Accoda(Percorso("Secondo.txt"), "def"));
+  ImpostaPuntoDiScrittura({});
+  EXPECT_EQ(punti, 2);
+  EXPECT_EQ(LeggiRisultatoIO(), IO_ERRORE_SCRITTURA);
+  EXPECT_EQ(letti(Percorso("Secondo.txt")), "abc");
+  // Killed right after its appends: they are in the file.
+  const pid_t figlio = ::fork();
+  ASSERT_GE(figlio, 0);
+  if (figlio == 0) {
+    const bool ok =
+        file.Accoda(Percorso("Secondo.txt"), "d") && file.Accoda(Percorso("Secondo.txt"), "e");
+    if (ok) ::kill(::getpid(), SIGKILL);
+    ::_exit(1);
+  }
+  int stato = 0;
+  ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+  EXPECT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL);
+  EXPECT_EQ(letti(Percorso("Secondo.txt")), "abcde");
+  file.Chiudi();
+}
+
+// The names of a batch are looked up once its folder is checked against the disk: across
+// batches, a name made or removed by another program (another station) under another case is
+// still seen, in a folder remembered as big as in a small one, and of two spellings the exact one
+// asked is written.
+TEST_F(FileIO, ABatchSeesTheNamesOtherProgramsMadeOrRemoved) {
+  for (const bool grande : {false, true}) {
+    SCOPED_TRACE(grande ? "cartella grande" : "cartella piccola");
+    const QString anno = Percorso(grande ? "grande/2024" : "piccola/2024");
+    ASSERT_TRUE(QDir().mkpath(anno));
+    for (int i = 0; grande && i < 600; ++i) {
+      const int fd = ::open(QFile::encodeName(anno + QStringLiteral("/Altro_%1.xml").arg(i)),
+                            O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+      ASSERT_GE(fd, 0);
+      ::close(fd);
+    }
+    const auto salva = [&](std::initializer_list<const char*> nomi, const QByteArray& dati) {
+      std::vector<FileIntero> file;
+      for (const char* n : nomi) file.push_back({anno + u'/' + QString::fromLatin1(n), dati});
+      for (const QString& motivo : SalvaFileInteriDurevoli(file))
+        EXPECT_TRUE(motivo.isEmpty()) << motivo.toStdString();
+    };
+    const auto contenuto = [&](const char* nome) {
+      QFile f(anno + u'/' + QString::fromLatin1(nome));
+      return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<manca>");
+    };
+    salva({"IT01_00001.xml", "IT01_00002.xml", "Doppio.xml"}, "primo");
+    // Other programs, a clock tick later: a name made under another case, one removed and
+    // made again under another case, a second spelling beside one there.
+    QThread::msleep(25);
+    ASSERT_TRUE(QFile(anno + QStringLiteral("/it01_00003.XML")).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QFile::remove(anno + QStringLiteral("/IT01_00002.xml")));
+    ASSERT_TRUE(QFile(anno + QStringLiteral("/it01_00002.XML")).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QFile(anno + QStringLiteral("/doppio.XML")).open(QIODevice::WriteOnly));
+    salva({"IT01_00001.XML", "IT01_00002.xml", "IT01_00003.xml", "IT01_00004.xml", "doppio.XML"},
+          "secondo");
+    EXPECT_EQ(contenuto("IT01_00001.xml"), "secondo");
+    EXPECT_EQ(contenuto("it01_00002.XML"), "secondo");
+    EXPECT_EQ(contenuto("it01_00003.XML"), "secondo");
+    EXPECT_EQ(contenuto("IT01_00004.xml"), "secondo");
+    EXPECT_EQ(contenuto("doppio.XML"), "secondo");
+    EXPECT_EQ(contenuto("Doppio.xml"), "primo");
+    for (const char* assente : {"IT01_00001.XML", "IT01_00002.xml", "IT01_00003.xml"})
+      EXPECT_FALSE(QFileInfo::exists(anno + u'/' + QString::fromLatin1(assente))) << assente;
+    // Removed by another program after the batch: the next one makes it under the name asked.
+    QThread::msleep(25);
+    ASSERT_TRUE(QFile::remove(anno + QStringLiteral("/it01_00003.XML")));
+    salva({"IT01_00003.xml", "IT01_00005.xml"}, "terzo");
+    EXPECT_EQ(contenuto("IT01_00003.xml"), "terzo");
+    EXPECT_FALSE(QFileInfo::exists(anno + QStringLiteral("/it01_00003.XML")));
+    QStringList nomi = QDir(anno).entryList({QStringLiteral("*0000*")}, QDir::Files | QDir::Hidden);
+    std::sort(nomi.begin(), nomi.end());
+    EXPECT_EQ(nomi, (QStringList{"IT01_00001.xml", "IT01_00003.xml", "IT01_00004.xml",
+                                 "IT01_00005.xml", "it01_00002.XML"}));
+  }
 }
 
 // On a full disk every kind of write fails where it happens and leaves the old bytes.

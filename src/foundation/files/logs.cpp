@@ -12,6 +12,7 @@
 #include "platform/codepage.h"
 #include "platform/file_io.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -31,6 +32,12 @@ OrologioLog& Orologio() {
   return orologio;
 }
 
+// The start trace's file, kept open from one line to the next while the trace runs.
+platform::FileAccodamento& FileTraccia() {
+  static platform::FileAccodamento file;
+  return file;
+}
+
 // The ten module buffers; index 0 is unused.
 std::array<QString, NumeroTipiLog + 1>& Buffers() {
   static std::array<QString, NumeroTipiLog + 1> buffers;
@@ -45,8 +52,10 @@ int IndiceBuffer(int tipo) {
 // file without a folder (the program folders not set yet) is not written, so that no
 // log ever lands in whatever folder the process happens to run in. Failures are
 // swallowed: the caller's pending I/O result stays as it was.
-bool AccodaRighe(const QString& percorso, const QStringList& righe) {
-  if (percorso.isEmpty() || QFileInfo(percorso).isRelative()) return false;
+// With aperto, the lines go through that file kept open (the start trace's).
+bool AccodaRighe(const QString& percorso, const QStringList& righe,
+                 platform::FileAccodamento* aperto = nullptr) {
+  if (percorso.isEmpty() || QDir::isRelativePath(percorso)) return false;
   const ConservaRisultatoIO conserva;
   // A log says what happened, an act undone included: never undone with it.
   const platform::ModificheNonOsservate fuoriAtto;
@@ -55,7 +64,7 @@ bool AccodaRighe(const QString& percorso, const QStringList& righe) {
     dati += platform::AWindows1252(riga);
     dati += "\r\n";
   }
-  return platform::AccodaAFile(percorso, dati);
+  return aperto != nullptr ? aperto->Accoda(percorso, dati) : platform::AccodaAFile(percorso, dati);
 }
 
 // One module-log line: characters below 32 removed, "|" (the field terminator of the
@@ -108,6 +117,7 @@ void AzzeraStatoLog() {
   InizioTracciaAvvio = {};
   UltimoTempoDebug = {};
   Orologio() = {};
+  FileTraccia().Chiudi();
   Buffers().fill(QString());
 }
 
@@ -121,15 +131,16 @@ QString TimbroLog(const QDateTime& quando) {
 
 namespace {
 
-// AccodaRigaLog with the moment of the stamp given by the caller.
+// AccodaRigaLog with the moment of the stamp given by the caller (and the file kept open to
+// write through, for the start trace).
 void AccodaRigaLogAlle(const QDateTime& quando, const QString& testo, const QString& percorso,
-                       quint8 conStampa) {
+                       quint8 conStampa, platform::FileAccodamento* aperto = nullptr) {
   const QString timbro = TimbroLog(quando);
   UltimaDataOraLog = timbro;
   QString riga = conStampa ? timbro + QStringLiteral(" - ") + testo : testo;
   QStringList righe{riga.left(LunghezzaMassimaRigaLog)};
   if (testo.startsWith(QLatin1Char('#'))) righe << QString();
-  AccodaRighe(percorso, righe);
+  AccodaRighe(percorso, righe, aperto);
 }
 
 }  // namespace
@@ -200,10 +211,14 @@ void TracciaAvvio(const QString& testo) {
     if (qAbs(InizioTracciaAvvio.msecsTo(adesso)) >= 180 * 1000) TracciaAvvioAttiva = false;
   } else {
     InizioTracciaAvvio = adesso;
+    FileTraccia().Chiudi();
     const ConservaRisultatoIO conserva;
     CancellaFileSeEsiste(percorso);
   }
-  AccodaRigaLogAlle(adesso, testo, percorso, 1);
+  // The file stays open for the next line (each line reaches the system before the read it
+  // traces goes on), and is let go with the trace's last line.
+  AccodaRigaLogAlle(adesso, testo, percorso, 1, &FileTraccia());
+  if (!TracciaAvvioAttiva) FileTraccia().Chiudi();
 }
 
 void TracciaLettura(const QString& etichetta, bool esito) {

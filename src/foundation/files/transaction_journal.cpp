@@ -118,42 +118,51 @@ void MettiTesto(QByteArray& b, const QString& testo) {
   b.append(t);
 }
 
-QByteArray Codifica(const RecordAtto& r) {
-  QByteArray corpo;
-  corpo.append(char(r.tipo));
+// Appends the record to out: its body's length, the body, and the body's CRC. The body is
+// built in place at the end of out (a record of old bytes carries kilobytes: no copy of it is
+// made on the way).
+void CodificaIn(QByteArray& out, const RecordAtto& r) {
+  const qsizetype inizio = out.size();
+  const qsizetype serve = inizio + 64 + r.dati.size() + 3 * (r.percorso.size() + r.secondo.size());
+  if (out.capacity() < serve) out.reserve(std::max(serve, 2 * out.capacity()));
+  MettiU32(out, 0);  // the body's length, set below
+  out.append(char(r.tipo));
   switch (r.tipo) {
     case RecInizio:
-      MettiI64(corpo, r.numero);
-      MettiI64(corpo, QCoreApplication::applicationPid());
-      MettiTesto(corpo, r.secondo);
+      MettiI64(out, r.numero);
+      MettiI64(out, QCoreApplication::applicationPid());
+      MettiTesto(out, r.secondo);
       break;
     case RecStatoIniziale:
-      MettiPercorso(corpo, r.percorso);
-      corpo.append(char(r.flag ? 1 : 0));
-      MettiI64(corpo, r.numero);
+      MettiPercorso(out, r.percorso);
+      out.append(char(r.flag ? 1 : 0));
+      MettiI64(out, r.numero);
       break;
     case RecImmagine:
-      MettiPercorso(corpo, r.percorso);
-      MettiI64(corpo, r.numero);
-      corpo.append(r.dati);
+      MettiPercorso(out, r.percorso);
+      MettiI64(out, r.numero);
+      out.append(r.dati);
       break;
     case RecCopia:
-      MettiPercorso(corpo, r.percorso);
-      MettiPercorso(corpo, r.secondo);
+      MettiPercorso(out, r.percorso);
+      MettiPercorso(out, r.secondo);
       break;
     case RecBlocco:
-      corpo.append(char(r.flag ? 1 : 0));
-      MettiI64(corpo, r.numero);
-      MettiTesto(corpo, r.secondo);
+      out.append(char(r.flag ? 1 : 0));
+      MettiI64(out, r.numero);
+      MettiTesto(out, r.secondo);
       break;
     default:
       break;
   }
+  const qsizetype corpo = out.size() - inizio - 4;
+  qToLittleEndian<quint32>(quint32(corpo), out.data() + inizio);
+  MettiU32(out, Crc32(out.constData() + inizio + 4, corpo));
+}
+
+QByteArray Codifica(const RecordAtto& r) {
   QByteArray record;
-  record.reserve(corpo.size() + 8);
-  MettiU32(record, quint32(corpo.size()));
-  record.append(corpo);
-  MettiU32(record, Crc32(corpo.constData(), corpo.size()));
+  CodificaIn(record, r);
   return record;
 }
 
@@ -377,7 +386,7 @@ bool StatoAtto::ApriGiornale() {
     inizio.numero = PostazioneAtto();
     inizio.secondo = descrizione;
     QByteArray dati = MagiaAtto + Codifica(inizio);
-    for (const RecordAtto& b : blocchiInAttesa) dati += Codifica(b);
+    for (const RecordAtto& b : blocchiInAttesa) CodificaIn(dati, b);
     ok = ScriviRecordGiornale(*giornale, 0, dati);
     if (ok)
       fine = dati.size();
@@ -401,7 +410,7 @@ bool StatoAtto::Accoda(std::vector<RecordAtto>&& nuovi) {
   if (nuovi.empty()) return true;
   if (fallito) return false;
   QByteArray dati;
-  for (const RecordAtto& r : nuovi) dati += Codifica(r);
+  for (const RecordAtto& r : nuovi) CodificaIn(dati, r);
   if (!ScriviRecordGiornale(*giornale, fine, dati)) {
     const int e = errno;
     // The journal ends where its last whole record ends.

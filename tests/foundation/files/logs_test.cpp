@@ -12,6 +12,12 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <ctime>
+
 #include <gtest/gtest.h>
 
 namespace qo {
@@ -175,6 +181,66 @@ TEST_F(LogTest, TracciaAvvioRicominciaIlFileEDuraTreMinuti) {
                          QStringLiteral("05/03/2024 14:10:08 045 - due"),
                          QStringLiteral("05/03/2024 14:10:09 045 - tre")}));
   EXPECT_EQ(PercorsoTracciaAvvio(), DirProgramma + QStringLiteral("/L_Avvio.txt"));
+}
+
+// The trace's file stays open from one line to the next: a line is in the file as soon as it is
+// traced (a process killed then leaves every line), and a trace file removed by another program
+// while the trace runs is made again by the next line, as before.
+TEST_F(LogTest, TracciaAvvioLasciaOgniRigaAncheAlProcessoUcciso) {
+  TracciaAvvioAttiva = true;
+  TracciaAvvio(QStringLiteral("uno"));
+  const pid_t figlio = ::fork();
+  ASSERT_GE(figlio, 0);
+  if (figlio == 0) {
+    TracciaLettura(QStringLiteral("due"), true);
+    TracciaLettura(QStringLiteral("tre"), false);
+    ::kill(::getpid(), SIGKILL);
+    ::_exit(1);
+  }
+  int stato = 0;
+  ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+  ASSERT_TRUE(WIFSIGNALED(stato));
+  EXPECT_EQ(Byte(PercorsoTracciaAvvio()),
+            "05/03/2024 14:07:09 045 - uno\r\n05/03/2024 14:07:09 045 - due\r\n"
+            "05/03/2024 14:07:09 045 - tre <<< Ok3=false <<<\r\n");
+  ASSERT_TRUE(QFile::remove(PercorsoTracciaAvvio()));
+  TracciaAvvio(QStringLiteral("#quattro"));
+  EXPECT_EQ(Byte(PercorsoTracciaAvvio()), "05/03/2024 14:07:09 045 - #quattro\r\n\r\n");
+}
+
+// With the system's clock the stamps are the local date and time, as the C library gives them
+// for the same moment.
+TEST_F(LogTest, OraLogDelSistemaELOraLocale) {
+  ImpostaOrologioLog({});
+  for (const char* zona : {"Europe/Rome", "UTC", "America/St_Johns"}) {
+    SCOPED_TRACE(zona);
+    const QByteArray prima = qgetenv("TZ");
+    const bool cera = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", zona);
+    ::tzset();
+    AzzeraStatoLog();
+    QDateTime ora;
+    std::time_t adesso = 0;
+    // The same second on both sides (a second's turn between the two readings: again).
+    for (int prova = 0; prova < 5; ++prova) {
+      const std::time_t a = std::time(nullptr);
+      ora = OraLog();
+      adesso = std::time(nullptr);
+      if (a == adesso) break;
+    }
+    std::tm locale{};
+    ASSERT_NE(::localtime_r(&adesso, &locale), nullptr);
+    char atteso[32];
+    std::strftime(atteso, sizeof atteso, "%d/%m/%Y %H:%M:%S", &locale);
+    EXPECT_EQ(ora.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")).toStdString(), atteso);
+    EXPECT_EQ(TimbroLog(ora).left(19).toStdString(), atteso);
+    if (cera)
+      qputenv("TZ", prima);
+    else
+      qunsetenv("TZ");
+    ::tzset();
+  }
+  AzzeraStatoLog();
 }
 
 TEST_F(LogTest, TagPostazioneSceglieUtentePostazioneONumero) {

@@ -29,7 +29,6 @@
 #include "platform/interaction_port.h"
 #include "registry/archive/archive_context.h"
 #include "registry/tables/control_helpers.h"
-#include "registry/tables/grid_helpers.h"
 #include "registry/tables/lookup_tables.h"
 #include "registry/tables/table_files.h"
 #include "registry/tables/table_window.h"
@@ -64,10 +63,6 @@ constexpr int ColoreNero = 0x000000;
 constexpr int ColoreRosso = 0x0000FF;
 constexpr int ColoreMarrone = 0x000080;
 constexpr int ColoreObbligatorio = 0xC0C0FF;
-
-platform::Griglia& Griglia() {
-  return *FinestraTestata().StringGrid1;
-}
 
 // A cell of a row changed by a command: the row takes it and the grid shows it.
 void ScriviCellaAggiuntiva(int colonna, int riga, const QString& testo) {
@@ -118,18 +113,8 @@ void AzzeraStatoAvvisiAggiuntivi() {
 
 // --- Additional data.
 
-void DisponiGrigliaDatiAggiuntivi() {
-  platform::Griglia& g = Griglia();
-  const int larghezza = g.viewport()->width();
-  g.ImpostaLarghezzaColonna(0, std::max(40, larghezza * 3 / 10));
-  g.ImpostaLarghezzaColonna(1, std::max(40, larghezza - g.LarghezzaColonna(0)));
-  if (g.rowCount() < 1) return;
-  const int minima = AltezzaRigheTabelle > 50 ? 18 : 21;
-  g.ImpostaAltezzaRighe(std::clamp((g.viewport()->height() - 13) / g.rowCount(), minima, 60));
-}
-
-void ColoraCellaDatiAggiuntivi(int colonna, int riga, platform::AspettoCella& aspetto) {
-  const int n = DomandaRigaGriglia(riga);
+ColoriDatoAggiuntivo ColoriCellaDatiAggiuntivi(int colonna, int riga) {
+  const int n = DomandaRigaDatiAggiuntivi(riga);
   const Rec_TestFatt2v& t = TestataDocAttiva.REC;
   const bool mancante = n >= 1 && n <= NumDomandeDoc && AvvisaDatoAggiuntivo[n] &&
                         t.DOMANDE3[n].trimmed().isEmpty() == false &&
@@ -142,10 +127,10 @@ void ColoraCellaDatiAggiuntivi(int colonna, int riga, platform::AspettoCella& as
   } else if (mancante) {
     sfondo = ColoreObbligatorio;
   }
-  DisegnaCellaGriglia(Griglia(), colonna, riga, false, false, aspetto, sfondo, testo, 0);
+  return {sfondo, testo};
 }
 
-int DomandaRigaGriglia(int riga) {
+int DomandaRigaDatiAggiuntivi(int riga) {
   return riga >= 0 && riga < int(RigheAggiuntive.size())
              ? RigheAggiuntive[std::size_t(riga)].domanda
              : 0;
@@ -257,11 +242,10 @@ void ImpostaRispostaAggiuntiva(const QString& testo, int domanda) {
 
 // --- The grid's commands.
 
-void TabellaRigaDatiAggiuntivi() {
+void TabellaRigaDatiAggiuntivi(int riga) {
   if (!DocModificabileOk) return;
-  platform::Griglia& g = Griglia();
-  const int riga = std::max(g.currentRow(), 0);
-  const int q = DomandaRigaGriglia(riga);
+  riga = std::max(riga, 0);
+  const int q = DomandaRigaDatiAggiuntivi(riga);
   if (q < 1 || q > NumDomandeDoc) return;
   RecArchivio* a = ArchivioIntestatario;
   const QString& modello = RispostaDatoAggiuntivo[q];
@@ -294,9 +278,7 @@ void TabellaRigaDatiAggiuntivi() {
   if (riga == 0) CalcolaBolliAutomatici();
 }
 
-void CollegamentoRigaDatiAggiuntivi() {
-  platform::Griglia& g = Griglia();
-  const int riga = g.currentRow();
+void CollegamentoRigaDatiAggiuntivi(int riga) {
   if (riga < 0) return;
   const QString valore = ValoreRiga(riga).trimmed();
   if (!valore.isEmpty()) {
@@ -341,13 +323,8 @@ void AzzeraDatiAggiuntivi() {
   SegnaDettaglioModificato(true);
 }
 
-bool TastoGrigliaDatiAggiuntivi(int tasto, Qt::KeyboardModifiers modificatori) {
-  if (tasto != Qt::Key_Return && tasto != Qt::Key_Enter && tasto != Qt::Key_Tab) return false;
-  platform::Griglia& g = Griglia();
-  const int riga = g.currentRow();
-  const int colonna = g.currentColumn();
-  if (riga < 0 || colonna < 0) return false;
-  CompletaCellaGriglia(g, 0);
+void ConfermaCellaDatiAggiuntivi(int colonna, int riga) {
+  if (riga < 0 || colonna < 0) return;
   QString testo = ValoreRiga(riga);
   if (colonna == 0)
     testo =
@@ -357,13 +334,6 @@ bool TastoGrigliaDatiAggiuntivi(int tasto, Qt::KeyboardModifiers modificatori) {
   if (riga == 0) CalcolaBolliAutomatici();
   SegnaDettaglioModificato(true);
   AggiornaTipoDocumento();
-  if (tasto == Qt::Key_Tab) return false;
-  if (modificatori & Qt::ShiftModifier) {
-    if (riga > 0) g.setCurrentCell(riga - 1, colonna);
-  } else if (riga + 1 < g.rowCount()) {
-    g.setCurrentCell(riga + 1, colonna);
-  }
-  return true;
 }
 
 // --- Notices and checks.

@@ -17,10 +17,6 @@ namespace qo {
 
 struct Documento;
 
-namespace platform {
-struct AspettoCella;
-}
-
 // The notices shown once per document and the moments of the last repeated notice and of the
 // last warning on missing values back to their start (AzzeraMemoriaTestata and
 // AzzeraStatoFinestraTestata call it); a global added to this file gets its start value there
@@ -59,26 +55,31 @@ void AggiornaSegnapostiAggiuntivi(Documento& doc, bool totali,
                                   const std::optional<std::array<QString, 3>>& categorie);
 // The value of question n (1-32) from the e-invoice writer, in the header and in its grid row.
 void ImpostaRispostaAggiuntiva(const QString& testo, int domanda);
-// The grid's columns (30 % the names) and rows (as many as fit, 21 to 60 pixels high).
-void DisponiGrigliaDatiAggiuntivi();
-// The colours of a cell: rows alternately white and the document's colour, the names a shade
-// darker, a mandatory value left blank in the mandatory colour with its name in red, the other
-// names maroon.
-void ColoraCellaDatiAggiuntivi(int colonna, int riga, platform::AspettoCella& aspetto);
-// The question number of a grid row (0-based), 0 outside the rows.
-int DomandaRigaGriglia(int riga);
+// The colours (0xBBGGRR) of a row's name (column 0) or value: rows alternately white and the
+// document's colour, the names a shade darker, a mandatory value left blank in the mandatory
+// colour with its name in red, the other names maroon.
+struct ColoriDatoAggiuntivo {
+  int sfondo = 0xFFFFFF;
+  int testo = 0x000000;
+  bool operator==(const ColoriDatoAggiuntivo&) const = default;
+};
+ColoriDatoAggiuntivo ColoriCellaDatiAggiuntivi(int colonna, int riga);
+// The question number of a row (0-based), 0 outside the rows.
+int DomandaRigaDatiAggiuntivi(int riga);
 // The additional-data group shows: the document has questions in use.
 bool DatiAggiuntiviInUso();
 
-// The grid's commands: the table of the current row's question, its link (a file or an
+// The grid's commands on the rows: the table of a row's question, its link (a file or an
 // address opened, or a file chosen for an empty row), copy and paste of all the values through a
-// file in the exchange folder, every value emptied, and Enter or Tab in a cell.
-void TabellaRigaDatiAggiuntivi();
-void CollegamentoRigaDatiAggiuntivi();
+// file in the exchange folder, every value emptied, and a cell confirmed with Enter or Tab
+// after the grid completed it (the text cut at 180 characters, the automatic stamp duty from
+// the first row, the document marked changed and the type's caption refreshed).
+void TabellaRigaDatiAggiuntivi(int riga);
+void CollegamentoRigaDatiAggiuntivi(int riga);
 void CopiaDatiAggiuntivi();
 void IncollaDatiAggiuntivi();
 void AzzeraDatiAggiuntivi();
-bool TastoGrigliaDatiAggiuntivi(int tasto, Qt::KeyboardModifiers modificatori);
+void ConfermaCellaDatiAggiuntivi(int colonna, int riga);
 // The file "Copia" and "Incolla" go through.
 QString FileAppuntiDatiTestata();
 

@@ -642,8 +642,8 @@ void TFormMfat1::Collega() {
     SegnaDocModificato();
   });
 
-  StringGrid1->ColoraCella = [](int colonna, int riga, platform::AspettoCella& aspetto) {
-    ColoraCellaDatiAggiuntivi(colonna, riga, aspetto);
+  StringGrid1->ColoraCella = [this](int colonna, int riga, platform::AspettoCella& aspetto) {
+    ColoraCellaDatoAggiuntivo(colonna, riga, aspetto);
   };
   // What the person types or pastes into the additional data goes into their rows.
   platform::ModelloGriglia& datiAggiuntivi = StringGrid1->Modello();
@@ -655,20 +655,22 @@ void TFormMfat1::Collega() {
                    c <= datiAggiuntivi.ColonnaDaVista(a.column()); ++c)
                 CambiaCellaDatiAggiuntivi(c, r, StringGrid1->Cella(c, r));
           });
-  connect(Splitter1, &QSplitter::splitterMoved, this, [] { DisponiGrigliaDatiAggiuntivi(); });
-  StringGrid1->GestoreTasti = [](int tasto, Qt::KeyboardModifiers m) {
-    return TastoGrigliaDatiAggiuntivi(tasto, m);
+  connect(Splitter1, &QSplitter::splitterMoved, this, [this] { DisponiGrigliaDatiAggiuntivi(); });
+  StringGrid1->GestoreTasti = [this](int tasto, Qt::KeyboardModifiers m) {
+    return StringGrid1KeyDown(tasto, m);
   };
   connect(StringGrid1, &platform::Griglia::cellClicked, this, [this](int riga) {
-    Label_nr->setText(QStringLiteral("N. ") + QString::number(DomandaRigaGriglia(riga)));
+    Label_nr->setText(QStringLiteral("N. ") + QString::number(DomandaRigaDatiAggiuntivi(riga)));
   });
   connect(StringGrid1, &platform::Griglia::currentCellChanged, this, [this](int riga) {
-    Label_nr->setText(QStringLiteral("N. ") + QString::number(DomandaRigaGriglia(riga)));
+    Label_nr->setText(QStringLiteral("N. ") + QString::number(DomandaRigaDatiAggiuntivi(riga)));
   });
   connect(StringGrid1, &platform::Griglia::cellDoubleClicked, this,
-          [] { TabellaRigaDatiAggiuntivi(); });
-  connect(Button_Tab, &QPushButton::clicked, this, [] { TabellaRigaDatiAggiuntivi(); });
-  connect(Button_Link, &QPushButton::clicked, this, [] { CollegamentoRigaDatiAggiuntivi(); });
+          [this] { TabellaRigaDatiAggiuntivi(StringGrid1->currentRow()); });
+  connect(Button_Tab, &QPushButton::clicked, this,
+          [this] { TabellaRigaDatiAggiuntivi(StringGrid1->currentRow()); });
+  connect(Button_Link, &QPushButton::clicked, this,
+          [this] { CollegamentoRigaDatiAggiuntivi(StringGrid1->currentRow()); });
   connect(Button_SvCont, &QPushButton::clicked, this, [] { CopiaDatiAggiuntivi(); });
   connect(Button_Inc, &QPushButton::clicked, this, [] { IncollaDatiAggiuntivi(); });
   connect(Button_AzzRisp, &QPushButton::clicked, this, [] { AzzeraDatiAggiuntivi(); });
@@ -677,7 +679,7 @@ void TFormMfat1::Collega() {
     AggiornaDatiAggiuntivi(0);
   });
   connect(Button_AggSingRisp, &QPushButton::clicked, this, [this] {
-    const int domanda = DomandaRigaGriglia(StringGrid1->currentRow());
+    const int domanda = DomandaRigaDatiAggiuntivi(StringGrid1->currentRow());
     RegistraTestata(false);
     if (domanda >= 1 && domanda <= NumDomandeDoc) AggiornaDatiAggiuntivi(domanda);
   });
@@ -914,7 +916,7 @@ void ApriTestataDocumento(int& passo) {
   // The additional data's notices and the number of the current question.
   AvvisaNoteAggiuntive();
   f.Label_nr->setText(QStringLiteral("N. ") +
-                      QString::number(DomandaRigaGriglia(f.StringGrid1->currentRow())));
+                      QString::number(DomandaRigaDatiAggiuntivi(f.StringGrid1->currentRow())));
   // The goods destination's caption and the two boxes as last left.
   f.Label5->setText(TitoloDestinazioni());
   f.CheckBox_DtAgg->setChecked(AggiornaDatiAggiuntiviOk);

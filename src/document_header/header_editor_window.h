@@ -232,6 +232,12 @@ class TFormMfat1 : public FinestraModale {
   // cell of them changed by a command.
   void MostraRigheDatiAggiuntivi(const std::vector<RigaDatoAggiuntivo>& righe);
   void MostraCellaDatoAggiuntivo(int colonna, int riga, const QString& testo);
+  // The additional data's grid: its columns (30 % the names) and rows (as many as fit, 21 to 60
+  // pixels high); a cell drawn in its row's colours; Enter or Tab completing a cell ("+" and
+  // "++n", first data row 0), confirming it, then Enter going down (Shift+Enter up).
+  void DisponiGrigliaDatiAggiuntivi();
+  void ColoraCellaDatoAggiuntivo(int colonna, int riga, platform::AspettoCella& aspetto);
+  bool StringGrid1KeyDown(int tasto, Qt::KeyboardModifiers modificatori);
   // "Dati Ag.": a newly bound party's additional data replace the document's.
   bool AggiornaDatiAggiuntiviScelto() const;
   void ApplicaFasiLavorazione(const VistaFasiLavorazione& v, bool modificabile);

@@ -6,7 +6,9 @@
 #include "document_header/party_binding.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
+#include "platform/grid.h"
 #include "registry/tables/control_helpers.h"
+#include "registry/tables/grid_helpers.h"
 #include "registry/windows/categories.h"
 
 #include <QCheckBox>
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace qo {
@@ -69,6 +72,40 @@ void TFormMfat1::MostraRigheDatiAggiuntivi(const std::vector<RigaDatoAggiuntivo>
 
 void TFormMfat1::MostraCellaDatoAggiuntivo(int colonna, int riga, const QString& testo) {
   StringGrid1->ImpostaCella(colonna, riga, testo);
+}
+
+void TFormMfat1::DisponiGrigliaDatiAggiuntivi() {
+  platform::Griglia& g = *StringGrid1;
+  const int larghezza = g.viewport()->width();
+  g.ImpostaLarghezzaColonna(0, std::max(40, larghezza * 3 / 10));
+  g.ImpostaLarghezzaColonna(1, std::max(40, larghezza - g.LarghezzaColonna(0)));
+  if (g.rowCount() < 1) return;
+  const int minima = AltezzaRigheTabelle > 50 ? 18 : 21;
+  g.ImpostaAltezzaRighe(std::clamp((g.viewport()->height() - 13) / g.rowCount(), minima, 60));
+}
+
+void TFormMfat1::ColoraCellaDatoAggiuntivo(int colonna, int riga, platform::AspettoCella& aspetto) {
+  const ColoriDatoAggiuntivo colori = ColoriCellaDatiAggiuntivi(colonna, riga);
+  DisegnaCellaGriglia(*StringGrid1, colonna, riga, false, false, aspetto, colori.sfondo,
+                      colori.testo, 0);
+}
+
+bool TFormMfat1::StringGrid1KeyDown(int tasto, Qt::KeyboardModifiers modificatori) {
+  if (tasto != Qt::Key_Return && tasto != Qt::Key_Enter && tasto != Qt::Key_Tab) return false;
+  platform::Griglia& g = *StringGrid1;
+  const int riga = g.currentRow();
+  const int colonna = g.currentColumn();
+  if (riga < 0 || colonna < 0) return false;
+  // The completed text goes into its row through the grid's change, before the rules read it.
+  CompletaCellaGriglia(g, 0);
+  ConfermaCellaDatiAggiuntivi(colonna, riga);
+  if (tasto == Qt::Key_Tab) return false;
+  if (modificatori & Qt::ShiftModifier) {
+    if (riga > 0) g.setCurrentCell(riga - 1, colonna);
+  } else if (riga + 1 < g.rowCount()) {
+    g.setCurrentCell(riga + 1, colonna);
+  }
+  return true;
 }
 
 bool TFormMfat1::AggiornaDatiAggiuntiviScelto() const {

@@ -10,12 +10,17 @@
 #include "registry/standard_registries_fixture.h"
 #include "retail/retail_sale.h"
 #include "retail/sale/sale_commands.h"
+#include "retail/sale/sale_entry.h"
 #include "retail/sale/sale_window.h"
 #include "retail/sale_window_support.h"
 #include "support/scripted_port.h"
 #include "support/test_environment.h"
 
+#include <QList>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace qo {
 namespace {
@@ -185,6 +190,125 @@ TEST_F(RigheVenditaTest, RowsReadBackAsDocumentRows) {
   // Without soloMarcate every row is read, each with its mark.
   EXPECT_EQ(righe.InRighe(false, costo, articolo).copia,
             QList<bool>({true, false, false, false, false}));
+}
+
+// A typed cell completed over the rows, as every editable grid completes one with first data
+// row 1: "+" below row 1 takes the row above; "++n" (every "++" removed, digits left, none
+// counting as 0) takes row n when the row exists, row 0 being the titles' row; anything else
+// loses its control characters and the blanks at both ends.
+TEST_F(RigheVenditaTest, APlusCopiesTheRowAboveAndADoublePlusTheNumberedRow) {
+  struct Caso {
+    const char* nome;
+    int riga;
+    QString digitato;
+    QString atteso;
+  };
+  const QString tab = QStringLiteral("\t");
+  const Caso casi[] = {
+      {"+ copies the row above", 3, QStringLiteral("+"), QStringLiteral("due")},
+      {"+ on the first row is kept", 1, QStringLiteral("+"), QStringLiteral("+")},
+      {"++2 copies row 2", 4, QStringLiteral("++2"), QStringLiteral("due")},
+      {"++ alone takes the title", 4, QStringLiteral("++"), QStringLiteral("Titolo")},
+      {"every ++ is removed", 4, QStringLiteral("++1++"), QStringLiteral("uno")},
+      {"++ and letters stay as typed", 4, QStringLiteral("++x"), QStringLiteral("++x")},
+      {"a row beyond the rows leaves the text", 4, QStringLiteral("++6"), QStringLiteral("++6")},
+      {"ten digits leave the text", 4, QStringLiteral("++0000000001"),
+       QStringLiteral("++0000000001")},
+      {"nine digits are a row number", 4, QStringLiteral("++000000001"), QStringLiteral("uno")},
+      {"+ with blanks is a text", 3, QStringLiteral(" + "), QStringLiteral("+")},
+      {"control characters and blanks go", 4, QStringLiteral("  a") + tab + QStringLiteral("b \r"),
+       QStringLiteral("ab")},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    RigheVendita righe;
+    righe.ImpostaNumeroRighe(6);  // row 0 and rows 1..5
+    righe.ImpostaCampo(KvDescrizione, 1, QStringLiteral("uno"));
+    righe.ImpostaCampo(KvDescrizione, 2, QStringLiteral("due"));
+    righe.ImpostaCampo(KvDescrizione, c.riga, c.digitato);
+    righe.CompletaCella(righe.Col(KvDescrizione), c.riga, QStringLiteral("Titolo"));
+    EXPECT_EQ(righe.Campo(KvDescrizione, c.riga), c.atteso);
+  }
+}
+
+// Rows whose code is no article's are marked "New", which column 0 shows in place of the row's
+// number; a blank code is never new. The marks go when the rows are renumbered (a row inserted
+// or deleted, the rows emptied or replaced) and stay when the rows only grow; a changed mark is
+// told at position 0.
+TEST_F(RigheVenditaTest, UnknownCodesAreMarkedNewUntilTheRowsAreRenumbered) {
+  const auto articolo = [](const QString& codice) { return codice == QLatin1String("VITE6"); };
+  const auto prepara = [&](RigheVendita& righe) {
+    righe.ImpostaNumeroRighe(8);
+    righe.ImpostaCampo(KvCodice, 1, QStringLiteral("VITE6"));
+    righe.ImpostaCampo(KvCodice, 2, QStringLiteral(" NONCE "));
+    righe.ImpostaCampo(KvDescrizione, 3, QStringLiteral("nota senza codice"));
+    righe.ImpostaCampo(KvCodice, 4, QStringLiteral("ALTRO"));
+    return SegnaRigheNuoveVendita(righe, righe.Usate(), articolo);
+  };
+  {
+    RigheVendita righe;
+    QList<std::pair<int, int>> cella;
+    QObject::connect(&righe, &RigheVendita::CellaCambiata, [&cella](int colonna, int riga) {
+      if (colonna == 0) cella.append({colonna, riga});
+    });
+    EXPECT_EQ(prepara(righe), 2);
+    EXPECT_EQ(cella, (QList<std::pair<int, int>>{{0, 2}, {0, 4}}));
+    QStringList colonna0;
+    for (int r = 0; r <= 5; ++r) colonna0 << righe.TestoNumeroRiga(r);
+    EXPECT_EQ(colonna0.join(QLatin1Char('|')), QStringLiteral("|1|New|3|New|5"));
+    // A code now found: its mark goes at the next check.
+    righe.ImpostaCampo(KvCodice, 4, QStringLiteral("VITE6"));
+    EXPECT_EQ(SegnaRigheNuoveVendita(righe, righe.Usate(), articolo), 1);
+    EXPECT_FALSE(righe.Nuova(4));
+    righe.ImpostaNumeroRighe(20);
+    EXPECT_TRUE(righe.Nuova(2));
+  }
+  struct Caso {
+    const char* nome;
+    std::function<void(RigheVendita&)> azione;
+  };
+  const Caso casi[] = {
+      {"insert", [](RigheVendita& r) { r.InserisciRiga(1); }},
+      {"delete", [](RigheVendita& r) { r.CancellaRiga(5); }},
+      {"empty", [](RigheVendita& r) { r.Svuota(); }},
+      {"replace",
+       [](RigheVendita& r) { r.ImpostaDaDocumento({}, {}, [](const QString& c) { return c; }); }},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    RigheVendita righe;
+    ASSERT_EQ(prepara(righe), 2);
+    c.azione(righe);
+    for (int r = 1; r < righe.NumeroRighe(); ++r) EXPECT_FALSE(righe.Nuova(r)) << r;
+  }
+}
+
+// Enter with a column marked by "Digita fino a": the next column, or from the marked column,
+// the last column or a mark on column 1 the first column of the next row (the last row stays
+// the last); from the code after an article put in without description typing, as from the
+// description when the mark lies at the quantity or beyond.
+TEST_F(RigheVenditaTest, EnterGoesToTheNextColumnOrTheNextRowAtTheMark) {
+  RigheVendita righe;
+  righe.ImpostaNumeroRighe(10);
+  struct Caso {
+    const char* nome;
+    int finoA, salto, colonna, riga;
+    CellaCursoreVendita attesa;
+  };
+  const Caso casi[] = {
+      {"next column", 5, 0, 3, 2, {2, 4}},
+      {"the marked column ends the row", 5, 0, 5, 2, {3, 1}},
+      {"the last column ends the row", 30, 0, 28, 2, {3, 1}},
+      {"a mark on column 1", 1, 0, 3, 2, {3, 1}},
+      {"the last row stays", 5, 0, 5, 9, {9, 1}},
+      {"from the code, the description skipped", 5, 2, 1, 2, {2, 3}},
+      {"from the code, no skip", 5, 1, 1, 2, {2, 2}},
+      {"a mark before the quantity skips nothing", 2, 2, 1, 2, {2, 2}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_EQ(CellaDopoInvioVendita(righe, c.finoA, c.salto, c.colonna, c.riga), c.attesa);
+  }
 }
 
 class VistaRigheVenditaTest : public test::RegistriStandardTest {

@@ -20,6 +20,7 @@
 #include "registry/windows/categories.h"
 #include "retail/completion/sale_completion.h"
 #include "retail/retail_sale.h"
+#include "retail/sale/sale_commands.h"
 #include "retail/sale/sale_entry.h"
 #include "retail/sale/sale_print.h"
 #include "retail/sale/sale_window.h"
@@ -38,6 +39,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -52,6 +54,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -448,6 +451,54 @@ TEST_F(ServiziVenditaTest, StampaShowsTheListingThenUpdatesTheWarehouseWhenAsked
   EXPECT_TRUE(mostrate[1].contains(QStringLiteral("Sacco juta")));
   EXPECT_TRUE(mostrate[1].contains(QStringLiteral("Totale: 20,00")));
   EXPECT_TRUE(concluse_);
+}
+
+// As a person types them at the counter: "+" in a code copies the code above, which then
+// becomes its article's row, and "++1" in a quantity takes the first row's. A code that is no
+// article's shows "New" in column 0 after the check, column 0 widened to show it; the creation
+// refused keeps the mark, deleting a row renumbers column 0. The text listing shows exactly
+// what the grid shows: titles, numbers, "New" and the rows.
+TEST_F(ServiziVenditaTest, PlusCompletionNewMarksAndTheListingShowWhatTheGridShows) {
+  Apri(true, [&](FinestraVendita& f) {
+    ParametriEditor.CopieStampa = 1;
+    platform::Griglia& g = *f.Griglia();
+    Riga(f, 1, "SACCO", "3");
+    Digita(f, KvCodice, 2, QStringLiteral("+"));
+    EXPECT_EQ(g.Cella(f.Col(KvCodice), 2), QStringLiteral("SACCO"));
+    EXPECT_EQ(g.Cella(f.Col(KvDescrizione), 2), QStringLiteral("Sacco juta"));
+    Digita(f, KvQuantita, 2, QStringLiteral("++1"));
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(KvQuantita), 2), CodFormatoQuantita), 3.0);
+    // 3 x 10,00
+    EXPECT_DOUBLE_EQ(Numero(g.Cella(f.Col(KvImporto), 2), CodFormatoImportiRiga()), 30.00);
+    f.CheckBox_InsNvo->setChecked(false);
+    Digita(f, KvCodice, 3, QStringLiteral("NONCE"));
+    ASSERT_EQ(g.Cella(f.Col(KvCodice), 3), QStringLiteral("NONCE"));
+    EXPECT_EQ(g.Cella(0, 3), QStringLiteral("3"));
+
+    test::Porta().Rispondi(2);  // "Confermi la creazione di 1 art.": no
+    EXPECT_EQ(CreaArticoliNuoviVendita(f, false, true), 1);
+    EXPECT_EQ(g.Cella(0, 2), QStringLiteral("2"));
+    EXPECT_EQ(g.Cella(0, 3), QStringLiteral("New"));
+    EXPECT_GE(g.LarghezzaColonna(0),
+              std::min(300, QFontMetrics(g.font()).horizontalAdvance(QStringLiteral("New")) + 15));
+
+    CompilaTestoVendita(f, QString(ColVenditaCopia, QLatin1Char('S')));
+    const platform::Griglia& fonte = GrigliaAnteprima();
+    ASSERT_EQ(fonte.columnCount(), g.columnCount());
+    ASSERT_EQ(fonte.rowCount(), g.rowCount());
+    for (int r = 0; r <= 4; ++r)
+      for (int c = 0; c < g.columnCount(); ++c)
+        EXPECT_EQ(fonte.Cella(c, r), g.Cella(c, r)) << "row " << r << " column " << c;
+    const QString testo = RigheTesto().join(QLatin1Char('\n'));
+    EXPECT_TRUE(testo.contains(QStringLiteral("New"))) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral("NONCE")));
+
+    g.setCurrentCell(1, f.Col(KvDescrizione));
+    CancellaRigaVendita(f);
+    EXPECT_EQ(g.Cella(f.Col(KvCodice), 2), QStringLiteral("NONCE"));
+    EXPECT_EQ(g.Cella(0, 2), QStringLiteral("2"));
+    Esci(f);
+  });
 }
 
 // LunghezzaMinimaStampa 10: 4 rows add 6 blank lines, 12 rows none.

@@ -35,7 +35,6 @@
 #include "registry/archive/registry_files.h"
 #include "registry/places/municipalities.h"
 #include "registry/places/municipalities_window.h"
-#include "registry/tables/column_bulk_edit_window.h"
 #include "registry/tables/grid_helpers.h"
 #include "registry/tables/table_window.h"
 #include "registry/values/field_queries.h"
@@ -86,7 +85,7 @@ namespace qo {
 
 // Runs a routine on the sale as a value and shows the sale again when it changed it.
 void SuVendita(FinestraVendita& f, const std::function<bool(Vendita&)>& azione) {
-  f.Griglia()->ConcludiModifica();
+  f.ConcludiModifica();
   ConfermaCellaAttivaVendita(f);
   Vendita v;
   f.LeggiVendita(v, false);
@@ -117,24 +116,10 @@ void RicalcolaTutteRigheVendita(FinestraVendita& f) {
   AggiornaInfoRiga(f);
 }
 
-void ModificaDatiColonnaVendita(FinestraVendita& f) {
-  platform::Griglia& g = *f.Griglia();
-  g.ConcludiModifica();
-  ConfermaCellaAttivaVendita(f);
-  const int c = f.ColonnaCorrente();
-  if (c < 1) return;
-  ColonneTesto testi;
-  for (int k : {int(KvCodice), int(KvDescrizione), int(KvUm), int(KvSconto)})
-    testi.set(std::size_t(f.Col(k)));
-  if (ModificaRapidaColonna(g, FormatoColonnaVendita(f, c), ContaRigheUsate(f), testi))
-    RicalcolaTutteRigheVendita(f);
-}
-
 void TabellaDescrizioniVendita(FinestraVendita& f) {
   const int r = f.RigaCorrente();
   if (r < 1) return;
-  platform::Griglia& g = *f.Griglia();
-  g.ConcludiModifica();
+  f.ConcludiModifica();
   QString scelta;
   ApriTabella(QStringLiteral("delle descrizioni"), QStringLiteral("Descrizione"),
               QStringLiteral("DescDoc.tab"), scelta, 0, true, true, false,
@@ -143,7 +128,7 @@ void TabellaDescrizioniVendita(FinestraVendita& f) {
 }
 
 void CompattaRigheVendita(FinestraVendita& f) {
-  f.Griglia()->ConcludiModifica();
+  f.ConcludiModifica();
   RigheDocumento righe;
   GrigliaInRigheFiltrate(f, righe);
   RigheInGriglia(f, righe);
@@ -151,11 +136,10 @@ void CompattaRigheVendita(FinestraVendita& f) {
 }
 
 void CalcolatriceVendita(FinestraVendita& f) {
-  platform::Griglia& g = *f.Griglia();
   const int r = f.RigaCorrente();
   const int c = f.ColonnaCorrente();
   if (r < 1 || c < 1) return;
-  g.ConcludiModifica();
+  f.ConcludiModifica();
   if (c == f.Col(KvCodice) || c == f.Col(KvDescrizione)) {
     const QString risultato = ApriCalcolatrice(QString(), true);
     if (risultato.isEmpty()) return;
@@ -172,7 +156,7 @@ void ImportaDatiVendita(FinestraVendita& f) {
   f.Finestra().ArticoloTrovato = true;
   QString file;
   if (!ScegliFileImportDettaglio(file)) return;
-  f.Griglia()->ConcludiModifica();
+  f.ConcludiModifica();
   RigheDocumento righe;
   GrigliaInRigheFiltrate(f, righe);
   ContestoImportRighe contesto;
@@ -195,7 +179,7 @@ Documento DocumentoEtichetteVendita(FinestraVendita& f) {
 }
 
 void StampaEtichetteVendita(FinestraVendita& f) {
-  f.Griglia()->ConcludiModifica();
+  f.ConcludiModifica();
   // The labels of the sale's own rows: the document being edited, when the sale was opened from
   // it, is left alone.
   Documento doc = DocumentoEtichetteVendita(f);
@@ -203,7 +187,7 @@ void StampaEtichetteVendita(FinestraVendita& f) {
 }
 
 void RaggruppaArticoliVendita(FinestraVendita& f) {
-  f.Griglia()->ConcludiModifica();
+  f.ConcludiModifica();
   RigheDocumento righe;
   GrigliaInRigheFiltrate(f, righe);
   RaggruppaRighe(righe, true, false, 0, 0);
@@ -213,7 +197,7 @@ void RaggruppaArticoliVendita(FinestraVendita& f) {
 
 void AnalisiCostiVendita(FinestraVendita& f) {
   if (!f.Finestra().CostoVisibile) return;
-  f.Griglia()->ConcludiModifica();
+  f.ConcludiModifica();
   RigheDocumento righe;
   GrigliaInRigheFiltrate(f, righe);
   // The analysis of the sale's own rows, which may always take a price list.
@@ -229,7 +213,7 @@ void AnalisiCostiVendita(FinestraVendita& f) {
 }
 
 void AggiornaPrezziQuantitaVendita(FinestraVendita& f) {
-  f.Griglia()->ConcludiModifica();
+  f.ConcludiModifica();
   f.Finestra().ArticoloTrovato = true;
   const int usate = ContaRigheUsate(f);
   for (int r = 1; r <= usate; ++r) RiprezzaRigaVendita(f, r);

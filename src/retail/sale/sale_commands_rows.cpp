@@ -18,7 +18,6 @@
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
-#include "platform/grid.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/registry_names.h"
 #include "registry/values/article_prices.h"
@@ -85,21 +84,19 @@ void AzzeraBuonoVendita(FinestraVendita& f) {
 // --- Inserting and deleting rows.
 
 void InserisciRigaVendita(FinestraVendita& f) {
-  f.Griglia()->ConcludiModifica();
+  f.ConcludiModifica();
   const int r = f.RigaCorrente();
   if (r < 1) return;
   f.Righe().InserisciRiga(r);
-  const int c = f.ColonnaCorrente();
-  f.Finestra().CellaMemorizzata = {c, r, f.Righe().Cella(c, r)};
+  RicordaCellaCorrenteVendita(f);
 }
 
 void CancellaRigaVendita(FinestraVendita& f) {
-  f.Griglia()->ConcludiModifica();
+  f.ConcludiModifica();
   const int r = f.RigaCorrente();
   if (r < 1) return;
   f.Righe().CancellaRiga(r);
-  const int c = f.ColonnaCorrente();
-  f.Finestra().CellaMemorizzata = {c, r, f.Righe().Cella(c, r)};
+  RicordaCellaCorrenteVendita(f);
   f.Finestra().RigaInfo = 0;
   // The article whose notes were shown last is forgotten: the row now there shows its own.
   f.setProperty("qo_ultime_note_vendita", QVariant());
@@ -108,7 +105,7 @@ void CancellaRigaVendita(FinestraVendita& f) {
 }
 
 void ResoMerceRigaVendita(FinestraVendita& f) {
-  f.Griglia()->ConcludiModifica();
+  f.ConcludiModifica();
   const int r = f.RigaCorrente();
   if (r < 1) return;
   QString q = CellaComandoVendita(f, KvQuantita, r);
@@ -120,33 +117,27 @@ void ResoMerceRigaVendita(FinestraVendita& f) {
   }
   SegnalaDatiErrati(errore, QStringLiteral("Quantità"));
   AggiornaInfoRiga(f);
-  f.Griglia()->viewport()->update();
+  f.RidisegnaGriglia();
 }
 
 void AzzeraTuttoVendita(FinestraVendita& f) {
-  platform::Griglia& g = *f.Griglia();
-  g.ConcludiModifica();
+  f.ConcludiModifica();
   if (ContaRigheUsate(f) > 0 && !ConfermaCancellaRighe()) return;
   f.Righe().Svuota();
   AzzeraDatiCliente(f, QStringLiteral("Vendita al Dettaglio"));
   f.Stato().CodiceCliente.clear();
   AzzeraBuonoVendita(f);
   f.Finestra().CellaMemorizzata = CellaVendita();
-  f.Finestra().CambioCellaInCorso = true;
-  g.setCurrentCell(1, f.Col(KvCodice));
-  f.Finestra().CambioCellaInCorso = false;
+  f.SpostaCursore(1, f.Col(KvCodice));
   f.Finestra().RigaInfo = 0;
   AggiornaInfoRiga(f);
 }
 
 void AzzeraRigheVendita(FinestraVendita& f) {
-  platform::Griglia& g = *f.Griglia();
-  g.ConcludiModifica();
+  f.ConcludiModifica();
   f.Righe().Svuota();
   f.Finestra().CellaMemorizzata = CellaVendita();
-  f.Finestra().CambioCellaInCorso = true;
-  g.setCurrentCell(1, f.Col(KvCodice));
-  f.Finestra().CambioCellaInCorso = false;
+  f.SpostaCursore(1, f.Col(KvCodice));
   f.Finestra().RigaInfo = 0;
   AggiornaInfoRiga(f);
   f.FuocoGriglia();
@@ -159,7 +150,7 @@ void ScaricaVenditaSenzaDomanda(FinestraVendita& f) {
 // --- Quantities.
 
 int InvertiQuantitaVendita(FinestraVendita& f) {
-  f.Griglia()->ConcludiModifica();
+  f.ConcludiModifica();
   const int usate = ContaRigheUsate(f);
   bool errore = false;
   int cambiate = 0;
@@ -177,7 +168,7 @@ int InvertiQuantitaVendita(FinestraVendita& f) {
 }
 
 int SommaQuantitaAttualeVendita(FinestraVendita& f, int segno) {
-  f.Griglia()->ConcludiModifica();
+  f.ConcludiModifica();
   const int usate = ContaRigheUsate(f);
   bool errore = false;
   int cambiate = 0;
@@ -204,7 +195,7 @@ int SommaQuantitaAttualeVendita(FinestraVendita& f, int segno) {
 // --- VAT.
 
 void AggiungiTogliIvaRigaVendita(FinestraVendita& f, int riga, bool togli, bool aggiorna) {
-  f.Griglia()->ConcludiModifica();
+  f.ConcludiModifica();
   if (riga <= 0) riga = f.RigaCorrente();
   if (riga < 1 || riga >= f.Righe().NumeroRighe()) return;
   bool errore = false;
@@ -222,7 +213,7 @@ void AggiungiTogliIvaRigaVendita(FinestraVendita& f, int riga, bool togli, bool 
 }
 
 void AggiungiTogliIvaTutteVendita(FinestraVendita& f, bool togli) {
-  f.Griglia()->ConcludiModifica();
+  f.ConcludiModifica();
   const int usate = ContaRigheUsate(f);
   for (int r = 1; r <= usate; ++r) AggiungiTogliIvaRigaVendita(f, r, togli, false);
   AggiornaInfoRiga(f);
@@ -231,7 +222,7 @@ void AggiungiTogliIvaTutteVendita(FinestraVendita& f, bool togli) {
 // --- Duplicates.
 
 void TrovaArticoloDuplicatoVendita(FinestraVendita& f) {
-  f.Griglia()->ConcludiModifica();
+  f.ConcludiModifica();
   const int usate = ContaRigheUsate(f);
   QStringList codici;
   for (int r = 1; r <= usate; ++r) codici << CellaComandoVendita(f, KvCodice, r).trimmed();
@@ -254,7 +245,7 @@ void RiprezzaRigaVendita(FinestraVendita& f, int riga) {
 }
 
 void CambiaListinoVendita(FinestraVendita& f) {
-  f.Griglia()->ConcludiModifica();
+  f.ConcludiModifica();
   StatoVendita& s = f.Stato();
   const bool fasce = ParametriEditor.ModoSconto == 3;
   bool riprezza = !fasce && ContaRigheUsate(f) > 0;
@@ -273,7 +264,7 @@ void CambiaListinoVendita(FinestraVendita& f) {
 // --- Rows rewritten from the archive.
 
 void AggiornaDatiDettaglioVendita(FinestraVendita& f, bool automatico) {
-  f.Griglia()->ConcludiModifica();
+  f.ConcludiModifica();
   const int usate = ContaRigheUsate(f);
   if (usate == 0 || ArchivioArticoli == nullptr) return;
   const QString campi = CampiAggiornaDettaglio(TipiCategoriaColonneVendita, true);
@@ -323,7 +314,7 @@ void AggiornaDatiDettaglioVendita(FinestraVendita& f, bool automatico) {
 
 void CreaArticoloDaRigaVendita(FinestraVendita& f, int riga, bool automatico) {
   if (riga < 1 || ArchivioArticoli == nullptr) return;
-  f.Griglia()->ConcludiModifica();
+  f.ConcludiModifica();
   TestiRigaNuovoArticolo t = TestiRigaGriglia(
       [&f](int k, int r) { return CellaComandoVendita(f, k, r); },
       {KvCodice, KvDescrizione, KvSconto, KvPrezzo, KvIva, KvUm, KvCategoria1, KvAggiuntiva1},
@@ -337,17 +328,28 @@ void CreaArticoloDaRigaVendita(FinestraVendita& f, int riga, bool automatico) {
 }
 
 int CreaArticoliNuoviVendita(FinestraVendita& f, bool automatico, bool crea) {
-  platform::Griglia& g = *f.Griglia();
-  g.ConcludiModifica();
-  return CreaArticoliNuoviGriglia(
-      g, ContaRigheUsate(f), [&f](int r) { return CellaComandoVendita(f, KvCodice, r); }, crea,
-      [&f, automatico](int r) { CreaArticoloDaRigaVendita(f, r, automatico); });
+  f.ConcludiModifica();
+  RigheVendita& righe = f.Righe();
+  const int usate = ContaRigheUsate(f);
+  const int nuovi = SegnaRigheNuoveVendita(righe, usate, [](const QString& codice) {
+    return CercaArticoloCodice(codice, 1) != nullptr;
+  });
+  if (crea && nuovi > 0 &&
+      ConfermaTreParti(QStringLiteral("Confermi la creazione di "), QString::number(nuovi),
+                       QStringLiteral(" art."))) {
+    for (int r = 1; r <= usate; ++r) {
+      if (!righe.Nuova(r)) continue;
+      righe.ImpostaNuova(r, false);
+      CreaArticoloDaRigaVendita(f, r, automatico);
+    }
+  }
+  return nuovi;
 }
 
 // --- Documents and receipt.
 
 void EmettiDocumentoVendita(FinestraVendita& f, int tipo) {
-  f.Griglia()->ConcludiModifica();
+  f.ConcludiModifica();
   ConfermaCellaAttivaVendita(f);
   Vendita v;
   f.LeggiVendita(v, false);
@@ -364,7 +366,7 @@ void EmettiDocumentoVendita(FinestraVendita& f, int tipo) {
 }
 
 void StampaScontrinoVendita(FinestraVendita& f) {
-  f.Griglia()->ConcludiModifica();
+  f.ConcludiModifica();
   ConfermaCellaAttivaVendita(f);
   StatoVendita& s = f.Stato();
   ChiusoDaAnteprima = false;

@@ -11,10 +11,8 @@
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/percentages.h"
 #include "foundation/windows/messages/messages.h"
-#include "platform/grid.h"
 #include "platform/interaction_port.h"
 #include "registry/archive/archive_context.h"
-#include "registry/tables/grid_helpers.h"
 #include "registry/values/article_prices.h"
 #include "registry/values/preset_values.h"
 #include "registry/values/value_checks.h"
@@ -145,9 +143,12 @@ void ConfermaCella(FinestraVendita& f, int colonna, int riga) {
   if (!s.FinestraAttiva) return;
   RigheVendita& righe = f.Righe();
   if (riga < 1 || colonna < 1 || riga >= righe.NumeroRighe()) return;
-  // "+" and "++" typed in the cell completed from the row above, in the grid the person typed
-  // into; the rows take the completed text from it.
-  CompletaCellaGrigliaJv(*f.Griglia(), colonna, riga, 1);
+  // "+" and "++" typed in the cell completed from the rows ("++" alone names the titles' row).
+  righe.CompletaCella(
+      colonna, riga,
+      righe.Cella(colonna, riga).contains(QLatin1String("++")) && colonna < NumColonneVendita
+          ? f.TitoliColonne()[std::size_t(colonna)]
+          : QString());
   const QString testo = righe.Cella(colonna, riga);
   const int k = LogicaDiColonnaVendita(f, colonna);
   auto riformatta = [&](int codice) {
@@ -220,60 +221,61 @@ void ConfermaCella(FinestraVendita& f, int colonna, int riga) {
 void CambioCellaVendita(FinestraVendita& f) {
   StatoFinestraVendita& s = f.Finestra();
   if (s.CambioCellaInCorso) return;
-  platform::Griglia& g = *f.Griglia();
   const RigheVendita& righe = f.Righe();
   CellaVendita& m = s.CellaMemorizzata;
   if (m.colonna >= 1 && m.riga >= 1 && m.riga < righe.NumeroRighe() &&
       righe.Cella(m.colonna, m.riga) != m.testo) {
     // The remembered cell is committed with the cursor on it; then the cursor goes back.
     s.CambioCellaInCorso = true;
-    const int riga = g.currentRow();
-    const int colonna = g.currentColumn();
-    g.setCurrentCell(m.riga, m.colonna);
+    const int riga = f.RigaCorrente();
+    const int colonna = f.ColonnaCorrente();
+    f.SpostaCursore(m.riga, m.colonna);
     ConfermaCella(f, m.colonna, m.riga);
-    if (riga >= 1 && colonna >= 0) g.setCurrentCell(riga, colonna);
+    if (riga >= 1) f.SpostaCursore(riga, colonna);
     s.CambioCellaInCorso = false;
   }
-  m.colonna = g.currentColumn();
-  m.riga = g.currentRow();
-  m.testo = righe.Cella(m.colonna, m.riga);
+  RicordaCellaCorrenteVendita(f);
+}
+
+void RicordaCellaCorrenteVendita(FinestraVendita& f) {
+  const int colonna = f.ColonnaCorrente();
+  const int riga = f.RigaCorrente();
+  f.Finestra().CellaMemorizzata = {colonna, riga, f.Righe().Cella(colonna, riga)};
 }
 
 void ConfermaCellaAttivaVendita(FinestraVendita& f) {
   StatoFinestraVendita& s = f.Finestra();
-  platform::Griglia& g = *f.Griglia();
   s.CellaMemorizzata = {};
   s.CambioCellaInCorso = true;
-  ConfermaCella(f, g.currentColumn(), g.currentRow());
+  ConfermaCella(f, f.ColonnaCorrente(), f.RigaCorrente());
   s.CambioCellaInCorso = false;
   // The cell as it now stands is the one remembered, so that a click elsewhere does not commit
   // it a second time.
-  s.CellaMemorizzata = {g.currentColumn(), g.currentRow(),
-                        f.Righe().Cella(g.currentColumn(), g.currentRow())};
+  RicordaCellaCorrenteVendita(f);
+}
+
+CellaCursoreVendita CellaDopoInvioVendita(const RigheVendita& righe, int colonnaFinoA,
+                                          int saltoDescrizione, int colonna, int riga) {
+  int c = colonna;
+  if (colonnaFinoA >= righe.Col(KvQuantita) && c == righe.Col(KvCodice) && saltoDescrizione == 2)
+    c = righe.Col(KvDescrizione);
+  if (c == colonnaFinoA || c >= NumColonneVendita - 1 || colonnaFinoA == 1)
+    return {std::min(riga + 1, righe.NumeroRighe() - 1), 1};
+  return {riga, c + 1};
 }
 
 bool TastoGrigliaVendita(FinestraVendita& f, int tasto) {
   const bool invio = tasto == Qt::Key_Return || tasto == Qt::Key_Enter;
   if (!invio && tasto != Qt::Key_Tab) return false;
-  platform::Griglia& g = *f.Griglia();
-  g.ConcludiModifica();
   ConfermaCellaAttivaVendita(f);
   if (!invio) return false;
   StatoFinestraVendita& s = f.Finestra();
-  int c = g.currentColumn();
-  const int r = g.currentRow();
+  const int c = f.ColonnaCorrente();
   if (s.ColonnaFinoA > 0) {
-    if (s.ColonnaFinoA >= f.Col(KvQuantita) && c == f.Col(KvCodice) && s.SaltoDescrizione == 2)
-      c = f.Col(KvDescrizione);
-    const int ultimaColonna = g.columnCount() - 1;
-    s.CambioCellaInCorso = true;
-    if (c == s.ColonnaFinoA || c >= ultimaColonna || s.ColonnaFinoA == 1)
-      g.setCurrentCell(std::min(r + 1, g.rowCount() - 1), 1);
-    else
-      g.setCurrentCell(r, c + 1);
-    s.CambioCellaInCorso = false;
-    s.CellaMemorizzata = {g.currentColumn(), g.currentRow(),
-                          f.Righe().Cella(g.currentColumn(), g.currentRow())};
+    const CellaCursoreVendita dopo =
+        CellaDopoInvioVendita(f.Righe(), s.ColonnaFinoA, s.SaltoDescrizione, c, f.RigaCorrente());
+    f.SpostaCursore(dopo.riga, dopo.colonna);
+    RicordaCellaCorrenteVendita(f);
     return true;
   }
   if (ColonnaNumericaVendita(LogicaDiColonnaVendita(f, c))) s.RigaInfo = 0;
@@ -309,25 +311,22 @@ void ElaboraCodiceLetto(FinestraVendita& f, const QString& codice) {
 
 void RicercaArticoloVendita(FinestraVendita& f, bool rapida) {
   StatoFinestraVendita& s = f.Finestra();
-  platform::Griglia& g = *f.Griglia();
-  const int r = g.currentRow();
+  const int r = f.RigaCorrente();
   if (r < 1 || ArchivioArticoli == nullptr) return;
   if (!RicercaElementi(ArchivioArticoli, QStringLiteral("Articolo da inserire"), false, true, false,
                        false, false, rapida))
     return;
   InserisciArticoliSelezionati(f);
-  const int riga = g.currentRow();
-  s.CambioCellaInCorso = true;
+  const int riga = f.RigaCorrente();
+  const int colonna = f.ColonnaCorrente();
   if (rapida) {
-    if (riga < g.rowCount() - 1) g.setCurrentCell(riga + 1, g.currentColumn());
-  } else if (g.currentColumn() == f.Col(KvCodice) && f.Col(KvDescrizione) == f.Col(KvCodice) + 1 &&
+    if (riga < f.Righe().NumeroRighe() - 1) f.SpostaCursore(riga + 1, colonna);
+  } else if (colonna == f.Col(KvCodice) && f.Col(KvDescrizione) == f.Col(KvCodice) + 1 &&
              s.ColonnaFinoA > 0) {
-    g.setCurrentCell(riga, ParametriEditor.DigitaDescrizioneOk ? f.Col(KvDescrizione)
-                                                               : f.Col(KvDescrizione) + 1);
+    f.SpostaCursore(riga, ParametriEditor.DigitaDescrizioneOk ? f.Col(KvDescrizione)
+                                                              : f.Col(KvDescrizione) + 1);
   }
-  s.CambioCellaInCorso = false;
-  s.CellaMemorizzata = {g.currentColumn(), g.currentRow(),
-                        f.Righe().Cella(g.currentColumn(), g.currentRow())};
+  RicordaCellaCorrenteVendita(f);
 }
 
 void NuovoArticoloDaCodice(FinestraVendita& f, const QString& codice) {
@@ -348,15 +347,34 @@ void NuovoArticoloDaCodice(FinestraVendita& f, const QString& codice) {
 
 namespace {
 
+// The articles chosen (ValidoSel), from the list's current element or else from its first, put
+// into the rows from the current one while rows remain; with soloCorrente only the first. False
+// outside the rows or without the articles registry; else riga is the row to make current (the
+// last filled one, within the rows) and senzaCodice tells whether an article without code was
+// put in.
+bool ArticoliSceltiInRighe(FinestraVendita& f, bool soloCorrente, int& riga, bool& senzaCodice) {
+  int r = f.RigaCorrente();
+  RecArchivio* a = ArchivioArticoli;
+  if (r < 1 || a == nullptr) return false;
+  int ultima = 0;
+  senzaCodice = false;
+  ELEM* primo = a->PElemtr != nullptr ? a->PElemtr : a->PE;
+  for (ELEM* e = primo; e != nullptr; e = e->Psucc) {
+    if (!e->ValidoSel) continue;
+    if (r >= f.Righe().NumeroRighe()) break;
+    ArticoloInRiga(f, e, r, ultima, senzaCodice);
+    if (soloCorrente) break;
+  }
+  riga = std::clamp(std::max(1, ultima), 1, f.Righe().NumeroRighe() - 1);
+  return true;
+}
+
 void InserisciArticoliDa(FinestraVendita& f, bool soloCorrente) {
   StatoFinestraVendita& s = f.Finestra();
-  platform::Griglia& g = *f.Griglia();
   int riga = 0;
   bool senzaCodice = false;
-  if (!InserisciArticoliScelti(f, g, soloCorrente, riga, senzaCodice)) return;
-  s.CambioCellaInCorso = true;
-  g.setCurrentCell(riga, std::max(1, g.currentColumn()));
-  s.CambioCellaInCorso = false;
+  if (!ArticoliSceltiInRighe(f, soloCorrente, riga, senzaCodice)) return;
+  f.SpostaCursore(riga, std::max(1, f.ColonnaCorrente()));
   s.RigaInfo = 0;
   f.AggiornaTotali();
   if (senzaCodice) AvvisaArticoloSenzaCodice();

@@ -10,16 +10,34 @@
 namespace qo {
 
 class FinestraVendita;
+class RigheVendita;
 struct ELEM;
+
+// A cell the cursor goes to.
+struct CellaCursoreVendita {
+  int riga = 0;
+  int colonna = 0;
+  bool operator==(const CellaCursoreVendita&) const = default;
+};
 
 // A committed cell (column and row of the grid), only while the window's modal loop runs.
 void ConfermaCella(FinestraVendita& f, int colonna, int riga);
 // A click or a cursor move: the remembered cell committed when its text changed, at its own
 // position; then the new cell remembered.
 void CambioCellaVendita(FinestraVendita& f);
-// The current cell committed, the remembered cell forgotten.
+// The current cell committed; then the cell as it now stands remembered.
 void ConfermaCellaAttivaVendita(FinestraVendita& f);
-// Enter and Tab in the grid (AvanzaCella for Enter); true when the key was taken.
+// The current cell and its text remembered, for committing it when it changes.
+void RicordaCellaCorrenteVendita(FinestraVendita& f);
+// Where Enter goes from a cell when a column is marked with "Digita fino a" (colonnaFinoA > 0):
+// from the code, after an article put in without description typing (saltoDescrizione 2) and
+// with the mark at the quantity or beyond, as from the description; from the marked column, the
+// last column, or with the mark on column 1, to column 1 of the next row (the last row stays);
+// else to the next column.
+CellaCursoreVendita CellaDopoInvioVendita(const RigheVendita& righe, int colonnaFinoA,
+                                          int saltoDescrizione, int colonna, int riga);
+// Enter and Tab in the grid, after the cell's edit ended (AvanzaCella for Enter); true when the
+// key was taken.
 bool TastoGrigliaVendita(FinestraVendita& f, int tasto);
 // A typed or scanned code: the article inserted, a search by partial code, a new article or a
 // beep.

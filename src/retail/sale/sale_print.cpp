@@ -15,12 +15,29 @@
 #include "retail/sale/sale_window.h"
 #include "warehouse/goods_settings/editor_settings.h"
 
+#include <QStringList>
+
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace qo {
 
+std::vector<QStringList> TabellaStampaVendita(
+    const RigheVendita& righe, const std::array<QString, NumColonneVendita>& titoli) {
+  std::vector<QStringList> tabella;
+  tabella.reserve(std::size_t(righe.NumeroRighe()));
+  tabella.emplace_back(titoli.begin(), titoli.end());
+  for (int r = 1; r < righe.NumeroRighe(); ++r) {
+    const CelleRigaVendita& riga = righe.Riga(r);
+    QStringList testi(riga.celle.begin(), riga.celle.end());
+    testi[0] = righe.TestoNumeroRiga(r);
+    tabella.push_back(std::move(testi));
+  }
+  return tabella;
+}
+
 void CompilaTestoVendita(FinestraVendita& f, const QString& maschera) {
-  platform::Griglia& g = *f.Griglia();
   const int usate = ContaRigheUsate(f);
   Vendita v;
   f.LeggiVendita(v, false);
@@ -36,9 +53,15 @@ void CompilaTestoVendita(FinestraVendita& f, const QString& maschera) {
   for (int k = KvAggiuntiva1; k <= KvAggiuntiva12; ++k) centro.set(std::size_t(f.Col(k)));
   centro.set(std::size_t(f.Col(KvIva)));
   centro.set(std::size_t(f.Col(KvUm)));
-  const int ultimaColonna = g.columnCount() - 2;
+  const int ultimaColonna = NumColonneVendita - 2;
 
-  CopiaGrigliaAnteprima(g);
+  // The text print's source: the rows with their titles, numbers and "New" marks.
+  const std::vector<QStringList> tabella = TabellaStampaVendita(f.Righe(), f.TitoliColonne());
+  platform::Griglia& fonte = GrigliaAnteprima();
+  fonte.setRowCount(int(tabella.size()));
+  fonte.setColumnCount(NumColonneVendita);
+  for (int r = 0; r < int(tabella.size()); ++r)
+    fonte.Modello().ImpostaRiga(r, tabella[std::size_t(r)]);
   ScriviCopieAnteprima(ParametriEditor.CopieStampa, ParametriEditor.SpazioInizialeStampa, [&] {
     ScriviRigaAnteprima(f.Finestra().Titolo);
     ScriviRigaAnteprima();

@@ -3,7 +3,13 @@
 // Printing a retail sale: the text listing built for the text print preview, and the header
 // and rows handed to the module print (preview, printer, PDF).
 
+#include "retail/sale/sale_rows.h"
+
 #include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
 
 namespace qo {
 
@@ -12,6 +18,11 @@ struct Documento;
 struct Rec_TestFatt2v;
 struct StatoVendita;
 struct TotaliVendita;
+
+// The listing's table: row 0 the titles, then every row of the sale (used or not) with its
+// number or "New" at position 0 and its texts at 1..28, as the sale's grid shows them.
+std::vector<QStringList> TabellaStampaVendita(const RigheVendita& righe,
+                                              const std::array<QString, NumColonneVendita>& titoli);
 
 // The text of the listing written into the text print preview with the column mask: the
 // blank lines before, then for each copy the window caption, the sale line, the customer block

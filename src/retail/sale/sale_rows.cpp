@@ -1,5 +1,6 @@
 #include "retail/sale/sale_rows.h"
 
+#include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
 #include "foundation/settings/system_settings.h"
@@ -25,6 +26,52 @@ QString TogliEsterniVendita(const QString& testo) {
   return testo.mid(a, b - a);
 }
 
+// Characters below 32 removed, then those below 33 trimmed at both ends.
+QString PulisciCellaVendita(const QString& testo) {
+  QString t;
+  t.reserve(testo.size());
+  for (QChar c : testo)
+    if (c.unicode() >= 32) t += c;
+  return TogliEsterniVendita(t);
+}
+
+bool SoloCifreVendita(const QString& testo) {
+  for (QChar c : testo)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+  return true;
+}
+
+// The titles of the logical columns (the categories and additional columns by their names).
+QString TitoloColonnaVendita(int k, bool costoVisibile) {
+  switch (k) {
+    case KvCodice:
+      return QStringLiteral("Codice");
+    case KvDescrizione:
+      return QStringLiteral("Descrizione");
+    case KvQuantita:
+      return QStringLiteral("Quantità");
+    case KvSconto:
+      return QStringLiteral("%Sc");
+    case KvPrezzo:
+      return QStringLiteral("Prezzo");
+    case KvImporto:
+      return EtichettaImportoIva(PrezziIvaCompresaOk);
+    case KvIva:
+      return QStringLiteral("IVA");
+    case KvUm:
+      return QStringLiteral("UM");
+    case KvCosto:
+      return costoVisibile ? QStringLiteral("Costo") : QString();
+    default:
+      break;
+  }
+  if (k >= KvCategoria1 && k <= KvCategoria4)
+    return NomeTipoCategoria(TipiCategoriaColonneVendita[std::size_t(k - KvCategoria1)]);
+  if (k >= KvAggiuntiva1 && k <= KvAggiuntiva12)
+    return ParametriEditor.EtichettaColAgg[std::size_t(k - KvAggiuntiva1 + 1)];
+  return QString();
+}
+
 const CelleRigaVendita& RigaVuota() {
   static const CelleRigaVendita vuota;
   return vuota;
@@ -34,6 +81,20 @@ const CelleRigaVendita& RigaVuota() {
 
 OrdineColonneVendita ImpostaOrdineColonneVendita(bool personalizzate, const QString& ordine) {
   return OrdineColonneLogiche<ColonneOrdinabiliVendita>(personalizzate, ordine);
+}
+
+std::array<QString, NumColonneVendita> TitoliColonneVendita(const OrdineColonneVendita& ordine,
+                                                            bool costoVisibile, int colonnaFinoA) {
+  std::array<QString, NumColonneVendita> titoli;
+  titoli[0] = ParametriEditor.OrdineColonnePersOk ? QStringLiteral("^N.") : QStringLiteral("N.");
+  for (int k = 1; k <= ColonneOrdinabiliVendita; ++k) {
+    QString titolo = TitoloColonnaVendita(k, costoVisibile);
+    const int colonna = ordine[std::size_t(k)];
+    if (colonna == colonnaFinoA) titolo.prepend(QLatin1Char('*'));
+    if (colonna >= 0 && colonna < NumColonneVendita) titoli[std::size_t(colonna)] = titolo;
+  }
+  titoli[ColVenditaCopia] = QStringLiteral("Copia");
+  return titoli;
 }
 
 RigheVendita::RigheVendita(QObject* genitore)
@@ -62,6 +123,7 @@ void RigheVendita::ImpostaNumeroRighe(int n) {
   n = std::max(n, 1);
   if (n == NumeroRighe()) return;
   righe_.resize(std::size_t(n));
+  nuove_.resize(std::size_t(n), false);
   if (sospensioni_ > 0)
     cambiateInSospeso_ = true;
   else
@@ -90,6 +152,51 @@ const CelleRigaVendita& RigheVendita::Riga(int riga) const {
   return righe_[std::size_t(riga)];
 }
 
+void RigheVendita::CompletaCella(int colonna, int riga, const QString& titolo) {
+  if (colonna < 1 || colonna >= NumColonneVendita || riga < 1 || riga >= NumeroRighe()) return;
+  const QString cella = Cella(colonna, riga);
+  if (riga > 1 && cella == QLatin1String("+")) {
+    ImpostaCella(colonna, riga, Cella(colonna, riga - 1));
+    return;
+  }
+  if (cella.contains(QLatin1String("++"))) {
+    QString resto = cella;
+    resto.remove(QLatin1String("++"));
+    if (!SoloCifreVendita(resto) || resto.size() > 9) return;
+    const int origine = resto.isEmpty() ? 0 : resto.toInt();
+    if (origine >= NumeroRighe()) return;
+    ImpostaCella(colonna, riga, origine == 0 ? titolo : Cella(colonna, origine));
+    return;
+  }
+  ImpostaCella(colonna, riga, PulisciCellaVendita(cella));
+}
+
+bool RigheVendita::Nuova(int riga) const {
+  return riga >= 1 && riga < NumeroRighe() && nuove_[std::size_t(riga)];
+}
+
+void RigheVendita::ImpostaNuova(int riga, bool nuova) {
+  if (riga < 1 || riga >= NumeroRighe() || nuove_[std::size_t(riga)] == nuova) return;
+  nuove_[std::size_t(riga)] = nuova;
+  if (sospensioni_ > 0)
+    cambiateInSospeso_ = true;
+  else
+    emit CellaCambiata(0, riga);
+}
+
+QString RigheVendita::TestoNumeroRiga(int riga) const {
+  if (riga < 1) return QString();
+  return Nuova(riga) ? QStringLiteral("New") : QString::number(riga);
+}
+
+void RigheVendita::TogliNuove() {
+  for (std::size_t r = 0; r < nuove_.size(); ++r) {
+    if (!nuove_[r]) continue;
+    nuove_[r] = false;
+    cambiateInSospeso_ = true;
+  }
+}
+
 int RigheVendita::Usate() const {
   const std::size_t codice = std::size_t(Col(KvCodice));
   const std::size_t descrizione = std::size_t(Col(KvDescrizione));
@@ -103,6 +210,7 @@ int RigheVendita::Usate() const {
 
 void RigheVendita::Svuota() {
   Sospendi();
+  TogliNuove();
   for (int r = 1; r < NumeroRighe(); ++r) {
     if (righe_[std::size_t(r)] == RigaVuota()) continue;
     righe_[std::size_t(r)] = CelleRigaVendita();
@@ -114,6 +222,7 @@ void RigheVendita::Svuota() {
 void RigheVendita::InserisciRiga(int r) {
   if (r < 1 || r >= NumeroRighe()) return;
   Sospendi();
+  TogliNuove();
   righe_.pop_back();
   righe_.insert(righe_.begin() + r, CelleRigaVendita());
   cambiateInSospeso_ = true;
@@ -123,6 +232,7 @@ void RigheVendita::InserisciRiga(int r) {
 void RigheVendita::CancellaRiga(int r) {
   if (r < 1 || r >= NumeroRighe()) return;
   Sospendi();
+  TogliNuove();
   righe_.erase(righe_.begin() + r);
   righe_.emplace_back();
   cambiateInSospeso_ = true;
@@ -202,6 +312,18 @@ LetturaRigheVendita RigheVendita::InRighe(
     l.copia.append(marcata(r));
   }
   return l;
+}
+
+int SegnaRigheNuoveVendita(RigheVendita& righe, int usate,
+                           const std::function<bool(const QString&)>& articolo) {
+  int nuove = 0;
+  for (int r = 1; r <= usate; ++r) {
+    const QString codice = righe.Campo(KvCodice, r).trimmed();
+    const bool nuova = !codice.isEmpty() && !articolo(codice);
+    righe.ImpostaNuova(r, nuova);
+    if (nuova) ++nuove;
+  }
+  return nuove;
 }
 
 }  // namespace qo

@@ -62,6 +62,12 @@ using OrdineColonneVendita = std::array<int, ColonneOrdinabiliVendita + 1>;
 // custom order is on, the letter is present and its position is at most 25; otherwise at k.
 OrdineColonneVendita ImpostaOrdineColonneVendita(bool personalizzate, const QString& ordine);
 
+// The texts of the titles' row (row 0) at each position: "N." ("^N." with the custom column
+// order) at 0, each logical column's title at its position (a later logical column on the same
+// position wins), "*" before the title at colonnaFinoA, "Copia" at 26, nothing at 27 and 28.
+std::array<QString, NumColonneVendita> TitoliColonneVendita(const OrdineColonneVendita& ordine,
+                                                            bool costoVisibile, int colonnaFinoA);
+
 // One row: its texts by position (1..28; 0 unused, the grid's row number).
 struct CelleRigaVendita {
   std::array<QString, NumColonneVendita> celle;
@@ -106,6 +112,22 @@ class RigheVendita : public QObject {
   void ImpostaCampo(int k, int riga, const QString& testo) { ImpostaCella(Col(k), riga, testo); }
   const CelleRigaVendita& Riga(int riga) const;
 
+  // A typed cell completed as every editable grid completes it, the first data row being 1:
+  // below row 1 a cell that is exactly "+" takes the text of the row above; a cell holding "++"
+  // takes, when what is left without every "++" is only digits n (none counting as 0, at most
+  // nine), the text of row n, provided that row exists (row 0 is the titles' row, whose text
+  // titolo gives), else stays as typed; any other text loses its characters below 32 and the
+  // characters below 33 at both ends.
+  void CompletaCella(int colonna, int riga, const QString& titolo);
+
+  // The "New" mark of a row, which column 0 shows in place of the row's number: a row whose
+  // code is no article's, found by a check. The marks go with every bulk change of the rows
+  // (rows inserted, deleted, emptied or replaced), when column 0 is numbered again.
+  bool Nuova(int riga) const;
+  void ImpostaNuova(int riga, bool nuova);
+  // What column 0 shows at a row: "New" or the row's number (nothing at row 0).
+  QString TestoNumeroRiga(int riga) const;
+
   // The rows used: 1..n, n the last row whose code or description is not blank (0 when none).
   int Usate() const;
   // Every row from 1 on emptied, the count kept.
@@ -131,7 +153,7 @@ class RigheVendita : public QObject {
                               const std::function<bool(const QString&)>& articolo) const;
 
  signals:
-  // The text at a position changed.
+  // The text at a position changed (position 0: the row's "New" mark).
   void CellaCambiata(int colonna, int riga);
   // Many rows changed at once, or the count: every row is to be shown again.
   void RigheCambiate();
@@ -141,10 +163,19 @@ class RigheVendita : public QObject {
   void Sospendi() { ++sospensioni_; }
   void Riprendi();
 
+  // Every "New" mark taken away (inside a bulk change, which tells it).
+  void TogliNuove();
+
   OrdineColonneVendita ordine_;
   std::vector<CelleRigaVendita> righe_;
+  std::vector<bool> nuove_ = std::vector<bool>(1, false);
   int sospensioni_ = 0;
   bool cambiateInSospeso_ = false;
 };
+
+// Rows 1..usate whose code (trimmed) is not blank and, as articolo says, no article's are marked
+// "New", the others unmarked; returns how many are marked.
+int SegnaRigheNuoveVendita(RigheVendita& righe, int usate,
+                           const std::function<bool(const QString&)>& articolo);
 
 }  // namespace qo

@@ -70,10 +70,6 @@ using platform::CreaControllo;
 
 namespace {
 
-platform::Griglia& G(FinestraVendita& f) {
-  return *f.Griglia();
-}
-
 QString Cella(FinestraVendita& f, int k, int r) {
   return f.Righe().Campo(k, r);
 }
@@ -83,7 +79,7 @@ QString Cella(FinestraVendita& f, int k, int r) {
 // --- Printing.
 
 void StampaVenditaTesto(FinestraVendita& f) {
-  G(f).ConcludiModifica();
+  f.ConcludiModifica();
   // Every column but "Copia" and the marker until the person chooses them with "Parametri".
   if (!ColonneVendita.contains(QLatin1Char('S')))
     ColonneVendita = QString(ColVenditaCopia, QLatin1Char('S'));
@@ -94,12 +90,12 @@ void StampaVenditaTesto(FinestraVendita& f) {
       CompilaTestoVendita(f, ColonneVendita);
     }
     chiusa =
-        MostraAnteprimaDati(GrigliaAnteprima(), 0, G(f).columnCount() - 2, ColonneVendita, false);
+        MostraAnteprimaDati(GrigliaAnteprima(), 0, NumColonneVendita - 2, ColonneVendita, false);
   } while (!chiusa);
 }
 
 bool StampaVenditaModulo(FinestraVendita& f, bool senzaDialogo, bool inPdf) {
-  G(f).ConcludiModifica();
+  f.ConcludiModifica();
   QPrinter stampante(QPrinter::HighResolution);
   if (!senzaDialogo && !inPdf) {
     QPrintDialog dialogo(&stampante, &f);
@@ -113,7 +109,7 @@ bool StampaVenditaModulo(FinestraVendita& f, bool senzaDialogo, bool inPdf) {
 }
 
 void AnteprimaVenditaModulo(FinestraVendita& f) {
-  G(f).ConcludiModifica();
+  f.ConcludiModifica();
   RichiestaModificaModulo = false;
   const Documento doc = DocumentoStampaVendita(f);
   const int anno = doc.Testata.REC.DAA % 100;
@@ -138,7 +134,7 @@ void PdfVendita(FinestraVendita& f) {
 // --- Whole-sale services.
 
 void ConvertiLireEuro(FinestraVendita& f, bool aEuro) {
-  G(f).ConcludiModifica();
+  f.ConcludiModifica();
   f.Stato().ContoEuroLire += aEuro ? 1 : -1;
   bool errore = false;
   const int usate = ContaRigheUsate(f);
@@ -163,7 +159,7 @@ bool RigaAssegnabileVendita(FinestraVendita& f, int r) {
 }
 
 void AssegnaTotale(FinestraVendita& f) {
-  G(f).ConcludiModifica();
+  f.ConcludiModifica();
   const int n = ContaRigheUsate(f);
   if (n < 1) return;
   f.AggiornaTotali();
@@ -250,7 +246,7 @@ QStringList RigheFileProduzioneVendita(FinestraVendita& f) {
 void LanciaProduzioneVendita(FinestraVendita& f, bool automatico) {
   // Only while its command is shown and enabled (production on).
   if (!f.ComandoOfferto(QLatin1String(automatico ? "LanciodellaProd1" : "Produzione1"))) return;
-  G(f).ConcludiModifica();
+  f.ConcludiModifica();
   // A file that cannot be written (a full disk) ends the command, saying why: the production
   // run would otherwise read an old or partial list.
   bool scritto = false;

@@ -42,6 +42,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,37 +62,6 @@ namespace qo {
 using platform::CreaControllo;
 
 namespace {
-
-// The titles of the logical columns (the categories and additional columns by their names).
-QString TitoloColonnaVendita(int k, bool costoVisibile) {
-  switch (k) {
-    case KvCodice:
-      return QStringLiteral("Codice");
-    case KvDescrizione:
-      return QStringLiteral("Descrizione");
-    case KvQuantita:
-      return QStringLiteral("Quantità");
-    case KvSconto:
-      return QStringLiteral("%Sc");
-    case KvPrezzo:
-      return QStringLiteral("Prezzo");
-    case KvImporto:
-      return EtichettaImportoIva(PrezziIvaCompresaOk);
-    case KvIva:
-      return QStringLiteral("IVA");
-    case KvUm:
-      return QStringLiteral("UM");
-    case KvCosto:
-      return costoVisibile ? QStringLiteral("Costo") : QString();
-    default:
-      break;
-  }
-  if (k >= KvCategoria1 && k <= KvCategoria4)
-    return NomeTipoCategoria(TipiCategoriaColonneVendita[std::size_t(k - KvCategoria1)]);
-  if (k >= KvAggiuntiva1 && k <= KvAggiuntiva12)
-    return ParametriEditor.EtichettaColAgg[std::size_t(k - KvAggiuntiva1 + 1)];
-  return QString();
-}
 
 QPushButton* PulsanteVendita(QWidget* genitore, const char* nome, const char* testo,
                              const char* suggerimento = nullptr) {
@@ -318,8 +288,35 @@ FinestraVendita::~FinestraVendita() = default;
 void FinestraVendita::MostraCellaRiga(int colonna, int riga) {
   if (mostraRighe_) return;
   mostraRighe_ = true;
-  JvSg->ImpostaCella(colonna, riga, righe_.Cella(colonna, riga));
+  if (colonna == 0) {
+    JvSg->ImpostaCella(0, riga, righe_.TestoNumeroRiga(riga));
+    if (righe_.Nuova(riga)) AllargaColonnaNuove();
+  } else {
+    JvSg->ImpostaCella(colonna, riga, righe_.Cella(colonna, riga));
+  }
   mostraRighe_ = false;
+}
+
+void FinestraVendita::AllargaColonnaNuove() {
+  // Column 0 as wide as "New" and 15 pixels, never narrower than it is, at most 300.
+  const int larghezza = QFontMetrics(JvSg->font()).horizontalAdvance(QStringLiteral("New")) + 15;
+  JvSg->ImpostaLarghezzaColonna(0, std::min(300, std::max(JvSg->LarghezzaColonna(0), larghezza)));
+}
+
+void FinestraVendita::SpostaCursore(int riga, int colonna) {
+  // The move commits nothing: the entry itself asked for it.
+  const bool prima = finestra_.CambioCellaInCorso;
+  finestra_.CambioCellaInCorso = true;
+  JvSg->setCurrentCell(riga, colonna);
+  finestra_.CambioCellaInCorso = prima;
+}
+
+void FinestraVendita::ConcludiModifica() {
+  JvSg->ConcludiModifica();
+}
+
+void FinestraVendita::RidisegnaGriglia() {
+  JvSg->viewport()->update();
 }
 
 void FinestraVendita::MostraRighe() {
@@ -328,12 +325,15 @@ void FinestraVendita::MostraRighe() {
   {
     platform::AggiornamentoGriglia blocco(*JvSg);
     JvSg->setRowCount(righe_.NumeroRighe());
+    bool nuove = false;
     for (int r = 1; r < righe_.NumeroRighe(); ++r) {
-      JvSg->ImpostaCella(0, r, QString::number(r));
+      JvSg->ImpostaCella(0, r, righe_.TestoNumeroRiga(r));
+      nuove = nuove || righe_.Nuova(r);
       const CelleRigaVendita& riga = righe_.Riga(r);
       for (int c = 1; c < NumColonneVendita; ++c)
         JvSg->ImpostaCella(c, r, riga.celle[std::size_t(c)]);
     }
+    if (nuove) AllargaColonnaNuove();
   }
   mostraRighe_ = false;
 }
@@ -554,18 +554,13 @@ int FinestraVendita::ModoRicalcoloImporto() const {
   return CheckBox_ScPiu->isChecked() ? 1 : 3;
 }
 
+std::array<QString, NumColonneVendita> FinestraVendita::TitoliColonne() const {
+  return TitoliColonneVendita(righe_.Ordine(), finestra_.CostoVisibile, finestra_.ColonnaFinoA);
+}
+
 void FinestraVendita::ImpostaTitoliColonne() {
-  platform::Griglia& g = *JvSg;
-  g.ImpostaCella(
-      0, 0, ParametriEditor.OrdineColonnePersOk ? QStringLiteral("^N.") : QStringLiteral("N."));
-  for (int k = 1; k <= ColonneOrdinabiliVendita; ++k) {
-    QString titolo = TitoloColonnaVendita(k, finestra_.CostoVisibile);
-    if (Col(k) == finestra_.ColonnaFinoA) titolo.prepend(QLatin1Char('*'));
-    g.ImpostaCella(Col(k), 0, titolo);
-  }
-  g.ImpostaCella(ColVenditaCopia, 0, QStringLiteral("Copia"));
-  g.ImpostaCella(ColVenditaMarcatore, 0, QString());
-  g.ImpostaCella(ColVenditaCoppia, 0, QString());
+  const std::array<QString, NumColonneVendita> titoli = TitoliColonne();
+  for (int c = 0; c < NumColonneVendita; ++c) JvSg->ImpostaCella(c, 0, titoli[std::size_t(c)]);
 }
 
 void FinestraVendita::ImpostaLarghezzeColonne() {
@@ -820,6 +815,8 @@ void FinestraVendita::JvSgClick() {
 }
 
 bool FinestraVendita::JvSgKeyDown(int tasto) {
+  if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter || tasto == Qt::Key_Tab)
+    JvSg->ConcludiModifica();
   const bool preso = TastoGrigliaVendita(*this, tasto);
   AggiornaInfoRiga(*this);
   return preso;
@@ -911,10 +908,7 @@ void RigaDocumentoInGrigliaVendita(FinestraVendita& f, int riga, const Rec_DettF
 }
 
 void CursoreDopoRigheVendita(FinestraVendita& f, int n) {
-  platform::Griglia& g = *f.Griglia();
-  f.Finestra().CambioCellaInCorso = true;
-  g.setCurrentCell(std::min(n + 1, g.rowCount() - 1), f.Col(KvCodice));
-  f.Finestra().CambioCellaInCorso = false;
+  f.SpostaCursore(std::min(n + 1, f.Righe().NumeroRighe() - 1), f.Col(KvCodice));
   f.Finestra().CellaMemorizzata = CellaVendita();
 }
 

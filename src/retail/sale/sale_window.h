@@ -132,6 +132,12 @@ class FinestraVendita : public FinestraModale {
   const StatoVendita& Stato() const { return stato_; }
   int RigaCorrente() const;
   int ColonnaCorrente() const;
+  // The cursor moved where the entry or a command says, the move committing nothing.
+  void SpostaCursore(int riga, int colonna);
+  // The cell the person is typing in ends its edit, its text going into the rows.
+  void ConcludiModifica();
+  // The grid painted again (a row's colours follow its quantity and marker).
+  void RidisegnaGriglia();
 
   // The window shows the sale: its state, header, options, rows and "Copia" marks.
   void MostraVendita(const Vendita& vendita);
@@ -168,7 +174,9 @@ class FinestraVendita : public FinestraModale {
   void ImpostaRiferimento(const QString& riferimento);
   // "Reso Merce": ResoOk from the check box, the reference as the mode wants it.
   void AggiornaModoReso();
-  // Column titles, with "*" on the column of ColonnaFinoA.
+  // Column titles, with "*" on the column of ColonnaFinoA: as the window's state gives them, and
+  // written into the grid's titles row.
+  std::array<QString, NumColonneVendita> TitoliColonne() const;
   void ImpostaTitoliColonne();
   void ImpostaLarghezzeColonne();
   // The totals of the rows into the page "Totali" (AggiornaInfoRiga adds the current row).
@@ -326,6 +334,8 @@ class FinestraVendita : public FinestraModale {
   // changed (typing, pasting) into its record.
   void MostraCellaRiga(int colonna, int riga);
   void MostraRighe();
+  // Column 0 widened to show "New".
+  void AllargaColonnaNuove();
   void CellaDigitata(int riga, int colonna);
 
   StatoVendita stato_;

@@ -197,6 +197,20 @@ void AggiornaStatoComandiVendita(FinestraVendita& f) {
   f.AggiornaVisibilitaCliente();
 }
 
+void ModificaDatiColonnaVendita(FinestraVendita& f) {
+  // The dialog edits the grid's column; what it changes goes into the rows through the grid.
+  platform::Griglia& g = *f.Griglia();
+  g.ConcludiModifica();
+  ConfermaCellaAttivaVendita(f);
+  const int c = f.ColonnaCorrente();
+  if (c < 1) return;
+  ColonneTesto testi;
+  for (int k : {int(KvCodice), int(KvDescrizione), int(KvUm), int(KvSconto)})
+    testi.set(std::size_t(f.Col(k)));
+  if (ModificaRapidaColonna(g, FormatoColonnaVendita(f, c), ContaRigheUsate(f), testi))
+    RicalcolaTutteRigheVendita(f);
+}
+
 void CreaComandiVendita(FinestraVendita& f) {
   platform::Griglia& g = *f.Griglia();
   QMenuBar* barra = f.MainMenu1;

@@ -13,9 +13,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -69,7 +71,7 @@ TEST_F(DatiAggiuntiviTest, DomandeInUsoInOrdine) {
   EXPECT_EQ(Righe(), (QStringList{QStringLiteral("Vettore=Bartolini"), QStringLiteral("CIG="),
                                   QStringLiteral("Ordine cliente=OC 12")}));
   EXPECT_FALSE(FinestraTestata().GroupBox_DtAg->isHidden());
-  EXPECT_EQ(DomandaRigaGriglia(1), 5);
+  EXPECT_EQ(DomandaRigaDatiAggiuntivi(1), 5);
   FinestraTestata().StringGrid1->ImpostaCella(1, 1, QStringLiteral("Z123\tABC"));
   RegistraTestata(false);
   EXPECT_EQ(TestataDocAttiva.REC.RISPOSTE3[5], QStringLiteral("Z123ABC"));
@@ -121,7 +123,7 @@ TEST_F(DatiAggiuntiviTest, AggiornaRisposteTestataPrendeLaGrigliaEEspandeIDefaul
   Domanda(2, QStringLiteral("Riferimento"), QString());
   RispostaDatoAggiuntivo[2] = QStringLiteral("Rif. [RDA01]");
   MostraTestata(false);
-  ASSERT_EQ(DomandaRigaGriglia(0), 1);
+  ASSERT_EQ(DomandaRigaDatiAggiuntivi(0), 1);
   FinestraTestata().StringGrid1->ImpostaCella(1, 0, QStringLiteral("C-77"));
   DettaglioModificato = false;
   AggiornaRisposteTestata(0);
@@ -298,6 +300,84 @@ TEST_F(DatiAggiuntiviTest, CopiaIncollaAzzera) {
   EXPECT_EQ(Righe(), (QStringList{QStringLiteral("A="), QStringLiteral("B=")}));
   test::Clicca(FinestraTestata(), QStringLiteral("Button_Inc"));
   EXPECT_EQ(Righe(), (QStringList{QStringLiteral("A=uno due"), QStringLiteral("B=tre")}));
+}
+
+// The colours of the rows: even rows white, odd rows the document's colour; a name darker
+// than its value and maroon, or red with its value in the mandatory colour when a mandatory
+// question is left blank.
+TEST_F(DatiAggiuntiviTest, CellColoursFollowTheRowAndTheMandatoryBlanks) {
+  AvvisaDatoAggiuntivo[2] = true;
+  AvvisaDatoAggiuntivo[4] = true;
+  Domanda(2, QStringLiteral("CIG"), QString());
+  Domanda(4, QStringLiteral("CUP"), QStringLiteral("X1"));
+  Domanda(6, QStringLiteral("Note"), QString());
+  const int coloreRighe = ColoreRigheDoc;
+  ColoreRigheDoc = 0xE6EFFB;
+  MostraTestata(false);
+  const int rosso = 0x0000FF, marrone = 0x000080, nero = 0x000000, obbligatorio = 0xC0C0FF;
+  struct Caso {
+    const char* nome;
+    int colonna, riga;
+    int sfondo;  // -1: not checked
+    int testo;
+  };
+  const Caso casi[] = {
+      {"mandatory blank value", 1, 0, obbligatorio, nero},
+      {"its name in red", 0, 0, -1, rosso},
+      {"mandatory question answered: odd row", 1, 1, 0xE6EFFB, nero},
+      {"its name maroon", 0, 1, -1, marrone},
+      {"optional blank value: even row white", 1, 2, 0xFFFFFF, nero},
+      {"its name maroon", 0, 2, -1, marrone},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const ColoriDatoAggiuntivo colori = ColoriCellaDatiAggiuntivi(c.colonna, c.riga);
+    if (c.sfondo >= 0) EXPECT_EQ(colori.sfondo, c.sfondo);
+    EXPECT_EQ(colori.testo, c.testo);
+  }
+  // A name is a shade darker than the value beside it.
+  EXPECT_NE(ColoriCellaDatiAggiuntivi(0, 2).sfondo, ColoriCellaDatiAggiuntivi(1, 2).sfondo);
+  EXPECT_NE(ColoriCellaDatiAggiuntivi(0, 1).sfondo, ColoriCellaDatiAggiuntivi(1, 1).sfondo);
+  AvvisaDatoAggiuntivo[2] = false;
+  AvvisaDatoAggiuntivo[4] = false;
+  ColoreRigheDoc = coloreRighe;
+}
+
+// Enter in the grid: "+" takes the value of the row above, which goes into the rows and marks
+// the document changed; Enter goes down, Shift+Enter up, never past the rows; Tab confirms the
+// cell and leaves the key to the grid.
+TEST_F(DatiAggiuntiviTest, EnterCompletesTheCellAndMovesAlongTheRows) {
+  Domanda(2, QStringLiteral("Vettore"), QStringLiteral("Bartolini"));
+  Domanda(5, QStringLiteral("CIG"), QString());
+  Domanda(9, QStringLiteral("Ordine"), QString());
+  MostraTestata(false);
+  TFormMfat1& f = FinestraTestata();
+  platform::Griglia& g = *f.StringGrid1;
+  const auto tasto = [&g](int codice, Qt::KeyboardModifiers modificatori = Qt::NoModifier) {
+    QKeyEvent evento(QEvent::KeyPress, codice, modificatori);
+    QCoreApplication::sendEvent(&g, &evento);
+  };
+  DettaglioModificato = false;
+  g.setCurrentCell(1, 1);
+  g.ImpostaCella(1, 1, QStringLiteral("+"));
+  tasto(Qt::Key_Return);
+  EXPECT_EQ(g.Cella(1, 1), QStringLiteral("Bartolini"));
+  EXPECT_EQ(RigheDatiAggiuntivi()[1].valore, QStringLiteral("Bartolini"));
+  EXPECT_TRUE(DettaglioModificato);
+  EXPECT_EQ(g.currentRow(), 2);
+  EXPECT_EQ(g.currentColumn(), 1);
+  g.ImpostaCella(1, 2, QStringLiteral("  OC 12\t "));
+  tasto(Qt::Key_Return);
+  EXPECT_EQ(RigheDatiAggiuntivi()[2].valore, QStringLiteral("OC 12"));
+  EXPECT_EQ(g.currentRow(), 2);  // the last row
+  tasto(Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_EQ(g.currentRow(), 1);
+  g.setCurrentCell(0, 1);
+  tasto(Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_EQ(g.currentRow(), 0);
+  RegistraDatiAggiuntivi();
+  EXPECT_EQ(TestataDocAttiva.REC.RISPOSTE3[5], QStringLiteral("Bartolini"));
+  EXPECT_EQ(TestataDocAttiva.REC.RISPOSTE3[9], QStringLiteral("OC 12"));
 }
 
 // A value that would run a program is opened only after a question (answered no here); an

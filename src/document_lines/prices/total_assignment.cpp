@@ -32,10 +32,16 @@ bool Raggiunto(const AssegnazioneTotale& stato) {
   return std::abs(stato.differenza) <= TolleranzaPerCodice(FormatoImporto());
 }
 
-// The grid stored and the totals computed again: what is still missing to the target.
+// The grid stored and the totals computed again: what is still missing to the target. A number
+// that cannot be read is kept to be told once at the end, not at every measure.
 void MisuraDifferenza(AssegnazioneTotale& stato) {
+  DatiErratiRaccolti raccolti;
   SalvaGrigliaInRighe(false);
   CalcolaTotaliDocumento();
+  if (raccolti.errore) {
+    stato.errore = true;
+    if (!raccolti.testo.isEmpty()) stato.testoErrato = raccolti.testo;
+  }
   stato.differenza = stato.obiettivo - TestataDocAttiva.REC.TOT_FATTURA;
 }
 
@@ -45,22 +51,28 @@ double ImportoRiga(int riga) {
 }
 
 // The row given that amount (in the amount format), turned into its discount or price by the
-// amount mode, then recomputed; the numbers that could not be read told, as for an amount typed.
-void DaiImportoRiga(int riga, double importo) {
+// amount mode, then recomputed. A number that could not be read is kept in the assignment's
+// state and told once when the assignment ends, not at every step of it.
+void DaiImportoRiga(int riga, double importo, AssegnazioneTotale& stato) {
   if (!DocModificabileOk) return;
   bool errore = false;
   const LetturaRigaDettaglio& l = LeggiRigaDettaglio(riga);
   if (l.erroreImporto) {
     errore = true;
-    if (!l.testoErratoImporto.isEmpty()) TestoNumeroErrato = l.testoErratoImporto;
+    if (!l.testoErratoImporto.isEmpty()) stato.testoErrato = l.testoErratoImporto;
   }
   const Rec_DettFatt2v rec = l.rec;
   const double letto =
       ConvertiReale(FormattaNumero(FormatoImporto(), true, importo), FormatoImporto());
   ApplicaModificheDettaglio(
       {ImportoApplicato(riga, rec, letto, ModoImporto(), FormatoPrezzo(TipoDocAttivo))});
-  errore = RicalcolaRigaSenzaAvviso(riga) || errore;
-  SegnalaDatiErrati(errore, QString());
+  TestoNumeroErrato.clear();
+  if (RicalcolaRigaSenzaAvviso(riga)) {
+    errore = true;
+    if (!TestoNumeroErrato.isEmpty()) stato.testoErrato = TestoNumeroErrato;
+  }
+  TestoNumeroErrato.clear();
+  if (errore) stato.errore = true;
   TotaliDaAggiornare = true;
 }
 
@@ -99,7 +111,7 @@ bool RigaAdeguabile(int riga) {
 void AdeguaRigaTotale(int riga, int tentativi, AssegnazioneTotale& stato) {
   if (!RigaAdeguabile(riga)) return;
   for (int i = 0; i < tentativi && !Raggiunto(stato); ++i) {
-    DaiImportoRiga(riga, ImportoRiga(riga) + stato.differenza);
+    DaiImportoRiga(riga, ImportoRiga(riga) + stato.differenza, stato);
     MisuraDifferenza(stato);
   }
 }
@@ -142,7 +154,7 @@ void AssegnaTotaleDocumento() {
     const double totale = TestataDocAttiva.REC.TOT_FATTURA;
     for (int r = 1; r <= righe; ++r) {
       if (!RigaAdeguabile(r)) continue;
-      DaiImportoRiga(r, QuotaDifferenza(ImportoRiga(r), totale, stato.differenza));
+      DaiImportoRiga(r, QuotaDifferenza(ImportoRiga(r), totale, stato.differenza), stato);
     }
     MisuraDifferenza(stato);
   }
@@ -166,7 +178,16 @@ void AssegnaTotaleDocumento() {
 
   ImpostaModoImporto(modoPrima);
   f.ImpostaTotaleStampa(totaleStampaPrima);
-  AggiornaPannelloDettaglio(true);
+  {
+    // The panel's totals read the same rows again: what they meet is told with the rest.
+    DatiErratiRaccolti raccolti;
+    AggiornaPannelloDettaglio(true);
+    if (raccolti.errore) {
+      stato.errore = true;
+      if (!raccolti.testo.isEmpty()) stato.testoErrato = raccolti.testo;
+    }
+  }
+  if (stato.errore) TestoNumeroErrato = stato.testoErrato;
   SegnalaDatiErrati(stato.errore, QString());
 }
 

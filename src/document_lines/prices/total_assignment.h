@@ -7,6 +7,8 @@
 
 #include "document_lines/totals/editor_totals.h"
 
+#include <QString>
+
 #include <vector>
 
 namespace qo {
@@ -17,6 +19,7 @@ struct AssegnazioneTotale {
   double obiettivo = 0.0;
   double differenza = 0.0;
   bool errore = false;  // a number could not be read
+  QString testoErrato;  // the last unreadable text met, told once at the end
 };
 
 // The row may take part: it has a quantity, a discount below 100 (or none) and is not a gift.

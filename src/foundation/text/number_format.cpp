@@ -21,8 +21,21 @@ namespace qo {
 
 QString TestoNumeroErrato;
 
+namespace {
+// The innermost collector alive, if any.
+DatiErratiRaccolti* RaccoltaAttiva = nullptr;
+}  // namespace
+
 void AzzeraStatoFormatoNumeri() {
   TestoNumeroErrato = {};
+}
+
+DatiErratiRaccolti::DatiErratiRaccolti() : precedente_(RaccoltaAttiva) {
+  RaccoltaAttiva = this;
+}
+
+DatiErratiRaccolti::~DatiErratiRaccolti() {
+  RaccoltaAttiva = precedente_;
 }
 
 namespace {
@@ -722,6 +735,14 @@ int ConvertiInteroAvvisa(const QString& testo) {
 }
 
 void SegnalaDatiErrati(bool errore, const QString& nomeCampo) {
+  if (RaccoltaAttiva != nullptr) {
+    if (errore) {
+      RaccoltaAttiva->errore = true;
+      if (!TestoNumeroErrato.isEmpty()) RaccoltaAttiva->testo = TestoNumeroErrato;
+    }
+    TestoNumeroErrato.clear();
+    return;
+  }
   if (errore) {
     QString dettaglio = nomeCampo;
     if (!TestoNumeroErrato.isEmpty())

@@ -55,6 +55,21 @@ int ConvertiIntero(const QString& testo);
 int ConvertiInteroFlag(const QString& testo, bool& errore);
 int ConvertiInteroAvvisa(const QString& testo);
 void SegnalaDatiErrati(bool errore, const QString& nomeCampo);
+// While one lives, SegnalaDatiErrati tells nothing: it keeps that a number could not be read,
+// and the last text, for its owner to tell once. For a computation that reads the same cells
+// again at every step of it (the total assignment measures the totals after each change).
+class DatiErratiRaccolti {
+ public:
+  DatiErratiRaccolti();
+  ~DatiErratiRaccolti();
+  DatiErratiRaccolti(const DatiErratiRaccolti&) = delete;
+  DatiErratiRaccolti& operator=(const DatiErratiRaccolti&) = delete;
+  bool errore = false;
+  QString testo;
+
+ private:
+  DatiErratiRaccolti* precedente_;
+};
 
 // Steps of ConvertiNumero, also used on their own.
 QString SoloCaratteriNumero(const QString& testo);  // codes 32 to 128 only

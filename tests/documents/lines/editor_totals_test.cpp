@@ -3,10 +3,13 @@
 // commands that change the totals, the roundings, and the row that brings a fifth VAT rate.
 
 #include "documents/lines/rows_editor_fixture.h"
+#include "document_lines/prices/total_adjustment_window.h"
+#include "document_lines/prices/total_assignment.h"
 #include "document_lines/totals/totals_panel.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/settings/system_settings.h"
 #include "support/scripted_port.h"
+#include "support/ui_helpers.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -377,6 +380,31 @@ TEST_F(TotaliEditorTest, PurchaseCostRiseBeyondTheThreshold) {
   EXPECT_FALSE(AumentoCostoOltreSoglia(11, 10, 1.10, aumento));
   EXPECT_FALSE(AumentoCostoOltreSoglia(12, 0, 1.10, aumento));
   EXPECT_DOUBLE_EQ(aumento, 0);
+}
+
+// "Assegna Totale" over rows whose VAT cannot be read: every step of the assignment meets the
+// unreadable text; after the person confirms the total it is told once, when the assignment
+// ends, naming the text.
+TEST_F(TotaliEditorTest, TheTotalAssignmentTellsAnUnreadableNumberOnceAtTheEnd) {
+  Riga(1, "2", "50", "2z");
+  Riga(2, "3", "33,33", "2z");
+  qsizetype prima = 0;
+  porta().gestori[QStringLiteral("TFormLegTot")] = [&prima, this](QDialog& d) {
+    prima = porta().testiMostrati().size();
+    auto& f = static_cast<TFormLegTot&>(d);
+    f.Edit_Totale->setText(QStringLiteral("171,17"));
+    f.RadioGroup_Ambito->ImpostaItemIndex(1);  // every row
+    f.RadioGroup_Modo->ImpostaItemIndex(0);    // the price
+    test::Clicca(f, QStringLiteral("BitBtn_OK"));
+  };
+  AssegnaTotaleDocumento();
+  ASSERT_TRUE(porta().gestoriChiamati.count(QStringLiteral("TFormLegTot")));
+  const QStringList dopo = porta().testiMostrati().mid(prima);
+  QStringList errori;
+  for (const QString& t : dopo)
+    if (t.contains(QStringLiteral("Dati numerici errati"))) errori << t;
+  ASSERT_EQ(errori.size(), 1) << errori.join('\n').toStdString();
+  EXPECT_TRUE(errori[0].contains(QStringLiteral("2z"))) << errori[0].toStdString();
 }
 
 }  // namespace

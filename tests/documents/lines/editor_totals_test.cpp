@@ -2,10 +2,10 @@
 // the grid with the header's costs and contributions, the partial-total rows, the two row
 // commands that change the totals, the roundings, and the row that brings a fifth VAT rate.
 
-#include "documents/lines/rows_editor_fixture.h"
 #include "document_lines/prices/total_adjustment_window.h"
 #include "document_lines/prices/total_assignment.h"
 #include "document_lines/totals/totals_panel.h"
+#include "documents/lines/rows_editor_fixture.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/settings/system_settings.h"
 #include "support/scripted_port.h"
@@ -151,7 +151,8 @@ TEST_F(TotaliEditorTest, DescriptiveRowsLoseTheirValues) {
   EXPECT_TRUE(C(ColIva(), 1).isEmpty());
   EXPECT_TRUE(C(ColUnita(), 1).isEmpty());
   EXPECT_EQ(C(ColIva(), 2), QStringLiteral("22"));
-  EXPECT_TRUE(porta().testiMostrati().join('\n').contains(QStringLiteral("Una sola riga descrittiva")));
+  EXPECT_TRUE(
+      porta().testiMostrati().join('\n').contains(QStringLiteral("Una sola riga descrittiva")));
 }
 
 TEST_F(TotaliEditorTest, RoundingsGoBackAndForthAndBadOnesAreTold) {

@@ -81,7 +81,6 @@ class Ambiente {
     qo::ImportaDettDefaultOk = true;
     qo::ImportaDettRigheSalta = 1;
     qo::ImportaDettDopo = 0;
-    qo::ArchivioArticoli = &articoli_.a;
     file_ = dir_.path() + QStringLiteral("/righe.csv");
     QByteArray testo = "Codice;Descrizione;Quantita;Prezzo\r\n";
     for (int i = 0; i < NumeroRighe; ++i) {
@@ -97,6 +96,7 @@ class Ambiente {
     if (!f.open(QIODevice::WriteOnly) || f.write(testo) != testo.size()) std::abort();
   }
   const QString& File() const { return file_; }
+  qo::RecArchivio* Articoli() { return &articoli_.a; }
 
  private:
   QTemporaryDir dir_;
@@ -109,8 +109,25 @@ Ambiente& Dati() {
   return ambiente;
 }
 
+// The articles registry of the import is the benchmark's own, its elements held in a deque: it
+// is the program's registry only while the import runs. Left in place, the next benchmark that
+// builds the program's data would free those elements as if the load had made them.
+class ArticoliDelBenchmark {
+ public:
+  explicit ArticoliDelBenchmark(Ambiente& dati) : prima_(qo::ArchivioArticoli) {
+    qo::ArchivioArticoli = dati.Articoli();
+  }
+  ~ArticoliDelBenchmark() { qo::ArchivioArticoli = prima_; }
+  ArticoliDelBenchmark(const ArticoliDelBenchmark&) = delete;
+  ArticoliDelBenchmark& operator=(const ArticoliDelBenchmark&) = delete;
+
+ private:
+  qo::RecArchivio* prima_;
+};
+
 void BM_ImportaDiecimilaRigheCsv(benchmark::State& stato) {
   Ambiente& dati = Dati();
+  const ArticoliDelBenchmark articoli(dati);
   qo::ContestoImportRighe contesto;
   contesto.separatore = QStringLiteral(";");
   contesto.codifica = 1;

@@ -132,6 +132,8 @@ TEST(TestataStampaVendita, TaxCodeOrVatNumberByLengthAndTheSaleFields) {
   TotaliVendita t;
   t.Imponibile = 40;
   t.Imposta = 8.80;
+  t.CodiceIva[0] = 22;
+  t.ImponibileIva[0] = 40;
   t.Sconto = 1.5;
   t.Esente = 0;
   s.CodiceFiscale = QStringLiteral("BNCMRA80A41G337X");

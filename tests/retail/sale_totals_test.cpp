@@ -4,14 +4,17 @@
 
 #include "retail/sale/sale_totals.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_totals.h"
 #include "foundation/dates/dates.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "platform/grid.h"
+#include "printing/values/document_values.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/standard_registries_fixture.h"
 #include "retail/retail_sale.h"
+#include "retail/sale/sale_print.h"
 #include "retail/sale/sale_window.h"
 #include "retail/sale_window_support.h"
 #include "support/scripted_port.h"
@@ -198,6 +201,44 @@ TEST_F(TotaliVenditaTest, TableOfSalesWorkedOutByHand) {
     EXPECT_EQ(testi.Totale, QString::fromUtf8(c.tTotale));
     EXPECT_EQ(testi.Quantita, QString::fromUtf8(c.tQuantita));
     EXPECT_EQ(testi.Somma, QString::fromUtf8(c.tSomma));
+  }
+}
+
+// The module print of a sale shows the VAT of each rate: the sale's rows become the summary
+// lines of the print's header, and the VAT total is theirs, so nothing is left over for the
+// print to show as the VAT of gift rows ("Omaggio"). Worked by hand: 2 x 10,00 at 22 % is
+// 20,00 with 4,40; 1 x 4,33 at 10 % is 4,33 with 0,433, printed 0,43; 3,00 at 0 % is exempt;
+// the VAT total 4,40 + 0,43 = 4,83 (the sale's unrounded 4,833). A return prints the same
+// lines negative.
+TEST_F(TotaliVenditaTest, TheModulePrintShowsTheVatOfEachRateAndNoGiftVat) {
+  for (const bool reso : {false, true}) {
+    SCOPED_TRACE(reso ? "return" : "sale");
+    const QString segno = reso ? QStringLiteral("-") : QString();
+    PrezziIvaCompresaOk = false;
+    Vendita v = VenditaDi({{2, 10.00, 22, 0}, {1, 4.33, 10, 0}, {1, 3.00, 0, 0}}, reso);
+    const TotaliVendita t = CalcolaTotaliVendita(v);
+    Documento doc;
+    TestataStampaVendita(v.stato, t, QStringLiteral("07"), doc.Testata.REC);
+    const Rec_TestFatt2v& h = doc.Testata.REC;
+    EXPECT_DOUBLE_EQ(h.ALQ_IVA[1], 22);
+    EXPECT_NEAR(h.TOTALI_IMP[1], reso ? -20.00 : 20.00, 1e-9);
+    EXPECT_DOUBLE_EQ(h.ALQ_IVA[2], 10);
+    EXPECT_NEAR(h.TOTALI_IMP[2], reso ? -4.33 : 4.33, 1e-9);
+    EXPECT_DOUBLE_EQ(h.ALQ_IVA[3], 0);
+    EXPECT_DOUBLE_EQ(h.ALQ_IVA[4], 0);
+    EXPECT_NEAR(h.TOT_IMPOSTA, reso ? -4.83 : 4.83, 1e-9);
+    EXPECT_NEAR(h.TOT_NON_SOGG, reso ? -3.00 : 3.00, 1e-9);
+
+    AzzeraStatoValoriStampa();
+    IniziaValoriDocumento(doc);
+    EXPECT_EQ(ValoreTotali(doc, 2), segno + QStringLiteral("20,00"));
+    EXPECT_EQ(ValoreTotali(doc, 3), segno + QStringLiteral("4,40"));
+    EXPECT_EQ(ValoreTotali(doc, 5), segno + QStringLiteral("4,33"));
+    EXPECT_EQ(ValoreTotali(doc, 6), segno + QStringLiteral("0,43"));
+    EXPECT_EQ(ValoreTotali(doc, 10), QString());
+    EXPECT_EQ(ValoreTotali(doc, 11), QString());
+    EXPECT_EQ(ValoreTotali(doc, 12), QString());
+    EXPECT_EQ(ValoreTotali(doc, 14), segno + QStringLiteral("4,83"));
   }
 }
 

@@ -167,6 +167,15 @@ TotaliVendita CalcolaTotaliVendita(Vendita& vendita) {
     if (r.IVA3 != 0) {
       t.Imponibile += valore;
       t.Imposta += valore * NormalizzaPerc(r.IVA3) / 100;
+      std::size_t linea = 0;
+      while (linea < t.CodiceIva.size() && t.CodiceIva[linea] != 0 && t.CodiceIva[linea] != r.IVA3)
+        ++linea;
+      if (linea < t.CodiceIva.size()) {
+        t.CodiceIva[linea] = r.IVA3;
+        t.ImponibileIva[linea] += valore;
+      } else {
+        t.ImpostaOltreRiepilogo += valore * NormalizzaPerc(r.IVA3) / 100;
+      }
     } else {
       t.Esente += valore;
     }

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTime>
 
+#include <array>
 #include <vector>
 
 namespace qo {
@@ -33,6 +34,12 @@ struct TotaliVendita {
   double Sconto = 0;      // the discount part of every row
   double Quantita = 0;    // the quantities as typed
   double Totale = 0;      // taxable + VAT + exempt
+  // The VAT summary of the rows with a VAT rate, as a document's header keeps it: up to four
+  // lines of rate code and taxable, in the order the rates first appear (a line whose code is
+  // 0 is unused). The VAT of any further rate is kept apart, unrounded.
+  std::array<double, 4> CodiceIva{};
+  std::array<double, 4> ImponibileIva{};
+  double ImpostaOltreRiepilogo = 0;
 };
 // Recomputes every row's amount and the totals of the sale (summed unrounded; with prices VAT
 // included the VAT is taken out of each row; a return negates the values, not the discount and

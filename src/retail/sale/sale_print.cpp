@@ -6,6 +6,8 @@
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/settings/system_settings.h"
+#include "foundation/text/number_format.h"
 #include "platform/grid.h"
 #include "printing/text/text_print.h"
 #include "registry/archive/archive_context.h"
@@ -104,7 +106,19 @@ void TestataStampaVendita(const StatoVendita& s, const TotaliVendita& totali,
     t.DAA = std::uint16_t(s.Data.year());
   }
   t.TOT_IMPONIBILE = totali.Imponibile;
-  t.TOT_IMPOSTA = totali.Imposta;
+  // The VAT summary by rate, so that the module prints the taxable and VAT of each rate. The
+  // module print takes any VAT beyond the summary's lines for the VAT of gift rows and prints it
+  // as "Omaggio": the VAT total is therefore the summary's VAT, each rate's VAT rounded as a
+  // document rounds it (the sale's unrounded total differs from it by less than a cent a
+  // rate), plus the VAT of any rate beyond the four lines.
+  double imposta = 0;
+  for (int i = 1; i <= NumLineeIvaDoc; ++i) {
+    t.ALQ_IVA[i] = totali.CodiceIva[std::size_t(i - 1)];
+    t.TOTALI_IMP[i] = totali.ImponibileIva[std::size_t(i - 1)];
+    imposta += ImportoIvaLinea(t, i);
+  }
+  if (totali.ImpostaOltreRiepilogo != 0) imposta += ArrotondaPerCodice(CodFormatoImporti, true, totali.ImpostaOltreRiepilogo);
+  t.TOT_IMPOSTA = imposta;
   t.TOT_SCONTOF = totali.Sconto;
   t.TOT_NON_SOGG = totali.Esente;
   t.TOT_FATTURA = s.TotaleVendita;

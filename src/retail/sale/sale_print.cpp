@@ -117,7 +117,8 @@ void TestataStampaVendita(const StatoVendita& s, const TotaliVendita& totali,
     t.TOTALI_IMP[i] = totali.ImponibileIva[std::size_t(i - 1)];
     imposta += ImportoIvaLinea(t, i);
   }
-  if (totali.ImpostaOltreRiepilogo != 0) imposta += ArrotondaPerCodice(CodFormatoImporti, true, totali.ImpostaOltreRiepilogo);
+  if (totali.ImpostaOltreRiepilogo != 0)
+    imposta += ArrotondaPerCodice(CodFormatoImporti, true, totali.ImpostaOltreRiepilogo);
   t.TOT_IMPOSTA = imposta;
   t.TOT_SCONTOF = totali.Sconto;
   t.TOT_NON_SOGG = totali.Esente;

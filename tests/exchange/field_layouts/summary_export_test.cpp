@@ -263,5 +263,50 @@ TEST_F(EsportaRiepilogoTest, RiepilogoAzzeramentoEConfigurazioniDallaFinestra) {
   EXPECT_EQ(porta().messaggi.size(), 1u);  // the question of "Azzera"
 }
 
+// The settings lines of the summary export's parameter file, as its description lists them:
+// file name, folder, row type, qualifier, delimiter, numeric transformation, categories, "same
+// file name", "field names", the specifications' qualifier and delimiter (the lines every
+// field export starts with), then "Esportazione Standard (excel)"; texts trimmed, 0 and false
+// as empty lines. Read back, they give the settings again.
+TEST_F(EsportaRiepilogoTest, TheParameterFileSettingsLinesFollowTheirOrder) {
+  EsportazioneRiepilogo e(TipoDocFattura, nullptr, QStringLiteral("Clienti"));
+  ImpostazioniCampi& i = e.motore.imp;
+  i.nomeFile = QStringLiteral(" riepilogo.csv ");
+  i.cartella = QStringLiteral("/uscita");
+  i.tipoRiga = 1;
+  i.qualificatore = 2;
+  i.delimitatore = 3;
+  i.numerici = 0;
+  i.categorie = 2;
+  i.stessoNome = true;
+  i.nomiCampi = false;
+  i.qualificatoreSpec = 1;
+  i.delimitatoreSpec = 4;
+  i.standard = true;
+  QStringList righe;
+  ASSERT_TRUE(e.motore.ScriviImpostazioni);
+  e.motore.ScriviImpostazioni(e.motore, righe);
+  EXPECT_EQ(righe, (QStringList{"riepilogo.csv", "/uscita", "1", "2", "3", "", "2", "1", "", "1",
+                                "4", "1"}));
+
+  EsportazioneRiepilogo letta(TipoDocFattura, nullptr, QStringLiteral("Clienti"));
+  LettoreRigheCampi lettore(righe);
+  letta.motore.LeggiImpostazioni(letta.motore, lettore);
+  const ImpostazioniCampi& l = letta.motore.imp;
+  EXPECT_EQ(l.nomeFile, QStringLiteral("riepilogo.csv"));
+  EXPECT_EQ(l.cartella, i.cartella);
+  EXPECT_EQ(l.tipoRiga, 1);
+  EXPECT_EQ(l.qualificatore, 2);
+  EXPECT_EQ(l.delimitatore, 3);
+  EXPECT_EQ(l.numerici, 0);
+  EXPECT_EQ(l.categorie, 2);
+  EXPECT_TRUE(l.stessoNome);
+  EXPECT_FALSE(l.nomiCampi);
+  EXPECT_EQ(l.qualificatoreSpec, 1);
+  EXPECT_EQ(l.delimitatoreSpec, 4);
+  EXPECT_TRUE(l.standard);
+  EXPECT_EQ(lettore.Indice(), righe.size());
+}
+
 }  // namespace
 }  // namespace qo

@@ -512,5 +512,61 @@ TEST_F(WebShopExport, CategoryFieldByTheCategoriesChoice) {
   }
 }
 
+// The settings lines of the web shop's parameter file, as its description lists them: file
+// name, folder, row type, qualifier, delimiter, numeric transformation, categories, "same file
+// name", "field names", the specifications' qualifier and delimiter (the lines every field
+// export starts with), then the ticks of the specifications list, the standard export and the
+// elements to export; texts trimmed, 0 and false as empty lines. Read back, they give the
+// settings again.
+TEST_F(WebShopExport, TheParameterFileSettingsLinesFollowTheirOrder) {
+  EsportazioneWebShop e(1, 1, true);
+  ImpostazioniCampi& i = e.motore.imp;
+  i.nomeFile = QStringLiteral(" articoli.csv ");
+  i.cartella = QStringLiteral("/uscita");
+  i.tipoRiga = 1;
+  i.qualificatore = 2;
+  i.delimitatore = 3;
+  i.numerici = 0;
+  i.categorie = 2;
+  i.stessoNome = true;
+  i.nomiCampi = false;
+  i.qualificatoreSpec = 1;
+  i.delimitatoreSpec = 4;
+  i.standard = true;
+  e.web.specCli = false;
+  e.web.specCos = true;
+  e.web.importaSpec = true;
+  e.web.esportare = 2;
+  e.web.host = QStringLiteral("ftp.example.com");
+  QStringList righe;
+  ScriviImpostazioniWebShop(e, righe);
+  ASSERT_GE(righe.size(), 31);
+  EXPECT_EQ(righe.mid(0, 16), (QStringList{"articoli.csv", "/uscita", "1", "2", "3", "", "2", "1",
+                                           "", "1", "4", "", "1", "1", "1", "2"}));
+  EXPECT_EQ(righe[20], QStringLiteral("ftp.example.com"));
+
+  EsportazioneWebShop letta(1, 1, true);
+  LettoreRigheCampi lettore(righe);
+  LeggiImpostazioniWebShop(letta, lettore);
+  const ImpostazioniCampi& l = letta.motore.imp;
+  EXPECT_EQ(l.nomeFile, QStringLiteral("articoli.csv"));
+  EXPECT_EQ(l.cartella, i.cartella);
+  EXPECT_EQ(l.tipoRiga, 1);
+  EXPECT_EQ(l.qualificatore, 2);
+  EXPECT_EQ(l.delimitatore, 3);
+  EXPECT_EQ(l.numerici, 0);
+  EXPECT_EQ(l.categorie, 2);
+  EXPECT_TRUE(l.stessoNome);
+  EXPECT_FALSE(l.nomiCampi);
+  EXPECT_EQ(l.qualificatoreSpec, 1);
+  EXPECT_EQ(l.delimitatoreSpec, 4);
+  EXPECT_TRUE(l.standard);
+  EXPECT_TRUE(letta.web.specCos);
+  EXPECT_TRUE(letta.web.importaSpec);
+  EXPECT_EQ(letta.web.esportare, 2);
+  EXPECT_EQ(letta.web.host, QStringLiteral("ftp.example.com"));
+  EXPECT_EQ(lettore.Indice(), righe.size());
+}
+
 }  // namespace
 }  // namespace qo::test

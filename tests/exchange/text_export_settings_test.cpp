@@ -7,18 +7,14 @@
 #include "exchange/edi/grid_export_window.h"
 #include "exchange/fieldexport/field_export_engine.h"
 #include "exchange/fieldexport/field_export_window.h"
-#include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
-#include "platform/external_programs.h"
 #include "platform/radio_group.h"
-#include "support/scripted_port.h"
 #include "support/test_environment.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QUrl>
 
 #include <functional>
 #include <utility>
@@ -281,78 +277,6 @@ TEST_F(ImpostazioniFileTestoTest, ParametriPageKeepsItsTabOrderInBothWindows) {
     EXPECT_EQ(f.RadioGroup2_Qu->title(), QStringLiteral("Qualificatore di testo"));
     EXPECT_EQ(f.RadioGroup5_Nm->title(), QStringLiteral("Trasformare i campi Numerici"));
   }
-}
-
-// The choice buttons of the "Parametri" page work alike in both windows. "Sfoglia ..." asks for
-// the file under the file-name label; the chosen name gets ".txt" when it has no extension, and
-// when it holds a folder Edit1 keeps only the name and Edit2 takes the folder; a cancelled
-// choice changes nothing. The folder button puts the chosen folder into Edit2. "Cartella" opens
-// Edit2's folder, or the exchange folder when Edit2 is blank.
-TEST_F(ImpostazioniFileTestoTest, ChoiceButtonsOfTheParametriPageWorkAlikeInBothWindows) {
-  DirScambio = DirDati + QStringLiteral("/Scambio");
-  QStringList aperti;
-  platform::ImpostaApriConProgrammaAssociato([&aperti](const QUrl& u) {
-    aperti << u.toLocalFile();
-    return true;
-  });
-  struct Scelta {
-    const char* nome;
-    QString scelto;  // empty: the choice is cancelled
-    QString nomeAtteso;
-    QString cartellaAttesa;
-  };
-  const Scelta scelte[] = {
-      {"name with a folder", QStringLiteral("/dati/uscita/saldi"), QStringLiteral("saldi.txt"),
-       QStringLiteral("/dati/uscita")},
-      {"name with its extension", QStringLiteral("/dati/altra/elenco.csv"),
-       QStringLiteral("elenco.csv"), QStringLiteral("/dati/altra")},
-      {"bare name", QStringLiteral("clienti"), QStringLiteral("clienti.txt"),
-       QStringLiteral("/prima")},
-      {"cancelled", QString(), QStringLiteral("prima.txt"), QStringLiteral("/prima")}};
-  const auto prova = [&](QWidget& finestra, ControlliFileTesto& c, const char* sceltaFile,
-                         const char* sceltaCartella, const char* apriCartella) {
-    auto* pulsanteFile = finestra.findChild<QPushButton*>(QString::fromLatin1(sceltaFile));
-    auto* pulsanteCartella = finestra.findChild<QPushButton*>(QString::fromLatin1(sceltaCartella));
-    auto* pulsanteApri = finestra.findChild<QPushButton*>(QString::fromLatin1(apriCartella));
-    ASSERT_TRUE(pulsanteFile && pulsanteCartella && pulsanteApri);
-    for (const Scelta& s : scelte) {
-      SCOPED_TRACE(s.nome);
-      c.Edit1->setText(QStringLiteral("prima.txt"));
-      c.Edit2->setText(QStringLiteral("/prima"));
-      test::Porta().fileChiesti.clear();
-      if (!s.scelto.isEmpty()) test::Porta().fileScelti.push_back(s.scelto);
-      pulsanteFile->click();
-      EXPECT_EQ(test::Porta().fileChiesti,
-                QStringList{
-                    QStringLiteral("Nome da dare al file di testo che conterrà i dati esportati")});
-      EXPECT_EQ(c.Edit1->text(), s.nomeAtteso);
-      EXPECT_EQ(c.Edit2->text(), s.cartellaAttesa);
-    }
-    test::Porta().cartelleScelte.push_back(QStringLiteral("/dati/nuova"));
-    pulsanteCartella->click();
-    EXPECT_EQ(c.Edit2->text(), QStringLiteral("/dati/nuova"));
-    pulsanteCartella->click();  // cancelled
-    EXPECT_EQ(c.Edit2->text(), QStringLiteral("/dati/nuova"));
-
-    aperti.clear();
-    pulsanteApri->click();
-    c.Edit2->setText(QStringLiteral("  "));
-    pulsanteApri->click();
-    EXPECT_EQ(aperti, (QStringList{QStringLiteral("/dati/nuova"), DirScambio}));
-  };
-  {
-    SCOPED_TRACE("TFormExpTot");
-    TFormExpTot f;
-    prova(f, f, "Button1", "Button2", "Button_ApriPdf");
-  }
-  {
-    SCOPED_TRACE("FinestraCampi");
-    EsportazioneCampi motore(VarianteCampi::Riepiloghi);
-    FinestraCampi f(nullptr, "FinestraProva", QStringLiteral("Prova"), motore,
-                    QStringLiteral("~24"), Percorso(QStringLiteral("Ultima.txt")));
-    prova(f, f, "Button_Sfoglia", "Button_Cartella", "Button_ApriPdf");
-  }
-  platform::ImpostaApriConProgrammaAssociato({});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "documents/types/document_type_parameters.h"
 #include "documents/types/document_types.h"
 #include "exchange/export_file_buttons.h"
+#include "exchange/field_settings_lines.h"
 #include "exchange/fieldexport/summary_export_values.h"
 #include "exchange/fieldexport/summary_export_window.h"
 #include "foundation/files/paths.h"
@@ -270,41 +271,18 @@ TEST_F(EsportaRiepilogoTest, RiepilogoAzzeramentoEConfigurazioniDallaFinestra) {
 // as empty lines. Read back, they give the settings again.
 TEST_F(EsportaRiepilogoTest, TheParameterFileSettingsLinesFollowTheirOrder) {
   EsportazioneRiepilogo e(TipoDocFattura, nullptr, QStringLiteral("Clienti"));
-  ImpostazioniCampi& i = e.motore.imp;
-  i.nomeFile = QStringLiteral(" riepilogo.csv ");
-  i.cartella = QStringLiteral("/uscita");
-  i.tipoRiga = 1;
-  i.qualificatore = 2;
-  i.delimitatore = 3;
-  i.numerici = 0;
-  i.categorie = 2;
-  i.stessoNome = true;
-  i.nomiCampi = false;
-  i.qualificatoreSpec = 1;
-  i.delimitatoreSpec = 4;
-  i.standard = true;
+  test::ImpostaComuniCampiProva(e.motore.imp);
+  e.motore.imp.standard = true;
   QStringList righe;
   ASSERT_TRUE(e.motore.ScriviImpostazioni);
   e.motore.ScriviImpostazioni(e.motore, righe);
-  EXPECT_EQ(righe, (QStringList{"riepilogo.csv", "/uscita", "1", "2", "3", "", "2", "1", "", "1",
-                                "4", "1"}));
+  EXPECT_EQ(righe, test::RigheComuniCampiProva + QStringList({"1"}));
 
   EsportazioneRiepilogo letta(TipoDocFattura, nullptr, QStringLiteral("Clienti"));
   LettoreRigheCampi lettore(righe);
   letta.motore.LeggiImpostazioni(letta.motore, lettore);
-  const ImpostazioniCampi& l = letta.motore.imp;
-  EXPECT_EQ(l.nomeFile, QStringLiteral("riepilogo.csv"));
-  EXPECT_EQ(l.cartella, i.cartella);
-  EXPECT_EQ(l.tipoRiga, 1);
-  EXPECT_EQ(l.qualificatore, 2);
-  EXPECT_EQ(l.delimitatore, 3);
-  EXPECT_EQ(l.numerici, 0);
-  EXPECT_EQ(l.categorie, 2);
-  EXPECT_TRUE(l.stessoNome);
-  EXPECT_FALSE(l.nomiCampi);
-  EXPECT_EQ(l.qualificatoreSpec, 1);
-  EXPECT_EQ(l.delimitatoreSpec, 4);
-  EXPECT_TRUE(l.standard);
+  test::ControllaComuniCampiProva(letta.motore.imp);
+  EXPECT_TRUE(letta.motore.imp.standard);
   EXPECT_EQ(lettore.Indice(), righe.size());
 }
 

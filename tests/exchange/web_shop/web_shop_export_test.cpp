@@ -3,6 +3,7 @@
 // command and the photos.
 
 #include "exchange/web_shop_export.h"
+#include "exchange/field_settings_lines.h"
 #include "exchange/web_shop/local_servers.h"
 #include "exchange/web_shop/web_shop_fixture.h"
 #include "foundation/files/file_names.h"
@@ -520,19 +521,8 @@ TEST_F(WebShopExport, CategoryFieldByTheCategoriesChoice) {
 // settings again.
 TEST_F(WebShopExport, TheParameterFileSettingsLinesFollowTheirOrder) {
   EsportazioneWebShop e(1, 1, true);
-  ImpostazioniCampi& i = e.motore.imp;
-  i.nomeFile = QStringLiteral(" articoli.csv ");
-  i.cartella = QStringLiteral("/uscita");
-  i.tipoRiga = 1;
-  i.qualificatore = 2;
-  i.delimitatore = 3;
-  i.numerici = 0;
-  i.categorie = 2;
-  i.stessoNome = true;
-  i.nomiCampi = false;
-  i.qualificatoreSpec = 1;
-  i.delimitatoreSpec = 4;
-  i.standard = true;
+  test::ImpostaComuniCampiProva(e.motore.imp);
+  e.motore.imp.standard = true;
   e.web.specCli = false;
   e.web.specCos = true;
   e.web.importaSpec = true;
@@ -541,26 +531,15 @@ TEST_F(WebShopExport, TheParameterFileSettingsLinesFollowTheirOrder) {
   QStringList righe;
   ScriviImpostazioniWebShop(e, righe);
   ASSERT_GE(righe.size(), 31);
-  EXPECT_EQ(righe.mid(0, 16), (QStringList{"articoli.csv", "/uscita", "1", "2", "3", "", "2", "1",
-                                           "", "1", "4", "", "1", "1", "1", "2"}));
+  EXPECT_EQ(righe.mid(0, 16), RigheComuniCampiProva + QStringList({"", "1", "1", "1", "2"}));
   EXPECT_EQ(righe[20], QStringLiteral("ftp.example.com"));
 
   EsportazioneWebShop letta(1, 1, true);
   LettoreRigheCampi lettore(righe);
   LeggiImpostazioniWebShop(letta, lettore);
-  const ImpostazioniCampi& l = letta.motore.imp;
-  EXPECT_EQ(l.nomeFile, QStringLiteral("articoli.csv"));
-  EXPECT_EQ(l.cartella, i.cartella);
-  EXPECT_EQ(l.tipoRiga, 1);
-  EXPECT_EQ(l.qualificatore, 2);
-  EXPECT_EQ(l.delimitatore, 3);
-  EXPECT_EQ(l.numerici, 0);
-  EXPECT_EQ(l.categorie, 2);
-  EXPECT_TRUE(l.stessoNome);
-  EXPECT_FALSE(l.nomiCampi);
-  EXPECT_EQ(l.qualificatoreSpec, 1);
-  EXPECT_EQ(l.delimitatoreSpec, 4);
-  EXPECT_TRUE(l.standard);
+  ControllaComuniCampiProva(letta.motore.imp);
+  EXPECT_TRUE(letta.motore.imp.standard);
+  EXPECT_FALSE(letta.web.specCli);
   EXPECT_TRUE(letta.web.specCos);
   EXPECT_TRUE(letta.web.importaSpec);
   EXPECT_EQ(letta.web.esportare, 2);

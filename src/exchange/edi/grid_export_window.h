@@ -7,9 +7,6 @@
 #include "exchange/export_file_choice.h"
 #include "foundation/windows/modal_window.h"
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTabWidget;
@@ -20,7 +17,6 @@ namespace qo {
 
 namespace platform {
 class Griglia;
-class GruppoRadio;
 }  // namespace platform
 
 // The shared controls of the "Parametri" page (Edit1, Edit2, the radio groups and the check

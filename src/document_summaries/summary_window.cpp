@@ -1345,14 +1345,16 @@ void TFormRiepil::MostraColonneVisibili() {
     JvSg1v->setColumnHidden(m.ColonnaVista(c), !ColonnaVisibile(spunte, c));
 }
 
-void TFormRiepil::Button_DefUtClick() {
-  const QString spunte =
-      LoadColAttive(NomeFileColonneDefault(NomeImpostazioni()));
+void TFormRiepil::ImpostaSpunteColonne(const QString& spunte) {
   const QSignalBlocker blocco(CheckListBox_Vis);
   for (int i = 0; i < CheckListBox_Vis->count(); ++i)
     CheckListBox_Vis->item(i)->setCheckState(ColonnaVisibile(spunte, i) ? Qt::Checked
                                                                         : Qt::Unchecked);
   MostraColonneVisibili();
+}
+
+void TFormRiepil::Button_DefUtClick() {
+  ImpostaSpunteColonne(LoadColAttive(NomeFileColonneDefault(NomeImpostazioni())));
 }
 
 void TFormRiepil::Button_SavUtClick() {

@@ -274,7 +274,10 @@ class TFormRiepil : public QDialog {
   bool documentiTrovati_ = false;
   QString fileImpostazioni_;
   ImpostazioniRiepilogo impostazioni_;
+  // The ticks of the column list as "S"/"N" letters, and back: each item takes its letter
+  // (ColonnaVisibile), then the grid shows the ticked columns.
   QString SpunteColonne() const;
+  void ImpostaSpunteColonne(const QString& spunte);
   std::map<QString, QDateTime> tempiTestate_;  // the header files' times at the last load
 
   void MostraRighe();

@@ -500,12 +500,7 @@ void TFormRiepil::LeggiColonneConNome() {
                                               QStringLiteral("~32"), QString(), QString(),
                                               QString(), false, false, false);
   if (file.isEmpty()) return;
-  const QString spunte = LoadColAttive(file);
-  const QSignalBlocker blocco(CheckListBox_Vis);
-  for (int i = 0; i < CheckListBox_Vis->count(); ++i)
-    CheckListBox_Vis->item(i)->setCheckState(ColonnaVisibile(spunte, i) ? Qt::Checked
-                                                                        : Qt::Unchecked);
-  MostraColonneVisibili();
+  ImpostaSpunteColonne(LoadColAttive(file));
 }
 
 // --- Agents' commissions.

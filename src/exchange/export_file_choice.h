@@ -40,75 +40,57 @@ inline const QStringList VociQualificatoreEsportazione = {QStringLiteral("   {ni
                                                           QStringLiteral("'  {singolo apice}"),
                                                           QStringLiteral("\" {doppio apice}")};
 
-// The buttons below are window parts that the two windows share: each takes the window's
-// boxes and moves the person's choice into them, and the source holds nothing else.
-
-// Asks for the export file (titled titolo, starting at partenza) and puts its name, with
-// ".txt" added when it has no extension, into nome, and its folder into cartella when the
-// choice holds one. A cancelled choice changes nothing.
-void ScegliFileEsportazione(QLineEdit& nome, QLineEdit& cartella, const QString& titolo,
-                            const QString& partenza);
-// Asks for the folder (titled titolo, starting at the one cartella holds) and puts it there.
-void ScegliCartellaEsportazione(QLineEdit& cartella, const QString& titolo);
-
-// The controls of the shared output settings on a window's "Parametri" page, filled from the
-// settings record and read back into it, with the rule of what shows.
+// The controls of the text-file settings on the "Parametri" page that the grid export and the
+// field exports both show, under the names both windows give them. Each window holds them as a
+// base, so that the creation, the filling and reading, the rule of what shows and the choice
+// buttons are written once.
 struct ControlliFileTesto {
-  QLineEdit* nomeFile = nullptr;                   // Edit1
-  QLineEdit* cartella = nullptr;                   // Edit2
-  platform::GruppoRadio* tipoRiga = nullptr;       // RadioGroup1_Tp
-  platform::GruppoRadio* qualificatore = nullptr;  // RadioGroup2_Qu
-  platform::GruppoRadio* delimitatore = nullptr;   // RadioGroup3_Del
-  platform::GruppoRadio* numerici = nullptr;       // RadioGroup5_Nm
-  QCheckBox* nomiCampi = nullptr;                  // CheckBox2
-  QCheckBox* stessoNome = nullptr;                 // CheckBox1
-  QCheckBox* standard = nullptr;                   // CheckBox_ExpStd
+  QLabel* Label1 = nullptr;  // the file name's label
+  QLineEdit* Edit1 = nullptr;
+  QLabel* Label2 = nullptr;  // the folder's label
+  QLineEdit* Edit2 = nullptr;
+  platform::GruppoRadio* RadioGroup1_Tp = nullptr;
+  platform::GruppoRadio* RadioGroup3_Del = nullptr;
+  platform::GruppoRadio* RadioGroup2_Qu = nullptr;
+  platform::GruppoRadio* RadioGroup5_Nm = nullptr;
+  QCheckBox* CheckBox2 = nullptr;
+  QCheckBox* CheckBox1 = nullptr;
+  QCheckBox* CheckBox_ExpStd = nullptr;
 
-  void Riempi(const ImpostazioniFileTesto& imp) const;
+  // The buttons that choose the file ("Sfoglia ...") and the folder ("..."), which each window
+  // names its own way.
+  struct PulsantiScelta {
+    QPushButton* file = nullptr;
+    QPushButton* cartella = nullptr;
+  };
+  // Creates the controls on the page: Label1, Edit1, the file button (named nomeSceltaFile),
+  // Label2, Edit2, the folder button (nomeSceltaCartella), RadioGroup1_Tp, RadioGroup3_Del,
+  // RadioGroup2_Qu, RadioGroup5_Nm, CheckBox2, CheckBox1, CheckBox_ExpStd. Tab visits them in
+  // the order of the layout that the window then puts them in (laying a page out re-parents its
+  // controls). The titles of the delimiter, the qualifier and the numeric transformation have a
+  // blank on each side with titoliSpaziati (the grid-rows export has them so), none without.
+  PulsantiScelta CreaControlliFileTesto(QWidget* pagina, const char* nomeSceltaFile,
+                                        const char* nomeSceltaCartella, bool titoliSpaziati);
+
+  void RiempiFileTesto(const ImpostazioniFileTesto& imp) const;
   // A radio group with no item chosen reads as item 0.
-  void Leggi(ImpostazioniFileTesto& imp) const;
+  void LeggiFileTesto(ImpostazioniFileTesto& imp) const;
   // "Esportazione Standard (excel)" ticked hides the row type, the delimiter and the numeric
   // transformation; the qualifier shows only while the row type shows and is "Delimitata".
   // Returns whether the row type shows (a window's own choices that follow it).
-  bool AggiornaVisibilita() const;
-};
+  bool AggiornaVisibilitaFileTesto() const;
 
-// The shared part of a "Parametri" page: the nine controls above with the labels of the name
-// and folder boxes and the buttons that choose them.
-struct PaginaParametriFileTesto {
-  QLabel* etichettaNome = nullptr;        // Label1
-  QPushButton* sceltaFile = nullptr;      // "Sfoglia ..."
-  QLabel* etichettaCartella = nullptr;    // Label2
-  QPushButton* sceltaCartella = nullptr;  // "..."
-  ControlliFileTesto controlli;
+  // "Sfoglia ...": asks for the export file (titled by Label1, starting at partenza) and puts
+  // its name, with ".txt" added when it has no extension, into Edit1, and its folder into Edit2
+  // when the choice holds one. A cancelled choice changes nothing.
+  void ScegliFileEsportazione(const QString& partenza) const;
+  // The folder button: asks for the folder (titled by Label2, starting at Edit2's) into Edit2.
+  void ScegliCartellaEsportazione() const;
+  // "Cartella": opens the folder of Edit2, or the exchange folder when it is blank, in the
+  // file explorer.
+  void ApriCartellaEsportazione() const;
+  // Edit2's folder, or the exchange folder when it is blank.
+  QString CartellaEsportazione() const;
 };
-// Creates them on the page: Label1, Edit1, the file button (named nomeSceltaFile), Label2,
-// Edit2, the folder button (nomeSceltaCartella), RadioGroup1_Tp, RadioGroup3_Del, RadioGroup2_Qu,
-// RadioGroup5_Nm, CheckBox2, CheckBox1, CheckBox_ExpStd. Tab visits them in the order of the
-// layout that the window then puts them in (laying a page out re-parents its controls). The
-// titles of the delimiter, the qualifier and the numeric transformation have a blank on each
-// side with titoliSpaziati (the grid-rows export has them so), none without.
-PaginaParametriFileTesto CreaPaginaParametriFileTesto(QWidget* pagina, const char* nomeSceltaFile,
-                                                      const char* nomeSceltaCartella,
-                                                      bool titoliSpaziati);
-
-// Hands the page's controls to the window's members of the same names (Label1, Edit1, Label2,
-// Edit2, RadioGroup1_Tp, RadioGroup3_Del, RadioGroup2_Qu, RadioGroup5_Nm, CheckBox2, CheckBox1,
-// CheckBox_ExpStd); the two choice buttons, which each window names its own way, are left to it.
-template <class Finestra>
-void AssegnaPaginaParametriFileTesto(Finestra& f, const PaginaParametriFileTesto& p) {
-  const ControlliFileTesto& c = p.controlli;
-  f.Label1 = p.etichettaNome;
-  f.Edit1 = c.nomeFile;
-  f.Label2 = p.etichettaCartella;
-  f.Edit2 = c.cartella;
-  f.RadioGroup1_Tp = c.tipoRiga;
-  f.RadioGroup3_Del = c.delimitatore;
-  f.RadioGroup2_Qu = c.qualificatore;
-  f.RadioGroup5_Nm = c.numerici;
-  f.CheckBox2 = c.nomiCampi;
-  f.CheckBox1 = c.stessoNome;
-  f.CheckBox_ExpStd = c.standard;
-}
 
 }  // namespace qo

@@ -428,17 +428,7 @@ bool ScriviFileEsportazioneWebShop(EsportazioneWebShop& e) {
 void ScriviImpostazioniWebShop(const EsportazioneWebShop& e, QStringList& r) {
   const ImpostazioniCampi& i = e.motore.imp;
   const ImpostazioniWebShop& w = e.web;
-  AggiungiTestoCampi(r, i.nomeFile);
-  AggiungiTestoCampi(r, i.cartella);
-  AggiungiInteroCampi(r, i.tipoRiga);
-  AggiungiInteroCampi(r, i.qualificatore);
-  AggiungiInteroCampi(r, i.delimitatore);
-  AggiungiInteroCampi(r, i.numerici);
-  AggiungiInteroCampi(r, i.categorie);
-  AggiungiFlagCampi(r, i.stessoNome);
-  AggiungiFlagCampi(r, i.nomiCampi);
-  AggiungiInteroCampi(r, i.qualificatoreSpec);
-  AggiungiInteroCampi(r, i.delimitatoreSpec);
+  AggiungiImpostazioniComuniCampi(r, i);
   AggiungiFlagCampi(r, w.specCli);
   AggiungiFlagCampi(r, w.specCos);
   AggiungiFlagCampi(r, w.importaSpec);
@@ -466,17 +456,7 @@ void ScriviImpostazioniWebShop(const EsportazioneWebShop& e, QStringList& r) {
 void LeggiImpostazioniWebShop(EsportazioneWebShop& e, LettoreRigheCampi& r) {
   ImpostazioniCampi& i = e.motore.imp;
   ImpostazioniWebShop& w = e.web;
-  i.nomeFile = r.Testo();
-  i.cartella = r.Testo();
-  i.tipoRiga = r.Intero();
-  i.qualificatore = r.Intero();
-  i.delimitatore = r.Intero();
-  i.numerici = r.Intero();
-  i.categorie = r.Intero();
-  i.stessoNome = r.Flag();
-  i.nomiCampi = r.Flag();
-  i.qualificatoreSpec = r.Intero();
-  i.delimitatoreSpec = r.Intero();
+  LeggiImpostazioniComuniCampi(r, i);
   w.specCli = r.Flag();
   w.specCos = r.Flag();
   w.importaSpec = r.Flag();

@@ -59,71 +59,76 @@ void WebImpostaRichiesta(CURL* c, const QByteArray& url, char* bufferErrore, int
   curl_easy_setopt(c, CURLOPT_TIMEOUT, long(secondiAttesa));
 }
 
+// What one request brought back: curl's result, the HTTP status, when the request went out,
+// and curl's own error text.
+struct RispostaWeb {
+  CURLcode rc = CURLE_OK;
+  long stato = 0;
+  curl_off_t inizioRichiesta = 0;
+  char bufferErrore[CURL_ERROR_SIZE] = {0};
+
+  bool Riuscita() const { return rc == CURLE_OK && stato < 400; }
+  // The reason of a failed request: the HTTP code the site answered with, or curl's error.
+  QString Errore() const {
+    if (rc == CURLE_OK)
+      return QStringLiteral("il sito ha risposto con il codice HTTP %1").arg(stato);
+    return QString::fromUtf8(bufferErrore[0] ? bufferErrore : curl_easy_strerror(rc));
+  }
+};
+
+// Runs one GET of indirizzo with the options of WebImpostaRichiesta, handing the page to
+// ricevi (with dati). False, with the reason in errore, when the address is not an http or
+// https one or the request cannot be started; otherwise true, with the outcome in risposta.
+bool EseguiRichiestaWeb(const QString& indirizzo, int secondiAttesa, curl_write_callback ricevi,
+                        void* dati, RispostaWeb& risposta, QString& errore) {
+  const QByteArray url = indirizzo.trimmed().toUtf8();
+  if (!WebIndirizzoValido(url)) {
+    errore = QStringLiteral("Indirizzo web non valido");
+    return false;
+  }
+  CURL* c = curl_easy_init();
+  if (!c) {
+    errore = QStringLiteral("Impossibile avviare la richiesta web");
+    return false;
+  }
+  WebImpostaRichiesta(c, url, risposta.bufferErrore, secondiAttesa);
+  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, ricevi);
+  curl_easy_setopt(c, CURLOPT_WRITEDATA, dati);
+  risposta.rc = curl_easy_perform(c);
+  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &risposta.stato);
+  curl_easy_getinfo(c, CURLINFO_PRETRANSFER_TIME_T, &risposta.inizioRichiesta);
+  curl_easy_cleanup(c);
+  return true;
+}
+
 }  // namespace
 
 bool LeggiPaginaWeb(const QString& indirizzo, QByteArray& pagina, QString& errore,
                     int secondiAttesa, qint64 limite) {
   errore.clear();
   pagina.clear();
-  const QByteArray url = indirizzo.trimmed().toUtf8();
-  if (!WebIndirizzoValido(url)) {
-    errore = QStringLiteral("Indirizzo web non valido");
-    return false;
-  }
-  CURL* c = curl_easy_init();
-  if (!c) {
-    errore = QStringLiteral("Impossibile avviare la richiesta web");
-    return false;
-  }
   WebPaginaLetta letta{&pagina, limite, false};
-  char bufferErrore[CURL_ERROR_SIZE] = {0};
-  WebImpostaRichiesta(c, url, bufferErrore, secondiAttesa);
-  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, WebAccodaPagina);
-  curl_easy_setopt(c, CURLOPT_WRITEDATA, &letta);
-  const CURLcode rc = curl_easy_perform(c);
-  long stato = 0;
-  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &stato);
-  curl_easy_cleanup(c);
-  if (rc == CURLE_OK && stato < 400) return true;
+  RispostaWeb risposta;
+  if (!EseguiRichiestaWeb(indirizzo, secondiAttesa, WebAccodaPagina, &letta, risposta, errore))
+    return false;
+  if (risposta.Riuscita()) return true;
   pagina.clear();
-  if (letta.oltre)
-    errore = QStringLiteral("la pagina supera %1 byte").arg(limite);
-  else if (rc == CURLE_OK)
-    errore = QStringLiteral("il sito ha risposto con il codice HTTP %1").arg(stato);
-  else
-    errore = QString::fromUtf8(bufferErrore[0] ? bufferErrore : curl_easy_strerror(rc));
+  errore = letta.oltre ? QStringLiteral("la pagina supera %1 byte").arg(limite) : risposta.Errore();
   return false;
 }
 
 bool ApriIndirizzoWeb(const QString& indirizzo, QString& errore, int secondiAttesa) {
   errore.clear();
-  const QByteArray url = indirizzo.trimmed().toUtf8();
-  if (!WebIndirizzoValido(url)) {
-    errore = QStringLiteral("Indirizzo web non valido");
+  RispostaWeb risposta;
+  if (!EseguiRichiestaWeb(indirizzo, secondiAttesa, WebScartaPagina, nullptr, risposta, errore))
     return false;
-  }
-  CURL* c = curl_easy_init();
-  if (!c) {
-    errore = QStringLiteral("Impossibile avviare la richiesta web");
-    return false;
-  }
-  char bufferErrore[CURL_ERROR_SIZE] = {0};
-  WebImpostaRichiesta(c, url, bufferErrore, secondiAttesa);
-  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, WebScartaPagina);
-  const CURLcode rc = curl_easy_perform(c);
-  long stato = 0;
-  curl_off_t inizioRichiesta = 0;
-  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &stato);
-  curl_easy_getinfo(c, CURLINFO_PRETRANSFER_TIME_T, &inizioRichiesta);
-  curl_easy_cleanup(c);
-  if (rc == CURLE_OK && stato < 400) return true;
+  if (risposta.Riuscita()) return true;
   // A page that takes longer than the wait was still asked for: the site runs the command
   // whether or not its answer is read.
-  if (rc == CURLE_OPERATION_TIMEDOUT && inizioRichiesta > 0 && stato == 0) return true;
-  if (rc == CURLE_OK)
-    errore = QStringLiteral("il sito ha risposto con il codice HTTP %1").arg(stato);
-  else
-    errore = QString::fromUtf8(bufferErrore[0] ? bufferErrore : curl_easy_strerror(rc));
+  if (risposta.rc == CURLE_OPERATION_TIMEDOUT && risposta.inizioRichiesta > 0 &&
+      risposta.stato == 0)
+    return true;
+  errore = risposta.Errore();
   return false;
 }
 

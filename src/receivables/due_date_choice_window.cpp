@@ -35,28 +35,8 @@ namespace {
 
 using platform::CreaControllo;
 
-QDateEdit* CampoData(QWidget* genitore, const char* nome) {
-  auto* campo = CreaControllo<QDateEdit>(genitore, nome);
-  campo->setCalendarPopup(true);
-  campo->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  return campo;
-}
-
-int Chiave(const QDateEdit* campo) {
-  const QDate d = campo->date();
-  return CodificaData31(d.day(), d.month(), d.year());
-}
-
 QDate DataDiLavoro() {
   return QDate(AnnoLavoro, MeseLavoro, GiornoLavoro);
-}
-
-void Maiuscole(QLineEdit* campo) {
-  QObject::connect(campo, &QLineEdit::textEdited, campo, [campo](const QString& t) {
-    const int pos = campo->cursorPosition();
-    campo->setText(t.toUpper());
-    campo->setCursorPosition(pos);
-  });
 }
 
 }  // namespace
@@ -69,45 +49,14 @@ TFormScScad::TFormScScad(QWidget* genitore, bool vista, bool cancella, bool dire
   ComboBox1 = CreaControllo<QComboBox>(this, "ComboBox1");
   ComboBox1->setEditable(true);
   ComboBox1->setMinimumWidth(300);
-  RadioGroup1 = new platform::GruppoRadio(
-      this, "RadioGroup1", QString(),
-      {QStringLiteral("tutte"), QStringLiteral("pagate"), QStringLiteral("non pagate")}, 3);
-  RadioButton1 =
-      CreaControllo<QRadioButton>(this, "RadioButton1", QStringLiteral("qualsiasi data"));
-  RadioButton2 = CreaControllo<QRadioButton>(this, "RadioButton2", QStringLiteral("da data"));
-  DateTimePicker1 = CampoData(this, "DateTimePicker1");
-  CheckBox4 = CreaControllo<QCheckBox>(this, "CheckBox4", QStringLiteral("a data"));
-  DateTimePicker2 = CampoData(this, "DateTimePicker2");
-  RadioButton3 =
-      CreaControllo<QRadioButton>(this, "RadioButton3", QStringLiteral("fino alla data del"));
-  DateTimePicker3 = CampoData(this, "DateTimePicker3");
-  CheckBox1 = CreaControllo<QCheckBox>(this, "CheckBox1", QStringLiteral("Ricerca frase:"));
-  Edit2 = CreaControllo<QLineEdit>(this, "Edit2");
-  JvXPButton2 = CreaControllo<QPushButton>(this, "JvXPButton2", QStringLiteral("Cli."));
-  JvXPButton2->setToolTip(QStringLiteral("Ricerca Cliente"));
-  JvXPButton1 = CreaControllo<QPushButton>(this, "JvXPButton1", QStringLiteral("For."));
-  JvXPButton1->setToolTip(QStringLiteral("Ricerca Fornitore"));
-  CheckBox2 = CreaControllo<QCheckBox>(this, "CheckBox2", QStringLiteral("Ricera tipo:"));
-  Edit1 = CreaControllo<QLineEdit>(this, "Edit1");
-  CheckBox3 = CreaControllo<QCheckBox>(this, "CheckBox3", QStringLiteral("diverso"));
-  JvXPButton3 = CreaControllo<QPushButton>(this, "JvXPButton3", QStringLiteral("..."));
-  JvXPButton3->setToolTip(QStringLiteral("Visualizza la tabella con il tipo scadenze"));
+  Filtri.Crea(this, "");
   GroupBox1 = CreaControllo<QGroupBox>(this, "GroupBox1", QStringLiteral(" Seleziona: "));
   BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("OK"));
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Chiudi"));
   BitBtn3 = CreaControllo<QPushButton>(this, "BitBtn3", QStringLiteral("Default"));
   BitBtn3->setToolTip(QStringLiteral("Indica se utilizzarlo come scadenzario di default"));
   BitBtn4 = CreaControllo<QPushButton>(this, "BitBtn4", QStringLiteral("Help"));
-  Maiuscole(Edit1);
-  Maiuscole(Edit2);
-
-  platform::LayoutFinestra(
-      GroupBox1, {RadioGroup1, platform::LayoutRiga({RadioButton1, platform::Elastico{}}),
-                  platform::LayoutRiga({RadioButton2, DateTimePicker1, CheckBox4, DateTimePicker2,
-                                        platform::Elastico{}}),
-                  platform::LayoutRiga({RadioButton3, DateTimePicker3, platform::Elastico{}}),
-                  platform::LayoutRiga({CheckBox1, Edit2, JvXPButton2, JvXPButton1}),
-                  platform::LayoutRiga({CheckBox2, Edit1, CheckBox3, JvXPButton3})});
+  Filtri.Disponi(GroupBox1);
   auto* pannello =
       Contenitore(platform::LayoutRiga({BitBtn4, BitBtn3, platform::Elastico{}, BitBtn1, BitBtn2}));
   ImpostaPannello(pannello);
@@ -117,29 +66,12 @@ TFormScScad::TFormScScad(QWidget* genitore, bool vista, bool cancella, bool dire
            {CreaControllo<QLabel>(this, "Label1", QStringLiteral("Scadenzario:")), ComboBox1}),
        GroupBox1, pannello});
 
-  for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3})
-    connect(r, &QRadioButton::toggled, this, &TFormScScad::AggiornaVisibilita);
-  for (QCheckBox* c : {CheckBox4, CheckBox1, CheckBox2})
-    connect(c, &QCheckBox::toggled, this, &TFormScScad::AggiornaVisibilita);
-  connect(Edit2, &QLineEdit::textChanged, this,
-          [this](const QString& t) { CheckBox1->setChecked(!t.trimmed().isEmpty()); });
-  connect(Edit1, &QLineEdit::textChanged, this,
-          [this](const QString& t) { CheckBox2->setChecked(!t.trimmed().isEmpty()); });
-  const auto cercaElemento = [this](RecArchivio* archivio) {
-    if (!archivio) return;
-    QString nome;
-    if (ScegliElementoArchivio(1, archivio, Edit2->text(), nome, false)) Edit2->setText(nome);
-  };
-  connect(JvXPButton2, &QPushButton::clicked, this,
-          [cercaElemento] { cercaElemento(ArchivioClienti); });
-  connect(JvXPButton1, &QPushButton::clicked, this,
-          [cercaElemento] { cercaElemento(ArchivioFornitori); });
-  connect(JvXPButton3, &QPushButton::clicked, this, [this] {
-    QString tipo;
-    ScegliDaTabella(QStringLiteral("Tipo Scadenza"), QStringLiteral("Tipo Scadenza"),
-                    QStringLiteral("TipoScad"), tipo, 0, true, true, false, Edit1->text());
-    if (!tipo.isEmpty()) Edit1->setText(tipo.toUpper());
-  });
+  Filtri.QuandoCambia(this, [this] { AggiornaVisibilita(); });
+  // Typing a phrase or a kind ticks its choice, deleting it unticks it.
+  connect(Filtri.testoFrase, &QLineEdit::textChanged, this,
+          [this](const QString& t) { Filtri.frase->setChecked(!t.trimmed().isEmpty()); });
+  connect(Filtri.testoTipo, &QLineEdit::textChanged, this,
+          [this](const QString& t) { Filtri.tipo->setChecked(!t.trimmed().isEmpty()); });
   connect(BitBtn1, &QPushButton::clicked, this, &TFormScScad::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
   connect(BitBtn3, &QPushButton::clicked, this, [this] {
@@ -155,15 +87,7 @@ TFormScScad::TFormScScad(QWidget* genitore, bool vista, bool cancella, bool dire
 }
 
 void TFormScScad::AggiornaVisibilita() {
-  const bool da = RadioButton2->isChecked();
-  DateTimePicker1->setVisible(da);
-  CheckBox4->setVisible(da);
-  DateTimePicker2->setVisible(da && CheckBox4->isChecked());
-  DateTimePicker3->setVisible(RadioButton3->isChecked());
-  for (QWidget* w : std::initializer_list<QWidget*>{Edit2, JvXPButton1, JvXPButton2})
-    w->setVisible(CheckBox1->isChecked());
-  for (QWidget* w : std::initializer_list<QWidget*>{Edit1, JvXPButton3, CheckBox3})
-    w->setVisible(CheckBox2->isChecked());
+  Filtri.AggiornaVisibilita();
 }
 
 void TFormScScad::Prepara(int tipo, int pagate) {
@@ -188,23 +112,23 @@ void TFormScScad::Prepara(int tipo, int pagate) {
     BitBtn1->setText(QStringLiteral("Modifica"));
   }
   const QDate lavoro = DataDiLavoro();
-  DateTimePicker1->setDate(QDate(AnnoLavoro, MeseLavoro, 1));
-  DateTimePicker2->setDate(lavoro);
-  DateTimePicker3->setDate(lavoro);
-  CheckBox1->setChecked(false);
-  CheckBox2->setChecked(false);
-  CheckBox3->setChecked(false);
+  Filtri.dataDa->setDate(QDate(AnnoLavoro, MeseLavoro, 1));
+  Filtri.dataA->setDate(lavoro);
+  Filtri.dataFino->setDate(lavoro);
+  Filtri.frase->setChecked(false);
+  Filtri.tipo->setChecked(false);
+  Filtri.diverso->setChecked(false);
   if (tipo > 0) {
-    RadioButton2->setChecked(true);
-    RadioGroup1->ImpostaItemIndex(2);
-    CheckBox4->setChecked(true);
-    DateTimePicker1->setDate(lavoro);
-    DateTimePicker2->setDate(tipo == 1   ? lavoro
-                             : tipo == 2 ? lavoro.addDays(6)
-                                         : lavoro.addDays(lavoro.daysInMonth() - 1));
+    Filtri.daData->setChecked(true);
+    Filtri.pagate->ImpostaItemIndex(2);
+    Filtri.aData->setChecked(true);
+    Filtri.dataDa->setDate(lavoro);
+    Filtri.dataA->setDate(tipo == 1   ? lavoro
+                          : tipo == 2 ? lavoro.addDays(6)
+                                      : lavoro.addDays(lavoro.daysInMonth() - 1));
   } else {
-    RadioButton1->setChecked(true);
-    RadioGroup1->ImpostaItemIndex(pagate);
+    Filtri.qualsiasiData->setChecked(true);
+    Filtri.pagate->ImpostaItemIndex(pagate);
   }
   AggiornaVisibilita();
   setWindowTitle(PrefissoFinestre + caption);
@@ -217,22 +141,7 @@ void TFormScScad::Prepara(int tipo, int pagate) {
 }
 
 FiltroScadenze TFormScScad::Filtro() const {
-  FiltroScadenze f;
-  if (RadioButton2->isChecked()) {
-    f.date = FiltroScadenze::DaData;
-    f.da = Chiave(DateTimePicker1);
-    f.a = CheckBox4->isChecked() ? Chiave(DateTimePicker2) : 99999999;
-  } else if (RadioButton3->isChecked()) {
-    f.date = FiltroScadenze::FinoAData;
-    f.fino = Chiave(DateTimePicker3);
-  }
-  f.pagate = std::max(0, RadioGroup1->ItemIndex());
-  f.tipo = CheckBox2->isChecked();
-  f.testoTipo = Edit1->text();
-  f.diverso = CheckBox3->isChecked();
-  f.frase = CheckBox1->isChecked();
-  f.testoFrase = Edit2->text();
-  return f;
+  return Filtri.Filtro();
 }
 
 bool TFormScScad::RisolviScadenzario() {
@@ -300,8 +209,8 @@ bool SceltaScadenzario(bool vista, bool cancella, bool diretta, const QString& f
     if (periodo > 0) {
       finestra.EseguiAutomatico(periodo);
     } else {
-      finestra.Edit2->setText(frase);
-      finestra.CheckBox1->setChecked(!frase.trimmed().isEmpty());
+      finestra.Filtri.testoFrase->setText(frase);
+      finestra.Filtri.frase->setChecked(!frase.trimmed().isEmpty());
       if (scadenzario > 0 && finestra.ComboBox1->count() > 0)
         finestra.ComboBox1->setCurrentIndex(
             std::min(scadenzario - 1, finestra.ComboBox1->count() - 1));

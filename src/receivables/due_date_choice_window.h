@@ -5,6 +5,7 @@
 
 #include "foundation/windows/modal_window.h"
 #include "receivables/due_date_choice.h"
+#include "receivables/due_date_filter_controls.h"
 
 class QCheckBox;
 class QComboBox;
@@ -27,22 +28,9 @@ class TFormScScad : public FinestraModale {
   TFormScScad(QWidget* genitore, bool vista, bool cancella, bool diretta);
 
   QComboBox* ComboBox1;
-  platform::GruppoRadio* RadioGroup1;
-  QRadioButton* RadioButton1;
-  QRadioButton* RadioButton2;
-  QDateEdit* DateTimePicker1;
-  QCheckBox* CheckBox4;
-  QDateEdit* DateTimePicker2;
-  QRadioButton* RadioButton3;
-  QDateEdit* DateTimePicker3;
-  QCheckBox* CheckBox1;
-  QLineEdit* Edit2;
-  QPushButton* JvXPButton2;  // Ricerca Cliente
-  QPushButton* JvXPButton1;  // Ricerca Fornitore
-  QCheckBox* CheckBox2;
-  QLineEdit* Edit1;
-  QCheckBox* CheckBox3;
-  QPushButton* JvXPButton3;
+  // The filter: RadioGroup1, RadioButton1 to 3, DateTimePicker1 to 3, CheckBox1 to 4, Edit1,
+  // Edit2, JvXPButton1 to 3, in the frame GroupBox1.
+  ControlliFiltroScadenze Filtri;
   QGroupBox* GroupBox1;
   QPushButton* BitBtn1;  // OK
   QPushButton* BitBtn2;  // Chiudi

@@ -45,26 +45,6 @@ using platform::CreaControllo;
 
 const QDate RpScadOrigine(1899, 12, 30);
 
-QDateEdit* RpScadCampoData(QWidget* genitore, const char* nome) {
-  auto* campo = CreaControllo<QDateEdit>(genitore, nome);
-  campo->setCalendarPopup(true);
-  campo->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  return campo;
-}
-
-int RpScadChiave(const QDateEdit* campo) {
-  const QDate d = campo->date();
-  return CodificaData31(d.day(), d.month(), d.year());
-}
-
-void RpScadMaiuscole(QLineEdit* campo) {
-  QObject::connect(campo, &QLineEdit::textEdited, campo, [campo](const QString& t) {
-    const int pos = campo->cursorPosition();
-    campo->setText(t.toUpper());
-    campo->setCursorPosition(pos);
-  });
-}
-
 QDate RpScadPrimoDelMese() {
   return QDate(AnnoLavoro, MeseLavoro, 1);
 }
@@ -104,38 +84,8 @@ TFormRpScad::TFormRpScad(QWidget* genitore)
 
   GroupBox_Filtri = CreaControllo<QGroupBox>(tp, "GroupBox_Filtri", QStringLiteral(" Filtri  "));
   QWidget* gf = GroupBox_Filtri;
-  RadioGroup1f = new platform::GruppoRadio(
-      gf, "RadioGroup1f", QString(),
-      {QStringLiteral("tutte"), QStringLiteral("pagate"), QStringLiteral("non pagate")}, 3);
-  RadioButton1f =
-      CreaControllo<QRadioButton>(gf, "RadioButton1f", QStringLiteral("qualsiasi data"));
-  RadioButton2f = CreaControllo<QRadioButton>(gf, "RadioButton2f", QStringLiteral("da data"));
-  DateTimePicker1f = RpScadCampoData(gf, "DateTimePicker1f");
-  CheckBox4f = CreaControllo<QCheckBox>(gf, "CheckBox4f", QStringLiteral("a data"));
-  DateTimePicker2f = RpScadCampoData(gf, "DateTimePicker2f");
-  RadioButton3f =
-      CreaControllo<QRadioButton>(gf, "RadioButton3f", QStringLiteral("fino alla data del"));
-  DateTimePicker3f = RpScadCampoData(gf, "DateTimePicker3f");
-  CheckBox1f = CreaControllo<QCheckBox>(gf, "CheckBox1f", QStringLiteral("Ricerca frase:"));
-  Edit2f = CreaControllo<QLineEdit>(gf, "Edit2f");
-  JvXPButton2f = CreaControllo<QPushButton>(gf, "JvXPButton2f", QStringLiteral("Cli."));
-  JvXPButton2f->setToolTip(QStringLiteral("Ricerca Cliente"));
-  JvXPButton1f = CreaControllo<QPushButton>(gf, "JvXPButton1f", QStringLiteral("For."));
-  JvXPButton1f->setToolTip(QStringLiteral("Ricerca Fornitore"));
-  CheckBox2f = CreaControllo<QCheckBox>(gf, "CheckBox2f", QStringLiteral("Ricera tipo:"));
-  Edit1f = CreaControllo<QLineEdit>(gf, "Edit1f");
-  CheckBox3f = CreaControllo<QCheckBox>(gf, "CheckBox3f", QStringLiteral("diverso"));
-  JvXPButton3f = CreaControllo<QPushButton>(gf, "JvXPButton3f", QStringLiteral("..."));
-  JvXPButton3f->setToolTip(QStringLiteral("Visualizza la tabella con il tipo scadenze"));
-  RpScadMaiuscole(Edit1f);
-  RpScadMaiuscole(Edit2f);
-  platform::LayoutFinestra(
-      gf, {RadioGroup1f, platform::LayoutRiga({RadioButton1f, platform::Elastico{}}),
-           platform::LayoutRiga({RadioButton2f, DateTimePicker1f, CheckBox4f, DateTimePicker2f,
-                                 platform::Elastico{}}),
-           platform::LayoutRiga({RadioButton3f, DateTimePicker3f, platform::Elastico{}}),
-           platform::LayoutRiga({CheckBox1f, Edit2f, JvXPButton2f, JvXPButton1f}),
-           platform::LayoutRiga({CheckBox2f, Edit1f, CheckBox3f, JvXPButton3f})});
+  Filtri.Crea(gf, "f");
+  Filtri.Disponi(GroupBox_Filtri);
   RadioGroup_NI =
       new platform::GruppoRadio(tp, "RadioGroup_NI", QStringLiteral(" Delle scadenze considerare "),
                                 {QStringLiteral("il numero"), QStringLiteral("gli importi")}, 2);
@@ -246,11 +196,10 @@ TFormRpScad::TFormRpScad(QWidget* genitore)
   resize(1200, 760);
   MantieniGeometria();
 
-  for (QRadioButton* r : {RadioButton_anno, RadioButton_mese, RadioButton_dal, RadioButton1f,
-                          RadioButton2f, RadioButton3f})
+  for (QRadioButton* r : {RadioButton_anno, RadioButton_mese, RadioButton_dal})
     connect(r, &QRadioButton::toggled, this, &TFormRpScad::AggiornaVisibilita);
-  for (QCheckBox* c : {CheckBox_Filtri, CheckBox4f, CheckBox1f, CheckBox2f})
-    connect(c, &QCheckBox::toggled, this, &TFormRpScad::AggiornaVisibilita);
+  connect(CheckBox_Filtri, &QCheckBox::toggled, this, &TFormRpScad::AggiornaVisibilita);
+  Filtri.QuandoCambia(this, [this] { AggiornaVisibilita(); });
   connect(JvXPButton1, &QPushButton::clicked, this, [this] {
     for (int i = 0; i < CheckListBox1->count(); ++i)
       CheckListBox1->item(i)->setCheckState(Qt::Checked);
@@ -258,21 +207,6 @@ TFormRpScad::TFormRpScad(QWidget* genitore)
   connect(JvXPButton2, &QPushButton::clicked, this, [this] {
     for (int i = 0; i < CheckListBox1->count(); ++i)
       CheckListBox1->item(i)->setCheckState(Qt::Unchecked);
-  });
-  const auto cercaElemento = [this](RecArchivio* archivio) {
-    if (!archivio) return;
-    QString nome;
-    if (ScegliElementoArchivio(1, archivio, Edit2f->text(), nome, false)) Edit2f->setText(nome);
-  };
-  connect(JvXPButton2f, &QPushButton::clicked, this,
-          [cercaElemento] { cercaElemento(ArchivioClienti); });
-  connect(JvXPButton1f, &QPushButton::clicked, this,
-          [cercaElemento] { cercaElemento(ArchivioFornitori); });
-  connect(JvXPButton3f, &QPushButton::clicked, this, [this] {
-    QString tipo;
-    ScegliDaTabella(QStringLiteral("Tipo Scadenza"), QStringLiteral("Tipo Scadenza"),
-                    QStringLiteral("TipoScad"), tipo, 0, true, true, false, Edit1f->text());
-    if (!tipo.isEmpty()) Edit1f->setText(tipo.toUpper());
   });
   connect(BitBtn1, &QPushButton::clicked, this, &TFormRpScad::Ricerca);
   connect(Button_VisRutti, &QPushButton::clicked, this, [this] { ElencaCella(0, 0); });
@@ -311,15 +245,7 @@ void TFormRpScad::AggiornaVisibilita() {
   for (QWidget* w :
        std::initializer_list<QWidget*>{GroupBox_Filtri, Button1_def, RadioGroup_NI, CheckBox_Auto})
     w->setVisible(filtri);
-  const bool da = RadioButton2f->isChecked();
-  DateTimePicker1f->setVisible(da);
-  CheckBox4f->setVisible(da);
-  DateTimePicker2f->setVisible(da && CheckBox4f->isChecked());
-  DateTimePicker3f->setVisible(RadioButton3f->isChecked());
-  for (QWidget* w : std::initializer_list<QWidget*>{Edit2f, JvXPButton1f, JvXPButton2f})
-    w->setVisible(CheckBox1f->isChecked());
-  for (QWidget* w : std::initializer_list<QWidget*>{Edit1f, JvXPButton3f, CheckBox3f})
-    w->setVisible(CheckBox2f->isChecked());
+  Filtri.AggiornaVisibilita();
 }
 
 void TFormRpScad::DimensionaCalendario() {
@@ -349,22 +275,22 @@ void TFormRpScad::MostraTabScadenze(bool mostra) {
 ParametriRiepilogo TFormRpScad::Parametri() const {
   ParametriRiepilogo p;
   p.automatico = CheckBox_Auto->isChecked();
-  p.tipo = CheckBox2f->isChecked();
-  p.diverso = CheckBox3f->isChecked();
-  p.frase = CheckBox1f->isChecked();
-  p.aData = CheckBox4f->isChecked();
+  p.tipo = Filtri.tipo->isChecked();
+  p.diverso = Filtri.diverso->isChecked();
+  p.frase = Filtri.frase->isChecked();
+  p.aData = Filtri.aData->isChecked();
   p.periodo = RadioButton_anno->isChecked() ? 0 : RadioButton_dal->isChecked() ? 2 : 1;
-  p.date = RadioButton2f->isChecked() ? 1 : RadioButton3f->isChecked() ? 2 : 0;
+  p.date = Filtri.daData->isChecked() ? 1 : Filtri.finoAData->isChecked() ? 2 : 0;
   p.anno = SpinEdit_anno->value();
   p.mese = SpinEdit_mm->value();
   p.annoDal = SpinEdit_aa->value();
-  p.daData = int(RpScadOrigine.daysTo(DateTimePicker1f->date()));
-  p.aDataGiorni = int(RpScadOrigine.daysTo(DateTimePicker2f->date()));
-  p.finoData = int(RpScadOrigine.daysTo(DateTimePicker3f->date()));
-  p.pagate = std::max(0, RadioGroup1f->ItemIndex());
+  p.daData = int(RpScadOrigine.daysTo(Filtri.dataDa->date()));
+  p.aDataGiorni = int(RpScadOrigine.daysTo(Filtri.dataA->date()));
+  p.finoData = int(RpScadOrigine.daysTo(Filtri.dataFino->date()));
+  p.pagate = std::max(0, Filtri.pagate->ItemIndex());
   p.importi = std::max(0, RadioGroup_NI->ItemIndex());
-  p.testoTipo = Edit1f->text();
-  p.testoFrase = Edit2f->text();
+  p.testoTipo = Filtri.testoTipo->text();
+  p.testoFrase = Filtri.testoFrase->text();
   for (int i = 0; i < CheckListBox1->count(); ++i)
     p.libri.append(CheckListBox1->item(i)->checkState() == Qt::Checked);
   return p;
@@ -372,46 +298,34 @@ ParametriRiepilogo TFormRpScad::Parametri() const {
 
 void TFormRpScad::ImpostaParametri(const ParametriRiepilogo& p) {
   CheckBox_Auto->setChecked(p.automatico);
-  CheckBox2f->setChecked(p.tipo);
-  CheckBox3f->setChecked(p.diverso);
-  CheckBox1f->setChecked(p.frase);
-  CheckBox4f->setChecked(p.aData);
+  Filtri.tipo->setChecked(p.tipo);
+  Filtri.diverso->setChecked(p.diverso);
+  Filtri.frase->setChecked(p.frase);
+  Filtri.aData->setChecked(p.aData);
   (p.periodo == 0   ? RadioButton_anno
    : p.periodo == 2 ? RadioButton_dal
                     : RadioButton_mese)
       ->setChecked(true);
-  (p.date == 1 ? RadioButton2f : p.date == 2 ? RadioButton3f : RadioButton1f)->setChecked(true);
+  (p.date == 1   ? Filtri.daData
+   : p.date == 2 ? Filtri.finoAData
+                 : Filtri.qualsiasiData)
+      ->setChecked(true);
   if (p.anno > 0) SpinEdit_anno->setValue(p.anno);
   if (p.mese > 0) SpinEdit_mm->setValue(p.mese);
   if (p.annoDal > 0) SpinEdit_aa->setValue(p.annoDal);
-  if (p.daData > 0) DateTimePicker1f->setDate(RpScadOrigine.addDays(p.daData));
-  if (p.aDataGiorni > 0) DateTimePicker2f->setDate(RpScadOrigine.addDays(p.aDataGiorni));
-  if (p.finoData > 0) DateTimePicker3f->setDate(RpScadOrigine.addDays(p.finoData));
-  RadioGroup1f->ImpostaItemIndex(p.pagate);
+  if (p.daData > 0) Filtri.dataDa->setDate(RpScadOrigine.addDays(p.daData));
+  if (p.aDataGiorni > 0) Filtri.dataA->setDate(RpScadOrigine.addDays(p.aDataGiorni));
+  if (p.finoData > 0) Filtri.dataFino->setDate(RpScadOrigine.addDays(p.finoData));
+  Filtri.pagate->ImpostaItemIndex(p.pagate);
   RadioGroup_NI->ImpostaItemIndex(p.importi);
-  Edit1f->setText(p.testoTipo);
-  Edit2f->setText(p.testoFrase);
+  Filtri.testoTipo->setText(p.testoTipo);
+  Filtri.testoFrase->setText(p.testoFrase);
   for (int i = 0; i < CheckListBox1->count() && i < p.libri.size(); ++i)
     CheckListBox1->item(i)->setCheckState(p.libri.at(i) ? Qt::Checked : Qt::Unchecked);
 }
 
 FiltroScadenze TFormRpScad::Filtro() const {
-  FiltroScadenze f;
-  if (RadioButton2f->isChecked()) {
-    f.date = FiltroScadenze::DaData;
-    f.da = RpScadChiave(DateTimePicker1f);
-    f.a = CheckBox4f->isChecked() ? RpScadChiave(DateTimePicker2f) : 99999999;
-  } else if (RadioButton3f->isChecked()) {
-    f.date = FiltroScadenze::FinoAData;
-    f.fino = RpScadChiave(DateTimePicker3f);
-  }
-  f.pagate = std::max(0, RadioGroup1f->ItemIndex());
-  f.tipo = CheckBox2f->isChecked();
-  f.testoTipo = Edit1f->text();
-  f.diverso = CheckBox3f->isChecked();
-  f.frase = CheckBox1f->isChecked();
-  f.testoFrase = Edit2f->text();
-  return f;
+  return Filtri.Filtro();
 }
 
 void TFormRpScad::Prepara() {
@@ -443,12 +357,12 @@ void TFormRpScad::Prepara() {
   SpinEdit_anno->setValue(m.anno);
   SpinEdit_mm->setValue(m.mese);
   SpinEdit_aa->setValue(m.annoDal);
-  RadioButton1f->setChecked(true);
-  RadioGroup1f->ImpostaItemIndex(0);
+  Filtri.qualsiasiData->setChecked(true);
+  Filtri.pagate->ImpostaItemIndex(0);
   RadioGroup_NI->ImpostaItemIndex(0);
-  DateTimePicker1f->setDate(RpScadPrimoDelMese());
-  DateTimePicker2f->setDate(QDate(AnnoLavoro, MeseLavoro, GiornoLavoro));
-  DateTimePicker3f->setDate(QDate(AnnoLavoro, MeseLavoro, GiornoLavoro));
+  Filtri.dataDa->setDate(RpScadPrimoDelMese());
+  Filtri.dataA->setDate(QDate(AnnoLavoro, MeseLavoro, GiornoLavoro));
+  Filtri.dataFino->setDate(QDate(AnnoLavoro, MeseLavoro, GiornoLavoro));
 
   InizioPeriodoRiepilogo(m.periodo, m.anno, m.mese, m.annoDal, meseInizio_, annoInizio_);
   PreparaCalendarioScadenze(*JvSg, meseInizio_, annoInizio_);
@@ -465,10 +379,10 @@ void TFormRpScad::Prepara() {
     SpinEdit_mm->setValue(m.mese);
     SpinEdit_aa->setValue(m.annoDal);
   }
-  if (!RadioButton2f->isChecked()) DateTimePicker1f->setDate(RpScadPrimoDelMese());
-  if (!(RadioButton2f->isChecked() && CheckBox4f->isChecked()))
-    DateTimePicker2f->setDate(RpScadPrimoDelMese());
-  if (!RadioButton3f->isChecked()) DateTimePicker3f->setDate(RpScadPrimoDelMese());
+  if (!Filtri.daData->isChecked()) Filtri.dataDa->setDate(RpScadPrimoDelMese());
+  if (!(Filtri.daData->isChecked() && Filtri.aData->isChecked()))
+    Filtri.dataA->setDate(RpScadPrimoDelMese());
+  if (!Filtri.finoAData->isChecked()) Filtri.dataFino->setDate(RpScadPrimoDelMese());
 
   AggiornaVisibilita();
   Label4->clear();

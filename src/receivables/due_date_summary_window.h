@@ -53,13 +53,8 @@ class TFormRpScad : public FinestraModale {
   QLabel* Label1 = nullptr;
   QCheckBox* CheckBox_Filtri = nullptr;
   QGroupBox* GroupBox_Filtri = nullptr;
-  platform::GruppoRadio* RadioGroup1f = nullptr;
-  QRadioButton *RadioButton1f = nullptr, *RadioButton2f = nullptr, *RadioButton3f = nullptr;
-  QDateEdit *DateTimePicker1f = nullptr, *DateTimePicker2f = nullptr, *DateTimePicker3f = nullptr;
-  QCheckBox *CheckBox4f = nullptr, *CheckBox1f = nullptr, *CheckBox2f = nullptr,
-            *CheckBox3f = nullptr;
-  QLineEdit *Edit1f = nullptr, *Edit2f = nullptr;
-  QPushButton *JvXPButton1f = nullptr, *JvXPButton2f = nullptr, *JvXPButton3f = nullptr;
+  // The filter, as the book choice's, its controls named with "f" (RadioGroup1f, ...).
+  ControlliFiltroScadenze Filtri;
   platform::GruppoRadio* RadioGroup_NI = nullptr;
   QCheckBox* CheckBox_Auto = nullptr;
   QPushButton *Button1_def = nullptr, *BitBtn1 = nullptr, *Button_VisRutti = nullptr,

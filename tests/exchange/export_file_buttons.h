@@ -1,15 +1,18 @@
 #pragma once
 
 // The checks of the "Parametri" page that the grid export and the exports by field
-// specifications share: the items of the delimiter and qualifier, the file button and the
-// folder button, each worked as a person would, with the values the page showed before the
-// two windows called one routine.
+// specifications share: the items of the delimiter and qualifier, the file button, the folder
+// button and the button that opens the folder ("Cartella"), each worked as a person would,
+// with the values the page showed before the two windows called one routine.
 
+#include "foundation/globals.h"
+#include "platform/external_programs.h"
 #include "platform/radio_group.h"
 #include "support/scripted_port.h"
 #include "support/ui_helpers.h"
 
 #include <QLineEdit>
+#include <QUrl>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -60,6 +63,19 @@ inline void ControllaPulsantiFileEsportazione(QWidget& f, const QString& sfoglia
   EXPECT_EQ(dove->text(), QStringLiteral("/dati/scelta"));
   Clicca(f, cartella);  // cancelled: the folder stays
   EXPECT_EQ(dove->text(), QStringLiteral("/dati/scelta"));
+
+  // "Cartella" opens Edit2's folder, or the exchange folder while Edit2 is blank.
+  DirScambio = DirDati + QStringLiteral("/Scambio");
+  QStringList aperti;
+  platform::ImpostaApriConProgrammaAssociato([&aperti](const QUrl& u) {
+    aperti << u.toLocalFile();
+    return true;
+  });
+  Clicca(f, QStringLiteral("Button_ApriPdf"));
+  dove->setText(QStringLiteral("  "));
+  Clicca(f, QStringLiteral("Button_ApriPdf"));
+  platform::ImpostaApriConProgrammaAssociato({});
+  EXPECT_EQ(aperti, (QStringList{QStringLiteral("/dati/scelta"), DirScambio}));
 }
 
 }  // namespace qo::test

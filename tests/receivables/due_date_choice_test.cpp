@@ -241,7 +241,7 @@ TEST_F(SceltaScadenzarioTest, CancellaConFraseENonPagate) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Cancella Scadenze"));
     EXPECT_EQ(w.ComboBox1->currentText(), QStringLiteral("Clienti"));
     test::Scrivi(f, QStringLiteral("Edit2"), QStringLiteral("ROSSI"));
-    w.RadioGroup1->ImpostaItemIndex(2);
+    w.Filtri.pagate->ImpostaItemIndex(2);
     porta().Rispondi(1);
     test::Clicca(f, QStringLiteral("BitBtn1"));
   };
@@ -276,7 +276,7 @@ TEST_F(SceltaScadenzarioTest, RicercaInSuccessioneEDaNome) {
     auto& w = static_cast<TFormScScad&>(f);
     ++aperture;
     EXPECT_EQ(w.ComboBox1->currentText(), QStringLiteral("Fornitori"));
-    EXPECT_EQ(w.Edit2->text(), QStringLiteral("GAS"));
+    EXPECT_EQ(w.Filtri.testoFrase->text(), QStringLiteral("GAS"));
     test::Clicca(f, aperture == 1 ? QStringLiteral("BitBtn1") : QStringLiteral("BitBtn2"));
   };
   porta().gestori[QStringLiteral("TFormScaden")] = [&](QDialog& f) {

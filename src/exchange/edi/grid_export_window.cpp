@@ -45,12 +45,9 @@ TFormExpTot::TFormExpTot(QWidget* genitore)
   PageControl1->addTab(TabSheet1, QStringLiteral("Parametri"));
   PageControl1->addTab(TabSheet2, QStringLiteral("Dati"));
 
-  const PaginaParametriFileTesto parametri =
-      CreaPaginaParametriFileTesto(TabSheet1, "Button1", "Button2", true);
-  AssegnaPaginaParametriFileTesto(*this, parametri);
-  Button1 = parametri.sceltaFile;
-  Button2 = parametri.sceltaCartella;
-  fileTesto_ = parametri.controlli;
+  const PulsantiScelta scelte = CreaControlliFileTesto(TabSheet1, "Button1", "Button2", true);
+  Button1 = scelte.file;
+  Button2 = scelte.cartella;
   GroupBox1 = CreaControllo<QGroupBox>(TabSheet1, "GroupBox1", QStringLiteral("Dati da esportare"));
   CheckListBox1 = CreaControllo<QListWidget>(GroupBox1, "CheckListBox1");
   Button3 = CreaControllo<QPushButton>(GroupBox1, "Button3", QStringLiteral("Seleziona tutti"));
@@ -119,7 +116,7 @@ TFormExpTot::TFormExpTot(QWidget* genitore)
 }
 
 void TFormExpTot::ImpostaScelte(const ImpostazioniEsportaRighe& imp) {
-  fileTesto_.Riempi(imp);
+  RiempiFileTesto(imp);
   colonne_ = imp.colonne;
   {
     const QSignalBlocker blocco(CheckListBox1);
@@ -132,7 +129,7 @@ void TFormExpTot::ImpostaScelte(const ImpostazioniEsportaRighe& imp) {
 
 ImpostazioniEsportaRighe TFormExpTot::Scelte() const {
   ImpostazioniEsportaRighe imp;
-  fileTesto_.Leggi(imp);
+  LeggiFileTesto(imp);
   for (int i = 0; i < CheckListBox1->count(); ++i)
     imp.colonne +=
         CheckListBox1->item(i)->checkState() == Qt::Checked ? QLatin1Char('S') : QLatin1Char('N');
@@ -155,13 +152,13 @@ void TFormExpTot::AggiornaControlli() {
   for (int i = 0; i < CheckListBox1->count() && !qualcuna; ++i)
     qualcuna = CheckListBox1->item(i)->checkState() == Qt::Checked;
   BitBtn2->setEnabled(!Edit1->text().trimmed().isEmpty() && qualcuna);
-  fileTesto_.AggiornaVisibilita();
+  AggiornaVisibilitaFileTesto();
 }
 
 void TFormExpTot::EseguiEsportazioneRighe() {
   ImpostazioniEsportaRighe imp = Scelte();
   // The standard export's settings are forced and shown before the file is written.
-  if (ApplicaEsportazioneStandard(imp)) fileTesto_.Riempi(imp);
+  if (ApplicaEsportazioneStandard(imp)) RiempiFileTesto(imp);
   const QString cartella =
       imp.cartella.trimmed().isEmpty() ? CartellaScambio() : imp.cartella.trimmed();
   const QString percorso =
@@ -181,12 +178,11 @@ void TFormExpTot::EseguiEsportazioneRighe() {
 }
 
 void TFormExpTot::Button1Click() {
-  ScegliFileEsportazione(*Edit1, *Edit2, Label1->text(),
-                         PercorsoCompleto(Edit2->text().trimmed(), Edit1->text().trimmed()));
+  ScegliFileEsportazione(PercorsoCompleto(Edit2->text().trimmed(), Edit1->text().trimmed()));
 }
 
 void TFormExpTot::Button2Click() {
-  ScegliCartellaEsportazione(*Edit2, Label2->text());
+  ScegliCartellaEsportazione();
 }
 
 void TFormExpTot::Button_CopyExcelClick() {
@@ -195,7 +191,7 @@ void TFormExpTot::Button_CopyExcelClick() {
 }
 
 void TFormExpTot::Button_ApriPdfClick() {
-  EsploraCartella(Edit2->text().trimmed().isEmpty() ? CartellaScambio() : Edit2->text().trimmed());
+  ApriCartellaEsportazione();
 }
 
 void TFormExpTot::JvXPButton5Click() {

@@ -7,9 +7,6 @@
 #include "exchange/export_file_choice.h"
 #include "foundation/windows/modal_window.h"
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTabWidget;
@@ -20,10 +17,11 @@ namespace qo {
 
 namespace platform {
 class Griglia;
-class GruppoRadio;
 }  // namespace platform
 
-class TFormExpTot : public FinestraModale {
+// The shared controls of the "Parametri" page (Edit1, Edit2, the radio groups and the check
+// boxes) come from ControlliFileTesto.
+class TFormExpTot : public FinestraModale, public ControlliFileTesto {
   Q_OBJECT
 
  public:
@@ -43,19 +41,8 @@ class TFormExpTot : public FinestraModale {
   QTabWidget* PageControl1 = nullptr;
   QWidget* TabSheet1 = nullptr;
   QWidget* TabSheet2 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLineEdit* Edit1 = nullptr;
   QPushButton* Button1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLineEdit* Edit2 = nullptr;
   QPushButton* Button2 = nullptr;
-  platform::GruppoRadio* RadioGroup1_Tp = nullptr;
-  platform::GruppoRadio* RadioGroup3_Del = nullptr;
-  platform::GruppoRadio* RadioGroup2_Qu = nullptr;
-  platform::GruppoRadio* RadioGroup5_Nm = nullptr;
-  QCheckBox* CheckBox2 = nullptr;
-  QCheckBox* CheckBox1 = nullptr;
-  QCheckBox* CheckBox_ExpStd = nullptr;
   QGroupBox* GroupBox1 = nullptr;
   QListWidget* CheckListBox1 = nullptr;
   QPushButton* Button3 = nullptr;
@@ -80,7 +67,6 @@ class TFormExpTot : public FinestraModale {
 
  private:
   QString colonne_;  // the selection beyond the check list's items
-  ControlliFileTesto fileTesto_;
 };
 
 }  // namespace qo

@@ -352,6 +352,34 @@ void AggiungiFlagCampi(QStringList& righe, bool valore) {
   righe << (valore ? QStringLiteral("1") : QString());
 }
 
+void AggiungiImpostazioniComuniCampi(QStringList& righe, const ImpostazioniCampi& imp) {
+  AggiungiTestoCampi(righe, imp.nomeFile);
+  AggiungiTestoCampi(righe, imp.cartella);
+  AggiungiInteroCampi(righe, imp.tipoRiga);
+  AggiungiInteroCampi(righe, imp.qualificatore);
+  AggiungiInteroCampi(righe, imp.delimitatore);
+  AggiungiInteroCampi(righe, imp.numerici);
+  AggiungiInteroCampi(righe, imp.categorie);
+  AggiungiFlagCampi(righe, imp.stessoNome);
+  AggiungiFlagCampi(righe, imp.nomiCampi);
+  AggiungiInteroCampi(righe, imp.qualificatoreSpec);
+  AggiungiInteroCampi(righe, imp.delimitatoreSpec);
+}
+
+void LeggiImpostazioniComuniCampi(LettoreRigheCampi& righe, ImpostazioniCampi& imp) {
+  imp.nomeFile = righe.Testo();
+  imp.cartella = righe.Testo();
+  imp.tipoRiga = righe.Intero();
+  imp.qualificatore = righe.Intero();
+  imp.delimitatore = righe.Intero();
+  imp.numerici = righe.Intero();
+  imp.categorie = righe.Intero();
+  imp.stessoNome = righe.Flag();
+  imp.nomiCampi = righe.Flag();
+  imp.qualificatoreSpec = righe.Intero();
+  imp.delimitatoreSpec = righe.Intero();
+}
+
 // --- EsportazioneCampi.
 
 EsportazioneCampi::EsportazioneCampi(VarianteCampi v) : variante(v) {

@@ -159,6 +159,13 @@ void AggiungiTestoCampi(QStringList& righe, const QString& testo);  // PulisciCo
 void AggiungiInteroCampi(QStringList& righe, int valore);           // empty line for 0
 void AggiungiFlagCampi(QStringList& righe, bool valore);            // "1" or empty
 
+// The settings lines every variant's parameter file starts with, in this order: file name,
+// folder, row type, qualifier, delimiter, numeric transformation, categories, "Utilizza
+// sempre lo stesso nome file", "Esportare anche i nomi dei campi", and the qualifier and the
+// delimiter of the specifications import. The variant's own lines follow them.
+void AggiungiImpostazioniComuniCampi(QStringList& righe, const ImpostazioniCampi& imp);
+void LeggiImpostazioniComuniCampi(LettoreRigheCampi& righe, ImpostazioniCampi& imp);
+
 // The engine of one export window: its tables, settings, summary and the state of a run.
 class EsportazioneCampi {
  public:

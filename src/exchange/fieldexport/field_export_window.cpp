@@ -100,12 +100,10 @@ FinestraCampi::FinestraCampi(QWidget* genitore, const char* nome, const QString&
   PageControl1 = CreaControllo<QTabWidget>(this, "PageControl1");
   // "Parametri".
   TabSheet_Par = CreaControllo<QWidget>(PageControl1, "TabSheet_Par");
-  const PaginaParametriFileTesto pagina =
-      CreaPaginaParametriFileTesto(TabSheet_Par, "Button_Sfoglia", "Button_Cartella", false);
-  AssegnaPaginaParametriFileTesto(*this, pagina);
-  Button_Sfoglia = pagina.sceltaFile;
-  Button_Cartella = pagina.sceltaCartella;
-  fileTesto_ = pagina.controlli;
+  const PulsantiScelta scelte =
+      CreaControlliFileTesto(TabSheet_Par, "Button_Sfoglia", "Button_Cartella", false);
+  Button_Sfoglia = scelte.file;
+  Button_Cartella = scelte.cartella;
   RadioGroup_Cat = new platform::GruppoRadio(
       TabSheet_Par, "RadioGroup_Cat", QStringLiteral("Categorie :  esportare ..."),
       {QStringLiteral("solo il Numero"), QStringLiteral("solo la Descrizione"),
@@ -366,7 +364,7 @@ void FinestraCampi::RiempiRiepilogo() {
 void FinestraCampi::RiempiDaMotore() {
   const ImpostazioniCampi& imp = motore_.imp;
   riempimento_ = true;
-  fileTesto_.Riempi(imp);
+  RiempiFileTesto(imp);
   RadioGroup_Cat->ImpostaItemIndex(imp.categorie);
   RadioGroup3sp->ImpostaItemIndex(imp.delimitatoreSpec);
   RadioGroup2sp->ImpostaItemIndex(imp.qualificatoreSpec);
@@ -379,7 +377,7 @@ void FinestraCampi::RiempiDaMotore() {
 
 void FinestraCampi::LeggiInMotore() {
   ImpostazioniCampi& imp = motore_.imp;
-  fileTesto_.Leggi(imp);
+  LeggiFileTesto(imp);
   imp.categorie = std::max(RadioGroup_Cat->ItemIndex(), 0);
   imp.delimitatoreSpec = std::max(RadioGroup3sp->ItemIndex(), 0);
   imp.qualificatoreSpec = std::max(RadioGroup2sp->ItemIndex(), 0);
@@ -402,7 +400,7 @@ void FinestraCampi::LeggiInMotore() {
 }
 
 void FinestraCampi::AggiornaVisibilita() {
-  RadioGroup_Cat->setVisible(fileTesto_.AggiornaVisibilita());
+  RadioGroup_Cat->setVisible(AggiornaVisibilitaFileTesto());
 }
 
 void FinestraCampi::ImpostaFileInUso(const QString& percorso) {
@@ -572,17 +570,15 @@ void FinestraCampi::Button_OptColClick() {
 }
 
 void FinestraCampi::Button_ApriPdfClick() {
-  EsploraCartella(Edit2->text().trimmed().isEmpty() ? CartellaScambio() : Edit2->text().trimmed());
+  ApriCartellaEsportazione();
 }
 
 void FinestraCampi::Button_SfogliaClick() {
-  ScegliFileEsportazione(
-      *Edit1, *Edit2, Label1->text(),
-      Edit2->text().trimmed().isEmpty() ? CartellaScambio() : Edit2->text().trimmed());
+  ScegliFileEsportazione(CartellaEsportazione());
 }
 
 void FinestraCampi::Button_CartellaClick() {
-  ScegliCartellaEsportazione(*Edit2, Label2->text());
+  ScegliCartellaEsportazione();
 }
 
 void FinestraCampi::Button_ImportaClick() {

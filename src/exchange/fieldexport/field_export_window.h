@@ -13,7 +13,6 @@
 
 class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -27,7 +26,7 @@ class Griglia;
 class GruppoRadio;
 }  // namespace platform
 
-class FinestraCampi : public FinestraModale {
+class FinestraCampi : public FinestraModale, public ControlliFileTesto {
   Q_OBJECT
 
  public:
@@ -64,22 +63,11 @@ class FinestraCampi : public FinestraModale {
   QPushButton* Button_ApriPdf = nullptr;
   QLabel* Label_nf = nullptr;
   QTabWidget* PageControl1 = nullptr;
-  // "Parametri".
+  // "Parametri" (its shared controls from ControlliFileTesto).
   QWidget* TabSheet_Par = nullptr;
-  QLabel* Label1 = nullptr;
-  QLineEdit* Edit1 = nullptr;
   QPushButton* Button_Sfoglia = nullptr;
-  QLabel* Label2 = nullptr;
-  QLineEdit* Edit2 = nullptr;
   QPushButton* Button_Cartella = nullptr;
-  platform::GruppoRadio* RadioGroup1_Tp = nullptr;
-  platform::GruppoRadio* RadioGroup3_Del = nullptr;
-  platform::GruppoRadio* RadioGroup2_Qu = nullptr;
-  platform::GruppoRadio* RadioGroup5_Nm = nullptr;
   platform::GruppoRadio* RadioGroup_Cat = nullptr;
-  QCheckBox* CheckBox2 = nullptr;
-  QCheckBox* CheckBox1 = nullptr;
-  QCheckBox* CheckBox_ExpStd = nullptr;
   // "Specifiche".
   QWidget* TabSheet_Spec = nullptr;
   platform::Griglia* StringGrid7_Spec = nullptr;
@@ -140,7 +128,6 @@ class FinestraCampi : public FinestraModale {
   QString fileInUso_;
   bool riempimento_ = false;
   bool tutteColonne_ = true;
-  ControlliFileTesto fileTesto_;
 };
 
 }  // namespace qo

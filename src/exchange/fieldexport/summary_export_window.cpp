@@ -52,34 +52,12 @@ EsportazioneRiepilogo::EsportazioneRiepilogo(int tipoDoc, RecArchivio* archivio,
     }
   };
   motore.ScriviImpostazioni = [](const EsportazioneCampi& m, QStringList& righe) {
-    const ImpostazioniCampi& i = m.imp;
-    AggiungiTestoCampi(righe, i.nomeFile);
-    AggiungiTestoCampi(righe, i.cartella);
-    AggiungiInteroCampi(righe, i.tipoRiga);
-    AggiungiInteroCampi(righe, i.qualificatore);
-    AggiungiInteroCampi(righe, i.delimitatore);
-    AggiungiInteroCampi(righe, i.numerici);
-    AggiungiInteroCampi(righe, i.categorie);
-    AggiungiFlagCampi(righe, i.stessoNome);
-    AggiungiFlagCampi(righe, i.nomiCampi);
-    AggiungiInteroCampi(righe, i.qualificatoreSpec);
-    AggiungiInteroCampi(righe, i.delimitatoreSpec);
-    AggiungiFlagCampi(righe, i.standard);
+    AggiungiImpostazioniComuniCampi(righe, m.imp);
+    AggiungiFlagCampi(righe, m.imp.standard);
   };
   motore.LeggiImpostazioni = [](EsportazioneCampi& m, LettoreRigheCampi& l) {
-    ImpostazioniCampi& i = m.imp;
-    i.nomeFile = l.Testo();
-    i.cartella = l.Testo();
-    i.tipoRiga = l.Intero();
-    i.qualificatore = l.Intero();
-    i.delimitatore = l.Intero();
-    i.numerici = l.Intero();
-    i.categorie = l.Intero();
-    i.stessoNome = l.Flag();
-    i.nomiCampi = l.Flag();
-    i.qualificatoreSpec = l.Intero();
-    i.delimitatoreSpec = l.Intero();
-    i.standard = l.Flag();
+    LeggiImpostazioniComuniCampi(l, m.imp);
+    m.imp.standard = l.Flag();
   };
   motore.ScriviElementi = [this](EsportazioneCampi&) { return ScriviDocumenti(); };
   // The cost-line labels of the type name the header and totals rows.

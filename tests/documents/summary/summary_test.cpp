@@ -2725,6 +2725,52 @@ TEST_F(RiepilogoTest, LaCellaTrovataSiVedeSopraLaSelezione) {
   CellaTrovata = Cella{};
 }
 
+// "Default" (Button_DefUt) and "Leggi" (Button_LegConf) both put a stored selection of
+// columns into the column list, letter by letter ("S" ticked), and the grid then shows only the
+// ticked columns; a cancelled "Leggi" changes nothing.
+TEST_F(RiepilogoTest, DefaultAndNamedColumnSetsTickTheListAndShowTheColumns) {
+  OpzioniRiep = OpzioniRiepilogo();
+  TFormRiepil f(1, RiepilogoDocumenti, TuttoIlAnno());
+  f.CaricaERiepiloga();
+  auto* lista = test::Controllo<QListWidget>(f, QStringLiteral("CheckListBox_Vis"));
+  auto* griglia = test::Controllo<platform::Griglia>(f, QStringLiteral("JvSg1v"));
+  ASSERT_TRUE(lista && griglia && lista->count() > 4);
+  const auto nascosta = [griglia](int colonna) {
+    return griglia->isColumnHidden(griglia->Modello().ColonnaVista(colonna));
+  };
+  const auto spuntaTutte = [lista] {
+    for (int i = 0; i < lista->count(); ++i) lista->item(i)->setCheckState(Qt::Checked);
+  };
+  // Column 2 unticked in the default set, column 3 in the named one.
+  lista->item(2)->setCheckState(Qt::Unchecked);
+  test::Clicca(f, QStringLiteral("Button_SavUt"));
+  spuntaTutte();
+  lista->item(3)->setCheckState(Qt::Unchecked);
+  porta().gestori[QStringLiteral("FormScNfil")] = [](QDialog& d) {
+    test::Scrivi(d, QStringLiteral("Edit1"), QStringLiteral("senza tre"));
+    test::Clicca(d, QStringLiteral("BitBtn1"));
+  };
+  test::Clicca(f, QStringLiteral("Button_SavConf"));
+
+  struct Caso {
+    const char* pulsante;
+    int spenta;
+  };
+  for (const Caso& c : {Caso{"Button_DefUt", 2}, Caso{"Button_LegConf", 3}}) {
+    SCOPED_TRACE(c.pulsante);
+    spuntaTutte();
+    test::Clicca(f, QString::fromLatin1(c.pulsante));
+    for (int i = 1; i < 5; ++i) {
+      EXPECT_EQ(lista->item(i)->checkState() == Qt::Checked, i != c.spenta) << i;
+      EXPECT_EQ(nascosta(i), i == c.spenta) << i;
+    }
+  }
+  porta().gestori[QStringLiteral("FormScNfil")] = [](QDialog& d) { d.reject(); };
+  test::Clicca(f, QStringLiteral("Button_LegConf"));
+  EXPECT_EQ(lista->item(2)->checkState(), Qt::Checked);
+  EXPECT_EQ(lista->item(3)->checkState(), Qt::Unchecked);
+}
+
 TEST_F(RiepilogoTest, PulsantiDellaListaColonneEColoriDelRegistro) {
   OpzioniRiep = OpzioniRiepilogo();
   TFormRiepil f(1, RiepilogoDocumenti, TuttoIlAnno());

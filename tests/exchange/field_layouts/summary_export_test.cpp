@@ -9,6 +9,7 @@
 #include "documents/types/document_type_parameters.h"
 #include "documents/types/document_types.h"
 #include "exchange/export_file_buttons.h"
+#include "exchange/field_settings_lines.h"
 #include "exchange/fieldexport/summary_export_values.h"
 #include "exchange/fieldexport/summary_export_window.h"
 #include "foundation/files/paths.h"
@@ -261,6 +262,28 @@ TEST_F(EsportaRiepilogoTest, RiepilogoAzzeramentoEConfigurazioniDallaFinestra) {
   };
   ApriEsportaRiepilogo(TipoDocFattura, std::vector<DocumentoRiepExp>{}, QStringLiteral("Prova"));
   EXPECT_EQ(porta().messaggi.size(), 1u);  // the question of "Azzera"
+}
+
+// The settings lines of the summary export's parameter file, as its description lists them:
+// file name, folder, row type, qualifier, delimiter, numeric transformation, categories, "same
+// file name", "field names", the specifications' qualifier and delimiter (the lines every
+// field export starts with), then "Esportazione Standard (excel)"; texts trimmed, 0 and false
+// as empty lines. Read back, they give the settings again.
+TEST_F(EsportaRiepilogoTest, TheParameterFileSettingsLinesFollowTheirOrder) {
+  EsportazioneRiepilogo e(TipoDocFattura, nullptr, QStringLiteral("Clienti"));
+  test::ImpostaComuniCampiProva(e.motore.imp);
+  e.motore.imp.standard = true;
+  QStringList righe;
+  ASSERT_TRUE(e.motore.ScriviImpostazioni);
+  e.motore.ScriviImpostazioni(e.motore, righe);
+  EXPECT_EQ(righe, test::RigheComuniCampiProva + QStringList({"1"}));
+
+  EsportazioneRiepilogo letta(TipoDocFattura, nullptr, QStringLiteral("Clienti"));
+  LettoreRigheCampi lettore(righe);
+  letta.motore.LeggiImpostazioni(letta.motore, lettore);
+  test::ControllaComuniCampiProva(letta.motore.imp);
+  EXPECT_TRUE(letta.motore.imp.standard);
+  EXPECT_EQ(lettore.Indice(), righe.size());
 }
 
 }  // namespace

@@ -82,9 +82,15 @@ TEST_F(FtpUpload, RefusedLoginUnreachableServerAndMissingFolderAreFailures) {
   EXPECT_FALSE(QFile::exists(radice.path() + QStringLiteral("/sito/y.txt")));
 }
 
+// Calling an address (the web shop's command) and reading a page (the update list) make the
+// same request and tell its failures alike: an address that is not an http or https one is
+// refused before anything is sent, a page the site does not have gives the site's HTTP code, a
+// site nobody answers gives curl's reason; a page read whole comes back as the site sent it,
+// and one over the limit is refused with nothing kept.
 TEST(WebRequest, TheCommandReachesTheSiteAndFailuresAreTold) {
   QTemporaryDir radice;
   WsScrivi(radice.path() + QStringLiteral("/importa"), "ok");
+  WsScrivi(radice.path() + QStringLiteral("/lista.txt"), "versione 5\r\nfile a.zip\r\n");
   const QString richieste = radice.path() + QStringLiteral("/richieste.log");
   ServerLocale server;
   ASSERT_TRUE(AvviaServerWeb(server, radice.path(), richieste));
@@ -96,20 +102,42 @@ TEST(WebRequest, TheCommandReachesTheSiteAndFailuresAreTold) {
     QThread::msleep(50);
   EXPECT_TRUE(WsLeggi(richieste).contains("GET /importa?tipo=articoli"));
 
+  QByteArray pagina;
+  EXPECT_TRUE(platform::LeggiPaginaWeb(base + QStringLiteral("lista.txt"), pagina, errore))
+      << errore.toStdString();
+  EXPECT_EQ(pagina, QByteArray("versione 5\r\nfile a.zip\r\n"));
+  EXPECT_TRUE(errore.isEmpty());
+  EXPECT_FALSE(platform::LeggiPaginaWeb(base + QStringLiteral("lista.txt"), pagina, errore, 5, 10));
+  EXPECT_TRUE(pagina.isEmpty());
+  EXPECT_EQ(errore, QStringLiteral("la pagina supera 10 byte"));
+
   struct Caso {
     const char* nome;
     QString indirizzo;
+    QString errore;  // empty: curl's own reason, whatever its words
   };
   const Caso casi[] = {
-      {"pagina mancante", base + QStringLiteral("manca")},
-      {"non un indirizzo", QStringLiteral("comando importa")},
-      {"altro protocollo", QStringLiteral("file:///etc/passwd")},
-      {"nessuno in ascolto", QStringLiteral("http://127.0.0.1:%1/importa").arg(PortaLibera())},
+      {"pagina mancante", base + QStringLiteral("manca"),
+       QStringLiteral("il sito ha risposto con il codice HTTP 404")},
+      {"non un indirizzo", QStringLiteral("comando importa"),
+       QStringLiteral("Indirizzo web non valido")},
+      {"altro protocollo", QStringLiteral("file:///etc/passwd"),
+       QStringLiteral("Indirizzo web non valido")},
+      {"nessuno in ascolto", QStringLiteral("http://127.0.0.1:%1/importa").arg(PortaLibera()),
+       QString()},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
+    const auto controlla = [&c](const QString& detto) {
+      EXPECT_FALSE(detto.isEmpty());
+      if (!c.errore.isEmpty()) EXPECT_EQ(detto, c.errore);
+    };
     EXPECT_FALSE(platform::ApriIndirizzoWeb(c.indirizzo, errore, 5));
-    EXPECT_FALSE(errore.isEmpty());
+    controlla(errore);
+    pagina = "prima";
+    EXPECT_FALSE(platform::LeggiPaginaWeb(c.indirizzo, pagina, errore, 5));
+    controlla(errore);
+    EXPECT_TRUE(pagina.isEmpty());
   }
 }
 

@@ -3,6 +3,7 @@
 // command and the photos.
 
 #include "exchange/web_shop_export.h"
+#include "exchange/field_settings_lines.h"
 #include "exchange/web_shop/local_servers.h"
 #include "exchange/web_shop/web_shop_fixture.h"
 #include "foundation/files/file_names.h"
@@ -510,6 +511,40 @@ TEST_F(WebShopExport, CategoryFieldByTheCategoriesChoice) {
     ASSERT_TRUE(e.ByteCampoElemento(2, byte));
     EXPECT_EQ(byte, QByteArrayView("Vite"));
   }
+}
+
+// The settings lines of the web shop's parameter file, as its description lists them: file
+// name, folder, row type, qualifier, delimiter, numeric transformation, categories, "same file
+// name", "field names", the specifications' qualifier and delimiter (the lines every field
+// export starts with), then the ticks of the specifications list, the standard export and the
+// elements to export; texts trimmed, 0 and false as empty lines. Read back, they give the
+// settings again.
+TEST_F(WebShopExport, TheParameterFileSettingsLinesFollowTheirOrder) {
+  EsportazioneWebShop e(1, 1, true);
+  test::ImpostaComuniCampiProva(e.motore.imp);
+  e.motore.imp.standard = true;
+  e.web.specCli = false;
+  e.web.specCos = true;
+  e.web.importaSpec = true;
+  e.web.esportare = 2;
+  e.web.host = QStringLiteral("ftp.example.com");
+  QStringList righe;
+  ScriviImpostazioniWebShop(e, righe);
+  ASSERT_GE(righe.size(), 31);
+  EXPECT_EQ(righe.mid(0, 16), RigheComuniCampiProva + QStringList({"", "1", "1", "1", "2"}));
+  EXPECT_EQ(righe[20], QStringLiteral("ftp.example.com"));
+
+  EsportazioneWebShop letta(1, 1, true);
+  LettoreRigheCampi lettore(righe);
+  LeggiImpostazioniWebShop(letta, lettore);
+  ControllaComuniCampiProva(letta.motore.imp);
+  EXPECT_TRUE(letta.motore.imp.standard);
+  EXPECT_FALSE(letta.web.specCli);
+  EXPECT_TRUE(letta.web.specCos);
+  EXPECT_TRUE(letta.web.importaSpec);
+  EXPECT_EQ(letta.web.esportare, 2);
+  EXPECT_EQ(letta.web.host, QStringLiteral("ftp.example.com"));
+  EXPECT_EQ(lettore.Indice(), righe.size());
 }
 
 }  // namespace

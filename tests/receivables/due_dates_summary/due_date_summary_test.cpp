@@ -173,7 +173,7 @@ TEST_F(RiepilogoScadenzeTest, DoppioClicApreIlLibroDellaScadenza) {
 TEST_F(RiepilogoScadenzeTest, FiltroENessunaScadenza) {
   TFormRpScad w;
   w.Prepara();
-  w.RadioGroup1f->ImpostaItemIndex(1);  // paid only
+  w.Filtri.pagate->ImpostaItemIndex(1);  // paid only
   w.Ricerca();
   EXPECT_EQ(w.Label4->text(), QStringLiteral("Trovate 1 scadenze"));
   w.RadioButton_anno->setChecked(true);

@@ -443,6 +443,169 @@ constexpr TabelleSsse3 Ssse3 = CostruisciTabelleSsse3();
   return std::size_t(o - uscita);
 }
 
+// --- AVX-512 from the pieces of a record, in one pass. Each word is read once from where it
+// lies (two loads where a piece ends inside it), its masks made with those of the next word,
+// and packed at once. A run of blanks that goes on past its word is not written there: its
+// blanks are counted on, and its code is written where it ends (first in that word's bytes,
+// as the word kept nothing after the run's start); a run that reaches the text's end is never
+// written. So the runs inside a word are at most 63 long (one or two code bytes, both in the
+// word), and the codes are never written into the text, which is only read.
+
+// The words of a text in pieces one byte apart (see CompattaPezzi), read in order.
+struct LettorePezzi {
+  const char* base;          // the text, one byte on for each salto passed
+  const std::size_t* salti;  // the next salto
+  const std::size_t* fineSalti;
+  std::size_t prossimo;  // its position; SIZE_MAX past the last
+  std::size_t n;
+};
+
+// A word's bytes (zero past the text's end) and masks: blanks (every place past the end one
+// too), bytes below 0x20 or from 0x80 on, and those of them that need an escape.
+struct ParolaPezzi {
+  __m512i v;
+  std::uint64_t spazi;
+  std::uint64_t speciali;
+  std::uint64_t fughe;
+};
+
+// The word from inizio; the salti are at least 64 apart, so at most one lies inside it.
+[[gnu::always_inline, QO_AVX512]] inline ParolaPezzi LeggiParolaPezzi(LettorePezzi& l,
+                                                                      std::size_t inizio) {
+  if (l.prossimo <= inizio) {
+    ++l.base;
+    ++l.salti;
+    l.prossimo = l.salti < l.fineSalti ? *l.salti : SIZE_MAX;
+  }
+  const std::size_t restano = l.n - inizio;
+  const std::uint64_t validi = restano >= 64 ? Tutti : _bzhi_u64(Tutti, unsigned(restano));
+  // The bytes from the salto on lie one byte further (none when it is past the word).
+  const std::uint64_t oltre =
+      l.prossimo - inizio < 64 ? validi & (Tutti << (l.prossimo - inizio)) : 0;
+  ParolaPezzi p;
+  p.v = _mm512_maskz_loadu_epi8(validi & ~oltre, l.base + inizio);
+  p.v = _mm512_mask_loadu_epi8(p.v, oltre, l.base + inizio + 1);
+  p.spazi = _mm512_cmpeq_epi8_mask(p.v, _mm512_set1_epi8(' ')) | ~validi;
+  // Signed: the bytes from 0x80 on are below 0x20 too.
+  p.speciali = _mm512_cmplt_epi8_mask(p.v, _mm512_set1_epi8(0x20)) & validi;
+  p.fughe = p.speciali & _mm512_cmplt_epu8_mask(p.v, _mm512_set1_epi8(char(PrimoAccentato)));
+  return p;
+}
+
+// The code of a run of k blanks (k < 65536) as the bytes of a word from the lowest, and their
+// count: ScriviCorsa without branches.
+[[gnu::always_inline]] inline std::uint32_t CodiceCorsaBreve(std::uint32_t k, unsigned& byte) {
+  const bool uno = k <= CorsaBreveMassima;
+  const bool due = k < BaseCorsa1 + 256;
+  byte = 1 + unsigned(!uno) + unsigned(!due);
+  const std::uint32_t codice2 = Corsa1 | (k - std::uint32_t(BaseCorsa1)) << 8;
+  const std::uint32_t codice3 = Corsa2 | k << 8;
+  return uno ? k : due ? codice2 : codice3;
+}
+
+[[QO_AVX512]] std::size_t CorpoPezziAvx512(const char* testo, std::size_t n,
+                                           const std::size_t* salti, std::size_t numeroSalti,
+                                           std::uint8_t* uscita) {
+  alignas(64) static constexpr std::array<std::uint8_t, 64> Posti = [] {
+    std::array<std::uint8_t, 64> a{};
+    for (int i = 0; i < 64; ++i) a[i] = std::uint8_t(i);
+    return a;
+  }();
+  const __m512i posti = _mm512_load_si512(Posti.data());
+  const __m512i uno = _mm512_set1_epi8(1);
+  const __m512i breve = _mm512_set1_epi8(char(CorsaBreveMassima));
+  const __m512i alto = _mm512_set1_epi8(char(SpazioPrima));
+  const __m512i accento = _mm512_set1_epi8(SpostamentoAccentati);
+  const __m512i codiceCorsa1 = _mm512_set1_epi8(char(Corsa1));
+  const __m512i baseCorsa1 = _mm512_set1_epi8(char(BaseCorsa1));
+
+  LettorePezzi l{testo, salti, salti + numeroSalti, numeroSalti > 0 ? salti[0] : SIZE_MAX, n};
+  const std::size_t parole = (n + 63) / 64;
+  std::uint8_t* o = uscita;
+  std::uint64_t finale = 0;  // the word before ended with a blank
+  std::uint64_t unito = 0;   // that blank stands alone and joins this word's first byte
+  std::size_t corsa = 0;     // the blanks of a run of two or more going on from the words before
+  ParolaPezzi seguente{};
+  if (parole > 0) seguente = LeggiParolaPezzi(l, 0);
+  for (std::size_t w = 0; w < parole; ++w) {
+    const ParolaPezzi p = seguente;
+    if (w + 1 < parole) {
+      seguente = LeggiParolaPezzi(l, 64 * (w + 1));
+    } else {
+      seguente.spazi = Tutti;  // past the end: blanks
+      seguente.speciali = 0;
+    }
+    const std::uint64_t b = p.spazi;
+    if (b == Tutti) {
+      corsa += 64;
+      finale = 1;
+      unito = 0;
+      continue;
+    }
+    const std::uint64_t prima = b << 1 | finale;               // the byte before is a blank
+    const std::uint64_t dopo = b >> 1 | seguente.spazi << 63;  // the byte after is a blank
+    const std::uint64_t singoli = b & ~(prima | dopo);
+    const std::uint64_t specialeDopo = p.speciali >> 1 | seguente.speciali << 63;
+    const std::uint64_t uniti = singoli & ~specialeDopo;
+    const std::uint64_t unitiQui = uniti << 1 | unito;
+    std::uint64_t tenuti = ~b | (singoli & specialeDopo);
+    std::uint64_t inizi = b & ~prima & dopo;   // first blanks of runs of two or more
+    std::uint64_t ultimi = b & prima & ~dopo;  // their last blanks
+
+    // The run from the words before ends before the word's first byte that is not a blank
+    // (its last blank is the first of ultimi when it is in this word); its code comes first.
+    const auto inTesta = unsigned(std::countr_zero(~b));
+    const std::size_t k = corsa + inTesta;
+    if (k > 0xFFFF) [[unlikely]] {
+      o = ScriviCorsa(o, k);
+    } else {
+      unsigned byte = 0;
+      const std::uint32_t codice = CodiceCorsaBreve(std::uint32_t(k), byte);
+      std::memcpy(o, &codice, sizeof codice);
+      o += corsa != 0 ? byte : 0;
+    }
+    ultimi = corsa != 0 && inTesta > 0 ? ultimi & (ultimi - 1) : ultimi;
+    // The last run goes on past the word: it starts at the highest of inizi, and is counted on.
+    const bool continua = (b >> 63 & seguente.spazi & 1) != 0;
+    const auto ultimoInizio = unsigned(63 - std::countl_zero(inizi | 1));
+    corsa = continua ? 64 - ultimoInizio : 0;
+    inizi = continua ? inizi ^ std::uint64_t(1) << ultimoInizio : inizi;
+
+    __m512i v = p.v;
+    // The stored bytes from 0xE0 on are one code each, 0x60 less (a word with escapes is
+    // packed one byte at a time below, and does that there).
+    v = _mm512_mask_sub_epi8(v, p.fughe == 0 ? p.speciali : 0, v, accento);
+    // The lengths of the runs inside the word, side by side: their last places less their
+    // first, put into the bytes of their first blanks; from 29 blanks, Corsa1 there and the
+    // length less 29 in the run's second blank.
+    const __m512i primi = _mm512_maskz_compress_epi8(inizi, posti);
+    const __m512i fini = _mm512_maskz_compress_epi8(ultimi, posti);
+    const __m512i lunghezze = _mm512_add_epi8(_mm512_sub_epi8(fini, primi), uno);
+    const std::uint64_t lungheInOrdine =
+        _mm512_cmpgt_epu8_mask(lunghezze, breve) & _bzhi_u64(Tutti, unsigned(std::popcount(inizi)));
+    const std::uint64_t lunghe = _pdep_u64(lungheInOrdine, inizi);
+    v = _mm512_mask_expand_epi8(v, inizi, lunghezze);
+    v = _mm512_mask_mov_epi8(v, lunghe, codiceCorsa1);
+    v = _mm512_mask_expand_epi8(
+        v, lunghe << 1,
+        _mm512_maskz_compress_epi8(lungheInOrdine, _mm512_sub_epi8(lunghezze, baseCorsa1)));
+    tenuti |= inizi | lunghe << 1;
+    if (p.fughe == 0) [[likely]] {
+      v = _mm512_mask_mov_epi8(v, unitiQui, _mm512_or_si512(v, alto));
+      _mm512_storeu_si512(o, _mm512_maskz_compress_epi8(tenuti, v));
+      o += std::popcount(tenuti);
+    } else {
+      alignas(64) std::uint8_t parola[64];
+      _mm512_store_si512(parola, v);
+      o = ImpacchettaSemplice(parola, Parola{tenuti, unitiQui, 0, 0, p.speciali}, o);
+    }
+    finale = b >> 63;
+    unito = uniti >> 63;
+  }
+  *o++ = Fine;
+  return std::size_t(o - uscita);
+}
+
 #endif
 
 using Corpo = std::size_t (*)(std::uint8_t*, std::size_t, std::uint8_t*);
@@ -505,6 +668,38 @@ std::size_t TestoCompatto::CompattaCon(Via via, char* testo, std::size_t n, std:
 
 std::size_t TestoCompatto::Compatta(char* testo, std::size_t n, std::uint8_t* uscita) {
   return Scrivi(ViaScelta(), testo, n, uscita);
+}
+
+std::size_t TestoCompatto::CompattaPezziCon(Via via, const char* testo, std::size_t n,
+                                            const std::size_t* salti, std::size_t numeroSalti,
+                                            char* lavoro, std::uint8_t* uscita) {
+  if (!ViaDisponibile(via)) via = Via::Semplice;
+#if defined(QO_VIE_VETTORIALI)
+  if (via == Via::Avx512) {
+    bool distanti = true;
+    for (std::size_t k = 1; k < numeroSalti; ++k)
+      distanti = distanti && salti[k] >= salti[k - 1] + 64;
+    if (distanti) {
+      std::uint8_t* p = ScriviIntestazione(uscita, n);
+      p += CorpoPezziAvx512(testo, n, salti, numeroSalti, p);
+      return std::size_t(p - uscita);
+    }
+  }
+#endif
+  // The other ways compact a text in one piece: the pieces are gathered first.
+  std::size_t raccolti = 0;
+  for (std::size_t k = 0; k <= numeroSalti && raccolti < n; ++k) {
+    const std::size_t fine = k < numeroSalti ? std::min(n, std::max(salti[k], raccolti)) : n;
+    std::memcpy(lavoro + raccolti, testo + raccolti + k, fine - raccolti);
+    raccolti = fine;
+  }
+  return Scrivi(via, lavoro, n, uscita);
+}
+
+std::size_t TestoCompatto::CompattaPezzi(const char* testo, std::size_t n, const std::size_t* salti,
+                                         std::size_t numeroSalti, char* lavoro,
+                                         std::uint8_t* uscita) {
+  return CompattaPezziCon(ViaScelta(), testo, n, salti, numeroSalti, lavoro, uscita);
 }
 
 }  // namespace qo

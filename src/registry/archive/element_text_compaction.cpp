@@ -492,17 +492,6 @@ struct ParolaPezzi {
   return p;
 }
 
-// The code of a run of k blanks (k < 65536) as the bytes of a word from the lowest, and their
-// count: ScriviCorsa without branches.
-[[gnu::always_inline]] inline std::uint32_t CodiceCorsaBreve(std::uint32_t k, unsigned& byte) {
-  const bool uno = k <= CorsaBreveMassima;
-  const bool due = k < BaseCorsa1 + 256;
-  byte = 1 + unsigned(!uno) + unsigned(!due);
-  const std::uint32_t codice2 = Corsa1 | (k - std::uint32_t(BaseCorsa1)) << 8;
-  const std::uint32_t codice3 = Corsa2 | k << 8;
-  return uno ? k : due ? codice2 : codice3;
-}
-
 [[QO_AVX512]] std::size_t CorpoPezziAvx512(const char* testo, std::size_t n,
                                            const std::size_t* salti, std::size_t numeroSalti,
                                            std::uint8_t* uscita) {
@@ -552,44 +541,48 @@ struct ParolaPezzi {
     std::uint64_t inizi = b & ~prima & dopo;   // first blanks of runs of two or more
     std::uint64_t ultimi = b & prima & ~dopo;  // their last blanks
 
-    // The run from the words before ends before the word's first byte that is not a blank
-    // (its last blank is the first of ultimi when it is in this word); its code comes first.
-    const auto inTesta = unsigned(std::countr_zero(~b));
-    const std::size_t k = corsa + inTesta;
-    if (k > 0xFFFF) [[unlikely]] {
-      o = ScriviCorsa(o, k);
-    } else {
-      unsigned byte = 0;
-      const std::uint32_t codice = CodiceCorsaBreve(std::uint32_t(k), byte);
-      std::memcpy(o, &codice, sizeof codice);
-      o += corsa != 0 ? byte : 0;
+    // The branches below follow the layout of the records' fields, which repeats from record
+    // to record: they cost less than doing every step for every word.
+    if (corsa != 0) {
+      // The run from the words before ends before the word's first byte that is not a blank
+      // (its last blank is the first of ultimi when it is in this word); its code comes first.
+      const auto inTesta = unsigned(std::countr_zero(~b));
+      o = ScriviCorsa(o, corsa + inTesta);
+      if (inTesta > 0) ultimi &= ultimi - 1;
+      corsa = 0;
     }
-    ultimi = corsa != 0 && inTesta > 0 ? ultimi & (ultimi - 1) : ultimi;
-    // The last run goes on past the word: it starts at the highest of inizi, and is counted on.
-    const bool continua = (b >> 63 & seguente.spazi & 1) != 0;
-    const auto ultimoInizio = unsigned(63 - std::countl_zero(inizi | 1));
-    corsa = continua ? 64 - ultimoInizio : 0;
-    inizi = continua ? inizi ^ std::uint64_t(1) << ultimoInizio : inizi;
-
+    if (b >> 63 & seguente.spazi & 1) {
+      // The last run goes on past the word: it starts at the highest of inizi, and is counted
+      // on.
+      const auto s = unsigned(63 - std::countl_zero(inizi));
+      corsa = 64 - s;
+      inizi ^= std::uint64_t(1) << s;
+    }
     __m512i v = p.v;
     // The stored bytes from 0xE0 on are one code each, 0x60 less (a word with escapes is
     // packed one byte at a time below, and does that there).
-    v = _mm512_mask_sub_epi8(v, p.fughe == 0 ? p.speciali : 0, v, accento);
-    // The lengths of the runs inside the word, side by side: their last places less their
-    // first, put into the bytes of their first blanks; from 29 blanks, Corsa1 there and the
-    // length less 29 in the run's second blank.
-    const __m512i primi = _mm512_maskz_compress_epi8(inizi, posti);
-    const __m512i fini = _mm512_maskz_compress_epi8(ultimi, posti);
-    const __m512i lunghezze = _mm512_add_epi8(_mm512_sub_epi8(fini, primi), uno);
-    const std::uint64_t lungheInOrdine =
-        _mm512_cmpgt_epu8_mask(lunghezze, breve) & _bzhi_u64(Tutti, unsigned(std::popcount(inizi)));
-    const std::uint64_t lunghe = _pdep_u64(lungheInOrdine, inizi);
-    v = _mm512_mask_expand_epi8(v, inizi, lunghezze);
-    v = _mm512_mask_mov_epi8(v, lunghe, codiceCorsa1);
-    v = _mm512_mask_expand_epi8(
-        v, lunghe << 1,
-        _mm512_maskz_compress_epi8(lungheInOrdine, _mm512_sub_epi8(lunghezze, baseCorsa1)));
-    tenuti |= inizi | lunghe << 1;
+    if (p.fughe == 0) v = _mm512_mask_sub_epi8(v, p.speciali, v, accento);
+    if (inizi != 0) {
+      // The lengths of the runs inside the word, side by side: their last places less their
+      // first, put into the bytes of their first blanks.
+      const __m512i primi = _mm512_maskz_compress_epi8(inizi, posti);
+      const __m512i fini = _mm512_maskz_compress_epi8(ultimi, posti);
+      const __m512i lunghezze = _mm512_add_epi8(_mm512_sub_epi8(fini, primi), uno);
+      const std::uint64_t corse = _bzhi_u64(Tutti, unsigned(std::popcount(inizi)));
+      const std::uint64_t lungheInOrdine = _mm512_cmpgt_epu8_mask(lunghezze, breve) & corse;
+      v = _mm512_mask_expand_epi8(v, inizi, lunghezze);
+      tenuti |= inizi;
+      if (lungheInOrdine != 0) {
+        // From 29 blanks: Corsa1, then the length less 29 in the run's second blank (in the
+        // word: the run ends in it).
+        const std::uint64_t lunghe = _pdep_u64(lungheInOrdine, inizi);
+        v = _mm512_mask_mov_epi8(v, lunghe, codiceCorsa1);
+        v = _mm512_mask_expand_epi8(
+            v, lunghe << 1,
+            _mm512_maskz_compress_epi8(lungheInOrdine, _mm512_sub_epi8(lunghezze, baseCorsa1)));
+        tenuti |= lunghe << 1;
+      }
+    }
     if (p.fughe == 0) [[likely]] {
       v = _mm512_mask_mov_epi8(v, unitiQui, _mm512_or_si512(v, alto));
       _mm512_storeu_si512(o, _mm512_maskz_compress_epi8(tenuti, v));

@@ -18,10 +18,10 @@
 // load), against the same one-thread floor.
 //
 // Beside them, the least a load that keeps the texts in their compact form does on one core:
-// the file read as for the floor and each record's text compacted from its blocks where they
-// lie, as the load does, into one reused room, no element made and nothing kept
-// (volte_pavimento_compattazione, in processor time against the floor's). When it is above the
-// goal, no load of this form of the texts can meet it, however its other steps are made.
+// the file read as for the floor and each record's text gathered from its blocks and compacted
+// into one reused room, no element made and nothing kept (volte_pavimento_compattazione, in
+// processor time against the floor's). When it is above the goal, no load of this form of the
+// texts can meet it, however its other steps are made.
 
 #include "bench/bench_support.h"
 #include "bench/registry_records.h"
@@ -83,9 +83,8 @@ class ArchivioClienti {
     return letti;
   }
   // The file read as LeggiFile does (in whole records, about 1 MiB at a time), and the text of
-  // each record of the size class compacted from its blocks where they lie (full blocks, as the
-  // generated records have them), each into the same room: the records compacted, -1 when the
-  // file cannot be read.
+  // each record of the size class gathered from its blocks and compacted, each into the same
+  // room: the records compacted, -1 when the file cannot be read.
   qint64 LeggiECompatta(int classe) const {
     const std::vector<int> blocchi = qo::BlocchiClasse(classe);
     const int dimensione = qo::DimensioneRecord(classe);
@@ -94,10 +93,6 @@ class ArchivioClienti {
     const qint64 perLettura = std::max(1, (1 << 20) / dimensione);
     QByteArray buffer(qsizetype(perLettura * dimensione), '\0');
     std::vector<char> testo(capacita + qo::TestoCompatto::MargineTesto);
-    // Where the blocks after the first begin in the text.
-    std::vector<std::size_t> salti;
-    for (std::size_t k = 0; k + 1 < blocchi.size(); ++k)
-      salti.push_back((salti.empty() ? 0 : salti.back()) + std::size_t(blocchi[k]));
     std::vector<std::uint8_t> uscita(qo::TestoCompatto::ByteMassimi(capacita) +
                                      qo::TestoCompatto::MargineUscita);
     QFile file(FileDati());
@@ -110,11 +105,13 @@ class ArchivioClienti {
         std::size_t lunghezza = 0;
         int pos = 5;  // past the internal code and the status
         for (int capacitaBlocco : blocchi) {
-          lunghezza += std::min<std::size_t>(quint8(record[pos]), capacitaBlocco);
+          const std::size_t letti = std::min<std::size_t>(quint8(record[pos]), capacitaBlocco);
+          std::memcpy(testo.data() + lunghezza, record + pos + 1, letti);
+          lunghezza += letti;
           pos += 1 + capacitaBlocco;
         }
-        benchmark::DoNotOptimize(qo::TestoCompatto::CompattaPezzi(
-            record + 6, lunghezza, salti.data(), salti.size(), testo.data(), uscita.data()));
+        benchmark::DoNotOptimize(
+            qo::TestoCompatto::Compatta(testo.data(), lunghezza, uscita.data()));
         ++compattati;
       }
     }

@@ -19,9 +19,6 @@
 #include <string>
 #include <utility>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 namespace qo {
 namespace {
 
@@ -228,97 +225,6 @@ TEST(TestoCompatto, RandomStoredTextsReadBackInEveryWindowAndEveryWayAgrees) {
       const int n = int(caso() % 90);
       for (TestoCompatto::Via via : VieDisponibili())
         ASSERT_EQ(Letti(semplice, da, n, via), s.mid(da, n)) << da << " " << n << " " << int(via);
-    }
-  }
-}
-
-// The stored bytes s laid out in pieces that begin at the text positions salti, each after one
-// byte that is not the text's (as the blocks of a record lie after their length bytes), the
-// text's last byte the last byte of a readable page, the next page unreadable: a reading past
-// the text stops the test. The form each way writes from there.
-class TestoInPezzi {
- public:
-  TestoInPezzi(const QByteArray& s, const std::vector<std::size_t>& salti) : salti_(salti) {
-    const std::size_t pagina = std::size_t(sysconf(_SC_PAGESIZE));
-    const std::size_t byte = std::size_t(s.size()) + salti.size() + 1;
-    pagine_ = (byte + pagina - 1) / pagina * pagina;
-    mappa_ = static_cast<char*>(mmap(nullptr, pagine_ + pagina, PROT_READ | PROT_WRITE,
-                                     MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
-    if (mappa_ == MAP_FAILED) {
-      mappa_ = nullptr;
-      return;
-    }
-    mprotect(mappa_ + pagine_, pagina, PROT_NONE);
-    totale_ = pagine_ + pagina;
-    // The byte before each piece after the first is a length byte here, a value of every
-    // kind (a blank too).
-    QByteArray disposto;
-    std::size_t k = 0;
-    for (qsizetype i = 0; i < s.size(); ++i) {
-      for (; k < salti.size() && salti[k] <= std::size_t(i); ++k)
-        disposto += "\x20\xfe\x00\x41"[k % 4];
-      disposto += s[i];
-    }
-    testo_ = mappa_ + pagine_ - disposto.size();
-    std::memcpy(testo_, disposto.constData(), std::size_t(disposto.size()));
-  }
-  ~TestoInPezzi() {
-    if (mappa_ != nullptr) munmap(mappa_, totale_);
-  }
-  bool Ok() const { return mappa_ != nullptr; }
-
-  QByteArray Compatto(TestoCompatto::Via via, std::size_t n) const {
-    QByteArray lavoro(qsizetype(n + TestoCompatto::MargineTesto), '\x7f');
-    QByteArray forma(qsizetype(TestoCompatto::ByteMassimi(n) + TestoCompatto::MargineUscita), '\0');
-    const std::size_t m =
-        TestoCompatto::CompattaPezziCon(via, testo_, n, salti_.data(), salti_.size(), lavoro.data(),
-                                        reinterpret_cast<std::uint8_t*>(forma.data()));
-    forma.truncate(qsizetype(m));
-    return forma;
-  }
-
- private:
-  std::vector<std::size_t> salti_;
-  char* mappa_ = nullptr;
-  std::size_t pagine_ = 0;
-  std::size_t totale_ = 0;
-  char* testo_ = nullptr;
-};
-
-TEST(TestoCompatto, ATextInPiecesIsCompactedAsTheSameTextInOne) {
-  // The pieces of the record size classes (blocks of 254 and 130 bytes), and pieces that
-  // begin at every place of a 64-byte word, among runs that go across them.
-  std::vector<std::vector<std::size_t>> disposizioni = {
-      {}, {254}, {254, 508}, {254, 508, 762, 1016, 1270}, {130}, {64, 128, 192}};
-  for (std::size_t inizio = 60; inizio < 200; ++inizio)
-    disposizioni.push_back({inizio, inizio + 64 + inizio % 7});
-  std::vector<std::pair<std::string, QByteArray>> testi = RecordDiOgniTipo();
-  std::mt19937 caso(97);
-  for (int prova = 0; prova < 150; ++prova) {
-    QByteArray s;
-    const int lunghezza = int(caso() % 1600);
-    while (s.size() < lunghezza) {
-      const unsigned tipo = caso() % 10;
-      const int corsa = int(caso() % (tipo == 0 ? 200 : 8)) + 1;
-      for (int i = 0; i < corsa; ++i)
-        s += tipo < 5 ? ' ' : tipo < 9 ? char('a' + caso() % 26) : char(caso() % 256);
-    }
-    testi.push_back({"a caso " + std::to_string(prova), s});
-  }
-  for (const auto& [nome, s] : testi) {
-    if (s.size() > 4000) continue;
-    SCOPED_TRACE(nome);
-    const QByteArray atteso = Compatto(TestoCompatto::Via::Semplice, s).toHex();
-    // Each text in the layouts of the record classes and in some of the others.
-    for (std::size_t d = 0; d < disposizioni.size(); d += d < 6 ? 1 : 7 + caso() % 13) {
-      const std::vector<std::size_t>& salti = disposizioni[d];
-      SCOPED_TRACE(d);
-      const TestoInPezzi pezzi(s, salti);
-      ASSERT_TRUE(pezzi.Ok());
-      for (TestoCompatto::Via via : VieDisponibili())
-        ASSERT_EQ(pezzi.Compatto(via, std::size_t(s.size())).toHex().toStdString(),
-                  atteso.toStdString())
-            << "via " << int(via);
     }
   }
 }

@@ -50,11 +50,8 @@ namespace {
 // Bytes of records read per chunk while loading.
 constexpr qint64 ByteLetturaBlocco = 1 << 19;
 
-// The first text block's length byte in a record, after the code (4 bytes) and the status.
-constexpr int PrimoBlocco = 5;
-
-// Bytes past a chunk's records that the gathering of a damaged record's text blocks may read
-// (in pieces of 32 bytes), and bytes past the gathered text it may write.
+// Bytes that the copy of a record's text blocks may read past the last block and write past
+// the text (in pieces of 32 bytes).
 constexpr std::size_t MargineCopia = 32;
 static_assert(MargineCopia <= TestoCompatto::MargineTesto);
 
@@ -63,56 +60,30 @@ inline void CopiaTesto(char* a, const char* da, std::size_t n) {
   for (std::size_t k = 0; k < n; k += MargineCopia) std::memcpy(a + k, da + k, MargineCopia);
 }
 
-// Where a record's text lies: the text's first byte is PrimoBlocco + 1 bytes into the record,
-// and each block after the first begins one byte (its length) after the one before ends.
-// The positions in the text where the blocks after the first begin, for a record whose blocks
-// are full up to the last one that holds text (see TestoCompatto::CompattaPezzi).
-std::vector<std::size_t> SaltiBlocchi(const std::vector<int>& blocchi) {
-  std::vector<std::size_t> salti;
-  std::size_t inizio = 0;
-  for (std::size_t k = 0; k + 1 < blocchi.size(); ++k) {
-    inizio += std::size_t(blocchi[k]);
-    salti.push_back(inizio);
-  }
-  return salti;
-}
-
-// One record of the class laid out in dati: its code, status and the length of its text (the
-// blocks' contents one after the other). Returns false when the block lengths are impossible
-// for the class (a length beyond its block, or text in a block after one that is not full);
-// the text is then read with the lengths clamped, as the record file's reader does, and must be
-// gathered from its blocks (RaccogliTesto). Otherwise the text lies in the record with one
-// byte between blocks (SaltiBlocchi).
-bool LeggiRecord(const char* dati, const std::vector<int>& blocchi, std::int32_t& codice,
-                 char& stato, int& lunghezza) {
+// One record of the class laid out in dati: its code, status and text bytes (the blocks'
+// contents, concatenated at testo; their count in lunghezza). Returns false when the block
+// lengths are impossible for the class (a length beyond its block, or text in a block
+// after one that is not full); the text is then read with the lengths clamped, as the
+// record file's reader does. MargineCopia bytes past the record are read, and as many past the
+// text's end written (TestoCompatto::MargineTesto is more).
+bool ScomponiRecord(const char* dati, const std::vector<int>& blocchi, std::int32_t& codice,
+                    char& stato, char* testo, int& lunghezza) {
   codice = qFromLittleEndian<qint32>(dati);
   stato = dati[4];
   bool coerente = true;
   bool finito = false;  // a block that was not full has been met
   lunghezza = 0;
-  int pos = PrimoBlocco;
+  int pos = 5;
   for (int capacita : blocchi) {
     const int n = quint8(dati[pos]);
     if (n > capacita || (finito && n > 0)) coerente = false;
     if (n < capacita) finito = true;
-    lunghezza += std::min(n, capacita);
-    pos += 1 + capacita;
-  }
-  return coerente;
-}
-
-// The text of a record whose blocks LeggiRecord found damaged, gathered at testo with the
-// lengths clamped. MargineCopia bytes past the record are read, and as many past the text's
-// end written (TestoCompatto::MargineTesto is more).
-void RaccogliTesto(const char* dati, const std::vector<int>& blocchi, char* testo) {
-  int lunghezza = 0;
-  int pos = PrimoBlocco;
-  for (int capacita : blocchi) {
-    const int letti = std::min(int(quint8(dati[pos])), capacita);
+    const int letti = std::min(n, capacita);
     CopiaTesto(testo + lunghezza, dati + pos + 1, std::size_t(letti));
     lunghezza += letti;
     pos += 1 + capacita;
   }
+  return coerente;
 }
 
 }  // namespace
@@ -285,7 +256,6 @@ class LetturaRecord {
       : percorso_(percorso),
         dimensione_(dimensione),
         blocchi_(std::move(blocchi)),
-        salti_(SaltiBlocchi(blocchi_)),
         capacita_(capacita),
         numeroRecord_(numeroRecord),
         perPezzo_(std::max<qint64>(1, ByteLetturaBlocco / dimensione)),
@@ -398,8 +368,8 @@ class LetturaRecord {
         std::int32_t codice = 0;
         char stato = 0;
         int lunghezza = 0;
-        const char* const record = dati.constData() + k * dimensione_;
-        const bool coerente = LeggiRecord(record, blocchi_, codice, stato, lunghezza);
+        const bool coerente = ScomponiRecord(dati.constData() + k * dimensione_, blocchi_, codice,
+                                             stato, testo.data(), lunghezza);
         // Only "R" and "A" are ever written; any other status still reads as live.
         if (!coerente || (stato != StatoRecordValido && stato != StatoRecordCancellato))
           ++danneggiati;
@@ -408,16 +378,8 @@ class LetturaRecord {
           ++cancellati;
           continue;
         }
-        // The text is compacted where it lies in the chunk, unless its blocks are damaged.
-        std::size_t n = 0;
-        if (coerente) {
-          n = TestoCompatto::CompattaPezzi(record + PrimoBlocco + 1, std::size_t(lunghezza),
-                                           salti_.data(), salti_.size(), testo.data(),
-                                           compatti + usati);
-        } else {
-          RaccogliTesto(record, blocchi_, testo.data());
-          n = TestoCompatto::Compatta(testo.data(), std::size_t(lunghezza), compatti + usati);
-        }
+        const std::size_t n =
+            TestoCompatto::Compatta(testo.data(), std::size_t(lunghezza), compatti + usati);
         if (n % 2 != 0) compatti[usati + n] = 0;
         vivi.push_back({codice, std::int32_t(primo + k), usati});
         usati += (n + 1) & ~std::size_t(1);
@@ -468,7 +430,6 @@ class LetturaRecord {
   const QString percorso_;
   const int dimensione_;
   const std::vector<int> blocchi_;
-  const std::vector<std::size_t> salti_;  // where the text's blocks after the first begin
   const std::size_t capacita_;
   const qint64 numeroRecord_;
   const qint64 perPezzo_;  // records per chunk

@@ -81,23 +81,12 @@ class TestoCompatto {
   // ByteMassimi(n) + MargineUscita); the number of bytes of the form. The bytes at testo,
   // and MargineTesto bytes past them, are working room: they are left changed.
   static std::size_t Compatta(char* testo, std::size_t n, std::uint8_t* uscita);
-  // The same for a text whose n stored bytes lie in pieces one byte apart, as a record file
-  // keeps the blocks of a text (each after its length byte): the text's byte i is at
-  // testo + i + the count of the salti that are <= i (text positions, ascending). testo is only
-  // read, never past the text's last byte. The way chosen reads the pieces where they are when
-  // the salti are at least 64 apart; otherwise the pieces are first gathered into lavoro (room
-  // for n + MargineTesto bytes). uscita as for Compatta.
-  static std::size_t CompattaPezzi(const char* testo, std::size_t n, const std::size_t* salti,
-                                   std::size_t numeroSalti, char* lavoro, std::uint8_t* uscita);
 
   // The ways of writing the compact form, all giving the same bytes: plain code, and the
   // vector instructions of the processors that have them (chosen by Compatta).
   enum class Via : std::uint8_t { Semplice, Ssse3, Avx512 };
   static bool ViaDisponibile(Via via);
   static std::size_t CompattaCon(Via via, char* testo, std::size_t n, std::uint8_t* uscita);
-  static std::size_t CompattaPezziCon(Via via, const char* testo, std::size_t n,
-                                      const std::size_t* salti, std::size_t numeroSalti,
-                                      char* lavoro, std::uint8_t* uscita);
   // ByteParte the way via (the vector ways read with SSSE3), for the tests that compare them.
   int ByteParteCon(Via via, int inizio, int n, char* uscita) const;
 

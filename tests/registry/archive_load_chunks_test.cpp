@@ -135,5 +135,61 @@ TEST_F(CaricaArchivioPezziTest, EveryRecordAcrossChunkEdgesLoadsAsItsBytes) {
   }
 }
 
+// Damaged records among sound ones (a length beyond its block, text in a block after one that
+// is not full): their texts are read as the record file's reader reads them, each block's
+// bytes up to its length clamped to the block, and the damage is told once for all of them.
+// The sound records beside them (texts across block edges) load as their bytes.
+TEST_F(CaricaArchivioPezziTest, DamagedRecordsAmongSoundOnesReadTheirClampedBlocks) {
+  const QString nome = QStringLiteral("GUASTI");
+  TINF_CAMPI campi;
+  AzzeraDefinizioniCampi(campi);
+  campi[1].NomeCampo = QStringLiteral("Ragione Sociale");
+  campi[1].InizioCampo = 1;
+  campi[1].LunghCampo = 30;
+  ASSERT_TRUE(SAVE_A1K(nome, 1, PezziClasse, campi, 7));
+
+  constexpr int totale = 3000;
+  QByteArray file;
+  std::vector<QByteArray> attesi;
+  int guasti = 0;
+  for (int i = 0; i < totale; ++i) {
+    // Long texts, most of them across the first block's edge.
+    QByteArray r = PezziImmagine(i + 1, 'R', PezziTesto(i * 5 + 3).repeated(2).left(600));
+    const int lunghezze[] = {5, 5 + 1 + 254, 5 + 2 * (1 + 254)};
+    if (i % 7 == 3) {
+      r[lunghezze[1]] = char(255);  // one beyond the block
+      ++guasti;
+    } else if (i % 7 == 5) {
+      r[lunghezze[0]] = char(100);  // text after a block that is not full
+      if (quint8(r[lunghezze[1]]) == 0) r[lunghezze[1]] = char(40);
+      ++guasti;
+    }
+    QByteArray testo;
+    for (int b = 0; b < 3; ++b)
+      testo += r.mid(lunghezze[b] + 1, std::min<int>(quint8(r[lunghezze[b]]), PezziCapacita[b]));
+    attesi.push_back(testo);
+    file += r;
+  }
+  Scrivi(nome + QStringLiteral(".A1R"), file);
+
+  QStringDecoder windows1252("windows-1252");
+  for (int thread : {1, 4}) {
+    SCOPED_TRACE(thread);
+    NuoviMessaggi();
+    ImpostaThreadCaricamento(thread);
+    test::ContestoProva a;
+    const bool caricato = CaricaArchivio(a.p, nome, false, true);
+    ImpostaThreadCaricamento(0);
+    ASSERT_TRUE(caricato);
+    ASSERT_EQ(a->NUM_EL_ARCH, totale);
+    int k = 0;
+    for (const ELEM* e = a->PE; e != nullptr; e = e->Psucc, ++k)
+      ASSERT_EQ(TestoElemento(e), windows1252.decode(attesi[std::size_t(k)])) << "record " << k;
+    EXPECT_TRUE(Mostrato(QStringLiteral("Archivio GUASTI: ") + QString::number(guasti) +
+                         QStringLiteral(" record danneggiati")))
+        << porta().testiMostrati().join(u'|').toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace qo

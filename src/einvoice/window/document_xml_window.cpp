@@ -1229,14 +1229,14 @@ QString TFormDocXml::PercorsoMostrato() const { return C<QLineEdit>("Edit_nfXml1
 void TFormDocXml::AggiornaFileXmlDocXml() {
   const Rec_TestFatt2v& t = Doc().Testata.REC;
   QString percorso;
-  if (Doc().Tipo == 1)
-    percorso = TestoVuoto(t.nf_Xml) ? QString() : PercorsoFileXmlDoc(Doc(), Dati());
-  else if (!TestoVuoto(t.nf_Xml))
-    percorso = PercorsoInCartella(CartellaAnnoXml, t.nf_Xml.trimmed() + QStringLiteral(".xml"));
-  // A file the open batch is about to save is shown as the saved file would be.
-  if (Doc().Tipo == 1 && !TestoVuoto(t.nf_Xml) &&
-      FileXmlInLotto(PercorsoFileXml(Doc(), Dati(), false)))
+  if (Doc().Tipo == 1 && !TestoVuoto(t.nf_Xml)) {
+    // A file the open batch is about to save is shown as the saved file would be (asked first:
+    // the disk is not looked at for a file that the batch holds).
     percorso = PercorsoFileXml(Doc(), Dati(), false);
+    if (!FileXmlInLotto(percorso)) percorso = PercorsoFileXmlDoc(Doc(), Dati());
+  } else if (Doc().Tipo != 1 && !TestoVuoto(t.nf_Xml)) {
+    percorso = PercorsoInCartella(CartellaAnnoXml, t.nf_Xml.trimmed() + QStringLiteral(".xml"));
+  }
   auto* edit = C<QLineEdit>("Edit_nfXml1");
   auto* etichetta = C<QLabel>("Label_Xml");
   if (!percorso.isEmpty() && FileXmlInLotto(percorso)) {
@@ -1449,10 +1449,11 @@ void TFormDocXml::BitBtn1_CreaXmlClick() {
   const EsitoCreaXml esito = CreaXmlDocumento(Doc(), Dati());
   if (esito.annullato) return;
   CaricaDatiFinestra();
-  PoniTestoArea(Memo_Err, ErroriDocXml.join(QLatin1Char('\n')));
   // A batch's window closes at once after a creation without errors and its messages come
-  // later: nobody would see the file's text and tree.
+  // later: nobody would see the file's text and tree, nor the list of the errors page (its
+  // text laid out for each document of the batch, then emptied by the next one's opening).
   if (!(LottoCreaXmlAperto() && ModoDocXml == 1 && ErroriCreazioneXml == 0)) {
+    PoniTestoArea(Memo_Err, ErroriDocXml.join(QLatin1Char('\n')));
     Memo1->setPlainText(TestoXmlDocXml);
     CaricaAlberoXml();
   } else {

@@ -1461,11 +1461,10 @@ void TFormDocXml::BitBtn1_CreaXmlClick() {
   const EsitoCreaXml esito = CreaXmlDocumento(Doc(), Dati());
   if (esito.annullato) return;
   CaricaDatiFinestra();
+  PoniTestoArea(Memo_Err, ErroriDocXml.join(QLatin1Char('\n')));
   // A batch's window closes at once after a creation without errors and its messages come
-  // later: nobody would see the file's text and tree, nor the list of the errors page (its
-  // text laid out for each document of the batch, then emptied by the next one's opening).
+  // later: nobody would see the file's text and tree.
   if (!(LottoCreaXmlAperto() && ModoDocXml == 1 && ErroriCreazioneXml == 0)) {
-    PoniTestoArea(Memo_Err, ErroriDocXml.join(QLatin1Char('\n')));
     Memo1->setPlainText(TestoXmlDocXml);
     CaricaAlberoXml();
   } else {

@@ -654,6 +654,46 @@ TEST_F(FinestraFatturaXml, IlMessaggioDegliErroriVieneDopoLElenco) {
   EXPECT_EQ(paginaAlMessaggio, "TabSheet2_Err");
 }
 
+// The document-type list follows the invoice's format and keeps the type of the record: the
+// simplified format offers TD07, TD08 and TD09 (the simplified invoice's document types), the
+// ordinary one starts with TD01, one window opened after the other on the same window object;
+// closing leaves the record on the first type of its list, not on no type at all.
+TEST_F(FinestraFatturaXml, LaListaDeiTipiSegueIlFormatoEMantieneIlTipo) {
+  const QStringList semplificata = {QStringLiteral("TD07 Fattura semplificata"),
+                                    QStringLiteral("TD08 Nota di Credito semplificata"),
+                                    QStringLiteral("TD09 Nota di Debito semplificata")};
+  const struct {
+    const char* nome;
+    bool semplificata;
+  } casi[] = {{"ordinaria", false},
+              {"semplificata", true},
+              {"di nuovo semplificata", true},
+              {"di nuovo ordinaria", false}};
+  for (const auto& k : casi) {
+    SCOPED_TRACE(k.nome);
+    DocumentoAttivo().Testata.REC.FE_SemplificataOk = k.semplificata;
+    QStringList voci;
+    QString scelto;
+    porta().gestori["FormDocXml"] = [&](QDialog& f) {
+      auto* tipo = Controllo<QComboBox>(f, "Cb_TipDoc4");
+      voci.clear();
+      for (int i = 0; i < tipo->count(); ++i) voci << tipo->itemText(i);
+      scelto = tipo->currentText();
+      Clicca(f, "BitBtn2");
+    };
+    ApriDocXml(DocumentoAttivo(), DatiFatturaElettronicaAttivi, 0);
+    if (k.semplificata) {
+      EXPECT_EQ(voci, semplificata);
+      EXPECT_EQ(scelto, semplificata.front());
+    } else {
+      ASSERT_GT(voci.size(), 3);
+      EXPECT_TRUE(voci.front().startsWith(QStringLiteral("TD01"))) << voci.front().toStdString();
+      EXPECT_TRUE(scelto.startsWith(QStringLiteral("TD01"))) << scelto.toStdString();
+    }
+    EXPECT_EQ(DatiFatturaElettronicaAttivi.Cb_TipDoc4, 0);
+  }
+}
+
 // A new deferred invoice (sub-type 10) opens on TD24 and is written so; the file validates.
 TEST_F(FinestraFatturaXml, UnaNuovaFatturaDifferitaSiScriveComeTD24) {
   QO_SALTA_SENZA_ORACOLI();

@@ -45,6 +45,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <deque>
 #include <optional>
 
 #include <cmath>
@@ -100,7 +101,9 @@ namespace {
 // The open batch of creations (ApriLottoCreaXml).
 struct LottoCreaXml {
   bool aperto = false;
-  std::vector<CreazioneXmlInLotto> creazioni;
+  // A deque: a creation (a document and its data, hundreds of texts) is never moved again
+  // as the batch grows.
+  std::deque<CreazioneXmlInLotto> creazioni;
   // The creation of each file (its path as the window gave it), and the absolute paths of
   // every file and copy the batch holds: a batch of hundreds looks each up at once.
   QHash<QString, int> creazioneDelFile;

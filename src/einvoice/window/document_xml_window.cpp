@@ -952,19 +952,31 @@ void TFormDocXml::CaricaDatiFinestra() {
   caricamento_ = true;
   const DatiFatturaElettronica& d = Dati();
   {
+    // The list shown is the one the format is checked against, the ordinary one while the
+    // list was never filled (on an empty list a simplified invoice got no list at all, and its
+    // type was read back as none); it is filled again only when the format changes, not twice
+    // for each document of a batch.
+    auto* tipo = C<QComboBox>("Cb_TipDoc4");
     QStringList voci;
+    for (int i = 0; i < tipo->count(); ++i) voci << tipo->itemText(i);
+    const QStringList mostrate = voci;
+    if (voci.isEmpty()) voci = VociTipoDocumentoOrdinariaRicostruita();
     int sel = d.Cb_TipDoc4;
     ImpostaTipiDocumento(!Semplificata(), voci, sel);
-    auto* tipo = C<QComboBox>("Cb_TipDoc4");
-    tipo->clear();
-    tipo->addItems(voci);
+    if (voci != mostrate) {
+      tipo->clear();
+      tipo->addItems(voci);
+    }
     tipo->setCurrentIndex(sel);
   }
   for (const CampoTestoFE& c : CampiTesto) PoniTesto(C<QLineEdit>(c.nome), d.*(c.campo));
   for (const CasellaFE& c : Caselle) C<QCheckBox>(c.nome)->setChecked(d.*(c.campo));
   for (const ListaFEControllo& l : Liste) C<QComboBox>(l.nome)->setCurrentIndex(d.*(l.campo));
-  C<QComboBox>("Cbt_Divisa4")->setCurrentText(d.Cbt_Divisa4);
-  C<QComboBox>("Cbt_TipCod5")->setCurrentText(d.Cbt_TipCod5);
+  for (const auto& [nome, testo] :
+       {std::pair{"Cbt_Divisa4", &d.Cbt_Divisa4}, std::pair{"Cbt_TipCod5", &d.Cbt_TipCod5}}) {
+    auto* lista = C<QComboBox>(nome);
+    if (lista->currentText() != *testo) lista->setCurrentText(*testo);
+  }
   C<QRadioButton>("RadioButton_UPA6")->setChecked(d.RadioButton_UPA6);
   C<QRadioButton>("RadioButton_Prv6")->setChecked(!d.RadioButton_UPA6);
   C<platform::GruppoRadio>("RadioGroup_16")->ImpostaItemIndex(d.RadioGroup_16);
@@ -1229,14 +1241,14 @@ QString TFormDocXml::PercorsoMostrato() const { return C<QLineEdit>("Edit_nfXml1
 void TFormDocXml::AggiornaFileXmlDocXml() {
   const Rec_TestFatt2v& t = Doc().Testata.REC;
   QString percorso;
-  if (Doc().Tipo == 1)
-    percorso = TestoVuoto(t.nf_Xml) ? QString() : PercorsoFileXmlDoc(Doc(), Dati());
-  else if (!TestoVuoto(t.nf_Xml))
-    percorso = PercorsoInCartella(CartellaAnnoXml, t.nf_Xml.trimmed() + QStringLiteral(".xml"));
-  // A file the open batch is about to save is shown as the saved file would be.
-  if (Doc().Tipo == 1 && !TestoVuoto(t.nf_Xml) &&
-      FileXmlInLotto(PercorsoFileXml(Doc(), Dati(), false)))
+  if (Doc().Tipo == 1 && !TestoVuoto(t.nf_Xml)) {
+    // A file the open batch is about to save is shown as the saved file would be (asked first:
+    // the disk is not looked at for a file that the batch holds).
     percorso = PercorsoFileXml(Doc(), Dati(), false);
+    if (!FileXmlInLotto(percorso)) percorso = PercorsoFileXmlDoc(Doc(), Dati());
+  } else if (Doc().Tipo != 1 && !TestoVuoto(t.nf_Xml)) {
+    percorso = PercorsoInCartella(CartellaAnnoXml, t.nf_Xml.trimmed() + QStringLiteral(".xml"));
+  }
   auto* edit = C<QLineEdit>("Edit_nfXml1");
   auto* etichetta = C<QLabel>("Label_Xml");
   if (!percorso.isEmpty() && FileXmlInLotto(percorso)) {

@@ -15,6 +15,11 @@
 #include <QPointer>
 #include <QString>
 
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 class QCheckBox;
@@ -120,7 +125,14 @@ class TFormDocXml : public QDialog {
   // remembered: filling the window asks for hundreds of them, each time a window is shown.
   template <typename T>
   T* C(const char* nome) const {
-    QPointer<QObject>& ricordato = controlli_[{QLatin1String(nome), &T::staticMetaObject}];
+    // Looked up by the name as given (no text made for it: a window filled for each document
+    // of a batch asks hundreds of times); the name is copied once, when first remembered.
+    const VistaControllo chiave{nome, &T::staticMetaObject};
+    auto trovato = controlli_.find(chiave);
+    if (trovato == controlli_.end())
+      trovato =
+          controlli_.emplace(ChiaveControllo{std::string(chiave.nome), chiave.tipo}, nullptr).first;
+    QPointer<QObject>& ricordato = trovato->second;
     if (ricordato.isNull()) ricordato = findChild<T*>(QLatin1String(nome));
     T* c = static_cast<T*>(ricordato.data());
     if (c == nullptr) qFatal("TFormDocXml: controllo mancante %s", nome);
@@ -143,7 +155,32 @@ class TFormDocXml : public QDialog {
   Documento* doc_ = nullptr;
   DatiFatturaElettronica* dati_ = nullptr;
   // The controls found by C, by name and type.
-  mutable QHash<std::pair<QString, const QMetaObject*>, QPointer<QObject>> controlli_;
+  struct ChiaveControllo {
+    std::string nome;
+    const QMetaObject* tipo;
+  };
+  struct VistaControllo {
+    std::string_view nome;
+    const QMetaObject* tipo;
+  };
+  struct HashControllo {
+    using is_transparent = void;
+    std::size_t operator()(const VistaControllo& v) const noexcept {
+      return std::hash<std::string_view>{}(v.nome) ^ (std::hash<const void*>{}(v.tipo) << 1);
+    }
+    std::size_t operator()(const ChiaveControllo& c) const noexcept {
+      return (*this)(VistaControllo{c.nome, c.tipo});
+    }
+  };
+  struct UgualeControllo {
+    using is_transparent = void;
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const noexcept {
+      return a.tipo == b.tipo && std::string_view(a.nome) == std::string_view(b.nome);
+    }
+  };
+  mutable std::unordered_map<ChiaveControllo, QPointer<QObject>, HashControllo, UgualeControllo>
+      controlli_;
 };
 
 }  // namespace qo

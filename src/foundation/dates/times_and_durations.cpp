@@ -2,10 +2,13 @@
 
 #include "foundation/dates/dates.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
 
 namespace qo {
 
@@ -14,6 +17,16 @@ namespace {
 QString DueCifre(qint64 n) {
   return QString::number(n).rightJustified(2, QLatin1Char('0'));
 }
+
+// The local time's offset from UTC as last read: the minute of UTC (counted from the epoch) it
+// was read in and the TZ variable it was read under.
+struct ScartoZona {
+  bool letto = false;
+  qint64 minuto = 0;
+  bool conTz = false;
+  QByteArray tz;
+  int secondi = 0;
+};
 
 }  // namespace
 
@@ -89,6 +102,30 @@ void DataOraPerNomeFile(bool giornoPrima, QString& testo) {
   const QDateTime adesso = AdessoPc();
   testo = adesso.toString(giornoPrima ? QStringLiteral("dd-MM-yyyy hh-mm-ss zzz")
                                       : QStringLiteral("yyyy-MM-dd hh-mm-ss zzz"));
+}
+
+QDateTime OraLocaleSistema() {
+  thread_local ScartoZona scarto;
+  timespec ora{};
+  if (::clock_gettime(CLOCK_REALTIME, &ora) != 0) return QDateTime::currentDateTime();
+  const qint64 secondi = qint64(ora.tv_sec);
+  const qint64 minuto = secondi >= 0 ? secondi / 60 : (secondi + 1) / 60 - 1;
+  const char* tz = std::getenv("TZ");
+  const bool stessaZona =
+      tz == nullptr ? !scarto.conTz : (scarto.conTz && scarto.tz == QByteArrayView(tz));
+  if (!scarto.letto || scarto.minuto != minuto || !stessaZona) {
+    // tzset looks at the zone again (localtime_r alone keeps the one it loaded first).
+    ::tzset();
+    tm locale{};
+    if (::localtime_r(&ora.tv_sec, &locale) == nullptr) return QDateTime::currentDateTime();
+    scarto.letto = true;
+    scarto.minuto = minuto;
+    scarto.conTz = tz != nullptr;
+    scarto.tz = tz != nullptr ? QByteArray(tz) : QByteArray();
+    scarto.secondi = int(locale.tm_gmtoff);
+  }
+  return QDateTime::fromMSecsSinceEpoch(secondi * 1000 + ora.tv_nsec / 1000000, Qt::OffsetFromUTC,
+                                        scarto.secondi);
 }
 
 }  // namespace qo

@@ -5,6 +5,7 @@
 // present moment used in file names. Time values are the platform's floating dates
 // (dates.h): the fraction is the time of day.
 
+#include <QDateTime>
 #include <QString>
 #include <QtGlobal>
 
@@ -34,5 +35,16 @@ void DurataInTesto(double durata, QString& testo);
 void DurataCentesimiTesto(double durata, QString& testo);
 // Now as "dd-mm-yyyy hh-nn-ss zzz" (giornoPrima) or "yyyy-mm-dd hh-nn-ss zzz".
 void DataOraPerNomeFile(bool giornoPrima, QString& testo);
+
+// The computer's local date and time now, the same moment and the same local time as
+// QDateTime::currentDateTime gives, for stamps written many times a second (the logs, which
+// have their own clock for tests): QDateTime::currentDateTime looks at the system's time-zone
+// file again at every reading (system calls, most of a log line's time). Here the zone's offset
+// from UTC is kept and read again at the first reading of each minute of UTC (a change of offset,
+// summer time or a zone changed by the system's administrator, falls on a whole minute: it is
+// seen from its first reading) and at once when the TZ variable changes. The result carries its
+// offset (Qt::OffsetFromUTC), so that its date, time and texts need no zone either. Each thread
+// keeps its own offset.
+QDateTime OraLocaleSistema();
 
 }  // namespace qo

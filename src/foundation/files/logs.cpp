@@ -1,6 +1,7 @@
 #include "foundation/files/logs.h"
 
 #include "foundation/dates/dates.h"
+#include "foundation/dates/times_and_durations.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/io_checks.h"
 #include "foundation/files/paths.h"
@@ -122,7 +123,7 @@ void AzzeraStatoLog() {
 }
 
 QDateTime OraLog() {
-  return Orologio() ? Orologio()() : QDateTime::currentDateTime();
+  return Orologio() ? Orologio()() : OraLocaleSistema();
 }
 
 QString TimbroLog(const QDateTime& quando) {
@@ -202,8 +203,7 @@ QString PercorsoTracciaAvvio() {
 void TracciaAvvio(const QString& testo) {
   if (!TracciaAvvioAttiva) return;
   // The clock is read once for the line: its stamp and the three-minute check are the same
-  // moment. Each reading of the local time looks at the system's time-zone file again (three
-  // system calls): with the file's open, append and close, most of a line's time.
+  // moment.
   const QDateTime adesso = OraLog();
   const QString percorso = PercorsoTracciaAvvio();
   if (InizioTracciaAvvio.isValid()) {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+
 namespace qo {
 namespace {
 
@@ -77,6 +80,48 @@ TEST_F(OreEDurateTest, FileNameStampUsesTheClock) {
   EXPECT_EQ(testo, QStringLiteral("15-03-2024 10-30-15 042"));
   DataOraPerNomeFile(false, testo);
   EXPECT_EQ(testo, QStringLiteral("2024-03-15 10-30-15 042"));
+}
+
+// The fast local time is the C library's local time of the same second, with its offset from
+// UTC, in zones ahead of and behind UTC by whole, half and three-quarter hours (Lord Howe's
+// summer time is half an hour), a zone written as a rule, and the system's own zone (no TZ);
+// each zone is taken from the reading right after the TZ variable changes, within the same minute.
+TEST(OreEDurate, SystemLocalTimeFollowsTheZoneAtOnce) {
+  const bool cera = qEnvironmentVariableIsSet("TZ");
+  const QByteArray prima = qgetenv("TZ");
+  const char* const zone[] = {
+      "Europe/Rome",    "UTC",      "America/St_Johns", "Australia/Lord_Howe", nullptr,
+      "Asia/Kathmandu", "QOT+2:30", "Europe/Rome"};
+  for (const char* zona : zone) {
+    SCOPED_TRACE(zona != nullptr ? zona : "(TZ tolta)");
+    if (zona != nullptr)
+      qputenv("TZ", zona);
+    else
+      qunsetenv("TZ");
+    ::tzset();
+    QDateTime ora;
+    std::time_t adesso = 0;
+    // The same second on both sides (a second's turn between the two readings: again).
+    for (int prova = 0; prova < 5; ++prova) {
+      const std::time_t a = std::time(nullptr);
+      ora = OraLocaleSistema();
+      adesso = std::time(nullptr);
+      if (a == adesso) break;
+    }
+    std::tm locale{};
+    ASSERT_NE(::localtime_r(&adesso, &locale), nullptr);
+    char atteso[32];
+    std::strftime(atteso, sizeof atteso, "%d/%m/%Y %H:%M:%S", &locale);
+    EXPECT_EQ(ora.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")).toStdString(), atteso);
+    EXPECT_EQ(ora.offsetFromUtc(), locale.tm_gmtoff);
+    EXPECT_EQ(ora.toSecsSinceEpoch(), qint64(adesso));
+    EXPECT_EQ(ora.offsetFromUtc(), QDateTime::currentDateTime().offsetFromUtc());
+  }
+  if (cera)
+    qputenv("TZ", prima);
+  else
+    qunsetenv("TZ");
+  ::tzset();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/settings/last_used_values.h"
+#include "platform/grid.h"
 #include "printing/text/text_print.h"
 #include "registry/archive/archive_context.h"
 #include "retail/completion/sale_completion.h"

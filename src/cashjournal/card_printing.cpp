@@ -189,8 +189,8 @@ void StampaSchedaTesto(TFormpScheda& f) {
       ScriviRigaAnteprima(StSchedaTitolo(scelta));
       ScriviRigaAnteprima();
       ScriviRigaAnteprima();
-      AnteprimaGrigliaColonne(GrigliaAnteprima(), 0, 4, 0, n, 0, InsiemeColonne(), destra, centro,
-                              true, maschera);
+      AnteprimaGrigliaColonne(TabellaDaGriglia(GrigliaAnteprima(), n), 0, 4, 0, n, 0,
+                              InsiemeColonne(), destra, centro, true, maschera);
       if (scelta.totali) {
         CalcolaCaratteriRiga();
         const int w = StSchedaArrotonda(StatoTesto.caratteriRiga * 0.24);
@@ -198,7 +198,8 @@ void StampaSchedaTesto(TFormpScheda& f) {
           ScriviRigaAnteprima(r);
       }
     }
-    const bool chiusa = MostraAnteprimaDati(GrigliaAnteprima(), 0, 4, maschera, true);
+    const bool chiusa =
+        MostraAnteprimaDati(TabellaDaGriglia(GrigliaAnteprima(), 0), 0, 4, maschera, true);
     // The choice of the five columns made in the preview's parameters is kept for the card.
     ColonneScheda.replace(0, 5, maschera.left(5).leftJustified(5, u'S'));
     if (chiusa) break;

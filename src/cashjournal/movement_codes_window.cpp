@@ -553,11 +553,12 @@ void TFormpCodMov::Stampa() {
         if (!p.scelta->isChecked()) continue;
         ScriviRigaAnteprima();
         ScriviRigaAnteprima(QString::fromLatin1(p.nome));
-        AnteprimaGrigliaColonne(*p.griglia, 0, 1, 0, UltimaRigaUsata(*p.griglia, 0, 1), 0, {}, {},
+        const int ultima = UltimaRigaUsata(*p.griglia, 0, 1);
+        AnteprimaGrigliaColonne(TabellaDaGriglia(*p.griglia, ultima), 0, 1, 0, ultima, 0, {}, {},
                                 {}, false, maschera);
       }
     }
-    if (MostraAnteprimaDati(*StringGrid1e, 0, 1, maschera, false)) break;
+    if (MostraAnteprimaDati(TabellaDaGriglia(*StringGrid1e, 0), 0, 1, maschera, false)) break;
   }
 }
 

@@ -27,16 +27,14 @@ using test::Controllo;
 
 using ParametriTabellaTest = test::AmbienteTest;
 
-platform::Griglia& Tabella() {
-  static platform::Griglia* g = nullptr;
-  if (g == nullptr) {
-    g = new platform::Griglia(nullptr, "t", 4, 2, 1, 0);
-  }
-  g->ImpostaCella(0, 0, QStringLiteral("Data"));
-  g->ImpostaCella(1, 0, QStringLiteral(" "));
-  g->ImpostaCella(2, 0, QStringLiteral("Importo"));
-  g->ImpostaCella(3, 0, QStringLiteral("Note"));
-  return *g;
+// Four columns headed "Data", a blank, "Importo" and "Note", and one empty data row.
+TabellaTesto Tabella() {
+  TabellaTesto t;
+  t.colonne = 4;
+  t.righe = {{QStringLiteral("Data"), QStringLiteral(" "), QStringLiteral("Importo"),
+              QStringLiteral("Note")},
+             {}};
+  return t;
 }
 
 TEST_F(ParametriTabellaTest, ColonneDallaSelezioneEDalCampoDelChiamante) {

@@ -104,13 +104,35 @@ TEST(StampaTesto, SceltaDelTipoPerNumeroDiStampa) {
   EXPECT_EQ(ConModoStampa(QStringLiteral("NNNN"), 2, true), QStringLiteral("NSNN"));
 }
 
+// A grid as the text print's table: its columns and rows 0..ultimaRiga (every row for -1 or
+// a row beyond the grid); a cell beyond the end of a table's row, or outside it, is blank.
+TEST_F(StampaTestoTest, LaTabellaDiUnaGrigliaHaLeRigheFinoAllUltimaChiesta) {
+  auto g = Griglia({{QStringLiteral("A"), QStringLiteral("B")},
+                    {QStringLiteral("a1"), QStringLiteral("b1")},
+                    {QStringLiteral("a2"), QStringLiteral("b2")}});
+  const TabellaTesto tutta = TabellaDaGriglia(*g);
+  EXPECT_EQ(tutta.colonne, 2);
+  ASSERT_EQ(tutta.NumeroRighe(), 3);
+  EXPECT_EQ(tutta.Cella(0, 0), QStringLiteral("A"));
+  EXPECT_EQ(tutta.Cella(1, 2), QStringLiteral("b2"));
+  EXPECT_EQ(TabellaDaGriglia(*g, 1).NumeroRighe(), 2);
+  EXPECT_EQ(TabellaDaGriglia(*g, 9).NumeroRighe(), 3);
+  TabellaTesto corta;
+  corta.colonne = 2;
+  corta.righe = {{QStringLiteral("A"), QStringLiteral("B")}, {QStringLiteral("x")}};
+  EXPECT_EQ(corta.Cella(1, 1), QString());
+  EXPECT_EQ(corta.Cella(0, 5), QString());
+  EXPECT_EQ(corta.Cella(-1, 0), QString());
+}
+
 TEST_F(StampaTestoTest, LaColonnaPiuLargaVieneRistrettaDellEccesso) {
   // A sheet of 216 mm gives 103 characters: 100 after the three separators.
   AnteprimaLarghezzaVerticale = 216;
   auto g = Griglia({{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")},
                     {QString(60, u'a'), QString(30, u'b'), QString(30, u'c')}});
   AzzeraAnteprimaTesto();
-  AnteprimaGrigliaColonne(*g, 0, -1, 0, -1, 0, {}, {}, {}, true, QStringLiteral("SSS"));
+  AnteprimaGrigliaColonne(TabellaDaGriglia(*g), 0, -1, 0, -1, 0, {}, {}, {}, true,
+                          QStringLiteral("SSS"));
   EXPECT_EQ(StatoTesto.larghezze[0], 40);
   EXPECT_EQ(StatoTesto.larghezze[1], 30);
   EXPECT_EQ(StatoTesto.larghezze[2], 30);
@@ -128,7 +150,7 @@ TEST_F(StampaTestoTest, RigaSeparatriceERigheDiRegola) {
     righe.push_back({QStringLiteral("a%1").arg(r), QStringLiteral("b%1").arg(r)});
   auto g = Griglia(righe);
   AzzeraAnteprimaTesto();
-  AnteprimaGrigliaColonne(*g, 0, -1, 0, -1, 2, Colonne({0, 1}), {}, {}, false,
+  AnteprimaGrigliaColonne(TabellaDaGriglia(*g), 0, -1, 0, -1, 2, Colonne({0, 1}), {}, {}, false,
                           QStringLiteral("SS"));
   QStringList attese = {QStringLiteral("_______"), QStringLiteral(" |A |B |"),
                         QStringLiteral("_______"), QStringLiteral(" |a1|b1|"),
@@ -148,7 +170,8 @@ TEST_F(StampaTestoTest, CellaLungaDivisaSuDueRigheAggiuntive) {
       Griglia({{QStringLiteral("T")},
                {QStringLiteral("alfa beta gamma delta epsilon zeta eta theta iota kappa lambda")}});
   AzzeraAnteprimaTesto();
-  AnteprimaGrigliaColonne(*g, 0, -1, 0, -1, 0, {}, {}, {}, true, QStringLiteral("S"));
+  AnteprimaGrigliaColonne(TabellaDaGriglia(*g), 0, -1, 0, -1, 0, {}, {}, {}, true,
+                          QStringLiteral("S"));
   EXPECT_EQ(StatoTesto.larghezze[0], 20);
   const QString regola(22, u'_');
   EXPECT_EQ(Righe(),

@@ -8,6 +8,7 @@
 #include "documents/store/document.h"
 #include "platform/grid.h"
 #include "registry/standard_registries_fixture.h"
+#include "registry/tables/grid_helpers.h"
 #include "retail/retail_sale.h"
 #include "retail/sale/sale_commands.h"
 #include "retail/sale/sale_entry.h"
@@ -15,6 +16,7 @@
 #include "retail/sale_window_support.h"
 #include "support/scripted_port.h"
 #include "support/test_environment.h"
+#include "warehouse/goods_settings/row_commands.h"
 
 #include <QList>
 
@@ -26,6 +28,16 @@ namespace qo {
 namespace {
 
 class RigheVenditaTest : public test::AmbienteTest {};
+
+// With the standard registries and one article, VITE6.
+class RigheVenditaArchivioTest : public test::RegistriStandardTest {
+ protected:
+  void SetUp() override {
+    RegistriStandardTest::SetUp();
+    Aggiungi(ArchivioArticoli, {{1, "VITE6"}, {3, "Vite da 6"}});
+    Ricarica(ArchivioArticoli);
+  }
+};
 
 QString Descrizioni(const RigheVendita& righe, int ultima) {
   QStringList testi;
@@ -192,8 +204,8 @@ TEST_F(RigheVenditaTest, RowsReadBackAsDocumentRows) {
             QList<bool>({true, false, false, false, false}));
 }
 
-// A typed cell completed over the rows, as every editable grid completes one with first data
-// row 1: "+" below row 1 takes the row above; "++n" (every "++" removed, digits left, none
+// A typed cell completed over the rows by the completion every editable grid uses, with first
+// data row 1: "+" below row 1 takes the row above; "++n" (every "++" removed, digits left, none
 // counting as 0) takes row n when the row exists, row 0 being the titles' row; anything else
 // loses its control characters and the blanks at both ends.
 TEST_F(RigheVenditaTest, APlusCopiesTheRowAboveAndADoublePlusTheNumberedRow) {
@@ -226,7 +238,10 @@ TEST_F(RigheVenditaTest, APlusCopiesTheRowAboveAndADoublePlusTheNumberedRow) {
     righe.ImpostaCampo(KvDescrizione, 1, QStringLiteral("uno"));
     righe.ImpostaCampo(KvDescrizione, 2, QStringLiteral("due"));
     righe.ImpostaCampo(KvDescrizione, c.riga, c.digitato);
-    righe.CompletaCella(righe.Col(KvDescrizione), c.riga, QStringLiteral("Titolo"));
+    std::array<QString, NumColonneVendita> titoli;
+    titoli[std::size_t(righe.Col(KvDescrizione))] = QStringLiteral("Titolo");
+    RigheConTitoliVendita conTitoli(righe, titoli);
+    CompletaCellaIndicata(conTitoli, righe.Col(KvDescrizione), c.riga, 1);
     EXPECT_EQ(righe.Campo(KvDescrizione, c.riga), c.atteso);
   }
 }
@@ -235,15 +250,21 @@ TEST_F(RigheVenditaTest, APlusCopiesTheRowAboveAndADoublePlusTheNumberedRow) {
 // number; a blank code is never new. The marks go when the rows are renumbered (a row inserted
 // or deleted, the rows emptied or replaced) and stay when the rows only grow; a changed mark is
 // told at position 0.
-TEST_F(RigheVenditaTest, UnknownCodesAreMarkedNewUntilTheRowsAreRenumbered) {
-  const auto articolo = [](const QString& codice) { return codice == QLatin1String("VITE6"); };
+TEST_F(RigheVenditaArchivioTest, UnknownCodesAreMarkedNewUntilTheRowsAreRenumbered) {
+  // The rows marked by the routine the goods loading grid is marked with: only VITE6 is an
+  // article; nothing is created.
+  const auto segna = [](RigheVendita& righe) {
+    return CreaArticoliNuoviRighe(
+        righe, righe.Usate(), [&righe](int r) { return righe.Campo(KvCodice, r); }, false,
+        [](int r) { ADD_FAILURE() << "row " << r << " created"; });
+  };
   const auto prepara = [&](RigheVendita& righe) {
     righe.ImpostaNumeroRighe(8);
     righe.ImpostaCampo(KvCodice, 1, QStringLiteral("VITE6"));
     righe.ImpostaCampo(KvCodice, 2, QStringLiteral(" NONCE "));
     righe.ImpostaCampo(KvDescrizione, 3, QStringLiteral("nota senza codice"));
     righe.ImpostaCampo(KvCodice, 4, QStringLiteral("ALTRO"));
-    return SegnaRigheNuoveVendita(righe, righe.Usate(), articolo);
+    return segna(righe);
   };
   {
     RigheVendita righe;
@@ -258,7 +279,7 @@ TEST_F(RigheVenditaTest, UnknownCodesAreMarkedNewUntilTheRowsAreRenumbered) {
     EXPECT_EQ(colonna0.join(QLatin1Char('|')), QStringLiteral("|1|New|3|New|5"));
     // A code now found: its mark goes at the next check.
     righe.ImpostaCampo(KvCodice, 4, QStringLiteral("VITE6"));
-    EXPECT_EQ(SegnaRigheNuoveVendita(righe, righe.Usate(), articolo), 1);
+    EXPECT_EQ(segna(righe), 1);
     EXPECT_FALSE(righe.Nuova(4));
     righe.ImpostaNumeroRighe(20);
     EXPECT_TRUE(righe.Nuova(2));

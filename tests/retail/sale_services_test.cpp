@@ -17,6 +17,7 @@
 #include "printing/engine/document_print.h"
 #include "printing/text/text_print.h"
 #include "registry/standard_registries_fixture.h"
+#include "registry/tables/column_bulk_edit_window.h"
 #include "registry/windows/categories.h"
 #include "retail/completion/sale_completion.h"
 #include "retail/retail_sale.h"
@@ -484,10 +485,9 @@ TEST_F(ServiziVenditaTest, PlusCompletionNewMarksAndTheListingShowWhatTheGridSho
     EXPECT_GE(g.LarghezzaColonna(0),
               std::min(300, QFontMetrics(g.font()).horizontalAdvance(QStringLiteral("New")) + 15));
 
-    CompilaTestoVendita(f, QString(ColVenditaCopia, QLatin1Char('S')));
-    const platform::Griglia& fonte = GrigliaAnteprima();
-    ASSERT_EQ(fonte.columnCount(), g.columnCount());
-    ASSERT_EQ(fonte.rowCount(), g.rowCount());
+    const TabellaTesto fonte = CompilaTestoVendita(f, QString(ColVenditaCopia, QLatin1Char('S')));
+    ASSERT_EQ(fonte.colonne, g.columnCount());
+    ASSERT_EQ(fonte.NumeroRighe(), g.rowCount());
     for (int r = 0; r <= 4; ++r)
       for (int c = 0; c < g.columnCount(); ++c)
         EXPECT_EQ(fonte.Cella(c, r), g.Cella(c, r)) << "row " << r << " column " << c;
@@ -499,6 +499,53 @@ TEST_F(ServiziVenditaTest, PlusCompletionNewMarksAndTheListingShowWhatTheGridSho
     CancellaRigaVendita(f);
     EXPECT_EQ(g.Cella(f.Col(KvCodice), 2), QStringLiteral("NONCE"));
     EXPECT_EQ(g.Cella(0, 2), QStringLiteral("2"));
+    Esci(f);
+  });
+}
+
+// The quick column edit changes the sale's rows, not the grid's cells: the dialog is headed
+// with the title the grid shows over the current column and offers the rows used; "+ 1" on the
+// prices of rows 1..2 gives 11,00 and 6,00, the amounts follow (3 x 11,00 = 33,00;
+// 2 x 6,00 = 12,00), row 3 keeps its price, and the grid shows the changed rows.
+TEST_F(ServiziVenditaTest, QuickColumnEditChangesTheRowsAndTheGridShowsThem) {
+  Apri(true, [&](FinestraVendita& f) {
+    platform::Griglia& g = *f.Griglia();
+    Riga(f, 1, "SACCO", "3");
+    Riga(f, 2, "CORDA", "2");
+    Riga(f, 3, "SACCO", "1");
+    const int prezzo = f.Col(KvPrezzo);
+    g.setCurrentCell(2, prezzo);
+    const QString titolo = g.Cella(prezzo, 0);
+    ASSERT_FALSE(titolo.trimmed().isEmpty());
+    int cambiate = 0;
+    QObject::connect(&f.Righe(), &RigheVendita::RigheCambiate, [&cambiate] { ++cambiate; });
+    test::Porta().gestori[QStringLiteral("TFormModCol")] = [&](QDialog& d) {
+      auto& m = static_cast<TFormModCol&>(d);
+      EXPECT_EQ(m.GroupBox1->title(),
+                QStringLiteral("Modifica della colonna -> ") + titolo + QLatin1Char(' '));
+      EXPECT_EQ(m.SpinEdit_A->value(), 3);
+      m.RadioButton[ModificaNumero]->setChecked(true);
+      m.ComboBox_Operatore->setCurrentIndex(3);  // +
+      m.Edit_Numero->setText(QStringLiteral("1"));
+      m.CheckBox_Tutte->setChecked(false);
+      m.SpinEdit_Da->setValue(1);
+      m.SpinEdit_A->setValue(2);
+      test::Clicca(m, QStringLiteral("BitBtn1"));
+    };
+    ModificaDatiColonnaVendita(f);
+    EXPECT_EQ(test::Porta().gestoriChiamati.count(QStringLiteral("TFormModCol")), 1u);
+    // One bulk change told for the column, then the amounts computed again.
+    EXPECT_GE(cambiate, 1);
+    const RigheVendita& righe = f.Righe();
+    const double attesi[][2] = {{11.00, 33.00}, {6.00, 12.00}, {10.00, 10.00}};
+    for (int r = 1; r <= 3; ++r) {
+      SCOPED_TRACE(r);
+      EXPECT_DOUBLE_EQ(Numero(righe.Campo(KvPrezzo, r), CodFormatoPrezzi), attesi[r - 1][0]);
+      EXPECT_DOUBLE_EQ(Numero(righe.Campo(KvImporto, r), CodFormatoImportiRiga()),
+                       attesi[r - 1][1]);
+      for (int k : {int(KvPrezzo), int(KvImporto)})
+        EXPECT_EQ(g.Cella(f.Col(k), r), righe.Campo(k, r));
+    }
     Esci(f);
   });
 }

@@ -145,6 +145,68 @@ TEST_F(RigheArticoloTest, ANewArticleTakesTheRowsCellsAndTheDescriptionsBelowWit
             QStringList({QStringLiteral("Prima"), QStringLiteral("Seconda")}));
 }
 
+// Rows held as plain records (no grid): one code a row, row 0 the titles' place.
+struct RigheCodici {
+  QStringList codici;
+  int NumeroRighe() const { return int(codici.size()); }
+  QString Cella(int, int riga) const { return codici.value(riga); }
+  void ImpostaCella(int, int riga, const QString& testo) {
+    if (riga >= 0 && riga < codici.size()) codici[riga] = testo;
+  }
+};
+
+// The chosen articles go into the rows from the current one, in the list's order, while rows
+// remain (a row added by the caller counts); with only the current one, the first alone. The
+// row to make current is the last filled one; outside the rows nothing is done.
+TEST_F(RigheArticoloTest, ChosenArticlesFillTheRowsFromTheCurrentOneWhileRowsRemain) {
+  RecArchivio* a = ArchivioArticoli;
+  for (const char* codice : {"A1", "A2", "A3", "A4"}) Aggiungi(a, {{1, codice}});
+  Ricarica(a);
+  for (ELEM* e = a->PE; e != nullptr; e = e->Psucc) {
+    const QString codice = LeggiCampoElementoNumPulito(a, e, 1);
+    e->ValidoSel = codice == QLatin1String("A1") || codice == QLatin1String("A3") ||
+                   codice == QLatin1String("A4");
+  }
+  a->PElemtr = nullptr;
+  struct Caso {
+    const char* nome;
+    int righe, corrente;
+    bool soloCorrente, aggiungeRighe;
+    bool esito;
+    const char* attese;  // the codes of rows 1.., "|"-separated
+    int riga;
+  };
+  const Caso casi[] = {
+      {"all three from row 2", 6, 2, false, false, true, "|A1|A3|A4|", 4},
+      {"the rows end after two", 4, 2, false, false, true, "|A1|A3", 3},
+      {"rows added on the way", 4, 2, false, true, true, "|A1|A3|A4|", 4},
+      {"only the current one", 6, 2, true, false, true, "|A1|||", 2},
+      {"outside the rows", 6, 0, false, false, false, "||||", 0},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    RigheCodici righe;
+    for (int r = 0; r < c.righe; ++r) righe.codici << QString();
+    int riga = 0;
+    bool senzaCodice = true;
+    const bool esito = InserisciArticoliScelti(
+        righe, c.corrente, c.soloCorrente,
+        [&](ELEM* e, int& r, int& ultima, bool& senza) {
+          if (c.aggiungeRighe && r + 1 >= righe.NumeroRighe()) righe.codici << QString();
+          righe.ImpostaCella(1, r, LeggiCampoElementoNumPulito(a, e, 1));
+          (void)senza;
+          ultima = r++;
+        },
+        riga, senzaCodice);
+    EXPECT_EQ(esito, c.esito);
+    EXPECT_EQ(righe.codici.mid(1).join(QLatin1Char('|')), QString::fromLatin1(c.attese));
+    if (c.esito) {
+      EXPECT_EQ(riga, c.riga);
+      EXPECT_FALSE(senzaCodice);
+    }
+  }
+}
+
 // After the record editor the article added is found by its internal code, also when the
 // editor loaded the list again (every element at a new address); none was added: none found.
 TEST_F(RigheArticoloTest, TheArticleAddedIsFoundByItsInternalCodeAcrossAReload) {

@@ -674,12 +674,13 @@ void TFormStAnag::Stampa() {
           ScriviRigaAnteprima(titolo + windowTitle());
           ScriviRigaAnteprima();
           ScriviRigaAnteprima();
-          AnteprimaGrigliaColonne(*StringGrid1, 0, StringGrid1->columnCount() - 1,
-                                  CheckBox1->isChecked() ? 0 : 1, ultima, 0, testo,
-                                  InsiemeColonne(), InsiemeColonne(), false, maschera);
+          AnteprimaGrigliaColonne(TabellaDaGriglia(*StringGrid1, ultima), 0,
+                                  StringGrid1->columnCount() - 1, CheckBox1->isChecked() ? 0 : 1,
+                                  ultima, 0, testo, InsiemeColonne(), InsiemeColonne(), false,
+                                  maschera);
         }
-        chiusa =
-            MostraAnteprimaDati(*StringGrid1, 0, StringGrid1->columnCount() - 1, maschera, true);
+        chiusa = MostraAnteprimaDati(TabellaDaGriglia(*StringGrid1, 0), 0,
+                                     StringGrid1->columnCount() - 1, maschera, true);
       } while (!chiusa);
       SpinEdit_Car->setValue(std::clamp(DimensioneCarattereTab, 4, 99));
       SpinEdit_Int->setValue(std::clamp(InterlineaTab, 1, 1000));

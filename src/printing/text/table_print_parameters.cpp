@@ -129,7 +129,7 @@ void TFormAnStParametri::ImpostaStampante() {
   AggiornaVisibilita();
 }
 
-bool ParametriStampaTabella(const platform::Griglia& tabella, int primaColonna, int ultimaColonna,
+bool ParametriStampaTabella(const TabellaTesto& tabella, int primaColonna, int ultimaColonna,
                             bool mostraTipo, QString& selezione) {
   CorreggiParametriStampaTabelle();
   TFormAnStParametri f;
@@ -147,7 +147,7 @@ bool ParametriStampaTabella(const platform::Griglia& tabella, int primaColonna, 
   f.RadioGroup_TpSt->ImpostaItemIndex(StampaTabellareOk ? 1 : 0);
   // One entry per column: a column is checked as the selection says where it reaches it,
   // beyond it when it lies in the caller's range.
-  for (int k = 0; k < tabella.columnCount(); ++k) {
+  for (int k = 0; k < tabella.colonne; ++k) {
     const QString titolo = tabella.Cella(k, 0).trimmed();
     auto* v = new QListWidgetItem(
         titolo.isEmpty() ? QStringLiteral("Colonna ") + QString::number(k) : titolo,

@@ -248,7 +248,7 @@ void AzzeraEditorAnteprima() {
   f.Editor->document()->setDefaultFont(carattere);
 }
 
-bool MostraAnteprimaDati(const platform::Griglia& griglia, int primaColonna, int ultimaColonna,
+bool MostraAnteprimaDati(const TabellaTesto& tabella, int primaColonna, int ultimaColonna,
                          QString& maschera, bool sceltaTipo) {
   TFormAnteprimaSt& f = FinestraAnteprimaSt();
   AzzeraEditorAnteprima();
@@ -272,8 +272,8 @@ bool MostraAnteprimaDati(const platform::Griglia& griglia, int primaColonna, int
   const bool parametri = f.parametriPremuto;
   f.parametriPremuto = false;
   if (!parametri) return true;
-  const int ultima = ultimaColonna < 0 ? griglia.columnCount() - 1 : ultimaColonna;
-  return !ParametriStampaTabella(griglia, primaColonna, ultima, sceltaTipo, maschera);
+  const int ultima = ultimaColonna < 0 ? tabella.colonne - 1 : ultimaColonna;
+  return !ParametriStampaTabella(tabella, primaColonna, ultima, sceltaTipo, maschera);
 }
 
 void ApriEditorTesto(const QString& titolo, const QString& nomeFile, bool modificabile,

@@ -19,6 +19,7 @@ namespace qo {
 namespace platform {
 class Griglia;
 }
+struct TabellaTesto;
 
 class TFormAnteprimaSt : public QDialog {
   Q_OBJECT
@@ -70,7 +71,7 @@ void AzzeraEditorAnteprima();
 // Shows the text print modally ("Anteprima dati - "); true when the person closed it, false
 // when the person pressed "Parametri" and confirmed the text-print parameters (the caller
 // builds the text again and calls it again).
-bool MostraAnteprimaDati(const platform::Griglia& griglia, int primaColonna, int ultimaColonna,
+bool MostraAnteprimaDati(const TabellaTesto& tabella, int primaColonna, int ultimaColonna,
                          QString& maschera, bool sceltaTipo);
 
 // The window as an editor of a file under the title: print buttons by mostraStampa, "Salva"
@@ -82,9 +83,10 @@ void ApriEditorTesto(const QString& titolo, const QString& nomeFile, bool modifi
 // The start values of the preview window.
 void AzzeraStatoAnteprimaTesto();
 
-// The text-print parameters window for a grid's columns (choice of columns, sheet, font,
-// separators and, with mostraTipo, the kind of the next print); true when confirmed.
-bool ParametriStampaTabella(const platform::Griglia& tabella, int primaColonna, int ultimaColonna,
+// The text-print parameters window for a table's columns, offered by their headings (choice of
+// columns, sheet, font, separators and, with mostraTipo, the kind of the next print); true when
+// confirmed.
+bool ParametriStampaTabella(const TabellaTesto& tabella, int primaColonna, int ultimaColonna,
                             bool mostraTipo, QString& selezione);
 
 }  // namespace qo

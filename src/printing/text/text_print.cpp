@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace qo {
 
@@ -32,6 +33,26 @@ void AzzeraStatoStampaTesto() {
   StampaTabellareOk = false;
   StatoTesto = StatoStampaTesto{};
   AzzeraStatoStampaGriglia();
+}
+
+QString TabellaTesto::Cella(int colonna, int riga) const {
+  if (riga < 0 || riga >= NumeroRighe() || colonna < 0) return QString();
+  return righe[std::size_t(riga)].value(colonna);
+}
+
+TabellaTesto TabellaDaGriglia(const platform::Griglia& griglia, int ultimaRiga) {
+  TabellaTesto t;
+  t.colonne = griglia.columnCount();
+  const int righe =
+      ultimaRiga < 0 || ultimaRiga >= griglia.rowCount() ? griglia.rowCount() : ultimaRiga + 1;
+  t.righe.reserve(std::size_t(std::max(righe, 0)));
+  for (int r = 0; r < righe; ++r) {
+    QStringList riga;
+    riga.reserve(t.colonne);
+    for (int k = 0; k < t.colonne; ++k) riga << griglia.Cella(k, r);
+    t.righe.push_back(std::move(riga));
+  }
+  return t;
 }
 
 InsiemeColonne Colonne(std::initializer_list<int> numeri) {
@@ -159,7 +180,7 @@ void ScriviRigaSeparatrice() {
   ScriviRiga(StatoTesto.rigaSeparatrice);
 }
 
-void AnteprimaGrigliaColonne(const platform::Griglia& griglia, int primaColonna, int ultimaColonna,
+void AnteprimaGrigliaColonne(const TabellaTesto& tabella, int primaColonna, int ultimaColonna,
                              int primaRigaMisurata, int ultimaRiga, int rigaSeparatrice,
                              const InsiemeColonne& a, const InsiemeColonne& b,
                              const InsiemeColonne& c, bool modoTipo, const QString& maschera) {
@@ -167,19 +188,19 @@ void AnteprimaGrigliaColonne(const platform::Griglia& griglia, int primaColonna,
   // window: the mask decides what is printed.
   (void)primaColonna;
   (void)ultimaColonna;
-  if (!maschera.contains(u'S') || griglia.columnCount() <= 0 || griglia.rowCount() <= 0) return;
+  if (!maschera.contains(u'S') || tabella.colonne <= 0 || tabella.NumeroRighe() <= 0) return;
   StatoStampaTesto& s = StatoTesto;
   s.separatore = AnteprimaRigaVerticaleOk ? u'|' : u' ';
   s.riga = QStringLiteral(" ");
   CalcolaCaratteriRiga();
   s.caratteriNominali = s.caratteriRiga;
 
-  int ultima = std::min(griglia.columnCount() - 1, 100);
+  int ultima = std::min(tabella.colonne - 1, 100);
   while (ultima > 0 && !ColonnaStampata(maschera, ultima)) --ultima;
   int prima = 0;
   while (prima <= ultima && !ColonnaStampata(maschera, prima)) ++prima;
-  if (ultima < prima) prima = std::min(griglia.columnCount() - 1, 100);
-  if (ultimaRiga < 0 || ultimaRiga >= griglia.rowCount()) ultimaRiga = griglia.rowCount() - 1;
+  if (ultima < prima) prima = std::min(tabella.colonne - 1, 100);
+  if (ultimaRiga < 0 || ultimaRiga >= tabella.NumeroRighe()) ultimaRiga = tabella.NumeroRighe() - 1;
   if (a.none()) modoTipo = true;
 
   auto misura = [&](int daRiga) {
@@ -189,7 +210,7 @@ void AnteprimaGrigliaColonne(const platform::Griglia& griglia, int primaColonna,
     }
     for (int r = std::max(0, daRiga); r <= ultimaRiga; ++r)
       for (int k = prima; k <= ultima; ++k)
-        s.larghezze[k] = std::max(s.larghezze[k], int(griglia.Cella(k, r).size()));
+        s.larghezze[k] = std::max(s.larghezze[k], int(tabella.Cella(k, r).size()));
   };
   int quante = 0;
   int somma = 0;
@@ -270,13 +291,13 @@ void AnteprimaGrigliaColonne(const platform::Griglia& griglia, int primaColonna,
           s.riga = QStringLiteral(" ");
         }
         AccodaTestoRiga(
-            AllineaCella(griglia.Cella(k, r), s.larghezze[k] + 5, k, a, b, c, modoTipo) + sep);
+            AllineaCella(tabella.Cella(k, r), s.larghezze[k] + 5, k, a, b, c, modoTipo) + sep);
       }
     } else {
       for (int k = prima; k <= ultima; ++k) {
         if (!ColonnaStampata(maschera, k)) continue;
         const int w = s.larghezze[k];
-        QString resto = griglia.Cella(k, r).trimmed();
+        QString resto = tabella.Cella(k, r).trimmed();
         QString pezzo = resto;
         if (divide) {
           // The first piece on the line, the next ones on the extra lines.
@@ -341,6 +362,8 @@ void StampaGrigliaTesto(const platform::Griglia& griglia, int numero, int primaC
   if (ultimaColonna < 0) ultimaColonna = griglia.columnCount() - 1;
   if (ultimaRiga < 0) ultimaRiga = griglia.rowCount() - 1;
   QString mascheraUsata = maschera;
+  // The text print's table, taken from the grid the first time the text print is chosen.
+  std::optional<TabellaTesto> tabella;
   for (;;) {
     const bool prima = StampaTabellareOk;
     if (StampaTabellareOk) {
@@ -349,6 +372,7 @@ void StampaGrigliaTesto(const platform::Griglia& griglia, int numero, int primaC
                     noteFinali ? 2 : 0, -1, a, b, c, modoTipo, mascheraUsata,
                     QStringLiteral("Ds_") + DueCifre(numero), titoloStampa, QString(), false);
     } else {
+      if (!tabella) tabella = TabellaDaGriglia(griglia, ultimaRiga);
       bool chiusa = false;
       do {
         {
@@ -358,12 +382,12 @@ void StampaGrigliaTesto(const platform::Griglia& griglia, int numero, int primaC
           ScriviRigaAnteprima();
           if (noteIntestazione)
             for (const QString& r : RigheNote(u'1')) ScriviRigaAnteprima(r);
-          AnteprimaGrigliaColonne(griglia, primaColonna, ultimaColonna, primaRigaMisurata,
+          AnteprimaGrigliaColonne(*tabella, primaColonna, ultimaColonna, primaRigaMisurata,
                                   ultimaRiga, rigaSeparatrice, a, b, c, modoTipo, mascheraUsata);
           if (noteFinali)
             for (const QString& r : RigheNote(u'2')) ScriviRigaAnteprima(r);
         }
-        chiusa = MostraAnteprimaDati(griglia, primaColonna, ultimaColonna, mascheraUsata, true);
+        chiusa = MostraAnteprimaDati(*tabella, primaColonna, ultimaColonna, mascheraUsata, true);
       } while (!chiusa);
     }
     if (StampaTabellareOk == prima) break;

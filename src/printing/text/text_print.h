@@ -11,12 +11,26 @@
 #include <bitset>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 namespace qo {
 
 namespace platform {
 class Griglia;
 }
+
+// A table as the text print writes it: rows of texts, row 0 the column headings (which the
+// column choice of "Parametri" offers), the data rows after it, and its number of columns; a
+// cell beyond the end of its row is blank. The widths come from the texts.
+struct TabellaTesto {
+  std::vector<QStringList> righe;
+  int colonne = 0;
+  int NumeroRighe() const { return int(righe.size()); }
+  QString Cella(int colonna, int riga) const;
+};
+// The cells of a grid's rows 0..ultimaRiga (every row when ultimaRiga is negative or beyond
+// the grid), with the grid's columns.
+TabellaTesto TabellaDaGriglia(const platform::Griglia& griglia, int ultimaRiga = -1);
 
 // A set of column numbers 0 to 255; a number above 255 is in no set.
 using InsiemeColonne = std::bitset<256>;
@@ -91,8 +105,8 @@ void CalcolaCaratteriRiga();
 // scriviCopia, six blank lines between two copies.
 void ScriviCopieAnteprima(int copie, int spazioIniziale, const std::function<void()>& scriviCopia);
 
-// Writes the grid as text: widths, rule lines and rows. Nothing when the mask holds no "S".
-void AnteprimaGrigliaColonne(const platform::Griglia& griglia, int primaColonna, int ultimaColonna,
+// Writes the table as text: widths, rule lines and rows. Nothing when the mask holds no "S".
+void AnteprimaGrigliaColonne(const TabellaTesto& tabella, int primaColonna, int ultimaColonna,
                              int primaRigaMisurata, int ultimaRiga, int rigaSeparatrice,
                              const InsiemeColonne& a, const InsiemeColonne& b,
                              const InsiemeColonne& c, bool modoTipo, const QString& maschera);

@@ -83,9 +83,9 @@ QString PrendiParteTesto(const QString& testo, int modo, int n, const QString& s
   return parole.mid(quanti - 1).join(sep);
 }
 
-bool ApplicaModificaColonna(platform::Griglia& g, int colonna, bool testo, int codice, int prima,
+bool ApplicaModificaColonna(RigheDiCelle g, int colonna, bool testo, int codice, int prima,
                             int ultima, const ParametriModificaColonna& p, bool& numeriErrati) {
-  platform::AggiornamentoGriglia blocco(g);
+  BloccoRighe blocco(g);
   if (p.operazione == ModificaDaA && !testo) {
     bool errore = false;
     const double vecchio = p.qualsiasi ? 0.0 : ConvertiRealeFlag(p.vecchioValore, codice, errore);

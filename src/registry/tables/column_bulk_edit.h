@@ -4,7 +4,7 @@
 // gathers, their checks, and the change of the column's cells. The dialog itself is
 // column_bulk_edit_window.h.
 
-#include "platform/grid.h"
+#include "registry/tables/grid_helpers.h"
 
 #include <QString>
 
@@ -68,10 +68,10 @@ bool ControllaParametriColonna(ParametriModificaColonna& p);
 QString PrendiParteTesto(const QString& testo, int modo, int n, const QString& separatore);
 
 // Changes rows first..last of the column (texts or numbers by testo, numbers read and written
-// with the format code). False when operation 1 met values that are not numbers ("Valori da..a
-// errati", the cells left as they were); numeriErrati tells that some cell could not be read.
-bool ApplicaModificaColonna(platform::Griglia& griglia, int colonna, bool testo, int codice,
-                            int prima, int ultima, const ParametriModificaColonna& p,
-                            bool& numeriErrati);
+// with the format code), as one bulk change of the rows. False when operation 1 met values that
+// are not numbers ("Valori da..a errati", the cells left as they were); numeriErrati tells that
+// some cell could not be read.
+bool ApplicaModificaColonna(RigheDiCelle righe, int colonna, bool testo, int codice, int prima,
+                            int ultima, const ParametriModificaColonna& p, bool& numeriErrati);
 
 }  // namespace qo

@@ -243,15 +243,13 @@ bool ChiediModificaColonna(const QString& titoloColonna, const QString& valoreCo
   return ControllaParametriColonna(p);
 }
 
-bool ModificaRapidaColonna(platform::Griglia& griglia, int codiceFormato, int ultimaRiga,
-                           const ColonneTesto& colonneTesto) {
-  const int colonna = griglia.currentColumn();
+bool ModificaColonnaRighe(RigheDiCelle righe, int colonna, int rigaCorrente, int codiceFormato,
+                          int ultimaRiga, const ColonneTesto& colonneTesto) {
   if (colonna < 0) return false;
   const bool testo = colonna < 256 && colonneTesto.test(std::size_t(colonna));
   ParametriModificaColonna p;
-  if (!ChiediModificaColonna(griglia.Cella(colonna, 0),
-                             griglia.Cella(colonna, griglia.currentRow()), testo, ultimaRiga,
-                             griglia.currentRow(), p))
+  if (!ChiediModificaColonna(righe.Cella(colonna, 0), righe.Cella(colonna, rigaCorrente), testo,
+                             ultimaRiga, rigaCorrente, p))
     return false;
   int prima = 1;
   int ultima = ultimaRiga;
@@ -261,7 +259,7 @@ bool ModificaRapidaColonna(platform::Griglia& griglia, int codiceFormato, int ul
   }
   if (ultima < prima) return true;
   bool errati = false;
-  ApplicaModificaColonna(griglia, colonna, testo, codiceFormato, prima, ultima, p, errati);
+  ApplicaModificaColonna(righe, colonna, testo, codiceFormato, prima, ultima, p, errati);
   SegnalaDatiErrati(errati, QStringLiteral("Modifica rapida dei Dati"));
   return true;
 }

@@ -83,11 +83,18 @@ class TFormModCol : public FinestraModale {
 // parameters in p.
 bool ChiediModificaColonna(const QString& titoloColonna, const QString& valoreCorrente, bool testo,
                            int ultimaRiga, int rigaCorrente, ParametriModificaColonna& p);
-// Edits the grid's current column over the used rows: the columns of the set are texts, the
-// others numbers read and written with the format code. True when the dialog was confirmed
-// and passed its checks (also when the edit then stopped at "Valori da..a errati").
-bool ModificaRapidaColonna(platform::Griglia& griglia, int codiceFormato, int ultimaRiga,
-                           const ColonneTesto& colonneTesto);
+// Edits a column of the rows over the used rows 1..ultimaRiga, the dialog headed with the
+// column's text in row 0 and offering the current row's value: the columns of the set are
+// texts, the others numbers read and written with the format code. True when the dialog was
+// confirmed and passed its checks (also when the edit then stopped at "Valori da..a errati").
+bool ModificaColonnaRighe(RigheDiCelle righe, int colonna, int rigaCorrente, int codiceFormato,
+                          int ultimaRiga, const ColonneTesto& colonneTesto);
+// The same on the grid's current column and row.
+inline bool ModificaRapidaColonna(platform::Griglia& griglia, int codiceFormato, int ultimaRiga,
+                                  const ColonneTesto& colonneTesto) {
+  return ModificaColonnaRighe(griglia, griglia.currentColumn(), griglia.currentRow(), codiceFormato,
+                              ultimaRiga, colonneTesto);
+}
 inline bool ModificaRapidaColonnaSg(platform::Griglia& griglia, int codiceFormato, int ultimaRiga,
                                     const ColonneTesto& colonneTesto) {
   return ModificaRapidaColonna(griglia, codiceFormato, ultimaRiga, colonneTesto);

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -43,12 +44,6 @@ QString PulisciCella(const QString& testo) {
   while (i < j && t.at(i).unicode() < 33) ++i;
   while (j > i && t.at(j - 1).unicode() < 33) --j;
   return t.mid(i, j - i);
-}
-
-bool SoloCifreAscii(const QString& testo) {
-  for (QChar c : testo)
-    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-  return true;
 }
 
 platform::AspettoGriglia AspettoImpostato() {
@@ -223,34 +218,13 @@ QString NumeroRigaPiena(const platform::Griglia& griglia, int colonna, int riga)
   return testo;
 }
 
+void AllargaColonnaPerTesto(platform::Griglia& griglia, int colonna, const QString& testo) {
+  const int larghezza = QFontMetrics(griglia.font()).horizontalAdvance(testo) + 15;
+  griglia.ImpostaLarghezzaColonna(
+      colonna, std::min(300, std::max(griglia.LarghezzaColonna(colonna), larghezza)));
+}
+
 // --- Completion.
-
-bool RiferimentoRigaCella(platform::Griglia& griglia, int colonna, int riga, int primaRiga) {
-  const QString cella = griglia.Cella(colonna, riga);
-  if (!cella.contains(QLatin1String("++"))) return false;
-  QString resto = cella;
-  resto.remove(QLatin1String("++"));
-  if (!SoloCifreAscii(resto) || resto.size() > 9) return false;
-  const int n = resto.isEmpty() ? 0 : resto.toInt();
-  const int origine = primaRiga + n - 1;
-  if (origine < 0 || origine >= griglia.rowCount()) return false;
-  griglia.ImpostaCella(colonna, riga, griglia.Cella(colonna, origine));
-  return true;
-}
-
-void CompletaCellaIndicata(platform::Griglia& griglia, int colonna, int riga, int primaRiga) {
-  if (colonna < 0 || riga < 0) return;
-  const QString cella = griglia.Cella(colonna, riga);
-  if (riga > primaRiga && cella == QLatin1String("+")) {
-    griglia.ImpostaCella(colonna, riga, griglia.Cella(colonna, riga - 1));
-    return;
-  }
-  if (cella.contains(QLatin1String("++"))) {
-    RiferimentoRigaCella(griglia, colonna, riga, primaRiga);
-    return;
-  }
-  griglia.ImpostaCella(colonna, riga, PulisciCella(cella));
-}
 
 void CompletaCellaGriglia(platform::Griglia& griglia, int primaRiga) {
   CompletaCellaIndicata(griglia, griglia.currentColumn(), griglia.currentRow(), primaRiga);

@@ -11,6 +11,7 @@
 
 #include "platform/grid.h"
 #include "registry/tables/grid_settings.h"
+#include "registry/tables/row_cells.h"
 
 #include <QString>
 
@@ -51,6 +52,10 @@ inline void DisegnaCellaGrigliaJv(const platform::Griglia& griglia, int colonna,
   DisegnaCellaGriglia(griglia, colonna, riga, centro, destra, aspetto, sfondo, testo, colonneFisse);
 }
 
+// The column widened to show the text with 15 pixels to spare in the grid's font, never made
+// narrower, at most 300 pixels wide ("New" in column 0 of the rows grids).
+void AllargaColonnaPerTesto(platform::Griglia& griglia, int colonna, const QString& testo);
+
 // --- Used and blank rows. A cell is blank when it holds no character above the blank.
 // A negative last column means the grid's last; a last column below the first checks the
 // first column only.
@@ -62,12 +67,9 @@ int UltimaRigaUsataMin1(const platform::Griglia& griglia, int primaColonna, int 
 // with thousands separators; empty for a blank cell.
 QString NumeroRigaPiena(const platform::Griglia& griglia, int colonna, int riga);
 
-// --- Completion of a typed cell (Enter and Tab in editing windows); primaRiga is the first
-// data row.
-void CompletaCellaIndicata(platform::Griglia& griglia, int colonna, int riga, int primaRiga);
+// --- Completion of a typed cell: CompletaCellaIndicata and RiferimentoRigaCella
+// (row_cells.h) on a given cell; on the grid's current cell:
 void CompletaCellaGriglia(platform::Griglia& griglia, int primaRiga);
-// The "++n" step alone: true when the cell took the value of data row n.
-bool RiferimentoRigaCella(platform::Griglia& griglia, int colonna, int riga, int primaRiga);
 
 // --- Pasting from the clipboard (its lines: RigheAppunti).
 // The lines into columns a .. b (a negative a means 1, a negative b the last column) below the

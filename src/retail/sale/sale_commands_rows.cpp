@@ -329,21 +329,10 @@ void CreaArticoloDaRigaVendita(FinestraVendita& f, int riga, bool automatico) {
 
 int CreaArticoliNuoviVendita(FinestraVendita& f, bool automatico, bool crea) {
   f.ConcludiModifica();
-  RigheVendita& righe = f.Righe();
-  const int usate = ContaRigheUsate(f);
-  const int nuovi = SegnaRigheNuoveVendita(righe, usate, [](const QString& codice) {
-    return CercaArticoloCodice(codice, 1) != nullptr;
-  });
-  if (crea && nuovi > 0 &&
-      ConfermaTreParti(QStringLiteral("Confermi la creazione di "), QString::number(nuovi),
-                       QStringLiteral(" art."))) {
-    for (int r = 1; r <= usate; ++r) {
-      if (!righe.Nuova(r)) continue;
-      righe.ImpostaNuova(r, false);
-      CreaArticoloDaRigaVendita(f, r, automatico);
-    }
-  }
-  return nuovi;
+  // The window shows the marks as the rows tell them (column 0 widened for "New").
+  return CreaArticoliNuoviRighe(
+      f.Righe(), ContaRigheUsate(f), [&f](int r) { return CellaComandoVendita(f, KvCodice, r); },
+      crea, [&f, automatico](int r) { CreaArticoloDaRigaVendita(f, r, automatico); });
 }
 
 // --- Documents and receipt.

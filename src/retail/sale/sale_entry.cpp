@@ -13,6 +13,7 @@
 #include "foundation/windows/messages/messages.h"
 #include "platform/interaction_port.h"
 #include "registry/archive/archive_context.h"
+#include "registry/tables/grid_helpers.h"
 #include "registry/values/article_prices.h"
 #include "registry/values/preset_values.h"
 #include "registry/values/value_checks.h"
@@ -143,12 +144,12 @@ void ConfermaCella(FinestraVendita& f, int colonna, int riga) {
   if (!s.FinestraAttiva) return;
   RigheVendita& righe = f.Righe();
   if (riga < 1 || colonna < 1 || riga >= righe.NumeroRighe()) return;
-  // "+" and "++" typed in the cell completed from the rows ("++" alone names the titles' row).
-  righe.CompletaCella(
-      colonna, riga,
-      righe.Cella(colonna, riga).contains(QLatin1String("++")) && colonna < NumColonneVendita
-          ? f.TitoliColonne()[std::size_t(colonna)]
-          : QString());
+  // "+" and "++" typed in the cell completed from the rows ("++" alone names the titles' row,
+  // whose texts are only worked out when asked for).
+  RigheConTitoliVendita conTitoli(righe, righe.Cella(colonna, riga).contains(QLatin1String("++"))
+                                             ? f.TitoliColonne()
+                                             : std::array<QString, NumColonneVendita>());
+  CompletaCellaIndicata(conTitoli, colonna, riga, 1);
   const QString testo = righe.Cella(colonna, riga);
   const int k = LogicaDiColonnaVendita(f, colonna);
   auto riformatta = [&](int codice) {
@@ -347,33 +348,17 @@ void NuovoArticoloDaCodice(FinestraVendita& f, const QString& codice) {
 
 namespace {
 
-// The articles chosen (ValidoSel), from the list's current element or else from its first, put
-// into the rows from the current one while rows remain; with soloCorrente only the first. False
-// outside the rows or without the articles registry; else riga is the row to make current (the
-// last filled one, within the rows) and senzaCodice tells whether an article without code was
-// put in.
-bool ArticoliSceltiInRighe(FinestraVendita& f, bool soloCorrente, int& riga, bool& senzaCodice) {
-  int r = f.RigaCorrente();
-  RecArchivio* a = ArchivioArticoli;
-  if (r < 1 || a == nullptr) return false;
-  int ultima = 0;
-  senzaCodice = false;
-  ELEM* primo = a->PElemtr != nullptr ? a->PElemtr : a->PE;
-  for (ELEM* e = primo; e != nullptr; e = e->Psucc) {
-    if (!e->ValidoSel) continue;
-    if (r >= f.Righe().NumeroRighe()) break;
-    ArticoloInRiga(f, e, r, ultima, senzaCodice);
-    if (soloCorrente) break;
-  }
-  riga = std::clamp(std::max(1, ultima), 1, f.Righe().NumeroRighe() - 1);
-  return true;
-}
-
 void InserisciArticoliDa(FinestraVendita& f, bool soloCorrente) {
   StatoFinestraVendita& s = f.Finestra();
   int riga = 0;
   bool senzaCodice = false;
-  if (!ArticoliSceltiInRighe(f, soloCorrente, riga, senzaCodice)) return;
+  if (!InserisciArticoliScelti(
+          f.Righe(), f.RigaCorrente(), soloCorrente,
+          [&f](ELEM* e, int& r, int& ultima, bool& senza) {
+            ArticoloInRiga(f, e, r, ultima, senza);
+          },
+          riga, senzaCodice))
+    return;
   f.SpostaCursore(riga, std::max(1, f.ColonnaCorrente()));
   s.RigaInfo = 0;
   f.AggiornaTotali();

@@ -25,21 +25,22 @@
 
 namespace qo {
 
-std::vector<QStringList> TabellaStampaVendita(
-    const RigheVendita& righe, const std::array<QString, NumColonneVendita>& titoli) {
-  std::vector<QStringList> tabella;
-  tabella.reserve(std::size_t(righe.NumeroRighe()));
-  tabella.emplace_back(titoli.begin(), titoli.end());
+TabellaTesto TabellaStampaVendita(const RigheVendita& righe,
+                                  const std::array<QString, NumColonneVendita>& titoli) {
+  TabellaTesto tabella;
+  tabella.colonne = NumColonneVendita;
+  tabella.righe.reserve(std::size_t(righe.NumeroRighe()));
+  tabella.righe.emplace_back(titoli.begin(), titoli.end());
   for (int r = 1; r < righe.NumeroRighe(); ++r) {
     const CelleRigaVendita& riga = righe.Riga(r);
     QStringList testi(riga.celle.begin(), riga.celle.end());
     testi[0] = righe.TestoNumeroRiga(r);
-    tabella.push_back(std::move(testi));
+    tabella.righe.push_back(std::move(testi));
   }
   return tabella;
 }
 
-void CompilaTestoVendita(FinestraVendita& f, const QString& maschera) {
+TabellaTesto CompilaTestoVendita(FinestraVendita& f, const QString& maschera) {
   const int usate = ContaRigheUsate(f);
   Vendita v;
   f.LeggiVendita(v, false);
@@ -58,12 +59,7 @@ void CompilaTestoVendita(FinestraVendita& f, const QString& maschera) {
   const int ultimaColonna = NumColonneVendita - 2;
 
   // The text print's source: the rows with their titles, numbers and "New" marks.
-  const std::vector<QStringList> tabella = TabellaStampaVendita(f.Righe(), f.TitoliColonne());
-  platform::Griglia& fonte = GrigliaAnteprima();
-  fonte.setRowCount(int(tabella.size()));
-  fonte.setColumnCount(NumColonneVendita);
-  for (int r = 0; r < int(tabella.size()); ++r)
-    fonte.Modello().ImpostaRiga(r, tabella[std::size_t(r)]);
+  TabellaTesto tabella = TabellaStampaVendita(f.Righe(), f.TitoliColonne());
   ScriviCopieAnteprima(ParametriEditor.CopieStampa, ParametriEditor.SpazioInizialeStampa, [&] {
     ScriviRigaAnteprima(f.Finestra().Titolo);
     ScriviRigaAnteprima();
@@ -81,13 +77,14 @@ void CompilaTestoVendita(FinestraVendita& f, const QString& maschera) {
       ScriviRigaAnteprima(QStringLiteral(" "));
       ScriviRigaAnteprima(QStringLiteral(" "));
     }
-    AnteprimaGrigliaColonne(GrigliaAnteprima(), 0, ultimaColonna, 0, usate, 0, InsiemeColonne(),
-                            destra, centro, true, maschera);
+    AnteprimaGrigliaColonne(tabella, 0, ultimaColonna, 0, usate, 0, InsiemeColonne(), destra,
+                            centro, true, maschera);
     if (ParametriEditor.LunghezzaMinimaStampa >= usate + 1)
       for (int r = usate; r < ParametriEditor.LunghezzaMinimaStampa; ++r) ScriviRigaAnteprima();
     ScriviRigaChiusura();
     ScriviRigaAnteprima(QStringLiteral("Totale: ") + ComponiTestiTotaliVendita(totali).Totale);
   });
+  return tabella;
 }
 
 void TestataStampaVendita(const StatoVendita& s, const TotaliVendita& totali,

@@ -3,13 +3,13 @@
 // Printing a retail sale: the text listing built for the text print preview, and the header
 // and rows handed to the module print (preview, printer, PDF).
 
+#include "printing/text/text_print.h"
 #include "retail/sale/sale_rows.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <array>
-#include <vector>
 
 namespace qo {
 
@@ -21,14 +21,15 @@ struct TotaliVendita;
 
 // The listing's table: row 0 the titles, then every row of the sale (used or not) with its
 // number or "New" at position 0 and its texts at 1..28, as the sale's grid shows them.
-std::vector<QStringList> TabellaStampaVendita(const RigheVendita& righe,
-                                              const std::array<QString, NumColonneVendita>& titoli);
+TabellaTesto TabellaStampaVendita(const RigheVendita& righe,
+                                  const std::array<QString, NumColonneVendita>& titoli);
 
 // The text of the listing written into the text print preview with the column mask: the
 // blank lines before, then for each copy the window caption, the sale line, the customer block
 // with "St. dati cliente", the rows, blank lines up to the settings' minimum length, the
-// closing line and "Totale: ", six blank lines between copies.
-void CompilaTestoVendita(FinestraVendita& f, const QString& maschera);
+// closing line and "Totale: ", six blank lines between copies. Returns the table the rows were
+// written from (its headings offered by the preview's "Parametri").
+TabellaTesto CompilaTestoVendita(FinestraVendita& f, const QString& maschera);
 
 // The header fields of the module print from the sale: name, address, town, province, postcode
 // and zone, the number and its text, the date, the totals; the tax code (16 characters or

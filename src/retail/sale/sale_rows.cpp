@@ -26,21 +26,6 @@ QString TogliEsterniVendita(const QString& testo) {
   return testo.mid(a, b - a);
 }
 
-// Characters below 32 removed, then those below 33 trimmed at both ends.
-QString PulisciCellaVendita(const QString& testo) {
-  QString t;
-  t.reserve(testo.size());
-  for (QChar c : testo)
-    if (c.unicode() >= 32) t += c;
-  return TogliEsterniVendita(t);
-}
-
-bool SoloCifreVendita(const QString& testo) {
-  for (QChar c : testo)
-    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-  return true;
-}
-
 // The titles of the logical columns (the categories and additional columns by their names).
 QString TitoloColonnaVendita(int k, bool costoVisibile) {
   switch (k) {
@@ -131,12 +116,17 @@ void RigheVendita::ImpostaNumeroRighe(int n) {
 }
 
 QString RigheVendita::Cella(int colonna, int riga) const {
-  if (colonna < 1 || colonna >= NumColonneVendita || riga < 1 || riga >= NumeroRighe())
+  if (colonna < 0 || colonna >= NumColonneVendita || riga < 1 || riga >= NumeroRighe())
     return QString();
+  if (colonna == 0) return TestoNumeroRiga(riga);
   return righe_[std::size_t(riga)].celle[std::size_t(colonna)];
 }
 
 void RigheVendita::ImpostaCella(int colonna, int riga, const QString& testo) {
+  if (colonna == 0) {
+    ImpostaNuova(riga, testo == QLatin1String("New"));
+    return;
+  }
   if (colonna < 1 || colonna >= NumColonneVendita || riga < 1 || riga >= NumeroRighe()) return;
   QString& cella = righe_[std::size_t(riga)].celle[std::size_t(colonna)];
   if (cella == testo) return;
@@ -150,25 +140,6 @@ void RigheVendita::ImpostaCella(int colonna, int riga, const QString& testo) {
 const CelleRigaVendita& RigheVendita::Riga(int riga) const {
   if (riga < 1 || riga >= NumeroRighe()) return RigaVuota();
   return righe_[std::size_t(riga)];
-}
-
-void RigheVendita::CompletaCella(int colonna, int riga, const QString& titolo) {
-  if (colonna < 1 || colonna >= NumColonneVendita || riga < 1 || riga >= NumeroRighe()) return;
-  const QString cella = Cella(colonna, riga);
-  if (riga > 1 && cella == QLatin1String("+")) {
-    ImpostaCella(colonna, riga, Cella(colonna, riga - 1));
-    return;
-  }
-  if (cella.contains(QLatin1String("++"))) {
-    QString resto = cella;
-    resto.remove(QLatin1String("++"));
-    if (!SoloCifreVendita(resto) || resto.size() > 9) return;
-    const int origine = resto.isEmpty() ? 0 : resto.toInt();
-    if (origine >= NumeroRighe()) return;
-    ImpostaCella(colonna, riga, origine == 0 ? titolo : Cella(colonna, origine));
-    return;
-  }
-  ImpostaCella(colonna, riga, PulisciCellaVendita(cella));
 }
 
 bool RigheVendita::Nuova(int riga) const {
@@ -314,16 +285,10 @@ LetturaRigheVendita RigheVendita::InRighe(
   return l;
 }
 
-int SegnaRigheNuoveVendita(RigheVendita& righe, int usate,
-                           const std::function<bool(const QString&)>& articolo) {
-  int nuove = 0;
-  for (int r = 1; r <= usate; ++r) {
-    const QString codice = righe.Campo(KvCodice, r).trimmed();
-    const bool nuova = !codice.isEmpty() && !articolo(codice);
-    righe.ImpostaNuova(r, nuova);
-    if (nuova) ++nuove;
-  }
-  return nuove;
+QString RigheConTitoliVendita::Cella(int colonna, int riga) const {
+  if (riga == 0)
+    return colonna >= 0 && colonna < NumColonneVendita ? titoli_[std::size_t(colonna)] : QString();
+  return righe_.Cella(colonna, riga);
 }
 
 }  // namespace qo

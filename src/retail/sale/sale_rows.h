@@ -11,7 +11,9 @@
 // record, rows 1.. are the sale's. A field is reached by its logical column k (1..25, 26..28
 // the "Copia" mark, the marker and the link pair) through the column order of the sale
 // settings; two logical columns placed at the same position share one text, the later
-// written being the one both read, as on the grid that shows them.
+// written being the one both read, as on the grid that shows them. Position 0 is the row's
+// number or its "New" mark, as column 0 of the grid shows it. The records are the rows the
+// shared row routines (registry/tables/row_cells.h) take, as a grid is.
 
 #include "documents/store/document.h"
 
@@ -103,22 +105,17 @@ class RigheVendita : public QObject {
   // At least one row (the titles' place); new rows empty, rows beyond the count dropped.
   void ImpostaNumeroRighe(int n);
 
-  // The text at a position, empty outside the rows.
+  // The text at a position, empty outside the rows; at position 0 what column 0 shows
+  // (TestoNumeroRiga).
   QString Cella(int colonna, int riga) const;
-  // Nothing outside the rows or at position 0; nothing told when the text is the same.
+  // Nothing outside the rows; nothing told when the text is the same. At position 0 the text
+  // "New" marks the row new and any other takes the mark away, as the shared row routines
+  // mark a grid's column 0.
   void ImpostaCella(int colonna, int riga, const QString& testo);
   // The same by logical column.
   QString Campo(int k, int riga) const { return Cella(Col(k), riga); }
   void ImpostaCampo(int k, int riga, const QString& testo) { ImpostaCella(Col(k), riga, testo); }
   const CelleRigaVendita& Riga(int riga) const;
-
-  // A typed cell completed as every editable grid completes it, the first data row being 1:
-  // below row 1 a cell that is exactly "+" takes the text of the row above; a cell holding "++"
-  // takes, when what is left without every "++" is only digits n (none counting as 0, at most
-  // nine), the text of row n, provided that row exists (row 0 is the titles' row, whose text
-  // titolo gives), else stays as typed; any other text loses its characters below 32 and the
-  // characters below 33 at both ends.
-  void CompletaCella(int colonna, int riga, const QString& titolo);
 
   // The "New" mark of a row, which column 0 shows in place of the row's number: a row whose
   // code is no article's, found by a check. The marks go with every bulk change of the rows
@@ -127,6 +124,10 @@ class RigheVendita : public QObject {
   void ImpostaNuova(int riga, bool nuova);
   // What column 0 shows at a row: "New" or the row's number (nothing at row 0).
   QString TestoNumeroRiga(int riga) const;
+
+  // Changes made between the two calls are told as one RigheCambiate. Calls nest.
+  void Sospendi() { ++sospensioni_; }
+  void Riprendi();
 
   // The rows used: 1..n, n the last row whose code or description is not blank (0 when none).
   int Usate() const;
@@ -159,10 +160,6 @@ class RigheVendita : public QObject {
   void RigheCambiate();
 
  private:
-  // Changes made between the two calls are told as one RigheCambiate. Calls nest.
-  void Sospendi() { ++sospensioni_; }
-  void Riprendi();
-
   // Every "New" mark taken away (inside a bulk change, which tells it).
   void TogliNuove();
 
@@ -173,9 +170,24 @@ class RigheVendita : public QObject {
   bool cambiateInSospeso_ = false;
 };
 
-// Rows 1..usate whose code (trimmed) is not blank and, as articolo says, no article's are marked
-// "New", the others unmarked; returns how many are marked.
-int SegnaRigheNuoveVendita(RigheVendita& righe, int usate,
-                           const std::function<bool(const QString&)>& articolo);
+// The rows with the titles' row that the grid shows above them (row 0 reads as the titles),
+// for the shared row routines that read a grid's row 0: "++" alone names it, the quick column
+// edit is headed with it. Writing row 0 does nothing.
+class RigheConTitoliVendita {
+ public:
+  RigheConTitoliVendita(RigheVendita& righe, const std::array<QString, NumColonneVendita>& titoli)
+      : righe_(righe), titoli_(titoli) {}
+  int NumeroRighe() const { return righe_.NumeroRighe(); }
+  QString Cella(int colonna, int riga) const;
+  void ImpostaCella(int colonna, int riga, const QString& testo) {
+    righe_.ImpostaCella(colonna, riga, testo);
+  }
+  void Sospendi() { righe_.Sospendi(); }
+  void Riprendi() { righe_.Riprendi(); }
+
+ private:
+  RigheVendita& righe_;
+  std::array<QString, NumColonneVendita> titoli_;
+};
 
 }  // namespace qo

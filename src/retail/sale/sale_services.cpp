@@ -85,12 +85,12 @@ void StampaVenditaTesto(FinestraVendita& f) {
     ColonneVendita = QString(ColVenditaCopia, QLatin1Char('S'));
   bool chiusa = false;
   do {
+    TabellaTesto tabella;
     {
       platform::CursoreAttesaGuardia attesa;
-      CompilaTestoVendita(f, ColonneVendita);
+      tabella = CompilaTestoVendita(f, ColonneVendita);
     }
-    chiusa =
-        MostraAnteprimaDati(GrigliaAnteprima(), 0, NumColonneVendita - 2, ColonneVendita, false);
+    chiusa = MostraAnteprimaDati(tabella, 0, NumColonneVendita - 2, ColonneVendita, false);
   } while (!chiusa);
 }
 

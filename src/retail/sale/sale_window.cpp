@@ -42,7 +42,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFont>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -298,9 +297,7 @@ void FinestraVendita::MostraCellaRiga(int colonna, int riga) {
 }
 
 void FinestraVendita::AllargaColonnaNuove() {
-  // Column 0 as wide as "New" and 15 pixels, never narrower than it is, at most 300.
-  const int larghezza = QFontMetrics(JvSg->font()).horizontalAdvance(QStringLiteral("New")) + 15;
-  JvSg->ImpostaLarghezzaColonna(0, std::min(300, std::max(JvSg->LarghezzaColonna(0), larghezza)));
+  AllargaColonnaPerTesto(*JvSg, 0, QStringLiteral("New"));
 }
 
 void FinestraVendita::SpostaCursore(int riga, int colonna) {

@@ -198,16 +198,17 @@ void AggiornaStatoComandiVendita(FinestraVendita& f) {
 }
 
 void ModificaDatiColonnaVendita(FinestraVendita& f) {
-  // The dialog edits the grid's column; what it changes goes into the rows through the grid.
-  platform::Griglia& g = *f.Griglia();
-  g.ConcludiModifica();
+  // The dialog, headed with the column's title, changes the rows; the window shows them again.
+  f.ConcludiModifica();
   ConfermaCellaAttivaVendita(f);
   const int c = f.ColonnaCorrente();
   if (c < 1) return;
   ColonneTesto testi;
   for (int k : {int(KvCodice), int(KvDescrizione), int(KvUm), int(KvSconto)})
     testi.set(std::size_t(f.Col(k)));
-  if (ModificaRapidaColonna(g, FormatoColonnaVendita(f, c), ContaRigheUsate(f), testi))
+  RigheConTitoliVendita righe(f.Righe(), f.TitoliColonne());
+  if (ModificaColonnaRighe(righe, c, f.RigaCorrente(), FormatoColonnaVendita(f, c),
+                           ContaRigheUsate(f), testi))
     RicalcolaTutteRigheVendita(f);
 }
 

@@ -132,7 +132,8 @@ bool CellaTastierino(FinestraVendita& f, int& colonna, int& riga) {
   g.ConcludiModifica();
   riga = g.currentRow();
   colonna = g.currentColumn();
-  return riga >= 1 && colonna >= 0 && riga < g.rowCount();
+  // Column 0 shows the row's number or "New": the keypad never writes it.
+  return riga >= 1 && colonna >= 1 && riga < g.rowCount();
 }
 
 // A key of the on-screen keyboard, as the physical keyboard would type it: into the open

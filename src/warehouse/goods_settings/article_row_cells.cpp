@@ -3,7 +3,6 @@
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "foundation/windows/messages/messages.h"
-#include "platform/grid.h"
 #include "registry/archive/archive_context.h"
 #include "registry/values/preset_values.h"
 #include "registry/values/value_checks.h"
@@ -29,10 +28,10 @@ QStringList DescrizioniSeguentiArticolo(const QString& chiaveArticolo) {
   return linee;
 }
 
-bool InserisciArticoliScelti(platform::Griglia& g, bool soloCorrente,
+bool InserisciArticoliScelti(RigheDiCelle righe, int rigaCorrente, bool soloCorrente,
                              const std::function<void(ELEM*, int&, int&, bool&)>& inRiga, int& riga,
                              bool& senzaCodice) {
-  int r = g.currentRow();
+  int r = rigaCorrente;
   RecArchivio* a = ArchivioArticoli;
   if (r < 1 || a == nullptr) return false;
   int ultima = 0;
@@ -40,11 +39,11 @@ bool InserisciArticoliScelti(platform::Griglia& g, bool soloCorrente,
   ELEM* primo = a->PElemtr != nullptr ? a->PElemtr : a->PE;
   for (ELEM* e = primo; e != nullptr; e = e->Psucc) {
     if (!e->ValidoSel) continue;
-    if (r >= g.rowCount()) break;
+    if (r >= righe.NumeroRighe()) break;
     inRiga(e, r, ultima, senzaCodice);
     if (soloCorrente) break;
   }
-  riga = std::clamp(std::max(1, ultima), 1, g.rowCount() - 1);
+  riga = std::max(1, std::min(ultima, righe.NumeroRighe() - 1));
   return true;
 }
 

@@ -7,6 +7,7 @@
 // its own cells and article fields and passes them here; the windows differ in which article
 // fields they read, which they keep as their own.
 
+#include "registry/tables/grid_helpers.h"
 #include "warehouse/goods_settings/row_commands.h"
 
 #include <QString>
@@ -17,10 +18,6 @@
 #include <functional>
 
 namespace qo {
-
-namespace platform {
-class Griglia;
-}
 
 struct ELEM;
 
@@ -51,24 +48,14 @@ QString CampiAggiornaDettaglio(const std::array<int, 4>& tipiCategoria, bool cos
 bool CampoAggiornaScelto(const QString& scelta, int i);
 
 // The articles chosen (ValidoSel), from the list's current element or else from its first, put
-// into the rows from the grid's current one while rows remain, each through
-// inRiga(element, row, last filled row, without-code flag), which moves the row on; with
-// soloCorrente only the first. False (nothing done) outside the rows or without the articles
-// registry; else riga is the row to make current (the last filled one, within the grid) and
-// senzaCodice tells whether an article without code was put in.
-bool InserisciArticoliScelti(platform::Griglia& g, bool soloCorrente,
+// into the rows from rigaCorrente on while rows remain (the count read again after each, as
+// inRiga may add rows), each through inRiga(element, row, last filled row, without-code flag),
+// which moves the row on; with soloCorrente only the first. False (nothing done) outside the
+// rows or without the articles registry; else riga is the row to make current (the last filled
+// one, within the rows) and senzaCodice tells whether an article without code was put in.
+bool InserisciArticoliScelti(RigheDiCelle righe, int rigaCorrente, bool soloCorrente,
                              const std::function<void(ELEM*, int&, int&, bool&)>& inRiga, int& riga,
                              bool& senzaCodice);
-// The same for a window whose ArticoloInRiga(window, element, row, last row, without-code
-// flag) puts one article into a row.
-template <class Finestra>
-bool InserisciArticoliScelti(Finestra& f, platform::Griglia& g, bool soloCorrente, int& riga,
-                             bool& senzaCodice) {
-  return InserisciArticoliScelti(
-      g, soloCorrente,
-      [&f](ELEM* e, int& r, int& ultima, bool& senza) { ArticoloInRiga(f, e, r, ultima, senza); },
-      riga, senzaCodice);
-}
 // The notice that an article without code is not moved in the warehouse.
 void AvvisaArticoloSenzaCodice();
 

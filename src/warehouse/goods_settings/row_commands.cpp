@@ -5,33 +5,30 @@
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/percentages.h"
-#include "platform/grid.h"
 #include "registry/values/article_prices.h"
 #include "registry/values/preset_values.h"
 #include "registry/windows/categories.h"
 #include "warehouse/goods_settings/editor_settings.h"
 
-#include <QFontMetrics>
-
 #include <algorithm>
 
 namespace qo {
 
-void InserisciRigaGriglia(platform::Griglia& g, int r, int colonne) {
-  if (r < 1 || r >= g.rowCount()) return;
-  platform::AggiornamentoGriglia blocco(g);
-  for (int i = g.rowCount() - 2; i >= r; --i)
-    for (int c = 1; c < colonne; ++c) g.ImpostaCella(c, i + 1, g.Cella(c, i));
-  for (int c = 1; c < colonne; ++c) g.ImpostaCella(c, r, QString());
+void InserisciRigaGriglia(RigheDiCelle righe, int r, int colonne) {
+  if (r < 1 || r >= righe.NumeroRighe()) return;
+  BloccoRighe blocco(righe);
+  for (int i = righe.NumeroRighe() - 2; i >= r; --i)
+    for (int c = 1; c < colonne; ++c) righe.ImpostaCella(c, i + 1, righe.Cella(c, i));
+  for (int c = 1; c < colonne; ++c) righe.ImpostaCella(c, r, QString());
 }
 
-void CancellaRigaGriglia(platform::Griglia& g, int r, int colonne) {
-  if (r < 1 || r >= g.rowCount()) return;
-  platform::AggiornamentoGriglia blocco(g);
-  const int ultima = g.rowCount() - 1;
+void CancellaRigaGriglia(RigheDiCelle righe, int r, int colonne) {
+  if (r < 1 || r >= righe.NumeroRighe()) return;
+  BloccoRighe blocco(righe);
+  const int ultima = righe.NumeroRighe() - 1;
   for (int i = r; i < ultima; ++i)
-    for (int c = 1; c < colonne; ++c) g.ImpostaCella(c, i, g.Cella(c, i + 1));
-  for (int c = 1; c < colonne; ++c) g.ImpostaCella(c, ultima, QString());
+    for (int c = 1; c < colonne; ++c) righe.ImpostaCella(c, i, righe.Cella(c, i + 1));
+  for (int c = 1; c < colonne; ++c) righe.ImpostaCella(c, ultima, QString());
 }
 
 qsizetype PrimoCodiceDuplicato(const QStringList& codici) {
@@ -85,27 +82,24 @@ bool PreimpostaArticoloDaRiga(const TestiRigaNuovoArticolo& riga, int listino) {
   return true;
 }
 
-int CreaArticoliNuoviGriglia(platform::Griglia& g, int usate,
-                             const std::function<QString(int)>& codice, bool crea,
-                             const std::function<void(int)>& creaRiga) {
+int CreaArticoliNuoviRighe(RigheDiCelle righe, int usate, const std::function<QString(int)>& codice,
+                           bool crea, const std::function<void(int)>& creaRiga,
+                           const std::function<void()>& mostraNuove) {
   const QString marca = QStringLiteral("New");
   int nuovi = 0;
   for (int r = 1; r <= usate; ++r) {
     const QString c = codice(r).trimmed();
     const bool nuovo = !c.isEmpty() && CercaArticoloCodice(c, 1) == nullptr;
-    g.ImpostaCella(0, r, nuovo ? marca : InteroInTestoVuoto(r));
+    righe.ImpostaCella(0, r, nuovo ? marca : InteroInTestoVuoto(r));
     if (nuovo) ++nuovi;
   }
-  if (nuovi > 0) {
-    const int larghezza = QFontMetrics(g.font()).horizontalAdvance(marca) + 15;
-    g.ImpostaLarghezzaColonna(0, std::min(300, std::max(g.LarghezzaColonna(0), larghezza)));
-  }
+  if (nuovi > 0 && mostraNuove) mostraNuove();
   if (crea && nuovi > 0 &&
       ConfermaTreParti(QStringLiteral("Confermi la creazione di "), QString::number(nuovi),
                        QStringLiteral(" art."))) {
     for (int r = 1; r <= usate; ++r) {
-      if (g.Cella(0, r) != marca) continue;
-      g.ImpostaCella(0, r, InteroInTestoVuoto(r));
+      if (righe.Cella(0, r) != marca) continue;
+      righe.ImpostaCella(0, r, InteroInTestoVuoto(r));
       creaRiga(r);
     }
   }

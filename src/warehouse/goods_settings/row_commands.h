@@ -1,9 +1,11 @@
 #pragma once
 
 // The plain parts of the row commands that the retail sale window and the goods loading window
-// share: inserting and deleting a grid row, the first duplicated code, VAT added to or taken
-// from a price and an inverted quantity. Each window reads its cells, calls these, and writes
-// back.
+// share: inserting and deleting a row, the first duplicated code, VAT added to or taken from a
+// price, an inverted quantity, the rows of new articles. They work on the rows (a grid or the
+// records a window's grid shows) or on texts the window reads and writes back.
+
+#include "registry/tables/grid_helpers.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,16 +15,12 @@
 
 namespace qo {
 
-namespace platform {
-class Griglia;
-}
-
 // Row r (> 0) emptied after moving rows r..second-to-last down by one, in columns
 // 1..colonne - 1; column 0 is left to the caller's numbering. Nothing for r < 1.
-void InserisciRigaGriglia(platform::Griglia& g, int r, int colonne);
+void InserisciRigaGriglia(RigheDiCelle righe, int r, int colonne);
 // Rows after r moved up by one in columns 1..colonne - 1 and the last row emptied. Nothing for
 // r < 1.
-void CancellaRigaGriglia(platform::Griglia& g, int r, int colonne);
+void CancellaRigaGriglia(RigheDiCelle righe, int r, int colonne);
 
 // The index of the first code (blank codes skipped) that a later code equals, -1 when none.
 qsizetype PrimoCodiceDuplicato(const QStringList& codici);
@@ -53,12 +51,13 @@ struct TestiRigaNuovoArticolo {
 // fasce"). False when the code is already an article and the person refuses to create another.
 bool PreimpostaArticoloDaRiga(const TestiRigaNuovoArticolo& riga, int listino);
 
-// Rows 1..usate whose code (codice(r), trimmed) is not blank and no article show "New" in
-// column 0 (the others their number), and column 0 is widened to show it. With crea and after
+// Rows 1..usate whose code (codice(r), trimmed) is not blank and no article's show "New" at
+// position 0 (the others their number); mostraNuove, when given, is called once some row shows
+// "New", before anything is asked, for the window to show the marks. With crea and after
 // "Confermi la creazione di " n " art.", each such row gets its number back and creaRiga(r)
 // makes its article. Returns how many rows show "New".
-int CreaArticoliNuoviGriglia(platform::Griglia& g, int usate,
-                             const std::function<QString(int)>& codice, bool crea,
-                             const std::function<void(int)>& creaRiga);
+int CreaArticoliNuoviRighe(RigheDiCelle righe, int usate, const std::function<QString(int)>& codice,
+                           bool crea, const std::function<void(int)>& creaRiga,
+                           const std::function<void()>& mostraNuove = nullptr);
 
 }  // namespace qo

@@ -967,14 +967,15 @@ void TFormPnMric::StampaRicercaPnota() {
           ScriviRigaAnteprima(titolo);
           ScriviRigaAnteprima();
           ScriviRigaAnteprima();
-          AnteprimaGrigliaColonne(GrigliaAnteprima(), 0, NumColonnePnMric - 1, 0, ultima,
-                                  separatrice, InsiemeColonne(), ColonneDestrePnw,
-                                  ColonneCentratePnw, true, maschera);
+          AnteprimaGrigliaColonne(TabellaDaGriglia(GrigliaAnteprima(), ultima), 0,
+                                  NumColonnePnMric - 1, 0, ultima, separatrice, InsiemeColonne(),
+                                  ColonneDestrePnw, ColonneCentratePnw, true, maschera);
           for (const QString& riga :
                RigheTotaliStampaPnota(etichette, q, i, u, StatoTesto.caratteriRiga))
             ScriviRigaAnteprima(riga);
         }
-        chiusa = MostraAnteprimaDati(GrigliaAnteprima(), 0, NumColonnePnMric - 1, maschera, true);
+        chiusa = MostraAnteprimaDati(TabellaDaGriglia(GrigliaAnteprima(), 0), 0,
+                                     NumColonnePnMric - 1, maschera, true);
       } while (!chiusa);
     }
     if (StampaTabellareOk == prima) break;

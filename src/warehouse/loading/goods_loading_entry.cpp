@@ -35,7 +35,6 @@
 #include "warehouse/loading/goods_loading_window.h"
 
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -364,7 +363,13 @@ void InserisciArticoliSelezionati(FinestraCarico& f) {
   platform::Griglia& g = GrigliaDi(f);
   int riga = 0;
   bool senzaCodice = false;
-  if (!InserisciArticoliScelti(f, g, false, riga, senzaCodice)) return;
+  if (!InserisciArticoliScelti(
+          g, g.currentRow(), false,
+          [&f](ELEM* e, int& r, int& ultima, bool& senza) {
+            ArticoloInRiga(f, e, r, ultima, senza);
+          },
+          riga, senzaCodice))
+    return;
   {
     SenzaCambioCella guardia;
     g.setCurrentCell(riga, std::max(1, g.currentColumn()));
@@ -525,9 +530,11 @@ void CreaArticoloDaRiga(FinestraCarico& f, int riga, bool automatico) {
 }
 
 int CreaArticoliNuovi(FinestraCarico& f, bool automatico, bool crea) {
-  return CreaArticoliNuoviGriglia(
-      GrigliaDi(f), ContaRigheUsate(f), [&f](int r) { return TestoCellaCarico(f, CkCodice, r); },
-      crea, [&f, automatico](int r) { CreaArticoloDaRiga(f, r, automatico); });
+  platform::Griglia& g = GrigliaDi(f);
+  return CreaArticoliNuoviRighe(
+      g, ContaRigheUsate(f), [&f](int r) { return TestoCellaCarico(f, CkCodice, r); }, crea,
+      [&f, automatico](int r) { CreaArticoloDaRiga(f, r, automatico); },
+      [&g] { AllargaColonnaPerTesto(g, 0, QStringLiteral("New")); });
 }
 
 // --- Rows rewritten from the archive.

@@ -201,15 +201,16 @@ void StampaCarico(FinestraCarico& f) {
         ScriviRigaAnteprima(QStringLiteral("Inv N. ") + numero + QStringLiteral(" del ") +
                             t.data.toString(QStringLiteral("dd/MM/yyyy")));
         ScriviRigaAnteprima();
-        AnteprimaGrigliaColonne(GrigliaAnteprima(), 0, 24, 0, usate, 0, InsiemeColonne(), destra,
-                                centro, true, ColonneCarico);
+        AnteprimaGrigliaColonne(TabellaDaGriglia(GrigliaAnteprima(), usate), 0, 24, 0, usate, 0,
+                                InsiemeColonne(), destra, centro, true, ColonneCarico);
         for (int r = usate; r < ParametriEditor.LunghezzaMinimaStampa; ++r) ScriviRigaAnteprima();
         ScriviRigaChiusura();
         ScriviRigaAnteprima();
         ScriviRigaAnteprima(QStringLiteral("Totale: ") + totale);
       });
     }
-    chiusa = MostraAnteprimaDati(GrigliaAnteprima(), 0, 24, ColonneCarico, false);
+    chiusa =
+        MostraAnteprimaDati(TabellaDaGriglia(GrigliaAnteprima(), 0), 0, 24, ColonneCarico, false);
   } while (!chiusa);
 }
 

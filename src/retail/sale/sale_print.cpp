@@ -8,7 +8,6 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
-#include "platform/grid.h"
 #include "printing/text/text_print.h"
 #include "registry/archive/archive_context.h"
 #include "retail/completion/sale_completion.h"

@@ -661,10 +661,12 @@ int RicercaCondizione(RecArchivio* archivio, const CondizioneRicerca& c, bool ar
     // Keeping only letters and digits, the texts of a group are first looked at for the
     // value's classes (SegnaDaCercare), and only those that may hold them are searched. When
     // most texts of a group pass the look (the value's classes are in nearly every record),
-    // the next groups are searched without it, then it is tried again.
+    // the next 8 groups are searched without it, then it is tried again (16 groups after a
+    // second such look in a row, up to 128).
     const ClassiCercate classi = ClassiDelValore(r.testo);
     const bool occhiata = r.soloLettere && classi.tutte != 0 && PrimaOcchiataDisponibile();
     int senzaOcchiata = 0;
+    int salto = 4;
     std::array<bool, Gruppo> daCercare{};
     // The elements found are counted as they are marked (those left out stay unmarked).
     const auto cerca = [&] {
@@ -681,7 +683,9 @@ int RicercaCondizione(RecArchivio* archivio, const CondizioneRicerca& c, bool ar
           elementi[quanti] = elementi[k];
           testi[quanti++] = testi[k];
         }
-        senzaOcchiata = 4 * quanti > 3 * guardati ? 8 : 0;
+        // Not worth it: the next groups without it, twice as many each time it is not.
+        salto = 4 * quanti > 3 * guardati ? std::min(2 * salto, 128) : 4;
+        senzaOcchiata = salto == 4 ? 0 : salto;
       }
 #endif
       cercato.TrovatoInTesti(testi.data(), quanti, esiti.data());

@@ -10,6 +10,8 @@
 #include "registry/standard_registries_fixture.h"
 #include "support/test_environment.h"
 
+#include <QHash>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -89,6 +91,71 @@ TEST_F(IndiceCodiciTest, SeesEveryChangeOfTheListAndOfTheTexts) {
   terzo->Pprec = secondo;
   LiberaElementi(a_);  // the list freed
   EXPECT_EQ(Cerca(QStringLiteral("A3")), nullptr);
+}
+
+// Lists of every size the table meets (none, fewer elements than the look-ups ask for ahead,
+// the smallest table, one grown from a large registry's) give, for every code of each field,
+// the first element of the list whose field, trailing blanks cut and upper-cased as
+// QString::toUpper does (as it is for a numeric field), is the code: the expected element is
+// found by reading each field as a string and keeping the first of each text in a QHash. The
+// codes repeat at distances near and far, differ in case, trail blanks, hold accented letters
+// ("ß" upper-cases to "SS", "ÿ" to "Ÿ"), and the third field crosses the 64th character, after
+// runs of blanks of every length, so that its bytes fall at every place of a block.
+TEST_F(IndiceCodiciTest, GivesTheFirstElementOfEachCodeInListsOfEverySize) {
+  a_->Arita = 3;
+  a_->DatiCampi[3].InizioCampo = 58;
+  a_->DatiCampi[3].LunghCampo = 12;
+  const QStringList accentati = {QStringLiteral("straße"), QStringLiteral("ÿ"),
+                                 QStringLiteral("caffè"), QStringLiteral("€uro")};
+  // An even count is given as the archive's count of elements, which sizes the table at once;
+  // an odd one is not (the table grows as it is built).
+  for (const int quanti : {0, 1, 15, 16, 17, 33, 5000, 199999}) {
+    SCOPED_TRACE(quanti);
+    LiberaElementi(a_);
+    // Linked here as a load links them (appending each would walk the list every time).
+    ELEM* ultimo = nullptr;
+    for (int i = 0; i < quanti; ++i) {
+      // Codes that repeat: i / 3 near, i % 97 far; the letters' case from i.
+      QString codice = QStringLiteral("c%1").arg(i % 7 == 0 ? i % 97 : i / 3);
+      if (i % 2 == 1) codice = codice.toUpper();
+      if (i % 11 == 0) codice = accentati[(i / 11) % accentati.size()];
+      if (i % 13 == 0) codice.clear();  // a blank field
+      QString testo = codice.leftJustified(10, u' ');
+      testo += QStringLiteral("bar %1").arg(i % 5 == 0 ? 8000 : 8000 + i).leftJustified(20, u' ');
+      // Up to 27 characters of words and blanks, then the third field at the 58th.
+      testo += QString(i % 23, u' ') + QStringLiteral("x").repeated(i % 5);
+      testo =
+          testo.leftJustified(57, u' ') + (QStringLiteral("k") + codice).leftJustified(12, u' ');
+      if (i % 17 == 0) testo.truncate(60);  // the record ends inside the third field
+      auto* e = new ELEM;
+      ImpostaTestoElemento(e, testo);
+      e->Pprec = ultimo;
+      (ultimo != nullptr ? ultimo->Psucc : a_->PE) = e;
+      ultimo = e;
+    }
+    a_->NUM_EL_ARCH = quanti % 2 == 0 ? quanti : 0;
+    IndiciArchivioCambiato(a_);
+    for (const int posizione : {1, 2, 3})
+      for (const bool numerico : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "field " << posizione << " numeric " << numerico);
+        QHash<QString, ELEM*> attesi;
+        for (ELEM* e = a_->PE; e != nullptr; e = e->Psucc) {
+          QString campo = LeggiCampoElemento(a_, e, posizione);
+          while (campo.endsWith(QLatin1Char(' '))) campo.chop(1);
+          if (!numerico) campo = campo.toUpper();
+          if (!attesi.contains(campo)) attesi.insert(campo, e);
+        }
+        int sbagliati = 0;
+        for (auto it = attesi.cbegin(); it != attesi.cend(); ++it)
+          if (Cerca(it.key(), posizione, numerico) != it.value() && ++sbagliati <= 5)
+            ADD_FAILURE() << "code \"" << it.key().toStdString() << "\"";
+        EXPECT_EQ(sbagliati, 0);
+        for (const QString& assente : {QStringLiteral("C999999"), QStringLiteral("STRASSE X"),
+                                       QStringLiteral("C1 "), QStringLiteral(" C1")})
+          EXPECT_EQ(Cerca(assente, posizione, numerico), attesi.value(assente))
+              << assente.toStdString();
+      }
+  }
 }
 
 // The articles registry loaded from its file, then changed as the program changes it: the

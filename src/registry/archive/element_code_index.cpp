@@ -1,12 +1,21 @@
 #include "registry/archive/element_code_index.h"
 
+#include "platform/codepage.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
 
 #include <QHashFunctions>
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <new>
+#include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -19,6 +28,79 @@ std::uint64_t ContatoreModifiche = 0;
 
 struct HashTesto {
   std::size_t operator()(const QString& testo) const noexcept { return qHash(testo); }
+};
+
+// A slot of a table: an element and the hash of its text side by side (one cache line holds
+// both), in 12 bytes; no element is the empty slot.
+struct Casella {
+  std::uint32_t impronta = 0;
+  std::uint32_t basso = 0;
+  std::uint32_t alto = 0;
+
+  ELEM* Elemento() const {
+    return reinterpret_cast<ELEM*>(std::uintptr_t(std::uint64_t(alto) << 32 | basso));
+  }
+  void Imposta(ELEM* e, std::uint32_t h) {
+    const auto indirizzo = std::uint64_t(reinterpret_cast<std::uintptr_t>(e));
+    impronta = h;
+    basso = std::uint32_t(indirizzo);
+    alto = std::uint32_t(indirizzo >> 32);
+  }
+  bool Vuota() const { return (basso | alto) == 0; }
+};
+static_assert(sizeof(Casella) == 12 && sizeof(std::uintptr_t) <= 8);
+static_assert(std::is_trivially_copyable_v<Casella>);
+
+// The slots of a table, all empty at first. A large table (a registry of many thousands of
+// elements) is asked of the system in pages of 2 MiB: its slots are read at random, and with
+// pages of 4 KiB nearly every slot looked at would first wait for the walk of the page tables.
+class Caselle {
+ public:
+  Caselle() = default;
+  explicit Caselle(std::size_t n) : n_(n) {
+    const std::size_t byte = n * sizeof(Casella);
+    constexpr std::size_t Pagina = std::size_t(2) << 20;
+    void* p = nullptr;
+    if (byte >= 2 * Pagina) {
+      const std::size_t arrotondati = (byte + Pagina - 1) / Pagina * Pagina;
+      p = std::aligned_alloc(Pagina, arrotondati);
+      if (p != nullptr) {
+#if defined(MADV_HUGEPAGE)
+        madvise(p, arrotondati, MADV_HUGEPAGE);  // a hint: the table works without it
+#endif
+        std::memset(p, 0, byte);
+      }
+    } else {
+      p = std::calloc(n, sizeof(Casella));
+    }
+    if (p == nullptr) throw std::bad_alloc();
+    dati_.reset(static_cast<Casella*>(p));
+  }
+  std::size_t size() const {
+    return n_;
+  }
+  bool empty() const {
+    return n_ == 0;
+  }
+  Casella* data() const {
+    return dati_.get();
+  }
+  Casella& operator[](std::size_t i) const {
+    return dati_[i];
+  }
+  const Casella* begin() const {
+    return dati_.get();
+  }
+  const Casella* end() const {
+    return dati_.get() + n_;
+  }
+
+ private:
+  struct Libera {
+    void operator()(Casella* p) const { std::free(p); }
+  };
+  std::unique_ptr<Casella[], Libera> dati_;
+  std::size_t n_ = 0;
 };
 
 // One archive's elements by one field: an open-addressing table of the first element of the
@@ -43,8 +125,7 @@ struct IndiceCodici {
   int arita = 0;
   std::int32_t inizio = 0;
   std::int32_t lunghezza = 0;
-  std::vector<ELEM*> posti;
-  std::vector<std::uint32_t> impronte;
+  Caselle posti;
   std::size_t usati = 0;
   // The elements of the list outside the load's block (added after the load): with the
   // block, they tell the elements of this list from those of other lists and loose ones.
@@ -65,20 +146,71 @@ struct Ricerche {
 constexpr std::size_t RicercheTenute = 8192;
 Ricerche RicercheRicordate;
 
-std::uint32_t Impronta(const QString& chiave) {
+std::uint32_t Impronta(QStringView chiave) {
+  // qHash of a view is qHash of a string holding the same characters.
   return static_cast<std::uint32_t>(qHash(chiave));
 }
 
+// The characters each stored byte gives in a key: itself, or upper-cased as QString::toUpper
+// upper-cases it (one or two characters: "ß" becomes "SS"; QString::toUpper maps each
+// character on its own, so a text's upper case is that of its characters one after the other).
+struct CaratteriChiave {
+  std::array<std::array<char16_t, 2>, 256> carattere{};
+  std::array<std::uint8_t, 256> quanti{};
+};
+
+const CaratteriChiave& TabellaChiave(bool maiuscolo) {
+  static const std::array<CaratteriChiave, 2> tabelle = [] {
+    std::array<CaratteriChiave, 2> t;
+    for (int b = 0; b < 256; ++b) {
+      const QString c(QChar(platform::CarattereWindows1252(static_cast<std::uint8_t>(b))));
+      for (std::size_t m = 0; m < 2; ++m) {
+        const QString u = m == 1 ? c.toUpper() : c;
+        const auto n = std::size_t(std::min<qsizetype>(u.size(), 2));
+        t[m].quanti[std::size_t(b)] = std::uint8_t(n);
+        for (std::size_t i = 0; i < n; ++i)
+          t[m].carattere[std::size_t(b)][i] = u[qsizetype(i)].unicode();
+      }
+    }
+    return t;
+  }();
+  return tabelle[maiuscolo ? 1 : 0];
+}
+
 // The element's field as the look-ups compare it (as LeggiCampoElemento reads it, from the
-// field's place kept by the index): trailing blanks cut, upper-cased unless numeric.
-QString ChiaveElemento(const IndiceCodici& indice, const ELEM* e) {
-  if (indice.inizio < 1 || indice.lunghezza < 0) return {};
-  QString chiave = e->TestoMemorizzato().Parte(indice.inizio - 1, indice.lunghezza);
-  qsizetype fine = chiave.size();
-  while (fine > 0 && chiave.at(fine - 1) == QLatin1Char(' ')) --fine;
-  chiave.truncate(fine);
-  if (!indice.numerico) chiave = std::move(chiave).toUpper();
-  return chiave;
+// field's place kept by the index): trailing blanks cut, upper-cased unless numeric. Made from
+// the field's stored bytes into uscita, which the view refers to; no string is built.
+QStringView ChiaveElemento(const IndiceCodici& indice, const ELEM* e, std::u16string& uscita) {
+  uscita.clear();
+  if (indice.inizio < 1 || indice.lunghezza <= 0) return {};
+  thread_local std::string byte;
+  if (byte.size() < std::size_t(indice.lunghezza)) byte.resize(std::size_t(indice.lunghezza));
+  int n = e->TestoMemorizzato().ByteParte(indice.inizio - 1, indice.lunghezza, byte.data());
+  while (n > 0 && byte[std::size_t(n - 1)] == ' ') --n;
+  const CaratteriChiave& tabella = TabellaChiave(!indice.numerico);
+  uscita.resize(2 * std::size_t(n));  // at most two characters a byte
+  char16_t* p = uscita.data();
+  for (int i = 0; i < n; ++i) {
+    const auto b = static_cast<std::uint8_t>(byte[std::size_t(i)]);
+    p[0] = tabella.carattere[b][0];
+    p[1] = tabella.carattere[b][1];
+    p += tabella.quanti[b];
+  }
+  uscita.resize(std::size_t(p - uscita.data()));
+  return QStringView(uscita.data(), qsizetype(uscita.size()));
+}
+
+// The key of an element in a buffer of this thread, for the comparisons of a slot's holder
+// (the caller's key lives in another buffer).
+QStringView ChiaveTitolare(const IndiceCodici& indice, const ELEM* e) {
+  thread_local std::u16string uscita;
+  return ChiaveElemento(indice, e, uscita);
+}
+
+// The same, for the key being put in or looked up.
+QStringView ChiaveNuova(const IndiceCodici& indice, const ELEM* e) {
+  thread_local std::u16string uscita;
+  return ChiaveElemento(indice, e, uscita);
 }
 
 // The first slot tried for a hash: its bits mixed, so that codes that differ only in their
@@ -87,53 +219,66 @@ std::size_t Inizio(std::uint32_t impronta) {
   return std::size_t((std::uint64_t(impronta) * 0x9E3779B97F4A7C15ull) >> 24);
 }
 
-// The slot that holds the text, or the empty slot where it would go.
-std::size_t Posto(const IndiceCodici& indice, const QString& chiave, std::uint32_t impronta) {
+// The slot that holds the element's text, or the empty slot where it would go: the text is
+// the key chiave with the hash impronta, made by chiave() only when a slot with that hash is
+// met (a text that two elements hold, or two texts of one hash).
+template <typename Chiave>
+std::size_t PostoDi(const IndiceCodici& indice, std::uint32_t impronta, const Chiave& chiave) {
   const std::size_t maschera = indice.posti.size() - 1;
   std::size_t i = Inizio(impronta) & maschera;
-  while (indice.posti[i] != nullptr) {
-    if (indice.impronte[i] == impronta && ChiaveElemento(indice, indice.posti[i]) == chiave)
+  while (!indice.posti[i].Vuota()) {
+    if (indice.posti[i].impronta == impronta &&
+        ChiaveTitolare(indice, indice.posti[i].Elemento()) == chiave())
       return i;
     i = (i + 1) & maschera;
   }
   return i;
 }
 
+std::size_t Posto(const IndiceCodici& indice, QStringView chiave, std::uint32_t impronta) {
+  return PostoDi(indice, impronta, [chiave] { return chiave; });
+}
+
 void Dimensiona(IndiceCodici& indice, std::size_t elementi) {
   std::size_t capacita = 64;
   while (capacita < 2 * elementi) capacita *= 2;
-  std::vector<ELEM*> posti(capacita, nullptr);
-  std::vector<std::uint32_t> impronte(capacita, 0);
+  Caselle posti(capacita);
   const std::size_t maschera = capacita - 1;
-  for (std::size_t j = 0; j < indice.posti.size(); ++j) {
-    if (indice.posti[j] == nullptr) continue;
-    std::size_t i = Inizio(indice.impronte[j]) & maschera;
-    while (posti[i] != nullptr) i = (i + 1) & maschera;
-    posti[i] = indice.posti[j];
-    impronte[i] = indice.impronte[j];
+  for (const Casella& c : indice.posti) {
+    if (c.Vuota()) continue;
+    std::size_t i = Inizio(c.impronta) & maschera;
+    while (!posti[i].Vuota()) i = (i + 1) & maschera;
+    posti[i] = c;
   }
   indice.posti = std::move(posti);
-  indice.impronte = std::move(impronte);
 }
 
-// Puts e under its text unless an element already holds that text; false when one does
-// (and is not e).
-bool Inserisci(IndiceCodici& indice, ELEM* e, const QString& chiave) {
+// Puts e under its text (its hash impronta, the text made by chiave() when needed) unless an
+// element already holds that text; false when one does (and is not e).
+template <typename Chiave>
+bool InserisciDi(IndiceCodici& indice, ELEM* e, std::uint32_t impronta, const Chiave& chiave) {
   if (2 * (indice.usati + 1) > indice.posti.size()) Dimensiona(indice, indice.usati + 1);
-  const std::uint32_t impronta = Impronta(chiave);
-  const std::size_t i = Posto(indice, chiave, impronta);
-  if (indice.posti[i] != nullptr) return indice.posti[i] == e;
-  indice.posti[i] = e;
-  indice.impronte[i] = impronta;
+  Casella& posto = indice.posti[PostoDi(indice, impronta, chiave)];
+  if (!posto.Vuota()) return posto.Elemento() == e;
+  posto.Imposta(e, impronta);
   ++indice.usati;
   return true;
 }
 
-ELEM* Titolare(const IndiceCodici& indice, const QString& chiave) {
-  if (indice.posti.empty()) return nullptr;
-  return indice.posti[Posto(indice, chiave, Impronta(chiave))];
+bool Inserisci(IndiceCodici& indice, ELEM* e, QStringView chiave) {
+  return InserisciDi(indice, e, Impronta(chiave), [chiave] { return chiave; });
 }
 
+ELEM* Titolare(const IndiceCodici& indice, QStringView chiave) {
+  if (indice.posti.empty()) return nullptr;
+  return indice.posti[Posto(indice, chiave, Impronta(chiave))].Elemento();
+}
+
+// The list walked once, in order: each element's text hashed as the walk reaches it, its slot
+// asked for ahead of use, and the element put in its slot Ritardo elements later, when the
+// slot has come into the cache (a table of a million elements is far larger than the cache:
+// each slot looked at at once would wait on the memory). The elements go in in list order,
+// so the first of each text holds it.
 void Costruisci(IndiceCodici& indice) {
   const RecArchivio* a = indice.archivio;
   indice.caricamento = a->Blocco.get();
@@ -142,16 +287,39 @@ void Costruisci(IndiceCodici& indice) {
   indice.arita = a->Arita;
   indice.inizio = a->DatiCampi[indice.posizione].InizioCampo;
   indice.lunghezza = a->DatiCampi[indice.posizione].LunghCampo;
-  indice.posti.clear();
-  indice.impronte.clear();
+  indice.posti = {};
   indice.usati = 0;
   indice.aggiunti.clear();
   Dimensiona(indice, std::size_t(std::max(a->NUM_EL_ARCH, 32)));
+  constexpr std::size_t Ritardo = 16;
+  struct InAttesa {
+    ELEM* e;
+    std::uint32_t impronta;
+  };
+  std::array<InAttesa, Ritardo> attesa{};
+  std::size_t inAttesa = 0;
+  const auto metti = [&](const InAttesa& x) {
+    InserisciDi(indice, x.e, x.impronta, [&] { return ChiaveNuova(indice, x.e); });
+  };
+  // The text of the element sixteen places on is asked for ahead of use, that pointer moved
+  // along with the walk (one step an element, where asking each element for it walks sixteen).
+  const ELEM* avanti = a->PE;
+  for (int i = 0; i < 16 && avanti != nullptr; ++i) avanti = avanti->Psucc;
   for (ELEM* e = a->PE; e != nullptr; e = e->Psucc) {
-    PrelevaElementoAvanti(e);
-    Inserisci(indice, e, ChiaveElemento(indice, e));
+    if (avanti != nullptr) {
+      avanti->TestoMemorizzato().Preleva();
+      avanti = avanti->Psucc;
+    }
+    const std::uint32_t impronta = Impronta(ChiaveNuova(indice, e));
+    __builtin_prefetch(indice.posti.data() + (Inizio(impronta) & (indice.posti.size() - 1)), 1);
+    InAttesa& posto = attesa[inAttesa % Ritardo];
+    if (inAttesa >= Ritardo) metti(posto);
+    posto = {e, impronta};
+    ++inAttesa;
     if (!BloccoContieneElemento(indice.caricamento, e)) indice.aggiunti.insert(e);
   }
+  for (std::size_t k = inAttesa > Ritardo ? inAttesa - Ritardo : 0; k < inAttesa; ++k)
+    metti(attesa[k % Ritardo]);
   indice.valido = true;
 }
 
@@ -198,14 +366,14 @@ void CambiaTestoIndicizzato(ELEM* elemento, const std::function<void()>& cambia)
   std::vector<Prima> prima;
   for (const auto& i : Indici) {
     if (!Seguibile(*i) || !DellaLista(*i, elemento)) continue;
-    QString chiave = ChiaveElemento(*i, elemento);
+    QString chiave = ChiaveNuova(*i, elemento).toString();
     const bool titolare = Titolare(*i, chiave) == elemento;
     prima.push_back({i.get(), std::move(chiave), titolare});
   }
   cambia();
   for (Prima& p : prima) {
     IndiceCodici& indice = *p.indice;
-    const QString dopo = ChiaveElemento(indice, elemento);
+    const QStringView dopo = ChiaveNuova(indice, elemento);
     if (dopo == p.chiave) continue;
     // The element held its old text (another element may have it too, further on), or its new
     // text is held by another element (which of the two comes first is not known here).
@@ -231,14 +399,14 @@ void IndiciElementoAccodato(const RecArchivio* archivio, ELEM* elemento) {
     if (!DiQuellaLista(*i, archivio)) continue;
     if (!BloccoContieneElemento(i->caricamento, elemento)) i->aggiunti.insert(elemento);
     // The last of the list: it holds its text only when no element before it has that text.
-    Inserisci(*i, elemento, ChiaveElemento(*i, elemento));
+    Inserisci(*i, elemento, ChiaveNuova(*i, elemento));
   }
 }
 
 void IndiciElementoStaccato(const RecArchivio* archivio, const ELEM* elemento) {
   for (const auto& i : Indici) {
     if (!Seguibile(*i) || !DiQuellaLista(*i, archivio)) continue;
-    if (Titolare(*i, ChiaveElemento(*i, elemento)) == elemento) i->valido = false;
+    if (Titolare(*i, ChiaveNuova(*i, elemento)) == elemento) i->valido = false;
     i->aggiunti.erase(elemento);
     if (archivio->PE == elemento) i->primo = elemento->Psucc;
   }
@@ -250,7 +418,6 @@ void IndiciArchivioCambiato(const RecArchivio* archivio) {
     // Built again at the next look-up: a freed list keeps no memory of its own.
     i->valido = false;
     i->posti = {};
-    i->impronte = {};
     i->usati = 0;
     i->aggiunti = {};
   }

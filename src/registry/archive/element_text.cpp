@@ -1377,6 +1377,10 @@ void UsaFiltroLettereCifre(bool usa) {
   filtroInUso = usa && FiltroLettereCifreDisponibile();
 }
 
+bool FiltroLettereCifreInUso() {
+  return filtroInUso;
+}
+
 bool TestoCercatoNelRecord::TrovatoEspandendo(const TestoCompatto& testo) const {
   std::uint64_t lunghezza = 0;
   const std::uint8_t* p = LeggiIntestazione(testo.Dati(), lunghezza);

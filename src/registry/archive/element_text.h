@@ -47,6 +47,9 @@ class TestoCompatto {
     return {reinterpret_cast<const char*>(Dati()), ByteCompatti()};
   }
   bool Proprio() const;
+  // The address of the compact form (its header first), without reading it; null for an
+  // empty text. For the searches that read the texts of a load one after the other.
+  const void* Indirizzo() const { return Dati(); }
 
   // The whole text, blanks given back.
   QString Testo() const;

@@ -13,5 +13,7 @@ bool FiltroLettereCifreDisponibile();
 // Whether the search uses the vector instructions when it can (the default); false makes it
 // take the other ways, for the tests that compare them. Not to be changed while searches run.
 void UsaFiltroLettereCifre(bool usa);
+// Whether the search uses them now (available, and not turned off by UsaFiltroLettereCifre).
+bool FiltroLettereCifreInUso();
 
 }  // namespace qo

@@ -5,6 +5,8 @@
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 #include "platform/codepage.h"
+#include "registry/archive/element_text.h"
+#include "registry/archive/element_text_filter.h"
 #include "registry/values/bill_of_materials_keys.h"
 #include "registry/values/placeholders.h"
 
@@ -17,6 +19,10 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace qo {
 
@@ -469,6 +475,101 @@ void AggiungiComparabile(const RicercaPreparata& r, std::string_view byte, std::
 
 }  // namespace
 
+namespace {
+
+// --- A first look at the record texts in the search over all fields keeping only letters and
+// digits: a text can hold the searched value only when its compact bytes hold, for each of the
+// value's classes, a byte whose lower seven bits are that letter (in either case) or digit.
+// Every class the search keeps comes from such a byte: a byte as it is, a blank and a byte
+// (the byte in the lower seven bits), an escaped byte (kept only when it is an ASCII letter
+// or digit itself). Bytes that give no class (counts of runs, accented letters, the header)
+// may only make a text look worth searching: the look leaves out no text that holds the
+// value, and the search proper reads the others.
+
+// Up to eight of the value's classes, each a bit, by the lower seven bits of a byte: the
+// letters first (digits are in nearly every record: numbers, dates, codes), in the value's
+// order.
+struct ClassiCercate {
+  alignas(64) std::array<std::uint8_t, 128> bit{};
+  std::uint8_t tutte = 0;
+};
+
+ClassiCercate ClassiDelValore(QStringView valore) {
+  ClassiCercate c;
+  int scelte = 0;
+  for (const bool lettere : {true, false})
+    for (const QChar ch : valore) {
+      const char16_t u = ch.unicode();
+      const bool lettera = u >= u'A' && u <= u'Z';
+      const bool cifra = u >= u'0' && u <= u'9';
+      if (scelte == 8 || (lettere ? !lettera : !cifra) || c.bit[u] != 0) continue;
+      c.bit[u] = std::uint8_t(1u << scelte);
+      if (lettera) c.bit[u + 32] = c.bit[u];  // the lower-case letter
+      c.tutte |= c.bit[u];
+      ++scelte;
+    }
+  return c;
+}
+
+// Texts farther apart than this are not taken as neighbours (see SegnaDaCercare).
+constexpr std::ptrdiff_t TestiVicini = 4096;
+// How far ahead of the bytes read the first look asks for the next ones.
+constexpr std::ptrdiff_t DistanzaLettura = 2048;
+
+#if defined(__x86_64__)
+// Marks in daCercare[k] the texts testi[k] of a group that may hold the value's classes. A
+// text is read from its start to the start of the next one when that one starts after it and
+// at most TestiVicini bytes on: texts never overlap, so the text lies whole in those bytes, and
+// both pages they span hold a text (no byte outside them is read: the loads are masked). The
+// last text of the group, and one whose next is elsewhere, is marked without a look.
+[[gnu::target("avx512f,avx512bw,avx512vbmi,bmi2")]] void SegnaDaCercare(
+    const TestoCompatto* const* testi, std::size_t n, const ClassiCercate& classi,
+    bool* daCercare) {
+  const __m512i basse = _mm512_load_si512(classi.bit.data());
+  const __m512i alte = _mm512_load_si512(classi.bit.data() + 64);
+  for (std::size_t k = 0; k < n; ++k) {
+    const auto* inizio = static_cast<const std::uint8_t*>(testi[k]->Indirizzo());
+    const auto* dopo =
+        k + 1 < n ? static_cast<const std::uint8_t*>(testi[k + 1]->Indirizzo()) : nullptr;
+    if (inizio == nullptr || dopo == nullptr || dopo <= inizio || dopo - inizio > TestiVicini) {
+      daCercare[k] = true;
+      continue;
+    }
+    const auto lunghezza = std::size_t(dopo - inizio);
+    __m512i presenti = _mm512_setzero_si512();
+    std::size_t i = 0;
+    for (; i + 64 <= lunghezza; i += 64) {
+      // The texts of a load lie one after the other: the bytes further on are asked for ahead.
+      _mm_prefetch(reinterpret_cast<const char*>(inizio + i) + DistanzaLettura, _MM_HINT_T0);
+      const __m512i v = _mm512_loadu_si512(inizio + i);
+      // The byte's lower seven bits pick its entry.
+      presenti = _mm512_or_si512(presenti, _mm512_permutex2var_epi8(basse, v, alte));
+    }
+    if (i < lunghezza) {  // the last bytes, none past the next text's start (0 for the others)
+      const __mmask64 quali = _cvtu64_mask64(_bzhi_u64(~std::uint64_t(0), unsigned(lunghezza - i)));
+      const __m512i v = _mm512_maskz_loadu_epi8(quali, inizio + i);
+      presenti = _mm512_or_si512(presenti, _mm512_permutex2var_epi8(basse, v, alte));
+    }
+    auto x = std::uint64_t(_mm512_reduce_or_epi64(presenti));
+    x |= x >> 32;
+    x |= x >> 16;
+    x |= x >> 8;
+    daCercare[k] = (std::uint8_t(x) & classi.tutte) == classi.tutte;
+  }
+}
+#endif
+
+// Whether the first look is taken: with the vector instructions of the search in use.
+bool PrimaOcchiataDisponibile() {
+#if defined(__x86_64__)
+  return FiltroLettereCifreInUso();
+#else
+  return false;
+#endif
+}
+
+}  // namespace
+
 void RicercaDuplicati(RecArchivio* archivio, const RicercaPreparata& ricerca, int posizione,
                       bool tuttiCampi, bool archivioIntero, bool conOriginale) {
   // The comparable value of an element, written into uscita.
@@ -557,8 +658,36 @@ int RicercaCondizione(RecArchivio* archivio, const CondizioneRicerca& c, bool ar
     std::array<const TestoCompatto*, Gruppo> testi{};
     std::array<bool, Gruppo> esiti{};
     std::size_t quanti = 0;
+    // Keeping only letters and digits, the texts of a group are first looked at for the
+    // value's classes (SegnaDaCercare), and only those that may hold them are searched. When
+    // most texts of a group pass the look (the value's classes are in nearly every record),
+    // the next 8 groups are searched without it, then it is tried again (16 groups after a
+    // second such look in a row, up to 128).
+    const ClassiCercate classi = ClassiDelValore(r.testo);
+    const bool occhiata = r.soloLettere && classi.tutte != 0 && PrimaOcchiataDisponibile();
+    int senzaOcchiata = 0;
+    int salto = 4;
+    std::array<bool, Gruppo> daCercare{};
     // The elements found are counted as they are marked (those left out stay unmarked).
     const auto cerca = [&] {
+#if defined(__x86_64__)
+      if (occhiata && senzaOcchiata-- <= 0) {
+        SegnaDaCercare(testi.data(), quanti, classi, daCercare.data());
+        const std::size_t guardati = quanti;
+        quanti = 0;
+        for (std::size_t k = 0; k < guardati; ++k) {
+          if (!daCercare[k]) {
+            elementi[k]->ValidoGrd = false;
+            continue;
+          }
+          elementi[quanti] = elementi[k];
+          testi[quanti++] = testi[k];
+        }
+        // Not worth it: the next groups without it, twice as many each time it is not.
+        salto = 4 * quanti > 3 * guardati ? std::min(2 * salto, 128) : 4;
+        senzaOcchiata = salto == 4 ? 0 : salto;
+      }
+#endif
       cercato.TrovatoInTesti(testi.data(), quanti, esiti.data());
       for (std::size_t k = 0; k < quanti; ++k) {
         elementi[k]->ValidoGrd = esiti[k];

@@ -34,18 +34,17 @@ TEST_F(RicercaLettereCifrePrimaOcchiata, FindsTheRecordsWorkedOutByHandWhereverT
       {512, QStringLiteral("bian chi")},       // BIANCHI, the first of the second
       {700, QStringLiteral("Bianco Chiara")},  // BIANCOCHIARA: the letters, not the value
       {900, QStringLiteral("Bianc hì")},       // BIANCH: "ì" is left out
-      {1000, QStringLiteral("IT04128730965")},
-      {1200, QStringLiteral("qwerty uiop")},  // QWERTYUIOP
-      {1201, QStringLiteral("qwertyui")},     // the first eight letters of the value alone
-      {1499, QStringLiteral("ÁBianchi")},     // "Á" is left out (and its byte is escaped)
+      {1000, QStringLiteral("IT04128730965")}, {1200, QStringLiteral("qwerty uiop")},  // QWERTYUIOP
+      {1201, QStringLiteral("qwertyui")},  // the first eight letters of the value alone
+      {1499, QStringLiteral("ÁBianchi")},  // "Á" is left out (and its byte is escaped)
   };
   std::vector<test::RecordProva> record;
   for (int i = 0; i < Quanti; ++i) {
     const bool speciale = nomi.count(i) != 0;
-    record.push_back({i + 1, 'R',
-                      (speciale ? QStringLiteral("X%1") : QStringLiteral("R%1"))
-                          .arg(i, 4, 10, QLatin1Char('0')),
-                      speciale ? nomi.at(i) : QStringLiteral("Rossi Via Roma")});
+    record.push_back(
+        {i + 1, 'R',
+         (speciale ? QStringLiteral("X%1") : QStringLiteral("R%1")).arg(i, 4, 10, QLatin1Char('0')),
+         speciale ? nomi.at(i) : QStringLiteral("Rossi Via Roma")});
   }
   CreaArchivioProva(QStringLiteral("PROVA"), record);
   test::ContestoProva a;
@@ -54,8 +53,8 @@ TEST_F(RicercaLettereCifrePrimaOcchiata, FindsTheRecordsWorkedOutByHandWhereverT
   for (ELEM* e = a->PE; e != nullptr; e = e->Psucc) elementi.push_back(e);
   ASSERT_EQ(int(elementi.size()), Quanti);
   // A text changed after the load: its own copy, elsewhere in memory.
-  ImpostaTestoElemento(elementi[300], test::TestoProva(QStringLiteral("X0300"),
-                                                       QStringLiteral("Bianchi Luca")));
+  ImpostaTestoElemento(elementi[300],
+                       test::TestoProva(QStringLiteral("X0300"), QStringLiteral("Bianchi Luca")));
 
   std::vector<int> fillers;
   for (int i = 0; i < Quanti; ++i)
@@ -69,12 +68,12 @@ TEST_F(RicercaLettereCifrePrimaOcchiata, FindsTheRecordsWorkedOutByHandWhereverT
   const std::vector<Caso> casi = {
       {QStringLiteral("bianchi"), {0, 300, 511, 512, 1499}},
       {QStringLiteral("h"), {0, 300, 511, 512, 700, 900, 1499}},
-      {QStringLiteral("IT 04128-73"), {1000}},        // IT0412873
-      {QStringLiteral("qwerty-uiop"), {1200}},        // ten letters: eight looked at first
-      {QStringLiteral("x0300 BIANCHI"), {300}},       // across the code and the name
-      {QStringLiteral("Á"), tutti},                   // nothing left: every record
-      {QStringLiteral("via roma"), fillers},          // in nearly every record
-      {QStringLiteral("r1499 rossi"), {}},            // R1499 is a special record's place
+      {QStringLiteral("IT 04128-73"), {1000}},   // IT0412873
+      {QStringLiteral("qwerty-uiop"), {1200}},   // ten letters: eight looked at first
+      {QStringLiteral("x0300 BIANCHI"), {300}},  // across the code and the name
+      {QStringLiteral("Á"), tutti},              // nothing left: every record
+      {QStringLiteral("via roma"), fillers},     // in nearly every record
+      {QStringLiteral("r1499 rossi"), {}},       // R1499 is a special record's place
       {QStringLiteral("r1498 rossi via"), {1498}},
   };
   for (const bool vettori : {true, false}) {

@@ -274,6 +274,7 @@ void TFormMfat3::ApplicaModificheRighe(const std::vector<ModificaRigaDettaglio>&
     scrivi(ColIva(), r, m.iva);
     scrivi(ColUnita(), r, m.unita);
     scrivi(ColColli(), r, m.colli);
+    for (int n = 1; n <= 12; ++n) scrivi(ColonnaAggiuntiva(n), r, m.colonne[n]);
     // The cost column keeps a hidden cost scrambled.
     if (m.costo)
       g.ImpostaCella(ColCosto(), r, m.costo->isEmpty() ? QString() : TestoCostoRiga(*m.costo));

@@ -5,7 +5,11 @@
 // as arithmetic), the amount and, on purchase documents, the net cost; and the decoding of the
 // key fields in square brackets that descriptions and extra columns may hold.
 
+#include "document_lines/totals/editor_totals.h"
+
 #include <QString>
+
+#include <array>
 
 namespace qo {
 
@@ -22,6 +26,56 @@ extern bool TotaliDaAggiornare;
 void AzzeraStatoFormuleRighe();
 
 void AttivaFormuleColonne();
+
+// --- The recomputation of a row as an engine over the row's record.
+
+// The settings of the document and of its type that the recomputation of a row follows.
+struct ParametriRicalcolo {
+  bool colonneAggiuntive = false;          // the extra columns' formulas are computed
+  std::array<QString, 13> formulaColonna;  // the initial text of extra column n (1..12)
+  std::array<int, 13> formatoColonna{};    // the number format of extra column n
+  bool formulaQuantita = false;            // the quantity formula is in force
+  QString testoFormulaQuantita;
+  bool formulaQuantitaUM = false;  // the quantity formula of the units listed
+  QString testoFormulaQuantitaUM;
+  QString unitaFormulaQuantita;  // those units, separated by blanks
+  bool formulaPrezzo = false;    // the price formula is in force
+  QString testoFormulaPrezzo;
+  int formatoQuantita = 0;
+  int formatoPrezzo = 0;
+  int formatoImporto = 0;
+  int formatoCosti = 0;
+  int formatoPercentuali = 0;
+  // A purchase document whose articles registry keeps no commercial cost: the cost column
+  // takes the net unit price.
+  bool costoNetto = false;
+};
+// The settings in force for the current document.
+ParametriRicalcolo ParametriRicalcoloAttuali();
+
+// A row recomputed: its reading as the grid will read it once the changes are written (the
+// record, the amount shown and what could not be read), the cells written, whether a number
+// could not be read (its text left in TestoNumeroErrato, as the number reader leaves it) and the
+// quantity and amount that the large-values warning looks at.
+struct RigaRicalcolata {
+  LetturaRigaDettaglio lettura;
+  ModificaRigaDettaglio modifica;
+  bool errore = false;
+  double quantita = 0.0;
+  double importo = 0.0;
+};
+// The recomputation of row riga (1-based) from its reading: the extra columns' formulas, the
+// quantity and price formulas, the amount and the net cost, in that order, each formula reading
+// the cells as the steps before left them. righeConCodice is the number of rows with a code
+// from row 1 to this one ($PC); RicalcoloContaRighe says whether a formula will ask for it.
+RigaRicalcolata RicalcolaLetturaRiga(const LetturaRigaDettaglio& lettura, int riga,
+                                     int righeConCodice, const ParametriRicalcolo& p);
+bool RicalcoloContaRighe(const LetturaRigaDettaglio& lettura, const ParametriRicalcolo& p);
+// A formula's value on a row's reading (see CalcolaFormulaRiga); errore is raised by a text that
+// cannot be evaluated.
+QString CalcolaFormulaLettura(const QString& formula, int formato, bool conQuantita, bool conPrezzo,
+                              const LetturaRigaDettaglio& lettura, int righeConCodice,
+                              int formatoPercentuali, bool& errore);
 // Every occurrence of the token becomes the cell text: "0" for an empty cell, otherwise the
 // text with its decimal point made a comma.
 QString SostituisciToken(const QString& testo, const QString& token, const QString& cella);

@@ -267,19 +267,28 @@ bool LeggiRigaGriglia(int r, LetturaRigaDettaglio& l) {
   AzzeraRecRiga(rec);
   rec.CodArt = PulisciControlli(g.Cella(ColCodice(), r));
   rec.DSCR = PulisciControlli(g.Cella(ColDescrizione(), r));
+  // A number read with its own flag, its text kept when it could not be read.
+  const auto leggi = [](const QString& testo, int formato, bool& gruppo, QString& nonLetto) {
+    bool errato = false;
+    const double valore = ConvertiRealeFlag(testo, formato, errato);
+    nonLetto = errato ? testo : QString();
+    gruppo = gruppo || errato;
+    return valore;
+  };
   l.erroreImporto = false;
-  rec.QTA1 = ConvertiRealeFlag(g.Cella(ColQuantita(), r), CodFormatoQuantita, l.erroreImporto);
+  rec.QTA1 =
+      leggi(g.Cella(ColQuantita(), r), CodFormatoQuantita, l.erroreImporto, l.quantitaNonLetta);
   LeggiScontiComposti(g.Cella(ColSconto(), r), rec.DSCR, rec.SC1, rec.SC2, rec.SC_3);
-  rec.PRZ =
-      ConvertiRealeFlag(g.Cella(ColPrezzo(), r), FormatoPrezzo(TipoDocAttivo), l.erroreImporto);
-  rec.IVA3 = ConvertiRealeFlag(g.Cella(ColIva(), r), CodFormatoIva, l.erroreImporto);
+  rec.PRZ = leggi(g.Cella(ColPrezzo(), r), FormatoPrezzo(TipoDocAttivo), l.erroreImporto,
+                  l.prezzoNonLetto);
+  rec.IVA3 = leggi(g.Cella(ColIva(), r), CodFormatoIva, l.erroreImporto, l.ivaNonLetta);
   l.testoErratoImporto = l.erroreImporto ? TestoNumeroErrato : QString();
   errore = l.erroreImporto;
   rec.UM3 = PulisciControlli(g.Cella(ColUnita(), r));
   const QString primaColli = TestoNumeroErrato;
   TestoNumeroErrato.clear();
   l.erroreColli = false;
-  rec.Ncolli = ConvertiRealeFlag(g.Cella(ColColli(), r), FormatoColonnaColli(), l.erroreColli);
+  rec.Ncolli = leggi(g.Cella(ColColli(), r), FormatoColonnaColli(), l.erroreColli, l.colliNonLetti);
   l.testoErratoColli = l.erroreColli ? TestoNumeroErrato : QString();
   if (TestoNumeroErrato.isEmpty()) TestoNumeroErrato = primaColli;
   errore = errore || l.erroreColli;
@@ -287,7 +296,9 @@ bool LeggiRigaGriglia(int r, LetturaRigaDettaglio& l) {
   rec.CodProd1 = NumeroIniziale(g.Cella(ColCategoria(2), r));
   rec.CodProd2 = NumeroIniziale(g.Cella(ColCategoria(3), r));
   rec.CodProd3 = NumeroIniziale(g.Cella(ColCategoria(4), r));
-  rec.CstUlt = ConvertiRealeFlag(TestoCostoRiga(g.Cella(ColCosto(), r)), CodFormatoCosti, errore);
+  rec.CstUlt =
+      leggi(TestoCostoRiga(g.Cella(ColCosto(), r)), CodFormatoCosti, errore, l.costoNonLetto);
+  l.importo = g.Cella(ColImporto(), r);
   for (int n = 1; n <= NumColonneAggDoc; ++n)
     rec.ColAgg2[n] = PulisciControlli(g.Cella(ColonnaAggiuntiva(n), r));
   int secondo = 0;
@@ -368,6 +379,25 @@ const LetturaRigaDettaglio& LeggiRigaDettaglio(int riga) {
 const LetturaRigaDettaglio& LeggiRigaDettaglio(int riga, const ContestoLetturaRighe& contesto) {
   AllineaContestoLetture(contesto);
   return LeggiRigaSeCambiata(riga).lettura;
+}
+
+void RegistraLetturaRigaDettaglio(int riga, const LetturaRigaDettaglio& lettura) {
+  if (riga < 1) return;
+  AllineaContestoLetture(ContestoAttualeRighe());
+  if (RigheLette.size() < static_cast<std::size_t>(riga) + 1)
+    RigheLette.resize(static_cast<std::size_t>(riga) + 1);
+  RigaLetta& letta = RigheLette[static_cast<std::size_t>(riga)];
+  letta.lettura = lettura;
+  // As LeggiRigaGriglia leaves them: the error of any number, the text of the last one read
+  // that could not be (quantity, price, VAT, packages, cost in that order).
+  const LetturaRigaDettaglio& l = letta.lettura;
+  letta.errore = l.erroreImporto || l.erroreColli || !l.costoNonLetto.isEmpty();
+  letta.testoErrato = !l.costoNonLetto.isEmpty()   ? l.costoNonLetto
+                      : !l.colliNonLetti.isEmpty() ? l.colliNonLetti
+                                                   : l.testoErratoImporto;
+  letta.conCodice = !l.rec.CodArt.trimmed().isEmpty();
+  letta.articolo = nullptr;
+  letta.versione = VersioneRigaDettaglio(riga);
 }
 
 void ScriviRigaGrigliaInDocumento(int riga) {

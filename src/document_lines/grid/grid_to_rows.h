@@ -84,8 +84,22 @@ struct LetturaRigaDettaglio {
   QString testoErratoImporto;  // the last of those texts that could not be read
   bool erroreColli = false;
   QString testoErratoColli;
+  // The amount as the amount column shows it (the row's record holds no amount): the formulas'
+  // $IM reads it.
+  QString importo;
+  // The texts of the numbers that could not be read, each empty when its number was read: the
+  // recomputation of the row reads them again, as the formulas that name them do.
+  QString quantitaNonLetta;
+  QString prezzoNonLetto;
+  QString ivaNonLetta;
+  QString colliNonLetti;
+  QString costoNonLetto;
 };
 const LetturaRigaDettaglio& LeggiRigaDettaglio(int riga);
+// The reading of grid row riga as an engine left it after its changes were written into the
+// grid (the record and texts a new reading of those cells gives): kept as the row's reading, so
+// that the totals and the copy into the rows do not read the row's cells again.
+void RegistraLetturaRigaDettaglio(int riga, const LetturaRigaDettaglio& lettura);
 // The same with the settings in force (ContestoAttualeRighe) given, for a loop over the rows.
 const LetturaRigaDettaglio& LeggiRigaDettaglio(int riga, const ContestoLetturaRighe& contesto);
 // The row list alone, the header left as it is: the totals shown while rows are typed are

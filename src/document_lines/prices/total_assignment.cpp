@@ -11,57 +11,146 @@
 #include "document_lines/prices/total_adjustment_window.h"
 #include "document_lines/totals/editor_totals.h"
 #include "document_lines/totals/totals_panel.h"
+#include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
+#include "documents/store/row_codes.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
+#include "foundation/text/percentages.h"
 
 #include <QRandomGenerator>
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 namespace qo {
 
 namespace {
 
+// The rows and the document an assignment works on, with what is still missing to the target.
+struct AssegnazioneTotale {
+  std::vector<LetturaRigaDettaglio> righe;
+  std::vector<ModificaRigaDettaglio> modifiche;  // per row, every cell written so far
+  std::vector<bool> cambiate;                    // per row, not yet carried into doc
+  std::vector<int> conCodice;                    // per row, the rows with a code up to it ($PC)
+  Documento doc;
+  const RichiestaAssegnazione& richiesta;
+  const ParametriRicalcolo& parametri;
+  double differenza = 0.0;
+  bool centesimoIva = false;
+  EsitoAssegnazione esito;
+};
+
 // The difference counts as reached within the precision the amounts show.
 bool Raggiunto(const AssegnazioneTotale& stato) {
-  return std::abs(stato.differenza) <= TolleranzaPerCodice(FormatoImporto());
+  return std::abs(stato.differenza) <= TolleranzaPerCodice(stato.parametri.formatoImporto);
 }
 
-// The grid stored and the totals computed again: what is still missing to the target.
+// The changed rows carried into the document and its totals computed again, with the lock code
+// the header takes from the editor (the cent on the VAT as the assignment left it): what is
+// still missing to the target.
 void MisuraDifferenza(AssegnazioneTotale& stato) {
-  SalvaGrigliaInRighe(false);
-  CalcolaTotaliDocumento();
-  stato.differenza = stato.obiettivo - TestataDocAttiva.REC.TOT_FATTURA;
+  std::size_t i = 0;
+  for (ARTC& nodo : stato.doc.Righe) {
+    if (i >= stato.righe.size()) break;
+    if (stato.cambiate[i]) {
+      RinnovaRiga(nodo, stato.righe[i].rec);
+      CalcolaImportoRiga(nodo);
+      stato.cambiate[i] = false;
+    }
+    ++i;
+  }
+  // As every copy of the grid into the rows does: the internal-note rows go into the header.
+  ApplicaRigheNoteInterne(stato.doc);
+  Rec_TestFatt2v& t = stato.doc.Testata.REC;
+  t.TpBloccaTot = static_cast<std::uint8_t>(TipoBloccoTotali(
+      stato.richiesta.bloccaTotali, stato.richiesta.centesimo, stato.centesimoIva));
+  CalcolaTotaliDocumento(stato.doc);
+  stato.differenza = stato.richiesta.obiettivo - t.TOT_FATTURA;
 }
 
 // The row's amount as its amount column shows it.
-double ImportoRiga(int riga) {
-  return ImportoRigaMostrato(LeggiRigaDettaglio(riga).rec);
+double ImportoRiga(const AssegnazioneTotale& stato, int riga) {
+  return ImportoRigaMostrato(stato.righe[static_cast<std::size_t>(riga - 1)].rec);
+}
+
+// The later change of a row's cells over the earlier ones.
+void UnisciModifica(ModificaRigaDettaglio& a, const ModificaRigaDettaglio& b) {
+  const auto unisci = [](std::optional<QString>& x, const std::optional<QString>& y) {
+    if (y) x = y;
+  };
+  unisci(a.quantita, b.quantita);
+  unisci(a.sconto, b.sconto);
+  unisci(a.prezzo, b.prezzo);
+  unisci(a.importo, b.importo);
+  unisci(a.costo, b.costo);
+  for (std::size_t n = 1; n < a.colonne.size(); ++n) unisci(a.colonne[n], b.colonne[n]);
 }
 
 // The row given that amount (in the amount format), turned into its discount or price by the
-// amount mode, then recomputed; the numbers that could not be read told, as for an amount typed.
-void DaiImportoRiga(int riga, double importo) {
-  if (!DocModificabileOk) return;
+// amount mode and read back as the grid reads the cells written, then recomputed; the numbers
+// that could not be read kept to be told at the end, as for an amount typed.
+void DaiImportoRiga(AssegnazioneTotale& stato, int riga, double importo) {
+  const ParametriRicalcolo& p = stato.parametri;
+  const auto k = static_cast<std::size_t>(riga - 1);
+  LetturaRigaDettaglio& l = stato.righe[k];
   bool errore = false;
-  const LetturaRigaDettaglio& l = LeggiRigaDettaglio(riga);
+  QString testoErrato;
   if (l.erroreImporto) {
     errore = true;
-    if (!l.testoErratoImporto.isEmpty()) TestoNumeroErrato = l.testoErratoImporto;
+    testoErrato = l.testoErratoImporto;
   }
-  const Rec_DettFatt2v rec = l.rec;
   const double letto =
-      ConvertiReale(FormattaNumero(FormatoImporto(), true, importo), FormatoImporto());
-  ApplicaModificheDettaglio(
-      {ImportoApplicato(riga, rec, letto, ModoImporto(), FormatoPrezzo(TipoDocAttivo))});
-  errore = RicalcolaRigaSenzaAvviso(riga) || errore;
-  SegnalaDatiErrati(errore, QString());
-  TotaliDaAggiornare = true;
+      ConvertiReale(FormattaNumero(p.formatoImporto, true, importo), p.formatoImporto);
+  const ModificaRigaDettaglio m =
+      ImportoApplicato(riga, l.rec, letto, stato.richiesta.modoImporto, p.formatoPrezzo);
+  if (m.sconto) LeggiScontiComposti(*m.sconto, l.rec.DSCR, l.rec.SC1, l.rec.SC2, l.rec.SC_3);
+  if (m.prezzo) {
+    bool errato = false;
+    l.rec.PRZ = ConvertiRealeFlag(*m.prezzo, p.formatoPrezzo, errato);
+    l.prezzoNonLetto = errato ? *m.prezzo : QString();
+  }
+  TestoNumeroErrato.clear();
+  const RigaRicalcolata r = RicalcolaLetturaRiga(l, riga, stato.conCodice[k], p);
+  if (r.errore) {
+    errore = true;
+    if (!TestoNumeroErrato.isEmpty()) testoErrato = TestoNumeroErrato;
+  }
+  TestoNumeroErrato.clear();
+  l = r.lettura;
+  UnisciModifica(stato.modifiche[k], m);
+  UnisciModifica(stato.modifiche[k], r.modifica);
+  stato.cambiate[k] = true;
+  EsitoAssegnazione& e = stato.esito;
+  if (!e.valoriGrandi && (std::fabs(r.quantita) > 9999999 || std::fabs(r.importo) > 9999999)) {
+    e.valoriGrandi = true;
+    e.quantitaGrande = r.quantita;
+    e.importoGrande = r.importo;
+  }
+  if (errore) {
+    e.errore = true;
+    if (!testoErrato.isEmpty()) e.testoErrato = testoErrato;
+  }
+}
+
+bool RigaAdeguabileIn(const AssegnazioneTotale& stato, int riga) {
+  if (riga < 1 || riga > static_cast<int>(stato.righe.size())) return false;
+  return RigaAdeguabile(stato.righe[static_cast<std::size_t>(riga - 1)].rec);
+}
+
+// Up to tentativi times while a difference remains: the row's amount takes the difference, the
+// amount becomes a discount or a price, and the difference is measured again on the totals.
+void AdeguaRigaTotale(AssegnazioneTotale& stato, int riga, int tentativi) {
+  if (!RigaAdeguabileIn(stato, riga)) return;
+  for (int i = 0; i < tentativi && !Raggiunto(stato); ++i) {
+    DaiImportoRiga(stato, riga, ImportoRiga(stato, riga) + stato.differenza);
+    MisuraDifferenza(stato);
+  }
 }
 
 }  // namespace
@@ -96,12 +185,63 @@ bool RigaAdeguabile(int riga) {
   return RigaAdeguabile(LeggiRigaDettaglio(riga).rec);
 }
 
-void AdeguaRigaTotale(int riga, int tentativi, AssegnazioneTotale& stato) {
-  if (!RigaAdeguabile(riga)) return;
-  for (int i = 0; i < tentativi && !Raggiunto(stato); ++i) {
-    DaiImportoRiga(riga, ImportoRiga(riga) + stato.differenza);
-    MisuraDifferenza(stato);
+EsitoAssegnazione AssegnaTotaleRighe(std::vector<LetturaRigaDettaglio> righe, Documento doc,
+                                     const RichiestaAssegnazione& richiesta,
+                                     const ParametriRicalcolo& parametri, QRandomGenerator& caso) {
+  const QString erratoPrima = TestoNumeroErrato;
+  const std::size_t n = righe.size();
+  AssegnazioneTotale stato{std::move(righe), {}, {}, {}, std::move(doc), richiesta, parametri};
+  stato.modifiche.resize(n);
+  stato.cambiate.assign(n, false);
+  stato.conCodice.resize(n);
+  int conCodice = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    stato.modifiche[i].riga = static_cast<int>(i) + 1;
+    if (!stato.righe[i].rec.CodArt.trimmed().isEmpty()) ++conCodice;
+    stato.conCodice[i] = conCodice;
   }
+  const int righeUsate = static_cast<int>(n);
+  MisuraDifferenza(stato);
+  if (righeUsate >= 1 && !Raggiunto(stato)) {
+    int scelta = std::max(1, richiesta.attuale);
+    if (!richiesta.soloRiga) {
+      // The row with the highest price absorbs the rest; every eligible row first takes its
+      // share of the difference measured on the total before any change.
+      scelta = RigaPrezzoMassimo(stato.righe);
+      const double totale = stato.doc.Testata.REC.TOT_FATTURA;
+      const double differenza = stato.differenza;
+      for (int r = 1; r <= righeUsate; ++r) {
+        if (!RigaAdeguabileIn(stato, r)) continue;
+        DaiImportoRiga(stato, r, QuotaDifferenza(ImportoRiga(stato, r), totale, differenza));
+      }
+      MisuraDifferenza(stato);
+    }
+    int ultima = scelta;
+    AdeguaRigaTotale(stato, scelta, 9);
+    if (!richiesta.soloRiga && !Raggiunto(stato) && righeUsate > 1) {
+      const int prove = LimitaValore(righeUsate, 3, 15);
+      for (int i = 0; i < prove && !Raggiunto(stato); ++i) {
+        int r = static_cast<int>(caso.bounded(righeUsate));
+        if (r == 0) r = 1;
+        ultima = r;
+        AdeguaRigaTotale(stato, r, 3);
+      }
+    }
+    if (richiesta.centesimo && !Raggiunto(stato)) {
+      stato.centesimoIva = true;
+      MisuraDifferenza(stato);
+      AdeguaRigaTotale(stato, ultima, 3);
+      if (!Raggiunto(stato)) stato.centesimoIva = false;
+    }
+  }
+  EsitoAssegnazione esito = std::move(stato.esito);
+  esito.righe = std::move(stato.righe);
+  for (ModificaRigaDettaglio& m : stato.modifiche)
+    if (!(m == ModificaRigaDettaglio{m.riga})) esito.modifiche.push_back(std::move(m));
+  esito.centesimoIva = stato.centesimoIva;
+  esito.differenza = stato.differenza;
+  TestoNumeroErrato = erratoPrima;
+  return esito;
 }
 
 void AssegnaTotaleDocumento() {
@@ -111,63 +251,47 @@ void AssegnaTotaleDocumento() {
   const int righe = RigheUsateDettaglio();
   if (righe < 1) return;
   CentesimoIvaAssegnato = false;
-  AssegnazioneTotale stato;
   SalvaGrigliaInRighe(false);
   CalcolaTotaliDocumento();
-  stato.obiettivo = TestataDocAttiva.REC.TOT_FATTURA;
-  const int attuale = std::max(1, f.RigaCorrenteDettaglio());
-  bool soloRiga = false;
+  RichiestaAssegnazione richiesta;
+  richiesta.obiettivo = TestataDocAttiva.REC.TOT_FATTURA;
+  richiesta.attuale = std::max(1, f.RigaCorrenteDettaglio());
   bool prezzo = false;
   bool interi = false;
-  const bool centesimo = f.LeggiDatiTestata().centesimo;
+  const DatiTestataDettaglio testata = f.LeggiDatiTestata();
+  richiesta.centesimo = testata.centesimo;
+  richiesta.bloccaTotali = testata.bloccaTotali;
   if (!AdeguaTotaleDocumento(QStringLiteral("Assegna Totale Documento"),
-                             QStringLiteral("Totale Documento"), stato.obiettivo, soloRiga, prezzo,
-                             interi, RigaAdeguabile(attuale), righe > 1, centesimo))
+                             QStringLiteral("Totale Documento"), richiesta.obiettivo,
+                             richiesta.soloRiga, prezzo, interi, RigaAdeguabile(richiesta.attuale),
+                             righe > 1, richiesta.centesimo))
     return;
-  stato.differenza = stato.obiettivo - TestataDocAttiva.REC.TOT_FATTURA;
-  if (Raggiunto(stato)) return;
+  if (std::abs(richiesta.obiettivo - TestataDocAttiva.REC.TOT_FATTURA) <=
+      TolleranzaPerCodice(FormatoImporto()))
+    return;
 
   // The rows change through the amount conversion, with the totals of the printout.
-  const int modoPrima = ModoImporto();
   const bool totaleStampaPrima = f.LeggiOpzioniDettaglio().totaleStampa;
   f.ImpostaTotaleStampa(true);
-  ImpostaModoImporto(prezzo ? 2 : (interi ? 1 : 3));
+  richiesta.modoImporto = prezzo ? 2 : (interi ? 1 : 3);
   SegnaDettaglioModificato(true);
+  const EsitoAssegnazione esito =
+      AssegnaTotaleRighe(LeggiRigheDettaglio(), DocumentoAttivo(), richiesta,
+                         ParametriRicalcoloAttuali(), *QRandomGenerator::global());
+  ApplicaModificheDettaglio(esito.modifiche);
+  for (const ModificaRigaDettaglio& m : esito.modifiche)
+    RegistraLetturaRigaDettaglio(m.riga, esito.righe[static_cast<std::size_t>(m.riga - 1)]);
+  if (esito.valoriGrandi) ControllaValoriGrandi(esito.quantitaGrande, esito.importoGrande);
+  CentesimoIvaAssegnato = esito.centesimoIva;
+  TotaliDaAggiornare = true;
+  // The rows and the header's totals as the last step left them.
+  SalvaGrigliaInRighe(false);
+  CalcolaTotaliDocumento();
 
-  int scelta = attuale;
-  if (!soloRiga) {
-    // The row with the highest price absorbs the rest; every eligible row first takes its share.
-    const std::vector<LetturaRigaDettaglio> lette = LeggiRigheDettaglio();
-    scelta = RigaPrezzoMassimo(lette);
-    const double totale = TestataDocAttiva.REC.TOT_FATTURA;
-    for (int r = 1; r <= righe; ++r) {
-      if (!RigaAdeguabile(r)) continue;
-      DaiImportoRiga(r, QuotaDifferenza(ImportoRiga(r), totale, stato.differenza));
-    }
-    MisuraDifferenza(stato);
-  }
-  int ultima = scelta;
-  AdeguaRigaTotale(scelta, 9, stato);
-  if (!soloRiga && !Raggiunto(stato) && righe > 1) {
-    const int prove = LimitaValore(righe, 3, 15);
-    for (int i = 0; i < prove && !Raggiunto(stato); ++i) {
-      int r = QRandomGenerator::global()->bounded(righe);
-      if (r == 0) r = 1;
-      ultima = r;
-      AdeguaRigaTotale(r, 3, stato);
-    }
-  }
-  if (centesimo && !Raggiunto(stato)) {
-    CentesimoIvaAssegnato = true;
-    MisuraDifferenza(stato);
-    AdeguaRigaTotale(ultima, 3, stato);
-    if (!Raggiunto(stato)) CentesimoIvaAssegnato = false;
-  }
-
-  ImpostaModoImporto(modoPrima);
   f.ImpostaTotaleStampa(totaleStampaPrima);
   AggiornaPannelloDettaglio(true);
-  SegnalaDatiErrati(stato.errore, QString());
+  if (esito.errore) TestoNumeroErrato = esito.testoErrato;
+  SegnalaDatiErrati(esito.errore, QString());
 }
 
 }  // namespace qo

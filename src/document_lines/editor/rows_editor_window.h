@@ -410,6 +410,8 @@ class TFormMfat3 : public QDialog {
   // filled (0 when none).
   void EstendiRigheDettaglio(int soglia, int righe);
   int UltimaRigaPienaDettaglio() const;
+  // The rows in use: the last row with a code or a description (0 when none).
+  int RigheUsateDettaglio() const;
   // The amount column's text of a row, as typed (an amount turned into a discount or a price),
   // and the rows grid's current row.
   QString ImportoDigitato(int riga) const;

@@ -289,6 +289,20 @@ int TFormMfat3::UltimaRigaPienaDettaglio() const {
   return platform::UltimaRigaPiena(*JvSg, 1, -1);
 }
 
+int TFormMfat3::RigheUsateDettaglio() const {
+  const platform::Griglia& g = *JvSg;
+  const int codice = ColCodice();
+  const int descrizione = ColDescrizione();
+  // Blank as QString::trimmed sees it, without the trimmed copy of each cell.
+  const auto pieno = [](const QString& cella) {
+    return std::any_of(cella.begin(), cella.end(), [](QChar c) { return !c.isSpace(); });
+  };
+  for (int r = g.rowCount() - 1; r >= 1; --r) {
+    if (pieno(g.Cella(codice, r)) || pieno(g.Cella(descrizione, r))) return r;
+  }
+  return 0;
+}
+
 QString TFormMfat3::ImportoDigitato(int riga) const {
   return JvSg->Cella(ColImporto(), riga);
 }

@@ -267,7 +267,9 @@ bool RicalcolaRigaConErrore(int riga) {
   const LetturaRigaDettaglio& letta = LeggiRigaDettaglio(riga);
   const int conCodice = RicalcoloContaRighe(letta, p) ? RigheConCodiceFino(riga) : 0;
   // The reading above is held only until another row is read.
-  const RigaRicalcolata esito = RicalcolaLetturaRiga(LeggiRigaDettaglio(riga), riga, conCodice, p);
+  LetturaRigaDettaglio l = LeggiRigaDettaglio(riga);
+  l.importo = FinestraDettaglio().ImportoDigitato(riga);
+  const RigaRicalcolata esito = RicalcolaLetturaRiga(l, riga, conCodice, p);
   ControllaValoriGrandi(esito.quantita, esito.importo);
   ApplicaModificheDettaglio({esito.modifica});
   RegistraLetturaRigaDettaglio(riga, esito.lettura);
@@ -301,9 +303,10 @@ QString CalcolaFormulaRiga(const QString& formula, int formato, bool conQuantita
   const bool contaRighe = formula.contains(QLatin1String("$PC"));
   const int conCodice = contaRighe ? RigheConCodiceFino(riga) : 0;
   bool errore = false;
-  const QString valore =
-      CalcolaFormulaLettura(formula, formato, conQuantita, conPrezzo, LeggiRigaDettaglio(riga),
-                            conCodice, CodFormatoPerc, errore);
+  LetturaRigaDettaglio l = LeggiRigaDettaglio(riga);
+  l.importo = FinestraDettaglio().ImportoDigitato(riga);
+  const QString valore = CalcolaFormulaLettura(formula, formato, conQuantita, conPrezzo, l,
+                                               conCodice, CodFormatoPerc, errore);
   if (errore) ErroreRigheDettaglio = true;
   return valore;
 }
@@ -331,9 +334,12 @@ bool RicalcolaRigaSenzaAvviso(int riga) {
   return RicalcolaRigaConErrore(riga);
 }
 
-void DecodificaCampiChiave(int colonna, int riga) {
-  platform::Griglia& g = GrigliaDettaglio();
-  QString testo = SostituisciCampiDoc(g.Cella(colonna, riga));
+namespace {
+
+// A text of row riga with its key fields decoded: the document's placeholders, the batch tag
+// (with production management) and the row-number tag.
+QString DecodificaTestoChiave(const QString& cella, int riga) {
+  QString testo = SostituisciCampiDoc(cella);
   if (ProduzioneAttiva() && testo.contains(QLatin1Char('['))) {
     QString data;
     CodiceLotto(QString(), data);
@@ -344,18 +350,33 @@ void DecodificaCampiChiave(int colonna, int riga) {
   }
   QString conRiga;
   SostituisciRigaDoc(testo, riga, conRiga);
-  g.ImpostaCella(colonna, riga, conRiga);
+  return conRiga;
+}
+
+}  // namespace
+
+void DecodificaCampiChiave(int colonna, int riga) {
+  const LetturaRigaDettaglio& l = LeggiRigaDettaglio(riga);
+  ModificaRigaDettaglio m;
+  m.riga = riga;
+  if (colonna == ColDescrizione()) m.descrizione = DecodificaTestoChiave(l.rec.DSCR, riga);
+  for (int n = 1; n <= 12; ++n)
+    if (colonna == ColonnaAggiuntiva(n))
+      m.colonne[static_cast<std::size_t>(n)] = DecodificaTestoChiave(l.rec.ColAgg2[n], riga);
+  ApplicaModificheDettaglio({m});
 }
 
 void DecodificaCampiRiga(int riga, int modo) {
-  platform::Griglia& g = GrigliaDettaglio();
-  DecodificaCampiChiave(ColDescrizione(), riga);
+  const LetturaRigaDettaglio& l = LeggiRigaDettaglio(riga);
+  ModificaRigaDettaglio m;
+  m.riga = riga;
+  m.descrizione = DecodificaTestoChiave(l.rec.DSCR, riga);
   for (int n = 1; n <= 12; ++n) {
-    const int colonna = ColonnaAggiuntiva(n);
-    if (modo == 3 || (modo == 2 && g.Cella(colonna, riga).trimmed().isEmpty()))
-      g.ImpostaCella(colonna, riga, FormulaColonna[n]);
-    DecodificaCampiChiave(colonna, riga);
+    QString testo = l.rec.ColAgg2[n];
+    if (modo == 3 || (modo == 2 && testo.trimmed().isEmpty())) testo = FormulaColonna[n];
+    m.colonne[static_cast<std::size_t>(n)] = DecodificaTestoChiave(testo, riga);
   }
+  ApplicaModificheDettaglio({m});
 }
 
 void DecodificaCampiDettaglio(int modo) {

@@ -93,7 +93,8 @@ QString ApplicaFormulaColonna(const QString& cella, const QString& iniziale, int
 void RicalcolaRiga(int riga);
 // The same without the message: true when a number could not be read (the caller reports).
 bool RicalcolaRigaSenzaAvviso(int riga);
-// The document's placeholders, the batch tag and the row-number tag in one cell.
+// The document's placeholders, the batch tag and the row-number tag in one cell: the
+// description or an extra column.
 void DecodificaCampiChiave(int colonna, int riga);
 // Mode 2 fills the empty extra cells with their initial text first, mode 3 all of them.
 void DecodificaCampiRiga(int riga, int modo);

@@ -298,7 +298,6 @@ bool LeggiRigaGriglia(int r, LetturaRigaDettaglio& l) {
   rec.CodProd3 = NumeroIniziale(g.Cella(ColCategoria(4), r));
   rec.CstUlt =
       leggi(TestoCostoRiga(g.Cella(ColCosto(), r)), CodFormatoCosti, errore, l.costoNonLetto);
-  l.importo = g.Cella(ColImporto(), r);
   for (int n = 1; n <= NumColonneAggDoc; ++n)
     rec.ColAgg2[n] = PulisciControlli(g.Cella(ColonnaAggiuntiva(n), r));
   int secondo = 0;

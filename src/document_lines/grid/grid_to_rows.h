@@ -84,8 +84,8 @@ struct LetturaRigaDettaglio {
   QString testoErratoImporto;  // the last of those texts that could not be read
   bool erroreColli = false;
   QString testoErratoColli;
-  // The amount as the amount column shows it (the row's record holds no amount): the formulas'
-  // $IM reads it.
+  // The amount as the amount column shows it (the row's record holds no amount), for the
+  // formulas' $IM: filled by the recomputation (TFormMfat3::ImportoDigitato), not by the reading.
   QString importo;
   // The texts of the numbers that could not be read, each empty when its number was read: the
   // recomputation of the row reads them again, as the formulas that name them do.

@@ -275,8 +275,11 @@ void AssegnaTotaleDocumento() {
   f.ImpostaTotaleStampa(true);
   richiesta.modoImporto = prezzo ? 2 : (interi ? 1 : 3);
   SegnaDettaglioModificato(true);
+  std::vector<LetturaRigaDettaglio> lette = LeggiRigheDettaglio();
+  for (std::size_t i = 0; i < lette.size(); ++i)
+    lette[i].importo = f.ImportoDigitato(static_cast<int>(i) + 1);
   const EsitoAssegnazione esito =
-      AssegnaTotaleRighe(LeggiRigheDettaglio(), DocumentoAttivo(), richiesta,
+      AssegnaTotaleRighe(std::move(lette), DocumentoAttivo(), richiesta,
                          ParametriRicalcoloAttuali(), *QRandomGenerator::global());
   ApplicaModificheDettaglio(esito.modifiche);
   for (const ModificaRigaDettaglio& m : esito.modifiche)

@@ -173,17 +173,7 @@ void AvvisaTotaleCambiato(const QString& prima) {
 }  // namespace
 
 int RigheUsateDettaglio() {
-  const platform::Griglia& g = GrigliaDettaglio();
-  const int codice = ColCodice();
-  const int descrizione = ColDescrizione();
-  // Blank as QString::trimmed sees it, without the trimmed copy of each cell.
-  const auto pieno = [](const QString& cella) {
-    return std::any_of(cella.begin(), cella.end(), [](QChar c) { return !c.isSpace(); });
-  };
-  for (int r = g.rowCount() - 1; r >= 1; --r) {
-    if (pieno(g.Cella(codice, r)) || pieno(g.Cella(descrizione, r))) return r;
-  }
-  return 0;
+  return FinestraDettaglio().RigheUsateDettaglio();
 }
 
 std::vector<LetturaRigaDettaglio> LeggiRigheDettaglio() {

@@ -303,6 +303,36 @@ int TFormMfat3::RigheUsateDettaglio() const {
   return 0;
 }
 
+CelleRigaDettaglio TFormMfat3::CelleRiga(int riga) const {
+  const platform::Griglia& g = *JvSg;
+  CelleRigaDettaglio c;
+  c.codice = g.Cella(ColCodice(), riga);
+  c.descrizione = g.Cella(ColDescrizione(), riga);
+  c.quantita = g.Cella(ColQuantita(), riga);
+  c.sconto = g.Cella(ColSconto(), riga);
+  c.prezzo = g.Cella(ColPrezzo(), riga);
+  c.importo = g.Cella(ColImporto(), riga);
+  c.iva = g.Cella(ColIva(), riga);
+  c.unita = g.Cella(ColUnita(), riga);
+  c.colli = g.Cella(ColColli(), riga);
+  c.costo = TestoCostoRiga(g.Cella(ColCosto(), riga));
+  for (int n = 1; n <= 4; ++n)
+    c.categoria[static_cast<std::size_t>(n)] = g.Cella(ColCategoria(n), riga);
+  for (int n = 1; n <= 12; ++n)
+    c.colonne[static_cast<std::size_t>(n)] = g.Cella(ColonnaAggiuntiva(n), riga);
+  c.distinta = g.Cella(ColonnaDistintaRiga, riga);
+  return c;
+}
+
+int TFormMfat3::RigheConCodiceFino(int riga) const {
+  const platform::Griglia& g = *JvSg;
+  const int colonna = ColCodice();
+  int n = 0;
+  for (int r = 1; r <= riga; ++r)
+    if (!g.Cella(colonna, r).trimmed().isEmpty()) ++n;
+  return n;
+}
+
 QString TFormMfat3::ImportoDigitato(int riga) const {
   return JvSg->Cella(ColImporto(), riga);
 }

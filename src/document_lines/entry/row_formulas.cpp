@@ -4,7 +4,6 @@
 #include "document_header/header_editor_window.h"
 #include "document_lines/editor/rows_editor_preparation.h"
 #include "document_lines/editor/rows_editor_window.h"
-#include "document_lines/grid/grid_row_versions.h"
 #include "document_lines/grid/grid_to_rows.h"
 #include "document_lines/grid/rows_grid_columns.h"
 #include "document_lines/saving/editing_loop.h"
@@ -25,8 +24,6 @@
 #include "registry/windows/categories.h"
 #include "warehouse/document_stock_services.h"
 
-#include <QLocale>
-
 namespace qo {
 
 bool FormulaQuantitaAttiva = false;
@@ -45,27 +42,20 @@ void AzzeraStatoFormuleRighe() {
 
 namespace {
 
-// A number of the row's record as a formula's token reads it: the shortest text that reads
-// back as the same number, with the decimal comma, empty for zero (a token of an empty cell
-// reads "0"); a number that could not be read gives its own text back, as the cell holds it.
-QString TestoNumeroFormula(double valore, const QString& nonLetto) {
-  if (!nonLetto.isEmpty()) return nonLetto;
-  if (valore == 0.0) return QString();
-  return QString::number(valore, 'f', QLocale::FloatingPointShortest).replace('.', ',');
-}
-
-QString TestoCategoriaFormula(int numero) {
-  return numero == 0 ? QString() : QString::number(numero);
+// The running count of rows with a code for $PC: empty when the row has none.
+QString NumeroRigheConCodice(const CelleRigaDettaglio& c, const ContaConCodice& conta) {
+  if (c.codice.trimmed().isEmpty()) return QString();
+  return QString::number(conta());
 }
 
 // $SC: the single percentage equivalent to the row's discount chain ("0.0" for no discount).
-QString ScontoEquivalenteLettura(const Rec_DettFatt2v& rec, int formatoPercentuali) {
-  if (rec.SC1 == 0.0 && rec.SC2 == 0 && rec.SC_3 == 0) return QStringLiteral("0.0");
-  return FormattaNumero(formatoPercentuali, false,
-                        (1.0 - FattoreSconti(rec.SC1, rec.SC2, rec.SC_3)) * 100.0);
+QString ScontoEquivalenteCelle(const CelleRigaDettaglio& c, double fattore, int formatoPerc) {
+  if (c.sconto.trimmed().isEmpty()) return QStringLiteral("0.0");
+  return FormattaNumero(formatoPerc, false, (1.0 - fattore) * 100.0);
 }
 
-// The unit is listed for the second quantity formula (blank-separated, any letter case).
+// The unit is listed for the second quantity formula (blank-separated, any letter case), as
+// UmConSecondaFormula finds it in the type's list.
 bool UnitaSecondaFormula(const QString& elenco, const QString& unita) {
   const QString e = elenco.trimmed().toUpper();
   const QString u = unita.trimmed().toUpper();
@@ -74,8 +64,8 @@ bool UnitaSecondaFormula(const QString& elenco, const QString& unita) {
       .contains(QLatin1Char(' ') + u + QLatin1Char(' '));
 }
 
-// The formula of extra column n as ApplicaFormulaColonna takes it: its initial text, or the
-// cell's own text when the column has none.
+// The formula of an extra column: its initial text, or the cell's own text when the column has
+// none, trimmed and upper-cased.
 QString FormulaDellaColonna(const QString& cella, const QString& iniziale) {
   return (iniziale.isEmpty() ? cella : iniziale).trimmed().toUpper();
 }
@@ -105,34 +95,37 @@ ParametriRicalcolo ParametriRicalcoloAttuali() {
   return p;
 }
 
-QString CalcolaFormulaLettura(const QString& formula, int formato, bool conQuantita, bool conPrezzo,
-                              const LetturaRigaDettaglio& l, int righeConCodice,
-                              int formatoPercentuali, bool& errore) {
-  const Rec_DettFatt2v& rec = l.rec;
+double FattoreScontoCelle(const CelleRigaDettaglio& c) {
+  if (c.sconto.trimmed().isEmpty()) return 1.0;
+  double primo = 0.0;
+  int secondo = 0;
+  int terzo = 0;
+  LeggiScontiComposti(c.sconto, PulisciControlli(c.descrizione), primo, secondo, terzo);
+  return FattoreSconti(primo, secondo, terzo);
+}
+
+QString CalcolaFormulaCelle(const QString& formula, int formato, bool conQuantita, bool conPrezzo,
+                            const CelleRigaDettaglio& c, double fattoreSconto,
+                            const ContaConCodice& righeConCodice, int formatoPercentuali,
+                            bool& errore) {
   QString t = formula;
   if (t.contains(QLatin1String("$SC")))
     t = SostituisciToken(t, QStringLiteral("$SC"),
-                         ScontoEquivalenteLettura(rec, formatoPercentuali));
-  if (conPrezzo)
-    t = SostituisciToken(t, QStringLiteral("$PR"), TestoNumeroFormula(rec.PRZ, l.prezzoNonLetto));
-  t = SostituisciToken(t, QStringLiteral("$IM"), l.importo);
-  t = SostituisciToken(t, QStringLiteral("$IV"),
-                       AzzeraSeNegativo(TestoNumeroFormula(rec.IVA3, l.ivaNonLetta)));
-  t = SostituisciToken(t, QStringLiteral("$CS"), TestoNumeroFormula(rec.CstUlt, l.costoNonLetto));
-  t = SostituisciToken(t, QStringLiteral("$CM"), TestoCategoriaFormula(rec.CodProd0));
-  t = SostituisciToken(t, QStringLiteral("$CA"), TestoCategoriaFormula(rec.CodProd1));
-  t = SostituisciToken(t, QStringLiteral("$CB"), TestoCategoriaFormula(rec.CodProd2));
-  t = SostituisciToken(t, QStringLiteral("$CC"), TestoCategoriaFormula(rec.CodProd3));
-  t = SostituisciToken(t, QStringLiteral("$NC"), TestoNumeroFormula(rec.Ncolli, l.colliNonLetti));
-  if (t.contains(QLatin1String("$PC"))) {
-    const bool conCodice = !rec.CodArt.trimmed().isEmpty();
-    t = SostituisciToken(t, QStringLiteral("$PC"),
-                         conCodice ? QString::number(righeConCodice) : QString());
-  }
-  for (int n = 1; n <= 12; ++n) t = SostituisciToken(t, SegnapostoColonnaPrezzo(n), rec.ColAgg2[n]);
-  if (conQuantita)
-    t = SostituisciToken(t, QStringLiteral("$QT"),
-                         TestoNumeroFormula(rec.QTA1, l.quantitaNonLetta));
+                         ScontoEquivalenteCelle(c, fattoreSconto, formatoPercentuali));
+  if (conPrezzo) t = SostituisciToken(t, QStringLiteral("$PR"), c.prezzo);
+  t = SostituisciToken(t, QStringLiteral("$IM"), c.importo);
+  t = SostituisciToken(t, QStringLiteral("$IV"), AzzeraSeNegativo(c.iva));
+  t = SostituisciToken(t, QStringLiteral("$CS"), c.costo);
+  static const char* const categorie[] = {nullptr, "$CM", "$CA", "$CB", "$CC"};
+  for (int n = 1; n <= 4; ++n)
+    t = SostituisciToken(t, QLatin1String(categorie[n]),
+                         CifreIniziali(c.categoria[static_cast<std::size_t>(n)]));
+  t = SostituisciToken(t, QStringLiteral("$NC"), c.colli);
+  if (t.contains(QLatin1String("$PC")))
+    t = SostituisciToken(t, QStringLiteral("$PC"), NumeroRigheConCodice(c, righeConCodice));
+  for (int n = 1; n <= 12; ++n)
+    t = SostituisciToken(t, SegnapostoColonnaPrezzo(n), c.colonne[static_cast<std::size_t>(n)]);
+  if (conQuantita) t = SostituisciToken(t, QStringLiteral("$QT"), c.quantita);
   t = t.trimmed();
   if (t == QLatin1String("0/0") || t == QLatin1String("0")) return QString();
   bool errato = false;
@@ -145,134 +138,78 @@ QString CalcolaFormulaLettura(const QString& formula, int formato, bool conQuant
   return risultato;
 }
 
-bool RicalcoloContaRighe(const LetturaRigaDettaglio& l, const ParametriRicalcolo& p) {
-  const QLatin1String pc("$PC");
-  if (p.colonneAggiuntive)
-    for (int n = 1; n <= 12; ++n)
-      if (FormulaDellaColonna(l.rec.ColAgg2[n], p.formulaColonna[static_cast<std::size_t>(n)])
-              .contains(pc))
-        return true;
-  return (p.formulaQuantitaUM && p.testoFormulaQuantitaUM.contains(pc)) ||
-         (p.formulaQuantita && p.testoFormulaQuantita.contains(pc)) ||
-         (p.formulaPrezzo && p.testoFormulaPrezzo.contains(pc));
-}
-
-RigaRicalcolata RicalcolaLetturaRiga(const LetturaRigaDettaglio& lettura, int riga,
-                                     int righeConCodice, const ParametriRicalcolo& p) {
+RigaRicalcolata RicalcolaCelleRiga(CelleRigaDettaglio& c, int riga,
+                                   const ContaConCodice& righeConCodice,
+                                   const ParametriRicalcolo& p) {
   RigaRicalcolata esito;
-  esito.lettura = lettura;
-  esito.modifica.riga = riga;
-  LetturaRigaDettaglio& l = esito.lettura;
-  Rec_DettFatt2v& rec = l.rec;
   ModificaRigaDettaglio& m = esito.modifica;
+  m.riga = riga;
+  // The discount is read (and an unreadable one told) once for the whole recomputation:
+  // formulas do not write the discount cell.
+  const double fattore = FattoreScontoCelle(c);
   bool errore = false;
   const auto formula = [&](const QString& testo, int formato, bool conQuantita, bool conPrezzo) {
-    return CalcolaFormulaLettura(testo, formato, conQuantita, conPrezzo, l, righeConCodice,
-                                 p.formatoPercentuali, errore);
+    return CalcolaFormulaCelle(testo, formato, conQuantita, conPrezzo, c, fattore, righeConCodice,
+                               p.formatoPercentuali, errore);
   };
 
-  // The extra columns, each formula reading the columns before it as just computed.
+  // The extra columns, in column order: each formula reads the cells as the columns before it
+  // left them.
   if (p.colonneAggiuntive) {
-    const bool vuota = rec.CodArt.trimmed().isEmpty() && rec.DSCR.trimmed().isEmpty();
-    for (int n = 1; n <= 12; ++n) {
-      const auto k = static_cast<std::size_t>(n);
+    const bool vuota = c.codice.trimmed().isEmpty() && c.descrizione.trimmed().isEmpty();
+    for (std::size_t n = 1; n <= 12; ++n) {
       QString testo;
       if (!vuota) {
-        const QString f = FormulaDellaColonna(rec.ColAgg2[n], p.formulaColonna[k]);
-        testo = CercaSegnaposti(f) ? formula(f, p.formatoColonna[k], true, true) : rec.ColAgg2[n];
+        const QString f = FormulaDellaColonna(c.colonne[n], p.formulaColonna[n]);
+        testo = CercaSegnaposti(f) ? formula(f, p.formatoColonna[n], true, true) : c.colonne[n];
       }
-      m.colonne[k] = testo;
-      rec.ColAgg2[n] = PulisciControlli(testo);
+      c.colonne[n] = testo;
+      m.colonne[n] = testo;
     }
   }
-  // Quantity and price: the text written is the text read from here on.
-  QString testoQuantita = l.quantitaNonLetta;
-  QString testoPrezzo = l.prezzoNonLetto;
-  bool quantitaScritta = false;
-  bool prezzoScritto = false;
-  const auto scriviQuantita = [&](const QString& f) {
-    testoQuantita = formula(f, p.formatoQuantita, false, true);
-    quantitaScritta = true;
-    m.quantita = testoQuantita;
-    bool errato = false;
-    const QString prima = TestoNumeroErrato;
-    rec.QTA1 = ConvertiRealeFlag(testoQuantita, p.formatoQuantita, errato);
-    TestoNumeroErrato = prima;
-    l.quantitaNonLetta = errato ? testoQuantita : QString();
+  // Quantity and price.
+  const auto quantita = [&](const QString& f) {
+    c.quantita = formula(f, p.formatoQuantita, false, true);
+    m.quantita = c.quantita;
   };
-  if (p.formulaQuantitaUM && UnitaSecondaFormula(p.unitaFormulaQuantita, rec.UM3))
-    scriviQuantita(p.testoFormulaQuantitaUM);
+  if (p.formulaQuantitaUM && UnitaSecondaFormula(p.unitaFormulaQuantita, c.unita))
+    quantita(p.testoFormulaQuantitaUM);
   else if (p.formulaQuantita)
-    scriviQuantita(p.testoFormulaQuantita);
+    quantita(p.testoFormulaQuantita);
   if (p.formulaPrezzo) {
-    testoPrezzo = formula(p.testoFormulaPrezzo, p.formatoPrezzo, true, false);
-    prezzoScritto = true;
-    m.prezzo = testoPrezzo;
-    bool errato = false;
-    const QString prima = TestoNumeroErrato;
-    rec.PRZ = ConvertiRealeFlag(testoPrezzo, p.formatoPrezzo, errato);
-    TestoNumeroErrato = prima;
-    l.prezzoNonLetto = errato ? testoPrezzo : QString();
+    c.prezzo = formula(p.testoFormulaPrezzo, p.formatoPrezzo, true, false);
+    m.prezzo = c.prezzo;
   }
 
-  // Amount and cost: a number is read again from its text when a formula wrote it or when it
-  // could not be read (so that its text is told), else the record's number is the one read.
-  const double q = quantitaScritta || !testoQuantita.isEmpty()
-                       ? ConvertiRealeFlag(testoQuantita, p.formatoQuantita, errore)
-                       : rec.QTA1;
-  const double pr = prezzoScritto || !testoPrezzo.isEmpty()
-                        ? ConvertiRealeFlag(testoPrezzo, p.formatoPrezzo, errore)
-                        : rec.PRZ;
-  const double netto = pr * FattoreSconti(rec.SC1, rec.SC2, rec.SC_3);
+  // Amount and cost.
+  const double q = ConvertiRealeFlag(c.quantita, p.formatoQuantita, errore);
+  const double pr = ConvertiRealeFlag(c.prezzo, p.formatoPrezzo, errore);
+  const double netto = pr * fattore;
   const double importo = netto * q;
   esito.quantita = q;
   esito.importo = importo;
-  l.importo = FormattaNumero(p.formatoImporto, true, importo);
-  m.importo = l.importo;
+  c.importo = FormattaNumero(p.formatoImporto, true, importo);
+  m.importo = c.importo;
   if (p.costoNetto) {
-    const QString costo = FormattaNumero(p.formatoCosti, true, netto);
-    m.costo = costo;
-    bool errato = false;
-    const QString prima = TestoNumeroErrato;
-    rec.CstUlt = ConvertiRealeFlag(costo, p.formatoCosti, errato);
-    TestoNumeroErrato = prima;
-    l.costoNonLetto = errato ? costo : QString();
+    c.costo = FormattaNumero(p.formatoCosti, true, netto);
+    m.costo = c.costo;
   }
-  // The reading's group as a new reading of the row would find it: the last of the quantity,
-  // price and VAT that could not be read.
-  l.testoErratoImporto = !l.ivaNonLetta.isEmpty()      ? l.ivaNonLetta
-                         : !l.prezzoNonLetto.isEmpty() ? l.prezzoNonLetto
-                                                       : l.quantitaNonLetta;
-  l.erroreImporto = !l.testoErratoImporto.isEmpty();
   esito.errore = errore;
   return esito;
 }
 
 namespace {
 
-// The number of rows with a code from row 1 to riga, as their readings hold them.
-int RigheConCodiceFino(int riga) {
-  const ContestoLetturaRighe contesto = ContestoAttualeRighe();
-  int n = 0;
-  for (int r = 1; r <= riga; ++r)
-    if (!LeggiRigaDettaglio(r, contesto).rec.CodArt.trimmed().isEmpty()) ++n;
-  return n;
-}
-
-// The recomputation of one grid row through the engine, its changes written into the grid;
-// true when a number could not be read.
+// The recomputation of one grid row through the engine on its cells as typed, its changes
+// written into the grid; true when a number could not be read.
 bool RicalcolaRigaConErrore(int riga) {
   if (!DocModificabileOk || riga < 1) return false;
-  const ParametriRicalcolo p = ParametriRicalcoloAttuali();
-  const LetturaRigaDettaglio& letta = LeggiRigaDettaglio(riga);
-  const int conCodice = RicalcoloContaRighe(letta, p) ? RigheConCodiceFino(riga) : 0;
-  // The reading above is held only until another row is read.
-  LetturaRigaDettaglio l = LeggiRigaDettaglio(riga);
-  l.importo = FinestraDettaglio().ImportoDigitato(riga);
-  const RigaRicalcolata esito = RicalcolaLetturaRiga(l, riga, conCodice, p);
+  const TFormMfat3& f = FinestraDettaglio();
+  CelleRigaDettaglio celle = f.CelleRiga(riga);
+  const RigaRicalcolata esito = RicalcolaCelleRiga(
+      celle, riga, [&f, riga] { return f.RigheConCodiceFino(riga); }, ParametriRicalcoloAttuali());
   ControllaValoriGrandi(esito.quantita, esito.importo);
   ApplicaModificheDettaglio({esito.modifica});
-  RegistraLetturaRigaDettaglio(riga, esito.lettura);
   TotaliDaAggiornare = true;
   ErroreRigheDettaglio = ErroreRigheDettaglio || esito.errore;
   return esito.errore;
@@ -300,13 +237,14 @@ QString AzzeraSeNegativo(const QString& testo) {
 
 QString CalcolaFormulaRiga(const QString& formula, int formato, bool conQuantita, bool conPrezzo,
                            int riga) {
-  const bool contaRighe = formula.contains(QLatin1String("$PC"));
-  const int conCodice = contaRighe ? RigheConCodiceFino(riga) : 0;
+  const TFormMfat3& f = FinestraDettaglio();
+  const CelleRigaDettaglio celle = f.CelleRiga(riga);
+  // The discount is read only for a formula that names it.
+  const double fattore = formula.contains(QLatin1String("$SC")) ? FattoreScontoCelle(celle) : 1.0;
   bool errore = false;
-  LetturaRigaDettaglio l = LeggiRigaDettaglio(riga);
-  l.importo = FinestraDettaglio().ImportoDigitato(riga);
-  const QString valore = CalcolaFormulaLettura(formula, formato, conQuantita, conPrezzo, l,
-                                               conCodice, CodFormatoPerc, errore);
+  const QString valore = CalcolaFormulaCelle(
+      formula, formato, conQuantita, conPrezzo, celle, fattore,
+      [&f, riga] { return f.RigheConCodiceFino(riga); }, CodFormatoPerc, errore);
   if (errore) ErroreRigheDettaglio = true;
   return valore;
 }
@@ -336,8 +274,8 @@ bool RicalcolaRigaSenzaAvviso(int riga) {
 
 namespace {
 
-// A text of row riga with its key fields decoded: the document's placeholders, the batch tag
-// (with production management) and the row-number tag.
+// A cell's text with its key fields decoded: the document's placeholders, the batch tag (with
+// production management) and the row-number tag of row riga.
 QString DecodificaTestoChiave(const QString& cella, int riga) {
   QString testo = SostituisciCampiDoc(cella);
   if (ProduzioneAttiva() && testo.contains(QLatin1Char('['))) {
@@ -356,25 +294,26 @@ QString DecodificaTestoChiave(const QString& cella, int riga) {
 }  // namespace
 
 void DecodificaCampiChiave(int colonna, int riga) {
-  const LetturaRigaDettaglio& l = LeggiRigaDettaglio(riga);
+  const CelleRigaDettaglio c = FinestraDettaglio().CelleRiga(riga);
   ModificaRigaDettaglio m;
   m.riga = riga;
-  if (colonna == ColDescrizione()) m.descrizione = DecodificaTestoChiave(l.rec.DSCR, riga);
-  for (int n = 1; n <= 12; ++n)
-    if (colonna == ColonnaAggiuntiva(n))
-      m.colonne[static_cast<std::size_t>(n)] = DecodificaTestoChiave(l.rec.ColAgg2[n], riga);
+  if (colonna == ColDescrizione()) m.descrizione = DecodificaTestoChiave(c.descrizione, riga);
+  for (std::size_t n = 1; n <= 12; ++n)
+    if (colonna == ColonnaAggiuntiva(static_cast<int>(n)))
+      m.colonne[n] = DecodificaTestoChiave(c.colonne[n], riga);
   ApplicaModificheDettaglio({m});
 }
 
 void DecodificaCampiRiga(int riga, int modo) {
-  const LetturaRigaDettaglio& l = LeggiRigaDettaglio(riga);
+  const CelleRigaDettaglio c = FinestraDettaglio().CelleRiga(riga);
   ModificaRigaDettaglio m;
   m.riga = riga;
-  m.descrizione = DecodificaTestoChiave(l.rec.DSCR, riga);
-  for (int n = 1; n <= 12; ++n) {
-    QString testo = l.rec.ColAgg2[n];
-    if (modo == 3 || (modo == 2 && testo.trimmed().isEmpty())) testo = FormulaColonna[n];
-    m.colonne[static_cast<std::size_t>(n)] = DecodificaTestoChiave(testo, riga);
+  m.descrizione = DecodificaTestoChiave(c.descrizione, riga);
+  for (std::size_t n = 1; n <= 12; ++n) {
+    QString testo = c.colonne[n];
+    if (modo == 3 || (modo == 2 && testo.trimmed().isEmpty()))
+      testo = FormulaColonna[static_cast<int>(n)];
+    m.colonne[n] = DecodificaTestoChiave(testo, riga);
   }
   ApplicaModificheDettaglio({m});
 }

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 namespace qo {
 
@@ -27,7 +28,7 @@ void AzzeraStatoFormuleRighe();
 
 void AttivaFormuleColonne();
 
-// --- The recomputation of a row as an engine over the row's record.
+// --- The recomputation of a row as an engine over the row's cells as typed (no grid).
 
 // The settings of the document and of its type that the recomputation of a row follows.
 struct ParametriRicalcolo {
@@ -53,29 +54,34 @@ struct ParametriRicalcolo {
 // The settings in force for the current document.
 ParametriRicalcolo ParametriRicalcoloAttuali();
 
-// A row recomputed: its reading as the grid will read it once the changes are written (the
-// record, the amount shown and what could not be read), the cells written, whether a number
-// could not be read (its text left in TestoNumeroErrato, as the number reader leaves it) and the
-// quantity and amount that the large-values warning looks at.
+// The rows with a code from row 1 to the row recomputed: asked only when a formula names $PC.
+using ContaConCodice = std::function<int()>;
+// The net factor of the discount chain of the row's discount cell; a piece that cannot be read
+// is told naming the row by its description, as the reading of the row names it, and counts as
+// no discount.
+double FattoreScontoCelle(const CelleRigaDettaglio& celle);
+// A formula's value on a row's cells (see CalcolaFormulaRiga): each token expands with its
+// cell's text as typed, $SC with the discount factor given; errore is raised by a text that
+// cannot be evaluated.
+QString CalcolaFormulaCelle(const QString& formula, int formato, bool conQuantita, bool conPrezzo,
+                            const CelleRigaDettaglio& celle, double fattoreSconto,
+                            const ContaConCodice& righeConCodice, int formatoPercentuali,
+                            bool& errore);
+// A row recomputed: the cells written, whether a number could not be read (its text left in
+// TestoNumeroErrato, as the number reader leaves it), and the quantity and amount that the
+// large-values warning looks at.
 struct RigaRicalcolata {
-  LetturaRigaDettaglio lettura;
   ModificaRigaDettaglio modifica;
   bool errore = false;
   double quantita = 0.0;
   double importo = 0.0;
 };
-// The recomputation of row riga (1-based) from its reading: the extra columns' formulas, the
-// quantity and price formulas, the amount and the net cost, in that order, each formula reading
-// the cells as the steps before left them. righeConCodice is the number of rows with a code
-// from row 1 to this one ($PC); RicalcoloContaRighe says whether a formula will ask for it.
-RigaRicalcolata RicalcolaLetturaRiga(const LetturaRigaDettaglio& lettura, int riga,
-                                     int righeConCodice, const ParametriRicalcolo& p);
-bool RicalcoloContaRighe(const LetturaRigaDettaglio& lettura, const ParametriRicalcolo& p);
-// A formula's value on a row's reading (see CalcolaFormulaRiga); errore is raised by a text that
-// cannot be evaluated.
-QString CalcolaFormulaLettura(const QString& formula, int formato, bool conQuantita, bool conPrezzo,
-                              const LetturaRigaDettaglio& lettura, int righeConCodice,
-                              int formatoPercentuali, bool& errore);
+// The recomputation of row riga (1-based) on its cells, changed in place as the grid's would
+// be: the extra columns' formulas, the quantity and price formulas, the amount and the net cost,
+// in that order, each formula reading the cells as the steps before left them.
+RigaRicalcolata RicalcolaCelleRiga(CelleRigaDettaglio& celle, int riga,
+                                   const ContaConCodice& righeConCodice,
+                                   const ParametriRicalcolo& p);
 // Every occurrence of the token becomes the cell text: "0" for an empty cell, otherwise the
 // text with its decimal point made a comma.
 QString SostituisciToken(const QString& testo, const QString& token, const QString& cella);

@@ -11,6 +11,8 @@
 #include <QDate>
 #include <QString>
 
+#include <array>
+
 namespace qo {
 
 struct ContestoLetturaRighe;
@@ -84,22 +86,31 @@ struct LetturaRigaDettaglio {
   QString testoErratoImporto;  // the last of those texts that could not be read
   bool erroreColli = false;
   QString testoErratoColli;
-  // The amount as the amount column shows it (the row's record holds no amount), for the
-  // formulas' $IM: filled by the recomputation (TFormMfat3::ImportoDigitato), not by the reading.
-  QString importo;
-  // The texts of the numbers that could not be read, each empty when its number was read: the
-  // recomputation of the row reads them again, as the formulas that name them do.
-  QString quantitaNonLetta;
-  QString prezzoNonLetto;
-  QString ivaNonLetta;
-  QString colliNonLetti;
-  QString costoNonLetto;
 };
 const LetturaRigaDettaglio& LeggiRigaDettaglio(int riga);
-// The reading of grid row riga as an engine left it after its changes were written into the
-// grid (the record and texts a new reading of those cells gives): kept as the row's reading, so
-// that the totals and the copy into the rows do not read the row's cells again.
-void RegistraLetturaRigaDettaglio(int riga, const LetturaRigaDettaglio& lettura);
+// A grid row as its cells hold it, each text as typed (the cost plain, as TestoCostoRiga turns
+// the cost cell back): what the row formulas expand and what the engines that change a row's
+// cells work on, with no grid. The editor window fills it (TFormMfat3::CelleRiga).
+struct CelleRigaDettaglio {
+  QString codice;
+  QString descrizione;
+  QString quantita;
+  QString sconto;
+  QString prezzo;
+  QString importo;
+  QString iva;
+  QString unita;
+  QString colli;
+  QString costo;
+  std::array<QString, 5> categoria;  // categories 1..4 (index 0 unused)
+  std::array<QString, 13> colonne;   // extra columns 1..12 (index 0 unused)
+  QString distinta;                  // the bill pair of the hidden column
+};
+// The cells read into the row's record exactly as LeggiRigaDettaglio reads a grid row's cells,
+// with the settings in force (an unreadable discount piece is told, as there); true when a
+// number could not be read. TestoNumeroErrato is left as it was: the texts that could not be
+// read are in the reading.
+bool LeggiCelleRiga(const CelleRigaDettaglio& celle, LetturaRigaDettaglio& lettura);
 // The same with the settings in force (ContestoAttualeRighe) given, for a loop over the rows.
 const LetturaRigaDettaglio& LeggiRigaDettaglio(int riga, const ContestoLetturaRighe& contesto);
 // The row list alone, the header left as it is: the totals shown while rows are typed are

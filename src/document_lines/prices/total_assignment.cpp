@@ -34,7 +34,7 @@ namespace {
 
 // The rows and the document an assignment works on, with what is still missing to the target.
 struct AssegnazioneTotale {
-  std::vector<LetturaRigaDettaglio> righe;
+  std::vector<RigaDettaglio> righe;
   std::vector<ModificaRigaDettaglio> modifiche;  // per row, every cell written so far
   std::vector<bool> cambiate;                    // per row, not yet carried into doc
   std::vector<int> conCodice;                    // per row, the rows with a code up to it ($PC)
@@ -59,7 +59,7 @@ void MisuraDifferenza(AssegnazioneTotale& stato) {
   for (ARTC& nodo : stato.doc.Righe) {
     if (i >= stato.righe.size()) break;
     if (stato.cambiate[i]) {
-      RinnovaRiga(nodo, stato.righe[i].rec);
+      RinnovaRiga(nodo, stato.righe[i].lettura.rec);
       CalcolaImportoRiga(nodo);
       stato.cambiate[i] = false;
     }
@@ -76,7 +76,7 @@ void MisuraDifferenza(AssegnazioneTotale& stato) {
 
 // The row's amount as its amount column shows it.
 double ImportoRiga(const AssegnazioneTotale& stato, int riga) {
-  return ImportoRigaMostrato(stato.righe[static_cast<std::size_t>(riga - 1)].rec);
+  return ImportoRigaMostrato(stato.righe[static_cast<std::size_t>(riga - 1)].lettura.rec);
 }
 
 // The later change of a row's cells over the earlier ones.
@@ -84,8 +84,13 @@ void UnisciModifica(ModificaRigaDettaglio& a, const ModificaRigaDettaglio& b) {
   const auto unisci = [](std::optional<QString>& x, const std::optional<QString>& y) {
     if (y) x = y;
   };
+  unisci(a.codice, b.codice);
+  unisci(a.descrizione, b.descrizione);
   unisci(a.quantita, b.quantita);
   unisci(a.sconto, b.sconto);
+  unisci(a.iva, b.iva);
+  unisci(a.unita, b.unita);
+  unisci(a.colli, b.colli);
   unisci(a.prezzo, b.prezzo);
   unisci(a.importo, b.importo);
   unisci(a.costo, b.costo);
@@ -93,44 +98,42 @@ void UnisciModifica(ModificaRigaDettaglio& a, const ModificaRigaDettaglio& b) {
 }
 
 // The row given that amount (in the amount format), turned into its discount or price by the
-// amount mode and read back as the grid reads the cells written, then recomputed; the numbers
-// that could not be read kept to be told at the end, as for an amount typed.
+// amount mode and written into its cells, then recomputed and read again as the grid reads the
+// cells written; the numbers that could not be read kept to be told at the end.
 void DaiImportoRiga(AssegnazioneTotale& stato, int riga, double importo) {
   const ParametriRicalcolo& p = stato.parametri;
   const auto k = static_cast<std::size_t>(riga - 1);
-  LetturaRigaDettaglio& l = stato.righe[k];
+  RigaDettaglio& r = stato.righe[k];
   bool errore = false;
   QString testoErrato;
-  if (l.erroreImporto) {
+  if (r.lettura.erroreImporto) {
     errore = true;
-    testoErrato = l.testoErratoImporto;
+    testoErrato = r.lettura.testoErratoImporto;
   }
   const double letto =
       ConvertiReale(FormattaNumero(p.formatoImporto, true, importo), p.formatoImporto);
   const ModificaRigaDettaglio m =
-      ImportoApplicato(riga, l.rec, letto, stato.richiesta.modoImporto, p.formatoPrezzo);
-  if (m.sconto) LeggiScontiComposti(*m.sconto, l.rec.DSCR, l.rec.SC1, l.rec.SC2, l.rec.SC_3);
-  if (m.prezzo) {
-    bool errato = false;
-    l.rec.PRZ = ConvertiRealeFlag(*m.prezzo, p.formatoPrezzo, errato);
-    l.prezzoNonLetto = errato ? *m.prezzo : QString();
-  }
+      ImportoApplicato(riga, r.lettura.rec, letto, stato.richiesta.modoImporto, p.formatoPrezzo);
+  ApplicaModificaCelle(r.celle, m);
+  const QString prima = TestoNumeroErrato;
   TestoNumeroErrato.clear();
-  const RigaRicalcolata r = RicalcolaLetturaRiga(l, riga, stato.conCodice[k], p);
-  if (r.errore) {
+  const int conCodice = stato.conCodice[k];
+  const RigaRicalcolata x = RicalcolaCelleRiga(
+      r.celle, riga, [conCodice] { return conCodice; }, p);
+  if (x.errore) {
     errore = true;
     if (!TestoNumeroErrato.isEmpty()) testoErrato = TestoNumeroErrato;
   }
-  TestoNumeroErrato.clear();
-  l = r.lettura;
+  TestoNumeroErrato = prima;
+  LeggiCelleRiga(r.celle, r.lettura);
   UnisciModifica(stato.modifiche[k], m);
-  UnisciModifica(stato.modifiche[k], r.modifica);
+  UnisciModifica(stato.modifiche[k], x.modifica);
   stato.cambiate[k] = true;
   EsitoAssegnazione& e = stato.esito;
-  if (!e.valoriGrandi && (std::fabs(r.quantita) > 9999999 || std::fabs(r.importo) > 9999999)) {
+  if (!e.valoriGrandi && (std::fabs(x.quantita) > 9999999 || std::fabs(x.importo) > 9999999)) {
     e.valoriGrandi = true;
-    e.quantitaGrande = r.quantita;
-    e.importoGrande = r.importo;
+    e.quantitaGrande = x.quantita;
+    e.importoGrande = x.importo;
   }
   if (errore) {
     e.errore = true;
@@ -140,7 +143,7 @@ void DaiImportoRiga(AssegnazioneTotale& stato, int riga, double importo) {
 
 bool RigaAdeguabileIn(const AssegnazioneTotale& stato, int riga) {
   if (riga < 1 || riga > static_cast<int>(stato.righe.size())) return false;
-  return RigaAdeguabile(stato.righe[static_cast<std::size_t>(riga - 1)].rec);
+  return RigaAdeguabile(stato.righe[static_cast<std::size_t>(riga - 1)].lettura.rec);
 }
 
 // Up to tentativi times while a difference remains: the row's amount takes the difference, the
@@ -185,10 +188,9 @@ bool RigaAdeguabile(int riga) {
   return RigaAdeguabile(LeggiRigaDettaglio(riga).rec);
 }
 
-EsitoAssegnazione AssegnaTotaleRighe(std::vector<LetturaRigaDettaglio> righe, Documento doc,
+EsitoAssegnazione AssegnaTotaleRighe(std::vector<RigaDettaglio> righe, Documento doc,
                                      const RichiestaAssegnazione& richiesta,
                                      const ParametriRicalcolo& parametri, QRandomGenerator& caso) {
-  const QString erratoPrima = TestoNumeroErrato;
   const std::size_t n = righe.size();
   AssegnazioneTotale stato{std::move(righe), {}, {}, {}, std::move(doc), richiesta, parametri};
   stato.modifiche.resize(n);
@@ -197,7 +199,7 @@ EsitoAssegnazione AssegnaTotaleRighe(std::vector<LetturaRigaDettaglio> righe, Do
   int conCodice = 0;
   for (std::size_t i = 0; i < n; ++i) {
     stato.modifiche[i].riga = static_cast<int>(i) + 1;
-    if (!stato.righe[i].rec.CodArt.trimmed().isEmpty()) ++conCodice;
+    if (!stato.righe[i].celle.codice.trimmed().isEmpty()) ++conCodice;
     stato.conCodice[i] = conCodice;
   }
   const int righeUsate = static_cast<int>(n);
@@ -207,7 +209,10 @@ EsitoAssegnazione AssegnaTotaleRighe(std::vector<LetturaRigaDettaglio> righe, Do
     if (!richiesta.soloRiga) {
       // The row with the highest price absorbs the rest; every eligible row first takes its
       // share of the difference measured on the total before any change.
-      scelta = RigaPrezzoMassimo(stato.righe);
+      std::vector<LetturaRigaDettaglio> lette;
+      lette.reserve(n);
+      for (const RigaDettaglio& r : stato.righe) lette.push_back(r.lettura);
+      scelta = RigaPrezzoMassimo(lette);
       const double totale = stato.doc.Testata.REC.TOT_FATTURA;
       const double differenza = stato.differenza;
       for (int r = 1; r <= righeUsate; ++r) {
@@ -240,7 +245,6 @@ EsitoAssegnazione AssegnaTotaleRighe(std::vector<LetturaRigaDettaglio> righe, Do
     if (!(m == ModificaRigaDettaglio{m.riga})) esito.modifiche.push_back(std::move(m));
   esito.centesimoIva = stato.centesimoIva;
   esito.differenza = stato.differenza;
-  TestoNumeroErrato = erratoPrima;
   return esito;
 }
 
@@ -275,15 +279,16 @@ void AssegnaTotaleDocumento() {
   f.ImpostaTotaleStampa(true);
   richiesta.modoImporto = prezzo ? 2 : (interi ? 1 : 3);
   SegnaDettaglioModificato(true);
-  std::vector<LetturaRigaDettaglio> lette = LeggiRigheDettaglio();
-  for (std::size_t i = 0; i < lette.size(); ++i)
-    lette[i].importo = f.ImportoDigitato(static_cast<int>(i) + 1);
+  const std::vector<LetturaRigaDettaglio> lette = LeggiRigheDettaglio();
+  std::vector<RigaDettaglio> celle(lette.size());
+  for (std::size_t i = 0; i < lette.size(); ++i) {
+    celle[i].celle = f.CelleRiga(static_cast<int>(i) + 1);
+    celle[i].lettura = lette[i];
+  }
   const EsitoAssegnazione esito =
-      AssegnaTotaleRighe(std::move(lette), DocumentoAttivo(), richiesta,
+      AssegnaTotaleRighe(std::move(celle), DocumentoAttivo(), richiesta,
                          ParametriRicalcoloAttuali(), *QRandomGenerator::global());
   ApplicaModificheDettaglio(esito.modifiche);
-  for (const ModificaRigaDettaglio& m : esito.modifiche)
-    RegistraLetturaRigaDettaglio(m.riga, esito.righe[static_cast<std::size_t>(m.riga - 1)]);
   if (esito.valoriGrandi) ControllaValoriGrandi(esito.quantitaGrande, esito.importoGrande);
   CentesimoIvaAssegnato = esito.centesimoIva;
   TotaliDaAggiornare = true;

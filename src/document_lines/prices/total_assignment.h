@@ -29,6 +29,11 @@ double QuotaDifferenza(double importo, double totale, double differenza);
 // AssegnaTotaleRighe, its changes written into the grid once at the end.
 void AssegnaTotaleDocumento();
 
+// A row of the editor as the assignment works on it: its cells as typed and their reading.
+struct RigaDettaglio {
+  CelleRigaDettaglio celle;
+  LetturaRigaDettaglio lettura;
+};
 // What the person chose in the assignment's window, with the editor's state it starts from.
 struct RichiestaAssegnazione {
   double obiettivo = 0.0;     // the total to reach
@@ -38,12 +43,12 @@ struct RichiestaAssegnazione {
   bool centesimo = false;     // "+0.01 su IVA" ticked: the rounding cent may go on the VAT
   bool bloccaTotali = false;  // the totals are locked (the header's lock code)
 };
-// The rows after the assignment: their readings, the cells written (one change per row that
+// The rows after the assignment (cells and readings), the cells written (one change per row that
 // changed, holding every cell written into it), whether the cent went on the VAT, what is still
 // missing to the target, and what the person is to be told: a number that could not be read
 // (its text) and the first quantity and amount beyond the large-values threshold.
 struct EsitoAssegnazione {
-  std::vector<LetturaRigaDettaglio> righe;
+  std::vector<RigaDettaglio> righe;
   std::vector<ModificaRigaDettaglio> modifiche;
   bool centesimoIva = false;
   double differenza = 0.0;
@@ -58,7 +63,7 @@ struct EsitoAssegnazione {
 // share, the row with the highest price (or only the current one) absorbs what is left, then
 // rows drawn by caso, then the cent on the VAT. Each step gives a row an amount, turns it into a
 // discount or a price, recomputes the row and the document's totals. No window and no grid.
-EsitoAssegnazione AssegnaTotaleRighe(std::vector<LetturaRigaDettaglio> righe, Documento doc,
+EsitoAssegnazione AssegnaTotaleRighe(std::vector<RigaDettaglio> righe, Documento doc,
                                      const RichiestaAssegnazione& richiesta,
                                      const ParametriRicalcolo& parametri, QRandomGenerator& caso);
 

@@ -1,9 +1,11 @@
-// The recomputation of a row and the total assignment as engines over the rows' records: the
-// row is given as the editor reads it (LetturaRigaDettaglio) with the settings of its type
+// The recomputation of a row and the total assignment as engines over the rows' cells as typed:
+// the row is given as its cells hold it (CelleRigaDettaglio) with the settings of its type
 // (ParametriRicalcolo), the document as a value; no window, no grid. Expected values worked out
-// by hand from the rules of the formulas, the amount, the cost and the assignment.
+// by hand from the rules of the formulas (tokens expanded with the cells' texts, then read as a
+// number or an expression), the amount, the cost and the assignment.
 
 #include "document_lines/entry/row_formulas.h"
+#include "document_lines/grid/grid_to_rows.h"
 #include "document_lines/prices/total_assignment.h"
 #include "document_lines/totals/editor_totals.h"
 #include "documents/store/document.h"
@@ -24,19 +26,22 @@
 namespace qo {
 namespace {
 
-// A row as the editor reads it: code, description, quantity, price, discount chain, VAT.
-LetturaRigaDettaglio LetturaDi(const char* codice, const char* descrizione, double quantita,
-                               double prezzo, double sconto1 = 0.0, int sconto2 = 0,
-                               double iva = 22.0) {
-  LetturaRigaDettaglio l;
-  l.rec.CodArt = QString::fromUtf8(codice);
-  l.rec.DSCR = QString::fromUtf8(descrizione);
-  l.rec.QTA1 = quantita;
-  l.rec.PRZ = prezzo;
-  l.rec.SC1 = sconto1;
-  l.rec.SC2 = sconto2;
-  l.rec.IVA3 = iva;
-  return l;
+// A row's cells as typed: code, description, quantity, price, discount chain, VAT.
+CelleRigaDettaglio CelleDi(const char* codice, const char* descrizione, const char* quantita,
+                           const char* prezzo, const char* sconto = "", const char* iva = "22") {
+  CelleRigaDettaglio c;
+  c.codice = QString::fromUtf8(codice);
+  c.descrizione = QString::fromUtf8(descrizione);
+  c.quantita = QString::fromUtf8(quantita);
+  c.prezzo = QString::fromUtf8(prezzo);
+  c.sconto = QString::fromUtf8(sconto);
+  c.iva = QString::fromUtf8(iva);
+  return c;
+}
+
+// The rows with a code up to the row, as the window would count them.
+ContaConCodice Conta(int n) {
+  return [n] { return n; };
 }
 
 double NumeroDi(const std::optional<QString>& testo, int formato) {
@@ -69,13 +74,13 @@ TEST_F(RicalcoloRighe, FormulasReadTheCellsAsTheStepsBeforeLeftThem) {
   p.testoFormulaQuantita = QStringLiteral("$C1*$C2");
   p.formulaPrezzo = true;
   p.testoFormulaPrezzo = QStringLiteral("$C3+$QT");
-  LetturaRigaDettaglio l = LetturaDi("LAS", "lastra", 3, 7.0, 10.0, 5);
-  l.rec.ColAgg2[1] = QStringLiteral("2,5");
-  l.rec.ColAgg2[2] = QStringLiteral("4");
-  l.rec.ColAgg2[3] = QStringLiteral("1");
-  l.rec.ColAgg2[5] = QStringLiteral("$c4+1");
-  l.importo = Importo(20.0);
-  const RigaRicalcolata r = RicalcolaLetturaRiga(l, 3, 1, p);
+  CelleRigaDettaglio c = CelleDi("LAS", "lastra", "3", "7", "10+5");
+  c.colonne[1] = QStringLiteral("2,5");
+  c.colonne[2] = QStringLiteral("4");
+  c.colonne[3] = QStringLiteral("1");
+  c.colonne[5] = QStringLiteral("$c4+1");
+  c.importo = Importo(20.0);
+  const RigaRicalcolata r = RicalcolaCelleRiga(c, 3, Conta(1), p);
   EXPECT_FALSE(r.errore);
   EXPECT_EQ(r.modifica.riga, 3);
   EXPECT_EQ(NumeroDi(r.modifica.colonne[4], CodFormatoQuantita), 5.0);
@@ -86,53 +91,120 @@ TEST_F(RicalcoloRighe, FormulasReadTheCellsAsTheStepsBeforeLeftThem) {
   EXPECT_EQ(NumeroDi(r.modifica.prezzo, p.formatoPrezzo), 11.0);
   EXPECT_EQ(r.modifica.importo, Importo(94.05));
   EXPECT_FALSE(r.modifica.costo);
-  // The record as the grid will read it once the cells are written.
-  EXPECT_EQ(r.lettura.rec.QTA1, 10.0);
-  EXPECT_EQ(r.lettura.rec.PRZ, 11.0);
-  EXPECT_EQ(r.lettura.rec.ColAgg2[5], *r.modifica.colonne[5]);
-  EXPECT_EQ(r.lettura.importo, Importo(94.05));
+  // The cells as the grid holds them once the changes are written.
+  EXPECT_EQ(c.quantita, *r.modifica.quantita);
+  EXPECT_EQ(c.prezzo, *r.modifica.prezzo);
+  EXPECT_EQ(c.colonne[5], *r.modifica.colonne[5]);
+  EXPECT_EQ(c.importo, Importo(94.05));
+  EXPECT_EQ(c.sconto, QStringLiteral("10+5"));
   EXPECT_NEAR(r.importo, 94.05, 1e-9);
 
   ParametriRicalcolo sc = p;
   sc.colonneAggiuntive = false;
   sc.formulaQuantita = false;
   sc.testoFormulaPrezzo = QStringLiteral("$SC*2");
-  const RigaRicalcolata s = RicalcolaLetturaRiga(LetturaDi("A", "Vite", 2, 1.0, 10.0, 5), 1, 1, sc);
+  CelleRigaDettaglio d = CelleDi("A", "Vite", "2", "1", "10+5");
+  const RigaRicalcolata s = RicalcolaCelleRiga(d, 1, Conta(1), sc);
   EXPECT_EQ(NumeroDi(s.modifica.prezzo, p.formatoPrezzo), 29.0);
   EXPECT_FALSE(s.modifica.quantita);
   EXPECT_EQ(s.modifica.importo, Importo(49.59));
   // An empty row (no code, no description) loses its extra cells.
-  LetturaRigaDettaglio vuota;
-  vuota.rec.ColAgg2[2] = QStringLiteral("x");
-  const RigaRicalcolata v = RicalcolaLetturaRiga(vuota, 4, 0, p);
+  CelleRigaDettaglio vuota;
+  vuota.colonne[2] = QStringLiteral("x");
+  const RigaRicalcolata v = RicalcolaCelleRiga(vuota, 4, Conta(0), p);
   EXPECT_EQ(v.modifica.colonne[2], QString());
-  EXPECT_TRUE(v.lettura.rec.ColAgg2[2].isEmpty());
+  EXPECT_TRUE(vuota.colonne[2].isEmpty());
+}
+
+// A token expands with its cell's text as typed, never with the number read from it. Extra
+// column 1 computes $PR*$QT (three decimals) on a row priced "1000"; the quantity cell holds:
+// - "1+1": 1000*1+1 = 1001 (an expression is not read as its value 2 first), while the
+//   amount reads the quantity as the number 2: 2000,00;
+// - "1.000,50": the points are thousands separators beside a comma, 1000*1000,50 = 1000500;
+// - "1,2345": 1000*1,2345 = 1234,5, while the amount reads the quantity in its format of two
+//   decimals, 1,23: 1230,00;
+// - "": the token reads "0", 1000*0 = 0, written blank; so is the amount.
+// The cells the old reading left as typed stay so: the quantity and price are not written.
+TEST_F(RicalcoloRighe, TokensExpandWithTheCellsTextAsTyped) {
+  p.colonneAggiuntive = true;
+  p.formulaColonna[1] = QStringLiteral("$PR*$QT");
+  p.formatoColonna[1] = 13;  // three decimals
+  p.formatoQuantita = 10;    // two decimals
+  const struct {
+    const char* quantita;
+    const char* colonna;  // the column's value, "" for blank
+    double importo;
+  } casi[] = {{"1+1", "1001", 2000.0},
+              {"1.000,50", "1000500", 1000500.0},
+              {"1,2345", "1234,5", 1230.0},
+              {"", "", 0.0}};
+  for (const auto& caso : casi) {
+    SCOPED_TRACE(caso.quantita);
+    CelleRigaDettaglio c = CelleDi("A", "Vite", caso.quantita, "1000");
+    TestoNumeroErrato.clear();
+    const RigaRicalcolata r = RicalcolaCelleRiga(c, 1, Conta(1), p);
+    EXPECT_FALSE(r.errore);
+    ASSERT_TRUE(r.modifica.colonne[1]);
+    if (*caso.colonna == 0)
+      EXPECT_EQ(*r.modifica.colonne[1], QString());
+    else
+      EXPECT_EQ(ConvertiReale(*r.modifica.colonne[1], 13),
+                ConvertiReale(QString::fromLatin1(caso.colonna), 13));
+    EXPECT_EQ(r.modifica.importo, Importo(caso.importo));
+    EXPECT_FALSE(r.modifica.quantita);
+    EXPECT_FALSE(r.modifica.prezzo);
+    EXPECT_EQ(c.quantita, QString::fromLatin1(caso.quantita));
+  }
+  // The formula alone, each token from its cell's text: $CS of "2+3" gives 2+3*2 = 8, $NC of
+  // "1.000,0" 1001, $IV of "1.000,5" 2001, $QT*$PR 1+1*1000 = 1001.
+  CelleRigaDettaglio c = CelleDi("A", "Vite", "1+1", "1000", "", "1.000,5");
+  c.costo = QStringLiteral("2+3");
+  c.colli = QStringLiteral("1.000,0");
+  const struct {
+    const char* formula;
+    double atteso;
+  } formule[] = {{"$CS*2", 8.0}, {"$NC+1", 1001.0}, {"$IV*2", 2001.0}, {"$QT*$PR", 1001.0}};
+  for (const auto& f : formule) {
+    SCOPED_TRACE(f.formula);
+    bool errore = false;
+    const QString valore = CalcolaFormulaCelle(QString::fromLatin1(f.formula), 13, true, true, c,
+                                               1.0, Conta(1), p.formatoPercentuali, errore);
+    EXPECT_FALSE(errore);
+    EXPECT_EQ(ConvertiReale(valore, 13), f.atteso);
+  }
 }
 
 // The row counter, the VAT and the categories as tokens: $PC is the rows with a code up to this
-// one (empty on a row without a code), $IV of "-1" is 0, $CM the first category's number.
-TEST_F(RicalcoloRighe, TokensOfTheRowsRecord) {
-  LetturaRigaDettaglio l = LetturaDi("B", "Dado", 1, 0.0, 0.0, 0, -1.0);
-  l.rec.CodProd0 = 12;
+// one (empty on a row without a code, asked only then), $IV of "-1" is 0, $CM the leading
+// digits of the first category.
+TEST_F(RicalcoloRighe, TokensOfTheRowsCells) {
+  CelleRigaDettaglio c = CelleDi("B", "Dado", "1", "", "", "-1");
+  c.categoria[1] = QStringLiteral("12 Viteria");
   const struct {
     const char* formula;
     const char* atteso;
   } casi[] = {{"$PC*10", "20"}, {"$IV+1", "1"}, {"$CM+1", "13"}, {"$QT*$QT", "1"}, {"$IV", ""}};
-  for (const auto& c : casi) {
-    SCOPED_TRACE(c.formula);
+  for (const auto& caso : casi) {
+    SCOPED_TRACE(caso.formula);
     bool errore = false;
-    EXPECT_EQ(CalcolaFormulaLettura(QString::fromLatin1(c.formula), 14, true, true, l, 2,
-                                    p.formatoPercentuali, errore),
-              QString::fromLatin1(c.atteso));
+    EXPECT_EQ(CalcolaFormulaCelle(QString::fromLatin1(caso.formula), 14, true, true, c, 1.0,
+                                  Conta(2), p.formatoPercentuali, errore),
+              QString::fromLatin1(caso.atteso));
     EXPECT_FALSE(errore);
   }
   bool errore = false;
-  EXPECT_TRUE(CalcolaFormulaLettura(QStringLiteral("$PC"), 14, true, true,
-                                    LetturaDi("", "x", 1, 1.0), 2, p.formatoPercentuali, errore)
+  bool chiesto = false;
+  const ContaConCodice conta = [&chiesto] {
+    chiesto = true;
+    return 2;
+  };
+  EXPECT_TRUE(CalcolaFormulaCelle(QStringLiteral("$PC"), 14, true, true, CelleDi("", "x", "1", "1"),
+                                  1.0, conta, p.formatoPercentuali, errore)
                   .isEmpty());
+  EXPECT_FALSE(chiesto);
   EXPECT_FALSE(errore);
-  EXPECT_TRUE(CalcolaFormulaLettura(QStringLiteral("$QT)("), 14, true, true, l, 2,
-                                    p.formatoPercentuali, errore)
+  EXPECT_TRUE(CalcolaFormulaCelle(QStringLiteral("$QT)("), 14, true, true, c, 1.0, Conta(2),
+                                  p.formatoPercentuali, errore)
                   .isEmpty());
   EXPECT_TRUE(errore);
 }
@@ -143,19 +215,19 @@ TEST_F(RicalcoloRighe, TheNetCostOfAPurchaseRow) {
   for (const bool acquisto : {true, false}) {
     SCOPED_TRACE(acquisto);
     p.costoNetto = acquisto;
-    LetturaRigaDettaglio l = LetturaDi("L", "lamiera", 2, 10.0, 10.0, 5);
-    l.rec.CstUlt = 3.0;
-    const RigaRicalcolata r = RicalcolaLetturaRiga(l, 1, 1, p);
+    CelleRigaDettaglio c = CelleDi("L", "lamiera", "2", "10", "10+5");
+    c.costo = QStringLiteral("3");
+    const RigaRicalcolata r = RicalcolaCelleRiga(c, 1, Conta(1), p);
     EXPECT_EQ(r.modifica.importo, Importo(17.1));
     EXPECT_EQ(r.modifica.costo.has_value(), acquisto);
-    EXPECT_NEAR(r.lettura.rec.CstUlt, acquisto ? 8.55 : 3.0, 1e-9);
+    EXPECT_NEAR(ConvertiReale(c.costo, p.formatoCosti), acquisto ? 8.55 : 3.0, 1e-9);
     if (acquisto) EXPECT_NEAR(NumeroDi(r.modifica.costo, p.formatoCosti), 8.55, 1e-9);
   }
 }
 
-// A number that could not be read: the quantity "2x" is read again, told by its text, and the
-// amount is blank; a quantity formula writes over it and nothing is told; an unreadable VAT
-// named by a formula makes the formula fail, the recomputation alone does not read the VAT.
+// A number that could not be read: the quantity "2x" is told by its text and the amount is
+// blank; a quantity formula writes over it and nothing is told; an unreadable VAT named by a
+// formula makes the formula fail, the recomputation alone does not read the VAT.
 TEST_F(RicalcoloRighe, AnUnreadableNumberIsToldByItsText) {
   const struct {
     const char* nome;
@@ -169,32 +241,21 @@ TEST_F(RicalcoloRighe, AnUnreadableNumberIsToldByItsText) {
               {"quantity under a formula", true, "", "2x", "", false, ""},
               {"VAT, not named", false, "", "", "x22", false, ""},
               {"VAT named by $IV", false, "$IV+1", "", "x22", true, ""}};
-  for (const auto& c : casi) {
-    SCOPED_TRACE(c.nome);
+  for (const auto& caso : casi) {
+    SCOPED_TRACE(caso.nome);
     ParametriRicalcolo q = p;
-    q.formulaQuantita = c.formulaQuantita;
+    q.formulaQuantita = caso.formulaQuantita;
     q.testoFormulaQuantita = QStringLiteral("$C1");
-    q.formulaPrezzo = *c.formulaPrezzo != 0;
-    q.testoFormulaPrezzo = QString::fromLatin1(c.formulaPrezzo);
-    LetturaRigaDettaglio l = LetturaDi("A", "Vite", 0, 10.0);
-    l.rec.ColAgg2[1] = QStringLiteral("3");
-    l.quantitaNonLetta = QString::fromLatin1(c.quantita);
-    l.ivaNonLetta = QString::fromLatin1(c.iva);
-    l.erroreImporto = *c.quantita != 0 || *c.iva != 0;
-    l.testoErratoImporto = *c.iva != 0 ? l.ivaNonLetta : l.quantitaNonLetta;
+    q.formulaPrezzo = *caso.formulaPrezzo != 0;
+    q.testoFormulaPrezzo = QString::fromLatin1(caso.formulaPrezzo);
+    CelleRigaDettaglio c = CelleDi("A", "Vite", caso.quantita, "10", "", caso.iva);
+    c.colonne[1] = QStringLiteral("3");
     TestoNumeroErrato.clear();
-    const RigaRicalcolata r = RicalcolaLetturaRiga(l, 1, 1, q);
-    EXPECT_EQ(r.errore, c.errore);
-    if (*c.testo != 0) EXPECT_EQ(TestoNumeroErrato, QString::fromLatin1(c.testo));
-    if (*c.quantita != 0 && !c.formulaQuantita) {
-      EXPECT_EQ(r.modifica.importo, QString());
-      EXPECT_TRUE(r.lettura.erroreImporto);
-    }
-    if (c.formulaQuantita) {
-      EXPECT_EQ(r.modifica.importo, Importo(30.0));
-      EXPECT_FALSE(r.lettura.erroreImporto);
-      EXPECT_TRUE(r.lettura.quantitaNonLetta.isEmpty());
-    }
+    const RigaRicalcolata r = RicalcolaCelleRiga(c, 1, Conta(1), q);
+    EXPECT_EQ(r.errore, caso.errore);
+    if (*caso.testo != 0) EXPECT_EQ(TestoNumeroErrato, QString::fromLatin1(caso.testo));
+    if (*caso.quantita != 0 && !caso.formulaQuantita) EXPECT_EQ(r.modifica.importo, QString());
+    if (caso.formulaQuantita) EXPECT_EQ(r.modifica.importo, Importo(30.0));
   }
   TestoNumeroErrato.clear();
 }
@@ -211,21 +272,28 @@ TEST_F(RicalcoloRighe, AnUnreadableNumberIsToldByItsText) {
 //   9,38 gives 65,57 + 14,43 = 80,00: the residue ends on row 1.
 class AssegnazioneTotaleRighe : public RicalcoloRighe {
  protected:
-  Documento Fattura(const std::vector<LetturaRigaDettaglio>& righe) {
+  // The row as the editor holds it: its cells and their reading.
+  static RigaDettaglio Riga(const CelleRigaDettaglio& celle) {
+    RigaDettaglio r;
+    r.celle = celle;
+    LeggiCelleRiga(celle, r.lettura);
+    return r;
+  }
+  Documento Fattura(const std::vector<RigaDettaglio>& righe) {
     Documento doc;
     doc.Tipo = TipoDocFattura;
     doc.Anno = 2024;
     doc.Testata.REC.DGG = 15;
     doc.Testata.REC.DMM = 6;
     doc.Testata.REC.DAA = 2024;
-    for (const LetturaRigaDettaglio& l : righe) doc.Righe.Accoda(l.rec);
+    for (const RigaDettaglio& r : righe) doc.Righe.Accoda(r.lettura.rec);
     return doc;
   }
 };
 
 TEST_F(AssegnazioneTotaleRighe, TheResidueEndsOnTheRowThatCanTakeIt) {
-  const std::vector<LetturaRigaDettaglio> righe = {LetturaDi("A", "Vite", 1, 10.0),
-                                                   LetturaDi("B", "Dado", 3, 20.0)};
+  const std::vector<RigaDettaglio> righe = {Riga(CelleDi("A", "Vite", "1", "10")),
+                                            Riga(CelleDi("B", "Dado", "3", "20"))};
   Documento doc = Fattura(righe);
   Documento prima = doc;
   CalcolaTotaliDocumento(prima);
@@ -240,12 +308,13 @@ TEST_F(AssegnazioneTotaleRighe, TheResidueEndsOnTheRowThatCanTakeIt) {
   EXPECT_FALSE(e.errore);
   EXPECT_FALSE(e.centesimoIva);
   ASSERT_EQ(e.righe.size(), 2u);
-  EXPECT_NEAR(e.righe[0].rec.PRZ, 9.38, 1e-9);
-  EXPECT_NEAR(e.righe[1].rec.PRZ, 18.73, 1e-9);
+  EXPECT_NEAR(e.righe[0].lettura.rec.PRZ, 9.38, 1e-9);
+  EXPECT_NEAR(e.righe[1].lettura.rec.PRZ, 18.73, 1e-9);
   ASSERT_EQ(e.modifiche.size(), 2u);
   EXPECT_EQ(e.modifiche[0].riga, 1);
   EXPECT_NEAR(NumeroDi(e.modifiche[0].prezzo, p.formatoPrezzo), 9.38, 1e-9);
   EXPECT_EQ(e.modifiche[0].importo, Importo(9.38));
+  EXPECT_EQ(e.righe[0].celle.importo, Importo(9.38));
   EXPECT_EQ(e.modifiche[1].riga, 2);
   EXPECT_NEAR(NumeroDi(e.modifiche[1].prezzo, p.formatoPrezzo), 18.73, 1e-9);
   EXPECT_EQ(e.modifiche[1].importo, Importo(56.19));
@@ -260,17 +329,15 @@ TEST_F(AssegnazioneTotaleRighe, TheResidueEndsOnTheRowThatCanTakeIt) {
   EXPECT_NEAR(solo.differenza, 0.0, 1e-9);
   ASSERT_EQ(solo.modifiche.size(), 1u);
   EXPECT_EQ(solo.modifiche[0].riga, 1);
-  EXPECT_NEAR(solo.righe[0].rec.PRZ, 5.57, 1e-9);
-  EXPECT_NEAR(solo.righe[1].rec.PRZ, 20.0, 1e-9);
+  EXPECT_NEAR(solo.righe[0].lettura.rec.PRZ, 5.57, 1e-9);
+  EXPECT_NEAR(solo.righe[1].lettura.rec.PRZ, 20.0, 1e-9);
 }
 
 // A row whose VAT could not be read takes part with VAT 0 and the assignment tells it once at
 // the end, by its text; a discount chain is changed in place of the price in the discount mode.
 TEST_F(AssegnazioneTotaleRighe, AnUnreadableNumberIsKeptToBeToldOnce) {
-  std::vector<LetturaRigaDettaglio> righe = {LetturaDi("A", "Vite", 2, 50.0, 0.0, 0, 0.0)};
-  righe[0].ivaNonLetta = QStringLiteral("2z");
-  righe[0].erroreImporto = true;
-  righe[0].testoErratoImporto = QStringLiteral("2z");
+  const std::vector<RigaDettaglio> righe = {Riga(CelleDi("A", "Vite", "2", "50", "", "2z"))};
+  ASSERT_TRUE(righe[0].lettura.erroreImporto);
   RichiestaAssegnazione richiesta;
   richiesta.obiettivo = 90.0;  // 100,00 exempt less 10 %
   richiesta.modoImporto = 3;
@@ -286,6 +353,7 @@ TEST_F(AssegnazioneTotaleRighe, AnUnreadableNumberIsKeptToBeToldOnce) {
   EXPECT_NEAR(FattoreScontoTesto(*e.modifiche[0].sconto), 0.9, 1e-9);
   EXPECT_FALSE(e.modifiche[0].prezzo);
   EXPECT_EQ(e.modifiche[0].importo, Importo(90.0));
+  EXPECT_EQ(e.righe[0].celle.sconto, *e.modifiche[0].sconto);
 }
 
 }  // namespace

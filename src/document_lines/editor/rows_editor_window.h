@@ -56,6 +56,7 @@ struct RigaContoPrimaNota;
 struct VistaStatoPagamento;
 struct VistaPrimaNota;
 struct DatiTestataDettaglio;
+struct CelleRigaDettaglio;
 struct VistaRigaPannello;
 struct VistaStatoBlocco;
 struct PaginaScadenze;
@@ -410,6 +411,11 @@ class TFormMfat3 : public QDialog {
   // filled (0 when none).
   void EstendiRigheDettaglio(int soglia, int righe);
   int UltimaRigaPienaDettaglio() const;
+  // The rows in use: the last row with a code or a description (0 when none).
+  int RigheUsateDettaglio() const;
+  // Row riga's cells as typed (the cost plain), and the rows with a code from row 1 to riga.
+  CelleRigaDettaglio CelleRiga(int riga) const;
+  int RigheConCodiceFino(int riga) const;
   // The amount column's text of a row, as typed (an amount turned into a discount or a price),
   // and the rows grid's current row.
   QString ImportoDigitato(int riga) const;

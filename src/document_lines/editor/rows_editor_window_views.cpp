@@ -274,6 +274,7 @@ void TFormMfat3::ApplicaModificheRighe(const std::vector<ModificaRigaDettaglio>&
     scrivi(ColIva(), r, m.iva);
     scrivi(ColUnita(), r, m.unita);
     scrivi(ColColli(), r, m.colli);
+    for (int n = 1; n <= 12; ++n) scrivi(ColonnaAggiuntiva(n), r, m.colonne[n]);
     // The cost column keeps a hidden cost scrambled.
     if (m.costo)
       g.ImpostaCella(ColCosto(), r, m.costo->isEmpty() ? QString() : TestoCostoRiga(*m.costo));
@@ -286,6 +287,50 @@ void TFormMfat3::EstendiRigheDettaglio(int soglia, int righe) {
 
 int TFormMfat3::UltimaRigaPienaDettaglio() const {
   return platform::UltimaRigaPiena(*JvSg, 1, -1);
+}
+
+int TFormMfat3::RigheUsateDettaglio() const {
+  const platform::Griglia& g = *JvSg;
+  const int codice = ColCodice();
+  const int descrizione = ColDescrizione();
+  // Blank as QString::trimmed sees it, without the trimmed copy of each cell.
+  const auto pieno = [](const QString& cella) {
+    return std::any_of(cella.begin(), cella.end(), [](QChar c) { return !c.isSpace(); });
+  };
+  for (int r = g.rowCount() - 1; r >= 1; --r) {
+    if (pieno(g.Cella(codice, r)) || pieno(g.Cella(descrizione, r))) return r;
+  }
+  return 0;
+}
+
+CelleRigaDettaglio TFormMfat3::CelleRiga(int riga) const {
+  const platform::Griglia& g = *JvSg;
+  CelleRigaDettaglio c;
+  c.codice = g.Cella(ColCodice(), riga);
+  c.descrizione = g.Cella(ColDescrizione(), riga);
+  c.quantita = g.Cella(ColQuantita(), riga);
+  c.sconto = g.Cella(ColSconto(), riga);
+  c.prezzo = g.Cella(ColPrezzo(), riga);
+  c.importo = g.Cella(ColImporto(), riga);
+  c.iva = g.Cella(ColIva(), riga);
+  c.unita = g.Cella(ColUnita(), riga);
+  c.colli = g.Cella(ColColli(), riga);
+  c.costo = TestoCostoRiga(g.Cella(ColCosto(), riga));
+  for (int n = 1; n <= 4; ++n)
+    c.categoria[static_cast<std::size_t>(n)] = g.Cella(ColCategoria(n), riga);
+  for (int n = 1; n <= 12; ++n)
+    c.colonne[static_cast<std::size_t>(n)] = g.Cella(ColonnaAggiuntiva(n), riga);
+  c.distinta = g.Cella(ColonnaDistintaRiga, riga);
+  return c;
+}
+
+int TFormMfat3::RigheConCodiceFino(int riga) const {
+  const platform::Griglia& g = *JvSg;
+  const int colonna = ColCodice();
+  int n = 0;
+  for (int r = 1; r <= riga; ++r)
+    if (!g.Cella(colonna, r).trimmed().isEmpty()) ++n;
+  return n;
 }
 
 QString TFormMfat3::ImportoDigitato(int riga) const {

@@ -253,7 +253,7 @@ ArrotondamentiIva TFormMfat3::LeggiArrotondamenti() const {
   return a;
 }
 
-void TFormMfat3::ApplicaModificheRighe(const std::vector<ModificaRigaDettaglio>& modifiche) {
+void TFormMfat3::ApplicaModificheRighe(std::span<const ModificaRigaDettaglio> modifiche) {
   platform::Griglia& g = *JvSg;
   const auto scrivi = [&g](int colonna, int riga, const std::optional<QString>& testo) {
     if (testo) g.ImpostaCella(colonna, riga, *testo);
@@ -304,23 +304,32 @@ int TFormMfat3::RigheUsateDettaglio() const {
 }
 
 CelleRigaDettaglio TFormMfat3::CelleRiga(int riga) const {
+  return CelleRiga(riga, TutteLeCelle);
+}
+
+CelleRigaDettaglio TFormMfat3::CelleRiga(int riga, unsigned celle) const {
   const platform::Griglia& g = *JvSg;
   CelleRigaDettaglio c;
-  c.codice = g.Cella(ColCodice(), riga);
-  c.descrizione = g.Cella(ColDescrizione(), riga);
-  c.quantita = g.Cella(ColQuantita(), riga);
-  c.sconto = g.Cella(ColSconto(), riga);
-  c.prezzo = g.Cella(ColPrezzo(), riga);
-  c.importo = g.Cella(ColImporto(), riga);
-  c.iva = g.Cella(ColIva(), riga);
-  c.unita = g.Cella(ColUnita(), riga);
-  c.colli = g.Cella(ColColli(), riga);
-  c.costo = TestoCostoRiga(g.Cella(ColCosto(), riga));
+  const auto leggi = [&](unsigned cella, QString& testo, int colonna) {
+    if (celle & cella) testo = g.Cella(colonna, riga);
+  };
+  leggi(CellaCodice, c.codice, ColCodice());
+  leggi(CellaQuantita, c.quantita, ColQuantita());
+  leggi(CellaSconto, c.sconto, ColSconto());
+  if ((celle & CellaDescrizioneSeSconto) && !c.sconto.trimmed().isEmpty())
+    celle |= CellaDescrizione;
+  leggi(CellaDescrizione, c.descrizione, ColDescrizione());
+  leggi(CellaPrezzo, c.prezzo, ColPrezzo());
+  leggi(CellaImporto, c.importo, ColImporto());
+  leggi(CellaIva, c.iva, ColIva());
+  leggi(CellaUnita, c.unita, ColUnita());
+  leggi(CellaColli, c.colli, ColColli());
+  if (celle & CellaCosto) c.costo = TestoCostoRiga(g.Cella(ColCosto(), riga));
   for (int n = 1; n <= 4; ++n)
-    c.categoria[static_cast<std::size_t>(n)] = g.Cella(ColCategoria(n), riga);
+    leggi(CellaCategorie, c.categoria[static_cast<std::size_t>(n)], ColCategoria(n));
   for (int n = 1; n <= 12; ++n)
-    c.colonne[static_cast<std::size_t>(n)] = g.Cella(ColonnaAggiuntiva(n), riga);
-  c.distinta = g.Cella(ColonnaDistintaRiga, riga);
+    leggi(CellaColonne, c.colonne[static_cast<std::size_t>(n)], ColonnaAggiuntiva(n));
+  leggi(CellaDistinta, c.distinta, ColonnaDistintaRiga);
   return c;
 }
 

@@ -95,6 +95,62 @@ ParametriRicalcolo ParametriRicalcoloAttuali() {
   return p;
 }
 
+namespace {
+
+// The placeholders of the extra columns 1..12, made once.
+const std::array<QString, 13>& SegnapostiColonne() {
+  static const std::array<QString, 13> segnaposti = [] {
+    std::array<QString, 13> s;
+    for (int n = 1; n <= 12; ++n) s[static_cast<std::size_t>(n)] = SegnapostoColonnaPrezzo(n);
+    return s;
+  }();
+  return segnaposti;
+}
+
+// The cells a formula's tokens expand with (CalcolaFormulaCelle's tokens).
+unsigned CelleFormula(const QString& formula) {
+  static const struct {
+    const char* token;
+    unsigned celle;
+  } tokens[] = {{"$SC", CellaSconto},    {"$PR", CellaPrezzo},    {"$IM", CellaImporto},
+                {"$IV", CellaIva},       {"$CS", CellaCosto},     {"$CM", CellaCategorie},
+                {"$CA", CellaCategorie}, {"$CB", CellaCategorie}, {"$CC", CellaCategorie},
+                {"$NC", CellaColli},     {"$PC", CellaCodice},    {"$QT", CellaQuantita}};
+  unsigned celle = 0;
+  for (const auto& t : tokens)
+    if (formula.contains(QLatin1String(t.token))) celle |= t.celle;
+  for (std::size_t n = 1; n <= 12; ++n)
+    if (formula.contains(SegnapostiColonne()[n])) celle |= CellaColonne;
+  return celle;
+}
+
+}  // namespace
+
+unsigned CelleRicalcolo(const ParametriRicalcolo& p) {
+  // The amount reads the quantity, the price and the discount (and the description to name an
+  // unreadable discount).
+  unsigned celle = CellaQuantita | CellaPrezzo | CellaSconto | CellaDescrizioneSeSconto;
+  if (p.colonneAggiuntive) {
+    celle |= CellaCodice | CellaDescrizione | CellaColonne;
+    for (std::size_t n = 1; n <= 12; ++n) {
+      // A column with no initial text takes its formula from its own cell: any token.
+      if (p.formulaColonna[n].isEmpty()) return TutteLeCelle;
+      celle |= CelleFormula(FormulaDellaColonna(QString(), p.formulaColonna[n]));
+    }
+  }
+  if (p.formulaQuantitaUM) celle |= CellaUnita | CelleFormula(p.testoFormulaQuantitaUM);
+  if (p.formulaQuantita) celle |= CelleFormula(p.testoFormulaQuantita);
+  if (p.formulaPrezzo) celle |= CelleFormula(p.testoFormulaPrezzo);
+  return celle;
+}
+
+ContestoRicalcolo ContestoRicalcoloAttuale() {
+  ContestoRicalcolo k;
+  k.parametri = ParametriRicalcoloAttuali();
+  k.celle = CelleRicalcolo(k.parametri);
+  return k;
+}
+
 double FattoreScontoCelle(const CelleRigaDettaglio& c) {
   if (c.sconto.trimmed().isEmpty()) return 1.0;
   double primo = 0.0;
@@ -123,8 +179,8 @@ QString CalcolaFormulaCelle(const QString& formula, int formato, bool conQuantit
   t = SostituisciToken(t, QStringLiteral("$NC"), c.colli);
   if (t.contains(QLatin1String("$PC")))
     t = SostituisciToken(t, QStringLiteral("$PC"), NumeroRigheConCodice(c, righeConCodice));
-  for (int n = 1; n <= 12; ++n)
-    t = SostituisciToken(t, SegnapostoColonnaPrezzo(n), c.colonne[static_cast<std::size_t>(n)]);
+  for (std::size_t n = 1; n <= 12; ++n)
+    t = SostituisciToken(t, SegnapostiColonne()[n], c.colonne[n]);
   if (conQuantita) t = SostituisciToken(t, QStringLiteral("$QT"), c.quantita);
   t = t.trimmed();
   if (t == QLatin1String("0/0") || t == QLatin1String("0")) return QString();
@@ -200,19 +256,24 @@ RigaRicalcolata RicalcolaCelleRiga(CelleRigaDettaglio& c, int riga,
 
 namespace {
 
-// The recomputation of one grid row through the engine on its cells as typed, its changes
-// written into the grid; true when a number could not be read.
-bool RicalcolaRigaConErrore(int riga) {
+// The recomputation of one grid row through the engine on the cells it reads, as typed, its
+// changes written into the grid; true when a number could not be read.
+bool RicalcolaRigaConErrore(int riga, const ContestoRicalcolo& k) {
   if (!DocModificabileOk || riga < 1) return false;
   const TFormMfat3& f = FinestraDettaglio();
-  CelleRigaDettaglio celle = f.CelleRiga(riga);
+  CelleRigaDettaglio celle = f.CelleRiga(riga, k.celle);
   const RigaRicalcolata esito = RicalcolaCelleRiga(
-      celle, riga, [&f, riga] { return f.RigheConCodiceFino(riga); }, ParametriRicalcoloAttuali());
+      celle, riga, [&f, riga] { return f.RigheConCodiceFino(riga); }, k.parametri);
   ControllaValoriGrandi(esito.quantita, esito.importo);
-  ApplicaModificheDettaglio({esito.modifica});
+  ApplicaModificaDettaglio(esito.modifica);
   TotaliDaAggiornare = true;
   ErroreRigheDettaglio = ErroreRigheDettaglio || esito.errore;
   return esito.errore;
+}
+
+bool RicalcolaRigaConErrore(int riga) {
+  if (!DocModificabileOk || riga < 1) return false;
+  return RicalcolaRigaConErrore(riga, ContestoRicalcoloAttuale());
 }
 
 }  // namespace
@@ -272,6 +333,10 @@ bool RicalcolaRigaSenzaAvviso(int riga) {
   return RicalcolaRigaConErrore(riga);
 }
 
+bool RicalcolaRigaSenzaAvviso(int riga, const ContestoRicalcolo& contesto) {
+  return RicalcolaRigaConErrore(riga, contesto);
+}
+
 namespace {
 
 // A cell's text with its key fields decoded: the document's placeholders, the batch tag (with
@@ -320,10 +385,11 @@ void DecodificaCampiRiga(int riga, int modo) {
 
 void DecodificaCampiDettaglio(int modo) {
   const int righe = ContaRigheDettaglio();
+  const ContestoRicalcolo contesto = ContestoRicalcoloAttuale();
   bool errore = false;
   for (int r = 1; r <= righe; ++r) {
     DecodificaCampiRiga(r, modo);
-    errore = RicalcolaRigaConErrore(r) || errore;
+    errore = RicalcolaRigaConErrore(r, contesto) || errore;
   }
   SegnalaDatiErrati(errore, QString());
 }

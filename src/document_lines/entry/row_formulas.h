@@ -53,6 +53,16 @@ struct ParametriRicalcolo {
 };
 // The settings in force for the current document.
 ParametriRicalcolo ParametriRicalcoloAttuali();
+// The cells of a row that its recomputation reads with these settings (CellaRigaDettaglio bits):
+// the quantity, the price and the discount, and those the formulas in force name; every cell
+// when an extra column takes its formula from its own cell.
+unsigned CelleRicalcolo(const ParametriRicalcolo& p);
+// The settings in force and the cells they read, made once for a loop over the rows.
+struct ContestoRicalcolo {
+  ParametriRicalcolo parametri;
+  unsigned celle = 0;
+};
+ContestoRicalcolo ContestoRicalcoloAttuale();
 
 // The rows with a code from row 1 to the row recomputed: asked only when a formula names $PC.
 using ContaConCodice = std::function<int()>;
@@ -99,6 +109,8 @@ QString ApplicaFormulaColonna(const QString& cella, const QString& iniziale, int
 void RicalcolaRiga(int riga);
 // The same without the message: true when a number could not be read (the caller reports).
 bool RicalcolaRigaSenzaAvviso(int riga);
+// The same with the settings made once by the caller (ContestoRicalcoloAttuale), for a loop.
+bool RicalcolaRigaSenzaAvviso(int riga, const ContestoRicalcolo& contesto);
 // The document's placeholders, the batch tag and the row-number tag in one cell: the
 // description or an extra column.
 void DecodificaCampiChiave(int colonna, int riga);

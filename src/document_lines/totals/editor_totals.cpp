@@ -197,6 +197,10 @@ void ApplicaModificheDettaglio(const std::vector<ModificaRigaDettaglio>& modific
   if (!modifiche.empty()) FinestraDettaglio().ApplicaModificheRighe(modifiche);
 }
 
+void ApplicaModificaDettaglio(const ModificaRigaDettaglio& modifica) {
+  FinestraDettaglio().ApplicaModificheRighe({&modifica, 1});
+}
+
 void ApplicaModificaCelle(CelleRigaDettaglio& c, const ModificaRigaDettaglio& m) {
   const auto scrivi = [](QString& cella, const std::optional<QString>& testo) {
     if (testo) cella = *testo;
@@ -246,13 +250,19 @@ void CalcolaTotaliDettaglio() {
   // totals are the same to the last bit.
   PreparaLetture(ContributiRighe, ContestoContributi, righe);
   const bool formule = FormuleRigheAttive();
+  // The recomputation's settings, made at the first row recomputed and kept for the others.
+  std::optional<ContestoRicalcolo> contesto;
+  const auto ricalcola = [&contesto](int r) {
+    if (!contesto) contesto = ContestoRicalcoloAttuale();
+    return RicalcolaRigaSenzaAvviso(r, *contesto);
+  };
   bool errore = false;
   for (int r = 1; r <= righe; ++r) {
     ContributoRiga& c = ContributiRighe[static_cast<std::size_t>(r)];
-    const bool ricalcolo = formule && RicalcolaRigaSenzaAvviso(r);
+    const bool ricalcolo = formule && ricalcola(r);
     if (c.versione != VersioneRigaDettaglio(r)) {
       LeggiRiga(c, r, [&] {
-        bool e = !formule && RicalcolaRigaSenzaAvviso(r);
+        bool e = !formule && ricalcola(r);
         // Read after the recomputation, which may change the row's cells; only the texts of
         // the quantity, price and VAT are told here.
         const QString ricalcolo = TestoNumeroErrato;

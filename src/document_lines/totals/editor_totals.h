@@ -52,6 +52,7 @@ struct ModificaRigaDettaglio {
 };
 // The changes written into the rows grid.
 void ApplicaModificheDettaglio(const std::vector<ModificaRigaDettaglio>& modifiche);
+void ApplicaModificaDettaglio(const ModificaRigaDettaglio& modifica);
 // A change written into a row of texts as the window writes it into the grid's row.
 void ApplicaModificaCelle(CelleRigaDettaglio& celle, const ModificaRigaDettaglio& m);
 

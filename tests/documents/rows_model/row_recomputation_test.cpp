@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace qo {
@@ -257,6 +259,98 @@ TEST_F(RicalcoloRighe, AnUnreadableNumberIsToldByItsText) {
     if (*caso.quantita != 0 && !caso.formulaQuantita) EXPECT_EQ(r.modifica.importo, QString());
     if (caso.formulaQuantita) EXPECT_EQ(r.modifica.importo, Importo(30.0));
   }
+  TestoNumeroErrato.clear();
+}
+
+// The window fills only the cells CelleRicalcolo names; the others stay empty. A recomputation
+// on those cells alone gives what it gives on the whole row, for every token in a quantity,
+// price, second quantity or extra-column formula, with and without a discount (whose
+// unreadable piece is told naming the description); an extra column without an initial text
+// takes its formula from its own cell, so the whole row is read. Without formulas only the
+// quantity, the price and the discount are read.
+TEST_F(RicalcoloRighe, TheCellsReadGiveTheSameRecomputationAsTheWholeRow) {
+  const auto soloLette = [](CelleRigaDettaglio c, unsigned celle) {
+    CelleRigaDettaglio l;
+    const auto tieni = [celle](unsigned cella, QString& da, QString& a) {
+      if (celle & cella) a = da;
+    };
+    tieni(CellaCodice, c.codice, l.codice);
+    tieni(CellaSconto, c.sconto, l.sconto);
+    if ((celle & CellaDescrizioneSeSconto) && !c.sconto.trimmed().isEmpty())
+      celle |= CellaDescrizione;
+    tieni(CellaDescrizione, c.descrizione, l.descrizione);
+    tieni(CellaQuantita, c.quantita, l.quantita);
+    tieni(CellaPrezzo, c.prezzo, l.prezzo);
+    tieni(CellaImporto, c.importo, l.importo);
+    tieni(CellaIva, c.iva, l.iva);
+    tieni(CellaUnita, c.unita, l.unita);
+    tieni(CellaColli, c.colli, l.colli);
+    tieni(CellaCosto, c.costo, l.costo);
+    for (std::size_t n = 1; n <= 4; ++n) tieni(CellaCategorie, c.categoria[n], l.categoria[n]);
+    for (std::size_t n = 1; n <= 12; ++n) tieni(CellaColonne, c.colonne[n], l.colonne[n]);
+    tieni(CellaDistinta, c.distinta, l.distinta);
+    return l;
+  };
+  CelleRigaDettaglio riga = CelleDi("C7", "bullone", "3", "7", "10+5", "22");
+  riga.importo = QStringLiteral("20");
+  riga.unita = QStringLiteral("KG");
+  riga.colli = QStringLiteral("4");
+  riga.costo = QStringLiteral("5");
+  for (std::size_t n = 1; n <= 4; ++n) riga.categoria[n] = QString::number(10 + n) + " cat";
+  for (std::size_t n = 1; n <= 12; ++n) riga.colonne[n] = QString::number(n);
+  riga.colonne[5] = QStringLiteral("$IV*3");
+
+  const char* const tokens[] = {"$SC*2",  "$PR+1", "$IM/2",   "$IV+1", "$CS*2",
+                                "$CM+1",  "$CA+1", "$CB+1",   "$CC+1", "$NC+1",
+                                "$PC*10", "$QT*2", "$C1+$C2", "$CU+1", "$CD+1"};
+  std::vector<std::pair<std::string, ParametriRicalcolo>> casi;
+  casi.emplace_back("senza formule", p);
+  for (const char* t : tokens) {
+    const QString f = QString::fromLatin1(t);
+    ParametriRicalcolo q = p;
+    q.formulaQuantita = true;
+    q.testoFormulaQuantita = f;
+    casi.emplace_back(std::string("quantita ") + t, q);
+    q = p;
+    q.formulaPrezzo = true;
+    q.testoFormulaPrezzo = f;
+    casi.emplace_back(std::string("prezzo ") + t, q);
+    q = p;
+    q.formulaQuantitaUM = true;
+    q.testoFormulaQuantitaUM = f;
+    q.unitaFormulaQuantita = QStringLiteral("MT kg");
+    casi.emplace_back(std::string("quantita per unita ") + t, q);
+    q = p;
+    q.colonneAggiuntive = true;
+    for (std::size_t n = 1; n <= 12; ++n) q.formulaColonna[n] = QStringLiteral("X");
+    q.formulaColonna[3] = f.toLower();  // an initial text is taken in capitals
+    casi.emplace_back(std::string("colonna ") + t, q);
+  }
+  ParametriRicalcolo propria = p;
+  propria.colonneAggiuntive = true;
+  for (std::size_t n = 1; n <= 12; ++n) propria.formulaColonna[n] = QStringLiteral("X");
+  propria.formulaColonna[5].clear();
+  casi.emplace_back("colonna dalla propria cella", propria);
+
+  for (const auto& [nome, q] : casi) {
+    for (const char* sconto : {"10+5", ""}) {
+      SCOPED_TRACE(nome + " sconto " + sconto);
+      CelleRigaDettaglio tutte = riga;
+      tutte.sconto = QString::fromLatin1(sconto);
+      CelleRigaDettaglio lette = soloLette(tutte, CelleRicalcolo(q));
+      TestoNumeroErrato.clear();
+      const RigaRicalcolata attesa = RicalcolaCelleRiga(tutte, 2, Conta(1), q);
+      const QString testoAtteso = TestoNumeroErrato;
+      TestoNumeroErrato.clear();
+      const RigaRicalcolata avuta = RicalcolaCelleRiga(lette, 2, Conta(1), q);
+      EXPECT_TRUE(avuta.modifica == attesa.modifica);
+      EXPECT_EQ(avuta.errore, attesa.errore);
+      EXPECT_EQ(TestoNumeroErrato, testoAtteso);
+    }
+  }
+  EXPECT_EQ(CelleRicalcolo(p),
+            CellaQuantita | CellaPrezzo | CellaSconto | CellaDescrizioneSeSconto);
+  EXPECT_EQ(CelleRicalcolo(propria), static_cast<unsigned>(TutteLeCelle));
   TestoNumeroErrato.clear();
 }
 

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <vector>
 
 class QAction;
@@ -56,6 +57,7 @@ struct RigaContoPrimaNota;
 struct VistaStatoPagamento;
 struct VistaPrimaNota;
 struct DatiTestataDettaglio;
+struct CelleRigaDettaglio;
 struct VistaRigaPannello;
 struct VistaStatoBlocco;
 struct PaginaScadenze;
@@ -405,11 +407,18 @@ class TFormMfat3 : public QDialog {
   void MostraArrotondamenti(const ArrotondamentiIva& a);
   ArrotondamentiIva LeggiArrotondamenti() const;
   // What the rows' engines changed (editor_totals.h) written into the rows grid.
-  void ApplicaModificheRighe(const std::vector<ModificaRigaDettaglio>& modifiche);
+  void ApplicaModificheRighe(std::span<const ModificaRigaDettaglio> modifiche);
   // The rows grid grown to righe rows when it has fewer than soglia; its last row with any cell
   // filled (0 when none).
   void EstendiRigheDettaglio(int soglia, int righe);
   int UltimaRigaPienaDettaglio() const;
+  // The rows in use: the last row with a code or a description (0 when none).
+  int RigheUsateDettaglio() const;
+  // Row riga's cells as typed (the cost plain), every one or those of the bits celle
+  // (CellaRigaDettaglio; the others left empty), and the rows with a code from row 1 to riga.
+  CelleRigaDettaglio CelleRiga(int riga) const;
+  CelleRigaDettaglio CelleRiga(int riga, unsigned celle) const;
+  int RigheConCodiceFino(int riga) const;
   // The amount column's text of a row, as typed (an amount turned into a discount or a price),
   // and the rows grid's current row.
   QString ImportoDigitato(int riga) const;

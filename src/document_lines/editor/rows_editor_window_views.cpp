@@ -253,7 +253,7 @@ ArrotondamentiIva TFormMfat3::LeggiArrotondamenti() const {
   return a;
 }
 
-void TFormMfat3::ApplicaModificheRighe(const std::vector<ModificaRigaDettaglio>& modifiche) {
+void TFormMfat3::ApplicaModificheRighe(std::span<const ModificaRigaDettaglio> modifiche) {
   platform::Griglia& g = *JvSg;
   const auto scrivi = [&g](int colonna, int riga, const std::optional<QString>& testo) {
     if (testo) g.ImpostaCella(colonna, riga, *testo);
@@ -274,6 +274,7 @@ void TFormMfat3::ApplicaModificheRighe(const std::vector<ModificaRigaDettaglio>&
     scrivi(ColIva(), r, m.iva);
     scrivi(ColUnita(), r, m.unita);
     scrivi(ColColli(), r, m.colli);
+    for (int n = 1; n <= 12; ++n) scrivi(ColonnaAggiuntiva(n), r, m.colonne[n]);
     // The cost column keeps a hidden cost scrambled.
     if (m.costo)
       g.ImpostaCella(ColCosto(), r, m.costo->isEmpty() ? QString() : TestoCostoRiga(*m.costo));
@@ -286,6 +287,59 @@ void TFormMfat3::EstendiRigheDettaglio(int soglia, int righe) {
 
 int TFormMfat3::UltimaRigaPienaDettaglio() const {
   return platform::UltimaRigaPiena(*JvSg, 1, -1);
+}
+
+int TFormMfat3::RigheUsateDettaglio() const {
+  const platform::Griglia& g = *JvSg;
+  const int codice = ColCodice();
+  const int descrizione = ColDescrizione();
+  // Blank as QString::trimmed sees it, without the trimmed copy of each cell.
+  const auto pieno = [](const QString& cella) {
+    return std::any_of(cella.begin(), cella.end(), [](QChar c) { return !c.isSpace(); });
+  };
+  for (int r = g.rowCount() - 1; r >= 1; --r) {
+    if (pieno(g.Cella(codice, r)) || pieno(g.Cella(descrizione, r))) return r;
+  }
+  return 0;
+}
+
+CelleRigaDettaglio TFormMfat3::CelleRiga(int riga) const {
+  return CelleRiga(riga, TutteLeCelle);
+}
+
+CelleRigaDettaglio TFormMfat3::CelleRiga(int riga, unsigned celle) const {
+  const platform::Griglia& g = *JvSg;
+  CelleRigaDettaglio c;
+  const auto leggi = [&](unsigned cella, QString& testo, int colonna) {
+    if (celle & cella) testo = g.Cella(colonna, riga);
+  };
+  leggi(CellaCodice, c.codice, ColCodice());
+  leggi(CellaQuantita, c.quantita, ColQuantita());
+  leggi(CellaSconto, c.sconto, ColSconto());
+  if ((celle & CellaDescrizioneSeSconto) && !c.sconto.trimmed().isEmpty())
+    celle |= CellaDescrizione;
+  leggi(CellaDescrizione, c.descrizione, ColDescrizione());
+  leggi(CellaPrezzo, c.prezzo, ColPrezzo());
+  leggi(CellaImporto, c.importo, ColImporto());
+  leggi(CellaIva, c.iva, ColIva());
+  leggi(CellaUnita, c.unita, ColUnita());
+  leggi(CellaColli, c.colli, ColColli());
+  if (celle & CellaCosto) c.costo = TestoCostoRiga(g.Cella(ColCosto(), riga));
+  for (int n = 1; n <= 4; ++n)
+    leggi(CellaCategorie, c.categoria[static_cast<std::size_t>(n)], ColCategoria(n));
+  for (int n = 1; n <= 12; ++n)
+    leggi(CellaColonne, c.colonne[static_cast<std::size_t>(n)], ColonnaAggiuntiva(n));
+  leggi(CellaDistinta, c.distinta, ColonnaDistintaRiga);
+  return c;
+}
+
+int TFormMfat3::RigheConCodiceFino(int riga) const {
+  const platform::Griglia& g = *JvSg;
+  const int colonna = ColCodice();
+  int n = 0;
+  for (int r = 1; r <= riga; ++r)
+    if (!g.Cella(colonna, r).trimmed().isEmpty()) ++n;
+  return n;
 }
 
 QString TFormMfat3::ImportoDigitato(int riga) const {

@@ -42,105 +42,238 @@ void AzzeraStatoFormuleRighe() {
 
 namespace {
 
-QString Cella(int colonna, int riga) {
-  return GrigliaDettaglio().Cella(colonna, riga);
-}
-
-// The running count of rows with a code from row 1 to the row; empty when it has none.
-QString NumeroRigheConCodice(int riga) {
-  const platform::Griglia& g = GrigliaDettaglio();
-  const int colonna = ColCodice();
-  if (g.Cella(colonna, riga).trimmed().isEmpty()) return QString();
-  int n = 0;
-  for (int r = 1; r <= riga; ++r)
-    if (!g.Cella(colonna, r).trimmed().isEmpty()) ++n;
-  return QString::number(n);
-}
-
-// The net factor of the row's discount chain. A piece that cannot be read is told naming the
-// row by its description, as the reading of the row into the document names it, and counts as
-// no discount.
-double FattoreScontoRiga(int riga) {
-  const QString testo = Cella(ColSconto(), riga);
-  if (testo.trimmed().isEmpty()) return 1.0;
-  double primo = 0.0;
-  int secondo = 0;
-  int terzo = 0;
-  LeggiScontiComposti(testo, PulisciControlli(Cella(ColDescrizione(), riga)), primo, secondo,
-                      terzo);
-  return FattoreSconti(primo, secondo, terzo);
-}
-
-// The row's discount as read once by the recomputation under way (formulas do not write the
-// discount cell), so that $SC and the amount tell an unreadable discount once between them.
-struct ScontoInRicalcolo {
-  int riga = -1;
-  double fattore = 1.0;
-};
-ScontoInRicalcolo ScontoRicalcolo;
-
-double FattoreScontoPerCalcolo(int riga) {
-  return ScontoRicalcolo.riga == riga ? ScontoRicalcolo.fattore : FattoreScontoRiga(riga);
+// The running count of rows with a code for $PC: empty when the row has none.
+QString NumeroRigheConCodice(const CelleRigaDettaglio& c, const ContaConCodice& conta) {
+  if (c.codice.trimmed().isEmpty()) return QString();
+  return QString::number(conta());
 }
 
 // $SC: the single percentage equivalent to the row's discount chain ("0.0" for no discount).
-QString ScontoEquivalenteRiga(int riga) {
-  if (Cella(ColSconto(), riga).trimmed().isEmpty()) return QStringLiteral("0.0");
-  return FormattaNumero(CodFormatoPerc, false, (1.0 - FattoreScontoPerCalcolo(riga)) * 100.0);
+QString ScontoEquivalenteCelle(const CelleRigaDettaglio& c, double fattore, int formatoPerc) {
+  if (c.sconto.trimmed().isEmpty()) return QStringLiteral("0.0");
+  return FormattaNumero(formatoPerc, false, (1.0 - fattore) * 100.0);
 }
 
-// The recomputation of one row; true when a number could not be read.
-bool RicalcolaRigaConErrore(int riga) {
-  if (!DocModificabileOk || riga < 1) return false;
-  platform::Griglia& g = GrigliaDettaglio();
-  bool errore = false;
-  const bool prima = ErroreRigheDettaglio;
-  ErroreRigheDettaglio = false;
-  // The discount is read (and an unreadable one told) once for the whole recomputation.
-  const ScontoInRicalcolo esterno = ScontoRicalcolo;
-  ScontoRicalcolo = {riga, FattoreScontoRiga(riga)};
+// The unit is listed for the second quantity formula (blank-separated, any letter case), as
+// UmConSecondaFormula finds it in the type's list.
+bool UnitaSecondaFormula(const QString& elenco, const QString& unita) {
+  const QString e = elenco.trimmed().toUpper();
+  const QString u = unita.trimmed().toUpper();
+  if (e.isEmpty() || u.isEmpty()) return false;
+  return (QLatin1Char(' ') + e + QLatin1Char(' '))
+      .contains(QLatin1Char(' ') + u + QLatin1Char(' '));
+}
 
-  // The extra columns.
-  if (CalcolaColonneAggiuntive) {
-    const bool vuota = g.Cella(ColCodice(), riga).trimmed().isEmpty() &&
-                       g.Cella(ColDescrizione(), riga).trimmed().isEmpty();
-    for (int n = 1; n <= 12; ++n) {
-      const int colonna = ColonnaAggiuntiva(n);
-      g.ImpostaCella(colonna, riga,
-                     vuota ? QString()
-                           : ApplicaFormulaColonna(g.Cella(colonna, riga), FormulaColonna[n],
-                                                   ArrotondaColonna[n], riga));
+// The formula of an extra column: its initial text, or the cell's own text when the column has
+// none, trimmed and upper-cased.
+QString FormulaDellaColonna(const QString& cella, const QString& iniziale) {
+  return (iniziale.isEmpty() ? cella : iniziale).trimmed().toUpper();
+}
+
+}  // namespace
+
+ParametriRicalcolo ParametriRicalcoloAttuali() {
+  ParametriRicalcolo p;
+  p.colonneAggiuntive = CalcolaColonneAggiuntive;
+  for (int n = 1; n <= 12; ++n) {
+    p.formulaColonna[static_cast<std::size_t>(n)] = FormulaColonna[n];
+    p.formatoColonna[static_cast<std::size_t>(n)] = ArrotondaColonna[n];
+  }
+  p.formulaQuantita = FormulaQuantitaAttiva;
+  p.testoFormulaQuantita = FormulaQuantita;
+  p.formulaQuantitaUM = FormulaQuantitaUMAttiva;
+  p.testoFormulaQuantitaUM = FormulaQuantitaUM;
+  p.unitaFormulaQuantita = UMFormulaQuantita;
+  p.formulaPrezzo = FormulaPrezzoAttiva;
+  p.testoFormulaPrezzo = FormulaPrezzo;
+  p.formatoQuantita = CodFormatoQuantita;
+  p.formatoPrezzo = FormatoPrezzo(TipoDocAttivo);
+  p.formatoImporto = FormatoImporto();
+  p.formatoCosti = CodFormatoCosti;
+  p.formatoPercentuali = CodFormatoPerc;
+  p.costoNetto = DocDiAcquisto() && !CostoCommercialeOk;
+  return p;
+}
+
+namespace {
+
+// The placeholders of the extra columns 1..12, made once.
+const std::array<QString, 13>& SegnapostiColonne() {
+  static const std::array<QString, 13> segnaposti = [] {
+    std::array<QString, 13> s;
+    for (int n = 1; n <= 12; ++n) s[static_cast<std::size_t>(n)] = SegnapostoColonnaPrezzo(n);
+    return s;
+  }();
+  return segnaposti;
+}
+
+// The cells a formula's tokens expand with (CalcolaFormulaCelle's tokens).
+unsigned CelleFormula(const QString& formula) {
+  static const struct {
+    const char* token;
+    unsigned celle;
+  } tokens[] = {{"$SC", CellaSconto},    {"$PR", CellaPrezzo},    {"$IM", CellaImporto},
+                {"$IV", CellaIva},       {"$CS", CellaCosto},     {"$CM", CellaCategorie},
+                {"$CA", CellaCategorie}, {"$CB", CellaCategorie}, {"$CC", CellaCategorie},
+                {"$NC", CellaColli},     {"$PC", CellaCodice},    {"$QT", CellaQuantita}};
+  unsigned celle = 0;
+  for (const auto& t : tokens)
+    if (formula.contains(QLatin1String(t.token))) celle |= t.celle;
+  for (std::size_t n = 1; n <= 12; ++n)
+    if (formula.contains(SegnapostiColonne()[n])) celle |= CellaColonne;
+  return celle;
+}
+
+}  // namespace
+
+unsigned CelleRicalcolo(const ParametriRicalcolo& p) {
+  // The amount reads the quantity, the price and the discount (and the description to name an
+  // unreadable discount).
+  unsigned celle = CellaQuantita | CellaPrezzo | CellaSconto | CellaDescrizioneSeSconto;
+  if (p.colonneAggiuntive) {
+    celle |= CellaCodice | CellaDescrizione | CellaColonne;
+    for (std::size_t n = 1; n <= 12; ++n) {
+      // A column with no initial text takes its formula from its own cell: any token.
+      if (p.formulaColonna[n].isEmpty()) return TutteLeCelle;
+      celle |= CelleFormula(FormulaDellaColonna(QString(), p.formulaColonna[n]));
+    }
+  }
+  if (p.formulaQuantitaUM) celle |= CellaUnita | CelleFormula(p.testoFormulaQuantitaUM);
+  if (p.formulaQuantita) celle |= CelleFormula(p.testoFormulaQuantita);
+  if (p.formulaPrezzo) celle |= CelleFormula(p.testoFormulaPrezzo);
+  return celle;
+}
+
+ContestoRicalcolo ContestoRicalcoloAttuale() {
+  ContestoRicalcolo k;
+  k.parametri = ParametriRicalcoloAttuali();
+  k.celle = CelleRicalcolo(k.parametri);
+  return k;
+}
+
+double FattoreScontoCelle(const CelleRigaDettaglio& c) {
+  if (c.sconto.trimmed().isEmpty()) return 1.0;
+  double primo = 0.0;
+  int secondo = 0;
+  int terzo = 0;
+  LeggiScontiComposti(c.sconto, PulisciControlli(c.descrizione), primo, secondo, terzo);
+  return FattoreSconti(primo, secondo, terzo);
+}
+
+QString CalcolaFormulaCelle(const QString& formula, int formato, bool conQuantita, bool conPrezzo,
+                            const CelleRigaDettaglio& c, double fattoreSconto,
+                            const ContaConCodice& righeConCodice, int formatoPercentuali,
+                            bool& errore) {
+  QString t = formula;
+  if (t.contains(QLatin1String("$SC")))
+    t = SostituisciToken(t, QStringLiteral("$SC"),
+                         ScontoEquivalenteCelle(c, fattoreSconto, formatoPercentuali));
+  if (conPrezzo) t = SostituisciToken(t, QStringLiteral("$PR"), c.prezzo);
+  t = SostituisciToken(t, QStringLiteral("$IM"), c.importo);
+  t = SostituisciToken(t, QStringLiteral("$IV"), AzzeraSeNegativo(c.iva));
+  t = SostituisciToken(t, QStringLiteral("$CS"), c.costo);
+  static const char* const categorie[] = {nullptr, "$CM", "$CA", "$CB", "$CC"};
+  for (int n = 1; n <= 4; ++n)
+    t = SostituisciToken(t, QLatin1String(categorie[n]),
+                         CifreIniziali(c.categoria[static_cast<std::size_t>(n)]));
+  t = SostituisciToken(t, QStringLiteral("$NC"), c.colli);
+  if (t.contains(QLatin1String("$PC")))
+    t = SostituisciToken(t, QStringLiteral("$PC"), NumeroRigheConCodice(c, righeConCodice));
+  for (std::size_t n = 1; n <= 12; ++n)
+    t = SostituisciToken(t, SegnapostiColonne()[n], c.colonne[n]);
+  if (conQuantita) t = SostituisciToken(t, QStringLiteral("$QT"), c.quantita);
+  t = t.trimmed();
+  if (t == QLatin1String("0/0") || t == QLatin1String("0")) return QString();
+  bool errato = false;
+  QString risultato;
+  FormattaTestoNumerico(t, errato, formato, risultato, true);
+  if (errato) {
+    errore = true;
+    return QString();
+  }
+  return risultato;
+}
+
+RigaRicalcolata RicalcolaCelleRiga(CelleRigaDettaglio& c, int riga,
+                                   const ContaConCodice& righeConCodice,
+                                   const ParametriRicalcolo& p) {
+  RigaRicalcolata esito;
+  ModificaRigaDettaglio& m = esito.modifica;
+  m.riga = riga;
+  // The discount is read (and an unreadable one told) once for the whole recomputation:
+  // formulas do not write the discount cell.
+  const double fattore = FattoreScontoCelle(c);
+  bool errore = false;
+  const auto formula = [&](const QString& testo, int formato, bool conQuantita, bool conPrezzo) {
+    return CalcolaFormulaCelle(testo, formato, conQuantita, conPrezzo, c, fattore, righeConCodice,
+                               p.formatoPercentuali, errore);
+  };
+
+  // The extra columns, in column order: each formula reads the cells as the columns before it
+  // left them.
+  if (p.colonneAggiuntive) {
+    const bool vuota = c.codice.trimmed().isEmpty() && c.descrizione.trimmed().isEmpty();
+    for (std::size_t n = 1; n <= 12; ++n) {
+      QString testo;
+      if (!vuota) {
+        const QString f = FormulaDellaColonna(c.colonne[n], p.formulaColonna[n]);
+        testo = CercaSegnaposti(f) ? formula(f, p.formatoColonna[n], true, true) : c.colonne[n];
+      }
+      c.colonne[n] = testo;
+      m.colonne[n] = testo;
     }
   }
   // Quantity and price.
-  if (FormulaQuantitaUMAttiva && UmConSecondaFormula(g.Cella(ColUnita(), riga)))
-    ApplicaFormulaQuantita(FormulaQuantitaUM, riga);
-  else if (FormulaQuantitaAttiva)
-    ApplicaFormulaQuantita(FormulaQuantita, riga);
-  if (FormulaPrezzoAttiva)
-    g.ImpostaCella(
-        ColPrezzo(), riga,
-        CalcolaFormulaRiga(FormulaPrezzo, FormatoPrezzo(TipoDocAttivo), true, false, riga));
-  errore = ErroreRigheDettaglio;
+  const auto quantita = [&](const QString& f) {
+    c.quantita = formula(f, p.formatoQuantita, false, true);
+    m.quantita = c.quantita;
+  };
+  if (p.formulaQuantitaUM && UnitaSecondaFormula(p.unitaFormulaQuantita, c.unita))
+    quantita(p.testoFormulaQuantitaUM);
+  else if (p.formulaQuantita)
+    quantita(p.testoFormulaQuantita);
+  if (p.formulaPrezzo) {
+    c.prezzo = formula(p.testoFormulaPrezzo, p.formatoPrezzo, true, false);
+    m.prezzo = c.prezzo;
+  }
 
   // Amount and cost.
-  const double q = ConvertiRealeFlag(g.Cella(ColQuantita(), riga), CodFormatoQuantita, errore);
-  const double p =
-      ConvertiRealeFlag(g.Cella(ColPrezzo(), riga), FormatoPrezzo(TipoDocAttivo), errore);
-  const double netto = p * ScontoRicalcolo.fattore;
-  ScontoRicalcolo = esterno;
+  const double q = ConvertiRealeFlag(c.quantita, p.formatoQuantita, errore);
+  const double pr = ConvertiRealeFlag(c.prezzo, p.formatoPrezzo, errore);
+  const double netto = pr * fattore;
   const double importo = netto * q;
-  ControllaValoriGrandi(q, importo);
-  QString testo;
-  FormattaNumero(FormatoImporto(), true, testo, importo);
-  g.ImpostaCella(ColImporto(), riga, testo);
-  if (DocDiAcquisto() && !CostoCommercialeOk) {
-    FormattaNumero(CodFormatoCosti, true, testo, netto);
-    g.ImpostaCella(ColCosto(), riga, TestoCostoRiga(testo));
+  esito.quantita = q;
+  esito.importo = importo;
+  c.importo = FormattaNumero(p.formatoImporto, true, importo);
+  m.importo = c.importo;
+  if (p.costoNetto) {
+    c.costo = FormattaNumero(p.formatoCosti, true, netto);
+    m.costo = c.costo;
   }
+  esito.errore = errore;
+  return esito;
+}
+
+namespace {
+
+// The recomputation of one grid row through the engine on the cells it reads, as typed, its
+// changes written into the grid; true when a number could not be read.
+bool RicalcolaRigaConErrore(int riga, const ContestoRicalcolo& k) {
+  if (!DocModificabileOk || riga < 1) return false;
+  const TFormMfat3& f = FinestraDettaglio();
+  CelleRigaDettaglio celle = f.CelleRiga(riga, k.celle);
+  const RigaRicalcolata esito = RicalcolaCelleRiga(
+      celle, riga, [&f, riga] { return f.RigheConCodiceFino(riga); }, k.parametri);
+  ControllaValoriGrandi(esito.quantita, esito.importo);
+  ApplicaModificaDettaglio(esito.modifica);
   TotaliDaAggiornare = true;
-  ErroreRigheDettaglio = prima || errore;
-  return errore;
+  ErroreRigheDettaglio = ErroreRigheDettaglio || esito.errore;
+  return esito.errore;
+}
+
+bool RicalcolaRigaConErrore(int riga) {
+  if (!DocModificabileOk || riga < 1) return false;
+  return RicalcolaRigaConErrore(riga, ContestoRicalcoloAttuale());
 }
 
 }  // namespace
@@ -165,43 +298,28 @@ QString AzzeraSeNegativo(const QString& testo) {
 
 QString CalcolaFormulaRiga(const QString& formula, int formato, bool conQuantita, bool conPrezzo,
                            int riga) {
-  QString t = formula;
-  if (t.contains(QLatin1String("$SC")))
-    t = SostituisciToken(t, QStringLiteral("$SC"), ScontoEquivalenteRiga(riga));
-  if (conPrezzo) t = SostituisciToken(t, QStringLiteral("$PR"), Cella(ColPrezzo(), riga));
-  t = SostituisciToken(t, QStringLiteral("$IM"), Cella(ColImporto(), riga));
-  t = SostituisciToken(t, QStringLiteral("$IV"), AzzeraSeNegativo(Cella(ColIva(), riga)));
-  t = SostituisciToken(t, QStringLiteral("$CS"), TestoCostoRiga(Cella(ColCosto(), riga)));
-  static const char* const categorie[] = {nullptr, "$CM", "$CA", "$CB", "$CC"};
-  for (int n = 1; n <= 4; ++n)
-    t = SostituisciToken(t, QLatin1String(categorie[n]),
-                         CifreIniziali(Cella(ColCategoria(n), riga)));
-  t = SostituisciToken(t, QStringLiteral("$NC"), Cella(ColColli(), riga));
-  if (t.contains(QLatin1String("$PC")))
-    t = SostituisciToken(t, QStringLiteral("$PC"), NumeroRigheConCodice(riga));
-  for (int n = 1; n <= 12; ++n)
-    t = SostituisciToken(t, SegnapostoColonnaPrezzo(n), Cella(ColonnaAggiuntiva(n), riga));
-  if (conQuantita) t = SostituisciToken(t, QStringLiteral("$QT"), Cella(ColQuantita(), riga));
-  t = t.trimmed();
-  if (t == QLatin1String("0/0") || t == QLatin1String("0")) return QString();
+  const TFormMfat3& f = FinestraDettaglio();
+  const CelleRigaDettaglio celle = f.CelleRiga(riga);
+  // The discount is read only for a formula that names it.
+  const double fattore = formula.contains(QLatin1String("$SC")) ? FattoreScontoCelle(celle) : 1.0;
   bool errore = false;
-  QString risultato;
-  FormattaTestoNumerico(t, errore, formato, risultato, true);
-  if (errore) {
-    ErroreRigheDettaglio = true;
-    return QString();
-  }
-  return risultato;
+  const QString valore = CalcolaFormulaCelle(
+      formula, formato, conQuantita, conPrezzo, celle, fattore,
+      [&f, riga] { return f.RigheConCodiceFino(riga); }, CodFormatoPerc, errore);
+  if (errore) ErroreRigheDettaglio = true;
+  return valore;
 }
 
 void ApplicaFormulaQuantita(const QString& formula, int riga) {
-  GrigliaDettaglio().ImpostaCella(
-      ColQuantita(), riga, CalcolaFormulaRiga(formula, CodFormatoQuantita, false, true, riga));
+  ModificaRigaDettaglio m;
+  m.riga = riga;
+  m.quantita = CalcolaFormulaRiga(formula, CodFormatoQuantita, false, true, riga);
+  ApplicaModificheDettaglio({m});
 }
 
 QString ApplicaFormulaColonna(const QString& cella, const QString& iniziale, int formato,
                               int riga) {
-  const QString formula = (iniziale.isEmpty() ? cella : iniziale).trimmed().toUpper();
+  const QString formula = FormulaDellaColonna(cella, iniziale);
   if (!CercaSegnaposti(formula)) return cella;
   return CalcolaFormulaRiga(formula, formato, true, true, riga);
 }
@@ -215,9 +333,16 @@ bool RicalcolaRigaSenzaAvviso(int riga) {
   return RicalcolaRigaConErrore(riga);
 }
 
-void DecodificaCampiChiave(int colonna, int riga) {
-  platform::Griglia& g = GrigliaDettaglio();
-  QString testo = SostituisciCampiDoc(g.Cella(colonna, riga));
+bool RicalcolaRigaSenzaAvviso(int riga, const ContestoRicalcolo& contesto) {
+  return RicalcolaRigaConErrore(riga, contesto);
+}
+
+namespace {
+
+// A cell's text with its key fields decoded: the document's placeholders, the batch tag (with
+// production management) and the row-number tag of row riga.
+QString DecodificaTestoChiave(const QString& cella, int riga) {
+  QString testo = SostituisciCampiDoc(cella);
   if (ProduzioneAttiva() && testo.contains(QLatin1Char('['))) {
     QString data;
     CodiceLotto(QString(), data);
@@ -228,26 +353,43 @@ void DecodificaCampiChiave(int colonna, int riga) {
   }
   QString conRiga;
   SostituisciRigaDoc(testo, riga, conRiga);
-  g.ImpostaCella(colonna, riga, conRiga);
+  return conRiga;
+}
+
+}  // namespace
+
+void DecodificaCampiChiave(int colonna, int riga) {
+  const CelleRigaDettaglio c = FinestraDettaglio().CelleRiga(riga);
+  ModificaRigaDettaglio m;
+  m.riga = riga;
+  if (colonna == ColDescrizione()) m.descrizione = DecodificaTestoChiave(c.descrizione, riga);
+  for (std::size_t n = 1; n <= 12; ++n)
+    if (colonna == ColonnaAggiuntiva(static_cast<int>(n)))
+      m.colonne[n] = DecodificaTestoChiave(c.colonne[n], riga);
+  ApplicaModificheDettaglio({m});
 }
 
 void DecodificaCampiRiga(int riga, int modo) {
-  platform::Griglia& g = GrigliaDettaglio();
-  DecodificaCampiChiave(ColDescrizione(), riga);
-  for (int n = 1; n <= 12; ++n) {
-    const int colonna = ColonnaAggiuntiva(n);
-    if (modo == 3 || (modo == 2 && g.Cella(colonna, riga).trimmed().isEmpty()))
-      g.ImpostaCella(colonna, riga, FormulaColonna[n]);
-    DecodificaCampiChiave(colonna, riga);
+  const CelleRigaDettaglio c = FinestraDettaglio().CelleRiga(riga);
+  ModificaRigaDettaglio m;
+  m.riga = riga;
+  m.descrizione = DecodificaTestoChiave(c.descrizione, riga);
+  for (std::size_t n = 1; n <= 12; ++n) {
+    QString testo = c.colonne[n];
+    if (modo == 3 || (modo == 2 && testo.trimmed().isEmpty()))
+      testo = FormulaColonna[static_cast<int>(n)];
+    m.colonne[n] = DecodificaTestoChiave(testo, riga);
   }
+  ApplicaModificheDettaglio({m});
 }
 
 void DecodificaCampiDettaglio(int modo) {
   const int righe = ContaRigheDettaglio();
+  const ContestoRicalcolo contesto = ContestoRicalcoloAttuale();
   bool errore = false;
   for (int r = 1; r <= righe; ++r) {
     DecodificaCampiRiga(r, modo);
-    errore = RicalcolaRigaConErrore(r) || errore;
+    errore = RicalcolaRigaConErrore(r, contesto) || errore;
   }
   SegnalaDatiErrati(errore, QString());
 }

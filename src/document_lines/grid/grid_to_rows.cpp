@@ -255,45 +255,84 @@ void SalvaGrigliaInRighe(bool soloSelezionate) {
 
 namespace {
 
-// The grid row's cells as a stored row (the codes and descriptions first put in capitals
-// when so chosen); true when a number could not be read. What could not be read is also kept
-// by group in l, each group's text as the number reading left it (TestoNumeroErrato, empty
-// on entry), which is left at the last text that could not be read.
-bool LeggiRigaGriglia(int r, LetturaRigaDettaglio& l) {
-  platform::Griglia& g = GrigliaDettaglio();
+// A row's cells as a stored row; true when a number could not be read. What could not be read
+// is also kept by group in l, each group's text as the number reading left it
+// (TestoNumeroErrato, empty on entry), which is left at the last text that could not be read.
+// Celle gives each cell's text by kind: the grid's row or a row of texts held apart.
+template <class Celle>
+bool LeggiCelleInLettura(const Celle& c, LetturaRigaDettaglio& l) {
   Rec_DettFatt2v& rec = l.rec;
   bool errore = false;
-  MaiuscoloCodiceDescrizione(r);
   AzzeraRecRiga(rec);
-  rec.CodArt = PulisciControlli(g.Cella(ColCodice(), r));
-  rec.DSCR = PulisciControlli(g.Cella(ColDescrizione(), r));
+  rec.CodArt = PulisciControlli(c.codice());
+  rec.DSCR = PulisciControlli(c.descrizione());
   l.erroreImporto = false;
-  rec.QTA1 = ConvertiRealeFlag(g.Cella(ColQuantita(), r), CodFormatoQuantita, l.erroreImporto);
-  LeggiScontiComposti(g.Cella(ColSconto(), r), rec.DSCR, rec.SC1, rec.SC2, rec.SC_3);
-  rec.PRZ =
-      ConvertiRealeFlag(g.Cella(ColPrezzo(), r), FormatoPrezzo(TipoDocAttivo), l.erroreImporto);
-  rec.IVA3 = ConvertiRealeFlag(g.Cella(ColIva(), r), CodFormatoIva, l.erroreImporto);
+  rec.QTA1 = ConvertiRealeFlag(c.quantita(), CodFormatoQuantita, l.erroreImporto);
+  LeggiScontiComposti(c.sconto(), rec.DSCR, rec.SC1, rec.SC2, rec.SC_3);
+  rec.PRZ = ConvertiRealeFlag(c.prezzo(), FormatoPrezzo(TipoDocAttivo), l.erroreImporto);
+  rec.IVA3 = ConvertiRealeFlag(c.iva(), CodFormatoIva, l.erroreImporto);
   l.testoErratoImporto = l.erroreImporto ? TestoNumeroErrato : QString();
   errore = l.erroreImporto;
-  rec.UM3 = PulisciControlli(g.Cella(ColUnita(), r));
+  rec.UM3 = PulisciControlli(c.unita());
   const QString primaColli = TestoNumeroErrato;
   TestoNumeroErrato.clear();
   l.erroreColli = false;
-  rec.Ncolli = ConvertiRealeFlag(g.Cella(ColColli(), r), FormatoColonnaColli(), l.erroreColli);
+  rec.Ncolli = ConvertiRealeFlag(c.colli(), FormatoColonnaColli(), l.erroreColli);
   l.testoErratoColli = l.erroreColli ? TestoNumeroErrato : QString();
   if (TestoNumeroErrato.isEmpty()) TestoNumeroErrato = primaColli;
   errore = errore || l.erroreColli;
-  rec.CodProd0 = NumeroIniziale(g.Cella(ColCategoria(1), r));
-  rec.CodProd1 = NumeroIniziale(g.Cella(ColCategoria(2), r));
-  rec.CodProd2 = NumeroIniziale(g.Cella(ColCategoria(3), r));
-  rec.CodProd3 = NumeroIniziale(g.Cella(ColCategoria(4), r));
-  rec.CstUlt = ConvertiRealeFlag(TestoCostoRiga(g.Cella(ColCosto(), r)), CodFormatoCosti, errore);
-  for (int n = 1; n <= NumColonneAggDoc; ++n)
-    rec.ColAgg2[n] = PulisciControlli(g.Cella(ColonnaAggiuntiva(n), r));
+  rec.CodProd0 = NumeroIniziale(c.categoria(1));
+  rec.CodProd1 = NumeroIniziale(c.categoria(2));
+  rec.CodProd2 = NumeroIniziale(c.categoria(3));
+  rec.CodProd3 = NumeroIniziale(c.categoria(4));
+  rec.CstUlt = ConvertiRealeFlag(c.costo(), CodFormatoCosti, errore);
+  for (int n = 1; n <= NumColonneAggDoc; ++n) rec.ColAgg2[n] = PulisciControlli(c.colonna(n));
   int secondo = 0;
-  rec.nRecDbase = DecodificaCoppiaNumeri(g.Cella(ColonnaDistintaRiga, r), secondo);
+  rec.nRecDbase = DecodificaCoppiaNumeri(c.distinta(), secondo);
   rec.RecInz3 = secondo;
   return errore;
+}
+
+// The cells of grid row r, each read where the reading asks for it.
+struct CelleGriglia {
+  const platform::Griglia& g;
+  int r;
+  QString codice() const { return g.Cella(ColCodice(), r); }
+  QString descrizione() const { return g.Cella(ColDescrizione(), r); }
+  QString quantita() const { return g.Cella(ColQuantita(), r); }
+  QString sconto() const { return g.Cella(ColSconto(), r); }
+  QString prezzo() const { return g.Cella(ColPrezzo(), r); }
+  QString iva() const { return g.Cella(ColIva(), r); }
+  QString unita() const { return g.Cella(ColUnita(), r); }
+  QString colli() const { return g.Cella(ColColli(), r); }
+  QString categoria(int n) const { return g.Cella(ColCategoria(n), r); }
+  QString costo() const { return TestoCostoRiga(g.Cella(ColCosto(), r)); }
+  QString colonna(int n) const { return g.Cella(ColonnaAggiuntiva(n), r); }
+  QString distinta() const { return g.Cella(ColonnaDistintaRiga, r); }
+};
+
+// A row of texts held apart, read as the grid's cells are.
+struct CelleTesti {
+  const CelleRigaDettaglio& t;
+  const QString& codice() const { return t.codice; }
+  const QString& descrizione() const { return t.descrizione; }
+  const QString& quantita() const { return t.quantita; }
+  const QString& sconto() const { return t.sconto; }
+  const QString& prezzo() const { return t.prezzo; }
+  const QString& iva() const { return t.iva; }
+  const QString& unita() const { return t.unita; }
+  const QString& colli() const { return t.colli; }
+  const QString& categoria(int n) const { return t.categoria[static_cast<std::size_t>(n)]; }
+  const QString& costo() const { return t.costo; }
+  const QString& colonna(int n) const { return t.colonne[static_cast<std::size_t>(n)]; }
+  const QString& distinta() const { return t.distinta; }
+};
+
+// The grid row's cells as a stored row, the codes and descriptions first put in capitals when
+// so chosen.
+bool LeggiRigaGriglia(int r, LetturaRigaDettaglio& l) {
+  MaiuscoloCodiceDescrizione(r);
+  return LeggiCelleInLettura(CelleGriglia{GrigliaDettaglio(), r}, l);
 }
 
 }  // namespace
@@ -368,6 +407,14 @@ const LetturaRigaDettaglio& LeggiRigaDettaglio(int riga) {
 const LetturaRigaDettaglio& LeggiRigaDettaglio(int riga, const ContestoLetturaRighe& contesto) {
   AllineaContestoLetture(contesto);
   return LeggiRigaSeCambiata(riga).lettura;
+}
+
+bool LeggiCelleRiga(const CelleRigaDettaglio& celle, LetturaRigaDettaglio& lettura) {
+  const QString prima = TestoNumeroErrato;
+  TestoNumeroErrato.clear();
+  const bool errore = LeggiCelleInLettura(CelleTesti{celle}, lettura);
+  TestoNumeroErrato = prima;
+  return errore;
 }
 
 void ScriviRigaGrigliaInDocumento(int riga) {

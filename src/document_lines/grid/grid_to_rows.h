@@ -11,6 +11,8 @@
 #include <QDate>
 #include <QString>
 
+#include <array>
+
 namespace qo {
 
 struct ContestoLetturaRighe;
@@ -86,6 +88,50 @@ struct LetturaRigaDettaglio {
   QString testoErratoColli;
 };
 const LetturaRigaDettaglio& LeggiRigaDettaglio(int riga);
+// A grid row as its cells hold it, each text as typed (the cost plain, as TestoCostoRiga turns
+// the cost cell back): what the row formulas expand and what the engines that change a row's
+// cells work on, with no grid. The editor window fills it (TFormMfat3::CelleRiga).
+struct CelleRigaDettaglio {
+  QString codice;
+  QString descrizione;
+  QString quantita;
+  QString sconto;
+  QString prezzo;
+  QString importo;
+  QString iva;
+  QString unita;
+  QString colli;
+  QString costo;
+  std::array<QString, 5> categoria;  // categories 1..4 (index 0 unused)
+  std::array<QString, 13> colonne;   // extra columns 1..12 (index 0 unused)
+  QString distinta;                  // the bill pair of the hidden column
+};
+// Which cells of a row a reading of it needs, as bits: the window fills only those (a cell of a
+// row just shown is formatted from the stored row when it is first read).
+enum CellaRigaDettaglio : unsigned {
+  CellaCodice = 1u << 0,
+  CellaDescrizione = 1u << 1,
+  CellaQuantita = 1u << 2,
+  CellaSconto = 1u << 3,
+  CellaPrezzo = 1u << 4,
+  CellaImporto = 1u << 5,
+  CellaIva = 1u << 6,
+  CellaUnita = 1u << 7,
+  CellaColli = 1u << 8,
+  CellaCosto = 1u << 9,
+  CellaCategorie = 1u << 10,
+  CellaColonne = 1u << 11,
+  CellaDistinta = 1u << 12,
+  TutteLeCelle = (1u << 13) - 1,
+  // The description only when the discount is not blank: an unreadable discount is told naming
+  // the row by its description.
+  CellaDescrizioneSeSconto = 1u << 13,
+};
+// The cells read into the row's record exactly as LeggiRigaDettaglio reads a grid row's cells,
+// with the settings in force (an unreadable discount piece is told, as there); true when a
+// number could not be read. TestoNumeroErrato is left as it was: the texts that could not be
+// read are in the reading.
+bool LeggiCelleRiga(const CelleRigaDettaglio& celle, LetturaRigaDettaglio& lettura);
 // The same with the settings in force (ContestoAttualeRighe) given, for a loop over the rows.
 const LetturaRigaDettaglio& LeggiRigaDettaglio(int riga, const ContestoLetturaRighe& contesto);
 // The row list alone, the header left as it is: the totals shown while rows are typed are

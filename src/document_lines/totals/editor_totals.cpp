@@ -173,17 +173,7 @@ void AvvisaTotaleCambiato(const QString& prima) {
 }  // namespace
 
 int RigheUsateDettaglio() {
-  const platform::Griglia& g = GrigliaDettaglio();
-  const int codice = ColCodice();
-  const int descrizione = ColDescrizione();
-  // Blank as QString::trimmed sees it, without the trimmed copy of each cell.
-  const auto pieno = [](const QString& cella) {
-    return std::any_of(cella.begin(), cella.end(), [](QChar c) { return !c.isSpace(); });
-  };
-  for (int r = g.rowCount() - 1; r >= 1; --r) {
-    if (pieno(g.Cella(codice, r)) || pieno(g.Cella(descrizione, r))) return r;
-  }
-  return 0;
+  return FinestraDettaglio().RigheUsateDettaglio();
 }
 
 std::vector<LetturaRigaDettaglio> LeggiRigheDettaglio() {
@@ -207,6 +197,38 @@ void ApplicaModificheDettaglio(const std::vector<ModificaRigaDettaglio>& modific
   if (!modifiche.empty()) FinestraDettaglio().ApplicaModificheRighe(modifiche);
 }
 
+void ApplicaModificaDettaglio(const ModificaRigaDettaglio& modifica) {
+  FinestraDettaglio().ApplicaModificheRighe({&modifica, 1});
+}
+
+void ApplicaModificaCelle(CelleRigaDettaglio& c, const ModificaRigaDettaglio& m) {
+  const auto scrivi = [](QString& cella, const std::optional<QString>& testo) {
+    if (testo) cella = *testo;
+  };
+  if (m.svuota) {
+    // Every cell but the code, the description and extra column 6.
+    const QString colonna6 = c.colonne[6];
+    const QString codice = c.codice;
+    const QString descrizione = c.descrizione;
+    c = CelleRigaDettaglio{};
+    c.codice = codice;
+    c.descrizione = descrizione;
+    c.colonne[6] = colonna6;
+  }
+  scrivi(c.codice, m.codice);
+  scrivi(c.descrizione, m.descrizione);
+  scrivi(c.quantita, m.quantita);
+  scrivi(c.sconto, m.sconto);
+  scrivi(c.prezzo, m.prezzo);
+  scrivi(c.importo, m.importo);
+  scrivi(c.iva, m.iva);
+  scrivi(c.unita, m.unita);
+  scrivi(c.colli, m.colli);
+  for (std::size_t n = 1; n < c.colonne.size(); ++n) scrivi(c.colonne[n], m.colonne[n]);
+  // The cost cell holds a hidden cost scrambled: read back, it is the plain text written.
+  scrivi(c.costo, m.costo);
+}
+
 void SommaPerAliquota(double aliquota, double importo) {
   if (UgualeAZero(importo)) return;
   if (aliquota != 0.0) {
@@ -228,13 +250,19 @@ void CalcolaTotaliDettaglio() {
   // totals are the same to the last bit.
   PreparaLetture(ContributiRighe, ContestoContributi, righe);
   const bool formule = FormuleRigheAttive();
+  // The recomputation's settings, made at the first row recomputed and kept for the others.
+  std::optional<ContestoRicalcolo> contesto;
+  const auto ricalcola = [&contesto](int r) {
+    if (!contesto) contesto = ContestoRicalcoloAttuale();
+    return RicalcolaRigaSenzaAvviso(r, *contesto);
+  };
   bool errore = false;
   for (int r = 1; r <= righe; ++r) {
     ContributoRiga& c = ContributiRighe[static_cast<std::size_t>(r)];
-    const bool ricalcolo = formule && RicalcolaRigaSenzaAvviso(r);
+    const bool ricalcolo = formule && ricalcola(r);
     if (c.versione != VersioneRigaDettaglio(r)) {
       LeggiRiga(c, r, [&] {
-        bool e = !formule && RicalcolaRigaSenzaAvviso(r);
+        bool e = !formule && ricalcola(r);
         // Read after the recomputation, which may change the row's cells; only the texts of
         // the quantity, price and VAT are told here.
         const QString ricalcolo = TestoNumeroErrato;

@@ -47,10 +47,14 @@ struct ModificaRigaDettaglio {
   std::optional<QString> unita;
   std::optional<QString> colli;
   std::optional<QString> costo;
+  std::array<std::optional<QString>, 13> colonne;  // extra columns 1..12 (index 0 unused)
   bool operator==(const ModificaRigaDettaglio&) const = default;
 };
 // The changes written into the rows grid.
 void ApplicaModificheDettaglio(const std::vector<ModificaRigaDettaglio>& modifiche);
+void ApplicaModificaDettaglio(const ModificaRigaDettaglio& modifica);
+// A change written into a row of texts as the window writes it into the grid's row.
+void ApplicaModificaCelle(CelleRigaDettaglio& celle, const ModificaRigaDettaglio& m);
 
 // "Azzera Sconti": each row with a quantity and a discount gets the price amount / quantity
 // (zero for a zero quantity) in the price format formatoPrezzo, and no discount. errore is

@@ -345,8 +345,9 @@ void MostraDescrizioneRiga() {
 
 void RicalcolaImportiRighe() {
   const int righe = RigheUsateDettaglio();
+  const ContestoRicalcolo contesto = ContestoRicalcoloAttuale();
   bool errore = false;
-  for (int r = 1; r <= righe; ++r) errore = RicalcolaRigaSenzaAvviso(r) || errore;
+  for (int r = 1; r <= righe; ++r) errore = RicalcolaRigaSenzaAvviso(r, contesto) || errore;
   SegnalaDatiErrati(errore, QString());
   AggiornaPannelloDettaglio(TotaliDaAggiornare);
 }

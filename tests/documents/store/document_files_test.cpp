@@ -1,5 +1,6 @@
 #include "documents/store/files/document_files.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
 #include "documents/types/document_type_parameters.h"

@@ -5,6 +5,7 @@
 // document of it old or new whole on both sides (all of them alike), the document beside them
 // untouched and no mark behind.
 
+#include "documents/store/document.h"
 #include "documents/store/document_io.h"
 #include "documents/store_test_support.h"
 #include "platform/file_io.h"

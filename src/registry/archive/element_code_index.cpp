@@ -1,12 +1,11 @@
 #include "registry/archive/element_code_index.h"
 
 #include "platform/codepage.h"
+#include "platform/large_blocks.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
 
 #include <QHashFunctions>
-
-#include <sys/mman.h>
 
 #include <algorithm>
 #include <array>
@@ -51,9 +50,21 @@ struct Casella {
 static_assert(sizeof(Casella) == 12 && sizeof(std::uintptr_t) <= 8);
 static_assert(std::is_trivially_copyable_v<Casella>);
 
+// Gives a table's slots back to where they came from.
+struct LiberaCaselle {
+  bool grande = false;  // a large block of the platform, else the heap's
+  void operator()(Casella* p) const {
+    if (grande)
+      platform::LiberaBloccoGrande(p);
+    else
+      std::free(p);
+  }
+};
+
 // The slots of a table, all empty at first. A large table (a registry of many thousands of
-// elements) is asked of the system in pages of 2 MiB: its slots are read at random, and with
-// pages of 4 KiB nearly every slot looked at would first wait for the walk of the page tables.
+// elements) is a large block of the platform (2 MiB aligned, pages of 2 MiB): its slots are read
+// at random, and with pages of 4 KiB nearly every slot looked at would first wait for the walk of
+// the page tables.
 class Caselle {
  public:
   Caselle() = default;
@@ -62,19 +73,13 @@ class Caselle {
     constexpr std::size_t Pagina = std::size_t(2) << 20;
     void* p = nullptr;
     if (byte >= 2 * Pagina) {
-      const std::size_t arrotondati = (byte + Pagina - 1) / Pagina * Pagina;
-      p = std::aligned_alloc(Pagina, arrotondati);
-      if (p != nullptr) {
-#if defined(MADV_HUGEPAGE)
-        madvise(p, arrotondati, MADV_HUGEPAGE);  // a hint: the table works without it
-#endif
-        std::memset(p, 0, byte);
-      }
+      p = platform::AllocaBloccoGrande(byte);  // reads as zeros: every slot empty
     } else {
       p = std::calloc(n, sizeof(Casella));
     }
     if (p == nullptr) throw std::bad_alloc();
-    dati_.reset(static_cast<Casella*>(p));
+    dati_ = std::unique_ptr<Casella[], LiberaCaselle>(static_cast<Casella*>(p),
+                                                      LiberaCaselle{byte >= 2 * Pagina});
   }
   std::size_t size() const {
     return n_;
@@ -96,10 +101,7 @@ class Caselle {
   }
 
  private:
-  struct Libera {
-    void operator()(Casella* p) const { std::free(p); }
-  };
-  std::unique_ptr<Casella[], Libera> dati_;
+  std::unique_ptr<Casella[], LiberaCaselle> dati_;
   std::size_t n_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/grid.h"
+#include "support/file_helpers.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
 
@@ -38,14 +39,6 @@ std::unique_ptr<platform::Griglia> Griglia(const std::vector<QStringList>& righe
 
 // The text of a PDF: in layout mode by default; in content-stream order with `grezzo`, which
 // keeps the blanks of a spaced title that layout mode closes up.
-QString TestoPdf(const QString& pdf, bool grezzo = false) {
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"),
-          {grezzo ? QStringLiteral("-raw") : QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 bool PdftotextPresente() {
   return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
 }
@@ -166,9 +159,9 @@ TEST_F(StampaGrigliaGraficaTest, PdfConTitoloColonneDatiEPagine) {
   const QString pdf = QDir(DirArchivi).filePath(QStringLiteral("griglia.pdf"));
   QString errore;
   ASSERT_TRUE(ScriviPdfGriglia(g, ultima, 0, p, pdf, errore)) << errore.toStdString();
-  const QString testo = TestoPdf(pdf);
-  EXPECT_TRUE(TestoPdf(pdf, true).contains(QStringLiteral("E l e n c o")))
-      << TestoPdf(pdf, true).left(400).toStdString();
+  const QString testo = test::TestoPdf(pdf);
+  EXPECT_TRUE(test::TestoPdf(pdf, true).contains(QStringLiteral("E l e n c o")))
+      << test::TestoPdf(pdf, true).left(400).toStdString();
   EXPECT_TRUE(testo.contains(QStringLiteral("Pag. 1")));
   EXPECT_TRUE(testo.contains(QStringLiteral("Pag. 2")));
   EXPECT_FALSE(testo.contains(QStringLiteral("Pag. 1/")));
@@ -231,10 +224,10 @@ TEST_F(StampaGrigliaGraficaTest, FinestraParametriScriveIlPdfERestituisceLaMasch
   EXPECT_EQ(mostrata, 2);
   EXPECT_EQ(maschera, QStringLiteral("SNS"));
   EXPECT_TRUE(StampaTabellareOk);
-  const QString testo = TestoPdf(pdf);
+  const QString testo = test::TestoPdf(pdf);
   EXPECT_TRUE(testo.contains(QStringLiteral("Rossi")) == false) << testo.toStdString();
   EXPECT_TRUE(testo.contains(QStringLiteral("10,00")));
-  EXPECT_TRUE(TestoPdf(pdf, true).contains(QStringLiteral("P r o v a")));
+  EXPECT_TRUE(test::TestoPdf(pdf, true).contains(QStringLiteral("P r o v a")));
 }
 
 TEST_F(StampaGrigliaGraficaTest, PdfDirettoNellaCartellaDiScambio) {

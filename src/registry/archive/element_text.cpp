@@ -802,13 +802,14 @@ struct TabellaClassi {
   return {_mm512_load_si512(tabella.data()), _mm512_load_si512(tabella.data() + 64)};
 }
 
-// The classes of the bytes of the block at blocco in their places, and in tenuti the places
-// of those that are letters and digits of the text. fine tells whether the end code is in the
-// block.
+// The classes of the letters and digits of the block at blocco, packed at the start of the
+// result; their count in quanti. fine tells whether the end code is in the block.
 template <bool corse4>
-[[QO_AVX512_FILTRO, gnu::always_inline]] inline __m512i ClassiSparseAvx512(
-    const std::uint8_t* blocco, std::uint64_t validi, RiportoLunghi& riporto,
-    const TabellaClassi& tabella, std::uint64_t& tenuti, bool& fine) {
+[[QO_AVX512_FILTRO, gnu::always_inline]] inline __m512i ClassiAvx512(const std::uint8_t* blocco,
+                                                                     std::uint64_t validi,
+                                                                     RiportoLunghi& riporto,
+                                                                     const TabellaClassi& tabella,
+                                                                     unsigned& quanti, bool& fine) {
   _mm_prefetch(reinterpret_cast<const char*>(blocco) + DistanzaPrelievo, _MM_HINT_T0);
   const __m512i v = _mm512_load_si512(blocco);
   const __m512i classi = _mm512_permutex2var_epi8(tabella.basse, v, tabella.alte);
@@ -821,22 +822,9 @@ template <bool corse4>
   const std::uint64_t fini = zeri & validi & ~seguiti;
   fine = fini != 0;
   if (fine) validi &= _blsmsk_u64(fini) >> 1;
-  tenuti = lettere & validi & ~conteggi;
+  std::uint64_t tenuti = lettere & validi & ~conteggi;
   if (fughe != 0) [[unlikely]]
     tenuti &= ~(fughe & _cvtmask64_u64(_mm512_movepi8_mask(v)));
-  return classi;
-}
-
-// The classes of the letters and digits of the block at blocco, packed at the start of the
-// result; their count in quanti. fine tells whether the end code is in the block.
-template <bool corse4>
-[[QO_AVX512_FILTRO, gnu::always_inline]] inline __m512i ClassiAvx512(const std::uint8_t* blocco,
-                                                                     std::uint64_t validi,
-                                                                     RiportoLunghi& riporto,
-                                                                     const TabellaClassi& tabella,
-                                                                     unsigned& quanti, bool& fine) {
-  std::uint64_t tenuti = 0;
-  const __m512i classi = ClassiSparseAvx512<corse4>(blocco, validi, riporto, tabella, tenuti, fine);
   quanti = unsigned(std::popcount(tenuti));
   return _mm512_maskz_compress_epi8(tenuti, classi);
 }
@@ -861,218 +849,51 @@ template <bool corse4>
   }
 }
 
-// The needle of the search keeping only letters and digits (1 to 64 classes) in registers,
-// made once for many texts: its classes (0 past them) and their mask, its first and its last
-// class at every place of a register, the places of a match before its last, and the bytes
-// 0 to 63 (the places of a register).
-struct AgoClassi {
-  __m512i classi;
-  std::uint64_t maschera;
-  __m512i primo;
-  __m512i ultimo;
-  unsigned prima;
-  __m512i posti;
-  // The places of the needle that LeggiEstremi looks for: its last, its first and up to two
-  // of the rarest between them; of each, its class at every place of a register and how many
-  // places before the last it is. Whether they are all the needle's places.
-  unsigned estremi;
-  __m512i classeEstremo[4];
-  unsigned primaEstremo[4];
-  bool estremiTutti;
-};
-
-[[QO_AVX512_FILTRO, gnu::always_inline]] inline AgoClassi PreparaAgo(const char* ago,
-                                                                     std::size_t m) {
-  AgoClassi a;
-  a.maschera = _bzhi_u64(~std::uint64_t(0), unsigned(m));
-  a.classi = _mm512_maskz_loadu_epi8(_cvtu64_mask64(a.maschera), ago);
-  a.primo = _mm512_set1_epi8(ago[0]);
-  a.ultimo = _mm512_set1_epi8(ago[m - 1]);
-  a.prima = unsigned(m - 1);
-  alignas(64) static constexpr std::array<std::uint8_t, 64> posti = [] {
-    std::array<std::uint8_t, 64> p{};
-    for (int i = 0; i < 64; ++i) p[std::size_t(i)] = std::uint8_t(i);
-    return p;
-  }();
-  a.posti = _mm512_load_si512(posti.data());
-  std::array<unsigned, 64> scelti{};
-  unsigned n = 0;
-  scelti[n++] = unsigned(m - 1);
-  if (m > 1) scelti[n++] = 0;
-  std::array<unsigned, 64> mezzo{};
-  unsigned tra = 0;
-  for (unsigned j = 1; j + 1 < m; ++j) mezzo[tra++] = j;
-  std::stable_sort(mezzo.begin(), mezzo.begin() + tra, [ago](unsigned x, unsigned y) {
-    return FrequenzaClassi[std::uint8_t(ago[x]) & 0x7F] <
-           FrequenzaClassi[std::uint8_t(ago[y]) & 0x7F];
-  });
-  for (unsigned j = 0; j < tra && n < 4; ++j) scelti[n++] = mezzo[j];
-  a.estremi = n;
-  a.estremiTutti = n == m;
-  for (unsigned i = 0; i < n; ++i) {
-    a.classeEstremo[i] = _mm512_set1_epi8(ago[scelti[i]]);
-    a.primaEstremo[i] = unsigned(m - 1) - scelti[i];
-  }
-  return a;
-}
-
-// The 64 bytes from the place da (0 to 127) of the 128 made of prima and then dopo (the
-// places past 127 read from the start again).
-[[QO_AVX512_FILTRO, gnu::always_inline]] inline __m512i Da128(__m512i prima, __m512i dopo,
-                                                              unsigned da, const AgoClassi& ago) {
-  return _mm512_permutex2var_epi8(prima, _mm512_add_epi8(ago.posti, _mm512_set1_epi8(char(da))),
-                                  dopo);
-}
-
-// A text of at most 65535 characters read for the needle a block at a time (UnBlocco): the
-// places of the needle's first and last class among the classes of each block are kept as
-// bits: a place where the first one is, m - 1 places before one where the last one is, is a
-// candidate, whose classes are then compared in registers, from the block's classes and the
-// last 64 classes before them (a match has at most 64). The bits of the first class of the
-// last m - 1 places (whose last class is still to come) are carried to the next block. So the
-// classes are looked at as they come, nothing is written to memory, and the text is left at
-// its first match.
-struct LetturaClassi {
-  const std::uint8_t* blocco;
-  std::uint64_t validi;
-  RiportoLunghi riporto;
-  std::uint64_t pendenti;  // bit j: the place prima - j before the block's first class holds
-                           // the first class (bit 0 the farthest back)
-  __m512i ultime;          // the last 64 classes before the block (0 before the text's first)
-
-  // The codes start at p.
-  [[QO_AVX512_FILTRO]] void Apri(const std::uint8_t* p) {
-    const auto indirizzo = reinterpret_cast<std::uintptr_t>(p);
-    blocco = reinterpret_cast<const std::uint8_t*>(indirizzo & ~std::uintptr_t(63));
-    validi = ~std::uint64_t(0) << (indirizzo & 63);
-    riporto = {};
-    pendenti = 0;
-    ultime = _mm512_setzero_si512();
-  }
-};
-
-enum class Passo : std::uint8_t {
-  Avanti,   // the next block is to be read
-  Trovato,  // the text holds the needle
-  Finito,   // the text ended without it
-  Forse,    // the text may hold it: its classes are to be compared
-};
-
-[[QO_AVX512_FILTRO, gnu::always_inline]] inline Passo UnBlocco(LetturaClassi& l,
-                                                               const AgoClassi& ago,
-                                                               const TabellaClassi& tabella) {
-  unsigned quanti = 0;
-  bool fine = false;
-  const __m512i classi = ClassiAvx512<false>(l.blocco, l.validi, l.riporto, tabella, quanti, fine);
-  const __mmask64 scritti = _cvtu64_mask64(_bzhi_u64(~std::uint64_t(0), quanti));
-  const std::uint64_t primi =
-      _cvtmask64_u64(_mm512_mask_cmpeq_epi8_mask(scritti, classi, ago.primo));
-  const std::uint64_t ultimi =
-      _cvtmask64_u64(_mm512_mask_cmpeq_epi8_mask(scritti, classi, ago.ultimo));
-  // Bit t: the match that would end at the block's class t starts with the first class.
-  for (std::uint64_t candidati = (l.pendenti | primi << ago.prima) & ultimi; candidati != 0;
-       candidati &= candidati - 1) {
-    // The match would start at the place 64 + t - prima of the last classes and the block's.
-    const unsigned inizio = 64 + unsigned(std::countr_zero(candidati)) - ago.prima;
-    if (ago.prima < 2 ||
-        _cvtmask64_u64(_mm512_mask_cmpneq_epi8_mask(
-            _cvtu64_mask64(ago.maschera), Da128(l.ultime, classi, inizio, ago), ago.classi)) == 0)
-      return Passo::Trovato;
-  }
-  if (fine) return Passo::Finito;
-  using Bit128 = unsigned __int128;
-  const Bit128 finestra = Bit128(l.pendenti) | Bit128(primi) << ago.prima;
-  l.pendenti = _bzhi_u64(std::uint64_t(finestra >> quanti), ago.prima);
-  l.ultime = Da128(l.ultime, classi, quanti, ago);
-  l.blocco += 64;
-  l.validi = ~std::uint64_t(0);
-  return Passo::Avanti;
-}
-
 // Whether the classes of the codes from p to the end code (a text of at most 65535
-// characters) hold the needle: FiltraAvx512 and ContieneAvx512 in one pass (see
-// LetturaClassi), with the registers of the table and of the needle made by the caller.
-[[QO_AVX512_FILTRO, gnu::always_inline]] inline bool LeggiFinoInFondo(
-    LetturaClassi& l, const AgoClassi& ago, const TabellaClassi& tabella) {
-  for (;;) {
-    const Passo passo = UnBlocco(l, ago, tabella);
-    if (passo != Passo::Avanti) return passo == Passo::Trovato;
-  }
-}
-
-// A first reading of a text for the needle, cheaper than packing its classes: of each block
-// only the places of the needle's classes at K of its places (AgoClassi::estremi) among the
-// letters and digits are packed (as bits, with pext), and a place that has each of them
-// where the needle has it is a candidate (the bits of each carried between blocks as
-// UnBlocco carries those of the first class). Finito when no place is: the text lacks the
-// needle. A candidate is the needle when those are all the needle's places (Trovato);
-// otherwise the classes between are still to be compared, by a reading of the whole text
-// with UnBlocco (Forse).
-template <unsigned K>
-[[QO_AVX512_FILTRO, gnu::always_inline]] inline Passo LeggiEstremi(LetturaClassi& l,
-                                                                   const AgoClassi& ago,
-                                                                   const TabellaClassi& tabella) {
-  std::array<std::uint64_t, K> pendenti{};  // bit j: the place prima - j before the block's
-                                            // first class holds the class
-  for (;;) {
-    std::uint64_t tenuti = 0;
+// characters) hold the needle (1 to 64 classes): FiltraAvx512 and ContieneAvx512 in one pass.
+// The classes of each block are written to the buffer (for checking the classes of a
+// candidate), which has room for the text's characters and 64 more; the places of the
+// needle's first and last class among them are kept as bits: a place where the first one is,
+// m - 1 places before one where the last one is, is a candidate. The bits of the first class
+// of the last m - 1 places (whose last class is still to come) are carried to the next block.
+// The registers of the table and of the needle's first and last class are made by the caller,
+// once for many texts.
+[[QO_AVX512_FILTRO, gnu::always_inline]] inline bool TrovaLettereCifreCon(
+    const std::uint8_t* p, const char* ago, std::size_t m, char* buffer,
+    const TabellaClassi& tabella, __m512i primo, __m512i ultimo) {
+  const auto indirizzo = reinterpret_cast<std::uintptr_t>(p);
+  const auto* blocco = reinterpret_cast<const std::uint8_t*>(indirizzo & ~std::uintptr_t(63));
+  std::uint64_t validi = ~std::uint64_t(0) << (indirizzo & 63);
+  const unsigned prima = unsigned(m - 1);  // the places of a match before its last
+  RiportoLunghi riporto;
+  std::size_t n = 0;
+  std::uint64_t pendenti = 0;  // bit j: the place n - prima + j holds the first class
+  for (;; blocco += 64, validi = ~std::uint64_t(0)) {
+    unsigned quanti = 0;
     bool fine = false;
-    const __m512i classi =
-        ClassiSparseAvx512<false>(l.blocco, l.validi, l.riporto, tabella, tenuti, fine);
-    std::array<std::uint64_t, K> nuovi{};
-    // Bit t: the match that would end at the block's class t has each of the classes.
-    std::uint64_t candidati = ~std::uint64_t(0);
-#pragma GCC unroll 4
-    for (unsigned i = 0; i < K; ++i) {
-      nuovi[i] =
-          _pext_u64(_cvtmask64_u64(_mm512_cmpeq_epi8_mask(classi, ago.classeEstremo[i])), tenuti);
-      candidati &= pendenti[i] | nuovi[i] << ago.primaEstremo[i];
+    const __m512i classi = ClassiAvx512<false>(blocco, validi, riporto, tabella, quanti, fine);
+    _mm512_storeu_si512(buffer + n, classi);
+    const std::uint64_t scritti = _bzhi_u64(~std::uint64_t(0), quanti);
+    const std::uint64_t primi = _cvtmask64_u64(_mm512_cmpeq_epi8_mask(classi, primo)) & scritti;
+    const std::uint64_t ultimi = _cvtmask64_u64(_mm512_cmpeq_epi8_mask(classi, ultimo)) & scritti;
+    // Bit t: the match that would end at the block's class t starts with the first class.
+    for (std::uint64_t candidati = (pendenti | primi << prima) & ultimi; candidati != 0;
+         candidati &= candidati - 1) {
+      const std::size_t inizio = n + std::size_t(std::countr_zero(candidati)) - prima;
+      if (m <= 2 || std::memcmp(buffer + inizio + 1, ago + 1, m - 2) == 0) return true;
     }
-    if (candidati != 0) return ago.estremiTutti ? Passo::Trovato : Passo::Forse;
-    if (fine) return Passo::Finito;
-    const auto quanti = unsigned(std::popcount(tenuti));
+    if (fine) return false;
     using Bit128 = unsigned __int128;
-#pragma GCC unroll 4
-    for (unsigned i = 0; i < K; ++i) {
-      const Bit128 finestra = Bit128(pendenti[i]) | Bit128(nuovi[i]) << ago.primaEstremo[i];
-      pendenti[i] = _bzhi_u64(std::uint64_t(finestra >> quanti), ago.primaEstremo[i]);
-    }
-    l.blocco += 64;
-    l.validi = ~std::uint64_t(0);
+    const Bit128 finestra = Bit128(pendenti) | Bit128(primi) << prima;
+    pendenti = _bzhi_u64(std::uint64_t(finestra >> quanti), prima);
+    n += quanti;
   }
-}
-
-// Whether the text opened in l holds the needle: LeggiEstremi, then, when it cannot tell,
-// the whole reading from the text's start.
-[[QO_AVX512_FILTRO, gnu::always_inline]] inline bool LeggiTesto(LetturaClassi& l,
-                                                                const AgoClassi& ago,
-                                                                const TabellaClassi& tabella) {
-  const LetturaClassi inizio = l;
-  Passo passo = Passo::Forse;
-  switch (ago.estremi) {
-    case 1:
-      passo = LeggiEstremi<1>(l, ago, tabella);
-      break;
-    case 2:
-      passo = LeggiEstremi<2>(l, ago, tabella);
-      break;
-    case 3:
-      passo = LeggiEstremi<3>(l, ago, tabella);
-      break;
-    default:
-      passo = LeggiEstremi<4>(l, ago, tabella);
-      break;
-  }
-  if (passo != Passo::Forse) return passo == Passo::Trovato;
-  l = inizio;
-  return LeggiFinoInFondo(l, ago, tabella);
 }
 
 [[QO_AVX512_FILTRO]] bool TrovaLettereCifreAvx512(const std::uint8_t* p, const char* ago,
-                                                  std::size_t m) {
-  LetturaClassi l;
-  l.Apri(p);
-  return LeggiTesto(l, PreparaAgo(ago, m), Classi());
+                                                  std::size_t m, char* buffer) {
+  return TrovaLettereCifreCon(p, ago, m, buffer, Classi(), _mm512_set1_epi8(ago[0]),
+                              _mm512_set1_epi8(ago[m - 1]));
 }
 
 // Whether the codes from p to the end code (a text of at most 65535 characters) may give both
@@ -1080,57 +901,45 @@ template <unsigned K>
 [[QO_AVX512_FILTRO]] bool PuoAvereClassi(const std::uint8_t* p, std::uint8_t classeA,
                                          std::uint8_t classeB);
 
-// The texts of TrovaLettereCifreNeiTesti in their order, each opened for reading unless it
-// is told apart at once.
-struct TestiDaLeggere {
-  const std::uint8_t* const* dati;
-  std::size_t n;
-  std::uint8_t classeA;
-  std::uint8_t classeB;
-  std::uint8_t* esiti;
-  std::size_t prossimo = 0;
-
-  // Opens in l the next text to read (its place in k); texts of more than 65535 characters
-  // (esito 2) and those lacking one of the needle's two rarest classes (esito 0) are passed.
-  // False when none is left.
-  [[QO_AVX512_FILTRO]] bool Apri(LetturaClassi& l, std::size_t& k) {
-    while (prossimo < n) {
-      k = prossimo++;
-      std::uint64_t lunghezza = 0;
-      const std::uint8_t* const p = LeggiIntestazione(dati[k], lunghezza);
-      if (Corse4Possibili(lunghezza)) {
-        esiti[k] = 2;
-        continue;
-      }
-      if (classeA != 0 && !PuoAvereClassi(p, classeA, classeB)) {
-        esiti[k] = 0;
-        continue;
-      }
-      l.Apri(p);
-      return true;
-    }
-    return false;
-  }
-};
-
 // The search keeping only letters and digits in the n compact texts at dati[k] (1 to 64
 // classes, needle ago of m), in esiti[k]: 1 found, 0 not found, 2 a text of more than 65535
 // characters, left to the caller. Each text is read once for the needle's two rarest classes
-// (classeA, unless 0) and, when it may hold both, read for the needle (LetturaClassi) with
-// the registers of the table and the needle made once. Two texts are read side by side, a
-// block of each in turn, so that the work of one fills the waits of the other; the one that
-// ends first gives its place to the next text. Each text's header is read just before its
-// codes, so that the texts are read in the order they lie.
+// (classeA, unless 0) and, when it may hold both, its classes are written to the buffer with
+// the table's registers made once, and the needle looked for among them. Each text's header is
+// read just before its codes, so that the texts are read in the order they lie.
 [[QO_AVX512_FILTRO]] void TrovaLettereCifreNeiTesti(const std::uint8_t* const* dati, std::size_t n,
                                                     const char* ago, std::size_t m,
                                                     std::uint8_t classeA, std::uint8_t classeB,
-                                                    std::uint8_t* esiti) {
+                                                    std::string& buffer, std::uint8_t* esiti) {
   const TabellaClassi tabella = Classi();
-  const AgoClassi registri = PreparaAgo(ago, m);
-  TestiDaLeggere testi{dati, n, classeA, classeB, esiti};
-  LetturaClassi l;
-  std::size_t k = 0;
-  while (testi.Apri(l, k)) esiti[k] = LeggiTesto(l, registri, tabella) ? 1 : 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    std::uint64_t lunghezza = 0;
+    const std::uint8_t* const p = LeggiIntestazione(dati[k], lunghezza);
+    if (Corse4Possibili(lunghezza)) {
+      esiti[k] = 2;
+      continue;
+    }
+    if (classeA != 0 && !PuoAvereClassi(p, classeA, classeB)) {
+      esiti[k] = 0;
+      continue;
+    }
+    if (buffer.size() < lunghezza + 64) buffer.resize(std::size_t(lunghezza) + 64);
+    char* const uscita = buffer.data();
+    const auto indirizzo = reinterpret_cast<std::uintptr_t>(p);
+    const auto* blocco = reinterpret_cast<const std::uint8_t*>(indirizzo & ~std::uintptr_t(63));
+    std::uint64_t validi = ~std::uint64_t(0) << (indirizzo & 63);
+    RiportoLunghi riporto;
+    std::size_t scritti = 0;
+    for (;; blocco += 64, validi = ~std::uint64_t(0)) {
+      unsigned quanti = 0;
+      bool fine = false;
+      const __m512i classi = ClassiAvx512<false>(blocco, validi, riporto, tabella, quanti, fine);
+      _mm512_storeu_si512(uscita + scritti, classi);
+      scritti += quanti;
+      if (fine) break;
+    }
+    esiti[k] = ContieneAvx512(uscita, scritti, ago, m) ? 1 : 0;
+  }
 }
 
 // A byte folded as Piegati compares it, by setting bits: a byte b is the needle's first (its
@@ -1483,11 +1292,12 @@ bool TestoCercatoNelRecord::TrovatoIn(const TestoCompatto& testo) const {
   if (soloLettereCifre_ && filtroInUso) {
     std::uint64_t lunghezza = 0;
     const std::uint8_t* p = LeggiIntestazione(testo.Dati(), lunghezza);
+    thread_local std::string buffer;
     if (cercato_.size() <= 64 && !Corse4Possibili(lunghezza)) {
       if (rari_[0] != 0 && !PuoAvereClassi(p, rari_[0], rari_[1])) return false;
-      return TrovaLettereCifreAvx512(p, cercato_.data(), cercato_.size());
+      if (buffer.size() < lunghezza + 64) buffer.resize(std::size_t(lunghezza) + 64);
+      return TrovaLettereCifreAvx512(p, cercato_.data(), cercato_.size(), buffer.data());
     }
-    thread_local std::string buffer;
     const std::size_t n = FiltraAvx512(p, buffer);
     return ContieneAvx512(buffer.data(), n, cercato_.data(), cercato_.size());
   }
@@ -1502,6 +1312,7 @@ void TestoCercatoNelRecord::TrovatoInTesti(const TestoCompatto* const* testi, st
   // registers made once (as TrovatoIn reads each).
   if (soloLettereCifre_ && filtroInUso && !impossibile_ && !cercato_.empty() &&
       cercato_.size() <= 64) {
+    thread_local std::string buffer;
     const std::uint8_t* dati[GruppoMassimo];
     std::size_t posti[GruppoMassimo];
     std::uint8_t trovati[GruppoMassimo];
@@ -1515,7 +1326,7 @@ void TestoCercatoNelRecord::TrovatoInTesti(const TestoCompatto* const* testi, st
         posti[quanti++] = k;
       }
       TrovaLettereCifreNeiTesti(dati, quanti, cercato_.data(), cercato_.size(), rari_[0], rari_[1],
-                                trovati);
+                                buffer, trovati);
       for (std::size_t i = 0; i < quanti; ++i)
         esiti[posti[i]] = trovati[i] == 2 ? TrovatoIn(*testi[posti[i]]) : trovati[i] != 0;
     }

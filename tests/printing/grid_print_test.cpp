@@ -15,6 +15,8 @@
 #include <QImage>
 #include <QListWidget>
 #include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -206,6 +208,23 @@ TEST_F(StampaGrigliaGraficaTest, PaginaCheNonContieneUnaRigaFinisceConErrore) {
   EXPECT_FALSE(QFile::exists(pdf));
 }
 
+// The box of the first word of a PDF that is the text, as pdftotext -bbox gives it (points).
+QRectF BoxParolaPdf(const QString& pdf, const QString& parola) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+  p.waitForFinished(30000);
+  static const QRegularExpression espressione(QStringLiteral(
+      R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re"));
+  for (auto it = espressione.globalMatch(QString::fromUtf8(p.readAllStandardOutput()));
+       it.hasNext();) {
+    const auto m = it.next();
+    if (m.captured(5) == parola)
+      return QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                    QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+  }
+  return QRectF();
+}
+
 TEST_F(StampaGrigliaGraficaTest, FinestraParametriScriveIlPdfERestituisceLaMaschera) {
   if (!PdftotextPresente()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   auto s = Griglia({{"Data", "Cliente", "Totale"}, {"01/02/2026", "Rossi", "10,00"}});
@@ -236,6 +255,15 @@ TEST_F(StampaGrigliaGraficaTest, FinestraParametriScriveIlPdfERestituisceLaMasch
   EXPECT_TRUE(testo.contains(QStringLiteral("Rossi")) == false) << testo.toStdString();
   EXPECT_TRUE(testo.contains(QStringLiteral("10,00")));
   EXPECT_TRUE(TestoPdf(pdf, true).contains(QStringLiteral("P r o v a")));
+  // The columns are spaced by the widths of their own columns on the " Dati " page, whose
+  // first column is fixed: the last column keeps its room, so its amount is drawn at the size
+  // of the date on the same row, on the page.
+  const QRectF data = BoxParolaPdf(pdf, QStringLiteral("01/02/2026"));
+  const QRectF importo = BoxParolaPdf(pdf, QStringLiteral("10,00"));
+  ASSERT_FALSE(data.isNull());
+  ASSERT_FALSE(importo.isNull());
+  EXPECT_NEAR(importo.height(), data.height(), data.height() * 0.1);
+  EXPECT_LT(importo.right(), 595.0);
 }
 
 TEST_F(StampaGrigliaGraficaTest, PdfDirettoNellaCartellaDiScambio) {
@@ -288,7 +316,7 @@ TEST_F(StampaGrigliaGraficaTest, TabellaEGrigliaConGliStessiDatiStampanoLaStessa
   struct Caso {
     const char* nome;
     int colonneFisse;
-  } casi[] = {{"senza colonna fissa", 0}};
+  } casi[] = {{"senza colonna fissa", 0}, {"con colonna fissa", 1}};
   for (const Caso& caso : casi) {
     SCOPED_TRACE(caso.nome);
     platform::Griglia g(nullptr, "g", 3, int(righe.size()), 1, caso.colonneFisse);

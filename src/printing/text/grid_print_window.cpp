@@ -717,7 +717,8 @@ GrigliaLavoro TFormAntStGrf::LeggiGrigliaLavoro() const {
     for (int k = 0; k < v.columnCount(); ++k) riga << v.Cella(k, r);
     g.righe << riga;
   }
-  for (int k = 0; k < v.columnCount(); ++k) g.larghezze << std::max(1, v.columnWidth(k));
+  // By the grid's column numbers (the fixed first column is the view's row header).
+  for (int k = 0; k < v.columnCount(); ++k) g.larghezze << std::max(1, v.LarghezzaColonna(k));
   return g;
 }
 

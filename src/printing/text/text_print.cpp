@@ -53,7 +53,9 @@ TabellaTesto TabellaDaGriglia(const platform::Griglia& griglia, int ultimaRiga) 
     t.righe.push_back(std::move(riga));
   }
   t.larghezze.reserve(t.colonne);
-  for (int k = 0; k < t.colonne; ++k) t.larghezze << griglia.columnWidth(k);
+  // By the grid's own column numbers: a fixed first column is the view's row header, so the
+  // view's column k is the grid's column k + 1.
+  for (int k = 0; k < t.colonne; ++k) t.larghezze << griglia.LarghezzaColonna(k);
   return t;
 }
 

@@ -299,6 +299,12 @@ TEST_F(StampaGrigliaGraficaTest, TabellaEGrigliaConGliStessiDatiStampanoLaStessa
                               true));
     return QDir(DirScambio).filePath(nome + QStringLiteral(".pdf"));
   };
+  const auto testoPdf = [](const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+  };
   const auto immagine = [](const QString& pdf) {
     QProcess p;
     p.start(QStringLiteral("pdftoppm"),
@@ -308,7 +314,7 @@ TEST_F(StampaGrigliaGraficaTest, TabellaEGrigliaConGliStessiDatiStampanoLaStessa
     return QImage(pdf + QStringLiteral(".png"));
   };
   const QString daTabella = stampa(tabella, QStringLiteral("Tabella"));
-  const QString testo = TestoPdf(daTabella);
+  const QString testo = testoPdf(daTabella);
   EXPECT_TRUE(testo.contains(QStringLiteral("Bulloni zincati da 8 mm"))) << testo.toStdString();
   const QImage pagina = immagine(daTabella);
   ASSERT_FALSE(pagina.isNull());
@@ -325,7 +331,7 @@ TEST_F(StampaGrigliaGraficaTest, TabellaEGrigliaConGliStessiDatiStampanoLaStessa
     for (int k = 0; k < 3; ++k) g.ImpostaLarghezzaColonna(k, larghezze[k]);
     const QString daGriglia =
         stampa(TabellaDaGriglia(g), QStringLiteral("Griglia") + QString::number(caso.colonneFisse));
-    EXPECT_EQ(TestoPdf(daGriglia), testo);
+    EXPECT_EQ(testoPdf(daGriglia), testo);
     EXPECT_TRUE(immagine(daGriglia) == pagina);
   }
 }

@@ -269,7 +269,7 @@ TEST_F(FileStampaGrigliaTest, PdfDirettoSegueIDefaultDelNome) {
                          QStringLiteral("SNS")));
   auto s = Griglia({{"Data", "Cliente", "Totale"}, {"01/02/2026", "Rossi", "10,00"}});
   QString maschera;
-  ASSERT_TRUE(StampaGriglia(*s, 1, 0, 3, 0, -1, {}, {}, {}, false, maschera,
+  ASSERT_TRUE(StampaGriglia(TabellaDaGriglia(*s), 1, 0, 3, 0, -1, {}, {}, {}, false, maschera,
                             QStringLiteral("DsProvaPdf"), QStringLiteral("Titolo del chiamante"),
                             QStringLiteral("prova"), true));
   const QString testo = test::TestoPdf(QDir(DirScambio).filePath(QStringLiteral("prova.pdf")));
@@ -302,12 +302,12 @@ TEST_F(FileStampaGrigliaTest, FinestraSalvaECancellaIDefault) {
   };
   QString maschera;
   ParametriGriglia = ParametriStampaGriglia();
-  StampaGriglia(*s, 0, 0, 0, 0, -1, {}, {}, {}, false, maschera, QStringLiteral("DsFinestra"),
-                QStringLiteral("T"), QString(), false);
+  StampaGriglia(TabellaDaGriglia(*s), 0, 0, 0, 0, -1, {}, {}, {}, false, maschera,
+                QStringLiteral("DsFinestra"), QStringLiteral("T"), QString(), false);
   EXPECT_TRUE(QFile::exists(file));
   ParametriGriglia = ParametriStampaGriglia();
-  StampaGriglia(*s, 0, 0, 0, 0, -1, {}, {}, {}, false, maschera, QStringLiteral("DsFinestra"),
-                QStringLiteral("T"), QString(), false);
+  StampaGriglia(TabellaDaGriglia(*s), 0, 0, 0, 0, -1, {}, {}, {}, false, maschera,
+                QStringLiteral("DsFinestra"), QStringLiteral("T"), QString(), false);
   EXPECT_EQ(giro, 2);
   EXPECT_FALSE(QFile::exists(file));
   EXPECT_TRUE(test::Porta().testiMostrati().contains(QStringLiteral("File parametri cancellato")))
@@ -334,8 +334,9 @@ TEST_F(FileStampaGrigliaTest, EmailAllegaIlPdfAlDestinatarioDelChiamante) {
     Clicca(d, "BitBtn_Chiudi");
   };
   QString maschera;
-  StampaGriglia(*s, 0, 0, 0, 0, -1, {}, {}, {}, false, maschera, QStringLiteral("DsMail"),
-                QStringLiteral("Estratto Conto: Rossi"), QString(), false);
+  StampaGriglia(TabellaDaGriglia(*s), 0, 0, 0, 0, -1, {}, {}, {}, false, maschera,
+                QStringLiteral("DsMail"), QStringLiteral("Estratto Conto: Rossi"), QString(),
+                false);
   const QString pdf = QDir(DirScambio).filePath(QStringLiteral("Estratto Conto Rossi.pdf"));
   EXPECT_EQ(a, QStringLiteral("cliente@example.com"));
   EXPECT_EQ(allegati, pdf);

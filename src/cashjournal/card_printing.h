@@ -54,6 +54,9 @@ QList<int> LarghezzeColonneRicevuta(const QList<QStringList>& righe, int lunghez
 // and followed by a blank.
 QString RigaRicevuta(const QStringList& celle, const QList<int>& larghezze);
 
+// The collections' receipt has data of the same name and another shape (receivables/receipt.h):
+// a namespace of its own keeps the two classes apart for the linker (one definition a name).
+namespace scheda_conto {
 struct DatiRicevuta {
   QStringList intestazione;  // the grid's header row
   QList<QStringList> righe;  // the active row and the rows after it
@@ -66,6 +69,8 @@ struct DatiRicevuta {
   QString titolo;            // the date prefix of prints + " - " + the window caption
   QStringList note;          // the free lines printed under the rows
 };
+}  // namespace scheda_conto
+using scheda_conto::DatiRicevuta;
 // Every line of the receipt, copy after copy.
 QStringList RigheRicevuta(const DatiRicevuta& dati);
 

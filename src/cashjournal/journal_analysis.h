@@ -53,12 +53,20 @@ struct PosizioneAnalisi {
 };
 
 // Positions 1 .. PosizioniAnalisi (index 0 unused).
+// The analyses of documents and warehouse have a table of the same name and another shape
+// (analysis/frame/analysis_table.h): this one lives in a namespace of its own, so that the two
+// classes never share a symbol (their implicit constructors and destructors would otherwise be
+// one inline function for the linker, and either side could run the other's). No source
+// includes both headers; one that did would get an ambiguous name, not a silent mix.
+namespace prima_nota {
 struct TabellaAnalisi {
   std::vector<PosizioneAnalisi> Pos = std::vector<PosizioneAnalisi>(PosizioniAnalisi + 1);
   // The highest position whose label is not blank (1 when none).
   int UltimaUsata() const;
   void Svuota();
 };
+}  // namespace prima_nota
+using prima_nota::TabellaAnalisi;
 
 // The grouping's item (" Raggruppati per ") and its grid header; the measure's word.
 QString VoceRaggruppamentoAnalisi(int raggruppamento);
@@ -73,6 +81,9 @@ int PosizioneMovimentoAnalisi(const MovAnalisi& mov, int raggruppamento, int g0,
 // The label of a movement in its grouping; annoQuattroCifre: "Anno a 4 cifre".
 QString EtichettaMovimentoAnalisi(const MovAnalisi& mov, int raggruppamento, bool annoQuattroCifre);
 
+// The document analysis has options of the same name and another shape: in the cash journal's
+// own namespace, as its table above.
+namespace prima_nota {
 struct OpzioniAnalisi {
   int Raggruppamento = RagMese;
   int Misura = MisEntrate;
@@ -88,6 +99,8 @@ struct OpzioniAnalisi {
   double Divisore = 0;
   bool Media = false;
 };
+}  // namespace prima_nota
+using prima_nota::OpzioniAnalisi;
 
 // The messages "Dato fuori intervallo" and "Superata lista tabella analisi": each at most once
 // per analysis, and only one of them; messaggioConsentito is the analysis' allowance.

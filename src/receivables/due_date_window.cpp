@@ -22,6 +22,8 @@
 
 namespace qo {
 
+using scadenzario::RigaScadenza;
+
 namespace {
 
 using platform::CreaControllo;

@@ -16,6 +16,11 @@ namespace qo {
 void AnnoSuccessivoScadenza(int& giorno, int& mese, int& anno);
 
 // One grid row: "Data", "Descrizione", "Importo", "Tipo", "P", "Data Pag.", "Annotazioni".
+// The rows editor's instalments have a row of the same name and another shape
+// (document_lines/instalments/instalments.h): a namespace of its own keeps the two classes, and
+// the lists of them, apart for the linker (one definition a name); a source that shows both
+// windows sees both names.
+namespace scadenzario {
 struct RigaScadenza {
   QString Data;
   QString Descrizione;
@@ -25,11 +30,12 @@ struct RigaScadenza {
   QString DataPag;
   QString Note;
 };
-RigaScadenza RigaDaScadenza(const RecGSCA& s);
+}  // namespace scadenzario
+scadenzario::RigaScadenza RigaDaScadenza(const RecGSCA& s);
 // The entries of the rows with a description. A date that is empty or not a date stops the
 // reading: rigaErrata is that row's index (−1 when all are dates). A bad amount counts as 0 and
 // sets numeroErrato.
-QList<RecGSCA> ScadenzeDaRighe(const QList<RigaScadenza>& righe, int& rigaErrata,
+QList<RecGSCA> ScadenzeDaRighe(const QList<scadenzario::RigaScadenza>& righe, int& rigaErrata,
                                bool& numeroErrato);
 
 struct TotaliScadenze {
@@ -37,7 +43,7 @@ struct TotaliScadenze {
   double importoPagate = 0, importoNonPagate = 0;
 };
 // Over rows 0 .. fino − 1: a row with an amount counts, as paid when its "P" cell starts with P.
-TotaliScadenze CalcolaTotaliScadenze(const QList<RigaScadenza>& righe, int fino);
+TotaliScadenze CalcolaTotaliScadenze(const QList<scadenzario::RigaScadenza>& righe, int fino);
 
 class TFormScaden : public FinestraModale {
   Q_OBJECT
@@ -69,7 +75,7 @@ class TFormScaden : public FinestraModale {
   QString PercorsoBlocco;
   QString Help;
 
-  QList<RigaScadenza> Righe(const platform::Griglia& griglia) const;
+  QList<scadenzario::RigaScadenza> Righe(const platform::Griglia& griglia) const;
   void Riempi();
   void CalcolaTotali();
   void ImpostaModo();
@@ -82,7 +88,7 @@ class TFormScaden : public FinestraModale {
   void done(int esito) override;
 
  private:
-  void ImpostaRiga(platform::Griglia& griglia, int riga, const RigaScadenza& r);
+  void ImpostaRiga(platform::Griglia& griglia, int riga, const scadenzario::RigaScadenza& r);
   bool chiudendo_ = false;
 };
 

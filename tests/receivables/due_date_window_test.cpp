@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 namespace qo {
+
+using scadenzario::RigaScadenza;
 namespace {
 
 RecGSCA Scadenza(int g, int m, int a, const char* annotz, double importo, bool pagata = false) {

@@ -71,6 +71,10 @@ QString TestoPuntiVendita(const StatoVendita& stato);
 
 // --- Cash journal.
 // One registration the sale makes.
+// The batch posting of documents has a registration of the same name and another shape
+// (document_output/batch_posting.h): a namespace of its own keeps the two classes, and the
+// vectors of them, apart for the linker (one definition a name).
+namespace vendita_banco {
 struct RegistrazioneVendita {
   int conto = 0;       // account number; 0: read from the start of testoConto
   QString testoConto;  // the account as text (combo item or number)
@@ -80,6 +84,8 @@ struct RegistrazioneVendita {
   bool contropartita = false;  // with the counter-entry on the receipts-and-payments account
   bool avvisoZero = false;     // warn of a zero amount
 };
+}  // namespace vendita_banco
+using vendita_banco::RegistrazioneVendita;
 // The registrations of the sale's payments, in order.
 using RegistrazioniVendita = std::vector<RegistrazioneVendita>;
 // One payment: nothing for a zero amount; the account and code of the kind from the retail

@@ -520,6 +520,24 @@ QList<int> CreaXmlDocumenti(const DatiUscitaDoc& d) {
   // Each document looks up the same files under another case (the style sheets of the year
   // folder, the stores): each folder is read once for the run, and again only when it changed.
   const platform::SessioneNomiCartelle nomiCartelle;
+  // What a creation may change in a document's header: a document whose e-invoice fields are
+  // as they were is not saved again. Only these are kept, not a copy of the whole header.
+  struct CampiFatturaElettronica {
+    QString sFattutaPa;
+    QString sDati_SdI;
+    QString nf_Xml;
+    decltype(Rec_TestFatt2v::Tp_0no_1PA_2B2B) tipo{};
+    CampiFatturaElettronica() = default;
+    explicit CampiFatturaElettronica(const Rec_TestFatt2v& t)
+        : sFattutaPa(t.sFattutaPa),
+          sDati_SdI(t.sDati_SdI),
+          nf_Xml(t.nf_Xml),
+          tipo(t.Tp_0no_1PA_2B2B) {}
+    bool Uguali(const Rec_TestFatt2v& t) const {
+      return t.sFattutaPa == sFattutaPa && t.sDati_SdI == sDati_SdI && t.nf_Xml == nf_Xml &&
+             t.Tp_0no_1PA_2B2B == tipo;
+    }
+  };
   // The documents are created in groups (ApriLottoCreaXml), each group one act: the group's
   // files are saved together first, then the documents that name them (saved together), then
   // the phase records. A program stopped at any point, or a write refused inside the act,
@@ -527,7 +545,7 @@ QList<int> CreaXmlDocumenti(const DatiUscitaDoc& d) {
   // file could not be saved is not created, names no file and is left as it was.
   struct Aperto {
     Documento doc;
-    Rec_TestFatt2v prima;
+    CampiFatturaElettronica prima;
     int creazione = -1;  // its creation in the group, -1 none
   };
   std::vector<Aperto> gruppo;
@@ -549,10 +567,7 @@ QList<int> CreaXmlDocumenti(const DatiUscitaDoc& d) {
         const Rec_TestFatt2v& t = a.doc.Testata.REC;
         // A creation whose file was not saved leaves its document as it was.
         if (a.creazione >= 0 && !salvati[std::size_t(a.creazione)]) continue;
-        const bool cambiata = t.sFattutaPa != a.prima.sFattutaPa ||
-                              t.sDati_SdI != a.prima.sDati_SdI || t.nf_Xml != a.prima.nf_Xml ||
-                              t.Tp_0no_1PA_2B2B != a.prima.Tp_0no_1PA_2B2B;
-        if (cambiata) daSalvare.push_back(&a.doc);
+        if (!a.prima.Uguali(t)) daSalvare.push_back(&a.doc);
       }
       const std::vector<bool> esiti = SalvaDocumentiInLotto(daSalvare);
       // A document that could not be saved (the person was told) would leave a file that
@@ -583,8 +598,8 @@ QList<int> CreaXmlDocumenti(const DatiUscitaDoc& d) {
     if (!NumeroNellElenco(d, n)) continue;
     std::optional<Documento> doc = LeggiDocumento(d.Tipo, d.Anno, d.Bollettario, n);
     if (!doc || !AccessoDocumento(doc->Testata.REC)) continue;
-    Aperto a{std::move(*doc), {}, -1};
-    a.prima = a.doc.Testata.REC;
+    Aperto a{std::move(*doc), CampiFatturaElettronica(), -1};
+    a.prima = CampiFatturaElettronica(a.doc.Testata.REC);
     if (ApriDocXml(a.doc, dati, 1)) a.creazione = CreazioneInLottoDellaFinestra();
     gruppo.push_back(std::move(a));
     if (gruppo.size() >= FattureXmlPerGruppo) {
@@ -684,6 +699,5 @@ QString PaginaHelpUscita(int modo, int tipo) {
   if (tipo >= 1 && tipo <= 7) return QString::fromLatin1(perTipo[tipo - 1]);
   return QString();
 }
-
 
 }  // namespace qo

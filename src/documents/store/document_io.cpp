@@ -1518,26 +1518,47 @@ bool SalvaDocumentoCompleto(Documento& d, bool controlla) {
 
 namespace {
 
-// The header records of the documents on a side, read before they are written over: one read
-// for each run of consecutive records (a batch of documents numbered in a row has its headers
-// side by side), and room for all their held writes at once.
-void LeggiTestateInAnticipo(LatoArchivio& lato, const std::vector<Documento*>& documenti) {
-  SessioneFileRecord* f = lato.Testate();
-  if (f == nullptr) return;
-  f->Riserva(qint64(documenti.size()));
-  std::vector<qint64> rec;
-  for (const Documento* d : documenti) {
-    const qint64 r = d->Chiave.REC.NUMRECTEST;
-    if (r >= 0 && r < f->Record()) rec.push_back(r);
-  }
+// Records of an open file read ahead: one read for each run of consecutive records (a batch of
+// documents numbered in a row has its keys and its headers side by side). Later reads of them
+// in the same session take them from the blocks read, as a read of each would have found them.
+void LeggiRecordInAnticipo(SessioneFileRecord& f, std::vector<qint64> rec) {
+  rec.erase(
+      std::remove_if(rec.begin(), rec.end(), [&](qint64 r) { return r < 0 || r >= f.Record(); }),
+      rec.end());
   std::sort(rec.begin(), rec.end());
   rec.erase(std::unique(rec.begin(), rec.end()), rec.end());
   for (std::size_t i = 0; i < rec.size();) {
     std::size_t j = i;
     while (j + 1 < rec.size() && rec[j + 1] == rec[j] + 1) ++j;
-    if (j > i) f->Leggi(rec[i], rec[j] - rec[i] + 1);
+    if (j > i) f.Leggi(rec[i], rec[j] - rec[i] + 1);
     i = j + 1;
   }
+}
+
+// The header records of the documents on a side, read before they are written over, and room
+// for all their held writes at once.
+void LeggiTestateInAnticipo(LatoArchivio& lato, const std::vector<Documento*>& documenti) {
+  SessioneFileRecord* f = lato.Testate();
+  if (f == nullptr) return;
+  f->Riserva(qint64(documenti.size()));
+  std::vector<qint64> rec;
+  for (const Documento* d : documenti) rec.push_back(d->Chiave.REC.NUMRECTEST);
+  LeggiRecordInAnticipo(*f, std::move(rec));
+}
+
+// The keys of the documents on a side, and the key before each that the progression check
+// reads, read before the keys are written (each read alone took a block of its own).
+void LeggiChiaviInAnticipo(LatoArchivio& lato, const std::vector<Documento*>& documenti) {
+  SessioneFileRecord* f = lato.Chiavi(false);
+  if (f == nullptr) return;
+  std::vector<qint64> rec;
+  for (const Documento* d : documenti) {
+    rec.push_back(d->Numero - 1);
+    rec.push_back(d->Numero);
+  }
+  LeggiRecordInAnticipo(*f, std::move(rec));
+  // As after each key read alone: a key that cannot be read now is read again where it is used.
+  platform::LeggiRisultatoIO();
 }
 
 // The saves of stored documents of one store (none new, numbers distinct), key and header,
@@ -1589,6 +1610,7 @@ bool ScriviDocumentiDiUnArchivio(const std::vector<Documento*>& documenti) {
     // The first key syncs the headers of all (ScriviKeyLato), the keys are synced once; the
     // documents share their type and series, so its progression setting is read once.
     const int controlloProgressione = NumerazioneTipo(a.tipo, a.serie).ControlloProgressione;
+    if (ok) LeggiChiaviInAnticipo(principale, documenti);
     for (Documento* d : documenti)
       ok = ok && ScriviKeyLato(principale, *d, false, false, &controlloProgressione);
     ok = ok && principale.SincronizzaChiavi();
@@ -1615,6 +1637,7 @@ bool ScriviDocumentiDiUnArchivio(const std::vector<Documento*>& documenti) {
     bool specchioOk = true;
     std::vector<Documento*> nelloSpecchio;
     std::vector<std::int32_t> daRicopiare;
+    LeggiChiaviInAnticipo(specchio, documenti);
     for (Documento* d : documenti) {
       const FILEKEY_TESTFATT2f k = ChiaveSulLato(specchio, d->Numero);
       if (ChiaveLibera(k) || k.NumDocu != d->Numero) {

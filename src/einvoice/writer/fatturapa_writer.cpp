@@ -10,6 +10,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -23,6 +24,15 @@ const xmlChar* X(const char* s) {
   return reinterpret_cast<const xmlChar*>(s);
 }
 
+// An invoice of a few dozen rows fits: one allocation for its whole text.
+constexpr qsizetype CapienzaUscita = 64 * 1024;
+
+// libxml2's output callback: the bytes appended to the writer's text.
+int AccodaUscita(void* contesto, const char* byte, int lunghezza) {
+  static_cast<QByteArray*>(contesto)->append(byte, lunghezza);
+  return lunghezza;
+}
+
 }  // namespace
 
 Scrittore::Scrittore(const Documento& documento, DatiFatturaElettronica& datiFE,
@@ -32,24 +42,37 @@ Scrittore::Scrittore(const Documento& documento, DatiFatturaElettronica& datiFE,
       dati(datiFE),
       azienda(datiAzienda),
       impostazioni(imp) {
-  buffer_ = xmlBufferCreate();
-  w = xmlNewTextWriterMemory(buffer_, 0);
+  uscita_.reserve(CapienzaUscita);
+  valore_.reserve(256);
+  // The writer's output goes straight to uscita_, as libxml2's memory writer sends it to its
+  // own buffer (the same callback and flushes): the bytes are the same.
+  xmlOutputBufferPtr uscita = xmlOutputBufferCreateIO(AccodaUscita, nullptr, &uscita_, nullptr);
+  w = uscita ? xmlNewTextWriter(uscita) : nullptr;
+  if (w == nullptr && uscita) xmlOutputBufferClose(uscita);
+  if (w == nullptr) qFatal("Scrittore: libxml2 non ha creato lo scrittore XML");
   // One element per line, two blanks for every level of nesting.
   xmlTextWriterSetIndent(w, 1);
   xmlTextWriterSetIndentString(w, X("  "));
 }
 
 Scrittore::~Scrittore() {
+  // The writer closes its output buffer with it.
   if (w) xmlFreeTextWriter(w);
-  if (buffer_) xmlBufferFree(buffer_);
 }
 
 QByteArray Scrittore::Termina() {
   xmlTextWriterEndDocument(w);
   xmlTextWriterFlush(w);
-  QByteArray xml(reinterpret_cast<const char*>(xmlBufferContent(buffer_)),
-                 xmlBufferLength(buffer_));
-  xml.replace("\n", "\r\n");
+  // Line ends as CR LF, in one pass into a text of its final size.
+  const char* p = uscita_.constData();
+  const qsizetype n = uscita_.size();
+  const qsizetype righe = std::count(p, p + n, '\n');
+  QByteArray xml(n + righe, Qt::Uninitialized);
+  char* o = xml.data();
+  for (qsizetype i = 0; i < n; ++i) {
+    if (p[i] == '\n') *o++ = '\r';
+    *o++ = p[i];
+  }
   return xml;
 }
 
@@ -100,8 +123,18 @@ QString Scrittore::Prepara(const char* nome, const QString& valore, int massimo,
 }
 
 void Scrittore::Scrivi(const char* nome, const QString& valore) {
-  const QByteArray utf8 = valore.toUtf8();
-  xmlTextWriterWriteElement(w, X(nome), X(utf8.constData()));
+  // The prepared values are plain ASCII: their bytes are their characters, put into one
+  // reused buffer; any other text goes through UTF-8.
+  valore_.clear();
+  for (const QChar c : valore) {
+    if (c.unicode() >= 0x80) {
+      const QByteArray utf8 = valore.toUtf8();
+      xmlTextWriterWriteElement(w, X(nome), X(utf8.constData()));
+      return;
+    }
+    valore_.push_back(char(c.unicode()));
+  }
+  xmlTextWriterWriteElement(w, X(nome), X(valore_.c_str()));
 }
 
 void Scrittore::Elemento(const char* nome, const QString& valore, int massimo, int minimo) {
@@ -387,7 +420,8 @@ std::vector<EsitoFatturaXml> ScriviFattureXml(const std::vector<FatturaDaScriver
     senzaFile.cartella.clear();
     esiti.push_back(ScriviFattura(*f.doc, *f.dati, azienda, senzaFile, {}));
     if (esiti.back().errori == 0 && !f.impostazioni.cartella.isEmpty()) {
-      file.push_back({PercorsoFileFattura(*f.doc, *f.dati, azienda, f.impostazioni), esiti.back().xml});
+      file.push_back(
+          {PercorsoFileFattura(*f.doc, *f.dati, azienda, f.impostazioni), esiti.back().xml});
       daSalvare.push_back(i);
     }
   }

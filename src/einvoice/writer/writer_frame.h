@@ -8,6 +8,8 @@
 
 #include <libxml/xmlwriter.h>
 
+#include <string>
+
 namespace qo::scrittura_fe {
 
 class Scrittore {
@@ -71,7 +73,10 @@ class Scrittore {
                   bool obbligatorio);
   void Scrivi(const char* nome, const QString& valore);
 
-  xmlBufferPtr buffer_ = nullptr;
+  // What libxml2 writes, appended as it comes (room for a whole invoice reserved at once, not
+  // grown a few bytes at a time), and the reused bytes of one value for libxml2.
+  QByteArray uscita_;
+  std::string valore_;
 
  public:
   xmlTextWriterPtr w = nullptr;

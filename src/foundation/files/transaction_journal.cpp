@@ -316,6 +316,9 @@ struct StatoAtto : platform::OsservatoreModifiche {
   bool giornaleNonApribile = false;
   qint64 fine = 0;
   std::vector<RecordAtto> records;
+  // The bytes of the records being appended, kept with their room for the act's next append
+  // (an act appends before each change: one allocation for the act, not one per change).
+  QByteArray codificati;
   std::unordered_map<QString, FileToccato> file;
   std::vector<RecordAtto> blocchiInAttesa;  // locks taken before the journal opened
   int copie = 0;
@@ -409,7 +412,8 @@ bool StatoAtto::ApriGiornale() {
 bool StatoAtto::Accoda(std::vector<RecordAtto>&& nuovi) {
   if (nuovi.empty()) return true;
   if (fallito) return false;
-  QByteArray dati;
+  QByteArray& dati = codificati;
+  dati.resize(0);
   for (const RecordAtto& r : nuovi) CodificaIn(dati, r);
   if (!ScriviRecordGiornale(*giornale, fine, dati)) {
     const int e = errno;
@@ -813,6 +817,7 @@ bool ChiudiAtto(bool mantieni, bool mostra) {
       tenuto ? QString() : (motivo.isEmpty() ? QStringLiteral("operazione annullata") : motivo);
   s.giornale.reset();
   s.records.clear();
+  s.codificati = QByteArray();
   s.file.clear();
   s.blocchiInAttesa.clear();
   s.fallito = false;
@@ -994,6 +999,7 @@ void AzzeraStatoGiornaleAtti() {
   s.giornaleNonApribile = false;
   s.fine = 0;
   s.records.clear();
+  s.codificati = QByteArray();
   s.file.clear();
   s.blocchiInAttesa.clear();
   s.copie = 0;

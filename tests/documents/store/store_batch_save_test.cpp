@@ -233,5 +233,29 @@ TEST_F(SalvataggioInLottoTest, UnaMarcaDiPiuDocumentiRiportaOgnunoDallaCopiaDiSi
   EXPECT_EQ(Verifica(kNelLotto + 1, 1), "");
 }
 
+// The progression check of a batch reads each document's previous key as a save of each on its
+// own would find it: the key the batch has just written for the document before, not the one
+// stored before the batch (the batch reads its keys ahead, before it writes any).
+TEST_F(SalvataggioInLottoTest, LaProgressioneLeggeLaChiavePrecedenteScrittaDalLotto) {
+  Prepara();
+  ControlloProgressione = 1;
+  // Stored dates 2, 3 and 4 February; document 2 moved to 31 December: document 3 then follows
+  // a document dated after it, and only its save warns.
+  std::vector<Documento> documenti;
+  for (int n = 1; n <= kNelLotto; ++n) documenti.push_back(Cambiato(n));
+  documenti[1].Testata.REC.DGG = 31;
+  documenti[1].Testata.REC.DMM = 12;
+  std::vector<Documento*> lotto;
+  for (Documento& d : documenti) lotto.push_back(&d);
+  porta().messaggi.clear();
+  EXPECT_EQ(SalvaDocumentiInLotto(lotto), std::vector<bool>(kNelLotto, true));
+  std::vector<QString> avvisi;
+  for (const auto& m : porta().messaggi)
+    if (m.testo.contains(QStringLiteral("precedente"))) avvisi.push_back(m.testo);
+  ASSERT_EQ(avvisi.size(), 1u);
+  EXPECT_TRUE(avvisi[0].contains(QStringLiteral("successiva"))) << avvisi[0].toStdString();
+  EXPECT_TRUE(avvisi[0].contains(QStringLiteral("Doc. N.2 del 31/12/"))) << avvisi[0].toStdString();
+}
+
 }  // namespace
 }  // namespace qo

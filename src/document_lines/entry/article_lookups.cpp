@@ -218,21 +218,26 @@ QString TestoListinoTipo() {
   return QStringLiteral("Prezzo di Vendita");
 }
 
-QString ImponibileRigaPercentuale(int riga) {
-  platform::Griglia& g = GrigliaDettaglio();
+BasePercentuale ImponibileRigaPercentuale(int riga,
+                                          const std::function<CelleRigaDettaglio(int)>& celleRiga,
+                                          int formatoQuantita, int formatoPrezzo) {
+  BasePercentuale base;
   for (int r = riga - 1; r >= 1; --r) {
-    if (g.Cella(ColUnita(), r).trimmed() == QLatin1String("%")) continue;
-    if (g.Cella(ColImporto(), r).trimmed().isEmpty()) continue;
-    const QString sconto = g.Cella(ColSconto(), r);
-    if (sconto.trimmed().isEmpty()) return g.Cella(ColImporto(), r);
+    const CelleRigaDettaglio c = celleRiga(r);
+    if (c.unita.trimmed() == QLatin1String("%")) continue;
+    if (c.importo.trimmed().isEmpty()) continue;
+    if (c.sconto.trimmed().isEmpty()) {
+      base.prezzo = c.importo;
+      return base;
+    }
     bool errore = false;
-    const double q = ConvertiRealeFlag(g.Cella(ColQuantita(), r), CodFormatoQuantita, errore);
-    const double p =
-        ConvertiRealeFlag(g.Cella(ColPrezzo(), r), FormatoPrezzo(TipoDocAttivo), errore);
-    g.ImpostaCella(ColSconto(), riga, sconto);
-    return FormattaPrezzo(q * p);
+    const double q = ConvertiRealeFlag(c.quantita, formatoQuantita, errore);
+    const double p = ConvertiRealeFlag(c.prezzo, formatoPrezzo, errore);
+    base.sconto = c.sconto;
+    base.prezzo = FormattaNumero(formatoPrezzo, false, q * p);
+    return base;
   }
-  return QString();
+  return base;
 }
 
 InfoClienteDettaglio InfoClienteIntestatario(RecArchivio* archivio, const ELEM* intestatario) {

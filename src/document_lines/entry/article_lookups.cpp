@@ -66,9 +66,10 @@ void ImpostaArticoloAttivo(ELEM* elemento) {
 
 bool CercaArticoloRiga(bool avvisa) {
   if (ArticoloAttivo.elemento == nullptr) {
-    const platform::Griglia& g = GrigliaDettaglio();
-    const int riga = g.currentRow();
-    if (riga >= 1) ImpostaArticoloAttivo(CercaArticoloCodice(g.Cella(ColCodice(), riga), 1));
+    const TFormMfat3& f = FinestraDettaglio();
+    const int riga = f.RigaCorrenteDettaglio();
+    if (riga >= 1)
+      ImpostaArticoloAttivo(CercaArticoloCodice(f.CelleRiga(riga, CellaCodice).codice, 1));
   }
   if (ArticoloAttivo.elemento == nullptr && avvisa)
     ErroreTradotto(NomeElementoArticoli() + QStringLiteral(" non in anagrafica"));
@@ -290,9 +291,10 @@ void MostraCategorieRiga() {
   TFormMfat3& f = FinestraDettaglio();
   const int riga = f.JvSg->currentRow();
   if (riga < 1) return;
+  const CelleRigaDettaglio celle = f.CelleRiga(riga, CellaCategorie);
   std::array<QString, 5> voci;
   for (int n = 1; n <= 4; ++n) {
-    const int numero = NumeroIniziale(f.JvSg->Cella(ColCategoria(n), riga));
+    const int numero = NumeroIniziale(celle.categoria[std::size_t(n)]);
     voci[std::size_t(n)] = CategoriaConNumero(TipiCategoriaDettaglio[n], numero, 1);
   }
   f.SelezionaCategorie(voci);

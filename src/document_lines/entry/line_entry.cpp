@@ -150,8 +150,13 @@ void ConvalidaCella(int colonna, int riga, bool aggiorna) {
   if (cella.campo == CampoRiga::Descrizione)
     p.ricercaDescrizione = f.LeggiOpzioniDettaglio().ricercaDescrizione;
 
-  // The row's cells read once; the engine completes and normalises the finished cell.
-  CelleRigaDettaglio prima = f.CelleRiga(riga);
+  // The row's cells read once (those the check may read or write); the engine completes and
+  // normalises the finished cell.
+  unsigned lette = CelleRicalcolo(p.ricalcolo) | BitCellaRiga(cella) | CellaCodice |
+                   CellaDescrizione | CellaQuantita | CellaSconto | CellaPrezzo | CellaImporto |
+                   CellaIva | CellaUnita;
+  if (p.ricalcolo.costoNetto) lette |= CellaCosto;
+  CelleRigaDettaglio prima = f.CelleRiga(riga, lette);
   CelleRigaDettaglio celle = prima;
   const unsigned bit = BitCellaRiga(cella);
   const ColonnaCella colonnaCella{G().rowCount(), [&f, cella, bit](int r) {
@@ -170,7 +175,7 @@ void ConvalidaCella(int colonna, int riga, bool aggiorna) {
   if (esito.seguito != SeguitoCella::Nessuno) {
     ScriviCelleRiga(prima, celle, riga);
     SeguiCellaDigitata(esito.seguito, riga, testo, celle, p);
-    prima = f.CelleRiga(riga);
+    prima = f.CelleRiga(riga, lette);
     celle = prima;
   }
 

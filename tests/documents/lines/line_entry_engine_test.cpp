@@ -7,6 +7,7 @@
 
 #include "document_lines/entry/line_entry.h"
 #include "document_lines/grid/grid_to_rows.h"
+#include "documents/lines/rows_editor_fixture.h"
 #include "registry/values/value_checks.h"
 #include "support/test_environment.h"
 
@@ -670,6 +671,38 @@ TEST_F(MotoreImmissione, ThePercentageRowTakesItsBaseFromTheRowsAbove) {
   EXPECT_EQ(prima.prezzo, QStringLiteral("50,00"));
   EXPECT_FALSE(prima.sconto.has_value());
   EXPECT_TRUE(ImponibileRigaPercentuale(1, celle, Quantita3, Due).prezzo.isEmpty());
+}
+
+// The engine through the editor, as a person types: a "%" article takes the base of the row
+// above with its discount (4 x 25,00 less 10 % is 90,00, so the base is 100,00 and the discount
+// 10 is copied); a category typed as a number keeps the number (no category stored); "+" in
+// the category column takes the row above's.
+class ImmissioneMotoreFinestra : public test::DettaglioTest {
+ protected:
+  void SetUp() override {
+    DettaglioTest::SetUp();
+    CreaArticoli({{{1, "P10"}, {3, "Sconto cassa"}, {4, "%"}, {5, "22"}}});
+    ApriDettaglio(TipoDocFattura);
+  }
+};
+
+TEST_F(ImmissioneMotoreFinestra, APercentageArticleAndCategoriesThroughTheGrid) {
+  DigitaEInvio(ColDescrizione(), 1, QStringLiteral("Lastre"));
+  DigitaEInvio(ColQuantita(), 1, QStringLiteral("4"));
+  DigitaEInvio(ColPrezzo(), 1, QStringLiteral("25"));
+  DigitaEInvio(ColSconto(), 1, QStringLiteral("10"));
+  ASSERT_EQ(C(ColImporto(), 1), QStringLiteral("90,00"));
+  DigitaEInvio(ColCodice(), 2, QStringLiteral("P10"));
+  EXPECT_EQ(C(ColDescrizione(), 2), QStringLiteral("Sconto cassa"));
+  EXPECT_EQ(C(ColUnita(), 2), QStringLiteral("%"));
+  EXPECT_EQ(C(ColPrezzo(), 2), QStringLiteral("100,00"));
+  EXPECT_EQ(C(ColSconto(), 2), QStringLiteral("10"));
+
+  DigitaEInvio(ColCategoria(2), 1, QStringLiteral("7 nord"));
+  EXPECT_EQ(C(ColCategoria(2), 1), QStringLiteral("7"));
+  DigitaEInvio(ColCategoria(2), 2, QStringLiteral("+"));
+  EXPECT_EQ(C(ColCategoria(2), 2), QStringLiteral("7"));
+  EXPECT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join('\n').toStdString();
 }
 
 }  // namespace

@@ -21,26 +21,26 @@
 namespace qo {
 namespace {
 
-constexpr int Quantita3 = 14;  // three decimals, trailing zeros dropped
-constexpr int Due = 12;        // two decimals always
+constexpr int TreDecimali = 14;  // three decimals, trailing zeros dropped
+constexpr int DueDecimali = 12;  // two decimals always
 
-ParametriCella Parametri() {
+ParametriCella ParametriDiProva() {
   ParametriCella p;
-  p.formatoQuantita = Quantita3;
-  p.formatoPrezzo = Due;
+  p.formatoQuantita = TreDecimali;
+  p.formatoPrezzo = DueDecimali;
   p.formatoIva = 14;
-  p.formatoColli = Quantita3;
-  p.formatoCosti = Due;
+  p.formatoColli = TreDecimali;
+  p.formatoCosti = DueDecimali;
   p.accessoCosti = true;
   p.meseLavoro = 5;
   p.annoLavoro = 2024;
   p.vendita = true;
   p.ivaApplicata = true;
   p.ivaSistema = 22.0;
-  p.ricalcolo.formatoQuantita = Quantita3;
-  p.ricalcolo.formatoPrezzo = Due;
-  p.ricalcolo.formatoImporto = Due;
-  p.ricalcolo.formatoCosti = Due;
+  p.ricalcolo.formatoQuantita = TreDecimali;
+  p.ricalcolo.formatoPrezzo = DueDecimali;
+  p.ricalcolo.formatoImporto = DueDecimali;
+  p.ricalcolo.formatoCosti = DueDecimali;
   p.ricalcolo.formatoPercentuali = 14;
   return p;
 }
@@ -279,7 +279,7 @@ TEST_F(MotoreImmissione, AFinishedCellIsCompletedNormalisedAndTheRowRecomputed) 
       {"ColonnaConFormato",
        {CampoRiga::Colonna, 3},
        "2",
-       [](ParametriCella& p, CelleRigaDettaglio&) { p.formatoColonna[3] = Due; },
+       [](ParametriCella& p, CelleRigaDettaglio&) { p.formatoColonna[3] = DueDecimali; },
        {{"colonna3", "2,00"}},
        {},
        false},
@@ -321,7 +321,7 @@ TEST_F(MotoreImmissione, AFinishedCellIsCompletedNormalisedAndTheRowRecomputed) 
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
-    ParametriCella p = Parametri();
+    ParametriCella p = ParametriDiProva();
     CelleRigaDettaglio riga = RigaVite();
     c.prepara(p, riga);
     const EsitoConvalida e =
@@ -354,8 +354,8 @@ TEST_F(MotoreImmissione, PlusAndPlusPlusNTakeOtherRowsOfTheColumn) {
   }
   // Through the whole check: the row's description becomes the row above's.
   CelleRigaDettaglio vuota;
-  const EsitoConvalida e =
-      Convalida({CampoRiga::Descrizione}, 3, vuota, QStringLiteral("+"), Parametri(), colonna);
+  const EsitoConvalida e = Convalida({CampoRiga::Descrizione}, 3, vuota, QStringLiteral("+"),
+                                     ParametriDiProva(), colonna);
   EXPECT_EQ(e.cambiate, (std::map<std::string, QString>{{"descrizione", "seconda"}}));
 }
 
@@ -414,7 +414,7 @@ TEST_F(MotoreImmissione, TheFollowUpsOfAColumnAreHandedBack) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
-    ParametriCella p = Parametri();
+    ParametriCella p = ParametriDiProva();
     CelleRigaDettaglio riga = RigaVite();
     c.prepara(p, riga);
     EXPECT_EQ(Convalida(c.cella, 1, riga, QString::fromUtf8(c.digitato), p).seguito, c.atteso);
@@ -462,13 +462,13 @@ TEST_F(MotoreImmissione, RepeatLettersCopyTheNamedColumnsOfTheRowAbove) {
     CelleRigaDettaglio celle = sotto;
     celle.quantita = QString::fromUtf8(c.quantita);
     const CelleRigaDettaglio prima = celle;
-    RipetiCelleRigaPrecedente(QString::fromUtf8(c.lettere), c.riga, sopra, celle, Quantita3);
+    RipetiCelleRigaPrecedente(QString::fromUtf8(c.lettere), c.riga, sopra, celle, TreDecimali);
     const auto cambiate = Cambiate(CelleCambiate(prima, celle, c.riga));
     EXPECT_EQ(cambiate, c.attese) << Descrivi(cambiate);
   }
   // A row without description takes nothing.
   CelleRigaDettaglio senza;
-  RipetiCelleRigaPrecedente(QStringLiteral("QZ"), 2, sopra, senza, Quantita3);
+  RipetiCelleRigaPrecedente(QStringLiteral("QZ"), 2, sopra, senza, TreDecimali);
   EXPECT_TRUE(Cambiate(CelleCambiate(CelleRigaDettaglio{}, senza, 2)).empty());
 }
 
@@ -664,13 +664,13 @@ TEST_F(MotoreImmissione, ThePercentageRowTakesItsBaseFromTheRowsAbove) {
   righe[3].unita = QStringLiteral("%");
   righe[3].importo = QStringLiteral("9,00");
   const auto celle = [&righe](int r) { return righe.at(static_cast<std::size_t>(r)); };
-  const BasePercentuale base = ImponibileRigaPercentuale(4, celle, Quantita3, Due);
+  const BasePercentuale base = ImponibileRigaPercentuale(4, celle, TreDecimali, DueDecimali);
   EXPECT_EQ(base.prezzo, QStringLiteral("100,00"));
   EXPECT_EQ(base.sconto, std::optional<QString>(QStringLiteral("10")));
-  const BasePercentuale prima = ImponibileRigaPercentuale(2, celle, Quantita3, Due);
+  const BasePercentuale prima = ImponibileRigaPercentuale(2, celle, TreDecimali, DueDecimali);
   EXPECT_EQ(prima.prezzo, QStringLiteral("50,00"));
   EXPECT_FALSE(prima.sconto.has_value());
-  EXPECT_TRUE(ImponibileRigaPercentuale(1, celle, Quantita3, Due).prezzo.isEmpty());
+  EXPECT_TRUE(ImponibileRigaPercentuale(1, celle, TreDecimali, DueDecimali).prezzo.isEmpty());
 }
 
 // The engine through the editor, as a person types: a "%" article takes the base of the row

@@ -8,6 +8,9 @@ CTEST_TIMEOUT ?= 300
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
+# On a miss ccache takes the headers from the compiler's own dependency file instead of running
+# the preprocessor first: a cold build no longer preprocesses every batch twice.
+export CCACHE_DEPEND := 1
 
 .PHONY: all deps configure build run test test-shuffled bench clean
 

@@ -82,8 +82,10 @@ BENCHMARK(BM_CompattaTesto)->Arg(0)->Arg(1)->Arg(2);
 // (counters pavimento_ms and volte_pavimento). Arguments: keeping only letters and digits (1)
 // or not (0); with the vector instructions (1) or the other ways (0); the needle (0
 // "bianchi", a surname no record has; 1 "0412873", part of a VAT number; 2 "mario", a name
-// every record has); the copies; each text on its own (0, TrovatoIn) or the texts in groups of
-// 512 as the search over a registry reads them (1, TrovatoInTesti).
+// every record has; 3 "roma99", whose letters and digits nearly every record has, and 4 "firenze",
+// with a rare letter: no record holds either, as the search keeping only letters and digits
+// reads them); the copies; each text on its own (0, TrovatoIn) or the
+// texts in groups of 512 as the search over a registry reads them (1, TrovatoInTesti).
 struct TestiCompatti {
   explicit TestiCompatti(int copie) {
     static TestiRecord prova;
@@ -138,7 +140,7 @@ void BM_CercaNeiTestiCompatti(benchmark::State& state) {
     state.SkipWithError("via non disponibile");
     return;
   }
-  static const char16_t* const aghi[] = {u"BIANCHI", u"0412873", u"MARIO"};
+  static const char16_t* const aghi[] = {u"BIANCHI", u"0412873", u"MARIO", u"ROMA99", u"FIRENZE"};
   const qo::TestoCercatoNelRecord cercato(QStringView(aghi[state.range(2)]), soloLettereCifre);
   qo::UsaFiltroLettereCifre(vettori);
   const bool gruppi = state.range(4) != 0;
@@ -167,4 +169,4 @@ void BM_CercaNeiTestiCompatti(benchmark::State& state) {
 }
 BENCHMARK(BM_CercaNeiTestiCompatti)
     ->ArgNames({"lettere", "vettori", "ago", "copie", "gruppi"})
-    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1, 2}, {1, 100}, {0, 1}});
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1, 2, 3, 4}, {1, 100}, {0, 1}});

@@ -79,7 +79,7 @@ void ElencoClientiPdf(benchmark::State& stato, ScritturaPdfGriglia scrivi) {
     for (int c = 1; c < griglia.columnCount(); ++c) testo.set(std::size_t(c));
     qo::ParametriStampaGriglia p;
     p.titolo = QStringLiteral("Anagrafica Clienti");
-    qo::GrigliaLavoro lavoro = qo::GrigliaLavoroDa(griglia);
+    qo::GrigliaLavoro lavoro = qo::GrigliaLavoroDa(qo::TabellaDaGriglia(griglia));
     int ultima = griglia.rowCount() - 1;
     qo::GrigliaStampaGrafica g = qo::PreparaGrigliaStampa(
         lavoro, ultima, maschera, testo, qo::InsiemeColonne(), qo::InsiemeColonne(), false, p);

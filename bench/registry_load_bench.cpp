@@ -8,7 +8,9 @@
 // the start) is reported apart (primo_ms, mb_picco_primo), and against the read of the file
 // (volte_pavimento_primo): it takes its memory fresh from the system, which on a virtual
 // machine may cost more than the load's own work (the pages a repetition before gave back
-// are given again for less). The timed loads are reloads, each freeing the list of the one
+// are given again for less). It is the first load of the process's first run of the
+// arguments, reported again by the runs after it: compare it over fresh processes, each
+// running one archive size. The timed loads are reloads, each freeing the list of the one
 // before as a reload does.
 //
 // The goal is set on one core: the load with one thread against one thread reading the file
@@ -22,6 +24,14 @@
 // into one reused room, no element made and nothing kept (volte_pavimento_compattazione, in
 // processor time against the floor's). When it is above the goal, no load of this form of the
 // texts can meet it, however its other steps are made.
+//
+// Beside the times, what the memory costs: the page faults of the first load (fault_primo) and
+// of a reload (fault), the first load's processor time and its part in the system
+// (primo_cpu_ms, primo_sistema_ms: taking and clearing fresh pages), and the large pages the
+// system gave at its faults (primo_pagine_grandi, primo_pagine_grandi_mancate where it gave
+// small ones instead, primo_attese_compattazione where a fault waited for memory to be
+// compacted; counters of the whole system). A reload whose faults are a few hundred writes in
+// pages it already has: its time is not the first touch of its memory.
 
 #include "bench/bench_support.h"
 #include "bench/registry_records.h"
@@ -41,12 +51,15 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -180,6 +193,33 @@ double SecondiProcesso() {
   return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
+// The page faults the program has taken so far (every thread): a page of memory written for
+// the first time is one (a large page, one for 2 MiB), a page already given is none.
+long FaultProcesso() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_minflt + u.ru_majflt;
+}
+
+// The processor seconds of the program in the system (taking and clearing pages, reading files).
+double SecondiSistema() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return double(u.ru_stime.tv_sec) + double(u.ru_stime.tv_usec) * 1e-6;
+}
+
+// A counter of the whole system's memory (/proc/vmstat: "thp_fault_alloc", "compact_stall"):
+// how many large pages were given at a fault, how often a fault waited for memory to be
+// compacted into a large page.
+long ContatoreMemoria(const char* voce) {
+  QFile f(QStringLiteral("/proc/vmstat"));
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  const QByteArray nome = QByteArray(voce) + ' ';
+  for (const QByteArray& riga : f.readAll().split('\n'))
+    if (riga.startsWith(nome)) return riga.mid(nome.size()).trimmed().toLong();
+  return 0;
+}
+
 // The heap in use and the large blocks mapped beside it (a load's elements and texts).
 std::size_t MemoriaInUso() {
   const struct mallinfo2 m = mallinfo2();
@@ -230,6 +270,12 @@ void BM_CaricaArchivioClienti(benchmark::State& state) {
   const std::size_t prima = MemoriaInUso();
   const long residentiPrimo = KbStato("VmRSS:");
   AzzeraPicco();
+  const long faultPrima = FaultProcesso();
+  const long grandiPrima = ContatoreMemoria("thp_fault_alloc");
+  const long grandiMancatePrima = ContatoreMemoria("thp_fault_fallback");
+  const long compattazioniPrima = ContatoreMemoria("compact_stall");
+  const double sistemaPrima = SecondiSistema();
+  const double processorePrima = SecondiProcesso();
   const double inizioPrimo = SecondiParete();
   if (!qo::CaricaArchivio(a, QStringLiteral("CLIENTI"), false, false)) {
     state.SkipWithError("caricamento fallito");
@@ -237,6 +283,12 @@ void BM_CaricaArchivioClienti(benchmark::State& state) {
     return;
   }
   const double primo = SecondiParete() - inizioPrimo;
+  const long faultPrimo = FaultProcesso() - faultPrima;
+  const double sistemaPrimo = SecondiSistema() - sistemaPrima;
+  const double processorePrimo = SecondiProcesso() - processorePrima;
+  const long grandiPrimo = ContatoreMemoria("thp_fault_alloc") - grandiPrima;
+  const long grandiMancatePrimo = ContatoreMemoria("thp_fault_fallback") - grandiMancatePrima;
+  const long compattazioniPrimo = ContatoreMemoria("compact_stall") - compattazioniPrima;
   const double piccoPrimo = double(KbStato("VmHWM:") - residentiPrimo) / 1024.0;
   // The read and the compaction alone, on one core: the fastest of three in processor time.
   double compattazioneCpu = 1e30;
@@ -254,14 +306,17 @@ void BM_CaricaArchivioClienti(benchmark::State& state) {
   double totale = 0;
   double processore = 0;
   double picco = 0;
+  long fault = 0;
   for (auto _ : state) {
     const long residentiPrima = KbStato("VmRSS:");
     AzzeraPicco();
+    const long faultInizio = FaultProcesso();
     const double inizioProcessore = SecondiProcesso();
     const double inizio = SecondiParete();
     const bool caricato = qo::CaricaArchivio(a, QStringLiteral("CLIENTI"), false, false);
     const double secondi = SecondiParete() - inizio;
     processore += SecondiProcesso() - inizioProcessore;
+    fault += FaultProcesso() - faultInizio;
     state.SetIterationTime(secondi);
     totale += secondi;
     picco = std::max(picco, double(KbStato("VmHWM:") - residentiPrima) / 1024.0);
@@ -274,10 +329,25 @@ void BM_CaricaArchivioClienti(benchmark::State& state) {
     state.counters["oltre_i_non_spazi"] = perElemento - archivio.NonSpaziPerRecord();
     state.counters["oltre_il_contenuto"] = perElemento - archivio.ContenutoPerRecord();
   }
-  state.counters["primo_ms"] = primo * 1e3;
-  state.counters["mb_picco_primo"] = piccoPrimo;
-  // The first load, as the person meets it at the start, against the read of the file.
-  state.counters["volte_pavimento_primo"] = primo / pavimento;
+  // The first load of the process's first run of these arguments: the runs after it (the
+  // benchmark library runs a benchmark several times) find the memory of the one before kept
+  // for reuse, as a reload does, and their first load is no longer the start's.
+  static std::map<std::pair<int, int>, std::map<std::string, double>> primi;
+  std::map<std::string, double>& primoRiportato = primi[{int(state.range(0)), record}];
+  if (primoRiportato.empty())
+    primoRiportato = {
+        {"primo_ms", primo * 1e3},
+        {"mb_picco_primo", piccoPrimo},
+        {"fault_primo", double(faultPrimo)},
+        {"primo_cpu_ms", processorePrimo * 1e3},
+        {"primo_sistema_ms", sistemaPrimo * 1e3},
+        {"primo_pagine_grandi", double(grandiPrimo)},
+        {"primo_pagine_grandi_mancate", double(grandiMancatePrimo)},
+        {"primo_attese_compattazione", double(compattazioniPrimo)},
+        // The first load, as the person meets it at the start, against the read of the file.
+        {"volte_pavimento_primo", primo / pavimento},
+    };
+  for (const auto& [nome, valore] : primoRiportato) state.counters[nome] = valore;
   double compatti = 0;
   for (const qo::ELEM* e = a->PE; e != nullptr; e = e->Psucc)
     compatti += double(e->TestoMemorizzato().ByteCompatti());
@@ -290,6 +360,7 @@ void BM_CaricaArchivioClienti(benchmark::State& state) {
     state.counters["cpu_ms"] = processore / giri * 1e3;
     state.counters["volte_pavimento_cpu"] = processore / giri / pavimentoCpu;
     state.counters["mb_picco"] = picco;
+    state.counters["fault"] = double(fault) / giri;
     state.counters["compattazione_cpu_ms"] = compattazioneCpu * 1e3;
     state.counters["volte_pavimento_compattazione"] = compattazioneCpu / pavimentoCpu;
   }

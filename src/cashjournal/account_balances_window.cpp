@@ -183,7 +183,7 @@ void TFormpSalMen::Stampa() {
   PrefissoDataStampa(titolo);
   titolo += QStringLiteral("Saldi relativi al ") + QString::number(SpinEdit1->value()) +
             QStringLiteral("  del conto: ") + ComboBox1->currentText();
-  CopiaGrigliaAnteprima(*JvSg);
+  CopiaGrigliaAnteprima(TabellaDaGriglia(*JvSg));
   StampaTesto(GrigliaAnteprima(), 0, 0, 4, 0, JvSg->rowCount() - 1, 0, InsiemeColonne(),
               Colonne({1, 2, 3, 4}), Colonne({0}), true, configurazioneStampa_, titolo, QString());
 }
@@ -416,7 +416,7 @@ void TFormpSalTot::Ordina() {
 
 void TFormpSalTot::Stampa() {
   JvSg->ConcludiModifica();
-  CopiaGrigliaAnteprima(*JvSg);
+  CopiaGrigliaAnteprima(TabellaDaGriglia(*JvSg));
   CalcolaCaratteriRiga();
   const int larghezza = std::max(1, StatoTesto.caratteriRiga * 15 / 100);
   QString totali = QStringLiteral("Totali: ");

@@ -175,7 +175,7 @@ void StampaScheda(TFormpScheda& f) {
 }
 
 void StampaSchedaTesto(TFormpScheda& f) {
-  CopiaGrigliaAnteprima(*f.JvSg);
+  CopiaGrigliaAnteprima(TabellaDaGriglia(*f.JvSg));
   const int n = f.NumeroRigheScheda();
   const InsiemeColonne destra = Colonne({3, 4});
   const InsiemeColonne centro = Colonne({0, 1});
@@ -215,9 +215,10 @@ void StampaSchedaGrafica(TFormpScheda& f) {
     AggiungiNoteStampa(nota);
   // Notes that could not be written were told; the totals asked for would be missing.
   if (!SalvaNoteStGraf(u'2') && scelta.totali) return;
-  CopiaGrigliaAnteprima(*f.JvSg);
-  StampaGriglia(GrigliaAnteprima(), f.NumeroRigheScheda(), 0, 0, scelta.totali ? 2 : 0, -1,
-                InsiemeColonne(), Colonne({3, 4}), Colonne({0, 1, 5}), true, StSchedaMaschera(),
+  const TabellaTesto tabella = TabellaDaGriglia(*f.JvSg);
+  CopiaGrigliaAnteprima(tabella);
+  StampaGriglia(tabella, f.NumeroRigheScheda(), 0, 0, scelta.totali ? 2 : 0, -1, InsiemeColonne(),
+                Colonne({3, 4}), Colonne({0, 1, 5}), true, StSchedaMaschera(),
                 QStringLiteral("DsScheda"), StSchedaTitolo(scelta), QString(), false);
 }
 

@@ -417,7 +417,7 @@ void TFormpBilanc::StampaBilancio() {
   if (ultima < 1) return;
   QString titolo;
   PrefissoDataStampa(titolo);
-  CopiaGrigliaAnteprima(*JvSg);
+  CopiaGrigliaAnteprima(TabellaDaGriglia(*JvSg));
   StampaTesto(GrigliaAnteprima(), 0, 0, ColonneBil - 1, 0, ultima, 0, InsiemeColonne(),
               Colonne({BilPercentuale, BilEntrate, BilUscite, BilSaldo}), Colonne({BilCodice}),
               true, configurazioneStampa_, titolo + windowTitle(), QString());

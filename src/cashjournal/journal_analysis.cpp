@@ -1,6 +1,7 @@
 #include "cashjournal/journal_analysis.h"
 
 #include "analysis/charts/analysis_parameters.h"
+#include "analysis/charts/time_grouping.h"
 #include "cashjournal/active_account.h"
 #include "cashjournal/journal_files.h"
 #include "cashjournal/journal_search.h"
@@ -70,71 +71,35 @@ QString NomeMisuraAnalisi(int misura) {
 
 namespace {
 
-int TrimestreAnalisi(int m) {
-  return m <= 3 ? 1 : m <= 6 ? 2 : m <= 9 ? 3 : 4;
-}
-
-int SemestreAnalisi(int m) {
-  return m > 6 ? 2 : 1;
-}
-
-QString TestoAnnoAnalisi(int anno, bool quattro) {
-  return quattro ? QString::number(anno) : NumeroDueCifre(((anno % 100) + 100) % 100);
+// The time grouping of a period grouping; "Codici" and "Conti" have none.
+bool TempoDiRaggruppamento(int raggruppamento, RaggruppamentoTempo& tempo) {
+  static constexpr RaggruppamentoTempo tempi[] = {
+      RaggruppamentoTempo::TotaliMese, RaggruppamentoTempo::GiornoSettimana,
+      RaggruppamentoTempo::Quindicina, RaggruppamentoTempo::Mese,
+      RaggruppamentoTempo::Trimestre,  RaggruppamentoTempo::Semestre,
+      RaggruppamentoTempo::Anno};
+  const int r = RaggruppamentoValido(raggruppamento);
+  if (r == RagCodici || r == RagConti) return false;
+  tempo = r == RagGiorno ? RaggruppamentoTempo::Giorno : tempi[r];
+  return true;
 }
 
 }  // namespace
 
 int PosizioneMovimentoAnalisi(const MovAnalisi& mov, int raggruppamento, int g0, int m0, int a0) {
-  const int d = mov.Giorno, m = mov.Mese, y = mov.Anno;
-  switch (RaggruppamentoValido(raggruppamento)) {
-    case RagTotaliMese:
-      return m >= 1 && m <= 12 ? m : 0;
-    case RagGiornoSettimana:
-      return GiornoSettimana(d, m, y);
-    case RagQuindicina:
-      return (d > 15 ? 2 : 1) + 2 * (m - m0) + 24 * (y - a0);
-    case RagTrimestre:
-      return TrimestreAnalisi(m) - TrimestreAnalisi(m0) + 1 + 4 * (y - a0);
-    case RagSemestre:
-      return SemestreAnalisi(m) - SemestreAnalisi(m0) + 1 + 2 * (y - a0);
-    case RagAnno:
-      return y - a0 + 1;
-    case RagGiorno:
-      return d - g0 + 1 + 31 * (m - m0) + 372 * (y - a0);
-    case RagMese:
-    default:
-      return m - m0 + 1 + 12 * (y - a0);
-  }
+  RaggruppamentoTempo tempo = RaggruppamentoTempo::Mese;
+  if (!TempoDiRaggruppamento(raggruppamento, tempo)) return 0;
+  return SlotTempo(tempo, mov.Giorno, mov.Mese, mov.Anno, PeriodoAnalisi{g0, m0, a0}, false);
 }
 
 QString EtichettaMovimentoAnalisi(const MovAnalisi& mov, int raggruppamento,
                                   bool annoQuattroCifre) {
-  const int d = mov.Giorno, m = mov.Mese, y = mov.Anno;
-  const QString anno = TestoAnnoAnalisi(y, annoQuattroCifre);
-  const QString punto = QStringLiteral(".");
-  switch (RaggruppamentoValido(raggruppamento)) {
-    case RagTotaliMese:
-      return NomeMese(m);
-    case RagGiornoSettimana:
-      return NomeGiornoData(d, m, y);
-    case RagQuindicina:
-      return QString::number(d > 15 ? 2 : 1) + punto + QString::number(m) + punto + anno;
-    case RagTrimestre:
-      return QString::number(TrimestreAnalisi(m)) + punto + anno;
-    case RagSemestre:
-      return QString::number(SemestreAnalisi(m)) + punto + anno;
-    case RagAnno:
-      return anno;
-    case RagCodici:
-      return mov.Codice.trimmed().toUpper();
-    case RagConti:
-      return mov.Conto.trimmed().toUpper();
-    case RagGiorno:
-      return FormattaData(d, m, y);
-    case RagMese:
-    default:
-      return (annoQuattroCifre ? NomeMeseBreve(m) : NumeroDueCifre(m)) + punto + anno;
-  }
+  RaggruppamentoTempo tempo = RaggruppamentoTempo::Mese;
+  if (TempoDiRaggruppamento(raggruppamento, tempo))
+    return EtichettaTempo(tempo, mov.Giorno, mov.Mese, mov.Anno, annoQuattroCifre, false);
+  return (RaggruppamentoValido(raggruppamento) == RagCodici ? mov.Codice : mov.Conto)
+      .trimmed()
+      .toUpper();
 }
 
 void AccumulaMovimentiAnalisi(const QList<MovAnalisi>& movimenti, const OpzioniAnalisi& opzioni,
@@ -358,20 +323,8 @@ int CaricaMovimentiAnalisi(const QDate& da, const QDate& a, bool finestraAnnua, 
 
 int ValoriPerSerieGrafico(int modoGrafico, int righeSegnate, int raggruppamento) {
   if (modoGrafico == 1 || modoGrafico == 4) return righeSegnate;
-  switch (RaggruppamentoValido(raggruppamento)) {
-    case RagQuindicina:
-      return 24;
-    case RagMese:
-      return 12;
-    case RagTrimestre:
-      return 4;
-    case RagSemestre:
-      return 2;
-    case RagGiorno:
-      return 372;
-    default:
-      return 0;
-  }
+  RaggruppamentoTempo tempo = RaggruppamentoTempo::Mese;
+  return TempoDiRaggruppamento(raggruppamento, tempo) ? ValoriSerieTempo(tempo) : 0;
 }
 
 QString EtichettaGraficoAnalisi(const QString& etichetta, int tipoEtichetta, int raggruppamento,

@@ -708,7 +708,7 @@ void TFormpStat::ToolButton14Click() {
   if (ultima < 1) return;
   QString titolo;
   PrefissoDataStampa(titolo);
-  CopiaGrigliaAnteprima(*JvSg);
+  CopiaGrigliaAnteprima(TabellaDaGriglia(*JvSg));
   StampaTesto(GrigliaAnteprima(), 0, ColEtichettaAnalisi, ColPercentualeAnalisi, 1, ultima,
               ultima - 1, InsiemeColonne(), Colonne({ColValoreAnalisi, ColPercentualeAnalisi}),
               InsiemeColonne(), true, configurazioneStampa_,

@@ -316,11 +316,11 @@ bool StampaTabellareEC(platform::Griglia& griglia, const IntestazioneStampaEC& i
   }
   const bool diretto = !nomePdfDiretto.isEmpty();
   if (!diretto) StampaTabellareOk = true;
-  return StampaGriglia(griglia, std::max(1, saldi.ultimaRiga), 0, testa.isEmpty() ? 0 : 2, 2, -1,
-                       {}, Colonne({ColEcDare, ColEcAvere, ColEcSaldo}),
-                       Colonne({ColEcData, ColEcRif, ColEcAnno, ColEcBoll, ColEcProgr}), true,
-                       maschera, QStringLiteral("DsEstCon"), TitoloStampaEC(intestazione),
-                       nomePdfDiretto, diretto);
+  return StampaGriglia(
+      TabellaDaGriglia(griglia), std::max(1, saldi.ultimaRiga), 0, testa.isEmpty() ? 0 : 2, 2, -1,
+      {}, Colonne({ColEcDare, ColEcAvere, ColEcSaldo}),
+      Colonne({ColEcData, ColEcRif, ColEcAnno, ColEcBoll, ColEcProgr}), true, maschera,
+      QStringLiteral("DsEstCon"), TitoloStampaEC(intestazione), nomePdfDiretto, diretto);
 }
 
 void EliminaNoteStampaGraficaEC() {

@@ -182,7 +182,7 @@ void TFormRpEstC::StampaClick() {
   if (ultima < 1) return;
   QString titolo;
   PrefissoDataStampa(titolo);
-  CopiaGrigliaAnteprima(*JvSg);
+  CopiaGrigliaAnteprima(TabellaDaGriglia(*JvSg));
   StampaTesto(GrigliaAnteprima(), 0, RpNumero, RpColonne - 1, 0, ultima, 0, InsiemeColonne(),
               Colonne({RpDare, RpAvere, RpSaldo}), Colonne({RpNumero}), true, mascheraStampa_,
               titolo + windowTitle(), QStringLiteral("Totali: ") + Label2->text());

@@ -1,7 +1,8 @@
 #pragma once
 
-// An article's fields as the warehouse windows show them, and the labels of the "Info" page
-// that the bill-of-materials editor and the production window share.
+// An article's fields as the warehouse windows show them, the article a search left chosen,
+// and the labels of the "Info" page that the bill-of-materials editor and the production
+// window share.
 
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_context.h"
@@ -15,6 +16,18 @@ namespace qo {
 inline QString TestoCampoArticolo(const ELEM* articolo, int campo) {
   if (articolo == nullptr || ArchivioArticoli == nullptr) return QString();
   return LeggiCampoElementoNumPulito(ArchivioArticoli, articolo, campo);
+}
+
+// The article a search of the articles registry left chosen (a code read, a code or a
+// description looked up): the registry's current element, else the first one marked; null
+// without one.
+inline ELEM* ArticoloScelto() {
+  RecArchivio* a = ArchivioArticoli;
+  if (a == nullptr) return nullptr;
+  if (a->PElemtr != nullptr) return a->PElemtr;
+  for (ELEM* e = a->PE; e != nullptr; e = e->Psucc)
+    if (e->ValidoSel) return e;
+  return nullptr;
 }
 
 // The labels of the "Info" page of an article: its five prices (Label1-Label5), its four costs

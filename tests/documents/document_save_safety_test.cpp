@@ -21,7 +21,7 @@
 namespace qo {
 namespace {
 
-QString File(const char* est, bool specchio = false) {
+QString FileArchivio(const char* est, bool specchio = false) {
   return NomeFileDoc(QString::fromLatin1(est), specchio);
 }
 
@@ -111,7 +111,7 @@ TEST_F(SalvataggioSicuroTest, SaveOnAFullDiskIsReportedAsFailed) {
   ASSERT_TRUE(Salva(1, 1));
   test::ImpostaDocumento(test::CreaDocumentoProva(2, 1), 2);
   {
-    test::DiscoPieno disco(static_cast<rlim_t>(QFile(File("TST")).size()));
+    test::DiscoPieno disco(static_cast<rlim_t>(QFile(FileArchivio("TST")).size()));
     EXPECT_FALSE(SalvaDocumentoCompleto(false));
   }
   ASSERT_FALSE(porta().messaggi.empty());
@@ -141,11 +141,11 @@ TEST_F(SalvataggioSicuroTest, NewDocumentNeverOverwritesALiveOneInEitherMode) {
     SCOPED_TRACE(c.nome);
     for (const char* est : {"KEY", "TST", "DTT", "STR", "DAT", "KE_", "TS_", "DT_", "ST_", "DA_",
                             "DSV", "DSw", "NID"})
-      QFile::remove(File(est));
+      QFile::remove(FileArchivio(est));
     ModoRete = false;
     CreaArchivioVuoto();
     for (int n = 1; n <= 3; ++n) ASSERT_TRUE(Salva(n, 1));
-    if (c.nid) ASSERT_TRUE(platform::SalvaRigheTesto(File("NID"), {QString::fromLatin1(c.nid)}));
+    if (c.nid) ASSERT_TRUE(platform::SalvaRigheTesto(FileArchivio("NID"), {QString::fromLatin1(c.nid)}));
     ModoRete = c.rete;
     if (c.rete) {
       NumPostazione = 2;
@@ -189,7 +189,7 @@ TEST_F(SalvataggioSicuroTest, StringsFileCutShortIsDamageRepairedFromTheMirror) 
   ASSERT_TRUE(Salva(1, 3));  // a header text beyond the record
   ASSERT_TRUE(Salva(2, 3));  // a row text beyond the record
   {
-    QFile str(File("STR"));
+    QFile str(FileArchivio("STR"));
     ASSERT_TRUE(str.open(QIODevice::ReadWrite));
     ASSERT_TRUE(str.resize(DimRecStringheDoc));  // the zero record alone
   }

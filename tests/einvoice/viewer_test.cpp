@@ -9,6 +9,7 @@
 #include "foundation/globals.h"
 #include "platform/external_programs.h"
 #include "platform/file_io.h"
+#include "support/file_helpers.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
 #include "writer_support.h"
@@ -24,12 +25,6 @@
 
 namespace qo {
 namespace {
-
-QByteArray Leggi(const QString& percorso) {
-  QFile f(percorso);
-  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << percorso.toStdString();
-  return f.readAll();
-}
 
 // The signed content as the openssl program gives it (base 64 decoded first by coreutils).
 QByteArray ContenutoOpenssl(const QString& firmato, const QString& cartella) {
@@ -77,7 +72,7 @@ TEST_F(Visualizzatore, IlFoglioDiStileUfficialeMostraICampioniUfficiali) {
   int visti = 0;
   for (const QString& nome : campioni.entryList({QStringLiteral("*.xml")})) {
     SCOPED_TRACE(nome.toStdString());
-    const QByteArray xml = Leggi(campioni.filePath(nome));
+    const QByteArray xml = test::LeggiFile(campioni.filePath(nome));
     QString errore;
     const QByteArray html = TrasformaXml(xml, foglio, errore);
     ASSERT_FALSE(html.isEmpty()) << errore.toStdString();
@@ -111,7 +106,7 @@ TEST_F(Visualizzatore, LaFinestraMostraLaFatturaElaSalvaInHtml) {
   EXPECT_EQ(pagina, "tabHTML");
   EXPECT_TRUE(testo.contains(QStringLiteral("SOCIETA' ALPHA SRL"))) << testo.left(400).toStdString();
   EXPECT_TRUE(QFile::exists(PercorsoCopiaHtml(xml, QStringLiteral("Fat_2_2024"))));
-  EXPECT_TRUE(Leggi(Percorso("copia.html")).contains("<html"));
+  EXPECT_TRUE(test::LeggiFile(Percorso("copia.html")).contains("<html"));
 }
 
 TEST_F(Visualizzatore, VersioneDelFileDaiSuoiSegni) {
@@ -147,7 +142,7 @@ TEST_F(Visualizzatore, FileFirmatiComeLiDaOpenssl) {
     ASSERT_FALSE(atteso.isEmpty());
     const QString uscita = Percorso(QStringLiteral("Temp.xml"));
     ASSERT_TRUE(EstraiContenutoP7m(firmato, uscita));
-    EXPECT_EQ(Leggi(uscita), atteso);
+    EXPECT_EQ(test::LeggiFile(uscita), atteso);
     EXPECT_TRUE(test::BenFormato(atteso));
   }
   // The DER file: its signature verifies and it carries its signer's certificate.
@@ -169,7 +164,7 @@ TEST_F(Visualizzatore, FileFirmatoDanneggiatoONonFirmato) {
   const QString uscita = PercorsoFileTmp(QStringLiteral("Temp.xml"));
   ASSERT_TRUE(EstraiContenutoP7m(buono, uscita));
   // Half a signed file: nothing is extracted, and the earlier content is not left behind.
-  const QByteArray dati = Leggi(buono);
+  const QByteArray dati = test::LeggiFile(buono);
   const QString danneggiato = Percorso("rotto.xml.p7m");
   ASSERT_TRUE(platform::SalvaFileIntero(danneggiato, dati.left(dati.size() / 2)));
   EXPECT_FALSE(EstraiContenutoP7m(danneggiato, uscita));

@@ -16,6 +16,7 @@
 #include "printing/defaults/default_layouts.h"
 #include "printing/engine/document_print.h"
 #include "registry/archive/archive_context.h"
+#include "support/file_helpers.h"
 #include "support/test_environment.h"
 
 #include <QFile>
@@ -46,13 +47,6 @@ class StampaModelloPredefinitoTest : public test::AmbienteTest {
     TipoDocAttivo = TipoDocFattura;
   }
 };
-
-QString TestoPdf(const QString& pdf) {
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-  if (!p.waitForFinished(30000)) return QString();
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 TEST_F(StampaModelloPredefinitoTest, UnaFatturaDiTreRigheStampataInPdf) {
   if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
@@ -117,7 +111,7 @@ TEST_F(StampaModelloPredefinitoTest, UnaFatturaDiTreRigheStampataInPdf) {
   ASSERT_TRUE(QFileInfo::exists(NomeFilePdfStampa));
   EXPECT_EQ(PagineStampate, 1);
 
-  const QString testo = TestoPdf(NomeFilePdfStampa);
+  const QString testo = test::TestoPdf(NomeFilePdfStampa);
   for (const char* atteso :
        {"Fattura", "Bottega Verdi Srl", "Via Garibaldi 7 - 40121 Bologna", "Ferramenta Rossi Snc",
         "Corso Italia 12", "20122 Milano MI", "57", "15/06/2024", "Codice", "Descrizione",

@@ -11,6 +11,7 @@
 #include "foundation/settings/system_settings.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
+#include "support/file_helpers.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
 
@@ -243,13 +244,6 @@ bool PdftotextPresente() {
   return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
 }
 
-QString TestoPdf(const QString& pdf) {
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 std::unique_ptr<platform::Griglia> Griglia(const std::vector<QStringList>& righe) {
   auto g = std::make_unique<platform::Griglia>(nullptr, "g", int(righe[0].size()),
                                                int(righe.size()), 1, 0);
@@ -275,10 +269,10 @@ TEST_F(FileStampaGrigliaTest, PdfDirettoSegueIDefaultDelNome) {
                          QStringLiteral("SNS")));
   auto s = Griglia({{"Data", "Cliente", "Totale"}, {"01/02/2026", "Rossi", "10,00"}});
   QString maschera;
-  ASSERT_TRUE(StampaGriglia(*s, 1, 0, 3, 0, -1, {}, {}, {}, false, maschera,
+  ASSERT_TRUE(StampaGriglia(TabellaDaGriglia(*s), 1, 0, 3, 0, -1, {}, {}, {}, false, maschera,
                             QStringLiteral("DsProvaPdf"), QStringLiteral("Titolo del chiamante"),
                             QStringLiteral("prova"), true));
-  const QString testo = TestoPdf(QDir(DirScambio).filePath(QStringLiteral("prova.pdf")));
+  const QString testo = test::TestoPdf(QDir(DirScambio).filePath(QStringLiteral("prova.pdf")));
   EXPECT_TRUE(testo.contains(QStringLiteral("10,00"))) << testo.toStdString();
   EXPECT_FALSE(testo.contains(QStringLiteral("Rossi"))) << testo.toStdString();
   EXPECT_TRUE(testo.contains(QStringLiteral("Intestazione salvata")));
@@ -308,12 +302,12 @@ TEST_F(FileStampaGrigliaTest, FinestraSalvaECancellaIDefault) {
   };
   QString maschera;
   ParametriGriglia = ParametriStampaGriglia();
-  StampaGriglia(*s, 0, 0, 0, 0, -1, {}, {}, {}, false, maschera, QStringLiteral("DsFinestra"),
-                QStringLiteral("T"), QString(), false);
+  StampaGriglia(TabellaDaGriglia(*s), 0, 0, 0, 0, -1, {}, {}, {}, false, maschera,
+                QStringLiteral("DsFinestra"), QStringLiteral("T"), QString(), false);
   EXPECT_TRUE(QFile::exists(file));
   ParametriGriglia = ParametriStampaGriglia();
-  StampaGriglia(*s, 0, 0, 0, 0, -1, {}, {}, {}, false, maschera, QStringLiteral("DsFinestra"),
-                QStringLiteral("T"), QString(), false);
+  StampaGriglia(TabellaDaGriglia(*s), 0, 0, 0, 0, -1, {}, {}, {}, false, maschera,
+                QStringLiteral("DsFinestra"), QStringLiteral("T"), QString(), false);
   EXPECT_EQ(giro, 2);
   EXPECT_FALSE(QFile::exists(file));
   EXPECT_TRUE(test::Porta().testiMostrati().contains(QStringLiteral("File parametri cancellato")))
@@ -340,8 +334,9 @@ TEST_F(FileStampaGrigliaTest, EmailAllegaIlPdfAlDestinatarioDelChiamante) {
     Clicca(d, "BitBtn_Chiudi");
   };
   QString maschera;
-  StampaGriglia(*s, 0, 0, 0, 0, -1, {}, {}, {}, false, maschera, QStringLiteral("DsMail"),
-                QStringLiteral("Estratto Conto: Rossi"), QString(), false);
+  StampaGriglia(TabellaDaGriglia(*s), 0, 0, 0, 0, -1, {}, {}, {}, false, maschera,
+                QStringLiteral("DsMail"), QStringLiteral("Estratto Conto: Rossi"), QString(),
+                false);
   const QString pdf = QDir(DirScambio).filePath(QStringLiteral("Estratto Conto Rossi.pdf"));
   EXPECT_EQ(a, QStringLiteral("cliente@example.com"));
   EXPECT_EQ(allegati, pdf);

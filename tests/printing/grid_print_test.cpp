@@ -7,13 +7,17 @@
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/grid.h"
+#include "support/file_helpers.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QListWidget>
 #include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -38,14 +42,6 @@ std::unique_ptr<platform::Griglia> Griglia(const std::vector<QStringList>& righe
 
 // The text of a PDF: in layout mode by default; in content-stream order with `grezzo`, which
 // keeps the blanks of a spaced title that layout mode closes up.
-QString TestoPdf(const QString& pdf, bool grezzo = false) {
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"),
-          {grezzo ? QStringLiteral("-raw") : QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 bool PdftotextPresente() {
   return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
 }
@@ -100,7 +96,7 @@ TEST_F(StampaGrigliaGraficaTest, GrigliaDiStampaConTotaliEStili) {
                     {"1", "Rossi", "234,50", "x"},
                     {"2", "Bianchi", "-34,50", ""},
                     {"3", "Verdi", "€ 100,00", ""}});
-  GrigliaLavoro lavoro = GrigliaLavoroDa(*s);
+  GrigliaLavoro lavoro = GrigliaLavoroDa(TabellaDaGriglia(*s));
   ASSERT_EQ(lavoro.righe.size(), 5);
   EXPECT_EQ(lavoro.righe[0], (QStringList{"0", "1", "2", "3"}));
   ParametriStampaGriglia p;
@@ -140,7 +136,7 @@ TEST_F(StampaGrigliaGraficaTest, GrigliaDiStampaConTotaliEStili) {
   EXPECT_EQ(g2.colonne(), 4);
 
   // A last row of 1 gets no totals row.
-  GrigliaLavoro breve = GrigliaLavoroDa(*s);
+  GrigliaLavoro breve = GrigliaLavoroDa(TabellaDaGriglia(*s));
   p.totali = true;
   int una = 1;
   PreparaGrigliaStampa(breve, una, QString(), {}, {}, {}, false, p);
@@ -154,7 +150,7 @@ TEST_F(StampaGrigliaGraficaTest, PdfConTitoloColonneDatiEPagine) {
     righe.push_back({QString::number(i), QStringLiteral("Articolo numero %1").arg(i),
                      QStringLiteral("%1,00").arg(i * 10)});
   auto s = Griglia(righe);
-  GrigliaLavoro lavoro = GrigliaLavoroDa(*s);
+  GrigliaLavoro lavoro = GrigliaLavoroDa(TabellaDaGriglia(*s));
   ParametriStampaGriglia p;
   p.titolo = QStringLiteral("Elenco");
   p.note = true;
@@ -166,9 +162,9 @@ TEST_F(StampaGrigliaGraficaTest, PdfConTitoloColonneDatiEPagine) {
   const QString pdf = QDir(DirArchivi).filePath(QStringLiteral("griglia.pdf"));
   QString errore;
   ASSERT_TRUE(ScriviPdfGriglia(g, ultima, 0, p, pdf, errore)) << errore.toStdString();
-  const QString testo = TestoPdf(pdf);
-  EXPECT_TRUE(TestoPdf(pdf, true).contains(QStringLiteral("E l e n c o")))
-      << TestoPdf(pdf, true).left(400).toStdString();
+  const QString testo = test::TestoPdf(pdf);
+  EXPECT_TRUE(test::TestoPdf(pdf, true).contains(QStringLiteral("E l e n c o")))
+      << test::TestoPdf(pdf, true).left(400).toStdString();
   EXPECT_TRUE(testo.contains(QStringLiteral("Pag. 1")));
   EXPECT_TRUE(testo.contains(QStringLiteral("Pag. 2")));
   EXPECT_FALSE(testo.contains(QStringLiteral("Pag. 1/")));
@@ -190,7 +186,7 @@ TEST_F(StampaGrigliaGraficaTest, PdfConTitoloColonneDatiEPagine) {
 
 TEST_F(StampaGrigliaGraficaTest, PaginaCheNonContieneUnaRigaFinisceConErrore) {
   auto s = Griglia({{"A", "B"}, {"1", "2"}});
-  GrigliaLavoro lavoro = GrigliaLavoroDa(*s);
+  GrigliaLavoro lavoro = GrigliaLavoroDa(TabellaDaGriglia(*s));
   ParametriStampaGriglia p;
   p.margineSup = 140;
   p.margineInf = 140;
@@ -203,6 +199,23 @@ TEST_F(StampaGrigliaGraficaTest, PaginaCheNonContieneUnaRigaFinisceConErrore) {
   EXPECT_FALSE(ScriviPdfGriglia(g, ultima, 0, p, pdf, errore));
   EXPECT_FALSE(errore.isEmpty());
   EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// The box of the first word of a PDF that is the text, as pdftotext -bbox gives it (points).
+QRectF BoxParolaPdf(const QString& pdf, const QString& parola) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+  p.waitForFinished(30000);
+  static const QRegularExpression espressione(QStringLiteral(
+      R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re"));
+  for (auto it = espressione.globalMatch(QString::fromUtf8(p.readAllStandardOutput()));
+       it.hasNext();) {
+    const auto m = it.next();
+    if (m.captured(5) == parola)
+      return QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                    QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+  }
+  return QRectF();
 }
 
 TEST_F(StampaGrigliaGraficaTest, FinestraParametriScriveIlPdfERestituisceLaMaschera) {
@@ -226,25 +239,94 @@ TEST_F(StampaGrigliaGraficaTest, FinestraParametriScriveIlPdfERestituisceLaMasch
   AzioneDopoPdf = 3;  // nothing after the PDF is written
   QString maschera;
   StampaTabellareOk = true;
-  StampaGriglia(*s, 0, 0, 0, 0, -1, Colonne({0, 1}), {}, {}, false, maschera,
+  StampaGriglia(TabellaDaGriglia(*s), 0, 0, 0, 0, -1, Colonne({0, 1}), {}, {}, false, maschera,
                 QStringLiteral("DsProva"), QStringLiteral("Prova stampa"), QString(), false);
   EXPECT_EQ(mostrata, 2);
   EXPECT_EQ(maschera, QStringLiteral("SNS"));
   EXPECT_TRUE(StampaTabellareOk);
-  const QString testo = TestoPdf(pdf);
+  const QString testo = test::TestoPdf(pdf);
   EXPECT_TRUE(testo.contains(QStringLiteral("Rossi")) == false) << testo.toStdString();
   EXPECT_TRUE(testo.contains(QStringLiteral("10,00")));
-  EXPECT_TRUE(TestoPdf(pdf, true).contains(QStringLiteral("P r o v a")));
+  EXPECT_TRUE(test::TestoPdf(pdf, true).contains(QStringLiteral("P r o v a")));
+  // The columns are spaced by the widths of their own columns on the " Dati " page, whose
+  // first column is fixed: the last column keeps its room, so its amount is drawn at the size
+  // of the date on the same row, on the page.
+  const QRectF data = BoxParolaPdf(pdf, QStringLiteral("01/02/2026"));
+  const QRectF importo = BoxParolaPdf(pdf, QStringLiteral("10,00"));
+  ASSERT_FALSE(data.isNull());
+  ASSERT_FALSE(importo.isNull());
+  EXPECT_NEAR(importo.height(), data.height(), data.height() * 0.1);
+  EXPECT_LT(importo.right(), 595.0);
 }
 
 TEST_F(StampaGrigliaGraficaTest, PdfDirettoNellaCartellaDiScambio) {
   QDir().mkpath(DirScambio);
   auto s = Griglia({{"A"}, {"uno"}});
   QString maschera;
-  StampaGriglia(*s, 1, 0, 0, 0, -1, {}, {}, {}, false, maschera, QString(), QStringLiteral("T"),
-                QStringLiteral("Estratto/1"), true);
+  StampaGriglia(TabellaDaGriglia(*s), 1, 0, 0, 0, -1, {}, {}, {}, false, maschera, QString(),
+                QStringLiteral("T"), QStringLiteral("Estratto/1"), true);
   EXPECT_TRUE(QFile::exists(QDir(DirScambio).filePath(QStringLiteral("Estratto1.pdf"))));
   EXPECT_TRUE(maschera.isEmpty());
+}
+
+// A table built by hand (as the retail sale builds its own) and a grid holding the same texts
+// and column widths give the same page: the direct PDF spaces the columns as on screen, so
+// the widths reach the page. The pages are compared as pdftotext reads them and as pdftoppm
+// draws them.
+TEST_F(StampaGrigliaGraficaTest, TabellaEGrigliaConGliStessiDatiStampanoLaStessaPagina) {
+  if (!PdftotextPresente() || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+    GTEST_SKIP() << "pdftotext and pdftoppm (poppler-utils) are not installed";
+  const std::vector<QStringList> righe{{"Codice", "Descrizione", "Importo"},
+                                       {"A1", "Bulloni zincati da 8 mm", "12,50"},
+                                       {"B22", "Dadi", "3,00"}};
+  const QList<int> larghezze{40, 220, 90};
+  TabellaTesto tabella;
+  tabella.righe = righe;
+  tabella.colonne = 3;
+  tabella.larghezze = larghezze;
+  QDir().mkpath(DirScambio);
+  const auto stampa = [](const TabellaTesto& t, const QString& nome) {
+    QString maschera;
+    EXPECT_TRUE(StampaGriglia(t, 2, 0, 0, 0, -1, Colonne({0, 1}), {}, {}, false, maschera,
+                              QStringLiteral("DsConfronto"), QStringLiteral("Confronto"), nome,
+                              true));
+    return QDir(DirScambio).filePath(nome + QStringLiteral(".pdf"));
+  };
+  const auto testoPdf = [](const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+  };
+  const auto immagine = [](const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-gray"),
+             QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, pdf});
+    p.waitForFinished(30000);
+    return QImage(pdf + QStringLiteral(".png"));
+  };
+  const QString daTabella = stampa(tabella, QStringLiteral("Tabella"));
+  const QString testo = testoPdf(daTabella);
+  EXPECT_TRUE(testo.contains(QStringLiteral("Bulloni zincati da 8 mm"))) << testo.toStdString();
+  const QImage pagina = immagine(daTabella);
+  ASSERT_FALSE(pagina.isNull());
+
+  struct Caso {
+    const char* nome;
+    int colonneFisse;
+  } casi[] = {{"senza colonna fissa", 0}, {"con colonna fissa", 1}};
+  for (const Caso& caso : casi) {
+    SCOPED_TRACE(caso.nome);
+    platform::Griglia g(nullptr, "g", 3, int(righe.size()), 1, caso.colonneFisse);
+    for (int r = 0; r < int(righe.size()); ++r)
+      for (int k = 0; k < 3; ++k) g.ImpostaCella(k, r, righe[size_t(r)][k]);
+    for (int k = 0; k < 3; ++k) g.ImpostaLarghezzaColonna(k, larghezze[k]);
+    const QString daGriglia =
+        stampa(TabellaDaGriglia(g), QStringLiteral("Griglia") + QString::number(caso.colonneFisse));
+    EXPECT_EQ(testoPdf(daGriglia), testo);
+    EXPECT_TRUE(immagine(daGriglia) == pagina);
+  }
 }
 
 }  // namespace

@@ -233,7 +233,7 @@ TEST_F(StampaTestoTest, CampiDiUnaSchedaConITitoli) {
   ASSERT_EQ(a.rowCount(), 2);
   EXPECT_EQ(a.Cella(1, 0), QStringLiteral("Nome Campo"));
   EXPECT_EQ(a.Cella(2, 1), QStringLiteral("A01"));
-  CopiaGrigliaAnteprima(*g);
+  CopiaGrigliaAnteprima(TabellaDaGriglia(*g));
   EXPECT_EQ(a.rowCount(), 1);
   EXPECT_EQ(a.Cella(1, 0), QStringLiteral("Codice"));
 }

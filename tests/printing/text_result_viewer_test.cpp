@@ -5,6 +5,7 @@
 #include "foundation/globals.h"
 #include "platform/file_io.h"
 #include "printing/text/result_viewer_window.h"
+#include "support/file_helpers.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
 
@@ -35,13 +36,6 @@ class VisualizzatoreTest : public test::AmbienteTest {
 };
 
 // Text of a PDF as poppler reads it; skips when pdftotext is missing.
-QString TestoPdf(const QString& pdf) {
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-  if (!p.waitForFinished(30000) || p.exitCode() != 0) return QString();
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 TEST_F(VisualizzatoreTest, FileModificatoRiscrittoConSpaziSingoli) {
   const QString file = Percorso(QStringLiteral("errori.txt"));
   ASSERT_TRUE(platform::SalvaRigheTesto(file, {QStringLiteral("uno")}));
@@ -113,7 +107,7 @@ TEST_F(VisualizzatoreTest, StampaSubitoOgniRigaEDialogoAnnullato) {
   };
   EXPECT_TRUE(VisualizzaMemo(righe.join(u'\n'), QStringLiteral("Anteprima Scontrino"), false, false,
                              true, QStringLiteral("Courier New"), 0, 1, 10));
-  const QString testo = TestoPdf(pdf);
+  const QString testo = test::TestoPdf(pdf);
   if (testo.isEmpty()) GTEST_SKIP() << "pdftotext non disponibile";
   for (int i : {1, 75, 150})
     EXPECT_TRUE(testo.contains(QStringLiteral("Riga %1 dello scontrino").arg(i))) << i;

@@ -12,6 +12,7 @@
 #include "foundation/settings/system_settings.h"
 #include "office/support_log.h"
 #include "platform/file_io.h"
+#include "platform/radio_group.h"
 #include "record_editor_fixture.h"
 #include "registry/archive/archive_load.h"
 #include "registry/archive/archive_options.h"
@@ -342,6 +343,57 @@ TEST_F(EditorAnagrafica, TheHelpSelectionFillsTheFieldsFromTheCurrentOne) {
     EXPECT_EQ(f.Valore(2), QStringLiteral("TORINO"));
   });
   InserisciAnagrafica(ArchivioClienti, false, true, nullptr, false, false);
+}
+
+// A field's help: its information file + ".rtf" in the help folder when that file exists,
+// else the default name of the field (customers' prefix "C_" and the catalogue name written as
+// a file name) + ".rtf"; the same file for "Informazioni sul Campo" and for the "help" view.
+TEST_F(EditorAnagrafica, TheFieldsHelpIsItsInformationFileElseTheDefaultFile) {
+  const QString propria = PercorsoHelp(QStringLiteral("InfoRagione.rtf"));
+  const QString predefinita = PercorsoHelp(QStringLiteral("C_RagioneSociale.rtf"));
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(propria).absolutePath()));
+  ASSERT_TRUE(platform::SalvaRigheTesto(propria, {QStringLiteral("{\\rtf1 Guida del campo}")}));
+  ASSERT_TRUE(
+      platform::SalvaRigheTesto(predefinita, {QStringLiteral("{\\rtf1 Guida predefinita}")}));
+  RecArchivio* a = ArchivioClienti;
+  const int posizione = NumCampoAttivo(a, 1);
+  ASSERT_GE(posizione, 0);
+  INF_CAMPI& campo = a->DatiCampi[std::size_t(posizione)];
+  ASSERT_EQ(campo.NomeCampo.trimmed(), QStringLiteral("Ragione Sociale"));
+
+  struct Caso {
+    const char* nome;
+    const char* informazioni;
+    QString file;
+    const char* testo;
+  };
+  const Caso casi[] = {{"Propria", "InfoRagione", propria, "Guida del campo"},
+                       {"PropriaMancante", "InfoAssente", predefinita, "Guida predefinita"},
+                       {"Vuota", "", predefinita, "Guida predefinita"}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    campo.NFINF = QString::fromLatin1(c.informazioni);
+    EXPECT_EQ(FileHelpCampo(a, campo), c.file);
+    QString titolo, mostrato;
+    ServiziPannelli().MostraTestoRtf = [&](const QString& t, const QString& file, int) {
+      titolo = t;
+      mostrato = file;
+    };
+    QString vista;
+    AllaFinestra([&](TFormInser& f) {
+      // The definitions of the archive the window shows.
+      ARCHATT->DatiCampi[std::size_t(posizione)].NFINF = QString::fromLatin1(c.informazioni);
+      f.StringGridk2->setCurrentCell(f.RigaPosizione(posizione), 2);
+      f.InformazioniCampo1->trigger();
+      f.RadioGroup_Help->ImpostaItemIndex(1);
+      f.AggiornaPannello();
+      vista = f.RichEdit_Help->toPlainText();
+    });
+    InserisciAnagrafica(a, false, true, nullptr, false, false);
+    EXPECT_EQ(titolo, QStringLiteral("Help campo: ") + campo.NomeCampo);
+    EXPECT_EQ(mostrato, c.file);
+    EXPECT_EQ(vista.trimmed(), QString::fromLatin1(c.testo));
+  }
 }
 
 TEST_F(EditorAnagrafica, AValueLongerThanItsFieldIsCutWithAMessage) {

@@ -1,6 +1,8 @@
 #include "support/file_helpers.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,15 @@ QByteArray UnisciRighe(const QList<QByteArray>& righe) {
   QByteArray dati;
   for (const QByteArray& r : righe) dati += r + "\r\n";
   return dati;
+}
+
+QString TestoPdf(const QString& pdf, bool grezzo) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"),
+          {grezzo ? QStringLiteral("-raw") : QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    return QString();
+  return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 }  // namespace qo::test

@@ -14,4 +14,8 @@ void ScriviFile(const QString& percorso, const QByteArray& dati);
 QList<QByteArray> Righe(const QByteArray& dati);
 QByteArray UnisciRighe(const QList<QByteArray>& righe);
 
+// The text of a PDF file as pdftotext gives it (its page layout kept, or with grezzo the text in
+// the order it was written); empty when the program failed or took more than 30 seconds.
+QString TestoPdf(const QString& pdf, bool grezzo = false);
+
 }  // namespace qo::test

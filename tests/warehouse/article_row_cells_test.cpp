@@ -123,7 +123,7 @@ TEST_F(RigheArticoloTest, ANewArticleTakesTheRowsCellsAndTheDescriptionsBelowWit
   metti(31, 3, "Agg 12");
   const auto cella = [&celle](int k, int r) { return celle.value({k, r}); };
 
-  TestiRigaNuovoArticolo t = TestiRigaGriglia(cella, colonne, 10, 3);
+  TestiRigaNuovoArticolo t = TestiRigaCelle(cella, colonne, 10, 3);
   EXPECT_EQ(t.codice, QStringLiteral("NUOVO"));
   // Three lines at most: rows 3, 4 and 5.
   EXPECT_EQ(t.descrizioni, QStringList({QStringLiteral("Prima"), QStringLiteral("Seconda"),
@@ -138,10 +138,10 @@ TEST_F(RigheArticoloTest, ANewArticleTakesTheRowsCellsAndTheDescriptionsBelowWit
 
   // A code on the next row ends the description there; the grid's end ends it too.
   metti(1, 4, "ALTRO");
-  EXPECT_EQ(TestiRigaGriglia(cella, colonne, 10, 3).descrizioni,
+  EXPECT_EQ(TestiRigaCelle(cella, colonne, 10, 3).descrizioni,
             QStringList({QStringLiteral("Prima")}));
   celle.remove({1, 4});
-  EXPECT_EQ(TestiRigaGriglia(cella, colonne, 5, 3).descrizioni,
+  EXPECT_EQ(TestiRigaCelle(cella, colonne, 5, 3).descrizioni,
             QStringList({QStringLiteral("Prima"), QStringLiteral("Seconda")}));
 }
 

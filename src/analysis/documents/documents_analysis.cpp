@@ -1,5 +1,6 @@
 #include "analysis/documents/documents_analysis.h"
 
+#include "analysis/charts/time_grouping.h"
 #include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/types/document_types.h"
@@ -339,20 +340,8 @@ int CodiceFormatoMisuraDocumenti(FonteAnalisi fonte, CalcoloAnalisi calcolo) {
 }
 
 int LunghezzaSerieDocumenti(int k) {
-  switch (k) {
-    case 6:
-      return 24;
-    case 7:
-      return 12;
-    case 8:
-      return 4;
-    case 9:
-      return 2;
-    case 22:
-      return 372;
-    default:
-      return 0;
-  }
+  RaggruppamentoTempo tempo = RaggruppamentoTempo::Mese;
+  return RaggruppamentoTempoDoc(k, tempo) ? ValoriSerieTempo(tempo) : 0;
 }
 
 int RiempiGrigliaDocumenti(platform::ModelloGriglia& griglia, const StatoAnalisiDocumenti& s,

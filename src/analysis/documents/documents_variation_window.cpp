@@ -460,7 +460,7 @@ void TFormvRpFatt::SoloPercClick() {
 void TFormvRpFatt::StampaClick() {
   QString titolo;
   PrefissoDataStampa(titolo);
-  CopiaGrigliaAnteprima(*JvSg);
+  CopiaGrigliaAnteprima(TabellaDaGriglia(*JvSg));
   const int ultima = std::max(JvSg->rowCount() - 1, 0);
   StampaTesto(*JvSg, 0, 0, JvSg->columnCount() - 1, 0, ultima, 0, InsiemeColonne(),
               InsiemeColonne(), InsiemeColonne(), false, mascheraStampa_,

@@ -683,7 +683,7 @@ QString FinestraAnalisi::TitoloStampa() const {
 
 void FinestraAnalisi::StampaDati() {
   JvSg->ConcludiModifica();
-  CopiaGrigliaAnteprima(*JvSg);
+  CopiaGrigliaAnteprima(TabellaDaGriglia(*JvSg));
   QString maschera;
   const int ultima = std::max(ultimaRigaDati_ + 1, UltimaRigaUsata(*JvSg, 0, -1));
   StampaTesto(GrigliaAnteprima(), 0, 0, JvSg->columnCount() - 1, 0, ultima, 0, InsiemeColonne(),

@@ -5,7 +5,6 @@
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
-#include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/messages/messages.h"
 
 #include <algorithm>
@@ -20,19 +19,6 @@ bool Vuota(const QString& etichetta) {
   for (const QChar c : etichetta)
     if (!c.isSpace()) return false;
   return true;
-}
-
-int Trimestre(int mese) {
-  return mese <= 3 ? 1 : mese <= 6 ? 2 : mese <= 9 ? 3 : 4;
-}
-
-int Semestre(int mese) {
-  return mese <= 6 ? 1 : 2;
-}
-
-QString TestoAnno(int anno, bool anno4Cifre) {
-  if (anno4Cifre) return QString::number(anno);
-  return QStringLiteral("%1").arg(((anno % 100) + 100) % 100, 2, 10, QLatin1Char('0'));
 }
 
 void SvuotaSlot(TabellaAnalisi& t, int i) {
@@ -92,71 +78,6 @@ QString NomeRaggruppamentoTempo(RaggruppamentoTempo tipo) {
       return QStringLiteral("Nuovi/Abituali");
     case RaggruppamentoTempo::Giorno:
       return QStringLiteral("Giorno");
-  }
-  return {};
-}
-
-int SlotTempo(RaggruppamentoTempo tipo, int giorno, int mese, int anno,
-              const PeriodoAnalisi& periodo, bool nuovoCliente) {
-  const int d0 = periodo.giornoDa, m0 = periodo.meseDa, y0 = periodo.annoDa;
-  switch (tipo) {
-    case RaggruppamentoTempo::TotaliMese:
-      return mese >= 1 && mese <= 12 ? mese : 0;
-    case RaggruppamentoTempo::GiornoSettimana:
-      return GiornoSettimana(giorno, mese, anno);
-    case RaggruppamentoTempo::Quindicina:
-      return (giorno <= 15 ? 1 : 2) + 2 * mese + 24 * (anno - y0) - 2 * m0;
-    case RaggruppamentoTempo::Mese:
-      return mese + 12 * (anno - y0) - m0 + 1;
-    case RaggruppamentoTempo::Trimestre:
-      return Trimestre(mese) + 4 * anno - Trimestre(m0) - 4 * y0 + 1;
-    case RaggruppamentoTempo::Semestre:
-      return Semestre(mese) + 2 * anno - Semestre(m0) - 2 * y0 + 1;
-    case RaggruppamentoTempo::Anno:
-      return anno - y0 + 1;
-    case RaggruppamentoTempo::NuoviAbituali:
-      return nuovoCliente ? 2 : 1;
-    case RaggruppamentoTempo::Giorno:
-      return giorno + 31 * (mese - m0) + 372 * (anno - y0) - d0 + 1;
-  }
-  return 0;
-}
-
-QString EtichettaTempo(RaggruppamentoTempo tipo, int giorno, int mese, int anno, bool anno4Cifre,
-                       bool nuovoCliente) {
-  const QString punto = QStringLiteral(".");
-  const QString annoTesto = TestoAnno(anno, anno4Cifre);
-  switch (tipo) {
-    case RaggruppamentoTempo::TotaliMese:
-      return NomeMese(mese);
-    case RaggruppamentoTempo::GiornoSettimana: {
-      static const char* const giorni[] = {"Lun", "Mar", "Mer", "Gio", "Ven", "Sab", "Dom"};
-      const int g = GiornoSettimana(giorno, mese, anno);
-      return g >= 1 && g <= 7 ? QString::fromLatin1(giorni[g - 1]) : QString();
-    }
-    case RaggruppamentoTempo::Quindicina:
-      return QString::number(giorno <= 15 ? 1 : 2) + punto + QString::number(mese) + punto +
-             annoTesto;
-    case RaggruppamentoTempo::Mese:
-      return (anno4Cifre ? NomeMeseBreve(mese)
-                         : QStringLiteral("%1").arg(mese, 2, 10, QLatin1Char('0'))) +
-             punto + annoTesto;
-    case RaggruppamentoTempo::Trimestre:
-      return QString::number(Trimestre(mese)) + punto + annoTesto;
-    case RaggruppamentoTempo::Semestre:
-      return QString::number(Semestre(mese)) + punto + annoTesto;
-    case RaggruppamentoTempo::Anno:
-      return annoTesto;
-    case RaggruppamentoTempo::NuoviAbituali: {
-      QString testo;
-      NomeTipoCliente(nuovoCliente, testo);
-      return testo;
-    }
-    case RaggruppamentoTempo::Giorno:
-      return QStringLiteral("%1/%2/%3")
-          .arg(giorno, 2, 10, QLatin1Char('0'))
-          .arg(mese, 2, 10, QLatin1Char('0'))
-          .arg(anno, 4, 10, QLatin1Char('0'));
   }
   return {};
 }

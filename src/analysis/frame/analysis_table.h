@@ -8,6 +8,7 @@
 // compacted, optionally divided, and written to the analysis grid with its percentages and the
 // total row.
 
+#include "analysis/charts/time_grouping.h"
 #include "platform/grid.h"
 
 #include <QDate>
@@ -36,32 +37,9 @@ struct TabellaAnalisi {
   void Azzera();
 };
 
-// The time groupings, in the order of their names below.
-enum class RaggruppamentoTempo {
-  TotaliMese,       // "Totali x Mese"
-  GiornoSettimana,  // "gg Settimana"
-  Quindicina,       // "Quindicina"
-  Mese,             // "Mese"
-  Trimestre,        // "Trimestre"
-  Semestre,         // "Semestre"
-  Anno,             // "Anno"
-  NuoviAbituali,    // "Nuovi/Abituali"
-  Giorno            // "Giorno"
-};
+// The name of a time grouping in the analyses' lists ("Totali x Mese" ... "Giorno").
 QString NomeRaggruppamentoTempo(RaggruppamentoTempo tipo);
 
-// The period of a run.
-struct PeriodoAnalisi {
-  int giornoDa = 1, meseDa = 1, annoDa = 0;
-  int giornoA = 31, meseA = 12, annoA = 0;
-};
-
-// The slot of a row dated g/m/a (0 or beyond 1800: not counted) and the label it gives a new
-// slot; anno4Cifre: "Anno a 4 cifre".
-int SlotTempo(RaggruppamentoTempo tipo, int giorno, int mese, int anno,
-              const PeriodoAnalisi& periodo, bool nuovoCliente);
-QString EtichettaTempo(RaggruppamentoTempo tipo, int giorno, int mese, int anno, bool anno4Cifre,
-                       bool nuovoCliente);
 // The key of a label grouping: trimmed and upper-cased; a blank key becomes testoAltro
 // ("- ALTRO", in the document analysis "0 - Altro").
 QString ChiaveGruppoAnalisi(const QString& testo, const QString& testoAltro);

@@ -1,5 +1,6 @@
 #include "analysis/warehouse_journal/journal_analysis.h"
 
+#include "analysis/charts/time_grouping.h"
 #include "analysis/warehouse_journal/journal_reading.h"
 #include "documents/store/document_articles.h"
 #include "foundation/dates/dates.h"
@@ -421,20 +422,9 @@ int ColonneAnniMagazzino(const ParametriAnalisiMagazzino& p, const StatoAnalisiM
 
 int LunghezzaSerieMagazzino(const ParametriAnalisiMagazzino& p,
                             const StatoAnalisiMagazzino& stato) {
-  switch (TipoValidoMag(p.raggruppamento)) {
-    case RagQuindicina:
-      return 24;
-    case RagMese:
-      return 12;
-    case RagTrimestre:
-      return 4;
-    case RagSemestre:
-      return 2;
-    case RagGiorno:
-      return 372;
-    default:
-      return ColonneAnniMagazzino(p, stato);
-  }
+  const std::optional<RaggruppamentoTempo> tempo = TempoDiVoceMag(TipoValidoMag(p.raggruppamento));
+  const int valori = tempo ? ValoriSerieTempo(*tempo) : 0;
+  return valori > 0 ? valori : ColonneAnniMagazzino(p, stato);
 }
 
 void CompletaGrigliaMagazzino(platform::ModelloGriglia& griglia, const ParametriAnalisiMagazzino& p,

@@ -8,8 +8,6 @@
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
-#include "foundation/windows/grids/grid_columns.h"
-#include "platform/grid.h"
 #include "printing/custom_data.h"
 
 #include <QStringList>
@@ -24,8 +22,6 @@ void AzzeraStatoListeVuoti() {
   TotVuoti = TotaliVuoti{};
 }
 
-namespace {
-
 const QStringList& IntestazioniVuoti() {
   static const QStringList intestazioni{
       QStringLiteral("N."),       QStringLiteral("Codice"),    QStringLiteral("Descrizione"),
@@ -35,17 +31,28 @@ const QStringList& IntestazioniVuoti() {
   return intestazioni;
 }
 
-// The grid grown, when needed, so that it has the row.
-void GarantisciRiga(platform::Griglia& griglia, int riga) {
-  if (riga >= griglia.rowCount()) griglia.setRowCount(riga + 1);
-}
+namespace {
 
-// A quantity or value cell read with its format; a text that is no number sets errore.
-double Valore(const platform::Griglia& griglia, int colonna, int riga, int codice, bool& errore) {
-  return ConvertiRealeFlag(griglia.Cella(colonna, riga), codice, errore);
+// The field of each column, in the columns' order.
+constexpr QString RigaVuoti::*CampiVuoti[ColonneGrigliaVuoti] = {
+    &RigaVuoti::numero,     &RigaVuoti::codice,  &RigaVuoti::descrizione, &RigaVuoti::rimanenza,
+    &RigaVuoti::consegnati, &RigaVuoti::resi,    &RigaVuoti::fatturati,   &RigaVuoti::totale,
+    &RigaVuoti::valore,     &RigaVuoti::importo, &RigaVuoti::valoreTotale};
+
+// A quantity or value text read with its format; a text that is no number sets errore.
+double Valore(const QString& testo, int codice, bool& errore) {
+  return ConvertiRealeFlag(testo, codice, errore);
 }
 
 }  // namespace
+
+QString& CampoVuoti(RigaVuoti& riga, int colonna) {
+  return riga.*CampiVuoti[std::clamp(colonna, 0, ColonneGrigliaVuoti - 1)];
+}
+
+const QString& CampoVuoti(const RigaVuoti& riga, int colonna) {
+  return riga.*CampiVuoti[std::clamp(colonna, 0, ColonneGrigliaVuoti - 1)];
+}
 
 QString VuotiAnagraficaInDoc(const QString& tabella) {
   QString resto = tabella;
@@ -60,142 +67,124 @@ QString VuotiAnagraficaInDoc(const QString& tabella) {
   return lista;
 }
 
-void CaricaVuotiDoc(const QString& lista, platform::Griglia& griglia) {
-  griglia.setColumnCount(ColonneGrigliaVuoti);
-  if (griglia.rowCount() < 2) griglia.setRowCount(2);
-  griglia.ImpostaFisse(1, 5);
-  griglia.Modello().Svuota(0, 0);
-  griglia.Modello().ImpostaRiga(0, IntestazioniVuoti());
+void CaricaVuotiDoc(const QString& lista, RigheVuoti& righe) {
+  righe.assign(std::max<std::size_t>(righe.size(), 1), RigaVuoti{});
   if (lista.isEmpty()) return;
   QString resto = lista;
   bool errore = false;
-  int riga = 0;
+  std::size_t n = 0;
   const auto formattato = [&](const QString& testo, int codice) {
     QString risultato;
     FormattaTestoNumerico(testo, errore, codice, risultato, true);
     return risultato;
   };
   while (!resto.isEmpty()) {
-    ++riga;
-    GarantisciRiga(griglia, riga);
-    griglia.ImpostaCella(VuotiCodice, riga, CampoSuccessivo(resto));
-    griglia.ImpostaCella(VuotiRimanenza, riga, formattato(CampoSuccessivo(resto), CodFormatoQuantita));
-    griglia.ImpostaCella(VuotiConsegnati, riga, formattato(CampoSuccessivo(resto), CodFormatoQuantita));
-    griglia.ImpostaCella(VuotiResi, riga, formattato(CampoSuccessivo(resto), CodFormatoQuantita));
-    griglia.ImpostaCella(VuotiValore, riga,
-                         formattato(CampoSuccessivo(resto), FormatoPrezzo(TipoDocAttivo)));
+    if (n >= righe.size()) righe.resize(n + 1);
+    RigaVuoti& r = righe[n++];
+    r.codice = CampoSuccessivo(resto);
+    r.rimanenza = formattato(CampoSuccessivo(resto), CodFormatoQuantita);
+    r.consegnati = formattato(CampoSuccessivo(resto), CodFormatoQuantita);
+    r.resi = formattato(CampoSuccessivo(resto), CodFormatoQuantita);
+    r.valore = formattato(CampoSuccessivo(resto), FormatoPrezzo(TipoDocAttivo));
   }
   SegnalaDatiErrati(errore, QStringLiteral("Vis_TabVuotiInDoc"));
-  CalcolaColonneVuoti(griglia);
+  CalcolaColonneVuoti(righe);
 }
 
-QString SalvaVuotiDoc(const platform::Griglia& griglia) {
+QString SalvaVuotiDoc(const RigheVuoti& righe) {
   QString lista;
-  for (int riga = 1; riga < griglia.rowCount(); ++riga) {
-    if (griglia.Cella(VuotiCodice, riga).trimmed().isEmpty()) continue;
-    for (int colonna : {VuotiCodice, VuotiRimanenza, VuotiConsegnati, VuotiResi, VuotiValore})
-      lista += FormattaCampo(PulisciControlli(griglia.Cella(colonna, riga)));
+  for (const RigaVuoti& r : righe) {
+    if (r.codice.trimmed().isEmpty()) continue;
+    for (const QString* campo : {&r.codice, &r.rimanenza, &r.consegnati, &r.resi, &r.valore})
+      lista += FormattaCampo(PulisciControlli(*campo));
   }
   return lista;
 }
 
-void CalcolaColonneVuoti(platform::Griglia& griglia) {
+void CalcolaColonneVuoti(RigheVuoti& righe) {
   const int q = CodFormatoQuantita;
   const int importo = FormatoImporto();
-  for (int riga = 1; riga < griglia.rowCount(); ++riga) {
-    const QString codice = griglia.Cella(VuotiCodice, riga);
-    if (codice.trimmed().isEmpty()) continue;
-    griglia.ImpostaCella(VuotiNumero, riga, QString::number(riga));
-    const ELEM* articolo = CercaArticoloCodice(codice, 1);
-    griglia.ImpostaCella(VuotiDescrizione, riga, DescrizioneArticoloStampa(articolo));
-    if (griglia.Cella(VuotiValore, riga).trimmed().isEmpty() && articolo != nullptr) {
-      QString valore;
+  for (std::size_t i = 0; i < righe.size(); ++i) {
+    RigaVuoti& r = righe[i];
+    if (r.codice.trimmed().isEmpty()) continue;
+    // The number of the grid's row that shows it.
+    r.numero = QString::number(i + 1);
+    const ELEM* articolo = CercaArticoloCodice(r.codice, 1);
+    r.descrizione = DescrizioneArticoloStampa(articolo);
+    if (r.valore.trimmed().isEmpty() && articolo != nullptr) {
       bool errore = false;
-      FormattaTestoNumerico(CampoArticoloCodice(codice, 6), errore, FormatoPrezzo(TipoDocAttivo),
-                            valore, true);
-      griglia.ImpostaCella(VuotiValore, riga, valore);
+      FormattaTestoNumerico(CampoArticoloCodice(r.codice, 6), errore, FormatoPrezzo(TipoDocAttivo),
+                            r.valore, true);
     }
-    const QString fatturati = SottraiTestiNumerici(griglia.Cella(VuotiConsegnati, riga),
-                                                   griglia.Cella(VuotiResi, riga), q);
-    const QString totale = SommaTestiNumerici(griglia.Cella(VuotiRimanenza, riga), fatturati, q);
-    const QString valore = griglia.Cella(VuotiValore, riga);
-    griglia.ImpostaCella(VuotiFatturati, riga, fatturati);
-    griglia.ImpostaCella(VuotiTotale, riga, totale);
-    griglia.ImpostaCella(VuotiImporto, riga, MoltiplicaTestiNumerici(fatturati, valore, importo));
-    griglia.ImpostaCella(VuotiValoreTotale, riga, MoltiplicaTestiNumerici(totale, valore, importo));
+    r.fatturati = SottraiTestiNumerici(r.consegnati, r.resi, q);
+    r.totale = SommaTestiNumerici(r.rimanenza, r.fatturati, q);
+    r.importo = MoltiplicaTestiNumerici(r.fatturati, r.valore, importo);
+    r.valoreTotale = MoltiplicaTestiNumerici(r.totale, r.valore, importo);
   }
-  AdattaTutteColonneJv(griglia);
 }
 
 void AggiornaVuotiDaRighe(int colonnaCodice, int colonnaQuantita, int colonnaImporto,
-                          platform::Griglia& vuoti, const platform::Griglia& righe) {
-  for (int riga = 1; riga < vuoti.rowCount(); ++riga) {
-    if (vuoti.Cella(VuotiCodice, riga).trimmed().isEmpty()) continue;
-    vuoti.ImpostaCella(VuotiConsegnati, riga, QString());
-    vuoti.ImpostaCella(VuotiResi, riga, QString());
+                          RigheVuoti& vuoti, RigheDiCelle righe) {
+  for (RigaVuoti& v : vuoti) {
+    if (v.codice.trimmed().isEmpty()) continue;
+    v.consegnati.clear();
+    v.resi.clear();
   }
   TotVuoti.importoRighe = 0.0;
   const int q = CodFormatoQuantita;
-  for (int r = 1; r < righe.rowCount(); ++r) {
+  for (int r = 1; r < righe.NumeroRighe(); ++r) {
     const QString codice = righe.Cella(colonnaCodice, r).trimmed();
     if (codice.isEmpty() || !CodiceCauzione(codice)) continue;
-    // The container's row, else the first row without a code.
-    int dove = -1;
-    for (int riga = 1; riga < vuoti.rowCount() && dove < 0; ++riga)
-      if (vuoti.Cella(VuotiCodice, riga).trimmed().compare(codice, Qt::CaseInsensitive) == 0)
-        dove = riga;
-    for (int riga = 1; riga < vuoti.rowCount() && dove < 0; ++riga)
-      if (vuoti.Cella(VuotiCodice, riga).trimmed().isEmpty()) dove = riga;
-    if (dove < 0) {
-      dove = std::max(vuoti.rowCount(), 1);
-      GarantisciRiga(vuoti, dove);
-    }
-    vuoti.ImpostaCella(VuotiCodice, dove, codice);
+    // The container's row, else the first row without a code, else a new row at the end.
+    auto dove = std::find_if(vuoti.begin(), vuoti.end(), [&](const RigaVuoti& v) {
+      return v.codice.trimmed().compare(codice, Qt::CaseInsensitive) == 0;
+    });
+    if (dove == vuoti.end())
+      dove = std::find_if(vuoti.begin(), vuoti.end(),
+                          [](const RigaVuoti& v) { return v.codice.trimmed().isEmpty(); });
+    if (dove == vuoti.end()) dove = vuoti.insert(vuoti.end(), RigaVuoti{});
+    RigaVuoti& v = *dove;
+    v.codice = codice;
     const double quantita = ConvertiReale(righe.Cella(colonnaQuantita, r), q);
     const double importo = ConvertiReale(righe.Cella(colonnaImporto, r), FormatoImporto());
     if (quantita > 0)
-      vuoti.ImpostaCella(VuotiConsegnati, dove,
-                         SommaTestoNumerico(vuoti.Cella(VuotiConsegnati, dove), q, quantita));
+      v.consegnati = SommaTestoNumerico(v.consegnati, q, quantita);
     else if (quantita < 0)
-      vuoti.ImpostaCella(VuotiResi, dove,
-                         SommaTestoNumerico(vuoti.Cella(VuotiResi, dove), q, -quantita));
+      v.resi = SommaTestoNumerico(v.resi, q, -quantita);
     TotVuoti.importoRighe += importo;
     const double unitario = quantita == 0.0 ? 0.0 : importo / quantita;
-    vuoti.ImpostaCella(VuotiValore, dove,
-                       FormattaNumero(FormatoPrezzo(TipoDocAttivo), true, unitario));
+    v.valore = FormattaNumero(FormatoPrezzo(TipoDocAttivo), true, unitario);
   }
   CalcolaColonneVuoti(vuoti);
 }
 
-void ElencaVuotiResi(QString& quantita, const platform::Griglia& griglia, QString& codici) {
-  for (int riga = 1; riga < griglia.rowCount(); ++riga) {
-    const QString codice = griglia.Cella(VuotiCodice, riga);
-    if (codice.trimmed().isEmpty()) continue;
-    const QString resi = griglia.Cella(VuotiResi, riga);
-    if (ConvertiReale(resi, CodFormatoQuantita) == 0.0) continue;
-    codici += FormattaCampo(codice);
-    quantita += FormattaCampo(resi);
+void ElencaVuotiResi(QString& quantita, const RigheVuoti& righe, QString& codici) {
+  for (const RigaVuoti& r : righe) {
+    if (r.codice.trimmed().isEmpty()) continue;
+    if (ConvertiReale(r.resi, CodFormatoQuantita) == 0.0) continue;
+    codici += FormattaCampo(r.codice);
+    quantita += FormattaCampo(r.resi);
   }
 }
 
-double TotaliVuotiDoc(const platform::Griglia& griglia) {
+double TotaliVuotiDoc(const RigheVuoti& righe) {
   const double importoRighe = TotVuoti.importoRighe;
   TotVuoti = TotaliVuoti{};
   TotVuoti.importoRighe = importoRighe;
   bool errore = false;
   const int q = CodFormatoQuantita;
-  for (int riga = 1; riga < griglia.rowCount(); ++riga) {
-    const double rimanenza = Valore(griglia, VuotiRimanenza, riga, q, errore);
-    const double consegnati = Valore(griglia, VuotiConsegnati, riga, q, errore);
-    const double resi = Valore(griglia, VuotiResi, riga, q, errore);
-    const double valore = Valore(griglia, VuotiValore, riga, FormatoPrezzo(TipoDocAttivo), errore);
+  for (const RigaVuoti& r : righe) {
+    const double rimanenza = Valore(r.rimanenza, q, errore);
+    const double consegnati = Valore(r.consegnati, q, errore);
+    const double resi = Valore(r.resi, q, errore);
+    const double valore = Valore(r.valore, FormatoPrezzo(TipoDocAttivo), errore);
     TotVuoti.rimanenze += rimanenza;
     TotVuoti.consegnati += consegnati;
     TotVuoti.resi += resi;
     TotVuoti.valoreRimanenze += rimanenza * valore;
     TotVuoti.valoreConsegnati += consegnati * valore;
     TotVuoti.valoreResi += resi * valore;
-    TotVuoti.importoFatturato += Valore(griglia, VuotiImporto, riga, FormatoImporto(), errore);
+    TotVuoti.importoFatturato += Valore(r.importo, FormatoImporto(), errore);
   }
   SegnalaDatiErrati(errore, QStringLiteral("Tabella Vuoti"));
   return TotVuoti.importoFatturato;
@@ -203,9 +192,9 @@ double TotaliVuotiDoc(const platform::Griglia& griglia) {
 
 void PreparaStampaVuoti(const QString& lista) {
   AzzeraRigheEtichettaValore();
-  platform::Griglia griglia(nullptr, "JvSg_Aus", ColonneGrigliaVuoti, 2, 1, 5);
-  CaricaVuotiDoc(lista, griglia);
-  TotaliVuotiDoc(griglia);
+  RigheVuoti righe;
+  CaricaVuotiDoc(lista, righe);
+  TotaliVuotiDoc(righe);
   const TotaliVuoti& t = TotVuoti;
   const int q = CodFormatoQuantita;
   const int importo = FormatoImporto();
@@ -248,7 +237,9 @@ void PreparaStampaVuoti(const QString& lista) {
       {VuotiValoreTotale, "Valore Totale Vuoti"}};
   for (const Colonna& c : colonne) {
     for (int riga = 1; riga <= 15; ++riga) {
-      const QString valore = riga < griglia.rowCount() ? griglia.Cella(c.indice, riga) : QString();
+      const QString valore = std::size_t(riga) <= righe.size()
+                                 ? CampoVuoti(righe[std::size_t(riga) - 1], c.indice)
+                                 : QString();
       AggiungiRigaEtichettaValore(valore, QStringLiteral("Tv") + QString::number(riga) +
                                               QLatin1Char('-') + QString::fromUtf8(c.nome));
     }

@@ -1,17 +1,19 @@
 #pragma once
 
 // The returnable containers of a document: the header's list (sVuotiDoc, five "|" fields per
-// container: code, quantity the party held before, delivered, returned, unit value), the grid
-// that shows and edits it, the columns computed from it, its totals and the label/value lines
-// the print layouts read.
+// container: code, quantity the party held before, delivered, returned, unit value), the
+// containers' rows that it becomes (which the "Riepilogo Vuoti" page's grid shows and edits),
+// the columns computed from them, their totals and the label/value lines the print layouts
+// read.
+
+#include "registry/tables/row_cells.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 namespace qo {
-
-namespace platform {
-class Griglia;
-}
 
 // Columns of a containers grid; the first five are fixed.
 enum ColonnaVuoti : int {
@@ -29,6 +31,22 @@ enum ColonnaVuoti : int {
 };
 constexpr int ColonneGrigliaVuoti = 11;
 
+// One container's row: the texts of the eleven columns above, as the page's grid shows them.
+struct RigaVuoti {
+  QString numero, codice, descrizione, rimanenza, consegnati, resi, fatturati, totale, valore,
+      importo, valoreTotale;
+  bool operator==(const RigaVuoti&) const = default;
+};
+// The field shown in a column, one of the eleven (ColonnaVuoti).
+QString& CampoVuoti(RigaVuoti& riga, int colonna);
+const QString& CampoVuoti(const RigaVuoti& riga, int colonna);
+// The containers' rows: element i is row i + 1 of the page's grid, whose row 0 holds the
+// headings. The routines below read and change them; the page's grid shows them and hands
+// back what the person typed.
+using RigheVuoti = std::vector<RigaVuoti>;
+// The headings of the eleven columns, as row 0 of the page's grid shows them.
+const QStringList& IntestazioniVuoti();
+
 // The totals of the last containers grid totalled, and the amount of the container rows of
 // the document's rows (AggiornaVuotiDaRighe).
 struct TotaliVuoti {
@@ -44,23 +62,24 @@ void AzzeraStatoListeVuoti();
 // quantity and three empty fields each; an empty table gives one entry of five empty fields.
 QString VuotiAnagraficaInDoc(const QString& tabella);
 
-// The grid set to the eleven columns with their headings and filled from the list, then its
-// computed columns; a field that is no number is reported.
-void CaricaVuotiDoc(const QString& lista, platform::Griglia& griglia);
-// The grid's rows with a code as a list (code, held, delivered, returned, value).
-QString SalvaVuotiDoc(const platform::Griglia& griglia);
+// The rows emptied (their count kept, at least one) and filled with one row per entry of the
+// list (rows added as needed), then the computed columns; a field that is no number is
+// reported.
+void CaricaVuotiDoc(const QString& lista, RigheVuoti& righe);
+// The rows with a code as a list (code, held, delivered, returned, value).
+QString SalvaVuotiDoc(const RigheVuoti& righe);
 // Row numbers, descriptions, missing unit values from the article and the computed columns.
-void CalcolaColonneVuoti(platform::Griglia& griglia);
-// "Consegn." and "Resi" filled again from the container rows of the document rows grid (its
+void CalcolaColonneVuoti(RigheVuoti& righe);
+// "Consegn." and "Resi" filled again from the container rows of the document's rows (their
 // code, quantity and amount columns): a positive quantity is delivered, a negative one
 // returned; the unit value is the row's amount over its quantity. TotVuoti.importoRighe gets
 // the container rows' amount.
 void AggiornaVuotiDaRighe(int colonnaCodice, int colonnaQuantita, int colonnaImporto,
-                          platform::Griglia& vuoti, const platform::Griglia& righe);
+                          RigheVuoti& vuoti, RigheDiCelle righe);
 // The containers with returns: their codes and returned quantities as "|" lists.
-void ElencaVuotiResi(QString& quantita, const platform::Griglia& griglia, QString& codici);
-// Totals the grid into TotVuoti (the rows' amount kept); returns the invoiced amount.
-double TotaliVuotiDoc(const platform::Griglia& griglia);
+void ElencaVuotiResi(QString& quantita, const RigheVuoti& righe, QString& codici);
+// Totals the rows into TotVuoti (the rows' amount kept); returns the invoiced amount.
+double TotaliVuotiDoc(const RigheVuoti& righe);
 // The print lines of a document's list: ten totals, two separators, then "Tv" + row + "-" +
 // column name for the first fifteen containers.
 void PreparaStampaVuoti(const QString& lista);

@@ -22,6 +22,7 @@
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/windows/dialogs/input_window.h"
+#include "foundation/windows/grids/grid_columns.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/grid.h"
 #include "registry/archive/archive_context.h"
@@ -35,22 +36,54 @@ bool PaginaVuotiVisibile() {
   return FormMfat3 != nullptr && FormMfat3->PaginaVisibile(FormMfat3->TabSheet_Vuoti);
 }
 
+// The containers' rows as the page's grid holds them, with what the person typed.
+RigheVuoti RigheVuotiPagina() {
+  const platform::Griglia& g = *FormMfat3->JvSg_Vuoti;
+  RigheVuoti righe(std::size_t(std::max(g.rowCount() - 1, 1)));
+  for (std::size_t i = 0; i < righe.size(); ++i)
+    for (int colonna = 0; colonna < ColonneGrigliaVuoti; ++colonna)
+      CampoVuoti(righe[i], colonna) = g.Cella(colonna, int(i) + 1);
+  return righe;
+}
+
+// The rows shown on the page's grid under the headings, in eleven columns of which the first
+// five are fixed, the columns fitted to their texts.
+void MostraRigheVuoti(const RigheVuoti& righe) {
+  platform::Griglia& g = *FormMfat3->JvSg_Vuoti;
+  g.setColumnCount(ColonneGrigliaVuoti);
+  g.setRowCount(int(righe.size()) + 1);
+  if (g.RigheFisse() != 1 || g.ColonneFisse() != 5) g.ImpostaFisse(1, 5);
+  {
+    platform::AggiornamentoGriglia blocco(g);
+    g.Modello().ImpostaRiga(0, IntestazioniVuoti());
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+      QStringList celle;
+      for (int colonna = 0; colonna < ColonneGrigliaVuoti; ++colonna)
+        celle << CampoVuoti(righe[i], colonna);
+      g.Modello().ImpostaRiga(int(i) + 1, celle);
+    }
+  }
+  AdattaTutteColonneJv(g);
+}
+
 }  // namespace
 
 void CaricaVuotiDocumento() {
   if (!PaginaVuotiVisibile()) return;
-  CaricaVuotiDoc(TestataDocAttiva.REC.sVuotiDoc, *FormMfat3->JvSg_Vuoti);
+  RigheVuoti righe = RigheVuotiPagina();
+  CaricaVuotiDoc(TestataDocAttiva.REC.sVuotiDoc, righe);
+  MostraRigheVuoti(righe);
   MostraTotaliVuoti();
 }
 
 void SalvaVuotiDocumento() {
   if (!PaginaVuotiVisibile()) return;
-  TestataDocAttiva.REC.sVuotiDoc = SalvaVuotiDoc(*FormMfat3->JvSg_Vuoti);
+  TestataDocAttiva.REC.sVuotiDoc = SalvaVuotiDoc(RigheVuotiPagina());
 }
 
 void MostraTotaliVuoti() {
   if (!PaginaVuotiVisibile()) return;
-  TotaliVuotiDoc(*FormMfat3->JvSg_Vuoti);
+  TotaliVuotiDoc(RigheVuotiPagina());
   const TotaliVuoti& t = TotVuoti;
   const auto quantita = [](const char* etichetta, double valore) {
     return QString::fromUtf8(etichetta) + FormattaNumero(CodFormatoQuantita, false, valore);
@@ -80,7 +113,9 @@ void CalcolaCauzioniDettaglio() {
 void AggiornaRiepilogoVuoti() {
   if (!PaginaVuotiVisibile()) return;
   TFormMfat3& f = *FormMfat3;
-  AggiornaVuotiDaRighe(ColCodice(), ColQuantita(), ColImporto(), *f.JvSg_Vuoti, *f.JvSg);
+  RigheVuoti vuoti = RigheVuotiPagina();
+  AggiornaVuotiDaRighe(ColCodice(), ColQuantita(), ColImporto(), vuoti, *f.JvSg);
+  MostraRigheVuoti(vuoti);
   MostraTotaliVuoti();
   const double pagina = TotVuoti.importoFatturato;
   const double righe = TotVuoti.importoRighe;
@@ -114,7 +149,7 @@ void RiepilogaVuotiRighe() {
   platform::Griglia& g = *f.JvSg;
   QString quantita;
   QString codici;
-  ElencaVuotiResi(quantita, *f.JvSg_Vuoti, codici);
+  ElencaVuotiResi(quantita, RigheVuotiPagina(), codici);
   // Returned-container rows of an earlier run, at the end of the rows, are removed.
   int riga = platform::UltimaRigaPiena(g, 1, -1);
   while (riga > 0 && CodiceCauzione(g.Cella(ColCodice(), riga).trimmed()) &&

@@ -509,7 +509,7 @@ void TFormTabPrz::AzzeraClick() {
 
 void TFormTabPrz::StampaClick() {
   FinisciCellaCorrente();
-  CopiaGrigliaAnteprima(*StringGrid1);
+  CopiaGrigliaAnteprima(TabellaDaGriglia(*StringGrid1));
   QString titolo;
   PrefissoDataStampa(titolo);
   const QString sottotitolo =

@@ -256,7 +256,7 @@ QStringList NoteStampaTotali() {
 void StampaRigheTesto() {
   if (FormMfat3 == nullptr) return;
   platform::Griglia& g = G();
-  CopiaGrigliaAnteprima(g);
+  CopiaGrigliaAnteprima(TabellaDaGriglia(g));
   const auto salva = [](const QStringList& righe, int numero) {
     SvuotaNoteStampa();
     for (const QString& riga : righe) AggiungiNoteStampa(riga.isEmpty() ? riga : FormattaCampo(riga));

@@ -672,7 +672,7 @@ void TFormTrasfR::Button_Sav1Click() {
 }
 
 void TFormTrasfR::BitBtn2Click() {
-  CopiaGrigliaAnteprima(*JvSg);
+  CopiaGrigliaAnteprima(TabellaDaGriglia(*JvSg));
   if (CheckBox1->isChecked()) {
     CalcolaCaratteriRiga();
     const int larghezza =

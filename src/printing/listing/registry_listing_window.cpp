@@ -659,8 +659,9 @@ void TFormStAnag::Stampa() {
       QString titolo;
       PrefissoDataStampa(titolo);
       titolo += QStringLiteral("Anagrafica ") + TitoloArchivio(archivio_);
-      StampaGriglia(*StringGrid1, ultima, 0, 0, 0, -1, testo, InsiemeColonne(), InsiemeColonne(),
-                    false, maschera, QStringLiteral("DsStAnag"), titolo, QString(), false);
+      StampaGriglia(TabellaDaGriglia(*StringGrid1), ultima, 0, 0, 0, -1, testo, InsiemeColonne(),
+                    InsiemeColonne(), false, maschera, QStringLiteral("DsStAnag"), titolo,
+                    QString(), false);
     } else {
       DimensioneCarattereTab = SpinEdit_Car->value();
       InterlineaTab = SpinEdit_Int->value();

@@ -2,12 +2,11 @@
 
 #include "printing/text/grid_pdf_writer.h"
 
+#include "foundation/files/file_names.h"
+#include "foundation/globals.h"
 #include "foundation/text/number_format.h"
 #include "foundation/windows/messages/messages.h"
-#include "foundation/globals.h"
-#include "foundation/files/file_names.h"
 #include "platform/file_io.h"
-#include "platform/grid.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -109,9 +108,9 @@ QString PulisciNomeDocumentoGriglia(const QString& nome) {
   return r;
 }
 
-GrigliaLavoro GrigliaLavoroDa(const platform::Griglia& s, const QString& ordine) {
+GrigliaLavoro GrigliaLavoroDa(const TabellaTesto& s, const QString& ordine) {
   GrigliaLavoro g;
-  const int colonne = s.columnCount();
+  const int colonne = s.colonne;
   // The source column of each working column.
   std::vector<int> fonte(static_cast<size_t>(colonne), 0);
   for (int k = 0; k < colonne; ++k) fonte[size_t(k)] = k;
@@ -128,10 +127,10 @@ GrigliaLavoro GrigliaLavoroDa(const platform::Griglia& s, const QString& ordine)
   for (int k = 0; k < colonne; ++k) {
     numeri << QString::number(fonte[size_t(k)]);
     const int f = fonte[size_t(k)];
-    g.larghezze << std::max(1, f >= 0 && f < colonne ? s.columnWidth(f) : s.columnWidth(k));
+    g.larghezze << std::max(1, f >= 0 && f < colonne ? s.Larghezza(f) : s.Larghezza(k));
   }
   g.righe << numeri;
-  for (int r = 0; r < s.rowCount(); ++r) {
+  for (int r = 0; r < s.NumeroRighe(); ++r) {
     QStringList riga;
     for (int k = 0; k < colonne; ++k) {
       const int f = fonte[size_t(k)];

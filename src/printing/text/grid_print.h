@@ -1,9 +1,9 @@
 #pragma once
 
-// The graphic print of a grid: the print parameters, the print grid prepared from the caller's
-// grid (printed columns, style tags, alignments, totals row), and the engine that lays it out
-// on A4 pages (header block, table blocks with their title line and column titles, final
-// notes) onto a preview image, the printer or a PDF file. The entry routine StampaGriglia and
+// The graphic print of a table: the print parameters, the print grid prepared from the
+// caller's table (printed columns, style tags, alignments, totals row), and the engine that
+// lays it out on A4 pages (header block, table blocks with their title line and column titles,
+// final notes) onto a preview image, the printer or a PDF file. The entry routine StampaGriglia and
 // its parameters window TFormAntStGrf are in grid_print_window.
 
 #include "printing/text/text_print.h"
@@ -102,8 +102,8 @@ struct BoxImmagineGriglia {
 void CompletaBoxImmagine(ParametriStampaGriglia& p, int larghezza, int altezza);
 BoxImmagineGriglia BoxImmagine(const ParametriStampaGriglia& p, int larghezza, int altezza);
 
-// The working grid of a print: row 0 the source numbers of the columns, row 1 the source's
-// title row, rows 2 onward the source's rows 1 onward.
+// The working grid of a print: row 0 the source numbers of the columns, row 1 the source
+// table's title row, rows 2 onward its rows 1 onward; the widths are the source's.
 struct GrigliaLavoro {
   QList<QStringList> righe;
   QList<int> larghezze;
@@ -112,7 +112,7 @@ struct GrigliaLavoro {
 // With a column order (a "|" list of source numbers, kept by "Mantieni l'ordine delle
 // colonne"), working column i holds the source column named by field i (a field that is not
 // a number counts as 0; a number beyond the source leaves the column's cells empty).
-GrigliaLavoro GrigliaLavoroDa(const platform::Griglia& sorgente, const QString& ordine = QString());
+GrigliaLavoro GrigliaLavoroDa(const TabellaTesto& sorgente, const QString& ordine = QString());
 // The column order of a working grid: each column's source number (row 0) and "|".
 QString OrdineColonneGriglia(const GrigliaLavoro& g);
 // The last row to print when the caller gave none: the working-grid index of the last row

@@ -717,7 +717,8 @@ GrigliaLavoro TFormAntStGrf::LeggiGrigliaLavoro() const {
     for (int k = 0; k < v.columnCount(); ++k) riga << v.Cella(k, r);
     g.righe << riga;
   }
-  for (int k = 0; k < v.columnCount(); ++k) g.larghezze << std::max(1, v.columnWidth(k));
+  // By the grid's column numbers (the fixed first column is the view's row header).
+  for (int k = 0; k < v.columnCount(); ++k) g.larghezze << std::max(1, v.LarghezzaColonna(k));
   return g;
 }
 
@@ -936,7 +937,7 @@ void CompletaImmagine(ParametriStampaGriglia& p) {
 
 }  // namespace
 
-bool StampaGriglia(const platform::Griglia& griglia, int ultimaRiga, int rigaSeparatrice,
+bool StampaGriglia(const TabellaTesto& tabella, int ultimaRiga, int rigaSeparatrice,
                    int noteIntestazione, int noteFinali, int orientamento, const InsiemeColonne& a,
                    const InsiemeColonne& b, const InsiemeColonne& c, bool modoTipo,
                    QString& maschera, const QString& nomeConfigurazione, const QString& titolo,
@@ -970,8 +971,7 @@ bool StampaGriglia(const platform::Griglia& griglia, int ultimaRiga, int rigaSep
     p.righeIntestazione = LeggiRigheFile(PercorsoNoteStGraf(u'1'));
   if (noteFinali > 0 && !p.salvaNote) p.righeNote = LeggiRigheFile(PercorsoNoteStGraf(u'2'));
 
-  GrigliaLavoro lavoro =
-      GrigliaLavoroDa(griglia, p.mantieniOrdine ? p.ordineColonne : QString());
+  GrigliaLavoro lavoro = GrigliaLavoroDa(tabella, p.mantieniOrdine ? p.ordineColonne : QString());
   int ultima = ultimaRiga < 1 ? UltimaRigaGrigliaLavoro(lavoro) : ultimaRiga;
 
   if (pdfDiretto) {
@@ -982,8 +982,8 @@ bool StampaGriglia(const platform::Griglia& griglia, int ultimaRiga, int rigaSep
   }
 
   QStringList nomi;
-  for (int k = 0; k < griglia.columnCount(); ++k) {
-    const QString t = griglia.Cella(k, 0).trimmed();
+  for (int k = 0; k < tabella.colonne; ++k) {
+    const QString t = tabella.Cella(k, 0).trimmed();
     nomi << (t.isEmpty() ? QStringLiteral("Colonna ") + QString::number(k) : t);
   }
   TFormAntStGrf finestra;

@@ -52,6 +52,10 @@ TabellaTesto TabellaDaGriglia(const platform::Griglia& griglia, int ultimaRiga) 
     for (int k = 0; k < t.colonne; ++k) riga << griglia.Cella(k, r);
     t.righe.push_back(std::move(riga));
   }
+  t.larghezze.reserve(t.colonne);
+  // By the grid's own column numbers: a fixed first column is the view's row header, so the
+  // view's column k is the grid's column k + 1.
+  for (int k = 0; k < t.colonne; ++k) t.larghezze << griglia.LarghezzaColonna(k);
   return t;
 }
 
@@ -368,9 +372,10 @@ void StampaGrigliaTesto(const platform::Griglia& griglia, int numero, int primaC
     const bool prima = StampaTabellareOk;
     if (StampaTabellareOk) {
       if (!noteIntestazione) SalvaNoteStampa(0);
-      StampaGriglia(griglia, ultimaRiga, rigaSeparatrice, noteIntestazione ? 2 : 0,
-                    noteFinali ? 2 : 0, -1, a, b, c, modoTipo, mascheraUsata,
-                    QStringLiteral("Ds_") + DueCifre(numero), titoloStampa, QString(), false);
+      StampaGriglia(TabellaDaGriglia(griglia), ultimaRiga, rigaSeparatrice,
+                    noteIntestazione ? 2 : 0, noteFinali ? 2 : 0, -1, a, b, c, modoTipo,
+                    mascheraUsata, QStringLiteral("Ds_") + DueCifre(numero), titoloStampa,
+                    QString(), false);
     } else {
       if (!tabella) tabella = TabellaDaGriglia(griglia, ultimaRiga);
       bool chiusa = false;
@@ -411,12 +416,12 @@ void StampaTesto(const platform::Griglia& griglia, int numero, int primaColonna,
                      !note.trimmed().isEmpty());
 }
 
-void CopiaGrigliaAnteprima(const platform::Griglia& griglia) {
+void CopiaGrigliaAnteprima(const TabellaTesto& tabella) {
   platform::Griglia& g = GrigliaAnteprima();
-  g.setRowCount(griglia.rowCount());
-  g.setColumnCount(griglia.columnCount());
-  for (int r = 0; r < griglia.rowCount(); ++r)
-    for (int k = 0; k < griglia.columnCount(); ++k) g.ImpostaCella(k, r, griglia.Cella(k, r));
+  g.setRowCount(tabella.NumeroRighe());
+  g.setColumnCount(tabella.colonne);
+  for (int r = 0; r < tabella.NumeroRighe(); ++r)
+    for (int k = 0; k < tabella.colonne; ++k) g.ImpostaCella(k, r, tabella.Cella(k, r));
 }
 
 void CopiaGrigliaCampiAnteprima(const platform::Griglia& griglia) {

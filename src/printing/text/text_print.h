@@ -5,6 +5,7 @@
 // cells split or spread over several lines) and the choice, remembered per report, between
 // the text print and the graphic print of a grid.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -19,17 +20,21 @@ namespace platform {
 class Griglia;
 }
 
-// A table as the text print writes it: rows of texts, row 0 the column headings (which the
-// column choice of "Parametri" offers), the data rows after it, and its number of columns; a
-// cell beyond the end of its row is blank. The widths come from the texts.
+// A table as the prints take it: rows of texts, row 0 the column headings (which the column
+// choices of the print windows offer), the data rows after it, and its number of columns; a
+// cell beyond the end of its row is blank. The text print takes its widths from the texts;
+// the graphic print, with "Spaziare le colonne come in tabella", spaces its columns in
+// proportion to the screen widths in larghezze (pixels; a column beyond the list counts 64).
 struct TabellaTesto {
   std::vector<QStringList> righe;
   int colonne = 0;
+  QList<int> larghezze;
   int NumeroRighe() const { return int(righe.size()); }
   QString Cella(int colonna, int riga) const;
+  int Larghezza(int colonna) const { return larghezze.value(colonna, 64); }
 };
 // The cells of a grid's rows 0..ultimaRiga (every row when ultimaRiga is negative or beyond
-// the grid), with the grid's columns.
+// the grid), with the grid's columns and their screen widths.
 TabellaTesto TabellaDaGriglia(const platform::Griglia& griglia, int ultimaRiga = -1);
 
 // A set of column numbers 0 to 255; a number above 255 is in no set.
@@ -128,14 +133,15 @@ void StampaTesto(const platform::Griglia& griglia, int numero, int primaColonna,
 
 // The text print's source grid (StringGrid_st of the preview window).
 platform::Griglia& GrigliaAnteprima();
-// Copies every cell of a grid into it, with the same row and column counts.
-void CopiaGrigliaAnteprima(const platform::Griglia& griglia);
+// Copies every cell of a table into it, with the same row and column counts (grids pass
+// TabellaDaGriglia).
+void CopiaGrigliaAnteprima(const TabellaTesto& tabella);
 // Copies a grid into it one row lower, with "N.", "Nome Campo", "Valore" in row 0.
 void CopiaGrigliaCampiAnteprima(const platform::Griglia& griglia);
 
-// The graphic print of a grid; the print-kind choice it offers sets StampaTabellareOk.
-// False only when a direct PDF was asked and not written.
-bool StampaGriglia(const platform::Griglia& griglia, int ultimaRiga, int rigaSeparatrice,
+// The graphic print of a table (a grid's through TabellaDaGriglia); the print-kind choice it
+// offers sets StampaTabellareOk. False only when a direct PDF was asked and not written.
+bool StampaGriglia(const TabellaTesto& tabella, int ultimaRiga, int rigaSeparatrice,
                    int noteIntestazione, int noteFinali, int orientamento, const InsiemeColonne& a,
                    const InsiemeColonne& b, const InsiemeColonne& c, bool modoTipo,
                    QString& maschera, const QString& nomeConfigurazione, const QString& titolo,

@@ -1361,13 +1361,7 @@ void TFormInser::AggiornaPannello() {
     case 1: {
       carattere.setPointSize(std::max(10 * ZoomTesto / 100, 4));
       RichEdit_Help->setFont(carattere);
-      QString file = PercorsoHelp(PulisciTesto(c.NFINF) + QStringLiteral(".rtf"));
-      if (PulisciTesto(c.NFINF).isEmpty() || !platform::EsisteFile(file)) {
-        QString catalogo;
-        CercaNomeCampoPredefinito(a, c.NomeCampo, catalogo);
-        file = PercorsoHelp(PrefissoTabellaCampo(a->TipoArc7, catalogo, QString(), false) +
-                            QStringLiteral(".rtf"));
-      }
+      const QString file = FileHelpCampo(a, c);
       RichEdit_Help->clear();
       if (platform::EsisteFile(file)) platform::CaricaFileRtf(file, *RichEdit_Help->document());
       platform::LeggiRisultatoIO();

@@ -461,6 +461,15 @@ void SalvaGeometriaEditor(TFormInser& f) {
 
 // --- The commands.
 
+QString FileHelpCampo(const RecArchivio* a, const INF_CAMPI& c) {
+  const QString file = PercorsoHelp(PulisciTesto(c.NFINF) + QStringLiteral(".rtf"));
+  if (!PulisciTesto(c.NFINF).isEmpty() && platform::EsisteFile(file)) return file;
+  QString catalogo;
+  CercaNomeCampoPredefinito(a, c.NomeCampo, catalogo);
+  return PercorsoHelp(PrefissoTabellaCampo(a->TipoArc7, catalogo, QString(), false) +
+                      QStringLiteral(".rtf"));
+}
+
 void CollegaComandiPannelli(TFormInser& f) {
   TFormInser* pf = &f;
   // Notes, or the sizes-and-colours variants while inserting an article.
@@ -653,13 +662,7 @@ void CollegaComandiPannelli(TFormInser& f) {
     const int posizione = pf->PosizioneRiga(pf->RigaCorrente());
     if (!IndiceValido(posizione, a->Arita)) return;
     const INF_CAMPI& c = a->DatiCampi[std::size_t(posizione)];
-    QString file = PercorsoHelp(PulisciTesto(c.NFINF) + QStringLiteral(".rtf"));
-    if (PulisciTesto(c.NFINF).isEmpty() || !platform::EsisteFile(file)) {
-      QString catalogo;
-      CercaNomeCampoPredefinito(a, c.NomeCampo, catalogo);
-      file = PercorsoHelp(PrefissoTabellaCampo(a->TipoArc7, catalogo, QString(), false) +
-                          QStringLiteral(".rtf"));
-    }
+    const QString file = FileHelpCampo(a, c);
     AreaCollegata(QStringLiteral("Informazioni sul Campo"), false, [&] {
       ServiziPannelli().MostraTestoRtf(QStringLiteral("Help campo: ") + c.NomeCampo, file, 0);
     });

@@ -5,10 +5,13 @@
 // support panel with its clock, the window's geometry and the commands that open the other
 // areas on the element shown. The values they show come from record_panels.h.
 
+#include <QString>
+
 namespace qo {
 
 class TFormInser;
 struct ELEM;
+struct INF_CAMPI;
 struct RecArchivio;
 struct TotaliHotLine;
 
@@ -33,6 +36,11 @@ bool ScriviTotaliSostegno(TFormInser& f, const TotaliHotLine& totali);
 // Geometry of the window, per archive: applied at showing, stored at closing.
 void RipristinaGeometriaEditor(TFormInser& f);
 void SalvaGeometriaEditor(TFormInser& f);
+// The help file of a field, shown by the "help" view and by "Informazioni sul Campo": the
+// field's information file + ".rtf" in the help folder when that file exists, else the default
+// file name of the field (the archive kind's prefix and the catalogue name equal to the
+// field's name, empty when the catalogue has none) + ".rtf".
+QString FileHelpCampo(const RecArchivio* a, const INF_CAMPI& c);
 // Connects the commands of the linked areas, the photo, colours, folder and support panel.
 void CollegaComandiPannelli(TFormInser& f);
 

@@ -315,7 +315,7 @@ void AggiornaDatiDettaglioVendita(FinestraVendita& f, bool automatico) {
 void CreaArticoloDaRigaVendita(FinestraVendita& f, int riga, bool automatico) {
   if (riga < 1 || ArchivioArticoli == nullptr) return;
   f.ConcludiModifica();
-  TestiRigaNuovoArticolo t = TestiRigaGriglia(
+  TestiRigaNuovoArticolo t = TestiRigaCelle(
       [&f](int k, int r) { return CellaComandoVendita(f, k, r); },
       {KvCodice, KvDescrizione, KvSconto, KvPrezzo, KvIva, KvUm, KvCategoria1, KvAggiuntiva1},
       f.Righe().NumeroRighe(), riga);

@@ -124,8 +124,8 @@ bool CampoAggiornaScelto(const QString& scelta, int i) {
   return scelta.isEmpty() || (i <= scelta.size() && scelta.at(i - 1) == QLatin1Char('S'));
 }
 
-TestiRigaNuovoArticolo TestiRigaGriglia(const std::function<QString(int, int)>& cella,
-                                        const ColonneRigaArticolo& c, int righe, int riga) {
+TestiRigaNuovoArticolo TestiRigaCelle(const std::function<QString(int, int)>& cella,
+                                      const ColonneRigaArticolo& c, int righe, int riga) {
   TestiRigaNuovoArticolo t;
   t.codice = cella(c.codice, riga).trimmed();
   t.descrizioni << cella(c.descrizione, riga);

@@ -84,7 +84,7 @@ struct ColonneRigaArticolo {
 // left to the caller): the description continues on the rows below while their code is
 // blank, up to the articles registry's lines per document description. cella(colonna, riga)
 // reads a cell by logical column; righe is the grid's row count.
-TestiRigaNuovoArticolo TestiRigaGriglia(const std::function<QString(int, int)>& cella,
-                                        const ColonneRigaArticolo& colonne, int righe, int riga);
+TestiRigaNuovoArticolo TestiRigaCelle(const std::function<QString(int, int)>& cella,
+                                      const ColonneRigaArticolo& colonne, int righe, int riga);
 
 }  // namespace qo

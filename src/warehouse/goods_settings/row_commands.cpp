@@ -14,7 +14,7 @@
 
 namespace qo {
 
-void InserisciRigaGriglia(RigheDiCelle righe, int r, int colonne) {
+void InserisciRigaCelle(RigheDiCelle righe, int r, int colonne) {
   if (r < 1 || r >= righe.NumeroRighe()) return;
   BloccoRighe blocco(righe);
   for (int i = righe.NumeroRighe() - 2; i >= r; --i)
@@ -22,7 +22,7 @@ void InserisciRigaGriglia(RigheDiCelle righe, int r, int colonne) {
   for (int c = 1; c < colonne; ++c) righe.ImpostaCella(c, r, QString());
 }
 
-void CancellaRigaGriglia(RigheDiCelle righe, int r, int colonne) {
+void CancellaRigaCelle(RigheDiCelle righe, int r, int colonne) {
   if (r < 1 || r >= righe.NumeroRighe()) return;
   BloccoRighe blocco(righe);
   const int ultima = righe.NumeroRighe() - 1;

@@ -17,10 +17,10 @@ namespace qo {
 
 // Row r (> 0) emptied after moving rows r..second-to-last down by one, in columns
 // 1..colonne - 1; column 0 is left to the caller's numbering. Nothing for r < 1.
-void InserisciRigaGriglia(RigheDiCelle righe, int r, int colonne);
+void InserisciRigaCelle(RigheDiCelle righe, int r, int colonne);
 // Rows after r moved up by one in columns 1..colonne - 1 and the last row emptied. Nothing for
 // r < 1.
-void CancellaRigaGriglia(RigheDiCelle righe, int r, int colonne);
+void CancellaRigaCelle(RigheDiCelle righe, int r, int colonne);
 
 // The index of the first code (blank codes skipped) that a later code equals, -1 when none.
 qsizetype PrimoCodiceDuplicato(const QStringList& codici);

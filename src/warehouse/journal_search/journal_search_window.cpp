@@ -921,7 +921,7 @@ void TFormPnMric::MostraMenuColonne(const QPoint& punto) {
 
 void TFormPnMric::StampaRicercaPnota() {
   JvSg->ConcludiModifica();
-  CopiaGrigliaAnteprima(*JvSg);
+  CopiaGrigliaAnteprima(TabellaDaGriglia(*JvSg));
   std::vector<bool> stampate;
   for (int c = 0; c < CheckListBox1->count(); ++c)
     stampate.push_back(CheckListBox1->item(c)->checkState() == Qt::Checked);
@@ -952,9 +952,10 @@ void TFormPnMric::StampaRicercaPnota() {
       for (const QString& riga : RigheTotaliNotePnota(etichette, q, i, u)) AggiungiNoteStampa(riga);
       SalvaNoteStGraf('2');
       SalvaNoteStampa(0);
-      CopiaGrigliaAnteprima(*JvSg);
-      StampaGriglia(GrigliaAnteprima(), ultima, separatrice, 0, (q || i || u) ? 2 : 0, -1,
-                    InsiemeColonne(), ColonneDestrePnw, ColonneCentratePnw, true, maschera,
+      const TabellaTesto tabella = TabellaDaGriglia(*JvSg);
+      CopiaGrigliaAnteprima(tabella);
+      StampaGriglia(tabella, ultima, separatrice, 0, (q || i || u) ? 2 : 0, -1, InsiemeColonne(),
+                    ColonneDestrePnw, ColonneCentratePnw, true, maschera,
                     QStringLiteral("Ds_") + NumeroDueCifre(SlotStampaPnw), titolo, QString(),
                     false);
     } else {

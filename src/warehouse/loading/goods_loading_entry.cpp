@@ -517,7 +517,7 @@ void ScontoPerQuantita(FinestraCarico& f, int riga) {
 
 void CreaArticoloDaRiga(FinestraCarico& f, int riga, bool automatico) {
   if (riga < 1 || ArchivioArticoli == nullptr) return;
-  TestiRigaNuovoArticolo t = TestiRigaGriglia(
+  TestiRigaNuovoArticolo t = TestiRigaCelle(
       [&f](int k, int r) { return TestoCellaCarico(f, k, r); },
       {CkCodice, CkDescrizione, CkSconto, CkCosto, CkIva, CkUm, CkCategoria1, CkAggiuntiva1},
       GrigliaDi(f).rowCount(), riga);
@@ -620,7 +620,7 @@ void InserisciRiga(FinestraCarico& f) {
   platform::Griglia& g = GrigliaDi(f);
   const int r = g.currentRow();
   if (r < 1) return;
-  InserisciRigaGriglia(g, r, NumColonneCarico);
+  InserisciRigaCelle(g, r, NumColonneCarico);
   NumeraRigheCarico(f, 1);
   f.Stato().CellaMemorizzata = {g.currentColumn(), r, g.Cella(g.currentColumn(), r)};
 }
@@ -629,7 +629,7 @@ void CancellaRiga(FinestraCarico& f) {
   platform::Griglia& g = GrigliaDi(f);
   const int r = g.currentRow();
   if (r < 1) return;
-  CancellaRigaGriglia(g, r, NumColonneCarico);
+  CancellaRigaCelle(g, r, NumColonneCarico);
   NumeraRigheCarico(f, 1);
   f.Stato().CellaMemorizzata = {g.currentColumn(), r, g.Cella(g.currentColumn(), r)};
   f.Stato().RigaInfo = 0;

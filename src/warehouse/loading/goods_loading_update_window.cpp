@@ -172,7 +172,7 @@ void ParametriImportaRigheCarico() {
 void StampaCarico(FinestraCarico& f) {
   f.Griglia()->ConcludiModifica();
   const platform::Griglia& g = *f.Griglia();
-  CopiaGrigliaAnteprima(g);
+  CopiaGrigliaAnteprima(TabellaDaGriglia(g));
   const int usate = ContaRigheUsate(f);
   // Every column until the person chooses them with the preview's "Parametri".
   if (!ColonneCarico.contains(QLatin1Char('S'))) ColonneCarico = QString(25, QLatin1Char('S'));

@@ -114,8 +114,9 @@ TotaliDistinta CalcolaCostiDistinta(platform::Griglia& g, bool aggiorna, const E
       if (articolo != nullptr && articolo == prodotto)
         MostraErrore(QStringLiteral("Articolo Composto da se stesso"));
       if (articolo != nullptr) {
-        g.ImpostaCella(ColDbCosto, r,
-                       FormattaNumero(CodFormatoCosti, true, CostoArticoloDistinta(articolo, sceltaCosto)));
+        g.ImpostaCella(
+            ColDbCosto, r,
+            FormattaNumero(CodFormatoCosti, true, CostoArticoloDistinta(articolo, sceltaCosto)));
         if (g.Cella(ColDbUnita, r).trimmed().isEmpty())
           g.ImpostaCella(ColDbUnita, r, TestoCampoArticolo(articolo, 4));
         g.ImpostaCella(ColDbPeso, r, TestoCampoArticolo(articolo, 48));
@@ -145,7 +146,8 @@ void ListaInGrigliaDistinta(platform::Griglia& g) {
     g.ImpostaCella(ColDbCodice, r, c.CodArt);
     QString descrizione = TestoCampoArticolo(n.PArtc, 3);
     if (ComandiRiservatiOk)
-      descrizione = QLatin1Char('[') + QString::number(n.CodComp) + QStringLiteral("] ") + descrizione;
+      descrizione =
+          QLatin1Char('[') + QString::number(n.CodComp) + QStringLiteral("] ") + descrizione;
     g.ImpostaCella(ColDbDescrizione, r, descrizione);
     const qsizetype barra = c.Formula3.indexOf(QLatin1Char('|'));
     g.ImpostaCella(ColDbFormula, r, (barra < 0 ? c.Formula3 : c.Formula3.left(barra)).toUpper());
@@ -189,28 +191,20 @@ void CompilaRigaComponente(platform::Griglia& g, int riga, const ELEM* articolo,
   const QString codice = TestoCampoArticolo(articolo, 1);
   g.ImpostaCella(ColDbCodice, riga, codice);
   g.ImpostaCella(ColDbDescrizione, riga, TestoCampoArticolo(articolo, 3));
-  g.ImpostaCella(ColDbCosto, riga,
-                 FormattaNumero(CodFormatoCosti, true, CostoArticoloDistinta(articolo, sceltaCosto)));
+  g.ImpostaCella(
+      ColDbCosto, riga,
+      FormattaNumero(CodFormatoCosti, true, CostoArticoloDistinta(articolo, sceltaCosto)));
   g.ImpostaCella(ColDbUnita, riga, TestoCampoArticolo(articolo, 4));
   g.ImpostaCella(ColDbPeso, riga, TestoCampoArticolo(articolo, 48));
   if (g.Cella(ColDbQuantita, riga).trimmed().isEmpty())
     g.ImpostaCella(ColDbQuantita, riga, FormattaNumero(CodFormatoQuantita, true, 1.0));
   if (codice.trimmed().isEmpty())
-    Avvisa(QStringLiteral("Articolo senza codice. Non verranno effettuate le "
-                                "movimentazioni di magazzino per questo articolo."));
+    Avvisa(
+        QStringLiteral("Articolo senza codice. Non verranno effettuate le "
+                       "movimentazioni di magazzino per questo articolo."));
 }
 
 namespace {
-
-// The article the search left chosen: the current element, else the first one marked.
-ELEM* ArticoloScelto() {
-  RecArchivio* a = ArchivioArticoli;
-  if (a == nullptr) return nullptr;
-  if (a->PElemtr != nullptr) return a->PElemtr;
-  for (ELEM* e = a->PE; e != nullptr; e = e->Psucc)
-    if (e->ValidoSel) return e;
-  return nullptr;
-}
 
 void RiformattaCella(platform::Griglia& g, int colonna, int riga, int formato) {
   const QString testo = g.Cella(colonna, riga).trimmed();
@@ -261,7 +255,8 @@ void ControllaCellaDistinta(platform::Griglia& g, int colonna, int riga, bool ta
       break;
     case ColDbRifDoc: {
       const QString testo = g.Cella(colonna, riga).trimmed();
-      if (!testo.isEmpty()) g.ImpostaCella(colonna, riga, QString::number(ConvertiInteroAvvisa(testo)));
+      if (!testo.isEmpty())
+        g.ImpostaCella(colonna, riga, QString::number(ConvertiInteroAvvisa(testo)));
       break;
     }
     case ColDbFormula: {

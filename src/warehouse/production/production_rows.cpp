@@ -26,20 +26,6 @@ namespace qo {
 
 QString RifDocProduzione;
 
-namespace {
-
-// The article the search left chosen: the current element, else the first one marked.
-ELEM* ArticoloScelto() {
-  RecArchivio* a = ArchivioArticoli;
-  if (a == nullptr) return nullptr;
-  if (a->PElemtr != nullptr) return a->PElemtr;
-  for (ELEM* e = a->PE; e != nullptr; e = e->Psucc)
-    if (e->ValidoSel) return e;
-  return nullptr;
-}
-
-}  // namespace
-
 QString PercorsoFileProduzione() {
   return PercorsoFileTmp(FileProduzione);
 }

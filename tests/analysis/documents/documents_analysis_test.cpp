@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 namespace qo::test {
 namespace {
@@ -63,6 +64,18 @@ class AnalisiDocumentiTest : public ArchivioAnalisiDocTest {
 
   StatoAnalisiDocumenti stato;
 };
+
+// The points of a series of the multiple charts by item of "Risultati raggruppati per:":
+// 24 "Quindicina" (6), 12 "Mese" (7), 4 "Trimestre" (8), 2 "Semestre" (9), 372 "Giorno"
+// (22), 0 for the other items.
+TEST(RaggruppamentiDocumenti, PointsOfAChartSeriesByItem) {
+  const std::map<int, int> punti = {{6, 24}, {7, 12}, {8, 4}, {9, 2}, {22, 372}};
+  for (int voce = 1; voce <= 23; ++voce) {
+    SCOPED_TRACE(voce);
+    const auto atteso = punti.find(voce);
+    EXPECT_EQ(LunghezzaSerieDocumenti(voce), atteso == punti.end() ? 0 : atteso->second);
+  }
+}
 
 // Per document, taxable amounts by town: D1 95 + D3 credit note -20 in Roma, D2 35 in Milano
 // (D5 counts as read but has no amount), D4 21 without town; D6 is cancelled. The walk of the

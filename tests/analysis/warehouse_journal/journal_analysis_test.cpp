@@ -93,6 +93,22 @@ TEST(RaggruppamentiMagazzino, TimeGroupingOfEachItem) {
   }
 }
 
+// The points of a series of the multiple charts: 24 "Quindicina", 12 "Mese", 4 "Trimestre",
+// 2 "Semestre", 372 "Giorno"; the other items the year columns (none here: not divided by
+// year).
+TEST(RaggruppamentiMagazzino, PointsOfAChartSeriesByItem) {
+  const std::map<int, int> punti = {
+      {RagQuindicina, 24}, {RagMese, 12}, {RagTrimestre, 4}, {RagSemestre, 2}, {RagGiorno, 372}};
+  const StatoAnalisiMagazzino stato;
+  for (int voce = 1; voce <= NumRaggruppamentiMagazzino; ++voce) {
+    SCOPED_TRACE(voce);
+    ParametriAnalisiMagazzino p;
+    p.raggruppamento = voce;
+    const auto atteso = punti.find(voce);
+    EXPECT_EQ(LunghezzaSerieMagazzino(p, stato), atteso == punti.end() ? 0 : atteso->second);
+  }
+}
+
 TEST_F(AnalisiMagazzinoTest, SalesByTownSumAmountsWithPercentagesAndCounts) {
   Esegui(Periodo({2023, 1, 1}, {2024, 12, 31}, RagCitta, MisPrezzo));
   // Sales kinds 3-5 and kind 9 pass: movements 1 2 3 5 6 7 9 11 12 13 14; number 9 has no

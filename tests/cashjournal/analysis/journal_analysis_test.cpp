@@ -8,6 +8,7 @@
 #include "cashjournal/journal_analysis_window.h"
 #include "cashjournal/journal_windows.h"
 #include "foundation/files/paths.h"
+#include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/radio_group.h"
@@ -161,6 +162,49 @@ TEST(AnalisiPrimaNota, PosizioniDeiPeriodi) {
   EXPECT_EQ(RaggruppamentoValido(12), RagMese);
 }
 
+struct CasoPeriodo {
+  const char* nome;
+  int raggruppamento;
+  int giorno, mese, anno;
+  int posizione;
+  const char* quattroCifre;  // the label with "Anno a 4 cifre"
+  const char* dueCifre;      // the label without it
+};
+
+// The period starts on 15/03/2024 (a Friday); positions and labels as the grouping table of
+// the analysis by period gives them, worked out by hand.
+const CasoPeriodo casiPeriodo[] = {
+    {"TotaliMese", RagTotaliMese, 10, 7, 2025, 7, "Luglio", "Luglio"},
+    {"Venerdi", RagGiornoSettimana, 15, 3, 2024, 5, "Ven", "Ven"},
+    {"Domenica", RagGiornoSettimana, 17, 3, 2024, 7, "Dom", "Dom"},
+    {"QuindicinaSeconda", RagQuindicina, 16, 3, 2024, 2, "2.3.2024", "2.3.24"},
+    {"QuindicinaAnnoDopo", RagQuindicina, 10, 1, 2025, 21, "1.1.2025", "1.1.25"},
+    {"MeseAnnoDopo", RagMese, 28, 2, 2025, 12, "Feb.2025", "02.25"},
+    {"TrimestreUltimo", RagTrimestre, 1, 12, 2024, 4, "4.2024", "4.24"},
+    {"TrimestreAnnoDopo", RagTrimestre, 1, 1, 2025, 5, "1.2025", "1.25"},
+    {"Semestre", RagSemestre, 1, 7, 2024, 2, "2.2024", "2.24"},
+    {"Anno", RagAnno, 1, 1, 2026, 3, "2026", "26"},
+    {"GiornoDopo", RagGiorno, 16, 3, 2024, 2, "16/03/2024", "16/03/2024"},
+    {"GiornoMeseDopo", RagGiorno, 1, 4, 2024, 18, "01/04/2024", "01/04/2024"},
+};
+
+TEST_F(AnalisiVuotoTest, PosizioniEdEtichetteDiOgniPeriodo) {
+  // The program-wide two-digit year does not reach the "Giorno" labels: they are dd/mm/yyyy.
+  AnnoDueCifreOk = true;
+  for (const CasoPeriodo& c : casiPeriodo) {
+    SCOPED_TRACE(c.nome);
+    const MovAnalisi mov = MovTest(c.giorno, c.mese, c.anno, "001", "E0001", 1);
+    EXPECT_EQ(PosizioneMovimentoAnalisi(mov, c.raggruppamento, 15, 3, 2024), c.posizione);
+    EXPECT_EQ(EtichettaMovimentoAnalisi(mov, c.raggruppamento, true),
+              QString::fromUtf8(c.quattroCifre));
+    EXPECT_EQ(EtichettaMovimentoAnalisi(mov, c.raggruppamento, false),
+              QString::fromUtf8(c.dueCifre));
+  }
+  const MovAnalisi mov = MovTest(1, 4, 2024, " 001 ", "e0002", 1);
+  EXPECT_EQ(EtichettaMovimentoAnalisi(mov, RagCodici, true), QStringLiteral("E0002"));
+  EXPECT_EQ(EtichettaMovimentoAnalisi(mov, RagConti, true), QStringLiteral("001"));
+}
+
 TEST_F(AnalisiVuotoTest, FuoriIntervalloDettoUnaVolta) {
   QList<MovAnalisi> movimenti;
   for (int a = 2020; a <= 2025; ++a)
@@ -277,6 +321,11 @@ TEST(AnalisiPrimaNota, GraficiValoriPerSerieEdEtichette) {
   EXPECT_EQ(ValoriPerSerieGrafico(3, 7, RagCodici), 0);
   EXPECT_EQ(ValoriPerSerieGrafico(1, 5, RagMese), 5);
   EXPECT_EQ(ValoriPerSerieGrafico(4, 5, RagTrimestre), 5);
+  // The other modes: "Trimestre" 4, "Semestre" 2, one series for the rest.
+  EXPECT_EQ(ValoriPerSerieGrafico(0, 7, RagTrimestre), 4);
+  EXPECT_EQ(ValoriPerSerieGrafico(3, 7, RagSemestre), 2);
+  for (int r : {RagTotaliMese, RagGiornoSettimana, RagAnno, RagConti})
+    EXPECT_EQ(ValoriPerSerieGrafico(0, 7, r), 0) << r;
   EXPECT_EQ(EtichettaGraficoAnalisi(QStringLiteral("Bonifici ricevuti"), 2, RagCodici, 8),
             QStringLiteral("Bonifici"));
   EXPECT_EQ(EtichettaGraficoAnalisi(QStringLiteral("Bonifici ricevuti"), 2, RagMese, 8),

@@ -1,7 +1,9 @@
+#include "document_header/current_document.h"
 #include "document_lines/containers/container_lists.h"
 #include "document_lines/containers/containers_page.h"
 #include "document_lines/containers/containers_table_window.h"
 #include "documents/lines/rows_editor_fixture.h"
+#include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/dates/dates.h"
 #include "foundation/settings/last_used_values.h"
@@ -9,10 +11,9 @@
 #include "foundation/text/field_lists.h"
 #include "foundation/text/number_format.h"
 #include "platform/grid.h"
-#include "support/ui_helpers.h"
 #include "printing/custom_data.h"
-#include "documents/store/texts/header_texts.h"
 #include "registry/archive/archive_load.h"
+#include "support/ui_helpers.h"
 #include "warehouse/warehouse_journal.h"
 
 #include <QCheckBox>
@@ -48,9 +49,14 @@ class VuotiTest : public test::DettaglioTest {
     FormMfat3->MostraPagina(FormMfat3->TabSheet_Vuoti, true);
   }
   static platform::Griglia& V() { return *FormMfat3->JvSg_Vuoti; }
-  static QStringList RigaVuoti(int riga) {
+  static QStringList RigaPagina(int riga) {
     QStringList celle;
     for (int c = 0; c < ColonneGrigliaVuoti; ++c) celle << V().Cella(c, riga);
+    return celle;
+  }
+  static QStringList Celle(const RigaVuoti& riga) {
+    QStringList celle;
+    for (int c = 0; c < ColonneGrigliaVuoti; ++c) celle << CampoVuoti(riga, c);
     return celle;
   }
 };
@@ -64,23 +70,45 @@ TEST(ListeVuoti, TabellaDellaParteInListaDelDocumento) {
 // Loading computes every column from the Part's formulas: invoiced = delivered - returned,
 // total = held + invoiced, the unit value from the article when the list has none, the
 // amounts from the unit value; saving keeps the five stored fields of the rows with a code.
+// The page shows the rows under the headings and saves what the person typed.
 TEST_F(VuotiTest, CaricamentoColonneCalcolateESalvataggio) {
-  CaricaVuotiDoc(QStringLiteral("CR01|10|4|1||CR02|2|||3,00|"), V());
-  EXPECT_EQ(RigaVuoti(0), (QStringList{"N.", "Codice", "Descrizione", "Rim.Iniz.", "Consegn.",
-                                       "Resi", "Qtà Fatt.", "Totale", "Val.Unit.", "Imp.Fatt.",
-                                       "Val.Totale"}));
-  EXPECT_EQ(RigaVuoti(1), (QStringList{"1", "CR01", "Cassa", Q(10), Q(4), Q(1), Q(3), Q(13),
-                                       P(0.5), I(1.5), I(6.5)}));
-  EXPECT_EQ(RigaVuoti(2),
-            (QStringList{"2", "CR02", "Fusto", Q(2), "", "", "", Q(2), P(3), "", I(6)}));
+  const QString lista = QStringLiteral("CR01|10|4|1||CR02|2|||3,00|");
+  RigheVuoti v;
+  CaricaVuotiDoc(lista, v);
+  ASSERT_EQ(v.size(), 2u);
+  const QStringList prima{"1",  "CR01", "Cassa", Q(10),  Q(4),  Q(1),
+                          Q(3), Q(13),  P(0.5),  I(1.5), I(6.5)};
+  const QStringList seconda{"2", "CR02", "Fusto", Q(2), "", "", "", Q(2), P(3), "", I(6)};
+  EXPECT_EQ(Celle(v[0]), prima);
+  EXPECT_EQ(Celle(v[1]), seconda);
+
+  TestataDocAttiva.REC.sVuotiDoc = lista;
+  CaricaVuotiDocumento();
+  EXPECT_EQ(RigaPagina(0),
+            (QStringList{"N.", "Codice", "Descrizione", "Rim.Iniz.", "Consegn.", "Resi",
+                         "Qtà Fatt.", "Totale", "Val.Unit.", "Imp.Fatt.", "Val.Totale"}));
+  EXPECT_EQ(RigaPagina(1), prima);
+  EXPECT_EQ(RigaPagina(2), seconda);
   EXPECT_EQ(V().ColonneFisse(), 5);
+  V().ImpostaCella(VuotiResi, 2, Q(1));
+  SalvaVuotiDocumento();
+  EXPECT_EQ(TestataDocAttiva.REC.sVuotiDoc, QStringLiteral("CR01|") + Q(10) + "|" + Q(4) + "|" +
+                                                Q(1) + "|" + P(0.5) + "|CR02|" + Q(2) + "||" +
+                                                Q(1) + "|" + P(3) + "|");
+
   // A row without a code is dropped on saving.
-  V().setRowCount(std::max(V().rowCount(), 4));
-  V().ImpostaCella(VuotiRimanenza, 3, QStringLiteral("7"));
-  EXPECT_EQ(SalvaVuotiDoc(V()), QStringLiteral("CR01|") + Q(10) + "|" + Q(4) + "|" + Q(1) + "|" +
-                                    P(0.5) + "|CR02|" + Q(2) + "|||" + P(3) + "|");
+  v.resize(3);
+  v[2].rimanenza = QStringLiteral("7");
+  EXPECT_EQ(SalvaVuotiDoc(v), QStringLiteral("CR01|") + Q(10) + "|" + Q(4) + "|" + Q(1) + "|" +
+                                  P(0.5) + "|CR02|" + Q(2) + "|||" + P(3) + "|");
+  // Loading again empties the rows and keeps their count.
+  CaricaVuotiDoc(QStringLiteral("CR02|1||||"), v);
+  ASSERT_EQ(v.size(), 3u);
+  EXPECT_EQ(v[0].codice, QStringLiteral("CR02"));
+  EXPECT_EQ(v[1], RigaVuoti{});
+  EXPECT_EQ(v[2], RigaVuoti{});
   // A field that is no number is reported.
-  CaricaVuotiDoc(QStringLiteral("CR01|dieci||||"), V());
+  CaricaVuotiDoc(QStringLiteral("CR01|dieci||||"), v);
   EXPECT_TRUE(porta().testiMostrati().join('\n').contains(QStringLiteral("Vis_TabVuotiInDoc")));
   porta().messaggi.clear();
 }
@@ -95,12 +123,13 @@ TEST_F(VuotiTest, ConsegnatiEResiDalleRigheEControlloTotale) {
   DigitaEInvio(ColCodice(), 3, QStringLiteral("CR01"));
   DigitaEInvio(ColQuantita(), 3, QStringLiteral("- 3"));
   DigitaEInvio(ColPrezzo(), 3, QStringLiteral("0,60"));
-  CaricaVuotiDoc(QStringLiteral("CR01|5||||"), V());
+  TestataDocAttiva.REC.sVuotiDoc = QStringLiteral("CR01|5||||");
+  CaricaVuotiDocumento();
   AggiornaRiepilogoVuoti();
   // Delivered 4 at 0,50 (2,00) and returned 3 at 0,60 (-1,80): invoiced 1 at 0,60; the page
   // says 0,60 and the rows 0,20: more than 0.03 apart.
-  EXPECT_EQ(RigaVuoti(1), (QStringList{"1", "CR01", "Cassa", Q(5), Q(4), Q(3), Q(1), Q(6), P(0.6),
-                                       I(0.6), I(3.6)}));
+  EXPECT_EQ(RigaPagina(1), (QStringList{"1", "CR01", "Cassa", Q(5), Q(4), Q(3), Q(1), Q(6), P(0.6),
+                                        I(0.6), I(3.6)}));
   EXPECT_DOUBLE_EQ(TotVuoti.importoRighe, 0.2);
   const QStringList mostrati = porta().testiMostrati();
   ASSERT_EQ(mostrati.size(), 1);
@@ -114,7 +143,8 @@ TEST_F(VuotiTest, ConsegnatiEResiDalleRigheEControlloTotale) {
 // the quantity "- n", read as -n.
 TEST_F(VuotiTest, RiportaNelDettaglioDueVolte) {
   DigitaEInvio(ColCodice(), 1, QStringLiteral("BIRRA"));
-  CaricaVuotiDoc(QStringLiteral("CR01|5||2||CR02|1||3||"), V());
+  TestataDocAttiva.REC.sVuotiDoc = QStringLiteral("CR01|5||2||CR02|1||3||");
+  CaricaVuotiDocumento();
   RiepilogaVuotiRighe();
   RiepilogaVuotiRighe();
   EXPECT_EQ(C(ColCodice(), 2), QStringLiteral("CR01"));

@@ -102,7 +102,7 @@ TEST_F(GrigliaPdfTest, TestiInOrdineConAccentiEuroEVirgolette) {
                        {"1", "Caffè \"Da Nicolò\"", "Forlì", "1.234,50 €"},
                        {"2", "Perù (Import) à è é ì ò ù", "Cantù", "-0,75 €"},
                        {"3", "Back\\slash & <tag> 100%", "Höchst", "0,00 €"}});
-  GrigliaLavoro lavoro = GrigliaLavoroDa(*s);
+  GrigliaLavoro lavoro = GrigliaLavoroDa(TabellaDaGriglia(*s));
   ParametriStampaGriglia p;
   p.titolo = QStringLiteral("Prova");
   int ultima = 3;
@@ -160,7 +160,7 @@ TEST_F(GrigliaPdfTest, PagineEParoleComeIlWriterDiQt) {
               {"orizzontale con intestazione e note", 1, "842 x 595 pts (A4)", true}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
-    GrigliaLavoro lavoro = GrigliaLavoroDa(*s);
+    GrigliaLavoro lavoro = GrigliaLavoroDa(TabellaDaGriglia(*s));
     ParametriStampaGriglia p;
     p.titolo = QStringLiteral("Elenco articoli");
     p.orientamento = c.orientamento;
@@ -215,7 +215,7 @@ TEST_F(GrigliaPdfTest, ValoreLungoRestaNellaSuaColonna) {
                        {"R2", "breve", "", "fine"}});
   for (bool tronca : {false, true}) {
     SCOPED_TRACE(tronca ? "cut" : "smaller");
-    GrigliaLavoro lavoro = GrigliaLavoroDa(*s);
+    GrigliaLavoro lavoro = GrigliaLavoroDa(TabellaDaGriglia(*s));
     ParametriStampaGriglia p;
     p.titolo = QStringLiteral("Colonne");
     p.troncaDati = tronca;
@@ -278,7 +278,7 @@ TEST_F(GrigliaPdfTest, IntestazioneConImmagineETestiFuoriDallaCodifica) {
   p.immX2 = 180;
   p.immY2 = 16;
   {
-    GrigliaLavoro lavoro = GrigliaLavoroDa(*s);
+    GrigliaLavoro lavoro = GrigliaLavoroDa(TabellaDaGriglia(*s));
     int ultima = 90;
     const GrigliaStampaGrafica g =
         PreparaGrigliaStampa(lavoro, ultima, QString(), {}, {}, {}, false, p);
@@ -310,7 +310,7 @@ TEST_F(GrigliaPdfTest, IntestazioneConImmagineETestiFuoriDallaCodifica) {
   {
     // Greek and Polish letters have no WinAnsi code.
     auto altro = GrigliaPdf({{"N.", "Nome"}, {"1", QStringLiteral("Łódź Ωmega")}});
-    GrigliaLavoro lavoro = GrigliaLavoroDa(*altro);
+    GrigliaLavoro lavoro = GrigliaLavoroDa(TabellaDaGriglia(*altro));
     p.immagine = false;
     int ultima = 1;
     const GrigliaStampaGrafica g =
@@ -325,7 +325,7 @@ TEST_F(GrigliaPdfTest, IntestazioneConImmagineETestiFuoriDallaCodifica) {
   {
     // A face without a standard font's widths is embedded as it is.
     auto altro = GrigliaPdf({{"N.", "Nome"}, {"1", QStringLiteral("Rossi")}});
-    GrigliaLavoro lavoro = GrigliaLavoroDa(*altro);
+    GrigliaLavoro lavoro = GrigliaLavoroDa(TabellaDaGriglia(*altro));
     p.carattereGriglia = QFont(QStringLiteral("DejaVu Sans"), 9);
     int ultima = 1;
     const GrigliaStampaGrafica g =
@@ -342,7 +342,7 @@ TEST_F(GrigliaPdfTest, IntestazioneConImmagineETestiFuoriDallaCodifica) {
 // A file that cannot be written is told, and nothing is left where it was to be.
 TEST_F(GrigliaPdfTest, ScritturaNonRiuscitaRiportata) {
   auto s = GrigliaPdf({{"N.", "Nome"}, {"1", "Rossi"}});
-  GrigliaLavoro lavoro = GrigliaLavoroDa(*s);
+  GrigliaLavoro lavoro = GrigliaLavoroDa(TabellaDaGriglia(*s));
   ParametriStampaGriglia p;
   int ultima = 1;
   const GrigliaStampaGrafica g =

@@ -4,8 +4,8 @@
 // journal. Expected figures are worked out by hand from a small two-level bill of materials:
 //   TAVOLO = 4 GAMBA + 1 PIANO + 8 VITE;  PIANO = 2,5 LEGNO + 4 VITE;  SEDIA = 4 GAMBA + 6 VITE.
 
-#include "warehouse/production/production_launch.h"
 #include "warehouse/installed_services.h"
+#include "warehouse/production/production_launch.h"
 #include "warehouse/production/production_rows.h"
 #include "warehouse/production/production_window.h"
 #include "warehouse/production/work_bill.h"
@@ -31,6 +31,7 @@
 #include "support/full_disk.h"
 #include "support/scripted_port.h"
 #include "support/ui_helpers.h"
+#include "warehouse/article_info.h"
 #include "warehouse/production/bill_of_materials_editor.h"
 #include "warehouse/production/bill_of_materials_editor_window.h"
 #include "warehouse/warehouse_journal.h"
@@ -355,6 +356,40 @@ TEST_F(ProduzioneTest, MaximumProductionOfOneArticleAndTheShortMaterial) {
   const MaxProduzione m = CalcolaMaxProduzione(x);
   EXPECT_EQ(m.quantita, QStringLiteral("0"));
   EXPECT_EQ(m.articolo, QStringLiteral("Art. Insuff. LEGNO"));
+}
+
+// A code typed on a row of the production grid and on a row of the bill editor takes the
+// article the code search chose: its code, description and unit go into the row.
+TEST_F(ProduzioneTest, ACodeTypedOnAProductionRowOrABillRowFillsTheChosenArticle) {
+  platform::Griglia produzione(nullptr, "StringGrid1", NumColonneProduzione, 5, 1);
+  produzione.ImpostaCella(ColPdCodice, 1, QStringLiteral("legno"));
+  ControllaCellaProduzione(produzione, ColPdCodice, 1, true);
+  EXPECT_EQ(produzione.Cella(ColPdCodice, 1), QStringLiteral("LEGNO"));
+  EXPECT_EQ(produzione.Cella(ColPdDescrizione, 1), QStringLiteral("Legno"));
+  EXPECT_EQ(produzione.Cella(ColPdUnita, 1), QStringLiteral("MQ"));
+
+  platform::Griglia distinta(nullptr, "JvSg", ColonneDistinta, 5, 1, 1);
+  distinta.ImpostaCella(ColDbCodice, 1, QStringLiteral("GAMBA"));
+  ControllaCellaDistinta(distinta, ColDbCodice, 1, true, PreferenzeDistinta{}, nullptr);
+  EXPECT_EQ(distinta.Cella(ColDbCodice, 1), QStringLiteral("GAMBA"));
+  EXPECT_EQ(distinta.Cella(ColDbDescrizione, 1), QStringLiteral("Gamba"));
+  EXPECT_EQ(distinta.Cella(ColDbUnita, 1), QStringLiteral("PZ"));
+  EXPECT_EQ(distinta.Cella(ColDbPeso, 1), QStringLiteral("0,5"));
+
+  // Without a current element the one marked is the chosen article; the current one wins.
+  ELEM* sedia = Art("SEDIA");
+  ELEM* vite = Art("VITE");
+  ASSERT_TRUE(sedia != nullptr && vite != nullptr);
+  RecArchivio* a = ArchivioArticoli;
+  a->PElemtr = nullptr;
+  for (ELEM* e = a->PE; e != nullptr; e = e->Psucc) e->ValidoSel = false;
+  EXPECT_EQ(ArticoloScelto(), nullptr);
+  sedia->ValidoSel = true;
+  EXPECT_EQ(ArticoloScelto(), sedia);
+  a->PElemtr = vite;
+  EXPECT_EQ(ArticoloScelto(), vite);
+  a->PElemtr = nullptr;
+  sedia->ValidoSel = false;
 }
 
 TEST(RiferimentoProduzione, TemplatePlaceholders) {

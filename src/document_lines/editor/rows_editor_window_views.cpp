@@ -3,6 +3,7 @@
 
 #include "document_lines/editor/rows_editor_preparation.h"
 #include "document_lines/editor/rows_editor_window.h"
+#include "document_lines/entry/line_entry.h"
 #include "document_lines/grid/grid_to_rows.h"
 #include "document_lines/grid/rows_grid_columns.h"
 #include "document_lines/totals/editor_totals.h"
@@ -363,6 +364,18 @@ std::vector<bool> TFormMfat3::CostiScrittiRighe(int righe) const {
   for (int r = 1; r <= righe; ++r)
     scritti.push_back(!JvSg->Cella(ColCosto(), r).trimmed().isEmpty());
   return scritti;
+}
+
+void ApplicaModificaCelleRiga(const ModificaCelleRiga& m) {
+  TFormMfat3& f = FinestraDettaglio();
+  f.ApplicaModificheRighe({&m.celle, 1});
+  platform::Griglia& g = *f.JvSg;
+  const int r = m.celle.riga;
+  for (int n = 1; n <= 4; ++n)
+    if (const auto& testo = m.categoria[static_cast<std::size_t>(n)])
+      g.ImpostaCella(ColCategoria(n), r, *testo);
+  if (m.distinta) g.ImpostaCella(ColonnaDistintaRiga, r, *m.distinta);
+  if (m.marca) g.ImpostaCella(0, r, *m.marca);
 }
 
 }  // namespace qo

@@ -66,9 +66,10 @@ void ImpostaArticoloAttivo(ELEM* elemento) {
 
 bool CercaArticoloRiga(bool avvisa) {
   if (ArticoloAttivo.elemento == nullptr) {
-    const platform::Griglia& g = GrigliaDettaglio();
-    const int riga = g.currentRow();
-    if (riga >= 1) ImpostaArticoloAttivo(CercaArticoloCodice(g.Cella(ColCodice(), riga), 1));
+    const TFormMfat3& f = FinestraDettaglio();
+    const int riga = f.RigaCorrenteDettaglio();
+    if (riga >= 1)
+      ImpostaArticoloAttivo(CercaArticoloCodice(f.CelleRiga(riga, CellaCodice).codice, 1));
   }
   if (ArticoloAttivo.elemento == nullptr && avvisa)
     ErroreTradotto(NomeElementoArticoli() + QStringLiteral(" non in anagrafica"));
@@ -218,21 +219,26 @@ QString TestoListinoTipo() {
   return QStringLiteral("Prezzo di Vendita");
 }
 
-QString ImponibileRigaPercentuale(int riga) {
-  platform::Griglia& g = GrigliaDettaglio();
+BasePercentuale ImponibileRigaPercentuale(int riga,
+                                          const std::function<CelleRigaDettaglio(int)>& celleRiga,
+                                          int formatoQuantita, int formatoPrezzo) {
+  BasePercentuale base;
   for (int r = riga - 1; r >= 1; --r) {
-    if (g.Cella(ColUnita(), r).trimmed() == QLatin1String("%")) continue;
-    if (g.Cella(ColImporto(), r).trimmed().isEmpty()) continue;
-    const QString sconto = g.Cella(ColSconto(), r);
-    if (sconto.trimmed().isEmpty()) return g.Cella(ColImporto(), r);
+    const CelleRigaDettaglio c = celleRiga(r);
+    if (c.unita.trimmed() == QLatin1String("%")) continue;
+    if (c.importo.trimmed().isEmpty()) continue;
+    if (c.sconto.trimmed().isEmpty()) {
+      base.prezzo = c.importo;
+      return base;
+    }
     bool errore = false;
-    const double q = ConvertiRealeFlag(g.Cella(ColQuantita(), r), CodFormatoQuantita, errore);
-    const double p =
-        ConvertiRealeFlag(g.Cella(ColPrezzo(), r), FormatoPrezzo(TipoDocAttivo), errore);
-    g.ImpostaCella(ColSconto(), riga, sconto);
-    return FormattaPrezzo(q * p);
+    const double q = ConvertiRealeFlag(c.quantita, formatoQuantita, errore);
+    const double p = ConvertiRealeFlag(c.prezzo, formatoPrezzo, errore);
+    base.sconto = c.sconto;
+    base.prezzo = FormattaNumero(formatoPrezzo, false, q * p);
+    return base;
   }
-  return QString();
+  return base;
 }
 
 InfoClienteDettaglio InfoClienteIntestatario(RecArchivio* archivio, const ELEM* intestatario) {
@@ -285,9 +291,10 @@ void MostraCategorieRiga() {
   TFormMfat3& f = FinestraDettaglio();
   const int riga = f.JvSg->currentRow();
   if (riga < 1) return;
+  const CelleRigaDettaglio celle = f.CelleRiga(riga, CellaCategorie);
   std::array<QString, 5> voci;
   for (int n = 1; n <= 4; ++n) {
-    const int numero = NumeroIniziale(f.JvSg->Cella(ColCategoria(n), riga));
+    const int numero = NumeroIniziale(celle.categoria[std::size_t(n)]);
     voci[std::size_t(n)] = CategoriaConNumero(TipiCategoriaDettaglio[n], numero, 1);
   }
   f.SelezionaCategorie(voci);

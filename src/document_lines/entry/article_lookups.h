@@ -5,9 +5,13 @@
 // quantities; the counterpart's information line and VAT exemption; the categories of the
 // current row; the base of a percentage row.
 
+#include "document_lines/grid/grid_to_rows.h"
 #include "registry/archive/archive_context.h"
 
 #include <QString>
+
+#include <functional>
+#include <optional>
 
 namespace qo {
 
@@ -61,8 +65,15 @@ QString PrezzoArticoloRiga(const QString& codice, const QString& quantita, const
                            bool conPromozione, bool consentiPersonale);
 QString TestoListinoTipo();
 // The base of a percentage row r: the amount of the first row above with an amount whose unit
-// is not "%" (quantity x price with its discount copied to row r when it has one).
-QString ImponibileRigaPercentuale(int riga);
+// is not "%" (quantity x price in the price format, with its discount copied to row r, when it
+// has one). celleRiga gives the cells of a row above (rows r - 1 down to 1, as typed).
+struct BasePercentuale {
+  QString prezzo;
+  std::optional<QString> sconto;  // the discount row r copies
+};
+BasePercentuale ImponibileRigaPercentuale(int riga,
+                                          const std::function<CelleRigaDettaglio(int)>& celleRiga,
+                                          int formatoQuantita, int formatoPrezzo);
 // The party's information line and "IVA" box on the "Totali" page.
 struct InfoClienteDettaglio {
   bool info = false;  // the information field's text is shown, in its colour

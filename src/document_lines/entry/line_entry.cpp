@@ -29,12 +29,14 @@
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
+#include "foundation/text/percentages.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/interaction_port.h"
 #include "registry/archive/archive_load.h"
 #include "registry/archive/registry_names.h"
 #include "registry/tables/grid_helpers.h"
+#include "registry/tables/row_cells.h"
 #include "registry/values/article_prices.h"
 #include "registry/values/field_queries.h"
 #include "registry/values/preset_values.h"
@@ -68,22 +70,6 @@ platform::Griglia& G() {
   return *F().JvSg;
 }
 
-// A numeric cell re-formatted by its code; a text that is not a number is kept and told.
-void Riformatta(int colonna, int riga, int codice) {
-  QString risultato;
-  RiformattaNumeroAvvisa(G().Cella(colonna, riga), codice, risultato);
-  G().ImpostaCella(colonna, riga, risultato);
-}
-
-// "DdT N.  del /mm/yyyy", with " PV" on sales documents: the person completes number and day.
-QString RiferimentoDdtDaCompletare() {
-  QString testo = QStringLiteral("DdT N.  del /") +
-                  QString::number(MeseLavoro).rightJustified(2, QLatin1Char('0')) +
-                  QLatin1Char('/') + QString::number(AnnoLavoro);
-  if (DocDiVendita()) testo += QStringLiteral(" PV");
-  return testo;
-}
-
 // A cell's text changed since the cursor arrived in it.
 bool CellaRicordataCambiata() {
   const CellaRicordata& c = UltimaCellaDettaglio;
@@ -105,91 +91,106 @@ void AzzeraStatoImmissioneRighe() {
   ArticoloSenzaCodice = false;
 }
 
+namespace {
+
+// The changed cells of row riga written by the window.
+void ScriviCelleRiga(const CelleRigaDettaglio& prima, const CelleRigaDettaglio& dopo, int riga) {
+  const ModificaCelleRiga m = CelleCambiate(prima, dopo, riga);
+  if (!ModificaVuota(m)) ApplicaModificaCelleRiga(m);
+}
+
+// What the finished cell's column sets off beyond its row's cells: the registry searched, the
+// quantity discounts and price tables, the amount turned back, the long-description window.
+// Each reads and writes the grid's row itself.
+void SeguiCellaDigitata(SeguitoCella seguito, int riga, const QString& testo,
+                        const CelleRigaDettaglio& celle, const ParametriCella& p) {
+  switch (seguito) {
+    case SeguitoCella::CercaCodice:
+      CercaCodiceDigitato(testo);
+      break;
+    case SeguitoCella::Descrizione: {
+      if (p.ricercaDescrizione && celle.codice.trimmed().isEmpty() && !testo.trimmed().isEmpty() &&
+          CercaArticoloTesto(ArchivioArticoli, testo, false, p.vendita))
+        ImmettiCodiceArticolo(false, false);
+      const QString descrizione = F().CelleRiga(riga, CellaDescrizione).descrizione;
+      if (p.larghezzaDescrizione > 15 && descrizione.size() > p.larghezzaDescrizione)
+        DescrizioneLungaRighe(true, false, descrizione);
+      break;
+    }
+    case SeguitoCella::ScontoQuantita:
+      if (p.tipoSconto == 5)
+        ScontoQuantitaFisse(riga);
+      else if (p.tipoSconto == 4)
+        ScontoQuantitaArticolo(riga);
+      // A new quantity re-prices only a row priced by a price table by quantity.
+      if (p.tabellaPrezzi) RicalcolaPrezzoRigaTabella(riga);
+      break;
+    case SeguitoCella::ImportoDigitato:
+      ApplicaImportoRiga(riga);
+      break;
+    case SeguitoCella::Nessuno:
+      break;
+  }
+}
+
+}  // namespace
+
 void ConvalidaCella(int colonna, int riga, bool aggiorna) {
   TFormMfat3& f = F();
-  platform::Griglia& g = G();
-  if (!f.DettaglioMostrato() || !g.Modifica() || !DocModificabileOk || riga < 1 || colonna < 1)
+  if (!f.DettaglioMostrato() || !G().Modifica() || !DocModificabileOk || riga < 1 || colonna < 1)
     return;
 
-  // The change, then the completion of the text ("+", "++n", controls and blanks).
   if (UltimaCellaDettaglio.colonna == colonna && UltimaCellaDettaglio.riga == riga &&
       CellaRicordataCambiata())
     SegnaDettaglioModificato(true);
-  CompletaCellaGrigliaJv(g, colonna, riga, 1);
+  const CellaRiga cella = CellaDellaColonna(colonna);
+  // A column the row's cells do not hold is only completed.
+  if (cella.campo == CampoRiga::Nessuno) CompletaCellaGrigliaJv(G(), colonna, riga, 1);
+  ParametriCella p = ParametriCellaAttuali();
+  if (cella.campo == CampoRiga::Descrizione)
+    p.ricercaDescrizione = f.LeggiOpzioniDettaglio().ricercaDescrizione;
 
-  // What the edited column's text sets off.
-  const QString testo = g.Cella(colonna, riga);
-  if (colonna == ColCodice()) {
+  // The row's cells read once (those the check may read or write); the engine completes and
+  // normalises the finished cell.
+  unsigned lette = CelleRicalcolo(p.ricalcolo) | BitCellaRiga(cella) | CellaCodice |
+                   CellaDescrizione | CellaQuantita | CellaSconto | CellaPrezzo | CellaImporto |
+                   CellaIva | CellaUnita;
+  if (p.ricalcolo.costoNetto) lette |= CellaCosto;
+  CelleRigaDettaglio prima = f.CelleRiga(riga, lette);
+  CelleRigaDettaglio celle = prima;
+  const unsigned bit = BitCellaRiga(cella);
+  const ColonnaCella colonnaCella{G().rowCount(), [&f, cella, bit](int r) {
+                                    return TestoCellaRiga(f.CelleRiga(r, bit), cella);
+                                  }};
+  const EsitoCellaDigitata esito = NormalizzaCellaRiga(cella, riga, celle, colonnaCella, p);
+  for (const QString& t : esito.numeriErrati)
+    ErroreTreParti(QStringLiteral("Valore numerico errato ("), t, QStringLiteral(")"));
+  const QString testo = TestoCellaRiga(celle, cella);
+  if (cella.campo == CampoRiga::Codice) {
     RigaPannelloMostrata = 0;
     StatoCodiceDigitato = 1;
-    if (g.Cella(ColDescrizione(), riga).trimmed().isEmpty()) CercaCodiceDigitato(testo);
-  } else if (colonna == ColDescrizione()) {
-    if (testo == QLatin1String("++d")) {
-      g.ImpostaCella(colonna, riga, RiferimentoDdtDaCompletare());
-    } else {
-      if (f.LeggiOpzioniDettaglio().ricercaDescrizione &&
-          g.Cella(ColCodice(), riga).trimmed().isEmpty() && !testo.trimmed().isEmpty() &&
-          CercaArticoloTesto(ArchivioArticoli, testo, false, DocDiVendita()))
-        ImmettiCodiceArticolo(false, false);
-      const QString descrizione = g.Cella(ColDescrizione(), riga);
-      if (LarghezzaDescrizione > 15 && descrizione.size() > LarghezzaDescrizione)
-        DescrizioneLungaRighe(true, false, descrizione);
-    }
-  } else if (colonna == ColQuantita()) {
-    Riformatta(colonna, riga, CodFormatoQuantita);
-    if (TipoScontoDettaglio == 5)
-      ScontoQuantitaFisse(riga);
-    else if (TipoScontoDettaglio == 4)
-      ScontoQuantitaArticolo(riga);
-    // A new quantity re-prices only a row priced by a price table by quantity.
-    if (TabellaPrezziAttiva()) RicalcolaPrezzoRigaTabella(riga);
-  } else if (colonna == ColSconto()) {
-    RicalcolaRiga(riga);
-  } else if (colonna == ColPrezzo()) {
-    Riformatta(colonna, riga, FormatoPrezzo(TipoDocAttivo));
-  } else if (colonna == ColImporto()) {
-    ApplicaImportoRiga(riga);
-  } else if (colonna == ColIva()) {
-    // A rate typed as zero is written "0", not blanked: only an empty cell takes the default
-    // rate below.
-    Riformatta(colonna, riga, CodFormatoIva);
-    if (!testo.trimmed().isEmpty() && g.Cella(colonna, riga).isEmpty())
-      g.ImpostaCella(colonna, riga, FormattaNumero(CodFormatoIva, false, 0.0));
-  } else if (colonna == ColColli()) {
-    Riformatta(colonna, riga, FormatoColonnaColli());
-  } else if (colonna == ColCosto()) {
-    if (AccessoCostiDettaglio) Riformatta(colonna, riga, CodFormatoCosti);
-  } else if (const int n = NumeroColonnaAggiuntiva(colonna); n > 0) {
-    if (ArrotondaColonna[n] > 0) Riformatta(colonna, riga, ArrotondaColonna[n]);
-  } else {
-    for (int k = 1; k <= 4; ++k)
-      if (colonna == ColCategoria(k))
-        g.ImpostaCella(colonna, riga, TestoCategoria(TipiCategoriaDettaglio[k], testo));
+  }
+  // A follow-up works on the grid's row: it gets the cell as completed, and the row is read
+  // again after it.
+  if (esito.seguito != SeguitoCella::Nessuno) {
+    ScriviCelleRiga(prima, celle, riga);
+    SeguiCellaDigitata(esito.seguito, riga, testo, celle, p);
+    prima = f.CelleRiga(riga, lette);
+    celle = prima;
   }
 
-  // The default VAT of a row with quantity and description.
-  if (f.IvaIntestatarioApplicata() && g.Cella(ColIva(), riga).trimmed().isEmpty() &&
-      !g.Cella(ColQuantita(), riga).trimmed().isEmpty() &&
-      !g.Cella(ColDescrizione(), riga).trimmed().isEmpty()) {
-    double iva = IvaIntestatario;
-    if (iva == 0.0) iva = IvaPredefinitaDoc;
-    if (iva == 0.0) iva = IvaPredefinita;
-    g.ImpostaCella(ColIva(), riga, FormattaNumero(CodFormatoIva, false, iva));
+  // The default VAT, the unit's transformation, the recomputation, the "-" description.
+  const ContaConCodice conta = [&f, &celle, riga] {
+    return f.RigheConCodiceFino(riga - 1) + (celle.codice.trimmed().isEmpty() ? 0 : 1);
+  };
+  const std::optional<RigaRicalcolata> ricalcolo = ConcludiCellaRiga(cella, riga, celle, p, conta);
+  if (ricalcolo) ControllaValoriGrandi(ricalcolo->quantita, ricalcolo->importo);
+  ScriviCelleRiga(prima, celle, riga);
+  if (ricalcolo) {
+    TotaliDaAggiornare = true;
+    ErroreRigheDettaglio = ErroreRigheDettaglio || ricalcolo->errore;
+    SegnalaDatiErrati(ricalcolo->errore, QString());
   }
-  // The unit's text transformation.
-  if (colonna == ColUnita())
-    g.ImpostaCella(colonna, riga, ApplicaTrasformazione(g.Cella(colonna, riga)));
-  // A change to a value the row's amount depends on recomputes the row.
-  const bool formule = FormulaQuantitaAttiva || CalcolaColonneAggiuntive ||
-                       (FormulaQuantitaUMAttiva && UmConSecondaFormula(g.Cella(ColUnita(), riga)));
-  if (colonna == ColQuantita() || colonna == ColPrezzo() || colonna == ColIva() ||
-      colonna == ColColli() || (colonna == ColDescrizione() && OmaggiOk) ||
-      (formule && ColonnaAggiuntivaInsieme(colonna)))
-    RicalcolaRiga(riga);
-  // A quantity never stands without a description.
-  if (!g.Cella(ColQuantita(), riga).trimmed().isEmpty() &&
-      g.Cella(ColDescrizione(), riga).trimmed().isEmpty())
-    g.ImpostaCella(ColDescrizione(), riga, QStringLiteral("-"));
   // The row as the cell left it goes into the document's row at once.
   ScriviRigaGrigliaInDocumento(riga);
   // The totals panel, when asked for and the totals changed.
@@ -273,7 +274,12 @@ void CercaCodiceDigitato(const QString& codice) {
         // The row keeps the code as typed; it is marked as not in the registry (the error
         // beeps).
         const int riga = G().currentRow();
-        if (riga >= 1) G().ImpostaCella(0, riga, QStringLiteral("New"));
+        if (riga >= 1) {
+          ModificaCelleRiga m;
+          m.celle.riga = riga;
+          m.marca = QStringLiteral("New");
+          ApplicaModificaCelleRiga(m);
+        }
         ErroreTradotto(NomeElementoArticoli() + QStringLiteral(" non in anagrafica: ") + letto);
       }
     }
@@ -331,12 +337,12 @@ void CercaArticoloRigaAttiva(bool importa, bool rapida) {
 
 void AssociaArticoloRiga() {
   RecArchivio* a = ArchivioArticoli;
-  platform::Griglia& g = G();
-  const int riga = g.currentRow();
+  const int riga = G().currentRow();
   if (a == nullptr || riga < 1 || !DocModificabileOk) return;
-  const QString precedente = g.Cella(ColCodice(), riga).trimmed();
-  const QString titolo = QStringLiteral("Articolo da associare a \"") +
-                         g.Cella(ColDescrizione(), riga).trimmed() + QLatin1Char('"');
+  const CelleRigaDettaglio celle = F().CelleRiga(riga, CellaCodice | CellaDescrizione);
+  const QString precedente = celle.codice.trimmed();
+  const QString titolo =
+      QStringLiteral("Articolo da associare a \"") + celle.descrizione.trimmed() + QLatin1Char('"');
   if (!RicercaElementi(a, titolo, true, false, false, true, false, false)) return;
   ImmettiCodiceArticolo(false, true);
   AssociaCodiceFornitoreArticolo(precedente);
@@ -382,7 +388,6 @@ void ImmettiCodiceArticolo(bool riordino, bool associa, ELEM* solo) {
 }
 
 bool RiempiRigaDaArticolo(ELEM* articolo, int riga, bool riordino, bool associa) {
-  platform::Griglia& g = G();
   TFormMfat3& f = F();
   // The current article and its description.
   QuantitaRiferimento = -1.0;
@@ -390,90 +395,89 @@ bool RiempiRigaDaArticolo(ELEM* articolo, int riga, bool riordino, bool associa)
   if (TipoScontoDettaglio == 4 || TipoScontoDettaglio == 5)
     QuantitaRiferimento = CampoArticoloReale(42);
   LettereRipetizione.clear();
-  const QString codice = CampoArticoloAttivo(1);
-  QString descrizione =
-      EspandiTestoDoc(ArchivioIntestatario, articolo, codice, CampoArticoloAttivo(3));
+  ArticoloPerRiga a;
+  a.codice = CampoArticoloAttivo(1);
+  const QString& codice = a.codice;
+  a.descrizione = EspandiTestoDoc(ArchivioIntestatario, articolo, codice, CampoArticoloAttivo(3));
   // The production batch.
-  QString lotto;
-  if (LottoInDescrizione && ProduzioneAttiva() && !ChiediLottoRiga(codice, descrizione, lotto))
-    return false;
+  if (LottoInDescrizione && ProduzioneAttiva()) {
+    if (!ChiediLottoRiga(codice, a.descrizione, a.lotto)) return false;
+    a.lottoNelCodice = LottoPosizione == 1 || LottoPosizione == 2;
+    a.colonnaLotto = ColonnaLotto;
+  }
   // Room below the row.
-  if (g.rowCount() < riga + RigheRiservaRiempimento) {
-    EstendiGrigliaJv(g, riga + RigheRiservaRiempimento, riga + RigheAggiuntaRiempimento);
+  if (G().rowCount() < riga + RigheRiservaRiempimento) {
+    f.EstendiRigheDettaglio(riga + RigheRiservaRiempimento, riga + RigheAggiuntaRiempimento);
     NumeraRigheDettaglio(false);
   }
-  // Code and description.
-  const bool aggiorna = !associa && !(!f.LeggiOpzioniDettaglio().aggiornaQta &&
-                                      !g.Cella(ColCodice(), riga).trimmed().isEmpty() &&
-                                      !g.Cella(ColDescrizione(), riga).trimmed().isEmpty());
-  const QString codicePrima = g.Cella(ColCodice(), riga).trimmed();
-  if (codice.isEmpty()) ArticoloSenzaCodice = true;
-  CodiciImmessi += codice + QLatin1Char('|');
-  g.ImpostaCella(ColCodice(), riga, codice);
-  g.ImpostaCella(ColDescrizione(), riga, descrizione);
-  if (g.Cella(0, riga) == QLatin1String("New")) g.ImpostaCella(0, riga, QString::number(riga));
-  // The quantity.
-  if (aggiorna) {
+  if (NumeroDocInColonna) {
+    a.colonnaNumeroDoc = ColonnaNumeroDoc;
+    a.numeroDoc = NumeroDocStampa();
+  }
+  a.associa = associa;
+  a.aggiornaQta = f.LeggiOpzioniDettaglio().aggiornaQta;
+  if (f.IvaIntestatarioApplicata()) {
+    const double aliquota = IvaIntestatario != 0.0
+                                ? IvaIntestatario
+                                : ConvertiReale(CampoArticoloAttivo(5), CodFormatoIva);
+    a.iva = FormattaNumero(CodFormatoIva, false, aliquota);
+  }
+  a.unita = UnitaMisuraArticolo();
+  a.categoria[1] = TestoCategoria(6, CampoArticoloAttivo(16));
+  a.categoria[2] = TestoCategoria(3, CampoArticoloAttivo(17));
+  a.categoria[3] = TestoCategoria(4, CampoArticoloAttivo(18));
+  a.categoria[4] = TestoCategoria(5, CampoArticoloAttivo(19));
+  const QString costo = CampoArticoloAttivo(28);
+  if (!costo.isEmpty())
+    a.costo = FormattaNumero(CodFormatoCosti, true, ConvertiReale(costo, CodFormatoCosti));
+  for (int n = 1; n <= 12; ++n) {
+    QString valore = CampoArticoloAttivo(CampoArticoloColonnaAgg(n));
+    if (valore.isEmpty()) valore = FormulaColonna[n];
+    a.colonne[static_cast<std::size_t>(n)] =
+        EspandiTestoDoc(ArchivioIntestatario, articolo, codice, valore);
+  }
+  a.quantita = [] {
     QString quantita = QuantitaPredefinitaRiga();
     if (CampoAttivoValido(ArchivioArticoli, 82) && QtaConfezioneLetta != 1.0)
       quantita = FormattaNumero(CodFormatoQuantita, true,
                                 ConvertiReale(quantita, CodFormatoQuantita) * QtaConfezioneLetta);
-    g.ImpostaCella(ColQuantita(), riga, quantita);
-  }
-  // The article's data.
-  if (aggiorna || codice != codicePrima) {
-    if (riordino)
-      g.ImpostaCella(ColQuantita(), riga,
-                     QuantitaRiordinoArticolo(articolo, g.Cella(ColQuantita(), riga)));
-    g.ImpostaCella(ColCategoria(1), riga, TestoCategoria(6, CampoArticoloAttivo(16)));
-    if (aggiorna) {
-      const QString prezzo = PrezzoArticoloRiga(codice, g.Cella(ColQuantita(), riga),
-                                                g.Cella(ColCategoria(1), riga), true, true);
-      g.ImpostaCella(ColPrezzo(), riga,
-                     prezzo.trimmed().isEmpty()
-                         ? QString()
-                         : FormattaNumero(FormatoPrezzo(TipoDocAttivo), true,
-                                          ConvertiReale(prezzo, FormatoPrezzo(TipoDocAttivo))));
-      g.ImpostaCella(ColSconto(), riga,
-                     PrezzoPromozioneOk ? QString() : ScontoArticoloRiga(codice));
-      QString iva;
-      if (f.IvaIntestatarioApplicata()) {
-        const double aliquota = IvaIntestatario != 0.0
-                                    ? IvaIntestatario
-                                    : ConvertiReale(CampoArticoloAttivo(5), CodFormatoIva);
-        iva = FormattaNumero(CodFormatoIva, false, aliquota);
-      }
-      g.ImpostaCella(ColIva(), riga, iva);
-    }
-    const QString unita = UnitaMisuraArticolo();
-    g.ImpostaCella(ColUnita(), riga, unita);
-    if (unita == QLatin1String("%") && g.Cella(ColPrezzo(), riga).trimmed().isEmpty())
-      g.ImpostaCella(ColPrezzo(), riga, ImponibileRigaPercentuale(riga));
-    g.ImpostaCella(ColColli(), riga, QString());
-    g.ImpostaCella(ColCategoria(2), riga, TestoCategoria(3, CampoArticoloAttivo(17)));
-    g.ImpostaCella(ColCategoria(3), riga, TestoCategoria(4, CampoArticoloAttivo(18)));
-    g.ImpostaCella(ColCategoria(4), riga, TestoCategoria(5, CampoArticoloAttivo(19)));
-    const QString costo = CampoArticoloAttivo(28);
-    g.ImpostaCella(
-        ColCosto(), riga,
-        TestoCostoRiga(costo.isEmpty() ? QString()
-                                       : FormattaNumero(CodFormatoCosti, true,
-                                                        ConvertiReale(costo, CodFormatoCosti))));
-    for (int n = 1; n <= 12; ++n) {
-      QString valore = CampoArticoloAttivo(CampoArticoloColonnaAgg(n));
-      if (valore.isEmpty()) valore = FormulaColonna[n];
-      g.ImpostaCella(ColonnaAggiuntiva(n), riga,
-                     EspandiTestoDoc(ArchivioIntestatario, articolo, codice, valore));
-    }
-    if (LottoInDescrizione && ProduzioneAttiva() && !lotto.isEmpty()) {
-      if (LottoPosizione == 1 || LottoPosizione == 2)
-        g.ImpostaCella(ColCodice(), riga, codice + QLatin1Char('+') + lotto);
-      ScriviColonnaAggiuntiva(ColonnaLotto, riga, lotto);
-    }
-    if (NumeroDocInColonna) ScriviColonnaAggiuntiva(ColonnaNumeroDoc, riga, NumeroDocStampa());
-  }
+    return quantita;
+  };
+  if (riordino)
+    a.riordino = [articolo](const QString& quantita) {
+      return QuantitaRiordinoArticolo(articolo, quantita);
+    };
+  a.prezzo = [&codice](const QString& quantita, const QString& categoria) {
+    const QString prezzo = PrezzoArticoloRiga(codice, quantita, categoria, true, true);
+    const int formato = FormatoPrezzo(TipoDocAttivo);
+    return prezzo.trimmed().isEmpty()
+               ? QString()
+               : FormattaNumero(formato, true, ConvertiReale(prezzo, formato));
+  };
+  a.sconto = [&codice] { return PrezzoPromozioneOk ? QString() : ScontoArticoloRiga(codice); };
+  a.percentuale = [&f, riga] {
+    return ImponibileRigaPercentuale(
+        riga,
+        [&f](int r) {
+          return f.CelleRiga(r,
+                             CellaUnita | CellaImporto | CellaSconto | CellaQuantita | CellaPrezzo);
+        },
+        CodFormatoQuantita, FormatoPrezzo(TipoDocAttivo));
+  };
+
+  // The row's cells filled and written.
+  if (codice.isEmpty()) ArticoloSenzaCodice = true;
+  CodiciImmessi += codice + QLatin1Char('|');
+  const CelleRigaDettaglio prima = f.CelleRiga(riga);
+  CelleRigaDettaglio celle = prima;
+  const QString marcaPrima = G().Cella(0, riga);
+  QString marca = marcaPrima;
+  RiempiCelleDaArticolo(a, riga, celle, marca);
+  ModificaCelleRiga m = CelleCambiate(prima, celle, riga);
+  if (marca != marcaPrima) m.marca = marca;
+  if (!ModificaVuota(m)) ApplicaModificaCelleRiga(m);
+
   // Decoding, upper case, repeated columns, the row recomputed.
-  g.ImpostaCella(ColonnaDistintaRiga, riga, QString());
   DecodificaCampiRiga(riga, 2);
   MaiuscoloCodiceDescrizione(riga);
   if (!LettereRipetizione.isEmpty()) RipetiRigaPrecedente(LettereRipetizione, riga, false);
@@ -484,50 +488,13 @@ bool RiempiRigaDaArticolo(ELEM* articolo, int riga, bool riordino, bool associa)
 }
 
 void RipetiRigaPrecedente(const QString& lettere, int riga, bool aggiorna) {
-  platform::Griglia& g = G();
-  if (riga <= 1 || g.Cella(ColDescrizione(), riga).trimmed().isEmpty() || lettere.isEmpty()) return;
-  const QString chiavi = lettere.toUpper();
-  if (chiavi.contains(QLatin1Char('Q'))) {
-    const QString sopra = g.Cella(ColQuantita(), riga - 1);
-    const QString questa = g.Cella(ColQuantita(), riga);
-    if (questa.trimmed().isEmpty()) {
-      g.ImpostaCella(ColQuantita(), riga, sopra);
-    } else {
-      bool errore = false;
-      const double prodotto = ConvertiRealeFlag(questa, CodFormatoQuantita, errore) *
-                              ConvertiRealeFlag(sopra, CodFormatoQuantita, errore);
-      g.ImpostaCella(ColQuantita(), riga, FormattaNumero(CodFormatoQuantita, true, prodotto));
-    }
-  }
-  const struct {
-    char chiave;
-    int colonna;
-  } copie[] = {{'S', ColSconto()},
-               {'Z', ColPrezzo()},
-               {'I', ColImporto()},
-               {'V', ColIva()},
-               {'U', ColUnita()},
-               {'C', ColColli()},
-               {'K', ColCategoria(1)},
-               {'J', ColCategoria(2)},
-               {'X', ColCategoria(3)},
-               {'Y', ColCategoria(4)},
-               {'W', ColCosto()},
-               {'1', ColonnaAggiuntiva(1)},
-               {'2', ColonnaAggiuntiva(2)},
-               {'3', ColonnaAggiuntiva(3)},
-               {'4', ColonnaAggiuntiva(4)},
-               {'5', ColonnaAggiuntiva(5)},
-               {'6', ColonnaAggiuntiva(6)},
-               {'7', ColonnaAggiuntiva(7)},
-               {'8', ColonnaAggiuntiva(8)},
-               {'9', ColonnaAggiuntiva(9)},
-               {'0', ColonnaAggiuntiva(10)},
-               {'A', ColonnaAggiuntiva(11)},
-               {'B', ColonnaAggiuntiva(12)}};
-  for (const auto& copia : copie)
-    if (chiavi.contains(QLatin1Char(copia.chiave)))
-      g.ImpostaCella(copia.colonna, riga, g.Cella(copia.colonna, riga - 1));
+  if (riga <= 1 || lettere.isEmpty()) return;
+  const TFormMfat3& f = F();
+  const CelleRigaDettaglio prima = f.CelleRiga(riga);
+  if (prima.descrizione.trimmed().isEmpty()) return;
+  CelleRigaDettaglio celle = prima;
+  RipetiCelleRigaPrecedente(lettere, riga, f.CelleRiga(riga - 1), celle, CodFormatoQuantita);
+  ScriviCelleRiga(prima, celle, riga);
   if (!aggiorna) return;
   RicalcolaRiga(riga);
   AggiornaPannelloDettaglio(true);
@@ -571,10 +538,14 @@ QString QuantitaPredefinitaRiga() {
 }
 
 void ImpostaPrezzoRigaAttiva(const QString& testo) {
-  platform::Griglia& g = G();
-  const int riga = g.currentRow();
-  if (riga < 1 || g.Cella(ColDescrizione(), riga).trimmed().isEmpty() || !DocModificabileOk) return;
-  g.ImpostaCella(ColPrezzo(), riga, testo);
+  const int riga = G().currentRow();
+  if (riga < 1 || F().CelleRiga(riga, CellaDescrizione).descrizione.trimmed().isEmpty() ||
+      !DocModificabileOk)
+    return;
+  ModificaRigaDettaglio m;
+  m.riga = riga;
+  m.prezzo = testo;
+  ApplicaModificaDettaglio(m);
   RicalcolaRiga(riga);
   AggiornaPannelloDettaglio(true);
 }
@@ -600,6 +571,365 @@ void ModificaCellaDialogo() {
   }
   SegnaDettaglioModificato(true);
   if (colonna == ColQuantita() && eliminaZero) EliminaRigheSpeciali(1, 0);
+}
+
+// --- The entry engine over a row's cells.
+
+namespace {
+
+QString* CampoCelle(CelleRigaDettaglio& c, CellaRiga cella) {
+  const auto k = static_cast<std::size_t>(cella.n);
+  switch (cella.campo) {
+    case CampoRiga::Codice:
+      return &c.codice;
+    case CampoRiga::Descrizione:
+      return &c.descrizione;
+    case CampoRiga::Quantita:
+      return &c.quantita;
+    case CampoRiga::Sconto:
+      return &c.sconto;
+    case CampoRiga::Prezzo:
+      return &c.prezzo;
+    case CampoRiga::Importo:
+      return &c.importo;
+    case CampoRiga::Iva:
+      return &c.iva;
+    case CampoRiga::Unita:
+      return &c.unita;
+    case CampoRiga::Colli:
+      return &c.colli;
+    case CampoRiga::Costo:
+      return &c.costo;
+    case CampoRiga::Categoria:
+      return cella.n >= 1 && cella.n <= 4 ? &c.categoria[k] : nullptr;
+    case CampoRiga::Colonna:
+      return cella.n >= 1 && cella.n <= 12 ? &c.colonne[k] : nullptr;
+    case CampoRiga::Nessuno:
+      break;
+  }
+  return nullptr;
+}
+
+// A numeric text re-formatted by its code (empty when zero); a text that is not a number is
+// kept and listed to be told.
+QString RiformattaTesto(const QString& testo, int codice, QStringList& errati) {
+  double valore = 0.0;
+  if (ConvertiNumero(testo, valore, codice)) return FormattaNumero(codice, true, valore);
+  errati << testo;
+  return testo;
+}
+
+// "DdT N.  del /mm/yyyy", with " PV" on sales documents: the person completes number and day.
+QString RiferimentoDdtDaCompletare(const ParametriCella& p) {
+  QString testo = QStringLiteral("DdT N.  del /") +
+                  QString::number(p.meseLavoro).rightJustified(2, QLatin1Char('0')) +
+                  QLatin1Char('/') + QString::number(p.annoLavoro);
+  if (p.vendita) testo += QStringLiteral(" PV");
+  return testo;
+}
+
+// The unit is listed for the second quantity formula (blank-separated, any letter case).
+bool UnitaSecondaFormula(const QString& elenco, const QString& unita) {
+  const QString e = elenco.trimmed().toUpper();
+  const QString u = unita.trimmed().toUpper();
+  if (e.isEmpty() || u.isEmpty()) return false;
+  return (QLatin1Char(' ') + e + QLatin1Char(' '))
+      .contains(QLatin1Char(' ') + u + QLatin1Char(' '));
+}
+
+// The finished cell's column as rows of cells, for the grid tools' completion: the cell's own
+// text in row riga, the column's other rows through the caller.
+struct RigheColonnaCella {
+  const ColonnaCella& colonna;
+  int riga;
+  QString testo;
+  int NumeroRighe() const { return colonna.righe; }
+  QString Cella(int /*colonna*/, int r) const {
+    if (r == riga) return testo;
+    return colonna.cella ? colonna.cella(r) : QString();
+  }
+  void ImpostaCella(int /*colonna*/, int r, const QString& t) {
+    if (r == riga) testo = t;
+  }
+};
+
+}  // namespace
+
+CellaRiga CellaDellaColonna(int colonna) {
+  static const struct {
+    int voce;
+    CampoRiga campo;
+  } voci[] = {{VoceCodice, CampoRiga::Codice},     {VoceDescrizione, CampoRiga::Descrizione},
+              {VoceQuantita, CampoRiga::Quantita}, {VoceSconto, CampoRiga::Sconto},
+              {VocePrezzo, CampoRiga::Prezzo},     {VoceImporto, CampoRiga::Importo},
+              {VoceIva, CampoRiga::Iva},           {VoceUnita, CampoRiga::Unita},
+              {VoceColli, CampoRiga::Colli},       {VoceCosto, CampoRiga::Costo}};
+  for (const auto& v : voci)
+    if (PosColonnaDettaglio[v.voce] == colonna) return {v.campo, 0};
+  for (int k = 1; k <= 4; ++k)
+    if (ColCategoria(k) == colonna) return {CampoRiga::Categoria, k};
+  if (const int n = NumeroColonnaAggiuntiva(colonna); n > 0) return {CampoRiga::Colonna, n};
+  return {};
+}
+
+QString TestoCellaRiga(const CelleRigaDettaglio& celle, CellaRiga cella) {
+  const QString* t = CampoCelle(const_cast<CelleRigaDettaglio&>(celle), cella);
+  return t != nullptr ? *t : QString();
+}
+
+unsigned BitCellaRiga(CellaRiga cella) {
+  switch (cella.campo) {
+    case CampoRiga::Codice:
+      return CellaCodice;
+    case CampoRiga::Descrizione:
+      return CellaDescrizione;
+    case CampoRiga::Quantita:
+      return CellaQuantita;
+    case CampoRiga::Sconto:
+      return CellaSconto;
+    case CampoRiga::Prezzo:
+      return CellaPrezzo;
+    case CampoRiga::Importo:
+      return CellaImporto;
+    case CampoRiga::Iva:
+      return CellaIva;
+    case CampoRiga::Unita:
+      return CellaUnita;
+    case CampoRiga::Colli:
+      return CellaColli;
+    case CampoRiga::Costo:
+      return CellaCosto;
+    case CampoRiga::Categoria:
+      return CellaCategorie;
+    case CampoRiga::Colonna:
+      return CellaColonne;
+    case CampoRiga::Nessuno:
+      break;
+  }
+  return 0;
+}
+
+ModificaCelleRiga CelleCambiate(const CelleRigaDettaglio& a, const CelleRigaDettaglio& b,
+                                int riga) {
+  ModificaCelleRiga m;
+  m.celle.riga = riga;
+  const auto confronta = [](const QString& prima, const QString& dopo,
+                            std::optional<QString>& cambiata) {
+    if (prima != dopo) cambiata = dopo;
+  };
+  ModificaRigaDettaglio& c = m.celle;
+  confronta(a.codice, b.codice, c.codice);
+  confronta(a.descrizione, b.descrizione, c.descrizione);
+  confronta(a.quantita, b.quantita, c.quantita);
+  confronta(a.sconto, b.sconto, c.sconto);
+  confronta(a.prezzo, b.prezzo, c.prezzo);
+  confronta(a.importo, b.importo, c.importo);
+  confronta(a.iva, b.iva, c.iva);
+  confronta(a.unita, b.unita, c.unita);
+  confronta(a.colli, b.colli, c.colli);
+  confronta(a.costo, b.costo, c.costo);
+  for (std::size_t n = 1; n <= 4; ++n) confronta(a.categoria[n], b.categoria[n], m.categoria[n]);
+  for (std::size_t n = 1; n <= 12; ++n) confronta(a.colonne[n], b.colonne[n], c.colonne[n]);
+  confronta(a.distinta, b.distinta, m.distinta);
+  return m;
+}
+
+bool ModificaVuota(const ModificaCelleRiga& m) {
+  ModificaCelleRiga vuota;
+  vuota.celle.riga = m.celle.riga;
+  return m == vuota;
+}
+
+ParametriCella ParametriCellaAttuali() {
+  ParametriCella p;
+  p.formatoQuantita = CodFormatoQuantita;
+  p.formatoPrezzo = FormatoPrezzo(TipoDocAttivo);
+  p.formatoIva = CodFormatoIva;
+  p.formatoColli = FormatoColonnaColli();
+  p.formatoCosti = CodFormatoCosti;
+  for (int n = 1; n <= 12; ++n) p.formatoColonna[static_cast<std::size_t>(n)] = ArrotondaColonna[n];
+  p.accessoCosti = AccessoCostiDettaglio;
+  p.meseLavoro = MeseLavoro;
+  p.annoLavoro = AnnoLavoro;
+  p.vendita = DocDiVendita();
+  p.larghezzaDescrizione = LarghezzaDescrizione;
+  p.tipoSconto = TipoScontoDettaglio;
+  p.tabellaPrezzi = TabellaPrezziAttiva();
+  p.ivaApplicata = FormMfat3 != nullptr && F().IvaIntestatarioApplicata();
+  p.ivaIntestatario = IvaIntestatario;
+  p.ivaDocumento = IvaPredefinitaDoc;
+  p.ivaSistema = IvaPredefinita;
+  p.formatoUnita = FormatoUnitaMisura;
+  p.omaggi = OmaggiOk;
+  p.ricalcolo = ParametriRicalcoloAttuali();
+  return p;
+}
+
+QString CompletaTestoCella(const QString& testo, int riga, const ColonnaCella& colonna) {
+  RigheColonnaCella righe{colonna, riga, testo};
+  CompletaCellaIndicata(righe, 0, riga, 1);
+  return righe.testo;
+}
+
+EsitoCellaDigitata NormalizzaCellaRiga(CellaRiga cella, int riga, CelleRigaDettaglio& c,
+                                       const ColonnaCella& colonna, const ParametriCella& p) {
+  EsitoCellaDigitata e;
+  QString* t = CampoCelle(c, cella);
+  if (t == nullptr) return e;
+  *t = CompletaTestoCella(*t, riga, colonna);
+  const QString testo = *t;
+  const auto riformatta = [&](int codice) { *t = RiformattaTesto(*t, codice, e.numeriErrati); };
+  switch (cella.campo) {
+    case CampoRiga::Codice:
+      if (c.descrizione.trimmed().isEmpty()) e.seguito = SeguitoCella::CercaCodice;
+      break;
+    case CampoRiga::Descrizione:
+      if (testo == QLatin1String("++d")) {
+        *t = RiferimentoDdtDaCompletare(p);
+      } else if ((p.ricercaDescrizione && c.codice.trimmed().isEmpty() &&
+                  !testo.trimmed().isEmpty()) ||
+                 (p.larghezzaDescrizione > 15 && testo.size() > p.larghezzaDescrizione)) {
+        e.seguito = SeguitoCella::Descrizione;
+      }
+      break;
+    case CampoRiga::Quantita:
+      riformatta(p.formatoQuantita);
+      if (p.tipoSconto == 5 || p.tipoSconto == 4 || p.tabellaPrezzi)
+        e.seguito = SeguitoCella::ScontoQuantita;
+      break;
+    case CampoRiga::Prezzo:
+      riformatta(p.formatoPrezzo);
+      break;
+    case CampoRiga::Importo:
+      e.seguito = SeguitoCella::ImportoDigitato;
+      break;
+    case CampoRiga::Iva:
+      // A rate typed as zero is written "0", not blanked: only an empty cell takes the default
+      // rate.
+      riformatta(p.formatoIva);
+      if (!testo.trimmed().isEmpty() && t->isEmpty()) *t = FormattaNumero(p.formatoIva, false, 0.0);
+      break;
+    case CampoRiga::Colli:
+      riformatta(p.formatoColli);
+      break;
+    case CampoRiga::Costo:
+      if (p.accessoCosti) riformatta(p.formatoCosti);
+      break;
+    case CampoRiga::Colonna:
+      if (const int formato = p.formatoColonna[static_cast<std::size_t>(cella.n)]; formato > 0)
+        riformatta(formato);
+      break;
+    case CampoRiga::Categoria:
+      *t = CategoriaNumNomeDaTesto(TipiCategoriaDettaglio[cella.n], testo);
+      break;
+    case CampoRiga::Sconto:  // recomputed by the second half
+    case CampoRiga::Unita:   // transformed by the second half
+    case CampoRiga::Nessuno:
+      break;
+  }
+  return e;
+}
+
+std::optional<RigaRicalcolata> ConcludiCellaRiga(CellaRiga cella, int riga, CelleRigaDettaglio& c,
+                                                 const ParametriCella& p,
+                                                 const ContaConCodice& righeConCodice) {
+  std::optional<RigaRicalcolata> esito;
+  const auto ricalcola = [&] { esito = RicalcolaCelleRiga(c, riga, righeConCodice, p.ricalcolo); };
+  const CampoRiga campo = cella.campo;
+  if (campo == CampoRiga::Sconto) ricalcola();
+  // The default VAT of a row with quantity and description.
+  if (p.ivaApplicata && c.iva.trimmed().isEmpty() && !c.quantita.trimmed().isEmpty() &&
+      !c.descrizione.trimmed().isEmpty()) {
+    double iva = p.ivaIntestatario;
+    if (iva == 0.0) iva = p.ivaDocumento;
+    if (iva == 0.0) iva = p.ivaSistema;
+    c.iva = FormattaNumero(p.formatoIva, false, iva);
+  }
+  // The unit's text transformation.
+  if (campo == CampoRiga::Unita) c.unita = PulisciTesto(TrasformaTesto(c.unita, p.formatoUnita));
+  // A change to a value the row's amount depends on recomputes the row.
+  const ParametriRicalcolo& r = p.ricalcolo;
+  const bool formule =
+      r.formulaQuantita || r.colonneAggiuntive ||
+      (r.formulaQuantitaUM && UnitaSecondaFormula(r.unitaFormulaQuantita, c.unita));
+  if (campo == CampoRiga::Quantita || campo == CampoRiga::Prezzo || campo == CampoRiga::Iva ||
+      campo == CampoRiga::Colli || (campo == CampoRiga::Descrizione && p.omaggi) ||
+      (formule && campo == CampoRiga::Colonna))
+    ricalcola();
+  // A quantity never stands without a description.
+  if (!c.quantita.trimmed().isEmpty() && c.descrizione.trimmed().isEmpty())
+    c.descrizione = QStringLiteral("-");
+  return esito;
+}
+
+void RiempiCelleDaArticolo(const ArticoloPerRiga& a, int riga, CelleRigaDettaglio& c,
+                           QString& marca) {
+  const bool aggiorna = !a.associa && !(!a.aggiornaQta && !c.codice.trimmed().isEmpty() &&
+                                        !c.descrizione.trimmed().isEmpty());
+  const QString codicePrima = c.codice.trimmed();
+  c.codice = a.codice;
+  c.descrizione = a.descrizione;
+  if (marca == QLatin1String("New")) marca = QString::number(riga);
+  if (aggiorna) c.quantita = a.quantita ? a.quantita() : QString();
+  if (aggiorna || a.codice != codicePrima) {
+    if (a.riordino) c.quantita = a.riordino(c.quantita);
+    c.categoria[1] = a.categoria[1];
+    if (aggiorna) {
+      c.prezzo = a.prezzo ? a.prezzo(c.quantita, c.categoria[1]) : QString();
+      c.sconto = a.sconto ? a.sconto() : QString();
+      c.iva = a.iva;
+    }
+    c.unita = a.unita;
+    if (c.unita == QLatin1String("%") && c.prezzo.trimmed().isEmpty() && a.percentuale) {
+      const BasePercentuale base = a.percentuale();
+      if (base.sconto) c.sconto = *base.sconto;
+      c.prezzo = base.prezzo;
+    }
+    c.colli.clear();
+    for (std::size_t k = 2; k <= 4; ++k) c.categoria[k] = a.categoria[k];
+    c.costo = a.costo;
+    for (std::size_t n = 1; n <= 12; ++n) c.colonne[n] = a.colonne[n];
+    if (!a.lotto.isEmpty()) {
+      if (a.lottoNelCodice) c.codice = a.codice + QLatin1Char('+') + a.lotto;
+      if (a.colonnaLotto >= 1 && a.colonnaLotto <= 12)
+        c.colonne[static_cast<std::size_t>(a.colonnaLotto)] = a.lotto;
+    }
+    if (a.colonnaNumeroDoc >= 1 && a.colonnaNumeroDoc <= 12)
+      c.colonne[static_cast<std::size_t>(a.colonnaNumeroDoc)] = a.numeroDoc;
+  }
+  c.distinta.clear();
+}
+
+void RipetiCelleRigaPrecedente(const QString& lettere, int riga, const CelleRigaDettaglio& sopra,
+                               CelleRigaDettaglio& c, int formatoQuantita) {
+  if (riga <= 1 || c.descrizione.trimmed().isEmpty() || lettere.isEmpty()) return;
+  const QString chiavi = lettere.toUpper();
+  const auto ha = [&chiavi](char chiave) { return chiavi.contains(QLatin1Char(chiave)); };
+  if (ha('Q')) {
+    if (c.quantita.trimmed().isEmpty()) {
+      c.quantita = sopra.quantita;
+    } else {
+      bool errore = false;
+      const double prodotto = ConvertiRealeFlag(c.quantita, formatoQuantita, errore) *
+                              ConvertiRealeFlag(sopra.quantita, formatoQuantita, errore);
+      c.quantita = FormattaNumero(formatoQuantita, true, prodotto);
+    }
+  }
+  const struct {
+    char chiave;
+    QString CelleRigaDettaglio::*cella;
+  } copie[] = {{'S', &CelleRigaDettaglio::sconto},  {'Z', &CelleRigaDettaglio::prezzo},
+               {'I', &CelleRigaDettaglio::importo}, {'V', &CelleRigaDettaglio::iva},
+               {'U', &CelleRigaDettaglio::unita},   {'C', &CelleRigaDettaglio::colli},
+               {'W', &CelleRigaDettaglio::costo}};
+  for (const auto& copia : copie)
+    if (ha(copia.chiave)) c.*copia.cella = sopra.*copia.cella;
+  static const char categorie[] = {0, 'K', 'J', 'X', 'Y'};
+  for (std::size_t k = 1; k <= 4; ++k)
+    if (ha(categorie[k])) c.categoria[k] = sopra.categoria[k];
+  static const char colonne[] = {0, '1', '2', '3', '4', '5', '6', '7', '8', '9', '0', 'A', 'B'};
+  for (std::size_t n = 1; n <= 12; ++n)
+    if (ha(colonne[n])) c.colonne[n] = sopra.colonne[n];
 }
 
 }  // namespace qo

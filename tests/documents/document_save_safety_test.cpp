@@ -145,7 +145,8 @@ TEST_F(SalvataggioSicuroTest, NewDocumentNeverOverwritesALiveOneInEitherMode) {
     ModoRete = false;
     CreaArchivioVuoto();
     for (int n = 1; n <= 3; ++n) ASSERT_TRUE(Salva(n, 1));
-    if (c.nid) ASSERT_TRUE(platform::SalvaRigheTesto(FileArchivio("NID"), {QString::fromLatin1(c.nid)}));
+    if (c.nid)
+      ASSERT_TRUE(platform::SalvaRigheTesto(FileArchivio("NID"), {QString::fromLatin1(c.nid)}));
     ModoRete = c.rete;
     if (c.rete) {
       NumPostazione = 2;

@@ -3,14 +3,14 @@
 // print taking its column choice, title and header from the default settings; the window's
 // buttons that write, delete, store and load them, and its e-mail command.
 
-#include "printing/text/grid_print.h"
 #include "printing/text/grid_print_files.h"
-#include "printing/text/grid_print_window.h"
 #include "foundation/globals.h"
 #include "foundation/neighbour_services.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
+#include "printing/text/grid_print.h"
+#include "printing/text/grid_print_window.h"
 #include "support/file_helpers.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"

@@ -3,10 +3,10 @@
 // a layout that cannot fit, and the parameters window driven as a person would.
 
 #include "printing/text/grid_print.h"
-#include "printing/text/grid_print_window.h"
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/grid.h"
+#include "printing/text/grid_print_window.h"
 #include "support/file_helpers.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
@@ -16,9 +16,9 @@
 #include <QImage>
 #include <QListWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QRectF>
 #include <QRegularExpression>
-#include <QPushButton>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>

@@ -9,7 +9,8 @@
 //    (what the totals panel and the save do with the grid), with every row read again (the
 //    grid just shown) and with the rows kept from the pass before; and the same with one row in
 //    ten whose code is not in the registry, the articles decoded by description too (each such
-//    row is looked up by code, then by description);
+//    row is looked up by code, then by description); and the document shown and then stored
+//    into its rows, both timed (the person's case of the grid just shown);
 //  - the same grid summed by the editor's own totals;
 //  - one cell finished by the person: a quantity typed and Enter pressed (the row recomputed,
 //    the cursor moved on, the totals panel refreshed), and an article code typed and Enter
@@ -347,6 +348,24 @@ void BM_GrigliaInRigheETotali1000(benchmark::State& stato) {
   stato.SetItemsProcessed(stato.iterations() * NumRighe);
 }
 
+// The person's case of BM_GrigliaInRigheETotali1000 with every row read again: the document
+// shown in the grid and then stored into its rows with the totals computed, both timed, so that
+// work moved from the show into the save (or back) is seen. range(0): the articles in the
+// registry.
+void BM_MostraEGrigliaInRighe1000(benchmark::State& stato) {
+  Editor& e = Editor::Unico();
+  if (!PreparaArticoli(stato, e, 0)) return;
+  const TempoPerArticoli tempo("mostra_e_griglia", NumRighe);
+  for (auto _ : stato) {
+    e.MostraDocumento();
+    qo::SalvaGrigliaInRighe(false);
+    qo::CalcolaTotaliDocumento();
+  }
+  tempo.Riporta(stato);
+  if (qo::ContaRighe() != NumRighe) stato.SkipWithError("righe perse");
+  stato.SetItemsProcessed(stato.iterations() * NumRighe);
+}
+
 // As BM_GrigliaInRigheETotali1000, with one row in ten whose code is missing from the registry
 // and the articles decoded by description: those rows are looked up by code and description.
 void BM_GrigliaInRigheCodiciMancanti1000(benchmark::State& stato) {
@@ -445,6 +464,10 @@ const bool Registrati = [] {
           ->ArgNames({"rilette", "articoli"})
           ->Args({1, articoli})
           ->Args({0, articoli})
+          ->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark("BM_MostraEGrigliaInRighe1000", BM_MostraEGrigliaInRighe1000)
+          ->ArgNames({"articoli"})
+          ->Args({articoli})
           ->Unit(benchmark::kMillisecond);
       benchmark::RegisterBenchmark("BM_GrigliaInRigheCodiciMancanti1000",
                                    BM_GrigliaInRigheCodiciMancanti1000)

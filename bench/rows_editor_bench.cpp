@@ -322,15 +322,22 @@ void BM_GrigliaInRigheETotali1000(benchmark::State& stato) {
   const bool rilette = stato.range(0) != 0;
   e.MostraDocumento();
   const TempoPerArticoli tempo(rilette ? "griglia_rilette" : "griglia_tenute", NumRighe);
+  // The grid rows read from their cells by the timed save (the show's totals panel reads the
+  // rows too, and the save takes those readings).
+  std::int64_t lette = 0;
   for (auto _ : stato) {
     if (rilette) {
       stato.PauseTiming();
       e.MostraDocumento();
       stato.ResumeTiming();
     }
+    const int prima = qo::RigheLetteDallaGriglia();
     qo::SalvaGrigliaInRighe(false);
+    lette += qo::RigheLetteDallaGriglia() - prima;
     qo::CalcolaTotaliDocumento();
   }
+  stato.counters["righe_lette"] =
+      benchmark::Counter(static_cast<double>(lette), benchmark::Counter::kAvgIterations);
   // The pauses are out of the thread's time too only when nothing runs in them: the shown
   // document is timed on its own below and taken off.
   double mostra = 0;
@@ -356,11 +363,17 @@ void BM_MostraEGrigliaInRighe1000(benchmark::State& stato) {
   Editor& e = Editor::Unico();
   if (!PreparaArticoli(stato, e, 0)) return;
   const TempoPerArticoli tempo("mostra_e_griglia", NumRighe);
+  std::int64_t lette = 0;
   for (auto _ : stato) {
+    const int prima = qo::RigheLetteDallaGriglia();
     e.MostraDocumento();
+    lette += qo::RigheLetteDallaGriglia() - prima;
     qo::SalvaGrigliaInRighe(false);
     qo::CalcolaTotaliDocumento();
   }
+  // The grid rows read from their cells by the show (its totals panel), which the save takes.
+  stato.counters["righe_lette_mostra"] =
+      benchmark::Counter(static_cast<double>(lette), benchmark::Counter::kAvgIterations);
   tempo.Riporta(stato);
   if (qo::ContaRighe() != NumRighe) stato.SkipWithError("righe perse");
   stato.SetItemsProcessed(stato.iterations() * NumRighe);

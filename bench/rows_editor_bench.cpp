@@ -9,7 +9,8 @@
 //    (what the totals panel and the save do with the grid), with every row read again (the
 //    grid just shown) and with the rows kept from the pass before; and the same with one row in
 //    ten whose code is not in the registry, the articles decoded by description too (each such
-//    row is looked up by code, then by description);
+//    row is looked up by code, then by description); and the document shown and then stored
+//    into its rows, both timed (the person's case of the grid just shown);
 //  - the same grid summed by the editor's own totals;
 //  - one cell finished by the person: a quantity typed and Enter pressed (the row recomputed,
 //    the cursor moved on, the totals panel refreshed), and an article code typed and Enter
@@ -321,15 +322,22 @@ void BM_GrigliaInRigheETotali1000(benchmark::State& stato) {
   const bool rilette = stato.range(0) != 0;
   e.MostraDocumento();
   const TempoPerArticoli tempo(rilette ? "griglia_rilette" : "griglia_tenute", NumRighe);
+  // The grid rows read from their cells by the timed save (the show's totals panel reads the
+  // rows too, and the save takes those readings).
+  std::int64_t lette = 0;
   for (auto _ : stato) {
     if (rilette) {
       stato.PauseTiming();
       e.MostraDocumento();
       stato.ResumeTiming();
     }
+    const int prima = qo::RigheLetteDallaGriglia();
     qo::SalvaGrigliaInRighe(false);
+    lette += qo::RigheLetteDallaGriglia() - prima;
     qo::CalcolaTotaliDocumento();
   }
+  stato.counters["righe_lette"] =
+      benchmark::Counter(static_cast<double>(lette), benchmark::Counter::kAvgIterations);
   // The pauses are out of the thread's time too only when nothing runs in them: the shown
   // document is timed on its own below and taken off.
   double mostra = 0;
@@ -344,6 +352,30 @@ void BM_GrigliaInRigheETotali1000(benchmark::State& stato) {
   for (qo::ARTC* r = qo::RigheDocAttivo; r != nullptr; r = r->Pasucc)
     collegate += qo::ArticoloMemorizzato(r) != nullptr ? 1 : 0;
   stato.counters["righe_con_articolo"] = collegate;
+  stato.SetItemsProcessed(stato.iterations() * NumRighe);
+}
+
+// The person's case of BM_GrigliaInRigheETotali1000 with every row read again: the document
+// shown in the grid and then stored into its rows with the totals computed, both timed, so that
+// work moved from the show into the save (or back) is seen. range(0): the articles in the
+// registry.
+void BM_MostraEGrigliaInRighe1000(benchmark::State& stato) {
+  Editor& e = Editor::Unico();
+  if (!PreparaArticoli(stato, e, 0)) return;
+  const TempoPerArticoli tempo("mostra_e_griglia", NumRighe);
+  std::int64_t lette = 0;
+  for (auto _ : stato) {
+    const int prima = qo::RigheLetteDallaGriglia();
+    e.MostraDocumento();
+    lette += qo::RigheLetteDallaGriglia() - prima;
+    qo::SalvaGrigliaInRighe(false);
+    qo::CalcolaTotaliDocumento();
+  }
+  // The grid rows read from their cells by the show (its totals panel), which the save takes.
+  stato.counters["righe_lette_mostra"] =
+      benchmark::Counter(static_cast<double>(lette), benchmark::Counter::kAvgIterations);
+  tempo.Riporta(stato);
+  if (qo::ContaRighe() != NumRighe) stato.SkipWithError("righe perse");
   stato.SetItemsProcessed(stato.iterations() * NumRighe);
 }
 
@@ -445,6 +477,10 @@ const bool Registrati = [] {
           ->ArgNames({"rilette", "articoli"})
           ->Args({1, articoli})
           ->Args({0, articoli})
+          ->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark("BM_MostraEGrigliaInRighe1000", BM_MostraEGrigliaInRighe1000)
+          ->ArgNames({"articoli"})
+          ->Args({articoli})
           ->Unit(benchmark::kMillisecond);
       benchmark::RegisterBenchmark("BM_GrigliaInRigheCodiciMancanti1000",
                                    BM_GrigliaInRigheCodiciMancanti1000)

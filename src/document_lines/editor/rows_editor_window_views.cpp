@@ -276,6 +276,7 @@ void TFormMfat3::ApplicaModificheRighe(std::span<const ModificaRigaDettaglio> mo
     scrivi(ColUnita(), r, m.unita);
     scrivi(ColColli(), r, m.colli);
     for (int n = 1; n <= 12; ++n) scrivi(ColonnaAggiuntiva(n), r, m.colonne[n]);
+    for (int n = 1; n <= 4; ++n) scrivi(ColCategoria(n), r, m.categoria[n]);
     // The cost column keeps a hidden cost scrambled.
     if (m.costo)
       g.ImpostaCella(ColCosto(), r, m.costo->isEmpty() ? QString() : TestoCostoRiga(*m.costo));

@@ -34,6 +34,7 @@
 #include <QFontMetrics>
 
 #include <map>
+#include <vector>
 
 namespace qo {
 
@@ -51,6 +52,11 @@ constexpr const char* SegnoNuovo = "New";
 
 platform::Griglia& G() {
   return GrigliaDettaglio();
+}
+
+// The cells of row r named by the bits celle (CellaRigaDettaglio), as typed.
+CelleRigaDettaglio Celle(int r, unsigned celle) {
+  return FinestraDettaglio().CelleRiga(r, celle);
 }
 
 // The end of a bulk change of quantities: errors, the changed state, the count told.
@@ -77,19 +83,21 @@ void SegnaArticoliNuovi(bool automatico, bool crea) {
   platform::Griglia& g = G();
   ImpostaRiportaCodice();
   ArticoliNuoviPresenti = false;
-  int contati = 0;
+  std::vector<int> nuove;  // the rows marked "New"
   const int righe = RigheUsateDettaglio();
   for (int r = 1; r <= righe; ++r) {
-    const QString codice = g.Cella(ColCodice(), r).trimmed();
+    const QString codice = Celle(r, CellaCodice).codice.trimmed();
     const ELEM* articolo = codice.isEmpty() ? nullptr : CercaArticoloCodice(codice, 6);
-    const bool nuovo = (!codice.isEmpty() && articolo == nullptr) ||
-                       (ArticoliNuoviSenzaCodice && codice.isEmpty() &&
-                        !g.Cella(ColDescrizione(), r).trimmed().isEmpty() &&
-                        !g.Cella(ColQuantita(), r).trimmed().isEmpty());
+    bool nuovo = !codice.isEmpty() && articolo == nullptr;
+    if (!nuovo && ArticoliNuoviSenzaCodice && codice.isEmpty()) {
+      const CelleRigaDettaglio c = Celle(r, CellaDescrizione | CellaQuantita);
+      nuovo = !c.descrizione.trimmed().isEmpty() && !c.quantita.trimmed().isEmpty();
+    }
+    // Column 0 holds the row's number or its mark, no cell of the row.
     if (nuovo) {
       g.ImpostaCella(0, r, QLatin1String(SegnoNuovo));
       ArticoliNuoviPresenti = true;
-      ++contati;
+      nuove.push_back(r);
       continue;
     }
     g.ImpostaCella(0, r, QString::number(r));
@@ -97,11 +105,15 @@ void SegnaArticoliNuovi(bool automatico, bool crea) {
     if (DocDiAcquisto() && DocModificabileOk && !crea && articolo != nullptr) {
       const QString proprio = LeggiCampoElementoNumPulito(ArchivioArticoli, articolo, 1).trimmed();
       if (!proprio.isEmpty() && proprio != codice) {
-        g.ImpostaCella(ColCodice(), r, proprio);
+        ModificaRigaDettaglio m;
+        m.riga = r;
+        m.codice = proprio;
+        ApplicaModificaDettaglio(m);
         SegnaDettaglioModificato(true);
       }
     }
   }
+  const int contati = static_cast<int>(nuove.size());
   if (contati > 0 && !crea) {
     g.viewport()->update();
     const int larghezza = g.fontMetrics().horizontalAdvance(QLatin1String(SegnoNuovo)) + 15;
@@ -110,8 +122,7 @@ void SegnaArticoliNuovi(bool automatico, bool crea) {
   if (crea && contati > 0 &&
       ConfermaTradotto(QStringLiteral("Confermi la creazione di ") + QString::number(contati) +
                        QStringLiteral(" art."))) {
-    for (int r = 1; r <= righe; ++r) {
-      if (g.Cella(0, r) != QLatin1String(SegnoNuovo)) continue;
+    for (const int r : nuove) {
       g.ImpostaCella(0, r, QString::number(r));
       CreaArticoloDaRiga(r, automatico);
     }
@@ -121,28 +132,28 @@ void SegnaArticoliNuovi(bool automatico, bool crea) {
 
 bool CreaArticoloDaRiga(int riga, bool automatico) {
   RecArchivio* a = ArchivioArticoli;
-  platform::Griglia& g = G();
-  if (a == nullptr || riga < 1 || riga >= g.rowCount()) return false;
+  if (a == nullptr || riga < 1 || riga >= G().rowCount()) return false;
   const OpzioniDettaglio o = FinestraDettaglio().LeggiOpzioniDettaglio();
   AzzeraValoriPreimpostati();
-  const QString codice = g.Cella(ColCodice(), riga).trimmed();
+  const CelleRigaDettaglio c = Celle(riga, TutteLeCelle);
+  const QString codice = c.codice.trimmed();
   if (!codice.isEmpty() && CercaArticolo(codice) &&
       !ConfermaTreParti(QStringLiteral("Codice \""), codice,
                         QStringLiteral("\" esistente. Confermi creazione.")))
     return false;
   if (o.riportaArticolo) AggiungiValoreNonVuoto(codice, 1);
-  AggiungiValoreNonVuoto(g.Cella(ColDescrizione(), riga), 3);
+  AggiungiValoreNonVuoto(c.descrizione, 3);
   if (o.riportaBarre) AggiungiValoreNonVuoto(codice, 2);
   if (o.riportaFornitore) AggiungiValoreNonVuoto(codice, 14);
-  AggiungiValoreNonVuoto(g.Cella(ColSconto(), riga), CampoScontoArticolo());
-  AggiungiValoreNonVuoto(g.Cella(ColPrezzo(), riga), DocDiVendita() ? CampoListinoArticolo() : 60);
-  AggiungiValoreNonVuoto(g.Cella(ColIva(), riga), 5);
-  AggiungiValoreNonVuoto(g.Cella(ColUnita(), riga), 4);
-  for (int n = 1; n <= 4; ++n)
-    AggiungiValoreNonVuoto(CifreIniziali(g.Cella(ColCategoria(n), riga)), 15 + n);
-  AggiungiValoreNonVuoto(TestoCostoRiga(g.Cella(ColCosto(), riga)), 28);
-  for (int n = 1; n <= 12; ++n)
-    AggiungiValoreNonVuoto(g.Cella(ColonnaAggiuntiva(n), riga), CampoArticoloColonnaAgg(n));
+  AggiungiValoreNonVuoto(c.sconto, CampoScontoArticolo());
+  AggiungiValoreNonVuoto(c.prezzo, DocDiVendita() ? CampoListinoArticolo() : 60);
+  AggiungiValoreNonVuoto(c.iva, 5);
+  AggiungiValoreNonVuoto(c.unita, 4);
+  for (std::size_t n = 1; n <= 4; ++n)
+    AggiungiValoreNonVuoto(CifreIniziali(c.categoria[n]), 15 + static_cast<int>(n));
+  AggiungiValoreNonVuoto(c.costo, 28);
+  for (std::size_t n = 1; n <= 12; ++n)
+    AggiungiValoreNonVuoto(c.colonne[n], CampoArticoloColonnaAgg(static_cast<int>(n)));
   const ELEM* ultimoPrima = UltimoElemento(a->PE);
   InserisciAnagrafica(a, true, false, nullptr, automatico, false);
   const ELEM* ultimo = UltimoElemento(a->PE);
@@ -150,44 +161,55 @@ bool CreaArticoloDaRiga(int riga, bool automatico) {
 }
 
 void RiepilogaQuantitaCodice(bool segnaModificato) {
-  platform::Griglia& g = G();
   const int righe = RigheUsateDettaglio();
-  const int colonna = ColonnaAggiuntiva(1);
   bool errore = false;
-  for (int r = 1; r <= righe; ++r)
-    g.ImpostaCella(colonna, r,
-                   g.Cella(ColCodice(), r).trimmed().isEmpty() ? QString()
-                                                               : g.Cella(ColQuantita(), r));
-  // Each code's first row with a quantity collects the quantities of the later ones.
-  std::map<QString, int> primaRiga;
+  // Extra column 1 of each row (index 0 is row 1): the quantity of a row with a code.
+  std::vector<QString> codici(static_cast<std::size_t>(righe));
+  std::vector<QString> colonna(static_cast<std::size_t>(righe));
   for (int r = 1; r <= righe; ++r) {
-    const QString codice = g.Cella(ColCodice(), r).trimmed();
-    if (codice.isEmpty() || g.Cella(colonna, r).trimmed().isEmpty()) continue;
-    const auto [posto, nuova] = primaRiga.emplace(codice, r);
-    if (nuova) continue;
-    const int prima = posto->second;
-    const double somma = ConvertiRealeFlag(g.Cella(colonna, prima), CodFormatoQuantita, errore) +
-                         ConvertiRealeFlag(g.Cella(colonna, r), CodFormatoQuantita, errore);
-    g.ImpostaCella(colonna, prima, FormattaNumero(CodFormatoQuantita, true, somma));
-    g.ImpostaCella(colonna, r, QString());
+    const CelleRigaDettaglio c = Celle(r, CellaCodice | CellaQuantita);
+    const auto i = static_cast<std::size_t>(r - 1);
+    codici[i] = c.codice.trimmed();
+    if (!codici[i].isEmpty()) colonna[i] = c.quantita;
   }
+  // Each code's first row with a quantity collects the quantities of the later ones.
+  std::map<QString, std::size_t> primaRiga;
+  for (std::size_t i = 0; i < colonna.size(); ++i) {
+    if (codici[i].isEmpty() || colonna[i].trimmed().isEmpty()) continue;
+    const auto [posto, nuova] = primaRiga.emplace(codici[i], i);
+    if (nuova) continue;
+    QString& prima = colonna[posto->second];
+    const double somma = ConvertiRealeFlag(prima, CodFormatoQuantita, errore) +
+                         ConvertiRealeFlag(colonna[i], CodFormatoQuantita, errore);
+    prima = FormattaNumero(CodFormatoQuantita, true, somma);
+    colonna[i] = QString();
+  }
+  std::vector<ModificaRigaDettaglio> modifiche(colonna.size());
+  for (std::size_t i = 0; i < colonna.size(); ++i) {
+    modifiche[i].riga = static_cast<int>(i) + 1;
+    modifiche[i].colonne[1] = colonna[i];
+  }
+  ApplicaModificheDettaglio(modifiche);
   SegnalaDatiErrati(errore, QString());
   if (segnaModificato) SegnaDettaglioModificato(true);
 }
 
 void InvertiSegnoQuantita() {
   if (!DocModificabileOk) return;
-  platform::Griglia& g = G();
   const int righe = RigheUsateDettaglio();
+  const ContestoRicalcolo contesto = ContestoRicalcoloAttuale();
   bool errore = false;
   int contati = 0;
   for (int r = 1; r <= righe; ++r) {
-    const double q = ConvertiRealeFlag(g.Cella(ColQuantita(), r), CodFormatoQuantita, errore);
+    const double q =
+        ConvertiRealeFlag(Celle(r, CellaQuantita).quantita, CodFormatoQuantita, errore);
     if (q == 0.0) continue;
-    g.ImpostaCella(ColQuantita(), r,
-                   FormattaNumero(CodFormatoQuantita, true,
-                                  ArrotondaPerCodice(CodFormatoQuantita, false, -q)));
-    errore = RicalcolaRigaSenzaAvviso(r) || errore;
+    ModificaRigaDettaglio m;
+    m.riga = r;
+    m.quantita =
+        FormattaNumero(CodFormatoQuantita, true, ArrotondaPerCodice(CodFormatoQuantita, false, -q));
+    ApplicaModificaDettaglio(m);
+    errore = RicalcolaRigaSenzaAvviso(r, contesto) || errore;
     ++contati;
   }
   ConcludiQuantita(errore, contati);
@@ -195,21 +217,25 @@ void InvertiSegnoQuantita() {
 
 void AggiungiQuantitaArticolo(int segno) {
   if (!DocModificabileOk) return;
-  platform::Griglia& g = G();
   const int righe = RigheUsateDettaglio();
+  const ContestoRicalcolo contesto = ContestoRicalcoloAttuale();
   bool errore = false;
   int contati = 0;
   for (int r = 1; r <= righe; ++r) {
-    const QString codice = g.Cella(ColCodice(), r).trimmed();
+    const CelleRigaDettaglio c = Celle(r, CellaCodice | CellaQuantita);
+    const QString codice = c.codice.trimmed();
     if (codice.isEmpty()) continue;
     const ELEM* articolo = CercaArticoloCodice(codice, 1);
     if (articolo == nullptr) continue;
     const double attuale = ConvertiRealeFlag(
         LeggiCampoElementoNumPulito(ArchivioArticoli, articolo, 22), CodFormatoQuantita, errore);
-    const double q = ConvertiRealeFlag(g.Cella(ColQuantita(), r), CodFormatoQuantita, errore);
-    g.ImpostaCella(ColQuantita(), r, FormattaNumero(CodFormatoQuantita, true, q + segno * attuale));
+    const double q = ConvertiRealeFlag(c.quantita, CodFormatoQuantita, errore);
+    ModificaRigaDettaglio m;
+    m.riga = r;
+    m.quantita = FormattaNumero(CodFormatoQuantita, true, q + segno * attuale);
+    ApplicaModificaDettaglio(m);
     // The amount follows the new quantity.
-    errore = RicalcolaRigaSenzaAvviso(r) || errore;
+    errore = RicalcolaRigaSenzaAvviso(r, contesto) || errore;
     ++contati;
   }
   ConcludiQuantita(errore, contati);
@@ -229,84 +255,98 @@ QString VociAggiornaDettaglio() {
   return voci;
 }
 
-// The grid column of item k (3..23 beyond the description and quantity) and the article field
-// it is written into.
+// The row's text of item k (1..23: description, quantity, ... extra column 12; the cost plain,
+// the categories by their leading digits), the article field it is written into and whether
+// it is a number.
 struct VoceAggiornamento {
-  int colonna = 0;
+  QString testo;
   int campo = 0;
   bool numerica = false;
 };
 
-VoceAggiornamento VoceRegistro(int k) {
+VoceAggiornamento VoceRegistro(const CelleRigaDettaglio& c, int k) {
   switch (k) {
-    case 1: return {ColDescrizione(), 3, false};
-    case 2: return {ColQuantita(), 62, true};
-    case 3: return {ColPrezzo(), CampoListinoArticolo(), true};
-    case 4: return {ColSconto(), CampoScontoArticolo(), false};
-    case 5: return {ColIva(), 5, true};
-    case 6: return {ColUnita(), 4, false};
+    case 1:
+      return {c.descrizione, 3, false};
+    case 2:
+      return {c.quantita, 62, true};
+    case 3:
+      return {c.prezzo, CampoListinoArticolo(), true};
+    case 4:
+      return {c.sconto, CampoScontoArticolo(), false};
+    case 5:
+      return {c.iva, 5, true};
+    case 6:
+      return {c.unita, 4, false};
     case 7:
     case 8:
     case 9:
-    case 10: return {ColCategoria(k - 6), 16 + (k - 7), true};
-    case 11: return {ColCosto(), 28, true};
+    case 10:
+      return {CifreIniziali(c.categoria[static_cast<std::size_t>(k - 6)]), 16 + (k - 7), true};
+    case 11:
+      return {c.costo, 28, true};
     default: {
       const int n = k - 11;
-      return {ColonnaAggiuntiva(n), CampoArticoloColonnaAgg(n), ArrotondaColonna[n] > 0};
+      return {c.colonne[static_cast<std::size_t>(n)], CampoArticoloColonnaAgg(n),
+              ArrotondaColonna[n] > 0};
     }
   }
 }
 
 void RigheDaAnagrafica(const QString& scelta, bool perCodice) {
-  platform::Griglia& g = G();
   SegnaDettaglioModificato(true);
   const int righe = RigheUsateDettaglio();
+  const ContestoRicalcolo contesto = ContestoRicalcoloAttuale();
   bool errore = false;
   auto scelto = [&scelta](int k) { return FlagSImpostato(scelta, k - 1); };
   for (int r = 1; r <= righe; ++r) {
-    const QString chiave =
-        g.Cella(perCodice ? ColCodice() : ColDescrizione(), r).trimmed();
+    const CelleRigaDettaglio c =
+        Celle(r, CellaCodice | CellaDescrizione | CellaQuantita | CellaCategorie);
+    const QString chiave = (perCodice ? c.codice : c.descrizione).trimmed();
     if (chiave.isEmpty()) continue;
     ELEM* articolo = CercaArticoloCodice(chiave, perCodice ? 6 : 4);
     if (articolo == nullptr) continue;
     ImpostaArticoloAttivo(articolo);
+    // The row's new cells, written together before the repetition reads the row.
+    ModificaRigaDettaglio m;
+    m.riga = r;
     const QString codice = CampoArticoloAttivo(1);
-    g.ImpostaCella(ColCodice(), r, codice);
-    if (scelto(1)) g.ImpostaCella(ColDescrizione(), r, CampoArticoloAttivo(3));
-    if (scelto(2)) g.ImpostaCella(ColQuantita(), r, QuantitaPredefinitaRiga());
-    if (scelto(7))
-      g.ImpostaCella(ColCategoria(1), r, CategoriaNumNomeDaTesto(6, CampoArticoloAttivo(16)));
+    m.codice = codice;
+    if (scelto(1)) m.descrizione = CampoArticoloAttivo(3);
+    if (scelto(2)) m.quantita = QuantitaPredefinitaRiga();
+    if (scelto(7)) m.categoria[1] = CategoriaNumNomeDaTesto(6, CampoArticoloAttivo(16));
     if (scelto(3)) {
-      const QString prezzo = PrezzoArticoloRiga(codice, g.Cella(ColQuantita(), r),
-                                                g.Cella(ColCategoria(1), r), true, true);
-      g.ImpostaCella(ColPrezzo(), r,
-                     FormattaNumero(FormatoPrezzo(TipoDocAttivo), true,
-                                    ConvertiReale(prezzo, FormatoPrezzo(TipoDocAttivo))));
+      // The price by the quantity and the first category the row has now.
+      const QString prezzo =
+          PrezzoArticoloRiga(codice, m.quantita.value_or(c.quantita),
+                             m.categoria[1].value_or(c.categoria[1]), true, true);
+      m.prezzo = FormattaNumero(FormatoPrezzo(TipoDocAttivo), true,
+                                ConvertiReale(prezzo, FormatoPrezzo(TipoDocAttivo)));
     }
-    if (scelto(4)) g.ImpostaCella(ColSconto(), r, ScontoArticoloRiga(codice));
-    if (scelto(5)) g.ImpostaCella(ColIva(), r, CampoArticoloAttivo(5));
-    if (scelto(6)) g.ImpostaCella(ColUnita(), r, UnitaMisuraArticolo());
+    if (scelto(4)) m.sconto = ScontoArticoloRiga(codice);
+    if (scelto(5)) m.iva = CampoArticoloAttivo(5);
+    if (scelto(6)) m.unita = UnitaMisuraArticolo();
     const int tipi[] = {0, 0, 3, 4, 5};
-    for (int n = 2; n <= 4; ++n)
-      if (scelto(6 + n))
-        g.ImpostaCella(ColCategoria(n), r,
-                       CategoriaNumNomeDaTesto(tipi[n], CampoArticoloAttivo(15 + n)));
+    for (std::size_t n = 2; n <= 4; ++n)
+      if (scelto(6 + static_cast<int>(n)))
+        m.categoria[n] =
+            CategoriaNumNomeDaTesto(tipi[n], CampoArticoloAttivo(15 + static_cast<int>(n)));
     if (scelto(11)) {
       const QString costo = CampoArticoloAttivo(28);
-      g.ImpostaCella(ColCosto(), r,
-                     TestoCostoRiga(costo.isEmpty() ? QString()
-                                                    : FormattaNumero(CodFormatoCosti, true,
-                                                                     ConvertiReale(costo, CodFormatoCosti))));
+      m.costo = costo.isEmpty()
+                    ? QString()
+                    : FormattaNumero(CodFormatoCosti, true, ConvertiReale(costo, CodFormatoCosti));
     }
-    for (int n = 1; n <= 12; ++n) {
-      if (!scelto(11 + n)) continue;
-      QString valore = CampoArticoloAttivo(CampoArticoloColonnaAgg(n));
+    for (std::size_t n = 1; n <= 12; ++n) {
+      if (!scelto(11 + static_cast<int>(n))) continue;
+      QString valore = CampoArticoloAttivo(CampoArticoloColonnaAgg(static_cast<int>(n)));
       if (valore.isEmpty()) valore = FormulaColonna[n];
-      g.ImpostaCella(ColonnaAggiuntiva(n), r, valore);
+      m.colonne[n] = valore;
     }
+    ApplicaModificaDettaglio(m);
     if (!LettereRipetizione.isEmpty()) RipetiRigaPrecedente(LettereRipetizione, r, false);
     LettereRipetizione.clear();
-    errore = RicalcolaRigaSenzaAvviso(r) || errore;
+    errore = RicalcolaRigaSenzaAvviso(r, contesto) || errore;
   }
   SegnalaDatiErrati(errore, QString());
   DecodificaCampiDettaglio(1);
@@ -315,13 +355,12 @@ void RigheDaAnagrafica(const QString& scelta, bool perCodice) {
 
 void AnagraficaDaRighe(const QString& scelta, bool perCodice) {
   RecArchivio* a = ArchivioArticoli;
-  platform::Griglia& g = G();
   if (!ApriArchivio(a, false, false)) return;
   ImpostaRiportaCodice();
   const int righe = RigheUsateDettaglio();
   for (int r = 1; r <= righe; ++r) {
-    const QString chiave =
-        g.Cella(perCodice ? ColCodice() : ColDescrizione(), r).trimmed();
+    const CelleRigaDettaglio c = Celle(r, TutteLeCelle);
+    const QString chiave = (perCodice ? c.codice : c.descrizione).trimmed();
     if (chiave.isEmpty()) continue;
     ELEM* articolo = CercaArticoloCodice(chiave, perCodice ? 6 : 4);
     if (articolo == nullptr) continue;
@@ -332,10 +371,8 @@ void AnagraficaDaRighe(const QString& scelta, bool perCodice) {
     bool scritto = false;
     for (int k = 1; k <= 23; ++k) {
       if (!FlagSImpostato(scelta, k - 1)) continue;
-      const VoceAggiornamento v = VoceRegistro(k);
-      QString valore = g.Cella(v.colonna, r);
-      if (k == 11) valore = TestoCostoRiga(valore);
-      if (k >= 7 && k <= 10) valore = CifreIniziali(valore);
+      const VoceAggiornamento v = VoceRegistro(c, k);
+      const QString& valore = v.testo;
       if (valore.trimmed().isEmpty() || v.campo < 1) continue;
       if (v.numerica && ConvertiReale(valore, CodFormatoQuantita) == 0.0) continue;
       ScriviCampoNum(testo, valore.trimmed(), a, v.campo);
@@ -367,12 +404,11 @@ void AggiornaRigheAnagrafica(bool righeDaAnagrafica, bool automatico) {
 int SelezionaArticoliRighe() {
   RecArchivio* a = ArchivioArticoli;
   if (a == nullptr) return 0;
-  platform::Griglia& g = G();
   ImpostaSelezioneTutti(a->PE, false);
   const int righe = RigheUsateDettaglio();
   int trovati = 0;
   for (int r = 1; r <= righe; ++r) {
-    const QString codice = g.Cella(ColCodice(), r).trimmed();
+    const QString codice = Celle(r, CellaCodice).codice.trimmed();
     if (codice.isEmpty()) continue;
     ELEM* articolo = CercaArticoloCodice(codice, 1);
     if (articolo == nullptr) continue;
@@ -384,11 +420,10 @@ int SelezionaArticoliRighe() {
 }
 
 void ControllaCodiciDuplicati() {
-  const platform::Griglia& g = G();
   const int righe = RigheUsateDettaglio();
   bool trovato = false;
   for (int r = 1; r <= righe; ++r) {
-    const QString codice = g.Cella(ColCodice(), r).trimmed();
+    const QString codice = Celle(r, CellaCodice).codice.trimmed();
     if (codice.isEmpty()) continue;
     QString elenco;
     bool multipli = false;

@@ -132,11 +132,11 @@ unsigned CelleRicalcolo(const ParametriRicalcolo& p) {
   unsigned celle = CellaQuantita | CellaPrezzo | CellaSconto | CellaDescrizioneSeSconto;
   if (p.colonneAggiuntive) {
     celle |= CellaCodice | CellaDescrizione | CellaColonne;
-    for (std::size_t n = 1; n <= 12; ++n) {
-      // A column with no initial text takes its formula from its own cell: any token.
-      if (p.formulaColonna[n].isEmpty()) return TutteLeCelle;
-      celle |= CelleFormula(FormulaDellaColonna(QString(), p.formulaColonna[n]));
-    }
+    // A column with no initial text takes its formula from its own cell, read with the
+    // others: what that formula names is known once the row's extra columns are read.
+    for (std::size_t n = 1; n <= 12; ++n)
+      if (!p.formulaColonna[n].isEmpty())
+        celle |= CelleFormula(FormulaDellaColonna(QString(), p.formulaColonna[n]));
   }
   if (p.formulaQuantitaUM) celle |= CellaUnita | CelleFormula(p.testoFormulaQuantitaUM);
   if (p.formulaQuantita) celle |= CelleFormula(p.testoFormulaQuantita);
@@ -144,10 +144,23 @@ unsigned CelleRicalcolo(const ParametriRicalcolo& p) {
   return celle;
 }
 
+unsigned CelleFormuleProprie(const ParametriRicalcolo& p, const CelleRigaDettaglio& lette) {
+  if (!p.colonneAggiuntive) return 0;
+  unsigned celle = 0;
+  // Each column's own cell as read: the columns recomputed before it change only their own.
+  for (std::size_t n = 1; n <= 12; ++n)
+    if (p.formulaColonna[n].isEmpty())
+      celle |= CelleFormula(FormulaDellaColonna(lette.colonne[n], QString()));
+  return celle;
+}
+
 ContestoRicalcolo ContestoRicalcoloAttuale() {
   ContestoRicalcolo k;
   k.parametri = ParametriRicalcoloAttuali();
   k.celle = CelleRicalcolo(k.parametri);
+  if (k.parametri.colonneAggiuntive)
+    for (std::size_t n = 1; n <= 12; ++n)
+      k.proprie = k.proprie || k.parametri.formulaColonna[n].isEmpty();
   return k;
 }
 
@@ -256,12 +269,40 @@ RigaRicalcolata RicalcolaCelleRiga(CelleRigaDettaglio& c, int riga,
 
 namespace {
 
+// The cells of the bits altre (none of them in c yet) moved into c from da.
+void AggiungiCelle(CelleRigaDettaglio& c, CelleRigaDettaglio& da, unsigned altre) {
+  const auto prendi = [altre](unsigned cella, QString& in, QString& fuori) {
+    if (altre & cella) in = std::move(fuori);
+  };
+  prendi(CellaCodice, c.codice, da.codice);
+  prendi(CellaDescrizione, c.descrizione, da.descrizione);
+  prendi(CellaQuantita, c.quantita, da.quantita);
+  prendi(CellaSconto, c.sconto, da.sconto);
+  prendi(CellaPrezzo, c.prezzo, da.prezzo);
+  prendi(CellaImporto, c.importo, da.importo);
+  prendi(CellaIva, c.iva, da.iva);
+  prendi(CellaUnita, c.unita, da.unita);
+  prendi(CellaColli, c.colli, da.colli);
+  prendi(CellaCosto, c.costo, da.costo);
+  for (std::size_t n = 1; n <= 4; ++n) prendi(CellaCategorie, c.categoria[n], da.categoria[n]);
+  for (std::size_t n = 1; n <= 12; ++n) prendi(CellaColonne, c.colonne[n], da.colonne[n]);
+  prendi(CellaDistinta, c.distinta, da.distinta);
+}
+
 // The recomputation of one grid row through the engine on the cells it reads, as typed, its
 // changes written into the grid; true when a number could not be read.
 bool RicalcolaRigaConErrore(int riga, const ContestoRicalcolo& k) {
   if (!DocModificabileOk || riga < 1) return false;
   const TFormMfat3& f = FinestraDettaglio();
   CelleRigaDettaglio celle = f.CelleRiga(riga, k.celle);
+  if (k.proprie) {
+    // Then the cells the formulas of the columns' own cells name.
+    const unsigned altre = CelleFormuleProprie(k.parametri, celle) & ~k.celle & TutteLeCelle;
+    if (altre != 0) {
+      CelleRigaDettaglio da = f.CelleRiga(riga, altre);
+      AggiungiCelle(celle, da, altre);
+    }
+  }
   const RigaRicalcolata esito = RicalcolaCelleRiga(
       celle, riga, [&f, riga] { return f.RigheConCodiceFino(riga); }, k.parametri);
   ControllaValoriGrandi(esito.quantita, esito.importo);

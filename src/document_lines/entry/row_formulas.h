@@ -54,13 +54,18 @@ struct ParametriRicalcolo {
 // The settings in force for the current document.
 ParametriRicalcolo ParametriRicalcoloAttuali();
 // The cells of a row that its recomputation reads with these settings (CellaRigaDettaglio bits):
-// the quantity, the price and the discount, and those the formulas in force name; every cell
-// when an extra column takes its formula from its own cell.
+// the quantity, the price and the discount, and those the formulas in force name (with the
+// extra columns' formulas, every extra column).
 unsigned CelleRicalcolo(const ParametriRicalcolo& p);
-// The settings in force and the cells they read, made once for a loop over the rows.
+// An extra column without an initial text takes its formula from its own cell: the further
+// cells those formulas name, given the row's cells read as CelleRicalcolo names them.
+unsigned CelleFormuleProprie(const ParametriRicalcolo& p, const CelleRigaDettaglio& lette);
+// The settings in force and the cells they read, made once for a loop over the rows; proprie:
+// an extra column takes its formula from its own cell.
 struct ContestoRicalcolo {
   ParametriRicalcolo parametri;
   unsigned celle = 0;
+  bool proprie = false;
 };
 ContestoRicalcolo ContestoRicalcoloAttuale();
 

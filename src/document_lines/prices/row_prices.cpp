@@ -54,8 +54,9 @@ double ScontoDelGruppo(int gruppo) {
 }
 
 // The row's price from its article; true when a number could not be read by the row's
-// recomputation. A row without an article is left alone.
-bool PrezzoRigaDaArticolo(int riga, bool conSconto) {
+// recomputation (with the settings made once for a loop over the rows). A row without an
+// article is left alone.
+bool PrezzoRigaDaArticolo(int riga, bool conSconto, const ContestoRicalcolo& contesto) {
   const Rec_DettFatt2v rec = LeggiRigaDettaglio(riga).rec;
   const QString codice = rec.CodArt.trimmed();
   if (codice.isEmpty()) return false;
@@ -73,7 +74,11 @@ bool PrezzoRigaDaArticolo(int riga, bool conSconto) {
                             ConvertiReale(prezzo, FormatoPrezzo(TipoDocAttivo)));
   if (conSconto) m.sconto = PrezzoPromozioneOk ? QString() : ScontoArticoloRiga(codice);
   ApplicaModificheDettaglio({m});
-  return RicalcolaRigaSenzaAvviso(riga);
+  return RicalcolaRigaSenzaAvviso(riga, contesto);
+}
+
+bool PrezzoRigaDaArticolo(int riga, bool conSconto) {
+  return PrezzoRigaDaArticolo(riga, conSconto, ContestoRicalcoloAttuale());
 }
 
 // The price of a row with its VAT taken off or put on; true on a number that could not be read.
@@ -232,7 +237,8 @@ void RicalcolaPrezziRighe() {
   if (!DocModificabileOk) return;
   const int righe = RigheUsateDettaglio();
   bool errore = false;
-  for (int r = 1; r <= righe; ++r) errore = PrezzoRigaDaArticolo(r, false) || errore;
+  const ContestoRicalcolo contesto = ContestoRicalcoloAttuale();
+  for (int r = 1; r <= righe; ++r) errore = PrezzoRigaDaArticolo(r, false, contesto) || errore;
   SegnalaDatiErrati(errore, QString());
   if (righe > 0) SegnaDettaglioModificato(true);
   AggiornaPannelloDettaglio(true);
@@ -249,9 +255,10 @@ void ApplicaListinoRighe() {
   MostraListinoApplicato();
   if (aggiorna && t.Listino != 6 && DocModificabileOk) {
     const int righe = RigheUsateDettaglio();
+    const ContestoRicalcolo contesto = ContestoRicalcoloAttuale();
     bool errore = false;
     for (int r = 1; r <= righe; ++r)
-      errore = PrezzoRigaDaArticolo(r, TipoScontoDettaglio == 3) || errore;
+      errore = PrezzoRigaDaArticolo(r, TipoScontoDettaglio == 3, contesto) || errore;
     SegnalaDatiErrati(errore, QString());
     SegnaDettaglioModificato(true);
     IntestazionePrezzo();

@@ -225,6 +225,7 @@ void ApplicaModificaCelle(CelleRigaDettaglio& c, const ModificaRigaDettaglio& m)
   scrivi(c.unita, m.unita);
   scrivi(c.colli, m.colli);
   for (std::size_t n = 1; n < c.colonne.size(); ++n) scrivi(c.colonne[n], m.colonne[n]);
+  for (std::size_t n = 1; n < c.categoria.size(); ++n) scrivi(c.categoria[n], m.categoria[n]);
   // The cost cell holds a hidden cost scrambled: read back, it is the plain text written.
   scrivi(c.costo, m.costo);
 }

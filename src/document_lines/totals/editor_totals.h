@@ -48,6 +48,7 @@ struct ModificaRigaDettaglio {
   std::optional<QString> colli;
   std::optional<QString> costo;
   std::array<std::optional<QString>, 13> colonne;  // extra columns 1..12 (index 0 unused)
+  std::array<std::optional<QString>, 5> categoria;  // categories 1..4 (index 0 unused)
   bool operator==(const ModificaRigaDettaglio&) const = default;
 };
 // The changes written into the rows grid.

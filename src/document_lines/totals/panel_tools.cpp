@@ -86,13 +86,14 @@ void MostraNotaArticolo() {
 
 void ConvertiValutaRighe(bool inLire) {
   if (FormMfat3 == nullptr || !DocModificabileOk) return;
-  platform::Griglia& g = *FormMfat3->JvSg;
+  const TFormMfat3& f = *FormMfat3;
   const int formato = FormatoPrezzo(TipoDocAttivo);
   const int righe = RigheUsateDettaglio();
+  const ContestoRicalcolo contesto = ContestoRicalcoloAttuale();
   bool errore = false;
   bool convertito = false;
   for (int r = 1; r <= righe; ++r) {
-    const QString testo = g.Cella(ColPrezzo(), r);
+    const QString testo = f.CelleRiga(r, CellaPrezzo).prezzo;
     if (testo.trimmed().isEmpty()) continue;
     bool illeggibile = false;
     const double prezzo = ConvertiRealeFlag(testo, formato, illeggibile);
@@ -100,10 +101,12 @@ void ConvertiValutaRighe(bool inLire) {
       errore = true;
       continue;
     }
-    g.ImpostaCella(ColPrezzo(), r,
-                   FormattaNumero(formato, true, inLire ? LireDaEuro(prezzo) : EuroDaLire(prezzo)));
+    ModificaRigaDettaglio m;
+    m.riga = r;
+    m.prezzo = FormattaNumero(formato, true, inLire ? LireDaEuro(prezzo) : EuroDaLire(prezzo));
+    ApplicaModificaDettaglio(m);
     convertito = true;
-    errore = RicalcolaRigaSenzaAvviso(r) || errore;
+    errore = RicalcolaRigaSenzaAvviso(r, contesto) || errore;
   }
   SegnalaDatiErrati(errore, QStringLiteral("Importo"));
   if (convertito) SegnaDettaglioModificato(true);

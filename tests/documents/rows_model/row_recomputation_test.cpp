@@ -266,8 +266,9 @@ TEST_F(RicalcoloRighe, AnUnreadableNumberIsToldByItsText) {
 // on those cells alone gives what it gives on the whole row, for every token in a quantity,
 // price, second quantity or extra-column formula, with and without a discount (whose
 // unreadable piece is told naming the description); an extra column without an initial text
-// takes its formula from its own cell, so the whole row is read. Without formulas only the
-// quantity, the price and the discount are read.
+// takes its formula from its own cell, so the cells that formula names are read once the extra
+// columns are (CelleFormuleProprie). Without formulas only the quantity, the price and the
+// discount are read.
 TEST_F(RicalcoloRighe, TheCellsReadGiveTheSameRecomputationAsTheWholeRow) {
   const auto soloLette = [](CelleRigaDettaglio c, unsigned celle) {
     CelleRigaDettaglio l;
@@ -331,13 +332,23 @@ TEST_F(RicalcoloRighe, TheCellsReadGiveTheSameRecomputationAsTheWholeRow) {
   for (std::size_t n = 1; n <= 12; ++n) propria.formulaColonna[n] = QStringLiteral("X");
   propria.formulaColonna[5].clear();
   casi.emplace_back("colonna dalla propria cella", propria);
+  // Each token in the own cell of column 5 (in small letters: the formula is taken in
+  // capitals), with column 8 taking its formula from its own cell too.
+  std::vector<std::pair<std::string, QString>> proprie;
+  for (const char* t : tokens) proprie.emplace_back(t, QString::fromLatin1(t).toLower());
+  ParametriRicalcolo dueProprie = propria;
+  dueProprie.formulaColonna[8].clear();
 
-  for (const auto& [nome, q] : casi) {
+  const auto confronta = [&](const ParametriRicalcolo& q, const CelleRigaDettaglio& celle) {
     for (const char* sconto : {"10+5", ""}) {
-      SCOPED_TRACE(nome + " sconto " + sconto);
-      CelleRigaDettaglio tutte = riga;
+      SCOPED_TRACE(std::string("sconto ") + sconto);
+      CelleRigaDettaglio tutte = celle;
       tutte.sconto = QString::fromLatin1(sconto);
-      CelleRigaDettaglio lette = soloLette(tutte, CelleRicalcolo(q));
+      // As the window reads them: the cells the settings name, then those the formulas of the
+      // columns' own cells name.
+      const unsigned prime = CelleRicalcolo(q);
+      CelleRigaDettaglio lette =
+          soloLette(tutte, prime | CelleFormuleProprie(q, soloLette(tutte, prime)));
       TestoNumeroErrato.clear();
       const RigaRicalcolata attesa = RicalcolaCelleRiga(tutte, 2, Conta(1), q);
       const QString testoAtteso = TestoNumeroErrato;
@@ -347,10 +358,26 @@ TEST_F(RicalcoloRighe, TheCellsReadGiveTheSameRecomputationAsTheWholeRow) {
       EXPECT_EQ(avuta.errore, attesa.errore);
       EXPECT_EQ(TestoNumeroErrato, testoAtteso);
     }
+  };
+  for (const auto& [nome, q] : casi) {
+    SCOPED_TRACE(nome);
+    confronta(q, riga);
+  }
+  for (const auto& [nome, formula] : proprie) {
+    SCOPED_TRACE(std::string("propria cella ") + nome);
+    CelleRigaDettaglio conFormula = riga;
+    conFormula.colonne[5] = formula;
+    confronta(propria, conFormula);
+    conFormula.colonne[8] = QStringLiteral("$iv+$c5");
+    confronta(dueProprie, conFormula);
   }
   EXPECT_EQ(CelleRicalcolo(p),
             CellaQuantita | CellaPrezzo | CellaSconto | CellaDescrizioneSeSconto);
-  EXPECT_EQ(CelleRicalcolo(propria), static_cast<unsigned>(TutteLeCelle));
+  // A column's own cell is read with the extra columns; the cells its formula names after.
+  const unsigned colonne = CellaQuantita | CellaPrezzo | CellaSconto | CellaDescrizioneSeSconto |
+                           CellaCodice | CellaDescrizione | CellaColonne;
+  EXPECT_EQ(CelleRicalcolo(propria), colonne);
+  EXPECT_EQ(CelleFormuleProprie(propria, riga), static_cast<unsigned>(CellaIva));
   TestoNumeroErrato.clear();
 }
 

@@ -628,15 +628,6 @@ QString RiferimentoDdtDaCompletare(const ParametriCella& p) {
   return testo;
 }
 
-// The unit is listed for the second quantity formula (blank-separated, any letter case).
-bool UnitaSecondaFormula(const QString& elenco, const QString& unita) {
-  const QString e = elenco.trimmed().toUpper();
-  const QString u = unita.trimmed().toUpper();
-  if (e.isEmpty() || u.isEmpty()) return false;
-  return (QLatin1Char(' ') + e + QLatin1Char(' '))
-      .contains(QLatin1Char(' ') + u + QLatin1Char(' '));
-}
-
 // The finished cell's column as rows of cells, for the grid tools' completion: the cell's own
 // text in row riga, the column's other rows through the caller.
 struct RigheColonnaCella {

@@ -54,16 +54,6 @@ QString ScontoEquivalenteCelle(const CelleRigaDettaglio& c, double fattore, int 
   return FormattaNumero(formatoPerc, false, (1.0 - fattore) * 100.0);
 }
 
-// The unit is listed for the second quantity formula (blank-separated, any letter case), as
-// UmConSecondaFormula finds it in the type's list.
-bool UnitaSecondaFormula(const QString& elenco, const QString& unita) {
-  const QString e = elenco.trimmed().toUpper();
-  const QString u = unita.trimmed().toUpper();
-  if (e.isEmpty() || u.isEmpty()) return false;
-  return (QLatin1Char(' ') + e + QLatin1Char(' '))
-      .contains(QLatin1Char(' ') + u + QLatin1Char(' '));
-}
-
 // The formula of an extra column: its initial text, or the cell's own text when the column has
 // none, trimmed and upper-cased.
 QString FormulaDellaColonna(const QString& cella, const QString& iniziale) {

@@ -210,12 +210,16 @@ QString PrezzoPromozioneArticolo(bool promozione, int listino, const REC_254& te
   return LeggiCampoNumPulito(ArchivioArticoli, testo, 10);
 }
 
+bool UnitaSecondaFormula(const QString& elenco, const QString& unita) {
+  const QString e = elenco.trimmed().toUpper();
+  const QString u = unita.trimmed().toUpper();
+  if (e.isEmpty() || u.isEmpty()) return false;
+  return (QLatin1Char(' ') + e + QLatin1Char(' '))
+      .contains(QLatin1Char(' ') + u + QLatin1Char(' '));
+}
+
 bool UmConSecondaFormula(const QString& unita) {
-  const QString elenco = UMFormulaQuantita.trimmed().toUpper();
-  const QString cercata = unita.trimmed().toUpper();
-  if (elenco.isEmpty() || cercata.isEmpty()) return false;
-  return (QLatin1Char(' ') + elenco + QLatin1Char(' '))
-      .contains(QLatin1Char(' ') + cercata + QLatin1Char(' '));
+  return UnitaSecondaFormula(UMFormulaQuantita, unita);
 }
 
 QString DescrizioneConColonneAgg(const ARTC* riga) {

@@ -69,7 +69,9 @@ void AggiungiPrefissoCodici(RigheDocumento& righe, const QString& prefisso);
 QString TestoRigaScontrino(const ARTC* riga);
 // The article's promotion price for a price list (empty without the flag).
 QString PrezzoPromozioneArticolo(bool promozione, int listino, const REC_254& testo);
-// The unit is listed among the type's units of the second quantity formula.
+// The unit is listed in elenco, the units of the second quantity formula (blank-separated,
+// any letter case); UmConSecondaFormula looks in the type's list.
+bool UnitaSecondaFormula(const QString& elenco, const QString& unita);
 bool UmConSecondaFormula(const QString& unita);
 // The row's description with the warehouse template of the additional columns appended.
 QString DescrizioneConColonneAgg(const ARTC* riga);

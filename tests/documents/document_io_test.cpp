@@ -120,7 +120,8 @@ TEST_F(LetturaSalvataggioTest, LastRowFileSizeIsOneLineOnEachSide) {
   ASSERT_TRUE(Salva(2, 2));
   for (bool specchio : {false, true}) {
     SCOPED_TRACE(specchio);
-    const qint64 record = QFileInfo(FileDocumentoProva("DTT", specchio)).size() / DimRecDettaglioDoc;
+    const qint64 record =
+        QFileInfo(FileDocumentoProva("DTT", specchio)).size() / DimRecDettaglioDoc;
     EXPECT_EQ(Contenuto(FileDocumentoProva("DAT", specchio)), QByteArray::number(record) + "\r\n");
     EXPECT_EQ(LeggiUltimaDimensioneDtt(specchio), record);
     ScriviUltimaDimensioneDtt(12345, specchio);
@@ -199,7 +200,7 @@ TEST_F(LetturaSalvataggioTest, MainAndMirrorKeepTheirOwnRecordNumbers) {
   ASSERT_TRUE(LeggiDocumentoCompleto());
   EXPECT_EQ(test::DifferenzeDocumento(modificato, 1), "");
   EXPECT_EQ(VerificaSpecchio(1, 1).find("testata diversa"), 0u);  // the mirror holds the change
-  EXPECT_EQ(LeggiIntero(FileDocumentoProva("TST", true), 0), 999);              // and its own record 0
+  EXPECT_EQ(LeggiIntero(FileDocumentoProva("TST", true), 0), 999);  // and its own record 0
   EXPECT_TRUE(porta().messaggi.empty());
 }
 
@@ -210,7 +211,8 @@ TEST_F(LetturaSalvataggioTest, FailedSaveIsReportedAndTheStoreReadsAsBefore) {
   ASSERT_TRUE(Salva(1, 1));
   NumDocAttivo = 1;
   ASSERT_TRUE(LeggiDocumentoCompleto());
-  ASSERT_TRUE(QFile::rename(FileDocumentoProva("DTT"), FileDocumentoProva("DTT") + QStringLiteral(".via")));
+  ASSERT_TRUE(
+      QFile::rename(FileDocumentoProva("DTT"), FileDocumentoProva("DTT") + QStringLiteral(".via")));
   ASSERT_TRUE(QDir().mkpath(FileDocumentoProva("DTT")));  // the rows cannot be written
 
   ImpostaDocumento(test::CreaDocumentoProva(1, 2), 1, false);
@@ -224,7 +226,8 @@ TEST_F(LetturaSalvataggioTest, FailedSaveIsReportedAndTheStoreReadsAsBefore) {
   EXPECT_TRUE(QFile::exists(NomeFileSalvataggioInCorso()));
 
   ASSERT_TRUE(QDir(FileDocumentoProva("DTT")).removeRecursively());
-  ASSERT_TRUE(QFile::rename(FileDocumentoProva("DTT") + QStringLiteral(".via"), FileDocumentoProva("DTT")));
+  ASSERT_TRUE(
+      QFile::rename(FileDocumentoProva("DTT") + QStringLiteral(".via"), FileDocumentoProva("DTT")));
   porta().messaggi.clear();
   EXPECT_EQ(Verifica(1, 1), "");  // the header rewritten by the failed save is put back
   EXPECT_FALSE(QFile::exists(NomeFileSalvataggioInCorso()));
@@ -269,14 +272,18 @@ TEST_F(LetturaSalvataggioTest, DamagedMainFilesAreRepairedFromTheMirror) {
   const std::vector<Caso> casi = {
       {"numero nella testata diverso", 2,
        [&] {
-         ScriviIntero(FileDocumentoProva("TST"), qint64(recTestata(2)) * DimRecTestataDoc + OffsetNumDocFile, 77);
+         ScriviIntero(FileDocumentoProva("TST"),
+                      qint64(recTestata(2)) * DimRecTestataDoc + OffsetNumDocFile, 77);
        }},
       {"chiave oltre la fine delle testate", 2,
        [] { ScriviIntero(FileDocumentoProva("KEY"), 2 * DimRecKeyDoc + 16, 999); }},
       {"righe nella catena di un altro documento", 2,
        [&] { ScriviIntero(FileDocumentoProva("KEY"), 2 * DimRecKeyDoc + 20, recRiga(1)); }},
       {"catena di righe ad anello", 1,
-       [&] { ScriviIntero(FileDocumentoProva("DTT"), qint64(recRiga(1)) * DimRecDettaglioDoc, recRiga(1)); }},
+       [&] {
+         ScriviIntero(FileDocumentoProva("DTT"), qint64(recRiga(1)) * DimRecDettaglioDoc,
+                      recRiga(1));
+       }},
       {"file delle righe troncato", 3,
        [&] {
          QFile f(FileDocumentoProva("DTT"));
@@ -319,7 +326,8 @@ TEST_F(LetturaSalvataggioTest, DocumentDamagedOnBothSidesIsReportedAndNothingIsW
   for (int n = 1; n <= 2; ++n) ASSERT_TRUE(Salva(n, 1));
   for (bool specchio : {false, true}) {
     const qint64 rec = ChiaveSuFile(2, specchio).REC.NUMRECTEST;
-    ScriviIntero(FileDocumentoProva("TST", specchio), rec * DimRecTestataDoc + OffsetNumDocFile, 55);
+    ScriviIntero(FileDocumentoProva("TST", specchio), rec * DimRecTestataDoc + OffsetNumDocFile,
+                 55);
   }
   std::vector<QByteArray> prima;
   for (const char* est : {"KEY", "TST", "DTT", "KE_", "TS_", "DT_"})
@@ -339,7 +347,9 @@ TEST_F(LetturaSalvataggioTest, DocumentDamagedOnBothSidesIsReportedAndNothingIsW
 // The history takes the rows of a save that changed them, and only then.
 TEST_F(LetturaSalvataggioTest, HistoryGrowsOnlyWhenRowsChange) {
   CreaArchivioVuoto();
-  const auto righeStorico = [] { return QFile(FileDocumentoProva("DSV")).size() / DimRecDettaglioDoc; };
+  const auto righeStorico = [] {
+    return QFile(FileDocumentoProva("DSV")).size() / DimRecDettaglioDoc;
+  };
   ASSERT_TRUE(Salva(1, 1));
   const int n = static_cast<int>(test::CreaDocumentoProva(1, 1).righe.size());
   EXPECT_EQ(righeStorico(), n);
@@ -370,7 +380,8 @@ TEST_F(LetturaSalvataggioTest, StoreCheckFindsAndLogsDamagedDocuments) {
   ScriviIntero(FileDocumentoProva("TST"),
                qint64(ChiaveSuFile(2, false).REC.NUMRECTEST) * DimRecTestataDoc + OffsetNumDocFile,
                9);
-  ScriviIntero(FileDocumentoProva("KEY"), 3 * DimRecKeyDoc + 20, ChiaveSuFile(1, false).REC.NUMRECDETT3);
+  ScriviIntero(FileDocumentoProva("KEY"), 3 * DimRecKeyDoc + 20,
+               ChiaveSuFile(1, false).REC.NUMRECDETT3);
   ControllaArchivioDoc(TipoDocFattura, 2024, 2024, danni);
   EXPECT_TRUE(danni);
   const QString log = QString::fromLatin1(Contenuto(PercorsoErrArch()));
@@ -398,7 +409,8 @@ TEST_F(LetturaSalvataggioTest, StoreCheckSkipsFreeSlotsAndCountsEveryKeyInUse) {
   numeroTestata(4, 99);
   numeroTestata(5, 98);
   // Key fields: STATO1 at 15, NUMRECTEST at 16, NUMRECDETT3 at 20, NOMECLIFATT at 24.
-  ScriviIntero(FileDocumentoProva("KEY"), 3 * DimRecKeyDoc + 20, ChiaveSuFile(1, false).REC.NUMRECDETT3);
+  ScriviIntero(FileDocumentoProva("KEY"), 3 * DimRecKeyDoc + 20,
+               ChiaveSuFile(1, false).REC.NUMRECDETT3);
   ScriviIntero(FileDocumentoProva("KEY"), 4 * DimRecKeyDoc + 24, -1);
   {
     QFile f(FileDocumentoProva("KEY"));
@@ -551,7 +563,8 @@ TEST_F(LetturaSalvataggioTest, CutHeaderTextIsTakenFromTheMirror) {
 TEST_F(LetturaSalvataggioTest, UnreadableRowFileReadsFromTheMirrorAndTheRepairIsMarked) {
   CreaArchivioVuoto();
   for (int n = 1; n <= 2; ++n) ASSERT_TRUE(Salva(n, n + 1));
-  ASSERT_TRUE(QFile::rename(FileDocumentoProva("DTT"), FileDocumentoProva("DTT") + QStringLiteral(".via")));
+  ASSERT_TRUE(
+      QFile::rename(FileDocumentoProva("DTT"), FileDocumentoProva("DTT") + QStringLiteral(".via")));
   ASSERT_TRUE(QDir().mkpath(FileDocumentoProva("DTT")));
 
   EXPECT_EQ(Verifica(2, 3), "");
@@ -561,7 +574,8 @@ TEST_F(LetturaSalvataggioTest, UnreadableRowFileReadsFromTheMirrorAndTheRepairIs
   EXPECT_EQ(marca.value(1), "1");  // the main files are the side being written
 
   ASSERT_TRUE(QDir(FileDocumentoProva("DTT")).removeRecursively());
-  ASSERT_TRUE(QFile::rename(FileDocumentoProva("DTT") + QStringLiteral(".via"), FileDocumentoProva("DTT")));
+  ASSERT_TRUE(
+      QFile::rename(FileDocumentoProva("DTT") + QStringLiteral(".via"), FileDocumentoProva("DTT")));
   porta().messaggi.clear();
   for (int n = 1; n <= 2; ++n) EXPECT_EQ(Verifica(n, n + 1), "") << n;
   EXPECT_FALSE(QFile::exists(NomeFileSalvataggioInCorso()));
@@ -617,9 +631,11 @@ TEST_F(LetturaSalvataggioTest, InterruptedSaveThatCannotBeCompletedKeepsItsMark)
 TEST_F(LetturaSalvataggioTest, SaveOfANumberBelowOneIsRefused) {
   CreaArchivioVuoto();
   ASSERT_TRUE(Salva(1, 1));
-  const std::vector<QString> file = {FileDocumentoProva("KEY"),      FileDocumentoProva("TST"),       FileDocumentoProva("DTT"),
-                                     FileDocumentoProva("STR"),      FileDocumentoProva("KEY", true), FileDocumentoProva("TST", true),
-                                     FileDocumentoProva("DTT", true)};
+  const std::vector<QString> file = {
+      FileDocumentoProva("KEY"),       FileDocumentoProva("TST"),
+      FileDocumentoProva("DTT"),       FileDocumentoProva("STR"),
+      FileDocumentoProva("KEY", true), FileDocumentoProva("TST", true),
+      FileDocumentoProva("DTT", true)};
   std::vector<QByteArray> prima;
   for (const QString& f : file) prima.push_back(Contenuto(f));
   for (int numero : {0, -3}) {
@@ -711,7 +727,8 @@ TEST_F(LetturaSalvataggioTest, ListedRowsReadTheirOverflowTexts) {
 TEST_F(LetturaSalvataggioTest, MirrorKeyIsCopiedOnlyAfterEveryOtherCopyWorked) {
   CreaArchivioVuoto();
   ASSERT_TRUE(Salva(1, 1));
-  for (const char* est : {"KE_", "TS_", "DT_", "ST_", "DA_"}) QFile::remove(FileDocumentoProva(est));
+  for (const char* est : {"KE_", "TS_", "DT_", "ST_", "DA_"})
+    QFile::remove(FileDocumentoProva(est));
   ASSERT_TRUE(QDir().mkpath(FileDocumentoProva("DT_")));  // the rows cannot be copied
   CreaCopieSpecchio();
   EXPECT_FALSE(QFile::exists(FileDocumentoProva("KE_")));

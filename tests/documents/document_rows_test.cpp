@@ -126,7 +126,8 @@ TEST_F(RigheDocTest, OperazioniTengonoLaListaCoerente) {
     Riempi(c.righe);
     c.operazione();
     const QString attese = QString::fromUtf8(c.attese);
-    EXPECT_EQ(DescrizioniRighe(), attese.isEmpty() ? QStringList() : attese.split(QLatin1Char(',')));
+    EXPECT_EQ(DescrizioniRighe(),
+              attese.isEmpty() ? QStringList() : attese.split(QLatin1Char(',')));
     EXPECT_EQ(ContaRighe(), DescrizioniRighe().size());
   }
 }

@@ -240,7 +240,7 @@ TEST_F(ModificaColonnaTest, IControlliDeiParametri) {
 
 TEST_F(ModificaColonnaTest, LaFinestraModificaLaColonnaCorrente) {
   auto g = ColonnaCelle({QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"),
-                    QStringLiteral("40"), QStringLiteral("50")});
+                         QStringLiteral("40"), QStringLiteral("50")});
   g->setCurrentCell(2, 1);
   porta().gestori[QStringLiteral("TFormModCol")] = [](QDialog& d) {
     auto& f = static_cast<TFormModCol&>(d);

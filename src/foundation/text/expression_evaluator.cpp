@@ -67,8 +67,8 @@ bool CarattereAmmesso(QChar c, bool conOre) {
 // applies (b, 1 + b, 1 - b with b = number / 100). Answers whether the text changed, and
 // where: [inizio, inizio + vecchia) of the old text became [inizio, inizio + nuova).
 // A "%" that cannot be expanded stays where it is.
-bool EspandiPercentualeEspressione(QString& testo, qsizetype p, qsizetype& inizio, qsizetype& vecchia,
-                        qsizetype& nuova) {
+bool EspandiPercentualeEspressione(QString& testo, qsizetype p, qsizetype& inizio,
+                                   qsizetype& vecchia, qsizetype& nuova) {
   if (p <= 0) return false;
   qsizetype i = p - 1;
   while (i > 0 && (CarattereNumero(testo.at(i)) || testo.at(i) == u',')) --i;

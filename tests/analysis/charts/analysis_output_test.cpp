@@ -188,7 +188,8 @@ class ScritturaDatiGrafico : public test::AmbienteTest {};
 TEST_F(ScritturaDatiGrafico, TheFileHoldsTitleAndPairsWithCrLf) {
   OpzioniDatiGrafico o;
   o.modo = ModoGrafico::Cumulativo;
-  EXPECT_EQ(ScriviDatiGraficoAnalisi(QStringLiteral("Vendite città"), RigheAttese({"1", "2"}), o), 2);
+  EXPECT_EQ(ScriviDatiGraficoAnalisi(QStringLiteral("Vendite città"), RigheAttese({"1", "2"}), o),
+            2);
   QByteArray byte;
   ASSERT_TRUE(platform::LeggiFileIntero(PercorsoDGrafico(), byte));
   EXPECT_EQ(byte, QByteArray("Vendite citt\xE0\r\nR1\r\n1\r\nR2\r\n3\r\n"));

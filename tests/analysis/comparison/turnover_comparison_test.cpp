@@ -76,32 +76,32 @@ TEST_F(ConfrontoTest, DueAnniPerClienteConIncrementi) {
   EXPECT_EQ(RigaConfronto(vista, 12), RigaAttesa("", "0,0% <Incremento> ", {}));
   EXPECT_EQ(vista.Cella(1, 13), QStringLiteral(" Totali"));
   EXPECT_EQ(RigaConfronto(vista, 14), RigaAttesa("", "130,00 <Anno 2023> ",
-                                        {{1, "0,00"},
-                                         {2, "0,00"},
-                                         {3, "80,00"},
-                                         {4, "0,00"},
-                                         {5, "0,00"},
-                                         {6, "0,00"},
-                                         {7, "0,00"},
-                                         {8, "0,00"},
-                                         {9, "0,00"},
-                                         {10, "0,00"},
-                                         {11, "0,00"},
-                                         {12, "50,00"}}));
+                                                 {{1, "0,00"},
+                                                  {2, "0,00"},
+                                                  {3, "80,00"},
+                                                  {4, "0,00"},
+                                                  {5, "0,00"},
+                                                  {6, "0,00"},
+                                                  {7, "0,00"},
+                                                  {8, "0,00"},
+                                                  {9, "0,00"},
+                                                  {10, "0,00"},
+                                                  {11, "0,00"},
+                                                  {12, "50,00"}}));
   EXPECT_EQ(vista.Cella(1, 15), QStringLiteral("235,00 <Anno 2024> "));
   EXPECT_EQ(RigaConfronto(vista, 16), RigaAttesa("", "80,8% <Incremento> ",
-                                        {{1, "0,0%"},
-                                         {2, "0,0%"},
-                                         {3, "-62,5%"},
-                                         {4, "0,0%"},
-                                         {5, "0,0%"},
-                                         {6, "0,0%"},
-                                         {7, "0,0%"},
-                                         {8, "0,0%"},
-                                         {9, "0,0%"},
-                                         {10, "0,0%"},
-                                         {11, "0,0%"},
-                                         {12, "-100,0%"}}));
+                                                 {{1, "0,0%"},
+                                                  {2, "0,0%"},
+                                                  {3, "-62,5%"},
+                                                  {4, "0,0%"},
+                                                  {5, "0,0%"},
+                                                  {6, "0,0%"},
+                                                  {7, "0,0%"},
+                                                  {8, "0,0%"},
+                                                  {9, "0,0%"},
+                                                  {10, "0,0%"},
+                                                  {11, "0,0%"},
+                                                  {12, "-100,0%"}}));
 
   // Without the increase rows a block is three rows, and the totals keep their increases.
   EXPECT_FALSE(CostruisciVistaConfronto(dati, p, false, vista));

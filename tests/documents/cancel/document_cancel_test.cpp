@@ -546,7 +546,8 @@ TEST_F(CancellazioneTest, JournalRewriteSortsDropsAndDeletes) {
   OpzioniRiscritturaPnotaMag o;
   o.Anno = 2024;
   ASSERT_TRUE(RiscriviPnotaMag(o, false, false, QString()));
-  EXPECT_EQ(CodiciMovimenti(LeggiGiornaleAnnullo()), (QStringList{"A#1", "B1#2", "D#3", "B2#4", "C#5"}));
+  EXPECT_EQ(CodiciMovimenti(LeggiGiornaleAnnullo()),
+            (QStringList{"A#1", "B1#2", "D#3", "B2#4", "C#5"}));
   EXPECT_TRUE(QFile::exists(DirArchivi + QLatin1Char('/') + NomeCopiaPnotaMag));
 
   RegistrazioniEliminatePnotaMag = 0;

@@ -11,7 +11,7 @@ namespace qo {
 namespace {
 
 RigaRiepilogo RigaIncassi(int numero, const char* nome, double totale, double incassato = 0,
-                   bool notaCredito = false) {
+                          bool notaCredito = false) {
   RigaRiepilogo r;
   r.Numero = numero;
   r.Anno = 2024;

@@ -32,13 +32,35 @@ constexpr qsizetype CapienzaUscita = 64 * 1024;
 
 void IgnoraErroreXml(void*, xmlErrorPtr) {}
 
-// Whether the bytes read as well-formed XML (read by the parser's events alone, none of them
-// handled: no tree is built); false also when the parser runs out of memory.
+// Whether the bytes read as well-formed XML: read by the parser's events alone, none of them
+// handled (no tree is built), through one parser kept by the thread and reset for each text
+// (making a parser costs more than reading an invoice); false also when the parser runs out of
+// memory.
 bool BenFormatoXml(const QByteArray& xml) {
-  xmlSAXHandler eventi{};
-  eventi.initialized = XML_SAX2_MAGIC;
-  eventi.serror = IgnoraErroreXml;
-  return xmlSAXUserParseMemory(&eventi, nullptr, xml.constData(), int(xml.size())) == 0;
+  struct Lettore {
+    xmlSAXHandler eventi{};
+    xmlParserCtxtPtr ctxt = nullptr;
+    Lettore() {
+      eventi.initialized = XML_SAX2_MAGIC;
+      eventi.serror = IgnoraErroreXml;
+    }
+    ~Lettore() {
+      if (ctxt != nullptr) xmlFreeParserCtxt(ctxt);
+    }
+  };
+  thread_local Lettore lettore;
+  if (lettore.ctxt == nullptr) {
+    lettore.ctxt = xmlCreatePushParserCtxt(&lettore.eventi, nullptr, nullptr, 0, nullptr);
+    if (lettore.ctxt == nullptr) return false;
+  } else if (xmlCtxtResetPush(lettore.ctxt, nullptr, 0, nullptr, nullptr) != 0) {
+    xmlFreeParserCtxt(lettore.ctxt);
+    lettore.ctxt = nullptr;
+    return false;
+  }
+  xmlParserCtxtPtr ctxt = lettore.ctxt;
+  xmlCtxtUseOptions(ctxt, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  const int esito = xmlParseChunk(ctxt, xml.constData(), int(xml.size()), 1);
+  return esito == 0 && ctxt->wellFormed != 0 && ctxt->errNo == 0;
 }
 
 // libxml2's output callback: the bytes appended to the writer's text.
@@ -64,10 +86,10 @@ Scrittore::Scrittore(const Documento& documento, DatiFatturaElettronica& datiFE,
   w = uscita ? xmlNewTextWriter(uscita) : nullptr;
   if (w == nullptr && uscita) xmlOutputBufferClose(uscita);
   if (w != nullptr) uscitaXml_ = uscita;
-  // Without a writer (no memory for it) every call below fails and the run is marked failed:
-  // the invoice is reported not written, never ends the program.
-  // One element per line, two blanks for every level of nesting.
+  // Without a writer (no memory for it) every call fails and the run is marked failed: the
+  // invoice is reported not written, and the program goes on.
   Controlla(w == nullptr ? -1 : 0);
+  // One element per line, two blanks for every level of nesting.
   Controlla(xmlTextWriterSetIndent(w, 1));
   Controlla(xmlTextWriterSetIndentString(w, X("  ")));
 }

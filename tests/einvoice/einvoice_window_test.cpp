@@ -561,6 +561,8 @@ TEST_F(FinestraFatturaXml, SenzaMemoriaPerLoScrittoreLaFatturaNonECreataELeAltre
   // The document's own "Crea XML" (from the editor) says that it failed, and writes nothing.
   std::optional<Documento> otto = LeggiDocumento(TipoDocFattura, 2024, 0, 8);
   ASSERT_TRUE(otto);
+  // Its document names no file.
+  EXPECT_EQ(otto->Testata.REC.nf_Xml.trimmed(), QString());
   DatiFatturaElettronica dati;
   porta().gestori["FormDocXml"] = [&](QDialog& f) {
     {

@@ -564,9 +564,12 @@ QList<int> CreaXmlDocumenti(const DatiUscitaDoc& d) {
       const std::vector<bool> salvati = SalvaFileLottoCreaXml();
       std::vector<Documento*> daSalvare;
       for (Aperto& a : gruppo) {
-        const Rec_TestFatt2v& t = a.doc.Testata.REC;
+        Rec_TestFatt2v& t = a.doc.Testata.REC;
         // A creation whose file was not saved leaves its document as it was.
         if (a.creazione >= 0 && !salvati[std::size_t(a.creazione)]) continue;
+        // The create command names the file in the header before writing it: a creation that
+        // made no file (errors, no memory) does not leave its document naming one.
+        if (a.creazione < 0) t.nf_Xml = a.prima.nf_Xml;
         if (!a.prima.Uguali(t)) daSalvare.push_back(&a.doc);
       }
       const std::vector<bool> esiti = SalvaDocumentiInLotto(daSalvare);

@@ -499,6 +499,88 @@ TEST_F(FinestraFatturaXml, DalleUsciteADiscoPienoNessunDocumentoNominaUnFileAsse
   EXPECT_GT(nonCreate, 0);
 }
 
+// "Crea XML" of the output window over three stored invoices, libxml2 without memory while the
+// second one's window creates it: the program goes on, that invoice is told as not created with
+// the reason in its error list, and has no file; the other two are created as usual. The same
+// document's own "Crea XML" says that it failed.
+TEST_F(FinestraFatturaXml, SenzaMemoriaPerLoScrittoreLaFatturaNonECreataELeAltreSi) {
+  XmlMessaggioOkOk = false;
+  int finestre = 0;
+  QString errori;
+  porta().gestori["FormDocXml"] = [&](QDialog& f) {
+    Controllo<QCheckBox>(f, "CheckBox_Ok")->setChecked(false);
+    if (++finestre != 2) {
+      Clicca(f, "BitBtn1_CreaXml");  // closes the window by itself
+      return;
+    }
+    {
+      const test::MemoriaLibxmlEsaurita esaurita(1, true);
+      Clicca(f, "BitBtn1_CreaXml");
+    }
+    errori = Controllo<QPlainTextEdit>(f, "Memo_Err")->toPlainText();
+    EXPECT_EQ(Controllo<QTabWidget>(f, "PageControl1")->currentWidget()->objectName(),
+              "TabSheet2_Err");
+    Clicca(f, "BitBtn2");
+  };
+  for (const char* est : {"KEY", "TST", "DTT"})
+    ASSERT_TRUE(platform::SalvaFileIntero(
+        NomeFileDoc(TipoDocFattura, 2024, 0, QString::fromLatin1(est), false), {}));
+  for (const int n : {7, 8, 9}) {
+    Documento d = DocumentoAttivo();
+    d.Numero = n;
+    Rec_TestFatt2v& t = d.Testata.REC;
+    t.NumDoc = t.NUM_FATT = n;
+    t.ALFN_FATT2 = QString::number(n);
+    DatiFatturaElettronica dati = test::DatiFEDiProva();
+    dati.Ed_ProgrFile1 = QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0'));
+    t.sFattutaPa = ComponiDatiFatturaElettronica(dati, 2);
+    ASSERT_TRUE(ScriviDocumento(d, false, true));
+  }
+  DatiUscitaDoc uscita;
+  uscita.Tipo = TipoDocFattura;
+  uscita.Anno = 2024;
+  uscita.Modo = 3;
+  uscita.UnSoloDocumento = false;
+  uscita.DaNumero = 7;
+  uscita.ANumero = 9;
+  const QString motivo = QString::fromUtf8(MotivoScritturaXmlFallita);
+  EXPECT_EQ(CreaXmlDocumenti(uscita), (QList<int>{7, 9}));
+  EXPECT_EQ(finestre, 3);
+  EXPECT_TRUE(errori.contains(QStringLiteral("Impossibile scrivere il file ") +
+                              DirFattureElettroniche +
+                              QStringLiteral("/IT00743110157_00008.xml: ") + motivo))
+      << errori.toStdString();
+  EXPECT_TRUE(porta().testiMostrati().join('\n').contains(QString::fromLatin1(MessaggioErroriXml)));
+  for (const int n : {7, 8, 9}) {
+    SCOPED_TRACE(n);
+    const QString nome = QStringLiteral("IT00743110157_%1.xml").arg(n, 5, 10, QLatin1Char('0'));
+    EXPECT_EQ(QFile::exists(DirFattureElettroniche + u'/' + nome), n != 8);
+    EXPECT_EQ(QFile::exists(CartellaAnnoFE(2024) + u'/' + nome), n != 8);
+  }
+
+  // The document's own "Crea XML" (from the editor) says that it failed, and writes nothing.
+  std::optional<Documento> otto = LeggiDocumento(TipoDocFattura, 2024, 0, 8);
+  ASSERT_TRUE(otto);
+  // Its document names no file.
+  EXPECT_EQ(otto->Testata.REC.nf_Xml.trimmed(), QString());
+  DatiFatturaElettronica dati;
+  porta().gestori["FormDocXml"] = [&](QDialog& f) {
+    {
+      const test::MemoriaLibxmlEsaurita esaurita(1, true);
+      Clicca(f, "BitBtn1_CreaXml");
+    }
+    errori = Controllo<QPlainTextEdit>(f, "Memo_Err")->toPlainText();
+    Clicca(f, "BitBtn2");
+  };
+  const std::size_t messaggi = porta().messaggi.size();
+  EXPECT_FALSE(ApriDocXml(*otto, dati, 0));
+  EXPECT_GT(ErroriCreazioneXml, 0);
+  EXPECT_TRUE(errori.contains(motivo)) << errori.toStdString();
+  EXPECT_GT(porta().messaggi.size(), messaggi);
+  EXPECT_FALSE(QFile::exists(DirFattureElettroniche + u'/' + "IT00743110157_00008.xml"));
+  EXPECT_FALSE(porta().testiMostrati().join('\n').contains("creata con successo!"));
+}
+
 // "Crea XML" of the output window over three stored invoices, the program killed just before
 // each of its writes and started again (the interrupted act recovered, the store read): each
 // invoice is either created whole - its document names its file, the file is whole in the
@@ -565,7 +647,15 @@ TEST_F(FinestraFatturaXml, DalleUsciteUccisoAOgniScritturaOgniFatturaCreataInter
     ASSERT_FALSE(attesi[n].isEmpty()) << n;
   }
 
-  int create = 0, intatteDopo = 0;
+  int create = 0, intatteDopo = 0, uccisePrimaDeiNomi = 0;
+  // The temporary files of the batch's save left in the two folders.
+  const auto temporanei = [&] {
+    QStringList t;
+    for (const QString& c : {DirFattureElettroniche, CartellaAnnoFE(2024)})
+      t << QDir(c).entryList({QStringLiteral("*") + platform::SuffissoCopiaParziale},
+                             QDir::Files | QDir::Hidden);
+    return t;
+  };
   const auto controlla = [&](int n) {
     for (const int numero : numeri) {
       SCOPED_TRACE(testing::Message() << "scrittura " << n << ", fattura " << numero);
@@ -598,10 +688,23 @@ TEST_F(FinestraFatturaXml, DalleUsciteUccisoAOgniScritturaOgniFatturaCreataInter
   for (int n = 1; n <= scritture; ++n) {
     test::RipristinaCartella(radice, prima);
     EXPECT_TRUE(test::UccisaInFiglio([&] { CreaXmlDocumenti(uscita); }, n)) << n;
+    // Killed once the files were written under their temporary names and before any took its
+    // own: no file under its name yet, and no document names one.
+    const auto finali = [&] {
+      int k = 0;
+      for (const int numero : numeri)
+        for (const QString& c : {DirFattureElettroniche, CartellaAnnoFE(2024)})
+          k += QFile::exists(c + u'/' + nomi[numero]) ? 1 : 0;
+      return k;
+    };
+    const bool traScrittureENomi = !temporanei().isEmpty() && finali() == 0;
+    if (traScrittureENomi) ++uccisePrimaDeiNomi;
     // The next start: the interrupted act undone before anything reads the archives.
     RecuperaAttiInterrotti(false);
+    const int intattePrima = intatteDopo;
     controlla(n);
     if (HasFatalFailure()) return;
+    if (traScrittureENomi) EXPECT_EQ(intatteDopo - intattePrima, int(numeri.size())) << n;
     // Made again, as the person would: every invoice created, with the same bytes.
     EXPECT_EQ(CreaXmlDocumenti(uscita), numeri) << n;
     for (const int numero : numeri)
@@ -610,6 +713,8 @@ TEST_F(FinestraFatturaXml, DalleUsciteUccisoAOgniScritturaOgniFatturaCreataInter
   // Killed before the act kept them, the invoices are left as they were; killed after, whole.
   EXPECT_GT(intatteDopo, 0);
   EXPECT_GT(create, 0);
+  // The batch's files are all written before the first of them takes its name.
+  EXPECT_GT(uccisePrimaDeiNomi, 0);
 }
 
 // The warning that errors were found comes when the "Errori" page already lists them.

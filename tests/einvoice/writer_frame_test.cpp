@@ -383,6 +383,104 @@ TEST_F(ScritturaFatturaXml, UnLottoSuUnDiscoPienoDaOgniFileInPoiNonDaScrittoUnFi
   }
 }
 
+// libxml2 without memory at any one of its allocations while an invoice is written, alone or
+// in a batch: the invoice is either written with the very bytes of a run with memory, or
+// reported not written, with the reason in its list as one error and no file; the program
+// goes on (it used to end when the writer itself could not be made).
+TEST_F(ScritturaFatturaXml, SenzaMemoriaPerLibxml2LaFatturaNonEScrittaENonSiEsce) {
+  const QString cartella = Percorso("fe");
+  ASSERT_TRUE(QDir().mkpath(cartella));
+  impostazioni.cartella = cartella;
+  Rec_DettFatt2v riga;
+  riga.DSCR = QStringLiteral("Carta");
+  riga.CodArt = QStringLiteral("ART");
+  riga.UM3 = QStringLiteral("pz");
+  riga.QTA1 = 2;
+  riga.PRZ = 50;
+  riga.IVA3 = 22;
+  doc.Righe.Accoda(riga);
+  Rec_TestFatt2v& t = doc.Testata.REC;
+  t.ALQ_IVA[1] = 22;
+  t.TOTALI_IMP[1] = 100;
+  t.TOT_IMPONIBILE = 100;
+  t.TOT_IMPOSTA = 22;
+  t.TOT_FATTURA = 122;
+  const auto vuota = [&] {
+    return QDir(cartella).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty();
+  };
+  // With memory: the reference bytes, and how many allocations libxml2 asks for them (once
+  // its own first-use set-up is done).
+  ASSERT_TRUE(Scrivi().scritto);
+  long allocazioni = 0;
+  EsitoFatturaXml riferimento;
+  {
+    const test::MemoriaLibxmlEsaurita contatore(1L << 40);
+    riferimento = Scrivi();
+    allocazioni = contatore.Chieste();
+  }
+  ASSERT_TRUE(riferimento.scritto) << riferimento.righeErrori.join('\n').toStdString();
+  ASSERT_GT(allocazioni, 0);
+  QFile::remove(riferimento.percorso);
+  const QString motivo = QStringLiteral("Impossibile scrivere il file ") + riferimento.percorso +
+                         QStringLiteral(": ") + QString::fromUtf8(MotivoScritturaXmlFallita);
+  int nonScritte = 0;
+  // An invoice written is the reference, on its file too; one not written says why and has none.
+  const auto controlla = [&](const EsitoFatturaXml& e) {
+    const QString elenco = e.righeErrori.join('\n');
+    if (e.scritto) {
+      EXPECT_EQ(e.xml, riferimento.xml);
+      EXPECT_EQ(e.errori, 0) << elenco.toStdString();
+      QFile f(e.percorso);
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+      EXPECT_EQ(f.readAll(), riferimento.xml);
+      f.close();
+      ASSERT_TRUE(QFile::remove(e.percorso));
+      return;
+    }
+    ++nonScritte;
+    EXPECT_EQ(e.errori, 1) << elenco.toStdString();
+    EXPECT_TRUE(elenco.contains(motivo)) << elenco.toStdString();
+    EXPECT_TRUE(e.percorso.isEmpty());
+    EXPECT_FALSE(elenco.contains("Nessun errore riscontrato"));
+  };
+  for (long n = 1; n <= allocazioni; ++n) {
+    SCOPED_TRACE(n);
+    // Alone, then in a batch of two whose other invoice has memory.
+    {
+      EsitoFatturaXml sola;
+      {
+        const test::MemoriaLibxmlEsaurita esaurita(n);
+        sola = Scrivi();
+      }
+      controlla(sola);
+      EXPECT_TRUE(vuota());
+    }
+    DatiFatturaElettronica altri = dati;
+    altri.Ed_ProgrFile1 = QStringLiteral("ALTRA");
+    std::vector<EsitoFatturaXml> lotto;
+    {
+      const test::MemoriaLibxmlEsaurita esaurita(n);
+      lotto =
+          ScriviFattureXml({{&doc, &dati, impostazioni}, {&doc, &altri, impostazioni}}, azienda);
+    }
+    ASSERT_EQ(lotto.size(), 2u);
+    EXPECT_TRUE(lotto[1].scritto);
+    ASSERT_TRUE(QFile::remove(lotto[1].percorso));
+    controlla(lotto[0]);
+    EXPECT_TRUE(vuota())
+        << QDir(cartella).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
+  }
+  // The first allocation is the writer's own output: that invoice is never written.
+  EXPECT_GT(nonScritte, 0);
+  {
+    const test::MemoriaLibxmlEsaurita esaurita(1);
+    const EsitoFatturaXml e = Scrivi();
+    EXPECT_FALSE(e.scritto);
+    EXPECT_GT(esaurita.Fallite(), 0);
+  }
+  EXPECT_TRUE(vuota());
+}
+
 TEST_F(ScritturaFatturaXml, ProgressivoFileEPec) {
   dati.Ed_ProgrFile1 = "A 1-";
   dati.Ed_PecCl1 = "fatture@pec.example.it";

@@ -7,12 +7,13 @@
 #include <QProcess>
 
 #include <libxml/catalog.h>
+#include <libxml/parser.h>
+#include <libxml/xmlmemory.h>
+#include <libxml/xmlschemas.h>
+#include <libxml/xpath.h>
 #include <libxslt/transform.h>
 #include <libxslt/xsltInternals.h>
 #include <libxslt/xsltutils.h>
-#include <libxml/parser.h>
-#include <libxml/xmlschemas.h>
-#include <libxml/xpath.h>
 
 namespace qo::test {
 
@@ -186,6 +187,64 @@ QString HtmlFoglioDiStile(const QByteArray& xml) {
   }
   xsltFreeStylesheet(stile);
   return html;
+}
+
+namespace {
+
+struct StatoMemoriaLibxml {
+  xmlFreeFunc libera = nullptr;
+  xmlMallocFunc assegna = nullptr;
+  xmlReallocFunc riassegna = nullptr;
+  xmlStrdupFunc duplica = nullptr;
+  long n = 0;
+  bool dallaEnnesimaInPoi = false;
+  long chieste = 0;
+  long fallite = 0;
+};
+StatoMemoriaLibxml memoriaLibxml;
+
+// Whether the allocation now asked fails.
+bool AllocazioneFallita() {
+  StatoMemoriaLibxml& m = memoriaLibxml;
+  ++m.chieste;
+  const bool fallita = m.dallaEnnesimaInPoi ? m.chieste >= m.n : m.chieste == m.n;
+  if (fallita) ++m.fallite;
+  return fallita;
+}
+void* AllocaOFallisce(std::size_t n) {
+  return AllocazioneFallita() ? nullptr : memoriaLibxml.assegna(n);
+}
+void* RiallocaOFallisce(void* p, std::size_t n) {
+  return AllocazioneFallita() ? nullptr : memoriaLibxml.riassegna(p, n);
+}
+char* DuplicaOFallisce(const char* t) {
+  return AllocazioneFallita() ? nullptr : memoriaLibxml.duplica(t);
+}
+
+}  // namespace
+
+MemoriaLibxmlEsaurita::MemoriaLibxmlEsaurita(long n, bool dallaEnnesimaInPoi) {
+  StatoMemoriaLibxml& m = memoriaLibxml;
+  xmlMemGet(&m.libera, &m.assegna, &m.riassegna, &m.duplica);
+  m.n = n;
+  m.dallaEnnesimaInPoi = dallaEnnesimaInPoi;
+  m.chieste = m.fallite = 0;
+  // Memory still comes from libxml2's own allocator: what was allocated before is freed by
+  // the same free.
+  xmlMemSetup(m.libera, AllocaOFallisce, RiallocaOFallisce, DuplicaOFallisce);
+}
+
+MemoriaLibxmlEsaurita::~MemoriaLibxmlEsaurita() {
+  const StatoMemoriaLibxml& m = memoriaLibxml;
+  xmlMemSetup(m.libera, m.assegna, m.riassegna, m.duplica);
+}
+
+long MemoriaLibxmlEsaurita::Chieste() const {
+  return memoriaLibxml.chieste;
+}
+
+long MemoriaLibxmlEsaurita::Fallite() const {
+  return memoriaLibxml.fallite;
 }
 
 }  // namespace qo::test

@@ -37,4 +37,18 @@ QString ErroriValidatoreFatturaPA(const QString& percorso);
 // through libxslt; empty when the sheet or the XML cannot be read.
 QString HtmlFoglioDiStile(const QByteArray& xml);
 
+// libxml2's allocations failing while it lives, as when memory runs out: the n-th one asked
+// after it was made (counted from 1), or every one from the n-th on. The others go to
+// libxml2's own allocator.
+class MemoriaLibxmlEsaurita {
+ public:
+  explicit MemoriaLibxmlEsaurita(long n, bool dallaEnnesimaInPoi = false);
+  ~MemoriaLibxmlEsaurita();
+  MemoriaLibxmlEsaurita(const MemoriaLibxmlEsaurita&) = delete;
+  MemoriaLibxmlEsaurita& operator=(const MemoriaLibxmlEsaurita&) = delete;
+  // The allocations asked since it was made, and how many of them failed.
+  long Chieste() const;
+  long Fallite() const;
+};
+
 }  // namespace qo::test

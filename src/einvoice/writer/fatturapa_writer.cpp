@@ -10,6 +10,9 @@
 
 #include <QDir>
 
+#include <libxml/parser.h>
+#include <libxml/xmlerror.h>
+
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -26,6 +29,39 @@ const xmlChar* X(const char* s) {
 
 // An invoice of a few dozen rows fits: one allocation for its whole text.
 constexpr qsizetype CapienzaUscita = 64 * 1024;
+
+void IgnoraErroreXml(void*, xmlErrorPtr) {}
+
+// Whether the bytes read as well-formed XML: read by the parser's events alone, none of them
+// handled (no tree is built), through one parser kept by the thread and reset for each text
+// (making a parser costs more than reading an invoice); false also when the parser runs out of
+// memory.
+bool BenFormatoXml(const QByteArray& xml) {
+  struct Lettore {
+    xmlSAXHandler eventi{};
+    xmlParserCtxtPtr ctxt = nullptr;
+    Lettore() {
+      eventi.initialized = XML_SAX2_MAGIC;
+      eventi.serror = IgnoraErroreXml;
+    }
+    ~Lettore() {
+      if (ctxt != nullptr) xmlFreeParserCtxt(ctxt);
+    }
+  };
+  thread_local Lettore lettore;
+  if (lettore.ctxt == nullptr) {
+    lettore.ctxt = xmlCreatePushParserCtxt(&lettore.eventi, nullptr, nullptr, 0, nullptr);
+    if (lettore.ctxt == nullptr) return false;
+  } else if (xmlCtxtResetPush(lettore.ctxt, nullptr, 0, nullptr, nullptr) != 0) {
+    xmlFreeParserCtxt(lettore.ctxt);
+    lettore.ctxt = nullptr;
+    return false;
+  }
+  xmlParserCtxtPtr ctxt = lettore.ctxt;
+  xmlCtxtUseOptions(ctxt, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  const int esito = xmlParseChunk(ctxt, xml.constData(), int(xml.size()), 1);
+  return esito == 0 && ctxt->wellFormed != 0 && ctxt->errNo == 0;
+}
 
 // libxml2's output callback: the bytes appended to the writer's text.
 int AccodaUscita(void* contesto, const char* byte, int lunghezza) {
@@ -49,10 +85,13 @@ Scrittore::Scrittore(const Documento& documento, DatiFatturaElettronica& datiFE,
   xmlOutputBufferPtr uscita = xmlOutputBufferCreateIO(AccodaUscita, nullptr, &uscita_, nullptr);
   w = uscita ? xmlNewTextWriter(uscita) : nullptr;
   if (w == nullptr && uscita) xmlOutputBufferClose(uscita);
-  if (w == nullptr) qFatal("Scrittore: libxml2 non ha creato lo scrittore XML");
+  if (w != nullptr) uscitaXml_ = uscita;
+  // Without a writer (no memory for it) every call fails and the run is marked failed: the
+  // invoice is reported not written, and the program goes on.
+  Controlla(w == nullptr ? -1 : 0);
   // One element per line, two blanks for every level of nesting.
-  xmlTextWriterSetIndent(w, 1);
-  xmlTextWriterSetIndentString(w, X("  "));
+  Controlla(xmlTextWriterSetIndent(w, 1));
+  Controlla(xmlTextWriterSetIndentString(w, X("  ")));
 }
 
 Scrittore::~Scrittore() {
@@ -61,8 +100,16 @@ Scrittore::~Scrittore() {
 }
 
 QByteArray Scrittore::Termina() {
-  xmlTextWriterEndDocument(w);
-  xmlTextWriterFlush(w);
+  Controlla(xmlTextWriterEndDocument(w));
+  Controlla(xmlTextWriterFlush(w));
+  // libxml2 does not report every allocation it could not make through its results: its
+  // output must also be clean, all flushed, and every byte it counts as written here.
+  if (uscitaXml_ == nullptr || uscitaXml_->error != 0 || xmlOutputBufferGetSize(uscitaXml_) != 0 ||
+      qsizetype(uscitaXml_->written) != uscita_.size() || uscita_.isEmpty())
+    guasto = true;
+  // Nor does it report a start it could not put on its stack of open nodes: the text would then
+  // nest wrongly. What it made is read back once, without building anything.
+  if (!guasto && !BenFormatoXml(uscita_)) guasto = true;
   // Line ends as CR LF, in one pass into a text of its final size.
   const char* p = uscita_.constData();
   const qsizetype n = uscita_.size();
@@ -77,12 +124,12 @@ QByteArray Scrittore::Termina() {
 }
 
 void Scrittore::Apri(const char* tag, const QString& nuovaEtichetta) {
-  xmlTextWriterStartElement(w, X(tag));
+  Controlla(xmlTextWriterStartElement(w, X(tag)));
   if (!nuovaEtichetta.isEmpty()) etichetta = nuovaEtichetta;
 }
 
 void Scrittore::Chiudi() {
-  xmlTextWriterEndElement(w);
+  Controlla(xmlTextWriterEndElement(w));
 }
 
 void Scrittore::Errore(const QString& messaggio) {
@@ -129,12 +176,30 @@ void Scrittore::Scrivi(const char* nome, const QString& valore) {
   for (const QChar c : valore) {
     if (c.unicode() >= 0x80) {
       const QByteArray utf8 = valore.toUtf8();
-      xmlTextWriterWriteElement(w, X(nome), X(utf8.constData()));
+      ScriviElementoXml(nome, utf8.constData());
       return;
     }
     valore_.push_back(char(c.unicode()));
   }
-  xmlTextWriterWriteElement(w, X(nome), X(valore_.c_str()));
+  ScriviElementoXml(nome, valore_.c_str());
+}
+
+std::size_t Scrittore::ByteProdotti() const {
+  // Those handed to the output, those in libxml2's buffer and those in its encoder's.
+  if (uscitaXml_ == nullptr) return 0;
+  return std::size_t(uscitaXml_->written) + xmlBufUse(uscitaXml_->buffer) +
+         (uscitaXml_->conv ? xmlBufUse(uscitaXml_->conv) : 0);
+}
+
+void Scrittore::ScriviElementoXml(const char* nome, const char* testo) {
+  // What xmlTextWriterWriteElement does, with the text checked: libxml2 leaves the text out,
+  // and reports no error, when it cannot allocate its escaped copy; a text written adds at
+  // least the ">" that closes the start tag.
+  Controlla(xmlTextWriterStartElement(w, X(nome)));
+  const std::size_t prima = ByteProdotti();
+  Controlla(xmlTextWriterWriteString(w, X(testo)));
+  if (ByteProdotti() == prima) guasto = true;
+  Controlla(xmlTextWriterEndElement(w));
 }
 
 void Scrittore::Elemento(const char* nome, const QString& valore, int massimo, int minimo) {
@@ -153,7 +218,7 @@ void Scrittore::ElementoBase64(const char* nome, const QByteArray& contenuto) {
     Errore(QStringLiteral("Dato obbligatorio -> ") + QString::fromLatin1(nome));
   else if (testo.size() > Massimo)
     Errore(QStringLiteral("Dimensione max errata -> ") + QString::fromLatin1(nome));
-  xmlTextWriterWriteElement(w, X(nome), X(testo.constData()));
+  ScriviElementoXml(nome, testo.constData());
 }
 
 void Scrittore::ControllaPartitaIva(const QString& nazione, const QString& numero) {
@@ -197,31 +262,32 @@ bool PecAccettabile(const QString& pec) {
 void ScriviRadice(Scrittore& s) {
   const int v = s.impostazioni.versione;
   if (s.semplificata) {
-    xmlTextWriterStartElement(s.w, X("p:FatturaElettronicaSemplificata"));
-    xmlTextWriterWriteAttribute(s.w, X("xmlns:p"), X(NamespaceSemplificata10));
-    xmlTextWriterWriteAttribute(s.w, X("xmlns:ds"), X(NamespaceXmlDsig));
-    xmlTextWriterWriteAttribute(s.w, X("versione"), X("FSM10"));
+    s.Controlla(xmlTextWriterStartElement(s.w, X("p:FatturaElettronicaSemplificata")));
+    s.Controlla(xmlTextWriterWriteAttribute(s.w, X("xmlns:p"), X(NamespaceSemplificata10)));
+    s.Controlla(xmlTextWriterWriteAttribute(s.w, X("xmlns:ds"), X(NamespaceXmlDsig)));
+    s.Controlla(xmlTextWriterWriteAttribute(s.w, X("versione"), X("FSM10")));
     return;
   }
   const QByteArray href = "fatturapa_v1." + QByteArray::number(v) + ".xsl";
-  xmlTextWriterWritePI(s.w, X("xml-stylesheet"),
-                       X(("type=\"text/xsl\" href=\"" + href + "\"").constData()));
-  xmlTextWriterStartElement(s.w, X("p:FatturaElettronica"));
+  s.Controlla(xmlTextWriterWritePI(s.w, X("xml-stylesheet"),
+                                   X(("type=\"text/xsl\" href=\"" + href + "\"").constData())));
+  s.Controlla(xmlTextWriterStartElement(s.w, X("p:FatturaElettronica")));
   const char* versione = v == 0                    ? "1.0"
                          : v == 1                  ? "1.1"
                          : s.dati.RadioButton_UPA6 ? "FPA12"
                                                    : "FPR12";
-  xmlTextWriterWriteAttribute(s.w, X("versione"), X(versione));
-  xmlTextWriterWriteAttribute(s.w, X("xmlns:ds"), X(NamespaceXmlDsig));
+  s.Controlla(xmlTextWriterWriteAttribute(s.w, X("versione"), X(versione)));
+  s.Controlla(xmlTextWriterWriteAttribute(s.w, X("xmlns:ds"), X(NamespaceXmlDsig)));
   if (v >= 2) {
-    xmlTextWriterWriteAttribute(s.w, X("xmlns:p"), X(NamespaceFatturaPA12));
-    xmlTextWriterWriteAttribute(s.w, X("xmlns:xsi"), X(NamespaceXsi));
+    s.Controlla(xmlTextWriterWriteAttribute(s.w, X("xmlns:p"), X(NamespaceFatturaPA12)));
+    s.Controlla(xmlTextWriterWriteAttribute(s.w, X("xmlns:xsi"), X(NamespaceXsi)));
     const QByteArray posizione = QByteArray(NamespaceFatturaPA12) + " fatturaordinaria_v1.2.xsd ";
-    xmlTextWriterWriteAttribute(s.w, X("xsi:schemaLocation"), X(posizione.constData()));
+    s.Controlla(
+        xmlTextWriterWriteAttribute(s.w, X("xsi:schemaLocation"), X(posizione.constData())));
   } else {
     const QByteArray ns = "http://www.fatturapa.gov.it/sdi/fatturapa/v1." + QByteArray::number(v);
-    xmlTextWriterWriteAttribute(s.w, X("xmlns:p"), X(ns.constData()));
-    xmlTextWriterWriteAttribute(s.w, X("xmlns:xsi"), X(NamespaceXsi));
+    s.Controlla(xmlTextWriterWriteAttribute(s.w, X("xmlns:p"), X(ns.constData())));
+    s.Controlla(xmlTextWriterWriteAttribute(s.w, X("xmlns:xsi"), X(NamespaceXsi)));
   }
 }
 
@@ -327,7 +393,7 @@ EsitoFatturaXml ScriviFattura(const Documento& doc, DatiFatturaElettronica& dati
                dati.Ed_ProgrFile1 + QLatin1Char(')'));
   }
 
-  xmlTextWriterStartDocument(s.w, nullptr, "UTF-8", nullptr);
+  s.Controlla(xmlTextWriterStartDocument(s.w, nullptr, "UTF-8", nullptr));
   s.ruoliScambiati = dati.RadioGroup_16 == 1 && dati.CheckBox_Autofat;
   if (s.semplificata) {
     dati.RadioButton_Prv6 = true;
@@ -348,7 +414,16 @@ EsitoFatturaXml ScriviFattura(const Documento& doc, DatiFatturaElettronica& dati
   esito.xml = s.Termina();
   ControlliFinali(s);
 
-  if (s.errori == 0 && !impostazioni.cartella.isEmpty()) {
+  if (s.guasto) {
+    // libxml2 failed (out of memory): the text is not the invoice, and no file is written.
+    const QString nome =
+        impostazioni.cartella.isEmpty()
+            ? NomeFileXml(doc, dati, azienda, impostazioni.nomeFileAnnoSerie, false) +
+                  QStringLiteral(".xml")
+            : PercorsoFileFattura(doc, dati, azienda, impostazioni);
+    s.Errore(QStringLiteral("Impossibile scrivere il file ") + nome + QStringLiteral(": ") +
+             QString::fromUtf8(MotivoScritturaXmlFallita));
+  } else if (s.errori == 0 && !impostazioni.cartella.isEmpty()) {
     const QString percorso = PercorsoFileFattura(doc, dati, azienda, impostazioni);
     const QString motivo = salva(percorso, esito.xml);
     if (motivo.isEmpty()) {
@@ -410,12 +485,11 @@ std::vector<EsitoFatturaXml> ScriviFattureXml(const std::vector<FatturaDaScriver
   std::vector<std::size_t> daSalvare;
   for (std::size_t i = 0; i < fatture.size(); ++i) {
     const FatturaDaScrivere& f = fatture[i];
-    ImpostazioniFatturaXml senzaFile = f.impostazioni;
-    senzaFile.cartella.clear();
-    esiti.push_back(ScriviFattura(*f.doc, *f.dati, azienda, senzaFile, {}));
-    if (esiti.back().errori == 0 && !f.impostazioni.cartella.isEmpty()) {
-      file.push_back(
-          {PercorsoFileFattura(*f.doc, *f.dati, azienda, f.impostazioni), esiti.back().xml});
+    esiti.push_back(ScriviFatturaXmlSenzaFile(*f.doc, *f.dati, azienda, f.impostazioni));
+    EsitoFatturaXml& e = esiti.back();
+    if (!e.percorso.isEmpty()) {
+      file.push_back({e.percorso, e.xml});
+      e.percorso.clear();  // named once it is on the disk
       daSalvare.push_back(i);
     }
   }

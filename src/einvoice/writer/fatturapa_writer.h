@@ -141,6 +141,11 @@ EsitoFatturaXml ScriviFatturaXmlNonSalvata(const Documento& doc, DatiFatturaElet
                                            const ImpostazioniFatturaXml& impostazioni,
                                            const QString& motivo);
 
+// Why an invoice is not written when libxml2 cannot make its text (no memory), in its list
+// after "Impossibile scrivere il file ...: ".
+inline constexpr const char* MotivoScritturaXmlFallita =
+    "memoria insufficiente per creare il documento in formato Xml";
+
 // The warning shown, once the error list is on screen, after a creation that found errors.
 inline constexpr const char* MessaggioErroriXml =
     "Vi sono degli errori nella creazione del documento in formato Xml";

@@ -50,6 +50,13 @@ class Scrittore {
 
   QByteArray Termina();
 
+  // A result of libxml2's writer: a negative one (no memory for the writer or for the text)
+  // marks the run failed, and its text is then not the invoice.
+  void Controlla(int esito) {
+    if (esito < 0) guasto = true;
+  }
+  bool guasto = false;
+
   const Documento& doc;
   const Rec_TestFatt2v& testata;
   DatiFatturaElettronica& dati;
@@ -79,11 +86,16 @@ class Scrittore {
   QString Prepara(const char* nome, const QString& valore, int massimo, int minimo,
                   bool obbligatorio);
   void Scrivi(const char* nome, const QString& valore);
+  void ScriviElementoXml(const char* nome, const char* testo);
+  // The bytes of the text libxml2 has made so far.
+  std::size_t ByteProdotti() const;
 
   // What libxml2 writes, appended as it comes (room for a whole invoice reserved at once, not
   // grown a few bytes at a time), and the reused bytes of one value for libxml2.
   QByteArray uscita_;
   std::string valore_;
+  // libxml2's output buffer of the writer (the writer owns it), read for its state.
+  xmlOutputBufferPtr uscitaXml_ = nullptr;
 
  public:
   xmlTextWriterPtr w = nullptr;

@@ -59,6 +59,11 @@ struct RecordAtto {
   qint64 numero = 0;  // size, position, slot, station
   bool flag = false;  // existed
   QByteArray dati;    // the old bytes
+  // RecImmagine about to be appended: the open file whose lunghezza bytes at numero are the
+  // old bytes, read straight into the journal's record when it is encoded (-1: they are in
+  // dati). The act keeps its images in the journal file only, not in memory as well.
+  int descrittore = -1;
+  qint64 lunghezza = 0;
 };
 
 constexpr std::array<quint32, 256> TabellaCrc32 = [] {
@@ -118,12 +123,27 @@ void MettiTesto(QByteArray& b, const QString& testo) {
   b.append(t);
 }
 
+// Reads up to n bytes of the open file at pos into dati; how many it read (fewer at the end of
+// the file or on an error).
+qint64 LeggiDaDescrittore(int fd, char* dati, qint64 n, qint64 pos) {
+  qint64 letti = 0;
+  while (letti < n) {
+    const ssize_t k = ::pread(fd, dati + letti, std::size_t(n - letti), pos + letti);
+    if (k < 0 && errno == EINTR) continue;
+    if (k <= 0) break;
+    letti += k;
+  }
+  return letti;
+}
+
 // Appends the record to out: its body's length, the body, and the body's CRC. The body is
 // built in place at the end of out (a record of old bytes carries kilobytes: no copy of it is
-// made on the way).
-void CodificaIn(QByteArray& out, const RecordAtto& r) {
+// made on the way; those of an open file are read straight into it). False when the record is
+// left out: old bytes the file no longer has (cut by another way) are not there to restore.
+bool CodificaIn(QByteArray& out, const RecordAtto& r) {
   const qsizetype inizio = out.size();
-  const qsizetype serve = inizio + 64 + r.dati.size() + 3 * (r.percorso.size() + r.secondo.size());
+  const qsizetype serve = inizio + 64 + r.dati.size() + qsizetype(r.lunghezza) +
+                          3 * (r.percorso.size() + r.secondo.size());
   if (out.capacity() < serve) out.reserve(std::max(serve, 2 * out.capacity()));
   MettiU32(out, 0);  // the body's length, set below
   out.append(char(r.tipo));
@@ -141,7 +161,21 @@ void CodificaIn(QByteArray& out, const RecordAtto& r) {
     case RecImmagine:
       MettiPercorso(out, r.percorso);
       MettiI64(out, r.numero);
-      out.append(r.dati);
+      if (r.descrittore < 0) {
+        out.append(r.dati);
+        break;
+      }
+      {
+        const qsizetype posizione = out.size();
+        out.resize(posizione + qsizetype(r.lunghezza));
+        const qint64 letti =
+            LeggiDaDescrittore(r.descrittore, out.data() + posizione, r.lunghezza, r.numero);
+        out.resize(posizione + qsizetype(letti));
+        if (letti <= 0) {
+          out.resize(inizio);
+          return false;
+        }
+      }
       break;
     case RecCopia:
       MettiPercorso(out, r.percorso);
@@ -158,6 +192,7 @@ void CodificaIn(QByteArray& out, const RecordAtto& r) {
   const qsizetype corpo = out.size() - inizio - 4;
   qToLittleEndian<quint32>(quint32(corpo), out.data() + inizio);
   MettiU32(out, Crc32(out.constData() + inizio + 4, corpo));
+  return true;
 }
 
 QByteArray Codifica(const RecordAtto& r) {
@@ -414,7 +449,8 @@ bool StatoAtto::Accoda(std::vector<RecordAtto>&& nuovi) {
   if (fallito) return false;
   QByteArray& dati = codificati;
   dati.resize(0);
-  for (const RecordAtto& r : nuovi) CodificaIn(dati, r);
+  std::vector<bool> codificato(nuovi.size());
+  for (std::size_t i = 0; i < nuovi.size(); ++i) codificato[i] = CodificaIn(dati, nuovi[i]);
   if (!ScriviRecordGiornale(*giornale, fine, dati)) {
     const int e = errno;
     // The journal ends where its last whole record ends.
@@ -427,7 +463,14 @@ bool StatoAtto::Accoda(std::vector<RecordAtto>&& nuovi) {
     return false;
   }
   fine += dati.size();
-  for (RecordAtto& r : nuovi) records.push_back(std::move(r));
+  // The records the act keeps for its end; the old bytes read from a file stay in the journal
+  // only (an act undone reads them back from it).
+  for (std::size_t i = 0; i < nuovi.size(); ++i) {
+    if (!codificato[i]) continue;
+    RecordAtto& r = nuovi[i];
+    r.descrittore = -1;
+    records.push_back(std::move(r));
+  }
   nuovi.clear();
   return true;
 }
@@ -454,23 +497,15 @@ bool StatoAtto::Immagini(const QString& percorso, int fd, qint64 da, qint64 a,
   FileToccato& t = file.at(percorso);
   if (!t.esisteva || t.conservato) return true;
   a = std::min(a, t.dimensioneOriginale);
+  // Read when the records are encoded, before the change is made.
   for (const auto& [inizio, termine] : NuoviIntervalli(t.salvati, da, a)) {
     RecordAtto r;
     r.tipo = RecImmagine;
     r.percorso = percorso;
     r.numero = inizio;
-    r.dati.resize(termine - inizio);
-    qint64 letti = 0;
-    while (letti < r.dati.size()) {
-      const ssize_t n =
-          ::pread(fd, r.dati.data() + letti, std::size_t(r.dati.size() - letti), inizio + letti);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      letti += n;
-    }
-    // Bytes the file no longer has (cut by another way) are not there to restore.
-    r.dati.resize(letti);
-    if (!r.dati.isEmpty()) nuovi.push_back(std::move(r));
+    r.descrittore = fd;
+    r.lunghezza = termine - inizio;
+    nuovi.push_back(std::move(r));
   }
   return true;
 }
@@ -777,6 +812,27 @@ void AnnotaBloccoNominatoAtto(const QString& nome) {
   AnnotaBloccoAtto(std::move(r));
 }
 
+// The records of the open act as its journal file holds them, the old bytes with them (the act
+// keeps them there only); none when the file does not give back every change the act recorded,
+// which is then not undone here (its journal stays for the recovery).
+std::optional<std::vector<RecordAtto>> RecordDalGiornale(StatoAtto& s) {
+  const auto modifiche = [](const std::vector<RecordAtto>& records) {
+    return std::count_if(records.begin(), records.end(), [](const RecordAtto& r) {
+      return r.tipo == RecStatoIniziale || r.tipo == RecImmagine || r.tipo == RecCopia;
+    });
+  };
+  QByteArray dati;
+  std::vector<RecordAtto> records;
+  if (s.giornale->Leggi(0, s.fine, dati)) records = DecodificaGiornale(dati);
+  if (modifiche(records) != modifiche(s.records)) {
+    ScriviErroreDebug(
+        QStringLiteral("Giornale delle operazioni non riletto >>> ") + s.giornale->Percorso(), 0);
+    platform::LeggiRisultatoIO();
+    return std::nullopt;
+  }
+  return records;
+}
+
 // Ends the act (the outermost): keeps or undoes its changes, releases its locks.
 bool ChiudiAtto(bool mantieni, bool mostra) {
   const ConservaRisultatoIO conserva;
@@ -801,7 +857,8 @@ bool ChiudiAtto(bool mantieni, bool mostra) {
         RimuoviCopie(s.records);
       }
     } else {
-      ripristinato = Riavvolgi(s.records, toccati);
+      const std::optional<std::vector<RecordAtto>> records = RecordDalGiornale(s);
+      ripristinato = records && Riavvolgi(*records, toccati);
       if (ripristinato) {
         RimuoviCopie(s.records);
         s.giornale->Tronca(0);

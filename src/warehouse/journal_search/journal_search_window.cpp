@@ -23,6 +23,7 @@
 #include "foundation/windows/help/manual_viewer.h"
 #include "foundation/windows/messages/messages.h"
 #include "foundation/windows/messages/wait_window.h"
+#include "platform/date_field.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
@@ -79,13 +80,6 @@ QColor ColorePnw(int c) {
   return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-QDateEdit* DataPnw(QWidget* genitore, const char* nome) {
-  auto* campo = CreaControllo<QDateEdit>(genitore, nome);
-  campo->setCalendarPopup(true);
-  campo->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  return campo;
-}
-
 QToolButton* EtichettaPnw(QWidget* genitore, const char* nome, const QString& testo) {
   auto* b = CreaControllo<QToolButton>(genitore, nome, testo);
   b->setAutoRaise(true);
@@ -121,8 +115,8 @@ TFormPnMric::TFormPnMric(QWidget* genitore)
 
   // --- Page "Seleziona".
   auto* seleziona = CreaControllo<QWidget>(PageControl1, "TabSheet1");
-  DateTimePicker1 = DataPnw(seleziona, "DateTimePicker1");
-  DateTimePicker2 = DataPnw(seleziona, "DateTimePicker2");
+  DateTimePicker1 = platform::CreaCampoData(seleziona, "DateTimePicker1");
+  DateTimePicker2 = platform::CreaCampoData(seleziona, "DateTimePicker2");
   ComboBox_Per = CreaControllo<QComboBox>(seleziona, "ComboBox_Per");
   ComboBox_Per->addItems(VociPeriodo());
   Label7_gg = EtichettaPnw(seleziona, "Label7_gg", QString());

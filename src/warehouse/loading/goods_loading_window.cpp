@@ -102,15 +102,6 @@ QPushButton* PulsanteCarico(QWidget* genitore, const char* nome, const char* tes
   return b;
 }
 
-// The text without the characters below 33 at both ends.
-QString TogliEsterniSotto33(const QString& testo) {
-  qsizetype a = 0;
-  qsizetype b = testo.size();
-  while (a < b && testo.at(a).unicode() < 33) ++a;
-  while (b > a && testo.at(b - 1).unicode() < 33) --b;
-  return testo.mid(a, b - a);
-}
-
 // The number format of a grid column for reading its numbers (0 for texts).
 int FormatoColonnaCarico(const FinestraCarico& f, int colonna) {
   if (colonna == f.Col(CkQuantita)) return CodFormatoQuantita;
@@ -852,7 +843,7 @@ bool GrigliaInRighe(FinestraCarico& f, bool soloMarcate, RigheDocumento& out) {
   for (int r = 1; r <= usate; ++r) {
     if (marcate && g.Cella(ColCaricoCopia, r).trimmed().isEmpty()) continue;
     Rec_DettFatt2v rec;
-    rec.CodArt = TogliEsterniSotto33(g.Cella(f.Col(CkCodice), r));
+    rec.CodArt = PulisciTesto(g.Cella(f.Col(CkCodice), r));
     rec.DSCR = g.Cella(f.Col(CkDescrizione), r);
     rec.QTA1 = ConvertiRealeFlag(g.Cella(f.Col(CkQuantita), r), CodFormatoQuantita, errore);
     rec.PRZ = ConvertiRealeFlag(g.Cella(f.Col(CkCosto), r), CodFormatoCosti, errore);

@@ -21,7 +21,7 @@
 #include "foundation/windows/dialogs/input_window.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
-#include "platform/date_field.h"
+#include "platform/input_fields.h"
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
 #include "printing/configurations/configurations_window.h"

@@ -22,7 +22,7 @@
 #include "foundation/windows/colours.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
-#include "platform/date_field.h"
+#include "platform/input_fields.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"

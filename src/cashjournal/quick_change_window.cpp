@@ -14,7 +14,6 @@
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
-#include "platform/date_field.h"
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
 #include "registry/tables/grid_helpers.h"
@@ -41,6 +40,13 @@ namespace {
 
 using platform::CreaControllo;
 
+QDateEdit* CampoData(QWidget* genitore, const char* nome) {
+  auto* campo = CreaControllo<QDateEdit>(genitore, nome);
+  campo->setCalendarPopup(true);
+  campo->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  return campo;
+}
+
 QString CodiceNormalizzato(const QString& testo) {
   return NormalizzaCodMov(testo, true).left(5);
 }
@@ -62,8 +68,8 @@ TFormpModDaa::TFormpModDaa(QWidget* genitore, const QString& codice, bool scelta
   Label1 = CreaControllo<QLabel>(this, "Label1", QStringLiteral("Sul Conto"));
   ComboBox1 = CreaControllo<QComboBox>(this, "ComboBox1");
   ComboBox1->setMinimumWidth(240);
-  DateTimePicker1 = platform::CreaCampoData(this, "DateTimePicker1");
-  DateTimePicker2 = platform::CreaCampoData(this, "DateTimePicker2");
+  DateTimePicker1 = CampoData(this, "DateTimePicker1");
+  DateTimePicker2 = CampoData(this, "DateTimePicker2");
   RadioButton1 = CreaControllo<QRadioButton>(
       this, "RadioButton1", QStringLiteral("modifica le registrazioni dal codice"));
   Edit1 = CreaControllo<QLineEdit>(this, "Edit1");

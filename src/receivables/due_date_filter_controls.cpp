@@ -1,7 +1,7 @@
 #include "receivables/due_date_filter_controls.h"
 
 #include "foundation/dates/dates.h"
-#include "platform/date_field.h"
+#include "platform/input_fields.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_context.h"
@@ -28,14 +28,6 @@ using platform::CreaControllo;
 int Chiave(const QDateEdit* campo) {
   const QDate d = campo->date();
   return CodificaData31(d.day(), d.month(), d.year());
-}
-
-void Maiuscole(QLineEdit* campo) {
-  QObject::connect(campo, &QLineEdit::textEdited, campo, [campo](const QString& t) {
-    const int pos = campo->cursorPosition();
-    campo->setText(t.toUpper());
-    campo->setCursorPosition(pos);
-  });
 }
 
 }  // namespace
@@ -73,8 +65,8 @@ void ControlliFiltroScadenze::Crea(QWidget* genitore, const char* suffisso) {
   sceltaTipo =
       CreaControllo<QPushButton>(genitore, nome("JvXPButton3").constData(), QStringLiteral("..."));
   sceltaTipo->setToolTip(QStringLiteral("Visualizza la tabella con il tipo scadenze"));
-  Maiuscole(testoTipo);
-  Maiuscole(testoFrase);
+  platform::ScriviInMaiuscolo(testoTipo);
+  platform::ScriviInMaiuscolo(testoFrase);
   // A phrase or a kind written in (typed, or put there by a search or the kind table) ticks
   // its choice; emptied, it unticks it.
   QCheckBox* casellaFrase = frase;

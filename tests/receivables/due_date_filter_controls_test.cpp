@@ -85,13 +85,13 @@ QStringList OrdineTab(QWidget* finestra, const QWidget* cornice) {
 }
 
 // Keys pressed in a control as a person types them: each character, then the given key.
-void Digita(QWidget* w, const QString& testo) {
+void DigitaTesto(QWidget* w, const QString& testo) {
   for (const QChar c : testo) {
     QKeyEvent tasto(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
     QCoreApplication::sendEvent(w, &tasto);
   }
 }
-void Premi(QWidget* w, Qt::Key tasto) {
+void PremiTasto(QWidget* w, Qt::Key tasto) {
   QKeyEvent evento(QEvent::KeyPress, tasto, Qt::NoModifier);
   QCoreApplication::sendEvent(w, &evento);
 }
@@ -212,15 +212,15 @@ TEST_F(FiltroScadenzeFinestreTest, WritingAPhraseOrAKindTicksItsChoiceInBothWind
       casella->click();
       f.aggiorna();
       ASSERT_FALSE(testo->isHidden());
-      Digita(testo, QStringLiteral("rossi"));
+      DigitaTesto(testo, QStringLiteral("rossi"));
       EXPECT_EQ(testo->text(), QStringLiteral("ROSSI"));
       EXPECT_TRUE(casella->isChecked());
       testo->selectAll();
-      Digita(testo, QStringLiteral(" "));
+      DigitaTesto(testo, QStringLiteral(" "));
       f.aggiorna();
       EXPECT_FALSE(casella->isChecked());
       EXPECT_TRUE(testo->isHidden());
-      Premi(testo, Qt::Key_Backspace);
+      PremiTasto(testo, Qt::Key_Backspace);
       EXPECT_TRUE(testo->text().isEmpty());
       EXPECT_FALSE(casella->isChecked());
       // What a customer search or a preset phrase puts in ticks the choice as typing does.

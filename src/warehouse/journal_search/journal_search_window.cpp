@@ -23,7 +23,7 @@
 #include "foundation/windows/help/manual_viewer.h"
 #include "foundation/windows/messages/messages.h"
 #include "foundation/windows/messages/wait_window.h"
-#include "platform/date_field.h"
+#include "platform/input_fields.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
@@ -165,12 +165,7 @@ TFormPnMric::TFormPnMric(QWidget* genitore)
                        *inizia[i],       *contiene[i], *non[i]};
     for (int k = 0; k < 7; ++k) griglia->addWidget(riga[k], i, k);
     // A filter text is typed in upper case.
-    QLineEdit* e = *testi[i];
-    connect(e, &QLineEdit::textEdited, this, [e](const QString& t) {
-      const int pos = e->cursorPosition();
-      e->setText(t.toUpper());
-      e->setCursorPosition(pos);
-    });
+    platform::ScriviInMaiuscolo(*testi[i]);
   }
   griglia->setColumnStretch(2, 1);
   RadioGroup1 =

@@ -24,6 +24,7 @@
 #include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/grid.h"
+#include "platform/input_fields.h"
 #include "platform/interaction_port.h"
 #include "platform/scroll_area.h"
 #include "platform/window_helpers.h"
@@ -237,9 +238,7 @@ void FinestraCarico::CreaPagine() {
     Label_Numero = CreaControllo<QLabel>(p, "Label_Numero", QStringLiteral("Inv N."));
     Edit6 = CreaControllo<QLineEdit>(p, "Edit6");
     Edit6->setMaximumWidth(90);
-    DateTimePicker1 = CreaControllo<QDateEdit>(p, "DateTimePicker1");
-    DateTimePicker1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    DateTimePicker1->setCalendarPopup(true);
+    DateTimePicker1 = platform::CreaCampoData(p, "DateTimePicker1");
     Label_Rif = CreaControllo<QLabel>(p, "Label_Rif", QStringLiteral("Rif."));
     Edit5 = CreaControllo<QLineEdit>(p, "Edit5");
     JvXPButton1 = PulsanteCarico(p, "JvXPButton1", "...", "Visualizza tabella associata");

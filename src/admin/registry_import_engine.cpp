@@ -10,6 +10,7 @@
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
+#include "foundation/text/text_lines.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
 #include "foundation/windows/messages/wait_window.h"
@@ -43,24 +44,6 @@ QString impMaiuscoleAZ(const QString& testo) {
   QString r = testo;
   for (QChar& c : r)
     if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
-  return r;
-}
-
-// Trimmed of characters below 33 at both ends.
-QString impTaglia(const QString& testo) {
-  qsizetype a = 0;
-  qsizetype b = testo.size();
-  while (a < b && testo.at(a).unicode() < 33) ++a;
-  while (b > a && testo.at(b - 1).unicode() < 33) --b;
-  return testo.mid(a, b - a);
-}
-
-// Characters below 32 removed (texts written to the parameter file).
-QString impSenzaControllo(const QString& testo) {
-  QString r;
-  r.reserve(testo.size());
-  for (QChar c : testo)
-    if (c.unicode() >= 32) r.append(c);
   return r;
 }
 
@@ -281,20 +264,20 @@ QStringList RigheParametriImport(const ParametriImportazione& p, const TabellaCa
   QStringList r;
   r << impVersioneParametri << QString::number(std::max(t.Righe() - 1, 0))
     << QString::number(t.colonne - 1);
-  r << impSenzaControllo(p.NomeFileDati) << intero(p.Importare) << intero(p.Ricerca)
+  r << TogliControlli(p.NomeFileDati) << intero(p.Importare) << intero(p.Ricerca)
     << intero(p.Formato) << intero(p.Delimitatore) << intero(p.RigheDaSaltare)
     << intero(p.CampiPerRecord) << flag(p.ConfermaOgni) << flag(p.Salta) << flag(p.Anteprima)
     << flag(p.NomiPrimaRiga) << flag(p.Metel) << flag(p.Moltiplica)
-    << impSenzaControllo(p.Moltiplicatore) << flag(p.CaricaAuto) << flag(p.Successione)
-    << intero(p.Qualificatore) << flag(p.Dividi) << impSenzaControllo(p.DivisorePosizione)
-    << impSenzaControllo(p.DivisoreLunghezza) << flag(p.PulisciPrezzi) << flag(p.Filtro)
-    << impSenzaControllo(p.Iniziano) << flag(p.Contengono) << flag(p.InizianoOk)
-    << impSenzaControllo(p.Contiene[0]) << impSenzaControllo(p.Contiene[1])
-    << impSenzaControllo(p.Contiene[2]) << intero(p.Note) << intero(p.CampoRicerca);
+    << TogliControlli(p.Moltiplicatore) << flag(p.CaricaAuto) << flag(p.Successione)
+    << intero(p.Qualificatore) << flag(p.Dividi) << TogliControlli(p.DivisorePosizione)
+    << TogliControlli(p.DivisoreLunghezza) << flag(p.PulisciPrezzi) << flag(p.Filtro)
+    << TogliControlli(p.Iniziano) << flag(p.Contengono) << flag(p.InizianoOk)
+    << TogliControlli(p.Contiene[0]) << TogliControlli(p.Contiene[1])
+    << TogliControlli(p.Contiene[2]) << intero(p.Note) << intero(p.CampoRicerca);
   for (int k = 0; k < impRigheVuoteParametri; ++k) r << QString();
   r << impFineParametri;
   for (int riga = 1; riga < t.Righe(); ++riga)
-    for (int c = 2; c < t.colonne; ++c) r << impSenzaControllo(t.Cella(c, riga));
+    for (int c = 2; c < t.colonne; ++c) r << TogliControlli(t.Cella(c, riga));
   for (int k = 0; k < impRigheVuoteParametri; ++k) r << QString();
   r << impFineParametri;
   return r;
@@ -410,10 +393,7 @@ bool LeggiFileTestoImport(const QString& percorso, QStringList& righe, QString& 
     QStringDecoder d(utf16le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
     QString testo = d.decode(dati.mid(2));
     if (!d.hasError() && !testo.contains(QChar(0))) {
-      testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-      testo.replace(u'\r', u'\n');
-      righe = testo.split(u'\n');
-      if (!righe.isEmpty() && righe.last().isEmpty()) righe.removeLast();
+      righe = RigheDiTesto(testo);
       return true;
     }
   }
@@ -445,10 +425,7 @@ bool LeggiFileTestoImport(const QString& percorso, QStringList& righe, QString& 
   }
   if (utf8 && testo.isEmpty()) testo = QString::fromUtf8(dati);
   if (!utf8) testo = platform::DaWindows1252(dati);
-  testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  testo.replace(u'\r', u'\n');
-  righe = testo.split(u'\n');
-  if (!righe.isEmpty() && righe.last().isEmpty()) righe.removeLast();
+  righe = RigheDiTesto(testo);
   return true;
 }
 
@@ -511,7 +488,7 @@ QString EstraiCampoDelimitato(const QString& riga, int n, const QString& separat
       if (valore.endsWith(q)) valore.chop(1);
     }
   }
-  return impTaglia(valore.left(MaxCaratteriImport));
+  return PulisciTesto(valore.left(MaxCaratteriImport));
 }
 
 LettoreRecordImport::LettoreRecordImport(const QStringList& righe, const ParametriImportazione& p,

@@ -5,6 +5,7 @@
 #include "foundation/text/field_lists.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
+#include "foundation/text/text_utils.h"
 #include "foundation/tools/external_programs.h"
 #include "platform/file_io.h"
 
@@ -15,17 +16,10 @@ namespace {
 // The memo file's state for the run: 0 not yet settled, 1 to be rewritten, 2 done.
 int StatoMemoCerca = 0;
 
-QString TagliaControlli(const QString& testo) {
-  qsizetype inizio = 0, fine = testo.size();
-  while (inizio < fine && testo.at(inizio).unicode() < 33) ++inizio;
-  while (fine > inizio && testo.at(fine - 1).unicode() < 33) --fine;
-  return testo.mid(inizio, fine - inizio);
-}
-
 }  // namespace
 
 QString RigaIndiceCerca(const QString& testo, int codice) {
-  return FormattaCampo(TagliaControlli(testo) + QStringLiteral("  ")) + QStringLiteral("  ") +
+  return FormattaCampo(PulisciTesto(testo) + QStringLiteral("  ")) + QStringLiteral("  ") +
          QString::number(codice);
 }
 

@@ -21,6 +21,7 @@
 #include "foundation/windows/dialogs/input_window.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
+#include "platform/input_fields.h"
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
 #include "printing/configurations/configurations_window.h"
@@ -55,9 +56,7 @@ constexpr int BilCodice = 0, BilDescrizione = 1, BilPercentuale = 2, BilEntrate 
               BilSaldo = 5;
 
 QDateEdit* CampoDataBilancio(QWidget* genitore, const char* nome) {
-  auto* campo = CreaControllo<QDateEdit>(genitore, nome);
-  campo->setCalendarPopup(true);
-  campo->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  auto* campo = platform::CreaCampoData(genitore, nome);
   campo->setDateRange(QDate(1900, 1, 1), QDate(2400, 12, 31));
   return campo;
 }

@@ -22,6 +22,7 @@
 #include "foundation/windows/colours.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
+#include "platform/input_fields.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
@@ -60,9 +61,7 @@ constexpr int ColEtichettaAnalisi = 0, ColValoreAnalisi = 1, ColPercentualeAnali
               ColGraficoAnalisi = 3, ColNumeroAnalisi = 4;
 
 QDateEdit* CampoDataAnalisi(QWidget* genitore, const char* nome) {
-  auto* campo = CreaControllo<QDateEdit>(genitore, nome);
-  campo->setCalendarPopup(true);
-  campo->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  auto* campo = platform::CreaCampoData(genitore, nome);
   campo->setDateRange(QDate(1900, 1, 1), QDate(2400, 12, 31));
   return campo;
 }

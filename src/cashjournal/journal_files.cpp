@@ -45,9 +45,7 @@ bool LeggiRighe(const QString& percorso, QStringList& righe, bool& esiste) {
   esiste = platform::EsisteFile(percorso);
   if (!esiste) return true;
   if (!platform::LeggiRigheTesto(percorso, righe)) {
-    MostraErrore(QStringLiteral("Il file non può essere letto (") +
-                 platform::TestoCodiceIO(platform::LeggiRisultatoIO()) + QStringLiteral("): ") +
-                 platform::TrovaPercorso(percorso));
+    ErroreLetturaFilePn(platform::TrovaPercorso(percorso));
     return false;
   }
   return true;
@@ -73,6 +71,12 @@ bool LeggiImporto(const QString& testo, double& valore) {
 }
 
 }  // namespace
+
+void ErroreLetturaFilePn(const QString& percorso) {
+  MostraErrore(QStringLiteral("Il file non può essere letto (") +
+               platform::TestoCodiceIO(platform::LeggiRisultatoIO()) + QStringLiteral("): ") +
+               percorso);
+}
 
 // --- Accounts.
 

@@ -11,6 +11,10 @@ namespace qo {
 
 inline const QString FileConti = QStringLiteral("Conti.Dat");
 
+// The error of a cash journal file that exists but cannot be read: "Il file non può essere
+// letto (" + the last I/O result's text + "): " + the path.
+void ErroreLetturaFilePn(const QString& percorso);
+
 // --- Accounts.
 
 // One account of "Conti.Dat": its code (kind letter, active mark, three-digit number), the

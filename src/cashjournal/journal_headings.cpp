@@ -1,5 +1,7 @@
 #include "cashjournal/journal_headings.h"
 
+#include "cashjournal/journal_files.h"
+
 #include "foundation/files/file_names.h"
 #include "foundation/globals.h"
 #include "foundation/windows/captions_and_labels.h"
@@ -47,9 +49,7 @@ bool CaricaNomiPn() {
   QStringList righe;
   if (!platform::LeggiRigheTesto(percorso, righe)) {
     NomiPnFileLetto = false;
-    MostraErrore(QStringLiteral("Il file non può essere letto (") +
-                 platform::TestoCodiceIO(platform::LeggiRisultatoIO()) + QStringLiteral("): ") +
-                 percorso);
+    ErroreLetturaFilePn(percorso);
     return false;
   }
   // The file read over the initial values: a text it does not hold is empty.

@@ -95,9 +95,7 @@ bool CaricaRiepilogo(platform::Griglia& g, int mese, int anno) {
   }
   QStringList righe;
   if (!platform::LeggiRigheTesto(percorso, righe)) {
-    MostraErrore(QStringLiteral("Il file non può essere letto (") +
-                 platform::TestoCodiceIO(platform::LeggiRisultatoIO()) + QStringLiteral("): ") +
-                 percorso);
+    ErroreLetturaFilePn(percorso);
     return false;
   }
   if (righe.isEmpty() || righe.at(0) != IntestazioneRiepilogoPn) {

@@ -18,6 +18,7 @@
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
+#include "platform/input_fields.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
@@ -78,9 +79,7 @@ TFormRegMultipla::TFormRegMultipla()
     : FinestraModale(nullptr, "FormRegMultipla",
                      QStringLiteral("Registrazioni su più conti della Prima Nota")) {
   MantieniGeometria();
-  DateTimePickerT1 = CreaControllo<QDateEdit>(this, "DateTimePickerT1");
-  DateTimePickerT1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  DateTimePickerT1->setCalendarPopup(true);
+  DateTimePickerT1 = platform::CreaCampoData(this, "DateTimePickerT1");
   EditT1 = CreaControllo<QLineEdit>(this, "EditT1");
   EditT2 = CreaControllo<QLineEdit>(this, "EditT2");
   CheckBox2 = CreaControllo<QCheckBox>(this, "CheckBox2",
@@ -124,10 +123,7 @@ TFormRegMultipla::TFormRegMultipla()
     DataRiga[k] = nullptr;
     CopiaData[k] = nullptr;
     if (k >= 3) {
-      DataRiga[k] =
-          CreaControllo<QDateEdit>(this, RegMulNome("DateTimePicker", k, "1").constData());
-      DataRiga[k]->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-      DataRiga[k]->setCalendarPopup(true);
+      DataRiga[k] = platform::CreaCampoData(this, RegMulNome("DateTimePicker", k, "1").constData());
       CopiaData[k] = CreaControllo<QPushButton>(this, RegMulNome("Label", k, "1d").constData(),
                                                 QStringLiteral("data"));
       CopiaData[k]->setFlat(true);

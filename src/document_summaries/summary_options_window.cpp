@@ -17,6 +17,7 @@
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/windows/messages/messages.h"
+#include "platform/input_fields.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
 #include "platform/scroll_area.h"
@@ -58,13 +59,6 @@ QSpinBox* CasellaNumero(QWidget* genitore, const char* nome, int massimo) {
   return casella;
 }
 
-QDateEdit* CasellaData(QWidget* genitore, const char* nome) {
-  auto* data = CreaControllo<QDateEdit>(genitore, nome);
-  data->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  data->setCalendarPopup(true);
-  return data;
-}
-
 QStringList VociSiNo(const char* primo, const char* secondo, const char* terzo) {
   return {QString::fromUtf8(primo), QString::fromUtf8(secondo), QString::fromUtf8(terzo)};
 }
@@ -102,9 +96,9 @@ TFormRiepDt::TFormRiepDt(const DatiFinestraRiepDt& dati, QWidget* genitore)
   EtichetteRapide[0]->setToolTip(
       QStringLiteral("Imposta come intervallo solo l\u2019ultimo documento"));
   RadioButton2 = CreaControllo<QRadioButton>(periodo, "RadioButton2", QStringLiteral("da data"));
-  DateTimePicker1 = CasellaData(periodo, "DateTimePicker1");
+  DateTimePicker1 = platform::CreaCampoData(periodo, "DateTimePicker1");
   auto* Label2 = CreaControllo<QLabel>(periodo, "Label2", QStringLiteral("a data"));
-  DateTimePicker2 = CasellaData(periodo, "DateTimePicker2");
+  DateTimePicker2 = platform::CreaCampoData(periodo, "DateTimePicker2");
   ComboBox_Per = CreaControllo<QComboBox>(periodo, "ComboBox_Per");
   ComboBox_Per->addItems(VociPeriodo());
   const auto etichettaData = [periodo](const char* nome, const QString& testo) {
@@ -257,9 +251,9 @@ TFormRiepDt::TFormRiepDt(const DatiFinestraRiepDt& dati, QWidget* genitore)
       altri, "RadioButton4",
       vendita ? QStringLiteral("NON incassati") : QStringLiteral("NON pagati"));
   auto* Label6 = CreaControllo<QLabel>(altri, "Label6", QStringLiteral("nel periodo dal "));
-  DateTimePicker3 = CasellaData(altri, "DateTimePicker3");
+  DateTimePicker3 = platform::CreaCampoData(altri, "DateTimePicker3");
   auto* Label5 = CreaControllo<QLabel>(altri, "Label5", QStringLiteral("al"));
-  DateTimePicker4 = CasellaData(altri, "DateTimePicker4");
+  DateTimePicker4 = platform::CreaCampoData(altri, "DateTimePicker4");
   platform::LayoutFinestra(
       altri, {LayoutRiga({RadioGroup_St, RadioGroup_Pdf, RadioGroup_Mail, RadioGroup_pec}),
               LayoutRiga({RadioGroup_FtPa, RadioGroup_NoteCred, RadioGroup_Fasi, Elastico{}}),

@@ -19,11 +19,12 @@
 #include "foundation/windows/colours.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
+#include "platform/input_fields.h"
 #include "platform/window_helpers.h"
 #include "receivables/due_date_choice.h"
-#include "receivables/due_date_register.h"
 #include "receivables/due_date_entries.h"
 #include "receivables/due_date_files.h"
+#include "receivables/due_date_register.h"
 #include "receivables/payment_types.h"
 #include "receivables/receipt.h"
 #include "registry/archive/archive_context.h"
@@ -111,9 +112,7 @@ TFormIncDoc::TFormIncDoc(QWidget* genitore, bool incasso, bool annulla, bool mul
   Label8 = etichetta("Label8",
                      incasso ? QStringLiteral("Incassato con:") : QStringLiteral("Pagato con:"));
   Edit2 = CreaControllo<QLineEdit>(this, "Edit2");
-  DateTimePicker1 = CreaControllo<QDateEdit>(this, "DateTimePicker1");
-  DateTimePicker1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  DateTimePicker1->setCalendarPopup(true);
+  DateTimePicker1 = platform::CreaCampoData(this, "DateTimePicker1");
   Button_calc = CreaControllo<QPushButton>(this, "Button_calc", QStringLiteral("Calc."));
   Button_DtOggi = CreaControllo<QPushButton>(this, "Button_DtOggi", QStringLiteral("Oggi"));
   RadioButton1_Saldo =

@@ -67,11 +67,6 @@ TFormScScad::TFormScScad(QWidget* genitore, bool vista, bool cancella, bool dire
        GroupBox1, pannello});
 
   Filtri.QuandoCambia(this, [this] { AggiornaVisibilita(); });
-  // Typing a phrase or a kind ticks its choice, deleting it unticks it.
-  connect(Filtri.testoFrase, &QLineEdit::textChanged, this,
-          [this](const QString& t) { Filtri.frase->setChecked(!t.trimmed().isEmpty()); });
-  connect(Filtri.testoTipo, &QLineEdit::textChanged, this,
-          [this](const QString& t) { Filtri.tipo->setChecked(!t.trimmed().isEmpty()); });
   connect(BitBtn1, &QPushButton::clicked, this, &TFormScScad::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
   connect(BitBtn3, &QPushButton::clicked, this, [this] {

@@ -1,6 +1,7 @@
 #include "receivables/due_date_filter_controls.h"
 
 #include "foundation/dates/dates.h"
+#include "platform/input_fields.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_context.h"
@@ -24,24 +25,9 @@ namespace {
 
 using platform::CreaControllo;
 
-QDateEdit* CampoData(QWidget* genitore, const QByteArray& nome) {
-  auto* campo = CreaControllo<QDateEdit>(genitore, nome.constData());
-  campo->setCalendarPopup(true);
-  campo->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  return campo;
-}
-
 int Chiave(const QDateEdit* campo) {
   const QDate d = campo->date();
   return CodificaData31(d.day(), d.month(), d.year());
-}
-
-void Maiuscole(QLineEdit* campo) {
-  QObject::connect(campo, &QLineEdit::textEdited, campo, [campo](const QString& t) {
-    const int pos = campo->cursorPosition();
-    campo->setText(t.toUpper());
-    campo->setCursorPosition(pos);
-  });
 }
 
 }  // namespace
@@ -55,13 +41,13 @@ void ControlliFiltroScadenze::Crea(QWidget* genitore, const char* suffisso) {
                                               QStringLiteral("qualsiasi data"));
   daData = CreaControllo<QRadioButton>(genitore, nome("RadioButton2").constData(),
                                        QStringLiteral("da data"));
-  dataDa = CampoData(genitore, nome("DateTimePicker1"));
+  dataDa = platform::CreaCampoData(genitore, nome("DateTimePicker1").constData());
   aData =
       CreaControllo<QCheckBox>(genitore, nome("CheckBox4").constData(), QStringLiteral("a data"));
-  dataA = CampoData(genitore, nome("DateTimePicker2"));
+  dataA = platform::CreaCampoData(genitore, nome("DateTimePicker2").constData());
   finoAData = CreaControllo<QRadioButton>(genitore, nome("RadioButton3").constData(),
                                           QStringLiteral("fino alla data del"));
-  dataFino = CampoData(genitore, nome("DateTimePicker3"));
+  dataFino = platform::CreaCampoData(genitore, nome("DateTimePicker3").constData());
   frase = CreaControllo<QCheckBox>(genitore, nome("CheckBox1").constData(),
                                    QStringLiteral("Ricerca frase:"));
   testoFrase = CreaControllo<QLineEdit>(genitore, nome("Edit2").constData());
@@ -79,8 +65,18 @@ void ControlliFiltroScadenze::Crea(QWidget* genitore, const char* suffisso) {
   sceltaTipo =
       CreaControllo<QPushButton>(genitore, nome("JvXPButton3").constData(), QStringLiteral("..."));
   sceltaTipo->setToolTip(QStringLiteral("Visualizza la tabella con il tipo scadenze"));
-  Maiuscole(testoTipo);
-  Maiuscole(testoFrase);
+  platform::ScriviInMaiuscolo(testoTipo);
+  platform::ScriviInMaiuscolo(testoFrase);
+  // A phrase or a kind written in (typed, or put there by a search or the kind table) ticks
+  // its choice; emptied, it unticks it.
+  QCheckBox* casellaFrase = frase;
+  QObject::connect(testoFrase, &QLineEdit::textChanged, frase, [casellaFrase](const QString& t) {
+    casellaFrase->setChecked(!t.trimmed().isEmpty());
+  });
+  QCheckBox* casellaTipo = tipo;
+  QObject::connect(testoTipo, &QLineEdit::textChanged, tipo, [casellaTipo](const QString& t) {
+    casellaTipo->setChecked(!t.trimmed().isEmpty());
+  });
 
   QLineEdit* testo = testoFrase;
   const auto cercaElemento = [testo](RecArchivio* archivio) {

@@ -43,7 +43,8 @@ struct ControlliFiltroScadenze {
 
   // Creates the controls on genitore, in the order Tab visits them, each named as the
   // comment above says followed by suffisso (the summary's carry "f"). The two texts turn
-  // typed letters into capitals; the customer and supplier searches put the chosen name into
+  // typed letters into capitals, and a change of either ticks its choice when it is not blank
+  // and unticks it when blank; the customer and supplier searches put the chosen name into
   // the phrase, the kind table the chosen kind, upper-cased, into the kind.
   void Crea(QWidget* genitore, const char* suffisso);
   // Lays the controls out in the frame: the paid state, one row per date choice, the phrase

@@ -297,6 +297,9 @@ ParametriRiepilogo TFormRpScad::Parametri() const {
 }
 
 void TFormRpScad::ImpostaParametri(const ParametriRiepilogo& p) {
+  // The texts first: setting them ticks their choices, and the stored ticks must win.
+  Filtri.testoTipo->setText(p.testoTipo);
+  Filtri.testoFrase->setText(p.testoFrase);
   CheckBox_Auto->setChecked(p.automatico);
   Filtri.tipo->setChecked(p.tipo);
   Filtri.diverso->setChecked(p.diverso);
@@ -318,8 +321,6 @@ void TFormRpScad::ImpostaParametri(const ParametriRiepilogo& p) {
   if (p.finoData > 0) Filtri.dataFino->setDate(RpScadOrigine.addDays(p.finoData));
   Filtri.pagate->ImpostaItemIndex(p.pagate);
   RadioGroup_NI->ImpostaItemIndex(p.importi);
-  Filtri.testoTipo->setText(p.testoTipo);
-  Filtri.testoFrase->setText(p.testoFrase);
   for (int i = 0; i < CheckListBox1->count() && i < p.libri.size(); ++i)
     CheckListBox1->item(i)->setCheckState(p.libri.at(i) ? Qt::Checked : Qt::Unchecked);
 }

@@ -1,5 +1,6 @@
 #include "receivables/party_movement_window.h"
 
+#include "platform/input_fields.h"
 #include "receivables/due_date_register.h"
 #include "receivables/payment_types.h"
 #include "receivables/statements.h"
@@ -168,9 +169,7 @@ TFormPagDoc::TFormPagDoc(RecArchivio* archivio, ELEM* elemento, bool cliente)
   Label4 = etichetta("Label4", QString());
   Edit1 = CreaControllo<QLineEdit>(this, "Edit1");
   ComboBox_boll = CreaControllo<QComboBox>(this, "ComboBox_boll");
-  DateTimePicker1 = CreaControllo<QDateEdit>(this, "DateTimePicker1");
-  DateTimePicker1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  DateTimePicker1->setCalendarPopup(true);
+  DateTimePicker1 = platform::CreaCampoData(this, "DateTimePicker1");
   Edit2 = CreaControllo<QLineEdit>(this, "Edit2");
   Edit2->setAlignment(Qt::AlignRight);
   Edit3 = CreaControllo<QLineEdit>(this, "Edit3");

@@ -13,6 +13,7 @@
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
+#include "platform/input_fields.h"
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
 #include "printing/engine/document_print.h"
@@ -50,9 +51,7 @@ TFormRicevuta::TFormRicevuta(QWidget* genitore)
   SpinEdit1->setRange(0, 99999999);
   SpeedButton1 = CreaControllo<QPushButton>(this, "SpeedButton1", QStringLiteral("Aggiorna"));
   SpeedButton1->setToolTip(QStringLiteral("Aggiorna numero progressivo"));
-  DateTimePicker1 = CreaControllo<QDateEdit>(this, "DateTimePicker1");
-  DateTimePicker1->setCalendarPopup(true);
-  DateTimePicker1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  DateTimePicker1 = platform::CreaCampoData(this, "DateTimePicker1");
   Edit2 = CreaControllo<QLineEdit>(this, "Edit2");
   Edit3 = CreaControllo<QLineEdit>(this, "Edit3");
   Edit4 = CreaControllo<QLineEdit>(this, "Edit4");

@@ -13,6 +13,7 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/windows/messages/messages.h"
 #include "foundation/windows/messages/wait_window.h"
+#include "platform/input_fields.h"
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_context.h"
@@ -73,9 +74,7 @@ TFormRiba::TFormRiba(QWidget* genitore)
   Memo_Descr->setReadOnly(true);
   Memo_Descr->setMaximumHeight(60);
 
-  DateTimePicker_DataOggi = CreaControllo<QDateEdit>(TabSheet_Param, "DateTimePicker_DataOggi");
-  DateTimePicker_DataOggi->setCalendarPopup(true);
-  DateTimePicker_DataOggi->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  DateTimePicker_DataOggi = platform::CreaCampoData(TabSheet_Param, "DateTimePicker_DataOggi");
   Edit_Nsupp = CreaControllo<QLineEdit>(TabSheet_Param, "Edit_Nsupp");
   Edit_NfxBanca = CreaControllo<QLineEdit>(TabSheet_Param, "Edit_NfxBanca");
   CheckBox_NoObbl =

@@ -1,6 +1,7 @@
 #include "receivables/statement_print_window.h"
 
 #include "foundation/files/file_names.h"
+#include "platform/input_fields.h"
 #include "receivables/statement_grid.h"
 #include "receivables/statement_index.h"
 #include "receivables/statement_summary.h"
@@ -149,9 +150,7 @@ TFormStEstC::TFormStEstC(RecArchivio* archivio, int modo, bool piuElementi)
   for (QRadioButton* r : {RadioButton1, RadioButton1b, RadioButton2, RadioButton3}) periodi->addButton(r);
   RadioButton1->setChecked(true);
   auto data = [this](const char* nome, const QDate& d) {
-    auto* e = CreaControllo<QDateEdit>(GroupBox1, nome);
-    e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    e->setCalendarPopup(true);
+    auto* e = platform::CreaCampoData(GroupBox1, nome);
     e->setDateRange(QDate(1900, 1, 1), QDate(2400, 12, 31));
     e->setDate(d);
     return e;

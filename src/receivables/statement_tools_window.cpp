@@ -15,6 +15,7 @@
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/grid.h"
+#include "platform/input_fields.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_context.h"
@@ -32,9 +33,7 @@ namespace qo {
 namespace {
 
 QDateEdit* CreaDataStrumentiEC(QWidget* genitore, const char* nome, const QDate& data) {
-  auto* d = platform::CreaControllo<QDateEdit>(genitore, nome);
-  d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  d->setCalendarPopup(true);
+  auto* d = platform::CreaCampoData(genitore, nome);
   d->setDate(data);
   return d;
 }

@@ -78,7 +78,8 @@ TEST_F(AziendeTest, LetturaDifensiva) {
 }
 
 TEST_F(AziendeTest, DuplicatiEParametri) {
-  EXPECT_FALSE(ControllaAziendeDuplicate({{QStringLiteral("Alfa")}, {QStringLiteral(" ALFA ")}, {}}));
+  EXPECT_FALSE(ControllaAziendeDuplicate(
+      {{QStringLiteral("Alfa"), {}}, {QStringLiteral(" ALFA "), {}}, {}}));
   ASSERT_EQ(porta().testiMostrati().size(), 1);
   EXPECT_TRUE(porta().testiMostrati()[0].endsWith(QLatin1String("Azienda duplicata \" ALFA \"")));
   ChiediAziendaAvvioOk = true;

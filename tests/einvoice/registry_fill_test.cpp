@@ -10,7 +10,9 @@ namespace {
 
 SelezioneVociFE Numerica() {
   return {[](ListaFE, const QString& t, int s) { return SelezioneNumericaVoceFE(t, s); },
-          [](const QString& t, int s) { return t.contains("BONIFICO") ? 4 : s; }};
+          [](const QString& t, int s) { return t.contains("BONIFICO") ? 4 : s; },
+          {},
+          {}};
 }
 
 TEST(CompilazioneFE, ValoriDellAnagrafica) {

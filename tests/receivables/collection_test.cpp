@@ -756,9 +756,14 @@ TEST(IncassoRegole, DueDateTableTakesTheBookEntriesAndPaysTheSelection) {
   ASSERT_TRUE(RigheScadenzeIncasso(QStringLiteral("2|15/05/2024|61,00|15/06/2024|61,00|"), libro,
                                    false, righe));
   EXPECT_EQ(righe.size(), 1);
-  QList<RigaScadenzaIncasso> tre = {{QStringLiteral("01/01/2024"), QStringLiteral("1,00")},
-                                    {QStringLiteral("01/02/2024"), QStringLiteral("2,00")},
-                                    {QStringLiteral("01/03/2024"), QStringLiteral("3,00")}};
+  const auto riga = [](const char* data, const char* importo) {
+    RigaScadenzaIncasso r;
+    r.Data = QString::fromLatin1(data);
+    r.Importo = QString::fromLatin1(importo);
+    return r;
+  };
+  QList<RigaScadenzaIncasso> tre = {riga("01/01/2024", "1,00"), riga("01/02/2024", "2,00"),
+                                    riga("01/03/2024", "3,00")};
   tre[1].Selezionata = true;
   EXPECT_EQ(CoppieScadenzeDaPagare(tre), QStringLiteral("01/02/2024|2,00|"));
 }

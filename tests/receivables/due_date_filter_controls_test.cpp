@@ -12,9 +12,11 @@
 #include "support/ui_helpers.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -80,6 +82,18 @@ QStringList OrdineTab(QWidget* finestra, const QWidget* cornice) {
       nomi << nome;
   } while (w != finestra);
   return nomi;
+}
+
+// Keys pressed in a control as a person types them: each character, then the given key.
+void DigitaTesto(QWidget* w, const QString& testo) {
+  for (const QChar c : testo) {
+    QKeyEvent tasto(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(w, &tasto);
+  }
+}
+void PremiTasto(QWidget* w, Qt::Key tasto) {
+  QKeyEvent evento(QEvent::KeyPress, tasto, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &evento);
 }
 
 // The key of a date as the program stores it: day + month × 31 + year × 372.
@@ -179,6 +193,56 @@ TEST_F(FiltroScadenzeFinestreTest, BothWindowsShowTheFilterByTheSameRules) {
       EXPECT_EQ(e->text(), QStringLiteral("ROSSI")) << nome;
     }
   }
+}
+
+// A phrase or a kind written in ticks its choice and shows its controls; emptied (or left
+// with blanks only) it unticks the choice and hides them: in the summary as in the book
+// choice, whether the person types it or a search or preset puts it there. The summary's
+// stored parameters put back a phrase and a kind with their choices unticked as stored.
+TEST_F(FiltroScadenzeFinestreTest, WritingAPhraseOrAKindTicksItsChoiceInBothWindows) {
+  for (auto crea : {Scelta, Riepilogo}) {
+    const FinestraFiltro f = crea();
+    SCOPED_TRACE(f.finestra->objectName().toStdString());
+    for (const char* coppia : {"Edit2 CheckBox1", "Edit1 CheckBox2"}) {
+      const QList<QByteArray> nomi = QByteArray(coppia).split(' ');
+      SCOPED_TRACE(coppia);
+      auto* testo = f.C<QLineEdit>(nomi[0].constData());
+      auto* casella = f.C<QCheckBox>(nomi[1].constData());
+      ASSERT_FALSE(casella->isChecked());
+      casella->click();
+      f.aggiorna();
+      ASSERT_FALSE(testo->isHidden());
+      DigitaTesto(testo, QStringLiteral("rossi"));
+      EXPECT_EQ(testo->text(), QStringLiteral("ROSSI"));
+      EXPECT_TRUE(casella->isChecked());
+      testo->selectAll();
+      DigitaTesto(testo, QStringLiteral(" "));
+      f.aggiorna();
+      EXPECT_FALSE(casella->isChecked());
+      EXPECT_TRUE(testo->isHidden());
+      PremiTasto(testo, Qt::Key_Backspace);
+      EXPECT_TRUE(testo->text().isEmpty());
+      EXPECT_FALSE(casella->isChecked());
+      // What a customer search or a preset phrase puts in ticks the choice as typing does.
+      testo->setText(QStringLiteral("BIANCHI"));
+      f.aggiorna();
+      EXPECT_TRUE(casella->isChecked());
+      EXPECT_FALSE(testo->isHidden());
+    }
+  }
+  TFormRpScad riepilogo;
+  riepilogo.Prepara();
+  ParametriRiepilogo p = riepilogo.Parametri();
+  p.frase = false;
+  p.testoFrase = QStringLiteral("ROSSI");
+  p.tipo = false;
+  p.testoTipo = QStringLiteral("RIBA");
+  riepilogo.ImpostaParametri(p);
+  const ParametriRiepilogo letti = riepilogo.Parametri();
+  EXPECT_FALSE(letti.frase);
+  EXPECT_EQ(letti.testoFrase, QStringLiteral("ROSSI"));
+  EXPECT_FALSE(letti.tipo);
+  EXPECT_EQ(letti.testoTipo, QStringLiteral("RIBA"));
 }
 
 // The filter read from the controls: "da data" from the first date's key up to the second's

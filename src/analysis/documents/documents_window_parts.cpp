@@ -10,6 +10,7 @@
 #include "foundation/settings/document_type_names.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/windows/messages/wait_window.h"
+#include "platform/input_fields.h"
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_context.h"
 #include "registry/tables/control_helpers.h"
@@ -119,12 +120,9 @@ QWidget* CreaFiltriTesto(QWidget* genitore, std::array<ControlliFiltroTesto, 6>&
     QLineEdit* testo = f.testo;
     QCheckBox* attivo = f.attivo;
     // The boxes keep upper case; typing ticks the filter when the text is not blank.
-    QObject::connect(testo, &QLineEdit::textEdited, testo, [testo, attivo](const QString& t) {
-      const int cursore = testo->cursorPosition();
-      testo->setText(t.toUpper());
-      testo->setCursorPosition(cursore);
-      attivo->setChecked(!t.trimmed().isEmpty());
-    });
+    platform::ScriviInMaiuscolo(testo);
+    QObject::connect(testo, &QLineEdit::textEdited, attivo,
+                     [attivo](const QString& t) { attivo->setChecked(!t.trimmed().isEmpty()); });
     griglia->addWidget(f.attivo, i, 0);
     griglia->addWidget(f.testo, i, 1);
     if (i >= 4) continue;

@@ -23,6 +23,7 @@
 #include "foundation/windows/messages/wait_window.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
+#include "platform/input_fields.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
@@ -176,10 +177,8 @@ void TFormvRpVend::CreaControlli() {
     filtri->addWidget(CheckBox_Filtro[f], f, 0);
     filtri->addWidget(Label_Filtro[f], f, 1);
     filtri->addWidget(Edit_Filtro[f], f, 2);
+    platform::ScriviInMaiuscolo(Edit_Filtro[f]);
     connect(Edit_Filtro[f], &QLineEdit::textEdited, this, [this, f](const QString& testo) {
-      const int cursore = Edit_Filtro[f]->cursorPosition();
-      Edit_Filtro[f]->setText(testo.toUpper());
-      Edit_Filtro[f]->setCursorPosition(cursore);
       bool pieno = false;
       for (QChar c : testo) pieno = pieno || c.unicode() > 32;
       CheckBox_Filtro[f]->setChecked(pieno);

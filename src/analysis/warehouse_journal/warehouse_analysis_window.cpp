@@ -12,6 +12,7 @@
 #include "foundation/users/users.h"
 #include "foundation/windows/messages/wait_window.h"
 #include "platform/grid.h"
+#include "platform/input_fields.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
@@ -167,10 +168,8 @@ void TFormvStatis::CreaPagine() {
     Edit_Filtro[f] = CreaControllo<QLineEdit>(TabSheet_Filtri, nomiEdit[f]);
     filtri->addWidget(CheckBox_Filtro[f], f, 0);
     filtri->addWidget(Edit_Filtro[f], f, 1);
+    platform::ScriviInMaiuscolo(Edit_Filtro[f]);
     connect(Edit_Filtro[f], &QLineEdit::textEdited, this, [this, f](const QString& testo) {
-      const int cursore = Edit_Filtro[f]->cursorPosition();
-      Edit_Filtro[f]->setText(testo.toUpper());
-      Edit_Filtro[f]->setCursorPosition(cursore);
       CheckBox_Filtro[f]->setChecked(!testo.trimmed().isEmpty());
     });
     if (f <= FilCitta) {

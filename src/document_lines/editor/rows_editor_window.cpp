@@ -5,6 +5,7 @@
 #include "document_lines/grid/rows_grid_columns.h"
 #include "document_lines/grid/rows_grid_painting.h"
 #include "foundation/windows/modal_window.h"
+#include "platform/input_fields.h"
 #include "platform/window_helpers.h"
 
 #include <QAction>
@@ -415,9 +416,7 @@ void TFormMfat3::CreaPaginaVari() {
                                        QStringLiteral("Durante la contabilizzazione aggiornare:"));
   Label_Pagato = CreaControllo<QLabel>(p, "Label_Pagato");
   Label_DataPag = CreaControllo<QLabel>(p, "Label_DataPag", QStringLiteral(" il "));
-  DateTimePicker_Pag = CreaControllo<QDateEdit>(p, "DateTimePicker_Pag");
-  DateTimePicker_Pag->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  DateTimePicker_Pag->setCalendarPopup(true);
+  DateTimePicker_Pag = platform::CreaCampoData(p, "DateTimePicker_Pag");
 
   SpinEdit_Posizione = CreaControllo<QSpinBox>(p, "SpinEdit_Posizione");
   SpinEdit_Posizione->setRange(1, 999);

@@ -67,15 +67,6 @@ QString SeparatoreImport(const QString& testoBox) {
   return testoBox.isEmpty() ? QStringLiteral("\t") : testoBox;
 }
 
-QStringList RigheImport(const QString& testo) {
-  QString t = testo;
-  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  QStringList righe = t.split(QLatin1Char('\n'));
-  if (!righe.isEmpty() && righe.last().isEmpty()) righe.removeLast();
-  return righe;
-}
-
 QString DimensioneImport(const QStringList& righe, const QString& separatore) {
   const int campi = righe.isEmpty() ? 0 : ContaColonneImport(righe.first(), separatore);
   return QStringLiteral("(") + QString::number(campi) + QStringLiteral("x") +

@@ -30,8 +30,6 @@ bool RicalcolaPrezziTabella(TabellaPrezziQta& tabella, const QString& percentual
 int ContaColonneImport(const QString& riga, const QString& separatore);
 // The separator box's text, or the tab character when it is empty.
 QString SeparatoreImport(const QString& testoBox);
-// The lines of a paste area (CR LF, LF or CR ends; no last empty line after a final end).
-QStringList RigheImport(const QString& testo);
 // The size label of the paste area: "(" + fields of the first line + "x" + lines + ")".
 QString DimensioneImport(const QStringList& righe, const QString& separatore);
 

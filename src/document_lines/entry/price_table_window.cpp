@@ -7,6 +7,7 @@
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
+#include "foundation/text/text_lines.h"
 #include "foundation/tools/rounding_choice.h"
 #include "foundation/tools/rounding_choice_window.h"
 #include "foundation/windows/messages/messages.h"
@@ -443,14 +444,14 @@ void TFormTabPrz::ArrotondamentoClick() {
 }
 
 void TFormTabPrz::AggiornaDimensioneImport() {
-  Label_Dimensione->setText(DimensioneImport(RigheImport(Memo_Importa->toPlainText()),
+  Label_Dimensione->setText(DimensioneImport(RigheDiTesto(Memo_Importa->toPlainText()),
                                              SeparatoreImport(Edit_Separatore->text())));
 }
 
 void TFormTabPrz::ImportaClick(bool crea) {
   if (crea && Memo_Importa->toPlainText().isEmpty())
     Memo_Importa->setPlainText(QGuiApplication::clipboard()->text());
-  const QStringList righe = RigheImport(Memo_Importa->toPlainText());
+  const QStringList righe = RigheDiTesto(Memo_Importa->toPlainText());
   FinisciCellaCorrente();
   LeggiTabella();
   if (!ImportaTabellaPrezzi(Tabella, righe, SeparatoreImport(Edit_Separatore->text()), crea))

@@ -21,6 +21,7 @@
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
+#include "platform/input_fields.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
@@ -71,13 +72,6 @@ QSpinBox* Numero(QWidget* g, const char* nome, int minimo, int massimo) {
   auto* s = CreaControllo<QSpinBox>(g, nome);
   s->setRange(minimo, massimo);
   return s;
-}
-
-QDateEdit* Data(QWidget* g, const char* nome) {
-  auto* d = CreaControllo<QDateEdit>(g, nome);
-  d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  d->setCalendarPopup(true);
-  return d;
 }
 
 QPushButton* Collegamento(QWidget* g, const char* nome, const QString& testo = QString()) {
@@ -176,8 +170,8 @@ TFormTrasfD::TFormTrasfD(int tipoTrasf, int modo, QWidget* genitore)
   }
   CheckBox2_DaData =
       CreaControllo<QCheckBox>(Panel_Num, "CheckBox2_DaData", QStringLiteral("per data"));
-  DateTimePicker1 = Data(Panel_Num, "DateTimePicker1");
-  DateTimePicker2 = Data(Panel_Num, "DateTimePicker2");
+  DateTimePicker1 = platform::CreaCampoData(Panel_Num, "DateTimePicker1");
+  DateTimePicker2 = platform::CreaCampoData(Panel_Num, "DateTimePicker2");
   ComboBox_Per = CreaControllo<QComboBox>(Panel_Num, "ComboBox_Per");
   ComboBox_Per->addItems(VociPeriodo());
   auto* Label2_da = CreaControllo<QLabel>(Panel_Num, "Label2_da", QStringLiteral("da"));
@@ -215,7 +209,7 @@ TFormTrasfD::TFormTrasfD(int tipoTrasf, int modo, QWidget* genitore)
   Label3 = CreaControllo<QLabel>(GroupBox2, "Label3");
   SpinEdit3 = Numero(GroupBox2, "SpinEdit3", 1, 99999999);
   Label6 = CreaControllo<QLabel>(GroupBox2, "Label6", QStringLiteral("con data"));
-  DateTimePicker3 = Data(GroupBox2, "DateTimePicker3");
+  DateTimePicker3 = platform::CreaCampoData(GroupBox2, "DateTimePicker3");
   CheckBox_ModDt =
       CreaControllo<QCheckBox>(GroupBox2, "CheckBox_ModDt", QStringLiteral("Consenti modifica"));
   Label8 = Collegamento(GroupBox2, "Label8", QStringLiteral("Rileva progressivo"));

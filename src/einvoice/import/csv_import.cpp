@@ -79,11 +79,6 @@ constexpr CsvLayoutData kCsvLayoutDate[] = {
     {"MMGGAAAA", 3, 2, 1, 2, 5, 4}, {"MMGGAA", 3, 2, 1, 2, 5, 2},
 };
 
-QString CsvData(int g, int m, int a) {
-  if (g == 0 && m == 0 && a == 0) return QString();
-  return FormattaData(g, m, a);
-}
-
 }  // namespace
 
 // --- Parameters.

@@ -7,6 +7,7 @@
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
+#include "foundation/windows/messages/file_messages.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
@@ -182,9 +183,7 @@ bool SalvaConfigEsportaRighe(const QString& percorso, const ImpostazioniEsportaR
   QString errore;
   const bool ok = platform::SalvaRigheTesto(percorso, righe, &errore);
   ControllaIOScrittura(QStringLiteral("SalvaIn"));
-  if (!ok)
-    MostraErrore(QStringLiteral("Errore nella scrittura del file:") + QLatin1Char('\n') + percorso +
-                 (errore.isEmpty() ? QString() : QStringLiteral("\n") + errore));
+  if (!ok) ErroreScritturaFile(percorso, errore);
   return ok;
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/dialogs/long_description.h"
 #include "foundation/windows/grids/grid_columns.h"
+#include "foundation/windows/messages/file_messages.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
@@ -170,8 +171,7 @@ void TFormExpTot::EseguiEsportazioneRighe() {
     ok = ScriviFileEsportaRighe(percorso, Righe(), imp, errore);
   }
   if (!ok) {
-    MostraErrore(QStringLiteral("Errore nella scrittura del file:") + QLatin1Char('\n') + percorso +
-                 (errore.isEmpty() ? QString() : QStringLiteral("\n") + errore));
+    ErroreScritturaFile(percorso, errore);
     return;
   }
   MostraTesto(QStringLiteral("Esportazione dati terminata"));

@@ -11,7 +11,9 @@
 #include "foundation/text/description_marks.h"
 #include "foundation/text/field_lists.h"
 #include "foundation/text/number_format.h"
+#include "foundation/text/text_lines.h"
 #include "foundation/text/text_utils.h"
+#include "foundation/windows/messages/file_messages.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
@@ -223,15 +225,6 @@ bool fsAccodaUnoAUno(QByteArray& byte, QStringView testo) {
 bool fsByteUnoAUno(const QString& testo, QByteArray& byte) {
   byte.resize(0);
   return fsAccodaUnoAUno(byte, testo);
-}
-
-QStringList fsRigheTesto(const QString& testo) {
-  QString t = testo;
-  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  QStringList righe = t.split(QLatin1Char('\n'));
-  if (!righe.isEmpty() && righe.last().isEmpty()) righe.removeLast();
-  return righe;
 }
 
 }  // namespace
@@ -1070,8 +1063,7 @@ bool EsportazioneCampi::ConcludiScrittura(const QString& percorso) {
   }
   ControllaIOScrittura(QStringLiteral("Esporta >>> ") + percorso);
   if (!ok && messaggi) {
-    MostraErrore(QStringLiteral("Errore nella scrittura del file:") + QLatin1Char('\n') + percorso +
-                 (errore.isEmpty() ? QString() : QStringLiteral("\n") + errore));
+    ErroreScritturaFile(percorso, errore);
   }
   return ok;
 }
@@ -1110,7 +1102,7 @@ void EsportazioneCampi::ImportaSpecifiche(int colonna, int riga) {
     for (int r = 1; r < static_cast<int>(specifiche.size()); ++r)
       specifiche[r] = fsRigaVuota(ColonneSpecifiche, r);
   };
-  const QStringList righeMemo = fsRigheTesto(testoSpecifiche);
+  const QStringList righeMemo = RigheDiTesto(testoSpecifiche);
   QStringList campi;
   if (imp.delimitatoreSpec == 11) {
     campi = righeMemo;
@@ -1201,9 +1193,7 @@ bool EsportazioneCampi::SalvaParametriEsportazione(const QString& percorso) {
   QString errore;
   const bool ok = platform::SalvaRigheTesto(percorso, righe, &errore);
   ControllaIOScrittura(QStringLiteral("SalvaIn"));
-  if (!ok && messaggi)
-    MostraErrore(QStringLiteral("Errore nella scrittura del file:") + QLatin1Char('\n') + percorso +
-                 (errore.isEmpty() ? QString() : QStringLiteral("\n") + errore));
+  if (!ok && messaggi) ErroreScritturaFile(percorso, errore);
   return ok;
 }
 

@@ -14,6 +14,7 @@
 #include "office/appointments/installed_services.h"
 #include "office/office_windows.h"
 #include "platform/grid.h"
+#include "platform/input_fields.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
@@ -136,9 +137,7 @@ TFormPrenot::TFormPrenot(bool mese, QWidget* genitore)
   }
 
   // --- Day view.
-  DateTimePicker1 = CreaControllo<QDateEdit>(TabSheet_gg, "DateTimePicker1");
-  DateTimePicker1->setCalendarPopup(true);
-  DateTimePicker1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  DateTimePicker1 = platform::CreaCampoData(TabSheet_gg, "DateTimePicker1");
   Label3 = CreaControllo<QLabel>(TabSheet_gg, "Label3");
   Label3->setMinimumWidth(200);
   auto* rigaGiorno = new QHBoxLayout;

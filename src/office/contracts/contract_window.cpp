@@ -14,6 +14,7 @@
 #include "office/contracts/contract_window_amounts.h"
 #include "office/office_windows.h"
 #include "platform/grid.h"
+#include "platform/input_fields.h"
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_context.h"
@@ -57,9 +58,7 @@ enum PaginaContratto {
 };
 
 QDateEdit* ContrCreaData(QWidget* genitore, const char* nome) {
-  auto* d = CreaControllo<QDateEdit>(genitore, nome);
-  d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  d->setCalendarPopup(true);
+  auto* d = platform::CreaCampoData(genitore, nome);
   d->setMinimumDate(QDate(1899, 12, 30));
   return d;
 }

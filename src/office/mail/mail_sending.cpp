@@ -13,6 +13,7 @@
 #include "foundation/text/check_character.h"
 #include "foundation/text/field_lists.h"
 #include "foundation/text/limits_flags.h"
+#include "foundation/text/text_utils.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/messages/messages.h"
 #include "foundation/windows/messages/wait_window.h"
@@ -62,14 +63,6 @@ int Indice(int tipo) {
 void ErrorePosta(const QString& testo, const QString& suffisso = QString()) {
   InvioMailSenzaErrori = false;
   ErroreConSuffisso(testo, suffisso);
-}
-
-QString SenzaControlli(const QString& t) {
-  QString r;
-  r.reserve(t.size());
-  for (QChar c : t)
-    if (c.unicode() >= 32) r += c;
-  return r;
 }
 
 // Trimmed of blanks and control characters at both ends.
@@ -164,8 +157,8 @@ QString UtenteLogMail() {
 
 QString TestoRigaLogMail(const DatiEmail& d, const QString& parolaMetodo) {
   return QStringLiteral("|") + FormattaCampo(d.a) + FormattaCampo(d.oggetto) +
-         FormattaCampo(SenzaControlli(d.allegati.join(QStringLiteral("\r\n")))) +
-         FormattaCampo(SenzaControlli(d.corpo.join(QStringLiteral("\r\n")))) + FormattaCampo(d.cc) +
+         FormattaCampo(TogliControlli(d.allegati.join(QStringLiteral("\r\n")))) +
+         FormattaCampo(TogliControlli(d.corpo.join(QStringLiteral("\r\n")))) + FormattaCampo(d.cc) +
          FormattaCampo(d.ccn) +
          FormattaCampo(parolaMetodo + QStringLiteral(" > ") + UtenteLogMail());
 }
@@ -242,7 +235,7 @@ QString LinkMailto(DatiEmail& d) {
     for (const QString& riga : d.corpo) {
       QString r = riga;
       r.replace(spazi, QStringLiteral(" "));
-      r = SenzaControlli(r.trimmed());
+      r = TogliControlli(r.trimmed());
       r.replace(u'"', u'\'');
       link += r + QStringLiteral("%0A");
     }

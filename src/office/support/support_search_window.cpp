@@ -12,6 +12,7 @@
 #include "office/letters/letter_merge.h"
 #include "office/support/support_log_records.h"
 #include "platform/grid.h"
+#include "platform/input_fields.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
@@ -48,17 +49,6 @@ using platform::CreaControllo;
 using platform::Elastico;
 using platform::LayoutColonna;
 using platform::LayoutRiga;
-
-// A search box that takes capitals only.
-void RicHlMaiuscole(QLineEdit* casella) {
-  QObject::connect(casella, &QLineEdit::textEdited, casella, [casella](const QString& testo) {
-    const QString maiuscolo = testo.toUpper();
-    if (maiuscolo == testo) return;
-    const int cursore = casella->cursorPosition();
-    casella->setText(maiuscolo);
-    casella->setCursorPosition(cursore);
-  });
-}
 
 QDate RicHlData(double x) {
   return DateTimeInQDate(x);
@@ -151,7 +141,7 @@ void TFormHotRic::CreaPaginaRicerca() {
   CheckBox_Codice = CreaControllo<QCheckBox>(p, "CheckBox_Codice", QStringLiteral("Codice"));
   Edit_Codice = CreaControllo<QLineEdit>(p, "Edit_Codice");
   Edit_Codice->setMaximumWidth(90);
-  RicHlMaiuscole(Edit_Codice);
+  platform::ScriviInMaiuscolo(Edit_Codice);
 
   struct DefTesto {
     ControlliTesto* c;
@@ -173,7 +163,7 @@ void TFormHotRic::CreaPaginaRicerca() {
     d.c->attivo = CreaControllo<QCheckBox>(p, ("CheckBox_" + base).constData(),
                                            QString::fromLatin1(d.titolo));
     d.c->testo = CreaControllo<QLineEdit>(p, ("Edit_" + base).constData());
-    RicHlMaiuscole(d.c->testo);
+    platform::ScriviInMaiuscolo(d.c->testo);
     d.c->tabella =
         CreaControllo<QPushButton>(p, ("Button_Tab" + base).constData(), QStringLiteral("..."));
     d.c->tabella->setToolTip(QStringLiteral("Visualizza tabella associata al campo"));

@@ -484,6 +484,18 @@ void TFormStModu::ScriviValoriStampa(const ValoriModulo& v) {
   }
 }
 
+void TFormStModu::MostraValoriCalcolati(const RecDatiModulo& m, const ValoriModulo& v,
+                                        const QString& casella) {
+  ScriviValoriStampa(v);
+  riempimento_ = true;
+  EditImporto->setText(casella);
+  riempimento_ = false;
+  if (!ImportoDaElemento(m)) {
+    StringGridDati->ImpostaCella(1, 1, NomeImportoInCifre);
+    StringGridDati->ImpostaCella(1, 2, NomeImportoInLettere);
+  }
+}
+
 void TFormStModu::Aggiorna(bool mantieniImporto) {
   StringGridStampa->ConcludiModifica();
   StringGridDati->ConcludiModifica();
@@ -499,14 +511,7 @@ void TFormStModu::Aggiorna(bool mantieniImporto) {
   const QString casella =
       AggiornaValoriModulo(m, archivio_, archivio_ ? archivio_->PElemtr : nullptr,
                            EditImporto->text(), mantieniImporto, v);
-  ScriviValoriStampa(v);
-  riempimento_ = true;
-  EditImporto->setText(casella);
-  riempimento_ = false;
-  if (!ImportoDaElemento(m)) {
-    StringGridDati->ImpostaCella(1, 1, NomeImportoInCifre);
-    StringGridDati->ImpostaCella(1, 2, NomeImportoInLettere);
-  }
+  MostraValoriCalcolati(m, v, casella);
 }
 
 void TFormStModu::CalcolaImporto() {
@@ -517,14 +522,7 @@ void TFormStModu::CalcolaImporto() {
   m.TogliVirgola = CheckBoxTogliVirgola->isChecked();
   ValoriModulo v = ValoriStampa();
   const QString casella = ApplicaRigheImporto(m, EditImporto->text(), v);
-  ScriviValoriStampa(v);
-  riempimento_ = true;
-  EditImporto->setText(casella);
-  riempimento_ = false;
-  if (!ImportoDaElemento(m)) {
-    StringGridDati->ImpostaCella(1, 1, NomeImportoInCifre);
-    StringGridDati->ImpostaCella(1, 2, NomeImportoInLettere);
-  }
+  MostraValoriCalcolati(m, v, casella);
 }
 
 bool TFormStModu::MemorizzaModulo() {

@@ -189,6 +189,10 @@ class TFormStModu : public FinestraModale {
   void RiempiDimensioni();
   void RiempiGrigliaDati();
   void ScriviValoriStampa(const ValoriModulo& valori);
+  // The values worked out for the templates m: the printed values into their grid, the amount
+  // box's text (without recomputing on its change) and, when the amount is not the element's,
+  // the names of the amount in figures and in words on the "Dati" grid.
+  void MostraValoriCalcolati(const RecDatiModulo& m, const ValoriModulo& v, const QString& casella);
   void AggiornaVisibilita();
   void AggiornaPulsantiDati();
   void AdattaColonne();

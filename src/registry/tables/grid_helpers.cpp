@@ -28,24 +28,6 @@ bool CellaVuota(const QString& testo) {
   return TestoVuoto(testo);
 }
 
-// Characters below the blank removed.
-QString SenzaControlli(const QString& testo) {
-  QString r;
-  r.reserve(testo.size());
-  for (QChar c : testo)
-    if (c.unicode() >= 32) r += c;
-  return r;
-}
-
-// Characters below 32 removed, then those below 33 trimmed at both ends.
-QString PulisciCella(const QString& testo) {
-  const QString t = SenzaControlli(testo);
-  qsizetype i = 0, j = t.size();
-  while (i < j && t.at(i).unicode() < 33) ++i;
-  while (j > i && t.at(j - 1).unicode() < 33) --j;
-  return t.mid(i, j - i);
-}
-
 platform::AspettoGriglia AspettoImpostato() {
   platform::AspettoGriglia a;
   a.coloreFisse = ColoreDaNumero(ColoreIntestazioniTabelle);
@@ -253,7 +235,7 @@ void IncollaInGriglia(platform::Griglia& griglia, bool aggiungi, int primaColonn
     const QStringList parti =
         r - usata - 1 < n ? righe[r - usata - 1].split(QLatin1Char('\t')) : QStringList();
     for (int c = primaColonna; c <= ultima; ++c)
-      griglia.ImpostaCella(c, r, PulisciCella(parti.value(c - primaColonna)));
+      griglia.ImpostaCella(c, r, PulisciControlli(parti.value(c - primaColonna)));
   }
 }
 
@@ -278,7 +260,7 @@ QString TestoColonnaGriglia(const platform::Griglia& griglia, int riga, int colo
   const int ultima = UltimaRigaUsata(griglia, colonna, colonna);
   QString testo;
   for (int r = std::max(riga, 0); r <= ultima; ++r)
-    testo += SenzaControlli(griglia.Cella(colonna, r)) + QStringLiteral("\r\n");
+    testo += TogliControlli(griglia.Cella(colonna, r)) + QStringLiteral("\r\n");
   return testo;
 }
 
@@ -295,7 +277,7 @@ QString ElencoCampiRigheJv(const platform::Griglia& griglia, int riga, int colon
   const int ultima = UltimaRigaUsata(griglia, colonnaChiave, colonnaChiave);
   QString testo;
   for (int r = std::max(riga, 0); r <= ultima; ++r)
-    for (int c : scelte) testo += FormattaCampo(SenzaControlli(griglia.Cella(c, r)));
+    for (int c : scelte) testo += FormattaCampo(TogliControlli(griglia.Cella(c, r)));
   return testo;
 }
 

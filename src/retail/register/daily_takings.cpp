@@ -11,6 +11,7 @@
 #include "foundation/windows/dialogs/long_description.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/grid.h"
+#include "platform/input_fields.h"
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
 #include "printing/text/text_print.h"
@@ -261,9 +262,7 @@ TFormRpCorr::TFormRpCorr(QWidget* genitore)
                                             platform::Elastico{}});
 
   Label_Data = CreaControllo<QLabel>(this, "Label_Data", QStringLiteral("Data"));
-  DateTimePicker1 = CreaControllo<QDateEdit>(this, "DateTimePicker1");
-  DateTimePicker1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  DateTimePicker1->setCalendarPopup(true);
+  DateTimePicker1 = platform::CreaCampoData(this, "DateTimePicker1");
   BitBtn_Visualizza =
       CreaControllo<QPushButton>(this, "BitBtn_Visualizza", QStringLiteral("Visualizza"));
   BitBtn_Registra = CreaControllo<QPushButton>(this, "BitBtn_Registra",

@@ -17,15 +17,6 @@ namespace qo {
 
 namespace {
 
-// The text without the characters below 33 at both ends (blanks and control characters).
-QString TogliEsterniVendita(const QString& testo) {
-  qsizetype a = 0;
-  qsizetype b = testo.size();
-  while (a < b && testo.at(a).unicode() < 33) ++a;
-  while (b > a && testo.at(b - 1).unicode() < 33) --b;
-  return testo.mid(a, b - a);
-}
-
 // The titles of the logical columns (the categories and additional columns by their names).
 QString TitoloColonnaVendita(int k, bool costoVisibile) {
   switch (k) {
@@ -262,7 +253,7 @@ LetturaRigheVendita RigheVendita::InRighe(
     if (marcate && !marcata(r)) continue;
     const auto campo = [this, r](int k) { return Campo(k, r); };
     Rec_DettFatt2v rec;
-    rec.CodArt = TogliEsterniVendita(campo(KvCodice));
+    rec.CodArt = PulisciTesto(campo(KvCodice));
     rec.DSCR = campo(KvDescrizione);
     rec.QTA1 = ConvertiRealeFlag(campo(KvQuantita), CodFormatoQuantita, errore);
     rec.PRZ = ConvertiRealeFlag(campo(KvPrezzo), CodFormatoPrezzi, errore);

@@ -20,6 +20,7 @@
 #include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/grid.h"
+#include "platform/input_fields.h"
 #include "platform/scroll_area.h"
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_context.h"
@@ -386,9 +387,7 @@ void FinestraVendita::CreaPagine() {
     Label_Intestazione = CreaControllo<QLabel>(p, "Label_Intestazione");
     SpinEdit1 = CreaControllo<QSpinBox>(p, "SpinEdit1");
     SpinEdit1->setRange(0, 99999999);
-    DateTimePicker1 = CreaControllo<QDateEdit>(p, "DateTimePicker1");
-    DateTimePicker1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    DateTimePicker1->setCalendarPopup(true);
+    DateTimePicker1 = platform::CreaCampoData(p, "DateTimePicker1");
     CheckBox_Ore = CreaControllo<QCheckBox>(p, "CheckBox_Ore", QStringLiteral("Inserisci orario"));
     CheckBox_Blocca = CreaControllo<QCheckBox>(p, "CheckBox_Blocca", QStringLiteral("blocca data"));
     Label_Rif = CreaControllo<QLabel>(p, "Label_Rif");

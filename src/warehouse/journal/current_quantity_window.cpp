@@ -1,4 +1,5 @@
 #include "warehouse/journal/current_quantity_window.h"
+#include "platform/input_fields.h"
 #include "warehouse/journal/clickable_label.h"
 
 #include "warehouse/journal/journal_entry_editors.h"
@@ -140,13 +141,7 @@ TFormPnMqta::TFormPnMqta(QWidget* parent) : QDialog(parent) {
     righeFiltri->addLayout(
         LayoutRiga({FiltroAttivo[i], FiltroColonna[i], FiltroTesto[i], FiltroScegli[i],
                     FiltroInizia[i], FiltroContiene[i], FiltroNon[i], Elastico{}}));
-    QLineEdit* e = FiltroTesto[i];
-    connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-      if (t == t.toUpper()) return;
-      const int cursore = e->cursorPosition();
-      e->setText(t.toUpper());
-      e->setCursorPosition(cursore);
-    });
+    platform::ScriviInMaiuscolo(FiltroTesto[i]);
   }
   RadioGroup1 =
       new platform::GruppoRadio(filtri, "RadioGroup1", QStringLiteral(" Seleziona "),

@@ -1,5 +1,6 @@
 #include "warehouse/journal/journal_entry_editor_windows.h"
 
+#include "platform/input_fields.h"
 #include "warehouse/journal/journal_entry_editors.h"
 
 #include "documents/store/document_totals.h"
@@ -78,9 +79,7 @@ FormModificaMovimento::FormModificaMovimento(bool quantita, QWidget* parent)
     : QDialog(parent), quantita_(quantita) {
   GroupBox1 = CreaControllo<QGroupBox>(this, "GroupBox1", QStringLiteral(" N. "));
   QWidget* g = GroupBox1;
-  DateTimePicker1 = CreaControllo<QDateEdit>(g, "DateTimePicker1");
-  DateTimePicker1->setCalendarPopup(true);
-  DateTimePicker1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  DateTimePicker1 = platform::CreaCampoData(g, "DateTimePicker1");
   Edit1 = CreaControllo<QLineEdit>(g, "Edit1");
   Edit2 = CreaControllo<QLineEdit>(g, "Edit2");
   Edit3 = CreaControllo<QLineEdit>(g, "Edit3");

@@ -1,4 +1,5 @@
 #include "warehouse/journal/journal_viewer_window.h"
+#include "platform/input_fields.h"
 #include "warehouse/journal/clickable_label.h"
 
 #include "warehouse/journal/journal_entry_editors.h"
@@ -161,14 +162,7 @@ TFormPnotaM::TFormPnotaM(QWidget* parent) : QDialog(parent) {
   Edit4 = CreaControllo<QLineEdit>(s, "Edit4");
   JvXPButton2 = CreaControllo<QToolButton>(s, "JvXPButton2", QStringLiteral("..."));
   // The filter edits type in upper case.
-  for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4})
-    connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-      if (t != t.toUpper()) {
-        const int cursore = e->cursorPosition();
-        e->setText(t.toUpper());
-        e->setCursorPosition(cursore);
-      }
-    });
+  for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4}) platform::ScriviInMaiuscolo(e);
   Button1 = CreaControllo<QPushButton>(s, "Button1", QStringLiteral("Tutti"));
   JvXPButton4 = CreaControllo<QPushButton>(s, "JvXPButton4", QStringLiteral("Visualizza"));
   auto* riquadroTipi =

@@ -23,6 +23,7 @@
 #include "foundation/windows/help/manual_viewer.h"
 #include "foundation/windows/messages/messages.h"
 #include "foundation/windows/messages/wait_window.h"
+#include "platform/input_fields.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
@@ -79,13 +80,6 @@ QColor ColorePnw(int c) {
   return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-QDateEdit* DataPnw(QWidget* genitore, const char* nome) {
-  auto* campo = CreaControllo<QDateEdit>(genitore, nome);
-  campo->setCalendarPopup(true);
-  campo->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  return campo;
-}
-
 QToolButton* EtichettaPnw(QWidget* genitore, const char* nome, const QString& testo) {
   auto* b = CreaControllo<QToolButton>(genitore, nome, testo);
   b->setAutoRaise(true);
@@ -121,8 +115,8 @@ TFormPnMric::TFormPnMric(QWidget* genitore)
 
   // --- Page "Seleziona".
   auto* seleziona = CreaControllo<QWidget>(PageControl1, "TabSheet1");
-  DateTimePicker1 = DataPnw(seleziona, "DateTimePicker1");
-  DateTimePicker2 = DataPnw(seleziona, "DateTimePicker2");
+  DateTimePicker1 = platform::CreaCampoData(seleziona, "DateTimePicker1");
+  DateTimePicker2 = platform::CreaCampoData(seleziona, "DateTimePicker2");
   ComboBox_Per = CreaControllo<QComboBox>(seleziona, "ComboBox_Per");
   ComboBox_Per->addItems(VociPeriodo());
   Label7_gg = EtichettaPnw(seleziona, "Label7_gg", QString());
@@ -171,12 +165,7 @@ TFormPnMric::TFormPnMric(QWidget* genitore)
                        *inizia[i],       *contiene[i], *non[i]};
     for (int k = 0; k < 7; ++k) griglia->addWidget(riga[k], i, k);
     // A filter text is typed in upper case.
-    QLineEdit* e = *testi[i];
-    connect(e, &QLineEdit::textEdited, this, [e](const QString& t) {
-      const int pos = e->cursorPosition();
-      e->setText(t.toUpper());
-      e->setCursorPosition(pos);
-    });
+    platform::ScriviInMaiuscolo(*testi[i]);
   }
   griglia->setColumnStretch(2, 1);
   RadioGroup1 =

@@ -24,6 +24,7 @@
 #include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/grid.h"
+#include "platform/input_fields.h"
 #include "platform/interaction_port.h"
 #include "platform/scroll_area.h"
 #include "platform/window_helpers.h"
@@ -100,15 +101,6 @@ QPushButton* PulsanteCarico(QWidget* genitore, const char* nome, const char* tes
   auto* b = CreaControllo<QPushButton>(genitore, nome, QString::fromUtf8(testo));
   if (suggerimento != nullptr) b->setToolTip(QString::fromUtf8(suggerimento));
   return b;
-}
-
-// The text without the characters below 33 at both ends.
-QString TogliEsterniSotto33(const QString& testo) {
-  qsizetype a = 0;
-  qsizetype b = testo.size();
-  while (a < b && testo.at(a).unicode() < 33) ++a;
-  while (b > a && testo.at(b - 1).unicode() < 33) --b;
-  return testo.mid(a, b - a);
 }
 
 // The number format of a grid column for reading its numbers (0 for texts).
@@ -246,9 +238,7 @@ void FinestraCarico::CreaPagine() {
     Label_Numero = CreaControllo<QLabel>(p, "Label_Numero", QStringLiteral("Inv N."));
     Edit6 = CreaControllo<QLineEdit>(p, "Edit6");
     Edit6->setMaximumWidth(90);
-    DateTimePicker1 = CreaControllo<QDateEdit>(p, "DateTimePicker1");
-    DateTimePicker1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    DateTimePicker1->setCalendarPopup(true);
+    DateTimePicker1 = platform::CreaCampoData(p, "DateTimePicker1");
     Label_Rif = CreaControllo<QLabel>(p, "Label_Rif", QStringLiteral("Rif."));
     Edit5 = CreaControllo<QLineEdit>(p, "Edit5");
     JvXPButton1 = PulsanteCarico(p, "JvXPButton1", "...", "Visualizza tabella associata");
@@ -852,7 +842,7 @@ bool GrigliaInRighe(FinestraCarico& f, bool soloMarcate, RigheDocumento& out) {
   for (int r = 1; r <= usate; ++r) {
     if (marcate && g.Cella(ColCaricoCopia, r).trimmed().isEmpty()) continue;
     Rec_DettFatt2v rec;
-    rec.CodArt = TogliEsterniSotto33(g.Cella(f.Col(CkCodice), r));
+    rec.CodArt = PulisciTesto(g.Cella(f.Col(CkCodice), r));
     rec.DSCR = g.Cella(f.Col(CkDescrizione), r);
     rec.QTA1 = ConvertiRealeFlag(g.Cella(f.Col(CkQuantita), r), CodFormatoQuantita, errore);
     rec.PRZ = ConvertiRealeFlag(g.Cella(f.Col(CkCosto), r), CodFormatoCosti, errore);

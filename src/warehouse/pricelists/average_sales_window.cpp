@@ -6,6 +6,7 @@
 #include "foundation/text/number_format.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
+#include "platform/input_fields.h"
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
 #include "printing/text/result_viewer_window.h"
@@ -40,9 +41,7 @@ TFormPnMAgg::TFormPnMAgg(QWidget* genitore)
   GroupBox1 = CreaControllo<QGroupBox>(this, "GroupBox1");
   RadioButton1 =
       CreaControllo<QRadioButton>(GroupBox1, "RadioButton1", QStringLiteral("alla data del:"));
-  DateTimePicker1 = CreaControllo<QDateEdit>(GroupBox1, "DateTimePicker1");
-  DateTimePicker1->setCalendarPopup(true);
-  DateTimePicker1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  DateTimePicker1 = platform::CreaCampoData(GroupBox1, "DateTimePicker1");
   RadioButton2 = CreaControllo<QRadioButton>(GroupBox1, "RadioButton2",
                                              QStringLiteral("alla data dell'ultima vendita"));
   GroupBox1->setLayout(platform::LayoutColonna(

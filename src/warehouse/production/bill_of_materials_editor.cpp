@@ -21,6 +21,7 @@
 #include "registry/values/field_queries.h"
 #include "registry/windows/search_window.h"
 #include "warehouse/article_info.h"
+#include "warehouse/goods_settings/article_row_cells.h"
 
 #include <algorithm>
 #include <cmath>
@@ -198,10 +199,7 @@ void CompilaRigaComponente(platform::Griglia& g, int riga, const ELEM* articolo,
   g.ImpostaCella(ColDbPeso, riga, TestoCampoArticolo(articolo, 48));
   if (g.Cella(ColDbQuantita, riga).trimmed().isEmpty())
     g.ImpostaCella(ColDbQuantita, riga, FormattaNumero(CodFormatoQuantita, true, 1.0));
-  if (codice.trimmed().isEmpty())
-    Avvisa(
-        QStringLiteral("Articolo senza codice. Non verranno effettuate le "
-                       "movimentazioni di magazzino per questo articolo."));
+  if (codice.trimmed().isEmpty()) AvvisaArticoloSenzaCodice();
 }
 
 namespace {

@@ -19,6 +19,7 @@
 #include "registry/windows/categories.h"
 #include "registry/windows/search_window.h"
 #include "warehouse/article_info.h"
+#include "warehouse/goods_settings/article_row_cells.h"
 
 #include <algorithm>
 
@@ -129,10 +130,7 @@ void CompilaRigaProduzione(platform::Griglia& g, int riga, const ELEM* articolo)
                    n > 0 ? CategoriaNumNome(TipoCategoriaColonnaProduzione(k), n) : QString());
   }
   g.ImpostaCella(ColPdDistinta, riga, QString());
-  if (codice.trimmed().isEmpty())
-    Avvisa(
-        QStringLiteral("Articolo senza codice. Non verranno effettuate le movimentazioni di "
-                       "magazzino per questo articolo."));
+  if (codice.trimmed().isEmpty()) AvvisaArticoloSenzaCodice();
 }
 
 void ControllaCellaProduzione(platform::Griglia& g, int colonna, int riga, bool tastoDigitato) {

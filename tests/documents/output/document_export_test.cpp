@@ -36,7 +36,7 @@ struct ChiamataScrittore {
   QString file;  // file name without its folder
   int modo;      // XML mode, append flag, csv instructions flag or EDI message kind
   int progressivo = 0;
-  QString fileAnagrafiche;
+  QString fileAnagrafiche{};
 
   bool operator==(const ChiamataScrittore&) const = default;
   // How GoogleTest prints a call (found through the argument's type, so no other file's

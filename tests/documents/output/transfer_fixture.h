@@ -36,7 +36,7 @@ struct RigaProva {
   QString descrizione;
   double qta = 0;
   double prezzo = 0;
-  QString um;
+  QString um{};
 };
 
 const std::vector<RigaProva> DueRighe = {{"V1", "Vite", 3, 10.0}, {"D1", "Dado", 2, 5.0}};

@@ -2,6 +2,8 @@
 
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/text_lines.h"
+#include "platform/file_io.h"
 
 #include <gtest/gtest.h>
 
@@ -213,6 +215,33 @@ TEST_F(TestiTest, SpezzaRiga) {
   SpezzaRiga(testo, -3, riga);
   EXPECT_EQ(riga, "");
   EXPECT_EQ(testo, "xy");
+}
+
+// The lines of a pasted or decoded text: CR LF, LF and a lone CR each end a line, a line end
+// at the very end opens no further line, and the same bytes read as a text file give the same
+// lines.
+TEST_F(TestiTest, RigheDiTesto) {
+  struct Caso {
+    const char* nome;
+    const char* testo;
+    QStringList righe;
+  };
+  const Caso casi[] = {
+      {"vuoto", "", {}},
+      {"una riga senza fine", "a", {"a"}},
+      {"una riga chiusa", "a\r\n", {"a"}},
+      {"CR LF, LF e CR soli", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+      {"riga vuota in mezzo", "a\n\nb\n", {"a", "", "b"}},
+      {"riga vuota in fondo", "a\r\n\r\n", {"a", ""}},
+      {"solo un fine riga", "\n", {""}},
+      {"CR CR LF", "a\r\r\nb", {"a", "", "b"}},
+      {"campi separati da tab", "x\t1\r\ny\t2", {"x\t1", "y\t2"}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_EQ(RigheDiTesto(QString::fromLatin1(c.testo)), c.righe);
+    EXPECT_EQ(platform::DecodificaRigheTesto(QByteArray(c.testo)), c.righe);
+  }
 }
 
 TEST_F(TestiTest, AbbreviaTesto) {

@@ -8,6 +8,7 @@
 #include "document_lines/entry/price_table_tools.h"
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/text_lines.h"
 #include "platform/file_io.h"
 #include "support/scripted_port.h"
 #include "support/test_environment.h"
@@ -146,12 +147,12 @@ TEST_F(TabellaPrezziStrumenti, TestoIncollatoContatoEImportato) {
   EXPECT_EQ(ContaColonneImport(QStringLiteral("a;b"), QStringLiteral(";")), 2);
   EXPECT_EQ(ContaColonneImport(QString(), QStringLiteral("\t")), 0);
   EXPECT_EQ(SeparatoreImport(QString()), QStringLiteral("\t"));
-  EXPECT_EQ(DimensioneImport(RigheImport(QStringLiteral("Quantità\t1\t10\r\nPrezzo\t5\t4\r\n")),
+  EXPECT_EQ(DimensioneImport(RigheDiTesto(QStringLiteral("Quantità\t1\t10\r\nPrezzo\t5\t4\r\n")),
                              QStringLiteral("\t")),
             QStringLiteral("(3x2)"));
 
   TabellaPrezziQta t = TabellaPrezziVuota(QString());
-  ASSERT_TRUE(ImportaTabellaPrezzi(t, RigheImport(QStringLiteral("Quantità\t1\t10\nPrezzo\t5\t4")),
+  ASSERT_TRUE(ImportaTabellaPrezzi(t, RigheDiTesto(QStringLiteral("Quantità\t1\t10\nPrezzo\t5\t4")),
                                    QStringLiteral("\t"), true));
   EXPECT_EQ(Riga(t, 0), (QStringList{"Quantità", "1", "10"}));
   EXPECT_EQ(Riga(t, 1), (QStringList{"Prezzo", "5", "4"}));

@@ -23,11 +23,13 @@ class Griglia;
 
 namespace qo {
 
+struct TabellaTesto;
+
 struct ServiziSottosistemi {
   // StampaTesto: prints rows primaRiga..ultimaRiga and columns primaColonna..ultimaColonna
-  // (−1 the last one) of the grid as a text list under the title; configurazione keeps the
-  // print configuration chosen between calls.
-  std::function<void(platform::Griglia& griglia, int tipoStampa, const QString& titolo,
+  // (−1 the last one) of the table (a grid's through TabellaDaGriglia) as a text list under
+  // the title; configurazione keeps the print configuration chosen between calls.
+  std::function<void(const TabellaTesto& tabella, int tipoStampa, const QString& titolo,
                      QString& configurazione, int primaRiga, int ultimaRiga, int primaColonna,
                      int ultimaColonna)>
       StampaTesto;

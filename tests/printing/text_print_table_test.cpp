@@ -19,15 +19,9 @@ class StampaTestoDaTabella : public test::AmbienteTest {
  protected:
   void SetUp() override {
     AmbienteTest::SetUp();
-    // A4 portrait at 9 points: 100 characters a line; no rule lines, no split cells.
-    AnteprimaLarghezzaVerticale = 210;
-    AnteprimaLarghezzaFoglio = 297;
-    DimensioneCarattereTab = 9;
+    // No rule lines, single spacing; the sheet and the splitting of long cells at their start
+    // values (a table this narrow is never split).
     InterlineaTab = 1;
-    FoglioOrizzontaleTab = false;
-    AnteprimaRigheAggiuntive = 0;
-    AnteprimaTroncaParoleOk = false;
-    AnteprimaPiuRigheOk = false;
     AnteprimaRigaVerticaleOk = false;
     AnteprimaRigaOrizzontaleOk = false;
     // Report 4 is printed as text.

@@ -1,7 +1,7 @@
 #pragma once
 
 // Services of the subsystems above the foundation that foundation routines call in the
-// middle of their work: the text print of a grid and the text viewer (printing), the system
+// middle of their work: the text print of a table and the text viewer (printing), the system
 // settings window (administration), the remote support, the sort dialog of a grid, the
 // folder choice and the element names of the main registries (registries), and the choice of
 // a default phrase from the notes table (document store). The foundation cannot include

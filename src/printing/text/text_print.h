@@ -1,9 +1,9 @@
 #pragma once
 
-// The text print of a grid or of a few lines: a monospaced listing built line by line for the
-// text print preview, with its settings, its column layout (widths fitted to the line, long
-// cells split or spread over several lines) and the choice, remembered per report, between
-// the text print and the graphic print of a grid.
+// The text print of a table (a grid's contents) or of a few lines: a monospaced listing built
+// line by line for the text print preview, with its settings, its column layout (widths fitted
+// to the line, long cells split or spread over several lines) and the choice, remembered per
+// report, between the text print and the graphic print of a table.
 
 #include "foundation/windows/grids/text_table.h"
 

@@ -35,10 +35,10 @@ namespace {
 using platform::CreaControllo;
 
 constexpr int RigheGrigliaConti = 1000;
-constexpr int ColNumero = 0;
+constexpr int ColNumeroConto = 0;
 constexpr int ColDescrizione = 1;
 constexpr int ColCondiviso = 2;
-constexpr int ColCodice = 3;
+constexpr int ColCodiceElencoConti = 3;
 constexpr int ColStato = 4;
 
 bool StatoAttivo(const QString& stato) {
@@ -153,7 +153,7 @@ TFormpConti::TFormpConti(QWidget* genitore)
 
   const char* titoli[] = {"N.", "Descrizione", "=Cto", "Cod.", "S/N."};
   for (int c = 0; c < 5; ++c) StringGrid1->ImpostaCella(c, 0, QString::fromUtf8(titoli[c]));
-  StringGrid1->ImpostaLarghezzaColonna(ColNumero, 44);
+  StringGrid1->ImpostaLarghezzaColonna(ColNumeroConto, 44);
   StringGrid1->ImpostaLarghezzaColonna(ColDescrizione, 330);
   for (int c = ColCondiviso; c <= ColStato; ++c) StringGrid1->ImpostaLarghezzaColonna(c, 56);
   CaricaGriglia();
@@ -167,21 +167,21 @@ TFormpConti::TFormpConti(QWidget* genitore)
 
   StringGrid1->ColoraCella = [this](int colonna, int riga, platform::AspettoCella& a) {
     const platform::Griglia& g = *StringGrid1;
-    const QChar tipo = TipoContoDaCodice(g.Cella(ColCodice, riga));
+    const QChar tipo = TipoContoDaCodice(g.Cella(ColCodiceElencoConti, riga));
     const QString stato = g.Cella(ColStato, riga).trimmed();
     int sfondo = riga % 2 == 1 ? 0xFFFFFF : ColoreRigheAlterne;
-    if (colonna == ColNumero)
+    if (colonna == ColNumeroConto)
       sfondo = 0xFFFFFF;
     else if (!stato.isEmpty() && stato.at(0).toUpper() != QLatin1Char('S'))
       sfondo = 16567778;
-    else if (ContoSchedaUnica(g.Cella(ColCodice, riga)))
+    else if (ContoSchedaUnica(g.Cella(ColCodiceElencoConti, riga)))
       sfondo = ColoreRigheAlterneAcquisti;
     int testo = 0;
     if (tipo == QLatin1Char('B') || tipo == QLatin1Char('N'))
       testo = 0x008000;
     else if (tipo == QLatin1Char('C') || tipo == QLatin1Char('S'))
       testo = 0x0000FF;
-    if (TestoVuoto(g.Cella(ColCodice, riga))) testo = 0;
+    if (TestoVuoto(g.Cella(ColCodiceElencoConti, riga))) testo = 0;
     DisegnaCellaGriglia(g, colonna, riga, colonna != ColDescrizione, false, a, sfondo, testo, -1);
   };
   StringGrid1->GestoreTasti = [this](int tasto, Qt::KeyboardModifiers) {
@@ -196,7 +196,7 @@ TFormpConti::TFormpConti(QWidget* genitore)
     if (riga + 1 < StringGrid1->rowCount()) ++riga;
     StringGrid1->setCurrentCell(riga, colonna);
     for (int n = 1; n <= riga && n < StringGrid1->rowCount(); ++n)
-      StringGrid1->ImpostaCella(ColNumero, n, NumeroRiga(n));
+      StringGrid1->ImpostaCella(ColNumeroConto, n, NumeroRiga(n));
     Modificato = true;
     return true;
   };
@@ -223,7 +223,7 @@ TFormpConti::TFormpConti(QWidget* genitore)
     if (ultima < 1 || !ServiziVicini().StampaTesto) return;
     ServiziVicini().StampaTesto(TabellaDaGriglia(*StringGrid1), 0,
                                 titolo + QStringLiteral("Elenco Conti"), configurazione, 1, ultima,
-                                0, ColCodice);
+                                0, ColCodiceElencoConti);
   });
   connect(BitBtn4, &QPushButton::clicked, this,
           [] { ApriHelp(QStringLiteral("prima_nota\\conti.html")); });
@@ -260,8 +260,8 @@ QList<RigaListaConti> TFormpConti::Righe() const {
   QList<RigaListaConti> righe;
   const int ultima = UltimaRigaPiena(*StringGrid1, ColDescrizione, ColStato);
   for (int n = 1; n <= ultima; ++n)
-    righe.append({StringGrid1->Cella(ColNumero, n), StringGrid1->Cella(ColDescrizione, n),
-                  StringGrid1->Cella(ColCondiviso, n), StringGrid1->Cella(ColCodice, n),
+    righe.append({StringGrid1->Cella(ColNumeroConto, n), StringGrid1->Cella(ColDescrizione, n),
+                  StringGrid1->Cella(ColCondiviso, n), StringGrid1->Cella(ColCodiceElencoConti, n),
                   StringGrid1->Cella(ColStato, n)});
   return righe;
 }
@@ -271,9 +271,10 @@ void TFormpConti::MostraRiga() {
   if (riga < 1) return;
   const bool prima = mostrando_;
   mostrando_ = true;
-  const QChar tipo = StringGrid1->Cella(ColCodice, riga).trimmed().toUpper().left(1).isEmpty()
-                         ? QChar()
-                         : StringGrid1->Cella(ColCodice, riga).trimmed().toUpper().at(0);
+  const QChar tipo =
+      StringGrid1->Cella(ColCodiceElencoConti, riga).trimmed().toUpper().left(1).isEmpty()
+          ? QChar()
+          : StringGrid1->Cella(ColCodiceElencoConti, riga).trimmed().toUpper().at(0);
   if (tipo == QLatin1Char('B') || tipo == QLatin1Char('N'))
     RadioButton2->setChecked(true);
   else if (tipo == QLatin1Char('C') || tipo == QLatin1Char('S'))
@@ -302,7 +303,7 @@ void TFormpConti::CambiaTipo() {
   if (riga < 1) return;
   const int tipo = RadioButton2->isChecked() ? 1 : RadioButton3->isChecked() ? 2 : 0;
   // These clicks change the stored account, so they count as changes to save.
-  StringGrid1->ImpostaCella(ColCodice, riga,
+  StringGrid1->ImpostaCella(ColCodiceElencoConti, riga,
                             QString(LetteraTipoConto(tipo, CheckBox1->isChecked())));
   StringGrid1->ImpostaCella(ColStato, riga,
                             CheckBox2->isChecked() ? QString() : QStringLiteral("N"));

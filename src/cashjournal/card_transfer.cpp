@@ -22,8 +22,6 @@ namespace qo {
 
 namespace {
 
-const QString EtichettaBlocco = QStringLiteral("Prima Nota Contabile");
-
 QByteArray DatiMovimento(const RecMovPn& mov) {
   QByteArray dati;
   for (const QString& r : RigheMovimento(mov)) dati += platform::AWindows1252(r) + "\r\n";
@@ -126,7 +124,7 @@ EsitoCopiaScheda CopiaRigheSuSchedaDestinazione(const QList<RigaScheda>& righe, 
   const bool unicaDestinazione = SchedaUnicaOk;
   const QString numeroDestinazione = NumContoAttivo;
   const QString percorso = PercorsoSchedaConto(destinazione.Mese, destinazione.Anno);
-  if (!BloccaArchivio(percorso, EtichettaBlocco)) {
+  if (!BloccaArchivio(percorso, EtichettaBloccoPrimaNota)) {
     RipristinaContoAttivo(sorgente);
     return esito;
   }
@@ -211,7 +209,7 @@ bool RiportaSaldoGennaio(double saldo, int annoDicembre) {
   if (SchedaUnicaOk) return false;
   const int anno = annoDicembre + 1;
   const QString percorso = PercorsoSchedaConto(1, anno);
-  if (!BloccaArchivio(percorso, EtichettaBlocco)) return false;
+  if (!BloccaArchivio(percorso, EtichettaBloccoPrimaNota)) return false;
   QString codice, descrizione;
   CercaCodiceSaldo(codice, descrizione);
   if (ModoRete) LoadNumProgrPNota(true);

@@ -16,6 +16,9 @@ namespace qo {
 inline const QString FileSchedaPnTmp = QStringLiteral("SchedaPn.tmp");
 QString PercorsoSchedaPnTmp();
 
+// The label of the lock on a card file while rows are written into it.
+inline const QString EtichettaBloccoPrimaNota = QStringLiteral("Prima Nota Contabile");
+
 // The card a copy or move goes to.
 struct SchedaDestinazione {
   TSaveContoAttivo Conto;

@@ -21,10 +21,6 @@ namespace qo {
 
 namespace {
 
-QString Importo(double v, bool vuotoSeZero) {
-  return FormattaNumero(CodFormatoImportiPn, vuotoSeZero, v);
-}
-
 bool LeggiImportoCella(const QString& testo, double& valore) {
   valore = 0;
   if (testo.trimmed().isEmpty()) return true;
@@ -120,8 +116,8 @@ QStringList CelleRigaRicerca(const RigaRicercaPn& r, int ordine, double& saldo) 
   celle[0] = r.Data.isValid() ? r.Data.toString(QStringLiteral("dd/MM/yyyy")) : QString();
   celle[1] = r.Codice.left(5);
   celle[2] = r.Annotazione;
-  celle[r.Entrata ? 3 : 4] = Importo(r.Importo, true);
-  celle[5] = Importo(saldo, true);
+  celle[r.Entrata ? 3 : 4] = ImportoPn(r.Importo, true);
+  celle[5] = ImportoPn(saldo, true);
   celle[6] = r.NumReg != 0 ? QString::number(r.NumReg) : QString();
   celle[7] = FormattaNumero(1, false, ordine);
   celle[8] = r.Conto;

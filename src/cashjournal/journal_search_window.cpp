@@ -66,17 +66,6 @@ QDate DataLavoroQ() {
   return QDate(AnnoLavoro, MeseLavoro, GiornoLavoro);
 }
 
-QDateEdit* CampoData(QWidget* genitore, const char* nome) {
-  auto* campo = CreaControllo<QDateEdit>(genitore, nome);
-  campo->setCalendarPopup(true);
-  campo->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  return campo;
-}
-
-QString Importo(double v, bool vuoto) {
-  return FormattaNumero(CodFormatoImportiPn, vuoto, v);
-}
-
 bool TestoVisibile(const QString& testo) {
   return !testo.trimmed().isEmpty();
 }
@@ -89,9 +78,9 @@ TFormpRicerc::TFormpRicerc(QWidget* genitore)
   SpinEdit_anno = CreaControllo<QSpinBox>(this, "SpinEdit_anno");
   SpinEdit_anno->setRange(1900, 2400);
   RadioButton_dal = CreaControllo<QRadioButton>(this, "RadioButton_dal", QStringLiteral("dal ..."));
-  DateTimePicker_dal = CampoData(this, "DateTimePicker_dal");
+  DateTimePicker_dal = CampoDataPn(this, "DateTimePicker_dal");
   Label_al = CreaControllo<QLabel>(this, "Label_al", QStringLiteral("al"));
-  DateTimePicker_al = CampoData(this, "DateTimePicker_al");
+  DateTimePicker_al = CampoDataPn(this, "DateTimePicker_al");
   ComboBox_Per = CreaControllo<QComboBox>(this, "ComboBox_Per");
   ComboBox_Per->addItems(VociPeriodo());
   ComboBox1 = CreaControllo<QComboBox>(this, "ComboBox1");
@@ -460,13 +449,13 @@ void TFormpRicerc::CalcolaTotaliRicerca() {
   if (JvSg->rowCount() < NumRigheTrovate + 3) JvSg->setRowCount(NumRigheTrovate + 3);
   SvuotaRigheGriglia(*JvSg, NumRigheTrovate + 1);
   const int totale = NumRigheTrovate + 1;
-  const QString entrate = Importo(t.Entrate, true);
-  const QString uscite = Importo(t.Uscite, true);
+  const QString entrate = ImportoPn(t.Entrate, true);
+  const QString uscite = ImportoPn(t.Uscite, true);
   JvSg->ImpostaCella(3, totale, entrate);
   JvSg->ImpostaCella(4, totale, uscite);
   if (!entrate.isEmpty() || !uscite.isEmpty()) JvSg->ImpostaCella(2, totale, QStringLiteral("Totale"));
   const double differenza = t.Entrate - t.Uscite;
-  const QString testo = Importo(differenza > 0 ? differenza : -differenza, true);
+  const QString testo = ImportoPn(differenza > 0 ? differenza : -differenza, true);
   JvSg->ImpostaCella(differenza > 0 ? 3 : 4, totale + 1, testo);
   if (!testo.isEmpty()) JvSg->ImpostaCella(2, totale + 1, QStringLiteral("Saldo"));
   const SaldoMedio s = CalcolaSaldoMedio(righe, DataLavoroQ());
@@ -474,11 +463,11 @@ void TFormpRicerc::CalcolaTotaliRicerca() {
     Label2->clear();
     return;
   }
-  QString testoMedio = QStringLiteral("Saldo medio ") + Importo(s.Media, false);
+  QString testoMedio = QStringLiteral("Saldo medio ") + ImportoPn(s.Media, false);
   QString suggerimento = QStringLiteral("Saldo medio calcolato su ") + QString::number(s.Giorni) +
                          QStringLiteral(" giorni");
   if (s.ConOggi) {
-    testoMedio += QStringLiteral(" (") + Importo(s.MediaOggi, false) + QLatin1Char(')');
+    testoMedio += QStringLiteral(" (") + ImportoPn(s.MediaOggi, false) + QLatin1Char(')');
     suggerimento += QStringLiteral(" (") + QString::number(s.GiorniOggi) +
                     QStringLiteral(" giorni al ") +
                     FormattaData(GiornoLavoro, MeseLavoro, AnnoLavoro) + QLatin1Char(')');
@@ -508,7 +497,7 @@ void TFormpRicerc::JvSgClick() {
     if (!JvSg->Cella(3, riga).trimmed().isEmpty()) e = ConvertiRealeFlag(JvSg->Cella(3, riga), CodFormatoImportiPn, errore);
     if (!JvSg->Cella(4, riga).trimmed().isEmpty()) u = ConvertiRealeFlag(JvSg->Cella(4, riga), CodFormatoImportiPn, errore);
     if (errore) MostraErrore(QStringLiteral("Valore numerico errato (") + TestoNumeroErrato + QLatin1Char(')'));
-    Edit_Somma->setText(Importo(somma + e - u, false));
+    Edit_Somma->setText(ImportoPn(somma + e - u, false));
   } else {
     Edit_ElCod->setText(JvSg->Cella(1, riga));
   }

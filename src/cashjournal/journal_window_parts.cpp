@@ -2,6 +2,7 @@
 
 #include "cashjournal/active_account.h"
 #include "foundation/settings/last_used_values.h"
+#include "platform/window_helpers.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -11,6 +12,13 @@
 #include <QSpinBox>
 
 namespace qo {
+
+QDateEdit* CampoDataPn(QWidget* genitore, const char* nome) {
+  auto* campo = platform::CreaControllo<QDateEdit>(genitore, nome);
+  campo->setCalendarPopup(true);
+  campo->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  return campo;
+}
 
 void CaricaContiConSpunte(QComboBox& conti, QListWidget& spunte) {
   CaricaComboConti(&conti, false);

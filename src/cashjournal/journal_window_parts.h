@@ -9,8 +9,12 @@ class QDateEdit;
 class QListWidget;
 class QRadioButton;
 class QSpinBox;
+class QWidget;
 
 namespace qo {
+
+// A date control with its calendar, showing dd/MM/yyyy.
+QDateEdit* CampoDataPn(QWidget* genitore, const char* nome);
 
 // Fills the accounts' combo (not numbered), the check list with the same accounts (unticked),
 // and selects the active account in the combo.

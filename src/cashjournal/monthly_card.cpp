@@ -21,6 +21,10 @@ QString TestoImporto(double importo) {
 
 }  // namespace
 
+QString ImportoPn(double v, bool vuotoSeZero) {
+  return FormattaNumero(CodFormatoImportiPn, vuotoSeZero, v);
+}
+
 RigaScheda RigaDaMovimento(const RecMovPn& mov, bool schedaUnica) {
   RigaScheda r;
   r.Data = schedaUnica && mov.Mese > 0 ? FormattaData(mov.Giorno, mov.Mese, mov.Anno)

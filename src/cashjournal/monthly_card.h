@@ -12,6 +12,8 @@ namespace qo {
 
 // The number-format code of cash-journal amounts.
 inline constexpr int CodFormatoImportiPn = 12;
+// A cash-journal amount in that format (empty for zero when vuotoSeZero).
+QString ImportoPn(double v, bool vuotoSeZero);
 
 // One card row as shown: "gg" (or "data" on a single card), "Codice", "Annotazione",
 // "Entrate", "Uscite", "N.Progressivo".

@@ -61,11 +61,6 @@ constexpr int ColAnnotazione = 2;
 constexpr int ColEntrate = 3;
 constexpr int ColUscite = 4;
 constexpr int ColNumero = 5;
-const QString EtichettaBlocco = QStringLiteral("Prima Nota Contabile");
-
-QString Importo(double valore) {
-  return FormattaNumero(CodFormatoImportiPn, false, valore);
-}
 
 // Runs azione when the watched control receives an event of the given kind (a click on a
 // label, a double click on the toolbar), which those controls have no signal for.
@@ -597,7 +592,7 @@ void TFormpScheda::CalcolaTotali(int k) {
                                            {13, totU},
                                            {16, totE - totU}};
   for (const auto& [n, v] : valori) {
-    TestiTotali[std::size_t(n)] = Importo(v);
+    TestiTotali[std::size_t(n)] = ImportoPn(v, false);
     Label[std::size_t(n)]->setText(TestiTotali[std::size_t(n)]);
   }
 }
@@ -641,7 +636,7 @@ void TFormpScheda::AggiornaRigaDaCodice(int riga) {
   const int colonna = entrata ? ColEntrate : ColUscite;
   if (!errore && predefinito != 0 && TestoVuoto(JvSg->Cella(colonna, riga)) &&
       !codice.startsWith('X')) {
-    JvSg->ImpostaCella(colonna, riga, Importo(predefinito));
+    JvSg->ImpostaCella(colonna, riga, ImportoPn(predefinito, false));
     Modificato = true;
   }
 }
@@ -879,7 +874,7 @@ void TFormpScheda::SommaRigaAttiva() {
   const double entrata = valore(JvSg->Cella(ColEntrate, riga));
   const double uscita = valore(JvSg->Cella(ColUscite, riga));
   const double somma = valore(Edit1->text());
-  Edit1->setText(Importo(somma + entrata - uscita));
+  Edit1->setText(ImportoPn(somma + entrata - uscita, false));
 }
 
 void TFormpScheda::NotaCellaModificata() {
@@ -1145,7 +1140,7 @@ bool VisualizzaSchedaMensile() {
     const int mese = MeseContoAttivo >= 1 && MeseContoAttivo <= 12 ? MeseContoAttivo : MeseLavoro;
     const int anno = AnnoContoAttivo > 0 ? AnnoContoAttivo : AnnoLavoro;
     const QString percorso = PercorsoSchedaConto(mese, anno);
-    if (!BloccaArchivio(percorso, EtichettaBlocco)) break;
+    if (!BloccaArchivio(percorso, EtichettaBloccoPrimaNota)) break;
     {
       TFormpScheda finestra(nullptr, mese, anno);
       platform::MostraModale(finestra);

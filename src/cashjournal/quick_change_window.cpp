@@ -1,6 +1,7 @@
 #include "cashjournal/quick_change_window.h"
 
 #include "cashjournal/active_account.h"
+#include "cashjournal/journal_window_parts.h"
 #include "cashjournal/journal_windows.h"
 #include "cashjournal/movement_codes.h"
 #include "cashjournal/movement_codes_window.h"
@@ -40,13 +41,6 @@ namespace {
 
 using platform::CreaControllo;
 
-QDateEdit* CampoData(QWidget* genitore, const char* nome) {
-  auto* campo = CreaControllo<QDateEdit>(genitore, nome);
-  campo->setCalendarPopup(true);
-  campo->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  return campo;
-}
-
 QString CodiceNormalizzato(const QString& testo) {
   return NormalizzaCodMov(testo, true).left(5);
 }
@@ -68,8 +62,8 @@ TFormpModDaa::TFormpModDaa(QWidget* genitore, const QString& codice, bool scelta
   Label1 = CreaControllo<QLabel>(this, "Label1", QStringLiteral("Sul Conto"));
   ComboBox1 = CreaControllo<QComboBox>(this, "ComboBox1");
   ComboBox1->setMinimumWidth(240);
-  DateTimePicker1 = CampoData(this, "DateTimePicker1");
-  DateTimePicker2 = CampoData(this, "DateTimePicker2");
+  DateTimePicker1 = CampoDataPn(this, "DateTimePicker1");
+  DateTimePicker2 = CampoDataPn(this, "DateTimePicker2");
   RadioButton1 = CreaControllo<QRadioButton>(
       this, "RadioButton1", QStringLiteral("modifica le registrazioni dal codice"));
   Edit1 = CreaControllo<QLineEdit>(this, "Edit1");

@@ -29,7 +29,7 @@ namespace {
 
 using platform::CreaControllo;
 
-constexpr int Colonne = 6;
+constexpr int ColonneRegistrazioni = 6;
 constexpr int RigheIniziali = 300;
 constexpr int RigheScorta = 30;
 
@@ -119,7 +119,7 @@ QList<qsizetype> RigheConFiltro(const QList<QStringList>& righe, const QString& 
 
 TFormTabSch::TFormTabSch(QWidget* genitore, const QString& titolo, const QString& percorso)
     : FinestraModale(genitore, "TFormTabSch", QStringLiteral("Tabella ...")), Percorso(percorso) {
-  CreaTabellaFile(this, Colonne, RigheIniziali + 1);
+  CreaTabellaFile(this, ColonneRegistrazioni, RigheIniziali + 1);
   StringGrid1->ImpostaAltezzaRighe(16);
   Button1 = CreaControllo<QPushButton>(this, "Button1", QStringLiteral("Modifica"));
   Button1->setToolTip(QStringLiteral("Consente la modifica dei dati in tabella"));
@@ -158,8 +158,9 @@ TFormTabSch::TFormTabSch(QWidget* genitore, const QString& titolo, const QString
   const QList<RegistrazioneStandard> righe = CaricaTabellaRegistrazioni(Percorso);
   Mostra(*StringGrid2_Letto, righe);
   Mostra(*StringGrid1, righe);
-  const int larghezze[Colonne] = {50, 70, 330, 100, 100, 180};
-  for (int c = 0; c < Colonne; ++c) StringGrid1->ImpostaLarghezzaColonna(c, larghezze[c]);
+  const int larghezze[ColonneRegistrazioni] = {50, 70, 330, 100, 100, 180};
+  for (int c = 0; c < ColonneRegistrazioni; ++c)
+    StringGrid1->ImpostaLarghezzaColonna(c, larghezze[c]);
   for (int c : {3, 4}) StringGrid1->ImpostaAllineamento(c, Qt::AlignRight);
   ImpostaAspettoGriglia(*StringGrid1);
   StringGrid1->ImpostaModifica(false);
@@ -205,7 +206,7 @@ TFormTabSch::TFormTabSch(QWidget* genitore, const QString& titolo, const QString
     const int colonna = StringGrid1->currentColumn();
     if (colonna == 1) CompletaCodice(riga);
     if (!invio) return false;
-    if (colonna + 1 < Colonne)
+    if (colonna + 1 < ColonneRegistrazioni)
       StringGrid1->setCurrentCell(riga, colonna + 1);
     else if (riga + 1 < StringGrid1->rowCount())
       StringGrid1->setCurrentCell(riga + 1, 0);

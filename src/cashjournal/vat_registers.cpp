@@ -30,7 +30,7 @@ int Chiave(const QDate& d) {
 }
 
 // An amount cell read back as the register reads it: empty is 0; false when not a number.
-bool LeggiImporto(const QString& testo, double& valore) {
+bool LeggiImportoRegistro(const QString& testo, double& valore) {
   valore = 0;
   if (testo.trimmed().isEmpty()) return true;
   return ConvertiNumero(testo, valore, CodImporti);
@@ -331,7 +331,7 @@ QString CompilatoreRegistroIva::SommaColonna(int colonna, int prima, int ultima)
   double somma = 0;
   for (int r = prima; r <= ultima && r > 0; ++r) {
     double valore = 0;
-    if (!LeggiImporto(registro_.Righe[static_cast<std::size_t>(r)][colonna], valore))
+    if (!LeggiImportoRegistro(registro_.Righe[static_cast<std::size_t>(r)][colonna], valore))
       return QStringLiteral("*Err*");
     somma += valore;
   }

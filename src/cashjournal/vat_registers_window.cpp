@@ -47,7 +47,7 @@ void MostraSerieRegistro(int tipo, QGroupBox& riquadro, QListWidget& lista) {
   if (corrente >= 0 && corrente < lista.count()) lista.item(corrente)->setCheckState(Qt::Checked);
 }
 
-QString Pulito(const QString& testo) {
+QString PulitoRegistro(const QString& testo) {
   QString pulito;
   for (const QChar c : testo)
     if (c.unicode() >= 32 && c != u'|') pulito += c;
@@ -72,7 +72,8 @@ void DidascaliaTutti(QPushButton& pulsante, bool stato) {
 }  // namespace
 
 QString ComponiParametriLiquidazione(const QString& maggiorazione, const QString& credito) {
-  return Pulito(maggiorazione) + QLatin1Char('|') + Pulito(credito) + QLatin1Char('|');
+  return PulitoRegistro(maggiorazione) + QLatin1Char('|') + PulitoRegistro(credito) +
+         QLatin1Char('|');
 }
 
 void LeggiParametriLiquidazione(const QString& testo, QString& maggiorazione, QString& credito) {

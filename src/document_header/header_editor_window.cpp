@@ -108,7 +108,7 @@ constexpr int LarghezzaPulsanti = 90;
 // Background of the grids of a credit note.
 constexpr int ColoreNotaCredito = 16567778;
 
-QLineEdit* Campo(QWidget* genitore, const char* nome, int larghezza = 0) {
+QLineEdit* CasellaTesto(QWidget* genitore, const char* nome, int larghezza = 0) {
   auto* e = CreaControllo<QLineEdit>(genitore, nome);
   if (larghezza > 0) e->setFixedWidth(larghezza);
   return e;
@@ -260,10 +260,10 @@ void VisibilitaPerTipo() {
 TFormMfat1::TFormMfat1(QWidget* parent)
     : FinestraModale(parent, "FormMfat1", QStringLiteral("Dati testata documento")) {
   // Document.
-  Edit1_NomeDoc = Campo(this, "Edit1_NomeDoc");
+  Edit1_NomeDoc = CasellaTesto(this, "Edit1_NomeDoc");
   Button_TabNomeDoc = Pulsante(this, "Button_TabNomeDoc", QStringLiteral("..."));
   JvXPButton2 = Pulsante(this, "JvXPButton2", QStringLiteral("<"));
-  Edit2 = Campo(this, "Edit2", 120);
+  Edit2 = CasellaTesto(this, "Edit2", 120);
   JvXPButton3 = Pulsante(this, "JvXPButton3", QStringLiteral("<"));
   Label1 = Etichetta(this, "Label1", QString());
   DateTimePicker1 = CreaControllo<QDateEdit>(this, "DateTimePicker1");
@@ -284,16 +284,16 @@ TFormMfat1::TFormMfat1(QWidget* parent)
   GroupBox1 = CreaControllo<QGroupBox>(this, "GroupBox1", QStringLiteral(" Cliente "));
   Label_Cognome = Etichetta(GroupBox1, "Label_Cognome", QString());
   Label_Nome = Etichetta(GroupBox1, "Label_Nome", QString());
-  Edit3 = Campo(GroupBox1, "Edit3");
-  Edit4 = Campo(GroupBox1, "Edit4");
-  Edit5 = Campo(GroupBox1, "Edit5");
-  Edit21 = Campo(GroupBox1, "Edit21");
-  Edit6 = Campo(GroupBox1, "Edit6", 70);
-  Edit22 = Campo(GroupBox1, "Edit22", 40);
-  Edit23 = Campo(GroupBox1, "Edit23");
-  Edit_Piva = Campo(GroupBox1, "Edit_Piva");
+  Edit3 = CasellaTesto(GroupBox1, "Edit3");
+  Edit4 = CasellaTesto(GroupBox1, "Edit4");
+  Edit5 = CasellaTesto(GroupBox1, "Edit5");
+  Edit21 = CasellaTesto(GroupBox1, "Edit21");
+  Edit6 = CasellaTesto(GroupBox1, "Edit6", 70);
+  Edit22 = CasellaTesto(GroupBox1, "Edit22", 40);
+  Edit23 = CasellaTesto(GroupBox1, "Edit23");
+  Edit_Piva = CasellaTesto(GroupBox1, "Edit_Piva");
   Label27 = Etichetta(GroupBox1, "Label27", QStringLiteral("Cod.Fiscale"));
-  Edit_CF = Campo(GroupBox1, "Edit_CF");
+  Edit_CF = CasellaTesto(GroupBox1, "Edit_CF");
   CheckBox_Mod =
       CreaControllo<QCheckBox>(GroupBox1, "CheckBox_Mod", QStringLiteral("Modifica dati"));
   SpeedButton_CbDest = Pulsante(GroupBox1, "SpeedButton_CbDest", QStringLiteral("Cambio"));
@@ -309,9 +309,9 @@ TFormMfat1::TFormMfat1(QWidget* parent)
 
   // Goods destination.
   Label5 = Etichetta(GroupBox1, "Label5", QStringLiteral("Destinazione merce"));
-  Edit7 = Campo(GroupBox1, "Edit7");
-  Edit8 = Campo(GroupBox1, "Edit8");
-  Edit9 = Campo(GroupBox1, "Edit9");
+  Edit7 = CasellaTesto(GroupBox1, "Edit7");
+  Edit8 = CasellaTesto(GroupBox1, "Edit8");
+  Edit9 = CasellaTesto(GroupBox1, "Edit9");
   Button1_dm = Pulsante(GroupBox1, "Button1_dm", QStringLiteral("..."));
   Button_RicCli = Pulsante(GroupBox1, "Button_RicCli", QStringLiteral("Cerca"));
   Button_RicPers = Pulsante(GroupBox1, "Button_RicPers", QStringLiteral("Contatti"));
@@ -353,37 +353,37 @@ TFormMfat1::TFormMfat1(QWidget* parent)
   Label6_sc = Etichetta(costi, "Label6_sc", QStringLiteral("Sconti"));
   Label12_sc = Etichetta(costi, "Label12_sc", QStringLiteral("__________ Sconti __________"));
   Label9 = Etichetta(costi, "Label9", QStringLiteral("Aggiuntivo"));
-  Edit30 = Campo(costi, "Edit30", 60);
+  Edit30 = CasellaTesto(costi, "Edit30", 60);
   Edit30->setToolTip(
       QStringLiteral("Sconto Aggiuntivo sul totale documento (Es. Pag. in Contati)"));
   Label22 = Etichetta(costi, "Label22", QStringLiteral("%"));
-  Edit13 = Campo(costi, "Edit13", 60);
+  Edit13 = CasellaTesto(costi, "Edit13", 60);
   Label10 = Etichetta(costi, "Label10", QStringLiteral("+"));
-  Edit14 = Campo(costi, "Edit14", 40);
+  Edit14 = CasellaTesto(costi, "Edit14", 40);
   Label11 = Etichetta(costi, "Label11", QStringLiteral("+"));
-  Edit15 = Campo(costi, "Edit15", 40);
+  Edit15 = CasellaTesto(costi, "Edit15", 40);
   Label12_Trasp = Etichetta(costi, "Label12_Trasp", QStringLiteral("Spese Trasporto"));
-  Edit16 = Campo(costi, "Edit16", 80);
+  Edit16 = CasellaTesto(costi, "Edit16", 80);
   Edit16->setToolTip(QStringLiteral("Se minore di 0,50 si intende in %"));
-  Edit17 = Campo(costi, "Edit17", 45);
+  Edit17 = CasellaTesto(costi, "Edit17", 45);
   Label14_Spese = Etichetta(costi, "Label14_Spese", QStringLiteral("Spese varie"));
-  Edit18 = Campo(costi, "Edit18", 80);
-  Edit19 = Campo(costi, "Edit19", 45);
+  Edit18 = CasellaTesto(costi, "Edit18", 80);
+  Edit19 = CasellaTesto(costi, "Edit19", 45);
   Label16_Bolli = Etichetta(costi, "Label16_Bolli", QStringLiteral("Bolli"));
-  Edit20 = Campo(costi, "Edit20", 80);
+  Edit20 = CasellaTesto(costi, "Edit20", 80);
   Label24_RitAc = Etichetta(costi, "Label24_RitAc", QStringLiteral("Ritenuta Acc."));
-  Edit28 = Campo(costi, "Edit28", 82);
-  Edit28b = Campo(costi, "Edit28b", 40);
+  Edit28 = CasellaTesto(costi, "Edit28", 82);
+  Edit28b = CasellaTesto(costi, "Edit28b", 40);
   Label_GestRitAcc = Etichetta(costi, "Label_GestRitAcc", QStringLiteral("Ritenuta d'acconto"));
   Label23_Contr3 = Etichetta(costi, "Label23_Contr3", QStringLiteral("Contributi %"));
-  Edit29_Contr = Campo(costi, "Edit29_Contr", 60);
+  Edit29_Contr = CasellaTesto(costi, "Edit29_Contr", 60);
   ComboBox_Contr = CreaControllo<QComboBox>(costi, "ComboBox_Contr");
   ComboBox_Contr->addItems(
       {QStringLiteral("Cassa"), QStringLiteral("INPS"), QStringLiteral("Enasarco")});
-  Edit31 = Campo(costi, "Edit31", 45);
+  Edit31 = CasellaTesto(costi, "Edit31", 45);
   Label31 = Etichetta(costi, "Label31", QStringLiteral("iva"));
   Label23_Esz = Etichetta(costi, "Label23_Esz", QStringLiteral("Esenzione"));
-  Edit29_Esz = Campo(costi, "Edit29_Esz", 60);
+  Edit29_Esz = CasellaTesto(costi, "Edit29_Esz", 60);
   const auto iva = [costi](const char* nome) {
     return Etichetta(costi, nome, QStringLiteral("iva"));
   };
@@ -401,10 +401,10 @@ TFormMfat1::TFormMfat1(QWidget* parent)
   // Work phases.
   auto* fasi = CreaControllo<QWidget>(this, "Panel_Fasi");
   Label12a = Etichetta(fasi, "Label12a", QStringLiteral("Tipo"));
-  Edit32a = Campo(fasi, "Edit32a", 60);
+  Edit32a = CasellaTesto(fasi, "Edit32a", 60);
   Button_Fasia = Pulsante(fasi, "Button_Fasia", QStringLiteral("..."));
   Label12b = Etichetta(fasi, "Label12b", QStringLiteral("Fase"));
-  Edit32b = Campo(fasi, "Edit32b", 60);
+  Edit32b = CasellaTesto(fasi, "Edit32b", 60);
   Button_Fasib = Pulsante(fasi, "Button_Fasib", QStringLiteral("..."));
   CheckBox_Fase = CreaControllo<QCheckBox>(fasi, "CheckBox_Fase", QString());
   Label_Fasi = Etichetta(fasi, "Label_Fasi", QString());
@@ -427,9 +427,9 @@ TFormMfat1::TFormMfat1(QWidget* parent)
                                              QStringLiteral("Aggiorna Impegnato"));
   Label_Pag_Trasf = Etichetta(Panel_Stato, "Label_Pag_Trasf", QString());
   Label_Pag_Trasf->setWordWrap(true);
-  Edit_TpPag = Campo(Panel_Stato, "Edit_TpPag");
-  Edit_ImPag = Campo(Panel_Stato, "Edit_ImPag");
-  Edit_DtPag = Campo(Panel_Stato, "Edit_DtPag");
+  Edit_TpPag = CasellaTesto(Panel_Stato, "Edit_TpPag");
+  Edit_ImPag = CasellaTesto(Panel_Stato, "Edit_ImPag");
+  Edit_DtPag = CasellaTesto(Panel_Stato, "Edit_DtPag");
   Label18_Ut = Etichetta(Panel_Stato, "Label18_Ut", QString());
   Label18_Ut->setWordWrap(true);
   platform::LayoutFinestra(

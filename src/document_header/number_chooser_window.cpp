@@ -32,7 +32,7 @@ namespace {
 
 const QString NomeNascosto = QStringLiteral(">>> ??? <<<");
 const QString ColoreBlu = QStringLiteral("color: #0000FF;");
-const QString ColoreMarrone = QStringLiteral("color: #800000;");
+const QString StileColoreMarrone = QStringLiteral("color: #800000;");
 
 }  // namespace
 
@@ -210,7 +210,7 @@ void TFormNumFat::Aggiorna() {
       const QString precedente = letto ? TestoDataDoc() : QString();
       NumDocAttivo = numero;
       Label3_VisCli->setText(QStringLiteral("Data doc. precedente :   ") + precedente);
-      Label3_VisCli->setStyleSheet(ColoreMarrone);
+      Label3_VisCli->setStyleSheet(StileColoreMarrone);
       Label4->setText(QString());
     }
   }

@@ -16,12 +16,6 @@ void AzzeraStatoParametriTipo() {
 
 namespace {
 
-bool TipoTra(int tipo, std::initializer_list<int> tipi) {
-  for (int t : tipi)
-    if (t == tipo) return true;
-  return false;
-}
-
 struct Regole {
   StatiControlli stati;
   void Mostra(std::initializer_list<const char*> nomi, bool visibile) {

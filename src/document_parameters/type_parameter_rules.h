@@ -9,10 +9,18 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <vector>
 
 namespace qo {
+
+// True when tipo is one of tipi.
+inline bool TipoTra(int tipo, std::initializer_list<int> tipi) {
+  for (int t : tipi)
+    if (t == tipo) return true;
+  return false;
+}
 
 // What the rules read besides the controls: the type and the settings of the program.
 struct ContestoParametri {

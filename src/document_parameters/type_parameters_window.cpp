@@ -112,10 +112,6 @@ int CodiceFormato(int formato) {
   }
 }
 
-bool TipoTra(int tipo, std::initializer_list<int> tipi) {
-  return std::find(tipi.begin(), tipi.end(), tipo) != tipi.end();
-}
-
 QString Q(const char* s) {
   return QString::fromUtf8(s);
 }
@@ -139,7 +135,7 @@ QStringList VociOrdineDettaglio() {
   return v;
 }
 
-QStringList VociDatiAggiuntivi() {
+QStringList VociDatiAggiuntiviTipo() {
   QStringList v;
   for (int n = 1; n <= 33; ++n)
     v << QStringLiteral("%1 %2").arg(n, 2, 10, QLatin1Char('0')).arg(NomeDatoAggiuntivo[n]);
@@ -547,7 +543,7 @@ std::vector<DefControllo> TabellaControlli(int tipo) {
        Q("Nel nome file PDF si può utilizzare il valore del dato aggiuntivo ..."),
        &DatoAggNomePdfOk},
       {60, Tipo::Elenco, "DatoAggNomePdf", Q("dato aggiuntivo"), &DatoAggNomePdf,
-       VociDatiAggiuntivi()},
+       VociDatiAggiuntiviTipo()},
       {60, Tipo::Flag, "NomePdfPersOk", Q("Personalizzare i nomi file PDF"), &NomePdfPersOk},
       {60, Tipo::Testo, "NomePdfPers", Q("nome file PDF"), &NomePdfPers},
       {60,
@@ -1839,7 +1835,7 @@ void TFormSysFat::Button_ModificaModuloClick(int n) {
   auto* elenco = Trova<QComboBox>(this, "DatoAggNomePdf");
   const int i = elenco->currentIndex();
   elenco->clear();
-  elenco->addItems(VociDatiAggiuntivi());
+  elenco->addItems(VociDatiAggiuntiviTipo());
   elenco->setCurrentIndex(i);
 }
 

@@ -49,7 +49,7 @@ QString Spazi(int n) {
   return QString(n, QLatin1Char(' '));
 }
 
-QString Cella(const SchemaColonneRiep& c, ColonnaRiep tipo, const RigaRiepilogo& r) {
+QString CellaRiepilogo(const SchemaColonneRiep& c, ColonnaRiep tipo, const RigaRiepilogo& r) {
   return TestoCellaRiepilogo(c, tipo, r);
 }
 
@@ -88,7 +88,7 @@ int AnnoCellaData(const QString& testo) {
 
 // The year of a row's document: its store's year, or the year of its "Data" cell.
 int AnnoRiga(const SchemaColonneRiep& c, const RigaRiepilogo& r) {
-  return r.Anno > 0 ? r.Anno : AnnoCellaData(Cella(c, ColonnaRiep::Data, r));
+  return r.Anno > 0 ? r.Anno : AnnoCellaData(CellaRiepilogo(c, ColonnaRiep::Data, r));
 }
 
 }  // namespace
@@ -154,10 +154,11 @@ void EsportaRiepilogoFilconad(const SchemaColonneRiep& colonne,
     std::set<std::tuple<int, int, int>> scritti;
     for (const RigaRiepilogo* r : righe) {
       if (r == nullptr) continue;
-      if (ConvertiIntero(Cella(colonne, ColonnaRiep::Progr, *r)) <= 0) continue;
-      if (AnnoCellaData(Cella(colonne, ColonnaRiep::Data, *r)) <= 0) continue;
+      if (ConvertiIntero(CellaRiepilogo(colonne, ColonnaRiep::Progr, *r)) <= 0) continue;
+      if (AnnoCellaData(CellaRiepilogo(colonne, ColonnaRiep::Data, *r)) <= 0) continue;
       const int anno = AnnoRiga(colonne, *r);
-      const int serie = IndiceBollettarioDaLettera(Cella(colonne, ColonnaRiep::Bollettario, *r));
+      const int serie =
+          IndiceBollettarioDaLettera(CellaRiepilogo(colonne, ColonnaRiep::Bollettario, *r));
       if (scritti.count({anno, serie, r->Numero}) > 0) continue;
       auto libro = chiaviLibri.find({anno, serie});
       if (libro == chiaviLibri.end()) {
@@ -198,11 +199,11 @@ FileCommercialista RaccogliFileCommercialista(const SchemaColonneRiep& colonne,
   std::set<std::tuple<int, int, int>> visti;
   for (const RigaRiepilogo* r : righe) {
     if (r == nullptr) continue;
-    const QString progr = Cella(colonne, ColonnaRiep::Progr, *r);
+    const QString progr = CellaRiepilogo(colonne, ColonnaRiep::Progr, *r);
     if (progr.trimmed().isEmpty()) continue;
     if (!visti.insert({r->Anno, r->Bollettario, r->Numero}).second) continue;
-    QString nome = Cella(colonne, ColonnaRiep::DocConservare, *r).trimmed();
-    if (nome.isEmpty()) nome = Cella(colonne, ColonnaRiep::DocElettronico, *r).trimmed();
+    QString nome = CellaRiepilogo(colonne, ColonnaRiep::DocConservare, *r).trimmed();
+    if (nome.isEmpty()) nome = CellaRiepilogo(colonne, ColonnaRiep::DocElettronico, *r).trimmed();
     // The electronic files of a document are in the e-invoice folder of its year, where the
     // summary found them; the export gets the whole path, since a summary over several years
     // lists files of several year folders.
@@ -212,11 +213,11 @@ FileCommercialista RaccogliFileCommercialista(const SchemaColonneRiep& colonne,
       f.mancanti << progr.trimmed();
       continue;
     }
-    const QString data = Cella(colonne, ColonnaRiep::Data, *r);
-    const QString serie = Cella(colonne, ColonnaRiep::Bollettario, *r);
+    const QString data = CellaRiepilogo(colonne, ColonnaRiep::Data, *r);
+    const QString serie = CellaRiepilogo(colonne, ColonnaRiep::Bollettario, *r);
     f.numeri += FormattaCampo(progr);
     f.date += FormattaCampo(data);
-    f.nomi += FormattaCampo(Cella(colonne, ColonnaRiep::Nome, *r));
+    f.nomi += FormattaCampo(CellaRiepilogo(colonne, ColonnaRiep::Nome, *r));
     f.files += FormattaCampo(percorso);
     f.serie += FormattaCampo(serie);
     f.prefissi += FormattaCampo(SoloStampabili(QString::number(AnnoCellaData(data)) +
@@ -285,12 +286,13 @@ void EsportaListaDocumenti(const SchemaColonneRiep& colonne,
   for (auto it = righe.rbegin(); it != righe.rend(); ++it) {
     const RigaRiepilogo* r = *it;
     if (r == nullptr) continue;
-    const QString progr = Cella(colonne, ColonnaRiep::Progr, *r);
+    const QString progr = CellaRiepilogo(colonne, ColonnaRiep::Progr, *r);
     if (progr.trimmed().isEmpty()) continue;
     const int numero = ConvertiInteroFlag(progr, errore);
-    AggiungiDocLista(lista, numero,
-                     IndiceBollettarioDaLettera(Cella(colonne, ColonnaRiep::Bollettario, *r)),
-                     AnnoRiga(colonne, *r));
+    AggiungiDocLista(
+        lista, numero,
+        IndiceBollettarioDaLettera(CellaRiepilogo(colonne, ColonnaRiep::Bollettario, *r)),
+        AnnoRiga(colonne, *r));
   }
   SegnalaDatiErrati(errore, QStringLiteral("Nella colonna N.Doc del Riepilogo"));
   QString prefisso;

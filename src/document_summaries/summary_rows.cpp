@@ -48,11 +48,11 @@ double Centesimi(double x) {
   return std::round(x * 100.0) / 100.0;
 }
 
-QString Importo(double x) {
+QString ImportoRiepilogo(double x) {
   return FormattaNumero(CodFormatoImporti, true, x);
 }
 
-QString Data(int g, int m, int a) {
+QString DataRiepilogo(int g, int m, int a) {
   if (g == 0 && m == 0 && a == 0) return QString();
   return FormattaData(g, m, a);
 }
@@ -475,7 +475,7 @@ QString TestoCellaRiepilogo(const SchemaColonneRiep& c, ColonnaRiep tipo, const 
     case ColonnaRiep::Progr:
       return InteroInTestoVuoto(r.Numero);
     case ColonnaRiep::Data:
-      return Data(r.Giorno, r.Mese, r.AnnoData);
+      return DataRiepilogo(r.Giorno, r.Mese, r.AnnoData);
     case ColonnaRiep::Numero:
       return r.NumeroAlfa;
     case ColonnaRiep::Uscita:
@@ -490,11 +490,11 @@ QString TestoCellaRiepilogo(const SchemaColonneRiep& c, ColonnaRiep tipo, const 
     case ColonnaRiep::Nome:
       return r.Nome;
     case ColonnaRiep::Imponibile:
-      return Importo(r.Imponibile);
+      return ImportoRiepilogo(r.Imponibile);
     case ColonnaRiep::Imposta:
-      return Importo(r.Imposta);
+      return ImportoRiepilogo(r.Imposta);
     case ColonnaRiep::Totale:
-      return Importo(r.Totale);
+      return ImportoRiepilogo(r.Totale);
     case ColonnaRiep::FileXml:
       return r.FileXml;
     case ColonnaRiep::FE: {
@@ -561,23 +561,23 @@ QString TestoCellaRiepilogo(const SchemaColonneRiep& c, ColonnaRiep tipo, const 
     case ColonnaRiep::DataRif:
       if (c.Incassi) {
         if (r.TipoIncasso.isEmpty() && r.ImpIncasso == 0.0) return QString();
-        return Data(r.IncG, r.IncM, r.IncA);
+        return DataRiepilogo(r.IncG, r.IncM, r.IncA);
       }
-      return Data(r.RgG, r.RgM, r.RgA);
+      return DataRiepilogo(r.RgG, r.RgM, r.RgA);
     case ColonnaRiep::Incassato:
-      return Importo(r.ImpIncasso);
+      return ImportoRiepilogo(r.ImpIncasso);
     case ColonnaRiep::Residuo:
-      return Importo(ResiduoRiga(r));
+      return ImportoRiepilogo(ResiduoRiga(r));
     case ColonnaRiep::Progressivo:
-      return Importo(r.Progressivo);
+      return ImportoRiepilogo(r.Progressivo);
     case ColonnaRiep::RitAcc:
-      return Importo(r.RitAcc);
+      return ImportoRiepilogo(r.RitAcc);
     case ColonnaRiep::Contributi:
-      return Importo(r.Contributi);
+      return ImportoRiepilogo(r.Contributi);
     case ColonnaRiep::Peso:
       return FormattaNumero(CodFormatoQuantita, true, r.Peso);
     case ColonnaRiep::Omaggi:
-      return Importo(r.Omaggi);
+      return ImportoRiepilogo(r.Omaggi);
     case ColonnaRiep::PercEsConai: {
       QString testo;
       if (r.ConaiScritto && r.PercEsConai != 0.0) PercentualeTesto(true, testo, 100, r.PercEsConai);
@@ -590,11 +590,11 @@ QString TestoCellaRiepilogo(const SchemaColonneRiep& c, ColonnaRiep tipo, const 
       return r.ConaiScritto ? FormattaNumero(CodFormatoQuantita, true, r.Peso - PesoEsenteRiga(r))
                             : QString();
     case ColonnaRiep::TotConai:
-      return r.ConaiScritto ? Importo(r.ConaiLordo) : QString();
+      return r.ConaiScritto ? ImportoRiepilogo(r.ConaiLordo) : QString();
     case ColonnaRiep::ConaiEsente:
-      return r.ConaiScritto ? Importo(r.ConaiLordo - r.ConaiContributo) : QString();
+      return r.ConaiScritto ? ImportoRiepilogo(r.ConaiLordo - r.ConaiContributo) : QString();
     case ColonnaRiep::Conai:
-      return r.ConaiScritto ? Importo(r.ConaiContributo) : QString();
+      return r.ConaiScritto ? ImportoRiepilogo(r.ConaiContributo) : QString();
     case ColonnaRiep::Scadenze: {
       Rec_TestFatt2v t;
       t.sScadDoc = r.ScadenzeMemorizzate;
@@ -624,14 +624,14 @@ QString TestoCellaRiepilogo(const SchemaColonneRiep& c, ColonnaRiep tipo, const 
     case ColonnaRiep::Zona:
       return r.Zona;
     case ColonnaRiep::TotMerce:
-      return Importo(r.TotaleMerce);
+      return ImportoRiepilogo(r.TotaleMerce);
     case ColonnaRiep::PercProvv: {
       QString testo;
       if (r.ConProvvigione) PercentualeTesto(true, testo, 100, r.PercProvvigione);
       return testo;
     }
     case ColonnaRiep::Provvigione:
-      return r.ConProvvigione ? Importo(r.Provvigione) : QString();
+      return r.ConProvvigione ? ImportoRiepilogo(r.Provvigione) : QString();
     case ColonnaRiep::Colli:
       return QString();
     case ColonnaRiep::Trasferito:
@@ -648,8 +648,8 @@ QString TestoCellaRiepilogo(const SchemaColonneRiep& c, ColonnaRiep tipo, const 
   if (k >= 0 && k < 12) {
     const int n = k / 3 + 1;
     if (k % 3 == 0) return r.AliquoteIva[n] != 0.0 ? CodiceNaturaIva(r.AliquoteIva[n]) : QString();
-    if (k % 3 == 1) return Importo(r.ImponibiliIva[n]);
-    return Importo(r.ImposteIva[n]);
+    if (k % 3 == 1) return ImportoRiepilogo(r.ImponibiliIva[n]);
+    return ImportoRiepilogo(r.ImposteIva[n]);
   }
   return QString();
 }
@@ -1026,7 +1026,7 @@ QString TestoEtichettaTotali(const TotaliRiepilogo& t, const QString& nome) {
       {"Label13", t.TM + t.TU}, {"Label14", t.DM + t.DU}, {"Label_r4", t.RM + t.RU},
       {"Label_c4", t.CM + t.CU}};
   for (const auto& [n, v] : tabella)
-    if (nome == QLatin1String(n)) return Importo(Centesimi(v));
+    if (nome == QLatin1String(n)) return ImportoRiepilogo(Centesimi(v));
   return QString();
 }
 
@@ -1049,11 +1049,12 @@ QString TestoPesoTotali(const SchemaColonneRiep& c, const TotaliRiepilogo& t) {
 
 QString TestoConaiTotali(const SchemaColonneRiep& c, const TotaliRiepilogo& t) {
   if (!c.ConaiDettaglio) return QString();
-  return CoppiaTotali(QStringLiteral("CONAI: Importo ="), Importo(Centesimi(t.ConaiLordo))) +
+  return CoppiaTotali(QStringLiteral("CONAI: Importo ="),
+                      ImportoRiepilogo(Centesimi(t.ConaiLordo))) +
          QString(4, u' ') +
-         CoppiaTotali(QStringLiteral("Esente ="), Importo(Centesimi(t.ConaiEsente))) +
+         CoppiaTotali(QStringLiteral("Esente ="), ImportoRiepilogo(Centesimi(t.ConaiEsente))) +
          QString(4, u' ') +
-         CoppiaTotali(QStringLiteral("Contributo ="), Importo(Centesimi(t.CM + t.CU)));
+         CoppiaTotali(QStringLiteral("Contributo ="), ImportoRiepilogo(Centesimi(t.CM + t.CU)));
 }
 
 AnalisiRiepilogo CalcolaAnalisi(const TotaliRiepilogo& t, int divisi, int valori) {
@@ -1078,7 +1079,7 @@ AnalisiRiepilogo CalcolaAnalisi(const TotaliRiepilogo& t, int divisi, int valori
       // ValoreAnalisi: the mean over the periods so far, the running sum, or the period's own.
       accumulatore += valore;
       const double mostrato = valori == 1 ? accumulatore / p : valori == 2 ? accumulatore : valore;
-      a.Valori[k] << Importo(Centesimi(mostrato));
+      a.Valori[k] << ImportoRiepilogo(Centesimi(mostrato));
     }
   }
   return a;
@@ -1086,7 +1087,7 @@ AnalisiRiepilogo CalcolaAnalisi(const TotaliRiepilogo& t, int divisi, int valori
 
 TestiTotaliRiepilogo CalcolaTestiTotali(const SchemaColonneRiep& c, const TotaliRiepilogo& t,
                                         bool costruito) {
-  const auto importo = [](double x) { return Importo(Centesimi(x)); };
+  const auto importo = [](double x) { return ImportoRiepilogo(Centesimi(x)); };
   TestiTotaliRiepilogo e;
   e.Tipo = c.Tipo;
   e.Modo = c.Modo;
@@ -1177,7 +1178,7 @@ QString RigaTotali(const SchemaColonneRiep& c, const TotaliRiepilogo& t,
     netto.clear();
     if (e.ContributiVisibili && Centesimi(t.CU) != 0) {
       const double nettoAperti = Centesimi(t.IU - t.CU);
-      if (nettoAperti != 0) netto = QStringLiteral("Netto ") + Importo(nettoAperti);
+      if (nettoAperti != 0) netto = QStringLiteral("Netto ") + ImportoRiepilogo(nettoAperti);
     }
   } else {
     riga = QStringLiteral("Totali: (") + n + QStringLiteral(" doc)         Imp  ") + e.Label12 +

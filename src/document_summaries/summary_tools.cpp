@@ -1,6 +1,7 @@
 #include "document_summaries/summary_tools.h"
 
 #include "foundation/dates/dates.h"
+#include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/windows/dialogs/long_description.h"

@@ -44,14 +44,16 @@ int LunghezzaMinimaRecordEdi(const QString& tag) {
   return 0;
 }
 
-bool SoloCifre(const QString& testo) {
+bool SoloCifreEdi(const QString& testo) {
   if (testo.isEmpty()) return false;
   for (QChar c : testo)
     if (c < u'0' || c > u'9') return false;
   return true;
 }
 
-QString Normale(const QString& testo) { return PulisciRecordEdi(testo).toUpper(); }
+QString NormaleEdi(const QString& testo) {
+  return PulisciRecordEdi(testo).toUpper();
+}
 
 // The state of the reading of one file.
 struct LetturaEdi {
@@ -96,7 +98,7 @@ struct LetturaEdi {
   int Intero(const QString& r, int p, int n) {
     const QString testo = CampoEdi(r, p, n);
     if (testo.isEmpty()) return 0;
-    if (!SoloCifre(testo)) {
+    if (!SoloCifreEdi(testo)) {
       errore = true;
       TestoNumeroErrato = testo;
       return 0;
@@ -126,9 +128,9 @@ struct LetturaEdi {
 
     // An empty VAT number, tax code or name matches nothing: it would pick the first
     // element that lacks the same field.
-    const QString partitaIva = Normale(T().PartitaIva);
-    const QString codiceFiscale = Normale(T().CodiceFisc);
-    const QString nomeCercato = Normale(nome);
+    const QString partitaIva = NormaleEdi(T().PartitaIva);
+    const QString codiceFiscale = NormaleEdi(T().CodiceFisc);
+    const QString nomeCercato = NormaleEdi(nome);
     const ELEM* trovato = nullptr;
     auto cerca = [&](auto uguale) {
       for (const ELEM* e = anagrafica->PE; e != nullptr && trovato == nullptr; e = e->Psucc)
@@ -136,16 +138,17 @@ struct LetturaEdi {
     };
     if (!partitaIva.isEmpty())
       cerca([&](const ELEM* e) {
-        return Normale(TestoCampoElementoNum(anagrafica, e, CampoPartitaIva)) == partitaIva;
+        return NormaleEdi(TestoCampoElementoNum(anagrafica, e, CampoPartitaIva)) == partitaIva;
       });
     if (trovato == nullptr && !codiceFiscale.isEmpty())
       cerca([&](const ELEM* e) {
-        return Normale(TestoCampoElementoNum(anagrafica, e, CampoCodiceFiscale)) == codiceFiscale;
+        return NormaleEdi(TestoCampoElementoNum(anagrafica, e, CampoCodiceFiscale)) ==
+               codiceFiscale;
       });
     if (trovato == nullptr && !nomeCercato.isEmpty())
       cerca([&](const ELEM* e) {
-        return Normale(TestoCampoElementoNum(anagrafica, e, CampoNome1) + QLatin1Char(' ') +
-                       TestoCampoElementoNum(anagrafica, e, CampoNome2)) == nomeCercato;
+        return NormaleEdi(TestoCampoElementoNum(anagrafica, e, CampoNome1) + QLatin1Char(' ') +
+                          TestoCampoElementoNum(anagrafica, e, CampoNome2)) == nomeCercato;
       });
     if (trovato != nullptr) {
       T().NOMECLIFATT = trovato->CodiceInt;
@@ -158,7 +161,7 @@ struct LetturaEdi {
   void Pat(const QString& r) {
     // A due date that is not a whole yyyymmdd date would be stored as it stands.
     const QString data = CampoEdi(r, 7, 8);
-    if (!data.isEmpty() && (data.size() != 8 || !SoloCifre(data))) {
+    if (!data.isEmpty() && (data.size() != 8 || !SoloCifreEdi(data))) {
       errore = true;
       TestoNumeroErrato = data;
     }
@@ -334,7 +337,7 @@ double ImportoEdi(const QString& record, int posizione, bool& errore) {
   QString cifre = campo;
   if (segno == u'-' || segno == u'+' || segno == u' ') cifre = campo.mid(1);
   cifre = PulisciRecordEdi(cifre);
-  if (!SoloCifre(cifre)) {
+  if (!SoloCifreEdi(cifre)) {
     errore = true;
     TestoNumeroErrato = campo;
     return 0.0;
@@ -346,7 +349,7 @@ double ImportoEdi(const QString& record, int posizione, bool& errore) {
 double AliquotaEdi(const QString& record, int posizione, bool& errore) {
   const QString cifre = CampoEdi(record, posizione, LunghezzaAliquotaEdi);
   if (cifre.isEmpty()) return 0.0;
-  if (cifre.size() < LunghezzaAliquotaEdi || !SoloCifre(cifre)) {
+  if (cifre.size() < LunghezzaAliquotaEdi || !SoloCifreEdi(cifre)) {
     errore = true;
     TestoNumeroErrato = cifre;
     return 0.0;
@@ -356,7 +359,7 @@ double AliquotaEdi(const QString& record, int posizione, bool& errore) {
 
 QString DataEdi(const QString& record, int posizione) {
   const QString testo = CampoEdi(record, posizione, 8);
-  if (testo.size() != 8 || !SoloCifre(testo)) return testo;
+  if (testo.size() != 8 || !SoloCifreEdi(testo)) return testo;
   return testo.mid(6, 2) + QLatin1Char('/') + testo.mid(4, 2) + QLatin1Char('/') + testo.left(4);
 }
 

@@ -34,16 +34,16 @@ constexpr int VuotiDatiFE = 120;
 constexpr int VuotiSezione = 30;
 
 // Standard field numbers of the counterpart registries that the reader compares.
-constexpr int CampoNome1 = 1;
-constexpr int CampoPartitaIva = 9;
-constexpr int CampoCodiceFiscale = 10;
+constexpr int CampoAnagraficaNome1 = 1;
+constexpr int CampoAnagraficaPartitaIva = 9;
+constexpr int CampoAnagraficaCodiceFiscale = 10;
 
 // A value of a line: a text, a real number, a whole number of any width, or a flag.
-struct Flag {
+struct Spunta {
   bool* v;
 };
-using Valore = std::variant<QString*, double*, float*, std::int32_t*, std::uint16_t*,
-                            std::uint8_t*, Flag>;
+using Valore =
+    std::variant<QString*, double*, float*, std::int32_t*, std::uint16_t*, std::uint8_t*, Spunta>;
 
 // The header's lines in their order; the last one, DataUltmMod, is written apart.
 std::vector<Valore> CampiTestata(Rec_TestFatt2v& t) {
@@ -64,16 +64,53 @@ std::vector<Valore> CampiTestata(Rec_TestFatt2v& t) {
     c.push_back(&t.DOMANDE3[i]);
     c.push_back(&t.RISPOSTE3[i]);
   }
-  const std::vector<Valore> resto = {
-      &t.NOMECLIFATT, &t.COPASC9, &t.ALFN_FATT2, &t.CodCli1, &t.CodCli2, &t.CodCli3, &t.Prov,
-      &t.Cap, &t.Zona, Flag{&t.NuovoCli}, &t.Listino, &t.StampatoDoc3, Flag{&t.TrasfIncass},
-      &t.ScaricatoMag, Flag{&t.NotaCreditoOk}, &t.PercRitAcc, &t.TotaleRitAcc, &t.PercContrb3,
-      &t.TotaleContrb, &t.TotalePeso, &t.TipoDocForn2, &t.RgG, &t.RgM, &t.RgA, &t.CpG, &t.CpM,
-      &t.CpA, &t.PartitaIva, &t.CodiceFisc, &t.TpIvaPerCassa, &t.TpBloccaTot,
-      Flag{&t.FatturaPaOk}, &t.TotaleAcconti, &t.IvaContrb3, &t.TipoLavDoc, &t.NumFaseDoc,
-      Flag{&t.FaseDocFineOk}, &t.sRegPnotaDoc2, &t.sScadDoc, &t.TotaleOmaggio,
-      &t.ScontoPercAgg, Flag{&t.SplitPaymentOk}, &t.nf_Xml, &t.PercImpRit, &t.StatoFE,
-      &t.sVuotiDoc, &t.TpContributi_123};
+  const std::vector<Valore> resto = {&t.NOMECLIFATT,
+                                     &t.COPASC9,
+                                     &t.ALFN_FATT2,
+                                     &t.CodCli1,
+                                     &t.CodCli2,
+                                     &t.CodCli3,
+                                     &t.Prov,
+                                     &t.Cap,
+                                     &t.Zona,
+                                     Spunta{&t.NuovoCli},
+                                     &t.Listino,
+                                     &t.StampatoDoc3,
+                                     Spunta{&t.TrasfIncass},
+                                     &t.ScaricatoMag,
+                                     Spunta{&t.NotaCreditoOk},
+                                     &t.PercRitAcc,
+                                     &t.TotaleRitAcc,
+                                     &t.PercContrb3,
+                                     &t.TotaleContrb,
+                                     &t.TotalePeso,
+                                     &t.TipoDocForn2,
+                                     &t.RgG,
+                                     &t.RgM,
+                                     &t.RgA,
+                                     &t.CpG,
+                                     &t.CpM,
+                                     &t.CpA,
+                                     &t.PartitaIva,
+                                     &t.CodiceFisc,
+                                     &t.TpIvaPerCassa,
+                                     &t.TpBloccaTot,
+                                     Spunta{&t.FatturaPaOk},
+                                     &t.TotaleAcconti,
+                                     &t.IvaContrb3,
+                                     &t.TipoLavDoc,
+                                     &t.NumFaseDoc,
+                                     Spunta{&t.FaseDocFineOk},
+                                     &t.sRegPnotaDoc2,
+                                     &t.sScadDoc,
+                                     &t.TotaleOmaggio,
+                                     &t.ScontoPercAgg,
+                                     Spunta{&t.SplitPaymentOk},
+                                     &t.nf_Xml,
+                                     &t.PercImpRit,
+                                     &t.StatoFE,
+                                     &t.sVuotiDoc,
+                                     &t.TpContributi_123};
   c.insert(c.end(), resto.begin(), resto.end());
   return c;
 }
@@ -88,7 +125,7 @@ std::vector<Valore> CampiRiga(Rec_DettFatt2v& r) {
 }
 
 // A text as a line: trimmed and without control characters.
-QString TestoRiga(const QString& testo) {
+QString TestoRigaLista(const QString& testo) {
   QString pulito;
   pulito.reserve(testo.size());
   for (QChar c : testo)
@@ -96,15 +133,15 @@ QString TestoRiga(const QString& testo) {
   return pulito.trimmed();
 }
 
-QString Scrivi(const Valore& valore) {
+QString ScriviValore(const Valore& valore) {
   return std::visit(
       [](auto p) -> QString {
         using P = decltype(p);
         if constexpr (std::is_same_v<P, QString*>) {
-          return TestoRiga(*p);
+          return TestoRigaLista(*p);
         } else if constexpr (std::is_same_v<P, double*> || std::is_same_v<P, float*>) {
           return RigaDecimale(static_cast<double>(*p));
-        } else if constexpr (std::is_same_v<P, Flag>) {
+        } else if constexpr (std::is_same_v<P, Spunta>) {
           return *p.v ? QStringLiteral("1") : QStringLiteral("0");
         } else {
           return QString::number(static_cast<qint64>(*p));
@@ -113,7 +150,7 @@ QString Scrivi(const Valore& valore) {
       valore);
 }
 
-void Leggi(const Valore& valore, const QString& riga, bool& errore) {
+void LeggiValore(const Valore& valore, const QString& riga, bool& errore) {
   std::visit(
       [&](auto p) {
         using P = decltype(p);
@@ -122,7 +159,7 @@ void Leggi(const Valore& valore, const QString& riga, bool& errore) {
         } else if constexpr (std::is_same_v<P, double*> || std::is_same_v<P, float*>) {
           using T = std::remove_pointer_t<P>;
           *p = static_cast<T>(riga.isEmpty() ? 0.0 : LeggiNumeroEsp(riga, errore));
-        } else if constexpr (std::is_same_v<P, Flag>) {
+        } else if constexpr (std::is_same_v<P, Spunta>) {
           *p.v = ConvertiInteroFlag(riga, errore) > 0;
         } else {
           using T = std::remove_pointer_t<P>;
@@ -164,26 +201,29 @@ class LettoreLista {
   qsizetype posizione_ = 0;
 };
 
-QString Normale(const QString& testo) { return testo.trimmed().toUpper(); }
+QString NormaleLista(const QString& testo) {
+  return testo.trimmed().toUpper();
+}
 
 // A difference counts only when both texts are there.
 bool Diversi(const QString& a, const QString& b) {
-  const QString x = Normale(a);
-  const QString y = Normale(b);
+  const QString x = NormaleLista(a);
+  const QString y = NormaleLista(b);
   return !x.isEmpty() && !y.isEmpty() && x != y;
 }
 
 bool ControparteDiversa(const RecArchivio* anagrafica, const ELEM* e, const Rec_TestFatt2v& t) {
-  return Diversi(TestoCampoElementoNum(anagrafica, e, CampoPartitaIva), t.PartitaIva) ||
-         Diversi(TestoCampoElementoNum(anagrafica, e, CampoCodiceFiscale), t.CodiceFisc) ||
-         Diversi(TestoCampoElementoNum(anagrafica, e, CampoNome1), t.DestFattNom1);
+  return Diversi(TestoCampoElementoNum(anagrafica, e, CampoAnagraficaPartitaIva), t.PartitaIva) ||
+         Diversi(TestoCampoElementoNum(anagrafica, e, CampoAnagraficaCodiceFiscale),
+                 t.CodiceFisc) ||
+         Diversi(TestoCampoElementoNum(anagrafica, e, CampoAnagraficaNome1), t.DestFattNom1);
 }
 
 ELEM* CercaPerCampo(RecArchivio* anagrafica, int numero, const QString& valore) {
-  const QString cercato = Normale(valore);
+  const QString cercato = NormaleLista(valore);
   if (cercato.isEmpty()) return nullptr;  // an empty value would match any element lacking it
   for (ELEM* e = anagrafica->PE; e != nullptr; e = e->Psucc)
-    if (Normale(TestoCampoElementoNum(anagrafica, e, numero)) == cercato) return e;
+    if (NormaleLista(TestoCampoElementoNum(anagrafica, e, numero)) == cercato) return e;
   return nullptr;
 }
 
@@ -192,12 +232,12 @@ bool ControparteNuova(RecArchivio* anagrafica, Rec_TestFatt2v& t) {
   if (anagrafica == nullptr) return true;
   const ELEM* e = CercaElementoCodice(anagrafica->PE, t.NOMECLIFATT);
   if (e != nullptr && !ControparteDiversa(anagrafica, e, t)) return false;
-  if (const ELEM* f = CercaPerCampo(anagrafica, CampoPartitaIva, t.PartitaIva);
-      f != nullptr || (f = CercaPerCampo(anagrafica, CampoCodiceFiscale, t.CodiceFisc))) {
+  if (const ELEM* f = CercaPerCampo(anagrafica, CampoAnagraficaPartitaIva, t.PartitaIva);
+      f != nullptr || (f = CercaPerCampo(anagrafica, CampoAnagraficaCodiceFiscale, t.CodiceFisc))) {
     t.NOMECLIFATT = f->CodiceInt;
     return false;
   }
-  if (const ELEM* f = CercaPerCampo(anagrafica, CampoNome1, t.DestFattNom1)) {
+  if (const ELEM* f = CercaPerCampo(anagrafica, CampoAnagraficaNome1, t.DestFattNom1)) {
     t.NOMECLIFATT = f->CodiceInt;
     return ControparteDiversa(anagrafica, f, t);
   }
@@ -219,11 +259,11 @@ QString PermutaRigaListaDoc(const QString& riga) {
 QStringList RigheListaDoc(const Documento& doc, const RecArchivio* anagrafica) {
   Rec_TestFatt2v t = doc.Testata.REC;
   QStringList righe;
-  for (const Valore& v : CampiTestata(t)) righe << Scrivi(v);
+  for (const Valore& v : CampiTestata(t)) righe << ScriviValore(v);
   // The date and time keeps every digit in the exponent form, which the reader takes too.
-  righe << (t.DataUltmMod == 0.0 ? QString() : TestoRiga(RigaEsteso(t.DataUltmMod)));
+  righe << (t.DataUltmMod == 0.0 ? QString() : TestoRigaLista(RigaEsteso(t.DataUltmMod)));
   AccodaVuoteEMarcatore(righe, VuotiTestata);
-  righe << TestoRiga(t.sFattutaPa);
+  righe << TestoRigaLista(t.sFattutaPa);
   AccodaVuoteEMarcatore(righe, VuotiDatiFE);
 
   // The counterpart's whole record as preset values, built in the shared queue and taken
@@ -239,9 +279,9 @@ QStringList RigheListaDoc(const Documento& doc, const RecArchivio* anagrafica) {
     for (int n = 1; n <= MaxNumeriCampo; ++n)
       if (EsisteCampo(anagrafica, n))
         AggiungiValorePreimpostato(TestoCampoElementoNum(anagrafica, controparte, n), n, 0);
-  righe << TestoRiga(ListaCampiPreimpostati) << TestoRiga(ListaValoriPreimpostati)
-        << QString::number(doc.Righe.Conta()) << TestoRiga(TestoElemento(controparte))
-        << TestoRiga(ListaScostamentiPreimpostati);
+  righe << TestoRigaLista(ListaCampiPreimpostati) << TestoRigaLista(ListaValoriPreimpostati)
+        << QString::number(doc.Righe.Conta()) << TestoRigaLista(TestoElemento(controparte))
+        << TestoRigaLista(ListaScostamentiPreimpostati);
   ListaCampiPreimpostati = campiPrima;
   ListaScostamentiPreimpostati = scostamentiPrima;
   ListaValoriPreimpostati = valoriPrima;
@@ -249,7 +289,7 @@ QStringList RigheListaDoc(const Documento& doc, const RecArchivio* anagrafica) {
 
   for (const ARTC& a : doc.Righe) {
     Rec_DettFatt2v r = a.REC;
-    for (const Valore& v : CampiRiga(r)) righe << Scrivi(v);
+    for (const Valore& v : CampiRiga(r)) righe << ScriviValore(v);
     AccodaVuoteEMarcatore(righe, VuotiSezione);
   }
   return righe;
@@ -280,8 +320,8 @@ bool LeggiListaDoc(Documento& doc, RecArchivio* anagrafica, bool& nuovo, const Q
   // list unusable: a document rebuilt from shifted lines would be stored wrong.
   bool sezioniIntegre = true;
   Rec_TestFatt2v& t = doc.Testata.REC;
-  for (const Valore& v : CampiTestata(t)) Leggi(v, lettore.Riga(), errore);
-  Leggi(&t.DataUltmMod, lettore.Riga(), errore);
+  for (const Valore& v : CampiTestata(t)) LeggiValore(v, lettore.Riga(), errore);
+  LeggiValore(&t.DataUltmMod, lettore.Riga(), errore);
   sezioniIntegre = lettore.SaltaAlMarcatore() && sezioniIntegre;
   t.sFattutaPa = lettore.Riga();
   sezioniIntegre = sezioniIntegre && lettore.SaltaAlMarcatore();
@@ -298,7 +338,7 @@ bool LeggiListaDoc(Documento& doc, RecArchivio* anagrafica, bool& nuovo, const Q
   for (int i = 0; sezioniIntegre && i < numeroRighe; ++i) {
     auto* riga = new ARTC;
     AzzeraRiga(*riga);
-    for (const Valore& v : CampiRiga(riga->REC)) Leggi(v, lettore.Riga(), errore);
+    for (const Valore& v : CampiRiga(riga->REC)) LeggiValore(v, lettore.Riga(), errore);
     AccodaRiga(doc.Righe, riga);
     sezioniIntegre = lettore.SaltaAlMarcatore();
   }

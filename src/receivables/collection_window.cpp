@@ -47,15 +47,15 @@ namespace qo {
 namespace {
 
 enum ColonnaScad {
-  ColRata,
-  ColGiorno,
-  ColData,
-  ColImporto,
-  ColPagato,
-  ColDescr,
-  ColTipo,
-  ColDataPag,
-  ColNote,
+  ColScadRata,
+  ColScadGiorno,
+  ColScadData,
+  ColScadImporto,
+  ColScadPagato,
+  ColScadDescr,
+  ColScadTipo,
+  ColScadDataPag,
+  ColScadNote,
   NumColScad
 };
 
@@ -78,7 +78,7 @@ QString SenzaPrimaParentesi(const QString& descrizione) {
   return descrizione.left(a) + descrizione.mid(c + 1);
 }
 
-int NumeroConto(const QComboBox* combo) {
+int NumeroContoCombo(const QComboBox* combo) {
   return ConvertiIntero(NumeroDaVoceConto(combo->currentText()));
 }
 
@@ -248,7 +248,7 @@ TFormIncDoc::TFormIncDoc(QWidget* genitore, bool incasso, bool annulla, bool mul
       0, {QStringLiteral("Rata "), QString(), QStringLiteral("Data"), QStringLiteral("Importo"),
           QStringLiteral("P"), QStringLiteral("Descrizione"), QStringLiteral("Tipo"),
           QStringLiteral("Data Pag."), QStringLiteral("Annotazioni")});
-  JvSg_scad->ImpostaAllineamento(ColImporto, Qt::AlignRight);
+  JvSg_scad->ImpostaAllineamento(ColScadImporto, Qt::AlignRight);
   JvSg_scad->ColoraCella = [this](int colonna, int riga, platform::AspettoCella& a) {
     if (riga < 1) return;
     const RigaScadenzaIncasso* r = riga <= Scadenze.size() ? &Scadenze.at(riga - 1) : nullptr;
@@ -257,12 +257,13 @@ TFormIncDoc::TFormIncDoc(QWidget* genitore, bool incasso, bool annulla, bool mul
       sfondo = 0xD2D2FF;
     else if (r != nullptr && TestoIndicaPagato(r->Pagato))
       sfondo = 0xCAFFCA;
-    if (colonna == ColRata) sfondo = CambiaLuminosita(sfondo, -6);
-    if (colonna == ColImporto) sfondo = CambiaLuminosita(sfondo, -12);
-    const bool centro = colonna == ColRata || colonna == ColGiorno || colonna == ColData ||
-                        colonna == ColPagato || colonna == ColTipo || colonna == ColDataPag;
-    DisegnaCellaGrigliaJv(*JvSg_scad, colonna, riga, centro, colonna == ColImporto, a, sfondo, 0,
-                          -1);
+    if (colonna == ColScadRata) sfondo = CambiaLuminosita(sfondo, -6);
+    if (colonna == ColScadImporto) sfondo = CambiaLuminosita(sfondo, -12);
+    const bool centro = colonna == ColScadRata || colonna == ColScadGiorno ||
+                        colonna == ColScadData || colonna == ColScadPagato ||
+                        colonna == ColScadTipo || colonna == ColScadDataPag;
+    DisegnaCellaGrigliaJv(*JvSg_scad, colonna, riga, centro, colonna == ColScadImporto, a, sfondo,
+                          0, -1);
   };
   connect(JvSg_scad, &platform::Griglia::cellDoubleClicked, this,
           [this](int riga, int) { SelezionaScadenza(riga); });
@@ -460,7 +461,7 @@ void TFormIncDoc::MostraScadenze() {
                               ? QStringLiteral(" Scadenze relative al documento ")
                               : QStringLiteral(" Scadenze relative al documento, selezionare "
                                                "quella che si vuole portare \"Pagata\" "));
-  if (!Scadenze.isEmpty()) JvSg_scad->setCurrentCell(1, ColData);
+  if (!Scadenze.isEmpty()) JvSg_scad->setCurrentCell(1, ColScadData);
   if (!CheckBox7_Tutte->isChecked()) AggiornaDaSelezione();
   ApplicaVisibilita();
 }
@@ -472,8 +473,8 @@ void TFormIncDoc::SelezionaScadenza(int riga) {
   r.Selezionata = !r.Selezionata;
   QString rata = QString::number(riga) + QLatin1Char('/') + QString::number(Scadenze.size());
   if (r.Selezionata) rata += Segno;
-  JvSg_scad->ImpostaCella(ColRata, riga, rata);
-  JvSg_scad->setCurrentCell(riga, ColData);
+  JvSg_scad->ImpostaCella(ColScadRata, riga, rata);
+  JvSg_scad->setCurrentCell(riga, ColScadData);
   AggiornaDaSelezione();
 }
 
@@ -529,8 +530,8 @@ void TFormIncDoc::SalvaPredefinitiIncasso() {
   if (Incasso) {
     IncassoDescrizione = UltimoTipo;
     if (ComboBox_pn1->count() > 0) {
-      IncassoConto1 = NumeroConto(ComboBox_pn1);
-      IncassoConto2 = NumeroConto(ComboBox_pn2);
+      IncassoConto1 = NumeroContoCombo(ComboBox_pn1);
+      IncassoConto2 = NumeroContoCombo(ComboBox_pn2);
     }
     IncassoCodice1 = Edit_pn1->text();
     IncassoCodice2 = Edit_pn2->text();
@@ -539,8 +540,8 @@ void TFormIncDoc::SalvaPredefinitiIncasso() {
   } else {
     PagamentoDescrizione = UltimoTipo;
     if (ComboBox_pn1->count() > 0) {
-      PagamentoConto1 = NumeroConto(ComboBox_pn1);
-      PagamentoConto2 = NumeroConto(ComboBox_pn2);
+      PagamentoConto1 = NumeroContoCombo(ComboBox_pn1);
+      PagamentoConto2 = NumeroContoCombo(ComboBox_pn2);
     }
     PagamentoCodice1 = Edit_pn1->text();
     PagamentoCodice2 = Edit_pn2->text();
@@ -758,11 +759,11 @@ DatiIncasso TFormIncDoc::Dati() const {
   d.ImportoPerDocumento = RadioButton_Doc->isChecked();
   d.PagaScadenze = IncassoPagaScadenzeOk;
   d.DescrConto1 = DescrizioneConto(ComboBox_pn1);
-  d.NumConto1 = NumeroConto(ComboBox_pn1);
+  d.NumConto1 = NumeroContoCombo(ComboBox_pn1);
   d.Codice1 = Edit_pn1->text();
   d.Importo1 = Edit2_pn1->text();
   d.DescrConto2 = DescrizioneConto(ComboBox_pn2);
-  d.NumConto2 = NumeroConto(ComboBox_pn2);
+  d.NumConto2 = NumeroContoCombo(ComboBox_pn2);
   d.Codice2 = Edit_pn2->text();
   d.Importo2 = Cb_Edit2_pn2->currentText();
   d.Importo2Visibile = !Cb_Edit2_pn2->isHidden();

@@ -29,7 +29,7 @@ QString TrimControllo(const QString& testo) {
   return testo.mid(inizio, fine - inizio);
 }
 
-bool SoloCifre(const QString& testo) {
+bool EsclusivamenteCifre(const QString& testo) {
   for (const QChar c : testo)
     if (c < u'0' || c > u'9') return false;
   return true;
@@ -305,7 +305,7 @@ void ScrittoreRiBa::ImpostaCampoRiBa(int primo, int ultimo, const QString& valor
   if (cifre)
     Errore(QStringLiteral("valore troppo lungo (") + v + QStringLiteral(") per le ") +
            QString::number(w) + QStringLiteral(" cifre del campo ") + nomeCampo + rec());
-  else if (v.startsWith(u'-') && v.size() > 1 && SoloCifre(v.mid(1)))
+  else if (v.startsWith(u'-') && v.size() > 1 && EsclusivamenteCifre(v.mid(1)))
     Errore(QStringLiteral("valore negativo (") + v + QStringLiteral(") sul campo ") + nomeCampo +
            rec());
   else
@@ -409,7 +409,7 @@ void ScriviRecord14(ScrittoreRiBa& s, const TabelleRiBa& t, int riga, const QDat
              creazione.toString(QStringLiteral("dd/MM/yyyy")));
   s.ImpostaCampoRiBa(29, 33, QStringLiteral("30000"), QStringLiteral("causale"), T::Numerico, true);
   const QString importo = t.Cella(ColImportoRiBa, riga).trimmed();
-  if (!importo.isEmpty() && SoloCifre(importo) && importo.count(u'0') == importo.size())
+  if (!importo.isEmpty() && EsclusivamenteCifre(importo) && importo.count(u'0') == importo.size())
     s.Errore(QStringLiteral("importo zero"));
   s.ImpostaCampoRiBa(34, 46, importo, QStringLiteral("importo"), T::Numerico, true);
   s.ImpostaCampoRiBa(47, 47, QStringLiteral("-"), QStringLiteral("Segno"), T::Testo, true);

@@ -21,7 +21,7 @@ namespace {
 // Lines read before the marker of a profile, at most.
 constexpr int RigheMassimeProfilo = 1001;
 
-QString Pulito(const QString& testo) {
+QString PulitoRicevute(const QString& testo) {
   QString r;
   r.reserve(testo.size());
   for (const QChar c : testo)
@@ -34,7 +34,7 @@ QString Unisci(const QString& a, const QString& b) {
 }
 
 // Day + month x 35 + year x 500 of a dd/mm/yyyy text; 0 when it is not a date.
-int ChiaveData35(const QString& testo) {
+int ChiaveTestoData35(const QString& testo) {
   int g = 0, m = 0, a = 0;
   if (!LeggiData(testo, g, m, a)) return 0;
   return g + m * 35 + a * 500;
@@ -145,14 +145,14 @@ bool LeggiProfiloBanca(const QString& nome, ProfiloBancaRiBa& profilo) {
 bool SalvaProfiloBanca(const QString& nome, const ProfiloBancaRiBa& profilo) {
   if (NomeProfiloNudo(nome).isEmpty()) return false;
   QStringList righe = {VersioneProfiloRiBa,
-                       profilo.InsOre ? QString() : Pulito(profilo.NomeSupporto),
-                       Pulito(profilo.NomeFile),
+                       profilo.InsOre ? QString() : PulitoRicevute(profilo.NomeSupporto),
+                       PulitoRicevute(profilo.NomeFile),
                        profilo.NoObbligatori ? QStringLiteral("1") : QString(),
                        profilo.NoNumerici ? QStringLiteral("1") : QString(),
                        profilo.Accorpa ? QStringLiteral("1") : QString()};
   for (int i = 0; i < 30; ++i) righe.append(QString());
   righe.append(MarcatoreProfiloRiBa);
-  for (const QString& v : profilo.Valori) righe.append(Pulito(v));
+  for (const QString& v : profilo.Valori) righe.append(PulitoRicevute(v));
   QString errore;
   if (!platform::SalvaRigheTesto(PercorsoProfiloBanca(nome), righe, &errore)) {
     MostraErrore(QStringLiteral("impossibile salvare i dati della Banca ") +
@@ -279,9 +279,9 @@ void OrdinaRiepilogoRiBa(QList<QStringList>& riepilogo) {
   voci.reserve(std::size_t(ultima));
   for (int r = 1; r <= ultima; ++r) {
     const QStringList& c = riepilogo.at(r);
-    voci.push_back(
-        {QString::number(ChiaveData35(c.value(1))).rightJustified(10, u' ') + u' ' + c.value(4),
-         c});
+    voci.push_back({QString::number(ChiaveTestoData35(c.value(1))).rightJustified(10, u' ') + u' ' +
+                        c.value(4),
+                    c});
   }
   // Equal keys keep their order, as the bubble sort that moves only strictly smaller rows.
   std::stable_sort(voci.begin(), voci.end(),

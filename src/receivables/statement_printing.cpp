@@ -17,14 +17,10 @@ int StampaEcSceltaOperazioni = 0;
 
 namespace {
 
-constexpr double ZeroEC = 0.0000009;
-
 int Chiave31(const QDate& d) {
   return d.isValid() ? d.day() + d.month() * 31 + d.year() * 372 : 0;
 }
 int Chiave31(const Rec_EstrConto& m) { return m.Giorno + m.Mese * 31 + m.Anno * 372; }
-
-QString Importo(double v) { return FormattaNumero(CodFormatoEstrattiConto, false, v); }
 
 bool Marcato(const NodoEstrConto& n) { return n.Mov.Note == MarcaDaCancellareEC; }
 
@@ -263,8 +259,8 @@ void AggiungiRiepilogoEC(const QString& nome, const QList<NodoEstrConto>& movime
                             m.Avere, m.Dare);
   }
   if (dare != 0.0 || avere != 0.0)
-    AggiungiVoceRiepilogoEC(prefisso + QStringLiteral("Totali ---> Dare ") + Importo(dare) +
-                                QStringLiteral("   ---> Avere ") + Importo(avere),
+    AggiungiVoceRiepilogoEC(prefisso + QStringLiteral("Totali ---> Dare ") + ImportoEC(dare) +
+                                QStringLiteral("   ---> Avere ") + ImportoEC(avere),
                             0.0, 0.0);
   AggiungiVoceRiepilogoEC(QString(), 0.0, 0.0);
 }
@@ -297,11 +293,11 @@ QStringList StampaTestoEstrattoConto(const QList<NodoEstrConto>& movimenti,
     allarga(1, n.Mov.Descrizione);
     allarga(3, FormattaNumero(CodFormatoEstrattiConto, true, n.Mov.Dare));
     allarga(4, FormattaNumero(CodFormatoEstrattiConto, true, n.Mov.Avere));
-    allarga(5, Importo(SegnoSaldoEC() * (avereTot - dareTot)));
+    allarga(5, ImportoEC(SegnoSaldoEC() * (avereTot - dareTot)));
   }
-  allarga(3, Importo(dareTot));
-  allarga(4, Importo(avereTot));
-  allarga(5, Importo(SegnoSaldoEC() * (avereTot - dareTot)));
+  allarga(3, ImportoEC(dareTot));
+  allarga(4, ImportoEC(avereTot));
+  allarga(5, ImportoEC(SegnoSaldoEC() * (avereTot - dareTot)));
   // The widths are the base widths scaled to the rule, less one blank between columns; a
   // column is never narrower than its widest text, the operation giving way first when the
   // line is short.
@@ -358,16 +354,16 @@ QStringList StampaTestoEstrattoConto(const QList<NodoEstrConto>& movimenti,
     righe << riga({FormattaData(m.Giorno, m.Mese, m.Anno), m.Descrizione, m.Note,
                    FormattaNumero(CodFormatoEstrattiConto, true, m.Dare),
                    FormattaNumero(CodFormatoEstrattiConto, true, m.Avere),
-                   Importo(segno * (avere - dare))});
+                   ImportoEC(segno * (avere - dare))});
   }
   righe << regola;
-  righe << riga({QString(), QString(), QString(), Importo(dare), Importo(avere),
-                 Importo(segno * (avere - dare))});
+  righe << riga({QString(), QString(), QString(), ImportoEC(dare), ImportoEC(avere),
+                 ImportoEC(segno * (avere - dare))});
   righe << QString();
   if (avere > dare + ZeroEC)
-    righe << margine + QStringLiteral("Avere  ") + Importo(avere - dare);
+    righe << margine + QStringLiteral("Avere  ") + ImportoEC(avere - dare);
   else if (dare > avere + ZeroEC)
-    righe << margine + QStringLiteral("Dare  ") + Importo(dare - avere);
+    righe << margine + QStringLiteral("Dare  ") + ImportoEC(dare - avere);
   return righe;
 }
 

@@ -55,12 +55,6 @@ namespace {
 
 using platform::CreaControllo;
 
-constexpr double ZeroEC = 0.0000009;
-
-QString Importo(double v, bool vuotoSeZero = false) {
-  return FormattaNumero(CodFormatoEstrattiConto, vuotoSeZero, v);
-}
-
 bool Clienti(const RecArchivio* a) { return a != nullptr && a->TipoArc7 == AClienti7; }
 
 QString TitoloEC(const RecArchivio* a) {
@@ -431,13 +425,13 @@ void TFormEstCon::CalcolaSaldi() {
   platform::Griglia& g = GrigliaMostrata();
   const int riga = g.currentRow();
   const SaldiGrigliaEC s = CalcolaSaldiGriglia(g, riga);
-  Label_Dare->setText(Importo(s.dare));
-  Label_Avere->setText(Importo(s.avere));
-  Label_Saldo->setText(Importo(s.saldo));
+  Label_Dare->setText(ImportoEC(s.dare));
+  Label_Avere->setText(ImportoEC(s.avere));
+  Label_Saldo->setText(ImportoEC(s.saldo));
   Label_Parziali->setText(s.parziali ? QStringLiteral("Parziali") : QString());
-  Label_ParzDare->setText(s.parziali ? Importo(s.dareParz) : QString());
-  Label_ParzAvere->setText(s.parziali ? Importo(s.avereParz) : QString());
-  Label_ParzSaldo->setText(s.parziali ? Importo(s.saldoParz) : QString());
+  Label_ParzDare->setText(s.parziali ? ImportoEC(s.dareParz) : QString());
+  Label_ParzAvere->setText(s.parziali ? ImportoEC(s.avereParz) : QString());
+  Label_ParzSaldo->setText(s.parziali ? ImportoEC(s.saldoParz) : QString());
   Label_Pos->setText(QString::number(std::max(0, riga)) + u'/' + QString::number(g.rowCount()));
   if (!s.importoErrato.isEmpty())
     SegnalaDatiErrati(true, QStringLiteral("E/C (") + s.importoErrato + u')');
@@ -459,7 +453,7 @@ void TFormEstCon::CellaCambiata(int riga, int colonna) {
         if (errore)
           MostraErrore(QStringLiteral("Valore numerico errato (") + testo + u')');
         else
-          nuovo = Importo(v, true);
+          nuovo = ImportoEC(v, true);
         break;
       }
       case ColEcRif:

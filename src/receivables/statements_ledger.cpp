@@ -636,4 +636,8 @@ void RaggruppaPerDocumento() {
   }
 }
 
+QString ImportoEC(double v, bool vuotoSeZero) {
+  return FormattaNumero(CodFormatoEstrattiConto, vuotoSeZero, v);
+}
+
 }  // namespace qo

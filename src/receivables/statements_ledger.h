@@ -28,6 +28,10 @@ constexpr int LunghezzaChiaveEC = 9;
 constexpr int LunghezzaMovimentoEC = 400;
 constexpr int LunghezzaDatiMovimentoEC = 335;  // the movement itself, bytes 0..334
 constexpr int MaxDescrizioneEC = 45;
+// A statement amount whose absolute value is at most this counts as zero.
+constexpr double ZeroEC = 0.0000009;
+// A statement amount in the statements' number format (empty for zero when vuotoSeZero).
+QString ImportoEC(double v, bool vuotoSeZero = false);
 constexpr int MaxNoteEC = 255;
 constexpr char StatoValidoEC = 'N';
 constexpr char StatoCancellatoEC = 'A';

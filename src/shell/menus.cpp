@@ -101,7 +101,7 @@ int ModoAggiornaDatiAcquisti() {
 }
 
 // After a restore or an import that needs the program started again.
-void ChiudiPrincipale() {
+void ChiudiPerRiavvio() {
   if (Form1) Form1->close();
 }
 
@@ -574,7 +574,7 @@ void ImportaRegistro() {
 
 // The commands of the document types' menus, one per command and type (and operation).
 template <int tipo>
-void NuovoDocumento() {
+void ComandoNuovoDocumento() {
   ApriGestioneDocumento(tipo, 3, 0, false, false, false, true, true, false, false);
   AggiornaDopoComando();
 }
@@ -588,7 +588,7 @@ void UscitaDocumenti() {
   ApriStampaTipoDocumento(tipo, operazione);
 }
 template <int tipo, int modo>
-void RiepilogoDocumenti() {
+void ComandoRiepilogoDocumenti() {
   ApriRiepilogo(tipo, modo);
   AggiornaDopoComando();
 }
@@ -646,14 +646,14 @@ template <int tipo>
 constexpr ComandiTipo ComandiDelTipo() {
   constexpr bool acquisti = tipo >= 5;
   constexpr bool fatture = tipo == 1 || tipo == 5;
-  return {&NuovoDocumento<tipo>,
+  return {&ComandoNuovoDocumento<tipo>,
           &ModificaDocumento<tipo>,
           fatture ? &StampaFatture<tipo> : &UscitaDocumenti<tipo, 1>,
-          &RiepilogoDocumenti<tipo, 1>,
+          &ComandoRiepilogoDocumenti<tipo, 1>,
           &UscitaDocumenti<tipo, 6>,
           &UscitaDocumenti<tipo, 7>,
           &UscitaDocumenti<tipo, 2>,
-          &RiepilogoDocumenti<tipo, 2>,
+          &ComandoRiepilogoDocumenti<tipo, 2>,
           &EsportaTipo<tipo>,
           &ImportaTipo<tipo>,
           &CancellaDocumenti<tipo, 0>,
@@ -751,7 +751,7 @@ const VoceMenu kVociAnagrafica[] = {
 // The rows of the "&Documenti" menu after its types' submenus.
 const VoceMenu kVociVendite[] = {
     Sep("Vendite_2"),
-    {"Vendite_2", "Incassi1", "Registra Incassi", "F9", &RiepilogoDocumenti<1, 0>},
+    {"Vendite_2", "Incassi1", "Registra Incassi", "F9", &ComandoRiepilogoDocumenti<1, 0>},
     S("Vendite_2", "VisualizzadocinPDF1", "Visualizza doc. in PDF"),
     {"VisualizzadocinPDF1", "Preventivi3", "Preventivi", "", [] { ApriCopiePdf(QStringLiteral("P")); }},
     {"VisualizzadocinPDF1", "Ordini3", "Ordini", "", [] { ApriCopiePdf(QStringLiteral("O")); }},
@@ -796,7 +796,7 @@ const VoceMenu kVociVendite[] = {
 // The rows of the "A&cquisti" menu after its types' submenus.
 const VoceMenu kVociAcquisti[] = {
     Sep("Acquisti_3"),
-    {"Acquisti_3", "Pagamento1", "Registra Pagamenti", "", &RiepilogoDocumenti<5, 0>},
+    {"Acquisti_3", "Pagamento1", "Registra Pagamenti", "", &ComandoRiepilogoDocumenti<5, 0>},
     {"Acquisti_3", "CambioAnnoContabile2", "Cambio Anno Contabile", "", &CambioAnnoContabile1Click},
     // --- Electronic invoices of the purchase side.
     {"FattureElettroniche2_Acqu", "InviaFatturealCommercialista4", "Esporta le FE per il Commercialista", "", &InviaFatturealCommercialista2Click},
@@ -1016,11 +1016,11 @@ const VoceMenu kVociArchiviEAltri[] = {
     {"Utilit_11", "EsportazioneEcommerce1", "Esportazione dati per e-commerce", "", [] { ApriEsportazioneEcommerce(); }},
     {"Utilit_11", "SbloccaArchivi1", "Sblocca Archivi", "", [] { SbloccaArchiviMultiutenza(); }},
     {"Utilit_11", "ControlloDatiAnagrafica1", "Controllo Archivi", "", [] { if (!ControllaSoloServer()) ControlloIntegritaArchivi(1); }},
-    {"Utilit_11", "RipristinaArchiviSalvati1", "Importa e Ripristina Archivi", "", [] { if (ApriRipristinaArchivi(AnnoDocAttivo)) ChiudiPrincipale(); }},
+    {"Utilit_11", "RipristinaArchiviSalvati1", "Importa e Ripristina Archivi", "", [] { if (ApriRipristinaArchivi(AnnoDocAttivo)) ChiudiPerRiavvio(); }},
     Sep("Utilit_11"),
-    {"Utilit_11", "ImportadaBollaquint1", "Importa da ... Bollaquint", "", [] { if (ImportaDaAltroProgramma(5)) ChiudiPrincipale(); }},
-    {"Utilit_11", "ImportadaLurex1", "Importa da ... Lurex", "", [] { if (ImportaDaAltroProgramma(3)) ChiudiPrincipale(); }},
-    {"Utilit_11", "ImportadaQOR1", "Importa da ... QOR", "", [] { if (ImportaDaAltroProgramma(1)) ChiudiPrincipale(); }},
+    {"Utilit_11", "ImportadaBollaquint1", "Importa da ... Bollaquint", "", [] { if (ImportaDaAltroProgramma(5)) ChiudiPerRiavvio(); }},
+    {"Utilit_11", "ImportadaLurex1", "Importa da ... Lurex", "", [] { if (ImportaDaAltroProgramma(3)) ChiudiPerRiavvio(); }},
+    {"Utilit_11", "ImportadaQOR1", "Importa da ... QOR", "", [] { if (ImportaDaAltroProgramma(1)) ChiudiPerRiavvio(); }},
     {"Utilit_11", "rasformadatiVersionePrecedente1", "Converti Dati dalla versione 1 alla v. 3", "", [] { if (!Conferma(QStringLiteral("Confermi la trasformazione dei dati della versione precedente del programma per poterli utilizzare in questa versione?"))) return; ConvertiDocumentiVersionePrecedente(false); ConvertiEstrattiContoVersionePrecedente(false); }},
     {"Utilit_11", "ConvertiDatidaVersione21", "Converti Dati dalla versione 2 alla v. 3", "", [] { ConvertiDatiVersione2(); }},
     {"Utilit_11", "CaricaDaticreatiinoffline1", "Carica Dati creati in off-line", "", [] { ImportaDatiOffLine(1); }},

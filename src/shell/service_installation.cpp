@@ -116,7 +116,10 @@ void InstallaServiziSuperioriArchivi() {
   pannelli.ListinoPerCategorie = ListinoPerCategorie;
   pannelli.ApriEstrattoConto = ApriEstrattoConto;
   pannelli.ApriScadenzarioNome = ApriScadenzarioNome;
-  pannelli.ApriFinestraEmail = ApriFinestraEmail;
+  // The registry's form (the mail window's own, with more parameters, has the same name).
+  pannelli.ApriFinestraEmail =
+      static_cast<void (*)(const QString&, const QString&, const QString&, RecArchivio*, ELEM*, int,
+                           const QString&)>(ApriFinestraEmail);
   pannelli.ApriEditorTesti = ApriEditorTesti;
   pannelli.ApriLettereDocumenti = ApriLettereDocumenti;
   pannelli.ApriHotLine = ApriHotLine;

@@ -43,14 +43,9 @@
 namespace qo {
 namespace {
 
+using test::Crlf;
 using test::LeggiFile;
 using test::ScriviFile;
-
-QByteArray Crlf(std::initializer_list<const char*> righe) {
-  QByteArray dati;
-  for (const char* r : righe) dati += QByteArray(r) + "\r\n";
-  return dati;
-}
 
 class RigheSchedaTest : public test::AmbienteTest {
  protected:

@@ -31,15 +31,10 @@
 namespace qo {
 namespace {
 
+using test::Crlf;
 using test::ScriviFile;
 
-QByteArray Crlf(std::initializer_list<const char*> righe) {
-  QByteArray dati;
-  for (const char* r : righe) dati += QByteArray(r) + "\r\n";
-  return dati;
-}
-
-QString Scheda(const char* conto, int mese, int anno) {
+QString SchedaDelConto(const char* conto, int mese, int anno) {
   return DirPrimaNota + QStringLiteral("/M") + GiornoMeseDueCifre(mese) + QStringLiteral("00") +
          QString::fromLatin1(conto) + QLatin1Char('.') + QString::number(anno % 100);
 }
@@ -106,14 +101,14 @@ class TrasferimentiSchedaTest : public test::AmbienteTest {
 TEST_F(TrasferimentiSchedaTest, CopiaSuUnAltroMeseUsaMeseEAnnoDellaDestinazione) {
   Registra(1, 5, 3, "E0001", 150);
   Registra(1, 20, 3, "U0001", 40);
-  const QList<RecMovPn> marzo = Movimenti(Scheda("001", 3, 2024));
+  const QList<RecMovPn> marzo = Movimenti(SchedaDelConto("001", 3, 2024));
   ScegliScheda(QStringLiteral("Cassa"), 4);
   porta().gestori[QStringLiteral("TFormpScheda")] = [](QDialog& f) {
     Voce(f, "CopiaTutte1");
     test::Clicca(f, QStringLiteral("BitBtn3"));
   };
   VisualizzaSchedaMensile();
-  const QList<RecMovPn> aprile = Movimenti(Scheda("001", 4, 2024));
+  const QList<RecMovPn> aprile = Movimenti(SchedaDelConto("001", 4, 2024));
   ASSERT_EQ(aprile.size(), 2);
   EXPECT_EQ(aprile[0].ChiaveData, Chiave(5, 4, 2024));
   EXPECT_EQ(aprile[1].ChiaveData, Chiave(20, 4, 2024));
@@ -121,7 +116,7 @@ TEST_F(TrasferimentiSchedaTest, CopiaSuUnAltroMeseUsaMeseEAnnoDellaDestinazione)
   EXPECT_EQ(aprile[1].Codice, QStringLiteral("U0001"));
   EXPECT_NE(aprile[0].NumReg, marzo[0].NumReg);
   EXPECT_NE(aprile[1].NumReg, marzo[1].NumReg);
-  EXPECT_EQ(Movimenti(Scheda("001", 3, 2024)).size(), 2);
+  EXPECT_EQ(Movimenti(SchedaDelConto("001", 3, 2024)).size(), 2);
   ASSERT_TRUE(CaricaSaldiConto(QStringLiteral("001"), 2024));
   EXPECT_EQ(TotEntrate[3], 150.0);
   EXPECT_EQ(TotUscite[3], 40.0);
@@ -133,7 +128,7 @@ TEST_F(TrasferimentiSchedaTest, CopiaSuUnAltroMeseUsaMeseEAnnoDellaDestinazione)
 TEST_F(TrasferimentiSchedaTest, SpostamentoSalvaLaSchedaDiPartenza) {
   Registra(1, 5, 3, "E0001", 150);
   Registra(1, 20, 3, "U0001", 40);
-  const int numero = Movimenti(Scheda("001", 3, 2024))[0].NumReg;
+  const int numero = Movimenti(SchedaDelConto("001", 3, 2024))[0].NumReg;
   ScegliScheda(QStringLiteral("Cassa due"), 3);
   porta().gestori[QStringLiteral("TFormpScheda")] = [](QDialog& f) {
     auto& w = static_cast<TFormpScheda&>(f);
@@ -143,10 +138,10 @@ TEST_F(TrasferimentiSchedaTest, SpostamentoSalvaLaSchedaDiPartenza) {
     test::Clicca(f, QStringLiteral("BitBtn3"));
   };
   VisualizzaSchedaMensile();
-  const QList<RecMovPn> sorgente = Movimenti(Scheda("001", 3, 2024));
+  const QList<RecMovPn> sorgente = Movimenti(SchedaDelConto("001", 3, 2024));
   ASSERT_EQ(sorgente.size(), 1);
   EXPECT_EQ(sorgente[0].Codice, QStringLiteral("U0001"));
-  const QList<RecMovPn> destinazione = Movimenti(Scheda("003", 3, 2024));
+  const QList<RecMovPn> destinazione = Movimenti(SchedaDelConto("003", 3, 2024));
   ASSERT_EQ(destinazione.size(), 1);
   EXPECT_EQ(destinazione[0].NumReg, numero);
   EXPECT_EQ(destinazione[0].ChiaveData, Chiave(5, 3, 2024));
@@ -159,7 +154,7 @@ TEST_F(TrasferimentiSchedaTest, SpostamentoSalvaLaSchedaDiPartenza) {
 
 TEST_F(TrasferimentiSchedaTest, LaStessaSchedaVieneRifiutata) {
   Registra(1, 5, 3, "E0001", 150);
-  const QByteArray prima = test::LeggiFile(Scheda("001", 3, 2024));
+  const QByteArray prima = test::LeggiFile(SchedaDelConto("001", 3, 2024));
   ScegliScheda(QStringLiteral("Cassa"), 3);
   porta().gestori[QStringLiteral("TFormpScheda")] = [](QDialog& f) {
     auto& w = static_cast<TFormpScheda&>(f);
@@ -170,7 +165,7 @@ TEST_F(TrasferimentiSchedaTest, LaStessaSchedaVieneRifiutata) {
   VisualizzaSchedaMensile();
   EXPECT_TRUE(porta().testiMostrati().join(u'|').contains(
       QStringLiteral("Non è possibile copiare i dati sulla stessa scheda di prima nota")));
-  EXPECT_EQ(test::LeggiFile(Scheda("001", 3, 2024)), prima);
+  EXPECT_EQ(test::LeggiFile(SchedaDelConto("001", 3, 2024)), prima);
 }
 
 // "Aggiungi TUTTE le righe in Appunti" twice, then "Incolla" on another card: every row twice,
@@ -198,7 +193,7 @@ TEST_F(TrasferimentiSchedaTest, AppuntiAggiuntiDueVolteEIncollati) {
     test::Clicca(f, QStringLiteral("BitBtn1"));
   };
   EXPECT_TRUE(VisualizzaSchedaMensile());
-  const QList<RecMovPn> maggio = Movimenti(Scheda("003", 5, 2024));
+  const QList<RecMovPn> maggio = Movimenti(SchedaDelConto("003", 5, 2024));
   ASSERT_EQ(maggio.size(), 4);
   EXPECT_EQ(maggio[0].ChiaveData, Chiave(5, 5, 2024));
 }
@@ -219,7 +214,7 @@ TEST_F(TrasferimentiSchedaTest, SaldoDiDicembreRiportatoAGennaio) {
   VisualizzaSchedaMensile();
   EXPECT_TRUE(porta().testiMostrati().join(u'|').contains(
       QStringLiteral("Saldo (-150,00) riportato nella scheda di Gennaio 2025")));
-  const QList<RecMovPn> gennaio = Movimenti(Scheda("001", 1, 2025));
+  const QList<RecMovPn> gennaio = Movimenti(SchedaDelConto("001", 1, 2025));
   ASSERT_EQ(gennaio.size(), 1);
   EXPECT_EQ(gennaio[0].Giorno, 1);
   EXPECT_EQ(gennaio[0].Codice, QStringLiteral("U0009"));

@@ -36,11 +36,7 @@
 namespace qo {
 namespace {
 
-QByteArray Crlf(std::initializer_list<const char*> righe) {
-  QByteArray dati;
-  for (const char* r : righe) dati += QByteArray(r) + "\r\n";
-  return dati;
-}
+using test::Crlf;
 
 class RicercaPrimaNotaTest : public test::AmbienteTest {
  protected:

@@ -31,14 +31,9 @@
 namespace qo {
 namespace {
 
+using test::Crlf;
 using test::LeggiFile;
 using test::ScriviFile;
-
-QByteArray Crlf(std::initializer_list<const char*> righe) {
-  QByteArray dati;
-  for (const char* r : righe) dati += QByteArray(r) + "\r\n";
-  return dati;
-}
 
 QString Scheda(int mese) {
   return DirPrimaNota + QStringLiteral("/M") + GiornoMeseDueCifre(mese) +
@@ -212,18 +207,14 @@ TEST_F(SchedaMensileTest, DimensioniCancellazioneEBlocco) {
 // --- Two stations on one month's card: one posts registrations while the other edits the
 // card under its lock, as the card window does; nothing is lost.
 
-QString Env(const char* nome) {
-  return qEnvironmentVariable(nome);
-}
-
 class StazioneScheda : public test::AmbienteTest {};
 
 TEST_F(StazioneScheda, DISABLED_Esegui) {
-  DirPrimaNota = Env("QO_PN_CARTELLA");
-  DirArchivi = Env("QO_PN_ARCHIVI");
+  DirPrimaNota = qEnvironmentVariable("QO_PN_CARTELLA");
+  DirArchivi = qEnvironmentVariable("QO_PN_ARCHIVI");
   ASSERT_FALSE(DirPrimaNota.isEmpty());
   ModoRete = true;
-  NumPostazione = Env("QO_PN_POSTAZIONE").toInt();
+  NumPostazione = qEnvironmentVariable("QO_PN_POSTAZIONE").toInt();
   NumPostazioni = 9;
   NumTentativiRete = 200;
   ScalaAttesaTentativi = 0.005;
@@ -234,10 +225,10 @@ TEST_F(StazioneScheda, DISABLED_Esegui) {
   NumContoAttivo = QStringLiteral("001");
   DesContoAttivo = QStringLiteral("Cassa");
   TipContoAttivo = QLatin1Char('C');
-  const int n = Env("QO_PN_MOVIMENTI").toInt();
+  const int n = qEnvironmentVariable("QO_PN_MOVIMENTI").toInt();
   const QString nome = QStringLiteral("S") + QString::number(NumPostazione);
   for (int i = 0; i < n; ++i) {
-    if (Env("QO_PN_RUOLO") == QStringLiteral("scheda")) {
+    if (qEnvironmentVariable("QO_PN_RUOLO") == QStringLiteral("scheda")) {
       const QString percorso = PercorsoSchedaConto(3, 2024);
       ASSERT_TRUE(BloccaArchivio(percorso, QStringLiteral("Prima Nota Contabile")));
       QList<RigaScheda> righe;

@@ -6,6 +6,7 @@
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
+#include "journal_test_paths.h"
 #include "registry/windows/search_groups.h"
 #include "registry/windows/search_groups_window.h"
 #include "support/file_helpers.h"
@@ -27,18 +28,10 @@
 namespace qo {
 namespace {
 
+using test::Crlf;
+using test::InPrimaNota;
 using test::LeggiFile;
 using test::ScriviFile;
-
-QByteArray Crlf(std::initializer_list<const char*> righe) {
-  QByteArray dati;
-  for (const char* r : righe) dati += QByteArray(r) + "\r\n";
-  return dati;
-}
-
-QString InPrimaNota(const char* nome) {
-  return DirPrimaNota + QLatin1Char('/') + QString::fromUtf8(nome);
-}
 
 class CodiciMovTest : public test::AmbienteTest {
  protected:

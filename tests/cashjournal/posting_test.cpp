@@ -13,6 +13,7 @@
 #include "foundation/multiuser/workstation_locks.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
+#include "journal_test_paths.h"
 #include "support/child_processes.h"
 #include "support/file_helpers.h"
 #include "support/full_disk.h"
@@ -31,21 +32,13 @@
 namespace qo {
 namespace {
 
+using test::Crlf;
+using test::InPrimaNota;
 using test::LeggiFile;
 using test::ScriviFile;
 
 QByteArray Golden(const char* nome) {
   return LeggiFile(test::PercorsoFixture(QStringLiteral("cashjournal/") + QString::fromUtf8(nome)));
-}
-
-QString InPrimaNota(const char* nome) {
-  return DirPrimaNota + QLatin1Char('/') + QString::fromUtf8(nome);
-}
-
-QByteArray Crlf(std::initializer_list<const char*> righe) {
-  QByteArray dati;
-  for (const char* r : righe) dati += QByteArray(r) + "\r\n";
-  return dati;
 }
 
 class PrimaNotaTest : public test::AmbienteTest {
@@ -576,21 +569,17 @@ TEST_F(PrimaNotaTest, RemovalsSumsAndBalances) {
 
 // --- Several stations posting into one account at once.
 
-QString Env(const char* nome) {
-  return qEnvironmentVariable(nome);
-}
-
 class StazionePrimaNota : public test::AmbienteTest {};
 
 TEST_F(StazionePrimaNota, DISABLED_Esegui) {
-  DirArchivi = DirPrimaNota = Env("QO_PN_CARTELLA");
+  DirArchivi = DirPrimaNota = qEnvironmentVariable("QO_PN_CARTELLA");
   ASSERT_FALSE(DirArchivi.isEmpty());
   ConversioneDescrizioni = 1;
   ContoIncassiPagamenti = 2;
   CodMovIncassi = QStringLiteral("EIF01");
   CodMovPagamenti = QStringLiteral("UPF01");
   ModoRete = true;
-  NumPostazione = Env("QO_PN_POSTAZIONE").toInt();
+  NumPostazione = qEnvironmentVariable("QO_PN_POSTAZIONE").toInt();
   NumPostazioni = 9;
   NumTentativiRete = 20;
   ScalaAttesaTentativi = 0.005;
@@ -598,7 +587,7 @@ TEST_F(StazionePrimaNota, DISABLED_Esegui) {
     auto facoltativo = porta().Facoltativo();
     for (int i = 0; i < 100000; ++i) porta().Rispondi(1);
   }
-  const int registrazioni = Env("QO_PN_REGISTRAZIONI").toInt();
+  const int registrazioni = qEnvironmentVariable("QO_PN_REGISTRAZIONI").toInt();
   for (int i = 0; i < registrazioni; ++i) {
     QString uscita;
     ASSERT_TRUE(RegistraPrimaNota(10, 3, 2024, 1, QStringLiteral("E0001"),

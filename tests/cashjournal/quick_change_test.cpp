@@ -7,6 +7,7 @@
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
+#include "journal_test_paths.h"
 #include "support/file_helpers.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
@@ -23,17 +24,9 @@
 namespace qo {
 namespace {
 
+using test::Crlf;
+using test::InPrimaNota;
 using test::ScriviFile;
-
-QByteArray Crlf(std::initializer_list<const char*> righe) {
-  QByteArray dati;
-  for (const char* r : righe) dati += QByteArray(r) + "\r\n";
-  return dati;
-}
-
-QString InPrimaNota(const QString& nome) {
-  return DirPrimaNota + QLatin1Char('/') + nome;
-}
 
 struct Mov {
   int giorno;

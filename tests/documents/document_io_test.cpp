@@ -49,7 +49,7 @@ QByteArray Contenuto(const QString& percorso) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QString File(const char* est, bool specchio = false) {
+QString FileDocumentoProva(const char* est, bool specchio = false) {
   return NomeFileDoc(QString::fromLatin1(est), specchio);
 }
 
@@ -68,12 +68,12 @@ FILEKEY_TESTFATT2f ChiaveSuFile(int n, bool specchio) {
 // Cuts the first overflow chain of the given owners in the main strings file after its
 // first piece (its link now leads past the end). False when there is no such chain.
 bool TroncaCatena(std::int32_t proprietario, std::int32_t secondo) {
-  const QByteArray str = Contenuto(File("STR"));
+  const QByteArray str = Contenuto(FileDocumentoProva("STR"));
   for (qint64 r = 1; (r + 1) * DimRecStringheDoc <= str.size(); ++r) {
     const char* p = str.constData() + r * DimRecStringheDoc;
     if (qFromLittleEndian<qint32>(p + 4) == proprietario &&
         qFromLittleEndian<qint32>(p + 8) == secondo && p[12] == 1) {
-      ScriviIntero(File("STR"), r * DimRecStringheDoc, 99999);
+      ScriviIntero(FileDocumentoProva("STR"), r * DimRecStringheDoc, 99999);
       return true;
     }
   }
@@ -105,9 +105,9 @@ TEST_F(LetturaSalvataggioTest, EveryTypeSavesReadsAndRewritesWholeDocuments) {
   }
   // Types 1 and 30 share their files; purchase types name the suppliers' archive.
   TipoDocAttivo = 30;
-  EXPECT_EQ(QFileInfo(File("KEY")).fileName(), QStringLiteral("FT_24A1.KEY"));
+  EXPECT_EQ(QFileInfo(FileDocumentoProva("KEY")).fileName(), QStringLiteral("FT_24A1.KEY"));
   TipoDocAttivo = 5;
-  EXPECT_EQ(QFileInfo(File("KEY", true)).fileName(), QStringLiteral("FF_24A2.KE_"));
+  EXPECT_EQ(QFileInfo(FileDocumentoProva("KEY", true)).fileName(), QStringLiteral("FF_24A2.KE_"));
   EXPECT_TRUE(porta().messaggi.empty()) << porta().messaggi[0].testo.toStdString();
 }
 
@@ -120,18 +120,19 @@ TEST_F(LetturaSalvataggioTest, LastRowFileSizeIsOneLineOnEachSide) {
   ASSERT_TRUE(Salva(2, 2));
   for (bool specchio : {false, true}) {
     SCOPED_TRACE(specchio);
-    const qint64 record = QFileInfo(File("DTT", specchio)).size() / DimRecDettaglioDoc;
-    EXPECT_EQ(Contenuto(File("DAT", specchio)), QByteArray::number(record) + "\r\n");
+    const qint64 record =
+        QFileInfo(FileDocumentoProva("DTT", specchio)).size() / DimRecDettaglioDoc;
+    EXPECT_EQ(Contenuto(FileDocumentoProva("DAT", specchio)), QByteArray::number(record) + "\r\n");
     EXPECT_EQ(LeggiUltimaDimensioneDtt(specchio), record);
     ScriviUltimaDimensioneDtt(12345, specchio);
     ScriviUltimaDimensioneDtt(7, specchio);
-    EXPECT_EQ(Contenuto(File("DAT", specchio)), QByteArray("7\r\n"));
+    EXPECT_EQ(Contenuto(FileDocumentoProva("DAT", specchio)), QByteArray("7\r\n"));
     EXPECT_EQ(LeggiUltimaDimensioneDtt(specchio), 7);
   }
   // A store without the file gets it.
-  ASSERT_TRUE(QFile::remove(File("DAT")));
+  ASSERT_TRUE(QFile::remove(FileDocumentoProva("DAT")));
   ScriviUltimaDimensioneDtt(42, false);
-  EXPECT_EQ(Contenuto(File("DAT")), QByteArray("42\r\n"));
+  EXPECT_EQ(Contenuto(FileDocumentoProva("DAT")), QByteArray("42\r\n"));
   EXPECT_TRUE(porta().messaggi.empty()) << porta().messaggi[0].testo.toStdString();
 }
 
@@ -146,7 +147,7 @@ TEST_F(LetturaSalvataggioTest, NewStoreAsksToCreateItsFilesAndNumbersPastTheEndA
     EXPECT_TRUE(ChiaveLibera(k)) << n;
   }
   FILEKEY_TESTFATT2f k;
-  QFile f(File("KEY"));
+  QFile f(FileDocumentoProva("KEY"));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QByteArray tutto = f.readAll();
   ASSERT_EQ(tutto.size(), 13 * DimRecKeyDoc);
@@ -166,11 +167,11 @@ TEST_F(LetturaSalvataggioTest, NewStoreAsksToCreateItsFilesAndNumbersPastTheEndA
 TEST_F(LetturaSalvataggioTest, MainAndMirrorKeepTheirOwnRecordNumbers) {
   CreaArchivioVuoto();
   // A mirror one record ahead, as after a repair that appended in it.
-  QFile(File("KEY", true)).open(QIODevice::WriteOnly);
+  QFile(FileDocumentoProva("KEY", true)).open(QIODevice::WriteOnly);
   QByteArray estraneo(DimRecTestataDoc, '\0');
   qToLittleEndian<qint32>(999, estraneo.data());
   qToLittleEndian<qint32>(999, estraneo.data() + OffsetNumDocFile);
-  ASSERT_TRUE(platform::SalvaFileIntero(File("TST", true), estraneo));
+  ASSERT_TRUE(platform::SalvaFileIntero(FileDocumentoProva("TST", true), estraneo));
 
   ASSERT_TRUE(Salva(2, 1));
   ASSERT_TRUE(Salva(1, 1));
@@ -199,7 +200,7 @@ TEST_F(LetturaSalvataggioTest, MainAndMirrorKeepTheirOwnRecordNumbers) {
   ASSERT_TRUE(LeggiDocumentoCompleto());
   EXPECT_EQ(test::DifferenzeDocumento(modificato, 1), "");
   EXPECT_EQ(VerificaSpecchio(1, 1).find("testata diversa"), 0u);  // the mirror holds the change
-  EXPECT_EQ(LeggiIntero(File("TST", true), 0), 999);              // and its own record 0
+  EXPECT_EQ(LeggiIntero(FileDocumentoProva("TST", true), 0), 999);  // and its own record 0
   EXPECT_TRUE(porta().messaggi.empty());
 }
 
@@ -210,8 +211,9 @@ TEST_F(LetturaSalvataggioTest, FailedSaveIsReportedAndTheStoreReadsAsBefore) {
   ASSERT_TRUE(Salva(1, 1));
   NumDocAttivo = 1;
   ASSERT_TRUE(LeggiDocumentoCompleto());
-  ASSERT_TRUE(QFile::rename(File("DTT"), File("DTT") + QStringLiteral(".via")));
-  ASSERT_TRUE(QDir().mkpath(File("DTT")));  // the rows cannot be written
+  ASSERT_TRUE(
+      QFile::rename(FileDocumentoProva("DTT"), FileDocumentoProva("DTT") + QStringLiteral(".via")));
+  ASSERT_TRUE(QDir().mkpath(FileDocumentoProva("DTT")));  // the rows cannot be written
 
   ImpostaDocumento(test::CreaDocumentoProva(1, 2), 1, false);
   const FILEKEY_TESTFATT2f chiavePrima = ChiaveDocAttiva;
@@ -223,8 +225,9 @@ TEST_F(LetturaSalvataggioTest, FailedSaveIsReportedAndTheStoreReadsAsBefore) {
       porta().messaggi.back().testo.contains(QStringLiteral("Nel salvataggio del documento N.1")));
   EXPECT_TRUE(QFile::exists(NomeFileSalvataggioInCorso()));
 
-  ASSERT_TRUE(QDir(File("DTT")).removeRecursively());
-  ASSERT_TRUE(QFile::rename(File("DTT") + QStringLiteral(".via"), File("DTT")));
+  ASSERT_TRUE(QDir(FileDocumentoProva("DTT")).removeRecursively());
+  ASSERT_TRUE(
+      QFile::rename(FileDocumentoProva("DTT") + QStringLiteral(".via"), FileDocumentoProva("DTT")));
   porta().messaggi.clear();
   EXPECT_EQ(Verifica(1, 1), "");  // the header rewritten by the failed save is put back
   EXPECT_FALSE(QFile::exists(NomeFileSalvataggioInCorso()));
@@ -238,15 +241,15 @@ TEST_F(LetturaSalvataggioTest, FailedSaveIsReportedAndTheStoreReadsAsBefore) {
 TEST_F(LetturaSalvataggioTest, IncompleteVatSummaryIsNeverSaved) {
   CreaArchivioVuoto();
   ASSERT_TRUE(Salva(1, 1));
-  const QByteArray tst = Contenuto(File("TST"));
-  const QByteArray dtt = Contenuto(File("DTT"));
+  const QByteArray tst = Contenuto(FileDocumentoProva("TST"));
+  const QByteArray dtt = Contenuto(FileDocumentoProva("DTT"));
 
   ImpostaDocumento(test::CreaDocumentoProva(1, 2), 1, false);
   RiepilogoIvaIncompletoOk = true;  // as the totals leave it
   EXPECT_FALSE(SalvaDocumentoCompleto(false));
   EXPECT_FALSE(SalvaDocumento());
-  EXPECT_EQ(Contenuto(File("TST")), tst);
-  EXPECT_EQ(Contenuto(File("DTT")), dtt);
+  EXPECT_EQ(Contenuto(FileDocumentoProva("TST")), tst);
+  EXPECT_EQ(Contenuto(FileDocumentoProva("DTT")), dtt);
 
   NumDocAttivo = 1;
   ASSERT_TRUE(LeggiDocumentoCompleto());
@@ -269,22 +272,26 @@ TEST_F(LetturaSalvataggioTest, DamagedMainFilesAreRepairedFromTheMirror) {
   const std::vector<Caso> casi = {
       {"numero nella testata diverso", 2,
        [&] {
-         ScriviIntero(File("TST"), qint64(recTestata(2)) * DimRecTestataDoc + OffsetNumDocFile, 77);
+         ScriviIntero(FileDocumentoProva("TST"),
+                      qint64(recTestata(2)) * DimRecTestataDoc + OffsetNumDocFile, 77);
        }},
       {"chiave oltre la fine delle testate", 2,
-       [] { ScriviIntero(File("KEY"), 2 * DimRecKeyDoc + 16, 999); }},
+       [] { ScriviIntero(FileDocumentoProva("KEY"), 2 * DimRecKeyDoc + 16, 999); }},
       {"righe nella catena di un altro documento", 2,
-       [&] { ScriviIntero(File("KEY"), 2 * DimRecKeyDoc + 20, recRiga(1)); }},
+       [&] { ScriviIntero(FileDocumentoProva("KEY"), 2 * DimRecKeyDoc + 20, recRiga(1)); }},
       {"catena di righe ad anello", 1,
-       [&] { ScriviIntero(File("DTT"), qint64(recRiga(1)) * DimRecDettaglioDoc, recRiga(1)); }},
+       [&] {
+         ScriviIntero(FileDocumentoProva("DTT"), qint64(recRiga(1)) * DimRecDettaglioDoc,
+                      recRiga(1));
+       }},
       {"file delle righe troncato", 3,
        [&] {
-         QFile f(File("DTT"));
+         QFile f(FileDocumentoProva("DTT"));
          ASSERT_TRUE(f.resize(f.size() - DimRecDettaglioDoc));
        }},
       {"file delle chiavi troncato", 3,
        [] {
-         QFile f(File("KEY"));
+         QFile f(FileDocumentoProva("KEY"));
          ASSERT_TRUE(f.resize(3 * DimRecKeyDoc));
        }},
       {"testo di una riga troncato", 2, [] { ASSERT_TRUE(TroncaCatena(2, 3)); }},
@@ -293,7 +300,7 @@ TEST_F(LetturaSalvataggioTest, DamagedMainFilesAreRepairedFromTheMirror) {
     SCOPED_TRACE(c.nome);
     for (const char* est :
          {"KEY", "TST", "DTT", "STR", "DAT", "KE_", "TS_", "DT_", "ST_", "DA_", "DSV", "DSw"})
-      QFile::remove(File(est));
+      QFile::remove(FileDocumentoProva(est));
     CreaArchivioVuoto();
     for (int n = 1; n <= 3; ++n) ASSERT_TRUE(Salva(n, n + 1));  // documents 1 and 3 with chains
     c.danneggia();
@@ -319,11 +326,12 @@ TEST_F(LetturaSalvataggioTest, DocumentDamagedOnBothSidesIsReportedAndNothingIsW
   for (int n = 1; n <= 2; ++n) ASSERT_TRUE(Salva(n, 1));
   for (bool specchio : {false, true}) {
     const qint64 rec = ChiaveSuFile(2, specchio).REC.NUMRECTEST;
-    ScriviIntero(File("TST", specchio), rec * DimRecTestataDoc + OffsetNumDocFile, 55);
+    ScriviIntero(FileDocumentoProva("TST", specchio), rec * DimRecTestataDoc + OffsetNumDocFile,
+                 55);
   }
   std::vector<QByteArray> prima;
   for (const char* est : {"KEY", "TST", "DTT", "KE_", "TS_", "DT_"})
-    prima.push_back(Contenuto(File(est)));
+    prima.push_back(Contenuto(FileDocumentoProva(est)));
   NumDocAttivo = 2;
   EXPECT_FALSE(LeggiDocumentoCompleto());
   ASSERT_FALSE(porta().messaggi.empty());
@@ -332,14 +340,16 @@ TEST_F(LetturaSalvataggioTest, DocumentDamagedOnBothSidesIsReportedAndNothingIsW
   EXPECT_TRUE(testo.contains(QStringLiteral("FT_24A1"))) << testo.toStdString();
   int i = 0;
   for (const char* est : {"KEY", "TST", "DTT", "KE_", "TS_", "DT_"})
-    EXPECT_EQ(Contenuto(File(est)), prima[i++]) << est;
+    EXPECT_EQ(Contenuto(FileDocumentoProva(est)), prima[i++]) << est;
   EXPECT_EQ(Verifica(1, 1), "");
 }
 
 // The history takes the rows of a save that changed them, and only then.
 TEST_F(LetturaSalvataggioTest, HistoryGrowsOnlyWhenRowsChange) {
   CreaArchivioVuoto();
-  const auto righeStorico = [] { return QFile(File("DSV")).size() / DimRecDettaglioDoc; };
+  const auto righeStorico = [] {
+    return QFile(FileDocumentoProva("DSV")).size() / DimRecDettaglioDoc;
+  };
   ASSERT_TRUE(Salva(1, 1));
   const int n = static_cast<int>(test::CreaDocumentoProva(1, 1).righe.size());
   EXPECT_EQ(righeStorico(), n);
@@ -353,8 +363,8 @@ TEST_F(LetturaSalvataggioTest, HistoryGrowsOnlyWhenRowsChange) {
   AccodaRiga(nuova);
   ASSERT_TRUE(SalvaDocumentoCompleto(false));
   EXPECT_EQ(righeStorico(), 2 * n + 1);
-  EXPECT_LT(LeggiIntero(File("DSV"), 0), 0);  // the save stamp of a date in range
-  EXPECT_EQ(LeggiIntero(File("DSV"), 4), 1);
+  EXPECT_LT(LeggiIntero(FileDocumentoProva("DSV"), 0), 0);  // the save stamp of a date in range
+  EXPECT_EQ(LeggiIntero(FileDocumentoProva("DSV"), 4), 1);
 }
 
 // The check of a whole store finds a header that disagrees with its key and a row chain
@@ -367,10 +377,11 @@ TEST_F(LetturaSalvataggioTest, StoreCheckFindsAndLogsDamagedDocuments) {
   EXPECT_FALSE(danni);
   EXPECT_TRUE(RiepilogoControlloDoc.contains(QStringLiteral("2024/A")));
 
-  ScriviIntero(File("TST"),
+  ScriviIntero(FileDocumentoProva("TST"),
                qint64(ChiaveSuFile(2, false).REC.NUMRECTEST) * DimRecTestataDoc + OffsetNumDocFile,
                9);
-  ScriviIntero(File("KEY"), 3 * DimRecKeyDoc + 20, ChiaveSuFile(1, false).REC.NUMRECDETT3);
+  ScriviIntero(FileDocumentoProva("KEY"), 3 * DimRecKeyDoc + 20,
+               ChiaveSuFile(1, false).REC.NUMRECDETT3);
   ControllaArchivioDoc(TipoDocFattura, 2024, 2024, danni);
   EXPECT_TRUE(danni);
   const QString log = QString::fromLatin1(Contenuto(PercorsoErrArch()));
@@ -390,7 +401,7 @@ TEST_F(LetturaSalvataggioTest, StoreCheckSkipsFreeSlotsAndCountsEveryKeyInUse) {
   for (int n = 1; n <= 6; ++n) ASSERT_TRUE(Salva(n, 1));
   const auto numeroTestata = [](int n, std::int32_t numero) {
     ScriviIntero(
-        File("TST"),
+        FileDocumentoProva("TST"),
         qint64(ChiaveSuFile(n, false).REC.NUMRECTEST) * DimRecTestataDoc + OffsetNumDocFile,
         numero);
   };
@@ -398,15 +409,16 @@ TEST_F(LetturaSalvataggioTest, StoreCheckSkipsFreeSlotsAndCountsEveryKeyInUse) {
   numeroTestata(4, 99);
   numeroTestata(5, 98);
   // Key fields: STATO1 at 15, NUMRECTEST at 16, NUMRECDETT3 at 20, NOMECLIFATT at 24.
-  ScriviIntero(File("KEY"), 3 * DimRecKeyDoc + 20, ChiaveSuFile(1, false).REC.NUMRECDETT3);
-  ScriviIntero(File("KEY"), 4 * DimRecKeyDoc + 24, -1);
+  ScriviIntero(FileDocumentoProva("KEY"), 3 * DimRecKeyDoc + 20,
+               ChiaveSuFile(1, false).REC.NUMRECDETT3);
+  ScriviIntero(FileDocumentoProva("KEY"), 4 * DimRecKeyDoc + 24, -1);
   {
-    QFile f(File("KEY"));
+    QFile f(FileDocumentoProva("KEY"));
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     ASSERT_TRUE(f.seek(5 * DimRecKeyDoc + 15));
     ASSERT_EQ(f.write("V", 1), 1);
   }
-  ScriviIntero(File("KEY"), 6 * DimRecKeyDoc + 16, -1);
+  ScriviIntero(FileDocumentoProva("KEY"), 6 * DimRecKeyDoc + 16, -1);
   const QString titolo = TitoloArchivioDoc(TipoDocFattura);
   const QString riga = QStringLiteral(" - ") + titolo + QStringLiteral(" 2024/A(4) \r\n");
 
@@ -551,8 +563,9 @@ TEST_F(LetturaSalvataggioTest, CutHeaderTextIsTakenFromTheMirror) {
 TEST_F(LetturaSalvataggioTest, UnreadableRowFileReadsFromTheMirrorAndTheRepairIsMarked) {
   CreaArchivioVuoto();
   for (int n = 1; n <= 2; ++n) ASSERT_TRUE(Salva(n, n + 1));
-  ASSERT_TRUE(QFile::rename(File("DTT"), File("DTT") + QStringLiteral(".via")));
-  ASSERT_TRUE(QDir().mkpath(File("DTT")));
+  ASSERT_TRUE(
+      QFile::rename(FileDocumentoProva("DTT"), FileDocumentoProva("DTT") + QStringLiteral(".via")));
+  ASSERT_TRUE(QDir().mkpath(FileDocumentoProva("DTT")));
 
   EXPECT_EQ(Verifica(2, 3), "");
   ASSERT_TRUE(QFile::exists(NomeFileSalvataggioInCorso()));
@@ -560,8 +573,9 @@ TEST_F(LetturaSalvataggioTest, UnreadableRowFileReadsFromTheMirrorAndTheRepairIs
   EXPECT_EQ(marca.value(0), "2");
   EXPECT_EQ(marca.value(1), "1");  // the main files are the side being written
 
-  ASSERT_TRUE(QDir(File("DTT")).removeRecursively());
-  ASSERT_TRUE(QFile::rename(File("DTT") + QStringLiteral(".via"), File("DTT")));
+  ASSERT_TRUE(QDir(FileDocumentoProva("DTT")).removeRecursively());
+  ASSERT_TRUE(
+      QFile::rename(FileDocumentoProva("DTT") + QStringLiteral(".via"), FileDocumentoProva("DTT")));
   porta().messaggi.clear();
   for (int n = 1; n <= 2; ++n) EXPECT_EQ(Verifica(n, n + 1), "") << n;
   EXPECT_FALSE(QFile::exists(NomeFileSalvataggioInCorso()));
@@ -586,19 +600,19 @@ TEST_F(LetturaSalvataggioTest, InterruptedSaveThatCannotBeCompletedKeepsItsMark)
     SCOPED_TRACE(c.nome);
     for (const char* est : {"KEY", "TST", "DTT", "STR", "DAT", "KE_", "TS_", "DT_", "ST_", "DA_",
                             "DSV", "DSw", "INC"})
-      QFile::remove(File(est));
+      QFile::remove(FileDocumentoProva(est));
     CreaArchivioVuoto();
     for (int n = 1; n <= 2; ++n) ASSERT_TRUE(Salva(n, 1));
     ASSERT_TRUE(platform::SalvaFileIntero(NomeFileSalvataggioInCorso(),
                                           QByteArray("         1 ") + c.fase + "\r\n"));
-    const QString bloccato = File(c.bloccato);
+    const QString bloccato = FileDocumentoProva(c.bloccato);
     ASSERT_TRUE(QFile::rename(bloccato, bloccato + QStringLiteral(".via")));
     ASSERT_TRUE(QDir().mkpath(bloccato));
 
     EXPECT_FALSE(CompletaSalvataggioInterrotto());
     EXPECT_TRUE(QFile::exists(NomeFileSalvataggioInCorso()));
     for (bool specchio : {false, true}) {
-      if (File("KEY", specchio) == bloccato) continue;
+      if (FileDocumentoProva("KEY", specchio) == bloccato) continue;
       const FILEKEY_TESTFATT2f k = ChiaveSuFile(1, specchio);
       EXPECT_FALSE(ChiaveLibera(k)) << specchio;
       EXPECT_EQ(k.NumDocu, 1) << specchio;
@@ -617,9 +631,11 @@ TEST_F(LetturaSalvataggioTest, InterruptedSaveThatCannotBeCompletedKeepsItsMark)
 TEST_F(LetturaSalvataggioTest, SaveOfANumberBelowOneIsRefused) {
   CreaArchivioVuoto();
   ASSERT_TRUE(Salva(1, 1));
-  const std::vector<QString> file = {File("KEY"),      File("TST"),       File("DTT"),
-                                     File("STR"),      File("KEY", true), File("TST", true),
-                                     File("DTT", true)};
+  const std::vector<QString> file = {
+      FileDocumentoProva("KEY"),       FileDocumentoProva("TST"),
+      FileDocumentoProva("DTT"),       FileDocumentoProva("STR"),
+      FileDocumentoProva("KEY", true), FileDocumentoProva("TST", true),
+      FileDocumentoProva("DTT", true)};
   std::vector<QByteArray> prima;
   for (const QString& f : file) prima.push_back(Contenuto(f));
   for (int numero : {0, -3}) {
@@ -711,15 +727,16 @@ TEST_F(LetturaSalvataggioTest, ListedRowsReadTheirOverflowTexts) {
 TEST_F(LetturaSalvataggioTest, MirrorKeyIsCopiedOnlyAfterEveryOtherCopyWorked) {
   CreaArchivioVuoto();
   ASSERT_TRUE(Salva(1, 1));
-  for (const char* est : {"KE_", "TS_", "DT_", "ST_", "DA_"}) QFile::remove(File(est));
-  ASSERT_TRUE(QDir().mkpath(File("DT_")));  // the rows cannot be copied
+  for (const char* est : {"KE_", "TS_", "DT_", "ST_", "DA_"})
+    QFile::remove(FileDocumentoProva(est));
+  ASSERT_TRUE(QDir().mkpath(FileDocumentoProva("DT_")));  // the rows cannot be copied
   CreaCopieSpecchio();
-  EXPECT_FALSE(QFile::exists(File("KE_")));
+  EXPECT_FALSE(QFile::exists(FileDocumentoProva("KE_")));
 
-  ASSERT_TRUE(QDir(File("DT_")).removeRecursively());
+  ASSERT_TRUE(QDir(FileDocumentoProva("DT_")).removeRecursively());
   CreaCopieSpecchio();
-  EXPECT_TRUE(QFile::exists(File("KE_")));
-  EXPECT_EQ(Contenuto(File("DT_")), Contenuto(File("DTT")));
+  EXPECT_TRUE(QFile::exists(FileDocumentoProva("KE_")));
+  EXPECT_EQ(Contenuto(FileDocumentoProva("DT_")), Contenuto(FileDocumentoProva("DTT")));
   EXPECT_EQ(VerificaSpecchio(1, 1), "");
 }
 

@@ -30,7 +30,7 @@ ARTC* NuovaRiga(const QString& codice, const QString& descrizione) {
 
 // The descriptions of the current list, after checking that it is linked the same way
 // in both directions.
-QStringList Descrizioni() {
+QStringList DescrizioniRighe() {
   QStringList avanti;
   std::vector<ARTC*> nodi;
   EXPECT_EQ(RigheDocAttivo == nullptr, UltimaRigaDocAttivo == nullptr);
@@ -126,8 +126,9 @@ TEST_F(RigheDocTest, OperazioniTengonoLaListaCoerente) {
     Riempi(c.righe);
     c.operazione();
     const QString attese = QString::fromUtf8(c.attese);
-    EXPECT_EQ(Descrizioni(), attese.isEmpty() ? QStringList() : attese.split(QLatin1Char(',')));
-    EXPECT_EQ(ContaRighe(), Descrizioni().size());
+    EXPECT_EQ(DescrizioniRighe(),
+              attese.isEmpty() ? QStringList() : attese.split(QLatin1Char(',')));
+    EXPECT_EQ(ContaRighe(), DescrizioniRighe().size());
   }
 }
 
@@ -168,7 +169,7 @@ TEST_F(RigheDocTest, OrdinaRigheDescrizioni) {
       Nodo(2)->REC.DSCR = QStringLiteral("C");
     }
     OrdinaRigheDescrizioni(c.modo);
-    EXPECT_EQ(Descrizioni(), QString::fromLatin1(c.attese).split(QLatin1Char(',')));
+    EXPECT_EQ(DescrizioniRighe(), QString::fromLatin1(c.attese).split(QLatin1Char(',')));
   }
 }
 
@@ -504,7 +505,7 @@ TEST_F(FileRigheTest, RowRoutinesWorkOnTheRowsTheyAreGiven) {
   EXPECT_TRUE(EliminaRigheDettaglio(righe, 3));
   EXPECT_EQ(righe.Conta(), 5);
 
-  EXPECT_EQ(Descrizioni(), (QStringList{"A", "B"}));
+  EXPECT_EQ(DescrizioniRighe(), (QStringList{"A", "B"}));
   EXPECT_TRUE(porta().messaggi.empty());
 }
 

@@ -22,7 +22,7 @@ QString File(const char* est, bool specchio = false) {
   return NomeFileDoc(QString::fromLatin1(est), specchio);
 }
 
-QByteArray Contenuto(const QString& percorso) {
+QByteArray ContenutoImmagine(const QString& percorso) {
   QFile f(percorso);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -145,8 +145,8 @@ TEST_F(ImmaginiSalvataggiTest, StoreFilesAfterAFixedSequenceOfSavesMatchTheRefer
   EXPECT_EQ(nomi, riferimento.entryList(QDir::Files, QDir::Name));
   for (const QString& nome : nomi) {
     SCOPED_TRACE(nome.toStdString());
-    QByteArray letto = Contenuto(QDir(DirArchivi).filePath(nome));
-    QByteArray atteso = Contenuto(riferimento.filePath(nome));
+    QByteArray letto = ContenutoImmagine(QDir(DirArchivi).filePath(nome));
+    QByteArray atteso = ContenutoImmagine(riferimento.filePath(nome));
     if (nome.endsWith(QLatin1String(".DSV"))) {
       letto = SenzaTimbri(letto);
       atteso = SenzaTimbri(atteso);

@@ -40,7 +40,7 @@ QByteArray Leggi(const QString& p) {
   return f.readAll();
 }
 
-ContoImap Conto(const ServerImapTest& s) {
+ContoImap ContoServerImap(const ServerImapTest& s) {
   ContoImap c;
   c.host = QStringLiteral("127.0.0.1");
   c.porta = s.Porta();
@@ -148,7 +148,7 @@ TEST(PostaImap, SiLeggonoCartelleElencoMessaggiEFlag) {
   const QStringList files = MailPec();
   for (const QString& f : files) s.Aggiungi(Leggi(f), f.contains(QStringLiteral("ACCETTAZIONE")));
   s.CreaCartella(QStringLiteral("Archivio"));
-  ClientImap c(Conto(s));
+  ClientImap c(ContoServerImap(s));
   ASSERT_TRUE(c.Connetti()) << c.Errore().messaggio.toStdString() << c.Errore().dettaglio.toStdString();
   QStringList cartelle;
   ASSERT_TRUE(c.ElencaCartelle(cartelle));
@@ -200,7 +200,7 @@ TEST(PostaImap, OgniFallimentoSiSpiegaInParoleSemplici) {
   ServerImapTest s;
   QO_SALTA_SENZA_SERVER_IMAP(s);
   {
-    ContoImap c = Conto(s);
+    ContoImap c = ContoServerImap(s);
     c.password = QStringLiteral("sbagliata");
     ClientImap client(c);
     EXPECT_FALSE(client.Connetti());
@@ -208,14 +208,14 @@ TEST(PostaImap, OgniFallimentoSiSpiegaInParoleSemplici) {
     EXPECT_TRUE(client.Errore().messaggio.contains(QStringLiteral("password")));
   }
   {
-    ContoImap c = Conto(s);
+    ContoImap c = ContoServerImap(s);
     c.porta = PortaChiusa();
     ClientImap client(c);
     EXPECT_FALSE(client.Connetti());
     EXPECT_EQ(client.Errore().errore, ErroreMail::ServerNonRaggiungibile);
   }
   {
-    ContoImap c = Conto(s);
+    ContoImap c = ContoServerImap(s);
     c.fileCa = QStringLiteral("/etc/ssl/certs/ca-certificates.crt");
     ClientImap client(c);
     EXPECT_FALSE(client.Connetti());

@@ -7,6 +7,7 @@
 #include "foundation/globals.h"
 #include "foundation/neighbour_services.h"
 #include "foundation/settings/system_settings.h"
+#include "grid_fixture.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
 #include "printing/text/grid_print.h"
@@ -34,6 +35,8 @@ namespace {
 
 using test::Clicca;
 using test::Controllo;
+using test::Griglia;
+using test::PdftotextPresente;
 
 using FileStampaGrigliaTest = test::AmbienteTest;
 
@@ -238,19 +241,6 @@ TEST_F(FileStampaGrigliaTest, ConfigurazioneScrittaERiletta) {
   ASSERT_TRUE(platform::SalvaRigheTesto(file, altra));
   ASSERT_TRUE(CaricaConfigurazioneStampa(file, q, maschera, prossima));
   EXPECT_FALSE(q.note);
-}
-
-bool PdftotextPresente() {
-  return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
-}
-
-std::unique_ptr<platform::Griglia> Griglia(const std::vector<QStringList>& righe) {
-  auto g = std::make_unique<platform::Griglia>(nullptr, "g", int(righe[0].size()),
-                                               int(righe.size()), 1, 0);
-  for (int r = 0; r < int(righe.size()); ++r)
-    for (int k = 0; k < int(righe[size_t(r)].size()); ++k)
-      g->ImpostaCella(k, r, righe[size_t(r)][k]);
-  return g;
 }
 
 // A direct PDF takes the default settings of its configuration name: the saved column

@@ -5,6 +5,7 @@
 #include "printing/text/grid_print.h"
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
+#include "grid_fixture.h"
 #include "platform/grid.h"
 #include "printing/text/grid_print_window.h"
 #include "support/file_helpers.h"
@@ -30,21 +31,8 @@ namespace {
 
 using test::Clicca;
 using test::Controllo;
-
-std::unique_ptr<platform::Griglia> Griglia(const std::vector<QStringList>& righe) {
-  auto g = std::make_unique<platform::Griglia>(nullptr, "g", int(righe[0].size()),
-                                               int(righe.size()), 1, 0);
-  for (int r = 0; r < int(righe.size()); ++r)
-    for (int k = 0; k < int(righe[size_t(r)].size()); ++k)
-      g->ImpostaCella(k, r, righe[size_t(r)][k]);
-  return g;
-}
-
-// The text of a PDF: in layout mode by default; in content-stream order with `grezzo`, which
-// keeps the blanks of a spaced title that layout mode closes up.
-bool PdftotextPresente() {
-  return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
-}
+using test::Griglia;
+using test::PdftotextPresente;
 
 using StampaGrigliaGraficaTest = test::AmbienteTest;
 

@@ -22,7 +22,7 @@
 namespace qo {
 namespace {
 
-struct Riga {
+struct RigaDocumentoProva {
   const char* codice;
   const char* descrizione;
   double quantita;
@@ -55,9 +55,9 @@ class ValoriDocumento : public test::AmbienteTest {
     T().DMM = 6;
     T().DAA = 2024;
   }
-  void Righe(const std::vector<Riga>& righe) {
+  void Righe(const std::vector<RigaDocumentoProva>& righe) {
     doc.Righe.Libera();
-    for (const Riga& r : righe) {
+    for (const RigaDocumentoProva& r : righe) {
       Rec_DettFatt2v rec;
       rec.CodArt = QString::fromUtf8(r.codice);
       rec.DSCR = QString::fromUtf8(r.descrizione);

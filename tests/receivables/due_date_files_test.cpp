@@ -11,6 +11,7 @@
 #include "foundation/multiuser/workstation_locks.h"
 #include "foundation/settings/system_settings.h"
 #include "support/child_processes.h"
+#include "support/file_helpers.h"
 #include "support/full_disk.h"
 #include "support/test_environment.h"
 
@@ -22,15 +23,12 @@
 namespace qo {
 namespace {
 
+using test::LeggiByte;
+
 QByteArray Righe(std::initializer_list<const char*> righe) {
   QByteArray b;
   for (const char* r : righe) b += QByteArray(r) + "\r\n";
   return b;
-}
-
-QByteArray LeggiByte(const QString& percorso) {
-  QFile f(percorso);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<assente>");
 }
 
 void ScriviByte(const QString& percorso, const QByteArray& dati) {

@@ -20,14 +20,9 @@
 namespace qo {
 namespace {
 
+using test::Crlf;
 using test::LeggiFile;
 using test::ScriviFile;
-
-QByteArray Crlf(std::initializer_list<const char*> righe) {
-  QByteArray dati;
-  for (const char* r : righe) dati += QByteArray(r) + "\r\n";
-  return dati;
-}
 
 // Value lines read and written as the table's layout says, worked out by hand.
 TEST(TipiIncasso, LeRigheValoreSiLeggonoESiScrivono) {

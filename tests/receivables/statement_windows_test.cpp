@@ -35,6 +35,7 @@
 #include "registry/archive/default_archives.h"
 #include "registry/archive/registry_names.h"
 #include "registry/windows/search_window.h"
+#include "support/file_helpers.h"
 #include "support/test_environment.h"
 
 #include <QFileInfo>
@@ -62,10 +63,7 @@
 namespace qo {
 namespace {
 
-QByteArray LeggiByte(const QString& percorso) {
-  QFile f(percorso);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<assente>");
-}
+using test::LeggiByte;
 
 QString TestoPdfEstratto(const QString& pdf) {
   QProcess p;

@@ -15,6 +15,7 @@
 #include "foundation/settings/system_settings.h"
 #include "registry/archive/archive_context.h"
 #include "support/child_processes.h"
+#include "support/file_helpers.h"
 #include "support/test_environment.h"
 
 #include <QDir>
@@ -30,16 +31,8 @@
 namespace qo {
 namespace {
 
-QByteArray LeggiByte(const QString& percorso) {
-  QFile f(percorso);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<assente>");
-}
-
-void ScriviByte(const QString& percorso, const QByteArray& dati) {
-  QFile f(percorso);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  ASSERT_EQ(f.write(dati), dati.size());
-}
+using test::LeggiByte;
+using test::ScriviFile;
 
 // Little-endian fields put at the offsets of the record tables, independently of the writer.
 void I32(QByteArray& b, int pos, qint32 v) { qToLittleEndian(v, b.data() + pos); }
@@ -54,7 +47,7 @@ void Str(QByteArray& b, int pos, const QByteArray& s) {
   std::memcpy(b.data() + pos + 1, s.constData(), static_cast<size_t>(s.size()));
 }
 
-QByteArray Chiave(qint32 codice, qint32 primo, char stato) {
+QByteArray ChiaveIndiceEC(qint32 codice, qint32 primo, char stato) {
   QByteArray b(9, '\0');
   I32(b, 0, codice);
   I32(b, 4, primo);
@@ -62,7 +55,7 @@ QByteArray Chiave(qint32 codice, qint32 primo, char stato) {
   return b;
 }
 
-struct Mov {
+struct MovEC {
   quint16 g, m, a;
   double avere, dare;
   qint32 numDoc;
@@ -74,7 +67,7 @@ struct Mov {
   char stato;
 };
 
-QByteArray Movimento(const Mov& v) {
+QByteArray RecordMovimentoEC(const MovEC& v) {
   QByteArray b(400, '\0');
   U16(b, 0, v.g);
   U16(b, 2, v.m);
@@ -129,9 +122,9 @@ class EstrattiContoTest : public test::AmbienteTest {
 
 TEST(EstrattiContoRecord, RecordsRoundTripThroughTheTableOffsets) {
   KEY_EstrConto k{12, 3, 'N'};
-  EXPECT_EQ(CodificaChiaveEC(k), Chiave(12, 3, 'N'));
+  EXPECT_EQ(CodificaChiaveEC(k), ChiaveIndiceEC(12, 3, 'N'));
   KEY_EstrConto letta;
-  ASSERT_TRUE(DecodificaChiaveEC(Chiave(-5, 99999999, 'A'), letta));
+  ASSERT_TRUE(DecodificaChiaveEC(ChiaveIndiceEC(-5, 99999999, 'A'), letta));
   EXPECT_EQ(letta.CodiceElemento, -5);
   EXPECT_EQ(letta.PrimoMovimento, 99999999);
   EXPECT_EQ(letta.Stato, 'A');
@@ -141,8 +134,8 @@ TEST(EstrattiContoRecord, RecordsRoundTripThroughTheTableOffsets) {
            QStringLiteral("Caffè € 5")};
   r.NRecSucc = 4;
   r.CodiceElemento = 30;
-  const QByteArray atteso = Movimento({31, 12, 2024, 12.5, -1234.56, 125, 2024, 3, 1007,
-                                       "Ns Fattura 125", "Caff\xe8 \x80 5", 4, 30, 'N'});
+  const QByteArray atteso = RecordMovimentoEC({31, 12, 2024, 12.5, -1234.56, 125, 2024, 3, 1007,
+                                               "Ns Fattura 125", "Caff\xe8 \x80 5", 4, 30, 'N'});
   EXPECT_EQ(CodificaMovimentoEC(r), atteso);
   FileRec_EstrConto d;
   ASSERT_TRUE(DecodificaMovimentoEC(atteso, d));
@@ -203,18 +196,18 @@ TEST_F(EstrattiContoTest, PostingsWrittenByteForByteInStatementOrder) {
   ASSERT_FALSE(porta().messaggi.empty());
   EXPECT_TRUE(porta().messaggi.back().testo.contains(QStringLiteral("Archivio E/C Vuoto, Lo creo")));
   EXPECT_TRUE(a.DAT.CreatoEC_Ok);
-  EXPECT_EQ(LeggiByte(Key()), Chiave(12, 0, 'N'));
-  EXPECT_EQ(LeggiByte(Arc()), Movimento({15, 3, 2024, 0.0, 610.0, 12, 2024, 0, 1000,
-                                         "Ns Fattura 12", "nota", 99999999, 12, 'N'}));
+  EXPECT_EQ(LeggiByte(Key()), ChiaveIndiceEC(12, 0, 'N'));
+  EXPECT_EQ(LeggiByte(Arc()), RecordMovimentoEC({15, 3, 2024, 0.0, 610.0, 12, 2024, 0, 1000,
+                                                 "Ns Fattura 12", "nota", 99999999, 12, 'N'}));
 
   const size_t domande = porta().messaggi.size();
   ASSERT_TRUE(Posta(El(1), 10, 2, 2024, QStringLiteral("Pagamento"), 0.0, 200.0, QString()));
   EXPECT_EQ(porta().messaggi.size(), domande);
-  EXPECT_EQ(LeggiByte(Key()), Chiave(12, 0, 'N'));
-  EXPECT_EQ(LeggiByte(Arc()),
-            Movimento({10, 2, 2024, 200.0, 0.0, 0, 2024, 0, 1001, "Pagamento", "-", 1, 12, 'N'}) +
-                Movimento({15, 3, 2024, 0.0, 610.0, 12, 2024, 0, 1000, "Ns Fattura 12", "nota",
-                           99999999, 12, 'N'}));
+  EXPECT_EQ(LeggiByte(Key()), ChiaveIndiceEC(12, 0, 'N'));
+  EXPECT_EQ(LeggiByte(Arc()), RecordMovimentoEC({10, 2, 2024, 200.0, 0.0, 0, 2024, 0, 1001,
+                                                 "Pagamento", "-", 1, 12, 'N'}) +
+                                  RecordMovimentoEC({15, 3, 2024, 0.0, 610.0, 12, 2024, 0, 1000,
+                                                     "Ns Fattura 12", "nota", 99999999, 12, 'N'}));
   EXPECT_EQ(NumProgrPNota2, 1002);
 }
 
@@ -255,7 +248,7 @@ TEST_F(EstrattiContoTest, SavingShorterAndEmptyStatementsCancelsTheOldRecords) {
   arc = LeggiByte(Arc());
   EXPECT_EQ(arc[0 * 400 + 399], 'A');
   EXPECT_EQ(arc[2 * 400 + 399], 'A');
-  EXPECT_EQ(LeggiByte(Key()).left(9), Chiave(7, 99999999, 'N'));
+  EXPECT_EQ(LeggiByte(Key()).left(9), ChiaveIndiceEC(7, 99999999, 'N'));
   ASSERT_TRUE(LeggiEstrattoConto(&a, El(0)));
   EXPECT_EQ(ContaMovimentiEC(), 0);
   ASSERT_TRUE(LeggiEstrattoConto(&a, El(1)));
@@ -353,9 +346,9 @@ TEST_F(EstrattiContoTest, SaveStoppedByBusySlotReturnsFalse) {
 // appends the rest, cancelling nothing of the statement.
 TEST_F(EstrattiContoTest, LoopingChainReadOnceAndRewrittenSafely) {
   a.DAT.CreatoEC_Ok = true;
-  ScriviByte(Key(), Chiave(7, 0, 'N'));
-  ScriviByte(Arc(), Movimento({1, 1, 2024, 0, 1, 0, 2024, 0, 5, "A", "-", 1, 7, 'N'}) +
-                        Movimento({2, 1, 2024, 0, 2, 0, 2024, 0, 6, "B", "-", 0, 7, 'N'}));
+  ScriviFile(Key(), ChiaveIndiceEC(7, 0, 'N'));
+  ScriviFile(Arc(), RecordMovimentoEC({1, 1, 2024, 0, 1, 0, 2024, 0, 5, "A", "-", 1, 7, 'N'}) +
+                        RecordMovimentoEC({2, 1, 2024, 0, 2, 0, 2024, 0, 6, "B", "-", 0, 7, 'N'}));
   CaricaIndiceEstrattoConto(&a, false, false);
   ASSERT_TRUE(LeggiEstrattoConto(&a, El(0)));
   EXPECT_EQ(ContaMovimentiEC(), 2);
@@ -377,14 +370,14 @@ TEST_F(EstrattiContoTest, LoopingChainReadOnceAndRewrittenSafely) {
 // A link pointing to the record itself ends the walk; a key outside the key file gives an
 // empty statement.
 TEST_F(EstrattiContoTest, SelfLinkEndsAndKeyOutsideFileIsEmpty) {
-  ScriviByte(Key(), Chiave(7, 0, 'N'));
-  ScriviByte(Arc(), Movimento({1, 1, 2024, 0, 1, 0, 2024, 0, 5, "A", "-", 0, 7, 'N'}));
+  ScriviFile(Key(), ChiaveIndiceEC(7, 0, 'N'));
+  ScriviFile(Arc(), RecordMovimentoEC({1, 1, 2024, 0, 1, 0, 2024, 0, 5, "A", "-", 0, 7, 'N'}));
   CaricaIndiceEstrattoConto(&a, false, false);
   ASSERT_TRUE(LeggiEstrattoConto(&a, El(0)));
   EXPECT_EQ(ContaMovimentiEC(), 1);
   EXPECT_TRUE(porta().messaggi.empty());
   // A file cut short: the chain leads beyond its end, which is reported.
-  ScriviByte(Arc(), Movimento({1, 1, 2024, 0, 1, 0, 2024, 0, 5, "A", "-", 3, 7, 'N'}));
+  ScriviFile(Arc(), RecordMovimentoEC({1, 1, 2024, 0, 1, 0, 2024, 0, 5, "A", "-", 3, 7, 'N'}));
   ASSERT_TRUE(LeggiEstrattoConto(&a, El(0)));
   EXPECT_EQ(ContaMovimentiEC(), 1);
   ASSERT_FALSE(porta().messaggi.empty());
@@ -404,8 +397,8 @@ TEST_F(EstrattiContoTest, IndexLinksEachCodeToItsFirstElementOnly) {
   El(2)->Psucc = El(3);
   El(1)->Valori().NREC_FILE1 = 4;  // a link left from before
   // Keys: 0 code 7, 1 code 99 (no element), 2 cancelled code 30, 3 code 7 again.
-  ScriviByte(Key(), Chiave(7, 99999999, 'N') + Chiave(99, 99999999, 'N') +
-                        Chiave(30, 99999999, 'A') + Chiave(7, 99999999, 'N'));
+  ScriviFile(Key(), ChiaveIndiceEC(7, 99999999, 'N') + ChiaveIndiceEC(99, 99999999, 'N') +
+                        ChiaveIndiceEC(30, 99999999, 'A') + ChiaveIndiceEC(7, 99999999, 'N'));
   EXPECT_EQ(CaricaChiaviEstrattoConto(&a, false, false, Key()), 1);
   EXPECT_EQ(ChiaveElementoEC(El(0)), 3);
   EXPECT_EQ(ChiaveElementoEC(El(1)), NessunRecordEC);
@@ -414,11 +407,13 @@ TEST_F(EstrattiContoTest, IndexLinksEachCodeToItsFirstElementOnly) {
   EXPECT_FALSE(El(0)->HaValori());  // the key is held without a block of values
   EXPECT_FALSE(El(2)->HaValori());
   EXPECT_FALSE(El(3)->HaValori());
-  EXPECT_EQ(LeggiByte(Key()).mid(LunghezzaChiaveEC, LunghezzaChiaveEC), Chiave(99, 99999999, 'N'));
+  EXPECT_EQ(LeggiByte(Key()).mid(LunghezzaChiaveEC, LunghezzaChiaveEC),
+            ChiaveIndiceEC(99, 99999999, 'N'));
 
   EXPECT_EQ(CaricaChiaviEstrattoConto(&a, false, true, Key()), 2);
-  EXPECT_EQ(LeggiByte(Key()), Chiave(7, 99999999, 'N') + Chiave(99, 99999999, 'A') +
-                                  Chiave(30, 99999999, 'A') + Chiave(7, 99999999, 'N'));
+  EXPECT_EQ(LeggiByte(Key()), ChiaveIndiceEC(7, 99999999, 'N') + ChiaveIndiceEC(99, 99999999, 'A') +
+                                  ChiaveIndiceEC(30, 99999999, 'A') +
+                                  ChiaveIndiceEC(7, 99999999, 'N'));
   EXPECT_EQ(ChiaveElementoEC(El(0)), 3);
   // Without a key file no element has a key.
   QFile::remove(Key());
@@ -436,12 +431,15 @@ TEST_F(EstrattiContoTest, IndexCompactsOnlyBeyondAFifthCancelled) {
     QFile::remove(NomeFileEstrattoConto(1, QStringLiteral("SVK")));
     QByteArray key;
     for (int i = 0; i < c.chiavi; ++i)
-      key += i < c.cancellate ? Chiave(1000 + i, 99999999, 'A') : Chiave(i == c.chiavi - 1 ? 7 : 5000 + i, i == c.chiavi - 1 ? 0 : 99999999, 'N');
-    ScriviByte(Key(), key);
-    ScriviByte(Arc(), Movimento({1, 1, 2024, 0, 1, 0, 2024, 0, 5, "A", "-", 99999999, 7, 'N'}));
+      key += i < c.cancellate ? ChiaveIndiceEC(1000 + i, 99999999, 'A')
+                              : ChiaveIndiceEC(i == c.chiavi - 1 ? 7 : 5000 + i,
+                                               i == c.chiavi - 1 ? 0 : 99999999, 'N');
+    ScriviFile(Key(), key);
+    ScriviFile(Arc(),
+               RecordMovimentoEC({1, 1, 2024, 0, 1, 0, 2024, 0, 5, "A", "-", 99999999, 7, 'N'}));
     CaricaIndiceEstrattoConto(&a, true, false);
     EXPECT_EQ(QFile::exists(NomeFileEstrattoConto(1, QStringLiteral("SVK"))), c.compatta);
-    if (c.compatta) EXPECT_EQ(LeggiByte(Key()), Chiave(7, 0, 'N'));
+    if (c.compatta) EXPECT_EQ(LeggiByte(Key()), ChiaveIndiceEC(7, 0, 'N'));
     EXPECT_EQ(El(0)->Valori().NREC_FILE1, c.compatta ? 0 : c.chiavi - 1);
     ASSERT_TRUE(LeggiEstrattoConto(&a, El(0)));
     EXPECT_EQ(ContaMovimentiEC(), 1);
@@ -474,8 +472,8 @@ QByteArray MovimentoVecchio(quint16 g, const QByteArray& note, const QByteArray&
 // the old files kept as copies; a key of no element is dropped.
 TEST_F(EstrattiContoTest, PreviousVersionFilesConverted) {
   const QString vecchiaKey = DirArchivi + QStringLiteral("/EstCon1.KEY");
-  ScriviByte(vecchiaKey, Chiave(99, 0, 'N') + Chiave(7, 2, 'N'));
-  ScriviByte(DirArchivi + QStringLiteral("/EstCon1.ARC"),
+  ScriviFile(vecchiaKey, ChiaveIndiceEC(99, 0, 'N') + ChiaveIndiceEC(7, 2, 'N'));
+  ScriviFile(DirArchivi + QStringLiteral("/EstCon1.ARC"),
              MovimentoVecchio(1, "x", "y", 1, 1, 99999999, 99) +
                  MovimentoVecchio(9, "seconda", "F 2", 2.5, 4, 99999999, 7) +
                  MovimentoVecchio(5, "prima", "F 1", 1.5, 3, 1, 7));
@@ -483,10 +481,11 @@ TEST_F(EstrattiContoTest, PreviousVersionFilesConverted) {
   EXPECT_TRUE(resoconto.endsWith(QStringLiteral(" Rec.trasformati: 1"))) << resoconto.toStdString();
   EXPECT_TRUE(QFile::exists(DirArchivi + QStringLiteral("/EstCon1.SVK")));
   EXPECT_FALSE(QFile::exists(vecchiaKey));
-  EXPECT_EQ(LeggiByte(Key()), Chiave(7, 0, 'N'));
+  EXPECT_EQ(LeggiByte(Key()), ChiaveIndiceEC(7, 0, 'N'));
   EXPECT_EQ(LeggiByte(Arc()),
-            Movimento({5, 1, 2003, 0.0, 1.5, 0, 2003, 0, 3, "F 1", "prima", 1, 7, 'N'}) +
-                Movimento({9, 1, 2003, 0.0, 2.5, 0, 2003, 0, 4, "F 2", "seconda", 99999999, 7, 'N'}));
+            RecordMovimentoEC({5, 1, 2003, 0.0, 1.5, 0, 2003, 0, 3, "F 1", "prima", 1, 7, 'N'}) +
+                RecordMovimentoEC(
+                    {9, 1, 2003, 0.0, 2.5, 0, 2003, 0, 4, "F 2", "seconda", 99999999, 7, 'N'}));
   EXPECT_EQ(El(0)->Valori().NREC_FILE1, 0);
 }
 
@@ -499,7 +498,7 @@ TEST_F(EstrattiContoTest, RewriteAsksThenCompacts) {
   porta().Rispondi(1);
   RiscriviEstrattiConto(&a);
   EXPECT_TRUE(porta().messaggi.back().testo.contains(QStringLiteral("Riscrittura ultimata")));
-  EXPECT_EQ(LeggiByte(Key()), Chiave(7, 0, 'N'));  // the empty statement's key is dropped
+  EXPECT_EQ(LeggiByte(Key()), ChiaveIndiceEC(7, 0, 'N'));  // the empty statement's key is dropped
   const QByteArray arc = LeggiByte(Arc());
   ASSERT_EQ(arc.size(), 800);
   EXPECT_EQ(qFromLittleEndian<qint32>(arc.constData() + 391), 1);
@@ -554,23 +553,23 @@ class FattureInAvereTest : public EstrattiContoTest {
   void SetUp() override {
     EstrattiContoTest::SetUp();
     a.DAT.CreatoEC_Ok = true;
-    ScriviByte(Key(), Chiave(7, 0, 'N') + Chiave(12, 4, 'N'));
+    ScriviFile(Key(), ChiaveIndiceEC(7, 0, 'N') + ChiaveIndiceEC(12, 4, 'N'));
     QByteArray arc;
-    arc += Movimento(
+    arc += RecordMovimentoEC(
         {15, 3, 2024, 341.80, 0, 2, 2024, 0, 1000, "02", "Ns Fattura (V2A24)E", 1, 7, 'N'});
-    arc += Movimento(
+    arc += RecordMovimentoEC(
         {15, 3, 2024, 223.85, 0, 3, 2024, 0, 1001, "03", "Ns Fattura (V3A24)E", 2, 7, 'N'});
-    arc += Movimento({20, 4, 2024, 341.80, 0, 2, 2024, 0, 1002, "02",
-                      "Inc. F 02 del 15/03/2024 a saldo (V2A24)P", 3, 7, 'N'});
-    arc +=
-        Movimento({25, 4, 2024, 50.0, 0, 0, 2024, 0, 1003, "", "Rimborso spese", 99999999, 7, 'N'});
-    arc += Movimento(
+    arc += RecordMovimentoEC({20, 4, 2024, 341.80, 0, 2, 2024, 0, 1002, "02",
+                              "Inc. F 02 del 15/03/2024 a saldo (V2A24)P", 3, 7, 'N'});
+    arc += RecordMovimentoEC(
+        {25, 4, 2024, 50.0, 0, 0, 2024, 0, 1003, "", "Rimborso spese", 99999999, 7, 'N'});
+    arc += RecordMovimentoEC(
         {16, 3, 2024, 0, 100.0, 5, 2024, 0, 1004, "05", "Ns Fattura (V5A24)E", 99999999, 12, 'N'});
-    arc += Movimento(
+    arc += RecordMovimentoEC(
         {17, 3, 2024, 80.0, 0, 6, 2024, 0, 1005, "06", "Ns Fattura (V6A24)E", 99999999, 12, 'A'});
-    arc += Movimento(
+    arc += RecordMovimentoEC(
         {18, 3, 2024, 90.0, 0, 7, 2024, 0, 1006, "07", "Ns Fattura (V7A24)E", 99999999, 30, 'N'});
-    ScriviByte(Arc(), arc);
+    ScriviFile(Arc(), arc);
     chiavePrima = LeggiByte(Key());
     arcPrima = LeggiByte(Arc());
   }
@@ -645,17 +644,13 @@ TEST_F(FattureInAvereTest, YesMovesTheInvoicesIntoDareOnly) {
 
 // --- Several stations posting into one statement.
 
-QString Env(const char* nome) {
-  return qEnvironmentVariable(nome);
-}
-
 class StazioneEstratti : public EstrattiContoTest {};
 
 TEST_F(StazioneEstratti, DISABLED_Esegui) {
-  DirArchivi = Env("QO_EC_ARCHIVI");
+  DirArchivi = qEnvironmentVariable("QO_EC_ARCHIVI");
   ASSERT_FALSE(DirArchivi.isEmpty());
   ModoRete = true;
-  NumPostazione = Env("QO_EC_POSTAZIONE").toInt();
+  NumPostazione = qEnvironmentVariable("QO_EC_POSTAZIONE").toInt();
   NumPostazioni = 9;
   NumTentativiRete = 20;
   ScalaAttesaTentativi = 0.005;
@@ -664,7 +659,7 @@ TEST_F(StazioneEstratti, DISABLED_Esegui) {
     for (int i = 0; i < 100000; ++i) porta().Rispondi(1);
   }
   a.DAT.CreatoEC_Ok = true;
-  const int movimenti = Env("QO_EC_MOVIMENTI").toInt();
+  const int movimenti = qEnvironmentVariable("QO_EC_MOVIMENTI").toInt();
   for (int i = 0; i < movimenti; ++i)
     ASSERT_TRUE(Posta(El(1), 1 + i % 28, 1, 2024,
                       QStringLiteral("S") + QString::number(NumPostazione) + QLatin1Char('-') +

@@ -20,7 +20,7 @@
 namespace qo {
 namespace {
 
-const QString Prova = QStringLiteral("PROVA");
+using test::Prova;
 
 class AccodaFiglio : public test::ArchivioTest {};
 

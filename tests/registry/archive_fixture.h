@@ -32,6 +32,10 @@ struct RecordProva {
   QString nome;
 };
 
+// The test archive's name and its records file.
+inline const QString Prova = QStringLiteral("PROVA");
+inline const QString FileProva = QStringLiteral("PROVA.A1R");
+
 inline constexpr int ClasseProva = 1;  // 40 characters in records of 56 bytes
 
 inline QString TestoProva(const QString& codice, const QString& nome) {

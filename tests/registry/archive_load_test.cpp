@@ -14,9 +14,8 @@
 namespace qo {
 namespace {
 
+using test::Prova;
 using test::RecordProva;
-
-const QString Prova = QStringLiteral("PROVA");
 
 class CaricaArchivioTest : public test::ArchivioTest {};
 

@@ -25,7 +25,7 @@ QByteArray Immagine(int dimensione, std::initializer_list<Tratto> tratti) {
   for (const Tratto& t : tratti) dati.replace(t.offset, t.byte.size(), t.byte);
   return dati;
 }
-QByteArray Ripeti(char c, int n) {
+QByteArray RipetiCarattere(char c, int n) {
   return QByteArray(n, c);
 }
 
@@ -71,23 +71,23 @@ TEST(RecordArchivioLayout, GoldenImagesRoundTrip) {
        Immagine(38, {{0, QByteArray("\xFE\xFF\xFF\xFF", 4)},
                      {4, "R"},
                      {5, QByteArray(1, char(32))},
-                     {6, Ripeti('k', 32)}})},
+                     {6, RipetiCarattere('k', 32)}})},
       {"254 e 130", 101, 258, a254 + QString(46, QLatin1Char('b')),
        a254 + QString(46, QLatin1Char('b')),
        Immagine(391, {{0, QByteArray("\x02\x01\x00\x00", 4)},
                       {4, "R"},
                       {5, QByteArray(1, char(254))},
-                      {6, Ripeti('a', 254)},
+                      {6, RipetiCarattere('a', 254)},
                       {260, QByteArray(1, char(46))},
-                      {261, Ripeti('b', 46)}})},
+                      {261, RipetiCarattere('b', 46)}})},
       {"254 e 254, tagliato", 102, 7, QString(254, QLatin1Char('x')) + y254 + QStringLiteral("zz"),
        QString(254, QLatin1Char('x')) + y254,
        Immagine(515, {{0, QByteArray("\x07\x00\x00\x00", 4)},
                       {4, "R"},
                       {5, QByteArray(1, char(254))},
-                      {6, Ripeti('x', 254)},
+                      {6, RipetiCarattere('x', 254)},
                       {260, QByteArray(1, char(254))},
-                      {261, Ripeti('y', 254)}})},
+                      {261, RipetiCarattere('y', 254)}})},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -108,9 +108,9 @@ TEST(RecordArchivioLayout, LengthBytesLargerThanTheirBlockAreClamped) {
   // Class 101 with first length 255 (> 254) and second 200 (> 130).
   QByteArray dati = Immagine(391, {{4, "R"},
                                    {5, QByteArray(1, char(255))},
-                                   {6, Ripeti('a', 254)},
+                                   {6, RipetiCarattere('a', 254)},
                                    {260, QByteArray(1, char(200))},
-                                   {261, Ripeti('b', 130)}});
+                                   {261, RipetiCarattere('b', 130)}});
   std::int32_t codice = 0;
   char stato = 0;
   QString testo;

@@ -13,10 +13,9 @@
 namespace qo {
 namespace {
 
+using test::FileProva;
+using test::Prova;
 using test::RecordProva;
-
-const QString Prova = QStringLiteral("PROVA");
-const QString FileProva = QStringLiteral("PROVA.A1R");
 
 class RiscriviArchivioTest : public test::ArchivioTest {
  protected:

@@ -26,7 +26,7 @@ namespace {
 using test::Clicca;
 
 // A grid of one data column with the given cells from row 1.
-std::unique_ptr<platform::Griglia> Colonna(const QStringList& celle) {
+std::unique_ptr<platform::Griglia> ColonnaCelle(const QStringList& celle) {
   auto g = std::make_unique<platform::Griglia>(nullptr, "Griglia", 2, int(celle.size()) + 1, 1, 1);
   g->ImpostaCella(1, 0, QStringLiteral("Prezzo"));
   for (int r = 0; r < celle.size(); ++r) g->ImpostaCella(1, r + 1, celle[r]);
@@ -175,7 +175,7 @@ TEST_F(ModificaColonnaTest, OgniOperazioneSulleCelle) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
-    auto g = Colonna(c.prima);
+    auto g = ColonnaCelle(c.prima);
     ParametriModificaColonna p;
     c.imposta(p);
     ASSERT_TRUE(ControllaParametriColonna(p));
@@ -226,7 +226,7 @@ TEST_F(ModificaColonnaTest, IControlliDeiParametri) {
   porta().Rispondi(2);
   EXPECT_FALSE(ControllaParametriColonna(p));
   // Operation 1 with a value that is not a number stops before any cell changes.
-  auto g = Colonna({QStringLiteral("5")});
+  auto g = ColonnaCelle({QStringLiteral("5")});
   p = ParametriModificaColonna();
   p.operazione = ModificaDaA;
   p.vecchioValore = QStringLiteral("cinque");
@@ -239,8 +239,8 @@ TEST_F(ModificaColonnaTest, IControlliDeiParametri) {
 }
 
 TEST_F(ModificaColonnaTest, LaFinestraModificaLaColonnaCorrente) {
-  auto g = Colonna({QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"),
-                    QStringLiteral("40"), QStringLiteral("50")});
+  auto g = ColonnaCelle({QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"),
+                         QStringLiteral("40"), QStringLiteral("50")});
   g->setCurrentCell(2, 1);
   porta().gestori[QStringLiteral("TFormModCol")] = [](QDialog& d) {
     auto& f = static_cast<TFormModCol&>(d);

@@ -16,7 +16,7 @@
 namespace qo {
 namespace {
 
-const QString Prova = QStringLiteral("PROVA");
+using test::Prova;
 
 // The GS1 check digit computed from the published rule: weights 3 and 1 from the right.
 bool EanValido(qint64 valore) {

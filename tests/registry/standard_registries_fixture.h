@@ -16,6 +16,14 @@
 
 namespace qo::test {
 
+// The number a field's text shows ("1.234,5"): the thousands' dots dropped, the comma read as
+// the decimal point.
+inline double NumeroDaTesto(const QString& testo) {
+  QString t = testo.trimmed();
+  t.remove(QLatin1Char('.'));
+  return t.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
 class RegistriStandardTest : public ArchivioTest {
  protected:
   static constexpr std::array<Tarchivio, 4> TipiStandard = {AClienti7, AFornitori7, AArticoli78,

@@ -26,12 +26,12 @@
 namespace qo {
 namespace {
 
+using test::Prova;
 using test::RecordProva;
 
-const QString Prova = QStringLiteral("PROVA");
-const QString Codice = QStringLiteral("CODICE");
-const QString Nome = QStringLiteral("Ragione Sociale");
-const QString Nuovo = QStringLiteral("Nuovo");
+const QString CampoProvaCodice = QStringLiteral("CODICE");
+const QString CampoProvaNome = QStringLiteral("Ragione Sociale");
+const QString CampoProvaNuovo = QStringLiteral("Nuovo");
 
 // A round of changes that ends where it began: a field added in front (the records grow to the
 // next size class), moved to the end and back, and deleted.
@@ -51,18 +51,18 @@ QStringList NomiDopo(int k) {
   switch (k % CambiGiro) {
     case 1:
     case 3:
-      return {Nuovo, Codice, Nome};
+      return {CampoProvaNuovo, CampoProvaCodice, CampoProvaNome};
     case 2:
-      return {Codice, Nome, Nuovo};
+      return {CampoProvaCodice, CampoProvaNome, CampoProvaNuovo};
     default:
-      return {Codice, Nome};
+      return {CampoProvaCodice, CampoProvaNome};
   }
 }
 
 // Record i: code 1000 + i, its values in their own fields (what a field added holds: nothing).
 QString ValoreAtteso(const QString& campo, int i) {
-  if (campo == Codice) return QStringLiteral("C%1").arg(i);
-  if (campo == Nome) return QStringLiteral("Nome %1").arg(i);
+  if (campo == CampoProvaCodice) return QStringLiteral("C%1").arg(i);
+  if (campo == CampoProvaNome) return QStringLiteral("Nome %1").arg(i);
   return QString();
 }
 
@@ -70,7 +70,8 @@ std::vector<RecordProva> Record(int quanti) {
   std::vector<RecordProva> r;
   r.reserve(std::size_t(quanti));
   for (int i = 1; i <= quanti; ++i)
-    r.push_back({1000 + i, 'R', ValoreAtteso(Codice, i), ValoreAtteso(Nome, i)});
+    r.push_back(
+        {1000 + i, 'R', ValoreAtteso(CampoProvaCodice, i), ValoreAtteso(CampoProvaNome, i)});
   return r;
 }
 
@@ -114,10 +115,10 @@ TEST_F(CambioStrutturaFiglio, DISABLED_Esegui) {
   if (ruolo == QLatin1String("carica")) return;  // the load finishes a swap left half done
   if (ruolo == QLatin1String("cambia") || ruolo == QLatin1String("sposta")) {
     // One change: the first of the round, or the two fields swapped.
-    const bool fatto =
-        ruolo == QLatin1String("sposta")
-            ? AggiornaStrutturaArchivio(a.p, SpostaCampo, 1, 2, QString())
-            : AggiornaStrutturaArchivio(a.p, Giro[0].operazione, Giro[0].p, Giro[0].q, Nuovo);
+    const bool fatto = ruolo == QLatin1String("sposta")
+                           ? AggiornaStrutturaArchivio(a.p, SpostaCampo, 1, 2, QString())
+                           : AggiornaStrutturaArchivio(a.p, Giro[0].operazione, Giro[0].p,
+                                                       Giro[0].q, CampoProvaNuovo);
     EXPECT_EQ(fatto, PassoGuasto == 0);
     return;
   }
@@ -125,7 +126,7 @@ TEST_F(CambioStrutturaFiglio, DISABLED_Esegui) {
   // Changes one after the other until it is killed, each written down once done.
   for (int k = CambiFatti(), n = 0; n < 10000; ++k, ++n) {
     const Cambio& c = Giro[k % CambiGiro];
-    ASSERT_TRUE(AggiornaStrutturaArchivio(a.p, c.operazione, c.p, c.q, Nuovo)) << k;
+    ASSERT_TRUE(AggiornaStrutturaArchivio(a.p, c.operazione, c.p, c.q, CampoProvaNuovo)) << k;
     Annota();
   }
 }
@@ -208,8 +209,9 @@ TEST_F(StrutturaInterrottaTest, KilledAtEachStepOfTheSwapLoadsOldOrNewNeverMixed
       ASSERT_TRUE(Esegui(cambio, passo));
       NuoviMessaggi();
       const bool nuova = passo >= PassoMarcaScritta;
-      const QStringList nomiNuovi =
-          cambio == std::string_view("sposta") ? QStringList{Nome, Codice} : NomiDopo(1);
+      const QStringList nomiNuovi = cambio == std::string_view("sposta")
+                                        ? QStringList{CampoProvaNome, CampoProvaCodice}
+                                        : NomiDopo(1);
       EXPECT_EQ(NomiLetti(5), nuova ? nomiNuovi : NomiDopo(0));
       // A swap finished at the load is told; a change that never began its swap is not.
       const bool ripresa = passo >= PassoMarcaScritta && passo < PassoMarcaTolta;

@@ -16,10 +16,10 @@
 namespace qo {
 namespace {
 
+using test::FileProva;
+using test::Prova;
 using test::RecordProva;
 
-const QString Prova = QStringLiteral("PROVA");
-const QString FileProva = QStringLiteral("PROVA.A1R");
 const QString StrutturaProva = QStringLiteral("PROVA.A1K");
 
 TEST(StrutturaOrigini, OgniCampoNuovoPrendeIlSuoValore) {

@@ -75,7 +75,7 @@ void NotaEcomOsservato() {
     RoutineRaggiunte << QStringLiteral("EsportaEcommerce");
 }
 
-void CatturaMessaggi(QtMsgType, const QMessageLogContext&, const QString& testo) {
+void NotaRoutineRaggiunte(QtMsgType, const QMessageLogContext&, const QString& testo) {
   NotaEcomOsservato();
   NotaCopiaOsservata();
   const QString prefisso = QStringLiteral("Non ancora costruito: ");
@@ -127,7 +127,7 @@ class CicloProgramma : public test::AmbienteTest {
     RoutineRaggiunte.clear();
     CartellaCopiaOsservata.clear();
     RigheEcomOsservate = 0;
-    qInstallMessageHandler(CatturaMessaggi);
+    qInstallMessageHandler(NotaRoutineRaggiunte);
     const QDateTime adesso(QDate(2026, 3, 10), QTime(10, 0));
     ImpostaOrologioPc([adesso] { return adesso; });
     ImpostaOrologioLog([adesso] { return adesso; });

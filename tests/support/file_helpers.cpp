@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,11 @@ QByteArray LeggiFile(const QString& percorso) {
   QFile f(percorso);
   EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << percorso.toStdString();
   return f.readAll();
+}
+
+QByteArray LeggiByte(const QString& percorso) {
+  QFile f(percorso);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<assente>");
 }
 
 void ScriviFile(const QString& percorso, const QByteArray& dati) {
@@ -33,6 +39,16 @@ QByteArray UnisciRighe(const QList<QByteArray>& righe) {
   QByteArray dati;
   for (const QByteArray& r : righe) dati += r + "\r\n";
   return dati;
+}
+
+QByteArray Crlf(std::initializer_list<const char*> righe) {
+  QByteArray dati;
+  for (const char* r : righe) dati += QByteArray(r) + "\r\n";
+  return dati;
+}
+
+std::int32_t Intero(const QByteArray& b, qsizetype pos) {
+  return qFromLittleEndian<std::int32_t>(b.constData() + pos);
 }
 
 QString TestoPdf(const QString& pdf, bool grezzo) {

@@ -13,7 +13,8 @@ namespace {
 
 const QString kCartellaMail = QStringLiteral(QO_FIXTURES_DIR "/mail");
 
-bool Esegui(const QString& programma, const QStringList& argomenti, QByteArray* uscita = nullptr) {
+bool EseguiConUscita(const QString& programma, const QStringList& argomenti,
+                     QByteArray* uscita = nullptr) {
   QProcess p;
   p.setProcessChannelMode(QProcess::SeparateChannels);
   p.start(programma, argomenti);
@@ -33,7 +34,8 @@ QString PythonConAiosmtpd() {
     for (const QString& c : {QStringLiteral("/usr/bin/python3"), QStringLiteral("python3")}) {
       const QString p = c.startsWith(u'/') ? (QFile::exists(c) ? c : QString())
                                            : QStandardPaths::findExecutable(c);
-      if (!p.isEmpty() && Esegui(p, {QStringLiteral("-c"), QStringLiteral("import aiosmtpd")}))
+      if (!p.isEmpty() &&
+          EseguiConUscita(p, {QStringLiteral("-c"), QStringLiteral("import aiosmtpd")}))
         return p;
     }
     return QString();
@@ -63,7 +65,8 @@ ServerPostaTest::ServerPostaTest(const QString& modo, const QString& certificato
   const QString san =
       (ip ? QStringLiteral("subjectAltName=IP:") : QStringLiteral("subjectAltName=DNS:")) +
       certificatoPer;
-  if (!Esegui(openssl, {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+  if (!EseguiConUscita(openssl,
+                       {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
                         QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
                         QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
                         QStringLiteral("-keyout"), dir_.filePath(QStringLiteral("chiave.pem")),
@@ -116,8 +119,8 @@ int ServerPostaTest::Ricevuti() const {
 QJsonObject ServerPostaTest::Leggi(int n) const {
   QByteArray uscita;
   const QString file = dir_.filePath(QStringLiteral("ricevuti/%1.eml").arg(n, 3, 10, QChar(u'0')));
-  if (!Esegui(PythonConAiosmtpd(), {kCartellaMail + QStringLiteral("/read_mail.py"), file},
-              &uscita)) {
+  if (!EseguiConUscita(PythonConAiosmtpd(), {kCartellaMail + QStringLiteral("/read_mail.py"), file},
+                       &uscita)) {
     ADD_FAILURE() << "read_mail.py non legge " << file.toStdString();
     return {};
   }

@@ -11,6 +11,7 @@
 #include "foundation/settings/system_settings.h"
 #include "printing/printing_services.h"
 #include "registry/standard_registries_fixture.h"
+#include "support/file_helpers.h"
 #include "warehouse/document_stock_services.h"
 
 #include <QFile>
@@ -29,14 +30,8 @@ const QByteArray ComponenteOro =
         "000000f43f0000000000000000030e56495445367e707a7e327c52317e000000") +
     QByteArray(300 - 64, '\0');
 
-QByteArray LeggiFile(const QString& percorso) {
-  QFile f(percorso);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-std::int32_t Intero(const QByteArray& b, qsizetype pos) {
-  return qFromLittleEndian<std::int32_t>(b.constData() + pos);
-}
+using test::Intero;
+using test::LeggiFile;
 
 ArtcDbase Nodo(const char* codice, double qta) {
   ArtcDbase n;

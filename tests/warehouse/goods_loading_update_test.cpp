@@ -55,11 +55,7 @@
 namespace qo {
 namespace {
 
-double Numero(const QString& testo) {
-  QString t = testo.trimmed();
-  t.remove(QLatin1Char('.'));
-  return t.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
-}
+using test::NumeroDaTesto;
 
 class CaricoTest : public test::RegistriStandardTest {
  protected:
@@ -109,7 +105,7 @@ class CaricoTest : public test::RegistriStandardTest {
     }
     return QStringLiteral("(articolo assente)");
   }
-  double Valore(const char* codice, int numero) { return Numero(Campo(codice, numero)); }
+  double Valore(const char* codice, int numero) { return NumeroDaTesto(Campo(codice, numero)); }
 
   static std::vector<REC_PNOT2v> Movimenti() {
     std::vector<REC_PNOT2v> righe;

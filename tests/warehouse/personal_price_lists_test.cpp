@@ -13,6 +13,7 @@
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
 #include "registry/standard_registries_fixture.h"
+#include "support/file_helpers.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -30,14 +31,8 @@ const QByteArray VoceOro = QByteArray::fromHex(
     "0000000000000000000000000000000000000000000000000000000000000000"
     "0000000000000000");
 
-QByteArray LeggiFile(const QString& percorso) {
-  QFile f(percorso);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-std::int32_t Intero(const QByteArray& b, qsizetype pos) {
-  return qFromLittleEndian<std::int32_t>(b.constData() + pos);
-}
+using test::Intero;
+using test::LeggiFile;
 
 VoceListinoPersonale Voce(const QString& codice, double prezzo) {
   VoceListinoPersonale v;

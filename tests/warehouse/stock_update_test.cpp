@@ -27,11 +27,7 @@
 namespace qo {
 namespace {
 
-double Numero(const QString& testo) {
-  QString t = testo.trimmed();
-  t.remove(QLatin1Char('.'));
-  return t.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
-}
+using test::NumeroDaTesto;
 
 class GiacenzeTest : public test::RegistriStandardTest {
  protected:
@@ -66,7 +62,7 @@ class GiacenzeTest : public test::RegistriStandardTest {
     ChiudiArchivio(a);
     return LeggiCampoNumPulito(a, REC_254{testo}, numero);
   }
-  double Valore(const char* codice, int numero) { return Numero(Campo(codice, numero)); }
+  double Valore(const char* codice, int numero) { return NumeroDaTesto(Campo(codice, numero)); }
 
   static ARTC* Riga(const char* codice, double qta, double prezzo, double iva = 22.0) {
     auto* r = new ARTC;

@@ -23,10 +23,6 @@ namespace {
 const QString MarcaFineVoce = QStringLiteral("ScNfilVx9Ukj");
 constexpr int MaxRigheVoce = 1001;
 
-QString Pulito(const QString& testo) {
-  return PulisciControlli(testo);
-}
-
 QString Due(int n) {
   return n < 10 ? QLatin1Char('0') + QString::number(n) : QString::number(n);
 }
@@ -70,8 +66,8 @@ std::vector<VoceAzienda> LeggiElencoAziende() {
   qsizetype i = 1;
   for (int k = 0; k < n && k < 99999 && i < righe.size(); ++k) {
     VoceAzienda v;
-    v.nome = Pulito(righe.value(i++));
-    v.cartella = Pulito(righe.value(i++));
+    v.nome = PulisciControlli(righe.value(i++));
+    v.cartella = PulisciControlli(righe.value(i++));
     v.attiva = PulisciTesto(righe.value(i++)).toUpper() != QStringLiteral("N");
     for (int salto = 0; salto < MaxRigheVoce && i < righe.size(); ++salto)
       if (righe.at(i++) == MarcaFineVoce) break;
@@ -87,7 +83,7 @@ bool ScriviElencoAziende(std::vector<VoceAzienda> voci) {
   for (std::size_t r = 0; r < voci.size(); ++r) {
     VoceAzienda& v = voci[r];
     if (!TestoVuoto(v.nome) && TestoVuoto(v.cartella)) v.cartella = CartellaAziendaDefault(int(r));
-    righe << Pulito(v.nome) << Pulito(v.cartella)
+    righe << PulisciControlli(v.nome) << PulisciControlli(v.cartella)
           << (v.attiva ? QString() : QStringLiteral("N"));
     for (int k = 0; k < 20; ++k) righe << QString();
     righe << MarcaFineVoce;
@@ -145,7 +141,7 @@ void CaricaParamAziende() {
   NumeroAzienda = LeggiIntero(r.value(1));
   StessaIntestazioneOk = LeggiIntero(r.value(2)) > 0;
   StessaPersonalizzazioneOk = LeggiIntero(r.value(3)) > 0;
-  NomeAzienda = Pulito(r.value(4));
+  NomeAzienda = PulisciControlli(r.value(4));
   ScambioPerAziendaOk = LeggiIntero(r.value(5)) > 0;
 }
 
@@ -155,7 +151,7 @@ bool SalvaParamAziende() {
                              NumeroAzienda == 0 ? QString() : QString::number(NumeroAzienda),
                              flag(StessaIntestazioneOk),
                              flag(StessaPersonalizzazioneOk),
-                             Pulito(NomeAzienda),
+                             PulisciControlli(NomeAzienda),
                              flag(ScambioPerAziendaOk)};
   QString errore;
   if (!platform::SalvaRigheTesto(PercorsoFileSys(FileParamAziende), righe, &errore)) {

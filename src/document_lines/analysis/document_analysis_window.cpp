@@ -38,7 +38,7 @@ constexpr int RigheIniziali = 101;
 constexpr int BluScuro = 0x800000;
 constexpr int RossoScuro = 0x000080;
 constexpr int Verde = 0x008000;
-constexpr int Rosso = 0x0000FF;
+constexpr int RossoAnalisi = 0x0000FF;
 
 }  // namespace
 
@@ -124,7 +124,7 @@ TFormAnlDtt::TFormAnlDtt(const RigheDocumento& righe, bool vendita, bool listini
       testo = RossoScuro;
     } else if (colonna >= 9) {
       const bool negativo = StringGrid1->Cella(colonna, riga).contains(QLatin1Char('-'));
-      testo = negativo == vendita_ ? Rosso : Verde;
+      testo = negativo == vendita_ ? RossoAnalisi : Verde;
     }
     aspetto.testo = ColoreDaNumero(testo);
   };

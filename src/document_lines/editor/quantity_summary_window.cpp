@@ -49,7 +49,7 @@ QString TestoCalcoloDisponibile() {
 namespace {
 
 // A stored colour (blue in the high byte) as a style sheet.
-QString StileColore(int colore) {
+QString StileColoreTesto(int colore) {
   return QStringLiteral("color: rgb(%1, %2, %3)")
       .arg(colore & 0xFF)
       .arg((colore >> 8) & 0xFF)
@@ -99,9 +99,9 @@ TFormRp_Qta::TFormRp_Qta(QWidget* genitore) : QDialog(genitore) {
     Label_Nome[i]->setText(ArchivioArticoli ? LeggiNomeCampoNum(ArchivioArticoli, voci[i].campo)
                                             : QString());
     Label_Valore[i]->setStyleSheet(
-        StileColore(ColoreCampoArticolo(voci[i].campo, voci[i].colore, false)));
+        StileColoreTesto(ColoreCampoArticolo(voci[i].campo, voci[i].colore, false)));
     Label_Nome[i]->setStyleSheet(
-        StileColore(ColoreCampoArticolo(voci[i].campo, voci[i].colore, true)));
+        StileColoreTesto(ColoreCampoArticolo(voci[i].campo, voci[i].colore, true)));
   }
 }
 

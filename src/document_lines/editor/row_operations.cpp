@@ -32,13 +32,9 @@ namespace qo {
 
 namespace {
 
-platform::Griglia& G() {
-  return GrigliaDettaglio();
-}
-
 // The last grid row: never holds a document row.
 int UltimaRigaGriglia() {
-  return G().rowCount() - 1;
+  return GrigliaDettaglio().rowCount() - 1;
 }
 
 bool ColonnaNumerica(int colonna) {
@@ -53,21 +49,21 @@ bool RigaConDati(const platform::Griglia& g, int riga) {
 }
 
 void SpostaCursore(int riga) {
-  platform::Griglia& g = G();
+  platform::Griglia& g = GrigliaDettaglio();
   g.setCurrentCell(riga, std::max(g.currentColumn(), 1));
 }
 
 }  // namespace
 
 void SvuotaRigaDettaglio(int riga) {
-  platform::Griglia& g = G();
+  platform::Griglia& g = GrigliaDettaglio();
   if (riga > 0 && riga < g.rowCount())
     for (int c = 1; c < g.columnCount(); ++c) g.ImpostaCella(c, riga, QString());
   EvidenziaCellaGrigliaJv(g, false, true);
 }
 
 void InserisciRigaDettaglio() {
-  platform::Griglia& g = G();
+  platform::Griglia& g = GrigliaDettaglio();
   const int r = g.currentRow();
   if (r < 1 || !DocModificabileOk) return;
   const int ultima = UltimaRigaGriglia();
@@ -86,7 +82,7 @@ void InserisciRigaDettaglio() {
 }
 
 void EliminaRigaDettaglio() {
-  platform::Griglia& g = G();
+  platform::Griglia& g = GrigliaDettaglio();
   const int r = g.currentRow();
   if (r >= 1 && DocModificabileOk) {
     const int ultima = UltimaRigaGriglia();
@@ -107,7 +103,7 @@ void EliminaRigaDettaglio() {
 }
 
 void SpostaRiga(bool giu, int riga) {
-  platform::Griglia& g = G();
+  platform::Griglia& g = GrigliaDettaglio();
   if (giu) {
     if (riga >= 1 && riga < UltimaRigaGriglia()) ScambiaRigheGrigliaJv(g, riga, riga + 1);
   } else if (riga > 1 && riga <= UltimaRigaGriglia()) {
@@ -163,7 +159,7 @@ void EliminaRigheSpeciali(int criterio, int opzione) {
 }
 
 void CancellaRigheCon(int colonna, int riga) {
-  platform::Griglia& g = G();
+  platform::Griglia& g = GrigliaDettaglio();
   if (colonna < 0) colonna = g.currentColumn();
   if (riga < 0) riga = g.currentRow();
   if (colonna < 0 || colonna >= g.columnCount() || riga < 1 || riga >= g.rowCount()) return;
@@ -210,7 +206,7 @@ void ApplicaCodiceProdotto(int n) {
 }
 
 void DistribuisciColonnaRighe() {
-  platform::Griglia& g = G();
+  platform::Griglia& g = GrigliaDettaglio();
   ListaMagazziniRighe(DocumentoAttivo().Righe);
   QString lista = MagazziniRighe;
   const int righe = ContaRigheDettaglio();
@@ -225,7 +221,7 @@ void TrovaSuccessivo(int chiedi) {
 
 bool DescrizioneOltreLarghezza(int riga) {
   return LarghezzaDescrizione > 15 &&
-         G().Cella(ColDescrizione(), riga).size() > LarghezzaDescrizione;
+         GrigliaDettaglio().Cella(ColDescrizione(), riga).size() > LarghezzaDescrizione;
 }
 
 }  // namespace qo

@@ -58,16 +58,8 @@ namespace qo {
 
 namespace {
 
-TFormMfat3& F() {
-  return FinestraDettaglio();
-}
-
-platform::Griglia& G() {
-  return *F().JvSg;
-}
-
 QString CellaRigaAttiva(int colonna) {
-  const platform::Griglia& g = G();
+  const platform::Griglia& g = GrigliaDettaglio();
   return g.currentRow() >= 1 ? g.Cella(colonna, g.currentRow()) : QString();
 }
 
@@ -78,7 +70,7 @@ void AiutoDettaglio() {
 }
 
 void SalvaDettaglio(int codice) {
-  G().ConcludiModifica();
+  GrigliaDettaglio().ConcludiModifica();
   if (!VerificaContiPrimaNota()) return;
   // The rows as they will be stored: a fifth VAT rate is refused before leaving, with the row.
   // The save that follows finds the rows and their totals done unless something changed them.
@@ -97,24 +89,24 @@ void SalvaDettaglio(int codice) {
 
 void AnnullaDettaglio() {
   // Nothing typed is committed: the editing loop takes the close as a cancel.
-  F().close();
+  FinestraDettaglio().close();
 }
 
 void SalvaEContinua() {
   if (!DocModificabileOk) return;
   PassoRipresa = 3;
   SalvaDettaglio(10);
-  if (F().DettaglioMostrato()) PassoRipresa = 0;
+  if (FinestraDettaglio().DettaglioMostrato()) PassoRipresa = 0;
 }
 
 void SalvaConVariante(int variante) {
   VarianteSalvataggio = variante;
   SalvaDettaglio(10);
-  if (F().DettaglioMostrato()) VarianteSalvataggio = 0;
+  if (FinestraDettaglio().DettaglioMostrato()) VarianteSalvataggio = 0;
 }
 
 void DuplicaComeNuovoDocumento() {
-  TFormMfat3& f = F();
+  TFormMfat3& f = FinestraDettaglio();
   if (AnnoDocAttivo + 1 == AnnoLavoro && f.PaginaVisibile(f.TabSheet_Scadenze))
     SpostaScadenzeAnnoSuccessivo();
   SalvaConVariante(1);
@@ -122,11 +114,11 @@ void DuplicaComeNuovoDocumento() {
 
 void EsportaOnLineDettaglio() {
   SalvaDettaglio(10);
-  if (!F().DettaglioMostrato()) EsportaOnLineOk = true;
+  if (!FinestraDettaglio().DettaglioMostrato()) EsportaOnLineOk = true;
 }
 
 void ContabilizzaDaDettaglio() {
-  TFormMfat3& f = F();
+  TFormMfat3& f = FinestraDettaglio();
   const bool chiedi = f.ConfermaContabilizzazioneChiesta();
   if (chiedi && f.PaginaVisibile(f.TabSheet_PrimaNota)) f.AttivaPagina(f.TabSheet_PrimaNota);
   if (chiedi && !ConfermaTradotto(QStringLiteral("Confermi Contabilizzazione?"))) return;
@@ -138,7 +130,7 @@ void ContabilizzaSoloMagazzino() {
 }
 
 void ParametriDaDettaglio() {
-  TFormMfat3& f = F();
+  TFormMfat3& f = FinestraDettaglio();
   f.AbilitaParametri(false);
   if (ApriParametriDocumento(TipoDocAttivo)) {
     AttivaFormuleColonne();
@@ -181,7 +173,7 @@ void AzzeraDatiFEDettaglio() {
 }
 
 void ModificaDatiColonna() {
-  platform::Griglia& g = G();
+  platform::Griglia& g = GrigliaDettaglio();
   ColonneTesto testi;
   for (const int colonna : {ColCodice(), ColDescrizione(), ColUnita(), ColSconto()})
     if (colonna >= 0 && colonna < int(testi.size())) testi.set(std::size_t(colonna));
@@ -193,7 +185,7 @@ void ModificaDatiColonna() {
 
 void ListinoPersonaleDaDettaglio() {
   RecArchivio* archivio = ArchivioIntestatario;
-  const TFormMfat3& f = F();
+  const TFormMfat3& f = FinestraDettaglio();
   // An entry hidden for this document leaves the command; a missing one does not stop it.
   if (archivio == nullptr || archivio->PElemtr == nullptr ||
       (f.Voce(QStringLiteral("MenuListinoPersonale")) != nullptr &&
@@ -205,7 +197,7 @@ void ListinoPersonaleDaDettaglio() {
 }
 
 void TabellaDescrizioniDettaglio() {
-  platform::Griglia& g = G();
+  platform::Griglia& g = GrigliaDettaglio();
   const int riga = g.currentRow();
   if (riga < 1) return;
   const QString attuale = g.Cella(ColDescrizione(), riga);
@@ -221,7 +213,7 @@ void TabellaDescrizioniDettaglio() {
 }
 
 void VisualizzaArticoloRiga() {
-  TFormMfat3& f = F();
+  TFormMfat3& f = FinestraDettaglio();
   if (!f.PulsanteArticoloMostrato() || ArticoloAttivo.elemento == nullptr) return;
   ELEM* articolo = ArticoloAttivo.elemento;
   if (!GestioneElemento(ArchivioArticoli, articolo, 0, 0, false)) return;
@@ -256,7 +248,7 @@ void RicercaAltroArchivio() {
 }
 
 void CalcolatriceDettaglio() {
-  platform::Griglia& g = G();
+  platform::Griglia& g = GrigliaDettaglio();
   const int riga = g.currentRow();
   const int colonna = g.currentColumn();
   if (riga < 1 || colonna < 1) return;
@@ -276,7 +268,7 @@ void AzzeraDettaglio() {
   NumeraRigheDettaglio(true);
   AggiornaPannelloDettaglio(true);
   AzzeraCellaTrovata();
-  G().setCurrentCell(1, ColCodice());
+  GrigliaDettaglio().setCurrentCell(1, ColCodice());
   SegnaDettaglioModificato(true);
 }
 
@@ -288,7 +280,7 @@ void StampaEtichetteDettaglio() {
 
 void CaricaElencoIniziale() {
   CaricaElencoPredefinito();
-  platform::Griglia& g = G();
+  platform::Griglia& g = GrigliaDettaglio();
   if (g.rowCount() > 1) g.setCurrentCell(1, ColQuantita());
   ModificaCellaDialogo();
 }
@@ -301,23 +293,23 @@ void VisualizzaIntestatario() {
 }
 
 void IncollaAppuntiDettaglio(bool aggiungi) {
-  IncollaInGrigliaJv(G(), aggiungi, 1, -1);
+  IncollaInGrigliaJv(GrigliaDettaglio(), aggiungi, 1, -1);
   SegnaDettaglioModificato(true);
   AggiornaPannelloDettaglio(true);
 }
 
 void IncollaColonnaDettaglio() {
-  IncollaInCellaJv(G());
+  IncollaInCellaJv(GrigliaDettaglio());
   SegnaDettaglioModificato(true);
 }
 
 void CopiaColonnaDettaglio() {
-  CopiaColonnaAppunti(G());
+  CopiaColonnaAppunti(GrigliaDettaglio());
 }
 
 void FotoArticoloDettaglio() {
   const bool trovato = VisualizzaFotoArticolo(CellaRigaAttiva(ColCodice()));
-  F().AbilitaVoce(QStringLiteral("MenuFotoArticolo"), trovato);
+  FinestraDettaglio().AbilitaVoce(QStringLiteral("MenuFotoArticolo"), trovato);
 }
 
 void CatalogoFotoDettaglio() {
@@ -326,20 +318,20 @@ void CatalogoFotoDettaglio() {
 
 void LarghezzaColonneAutomatica() {
   CancellaFileColonne(NomeLarghezzeDettaglio());
-  ImpostaMarcaColonne(G(), 0);
+  ImpostaMarcaColonne(GrigliaDettaglio(), 0);
   ImpostaLarghezzeColonne(true);
 }
 
 void BloccaLarghezzeColonne() {
-  SaveColJvSg(G(), NomeLarghezzeDettaglio());
+  SaveColJvSg(GrigliaDettaglio(), NomeLarghezzeDettaglio());
 }
 
 void OttimizzaLarghezzeColonne() {
-  AdattaTutteColonneJv(G());
+  AdattaTutteColonneJv(GrigliaDettaglio());
 }
 
 void SceltaMagazzinoAttivoDettaglio() {
-  if (ScegliMagazzinoAttivo()) F().MostraMagazzinoAttivo(TestoMagazzinoAttivo());
+  if (ScegliMagazzinoAttivo()) FinestraDettaglio().MostraMagazzinoAttivo(TestoMagazzinoAttivo());
 }
 
 void SceltaMagazziniDettaglio() {
@@ -383,7 +375,8 @@ void AnalisiCostiDettaglio() {
   SalvaGrigliaInRighe(true);
   // A price list applied from the analysis changed the rows: the grid shows them again, or
   // its next reading would put the old prices back.
-  if (AnalisiDocumento(QStringLiteral("Analisi ") + F().TitoloDettaglio(), DocDiVendita())) {
+  if (AnalisiDocumento(QStringLiteral("Analisi ") + FinestraDettaglio().TitoloDettaglio(),
+                       DocDiVendita())) {
     MostraRigheDettaglio(false, false);
     SegnaDettaglioModificato(true);
     AggiornaPannelloDettaglio(true);
@@ -408,7 +401,7 @@ void DecodificaDettaglio(int modo) {
 }
 
 void CreaArticoloDaRigaAttiva() {
-  const int riga = G().currentRow();
+  const int riga = GrigliaDettaglio().currentRow();
   if (riga < 1) return;
   ImpostaRiportaCodice();
   const bool salvato = CreaArticoloDaRiga(riga, false);
@@ -422,7 +415,7 @@ void CreaEInserisciArticolo() {
 }
 
 void OrdinaDettaglioColonna() {
-  OrdinaRighe(G().currentColumn());
+  OrdinaRighe(GrigliaDettaglio().currentColumn());
 }
 
 void TabellaPrezziDettaglio() {
@@ -437,7 +430,7 @@ void QuantitaDisponibile() {
 }
 
 void CancellaRigheConCella() {
-  const platform::Griglia& g = G();
+  const platform::Griglia& g = GrigliaDettaglio();
   CancellaRigheCon(g.currentColumn(), g.currentRow());
 }
 

@@ -129,7 +129,7 @@ void TFormMfat3::CreaMenu() {
   AggiungiVoce(file, "MenuSalvaStampa", QStringLiteral("Salva e &Stampa, Crea, Invia, ... doc."),
                Tasti("F4"), [this] { BitBtn4Click(); });
   AggiungiVoce(file, "MenuSalvaContinua", QStringLiteral("Salva e continua"), Tasti("Shift+F3"),
-               SalvaEContinua);
+               [] { SalvaEContinua(); });
   AggiungiVoce(file, "MenuStampaBozza", QStringLiteral("Stampa Bozza"), {}, StampaRigheTesto,
                inoltro);
   AggiungiVoce(file, "MenuStampaEtichette", QStringLiteral("Stampa Etichette"), Tasti("F11"),

@@ -42,10 +42,6 @@ namespace {
 // PaginaInizialeDettaglio).
 OpzioniDettaglio OpzioniSessione;
 
-TFormMfat3& F() {
-  return FinestraDettaglio();
-}
-
 }  // namespace
 
 void AzzeraStatoPreparazioneDettaglio() {
@@ -126,7 +122,7 @@ PreparazioneDettaglio CalcolaPreparazioneDettaglio(int tipo, bool vendita,
 }
 
 void PreparaDettaglioDocumento() {
-  TFormMfat3& f = F();
+  TFormMfat3& f = FinestraDettaglio();
   const bool vendita = DocDiVendita();
   const Rec_TestFatt2v& t = TestataDocAttiva.REC;
 
@@ -201,7 +197,7 @@ DidascalieArchiviDettaglio CalcolaDidascalieArchivi(const QString& p, const QStr
 }
 
 void ImpostaDidascalieArchivi() {
-  F().ApplicaDidascalieArchivi(CalcolaDidascalieArchivi(
+  FinestraDettaglio().ApplicaDidascalieArchivi(CalcolaDidascalieArchivi(
       NomeElementiArticoli(), NomeElementoArticoli(), NomeElementoArchivio(ArchivioIntestatario),
       DocDiVendita(), ApriAnagraficheAmmesso && (FormInser == nullptr || !FormInser->isVisible())));
 }
@@ -222,7 +218,7 @@ StatoComandiDettaglio CalcolaComandiDettaglio(bool modificabile, bool campoCauzi
 }
 
 void AbilitaComandiDettaglio() {
-  F().ApplicaComandiDettaglio(
+  FinestraDettaglio().ApplicaComandiDettaglio(
       CalcolaComandiDettaglio(DocModificabileOk, CampoAttivoValido(ArchivioArticoli, 86)));
 }
 
@@ -261,8 +257,8 @@ int ContaRigheDettaglio() {
       break;
     }
   }
-  F().ApplicaVociRighe(VociRigheDettaglio(righe > 0, DocModificabileOk),
-                       righe > 0 && DocModificabileOk);
+  FinestraDettaglio().ApplicaVociRighe(VociRigheDettaglio(righe > 0, DocModificabileOk),
+                                       righe > 0 && DocModificabileOk);
   return righe;
 }
 
@@ -285,12 +281,12 @@ QString TitoloDettaglio() {
 }
 
 void AggiornaTitoloDettaglio() {
-  F().MostraTitoloDettaglio(TitoloDettaglio(), DettaglioModificato);
+  FinestraDettaglio().MostraTitoloDettaglio(TitoloDettaglio(), DettaglioModificato);
 }
 
 void RipristinaPosizioneDettaglio() {
   if (StatoGeometriaDettaglio == 2) return;
-  TFormMfat3& f = F();
+  TFormMfat3& f = FinestraDettaglio();
   RipristinaGeometriaForm(f, QStringLiteral("FormMfat3"));
   StatoGeometriaDettaglio = ZoomFormAttivo() ? 2 : 1;
   if (StatoGeometriaDettaglio == 2) ImpostaAspettoGriglieDettaglio();
@@ -298,19 +294,19 @@ void RipristinaPosizioneDettaglio() {
 
 void SalvaPosizioneDettaglio() {
   if (StatoGeometriaDettaglio == 2) return;
-  SalvaGeometriaForm(F());
+  SalvaGeometriaForm(FinestraDettaglio());
 }
 
 void CaricaInfoDettaglio(int n) {
-  CaricaInfoRtf(F().RichEdit_Info, true, QStringLiteral("FormMfat3"), n);
+  CaricaInfoRtf(FinestraDettaglio().RichEdit_Info, true, QStringLiteral("FormMfat3"), n);
 }
 
 void DisponiPannelloTotali() {
-  F().VistaPannelloTotali();
+  FinestraDettaglio().VistaPannelloTotali();
 }
 
 void DisponiTastiera() {
-  F().VistaTastiera();
+  FinestraDettaglio().VistaTastiera();
 }
 
 bool GruppoAnalisiNascosto(bool foto, int larghezza, bool senzaAnalisi) {
@@ -318,11 +314,12 @@ bool GruppoAnalisiNascosto(bool foto, int larghezza, bool senzaAnalisi) {
 }
 
 void MostraGruppoAnalisi() {
-  F().VistaGruppoAnalisi(DocDiAcquisto() && !CampoAttivoValido(ArchivioFornitori, 38));
+  FinestraDettaglio().VistaGruppoAnalisi(DocDiAcquisto() &&
+                                         !CampoAttivoValido(ArchivioFornitori, 38));
 }
 
 void MostraOpzioniRicerca() {
-  F().VistaOpzioniRicerca();
+  FinestraDettaglio().VistaOpzioniRicerca();
 }
 
 int CalcolaModoImporto(bool importo, bool prezzo, bool scontoPiu) {
@@ -341,11 +338,11 @@ CaselleModoImporto CaselleDelModoImporto(int modo) {
 }
 
 void ImpostaModoImporto(int modo) {
-  F().MostraModoImporto(CaselleDelModoImporto(modo));
+  FinestraDettaglio().MostraModoImporto(CaselleDelModoImporto(modo));
 }
 
 int ModoImporto() {
-  return F().LeggiOpzioniDettaglio().modoImporto;
+  return FinestraDettaglio().LeggiOpzioniDettaglio().modoImporto;
 }
 
 OpzioniDettaglio OpzioniRicordateDettaglio() {
@@ -374,7 +371,7 @@ void RicordaOpzioniDettaglio(const OpzioniDettaglio& o) {
 }
 
 void SalvaOpzioniDettaglio() {
-  RicordaOpzioniDettaglio(F().LeggiOpzioniDettaglio());
+  RicordaOpzioniDettaglio(FinestraDettaglio().LeggiOpzioniDettaglio());
 }
 
 OpzioniDettaglio CorreggiRiportaCodice(OpzioniDettaglio o) {
@@ -386,7 +383,7 @@ OpzioniDettaglio CorreggiRiportaCodice(OpzioniDettaglio o) {
 }
 
 void ImpostaRiportaCodice() {
-  TFormMfat3& f = F();
+  TFormMfat3& f = FinestraDettaglio();
   const OpzioniDettaglio o = f.LeggiOpzioniDettaglio();
   const OpzioniDettaglio corrette = CorreggiRiportaCodice(o);
   if (!(corrette == o)) f.MostraRiportaCodice(corrette.riportaArticolo, corrette.riportaFornitore);
@@ -405,7 +402,7 @@ VociComandiDettaglio VociMenuFunzioni(bool vendita) {
 }
 
 void MostraMenuFunzioni() {
-  TFormMfat3& f = F();
+  TFormMfat3& f = FinestraDettaglio();
   // "Calcola" is offered for the manual instalments, never on payment code 300.
   f.MostraPulsanteCalcola(TestataDocAttiva.REC.COPASC9 != 300);
   f.ApplicaVociDettaglio(VociMenuFunzioni(DocDiVendita()));
@@ -415,7 +412,7 @@ void AbilitaProduzione() {
   VociComandiDettaglio v;
   v.Abilita({"MenuProduzioneManuale", "MenuProduzioneAuto", "MenuLotto", "MenuGraficoDB"},
             ProduzioneAttiva());
-  F().ApplicaVociDettaglio(v);
+  FinestraDettaglio().ApplicaVociDettaglio(v);
 }
 
 VociComandiDettaglio VociColonnaAttiva(const QString& titolo) {
@@ -429,7 +426,7 @@ VociComandiDettaglio VociColonnaAttiva(const QString& titolo) {
 
 void DidascalieColonnaAttiva() {
   const platform::Griglia& g = GrigliaDettaglio();
-  F().ApplicaVociDettaglio(VociColonnaAttiva(g.Cella(g.currentColumn(), 0)));
+  FinestraDettaglio().ApplicaVociDettaglio(VociColonnaAttiva(g.Cella(g.currentColumn(), 0)));
 }
 
 void TraduciDettaglio() {

@@ -50,10 +50,6 @@ namespace {
 
 constexpr const char* SegnoNuovo = "New";
 
-platform::Griglia& G() {
-  return GrigliaDettaglio();
-}
-
 // The cells of row r named by the bits celle (CellaRigaDettaglio), as typed.
 CelleRigaDettaglio Celle(int r, unsigned celle) {
   return FinestraDettaglio().CelleRiga(r, celle);
@@ -80,7 +76,7 @@ int CampoListinoArticolo() {
 }
 
 void SegnaArticoliNuovi(bool automatico, bool crea) {
-  platform::Griglia& g = G();
+  platform::Griglia& g = GrigliaDettaglio();
   ImpostaRiportaCodice();
   ArticoliNuoviPresenti = false;
   std::vector<int> nuove;  // the rows marked "New"
@@ -132,7 +128,7 @@ void SegnaArticoliNuovi(bool automatico, bool crea) {
 
 bool CreaArticoloDaRiga(int riga, bool automatico) {
   RecArchivio* a = ArchivioArticoli;
-  if (a == nullptr || riga < 1 || riga >= G().rowCount()) return false;
+  if (a == nullptr || riga < 1 || riga >= GrigliaDettaglio().rowCount()) return false;
   const OpzioniDettaglio o = FinestraDettaglio().LeggiOpzioniDettaglio();
   AzzeraValoriPreimpostati();
   const CelleRigaDettaglio c = Celle(riga, TutteLeCelle);

@@ -62,18 +62,10 @@ bool ArticoloSenzaCodice = false;
 constexpr int RigheRiservaRiempimento = 15;
 constexpr int RigheAggiuntaRiempimento = 150;
 
-TFormMfat3& F() {
-  return FinestraDettaglio();
-}
-
-platform::Griglia& G() {
-  return *F().JvSg;
-}
-
 // A cell's text changed since the cursor arrived in it.
 bool CellaRicordataCambiata() {
   const CellaRicordata& c = UltimaCellaDettaglio;
-  return c.riga >= 1 && c.colonna >= 0 && G().Cella(c.colonna, c.riga) != c.testo;
+  return c.riga >= 1 && c.colonna >= 0 && GrigliaDettaglio().Cella(c.colonna, c.riga) != c.testo;
 }
 
 QString TestoCategoria(int tipo, const QString& valore) {
@@ -112,7 +104,7 @@ void SeguiCellaDigitata(SeguitoCella seguito, int riga, const QString& testo,
       if (p.ricercaDescrizione && celle.codice.trimmed().isEmpty() && !testo.trimmed().isEmpty() &&
           CercaArticoloTesto(ArchivioArticoli, testo, false, p.vendita))
         ImmettiCodiceArticolo(false, false);
-      const QString descrizione = F().CelleRiga(riga, CellaDescrizione).descrizione;
+      const QString descrizione = FinestraDettaglio().CelleRiga(riga, CellaDescrizione).descrizione;
       if (p.larghezzaDescrizione > 15 && descrizione.size() > p.larghezzaDescrizione)
         DescrizioneLungaRighe(true, false, descrizione);
       break;
@@ -136,8 +128,9 @@ void SeguiCellaDigitata(SeguitoCella seguito, int riga, const QString& testo,
 }  // namespace
 
 void ConvalidaCella(int colonna, int riga, bool aggiorna) {
-  TFormMfat3& f = F();
-  if (!f.DettaglioMostrato() || !G().Modifica() || !DocModificabileOk || riga < 1 || colonna < 1)
+  TFormMfat3& f = FinestraDettaglio();
+  if (!f.DettaglioMostrato() || !GrigliaDettaglio().Modifica() || !DocModificabileOk || riga < 1 ||
+      colonna < 1)
     return;
 
   if (UltimaCellaDettaglio.colonna == colonna && UltimaCellaDettaglio.riga == riga &&
@@ -145,7 +138,8 @@ void ConvalidaCella(int colonna, int riga, bool aggiorna) {
     SegnaDettaglioModificato(true);
   const CellaRiga cella = CellaDellaColonna(colonna);
   // A column the row's cells do not hold is only completed.
-  if (cella.campo == CampoRiga::Nessuno) CompletaCellaGrigliaJv(G(), colonna, riga, 1);
+  if (cella.campo == CampoRiga::Nessuno)
+    CompletaCellaGrigliaJv(GrigliaDettaglio(), colonna, riga, 1);
   ParametriCella p = ParametriCellaAttuali();
   if (cella.campo == CampoRiga::Descrizione)
     p.ricercaDescrizione = f.LeggiOpzioniDettaglio().ricercaDescrizione;
@@ -159,7 +153,7 @@ void ConvalidaCella(int colonna, int riga, bool aggiorna) {
   CelleRigaDettaglio prima = f.CelleRiga(riga, lette);
   CelleRigaDettaglio celle = prima;
   const unsigned bit = BitCellaRiga(cella);
-  const ColonnaCella colonnaCella{G().rowCount(), [&f, cella, bit](int r) {
+  const ColonnaCella colonnaCella{GrigliaDettaglio().rowCount(), [&f, cella, bit](int r) {
                                     return TestoCellaRiga(f.CelleRiga(r, bit), cella);
                                   }};
   const EsitoCellaDigitata esito = NormalizzaCellaRiga(cella, riga, celle, colonnaCella, p);
@@ -199,14 +193,14 @@ void ConvalidaCella(int colonna, int riga, bool aggiorna) {
 
 void ConvalidaCellaAttiva() {
   if (FormMfat3 == nullptr) return;
-  platform::Griglia& g = G();
+  platform::Griglia& g = GrigliaDettaglio();
   g.ConcludiModifica();
   ConvalidaCella(g.currentColumn(), g.currentRow(), false);
   AzzeraUltimaCella();
 }
 
 void CambioCellaAttiva() {
-  platform::Griglia& g = G();
+  platform::Griglia& g = GrigliaDettaglio();
   const CellaRicordata lasciata = UltimaCellaDettaglio;
   if (CellaRicordataCambiata()) {
     const int colonna = g.currentColumn();
@@ -222,7 +216,7 @@ void CambioCellaAttiva() {
 
 void PosizionaCellaSenzaEventi(int colonna, int riga) {
   SenzaEventi = true;
-  G().setCurrentCell(riga, colonna);
+  GrigliaDettaglio().setCurrentCell(riga, colonna);
   SenzaEventi = false;
 }
 
@@ -232,7 +226,7 @@ bool PosizionamentoSenzaEventi() {
 
 void AvanzaCursoreDettaglio() {
   ConvalidaCellaAttiva();
-  platform::Griglia& g = G();
+  platform::Griglia& g = GrigliaDettaglio();
   const int s = UltimaColonnaDigitata;
   int colonna = g.currentColumn();
   const int riga = g.currentRow();
@@ -251,7 +245,7 @@ void AvanzaCursoreDettaglio() {
 void VaiNuovaRiga() {
   AvanzaCursoreDettaglio();
   if (!CaratteriGrandiAttivi()) return;
-  platform::Griglia& g = G();
+  platform::Griglia& g = GrigliaDettaglio();
   const int riga = std::min(RigheUsateDettaglio() + 1, g.rowCount() - 1);
   if (riga >= 1) g.setCurrentCell(riga, ColCodice());
 }
@@ -259,7 +253,7 @@ void VaiNuovaRiga() {
 void CercaCodiceDigitato(const QString& codice) {
   if (codice.trimmed().isEmpty()) return;
   const QString letto = NormalizzaCodiceLetto(codice);
-  const OpzioniDettaglio o = F().LeggiOpzioniDettaglio();
+  const OpzioniDettaglio o = FinestraDettaglio().LeggiOpzioniDettaglio();
   bool finestraMostrata = false;
   if (CercaArticoloLetto(letto)) {
     ImmettiCodiceArticolo(false, false, ArchivioArticoli->PElemtr);
@@ -273,7 +267,7 @@ void CercaCodiceDigitato(const QString& codice) {
       } else {
         // The row keeps the code as typed; it is marked as not in the registry (the error
         // beeps).
-        const int riga = G().currentRow();
+        const int riga = GrigliaDettaglio().currentRow();
         if (riga >= 1) {
           ModificaCelleRiga m;
           m.celle.riga = riga;
@@ -291,8 +285,9 @@ bool CercaArticoloTesto(RecArchivio* archivio, const QString& testo, bool campoC
                         bool vendita) {
   if (archivio == nullptr || testo.trimmed().isEmpty()) return false;
   RicercaConRisultati = false;
-  if (!SelezionaElementoCodice(archivio, testo, campoCodice,
-                               vendita && F().LeggiOpzioniDettaglio().soloQtaPositiva))
+  if (!SelezionaElementoCodice(
+          archivio, testo, campoCodice,
+          vendita && FinestraDettaglio().LeggiOpzioniDettaglio().soloQtaPositiva))
     return false;
   return archivio->PElemtr != nullptr || ContaSelezionati(archivio->PE) > 0;
 }
@@ -300,7 +295,7 @@ bool CercaArticoloTesto(RecArchivio* archivio, const QString& testo, bool campoC
 void NuovoArticoloDaCodice(const QString& codice) {
   RecArchivio* a = ArchivioArticoli;
   if (a == nullptr) return;
-  const OpzioniDettaglio o = F().LeggiOpzioniDettaglio();
+  const OpzioniDettaglio o = FinestraDettaglio().LeggiOpzioniDettaglio();
   const QString tenuto = o.riporta ? codice.trimmed() : QString();
   ImpostaSelezioneTutti(a->PE, false);
   const ELEM* ultimoPrima = UltimoElemento(a->PE);
@@ -337,9 +332,10 @@ void CercaArticoloRigaAttiva(bool importa, bool rapida) {
 
 void AssociaArticoloRiga() {
   RecArchivio* a = ArchivioArticoli;
-  const int riga = G().currentRow();
+  const int riga = GrigliaDettaglio().currentRow();
   if (a == nullptr || riga < 1 || !DocModificabileOk) return;
-  const CelleRigaDettaglio celle = F().CelleRiga(riga, CellaCodice | CellaDescrizione);
+  const CelleRigaDettaglio celle =
+      FinestraDettaglio().CelleRiga(riga, CellaCodice | CellaDescrizione);
   const QString precedente = celle.codice.trimmed();
   const QString titolo =
       QStringLiteral("Articolo da associare a \"") + celle.descrizione.trimmed() + QLatin1Char('"');
@@ -355,7 +351,7 @@ void ImmettiCodiceArticolo(bool riordino, bool associa) {
 void ImmettiCodiceArticolo(bool riordino, bool associa, ELEM* solo) {
   RecArchivio* a = ArchivioArticoli;
   if (a == nullptr) return;
-  platform::Griglia& g = G();
+  platform::Griglia& g = GrigliaDettaglio();
   int riga = std::max(1, g.currentRow());
   int ultima = riga;
   ArticoloSenzaCodice = false;
@@ -377,7 +373,7 @@ void ImmettiCodiceArticolo(bool riordino, bool associa, ELEM* solo) {
   AggiornaPannelloDettaglio(false);
   AggiornaPannelloDettaglio(true);
   SegnaDettaglioModificato(true);
-  F().FuocoGrigliaRighe();
+  FinestraDettaglio().FuocoGrigliaRighe();
   if (ArticoloSenzaCodice) {
     const QString articolo = NomeElementoArticoli();
     AvvisaTradotto(articolo +
@@ -388,7 +384,7 @@ void ImmettiCodiceArticolo(bool riordino, bool associa, ELEM* solo) {
 }
 
 bool RiempiRigaDaArticolo(ELEM* articolo, int riga, bool riordino, bool associa) {
-  TFormMfat3& f = F();
+  TFormMfat3& f = FinestraDettaglio();
   // The current article and its description.
   QuantitaRiferimento = -1.0;
   ImpostaArticoloAttivo(articolo);
@@ -406,7 +402,7 @@ bool RiempiRigaDaArticolo(ELEM* articolo, int riga, bool riordino, bool associa)
     a.colonnaLotto = ColonnaLotto;
   }
   // Room below the row.
-  if (G().rowCount() < riga + RigheRiservaRiempimento) {
+  if (GrigliaDettaglio().rowCount() < riga + RigheRiservaRiempimento) {
     f.EstendiRigheDettaglio(riga + RigheRiservaRiempimento, riga + RigheAggiuntaRiempimento);
     NumeraRigheDettaglio(false);
   }
@@ -470,7 +466,7 @@ bool RiempiRigaDaArticolo(ELEM* articolo, int riga, bool riordino, bool associa)
   CodiciImmessi += codice + QLatin1Char('|');
   const CelleRigaDettaglio prima = f.CelleRiga(riga);
   CelleRigaDettaglio celle = prima;
-  const QString marcaPrima = G().Cella(0, riga);
+  const QString marcaPrima = GrigliaDettaglio().Cella(0, riga);
   QString marca = marcaPrima;
   RiempiCelleDaArticolo(a, riga, celle, marca);
   ModificaCelleRiga m = CelleCambiate(prima, celle, riga);
@@ -489,7 +485,7 @@ bool RiempiRigaDaArticolo(ELEM* articolo, int riga, bool riordino, bool associa)
 
 void RipetiRigaPrecedente(const QString& lettere, int riga, bool aggiorna) {
   if (riga <= 1 || lettere.isEmpty()) return;
-  const TFormMfat3& f = F();
+  const TFormMfat3& f = FinestraDettaglio();
   const CelleRigaDettaglio prima = f.CelleRiga(riga);
   if (prima.descrizione.trimmed().isEmpty()) return;
   CelleRigaDettaglio celle = prima;
@@ -538,8 +534,9 @@ QString QuantitaPredefinitaRiga() {
 }
 
 void ImpostaPrezzoRigaAttiva(const QString& testo) {
-  const int riga = G().currentRow();
-  if (riga < 1 || F().CelleRiga(riga, CellaDescrizione).descrizione.trimmed().isEmpty() ||
+  const int riga = GrigliaDettaglio().currentRow();
+  if (riga < 1 ||
+      FinestraDettaglio().CelleRiga(riga, CellaDescrizione).descrizione.trimmed().isEmpty() ||
       !DocModificabileOk)
     return;
   ModificaRigaDettaglio m;
@@ -551,7 +548,7 @@ void ImpostaPrezzoRigaAttiva(const QString& testo) {
 }
 
 void ModificaCellaDialogo() {
-  platform::Griglia& g = G();
+  platform::Griglia& g = GrigliaDettaglio();
   const int colonna = g.currentColumn();
   if (colonna < 1 || !DocModificabileOk) return;
   QString valori;
@@ -746,7 +743,7 @@ ParametriCella ParametriCellaAttuali() {
   p.larghezzaDescrizione = LarghezzaDescrizione;
   p.tipoSconto = TipoScontoDettaglio;
   p.tabellaPrezzi = TabellaPrezziAttiva();
-  p.ivaApplicata = FormMfat3 != nullptr && F().IvaIntestatarioApplicata();
+  p.ivaApplicata = FormMfat3 != nullptr && FinestraDettaglio().IvaIntestatarioApplicata();
   p.ivaIntestatario = IvaIntestatario;
   p.ivaDocumento = IvaPredefinitaDoc;
   p.ivaSistema = IvaPredefinita;

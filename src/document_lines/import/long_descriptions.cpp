@@ -39,18 +39,14 @@ namespace {
 // Lines of a production hand-over row.
 constexpr int RigheProduzionePerRiga = 22;
 
-platform::Griglia& G() {
-  return *FinestraDettaglio().JvSg;
-}
-
 bool CellaVuota(int colonna, int riga) {
-  return G().Cella(colonna, riga).trimmed().isEmpty();
+  return GrigliaDettaglio().Cella(colonna, riga).trimmed().isEmpty();
 }
 
 // An empty row put at riga, the rows below moving down (the row numbers are left to the
 // renumbering).
 void InserisciRigaVuota(int riga) {
-  platform::Griglia& g = G();
+  platform::Griglia& g = GrigliaDettaglio();
   g.setRowCount(g.rowCount() + 1);
   const int dopo = g.rowCount() - 1 - riga;
   std::vector<int> ordine;
@@ -61,7 +57,7 @@ void InserisciRigaVuota(int riga) {
 }
 
 void SvuotaRiga(int riga) {
-  platform::Griglia& g = G();
+  platform::Griglia& g = GrigliaDettaglio();
   for (int c = 1; c < g.columnCount(); ++c) g.ImpostaCella(c, riga, QString());
 }
 
@@ -106,7 +102,7 @@ int RipartisciLarghezza(const QString& testo, int larghezza) {
 
 void DescrizioneLungaRighe(bool daTesto, bool mantieniRitorni, const QString& testo) {
   if (FormMfat3 == nullptr) return;
-  platform::Griglia& g = G();
+  platform::Griglia& g = GrigliaDettaglio();
   const int riga = g.currentRow();
   if (riga < 1) return;
   // An internal-notes row keeps its code, and its "#P "/"#S " prefix, on every row.
@@ -181,7 +177,7 @@ void DescrizioneLungaRighe(bool daTesto, bool mantieniRitorni, const QString& te
 }
 
 QStringList RigheFileProduzione() {
-  platform::Griglia& g = G();
+  platform::Griglia& g = GrigliaDettaglio();
   const int n = RigheUsateDettaglio();
   const bool acquisto = DocDiAcquisto();
   const QString documento =
@@ -256,7 +252,7 @@ QStringList NoteStampaTotali() {
 
 void StampaRigheTesto() {
   if (FormMfat3 == nullptr) return;
-  platform::Griglia& g = G();
+  platform::Griglia& g = GrigliaDettaglio();
   CopiaGrigliaAnteprima(TabellaDaGriglia(g));
   const auto salva = [](const QStringList& righe, int numero) {
     SvuotaNoteStampa();

@@ -18,9 +18,8 @@ namespace qo {
 
 namespace {
 
-// The marker that ends a settings file, and the kind of the saved configurations.
+// The marker that ends a settings file.
 const QString MarcatoreFine = QStringLiteral("ScNfilVx9Ukj");
-const QString TipoConfigurazione = QStringLiteral("~31");
 constexpr int RigheConfigurazione = 22;
 
 // Texts written trimmed of characters below 33 at both ends, every character below 32 removed.
@@ -176,9 +175,9 @@ bool ApriParametriImport(bool configurazione) {
   ParametriImportRecord p = LeggiParametriImport();
   if (configurazione) {
     // The window is not shown: the saved configuration is picked and read.
-    const QString scelto = GestioneConfigurazioni(QString(), QString(), QString(),
-                                                  TipoConfigurazione, QString(), QString(),
-                                                  QString(), false, false, false);
+    const QString scelto =
+        GestioneConfigurazioni(QString(), QString(), QString(), TipoConfigurazioneImportRighe,
+                               QString(), QString(), QString(), false, false, false);
     if (scelto.isEmpty() || !CaricaConfigurazioneImport(scelto, p)) return false;
     if (!p.file.trimmed().isEmpty() && !platform::EsisteFile(p.file))
       ErroreConPrefisso(QStringLiteral("File non trovato"), QStringLiteral(": ") + p.file);

@@ -14,6 +14,9 @@ namespace qo {
 // additional columns 1 to 6).
 inline constexpr int NumCampiMappaFinestra = 16;
 
+// The kind of the saved configurations of the row import.
+inline const QString TipoConfigurazioneImportRighe = QStringLiteral("~31");
+
 // The values the window edits.
 struct ParametriImportRecord {
   QString file;

@@ -36,7 +36,6 @@ using platform::LayoutRiga;
 namespace {
 
 constexpr int MassimoCampiAnteprima = 1501;
-const QString TipoConfigurazione = QStringLiteral("~31");
 
 QStringList RigheDi(const QString& testo) {
   QString t = testo;
@@ -292,15 +291,17 @@ void TFormpImpDat::ScegliFile() {
 }
 
 void TFormpImpDat::MemorizzaConfigurazione() {
-  const QString file = GestioneConfigurazioni(QString(), QString(), QString(), TipoConfigurazione,
-                                              QString(), QString(), QString(), true, false, false);
+  const QString file =
+      GestioneConfigurazioni(QString(), QString(), QString(), TipoConfigurazioneImportRighe,
+                             QString(), QString(), QString(), true, false, false);
   if (file.isEmpty()) return;
   SalvaConfigurazioneImport(file, LeggiParametri());
 }
 
 void TFormpImpDat::CaricaConfigurazione() {
-  const QString file = GestioneConfigurazioni(QString(), QString(), QString(), TipoConfigurazione,
-                                              QString(), QString(), QString(), false, false, false);
+  const QString file =
+      GestioneConfigurazioni(QString(), QString(), QString(), TipoConfigurazioneImportRighe,
+                             QString(), QString(), QString(), false, false, false);
   ParametriImportRecord p = LeggiParametri();
   if (file.isEmpty() || !CaricaConfigurazioneImport(file, p)) return;
   MostraParametri(p);

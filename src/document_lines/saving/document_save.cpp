@@ -40,7 +40,6 @@ namespace qo {
 
 namespace {
 
-constexpr int CodiceIntestatarioDaSostituire = 9999993;
 // A last-change time below this date value (March 2023) is not a real moment.
 constexpr double DataValoreMinimaModifica = 45000.0;
 

@@ -11,6 +11,9 @@
 
 namespace qo {
 
+// Party key of a document copied into a type of the other side: its party must be replaced.
+inline constexpr int CodiceIntestatarioDaSostituire = 9999993;
+
 enum class EsitoFaseSalvataggio {
   NonSalvato,  // nothing to save, or the person chose not to
   Salvato,

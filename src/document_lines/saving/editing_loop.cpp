@@ -62,9 +62,6 @@ namespace qo {
 
 namespace {
 
-// Party key of a document copied into a type of the other side: its party must be replaced.
-constexpr int CodiceIntestatarioDaSostituire = 9999993;
-
 // Kind-1 row notices are shown once per document; kind-2 ones at most every 1.5 seconds.
 bool AvvisiRigheMostrati = false;
 QDateTime OraUltimoAvvisoRighe;

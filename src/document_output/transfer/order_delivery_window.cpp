@@ -24,7 +24,7 @@ using platform::GruppoRadio;
 
 namespace {
 
-QSpinBox* Numero(QWidget* genitore, const char* nome, int massimo) {
+QSpinBox* NumeroConsegna(QWidget* genitore, const char* nome, int massimo) {
   auto* s = CreaControllo<QSpinBox>(genitore, nome);
   s->setRange(0, massimo);
   return s;
@@ -41,8 +41,8 @@ TFormMergDoc::TFormMergDoc(const OpzioniConsegnaOrdine& o, QWidget* genitore)
   RadioGroup1_BolOrd =
       new GruppoRadio(GroupBox1, "RadioGroup1_BolOrd", QStringLiteral(" Bollettario Ordine "),
                       ElencoNomiBollettari(o.TipoOrdine), 6);
-  SpinEdit1_nOrd = Numero(GroupBox1, "SpinEdit1_nOrd", 99999999);
-  SpinEdit2_AnnoOrd = Numero(GroupBox1, "SpinEdit2_AnnoOrd", 9999);
+  SpinEdit1_nOrd = NumeroConsegna(GroupBox1, "SpinEdit1_nOrd", 99999999);
+  SpinEdit2_AnnoOrd = NumeroConsegna(GroupBox1, "SpinEdit2_AnnoOrd", 9999);
   Label7 = CreaControllo<QLabel>(GroupBox1, "Label7");
   Label9 = CreaControllo<QLabel>(GroupBox1, "Label9");
   Label_Cons = CreaControllo<QLabel>(
@@ -67,8 +67,8 @@ TFormMergDoc::TFormMergDoc(const OpzioniConsegnaOrdine& o, QWidget* genitore)
   RadioGroup2_BolDdt =
       new GruppoRadio(GroupBox2, "RadioGroup2_BolDdt", QStringLiteral(" Bollettario DdT "), {}, 6);
   Label6 = CreaControllo<QLabel>(GroupBox2, "Label6", QStringLiteral("DdT N."));
-  SpinEdit3_nDdT = Numero(GroupBox2, "SpinEdit3_nDdT", 99999999);
-  SpinEdit4_AnnoDdt = Numero(GroupBox2, "SpinEdit4_AnnoDdt", 9999);
+  SpinEdit3_nDdT = NumeroConsegna(GroupBox2, "SpinEdit3_nDdT", 99999999);
+  SpinEdit4_AnnoDdt = NumeroConsegna(GroupBox2, "SpinEdit4_AnnoDdt", 9999);
   Label8 = CreaControllo<QLabel>(GroupBox2, "Label8");
   Label10 = CreaControllo<QLabel>(GroupBox2, "Label10");
   CheckBox1_VisCli = CreaControllo<QCheckBox>(GroupBox2, "CheckBox1_VisCli",

@@ -84,7 +84,7 @@ void SbloccaArchivio(const ArchivioDoc& a) {
 }
 
 // Name of the store as the person knows its files ("FT_24A1").
-QString NomeArchivioDoc(const ArchivioDoc& a) {
+QString NomeVisibileArchivioDoc(const ArchivioDoc& a) {
   return QFileInfo(a.Nome("KEY", false)).completeBaseName();
 }
 
@@ -284,7 +284,7 @@ void UsaRecordDelLato(LatoArchivio& lato, Documento& d) {
 }
 
 // Moves the number past the keys in use of an open KEY file; true when it moved.
-bool SaltaNumeriOccupati(SessioneFileRecord& chiavi, std::int32_t& numero) {
+bool SaltaNumeriOccupatiChiavi(SessioneFileRecord& chiavi, std::int32_t& numero) {
   const std::int32_t iniziale = numero;
   while (numero < chiavi.Record()) {
     const char* b = chiavi.Leggi(numero, 256);
@@ -628,7 +628,7 @@ void PortaANumeroLibero(LatoArchivio& principale, Documento& d) {
   const std::int32_t vecchio = d.Numero;
   SessioneFileRecord* chiavi = principale.Chiavi(false);
   platform::LeggiRisultatoIO();
-  if (chiavi == nullptr || !SaltaNumeriOccupati(*chiavi, d.Numero)) return;
+  if (chiavi == nullptr || !SaltaNumeriOccupatiChiavi(*chiavi, d.Numero)) return;
   AvvisaTradotto(
       QStringLiteral("Documento esistente. E' stato modificato il numero del nuovo documento da ") +
       InteroInTesto(vecchio) + QStringLiteral(" a ") + InteroInTesto(d.Numero));
@@ -639,7 +639,7 @@ void PortaANumeroLibero(LatoArchivio& principale, Documento& d) {
 void MessaggioDocumentoDanneggiato(const ArchivioDoc& a, std::int32_t n) {
   MostraErrore(
       QStringLiteral("Il documento N.") + QString::number(n) + QStringLiteral(" dell'archivio ") +
-      NomeArchivioDoc(a) +
+      NomeVisibileArchivioDoc(a) +
       QStringLiteral(" è danneggiato sia nei file principali che nella copia di sicurezza"));
 }
 
@@ -1004,7 +1004,7 @@ bool LeggiDocumento(Documento& d) {
       ScriviErroreDebug(
           (ok ? QStringLiteral("Documento ripristinato dalla copia di sicurezza [")
               : QStringLiteral("Ripristino dalla copia di sicurezza non riuscito [")) +
-              NomeArchivioDoc(a) + QLatin1Char(']'),
+              NomeVisibileArchivioDoc(a) + QLatin1Char(']'),
           n);
     }
     ok = true;  // the document in memory is whole even when the repair could not be written
@@ -1081,7 +1081,7 @@ bool ScriviKeyLato(LatoArchivio& lato, Documento& d, bool controlla, bool sincro
   // Only a new document moves past taken numbers: a document's own live slot is no reason
   // to write its key under another number than its header and rows.
   if (totale >= d.Numero && ModoRete && controlla && DocumentoNuovoInMemoria(d))
-    spostato = SaltaNumeriOccupati(*f, d.Numero);
+    spostato = SaltaNumeriOccupatiChiavi(*f, d.Numero);
   // The progression check is the setting of the document's own type and series.
   if (totale >= d.Numero && !lato.Specchio() && d.Numero > 1 && t.NUM_FATT > 0 &&
       (controlloProgressione ? *controlloProgressione
@@ -1746,7 +1746,8 @@ bool CompletaSalvataggioInterrotto(const ArchivioDoc& a) {
     if (esito == EsitoRicopia::Copiato) continue;
     ok = false;
     ScriviErroreDebug(QStringLiteral("Salvataggio interrotto non completato [") +
-                          NomeArchivioDoc(a) + QStringLiteral("] fase ") + QString::number(fase),
+                          NomeVisibileArchivioDoc(a) + QStringLiteral("] fase ") +
+                          QString::number(fase),
                       numero);
     MessaggioDocumentoDanneggiato(a, numero);
     daRiprovare = daRiprovare || esito == EsitoRicopia::NonCompletato;

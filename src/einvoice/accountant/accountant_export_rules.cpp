@@ -37,7 +37,7 @@ namespace qo {
 namespace {
 
 // The next field of a "|" list; empty once the list is used up.
-QString Campo(QString& lista) {
+QString CampoRegola(QString& lista) {
   return lista.isEmpty() ? QString() : CampoSuccessivo(lista);
 }
 
@@ -51,12 +51,12 @@ std::vector<DocumentoDaEsportare> DocumentiDaEsportare(const QString& prefissi,
   QString p = prefissi, f = files, n = nomi, d = date, num = numeri, s = serie;
   while (!num.isEmpty()) {
     DocumentoDaEsportare doc;
-    doc.numero = Campo(num);
-    doc.data = Campo(d);
-    doc.nome = Campo(n);
-    doc.serie = Campo(s);
-    doc.file = Campo(f);
-    doc.prefisso = Campo(p);
+    doc.numero = CampoRegola(num);
+    doc.data = CampoRegola(d);
+    doc.nome = CampoRegola(n);
+    doc.serie = CampoRegola(s);
+    doc.file = CampoRegola(f);
+    doc.prefisso = CampoRegola(p);
     documenti.push_back(doc);
   }
   return documenti;

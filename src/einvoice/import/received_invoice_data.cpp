@@ -3,6 +3,7 @@
 #include "documents/store/document_numbering.h"
 #include "einvoice/data/phase_record.h"
 #include "foundation/dates/dates.h"
+#include "foundation/settings/settings_files.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
@@ -15,22 +16,28 @@ namespace qo {
 
 namespace {
 
-QString Pulito(const QString& s) {
+QString Ripulito(const QString& s) {
   QString r;
   for (const QChar c : s.trimmed())
     if (c.unicode() >= 32) r += c;
   return r;
 }
 
-QString Flag(bool b) { return b ? QStringLiteral("1") : QString(); }
-
 }  // namespace
 
 QStringList RigheDatiAcqXml(const RecDatiAcqXml& r) {
-  QStringList righe{VersioneDatiAcqXml,  Flag(r.Fase1),        Pulito(r.Protocollo),
-                    Pulito(r.Numero),    Pulito(r.Data),       Pulito(r.Fornitore),
-                    Flag(r.Fase2),       Pulito(r.FileAcquisito), Flag(r.Fase3),
-                    Pulito(r.FileValidazione), Pulito(r.DataValidazione), Flag(!r.FileXml)};
+  QStringList righe{VersioneDatiAcqXml,
+                    RigaFlag(r.Fase1),
+                    Ripulito(r.Protocollo),
+                    Ripulito(r.Numero),
+                    Ripulito(r.Data),
+                    Ripulito(r.Fornitore),
+                    RigaFlag(r.Fase2),
+                    Ripulito(r.FileAcquisito),
+                    RigaFlag(r.Fase3),
+                    Ripulito(r.FileValidazione),
+                    Ripulito(r.DataValidazione),
+                    RigaFlag(!r.FileXml)};
   for (int i = 0; i < 30; ++i) righe << QString();
   righe << FineDatiAcqXml;
   return righe;

@@ -11,6 +11,7 @@
 #include "einvoice/safe_xml.h"
 #include "einvoice/viewer/signed_file_reader.h"
 #include "foundation/globals.h"
+#include "foundation/text/text_utils.h"
 #include "platform/file_io.h"
 
 #include <QDir>
@@ -43,14 +44,7 @@ namespace {
 // Notices are small; a larger "notice" is not read.
 constexpr qsizetype DimensioneMassimaXml = 8 * 1024 * 1024;
 
-QString SoloCifre(const QString& t) {
-  QString r;
-  for (const QChar c : t)
-    if (c.isDigit() && c.unicode() < 128) r += c;
-  return r;
-}
-
-QString SoloStampabili(const QString& t) {
+QString SoloCaratteriStampabili(const QString& t) {
   QString r;
   for (const QChar c : t)
     if (c.isPrint()) r += c;
@@ -122,7 +116,7 @@ QList<platform::MessaggioRicevuto> MessaggiInclusi(const platform::ParteMime& p,
   return r;
 }
 
-QString DataOra() {
+QString DataOraAdesso() {
   return AdessoPc().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
 }
 
@@ -178,7 +172,7 @@ QString NomeFileNotifica(const QString& nome) {
     const qsizetype punto = n.lastIndexOf(u'.');
     if (punto > 0) n.truncate(punto);
   }
-  return SoloStampabili(n).trimmed();
+  return SoloCaratteriStampabili(n).trimmed();
 }
 
 DatiNotificaPec EstraiDatiNotifica(const QString& testo, int tipo) {
@@ -546,7 +540,7 @@ bool EseguiLetturaPec(platform::ClientImap& client, const ParametriLetturaPec& p
   stato = StatoLetturaPec();
   const bool notifiche = p.modo == ModoLetturaPec::Notifiche && elenco;
   stato.Log(QStringLiteral(">>> Inizio importazione Dati dalla pec, cartella: \"") + p.cartella +
-            QStringLiteral("\" <<<  -  ") + DataOra());
+            QStringLiteral("\" <<<  -  ") + DataOraAdesso());
   auto fallisci = [&](const QString& messaggio) {
     stato.errore = true;
     stato.messaggioErrore = messaggio;

@@ -19,11 +19,11 @@ const QString MarcatoreFine = QStringLiteral("ScNfilVx9Ukj");
 QString Flag(bool b) {
   return b ? QStringLiteral("1") : QString();
 }
-QString Numero(double v) {
+QString NumeroPec(double v) {
   return v == 0 ? QString() : QString::number(qint64(std::llround(v)));
 }
 QString Giorno(const QDate& d) {
-  return d.isValid() ? Numero(std::floor(QDateInDateTime(d))) : QString();
+  return d.isValid() ? NumeroPec(std::floor(QDateInDateTime(d))) : QString();
 }
 QDate DaGiorno(double v) {
   return v > 0 ? DateTimeInQDate(v) : QDate();
@@ -136,15 +136,15 @@ bool SalvaConfigPec(const QString& percorso, const ParametriPec& p) {
                    QString(),
                    Flag(p.importaAuto),
                    Flag(p.scaricaAcquisti),
-                   Numero(p.account),
+                   NumeroPec(p.account),
                    Giorno(p.dataAl),
                    Giorno(p.dataDal),
                    cartella,
-                   Numero(p.da),
-                   Numero(p.a),
-                   Numero(p.numeroUltime),
+                   NumeroPec(p.da),
+                   NumeroPec(p.a),
+                   NumeroPec(p.numeroUltime),
                    Flag(p.autoIncremento),
-                   Numero(p.giorniAuto),
+                   NumeroPec(p.giorniAuto),
                    Flag(p.segnaLette),
                    Flag(p.conferma),
                    Flag(!p.notifiche)};

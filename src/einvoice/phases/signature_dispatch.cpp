@@ -11,6 +11,7 @@
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/settings/settings_files.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/external_programs.h"
 #include "platform/file_io.h"
@@ -25,27 +26,25 @@ QString PercorsoF23Xml() { return PercorsoArchivi(NomeFileF23Xml); }
 
 namespace {
 
-QString Pulito(const QString& t) {
+QString Depurato(const QString& t) {
   QString r;
   for (const QChar c : t)
     if (c.unicode() >= 32) r += c;
   return r.trimmed();
 }
 
-QString Flag(bool b) { return b ? QStringLiteral("1") : QString(); }
-
 }  // namespace
 
 QStringList RigheParametriF23Xml(const ParametriF23Xml& p) {
-  return {Flag(p.firmaProgramma), Flag(p.firmaLink),         Flag(p.invioProgramma),
-          Flag(p.invioLink),      Pulito(p.programmaFirma),  Pulito(p.linkFirma),
-          Pulito(p.programmaPosta), Pulito(p.linkInvio),     Flag(p.marcaturaLink),
-          Pulito(p.linkMarcatura), Pulito(p.indirizzoPecSdi), Flag(p.invioPosta)};
+  return {RigaFlag(p.firmaProgramma), RigaFlag(p.firmaLink),       RigaFlag(p.invioProgramma),
+          RigaFlag(p.invioLink),      Depurato(p.programmaFirma),  Depurato(p.linkFirma),
+          Depurato(p.programmaPosta), Depurato(p.linkInvio),       RigaFlag(p.marcaturaLink),
+          Depurato(p.linkMarcatura),  Depurato(p.indirizzoPecSdi), RigaFlag(p.invioPosta)};
 }
 
 ParametriF23Xml LeggiRigheParametriF23Xml(const QStringList& righe) {
   ParametriF23Xml p;
-  auto riga = [&](int n) { return n <= righe.size() ? Pulito(righe[n - 1]) : QString(); };
+  auto riga = [&](int n) { return n <= righe.size() ? Depurato(righe[n - 1]) : QString(); };
   auto flag = [&](int n, bool& b) {
     if (n <= righe.size()) b = riga(n) == QStringLiteral("1");
   };

@@ -3,6 +3,7 @@
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
+#include "foundation/text/numeric_helpers.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/codepage.h"
 #include "platform/file_hash.h"
@@ -24,7 +25,9 @@ namespace {
 
 const char* const kNamespaceSincro = "http://www.uni.com/U3011/sincro/";
 
-const xmlChar* X(const char* testo) { return reinterpret_cast<const xmlChar*>(testo); }
+const xmlChar* CaratteriXml(const char* testo) {
+  return reinterpret_cast<const xmlChar*>(testo);
+}
 
 // A text value as XML accepts it: characters below 32 (never part of these one-line values,
 // and not allowed in XML 1.0) are dropped; the writer escapes the rest.
@@ -42,7 +45,7 @@ class ScrittoreXml {
  public:
   ScrittoreXml() : buffer_(xmlBufferCreate()), w_(xmlNewTextWriterMemory(buffer_, 0)) {
     xmlTextWriterSetIndent(w_, 1);
-    xmlTextWriterSetIndentString(w_, X("  "));
+    xmlTextWriterSetIndentString(w_, CaratteriXml("  "));
     xmlTextWriterStartDocument(w_, "1.0", "UTF-8", nullptr);
   }
   ~ScrittoreXml() {
@@ -52,15 +55,17 @@ class ScrittoreXml {
   ScrittoreXml(const ScrittoreXml&) = delete;
   ScrittoreXml& operator=(const ScrittoreXml&) = delete;
 
-  void Apri(const char* tag) { xmlTextWriterStartElement(w_, X(tag)); }
+  void Apri(const char* tag) { xmlTextWriterStartElement(w_, CaratteriXml(tag)); }
   void Chiudi() { xmlTextWriterEndElement(w_); }
   void Attributo(const char* nome, const QByteArray& valore) {
-    xmlTextWriterWriteAttribute(w_, X(nome), X(valore.constData()));
+    xmlTextWriterWriteAttribute(w_, CaratteriXml(nome), CaratteriXml(valore.constData()));
   }
-  void Testo(const QByteArray& valore) { xmlTextWriterWriteString(w_, X(valore.constData())); }
+  void Testo(const QByteArray& valore) {
+    xmlTextWriterWriteString(w_, CaratteriXml(valore.constData()));
+  }
   // An element always written, even when empty (the schema requires it).
   void Elemento(const char* tag, const QByteArray& valore) {
-    xmlTextWriterWriteElement(w_, X(tag), X(valore.constData()));
+    xmlTextWriterWriteElement(w_, CaratteriXml(tag), CaratteriXml(valore.constData()));
   }
   // An element left out when its value is empty.
   void ElementoSeValore(const char* tag, const QString& valore, int massimo = -1) {
@@ -80,8 +85,6 @@ class ScrittoreXml {
 };
 
 QString Lotto3(int lotto) { return QStringLiteral("%1").arg(lotto, 3, 10, QLatin1Char('0')); }
-
-QString DueCifre(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 // The MIME type of a preserved file, which the index must state for each file.
 QByteArray FormatoFile(const QString& percorso) {
@@ -108,7 +111,7 @@ QString DataCreazioneRapporto(const LottoConservazione& l) {
   auto dueCifreDa = [](const QString& t) {
     bool ok = false;
     const int n = t.trimmed().toInt(&ok);
-    return ok && n >= 0 ? DueCifre(n) : QStringLiteral("00");
+    return ok && n >= 0 ? InteroDueCifre(n) : QStringLiteral("00");
   };
   return data.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('T') + dueCifreDa(l.ora) +
          QLatin1Char(':') + dueCifreDa(l.minuti) + QStringLiteral(":00");
@@ -215,8 +218,8 @@ QString TestoRiferimentoTemporale(const QDateTime& locale) {
   const int offset = t.offsetFromUtc();
   const int minuti = std::abs(offset) / 60;
   return t.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) +
-         (offset < 0 ? QLatin1Char('-') : QLatin1Char('+')) + DueCifre(minuti / 60) +
-         QLatin1Char(':') + DueCifre(minuti % 60);
+         (offset < 0 ? QLatin1Char('-') : QLatin1Char('+')) + InteroDueCifre(minuti / 60) +
+         QLatin1Char(':') + InteroDueCifre(minuti % 60);
 }
 
 QByteArray XmlIndiceConservazione(const LottoConservazione& l,

@@ -16,6 +16,7 @@
 #include "foundation/globals.h"
 #include "foundation/settings/company_identity.h"
 #include "foundation/settings/multi_user_settings.h"
+#include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/tools/date_calculator_window.h"
 #include "foundation/windows/captions_and_labels.h"
@@ -58,25 +59,24 @@ using platform::CreaControllo;
 using platform::LayoutColonna;
 using platform::LayoutRiga;
 
-const QString kCaption = QStringLiteral("Conservazione documenti in formato elettronico");
-const QString kHelp = QStringLiteral("vendite\\conservazione_fatture_pa.html");
+const QString kCaptionConservazione =
+    QStringLiteral("Conservazione documenti in formato elettronico");
+const QString kHelpConservazione = QStringLiteral("vendite\\conservazione_fatture_pa.html");
 const QString kTitoloValidazione = QStringLiteral("File contenente la validazione temporale");
 constexpr int kNumeroMassimo = 99999999;
 
 QString Caption() {
   QString c;
-  PrefissoCaption(kCaption, c);
+  PrefissoCaption(kCaptionConservazione, c);
   return c;
 }
 
-QString DueCifre(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-
 QString DataLavoroTesto() {
-  return DueCifre(GiornoLavoro) + QLatin1Char('/') + DueCifre(MeseLavoro) + QLatin1Char('/') +
-         QString::number(AnnoLavoro);
+  return InteroDueCifre(GiornoLavoro) + QLatin1Char('/') + InteroDueCifre(MeseLavoro) +
+         QLatin1Char('/') + QString::number(AnnoLavoro);
 }
 
-int Intero(const QLineEdit* c, int predefinito) {
+int InteroCasella(const QLineEdit* c, int predefinito) {
   bool ok = false;
   const int n = c->text().trimmed().toInt(&ok);
   return ok ? n : predefinito;
@@ -283,7 +283,7 @@ void TFormShaXml::CollegaEventi() {
   clic("Button_ArchiviaIndice", [this] { ArchiviaIndiceClick(); });
   clic("Button_Cartella", [] { EsploraCartella(CartellaAnnoXml); });
   clic("Button_Avanti", [this] { AvantiClick(); });
-  clic("Button_Help", [] { ApriHelp(kHelp); });
+  clic("Button_Help", [] { ApriHelp(kHelpConservazione); });
   clic("Button_Chiudi", [this] { reject(); });
   clic("Button_TuttiBoll", [this] { SpuntaTutti(listaBollettari_, true); });
   clic("Button_NessunBoll", [this] { SpuntaTutti(listaBollettari_, false); });
@@ -295,8 +295,8 @@ void TFormShaXml::CollegaEventi() {
   clic("Button_Adesso", [this] {
     const QDateTime adesso = AdessoPc();
     dataCreazione_->setText(DataLavoroTesto());
-    ora_->setText(DueCifre(adesso.time().hour()));
-    minuti_->setText(DueCifre(adesso.time().minute()));
+    ora_->setText(InteroDueCifre(adesso.time().hour()));
+    minuti_->setText(InteroDueCifre(adesso.time().minute()));
   });
   clic("Button_CalCreazione", [this] {
     QString scelta = dataCreazione_->text();
@@ -400,8 +400,8 @@ void TFormShaXml::PreparaFinestraConservazione() {
   dataChiusura_->setText(DataLavoroTesto());
   const QDateTime adesso = AdessoPc();
   dataCreazione_->setText(DataLavoroTesto());
-  ora_->setText(DueCifre(adesso.time().hour()));
-  minuti_->setText(DueCifre(adesso.time().minute()));
+  ora_->setText(InteroDueCifre(adesso.time().hour()));
+  minuti_->setText(InteroDueCifre(adesso.time().minute()));
   const RecDatiMittenteFE& m = DatiMittenteFE;
   produttore_->setText(m.PersonaFisica ? (m.Cognome + QLatin1Char(' ') + m.Nome).trimmed() : m.Denominazione);
   gruppoManuale_->setTitle(QString());
@@ -437,7 +437,7 @@ void TFormShaXml::SalvaImpostazioni() const {
 int TFormShaXml::Passo() const { return pagine_->currentIndex() + 1; }
 
 void TFormShaXml::CambiaAnno() {
-  const int anno = Intero(anno_, 0);
+  const int anno = InteroCasella(anno_, 0);
   if (anno <= 0 || anno == annoDoc_) return;
   annoDoc_ = anno;
   manuale_.clear();
@@ -549,8 +549,8 @@ void TFormShaXml::RicercaClick() {
   p.tipo = tipo_;
   p.anno = annoDoc_;
   p.tutti = tutti_->isChecked();
-  p.daNumero = Intero(daN_, 1);
-  p.aNumero = Intero(aN_, kNumeroMassimo);
+  p.daNumero = InteroCasella(daN_, 1);
+  p.aNumero = InteroCasella(aN_, kNumeroMassimo);
   p.lettereSerie = LettereSerie();
   p.soloElettroniche = soloEl_->isChecked();
   AggiornaNomiFile();

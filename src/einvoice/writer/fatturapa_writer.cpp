@@ -194,12 +194,6 @@ bool PecAccettabile(const QString& pec) {
   return primoOk && ultimo.isLetter();
 }
 
-QString SenzaSpazi(const QString& t) {
-  QString r = t;
-  r.remove(QLatin1Char(' '));
-  return r;
-}
-
 void ScriviRadice(Scrittore& s) {
   const int v = s.impostazioni.versione;
   if (s.semplificata) {

@@ -12,6 +12,13 @@
 
 namespace qo::scrittura_fe {
 
+// The text with every space taken out (codes of the parties: tax code, identifiers, addresses).
+inline QString SenzaSpazi(const QString& t) {
+  QString r = t;
+  r.remove(QLatin1Char(' '));
+  return r;
+}
+
 class Scrittore {
  public:
   Scrittore(const Documento& documento, DatiFatturaElettronica& datiFE,

@@ -13,12 +13,6 @@ namespace qo::scrittura_fe {
 
 namespace {
 
-QString SenzaSpazi(const QString& t) {
-  QString r = t;
-  r.remove(QLatin1Char(' '));
-  return r;
-}
-
 const QString ChiCedente = QStringLiteral("del Cedente / Prestatore");
 const QString ChiRappresentante =
     QStringLiteral("del Rappresentante fiscale in Italia del Cedente / Prestatore");

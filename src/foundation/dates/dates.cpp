@@ -70,10 +70,6 @@ void Decrementa(int& v) {
   v = Tronca32(static_cast<qint64>(v) - 1);
 }
 
-QString DueCifre(qint64 n) {
-  return QString::number(n).rightJustified(2, QLatin1Char('0'));
-}
-
 // The date of a date value; an impossible value gives today.
 QDate DataDaValore(double valore) {
   const QDate data = DateTimeInQDate(valore);

@@ -14,7 +14,7 @@ namespace qo {
 
 namespace {
 
-QString DueCifre(qint64 n) {
+QString DueCifreDurata(qint64 n) {
   return QString::number(n).rightJustified(2, QLatin1Char('0'));
 }
 
@@ -53,8 +53,8 @@ double OraDaTesto(const QString& testo) {
 }
 
 void OraMinutiTesto(int ore, int minuti, QString& testo) {
-  testo = (ore > 0 ? DueCifre(ore) : QStringLiteral("00")) + QLatin1Char(':') +
-          (minuti > 0 ? DueCifre(minuti) : QStringLiteral("00"));
+  testo = (ore > 0 ? DueCifreDurata(ore) : QStringLiteral("00")) + QLatin1Char(':') +
+          (minuti > 0 ? DueCifreDurata(minuti) : QStringLiteral("00"));
 }
 
 void MinutiInTesto(int minuti, QString& testo) {
@@ -76,13 +76,13 @@ double OraDaOreMinuti(int ore, int minuti) {
 
 void MinutiSecondiTesto(double secondi, QString& testo) {
   qint64 s = std::isfinite(secondi) ? std::llround(std::clamp(secondi, 0.0, 9.0e15)) : 0;
-  testo = DueCifre(s / 60) + QLatin1Char(':') + DueCifre(s % 60);
+  testo = DueCifreDurata(s / 60) + QLatin1Char(':') + DueCifreDurata(s % 60);
 }
 
 void SecondiInOreTesto(qint64 secondi, QString& testo) {
   const qint64 s = std::max<qint64>(secondi, 0);
-  testo = DueCifre(s / 3600) + QLatin1Char(':') + DueCifre(s / 60 % 60) + QLatin1Char(':') +
-          DueCifre(s % 60);
+  testo = DueCifreDurata(s / 3600) + QLatin1Char(':') + DueCifreDurata(s / 60 % 60) +
+          QLatin1Char(':') + DueCifreDurata(s % 60);
 }
 
 void DurataInTesto(double durata, QString& testo) {
@@ -94,8 +94,8 @@ void DurataCentesimiTesto(double durata, QString& testo) {
   double frazione = std::isfinite(durata) ? std::fabs(durata - std::trunc(durata)) : 0;
   qint64 centesimi = std::llround(frazione * 8640000.0);
   centesimi = std::min<qint64>(centesimi, 8639999);
-  testo = DueCifre(centesimi / 360000) + DueCifre(centesimi / 6000 % 60) +
-          DueCifre(centesimi / 100 % 60) + DueCifre(centesimi % 100);
+  testo = DueCifreDurata(centesimi / 360000) + DueCifreDurata(centesimi / 6000 % 60) +
+          DueCifreDurata(centesimi / 100 % 60) + DueCifreDurata(centesimi % 100);
 }
 
 void DataOraPerNomeFile(bool giornoPrima, QString& testo) {

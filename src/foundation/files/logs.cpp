@@ -28,7 +28,7 @@ QDateTime UltimoTempoDebug;
 
 namespace {
 
-OrologioLog& Orologio() {
+OrologioLog& OrologioDelLog() {
   static OrologioLog orologio;
   return orologio;
 }
@@ -109,7 +109,7 @@ QString ParteNomeModulo(int tipo) {
 }  // namespace
 
 void ImpostaOrologioLog(OrologioLog orologio) {
-  Orologio() = std::move(orologio);
+  OrologioDelLog() = std::move(orologio);
 }
 
 void AzzeraStatoLog() {
@@ -117,13 +117,13 @@ void AzzeraStatoLog() {
   TracciaAvvioAttiva = true;
   InizioTracciaAvvio = {};
   UltimoTempoDebug = {};
-  Orologio() = {};
+  OrologioDelLog() = {};
   FileTraccia().Chiudi();
   Buffers().fill(QString());
 }
 
 QDateTime OraLog() {
-  return Orologio() ? Orologio()() : OraLocaleSistema();
+  return OrologioDelLog() ? OrologioDelLog()() : OraLocaleSistema();
 }
 
 QString TimbroLog(const QDateTime& quando) {

@@ -7,6 +7,7 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
+#include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 #include "platform/file_io.h"
 
@@ -17,10 +18,6 @@
 namespace qo {
 
 namespace {
-
-QString DueCifre(int n) {
-  return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
 
 // A folder setting as it is used: converted from its Windows form, resolved against the
 // data folder when relative, the fall-back when blank.
@@ -117,7 +114,7 @@ QString PercorsoHelpP(const QString& nome) {
 }
 
 QString NomeFileNumerato(const QString& nome, int numero) {
-  return nome + DueCifre(numero) + QStringLiteral(".rtf");
+  return nome + InteroDueCifre(numero) + QStringLiteral(".rtf");
 }
 QString PercorsoHelpRtf(const QString& nome, int numero) {
   return PercorsoHelp(NomeFileNumerato(nome, numero));
@@ -170,7 +167,7 @@ QString NomePdfFormatoFattura(bool semplificata) {
 }
 
 QString SuffissoAzienda(bool conSuffisso) {
-  return (conSuffisso && NumeroAzienda > 0) ? QLatin1Char('_') + DueCifre(NumeroAzienda + 1)
+  return (conSuffisso && NumeroAzienda > 0) ? QLatin1Char('_') + InteroDueCifre(NumeroAzienda + 1)
                                             : QString();
 }
 QString SuffissoAziendaSys() {
@@ -204,7 +201,7 @@ bool UtenteConCartella() {
 }
 
 QString CartellaUtente() {
-  return PercorsoArchivi(QStringLiteral("Ut_") + DueCifre(NumUtenteAttivo));
+  return PercorsoArchivi(QStringLiteral("Ut_") + InteroDueCifre(NumUtenteAttivo));
 }
 QString CartellaSysUtente() {
   return UtenteConCartella() ? CartellaUtente() : CartellaSistema();
@@ -218,7 +215,7 @@ QString PercorsoSysUtente(const QString& nome) {
 
 QString SuffissoPostazione() {
   const int massimo = NumPostazioni < 1 ? 1 : NumPostazioni;
-  return QLatin1Char('_') + DueCifre(qBound(1, NumPostazione, massimo));
+  return QLatin1Char('_') + InteroDueCifre(qBound(1, NumPostazione, massimo));
 }
 
 QString EtichettaAzienda() {

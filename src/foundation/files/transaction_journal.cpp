@@ -532,7 +532,7 @@ bool StatoAtto::Conserva(const QString& percorso, bool copia, std::vector<Record
   return false;
 }
 
-std::optional<qint64> DimensioneFile(const QString& percorso, bool& esiste) {
+std::optional<qint64> DimensioneFileSeEsiste(const QString& percorso, bool& esiste) {
   struct stat dati {};
   esiste = ::stat(QFile::encodeName(percorso).constData(), &dati) == 0;
   if (!esiste) return std::nullopt;
@@ -565,7 +565,7 @@ bool StatoAtto::PrimaDellaModifica(const ModificaFile& m) {
     }
     case ModificaFile::Tipo::Creazione: {
       bool esiste = false;
-      const std::optional<qint64> ora = DimensioneFile(m.percorso, esiste);
+      const std::optional<qint64> ora = DimensioneFileSeEsiste(m.percorso, esiste);
       PrimoTocco(m.percorso, ora, esiste, nuovi);
       // Emptied in place: the old content goes to a copy (a whole journal rewritten keeps the
       // old one beside it, not in memory).
@@ -575,14 +575,14 @@ bool StatoAtto::PrimaDellaModifica(const ModificaFile& m) {
     }
     case ModificaFile::Tipo::Accodamento: {
       bool esiste = false;
-      const std::optional<qint64> ora = DimensioneFile(m.percorso, esiste);
+      const std::optional<qint64> ora = DimensioneFileSeEsiste(m.percorso, esiste);
       PrimoTocco(m.percorso, ora, esiste, nuovi);
       break;
     }
     case ModificaFile::Tipo::Sostituzione:
     case ModificaFile::Tipo::Rimozione: {
       bool esiste = false;
-      const std::optional<qint64> ora = DimensioneFile(m.percorso, esiste);
+      const std::optional<qint64> ora = DimensioneFileSeEsiste(m.percorso, esiste);
       PrimoTocco(m.percorso, ora, esiste, nuovi);
       if (esiste) ok = Accoda(std::move(nuovi)) && Conserva(m.percorso, false, nuovi);
       break;
@@ -590,7 +590,7 @@ bool StatoAtto::PrimaDellaModifica(const ModificaFile& m) {
     case ModificaFile::Tipo::Rinomina: {
       for (const QString& p : {m.origine, m.percorso}) {
         bool esiste = false;
-        const std::optional<qint64> ora = DimensioneFile(p, esiste);
+        const std::optional<qint64> ora = DimensioneFileSeEsiste(p, esiste);
         PrimoTocco(p, ora, esiste, nuovi);
         if (esiste) ok = ok && Accoda(std::move(nuovi)) && Conserva(p, false, nuovi);
       }
@@ -633,7 +633,7 @@ bool Riavvolgi(const std::vector<RecordAtto>& records, QStringList& toccati) {
           passo = platform::RimuoviFile(r.percorso);
         } else {
           bool esiste = false;
-          const std::optional<qint64> ora = DimensioneFile(r.percorso, esiste);
+          const std::optional<qint64> ora = DimensioneFileSeEsiste(r.percorso, esiste);
           // A file that existed and is gone (removed after the act by someone else) is left.
           if (esiste && ora != r.numero) passo = platform::RidimensionaFile(r.percorso, r.numero);
         }

@@ -571,7 +571,8 @@ namespace {
 // The settings hold their defaults from the start, so that the program works before the
 // settings are loaded. None of them has an initialiser of its own (all are constant-
 // initialised), so this may run before or after the other files' initialisation.
-[[maybe_unused]] const bool valoriIniziali = (ApplicaPredefiniti(TracciatoFileSistema()), true);
+[[maybe_unused]] const bool valoriInizialiSistema =
+    (ApplicaPredefiniti(TracciatoFileSistema()), true);
 
 // An integer drawn at random within minimo..massimo.
 int NumeroCasuale(int minimo, int massimo) {

@@ -2,6 +2,7 @@
 
 #include "foundation/dates/dates.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/text/numeric_helpers.h"
 
 #include <QDate>
 
@@ -12,10 +13,6 @@ int LottoGiorni = 0;
 double LottoDataPartenza = 0;
 
 namespace {
-
-QString DueCifre(qint64 n) {
-  return QString::number(n).rightJustified(2, QLatin1Char('0'));
-}
 
 // The date of a date value; an impossible value gives today.
 QDate DataDaValore(double valore) {
@@ -31,9 +28,9 @@ void CodiceLotto(const QString& prefisso, QString& codice) {
     const QDate spostata = data.addDays(LottoGiorni);
     if (spostata.isValid()) data = spostata;
   }
-  const QString gg = DueCifre(data.day());
-  const QString mm = DueCifre(data.month());
-  const QString aa = DueCifre(data.year() % 100);
+  const QString gg = InteroDueCifre(data.day());
+  const QString mm = InteroDueCifre(data.month());
+  const QString aa = InteroDueCifre(data.year() % 100);
   const QString aaaa = QString::number(data.year()).rightJustified(4, QLatin1Char('0'));
   const QString ggg = QString::number(data.dayOfYear()).rightJustified(3, QLatin1Char('0'));
   switch (LottoCodifica) {

@@ -33,7 +33,7 @@ const std::array<QString, NumeroTipiPagamento> NomiPagamento = {
     QStringLiteral("Contanti"), QStringLiteral("Carta"),        QStringLiteral("Bancomat"),
     QStringLiteral("Assegno"),  QStringLiteral("Non riscosso"), QStringLiteral("Ticket")};
 
-bool Vocale(QChar c) {
+bool VocaleMaiuscola(QChar c) {
   switch (c.unicode()) {
     case 'A':
     case 'E':
@@ -55,7 +55,7 @@ bool Vocale(QChar c) {
 // dot, when that vowel comes before the last letter.
 QString AbbreviaParola(const QString& parola) {
   for (qsizetype i = 2; i < parola.size() - 1; ++i)
-    if (Vocale(parola[i])) return parola.left(i) + u'.';
+    if (VocaleMaiuscola(parola[i])) return parola.left(i) + u'.';
   return parola;
 }
 

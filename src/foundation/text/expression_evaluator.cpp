@@ -67,8 +67,8 @@ bool CarattereAmmesso(QChar c, bool conOre) {
 // applies (b, 1 + b, 1 - b with b = number / 100). Answers whether the text changed, and
 // where: [inizio, inizio + vecchia) of the old text became [inizio, inizio + nuova).
 // A "%" that cannot be expanded stays where it is.
-bool EspandiPercentuale(QString& testo, qsizetype p, qsizetype& inizio, qsizetype& vecchia,
-                        qsizetype& nuova) {
+bool EspandiPercentualeEspressione(QString& testo, qsizetype p, qsizetype& inizio,
+                                   qsizetype& vecchia, qsizetype& nuova) {
   if (p <= 0) return false;
   qsizetype i = p - 1;
   while (i > 0 && (CarattereNumero(testo.at(i)) || testo.at(i) == u',')) --i;
@@ -144,7 +144,7 @@ void RiscriviTesto(QString& testo) {
         qsizetype nuova = 0;
         // A "%" that cannot be expanded stays the first one and blocks the later ones.
         t.da = p;
-        if (!EspandiPercentuale(testo, p, inizio, vecchia, nuova)) continue;
+        if (!EspandiPercentualeEspressione(testo, p, inizio, vecchia, nuova)) continue;
         t.da = inizio + nuova;
         Sposta(t, inizio, vecchia, nuova);
         virgola.presente = true;

@@ -64,8 +64,6 @@ constexpr TastoTesto kTasti[] = {
 };
 
 const QString CaptionCalc = QStringLiteral("Calcolatrice");
-const QString SuggerimentoCopia =
-    QStringLiteral("Copia il risultato negli \"Appunti di windows\"");
 
 QToolButton* PiccoloTasto(QWidget* genitore, const char* nome, const QString& testo,
                           const QString& suggerimento) {
@@ -101,8 +99,8 @@ TFormCalc::TFormCalc(QWidget* genitore) : FinestraModale(genitore, "TFormCalc", 
   SpeedButton_Incolla = PiccoloTasto(
       this, "SpeedButton_Incolla", QStringLiteral("Incolla"),
       QStringLiteral("Incolla il contenuto degli appunti di Windows nell'espressione"));
-  SpeedButton_Copia = PiccoloTasto(this, "SpeedButton_Copia", QStringLiteral("Copia"),
-                                   SuggerimentoCopia);
+  SpeedButton_Copia =
+      PiccoloTasto(this, "SpeedButton_Copia", QStringLiteral("Copia"), SuggerimentoCopia());
   Button_Copy = CreaControllo<QPushButton>(this, "Button_Copy", QStringLiteral("Copy"));
   Button_Date = CreaControllo<QPushButton>(this, "Button_Date", QStringLiteral("Date"));
   Button_Interessi = CreaControllo<QPushButton>(this, "Button_Interessi", QStringLiteral("Interessi"));

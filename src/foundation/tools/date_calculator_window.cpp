@@ -28,15 +28,13 @@ namespace {
 using platform::CreaControllo;
 
 const QString CaptionCalcDate = QStringLiteral("Calcola date");
-const QString SuggerimentoCopia =
-    QStringLiteral("Copia il risultato negli \"Appunti di windows\"");
 
 const QStringList kSomme = {"1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "12",
                             "15", "18", "20", "24", "30", "36", "40", "48", "50", "60"};
 
 QToolButton* TastoCopia(QWidget* genitore, const char* nome) {
   auto* t = CreaControllo<QToolButton>(genitore, nome, QStringLiteral("Copia"));
-  t->setToolTip(SuggerimentoCopia);
+  t->setToolTip(SuggerimentoCopia());
   return t;
 }
 

@@ -35,8 +35,6 @@ namespace {
 using platform::CreaControllo;
 
 const QString CaptionCalcIn = QStringLiteral("Calcolo degli interessi");
-const QString SuggerimentoCopia =
-    QStringLiteral("Copia il risultato negli \"Appunti di windows\"");
 
 QDateEdit* CampoData(QWidget* genitore, const char* nome) {
   auto* campo = CreaControllo<QDateEdit>(genitore, nome);
@@ -64,10 +62,10 @@ TFormCalcIn::TFormCalcIn(QWidget* genitore)
   Button_Calcola = CreaControllo<QPushButton>(this, "Button_Calcola", QStringLiteral("C a l c o l a"));
   Button_Riporta = CreaControllo<QPushButton>(this, "Button_Riporta", QStringLiteral("Riporta"));
   SpeedButton_CopiaTotale = CreaControllo<QToolButton>(this, "SpeedButton_CopiaTotale", QStringLiteral("Copia"));
-  SpeedButton_CopiaTotale->setToolTip(SuggerimentoCopia);
+  SpeedButton_CopiaTotale->setToolTip(SuggerimentoCopia());
   SpeedButton_CopiaInteressi =
       CreaControllo<QToolButton>(this, "SpeedButton_CopiaInteressi", QStringLiteral("Copia"));
-  SpeedButton_CopiaInteressi->setToolTip(SuggerimentoCopia);
+  SpeedButton_CopiaInteressi->setToolTip(SuggerimentoCopia());
   Button_Chiudi = CreaControllo<QPushButton>(this, "Button_Chiudi", QStringLiteral("Chiudi"));
 
   const auto etichetta = [this](const char* nome, const char* testo) {

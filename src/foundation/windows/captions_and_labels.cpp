@@ -69,4 +69,8 @@ void NomeTipoCliente(bool nuovi, QString& testo) {
   testo = nuovi ? QStringLiteral("Nuovi") : QStringLiteral("Abituali");
 }
 
+QString SuggerimentoCopia() {
+  return QStringLiteral("Copia il risultato negli \"Appunti di windows\"");
+}
+
 }  // namespace qo

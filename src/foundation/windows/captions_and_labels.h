@@ -25,5 +25,7 @@ void EtichettaPec2(QString& testo);
 void DataProgramma(QString& testo);
 // Customer group of the sales statistics: "Nuovi" when nuovi is set, else "Abituali".
 void NomeTipoCliente(bool nuovi, QString& testo);
+// The hint of the calculators' copy buttons (calculator, dates, interest).
+QString SuggerimentoCopia();
 
 }  // namespace qo

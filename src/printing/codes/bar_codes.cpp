@@ -55,7 +55,7 @@ constexpr std::array<const char*, 10> ParitaEan13 = {"AAAAAA", "AABABB", "AABBAB
                                                      "ABAABB", "ABBAAB", "ABBBAA", "ABABAB",
                                                      "ABABBA", "ABBABA"};
 
-bool SoloCifre(const QString& testo) {
+bool SoloCifreCodice(const QString& testo) {
   for (const QChar c : testo)
     if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
   return true;
@@ -137,7 +137,7 @@ QChar CifraControlloEan(const QString& cifre) {
 
 CodiceEan CodiceEanArticolo(const QString& codice) {
   CodiceEan ean;
-  if (codice.size() <= 6 || !SoloCifre(codice)) return ean;
+  if (codice.size() <= 6 || !SoloCifreCodice(codice)) return ean;
   QString cifre;
   if (codice.size() > 8) {
     // 9 to 11 digits cannot be an EAN-13: padding them would print a wrong check digit.

@@ -97,8 +97,6 @@ QColor ColoreWindows(int c) {
 }
 
 // Round to nearest, a half to the even neighbour.
-int ArrotondaPixel(double v) { return static_cast<int>(std::nearbyint(v)); }
-
 const TParametriDocumento& P() { return ParametriDocumento; }
 
 int AllineamentoDa(int codice, int predefinito) {

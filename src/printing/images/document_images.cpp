@@ -26,9 +26,7 @@ namespace {
 // Pictures read during the print, by full name; a page's logo is read once per document.
 QHash<QString, QImage> ImmaginiLette;
 
-int ArrotondaPixel(double v) { return static_cast<int>(std::nearbyint(v)); }
-
-QImage LeggiImmagine(const QString& percorso) {
+QImage LeggiImmagineFile(const QString& percorso) {
   auto it = ImmaginiLette.constFind(percorso);
   if (it != ImmaginiLette.constEnd()) return it.value();
   QImageReader lettore(percorso);
@@ -104,7 +102,7 @@ void StampaImmagineLayout(double dx, double dy, int i, bool includiImmagine4) {
                      QStringLiteral("\" non trovato"));
     return;
   }
-  const QImage img = LeggiImmagine(platform::TrovaPercorso(percorso));
+  const QImage img = LeggiImmagineFile(platform::TrovaPercorso(percorso));
   if (img.isNull()) {
     if (MessaggiStampa()) MostraTesto(QStringLiteral("Attenzione immagine vuota"));
     return;
@@ -136,7 +134,7 @@ bool StampaFotoRiga(const ELEM* articolo, double dx, double dy, double y) {
   const TParametriDocumento& p = ParametriDocumento;
   const QString file = FileFotoArticolo(articolo);
   if (file.isEmpty()) return false;
-  const QImage img = LeggiImmagine(file);
+  const QImage img = LeggiImmagineFile(file);
   if (img.isNull() || img.width() <= 0 || img.height() <= 0) return false;
   const double h = p.FotoAltezza >= 1 ? p.FotoAltezza : p.PassoDettaglio;
   EstensioneRiga = std::max(EstensioneRiga, h);

@@ -8,11 +8,18 @@
 #include <QSize>
 #include <QString>
 
+#include <cmath>
+
 struct ELEM;
 
 namespace qo {
 
 struct ImmagineModulo;
+
+// A length of the print in pixels, rounded to the nearest pixel by std::nearbyint.
+inline int ArrotondaPixel(double v) {
+  return static_cast<int>(std::nearbyint(v));
+}
 
 // The box of a page image for a picture of the given size, in layout units: a missing
 // width or height keeps the picture's proportions (both missing: 15 units high).

@@ -26,13 +26,7 @@ using platform::CreaControllo;
 
 namespace {
 
-QSpinBox* Numero(QWidget* w, const char* nome, int minimo, int massimo) {
-  auto* s = CreaControllo<QSpinBox>(w, nome);
-  s->setRange(minimo, massimo);
-  return s;
-}
-
-void SpuntaTutti(QListWidget* l, bool sì) {
+void SpuntaTuttiColonne(QListWidget* l, bool sì) {
   for (int i = 0; i < l->count(); ++i) l->item(i)->setCheckState(sì ? Qt::Checked : Qt::Unchecked);
 }
 
@@ -41,14 +35,14 @@ void SpuntaTutti(QListWidget* l, bool sì) {
 TFormAnStParametri::TFormAnStParametri(QWidget* genitore) : QDialog(genitore) {
   setObjectName(QStringLiteral("TFormAnStParametri"));
   setWindowTitle(QStringLiteral("Parametri di Stampa"));
-  SpinEdit1 = Numero(this, "SpinEdit1", 0, 2000);
-  SpinEdit4 = Numero(this, "SpinEdit4", 0, 2000);
-  SpinEdit2 = Numero(this, "SpinEdit2", 0, 99);
-  SpinEdit3 = Numero(this, "SpinEdit3", 0, 999);
+  SpinEdit1 = platform::CreaCasellaNumero(this, "SpinEdit1", 0, 2000);
+  SpinEdit4 = platform::CreaCasellaNumero(this, "SpinEdit4", 0, 2000);
+  SpinEdit2 = platform::CreaCasellaNumero(this, "SpinEdit2", 0, 99);
+  SpinEdit3 = platform::CreaCasellaNumero(this, "SpinEdit3", 0, 999);
   CheckBox2 = CreaControllo<QCheckBox>(this, "CheckBox2",
                                        QStringLiteral("Dividere i dati lunghi su più righe"));
   Label_Righe = CreaControllo<QLabel>(this, "Label_Righe", QStringLiteral("Righe aggiuntive"));
-  SpinEdit5 = Numero(this, "SpinEdit5", 0, 99);
+  SpinEdit5 = platform::CreaCasellaNumero(this, "SpinEdit5", 0, 99);
   CheckBox3 = CreaControllo<QCheckBox>(this, "CheckBox3", QStringLiteral("Troncare le parole"));
   CheckBox1 =
       CreaControllo<QCheckBox>(this, "CheckBox1", QStringLiteral("Riga separatrice orizzontale"));
@@ -98,9 +92,10 @@ TFormAnStParametri::TFormAnStParametri(QWidget* genitore) : QDialog(genitore) {
   connect(BitBtn_Annulla, &QPushButton::clicked, this, &QDialog::reject);
   // A click on the print kind closes the window as a cancel; the kind chosen stays.
   connect(RadioGroup_TpSt, &platform::GruppoRadio::Cliccato, this, &QDialog::reject);
-  connect(Button_SelTutti, &QPushButton::clicked, this, [this] { SpuntaTutti(CheckListBox1, true); });
+  connect(Button_SelTutti, &QPushButton::clicked, this,
+          [this] { SpuntaTuttiColonne(CheckListBox1, true); });
   connect(Button_DeselTutti, &QPushButton::clicked, this,
-          [this] { SpuntaTutti(CheckListBox1, false); });
+          [this] { SpuntaTuttiColonne(CheckListBox1, false); });
   connect(CheckBox2, &QCheckBox::clicked, this, [this] { AggiornaVisibilita(); });
   connect(CheckBox5, &QCheckBox::clicked, this, [this] { AggiornaVisibilita(); });
   connect(Button_Stampante, &QPushButton::clicked, this, [this] { ImpostaStampante(); });

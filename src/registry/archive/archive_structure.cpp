@@ -4,6 +4,7 @@
 #include "foundation/files/io_checks.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
+#include "foundation/settings/settings_files.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
@@ -41,11 +42,7 @@ bool AttivazionePerPostazione() {
   return ModoRete && CampiAnagraficaPerUtenteOk && !ChiusuraForzataOk;
 }
 
-QString RigaFlag(bool valore) {
-  return valore ? QStringLiteral("1") : QString();
-}
-
-QString RigaTesto(const QString& testo) {
+QString RigaTestoPulita(const QString& testo) {
   return PulisciControlli(testo).trimmed();
 }
 
@@ -337,13 +334,14 @@ QStringList RigheStrutturaArchivio(int Arita, int TP_ARC, const TINF_CAMPI& camp
   righe << QStringLiteral("0") << QString::number(n) << QString::number(NUMARCH)
         << QString::number(TP_ARC);
   for (int i = 1; i <= n; ++i)
-    righe << RigaTesto(campi[i].NomeCampo) << QString::number(campi[i].InizioCampo)
+    righe << RigaTestoPulita(campi[i].NomeCampo) << QString::number(campi[i].InizioCampo)
           << QString::number(campi[i].LunghCampo);
   for (int i = 1; i <= n; ++i)
     righe << QString::number(campi[i].NUMOK) << QString::number(campi[i].ARRNM);
   for (int i = 1; i <= n; ++i)
-    righe << RigaTesto(campi[i].LHELP) << RigaTesto(campi[i].LFORM) << RigaTesto(campi[i].NFINF)
-          << RigaTesto(campi[i].NFTAB) << QString::number(campi[i].MODIF);
+    righe << RigaTestoPulita(campi[i].LHELP) << RigaTestoPulita(campi[i].LFORM)
+          << RigaTestoPulita(campi[i].NFINF) << RigaTestoPulita(campi[i].NFTAB)
+          << QString::number(campi[i].MODIF);
   for (int i = 1; i <= n; ++i) righe << RigaFlag(campi[i].CampoAttivoOk_0Ana1Ric_Def[0]);
   for (int i = 1; i <= n; ++i) righe << RigaFlag(campi[i].EsisteTabOk);
   for (int i = 1; i <= n; ++i)
@@ -439,7 +437,7 @@ void LoadNomeCampiDef(RecArchivio* archivio) {
 bool SaveNomeCampiDef(RecArchivio* archivio) {
   if (archivio == nullptr || ChiusuraForzataOk) return true;
   QStringList righe;
-  for (int n = 1; n <= MaxNumeriCampo; ++n) righe << RigaTesto(archivio->NomeCampiDef3[n]);
+  for (int n = 1; n <= MaxNumeriCampo; ++n) righe << RigaTestoPulita(archivio->NomeCampiDef3[n]);
   return ScriviFileDescrizione(PercorsoNomiPredefiniti(archivio->NOME_ARCH7), righe,
                                QStringLiteral("SaveNomeCampiDef"));
 }

@@ -36,7 +36,7 @@ constexpr int ColNumero = 0;
 constexpr int ColPredefinito = 1;
 constexpr int ColArchivio = 2;
 
-QString PaginaHelp(Tarchivio tipo) {
+QString PaginaHelpCorrispondenze(Tarchivio tipo) {
   switch (tipo) {
     case AArticoli78:
       return QStringLiteral("archivi2\\assegna_campi_articoli.html");
@@ -124,7 +124,7 @@ TFormArchNm::TFormArchNm(RecArchivio* archivio, QWidget* genitore)
   });
   connect(BitBtn_Annulla, &QPushButton::clicked, this, &QDialog::reject);
   connect(BitBtn_Help, &QPushButton::clicked, this,
-          [this] { ApriHelp(PaginaHelp(Archivio->TipoArc7)); });
+          [this] { ApriHelp(PaginaHelpCorrispondenze(Archivio->TipoArc7)); });
   connect(Button_AB, &QPushButton::clicked, this, &TFormArchNm::AssegnaAB);
   connect(Button_Ricerca, &QPushButton::clicked, this, &TFormArchNm::Ricerca);
   const auto scegli = [this] {

@@ -70,7 +70,7 @@ constexpr DatiColonna Colonne[] = {
 };
 static_assert(std::size(Colonne) == C::NumeroColonne);
 
-QString PaginaHelp(bool completo, Tarchivio tipo) {
+QString PaginaHelpOpzioniCampi(bool completo, Tarchivio tipo) {
   if (!completo) return QStringLiteral("archivi2\\rinomina_campi.html");
   switch (tipo) {
     case AArticoli78:
@@ -281,7 +281,7 @@ TFormArchDt::TFormArchDt(RecArchivio* archivio, bool completo, QWidget* genitore
   connect(BitBtn1, &QPushButton::clicked, this, &TFormArchDt::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
   connect(BitBtn_Help, &QPushButton::clicked, this,
-          [this] { ApriHelp(PaginaHelp(Completo, Archivio->TipoArc7)); });
+          [this] { ApriHelp(PaginaHelpOpzioniCampi(Completo, Archivio->TipoArc7)); });
   connect(StringGrid1, &platform::Griglia::currentCellChanged, this,
           [this](int riga) { MostraRiga(riga); });
   connect(StringGrid1, &platform::Griglia::cellClicked, this, [this](int riga) {

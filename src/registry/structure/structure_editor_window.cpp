@@ -46,7 +46,7 @@ namespace {
 
 using platform::CreaControllo;
 
-QString PaginaHelp(int operazione, Tarchivio tipo) {
+QString PaginaHelpStruttura(int operazione, Tarchivio tipo) {
   static const char* const pagine[] = {"modifica_campi", "cancella_campi", "aggiungi_campi",
                                        "sposta_campi"};
   if (operazione < 1 || operazione > 4) return QString();
@@ -164,7 +164,7 @@ TFormArchst::TFormArchst(RecArchivio* archivio, int operazione, int lista, QWidg
   connect(BitBtn1, &QPushButton::clicked, this, &TFormArchst::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
   connect(BitBtn_Help, &QPushButton::clicked, this,
-          [this] { ApriHelp(PaginaHelp(Operazione, Archivio->TipoArc7)); });
+          [this] { ApriHelp(PaginaHelpStruttura(Operazione, Archivio->TipoArc7)); });
   connect(Button_Predef, &QPushButton::clicked, this, &TFormArchst::Button_PredefClick);
   connect(ListBox_Predef, &QListWidget::itemClicked, this, &TFormArchst::Button_PredefClick);
   connect(StringGrid1, &platform::Griglia::cellClicked, this,

@@ -80,9 +80,6 @@ QString TestoRecordElemento(const ELEM* elemento) {
 }
 
 // --- Character classes: ASCII letters and digits only.
-bool Cifra(QChar c) {
-  return c >= u'0' && c <= u'9';
-}
 bool Lettera(QChar c) {
   return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
 }
@@ -113,7 +110,7 @@ QString SoloLettereCifre(QStringView t) {
   QString r;
   r.reserve(t.size());
   for (QChar c : t)
-    if (Lettera(c) || Cifra(c)) r += c;
+    if (Lettera(c) || CifraAscii(c)) r += c;
   return r;
 }
 
@@ -135,7 +132,7 @@ bool DataLeggibile(const QString& testo) {
   const QString t = SostituisciNomeMese(PulisciTesto(testo));
   if (t.isEmpty()) return true;
   for (QChar c : t)
-    if (!Cifra(c) && c != u'/' && c != u'-' && c != u'.' && c != u' ') return false;
+    if (!CifraAscii(c) && c != u'/' && c != u'-' && c != u'.' && c != u' ') return false;
   int g = 0, m = 0, a = 0;
   if (!LeggiData(t, g, m, a)) return false;
   return g == 0 || m == 0 || a == 0 || QDate::isValid(a, m, g);
@@ -205,7 +202,7 @@ bool ContieneFiltrato(QStringView testo, QStringView cercato, bool filtra, Qt::C
     char16_t filtrato[64];
     qsizetype n = 0;
     for (const QChar c : testo)
-      if (Lettera(c) || Cifra(c)) filtrato[n++] = c.unicode();
+      if (Lettera(c) || CifraAscii(c)) filtrato[n++] = c.unicode();
     return Contiene(QStringView(filtrato, n), cercato, cs == Qt::CaseInsensitive);
   }
   thread_local std::vector<char16_t> comparabile;
@@ -403,19 +400,19 @@ bool ConfrontaValore(const RicercaPreparata& r, QStringView valore) {
     case 14:
       return v.isEmpty();
     case 15:
-      return !v.isEmpty() && TuttiTali(v, Cifra);
+      return !v.isEmpty() && TuttiTali(v, CifraAscii);
     case 16:
       return TuttiTali(v, [](QChar c) { return c == u' ' || Lettera(c); });
     case 17:
       return !v.isEmpty();
     case 18:
-      return !AlmenoUno(v, Cifra);
+      return !AlmenoUno(v, CifraAscii);
     case 19:
       return !AlmenoUno(v, Lettera);
     case 20:
-      return AlmenoUno(v, Cifra);
+      return AlmenoUno(v, CifraAscii);
     case 21:
-      return TuttiTali(v, [](QChar c) { return Lettera(c) || Cifra(c); });
+      return TuttiTali(v, [](QChar c) { return Lettera(c) || CifraAscii(c); });
     case 100: {
       const qsizetype n = std::min(v.size(), s.size());
       for (qsizetype i = 0; i < n; ++i) {
@@ -466,7 +463,7 @@ void AggiungiComparabile(const RicercaPreparata& r, std::string_view byte, std::
   char16_t* uscita = chiavi.data() + inizio;
   for (const char c : byte) {
     const auto b = std::uint8_t(c);
-    if (filtra && !(Lettera(QChar(char16_t(b))) || Cifra(QChar(char16_t(b))))) continue;
+    if (filtra && !(Lettera(QChar(char16_t(b))) || CifraAscii(QChar(char16_t(b))))) continue;
     std::memcpy(uscita, tabella.carattere[b].data(), sizeof(char16_t) * 2);
     uscita += tabella.quanti[b];
   }

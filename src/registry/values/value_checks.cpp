@@ -4,6 +4,7 @@
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
+#include "registry/values/search_conditions.h"
 
 #include <QByteArray>
 
@@ -23,9 +24,6 @@ constexpr std::array<int, 10> TabellaDoppiPartitaIva = {0, 2, 4, 6, 8, 1, 3, 5, 
 bool LetteraAZ(QChar c) {
   return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
 }
-bool Cifra(QChar c) {
-  return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
 bool Vuoto(const QString& testo) {
   return PulisciTesto(testo).isEmpty();
 }
@@ -36,7 +34,7 @@ bool ControllaCifraPartitaIva(const QString& testo) {
   if (Vuoto(testo)) return true;  // a blank number fails the office test instead
   if (testo.size() != 11) return false;
   for (QChar c : testo)
-    if (!Cifra(c)) return false;
+    if (!CifraAscii(c)) return false;
   int somma = 0;
   for (int i = 0; i < 10; ++i) {
     const int d = testo.at(i).unicode() - '0';
@@ -55,7 +53,7 @@ bool ControllaUfficioPartitaIva(const QString& testo) {
 
 bool ControllaPartitaIva(const QString& testo) {
   QString t = Maiuscolo(TogliSpazi(testo));
-  if (t.size() == 13 && LetteraAZ(t.at(0)) && LetteraAZ(t.at(1)) && Cifra(t.at(2))) {
+  if (t.size() == 13 && LetteraAZ(t.at(0)) && LetteraAZ(t.at(1)) && CifraAscii(t.at(2))) {
     if (t.left(2) != QLatin1String("IT")) return true;  // foreign: not tested further
     t = t.mid(2);
   }
@@ -74,7 +72,7 @@ void DividiPartitaIva(const QString& testo, const QString& paeseDefault, QString
   }
   bool soloCifre = true;
   for (QChar c : resto)
-    if (!Cifra(c)) soloCifre = false;
+    if (!CifraAscii(c)) soloCifre = false;
   if (soloCifre) {
     numero = resto;
   } else {
@@ -91,7 +89,7 @@ QChar CarattereControlloCodFisc(const QString& testo) {
     int valore = 0;
     if (LetteraAZ(c))
       valore = c.unicode() - 'A';
-    else if (Cifra(c))
+    else if (CifraAscii(c))
       valore = c.unicode() - '0';
     else
       return QLatin1Char('*');

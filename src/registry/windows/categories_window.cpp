@@ -30,7 +30,7 @@ namespace {
 
 using platform::CreaControllo;
 
-QString PaginaHelp(int tipo) {
+QString PaginaHelpCategorie(int tipo) {
   return tipo > 2 ? QStringLiteral("analisi\\categorie_articoli.html")
                   : QStringLiteral("analisi\\categorie_clienti.html");
 }
@@ -99,7 +99,8 @@ TFormCateg::TFormCateg(QWidget* genitore, int tipo)
                                 titolo + QStringLiteral("Tabella: ") + Edit_Nome->text(),
                                 configurazione, 1, UltimaRigaUsata(*StringGrid1, 1, 1), 0, -1);
   });
-  connect(BitBtn_Help, &QPushButton::clicked, this, [this] { ApriHelp(PaginaHelp(Tipo)); });
+  connect(BitBtn_Help, &QPushButton::clicked, this,
+          [this] { ApriHelp(PaginaHelpCategorie(Tipo)); });
 }
 
 void TFormCateg::resizeEvent(QResizeEvent* evento) {

@@ -39,10 +39,6 @@ namespace {
 // Bigger than any record's lines: a larger clipboard file is not one the editor wrote.
 constexpr qint64 DimensioneMassimaAppunti = 4 * 1024 * 1024;
 
-bool ArticoliOk(const RecArchivio* a) {
-  return a != nullptr && a->DAT.TipoArchArticoliOk;
-}
-
 bool CodiceAutomaticoValido(const RecArchivio* a) {
   return a != nullptr && a->DAT.InserCodAutoOk && IndiceValido(a->DAT.NUMC_CODICE_AUT, a->Arita);
 }
@@ -378,6 +374,10 @@ void InserisciTaglieColori(TFormInser& f) {
   }
   AnagraficaVariata = true;
   f.accept();
+}
+
+bool ArticoliOk(const RecArchivio* a) {
+  return a != nullptr && a->DAT.TipoArchArticoliOk;
 }
 
 }  // namespace qo

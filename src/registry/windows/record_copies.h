@@ -60,4 +60,7 @@ bool ModoTaglieColori(const TFormInser& f);
 QString CaptionTaglieColori(const RecArchivio* archivio);
 void InserisciTaglieColori(TFormInser& f);
 
+// The archive is an articles archive (its TipoArchArticoliOk); false for none.
+bool ArticoliOk(const RecArchivio* a);
+
 }  // namespace qo

@@ -176,10 +176,6 @@ QString TestoChiaveRecord(const RecArchivio* archivio, const REC_254& record) {
 
 namespace {
 
-bool ArticoliOk(const RecArchivio* a) {
-  return a != nullptr && a->DAT.TipoArchArticoliOk;
-}
-
 // The archive is one of the four registries: make sure it is loaded and current.
 bool ArchivioPresente(RecArchivio* a) {
   if (a == nullptr) return false;
@@ -266,7 +262,7 @@ void ModificaElemento(TFormInser& f, int modo, bool consentiEstrattoConto) {
 }
 
 // The element's record into RecordAttivo (from the record file in network mode).
-void LeggiRecordElemento() {
+void LeggiRecordElementoAttivo() {
   LeggiTestoElemento(ARCHATT, ElementoAttivo, RecordAttivo);
 }
 
@@ -367,7 +363,7 @@ void GestioneDati(RecArchivio* archivio, int modo) {
         ElementoAttivo = e;
         archivio->PElemtr = e;
         f.MostraCodiceInterno(codice);
-        LeggiRecordElemento();
+        LeggiRecordElementoAttivo();
         InseritoComeNuovoOk = false;
         ModificaElemento(f, modo, false);
         if (SalvatoOk && !ModoVisualizza) AnagraficaVariata = true;
@@ -388,7 +384,7 @@ bool GestioneElemento(RecArchivio* archivio, ELEM* elemento, int modo, int datoE
   PaginaHelp = PaginaHelpEditor(modo, archivio->TipoArc7);
   ElementoAttivo = elemento;
   archivio->PElemtr = elemento;
-  LeggiRecordElemento();
+  LeggiRecordElementoAttivo();
   LottoOk = false;
   DuplicaOk = false;
   InseritoComeNuovoOk = false;

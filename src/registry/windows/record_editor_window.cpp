@@ -64,10 +64,6 @@ using platform::Elastico;
 
 namespace {
 
-bool ArticoliOk(const RecArchivio* a) {
-  return a != nullptr && a->DAT.TipoArchArticoliOk;
-}
-
 QAction* Azione(QWidget* finestra, const char* nome, const QString& testo,
                 const QKeySequence& tasto = QKeySequence()) {
   auto* a = new QAction(testo, finestra);

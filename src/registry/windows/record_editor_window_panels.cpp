@@ -67,10 +67,6 @@ namespace {
 const QString Consulente1 = QStringLiteral("Assistenza");
 const QString Consulente2 = QStringLiteral("Supporto");
 
-bool ArticoliOk(const RecArchivio* a) {
-  return a != nullptr && a->DAT.TipoArchArticoliOk;
-}
-
 QColor ColoreFinestra() {
   const QColor c = ColoreDaNumero(ColoreFinestre);
   return c.isValid() ? c : QApplication::palette().color(QPalette::Window);

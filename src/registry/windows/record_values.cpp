@@ -54,7 +54,7 @@ bool Cifre(const QString& testo) {
   return true;
 }
 
-const INF_CAMPI* Campo(const RecArchivio* a, int posizione) {
+const INF_CAMPI* DatiCampo(const RecArchivio* a, int posizione) {
   if (a == nullptr || !IndiceValido(posizione, a->Arita)) return nullptr;
   return &a->DatiCampi[std::size_t(posizione)];
 }
@@ -81,7 +81,7 @@ QString ValoreInserito(const QString& testo, int riga, int righe,
 
 QString FormattaValoreCampo(const RecArchivio* archivio, int posizione, const QString& valore,
                             bool senzaSpaziSeLungo, QString* errore) {
-  const INF_CAMPI* c = Campo(archivio, posizione);
+  const INF_CAMPI* c = DatiCampo(archivio, posizione);
   if (c == nullptr) return valore;
   QString v = valore;
   const QString nome = QLatin1Char('"') + c->NomeCampo + QLatin1Char('"');
@@ -146,7 +146,7 @@ bool FormulaAttiva(const QString& formula) {
 
 QString CalcolaFormulaEditor(const RecArchivio* archivio, int posizione, const QString& formula,
                              const QString& corrente, const std::function<QString(int)>& valore) {
-  const INF_CAMPI* campo = Campo(archivio, posizione);
+  const INF_CAMPI* campo = DatiCampo(archivio, posizione);
   QString f;
   EspandiSegnaposti(Maiuscolo(formula), QString(), QString(), f, QString(), QString());
   // The names of the fields, first position first: "[" + name + "]" is looked up once per
@@ -631,7 +631,7 @@ void VisualizzaDato(TFormInser& f) {
                                            QStringLiteral("File pdf (*.pdf);;Tutti i File (*.*)"));
   if (file.isEmpty()) return;
   // A name cut to the field would link another file, or none.
-  const INF_CAMPI* c = Campo(ARCHATT, f.PosizioneRiga(riga));
+  const INF_CAMPI* c = DatiCampo(ARCHATT, f.PosizioneRiga(riga));
   if (c != nullptr && file.size() > c->LunghCampo) {
     MostraErrore(QStringLiteral("Il nome del file è più lungo del campo \"") + c->NomeCampo +
                  QStringLiteral("\" (") + QString::number(c->LunghCampo) +

@@ -38,12 +38,6 @@ namespace qo {
 
 namespace {
 
-const QString Marcatore = QStringLiteral("###");
-
-int NumeroColonneRicerca(const RecArchivio* a) {
-  return a ? std::max(a->AritaAtt2_0Ana1Ric[1], 0) : 0;
-}
-
 // The field position of table column c (column 2 is the first search column); 0 for "N." and
 // "Selez." and outside the search columns.
 int PosizioneColonna(const RecArchivio* a, int colonna) {
@@ -57,6 +51,14 @@ bool PosizioneValida(const RecArchivio* a, int posizione) {
 }
 
 }  // namespace
+
+QString MarcatoreRicerca() {
+  return QStringLiteral("###");
+}
+
+int NumeroColonneRicerca(const RecArchivio* a) {
+  return a ? std::max(a->AritaAtt2_0Ana1Ric[1], 0) : 0;
+}
 
 int LarghezzaPredefinitaColonna(int lunghezzaCampo) {
   return int(std::lround(std::min(1.0, std::max(0.04, lunghezzaCampo / 120.0)) * 800));
@@ -138,7 +140,7 @@ void TFormRicer::ColoraCellaRisultato(int colonna, int riga, platform::AspettoCe
   const platform::Griglia& g = *DrawGrid1;
   const bool corrente = riga == g.currentRow();
   const bool colori = CheckBox_VisColr->isChecked();
-  const bool marcata = g.Cella(1, riga) == Marcatore;
+  const bool marcata = g.Cella(1, riga) == MarcatoreRicerca();
   const int evidenziata = ColonnaEvidenziata();
   int sfondo = 0;
   const QString valore = PulisciMaiuscolo(Riga1.valore->currentText());
@@ -330,12 +332,12 @@ void TFormRicer::MostraCatalogo() {
   if (!a || !a->DAT.GestFotoOk) return;
   platform::Griglia& g = *DrawGrid1;
   bool marcate = false;
-  for (int r = 1; r < g.rowCount() && !marcate; ++r) marcate = g.Cella(1, r) == Marcatore;
+  for (int r = 1; r < g.rowCount() && !marcate; ++r) marcate = g.Cella(1, r) == MarcatoreRicerca();
   std::vector<int> aggiunte;
   if (!marcate) {
     const int prima = CheckBox2->isChecked() ? 1 : std::max(g.currentRow(), 1);
     for (int r = prima; r <= NumeroRisultati && r < g.rowCount(); ++r) {
-      g.ImpostaCella(1, r, Marcatore);
+      g.ImpostaCella(1, r, MarcatoreRicerca());
       aggiunte.push_back(r);
     }
   }

@@ -22,6 +22,11 @@ inline constexpr int ColoreRigaMarcata = 10933759;
 inline constexpr int ColoreScadenza = 13422335;
 inline constexpr int ColoreRigaCorrente = 0xF9C8AA;
 
+// The mark of a chosen row in the table's first column: "###".
+QString MarcatoreRicerca();
+// The search columns of an archive (its AritaAtt2_0Ana1Ric[1], never below 0); 0 for none.
+int NumeroColonneRicerca(const RecArchivio* a);
+
 // round(min(1, max(0.04, length ÷ 120)) × 800): 32 to 800 pixels.
 int LarghezzaPredefinitaColonna(int lunghezzaCampo);
 

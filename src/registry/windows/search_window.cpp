@@ -60,16 +60,10 @@ namespace {
 
 using platform::CreaControllo;
 
-const QString Marcatore = QStringLiteral("###");
-
 // The field column chosen last per archive slot (IndiceArchivio), while the program runs.
 int ColonnaRicordata[4] = {0, 0, 0, 0};
 // The archive whose search history the value boxes hold.
 int ArchivioStoria = -1;
-
-int NumeroColonneRicerca(const RecArchivio* a) {
-  return a ? std::max(a->AritaAtt2_0Ana1Ric[1], 0) : 0;
-}
 
 // The field position of search column k (1-based).
 int PosizioneColonnaRicerca(const RecArchivio* a, int k) {
@@ -82,7 +76,7 @@ QString TestoConteggio(int n) {
 }
 
 bool Marcata(const platform::Griglia& g, int riga) {
-  return g.Cella(1, riga) == Marcatore;
+  return g.Cella(1, riga) == MarcatoreRicerca();
 }
 
 // " Attivi ": shown when the archive names its active field.
@@ -678,7 +672,7 @@ void TFormRicer::RiempiGriglia(bool filtri) {
       return TestoCellaRisultato(colonna, i);
     });
     for (int r = 1; r <= int(elementiRighe_.size()); ++r)
-      if (elementiRighe_[std::size_t(r - 1)]->ValidoSel) g.ImpostaCella(1, r, Marcatore);
+      if (elementiRighe_[std::size_t(r - 1)]->ValidoSel) g.ImpostaCella(1, r, MarcatoreRicerca());
   } else {
     platform::AggiornamentoGriglia blocco(g);
     g.setRowCount(31);
@@ -836,7 +830,8 @@ bool TFormRicer::RicercaRapida(bool chiudi) {
   const int trovati = SelezionaRapida(a, a->DAT.GestRicercaRapidaOk, a->DAT.StrRicercaRapida);
   if (trovati > 0 || chiudi) {
     RiempiGriglia(false);
-    for (int r = 1; r <= int(elementiRighe_.size()); ++r) DrawGrid1->ImpostaCella(1, r, Marcatore);
+    for (int r = 1; r <= int(elementiRighe_.size()); ++r)
+      DrawGrid1->ImpostaCella(1, r, MarcatoreRicerca());
     TrasferisciSelezione();
   }
   if (trovati > 0 && SelezioneMultiplaElenco(a, false)) {
@@ -954,7 +949,7 @@ void TFormRicer::InvertiMarcatore(int riga) {
   if (!ElementoRiga(riga) && !TabellaOrdinata) return;
   if (riga < 1 || riga >= DrawGrid1->rowCount()) return;
   const bool marcata = !Marcata(*DrawGrid1, riga);
-  DrawGrid1->ImpostaCella(1, riga, marcata ? Marcatore : QString());
+  DrawGrid1->ImpostaCella(1, riga, marcata ? MarcatoreRicerca() : QString());
   AggiornaEtichette();
   if (marcata && CheckBox1->isChecked()) {
     TrasferisciSelezione();
@@ -969,7 +964,7 @@ void TFormRicer::TrasferisciSelezione() {
   platform::Griglia& g = *DrawGrid1;
   bool qualcuna = false;
   for (int r = 1; r < g.rowCount() && !qualcuna; ++r) qualcuna = Marcata(g, r);
-  if (!qualcuna && g.currentRow() >= 1) g.ImpostaCella(1, g.currentRow(), Marcatore);
+  if (!qualcuna && g.currentRow() >= 1) g.ImpostaCella(1, g.currentRow(), MarcatoreRicerca());
   if (TabellaOrdinata) {
     // The rows were reordered: each marked row names its element by its number.
     ImpostaSelezioneTutti(a->PE, false);
@@ -999,7 +994,7 @@ void TFormRicer::Conferma() {
   if (NumeroRisultati == 1) {
     bool qualcuna = false;
     for (int r = 1; r < DrawGrid1->rowCount() && !qualcuna; ++r) qualcuna = Marcata(*DrawGrid1, r);
-    if (!qualcuna) DrawGrid1->ImpostaCella(1, 1, Marcatore);
+    if (!qualcuna) DrawGrid1->ImpostaCella(1, 1, MarcatoreRicerca());
   }
   TrasferisciSelezione();
   SceltaConfermata = true;
@@ -1029,7 +1024,7 @@ void TFormRicer::ScegliTuttoArchivio() {
 
 void TFormRicer::SelezionaDeseleziona() {
   platform::Griglia& g = *DrawGrid1;
-  const QString valore = Marcata(g, 1) ? QString() : Marcatore;
+  const QString valore = Marcata(g, 1) ? QString() : MarcatoreRicerca();
   for (int r = 1; r <= NumeroRisultati && r < g.rowCount(); ++r) g.ImpostaCella(1, r, valore);
   AggiornaEtichette();
 }

@@ -49,7 +49,8 @@ using platform::CreaControllo;
 
 namespace {
 
-QPushButton* Pulsante(QWidget* genitore, const char* nome, const char* testo, const char* aiuto = nullptr) {
+QPushButton* PulsanteListino(QWidget* genitore, const char* nome, const char* testo,
+                             const char* aiuto = nullptr) {
   auto* p = CreaControllo<QPushButton>(genitore, nome, QString::fromUtf8(testo));
   if (aiuto != nullptr) p->setToolTip(QString::fromUtf8(aiuto));
   return p;
@@ -78,35 +79,39 @@ TFormLiPers::TFormLiPers(QWidget* genitore)
     }
   };
   ToolBar1 = CreaControllo<QWidget>(this, "ToolBar1");
-  ToolButton_OK = Pulsante(ToolBar1, "ToolButton_OK", "   OK   ", "Salva ed esci");
-  ToolButton_Esci = Pulsante(ToolBar1, "ToolButton_Esci", "Esci", "Annulla");
-  ToolButton_Stampa = Pulsante(ToolBar1, "ToolButton_Stampa", "Stampa");
-  ToolButton_CopiaSu = Pulsante(ToolBar1, "ToolButton_CopiaSu", "Copia su",
-                                "Copia gli articoli del dettaglio su file");
-  ToolButton_IncollaDa = Pulsante(ToolBar1, "ToolButton_IncollaDa", "Incolla da",
-                                  "Legge da file gli articoli e l'incolla nel dettaglio");
-  ToolButton_Cancella = Pulsante(ToolBar1, "ToolButton_Cancella", "Cancella", "Cancella riga");
-  ToolButton_Azzera = Pulsante(ToolBar1, "ToolButton_Azzera", "Azzera");
-  ToolButton_InsRiga = Pulsante(ToolBar1, "ToolButton_InsRiga", "Ins.riga", "Inserisci riga");
-  ToolButton_Ricerca = Pulsante(ToolBar1, "ToolButton_Ricerca", "Ricerca");
-  ToolButton_Ricalcola = Pulsante(ToolBar1, "ToolButton_Ricalcola", "Ricalcola");
-  ToolButton_Analisi = Pulsante(ToolBar1, "ToolButton_Analisi", "Analisi", "Analisi P. Nota");
-  ToolButton_Calc = Pulsante(ToolBar1, "ToolButton_Calc", "Calcolatr.", "Calcolatrice");
-  ToolButton_Ordina = Pulsante(ToolBar1, "ToolButton_Ordina", "Ordina Listino");
-  ToolButton_Trova = Pulsante(ToolBar1, "ToolButton_Trova", "Trova");
+  ToolButton_OK = PulsanteListino(ToolBar1, "ToolButton_OK", "   OK   ", "Salva ed esci");
+  ToolButton_Esci = PulsanteListino(ToolBar1, "ToolButton_Esci", "Esci", "Annulla");
+  ToolButton_Stampa = PulsanteListino(ToolBar1, "ToolButton_Stampa", "Stampa");
+  ToolButton_CopiaSu = PulsanteListino(ToolBar1, "ToolButton_CopiaSu", "Copia su",
+                                       "Copia gli articoli del dettaglio su file");
+  ToolButton_IncollaDa = PulsanteListino(ToolBar1, "ToolButton_IncollaDa", "Incolla da",
+                                         "Legge da file gli articoli e l'incolla nel dettaglio");
+  ToolButton_Cancella =
+      PulsanteListino(ToolBar1, "ToolButton_Cancella", "Cancella", "Cancella riga");
+  ToolButton_Azzera = PulsanteListino(ToolBar1, "ToolButton_Azzera", "Azzera");
+  ToolButton_InsRiga =
+      PulsanteListino(ToolBar1, "ToolButton_InsRiga", "Ins.riga", "Inserisci riga");
+  ToolButton_Ricerca = PulsanteListino(ToolBar1, "ToolButton_Ricerca", "Ricerca");
+  ToolButton_Ricalcola = PulsanteListino(ToolBar1, "ToolButton_Ricalcola", "Ricalcola");
+  ToolButton_Analisi =
+      PulsanteListino(ToolBar1, "ToolButton_Analisi", "Analisi", "Analisi P. Nota");
+  ToolButton_Calc = PulsanteListino(ToolBar1, "ToolButton_Calc", "Calcolatr.", "Calcolatrice");
+  ToolButton_Ordina = PulsanteListino(ToolBar1, "ToolButton_Ordina", "Ordina Listino");
+  ToolButton_Trova = PulsanteListino(ToolBar1, "ToolButton_Trova", "Trova");
   ToolButton_Trova->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
-  ToolButton_TrovaSucc = Pulsante(ToolBar1, "ToolButton_TrovaSucc", "Trova succ.");
+  ToolButton_TrovaSucc = PulsanteListino(ToolBar1, "ToolButton_TrovaSucc", "Trova succ.");
   ToolButton_TrovaSucc->setShortcut(QKeySequence(Qt::Key_F3));
   ToolButton_TrovaSucc->setEnabled(false);
-  ToolButton_DatiColonna = Pulsante(ToolBar1, "ToolButton_DatiColonna", "Modifica dati colonna");
-  ToolButton_Appunti = Pulsante(ToolBar1, "ToolButton_Appunti", "Appunti");
+  ToolButton_DatiColonna =
+      PulsanteListino(ToolBar1, "ToolButton_DatiColonna", "Modifica dati colonna");
+  ToolButton_Appunti = PulsanteListino(ToolBar1, "ToolButton_Appunti", "Appunti");
   ToolButton_Appunti->setMenu(new QMenu(ToolButton_Appunti));
   AggiungiVociAppunti(*ToolButton_Appunti->menu(), *StringGrid1, [this] {
     cellaTesto_ = StringGrid1->Cella(cellaColonna_, cellaRiga_);
     RicalcolaListinoGriglia(*StringGrid1);
     AggiornaPannello();
   });
-  ToolButton_Articoli = Pulsante(ToolBar1, "ToolButton_Articoli", "Articoli");
+  ToolButton_Articoli = PulsanteListino(ToolBar1, "ToolButton_Articoli", "Articoli");
   ToolButton_Articoli->setMenu(new QMenu(ToolButton_Articoli));
   {
     QMenu& m = *ToolButton_Articoli->menu();
@@ -149,7 +154,7 @@ TFormLiPers::TFormLiPers(QWidget* genitore)
   Label18 = etichetta("Label18");
   // The applied list's name changes while the window is open: room for it from the start.
   Label18->setMinimumWidth(Label18->fontMetrics().horizontalAdvance(QStringLiteral("Listino 99 Prezzo")));
-  Button2 = Pulsante(TabSheet1, "Button2", "Visualizza articolo");
+  Button2 = PulsanteListino(TabSheet1, "Button2", "Visualizza articolo");
   const auto titolo = [this](const char* nome, const char* testo) {
     return CreaControllo<QLabel>(TabSheet1, nome, QString::fromUtf8(testo));
   };

@@ -63,10 +63,6 @@ const char* const TitoliDistinta[ColonneDistinta] = {
     "N.",      "Codice", "Descrizione", "Riferimento", "Quantità", "%Sfrido",
     "Formula", "U.M.",   "Costo Un.",   "Costo Tot.",  "Peso Un.", "Rif.Doc."};
 
-QPushButton* Pulsante(QWidget* genitore, const char* nome, const char* testo) {
-  return CreaControllo<QPushButton>(genitore, nome, QString::fromUtf8(testo));
-}
-
 }  // namespace
 
 TFormProduz::TFormProduz(EditDistinta& edit, QWidget* genitore)
@@ -136,8 +132,8 @@ TFormProduz::TFormProduz(EditDistinta& edit, QWidget* genitore)
   CreaEtichetteInfo(info);
   Label27 = CreaControllo<QLabel>(info, "Label27");
   Label_rif = CreaControllo<QLabel>(info, "Label_rif");
-  Button1 = Pulsante(info, "Button1", "Anagrafica Prodotto Finito");
-  Button2 = Pulsante(info, "Button2", "Anagrafica Materia Prima");
+  Button1 = CreaPulsanteProduzione(info, "Button1", "Anagrafica Prodotto Finito");
+  Button2 = CreaPulsanteProduzione(info, "Button2", "Anagrafica Materia Prima");
   info->setLayout(platform::LayoutColonna(
       {platform::LayoutRiga({CreaControllo<QLabel>(info, "Label_Prezzi", QStringLiteral("Prezzi:")),
                              Label1, Label2, Label3, Label4, Label5, platform::Elastico{}}),
@@ -181,7 +177,7 @@ TFormProduz::TFormProduz(EditDistinta& edit, QWidget* genitore)
   PageControl1->addTab(preferenze, QStringLiteral("Preferenze"));
 
   auto* note = CreaControllo<QWidget>(PageControl1, "TabSheet_Note");
-  BitBtn1 = Pulsante(note, "BitBtn1", "Visualizza");
+  BitBtn1 = CreaPulsanteProduzione(note, "BitBtn1", "Visualizza");
   Memo_Note = CreaControllo<QTextEdit>(note, "Memo_Note");
   Memo_Note->setReadOnly(true);
   note->setLayout(platform::LayoutColonna({BitBtn1, Memo_Note}));

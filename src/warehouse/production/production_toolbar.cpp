@@ -14,6 +14,10 @@
 
 namespace qo {
 
+QPushButton* CreaPulsanteProduzione(QWidget* genitore, const char* nome, const char* testo) {
+  return platform::CreaControllo<QPushButton>(genitore, nome, QString::fromUtf8(testo));
+}
+
 void CreaPulsantiProduzione(QWidget* barra, std::initializer_list<PulsanteProduzione> pulsanti) {
   for (const PulsanteProduzione& p : pulsanti) {
     *p.campo = platform::CreaControllo<QPushButton>(barra, p.nome, QString::fromUtf8(p.testo));

@@ -31,6 +31,9 @@ struct PulsanteProduzione {
   const char* suggerimento = nullptr;
 };
 
+// A button of a production window with its object name and caption (UTF-8).
+QPushButton* CreaPulsanteProduzione(QWidget* genitore, const char* nome, const char* testo);
+
 // Creates the buttons on the bar, in the table's order.
 void CreaPulsantiProduzione(QWidget* barra, std::initializer_list<PulsanteProduzione> pulsanti);
 

@@ -70,10 +70,6 @@ using platform::CreaControllo;
 
 namespace {
 
-QPushButton* Pulsante(QWidget* genitore, const char* nome, const char* testo) {
-  return CreaControllo<QPushButton>(genitore, nome, QString::fromUtf8(testo));
-}
-
 // The rows written to a row-list file: false, with the reason told, when they could not all
 // be written (a full disk, a folder that cannot be written).
 bool ScriviListaRighe(const RigheDocumento& righe, const QString& file, bool accoda) {
@@ -176,10 +172,10 @@ TFormDisLav::TFormDisLav(QWidget* genitore)
                          QStringLiteral("dell'Esplosione"), QStringLiteral("del Riepilogo")});
     Sp_Livello = CreaControllo<QSpinBox>(p, "Sp_Livello");
     Sp_Livello->setRange(1, 12);
-    Button_Sav = Pulsante(p, "Button_Sav", "Salva Parametri");
-    Button_log = Pulsante(p, "Button_log", "Archivio Storico");
-    Button_Help = Pulsante(p, "Button_Help", "Help");
-    Button_Visualizza = Pulsante(p, "Button_Visualizza", "Visualizza");
+    Button_Sav = CreaPulsanteProduzione(p, "Button_Sav", "Salva Parametri");
+    Button_log = CreaPulsanteProduzione(p, "Button_log", "Archivio Storico");
+    Button_Help = CreaPulsanteProduzione(p, "Button_Help", "Help");
+    Button_Visualizza = CreaPulsanteProduzione(p, "Button_Visualizza", "Visualizza");
     Button_Visualizza->setToolTip(QStringLiteral("Help"));
     auto* contenuto = platform::LayoutColonna(
         {platform::LayoutRiga({CreaControllo<QLabel>(p, "Label_Prezzi", QStringLiteral("Prezzi:")),
@@ -233,7 +229,7 @@ TFormDisLav::TFormDisLav(QWidget* genitore)
                             QStringLiteral("entrambi (PF+MP)"),
                             QStringLiteral("solo la Materia Prima (MP)")});
     Edit_Rif = CreaControllo<QLineEdit>(p, "Edit_Rif");
-    Button_Tab = Pulsante(p, "Button_Tab", "...");
+    Button_Tab = CreaPulsanteProduzione(p, "Button_Tab", "...");
     Button_Tab->setToolTip(QStringLiteral("Formule creazione campo \"Riferimenti\""));
     CheckBox_gmz = CreaControllo<QCheckBox>(
         p, "CheckBox_gmz",
@@ -272,10 +268,10 @@ TFormDisLav::TFormDisLav(QWidget* genitore)
       if (colonna == 4 || colonna == 6) sfondo = sfondo.darker(106);
       a.sfondo = sfondo;
     };
-    Button_Agg_dis = Pulsante(p, "Button_Agg_dis", "Aggiorna");
-    Button_Stampa_dis = Pulsante(p, "Button_Stampa_dis", "Stampa");
-    Button_Ordina = Pulsante(p, "Button_Ordina", "Ordina");
-    Button_Ordine = Pulsante(p, "Button_Ordine", "Crea Ordine");
+    Button_Agg_dis = CreaPulsanteProduzione(p, "Button_Agg_dis", "Aggiorna");
+    Button_Stampa_dis = CreaPulsanteProduzione(p, "Button_Stampa_dis", "Stampa");
+    Button_Ordina = CreaPulsanteProduzione(p, "Button_Ordina", "Ordina");
+    Button_Ordine = CreaPulsanteProduzione(p, "Button_Ordine", "Crea Ordine");
     RadioButton_QtaServ =
         CreaControllo<QRadioButton>(p, "RadioButton_QtaServ", QStringLiteral("Servono"));
     RadioButton_QtaOrd =
@@ -309,8 +305,8 @@ TFormDisLav::TFormDisLav(QWidget* genitore)
       if (colonna == 5 || colonna == 8) sfondo = sfondo.darker(106);
       a.sfondo = sfondo;
     };
-    Button_Agg_espl = Pulsante(p, "Button_Agg_espl", "Aggiorna");
-    Button_Stampa_espl = Pulsante(p, "Button_Stampa_espl", "Stampa");
+    Button_Agg_espl = CreaPulsanteProduzione(p, "Button_Agg_espl", "Aggiorna");
+    Button_Stampa_espl = CreaPulsanteProduzione(p, "Button_Stampa_espl", "Stampa");
     Label2_espl = CreaControllo<QLabel>(p, "Label2_espl");
     Label5_espl = CreaControllo<QLabel>(p, "Label5_espl");
     Label30_pe = CreaControllo<QLabel>(p, "Label30_pe");
@@ -340,8 +336,8 @@ TFormDisLav::TFormDisLav(QWidget* genitore)
       if (colonna == 4 || colonna == 8) sfondo = sfondo.darker(106);
       a.sfondo = sfondo;
     };
-    Button_Agg_riep = Pulsante(p, "Button_Agg_riep", "Aggiorna");
-    Button_Stampa_riep = Pulsante(p, "Button_Stampa_riep", "Stampa");
+    Button_Agg_riep = CreaPulsanteProduzione(p, "Button_Agg_riep", "Aggiorna");
+    Button_Stampa_riep = CreaPulsanteProduzione(p, "Button_Stampa_riep", "Stampa");
     CheckBox_Raggr = CreaControllo<QCheckBox>(p, "CheckBox_Raggr", QStringLiteral("Raggruppa"));
     Label3_riep = CreaControllo<QLabel>(p, "Label3_riep");
     Label30_pr = CreaControllo<QLabel>(p, "Label30_pr");

@@ -17,7 +17,7 @@ namespace {
 
 using Coppie = std::vector<std::pair<QString, QString>>;
 
-std::vector<RigaGrafico> Righe(std::initializer_list<const char*> valori) {
+std::vector<RigaGrafico> RigheAttese(std::initializer_list<const char*> valori) {
   std::vector<RigaGrafico> righe;
   int n = 0;
   for (const char* v : valori)
@@ -159,14 +159,14 @@ TEST(ModiGrafico, EachModeWritesTheValuesItsRuleGives) {
     o.ultimiValori = c.k;
     o.differenza = c.differenza;
     o.multiplo = c.multiplo;
-    EXPECT_EQ(Valori(RigheDatiGrafico(Righe(c.celle), o)), c.attesi);
+    EXPECT_EQ(Valori(RigheDatiGrafico(RigheAttese(c.celle), o)), c.attesi);
   }
 }
 
 TEST(ModiGrafico, LabelsFollowTheRowsAndTheMeanIsNamedMedia) {
   OpzioniDatiGrafico o;
   o.modo = ModoGrafico::ConMedia;
-  const Coppie c = RigheDatiGrafico(Righe({"1", "2"}), o);
+  const Coppie c = RigheDatiGrafico(RigheAttese({"1", "2"}), o);
   ASSERT_EQ(c.size(), 3u);
   EXPECT_EQ(c[0].first, QStringLiteral("R1"));
   EXPECT_EQ(c[1].first, QStringLiteral("R2"));
@@ -188,7 +188,8 @@ class ScritturaDatiGrafico : public test::AmbienteTest {};
 TEST_F(ScritturaDatiGrafico, TheFileHoldsTitleAndPairsWithCrLf) {
   OpzioniDatiGrafico o;
   o.modo = ModoGrafico::Cumulativo;
-  EXPECT_EQ(ScriviDatiGraficoAnalisi(QStringLiteral("Vendite città"), Righe({"1", "2"}), o), 2);
+  EXPECT_EQ(ScriviDatiGraficoAnalisi(QStringLiteral("Vendite città"), RigheAttese({"1", "2"}), o),
+            2);
   QByteArray byte;
   ASSERT_TRUE(platform::LeggiFileIntero(PercorsoDGrafico(), byte));
   EXPECT_EQ(byte, QByteArray("Vendite citt\xE0\r\nR1\r\n1\r\nR2\r\n3\r\n"));
@@ -203,7 +204,7 @@ TEST_F(ScritturaDatiGrafico, NoRowGivesATitleOnlyFileAndNoChart) {
 
 TEST_F(ScritturaDatiGrafico, AFullDiskOpensNoChartAndLeavesTheOldFile) {
   OpzioniDatiGrafico o;
-  ASSERT_EQ(ScriviDatiGraficoAnalisi(QStringLiteral("Vecchio"), Righe({"1"}), o), 1);
+  ASSERT_EQ(ScriviDatiGraficoAnalisi(QStringLiteral("Vecchio"), RigheAttese({"1"}), o), 1);
   std::vector<RigaGrafico> molte(200, RigaGrafico{QStringLiteral("Etichetta lunga"), "123.456"});
   {
     test::DiscoPieno pieno(64);

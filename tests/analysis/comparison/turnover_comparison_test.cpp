@@ -19,7 +19,7 @@ ParametriConfronto ParametriBase() {
   return p;
 }
 
-QStringList Riga(const platform::ModelloGriglia& g, int riga) {
+QStringList RigaConfronto(const platform::ModelloGriglia& g, int riga) {
   QStringList celle;
   for (int c = 0; c < g.Colonne(); ++c) celle << g.Cella(c, riga);
   return celle;
@@ -64,44 +64,44 @@ TEST_F(ConfrontoTest, DueAnniPerClienteConIncrementi) {
   EXPECT_FALSE(CostruisciVistaConfronto(dati, p, true, vista));
   EXPECT_EQ(vista.Righe(), 3 * 4 + 7);
   EXPECT_EQ(vista.Cella(2, 0), QStringLiteral("Gennaio"));
-  EXPECT_EQ(Riga(vista, 1), RigaAttesa("1", "ROSSI SRL", {}));
-  EXPECT_EQ(Riga(vista, 2), RigaAttesa("", "80,00 <Anno 2023> ", {{3, "80,00"}}));
-  EXPECT_EQ(Riga(vista, 3), RigaAttesa("", "200,00 <Anno 2024> ", {{1, "200,00"}}));
+  EXPECT_EQ(RigaConfronto(vista, 1), RigaAttesa("1", "ROSSI SRL", {}));
+  EXPECT_EQ(RigaConfronto(vista, 2), RigaAttesa("", "80,00 <Anno 2023> ", {{3, "80,00"}}));
+  EXPECT_EQ(RigaConfronto(vista, 3), RigaAttesa("", "200,00 <Anno 2024> ", {{1, "200,00"}}));
   // The increase of a month whose first-year cell is blank stays blank.
-  EXPECT_EQ(Riga(vista, 4), RigaAttesa("", "150,0% <Incremento> ", {{3, "-100,0%"}}));
-  EXPECT_EQ(Riga(vista, 6), RigaAttesa("", "50,00 <Anno 2023> ", {{12, "50,00"}}));
-  EXPECT_EQ(Riga(vista, 7), RigaAttesa("", "5,00 <Anno 2024> ", {{2, "5,00"}}));
-  EXPECT_EQ(Riga(vista, 8), RigaAttesa("", "-90,0% <Incremento> ", {{12, "-100,0%"}}));
-  EXPECT_EQ(Riga(vista, 10), RigaAttesa("", "0,00 <Anno 2023> ", {}));
-  EXPECT_EQ(Riga(vista, 12), RigaAttesa("", "0,0% <Incremento> ", {}));
+  EXPECT_EQ(RigaConfronto(vista, 4), RigaAttesa("", "150,0% <Incremento> ", {{3, "-100,0%"}}));
+  EXPECT_EQ(RigaConfronto(vista, 6), RigaAttesa("", "50,00 <Anno 2023> ", {{12, "50,00"}}));
+  EXPECT_EQ(RigaConfronto(vista, 7), RigaAttesa("", "5,00 <Anno 2024> ", {{2, "5,00"}}));
+  EXPECT_EQ(RigaConfronto(vista, 8), RigaAttesa("", "-90,0% <Incremento> ", {{12, "-100,0%"}}));
+  EXPECT_EQ(RigaConfronto(vista, 10), RigaAttesa("", "0,00 <Anno 2023> ", {}));
+  EXPECT_EQ(RigaConfronto(vista, 12), RigaAttesa("", "0,0% <Incremento> ", {}));
   EXPECT_EQ(vista.Cella(1, 13), QStringLiteral(" Totali"));
-  EXPECT_EQ(Riga(vista, 14), RigaAttesa("", "130,00 <Anno 2023> ",
-                                        {{1, "0,00"},
-                                         {2, "0,00"},
-                                         {3, "80,00"},
-                                         {4, "0,00"},
-                                         {5, "0,00"},
-                                         {6, "0,00"},
-                                         {7, "0,00"},
-                                         {8, "0,00"},
-                                         {9, "0,00"},
-                                         {10, "0,00"},
-                                         {11, "0,00"},
-                                         {12, "50,00"}}));
+  EXPECT_EQ(RigaConfronto(vista, 14), RigaAttesa("", "130,00 <Anno 2023> ",
+                                                 {{1, "0,00"},
+                                                  {2, "0,00"},
+                                                  {3, "80,00"},
+                                                  {4, "0,00"},
+                                                  {5, "0,00"},
+                                                  {6, "0,00"},
+                                                  {7, "0,00"},
+                                                  {8, "0,00"},
+                                                  {9, "0,00"},
+                                                  {10, "0,00"},
+                                                  {11, "0,00"},
+                                                  {12, "50,00"}}));
   EXPECT_EQ(vista.Cella(1, 15), QStringLiteral("235,00 <Anno 2024> "));
-  EXPECT_EQ(Riga(vista, 16), RigaAttesa("", "80,8% <Incremento> ",
-                                        {{1, "0,0%"},
-                                         {2, "0,0%"},
-                                         {3, "-62,5%"},
-                                         {4, "0,0%"},
-                                         {5, "0,0%"},
-                                         {6, "0,0%"},
-                                         {7, "0,0%"},
-                                         {8, "0,0%"},
-                                         {9, "0,0%"},
-                                         {10, "0,0%"},
-                                         {11, "0,0%"},
-                                         {12, "-100,0%"}}));
+  EXPECT_EQ(RigaConfronto(vista, 16), RigaAttesa("", "80,8% <Incremento> ",
+                                                 {{1, "0,0%"},
+                                                  {2, "0,0%"},
+                                                  {3, "-62,5%"},
+                                                  {4, "0,0%"},
+                                                  {5, "0,0%"},
+                                                  {6, "0,0%"},
+                                                  {7, "0,0%"},
+                                                  {8, "0,0%"},
+                                                  {9, "0,0%"},
+                                                  {10, "0,0%"},
+                                                  {11, "0,0%"},
+                                                  {12, "-100,0%"}}));
 
   // Without the increase rows a block is three rows, and the totals keep their increases.
   EXPECT_FALSE(CostruisciVistaConfronto(dati, p, false, vista));
@@ -174,8 +174,8 @@ TEST_F(ConfrontoTest, NAnniQuantitaPerArticoloDalleRighe) {
   platform::ModelloGriglia vista;
   EXPECT_FALSE(CostruisciVistaConfronto(dati, p, false, vista));
   EXPECT_EQ(vista.Righe(), 4 * 4 + 4);
-  EXPECT_EQ(Riga(vista, 2), RigaAttesa("", "7 <Anno 2022> ", {{5, "7"}}));
-  EXPECT_EQ(Riga(vista, 3), RigaAttesa("", "9 <Anno 2023> ", {{3, "6"}, {12, "3"}}));
+  EXPECT_EQ(RigaConfronto(vista, 2), RigaAttesa("", "7 <Anno 2022> ", {{5, "7"}}));
+  EXPECT_EQ(RigaConfronto(vista, 3), RigaAttesa("", "9 <Anno 2023> ", {{3, "6"}, {12, "3"}}));
   EXPECT_EQ(vista.Cella(1, 6), QStringLiteral("0 <Anno 2022> "));
   EXPECT_EQ(vista.Cella(1, 7), QStringLiteral("7 <Anno 2023> "));
   EXPECT_EQ(vista.Cella(1, 13), QStringLiteral(" Totali"));
@@ -187,7 +187,7 @@ TEST_F(ConfrontoTest, NAnniQuantitaPerArticoloDalleRighe) {
   // With the increases: one row per pair of years, 2k + 2 rows per block.
   EXPECT_FALSE(CostruisciVistaConfronto(dati, p, true, vista));
   EXPECT_EQ(vista.Righe(), 4 * 6 + 4);
-  EXPECT_EQ(Riga(vista, 5), RigaAttesa("", "28,6% <2022-2023> ", {{5, "-100,0%"}}));
+  EXPECT_EQ(RigaConfronto(vista, 5), RigaAttesa("", "28,6% <2022-2023> ", {{5, "-100,0%"}}));
   EXPECT_EQ(vista.Cella(1, 6), QStringLiteral("122,2% <2023-2024> "));
   EXPECT_EQ(vista.Cella(4, 6), QStringLiteral("-100,0%"));
   EXPECT_EQ(vista.Cella(13, 6), QStringLiteral("-100,0%"));

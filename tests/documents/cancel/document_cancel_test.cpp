@@ -514,7 +514,7 @@ void ScriviGiornale(std::vector<REC_PNOT2v> voci, bool quantita = false) {
   ASSERT_TRUE(AccodaRighePnotaMag(voci, quantita));
 }
 
-std::vector<REC_PNOT2v> LeggiGiornale(bool quantita = false) {
+std::vector<REC_PNOT2v> LeggiGiornaleAnnullo(bool quantita = false) {
   std::vector<REC_PNOT2v> v;
   if (!ApriPnotaMag(2024, true, quantita)) return v;
   const int n = NumeroRecordPnotaMag();
@@ -526,7 +526,7 @@ std::vector<REC_PNOT2v> LeggiGiornale(bool quantita = false) {
   return v;
 }
 
-QStringList Codici(const std::vector<REC_PNOT2v>& v) {
+QStringList CodiciMovimenti(const std::vector<REC_PNOT2v>& v) {
   QStringList c;
   for (const REC_PNOT2v& r : v)
     c << r.CodArt3.trimmed() + QLatin1Char('#') + QString::number(r.NumPN);
@@ -546,7 +546,8 @@ TEST_F(CancellazioneTest, JournalRewriteSortsDropsAndDeletes) {
   OpzioniRiscritturaPnotaMag o;
   o.Anno = 2024;
   ASSERT_TRUE(RiscriviPnotaMag(o, false, false, QString()));
-  EXPECT_EQ(Codici(LeggiGiornale()), (QStringList{"A#1", "B1#2", "D#3", "B2#4", "C#5"}));
+  EXPECT_EQ(CodiciMovimenti(LeggiGiornaleAnnullo()),
+            (QStringList{"A#1", "B1#2", "D#3", "B2#4", "C#5"}));
   EXPECT_TRUE(QFile::exists(DirArchivi + QLatin1Char('/') + NomeCopiaPnotaMag));
 
   RegistrazioniEliminatePnotaMag = 0;
@@ -556,7 +557,7 @@ TEST_F(CancellazioneTest, JournalRewriteSortsDropsAndDeletes) {
   o.ConRiferimento = true;
   o.Riferimento = QStringLiteral("5");
   ASSERT_TRUE(RiscriviPnotaMag(o, false, false, QString()));
-  EXPECT_EQ(Codici(LeggiGiornale()), (QStringList{"A#1", "B2#2", "C#3"}));
+  EXPECT_EQ(CodiciMovimenti(LeggiGiornaleAnnullo()), (QStringList{"A#1", "B2#2", "C#3"}));
   EXPECT_EQ(RegistrazioniEliminatePnotaMag, 2);
   // No journal of the year: nothing is created.
   EXPECT_TRUE(RiscriviPnotaMag(o, false, true, QString()) == false);
@@ -599,7 +600,7 @@ TEST_F(CancellazioneTest, CounterpartRefillKeepsTheRegistryTag) {
   o.Analisi = true;
   o.AnalisiParti = true;
   ASSERT_TRUE(RiscriviPnotaMag(o, false, false, QString()));
-  const std::vector<REC_PNOT2v> v = LeggiGiornale();
+  const std::vector<REC_PNOT2v> v = LeggiGiornaleAnnullo();
   ASSERT_EQ(v.size(), 1u);
   EXPECT_EQ(v[0].PnCap, LeggiCampoNum(ArchivioClienti, testo, 6).trimmed() + tag);
 }

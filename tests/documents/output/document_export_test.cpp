@@ -39,12 +39,13 @@ struct ChiamataScrittore {
   QString fileAnagrafiche;
 
   bool operator==(const ChiamataScrittore&) const = default;
+  // How GoogleTest prints a call (found through the argument's type, so no other file's
+  // PrintTo meets it).
+  friend void PrintTo(const ChiamataScrittore& c, std::ostream* os) {
+    *os << "{" << c.numero << ", " << c.file.toStdString() << ", " << c.modo << ", "
+        << c.progressivo << ", " << c.fileAnagrafiche.toStdString() << "}";
+  }
 };
-
-void PrintTo(const ChiamataScrittore& c, std::ostream* os) {
-  *os << "{" << c.numero << ", " << c.file.toStdString() << ", " << c.modo << ", " << c.progressivo
-      << ", " << c.fileAnagrafiche.toStdString() << "}";
-}
 
 QString SoloNome(const QString& percorso) {
   return percorso.section(QLatin1Char('/'), -1);

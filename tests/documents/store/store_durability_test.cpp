@@ -61,7 +61,7 @@ class SalvataggioDurevoleTest : public test::ArchivioDocTest {
 
 // A new document of 1,000 rows, every tenth with a description that overflows into the
 // strings file, and a header text beyond its record.
-test::DocumentoProva DocumentoLungo(int n) {
+test::DocumentoProva DocumentoLungoDurata(int n) {
   test::DocumentoProva d = test::CreaDocumentoProva(n, n);
   d.testata.REC.sFattutaPa = QStringLiteral("<FE>") + QString(5000, QLatin1Char('x'));
   const Rec_DettFatt2v modello = d.righe.front();
@@ -79,7 +79,7 @@ test::DocumentoProva DocumentoLungo(int n) {
 TEST_F(SalvataggioDurevoleTest, UnNuovoDocumentoMetteSulDiscoIDatiPrimaDellaChiave) {
   CreaArchivioVuoto();
   ASSERT_TRUE(Salva(1, 1));  // a store that already holds a document, and its mirror
-  const test::DocumentoProva d = DocumentoLungo(2);
+  const test::DocumentoProva d = DocumentoLungoDurata(2);
   test::ImpostaDocumento(d, 2, true);
   const std::vector<Chiamata> c = Registra([] { ASSERT_TRUE(SalvaDocumentoCompleto(false)); });
 

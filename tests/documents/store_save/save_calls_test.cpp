@@ -25,14 +25,14 @@ namespace {
 using platform::FileDati;
 using platform::OperazioneIO;
 
-constexpr int DimProva = 10;
+constexpr int DimRecordProva = 10;
 
 // Record r of the test file: ten bytes of its own ("r" repeated, from 'a').
 QByteArray RecordOriginale(int r) {
-  return QByteArray(DimProva, char('a' + r % 26));
+  return QByteArray(DimRecordProva, char('a' + r % 26));
 }
 QByteArray RecordNuovo(int r) {
-  return QByteArray(DimProva, char('A' + r % 26));
+  return QByteArray(DimRecordProva, char('A' + r % 26));
 }
 
 class SessioneTenutiTest : public ::testing::Test {
@@ -42,7 +42,7 @@ class SessioneTenutiTest : public ::testing::Test {
     percorso_ = dir_.filePath(QStringLiteral("prova.dat"));
     QFile f(percorso_);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    for (int r = 0; r < 40; ++r) ASSERT_EQ(f.write(RecordOriginale(r)), DimProva);
+    for (int r = 0; r < 40; ++r) ASSERT_EQ(f.write(RecordOriginale(r)), DimRecordProva);
   }
   void TearDown() override { platform::ImpostaOsservatoreIO({}); }
 
@@ -74,18 +74,18 @@ TEST_F(SessioneTenutiTest, TenutiInOgniOrdineScrittiPerCorseDiRecordConsecutivi)
   for (const Caso& caso : casi) {
     SCOPED_TRACE(caso.nome);
     SetUp();
-    SessioneFileRecord s(DimProva);
+    SessioneFileRecord s(DimRecordProva);
     ASSERT_TRUE(s.File().Apri(percorso_, FileDati::Modo::LetturaScrittura));
     s.Inizia();
     for (int r : caso.letti) ASSERT_NE(s.Leggi(r), nullptr);
     QByteArray atteso = Contenuto();
     for (int r : caso.scritti) {
       ASSERT_TRUE(s.Scrivi(r, RecordNuovo(r)));
-      if (r * DimProva >= atteso.size()) atteso.append(DimProva, '\0');
-      atteso.replace(r * DimProva, DimProva, RecordNuovo(r));
+      if (r * DimRecordProva >= atteso.size()) atteso.append(DimRecordProva, '\0');
+      atteso.replace(r * DimRecordProva, DimRecordProva, RecordNuovo(r));
     }
     // A held record reads back as written before it reaches the file.
-    EXPECT_EQ(QByteArray(s.Leggi(caso.scritti.front()), DimProva),
+    EXPECT_EQ(QByteArray(s.Leggi(caso.scritti.front()), DimRecordProva),
               RecordNuovo(caso.scritti.front()));
     int scritture = 0;
     platform::ImpostaOsservatoreIO([&](OperazioneIO op, const QString&) {
@@ -103,7 +103,7 @@ TEST_F(SessioneTenutiTest, TenutiInOgniOrdineScrittiPerCorseDiRecordConsecutivi)
 // A write that fails (a full disk) fails ScriviTenuti, and the records written before it by
 // another run stay as they were written.
 TEST_F(SessioneTenutiTest, UnaScritturaCheFallisceFaFallireIlSalvataggioDeiTenuti) {
-  SessioneFileRecord s(DimProva);
+  SessioneFileRecord s(DimRecordProva);
   ASSERT_TRUE(s.File().Apri(percorso_, FileDati::Modo::LetturaScrittura));
   s.Inizia();
   ASSERT_TRUE(s.Scrivi(2, RecordNuovo(2)));

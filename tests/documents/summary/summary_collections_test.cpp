@@ -10,8 +10,8 @@
 namespace qo {
 namespace {
 
-RigaRiepilogo Riga(int numero, const char* nome, double totale, double incassato = 0,
-                   bool notaCredito = false) {
+RigaRiepilogo RigaIncassi(int numero, const char* nome, double totale, double incassato = 0,
+                          bool notaCredito = false) {
   RigaRiepilogo r;
   r.Numero = numero;
   r.Anno = 2024;
@@ -36,8 +36,8 @@ class ListeRiepilogo : public test::AmbienteTest {
 TEST_F(ListeRiepilogo, LaNotaDiCreditoVaInTestaInQualunqueOrdine) {
   for (const bool primaLaNota : {false, true}) {
     SCOPED_TRACE(primaLaNota);
-    std::vector<RigaRiepilogo> righe = {Riga(12, "Rossi Srl", 1220.0, 200.0),
-                                        Riga(13, "Rossi Srl", 122.0, 0, true)};
+    std::vector<RigaRiepilogo> righe = {RigaIncassi(12, "Rossi Srl", 1220.0, 200.0),
+                                        RigaIncassi(13, "Rossi Srl", 122.0, 0, true)};
     ListaIncassoRiep l;
     if (primaLaNota) {
       EXPECT_TRUE(AggiungiIncassoMultiplo(l, righe[1], false, false));
@@ -60,8 +60,8 @@ TEST_F(ListeRiepilogo, LaNotaDiCreditoVaInTestaInQualunqueOrdine) {
 }
 
 TEST_F(ListeRiepilogo, ClienteDiversoAvvisatoUnaVoltaPerLista) {
-  std::vector<RigaRiepilogo> righe = {Riga(1, "Alfa", 100), Riga(2, "Beta", 200),
-                                      Riga(3, "Gamma", 300), Riga(4, "Alfa", 10)};
+  std::vector<RigaRiepilogo> righe = {RigaIncassi(1, "Alfa", 100), RigaIncassi(2, "Beta", 200),
+                                      RigaIncassi(3, "Gamma", 300), RigaIncassi(4, "Alfa", 10)};
   ListaIncassoRiep l;
   AggiungiIncassoMultiplo(l, righe[0], false, false);
   AggiungiIncassoMultiplo(l, righe[1], false, false);
@@ -92,8 +92,8 @@ TEST_F(ListeRiepilogo, ClienteDiversoAvvisatoUnaVoltaPerLista) {
 }
 
 TEST_F(ListeRiepilogo, CercaDocPerImportoSiFermaAppenaRaggiunto) {
-  std::vector<RigaRiepilogo> righe = {Riga(1, "Rossi", 600), Riga(2, "Bianchi", 50),
-                                      Riga(3, "ROSSI", 600), Riga(4, "Rossi", 600)};
+  std::vector<RigaRiepilogo> righe = {RigaIncassi(1, "Rossi", 600), RigaIncassi(2, "Bianchi", 50),
+                                      RigaIncassi(3, "ROSSI", 600), RigaIncassi(4, "Rossi", 600)};
   ListaIncassoRiep l;
   CercaDocumentiImporto(l, righe, QStringLiteral("1.000,00"));
   EXPECT_EQ(l.Testo(), QStringLiteral("-1/2024/A-3/2024/A"));
@@ -108,8 +108,8 @@ TEST_F(ListeRiepilogo, CercaDocPerImportoSiFermaAppenaRaggiunto) {
 }
 
 TEST_F(ListeRiepilogo, ListaRiBaETrasferimentoNellIncasso) {
-  std::vector<RigaRiepilogo> righe = {Riga(5, "Alfa", 244, 44), Riga(6, "Beta", 100),
-                                      Riga(0, "", 0)};
+  std::vector<RigaRiepilogo> righe = {RigaIncassi(5, "Alfa", 244, 44), RigaIncassi(6, "Beta", 100),
+                                      RigaIncassi(0, "", 0)};
   ListaRiBaRiep riba;
   AggiungiTuttiRiBa(riba, righe);
   EXPECT_EQ(riba.Testo(), QStringLiteral("-5/2024/A-6/2024/A"));
@@ -134,8 +134,8 @@ template <class Lista>
 void PassiComuniLista(bool (*aggiungi)(Lista&, RigaRiepilogo&),
                       bool (*togli)(Lista&, RigaRiepilogo&),
                       void (*azzera)(Lista&, std::vector<RigaRiepilogo>&)) {
-  std::vector<RigaRiepilogo> righe = {Riga(7, "Alfa", 500, 100), Riga(8, "Alfa", 250),
-                                      Riga(0, "Alfa", 90)};
+  std::vector<RigaRiepilogo> righe = {RigaIncassi(7, "Alfa", 500, 100), RigaIncassi(8, "Alfa", 250),
+                                      RigaIncassi(0, "Alfa", 90)};
   Lista l;
   EXPECT_TRUE(aggiungi(l, righe[0]));
   EXPECT_FALSE(aggiungi(l, righe[0]));

@@ -41,7 +41,7 @@ namespace {
 
 // A document of 2024: number, date, registration date, collection (kind, amount, date), VAT
 // lines and non-taxable amount.
-struct DocProva {
+struct DocProvaValori {
   int numero;
   int giorno, mese;
   int rgGiorno, rgMese;
@@ -51,7 +51,7 @@ struct DocProva {
   double imponibile1, aliquota1, imponibile2, aliquota2, nonSoggetto;
 };
 
-const DocProva kDocumenti[] = {
+const DocProvaValori kDocumenti[] = {
     // Collected in March, registered in January.
     {1, 10, 1, 1, 1, "Bonifico", 122, 20, 3, 100, 22, 0, 0, 0},
     // Collected in February, registered in May; two VAT lines and a non-taxable amount.
@@ -77,7 +77,7 @@ class RigheRiepilogoTest : public test::ArchivioDocTest {
     for (const int tipo : {1, 2, 5}) {
       TipoDocAttivo = tipo;
       CreaArchivioVuoto();
-      for (const DocProva& d : kDocumenti) Salva(tipo, d);
+      for (const DocProvaValori& d : kDocumenti) Salva(tipo, d);
       NumDocAttivo = 3;
       ASSERT_TRUE(ScriviUltimoNumero());
     }
@@ -91,7 +91,7 @@ class RigheRiepilogoTest : public test::ArchivioDocTest {
     ArchivioDocTest::TearDown();
   }
 
-  static void Salva(int tipo, const DocProva& d) {
+  static void Salva(int tipo, const DocProvaValori& d) {
     Documento doc;
     doc.Tipo = tipo;
     doc.Anno = 2024;

@@ -93,7 +93,7 @@ namespace {
 
 // The invoices of 2024: number, date, party, VAT lines, non-taxable amount, credit note,
 // collected (TrasfIncass), amount collected, output bits (1 printed, 2 PDF, 4 mail, 8 pec).
-struct Fattura {
+struct FatturaRiepilogo {
   int numero;
   int giorno, mese;
   int cliente;
@@ -105,14 +105,14 @@ struct Fattura {
   int uscita;
 };
 
-const Fattura kFatture[] = {
+const FatturaRiepilogo kFattureRiepilogo[] = {
     {1, 10, 1, 101, "Ferramenta Rossi Snc", 100, 22, 0, 0, 0, false, true, 122, 1},
     {2, 5, 2, 102, "Vernici Bianchi Srl", 200, 22, 0, 0, 0, false, false, 50, 1 | 4},
     {3, 15, 6, 101, "Ferramenta Rossi Snc", 50, 22, 0, 0, 0, true, false, 0, 0},
     {4, 20, 7, 103, "Idraulica Neri Spa", 100, 22, 50, 10, 15, false, false, 0, 8},
 };
 
-Documento DocumentoProva(int tipo, const Fattura& f) {
+Documento DocumentoRiepilogo(int tipo, const FatturaRiepilogo& f) {
   Documento doc;
   doc.Tipo = tipo;
   doc.Anno = 2024;
@@ -172,7 +172,7 @@ class RiepilogoTest : public test::ArchivioDocTest {
     for (const int tipo : {1, 2}) {
       TipoDocAttivo = tipo;
       CreaArchivioVuoto();
-      for (const Fattura& f : kFatture) SalvaDocumento(tipo, f);
+      for (const FatturaRiepilogo& f : kFattureRiepilogo) SalvaDocumento(tipo, f);
       NumDocAttivo = 4;
       ASSERT_TRUE(ScriviUltimoNumero());
     }
@@ -186,8 +186,8 @@ class RiepilogoTest : public test::ArchivioDocTest {
     ArchivioDocTest::TearDown();
   }
 
-  static void SalvaDocumento(int tipo, const Fattura& f) {
-    Documento doc = DocumentoProva(tipo, f);
+  static void SalvaDocumento(int tipo, const FatturaRiepilogo& f) {
+    Documento doc = DocumentoRiepilogo(tipo, f);
     ASSERT_TRUE(ScriviDocumento(doc, true, true));
     ASSERT_EQ(doc.Numero, f.numero);
   }
@@ -355,7 +355,7 @@ TEST_F(RiepilogoTest, ITotaliSonoLeSommeDelleTestateSalvate) {
   esito = CaricaRiepilogo(1, RiepilogoDocumenti, TuttoIlAnno(), OpzioniRiepilogo());
   t = CalcolaTotali(c, esito.righe);
   double imponibile = 0, imposta = 0, totale = 0;
-  for (const Fattura& f : kFatture) {
+  for (const FatturaRiepilogo& f : kFattureRiepilogo) {
     const std::optional<Documento> doc = LeggiDocumento(1, 2024, 0, f.numero);
     ASSERT_TRUE(doc.has_value());
     const Rec_TestFatt2v& h = doc->Testata.REC;
@@ -408,7 +408,7 @@ TEST_F(RiepilogoTest, UnaRigaPerAliquotaEIlRiepilogoCresceConLeRighe) {
   // in the totals (the grid is sized by the rows, not by the documents).
   TipoDocAttivo = 1;
   for (int n = 5; n <= 64; ++n) {
-    Fattura f{n, 1 + n % 28, 3, 200 + n, "Cliente", 10, 22, 10, 10, 0, false, false, 0, 0};
+    FatturaRiepilogo f{n, 1 + n % 28, 3, 200 + n, "Cliente", 10, 22, 10, 10, 0, false, false, 0, 0};
     SalvaDocumento(1, f);
   }
   s = TuttoIlAnno();
@@ -455,8 +455,8 @@ TEST_F(RiepilogoTest, ILibriSeguonoLeLettereEGliAnniELeTestateMancantiSiDicono) 
     AnnoDocAttivo = anno;
     ImpostaBollettario(serie);
     CreaArchivioVuoto();
-    for (const Fattura& f : kFatture) {
-      Documento doc = DocumentoProva(1, f);
+    for (const FatturaRiepilogo& f : kFattureRiepilogo) {
+      Documento doc = DocumentoRiepilogo(1, f);
       doc.Anno = anno;
       doc.Bollettario = serie;
       doc.Testata.REC.DAA = static_cast<std::uint16_t>(anno);
@@ -667,30 +667,31 @@ namespace {
 TEST_F(RiepilogoTest, IColoriDelleRigheDiconoLoStatoDelDocumento) {
   constexpr int Rosso = 0x0000FF, Verde = 0x008000, Blu = 0xFF0000, Navy = 0x800000;
   const SchemaColonneRiep fatture = ImpostaColonneRiepilogo(1, RiepilogoDocumenti, false);
-  const auto riga = [](const Fattura& f) {
-    return RigaDaTestata(DocumentoProva(1, f).Testata.REC, f.numero, 2024, 0);
+  const auto riga = [](const FatturaRiepilogo& f) {
+    return RigaDaTestata(DocumentoRiepilogo(1, f).Testata.REC, f.numero, 2024, 0);
   };
   // A credit note in row 3: the negative-total colour, darker in "Totale".
-  const RigaRiepilogo nota = riga(kFatture[2]);
+  const RigaRiepilogo nota = riga(kFattureRiepilogo[2]);
   EXPECT_EQ(ColoreSfondoRiga(fatture, ColonnaRiep::Nome, nota, 3, false), 0xFEE2ED);
   EXPECT_EQ(ColoreSfondoRiga(fatture, ColonnaRiep::Totale, nota, 3, false),
             CambiaLuminosita(0xFEE2ED, -12));
   EXPECT_EQ(ColoreSfondoRiga(fatture, ColonnaRiep::Nome, nota, 3, true), 0xC4C4FF);
   // Unmarked invoices: green with an amount on account, red without; a collected one black
   // with the date in blue and the total in navy.
-  EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Nome, riga(kFatture[1]), false), Verde);
-  EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Data, riga(kFatture[1]), false), Verde);
-  EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Nome, riga(kFatture[3]), false), Rosso);
-  EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Data, riga(kFatture[0]), false), Blu);
-  EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Totale, riga(kFatture[0]), false), Navy);
-  EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Nome, riga(kFatture[0]), false), 0);
+  EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Nome, riga(kFattureRiepilogo[1]), false), Verde);
+  EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Data, riga(kFattureRiepilogo[1]), false), Verde);
+  EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Nome, riga(kFattureRiepilogo[3]), false), Rosso);
+  EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Data, riga(kFattureRiepilogo[0]), false), Blu);
+  EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Totale, riga(kFattureRiepilogo[0]), false),
+            Navy);
+  EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Nome, riga(kFattureRiepilogo[0]), false), 0);
   // Sent by certified mail or not, when those are highlighted.
-  EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Nome, riga(kFatture[3]), true), 0);
-  EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Nome, riga(kFatture[1]), true), Rosso);
+  EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Nome, riga(kFattureRiepilogo[3]), true), 0);
+  EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Nome, riga(kFattureRiepilogo[1]), true), Rosso);
 
   // Quotes: red with neither mark, ordinary with only the second one.
   const SchemaColonneRiep preventivi = ImpostaColonneRiepilogo(4, RiepilogoDocumenti, false);
-  RigaRiepilogo preventivo = riga(kFatture[3]);
+  RigaRiepilogo preventivo = riga(kFattureRiepilogo[3]);
   EXPECT_EQ(ColoreTestoCella(preventivi, ColonnaRiep::Nome, preventivo, false), Rosso);
   preventivo.ScaricatoMag = 4;
   EXPECT_EQ(ColoreTestoCella(preventivi, ColonnaRiep::Data, preventivo, false), Blu);
@@ -699,7 +700,7 @@ TEST_F(RiepilogoTest, IColoriDelleRigheDiconoLoStatoDelDocumento) {
 
   // The colour field of the type replaces red.
   DatoAggColoreRiepilogo = 5;
-  RigaRiepilogo colorata = riga(kFatture[3]);
+  RigaRiepilogo colorata = riga(kFattureRiepilogo[3]);
   const struct {
     const char* campo;
     int colore;
@@ -709,7 +710,7 @@ TEST_F(RiepilogoTest, IColoriDelleRigheDiconoLoStatoDelDocumento) {
     colorata.ColoreCampo = QString::fromUtf8(c.campo);
     EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Nome, colorata, false), c.colore);
   }
-  colorata = riga(kFatture[1]);  // green is not replaced
+  colorata = riga(kFattureRiepilogo[1]);  // green is not replaced
   colorata.ColoreCampo = QStringLiteral("255");
   EXPECT_EQ(ColoreTestoCella(fatture, ColonnaRiep::Nome, colorata, false), Verde);
   DatoAggColoreRiepilogo = 0;
@@ -947,11 +948,11 @@ namespace {
 TEST_F(RiepilogoTest, IControlliTrovanoNumeriDateENomiFileFuoriPosto) {
   const SchemaColonneRiep c = ImpostaColonneRiepilogo(1, RiepilogoDocumenti, false);
   const auto riga = [](int numero, int giorno, int mese, const char* xml) {
-    Fattura f = kFatture[0];
+    FatturaRiepilogo f = kFattureRiepilogo[0];
     f.numero = numero;
     f.giorno = giorno;
     f.mese = mese;
-    Documento d = DocumentoProva(1, f);
+    Documento d = DocumentoRiepilogo(1, f);
     d.Testata.REC.nf_Xml = QString::fromUtf8(xml);
     return RigaDaTestata(d.Testata.REC, numero, 2024, 0);
   };
@@ -1317,7 +1318,7 @@ TEST_F(RiepilogoTest, LaPaginaProvvigioniCalcolaLaColonnaDeiDocumenti) {
 TEST_F(RiepilogoTest, CancellaDalRiepilogoChiedeEToglieIDocumenti) {
   TipoDocAttivo = 4;
   CreaArchivioVuoto();
-  for (const Fattura& f : kFatture) SalvaDocumento(4, f);
+  for (const FatturaRiepilogo& f : kFattureRiepilogo) SalvaDocumento(4, f);
   ServiziRiepiloghi().CancellaDocumenti = [](int tipo, int anno, int serie, int primo, int ultimo) {
     return CancellaDocumentiIntervallo(tipo, anno, serie, primo, ultimo, false);
   };
@@ -1398,7 +1399,7 @@ TEST_F(RiepilogoTest, ArchiviazioneFirmaEInvioPecNelRiepilogoDeiDocumentiElettro
   // Invoices of purchase as well, for the archiving window of their side.
   TipoDocAttivo = 5;
   CreaArchivioVuoto();
-  SalvaDocumento(5, kFatture[0]);
+  SalvaDocumento(5, kFattureRiepilogo[0]);
   FeInvioPecOk = true;
   FeFirmaDigitaleOk = true;
   InvioPecImpostatoOk = false;
@@ -1535,7 +1536,7 @@ TEST_F(RiepilogoTest, TuttiIDocumentiUnaVoltaCiascunoENuovoDocumento) {
   ServiziRiepiloghi().NuovoDocumento = [&nuovi](int tipo) {
     ++nuovi;
     EXPECT_EQ(tipo, 1);
-    Fattura f = kFatture[0];
+    FatturaRiepilogo f = kFattureRiepilogo[0];
     f.numero = 5;
     SalvaDocumento(1, f);
     TipoDocAttivo = 1;
@@ -1710,7 +1711,7 @@ TEST_F(RiepilogoTest, IFileDeiDocumentiElettroniciSiVerificanoESiContano) {
   // A purchase invoice whose received file was acquired into the folder.
   TipoDocAttivo = 5;
   CreaArchivioVuoto();
-  SalvaDocumento(5, kFatture[0]);
+  SalvaDocumento(5, kFattureRiepilogo[0]);
   {
     std::optional<Documento> doc = LeggiDocumento(5, 2024, 0, 1);
     ASSERT_TRUE(doc);
@@ -2422,7 +2423,7 @@ TEST_F(RiepilogoTest, ControllaFileFEElencaIDuplicatiDelleDueColonne) {
                            {"IT01_002.xml", "a.p7m"},
                            {"IT01_001.xml", "c.p7m"}};
   for (int i = 0; i < 3; ++i) {
-    Documento d = DocumentoProva(1, kFatture[i]);
+    Documento d = DocumentoRiepilogo(1, kFattureRiepilogo[i]);
     RigaRiepilogo r = RigaDaTestata(d.Testata.REC, i + 1, 2024, 0);
     r.FileElettronico = QString::fromUtf8(file[i][0]);
     r.FileConservare = QString::fromUtf8(file[i][1]);
@@ -3609,8 +3610,8 @@ TEST_F(RiepilogoTest, RivisualizzaDecideDiNuovoLeColonne) {
 
 TEST_F(RiepilogoTest, RiepilogaSoloIDocumentiConImposta) {
   // Invoice 5 has no tax.
-  const Fattura esente = {5, 1, 8, 102, "Vernici Bianchi Srl", 100, 0, 0, 0, 0,
-                          false, false, 0, 0};
+  const FatturaRiepilogo esente = {5,     1,     8, 102, "Vernici Bianchi Srl", 100, 0, 0, 0, 0,
+                                   false, false, 0, 0};
   SalvaDocumento(1, esente);
   TipoDocAttivo = 1;
   NumDocAttivo = 5;

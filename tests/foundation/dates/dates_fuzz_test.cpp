@@ -5,6 +5,7 @@
 // every error shown builds a real message window).
 
 #include "foundation/dates/dates.h"
+#include "foundation/fuzz_iterations.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/amounts_in_words.h"
 #include "foundation/windows/colours.h"
@@ -21,11 +22,7 @@
 namespace qo {
 namespace {
 
-int Iterazioni(int predefinite) {
-  bool ok = false;
-  const int n = qEnvironmentVariableIntValue("QO_FUZZ_ITERAZIONI", &ok);
-  return ok && n > 0 ? n : predefinite;
-}
+using test::Iterazioni;
 
 class Generatore {
  public:
@@ -117,7 +114,7 @@ class DateFuzzTest : public test::AmbienteTest {
 TEST_F(DateFuzzTest, LettoriDiDateConTestiCasuali) {
   Generatore gen(0x51D47E);
   const QRegularExpression dataScritta(QStringLiteral("^\\d\\d/\\d\\d/\\d{2,4}$"));
-  const int iterazioni = Iterazioni(1500);
+  const int iterazioni = int(Iterazioni(1500));
   for (int i = 0; i < iterazioni; ++i) {
     CompletaDataOk = gen.Intero(0, 3) != 0;
     DataGiornoInTestaOk = gen.Intero(0, 7) != 0;
@@ -200,7 +197,7 @@ TEST_F(DateFuzzTest, LettoriDiDateConTestiCasuali) {
 TEST_F(DateFuzzTest, ValoriEstremiInLettereEDateNumeriche) {
   Generatore gen(0xA11C0);
   const QRegularExpression forma(QStringLiteral("^-?[a-z]*([,/](zero|[a-z]+|\\d+))?$"));
-  const int iterazioni = Iterazioni(1500) * 4;
+  const int iterazioni = int(Iterazioni(1500)) * 4;
   for (int i = 0; i < iterazioni; ++i) {
     const double valore = gen.Valore();
     const int codice = gen.Intero(-50, 60);

@@ -16,7 +16,7 @@
 namespace qo {
 namespace {
 
-int Iterazioni() {
+int IterazioniNomiFile() {
   bool ok = false;
   const int n = qEnvironmentVariableIntValue("QO_FUZZ_ITERAZIONI", &ok);
   return ok && n > 0 ? n : 1500;
@@ -50,7 +50,7 @@ class NomiFileFuzzTest : public test::AmbienteTest {};
 TEST_F(NomiFileFuzzTest, OgniTestoDaUnRisultatoSenzaUscireDallaCartella) {
   std::mt19937 gen(20240305u);
   const QString base = DirDati;
-  const int n = Iterazioni();
+  const int n = IterazioniNomiFile();
   for (int i = 0; i < n; ++i) {
     const QString s = TestoCasuale(gen);
     SCOPED_TRACE(QStringLiteral("iterazione %1: [%2]").arg(i).arg(s.left(80)).toStdString());

@@ -7,6 +7,7 @@
 #include "foundation/settings/system_settings.h"
 #include "foundation/settings/system_settings_file.h"
 #include "foundation/windows/messages/messages.h"
+#include "settings_table_rows.h"
 #include "support/file_helpers.h"
 #include "support/test_environment.h"
 
@@ -22,29 +23,14 @@ namespace {
 
 // --- The values of the two files, transcribed from their line lists, with their defaults.
 
-struct RigaIntero {
-  int riga;
-  int* valore;
-  int predefinito;
-};
-struct RigaFlag {
-  int riga;
-  bool* valore;
-  bool predefinito;
-};
-struct RigaTesto {
-  int riga;
-  QString* valore;
-  QString predefinito;
-};
-struct RigaDecimale {
-  int riga;
-  double* valore;
-};
+using test::RigaTabellaDecimale;
+using test::RigaTabellaFlag;
+using test::RigaTabellaIntero;
+using test::RigaTabellaTesto;
 
 // qouMulti.dat; the series names (lines 1-24, 38-55, 75-116) and counts (123-129) are
 // checked apart.
-const RigaIntero kInteriMulti[] = {
+const RigaTabellaIntero kInteriMulti[] = {
     {27, &LarghezzaDescrVendite, 60},    {30, &GiornoInizioDicembre, 23},
     {31, &GiornoSpostamentoGennaio, 10}, {32, &GiornoInizioAgosto, 10},
     {33, &GiornoFineAgosto, 31},         {34, &GiornoSpostamentoAgosto, 10},
@@ -52,7 +38,7 @@ const RigaIntero kInteriMulti[] = {
     {59, &DataRegistroVendite, 0},       {69, &RiservatoMulti69, 3},
     {73, &LarghezzaDescrAcquisti, 60},   {117, &BollettarioElettronici, 100},
 };
-const RigaFlag kFlagMulti[] = {
+const RigaTabellaFlag kFlagMulti[] = {
     {25, &GestioneUtentiCondivisaOk, false}, {26, &RiservatoMulti26, false},
     {28, &SpostaScadenzeDicembreOk, false},  {29, &SpostaScadenzeAgostoOk, false},
     {62, &IncassoMultiploUnicoOk, false},    {63, &GiorniEffettiviScadenzeOk, false},
@@ -60,7 +46,7 @@ const RigaFlag kFlagMulti[] = {
     {74, &SegnaMovimentiEcOk, true},         {121, &RespConservazioneFisicaOk, true},
     {122, &IndiceConservazioneXmlOk, true},
 };
-const RigaTesto kTestiMulti[] = {
+const RigaTabellaTesto kTestiMulti[] = {
     {36, &RiservatoMulti36, {}},        {57, &TitoloRegistroAcquisti, {}},
     {58, &ColonneRegistroAcquisti, {}}, {60, &TitoloRegistroVendite, {}},
     {61, &ColonneRegistroVendite, {}},  {64, &RiservatoMulti64[1], {}},
@@ -116,8 +102,8 @@ const int kRigheMultiSalvateVuote[] = {37};
 // qoSysMul.dat: every line but the reserved ones read and ignored (15, 58, 59), each with
 // the default of the system settings; the golden file holds the value that is not the
 // default on every line.
-std::vector<RigaIntero> InteriSysMulti() {
-  std::vector<RigaIntero> r = {
+std::vector<RigaTabellaIntero> InteriSysMulti() {
+  std::vector<RigaTabellaIntero> r = {
       {1, &SeparatoreMigliaia, 1},        {6, &InserimentoTaglieColori, 0},
       {7, &CodFormatoPrezzi, 12},         {8, &CodFormatoImporti, 12},
       {9, &CodFormatoPrimaNota, 12},      {10, &CodFormatoMoneta2, 1},
@@ -138,7 +124,7 @@ std::vector<RigaIntero> InteriSysMulti() {
   for (int k = 7; k <= 12; ++k) r.push_back({269 + 2 * k, &FormatoColonnaAgg[k], 0});
   return r;
 }
-const RigaFlag kFlagSysMulti[] = {
+const RigaTabellaFlag kFlagSysMulti[] = {
     {2, &TroncaDecimaliOk, true},
     {4, &PrezziIvaCompresaOk, false},
     {5, &CostiIvaCompresaOk, false},
@@ -198,9 +184,9 @@ const RigaFlag kFlagSysMulti[] = {
     {304, &ArchiviaNotifichePecOk, true},  // inverted
     {305, &RaggruppaQtaZeroOk, false},
 };
-const RigaDecimale kDecimaliSysMulti[] = {{3, &IvaPredefinita}, {26, &PercAumentoCosti}};
-std::vector<RigaTesto> TestiSysMulti() {
-  std::vector<RigaTesto> r = {
+const RigaTabellaDecimale kDecimaliSysMulti[] = {{3, &IvaPredefinita}, {26, &PercAumentoCosti}};
+std::vector<RigaTabellaTesto> TestiSysMulti() {
+  std::vector<RigaTabellaTesto> r = {
       {20, &CodMovIncassi, {}},
       {21, &CodMovPagamenti, {}},
       {24, &TitoloPreventivi, {}},
@@ -240,7 +226,7 @@ int InteroGoldenSysMulti(int riga) {
 }
 // Flags hold the value that is not their default; MultiploSuDimensioniOk is turned off
 // again by SommaMultiploMisureOk.
-bool FlagGoldenSysMulti(const RigaFlag& r) {
+bool FlagGoldenSysMulti(const RigaTabellaFlag& r) {
   return r.riga == 252 ? false : !r.predefinito;
 }
 QString TestoGoldenSysMulti(int riga) {
@@ -305,17 +291,17 @@ class MultiUserSettingsTest : public test::AmbienteTest {
 // --- Checks of the values.
 
 void ControllaGoldenMulti(int da, int a) {
-  for (const RigaIntero& r : kInteriMulti) {
+  for (const RigaTabellaIntero& r : kInteriMulti) {
     if (r.riga >= da && r.riga <= a) {
       EXPECT_EQ(*r.valore, InteroGoldenMulti(r.riga)) << "riga " << r.riga;
     }
   }
-  for (const RigaFlag& r : kFlagMulti) {
+  for (const RigaTabellaFlag& r : kFlagMulti) {
     if (r.riga >= da && r.riga <= a) {
       EXPECT_EQ(*r.valore, !r.predefinito) << "riga " << r.riga;
     }
   }
-  for (const RigaTesto& r : kTestiMulti) {
+  for (const RigaTabellaTesto& r : kTestiMulti) {
     if (r.riga >= da && r.riga <= a) {
       EXPECT_EQ(*r.valore, TestoGoldenMulti(r.riga)) << "riga " << r.riga;
     }
@@ -323,17 +309,17 @@ void ControllaGoldenMulti(int da, int a) {
 }
 
 void ControllaPredefinitiMulti(int da, int a) {
-  for (const RigaIntero& r : kInteriMulti) {
+  for (const RigaTabellaIntero& r : kInteriMulti) {
     if (r.riga >= da && r.riga <= a) {
       EXPECT_EQ(*r.valore, r.predefinito) << "riga " << r.riga;
     }
   }
-  for (const RigaFlag& r : kFlagMulti) {
+  for (const RigaTabellaFlag& r : kFlagMulti) {
     if (r.riga >= da && r.riga <= a) {
       EXPECT_EQ(*r.valore, r.predefinito) << "riga " << r.riga;
     }
   }
-  for (const RigaTesto& r : kTestiMulti) {
+  for (const RigaTabellaTesto& r : kTestiMulti) {
     if (r.riga >= da && r.riga <= a) {
       EXPECT_EQ(*r.valore, r.predefinito) << "riga " << r.riga;
     }
@@ -352,13 +338,13 @@ void ControllaNomiSerie(bool golden) {
 }
 
 void ControllaGoldenSysMulti() {
-  for (const RigaIntero& r : InteriSysMulti())
+  for (const RigaTabellaIntero& r : InteriSysMulti())
     EXPECT_EQ(*r.valore, InteroGoldenSysMulti(r.riga)) << "riga " << r.riga;
-  for (const RigaFlag& r : kFlagSysMulti)
+  for (const RigaTabellaFlag& r : kFlagSysMulti)
     EXPECT_EQ(*r.valore, FlagGoldenSysMulti(r)) << "riga " << r.riga;
-  for (const RigaDecimale& r : kDecimaliSysMulti)
+  for (const RigaTabellaDecimale& r : kDecimaliSysMulti)
     EXPECT_DOUBLE_EQ(*r.valore, r.riga + 0.5) << "riga " << r.riga;
-  for (const RigaTesto& r : TestiSysMulti())
+  for (const RigaTabellaTesto& r : TestiSysMulti())
     EXPECT_EQ(*r.valore, TestoGoldenSysMulti(r.riga)) << "riga " << r.riga;
 }
 

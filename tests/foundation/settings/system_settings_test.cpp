@@ -6,6 +6,7 @@
 #include "foundation/globals.h"
 #include "foundation/settings/settings_files.h"
 #include "foundation/windows/messages/messages.h"
+#include "settings_table_rows.h"
 #include "support/file_helpers.h"
 #include "support/full_disk.h"
 #include "support/test_environment.h"
@@ -27,28 +28,12 @@ namespace {
 // Every setting of qoSys.dat with its line and default, transcribed from the settings
 // table. The reserved lines read and ignored (15, 16, 25, 26, 32 to 35, 69) hold no
 // setting and are not listed.
-struct RigaIntero {
-  int riga;
-  int* valore;
-  int predefinito;  // -1 for the random backup intervals
-};
-struct RigaFlag {
-  int riga;
-  bool* valore;
-  bool predefinito;
-};
-struct RigaDecimale {
-  int riga;
-  double* valore;
-  double predefinito;
-};
-struct RigaTesto {
-  int riga;
-  QString* valore;
-  QString predefinito;
-};
+using test::RigaTabellaDecimale;
+using test::RigaTabellaFlag;
+using test::RigaTabellaIntero;
+using test::RigaTabellaTesto;
 
-const RigaIntero kInteri[] = {
+const RigaTabellaIntero kInteri[] = {
     {1, &SeparatoreMigliaia, 1},
     {6, &InserimentoTaglieColori, 0},
     {7, &CodFormatoPrezzi, 12},
@@ -136,7 +121,7 @@ const RigaIntero kInteri[] = {
     {440, &ArticoliPadreLotti, 0},
     {448, &NumCampoClienteScontrino, 0},
 };
-const RigaFlag kFlag[] = {
+const RigaTabellaFlag kFlag[] = {
     {2, &TroncaDecimaliOk, true},
     {4, &PrezziIvaCompresaOk, false},
     {5, &CostiIvaCompresaOk, false},
@@ -258,7 +243,7 @@ const RigaFlag kFlag[] = {
     {447, &CampoClienteScontrinoOk, false},
     {449, &CodiciArticoloScontrinoOk, false},
 };
-const RigaDecimale kDecimali[] = {
+const RigaTabellaDecimale kDecimali[] = {
     {3, &IvaPredefinita, 22.0},
     {64, &PercAumentoCosti, 3.0},
     {146, &FattoreScalaPdf, 1.332},
@@ -279,7 +264,7 @@ const RigaDecimale kDecimali[] = {
     {391, &BuonoValore5, 0.0},
     {392, &BuonoPunti5, 0.0},
 };
-const RigaTesto kTesti[] = {
+const RigaTabellaTesto kTesti[] = {
     {23, &CodMovIncassi, QStringLiteral("EIF01")},
     {24, &CodMovPagamenti, QStringLiteral("UPF01")},
     {29, &CartellaOffLine, QString()},
@@ -512,7 +497,7 @@ QString TestoGolden(int riga) {
 }
 // Flags hold the value that is not their default, except where a correction after
 // loading turns them off again.
-bool FlagGolden(const RigaFlag& r) {
+bool FlagGolden(const RigaTabellaFlag& r) {
   if (r.riga == 143 || r.riga == 337) return false;
   return !r.predefinito;
 }
@@ -587,18 +572,18 @@ bool MostratoTesto(const QStringList& testi, const QString& parte) {
 
 // Checks that every setting of the lines from..to holds its golden value.
 void ControllaValoriGolden(int da, int a) {
-  for (const RigaIntero& r : kInteri) {
+  for (const RigaTabellaIntero& r : kInteri) {
     if (r.riga >= da && r.riga <= a)
       EXPECT_EQ(*r.valore, InteroGolden(r.riga)) << "riga " << r.riga;
   }
-  for (const RigaFlag& r : kFlag) {
+  for (const RigaTabellaFlag& r : kFlag) {
     if (r.riga >= da && r.riga <= a) EXPECT_EQ(*r.valore, FlagGolden(r)) << "riga " << r.riga;
   }
-  for (const RigaDecimale& r : kDecimali) {
+  for (const RigaTabellaDecimale& r : kDecimali) {
     if (r.riga >= da && r.riga <= a)
       EXPECT_DOUBLE_EQ(*r.valore, DecimaleGolden(r.riga)) << "riga " << r.riga;
   }
-  for (const RigaTesto& r : kTesti) {
+  for (const RigaTabellaTesto& r : kTesti) {
     if (r.riga >= da && r.riga <= a) EXPECT_EQ(*r.valore, TestoGolden(r.riga)) << "riga " << r.riga;
   }
 }
@@ -609,17 +594,17 @@ void ControllaPredefiniti(int da, int a, const std::vector<int>& salta = {}) {
   auto saltata = [&](int riga) {
     return riga < da || riga > a || std::find(salta.begin(), salta.end(), riga) != salta.end();
   };
-  for (const RigaIntero& r : kInteri) {
+  for (const RigaTabellaIntero& r : kInteri) {
     if (saltata(r.riga) || r.predefinito < 0) continue;
     EXPECT_EQ(*r.valore, r.predefinito) << "riga " << r.riga;
   }
-  for (const RigaFlag& r : kFlag) {
+  for (const RigaTabellaFlag& r : kFlag) {
     if (!saltata(r.riga)) EXPECT_EQ(*r.valore, r.predefinito) << "riga " << r.riga;
   }
-  for (const RigaDecimale& r : kDecimali) {
+  for (const RigaTabellaDecimale& r : kDecimali) {
     if (!saltata(r.riga)) EXPECT_DOUBLE_EQ(*r.valore, r.predefinito) << "riga " << r.riga;
   }
-  for (const RigaTesto& r : kTesti) {
+  for (const RigaTabellaTesto& r : kTesti) {
     if (!saltata(r.riga)) EXPECT_EQ(*r.valore, r.predefinito) << "riga " << r.riga;
   }
 }

@@ -5,10 +5,11 @@
 // test tries (a few thousand by default, so that CI stays quick), and QO_FUZZ_SEME adds
 // to the seeds, so that long runs in parallel try different texts.
 
+#include "foundation/fuzz_iterations.h"
+#include "foundation/settings/system_settings.h"
 #include "foundation/text/expression_evaluator.h"
 #include "foundation/text/field_lists.h"
 #include "foundation/text/number_format.h"
-#include "foundation/settings/system_settings.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,12 +30,7 @@ using Orologio = std::chrono::steady_clock;
 // The slowest single call allowed: far above any real text, far below a hang.
 constexpr double kSecondiMassimiPerTesto = 2.0;
 
-long long Iterazioni(long long predefinite) {
-  const QByteArray valore = qgetenv("QO_FUZZ_ITERAZIONI");
-  bool ok = false;
-  const long long n = valore.toLongLong(&ok);
-  return ok && n > 0 ? n : predefinite;
-}
+using test::Iterazioni;
 
 std::uint64_t Seme(std::uint64_t base) {
   return base + qgetenv("QO_FUZZ_SEME").toULongLong();

@@ -1,6 +1,7 @@
 #include "foundation/text/field_lists.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 

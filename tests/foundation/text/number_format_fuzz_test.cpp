@@ -4,10 +4,11 @@
 // The seed is fixed; QO_FUZZ_ITERAZIONI sets the number of iterations (default small
 // enough for CI), QO_FUZZ_SEME another seed.
 
+#include "foundation/fuzz_iterations.h"
+#include "foundation/settings/system_settings.h"
 #include "foundation/text/expression_evaluator.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
-#include "foundation/settings/system_settings.h"
 #include "foundation/text/text_utils.h"
 #include "support/test_environment.h"
 
@@ -26,13 +27,9 @@
 namespace qo {
 namespace {
 
-long long Iterazioni(long long predefinite) {
-  bool ok = false;
-  const long long n = qEnvironmentVariable("QO_FUZZ_ITERAZIONI").toLongLong(&ok);
-  return ok && n > 0 ? n : predefinite;
-}
+using test::Iterazioni;
 
-std::uint64_t Seme() {
+std::uint64_t SemeDaAmbiente() {
   bool ok = false;
   const std::uint64_t s = qEnvironmentVariable("QO_FUZZ_SEME").toULongLong(&ok);
   return ok ? s : 20240315u;
@@ -41,9 +38,9 @@ std::uint64_t Seme() {
 // The longest a single call may take before it counts as a hang.
 constexpr auto TempoMassimo = std::chrono::seconds(2);
 
-class Generatore {
+class GeneratoreTesti {
  public:
-  explicit Generatore(std::uint64_t seme) : rng_(seme) {}
+  explicit GeneratoreTesti(std::uint64_t seme) : rng_(seme) {}
 
   int Intero(int da, int a) { return std::uniform_int_distribution<int>(da, a)(rng_); }
   bool Caso(int percentuale) { return Intero(1, 100) <= percentuale; }
@@ -156,7 +153,7 @@ class FormatoNumeriCasuale : public test::AmbienteTest {
 };
 
 TEST_F(FormatoNumeriCasuale, OgniTestoSiLeggeSenzaValoriNonFiniti) {
-  Generatore g(Seme());
+  GeneratoreTesti g(SemeDaAmbiente());
   const long long n = Iterazioni(20000);
   for (long long i = 0; i < n; ++i) {
     SeparatoreMigliaia = g.Intero(0, 3);
@@ -194,7 +191,7 @@ TEST_F(FormatoNumeriCasuale, OgniTestoSiLeggeSenzaValoriNonFiniti) {
 }
 
 TEST_F(FormatoNumeriCasuale, FormattaNumeroScriveSempreUnTesto) {
-  Generatore g(Seme() + 1);
+  GeneratoreTesti g(SemeDaAmbiente() + 1);
   const long long n = Iterazioni(20000);
   for (long long i = 0; i < n; ++i) {
     SeparatoreMigliaia = g.Intero(0, 3);
@@ -270,7 +267,7 @@ double UnitaCodice(int codice) {
 }
 
 TEST_F(FormatoNumeriCasuale, OgniValoreScrittoSiRilegge) {
-  Generatore g(Seme() + 2);
+  GeneratoreTesti g(SemeDaAmbiente() + 2);
   const long long n = Iterazioni(20000);
   for (long long i = 0; i < n; ++i) {
     SeparatoreMigliaia = g.Intero(0, 2);

@@ -41,7 +41,7 @@ QStringList CampiInRighe(const QString& testo) {
   return righe;
 }
 
-QString Cella(const platform::Griglia& griglia, int riga, int colonna) {
+QString CellaRigaColonna(const platform::Griglia& griglia, int riga, int colonna) {
   return griglia.Cella(colonna, riga);
 }
 
@@ -140,7 +140,7 @@ void CopiaGrigliaAppunti(const platform::Griglia& griglia, const QListWidget& co
       bool soloNumeri = true;
       bool cifre = false;
       for (int r = 1; r <= ultimaRiga && soloNumeri; ++r) {
-        const QString cella = Cella(griglia, r, c);
+        const QString cella = CellaRigaColonna(griglia, r, c);
         soloNumeri = SoloCaratteriNumericiTest(cella);
         cifre = cifre || ContieneCifre(cella);
       }
@@ -149,7 +149,7 @@ void CopiaGrigliaAppunti(const platform::Griglia& griglia, const QListWidget& co
   }
 
   const auto valore = [&](int r, int c) {
-    QString cella = Cella(griglia, r, c);
+    QString cella = CellaRigaColonna(griglia, r, c);
     if (r > 0 && numerica[c]) {
       cella = TogliSpazi(cella).remove(QLatin1Char('.'));
       if (modo == 2) cella.replace(QLatin1Char(','), QLatin1Char('.'));

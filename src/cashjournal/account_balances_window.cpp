@@ -184,8 +184,9 @@ void TFormpSalMen::Stampa() {
   titolo += QStringLiteral("Saldi relativi al ") + QString::number(SpinEdit1->value()) +
             QStringLiteral("  del conto: ") + ComboBox1->currentText();
   CopiaGrigliaAnteprima(TabellaDaGriglia(*JvSg));
-  StampaTesto(GrigliaAnteprima(), 0, 0, 4, 0, JvSg->rowCount() - 1, 0, InsiemeColonne(),
-              Colonne({1, 2, 3, 4}), Colonne({0}), true, configurazioneStampa_, titolo, QString());
+  StampaTesto(TabellaDaGriglia(GrigliaAnteprima()), 0, 0, 4, 0, JvSg->rowCount() - 1, 0,
+              InsiemeColonne(), Colonne({1, 2, 3, 4}), Colonne({0}), true, configurazioneStampa_,
+              titolo, QString());
 }
 
 void ApriSaldiMensili() {
@@ -429,7 +430,7 @@ void TFormpSalTot::Stampa() {
   PrefissoDataStampa(titolo);
   titolo += QStringLiteral("Saldi relativi al mese di ") + NomeMese(mese) +
             QStringLiteral(" del ") + QString::number(SpinEdit1->value());
-  StampaTesto(GrigliaAnteprima(), 0, 0, 5, 0, numeroConti_, 0, InsiemeColonne(),
+  StampaTesto(TabellaDaGriglia(GrigliaAnteprima()), 0, 0, 5, 0, numeroConti_, 0, InsiemeColonne(),
               Colonne({SalTotEntrate, SalTotUscite, SalTotSaldo}),
               Colonne({SalTotNumero, SalTotGruppo}), true, configurazioneStampa_, titolo, note);
 }

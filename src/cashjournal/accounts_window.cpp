@@ -12,6 +12,7 @@
 #include "foundation/text/text_utils.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/captions_and_labels.h"
+#include "foundation/windows/grids/text_table.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
@@ -220,8 +221,9 @@ TFormpConti::TFormpConti(QWidget* genitore)
     QString configurazione;
     const int ultima = UltimaRigaPiena(*StringGrid1, ColDescrizione, ColDescrizione);
     if (ultima < 1 || !ServiziVicini().StampaTesto) return;
-    ServiziVicini().StampaTesto(*StringGrid1, 0, titolo + QStringLiteral("Elenco Conti"),
-                                configurazione, 1, ultima, 0, ColCodiceElencoConti);
+    ServiziVicini().StampaTesto(TabellaDaGriglia(*StringGrid1), 0,
+                                titolo + QStringLiteral("Elenco Conti"), configurazione, 1, ultima,
+                                0, ColCodiceElencoConti);
   });
   connect(BitBtn4, &QPushButton::clicked, this,
           [] { ApriHelp(QStringLiteral("prima_nota\\conti.html")); });

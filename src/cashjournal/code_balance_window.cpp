@@ -417,9 +417,9 @@ void TFormpBilanc::StampaBilancio() {
   QString titolo;
   PrefissoDataStampa(titolo);
   CopiaGrigliaAnteprima(TabellaDaGriglia(*JvSg));
-  StampaTesto(GrigliaAnteprima(), 0, 0, ColonneBil - 1, 0, ultima, 0, InsiemeColonne(),
-              Colonne({BilPercentuale, BilEntrate, BilUscite, BilSaldo}), Colonne({BilCodice}),
-              true, configurazioneStampa_, titolo + windowTitle(), QString());
+  StampaTesto(TabellaDaGriglia(GrigliaAnteprima()), 0, 0, ColonneBil - 1, 0, ultima, 0,
+              InsiemeColonne(), Colonne({BilPercentuale, BilEntrate, BilUscite, BilSaldo}),
+              Colonne({BilCodice}), true, configurazioneStampa_, titolo + windowTitle(), QString());
 }
 
 ParametriBilancio TFormpBilanc::LeggiParametri() const {

@@ -708,10 +708,11 @@ void TFormpStat::ToolButton14Click() {
   QString titolo;
   PrefissoDataStampa(titolo);
   CopiaGrigliaAnteprima(TabellaDaGriglia(*JvSg));
-  StampaTesto(GrigliaAnteprima(), 0, ColEtichettaAnalisi, ColPercentualeAnalisi, 1, ultima,
-              ultima - 1, InsiemeColonne(), Colonne({ColValoreAnalisi, ColPercentualeAnalisi}),
-              InsiemeColonne(), true, configurazioneStampa_,
-              titolo + QStringLiteral("Analisi ") + Edit2->text(), QString());
+  StampaTesto(TabellaDaGriglia(GrigliaAnteprima()), 0, ColEtichettaAnalisi, ColPercentualeAnalisi,
+              1, ultima, ultima - 1, InsiemeColonne(),
+              Colonne({ColValoreAnalisi, ColPercentualeAnalisi}), InsiemeColonne(), true,
+              configurazioneStampa_, titolo + QStringLiteral("Analisi ") + Edit2->text(),
+              QString());
 }
 
 void TFormpStat::CodiciMovimento1Click() {

@@ -638,8 +638,9 @@ void TFormpRicerc::StampaRicerca() {
   PrefissoDataStampa(titolo);
   const int ultima = CheckBox4->isChecked() ? std::min(NumRigheTrovate + 2, JvSg->rowCount() - 1)
                                             : NumRigheTrovate;
-  StampaTesto(*JvSg, 0, 0, 8, 0, ultima, 0, InsiemeColonne(), Colonne({3, 4, 5}),
-              Colonne({0, 1, 6, 7}), true, configurazioneStampa_, titolo + windowTitle(), QString());
+  StampaTesto(TabellaDaGriglia(*JvSg), 0, 0, 8, 0, ultima, 0, InsiemeColonne(), Colonne({3, 4, 5}),
+              Colonne({0, 1, 6, 7}), true, configurazioneStampa_, titolo + windowTitle(),
+              QString());
 }
 
 void ApriRicercaPrimaNota(int annoDocumento) {

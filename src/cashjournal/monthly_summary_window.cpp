@@ -12,6 +12,7 @@
 #include "foundation/tools/calculator_window.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/captions_and_labels.h"
+#include "foundation/windows/grids/text_table.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/grid.h"
@@ -176,8 +177,8 @@ void TFormPrNota::Stampa() {
   if (!ServiziVicini().StampaTesto) return;
   QString titolo;
   PrefissoDataStampa(titolo);
-  ServiziVicini().StampaTesto(*StringGrid1, 0, titolo + windowTitle(), ConfigStampaRiepilogoPn, 0,
-                              UltimaRigaRiepilogo(*StringGrid1), 0, -1);
+  ServiziVicini().StampaTesto(TabellaDaGriglia(*StringGrid1), 0, titolo + windowTitle(),
+                              ConfigStampaRiepilogoPn, 0, UltimaRigaRiepilogo(*StringGrid1), 0, -1);
 }
 
 void TFormPrNota::Calcolatrice() {

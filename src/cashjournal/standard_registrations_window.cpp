@@ -10,6 +10,7 @@
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/colours.h"
+#include "foundation/windows/grids/text_table.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
@@ -61,7 +62,8 @@ void CollegaComandiTabellaFile(QDialog& finestra, ControlliTabellaFile& t,
     PrefissoDataStampa(titolo);
     QString configurazione;
     if (ServiziVicini().StampaTesto)
-      ServiziVicini().StampaTesto(g, 0, titolo + finestra.windowTitle(), configurazione, 1,
+      ServiziVicini().StampaTesto(TabellaDaGriglia(g), 0, titolo + finestra.windowTitle(),
+                                  configurazione, 1,
                                   UltimaRigaUsata(g, c.primaColonna, c.ultimaColonna), 0, -1);
   });
   const auto sposta = [&g](int verso) {

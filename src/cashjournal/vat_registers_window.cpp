@@ -332,8 +332,9 @@ void TFormRegIVA::StampaRegistroIva() {
                               ? Colonne({c.CodIva})
                               : Colonne({c.Data, c.Prot, c.NDoc, c.DataDoc, c.CodIva});
   // The register's print kind is kept with that of the summary's VAT register (report 22).
-  qo::StampaTesto(*StringGrid3, 22, 0, ultimaColonna, 0, UltimaRigaRegistro(), 0, InsiemeColonne(),
-                  destra, centro, true, configurazioneStampa_, Edit3_Titolo->text(), QString());
+  qo::StampaTesto(TabellaDaGriglia(*StringGrid3), 22, 0, ultimaColonna, 0, UltimaRigaRegistro(), 0,
+                  InsiemeColonne(), destra, centro, true, configurazioneStampa_,
+                  Edit3_Titolo->text(), QString());
 }
 
 void ApriRegistriIva(int anno) {

@@ -365,7 +365,7 @@ void TFormRpCatM::BitBtn2Click() {
   for (int c : t.colonneTesto)
     if (c >= 0 && c < int(testo.size())) testo.set(std::size_t(c));
   CopiaGrigliaAnteprima(TabellaDaGriglia(g));
-  StampaTesto(GrigliaAnteprima(), numero, 0, -1, 0,
+  StampaTesto(TabellaDaGriglia(GrigliaAnteprima()), numero, 0, -1, 0,
               std::min(t.ultimaRigaStampata, g.rowCount() - 1), 0, testo, InsiemeColonne(),
               InsiemeColonne(), false, configurazioneStampa_, titolo, QString());
 }

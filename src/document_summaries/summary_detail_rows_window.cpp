@@ -289,8 +289,8 @@ void TFormRiepDett::BitBtn_StampaClick() {
   const QString note = FormattaCampo(Label1_TotQta->text()) + FormattaCampo(Label2_TotImp->text()) +
                        FormattaCampo(Label_PrzMed->text()) + FormattaCampo(Label7_Peso->text()) +
                        FormattaCampo(unisci({Label4_CstTot, Label5_MrgTot, Label6_RicMed}));
-  StampaTesto(*JvSg, 17, 0, JvSg->columnCount() - 1, 0, UltimaRiga(), 0, InsiemeColonne(),
-              ColonneADestra(), ColonneCentrate(), true, maschera, titolo, note);
+  StampaTesto(TabellaDaGriglia(*JvSg), 17, 0, JvSg->columnCount() - 1, 0, UltimaRiga(), 0,
+              InsiemeColonne(), ColonneADestra(), ColonneCentrate(), true, maschera, titolo, note);
   ColonneRiepDettaglio = maschera;
   ImpostaSpunteLista(*CheckListBox1, maschera);
 }

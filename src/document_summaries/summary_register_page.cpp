@@ -233,7 +233,7 @@ void PaginaRegistroRiepilogo::StampaRegistro() {
   const bool solo = CheckBox_soloIVA->isChecked();
   const InsiemeColonne destra = Colonne({c.Imponibile, c.Imposta, c.Totale, c.RitAcc, c.Contrib});
   const InsiemeColonne centro = solo ? Colonne({c.Iva}) : Colonne({c.Prot, c.NDoc, c.Iva});
-  StampaTesto(*StringGrid3, solo ? 50 : 22, 0, solo ? c.Imposta : c.Numero - 1, 0,
+  StampaTesto(TabellaDaGriglia(*StringGrid3), solo ? 50 : 22, 0, solo ? c.Imposta : c.Numero - 1, 0,
               registro_.UltimaRiga, 0, InsiemeColonne(), destra, centro, true,
               solo ? configurazioneIva_ : configurazioneStampa_,
               solo ? Edit3_Iva->text() : Edit3_Reg->text(), QString());

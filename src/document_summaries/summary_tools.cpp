@@ -262,9 +262,9 @@ void StampaRiepilogo(const SchemaColonneRiep& colonne,
   PrefissoDataStampa(titoloStampa);
   titoloStampa += titolo;
   if (configurazione.trimmed().isEmpty()) configurazione = QStringLiteral("SSSSSSSSSSSSSSS");
-  StampaGrigliaTesto(g, 100 * tipo + (conEmail ? 8 : 53), 0, -1, 0, static_cast<int>(righe.size()),
-                     0, InsiemeColonne(), destra, centro, true, configurazione, titoloStampa, false,
-                     noteFinali);
+  StampaGrigliaTesto(TabellaDaGriglia(g), 100 * tipo + (conEmail ? 8 : 53), 0, -1, 0,
+                     static_cast<int>(righe.size()), 0, InsiemeColonne(), destra, centro, true,
+                     configurazione, titoloStampa, false, noteFinali);
 
   AzzeraAnagraficaEmail();
   DestinatarioEmailGriglia.clear();

@@ -70,8 +70,9 @@ void TFormRiepil::StampaAnalisi() {
   for (int c = 1; c < JvSg3->columnCount(); ++c) importi.set(static_cast<std::size_t>(c));
   if (configurazioneAnalisi_.trimmed().isEmpty())
     configurazioneAnalisi_ = QStringLiteral("SSSSSSSSSSSSSSS");
-  StampaGrigliaTesto(*JvSg3, 29, 0, -1, 0, JvSg3->rowCount() - 1, 0, InsiemeColonne(), importi,
-                     InsiemeColonne(), true, configurazioneAnalisi_, titolo, true, false);
+  StampaGrigliaTesto(TabellaDaGriglia(*JvSg3), 29, 0, -1, 0, JvSg3->rowCount() - 1, 0,
+                     InsiemeColonne(), importi, InsiemeColonne(), true, configurazioneAnalisi_,
+                     titolo, true, false);
 }
 
 void TFormRiepil::AnalizzaColonna() {

@@ -9,6 +9,7 @@
 #include "foundation/users/users.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/dialogs/input_window.h"
+#include "foundation/windows/grids/text_table.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
@@ -237,7 +238,8 @@ void TFormContr_FE::StampaClick() {
   PrefissoDataStampa(titolo);
   titolo += windowTitle();
   const int ultima = std::max(1, UltimaRigaUsata(*JvSg, 0, -1));
-  ServiziVicini().StampaTesto(*JvSg, 0, titolo, configurazioneStampa_, 1, ultima, 0, -1);
+  ServiziVicini().StampaTesto(TabellaDaGriglia(*JvSg), 0, titolo, configurazioneStampa_, 1, ultima,
+                              0, -1);
 }
 
 void ControlloInvioFattureSdi(bool allAvvio) {

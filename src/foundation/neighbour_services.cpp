@@ -10,7 +10,7 @@ namespace {
 
 ServiziSottosistemi ServiziNonCostruiti() {
   ServiziSottosistemi s;
-  s.StampaTesto = [](platform::Griglia&, int, const QString&, QString&, int, int, int, int) {
+  s.StampaTesto = [](const TabellaTesto&, int, const QString&, QString&, int, int, int, int) {
     QO_SERVIZIO_NON_INSTALLATO("StampaTesto");
   };
   s.VisualizzaTesto = [](const QString&, const QString&, bool, bool) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // Services of the subsystems above the foundation that foundation routines call in the
-// middle of their work: the text print of a grid and the text viewer (printing), the system
+// middle of their work: the text print of a table and the text viewer (printing), the system
 // settings window (administration), the remote support, the sort dialog of a grid, the
 // folder choice and the element names of the main registries (registries), and the choice of
 // a default phrase from the notes table (document store). The foundation cannot include
@@ -23,11 +23,13 @@ class Griglia;
 
 namespace qo {
 
+struct TabellaTesto;
+
 struct ServiziSottosistemi {
   // StampaTesto: prints rows primaRiga..ultimaRiga and columns primaColonna..ultimaColonna
-  // (−1 the last one) of the grid as a text list under the title; configurazione keeps the
-  // print configuration chosen between calls.
-  std::function<void(platform::Griglia& griglia, int tipoStampa, const QString& titolo,
+  // (−1 the last one) of the table (a grid's through TabellaDaGriglia) as a text list under
+  // the title; configurazione keeps the print configuration chosen between calls.
+  std::function<void(const TabellaTesto& tabella, int tipoStampa, const QString& titolo,
                      QString& configurazione, int primaRiga, int ultimaRiga, int primaColonna,
                      int ultimaColonna)>
       StampaTesto;

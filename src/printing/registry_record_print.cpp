@@ -7,10 +7,10 @@ namespace qo {
 
 void AnteprimaGrigliaRecord(const platform::Griglia& griglia, const QString& titolo,
                             const QString& note) {
-  CopiaGrigliaCampiAnteprima(griglia);
+  CopiaGrigliaCampiAnteprima(TabellaDaGriglia(griglia));
   QString maschera;
-  StampaTesto(GrigliaAnteprima(), 0, 0, -1, 0, -1, 0, Colonne({0, 1, 2}), InsiemeColonne(),
-              InsiemeColonne(), false, maschera, titolo, note);
+  StampaTesto(TabellaDaGriglia(GrigliaAnteprima()), 0, 0, -1, 0, -1, 0, Colonne({0, 1, 2}),
+              InsiemeColonne(), InsiemeColonne(), false, maschera, titolo, note);
 }
 
 void MostraTestoRtf(const QString& titolo, const QString& nomeFile, int flag) {

@@ -292,8 +292,8 @@ void TFormCdScad::Stampa() {
   PrefissoDataStampa(titolo);
   titolo += windowTitle();
   QString maschera;
-  StampaTesto(*StringGrid1, 0, 0, 5, 0, ultima, 0, InsiemeColonne(), InsiemeColonne(),
-              InsiemeColonne(), false, maschera, titolo, QString());
+  StampaTesto(TabellaDaGriglia(*StringGrid1), 0, 0, 5, 0, ultima, 0, InsiemeColonne(),
+              InsiemeColonne(), InsiemeColonne(), false, maschera, titolo, QString());
 }
 
 void ApriGestioneScadenzari() {

@@ -490,8 +490,8 @@ void TFormRpScad::StampaGriglia(const platform::Griglia& griglia, bool lista) {
     destra = Colonne({4});
     centro = Colonne({0, 1, 2, 5, 6, 7, 9});
   }
-  StampaTesto(griglia, 0, 0, griglia.columnCount() - 1, 0, griglia.rowCount() - 1, 0,
-              InsiemeColonne(), destra, centro, lista, maschera, titolo, QString());
+  StampaTesto(TabellaDaGriglia(griglia), 0, 0, griglia.columnCount() - 1, 0, griglia.rowCount() - 1,
+              0, InsiemeColonne(), destra, centro, lista, maschera, titolo, QString());
 }
 
 void TFormRpScad::Chiusura() {

@@ -11,6 +11,7 @@
 #include "foundation/globals.h"
 #include "foundation/neighbour_services.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/windows/grids/text_table.h"
 #include "foundation/windows/messages/messages.h"
 #include "foundation/windows/messages/wait_window.h"
 #include "platform/input_fields.h"
@@ -417,7 +418,7 @@ void TFormRiba::BitBtn4Click() {
   if (!dettaglio) titolo += u'\n' + Label5->text();
   if (ServiziVicini().StampaTesto) {
     QString configurazione;
-    ServiziVicini().StampaTesto(g, 0, titolo, configurazione, 0, ultima, 0, -1);
+    ServiziVicini().StampaTesto(TabellaDaGriglia(g), 0, titolo, configurazione, 0, ultima, 0, -1);
   }
   RiepilogoStampato = true;
 }

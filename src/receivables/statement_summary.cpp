@@ -183,9 +183,9 @@ void TFormRpEstC::StampaClick() {
   QString titolo;
   PrefissoDataStampa(titolo);
   CopiaGrigliaAnteprima(TabellaDaGriglia(*JvSg));
-  StampaTesto(GrigliaAnteprima(), 0, RpNumero, RpColonne - 1, 0, ultima, 0, InsiemeColonne(),
-              Colonne({RpDare, RpAvere, RpSaldo}), Colonne({RpNumero}), true, mascheraStampa_,
-              titolo + windowTitle(), QStringLiteral("Totali: ") + Label2->text());
+  StampaTesto(TabellaDaGriglia(GrigliaAnteprima()), 0, RpNumero, RpColonne - 1, 0, ultima, 0,
+              InsiemeColonne(), Colonne({RpDare, RpAvere, RpSaldo}), Colonne({RpNumero}), true,
+              mascheraStampa_, titolo + windowTitle(), QStringLiteral("Totali: ") + Label2->text());
 }
 
 void TFormRpEstC::OrdinaClick() {

@@ -384,17 +384,17 @@ void InstallaServiziVicini() {
     return ApriFinestraEmail(a, cc, ccn, nullptr, nullptr, tipo, false, false, QString(), allegati, corpo,
                              oggetto);
   };
-  servizi.StampaTesto = [](platform::Griglia& griglia, int tipoStampa, const QString& titolo,
-                           QString& configurazione, int primaRiga, int ultimaRiga,
-                           int primaColonna, int ultimaColonna) {
+  servizi.StampaTesto = [](const TabellaTesto& tabella, int tipoStampa, const QString& titolo,
+                           QString& configurazione, int primaRiga, int ultimaRiga, int primaColonna,
+                           int ultimaColonna) {
     // A first print prints the columns the caller names; later ones the columns the person
     // chose, kept in the caller's configuration.
     if (configurazione.trimmed().isEmpty()) {
-      const int ultima = ultimaColonna < 0 ? griglia.columnCount() - 1 : ultimaColonna;
+      const int ultima = ultimaColonna < 0 ? tabella.colonne - 1 : ultimaColonna;
       const int prima = std::max(0, primaColonna);
       configurazione = QString(prima, u'N') + QString(std::max(0, ultima - prima + 1), u'S');
     }
-    StampaTesto(griglia, tipoStampa, primaColonna, ultimaColonna, primaRiga, ultimaRiga, 0,
+    StampaTesto(tabella, tipoStampa, primaColonna, ultimaColonna, primaRiga, ultimaRiga, 0,
                 InsiemeColonne(), InsiemeColonne(), InsiemeColonne(), true, configurazione, titolo,
                 QString());
   };

@@ -203,8 +203,8 @@ TEST_F(StampaTestoTest, MascheraVuotaStampaLePrimeQuindiciColonneEPassaAlTesto) 
     Clicca(d, QStringLiteral("BitBtn_Esci"));
   };
   QString maschera = QStringLiteral("   ");
-  StampaTesto(*g, 5, 0, -1, 0, -1, 0, {}, {}, {}, true, maschera, QStringLiteral("Prova stampa"),
-              QStringLiteral("Nota uno|Nota due"));
+  StampaTesto(TabellaDaGriglia(*g), 5, 0, -1, 0, -1, 0, {}, {}, {}, true, maschera,
+              QStringLiteral("Prova stampa"), QStringLiteral("Nota uno|Nota due"));
   EXPECT_EQ(maschera, QStringLiteral("SSSSSSSSSSSSSSS"));
   // The graphic print handed over to the text print: the report now keeps the text kind.
   EXPECT_EQ(StampaTabellareScelte, QStringLiteral("SSSSN"));
@@ -228,7 +228,7 @@ TEST_F(StampaTestoTest, RigaCheIniziaConIlSeparatore) {
 
 TEST_F(StampaTestoTest, CampiDiUnaSchedaConITitoli) {
   auto g = Griglia({{QStringLiteral("1"), QStringLiteral("Codice"), QStringLiteral("A01")}});
-  CopiaGrigliaCampiAnteprima(*g);
+  CopiaGrigliaCampiAnteprima(TabellaDaGriglia(*g));
   const platform::Griglia& a = GrigliaAnteprima();
   ASSERT_EQ(a.rowCount(), 2);
   EXPECT_EQ(a.Cella(1, 0), QStringLiteral("Nome Campo"));

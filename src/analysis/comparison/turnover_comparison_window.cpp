@@ -800,7 +800,7 @@ void TFormvRp2anni::BitBtn_StampaClick() {
   titolo += QStringLiteral("Analisi ") + Edit_Titolo->text();
   CopiaGrigliaAnteprima(TabellaDaGriglia(*StringGrid_Vista));
   QString opzioni = property("opzioniStampa").toString();
-  StampaTesto(*StringGrid_Vista, 0, 0, 13, 0, ultima, 0, Colonne({0}),
+  StampaTesto(TabellaDaGriglia(*StringGrid_Vista), 0, 0, 13, 0, ultima, 0, Colonne({0}),
               Colonne({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}), InsiemeColonne(), true, opzioni,
               titolo, Label_Contatori->text() + QLatin1Char(' ') + Label_Contatori2->text());
   setProperty("opzioniStampa", opzioni);

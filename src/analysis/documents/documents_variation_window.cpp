@@ -462,8 +462,8 @@ void TFormvRpFatt::StampaClick() {
   PrefissoDataStampa(titolo);
   CopiaGrigliaAnteprima(TabellaDaGriglia(*JvSg));
   const int ultima = std::max(JvSg->rowCount() - 1, 0);
-  StampaTesto(*JvSg, 0, 0, JvSg->columnCount() - 1, 0, ultima, 0, InsiemeColonne(),
-              InsiemeColonne(), InsiemeColonne(), false, mascheraStampa_,
+  StampaTesto(TabellaDaGriglia(*JvSg), 0, 0, JvSg->columnCount() - 1, 0, ultima, 0,
+              InsiemeColonne(), InsiemeColonne(), InsiemeColonne(), false, mascheraStampa_,
               titolo + QStringLiteral("Analisi ") + EditTitolo->text(),
               LabelContatori->text() + u' ' + LabelNumeri->text());
 }

@@ -686,8 +686,8 @@ void FinestraAnalisi::StampaDati() {
   CopiaGrigliaAnteprima(TabellaDaGriglia(*JvSg));
   QString maschera;
   const int ultima = std::max(ultimaRigaDati_ + 1, UltimaRigaUsata(*JvSg, 0, -1));
-  StampaTesto(GrigliaAnteprima(), 0, 0, JvSg->columnCount() - 1, 0, ultima, 0, InsiemeColonne(),
-              Colonne({1, 2}), Colonne({3, 4}), true, maschera, TitoloStampa(),
+  StampaTesto(TabellaDaGriglia(GrigliaAnteprima()), 0, 0, JvSg->columnCount() - 1, 0, ultima, 0,
+              InsiemeColonne(), Colonne({1, 2}), Colonne({3, 4}), true, maschera, TitoloStampa(),
               SottotitoloStampa());
 }
 

@@ -488,8 +488,8 @@ void TFormPnMAnl::BitBtn_StampaClick() {
               DateEdit_A->date().toString(QStringLiteral("dd/MM/yyyy"));
   InsiemeColonne tutte;
   for (int c = 0; c < g.columnCount(); ++c) tutte.set(std::size_t(c));
-  StampaTesto(g, 0, 0, g.columnCount() - 1, 0, ultima, 0, tutte, InsiemeColonne(), InsiemeColonne(),
-              true, opzioniStampa_, titolo, QString());
+  StampaTesto(TabellaDaGriglia(g), 0, 0, g.columnCount() - 1, 0, ultima, 0, tutte, InsiemeColonne(),
+              InsiemeColonne(), true, opzioniStampa_, titolo, QString());
 }
 
 void TFormPnMAnl::BitBtn_RicercaPNClick() {

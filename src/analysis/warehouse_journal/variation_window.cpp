@@ -566,8 +566,8 @@ void TFormvRpVend::Stampa() {
     --ultima;
   }
   CopiaGrigliaAnteprima(TabellaDaGriglia(*StringGrid1));
-  StampaTesto(GrigliaAnteprima(), 0, 0, StringGrid1->columnCount() - 1, 0, ultima, 0,
-              InsiemeColonne(), InsiemeColonne(), InsiemeColonne(), true, colonneStampa_, titolo,
+  StampaTesto(TabellaDaGriglia(GrigliaAnteprima()), 0, 0, StringGrid1->columnCount() - 1, 0, ultima,
+              0, InsiemeColonne(), InsiemeColonne(), InsiemeColonne(), true, colonneStampa_, titolo,
               Label_Contatori->text() + QLatin1Char(' ') + Label_ContatoriValore->text());
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/colours.h"
 #include "foundation/windows/grids/grid_columns.h"
+#include "foundation/windows/grids/text_table.h"
 #include "foundation/windows/messages/message_windows_look.h"
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
@@ -171,8 +172,8 @@ void TFormAnlDtt::ApplicaListino(int listino) {
 void TFormAnlDtt::StampaAnalisi() {
   QString titolo;
   PrefissoDataStampa(titolo);
-  ServiziVicini().StampaTesto(*StringGrid1, 0, titolo + windowTitle(), configurazioneStampa_, 0,
-                              UltimaRigaUsata(*StringGrid1, 1, 1), 0, -1);
+  ServiziVicini().StampaTesto(TabellaDaGriglia(*StringGrid1), 0, titolo + windowTitle(),
+                              configurazioneStampa_, 0, UltimaRigaUsata(*StringGrid1, 1, 1), 0, -1);
 }
 
 void TFormAnlDtt::FormShow() {

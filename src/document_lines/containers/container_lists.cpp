@@ -2,6 +2,7 @@
 
 #include "document_header/current_document.h"
 #include "documents/store/deposits.h"
+#include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/field_lists.h"
@@ -165,6 +166,23 @@ void ElencaVuotiResi(QString& quantita, const RigheVuoti& righe, QString& codici
     codici += FormattaCampo(r.codice);
     quantita += FormattaCampo(r.resi);
   }
+}
+
+ResiVuotiInRighe CalcolaResiVuotiRighe(const Documento& doc, const RigheVuoti& vuoti) {
+  ResiVuotiInRighe resi;
+  resi.righeTenute = doc.Righe.Conta();
+  for (const ARTC* r = doc.Righe.Coda; r != nullptr; r = r->Paprec) {
+    if (!CodiceCauzione(r->REC.CodArt.trimmed()) || r->REC.QTA1 >= 0.0) break;
+    --resi.righeTenute;
+  }
+  QString quantita;
+  QString codici;
+  ElencaVuotiResi(quantita, vuoti, codici);
+  while (!codici.isEmpty()) {
+    resi.codici << CampoSuccessivo(codici);
+    resi.quantita << QStringLiteral("- ") + CampoSuccessivo(quantita).trimmed();
+  }
+  return resi;
 }
 
 double TotaliVuotiDoc(const RigheVuoti& righe) {

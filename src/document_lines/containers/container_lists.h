@@ -15,6 +15,8 @@
 
 namespace qo {
 
+struct Documento;
+
 // Columns of a containers grid; the first five are fixed.
 enum ColonnaVuoti : int {
   VuotiNumero = 0,
@@ -78,6 +80,17 @@ void AggiornaVuotiDaRighe(int colonnaCodice, int colonnaQuantita, int colonnaImp
                           RigheVuoti& vuoti, RigheDiCelle righe);
 // The containers with returns: their codes and returned quantities as "|" lists.
 void ElencaVuotiResi(QString& quantita, const RigheVuoti& righe, QString& codici);
+// "Riporta nel dettaglio" worked out on a document's rows and the page's containers. From the
+// document's last row upwards, the rows of a container article (CodiceCauzione) with a negative
+// quantity are the returned-container rows of an earlier run, which the command empties; the
+// containers with returns (ElencaVuotiResi) are written from the row after the rows kept, one
+// row each: the code and the quantity "- " followed by the returned quantity.
+struct ResiVuotiInRighe {
+  int righeTenute = 0;  // the document's rows before those of an earlier run
+  QStringList codici;
+  QStringList quantita;  // "- 3", one per code
+};
+ResiVuotiInRighe CalcolaResiVuotiRighe(const Documento& doc, const RigheVuoti& vuoti);
 // Totals the rows into TotVuoti (the rows' amount kept); returns the invoiced amount.
 double TotaliVuotiDoc(const RigheVuoti& righe);
 // The print lines of a document's list: ten totals, two separators, then "Tv" + row + "-" +

@@ -11,6 +11,7 @@
 #include "document_lines/grid/document_rows_display.h"
 #include "document_lines/grid/grid_to_rows.h"
 #include "document_lines/grid/rows_grid_columns.h"
+#include "document_lines/totals/editor_totals.h"
 #include "document_lines/totals/totals_panel.h"
 #include "documents/store/deposits.h"
 #include "documents/store/document.h"
@@ -145,28 +146,20 @@ void ControllaTotaleCauzioni() {
 
 void RiepilogaVuotiRighe() {
   if (!PaginaVuotiVisibile()) return;
-  TFormMfat3& f = *FormMfat3;
-  platform::Griglia& g = *f.JvSg;
-  QString quantita;
-  QString codici;
-  ElencaVuotiResi(quantita, RigheVuotiPagina(), codici);
+  platform::Griglia& g = *FormMfat3->JvSg;
+  // The document's rows as the editor reads them from its grid (rows 1 .. RigheUsateDettaglio).
+  Documento doc;
+  for (const LetturaRigaDettaglio& lettura : LeggiRigheDettaglio()) doc.Righe.Accoda(lettura.rec);
+  const ResiVuotiInRighe resi = CalcolaResiVuotiRighe(doc, RigheVuotiPagina());
   // Returned-container rows of an earlier run, at the end of the rows, are removed.
-  int riga = platform::UltimaRigaPiena(g, 1, -1);
-  while (riga > 0 && CodiceCauzione(g.Cella(ColCodice(), riga).trimmed()) &&
-         g.Cella(ColQuantita(), riga).contains(QLatin1Char('-'))) {
-    SvuotaRigaDettaglio(riga);
-    --riga;
-  }
-  ++riga;
-  while (!codici.isEmpty() && riga < g.rowCount()) {
-    const QString codice = CampoSuccessivo(codici);
-    const QString resi = CampoSuccessivo(quantita);
-    g.ImpostaCella(ColCodice(), riga, codice);
+  for (int riga = doc.Righe.Conta(); riga > resi.righeTenute; --riga) SvuotaRigaDettaglio(riga);
+  int riga = resi.righeTenute + 1;
+  for (qsizetype i = 0; i < resi.codici.size() && riga < g.rowCount(); ++i, ++riga) {
+    g.ImpostaCella(ColCodice(), riga, resi.codici[i]);
     g.setCurrentCell(riga, ColCodice());
     ConvalidaCellaAttiva();
-    g.ImpostaCella(ColQuantita(), riga, QStringLiteral("- ") + resi.trimmed());
+    g.ImpostaCella(ColQuantita(), riga, resi.quantita[i]);
     RicalcolaRiga(riga);
-    ++riga;
   }
   AggiornaRiepilogoVuoti();
   SegnaDettaglioModificato(true);

@@ -15,6 +15,7 @@
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/grids/grid_columns.h"
+#include "foundation/windows/grids/text_table.h"
 #include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/windows/messages/messages.h"
 #include "foundation/windows/window_geometry.h"
@@ -369,8 +370,8 @@ void TFormTabVuoti::Stampa() {
   QString titolo;
   PrefissoDataStampa(titolo);
   // The text print takes one title: the party and the dates stay in the window.
-  ServiziVicini().StampaTesto(*JvSg_TabVuoti, 61, titolo + windowTitle(), configurazioneStampa_, 0,
-                              -1, 0, -1);
+  ServiziVicini().StampaTesto(TabellaDaGriglia(*JvSg_TabVuoti), 61, titolo + windowTitle(),
+                              configurazioneStampa_, 0, -1, 0, -1);
 }
 
 void TFormTabVuoti::Salva() {

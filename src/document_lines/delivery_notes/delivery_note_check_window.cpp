@@ -8,6 +8,7 @@
 #include "foundation/text/limits_flags.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/grids/grid_columns.h"
+#include "foundation/windows/grids/text_table.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
@@ -312,7 +313,7 @@ void TFormContrDdT::Button_StampaFatClick() {
   QString titolo;
   PrefissoDataStampa(titolo);
   titolo += QStringLiteral(" DdT trovati in questa Fattura ");
-  ServiziVicini().StampaTesto(*JvSg_DdT_Fat, 58, titolo, configurazioneStampa_, 0,
+  ServiziVicini().StampaTesto(TabellaDaGriglia(*JvSg_DdT_Fat), 58, titolo, configurazioneStampa_, 0,
                               int(riferimenti_.size()), 0, -1);
 }
 
@@ -320,7 +321,7 @@ void TFormContrDdT::Button_StampaInsClick() {
   QString titolo;
   PrefissoDataStampa(titolo);
   titolo += QStringLiteral(" DdT trovati fra quelli inseriti nel bollettario ");
-  ServiziVicini().StampaTesto(*JvSg_DdT_Ins, 59, titolo, configurazioneStampa_, 0,
+  ServiziVicini().StampaTesto(TabellaDaGriglia(*JvSg_DdT_Ins), 59, titolo, configurazioneStampa_, 0,
                               int(inseriti_.size()), 0, -1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/dates/dates.h"
 #include "foundation/neighbour_services.h"
+#include "foundation/windows/grids/text_table.h"
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
@@ -60,8 +61,8 @@ TFormDttSto::TFormDttSto(QWidget* genitore)
   connect(BitBtn_Stampa, &QPushButton::clicked, this, [this] {
     QString titolo;
     PrefissoDataStampa(titolo);
-    ServiziVicini().StampaTesto(*StringGrid1, 4, titolo + windowTitle(), configurazioneStampa_, 0,
-                                static_cast<int>(Mostrate.size()), 0, -1);
+    ServiziVicini().StampaTesto(TabellaDaGriglia(*StringGrid1), 4, titolo + windowTitle(),
+                                configurazioneStampa_, 0, static_cast<int>(Mostrate.size()), 0, -1);
   });
   const auto chiudiCon = [this](int risultato) {
     Risultato = risultato;

@@ -289,6 +289,8 @@ VoceAggiornamento VoceRegistro(const CelleRigaDettaglio& c, int k) {
   }
 }
 
+}  // namespace
+
 void RigheDaAnagrafica(const QString& scelta, bool perCodice) {
   SegnaDettaglioModificato(true);
   const int righe = RigheUsateDettaglio();
@@ -379,8 +381,6 @@ void AnagraficaDaRighe(const QString& scelta, bool perCodice) {
   ChiudiArchivio(a);
   AggiornaPannelloDettaglio(true);
 }
-
-}  // namespace
 
 void AggiornaRigheAnagrafica(bool righeDaAnagrafica, bool automatico) {
   if (ArchivioArticoli == nullptr || ContaRigheDettaglio() < 1) return;

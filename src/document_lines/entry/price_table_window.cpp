@@ -518,7 +518,7 @@ void TFormTabPrz::StampaClick() {
           ? QString()
           : QStringLiteral("Articolo : ") + Codice + QStringLiteral("  -  ") + Descrizione;
   QString maschera;
-  StampaTesto(GrigliaAnteprima(), 0, 0, GrigliaAnteprima().columnCount() - 1, 0,
+  StampaTesto(TabellaDaGriglia(GrigliaAnteprima()), 0, 0, GrigliaAnteprima().columnCount() - 1, 0,
               GrigliaAnteprima().rowCount() - 1, 0, InsiemeColonne(), InsiemeColonne(),
               InsiemeColonne(), false, maschera, titolo + windowTitle(), sottotitolo);
 }

@@ -18,6 +18,7 @@
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/dialogs/long_description.h"
 #include "foundation/windows/dialogs/long_description_window.h"
+#include "foundation/windows/grids/text_table.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
@@ -266,8 +267,8 @@ void StampaRigheTesto() {
   const Rec_TestFatt2v& t = TestataDocAttiva.REC;
   // Every column up to the packages column is printed.
   const QString maschera(std::max(0, ColColli() + 1), u'S');
-  StampaGrigliaTesto(g, 7, 0, ColColli(), 0, RigheUsateDettaglio(), 0, testo, InsiemeColonne(),
-                     InsiemeColonne(), false, maschera,
+  StampaGrigliaTesto(TabellaDaGriglia(g), 7, 0, ColColli(), 0, RigheUsateDettaglio(), 0, testo,
+                     InsiemeColonne(), InsiemeColonne(), false, maschera,
                      t.NomeDoc.trimmed() + QStringLiteral("  N. ") + QString::number(NumDocAttivo),
                      true, true);
 }

@@ -705,9 +705,10 @@ void TFormTrasfR::BitBtn2Click() {
   }
   QString titolo;
   PrefissoDataStampa(titolo);
-  StampaGrigliaTesto(*JvSg, NumeroStampaSelezione, 0, colonne_ - 1, 0, UltimaRigaUsata(), 0,
-                     InsiemeColonne(), destre, centrate, true, QString(colonne_, u'S'),
-                     titolo + windowTitle(), false, CheckBox1->isChecked());
+  StampaGrigliaTesto(TabellaDaGriglia(*JvSg), NumeroStampaSelezione, 0, colonne_ - 1, 0,
+                     UltimaRigaUsata(), 0, InsiemeColonne(), destre, centrate, true,
+                     QString(colonne_, u'S'), titolo + windowTitle(), false,
+                     CheckBox1->isChecked());
 }
 
 void SelezionaDocumentiDaTrasferire(std::vector<DocOrigine>& origini,

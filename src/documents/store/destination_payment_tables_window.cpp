@@ -7,6 +7,7 @@
 #include "foundation/text/limits_flags.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/grids/grid_columns.h"
+#include "foundation/windows/grids/text_table.h"
 #include "foundation/windows/messages/messages.h"
 #include "foundation/windows/window_geometry.h"
 #include "platform/interaction_port.h"
@@ -253,8 +254,8 @@ void TFormTab_D_M::BitBtn3Click() {
   QString titolo;
   PrefissoDataStampa(titolo);
   QString configurazione;
-  ServiziVicini().StampaTesto(*StringGrid1, 0, titolo + windowTitle(), configurazione, 1,
-                              UltimaRigaUsata(*StringGrid1, 0, -1), 0, -1);
+  ServiziVicini().StampaTesto(TabellaDaGriglia(*StringGrid1), 0, titolo + windowTitle(),
+                              configurazione, 1, UltimaRigaUsata(*StringGrid1, 0, -1), 0, -1);
 }
 
 void TFormTab_D_M::Button_ScadClick() {

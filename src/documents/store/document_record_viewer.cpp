@@ -5,6 +5,7 @@
 #include "foundation/globals.h"
 #include "foundation/neighbour_services.h"
 #include "foundation/windows/captions_and_labels.h"
+#include "foundation/windows/grids/text_table.h"
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
@@ -219,8 +220,9 @@ void TFormLogDoc::LarghezzeColonneLog() {
 void TFormLogDoc::StampaLogDoc() {
   QString titolo;
   PrefissoDataStampa(titolo);
-  ServiziVicini().StampaTesto(*StringGrid1_Vis, 0, titolo + windowTitle(), ConfigStampaLogDoc, 0,
-                              UltimaRigaPiena(*StringGrid1_Vis, 0, -1), 0, -1);
+  ServiziVicini().StampaTesto(TabellaDaGriglia(*StringGrid1_Vis), 0, titolo + windowTitle(),
+                              ConfigStampaLogDoc, 0, UltimaRigaPiena(*StringGrid1_Vis, 0, -1), 0,
+                              -1);
 }
 
 void TFormLogDoc::resizeEvent(QResizeEvent* evento) {

@@ -14,6 +14,7 @@
 #include "foundation/text/amounts_in_words.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/captions_and_labels.h"
+#include "foundation/windows/grids/text_table.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/help/manual_viewer.h"
 #include "platform/interaction_port.h"
@@ -254,8 +255,8 @@ void TFormLegPfc::BtnStampaClick() {
   QString titolo;
   PrefissoDataStampa(titolo);
   QString configurazione;
-  ServiziVicini().StampaTesto(*StringGrid1, 0, titolo + windowTitle(), configurazione, 0, ultima, 0,
-                              1);
+  ServiziVicini().StampaTesto(TabellaDaGriglia(*StringGrid1), 0, titolo + windowTitle(),
+                              configurazione, 0, ultima, 0, 1);
 }
 
 void ApriListaTracciati(int tipoDocumento, int bollettario) {

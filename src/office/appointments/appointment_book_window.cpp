@@ -531,8 +531,8 @@ void TFormPrenot::MesePrecedente() {
 void TFormPrenot::StampaPrenotazioniGiorno(int medico, int giorno) {
   ListaPrenotazioniGiorno(*StringGrid_St, tabella_, medico, giorno, righe_, nomeEl_, !vistaMese_);
   QString maschera;
-  StampaTesto(*StringGrid_St, 47, 0, 5, 0, StringGrid_St->rowCount() - 1, 0, InsiemeColonne(),
-              InsiemeColonne(), InsiemeColonne(), false, maschera,
+  StampaTesto(TabellaDaGriglia(*StringGrid_St), 47, 0, 5, 0, StringGrid_St->rowCount() - 1, 0,
+              InsiemeColonne(), InsiemeColonne(), InsiemeColonne(), false, maschera,
               TitoloPrenotazioniGiorno(giorno, mese_, anno_, medico), QString());
 }
 

@@ -331,8 +331,9 @@ void StampaRiepilogoHotLine(const platform::ModelloGriglia& risultati,
   QString maschera = QStringLiteral("SNSNSSSSSSSSNNNNNNNN");
   QString note = st.testo;
   note.replace(QStringLiteral("\r\n"), QStringLiteral("|"));
-  StampaTesto(tabella, 30, 0, kColonneRicercaHotLine - 1, 0, st.rigaTotali + 1, 0, InsiemeColonne(),
-              InsiemeColonne(), Colonne({1, 2, 3, 4, 12, 14}), false, maschera, st.titolo, note);
+  StampaTesto(TabellaDaGriglia(tabella), 30, 0, kColonneRicercaHotLine - 1, 0, st.rigaTotali + 1, 0,
+              InsiemeColonne(), InsiemeColonne(), Colonne({1, 2, 3, 4, 12, 14}), false, maschera,
+              st.titolo, note);
 }
 
 }  // namespace qo

@@ -35,30 +35,6 @@ void AzzeraStatoStampaTesto() {
   AzzeraStatoStampaGriglia();
 }
 
-QString TabellaTesto::Cella(int colonna, int riga) const {
-  if (riga < 0 || riga >= NumeroRighe() || colonna < 0) return QString();
-  return righe[std::size_t(riga)].value(colonna);
-}
-
-TabellaTesto TabellaDaGriglia(const platform::Griglia& griglia, int ultimaRiga) {
-  TabellaTesto t;
-  t.colonne = griglia.columnCount();
-  const int righe =
-      ultimaRiga < 0 || ultimaRiga >= griglia.rowCount() ? griglia.rowCount() : ultimaRiga + 1;
-  t.righe.reserve(std::size_t(std::max(righe, 0)));
-  for (int r = 0; r < righe; ++r) {
-    QStringList riga;
-    riga.reserve(t.colonne);
-    for (int k = 0; k < t.colonne; ++k) riga << griglia.Cella(k, r);
-    t.righe.push_back(std::move(riga));
-  }
-  t.larghezze.reserve(t.colonne);
-  // By the grid's own column numbers: a fixed first column is the view's row header, so the
-  // view's column k is the grid's column k + 1.
-  for (int k = 0; k < t.colonne; ++k) t.larghezze << griglia.LarghezzaColonna(k);
-  return t;
-}
-
 InsiemeColonne Colonne(std::initializer_list<int> numeri) {
   InsiemeColonne insieme;
   for (int n : numeri)
@@ -354,7 +330,7 @@ QStringList RigheNote(QChar lettera) {
 
 }  // namespace
 
-void StampaGrigliaTesto(const platform::Griglia& griglia, int numero, int primaColonna,
+void StampaGrigliaTesto(const TabellaTesto& tabella, int numero, int primaColonna,
                         int ultimaColonna, int primaRigaMisurata, int ultimaRiga,
                         int rigaSeparatrice, const InsiemeColonne& a, const InsiemeColonne& b,
                         const InsiemeColonne& c, bool modoTipo, const QString& maschera,
@@ -363,21 +339,20 @@ void StampaGrigliaTesto(const platform::Griglia& griglia, int numero, int primaC
   TogliPrefissoCaption(titolo, titoloStampa);
   StatoTesto.numeroStampa = numero;
   StampaTabellareOk = ModoStampaTabellare(StampaTabellareScelte, numero);
-  if (ultimaColonna < 0) ultimaColonna = griglia.columnCount() - 1;
-  if (ultimaRiga < 0) ultimaRiga = griglia.rowCount() - 1;
+  if (ultimaColonna < 0) ultimaColonna = tabella.colonne - 1;
+  if (ultimaRiga < 0) ultimaRiga = tabella.NumeroRighe() - 1;
   QString mascheraUsata = maschera;
-  // The text print's table, taken from the grid the first time the text print is chosen.
-  std::optional<TabellaTesto> tabella;
+  // The text print's rows 0..ultimaRiga, taken the first time the text print is chosen.
+  std::optional<TabellaTesto> righeTesto;
   for (;;) {
     const bool prima = StampaTabellareOk;
     if (StampaTabellareOk) {
       if (!noteIntestazione) SalvaNoteStampa(0);
-      StampaGriglia(TabellaDaGriglia(griglia), ultimaRiga, rigaSeparatrice,
-                    noteIntestazione ? 2 : 0, noteFinali ? 2 : 0, -1, a, b, c, modoTipo,
-                    mascheraUsata, QStringLiteral("Ds_") + DueCifre(numero), titoloStampa,
-                    QString(), false);
+      StampaGriglia(tabella, ultimaRiga, rigaSeparatrice, noteIntestazione ? 2 : 0,
+                    noteFinali ? 2 : 0, -1, a, b, c, modoTipo, mascheraUsata,
+                    QStringLiteral("Ds_") + DueCifre(numero), titoloStampa, QString(), false);
     } else {
-      if (!tabella) tabella = TabellaDaGriglia(griglia, ultimaRiga);
+      if (!righeTesto) righeTesto = PrimeRigheTabella(tabella, ultimaRiga);
       bool chiusa = false;
       do {
         {
@@ -387,12 +362,12 @@ void StampaGrigliaTesto(const platform::Griglia& griglia, int numero, int primaC
           ScriviRigaAnteprima();
           if (noteIntestazione)
             for (const QString& r : RigheNote(u'1')) ScriviRigaAnteprima(r);
-          AnteprimaGrigliaColonne(*tabella, primaColonna, ultimaColonna, primaRigaMisurata,
+          AnteprimaGrigliaColonne(*righeTesto, primaColonna, ultimaColonna, primaRigaMisurata,
                                   ultimaRiga, rigaSeparatrice, a, b, c, modoTipo, mascheraUsata);
           if (noteFinali)
             for (const QString& r : RigheNote(u'2')) ScriviRigaAnteprima(r);
         }
-        chiusa = MostraAnteprimaDati(*tabella, primaColonna, ultimaColonna, mascheraUsata, true);
+        chiusa = MostraAnteprimaDati(*righeTesto, primaColonna, ultimaColonna, mascheraUsata, true);
       } while (!chiusa);
     }
     if (StampaTabellareOk == prima) break;
@@ -402,7 +377,7 @@ void StampaGrigliaTesto(const platform::Griglia& griglia, int numero, int primaC
   QFile::remove(PercorsoNoteStGraf(u'2'));
 }
 
-void StampaTesto(const platform::Griglia& griglia, int numero, int primaColonna, int ultimaColonna,
+void StampaTesto(const TabellaTesto& tabella, int numero, int primaColonna, int ultimaColonna,
                  int primaRigaMisurata, int ultimaRiga, int rigaSeparatrice,
                  const InsiemeColonne& a, const InsiemeColonne& b, const InsiemeColonne& c,
                  bool modoTipo, QString& maschera, const QString& titolo, const QString& note) {
@@ -411,7 +386,7 @@ void StampaTesto(const platform::Griglia& griglia, int numero, int primaColonna,
   AggiungiNoteStampa(note);
   SalvaNoteStGraf(50);
   if (maschera.trimmed().isEmpty()) maschera = QStringLiteral("SSSSSSSSSSSSSSS");
-  StampaGrigliaTesto(griglia, numero, primaColonna, ultimaColonna, primaRigaMisurata, ultimaRiga,
+  StampaGrigliaTesto(tabella, numero, primaColonna, ultimaColonna, primaRigaMisurata, ultimaRiga,
                      rigaSeparatrice, a, b, c, modoTipo, maschera, titolo, false,
                      !note.trimmed().isEmpty());
 }
@@ -424,16 +399,16 @@ void CopiaGrigliaAnteprima(const TabellaTesto& tabella) {
     for (int k = 0; k < tabella.colonne; ++k) g.ImpostaCella(k, r, tabella.Cella(k, r));
 }
 
-void CopiaGrigliaCampiAnteprima(const platform::Griglia& griglia) {
+void CopiaGrigliaCampiAnteprima(const TabellaTesto& tabella) {
   platform::Griglia& g = GrigliaAnteprima();
-  g.setRowCount(griglia.rowCount() + 1);
-  g.setColumnCount(std::max(3, griglia.columnCount()));
+  g.setRowCount(tabella.NumeroRighe() + 1);
+  g.setColumnCount(std::max(3, tabella.colonne));
   for (int k = 0; k < g.columnCount(); ++k) g.ImpostaCella(k, 0, QString());
   g.ImpostaCella(0, 0, QStringLiteral("N."));
   g.ImpostaCella(1, 0, QStringLiteral("Nome Campo"));
   g.ImpostaCella(2, 0, QStringLiteral("Valore"));
-  for (int r = 0; r < griglia.rowCount(); ++r)
-    for (int k = 0; k < griglia.columnCount(); ++k) g.ImpostaCella(k, r + 1, griglia.Cella(k, r));
+  for (int r = 0; r < tabella.NumeroRighe(); ++r)
+    for (int k = 0; k < tabella.colonne; ++k) g.ImpostaCella(k, r + 1, tabella.Cella(k, r));
 }
 
 }  // namespace qo

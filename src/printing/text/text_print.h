@@ -1,9 +1,11 @@
 #pragma once
 
-// The text print of a grid or of a few lines: a monospaced listing built line by line for the
-// text print preview, with its settings, its column layout (widths fitted to the line, long
-// cells split or spread over several lines) and the choice, remembered per report, between
-// the text print and the graphic print of a grid.
+// The text print of a table (a grid's contents) or of a few lines: a monospaced listing built
+// line by line for the text print preview, with its settings, its column layout (widths fitted
+// to the line, long cells split or spread over several lines) and the choice, remembered per
+// report, between the text print and the graphic print of a table.
+
+#include "foundation/windows/grids/text_table.h"
 
 #include <QList>
 #include <QString>
@@ -19,23 +21,6 @@ namespace qo {
 namespace platform {
 class Griglia;
 }
-
-// A table as the prints take it: rows of texts, row 0 the column headings (which the column
-// choices of the print windows offer), the data rows after it, and its number of columns; a
-// cell beyond the end of its row is blank. The text print takes its widths from the texts;
-// the graphic print, with "Spaziare le colonne come in tabella", spaces its columns in
-// proportion to the screen widths in larghezze (pixels; a column beyond the list counts 64).
-struct TabellaTesto {
-  std::vector<QStringList> righe;
-  int colonne = 0;
-  QList<int> larghezze;
-  int NumeroRighe() const { return int(righe.size()); }
-  QString Cella(int colonna, int riga) const;
-  int Larghezza(int colonna) const { return larghezze.value(colonna, 64); }
-};
-// The cells of a grid's rows 0..ultimaRiga (every row when ultimaRiga is negative or beyond
-// the grid), with the grid's columns and their screen widths.
-TabellaTesto TabellaDaGriglia(const platform::Griglia& griglia, int ultimaRiga = -1);
 
 // A set of column numbers 0 to 255; a number above 255 is in no set.
 using InsiemeColonne = std::bitset<256>;
@@ -116,9 +101,11 @@ void AnteprimaGrigliaColonne(const TabellaTesto& tabella, int primaColonna, int 
                              const InsiemeColonne& a, const InsiemeColonne& b,
                              const InsiemeColonne& c, bool modoTipo, const QString& maschera);
 
-// The grid printed in the report's remembered kind, as many times as the person switches kind
-// during the print; the kind finally used is stored and both note files are deleted.
-void StampaGrigliaTesto(const platform::Griglia& griglia, int numero, int primaColonna,
+// The table (a grid's through TabellaDaGriglia, every row) printed in the report's remembered
+// kind, as many times as the person switches kind during the print: the graphic print takes
+// every row, the text print rows 0..ultimaRiga. The kind finally used is stored and both note
+// files are deleted.
+void StampaGrigliaTesto(const TabellaTesto& tabella, int numero, int primaColonna,
                         int ultimaColonna, int primaRigaMisurata, int ultimaRiga,
                         int rigaSeparatrice, const InsiemeColonne& a, const InsiemeColonne& b,
                         const InsiemeColonne& c, bool modoTipo, const QString& maschera,
@@ -126,7 +113,7 @@ void StampaGrigliaTesto(const platform::Griglia& griglia, int numero, int primaC
 
 // The entry of the report windows: the notes ("|"-separated) become the final notes, a blank
 // mask becomes "SSSSSSSSSSSSSSS" in the caller's variable.
-void StampaTesto(const platform::Griglia& griglia, int numero, int primaColonna, int ultimaColonna,
+void StampaTesto(const TabellaTesto& tabella, int numero, int primaColonna, int ultimaColonna,
                  int primaRigaMisurata, int ultimaRiga, int rigaSeparatrice,
                  const InsiemeColonne& a, const InsiemeColonne& b, const InsiemeColonne& c,
                  bool modoTipo, QString& maschera, const QString& titolo, const QString& note);
@@ -136,8 +123,9 @@ platform::Griglia& GrigliaAnteprima();
 // Copies every cell of a table into it, with the same row and column counts (grids pass
 // TabellaDaGriglia).
 void CopiaGrigliaAnteprima(const TabellaTesto& tabella);
-// Copies a grid into it one row lower, with "N.", "Nome Campo", "Valore" in row 0.
-void CopiaGrigliaCampiAnteprima(const platform::Griglia& griglia);
+// Copies a table (a grid's through TabellaDaGriglia) into it one row lower, with "N.",
+// "Nome Campo", "Valore" in row 0.
+void CopiaGrigliaCampiAnteprima(const TabellaTesto& tabella);
 
 // The graphic print of a table (a grid's through TabellaDaGriglia); the print-kind choice it
 // offers sets StampaTabellareOk. False only when a direct PDF was asked and not written.

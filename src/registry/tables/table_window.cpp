@@ -10,6 +10,7 @@
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/grids/grid_columns.h"
+#include "foundation/windows/grids/text_table.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/windows/messages/messages.h"
@@ -413,8 +414,8 @@ void TFormTabell::BitBtn3Click() {
   QString titolo;
   PrefissoDataStampa(titolo);
   QString configurazione;
-  ServiziVicini().StampaTesto(*StringGrid1_Vis, 0, titolo + windowTitle(), configurazione, 1,
-                              UltimaRigaUsata(*StringGrid1_Vis, 0, -1), 0, -1);
+  ServiziVicini().StampaTesto(TabellaDaGriglia(*StringGrid1_Vis), 0, titolo + windowTitle(),
+                              configurazione, 1, UltimaRigaUsata(*StringGrid1_Vis, 0, -1), 0, -1);
 }
 
 void TFormTabell::BitBtn4Click() {

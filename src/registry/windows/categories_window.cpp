@@ -9,6 +9,7 @@
 #include "foundation/text/text_utils.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/captions_and_labels.h"
+#include "foundation/windows/grids/text_table.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/interaction_port.h"
@@ -94,7 +95,7 @@ TFormCateg::TFormCateg(QWidget* genitore, int tipo)
     QString titolo;
     PrefissoDataStampa(titolo);
     QString configurazione;
-    ServiziVicini().StampaTesto(*StringGrid1, 0,
+    ServiziVicini().StampaTesto(TabellaDaGriglia(*StringGrid1), 0,
                                 titolo + QStringLiteral("Tabella: ") + Edit_Nome->text(),
                                 configurazione, 1, UltimaRigaUsata(*StringGrid1, 1, 1), 0, -1);
   });

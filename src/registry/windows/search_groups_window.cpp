@@ -10,6 +10,7 @@
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/captions_and_labels.h"
+#include "foundation/windows/grids/text_table.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
@@ -232,7 +233,8 @@ TFormRicCat::TFormRicCat(QWidget* genitore, bool gruppiRicerca, bool associa, bo
       g.ImpostaCella(0, i + 1, QString(int(rientro) * 4, u' ') + righe[i].section(u'|', 1));
     }
     QString configurazione;
-    ServiziVicini().StampaTesto(g, 0, windowTitle(), configurazione, 1, int(righe.size()), 0, -1);
+    ServiziVicini().StampaTesto(TabellaDaGriglia(g), 0, windowTitle(), configurazione, 1,
+                                int(righe.size()), 0, -1);
   });
   connect(Button_Importa, &QPushButton::clicked, this, [this] {
     QString file = platform::Porta().ScegliFileDaAprire(QStringLiteral("Copia da ..."),

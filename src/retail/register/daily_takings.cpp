@@ -375,9 +375,9 @@ void TFormRpCorr::BitBtn_StampaClick() {
   if (!SalvaNoteStGraf(u'2')) return;
   InsiemeColonne destre;
   destre.set(1);
-  StampaGrigliaTesto(*StringGrid1, NumeroStampaRiepilogoIncassi, 0, 1, 0, NumeroTipiPagamento, 0,
-                     InsiemeColonne(), destre, InsiemeColonne(), true, QStringLiteral("SS"),
-                     TitoloRiepilogoIncassi(dataRiepilogo), true, true);
+  StampaGrigliaTesto(TabellaDaGriglia(*StringGrid1), NumeroStampaRiepilogoIncassi, 0, 1, 0,
+                     NumeroTipiPagamento, 0, InsiemeColonne(), destre, InsiemeColonne(), true,
+                     QStringLiteral("SS"), TitoloRiepilogoIncassi(dataRiepilogo), true, true);
 }
 
 void TFormRpCorr::BitBtn_StRegClick() {

@@ -7,6 +7,7 @@
 #include "foundation/text/text_utils.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/captions_and_labels.h"
+#include "foundation/windows/grids/text_table.h"
 #include "foundation/windows/help/help_window.h"
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
@@ -138,7 +139,7 @@ void TFormLixCat::BitBtn2Click() {
   QString titolo;
   PrefissoDataStampa(titolo);
   QString configurazione;
-  ServiziVicini().StampaTesto(*StringGrid1, 0,
+  ServiziVicini().StampaTesto(TabellaDaGriglia(*StringGrid1), 0,
                               titolo + QStringLiteral("Listino per Categorie ") + Label1->text(),
                               configurazione, 0, UltimaRigaListino(), 0, 2);
 }

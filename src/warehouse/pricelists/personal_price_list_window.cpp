@@ -12,6 +12,7 @@
 #include "foundation/users/users.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/dialogs/input_window.h"
+#include "foundation/windows/grids/text_table.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
@@ -285,8 +286,9 @@ void TFormLiPers::StampaClick() {
   QString titolo;
   PrefissoDataStampa(titolo);
   QString configurazione;
-  ServiziVicini().StampaTesto(*StringGrid1, 0, titolo + windowTitle(), configurazione, 0,
-                              UltimaRigaListino(*StringGrid1), 0, ColonneListino - 1);
+  ServiziVicini().StampaTesto(TabellaDaGriglia(*StringGrid1), 0, titolo + windowTitle(),
+                              configurazione, 0, UltimaRigaListino(*StringGrid1), 0,
+                              ColonneListino - 1);
 }
 
 void TFormLiPers::CopiaSuClick() {

@@ -17,6 +17,7 @@
 #include "foundation/tools/calculator_window.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/captions_and_labels.h"
+#include "foundation/windows/grids/text_table.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
@@ -528,8 +529,8 @@ void TFormProduz::StampaClick() {
              Label30->text().trimmed();
   if (!sotto.isEmpty()) titolo += QStringLiteral(" - ") + sotto;
   QString configurazione;
-  ServiziVicini().StampaTesto(*JvSg, 0, titolo, configurazione, 0, UltimaRigaDistinta(*JvSg), 0,
-                              ColonneDistinta - 1);
+  ServiziVicini().StampaTesto(TabellaDaGriglia(*JvSg), 0, titolo, configurazione, 0,
+                              UltimaRigaDistinta(*JvSg), 0, ColonneDistinta - 1);
 }
 
 void TFormProduz::DatiColonnaClick() {

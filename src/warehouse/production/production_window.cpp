@@ -17,6 +17,7 @@
 #include "foundation/users/users.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/grids/grid_columns.h"
+#include "foundation/windows/grids/text_table.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
@@ -747,8 +748,8 @@ void TFormDisLav::StampaClick() {
   ConcludiCella();
   const int ultima = UltimaRigaProduzione(*StringGrid1);
   if (ultima < 1) return;
-  ServiziVicini().StampaTesto(*StringGrid1, 0, TitoloStampa(QString()), configurazioneStampa_, 0,
-                              ultima, 0, NumColonneProduzione - 2);
+  ServiziVicini().StampaTesto(TabellaDaGriglia(*StringGrid1), 0, TitoloStampa(QString()),
+                              configurazioneStampa_, 0, ultima, 0, NumColonneProduzione - 2);
 }
 
 void TFormDisLav::StampaRisultatoClick(int pagina) {
@@ -759,8 +760,8 @@ void TFormDisLav::StampaRisultatoClick(int pagina) {
   const int ultima = UltimaRigaRisultato(*g[pagina], colonnaCodice);
   if (ultima < 1) return;
   QString configurazione;
-  ServiziVicini().StampaTesto(*g[pagina], 0, TitoloStampa(parole[pagina]), configurazione, 0,
-                              ultima, 0, -1);
+  ServiziVicini().StampaTesto(TabellaDaGriglia(*g[pagina]), 0, TitoloStampa(parole[pagina]),
+                              configurazione, 0, ultima, 0, -1);
 }
 
 void TFormDisLav::EtichetteClick() {

@@ -4,6 +4,7 @@
 // read ends the chain on the file from then on. The chains below take every shape a chain can
 // take on the file: rising record by record, rising with gaps, and going back.
 
+#include "documents/store/document.h"
 #include "documents/store/document_io.h"
 #include "documents/store/store_files.h"
 #include "documents/store_test_support.h"

@@ -189,7 +189,8 @@ TEST_F(FinestreCondiviseTest, LogViewerSkipsBlankLinesSearchesAndPrints) {
   const QString file = Percorso(QStringLiteral("Dati/prova.log"));
   Scrivi(file, "uno|rossi|a|b|c\r\n\r\n   \r\ndue|bianchi\r\ntre|rossi mario\r\n");
   int stampe = 0;
-  ServiziVicini().StampaTesto = [&](platform::Griglia&, int tipo, const QString& titolo, QString&, int, int ultima, int, int) {
+  ServiziVicini().StampaTesto = [&](const TabellaTesto&, int tipo, const QString& titolo, QString&,
+                                    int, int ultima, int, int) {
     ++stampe;
     EXPECT_EQ(tipo, 37);
     EXPECT_TRUE(titolo.endsWith(QStringLiteral("Log prova")));

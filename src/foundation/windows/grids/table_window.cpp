@@ -9,6 +9,7 @@
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/grids/grid_columns.h"
+#include "foundation/windows/grids/text_table.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
@@ -196,8 +197,8 @@ TFormTabGlo::TFormTabGlo(QWidget* genitore) : FinestraModale(genitore, "TFormTab
     QString titolo;
     PrefissoDataStampa(titolo);
     QString configurazione;
-    ServiziVicini().StampaTesto(*StringGrid1, 0, titolo + windowTitle(), configurazione, 0,
-                                UltimaRigaPiena(*StringGrid1, 0, -1), 0, -1);
+    ServiziVicini().StampaTesto(TabellaDaGriglia(*StringGrid1), 0, titolo + windowTitle(),
+                                configurazione, 0, UltimaRigaPiena(*StringGrid1, 0, -1), 0, -1);
   });
   connect(BitBtn_Importa, &QPushButton::clicked, this, [this] {
     const QString scelto = platform::Porta().ScegliFileDaAprire(

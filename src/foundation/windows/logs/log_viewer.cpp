@@ -10,6 +10,7 @@
 #include "foundation/users/users.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/grids/grid_columns.h"
+#include "foundation/windows/grids/text_table.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
@@ -232,8 +233,8 @@ void TFormVisLog::AdattaColonneLog() {
 void TFormVisLog::StampaLog() {
   QString titolo;
   PrefissoDataStampa(titolo);
-  ServiziVicini().StampaTesto(*StringGrid1_Vis, 37, titolo + windowTitle(), ConfigStampaLog, 0,
-                              UltimaRigaPiena(*StringGrid1_Vis, 0, -1), 0, -1);
+  ServiziVicini().StampaTesto(TabellaDaGriglia(*StringGrid1_Vis), 37, titolo + windowTitle(),
+                              ConfigStampaLog, 0, UltimaRigaPiena(*StringGrid1_Vis, 0, -1), 0, -1);
 }
 
 void TFormVisLog::resizeEvent(QResizeEvent* evento) {

@@ -221,11 +221,18 @@ TEST_F(LogTest, OraLogDelSistemaELOraLocale) {
     AzzeraStatoLog();
     QDateTime ora;
     std::time_t adesso = 0;
-    // The same second on both sides (a second's turn between the two readings: again).
+    // The same second on both sides (a second's turn between the two readings: again). The
+    // seconds come from the precise clock the log reads: std::time may read the kernel's coarse
+    // clock, a few milliseconds behind, and so give the previous second just after a turn.
+    const auto secondoPreciso = [] {
+      timespec t{};
+      ::clock_gettime(CLOCK_REALTIME, &t);
+      return t.tv_sec;
+    };
     for (int prova = 0; prova < 5; ++prova) {
-      const std::time_t a = std::time(nullptr);
+      const std::time_t a = secondoPreciso();
       ora = OraLog();
-      adesso = std::time(nullptr);
+      adesso = secondoPreciso();
       if (a == adesso) break;
     }
     std::tm locale{};

@@ -51,10 +51,10 @@ FunzioneOrologioPc& Orologio() {
   return orologio;
 }
 
-bool Cifra(QChar c) {
+bool CifraData(QChar c) {
   return c >= u'0' && c <= u'9';
 }
-bool LetteraAscii(QChar c) {
+bool LetteraAsciiData(QChar c) {
   return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
 }
 
@@ -262,7 +262,7 @@ QString SostituisciNomeMese(const QString& testo) {
 QString InserisciBarreData(const QString& testo) {
   const QString t = PulisciTesto(testo);
   const int n = t.size();
-  if (!((n >= 3 && n <= 6) || n == 8) || !std::all_of(t.begin(), t.end(), Cifra)) return testo;
+  if (!((n >= 3 && n <= 6) || n == 8) || !std::all_of(t.begin(), t.end(), CifraData)) return testo;
   const QChar b = u'/';
   switch (n) {
     case 3:  // d/m/y
@@ -288,7 +288,7 @@ bool LeggiData(const QString& testo, int& giorno, int& mese, int& anno) {
   const bool pieno = !t.isEmpty();
   t = InserisciBarreData(t);
   for (QChar& c : t) {
-    if (!Cifra(c)) c = u'/';
+    if (!CifraData(c)) c = u'/';
   }
   const QStringList parti = t.split(u'/');
   const int lavoro[3] = {GiornoLavoro, MeseLavoro, AnnoLavoro};
@@ -313,7 +313,7 @@ bool LeggiData(const QString& testo, int& giorno, int& mese, int& anno) {
 QString TogliPrefissoData(const QString& testo) {
   for (int i = 0; i < testo.size(); ++i) {
     const QChar c = testo.at(i);
-    if (c == u' ' || c == u'-' || c == u'.' || c == u'/' || Cifra(c)) return testo.mid(i);
+    if (c == u' ' || c == u'-' || c == u'.' || c == u'/' || CifraData(c)) return testo.mid(i);
   }
   return QString();
 }
@@ -543,7 +543,7 @@ int CodificaDataVista(QStringView testo) {
   int parte = 0, cifre = 0;
   for (qsizetype k = i; k < j; ++k) {
     const QChar c = testo[k];
-    if (Cifra(c)) {
+    if (CifraData(c)) {
       if (++cifre > 4) return CodificaDataTesto(testo.toString());
       parti[parte] = parti[parte] * 10 + (c.unicode() - u'0');
     } else if ((c == u'/' || c == u'-' || c == u'.') && cifre > 0 && parte < 2) {
@@ -930,7 +930,7 @@ bool MeseValido(int mese) {
 // --- Text tests.
 
 bool SoloCifreTest(const QString& testo) {
-  return std::all_of(testo.begin(), testo.end(), Cifra);
+  return std::all_of(testo.begin(), testo.end(), CifraData);
 }
 
 bool SoloCifreTestCopia(const QString& testo) {
@@ -939,15 +939,15 @@ bool SoloCifreTestCopia(const QString& testo) {
 
 bool SoloLettereSpaziTest(const QString& testo) {
   return std::all_of(testo.begin(), testo.end(),
-                     [](QChar c) { return c == u' ' || LetteraAscii(c); });
+                     [](QChar c) { return c == u' ' || LetteraAsciiData(c); });
 }
 
 bool SenzaLettere(const QString& testo) {
-  return std::none_of(testo.begin(), testo.end(), LetteraAscii);
+  return std::none_of(testo.begin(), testo.end(), LetteraAsciiData);
 }
 
 bool SenzaCifre(const QString& testo) {
-  return std::none_of(testo.begin(), testo.end(), Cifra);
+  return std::none_of(testo.begin(), testo.end(), CifraData);
 }
 
 // --- Working date.

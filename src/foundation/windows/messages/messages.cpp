@@ -24,7 +24,7 @@ QDateTime OraUltimoErrore;
 
 namespace {
 
-FunzioneOrologio& Orologio() {
+FunzioneOrologio& OrologioMessaggi() {
   static FunzioneOrologio orologio;
   return orologio;
 }
@@ -128,11 +128,11 @@ QString Attenzione() {
 }  // namespace
 
 void ImpostaOrologioMessaggi(FunzioneOrologio orologio) {
-  Orologio() = std::move(orologio);
+  OrologioMessaggi() = std::move(orologio);
 }
 
 QDateTime AdessoMessaggi() {
-  return Orologio() ? Orologio()() : QDateTime::currentDateTime();
+  return OrologioMessaggi() ? OrologioMessaggi()() : QDateTime::currentDateTime();
 }
 
 // --- Warnings.
@@ -309,7 +309,7 @@ void AzzeraStatoMessaggi() {
   RisultatoDomanda = RispostaAnnulla;
   UltimoErrore = {};
   OraUltimoErrore = {};
-  Orologio() = {};
+  OrologioMessaggi() = {};
   MessaggiRinviati().clear();
   AzzeraStatoMessaggioMemo();
 }

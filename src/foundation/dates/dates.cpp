@@ -46,7 +46,7 @@ const QDate kOrigineDate(1899, 12, 30);
 constexpr qint64 kPrimoGiornoValido = -693593;
 constexpr qint64 kUltimoGiornoValido = 2958465;
 
-FunzioneOrologioPc& Orologio() {
+FunzioneOrologioPc& OrologioPc() {
   static FunzioneOrologioPc orologio;
   return orologio;
 }
@@ -172,7 +172,7 @@ void ErroreData(const QString& testo) {
 // --- Clock.
 
 void ImpostaOrologioPc(FunzioneOrologioPc orologio) {
-  Orologio() = std::move(orologio);
+  OrologioPc() = std::move(orologio);
 }
 
 void AzzeraStatoDate() {
@@ -185,11 +185,11 @@ void AzzeraStatoDate() {
   CompletaDataOk = true;
   DataPcOk = true;
   DataRiferimento = 0;
-  Orologio() = {};
+  OrologioPc() = {};
 }
 
 QDateTime AdessoPc() {
-  if (Orologio()) return Orologio()();
+  if (OrologioPc()) return OrologioPc()();
   return QDateTime::currentDateTime();
 }
 
@@ -197,7 +197,7 @@ MomentoPc AdessoPcRapido() {
   const auto daQDateTime = [](const QDateTime& t) {
     return MomentoPc{t.date(), t.time().msecsSinceStartOfDay()};
   };
-  if (Orologio()) return daQDateTime(Orologio()());
+  if (OrologioPc()) return daQDateTime(OrologioPc()());
   timespec ora{};
   tm locale{};
   // localtime_r, unlike localtime and Qt, loads the zone only once.

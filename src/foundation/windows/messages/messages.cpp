@@ -24,7 +24,7 @@ QDateTime OraUltimoErrore;
 
 namespace {
 
-FunzioneOrologio& OrologioMessaggi() {
+FunzioneOrologio& Orologio() {
   static FunzioneOrologio orologio;
   return orologio;
 }
@@ -128,11 +128,11 @@ QString Attenzione() {
 }  // namespace
 
 void ImpostaOrologioMessaggi(FunzioneOrologio orologio) {
-  OrologioMessaggi() = std::move(orologio);
+  Orologio() = std::move(orologio);
 }
 
 QDateTime AdessoMessaggi() {
-  return OrologioMessaggi() ? OrologioMessaggi()() : QDateTime::currentDateTime();
+  return Orologio() ? Orologio()() : QDateTime::currentDateTime();
 }
 
 // --- Warnings.
@@ -309,7 +309,7 @@ void AzzeraStatoMessaggi() {
   RisultatoDomanda = RispostaAnnulla;
   UltimoErrore = {};
   OraUltimoErrore = {};
-  OrologioMessaggi() = {};
+  Orologio() = {};
   MessaggiRinviati().clear();
   AzzeraStatoMessaggioMemo();
 }

@@ -316,7 +316,7 @@ std::optional<StatoCartella> LeggiStatoCartella(const QString& cartella) {
 }
 
 // Adds a name, keeping of several spellings the first in name order.
-void AggiungiVoce(QHash<QString, QString>& voci, const QString& chiave, const QString& nome) {
+void TieniNomePiuBasso(QHash<QString, QString>& voci, const QString& chiave, const QString& nome) {
   auto it = voci.find(chiave);
   if (it == voci.end())
     voci.insert(chiave, nome);
@@ -330,7 +330,7 @@ bool ElencaCartella(const QString& cartella, QHash<QString, QString>& voci) {
   while (const dirent* voce = ::readdir(d)) {
     const char* n = voce->d_name;
     if (std::strcmp(n, ".") == 0 || std::strcmp(n, "..") == 0) continue;
-    AggiungiVoce(voci, ChiaveVoce(n), QFile::decodeName(n));
+    TieniNomePiuBasso(voci, ChiaveVoce(n), QFile::decodeName(n));
   }
   ::closedir(d);
   return true;
@@ -477,7 +477,7 @@ class NuovoFileInCartella {
       const auto voce = it->voci.find(ChiaveSenzaMaiuscole(tolto_));
       if (voce != it->voci.end() && voce.value() == tolto_) it->voci.erase(voce);
     }
-    AggiungiVoce(it->voci, ChiaveSenzaMaiuscole(nome_), nome_);
+    TieniNomePiuBasso(it->voci, ChiaveSenzaMaiuscole(nome_), nome_);
   }
 
  private:

@@ -40,14 +40,14 @@ Documento DocumentoProva(int tipo, int serie, int n, int v) {
   return d;
 }
 
-QString File(const Documento& d, const char* est, bool specchio = false) {
+QString FileDelDocumento(const Documento& d, const char* est, bool specchio = false) {
   return NomeFileDoc(d.Tipo, d.Anno, d.Bollettario, QString::fromLatin1(est), specchio);
 }
 
 // The main files of the document's store, empty, so that no save asks to create them.
 void CreaArchivioVuotoDi(const Documento& d) {
   for (const char* est : {"KEY", "TST", "DTT"}) {
-    QFile f(File(d, est));
+    QFile f(FileDelDocumento(d, est));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   }
 }
@@ -139,9 +139,9 @@ TEST_F(DocumentoComeValoreArchivio, DocumentsOfAnyStoreSaveAndReadBackEqual) {
     CreaArchivioVuotoDi(primo);
     ASSERT_TRUE(ScriviDocumento(primo, true, true));
     ASSERT_TRUE(ScriviDocumento(secondo, true, true));
-    EXPECT_EQ(QFileInfo(File(primo, "KEY")).fileName(), QString::fromLatin1(c.chiave));
-    EXPECT_TRUE(QFile::exists(File(primo, "KEY", true)));
-    EXPECT_FALSE(QFile::exists(File(primo, "INC")));
+    EXPECT_EQ(QFileInfo(FileDelDocumento(primo, "KEY")).fileName(), QString::fromLatin1(c.chiave));
+    EXPECT_TRUE(QFile::exists(FileDelDocumento(primo, "KEY", true)));
+    EXPECT_FALSE(QFile::exists(FileDelDocumento(primo, "INC")));
 
     const std::optional<Documento> letto1 = LeggiDocumento(c.tipo, 2024, c.serie, 1);
     const std::optional<Documento> letto2 = LeggiDocumento(c.tipo, 2024, c.serie, 2);
@@ -231,8 +231,9 @@ TEST_F(DocumentoComeValoreArchivio, FailedSaveLeavesTheValueAsItWas) {
   CreaArchivioVuotoDi(d);
   ASSERT_TRUE(ScriviDocumento(d, true, true));
   const Documento salvato = d;
-  ASSERT_TRUE(QFile::rename(File(d, "DTT"), File(d, "DTT") + QStringLiteral(".via")));
-  ASSERT_TRUE(QDir().mkpath(File(d, "DTT")));  // the rows cannot be written
+  ASSERT_TRUE(QFile::rename(FileDelDocumento(d, "DTT"),
+                            FileDelDocumento(d, "DTT") + QStringLiteral(".via")));
+  ASSERT_TRUE(QDir().mkpath(FileDelDocumento(d, "DTT")));  // the rows cannot be written
 
   d.Testata.REC.DestFattNom1 = QStringLiteral("Cambiato");
   Documento prima = d;
@@ -242,11 +243,12 @@ TEST_F(DocumentoComeValoreArchivio, FailedSaveLeavesTheValueAsItWas) {
   EXPECT_TRUE(
       porta().messaggi.back().testo.contains(QStringLiteral("Nel salvataggio del documento N.1")));
 
-  ASSERT_TRUE(QDir(File(d, "DTT")).removeRecursively());
-  ASSERT_TRUE(QFile::rename(File(d, "DTT") + QStringLiteral(".via"), File(d, "DTT")));
+  ASSERT_TRUE(QDir(FileDelDocumento(d, "DTT")).removeRecursively());
+  ASSERT_TRUE(QFile::rename(FileDelDocumento(d, "DTT") + QStringLiteral(".via"),
+                            FileDelDocumento(d, "DTT")));
   porta().messaggi.clear();
   EXPECT_EQ(LeggiDocumento(TipoDocFattura, 2024, 0, 1), salvato);
-  EXPECT_FALSE(QFile::exists(File(d, "INC")));
+  EXPECT_FALSE(QFile::exists(FileDelDocumento(d, "INC")));
 }
 
 }  // namespace

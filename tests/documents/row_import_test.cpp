@@ -24,7 +24,7 @@ namespace {
 
 using test::RegistroProva;
 
-RegistroProva Articoli() {
+RegistroProva ArticoliImportazione() {
   return RegistroProva(AArticoli78, {{1, 10},
                                      {3, 20},
                                      {4, 3},
@@ -91,7 +91,7 @@ class ImportRighe : public test::AmbienteTest {
     return r->REC;
   }
 
-  RegistroProva art = Articoli();
+  RegistroProva art = ArticoliImportazione();
   RigheDocumento righe;
   ContestoImportRighe contesto;
 };

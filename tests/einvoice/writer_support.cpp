@@ -70,7 +70,7 @@ DatiFatturaElettronica DatiFEDiProva() {
 
 namespace {
 
-xmlDocPtr Leggi(const QByteArray& xml) {
+xmlDocPtr LeggiXmlFattura(const QByteArray& xml) {
   return xmlReadMemory(xml.constData(), static_cast<int>(xml.size()), "fattura.xml", nullptr,
                        XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
 }
@@ -78,7 +78,7 @@ xmlDocPtr Leggi(const QByteArray& xml) {
 }  // namespace
 
 bool BenFormato(const QByteArray& xml) {
-  xmlDocPtr doc = Leggi(xml);
+  xmlDocPtr doc = LeggiXmlFattura(xml);
   if (!doc) return false;
   xmlFreeDoc(doc);
   return true;
@@ -86,7 +86,7 @@ bool BenFormato(const QByteArray& xml) {
 
 QStringList ValoriXPath(const QByteArray& xml, const char* xpath) {
   QStringList valori;
-  xmlDocPtr doc = Leggi(xml);
+  xmlDocPtr doc = LeggiXmlFattura(xml);
   if (!doc) return valori;
   xmlXPathContextPtr ctx = xmlXPathNewContext(doc);
   xmlXPathObjectPtr r = xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(xpath), ctx);
@@ -150,7 +150,7 @@ QStringList ErroriSchema(const QByteArray& xml) {
   xmlSchemaPtr s = xmlSchemaParse(pc);
   xmlSchemaFreeParserCtxt(pc);
   if (!s) return {QStringLiteral("schema non leggibile")};
-  xmlDocPtr doc = Leggi(xml);
+  xmlDocPtr doc = LeggiXmlFattura(xml);
   if (!doc) {
     xmlSchemaFree(s);
     return {QStringLiteral("XML non ben formato")};
@@ -174,7 +174,7 @@ QString HtmlFoglioDiStile(const QByteArray& xml) {
       reinterpret_cast<const xmlChar*>(foglio.toUtf8().constData()));
   if (stile == nullptr) return QString();
   QString html;
-  if (xmlDocPtr doc = Leggi(xml)) {
+  if (xmlDocPtr doc = LeggiXmlFattura(xml)) {
     if (xmlDocPtr risultato = xsltApplyStylesheet(stile, doc, nullptr)) {
       xmlChar* testo = nullptr;
       int n = 0;

@@ -289,7 +289,7 @@ std::unique_ptr<platform::Griglia> Tabella(const QStringList& chiavi) {
   return g;
 }
 
-QStringList Colonna(const platform::Griglia& g, int c) {
+QStringList TestiColonna(const platform::Griglia& g, int c) {
   QStringList l;
   for (int r = 1; r < g.rowCount(); ++r) l << g.Cella(c, r);
   return l;
@@ -299,20 +299,20 @@ TEST_F(AiutiControlli, SortDialogSortsAtOnceWithItsRules) {
   auto g = Tabella({QStringLiteral("5"), QStringLiteral("100"), QStringLiteral("20")});
   OrdinaGriglia(*g, QString(), QString(), 1, 1, 1, 0, 2, 2, 2, true);
   EXPECT_TRUE(OrdinamentoGrigliaFatto);
-  EXPECT_EQ(Colonna(*g, 1), (QStringList{"100", "20", "5"}));
-  EXPECT_EQ(Colonna(*g, 0), (QStringList{"1", "2", "3"}));  // left of the first moved column
-  EXPECT_EQ(Colonna(*g, 2), (QStringList{"r2", "r3", "r1"}));
+  EXPECT_EQ(TestiColonna(*g, 1), (QStringList{"100", "20", "5"}));
+  EXPECT_EQ(TestiColonna(*g, 0), (QStringList{"1", "2", "3"}));  // left of the first moved column
+  EXPECT_EQ(TestiColonna(*g, 2), (QStringList{"r2", "r3", "r1"}));
 
   auto d = Tabella(
       {QStringLiteral("05/03/2021"), QStringLiteral("1/12/2020"), QStringLiteral("31/01/2021")});
   OrdinaGriglia(*d, QString(), QString(), 1, 0, 1, 3, 2, 2, 2, true);
-  EXPECT_EQ(Colonna(*d, 1), (QStringList{"01/12/2020", "31/01/2021", "05/03/2021"}));
+  EXPECT_EQ(TestiColonna(*d, 1), (QStringList{"01/12/2020", "31/01/2021", "05/03/2021"}));
 
   auto prima = Tabella({QStringLiteral("b"), QStringLiteral("a")});
   OrdinaGriglia(*prima, QString(), QString(), 0, 1, 1, 2, 1, 0, 0,
                 true);  // column before the moved ones
   EXPECT_FALSE(OrdinamentoGrigliaFatto);
-  EXPECT_EQ(Colonna(*prima, 1), (QStringList{"b", "a"}));
+  EXPECT_EQ(TestiColonna(*prima, 1), (QStringList{"b", "a"}));
   auto una = Tabella({QStringLiteral("b")});
   OrdinaGriglia(*una, QString(), QString(), 1, 0, 1, 1, 1, 0, 0, true);
   EXPECT_FALSE(OrdinamentoGrigliaFatto);
@@ -331,7 +331,7 @@ TEST_F(AiutiControlli, SortDialogSortsOnOrdinaAndLeavesTheGridOnChiudi) {
   OrdinaGriglia(*g, QStringLiteral("Ordina elenco"), QStringLiteral("sottotitolo"), 1, 0, 1, -1, 2,
                 2, 2, false);
   EXPECT_FALSE(OrdinamentoGrigliaFatto);
-  EXPECT_EQ(Colonna(*g, 1), (QStringList{"b", "c", "a"}));
+  EXPECT_EQ(TestiColonna(*g, 1), (QStringList{"b", "c", "a"}));
   porta().gestori[QStringLiteral("TFormTabOrd")] = [](QDialog& d) {
     auto& f = static_cast<TFormTabOrd&>(d);
     f.RadioGroup_Cre->ImpostaItemIndex(0);
@@ -339,7 +339,7 @@ TEST_F(AiutiControlli, SortDialogSortsOnOrdinaAndLeavesTheGridOnChiudi) {
   };
   OrdinaGriglia(*g, QString(), QString(), 1, 0, 1, -1, 2, 2, 2, false);
   EXPECT_TRUE(OrdinamentoGrigliaFatto);
-  EXPECT_EQ(Colonna(*g, 1), (QStringList{"c", "b", "a"}));
+  EXPECT_EQ(TestiColonna(*g, 1), (QStringList{"c", "b", "a"}));
 }
 
 TEST_F(AiutiControlli, DecliningTheLongSortQuestionSortsNothing) {

@@ -136,8 +136,8 @@ TEST_F(FinestreDistinta, TheTreeWindowShowsTheNestedNodes) {
 
 // --- The editor.
 
-void Riga(platform::Griglia& g, int r, const char* codice, const char* q, const char* sfrido,
-          const char* costo, const char* peso) {
+void ScriviRigaDistinta(platform::Griglia& g, int r, const char* codice, const char* q,
+                        const char* sfrido, const char* costo, const char* peso) {
   g.ImpostaCella(ColDbCodice, r, QLatin1String(codice));
   g.ImpostaCella(ColDbQuantita, r, QLatin1String(q));
   g.ImpostaCella(ColDbSfrido, r, QLatin1String(sfrido));
@@ -148,8 +148,8 @@ void Riga(platform::Griglia& g, int r, const char* codice, const char* q, const 
 TEST_F(FinestreDistinta, CostsAndWeightOfTheComponents) {
   platform::Griglia g(nullptr, "JvSg", ColonneDistinta, 10, 1, 1);
   // 2 × 2,00 × 1,10 = 4,40; 3 × 1,50 = 4,50; weight 2 × 0,5 + 3 × 2 = 7 (no waste on weight).
-  Riga(g, 1, "C1", "2", "10", "2", "0,5");
-  Riga(g, 2, "C2", "3", "", "1,5", "2");
+  ScriviRigaDistinta(g, 1, "C1", "2", "10", "2", "0,5");
+  ScriviRigaDistinta(g, 2, "C2", "3", "", "1,5", "2");
   TotaliDistinta t = CalcolaCostiDistinta(g, false, Art("P1"), 0);
   EXPECT_NEAR(t.costo, 8.9, 1e-9);
   EXPECT_NEAR(t.peso, 7.0, 1e-9);
@@ -166,7 +166,7 @@ TEST_F(FinestreDistinta, CostsAndWeightOfTheComponents) {
   }
   EXPECT_TRUE(test::Porta().messaggi.empty());
   // The product among its own components.
-  Riga(g, 3, "P1", "1", "", "", "");
+  ScriviRigaDistinta(g, 3, "P1", "1", "", "", "");
   CalcolaCostiDistinta(g, true, Art("P1"), 0);
   ASSERT_EQ(test::Porta().testiMostrati().size(), 1);
   EXPECT_TRUE(test::Porta().testiMostrati()[0].endsWith(QStringLiteral("Articolo Composto da se stesso")));

@@ -114,16 +114,16 @@ bool ApriPerLettura(FileDati& file, const QString& percorso) {
   return false;
 }
 
-std::int32_t PrendiI32(const char* b, int pos) {
+std::int32_t LeggiI32Le(const char* b, int pos) {
   return qFromLittleEndian<qint32>(b + pos);
 }
-void MettiI32(char* b, int pos, std::int32_t v) {
+void ScriviI32Le(char* b, int pos, std::int32_t v) {
   qToLittleEndian<qint32>(v, b + pos);
 }
-void MettiI32(QByteArray& b, int pos, std::int32_t v) {
-  MettiI32(b.data(), pos, v);
+void ScriviI32Le(QByteArray& b, int pos, std::int32_t v) {
+  ScriviI32Le(b.data(), pos, v);
 }
-double PrendiDouble(const char* b, int pos) {
+double LeggiDoubleLe(const char* b, int pos) {
   const quint64 bits = qFromLittleEndian<quint64>(b + pos);
   double v;
   std::memcpy(&v, &bits, 8);
@@ -309,9 +309,9 @@ bool RigaCambiata(const char* vecchia, const RigheImpaccate& nuove, std::size_t 
   // and the bill-of-materials link as integers.
   const char* nuova = nuove.Record(i);
   for (int pos = 9; pos < 57; pos += 8)
-    if (PrendiDouble(vecchia, pos) != PrendiDouble(nuova, pos)) return true;
+    if (LeggiDoubleLe(vecchia, pos) != LeggiDoubleLe(nuova, pos)) return true;
   for (int pos = 57; pos < 85; pos += 4)
-    if (PrendiI32(vecchia, pos) != PrendiI32(nuova, pos)) return true;
+    if (LeggiI32Le(vecchia, pos) != LeggiI32Le(nuova, pos)) return true;
   if (QByteArrayView(testo) == nuove.Testo(i)) return false;
   Rec_DettFatt2v letta;
   SpacchettaTestoRiga(platform::DaWindows1252(testo), letta);
@@ -757,7 +757,7 @@ class RecordVisitati {
 };
 
 // Rows read so far, whose texts are turned into characters all at once.
-struct RigaLetta {
+struct RigaLettaArchivio {
   ARTC* nodo;
   qsizetype inizio;  // of its text in the stored bytes of all texts
   qsizetype lunghezza;
@@ -797,7 +797,7 @@ QString LeggiDettaglioLato(LatoArchivio& lato, Documento& d, bool segnala) {
   RecordVisitati visti;
   bool taglia = false;
   int rigaTestoDanneggiato = 0;  // first row whose overflow text could not be read whole
-  std::vector<RigaLetta> lette;
+  std::vector<RigaLettaArchivio> lette;
   QByteArray testi;
   while (errore.isEmpty() && r >= 0 && r < totale && r < NessunRecordDoc) {
     // Rows mostly follow one another in the file: the blocks read grow with the rows read, each
@@ -812,10 +812,10 @@ QString LeggiDettaglioLato(LatoArchivio& lato, Documento& d, bool segnala) {
       break;
     }
     visti.Aggiungi(r);
-    const std::int32_t numDoc = PrendiI32(b, 4);
+    const std::int32_t numDoc = LeggiI32Le(b, 4);
     if (numDoc == numero || numDoc < 1 || numero < 1) {
       ++posizione;
-      const std::int32_t successivo = PrendiI32(b, 0);
+      const std::int32_t successivo = LeggiI32Le(b, 0);
       // Every field of the row is set from the record below.
       ARTC* nodo = new ARTC;
       SpacchettaNumeriRiga(b, nodo->REC);
@@ -837,7 +837,7 @@ QString LeggiDettaglioLato(LatoArchivio& lato, Documento& d, bool segnala) {
   // give one character per byte, each text on its own.
   const QString caratteri = platform::DaWindows1252(testi);
   const bool unoAUno = caratteri.size() == testi.size();
-  for (const RigaLetta& l : lette) {
+  for (const RigaLettaArchivio& l : lette) {
     if (unoAUno)
       SpacchettaTestoRiga(QStringView(caratteri).mid(l.inizio, l.lunghezza), l.nodo->REC);
     else
@@ -864,7 +864,7 @@ QString LeggiDettaglioLato(LatoArchivio& lato, Documento& d, bool segnala) {
       QByteArray b;
       if (w.Apri(percorso, FileDati::Modo::LetturaScrittura) &&
           w.Leggi(static_cast<qint64>(ultimoBuono) * DimRecDettaglioDoc, DimRecDettaglioDoc, b)) {
-        MettiI32(b, 0, NessunRecordDoc);
+        ScriviI32Le(b, 0, NessunRecordDoc);
         w.Scrivi(static_cast<qint64>(ultimoBuono) * DimRecDettaglioDoc, b);
       }
       w.Chiudi();
@@ -1143,11 +1143,11 @@ bool ScriviTestataLato(LatoArchivio& lato, Documento& d, bool conRighe) {
     // Rewrite in place only a header of this document (or an empty one): a key whose
     // link leads into another document's header must not overwrite it.
     const char* b = f->Leggi(rec);
-    const std::int32_t numA = b ? PrendiI32(b, 0) : 0;
-    const std::int32_t numB = b ? PrendiI32(b, OffsetNumDocFile) : 0;
+    const std::int32_t numA = b ? LeggiI32Le(b, 0) : 0;
+    const std::int32_t numB = b ? LeggiI32Le(b, OffsetNumDocFile) : 0;
     const bool proprio = numA == d.Numero || numB == d.Numero || (numA < 1 && numB < 1);
     if (proprio) {
-      primoCatena = b ? PrendiI32(b, OffsetRecInzTestata) : 0;
+      primoCatena = b ? LeggiI32Le(b, OffsetRecInzTestata) : 0;
     } else {
       LogDocumento(d, QStringLiteral("ERRORE >>> TESTATA DI ALTRO DOC. <<< LETNUMDOC=") +
                           QString::number(d.Numero) + QStringLiteral(" .NumDoc=") +
@@ -1170,9 +1170,9 @@ bool ScriviTestataLato(LatoArchivio& lato, Documento& d, bool conRighe) {
   bool ok = ScriviTestoCatenaByte(lato.Stringhe(), primo, d.Numero, 0, overflow);
   if (ok) {
     t.RecInz3 = primo;
-    MettiI32(record, OffsetRecInzTestata, primo);
+    ScriviI32Le(record, OffsetRecInzTestata, primo);
     record.append(DimRecTestataDoc - DimTestataImpaccata, '\0');
-    MettiI32(record, OffsetNumDocFile, d.Testata.NumDoc);
+    ScriviI32Le(record, OffsetNumDocFile, d.Testata.NumDoc);
     record[OffsetStato2] = d.Testata.Stato2;
     ok = rec <= MaxRecordDoc && f->Scrivi(rec, record);
     // The chain first: the header that points into it is written after it (with the rows'
@@ -1230,7 +1230,7 @@ bool ScriviDettaglioLato(LatoArchivio& lato, Documento& d, bool segnala,
       // The old chain, mostly one run of records, is read with the rows still to write.
       if (!visti.Visto(r)) vecchio = f->Leggi(r, static_cast<qint64>(righe.Numero() - i));
       if (vecchio != nullptr) {
-        const std::int32_t numDoc = PrendiI32(vecchio, 4);
+        const std::int32_t numDoc = LeggiI32Le(vecchio, 4);
         if (numDoc != d.Numero && numDoc >= 1 && d.Numero >= 1) {
           divergente = true;
           LogDocumento(d, QStringLiteral("ERRORE >>> NUM. DOC. DIVERSO <<< LETNUMDOC=") +
@@ -1252,8 +1252,8 @@ bool ScriviDettaglioLato(LatoArchivio& lato, Documento& d, bool segnala,
       if (RigaCambiata(vecchio, righe, i, p->REC, d.Numero, posizione, stringhe)) cambiate = true;
       // The row's own stored chain is reused, never one that an earlier row of this save
       // already took (two rows copied from one another carry the same first record).
-      const std::int32_t vecchioSuccessivo = PrendiI32(vecchio, 0);
-      const std::int32_t vecchiaCatena = PrendiI32(vecchio, OffsetRecInzRiga);
+      const std::int32_t vecchioSuccessivo = LeggiI32Le(vecchio, 0);
+      const std::int32_t vecchiaCatena = LeggiI32Le(vecchio, OffsetRecInzRiga);
       primo = catene.count(vecchiaCatena) ? 0 : vecchiaCatena;
       if (ultima && vecchioSuccessivo != NessunRecordDoc) cambiate = true;
       successivo = ultima ? NessunRecordDoc : vecchioSuccessivo;
@@ -1272,16 +1272,16 @@ bool ScriviDettaglioLato(LatoArchivio& lato, Documento& d, bool segnala,
     ok = ScriviTestoCatenaByte(stringhe, primo, d.Numero, posizione, righe.Overflow(i));
     if (!ok) break;
     if (primo > 0) catene.insert(primo);
-    MettiI32(record, 0, successivo);
-    MettiI32(record, 4, d.Numero);
+    ScriviI32Le(record, 0, successivo);
+    ScriviI32Le(record, 4, d.Numero);
     record[8] = 'N';
-    MettiI32(record, OffsetRecInzRiga, primo);
+    ScriviI32Le(record, OffsetRecInzRiga, primo);
     ok = f->Scrivi(dove, record);
     if (ok && !sulPosto) {
       if (precedente == NessunRecordDoc) {
         d.Chiave.REC.NUMRECDETT3 = dove;
       } else if (char* prec = f->Tenuto(precedente)) {
-        MettiI32(prec, 0, dove);
+        ScriviI32Le(prec, 0, dove);
       } else {
         ok = false;
       }
@@ -1846,10 +1846,10 @@ void ScriviStoricoRighe(const ArchivioDoc& a, const Documento& d, const RigheImp
     std::int32_t primo = 0;
     if (!ScriviTestoCatenaByte(stringhe, primo, 0, 1, righe.Overflow(i))) break;
     QByteArray record(righe.Record(i), DimRecDettaglioDoc);
-    MettiI32(record, 0, timbro);
-    MettiI32(record, 4, d.Numero);
+    ScriviI32Le(record, 0, timbro);
+    ScriviI32Le(record, 4, d.Numero);
     record[8] = 'N';
-    MettiI32(record, OffsetRecInzRiga, primo);
+    ScriviI32Le(record, OffsetRecInzRiga, primo);
     if (!storico.Scrivi(storico.Record(), record)) break;
   }
   // The chains first: the rows that point into them are written after them.

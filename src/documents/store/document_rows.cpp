@@ -32,7 +32,7 @@ namespace {
 
 const QString FileAppunti = QStringLiteral("Appunti.tmp");
 
-bool Vuoto(const QString& s) {
+bool VuotoOSoloSpazi(const QString& s) {
   return s.trimmed().isEmpty();
 }
 
@@ -144,7 +144,7 @@ int ContaNodi(const ARTC* primo) {
 int ContaRigheConCodice(const ARTC* primo) {
   int n = 0;
   for (const ARTC* p = primo; p != nullptr; p = p->Pasucc)
-    if (!Vuoto(p->REC.CodArt)) ++n;
+    if (!VuotoOSoloSpazi(p->REC.CodArt)) ++n;
   return n;
 }
 
@@ -297,9 +297,9 @@ void OrdinaRigheDescrizioni(RigheDocumento& righe, int modo) {
   ARTC* p = righe.Testa;
   while (p != nullptr) {
     ARTC* succ = p->Pasucc;
-    if (Vuoto(p->REC.DSCR))
+    if (VuotoOSoloSpazi(p->REC.DSCR))
       delete p;
-    else if (Vuoto(p->REC.CodArt))
+    else if (VuotoOSoloSpazi(p->REC.CodArt))
       descrizioni.push_back(p);
     else
       codificate.push_back(p);
@@ -321,7 +321,7 @@ void CodiciSenzaSuffissoRighe(RigheDocumento& righe) {
 
 
 int NumeroColli(const QString& quantita, const QString& perCollo) {
-  if (Vuoto(quantita) && Vuoto(perCollo)) return 0;
+  if (VuotoOSoloSpazi(quantita) && VuotoOSoloSpazi(perCollo)) return 0;
   const double q = ConvertiReale(quantita, CodFormatoQuantita);
   const double c = ConvertiReale(perCollo, CodFormatoQuantita);
   if (c == 0.0) return 0;
@@ -347,7 +347,7 @@ QString TestoColli(int tipo, const QString& quantita, const QString& perCollo) {
 }
 
 QString QuantitaDaColli(const QString& colli, const QString& perCollo, const QString& predefinito) {
-  if (Vuoto(colli) || Vuoto(perCollo)) return predefinito;
+  if (VuotoOSoloSpazi(colli) || VuotoOSoloSpazi(perCollo)) return predefinito;
   QString testo;
   FormattaNumero(
       CodFormatoQuantita, false, testo,
@@ -361,7 +361,7 @@ QString QuantitaDaColli(const QString& colli, const QString& perCollo, const QSt
 bool ControllaIvaZeroRighe(RigheDocumento& righe) {
   if (!AvvisoIvaZeroOk) return true;
   for (ARTC* p = righe.Testa; p != nullptr; p = p->Pasucc) {
-    if (Vuoto(p->REC.DSCR) || p->REC.IVA3 != 0.0) continue;
+    if (VuotoOSoloSpazi(p->REC.DSCR) || p->REC.IVA3 != 0.0) continue;
     CalcolaImportoRiga(*p);
     if (p->Importo3 == 0.0 || CodiceRigaSpeciale(p->REC.CodArt)) continue;
     bool mostra = true;

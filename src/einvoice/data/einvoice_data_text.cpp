@@ -119,9 +119,9 @@ class Compositore {
 
 // --- Reading: fields taken in turn from a position, without copying the rest of the text.
 
-class Lettore {
+class LettoreTestoDati {
  public:
-  explicit Lettore(const QString& testo) : testo_(testo) {}
+  explicit LettoreTestoDati(const QString& testo) : testo_(testo) {}
 
   // The next field trimmed of characters below 33; empty past the end of the text.
   QString Campo() {
@@ -235,7 +235,7 @@ EsitoLetturaDatiFE LeggiDatiFatturaElettronica(const QString& testo, int version
   nuovi.CheckBox_BlocXml = d.CheckBox_BlocXml;
 
   const bool breve = testo.size() < 10;
-  Lettore l(testo);
+  LettoreTestoDati l(testo);
   const QString marcatore = l.Campo();
   esito.versioneErrata = !marcatore.isEmpty() && marcatore != kMarcatoreDati;
 

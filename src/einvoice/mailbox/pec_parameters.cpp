@@ -16,7 +16,7 @@ namespace {
 
 const QString MarcatoreFine = QStringLiteral("ScNfilVx9Ukj");
 
-QString Flag(bool b) {
+QString FlagPec(bool b) {
   return b ? QStringLiteral("1") : QString();
 }
 QString NumeroPec(double v) {
@@ -129,13 +129,13 @@ bool SalvaConfigPec(const QString& percorso, const ParametriPec& p) {
   QString cartella;
   for (const QChar c : p.cartella)
     if (c.unicode() >= 32) cartella += c;
-  QStringList r = {Flag(p.ultime),
-                   Flag(p.dal),
-                   Flag(p.al),
-                   Flag(p.daNumero),
+  QStringList r = {FlagPec(p.ultime),
+                   FlagPec(p.dal),
+                   FlagPec(p.al),
+                   FlagPec(p.daNumero),
                    QString(),
-                   Flag(p.importaAuto),
-                   Flag(p.scaricaAcquisti),
+                   FlagPec(p.importaAuto),
+                   FlagPec(p.scaricaAcquisti),
                    NumeroPec(p.account),
                    Giorno(p.dataAl),
                    Giorno(p.dataDal),
@@ -143,11 +143,11 @@ bool SalvaConfigPec(const QString& percorso, const ParametriPec& p) {
                    NumeroPec(p.da),
                    NumeroPec(p.a),
                    NumeroPec(p.numeroUltime),
-                   Flag(p.autoIncremento),
+                   FlagPec(p.autoIncremento),
                    NumeroPec(p.giorniAuto),
-                   Flag(p.segnaLette),
-                   Flag(p.conferma),
-                   Flag(!p.notifiche)};
+                   FlagPec(p.segnaLette),
+                   FlagPec(p.conferma),
+                   FlagPec(!p.notifiche)};
   for (int k = 0; k < 10; ++k) r << QString();
   r << MarcatoreFine;
   return platform::SalvaRigheTesto(percorso, r);

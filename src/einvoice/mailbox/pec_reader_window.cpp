@@ -46,7 +46,7 @@ QString Ora() {
   return AdessoPc().time().toString(QStringLiteral("hh:mm:ss"));
 }
 
-QSpinBox* Numero(QWidget* g, const char* nome) {
+QSpinBox* CampoNumeroPec(QWidget* g, const char* nome) {
   auto* s = CreaControllo<QSpinBox>(g, nome);
   s->setRange(-99999999, 99999999);
   return s;
@@ -161,13 +161,13 @@ void TFormDtPecSdi::CreaControlli() {
       t, "GroupBox_Filtri", QStringLiteral(" Filtri per velocizzare il controllo delle mail "));
   CheckBox_Ultm = CreaControllo<QCheckBox>(GroupBox_Filtri, "CheckBox_Ultm",
                                            QStringLiteral("Controlla le ultime ..."));
-  Sp_Ultm = Numero(GroupBox_Filtri, "Sp_Ultm");
+  Sp_Ultm = CampoNumeroPec(GroupBox_Filtri, "Sp_Ultm");
   Label_mail = CreaControllo<QLabel>(GroupBox_Filtri, "Label_mail", QStringLiteral("mail"));
   CheckBox_DaN = CreaControllo<QCheckBox>(GroupBox_Filtri, "CheckBox_DaN",
                                           QStringLiteral("Controlla da ..."));
-  Sp_Da = Numero(GroupBox_Filtri, "Sp_Da");
+  Sp_Da = CampoNumeroPec(GroupBox_Filtri, "Sp_Da");
   Label_a = CreaControllo<QLabel>(GroupBox_Filtri, "Label_a", QStringLiteral("   a  "));
-  Sp_A = Numero(GroupBox_Filtri, "Sp_A");
+  Sp_A = CampoNumeroPec(GroupBox_Filtri, "Sp_A");
   CheckBox_Dal = CreaControllo<QCheckBox>(GroupBox_Filtri, "CheckBox_Dal",
                                           QStringLiteral("Controlla dal ... "));
   DateTimePicker_Dal = Data(GroupBox_Filtri, "DateTimePicker_Dal");
@@ -176,7 +176,7 @@ void TFormDtPecSdi::CreaControlli() {
   Button_Oggi = CreaControllo<QPushButton>(GroupBox_Filtri, "Button_Oggi", QStringLiteral("Oggi"));
   CheckBox_Auto = CreaControllo<QCheckBox>(GroupBox_Filtri, "CheckBox_Auto",
                                            QStringLiteral("Auto incremento"));
-  Sp_Auto = Numero(GroupBox_Filtri, "Sp_Auto");
+  Sp_Auto = CampoNumeroPec(GroupBox_Filtri, "Sp_Auto");
   Label_Auto = CreaControllo<QLabel>(GroupBox_Filtri, "Label_Auto",
                                      QStringLiteral("giorni di anticipo"));
   platform::LayoutFinestra(

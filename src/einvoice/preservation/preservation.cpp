@@ -38,9 +38,13 @@ namespace qo {
 
 namespace {
 
-QString DueCifre(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+QString DueCifreConservazione(int n) {
+  return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
 
-QString Importo(double v) { return FormattaNumero(CodFormatoImporti, false, v); }
+QString ImportoConservazione(double v) {
+  return FormattaNumero(CodFormatoImporti, false, v);
+}
 
 // The sender columns: the firm's surname and name when it is a natural person, else its
 // company name; its VAT number of the e-invoice seller data.
@@ -67,11 +71,11 @@ RigaConservazione RigaDaTestata(const Documento& doc, int numeroRiga,
   const double segno = t.NotaCreditoOk ? -1.0 : 1.0;
   c[ColConsN] = QString::number(numeroRiga);
   c[ColConsFatt] = NumeroDocStampa(t);
-  c[ColConsData] = DueCifre(t.DGG) + QLatin1Char('/') + DueCifre(t.DMM) + QLatin1Char('/') +
-                   QString::number(t.DAA);
+  c[ColConsData] = DueCifreConservazione(t.DGG) + QLatin1Char('/') + DueCifreConservazione(t.DMM) +
+                   QLatin1Char('/') + QString::number(t.DAA);
   c[ColConsXml] = t.FatturaPaOk ? QStringLiteral("Si") : QString();
   c[ColConsDestinatario] = t.DestFattNom1;
-  c[ColConsTotale] = Importo(segno * t.TOT_FATTURA);
+  c[ColConsTotale] = ImportoConservazione(segno * t.TOT_FATTURA);
   ColonneMittente(c);
   bool personaFisica = false, pubblica = false;
   SoggettoDaDatiFE(t, personaFisica, pubblica);
@@ -85,8 +89,8 @@ RigaConservazione RigaDaTestata(const Documento& doc, int numeroRiga,
   }
   c[ColConsCodiceDestinatario] = TestoVuoto(t.PartitaIva) ? t.CodiceFisc : t.PartitaIva;
   c[ColConsImponibile] =
-      Importo(segno * (t.TOT_IMPONIBILE + (SommaIvaEsenteOk ? t.TOT_NON_SOGG : 0.0)));
-  c[ColConsImposta] = Importo(segno * t.TOT_IMPOSTA);
+      ImportoConservazione(segno * (t.TOT_IMPONIBILE + (SommaIvaEsenteOk ? t.TOT_NON_SOGG : 0.0)));
+  c[ColConsImposta] = ImportoConservazione(segno * t.TOT_IMPOSTA);
   c[ColConsDoc] = QString::number(doc.Numero);
   c[ColConsSerie] = QString(LetteraBollettario(serie));
 

@@ -46,15 +46,15 @@ const QDate kOrigineDate(1899, 12, 30);
 constexpr qint64 kPrimoGiornoValido = -693593;
 constexpr qint64 kUltimoGiornoValido = 2958465;
 
-FunzioneOrologioPc& Orologio() {
+FunzioneOrologioPc& OrologioPc() {
   static FunzioneOrologioPc orologio;
   return orologio;
 }
 
-bool Cifra(QChar c) {
+bool CifraData(QChar c) {
   return c >= u'0' && c <= u'9';
 }
-bool LetteraAscii(QChar c) {
+bool LetteraAsciiData(QChar c) {
   return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
 }
 
@@ -172,7 +172,7 @@ void ErroreData(const QString& testo) {
 // --- Clock.
 
 void ImpostaOrologioPc(FunzioneOrologioPc orologio) {
-  Orologio() = std::move(orologio);
+  OrologioPc() = std::move(orologio);
 }
 
 void AzzeraStatoDate() {
@@ -185,11 +185,11 @@ void AzzeraStatoDate() {
   CompletaDataOk = true;
   DataPcOk = true;
   DataRiferimento = 0;
-  Orologio() = {};
+  OrologioPc() = {};
 }
 
 QDateTime AdessoPc() {
-  if (Orologio()) return Orologio()();
+  if (OrologioPc()) return OrologioPc()();
   return QDateTime::currentDateTime();
 }
 
@@ -197,7 +197,7 @@ MomentoPc AdessoPcRapido() {
   const auto daQDateTime = [](const QDateTime& t) {
     return MomentoPc{t.date(), t.time().msecsSinceStartOfDay()};
   };
-  if (Orologio()) return daQDateTime(Orologio()());
+  if (OrologioPc()) return daQDateTime(OrologioPc()());
   timespec ora{};
   tm locale{};
   // localtime_r, unlike localtime and Qt, loads the zone only once.
@@ -262,7 +262,7 @@ QString SostituisciNomeMese(const QString& testo) {
 QString InserisciBarreData(const QString& testo) {
   const QString t = PulisciTesto(testo);
   const int n = t.size();
-  if (!((n >= 3 && n <= 6) || n == 8) || !std::all_of(t.begin(), t.end(), Cifra)) return testo;
+  if (!((n >= 3 && n <= 6) || n == 8) || !std::all_of(t.begin(), t.end(), CifraData)) return testo;
   const QChar b = u'/';
   switch (n) {
     case 3:  // d/m/y
@@ -288,7 +288,7 @@ bool LeggiData(const QString& testo, int& giorno, int& mese, int& anno) {
   const bool pieno = !t.isEmpty();
   t = InserisciBarreData(t);
   for (QChar& c : t) {
-    if (!Cifra(c)) c = u'/';
+    if (!CifraData(c)) c = u'/';
   }
   const QStringList parti = t.split(u'/');
   const int lavoro[3] = {GiornoLavoro, MeseLavoro, AnnoLavoro};
@@ -313,7 +313,7 @@ bool LeggiData(const QString& testo, int& giorno, int& mese, int& anno) {
 QString TogliPrefissoData(const QString& testo) {
   for (int i = 0; i < testo.size(); ++i) {
     const QChar c = testo.at(i);
-    if (c == u' ' || c == u'-' || c == u'.' || c == u'/' || Cifra(c)) return testo.mid(i);
+    if (c == u' ' || c == u'-' || c == u'.' || c == u'/' || CifraData(c)) return testo.mid(i);
   }
   return QString();
 }
@@ -543,7 +543,7 @@ int CodificaDataVista(QStringView testo) {
   int parte = 0, cifre = 0;
   for (qsizetype k = i; k < j; ++k) {
     const QChar c = testo[k];
-    if (Cifra(c)) {
+    if (CifraData(c)) {
       if (++cifre > 4) return CodificaDataTesto(testo.toString());
       parti[parte] = parti[parte] * 10 + (c.unicode() - u'0');
     } else if ((c == u'/' || c == u'-' || c == u'.') && cifre > 0 && parte < 2) {
@@ -930,7 +930,7 @@ bool MeseValido(int mese) {
 // --- Text tests.
 
 bool SoloCifreTest(const QString& testo) {
-  return std::all_of(testo.begin(), testo.end(), Cifra);
+  return std::all_of(testo.begin(), testo.end(), CifraData);
 }
 
 bool SoloCifreTestCopia(const QString& testo) {
@@ -939,15 +939,15 @@ bool SoloCifreTestCopia(const QString& testo) {
 
 bool SoloLettereSpaziTest(const QString& testo) {
   return std::all_of(testo.begin(), testo.end(),
-                     [](QChar c) { return c == u' ' || LetteraAscii(c); });
+                     [](QChar c) { return c == u' ' || LetteraAsciiData(c); });
 }
 
 bool SenzaLettere(const QString& testo) {
-  return std::none_of(testo.begin(), testo.end(), LetteraAscii);
+  return std::none_of(testo.begin(), testo.end(), LetteraAsciiData);
 }
 
 bool SenzaCifre(const QString& testo) {
-  return std::none_of(testo.begin(), testo.end(), Cifra);
+  return std::none_of(testo.begin(), testo.end(), CifraData);
 }
 
 // --- Working date.

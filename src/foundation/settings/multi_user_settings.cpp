@@ -141,7 +141,7 @@ const std::vector<RigaParametri>& TracciatoFileMulti() {
 // The values hold their defaults from the start. None of them has an initialiser of its own
 // (all are constant-initialised), so this may run before or after the other files'
 // initialisation.
-[[maybe_unused]] const bool valoriIniziali = (ApplicaPredefiniti(TracciatoFileMulti()), true);
+[[maybe_unused]] const bool valoriInizialiMulti = (ApplicaPredefiniti(TracciatoFileMulti()), true);
 
 // The 305 lines of qoSysMul.dat, over the system settings. They take no defaults from this
 // table: a missing file leaves the values of qoSys.dat, and ParametriPnotaFatture (kept only

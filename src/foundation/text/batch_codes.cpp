@@ -15,7 +15,7 @@ double LottoDataPartenza = 0;
 namespace {
 
 // The date of a date value; an impossible value gives today.
-QDate DataDaValore(double valore) {
+QDate DataLottoDaValore(double valore) {
   const QDate data = DateTimeInQDate(valore);
   return data.isValid() ? data : OggiPc();
 }
@@ -23,7 +23,7 @@ QDate DataDaValore(double valore) {
 }  // namespace
 
 void CodiceLotto(const QString& prefisso, QString& codice) {
-  QDate data = DataDaValore(LottoDataPartenza > 1 ? LottoDataPartenza : DataLavoro());
+  QDate data = DataLottoDaValore(LottoDataPartenza > 1 ? LottoDataPartenza : DataLavoro());
   if (LottoAggiungiGiorniOk) {
     const QDate spostata = data.addDays(LottoGiorni);
     if (spostata.isValid()) data = spostata;

@@ -48,18 +48,18 @@ class GuardiaValutazione {
   bool precedente_;
 };
 
-bool Cifra(QChar c) {
+bool CifraEspressione(QChar c) {
   return c >= u'0' && c <= u'9';
 }
 bool CarattereNumero(QChar c) {
-  return c == u'.' || Cifra(c);
+  return c == u'.' || CifraEspressione(c);
 }
 
 // The characters of the language once the text is rewritten; ":" only in a text that
 // holds exactly one (hours and minutes).
 bool CarattereAmmesso(QChar c, bool conOre) {
   static const QString kAmmessi = QStringLiteral("%()*+-./^ABCDEFGILMNOPQRSTUXZ");
-  return Cifra(c) || kAmmessi.contains(c) || (conOre && c == u':');
+  return CifraEspressione(c) || kAmmessi.contains(c) || (conOre && c == u':');
 }
 
 // The percentage step on the first "%", at p: with "*", "+" or "-" and a number before
@@ -202,11 +202,13 @@ bool LeggiDecimale(QStringView token, double& valore) {
   ascii.reserve(token.size());
   qsizetype i = 0;
   int cifre = 0;
-  while (i < token.size() && Cifra(token[i])) ascii += char(token[i++].unicode()), ++cifre;
+  while (i < token.size() && CifraEspressione(token[i]))
+    ascii += char(token[i++].unicode()), ++cifre;
   if (i < token.size() && token[i] == u'.') {
     ascii += '.';
     ++i;
-    while (i < token.size() && Cifra(token[i])) ascii += char(token[i++].unicode()), ++cifre;
+    while (i < token.size() && CifraEspressione(token[i]))
+      ascii += char(token[i++].unicode()), ++cifre;
   }
   if (cifre == 0) return false;
   if (i < token.size() && token[i] == u'E') {
@@ -216,7 +218,7 @@ bool LeggiDecimale(QStringView token, double& valore) {
       ascii += char(token[i++].unicode());
     }
     int cifreEsponente = 0;
-    while (i < token.size() && Cifra(token[i])) {
+    while (i < token.size() && CifraEspressione(token[i])) {
       ascii += char(token[i++].unicode());
       ++cifreEsponente;
     }

@@ -11,7 +11,7 @@ namespace qo {
 
 namespace {
 
-const QString kBarra = QStringLiteral("|");
+const QString kBarraVerticale = QStringLiteral("|");
 const QString kTilde = QStringLiteral("~");
 const QString kDollaro = QStringLiteral("$");
 const QString kTab = QStringLiteral("\t");
@@ -95,7 +95,7 @@ void CampoCsvN(const QString& testo, const QString& separatore, const QString& v
 
 QString CampoSuccessivo(QString& lista) {
   QString campo;
-  EstraiFinoA(lista, kBarra, campo);
+  EstraiFinoA(lista, kBarraVerticale, campo);
   return campo;
 }
 
@@ -143,15 +143,15 @@ QString CampoSuccessivoTag(QString& lista) {
 // --- Making a field.
 
 QString FormattaCampo(const QString& valore) {
-  return TogliControlli(valore).replace(u'|', u' ') + kBarra;
+  return TogliControlli(valore).replace(u'|', u' ') + kBarraVerticale;
 }
 
 QString InteroCampo(int valore) {
-  return QString::number(valore) + kBarra;
+  return QString::number(valore) + kBarraVerticale;
 }
 
 QString FlagCampo(bool valore) {
-  return FlagInSN(valore) + kBarra;
+  return FlagInSN(valore) + kBarraVerticale;
 }
 
 QString FormattaCampoTab(const QString& valore) {
@@ -180,7 +180,7 @@ QString ChiudiCampoTilde(const QString& valore) {
 
 QString PrimoCampo(const QString& testo) {
   QString campo;
-  PrimoCampoFinoA(testo, kBarra, campo);
+  PrimoCampoFinoA(testo, kBarraVerticale, campo);
   return campo;
 }
 
@@ -264,7 +264,7 @@ void ValorePerChiave(const QString& chiave, const QString& listaChiavi, const QS
 
 int IndiceInLista(const QString& testo, const QString& lista) {
   const QString cercato = Maiuscolo(testo);
-  QString campi = Maiuscolo(lista) + kBarra;
+  QString campi = Maiuscolo(lista) + kBarraVerticale;
   if (!campi.contains(cercato)) return 0;
   for (int indice = 0; !campi.isEmpty(); ++indice) {
     if (CampoSuccessivo(campi) == cercato) return indice;

@@ -125,7 +125,7 @@ bool SoloCifreAscii(const QString& testo) {
 }
 
 // A text read as an integer the way ConvertiIntero does; the success goes to ok.
-int LeggiIntero(const QString& testo, bool& ok) {
+int InteroDaTesto(const QString& testo, bool& ok) {
   double v = 0.0;
   ok = ConvertiNumero(testo, v, 0);
   v = std::nearbyint(v);
@@ -561,7 +561,7 @@ QString EspandiOre(const QString& testo) {
     const qsizetype p2 = testo.indexOf(QLatin1Char(':'), p1 + 1);
     auto Leggi = [](const QString& t, int& n) {
       bool ok = false;
-      n = LeggiIntero(t, ok);
+      n = InteroDaTesto(t, ok);
       return ok;
     };
     if (p1 < meno && meno < p2) {
@@ -714,12 +714,12 @@ double ConvertiRealeAvvisa(const QString& testo, int codice) {
 
 int ConvertiIntero(const QString& testo) {
   bool ok = false;
-  return LeggiIntero(testo, ok);
+  return InteroDaTesto(testo, ok);
 }
 
 int ConvertiInteroFlag(const QString& testo, bool& errore) {
   bool ok = false;
-  const int n = LeggiIntero(testo, ok);
+  const int n = InteroDaTesto(testo, ok);
   if (!ok) {
     errore = true;
     TestoNumeroErrato = testo;
@@ -729,7 +729,7 @@ int ConvertiInteroFlag(const QString& testo, bool& errore) {
 
 int ConvertiInteroAvvisa(const QString& testo) {
   bool ok = false;
-  const int n = LeggiIntero(testo, ok);
+  const int n = InteroDaTesto(testo, ok);
   if (!ok) ErroreTreParti(QStringLiteral("Valore numerico errato ("), testo, QStringLiteral(")"));
   return n;
 }

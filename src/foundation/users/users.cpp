@@ -48,7 +48,7 @@ const RecUtente& Utente(int n) {
   return TabellaUtenti[UtenteValido(n) ? n : 0];
 }
 
-QString Spazi() {
+QString SpaziDiritti() {
   return QString(SpaziDirittiUtente, QLatin1Char(' '));
 }
 
@@ -258,13 +258,13 @@ int CercaNumeroUtente(const QString& nome) {
 }
 
 QString DirittiUtenteAttivo() {
-  if (TestoVuoto(NomeUtenteAttivo)) return Spazi();
-  return Utente(LeggiNumUtenteAttivo()).Diritti + Spazi();
+  if (TestoVuoto(NomeUtenteAttivo)) return SpaziDiritti();
+  return Utente(LeggiNumUtenteAttivo()).Diritti + SpaziDiritti();
 }
 
 QString AccessiParzialiUtente() {
-  if (TestoVuoto(NomeUtenteAttivo)) return Spazi();
-  return Utente(LeggiNumUtenteAttivo()).AccessiParziali + Spazi();
+  if (TestoVuoto(NomeUtenteAttivo)) return SpaziDiritti();
+  return Utente(LeggiNumUtenteAttivo()).AccessiParziali + SpaziDiritti();
 }
 
 QString NomeFileUtente(const QString& infisso, const QString& nomeFile) {

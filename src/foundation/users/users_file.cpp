@@ -62,7 +62,7 @@ QString CompletaDirittiModuli(const QString& diritti) {
 }
 
 // The lines of the file as bytes, each without its line end (CR LF or LF).
-std::vector<QByteArray> DividiRighe(const QByteArray& dati) {
+std::vector<QByteArray> DividiRigheUtenti(const QByteArray& dati) {
   std::vector<QByteArray> righe;
   qsizetype inizio = 0;
   while (inizio < dati.size()) {
@@ -215,7 +215,7 @@ void CaricaUtenti() {
     SegnalaFileUtentiDanneggiato(percorso, QStringLiteral("file illeggibile"));
     return;
   }
-  LettoreFileUtenti lettore(DividiRighe(dati));
+  LettoreFileUtenti lettore(DividiRigheUtenti(dati));
   if (!LeggiValoriUtenti(lettore)) SegnalaFileUtentiDanneggiato(percorso, lettore.motivo);
 }
 

@@ -454,8 +454,8 @@ void DisegnaContornoAnteprima() {
 }
 
 // Draws every page of one copy. nuovaPagina starts the next page on the device (false: stop).
-bool StampaPagineModulo(const RigheDocumento& righeDoc, const NuovaPagina& nuovaPagina,
-                        int& pagineContate) {
+bool StampaPagineDocumento(const RigheDocumento& righeDoc, const NuovaPagina& nuovaPagina,
+                           int& pagineContate) {
   const TParametriDocumento& p = P();
   RigheDocumento righe = FiltraRigheStampa(righeDoc, p.RigheDaStampare);
   TotalePagineAnteprima = 0;
@@ -1088,7 +1088,7 @@ bool DisegnaDocumento(const Documento& documento, QPainter& pittore, UscitaStamp
   for (int i = 1; i <= VociElettronico && !elettronico; ++i)
     elettronico = ParametroStampabile(P().SezElettronico[i]);
   if (elettronico) M.datiFE = ServiziStampa().DatiFEDocumentoStampa(doc);
-  const bool ok = StampaPagineModulo(doc.Righe, nuovaPagina, pagine);
+  const bool ok = StampaPagineDocumento(doc.Righe, nuovaPagina, pagine);
   M.datiFE = nullptr;
   pm.ImmaginiModulo[3].NomeImmagine = M.nomeImmagine3;
   pm.ImmaginiModulo[4].NomeImmagine = M.nomeImmagine4;

@@ -19,7 +19,7 @@ namespace {
 
 const QString Trattino = QStringLiteral("-");
 
-QString Tra(const QString& testo) {
+QString TraVirgolette(const QString& testo) {
   return QStringLiteral("\"") + testo + QStringLiteral("\"");
 }
 
@@ -70,8 +70,9 @@ QString TestataModoDocumenti(int tipo, int riga) {
     case 27: return QStringLiteral("Partita IVA");
     case 28: return QStringLiteral("Codice Fiscale");
     case 29:
-      return IvaPerCassaOk ? QStringLiteral("Annotazione IVA ") + Tra(QStringLiteral("per cassa"))
-                           : Trattino;
+      return IvaPerCassaOk
+                 ? QStringLiteral("Annotazione IVA ") + TraVirgolette(QStringLiteral("per cassa"))
+                 : Trattino;
     case 30: return QStringLiteral("Utente che ha inserito il doc.");
     case 31: return QStringLiteral("Trasporto %");
     case 32: return QStringLiteral("CAP Destinatario");
@@ -119,7 +120,7 @@ const char* const NomiTotali[] = {
     "Tot. da pag. parte decimale spaziata"};
 
 QString TotaliModoDocumenti(int tipo, int riga) {
-  const QString moneta2 = QStringLiteral(" ") + Tra(QStringLiteral("Moneta 2"));
+  const QString moneta2 = QStringLiteral(" ") + TraVirgolette(QStringLiteral("Moneta 2"));
   switch (riga) {
     case 19:
       return EtichettaColliCatalogo(tipo, QStringLiteral("Totale Numero "),
@@ -135,7 +136,7 @@ QString TotaliModoDocumenti(int tipo, int riga) {
     default: break;
   }
   if (riga >= 50 && riga <= 61)
-    return QStringLiteral("Tot. ") + Tra(NomeColonnaAggOppureC(riga - 49));
+    return QStringLiteral("Tot. ") + TraVirgolette(NomeColonnaAggOppureC(riga - 49));
   if (riga >= 1 && riga <= 49 && NomiTotali[riga]) return QString::fromUtf8(NomiTotali[riga]);
   return QString();
 }
@@ -205,7 +206,8 @@ QString NomeCampoDettaglio(int tipo, int riga) {
     case 15: return QStringLiteral("Quantità in lettere");
     case 16:
       return EtichettaColliCatalogo(tipo, QStringLiteral("Numero "), QStringLiteral("Consegnato"));
-    case 17: return QStringLiteral("Importo scontato in ") + Tra(QStringLiteral("Moneta 2"));
+    case 17:
+      return QStringLiteral("Importo scontato in ") + TraVirgolette(QStringLiteral("Moneta 2"));
     case 18: return ParametriDocumento.CampoAggDettaglio;
     case 19: return QStringLiteral("Sconto diversificato (20+15)");
     case 20: return QStringLiteral("Importo IVA compresa");
@@ -220,7 +222,8 @@ QString NomeCampoDettaglio(int tipo, int riga) {
     case 41: return QStringLiteral("Progressivo riga");
     case 43: return QStringLiteral("Progressivo Codice");
     case 44:
-      return QStringLiteral("Riga ") + Tra(QStringLiteral("E")) + QStringLiteral(" da evidenziare");
+      return QStringLiteral("Riga ") + TraVirgolette(QStringLiteral("E")) +
+             QStringLiteral(" da evidenziare");
     default: break;
   }
   const QString prefisso = QStringLiteral("Colonna aggiuntiva ");

@@ -48,7 +48,7 @@ bool Zero(double x) {
   return std::fabs(x) <= 9e-7;
 }
 
-QString Numero(int codice, double x) {
+QString NumeroFormattato(int codice, double x) {
   return FormattaNumero(codice, true, x);
 }
 
@@ -61,7 +61,7 @@ QString InteroVuoto(int n) {
 }
 
 QString Importo(double x) {
-  return Numero(CodFormatoImporti, x);
+  return NumeroFormattato(CodFormatoImporti, x);
 }
 
 QString ImportoAncheZero(double x) {
@@ -80,18 +80,18 @@ int TipoParziale(const ARTC& riga) {
 
 // The value or, on a partial row, the partial total it closes (see the partial rule).
 QString ConParziale(const ARTC& riga, double valore, double& parziale, int codice) {
-  if (!StampaParziali) return Numero(codice, valore);
+  if (!StampaParziali) return NumeroFormattato(codice, valore);
   if (TipoParziale(riga) != 0 && Zero(valore)) {
-    const QString testo = Numero(codice, parziale);
+    const QString testo = NumeroFormattato(codice, parziale);
     parziale = 0;
     return testo;
   }
   if (RigaVuotaAzzeraParziale && TestoVuoto(riga.REC.CodArt) && TestoVuoto(riga.REC.DSCR)) {
     parziale = 0;
-    return Numero(codice, valore);
+    return NumeroFormattato(codice, valore);
   }
   parziale += valore;
-  return Numero(codice, valore);
+  return NumeroFormattato(codice, valore);
 }
 
 QString ConGaranzia(const ARTC& riga, const QString& valore) {
@@ -112,7 +112,7 @@ QString ConSconto100(const ARTC& riga, const QString& valore) {
 
 QString QuantitaCodificata(double quantita) {
   static const char lettere[] = "ZAEGHMPSTK";
-  QString testo = Numero(CodFormatoQuantita, quantita);
+  QString testo = NumeroFormattato(CodFormatoQuantita, quantita);
   testo.remove(QLatin1Char('.'));
   for (QChar& c : testo)
     if (c.isDigit()) c = QLatin1Char(lettere[c.digitValue()]);
@@ -175,14 +175,14 @@ QString ValoreDettaglioTabella(const Documento& doc, int n, const ARTC& riga, bo
     case 3: return ConParziale(riga, r.QTA1, s.ParzialeQuantita, CodFormatoQuantita);
     case 4: return r.UM3;
     case 5:
-      return ConGaranzia(riga, Numero(FormatoPrezzo(doc.Tipo), prezzo));
+      return ConGaranzia(riga, NumeroFormattato(FormatoPrezzo(doc.Tipo), prezzo));
     case 6: return CodiceNaturaIva(r.IVA3);
     case 7:
       if (!importi) return QString();
       return ConParziale(riga, prezzo * r.QTA1, s.ParzialeImporto1, FormatoImporto());
     case 8:
-      return ConSconto100(riga,
-                          ConGaranzia(riga, Numero(FormatoPrezzo(doc.Tipo), prezzo * fattore)));
+      return ConSconto100(
+          riga, ConGaranzia(riga, NumeroFormattato(FormatoPrezzo(doc.Tipo), prezzo * fattore)));
     case 9: {
       QString testo;
       if (importi)
@@ -191,18 +191,22 @@ QString ValoreDettaglioTabella(const Documento& doc, int n, const ARTC& riga, bo
       return ConSconto100(riga, testo);
     }
     case 10: return QuantitaCodificata(r.QTA1);
-    case 11: return Numero(CodFormatoPerc, r.SC1);
+    case 11:
+      return NumeroFormattato(CodFormatoPerc, r.SC1);
     case 12: return InteroVuoto(r.SC2);
     case 13: return InteroVuoto(r.SC_3);
-    case 14: return Numero(CodFormatoPerc, (1 - fattore) * 100);
+    case 14:
+      return NumeroFormattato(CodFormatoPerc, (1 - fattore) * 100);
     case 15: {
       QString testo;
       ImportoInLettere(CodFormatoQuantita, 1, testo, r.QTA1);
       return testo;
     }
-    case 16: return Numero(CodFormatoQuantita, r.Ncolli);
+    case 16:
+      return NumeroFormattato(CodFormatoQuantita, r.Ncolli);
     case 17:
-      return Numero(CodFormatoMoneta2, ImportoInSecondaValuta(doc, prezzo * r.QTA1 * fattore));
+      return NumeroFormattato(CodFormatoMoneta2,
+                              ImportoInSecondaValuta(doc, prezzo * r.QTA1 * fattore));
     case 18: return CampoAggiuntivoArticolo(riga);
     case 19: return TestoSconti(r.SC1, r.SC2, r.SC_3);
     case 20: {
@@ -210,7 +214,7 @@ QString ValoreDettaglioTabella(const Documento& doc, int n, const ARTC& riga, bo
       if (importi) {
         double importo = ImportoRigaStampa(doc.Tipo, riga);
         if (!ParametriDocumento.ImportiIvaCompresaOk) importo *= FattorePerc(r.IVA3);
-        testo = Numero(FormatoImporto(), importo);
+        testo = NumeroFormattato(FormatoImporto(), importo);
       }
       return ConSconto100(riga, testo);
     }
@@ -221,14 +225,16 @@ QString ValoreDettaglioTabella(const Documento& doc, int n, const ARTC& riga, bo
     case 31:
     case 44: return r.DSCR;
     case 38:
-      return OpzioniStampaDoc.NonStamparePeso ? QString() : Numero(CodFormatoQuantita, riga.Peso3);
-    case 39:
       return OpzioniStampaDoc.NonStamparePeso ? QString()
-                                              : Numero(CodFormatoQuantita, riga.Peso3 * r.QTA1);
+                                              : NumeroFormattato(CodFormatoQuantita, riga.Peso3);
+    case 39:
+      return OpzioniStampaDoc.NonStamparePeso
+                 ? QString()
+                 : NumeroFormattato(CodFormatoQuantita, riga.Peso3 * r.QTA1);
     case 40: {
       const double spese = SpeseVarieConai == 1 ? riga.SpVarie3 * r.QTA1
                                                 : riga.SpVarie3 * r.QTA1 * riga.Peso3;
-      return Numero(FormatoImporto(), spese);
+      return NumeroFormattato(FormatoImporto(), spese);
     }
     case 41:
     case 43: {
@@ -299,13 +305,13 @@ QString ValoreTotaliTabella(const Documento& doc, int n) {
     case 16: return Importo(t.TOT_SCONTOF);
     case 17: {
       const double base = t.TOT_IMPONIBILE + t.TOT_SCONTOF;
-      return Numero(CodFormatoPerc, base == 0 ? 0.0 : t.TOT_SCONTOF / base * 100);
+      return NumeroFormattato(CodFormatoPerc, base == 0 ? 0.0 : t.TOT_SCONTOF / base * 100);
     }
     case 18: return Importo(t.TOT_NON_SOGG);
     case 19: {
       double colli = 0;
       for (const ARTC& r : doc.Righe) colli += r.REC.Ncolli;
-      return Numero(CodFormatoQuantita, colli);
+      return NumeroFormattato(CodFormatoQuantita, colli);
     }
     case 20: {
       double totale;
@@ -316,7 +322,7 @@ QString ValoreTotaliTabella(const Documento& doc, int n) {
             ArrotondaPerCodice(CodFormatoImporti, false, t.TOT_NON_SOGG - t.TotaleRitAcc);
         totale = ImportoInSecondaValuta(doc, nonSoggetto) + s.Imponibile2 + s.Imposta2;
       }
-      return Numero(CodFormatoMoneta2, totale);
+      return NumeroFormattato(CodFormatoMoneta2, totale);
     }
     case 21: return Importo(Lordo(t));
     case 22: return Importo(t.TOT_IMPONIBILE + t.TOT_NON_SOGG - t.SPEBOLLI + t.TotaleAcconti);
@@ -326,7 +332,7 @@ QString ValoreTotaliTabella(const Documento& doc, int n) {
       double& valore = n == 24 ? s.Imponibile2 : s.Imposta2;
       valore = ArrotondaPerCodice(CodFormatoMoneta2, true, valore);
       s.NonArrotondatoOk = false;
-      return Numero(CodFormatoMoneta2, valore);
+      return NumeroFormattato(CodFormatoMoneta2, valore);
     }
     case 26: return Importo(t.TotaleContrb);
     case 27: return Importo(t.TotaleRitAcc);
@@ -334,17 +340,23 @@ QString ValoreTotaliTabella(const Documento& doc, int n) {
       return Importo(t.TOT_FATTURA + t.TotaleRitAcc + ContributoDetratto(t) +
                      (t.SplitPaymentOk ? t.TOT_IMPOSTA : 0.0));
     case 29:
-      return OpzioniStampaDoc.NonStamparePeso ? QString() : Numero(CodFormatoQuantita, t.TotalePeso);
+      return OpzioniStampaDoc.NonStamparePeso ? QString()
+                                              : NumeroFormattato(CodFormatoQuantita, t.TotalePeso);
     case 30: case 31: case 32: case 33: {
       const int i = n - 29;
       if (ParametriDocumento.SoloIvaEsenteOk && !Zero(ImportoRiepilogoIva(t, i))) return QString();
       return DescrizioneAliquotaIva(t.ALQ_IVA[i]);
     }
-    case 34: return Numero(CodFormatoQuantita, SommaQuantitaRighe(doc.Righe));
+    case 34:
+      return NumeroFormattato(CodFormatoQuantita, SommaQuantitaRighe(doc.Righe));
     case 35: return Importo(t.TotaleAcconti);
     case 36: return Importo(t.TotaleOmaggio);
     case 37: return ImportoAncheZero(DaPagare(t));
-    case 38: case 39: case 40: case 41: return Numero(30, t.ArrotVentIva[n - 37]);
+    case 38:
+    case 39:
+    case 40:
+    case 41:
+      return NumeroFormattato(30, t.ArrotVentIva[n - 37]);
     case 42: return Importo(t.ArrotTotDoc);
     case 43:
       return Importo(t.TOT_IMPONIBILE + t.TOT_NON_SOGG - t.SPEBOLLI + t.TotaleAcconti +
@@ -377,7 +389,7 @@ QString ValoreTotaliTabella(const Documento& doc, int n) {
     double somma = 0;
     for (const ARTC& r : doc.Righe)
       if (TipoRigaVendita(&r) <= 0) somma += ConvertiReale(r.REC.ColAgg2[colonna], 17);
-    return Numero(FormatoColonnaAgg[colonna], somma);
+    return NumeroFormattato(FormatoColonnaAgg[colonna], somma);
   }
   return QString();
 }
@@ -467,17 +479,29 @@ QString ValoreTestata(const Documento& doc, int n) {
       if (v.endsWith(QLatin1Char(';'))) v.chop(1);
       break;
     }
-    case 16: v = Numero(CodFormatoPerc, t.ScontoPercAgg); break;
-    case 17: v = Numero(CodFormatoPerc, t.ScontoPerc1); break;
+    case 16:
+      v = NumeroFormattato(CodFormatoPerc, t.ScontoPercAgg);
+      break;
+    case 17:
+      v = NumeroFormattato(CodFormatoPerc, t.ScontoPerc1);
+      break;
     case 18: v = InteroVuoto(t.SCONTO2PERC); break;
     case 19: v = InteroVuoto(t.SCONTO3PERC); break;
     case 20: v = Importo(t.TotTrasportoDoc); break;
-    case 21: v = Numero(CodFormatoIva, t.IVATRASP); break;
+    case 21:
+      v = NumeroFormattato(CodFormatoIva, t.IVATRASP);
+      break;
     case 22: v = Importo(t.SPEVARIE); break;
-    case 23: v = Numero(CodFormatoIva, t.IVAVARIE); break;
+    case 23:
+      v = NumeroFormattato(CodFormatoIva, t.IVAVARIE);
+      break;
     case 24: v = Importo(t.SPEBOLLI); break;
-    case 25: if (t.PercContrb3 < 100.01) v = Numero(CodFormatoPerc, std::fabs(t.PercContrb3)); break;
-    case 26: if (t.PercRitAcc > 0) v = Numero(CodFormatoPerc, t.PercRitAcc); break;
+    case 25:
+      if (t.PercContrb3 < 100.01) v = NumeroFormattato(CodFormatoPerc, std::fabs(t.PercContrb3));
+      break;
+    case 26:
+      if (t.PercRitAcc > 0) v = NumeroFormattato(CodFormatoPerc, t.PercRitAcc);
+      break;
     case 27: v = t.PartitaIva; break;
     case 28: v = t.CodiceFisc; break;
     case 29:
@@ -488,7 +512,7 @@ QString ValoreTestata(const Documento& doc, int n) {
     case 30: v = NomeUtenteCodice(t.NumUtenteIns5); break;
     case 31:
       if (t.TrasportoDoc != 0 && std::fabs(t.TrasportoDoc) < 0.5)
-        v = Numero(CodFormatoPerc, t.TrasportoDoc * 100);
+        v = NumeroFormattato(CodFormatoPerc, t.TrasportoDoc * 100);
       break;
     case 32: v = t.Cap; break;
     case 33: v = t.DestFattCit; break;

@@ -19,7 +19,7 @@ bool FiniscePer(const QString& maiuscolo, QChar lettera) {
   return !maiuscolo.isEmpty() && maiuscolo.back() == lettera;
 }
 
-QString CampoElemento(const RecArchivio* archivio, const ELEM* elemento, int numero) {
+QString CampoElementoPulito(const RecArchivio* archivio, const ELEM* elemento, int numero) {
   if (elemento == nullptr) return QString();
   return LeggiCampoElementoNumPulito(archivio, elemento, numero);
 }
@@ -119,34 +119,34 @@ QString NomeElementiConArticolo(const RecArchivio* archivio) {
 // --- Element texts.
 
 QString PrimoCampoElemento(const RecArchivio* archivio, const ELEM* elemento) {
-  return CampoElemento(archivio, elemento, 1);
+  return CampoElementoPulito(archivio, elemento, 1);
 }
 
 QString CodiceDescrArticolo(const RecArchivio* archivio, const ELEM* elemento) {
-  return CampoElemento(archivio, elemento, 1) + QStringLiteral(" / ") +
-         CampoElemento(archivio, elemento, 3);
+  return CampoElementoPulito(archivio, elemento, 1) + QStringLiteral(" / ") +
+         CampoElementoPulito(archivio, elemento, 3);
 }
 
 QString NomeCittaElemento(const RecArchivio* archivio, const ELEM* elemento) {
-  return CampoElemento(archivio, elemento, 1) + QLatin1Char(' ') +
-         CampoElemento(archivio, elemento, 2) + QStringLiteral(" / ") +
-         CampoElemento(archivio, elemento, 4);
+  return CampoElementoPulito(archivio, elemento, 1) + QLatin1Char(' ') +
+         CampoElementoPulito(archivio, elemento, 2) + QStringLiteral(" / ") +
+         CampoElementoPulito(archivio, elemento, 4);
 }
 
 void IndirizzoElemento(const RecArchivio* archivio, const ELEM* elemento, QString& nome,
                        QString& continuazione, QString& indirizzo, QString& localita) {
-  nome = CampoElemento(archivio, elemento, 1);
-  continuazione = CampoElemento(archivio, elemento, 2);
-  indirizzo = CampoElemento(archivio, elemento, 3);
-  localita = CampoElemento(archivio, elemento, 6) + QLatin1Char(' ') +
-             CampoElemento(archivio, elemento, 4) + QLatin1Char(' ') +
-             CampoElemento(archivio, elemento, 5);
+  nome = CampoElementoPulito(archivio, elemento, 1);
+  continuazione = CampoElementoPulito(archivio, elemento, 2);
+  indirizzo = CampoElementoPulito(archivio, elemento, 3);
+  localita = CampoElementoPulito(archivio, elemento, 6) + QLatin1Char(' ') +
+             CampoElementoPulito(archivio, elemento, 4) + QLatin1Char(' ') +
+             CampoElementoPulito(archivio, elemento, 5);
 }
 
 QString TestoCampoCodice(const RecArchivio* archivio, int codice, int numeroCampo) {
   if (archivio == nullptr) return QString();
   for (const ELEM* e = archivio->PE; e != nullptr; e = e->Psucc) {
-    if (e->CodiceInt == codice) return CampoElemento(archivio, e, numeroCampo);
+    if (e->CodiceInt == codice) return CampoElementoPulito(archivio, e, numeroCampo);
   }
   return QString();
 }

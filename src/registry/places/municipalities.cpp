@@ -30,7 +30,7 @@ QString FraseRicercaComune;
 
 namespace {
 
-constexpr int InizioTesto = 5;  // NumRiga (4 bytes) and Stato (1 byte) come first
+constexpr int InizioTestoComune = 5;  // NumRiga (4 bytes) and Stato (1 byte) come first
 
 // The files whose damage was already reported in this run.
 QSet<QString>& FileSegnalati() {
@@ -88,8 +88,9 @@ bool LeggiRecord(platform::FileDati& file, int indice, QString& testo) {
     return false;
   }
   const int capacita = CapacitaTestoCap(FormatoCap2021Ok);
-  const int lunghezza = std::min<int>(static_cast<unsigned char>(dati[InizioTesto]), capacita);
-  testo = platform::DaWindows1252(dati.constData() + InizioTesto + 1, lunghezza);
+  const int lunghezza =
+      std::min<int>(static_cast<unsigned char>(dati[InizioTestoComune]), capacita);
+  testo = platform::DaWindows1252(dati.constData() + InizioTestoComune + 1, lunghezza);
   return true;
 }
 
@@ -166,9 +167,9 @@ QByteArray ComponiRecordCap(bool formato2021, int numeroRiga, const RigaComune& 
   QByteArray dati(DimensioneRecordCap(formato2021), '\0');
   qToLittleEndian<qint32>(numeroRiga, dati.data());
   dati[4] = riga.stato;
-  dati[InizioTesto] = static_cast<char>(capacita);
+  dati[InizioTestoComune] = static_cast<char>(capacita);
   const QByteArray byte = platform::AWindows1252(testo);
-  std::copy(byte.begin(), byte.end(), dati.begin() + InizioTesto + 1);
+  std::copy(byte.begin(), byte.end(), dati.begin() + InizioTestoComune + 1);
   return dati;
 }
 
@@ -177,10 +178,10 @@ bool ScomponiRecordCap(bool formato2021, const QByteArray& dati, int& numeroRiga
   if (dati.size() != DimensioneRecordCap(formato2021)) return false;
   numeroRiga = qFromLittleEndian<qint32>(dati.constData());
   riga.stato = dati[4];
-  const int lunghezza =
-      std::min<int>(static_cast<unsigned char>(dati[InizioTesto]), CapacitaTestoCap(formato2021));
+  const int lunghezza = std::min<int>(static_cast<unsigned char>(dati[InizioTestoComune]),
+                                      CapacitaTestoCap(formato2021));
   const TestoRecord t =
-      DividiTesto(platform::DaWindows1252(dati.constData() + InizioTesto + 1, lunghezza),
+      DividiTesto(platform::DaWindows1252(dati.constData() + InizioTestoComune + 1, lunghezza),
                   LarghezzaNomeFormato(formato2021));
   riga.citta = NomeMostrato(t.nome);
   riga.provincia = t.provincia.trimmed();

@@ -33,7 +33,7 @@ bool StrutturaVariata = false;
 namespace {
 
 // Bytes gathered before each write of the new record file.
-constexpr qint64 BloccoScrittura = 1 << 20;
+constexpr qint64 BloccoScritturaStruttura = 1 << 20;
 
 QString PercorsoRecord(const QString& nome) {
   return platform::TrovaPercorso(PercorsoCompleto(DirArchivi, nome + QStringLiteral(".A1R")));
@@ -173,7 +173,7 @@ bool ScriviRecordNuovi(const RecArchivio* vecchio, const RecArchivio* nuovo,
     ComponiTestoNuovo(vecchio, testo.s, nuovo, origine, nuovoTesto.s);
     buffer += ComponiRecordArchivio(nuovo->TP_ARC, elemento ? codici[i] : codice, StatoRecordValido,
                                     nuovoTesto.s);
-    if (buffer.size() >= BloccoScrittura && !scarica()) break;
+    if (buffer.size() >= BloccoScritturaStruttura && !scarica()) break;
   }
   const bool scritto = scarica() && uscita.Svuota() && uscita.Chiudi();
   if (!scritto) {

@@ -21,7 +21,7 @@ QString Cifra(int codice, double valore) {
   return FormattaNumero(codice, false, valore) + QLatin1Char(' ');
 }
 
-QLabel* Valore(QWidget* genitore, const char* nome) {
+QLabel* CampoValoreTotale(QWidget* genitore, const char* nome) {
   auto* l = CreaControllo<QLabel>(genitore, nome);
   l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   l->setMinimumWidth(140);
@@ -47,24 +47,24 @@ double MassimoComplessivo(const TotaliColonna& t) {
 TFormArSomm::TFormArSomm(QWidget* genitore)
     : FinestraModale(genitore, "TFormArSomm", QStringLiteral("Calcolo ...")) {
   PageControl1 = CreaControllo<QTabWidget>(this, "PageControl1");
-  Label_Elementi = Valore(this, "Label_Elementi");
+  Label_Elementi = CampoValoreTotale(this, "Label_Elementi");
   Label_TitMinimo = CreaControllo<QLabel>(this, "Label_TitMinimo", QStringLiteral("Minimo"));
-  Label_Minimo = Valore(this, "Label_Minimo");
-  Label_Massimo = Valore(this, "Label_Massimo");
-  Label_Media = Valore(this, "Label_Media");
-  Label_Somma = Valore(this, "Label_Somma");
-  Label_Negativi = Valore(this, "Label_Negativi");
-  Label_Positivi = Valore(this, "Label_Positivi");
-  Label_PElementi = Valore(this, "Label_PElementi");
-  Label_PMinimo = Valore(this, "Label_PMinimo");
-  Label_PMassimo = Valore(this, "Label_PMassimo");
-  Label_PMedia = Valore(this, "Label_PMedia");
-  Label_PSomma = Valore(this, "Label_PSomma");
-  Label_NElementi = Valore(this, "Label_NElementi");
-  Label_NMinimo = Valore(this, "Label_NMinimo");
-  Label_NMassimo = Valore(this, "Label_NMassimo");
-  Label_NMedia = Valore(this, "Label_NMedia");
-  Label_NSomma = Valore(this, "Label_NSomma");
+  Label_Minimo = CampoValoreTotale(this, "Label_Minimo");
+  Label_Massimo = CampoValoreTotale(this, "Label_Massimo");
+  Label_Media = CampoValoreTotale(this, "Label_Media");
+  Label_Somma = CampoValoreTotale(this, "Label_Somma");
+  Label_Negativi = CampoValoreTotale(this, "Label_Negativi");
+  Label_Positivi = CampoValoreTotale(this, "Label_Positivi");
+  Label_PElementi = CampoValoreTotale(this, "Label_PElementi");
+  Label_PMinimo = CampoValoreTotale(this, "Label_PMinimo");
+  Label_PMassimo = CampoValoreTotale(this, "Label_PMassimo");
+  Label_PMedia = CampoValoreTotale(this, "Label_PMedia");
+  Label_PSomma = CampoValoreTotale(this, "Label_PSomma");
+  Label_NElementi = CampoValoreTotale(this, "Label_NElementi");
+  Label_NMinimo = CampoValoreTotale(this, "Label_NMinimo");
+  Label_NMassimo = CampoValoreTotale(this, "Label_NMassimo");
+  Label_NMedia = CampoValoreTotale(this, "Label_NMedia");
+  Label_NSomma = CampoValoreTotale(this, "Label_NSomma");
   BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("OK"));
 
   // The totals page: the count and the longest text always, the rest for numbers only.

@@ -42,7 +42,7 @@ namespace {
 
 const QString EtichettaLettura = QStringLiteral("LeggiTabella >>> ");
 const QString EtichettaScrittura = QStringLiteral("ScriviTabella >>> ");
-constexpr int RigheLibere = 31;
+constexpr int RigheLibereTabella = 31;
 
 platform::Griglia& Visibile() {
   return *FinestraTabella().StringGrid1_Vis;
@@ -72,7 +72,7 @@ void CaricaRighe(const QStringList& linee, bool ricerca) {
   platform::Griglia& g = Visibile();
   platform::AggiornamentoGriglia blocco(g);
   const int righe = int((linee.size() + 1) / 2);
-  g.setRowCount(std::max(RigheLibere, righe + RigheLibere));
+  g.setRowCount(std::max(RigheLibereTabella, righe + RigheLibereTabella));
   bool visto2 = false;
   for (int r = 1; r <= righe; ++r) {
     NumRigheTabella = r;
@@ -134,7 +134,7 @@ void SvuotaVisibile() {
   platform::AggiornamentoGriglia blocco(g);
   g.Modello().Svuota(1, 0);
   g.setColumnCount(2);
-  g.setRowCount(RigheLibere);
+  g.setRowCount(RigheLibereTabella);
   g.ImpostaCella(0, 0, TitoloValoreTabella);
   g.ImpostaCella(1, 0, QStringLiteral("Commento"));
 }

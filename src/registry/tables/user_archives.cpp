@@ -37,12 +37,12 @@ QString ArchivioScelto() {
   return scelto.completeBaseName().toUpper();
 }
 
-QString FileArchivio(const QString& nome, const QString& estensione) {
+QString PercorsoFileArchivio(const QString& nome, const QString& estensione) {
   return platform::TrovaPercorso(PercorsoInCartella(DirArchivi, nome + estensione));
 }
 
 bool StrutturaPresente(const QString& nome) {
-  if (QFileInfo(FileArchivio(nome, QStringLiteral(".A1K"))).isFile()) return true;
+  if (QFileInfo(PercorsoFileArchivio(nome, QStringLiteral(".A1K"))).isFile()) return true;
   ErroreTreParti(QStringLiteral("Archivio non trovato ["), nome, QStringLiteral("]"));
   return false;
 }
@@ -77,9 +77,9 @@ bool CancellaArchivio() {
   if (!StrutturaPresente(nome)) return false;
   auto contesto = std::make_unique<RecArchivio>();
   contesto->NOME_ARCH7 = nome;
-  const QStringList file = {FileArchivio(nome, QStringLiteral(".A1K")),
-                            FileArchivio(nome, QStringLiteral(".A1R")),
-                            FileArchivio(nome, QStringLiteral(".NCD")),
+  const QStringList file = {PercorsoFileArchivio(nome, QStringLiteral(".A1K")),
+                            PercorsoFileArchivio(nome, QStringLiteral(".A1R")),
+                            PercorsoFileArchivio(nome, QStringLiteral(".NCD")),
                             platform::TrovaPercorso(PercorsoDatiArchMulti(contesto.get())),
                             platform::TrovaPercorso(PercorsoDatiArchMono(contesto.get()))};
   for (const QString& f : file) QFile::remove(f);

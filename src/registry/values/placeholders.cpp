@@ -23,7 +23,7 @@ namespace {
 constexpr int MaxPassateFormule = 61;
 
 // The value put in place of a tag: trimmed and without "%".
-QString ValorePulito(const QString& valore) {
+QString ValoreSenzaPercento(const QString& valore) {
   QString v = PulisciTesto(valore);
   return v.remove(QLatin1Char('%'));
 }
@@ -131,7 +131,7 @@ void EspandiCampiRecord(const QString& testo, const RecArchivio* archivio, const
   for (int i = 1; i <= arita && t.contains(QLatin1Char('[')); ++i) {
     const QString tag = TagCampo(archivio, i);
     if (!t.contains(tag, Qt::CaseInsensitive)) continue;
-    t = SostituisciTutti(t, tag, ValorePulito(LeggiCampoSenzaNote(archivio, record, i)));
+    t = SostituisciTutti(t, tag, ValoreSenzaPercento(LeggiCampoSenzaNote(archivio, record, i)));
   }
   RimuoviSegnaposti(t, risultato);
 }
@@ -192,14 +192,14 @@ void CalcolaFormulaCampo(int posizione, const QString& corrente, const QString& 
   for (const auto& [nome, v] : TagFissiCorrenti()) {
     const QString tag = TagTraParentesi(nome);
     if (!f.contains(tag)) continue;
-    f = SostituisciTutti(f, tag, ValorePulito(v));
+    f = SostituisciTutti(f, tag, ValoreSenzaPercento(v));
     numerico = false;
   }
 
   for (int j = 1; j <= arita && f.contains(QLatin1Char('[')); ++j) {
     const QString tag = TagCampo(archivio, j);
     if (!f.contains(tag)) continue;
-    QString v = ValorePulito(LeggiCampoPulito(archivio, record, j));
+    QString v = ValoreSenzaPercento(LeggiCampoPulito(archivio, record, j));
     if (archivio->DatiCampi[static_cast<std::size_t>(j)].NUMOK == 1) {
       v = NormalizzaDecimali(v);
       if (v.isEmpty()) v = QStringLiteral("0");

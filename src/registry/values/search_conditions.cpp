@@ -159,7 +159,7 @@ inline char16_t MaiuscolaVeloce(char16_t u) {
   return char16_t(QChar::toUpper(char32_t(u)));
 }
 
-bool Uguali(QStringView v, QStringView s, bool maiuscolo) {
+bool TestiUguali(QStringView v, QStringView s, bool maiuscolo) {
   if (!maiuscolo) return v == s;
   if (v.size() != s.size()) return false;
   for (qsizetype i = 0; i < v.size(); ++i)
@@ -371,14 +371,14 @@ bool ConfrontaValore(const RicercaPreparata& r, QStringView valore) {
   }
   switch (r.tipo) {
     case 0:
-      return v.size() >= r.lunghezza && Uguali(v.left(r.lunghezza), s, r.maiuscolo);
+      return v.size() >= r.lunghezza && TestiUguali(v.left(r.lunghezza), s, r.maiuscolo);
     case 1:
       return ContieneFiltrato(v, s, filtra, cs);
     case 2:
     case 8:
-      return Uguali(v, s, r.maiuscolo);
+      return TestiUguali(v, s, r.maiuscolo);
     case 3:
-      return !Uguali(v, s, r.maiuscolo);
+      return !TestiUguali(v, s, r.maiuscolo);
     case 4:
     case 5:
     case 6:

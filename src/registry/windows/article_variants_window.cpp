@@ -44,7 +44,7 @@ constexpr int LunghezzaMassimaCodice = 35;
 constexpr int LunghezzaMassimaDescrizione = 160;
 const QString Contrassegno = QStringLiteral("-");
 
-QSpinBox* Numero(QWidget* genitore, const char* nome) {
+QSpinBox* CampoNumeroVariante(QWidget* genitore, const char* nome) {
   auto* s = CreaControllo<QSpinBox>(genitore, nome);
   s->setRange(0, 999);
   return s;
@@ -96,15 +96,15 @@ TFormInsMis::TFormInsMis(QWidget* genitore)
   Button_Azzera = CreaControllo<QPushButton>(this, "Button_Azzera", QStringLiteral("Azzera"));
   BitBtn1 = CreaControllo<QPushButton>(this, "BitBtn1", QStringLiteral("OK"));
   BitBtn2 = CreaControllo<QPushButton>(this, "BitBtn2", QStringLiteral("Annulla"));
-  SpinEdit1 = Numero(this, "SpinEdit1");
-  SpinEdit2cDa = Numero(this, "SpinEdit2cDa");
-  SpinEdit2cA = Numero(this, "SpinEdit2cA");
-  SpinEdit2tDa = Numero(this, "SpinEdit2tDa");
-  SpinEdit2tA = Numero(this, "SpinEdit2tA");
-  SpinEdit3cDa = Numero(this, "SpinEdit3cDa");
-  SpinEdit3cA = Numero(this, "SpinEdit3cA");
-  SpinEdit3tDa = Numero(this, "SpinEdit3tDa");
-  SpinEdit3tA = Numero(this, "SpinEdit3tA");
+  SpinEdit1 = CampoNumeroVariante(this, "SpinEdit1");
+  SpinEdit2cDa = CampoNumeroVariante(this, "SpinEdit2cDa");
+  SpinEdit2cA = CampoNumeroVariante(this, "SpinEdit2cA");
+  SpinEdit2tDa = CampoNumeroVariante(this, "SpinEdit2tDa");
+  SpinEdit2tA = CampoNumeroVariante(this, "SpinEdit2tA");
+  SpinEdit3cDa = CampoNumeroVariante(this, "SpinEdit3cDa");
+  SpinEdit3cA = CampoNumeroVariante(this, "SpinEdit3cA");
+  SpinEdit3tDa = CampoNumeroVariante(this, "SpinEdit3tDa");
+  SpinEdit3tA = CampoNumeroVariante(this, "SpinEdit3tA");
 
   auto* articoli = new QWidget(this);
   articoli->setLayout(platform::LayoutColonna(

@@ -188,7 +188,7 @@ void AggiornaBarraFatturato(TFormInser& f) {
 
 namespace {
 
-QString CartellaArchiviati(TFormInser& f, bool& daCampo) {
+QString CartellaArchiviatiScheda(TFormInser& f, bool& daCampo) {
   RecArchivio* a = ARCHATT;
   daCampo = a->DAT.TpGestCartInCampo == 1;
   if (daCampo) return PulisciTesto(f.ValoreCampoNum(a->DAT.NcPrcCrt));
@@ -221,7 +221,7 @@ QString CartellaArchiviati(TFormInser& f, bool& daCampo) {
 void ApriCartellaElemento(TFormInser& f) {
   RecArchivio* a = ARCHATT;
   bool daCampo = false;
-  QString cartella = CartellaArchiviati(f, daCampo);
+  QString cartella = CartellaArchiviatiScheda(f, daCampo);
   if (daCampo) {
     const int posizione = NumCampoAttivo(a, a->DAT.NcPrcCrt);
     if (!IndiceValido(posizione, a->Arita)) {
@@ -249,7 +249,7 @@ void AggiornaPulsanteCartella(TFormInser& f) {
   RecArchivio* a = ARCHATT;
   if (a == nullptr) return;
   bool daCampo = false;
-  const QString cartella = CartellaArchiviati(f, daCampo);
+  const QString cartella = CartellaArchiviatiScheda(f, daCampo);
   f.MostraPulsanteCartella(
       TestiPulsanteCartella(daCampo || QFileInfo(cartella).isDir(), NomeElementoConArticolo(a)));
 }

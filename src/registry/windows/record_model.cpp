@@ -15,7 +15,7 @@ namespace qo {
 
 namespace {
 
-constexpr int MaxPassateFormule = 61;
+constexpr int MaxPassateFormuleScheda = 61;
 
 // Blank and "0" count as the same value of a computed field.
 bool CambioFormula(const QString& vecchio, const QString& nuovo) {
@@ -97,7 +97,7 @@ std::vector<CampoImpostato> RicalcolaFormule(ModelloRecord& record) {
     cambiati.push_back({p, record.Valore(p)});
     return true;
   };
-  for (int passata = 0; passata < MaxPassateFormule; ++passata) {
+  for (int passata = 0; passata < MaxPassateFormuleScheda; ++passata) {
     bool cambiato = false;
     for (int p : record.Mostrati)
       if (Campo(a, p) && FormulaAttiva(a->DatiCampi[std::size_t(p)].LFORM))

@@ -46,7 +46,7 @@ using platform::CreaControllo;
 
 constexpr int RuoloNumero = Qt::UserRole;
 
-int Numero(const QTreeWidgetItem* nodo) {
+int NumeroNodo(const QTreeWidgetItem* nodo) {
   return nodo->data(0, RuoloNumero).toInt();
 }
 
@@ -88,7 +88,7 @@ void AggiungiFigli(QTreeWidgetItem* genitore, QTreeWidget* albero,
 
 NodoGruppo Nodo(const QTreeWidgetItem* voce) {
   NodoGruppo n;
-  n.numero = Numero(voce);
+  n.numero = NumeroNodo(voce);
   n.testo = voce->text(0);
   for (int i = 0; i < voce->childCount(); ++i) n.figli.push_back(Nodo(voce->child(i)));
   return n;
@@ -99,7 +99,7 @@ std::vector<NodoGruppo> Catena(const QTreeWidgetItem* voce) {
   std::vector<NodoGruppo> catena;
   for (const QTreeWidgetItem* v = voce; v; v = v->parent()) {
     NodoGruppo n;
-    n.numero = Numero(v);
+    n.numero = NumeroNodo(v);
     n.testo = v->text(0);
     catena.push_back(n);
   }
@@ -338,7 +338,7 @@ void TFormRicCat::AssegnaFratelli(QTreeWidgetItem* nodo) {
     QTreeWidgetItem* f = genitore ? genitore->child(i) : TreeView1->topLevelItem(i);
     if (f == nodo) inizio = i;
     NodoGruppo n;
-    n.numero = Numero(f);
+    n.numero = NumeroNodo(f);
     n.testo = f->text(0);
     fratelli.push_back(n);
   }
@@ -399,7 +399,7 @@ void TFormRicCat::Scegli(QTreeWidgetItem* nodo) {
                                        : PercorsoCodiceMov(Puntatori(catena));
   if (!GruppiRicerca && PercorsoGruppoScelto.size() > 5)
     Avvisa(QStringLiteral("Max quattro livelli di sottogruppi"));
-  Risultato = Numero(nodo);
+  Risultato = NumeroNodo(nodo);
   accept();
 }
 

@@ -46,7 +46,7 @@ int PosizioneColonna(const RecArchivio* a, int colonna) {
   return a->DatiCampi[std::size_t(k)].CorrDaAttANum21_0Ana1Ric[1];
 }
 
-bool PosizioneValida(const RecArchivio* a, int posizione) {
+bool PosizioneInArchivio(const RecArchivio* a, int posizione) {
   return posizione >= 1 && posizione <= a->Arita;
 }
 
@@ -68,9 +68,9 @@ int ColoreRigaElemento(const RecArchivio* a, const ELEM* e, bool visualizzaColor
   const int predefinito = ColoreArchivio(a->TipoArc7, false);
   if (!visualizzaColori || e == nullptr) return predefinito;
   int colore = 0;
-  if (a->DAT.GestColoreOk && PosizioneValida(a, a->DAT.iNcColSfo))
+  if (a->DAT.GestColoreOk && PosizioneInArchivio(a, a->DAT.iNcColSfo))
     colore = ConvertiIntero(EstraiCifre(TestoCampoElemento(a, e, a->DAT.iNcColSfo)));
-  if (a->DAT.GestScadenzaOk && PosizioneValida(a, a->DAT.iNcScadenza)) {
+  if (a->DAT.GestScadenzaOk && PosizioneInArchivio(a, a->DAT.iNcScadenza)) {
     const int scadenza = CodificaDataTesto(TestoCampoElemento(a, e, a->DAT.iNcScadenza));
     if (ChiaveDataLavoro + a->DAT.ggAvvisoScadenza < scadenza)
       colore = 0;

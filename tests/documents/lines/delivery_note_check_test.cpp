@@ -35,7 +35,7 @@ QStringList Colonna(const platform::Griglia& g, int colonna, int righe) {
   return testi;
 }
 
-QStringList Descrizioni(const RigheDocumento& righe) {
+QStringList DescrizioniDelleRighe(const RigheDocumento& righe) {
   QStringList testi;
   for (const ARTC& r : righe) testi << r.REC.DSCR;
   return testi;
@@ -147,7 +147,7 @@ TEST_F(ControlloDdtTest, ReferencesAreMatchedByNumberAndDate) {
     f.PButton_Ric_DdT->click();
     EXPECT_EQ(f.Inseriti().size(), 5u);
   });
-  EXPECT_EQ(Descrizioni(Ddt(2).Righe), QStringList{"vecchia riga del 5"});
+  EXPECT_EQ(DescrizioniDelleRighe(Ddt(2).Righe), QStringList{"vecchia riga del 5"});
   EXPECT_FALSE(Ddt(2).Chiave.TrasfIncass);
   // The editor's grid is still the invoice.
   EXPECT_EQ(C(ColDescrizione(), 2), QStringLiteral("Vite del 5"));
@@ -228,7 +228,7 @@ TEST_F(ControlloDdtTest, TheReferenceAndTheDetailAreWrittenIntoTheMatchedNotes) 
       QStringLiteral("Il Riporto del dettaglio comporta la cancellazione")));
 
   const Documento cinque = Ddt(2);
-  EXPECT_EQ(Descrizioni(cinque.Righe), (QStringList{"Vite del 5", "Dado del 5"}));
+  EXPECT_EQ(DescrizioniDelleRighe(cinque.Righe), (QStringList{"Vite del 5", "Dado del 5"}));
   EXPECT_TRUE(cinque.Chiave.TrasfIncass);
   EXPECT_EQ(cinque.Testata.REC.ImpIncasso, 12.0);
   EXPECT_EQ(cinque.Testata.REC.TipoIncasso, QStringLiteral("A"));
@@ -242,11 +242,11 @@ TEST_F(ControlloDdtTest, TheReferenceAndTheDetailAreWrittenIntoTheMatchedNotes) 
   EXPECT_EQ(otto.Testata.REC.ImpIncasso, 12.0);
 
   // The 7 was referenced with another date: untouched, as are the notes not referenced.
-  EXPECT_EQ(Descrizioni(Ddt(3).Righe), QStringList{"riga del 7"});
+  EXPECT_EQ(DescrizioniDelleRighe(Ddt(3).Righe), QStringList{"riga del 7"});
   EXPECT_FALSE(Ddt(3).Chiave.TrasfIncass);
-  EXPECT_EQ(Descrizioni(Ddt(5).Righe), QStringList{"riga del 9"});
-  EXPECT_EQ(Descrizioni(Ddt(6).Righe), QStringList{"altro cliente"});
-  EXPECT_EQ(Descrizioni(Ddt(1).Righe), QStringList{"febbraio"});
+  EXPECT_EQ(DescrizioniDelleRighe(Ddt(5).Righe), QStringList{"riga del 9"});
+  EXPECT_EQ(DescrizioniDelleRighe(Ddt(6).Righe), QStringList{"altro cliente"});
+  EXPECT_EQ(DescrizioniDelleRighe(Ddt(1).Righe), QStringList{"febbraio"});
 }
 
 // A remembered period replaces the proposed dates; clicking the invoice's day, month or year

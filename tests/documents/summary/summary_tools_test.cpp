@@ -43,8 +43,8 @@ SchemaColonneRiep SchemaProva() {
   return s;
 }
 
-RigaRiepilogo Riga(int numero, int giorno, int mese, const char* nome, double imponibile,
-                   const char* citta) {
+RigaRiepilogo RigaRiepilogoProva(int numero, int giorno, int mese, const char* nome,
+                                 double imponibile, const char* citta) {
   RigaRiepilogo r;
   r.Numero = numero;
   r.NumeroAlfa = QString::number(numero);
@@ -64,12 +64,12 @@ RigaRiepilogo Riga(int numero, int giorno, int mese, const char* nome, double im
 
 TEST(RaggruppaRiepilogo, TreRigheDelloStessoClienteDiventanoUnaSola) {
   const SchemaColonneRiep s = SchemaProva();
-  std::vector<RigaRiepilogo> righe = {Riga(1, 10, 1, "ROSSI SRL", 100, "Torino"),
-                                      Riga(2, 11, 1, "BIANCHI SPA", 50, "Asti"),
-                                      Riga(4, 10, 3, "ROSSI SRL", 250.5, "Torino"),
-                                      Riga(5, 12, 3, "", 10, "Alba"),
-                                      Riga(7, 13, 3, "", 20, "Alba"),
-                                      Riga(9, 10, 5, "ROSSI SRL", 49.5, "Torino")};
+  std::vector<RigaRiepilogo> righe = {RigaRiepilogoProva(1, 10, 1, "ROSSI SRL", 100, "Torino"),
+                                      RigaRiepilogoProva(2, 11, 1, "BIANCHI SPA", 50, "Asti"),
+                                      RigaRiepilogoProva(4, 10, 3, "ROSSI SRL", 250.5, "Torino"),
+                                      RigaRiepilogoProva(5, 12, 3, "", 10, "Alba"),
+                                      RigaRiepilogoProva(7, 13, 3, "", 20, "Alba"),
+                                      RigaRiepilogoProva(9, 10, 5, "ROSSI SRL", 49.5, "Torino")};
   std::vector<int> mostrate = {0, 1, 2, 3, 4, 5};
   RaggruppaRigheRiepilogo(s, righe, mostrate, ColonnaRiep::Nome);
 
@@ -111,10 +111,10 @@ TEST(RaggruppaRiepilogo, IlRecapitoDellaStampaEQuelloDellUnicoCliente) {
   clienti.a.DAT.iNcEmail = 2;
   ELEM* rossi = clienti.Aggiungi({{1, "ROSSI SRL"}, {9, "amministrazione@rossi.example"}});
   const SchemaColonneRiep s = SchemaProva();
-  const RigaRiepilogo a = Riga(1, 10, 1, "ROSSI SRL", 100, "Torino");
-  const RigaRiepilogo b = Riga(2, 10, 1, " Rossi Srl ", 100, "Torino");
-  const RigaRiepilogo vuota = Riga(3, 10, 1, "", 100, "Torino");
-  const RigaRiepilogo c = Riga(4, 10, 1, "BIANCHI SPA", 100, "Asti");
+  const RigaRiepilogo a = RigaRiepilogoProva(1, 10, 1, "ROSSI SRL", 100, "Torino");
+  const RigaRiepilogo b = RigaRiepilogoProva(2, 10, 1, " Rossi Srl ", 100, "Torino");
+  const RigaRiepilogo vuota = RigaRiepilogoProva(3, 10, 1, "", 100, "Torino");
+  const RigaRiepilogo c = RigaRiepilogoProva(4, 10, 1, "BIANCHI SPA", 100, "Asti");
   int cercate = 0;
   const AnagraficaRigaRiep anagrafica = [&](const RigaRiepilogo&, RecArchivio*& archivio) {
     ++cercate;

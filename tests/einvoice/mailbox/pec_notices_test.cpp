@@ -40,14 +40,15 @@ namespace {
 
 using test::ServerImapTest;
 
-QByteArray Leggi(const QString& p) {
+QByteArray LeggiFileAvviso(const QString& p) {
   QFile f(p);
   f.open(QIODevice::ReadOnly);
   return f.readAll();
 }
 
 QByteArray Pec(const char* nome) {
-  return Leggi(test::PercorsoOracolo(QStringLiteral("fatturapa/samples/pec/") + QLatin1String(nome)));
+  return LeggiFileAvviso(
+      test::PercorsoOracolo(QStringLiteral("fatturapa/samples/pec/") + QLatin1String(nome)));
 }
 
 // A certified mail of the exchange system carrying one inner message, built as the samples
@@ -71,7 +72,7 @@ QByteArray MailSdi(const QString& oggetto, const QString& testo, const QString& 
 }
 
 QByteArray MailScarto(const QString& file, const QString& id) {
-  QByteArray ns = Leggi(test::PercorsoOracolo(
+  QByteArray ns = LeggiFileAvviso(test::PercorsoOracolo(
       QStringLiteral("fatturapa/samples/notices/IT01234567890_11111_NS_001.xml")));
   ns.replace("IT01234567890_11111.xml.p7m", file.toUtf8() + ".xml.p7m");
   return MailSdi(QStringLiteral("Notifica di scarto ") + id,
@@ -322,7 +323,8 @@ TEST(NotifichePec, CampiDelleNotificheEnomiDeiFile) {
     if (!test::OracoliPresenti()) break;
     QStringList righe;
     QString errore;
-    ASSERT_TRUE(RigheXmlNotifica(Leggi(test::PercorsoOracolo(QString::fromLatin1(f))), righe, errore));
+    ASSERT_TRUE(RigheXmlNotifica(LeggiFileAvviso(test::PercorsoOracolo(QString::fromLatin1(f))),
+                                 righe, errore));
     const DatiNotificaPec d = EstraiDatiNotifica(righe.join(u'\n'), QString::fromLatin1(f).contains(QStringLiteral("_RC_")) ? 3 : 4);
     EXPECT_EQ(d.nomeFile, QStringLiteral("IT01234567890_11111")) << f;
     EXPECT_FALSE(d.identificativo.isEmpty()) << f;
@@ -354,8 +356,10 @@ TEST(NotifichePec, UnaNotificaFirmataSiLeggeComeQuellaInChiaro) {
   ASSERT_TRUE(p.waitForFinished(60000) && p.exitCode() == 0);
   QStringList firmata, chiara;
   QString errore;
-  ASSERT_TRUE(RigheXmlNotifica(Leggi(d.filePath(QStringLiteral("n.p7m"))), firmata, errore)) << errore.toStdString();
-  ASSERT_TRUE(RigheXmlNotifica(Leggi(xml), chiara, errore));
+  ASSERT_TRUE(
+      RigheXmlNotifica(LeggiFileAvviso(d.filePath(QStringLiteral("n.p7m"))), firmata, errore))
+      << errore.toStdString();
+  ASSERT_TRUE(RigheXmlNotifica(LeggiFileAvviso(xml), chiara, errore));
   EXPECT_EQ(firmata, chiara);
   const DatiNotificaPec n = EstraiDatiNotifica(firmata.join(u'\n'), 1);
   EXPECT_EQ(n.motivi, QStringList{QStringLiteral("00100 - Certificato di firma scaduto")});
@@ -382,8 +386,8 @@ TEST_F(LetturaNotifichePec, INomiDegliAllegatiNonEsconoDallaCartellaENonSovrascr
               QStringLiteral("\"../../fattura.xml\""), "<nuova/>"));
   StatoLetturaPec stato;
   EXPECT_EQ(SalvaAllegatiEml(m, cartella, true, stato), 1);
-  EXPECT_EQ(Leggi(cartella + QStringLiteral("/fattura.xml")), QByteArray("<vecchia/>"));
-  EXPECT_EQ(Leggi(cartella + QStringLiteral("/fattura (2).xml")), QByteArray("<nuova/>"));
+  EXPECT_EQ(LeggiFileAvviso(cartella + QStringLiteral("/fattura.xml")), QByteArray("<vecchia/>"));
+  EXPECT_EQ(LeggiFileAvviso(cartella + QStringLiteral("/fattura (2).xml")), QByteArray("<nuova/>"));
   EXPECT_FALSE(QFile::exists(Percorso("fattura.xml")));
   EXPECT_EQ(ListaFileFeRicevute, QStringLiteral("fattura (2).xml|"));
   EXPECT_EQ(ListaRifSdiFeRicevute, QStringLiteral("77|"));

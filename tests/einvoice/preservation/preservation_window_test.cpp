@@ -57,7 +57,9 @@ const FatturaProva kFatture[] = {
     {5, true, true, false, "Società Gialli"},
 };
 
-QString NomeXml(int n) { return QStringLiteral("IT01234567890_%1.xml").arg(n, 5, 10, QLatin1Char('0')); }
+QString NomeXmlConservato(int n) {
+  return QStringLiteral("IT01234567890_%1.xml").arg(n, 5, 10, QLatin1Char('0'));
+}
 
 class FinestraConservazione : public test::ArchivioDocTest {
  protected:
@@ -93,7 +95,7 @@ class FinestraConservazione : public test::ArchivioDocTest {
       t.TOT_IMPOSTA = 22.0 * f.numero;
       t.TOT_FATTURA = 122.0 * f.numero;
       t.FatturaPaOk = f.elettronica;
-      t.nf_Xml = f.elettronica ? NomeXml(f.numero).chopped(4) : QString();
+      t.nf_Xml = f.elettronica ? NomeXmlConservato(f.numero).chopped(4) : QString();
       Rec_DettFatt2v riga;
       riga.CodArt = QStringLiteral("ART");
       riga.DSCR = QStringLiteral("Consulenza");
@@ -109,15 +111,15 @@ class FinestraConservazione : public test::ArchivioDocTest {
       FasiDocCorrente.fase1 = true;
       FasiDocCorrente.numero = QString::number(f.numero);
       FasiDocCorrente.data = QStringLiteral("10/03/2024");
-      FasiDocCorrente.fileXml = NomeXml(f.numero);
+      FasiDocCorrente.fileXml = NomeXmlConservato(f.numero);
       FasiDocCorrente.fase5 = f.conservata;
       if (f.conservata) FasiDocCorrente.fileFase5 = QStringLiteral("vecchio.tsr");
       record_[f.numero] = NomeFileFasiDoc(doc, cartellaAnno_);
       ASSERT_TRUE(ScriviFasiDocXml(record_[f.numero]));
       if (f.conFile)
-        ASSERT_TRUE(platform::SalvaFileIntero(PercorsoInAnno(NomeXml(f.numero)),
-                                              QByteArray("<FatturaElettronica n=\"") +
-                                                  QByteArray::number(f.numero) + "\"/>"));
+        ASSERT_TRUE(platform::SalvaFileIntero(
+            PercorsoInAnno(NomeXmlConservato(f.numero)),
+            QByteArray("<FatturaElettronica n=\"") + QByteArray::number(f.numero) + "\"/>"));
     }
     AzzeraStatoFasiFE();
     // The editor holds a document of another type and year: the window works on the type and
@@ -173,7 +175,7 @@ TEST_F(FinestraConservazione, LaRicercaElencaLeFattureEPreparaQuelleDaConservare
     EXPECT_EQ(griglia->Cella(ColConsFatt, 0), QStringLiteral("Fatt"));
     EXPECT_EQ(griglia->Cella(ColConsXml, 3), QString());  // the paper invoice
     EXPECT_EQ(griglia->Cella(ColConsXml, 1), QStringLiteral("Si"));
-    EXPECT_EQ(griglia->Cella(ColConsFileDaConservare, 1), PercorsoInAnno(NomeXml(1)));
+    EXPECT_EQ(griglia->Cella(ColConsFileDaConservare, 1), PercorsoInAnno(NomeXmlConservato(1)));
     EXPECT_EQ(griglia->Cella(ColConsNomeDestinatario, 1), QStringLiteral("Rossi & Figli S.r.l."));
     EXPECT_EQ(griglia->Cella(ColConsCodiceDestinatario, 1), QStringLiteral("09876543211"));
     // Four electronic invoices in the check list: the paper one only in the grid.
@@ -253,8 +255,8 @@ TEST_F(FinestraConservazione, RapportoIndiceFirmaEArchiviazioneSoloDeiDocumentiN
   std::vector<VoceIndice> voci;
   ASSERT_TRUE(LeggiFileIndice(indice, voci));
   ASSERT_EQ(voci.size(), 2u);
-  EXPECT_EQ(voci[0].nome, NomeXml(1));
-  EXPECT_EQ(voci[1].nome, NomeXml(5));
+  EXPECT_EQ(voci[0].nome, NomeXmlConservato(1));
+  EXPECT_EQ(voci[1].nome, NomeXmlConservato(5));
   // Phase 5 for the invoices written into the index, never for the one left out.
   EXPECT_TRUE(Record(1).fase5);
   EXPECT_EQ(Record(1).fileFase5, QStringLiteral("marca.tsr"));
@@ -275,7 +277,7 @@ TEST_F(FinestraConservazione, UnFileCambiatoDopoLIndiceNonVieneArchiviato) {
     Clicca(d, QStringLiteral("Button_Avanti"));
     Clicca(d, QStringLiteral("Button_Avanti"));
     Clicca(d, QStringLiteral("Button_CreaIndice"));
-    ASSERT_TRUE(platform::SalvaFileIntero(PercorsoInAnno(NomeXml(5)), "<cambiato/>"));
+    ASSERT_TRUE(platform::SalvaFileIntero(PercorsoInAnno(NomeXmlConservato(5)), "<cambiato/>"));
     porta().fileScelti.push_back(Percorso(QStringLiteral("marca.tsr")));
     ASSERT_TRUE(platform::SalvaFileIntero(Percorso(QStringLiteral("marca.tsr")), "m"));
     Clicca(d, QStringLiteral("Button_ArchiviaIndice"));

@@ -100,7 +100,7 @@ struct Parola {
 };
 
 // The words of every page.
-std::vector<std::vector<Parola>> ParolePdf(const QString& pdf) {
+std::vector<std::vector<Parola>> ParolePdfPerPagina(const QString& pdf) {
   QProcess p;
   p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
   p.waitForFinished(60000);
@@ -195,7 +195,7 @@ class StampaModuloPdfTest : public test::AmbienteTest {
 // nothing, x of 0 prints at the edge; a text wider than its box starts at the box's left edge.
 TEST_F(StampaModuloPdfTest, FieldsPrintAtTheirPositions) {
   ASSERT_EQ(Stampa(1), 3);
-  const auto pagine = ParolePdf(pdf_);
+  const auto pagine = ParolePdfPerPagina(pdf_);
   ASSERT_EQ(pagine.size(), 3u);
   const std::vector<Parola>& p = pagine[0];
   const double tolleranza = 1.5;  // points: side bearings and the pixels inside the box
@@ -236,7 +236,7 @@ TEST_F(StampaModuloPdfTest, FieldsPrintAtTheirPositions) {
 // is on it alone, every later page takes its element's values.
 TEST_F(StampaModuloPdfTest, OnePagePerCopyOfEachChosenElement) {
   ASSERT_EQ(Stampa(2), 6);
-  const auto pagine = ParolePdf(pdf_);
+  const auto pagine = ParolePdfPerPagina(pdf_);
   ASSERT_EQ(pagine.size(), 6u);
   const QStringList attesi{"Digitato", "Rossi", "Bianchi", "Bianchi", "Verdi", "Verdi"};
   for (int k = 0; k < 6; ++k) {
@@ -251,7 +251,7 @@ TEST_F(StampaModuloPdfTest, OnePagePerCopyOfEachChosenElement) {
   a_.elementi[1]->ValidoSel = false;
   a_.archivio.PElemtr = a_.elementi[1].get();
   ASSERT_EQ(Stampa(1), 1);
-  EXPECT_EQ(ParolePdf(pdf_).size(), 1u);
+  EXPECT_EQ(ParolePdfPerPagina(pdf_).size(), 1u);
 }
 
 // A background picture that is missing or cannot be read is told once and the page is drawn

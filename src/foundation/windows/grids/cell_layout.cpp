@@ -15,7 +15,7 @@ int LarghezzaDisponibile = 0;
 int LarghezzaUsata = 0;
 
 // Rounds to the nearest integer, halves to the even neighbour, kept within int.
-int Arrotondato(double x) {
+int ArrotondatoCella(double x) {
   if (!std::isfinite(x)) return 0;
   const double r = std::nearbyint(x);
   if (r >= static_cast<double>(INT_MAX)) return INT_MAX;
@@ -31,7 +31,7 @@ void InizioLarghCol(int larghezza) {
 }
 
 int LarghColFraz(double frazione) {
-  const int larghezza = Arrotondato(LarghezzaDisponibile * frazione);
+  const int larghezza = ArrotondatoCella(LarghezzaDisponibile * frazione);
   LarghezzaUsata += larghezza + 1;
   return larghezza;
 }
@@ -43,7 +43,7 @@ int LarghColResto() {
 int ScalaDimensione(int n) {
   const int s = AumentoCarattereTabelle;
   if (s <= 0) return n;
-  return Arrotondato((s + 8) / 8.0 * n);
+  return ArrotondatoCella((s + 8) / 8.0 * n);
 }
 
 void PosizioneTestoInRettangolo(const QRect& rettangolo, int larghezzaTesto, int altezzaTesto,
@@ -77,10 +77,10 @@ void AdattaRettangolo(int& sinistra, int& destra, int& alto, int& basso, bool ce
   int nuovaAltezza = 0;
   if (fattoreX < fattoreY) {
     nuovaLarghezza = static_cast<int>(larghezza);
-    nuovaAltezza = Arrotondato(altezzaImmagine * fattoreX);
+    nuovaAltezza = ArrotondatoCella(altezzaImmagine * fattoreX);
   } else {
     nuovaAltezza = static_cast<int>(altezza);
-    nuovaLarghezza = Arrotondato(larghezzaImmagine * fattoreY);
+    nuovaLarghezza = ArrotondatoCella(larghezzaImmagine * fattoreY);
   }
   if (centraOrizzontale)
     sinistra = rettSinistra + (static_cast<int>(larghezza) - nuovaLarghezza) / 2;

@@ -72,6 +72,30 @@ using test::Controllo;
 
 class FinestraFatturaXml : public test::AmbienteTest {
  protected:
+  // Invoices 7, 8 and 9 of 2024 stored, each with its e-invoice data and its own file
+  // progressive, and the output choice of all three ("Crea XML" from the outputs).
+  void TreFattureInUscita(DatiUscitaDoc& uscita) {
+    for (const char* est : {"KEY", "TST", "DTT"})
+      ASSERT_TRUE(platform::SalvaFileIntero(
+          NomeFileDoc(TipoDocFattura, 2024, 0, QString::fromLatin1(est), false), {}));
+    for (const int n : {7, 8, 9}) {
+      Documento d = DocumentoAttivo();
+      d.Numero = n;
+      Rec_TestFatt2v& t = d.Testata.REC;
+      t.NumDoc = t.NUM_FATT = n;
+      t.ALFN_FATT2 = QString::number(n);
+      DatiFatturaElettronica dati = test::DatiFEDiProva();
+      dati.Ed_ProgrFile1 = QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0'));
+      t.sFattutaPa = ComponiDatiFatturaElettronica(dati, 2);
+      ASSERT_TRUE(ScriviDocumento(d, false, true));
+    }
+    uscita.Tipo = TipoDocFattura;
+    uscita.Anno = 2024;
+    uscita.Modo = 3;
+    uscita.UnSoloDocumento = false;
+    uscita.DaNumero = 7;
+    uscita.ANumero = 9;
+  }
   void SetUp() override {
     AmbienteTest::SetUp();
     DirArchivi = Percorso("Archivi");
@@ -402,28 +426,9 @@ TEST_F(FinestraFatturaXml, DalleUsciteADiscoPienoNessunDocumentoNominaUnFileAsse
     Clicca(f, "BitBtn1_CreaXml");  // closes the window by itself
   };
   XmlMessaggioOkOk = false;
-  for (const char* est : {"KEY", "TST", "DTT"})
-    ASSERT_TRUE(platform::SalvaFileIntero(
-        NomeFileDoc(TipoDocFattura, 2024, 0, QString::fromLatin1(est), false), {}));
   const QList<int> numeri{7, 8, 9};
-  for (const int n : numeri) {
-    Documento d = DocumentoAttivo();
-    d.Numero = n;
-    Rec_TestFatt2v& t = d.Testata.REC;
-    t.NumDoc = t.NUM_FATT = n;
-    t.ALFN_FATT2 = QString::number(n);
-    DatiFatturaElettronica dati = test::DatiFEDiProva();
-    dati.Ed_ProgrFile1 = QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0'));
-    t.sFattutaPa = ComponiDatiFatturaElettronica(dati, 2);
-    ASSERT_TRUE(ScriviDocumento(d, false, true));
-  }
   DatiUscitaDoc uscita;
-  uscita.Tipo = TipoDocFattura;
-  uscita.Anno = 2024;
-  uscita.Modo = 3;
-  uscita.UnSoloDocumento = false;
-  uscita.DaNumero = 7;
-  uscita.ANumero = 9;
+  ASSERT_NO_FATAL_FAILURE(TreFattureInUscita(uscita));
   const QString radice = DirProgramma;
   const test::Fotografia prima = test::FotografaCartella(radice);
   const auto leggi = [](const QString& percorso) {
@@ -522,27 +527,8 @@ TEST_F(FinestraFatturaXml, SenzaMemoriaPerLoScrittoreLaFatturaNonECreataELeAltre
               "TabSheet2_Err");
     Clicca(f, "BitBtn2");
   };
-  for (const char* est : {"KEY", "TST", "DTT"})
-    ASSERT_TRUE(platform::SalvaFileIntero(
-        NomeFileDoc(TipoDocFattura, 2024, 0, QString::fromLatin1(est), false), {}));
-  for (const int n : {7, 8, 9}) {
-    Documento d = DocumentoAttivo();
-    d.Numero = n;
-    Rec_TestFatt2v& t = d.Testata.REC;
-    t.NumDoc = t.NUM_FATT = n;
-    t.ALFN_FATT2 = QString::number(n);
-    DatiFatturaElettronica dati = test::DatiFEDiProva();
-    dati.Ed_ProgrFile1 = QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0'));
-    t.sFattutaPa = ComponiDatiFatturaElettronica(dati, 2);
-    ASSERT_TRUE(ScriviDocumento(d, false, true));
-  }
   DatiUscitaDoc uscita;
-  uscita.Tipo = TipoDocFattura;
-  uscita.Anno = 2024;
-  uscita.Modo = 3;
-  uscita.UnSoloDocumento = false;
-  uscita.DaNumero = 7;
-  uscita.ANumero = 9;
+  ASSERT_NO_FATAL_FAILURE(TreFattureInUscita(uscita));
   const QString motivo = QString::fromUtf8(MotivoScritturaXmlFallita);
   EXPECT_EQ(CreaXmlDocumenti(uscita), (QList<int>{7, 9}));
   EXPECT_EQ(finestre, 3);
@@ -594,28 +580,9 @@ TEST_F(FinestraFatturaXml, DalleUsciteUccisoAOgniScritturaOgniFatturaCreataInter
     Clicca(f, "BitBtn1_CreaXml");  // closes the window by itself
   };
   XmlMessaggioOkOk = false;
-  for (const char* est : {"KEY", "TST", "DTT"})
-    ASSERT_TRUE(platform::SalvaFileIntero(
-        NomeFileDoc(TipoDocFattura, 2024, 0, QString::fromLatin1(est), false), {}));
   const QList<int> numeri{7, 8, 9};
-  for (const int n : numeri) {
-    Documento d = DocumentoAttivo();
-    d.Numero = n;
-    Rec_TestFatt2v& t = d.Testata.REC;
-    t.NumDoc = t.NUM_FATT = n;
-    t.ALFN_FATT2 = QString::number(n);
-    DatiFatturaElettronica dati = test::DatiFEDiProva();
-    dati.Ed_ProgrFile1 = QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0'));
-    t.sFattutaPa = ComponiDatiFatturaElettronica(dati, 2);
-    ASSERT_TRUE(ScriviDocumento(d, false, true));
-  }
   DatiUscitaDoc uscita;
-  uscita.Tipo = TipoDocFattura;
-  uscita.Anno = 2024;
-  uscita.Modo = 3;
-  uscita.UnSoloDocumento = false;
-  uscita.DaNumero = 7;
-  uscita.ANumero = 9;
+  ASSERT_NO_FATAL_FAILURE(TreFattureInUscita(uscita));
   const auto leggi = [](const QString& percorso) {
     QFile f(percorso);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

@@ -25,6 +25,23 @@ class ScritturaFatturaXml : public test::AmbienteTest {
     ImpostazioniFatturaXml imp = impostazioni;
     return ScriviFatturaXml(doc, dati, azienda, imp);
   }
+  // One row of 2 x 50.00 at 22% and the totals it gives: taxable 100.00, tax 22.00.
+  void UnaRigaCartaAl22() {
+    Rec_DettFatt2v riga;
+    riga.DSCR = QStringLiteral("Carta");
+    riga.CodArt = QStringLiteral("ART");
+    riga.UM3 = QStringLiteral("pz");
+    riga.QTA1 = 2;
+    riga.PRZ = 50;
+    riga.IVA3 = 22;
+    doc.Righe.Accoda(riga);
+    Rec_TestFatt2v& t = doc.Testata.REC;
+    t.ALQ_IVA[1] = 22;
+    t.TOTALI_IMP[1] = 100;
+    t.TOT_IMPONIBILE = 100;
+    t.TOT_IMPOSTA = 22;
+    t.TOT_FATTURA = 122;
+  }
   Documento doc = test::FatturaDiProva();
   DatiFatturaElettronica dati = test::DatiFEDiProva();
   RecDatiMittenteFE azienda = test::AziendaDiProva();
@@ -251,21 +268,7 @@ TEST_F(ScritturaFatturaXml, UnLottoDiFattureDaCiascunaCioCheDaDaSola) {
     DatiFatturaElettronica dati;
     ImpostazioniFatturaXml imp;
   };
-  // One row of 2 x 50.00 at 22%: taxable 100.00, tax 22.00.
-  Rec_DettFatt2v riga;
-  riga.DSCR = QStringLiteral("Carta");
-  riga.CodArt = QStringLiteral("ART");
-  riga.UM3 = QStringLiteral("pz");
-  riga.QTA1 = 2;
-  riga.PRZ = 50;
-  riga.IVA3 = 22;
-  doc.Righe.Accoda(riga);
-  Rec_TestFatt2v& t = doc.Testata.REC;
-  t.ALQ_IVA[1] = 22;
-  t.TOTALI_IMP[1] = 100;
-  t.TOT_IMPONIBILE = 100;
-  t.TOT_IMPOSTA = 22;
-  t.TOT_FATTURA = 122;
+  UnaRigaCartaAl22();
   std::vector<Voce> voci(4, Voce{doc, dati, impostazioni});
   for (int i = 0; i < 4; ++i) {
     voci[std::size_t(i)].dati.Ed_ProgrFile1 = QStringLiteral("L000%1").arg(i);
@@ -391,20 +394,7 @@ TEST_F(ScritturaFatturaXml, SenzaMemoriaPerLibxml2LaFatturaNonEScrittaENonSiEsce
   const QString cartella = Percorso("fe");
   ASSERT_TRUE(QDir().mkpath(cartella));
   impostazioni.cartella = cartella;
-  Rec_DettFatt2v riga;
-  riga.DSCR = QStringLiteral("Carta");
-  riga.CodArt = QStringLiteral("ART");
-  riga.UM3 = QStringLiteral("pz");
-  riga.QTA1 = 2;
-  riga.PRZ = 50;
-  riga.IVA3 = 22;
-  doc.Righe.Accoda(riga);
-  Rec_TestFatt2v& t = doc.Testata.REC;
-  t.ALQ_IVA[1] = 22;
-  t.TOTALI_IMP[1] = 100;
-  t.TOT_IMPONIBILE = 100;
-  t.TOT_IMPOSTA = 22;
-  t.TOT_FATTURA = 122;
+  UnaRigaCartaAl22();
   const auto vuota = [&] {
     return QDir(cartella).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty();
   };

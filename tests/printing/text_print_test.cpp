@@ -10,6 +10,7 @@
 #include "platform/radio_group.h"
 #include "platform/rtf_codec.h"
 #include "printing/text/text_preview_window.h"
+#include "grid_fixture.h"
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
 
@@ -44,13 +45,8 @@ class StampaTestoTest : public test::AmbienteTest {
     AnteprimaRigaVerticaleOk = false;
     AnteprimaRigaOrizzontaleOk = false;
   }
-  std::unique_ptr<platform::Griglia> Griglia(const std::vector<QStringList>& righe) {
-    auto g = std::make_unique<platform::Griglia>(nullptr, "g", int(righe[0].size()),
-                                                 int(righe.size()), 1, 0);
-    for (int r = 0; r < int(righe.size()); ++r)
-      for (int k = 0; k < int(righe[size_t(r)].size()); ++k)
-        g->ImpostaCella(k, r, righe[size_t(r)][k]);
-    return g;
+  static std::unique_ptr<platform::Griglia> Griglia(const std::vector<QStringList>& righe) {
+    return test::Griglia(righe);
   }
   // The lines written, without their trailing blanks.
   static QStringList Righe() {

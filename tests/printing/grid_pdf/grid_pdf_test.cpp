@@ -7,6 +7,7 @@
 #include "foundation/globals.h"
 #include "platform/grid.h"
 #include "printing/text/grid_print.h"
+#include "printing/grid_fixture.h"
 #include "support/test_environment.h"
 
 #include <QDir>
@@ -22,15 +23,6 @@
 
 namespace qo {
 namespace {
-
-std::unique_ptr<platform::Griglia> GrigliaPdf(const std::vector<QStringList>& righe) {
-  auto g = std::make_unique<platform::Griglia>(nullptr, "g", int(righe[0].size()),
-                                               int(righe.size()), 1, 0);
-  for (int r = 0; r < int(righe.size()); ++r)
-    for (int k = 0; k < int(righe[size_t(r)].size()); ++k)
-      g->ImpostaCella(k, r, righe[size_t(r)][k]);
-  return g;
-}
 
 struct EsitoProgramma {
   int codice = -1;
@@ -98,7 +90,7 @@ class GrigliaPdfTest : public test::AmbienteTest {
 };
 
 TEST_F(GrigliaPdfTest, TestiInOrdineConAccentiEuroEVirgolette) {
-  auto s = GrigliaPdf({{"N.", "Cliente", "Città", "Saldo"},
+  auto s = test::Griglia({{"N.", "Cliente", "Città", "Saldo"},
                        {"1", "Caffè \"Da Nicolò\"", "Forlì", "1.234,50 €"},
                        {"2", "Perù (Import) à è é ì ò ù", "Cantù", "-0,75 €"},
                        {"3", "Back\\slash & <tag> 100%", "Höchst", "0,00 €"}});
@@ -150,7 +142,7 @@ TEST_F(GrigliaPdfTest, PagineEParoleComeIlWriterDiQt) {
     righe.push_back({QString::number(i), QStringLiteral("Articolo numero %1 Srl").arg(i),
                      i % 2 ? QStringLiteral("Bologna") : QStringLiteral("Forlì"),
                      QStringLiteral("%1,00").arg(i * 37)});
-  auto s = GrigliaPdf(righe);
+  auto s = test::Griglia(righe);
   struct Caso {
     const char* nome;
     int orientamento;
@@ -210,7 +202,7 @@ TEST_F(GrigliaPdfTest, PagineEParoleComeIlWriterDiQt) {
 // cut, clipped at the column's edge so the next column's cell stays clear.
 TEST_F(GrigliaPdfTest, ValoreLungoRestaNellaSuaColonna) {
   const QString lungo(20, u'W');
-  auto s = GrigliaPdf({{"Primo", "Lungo", "Dopo", "Ultimo"},
+  auto s = test::Griglia({{"Primo", "Lungo", "Dopo", "Ultimo"},
                        {"R1", lungo, "", "fine"},
                        {"R2", "breve", "", "fine"}});
   for (bool tronca : {false, true}) {
@@ -265,7 +257,7 @@ TEST_F(GrigliaPdfTest, IntestazioneConImmagineETestiFuoriDallaCodifica) {
   std::vector<QStringList> righe{{"N.", "Nome"}};
   for (int i = 1; i <= 90; ++i)
     righe.push_back({QString::number(i), QStringLiteral("Nome %1").arg(i)});
-  auto s = GrigliaPdf(righe);
+  auto s = test::Griglia(righe);
   ParametriStampaGriglia p;
   p.titolo = QStringLiteral("Con logo");
   p.intestazione = p.intestazioneOgniPagina = true;
@@ -309,7 +301,7 @@ TEST_F(GrigliaPdfTest, IntestazioneConImmagineETestiFuoriDallaCodifica) {
   }
   {
     // Greek and Polish letters have no WinAnsi code.
-    auto altro = GrigliaPdf({{"N.", "Nome"}, {"1", QStringLiteral("Łódź Ωmega")}});
+    auto altro = test::Griglia({{"N.", "Nome"}, {"1", QStringLiteral("Łódź Ωmega")}});
     GrigliaLavoro lavoro = GrigliaLavoroDa(TabellaDaGriglia(*altro));
     p.immagine = false;
     int ultima = 1;
@@ -324,7 +316,7 @@ TEST_F(GrigliaPdfTest, IntestazioneConImmagineETestiFuoriDallaCodifica) {
   }
   {
     // A face without a standard font's widths is embedded as it is.
-    auto altro = GrigliaPdf({{"N.", "Nome"}, {"1", QStringLiteral("Rossi")}});
+    auto altro = test::Griglia({{"N.", "Nome"}, {"1", QStringLiteral("Rossi")}});
     GrigliaLavoro lavoro = GrigliaLavoroDa(TabellaDaGriglia(*altro));
     p.carattereGriglia = QFont(QStringLiteral("DejaVu Sans"), 9);
     int ultima = 1;
@@ -341,7 +333,7 @@ TEST_F(GrigliaPdfTest, IntestazioneConImmagineETestiFuoriDallaCodifica) {
 
 // A file that cannot be written is told, and nothing is left where it was to be.
 TEST_F(GrigliaPdfTest, ScritturaNonRiuscitaRiportata) {
-  auto s = GrigliaPdf({{"N.", "Nome"}, {"1", "Rossi"}});
+  auto s = test::Griglia({{"N.", "Nome"}, {"1", "Rossi"}});
   GrigliaLavoro lavoro = GrigliaLavoroDa(TabellaDaGriglia(*s));
   ParametriStampaGriglia p;
   int ultima = 1;

@@ -1050,7 +1050,7 @@ TEST_F(EditorAnagrafica, ThePrintPresetsTheElementForTheMailWithNothingInstalled
   const ELEM* elemento = nullptr;
   const RecArchivio* archivio = nullptr;
   int stampe = 0;
-  ServiziPannelli().AnteprimaGrigliaRecord = [&](const platform::Griglia&, const QString&,
+  ServiziPannelli().AnteprimaGrigliaRecord = [&](const TabellaTesto&, const QString&,
                                                  const QString&) {
     ++stampe;
     elemento = ElementoEmail;

@@ -10,6 +10,7 @@
 #include "journal_fixture.h"
 
 #include "foundation/settings/system_settings.h"
+#include "foundation/windows/grids/text_table.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
 #include "registry/windows/record_panel_services.h"
@@ -269,10 +270,10 @@ TEST_F(MovimentiQtaTest, ParametriSalvatiCaricatiEStampa) {
   ServiziRicerca().GestioneConfigurazioni = [file](auto&&...) { return file; };
   QStringList stampate;
   QString note;
-  ServiziPannelli().AnteprimaGrigliaRecord = [&](const platform::Griglia& g, const QString&,
+  ServiziPannelli().AnteprimaGrigliaRecord = [&](const TabellaTesto& g, const QString&,
                                                  const QString& n) {
-    for (int c = 0; c < g.columnCount(); ++c) stampate << g.Cella(c, 0);
-    stampate << QString::number(g.rowCount());
+    for (int c = 0; c < g.colonne; ++c) stampate << g.Cella(c, 0);
+    stampate << QString::number(g.NumeroRighe());
     note = n;
   };
   porta().gestori[QStringLiteral("FormPnMqta")] = [](QDialog& d) {

@@ -12,6 +12,7 @@
 #include "foundation/text/percentages.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/captions_and_labels.h"
+#include "foundation/windows/grids/text_table.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/windows/messages/messages.h"
@@ -547,9 +548,10 @@ void CollegaComandiPannelli(TFormInser& f) {
     TitoloStampa(QStringLiteral("Dati Anagrafica"), titolo);
     const QString note =
         pf->RadioGroup_Help->ItemIndex() == 3 ? pf->RichEdit_Help->toPlainText() : QString();
+    const TabellaTesto campi = TabellaDaGriglia(*griglia);
     AreaCollegata(QStringLiteral("Stampa"), false, [&] {
       ImpostaAnagraficaEmail(ElementoAttivo, ARCHATT);
-      ServiziPannelli().AnteprimaGrigliaRecord(*griglia, titolo, note);
+      ServiziPannelli().AnteprimaGrigliaRecord(campi, titolo, note);
       AzzeraAnagraficaEmail();
     });
   });

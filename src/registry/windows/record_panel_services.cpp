@@ -1,6 +1,5 @@
 #include "registry/windows/record_panel_services.h"
 
-#include "platform/grid.h"
 #include "platform/placeholder.h"
 
 namespace qo {
@@ -65,7 +64,7 @@ ServiziPannelliScheda ServiziPannelliSchedaNonInstallati() {
   s.StampaEtichette = [](RecArchivio*, bool stampa, bool, bool, bool singolo, bool) {
     QO_SERVIZIO_NON_INSTALLATO("StampaEtichette", stampa, singolo);
   };
-  s.AnteprimaGrigliaRecord = [](const platform::Griglia&, const QString& titolo, const QString&) {
+  s.AnteprimaGrigliaRecord = [](const TabellaTesto&, const QString& titolo, const QString&) {
     QO_SERVIZIO_NON_INSTALLATO("AnteprimaGrigliaRecord", titolo);
   };
   s.MostraTestoRtf = [](const QString& titolo, const QString& nomeFile, int) {

@@ -13,14 +13,11 @@
 #include <array>
 #include <functional>
 
-namespace qo::platform {
-class Griglia;
-}  // namespace qo::platform
-
 namespace qo {
 
 struct ELEM;
 struct RecArchivio;
+struct TabellaTesto;
 
 // The totals the support-call log ("Hot Line") computes for a customer.
 struct TotaliHotLine {
@@ -95,7 +92,9 @@ struct ServiziPannelliScheda {
   std::function<void(RecArchivio* archivio, bool stampa, bool chiediPrima, bool schedaTestata,
                      bool singolo, bool controllaArchivio)>
       StampaEtichette;
-  std::function<void(const platform::Griglia& griglia, const QString& titolo, const QString& note)>
+  // The record's fields as a table (number, field name, value; a window's grid through
+  // TabellaDaGriglia) printed under the headings "N.", "Nome Campo", "Valore".
+  std::function<void(const TabellaTesto& campi, const QString& titolo, const QString& note)>
       AnteprimaGrigliaRecord;
   std::function<void(const QString& titolo, const QString& nomeFile, int flag)> MostraTestoRtf;
 };

@@ -14,6 +14,7 @@
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/colours.h"
 #include "foundation/windows/dialogs/input_window.h"
+#include "foundation/windows/grids/text_table.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
 #include "foundation/windows/window_geometry.h"
@@ -664,9 +665,14 @@ void TFormPnMqta::StampaMovimentiQta() {
   for (int c = 0; c < CheckListBox1->count(); ++c)
     if (CheckListBox1->item(c)->checkState() == Qt::Checked) colonne << c;
   if (colonne.isEmpty()) return;
-  platform::Griglia copia(nullptr, "GrigliaStampaQta", int(colonne.size()), righe + 1, 1, 0);
-  for (int r = 0; r <= righe; ++r)
-    for (int i = 0; i < colonne.size(); ++i) copia.ImpostaCella(i, r, JvSg->Cella(colonne[i], r));
+  // The checked columns of rows 0..righe.
+  TabellaTesto copia;
+  copia.colonne = int(colonne.size());
+  for (int r = 0; r <= righe; ++r) {
+    QStringList riga;
+    for (const int c : colonne) riga << JvSg->Cella(c, r);
+    copia.righe.push_back(riga);
+  }
   const QStringList note =
       RigheTotaliStampaQta(totaliTesti_, CheckBox14->isChecked(), CheckBox16->isChecked(), 80);
   QString prefisso;

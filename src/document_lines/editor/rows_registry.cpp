@@ -10,16 +10,22 @@
 #include "document_lines/entry/article_lookups.h"
 #include "document_lines/entry/line_entry.h"
 #include "document_lines/entry/row_formulas.h"
+#include "document_lines/grid/document_rows_display.h"
 #include "document_lines/grid/grid_to_rows.h"
 #include "document_lines/grid/rows_grid_columns.h"
 #include "document_lines/totals/editor_totals.h"
 #include "document_lines/totals/totals_panel.h"
+#include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
+#include "documents/store/document_totals.h"
+#include "documents/store/texts/row_column_catalogue.h"
 #include "documents/types/document_type_parameters.h"
+#include "documents/types/document_types.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
+#include "foundation/text/percentages.h"
 #include "foundation/windows/messages/messages.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
@@ -27,6 +33,7 @@
 #include "registry/archive/registry_names.h"
 #include "registry/tables/row_column_labels.h"
 #include "registry/values/article_prices.h"
+#include "registry/values/check_letters.h"
 #include "registry/values/preset_values.h"
 #include "registry/windows/categories.h"
 #include "registry/windows/record_editor_window.h"
@@ -67,12 +74,84 @@ void ConcludiQuantita(bool errore, int contati) {
 
 }  // namespace
 
-int CampoListinoArticolo() {
+int CampoListinoArticolo(const Documento& doc) {
   if (TipoScontoDettaglio == 3) return 6;
-  const int listino = TestataDocAttiva.REC.Listino;
+  const int listino = doc.Testata.REC.Listino;
   if (listino >= 2 && listino <= 5) return listino + 5;
   if (listino == 7) return 28;
   return 6;
+}
+
+int CampoListinoArticolo() {
+  return CampoListinoArticolo(DocumentoAttivo());
+}
+
+namespace {
+
+QString Formatta(int codice, double valore, bool vuotoSeZero) {
+  double arrotondato = valore;
+  QString testo;
+  ArrotondaFormatta(arrotondato, codice, vuotoSeZero, testo);
+  return testo;
+}
+
+}  // namespace
+
+CelleRigaDettaglio CelleRigaDocumento(const Rec_DettFatt2v& rec, int tipo) {
+  CelleRigaDettaglio c;
+  c.codice = rec.CodArt;
+  c.descrizione = rec.DSCR;
+  c.quantita = Formatta(CodFormatoQuantita, rec.QTA1, true);
+  c.sconto = TestoSconti(rec.SC1, rec.SC2, rec.SC_3);
+  c.prezzo = Formatta(FormatoPrezzo(tipo), rec.PRZ, false);
+  c.importo = Formatta(FormatoImporto(),
+                       FattoreSconti(rec.SC_3, rec.SC2, rec.SC1) * rec.PRZ * rec.QTA1, true);
+  c.iva = Formatta(CodFormatoIva, rec.IVA3, false);
+  c.unita = rec.UM3;
+  c.colli = Formatta(FormatoColonnaColli(tipo), rec.Ncolli, false);
+  const int categorie[5] = {0, rec.CodProd0, rec.CodProd1, rec.CodProd2, rec.CodProd3};
+  for (std::size_t n = 1; n <= 4; ++n)
+    c.categoria[n] = CategoriaNumNome(TipiCategoriaDettaglio[n], categorie[n]);
+  c.costo = Formatta(CodFormatoCosti, rec.CstUlt, false);
+  for (int n = 1; n <= NumColonneAggDoc; ++n) c.colonne[std::size_t(n)] = rec.ColAgg2[n];
+  c.distinta = CodificaCoppiaNumeri(rec.nRecDbase, rec.RecInz3);
+  return c;
+}
+
+bool ScriviCelleInRiga(const CelleRigaDettaglio& celle, int tipo, ARTC& riga) {
+  LetturaRigaDettaglio lettura;
+  bool errore = LeggiCelleRiga(celle, lettura);
+  // The reading takes the price in the format of the editor's type: the row's is its
+  // document's.
+  bool errorePrezzo = false;
+  lettura.rec.PRZ = ConvertiRealeFlag(celle.prezzo, FormatoPrezzo(tipo), errorePrezzo);
+  errore = errore || errorePrezzo;
+  const Rec_DettFatt2v& l = lettura.rec;
+  Rec_DettFatt2v& r = riga.REC;
+  if (r.CodArt != l.CodArt) {
+    riga.PArtc3 = nullptr;
+    riga.GenerazioneArtc3 = 0;
+  }
+  r.CodArt = l.CodArt;
+  r.DSCR = l.DSCR;
+  r.UM3 = l.UM3;
+  for (int n = 1; n <= NumColonneAggDoc; ++n) r.ColAgg2[n] = l.ColAgg2[n];
+  r.QTA1 = l.QTA1;
+  r.Ncolli = l.Ncolli;
+  r.PRZ = l.PRZ;
+  r.CstUlt = l.CstUlt;
+  r.IVA3 = l.IVA3;
+  r.SC1 = l.SC1;
+  r.SC2 = l.SC2;
+  r.SC_3 = l.SC_3;
+  r.CodProd0 = l.CodProd0;
+  r.CodProd1 = l.CodProd1;
+  r.CodProd2 = l.CodProd2;
+  r.CodProd3 = l.CodProd3;
+  r.nRecDbase = l.nRecDbase;
+  r.RecInz3 = l.RecInz3;
+  CalcolaImportoRiga(riga);
+  return errore;
 }
 
 void SegnaArticoliNuovi(bool automatico, bool crea) {
@@ -260,16 +339,17 @@ struct VoceAggiornamento {
   bool numerica = false;
 };
 
-VoceAggiornamento VoceRegistro(const CelleRigaDettaglio& c, int k) {
+VoceAggiornamento VoceRegistro(const CelleRigaDettaglio& c, int k, const Documento& doc) {
   switch (k) {
     case 1:
       return {c.descrizione, 3, false};
     case 2:
       return {c.quantita, 62, true};
     case 3:
-      return {c.prezzo, CampoListinoArticolo(), true};
+      return {c.prezzo, CampoListinoArticolo(doc), true};
     case 4:
-      return {c.sconto, CampoScontoArticolo(), false};
+      // The article's discount field of the document's side.
+      return {c.sconto, DocDiVendita(doc.Tipo) ? 11 : 61, false};
     case 5:
       return {c.iva, 5, true};
     case 6:
@@ -291,73 +371,84 @@ VoceAggiornamento VoceRegistro(const CelleRigaDettaglio& c, int k) {
 
 }  // namespace
 
+bool RigheDaAnagrafica(Documento& doc, const QString& scelta, bool perCodice,
+                       const ParametriRicalcolo& p) {
+  auto scelto = [&scelta](int k) { return FlagSImpostato(scelta, k - 1); };
+  const int formatoPrezzo = FormatoPrezzo(doc.Tipo);
+  bool errore = false;
+  // The repeat letters are those of the article whose default quantity a row took.
+  LettereRipetizione.clear();
+  CelleRigaDettaglio sopra;  // the row above, as the update left it
+  int conCodice = 0;         // the rows above with a code
+  int r = 0;
+  for (ARTC& riga : doc.Righe) {
+    ++r;
+    CelleRigaDettaglio c = CelleRigaDocumento(riga.REC, doc.Tipo);
+    const QString chiave = (perCodice ? c.codice : c.descrizione).trimmed();
+    ELEM* articolo = chiave.isEmpty() ? nullptr : CercaArticoloCodice(chiave, perCodice ? 6 : 4);
+    if (articolo != nullptr) {
+      ImpostaArticoloAttivo(articolo);
+      const QString codice = CampoArticoloAttivo(1);
+      c.codice = codice;
+      if (scelto(1)) c.descrizione = CampoArticoloAttivo(3);
+      if (scelto(2)) c.quantita = QuantitaPredefinitaRiga();
+      if (scelto(7)) c.categoria[1] = CategoriaNumNomeDaTesto(6, CampoArticoloAttivo(16));
+      if (scelto(3)) {
+        // The price by the quantity and the first category the row has now.
+        const QString prezzo = PrezzoArticoloRiga(codice, c.quantita, c.categoria[1], true, true);
+        c.prezzo = FormattaNumero(formatoPrezzo, true, ConvertiReale(prezzo, formatoPrezzo));
+      }
+      if (scelto(4)) c.sconto = ScontoArticoloRiga(codice);
+      if (scelto(5)) c.iva = CampoArticoloAttivo(5);
+      if (scelto(6)) c.unita = UnitaMisuraArticolo();
+      for (std::size_t n = 2; n <= 4; ++n)
+        if (scelto(6 + static_cast<int>(n)))
+          c.categoria[n] = CategoriaNumNomeDaTesto(TipiCategoriaDettaglio[n],
+                                                   CampoArticoloAttivo(15 + static_cast<int>(n)));
+      if (scelto(11)) {
+        const QString costo = CampoArticoloAttivo(28);
+        c.costo = costo.isEmpty() ? QString()
+                                  : FormattaNumero(CodFormatoCosti, true,
+                                                   ConvertiReale(costo, CodFormatoCosti));
+      }
+      for (std::size_t n = 1; n <= 12; ++n) {
+        if (!scelto(11 + static_cast<int>(n))) continue;
+        QString valore = CampoArticoloAttivo(CampoArticoloColonnaAgg(static_cast<int>(n)));
+        if (valore.isEmpty()) valore = FormulaColonna[n];
+        c.colonne[n] = valore;
+      }
+      RipetiCelleRigaPrecedente(LettereRipetizione, r, sopra, c, CodFormatoQuantita);
+      LettereRipetizione.clear();
+      const int finoQui = conCodice + (c.codice.trimmed().isEmpty() ? 0 : 1);
+      const RigaRicalcolata esito = RicalcolaCelleRiga(
+          c, r, [finoQui] { return finoQui; }, p);
+      ControllaValoriGrandi(esito.quantita, esito.importo);
+      errore = esito.errore || errore;
+      errore = ScriviCelleInRiga(c, doc.Tipo, riga) || errore;
+    }
+    if (!c.codice.trimmed().isEmpty()) ++conCodice;
+    sopra = std::move(c);
+  }
+  return errore;
+}
+
 void RigheDaAnagrafica(const QString& scelta, bool perCodice) {
   SegnaDettaglioModificato(true);
-  const int righe = RigheUsateDettaglio();
-  const ContestoRicalcolo contesto = ContestoRicalcoloAttuale();
-  bool errore = false;
-  auto scelto = [&scelta](int k) { return FlagSImpostato(scelta, k - 1); };
-  for (int r = 1; r <= righe; ++r) {
-    const CelleRigaDettaglio c =
-        Celle(r, CellaCodice | CellaDescrizione | CellaQuantita | CellaCategorie);
-    const QString chiave = (perCodice ? c.codice : c.descrizione).trimmed();
-    if (chiave.isEmpty()) continue;
-    ELEM* articolo = CercaArticoloCodice(chiave, perCodice ? 6 : 4);
-    if (articolo == nullptr) continue;
-    ImpostaArticoloAttivo(articolo);
-    // The row's new cells, written together before the repetition reads the row.
-    ModificaRigaDettaglio m;
-    m.riga = r;
-    const QString codice = CampoArticoloAttivo(1);
-    m.codice = codice;
-    if (scelto(1)) m.descrizione = CampoArticoloAttivo(3);
-    if (scelto(2)) m.quantita = QuantitaPredefinitaRiga();
-    if (scelto(7)) m.categoria[1] = CategoriaNumNomeDaTesto(6, CampoArticoloAttivo(16));
-    if (scelto(3)) {
-      // The price by the quantity and the first category the row has now.
-      const QString prezzo =
-          PrezzoArticoloRiga(codice, m.quantita.value_or(c.quantita),
-                             m.categoria[1].value_or(c.categoria[1]), true, true);
-      m.prezzo = FormattaNumero(FormatoPrezzo(TipoDocAttivo), true,
-                                ConvertiReale(prezzo, FormatoPrezzo(TipoDocAttivo)));
-    }
-    if (scelto(4)) m.sconto = ScontoArticoloRiga(codice);
-    if (scelto(5)) m.iva = CampoArticoloAttivo(5);
-    if (scelto(6)) m.unita = UnitaMisuraArticolo();
-    const int tipi[] = {0, 0, 3, 4, 5};
-    for (std::size_t n = 2; n <= 4; ++n)
-      if (scelto(6 + static_cast<int>(n)))
-        m.categoria[n] =
-            CategoriaNumNomeDaTesto(tipi[n], CampoArticoloAttivo(15 + static_cast<int>(n)));
-    if (scelto(11)) {
-      const QString costo = CampoArticoloAttivo(28);
-      m.costo = costo.isEmpty()
-                    ? QString()
-                    : FormattaNumero(CodFormatoCosti, true, ConvertiReale(costo, CodFormatoCosti));
-    }
-    for (std::size_t n = 1; n <= 12; ++n) {
-      if (!scelto(11 + static_cast<int>(n))) continue;
-      QString valore = CampoArticoloAttivo(CampoArticoloColonnaAgg(static_cast<int>(n)));
-      if (valore.isEmpty()) valore = FormulaColonna[n];
-      m.colonne[n] = valore;
-    }
-    ApplicaModificaDettaglio(m);
-    if (!LettereRipetizione.isEmpty()) RipetiRigaPrecedente(LettereRipetizione, r, false);
-    LettereRipetizione.clear();
-    errore = RicalcolaRigaSenzaAvviso(r, contesto) || errore;
-  }
+  CopiaGrigliaInRighe(false);
+  const bool errore =
+      RigheDaAnagrafica(DocumentoAttivo(), scelta, perCodice, ParametriRicalcoloAttuali());
   SegnalaDatiErrati(errore, QString());
+  MostraRigheDettaglio(false, false);
   DecodificaCampiDettaglio(1);
   AggiornaPannelloDettaglio(true);
 }
 
-void AnagraficaDaRighe(const QString& scelta, bool perCodice) {
+bool AnagraficaDaRighe(const Documento& doc, const QString& scelta, bool perCodice) {
   RecArchivio* a = ArchivioArticoli;
-  if (!ApriArchivio(a, false, false)) return;
-  ImpostaRiportaCodice();
-  const int righe = RigheUsateDettaglio();
-  for (int r = 1; r <= righe; ++r) {
-    const CelleRigaDettaglio c = Celle(r, TutteLeCelle);
+  if (!ApriArchivio(a, false, false)) return false;
+  bool scritti = true;
+  for (const ARTC& riga : doc.Righe) {
+    const CelleRigaDettaglio c = CelleRigaDocumento(riga.REC, doc.Tipo);
     const QString chiave = (perCodice ? c.codice : c.descrizione).trimmed();
     if (chiave.isEmpty()) continue;
     ELEM* articolo = CercaArticoloCodice(chiave, perCodice ? 6 : 4);
@@ -369,16 +460,26 @@ void AnagraficaDaRighe(const QString& scelta, bool perCodice) {
     bool scritto = false;
     for (int k = 1; k <= 23; ++k) {
       if (!FlagSImpostato(scelta, k - 1)) continue;
-      const VoceAggiornamento v = VoceRegistro(c, k);
+      const VoceAggiornamento v = VoceRegistro(c, k, doc);
       const QString& valore = v.testo;
       if (valore.trimmed().isEmpty() || v.campo < 1) continue;
       if (v.numerica && ConvertiReale(valore, CodFormatoQuantita) == 0.0) continue;
       ScriviCampoNum(testo, valore.trimmed(), a, v.campo);
       scritto = true;
     }
-    if (scritto && !AggiornaElemento(a, articolo, testo.s)) break;
+    // A record that could not be written ends the copy (the write told it).
+    if (scritto && !AggiornaElemento(a, articolo, testo.s)) {
+      scritti = false;
+      break;
+    }
   }
-  ChiudiArchivio(a);
+  return ChiudiArchivio(a) && scritti;
+}
+
+void AnagraficaDaRighe(const QString& scelta, bool perCodice) {
+  ImpostaRiportaCodice();
+  CopiaGrigliaInRighe(false);
+  AnagraficaDaRighe(DocumentoAttivo(), scelta, perCodice);
   AggiornaPannelloDettaglio(true);
 }
 

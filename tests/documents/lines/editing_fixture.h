@@ -9,6 +9,7 @@
 #include "document_header/header_editor_window.h"
 #include "document_header/party_binding.h"
 #include "document_lines/editor/line_editor_windows.h"
+#include "document_lines/entry/article_lookups.h"
 #include "document_lines/grid/rows_grid_columns.h"
 #include "document_lines/saving/editing_loop.h"
 #include "document_lines/totals/editor_totals.h"
@@ -40,6 +41,7 @@
 
 #include <deque>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -150,6 +152,22 @@ class EditorDocumentiTest : public AmbienteTest {
     ScriviCampoNum(testo, nome, a, a->TipoArc7 == AArticoli78 ? 3 : 1);
     std::int32_t codice = NuovoCodiceInterno(a);
     ASSERT_GE(SalvaNuovaAnagrafica(a, testo.s, codice), 0);
+  }
+
+  // Articles written into the articles registry (one per list of standard field numbers and
+  // values), then the registries loaded again; the party stays the document's.
+  static void CreaArticoli(const std::vector<std::vector<std::pair<int, QString>>>& articoli) {
+    RecArchivio* a = ArchivioArticoli;
+    for (const auto& campi : articoli) {
+      REC_254 testo;
+      PreparaTestoRecord(testo, true);
+      for (const auto& [numero, valore] : campi) ScriviCampoNum(testo, valore, a, numero);
+      std::int32_t codice = NuovoCodiceInterno(a);
+      ASSERT_GE(SalvaNuovaAnagrafica(a, testo.s, codice), 0);
+    }
+    ASSERT_FALSE(RicaricaArchiviVariati(4, true, true));
+    ArticoloAttivo = ArticoloCorrente();
+    if (ArchivioIntestatario != nullptr) ArchivioIntestatario->PElemtr = ArchivioIntestatario->PE;
   }
 
   // The main files of a store of the year, empty, so that no save asks to create them.

@@ -71,22 +71,6 @@ class DettaglioTest : public EditorDocumentiTest {
     AzzeraUltimaCella();
   }
 
-  // Articles written into the articles registry (one per list of standard field numbers and
-  // values), then the registries loaded again; the party stays the document's.
-  static void CreaArticoli(const std::vector<std::vector<std::pair<int, QString>>>& articoli) {
-    RecArchivio* a = ArchivioArticoli;
-    for (const auto& campi : articoli) {
-      REC_254 testo;
-      PreparaTestoRecord(testo, true);
-      for (const auto& [numero, valore] : campi) ScriviCampoNum(testo, valore, a, numero);
-      std::int32_t codice = NuovoCodiceInterno(a);
-      ASSERT_GE(SalvaNuovaAnagrafica(a, testo.s, codice), 0);
-    }
-    ASSERT_FALSE(RicaricaArchiviVariati(4, true, true));
-    ArticoloAttivo = ArticoloCorrente();
-    ArchivioIntestatario->PElemtr = ArchivioIntestatario->PE;
-  }
-
   static platform::Griglia& G() { return GrigliaDettaglio(); }
   static QString C(int colonna, int riga) { return G().Cella(colonna, riga); }
 

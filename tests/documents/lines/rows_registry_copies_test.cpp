@@ -1,57 +1,102 @@
-// The two copies between the rows and the articles registry, called with a choice of items as
-// the update window hands it back (no choice window): the rows taken again from their
-// articles, and the articles written from the rows. One row, one article, one item per case.
+// The two copies between a document's rows and the articles registry, called with a choice of
+// items as the update window hands it back (no choice window), on a document built in the test:
+// the rows taken again from their articles, and the articles written from the rows. One article;
+// one item per case. Then the editor's form, as a person sees it in the rows grid.
 
 #include "document_lines/editor/rows_registry.h"
+#include "document_lines/entry/row_formulas.h"
 #include "documents/lines/rows_editor_fixture.h"
+#include "documents/store/editing_marks.h"
 
+#include <utility>
 #include <vector>
 
 namespace qo {
 namespace {
 
-class CopieRigheAnagrafica : public test::DettaglioTest {
+// The article "M001": a brick, 1,00 on list 1 and 0,80 on list 3 (field 8), VAT 22, "PZ", a
+// default quantity of 4.
+std::vector<std::vector<std::pair<int, QString>>> ArticoloMattone() {
+  return {{{1, "M001"},
+           {3, "Mattone pieno"},
+           {4, "PZ"},
+           {5, "22"},
+           {6, "1,00"},
+           {8, "0,80"},
+           {62, "4"}}};
+}
+
+QString CampoMattone(int campo) {
+  const ELEM* articolo = CercaArticoloCodice(QStringLiteral("M001"), 1);
+  return articolo == nullptr ? QStringLiteral("(nessun articolo)")
+                             : LeggiCampoElementoNumPulito(ArchivioArticoli, articolo, campo);
+}
+
+// An invoice on list 1 (or the one given) whose rows are given as code, description, quantity,
+// price, VAT and unit; each row's amount as the store keeps it, worked out by hand.
+struct RigaDaCopiare {
+  const char* codice;
+  const char* descrizione;
+  double quantita;
+  double prezzo;
+  double iva;
+  const char* unita;
+};
+Documento FatturaConRighe(const std::vector<RigaDaCopiare>& righe, int listino = 1) {
+  Documento doc;
+  doc.Tipo = TipoDocFattura;
+  doc.Testata.REC.Listino = listino;
+  for (const RigaDaCopiare& r : righe) {
+    Rec_DettFatt2v rec;
+    rec.CodArt = QString::fromUtf8(r.codice);
+    rec.DSCR = QString::fromUtf8(r.descrizione);
+    rec.QTA1 = r.quantita;
+    rec.PRZ = r.prezzo;
+    rec.IVA3 = r.iva;
+    rec.UM3 = QString::fromUtf8(r.unita);
+    doc.Righe.Accoda(rec).Importo3 = r.quantita * r.prezzo;
+  }
+  return doc;
+}
+
+// The recomputation with no formula, in the formats of the settings and of an invoice.
+ParametriRicalcolo ParametriRicalcoloFattura() {
+  ParametriRicalcolo p;
+  p.formatoQuantita = CodFormatoQuantita;
+  p.formatoPrezzo = FormatoPrezzo(TipoDocFattura);
+  p.formatoImporto = FormatoImporto();
+  p.formatoCosti = CodFormatoCosti;
+  p.formatoPercentuali = CodFormatoPerc;
+  return p;
+}
+
+class CopieRigheAnagrafica : public test::EditorDocumentiTest {
  protected:
   void SetUp() override {
-    DettaglioTest::SetUp();
-    CreaArticoli({
-        {{1, "M001"},
-         {3, "Mattone pieno"},
-         {4, "PZ"},
-         {5, "22"},
-         {6, "1,00"},
-         {8, "0,80"},
-         {62, "4"}},
-    });
-    ApriDettaglio(TipoDocFattura);
-  }
-  // Row 1 as typed: code, description, quantity, price, VAT, unit.
-  static void Riga(const char* codice, const char* descrizione) {
-    G().ImpostaCella(ColCodice(), 1, QLatin1String(codice));
-    G().ImpostaCella(ColDescrizione(), 1, QLatin1String(descrizione));
-    G().ImpostaCella(ColQuantita(), 1, QStringLiteral("3"));
-    G().ImpostaCella(ColPrezzo(), 1, QStringLiteral("5"));
-    G().ImpostaCella(ColIva(), 1, QStringLiteral("10"));
-    G().ImpostaCella(ColUnita(), 1, QStringLiteral("KG"));
-  }
-  static QString Campo(int campo) {
-    const ELEM* articolo = CercaArticoloCodice(QStringLiteral("M001"), 1);
-    return articolo == nullptr ? QStringLiteral("(nessun articolo)")
-                               : LeggiCampoElementoNumPulito(ArchivioArticoli, articolo, campo);
+    EditorDocumentiTest::SetUp();
+    CreaArticoli(ArticoloMattone());
   }
 };
 
 // Each chosen item takes the article's value, the code always the article's; the others stay as
-// typed; the row is recomputed. A key that finds no article leaves the row alone.
+// they were; the row is recomputed. A key that finds no article leaves the row alone.
 TEST_F(CopieRigheAnagrafica, LeRigheDagliArticoli) {
+  struct Attesa {
+    const char* codice;
+    const char* descrizione;
+    double quantita;
+    double prezzo;
+    double iva;
+    const char* unita;
+    double importo;
+  };
   struct Caso {
     const char* nome;
     const char* codice;
     const char* descrizione;
     const char* scelta;
     bool perCodice;
-    // code, description, quantity, price, VAT, unit, amount after the copy
-    std::vector<const char*> attese;
+    Attesa attesa;
   };
   const Caso casi[] = {
       {"1 descrizione",
@@ -59,100 +104,164 @@ TEST_F(CopieRigheAnagrafica, LeRigheDagliArticoli) {
        "vecchia",
        "S",
        true,
-       {"M001", "Mattone pieno", "3", "5", "10", "KG", "15,00"}},
+       {"M001", "Mattone pieno", 3, 5, 10, "KG", 15}},
       {"2 quantita' di default (campo 62)",
        "M001",
        "vecchia",
        "NS",
        true,
-       {"M001", "vecchia", "4", "5", "10", "KG", "20,00"}},
+       {"M001", "vecchia", 4, 5, 10, "KG", 20}},
       {"3 prezzo del listino 1 (campo 6)",
        "M001",
        "vecchia",
        "NNS",
        true,
-       {"M001", "vecchia", "3", "1,00", "10", "KG", "3,00"}},
+       {"M001", "vecchia", 3, 1, 10, "KG", 3}},
       {"5 aliquota IVA (campo 5)",
        "M001",
        "vecchia",
        "NNNNS",
        true,
-       {"M001", "vecchia", "3", "5", "22", "KG", "15,00"}},
+       {"M001", "vecchia", 3, 5, 22, "KG", 15}},
       {"6 unita' di misura (campo 4)",
        "M001",
        "vecchia",
        "NNNNNS",
        true,
-       {"M001", "vecchia", "3", "5", "10", "PZ", "15,00"}},
+       {"M001", "vecchia", 3, 5, 10, "PZ", 15}},
       {"per descrizione: il codice dall'articolo",
        "",
        "Mattone pieno",
        "NNNNS",
        false,
-       {"M001", "Mattone pieno", "3", "5", "22", "KG", "15,00"}},
-      // The amount is the row's own 3 x 5, as the decoding of the rows at the end gives it.
+       {"M001", "Mattone pieno", 3, 5, 22, "KG", 15}},
       {"codice sconosciuto: riga lasciata com'era",
        "X999",
        "vecchia",
        "SSSSSS",
        true,
-       {"X999", "vecchia", "3", "5", "10", "KG", "15,00"}},
+       {"X999", "vecchia", 3, 5, 10, "KG", 15}},
   };
   for (const Caso& caso : casi) {
     SCOPED_TRACE(caso.nome);
-    Riga(caso.codice, caso.descrizione);
-    G().ImpostaCella(ColImporto(), 1, QString());
-    RigheDaAnagrafica(QLatin1String(caso.scelta), caso.perCodice);
-    const QStringList ottenute = {C(ColCodice(), 1), C(ColDescrizione(), 1), C(ColQuantita(), 1),
-                                  C(ColPrezzo(), 1), C(ColIva(), 1),         C(ColUnita(), 1),
-                                  C(ColImporto(), 1)};
-    QStringList attese;
-    for (const char* a : caso.attese) attese << QString::fromUtf8(a);
-    EXPECT_EQ(ottenute, attese);
+    Documento doc = FatturaConRighe({{caso.codice, caso.descrizione, 3, 5, 10, "KG"}});
+    EXPECT_FALSE(RigheDaAnagrafica(doc, QLatin1String(caso.scelta), caso.perCodice,
+                                   ParametriRicalcoloFattura()));
+    ASSERT_EQ(doc.Righe.Conta(), 1);
+    const ARTC& riga = *doc.Righe.Testa;
+    const Attesa& a = caso.attesa;
+    EXPECT_EQ(riga.REC.CodArt, QString::fromUtf8(a.codice));
+    EXPECT_EQ(riga.REC.DSCR, QString::fromUtf8(a.descrizione));
+    EXPECT_DOUBLE_EQ(riga.REC.QTA1, a.quantita);
+    EXPECT_DOUBLE_EQ(riga.REC.PRZ, a.prezzo);
+    EXPECT_DOUBLE_EQ(riga.REC.IVA3, a.iva);
+    EXPECT_EQ(riga.REC.UM3, QString::fromUtf8(a.unita));
+    EXPECT_DOUBLE_EQ(riga.Importo3, a.importo);
   }
 }
 
+// Only the rows whose key finds an article change, each in its place; what the grid does not
+// show of a row (its pieces and measures) stays; a row with no key is left alone.
+TEST_F(CopieRigheAnagrafica, SoloLeRigheTrovateCambiano) {
+  Documento doc = FatturaConRighe({{"X999", "sconosciuto", 2, 7, 22, "NR"},
+                                   {"M001", "vecchia", 3, 5, 10, "KG"},
+                                   {"", "solo testo", 0, 0, 0, ""}});
+  ARTC& mattone = *doc.Righe.Testa->Pasucc;
+  mattone.REC.Numero = 6;
+  mattone.REC.Larghezza = 0.25;
+  mattone.REC.Altezza3 = 0.12;
+  mattone.REC.Profondita = 0.06;
+  const Documento prima = doc;
+  EXPECT_FALSE(RigheDaAnagrafica(doc, QStringLiteral("SSNNS"), true, ParametriRicalcoloFattura()));
+  ASSERT_EQ(doc.Righe.Conta(), 3);
+  EXPECT_TRUE(RigheUguali(*doc.Righe.Testa, *prima.Righe.Testa));
+  EXPECT_TRUE(RigheUguali(*doc.Righe.Coda, *prima.Righe.Coda));
+  EXPECT_EQ(mattone.REC.DSCR, QStringLiteral("Mattone pieno"));
+  EXPECT_DOUBLE_EQ(mattone.REC.QTA1, 4);
+  EXPECT_DOUBLE_EQ(mattone.REC.PRZ, 5);
+  EXPECT_DOUBLE_EQ(mattone.REC.IVA3, 22);
+  EXPECT_DOUBLE_EQ(mattone.Importo3, 20);
+  EXPECT_DOUBLE_EQ(mattone.REC.Numero, 6);
+  EXPECT_DOUBLE_EQ(mattone.REC.Larghezza, 0.25);
+  EXPECT_DOUBLE_EQ(mattone.REC.Altezza3, 0.12);
+  EXPECT_DOUBLE_EQ(mattone.REC.Profondita, 0.06);
+}
+
 // Each chosen cell that is not blank goes into its article field (the price into the field of
-// the header's list, "Prezzo 3" for list 3); a numeric item that is zero and a blank cell are
+// the document's list, "Prezzo 3" for list 3); a numeric item that is zero and a blank cell are
 // not written. Each case starts from the article's own values.
 TEST_F(CopieRigheAnagrafica, GliArticoliDalleRighe) {
   struct Caso {
     const char* nome;
     const char* descrizione;
-    const char* prezzo;
+    double prezzo;
     const char* scelta;
     bool perCodice;
     int campo;
     const char* atteso;
   };
   const Caso casi[] = {
-      {"1 descrizione nel campo 3", "Mattone forato", "5", "S", true, 3, "Mattone forato"},
-      {"3 prezzo nel campo del listino 3 (8)", "x", "0,95", "NNS", true, 8, "0,95"},
-      {"3 prezzo zero non scritto", "x", "0", "NNS", true, 8, "0,80"},
-      {"1 descrizione vuota non scritta", "", "5", "S", true, 3, "Mattone pieno"},
-      {"5 aliquota nel campo 5", "x", "5", "NNNNS", true, 5, "10"},
-      {"6 unita' nel campo 4", "x", "5", "NNNNNS", true, 4, "KG"},
-      {"voce non scelta non scritta", "x", "5", "NNNNS", true, 4, "PZ"},
-      {"per descrizione", "Mattone pieno", "5", "NNNNS", false, 5, "10"},
+      {"1 descrizione nel campo 3", "Mattone forato", 5, "S", true, 3, "Mattone forato"},
+      {"3 prezzo nel campo del listino 3 (8)", "x", 0.95, "NNS", true, 8, "0,95"},
+      {"3 prezzo zero non scritto", "x", 0, "NNS", true, 8, "0,80"},
+      {"1 descrizione vuota non scritta", "", 5, "S", true, 3, "Mattone pieno"},
+      {"5 aliquota nel campo 5", "x", 5, "NNNNS", true, 5, "10"},
+      {"6 unita' nel campo 4", "x", 5, "NNNNNS", true, 4, "KG"},
+      {"voce non scelta non scritta", "x", 5, "NNNNS", true, 4, "PZ"},
+      {"per descrizione", "Mattone pieno", 5, "NNNNS", false, 5, "10"},
   };
-  TestataDocAttiva.REC.Listino = 3;
   for (const Caso& caso : casi) {
     SCOPED_TRACE(caso.nome);
     // The article back to its own values.
-    Riga("M001", "Mattone pieno");
-    G().ImpostaCella(ColPrezzo(), 1, QStringLiteral("0,80"));
-    G().ImpostaCella(ColIva(), 1, QStringLiteral("22"));
-    G().ImpostaCella(ColUnita(), 1, QStringLiteral("PZ"));
-    AnagraficaDaRighe(QStringLiteral("SSSSSS"), true);
-    ASSERT_EQ(Campo(3), QStringLiteral("Mattone pieno"));
-    ASSERT_EQ(Campo(8), QStringLiteral("0,80"));
+    ASSERT_TRUE(
+        AnagraficaDaRighe(FatturaConRighe({{"M001", "Mattone pieno", 3, 0.80, 22, "PZ"}}, 3),
+                          QStringLiteral("SSSSSS"), true));
+    ASSERT_EQ(CampoMattone(3), QStringLiteral("Mattone pieno"));
+    ASSERT_EQ(CampoMattone(8), QStringLiteral("0,80"));
+    ASSERT_EQ(CampoMattone(5), QStringLiteral("22"));
 
-    Riga("M001", caso.descrizione);
-    G().ImpostaCella(ColPrezzo(), 1, QLatin1String(caso.prezzo));
-    AnagraficaDaRighe(QLatin1String(caso.scelta), caso.perCodice);
-    EXPECT_EQ(Campo(caso.campo), QString::fromUtf8(caso.atteso));
-    EXPECT_EQ(Campo(1), QStringLiteral("M001"));
+    const Documento doc =
+        FatturaConRighe({{"M001", caso.descrizione, 3, caso.prezzo, 10, "KG"}}, 3);
+    EXPECT_TRUE(AnagraficaDaRighe(doc, QLatin1String(caso.scelta), caso.perCodice));
+    EXPECT_EQ(CampoMattone(caso.campo), QString::fromUtf8(caso.atteso));
+    EXPECT_EQ(CampoMattone(1), QStringLiteral("M001"));
   }
+}
+
+// The editor's form: the rows typed in the grid are copied into the document, taken again from
+// the article, and the grid shows them as a person reads them.
+class CopieRigheAnagraficaEditor : public test::DettaglioTest {
+ protected:
+  void SetUp() override {
+    DettaglioTest::SetUp();
+    CreaArticoli(ArticoloMattone());
+    ApriDettaglio(TipoDocFattura);
+  }
+};
+
+TEST_F(CopieRigheAnagraficaEditor, LaGrigliaMostraLeRigheRipreseDagliArticoli) {
+  const auto riga = [](int r, const char* codice, const char* descrizione) {
+    G().ImpostaCella(ColCodice(), r, QString::fromUtf8(codice));
+    G().ImpostaCella(ColDescrizione(), r, QString::fromUtf8(descrizione));
+    G().ImpostaCella(ColQuantita(), r, QStringLiteral("3"));
+    G().ImpostaCella(ColPrezzo(), r, QStringLiteral("5,00"));
+    G().ImpostaCella(ColIva(), r, QStringLiteral("10"));
+    G().ImpostaCella(ColUnita(), r, QStringLiteral("KG"));
+  };
+  riga(1, "X999", "sconosciuto");
+  riga(2, "M001", "vecchia");
+  RigheDaAnagrafica(QStringLiteral("SSS"), true);
+  EXPECT_EQ(C(ColDescrizione(), 1), QStringLiteral("sconosciuto"));
+  EXPECT_EQ(C(ColImporto(), 1), QStringLiteral("15,00"));
+  EXPECT_EQ(C(ColCodice(), 2), QStringLiteral("M001"));
+  EXPECT_EQ(C(ColDescrizione(), 2), QStringLiteral("Mattone pieno"));
+  EXPECT_EQ(C(ColQuantita(), 2), QStringLiteral("4"));
+  EXPECT_EQ(C(ColPrezzo(), 2), QStringLiteral("1,00"));
+  EXPECT_EQ(C(ColImporto(), 2), QStringLiteral("4,00"));
+  EXPECT_TRUE(DettaglioModificato);
+  // The document's rows are the grid's.
+  ASSERT_EQ(DocumentoAttivo().Righe.Conta(), 2);
+  EXPECT_DOUBLE_EQ(DocumentoAttivo().Righe.Coda->REC.QTA1, 4);
 }
 
 }  // namespace

@@ -435,11 +435,23 @@ bool RigheDaAnagrafica(Documento& doc, const QString& scelta, bool perCodice,
 void RigheDaAnagrafica(const QString& scelta, bool perCodice) {
   SegnaDettaglioModificato(true);
   CopiaGrigliaInRighe(false);
+  // What the grid shows beside the rows, kept across their showing: the marks in "Selez." (the
+  // copy changes no row's place) and the cursor's cell.
+  platform::Griglia& g = GrigliaDettaglio();
+  const int riga = g.currentRow();
+  const int colonna = g.currentColumn();
+  const int colonnaSelezione = ColSelezione();
+  QStringList selezione;
+  if (colonnaSelezione >= 1)
+    for (int r = 1; r <= RigheUsateDettaglio(); ++r) selezione << g.Cella(colonnaSelezione, r);
   const bool errore =
       RigheDaAnagrafica(DocumentoAttivo(), scelta, perCodice, ParametriRicalcoloAttuali());
   SegnalaDatiErrati(errore, QString());
   MostraRigheDettaglio(false, false);
+  for (int r = 1; r <= selezione.size(); ++r)
+    if (!selezione[r - 1].isEmpty()) g.ImpostaCella(colonnaSelezione, r, selezione[r - 1]);
   DecodificaCampiDettaglio(1);
+  PosizionaCellaSenzaEventi(colonna, riga);
   AggiornaPannelloDettaglio(true);
 }
 

@@ -250,7 +250,14 @@ TEST_F(CopieRigheAnagraficaEditor, LaGrigliaMostraLeRigheRipreseDagliArticoli) {
   };
   riga(1, "X999", "sconosciuto");
   riga(2, "M001", "vecchia");
+  // Row 1 marked in "Selez.", the cursor on row 1's description.
+  G().ImpostaCella(ColSelezione(), 1, QStringLiteral("X"));
+  PosizionaCellaSenzaEventi(ColDescrizione(), 1);
   RigheDaAnagrafica(QStringLiteral("SSS"), true);
+  EXPECT_EQ(C(ColSelezione(), 1), QStringLiteral("X"));
+  EXPECT_EQ(C(ColSelezione(), 2), QString());
+  EXPECT_EQ(G().currentRow(), 1);
+  EXPECT_EQ(G().currentColumn(), ColDescrizione());
   EXPECT_EQ(C(ColDescrizione(), 1), QStringLiteral("sconosciuto"));
   EXPECT_EQ(C(ColImporto(), 1), QStringLiteral("15,00"));
   EXPECT_EQ(C(ColCodice(), 2), QStringLiteral("M001"));

@@ -51,13 +51,6 @@ FunzioneOrologioPc& OrologioPc() {
   return orologio;
 }
 
-bool CifraData(QChar c) {
-  return c >= u'0' && c <= u'9';
-}
-bool LetteraAsciiData(QChar c) {
-  return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-}
-
 // A key is computed in 64 bits and kept in 32 as the stored files hold it: absurd parts
 // wrap instead of overflowing.
 int Tronca32(qint64 v) {
@@ -68,12 +61,6 @@ void Incrementa(int& v) {
 }
 void Decrementa(int& v) {
   v = Tronca32(static_cast<qint64>(v) - 1);
-}
-
-// The date of a date value; an impossible value gives today.
-QDate DataDaValore(double valore) {
-  const QDate data = DateTimeInQDate(valore);
-  return data.isValid() ? data : OggiPc();
 }
 
 // Reads one part of a date (digits only). A part too long for an integer cannot be read.
@@ -226,6 +213,11 @@ QDate DateTimeInQDate(double x) {
   return kOrigineDate.addDays(static_cast<qint64>(giorni));
 }
 
+QDate DataDaValore(double valore) {
+  const QDate data = DateTimeInQDate(valore);
+  return data.isValid() ? data : OggiPc();
+}
+
 double QDateInDateTime(const QDate& data) {
   if (!data.isValid()) return 0;
   return static_cast<double>(kOrigineDate.daysTo(data));
@@ -262,7 +254,7 @@ QString SostituisciNomeMese(const QString& testo) {
 QString InserisciBarreData(const QString& testo) {
   const QString t = PulisciTesto(testo);
   const int n = t.size();
-  if (!((n >= 3 && n <= 6) || n == 8) || !std::all_of(t.begin(), t.end(), CifraData)) return testo;
+  if (!((n >= 3 && n <= 6) || n == 8) || !std::all_of(t.begin(), t.end(), CifraAscii)) return testo;
   const QChar b = u'/';
   switch (n) {
     case 3:  // d/m/y
@@ -288,7 +280,7 @@ bool LeggiData(const QString& testo, int& giorno, int& mese, int& anno) {
   const bool pieno = !t.isEmpty();
   t = InserisciBarreData(t);
   for (QChar& c : t) {
-    if (!CifraData(c)) c = u'/';
+    if (!CifraAscii(c)) c = u'/';
   }
   const QStringList parti = t.split(u'/');
   const int lavoro[3] = {GiornoLavoro, MeseLavoro, AnnoLavoro};
@@ -313,7 +305,7 @@ bool LeggiData(const QString& testo, int& giorno, int& mese, int& anno) {
 QString TogliPrefissoData(const QString& testo) {
   for (int i = 0; i < testo.size(); ++i) {
     const QChar c = testo.at(i);
-    if (c == u' ' || c == u'-' || c == u'.' || c == u'/' || CifraData(c)) return testo.mid(i);
+    if (c == u' ' || c == u'-' || c == u'.' || c == u'/' || CifraAscii(c)) return testo.mid(i);
   }
   return QString();
 }
@@ -543,7 +535,7 @@ int CodificaDataVista(QStringView testo) {
   int parte = 0, cifre = 0;
   for (qsizetype k = i; k < j; ++k) {
     const QChar c = testo[k];
-    if (CifraData(c)) {
+    if (CifraAscii(c)) {
       if (++cifre > 4) return CodificaDataTesto(testo.toString());
       parti[parte] = parti[parte] * 10 + (c.unicode() - u'0');
     } else if ((c == u'/' || c == u'-' || c == u'.') && cifre > 0 && parte < 2) {
@@ -930,7 +922,7 @@ bool MeseValido(int mese) {
 // --- Text tests.
 
 bool SoloCifreTest(const QString& testo) {
-  return std::all_of(testo.begin(), testo.end(), CifraData);
+  return std::all_of(testo.begin(), testo.end(), CifraAscii);
 }
 
 bool SoloCifreTestCopia(const QString& testo) {
@@ -939,15 +931,15 @@ bool SoloCifreTestCopia(const QString& testo) {
 
 bool SoloLettereSpaziTest(const QString& testo) {
   return std::all_of(testo.begin(), testo.end(),
-                     [](QChar c) { return c == u' ' || LetteraAsciiData(c); });
+                     [](QChar c) { return c == u' ' || LetteraAscii(c); });
 }
 
 bool SenzaLettere(const QString& testo) {
-  return std::none_of(testo.begin(), testo.end(), LetteraAsciiData);
+  return std::none_of(testo.begin(), testo.end(), LetteraAscii);
 }
 
 bool SenzaCifre(const QString& testo) {
-  return std::none_of(testo.begin(), testo.end(), CifraData);
+  return std::none_of(testo.begin(), testo.end(), CifraAscii);
 }
 
 // --- Working date.

@@ -145,10 +145,6 @@ void PrimaDataConChiave(qint64 chiave, int& giorno, int& mese, int& anno) {
   }
 }
 
-QString DueCifre(int n) {
-  return GiornoMeseDueCifre(n);
-}
-
 void ErroreData(const QString& testo) {
   ErroreTreParti(QStringLiteral("Data"), QStringLiteral(" \"") + testo + QStringLiteral("\" "),
                  QStringLiteral("errata"));
@@ -244,7 +240,7 @@ QString SostituisciNomeMese(const QString& testo) {
     const int pos = maiuscolo.indexOf(nome);
     if (pos >= 0) {
       QString risultato = maiuscolo;
-      risultato.replace(pos, nome.size(), DueCifre(m));
+      risultato.replace(pos, nome.size(), GiornoMeseDueCifre(m));
       return risultato;
     }
   }
@@ -384,7 +380,7 @@ QString FormattaData(int giorno, int mese, int anno) {
   if (mese < 1 || mese > 12 || giorno < 1 || giorno > GiorniDelMese(mese, anno)) return QString();
   if (!DataGiornoInTestaOk)
     return QLocale().toString(QDate(anno, mese, giorno), QLocale::ShortFormat);
-  return DueCifre(giorno) + u'/' + DueCifre(mese) + u'/' + AnnoInTesto(anno);
+  return GiornoMeseDueCifre(giorno) + u'/' + GiornoMeseDueCifre(mese) + u'/' + AnnoInTesto(anno);
 }
 
 QString CodiceDataInTesto(int chiave) {
@@ -422,7 +418,7 @@ QString OraMinutiDaDateTime(double x) {
   if (ms >= kMsGiorno) ms -= kMsGiorno;
   const int ore = static_cast<int>(ms / 3600000);
   const int minuti = static_cast<int>((ms / 60000) % 60);
-  return DueCifre(ore) + u':' + DueCifre(minuti);
+  return GiornoMeseDueCifre(ore) + u':' + GiornoMeseDueCifre(minuti);
 }
 
 QString DataInAAAAMMGG(const QString& testo) {
@@ -448,31 +444,32 @@ QString DataTestoInIso(const QString& testo) {
 QString DataInGGMMAA(const QString& testo) {
   int g = 0, m = 0, a = 0;
   LeggiData(testo, g, m, a);
-  return DueCifre(g) + DueCifre(m) + AnnoDueCifre(a);
+  return GiornoMeseDueCifre(g) + GiornoMeseDueCifre(m) + AnnoDueCifre(a);
 }
 
 QString DataInGGMMAABarre(const QString& testo) {
   int g = 0, m = 0, a = 0;
   LeggiData(testo, g, m, a);
-  return DueCifre(g) + u'/' + DueCifre(m) + u'/' + AnnoDueCifre(a);
+  return GiornoMeseDueCifre(g) + u'/' + GiornoMeseDueCifre(m) + u'/' + AnnoDueCifre(a);
 }
 
 QString DataInAAMMGG(const QString& testo) {
   int g = 0, m = 0, a = 0;
   LeggiData(testo, g, m, a);
-  return AnnoDueCifre(a) + DueCifre(m) + DueCifre(g);
+  return AnnoDueCifre(a) + GiornoMeseDueCifre(m) + GiornoMeseDueCifre(g);
 }
 
 QString DataIsoDaNumeri(int giorno, int mese, int anno) {
-  return QString::number(anno) + u'-' + DueCifre(mese) + u'-' + DueCifre(giorno);
+  return QString::number(anno) + u'-' + GiornoMeseDueCifre(mese) + u'-' +
+         GiornoMeseDueCifre(giorno);
 }
 
 QString DataAAAAMMGGDaNumeri(int giorno, int mese, int anno) {
-  return QString::number(anno) + DueCifre(mese) + DueCifre(giorno);
+  return QString::number(anno) + GiornoMeseDueCifre(mese) + GiornoMeseDueCifre(giorno);
 }
 
 QString DataGGMMAAAADaNumeri(int giorno, int mese, int anno) {
-  return DueCifre(giorno) + DueCifre(mese) + QString::number(anno);
+  return GiornoMeseDueCifre(giorno) + GiornoMeseDueCifre(mese) + QString::number(anno);
 }
 
 QString DataAAAAMMGGInTesto(const QString& testo) {
@@ -494,7 +491,7 @@ QString DataAnnoBreve(const QString& testo, bool attivo) {
 
 void GiornoMeseTesto(int giorno, int mese, QString& testo) {
   if (giorno >= 1 && giorno <= 31 && mese >= 1 && mese <= 12) {
-    testo = DueCifre(giorno) + QLatin1Char('/') + DueCifre(mese);
+    testo = GiornoMeseDueCifre(giorno) + QLatin1Char('/') + GiornoMeseDueCifre(mese);
   } else {
     testo.clear();
   }

@@ -65,10 +65,6 @@ void SommaMovimentoCodice(const RecMovPn& mov, const FiltriBilancio& f) {
   ListaCodiciMov.append(nuovo);
 }
 
-QString ImportoBilancio(double v) {
-  return FormattaNumero(CodFormatoImportiPn, true, v);
-}
-
 }  // namespace
 
 void SommaMovimentiConto(const QDate& da, const QDate& a, const FiltriBilancio& filtri) {
@@ -106,8 +102,8 @@ std::vector<QStringList> RigheBilancio(bool raggruppa, const std::array<bool, 5>
     QString percentuale;
     PercentualeTesto(false, percentuale, entrata ? entrate : uscite, c.Importo);
     righe.push_back({c.Codice, c.Descrizione, percentuale,
-                     entrata ? ImportoBilancio(c.Importo) : QString(),
-                     entrata ? QString() : ImportoBilancio(c.Importo), QString()});
+                     entrata ? ImportoPn(c.Importo, true) : QString(),
+                     entrata ? QString() : ImportoPn(c.Importo, true), QString()});
     c.Importo = 0;
   };
   for (int i = 0; i < ListaCodiciMov.size(); ++i) {
@@ -125,12 +121,12 @@ std::vector<QStringList> RigheBilancio(bool raggruppa, const std::array<bool, 5>
       rigaCodice(c);
     }
     righe.push_back({QString(), QStringLiteral("Sommano"), QString(),
-                     ImportoBilancio(gruppoEntrate), ImportoBilancio(gruppoUscite),
-                     ImportoBilancio(gruppoEntrate - gruppoUscite)});
+                     ImportoPn(gruppoEntrate, true), ImportoPn(gruppoUscite, true),
+                     ImportoPn(gruppoEntrate - gruppoUscite, true)});
   }
   righe.push_back({QStringLiteral("~"), QStringLiteral("~ Totali ~"), QString(),
-                   ImportoBilancio(entrate), ImportoBilancio(uscite),
-                   ImportoBilancio(entrate - uscite)});
+                   ImportoPn(entrate, true), ImportoPn(uscite, true),
+                   ImportoPn(entrate - uscite, true)});
   return righe;
 }
 

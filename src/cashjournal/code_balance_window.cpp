@@ -21,7 +21,6 @@
 #include "foundation/windows/dialogs/input_window.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
-#include "platform/input_fields.h"
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
 #include "printing/configurations/configurations_window.h"
@@ -54,12 +53,6 @@ using platform::LayoutRiga;
 constexpr int ColonneBil = 6;
 constexpr int BilCodice = 0, BilDescrizione = 1, BilPercentuale = 2, BilEntrate = 3, BilUscite = 4,
               BilSaldo = 5;
-
-QDateEdit* CampoDataBilancio(QWidget* genitore, const char* nome) {
-  auto* campo = platform::CreaCampoData(genitore, nome);
-  campo->setDateRange(QDate(1900, 1, 1), QDate(2400, 12, 31));
-  return campo;
-}
 
 // The text colour of a line by its code: green for "E", red for "U" (the first character as it
 // stands), black otherwise.
@@ -101,9 +94,9 @@ TFormpBilanc::TFormpBilanc(QWidget* genitore)
   RadioButton_dal = CreaControllo<QRadioButton>(this, "RadioButton_dal", QStringLiteral("dal ..."));
   SpinEdit_anno = CreaControllo<QSpinBox>(this, "SpinEdit_anno");
   SpinEdit_anno->setRange(1900, 2400);
-  DateTimePicker_dal = CampoDataBilancio(this, "DateTimePicker_dal");
+  DateTimePicker_dal = CampoDataPeriodoPn(this, "DateTimePicker_dal");
   Label_al = CreaControllo<QLabel>(this, "Label_al", QStringLiteral("al  "));
-  DateTimePicker_al = CampoDataBilancio(this, "DateTimePicker_al");
+  DateTimePicker_al = CampoDataPeriodoPn(this, "DateTimePicker_al");
   ComboBox_Per = CreaControllo<QComboBox>(this, "ComboBox_Per");
   ComboBox_Per->addItems(VociPeriodo());
   ComboBox_Per->setToolTip(QStringLiteral("  < Periodo >"));

@@ -5,6 +5,7 @@
 #include "cashjournal/active_account.h"
 #include "cashjournal/journal_files.h"
 #include "cashjournal/journal_search.h"
+#include "cashjournal/journal_window_parts.h"
 #include "cashjournal/journal_windows.h"
 #include "cashjournal/monthly_card.h"
 #include "cashjournal/movement_codes.h"
@@ -22,7 +23,6 @@
 #include "foundation/windows/colours.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
-#include "platform/input_fields.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
@@ -59,12 +59,6 @@ using platform::LayoutRiga;
 constexpr int NumColonneAnalisi = 5;
 constexpr int ColEtichettaAnalisi = 0, ColValoreAnalisi = 1, ColPercentualeAnalisi = 2,
               ColGraficoAnalisi = 3, ColNumeroAnalisi = 4;
-
-QDateEdit* CampoDataAnalisi(QWidget* genitore, const char* nome) {
-  auto* campo = platform::CreaCampoData(genitore, nome);
-  campo->setDateRange(QDate(1900, 1, 1), QDate(2400, 12, 31));
-  return campo;
-}
 
 QString TestoDataAnalisi(const QDate& d) {
   return FormattaData(d.day(), d.month(), d.year());
@@ -158,8 +152,8 @@ TFormpStat::TFormpStat(QWidget* genitore)
 
   // Page " Dati ".
   auto* dati = CreaControllo<QWidget>(PageControl1, "TabSheet1");
-  DateTimePicker1 = CampoDataAnalisi(dati, "DateTimePicker1");
-  DateTimePicker2 = CampoDataAnalisi(dati, "DateTimePicker2");
+  DateTimePicker1 = CampoDataPeriodoPn(dati, "DateTimePicker1");
+  DateTimePicker2 = CampoDataPeriodoPn(dati, "DateTimePicker2");
   SpinEdit_Anno = platform::CreaCasellaNumero(dati, "SpinEdit_Anno", 1900, 2400);
   ComboBox_Per = CreaControllo<QComboBox>(dati, "ComboBox_Per");
   ComboBox_Per->addItems(VociPeriodo());

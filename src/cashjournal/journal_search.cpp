@@ -8,6 +8,7 @@
 #include "foundation/dates/dates.h"
 #include "foundation/files/io_checks.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/settings/settings_files.h"
 #include "foundation/text/field_lists.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
@@ -204,27 +205,20 @@ namespace {
 
 const QDate OrigineGiorniPn(1899, 12, 30);
 
-QString Pulito(const QString& testo) {
-  QString r;
-  for (QChar ch : testo)
-    if (ch.unicode() >= 32) r += ch;
-  return r.trimmed();
-}
-
-QString Flag(bool v) { return v ? QStringLiteral("1") : QString(); }
-
 }  // namespace
 
 QStringList RigheParametriRicercaPn(const ParametriRicercaPn& p) {
   QStringList r;
-  r << Flag(p.numeroProgr) << Flag(p.somma) << Flag(p.codice) << Flag(p.descrizione)
-    << Flag(p.annotazione) << Flag(p.stampaTotali) << Flag(p.diversi) << QString::number(p.conto)
+  r << RigaFlag(p.numeroProgr) << RigaFlag(p.somma) << RigaFlag(p.codice) << RigaFlag(p.descrizione)
+    << RigaFlag(p.annotazione) << RigaFlag(p.stampaTotali) << RigaFlag(p.diversi)
+    << QString::number(p.conto)
     << QString::number(p.dal.isValid() ? OrigineGiorniPn.daysTo(p.dal) : 0)
     << QString::number(p.al.isValid() ? OrigineGiorniPn.daysTo(p.al) : 0)
-    << Pulito(p.eliminaCodice) << Pulito(p.numero) << Pulito(p.sommaTesto)
-    << Pulito(p.testoCodice) << Pulito(p.testoDescrizione) << Pulito(p.testoAnnotazione)
-    << Flag(p.anno) << Flag(p.periodo) << QString::number(p.valoreAnno) << Flag(p.altriConti)
-    << Flag(p.tuttiConti) << Pulito(p.contiScelti);
+    << TogliControlli(p.eliminaCodice).trimmed() << TogliControlli(p.numero).trimmed()
+    << TogliControlli(p.sommaTesto).trimmed() << TogliControlli(p.testoCodice).trimmed()
+    << TogliControlli(p.testoDescrizione).trimmed() << TogliControlli(p.testoAnnotazione).trimmed()
+    << RigaFlag(p.anno) << RigaFlag(p.periodo) << QString::number(p.valoreAnno)
+    << RigaFlag(p.altriConti) << RigaFlag(p.tuttiConti) << TogliControlli(p.contiScelti).trimmed();
   for (int i = 0; i < 60; ++i) r << QString();
   r << QStringLiteral("ScNfilVx9Ukj");
   return r;

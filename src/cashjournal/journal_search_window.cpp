@@ -78,9 +78,9 @@ TFormpRicerc::TFormpRicerc(QWidget* genitore)
   SpinEdit_anno = CreaControllo<QSpinBox>(this, "SpinEdit_anno");
   SpinEdit_anno->setRange(1900, 2400);
   RadioButton_dal = CreaControllo<QRadioButton>(this, "RadioButton_dal", QStringLiteral("dal ..."));
-  DateTimePicker_dal = CampoDataPn(this, "DateTimePicker_dal");
+  DateTimePicker_dal = platform::CreaCampoData(this, "DateTimePicker_dal");
   Label_al = CreaControllo<QLabel>(this, "Label_al", QStringLiteral("al"));
-  DateTimePicker_al = CampoDataPn(this, "DateTimePicker_al");
+  DateTimePicker_al = platform::CreaCampoData(this, "DateTimePicker_al");
   ComboBox_Per = CreaControllo<QComboBox>(this, "ComboBox_Per");
   ComboBox_Per->addItems(VociPeriodo());
   ComboBox1 = CreaControllo<QComboBox>(this, "ComboBox1");

@@ -13,10 +13,9 @@
 
 namespace qo {
 
-QDateEdit* CampoDataPn(QWidget* genitore, const char* nome) {
-  auto* campo = platform::CreaControllo<QDateEdit>(genitore, nome);
-  campo->setCalendarPopup(true);
-  campo->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+QDateEdit* CampoDataPeriodoPn(QWidget* genitore, const char* nome) {
+  auto* campo = platform::CreaCampoData(genitore, nome);
+  campo->setDateRange(QDate(1900, 1, 1), QDate(2400, 12, 31));
   return campo;
 }
 

@@ -13,8 +13,9 @@ class QWidget;
 
 namespace qo {
 
-// A date control with its calendar, showing dd/MM/yyyy.
-QDateEdit* CampoDataPn(QWidget* genitore, const char* nome);
+// A date box of a journal period: the platform's date box, its dates kept between 01/01/1900
+// and 31/12/2400.
+QDateEdit* CampoDataPeriodoPn(QWidget* genitore, const char* nome);
 
 // Fills the accounts' combo (not numbered), the check list with the same accounts (unticked),
 // and selects the active account in the combo.

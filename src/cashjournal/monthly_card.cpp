@@ -13,14 +13,6 @@
 
 namespace qo {
 
-namespace {
-
-QString TestoImporto(double importo) {
-  return FormattaNumero(CodFormatoImportiPn, true, importo);
-}
-
-}  // namespace
-
 QString ImportoPn(double v, bool vuotoSeZero) {
   return FormattaNumero(CodFormatoImportiPn, vuotoSeZero, v);
 }
@@ -31,7 +23,7 @@ RigaScheda RigaDaMovimento(const RecMovPn& mov, bool schedaUnica) {
                                        : GiornoMeseDueCifre(mov.Giorno);
   r.Codice = mov.Codice.trimmed().toUpper();
   r.Annotazione = mov.Descrizione;
-  r.Entrate = TestoImporto(mov.Importo);
+  r.Entrate = ImportoPn(mov.Importo, true);
   r.NumReg = mov.NumReg != 0 ? QString::number(mov.NumReg) : QString();
   SistemaColonneImporto(r);
   return r;

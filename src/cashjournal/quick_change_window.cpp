@@ -62,8 +62,8 @@ TFormpModDaa::TFormpModDaa(QWidget* genitore, const QString& codice, bool scelta
   Label1 = CreaControllo<QLabel>(this, "Label1", QStringLiteral("Sul Conto"));
   ComboBox1 = CreaControllo<QComboBox>(this, "ComboBox1");
   ComboBox1->setMinimumWidth(240);
-  DateTimePicker1 = CampoDataPn(this, "DateTimePicker1");
-  DateTimePicker2 = CampoDataPn(this, "DateTimePicker2");
+  DateTimePicker1 = platform::CreaCampoData(this, "DateTimePicker1");
+  DateTimePicker2 = platform::CreaCampoData(this, "DateTimePicker2");
   RadioButton1 = CreaControllo<QRadioButton>(
       this, "RadioButton1", QStringLiteral("modifica le registrazioni dal codice"));
   Edit1 = CreaControllo<QLineEdit>(this, "Edit1");

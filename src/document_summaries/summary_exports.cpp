@@ -77,10 +77,6 @@ QString CodiceFilconad(const QString& testo) {
   return AllineaDestra(testo.section(QLatin1Char('|'), 0, 0), LarghezzaCodice);
 }
 
-QString DueCifre(int n) {
-  return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
 // The year of a "Data" cell; 0 for a blank cell (the date reader would give the working year).
 int AnnoCellaData(const QString& testo) {
   return testo.trimmed().isEmpty() ? 0 : AnnoDaTesto(testo);
@@ -96,8 +92,8 @@ int AnnoRiga(const SchemaColonneRiep& c, const RigaRiepilogo& r) {
 QString NomeFileFilconadRiepilogo() {
   const QString nome = QStringLiteral("FILCONAD-") +
                        QStringLiteral("%1").arg(AnnoLavoro, 4, 10, QLatin1Char('0')) +
-                       QLatin1Char('-') + DueCifre(MeseLavoro) + QLatin1Char('-') +
-                       DueCifre(GiornoLavoro) + QStringLiteral(".txt");
+                       QLatin1Char('-') + InteroDueCifre(MeseLavoro) + QLatin1Char('-') +
+                       InteroDueCifre(GiornoLavoro) + QStringLiteral(".txt");
   return PercorsoInCartella(CartellaUscitaDocumenti(), nome);
 }
 
@@ -113,8 +109,8 @@ void ScriviRecordFilconad(const Rec_TestFatt2v& t, QStringList& righe) {
   record += AllineaZeri(QString::number(t.NUM_FATT), LarghezzaNumero);
   record += NumeroAlfanumerico ? AllineaSinistra(t.ALFN_FATT2, LarghezzaAlfanumerico)
                                : Spazi(LarghezzaAlfanumerico);
-  record +=
-      QStringLiteral("%1").arg(t.DAA, 4, 10, QLatin1Char('0')) + DueCifre(t.DMM) + DueCifre(t.DGG);
+  record += QStringLiteral("%1").arg(t.DAA, 4, 10, QLatin1Char('0')) + InteroDueCifre(t.DMM) +
+            InteroDueCifre(t.DGG);
   record += ImportoFilconad(t.TOT_FATTURA);
   for (int n = 1; n <= NumLineeIvaDoc; ++n)
     record += BloccoIvaFilconad(t.ALQ_IVA[n], t.TOTALI_IMP[n]);

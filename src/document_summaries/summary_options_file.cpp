@@ -3,6 +3,7 @@
 
 #include "document_summaries/summary_options_window.h"
 
+#include "foundation/settings/settings_files.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/number_texts.h"
 #include "foundation/text/text_utils.h"
@@ -31,10 +32,6 @@ const QString FineFileOpzioni = QStringLiteral("ScNfilVx9Ukj");
 // The day numbers of the dates count from 30 December 1899.
 const QDate GiornoZero(1899, 12, 30);
 
-QString Flag(bool valore) {
-  return valore ? QStringLiteral("1") : QString();
-}
-
 QString Intero(int valore) {
   return valore == 0 ? QString() : QString::number(valore);
 }
@@ -53,19 +50,19 @@ bool TFormRiepDt::SalvaIn(const QString& nomeFile) {
   for (int i = 0; i < CheckListBox_Boll->count(); ++i)
     spunte += CheckListBox_Boll->item(i)->checkState() == Qt::Checked ? u'S' : u'N';
   riga(1, Intero(ComboBox_Tp_su1->currentIndex()));
-  riga(2, Flag(CheckBox1_su1->isChecked()));
-  riga(3, Flag(CheckBox2->isChecked()));
-  riga(4, Flag(CheckBox3->isChecked()));
+  riga(2, RigaFlag(CheckBox1_su1->isChecked()));
+  riga(3, RigaFlag(CheckBox2->isChecked()));
+  riga(4, RigaFlag(CheckBox3->isChecked()));
   riga(5, PulisciControlli(ComboBox_Val_su1->currentText()).trimmed());
   riga(6, Giorni(DateTimePicker1->date()));
   riga(7, Giorni(DateTimePicker2->date()));
   riga(8, Giorni(DateTimePicker3->date()));
   riga(9, Giorni(DateTimePicker4->date()));
-  riga(10, Flag(RadioButton_tutti->isChecked()));
-  riga(11, Flag(RadioButton1->isChecked()));
-  riga(12, Flag(RadioButton2->isChecked()));
-  riga(13, Flag(RadioButton3->isChecked()));
-  riga(14, Flag(RadioButton4->isChecked()));
+  riga(10, RigaFlag(RadioButton_tutti->isChecked()));
+  riga(11, RigaFlag(RadioButton1->isChecked()));
+  riga(12, RigaFlag(RadioButton2->isChecked()));
+  riga(13, RigaFlag(RadioButton3->isChecked()));
+  riga(14, RigaFlag(RadioButton4->isChecked()));
   riga(15, Intero(RadioGroup_FtPa->ItemIndex()));
   riga(16, Intero(RadioGroup1_St->ItemIndex()));
   riga(17, Intero(RadioGroup2->ItemIndex()));
@@ -77,49 +74,49 @@ bool TFormRiepDt::SalvaIn(const QString& nomeFile) {
   riga(23, PulisciControlli(Edit_Fasia->text()).trimmed());
   riga(24, PulisciControlli(Edit_Fasib->text()).trimmed());
   riga(25, Intero(RadioGroup_Fasi->ItemIndex()));
-  riga(26, Flag(CheckBox11->isChecked()));
-  riga(27, Flag(CheckBox_Conai->isChecked()));
-  riga(28, Flag(RadioButton_Esenti->isChecked()));
-  riga(29, Flag(RadioButton_NonEs->isChecked()));
-  riga(30, Flag(RadioButton_CoTut->isChecked()));
-  riga(31, Flag(CheckBox_IVA->isChecked()));
-  riga(32, Flag(CheckBox_PiuBol->isChecked()));
+  riga(26, RigaFlag(CheckBox11->isChecked()));
+  riga(27, RigaFlag(CheckBox_Conai->isChecked()));
+  riga(28, RigaFlag(RadioButton_Esenti->isChecked()));
+  riga(29, RigaFlag(RadioButton_NonEs->isChecked()));
+  riga(30, RigaFlag(RadioButton_CoTut->isChecked()));
+  riga(31, RigaFlag(CheckBox_IVA->isChecked()));
+  riga(32, RigaFlag(CheckBox_PiuBol->isChecked()));
   riga(33, spunte);
-  riga(34, Flag(CheckBox_Ug1->isChecked()));
+  riga(34, RigaFlag(CheckBox_Ug1->isChecked()));
   riga(35, Intero(RadioGroup_St->ItemIndex()));
   riga(36, Intero(RadioGroup_Pdf->ItemIndex()));
   riga(37, Intero(RadioGroup_Mail->ItemIndex()));
   riga(38, Intero(RadioGroup_pec->ItemIndex()));
-  riga(39, Flag(CheckBox1d->isChecked()));
+  riga(39, RigaFlag(CheckBox1d->isChecked()));
   riga(40, PulisciControlli(Edit1d->text()).trimmed());
-  riga(41, Flag(CheckBox2d->isChecked()));
-  riga(42, Flag(CheckBox3d->isChecked()));
-  riga(43, Flag(CheckBox4d->isChecked()));
+  riga(41, RigaFlag(CheckBox2d->isChecked()));
+  riga(42, RigaFlag(CheckBox3d->isChecked()));
+  riga(43, RigaFlag(CheckBox4d->isChecked()));
   riga(44, PulisciControlli(Edit2d->text()).trimmed());
-  riga(45, Flag(CheckBox5d->isChecked()));
-  riga(46, Flag(CheckBox6d->isChecked()));
-  riga(47, Flag(CheckBox7de->isChecked()));
+  riga(45, RigaFlag(CheckBox5d->isChecked()));
+  riga(46, RigaFlag(CheckBox6d->isChecked()));
+  riga(47, RigaFlag(CheckBox7de->isChecked()));
   riga(48, PulisciControlli(Edit3d->text()).trimmed());
-  riga(49, Flag(CheckBox8d->isChecked()));
-  riga(50, Flag(CheckBox9d->isChecked()));
+  riga(49, RigaFlag(CheckBox8d->isChecked()));
+  riga(50, RigaFlag(CheckBox9d->isChecked()));
   riga(51, Intero(RadioGroup1d->ItemIndex()));
-  riga(52, Flag(CheckBox10d->isChecked()));
-  riga(53, Flag(CheckBox11d->isChecked()));
-  riga(54, Flag(CheckBox12d->isChecked()));
+  riga(52, RigaFlag(CheckBox10d->isChecked()));
+  riga(53, RigaFlag(CheckBox11d->isChecked()));
+  riga(54, RigaFlag(CheckBox12d->isChecked()));
   riga(55, FormattaNumeroSenzaSep(SpinEdit11d->value()));
-  riga(56, Flag(CheckBox_AltriFiltri->isChecked()));
-  riga(57, Flag(CheckBox_Somma->isChecked()));
-  riga(58, Flag(CheckBox13d->isChecked()));
+  riga(56, RigaFlag(CheckBox_AltriFiltri->isChecked()));
+  riga(57, RigaFlag(CheckBox_Somma->isChecked()));
+  riga(58, RigaFlag(CheckBox13d->isChecked()));
   riga(59, Intero(RadioGroup_NoteCred->ItemIndex()));
-  riga(60, Flag(CheckBox14d->isChecked()));
+  riga(60, RigaFlag(CheckBox14d->isChecked()));
   riga(61, Intero(ComboBox_Tp_su2->currentIndex()));
-  riga(62, Flag(CheckBox1_su2->isChecked()));
+  riga(62, RigaFlag(CheckBox1_su2->isChecked()));
   riga(63, PulisciControlli(ComboBox_Val_su2->currentText()).trimmed());
-  riga(64, Flag(CheckBox_Lotto->isChecked()));
-  riga(65, Flag(CheckBox7ag->isChecked()));
-  riga(66, Flag(CheckBox_Non1->isChecked()));
-  riga(67, Flag(CheckBox_Non2->isChecked()));
-  riga(68, Flag(CheckBox_Ug2->isChecked()));
+  riga(64, RigaFlag(CheckBox_Lotto->isChecked()));
+  riga(65, RigaFlag(CheckBox7ag->isChecked()));
+  riga(66, RigaFlag(CheckBox_Non1->isChecked()));
+  riga(67, RigaFlag(CheckBox_Non2->isChecked()));
+  riga(68, RigaFlag(CheckBox_Ug2->isChecked()));
   riga(RigheFileOpzioni, FineFileOpzioni);
   QString motivo;
   if (!ScriviFileTestoRegistro(nomeFile, r, QStringLiteral("SalvaIn"), &motivo)) {

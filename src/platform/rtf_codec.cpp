@@ -74,7 +74,10 @@ int ValoreEsadecimale(char c) {
 }
 
 bool Lettera(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool Cifra(char c) { return c >= '0' && c <= '9'; }
+// An ASCII digit among the bytes of the RTF text.
+bool CifraByte(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Bytes of a device-independent bitmap (a BITMAPINFOHEADER and the pixels) with the file
 // header that Qt's BMP reader wants in front.
@@ -689,7 +692,7 @@ bool LettoreRtf::Leggi(QString* errore) {
                 qsizetype r = q + 4;
                 qint64 quanti = 0;
                 int cifre = 0;
-                while (r < n && Cifra(dati_[r]) && cifre < CifreMassimeParametro) {
+                while (r < n && CifraByte(dati_[r]) && cifre < CifreMassimeParametro) {
                   quanti = quanti * 10 + (dati_[r] - '0');
                   ++r;
                   ++cifre;
@@ -754,7 +757,7 @@ bool LettoreRtf::Leggi(QString* errore) {
           ++pos;
         }
         int cifre = 0;
-        while (pos < n && Cifra(dati_[pos])) {
+        while (pos < n && CifraByte(dati_[pos])) {
           if (cifre < CifreMassimeParametro) valore = valore * 10 + (dati_[pos] - '0');
           ++cifre;
           ++pos;

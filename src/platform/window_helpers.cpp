@@ -1,11 +1,30 @@
 #include "platform/window_helpers.h"
 
 #include <QAction>
+#include <QDateEdit>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSpinBox>
 
 namespace qo::platform {
+
+QDateEdit* CreaCampoData(QWidget* genitore, const char* nome) {
+  auto* campo = CreaControllo<QDateEdit>(genitore, nome);
+  campo->setCalendarPopup(true);
+  campo->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  return campo;
+}
+
+void ScriviInMaiuscolo(QLineEdit* campo) {
+  QObject::connect(campo, &QLineEdit::textEdited, campo, [campo](const QString& testo) {
+    const QString maiuscolo = testo.toUpper();
+    if (maiuscolo == testo) return;
+    const int cursore = campo->cursorPosition();
+    campo->setText(maiuscolo);
+    campo->setCursorPosition(cursore);
+  });
+}
 
 QSpinBox* CreaCasellaNumero(QWidget* genitore, const char* nome, int minimo, int massimo) {
   auto* casella = CreaControllo<QSpinBox>(genitore, nome);

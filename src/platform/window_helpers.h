@@ -1,8 +1,9 @@
 #pragma once
 
-// Window building blocks: a named control in one line, and the few layouts every window
-// uses. Each control gets the object name that tests and the text hooks find it by; a
-// caption, when given, goes where the control shows it (text, title or window title).
+// Window building blocks: a named control in one line (input boxes with the behaviour the
+// original's boxes had among them), and the few layouts every window uses. Each control gets the
+// object name that tests and the text hooks find it by; a caption, when given, goes where the
+// control shows it (text, title or window title).
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -16,6 +17,8 @@
 #include <variant>
 
 class QAction;
+class QDateEdit;
+class QLineEdit;
 class QMenu;
 class QSpinBox;
 
@@ -42,6 +45,12 @@ T* CreaControllo(QWidget* genitore, const char* nome, const QString& testo = QSt
 QSpinBox* CreaCasellaNumero(QWidget* genitore, const char* nome, int minimo, int massimo);
 QSpinBox* CreaCasellaNumero(QWidget* genitore, const char* nome, int minimo, int massimo,
                             int valore);
+
+// A named date box with its calendar, showing the date as "dd/MM/yyyy".
+QDateEdit* CreaCampoData(QWidget* genitore, const char* nome);
+
+// The box turns the letters the person types into capitals, the cursor staying where it was.
+void ScriviInMaiuscolo(QLineEdit* campo);
 
 // A stretch inside a row or a column.
 struct Elastico {};

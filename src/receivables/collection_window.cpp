@@ -19,7 +19,6 @@
 #include "foundation/windows/colours.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
-#include "platform/input_fields.h"
 #include "platform/window_helpers.h"
 #include "receivables/due_date_choice.h"
 #include "receivables/due_date_entries.h"

@@ -1,7 +1,6 @@
 #include "receivables/due_date_filter_controls.h"
 
 #include "foundation/dates/dates.h"
-#include "platform/input_fields.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_context.h"

@@ -2,6 +2,7 @@
 
 #include "foundation/dates/dates.h"
 #include "foundation/files/paths.h"
+#include "foundation/settings/settings_files.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
@@ -188,10 +189,6 @@ QString PercorsoFiltriScadenze() {
 
 namespace {
 
-QString RiepFlag(bool b) {
-  return b ? QStringLiteral("1") : QString();
-}
-
 QString RiepNumero(int n) {
   return n == 0 ? QString() : QString::number(n);
 }
@@ -200,10 +197,10 @@ QString RiepNumero(int n) {
 
 QStringList RigheFiltriScadenze(const ParametriRiepilogo& p) {
   QStringList r;
-  r << RiepFlag(p.automatico) << RiepFlag(p.tipo) << RiepFlag(p.diverso) << RiepFlag(p.frase)
-    << RiepFlag(p.aData) << RiepFlag(p.periodo == 0) << RiepFlag(p.periodo == 1)
-    << RiepFlag(p.periodo == 2) << RiepFlag(p.date == 0) << RiepFlag(p.date == 1)
-    << RiepFlag(p.date == 2) << RiepNumero(p.anno) << RiepNumero(p.mese) << RiepNumero(p.annoDal)
+  r << RigaFlag(p.automatico) << RigaFlag(p.tipo) << RigaFlag(p.diverso) << RigaFlag(p.frase)
+    << RigaFlag(p.aData) << RigaFlag(p.periodo == 0) << RigaFlag(p.periodo == 1)
+    << RigaFlag(p.periodo == 2) << RigaFlag(p.date == 0) << RigaFlag(p.date == 1)
+    << RigaFlag(p.date == 2) << RiepNumero(p.anno) << RiepNumero(p.mese) << RiepNumero(p.annoDal)
     << RiepNumero(p.daData) << RiepNumero(p.aDataGiorni) << RiepNumero(p.finoData)
     << RiepNumero(p.pagate) << RiepNumero(p.importi);
   QString tipo = p.testoTipo;

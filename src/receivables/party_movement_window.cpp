@@ -1,6 +1,5 @@
 #include "receivables/party_movement_window.h"
 
-#include "platform/input_fields.h"
 #include "receivables/due_date_register.h"
 #include "receivables/payment_types.h"
 #include "receivables/statements.h"

@@ -21,14 +21,6 @@ void AzzeraStatoTipiIncasso() {
 
 namespace {
 
-QString Pulito(const QString& testo) {
-  QString r;
-  r.reserve(testo.size());
-  for (QChar c : testo)
-    if (c.unicode() >= 32) r += c;
-  return r.trimmed();
-}
-
 // Takes the first "[" ... "]" group out of the text; empty when there is none.
 QString TogliGruppo(QString& testo) {
   const qsizetype apre = testo.indexOf(QLatin1Char('['));
@@ -68,7 +60,7 @@ QString ValoreTipoIncasso(const TipoIncasso& tipo) {
   if (!TestoVuoto(tipo.Conto2))
     valore += QStringLiteral(" [") + tipo.Conto2 + QStringLiteral("] [") + tipo.Codice2 +
               QLatin1Char(']');
-  return Pulito(valore);
+  return TogliControlli(valore).trimmed();
 }
 
 QList<TipoIncasso> CaricaTipiIncasso(const QString& percorso) {
@@ -89,7 +81,7 @@ bool SalvaTipiIncasso(const QString& percorso, const QList<TipoIncasso>& tipi) {
   QStringList righe;
   for (const TipoIncasso& t : tipi) {
     if (TestoVuoto(t.Descrizione + t.Conto1)) continue;
-    righe << ValoreTipoIncasso(t) << Pulito(t.Commento);
+    righe << ValoreTipoIncasso(t) << TogliControlli(t.Commento).trimmed();
   }
   QString motivo;
   if (platform::SalvaRigheTesto(platform::TrovaPercorso(percorso), righe, &motivo)) return true;

@@ -13,7 +13,6 @@
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
-#include "platform/input_fields.h"
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
 #include "printing/engine/document_print.h"

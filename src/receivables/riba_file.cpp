@@ -4,6 +4,7 @@
 #include "foundation/files/io_checks.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
+#include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
 #include "foundation/windows/messages/wait_window.h"
 #include "platform/file_io.h"
@@ -20,14 +21,6 @@ namespace {
 // Errors listed in the one message shown when the file is refused; the rest are counted.
 constexpr int ErroriMostrati = 40;
 constexpr int LunghezzaRecord = 120;
-
-QString TrimControllo(const QString& testo) {
-  qsizetype inizio = 0;
-  qsizetype fine = testo.size();
-  while (inizio < fine && testo.at(inizio).unicode() < 33) ++inizio;
-  while (fine > inizio && testo.at(fine - 1).unicode() < 33) --fine;
-  return testo.mid(inizio, fine - inizio);
-}
 
 bool EsclusivamenteCifre(const QString& testo) {
   for (const QChar c : testo)
@@ -492,7 +485,7 @@ void ScriviRecord40(ScrittoreRiBa& s, const TabelleRiBa& t, int riga) {
   s.ImpostaCampoRiBa(41, 45, t.Cella(ColCapRiBa, riga), QStringLiteral("CAP"), T::Numerico, true);
   // Town and province are joined in the table; the CBI layout keeps the province apart in
   // positions 69-70, so a last word of two letters goes there.
-  QString comune = TrimControllo(t.Cella(ColComuneRiBa, riga));
+  QString comune = PulisciTesto(t.Cella(ColComuneRiBa, riga));
   QString provincia;
   const qsizetype spazio = comune.lastIndexOf(u' ');
   if (spazio > 0 && comune.size() - spazio - 1 == 2 && comune.at(spazio + 1).isLetter() &&

@@ -21,14 +21,6 @@ namespace {
 // Lines read before the marker of a profile, at most.
 constexpr int RigheMassimeProfilo = 1001;
 
-QString PulitoRicevute(const QString& testo) {
-  QString r;
-  r.reserve(testo.size());
-  for (const QChar c : testo)
-    if (c.unicode() >= 32) r += c;
-  return r.trimmed();
-}
-
 QString Unisci(const QString& a, const QString& b) {
   return (a.trimmed() + u' ' + b.trimmed()).trimmed();
 }
@@ -145,14 +137,14 @@ bool LeggiProfiloBanca(const QString& nome, ProfiloBancaRiBa& profilo) {
 bool SalvaProfiloBanca(const QString& nome, const ProfiloBancaRiBa& profilo) {
   if (NomeProfiloNudo(nome).isEmpty()) return false;
   QStringList righe = {VersioneProfiloRiBa,
-                       profilo.InsOre ? QString() : PulitoRicevute(profilo.NomeSupporto),
-                       PulitoRicevute(profilo.NomeFile),
+                       profilo.InsOre ? QString() : TogliControlli(profilo.NomeSupporto).trimmed(),
+                       TogliControlli(profilo.NomeFile).trimmed(),
                        profilo.NoObbligatori ? QStringLiteral("1") : QString(),
                        profilo.NoNumerici ? QStringLiteral("1") : QString(),
                        profilo.Accorpa ? QStringLiteral("1") : QString()};
   for (int i = 0; i < 30; ++i) righe.append(QString());
   righe.append(MarcatoreProfiloRiBa);
-  for (const QString& v : profilo.Valori) righe.append(PulitoRicevute(v));
+  for (const QString& v : profilo.Valori) righe.append(TogliControlli(v).trimmed());
   QString errore;
   if (!platform::SalvaRigheTesto(PercorsoProfiloBanca(nome), righe, &errore)) {
     MostraErrore(QStringLiteral("impossibile salvare i dati della Banca ") +

@@ -14,7 +14,6 @@
 #include "foundation/windows/grids/text_table.h"
 #include "foundation/windows/messages/messages.h"
 #include "foundation/windows/messages/wait_window.h"
-#include "platform/input_fields.h"
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_context.h"

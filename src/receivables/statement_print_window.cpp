@@ -1,7 +1,6 @@
 #include "receivables/statement_print_window.h"
 
 #include "foundation/files/file_names.h"
-#include "platform/input_fields.h"
 #include "receivables/statement_grid.h"
 #include "receivables/statement_index.h"
 #include "receivables/statement_summary.h"

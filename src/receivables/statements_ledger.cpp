@@ -4,6 +4,7 @@
 #include "foundation/files/file_names.h"
 #include "foundation/files/io_checks.h"
 #include "foundation/files/logs.h"
+#include "foundation/files/record_bytes.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/workstation_locks.h"
 #include "foundation/settings/system_settings.h"
@@ -32,25 +33,6 @@ using platform::FileDati;
 constexpr int OffsetNRecSucc = 391;
 constexpr int TentativiApertura = 6;
 
-template <typename T>
-void Metti(QByteArray& b, int pos, T valore) {
-  qToLittleEndian<T>(valore, b.data() + pos);
-}
-template <typename T>
-T Prendi(const QByteArray& b, int pos) {
-  return qFromLittleEndian<T>(b.constData() + pos);
-}
-void MettiDouble(QByteArray& b, int pos, double valore) {
-  quint64 bit = 0;
-  std::memcpy(&bit, &valore, sizeof bit);
-  Metti<quint64>(b, pos, bit);
-}
-double PrendiDouble(const QByteArray& b, int pos) {
-  const quint64 bit = Prendi<quint64>(b, pos);
-  double valore = 0.0;
-  std::memcpy(&valore, &bit, sizeof valore);
-  return valore;
-}
 // A short string: a length byte and up to max bytes of Windows-1252; the rest stays zero.
 void MettiStringa(QByteArray& b, int pos, const QString& testo, int max) {
   const QByteArray byte = platform::AWindows1252(testo).left(max);
@@ -143,16 +125,16 @@ void CorreggiMovimentiVecchi();
 
 QByteArray CodificaChiaveEC(const KEY_EstrConto& chiave) {
   QByteArray b(LunghezzaChiaveEC, '\0');
-  Metti<qint32>(b, 0, chiave.CodiceElemento);
-  Metti<qint32>(b, 4, chiave.PrimoMovimento);
+  byte_record::Scrivi<qint32>(b, 0, chiave.CodiceElemento);
+  byte_record::Scrivi<qint32>(b, 4, chiave.PrimoMovimento);
   b[8] = chiave.Stato;
   return b;
 }
 
 bool DecodificaChiaveEC(const QByteArray& dati, KEY_EstrConto& chiave) {
   if (dati.size() != LunghezzaChiaveEC) return false;
-  chiave.CodiceElemento = Prendi<qint32>(dati, 0);
-  chiave.PrimoMovimento = Prendi<qint32>(dati, 4);
+  chiave.CodiceElemento = byte_record::Leggi<qint32>(dati, 0);
+  chiave.PrimoMovimento = byte_record::Leggi<qint32>(dati, 4);
   chiave.Stato = dati[8];
   return true;
 }
@@ -160,19 +142,19 @@ bool DecodificaChiaveEC(const QByteArray& dati, KEY_EstrConto& chiave) {
 QByteArray CodificaMovimentoEC(const FileRec_EstrConto& rec) {
   QByteArray b(LunghezzaMovimentoEC, '\0');
   const Rec_EstrConto& m = rec.Mov;
-  Metti<quint16>(b, 0, m.Giorno);
-  Metti<quint16>(b, 2, m.Mese);
-  Metti<quint16>(b, 4, m.Anno);
-  MettiDouble(b, 6, m.Avere);
-  MettiDouble(b, 14, m.Dare);
-  Metti<qint32>(b, 22, m.NumDoc);
-  Metti<quint16>(b, 26, m.AnnoDoc);
+  byte_record::Scrivi<quint16>(b, 0, m.Giorno);
+  byte_record::Scrivi<quint16>(b, 2, m.Mese);
+  byte_record::Scrivi<quint16>(b, 4, m.Anno);
+  ScriviDoubleLe(b, 6, m.Avere);
+  ScriviDoubleLe(b, 14, m.Dare);
+  byte_record::Scrivi<qint32>(b, 22, m.NumDoc);
+  byte_record::Scrivi<quint16>(b, 26, m.AnnoDoc);
   b[28] = static_cast<char>(m.Bollettario);
-  Metti<qint32>(b, 29, m.NumProgr);
+  byte_record::Scrivi<qint32>(b, 29, m.NumProgr);
   MettiStringa(b, 33, m.Descrizione, MaxDescrizioneEC);
   MettiStringa(b, 79, m.Note, MaxNoteEC);
-  Metti<qint32>(b, OffsetNRecSucc, rec.NRecSucc);
-  Metti<qint32>(b, 395, rec.CodiceElemento);
+  byte_record::Scrivi<qint32>(b, OffsetNRecSucc, rec.NRecSucc);
+  byte_record::Scrivi<qint32>(b, 395, rec.CodiceElemento);
   b[399] = rec.Stato;
   return b;
 }
@@ -180,19 +162,19 @@ QByteArray CodificaMovimentoEC(const FileRec_EstrConto& rec) {
 bool DecodificaMovimentoEC(const QByteArray& dati, FileRec_EstrConto& rec) {
   if (dati.size() != LunghezzaMovimentoEC) return false;
   Rec_EstrConto& m = rec.Mov;
-  m.Giorno = Prendi<quint16>(dati, 0);
-  m.Mese = Prendi<quint16>(dati, 2);
-  m.Anno = Prendi<quint16>(dati, 4);
-  m.Avere = PrendiDouble(dati, 6);
-  m.Dare = PrendiDouble(dati, 14);
-  m.NumDoc = Prendi<qint32>(dati, 22);
-  m.AnnoDoc = Prendi<quint16>(dati, 26);
+  m.Giorno = byte_record::Leggi<quint16>(dati, 0);
+  m.Mese = byte_record::Leggi<quint16>(dati, 2);
+  m.Anno = byte_record::Leggi<quint16>(dati, 4);
+  m.Avere = LeggiDoubleLe(dati, 6);
+  m.Dare = LeggiDoubleLe(dati, 14);
+  m.NumDoc = byte_record::Leggi<qint32>(dati, 22);
+  m.AnnoDoc = byte_record::Leggi<quint16>(dati, 26);
   m.Bollettario = static_cast<std::uint8_t>(dati[28]);
-  m.NumProgr = Prendi<qint32>(dati, 29);
+  m.NumProgr = byte_record::Leggi<qint32>(dati, 29);
   m.Descrizione = PrendiStringa(dati, 33, MaxDescrizioneEC);
   m.Note = PrendiStringa(dati, 79, MaxNoteEC);
-  rec.NRecSucc = Prendi<qint32>(dati, OffsetNRecSucc);
-  rec.CodiceElemento = Prendi<qint32>(dati, 395);
+  rec.NRecSucc = byte_record::Leggi<qint32>(dati, OffsetNRecSucc);
+  rec.CodiceElemento = byte_record::Leggi<qint32>(dati, 395);
   rec.Stato = dati[399];
   return true;
 }
@@ -362,7 +344,7 @@ bool AnnullaCatenaEstrattoConto(const RecArchivio* archivio, std::int32_t record
     const std::int32_t succ = rec.NRecSucc;
     dati.replace(LunghezzaDatiMovimentoEC, OffsetNRecSucc - LunghezzaDatiMovimentoEC,
                  QByteArray(OffsetNRecSucc - LunghezzaDatiMovimentoEC, '\0'));
-    Metti<qint32>(dati, OffsetNRecSucc, NessunRecordEC);
+    byte_record::Scrivi<qint32>(dati, OffsetNRecSucc, NessunRecordEC);
     dati[399] = StatoCancellatoEC;
     if (!file.Scrivi(pos, dati)) {
       ok = false;
@@ -546,7 +528,7 @@ bool SalvaEstrattoConto(RecArchivio* archivio, ELEM* elemento) {
       riusati.push_back(true);
       if (LinkPresente(precedente)) {
         QByteArray link(4, '\0');
-        Metti<qint32>(link, 0, r);
+        byte_record::Scrivi<qint32>(link, 0, r);
         ok = file.Scrivi(static_cast<qint64>(precedente) * LunghezzaMovimentoEC + OffsetNRecSucc, link);
       }
       if (accodaDaInizio && nuovoPrimo == NessunRecordEC) nuovoPrimo = r;

@@ -1,7 +1,8 @@
 #pragma once
 
 // Writes a small document book of the current store (type, year, series) straight through
-// the store's record writers, main files only: keys, headers and chained rows.
+// the store's record writers, main files only: keys, headers and chained rows; and the
+// posting data the posting tests give their sale documents.
 
 #include "documents/store/document_records.h"
 #include "document_header/current_document.h"
@@ -13,6 +14,12 @@
 #include <vector>
 
 namespace qo::test {
+
+// Every ledger mark of a posted document: warehouse, statement, cash journal, due dates.
+inline constexpr std::uint8_t TuttiIRegistri =
+    AggiornatoMagazzino | AggiornatoEstrattoConto | AggiornatoPrimaNota | AggiornatoScadenze;
+// The cash-journal registrations of a sale document: three accounts, each with its code.
+inline const QString RegistrazioniVendita = QStringLiteral("S|01|EAF01|S|02|EIV01|S|03|ETF01|");
 
 // A key in use for counterpart codice, printed number numFatt and a 31/372 date key.
 inline FILEKEY_TESTFATT2f ChiaveInUso(int codice, int numFatt, int data31,

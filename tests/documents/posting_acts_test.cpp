@@ -19,6 +19,7 @@
 #include "document_output/batch_output.h"
 #include "document_output/batch_posting.h"
 #include "document_output/transfer/document_transfer.h"
+#include "documents/document_book_helpers.h"
 #include "documents/store/document_articles.h"
 #include "foundation/files/transaction_journal.h"
 #include "foundation/text/number_format.h"
@@ -37,10 +38,6 @@
 
 namespace qo::test {
 namespace {
-
-constexpr std::uint8_t TuttiIRegistri =
-    AggiornatoMagazzino | AggiornatoEstrattoConto | AggiornatoPrimaNota | AggiornatoScadenze;
-const QString RegistrazioniVendita = QStringLiteral("S|01|EAF01|S|02|EIV01|S|03|ETF01|");
 
 const std::vector<RigaProva> TreRighe = {
     {"V1", "Vite", 3, 10.0}, {"D1", "Dado", 2, 5.0}, {"R1", "Rondella", 10, 0.5}};

@@ -4,6 +4,7 @@
 
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"
+#include "foundation/files/record_bytes.h"
 #include "foundation/text/field_lists.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/codepage.h"
@@ -98,6 +99,51 @@ Rec_DettFatt2v RigaDiRiferimento() {
 }
 
 class ImmaginiRecordTest : public test::ArchivioDocTest {};
+
+// The 32-bit and double fields every record of the store is made of, read and written at
+// their byte position, least significant byte first; the bytes are the IEEE 754 and two's
+// complement images worked out by hand.
+TEST(CampiLittleEndian, InteriEDoubleAllaLoroPosizione) {
+  const struct {
+    const char* nome;
+    QByteArray byte;  // the field's four bytes, at position 3 of the record
+    std::int32_t valore;
+  } interi[] = {
+      {"uno", QByteArray("\x01\x00\x00\x00", 4), 1},
+      {"byte in ordine inverso", QByteArray("\x78\x56\x34\x12", 4), 0x12345678},
+      {"meno uno", QByteArray("\xff\xff\xff\xff", 4), -1},
+      {"il piu piccolo", QByteArray("\x00\x00\x00\x80", 4), INT32_MIN},
+      {"il piu grande", QByteArray("\xff\xff\xff\x7f", 4), INT32_MAX},
+  };
+  for (const auto& c : interi) {
+    SCOPED_TRACE(c.nome);
+    const QByteArray record = QByteArray("abc", 3) + c.byte + QByteArray("z", 1);
+    EXPECT_EQ(LeggiI32Le(record, 3), c.valore);
+    EXPECT_EQ(LeggiI32Le(record.constData(), 3), c.valore);
+    QByteArray scritto("abc....z", 8);
+    ScriviI32Le(scritto, 3, c.valore);
+    EXPECT_EQ(scritto, record);  // the neighbours untouched
+    QByteArray scrittoChar("abc....z", 8);
+    ScriviI32Le(scrittoChar.data(), 3, c.valore);
+    EXPECT_EQ(scrittoChar, record);
+  }
+  const struct {
+    const char* nome;
+    QByteArray byte;  // the double's eight bytes, at position 1
+    double valore;
+  } reali[] = {
+      {"uno", QByteArray("\x00\x00\x00\x00\x00\x00\xf0\x3f", 8), 1.0},
+      {"meno due", QByteArray("\x00\x00\x00\x00\x00\x00\x00\xc0", 8), -2.0},
+      {"un decimo", QByteArray("\x9a\x99\x99\x99\x99\x99\xb9\x3f", 8), 0.1},
+      {"data 15/03/2024", QByteArray("\x00\x00\x00\x00\xc0\x26\xe6\x40", 8), 45366.0},
+  };
+  for (const auto& c : reali) {
+    SCOPED_TRACE(c.nome);
+    const QByteArray record = QByteArray("#", 1) + c.byte;
+    EXPECT_EQ(LeggiDoubleLe(record, 1), c.valore);
+    EXPECT_EQ(LeggiDoubleLe(record.constData(), 1), c.valore);
+  }
+}
 
 TEST_F(ImmaginiRecordTest, HeaderPacksToTheReferenceImageAndBack) {
   const QByteArray atteso = Immagine(QStringLiteral("testata.bin"));

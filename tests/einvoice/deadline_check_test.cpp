@@ -28,7 +28,7 @@
 namespace qo {
 namespace {
 
-struct Fattura {
+struct FatturaInScadenza {
   const char* nome;
   int serie;
   int giorno, mese, anno;
@@ -41,7 +41,7 @@ struct Fattura {
 
 // Working date 15/06/2024. Days from each date to it, worked out by hand, are in the expected
 // rows of the tests.
-const Fattura kFatture[] = {
+const FatturaInScadenza kFattureInScadenza[] = {
     {"Anno Prima", 0, 20, 12, 2022, 0, "", 0, false, 10},
     {"Giorno Prima", 0, 9, 1, 2023, 0, "", 0, false, 20},
     {"Primo Giorno", 0, 10, 1, 2023, 0, "", 0, false, 30},
@@ -60,7 +60,7 @@ class ControlloInvioTest : public test::ArchivioDocTest {
     CodFormatoImporti = 12;
     SeparatoreMigliaia = 0;  // "."
     int numero[2][3] = {};
-    for (const Fattura& f : kFatture) {
+    for (const FatturaInScadenza& f : kFattureInScadenza) {
       TipoDocAttivo = TipoDocFattura;
       AnnoDocAttivo = f.anno;
       ImpostaBollettario(f.serie);

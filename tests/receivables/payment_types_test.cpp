@@ -52,6 +52,23 @@ TEST(TipiIncasso, LeRigheValoreSiLeggonoESiScrivono) {
   const TipoIncasso solo2{"Giroconto", "", "", "Posta", "U0003", ""};
   EXPECT_EQ(ValoreTipoIncasso(solo2), QStringLiteral("Giroconto [Posta] [U0003]"));
   EXPECT_EQ(LeggiValoreTipoIncasso(ValoreTipoIncasso(solo2)).Conto1, QStringLiteral("Posta"));
+  // The line written loses its control characters, then its blanks at both ends: a
+  // non-breaking space counts as a blank there.
+  const struct {
+    TipoIncasso tipo;
+    QString scritto;
+  } sporchi[] = {
+      {{"Boni\x01"
+        "fico",
+        "Banca", "E0005", "", "", ""},
+       QStringLiteral("Bonifico [Banca] [E0005]")},
+      {{QStringLiteral("\tContanti\u00a0"), "", "", "", "", ""}, QStringLiteral("Contanti")},
+      {{"RiBa\r\n", "", "", "Cassa", "U0001", ""}, QStringLiteral("RiBa [Cassa] [U0001]")},
+  };
+  for (const auto& c : sporchi) {
+    SCOPED_TRACE(c.scritto.toStdString());
+    EXPECT_EQ(ValoreTipoIncasso(c.tipo), c.scritto);
+  }
 }
 
 class TabellaTipiTest : public test::AmbienteTest {

@@ -76,7 +76,7 @@ std::vector<FileDaDanneggiare> FileImpostazioni() {
   };
 }
 
-struct Caso {
+struct CasoDanneggiato {
   const char* nome;
   std::vector<int> danneggiati;  // indices in FileImpostazioni
   QByteArray contenuto;          // what each damaged file holds
@@ -85,7 +85,7 @@ struct Caso {
 TEST_F(AvvioConFileDanneggiatiTest, OneMessageListsWhatWasDamaged) {
   const std::vector<FileDaDanneggiare> file = FileImpostazioni();
   const QByteArray binario("\x00\x01garbage\xff\x00", 11);
-  std::vector<Caso> casi;
+  std::vector<CasoDanneggiato> casi;
   for (int i = 0; i < static_cast<int>(file.size()); ++i)
     casi.push_back({file[i].parole, {i}, binario});
   std::vector<int> tutti;
@@ -97,7 +97,7 @@ TEST_F(AvvioConFileDanneggiatiTest, OneMessageListsWhatWasDamaged) {
     if (!file[i].primeRigheTesti) numerici.push_back(i);
   casi.push_back({"numeri illeggibili", numerici, "abc\r\nzz\r\n"});
 
-  for (const Caso& c : casi) {
+  for (const CasoDanneggiato& c : casi) {
     SCOPED_TRACE(c.nome);
     // Each case starts from sound files.
     ASSERT_TRUE(SaveUltima());

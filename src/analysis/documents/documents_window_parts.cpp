@@ -10,7 +10,6 @@
 #include "foundation/settings/document_type_names.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/windows/messages/wait_window.h"
-#include "platform/input_fields.h"
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_context.h"
 #include "registry/tables/control_helpers.h"

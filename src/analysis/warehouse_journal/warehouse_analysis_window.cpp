@@ -12,7 +12,6 @@
 #include "foundation/users/users.h"
 #include "foundation/windows/messages/wait_window.h"
 #include "platform/grid.h"
-#include "platform/input_fields.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"

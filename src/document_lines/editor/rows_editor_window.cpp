@@ -5,7 +5,6 @@
 #include "document_lines/grid/rows_grid_columns.h"
 #include "document_lines/grid/rows_grid_painting.h"
 #include "foundation/windows/modal_window.h"
-#include "platform/input_fields.h"
 #include "platform/window_helpers.h"
 
 #include <QAction>

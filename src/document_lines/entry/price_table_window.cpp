@@ -7,7 +7,7 @@
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
-#include "foundation/text/text_lines.h"
+#include "foundation/text/text_utils.h"
 #include "foundation/tools/rounding_choice.h"
 #include "foundation/tools/rounding_choice_window.h"
 #include "foundation/windows/messages/messages.h"

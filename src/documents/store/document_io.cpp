@@ -12,6 +12,7 @@
 #include "foundation/files/data_folders.h"
 #include "foundation/files/io_checks.h"
 #include "foundation/files/logs.h"
+#include "foundation/files/record_bytes.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/workstation_locks.h"
 #include "foundation/text/numeric_helpers.h"
@@ -112,22 +113,6 @@ bool ApriPerLettura(FileDati& file, const QString& percorso) {
   if (file.Apri(percorso, FileDati::Modo::Lettura)) return true;
   platform::LeggiRisultatoIO();
   return false;
-}
-
-std::int32_t LeggiI32Le(const char* b, int pos) {
-  return qFromLittleEndian<qint32>(b + pos);
-}
-void ScriviI32Le(char* b, int pos, std::int32_t v) {
-  qToLittleEndian<qint32>(v, b + pos);
-}
-void ScriviI32Le(QByteArray& b, int pos, std::int32_t v) {
-  ScriviI32Le(b.data(), pos, v);
-}
-double LeggiDoubleLe(const char* b, int pos) {
-  const quint64 bits = qFromLittleEndian<quint64>(b + pos);
-  double v;
-  std::memcpy(&v, &bits, 8);
-  return v;
 }
 
 FILEKEY_TESTFATT2f ChiaveDaRecord(const char* b) {

@@ -7,6 +7,7 @@
 #include "foundation/files/file_names.h"
 #include "foundation/files/io_checks.h"
 #include "foundation/files/logs.h"
+#include "foundation/files/record_bytes.h"
 #include "foundation/globals.h"
 #include "foundation/multiuser/workstation_locks.h"
 #include "foundation/text/field_lists.h"
@@ -30,38 +31,18 @@ using platform::FileDati;
 
 namespace {
 
-// --- Little-endian fields of a record.
-void MettiI32(QByteArray& b, int pos, std::int32_t v) {
-  qToLittleEndian<qint32>(v, b.data() + pos);
-}
+// --- Little-endian fields of a record (the 32-bit and double ones in record_bytes.h).
 void MettiU16(QByteArray& b, int pos, std::uint16_t v) {
   qToLittleEndian<quint16>(v, b.data() + pos);
 }
 void MettiU8(QByteArray& b, int pos, std::uint8_t v) {
   b[pos] = static_cast<char>(v);
 }
-void MettiDouble(char* b, int pos, double v) {
-  quint64 bits;
-  std::memcpy(&bits, &v, 8);
-  qToLittleEndian<quint64>(bits, b + pos);
-}
-void MettiDouble(QByteArray& b, int pos, double v) {
-  MettiDouble(b.data(), pos, v);
-}
 void MettiSingolo(QByteArray& b, int pos, double v) {
   const float f = static_cast<float>(v);
   quint32 bits;
   std::memcpy(&bits, &f, 4);
   qToLittleEndian<quint32>(bits, b.data() + pos);
-}
-std::int32_t PrendiI32(const char* b, int pos) {
-  return qFromLittleEndian<qint32>(b + pos);
-}
-std::int32_t PrendiI32(const QByteArray& b, int pos) {
-  return PrendiI32(b.constData(), pos);
-}
-void MettiI32(char* b, int pos, std::int32_t v) {
-  qToLittleEndian<qint32>(v, b + pos);
 }
 std::uint16_t PrendiU16(const QByteArray& b, int pos) {
   return qFromLittleEndian<quint16>(b.constData() + pos);
@@ -71,15 +52,6 @@ std::uint8_t PrendiU8(const char* b, int pos) {
 }
 std::uint8_t PrendiU8(const QByteArray& b, int pos) {
   return PrendiU8(b.constData(), pos);
-}
-double PrendiDouble(const char* b, int pos) {
-  const quint64 bits = qFromLittleEndian<quint64>(b + pos);
-  double v;
-  std::memcpy(&v, &bits, 8);
-  return v;
-}
-double PrendiDouble(const QByteArray& b, int pos) {
-  return PrendiDouble(b.constData(), pos);
 }
 float PrendiSingolo(const QByteArray& b, int pos) {
   const quint32 bits = qFromLittleEndian<quint32>(b.constData() + pos);
@@ -192,16 +164,16 @@ bool ChiaveLibera(const FILEKEY_TESTFATT2f& chiave) {
 
 QByteArray ImpaccaChiave(const FILEKEY_TESTFATT2f& c) {
   QByteArray b(DimRecKeyDoc, '\0');
-  MettiI32(b, 0, c.NumDocu);
-  MettiI32(b, 4, c.NumFatt);
-  MettiI32(b, 8, c.DataDoc);
+  ScriviI32Le(b, 0, c.NumDocu);
+  ScriviI32Le(b, 4, c.NumFatt);
+  ScriviI32Le(b, 8, c.DataDoc);
   MettiU8(b, 12, c.StampatoDoc3);
   MettiU8(b, 13, c.TrasfIncass ? 1 : 0);
   MettiU8(b, 14, c.ScaricatoMag);
   b[15] = c.STATO1;
-  MettiI32(b, 16, c.REC.NUMRECTEST);
-  MettiI32(b, 20, c.REC.NUMRECDETT3);
-  MettiI32(b, 24, c.REC.NOMECLIFATT);
+  ScriviI32Le(b, 16, c.REC.NUMRECTEST);
+  ScriviI32Le(b, 20, c.REC.NUMRECDETT3);
+  ScriviI32Le(b, 24, c.REC.NOMECLIFATT);
   std::memcpy(b.data() + 28, c.Filler.data(), 22);
   return b;
 }
@@ -211,16 +183,16 @@ bool SpacchettaChiave(const QByteArray& b, FILEKEY_TESTFATT2f& c) {
     c = ChiaveDocAzzerata();
     return false;
   }
-  c.NumDocu = PrendiI32(b, 0);
-  c.NumFatt = PrendiI32(b, 4);
-  c.DataDoc = PrendiI32(b, 8);
+  c.NumDocu = LeggiI32Le(b, 0);
+  c.NumFatt = LeggiI32Le(b, 4);
+  c.DataDoc = LeggiI32Le(b, 8);
   c.StampatoDoc3 = PrendiU8(b, 12);
   c.TrasfIncass = PrendiU8(b, 13) != 0;
   c.ScaricatoMag = PrendiU8(b, 14);
   c.STATO1 = b[15];
-  c.REC.NUMRECTEST = PrendiI32(b, 16);
-  c.REC.NUMRECDETT3 = PrendiI32(b, 20);
-  c.REC.NOMECLIFATT = PrendiI32(b, 24);
+  c.REC.NUMRECTEST = LeggiI32Le(b, 16);
+  c.REC.NUMRECDETT3 = LeggiI32Le(b, 20);
+  c.REC.NOMECLIFATT = LeggiI32Le(b, 24);
   std::memcpy(c.Filler.data(), b.constData() + 28, 22);
   return true;
 }
@@ -275,15 +247,15 @@ void ImpaccaTestata(Rec_TestFatt2v& t, QByteArray& b, QString& overflow) {
 
 void ImpaccaTestataByte(Rec_TestFatt2v& t, QByteArray& b, QByteArray& overflow) {
   b = QByteArray(DimTestataImpaccata, '\0');
-  MettiI32(b, 0, t.NumDoc);
-  MettiI32(b, 4, t.NUM_FATT);
+  ScriviI32Le(b, 0, t.NumDoc);
+  ScriviI32Le(b, 4, t.NUM_FATT);
   MettiU16(b, 8, static_cast<std::uint16_t>(t.CodCli1));
   MettiU16(b, 10, static_cast<std::uint16_t>(t.CodCli2));
   MettiU16(b, 12, static_cast<std::uint16_t>(t.CodCli3));
   MettiU16(b, 14, static_cast<std::uint16_t>(t.SCONTO2PERC));
   MettiU16(b, 16, static_cast<std::uint16_t>(t.SCONTO3PERC));
-  MettiI32(b, 18, t.NOMECLIFATT);
-  MettiI32(b, 22, t.COPASC9);
+  ScriviI32Le(b, 18, t.NOMECLIFATT);
+  ScriviI32Le(b, 22, t.COPASC9);
   MettiU16(b, 26, static_cast<std::uint16_t>(t.Listino));
   const std::uint16_t date[6] = {t.DGG, t.DMM, t.DAA, t.IncG, t.IncM, t.IncA};
   for (int i = 0; i < 6; ++i) MettiU16(b, 28 + 2 * i, date[i]);
@@ -291,13 +263,13 @@ void ImpaccaTestataByte(Rec_TestFatt2v& t, QByteArray& b, QByteArray& overflow) 
                           t.TOT_NON_SOGG, t.TotaleRitAcc,    t.TOT_IMPONIBILE, t.TOT_IMPOSTA,
                           t.TOT_SCONTOF,  t.TOT_FATTURA,     t.TotaleMerce,    t.TotaleContrb,
                           t.TotalePeso,   t.TotTrasportoDoc, t.TotaleAcconti};
-  for (int i = 0; i < 15; ++i) MettiDouble(b, 40 + 8 * i, doppi[i]);
+  for (int i = 0; i < 15; ++i) ScriviDoubleLe(b, 40 + 8 * i, doppi[i]);
   const double singoli[] = {t.ScontoPerc1, t.ScontoForf3, t.IVAVARIE,  t.IVATRASP,
                             t.PercRitAcc,  t.PercContrb3, t.IvaContrb3};
   for (int i = 0; i < 7; ++i) MettiSingolo(b, 160 + 4 * i, singoli[i]);
   for (int i = 1; i <= NumLineeIvaDoc; ++i) {
-    MettiDouble(b, 188 + 8 * (i - 1), t.TOTALI_IMP[i]);
-    MettiDouble(b, 220 + 8 * (i - 1), t.ALQ_IVA[i]);
+    ScriviDoubleLe(b, 188 + 8 * (i - 1), t.TOTALI_IMP[i]);
+    ScriviDoubleLe(b, 220 + 8 * (i - 1), t.ALQ_IVA[i]);
   }
   MettiU8(b, 252, t.NuovoCli ? 1 : 0);
   MettiU8(b, 253, t.StampatoDoc3);
@@ -335,10 +307,10 @@ void ImpaccaTestataByte(Rec_TestFatt2v& t, QByteArray& b, QByteArray& overflow) 
   MettiSingolo(b, 4869, t.TotLordoCONAI);
   MettiSingolo(b, 4873, t.PercImpRit);
   MettiU8(b, 4877, t.StatoFE);
-  MettiI32(b, OffsetRecInzTestata, t.RecInz3);
+  ScriviI32Le(b, OffsetRecInzTestata, t.RecInz3);
   MettiSingolo(b, OffsetDataUltmModSingola, t.DataUltmMod);
-  MettiDouble(b, OffsetDataUltmModDoppia, t.DataUltmMod);
-  MettiDouble(b, 5088, t.TotaleOmaggio);
+  ScriviDoubleLe(b, OffsetDataUltmModDoppia, t.DataUltmMod);
+  ScriviDoubleLe(b, 5088, t.TotaleOmaggio);
   MettiSingolo(b, 5096, t.ScontoPercAgg);
   for (int i = 1; i <= NumLineeIvaDoc; ++i) MettiSingolo(b, 5100 + 4 * (i - 1), t.ArrotVentIva[i]);
   MettiSingolo(b, 5116, t.ArrotTotDoc);
@@ -358,15 +330,15 @@ namespace {
 
 // The numbers and flags of a packed header (at least DimTestataImpaccata bytes).
 void SpacchettaNumeriTestata(const QByteArray& b, Rec_TestFatt2v& t) {
-  t.NumDoc = PrendiI32(b, 0);
-  t.NUM_FATT = PrendiI32(b, 4);
+  t.NumDoc = LeggiI32Le(b, 0);
+  t.NUM_FATT = LeggiI32Le(b, 4);
   t.CodCli1 = PrendiU16(b, 8);
   t.CodCli2 = PrendiU16(b, 10);
   t.CodCli3 = PrendiU16(b, 12);
   t.SCONTO2PERC = PrendiU16(b, 14);
   t.SCONTO3PERC = PrendiU16(b, 16);
-  t.NOMECLIFATT = PrendiI32(b, 18);
-  t.COPASC9 = PrendiI32(b, 22);
+  t.NOMECLIFATT = LeggiI32Le(b, 18);
+  t.COPASC9 = LeggiI32Le(b, 22);
   t.Listino = PrendiU16(b, 26);
   std::uint16_t* date[6] = {&t.DGG, &t.DMM, &t.DAA, &t.IncG, &t.IncM, &t.IncA};
   for (int i = 0; i < 6; ++i) *date[i] = PrendiU16(b, 28 + 2 * i);
@@ -374,9 +346,9 @@ void SpacchettaNumeriTestata(const QByteArray& b, Rec_TestFatt2v& t) {
                      &t.TOT_NON_SOGG, &t.TotaleRitAcc, &t.TOT_IMPONIBILE, &t.TOT_IMPOSTA,
                      &t.TOT_SCONTOF,  &t.TOT_FATTURA,  &t.TotaleMerce,    &t.TotaleContrb,
                      &t.TotalePeso};
-  for (int i = 0; i < 13; ++i) *doppi[i] = PrendiDouble(b, 40 + 8 * i);
-  t.TotTrasportoDoc = static_cast<float>(PrendiDouble(b, 144));
-  t.TotaleAcconti = PrendiDouble(b, 152);
+  for (int i = 0; i < 13; ++i) *doppi[i] = LeggiDoubleLe(b, 40 + 8 * i);
+  t.TotTrasportoDoc = static_cast<float>(LeggiDoubleLe(b, 144));
+  t.TotaleAcconti = LeggiDoubleLe(b, 152);
   t.ScontoPerc1 = PrendiSingolo(b, 160);
   t.ScontoForf3 = PrendiSingolo(b, 164);
   t.IVAVARIE = PrendiSingolo(b, 168);
@@ -385,8 +357,8 @@ void SpacchettaNumeriTestata(const QByteArray& b, Rec_TestFatt2v& t) {
   t.PercContrb3 = PrendiSingolo(b, 180);
   t.IvaContrb3 = PrendiSingolo(b, 184);
   for (int i = 1; i <= NumLineeIvaDoc; ++i) {
-    t.TOTALI_IMP[i] = PrendiDouble(b, 188 + 8 * (i - 1));
-    t.ALQ_IVA[i] = PrendiDouble(b, 220 + 8 * (i - 1));
+    t.TOTALI_IMP[i] = LeggiDoubleLe(b, 188 + 8 * (i - 1));
+    t.ALQ_IVA[i] = LeggiDoubleLe(b, 220 + 8 * (i - 1));
   }
   t.NuovoCli = PrendiU8(b, 252) != 0;
   t.StampatoDoc3 = PrendiU8(b, 253);
@@ -421,15 +393,15 @@ void SpacchettaNumeriTestata(const QByteArray& b, Rec_TestFatt2v& t) {
   t.TotLordoCONAI = PrendiSingolo(b, 4869);
   t.PercImpRit = PrendiSingolo(b, 4873);
   t.StatoFE = PrendiU8(b, 4877);
-  t.RecInz3 = PrendiI32(b, OffsetRecInzTestata);
+  t.RecInz3 = LeggiI32Le(b, OffsetRecInzTestata);
   // The double kept beside the single is used only when it is what the single was made
   // from: a writer that knows nothing of it leaves zero there.
   const float singolo = PrendiSingolo(b, OffsetDataUltmModSingola);
-  const double doppio = PrendiDouble(b, OffsetDataUltmModDoppia);
+  const double doppio = LeggiDoubleLe(b, OffsetDataUltmModDoppia);
   t.DataUltmMod = (doppio != 0.0 && std::isfinite(doppio) && static_cast<float>(doppio) == singolo)
                       ? doppio
                       : static_cast<double>(singolo);
-  t.TotaleOmaggio = PrendiDouble(b, 5088);
+  t.TotaleOmaggio = LeggiDoubleLe(b, 5088);
   const float agg = PrendiSingolo(b, 5096);
   t.ScontoPercAgg = (std::isfinite(agg) && agg >= -1000.0f && agg <= 1000.0f) ? agg : 0.0;
   for (int i = 1; i <= NumLineeIvaDoc; ++i)
@@ -527,7 +499,7 @@ FileRec_TestFatt2v SpacchettaTestataFile(const QByteArray& record, FileStringheD
   QByteArray b = record;
   if (b.size() < DimRecTestataDoc) b.append(DimRecTestataDoc - b.size(), '\0');
   f.REC = SpacchettaTestata(b.left(DimTestataImpaccata), stringhe, catenaDanneggiata);
-  f.NumDoc = PrendiI32(b, OffsetNumDocFile);
+  f.NumDoc = LeggiI32Le(b, OffsetNumDocFile);
   f.Stato2 = b[OffsetStato2];
   return f;
 }
@@ -546,7 +518,7 @@ void SpacchettaTestataCampi(const char* record, const CampiTestoTestata& campi,
     if (lunghezze[f] > 0) ultimaPiena = f;
     totale += lunghezze[f];
   }
-  const std::int32_t recInz = PrendiI32(b, OffsetRecInzTestata);
+  const std::int32_t recInz = LeggiI32Le(b, OffsetRecInzTestata);
   if (!integro || (recInz > 0 && totale > 4557 && stringhe != nullptr)) {
     testata = SpacchettaTestataFile(b, stringhe);
     return;
@@ -554,7 +526,7 @@ void SpacchettaTestataCampi(const char* record, const CampiTestoTestata& campi,
   FileRec_TestFatt2v f;
   Rec_TestFatt2v& t = f.REC;
   SpacchettaNumeriTestata(b, t);
-  f.NumDoc = PrendiI32(b, OffsetNumDocFile);
+  f.NumDoc = LeggiI32Le(b, OffsetNumDocFile);
   f.Stato2 = record[OffsetStato2];
   t.LungStrDoc = totale;  // one character per stored byte
 
@@ -625,9 +597,9 @@ bool ScriviTestataRec(FileDati& file, qint64 n, FileRec_TestFatt2v& testata,
   ok = stringhe.Chiudi() && ok;
   if (!ok) return false;
   testata.REC.RecInz3 = primo;
-  MettiI32(b, OffsetRecInzTestata, primo);
+  ScriviI32Le(b, OffsetRecInzTestata, primo);
   b.append(DimRecTestataDoc - DimTestataImpaccata, '\0');
-  MettiI32(b, OffsetNumDocFile, testata.NumDoc);
+  ScriviI32Le(b, OffsetNumDocFile, testata.NumDoc);
   b[OffsetStato2] = testata.Stato2;
   if (n < 0 || n > MaxRecordDoc) return false;
   return file.Scrivi(n * DimRecTestataDoc, b);
@@ -703,16 +675,16 @@ QString TestoRigaDaRiporre(const QString& codice, const QString& descrizione, co
 
 void ImpaccaNumeriRiga(const Rec_DettFatt2v& r, char* b) {
   const double d1[] = {r.QTA1, r.Ncolli, r.PRZ, r.CstUlt, r.IVA3, r.SC1};
-  for (int i = 0; i < 6; ++i) MettiDouble(b, 9 + 8 * i, d1[i]);
-  MettiI32(b, 57, r.SC2);
-  MettiI32(b, 61, r.SC_3);
-  MettiI32(b, 65, r.CodProd1);
-  MettiI32(b, 69, r.CodProd2);
-  MettiI32(b, 73, r.CodProd3);
-  MettiI32(b, 77, r.CodProd0);
-  MettiI32(b, 81, r.nRecDbase);
+  for (int i = 0; i < 6; ++i) ScriviDoubleLe(b, 9 + 8 * i, d1[i]);
+  ScriviI32Le(b, 57, r.SC2);
+  ScriviI32Le(b, 61, r.SC_3);
+  ScriviI32Le(b, 65, r.CodProd1);
+  ScriviI32Le(b, 69, r.CodProd2);
+  ScriviI32Le(b, 73, r.CodProd3);
+  ScriviI32Le(b, 77, r.CodProd0);
+  ScriviI32Le(b, 81, r.nRecDbase);
   const double d2[] = {r.Numero, r.Larghezza, r.Altezza3, r.Profondita};
-  for (int i = 0; i < 4; ++i) MettiDouble(b, 85 + 8 * i, d2[i]);
+  for (int i = 0; i < 4; ++i) ScriviDoubleLe(b, 85 + 8 * i, d2[i]);
 }
 
 }  // namespace
@@ -776,7 +748,7 @@ RigheImpaccate::RigheImpaccate(const std::vector<const Rec_DettFatt2v*>& righe) 
     const qsizetype n = std::min<qsizetype>(parti_[i].lunghezza, MaxTestoRigaInRecord);
     b[117] = static_cast<char>(n);
     std::memcpy(b + 118, testi_.constData() + parti_[i].inizio, static_cast<size_t>(n));
-    MettiI32(b, OffsetRecInzRiga, righe[i]->RecInz3);
+    ScriviI32Le(b, OffsetRecInzRiga, righe[i]->RecInz3);
   }
 }
 
@@ -800,17 +772,17 @@ void ImpaccaRiga(const Rec_DettFatt2v& r, QByteArray& b, QString& overflow) {
 
 void SpacchettaNumeriRiga(const char* b, Rec_DettFatt2v& r) {
   double* d1[] = {&r.QTA1, &r.Ncolli, &r.PRZ, &r.CstUlt, &r.IVA3, &r.SC1};
-  for (int i = 0; i < 6; ++i) *d1[i] = PrendiDouble(b, 9 + 8 * i);
-  r.SC2 = PrendiI32(b, 57);
-  r.SC_3 = PrendiI32(b, 61);
-  r.CodProd1 = PrendiI32(b, 65);
-  r.CodProd2 = PrendiI32(b, 69);
-  r.CodProd3 = PrendiI32(b, 73);
-  r.CodProd0 = PrendiI32(b, 77);
-  r.nRecDbase = PrendiI32(b, 81);
+  for (int i = 0; i < 6; ++i) *d1[i] = LeggiDoubleLe(b, 9 + 8 * i);
+  r.SC2 = LeggiI32Le(b, 57);
+  r.SC_3 = LeggiI32Le(b, 61);
+  r.CodProd1 = LeggiI32Le(b, 65);
+  r.CodProd2 = LeggiI32Le(b, 69);
+  r.CodProd3 = LeggiI32Le(b, 73);
+  r.CodProd0 = LeggiI32Le(b, 77);
+  r.nRecDbase = LeggiI32Le(b, 81);
   double* d2[] = {&r.Numero, &r.Larghezza, &r.Altezza3, &r.Profondita};
-  for (int i = 0; i < 4; ++i) *d2[i] = PrendiDouble(b, 85 + 8 * i);
-  r.RecInz3 = PrendiI32(b, OffsetRecInzRiga);
+  for (int i = 0; i < 4; ++i) *d2[i] = LeggiDoubleLe(b, 85 + 8 * i);
+  r.RecInz3 = LeggiI32Le(b, OffsetRecInzRiga);
 }
 
 QByteArray TestoRigaByte(const char* b, std::int32_t proprietario, std::int32_t posizione,
@@ -818,7 +790,7 @@ QByteArray TestoRigaByte(const char* b, std::int32_t proprietario, std::int32_t 
   bool danneggiato = false;
   const int n = LunghezzaTestoCorto(b, 117, MaxTestoRigaInRecord, danneggiato);
   QByteArray testo(b + 118, n);
-  const std::int32_t recInz = PrendiI32(b, OffsetRecInzRiga);
+  const std::int32_t recInz = LeggiI32Le(b, OffsetRecInzRiga);
   if (danneggiato) {
     ScriviErroreDebug(QStringLiteral("Riga ") + QString::number(posizione) +
                           QStringLiteral(" con lunghezza di testo errata [") +
@@ -867,8 +839,8 @@ FileRec_DettFatt2v SpacchettaRigaFile(const QByteArray& record, std::int32_t pro
   FileRec_DettFatt2v f;
   QByteArray b = record;
   if (b.size() < DimRecDettaglioDoc) b.append(DimRecDettaglioDoc - b.size(), '\0');
-  f.NREC_SUCC = PrendiI32(b, 0);
-  f.NumDoc = PrendiI32(b, 4);
+  f.NREC_SUCC = LeggiI32Le(b, 0);
+  f.NumDoc = LeggiI32Le(b, 4);
   f.Stato3 = b[8];
   f.REC_F = SpacchettaRiga(b, proprietario, posizione, nomeFileStr, catenaDanneggiata);
   return f;
@@ -877,8 +849,8 @@ FileRec_DettFatt2v SpacchettaRigaFile(const QByteArray& record, std::int32_t pro
 QByteArray ImpaccaRigaFile(const FileRec_DettFatt2v& riga, QString& overflow) {
   QByteArray b;
   ImpaccaRiga(riga.REC_F, b, overflow);
-  MettiI32(b, 0, riga.NREC_SUCC);
-  MettiI32(b, 4, riga.NumDoc);
+  ScriviI32Le(b, 0, riga.NREC_SUCC);
+  ScriviI32Le(b, 4, riga.NumDoc);
   b[8] = riga.Stato3;
   return b;
 }
@@ -902,7 +874,7 @@ bool ScriviDettaglioRec(FileDati& file, qint64 n, FileRec_DettFatt2v& riga,
   std::int32_t primo = riga.REC_F.RecInz3;
   if (!ScriviTestoCatenaOpz(primo, 0, 1, nomeFileStr, overflow)) return false;
   riga.REC_F.RecInz3 = primo;
-  MettiI32(b, OffsetRecInzRiga, primo);
+  ScriviI32Le(b, OffsetRecInzRiga, primo);
   if (n < 0 || n > MaxRecordDoc) return false;
   return file.Scrivi(n * DimRecDettaglioDoc, b);
 }
@@ -913,8 +885,8 @@ bool LeggiTestaDettaglio(FileDati& file, qint64 n, std::int32_t& successivo, std
       !file.Leggi(n * DimRecDettaglioDoc, 8, b)) {
     return false;
   }
-  successivo = PrendiI32(b, 0);
-  numDoc = PrendiI32(b, 4);
+  successivo = LeggiI32Le(b, 0);
+  numDoc = LeggiI32Le(b, 4);
   return true;
 }
 
@@ -1015,11 +987,11 @@ QByteArray LeggiCatena(SessioneFileRecord& file, std::int32_t primo, std::int32_
     ++pezzo;
     bool lunghezzaErrata = false;
     testo.append(b + 14, LunghezzaTestoCorto(b, 13, LungPezzoCatena, lunghezzaErrata));
-    if (lunghezzaErrata || PrendiI32(b, 4) != proprietario ||
-        PrendiI32(b, 8) != secondoProprietario || PrendiU8(b, 12) != (pezzo & 0xFF)) {
+    if (lunghezzaErrata || LeggiI32Le(b, 4) != proprietario ||
+        LeggiI32Le(b, 8) != secondoProprietario || PrendiU8(b, 12) != (pezzo & 0xFF)) {
       errore = true;
     }
-    r = PrendiI32(b, 0);
+    r = LeggiI32Le(b, 0);
   }
   // A link past the end, the first one included: a strings file cut short.
   if (r != NessunRecordDoc && r > 0 && r >= totale) errore = true;
@@ -1054,10 +1026,10 @@ bool ScriviCatena(SessioneFileRecord& file, std::int32_t& primo, std::int32_t pr
       v = file.Leggi(vecchio, BloccoStringhe);
       if (v == nullptr) platform::ImpostaRisultatoIO(prima);
     }
-    if (v != nullptr && PrendiI32(v, 4) == proprietario) {
+    if (v != nullptr && LeggiI32Le(v, 4) == proprietario) {
       dove = vecchio;
       visti.push_back(dove);
-      const std::int32_t successivo = PrendiI32(v, 0);
+      const std::int32_t successivo = LeggiI32Le(v, 0);
       link = ultimo ? NessunRecordDoc : successivo;
       vecchio = successivo;
     } else {
@@ -1068,7 +1040,7 @@ bool ScriviCatena(SessioneFileRecord& file, std::int32_t& primo, std::int32_t pr
       if (precedente > 0) {
         char* prec = file.Tenuto(precedente);
         if (prec == nullptr) return false;
-        MettiI32(prec, 0, dove);
+        ScriviI32Le(prec, 0, dove);
       }
     }
     // A reused record whose old link is not ours, or ends, is the end for now: the next
@@ -1076,9 +1048,9 @@ bool ScriviCatena(SessioneFileRecord& file, std::int32_t& primo, std::int32_t pr
     if (!ultimo && (link <= 0 || link >= totale || visto(link))) link = NessunRecordDoc;
     if (!ultimo && link == NessunRecordDoc) vecchio = 0;
     std::memset(rec, 0, sizeof rec);
-    MettiI32(rec, 0, link);
-    MettiI32(rec, 4, proprietario);
-    MettiI32(rec, 8, secondoProprietario);
+    ScriviI32Le(rec, 0, link);
+    ScriviI32Le(rec, 4, proprietario);
+    ScriviI32Le(rec, 8, secondoProprietario);
     const qsizetype inizio = static_cast<qsizetype>(k) * LungPezzoCatena;
     const int n = static_cast<int>(std::min<qsizetype>(LungPezzoCatena, byte.size() - inizio));
     rec[12] = static_cast<char>(k + 1);

@@ -12,10 +12,12 @@
 #include "foundation/globals.h"
 #include "foundation/multiuser/workstation_locks.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/settings/settings_files.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/field_lists.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
+#include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
@@ -49,20 +51,20 @@ struct PartiNomeFasi {
 };
 PartiNomeFasi PartiFasi;
 
-QString TestoRiga(const QString& t) { return PulisciTesto(TogliControlli(t)); }
-QString FlagRiga(bool f) { return f ? QStringLiteral("1") : QString(); }
+QString TestoRiga(const QString& t) {
+  return PulisciTesto(TogliControlli(t));
+}
 QString InteroRiga(int n) { return n == 0 ? QString() : QString::number(n); }
 
-QString DueCifre(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-
 QString DataDocumento(const Rec_TestFatt2v& t) {
-  return DueCifre(t.DGG) + QLatin1Char('/') + DueCifre(t.DMM) + QLatin1Char('/') +
+  return InteroDueCifre(t.DGG) + QLatin1Char('/') + InteroDueCifre(t.DMM) + QLatin1Char('/') +
          QString::number(t.DAA);
 }
 
 PartiNomeFasi PartiDaDocumento(const Documento& doc) {
   const Rec_TestFatt2v& t = doc.Testata.REC;
-  return {NumeroDocStampa(t), DueCifre(t.DGG) + DueCifre(t.DMM) + QString::number(t.DAA),
+  return {NumeroDocStampa(t),
+          InteroDueCifre(t.DGG) + InteroDueCifre(t.DMM) + QString::number(t.DAA),
           NomeIntestatarioDoc(t), t.PartitaIva, t.CodiceFisc};
 }
 
@@ -108,10 +110,10 @@ bool RigaNotificaFE::Vuota() const {
 
 QStringList RigheFasiDocXml(const RecFasiDocXml& r) {
   QStringList l;
-  l << kVersioneFasi << FlagRiga(r.fase1) << TestoRiga(r.numero) << TestoRiga(r.data)
-    << TestoRiga(r.fileXml) << FlagRiga(r.fase2) << TestoRiga(r.fileFirmato)
-    << TestoRiga(r.dataFirma) << FlagRiga(r.fase3) << TestoRiga(r.dataTrasmissione)
-    << InteroRiga(r.canale) << FlagRiga(r.fase4) << FlagRiga(r.fase5) << TestoRiga(r.fileFase5)
+  l << kVersioneFasi << RigaFlag(r.fase1) << TestoRiga(r.numero) << TestoRiga(r.data)
+    << TestoRiga(r.fileXml) << RigaFlag(r.fase2) << TestoRiga(r.fileFirmato)
+    << TestoRiga(r.dataFirma) << RigaFlag(r.fase3) << TestoRiga(r.dataTrasmissione)
+    << InteroRiga(r.canale) << RigaFlag(r.fase4) << RigaFlag(r.fase5) << TestoRiga(r.fileFase5)
     << TestoRiga(r.dataFase5);
   for (int i = 0; i < 30; ++i) l << QString();
   l << kMarcatoreFasi;

@@ -30,6 +30,7 @@
 #include "foundation/globals.h"
 #include "foundation/settings/company_identity.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/settings/settings_files.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/field_lists.h"
 #include "foundation/text/limits_flags.h"
@@ -91,7 +92,6 @@ namespace {
 
 constexpr int CodiceControparteNuova = 9999993;
 
-QString Flag(bool b) { return b ? QStringLiteral("1") : QString(); }
 QString Intero(int n) { return n == 0 ? QString() : QString::number(n); }
 
 }  // namespace
@@ -115,16 +115,16 @@ ParametriImportazioneDoc ParametriImportazionePredefiniti() {
 }
 
 bool SalvaParametriImportazione(const QString& percorso, const ParametriImportazioneDoc& p) {
-  QStringList r{QStringLiteral("V.1"),  Intero(p.RadioGroup1), Intero(p.RadioGroup2_DataDoc),
-                Intero(p.RadioGroup3),  Intero(p.RadioGroup4), Intero(p.RadioGroup5),
-                Intero(p.RadioGroup_DaDoc), Intero(p.RadioGroup_EDI), p.Edit1, p.Edit2,
-                Flag(p.CheckBox1),      Flag(p.CheckBox3),     Flag(p.CheckBox5),
-                Flag(p.CheckBox6),      Flag(p.CheckBox7),     Intero(p.RadioGroup_PV),
-                Flag(p.CheckBox_GestFdiff), Flag(p.CheckBox_SpXml), Flag(p.CheckBox_CpXml),
-                Flag(p.CheckBox_Arch),  Flag(p.CheckBox_DscrLung), Flag(p.CheckBox_Bloc),
-                Flag(p.CheckBox2),      Flag(p.CheckBox_Contab),
-                // Written inverted, so that a file without this line reads it as checked.
-                Flag(!p.CheckBox_EAN)};
+  QStringList r{
+      QStringLiteral("V.1"), Intero(p.RadioGroup1), Intero(p.RadioGroup2_DataDoc),
+      Intero(p.RadioGroup3), Intero(p.RadioGroup4), Intero(p.RadioGroup5),
+      Intero(p.RadioGroup_DaDoc), Intero(p.RadioGroup_EDI), p.Edit1, p.Edit2, RigaFlag(p.CheckBox1),
+      RigaFlag(p.CheckBox3), RigaFlag(p.CheckBox5), RigaFlag(p.CheckBox6), RigaFlag(p.CheckBox7),
+      Intero(p.RadioGroup_PV), RigaFlag(p.CheckBox_GestFdiff), RigaFlag(p.CheckBox_SpXml),
+      RigaFlag(p.CheckBox_CpXml), RigaFlag(p.CheckBox_Arch), RigaFlag(p.CheckBox_DscrLung),
+      RigaFlag(p.CheckBox_Bloc), RigaFlag(p.CheckBox2), RigaFlag(p.CheckBox_Contab),
+      // Written inverted, so that a file without this line reads it as checked.
+      RigaFlag(!p.CheckBox_EAN)};
   QString motivo;
   if (!platform::SalvaFileIntero(percorso, platform::AWindows1252(r.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")), &motivo)) {
     MostraErrore(QStringLiteral("Impossibile salvare i parametri in ") + percorso + QStringLiteral(": ") + motivo);

@@ -4,6 +4,7 @@
 #include "foundation/files/paths.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/mail_account_values.h"
+#include "foundation/settings/settings_files.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/check_character.h"
 #include "platform/file_io.h"
@@ -16,9 +17,6 @@ namespace {
 
 const QString MarcatoreFine = QStringLiteral("ScNfilVx9Ukj");
 
-QString FlagPec(bool b) {
-  return b ? QStringLiteral("1") : QString();
-}
 QString NumeroPec(double v) {
   return v == 0 ? QString() : QString::number(qint64(std::llround(v)));
 }
@@ -129,13 +127,13 @@ bool SalvaConfigPec(const QString& percorso, const ParametriPec& p) {
   QString cartella;
   for (const QChar c : p.cartella)
     if (c.unicode() >= 32) cartella += c;
-  QStringList r = {FlagPec(p.ultime),
-                   FlagPec(p.dal),
-                   FlagPec(p.al),
-                   FlagPec(p.daNumero),
+  QStringList r = {RigaFlag(p.ultime),
+                   RigaFlag(p.dal),
+                   RigaFlag(p.al),
+                   RigaFlag(p.daNumero),
                    QString(),
-                   FlagPec(p.importaAuto),
-                   FlagPec(p.scaricaAcquisti),
+                   RigaFlag(p.importaAuto),
+                   RigaFlag(p.scaricaAcquisti),
                    NumeroPec(p.account),
                    Giorno(p.dataAl),
                    Giorno(p.dataDal),
@@ -143,11 +141,11 @@ bool SalvaConfigPec(const QString& percorso, const ParametriPec& p) {
                    NumeroPec(p.da),
                    NumeroPec(p.a),
                    NumeroPec(p.numeroUltime),
-                   FlagPec(p.autoIncremento),
+                   RigaFlag(p.autoIncremento),
                    NumeroPec(p.giorniAuto),
-                   FlagPec(p.segnaLette),
-                   FlagPec(p.conferma),
-                   FlagPec(!p.notifiche)};
+                   RigaFlag(p.segnaLette),
+                   RigaFlag(p.conferma),
+                   RigaFlag(!p.notifiche)};
   for (int k = 0; k < 10; ++k) r << QString();
   r << MarcatoreFine;
   return platform::SalvaRigheTesto(percorso, r);

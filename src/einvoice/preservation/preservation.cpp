@@ -19,6 +19,7 @@
 #include "foundation/settings/company_identity.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
+#include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 #include "platform/file_hash.h"
 #include "platform/file_io.h"
@@ -37,10 +38,6 @@
 namespace qo {
 
 namespace {
-
-QString DueCifreConservazione(int n) {
-  return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
 
 QString ImportoConservazione(double v) {
   return FormattaNumero(CodFormatoImporti, false, v);
@@ -71,7 +68,7 @@ RigaConservazione RigaDaTestata(const Documento& doc, int numeroRiga,
   const double segno = t.NotaCreditoOk ? -1.0 : 1.0;
   c[ColConsN] = QString::number(numeroRiga);
   c[ColConsFatt] = NumeroDocStampa(t);
-  c[ColConsData] = DueCifreConservazione(t.DGG) + QLatin1Char('/') + DueCifreConservazione(t.DMM) +
+  c[ColConsData] = InteroDueCifre(t.DGG) + QLatin1Char('/') + InteroDueCifre(t.DMM) +
                    QLatin1Char('/') + QString::number(t.DAA);
   c[ColConsXml] = t.FatturaPaOk ? QStringLiteral("Si") : QString();
   c[ColConsDestinatario] = t.DestFattNom1;

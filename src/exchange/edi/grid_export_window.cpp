@@ -8,7 +8,6 @@
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/dialogs/long_description.h"
 #include "foundation/windows/grids/grid_columns.h"
-#include "foundation/windows/messages/file_messages.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/grid.h"
 #include "platform/interaction_port.h"

@@ -51,13 +51,6 @@ FunzioneOrologioPc& OrologioPc() {
   return orologio;
 }
 
-bool CifraData(QChar c) {
-  return c >= u'0' && c <= u'9';
-}
-bool LetteraAsciiData(QChar c) {
-  return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-}
-
 // A key is computed in 64 bits and kept in 32 as the stored files hold it: absurd parts
 // wrap instead of overflowing.
 int Tronca32(qint64 v) {
@@ -68,12 +61,6 @@ void Incrementa(int& v) {
 }
 void Decrementa(int& v) {
   v = Tronca32(static_cast<qint64>(v) - 1);
-}
-
-// The date of a date value; an impossible value gives today.
-QDate DataDaValore(double valore) {
-  const QDate data = DateTimeInQDate(valore);
-  return data.isValid() ? data : OggiPc();
 }
 
 // Reads one part of a date (digits only). A part too long for an integer cannot be read.
@@ -158,10 +145,6 @@ void PrimaDataConChiave(qint64 chiave, int& giorno, int& mese, int& anno) {
   }
 }
 
-QString DueCifre(int n) {
-  return GiornoMeseDueCifre(n);
-}
-
 void ErroreData(const QString& testo) {
   ErroreTreParti(QStringLiteral("Data"), QStringLiteral(" \"") + testo + QStringLiteral("\" "),
                  QStringLiteral("errata"));
@@ -226,6 +209,11 @@ QDate DateTimeInQDate(double x) {
   return kOrigineDate.addDays(static_cast<qint64>(giorni));
 }
 
+QDate DataDaValore(double valore) {
+  const QDate data = DateTimeInQDate(valore);
+  return data.isValid() ? data : OggiPc();
+}
+
 double QDateInDateTime(const QDate& data) {
   if (!data.isValid()) return 0;
   return static_cast<double>(kOrigineDate.daysTo(data));
@@ -252,7 +240,7 @@ QString SostituisciNomeMese(const QString& testo) {
     const int pos = maiuscolo.indexOf(nome);
     if (pos >= 0) {
       QString risultato = maiuscolo;
-      risultato.replace(pos, nome.size(), DueCifre(m));
+      risultato.replace(pos, nome.size(), GiornoMeseDueCifre(m));
       return risultato;
     }
   }
@@ -262,7 +250,7 @@ QString SostituisciNomeMese(const QString& testo) {
 QString InserisciBarreData(const QString& testo) {
   const QString t = PulisciTesto(testo);
   const int n = t.size();
-  if (!((n >= 3 && n <= 6) || n == 8) || !std::all_of(t.begin(), t.end(), CifraData)) return testo;
+  if (!((n >= 3 && n <= 6) || n == 8) || !std::all_of(t.begin(), t.end(), CifraAscii)) return testo;
   const QChar b = u'/';
   switch (n) {
     case 3:  // d/m/y
@@ -288,7 +276,7 @@ bool LeggiData(const QString& testo, int& giorno, int& mese, int& anno) {
   const bool pieno = !t.isEmpty();
   t = InserisciBarreData(t);
   for (QChar& c : t) {
-    if (!CifraData(c)) c = u'/';
+    if (!CifraAscii(c)) c = u'/';
   }
   const QStringList parti = t.split(u'/');
   const int lavoro[3] = {GiornoLavoro, MeseLavoro, AnnoLavoro};
@@ -313,7 +301,7 @@ bool LeggiData(const QString& testo, int& giorno, int& mese, int& anno) {
 QString TogliPrefissoData(const QString& testo) {
   for (int i = 0; i < testo.size(); ++i) {
     const QChar c = testo.at(i);
-    if (c == u' ' || c == u'-' || c == u'.' || c == u'/' || CifraData(c)) return testo.mid(i);
+    if (c == u' ' || c == u'-' || c == u'.' || c == u'/' || CifraAscii(c)) return testo.mid(i);
   }
   return QString();
 }
@@ -392,7 +380,7 @@ QString FormattaData(int giorno, int mese, int anno) {
   if (mese < 1 || mese > 12 || giorno < 1 || giorno > GiorniDelMese(mese, anno)) return QString();
   if (!DataGiornoInTestaOk)
     return QLocale().toString(QDate(anno, mese, giorno), QLocale::ShortFormat);
-  return DueCifre(giorno) + u'/' + DueCifre(mese) + u'/' + AnnoInTesto(anno);
+  return GiornoMeseDueCifre(giorno) + u'/' + GiornoMeseDueCifre(mese) + u'/' + AnnoInTesto(anno);
 }
 
 QString CodiceDataInTesto(int chiave) {
@@ -430,7 +418,7 @@ QString OraMinutiDaDateTime(double x) {
   if (ms >= kMsGiorno) ms -= kMsGiorno;
   const int ore = static_cast<int>(ms / 3600000);
   const int minuti = static_cast<int>((ms / 60000) % 60);
-  return DueCifre(ore) + u':' + DueCifre(minuti);
+  return GiornoMeseDueCifre(ore) + u':' + GiornoMeseDueCifre(minuti);
 }
 
 QString DataInAAAAMMGG(const QString& testo) {
@@ -456,31 +444,32 @@ QString DataTestoInIso(const QString& testo) {
 QString DataInGGMMAA(const QString& testo) {
   int g = 0, m = 0, a = 0;
   LeggiData(testo, g, m, a);
-  return DueCifre(g) + DueCifre(m) + AnnoDueCifre(a);
+  return GiornoMeseDueCifre(g) + GiornoMeseDueCifre(m) + AnnoDueCifre(a);
 }
 
 QString DataInGGMMAABarre(const QString& testo) {
   int g = 0, m = 0, a = 0;
   LeggiData(testo, g, m, a);
-  return DueCifre(g) + u'/' + DueCifre(m) + u'/' + AnnoDueCifre(a);
+  return GiornoMeseDueCifre(g) + u'/' + GiornoMeseDueCifre(m) + u'/' + AnnoDueCifre(a);
 }
 
 QString DataInAAMMGG(const QString& testo) {
   int g = 0, m = 0, a = 0;
   LeggiData(testo, g, m, a);
-  return AnnoDueCifre(a) + DueCifre(m) + DueCifre(g);
+  return AnnoDueCifre(a) + GiornoMeseDueCifre(m) + GiornoMeseDueCifre(g);
 }
 
 QString DataIsoDaNumeri(int giorno, int mese, int anno) {
-  return QString::number(anno) + u'-' + DueCifre(mese) + u'-' + DueCifre(giorno);
+  return QString::number(anno) + u'-' + GiornoMeseDueCifre(mese) + u'-' +
+         GiornoMeseDueCifre(giorno);
 }
 
 QString DataAAAAMMGGDaNumeri(int giorno, int mese, int anno) {
-  return QString::number(anno) + DueCifre(mese) + DueCifre(giorno);
+  return QString::number(anno) + GiornoMeseDueCifre(mese) + GiornoMeseDueCifre(giorno);
 }
 
 QString DataGGMMAAAADaNumeri(int giorno, int mese, int anno) {
-  return DueCifre(giorno) + DueCifre(mese) + QString::number(anno);
+  return GiornoMeseDueCifre(giorno) + GiornoMeseDueCifre(mese) + QString::number(anno);
 }
 
 QString DataAAAAMMGGInTesto(const QString& testo) {
@@ -502,7 +491,7 @@ QString DataAnnoBreve(const QString& testo, bool attivo) {
 
 void GiornoMeseTesto(int giorno, int mese, QString& testo) {
   if (giorno >= 1 && giorno <= 31 && mese >= 1 && mese <= 12) {
-    testo = DueCifre(giorno) + QLatin1Char('/') + DueCifre(mese);
+    testo = GiornoMeseDueCifre(giorno) + QLatin1Char('/') + GiornoMeseDueCifre(mese);
   } else {
     testo.clear();
   }
@@ -543,7 +532,7 @@ int CodificaDataVista(QStringView testo) {
   int parte = 0, cifre = 0;
   for (qsizetype k = i; k < j; ++k) {
     const QChar c = testo[k];
-    if (CifraData(c)) {
+    if (CifraAscii(c)) {
       if (++cifre > 4) return CodificaDataTesto(testo.toString());
       parti[parte] = parti[parte] * 10 + (c.unicode() - u'0');
     } else if ((c == u'/' || c == u'-' || c == u'.') && cifre > 0 && parte < 2) {
@@ -930,7 +919,7 @@ bool MeseValido(int mese) {
 // --- Text tests.
 
 bool SoloCifreTest(const QString& testo) {
-  return std::all_of(testo.begin(), testo.end(), CifraData);
+  return std::all_of(testo.begin(), testo.end(), CifraAscii);
 }
 
 bool SoloCifreTestCopia(const QString& testo) {
@@ -939,15 +928,15 @@ bool SoloCifreTestCopia(const QString& testo) {
 
 bool SoloLettereSpaziTest(const QString& testo) {
   return std::all_of(testo.begin(), testo.end(),
-                     [](QChar c) { return c == u' ' || LetteraAsciiData(c); });
+                     [](QChar c) { return c == u' ' || LetteraAscii(c); });
 }
 
 bool SenzaLettere(const QString& testo) {
-  return std::none_of(testo.begin(), testo.end(), LetteraAsciiData);
+  return std::none_of(testo.begin(), testo.end(), LetteraAscii);
 }
 
 bool SenzaCifre(const QString& testo) {
-  return std::none_of(testo.begin(), testo.end(), CifraData);
+  return std::none_of(testo.begin(), testo.end(), CifraAscii);
 }
 
 // --- Working date.

@@ -58,6 +58,9 @@ void AzzeraStatoDate();
 // --- Conversions between date values and the platform's dates (not for stored data).
 // Invalid for a value outside 01/01/0001 .. 31/12/9999 or not finite.
 QDate DateTimeInQDate(double x);
+// The date of a date value; an impossible value (as DateTimeInQDate finds it) gives today's
+// date on the computer's clock.
+QDate DataDaValore(double valore);
 // 0 for an invalid date.
 double QDateInDateTime(const QDate& data);
 

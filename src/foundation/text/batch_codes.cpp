@@ -12,18 +12,8 @@ int LottoCodifica = 0;
 int LottoGiorni = 0;
 double LottoDataPartenza = 0;
 
-namespace {
-
-// The date of a date value; an impossible value gives today.
-QDate DataLottoDaValore(double valore) {
-  const QDate data = DateTimeInQDate(valore);
-  return data.isValid() ? data : OggiPc();
-}
-
-}  // namespace
-
 void CodiceLotto(const QString& prefisso, QString& codice) {
-  QDate data = DataLottoDaValore(LottoDataPartenza > 1 ? LottoDataPartenza : DataLavoro());
+  QDate data = DataDaValore(LottoDataPartenza > 1 ? LottoDataPartenza : DataLavoro());
   if (LottoAggiungiGiorniOk) {
     const QDate spostata = data.addDays(LottoGiorni);
     if (spostata.isValid()) data = spostata;

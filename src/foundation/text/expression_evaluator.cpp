@@ -48,18 +48,15 @@ class GuardiaValutazione {
   bool precedente_;
 };
 
-bool CifraEspressione(QChar c) {
-  return c >= u'0' && c <= u'9';
-}
 bool CarattereNumero(QChar c) {
-  return c == u'.' || CifraEspressione(c);
+  return c == u'.' || CifraAscii(c);
 }
 
 // The characters of the language once the text is rewritten; ":" only in a text that
 // holds exactly one (hours and minutes).
 bool CarattereAmmesso(QChar c, bool conOre) {
   static const QString kAmmessi = QStringLiteral("%()*+-./^ABCDEFGILMNOPQRSTUXZ");
-  return CifraEspressione(c) || kAmmessi.contains(c) || (conOre && c == u':');
+  return CifraAscii(c) || kAmmessi.contains(c) || (conOre && c == u':');
 }
 
 // The percentage step on the first "%", at p: with "*", "+" or "-" and a number before
@@ -202,13 +199,11 @@ bool LeggiDecimale(QStringView token, double& valore) {
   ascii.reserve(token.size());
   qsizetype i = 0;
   int cifre = 0;
-  while (i < token.size() && CifraEspressione(token[i]))
-    ascii += char(token[i++].unicode()), ++cifre;
+  while (i < token.size() && CifraAscii(token[i])) ascii += char(token[i++].unicode()), ++cifre;
   if (i < token.size() && token[i] == u'.') {
     ascii += '.';
     ++i;
-    while (i < token.size() && CifraEspressione(token[i]))
-      ascii += char(token[i++].unicode()), ++cifre;
+    while (i < token.size() && CifraAscii(token[i])) ascii += char(token[i++].unicode()), ++cifre;
   }
   if (cifre == 0) return false;
   if (i < token.size() && token[i] == u'E') {
@@ -218,7 +213,7 @@ bool LeggiDecimale(QStringView token, double& valore) {
       ascii += char(token[i++].unicode());
     }
     int cifreEsponente = 0;
-    while (i < token.size() && CifraEspressione(token[i])) {
+    while (i < token.size() && CifraAscii(token[i])) {
       ascii += char(token[i++].unicode());
       ++cifreEsponente;
     }

@@ -76,6 +76,14 @@ double ParteDecimale(double x) {
   return parte > 0.9999999 ? 0.0 : parte;
 }
 
+int ArrotondatoIntero(double x) {
+  if (!std::isfinite(x)) return 0;
+  const double r = std::nearbyint(x);
+  if (r >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (r <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(r);
+}
+
 double PotenzaDieci(int n) {
   double risultato = 1.0;
   // Past 10^308 the result is infinite: stop there rather than loop on.

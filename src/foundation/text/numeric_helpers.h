@@ -33,6 +33,9 @@ void Ordina3(int& a, int& b, int& c);               // the three values in ascen
 // x minus its integer part (towards zero); above 0.9999999 it gives 0.
 double ParteDecimale(double x);
 double PotenzaDieci(int n);
+// x rounded to the nearest whole number, halves to the even neighbour, kept within int (a
+// sizes' or pixels' computation that overflows gives the nearest end); not finite gives 0.
+int ArrotondatoIntero(double x);
 QString TogliZeriFinali(const QString& testo);
 QString TogliZeriFinaliMinimoDue(const QString& testo);
 

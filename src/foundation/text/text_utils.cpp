@@ -17,19 +17,12 @@ bool SottoTrentatre(QChar c) {
 bool Controllo(QChar c) {
   return c.unicode() < 32;
 }
-bool Cifra(QChar c) {
-  return c.unicode() >= '0' && c.unicode() <= '9';
-}
-bool LetteraAscii(QChar c) {
-  const char16_t u = c.unicode();
-  return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
-}
 bool Alfanumerico(QChar c) {
-  return LetteraAscii(c) || Cifra(c);
+  return LetteraAscii(c) || CifraAscii(c);
 }
 bool CarattereNumerico(QChar c) {
   const char16_t u = c.unicode();
-  return u == ' ' || u == '+' || u == ',' || u == '-' || u == '.' || Cifra(c);
+  return u == ' ' || u == '+' || u == ',' || u == '-' || u == '.' || CifraAscii(c);
 }
 
 template <typename Pred>
@@ -77,13 +70,13 @@ QString TogliZeriIniziali(const QString& testo) {
 
 QString TogliNonCifreIniziali(const QString& testo) {
   qsizetype i = 0;
-  while (i < testo.size() && !Cifra(testo[i])) ++i;
+  while (i < testo.size() && !CifraAscii(testo[i])) ++i;
   return testo.mid(i);
 }
 
 QString TogliNonCifreFinali(const QString& testo) {
   qsizetype fine = testo.size();
-  while (fine > 0 && !Cifra(testo[fine - 1])) --fine;
+  while (fine > 0 && !CifraAscii(testo[fine - 1])) --fine;
   return testo.left(fine);
 }
 
@@ -175,15 +168,15 @@ QString RipetiTesto(const QString& testo, int n) {
 // --- Keeping classes of characters.
 
 QString EstraiCifre(const QString& testo) {
-  return Tieni(testo, Cifra);
+  return Tieni(testo, CifraAscii);
 }
 QString SoloCifre(const QString& testo) {
-  return Tieni(testo, Cifra);
+  return Tieni(testo, CifraAscii);
 }
 
 QString SoloCifreIniziali(const QString& testo) {
   qsizetype i = 0;
-  while (i < testo.size() && Cifra(testo[i])) ++i;
+  while (i < testo.size() && CifraAscii(testo[i])) ++i;
   return testo.left(i);
 }
 
@@ -192,8 +185,9 @@ QString SoloCaratteriNumerici(const QString& testo) {
 }
 
 QString SoloCifreVirgolaMeno(const QString& testo) {
-  return Tieni(testo,
-               [](QChar c) { return Cifra(c) || c == QLatin1Char(',') || c == QLatin1Char('-'); });
+  return Tieni(testo, [](QChar c) {
+    return CifraAscii(c) || c == QLatin1Char(',') || c == QLatin1Char('-');
+  });
 }
 
 QString SoloAlfanumerici(const QString& testo) {
@@ -227,7 +221,7 @@ QString FiltraCaratteri(const QString& testo, const InsiemeCaratteri& insieme) {
 // --- Testing texts.
 
 bool ContieneCifre(const QString& testo) {
-  return std::any_of(testo.begin(), testo.end(), Cifra);
+  return std::any_of(testo.begin(), testo.end(), CifraAscii);
 }
 
 bool SoloAlfanumericiTest(const QString& testo) {

@@ -1,12 +1,14 @@
 #pragma once
 
 // Text routines used everywhere: trimming and blank tests, fixed-width alignment,
-// character classes, replacing, joining, word wrap, numbered labels and the sort key.
+// character classes, replacing, joining, lines of a text, word wrap, numbered labels and the
+// sort key.
 // "Below 33" means a code of 32 or less (blank and control characters); letters are
 // the ASCII letters only.
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 #include <bitset>
 
@@ -44,6 +46,15 @@ QString StringaSpazi(int n);
 QString RipetiTesto(const QString& testo, int n);
 inline void Spazi(int n, QString& testo) {  // n blanks
   testo = StringaSpazi(n);
+}
+
+// --- Classes of characters: the ASCII digits 0 to 9 and the ASCII letters only (accented
+// letters and other scripts' digits are neither).
+inline bool CifraAscii(QChar c) {
+  return c >= u'0' && c <= u'9';
+}
+inline bool LetteraAscii(QChar c) {
+  return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
 }
 
 // --- Keeping classes of characters.
@@ -114,6 +125,18 @@ inline void ScegliTestoSeUno(int selettore, const QString& primo, const QString&
 }
 inline void TestoSeFlag(bool flag, const QString& primo, const QString& secondo, QString& testo) {
   testo = ScegliTesto(primo, secondo, flag);
+}
+
+// --- Lines of a text held in memory (a paste, a text box, bytes already decoded), read as the
+// program's text files are read: a line ends at CR LF, LF or a lone CR, and a line end at the
+// very end closes the last line without opening another (an empty text has no lines).
+inline QStringList RigheDiTesto(const QString& testo) {
+  QString t = testo;
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  QStringList righe = t.split(QLatin1Char('\n'));
+  if (!righe.isEmpty() && righe.last().isEmpty()) righe.removeLast();
+  return righe;
 }
 
 // --- Wrapping and shortening.

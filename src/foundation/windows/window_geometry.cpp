@@ -49,15 +49,6 @@ constexpr int kParteVisibile = 30;
 
 const char* const kProprietaGeometria = "qoGeometriaForm";
 
-// Rounds to the nearest integer, halves to the even neighbour, kept within int.
-int Arrotondato(double x) {
-  if (!std::isfinite(x)) return 0;
-  const double r = std::nearbyint(x);
-  if (r >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (r <= static_cast<double>(INT_MIN)) return INT_MIN;
-  return static_cast<int>(r);
-}
-
 bool GeometriaPlausibile(int larghezza, int altezza, int alto, int sinistra) {
   auto entro = [](int v, int minimo) { return v >= minimo && v <= kCoordinataMassima; };
   return entro(larghezza, 0) && entro(altezza, 0) && entro(alto, -kCoordinataMassima) &&
@@ -78,11 +69,11 @@ bool LeggiRigaPosizione(const QByteArray& riga, int& valore) {
 }
 
 int LarghezzaPredefinita(const QRect& areaLavoro) {
-  return std::min(Arrotondato(areaLavoro.width() * 0.99), 1024);
+  return std::min(ArrotondatoIntero(areaLavoro.width() * 0.99), 1024);
 }
 
 int AltezzaPredefinita(const QRect& areaLavoro) {
-  return std::min(Arrotondato(areaLavoro.height() * 0.87), 768);
+  return std::min(ArrotondatoIntero(areaLavoro.height() * 0.87), 768);
 }
 
 // The rules of PosizioneFinestre, before the check that the result lies on a screen.
@@ -95,8 +86,8 @@ void ApplicaRegole(const SchermiFinestre& s, bool letto, int& w, int& h, int& t,
   int mw = m.width();
   int mh = m.height();
   if (ZoomFormAttivo() && !principale) {
-    mw = Arrotondato(mw * RapportoZoomLargPrincipale);
-    mh = Arrotondato(mh * RapportoZoomAltPrincipale);
+    mw = ArrotondatoIntero(mw * RapportoZoomLargPrincipale);
+    mh = ArrotondatoIntero(mh * RapportoZoomAltPrincipale);
   }
   int modo = ForzaSchermoPrincipaleOk ? 0 : PosizioneFinestre;
 
@@ -144,9 +135,9 @@ void ApplicaRegole(const SchermiFinestre& s, bool letto, int& w, int& h, int& t,
     }
   } else {
     if (modo == 3 && mt >= s.schermo.top() &&
-        mt < s.schermo.top() + Arrotondato(s.schermo.height() - 0.3 * mh) &&
+        mt < s.schermo.top() + ArrotondatoIntero(s.schermo.height() - 0.3 * mh) &&
         ml >= s.schermo.left() &&
-        ml < s.schermo.left() + Arrotondato(s.schermo.width() - 0.3 * mw)) {
+        ml < s.schermo.left() + ArrotondatoIntero(s.schermo.width() - 0.3 * mw)) {
       modo = 0;
     }
     if (senzaDimensioni) {
@@ -302,8 +293,8 @@ bool LeggiFilePosizione(const QString& chiave, int& larghezza, int& altezza, int
 void ScriviFilePosizione(const QString& chiave, int larghezza, int altezza, int alto, int sinistra,
                          int quinto, double rapportoLarghezza, double rapportoAltezza) {
   if (ZoomFormAttivo()) {
-    larghezza = Arrotondato(larghezza * rapportoLarghezza);
-    altezza = Arrotondato(altezza * rapportoAltezza);
+    larghezza = ArrotondatoIntero(larghezza * rapportoLarghezza);
+    altezza = ArrotondatoIntero(altezza * rapportoAltezza);
   }
   const QString percorso = platform::TrovaPercorso(NomeFilePosizione(chiave));
   const QStringList righe{QString::number(larghezza), QString::number(altezza),
@@ -387,8 +378,8 @@ void SalvaPosizioneFormValore(const QString& chiave, int larghezza, int altezza,
                               int altoSalvato, int sinistraSalvata, int quintoSalvato, int quinto,
                               double rapportoLarghezza, double rapportoAltezza) {
   if (ZoomFormAttivo()) {
-    larghezza = Arrotondato(larghezza * rapportoLarghezza);
-    altezza = Arrotondato(altezza * rapportoAltezza);
+    larghezza = ArrotondatoIntero(larghezza * rapportoLarghezza);
+    altezza = ArrotondatoIntero(altezza * rapportoAltezza);
   }
   if (larghezzaSalvata < LarghezzaMinimaFinestra || altezzaSalvata < AltezzaMinimaFinestra) return;
   if (larghezza == larghezzaSalvata && altezza == altezzaSalvata && alto == altoSalvato &&
@@ -433,8 +424,8 @@ bool RipristinaGeometriaFormProgettata(QWidget& finestra, const QString& chiave)
   progettata = progettata.boundedTo(area.size());
   QSize mostrata = progettata;
   if (ZoomFormAttivo())
-    mostrata = QSize(Arrotondato(progettata.width() * PercZoomFinestre / 100.0),
-                     Arrotondato(progettata.height() * PercZoomFinestre / 100.0));
+    mostrata = QSize(ArrotondatoIntero(progettata.width() * PercZoomFinestre / 100.0),
+                     ArrotondatoIntero(progettata.height() * PercZoomFinestre / 100.0));
   finestra.resize(mostrata);
   finestra.move(PosizioneCentrata(g.sinistra, g.larghezza, finestra.width()),
                 PosizioneCentrata(g.alto, g.altezza, finestra.height()));

@@ -14,7 +14,6 @@
 #include "office/appointments/installed_services.h"
 #include "office/office_windows.h"
 #include "platform/grid.h"
-#include "platform/input_fields.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"

@@ -14,7 +14,6 @@
 #include "office/contracts/contract_window_amounts.h"
 #include "office/office_windows.h"
 #include "platform/grid.h"
-#include "platform/input_fields.h"
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_context.h"

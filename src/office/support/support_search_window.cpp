@@ -12,7 +12,6 @@
 #include "office/letters/letter_merge.h"
 #include "office/support/support_log_records.h"
 #include "platform/grid.h"
-#include "platform/input_fields.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"

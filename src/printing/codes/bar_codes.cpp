@@ -61,7 +61,10 @@ bool SoloCifreCodice(const QString& testo) {
   return true;
 }
 
-int Cifra(QChar c) { return c.unicode() - '0'; }
+// The value of an ASCII digit (the callers have checked that it is one).
+int ValoreCifra(QChar c) {
+  return c.unicode() - '0';
+}
 
 // An amount as the program prints it ("1.234,56", "1234,56", "€ 12,50") or with a decimal
 // point ("1234.56"), in cents; -1 when it is not a number.
@@ -102,7 +105,7 @@ QString ModuliDaLarghezze(const QString& larghezze) {
   QString moduli;
   bool barra = true;
   for (const QChar c : larghezze) {
-    moduli += QString(Cifra(c), barra ? QLatin1Char('1') : QLatin1Char('0'));
+    moduli += QString(ValoreCifra(c), barra ? QLatin1Char('1') : QLatin1Char('0'));
     barra = !barra;
   }
   return moduli;
@@ -129,7 +132,7 @@ QChar CifraControlloEan(const QString& cifre) {
   int somma = 0;
   int peso = 3;
   for (int i = int(cifre.size()) - 1; i >= 0; --i) {
-    somma += Cifra(cifre[i]) * peso;
+    somma += ValoreCifra(cifre[i]) * peso;
     peso = 4 - peso;
   }
   return QLatin1Char(char('0' + (10 - somma % 10) % 10));
@@ -148,16 +151,16 @@ CodiceEan CodiceEanArticolo(const QString& codice) {
   }
   QString moduli = QStringLiteral("101");
   if (cifre.size() == 13) {
-    const char* parita = ParitaEan13[Cifra(cifre[0])];
+    const char* parita = ParitaEan13[ValoreCifra(cifre[0])];
     for (int i = 1; i <= 6; ++i)
-      moduli += QLatin1String(parita[i - 1] == 'A' ? EanSetA[Cifra(cifre[i])]
-                                                   : EanSetB[Cifra(cifre[i])]);
+      moduli += QLatin1String(parita[i - 1] == 'A' ? EanSetA[ValoreCifra(cifre[i])]
+                                                   : EanSetB[ValoreCifra(cifre[i])]);
     moduli += QStringLiteral("01010");
-    for (int i = 7; i <= 12; ++i) moduli += QLatin1String(EanSetC[Cifra(cifre[i])]);
+    for (int i = 7; i <= 12; ++i) moduli += QLatin1String(EanSetC[ValoreCifra(cifre[i])]);
   } else {
-    for (int i = 0; i < 4; ++i) moduli += QLatin1String(EanSetA[Cifra(cifre[i])]);
+    for (int i = 0; i < 4; ++i) moduli += QLatin1String(EanSetA[ValoreCifra(cifre[i])]);
     moduli += QStringLiteral("01010");
-    for (int i = 4; i < 8; ++i) moduli += QLatin1String(EanSetC[Cifra(cifre[i])]);
+    for (int i = 4; i < 8; ++i) moduli += QLatin1String(EanSetC[ValoreCifra(cifre[i])]);
   }
   moduli += QStringLiteral("101");
   ean.moduli = moduli;

@@ -19,9 +19,6 @@ namespace {
 
 const QString EtcMarcaFine = QStringLiteral("ScNfilVx9Ukj");
 
-QString EtcFlagOpz(bool v) {
-  return v ? QStringLiteral("1") : QString();
-}
 QString EtcInteroOpz(int v) {
   return v == 0 ? QString() : QString::number(v);
 }
@@ -30,15 +27,15 @@ QString EtcInteroOpz(int v) {
 
 QStringList RigheOpzioniEtichette(const OpzioniFinestraEtichette& o) {
   QStringList r;
-  r << RigaTesto(o.nomeFile) << EtcFlagOpz(o.primoFoglioUsato) << EtcFlagOpz(o.evidenziaDati)
-    << EtcFlagOpz(o.evidenziaTaglio) << EtcFlagOpz(o.evidenziaPagina) << EtcFlagOpz(o.pausa)
-    << EtcFlagOpz(o.ancheInStampa) << EtcFlagOpz(o.chiudiDopoStampa)
-    << EtcInteroOpz(o.indiceCampoCopie) << EtcFlagOpz(o.esattamente) << EtcFlagOpz(o.valoreCampo)
-    << EtcFlagOpz(o.quantita) << EtcFlagOpz(o.colli) << EtcInteroOpz(o.copieFisse)
-    << EtcInteroOpz(o.etichetteUsate) << EtcInteroOpz(o.fogliPausa) << EtcFlagOpz(o.tronca)
-    << EtcFlagOpz(o.bloccaSalto) << (o.divisore == 0 ? QString() : RigaDecimale(o.divisore))
-    << EtcFlagOpz(o.dividi) << EtcInteroOpz(o.moltiplicatoreDimensioni) << EtcFlagOpz(o.moltiplica)
-    << EtcFlagOpz(o.arrotondaEccesso) << EtcFlagOpz(o.dividiSoloSeMaggiore);
+  r << RigaTesto(o.nomeFile) << RigaFlag(o.primoFoglioUsato) << RigaFlag(o.evidenziaDati)
+    << RigaFlag(o.evidenziaTaglio) << RigaFlag(o.evidenziaPagina) << RigaFlag(o.pausa)
+    << RigaFlag(o.ancheInStampa) << RigaFlag(o.chiudiDopoStampa) << EtcInteroOpz(o.indiceCampoCopie)
+    << RigaFlag(o.esattamente) << RigaFlag(o.valoreCampo) << RigaFlag(o.quantita)
+    << RigaFlag(o.colli) << EtcInteroOpz(o.copieFisse) << EtcInteroOpz(o.etichetteUsate)
+    << EtcInteroOpz(o.fogliPausa) << RigaFlag(o.tronca) << RigaFlag(o.bloccaSalto)
+    << (o.divisore == 0 ? QString() : RigaDecimale(o.divisore)) << RigaFlag(o.dividi)
+    << EtcInteroOpz(o.moltiplicatoreDimensioni) << RigaFlag(o.moltiplica)
+    << RigaFlag(o.arrotondaEccesso) << RigaFlag(o.dividiSoloSeMaggiore);
   for (int i = 0; i < 10; ++i) r << QString();
   r << EtcMarcaFine;
   return r;

@@ -2,6 +2,7 @@
 
 #include "foundation/files/io_checks.h"
 #include "foundation/files/paths.h"
+#include "foundation/settings/settings_files.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/number_texts.h"
 #include "foundation/text/text_utils.h"
@@ -23,9 +24,9 @@ constexpr int RigheVuoteDefault = 120;
 constexpr int MaxRigheBlocco = 300;
 constexpr int MaxRigheFinoAlMarcatore = 1000;
 
-QString Testo(const QString& t) { return PulisciControlli(t.trimmed()); }
-QString Flag(bool v) { return v ? QStringLiteral("1") : QString(); }
-QString FlagInvertito(bool v) { return v ? QString() : QStringLiteral("1"); }
+QString Testo(const QString& t) {
+  return PulisciControlli(t.trimmed());
+}
 QString Intero(int n) { return n == 0 ? QString() : QString::number(n); }
 QString Reale(double v) { return FormattaNumeroSenzaSep(v); }
 
@@ -68,10 +69,10 @@ void Blocchi(QStringList& r, const ParametriStampaGriglia& p) {
 // The part both files end with: automatic preview and e-mail, styles, the header picture and
 // the page number, the empty lines, the marker and the four text blocks.
 void Coda(QStringList& l, const ParametriStampaGriglia& p) {
-  l << Flag(p.anteprimaAutomatica) << Flag(p.emailAutomatica) << Testo(p.grassetto)
-    << Testo(p.rosso) << Testo(p.blu) << Flag(p.immagine) << Flag(p.centraX) << Flag(p.centraY)
-    << Reale(p.immX1) << Reale(p.immX2) << Reale(p.immY1) << Reale(p.immY2)
-    << Testo(p.fileImmagine) << FlagInvertito(p.numeroPagina);
+  l << RigaFlag(p.anteprimaAutomatica) << RigaFlag(p.emailAutomatica) << Testo(p.grassetto)
+    << Testo(p.rosso) << Testo(p.blu) << RigaFlag(p.immagine) << RigaFlag(p.centraX)
+    << RigaFlag(p.centraY) << Reale(p.immX1) << Reale(p.immX2) << Reale(p.immY1) << Reale(p.immY2)
+    << Testo(p.fileImmagine) << RigaFlagInvertito(p.numeroPagina);
   for (int i = 0; i < RigheVuoteDefault; ++i) l << QString();
   l << Marcatore;
   Blocchi(l, p);
@@ -217,18 +218,18 @@ QStringList RigheDatiSt(const ParametriStampaGriglia& r, const ParametriStampaGr
   l << Carattere(p.carattereGriglia, p.coloreGriglia)                               // 12-15
     << Carattere(p.carattereIntestazione, p.coloreIntestazione)                     // 16-19
     << Carattere(p.carattereNote, p.coloreNote);                                    // 20-23
-  l << Flag(p.note) << Flag(p.intestazione) << Flag(p.intestazioneOgniPagina)
-    << Flag(p.intestazioneBordo) << Flag(p.noteBordo) << Flag(p.stampaGriglia)
-    << Flag(p.mediaColonne) << Intero(p.zoomAnteprima) << Reale(p.maxCarColonna)
-    << Flag(p.troncaDati) << QString() << Flag(p.salvaIntestazione) << Flag(p.salvaNote)
-    << Flag(p.taglia) << Flag(p.mantieniOrdine) << Testo(p.ordineColonne)
-    << Testo(p.colonneTotali) << Arrotondamenti(p.arrotondamenti) << Flag(p.totali)
-    << Testo(p.etichettaTotali) << Reale(p.colonnaEtichetta);                       // 24-44
+  l << RigaFlag(p.note) << RigaFlag(p.intestazione) << RigaFlag(p.intestazioneOgniPagina)
+    << RigaFlag(p.intestazioneBordo) << RigaFlag(p.noteBordo) << RigaFlag(p.stampaGriglia)
+    << RigaFlag(p.mediaColonne) << Intero(p.zoomAnteprima) << Reale(p.maxCarColonna)
+    << RigaFlag(p.troncaDati) << QString() << RigaFlag(p.salvaIntestazione) << RigaFlag(p.salvaNote)
+    << RigaFlag(p.taglia) << RigaFlag(p.mantieniOrdine) << Testo(p.ordineColonne)
+    << Testo(p.colonneTotali) << Arrotondamenti(p.arrotondamenti) << RigaFlag(p.totali)
+    << Testo(p.etichettaTotali) << Reale(p.colonnaEtichetta);  // 24-44
   l << Reale(p.copie) << Reale(p.margineSx) << Reale(p.margineDx) << Reale(p.margineSup)
     << Reale(p.margineInf) << Reale(p.spazioBlocchi) << Reale(p.variazioneCarattere)
     << Intero(p.orientamento) << Intero(p.coloreLinee) << InterlineaMostrata(p.interlinea);  // 45-54
-  l << Flag(p.salvaColonne) << (p.salvaColonne ? Testo(maschera) : QString())
-    << Flag(p.salvaTitolo) << Testo(p.titolo) << FlagInvertito(p.spaziaComeTabella);
+  l << RigaFlag(p.salvaColonne) << (p.salvaColonne ? Testo(maschera) : QString())
+    << RigaFlag(p.salvaTitolo) << Testo(p.titolo) << RigaFlagInvertito(p.spaziaComeTabella);
   Coda(l, p);  // 60-73
   return l;
 }
@@ -319,21 +320,22 @@ bool LoadDatiSt(const QString& percorso, ParametriStampaGriglia& ricordati,
 QStringList RigheConfigurazioneStampa(const ParametriStampaGriglia& p, const QString& maschera,
                                       int prossimaStampa) {
   QStringList l;
-  l << Flag(p.modificaPrimaRiga) << Flag(p.note) << Flag(p.intestazione)
-    << Flag(p.intestazioneOgniPagina) << Flag(p.intestazioneBordo) << Flag(p.noteBordo)
-    << Flag(p.stampaGriglia) << Flag(p.mediaColonne) << Testo(maschera)
+  l << RigaFlag(p.modificaPrimaRiga) << RigaFlag(p.note) << RigaFlag(p.intestazione)
+    << RigaFlag(p.intestazioneOgniPagina) << RigaFlag(p.intestazioneBordo) << RigaFlag(p.noteBordo)
+    << RigaFlag(p.stampaGriglia) << RigaFlag(p.mediaColonne) << Testo(maschera)
     << InterlineaMostrata(p.interlinea) << Testo(p.titolo) << Intero(p.coloreLinee)
-    << Intero(prossimaStampa) << Intero(p.orientamento) << Reale(p.maxCarColonna)
-    << Reale(p.copie) << Reale(p.margineSx) << Reale(p.margineDx) << Reale(p.margineSup)
-    << Reale(p.margineInf) << Reale(p.spazioBlocchi) << Reale(p.variazioneCarattere)
-    << QString::number(p.zoomAnteprima);                                            // 1-23
+    << Intero(prossimaStampa) << Intero(p.orientamento) << Reale(p.maxCarColonna) << Reale(p.copie)
+    << Reale(p.margineSx) << Reale(p.margineDx) << Reale(p.margineSup) << Reale(p.margineInf)
+    << Reale(p.spazioBlocchi) << Reale(p.variazioneCarattere)
+    << QString::number(p.zoomAnteprima);  // 1-23
   l << Carattere(p.carattereGriglia, p.coloreGriglia)
     << Carattere(p.carattereIntestazione, p.coloreIntestazione)
     << Carattere(p.carattereNote, p.coloreNote);                                    // 24-35
-  l << Flag(p.troncaDati) << QString() << Flag(p.salvaIntestazione) << Flag(p.salvaNote)
-    << Flag(p.taglia) << Flag(p.mantieniOrdine) << Testo(p.ordineColonne) << Flag(p.totali)
-    << Testo(p.etichettaTotali) << Reale(p.colonnaEtichetta) << Testo(p.colonneTotali)
-    << Arrotondamenti(p.arrotondamenti) << Flag(p.salvaTitolo) << Flag(p.spaziaComeTabella);
+  l << RigaFlag(p.troncaDati) << QString() << RigaFlag(p.salvaIntestazione) << RigaFlag(p.salvaNote)
+    << RigaFlag(p.taglia) << RigaFlag(p.mantieniOrdine) << Testo(p.ordineColonne)
+    << RigaFlag(p.totali) << Testo(p.etichettaTotali) << Reale(p.colonnaEtichetta)
+    << Testo(p.colonneTotali) << Arrotondamenti(p.arrotondamenti) << RigaFlag(p.salvaTitolo)
+    << RigaFlag(p.spaziaComeTabella);
   Coda(l, p);  // 50-63
   return l;
 }

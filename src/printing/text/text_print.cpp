@@ -2,6 +2,7 @@
 
 #include "foundation/files/paths.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/dialogs/long_description.h"
@@ -50,10 +51,6 @@ bool In(const InsiemeColonne& insieme, int colonna) {
 
 bool ColonnaStampata(const QString& maschera, int colonna) {
   return colonna >= 0 && colonna < maschera.size() && maschera[colonna] == u'S';
-}
-
-QString DueCifre(int n) {
-  return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
 // Every column separator read as a blank leaves only blanks.
@@ -212,8 +209,8 @@ void AnteprimaGrigliaColonne(const TabellaTesto& tabella, int primaColonna, int 
   s.caratteriRiga -= quante;
   const int spazio = s.caratteriRiga;
   const bool troppoLarga = somma > spazio;
-  s.stato = QStringLiteral("Larghezza stampa car. ") + DueCifre(quante + somma) +
-            QStringLiteral(" / ") + DueCifre(s.caratteriNominali);
+  s.stato = QStringLiteral("Larghezza stampa car. ") + InteroDueCifre(quante + somma) +
+            QStringLiteral(" / ") + InteroDueCifre(s.caratteriNominali);
   const int righeAggiuntive = std::clamp(AnteprimaRigheAggiuntive, 0, 10);
   if (troppoLarga)
     s.stato += AnteprimaPiuRigheOk || righeAggiuntive > 0
@@ -350,7 +347,7 @@ void StampaGrigliaTesto(const TabellaTesto& tabella, int numero, int primaColonn
       if (!noteIntestazione) SalvaNoteStampa(0);
       StampaGriglia(tabella, ultimaRiga, rigaSeparatrice, noteIntestazione ? 2 : 0,
                     noteFinali ? 2 : 0, -1, a, b, c, modoTipo, mascheraUsata,
-                    QStringLiteral("Ds_") + DueCifre(numero), titoloStampa, QString(), false);
+                    QStringLiteral("Ds_") + InteroDueCifre(numero), titoloStampa, QString(), false);
     } else {
       if (!righeTesto) righeTesto = PrimeRigheTabella(tabella, ultimaRiga);
       bool chiusa = false;

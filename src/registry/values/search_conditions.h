@@ -17,10 +17,6 @@ namespace qo {
 // The 22 conditions, in the order of the condition boxes.
 inline constexpr int NumCondizioniRicerca = 22;
 
-// An ASCII digit 0 to 9 (the conditions and the value checks know no other digits).
-inline bool CifraAscii(QChar c) {
-  return c >= u'0' && c <= u'9';
-}
 QStringList VociCondizioniRicerca();
 // The comparison kind of a condition index: 0 starts with (100 when the cleaned value starts
 // with "*"), 1 contains, 2 equal, 3 different, 4..7 greater, less, greater or equal, less or

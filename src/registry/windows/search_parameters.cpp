@@ -4,6 +4,7 @@
 #include "foundation/files/io_checks.h"
 #include "foundation/files/paths.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/settings/settings_files.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
@@ -29,9 +30,6 @@ constexpr int RigheValori = 19;
 constexpr int RigheVuote = 20;
 const QString FineFile = QStringLiteral("ScNfilVx9Ukj");
 
-QString Flag(bool v) {
-  return v ? QStringLiteral("1") : QString();
-}
 QString Intero(int v) {
   return v == 0 ? QString() : QString::number(v);
 }
@@ -53,11 +51,11 @@ TFormRicer* Finestra() {
 
 QStringList RigheParametriRicerca(const ParametriRicerca& p) {
   QStringList righe = {
-      Flag(p.conOriginale),  Intero(p.condizione2), Flag(p.unoSolo),  Intero(p.giacenza),
-      Intero(p.condizione1), Testo(p.campo1),       Testo(p.valore1), Intero(p.condizione3),
-      Testo(p.valore2),      Intero(p.attivi),      Testo(p.campo2),  Testo(p.campo3),
-      Testo(p.valore3),      Flag(p.riga2),         Flag(p.riga3),    Flag(p.soloLettere),
-      Flag(p.avvia),         Intero(p.azione),      Intero(p.colonna)};
+      RigaFlag(p.conOriginale), Intero(p.condizione2), RigaFlag(p.unoSolo), Intero(p.giacenza),
+      Intero(p.condizione1),    Testo(p.campo1),       Testo(p.valore1),    Intero(p.condizione3),
+      Testo(p.valore2),         Intero(p.attivi),      Testo(p.campo2),     Testo(p.campo3),
+      Testo(p.valore3),         RigaFlag(p.riga2),     RigaFlag(p.riga3),   RigaFlag(p.soloLettere),
+      RigaFlag(p.avvia),        Intero(p.azione),      Intero(p.colonna)};
   for (int i = 0; i < RigheVuote; ++i) righe << QString();
   righe << FineFile;
   return righe;

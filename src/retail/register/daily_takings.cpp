@@ -11,7 +11,6 @@
 #include "foundation/windows/dialogs/long_description.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/grid.h"
-#include "platform/input_fields.h"
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
 #include "printing/text/text_print.h"

@@ -20,7 +20,6 @@
 #include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/grid.h"
-#include "platform/input_fields.h"
 #include "platform/scroll_area.h"
 #include "platform/window_helpers.h"
 #include "registry/archive/archive_context.h"

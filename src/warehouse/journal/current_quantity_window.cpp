@@ -1,5 +1,4 @@
 #include "warehouse/journal/current_quantity_window.h"
-#include "platform/input_fields.h"
 #include "warehouse/journal/clickable_label.h"
 
 #include "warehouse/journal/journal_entry_editors.h"

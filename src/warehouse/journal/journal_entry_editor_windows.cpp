@@ -1,6 +1,5 @@
 #include "warehouse/journal/journal_entry_editor_windows.h"
 
-#include "platform/input_fields.h"
 #include "warehouse/journal/journal_entry_editors.h"
 
 #include "documents/store/document_totals.h"

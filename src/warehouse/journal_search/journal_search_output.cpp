@@ -5,6 +5,7 @@
 #include "documents/store/document_records.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/io_checks.h"
+#include "foundation/settings/settings_files.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/number_texts.h"
@@ -33,10 +34,6 @@ QString RigaCellePno(const QStringList& celle, int larghezza) {
     riga +=
         i == 0 ? AllineaSinistra(celle.at(i), larghezza) : AllineaDestra(celle.at(i), larghezza);
   return riga;
-}
-
-QString FlagPno(bool v) {
-  return v ? QStringLiteral("1") : QString();
 }
 
 constexpr int RigheVuoteParametriPno = 120;
@@ -173,13 +170,13 @@ const QStringList& NomiCaselleFinaliParametriPnota() {
 
 QStringList RigheParametriRicercaPnota(const ParametriSalvatiPnota& p) {
   QStringList r;
-  for (const QString& n : NomiCaselleParametriPnota()) r << FlagPno(p.caselle.value(n));
+  for (const QString& n : NomiCaselleParametriPnota()) r << RigaFlag(p.caselle.value(n));
   for (int c : p.combo) r << QString::number(c);
   r << FormattaNumeroSenzaSep(p.da.isValid() ? QDateInDateTime(p.da) : 0.0)
     << FormattaNumeroSenzaSep(p.a.isValid() ? QDateInDateTime(p.a) : 0.0);
   for (const QString& t : p.testi) r << PulisciControlli(t);
   for (int s : p.spin) r << FormattaNumeroSenzaSep(s);
-  for (const QString& n : NomiCaselleFinaliParametriPnota()) r << FlagPno(p.caselle.value(n));
+  for (const QString& n : NomiCaselleFinaliParametriPnota()) r << RigaFlag(p.caselle.value(n));
   for (int i = 0; i < RigheVuoteParametriPno; ++i) r << QString();
   r << QStringLiteral("ScNfilVx9Ukj");
   return r;

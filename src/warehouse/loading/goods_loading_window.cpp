@@ -24,7 +24,6 @@
 #include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/grid.h"
-#include "platform/input_fields.h"
 #include "platform/interaction_port.h"
 #include "platform/scroll_area.h"
 #include "platform/window_helpers.h"

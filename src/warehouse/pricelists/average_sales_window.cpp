@@ -6,7 +6,6 @@
 #include "foundation/text/number_format.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
-#include "platform/input_fields.h"
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
 #include "printing/text/result_viewer_window.h"

@@ -9,12 +9,13 @@
 #include "document_cancel/document_deletion.h"
 #include "document_cancel/invoice_cancel.h"
 #include "document_cancel/invoice_cancel_window.h"
-#include "documents/lines/editing_fixture.h"
 #include "document_lines/posting/document_posting.h"
 #include "document_output/batch_output.h"
 #include "document_output/batch_posting.h"
 #include "document_output/document_commands.h"
 #include "document_output/document_output.h"
+#include "documents/document_book_helpers.h"
+#include "documents/lines/editing_fixture.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
@@ -56,22 +57,18 @@
 namespace qo::test {
 namespace {
 
-constexpr std::uint8_t Tutti =
-    AggiornatoMagazzino | AggiornatoEstrattoConto | AggiornatoPrimaNota | AggiornatoScadenze;
-const QString Registrazioni = QStringLiteral("S|01|EAF01|S|02|EIV01|S|03|ETF01|");
-
 // What the ledgers hold.
-struct Libri {
+struct LibriAnnullamento {
   double giacenza = 0;
   std::vector<std::pair<double, double>> estratto;  // the statement's {Dare, Avere}
   std::vector<std::pair<QString, double>> scadenze;
   std::vector<std::pair<int, double>> primaNota;
   int movimenti = 0;     // entries of the journal of all movements of 2024
   int movimentiQta = 0;  // entries of the current-quantity journal of 2024
-  bool operator==(const Libri&) const = default;
+  bool operator==(const LibriAnnullamento&) const = default;
 };
 
-void PrintTo(const Libri& l, std::ostream* os) {
+void PrintTo(const LibriAnnullamento& l, std::ostream* os) {
   *os << "giacenza " << l.giacenza << " estratto " << l.estratto.size() << " scadenze "
       << l.scadenze.size() << " primaNota " << l.primaNota.size() << " movimenti " << l.movimenti
       << "/" << l.movimentiQta;
@@ -157,9 +154,9 @@ class CancellazioneTest : public EditorDocumentiTest {
     DatiUscitaDoc d = DatiUscitaIniziali(tipo, 2024, 0, 5);
     d.Numero = n;
     d.Magazzino = d.EstrattoConto = d.Scadenze = d.PrimaNota = true;
-    d.RegistrazioniPnota = Registrazioni;
+    d.RegistrazioniPnota = RegistrazioniVendita;
     ASSERT_TRUE(ContabilizzaDocumenti(d));
-    if (tipo == TipoDocFattura) ASSERT_EQ(Testata(n).ScaricatoMag, Tutti);
+    if (tipo == TipoDocFattura) ASSERT_EQ(Testata(n).ScaricatoMag, TuttiIRegistri);
   }
 
   static double Giacenza() {
@@ -170,8 +167,8 @@ class CancellazioneTest : public EditorDocumentiTest {
     return ConvertiReale(LeggiCampoNum(ArchivioArticoli, testo, 22), CodFormatoQuantita);
   }
 
-  static Libri LeggiLibri() {
-    Libri l;
+  static LibriAnnullamento LeggiLibri() {
+    LibriAnnullamento l;
     l.giacenza = Giacenza();
     CaricaIndiceEstrattoConto(ArchivioClienti, false, false);
     if (LeggiEstrattoConto(ArchivioClienti, ArchivioClienti->PE))
@@ -217,7 +214,7 @@ class CancellazioneTest : public EditorDocumentiTest {
     OpzioniCancellazioneDoc o;
     o.SoloAggiornamenti = soloAggiornamenti;
     o.Magazzino = o.EstrattoConto = o.PrimaNota = o.Scadenze = true;
-    o.Registrazioni = RegistrazioniDaLista(Registrazioni);
+    o.Registrazioni = RegistrazioniDaLista(RegistrazioniVendita);
     return o;
   }
 
@@ -233,9 +230,9 @@ class CancellazioneTest : public EditorDocumentiTest {
 // document is gone and the number file is back to the number before it.
 TEST_F(CancellazioneTest, FullCancellationUndoesEveryLedgerAndDeletesTheInvoice) {
   SalvaFattura(1);
-  const Libri prima = LeggiLibri();
+  const LibriAnnullamento prima = LeggiLibri();
   Contabilizza(1);
-  const Libri dopoPosting = LeggiLibri();
+  const LibriAnnullamento dopoPosting = LeggiLibri();
   EXPECT_DOUBLE_EQ(dopoPosting.giacenza, 7);
   EXPECT_EQ(dopoPosting.movimenti, 1);
   EXPECT_EQ(dopoPosting.movimentiQta, 1);
@@ -243,7 +240,7 @@ TEST_F(CancellazioneTest, FullCancellationUndoesEveryLedgerAndDeletesTheInvoice)
   const EsitoCancellazioneDoc e =
       EseguiCancellazioneFattura(TipoDocFattura, 1, 2024, 0, TutteLeOpzioni(false));
   EXPECT_TRUE(e.Eseguita);
-  EXPECT_EQ(e.Annullati, Tutti);
+  EXPECT_EQ(e.Annullati, TuttiIRegistri);
   EXPECT_TRUE(e.DocumentoCancellato);
   EXPECT_EQ(Messaggi(), QStringList{QStringLiteral("Cancellato Documento N. 1")});
   EXPECT_EQ(LeggiLibri(), prima);
@@ -255,12 +252,12 @@ TEST_F(CancellazioneTest, FullCancellationUndoesEveryLedgerAndDeletesTheInvoice)
 // number, and its header is saved after the undo.
 TEST_F(CancellazioneTest, PostingsOnlyKeepsTheInvoiceWithItsMarksCleared) {
   SalvaFattura(1);
-  const Libri prima = LeggiLibri();
+  const LibriAnnullamento prima = LeggiLibri();
   Contabilizza(1);
   Messaggi();
   const EsitoCancellazioneDoc e =
       EseguiCancellazioneFattura(TipoDocFattura, 1, 2024, 0, TutteLeOpzioni(true));
-  EXPECT_EQ(e.Annullati, Tutti);
+  EXPECT_EQ(e.Annullati, TuttiIRegistri);
   EXPECT_FALSE(e.DocumentoCancellato);
   EXPECT_EQ(Messaggi(), QStringList{QStringLiteral("Cancellazione degli aggiornamenti terminata")});
   EXPECT_EQ(LeggiLibri(), prima);
@@ -280,7 +277,7 @@ TEST_F(CancellazioneTest, OnlyTheMarksOfTheLedgersTakenBackAreCleared) {
   OpzioniCancellazioneDoc o = TutteLeOpzioni(true);
   o.Registrazioni[2].Conto = QStringLiteral("04");
   const EsitoCancellazioneDoc e = EseguiCancellazioneFattura(TipoDocFattura, 1, 2024, 0, o);
-  EXPECT_EQ(e.Annullati, Tutti & ~AggiornatoPrimaNota);
+  EXPECT_EQ(e.Annullati, TuttiIRegistri & ~AggiornatoPrimaNota);
   EXPECT_TRUE(Messaggi().join(u'\n').contains(QStringLiteral("Reg. sul conto \"04\" non trovata")));
   EXPECT_EQ(Testata(1).ScaricatoMag, AggiornatoPrimaNota);
   // The registrations of the taxable amount and of the VAT went; the total's stayed.
@@ -294,7 +291,7 @@ TEST_F(CancellazioneTest, OnlyTheMarksOfTheLedgersTakenBackAreCleared) {
   soloEstratto.EstrattoConto = true;
   EXPECT_EQ(EseguiCancellazioneFattura(TipoDocFattura, 2, 2024, 0, soloEstratto).Annullati,
             AggiornatoEstrattoConto);
-  EXPECT_EQ(Testata(2).ScaricatoMag, Tutti & ~AggiornatoEstrattoConto);
+  EXPECT_EQ(Testata(2).ScaricatoMag, TuttiIRegistri & ~AggiornatoEstrattoConto);
   EXPECT_DOUBLE_EQ(Giacenza(), 7) << "the stock of invoice 2 stays posted";
 }
 
@@ -392,7 +389,7 @@ TEST_F(CancellazioneTest, AllDocumentsUnderTheExclusiveLock) {
 // and the note is deleted; not posted, only the deletion runs.
 TEST_F(CancellazioneTest, PostedDeliveryNoteCancelledWithItsStock) {
   SalvaFattura(1, {}, TipoDocDdt);
-  const Libri prima = LeggiLibri();
+  const LibriAnnullamento prima = LeggiLibri();
   Contabilizza(1, TipoDocDdt);
   ASSERT_DOUBLE_EQ(Giacenza(), 7);
   std::optional<Documento> d = LeggiDocumento(TipoDocDdt, 2024, 0, 1);
@@ -454,7 +451,7 @@ TEST_F(CancellazioneTest, PurchaseInvoiceCancelledThroughTheEditorsUndo) {
       [](Rec_TestFatt2v& t) {
         t.NOMECLIFATT = ArchivioFornitori->PE->CodiceInt;
         t.TipoDocForn2 = 11;
-        t.sRegPnotaDoc2 = Registrazioni;
+        t.sRegPnotaDoc2 = RegistrazioniVendita;
       },
       TipoDocFatturaAcquisto);
   const auto estrattoFornitore = [] {
@@ -465,7 +462,7 @@ TEST_F(CancellazioneTest, PurchaseInvoiceCancelledThroughTheEditorsUndo) {
     LiberaEstrattoConto();
     return v;
   };
-  const Libri prima = LeggiLibri();
+  const LibriAnnullamento prima = LeggiLibri();
   const std::vector<double> estrattoPrima = estrattoFornitore();
   std::optional<Documento> d = LeggiDocumento(TipoDocFatturaAcquisto, 2024, 0, 1);
   ASSERT_TRUE(d);
@@ -496,8 +493,8 @@ TEST_F(CancellazioneTest, PurchaseInvoiceCancelledThroughTheEditorsUndo) {
 
 // --- The warehouse journal rewrite.
 
-REC_PNOT2v Voce(const QString& codice, int giorno, const QString& rif, int tipo = 4,
-                const QString& parte = QStringLiteral("ROSSI SRL")) {
+REC_PNOT2v VoceGiornale(const QString& codice, int giorno, const QString& rif, int tipo = 4,
+                        const QString& parte = QStringLiteral("ROSSI SRL")) {
   REC_PNOT2v r;
   r.CodArt3 = codice;
   r.nBolFat = rif;
@@ -537,12 +534,12 @@ QStringList CodiciMovimenti(const std::vector<REC_PNOT2v>& v) {
 // empty entries dropped, the rest renumbered; the entries matching every checked condition
 // deleted and counted.
 TEST_F(CancellazioneTest, JournalRewriteSortsDropsAndDeletes) {
-  ScriviGiornale({Voce(QStringLiteral("C"), 20, QStringLiteral("7")),
-                  Voce(QStringLiteral("A"), 5, QStringLiteral("x")),
-                  Voce(QStringLiteral("  "), 1, QStringLiteral("1")),
-                  Voce(QStringLiteral("B2"), 10, QStringLiteral("6")),
-                  Voce(QStringLiteral("B1"), 10, QStringLiteral("5")),
-                  Voce(QStringLiteral("D"), 10, QStringLiteral("5"))});
+  ScriviGiornale({VoceGiornale(QStringLiteral("C"), 20, QStringLiteral("7")),
+                  VoceGiornale(QStringLiteral("A"), 5, QStringLiteral("x")),
+                  VoceGiornale(QStringLiteral("  "), 1, QStringLiteral("1")),
+                  VoceGiornale(QStringLiteral("B2"), 10, QStringLiteral("6")),
+                  VoceGiornale(QStringLiteral("B1"), 10, QStringLiteral("5")),
+                  VoceGiornale(QStringLiteral("D"), 10, QStringLiteral("5"))});
   OpzioniRiscritturaPnotaMag o;
   o.Anno = 2024;
   ASSERT_TRUE(RiscriviPnotaMag(o, false, false, QString()));
@@ -569,7 +566,7 @@ TEST_F(CancellazioneTest, JournalRewriteSortsDropsAndDeletes) {
 TEST_F(CancellazioneTest, FailedRewriteRenamesTheCopyBack) {
   std::vector<REC_PNOT2v> voci;
   for (int i = 0; i < 50; ++i)
-    voci.push_back(Voce(QStringLiteral("Z%1").arg(i), 30 - i % 28, QStringLiteral("x")));
+    voci.push_back(VoceGiornale(QStringLiteral("Z%1").arg(i), 30 - i % 28, QStringLiteral("x")));
   ScriviGiornale(voci);
   const QString giornale = NomeFilePnotaMag(2024, false);
   const QByteArray prima = LeggiFile(giornale);
@@ -586,8 +583,8 @@ TEST_F(CancellazioneTest, FailedRewriteRenamesTheCopyBack) {
 // The counterparts' refill keeps the registry tag after the postal code, which the containers
 // table reads the counterpart from.
 TEST_F(CancellazioneTest, CounterpartRefillKeepsTheRegistryTag) {
-  REC_PNOT2v r = Voce(QStringLiteral("ST01"), 5, QStringLiteral("1"), 4,
-                      NomeIntestatarioDoc(TestataDocNuova().REC));
+  REC_PNOT2v r = VoceGiornale(QStringLiteral("ST01"), 5, QStringLiteral("1"), 4,
+                              NomeIntestatarioDoc(TestataDocNuova().REC));
   REC_254 testo;
   LeggiTestoElemento(ArchivioClienti, ArchivioClienti->PE, testo);
   r.ForCli = LeggiCampoNum(ArchivioClienti, testo, 1).trimmed();
@@ -611,7 +608,7 @@ TEST_F(CancellazioneTest, CounterpartRefillKeepsTheRegistryTag) {
 // Documento" deletes it and undoes its ledgers.
 TEST_F(CancellazioneTest, InvoiceWindowCancelsThePostedInvoice) {
   SalvaFattura(1);
-  const Libri prima = LeggiLibri();
+  const LibriAnnullamento prima = LeggiLibri();
   Contabilizza(1);
   Messaggi();
   bool aperta = false;

@@ -3,6 +3,7 @@
 // ledgers' files; a ledger whose undo fails keeps its mark and is not posted twice.
 
 #include "document_lines/posting/document_posting.h"
+#include "documents/document_book_helpers.h"
 #include "documents/lines/rows_editor_fixture.h"
 
 #include "cashjournal/journal_files.h"
@@ -36,11 +37,8 @@
 namespace qo::test {
 namespace {
 
-constexpr std::uint8_t Tutti =
-    AggiornatoMagazzino | AggiornatoEstrattoConto | AggiornatoPrimaNota | AggiornatoScadenze;
-
 // What the ledgers hold of the test's documents.
-struct Libri {
+struct LibriRiregistrazione {
   double giacenza = 0;  // field 22 of the article
   double caricato = 0;  // field 32: the quantity loaded by invoices
   std::vector<double> estratto;                            // the statement's avere amounts
@@ -128,8 +126,8 @@ class RicontabilizzazioneTest : public EditorDocumentiTest {
     return d;
   }
 
-  static Libri LeggiLibri() {
-    Libri l;
+  static LibriRiregistrazione LeggiLibri() {
+    LibriRiregistrazione l;
     l.giacenza = Campo(22);
     l.caricato = Campo(32);
     CaricaIndiceEstrattoConto(ArchivioFornitori, false, false);
@@ -172,7 +170,7 @@ struct CasoRicontabilizzazione {
   QString scadenze1;
   double q2;
   QString scadenze2;
-  Libri attesi;
+  LibriRiregistrazione attesi;
 };
 
 class RicontabilizzazioneCasi : public RicontabilizzazioneTest,
@@ -180,14 +178,14 @@ class RicontabilizzazioneCasi : public RicontabilizzazioneTest,
 
 TEST_P(RicontabilizzazioneCasi, ChangedPostedInvoiceHasItsLedgersRedone) {
   const CasoRicontabilizzazione& c = GetParam();
-  const Documento primo = Contabilizzata(Fattura(5, 11, c.q1, c.scadenze1), Tutti);
-  EXPECT_EQ(primo.Testata.REC.ScaricatoMag, Tutti);
+  const Documento primo = Contabilizzata(Fattura(5, 11, c.q1, c.scadenze1), TuttiIRegistri);
+  EXPECT_EQ(primo.Testata.REC.ScaricatoMag, TuttiIRegistri);
   Documento secondo = Fattura(5, 11, c.q2, c.scadenze2);
-  secondo.Testata.REC.ScaricatoMag = Tutti;
+  secondo.Testata.REC.ScaricatoMag = TuttiIRegistri;
 
-  EXPECT_EQ(RicontabilizzaDocumento(primo, secondo), Tutti);
+  EXPECT_EQ(RicontabilizzaDocumento(primo, secondo), TuttiIRegistri);
   NessunErrore();
-  const Libri l = LeggiLibri();
+  const LibriRiregistrazione l = LeggiLibri();
   EXPECT_DOUBLE_EQ(l.giacenza, c.attesi.giacenza);
   EXPECT_DOUBLE_EQ(l.caricato, c.attesi.caricato);
   EXPECT_EQ(l.estratto, c.attesi.estratto);
@@ -225,7 +223,7 @@ TEST_F(RicontabilizzazioneTest, OnlyMarkedLedgersAndOnlyOnChange) {
   Documento secondo = Fattura(5, 11, 4, UnaRata);
   EXPECT_EQ(RicontabilizzaDocumento(primo, secondo), AggiornatoMagazzino);
   NessunErrore();
-  const Libri l = LeggiLibri();
+  const LibriRiregistrazione l = LeggiLibri();
   EXPECT_DOUBLE_EQ(l.giacenza, 14);
   EXPECT_TRUE(l.estratto.empty());
   EXPECT_TRUE(l.scadenze.empty());
@@ -235,14 +233,16 @@ TEST_F(RicontabilizzazioneTest, OnlyMarkedLedgersAndOnlyOnChange) {
 // A posted invoice taken back (as its deletion does): every ledger as before it, every mark
 // returned.
 TEST_F(RicontabilizzazioneTest, PostedInvoiceTakenBackLeavesEveryLedgerAsBefore) {
-  const Libri prima = LeggiLibri();
-  const Documento doc = Contabilizzata(Fattura(5, 11, 3, DueRate), Tutti);
-  ASSERT_EQ(doc.Testata.REC.ScaricatoMag, Tutti);
+  const LibriRiregistrazione prima = LeggiLibri();
+  const Documento doc = Contabilizzata(Fattura(5, 11, 3, DueRate), TuttiIRegistri);
+  ASSERT_EQ(doc.Testata.REC.ScaricatoMag, TuttiIRegistri);
   EXPECT_EQ(LeggiLibri().scadenze.size(), 2u);
 
-  EXPECT_EQ(AnnullaContabilizzazioneDoc(doc, Tutti, OpzioniDaContabilizzati(doc, Tutti)), Tutti);
+  EXPECT_EQ(AnnullaContabilizzazioneDoc(doc, TuttiIRegistri,
+                                        OpzioniDaContabilizzati(doc, TuttiIRegistri)),
+            TuttiIRegistri);
   NessunErrore();
-  const Libri dopo = LeggiLibri();
+  const LibriRiregistrazione dopo = LeggiLibri();
   EXPECT_DOUBLE_EQ(dopo.giacenza, prima.giacenza);
   EXPECT_DOUBLE_EQ(dopo.caricato, prima.caricato);
   EXPECT_TRUE(dopo.estratto.empty());
@@ -259,15 +259,15 @@ TEST_F(RicontabilizzazioneTest, DeliveryNoteInvoicedMovesStockOnce) {
   EXPECT_DOUBLE_EQ(LeggiLibri().giacenza, 13);
 
   TipoDocAttivo = TipoDocFatturaAcquisto;
-  const Documento fattura = Contabilizzata(Fattura(5, 10, 3, UnaRata), Tutti);
-  EXPECT_EQ(fattura.Testata.REC.ScaricatoMag, Tutti);
-  Libri l = LeggiLibri();
+  const Documento fattura = Contabilizzata(Fattura(5, 10, 3, UnaRata), TuttiIRegistri);
+  EXPECT_EQ(fattura.Testata.REC.ScaricatoMag, TuttiIRegistri);
+  LibriRiregistrazione l = LeggiLibri();
   EXPECT_DOUBLE_EQ(l.giacenza, 13);
   EXPECT_DOUBLE_EQ(l.caricato, 3);
 
   Documento cambiata = Fattura(5, 10, 4, QStringLiteral("1|30/04/2024|48,80|"));
-  cambiata.Testata.REC.ScaricatoMag = Tutti;
-  EXPECT_EQ(RicontabilizzaDocumento(fattura, cambiata), Tutti);
+  cambiata.Testata.REC.ScaricatoMag = TuttiIRegistri;
+  EXPECT_EQ(RicontabilizzaDocumento(fattura, cambiata), TuttiIRegistri);
   NessunErrore();
   l = LeggiLibri();
   EXPECT_DOUBLE_EQ(l.giacenza, 13);
@@ -279,15 +279,15 @@ TEST_F(RicontabilizzazioneTest, DeliveryNoteInvoicedMovesStockOnce) {
 // stays and no new one is posted on top; the other ledgers are redone. Once the statement is
 // back, a later save completes it without doubling.
 TEST_F(RicontabilizzazioneTest, LedgerThatCannotBeUndoneKeepsItsMarkAndIsNotDoubled) {
-  const Documento primo = Contabilizzata(Fattura(5, 11, 3, UnaRata), Tutti);
+  const Documento primo = Contabilizzata(Fattura(5, 11, 3, UnaRata), TuttiIRegistri);
   Documento secondo = Fattura(5, 11, 5, QStringLiteral("1|30/04/2024|61,00|"));
-  secondo.Testata.REC.ScaricatoMag = Tutti;
+  secondo.Testata.REC.ScaricatoMag = TuttiIRegistri;
 
   const QString arc = NomeFileEstrattoConto(ArchivioFornitori->NUMARCH, QStringLiteral("ARC"));
   ASSERT_TRUE(QFile::rename(arc, arc + QStringLiteral(".vero")));
   ASSERT_TRUE(QDir().mkdir(arc));
   ScalaAttesaTentativi = 0.01;
-  EXPECT_EQ(RicontabilizzaDocumento(primo, secondo), Tutti);
+  EXPECT_EQ(RicontabilizzaDocumento(primo, secondo), TuttiIRegistri);
   ScalaAttesaTentativi = 1;
   bool segnalato = false;
   for (const auto& m : porta().messaggi)
@@ -296,14 +296,14 @@ TEST_F(RicontabilizzazioneTest, LedgerThatCannotBeUndoneKeepsItsMarkAndIsNotDoub
   porta().messaggi.clear();
   ASSERT_TRUE(QDir().rmdir(arc));
   ASSERT_TRUE(QFile::rename(arc + QStringLiteral(".vero"), arc));
-  Libri l = LeggiLibri();
+  LibriRiregistrazione l = LeggiLibri();
   EXPECT_DOUBLE_EQ(l.giacenza, 15);
   EXPECT_EQ(l.estratto, std::vector<double>{36.6});  // the old figures, once
 
   // The statement mark still says "posted with the old figures": the next change undoes them.
   Documento terzo = Fattura(5, 11, 2, QStringLiteral("1|30/04/2024|24,40|"));
-  terzo.Testata.REC.ScaricatoMag = Tutti;
-  EXPECT_EQ(RicontabilizzaDocumento(secondo, terzo), Tutti);
+  terzo.Testata.REC.ScaricatoMag = TuttiIRegistri;
+  EXPECT_EQ(RicontabilizzaDocumento(secondo, terzo), TuttiIRegistri);
   l = LeggiLibri();
   EXPECT_DOUBLE_EQ(l.giacenza, 12);
   EXPECT_EQ(l.estratto, std::vector<double>{24.4});
@@ -395,12 +395,12 @@ TEST_F(StazioneRicontabilizzazione, DISABLED_Esegui) {
       d.Testata.REC.ALFN_FATT2 = QString::number(n);
       return d;
     };
-    const Documento primo =
-        Contabilizzata(numerata(Fattura(5, 11, 2, QStringLiteral("1|30/04/2024|24,40|"))), Tutti);
-    ASSERT_EQ(primo.Testata.REC.ScaricatoMag, Tutti) << n;
+    const Documento primo = Contabilizzata(
+        numerata(Fattura(5, 11, 2, QStringLiteral("1|30/04/2024|24,40|"))), TuttiIRegistri);
+    ASSERT_EQ(primo.Testata.REC.ScaricatoMag, TuttiIRegistri) << n;
     Documento secondo = numerata(Fattura(5, 11, 3, UnaRata));
-    secondo.Testata.REC.ScaricatoMag = Tutti;
-    ASSERT_EQ(RicontabilizzaDocumento(primo, secondo), Tutti) << n;
+    secondo.Testata.REC.ScaricatoMag = TuttiIRegistri;
+    ASSERT_EQ(RicontabilizzaDocumento(primo, secondo), TuttiIRegistri) << n;
   }
   for (const auto& m : porta().messaggi)
     if (m.testo.contains(QStringLiteral("§§§"))) ADD_FAILURE() << m.testo.toStdString();
@@ -442,7 +442,7 @@ TEST_F(RicontabilizzazioneProcessi, TwoStationsRepostingTogetherLoseNothing) {
   figli_.AttendiTutti(120000);
 
   ASSERT_FALSE(RicaricaArchiviVariati(4, true, true));
-  const Libri l = LeggiLibri();
+  const LibriRiregistrazione l = LeggiLibri();
   constexpr int Totale = 2 * DocumentiStazione;
   EXPECT_DOUBLE_EQ(l.giacenza, 10 + 3 * Totale);
   EXPECT_DOUBLE_EQ(l.caricato, 3 * Totale);

@@ -6,6 +6,7 @@
 
 #include "document_output/batch_posting.h"
 #include "document_lines/posting/document_posting.h"
+#include "documents/document_book_helpers.h"
 #include "documents/lines/editing_fixture.h"
 
 #include "cashjournal/journal_files.h"
@@ -51,10 +52,6 @@
 
 namespace qo::test {
 namespace {
-
-constexpr std::uint8_t Tutti =
-    AggiornatoMagazzino | AggiornatoEstrattoConto | AggiornatoPrimaNota | AggiornatoScadenze;
-const QString Registrazioni = QStringLiteral("S|01|EAF01|S|02|EIV01|S|03|ETF01|");
 
 // What the ledgers hold of the test's documents.
 struct Libri {
@@ -146,7 +143,7 @@ class ContabilizzazioneUscitaTest : public EditorDocumentiTest {
     DatiUscitaDoc d = DatiUscitaIniziali(TipoDocFattura, 2024, 0, 5);
     d.Numero = numero;
     d.Magazzino = d.EstrattoConto = d.Scadenze = d.PrimaNota = true;
-    d.RegistrazioniPnota = Registrazioni;
+    d.RegistrazioniPnota = RegistrazioniVendita;
     return d;
   }
 
@@ -215,8 +212,8 @@ TEST_F(ContabilizzazioneUscitaTest, EveryLedgerTakesTheInvoiceOnce) {
   EXPECT_TRUE(l.descrizioniPrimaNota[1].contains(QStringLiteral("***IVA***")));
   EXPECT_TRUE(l.descrizioniPrimaNota[2].contains(QStringLiteral("(Tot)")));
   const Rec_TestFatt2v t = Testata(1);
-  EXPECT_EQ(t.ScaricatoMag, Tutti);
-  EXPECT_EQ(t.sRegPnotaDoc2, Registrazioni);
+  EXPECT_EQ(t.ScaricatoMag, TuttiIRegistri);
+  EXPECT_EQ(t.sRegPnotaDoc2, RegistrazioniVendita);
   EXPECT_EQ(t.StampatoDoc3 & 1, 0) << "posting alone prints nothing";
 }
 
@@ -354,7 +351,7 @@ TEST_F(ContabilizzazioneUscitaTest, AlreadyPostedAsksFirst) {
   EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("già contabilizzato")));
   porta().messaggi.clear();
   EXPECT_DOUBLE_EQ(LeggiLibri().giacenza, 7);
-  EXPECT_EQ(Testata(1).ScaricatoMag, Tutti);
+  EXPECT_EQ(Testata(1).ScaricatoMag, TuttiIRegistri);
 
   DatiUscitaDoc d = Dati(1);
   d.UnSoloDocumento = false;
@@ -416,7 +413,7 @@ TEST_F(ContabilizzazioneUscitaTest, ChangedPostedSalesInvoiceHasItsLedgersRedone
   t.TOT_IMPOSTA = 11.0;
   t.TOT_FATTURA = 61.0;
   t.sScadDoc = QStringLiteral("1|30/04/2024|61,00|");
-  EXPECT_EQ(RicontabilizzaDocumento(*memorizzato, nuovo), Tutti);
+  EXPECT_EQ(RicontabilizzaDocumento(*memorizzato, nuovo), TuttiIRegistri);
   NessunErrore();
   const Libri l = LeggiLibri();
   EXPECT_DOUBLE_EQ(l.giacenza, 5);
@@ -472,7 +469,7 @@ TEST_F(ContabilizzazioneUscitaTest, PostingWindowPostsTheDocument) {
   const Libri l = LeggiLibri();
   EXPECT_DOUBLE_EQ(l.giacenza, 7);
   EXPECT_EQ(l.primaNota, (std::vector<std::pair<int, double>>{{1, 30.0}, {2, 6.6}, {4, 36.6}}));
-  EXPECT_EQ(Testata(1).ScaricatoMag, Tutti);
+  EXPECT_EQ(Testata(1).ScaricatoMag, TuttiIRegistri);
   EXPECT_EQ(Testata(1).sRegPnotaDoc2, registrazioni);
 }
 

@@ -39,7 +39,7 @@
 namespace qo {
 namespace {
 
-struct RigaProva {
+struct RigaDettaglioProva {
   const char* codice;
   const char* descrizione;
   double quantita, prezzo, sconto1, costo;
@@ -49,7 +49,7 @@ struct DocProva {
   int anno, numero, giorno, mese;
   const char* nome;
   bool notaCredito;
-  std::vector<RigaProva> righe;
+  std::vector<RigaDettaglioProva> righe;
 };
 
 // Three invoices of 2024. Net prices P, amounts, unit costs C and margins M by hand:
@@ -100,7 +100,7 @@ Documento DocumentoDa(int tipo, const DocProva& p) {
   t.DestFattNom1 = QString::fromUtf8(p.nome);
   t.DestMercNom = QStringLiteral("Magazzino %1").arg(p.numero);
   t.NotaCreditoOk = p.notaCredito;
-  for (const RigaProva& r : p.righe) {
+  for (const RigaDettaglioProva& r : p.righe) {
     Rec_DettFatt2v riga;
     riga.CodArt = QString::fromUtf8(r.codice);
     riga.DSCR = QString::fromUtf8(r.descrizione);

@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include <climits>
+#include <limits>
 #include <random>
 
 namespace qo {
@@ -242,6 +243,36 @@ TEST_F(DateTest, ChiaviDelleDateEDateDellaPiattaforma) {
     DecodificaData31(k31, g, m, a);
     EXPECT_EQ(FormattaData(g, m, a), FormattaData(giorno, mese, anno));
     GiornoSuccessivo(giorno, mese, anno);
+  }
+}
+
+// A date value's date: day 0 is 30/12/1899, the fraction is the time of day, and the range
+// runs from -693593 (01/01/0001) to 2958465 (31/12/9999); outside it, or not a number, the
+// computer's date (the test's clock says 20/05/2024).
+TEST_F(DateTest, DataDaValoreEOggiFuoriDalCampo) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* nome;
+    double valore;
+    QDate attesa;
+  } casi[] = {
+      {"primo giorno del 2024", 45292, QDate(2024, 1, 1)},
+      {"sera dello stesso giorno", 45292.99, QDate(2024, 1, 1)},
+      {"giorno zero", 0, QDate(1899, 12, 30)},
+      {"mezzo giorno prima dello zero", -0.5, QDate(1899, 12, 30)},
+      {"un giorno prima dello zero", -1, QDate(1899, 12, 29)},
+      {"primo giorno valido", -693593, QDate(1, 1, 1)},
+      {"ultimo giorno valido", 2958465, QDate(9999, 12, 31)},
+      {"prima del campo", -693594, QDate(2024, 5, 20)},
+      {"dopo il campo", 2958466, QDate(2024, 5, 20)},
+      {"non un numero", nan, QDate(2024, 5, 20)},
+      {"infinito", inf, QDate(2024, 5, 20)},
+      {"meno infinito", -inf, QDate(2024, 5, 20)},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_EQ(DataDaValore(c.valore), c.attesa);
   }
 }
 

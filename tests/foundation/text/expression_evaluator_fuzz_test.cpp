@@ -36,9 +36,9 @@ std::uint64_t Seme(std::uint64_t base) {
   return base + qgetenv("QO_FUZZ_SEME").toULongLong();
 }
 
-class Generatore {
+class GeneratoreEspressioni {
  public:
-  explicit Generatore(std::uint64_t seme) : caso_(Seme(seme)) {}
+  explicit GeneratoreEspressioni(std::uint64_t seme) : caso_(Seme(seme)) {}
 
   int Intero(int minimo, int massimo) {
     return std::uniform_int_distribution<int>(minimo, massimo)(caso_);
@@ -245,7 +245,7 @@ void ControllaValutazione(const QString& testo, double& tempoMassimo) {
 TEST(FuzzValutaEspressione, AnyTextGivesAValueOrAnError) {
   SeparatoreMigliaia = 0;
   TroncaDecimaliOk = true;
-  Generatore gen(20240611);
+  GeneratoreEspressioni gen(20240611);
   double tempoMassimo = 0;
   const long long n = Iterazioni(4000);
   for (long long i = 0; i < n; ++i) {
@@ -270,7 +270,7 @@ TEST(FuzzValutaEspressione, AnyTextGivesAValueOrAnError) {
 }
 
 TEST(FuzzValutaEspressione, WellFormedArithmeticGivesItsValue) {
-  Generatore gen(77);
+  GeneratoreEspressioni gen(77);
   const long long n = Iterazioni(2000);
   for (long long i = 0; i < n; ++i) {
     double atteso = 0;
@@ -285,7 +285,7 @@ TEST(FuzzValutaEspressione, WellFormedArithmeticGivesItsValue) {
 }
 
 TEST(FuzzListeCampi, AnyListIsReadWithoutFault) {
-  Generatore gen(4242);
+  GeneratoreEspressioni gen(4242);
   const QString separatori[] = {"|", "~", "$", "\t", "<i>", ",", ";;", "", "'"};
   const QChar caratteri[] = {u'|', u'~', u'\t', u';', u'x', QChar(0xD83D)};
   double tempoMassimo = 0;

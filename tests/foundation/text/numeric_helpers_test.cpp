@@ -63,6 +63,38 @@ TEST_F(AiutiNumerici, ParteDecimaleEPotenze) {
   EXPECT_EQ(TogliZeriFinaliMinimoDue(",1200"), ",12");
 }
 
+// Sizes and pixels rounded to a whole number: halves go to the even neighbour, a result past
+// the int range stops at its end, and a value that is not a number gives 0.
+TEST_F(AiutiNumerici, ArrotondatoInteroPariEDentroGliInteri) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* nome;
+    double x;
+    int atteso;
+  } casi[] = {
+      {"zero", 0.0, 0},
+      {"sotto la meta", 0.49, 0},
+      {"sopra la meta", 0.51, 1},
+      {"meta verso il pari in basso", 2.5, 2},
+      {"meta verso il pari in alto", 3.5, 4},
+      {"meta negativa", -2.5, -2},
+      {"negativo", -7.6, -8},
+      {"larghezza al 99 per cento", 1280 * 0.99, 1267},
+      {"ultimo intero", 2147483647.0, INT_MAX},
+      {"oltre gli interi", 1e12, INT_MAX},
+      {"primo intero", -2147483648.0, INT_MIN},
+      {"sotto gli interi", -1e12, INT_MIN},
+      {"non un numero", nan, 0},
+      {"infinito", inf, 0},
+      {"meno infinito", -inf, 0},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_EQ(ArrotondatoIntero(c.x), c.atteso);
+  }
+}
+
 TEST_F(AiutiNumerici, AritmeticaSuTesti) {
   EXPECT_EQ(SommaTestiNumerici("1,5", "2,25", 12), "3,75");
   EXPECT_EQ(SommaTestiNumerici("1,5", "-1,5", 12), "");
@@ -96,6 +128,9 @@ TEST_F(AiutiNumerici, TestiPerFileEStampe) {
   EXPECT_EQ(NumeroDueCifre(1234), "1.234");
   EXPECT_EQ(InteroDueCifre(7), "07");
   EXPECT_EQ(InteroDueCifre(-7), "-7");
+  EXPECT_EQ(InteroDueCifre(0), "00");
+  EXPECT_EQ(InteroDueCifre(12), "12");
+  EXPECT_EQ(InteroDueCifre(2024), "2024");
   EXPECT_EQ(InteroDueSpazi(0), " ");
   EXPECT_EQ(InteroDueSpazi(7), " 7");
   EXPECT_EQ(InteroDueSpazi(17), "17");

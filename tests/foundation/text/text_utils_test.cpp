@@ -2,7 +2,6 @@
 
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
-#include "foundation/text/text_lines.h"
 #include "platform/file_io.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +45,44 @@ TEST_F(TestiTest, PuliziaEVuoti) {
   EXPECT_EQ(TogliControlli(QStringLiteral("a\tb\nc ")), "abc ");
   EXPECT_EQ(PulisciControlli(QStringLiteral(" a\tb ")), "ab");
   EXPECT_EQ(TroncaAlControllo(QStringLiteral("ab\rcd")), "ab");
+}
+
+// The digit and letter classes that the dates, the expressions, the text filters and the search
+// conditions share: ASCII only, the neighbours of each range outside it.
+TEST_F(TestiTest, CifreELettereSoloAscii) {
+  struct Caso {
+    const char* nome;
+    char16_t carattere;
+    bool cifra;
+    bool lettera;
+  };
+  const Caso casi[] = {
+      {"zero", u'0', true, false},
+      {"nove", u'9', true, false},
+      {"barra prima dello zero", u'/', false, false},
+      {"due punti dopo il nove", u':', false, false},
+      {"A", u'A', false, true},
+      {"Z", u'Z', false, true},
+      {"a", u'a', false, true},
+      {"z", u'z', false, true},
+      {"chiocciola prima della A", u'@', false, false},
+      {"parentesi dopo la Z", u'[', false, false},
+      {"accento grave prima della a", u'`', false, false},
+      {"graffa dopo la z", u'{', false, false},
+      {"e accentata", u'\u00e8', false, false},
+      {"tre arabo-indiano", u'\u0663', false, false},
+      {"cinque a larghezza piena", u'\uff15', false, false},
+      {"spazio", u' ', false, false},
+      {"nul", u'\0', false, false},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_EQ(CifraAscii(QChar(c.carattere)), c.cifra);
+    EXPECT_EQ(LetteraAscii(QChar(c.carattere)), c.lettera);
+  }
+  // The filters built on them keep the same characters.
+  EXPECT_EQ(SoloCifre(QStringLiteral("a1\u06632\uff15:3")), "123");
+  EXPECT_EQ(SoloLettere(QStringLiteral("\u00e8Ab@z[")), "Abz");
 }
 
 TEST_F(TestiTest, Allineamento) {

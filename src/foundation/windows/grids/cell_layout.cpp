@@ -1,6 +1,7 @@
 #include "foundation/windows/grids/cell_layout.h"
 
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/numeric_helpers.h"
 
 #include <algorithm>
 #include <climits>
@@ -14,15 +15,6 @@ namespace {
 int LarghezzaDisponibile = 0;
 int LarghezzaUsata = 0;
 
-// Rounds to the nearest integer, halves to the even neighbour, kept within int.
-int ArrotondatoCella(double x) {
-  if (!std::isfinite(x)) return 0;
-  const double r = std::nearbyint(x);
-  if (r >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (r <= static_cast<double>(INT_MIN)) return INT_MIN;
-  return static_cast<int>(r);
-}
-
 }  // namespace
 
 void InizioLarghCol(int larghezza) {
@@ -31,7 +23,7 @@ void InizioLarghCol(int larghezza) {
 }
 
 int LarghColFraz(double frazione) {
-  const int larghezza = ArrotondatoCella(LarghezzaDisponibile * frazione);
+  const int larghezza = ArrotondatoIntero(LarghezzaDisponibile * frazione);
   LarghezzaUsata += larghezza + 1;
   return larghezza;
 }
@@ -43,7 +35,7 @@ int LarghColResto() {
 int ScalaDimensione(int n) {
   const int s = AumentoCarattereTabelle;
   if (s <= 0) return n;
-  return ArrotondatoCella((s + 8) / 8.0 * n);
+  return ArrotondatoIntero((s + 8) / 8.0 * n);
 }
 
 void PosizioneTestoInRettangolo(const QRect& rettangolo, int larghezzaTesto, int altezzaTesto,
@@ -77,10 +69,10 @@ void AdattaRettangolo(int& sinistra, int& destra, int& alto, int& basso, bool ce
   int nuovaAltezza = 0;
   if (fattoreX < fattoreY) {
     nuovaLarghezza = static_cast<int>(larghezza);
-    nuovaAltezza = ArrotondatoCella(altezzaImmagine * fattoreX);
+    nuovaAltezza = ArrotondatoIntero(altezzaImmagine * fattoreX);
   } else {
     nuovaAltezza = static_cast<int>(altezza);
-    nuovaLarghezza = ArrotondatoCella(larghezzaImmagine * fattoreY);
+    nuovaLarghezza = ArrotondatoIntero(larghezzaImmagine * fattoreY);
   }
   if (centraOrizzontale)
     sinistra = rettSinistra + (static_cast<int>(larghezza) - nuovaLarghezza) / 2;

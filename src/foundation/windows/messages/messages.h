@@ -62,6 +62,12 @@ void ErroreTreParti(const QString& a, const QString& b, const QString& c);
 bool ErroreSe(bool flag, const QString& testo);
 bool ErroreConSuffissoSe(bool flag, const QString& testo, const QString& suffisso);
 void ErroreTrePartiSe(bool flag, const QString& a, const QString& b, const QString& c);
+// "Errore nella scrittura del file:", the file's path on the next line and, when known, the
+// reason on the line after: the same words wherever a file cannot be written.
+inline void ErroreScritturaFile(const QString& percorso, const QString& motivo) {
+  MostraErrore(QStringLiteral("Errore nella scrittura del file:") + QLatin1Char('\n') + percorso +
+               (motivo.isEmpty() ? QString() : QLatin1Char('\n') + motivo));
+}
 
 // --- The question window.
 // One "&Ok" button; with conferma the box "Messaggio letto" must be ticked first.

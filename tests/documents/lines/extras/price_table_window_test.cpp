@@ -8,7 +8,7 @@
 #include "document_lines/entry/price_table_tools.h"
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
-#include "foundation/text/text_lines.h"
+#include "foundation/text/text_utils.h"
 #include "platform/file_io.h"
 #include "support/scripted_port.h"
 #include "support/test_environment.h"

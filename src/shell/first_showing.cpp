@@ -12,6 +12,7 @@
 #include "einvoice/deadline_check.h"
 #include "einvoice/writer/fatturapa_writer.h"
 #include "exchange/web_shop_export.h"
+#include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/log_limits.h"
 #include "foundation/files/logs.h"
@@ -47,7 +48,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -123,8 +123,8 @@ class FiltroAttivazioneMouse : public QObject {
 // before any job writes there; a file that cannot be removed is logged and the start goes on.
 void RimuoviParzialiFEAllAvvio() {
   const bool postazioneUnica = !PiuPostazioni({ModoRete, NumPostazioni, PostazioneServer});
-  const EsitoRimozioneParziali esito = RimuoviParzialiAbbandonatiFE(
-      CartellaFattureElettroniche(), postazioneUnica, QDateTime::currentDateTime());
+  const EsitoRimozioneParziali esito =
+      RimuoviParzialiAbbandonatiFE(CartellaFattureElettroniche(), postazioneUnica, AdessoPc());
   for (const QString& r : esito.nonRimossi)
     ScriviErroreDebug(QStringLiteral("File temporaneo non rimosso: ") + r, 0);
 }

@@ -356,7 +356,8 @@ TEST_F(CicloProgramma, TheStartRemovesTheTemporariesACrashLeftInTheEInvoiceFolde
   const QString fe = QDir::cleanPath(CartellaFattureElettroniche());
   const QString anno = fe + QStringLiteral("/Anno_2026");
   ASSERT_TRUE(QDir().mkpath(anno));
-  const QDateTime ieri = QDateTime::currentDateTime().addDays(-1);
+  // A day before the computer's clock (the fixture's).
+  const QDateTime ieri = AdessoPc().addDays(-1);
   const QString avanzo =
       anno + QStringLiteral("/.IT01234567890_0A1B2.xml.4242.1") + platform::SuffissoCopiaParziale;
   const QString rifiutato =

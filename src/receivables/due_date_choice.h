@@ -26,7 +26,7 @@ struct FiltroScadenze {
   int a = 99999999;  // "a data" unticked: no upper end
   int fino = 0;
   int pagate = 0;     // 0 "tutte", 1 "pagate", 2 "non pagate"
-  bool tipo = false;  // "Ricera tipo:"
+  bool tipo = false;  // "Ricerca tipo:"
   QString testoTipo;  // compared as typed (capitals, not trimmed)
   bool diverso = false;
   bool frase = false;  // "Ricerca frase:"

@@ -57,7 +57,7 @@ void ControlliFiltroScadenze::Crea(QWidget* genitore, const char* suffisso) {
       CreaControllo<QPushButton>(genitore, nome("JvXPButton1").constData(), QStringLiteral("For."));
   cercaFornitore->setToolTip(QStringLiteral("Ricerca Fornitore"));
   tipo = CreaControllo<QCheckBox>(genitore, nome("CheckBox2").constData(),
-                                  QStringLiteral("Ricera tipo:"));
+                                  QStringLiteral("Ricerca tipo:"));
   testoTipo = CreaControllo<QLineEdit>(genitore, nome("Edit1").constData());
   diverso =
       CreaControllo<QCheckBox>(genitore, nome("CheckBox3").constData(), QStringLiteral("diverso"));

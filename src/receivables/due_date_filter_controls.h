@@ -36,7 +36,7 @@ struct ControlliFiltroScadenze {
   QLineEdit* testoFrase = nullptr;          // Edit2
   QPushButton* cercaCliente = nullptr;      // JvXPButton2
   QPushButton* cercaFornitore = nullptr;    // JvXPButton1
-  QCheckBox* tipo = nullptr;                // CheckBox2 "Ricera tipo:"
+  QCheckBox* tipo = nullptr;                // CheckBox2 "Ricerca tipo:"
   QLineEdit* testoTipo = nullptr;           // Edit1
   QCheckBox* diverso = nullptr;             // CheckBox3
   QPushButton* sceltaTipo = nullptr;        // JvXPButton3, the kind table
@@ -54,7 +54,7 @@ struct ControlliFiltroScadenze {
   void QuandoCambia(QObject* contesto, const std::function<void()>& aggiorna) const;
   // The first two dates show with "da data" (the second also with "a data"), the third with
   // "fino alla data del"; the phrase and its searches with "Ricerca frase:"; the kind,
-  // "diverso" and the table with "Ricera tipo:".
+  // "diverso" and the table with "Ricerca tipo:".
   void AggiornaVisibilita() const;
   // The filter the controls hold: dates as CodificaData31 keys ("a data" unticked: no upper
   // end), a paid state with no item chosen as "tutte".

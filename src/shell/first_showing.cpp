@@ -8,8 +8,11 @@
 #include "admin/user_data_window.h"
 #include "cashjournal/active_account.h"
 #include "cashjournal/posting_parameters.h"
+#include "document_lines/grid/column_positions.h"
 #include "einvoice/deadline_check.h"
+#include "einvoice/writer/fatturapa_writer.h"
 #include "exchange/web_shop_export.h"
+#include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/log_limits.h"
 #include "foundation/files/logs.h"
@@ -32,7 +35,6 @@
 #include "receivables/due_date_files.h"
 #include "receivables/due_date_register.h"
 #include "registry/archive/archive_context.h"
-#include "document_lines/grid/column_positions.h"
 #include "registry/tables/grid_helpers.h"
 #include "registry/windows/shared_windows.h"
 #include "retail/offline_import.h"
@@ -41,6 +43,7 @@
 #include "shell/main_window_commands.h"
 #include "shell/main_window_layout.h"
 #include "shell/menu_visibility.h"
+#include "shell/menu_visibility_rules.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -115,6 +118,16 @@ class FiltroAttivazioneMouse : public QObject {
     return false;
   }
 };
+
+// The temporary files that e-invoice saves cut by a crash left behind, removed at start
+// before any job writes there; a file that cannot be removed is logged and the start goes on.
+void RimuoviParzialiFEAllAvvio() {
+  const bool postazioneUnica = !PiuPostazioni({ModoRete, NumPostazioni, PostazioneServer});
+  const EsitoRimozioneParziali esito =
+      RimuoviParzialiAbbandonatiFE(CartellaFattureElettroniche(), postazioneUnica, AdessoPc());
+  for (const QString& r : esito.nonRimossi)
+    ScriviErroreDebug(QStringLiteral("File temporaneo non rimosso: ") + r, 0);
+}
 
 }  // namespace
 
@@ -210,6 +223,8 @@ void TForm1::FormShow() {
       AbilitaComandiAnagrafica();
     }
   }
+
+  RimuoviParzialiFEAllAvvio();
 
   if (!ModoRete || PostazioneServer) {
     if (ControlloArchiviAttivo)

@@ -64,6 +64,7 @@
 #include "shell/main_window_layout.h"
 #include "shell/menu_visibility.h"
 #include "shell/program_data.h"
+#include "shell/shutdown.h"
 #include "warehouse/loading/goods_loading_window.h"
 #include "warehouse/pricelists/personal_price_list_window.h"
 #include "warehouse/warehouse_windows.h"
@@ -100,9 +101,15 @@ int ModoAggiornaDatiAcquisti() {
   return Form1 ? Form1->ModoAggiornaDatiAcquisti : 1;
 }
 
-// After a restore or an import that needs the program started again.
+// After a restore or an import that needs the program started again. The person was just told
+// to leave and start again: the exit is not put to them ("Confermi uscita dal programma?"), a
+// "no" would keep the program working on the data it loaded before the restore. The close is
+// made at once, not queued: the command runs only while no job lets the messages run
+// (ComandoDellaPersona), so there is no job under it to wait for.
 void ChiudiPerRiavvio() {
-  if (Form1) Form1->close();
+  if (!Form1) return;
+  UscitaDaPulsanteFine = true;
+  Form1->close();
 }
 
 // --- Handlers that several items share (a menu item, its twin in another menu or a drop-down).

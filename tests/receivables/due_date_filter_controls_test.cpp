@@ -115,7 +115,7 @@ TEST_F(FiltroScadenzeFinestreTest, BothWindowsShowTheSameFilterControls) {
     EXPECT_EQ(f.C<QCheckBox>("CheckBox1")->text(), QStringLiteral("Ricerca frase:"));
     EXPECT_EQ(f.C<QPushButton>("JvXPButton2")->toolTip(), QStringLiteral("Ricerca Cliente"));
     EXPECT_EQ(f.C<QPushButton>("JvXPButton1")->toolTip(), QStringLiteral("Ricerca Fornitore"));
-    EXPECT_EQ(f.C<QCheckBox>("CheckBox2")->text(), QStringLiteral("Ricera tipo:"));
+    EXPECT_EQ(f.C<QCheckBox>("CheckBox2")->text(), QStringLiteral("Ricerca tipo:"));
     EXPECT_EQ(f.C<QCheckBox>("CheckBox3")->text(), QStringLiteral("diverso"));
     EXPECT_EQ(f.C<QPushButton>("JvXPButton3")->toolTip(),
               QStringLiteral("Visualizza la tabella con il tipo scadenze"));
@@ -152,7 +152,7 @@ TEST_F(FiltroScadenzeFinestreTest, BothWindowsShowTheSameFilterControls) {
 
 // What shows: the first two dates with "da data" (the second also with "a data"), the third
 // with "fino alla data del"; the phrase and its searches with "Ricerca frase:"; the kind,
-// "diverso" and the kind table with "Ricera tipo:". The two texts take capitals as typed.
+// "diverso" and the kind table with "Ricerca tipo:". The two texts take capitals as typed.
 TEST_F(FiltroScadenzeFinestreTest, BothWindowsShowTheFilterByTheSameRules) {
   struct Stato {
     const char* nome;

@@ -5,6 +5,7 @@
 
 #include "shell/main_window_commands.h"
 #include "admin/company/company_data_window.h"
+#include "admin/data_copy.h"
 #include "admin/user_data_window.h"
 #include "cashjournal/active_account.h"
 #include "document_lines/saving/editing_loop.h"
@@ -1211,6 +1212,61 @@ TEST_F(ComandiFinestra, AMainWindowCloseDuringAJobWaitsForTheJobsEnd) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   EXPECT_FALSE(f().isVisible());
   platform::InstallaPorta(std::move(precedente));
+}
+
+// "Importa e Ripristina Archivi" closes the main window as soon as a restore ends (the program
+// must start again), without the close that waits for a job's end: no job can be running
+// then. The command is not started while a job lets the messages run (the restore is not even
+// asked for), and once it runs, the close comes at its end with no job under it. The exit is
+// not asked ("Confermi uscita dal programma?"): a "no" kept the program open on the data it
+// had loaded before the restore.
+TEST_F(ComandiFinestra, TheCloseAfterARestoreNeverCutsAJobNorAsksTheExit) {
+  // Shown without its first-showing and first-activation work: the window alone.
+  f().PrimaMostraEseguita = true;
+  PrimaAttivazione = false;
+  ConfermaChiusuraOk = true;
+  f().show();
+  ASSERT_TRUE(f().isVisible());
+  int copie = 0;
+  porta().gestori[QStringLiteral("TFormCpxPer")] = [&copie](QDialog& d) {
+    ++copie;
+    static_cast<TFormCpxPer&>(d).copiaFatta = true;
+    d.accept();
+  };
+  // Asked while a job runs: nothing happens, the window stays.
+  QTimer::singleShot(0, &f(), [this] { A("RipristinaArchiviSalvati1")->trigger(); });
+  platform::ElaboraMessaggi();
+  EXPECT_TRUE(porta().messaggi.empty());
+  EXPECT_EQ(copie, 0);
+  EXPECT_TRUE(f().isVisible());
+
+  // Asked with no job: the restore is made and the window closes at its end, no job running.
+  struct OsservaChiusura : QObject {
+    bool chiusa = false, lavoro = false;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Close) {
+        chiusa = true;
+        lavoro = platform::LavoroInCorso();
+      }
+      return false;
+    }
+  } osserva;
+  f().installEventFilter(&osserva);
+  porta().Rispondi(1);
+  A("RipristinaArchiviSalvati1")->trigger();
+  f().removeEventFilter(&osserva);
+  EXPECT_EQ(copie, 1);
+  EXPECT_TRUE(osserva.chiusa);
+  EXPECT_FALSE(osserva.lavoro);
+  EXPECT_FALSE(f().isVisible());
+  // The restore's question and notice, and no other message (an exit question would have
+  // failed the test for want of an answer).
+  const QStringList testi = porta().testiMostrati();
+  ASSERT_EQ(testi.size(), 2) << testi.join('\n').toStdString();
+  EXPECT_TRUE(testi[0].startsWith(QStringLiteral("Attenzione! Il ripristino degli archivi")));
+  EXPECT_EQ(
+      testi[1],
+      QStringLiteral("Uscire e rientrare nel programma per consentire il caricamento dei dati"));
 }
 
 }  // namespace

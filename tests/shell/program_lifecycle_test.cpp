@@ -20,6 +20,7 @@
 #include "foundation/windows/messages/wait_window.h"
 #include "foundation/windows/window_geometry.h"
 #include "platform/codepage.h"
+#include "platform/file_io.h"
 #include "platform/interaction_port.h"
 #include "printing/print_windows.h"
 #include "receivables/due_date_files.h"
@@ -38,6 +39,7 @@
 #include "warehouse/journal_rewrite_window.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -342,6 +344,42 @@ TEST_F(CicloProgramma, FirstStartOnlyArmsTheArchiveCheck) {
   Mostra();
   EXPECT_TRUE(ControlloArchiviAttivo);
   EXPECT_TRUE(Solo({"ControlloIntegritaArchivi"}).isEmpty());
+}
+
+// The temporaries that e-invoice saves cut by a crash left (a hidden name ending in
+// ".qo-parziale") go at the next start, before the start-time jobs; a file of another name
+// stays. One that cannot be removed is written to the debug log with its name, and the start
+// goes on.
+TEST_F(CicloProgramma, TheStartRemovesTheTemporariesACrashLeftInTheEInvoiceFolder) {
+  Crea();
+  StatoMarcaInstallazione = 1;
+  const QString fe = QDir::cleanPath(CartellaFattureElettroniche());
+  const QString anno = fe + QStringLiteral("/Anno_2026");
+  ASSERT_TRUE(QDir().mkpath(anno));
+  // A day before the computer's clock (the fixture's).
+  const QDateTime ieri = AdessoPc().addDays(-1);
+  const QString avanzo =
+      anno + QStringLiteral("/.IT01234567890_0A1B2.xml.4242.1") + platform::SuffissoCopiaParziale;
+  const QString rifiutato =
+      fe + QStringLiteral("/.IT01234567890_0A1B3.xml.4242.2") + platform::SuffissoCopiaParziale;
+  const QString fattura = anno + QStringLiteral("/IT01234567890_0A1B1.xml");
+  for (const QString& p : {avanzo, rifiutato, fattura}) {
+    QFile f(p);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("<p/>") == 4);
+    ASSERT_TRUE(f.setFileTime(ieri, QFileDevice::FileModificationTime));
+  }
+  platform::ImpostaPuntoDiScrittura(
+      [&](const QString& percorso, qint64) { return percorso != rifiutato; });
+  Mostra();
+  platform::ImpostaPuntoDiScrittura({});
+  EXPECT_TRUE(Aperta());
+  EXPECT_FALSE(QFileInfo::exists(avanzo));
+  EXPECT_TRUE(QFileInfo::exists(fattura));
+  EXPECT_TRUE(QFileInfo::exists(rifiutato));
+  EXPECT_TRUE(LeggiTesto(PercorsoFileSys(FileErrDebug))
+                  .contains(QStringLiteral("File temporaneo non rimosso: ") + rifiutato))
+      << LeggiTesto(PercorsoFileSys(FileErrDebug)).toStdString();
+  EXPECT_TRUE(porta().messaggi.empty());
 }
 
 // The unattended run shares the station with the interactive copy that may be open: it

@@ -2,20 +2,27 @@
 
 #include "documents/store/texts/header_texts.h"
 #include "einvoice/data/einvoice_document_data.h"
+#include "einvoice/data/phase_record.h"
 #include "einvoice/tables/einvoice_code_tables.h"
 #include "einvoice/writer/writer_frame.h"
 #include "einvoice/writer/xml_values.h"
+#include "foundation/files/io_checks.h"
 #include "foundation/text/check_character.h"
 #include "platform/file_io.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <vector>
+
+#include <signal.h>
+#include <unistd.h>
 
 namespace qo {
 
@@ -509,6 +516,70 @@ std::vector<EsitoFatturaXml> ScriviFattureXml(const std::vector<FatturaDaScriver
                       [&motivo = motivi[k]](const QString&, const QByteArray&) { return motivo; });
   }
   return esiti;
+}
+
+EsitoRimozioneParziali RimuoviParzialiAbbandonatiFE(const QString& cartella, bool postazioneUnica,
+                                                    const QDateTime& adesso) {
+  // A save renames its temporary within seconds of the last write, also for a batch on a slow
+  // network disk; an hour leaves room for clocks that differ between workstations.
+  constexpr qint64 EtaAbbandonoSecondi = 3600;
+  // The process that wrote a temporary of the whole-file save (".<name>.<pid>.<n>" and the
+  // suffix); 0 for one that holds none (the copy's ".<name>" and the suffix).
+  const auto processoScrittore = [](const QString& nome) -> qint64 {
+    const QStringList parti = nome.chopped(platform::SuffissoCopiaParziale.size()).split(u'.');
+    bool numero = false, processo = false;
+    if (parti.size() < 4) return 0;
+    parti.last().toULongLong(&numero);
+    const qint64 pid = parti.at(parti.size() - 2).toLongLong(&processo);
+    return numero && processo && pid > 0 ? pid : 0;
+  };
+  const auto abbandonato = [&](const QFileInfo& info) {
+    const QDateTime scritto = info.lastModified();
+    if (scritto.isValid() && scritto.secsTo(adesso) > EtaAbbandonoSecondi) return true;
+    if (!postazioneUnica) return false;
+    // kill with no signal only asks whether the process exists (EPERM: it does, another
+    // user's). No save of this process runs now: its own number is a previous run's.
+    const qint64 pid = processoScrittore(info.fileName());
+    if (pid == 0) return false;
+    if (pid == qint64(::getpid())) return true;
+    return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+  };
+
+  EsitoRimozioneParziali esito;
+  // A failure is told in the result: the I/O result pending before stays as it was.
+  const ConservaRisultatoIO conserva;
+  platform::ImpostaRisultatoIO(platform::IO_OK);
+  if (cartella.trimmed().isEmpty() || !QFileInfo(cartella).isDir()) return esito;
+  const QDir radice(QDir::cleanPath(cartella));
+  QStringList cartelle{radice.path()};
+  for (const QString& anno :
+       radice.entryList({QStringLiteral("Anno_*")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+    bool numero = false;  // "Anno_" and the year
+    anno.mid(5).toInt(&numero);
+    if (!numero) continue;
+    cartelle << radice.filePath(anno);
+    const QString annullate = radice.filePath(anno) + u'/' + CartellaFEAnnullate;
+    if (QFileInfo(annullate).isDir()) cartelle << annullate;
+  }
+  for (const QString& c : cartelle) {
+    const QFileInfoList parziali =
+        QDir(c).entryInfoList({QLatin1Char('*') + platform::SuffissoCopiaParziale},
+                              QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::CaseSensitive);
+    for (const QFileInfo& info : parziali) {
+      const QString nome = info.fileName();
+      if (!nome.startsWith(u'.') || !nome.endsWith(platform::SuffissoCopiaParziale) ||
+          !abbandonato(info))
+        continue;
+      // A temporary renamed meanwhile by its save is gone: no failure.
+      if (platform::RimuoviFile(info.filePath())) {
+        ++esito.rimossi;
+        continue;
+      }
+      esito.nonRimossi << info.filePath() + QStringLiteral(": ") +
+                              platform::TestoCodiceIO(platform::LeggiRisultatoIO());
+    }
+  }
+  return esito;
 }
 
 }  // namespace qo

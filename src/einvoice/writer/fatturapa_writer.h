@@ -11,6 +11,7 @@
 #include "foundation/settings/company_identity.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -140,6 +141,23 @@ EsitoFatturaXml ScriviFatturaXmlNonSalvata(const Documento& doc, DatiFatturaElet
                                            RecDatiMittenteFE& azienda,
                                            const ImpostazioniFatturaXml& impostazioni,
                                            const QString& motivo);
+
+// The temporary files (a hidden name ending in platform::SuffissoCopiaParziale) that a save
+// cut by a crash left in the e-invoice folder cartella, in its year folders ("Anno_" and the
+// year) and in their "Annullate" folders, removed; no other name and no other folder is
+// touched. A temporary may still belong to a save of another process (another workstation
+// on a shared folder, the unattended web-shop run): one is removed when its last write is
+// older than an hour (a save renames its temporary within seconds), or, with
+// postazioneUnica (no other workstation writes into the folder), when the process its name
+// holds is no longer running on this machine. To be called when no save of this process is
+// running (at start). Returns how many were removed and, for each that could not be, its
+// name and the reason.
+struct EsitoRimozioneParziali {
+  int rimossi = 0;
+  QStringList nonRimossi;
+};
+EsitoRimozioneParziali RimuoviParzialiAbbandonatiFE(const QString& cartella, bool postazioneUnica,
+                                                    const QDateTime& adesso);
 
 // Why an invoice is not written when libxml2 cannot make its text (no memory), in its list
 // after "Impossibile scrivere il file ...: ".

@@ -239,7 +239,9 @@ class LetturaRecord {
     }
     QByteArray dati(qsizetype(perPezzo_) * dimensione_ + qsizetype(MargineCopia + MargineBlocchi),
                     Qt::Uninitialized);
-    std::vector<char> testo(capacita_ + TestoCompatto::MargineTesto);
+    // The working text, on a 64-byte boundary: its words are written and read again whole.
+    std::vector<char> lavoro(capacita_ + TestoCompatto::MargineTesto + 64);
+    char* const testo = lavoro.data() + (-reinterpret_cast<std::uintptr_t>(lavoro.data()) & 63);
     // Each text takes an even number of bytes, the one after an odd text being zero. One
     // thread alone writes in the block itself.
     std::unique_ptr<std::uint8_t[]> proprio;
@@ -286,11 +288,11 @@ class LetturaRecord {
         // gathered first, as the record file's reader reads it.
         std::size_t n = 0;
         if (coerente && blocchiUniformi_) {
-          n = CompattaTestoBlocchi(record + 6, std::size_t(lunghezza), ByteBloccoPieno,
-                                   testo.data(), compatti + usati);
+          n = CompattaTestoBlocchi(record + 6, std::size_t(lunghezza), ByteBloccoPieno, testo,
+                                   compatti + usati);
         } else {
-          RaccogliTesto(record, blocchi_, testo.data());
-          n = TestoCompatto::Compatta(testo.data(), std::size_t(lunghezza), compatti + usati);
+          RaccogliTesto(record, blocchi_, testo);
+          n = TestoCompatto::Compatta(testo, std::size_t(lunghezza), compatti + usati);
         }
         if (n % 2 != 0) compatti[usati + n] = 0;
         vivi.push_back({codice, std::int32_t(primo + k), usati});

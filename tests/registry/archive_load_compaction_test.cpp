@@ -71,13 +71,13 @@ QByteArray FormaAttesa(const QByteArray& s) {
   return f;
 }
 
-QByteArray Spazi(int n) {
+QByteArray SpaziBlocchi(int n) {
   return QByteArray(n, ' ');
 }
 
 // n bytes of text with the bytes pezzo written from each of the places da.
 QByteArray TestoCon(int n, const std::vector<std::pair<int, QByteArray>>& pezzi) {
-  QByteArray t = Spazi(n);
+  QByteArray t = SpaziBlocchi(n);
   for (const auto& [da, pezzo] : pezzi) t.replace(da, pezzo.size(), pezzo);
   return t.left(n);
 }
@@ -95,7 +95,7 @@ std::vector<CasoBlocchi> CasiBlocchi() {
   const QByteArray accenti("\xE0\xE8\xE9\xEC\xF2\xF9\xFF", 7);
   const QByteArray altri("\x80\xB0\xC0\xDF\xA0\x09\x1F\x7F", 8);
   c.push_back({"vuoto", 107, QByteArray()});
-  c.push_back({"tutto spazi", 107, Spazi(1524)});
+  c.push_back({"tutto spazi", 107, SpaziBlocchi(1524)});
   c.push_back({"pieno senza spazi", 107, QByteArray(1524, 'Q')});
   c.push_back({"un blocco pieno", 7, TestoCon(254, {{0, "Rossi Mario"}, {240, "Via Roma 12345"}})});
   c.push_back({"un blocco, parola sul bordo della parola", 7,
@@ -128,7 +128,7 @@ std::vector<CasoBlocchi> CasiBlocchi() {
   c.push_back({"due blocchi, il secondo corto", 101,
                TestoCon(384, {{250, "Citt\xE0 \x80"}, {380, "\xF9\xFF"}})});
   c.push_back({"due blocchi, il secondo a meta", 101, TestoCon(300, {{0, "a"}, {299, "b"}})});
-  QByteArray lungo = Spazi(59 * 254);
+  QByteArray lungo = SpaziBlocchi(59 * 254);
   for (int i = 0; i < 59 * 254; i += 997) lungo.replace(i, 11, "N\xB0 7 caff\xE8 ");
   c.push_back({"59 blocchi, corse di 986", 115, lungo});
   c.push_back({"59 blocchi, corsa di 14000", 115,

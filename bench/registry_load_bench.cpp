@@ -20,8 +20,8 @@
 // load), against the same one-thread floor.
 //
 // Beside them, the least a load that keeps the texts in their compact form does on one core:
-// the file read as for the floor and each record's text gathered from its blocks and compacted
-// into one reused room, no element made and nothing kept (volte_pavimento_compattazione, in
+// the file read as for the floor and each record's text compacted from its blocks (as the load
+// does) into one reused room, no element made and nothing kept (volte_pavimento_compattazione, in
 // processor time against the floor's). When it is above the goal, no load of this form of the
 // texts can meet it, however its other steps are made.
 //
@@ -42,6 +42,7 @@
 #include "registry/archive/archive_record_file.h"
 #include "registry/archive/default_archives.h"
 #include "registry/archive/element_text.h"
+#include "registry/archive/element_text_compaction.h"
 
 #include <QDialog>
 #include <QDir>
@@ -96,8 +97,8 @@ class ArchivioClienti {
     return letti;
   }
   // The file read as LeggiFile does (in whole records, about 1 MiB at a time), and the text of
-  // each record of the size class gathered from its blocks and compacted, each into the same
-  // room: the records compacted, -1 when the file cannot be read.
+  // each record of the size class compacted from its blocks as the load does, each into the
+  // same room: the records compacted, -1 when the file cannot be read.
   qint64 LeggiECompatta(int classe) const {
     const std::vector<int> blocchi = qo::BlocchiClasse(classe);
     const int dimensione = qo::DimensioneRecord(classe);
@@ -112,19 +113,20 @@ class ArchivioClienti {
     if (!file.open(QIODevice::ReadOnly)) return -1;
     qint64 compattati = 0;
     qint64 n = 0;
-    while ((n = file.read(buffer.data(), buffer.size())) > 0) {
+    // The text compacted straight from its blocks, as the load does with a sound record.
+    buffer.append(QByteArray(qsizetype(qo::MargineBlocchi), '\0'));
+    const qint64 lettura = perLettura * dimensione;
+    while ((n = file.read(buffer.data(), lettura)) > 0) {
       for (qint64 inizio = 0; inizio + dimensione <= n; inizio += dimensione) {
         const char* record = buffer.constData() + inizio;
         std::size_t lunghezza = 0;
         int pos = 5;  // past the internal code and the status
         for (int capacitaBlocco : blocchi) {
-          const std::size_t letti = std::min<std::size_t>(quint8(record[pos]), capacitaBlocco);
-          std::memcpy(testo.data() + lunghezza, record + pos + 1, letti);
-          lunghezza += letti;
+          lunghezza += std::min<std::size_t>(quint8(record[pos]), capacitaBlocco);
           pos += 1 + capacitaBlocco;
         }
         benchmark::DoNotOptimize(
-            qo::TestoCompatto::Compatta(testo.data(), lunghezza, uscita.data()));
+            qo::CompattaTestoBlocchi(record + 6, lunghezza, 254, testo.data(), uscita.data()));
         ++compattati;
       }
     }

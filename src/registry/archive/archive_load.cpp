@@ -17,11 +17,13 @@
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
 #include "platform/large_blocks.h"
+#include "registry/archive/archive_load_block.h"
 #include "registry/archive/archive_options.h"
 #include "registry/archive/archive_record_file.h"
 #include "registry/archive/archive_rewrite.h"
 #include "registry/archive/archive_structure.h"
 #include "registry/archive/element_code_index.h"
+#include "registry/archive/element_text_compaction.h"
 #include "registry/archive/structure_swap.h"
 #include "registry/values/placeholders.h"
 
@@ -60,16 +62,11 @@ inline void CopiaTesto(char* a, const char* da, std::size_t n) {
   for (std::size_t k = 0; k < n; k += MargineCopia) std::memcpy(a + k, da + k, MargineCopia);
 }
 
-// One record of the class laid out in dati: its code, status and text bytes (the blocks'
-// contents, concatenated at testo; their count in lunghezza). Returns false when the block
-// lengths are impossible for the class (a length beyond its block, or text in a block
-// after one that is not full); the text is then read with the lengths clamped, as the
-// record file's reader does. MargineCopia bytes past the record are read, and as many past the
-// text's end written (TestoCompatto::MargineTesto is more).
-bool ScomponiRecord(const char* dati, const std::vector<int>& blocchi, std::int32_t& codice,
-                    char& stato, char* testo, int& lunghezza) {
-  codice = qFromLittleEndian<qint32>(dati);
-  stato = dati[4];
+// The text blocks of a record of the class laid out in dati (from its byte 5, each block after
+// its length byte): the text's length in lunghezza, the blocks' lengths each clamped to its
+// block, as the record file's reader reads them. False when the block lengths are impossible
+// for the class (a length beyond its block, or text in a block after one that is not full).
+bool LunghezzaRecord(const char* dati, const std::vector<int>& blocchi, int& lunghezza) {
   bool coerente = true;
   bool finito = false;  // a block that was not full has been met
   lunghezza = 0;
@@ -78,124 +75,28 @@ bool ScomponiRecord(const char* dati, const std::vector<int>& blocchi, std::int3
     const int n = quint8(dati[pos]);
     if (n > capacita || (finito && n > 0)) coerente = false;
     if (n < capacita) finito = true;
-    const int letti = std::min(n, capacita);
-    CopiaTesto(testo + lunghezza, dati + pos + 1, std::size_t(letti));
-    lunghezza += letti;
+    lunghezza += std::min(n, capacita);
     pos += 1 + capacita;
   }
   return coerente;
 }
 
-}  // namespace
-
-// The elements of a load in one array, placed in the file's order, and their compact texts
-// in one block, in the same order. Both are reserved for every record of the file at its
-// longest (pages never written are never taken from the system) and cut to what the load
-// used at its end; neither ever moves. Their room is that of an earlier load's blocks when
-// some were given back (a reload): its pages are not asked of the system again.
-class BloccoCaricamento {
- public:
-  // The pages that the room of an earlier load kept are not prepared again.
-  BloccoCaricamento(std::size_t record, std::size_t byteTesti)
-      : elementi_(static_cast<ELEM*>(
-            platform::AllocaBloccoGrandeRiusabile(record * sizeof(ELEM), &prontiElementi_))),
-        capacitaElementi_(record),
-        testi_(static_cast<std::uint8_t*>(
-            platform::AllocaBloccoGrandeRiusabile(byteTesti, &prontiTesti_))),
-        capacitaTesti_(byteTesti) {}
-  ~BloccoCaricamento() {
-    for (std::size_t i = 0; i < costruiti_; ++i) elementi_[i].~ELEM();
-    platform::LiberaBloccoGrande(elementi_);
-    platform::LiberaBloccoGrande(testi_);
+// The text bytes of a record (see LunghezzaRecord), the blocks' contents concatenated at testo.
+// MargineCopia bytes past the record are read, and as many past the text's end written
+// (TestoCompatto::MargineTesto is more).
+void RaccogliTesto(const char* dati, const std::vector<int>& blocchi, char* testo) {
+  int lunghezza = 0;
+  int pos = 5;
+  for (int capacita : blocchi) {
+    const int letti = std::min(int(quint8(dati[pos])), capacita);
+    CopiaTesto(testo + lunghezza, dati + pos + 1, std::size_t(letti));
+    lunghezza += letti;
+    pos += 1 + capacita;
   }
-  BloccoCaricamento(const BloccoCaricamento&) = delete;
-  BloccoCaricamento& operator=(const BloccoCaricamento&) = delete;
+}
 
-  bool Valido() const { return elementi_ != nullptr && testi_ != nullptr; }
-  bool Contiene(const ELEM* e) const {
-    return std::less_equal<const ELEM*>()(elementi_, e) &&
-           std::less<const ELEM*>()(e, elementi_ + costruiti_);
-  }
-
-  // Takes the room of the next n elements and of byte bytes of their texts (an even count),
-  // after those taken before: the first element's index and the texts' start, or false when
-  // the block has not that room. The caller builds the n elements in it before the block
-  // is freed. With prepara, the room taken is given its memory ahead (PreparaFino); without,
-  // the caller gives it its own (PreparaParte), outside whatever guards the call.
-  bool Prendi(std::size_t n, std::size_t byte, std::size_t& primoElemento, std::size_t& inizioTesti,
-              bool prepara) {
-    if (costruiti_ + n > capacitaElementi_ ||
-        usati_ + byte + TestoCompatto::MargineLettura > capacitaTesti_)
-      return false;
-    primoElemento = costruiti_;
-    inizioTesti = usati_;
-    costruiti_ += n;
-    usati_ += byte;
-    if (prepara) PreparaFino(costruiti_, usati_);
-    return true;
-  }
-
-  // Gives the memory of the n elements from primoElemento and of the byte bytes of texts from
-  // inizioTesti, taken by Prendi without preparing, before they are written: the threads of a
-  // load each prepare their own room side by side (one thread preparing the room of all, under
-  // the lock they share, kept the others waiting). The pages that the room of an earlier load
-  // kept are skipped; it changes nothing of the block, so the threads may call it together.
-  void PreparaParte(std::size_t primoElemento, std::size_t n, std::size_t inizioTesti,
-                    std::size_t byte) const {
-    const auto prepara = [](std::uint8_t* base, std::size_t pronti, std::size_t da, std::size_t a) {
-      da = std::max(da, pronti);
-      if (a > da) platform::PreparaBloccoGrande(base + da, a - da);
-    };
-    prepara(reinterpret_cast<std::uint8_t*>(elementi_), prontiElementi_,
-            primoElemento * sizeof(ELEM), (primoElemento + n) * sizeof(ELEM));
-    prepara(testi_, prontiTesti_, inizioTesti, inizioTesti + byte);
-  }
-
-  // Gives the room of the first elementi elements and of the first byteTesti bytes of texts
-  // their memory before they are written, a few MiB ahead at a time: page by page, the first
-  // writes of a large registry cost most of its load on a virtual machine. The room given
-  // ahead and never used goes back with Stringi.
-  void PreparaFino(std::size_t elementi, std::size_t byteTesti) {
-    const auto prepara = [](std::uint8_t* base, std::size_t capacita, std::size_t& pronti,
-                            std::size_t fino) {
-      if (fino <= pronti || pronti >= capacita) return;
-      const std::size_t nuovi = std::min(capacita, std::max(fino, pronti + AnticipoPreparato));
-      platform::PreparaBloccoGrande(base + pronti, nuovi - pronti);
-      pronti = nuovi;
-    };
-    prepara(reinterpret_cast<std::uint8_t*>(elementi_), capacitaElementi_ * sizeof(ELEM),
-            prontiElementi_, elementi * sizeof(ELEM));
-    prepara(testi_, capacitaTesti_, prontiTesti_, byteTesti);
-  }
-  ELEM* Elemento(std::size_t i) const { return elementi_ + i; }
-  std::size_t Elementi() const { return costruiti_; }
-  // Where the texts taken next start.
-  std::size_t Usati() const { return usati_; }
-  std::uint8_t* Testi(std::size_t inizio) const { return testi_ + inizio; }
-
-  // Gives back the room that the load did not use; the bytes that may be read past the last
-  // text are zero.
-  void Stringi() {
-    std::memset(testi_ + usati_, 0, TestoCompatto::MargineLettura);
-    platform::StringiBloccoGrande(elementi_, costruiti_ * sizeof(ELEM));
-    platform::StringiBloccoGrande(testi_, usati_ + TestoCompatto::MargineLettura);
-  }
-
- private:
-  // The bytes from the start of each block whose pages have been given their memory (declared
-  // first: the blocks' allocation sets them).
-  std::size_t prontiElementi_ = 0;
-  std::size_t prontiTesti_ = 0;
-  ELEM* elementi_;
-  std::size_t capacitaElementi_;
-  std::size_t costruiti_ = 0;
-  std::uint8_t* testi_;
-  std::size_t capacitaTesti_;
-  std::size_t usati_ = 0;
-  static constexpr std::size_t AnticipoPreparato = std::size_t(2) << 20;
-};
-
-namespace {
+// The capacity of the text blocks of a record of several blocks, but the last one.
+constexpr int ByteBloccoPieno = 254;
 
 // Reads n bytes at pos straight from the handle (one call for the chunk, no seek); false when
 // the file ends before them or a read fails.
@@ -260,7 +161,10 @@ class LetturaRecord {
         numeroRecord_(numeroRecord),
         perPezzo_(std::max<qint64>(1, ByteLetturaBlocco / dimensione)),
         pezzi_((numeroRecord + perPezzo_ - 1) / perPezzo_),
-        blocco_(blocco) {}
+        blocco_(blocco),
+        blocchiUniformi_(std::all_of(blocchi_.begin(), blocchi_.end() - (blocchi_.empty() ? 0 : 1),
+                                     [](int c) { return c == ByteBloccoPieno; }) &&
+                         (blocchi_.empty() || blocchi_.back() <= ByteBloccoPieno)) {}
 
   // Reads the whole file: what it found, the highest code met, whether a read failed; the
   // first element of the list (null when none).
@@ -333,9 +237,11 @@ class LetturaRecord {
       Ferma(true);
       return;
     }
-    QByteArray dati(qsizetype(perPezzo_) * dimensione_ + qsizetype(MargineCopia),
+    QByteArray dati(qsizetype(perPezzo_) * dimensione_ + qsizetype(MargineCopia + MargineBlocchi),
                     Qt::Uninitialized);
-    std::vector<char> testo(capacita_ + TestoCompatto::MargineTesto);
+    // The working text, on a 64-byte boundary: its words are written and read again whole.
+    std::vector<char> lavoro(capacita_ + TestoCompatto::MargineTesto + 64);
+    char* const testo = lavoro.data() + (-reinterpret_cast<std::uintptr_t>(lavoro.data()) & 63);
     // Each text takes an even number of bytes, the one after an odd text being zero. One
     // thread alone writes in the block itself.
     std::unique_ptr<std::uint8_t[]> proprio;
@@ -365,11 +271,11 @@ class LetturaRecord {
       std::int32_t massimo = 0;
       vivi.clear();
       for (qint64 k = 0; letto && k < quanti; ++k) {
-        std::int32_t codice = 0;
-        char stato = 0;
+        const char* record = dati.constData() + k * dimensione_;
+        const std::int32_t codice = qFromLittleEndian<qint32>(record);
+        const char stato = record[4];
         int lunghezza = 0;
-        const bool coerente = ScomponiRecord(dati.constData() + k * dimensione_, blocchi_, codice,
-                                             stato, testo.data(), lunghezza);
+        const bool coerente = LunghezzaRecord(record, blocchi_, lunghezza);
         // Only "R" and "A" are ever written; any other status still reads as live.
         if (!coerente || (stato != StatoRecordValido && stato != StatoRecordCancellato))
           ++danneggiati;
@@ -378,8 +284,16 @@ class LetturaRecord {
           ++cancellati;
           continue;
         }
-        const std::size_t n =
-            TestoCompatto::Compatta(testo.data(), std::size_t(lunghezza), compatti + usati);
+        // A sound record's text is compacted straight from its blocks; a damaged one's is
+        // gathered first, as the record file's reader reads it.
+        std::size_t n = 0;
+        if (coerente && blocchiUniformi_) {
+          n = CompattaTestoBlocchi(record + 6, std::size_t(lunghezza), ByteBloccoPieno, testo,
+                                   compatti + usati);
+        } else {
+          RaccogliTesto(record, blocchi_, testo);
+          n = TestoCompatto::Compatta(testo, std::size_t(lunghezza), compatti + usati);
+        }
         if (n % 2 != 0) compatti[usati + n] = 0;
         vivi.push_back({codice, std::int32_t(primo + k), usati});
         usati += (n + 1) & ~std::size_t(1);
@@ -435,6 +349,9 @@ class LetturaRecord {
   const qint64 perPezzo_;  // records per chunk
   const qint64 pezzi_;
   BloccoCaricamento& blocco_;
+  // Every block but the last holds ByteBloccoPieno bytes: a sound record's text is read from
+  // its blocks as they lie.
+  const bool blocchiUniformi_;
   bool diretto_ = false;             // one thread: the texts are written in the block itself
   std::vector<Posto> posti_;         // by chunk, each written by its thread
   std::atomic<qint64> prossimo_{0};  // the next chunk to read
@@ -816,10 +733,6 @@ void AccodaElemento(RecArchivio* archivio, ELEM* elemento) {
   else
     archivio->PE = elemento;
   IndiciElementoAccodato(archivio, elemento);
-}
-
-bool BloccoContieneElemento(const void* blocco, const ELEM* elemento) {
-  return blocco != nullptr && static_cast<const BloccoCaricamento*>(blocco)->Contiene(elemento);
 }
 
 void StaccaElemento(RecArchivio* archivio, ELEM* elemento) {

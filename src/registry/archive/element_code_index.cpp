@@ -3,7 +3,7 @@
 #include "platform/codepage.h"
 #include "platform/large_blocks.h"
 #include "registry/archive/archive_context.h"
-#include "registry/archive/archive_load.h"
+#include "registry/archive/archive_load_block.h"
 
 #include <QHashFunctions>
 

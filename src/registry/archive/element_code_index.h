@@ -38,10 +38,8 @@ void IndiciElementoStaccato(const RecArchivio* archivio, const ELEM* elemento);
 // - an archive's list freed or loaded, or an element overwritten whole (null: any archive).
 void IndiciArchivioCambiato(const RecArchivio* archivio);
 
-// Of the element lists' routines (archive_load.cpp, archive_context.cpp), for the indexes:
-// whether the element lives in the load block (RecArchivio::Blocco.get(); false for null),
-// and the walk's read-ahead of the element's text a few places on.
-bool BloccoContieneElemento(const void* blocco, const ELEM* elemento);
+// Of the element lists' routines (archive_context.cpp), for the indexes: the walk's read-ahead
+// of the element's text a few places on.
 void PrelevaElementoAvanti(const ELEM* elemento);
 
 // The answer of a look-up of an archive's elements that the indexes cannot give (a prefix of a

@@ -8,6 +8,12 @@
 // the code of each run is written over the run's first blanks in the text itself, which
 // is working room. Then the kept bytes of the word are packed side by side. A word with
 // bytes that need two-byte codes is packed one byte at a time.
+//
+// A record's text is read from its blocks in the same words (CompattaTestoBlocchi): with
+// AVX-512 each word is loaded from the blocks (from two places for a word across a block's
+// edge), kept in the working text and its masks found in the same step.
+
+#include "registry/archive/element_text_compaction.h"
 
 #include "registry/archive/element_text.h"
 
@@ -417,19 +423,18 @@ constexpr TabelleSsse3 Ssse3 = CostruisciTabelleSsse3();
   return w;
 }
 
-[[QO_AVX512]] std::size_t CorpoAvx512(std::uint8_t* t, std::size_t n, std::uint8_t* uscita) {
-  Maschere m(n);
-  const __m512i spazio = _mm512_set1_epi8(' ');
-  const __m512i soglia = _mm512_set1_epi8(0x20);
-  const __m512i accentati = _mm512_set1_epi8(char(PrimoAccentato));
-  for (std::size_t w = 0; w < (n + 63) / 64; ++w) {
-    const __m512i v = _mm512_loadu_si512(t + 64 * w);
-    m.Spazi[w] = _mm512_cmpeq_epi8_mask(v, spazio);
-    // Signed: the bytes from 0x80 on are below 0x20 too.
-    m.Speciali[w] = _mm512_cmplt_epi8_mask(v, soglia);
-    m.Fughe[w] = m.Speciali[w] & _mm512_cmplt_epu8_mask(v, accentati);
-  }
-  m.Completa(n);
+// The masks of word w of a text, whose bytes are v.
+[[gnu::always_inline, QO_AVX512]] inline void MaschereAvx512(Maschere& m, std::size_t w,
+                                                             __m512i v) {
+  m.Spazi[w] = _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(' '));
+  // Signed: the bytes from 0x80 on are below 0x20 too.
+  m.Speciali[w] = _mm512_cmplt_epi8_mask(v, _mm512_set1_epi8(0x20));
+  m.Fughe[w] = m.Speciali[w] & _mm512_cmplt_epu8_mask(v, _mm512_set1_epi8(char(PrimoAccentato)));
+}
+
+// The words of the text t whose masks m holds (completed), packed at uscita.
+[[QO_AVX512]] std::size_t ImpacchettaAvx512(std::uint8_t* t, const Maschere& m,
+                                            std::uint8_t* uscita) {
   std::uint8_t* o = uscita;
   Riporto r;
   for (std::size_t w = ParoleAvx512(t, m, 0, r, o); w < m.parole;
@@ -441,6 +446,40 @@ constexpr TabelleSsse3 Ssse3 = CostruisciTabelleSsse3();
   }
   *o++ = Fine;
   return std::size_t(o - uscita);
+}
+
+[[QO_AVX512]] std::size_t CorpoAvx512(std::uint8_t* t, std::size_t n, std::uint8_t* uscita) {
+  Maschere m(n);
+  for (std::size_t w = 0; w < (n + 63) / 64; ++w)
+    MaschereAvx512(m, w, _mm512_loadu_si512(t + 64 * w));
+  m.Completa(n);
+  return ImpacchettaAvx512(t, m, uscita);
+}
+
+// The text of n bytes in blocks (see CompattaTestoBlocchi), each word loaded from them once:
+// kept in the working text t, aligned as it is read again, as its masks are found. The bytes
+// of the last word past n are whatever follows the text; Completa takes them for blanks.
+[[QO_AVX512]] std::size_t CorpoAvx512Blocchi(const std::uint8_t* blocchi, std::size_t n,
+                                             std::size_t byteBlocco, std::uint8_t* t,
+                                             std::uint8_t* uscita) {
+  Maschere m(n);
+  std::size_t limite = byteBlocco;  // where the block of the word's first byte ends in the text
+  std::size_t salto = 0;            // the length bytes before that block's first byte
+  for (std::size_t w = 0; w < (n + 63) / 64; ++w) {
+    const std::size_t p = 64 * w;
+    __m512i v = _mm512_loadu_si512(blocchi + p + salto);
+    if (p + 64 > limite) {
+      // The bytes from the next block on lie one byte further, past its length byte.
+      v = _mm512_mask_blend_epi8(_bzhi_u64(Tutti, unsigned(limite - p)),
+                                 _mm512_loadu_si512(blocchi + p + salto + 1), v);
+      limite += byteBlocco;
+      ++salto;
+    }
+    _mm512_storeu_si512(t + p, v);
+    MaschereAvx512(m, w, v);
+  }
+  m.Completa(n);
+  return ImpacchettaAvx512(t, m, uscita);
 }
 
 #endif
@@ -505,6 +544,22 @@ std::size_t TestoCompatto::CompattaCon(Via via, char* testo, std::size_t n, std:
 
 std::size_t TestoCompatto::Compatta(char* testo, std::size_t n, std::uint8_t* uscita) {
   return Scrivi(ViaScelta(), testo, n, uscita);
+}
+
+std::size_t CompattaTestoBlocchi(const char* blocchi, std::size_t n, std::size_t byteBlocco,
+                                 char* testo, std::uint8_t* uscita) {
+#if defined(QO_VIE_VETTORIALI)
+  static const bool avx512 = TestoCompatto::ViaDisponibile(TestoCompatto::Via::Avx512);
+  if (avx512) {
+    std::uint8_t* p = ScriviIntestazione(uscita, n);
+    p += CorpoAvx512Blocchi(reinterpret_cast<const std::uint8_t*>(blocchi), n, byteBlocco,
+                            reinterpret_cast<std::uint8_t*>(testo), p);
+    return std::size_t(p - uscita);
+  }
+#endif
+  for (std::size_t i = 0; i < n; i += byteBlocco)
+    std::memcpy(testo + i, blocchi + i + i / byteBlocco, std::min(byteBlocco, n - i));
+  return TestoCompatto::Compatta(testo, n, uscita);
 }
 
 }  // namespace qo

@@ -22,6 +22,8 @@
 #include "documents/test_registries.h"
 #include "documents/types/document_type_codes.h"
 #include "einvoice/data/einvoice_data_text.h"
+#include "einvoice/einvoice_windows.h"
+#include "einvoice/window/document_xml_window.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/settings/company_identity.h"
@@ -386,6 +388,9 @@ class NegozioFatture {
       if (!qo::platform::SalvaFileIntero(
               qo::NomeFileDoc(qo::TipoDocFattura, 2024, 0, QString::fromLatin1(est), false), {}))
         return;
+    // The e-invoice window exists before any batch, as the program's start creates it: the
+    // rounds measure the batch, not the window's one construction.
+    if (qo::FormDocXml == nullptr) qo::FormDocXml = new qo::TFormDocXml;
     pronto = true;
   }
   QTemporaryDir dir_;

@@ -342,10 +342,14 @@ TEST_F(FinestraFatturaXml, DalleUsciteInSerieOgniDocumentoHaIlSuoFile) {
   QO_SALTA_SENZA_ORACOLI();
   DatiFatturaElettronica predefiniti = test::DatiFEDiProva();
   ASSERT_TRUE(SalvaDatiFEDefault(PercorsoParDocXml(), predefiniti));
+  // Each window's error list as its create command left it: the window closes at once, but the
+  // list is still there for whoever reads it.
+  QStringList elenchi;
   porta().gestori["FormDocXml"] = [&](QDialog& f) {
     XmlMessaggioOkOk = false;
     Controllo<QCheckBox>(f, "CheckBox_Ok")->setChecked(false);
     Clicca(f, "BitBtn1_CreaXml");  // closes the window by itself
+    elenchi << Controllo<QPlainTextEdit>(f, "Memo_Err")->toPlainText();
   };
   const Documento base = DocumentoAttivo();
   // The invoices' store of the year, empty, so that no save asks to create it.
@@ -408,6 +412,12 @@ TEST_F(FinestraFatturaXml, DalleUsciteInSerieOgniDocumentoHaIlSuoFile) {
       ordini << test::ValoreXPath(xml, "//DatiOrdineAcquisto/IdDocumento");
     }
     EXPECT_EQ(ordini, (QStringList{"ORD-77", "<assente>"}));
+    ASSERT_EQ(elenchi.size(), 2);
+    for (const QString& elenco : elenchi)
+      EXPECT_TRUE(elenco.contains(QStringLiteral(
+          "Nessun errore riscontrato nella creazione del formato elettronico del documento")))
+          << elenco.toStdString();
+    elenchi.clear();
     EXPECT_TRUE(DocumentoAttivo() == editore);
     EXPECT_TRUE(DatiFatturaElettronicaAttivi == DatiFatturaElettronica());
     for (const QString& file : QDir(DirFattureElettroniche).entryList(QDir::Files))

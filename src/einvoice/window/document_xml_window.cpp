@@ -358,6 +358,13 @@ void PoniTestoArea(QPlainTextEdit* area, const QString& testo) {
   if (testo.isEmpty() && area->document()->isEmpty()) return;
   area->setPlainText(testo);
 }
+// The text of an area that nobody will see (its window closes at once): the area's document
+// holds it for whoever reads it, without the area's cursor placed and its first lines laid out
+// (that laying out was most of the time the create command spent on the window in a batch).
+void PoniTestoAreaNonMostrata(QPlainTextEdit* area, const QString& testo) {
+  if (testo.isEmpty() && area->document()->isEmpty()) return;
+  area->document()->setPlainText(testo);
+}
 
 // True when the grid shows the record's rows as CaricaDatiFinestra fills it: its rows, and
 // every cell from row 1 on the record's cell or empty.
@@ -1461,10 +1468,15 @@ void TFormDocXml::BitBtn1_CreaXmlClick() {
   const EsitoCreaXml esito = CreaXmlDocumento(Doc(), Dati());
   if (esito.annullato) return;
   CaricaDatiFinestra();
-  PoniTestoArea(Memo_Err, ErroriDocXml.join(QLatin1Char('\n')));
   // A batch's window closes at once after a creation without errors and its messages come
-  // later: nobody would see the file's text and tree.
-  if (!(LottoCreaXmlAperto() && ModoDocXml == 1 && ErroriCreazioneXml == 0)) {
+  // later: nobody would see the file's text and tree, nor the error list (which a caller may
+  // still read before the window closes).
+  const bool siChiude = LottoCreaXmlAperto() && ModoDocXml == 1 && ErroriCreazioneXml == 0;
+  if (siChiude)
+    PoniTestoAreaNonMostrata(Memo_Err, ErroriDocXml.join(QLatin1Char('\n')));
+  else
+    PoniTestoArea(Memo_Err, ErroriDocXml.join(QLatin1Char('\n')));
+  if (!siChiude) {
     Memo1->setPlainText(TestoXmlDocXml);
     CaricaAlberoXml();
   } else {

@@ -13,6 +13,7 @@
 #include "support/test_environment.h"
 #include "support/ui_helpers.h"
 
+#include <QDialog>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>

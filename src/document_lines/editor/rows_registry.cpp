@@ -86,33 +86,22 @@ int CampoListinoArticolo() {
   return CampoListinoArticolo(DocumentoAttivo());
 }
 
-namespace {
-
-QString Formatta(int codice, double valore, bool vuotoSeZero) {
-  double arrotondato = valore;
-  QString testo;
-  ArrotondaFormatta(arrotondato, codice, vuotoSeZero, testo);
-  return testo;
-}
-
-}  // namespace
-
 CelleRigaDettaglio CelleRigaDocumento(const Rec_DettFatt2v& rec, int tipo) {
   CelleRigaDettaglio c;
   c.codice = rec.CodArt;
   c.descrizione = rec.DSCR;
-  c.quantita = Formatta(CodFormatoQuantita, rec.QTA1, true);
+  c.quantita = TestoValoreRiga(CodFormatoQuantita, rec.QTA1, true);
   c.sconto = TestoSconti(rec.SC1, rec.SC2, rec.SC_3);
-  c.prezzo = Formatta(FormatoPrezzo(tipo), rec.PRZ, false);
-  c.importo = Formatta(FormatoImporto(),
-                       FattoreSconti(rec.SC_3, rec.SC2, rec.SC1) * rec.PRZ * rec.QTA1, true);
-  c.iva = Formatta(CodFormatoIva, rec.IVA3, false);
+  c.prezzo = TestoValoreRiga(FormatoPrezzo(tipo), rec.PRZ, false);
+  c.importo = TestoValoreRiga(FormatoImporto(),
+                              FattoreSconti(rec.SC_3, rec.SC2, rec.SC1) * rec.PRZ * rec.QTA1, true);
+  c.iva = TestoValoreRiga(CodFormatoIva, rec.IVA3, false);
   c.unita = rec.UM3;
-  c.colli = Formatta(FormatoColonnaColli(tipo), rec.Ncolli, false);
+  c.colli = TestoValoreRiga(FormatoColonnaColli(tipo), rec.Ncolli, false);
   const int categorie[5] = {0, rec.CodProd0, rec.CodProd1, rec.CodProd2, rec.CodProd3};
   for (std::size_t n = 1; n <= 4; ++n)
     c.categoria[n] = CategoriaNumNome(TipiCategoriaDettaglio[n], categorie[n]);
-  c.costo = Formatta(CodFormatoCosti, rec.CstUlt, false);
+  c.costo = TestoValoreRiga(CodFormatoCosti, rec.CstUlt, false);
   for (int n = 1; n <= NumColonneAggDoc; ++n) c.colonne[std::size_t(n)] = rec.ColAgg2[n];
   c.distinta = CodificaCoppiaNumeri(rec.nRecDbase, rec.RecInz3);
   return c;
@@ -321,8 +310,8 @@ namespace {
 // The items of the update choice, in their order, each followed by "|".
 QString VociAggiornaDettaglio() {
   const TFormMfat3& f = FinestraDettaglio();
-  QString voci = QStringLiteral(
-      "Descrizione|Quantità di default|Prezzo|Sconti|Aliquota IVA|Unità di Misura|");
+  QString voci =
+      QStringLiteral("Descrizione|Quantità di default|Prezzo|Sconti|Aliquota IVA|Unità di Misura|");
   for (int n = 1; n <= 4; ++n) voci += f.EtichettaCategoria(n) + QLatin1Char('|');
   voci += QStringLiteral("Costo di Acquisto|");
   for (int n = 1; n <= 12; ++n)

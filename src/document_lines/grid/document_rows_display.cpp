@@ -1,5 +1,5 @@
-#include "document_lines/containers/containers_page.h"
 #include "document_lines/grid/document_rows_display.h"
+#include "document_lines/containers/containers_page.h"
 #include "document_lines/editor/payment_and_production.h"
 
 #include "document_header/current_document.h"
@@ -41,13 +41,6 @@ namespace {
 
 // How far a delivery date moves over holidays at most.
 constexpr int MaxGiorniFestivi = 9;
-
-QString Formatta(int codice, double valore, bool vuotoSeZero) {
-  double arrotondato = valore;
-  QString testo;
-  ArrotondaFormatta(arrotondato, codice, vuotoSeZero, testo);
-  return testo;
-}
 
 // The registration (or delivery, or validity) date the editor shows.
 QDate DataRegistrazioneMostrata() {
@@ -123,19 +116,20 @@ void MostraRigheDettaglio(bool conTestata, bool conAvvisi) {
       const Rec_DettFatt2v& rec = riga->REC;
       g.ImpostaCella(ColCodice(), r, rec.CodArt);
       g.ImpostaCella(ColDescrizione(), r, rec.DSCR);
-      g.ImpostaCella(ColQuantita(), r, Formatta(CodFormatoQuantita, rec.QTA1, true));
+      g.ImpostaCella(ColQuantita(), r, TestoValoreRiga(CodFormatoQuantita, rec.QTA1, true));
       g.ImpostaCella(ColSconto(), r, TestoSconti(rec.SC1, rec.SC2, rec.SC_3));
-      g.ImpostaCella(ColPrezzo(), r, Formatta(FormatoPrezzo(TipoDocAttivo), rec.PRZ, false));
+      g.ImpostaCella(ColPrezzo(), r, TestoValoreRiga(FormatoPrezzo(TipoDocAttivo), rec.PRZ, false));
       riga->Importo3 = FattoreSconti(rec.SC_3, rec.SC2, rec.SC1) * rec.PRZ * rec.QTA1;
-      g.ImpostaCella(ColImporto(), r, Formatta(FormatoImporto(), riga->Importo3, true));
-      g.ImpostaCella(ColIva(), r, Formatta(CodFormatoIva, rec.IVA3, false));
+      g.ImpostaCella(ColImporto(), r, TestoValoreRiga(FormatoImporto(), riga->Importo3, true));
+      g.ImpostaCella(ColIva(), r, TestoValoreRiga(CodFormatoIva, rec.IVA3, false));
       g.ImpostaCella(ColUnita(), r, rec.UM3);
-      g.ImpostaCella(ColColli(), r, Formatta(FormatoColonnaColli(), rec.Ncolli, false));
+      g.ImpostaCella(ColColli(), r, TestoValoreRiga(FormatoColonnaColli(), rec.Ncolli, false));
       const int categorie[5] = {0, rec.CodProd0, rec.CodProd1, rec.CodProd2, rec.CodProd3};
       for (int n = 1; n <= 4; ++n)
         g.ImpostaCella(ColCategoria(n), r,
                        CategoriaNumNome(TipiCategoriaDettaglio[n], categorie[n]));
-      g.ImpostaCella(ColCosto(), r, TestoCostoRiga(Formatta(CodFormatoCosti, rec.CstUlt, false)));
+      g.ImpostaCella(ColCosto(), r,
+                     TestoCostoRiga(TestoValoreRiga(CodFormatoCosti, rec.CstUlt, false)));
       for (int n = 1; n <= NumColonneAggDoc; ++n)
         g.ImpostaCella(ColonnaAggiuntiva(n), r, rec.ColAgg2[n]);
       g.ImpostaCella(ColonnaDistintaRiga, r, CodificaCoppiaNumeri(rec.nRecDbase, rec.RecInz3));
@@ -193,6 +187,13 @@ void ColoreStatoRiga(int riga) {
 void SegnaStatoScorteRighe() {
   const int righe = RigheUsateDettaglio();
   for (int r = 1; r <= righe; ++r) ColoreStatoRiga(r);
+}
+
+QString TestoValoreRiga(int codice, double valore, bool vuotoSeZero) {
+  double arrotondato = valore;
+  QString testo;
+  ArrotondaFormatta(arrotondato, codice, vuotoSeZero, testo);
+  return testo;
 }
 
 }  // namespace qo

@@ -14,5 +14,8 @@ void MostraRigheDettaglio(bool conTestata, bool conAvvisi);
 // stock, "3" a code that is not in the registry, or the article's colour.
 void ColoreStatoRiga(int riga);
 void SegnaStatoScorteRighe();
+// A row's number as the grid shows it: rounded and written with the format code, empty for
+// zero when vuotoSeZero.
+QString TestoValoreRiga(int codice, double valore, bool vuotoSeZero);
 
 }  // namespace qo

@@ -683,18 +683,24 @@ std::ptrdiff_t CercaSemplice(const std::uint8_t* p, const std::uint8_t* fine,
 #define QO_AVX512_FILTRO gnu::target("avx512f,avx512bw,avx512vbmi,avx512vbmi2,popcnt,bmi,bmi2")
 
 // Whether the classes of the n bytes at testo hold the needle (m >= 1 bytes); the bytes up
-// to 64 past testo + n are readable. The needle's first and last byte compared at 64
-// positions together, the bytes between only where both agree.
+// to 64 past testo + n are readable. The needle's first, last and rarest other byte (medio, by
+// FrequenzaClassi; the first for a needle of two or fewer) compared at 64 positions together,
+// the bytes between only where the three agree: with the first and last alone, a needle of
+// common letters and digits agrees at many places of a record, each a branch the processor
+// cannot foretell.
 [[QO_AVX512_FILTRO]] bool ContieneAvx512(const char* testo, std::size_t n, const char* ago,
-                                         std::size_t m) {
+                                         std::size_t m, std::size_t medio) {
   if (m > n) return false;
   const __m512i primo = _mm512_set1_epi8(ago[0]);
   const __m512i ultimo = _mm512_set1_epi8(ago[m - 1]);
+  const __m512i centrale = _mm512_set1_epi8(ago[medio]);
   const std::size_t posti = n - m + 1;  // the places a match can start at
   for (std::size_t s = 0; s < posti; s += 64) {
     const __m512i x = _mm512_loadu_si512(testo + s);
     const __m512i y = _mm512_loadu_si512(testo + s + (m - 1));
-    std::uint64_t uguali = _mm512_cmpeq_epi8_mask(x, primo) & _mm512_cmpeq_epi8_mask(y, ultimo);
+    const __m512i z = _mm512_loadu_si512(testo + s + medio);
+    std::uint64_t uguali = _mm512_cmpeq_epi8_mask(x, primo) & _mm512_cmpeq_epi8_mask(y, ultimo) &
+                           _mm512_cmpeq_epi8_mask(z, centrale);
     if (posti - s < 64) uguali = _bzhi_u64(uguali, unsigned(posti - s));
     for (; uguali != 0; uguali &= uguali - 1) {
       const std::size_t i = s + std::size_t(std::countr_zero(uguali));
@@ -702,6 +708,17 @@ std::ptrdiff_t CercaSemplice(const std::uint8_t* p, const std::uint8_t* fine,
     }
   }
   return false;
+}
+
+// The place of the needle's class, other than its first and last, that is rarest in records
+// (FrequenzaClassi), for ContieneAvx512; the first for a needle of two classes or fewer.
+inline std::size_t ClasseRaraInterna(const char* ago, std::size_t m) {
+  std::size_t medio = 0;
+  for (std::size_t q = 1; q + 1 < m; ++q)
+    if (medio == 0 || FrequenzaClassi[std::uint8_t(ago[q]) & 0x7F] <
+                          FrequenzaClassi[std::uint8_t(ago[medio]) & 0x7F])
+      medio = q;
+  return medio;
 }
 
 // The codes are read in blocks of 64 at addresses multiple of 64, so a block never crosses
@@ -912,6 +929,7 @@ template <bool corse4>
                                                     std::uint8_t classeA, std::uint8_t classeB,
                                                     std::string& buffer, std::uint8_t* esiti) {
   const TabellaClassi tabella = Classi();
+  const std::size_t medio = ClasseRaraInterna(ago, m);
   for (std::size_t k = 0; k < n; ++k) {
     std::uint64_t lunghezza = 0;
     const std::uint8_t* const p = LeggiIntestazione(dati[k], lunghezza);
@@ -938,7 +956,7 @@ template <bool corse4>
       scritti += quanti;
       if (fine) break;
     }
-    esiti[k] = ContieneAvx512(uscita, scritti, ago, m) ? 1 : 0;
+    esiti[k] = ContieneAvx512(uscita, scritti, ago, m, medio) ? 1 : 0;
   }
 }
 
@@ -1299,7 +1317,8 @@ bool TestoCercatoNelRecord::TrovatoIn(const TestoCompatto& testo) const {
       return TrovaLettereCifreAvx512(p, cercato_.data(), cercato_.size(), buffer.data());
     }
     const std::size_t n = FiltraAvx512(p, buffer);
-    return ContieneAvx512(buffer.data(), n, cercato_.data(), cercato_.size());
+    return ContieneAvx512(buffer.data(), n, cercato_.data(), cercato_.size(),
+                          ClasseRaraInterna(cercato_.data(), cercato_.size()));
   }
 #endif
   return TrovatoEspandendo(testo);

@@ -921,15 +921,25 @@ template <bool corse4>
 // The search keeping only letters and digits in the n compact texts at dati[k] (1 to 64
 // classes, needle ago of m), in esiti[k]: 1 found, 0 not found, 2 a text of more than 65535
 // characters, left to the caller. Each text is read once for the needle's two rarest classes
-// (classeA, unless 0) and, when it may hold both, its classes are written to the buffer with
+// (classeA, unless 0) and, when it may hold both, its classes are written to a buffer with
 // the table's registers made once, and the needle looked for among them. Each text's header is
 // read just before its codes, so that the texts are read in the order they lie.
+//
+// The needle is looked for in a text's classes once the next text's are written, the two
+// buffers taken in turn: read at once, the classes just stored (64 at a time, at places that
+// are not multiples of 64) would be read by loads that straddle stores not yet in the cache,
+// each of which waits for them.
 [[QO_AVX512_FILTRO]] void TrovaLettereCifreNeiTesti(const std::uint8_t* const* dati, std::size_t n,
                                                     const char* ago, std::size_t m,
                                                     std::uint8_t classeA, std::uint8_t classeB,
-                                                    std::string& buffer, std::uint8_t* esiti) {
+                                                    std::string (&buffer)[2], std::uint8_t* esiti) {
   const TabellaClassi tabella = Classi();
   const std::size_t medio = ClasseRaraInterna(ago, m);
+  // The text whose classes wait in the other buffer, and their count.
+  const char* inAttesa = nullptr;
+  std::size_t testoInAttesa = 0;
+  std::size_t scrittiInAttesa = 0;
+  int turno = 0;
   for (std::size_t k = 0; k < n; ++k) {
     std::uint64_t lunghezza = 0;
     const std::uint8_t* const p = LeggiIntestazione(dati[k], lunghezza);
@@ -941,8 +951,10 @@ template <bool corse4>
       esiti[k] = 0;
       continue;
     }
-    if (buffer.size() < lunghezza + 64) buffer.resize(std::size_t(lunghezza) + 64);
-    char* const uscita = buffer.data();
+    std::string& mio = buffer[turno];
+    turno ^= 1;
+    if (mio.size() < lunghezza + 64) mio.resize(std::size_t(lunghezza) + 64);
+    char* const uscita = mio.data();
     const auto indirizzo = reinterpret_cast<std::uintptr_t>(p);
     const auto* blocco = reinterpret_cast<const std::uint8_t*>(indirizzo & ~std::uintptr_t(63));
     std::uint64_t validi = ~std::uint64_t(0) << (indirizzo & 63);
@@ -956,8 +968,14 @@ template <bool corse4>
       scritti += quanti;
       if (fine) break;
     }
-    esiti[k] = ContieneAvx512(uscita, scritti, ago, m, medio) ? 1 : 0;
+    if (inAttesa != nullptr)
+      esiti[testoInAttesa] = ContieneAvx512(inAttesa, scrittiInAttesa, ago, m, medio) ? 1 : 0;
+    inAttesa = uscita;
+    testoInAttesa = k;
+    scrittiInAttesa = scritti;
   }
+  if (inAttesa != nullptr)
+    esiti[testoInAttesa] = ContieneAvx512(inAttesa, scrittiInAttesa, ago, m, medio) ? 1 : 0;
 }
 
 // A byte folded as Piegati compares it, by setting bits: a byte b is the needle's first (its
@@ -1331,7 +1349,7 @@ void TestoCercatoNelRecord::TrovatoInTesti(const TestoCompatto* const* testi, st
   // registers made once (as TrovatoIn reads each).
   if (soloLettereCifre_ && filtroInUso && !impossibile_ && !cercato_.empty() &&
       cercato_.size() <= 64) {
-    thread_local std::string buffer;
+    thread_local std::string buffer[2];
     const std::uint8_t* dati[GruppoMassimo];
     std::size_t posti[GruppoMassimo];
     std::uint8_t trovati[GruppoMassimo];

@@ -683,18 +683,24 @@ std::ptrdiff_t CercaSemplice(const std::uint8_t* p, const std::uint8_t* fine,
 #define QO_AVX512_FILTRO gnu::target("avx512f,avx512bw,avx512vbmi,avx512vbmi2,popcnt,bmi,bmi2")
 
 // Whether the classes of the n bytes at testo hold the needle (m >= 1 bytes); the bytes up
-// to 64 past testo + n are readable. The needle's first and last byte compared at 64
-// positions together, the bytes between only where both agree.
+// to 64 past testo + n are readable. The needle's first, last and rarest other byte (medio, by
+// FrequenzaClassi; the first for a needle of two or fewer) compared at 64 positions together,
+// the bytes between only where the three agree: with the first and last alone, a needle of
+// common letters and digits agrees at many places of a record, each a branch the processor
+// cannot foretell.
 [[QO_AVX512_FILTRO]] bool ContieneAvx512(const char* testo, std::size_t n, const char* ago,
-                                         std::size_t m) {
+                                         std::size_t m, std::size_t medio) {
   if (m > n) return false;
   const __m512i primo = _mm512_set1_epi8(ago[0]);
   const __m512i ultimo = _mm512_set1_epi8(ago[m - 1]);
+  const __m512i centrale = _mm512_set1_epi8(ago[medio]);
   const std::size_t posti = n - m + 1;  // the places a match can start at
   for (std::size_t s = 0; s < posti; s += 64) {
     const __m512i x = _mm512_loadu_si512(testo + s);
     const __m512i y = _mm512_loadu_si512(testo + s + (m - 1));
-    std::uint64_t uguali = _mm512_cmpeq_epi8_mask(x, primo) & _mm512_cmpeq_epi8_mask(y, ultimo);
+    const __m512i z = _mm512_loadu_si512(testo + s + medio);
+    std::uint64_t uguali = _mm512_cmpeq_epi8_mask(x, primo) & _mm512_cmpeq_epi8_mask(y, ultimo) &
+                           _mm512_cmpeq_epi8_mask(z, centrale);
     if (posti - s < 64) uguali = _bzhi_u64(uguali, unsigned(posti - s));
     for (; uguali != 0; uguali &= uguali - 1) {
       const std::size_t i = s + std::size_t(std::countr_zero(uguali));
@@ -702,6 +708,17 @@ std::ptrdiff_t CercaSemplice(const std::uint8_t* p, const std::uint8_t* fine,
     }
   }
   return false;
+}
+
+// The place of the needle's class, other than its first and last, that is rarest in records
+// (FrequenzaClassi), for ContieneAvx512; the first for a needle of two classes or fewer.
+inline std::size_t ClasseRaraInterna(const char* ago, std::size_t m) {
+  std::size_t medio = 0;
+  for (std::size_t q = 1; q + 1 < m; ++q)
+    if (medio == 0 || FrequenzaClassi[std::uint8_t(ago[q]) & 0x7F] <
+                          FrequenzaClassi[std::uint8_t(ago[medio]) & 0x7F])
+      medio = q;
+  return medio;
 }
 
 // The codes are read in blocks of 64 at addresses multiple of 64, so a block never crosses
@@ -904,14 +921,25 @@ template <bool corse4>
 // The search keeping only letters and digits in the n compact texts at dati[k] (1 to 64
 // classes, needle ago of m), in esiti[k]: 1 found, 0 not found, 2 a text of more than 65535
 // characters, left to the caller. Each text is read once for the needle's two rarest classes
-// (classeA, unless 0) and, when it may hold both, its classes are written to the buffer with
+// (classeA, unless 0) and, when it may hold both, its classes are written to a buffer with
 // the table's registers made once, and the needle looked for among them. Each text's header is
 // read just before its codes, so that the texts are read in the order they lie.
+//
+// The needle is looked for in a text's classes once the next text's are written, the two
+// buffers taken in turn: read at once, the classes just stored (64 at a time, at places that
+// are not multiples of 64) would be read by loads that straddle stores not yet in the cache,
+// each of which waits for them.
 [[QO_AVX512_FILTRO]] void TrovaLettereCifreNeiTesti(const std::uint8_t* const* dati, std::size_t n,
                                                     const char* ago, std::size_t m,
                                                     std::uint8_t classeA, std::uint8_t classeB,
-                                                    std::string& buffer, std::uint8_t* esiti) {
+                                                    std::string (&buffer)[2], std::uint8_t* esiti) {
   const TabellaClassi tabella = Classi();
+  const std::size_t medio = ClasseRaraInterna(ago, m);
+  // The text whose classes wait in the other buffer, and their count.
+  const char* inAttesa = nullptr;
+  std::size_t testoInAttesa = 0;
+  std::size_t scrittiInAttesa = 0;
+  int turno = 0;
   for (std::size_t k = 0; k < n; ++k) {
     std::uint64_t lunghezza = 0;
     const std::uint8_t* const p = LeggiIntestazione(dati[k], lunghezza);
@@ -923,8 +951,10 @@ template <bool corse4>
       esiti[k] = 0;
       continue;
     }
-    if (buffer.size() < lunghezza + 64) buffer.resize(std::size_t(lunghezza) + 64);
-    char* const uscita = buffer.data();
+    std::string& mio = buffer[turno];
+    turno ^= 1;
+    if (mio.size() < lunghezza + 64) mio.resize(std::size_t(lunghezza) + 64);
+    char* const uscita = mio.data();
     const auto indirizzo = reinterpret_cast<std::uintptr_t>(p);
     const auto* blocco = reinterpret_cast<const std::uint8_t*>(indirizzo & ~std::uintptr_t(63));
     std::uint64_t validi = ~std::uint64_t(0) << (indirizzo & 63);
@@ -938,8 +968,14 @@ template <bool corse4>
       scritti += quanti;
       if (fine) break;
     }
-    esiti[k] = ContieneAvx512(uscita, scritti, ago, m) ? 1 : 0;
+    if (inAttesa != nullptr)
+      esiti[testoInAttesa] = ContieneAvx512(inAttesa, scrittiInAttesa, ago, m, medio) ? 1 : 0;
+    inAttesa = uscita;
+    testoInAttesa = k;
+    scrittiInAttesa = scritti;
   }
+  if (inAttesa != nullptr)
+    esiti[testoInAttesa] = ContieneAvx512(inAttesa, scrittiInAttesa, ago, m, medio) ? 1 : 0;
 }
 
 // A byte folded as Piegati compares it, by setting bits: a byte b is the needle's first (its
@@ -1299,7 +1335,8 @@ bool TestoCercatoNelRecord::TrovatoIn(const TestoCompatto& testo) const {
       return TrovaLettereCifreAvx512(p, cercato_.data(), cercato_.size(), buffer.data());
     }
     const std::size_t n = FiltraAvx512(p, buffer);
-    return ContieneAvx512(buffer.data(), n, cercato_.data(), cercato_.size());
+    return ContieneAvx512(buffer.data(), n, cercato_.data(), cercato_.size(),
+                          ClasseRaraInterna(cercato_.data(), cercato_.size()));
   }
 #endif
   return TrovatoEspandendo(testo);
@@ -1312,7 +1349,7 @@ void TestoCercatoNelRecord::TrovatoInTesti(const TestoCompatto* const* testi, st
   // registers made once (as TrovatoIn reads each).
   if (soloLettereCifre_ && filtroInUso && !impossibile_ && !cercato_.empty() &&
       cercato_.size() <= 64) {
-    thread_local std::string buffer;
+    thread_local std::string buffer[2];
     const std::uint8_t* dati[GruppoMassimo];
     std::size_t posti[GruppoMassimo];
     std::uint8_t trovati[GruppoMassimo];

@@ -2,7 +2,8 @@
 // ways of reading a record treat apart: one class, two, three, and 63, 64 and 65 classes (the
 // vector search takes needles of up to 64, a longer one is searched once the record's classes
 // are all written), and 100; each taken from a record's letters and digits at its start, its
-// middle and its end (so it is found), and the same with its last class changed. The records go
+// middle and its end (so it is found), and the same with its last class changed or one in its
+// middle (so that its first and last classes agree with the record where it is not). The records go
 // from empty to longer than four 64-byte blocks, with runs of blanks short and long, signs,
 // accented and escaped bytes between their letters, so that many records are shorter than the
 // needle. The compact forms are laid one after the other from several offsets from a 64-byte
@@ -76,6 +77,13 @@ TEST(RicercaLettereCifreLunghezze, NeedlesOfEveryLengthFoundOrNotInRecordsOfEver
       for (const qsizetype inizio : {qsizetype(0), (lettere.size() - m) / 2, lettere.size() - m}) {
         QString ago = lettere.mid(inizio, m);
         aghi.push_back(ago);
+        // Its first and last classes where they were, a class between them changed: the
+        // needle agrees with the record at its ends and is still not there.
+        if (m >= 3) {
+          QString mezzo = ago;
+          mezzo[m / 2] = mezzo[m / 2] == u'Q' ? u'7' : u'Q';
+          aghi.push_back(mezzo);
+        }
         ago[m - 1] = ago[m - 1] == u'Q' ? u'7' : u'Q';
         aghi.push_back(ago);
       }

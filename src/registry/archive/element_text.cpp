@@ -988,17 +988,18 @@ struct ByteCercato {
   __m512i piegato;
 };
 
-inline bool LetteraAscii(std::uint8_t c) {
+// An upper-case ASCII letter once the high bit is dropped (the compact texts fold bytes so).
+inline bool MaiuscolaAsciiPiegata(std::uint8_t c) {
   return (c & 0x7F) >= 'A' && (c & 0x7F) <= 'Z';
 }
 
 [[QO_AVX512_FILTRO, gnu::always_inline]] inline ByteCercato PrimoCercato(std::uint8_t c) {
-  const std::uint8_t piega = LetteraAscii(c) ? 0xA0 : 0x80;
+  const std::uint8_t piega = MaiuscolaAsciiPiegata(c) ? 0xA0 : 0x80;
   return {_mm512_set1_epi8(char(piega)), _mm512_set1_epi8(char(c | piega))};
 }
 
 [[QO_AVX512_FILTRO, gnu::always_inline]] inline ByteCercato UltimoCercato(std::uint8_t u) {
-  const std::uint8_t piega = LetteraAscii(u) ? 0x20 : 0x00;
+  const std::uint8_t piega = MaiuscolaAsciiPiegata(u) ? 0x20 : 0x00;
   return {_mm512_set1_epi8(char(piega)), _mm512_set1_epi8(char(u | piega))};
 }
 

@@ -105,10 +105,12 @@ int ModoAggiornaDatiAcquisti() {
 // to leave and start again: the exit is not put to them ("Confermi uscita dal programma?"), a
 // "no" would keep the program working on the data it loaded before the restore. The close is
 // made at once, not queued: the command runs only while no job lets the messages run
-// (ComandoDellaPersona), so there is no job under it to wait for.
+// (ComandoDellaPersona), so there is no job under it to wait for. The data in memory are those
+// the restore replaced: the close writes none of them back (DatiSostituitiDaRipristino).
 void ChiudiPerRiavvio() {
   if (!Form1) return;
   UscitaDaPulsanteFine = true;
+  DatiSostituitiDaRipristino = true;
   Form1->close();
 }
 

@@ -32,9 +32,11 @@
 namespace qo {
 
 bool UscitaDaPulsanteFine = false;
+bool DatiSostituitiDaRipristino = false;
 
 void AzzeraStatoChiusura() {
   UscitaDaPulsanteFine = false;
+  DatiSostituitiDaRipristino = false;
 }
 
 void SalvaOpzioniArchivioVariate(RecArchivio* archivio) {
@@ -50,11 +52,13 @@ void ChiudiDatiProgramma() {
   ScriviLogAccessi(AccessoFine, TagPostazione());
   LiberaPostazione();
   if (StatoMarcaInstallazione == 2) ScriviDataFile(QDir(DirDati).filePath(FileMarcaInstallazione));
-  SaveUltima();
-  SaveNumProgrPNota(false);
-  for (RecArchivio* archivio :
-       {ArchivioArticoli, ArchivioClienti, ArchivioFornitori, ArchivioContatti})
-    SalvaOpzioniArchivioVariate(archivio);
+  if (!DatiSostituitiDaRipristino) {
+    SaveUltima();
+    SaveNumProgrPNota(false);
+    for (RecArchivio* archivio :
+         {ArchivioArticoli, ArchivioClienti, ArchivioFornitori, ArchivioContatti})
+      SalvaOpzioniArchivioVariate(archivio);
+  }
   for (RecArchivio** archivio :
        {&ArchivioArticoli, &ArchivioClienti, &ArchivioFornitori, &ArchivioContatti})
     LiberaRecArchivio(*archivio);
@@ -84,9 +88,12 @@ void TForm1::FormClose() {
   }
   if (ProgrammaDaChiudere) return;
 
-  for (int canale = 0; canale < 2; ++canale)
-    if (EcomUscitaOk[canale] && EcomAutomaticoOk[canale])
-      EsportaEcommerce(true, EcomConfermaOk[canale], canale);
+  // The export reads the registries loaded before a restore: the web shop would get the data
+  // the restore replaced.
+  if (!DatiSostituitiDaRipristino)
+    for (int canale = 0; canale < 2; ++canale)
+      if (EcomUscitaOk[canale] && EcomAutomaticoOk[canale])
+        EsportaEcommerce(true, EcomConfermaOk[canale], canale);
   if (SalvaAllUscitaOk) SalvataggioPeriodico(false);
   SalvaSpunteMenu();
 

@@ -10,12 +10,18 @@ struct RecArchivio;
 
 // Set by the exit button "F i n e" before it closes the main window: no confirmation.
 extern bool UscitaDaPulsanteFine;
-// Puts UscitaDaPulsanteFine back to its start value (AzzeraStatoShell calls it); a global
-// added to this file gets its start value there too.
+// Set when a restore (or an import that restores) has replaced the data folder while the
+// program ran: the close then writes none of the values it still holds from the data it loaded
+// before (last-used values, cash-journal numbers, registry options, the web-shop export at
+// exit), which would undo part of what was restored.
+extern bool DatiSostituitiDaRipristino;
+// Puts UscitaDaPulsanteFine and DatiSostituitiDaRipristino back to their start values
+// (AzzeraStatoShell calls it); a global added to this file gets its start value there too.
 void AzzeraStatoChiusura();
 
 // Closes the program data: access-log end line, this station's slot, installation marker,
-// last-used values, cash-journal numbers, changed registry options, the four registries,
+// last-used values, cash-journal numbers, changed registry options (these three not after a
+// restore, see DatiSostituitiDaRipristino), the four registries,
 // the wait and memo windows. Afterwards the registry pointers are null until the data are
 // initialised again.
 void ChiudiDatiProgramma();

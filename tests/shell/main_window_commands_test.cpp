@@ -49,6 +49,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -1228,8 +1229,15 @@ TEST_F(ComandiFinestra, TheCloseAfterARestoreNeverCutsAJobNorAsksTheExit) {
   f().show();
   ASSERT_TRUE(f().isVisible());
   int copie = 0;
-  porta().gestori[QStringLiteral("TFormCpxPer")] = [&copie](QDialog& d) {
+  // The restore replaces the data folder's files, the last-used values among them.
+  const QString ultima = PercorsoFileSys(FileUltima);
+  const QByteArray ripristinato = "ultimi valori della copia ripristinata\r\n";
+  porta().gestori[QStringLiteral("TFormCpxPer")] = [&copie, &ultima, &ripristinato](QDialog& d) {
     ++copie;
+    QFile file(ultima);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(ripristinato), ripristinato.size());
+    file.close();
     static_cast<TFormCpxPer&>(d).copiaFatta = true;
     d.accept();
   };
@@ -1267,6 +1275,10 @@ TEST_F(ComandiFinestra, TheCloseAfterARestoreNeverCutsAJobNorAsksTheExit) {
   EXPECT_EQ(
       testi[1],
       QStringLiteral("Uscire e rientrare nel programma per consentire il caricamento dei dati"));
+  // The close wrote none of the values loaded before the restore over the restored ones.
+  QFile file(ultima);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), ripristinato);
 }
 
 }  // namespace

@@ -5,13 +5,14 @@
 #include "printing/text/text_print.h"
 #include "foundation/files/paths.h"
 #include "foundation/settings/last_used_values.h"
+#include "grid_fixture.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
 #include "platform/radio_group.h"
 #include "platform/rtf_codec.h"
 #include "printing/text/text_preview_window.h"
-#include "grid_fixture.h"
 #include "support/test_environment.h"
+#include "support/text_print_settings.h"
 #include "support/ui_helpers.h"
 
 #include <QDir>
@@ -34,16 +35,7 @@ class StampaTestoTest : public test::AmbienteTest {
  protected:
   void SetUp() override {
     AmbienteTest::SetUp();
-    AnteprimaLarghezzaVerticale = 210;
-    AnteprimaLarghezzaFoglio = 297;
-    DimensioneCarattereTab = 9;
-    InterlineaTab = 1;
-    FoglioOrizzontaleTab = false;
-    AnteprimaRigheAggiuntive = 0;
-    AnteprimaTroncaParoleOk = false;
-    AnteprimaPiuRigheOk = false;
-    AnteprimaRigaVerticaleOk = false;
-    AnteprimaRigaOrizzontaleOk = false;
+    test::ImpostaStampaTestoA4Verticale();
   }
   static std::unique_ptr<platform::Griglia> Griglia(const std::vector<QStringList>& righe) {
     return test::Griglia(righe);

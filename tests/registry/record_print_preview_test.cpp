@@ -11,6 +11,7 @@
 #include "printing/registry_record_print.h"
 #include "printing/text/text_print.h"
 #include "support/test_environment.h"
+#include "support/text_print_settings.h"
 #include "support/ui_helpers.h"
 
 #include <QDialog>
@@ -66,17 +67,7 @@ class AnteprimaRecordTest : public test::AmbienteTest {
  protected:
   void SetUp() override {
     AmbienteTest::SetUp();
-    // A4 upright at 9 points: 100 characters a line, no rules between rows, no cell split.
-    AnteprimaLarghezzaVerticale = 210;
-    AnteprimaLarghezzaFoglio = 297;
-    DimensioneCarattereTab = 9;
-    InterlineaTab = 1;
-    FoglioOrizzontaleTab = false;
-    AnteprimaRigheAggiuntive = 0;
-    AnteprimaTroncaParoleOk = false;
-    AnteprimaPiuRigheOk = false;
-    AnteprimaRigaVerticaleOk = false;
-    AnteprimaRigaOrizzontaleOk = false;
+    test::ImpostaStampaTestoA4Verticale();
   }
 };
 

@@ -56,7 +56,7 @@ void TFormpAggDet::Prepara(const QString& campi, const QString& scelta, int dire
         QStringLiteral(" Selezionare i campi del dettaglio che si vogliono aggiornare "));
   } else {
     Label1->setText(QStringLiteral("Consente di aggiornare i campi dell’anagrafica Articoli"));
-    Label2->setText(QStringLiteral("con i dati presenti selle righe del dettaglio"));
+    Label2->setText(QStringLiteral("con i dati presenti sulle righe del dettaglio"));
     GroupBox1->setTitle(QStringLiteral(
         " Selezionare i campi del dettaglio che si vogliono utilizzare per l'aggiornamento "));
   }

@@ -5,6 +5,11 @@
 #include <QProcess>
 #include <QSet>
 
+#include <cerrno>
+
+#include <signal.h>
+#include <unistd.h>
+
 namespace qo::platform {
 
 namespace {
@@ -97,6 +102,16 @@ void ImpostaApriConProgrammaAssociato(std::function<bool(const QUrl&)> apri) {
 
 void AzzeraStatoProgrammiEsterni() {
   ApritoreProva = nullptr;
+}
+
+qint64 NumeroProcessoCorrente() {
+  return qint64(::getpid());
+}
+
+bool ProcessoTerminato(qint64 numero) {
+  if (numero <= 0) return false;
+  // kill with no signal only asks whether the process exists (EPERM: it does, another user's).
+  return ::kill(pid_t(numero), 0) != 0 && errno == ESRCH;
 }
 
 }  // namespace qo::platform

@@ -38,4 +38,10 @@ void ImpostaApriConProgrammaAssociato(std::function<bool(const QUrl&)> apri);
 // The desktop back as the opener, as at start (AzzeraStatoPiattaforma calls it).
 void AzzeraStatoProgrammiEsterni();
 
+// This program's process number.
+qint64 NumeroProcessoCorrente();
+// True only when no process of that number runs on this machine (one of another user counts as
+// running).
+bool ProcessoTerminato(qint64 numero);
+
 }  // namespace qo::platform

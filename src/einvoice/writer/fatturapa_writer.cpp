@@ -8,6 +8,7 @@
 #include "einvoice/writer/xml_values.h"
 #include "foundation/files/io_checks.h"
 #include "foundation/text/check_character.h"
+#include "platform/external_programs.h"
 #include "platform/file_io.h"
 
 #include <QDir>
@@ -17,12 +18,8 @@
 #include <libxml/xmlerror.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <functional>
 #include <vector>
-
-#include <signal.h>
-#include <unistd.h>
 
 namespace qo {
 
@@ -537,12 +534,11 @@ EsitoRimozioneParziali RimuoviParzialiAbbandonatiFE(const QString& cartella, boo
     const QDateTime scritto = info.lastModified();
     if (scritto.isValid() && scritto.secsTo(adesso) > EtaAbbandonoSecondi) return true;
     if (!postazioneUnica) return false;
-    // kill with no signal only asks whether the process exists (EPERM: it does, another
-    // user's). No save of this process runs now: its own number is a previous run's.
+    // No save of this process runs now: its own number is a previous run's.
     const qint64 pid = processoScrittore(info.fileName());
     if (pid == 0) return false;
-    if (pid == qint64(::getpid())) return true;
-    return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+    if (pid == platform::NumeroProcessoCorrente()) return true;
+    return platform::ProcessoTerminato(pid);
   };
 
   EsitoRimozioneParziali esito;

@@ -440,7 +440,10 @@ EsitoModificaRapida EseguiModificaRapida(RecArchivio* archivio, const ParametriM
     if (!e->ValidoSel) continue;
     if (avanza) avanza();
     REC_254 record;
-    LeggiAnagrafica(archivio, e->NUM_REC, record.s);
+    if (!LeggiAnagrafica(archivio, e->NUM_REC, record.s)) {
+      ++esito.nonScritti;
+      continue;
+    }
     const QString vecchio = quantita ? TestoCampoNum(archivio, record, 22) : QString();
 
     QString v;

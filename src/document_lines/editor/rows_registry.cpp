@@ -455,7 +455,11 @@ bool AnagraficaDaRighe(const Documento& doc, const QString& scelta, bool perCodi
     ELEM* articolo = CercaArticoloCodice(chiave, perCodice ? 6 : 4);
     if (articolo == nullptr) continue;
     QString letto;
-    LeggiAnagrafica(a, articolo->NUM_REC, letto);
+    // An unreadable record is left as it is: written back it would lose every other field.
+    if (!LeggiAnagrafica(a, articolo->NUM_REC, letto)) {
+      scritti = false;
+      continue;
+    }
     REC_254 testo;
     testo.s = letto;
     bool scritto = false;

@@ -280,7 +280,7 @@ void AggiornaCostiAnagrafica() {
       double costo = rec.CstUlt;
       double netto = FattoreSconti(rec.SC1, rec.SC2, rec.SC_3) * prezzo;
       QString letto;
-      LeggiAnagrafica(a, articolo->NUM_REC, letto);
+      if (!LeggiAnagrafica(a, articolo->NUM_REC, letto)) continue;
       REC_254 testo;
       testo.s = letto;
       // Costs in the purchase unit are brought to the stock unit.

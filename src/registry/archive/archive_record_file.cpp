@@ -465,9 +465,9 @@ std::vector<RecordArchivioLetto> LeggiRecordsArchivio(RecArchivio* archivio,
                                       lunghezzeErrate);
         if (lunghezzeErrate)
           ScriviLog(1,
-                    QStringLiteral("Errore su LEGGI_ARC_REC rec Num: ") + QString::number(r.numero) +
-                        QStringLiteral(" archivio ") + archivio->NOME_ARCH7 +
-                        QStringLiteral(": lunghezza del testo errata"),
+                    QStringLiteral("Errore su LEGGI_ARC_REC rec Num: ") +
+                        QString::number(r.numero) + QStringLiteral(" archivio ") +
+                        archivio->NOME_ARCH7 + QStringLiteral(": lunghezza del testo errata"),
                     87);
       }
       // A failed read must not stay pending once its records are read one by one below.
@@ -516,8 +516,10 @@ std::vector<bool> RiscriviRecordsArchivio(RecArchivio* archivio,
       continue;
     }
     std::size_t fine = k + 1;
-    while (fine < ordine.size() && record[ordine[fine]].numero == record[ordine[fine - 1]].numero + 1 &&
-           record[ordine[fine]].numero < presenti && record[ordine[fine]].numero <= MaxRecordRiscrittura)
+    while (fine < ordine.size() &&
+           record[ordine[fine]].numero == record[ordine[fine - 1]].numero + 1 &&
+           record[ordine[fine]].numero < presenti &&
+           record[ordine[fine]].numero <= MaxRecordRiscrittura)
       ++fine;
     run.clear();
     run.reserve(qsizetype(fine - k) * dimensione);
@@ -540,12 +542,12 @@ std::vector<bool> RiscriviRecordsArchivio(RecArchivio* archivio,
   return scritti;
 }
 
-void LeggiAnagrafica(RecArchivio* archivio, int numeroRecord, QString& testo) {
+bool LeggiAnagrafica(RecArchivio* archivio, int numeroRecord, QString& testo) {
   testo.clear();
-  if (numeroRecord < 0) return;
+  if (numeroRecord < 0) return false;
   std::int32_t codice = 0;
   char stato = 0;
-  LeggiRecordArchivio(archivio, numeroRecord, codice, stato, testo);
+  return LeggiRecordArchivio(archivio, numeroRecord, codice, stato, testo);
 }
 
 // --- Whole operations.

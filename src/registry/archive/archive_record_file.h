@@ -73,8 +73,10 @@ bool AggiornaAnagrafica(RecArchivio* archivio, int numeroRecord, const QString& 
                         bool mantieniCodice, std::int32_t codice,
                         QByteArray* byteScritti = nullptr);
 bool CancellaAnagrafica(RecArchivio* archivio, int numeroRecord);
-// The record's text whatever its status; empty when it cannot be read.
-void LeggiAnagrafica(RecArchivio* archivio, int numeroRecord, QString& testo);
+// The record's text whatever its status. False, with the text empty and the failure logged,
+// when the record cannot be read: a caller that changes fields and writes the record back must
+// skip it, or the write would blank its other fields.
+bool LeggiAnagrafica(RecArchivio* archivio, int numeroRecord, QString& testo);
 // Reads the code and status too; false when the record cannot be read.
 bool LeggiRecordArchivio(RecArchivio* archivio, int numeroRecord, std::int32_t& codice, char& stato,
                          QString& testo);

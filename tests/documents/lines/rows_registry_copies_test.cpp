@@ -7,6 +7,7 @@
 #include "document_lines/entry/row_formulas.h"
 #include "documents/lines/rows_editor_fixture.h"
 #include "documents/store/editing_marks.h"
+#include "registry/archive/archive_record_file.h"
 
 #include <utility>
 #include <vector>
@@ -226,6 +227,29 @@ TEST_F(CopieRigheAnagrafica, GliArticoliDalleRighe) {
     EXPECT_EQ(CampoMattone(caso.campo), QString::fromUtf8(caso.atteso));
     EXPECT_EQ(CampoMattone(1), QStringLiteral("M001"));
   }
+}
+
+// An article whose record cannot be read (its number past the file's end) is left as it is: the
+// copy says it failed and writes no record holding only the chosen fields.
+TEST_F(CopieRigheAnagrafica, UnArticoloIlleggibileNonERiscritto) {
+  ELEM* articolo = CercaArticoloCodice(QStringLiteral("M001"), 1);
+  ASSERT_NE(articolo, nullptr);
+  ASSERT_TRUE(ApriArchivio(ArchivioArticoli, false, false));
+  const int record = NumeroRecordArchivio(ArchivioArticoli);
+  ASSERT_TRUE(ChiudiArchivio(ArchivioArticoli));
+  const int numero = articolo->NUM_REC;
+  articolo->NUM_REC = record + 100;
+  const bool copiati =
+      AnagraficaDaRighe(FatturaConRighe({{"M001", "Mattone forato", 3, 0.95, 10, "KG"}}, 3),
+                        QStringLiteral("S"), true);
+  articolo->NUM_REC = numero;
+  EXPECT_FALSE(copiati);
+  EXPECT_EQ(CampoMattone(3), QStringLiteral("Mattone pieno"));
+  EXPECT_EQ(CampoMattone(4), QStringLiteral("PZ"));
+  EXPECT_EQ(CampoMattone(8), QStringLiteral("0,80"));
+  ASSERT_TRUE(ApriArchivio(ArchivioArticoli, false, false));
+  EXPECT_EQ(NumeroRecordArchivio(ArchivioArticoli), record);
+  EXPECT_TRUE(ChiudiArchivio(ArchivioArticoli));
 }
 
 // The editor's form: the rows typed in the grid are copied into the document, taken again from

@@ -13,6 +13,7 @@
 #include "document_lines/grid/document_rows_display.h"
 #include "document_lines/grid/grid_to_rows.h"
 #include "document_lines/grid/rows_grid_columns.h"
+#include "document_lines/prices/row_prices.h"
 #include "document_lines/totals/editor_totals.h"
 #include "document_lines/totals/totals_panel.h"
 #include "documents/store/document.h"
@@ -380,16 +381,19 @@ bool RigheDaAnagrafica(Documento& doc, const QString& scelta, bool perCodice,
       const QString codice = CampoArticoloAttivo(1);
       c.codice = codice;
       if (scelto(1)) c.descrizione = CampoArticoloAttivo(3);
-      if (scelto(2)) c.quantita = QuantitaPredefinitaRiga();
+      // The article's own default quantity: a scale weight pending for the row being typed is
+      // left to it.
+      if (scelto(2)) c.quantita = QuantitaPredefinitaArticolo();
       if (scelto(7)) c.categoria[1] = CategoriaNumNomeDaTesto(6, CampoArticoloAttivo(16));
       if (scelto(3)) {
         // The price by the quantity and the first category the row has now.
-        const QString prezzo = PrezzoArticoloRiga(codice, c.quantita, c.categoria[1], true, true);
+        const QString prezzo =
+            PrezzoArticoloRiga(doc, codice, c.quantita, c.categoria[1], true, true);
         c.prezzo = FormattaNumero(formatoPrezzo, true, ConvertiReale(prezzo, formatoPrezzo));
       }
-      if (scelto(4)) c.sconto = ScontoArticoloRiga(codice);
+      if (scelto(4)) c.sconto = ScontoArticoloRiga(doc, codice);
       if (scelto(5)) c.iva = CampoArticoloAttivo(5);
-      if (scelto(6)) c.unita = UnitaMisuraArticolo();
+      if (scelto(6)) c.unita = UnitaMisuraArticolo(doc.Tipo);
       for (std::size_t n = 2; n <= 4; ++n)
         if (scelto(6 + static_cast<int>(n)))
           c.categoria[n] = CategoriaNumNomeDaTesto(TipiCategoriaDettaglio[n],

@@ -42,8 +42,8 @@ bool ScriviCelleInRiga(const CelleRigaDettaglio& celle, int tipo, ARTC& riga);
 // (perCodice, search kind 6) or by description (kind 4). The rows from their articles: code and
 // chosen cells taken again, each row recomputed.
 // The rows of doc, each as the grid shows it (CelleRigaDocumento), with the settings of the
-// recomputation p; the articles' look-ups (price by list and party, discount, default quantity)
-// are the rows editor's. True when a number could not be read.
+// recomputation p; the price (by doc's list and party) and the discount are looked up for doc,
+// the quantity is the article's default. True when a number could not be read.
 bool RigheDaAnagrafica(Documento& doc, const QString& scelta, bool perCodice,
                        const ParametriRicalcolo& p);
 // The editor's form: the grid copied into the document's rows, the rows taken again, the

@@ -6,6 +6,7 @@
 #include "document_lines/entry/price_table.h"
 #include "document_lines/grid/rows_grid_columns.h"
 #include "document_lines/saving/editing_loop.h"
+#include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
@@ -13,6 +14,7 @@
 #include "documents/store/row_codes.h"
 #include "documents/store/texts/row_column_catalogue.h"
 #include "documents/types/document_type_parameters.h"
+#include "documents/types/document_types.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
@@ -50,10 +52,6 @@ int CampoIvaIntestatario() {
 }
 int CampoInfoIntestatario() {
   return DocDiVendita() ? 62 : 47;
-}
-
-QString FormattaPrezzo(double valore) {
-  return FormattaNumero(FormatoPrezzo(TipoDocAttivo), false, valore);
 }
 
 }  // namespace
@@ -97,16 +95,24 @@ QString CampoArticoloEtichetta(int campo) {
   return LeggiNomeCampoNum(ArchivioArticoli, campo) + QStringLiteral(": ") + testo;
 }
 
-QString UnitaMisuraArticolo() {
-  if (DocDiAcquisto()) {
+QString UnitaMisuraArticolo(int tipo) {
+  if (DocDiAcquisto(tipo)) {
     const QString acquisto = CampoArticoloAttivo(95);
     if (!acquisto.isEmpty()) return acquisto;
   }
   return CampoArticoloAttivo(4);
 }
 
+QString UnitaMisuraArticolo() {
+  return UnitaMisuraArticolo(TipoDocAttivo);
+}
+
+int CampoScontoArticolo(int tipo) {
+  return DocDiVendita(tipo) ? 11 : 61;
+}
+
 int CampoScontoArticolo() {
-  return DocDiVendita() ? 11 : 61;
+  return CampoScontoArticolo(TipoDocAttivo);
 }
 
 int ColorePrezzoDocumento(int predefinito, bool scuro) {
@@ -133,9 +139,13 @@ QString QuantitaMagazzini() {
   return QLatin1Char('(') + quantita.join(QLatin1Char('/')) + QLatin1Char(')');
 }
 
+bool TabellaPrezziAttiva(const Documento& doc) {
+  return TabellaPrezziQtaOk && DocDiVendita(doc.Tipo) &&
+         !(doc.Testata.REC.Listino == 7 && TipoScontoDettaglio != 3);
+}
+
 bool TabellaPrezziAttiva() {
-  return TabellaPrezziQtaOk && DocDiVendita() &&
-         !(TestataDocAttiva.REC.Listino == 7 && TipoScontoDettaglio != 3);
+  return TabellaPrezziAttiva(DocumentoAttivo());
 }
 
 bool ScaglioneArticolo(int& numero) {
@@ -151,7 +161,7 @@ bool ScaglioneArticolo(int& numero) {
   return numero > 0;
 }
 
-QString PrezzoDaTabella(const QString& quantita) {
+QString PrezzoDaTabella(const QString& quantita, int tipoDoc) {
   int numero = 0;
   if (!ScaglioneArticolo(numero)) return QString();
   const double q = ConvertiReale(quantita, CodFormatoQuantita);
@@ -159,13 +169,14 @@ QString PrezzoDaTabella(const QString& quantita) {
       TabellaPrezzi(numero, CampoArticoloAttivo(1), CampoArticoloAttivo(3), 2, 0.0, 0.0, q);
   // A table that is not there (or has no price for the quantity) gives no price.
   if (!TabellaPrezziTrovata || UgualeAZero(prezzo)) return QString();
-  return FormattaPrezzo(prezzo);
+  return FormattaNumero(FormatoPrezzo(tipoDoc), false, prezzo);
 }
 
-QString PrezzoArticoloTipo(int tipo, const QString& quantita, const QString& categoria) {
+QString PrezzoArticoloTipo(const Documento& doc, int tipo, const QString& quantita,
+                           const QString& categoria) {
   PrezzoDaTabellaOk = false;
-  if (TabellaPrezziQtaOk && DocDiVendita() && tipo != 7) {
-    const QString daTabella = PrezzoDaTabella(quantita);
+  if (TabellaPrezziQtaOk && DocDiVendita(doc.Tipo) && tipo != 7) {
+    const QString daTabella = PrezzoDaTabella(quantita, doc.Tipo);
     if (!daTabella.isEmpty()) {
       PrezzoDaTabellaOk = true;
       ListinoUsatoRiga = tipo;
@@ -174,18 +185,18 @@ QString PrezzoArticoloTipo(int tipo, const QString& quantita, const QString& cat
   }
   if (tipo == 8) {
     const int numero = NumeroIniziale(categoria);
-    tipo = numero > 0 ? ListinoTipoPersonale(TestataDocAttiva.REC.NOMECLIFATT, numero) : 6;
+    tipo = numero > 0 ? ListinoTipoPersonale(doc.Testata.REC.NOMECLIFATT, numero) : 6;
   }
   ListinoUsatoRiga = tipo;
   return PrezzoArticoloListino(ArchivioArticoli, ArticoloAttivo.testo, tipo);
 }
 
-QString PrezzoArticoloRiga(const QString& codice, const QString& quantita, const QString& categoria,
-                           bool conPromozione, bool consentiPersonale) {
+QString PrezzoArticoloRiga(const Documento& doc, const QString& codice, const QString& quantita,
+                           const QString& categoria, bool conPromozione, bool consentiPersonale) {
   PrezzoPromozioneOk = false;
-  const int listino = TestataDocAttiva.REC.Listino;
+  const int listino = doc.Testata.REC.Listino;
   const bool fasce = TipoScontoDettaglio == 3;
-  QString prezzo = PrezzoArticoloTipo(fasce ? 1 : listino, quantita, categoria);
+  QString prezzo = PrezzoArticoloTipo(doc, fasce ? 1 : listino, quantita, categoria);
   const bool personale =
       consentiPersonale &&
       !((TipoScontoDettaglio == 4 || TipoScontoDettaglio == 5) && CampoArticoloReale(42) > 1.0) &&
@@ -193,17 +204,17 @@ QString PrezzoArticoloRiga(const QString& codice, const QString& quantita, const
   if (!personale) {
     if (fasce) {
       const int parola =
-          ConvertiIntero(EstraiParola(CampoArticoloAttivo(CampoScontoArticolo()), listino));
-      if (parola >= -5 && parola <= -1) prezzo = PrezzoArticoloTipo(-parola, quantita, categoria);
+          ConvertiIntero(EstraiParola(CampoArticoloAttivo(CampoScontoArticolo(doc.Tipo)), listino));
+      if (parola >= -5 && parola <= -1)
+        prezzo = PrezzoArticoloTipo(doc, -parola, quantita, categoria);
     }
   } else {
-    prezzo = PrezzoListinoPersonale(TipoDocAttivo, codice, prezzo);
+    prezzo = PrezzoListinoPersonale(doc.Tipo, codice, prezzo);
   }
-  if (conPromozione && PromozioniOk && DocDiVendita()) {
+  if (conPromozione && PromozioniOk && DocDiVendita(doc.Tipo)) {
     const QString promozione = PrezzoPromozioneArticolo(true, listino, ArticoloAttivo.testo);
     bool applicata = false;
-    prezzo =
-        PrezzoPromozionale(TipoDocAttivo, CampoArticoloAttivo(70), prezzo, promozione, applicata);
+    prezzo = PrezzoPromozionale(doc.Tipo, CampoArticoloAttivo(70), prezzo, promozione, applicata);
     PrezzoPromozioneOk = applicata;
   }
   return prezzo;

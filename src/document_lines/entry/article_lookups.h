@@ -15,6 +15,7 @@
 
 namespace qo {
 
+struct Documento;
 struct Rec_TestFatt2v;
 
 // The current article: its element, record text and record number, kept together.
@@ -42,27 +43,34 @@ QString CampoArticoloAttivo(int campo);
 QString CampoArticoloZero(int campo);
 double CampoArticoloReale(int campo);
 QString CampoArticoloEtichetta(int campo);
-// The unit of measure (field 95 on the purchase side when not blank, else field 4).
+// The unit of measure for a document of type tipo (field 95 on the purchase side when not
+// blank, else field 4); without the type, the editor's document's.
+QString UnitaMisuraArticolo(int tipo);
 QString UnitaMisuraArticolo();
-// 11 on the sales side, 61 on the purchase side.
+// 11 on the sales side, 61 on the purchase side, for a document of type tipo; without the type,
+// the editor's document's.
+int CampoScontoArticolo(int tipo);
 int CampoScontoArticolo();
 int ColorePrezzoDocumento(int predefinito, bool scuro);
 // "(" + each warehouse's quantity ("0" when blank) joined by "/" + ")".
 QString QuantitaMagazzini();
-// The price tables by quantity apply to the document.
+// The price tables by quantity apply to the document; without it, to the editor's document.
+bool TabellaPrezziAttiva(const Documento& doc);
 bool TabellaPrezziAttiva();
 // The current article's price table: its internal code with one table per article, else its
 // table-number field; true when above 0.
 bool ScaglioneArticolo(int& numero);
-// The price of the quantity in the current article's price table; empty when no table applies.
-QString PrezzoDaTabella(const QString& quantita);
-// The price text of the current article for a price type (the price table first on sales
-// documents); type 8 takes the counterpart's price type for the row's first category.
-QString PrezzoArticoloTipo(int tipo, const QString& quantita, const QString& categoria);
-// The price of the current article for a row: the document's list (bands redirecting to
-// another list), the counterpart's personal price, a promotion in force.
-QString PrezzoArticoloRiga(const QString& codice, const QString& quantita, const QString& categoria,
-                           bool conPromozione, bool consentiPersonale);
+// The price of the quantity in the current article's price table, in the price format of a
+// document of type tipoDoc; empty when no table applies.
+QString PrezzoDaTabella(const QString& quantita, int tipoDoc);
+// The price text of the current article for a price type on a row of doc (the price table first
+// on sales documents); type 8 takes the price type of doc's party for the row's first category.
+QString PrezzoArticoloTipo(const Documento& doc, int tipo, const QString& quantita,
+                           const QString& categoria);
+// The price of the current article for a row of doc: doc's list (bands redirecting to another
+// list), the personal price of doc's party, a promotion in force on the sales side.
+QString PrezzoArticoloRiga(const Documento& doc, const QString& codice, const QString& quantita,
+                           const QString& categoria, bool conPromozione, bool consentiPersonale);
 QString TestoListinoTipo();
 // The base of a percentage row r: the amount of the first row above with an amount whose unit
 // is not "%" (quantity x price in the price format, with its discount copied to row r, when it

@@ -11,9 +11,11 @@
 #include "document_lines/grid/grid_to_rows.h"
 #include "document_lines/grid/rows_grid_columns.h"
 #include "document_lines/grid/rows_grid_painting.h"
+#include "document_lines/prices/row_prices.h"
 #include "document_lines/saving/editing_loop.h"
 #include "document_lines/totals/editor_totals.h"
 #include "document_lines/totals/totals_panel.h"
+#include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
@@ -383,8 +385,9 @@ void ImmettiCodiceArticolo(bool riordino, bool associa, ELEM* solo) {
   }
 }
 
-bool RiempiRigaDaArticolo(ELEM* articolo, int riga, bool riordino, bool associa) {
-  TFormMfat3& f = FinestraDettaglio();
+std::optional<ArticoloPerRiga> ArticoloPerRigaDi(const Documento& doc, ELEM* articolo, int riga,
+                                                 const ScelteArticoloRiga& s,
+                                                 std::function<CelleRigaDettaglio(int)> celleRiga) {
   // The current article and its description.
   QuantitaRiferimento = -1.0;
   ImpostaArticoloAttivo(articolo);
@@ -393,32 +396,28 @@ bool RiempiRigaDaArticolo(ELEM* articolo, int riga, bool riordino, bool associa)
   LettereRipetizione.clear();
   ArticoloPerRiga a;
   a.codice = CampoArticoloAttivo(1);
-  const QString& codice = a.codice;
-  a.descrizione = EspandiTestoDoc(ArchivioIntestatario, articolo, codice, CampoArticoloAttivo(3));
+  const QString codice = a.codice;
+  a.descrizione =
+      EspandiTestoDoc(doc, ArchivioIntestatario, articolo, codice, CampoArticoloAttivo(3));
   // The production batch.
   if (LottoInDescrizione && ProduzioneAttiva()) {
-    if (!ChiediLottoRiga(codice, a.descrizione, a.lotto)) return false;
+    if (!ChiediLottoRiga(doc, a.descrizione, a.lotto)) return std::nullopt;
     a.lottoNelCodice = LottoPosizione == 1 || LottoPosizione == 2;
     a.colonnaLotto = ColonnaLotto;
   }
-  // Room below the row.
-  if (GrigliaDettaglio().rowCount() < riga + RigheRiservaRiempimento) {
-    f.EstendiRigheDettaglio(riga + RigheRiservaRiempimento, riga + RigheAggiuntaRiempimento);
-    NumeraRigheDettaglio(false);
-  }
   if (NumeroDocInColonna) {
     a.colonnaNumeroDoc = ColonnaNumeroDoc;
-    a.numeroDoc = NumeroDocStampa();
+    a.numeroDoc = NumeroDocStampa(doc.Testata.REC);
   }
-  a.associa = associa;
-  a.aggiornaQta = f.LeggiOpzioniDettaglio().aggiornaQta;
-  if (f.IvaIntestatarioApplicata()) {
+  a.associa = s.associa;
+  a.aggiornaQta = s.aggiornaQta;
+  if (s.ivaApplicata) {
     const double aliquota = IvaIntestatario != 0.0
                                 ? IvaIntestatario
                                 : ConvertiReale(CampoArticoloAttivo(5), CodFormatoIva);
     a.iva = FormattaNumero(CodFormatoIva, false, aliquota);
   }
-  a.unita = UnitaMisuraArticolo();
+  a.unita = UnitaMisuraArticolo(doc.Tipo);
   a.categoria[1] = TestoCategoria(6, CampoArticoloAttivo(16));
   a.categoria[2] = TestoCategoria(3, CampoArticoloAttivo(17));
   a.categoria[3] = TestoCategoria(4, CampoArticoloAttivo(18));
@@ -430,7 +429,7 @@ bool RiempiRigaDaArticolo(ELEM* articolo, int riga, bool riordino, bool associa)
     QString valore = CampoArticoloAttivo(CampoArticoloColonnaAgg(n));
     if (valore.isEmpty()) valore = FormulaColonna[n];
     a.colonne[static_cast<std::size_t>(n)] =
-        EspandiTestoDoc(ArchivioIntestatario, articolo, codice, valore);
+        EspandiTestoDoc(doc, ArchivioIntestatario, articolo, codice, valore);
   }
   a.quantita = [] {
     QString quantita = QuantitaPredefinitaRiga();
@@ -439,27 +438,46 @@ bool RiempiRigaDaArticolo(ELEM* articolo, int riga, bool riordino, bool associa)
                                 ConvertiReale(quantita, CodFormatoQuantita) * QtaConfezioneLetta);
     return quantita;
   };
-  if (riordino)
+  if (s.riordino)
     a.riordino = [articolo](const QString& quantita) {
       return QuantitaRiordinoArticolo(articolo, quantita);
     };
-  a.prezzo = [&codice](const QString& quantita, const QString& categoria) {
-    const QString prezzo = PrezzoArticoloRiga(codice, quantita, categoria, true, true);
-    const int formato = FormatoPrezzo(TipoDocAttivo);
+  const int formatoPrezzo = FormatoPrezzo(doc.Tipo);
+  a.prezzo = [&doc, codice, formatoPrezzo](const QString& quantita, const QString& categoria) {
+    const QString prezzo = PrezzoArticoloRiga(doc, codice, quantita, categoria, true, true);
     return prezzo.trimmed().isEmpty()
                ? QString()
-               : FormattaNumero(formato, true, ConvertiReale(prezzo, formato));
+               : FormattaNumero(formatoPrezzo, true, ConvertiReale(prezzo, formatoPrezzo));
   };
-  a.sconto = [&codice] { return PrezzoPromozioneOk ? QString() : ScontoArticoloRiga(codice); };
-  a.percentuale = [&f, riga] {
-    return ImponibileRigaPercentuale(
-        riga,
-        [&f](int r) {
-          return f.CelleRiga(r,
-                             CellaUnita | CellaImporto | CellaSconto | CellaQuantita | CellaPrezzo);
-        },
-        CodFormatoQuantita, FormatoPrezzo(TipoDocAttivo));
+  a.sconto = [&doc, codice] {
+    return PrezzoPromozioneOk ? QString() : ScontoArticoloRiga(doc, codice);
   };
+  a.percentuale = [riga, celleRiga = std::move(celleRiga), formatoPrezzo] {
+    return ImponibileRigaPercentuale(riga, celleRiga, CodFormatoQuantita, formatoPrezzo);
+  };
+  return a;
+}
+
+bool RiempiRigaDaArticolo(ELEM* articolo, int riga, bool riordino, bool associa) {
+  TFormMfat3& f = FinestraDettaglio();
+  ScelteArticoloRiga scelte;
+  scelte.riordino = riordino;
+  scelte.associa = associa;
+  scelte.aggiornaQta = f.LeggiOpzioniDettaglio().aggiornaQta;
+  scelte.ivaApplicata = f.IvaIntestatarioApplicata();
+  const std::optional<ArticoloPerRiga> daArticolo =
+      ArticoloPerRigaDi(DocumentoAttivo(), articolo, riga, scelte, [&f](int r) {
+        return f.CelleRiga(r,
+                           CellaUnita | CellaImporto | CellaSconto | CellaQuantita | CellaPrezzo);
+      });
+  if (!daArticolo) return false;
+  const ArticoloPerRiga& a = *daArticolo;
+  const QString& codice = a.codice;
+  // Room below the row.
+  if (GrigliaDettaglio().rowCount() < riga + RigheRiservaRiempimento) {
+    f.EstendiRigheDettaglio(riga + RigheRiservaRiempimento, riga + RigheAggiuntaRiempimento);
+    NumeraRigheDettaglio(false);
+  }
 
   // The row's cells filled and written.
   if (codice.isEmpty()) ArticoloSenzaCodice = true;
@@ -497,8 +515,8 @@ void RipetiRigaPrecedente(const QString& lettere, int riga, bool aggiorna) {
   SegnaDettaglioModificato(true);
 }
 
-bool ChiediLottoRiga(const QString& codice, QString& descrizione, QString& lotto) {
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+bool ChiediLottoRiga(const Documento& doc, QString& descrizione, QString& lotto) {
+  const Rec_TestFatt2v& t = doc.Testata.REC;
   const QString data = QString::number(t.DGG).rightJustified(2, QLatin1Char('0')) +
                        QLatin1Char('/') +
                        QString::number(t.DMM).rightJustified(2, QLatin1Char('0')) +
@@ -519,18 +537,19 @@ bool ChiediLottoRiga(const QString& codice, QString& descrizione, QString& lotto
 }
 
 QString QuantitaPredefinitaRiga() {
-  QString quantita;
-  if (!PesoDaCodiceLetto.isEmpty()) {
-    quantita = PesoDaCodiceLetto;
-    PesoDaCodiceLetto.clear();
-  } else {
-    const QString articolo = CampoArticoloAttivo(62);
-    quantita = !articolo.isEmpty() ? FormattaNumero(CodFormatoQuantita, true,
-                                                    ConvertiReale(articolo, CodFormatoQuantita))
-                                   : FormattaNumero(CodFormatoQuantita, true, QuantitaIniz);
-  }
+  if (PesoDaCodiceLetto.isEmpty()) return QuantitaPredefinitaArticolo();
+  const QString quantita = PesoDaCodiceLetto;
+  PesoDaCodiceLetto.clear();
   LettereRipetizione = CampoArticoloAttivo(88);
   return quantita;
+}
+
+QString QuantitaPredefinitaArticolo() {
+  const QString articolo = CampoArticoloAttivo(62);
+  LettereRipetizione = CampoArticoloAttivo(88);
+  return FormattaNumero(
+      CodFormatoQuantita, true,
+      !articolo.isEmpty() ? ConvertiReale(articolo, CodFormatoQuantita) : QuantitaIniz);
 }
 
 void ImpostaPrezzoRigaAttiva(const QString& testo) {

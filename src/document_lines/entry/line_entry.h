@@ -20,6 +20,8 @@
 
 namespace qo {
 
+struct Documento;
+
 // 1 after the code column was checked, 2 after an article filled the row while the type does
 // not ask to type the description; 0 otherwise.
 extern int StatoCodiceDigitato;
@@ -60,11 +62,16 @@ void ImmettiCodiceArticolo(bool riordino, bool associa, ELEM* solo);
 // One article into row r; false when the article was skipped (its batch was not given).
 bool RiempiRigaDaArticolo(ELEM* articolo, int riga, bool riordino, bool associa);
 void RipetiRigaPrecedente(const QString& lettere, int riga, bool aggiorna);
-// The production batch of an article: false when the window was cancelled; with a batch
-// given the description takes it by the placement of the batch settings.
-bool ChiediLottoRiga(const QString& codice, QString& descrizione, QString& lotto);
-// The quantity of a new row: a pending scale weight, the article's default, the type's.
+// The production batch of an article for a row of doc (the window starts at doc's date):
+// false when the window was cancelled; with a batch given the description takes it by the
+// placement of the batch settings.
+bool ChiediLottoRiga(const Documento& doc, QString& descrizione, QString& lotto);
+// The quantity of a new row: a pending scale weight (then cleared), else
+// QuantitaPredefinitaArticolo.
 QString QuantitaPredefinitaRiga();
+// The current article's default quantity (field 62 in the quantity format), else the type's
+// (QuantitaIniz); the article's repeat letters (field 88) are remembered.
+QString QuantitaPredefinitaArticolo();
 void ImpostaPrezzoRigaAttiva(const QString& testo);
 // "Inserisci ...": values of a list into the current column from the current row down.
 void ModificaCellaDialogo();
@@ -214,6 +221,23 @@ struct ArticoloPerRiga {
   std::function<QString()> sconto;
   std::function<BasePercentuale()> percentuale;  // the base of a "%" row
 };
+// The rows editor's choices that the fill of a row from an article follows.
+struct ScelteArticoloRiga {
+  bool riordino = false;     // the quantity by the settings of the under-stock window
+  bool associa = false;      // associated to the row: quantity, price, discount and VAT kept
+  bool aggiornaQta = true;   // "Nella sostituzione aggiorna Q.tà, Sc%, ..." ticked
+  bool ivaApplicata = true;  // "IVA" ticked
+};
+// What the fill of row riga of doc takes from an article, which becomes the current article
+// (the reference quantity of the quantity discounts and the pending repeat letters set anew):
+// the description and the extra columns expanded with doc's placeholders, the batch (its
+// window shown when the settings ask for one; empty when that window is cancelled, and the
+// article is skipped), doc's number, VAT, unit, categories and cost; the look-ups of quantity,
+// price and discount read doc, which must outlive the result. celleRiga gives the cells of a
+// row above riga, for the base of a "%" row.
+std::optional<ArticoloPerRiga> ArticoloPerRigaDi(const Documento& doc, ELEM* articolo, int riga,
+                                                 const ScelteArticoloRiga& scelte,
+                                                 std::function<CelleRigaDettaglio(int)> celleRiga);
 // Row riga's cells filled from the article (marca is the first column's mark: "New" becomes the
 // row number). The update mode (not associating, and the box ticked or the row without code or
 // description) gives quantity, price, discount and VAT anew; with it or a new code, the

@@ -7,6 +7,7 @@
 #include "document_lines/grid/grid_to_rows.h"
 #include "document_lines/grid/rows_grid_columns.h"
 #include "document_lines/saving/editing_loop.h"
+#include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_totals.h"
 #include "documents/store/row_codes.h"
@@ -372,8 +373,8 @@ namespace {
 
 // A cell's text with its key fields decoded: the document's placeholders, the batch tag (with
 // production management) and the row-number tag of row riga.
-QString DecodificaTestoChiave(const QString& cella, int riga) {
-  QString testo = SostituisciCampiDoc(cella);
+QString DecodificaTestoChiave(const Documento& doc, const QString& cella, int riga) {
+  QString testo = SostituisciCampiDoc(doc, cella);
   if (ProduzioneAttiva() && testo.contains(QLatin1Char('['))) {
     QString data;
     CodiceLotto(QString(), data);
@@ -391,26 +392,34 @@ QString DecodificaTestoChiave(const QString& cella, int riga) {
 
 void DecodificaCampiChiave(int colonna, int riga) {
   const CelleRigaDettaglio c = FinestraDettaglio().CelleRiga(riga);
+  const Documento& doc = DocumentoAttivo();
   ModificaRigaDettaglio m;
   m.riga = riga;
-  if (colonna == ColDescrizione()) m.descrizione = DecodificaTestoChiave(c.descrizione, riga);
+  if (colonna == ColDescrizione()) m.descrizione = DecodificaTestoChiave(doc, c.descrizione, riga);
   for (std::size_t n = 1; n <= 12; ++n)
     if (colonna == ColonnaAggiuntiva(static_cast<int>(n)))
-      m.colonne[n] = DecodificaTestoChiave(c.colonne[n], riga);
+      m.colonne[n] = DecodificaTestoChiave(doc, c.colonne[n], riga);
   ApplicaModificheDettaglio({m});
 }
 
-void DecodificaCampiRiga(int riga, int modo) {
-  const CelleRigaDettaglio c = FinestraDettaglio().CelleRiga(riga);
-  ModificaRigaDettaglio m;
-  m.riga = riga;
-  m.descrizione = DecodificaTestoChiave(c.descrizione, riga);
+void DecodificaCelleRiga(const Documento& doc, CelleRigaDettaglio& c, int riga, int modo) {
+  c.descrizione = DecodificaTestoChiave(doc, c.descrizione, riga);
   for (std::size_t n = 1; n <= 12; ++n) {
-    QString testo = c.colonne[n];
+    QString& testo = c.colonne[n];
     if (modo == 3 || (modo == 2 && testo.trimmed().isEmpty()))
       testo = FormulaColonna[static_cast<int>(n)];
-    m.colonne[n] = DecodificaTestoChiave(testo, riga);
+    testo = DecodificaTestoChiave(doc, testo, riga);
   }
+}
+
+void DecodificaCampiRiga(int riga, int modo) {
+  const CelleRigaDettaglio prima = FinestraDettaglio().CelleRiga(riga);
+  CelleRigaDettaglio c = prima;
+  DecodificaCelleRiga(DocumentoAttivo(), c, riga, modo);
+  ModificaRigaDettaglio m;
+  m.riga = riga;
+  m.descrizione = c.descrizione;
+  for (std::size_t n = 1; n <= 12; ++n) m.colonne[n] = c.colonne[n];
   ApplicaModificheDettaglio({m});
 }
 

@@ -14,6 +14,8 @@
 
 namespace qo {
 
+struct Documento;
+
 // Whether each formula is in force for the document (its setting on and its text a formula).
 extern bool FormulaQuantitaAttiva;
 extern bool FormulaQuantitaUMAttiva;
@@ -121,6 +123,8 @@ bool RicalcolaRigaSenzaAvviso(int riga, const ContestoRicalcolo& contesto);
 void DecodificaCampiChiave(int colonna, int riga);
 // Mode 2 fills the empty extra cells with their initial text first, mode 3 all of them.
 void DecodificaCampiRiga(int riga, int modo);
+// The same on the cells of row riga of doc (its placeholders), with no grid.
+void DecodificaCelleRiga(const Documento& doc, CelleRigaDettaglio& celle, int riga, int modo);
 void DecodificaCampiDettaglio(int modo);
 
 }  // namespace qo

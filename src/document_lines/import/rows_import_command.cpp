@@ -31,6 +31,7 @@ namespace {
 // the discount from the article unless a promotion price applied.
 void RiprezzaRigheImportate(int prima, int ultima) {
   platform::Griglia& g = *FinestraDettaglio().JvSg;
+  const Documento& doc = DocumentoAttivo();
   for (int r = prima; r <= ultima && r < g.rowCount(); ++r) {
     const QString codice = g.Cella(ColCodice(), r).trimmed();
     ELEM* articolo = CercaArticoloCodice(codice, 6);
@@ -39,9 +40,10 @@ void RiprezzaRigheImportate(int prima, int ultima) {
     if (TipoScontoDettaglio == 4 || TipoScontoDettaglio == 5)
       QuantitaRiferimento = ValoreCampoArticolo(articolo, 42);
     g.ImpostaCella(ColPrezzo(), r,
-                   PrezzoArticoloRiga(codice, g.Cella(ColQuantita(), r), QStringLiteral("1"),
+                   PrezzoArticoloRiga(doc, codice, g.Cella(ColQuantita(), r), QStringLiteral("1"),
                                       true, true));
-    g.ImpostaCella(ColSconto(), r, PrezzoPromozioneOk ? QString() : ScontoArticoloRiga(codice));
+    g.ImpostaCella(ColSconto(), r,
+                   PrezzoPromozioneOk ? QString() : ScontoArticoloRiga(doc, codice));
     RicalcolaRiga(r);
   }
 }

@@ -13,6 +13,7 @@
 #include "document_lines/prices/price_list_window.h"
 #include "document_lines/totals/editor_totals.h"
 #include "document_lines/totals/totals_panel.h"
+#include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
@@ -63,16 +64,17 @@ bool PrezzoRigaDaArticolo(int riga, bool conSconto, const ContestoRicalcolo& con
   ELEM* articolo = CercaArticoloCodice(codice, 1);
   if (articolo == nullptr) return false;
   ImpostaArticoloAttivo(articolo);
+  const Documento& doc = DocumentoAttivo();
   // The quantity and the first category as the price look-up reads them (a number, and the
   // category's leading number).
   const QString prezzo =
-      PrezzoArticoloRiga(codice, FormattaNumero(CodFormatoQuantita, true, rec.QTA1),
+      PrezzoArticoloRiga(doc, codice, FormattaNumero(CodFormatoQuantita, true, rec.QTA1),
                          rec.CodProd0 == 0 ? QString() : QString::number(rec.CodProd0), true, true);
+  const int formato = FormatoPrezzo(doc.Tipo);
   ModificaRigaDettaglio m;
   m.riga = riga;
-  m.prezzo = FormattaNumero(FormatoPrezzo(TipoDocAttivo), true,
-                            ConvertiReale(prezzo, FormatoPrezzo(TipoDocAttivo)));
-  if (conSconto) m.sconto = PrezzoPromozioneOk ? QString() : ScontoArticoloRiga(codice);
+  m.prezzo = FormattaNumero(formato, true, ConvertiReale(prezzo, formato));
+  if (conSconto) m.sconto = PrezzoPromozioneOk ? QString() : ScontoArticoloRiga(doc, codice);
   ApplicaModificheDettaglio({m});
   return RicalcolaRigaSenzaAvviso(riga, contesto);
 }
@@ -150,17 +152,17 @@ ModificaRigaDettaglio ImportoApplicato(int riga, const Rec_DettFatt2v& rec, doub
   return m;
 }
 
-QString ScontoArticoloRiga(const QString& codice) {
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+QString ScontoArticoloRiga(const Documento& doc, const QString& codice) {
+  const Rec_TestFatt2v& t = doc.Testata.REC;
   QString sconto;
   int modo = TipoScontoDettaglio;
   if (modo == 3 && t.Listino == -1) modo = 1;
   if (modo == 1) {
     if (!ScontiTestataSommatiOk) sconto = TestoSconti(t.ScontoPerc1, t.SCONTO2PERC, t.SCONTO3PERC);
   } else if (modo == 2) {
-    sconto = CampoArticoloAttivo(CampoScontoArticolo());
+    sconto = CampoArticoloAttivo(CampoScontoArticolo(doc.Tipo));
   } else if (modo == 3) {
-    sconto = EstraiParola(CampoArticoloAttivo(CampoScontoArticolo()), t.Listino);
+    sconto = EstraiParola(CampoArticoloAttivo(CampoScontoArticolo(doc.Tipo)), t.Listino);
     // A band word from -5 to -1 names a price list, not a discount.
     bool numero = false;
     const int valore = sconto.trimmed().toInt(&numero);

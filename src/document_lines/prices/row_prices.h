@@ -13,6 +13,8 @@
 
 namespace qo {
 
+struct Documento;
+
 // --- Rules on plain values (tested without the editor).
 
 // The group of a fixed-quantity discount for quantity q and reference quantity b (b > 1):
@@ -43,9 +45,10 @@ double ImportoNettoRiga(const Rec_DettFatt2v& rec, bool ivaInclusa);
 
 // --- The rows of the editor.
 
-// The discount the current article brings to a row of code codice (the article must be the
-// current one).
-QString ScontoArticoloRiga(const QString& codice);
+// The discount the current article brings to a row of code codice of doc (the article must be
+// the current one): by the type's discount mode, doc's header discounts, the article's
+// discount field of doc's side or its band word for doc's list, then the party's personal list.
+QString ScontoArticoloRiga(const Documento& doc, const QString& codice);
 // The quantity discounts, called when a quantity is committed (discount modes 5 and 4).
 void ScontoQuantitaFisse(int riga);
 void ScontoQuantitaArticolo(int riga);

@@ -139,22 +139,36 @@ TEST_F(VuotiTest, ConsegnatiEResiDalleRigheEControlloTotale) {
   porta().messaggi.clear();
 }
 
-// "Riporta nel dettaglio" twice leaves one set of returned-container rows at the end, each with
-// the quantity "- n", read as -n.
+// "Riporta nel dettaglio" twice leaves one set of returned-container rows at the end, each
+// filled from its article with the quantity "- n", read as -n, and its amount -n x price. The
+// rows go into the document's rows, which the grid shows; the page counts them as returned.
 TEST_F(VuotiTest, RiportaNelDettaglioDueVolte) {
   DigitaEInvio(ColCodice(), 1, QStringLiteral("BIRRA"));
+  G().ImpostaCella(ColSelezione(), 1, QStringLiteral("X"));
   TestataDocAttiva.REC.sVuotiDoc = QStringLiteral("CR01|5||2||CR02|1||3||");
   CaricaVuotiDocumento();
   RiepilogaVuotiRighe();
   RiepilogaVuotiRighe();
+  EXPECT_EQ(C(ColSelezione(), 1), QStringLiteral("X"));
   EXPECT_EQ(C(ColCodice(), 2), QStringLiteral("CR01"));
   EXPECT_EQ(C(ColDescrizione(), 2), QStringLiteral("Cassa"));
-  EXPECT_EQ(C(ColQuantita(), 2), QStringLiteral("- 2"));
   EXPECT_EQ(ConvertiReale(C(ColQuantita(), 2), CodFormatoQuantita), -2.0);
+  EXPECT_EQ(C(ColPrezzo(), 2), QStringLiteral("0,50"));
+  EXPECT_EQ(C(ColImporto(), 2), QStringLiteral("-1,00"));
+  EXPECT_EQ(C(ColIva(), 2), QStringLiteral("22"));
   EXPECT_EQ(C(ColCodice(), 3), QStringLiteral("CR02"));
-  EXPECT_EQ(C(ColQuantita(), 3), QStringLiteral("- 3"));
+  EXPECT_EQ(C(ColDescrizione(), 3), QStringLiteral("Fusto"));
+  EXPECT_EQ(ConvertiReale(C(ColQuantita(), 3), CodFormatoQuantita), -3.0);
+  EXPECT_EQ(C(ColImporto(), 3), QStringLiteral("-6,00"));
   EXPECT_TRUE(C(ColCodice(), 4).isEmpty());
   EXPECT_TRUE(DettaglioModificato);
+  const RigheDocumento& righe = DocumentoAttivo().Righe;
+  ASSERT_EQ(righe.Conta(), 3);
+  EXPECT_DOUBLE_EQ(righe.Coda->REC.QTA1, -3.0);
+  EXPECT_DOUBLE_EQ(righe.Coda->REC.PRZ, 2.0);
+  EXPECT_EQ(RigaPagina(1)[VuotiResi], Q(2));
+  EXPECT_EQ(RigaPagina(2)[VuotiResi], Q(3));
+  EXPECT_TRUE(porta().testiMostrati().isEmpty());
 }
 
 // The print lines: ten totals, two separators, then fifteen rows of each column; a list of more

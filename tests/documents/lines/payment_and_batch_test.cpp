@@ -509,7 +509,7 @@ TEST_F(FinestraLotto, ARowsBatchGoesIntoItsDescription) {
     LottoLunghezzaMax = c.lunghezza;
     QString descrizione = QStringLiteral("Vite M6");
     QString lotto;
-    EXPECT_TRUE(ChiediLottoRiga(QStringLiteral("V6"), descrizione, lotto));
+    EXPECT_TRUE(ChiediLottoRiga(DocumentoAttivo(), descrizione, lotto));
     EXPECT_EQ(lotto, QStringLiteral("030524"));
     EXPECT_EQ(descrizione, c.descrizione);
   }

@@ -7,6 +7,7 @@
 #include "document_lines/entry/row_formulas.h"
 #include "documents/lines/rows_editor_fixture.h"
 #include "documents/store/editing_marks.h"
+#include "documents/store/row_codes.h"
 #include "registry/archive/archive_record_file.h"
 
 #include <utility>
@@ -186,6 +187,16 @@ TEST_F(CopieRigheAnagrafica, SoloLeRigheTrovateCambiano) {
   EXPECT_DOUBLE_EQ(mattone.REC.Larghezza, 0.25);
   EXPECT_DOUBLE_EQ(mattone.REC.Altezza3, 0.12);
   EXPECT_DOUBLE_EQ(mattone.REC.Profondita, 0.06);
+}
+
+// The default quantity taken again is the article's own: a scale weight read for the row being
+// typed is neither used by the rows taken again nor lost for that row.
+TEST_F(CopieRigheAnagrafica, UnPesoLettoNonEQuantitaDelleRigheRiprese) {
+  PesoDaCodiceLetto = QStringLiteral("1,250");
+  Documento doc = FatturaConRighe({{"M001", "vecchia", 3, 5, 10, "KG"}});
+  EXPECT_FALSE(RigheDaAnagrafica(doc, QStringLiteral("NS"), true, ParametriRicalcoloFattura()));
+  EXPECT_DOUBLE_EQ(doc.Righe.Testa->REC.QTA1, 4);
+  EXPECT_EQ(PesoDaCodiceLetto, QStringLiteral("1,250"));
 }
 
 // Each chosen cell that is not blank goes into its article field (the price into the field of

@@ -6,6 +6,7 @@
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/settings/settings_files.h"
 #include "foundation/text/field_lists.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
@@ -199,13 +200,9 @@ void RiscriviLunghezzeCampi(const RecArchivio* archivio, TabellaCampiImport& t, 
 
 void ImpostaSiNoTabella(TabellaCampiImport& t, int modo) {
   for (int r = 1; r < t.Righe(); ++r) {
-    t.ImpostaCella(
-        ColImpLeggi, r,
-        TestoNonVuoto(t.Cella(ColImpPosizione, r)) ? QStringLiteral("S") : QStringLiteral("N"));
+    t.ImpostaCella(ColImpLeggi, r, FlagInSN(TestoNonVuoto(t.Cella(ColImpPosizione, r))));
     if (modo == 1)
-      t.ImpostaCella(
-          ColImpInizializza, r,
-          TestoNonVuoto(t.Cella(ColImpValore, r)) ? QStringLiteral("S") : QStringLiteral("N"));
+      t.ImpostaCella(ColImpInizializza, r, FlagInSN(TestoNonVuoto(t.Cella(ColImpValore, r))));
   }
 }
 
@@ -258,21 +255,20 @@ QString PercorsoParametriImport(const QString& nome) {
 }
 
 QStringList RigheParametriImport(const ParametriImportazione& p, const TabellaCampiImport& t) {
-  auto flag = [](bool b) { return b ? QStringLiteral("1") : QString(); };
-  auto intero = [](int v) { return v == 0 ? QString() : QString::number(v); };
   QStringList r;
   r << impVersioneParametri << QString::number(std::max(t.Righe() - 1, 0))
     << QString::number(t.colonne - 1);
-  r << TogliControlli(p.NomeFileDati) << intero(p.Importare) << intero(p.Ricerca)
-    << intero(p.Formato) << intero(p.Delimitatore) << intero(p.RigheDaSaltare)
-    << intero(p.CampiPerRecord) << flag(p.ConfermaOgni) << flag(p.Salta) << flag(p.Anteprima)
-    << flag(p.NomiPrimaRiga) << flag(p.Metel) << flag(p.Moltiplica)
-    << TogliControlli(p.Moltiplicatore) << flag(p.CaricaAuto) << flag(p.Successione)
-    << intero(p.Qualificatore) << flag(p.Dividi) << TogliControlli(p.DivisorePosizione)
-    << TogliControlli(p.DivisoreLunghezza) << flag(p.PulisciPrezzi) << flag(p.Filtro)
-    << TogliControlli(p.Iniziano) << flag(p.Contengono) << flag(p.InizianoOk)
-    << TogliControlli(p.Contiene[0]) << TogliControlli(p.Contiene[1])
-    << TogliControlli(p.Contiene[2]) << intero(p.Note) << intero(p.CampoRicerca);
+  r << TogliControlli(p.NomeFileDati) << RigaIntero(p.Importare) << RigaIntero(p.Ricerca)
+    << RigaIntero(p.Formato) << RigaIntero(p.Delimitatore) << RigaIntero(p.RigheDaSaltare)
+    << RigaIntero(p.CampiPerRecord) << RigaFlag(p.ConfermaOgni) << RigaFlag(p.Salta)
+    << RigaFlag(p.Anteprima) << RigaFlag(p.NomiPrimaRiga) << RigaFlag(p.Metel)
+    << RigaFlag(p.Moltiplica) << TogliControlli(p.Moltiplicatore) << RigaFlag(p.CaricaAuto)
+    << RigaFlag(p.Successione) << RigaIntero(p.Qualificatore) << RigaFlag(p.Dividi)
+    << TogliControlli(p.DivisorePosizione) << TogliControlli(p.DivisoreLunghezza)
+    << RigaFlag(p.PulisciPrezzi) << RigaFlag(p.Filtro) << TogliControlli(p.Iniziano)
+    << RigaFlag(p.Contengono) << RigaFlag(p.InizianoOk) << TogliControlli(p.Contiene[0])
+    << TogliControlli(p.Contiene[1]) << TogliControlli(p.Contiene[2]) << RigaIntero(p.Note)
+    << RigaIntero(p.CampoRicerca);
   for (int k = 0; k < impRigheVuoteParametri; ++k) r << QString();
   r << impFineParametri;
   for (int riga = 1; riga < t.Righe(); ++riga)

@@ -7,6 +7,7 @@
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
+#include "foundation/text/number_texts.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/dialogs/input_window.h"
@@ -54,10 +55,6 @@ QString impwMaiuscole(const QString& t) {
   for (QChar& c : r)
     if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
   return r;
-}
-
-QString impwIntero(int v) {
-  return v == 0 ? QString() : QString::number(v);
 }
 
 }  // namespace
@@ -334,7 +331,7 @@ TFormImpTxt::TFormImpTxt(RecArchivio* archivio, int modo, QWidget* genitore)
     bool ok = true;
     const QString t = e->text().trimmed();
     const int v = t.isEmpty() ? 0 : t.toInt(&ok);
-    if (ok) e->setText(impwIntero(v));
+    if (ok) e->setText(InteroTestoVuoto(v));
   };
   connect(Edit5, &QLineEdit::editingFinished, this, [=, this] { formattaIntero(Edit5); });
   connect(Edit6, &QLineEdit::editingFinished, this, [=, this] { formattaIntero(Edit6); });
@@ -722,7 +719,7 @@ void TFormImpTxt::CellaCompletata(int colonna, int riga) {
     if (!ok)
       MostraErrore(QStringLiteral("Valore numerico errato (") + testo + u')');
     else
-      StringGrid1->ImpostaCella(colonna, riga, impwIntero(v));
+      StringGrid1->ImpostaCella(colonna, riga, InteroTestoVuoto(v));
   } else if (colonna == ColImpLeggi || colonna == ColImpInizializza) {
     StringGrid1->ImpostaCella(colonna, riga, impwMaiuscole(testo.trimmed()));
   }

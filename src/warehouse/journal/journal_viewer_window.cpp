@@ -1,4 +1,5 @@
 #include "warehouse/journal/journal_viewer_window.h"
+#include "foundation/text/number_texts.h"
 #include "warehouse/journal/clickable_label.h"
 
 #include "warehouse/journal/journal_entry_editors.h"
@@ -519,7 +520,7 @@ bool TFormPnotaM::JvSgKeyDown(int tasto) {
     case 17:
     case 18: {
       const int n = NumeroIniziale(testo);
-      JvSg->ImpostaCella(colonna, riga, n == 0 ? QString() : QString::number(n));
+      JvSg->ImpostaCella(colonna, riga, InteroTestoVuoto(n));
       break;
     }
     case 23: {

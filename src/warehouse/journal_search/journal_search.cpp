@@ -5,6 +5,7 @@
 #include "foundation/dates/dates.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
+#include "foundation/text/number_texts.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/percentages.h"
 #include "foundation/text/warehouse_names.h"
@@ -169,7 +170,7 @@ QString ValoreColonnaMovimento(const REC_PNOT2v& r, int colonna, bool ivaCompres
     case ColPnDescrizione:
       return r.Descr3.trimmed();
     case ColPnTipo:
-      return r.TpMovPN == 0 ? QString() : QString::number(r.TpMovPN);
+      return InteroTestoVuoto(r.TpMovPN);
     case ColPnQuantita:
       return FormattaNumero(CodFormatoQuantita, true, r.QTA);
     case ColPnUM:

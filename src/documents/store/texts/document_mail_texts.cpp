@@ -7,6 +7,7 @@
 #include "foundation/settings/company_identity.h"
 #include "foundation/settings/document_type_names.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/settings/settings_files.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/text_utils.h"
 #include "platform/file_io.h"
@@ -118,9 +119,9 @@ TestoEmailDoc LeggiFileDatiEmail(const QString& nomeFile, int tipo) {
 bool ScriviFileDatiEmail(const QString& nomeFile, const TestoEmailDoc& t) {
   if (nomeFile.isEmpty()) return false;
   QStringList righe;
-  righe << PulisciControlli(t.oggetto) << QString(t.ccOk ? QStringLiteral("1") : QString())
-        << PulisciControlli(t.cc) << QString(t.ccnOk ? QStringLiteral("1") : QString())
-        << PulisciControlli(t.ccn) << PulisciControlli(t.a) << PulisciControlli(t.scelteRapide);
+  righe << PulisciControlli(t.oggetto) << RigaFlag(t.ccOk) << PulisciControlli(t.cc)
+        << RigaFlag(t.ccnOk) << PulisciControlli(t.ccn) << PulisciControlli(t.a)
+        << PulisciControlli(t.scelteRapide);
   for (int i = 0; i < RigheVuoteDopoIntestazione; ++i) righe << QString();
   righe << QLatin1String(MarcatoreDatiEmail);
   QString corpo = t.corpo;

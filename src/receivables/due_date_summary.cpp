@@ -188,10 +188,6 @@ QString PercorsoFiltriScadenze() {
   return PercorsoFileAzienda(QStringLiteral("FiltriScad"), QStringLiteral("dat"));
 }
 
-namespace {
-
-}  // namespace
-
 QStringList RigheFiltriScadenze(const ParametriRiepilogo& p) {
   QStringList r;
   r << RigaFlag(p.automatico) << RigaFlag(p.tipo) << RigaFlag(p.diverso) << RigaFlag(p.frase)

@@ -44,10 +44,6 @@ using platform::LayoutColonna;
 using platform::LayoutRiga;
 using namespace analisi_doc;
 
-namespace {
-
-}  // namespace
-
 TFormvRpFatt::TFormvRpFatt(int tipoDocumento, QWidget* genitore) : QDialog(genitore) {
   setObjectName(QStringLiteral("TFormvRpFatt"));
   setWindowTitle(PrefissoFinestre + QStringLiteral("Analisi Variazione del Fatturato"));

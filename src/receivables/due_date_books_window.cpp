@@ -5,6 +5,7 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/number_texts.h"
 #include "foundation/users/users.h"
@@ -55,7 +56,7 @@ void ScadenzariInGriglia(platform::Griglia& griglia, const QList<CodS>& elenco,
     }
     occupata[r] = true;
     griglia.ImpostaCella(1, r, s.Descr);
-    griglia.ImpostaCella(2, r, s.AvvisoOk ? QStringLiteral("S") : QStringLiteral(" "));
+    griglia.ImpostaCella(2, r, FlagInSSpazio(s.AvvisoOk));
     griglia.ImpostaCella(3, r, InteroTestoVuoto(s.ggPrima));
     griglia.ImpostaCella(4, r, InteroTestoVuoto(s.ggDopo));
     griglia.ImpostaCella(5, r, InteroTestoVuoto(s.Utente));

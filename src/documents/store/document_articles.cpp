@@ -833,7 +833,7 @@ void PreimpostaAnagraficaDaTestata(int tipo, const Rec_TestFatt2v& t) {
       if (CampoAttivoValido(ArchivioClienti, d.campo))
         AggiungiValore(t.sFattutaPa.section(u'|', d.dato - 1, d.dato - 1), d.campo);
     AggiungiValore(QStringLiteral("S"), 48);
-    AggiungiValore(t.SplitPaymentOk ? QStringLiteral("S") : QStringLiteral(" "), 55);
+    AggiungiValore(FlagInSSpazio(t.SplitPaymentOk), 55);
   }
   if (DocEmesso(tipo)) {
     AggiungiValore(t.DestMercNom, 25);

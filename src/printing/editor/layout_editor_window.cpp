@@ -573,8 +573,7 @@ QWidget* TFormModPdP::CreaPaginaTabella(int tabella) {
       const double v = ConvertiRealeFlag(testo.trimmed(), 11, errore);
       if (!errore) g->ImpostaCella(colonna, riga, EdReale11(v));
     } else if (colonna == 10 || colonna == 23) {
-      g->ImpostaCella(colonna, riga,
-                      CellaAttiva(testo) ? QStringLiteral("S") : QStringLiteral(" "));
+      g->ImpostaCella(colonna, riga, FlagInSSpazio(CellaAttiva(testo)));
     }
     return false;
   };

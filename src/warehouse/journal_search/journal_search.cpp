@@ -4,6 +4,7 @@
 #include "documents/store/stock_movements.h"
 #include "foundation/dates/dates.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/number_texts.h"
 #include "foundation/text/numeric_helpers.h"
@@ -194,7 +195,7 @@ QString ValoreColonnaMovimento(const REC_PNOT2v& r, int colonna, bool ivaCompres
     case ColPnZona:
       return r.PnZona;
     case ColPnNuovo:
-      return r.PnNuovoCli ? QStringLiteral("S") : QStringLiteral(" ");
+      return FlagInSSpazio(r.PnNuovoCli);
     case ColPnIva:
       return FormattaNumero(CodFormatoIva, true, r.PnIva);
     case ColPnImporto:
@@ -218,7 +219,7 @@ QString ChiaveGruppo(int colonna, const QString& testo) {
 
 QString CellaRigaMovimento(const REC_PNOT2v& r, int colonna, bool ivaCompresa, double importo,
                            double costo, double quantita) {
-  const double f = FattoreIvaPnota(r, ivaCompresa);
+  // The columns not named here show the record's own text, as the filters compare it.
   switch (colonna) {
     case ColPnNumero: {
       QString n = FormattaNumero(1, true, r.NumPN);
@@ -227,22 +228,10 @@ QString CellaRigaMovimento(const REC_PNOT2v& r, int colonna, bool ivaCompresa, d
     }
     case ColPnData:
       return DataPnr(r.PNG, r.PNM, r.PNA);
-    case ColPnCodice:
-      return r.CodArt3.trimmed();
-    case ColPnDescrizione:
-      return r.Descr3.trimmed();
     case ColPnTipo:
       return TestoTipoMovimentoPnota(r.TpMovPN);
     case ColPnQuantita:
       return FormattaNumero(CodFormatoQuantita, true, quantita);
-    case ColPnUM:
-      return r.UM;
-    case ColPnPrezzo:
-      return FormattaNumero(CodFormatoPrezzi, true, f * r.PnImporto);
-    case ColPnCosto:
-      return FormattaNumero(CodFormatoCosti, true, f * r.PnCosto);
-    case ColPnSconto:
-      return FormattaNumero(CodFormatoPerc, true, r.PnSconto);
     case ColPnImporto:
     case ColPnCostoTot:
     case ColPnUtile:

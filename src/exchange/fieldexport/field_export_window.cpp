@@ -10,6 +10,7 @@
 #include "foundation/windows/colours.h"
 #include "foundation/windows/grids/grid_columns.h"
 #include "foundation/windows/messages/messages.h"
+#include "platform/colours.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
@@ -267,7 +268,7 @@ void FinestraCampi::CreaPagineTabelle() {
       if (colonna == CampiColPosizione || colonna == CampiColPrefisso ||
           colonna == CampiColSuffisso)
         base = CambiaLuminosita(base, -12);
-      a.sfondo = QColor(base & 0xFF, (base >> 8) & 0xFF, (base >> 16) & 0xFF);
+      a.sfondo = platform::ColoreDaBgr(base);
       a.neretto = colonna == CampiColPosizione || colonna == CampiColLunghezza;
       if (colonna == CampiColPosizione || colonna == CampiColEsporta)
         a.testo = QColor(Qt::red);

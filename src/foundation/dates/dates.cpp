@@ -472,6 +472,13 @@ QString DataGGMMAAAADaNumeri(int giorno, int mese, int anno) {
   return GiornoMeseDueCifre(giorno) + GiornoMeseDueCifre(mese) + QString::number(anno);
 }
 
+QString DataBarreDaNumeri(int giorno, int mese, int anno) {
+  return QStringLiteral("%1/%2/%3")
+      .arg(giorno, 2, 10, QLatin1Char('0'))
+      .arg(mese, 2, 10, QLatin1Char('0'))
+      .arg(anno, 4, 10, QLatin1Char('0'));
+}
+
 QString DataAAAAMMGGInTesto(const QString& testo) {
   if (TestoVuoto(testo)) return QString();
   return testo.mid(6, 2) + u'/' + testo.mid(4, 2) + u'/' + testo.mid(0, 4);

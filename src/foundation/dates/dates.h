@@ -107,6 +107,9 @@ QString DataInAAMMGG(const QString& testo);
 QString DataIsoDaNumeri(int giorno, int mese, int anno);
 QString DataAAAAMMGGDaNumeri(int giorno, int mese, int anno);
 QString DataGGMMAAAADaNumeri(int giorno, int mese, int anno);
+// "dd/mm/yyyy" with zeros in front, whatever the numbers (no check, no locale: compare
+// FormattaData).
+QString DataBarreDaNumeri(int giorno, int mese, int anno);
 QString DataAAAAMMGGInTesto(const QString& testo);
 QString DataIsoInTesto(const QString& testo);
 QString DataAnnoBreve(const QString& testo, bool attivo);

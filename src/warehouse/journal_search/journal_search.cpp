@@ -48,13 +48,6 @@ int NumeroCategoriaPnr(const REC_PNOT2v& r, int colonna) {
   return 0;
 }
 
-QString DataPnr(int g, int m, int a) {
-  return QStringLiteral("%1/%2/%3")
-      .arg(g, 2, 10, QLatin1Char('0'))
-      .arg(m, 2, 10, QLatin1Char('0'))
-      .arg(a, 4, 10, QLatin1Char('0'));
-}
-
 // The texts of columns 25 to 28 of a sale row.
 QString ImportiVenditaPnr(int colonna, double importo, double costo) {
   switch (colonna) {
@@ -227,7 +220,7 @@ QString CellaRigaMovimento(const REC_PNOT2v& r, int colonna, bool ivaCompresa, d
       return n;
     }
     case ColPnData:
-      return DataPnr(r.PNG, r.PNM, r.PNA);
+      return DataBarreDaNumeri(r.PNG, r.PNM, r.PNA);
     case ColPnTipo:
       return TestoTipoMovimentoPnota(r.TpMovPN);
     case ColPnQuantita:
@@ -363,8 +356,8 @@ VistaTotaliPnota TestiTotaliPnota(const TotaliPnota& t, bool produzione) {
     PercentualeTestoZero(true, perc, vVendita, t.utile);
     x[QStringLiteral("Label37")] =
         QStringLiteral("Utile ") + imp(t.utile, false) + QStringLiteral("   ") + perc +
-        QStringLiteral("   nel periodo ") + DataPnr(t.primoG, t.primoM, t.primoA) + u'-' +
-        DataPnr(t.ultimoG, t.ultimoM, t.ultimoA) + QStringLiteral(" in ") +
+        QStringLiteral("   nel periodo ") + DataBarreDaNumeri(t.primoG, t.primoM, t.primoA) + u'-' +
+        DataBarreDaNumeri(t.ultimoG, t.ultimoM, t.ultimoA) + QStringLiteral(" in ") +
         QString::number(giorni) + QStringLiteral(" gg");
     x[QStringLiteral("Label41")] =
         QStringLiteral("Utile Medio:      giornaliero ") + imp(t.utile / giorni, false) +

@@ -39,18 +39,6 @@ constexpr int impRigheVuoteParametri = 30;
 // Number-format code of the multiplier and of the numbers read from the file.
 constexpr int impCodiceNumeri = 30;
 
-// Letters a-z in capitals, every other character as it is.
-QString impMaiuscoleAZ(const QString& testo) {
-  QString r = testo;
-  for (QChar& c : r)
-    if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
-  return r;
-}
-
-bool impSiNo(const QString& cella) {
-  return cella.startsWith(u'S') || cella.startsWith(u's');
-}
-
 // The integer of a text; ok false for a text that is not one (a blank is 0).
 int impIntero(const QString& testo, bool& ok) {
   const QString t = testo.trimmed();
@@ -575,10 +563,10 @@ bool MotoreImportazione::PreparaImportazione() {
   prezzo_.fill(false);
   ultimaLettura_ = ultimaLetturaIniz_ = 1;
   for (int r = 1; r < tabella_.Righe() && r <= MaxCampiArchivio; ++r) {
-    leggi_[r] = impSiNo(tabella_.Cella(ColImpLeggi, r)) &&
+    leggi_[r] = SNInFlag(tabella_.Cella(ColImpLeggi, r)) &&
                 TestoNonVuoto(tabella_.Cella(ColImpPosizione, r)) &&
                 TestoNonVuoto(tabella_.Cella(ColImpLunghezza, r));
-    inizializza_[r] = p_.Modo == 1 && impSiNo(tabella_.Cella(ColImpInizializza, r)) &&
+    inizializza_[r] = p_.Modo == 1 && SNInFlag(tabella_.Cella(ColImpInizializza, r)) &&
                       TestoNonVuoto(tabella_.Cella(ColImpValore, r));
     if (leggi_[r]) ultimaLettura_ = r;
     if (leggi_[r] || inizializza_[r]) ultimaLetturaIniz_ = r;
@@ -600,11 +588,11 @@ bool MotoreImportazione::PreparaImportazione() {
 
 bool MotoreImportazione::RigaAccettata(const QString& record) const {
   if (!p_.Filtro) return true;
-  const QString r = impMaiuscoleAZ(record);
-  if (p_.InizianoOk && !r.startsWith(impMaiuscoleAZ(p_.Iniziano))) return false;
+  const QString r = MaiuscoloAscii(record);
+  if (p_.InizianoOk && !r.startsWith(MaiuscoloAscii(p_.Iniziano))) return false;
   if (p_.Contengono)
     for (const QString& parola : p_.Contiene)
-      if (TestoNonVuoto(parola) && !r.contains(impMaiuscoleAZ(parola))) return false;
+      if (TestoNonVuoto(parola) && !r.contains(MaiuscoloAscii(parola))) return false;
   return true;
 }
 
@@ -727,7 +715,7 @@ QString MotoreImportazione::EstraiValoreCampo(int riga, int numeroRiga, bool gre
 }
 
 QString MotoreImportazione::ChiaveNormalizzata(const QString& chiave) const {
-  return impMaiuscoleAZ(chiave.trimmed());
+  return MaiuscoloAscii(chiave.trimmed());
 }
 
 void MotoreImportazione::PreparaIndiceChiavi() {

@@ -429,7 +429,7 @@ QString AccorciaNomeFile(const QString& percorso, int n) {
 }
 
 bool StessoNome(const QString& a, const QString& b) {
-  return PulisciTesto(a).toUpper() == PulisciTesto(b).toUpper();
+  return UgualiMaiuscoli(a, b);
 }
 
 int PosSenzaMaiuscole(const QString& sotto, const QString& testo) {

@@ -53,15 +53,6 @@ QString NomeSingolareTipo(int tipo) {
   }
 }
 
-// Control characters out, the line ends of the file kept out of a body line.
-QString SenzaControlli(const QString& riga) {
-  QString r;
-  r.reserve(riga.size());
-  for (QChar c : riga)
-    if (c.unicode() >= 32) r += c;
-  return r;
-}
-
 }  // namespace
 
 TestoEmailDoc TestoEmailPredefinito(int tipo) {
@@ -128,7 +119,7 @@ bool ScriviFileDatiEmail(const QString& nomeFile, const TestoEmailDoc& t) {
   corpo.replace(CRLF, QStringLiteral("\n"));
   if (corpo.endsWith(QLatin1Char('\n'))) corpo.chop(1);
   if (!corpo.isEmpty())
-    for (const QString& riga : corpo.split(QLatin1Char('\n'))) righe << SenzaControlli(riga);
+    for (const QString& riga : corpo.split(QLatin1Char('\n'))) righe << TogliControlli(riga);
   righe << QLatin1String(MarcatoreDatiEmail);
   const bool scritto = platform::SalvaRigheTesto(nomeFile, righe);
   return ControllaIOScrittura(QStringLiteral("SalvaDatiEmail")) && scritto;

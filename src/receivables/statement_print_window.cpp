@@ -198,7 +198,7 @@ TFormStEstC::TFormStEstC(RecArchivio* archivio, int modo, bool piuElementi)
   auto* labelAb = CreaControllo<QLabel>(GroupBox1, "Label_ab",
                                         QStringLiteral("Max abbuono da considerare"));
   Edit4 = CreaControllo<QLineEdit>(GroupBox1, "Edit4");
-  Edit4->setText(FormattaNumero(CodFormatoEstrattiConto, false, AbbuonoMax != 0.0 ? AbbuonoMax : 0.01));
+  Edit4->setText(ImportoEC(AbbuonoMax != 0.0 ? AbbuonoMax : 0.01));
   RadioGroup1 = new platform::GruppoRadio(
       GroupBox1, "RadioGroup1", QStringLiteral(" Considera solo gli estratti conto:  "),
       {QStringLiteral("tutti"), QStringLiteral("a saldo"), QStringLiteral("non a saldo"),
@@ -209,8 +209,8 @@ TFormStEstC::TFormStEstC(RecArchivio* archivio, int modo, bool piuElementi)
   Edit1 = CreaControllo<QLineEdit>(GroupBox1, "Edit1");
   Edit2 = CreaControllo<QLineEdit>(GroupBox1, "Edit2");
   // The options kept from the last run; the thresholds preset to 0.01 when 0.
-  Edit1->setText(FormattaNumero(CodFormatoEstrattiConto, false, EcSaldoMinore != 0.0 ? EcSaldoMinore : 0.01));
-  Edit2->setText(FormattaNumero(CodFormatoEstrattiConto, false, EcSaldoMaggiore != 0.0 ? EcSaldoMaggiore : 0.01));
+  Edit1->setText(ImportoEC(EcSaldoMinore != 0.0 ? EcSaldoMinore : 0.01));
+  Edit2->setText(ImportoEC(EcSaldoMaggiore != 0.0 ? EcSaldoMaggiore : 0.01));
   RadioGroup_RpSal->ImpostaItemIndex(std::clamp(RiportoSaldoPrecedente, 0, 3));
   CheckBox2->setChecked(SoloPartiteAperteOk);
   CheckBox_saldo->setChecked(RidistribuisciSaldoOk);
@@ -272,9 +272,8 @@ TFormStEstC::TFormStEstC(RecArchivio* archivio, int modo, bool piuElementi)
     }
   });
   for (QLineEdit* e : {Edit1, Edit2, Edit4})
-    connect(e, &QLineEdit::editingFinished, this, [e] {
-      e->setText(FormattaNumero(CodFormatoEstrattiConto, false, LeggiImportoStEC(e)));
-    });
+    connect(e, &QLineEdit::editingFinished, this,
+            [e] { e->setText(ImportoEC(LeggiImportoStEC(e))); });
   connect(BitBtn1, &QPushButton::clicked, this, &TFormStEstC::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
   connect(BitBtn_Help, &QPushButton::clicked, this, [this] { ApriHelp(PaginaHelp()); });

@@ -113,8 +113,7 @@ QString VoceAnnoEC(const ImportiAnnoEC& importi, int i, int vista) {
   if (importi.aperto[i] == 0.0 && importi.dare[i] == 0.0 && importi.avere[i] == 0.0) return testa;
   const int segno = SegnoSaldoEC();
   auto numero = [segno](double v) {
-    return std::abs(v) <= ZeroEC ? QStringLiteral("0")
-                                 : FormattaNumero(CodFormatoEstrattiConto, false, v * segno);
+    return std::abs(v) <= ZeroEC ? QStringLiteral("0") : ImportoEC(v * segno);
   };
   QString v;
   switch (vista) {

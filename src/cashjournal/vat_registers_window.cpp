@@ -247,7 +247,7 @@ ParametriRegistriIva TFormRegIVA::Parametri() const {
   p.Anno = SpinEdit3_Anno->value();
   p.Periodo = ComboBox_Per->currentIndex();
   p.SceltaData = std::max(0, ComboBox1->currentIndex());
-  p.DataLavoro = QDate(AnnoLavoro, MeseLavoro, GiornoLavoro);
+  p.DataLavoro = DataLavoroQ();
   p.SerieVendite = LettereSerie(1, *CheckListBox_Vend);
   p.SerieAcquisti = LettereSerie(5, *CheckListBox_Acqu);
   p.Credito = Edit_Cred->text();

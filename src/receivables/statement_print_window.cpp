@@ -60,10 +60,6 @@ namespace {
 
 using platform::CreaControllo;
 
-QDate OggiStEC() {
-  return QDate(AnnoLavoro, MeseLavoro, GiornoLavoro);
-}
-
 double LeggiImportoStEC(const QLineEdit* e) {
   bool errore = false;
   const double v = ConvertiRealeFlag(e->text().trimmed(), CodFormatoEstrattiConto, errore);
@@ -158,9 +154,10 @@ TFormStEstC::TFormStEstC(RecArchivio* archivio, int modo, bool piuElementi)
   // the working date.
   DateTimePicker1 =
       data("DateTimePicker1", StampaEcDaData.isValid() ? StampaEcDaData : QDate(AnnoLavoro, 1, 1));
-  DateTimePicker2 = data("DateTimePicker2", StampaEcAData.isValid() ? StampaEcAData : OggiStEC());
+  DateTimePicker2 =
+      data("DateTimePicker2", StampaEcAData.isValid() ? StampaEcAData : DataLavoroQ());
   DateTimePicker3 =
-      data("DateTimePicker3", StampaEcFinoData.isValid() ? StampaEcFinoData : OggiStEC());
+      data("DateTimePicker3", StampaEcFinoData.isValid() ? StampaEcFinoData : DataLavoroQ());
   auto* labelA = CreaControllo<QLabel>(GroupBox1, "Label_a", QStringLiteral("a data"));
   RadioGroup3 =
       new platform::GruppoRadio(GroupBox1, "RadioGroup3", QStringLiteral(" movimenti ... "),

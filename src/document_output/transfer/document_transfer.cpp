@@ -743,8 +743,7 @@ bool Motore::Passo(bool& incontrato, bool& fine) {
     Rec_TestFatt2v& t = d.Testata.REC;
     t.NumDoc = numero;
     t.NomeDoc = dest_.nomeDoc;
-    const QDate data = o_.DateTimePicker3.isValid() ? o_.DateTimePicker3
-                                                    : QDate(AnnoLavoro, MeseLavoro, GiornoLavoro);
+    const QDate data = o_.DateTimePicker3.isValid() ? o_.DateTimePicker3 : DataLavoroQ();
     t.DGG = static_cast<std::uint16_t>(data.day());
     t.DMM = static_cast<std::uint16_t>(data.month());
     t.DAA = static_cast<std::uint16_t>(data.year());

@@ -976,6 +976,10 @@ double DataLavoro() {
   return QDateInDateTime(OggiPc());
 }
 
+QDate DataLavoroQ() {
+  return QDate(AnnoLavoro, MeseLavoro, GiornoLavoro);
+}
+
 void DataOggiTesto(QString& testo) {
   testo = DataDaValore(DataLavoro()).toString(QStringLiteral("dd/MM/yyyy"));
 }

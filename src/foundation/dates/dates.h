@@ -188,5 +188,7 @@ void DataLavoroPiuGiorniTesto(int n, QString& testo);  // moved by n days, "dd/m
 // "[" + DataOggiTesto + "] " when StampaDataOggiOk, else empty.
 void PrefissoDataStampa(QString& testo);
 QString EtichettaDataLavoro();  // EtichettaData of the working date
+// The day of GiornoLavoro, MeseLavoro and AnnoLavoro as a QDate.
+QDate DataLavoroQ();
 
 }  // namespace qo

@@ -482,6 +482,12 @@ TEST_F(DateTest, WorkingDateIsTheFixedDateOnlyWhenItCounts) {
   StampaDataOggiOk = true;
   PrefissoDataStampa(testo);
   EXPECT_EQ(testo, QStringLiteral("[28/02/2024] "));
+
+  // The day of the working-date globals, as the windows' date fields start from it.
+  GiornoLavoro = 29;
+  MeseLavoro = 2;
+  AnnoLavoro = 2024;
+  EXPECT_EQ(DataLavoroQ(), QDate(2024, 2, 29));
 }
 
 TEST_F(DateTest, GiornoMeseEMeseValido) {

@@ -634,8 +634,7 @@ EsitoCopiaDati EseguiCopiaDati(const SceltaCopiaDati& s, const QString& titolo) 
     }
   }
   esito.registro << titolo;
-  CopiaAziendaOra =
-      QDateInDateTime(AdessoPc().date()) + AdessoPc().time().msecsSinceStartOfDay() / 86400000.0;
+  CopiaAziendaOra = AdessoInDateTime();
 
   const QString d = CdCartellaImpostata(DirArchivi);
   const QString f = cartella.isEmpty() ? QString() : CdCartellaImpostata(cartella);

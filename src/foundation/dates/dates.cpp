@@ -219,6 +219,18 @@ double QDateInDateTime(const QDate& data) {
   return static_cast<double>(kOrigineDate.daysTo(data));
 }
 
+double QDateTimeInDateTime(const QDateTime& momento) {
+  return QDateInDateTime(momento.date()) + momento.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+double AdessoInDateTime() {
+  return QDateTimeInDateTime(AdessoPc());
+}
+
+double OraDelGiorno() {
+  return AdessoPc().time().msecsSinceStartOfDay() / 86400000.0;
+}
+
 // --- Names.
 
 QString NomeMeseBreve(int mese) {
@@ -980,8 +992,8 @@ QDate DataLavoroQ() {
   return QDate(AnnoLavoro, MeseLavoro, GiornoLavoro);
 }
 
-void DataOggiTesto(QString& testo) {
-  testo = DataDaValore(DataLavoro()).toString(QStringLiteral("dd/MM/yyyy"));
+QString DataOggiTesto() {
+  return DataDaValore(DataLavoro()).toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 void DataLavoroPiuGiorniTesto(int n, QString& testo) {

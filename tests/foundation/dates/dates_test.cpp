@@ -490,6 +490,16 @@ TEST_F(DateTest, WorkingDateIsTheFixedDateOnlyWhenItCounts) {
   EXPECT_EQ(DataLavoroQ(), QDate(2024, 2, 29));
 }
 
+// Moments as date values: 20/05/2024 is day 45432 after 30/12/1899 (worked out with the
+// calendar), 09:30 is 0.3958333... of a day, 18:00 three quarters.
+TEST_F(DateTest, MomentiComeValoriDiData) {
+  EXPECT_DOUBLE_EQ(QDateTimeInDateTime(QDateTime(QDate(2024, 5, 20), QTime(18, 0))), 45432.75);
+  EXPECT_DOUBLE_EQ(QDateTimeInDateTime(QDateTime(QDate(1899, 12, 30), QTime(0, 0))), 0.0);
+  EXPECT_DOUBLE_EQ(OraDelGiorno(), 9.5 / 24.0);
+  EXPECT_DOUBLE_EQ(AdessoInDateTime(), 45432.0 + 9.5 / 24.0);
+  EXPECT_EQ(DataOggiTesto(), QStringLiteral("20/05/2024"));
+}
+
 TEST_F(DateTest, GiornoMeseEMeseValido) {
   QString testo;
   GiornoMeseTesto(5, 3, testo);

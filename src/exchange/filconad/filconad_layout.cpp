@@ -427,4 +427,10 @@ bool CaricaTracciatoPfc(const QString& nomeFile, TracciatoFilconad& tracciato,
   return true;
 }
 
+int InteroCellaTracciato(const QString& testo) {
+  bool ok = false;
+  const int n = testo.trimmed().toInt(&ok);
+  return ok ? n : 0;
+}
+
 }  // namespace qo

@@ -404,7 +404,7 @@ bool ConfrontaValore(const RicercaPreparata& r, QStringView valore) {
     case 18:
       return !AlmenoUno(v, CifraAscii);
     case 19:
-      return !AlmenoUno(v, Lettera);
+      return !AlmenoUno(v, LetteraAscii);
     case 20:
       return AlmenoUno(v, CifraAscii);
     case 21:

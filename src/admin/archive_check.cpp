@@ -71,17 +71,6 @@ int CntChiaveDataLavoro() {
   return CodificaData(GiornoLavoro, MeseLavoro, AnnoLavoro);
 }
 
-QString CntOggi() {
-  QString oggi;
-  DataOggiTesto(oggi);
-  return oggi;
-}
-
-double CntOraDelGiorno() {
-  const QTime ora = AdessoPc().time();
-  return ora.msecsSinceStartOfDay() / 86400000.0;
-}
-
 }  // namespace
 
 bool EsitoControlloArchivi::Trovato() const {
@@ -109,7 +98,7 @@ EsitoControlloArchivi EseguiControlloArchivi(const ScelteControlloArchivi& scelt
   esito.eseguito = true;
   const bool modoRete = ModoRete;
   ModoRete = false;
-  const double inizio = CntOraDelGiorno();
+  const double inizio = OraDelGiorno();
   platform::RimuoviFile(PercorsoErrArch());
   LogTempiDebug(QStringLiteral("> > > > > > > >  ") + DirArchivi);
   ApriMessaggioTradottoCon(QStringLiteral("Controllo  "), NomeElementiArchivio(ArchivioClienti));
@@ -144,10 +133,10 @@ EsitoControlloArchivi EseguiControlloArchivi(const ScelteControlloArchivi& scelt
     }
 
   ChiudiMessaggio();
-  ControlloArchiviData = inizio - CntOraDelGiorno();
+  ControlloArchiviData = inizio - OraDelGiorno();
   ControlloArchiviUltimo = CntChiaveDataLavoro();
 
-  const QString controllati = QStringLiteral("\r\n>>> ") + CntOggi() +
+  const QString controllati = QStringLiteral("\r\n>>> ") + DataOggiTesto() +
                               QStringLiteral(" Controllati:") + QStringLiteral("\r\n") +
                               esito.riepilogo;
   if (esito.Trovato()) {

@@ -143,15 +143,6 @@ bool CdCopiaMaschera(CdCopia& c, const QString& origine, const QString& destinaz
   return true;
 }
 
-QString CdNomeRegistro(RecArchivio* archivio, const char* predefinito) {
-  if (archivio && !archivio->NOME_ARCH7.trimmed().isEmpty()) return archivio->NOME_ARCH7.trimmed();
-  return QString::fromLatin1(predefinito);
-}
-
-int CdNumeroRegistro(RecArchivio* archivio, int predefinito) {
-  return archivio ? archivio->NUMARCH : predefinito;
-}
-
 // The document types of the choice in the copy's order.
 std::vector<int> CdTipiScelti(const SceltaCopiaDati& s) {
   std::vector<int> tipi;
@@ -468,17 +459,18 @@ QList<MascheraCopiaDati> MaschereCopiaDati(const SceltaCopiaDati& s) {
     for (const char* e : {".A1R", ".NCD", ".DAT"}) m.append({QString(), nome + QLatin1String(e)});
     m.append({QString(), nome + QStringLiteral("_m.Dat")});
   };
-  if (s.clienti) registro(CdNomeRegistro(ArchivioClienti, "CLIENTI"));
-  if (s.fornitori) registro(CdNomeRegistro(ArchivioFornitori, "FORNITOR"));
-  if (s.articoli) registro(CdNomeRegistro(ArchivioArticoli, "ARTICOLI"));
-  if (s.personale) registro(CdNomeRegistro(ArchivioContatti, "CONTATTI"));
+  if (s.clienti) registro(NomeFileRegistro(ArchivioClienti, "CLIENTI"));
+  if (s.fornitori) registro(NomeFileRegistro(ArchivioFornitori, "FORNITOR"));
+  if (s.articoli) registro(NomeFileRegistro(ArchivioArticoli, "ARTICOLI"));
+  if (s.personale) registro(NomeFileRegistro(ArchivioContatti, "CONTATTI"));
   if (s.estrattoClienti)
     m.append({QStringLiteral("Copia degli Estratti Conto"),
-              QStringLiteral("EstCon_") + QString::number(CdNumeroRegistro(ArchivioClienti, 1)) +
+              QStringLiteral("EstCon_") + QString::number(NumeroFileRegistro(ArchivioClienti, 1)) +
                   QStringLiteral(".*")});
   if (s.estrattoFornitori)
     m.append({QStringLiteral("Copia degli Estratti Conto"),
-              QStringLiteral("EstCon_") + QString::number(CdNumeroRegistro(ArchivioFornitori, 2)) +
+              QStringLiteral("EstCon_") +
+                  QString::number(NumeroFileRegistro(ArchivioFornitori, 2)) +
                   QStringLiteral(".*")});
   if (s.collegati) {
     for (const char* x : {"*.tab", "Note_*.key", "Note_*.rec"})
@@ -634,8 +626,7 @@ EsitoCopiaDati EseguiCopiaDati(const SceltaCopiaDati& s, const QString& titolo) 
     }
   }
   esito.registro << titolo;
-  CopiaAziendaOra =
-      QDateInDateTime(AdessoPc().date()) + AdessoPc().time().msecsSinceStartOfDay() / 86400000.0;
+  CopiaAziendaOra = AdessoInDateTime();
 
   const QString d = CdCartellaImpostata(DirArchivi);
   const QString f = cartella.isEmpty() ? QString() : CdCartellaImpostata(cartella);
@@ -812,6 +803,15 @@ bool ApriRipristinaArchivi(int annoDocumento, int prodotto) {
   if (!CdApriFinestra(true, letto, annoDocumento)) return false;
   MostraTesto(TestoUscireRientrare);
   return true;
+}
+
+QString NomeFileRegistro(const RecArchivio* archivio, const char* predefinito) {
+  if (archivio && !archivio->NOME_ARCH7.trimmed().isEmpty()) return archivio->NOME_ARCH7.trimmed();
+  return QString::fromLatin1(predefinito);
+}
+
+int NumeroFileRegistro(const RecArchivio* archivio, int predefinito) {
+  return archivio ? archivio->NUMARCH : predefinito;
 }
 
 }  // namespace qo

@@ -4,7 +4,11 @@
 // restore of the archives, the folder of data for the assistance, and the conversions of
 // data from earlier program versions.
 
+#include <QString>
+
 namespace qo {
+
+struct RecArchivio;
 
 // "Salvataggi Dati" (admin/backup/manual_backup_window.h).
 void ApriSalvataggioDati();
@@ -32,5 +36,10 @@ void ConvertiDatiVersionePrecedente(bool cancella);
 void ConvertiPrimaNotaMagazzinoAntica();
 // Leaves the marker that makes the next start convert the statements of account.
 void PrenotaConversioneEstrattiConto();
+
+// A registry's file name (NOME_ARCH7, trimmed) and number as the data copies name its files;
+// the given defaults when the registry is not loaded (or has no name).
+QString NomeFileRegistro(const RecArchivio* archivio, const char* predefinito);
+int NumeroFileRegistro(const RecArchivio* archivio, int predefinito);
 
 }  // namespace qo

@@ -6,6 +6,7 @@
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/settings/settings_files.h"
 #include "foundation/text/field_lists.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
@@ -37,18 +38,6 @@ const QString impFineParametri = QStringLiteral("##FineDatiParImp##");
 constexpr int impRigheVuoteParametri = 30;
 // Number-format code of the multiplier and of the numbers read from the file.
 constexpr int impCodiceNumeri = 30;
-
-// Letters a-z in capitals, every other character as it is.
-QString impMaiuscoleAZ(const QString& testo) {
-  QString r = testo;
-  for (QChar& c : r)
-    if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
-  return r;
-}
-
-bool impSiNo(const QString& cella) {
-  return cella.startsWith(u'S') || cella.startsWith(u's');
-}
 
 // The integer of a text; ok false for a text that is not one (a blank is 0).
 int impIntero(const QString& testo, bool& ok) {
@@ -199,13 +188,9 @@ void RiscriviLunghezzeCampi(const RecArchivio* archivio, TabellaCampiImport& t, 
 
 void ImpostaSiNoTabella(TabellaCampiImport& t, int modo) {
   for (int r = 1; r < t.Righe(); ++r) {
-    t.ImpostaCella(
-        ColImpLeggi, r,
-        TestoNonVuoto(t.Cella(ColImpPosizione, r)) ? QStringLiteral("S") : QStringLiteral("N"));
+    t.ImpostaCella(ColImpLeggi, r, FlagInSN(TestoNonVuoto(t.Cella(ColImpPosizione, r))));
     if (modo == 1)
-      t.ImpostaCella(
-          ColImpInizializza, r,
-          TestoNonVuoto(t.Cella(ColImpValore, r)) ? QStringLiteral("S") : QStringLiteral("N"));
+      t.ImpostaCella(ColImpInizializza, r, FlagInSN(TestoNonVuoto(t.Cella(ColImpValore, r))));
   }
 }
 
@@ -258,21 +243,20 @@ QString PercorsoParametriImport(const QString& nome) {
 }
 
 QStringList RigheParametriImport(const ParametriImportazione& p, const TabellaCampiImport& t) {
-  auto flag = [](bool b) { return b ? QStringLiteral("1") : QString(); };
-  auto intero = [](int v) { return v == 0 ? QString() : QString::number(v); };
   QStringList r;
   r << impVersioneParametri << QString::number(std::max(t.Righe() - 1, 0))
     << QString::number(t.colonne - 1);
-  r << TogliControlli(p.NomeFileDati) << intero(p.Importare) << intero(p.Ricerca)
-    << intero(p.Formato) << intero(p.Delimitatore) << intero(p.RigheDaSaltare)
-    << intero(p.CampiPerRecord) << flag(p.ConfermaOgni) << flag(p.Salta) << flag(p.Anteprima)
-    << flag(p.NomiPrimaRiga) << flag(p.Metel) << flag(p.Moltiplica)
-    << TogliControlli(p.Moltiplicatore) << flag(p.CaricaAuto) << flag(p.Successione)
-    << intero(p.Qualificatore) << flag(p.Dividi) << TogliControlli(p.DivisorePosizione)
-    << TogliControlli(p.DivisoreLunghezza) << flag(p.PulisciPrezzi) << flag(p.Filtro)
-    << TogliControlli(p.Iniziano) << flag(p.Contengono) << flag(p.InizianoOk)
-    << TogliControlli(p.Contiene[0]) << TogliControlli(p.Contiene[1])
-    << TogliControlli(p.Contiene[2]) << intero(p.Note) << intero(p.CampoRicerca);
+  r << TogliControlli(p.NomeFileDati) << RigaIntero(p.Importare) << RigaIntero(p.Ricerca)
+    << RigaIntero(p.Formato) << RigaIntero(p.Delimitatore) << RigaIntero(p.RigheDaSaltare)
+    << RigaIntero(p.CampiPerRecord) << RigaFlag(p.ConfermaOgni) << RigaFlag(p.Salta)
+    << RigaFlag(p.Anteprima) << RigaFlag(p.NomiPrimaRiga) << RigaFlag(p.Metel)
+    << RigaFlag(p.Moltiplica) << TogliControlli(p.Moltiplicatore) << RigaFlag(p.CaricaAuto)
+    << RigaFlag(p.Successione) << RigaIntero(p.Qualificatore) << RigaFlag(p.Dividi)
+    << TogliControlli(p.DivisorePosizione) << TogliControlli(p.DivisoreLunghezza)
+    << RigaFlag(p.PulisciPrezzi) << RigaFlag(p.Filtro) << TogliControlli(p.Iniziano)
+    << RigaFlag(p.Contengono) << RigaFlag(p.InizianoOk) << TogliControlli(p.Contiene[0])
+    << TogliControlli(p.Contiene[1]) << TogliControlli(p.Contiene[2]) << RigaIntero(p.Note)
+    << RigaIntero(p.CampoRicerca);
   for (int k = 0; k < impRigheVuoteParametri; ++k) r << QString();
   r << impFineParametri;
   for (int riga = 1; riga < t.Righe(); ++riga)
@@ -579,10 +563,10 @@ bool MotoreImportazione::PreparaImportazione() {
   prezzo_.fill(false);
   ultimaLettura_ = ultimaLetturaIniz_ = 1;
   for (int r = 1; r < tabella_.Righe() && r <= MaxCampiArchivio; ++r) {
-    leggi_[r] = impSiNo(tabella_.Cella(ColImpLeggi, r)) &&
+    leggi_[r] = SNInFlag(tabella_.Cella(ColImpLeggi, r)) &&
                 TestoNonVuoto(tabella_.Cella(ColImpPosizione, r)) &&
                 TestoNonVuoto(tabella_.Cella(ColImpLunghezza, r));
-    inizializza_[r] = p_.Modo == 1 && impSiNo(tabella_.Cella(ColImpInizializza, r)) &&
+    inizializza_[r] = p_.Modo == 1 && SNInFlag(tabella_.Cella(ColImpInizializza, r)) &&
                       TestoNonVuoto(tabella_.Cella(ColImpValore, r));
     if (leggi_[r]) ultimaLettura_ = r;
     if (leggi_[r] || inizializza_[r]) ultimaLetturaIniz_ = r;
@@ -604,11 +588,11 @@ bool MotoreImportazione::PreparaImportazione() {
 
 bool MotoreImportazione::RigaAccettata(const QString& record) const {
   if (!p_.Filtro) return true;
-  const QString r = impMaiuscoleAZ(record);
-  if (p_.InizianoOk && !r.startsWith(impMaiuscoleAZ(p_.Iniziano))) return false;
+  const QString r = MaiuscoloAscii(record);
+  if (p_.InizianoOk && !r.startsWith(MaiuscoloAscii(p_.Iniziano))) return false;
   if (p_.Contengono)
     for (const QString& parola : p_.Contiene)
-      if (TestoNonVuoto(parola) && !r.contains(impMaiuscoleAZ(parola))) return false;
+      if (TestoNonVuoto(parola) && !r.contains(MaiuscoloAscii(parola))) return false;
   return true;
 }
 
@@ -731,7 +715,7 @@ QString MotoreImportazione::EstraiValoreCampo(int riga, int numeroRiga, bool gre
 }
 
 QString MotoreImportazione::ChiaveNormalizzata(const QString& chiave) const {
-  return impMaiuscoleAZ(chiave.trimmed());
+  return MaiuscoloAscii(chiave.trimmed());
 }
 
 void MotoreImportazione::PreparaIndiceChiavi() {

@@ -7,6 +7,8 @@
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
+#include "foundation/text/number_texts.h"
+#include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/dialogs/input_window.h"
@@ -48,17 +50,6 @@ using platform::CreaControllo;
 using platform::Elastico;
 using platform::LayoutColonna;
 using platform::LayoutRiga;
-
-QString impwMaiuscole(const QString& t) {
-  QString r = t;
-  for (QChar& c : r)
-    if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
-  return r;
-}
-
-QString impwIntero(int v) {
-  return v == 0 ? QString() : QString::number(v);
-}
 
 }  // namespace
 
@@ -334,7 +325,7 @@ TFormImpTxt::TFormImpTxt(RecArchivio* archivio, int modo, QWidget* genitore)
     bool ok = true;
     const QString t = e->text().trimmed();
     const int v = t.isEmpty() ? 0 : t.toInt(&ok);
-    if (ok) e->setText(impwIntero(v));
+    if (ok) e->setText(InteroTestoVuoto(v));
   };
   connect(Edit5, &QLineEdit::editingFinished, this, [=, this] { formattaIntero(Edit5); });
   connect(Edit6, &QLineEdit::editingFinished, this, [=, this] { formattaIntero(Edit6); });
@@ -492,7 +483,7 @@ TabellaCampiImport TFormImpTxt::LeggiTabella() const {
     QStringList riga;
     for (int c = 0; c < t.colonne; ++c) {
       QString v = StringGrid1->Cella(c, r);
-      if (r > 0 && (c == ColImpLeggi || c == ColImpInizializza)) v = impwMaiuscole(v.trimmed());
+      if (r > 0 && (c == ColImpLeggi || c == ColImpInizializza)) v = MaiuscoloAscii(v.trimmed());
       riga << v;
     }
     t.righe.push_back(riga);
@@ -722,9 +713,9 @@ void TFormImpTxt::CellaCompletata(int colonna, int riga) {
     if (!ok)
       MostraErrore(QStringLiteral("Valore numerico errato (") + testo + u')');
     else
-      StringGrid1->ImpostaCella(colonna, riga, impwIntero(v));
+      StringGrid1->ImpostaCella(colonna, riga, InteroTestoVuoto(v));
   } else if (colonna == ColImpLeggi || colonna == ColImpInizializza) {
-    StringGrid1->ImpostaCella(colonna, riga, impwMaiuscole(testo.trimmed()));
+    StringGrid1->ImpostaCella(colonna, riga, MaiuscoloAscii(testo.trimmed()));
   }
   if (colonna == ColImpPosizione && !nomiFile_.isEmpty()) {
     LeggiNomiCampi();
@@ -738,12 +729,12 @@ void TFormImpTxt::RicavaPosizioni() {
   for (int r = 1; r < StringGrid1->rowCount(); ++r)
     StringGrid1->ImpostaCella(ColImpPosizione, r, QString());
   auto nomeArchivio = [this](int r) {
-    return impwMaiuscole(Archivio->DatiCampi[std::size_t(r)].NomeCampo.trimmed());
+    return MaiuscoloAscii(Archivio->DatiCampi[std::size_t(r)].NomeCampo.trimmed());
   };
   // Equal names first, then an archive name that contains the file's name.
   for (int passo = 0; passo < 2; ++passo)
     for (int n = 1; n <= nomiFile_.size(); ++n) {
-      const QString nome = impwMaiuscole(nomiFile_.at(n - 1).trimmed());
+      const QString nome = MaiuscoloAscii(nomiFile_.at(n - 1).trimmed());
       if (nome.isEmpty()) continue;
       for (int r = 1; r <= campi; ++r) {
         const bool uguale = passo == 0 ? nomeArchivio(r) == nome : nomeArchivio(r).contains(nome);

@@ -2,6 +2,7 @@
 
 #include "admin/backup/periodic_backup.h"
 #include "admin/copy_window_parts.h"
+#include "admin/data_tools.h"
 #include "documents/store/store_files.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
@@ -31,15 +32,6 @@ namespace qo {
 namespace {
 
 using Origine = OrigineMascheraAssistenza;
-
-QString AssNomeRegistro(RecArchivio* archivio, const char* predefinito) {
-  if (archivio && !archivio->NOME_ARCH7.trimmed().isEmpty()) return archivio->NOME_ARCH7.trimmed();
-  return QString::fromLatin1(predefinito);
-}
-
-int AssNumeroRegistro(RecArchivio* archivio, int predefinito) {
-  return archivio ? archivio->NUMARCH : predefinito;
-}
 
 }  // namespace
 
@@ -82,15 +74,15 @@ QList<MascheraAssistenza> MaschereAssistenza(const SceltaCopiaAssistenza& s) {
     for (const char* e : {".A1K", ".A1R", ".NCD", ".DAT"}) P(nome + QLatin1String(e));
     P(nome + QStringLiteral("_m.Dat"));
   };
-  if (s.clienti) registro(AssNomeRegistro(ArchivioClienti, "CLIENTI"));
-  if (s.fornitori) registro(AssNomeRegistro(ArchivioFornitori, "FORNITOR"));
-  if (s.articoli) registro(AssNomeRegistro(ArchivioArticoli, "ARTICOLI"));
-  if (s.personale) registro(AssNomeRegistro(ArchivioContatti, "CONTATTI"));
+  if (s.clienti) registro(NomeFileRegistro(ArchivioClienti, "CLIENTI"));
+  if (s.fornitori) registro(NomeFileRegistro(ArchivioFornitori, "FORNITOR"));
+  if (s.articoli) registro(NomeFileRegistro(ArchivioArticoli, "ARTICOLI"));
+  if (s.personale) registro(NomeFileRegistro(ArchivioContatti, "CONTATTI"));
   if (s.estrattoClienti)
-    P(QStringLiteral("EstCon_") + QString::number(AssNumeroRegistro(ArchivioClienti, 1)) +
+    P(QStringLiteral("EstCon_") + QString::number(NumeroFileRegistro(ArchivioClienti, 1)) +
       QStringLiteral(".*"));
   if (s.estrattoFornitori)
-    P(QStringLiteral("EstCon_") + QString::number(AssNumeroRegistro(ArchivioFornitori, 2)) +
+    P(QStringLiteral("EstCon_") + QString::number(NumeroFileRegistro(ArchivioFornitori, 2)) +
       QStringLiteral(".*"));
   const std::pair<bool, int> documenti[] = {
       {s.preventivi, 4},    {s.ddtVendita, 2},     {s.fattureVendita, 1}, {s.fattureAcquisto, 5},

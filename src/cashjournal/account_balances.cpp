@@ -21,7 +21,7 @@ QString SalCella14(const QString& testo) {
 }
 
 QString SalImporto14(double valore) {
-  return SalCella14(FormattaNumero(CodFormatoImportiPn, true, valore));
+  return SalCella14(ImportoPn(valore, true));
 }
 
 double SalArrotonda(double valore) {

@@ -361,12 +361,11 @@ void TFormpSalTot::Calcola() {
           CalcolaSaldoTotaleConto(n, conti.at(n - 1).Codice, anno, mese, CheckBox1->isChecked());
       const double entrate = ArrotondaPerCodice(CodFormatoImportiPn, false, s.Entrate);
       const double uscite = ArrotondaPerCodice(CodFormatoImportiPn, false, s.Uscite);
-      JvSg->ImpostaCella(SalTotEntrate, n, FormattaNumero(CodFormatoImportiPn, true, entrate));
-      JvSg->ImpostaCella(SalTotUscite, n, FormattaNumero(CodFormatoImportiPn, true, uscite));
+      JvSg->ImpostaCella(SalTotEntrate, n, ImportoPn(entrate, true));
+      JvSg->ImpostaCella(SalTotUscite, n, ImportoPn(uscite, true));
       JvSg->ImpostaCella(
           SalTotSaldo, n,
-          FormattaNumero(CodFormatoImportiPn, true,
-                         ArrotondaPerCodice(CodFormatoImportiPn, false, entrate - uscite)));
+          ImportoPn(ArrotondaPerCodice(CodFormatoImportiPn, false, entrate - uscite), true));
     }
   }
   SommaGruppi();
@@ -392,8 +391,7 @@ void TFormpSalTot::SommaGruppi() {
     somme[g] += valore;
   }
   for (int g = 0; g < 7; ++g) {
-    const QString testo = FormattaNumero(CodFormatoImportiPn, true,
-                                         ArrotondaPerCodice(CodFormatoImportiPn, false, somme[g]));
+    const QString testo = ImportoPn(ArrotondaPerCodice(CodFormatoImportiPn, false, somme[g]), true);
     ValoreGruppo[g]->setText(testo);
     LetteraGruppo[g]->setVisible(!testo.isEmpty());
   }

@@ -1,5 +1,6 @@
 #include "cashjournal/card_row_edits.h"
 
+#include "cashjournal/monthly_card.h"
 #include "cashjournal/movement_codes.h"
 #include "foundation/dates/dates.h"
 #include "foundation/text/lire_euro.h"
@@ -93,7 +94,7 @@ void ConvertiImportiScheda(QList<RigaScheda>& righe, bool euro, double& entrateP
       bool errore = false;
       const double v = ConvertiRealeFlag(*cella, CodFormatoImportiPn, errore);
       if (errore) numeroErrato = true;
-      *cella = FormattaNumero(CodFormatoImportiPn, true, converti(errore ? 0.0 : v));
+      *cella = ImportoPn(converti(errore ? 0.0 : v), true);
     }
   entratePrecedenti = converti(entratePrecedenti);
   uscitePrecedenti = converti(uscitePrecedenti);

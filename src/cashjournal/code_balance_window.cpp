@@ -393,7 +393,7 @@ void TFormpBilanc::JvSgClick() {
     MostraErrore(QStringLiteral("Valore numerico errato (") + TestoNumeroErrato + u')');
     return;
   }
-  Edit_Somma->setText(FormattaNumero(CodFormatoImportiPn, false, somma));
+  Edit_Somma->setText(ImportoPn(somma, false));
 }
 
 void TFormpBilanc::Button_OrdinaClick() {

@@ -281,7 +281,7 @@ std::vector<QStringList> RigheGrigliaAnalisi(const TabellaAnalisi& tabella, int 
                    QStringLiteral("%"), QStringLiteral("Grafico"), QStringLiteral("N.")});
   for (int p = 1; p <= n; ++p) {
     const QString etichetta = tabella.Pos[p].Etichetta;
-    const QString valore = FormattaNumero(CodFormatoImportiPn, true, valori[p]);
+    const QString valore = ImportoPn(valori[p], true);
     QString percentuale;
     PercentualeTesto(true, percentuale, totale, valori[p]);
     const bool pieno = !TestoVuoto(etichetta) || !TestoVuoto(valore);
@@ -290,8 +290,8 @@ std::vector<QStringList> RigheGrigliaAnalisi(const TabellaAnalisi& tabella, int 
   }
   QString cento;
   PercentualeTesto(true, cento, totale, totale);
-  righe.push_back({QStringLiteral("-   Totale"), FormattaNumero(CodFormatoImportiPn, true, totale),
-                   cento, QString(), QString()});
+  righe.push_back(
+      {QStringLiteral("-   Totale"), ImportoPn(totale, true), cento, QString(), QString()});
   return righe;
 }
 

@@ -197,8 +197,8 @@ bool RaggruppaRisultatiRicerca(platform::ModelloGriglia& griglia, int& numRighe,
       sommato = true;
     }
     if (sommato) {
-      griglia.ImpostaCella(ColEntrateStr, r, FormattaNumero(CodFormatoImportiPn, true, entrate));
-      griglia.ImpostaCella(ColUsciteStr, r, FormattaNumero(CodFormatoImportiPn, true, uscite));
+      griglia.ImpostaCella(ColEntrateStr, r, ImportoPn(entrate, true));
+      griglia.ImpostaCella(ColUsciteStr, r, ImportoPn(uscite, true));
     }
   }
   double saldo = 0;
@@ -225,7 +225,7 @@ bool RaggruppaRisultatiRicerca(platform::ModelloGriglia& griglia, int& numRighe,
     }
     saldo += ImportoCellaStr(CellaStr(griglia, ColEntrateStr, k), errore) -
              ImportoCellaStr(CellaStr(griglia, ColUsciteStr, k), errore);
-    griglia.ImpostaCella(ColSaldoStr, k, FormattaNumero(CodFormatoImportiPn, true, saldo));
+    griglia.ImpostaCella(ColSaldoStr, k, ImportoPn(saldo, true));
     griglia.ImpostaCella(ColNumeroStr, k, QStringLiteral("*"));
     griglia.ImpostaCella(ColOrdineStr, k, QString::number(k));
   }

@@ -62,10 +62,6 @@ using platform::CreaControllo;
 
 constexpr int NumColonne = 10;
 
-QDate DataLavoroQ() {
-  return QDate(AnnoLavoro, MeseLavoro, GiornoLavoro);
-}
-
 bool TestoVisibile(const QString& testo) {
   return !testo.trimmed().isEmpty();
 }

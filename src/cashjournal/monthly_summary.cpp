@@ -201,8 +201,7 @@ bool ImportaContiRiepilogo(platform::Griglia& g, int mese, int anno) {
           g.ImpostaCella(ColGiornoRiepilogoPn, r, GiornoMeseDueCifre(mov.Giorno));
           g.ImpostaCella(ColAnnotazioneRiepilogoPn, r, mov.Descrizione);
           const int colonna = CodMovEntrata(mov.Codice) ? p + 2 : p + 3;
-          if (colonna < g.columnCount())
-            g.ImpostaCella(colonna, r, FormattaNumero(CodFormatoImportiPn, true, mov.Importo));
+          if (colonna < g.columnCount()) g.ImpostaCella(colonna, r, ImportoPn(mov.Importo, true));
         }
       }
     }

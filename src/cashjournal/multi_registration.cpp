@@ -10,6 +10,7 @@
 #include "foundation/registration_notes.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/text/field_lists.h"
+#include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
@@ -19,10 +20,6 @@
 namespace qo {
 
 namespace {
-
-QString RegMulSN(bool flag) {
-  return flag ? QStringLiteral("S") : QStringLiteral("N");
-}
 
 QString RegMulData(const QDate& data) {
   if (!data.isValid()) return QString();
@@ -57,14 +54,14 @@ QString RigaRegistrazioneMultipla(const DatiRegMultipla& d) {
   QString s =
       FormattaCampo(d.tipo) + FormattaCampo(RegMulData(d.data)) + FormattaCampo(d.riferimento);
   for (int k = 0; k < RigheRegMultipla; ++k) {
-    s += FormattaCampo(RegMulSN(r[k].inclusa));
+    s += FormattaCampo(FlagInSN(r[k].inclusa));
     if (k == 1) s += FormattaCampo(d.percentualeIva);
     s += FormattaCampo(r[k].importo);
     if (k >= 3) s += FormattaCampo(RegMulData(r[k].data));
     s += FormattaCampo(ContoRegMultipla(r[k].conto)) + FormattaCampo(r[k].codice);
   }
-  s += FormattaCampo(RegMulSN(d.pagamentoD)) + FormattaCampo(RegMulSN(d.pagamentoE)) +
-       FormattaCampo(RegMulSN(d.soloRiferimento)) + FormattaCampo(QString::number(d.genere));
+  s += FormattaCampo(FlagInSN(d.pagamentoD)) + FormattaCampo(FlagInSN(d.pagamentoE)) +
+       FormattaCampo(FlagInSN(d.soloRiferimento)) + FormattaCampo(QString::number(d.genere));
   return s;
 }
 

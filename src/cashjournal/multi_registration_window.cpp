@@ -246,7 +246,7 @@ TFormRegMultipla::TFormRegMultipla()
         base = RegMulLeggi(Importo[0]->text(), errore);
         fatto = true;
       }
-      if (fatto) Importo[4]->setText(FormattaNumero(CodFormatoImportiPn, true, base - d));
+      if (fatto) Importo[4]->setText(ImportoPn(base - d, true));
       SegnalaDatiErrati(errore, QString());
     }
   });
@@ -442,14 +442,14 @@ void TFormRegMultipla::Ricalcola(bool calcolaIva) {
         perc = 0.0;
       }
       iva = ArrotondaPerCodice(CodFormatoImportiPn, false, perc * imponibile / 100.0);
-      Importo[1]->setText(FormattaNumero(CodFormatoImportiPn, false, iva));
+      Importo[1]->setText(ImportoPn(iva, false));
     } else {
       iva = RegMulLeggi(Importo[1]->text(), errore);
     }
   }
   if (!Importo[2]->isHidden()) {
     const double totale = ArrotondaPerCodice(CodFormatoImportiPn, false, imponibile + iva);
-    const QString testo = FormattaNumero(CodFormatoImportiPn, false, totale);
+    const QString testo = ImportoPn(totale, false);
     Importo[2]->setText(testo);
     Importo[3]->setText(testo);
     Importo[4]->setText(testo);

@@ -130,9 +130,7 @@ TFormpModDaa::TFormpModDaa(QWidget* genitore, const QString& codice, bool scelta
   Edit1->setText(codice);
   const QDate primo(AnnoContoAttivo > 0 ? AnnoContoAttivo : AnnoLavoro, 1, 1);
   DateTimePicker1->setDate(DataDalModificaRapida.isValid() ? DataDalModificaRapida : primo);
-  DateTimePicker2->setDate(DataAlModificaRapida.isValid()
-                               ? DataAlModificaRapida
-                               : QDate(AnnoLavoro, MeseLavoro, GiornoLavoro));
+  DateTimePicker2->setDate(DataAlModificaRapida.isValid() ? DataAlModificaRapida : DataLavoroQ());
   for (int c = 0; c < ColonneTabellaCodici; ++c)
     StringGrid1->ImpostaCella(c, 0, TitoliTabellaCodici().at(c));
   if (!RadioButton4->isHidden()) ImpostaRigheTabella(CaricaTabellaModDaa());

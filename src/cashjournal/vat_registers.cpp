@@ -52,13 +52,6 @@ void DataSceltaRegistro(const Rec_TestFatt2v& t, int scelta, int& g, int& m, int
   }
 }
 
-QString DataTestoRegistro(int g, int m, int a) {
-  return QStringLiteral("%1/%2/%3")
-      .arg(g, 2, 10, QLatin1Char('0'))
-      .arg(m, 2, 10, QLatin1Char('0'))
-      .arg(a, 4, 10, QLatin1Char('0'));
-}
-
 QString ImportoRegistro(double valore) {
   return FormattaNumero(CodImporti, true, valore);
 }
@@ -307,7 +300,7 @@ void CompilatoreRegistroIva::AggiungiDocumento(const Rec_TestFatt2v& t) {
       NuovaRiga();
       const int r = static_cast<int>(registro_.Righe.size()) - 1;
       if (primaRiga) {
-        Scrivi(r, c_.Data, DataTestoRegistro(g, m, a));
+        Scrivi(r, c_.Data, DataBarreDaNumeri(g, m, a));
         Scrivi(r, c_.TipoDoc,
                t.NotaCreditoOk ? QStringLiteral("Nota credito")
                : lato_ == 0    ? QStringLiteral("Fattura Emessa")
@@ -315,7 +308,7 @@ void CompilatoreRegistroIva::AggiungiDocumento(const Rec_TestFatt2v& t) {
         Scrivi(r, c_.Descrizione, NomeIntestatarioDoc(t));
         Scrivi(r, c_.Prot, FormattaNumero(1, false, t.NumDoc) + suffisso_);
         Scrivi(r, c_.NDoc, NumeroDocStampa(t));
-        Scrivi(r, c_.DataDoc, DataTestoRegistro(t.DGG, t.DMM, t.DAA));
+        Scrivi(r, c_.DataDoc, DataBarreDaNumeri(t.DGG, t.DMM, t.DAA));
         primaRiga = false;
       }
       Scrivi(r, c_.CodIva, CodiceNaturaIva(aliquota));

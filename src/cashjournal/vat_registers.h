@@ -29,8 +29,6 @@ class FileDati;
 // The chosen date of a header: 1 registration date, 2 competence date, any other the
 // document date.
 void DataSceltaRegistro(const Rec_TestFatt2v& t, int scelta, int& g, int& m, int& a);
-// "dd/mm/yyyy".
-QString DataTestoRegistro(int g, int m, int a);
 // An amount as a register writes it (the amounts' format, thousands separated).
 QString ImportoRegistro(double valore);
 // The headings row of a register of `colonne` columns: each title in its column (a column -1

@@ -14,6 +14,7 @@
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/colours.h"
 #include "foundation/windows/messages/messages.h"
+#include "platform/colours.h"
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
 #include "printing/text/text_print.h"
@@ -246,7 +247,7 @@ ParametriRegistriIva TFormRegIVA::Parametri() const {
   p.Anno = SpinEdit3_Anno->value();
   p.Periodo = ComboBox_Per->currentIndex();
   p.SceltaData = std::max(0, ComboBox1->currentIndex());
-  p.DataLavoro = QDate(AnnoLavoro, MeseLavoro, GiornoLavoro);
+  p.DataLavoro = DataLavoroQ();
   p.SerieVendite = LettereSerie(1, *CheckListBox_Vend);
   p.SerieAcquisti = LettereSerie(5, *CheckListBox_Acqu);
   p.Credito = Edit_Cred->text();
@@ -305,7 +306,7 @@ void TFormRegIVA::ColoraCella(int colonna, int riga, platform::AspettoCella& asp
       sfondo = CambiaLuminosita(sfondo, -12);
     else if (colonna == c.Descrizione)
       sfondo = CambiaLuminosita(sfondo, -6);
-    aspetto.sfondo = QColor(sfondo & 0xFF, (sfondo >> 8) & 0xFF, (sfondo >> 16) & 0xFF);
+    aspetto.sfondo = platform::ColoreDaBgr(sfondo);
   }
   if (colonna == c.Imponibile || colonna == c.Imposta || colonna == c.Debito ||
       colonna == c.Credito)

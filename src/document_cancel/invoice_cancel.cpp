@@ -106,8 +106,8 @@ std::array<RegistrazioneCancellazione, 3> RegistrazioniDaLista(const QString& li
 QString ListaDaRegistrazioni(const std::array<RegistrazioneCancellazione, 3>& r) {
   QString lista;
   for (const RegistrazioneCancellazione& g : r)
-    lista += (g.Attiva ? QStringLiteral("S") : QStringLiteral("N")) + QLatin1Char('|') +
-             g.Conto.trimmed() + QLatin1Char('|') + g.Codice.trimmed() + QLatin1Char('|');
+    lista += FlagInSN(g.Attiva) + QLatin1Char('|') + g.Conto.trimmed() + QLatin1Char('|') +
+             g.Codice.trimmed() + QLatin1Char('|');
   return lista;
 }
 

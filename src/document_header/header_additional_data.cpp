@@ -88,7 +88,7 @@ QString TestoDataOra(double valore) {
 }
 
 double DataValore(const QDateTime& momento) {
-  return QDateInDateTime(momento.date()) + momento.time().msecsSinceStartOfDay() / 86400000.0;
+  return QDateTimeInDateTime(momento);
 }
 
 // An address to open for a value: a web address as it is, else a file.

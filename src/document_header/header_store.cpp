@@ -75,14 +75,6 @@ struct LettoreNumeri {
   }
 };
 
-// For purchase DdT and supplier orders a text holding "|" is no destination.
-QString TestoSenzaBarre(int tipo, const QString& testo) {
-  if ((tipo == TipoDocDdtAcquisto || tipo == TipoDocOrdineFornitore) &&
-      testo.contains(QLatin1Char('|')))
-    return QString();
-  return testo;
-}
-
 // The printed number: ALFN_FATT2 takes the text, NUM_FATT its number (NumDoc when it holds
 // none).
 void ImpostaNumeroStampato(Rec_TestFatt2v& t, const QString& testo) {
@@ -153,8 +145,8 @@ ControlliTestata ControlliDaTestata(const Rec_TestFatt2v& t, const ContestoTesta
   c.CodiceFiscale = t.CodiceFisc;
   c.NuovoCliente = t.NuovoCli;
   // For purchase DdT and supplier orders a destination holding "|" shows empty.
-  c.DestinazioneNome = TestoSenzaBarre(x.Tipo, t.DestMercNom);
-  c.DestinazioneIndirizzo = TestoSenzaBarre(x.Tipo, t.DestMercInd);
+  c.DestinazioneNome = TestoSenzaBarreAcquisto(x.Tipo, t.DestMercNom);
+  c.DestinazioneIndirizzo = TestoSenzaBarreAcquisto(x.Tipo, t.DestMercInd);
   c.DestinazioneCitta = t.DestMercCit;
 
   c.ScontoAggiuntivo = Numero(CodFormatoPerc, true, t.ScontoPercAgg);
@@ -328,7 +320,7 @@ EsitoRegistraTestata RegistraTestataDaControlli(const Rec_TestFatt2v& testata,
   // stays as it is.
   const auto destinazione = [&](const QString& controllo, QString& campo) {
     const QString testo = pulito(controllo);
-    if (testo.isEmpty() && TestoSenzaBarre(x.Tipo, campo).isEmpty() && !campo.isEmpty())
+    if (testo.isEmpty() && TestoSenzaBarreAcquisto(x.Tipo, campo).isEmpty() && !campo.isEmpty())
       return;
     campo = testo;
   };

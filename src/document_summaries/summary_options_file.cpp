@@ -32,10 +32,6 @@ const QString FineFileOpzioni = QStringLiteral("ScNfilVx9Ukj");
 // The day numbers of the dates count from 30 December 1899.
 const QDate GiornoZero(1899, 12, 30);
 
-QString Intero(int valore) {
-  return valore == 0 ? QString() : QString::number(valore);
-}
-
 QString Giorni(const QDate& data) {
   return QString::number(GiornoZero.daysTo(data));
 }
@@ -49,7 +45,7 @@ bool TFormRiepDt::SalvaIn(const QString& nomeFile) {
   QString spunte;
   for (int i = 0; i < CheckListBox_Boll->count(); ++i)
     spunte += CheckListBox_Boll->item(i)->checkState() == Qt::Checked ? u'S' : u'N';
-  riga(1, Intero(ComboBox_Tp_su1->currentIndex()));
+  riga(1, RigaIntero(ComboBox_Tp_su1->currentIndex()));
   riga(2, RigaFlag(CheckBox1_su1->isChecked()));
   riga(3, RigaFlag(CheckBox2->isChecked()));
   riga(4, RigaFlag(CheckBox3->isChecked()));
@@ -63,17 +59,17 @@ bool TFormRiepDt::SalvaIn(const QString& nomeFile) {
   riga(12, RigaFlag(RadioButton2->isChecked()));
   riga(13, RigaFlag(RadioButton3->isChecked()));
   riga(14, RigaFlag(RadioButton4->isChecked()));
-  riga(15, Intero(RadioGroup_FtPa->ItemIndex()));
-  riga(16, Intero(RadioGroup1_St->ItemIndex()));
-  riga(17, Intero(RadioGroup2->ItemIndex()));
-  riga(18, Intero(RadioGroup3->ItemIndex()));
-  riga(19, Intero(RadioGroup4->ItemIndex()));
+  riga(15, RigaIntero(RadioGroup_FtPa->ItemIndex()));
+  riga(16, RigaIntero(RadioGroup1_St->ItemIndex()));
+  riga(17, RigaIntero(RadioGroup2->ItemIndex()));
+  riga(18, RigaIntero(RadioGroup3->ItemIndex()));
+  riga(19, RigaIntero(RadioGroup4->ItemIndex()));
   riga(20, FormattaNumeroSenzaSep(SpinEdit1->value()));
   riga(21, FormattaNumeroSenzaSep(SpinEdit2->value()));
   riga(22, FormattaNumeroSenzaSep(SpinEdit3_Anno->value()));
   riga(23, PulisciControlli(Edit_Fasia->text()).trimmed());
   riga(24, PulisciControlli(Edit_Fasib->text()).trimmed());
-  riga(25, Intero(RadioGroup_Fasi->ItemIndex()));
+  riga(25, RigaIntero(RadioGroup_Fasi->ItemIndex()));
   riga(26, RigaFlag(CheckBox11->isChecked()));
   riga(27, RigaFlag(CheckBox_Conai->isChecked()));
   riga(28, RigaFlag(RadioButton_Esenti->isChecked()));
@@ -83,10 +79,10 @@ bool TFormRiepDt::SalvaIn(const QString& nomeFile) {
   riga(32, RigaFlag(CheckBox_PiuBol->isChecked()));
   riga(33, spunte);
   riga(34, RigaFlag(CheckBox_Ug1->isChecked()));
-  riga(35, Intero(RadioGroup_St->ItemIndex()));
-  riga(36, Intero(RadioGroup_Pdf->ItemIndex()));
-  riga(37, Intero(RadioGroup_Mail->ItemIndex()));
-  riga(38, Intero(RadioGroup_pec->ItemIndex()));
+  riga(35, RigaIntero(RadioGroup_St->ItemIndex()));
+  riga(36, RigaIntero(RadioGroup_Pdf->ItemIndex()));
+  riga(37, RigaIntero(RadioGroup_Mail->ItemIndex()));
+  riga(38, RigaIntero(RadioGroup_pec->ItemIndex()));
   riga(39, RigaFlag(CheckBox1d->isChecked()));
   riga(40, PulisciControlli(Edit1d->text()).trimmed());
   riga(41, RigaFlag(CheckBox2d->isChecked()));
@@ -99,7 +95,7 @@ bool TFormRiepDt::SalvaIn(const QString& nomeFile) {
   riga(48, PulisciControlli(Edit3d->text()).trimmed());
   riga(49, RigaFlag(CheckBox8d->isChecked()));
   riga(50, RigaFlag(CheckBox9d->isChecked()));
-  riga(51, Intero(RadioGroup1d->ItemIndex()));
+  riga(51, RigaIntero(RadioGroup1d->ItemIndex()));
   riga(52, RigaFlag(CheckBox10d->isChecked()));
   riga(53, RigaFlag(CheckBox11d->isChecked()));
   riga(54, RigaFlag(CheckBox12d->isChecked()));
@@ -107,9 +103,9 @@ bool TFormRiepDt::SalvaIn(const QString& nomeFile) {
   riga(56, RigaFlag(CheckBox_AltriFiltri->isChecked()));
   riga(57, RigaFlag(CheckBox_Somma->isChecked()));
   riga(58, RigaFlag(CheckBox13d->isChecked()));
-  riga(59, Intero(RadioGroup_NoteCred->ItemIndex()));
+  riga(59, RigaIntero(RadioGroup_NoteCred->ItemIndex()));
   riga(60, RigaFlag(CheckBox14d->isChecked()));
-  riga(61, Intero(ComboBox_Tp_su2->currentIndex()));
+  riga(61, RigaIntero(ComboBox_Tp_su2->currentIndex()));
   riga(62, RigaFlag(CheckBox1_su2->isChecked()));
   riga(63, PulisciControlli(ComboBox_Val_su2->currentText()).trimmed());
   riga(64, RigaFlag(CheckBox_Lotto->isChecked()));

@@ -14,6 +14,7 @@
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
+#include "foundation/text/number_texts.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/windows/messages/messages.h"
@@ -791,7 +792,7 @@ void TFormRiepDt::Button_FasiaClick() {
                   true, true, false, Edit_Fasia->text());
   int valore = 0;
   if (!TabellaConfermata || !ValoreTabellaFasi(scelta, valore)) return;
-  Edit_Fasia->setText(valore == 0 ? QString() : QString::number(valore));
+  Edit_Fasia->setText(InteroTestoVuoto(valore));
   AggiornaEtichetteFasi();
 }
 
@@ -803,7 +804,7 @@ void TFormRiepDt::Button_FasibClick() {
                   true, false, Edit_Fasib->text());
   int valore = 0;
   if (!TabellaConfermata || !ValoreTabellaFasi(scelta, valore)) return;
-  Edit_Fasib->setText(valore == 0 ? QString() : QString::number(valore));
+  Edit_Fasib->setText(InteroTestoVuoto(valore));
   AggiornaEtichetteFasi();
 }
 

@@ -9,6 +9,7 @@
 #include "documents/store/files/document_lookups.h"
 #include "documents/store/store_files.h"
 #include "documents/store/texts/header_texts.h"
+#include "foundation/dates/dates.h"
 #include "foundation/text/number_format.h"
 #include "platform/file_io.h"
 
@@ -23,7 +24,7 @@ constexpr int CodImporti = 12;
 // A date, empty where the header has none.
 QString Data(int g, int m, int a) {
   if (g == 0 && m == 0) return {};
-  return DataTestoRegistro(g, m, a);
+  return DataBarreDaNumeri(g, m, a);
 }
 
 class Costruttore {

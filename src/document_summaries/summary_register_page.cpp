@@ -10,6 +10,7 @@
 #include "foundation/windows/colours.h"
 #include "foundation/windows/grids/grid_columns.h"
 #include "foundation/windows/messages/messages.h"
+#include "platform/colours.h"
 #include "platform/grid.h"
 #include "platform/window_helpers.h"
 #include "printing/text/text_print.h"
@@ -103,9 +104,9 @@ PaginaRegistroRiepilogo::PaginaRegistroRiepilogo(
       a.allineamento = Qt::AlignRight;
     else if (ColonnaRegistroTesto(colonne_, colonna))
       a.allineamento = Qt::AlignLeft;
-    const auto qcolore = [](int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); };
-    if (!a.corrente) a.sfondo = qcolore(ColoreSfondoRegistro(colonne_, colonna, riga));
-    a.testo = qcolore(ColoreTestoRegistro(colonne_, colonna));
+    if (!a.corrente)
+      a.sfondo = platform::ColoreDaBgr(ColoreSfondoRegistro(colonne_, colonna, riga));
+    a.testo = platform::ColoreDaBgr(ColoreTestoRegistro(colonne_, colonna));
   };
 
   connect(JvXPButton1, &QPushButton::clicked, this, [this] { CostruisciRegistro(); });

@@ -40,6 +40,7 @@
 #include "foundation/windows/grids/grid_columns.h"
 #include "foundation/windows/messages/messages.h"
 #include "foundation/windows/window_geometry.h"
+#include "platform/colours.h"
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
 #include "platform/menu_accelerators.h"
@@ -670,14 +671,15 @@ TFormRiepil::TFormRiepil(int tipo, int modo, const SceltaRiepilogo& scelta, QWid
     // The cell found by "Trova" and the rest of its row show over the selection.
     const bool trovata = riga == CellaTrovata.riga && riga >= 1;
     if (r == nullptr || a.fissa) return;
-    const auto qcolore = [](int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); };
     // The current row keeps the font colour that tells the document's state; only its
     // background is the selection's.
-    a.testo = qcolore(ColoreTestoCella(colonne_, tipo, *r,
-                                       !CheckBox_EvPec->isHidden() && CheckBox_EvPec->isChecked()));
+    a.testo = platform::ColoreDaBgr(ColoreTestoCella(
+        colonne_, tipo, *r, !CheckBox_EvPec->isHidden() && CheckBox_EvPec->isChecked()));
     if (a.corrente && !trovata) return;
-    a.sfondo = qcolore(ColoreSfondoRiga(colonne_, tipo, *r, riga, r->Selezionata,
-                                        !trovata ? 0 : colonna == CellaTrovata.colonna ? 2 : 1));
+    a.sfondo = platform::ColoreDaBgr(ColoreSfondoRiga(colonne_, tipo, *r, riga, r->Selezionata,
+                                                      !trovata                          ? 0
+                                                      : colonna == CellaTrovata.colonna ? 2
+                                                                                        : 1));
   };
 
   connect(Button_Ord, &QPushButton::clicked, this, &TFormRiepil::Button_OrdClick);

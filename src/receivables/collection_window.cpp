@@ -303,7 +303,7 @@ TFormIncDoc::TFormIncDoc(QWidget* genitore, bool incasso, bool annulla, bool mul
     }
   });
   connect(Button_DtOggi, &QPushButton::clicked, this,
-          [this] { DateTimePicker1->setDate(QDate(AnnoLavoro, MeseLavoro, GiornoLavoro)); });
+          [this] { DateTimePicker1->setDate(DataLavoroQ()); });
   connect(SpeedButton1, &QPushButton::clicked, this, [this] { ConverteImporto(true); });
   connect(SpeedButton2, &QPushButton::clicked, this, [this] { ConverteImporto(false); });
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
@@ -496,7 +496,7 @@ void TFormIncDoc::AggiornaDaSelezione() {
   } else {
     Edit2->setText(FormattaNumero(CodFormatoImporti, false, DaIncassare));
     RadioButton1_Saldo->setChecked(true);
-    DateTimePicker1->setDate(QDate(AnnoLavoro, MeseLavoro, GiornoLavoro));
+    DateTimePicker1->setDate(DataLavoroQ());
   }
   Edit2_pn1->setText(Edit2->text());
 }

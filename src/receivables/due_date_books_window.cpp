@@ -5,7 +5,9 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
+#include "foundation/text/number_texts.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/messages/messages.h"
@@ -33,10 +35,6 @@ namespace {
 
 constexpr int CdScadRighe = 100;
 
-QString CdScadIntero(int n) {
-  return n == 0 ? QString() : QString::number(n);
-}
-
 }  // namespace
 
 void ScadenzariInGriglia(platform::Griglia& griglia, const QList<CodS>& elenco,
@@ -58,10 +56,10 @@ void ScadenzariInGriglia(platform::Griglia& griglia, const QList<CodS>& elenco,
     }
     occupata[r] = true;
     griglia.ImpostaCella(1, r, s.Descr);
-    griglia.ImpostaCella(2, r, s.AvvisoOk ? QStringLiteral("S") : QStringLiteral(" "));
-    griglia.ImpostaCella(3, r, CdScadIntero(s.ggPrima));
-    griglia.ImpostaCella(4, r, CdScadIntero(s.ggDopo));
-    griglia.ImpostaCella(5, r, CdScadIntero(s.Utente));
+    griglia.ImpostaCella(2, r, FlagInSSpazio(s.AvvisoOk));
+    griglia.ImpostaCella(3, r, InteroTestoVuoto(s.ggPrima));
+    griglia.ImpostaCella(4, r, InteroTestoVuoto(s.ggDopo));
+    griglia.ImpostaCella(5, r, InteroTestoVuoto(s.Utente));
   }
 }
 

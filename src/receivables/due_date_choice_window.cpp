@@ -35,10 +35,6 @@ namespace {
 
 using platform::CreaControllo;
 
-QDate DataDiLavoro() {
-  return QDate(AnnoLavoro, MeseLavoro, GiornoLavoro);
-}
-
 }  // namespace
 
 TFormScScad::TFormScScad(QWidget* genitore, bool vista, bool cancella, bool diretta)
@@ -106,7 +102,7 @@ void TFormScScad::Prepara(int tipo, int pagate) {
     GroupBox1->setTitle(QStringLiteral(" Visualizza: "));
     BitBtn1->setText(QStringLiteral("Modifica"));
   }
-  const QDate lavoro = DataDiLavoro();
+  const QDate lavoro = DataLavoroQ();
   Filtri.dataDa->setDate(QDate(AnnoLavoro, MeseLavoro, 1));
   Filtri.dataA->setDate(lavoro);
   Filtri.dataFino->setDate(lavoro);

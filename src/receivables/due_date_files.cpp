@@ -158,9 +158,8 @@ QStringList RigheElencoScadenzari(const QList<CodS>& elenco) {
   QStringList righe{MarcaElencoScadenzari};
   for (const CodS& s : elenco) {
     if (TestoVuoto(s.Descr)) continue;
-    righe << QString::number(s.Codice) << PulisciControlli(s.Descr)
-          << (s.AvvisoOk ? QStringLiteral("1") : QString()) << QString::number(s.ggPrima)
-          << QString::number(s.ggDopo) << QString::number(s.Utente);
+    righe << QString::number(s.Codice) << PulisciControlli(s.Descr) << RigaFlag(s.AvvisoOk)
+          << QString::number(s.ggPrima) << QString::number(s.ggDopo) << QString::number(s.Utente);
   }
   return righe;
 }

@@ -5,6 +5,7 @@
 #include "foundation/settings/settings_files.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
+#include "foundation/text/number_texts.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
@@ -187,22 +188,14 @@ QString PercorsoFiltriScadenze() {
   return PercorsoFileAzienda(QStringLiteral("FiltriScad"), QStringLiteral("dat"));
 }
 
-namespace {
-
-QString RiepNumero(int n) {
-  return n == 0 ? QString() : QString::number(n);
-}
-
-}  // namespace
-
 QStringList RigheFiltriScadenze(const ParametriRiepilogo& p) {
   QStringList r;
   r << RigaFlag(p.automatico) << RigaFlag(p.tipo) << RigaFlag(p.diverso) << RigaFlag(p.frase)
     << RigaFlag(p.aData) << RigaFlag(p.periodo == 0) << RigaFlag(p.periodo == 1)
     << RigaFlag(p.periodo == 2) << RigaFlag(p.date == 0) << RigaFlag(p.date == 1)
-    << RigaFlag(p.date == 2) << RiepNumero(p.anno) << RiepNumero(p.mese) << RiepNumero(p.annoDal)
-    << RiepNumero(p.daData) << RiepNumero(p.aDataGiorni) << RiepNumero(p.finoData)
-    << RiepNumero(p.pagate) << RiepNumero(p.importi);
+    << RigaFlag(p.date == 2) << InteroTestoVuoto(p.anno) << InteroTestoVuoto(p.mese)
+    << InteroTestoVuoto(p.annoDal) << InteroTestoVuoto(p.daData) << InteroTestoVuoto(p.aDataGiorni)
+    << InteroTestoVuoto(p.finoData) << InteroTestoVuoto(p.pagate) << InteroTestoVuoto(p.importi);
   QString tipo = p.testoTipo;
   tipo.removeIf([](QChar c) { return c.unicode() < 32; });
   QString frase = p.testoFrase;

@@ -362,8 +362,8 @@ void TFormRpScad::Prepara() {
   Filtri.pagate->ImpostaItemIndex(0);
   RadioGroup_NI->ImpostaItemIndex(0);
   Filtri.dataDa->setDate(RpScadPrimoDelMese());
-  Filtri.dataA->setDate(QDate(AnnoLavoro, MeseLavoro, GiornoLavoro));
-  Filtri.dataFino->setDate(QDate(AnnoLavoro, MeseLavoro, GiornoLavoro));
+  Filtri.dataA->setDate(DataLavoroQ());
+  Filtri.dataFino->setDate(DataLavoroQ());
 
   InizioPeriodoRiepilogo(m.periodo, m.anno, m.mese, m.annoDal, meseInizio_, annoInizio_);
   PreparaCalendarioScadenze(*JvSg, meseInizio_, annoInizio_);

@@ -6,6 +6,7 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
+#include "foundation/text/number_texts.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/colours.h"
@@ -314,10 +315,9 @@ QList<RigaScadenza> TFormScaden::Righe(const platform::Griglia& g) const {
 void TFormScaden::CalcolaTotali() {
   const QList<RigaScadenza> righe = Righe(*JvSg);
   const TotaliScadenze t = CalcolaTotaliScadenze(righe, int(righe.size()));
-  auto numero = [](int n) { return n == 0 ? QString() : QString::number(n); };
-  Label_nPag->setText(numero(t.pagate));
-  Label_nNon->setText(numero(t.nonPagate));
-  Label_nTot->setText(numero(t.pagate + t.nonPagate));
+  Label_nPag->setText(InteroTestoVuoto(t.pagate));
+  Label_nNon->setText(InteroTestoVuoto(t.nonPagate));
+  Label_nTot->setText(InteroTestoVuoto(t.pagate + t.nonPagate));
   Label7->setText(TestoImporto(t.importoPagate));
   Label9->setText(TestoImporto(t.importoNonPagate));
   Label11->setText(TestoImporto(t.importoPagate + t.importoNonPagate));

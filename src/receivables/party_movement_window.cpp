@@ -229,7 +229,7 @@ TFormPagDoc::TFormPagDoc(RecArchivio* archivio, ELEM* elemento, bool cliente)
   ComboBox_boll->addItems(ElencoNomiBollettari(cliente ? TipoDocFattura : TipoDocFatturaAcquisto));
   if (ComboBox_boll->count() == 0) ComboBox_boll->addItem(QStringLiteral("A"));
   ComboBox_boll->setCurrentIndex(0);
-  DateTimePicker1->setDate(QDate(AnnoLavoro, MeseLavoro, GiornoLavoro));
+  DateTimePicker1->setDate(DataLavoroQ());
   AggiornaVisibilita();
   QString tipo = TipoRicordato(cliente);
   if (archivio != nullptr && archivio->DAT.NcIncPag > 0) {

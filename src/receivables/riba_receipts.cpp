@@ -3,6 +3,7 @@
 #include "documents/store/document_numbering.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
+#include "foundation/settings/settings_files.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
@@ -139,9 +140,9 @@ bool SalvaProfiloBanca(const QString& nome, const ProfiloBancaRiBa& profilo) {
   QStringList righe = {VersioneProfiloRiBa,
                        profilo.InsOre ? QString() : TogliControlli(profilo.NomeSupporto).trimmed(),
                        TogliControlli(profilo.NomeFile).trimmed(),
-                       profilo.NoObbligatori ? QStringLiteral("1") : QString(),
-                       profilo.NoNumerici ? QStringLiteral("1") : QString(),
-                       profilo.Accorpa ? QStringLiteral("1") : QString()};
+                       RigaFlag(profilo.NoObbligatori),
+                       RigaFlag(profilo.NoNumerici),
+                       RigaFlag(profilo.Accorpa)};
   for (int i = 0; i < 30; ++i) righe.append(QString());
   righe.append(MarcatoreProfiloRiBa);
   for (const QString& v : profilo.Valori) righe.append(TogliControlli(v).trimmed());

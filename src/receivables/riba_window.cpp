@@ -226,7 +226,7 @@ void TFormRiba::MostraProfilo(const ProfiloBancaRiBa& p) {
 
 void TFormRiba::CaricaFinestra(const QString& lista) {
   ListaDocumenti = lista;
-  DateTimePicker_DataOggi->setDate(QDate(AnnoLavoro, MeseLavoro, GiornoLavoro));
+  DateTimePicker_DataOggi->setDate(DataLavoroQ());
   CaricaDescrittoriRiBa(DescrittoriDati, DirSys + u'/' + NomeFileDescrittoriDatiRiBa);
   CaricaDescrittoriRiBa(DescrittoriDett, DirSys + u'/' + NomeFileDescrittoriDettRiBa);
   Edit_NfDtBanca->setText(RibaNomeFileBanca);

@@ -13,6 +13,7 @@
 #include "platform/grid.h"
 #include "printing/text/plain_text_print.h"
 #include "printing/text/text_print.h"
+#include "receivables/statements_ledger.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/registry_names.h"
 
@@ -29,8 +30,6 @@
 namespace qo {
 
 namespace {
-
-QString Importo(double v) { return FormattaNumero(CodFormatoEstrattiConto, true, v); }
 
 double LeggiImporto(const QString& testo, QString& errato) {
   if (TestoVuoto(testo)) return 0.0;
@@ -82,8 +81,8 @@ QStringList CelleMovimentoEC(const Rec_EstrConto& m) {
   return {FormattaData(m.Giorno, m.Mese, m.Anno),
           m.Descrizione,
           m.Note,
-          Importo(m.Dare),
-          Importo(m.Avere),
+          ImportoEC(m.Dare, true),
+          ImportoEC(m.Avere, true),
           QString(),
           m.NumDoc != 0 ? QString::number(m.NumDoc) : QString(),
           QStringLiteral("%1").arg(annoDoc % 100, 2, 10, QLatin1Char('0')),
@@ -119,9 +118,7 @@ SaldiGrigliaEC CalcolaSaldiGriglia(platform::Griglia& griglia, int riga) {
     s.avere += LeggiImporto(avere, s.importoErrato);
     const double saldo = (s.avere - s.dare) * segno;
     griglia.ImpostaCella(ColEcSaldo, r,
-                         TestoVuoto(dare) && TestoVuoto(avere)
-                             ? QString()
-                             : FormattaNumero(CodFormatoEstrattiConto, false, saldo));
+                         TestoVuoto(dare) && TestoVuoto(avere) ? QString() : ImportoEC(saldo));
     if (r == riga && riga < s.ultimaRiga) {
       s.parziali = true;
       s.dareParz = s.dare;
@@ -254,11 +251,9 @@ QString TitoloStampaEC(const IntestazioneStampaEC& intestazione) {
 }
 
 QString RigaTotaliStampaEC(const SaldiGrigliaEC& saldi) {
-  return QStringLiteral("Totali:     ") + QStringLiteral("Dare ") +
-         FormattaNumero(CodFormatoEstrattiConto, false, saldi.dare) + QStringLiteral("      ") +
-         QStringLiteral("Avere ") + FormattaNumero(CodFormatoEstrattiConto, false, saldi.avere) +
-         QStringLiteral("      ") + QStringLiteral("Saldo ") +
-         FormattaNumero(CodFormatoEstrattiConto, false, saldi.saldo);
+  return QStringLiteral("Totali:     ") + QStringLiteral("Dare ") + ImportoEC(saldi.dare) +
+         QStringLiteral("      ") + QStringLiteral("Avere ") + ImportoEC(saldi.avere) +
+         QStringLiteral("      ") + QStringLiteral("Saldo ") + ImportoEC(saldi.saldo);
 }
 
 QStringList RigheStampaEstrattoConto(const platform::Griglia& griglia,

@@ -60,10 +60,6 @@ namespace {
 
 using platform::CreaControllo;
 
-QDate OggiStEC() {
-  return QDate(AnnoLavoro, MeseLavoro, GiornoLavoro);
-}
-
 double LeggiImportoStEC(const QLineEdit* e) {
   bool errore = false;
   const double v = ConvertiRealeFlag(e->text().trimmed(), CodFormatoEstrattiConto, errore);
@@ -158,9 +154,10 @@ TFormStEstC::TFormStEstC(RecArchivio* archivio, int modo, bool piuElementi)
   // the working date.
   DateTimePicker1 =
       data("DateTimePicker1", StampaEcDaData.isValid() ? StampaEcDaData : QDate(AnnoLavoro, 1, 1));
-  DateTimePicker2 = data("DateTimePicker2", StampaEcAData.isValid() ? StampaEcAData : OggiStEC());
+  DateTimePicker2 =
+      data("DateTimePicker2", StampaEcAData.isValid() ? StampaEcAData : DataLavoroQ());
   DateTimePicker3 =
-      data("DateTimePicker3", StampaEcFinoData.isValid() ? StampaEcFinoData : OggiStEC());
+      data("DateTimePicker3", StampaEcFinoData.isValid() ? StampaEcFinoData : DataLavoroQ());
   auto* labelA = CreaControllo<QLabel>(GroupBox1, "Label_a", QStringLiteral("a data"));
   RadioGroup3 =
       new platform::GruppoRadio(GroupBox1, "RadioGroup3", QStringLiteral(" movimenti ... "),
@@ -198,7 +195,7 @@ TFormStEstC::TFormStEstC(RecArchivio* archivio, int modo, bool piuElementi)
   auto* labelAb = CreaControllo<QLabel>(GroupBox1, "Label_ab",
                                         QStringLiteral("Max abbuono da considerare"));
   Edit4 = CreaControllo<QLineEdit>(GroupBox1, "Edit4");
-  Edit4->setText(FormattaNumero(CodFormatoEstrattiConto, false, AbbuonoMax != 0.0 ? AbbuonoMax : 0.01));
+  Edit4->setText(ImportoEC(AbbuonoMax != 0.0 ? AbbuonoMax : 0.01));
   RadioGroup1 = new platform::GruppoRadio(
       GroupBox1, "RadioGroup1", QStringLiteral(" Considera solo gli estratti conto:  "),
       {QStringLiteral("tutti"), QStringLiteral("a saldo"), QStringLiteral("non a saldo"),
@@ -209,8 +206,8 @@ TFormStEstC::TFormStEstC(RecArchivio* archivio, int modo, bool piuElementi)
   Edit1 = CreaControllo<QLineEdit>(GroupBox1, "Edit1");
   Edit2 = CreaControllo<QLineEdit>(GroupBox1, "Edit2");
   // The options kept from the last run; the thresholds preset to 0.01 when 0.
-  Edit1->setText(FormattaNumero(CodFormatoEstrattiConto, false, EcSaldoMinore != 0.0 ? EcSaldoMinore : 0.01));
-  Edit2->setText(FormattaNumero(CodFormatoEstrattiConto, false, EcSaldoMaggiore != 0.0 ? EcSaldoMaggiore : 0.01));
+  Edit1->setText(ImportoEC(EcSaldoMinore != 0.0 ? EcSaldoMinore : 0.01));
+  Edit2->setText(ImportoEC(EcSaldoMaggiore != 0.0 ? EcSaldoMaggiore : 0.01));
   RadioGroup_RpSal->ImpostaItemIndex(std::clamp(RiportoSaldoPrecedente, 0, 3));
   CheckBox2->setChecked(SoloPartiteAperteOk);
   CheckBox_saldo->setChecked(RidistribuisciSaldoOk);
@@ -272,9 +269,8 @@ TFormStEstC::TFormStEstC(RecArchivio* archivio, int modo, bool piuElementi)
     }
   });
   for (QLineEdit* e : {Edit1, Edit2, Edit4})
-    connect(e, &QLineEdit::editingFinished, this, [e] {
-      e->setText(FormattaNumero(CodFormatoEstrattiConto, false, LeggiImportoStEC(e)));
-    });
+    connect(e, &QLineEdit::editingFinished, this,
+            [e] { e->setText(ImportoEC(LeggiImportoStEC(e))); });
   connect(BitBtn1, &QPushButton::clicked, this, &TFormStEstC::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
   connect(BitBtn_Help, &QPushButton::clicked, this, [this] { ApriHelp(PaginaHelp()); });

@@ -5,6 +5,7 @@
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
+#include "receivables/statements_ledger.h"
 
 #include <algorithm>
 #include <cmath>
@@ -291,8 +292,8 @@ QStringList StampaTestoEstrattoConto(const QList<NodoEstrConto>& movimenti,
     dareTot += n.Mov.Dare;
     avereTot += n.Mov.Avere;
     allarga(1, n.Mov.Descrizione);
-    allarga(3, FormattaNumero(CodFormatoEstrattiConto, true, n.Mov.Dare));
-    allarga(4, FormattaNumero(CodFormatoEstrattiConto, true, n.Mov.Avere));
+    allarga(3, ImportoEC(n.Mov.Dare, true));
+    allarga(4, ImportoEC(n.Mov.Avere, true));
     allarga(5, ImportoEC(SegnoSaldoEC() * (avereTot - dareTot)));
   }
   allarga(3, ImportoEC(dareTot));
@@ -352,8 +353,7 @@ QStringList StampaTestoEstrattoConto(const QList<NodoEstrConto>& movimenti,
     dare += m.Dare;
     avere += m.Avere;
     righe << riga({FormattaData(m.Giorno, m.Mese, m.Anno), m.Descrizione, m.Note,
-                   FormattaNumero(CodFormatoEstrattiConto, true, m.Dare),
-                   FormattaNumero(CodFormatoEstrattiConto, true, m.Avere),
+                   ImportoEC(m.Dare, true), ImportoEC(m.Avere, true),
                    ImportoEC(segno * (avere - dare))});
   }
   righe << regola;

@@ -32,10 +32,6 @@ constexpr int RpNumero = 0, RpNome = 1, RpDare = 2, RpAvere = 3, RpSaldo = 4;
 constexpr int RpColonne = 5;
 constexpr int RpRosso = 0x0000FF, RpVerde = 0x008000;
 
-QString ImportoRp(double v, bool vuotoSeZero) {
-  return FormattaNumero(CodFormatoEstrattiConto, vuotoSeZero, v);
-}
-
 bool RigaIntestazioneRp(const QString& nome) {
   return nome.contains(QStringLiteral("> > >  "));
 }
@@ -59,19 +55,19 @@ TotaliRiepilogoEC RiempiGrigliaRiepilogoEC(platform::Griglia& griglia,
     const VoceRiepilogoEC& v = voci.at(i);
     const int r = i + 1;
     griglia.ImpostaCella(RpNome, r, v.Nome);
-    griglia.ImpostaCella(RpDare, r, ImportoRp(v.Dare, true));
-    griglia.ImpostaCella(RpAvere, r, ImportoRp(v.Aver, true));
+    griglia.ImpostaCella(RpDare, r, ImportoEC(v.Dare, true));
+    griglia.ImpostaCella(RpAvere, r, ImportoEC(v.Aver, true));
     t.dare += v.Dare;
     t.avere += v.Aver;
     if (!subtotali) {
-      griglia.ImpostaCella(RpSaldo, r, ImportoRp((v.Aver - v.Dare) * segno, true));
+      griglia.ImpostaCella(RpSaldo, r, ImportoEC((v.Aver - v.Dare) * segno, true));
     } else if (RigaTotaliRp(v.Nome)) {
-      griglia.ImpostaCella(RpSaldo, r, ImportoRp(corrente, false));
+      griglia.ImpostaCella(RpSaldo, r, ImportoEC(corrente, false));
       corrente = 0.0;
     } else if (!griglia.Cella(RpDare, r).trimmed().isEmpty() ||
                !griglia.Cella(RpAvere, r).trimmed().isEmpty()) {
       corrente += segno * (v.Aver - v.Dare);
-      griglia.ImpostaCella(RpSaldo, r, ImportoRp(corrente, false));
+      griglia.ImpostaCella(RpSaldo, r, ImportoEC(corrente, false));
     }
   }
   t.saldo = (t.avere - t.dare) * segno;
@@ -127,8 +123,8 @@ void TFormRpEstC::Riempi() {
   CellaTrovata = Cella{};
   const TotaliRiepilogoEC t = RiempiGrigliaRiepilogoEC(*JvSg, RiepilogoEC, subtotali_);
   DividiColonne();
-  Label2->setText(ImportoRp(t.dare, false) + QStringLiteral("   ") + ImportoRp(t.avere, false) +
-                  QStringLiteral("      ") + ImportoRp(t.saldo, false));
+  Label2->setText(ImportoEC(t.dare, false) + QStringLiteral("   ") + ImportoEC(t.avere, false) +
+                  QStringLiteral("      ") + ImportoEC(t.saldo, false));
   JvSg->setCurrentCell(1, RpNome);
   JvSg->setFocus();
 }

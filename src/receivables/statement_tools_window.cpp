@@ -17,6 +17,7 @@
 #include "platform/grid.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
+#include "receivables/statements_ledger.h"
 #include "registry/archive/archive_context.h"
 
 #include <QCheckBox>
@@ -282,8 +283,7 @@ void TFormEstCon::Button_RicavaClick() {
   }
   if (esito.totaliDiversi)
     MostraTesto(QStringLiteral("I totali non corrispondono: ") + esito.importoRiga +
-                QStringLiteral(" <> ") +
-                FormattaNumero(CodFormatoEstrattiConto, false, esito.somma));
+                QStringLiteral(" <> ") + ImportoEC(esito.somma));
   rigaIncasso_ = riga;
   prefissoIncasso_ = esito.prefisso;
   restoIncasso_ = esito.resto;

@@ -29,6 +29,7 @@
 #include "printing/text/grid_print.h"
 #include "printing/text/text_print.h"
 #include "receivables/registry_receivables.h"
+#include "receivables/statements_posting.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/registry_files.h"
 #include "registry/archive/registry_names.h"
@@ -60,10 +61,6 @@ bool Clienti(const RecArchivio* a) { return a != nullptr && a->TipoArc7 == AClie
 QString TitoloEC(const RecArchivio* a) {
   return Clienti(a) ? QStringLiteral("Estratto Conto Cliente")
                     : QStringLiteral("Estratto Conto Fornitore");
-}
-
-QString NomeBloccoFinestraEC(const RecArchivio* a, const ELEM* e) {
-  return NomeFileElemento(QStringLiteral("RecEsC"), a->TipoArc7, e->CodiceInt);
 }
 
 // ListaEstrConto swapped with a list for a routine that works on the global list.
@@ -113,8 +110,7 @@ QString VoceAnnoEC(const ImportiAnnoEC& importi, int i, int vista) {
   if (importi.aperto[i] == 0.0 && importi.dare[i] == 0.0 && importi.avere[i] == 0.0) return testa;
   const int segno = SegnoSaldoEC();
   auto numero = [segno](double v) {
-    return std::abs(v) <= ZeroEC ? QStringLiteral("0")
-                                 : FormattaNumero(CodFormatoEstrattiConto, false, v * segno);
+    return std::abs(v) <= ZeroEC ? QStringLiteral("0") : ImportoEC(v * segno);
   };
   QString v;
   switch (vista) {
@@ -880,7 +876,7 @@ void ApriEstrattiConto(RecArchivio* archivio) {
     for (ELEM* e = archivio->PE; e != nullptr; e = e->Psucc)
       if (e->ValidoSel) scelti.push_back(e);
     for (ELEM* e : scelti) {
-      const QString blocco = NomeBloccoFinestraEC(archivio, e);
+      const QString blocco = NomeBloccoEC(archivio, e);
       if (!ChiediBloccoNominato(blocco, EtichettaBloccoEstrattiConto)) continue;
       EstrattoContoAperto = true;
       const bool letto = LeggiEstrattoContoPerFinestra(archivio, e);

@@ -414,9 +414,9 @@ bool LeggiEstrattoConto(RecArchivio* archivio, ELEM* elemento, bool* esisteFile,
                           .arg(m.Giorno, 2, 10, QLatin1Char('0'))
                           .arg(m.Mese, 2, 10, QLatin1Char('0'))
                           .arg(m.Anno, 4, 10, QLatin1Char('0')) +
-                      QLatin1Char(' ') + m.Descrizione + QLatin1Char(' ') + m.Note + QLatin1Char(' ') +
-                      FormattaNumero(CodFormatoEstrattiConto, false, m.Dare) + QStringLiteral("-D  ") +
-                      FormattaNumero(CodFormatoEstrattiConto, false, m.Avere) + QStringLiteral("-A");
+                      QLatin1Char(' ') + m.Descrizione + QLatin1Char(' ') + m.Note +
+                      QLatin1Char(' ') + ImportoEC(m.Dare) + QStringLiteral("-D  ") +
+                      ImportoEC(m.Avere) + QStringLiteral("-A");
       carica = PoniDomanda(QString(), testo + QStringLiteral("\nConfermi lettura?"), false,
                            false) == RispostaSi;
       if (carica) testo += QStringLiteral(" *** Caricato ***");

@@ -23,10 +23,6 @@ namespace {
 
 const QString DomandaCreaEC = QStringLiteral("Archivio E/C Vuoto, Lo creo");
 
-QString NomeBloccoEC(const RecArchivio* archivio, const ELEM* elemento) {
-  return NomeFileElemento(QStringLiteral("RecEsC"), archivio->TipoArc7, elemento->CodiceInt);
-}
-
 bool NoteVuote(const QString& note) {
   for (QChar c : note)
     if (c.unicode() >= 33) return false;
@@ -273,6 +269,10 @@ bool AnnullaMovimentoEstrattoConto(RecArchivio* archivio, ELEM* elemento, int gi
       return true;
     return m.NumDoc > 0 && m.AnnoDoc == annoDoc && m.NumDoc == numero && m.Bollettario == bollettario;
   });
+}
+
+QString NomeBloccoEC(const RecArchivio* archivio, const ELEM* elemento) {
+  return NomeFileElemento(QStringLiteral("RecEsC"), archivio->TipoArc7, elemento->CodiceInt);
 }
 
 }  // namespace qo

@@ -39,6 +39,9 @@ bool AggiornaEstrattoContoConSigla(RecArchivio* archivio, ELEM* elemento, int gi
 // read is never replaced: false. A missing statement file is created (asking first while
 // the archive never had one).
 bool InserisciMovimentoEC(RecArchivio* archivio, ELEM* elemento, const NodoEstrConto& nodo);
+// The name of the lock a party's statement is read and written under (the window that edits
+// it takes the same one).
+QString NomeBloccoEC(const RecArchivio* archivio, const ELEM* elemento);
 // A run of postings (a multiple collection): from IniziaSerieEstrattiConto the statement of
 // the party posted to is read once and kept in memory under its lock, AggiornaEstrattoConto
 // adds to it, and it is written when the run posts to another party and when

@@ -653,8 +653,7 @@ void TFormSysDet::Riempi(const RecParametriEditor& p, bool utentiConPassword) {
   const QSignalBlocker bloccoUtenti(StringGrid_Ut);
   for (int n = 1; n <= NumeroUtentiEditor; ++n) {
     StringGrid_Ut->ImpostaCella(1, n, p.NomiUtenti[n]);
-    StringGrid_Ut->ImpostaCella(2, n,
-                                p.UtentiAttivi[n] ? QStringLiteral("S") : QStringLiteral("N"));
+    StringGrid_Ut->ImpostaCella(2, n, FlagInSN(p.UtentiAttivi[n]));
   }
   RadioGroup_Cat->ImpostaVoci({QStringLiteral("Nessuna"), NomeTipoCategoria(0),
                                NomeTipoCategoria(1), NomeTipoCategoria(2)});
@@ -998,9 +997,7 @@ void TFormSysDet::StringGrid_UtClick() {
 
 void TFormSysDet::CheckBox1Click() {
   const int r = StringGrid_Ut->currentRow();
-  if (r >= 1)
-    StringGrid_Ut->ImpostaCella(2, r,
-                                CheckBox1->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
+  if (r >= 1) StringGrid_Ut->ImpostaCella(2, r, FlagInSN(CheckBox1->isChecked()));
 }
 
 void TFormSysDet::Button_cont1Click() {

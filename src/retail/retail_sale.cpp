@@ -53,7 +53,7 @@ Vendita NuovaVenditaDettaglio(int modo, bool scambio, int utente, int listino) {
   s.Numero = std::max(1, vendita ? VenditaUltimoNumero : ScaricoUltimoNumero);
   // The working date, or the date kept with "blocca data" at the last closing.
   s.BloccaData = BloccaDataVendita && DataVenditaTenuta.isValid();
-  s.Data = s.BloccaData ? DataVenditaTenuta : QDate(AnnoLavoro, MeseLavoro, GiornoLavoro);
+  s.Data = s.BloccaData ? DataVenditaTenuta : DataLavoroQ();
   s.Riferimento =
       utente > 0 ? TitoloFinestraVendita(modo, utente) : RiferimentoPredefinitoVendita(modo);
   const int codici[3] = {vendita ? VenditaCodice1 : ScaricoCodice1,

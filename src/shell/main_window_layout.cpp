@@ -12,6 +12,7 @@
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/messages/message_windows_look.h"
 #include "foundation/windows/window_geometry.h"
+#include "platform/colours.h"
 #include "platform/display.h"
 #include "receivables/statements.h"
 #include "shell/main_window.h"
@@ -61,16 +62,12 @@ void TGradiente::ImpostaColori(int inizio, int fine) {
 
 namespace {
 
-int NumeroDaColore(const QColor& c) {
-  return c.red() | (c.green() << 8) | (c.blue() << 16);
-}
-
 // The colour at one end of the widget's gradient brush (its plain colour without one).
 int ColoreEstremo(const QWidget& w, bool inizio) {
   const QBrush& b = w.palette().brush(QPalette::Window);
   if (const QGradient* g = b.gradient(); g && !g->stops().isEmpty())
-    return NumeroDaColore(inizio ? g->stops().first().second : g->stops().last().second);
-  return NumeroDaColore(b.color());
+    return platform::BgrDaColore(inizio ? g->stops().first().second : g->stops().last().second);
+  return platform::BgrDaColore(b.color());
 }
 
 }  // namespace

@@ -23,12 +23,7 @@ double EcomProssimaEsportazione[2] = {-1.0, -1.0};
 
 namespace {
 
-// The time of day now, as a fraction of a day, and today as a date value.
-double OraDelGiorno() {
-  const QTime ora = AdessoPc().time();
-  return ora.msecsSinceStartOfDay() / 86400000.0;
-}
-
+// Today as a date value.
 double OggiValore() {
   return QDateInDateTime(OggiPc());
 }

@@ -115,6 +115,34 @@ TEST(CalcolaTotaliScheda, SommaFinoAllaRigaAttiva) {
   EXPECT_EQ(CalcolaTotaliScheda(righe, 3).entrate, 110.0);
 }
 
+// Amounts of the cash journal as its grids and fields show them: two decimals, the point
+// between thousands, blank for zero only when asked. Texts worked out by hand.
+TEST(ImportoPn, DueDecimaliConIlPuntoDelleMigliaia) {
+  const int separatore = SeparatoreMigliaia;
+  const bool tronca = TroncaDecimaliOk;
+  SeparatoreMigliaia = 0;
+  TroncaDecimaliOk = true;
+  const struct {
+    double valore;
+    bool vuotoSeZero;
+    const char* atteso;
+  } casi[] = {
+      {0.0, true, ""},
+      {0.0, false, "0,00"},
+      {12.3, true, "12,30"},
+      {150.0, false, "150,00"},
+      {-1234.5, true, "-1.234,50"},
+      {1000000.0, false, "1.000.000,00"},
+      {999.996, true, "1.000,00"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.atteso);
+    EXPECT_EQ(ImportoPn(c.valore, c.vuotoSeZero), QString::fromUtf8(c.atteso));
+  }
+  SeparatoreMigliaia = separatore;
+  TroncaDecimaliOk = tronca;
+}
+
 // The card opened as a person would: its rows, the totals of the month and of the months
 // before (from the balances), a row typed with its code's default amount, "OK": the card and
 // the month's balance slot read back from disk.

@@ -150,6 +150,30 @@ TEST(EstrattiContoRecord, RecordsRoundTripThroughTheTableOffsets) {
   EXPECT_EQ(d.Mov.Descrizione.size(), 45);
 }
 
+// Amounts of the statements as their grids, labels and printouts show them, in the statements'
+// format code (here code 12: two decimals, the point between thousands). Worked out by hand.
+TEST(EstrattiContoTesti, AmountsInTheStatementsFormat) {
+  const int codice = CodFormatoEstrattiConto;
+  const int separatore = SeparatoreMigliaia;
+  CodFormatoEstrattiConto = 12;
+  SeparatoreMigliaia = 0;
+  const struct {
+    double valore;
+    bool vuotoSeZero;
+    const char* atteso;
+  } casi[] = {
+      {0.0, false, "0,00"},     {0.0, true, ""},           {1234.5, true, "1.234,50"},
+      {-75.2, false, "-75,20"}, {0.1 + 0.2, true, "0,30"}, {2500000.0, false, "2.500.000,00"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.atteso);
+    EXPECT_EQ(ImportoEC(c.valore, c.vuotoSeZero), QString::fromUtf8(c.atteso));
+  }
+  EXPECT_EQ(ImportoEC(0.0), "0,00");  // shown, not blank, unless asked
+  CodFormatoEstrattiConto = codice;
+  SeparatoreMigliaia = separatore;
+}
+
 TEST(EstrattiContoTesti, DocumentNumberFromDescription) {
   struct Caso {
     const char* testo;

@@ -1,9 +1,11 @@
 #include "registry/archive/archive_context.h"
 
+#include "documents/test_registries.h"
 #include "foundation/globals.h"
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/users/users.h"
 #include "registry/services/registry_services.h"
+#include "registry/windows/record_panel_services.h"
 #include "support/test_environment.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +166,28 @@ TEST_F(ContestoArchivioTest, ReadingFieldsFromTextsAndElements) {
   EXPECT_EQ(PosizioneCampoNome(&arch_, QStringLiteral("importo")), 4);
   EXPECT_EQ(PosizioneCampoNome(&arch_, QStringLiteral("Nessuno")), 6);
   EXPECT_FALSE(IndiceValido(PosizioneCampoNome(&arch_, QStringLiteral("Nessuno")), arch_.Arita));
+}
+
+// An article's fields by number from the articles registry, trimmed, and the quantity summary
+// made of fields 22, 49, 47, 68 and 3; nothing without an article or a registry.
+TEST(CampiArticolo, CampoPulitoERiepilogoDelleQuantita) {
+  test::RegistroProva art{AArticoli78, {{1, 6}, {3, 14}, {22, 6}, {47, 6}, {49, 6}, {68, 6}}};
+  ELEM* e = art.Aggiungi(
+      {{1, "VITE"}, {3, "  Vite M6"}, {22, "4"}, {47, "1,5"}, {49, " 10"}, {68, "2,5"}});
+  ArchivioArticoli = &art.a;
+  EXPECT_EQ(CampoArticoloPulito(e, 1), "VITE");
+  EXPECT_EQ(CampoArticoloPulito(e, 3), "Vite M6");
+  EXPECT_EQ(CampoArticoloPulito(e, 2), "");  // a number the registry does not lay out
+  EXPECT_EQ(CampoArticoloPulito(nullptr, 3), "");
+  const QuantitaArticolo q = QuantitaDaArticolo(e);
+  EXPECT_EQ(q.attuale, "4");
+  EXPECT_EQ(q.inArrivo, "10");
+  EXPECT_EQ(q.impegnata, "1,5");
+  EXPECT_EQ(q.disponibile, "2,5");
+  EXPECT_EQ(q.descrizione, "Vite M6");
+  ArchivioArticoli = nullptr;
+  EXPECT_EQ(CampoArticoloPulito(e, 1), "");
+  EXPECT_EQ(QuantitaDaArticolo(e).descrizione, "");
 }
 
 TEST_F(ContestoArchivioTest, WritingFitsTheValueToItsField) {

@@ -289,6 +289,38 @@ TEST_F(RicercaPnotaTest, VatInclusiveAmountsAndTheAveragesPeriod) {
   EXPECT_EQ(tutte.totali.primoM, 12);
 }
 
+// The cells of a found row, worked out by hand: with "IVA compresa" the price and cost are
+// multiplied by 1.22 (10 -> 12,20, 6 -> 7,32); the quantity is the one passed (the running
+// one), while the filters compare the record's own; the new-customer mark is "S" or a blank.
+TEST_F(RicercaPnotaTest, TheCellsOfAFoundRow) {
+  CodFormatoPrezzi = 12;
+  CodFormatoCosti = 12;
+  CodFormatoPerc = 12;
+  CodFormatoQuantita = 12;
+  REC_PNOT2v r = MovimentoRp(4, 15, 12, 2023, "A1", 2, 10, 6, 10, "ROSSI SRL", "12");
+  r.PnNuovoCli = true;
+  const struct {
+    int colonna;
+    const char* cella;
+    const char* valore;  // the text the filters compare
+  } casi[] = {
+      {ColPnCodice, "A1", "A1"},    {ColPnDescrizione, "Articolo A1", "Articolo A1"},
+      {ColPnUM, "PZ", "PZ"},        {ColPnPrezzo, "12,20", "12,20"},
+      {ColPnCosto, "7,32", "7,32"}, {ColPnSconto, "10,00", "10,00"},
+      {ColPnDocumento, "12", "12"}, {ColPnParte, "ROSSI SRL", "ROSSI SRL"},
+      {ColPnNuovo, "S", "S"},       {ColPnQuantita, "7,00", "2,00"},
+  };
+  const QStringList celle = CelleRigaMovimento(r, true, 0, 0, 7);
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.colonna);
+    EXPECT_EQ(CellaRigaMovimento(r, c.colonna, true, 0, 0, 7), QString::fromUtf8(c.cella));
+    EXPECT_EQ(celle.value(c.colonna), QString::fromUtf8(c.cella));
+    EXPECT_EQ(ValoreColonnaMovimento(r, c.colonna, true), QString::fromUtf8(c.valore));
+  }
+  r.PnNuovoCli = false;
+  EXPECT_EQ(CellaRigaMovimento(r, ColPnNuovo, true, 0, 0, 7), " ");
+}
+
 TEST_F(RicercaPnotaTest, GroupingByCodeMergesEachArticleAndKind) {
   ParametriCercaPnota p = DueAnni();
   p.raggruppa = true;

@@ -4,6 +4,7 @@
 #include "foundation/files/file_names.h"
 #include "foundation/globals.h"
 #include "foundation/settings/company_identity.h"
+#include "foundation/settings/settings_files.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/dialogs/company_data_window.h"
 #include "foundation/windows/messages/messages.h"
@@ -146,13 +147,9 @@ void CaricaParamAziende() {
 }
 
 bool SalvaParamAziende() {
-  const auto flag = [](bool f) { return f ? QStringLiteral("1") : QString(); };
-  const QStringList righe = {flag(ChiediAziendaAvvioOk),
-                             NumeroAzienda == 0 ? QString() : QString::number(NumeroAzienda),
-                             flag(StessaIntestazioneOk),
-                             flag(StessaPersonalizzazioneOk),
-                             PulisciControlli(NomeAzienda),
-                             flag(ScambioPerAziendaOk)};
+  const QStringList righe = {RigaFlag(ChiediAziendaAvvioOk), RigaIntero(NumeroAzienda),
+                             RigaFlag(StessaIntestazioneOk), RigaFlag(StessaPersonalizzazioneOk),
+                             PulisciControlli(NomeAzienda),  RigaFlag(ScambioPerAziendaOk)};
   QString errore;
   if (!platform::SalvaRigheTesto(PercorsoFileSys(FileParamAziende), righe, &errore)) {
     MostraErrore(QStringLiteral("Nel salvataggio parametri Aziende: ") + errore);

@@ -14,7 +14,7 @@
 namespace qo {
 
 void RigheParametriAnalisi::Interruttore(bool acceso) {
-  righe_ << (acceso ? QStringLiteral("1") : QString());
+  righe_ << RigaFlag(acceso);
 }
 
 void RigheParametriAnalisi::Indice(int indice) {

@@ -44,14 +44,6 @@ using platform::LayoutColonna;
 using platform::LayoutRiga;
 using namespace analisi_doc;
 
-namespace {
-
-QString SiNoVariazione(bool flag) {
-  return flag ? QStringLiteral("S") : QStringLiteral("N");
-}
-
-}  // namespace
-
 TFormvRpFatt::TFormvRpFatt(int tipoDocumento, QWidget* genitore) : QDialog(genitore) {
   setObjectName(QStringLiteral("TFormvRpFatt"));
   setWindowTitle(PrefissoFinestre + QStringLiteral("Analisi Variazione del Fatturato"));
@@ -280,14 +272,12 @@ void TFormvRpFatt::DefaultClick() {
   QStringList f;
   f << QString::number(SpinAnnoDa->value()) << QString::number(SpinAnnoA->value())
     << QString::number(ComboMisura->currentIndex());
-  for (int i = 0; i < 6; ++i) f << SiNoVariazione(serie(i));
-  f << SiNoVariazione(CheckMedia->isChecked())
-    << QString::number(ComboRaggruppamento->currentIndex())
-    << SiNoVariazione(CheckPeriodoAnnuo->isChecked()) << SiNoVariazione(true) << QString::number(12)
-    << SiNoVariazione(CheckRigaVariazione->isChecked())
-    << SiNoVariazione(CheckCompetenza->isChecked()) << SiNoVariazione(CheckProgressivo->isChecked())
-    << SiNoVariazione(CheckSoloPerc->isChecked());
-  for (int i = 6; i < 12; ++i) f << SiNoVariazione(serie(i));
+  for (int i = 0; i < 6; ++i) f << FlagInSN(serie(i));
+  f << FlagInSN(CheckMedia->isChecked()) << QString::number(ComboRaggruppamento->currentIndex())
+    << FlagInSN(CheckPeriodoAnnuo->isChecked()) << FlagInSN(true) << QString::number(12)
+    << FlagInSN(CheckRigaVariazione->isChecked()) << FlagInSN(CheckCompetenza->isChecked())
+    << FlagInSN(CheckProgressivo->isChecked()) << FlagInSN(CheckSoloPerc->isChecked());
+  for (int i = 6; i < 12; ++i) f << FlagInSN(serie(i));
   ParamVariazioneDocumenti = f.join(u'|') + u'|';
   StatisticheDividiOk = CheckDividi->isChecked();
   StatisticheDivisore = ConvertiReale(EditDivisore->text(), 10);

@@ -4,6 +4,7 @@
 #include "foundation/files/file_names.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
+#include "foundation/text/number_texts.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/percentages.h"
 #include "foundation/text/text_utils.h"
@@ -164,7 +165,7 @@ QStringList IntestazioneErroriRiepilogo() {
 QString RigaErroreRiepilogo(const REC_PNOT2v& e, bool ivaCompresa, const QString& errore) {
   double prezzo = PrezzoUnitarioPn(e);
   if (ivaCompresa) prezzo *= FattorePerc(e.PnIva);
-  const QString tipo = e.TpMovPN == 0 ? QString() : QString::number(e.TpMovPN);
+  const QString tipo = InteroTestoVuoto(e.TpMovPN);
   return AllineaSinistra(QString::number(e.NumPN), 5) + QLatin1Char(' ') +
          AllineaSinistra(FormattaData(e.PNG, e.PNM, e.PNA), 10) + QLatin1Char(' ') +
          AllineaSinistra(e.CodArt3, 15) + QLatin1Char(' ') + AllineaSinistra(e.Descr3, 60) +

@@ -48,10 +48,6 @@ namespace {
 // More chosen articles than this: the view is rebuilt only through "Visualizza".
 constexpr int ArticoliVistaDiretta = 3000;
 
-QDate DataLavoroQ() {
-  return QDate(AnnoLavoro, MeseLavoro, GiornoLavoro);
-}
-
 }  // namespace
 
 TFormPnMAnl::TFormPnMAnl(QWidget* genitore)

@@ -7,6 +7,7 @@
 #include "foundation/files/io_checks.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
@@ -73,10 +74,6 @@ FiltroCategoriaAnalisi FiltroGruppoVar(const GruppoCategoriaAnalisi& gruppo) {
 // The chosen entry's text of a group on "una sola cat. ", else empty.
 QString TestoSceltoVar(const GruppoCategoriaAnalisi& gruppo) {
   return gruppo.Scelta() == 1 ? gruppo.ComboBox_Categoria->currentText() : QString();
-}
-
-QString FlagSN(bool acceso) {
-  return acceso ? QStringLiteral("S") : QStringLiteral("N");
 }
 
 }  // namespace
@@ -591,12 +588,12 @@ QString TFormvRpVend::TestoParamUltimi() const {
   QStringList f;
   f << QString::number(SpinEdit_AnnoDa->value()) << QString::number(SpinEdit_AnnoA->value())
     << QString::number(std::max(0, RadioGroup_Misura->ItemIndex()));
-  for (int k : {3, 4, 5, 7, 0, 1, 2, 6}) f << FlagSN(tipi_.attivo[k]);
-  f << FlagSN(CheckBox_Media->isChecked()) << FlagSN(CheckBox_Trimestri->isChecked())
-    << FlagSN(CheckBox_Periodo->isChecked()) << FlagSN(RadioButton_ArrDefault->isChecked())
-    << FlagSN(RadioButton_Vendite->isChecked()) << QString::number(formatoScelto_)
-    << FlagSN(CheckBox_RigaVar->isChecked()) << FlagSN(CheckBox_SoloPerc->isChecked())
-    << FlagSN(tipi_.attivo[13]) << FlagSN(tipi_.attivo[12]);
+  for (int k : {3, 4, 5, 7, 0, 1, 2, 6}) f << FlagInSN(tipi_.attivo[k]);
+  f << FlagInSN(CheckBox_Media->isChecked()) << FlagInSN(CheckBox_Trimestri->isChecked())
+    << FlagInSN(CheckBox_Periodo->isChecked()) << FlagInSN(RadioButton_ArrDefault->isChecked())
+    << FlagInSN(RadioButton_Vendite->isChecked()) << QString::number(formatoScelto_)
+    << FlagInSN(CheckBox_RigaVar->isChecked()) << FlagInSN(CheckBox_SoloPerc->isChecked())
+    << FlagInSN(tipi_.attivo[13]) << FlagInSN(tipi_.attivo[12]);
   return f.join(QLatin1Char('|')) + QLatin1Char('|');
 }
 

@@ -743,8 +743,7 @@ bool Motore::Passo(bool& incontrato, bool& fine) {
     Rec_TestFatt2v& t = d.Testata.REC;
     t.NumDoc = numero;
     t.NomeDoc = dest_.nomeDoc;
-    const QDate data = o_.DateTimePicker3.isValid() ? o_.DateTimePicker3
-                                                    : QDate(AnnoLavoro, MeseLavoro, GiornoLavoro);
+    const QDate data = o_.DateTimePicker3.isValid() ? o_.DateTimePicker3 : DataLavoroQ();
     t.DGG = static_cast<std::uint16_t>(data.day());
     t.DMM = static_cast<std::uint16_t>(data.month());
     t.DAA = static_cast<std::uint16_t>(data.year());
@@ -762,9 +761,9 @@ bool Motore::Passo(bool& incontrato, bool& fine) {
     t.IVAVARIE = ivaVarie;
     t.SPEBOLLI = bolli;
     if (KindIn(tipoTrasf_, {5, 12}))
-      t.TipoDocForn2 = static_cast<std::uint8_t>(dest_.immediatoDifferito == 1 ? 11 : 10);
+      t.TipoDocForn2 = static_cast<std::uint8_t>(TipoDocFornAlternativo(dest_.immediatoDifferito));
     else if (KindIn(tipoTrasf_, {2, 4, 11}))
-      t.TipoDocForn2 = static_cast<std::uint8_t>(dest_.immediatoDifferito == 2 ? 10 : 11);
+      t.TipoDocForn2 = static_cast<std::uint8_t>(TipoDocFornDefault(dest_.immediatoDifferito));
     t.DOMANDE3 = dest_.domande;
     switch (param_.datiAggiuntivi) {
       case 1:
@@ -1060,14 +1059,6 @@ QString VerboTrasf(int tipoTrasf, bool copia) {
 QString SostantivoTrasf(int tipoTrasf, bool copia) {
   if (DuplicazioneTrasf(tipoTrasf)) return QStringLiteral("La duplicazione");
   return copia ? QStringLiteral("La copia") : QStringLiteral("Il trasferimento");
-}
-
-int TipoFatturaDifferita() {
-  return ImmediatoDifferito == 1 ? 11 : 10;
-}
-
-int TipoFatturaImmediata() {
-  return ImmediatoDifferito == 2 ? 10 : 11;
 }
 
 QStringList PezziRiferimento(const QString& testo) {

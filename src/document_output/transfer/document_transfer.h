@@ -173,11 +173,6 @@ std::vector<DocOrigine> RaccogliDocumentiOrigine(const OpzioniTrasferimento& opz
 // it has none.
 QStringList PezziRiferimento(const QString& testo);
 
-// The invoice kind written into TipoDocForn2 of an invoice made from delivery notes (10) or
-// from quotes and orders (11), by the type parameter "Immediato/Differito".
-int TipoFatturaDifferita();
-int TipoFatturaImmediata();
-
 // The texts of a family: transfer, copy, duplication.
 QString ParolaTrasf(int tipoTrasf, bool copia);      // "Trasferisci" / "Copia" / "Duplica"
 QString VerboTrasf(int tipoTrasf, bool copia);       // "trasferire" / ...

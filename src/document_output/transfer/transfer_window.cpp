@@ -317,8 +317,7 @@ TFormTrasfD::TFormTrasfD(int tipoTrasf, int modo, QWidget* genitore)
   PeriodoPredefinito(p1, p2);
   DateTimePicker1->setDate(p1);
   DateTimePicker2->setDate(p2);
-  DateTimePicker3->setDate(AnnoAttivo == AnnoLavoro ? QDate(AnnoLavoro, MeseLavoro, GiornoLavoro)
-                                                    : QDate(AnnoAttivo, 12, 31));
+  DateTimePicker3->setDate(AnnoAttivo == AnnoLavoro ? DataLavoroQ() : QDate(AnnoAttivo, 12, 31));
   MostraParametri();
   CaricaParametriTrasf();
   if (!CheckBox_Par->isChecked()) MostraParametri();
@@ -818,7 +817,7 @@ void TrasferisciDocumenti(int tipoTrasf, int modo, int numero, int anno, int ser
       c->setChecked(false);
     finestra.ApplicaRegole();
     finestra.DateTimePicker3->setVisible(true);
-    finestra.DateTimePicker3->setDate(QDate(AnnoLavoro, MeseLavoro, GiornoLavoro));
+    finestra.DateTimePicker3->setDate(DataLavoroQ());
     finestra.ProssimoNumeroDestinazione(AnnoLavoro);
     finestra.Esegui(false);
   } else {

@@ -172,10 +172,6 @@ ELEM* CercaCodiciArticolo(const RecArchivio* a, const QString& testo, int& salta
       a, [&](const ELEM* x) { return SottocampoFornitore(a, x, testo) > 0; }, salta);
 }
 
-QString CampoPulitoArticolo(const ELEM* e, int numero) {
-  return LeggiCampoElementoNumPulito(ArchivioArticoli, e, numero).trimmed();
-}
-
 // Warns with the box that switches the warning off; false when the user switched it off.
 bool AvvisoDisattivabile(const QString& testo, const QString& valori) {
   bool mostra = true;
@@ -353,7 +349,7 @@ bool CercaArticoloLetto(const QString& testo) {
 
 QString CampoArticoloCodice(const QString& codice, int campo) {
   const ELEM* e = CercaArticoloCodice(codice, 1);
-  return e == nullptr ? QString() : CampoPulitoArticolo(e, campo);
+  return e == nullptr ? QString() : CampoArticoloPulito(e, campo);
 }
 
 QString DescrizioneArticoloCodice(const QString& codice) {
@@ -363,10 +359,10 @@ QString DescrizioneArticoloCodice(const QString& codice) {
 QString DescrizioneArticoloStampa(const ELEM* elemento) {
   if (elemento == nullptr) return QString();
   if (CampoArticoliAttivo(79)) {
-    QString stampa = CampoPulitoArticolo(elemento, 79);
+    QString stampa = CampoArticoloPulito(elemento, 79);
     if (!stampa.isEmpty()) return stampa;
   }
-  return CampoPulitoArticolo(elemento, 3);
+  return CampoArticoloPulito(elemento, 3);
 }
 
 QString SecondoCodiceArticolo(const QString& codice) {
@@ -460,8 +456,8 @@ bool ElencaCodiciArticoloUguali(const QString& testo, QString& elenco, bool& mul
     } else {
       continue;
     }
-    elenco += QLatin1Char('[') + CampoPulitoArticolo(e, 1) + QLatin1Char('/') +
-              CampoPulitoArticolo(e, 3) + QStringLiteral(" >>>nel ") + dove +
+    elenco += QLatin1Char('[') + CampoArticoloPulito(e, 1) + QLatin1Char('/') +
+              CampoArticoloPulito(e, 3) + QStringLiteral(" >>>nel ") + dove +
               QStringLiteral("]\r\n");
     ++elencati;
   }
@@ -478,12 +474,12 @@ void CompletaRigaDaArticolo(const Documento& doc, ARTC* riga) {
   if (e == nullptr) e = CercaArticoloCodice(r.DSCR, 4);
   if (e == nullptr) return;
   ArchivioArticoli->PElemtr = e;
-  r.CodArt = CampoPulitoArticolo(e, 1);
-  if (r.DSCR.trimmed().isEmpty()) r.DSCR = CampoPulitoArticolo(e, 3);
-  if (r.UM3.trimmed().isEmpty()) r.UM3 = CampoPulitoArticolo(e, 4);
+  r.CodArt = CampoArticoloPulito(e, 1);
+  if (r.DSCR.trimmed().isEmpty()) r.DSCR = CampoArticoloPulito(e, 3);
+  if (r.UM3.trimmed().isEmpty()) r.UM3 = CampoArticoloPulito(e, 4);
   for (int i = 1; i <= NumColonneAggDoc; ++i)
     if (r.ColAgg2[i].trimmed().isEmpty())
-      r.ColAgg2[i] = CampoPulitoArticolo(e, CampoArticoloColonnaAgg(i));
+      r.ColAgg2[i] = CampoArticoloPulito(e, CampoArticoloColonnaAgg(i));
   if (r.QTA1 == 0.0) r.QTA1 = ValoreCampoArticolo(e, 62);
   if (r.PRZ == 0.0) r.PRZ = ValoreCampoArticolo(e, CampoPrezzoListino(doc));
   if (r.IVA3 == 0.0) r.IVA3 = ValoreCampoArticolo(e, 5);
@@ -833,7 +829,7 @@ void PreimpostaAnagraficaDaTestata(int tipo, const Rec_TestFatt2v& t) {
       if (CampoAttivoValido(ArchivioClienti, d.campo))
         AggiungiValore(t.sFattutaPa.section(u'|', d.dato - 1, d.dato - 1), d.campo);
     AggiungiValore(QStringLiteral("S"), 48);
-    AggiungiValore(t.SplitPaymentOk ? QStringLiteral("S") : QStringLiteral(" "), 55);
+    AggiungiValore(FlagInSSpazio(t.SplitPaymentOk), 55);
   }
   if (DocEmesso(tipo)) {
     AggiungiValore(t.DestMercNom, 25);

@@ -112,12 +112,20 @@ void AzzeraDomandeRisposte(Documento& doc) {
   doc.Testata.REC.RISPOSTE3.fill(QString());
 }
 
+int TipoDocFornDefault(int immediatoDifferito) {
+  return immediatoDifferito == 2 ? 10 : 11;
+}
+
+int TipoDocFornAlternativo(int immediatoDifferito) {
+  return immediatoDifferito == 1 ? 11 : 10;
+}
+
 int TipoDocFornDefault() {
-  return ImmediatoDifferito == 2 ? 10 : 11;
+  return TipoDocFornDefault(ImmediatoDifferito);
 }
 
 int TipoDocFornAlternativo() {
-  return ImmediatoDifferito == 1 ? 11 : 10;
+  return TipoDocFornAlternativo(ImmediatoDifferito);
 }
 
 void DataCompetenzaDoc(const Rec_TestFatt2v& t, int& giorno, int& mese, int& anno) {

@@ -3,6 +3,7 @@
 #include "documents/store/document_access.h"
 #include "documents/store/document_records.h"
 #include "documents/store/store_files.h"
+#include "foundation/dates/dates.h"
 #include "foundation/text/numeric_helpers.h"
 #include "platform/file_io.h"
 
@@ -21,13 +22,6 @@ QString Numero(qint64 n) {
 
 QString Carattere(char c) {
   return c ? QString(QChar::fromLatin1(c)) : QString();
-}
-
-QString DataRecord(int giorno, int mese, int anno) {
-  return QStringLiteral("%1/%2/%3")
-      .arg(giorno, 2, 10, QLatin1Char('0'))
-      .arg(mese, 2, 10, QLatin1Char('0'))
-      .arg(anno, 4, 10, QLatin1Char('0'));
 }
 
 }  // namespace
@@ -66,9 +60,10 @@ RecordLibroDocumenti LeggiRecordLibroDocumenti(int tipoDocumento, int anno, int 
         // Only a live document ('A' marks an empty or cancelled one) that the user may see.
         if (testata.Stato2 == 'A' || !AccessoDocumento(testata.REC)) continue;
         const Rec_TestFatt2v& t = testata.REC;
-        risultato.righe.push_back(
-            {numeroRiga, Numero(t.NumDoc), t.PartitaIva, Carattere(testata.Stato2),
-             t.DestFattNom1 + QLatin1Char(' ') + t.DestFattNom2, DataRecord(t.DGG, t.DMM, t.DAA)});
+        risultato.righe.push_back({numeroRiga, Numero(t.NumDoc), t.PartitaIva,
+                                   Carattere(testata.Stato2),
+                                   t.DestFattNom1 + QLatin1Char(' ') + t.DestFattNom2,
+                                   DataBarreDaNumeri(t.DGG, t.DMM, t.DAA)});
       } else {
         FileRec_DettFatt2v riga;
         if (!LeggiDettaglioDoc(dati, n, nomeStringhe, riga)) break;

@@ -349,6 +349,12 @@ QStringList ElencoNomiBollettari(int tipo);
 void AzzeraTestataDoc(Documento& doc);
 // Clears the document's questions and answers.
 void AzzeraDomandeRisposte(Documento& doc);
+// The invoice kind (TipoDocForn2) of a new invoice by the type parameter "Immediato/Differito":
+// the default one (11, or 10 for a deferred-only type) and the one of an invoice made from
+// delivery notes (10, or 11 for an immediate-only type). Without the parameter, the current
+// type's (ImmediatoDifferito).
+int TipoDocFornDefault(int immediatoDifferito);
+int TipoDocFornAlternativo(int immediatoDifferito);
 int TipoDocFornDefault();
 int TipoDocFornAlternativo();
 void DataCompetenzaDoc(const Rec_TestFatt2v& testata, int& giorno, int& mese, int& anno);

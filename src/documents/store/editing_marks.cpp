@@ -14,10 +14,7 @@ double OraUltimaModifica = 0.0;
 void SegnaDocumentoModificato(bool modificato) {
   DettaglioModificato = modificato;
   // The date value of the moment: days since 30/12/1899 with the time as a fraction.
-  const QDateTime adesso = AdessoPc();
-  OraUltimaModifica = modificato ? QDateInDateTime(adesso.date()) +
-                                       adesso.time().msecsSinceStartOfDay() / 86400000.0
-                                 : 0.0;
+  OraUltimaModifica = modificato ? AdessoInDateTime() : 0.0;
 }
 
 }  // namespace qo

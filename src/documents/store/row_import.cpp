@@ -92,11 +92,6 @@ QStringList RigheTesto(const QString& testo) {
   return righe;
 }
 
-// Field of the article as text, trimmed.
-QString CampoArticolo(const ELEM* e, int campo) {
-  return LeggiCampoElementoNumPulito(ArchivioArticoli, e, campo).trimmed();
-}
-
 // The article's price field of a price list as the document's (CampoPrezzoListino), except
 // that list 6 takes no price (0) unless the discount kind is 3 (bands).
 int CampoPrezzoImport(int listino, int tipoSconto) {
@@ -129,11 +124,12 @@ void CompletaRigaImport(ARTC& nodo, const RigaLetta& letta, const ContestoImport
   ELEM* e = ArticoloRigaDoc(&nodo);
   if (e == nullptr) return;
   Rec_DettFatt2v& r = nodo.REC;
-  if (!letta.dato[CampoUnita]) r.UM3 = CampoArticolo(e, 4);
+  if (!letta.dato[CampoUnita]) r.UM3 = CampoArticoloPulito(e, 4);
   for (int n = 1; n <= NumColonneAggDoc; ++n)
-    if (r.ColAgg2[n].trimmed().isEmpty()) r.ColAgg2[n] = CampoArticolo(e, CampoArticoloColonnaAgg(n));
-  if (r.DSCR.trimmed().isEmpty()) r.DSCR = CampoArticolo(e, 3);
-  r.CodArt = CampoArticolo(e, 1);
+    if (r.ColAgg2[n].trimmed().isEmpty())
+      r.ColAgg2[n] = CampoArticoloPulito(e, CampoArticoloColonnaAgg(n));
+  if (r.DSCR.trimmed().isEmpty()) r.DSCR = CampoArticoloPulito(e, 3);
+  r.CodArt = CampoArticoloPulito(e, 1);
   if (!letta.dato[CampoQuantita]) {
     r.QTA1 = ValoreCampoArticolo(e, 62);
     if (r.QTA1 == 0.0) r.QTA1 = QuantitaIniz;
@@ -141,17 +137,17 @@ void CompletaRigaImport(ARTC& nodo, const RigaLetta& letta, const ContestoImport
   r.Numero = r.QTA1;
   if (!letta.dato[CampoPrezzo]) {
     const int campo = CampoPrezzoImport(c.listino, c.tipoSconto);
-    QString prezzo = campo == 0 ? QString() : CampoArticolo(e, campo);
+    QString prezzo = campo == 0 ? QString() : CampoArticoloPulito(e, campo);
     bool promozione = false;
     if (c.vendita && PromozioniOk) {
       REC_254 testo;
       testo.s = TestoElemento(e);
-      prezzo = PrezzoPromozionale(c.tipo, CampoArticolo(e, 70), prezzo,
+      prezzo = PrezzoPromozionale(c.tipo, CampoArticoloPulito(e, 70), prezzo,
                                   PrezzoPromozioneArticolo(true, c.listino, testo), promozione);
     }
     r.PRZ = prezzo.trimmed().isEmpty() ? 0.0 : ConvertiReale(prezzo, FormatoPrezzo(c.tipo));
     if (!promozione && !letta.scontoDato) {
-      const QString campoSconto = CampoArticolo(e, c.vendita ? 11 : 61);
+      const QString campoSconto = CampoArticoloPulito(e, c.vendita ? 11 : 61);
       switch (c.modoSconto) {
         case 1:
           if (!c.scontiSommati) {

@@ -3,6 +3,7 @@
 #include "foundation/files/io_checks.h"
 #include "foundation/files/paths.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/settings/settings_files.h"
 #include "foundation/text/field_lists.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
@@ -164,18 +165,16 @@ bool ScriviFileEsportaRighe(const QString& percorso, const RigheEsportaRighe& ri
 
 bool SalvaConfigEsportaRighe(const QString& percorso, const ImpostazioniEsportaRighe& imp) {
   if (percorso.trimmed().isEmpty()) return false;
-  auto intero = [](int v) { return v == 0 ? QString() : QString::number(v); };
-  auto flag = [](bool v) { return v ? QStringLiteral("1") : QString(); };
   QStringList righe{PulisciControlli(imp.nomeFile).trimmed(),
                     PulisciControlli(imp.cartella).trimmed(),
-                    intero(imp.tipoRiga),
-                    intero(imp.qualificatore),
-                    intero(imp.delimitatore),
-                    flag(imp.nomiCampi),
-                    flag(imp.stessoNome),
+                    RigaIntero(imp.tipoRiga),
+                    RigaIntero(imp.qualificatore),
+                    RigaIntero(imp.delimitatore),
+                    RigaFlag(imp.nomiCampi),
+                    RigaFlag(imp.stessoNome),
                     PulisciControlli(imp.colonne).trimmed(),
-                    intero(imp.numerici),
-                    flag(imp.standard)};
+                    RigaIntero(imp.numerici),
+                    RigaFlag(imp.standard)};
   for (int i = 0; i < 60; ++i) righe << QString();
   righe << geMarcatore;
   CreaCartellaSeManca(QFileInfo(percorso).absolutePath());

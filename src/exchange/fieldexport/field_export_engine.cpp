@@ -8,6 +8,7 @@
 #include "foundation/files/paths.h"
 #include "foundation/settings/company_identity.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/settings/settings_files.h"
 #include "foundation/text/description_marks.h"
 #include "foundation/text/field_lists.h"
 #include "foundation/text/number_format.h"
@@ -336,11 +337,11 @@ void AggiungiTestoCampi(QStringList& righe, const QString& testo) {
 }
 
 void AggiungiInteroCampi(QStringList& righe, int valore) {
-  righe << (valore == 0 ? QString() : QString::number(valore));
+  righe << RigaIntero(valore);
 }
 
 void AggiungiFlagCampi(QStringList& righe, bool valore) {
-  righe << (valore ? QStringLiteral("1") : QString());
+  righe << RigaFlag(valore);
 }
 
 void AggiungiImpostazioniComuniCampi(QStringList& righe, const ImpostazioniCampi& imp) {

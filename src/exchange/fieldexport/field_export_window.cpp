@@ -5,10 +5,12 @@
 #include "foundation/files/paths.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
+#include "foundation/text/number_texts.h"
 #include "foundation/tools/rounding_choice_window.h"
 #include "foundation/windows/colours.h"
 #include "foundation/windows/grids/grid_columns.h"
 #include "foundation/windows/messages/messages.h"
+#include "platform/colours.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
@@ -266,7 +268,7 @@ void FinestraCampi::CreaPagineTabelle() {
       if (colonna == CampiColPosizione || colonna == CampiColPrefisso ||
           colonna == CampiColSuffisso)
         base = CambiaLuminosita(base, -12);
-      a.sfondo = QColor(base & 0xFF, (base >> 8) & 0xFF, (base >> 16) & 0xFF);
+      a.sfondo = platform::ColoreDaBgr(base);
       a.neretto = colonna == CampiColPosizione || colonna == CampiColLunghezza;
       if (colonna == CampiColPosizione || colonna == CampiColEsporta)
         a.testo = QColor(Qt::red);
@@ -516,7 +518,7 @@ void FinestraCampi::Button_AllineaClick() {
   bool errore = false;
   int codice = ConvertiInteroFlag(tab->Cella(CampiColAllinea, r).trimmed(), errore);
   if (!ScegliAllineamento(codice, false, false)) return;
-  tab->ImpostaCella(CampiColAllinea, r, codice == 0 ? QString() : QString::number(codice));
+  tab->ImpostaCella(CampiColAllinea, r, InteroTestoVuoto(codice));
   RiempiGriglia(t);
 }
 
@@ -547,7 +549,7 @@ void FinestraCampi::Button_TrasfClick() {
   QString testo;
   if (tipo == QLatin1String("N")) {
     codice = ScegliArrotondamento(tab->Cella(CampiColNome, r), codice);
-    testo = codice == 0 ? QString() : QString::number(codice);
+    testo = InteroTestoVuoto(codice);
   } else if (tipo == QLatin1String("D")) {
     if (!ScegliFormatoData(codice)) return;
     testo = QString::number(std::clamp(codice, 1, 9));

@@ -2,6 +2,7 @@
 
 #include "documents/types/document_type_parameters.h"
 #include "foundation/files/io_checks.h"
+#include "foundation/settings/settings_files.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
@@ -323,16 +324,15 @@ void AggiornaNomiCampi(QList<RigaTracciato>& righe, const CatalogoFilconad& cata
 }
 
 QStringList RigheFileTracciato(const TracciatoFilconad& t) {
-  auto flag = [](bool b) { return b ? QStringLiteral("1") : QString(); };
   QStringList righe;
-  righe << (t.OpzioneNumerici == 0 ? QString() : QString::number(t.OpzioneNumerici));
-  righe << flag(t.TestataOk) << flag(t.DettaglioOk) << flag(t.TotaliOk)
-        << flag(t.NumeroDdtAlfanumericoOk);
+  righe << RigaIntero(t.OpzioneNumerici);
+  righe << RigaFlag(t.TestataOk) << RigaFlag(t.DettaglioOk) << RigaFlag(t.TotaliOk)
+        << RigaFlag(t.NumeroDdtAlfanumericoOk);
   for (int i = 0; i < 30; ++i) righe << QString();
   righe << FcdMarcatore;
   for (const QList<RigaTracciato>* blocco : {&t.Testata, &t.Dettaglio, &t.Totali}) {
     const int n = RigheUsateTracciato(*blocco);
-    righe << (n == 0 ? QString() : QString::number(n));
+    righe << RigaIntero(n);
     righe << QString::number(NumColonneTracciato);
     for (int i = 0; i < n; ++i) {
       for (const QString& cella : blocco->at(i)) righe << FcdCellaFile(cella);
@@ -425,6 +425,12 @@ bool CaricaTracciatoPfc(const QString& nomeFile, TracciatoFilconad& tracciato,
                    QStringLiteral(" (il file termina prima della fine dei record)"));
   if (esito) *esito = e;
   return true;
+}
+
+int InteroCellaTracciato(const QString& testo) {
+  bool ok = false;
+  const int n = testo.trimmed().toInt(&ok);
+  return ok ? n : 0;
 }
 
 }  // namespace qo

@@ -75,6 +75,8 @@ struct TracciatoFilconad {
 
 // The rows that count: up to the last row whose Lunghezza is not blank (0 when none).
 int RigheUsateTracciato(const QList<RigaTracciato>& righe);
+// The whole number of a layout cell (its blanks around ignored); 0 for any other text.
+int InteroCellaTracciato(const QString& testo);
 
 // The field and its default settings into a row: the name, and unless soloNome the parts of
 // those settings into Lunghezza .. Note ("P" keeps the cell, a missing part empties it).

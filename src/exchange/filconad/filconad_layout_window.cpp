@@ -34,12 +34,6 @@ namespace {
 
 constexpr int FcdRigheIniziali = 30;
 
-int FcdNumeroCella(const QString& testo) {
-  bool ok = false;
-  const int n = testo.trimmed().toInt(&ok);
-  return ok ? n : 0;
-}
-
 }  // namespace
 
 TFormModPfc::TFormModPfc(QWidget* genitore)
@@ -471,7 +465,7 @@ void TFormModPfc::BtnTipoDatoClick() {
 void TFormModPfc::BtnTrasformaClick() {
   if (!GrigliaCorrente() || RigaAttiva < 1) return;
   const QString tipo = CellaAttiva(ColTipoDato).trimmed().toUpper();
-  const int attuale = FcdNumeroCella(CellaAttiva(ColArrTrasf));
+  const int attuale = InteroCellaTracciato(CellaAttiva(ColArrTrasf));
   int valore = 0;
   if (tipo == QStringLiteral("N")) {
     int codice = attuale + 1;
@@ -491,7 +485,7 @@ void TFormModPfc::BtnTrasformaClick() {
 
 void TFormModPfc::BtnAllineaClick() {
   if (!GrigliaCorrente() || RigaAttiva < 1) return;
-  int codice = FcdNumeroCella(CellaAttiva(ColAllinea));
+  int codice = InteroCellaTracciato(CellaAttiva(ColAllinea));
   if (!ScegliAllineamento(codice, false, false)) return;
   const int allinea = codice % 100;
   ImpostaCellaAttiva(ColAllinea,

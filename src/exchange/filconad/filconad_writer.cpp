@@ -46,12 +46,6 @@ QString FcdSenzaZeriIniziali(const QString& testo) {
   return t;
 }
 
-int FcdInteroCella(const QString& testo) {
-  bool ok = false;
-  const int n = testo.trimmed().toInt(&ok);
-  return ok ? n : 0;
-}
-
 // One run of the writer on one document.
 class FcdScrittura {
  public:
@@ -405,7 +399,7 @@ QString ScegliValoreLista(bool primo, bool secondo, const QString& lista) {
 QString FormattaCampoFilconad(const QString& valore, const RigaTracciato& riga, int opzioneNumerici,
                               QString* difetto) {
   if (difetto) difetto->clear();
-  const int l = FcdInteroCella(riga[ColLunghezza]);
+  const int l = InteroCellaTracciato(riga[ColLunghezza]);
   if (l <= 0) return QString();
   const QString tipo = riga[ColTipoDato].trimmed().toUpper();
   if (tipo == QStringLiteral("NO")) return QString(l, QLatin1Char(' '));
@@ -413,7 +407,7 @@ QString FormattaCampoFilconad(const QString& valore, const RigaTracciato& riga, 
   const bool numerico = tipo == QStringLiteral("N");
   if (numerico) {
     if (!riga[ColArrTrasf].trimmed().isEmpty())
-      testo = FormattaDecimali(testo, FcdInteroCella(riga[ColArrTrasf]));
+      testo = FormattaDecimali(testo, InteroCellaTracciato(riga[ColArrTrasf]));
     if (opzioneNumerici > 0) {
       testo.remove(QLatin1Char(' '));
       testo.remove(QLatin1Char('.'));
@@ -421,9 +415,9 @@ QString FormattaCampoFilconad(const QString& valore, const RigaTracciato& riga, 
       if (opzioneNumerici == 3) testo.remove(QLatin1Char(','));
     }
   } else if (tipo == QStringLiteral("D")) {
-    testo = TrasformaData(testo, FcdInteroCella(riga[ColArrTrasf]), riga[ColRiempiCon]);
+    testo = TrasformaData(testo, InteroCellaTracciato(riga[ColArrTrasf]), riga[ColRiempiCon]);
   } else {
-    testo = TrasformaTesto(testo, FcdInteroCella(riga[ColArrTrasf]));
+    testo = TrasformaTesto(testo, InteroCellaTracciato(riga[ColArrTrasf]));
   }
   const QString composto = riga[ColPrefisso] + testo + riga[ColSuffisso];
   // A number is never cut: its leading digits or its decimals would go unnoticed.

@@ -219,6 +219,18 @@ double QDateInDateTime(const QDate& data) {
   return static_cast<double>(kOrigineDate.daysTo(data));
 }
 
+double QDateTimeInDateTime(const QDateTime& momento) {
+  return QDateInDateTime(momento.date()) + momento.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+double AdessoInDateTime() {
+  return QDateTimeInDateTime(AdessoPc());
+}
+
+double OraDelGiorno() {
+  return AdessoPc().time().msecsSinceStartOfDay() / 86400000.0;
+}
+
 // --- Names.
 
 QString NomeMeseBreve(int mese) {
@@ -470,6 +482,13 @@ QString DataAAAAMMGGDaNumeri(int giorno, int mese, int anno) {
 
 QString DataGGMMAAAADaNumeri(int giorno, int mese, int anno) {
   return GiornoMeseDueCifre(giorno) + GiornoMeseDueCifre(mese) + QString::number(anno);
+}
+
+QString DataBarreDaNumeri(int giorno, int mese, int anno) {
+  return QStringLiteral("%1/%2/%3")
+      .arg(giorno, 2, 10, QLatin1Char('0'))
+      .arg(mese, 2, 10, QLatin1Char('0'))
+      .arg(anno, 4, 10, QLatin1Char('0'));
 }
 
 QString DataAAAAMMGGInTesto(const QString& testo) {
@@ -969,8 +988,12 @@ double DataLavoro() {
   return QDateInDateTime(OggiPc());
 }
 
-void DataOggiTesto(QString& testo) {
-  testo = DataDaValore(DataLavoro()).toString(QStringLiteral("dd/MM/yyyy"));
+QDate DataLavoroQ() {
+  return QDate(AnnoLavoro, MeseLavoro, GiornoLavoro);
+}
+
+QString DataOggiTesto() {
+  return DataDaValore(DataLavoro()).toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 void DataLavoroPiuGiorniTesto(int n, QString& testo) {

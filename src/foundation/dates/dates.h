@@ -63,6 +63,11 @@ QDate DateTimeInQDate(double x);
 QDate DataDaValore(double valore);
 // 0 for an invalid date.
 double QDateInDateTime(const QDate& data);
+// A moment as a date value: its day as QDateInDateTime, plus the time as a fraction of a day.
+double QDateTimeInDateTime(const QDateTime& momento);
+// AdessoPc as a date value with its time; the time of day of AdessoPc as a fraction of a day.
+double AdessoInDateTime();
+double OraDelGiorno();
 
 // --- Name tables.
 QString NomeMeseBreve(int mese);  // "Gen" ... "Dic"; empty outside 1-12
@@ -107,6 +112,9 @@ QString DataInAAMMGG(const QString& testo);
 QString DataIsoDaNumeri(int giorno, int mese, int anno);
 QString DataAAAAMMGGDaNumeri(int giorno, int mese, int anno);
 QString DataGGMMAAAADaNumeri(int giorno, int mese, int anno);
+// "dd/mm/yyyy" with zeros in front, whatever the numbers (no check, no locale: compare
+// FormattaData).
+QString DataBarreDaNumeri(int giorno, int mese, int anno);
 QString DataAAAAMMGGInTesto(const QString& testo);
 QString DataIsoInTesto(const QString& testo);
 QString DataAnnoBreve(const QString& testo, bool attivo);
@@ -180,10 +188,15 @@ void ImpostaDataLavoro();
 void RilevaFormatoData();
 // DataRiferimento when one is fixed (999 or more) and DataPcOk is off, else today.
 double DataLavoro();
-void DataOggiTesto(QString& testo);                    // DataLavoro as "dd/mm/yyyy"
+QString DataOggiTesto();  // DataLavoro as "dd/mm/yyyy"
+inline void DataOggiTesto(QString& testo) {
+  testo = DataOggiTesto();
+}
 void DataLavoroPiuGiorniTesto(int n, QString& testo);  // moved by n days, "dd/mm/yyyy"
 // "[" + DataOggiTesto + "] " when StampaDataOggiOk, else empty.
 void PrefissoDataStampa(QString& testo);
 QString EtichettaDataLavoro();  // EtichettaData of the working date
+// The day of GiornoLavoro, MeseLavoro and AnnoLavoro as a QDate.
+QDate DataLavoroQ();
 
 }  // namespace qo

@@ -13,6 +13,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <optional>
+
 namespace qo {
 
 namespace {
@@ -126,6 +128,25 @@ bool PreparaCopiaDiLavoro(const QString& file, QString& copia) {
   }
   copia = destinazione;
   return true;
+}
+
+// The clean-up routines' common course: `riscrivi` gets the bytes of the working copy and
+// returns the bytes to put in their place, or nothing when the copy stays as it is. Returns
+// the copy's path, empty when it could not be made, read or written again; `modificato` says
+// whether it was written again.
+QString RiscriviCopiaDiLavoro(const QString& file, bool* modificato,
+                              std::optional<QByteArray> (*riscrivi)(const QByteArray&)) {
+  if (modificato) *modificato = false;
+  QString copia;
+  if (!PreparaCopiaDiLavoro(file, copia)) return QString();
+  QByteArray dati;
+  if (!LeggiDati(copia, dati)) return QString();
+  const std::optional<QByteArray> nuovi = riscrivi(dati);
+  if (nuovi) {
+    if (!SalvaDati(copia, *nuovi)) return QString();
+    if (modificato) *modificato = true;
+  }
+  return copia;
 }
 
 }  // namespace
@@ -408,7 +429,7 @@ QString AccorciaNomeFile(const QString& percorso, int n) {
 }
 
 bool StessoNome(const QString& a, const QString& b) {
-  return PulisciTesto(a).toUpper() == PulisciTesto(b).toUpper();
+  return UgualiMaiuscoli(a, b);
 }
 
 int PosSenzaMaiuscole(const QString& sotto, const QString& testo) {
@@ -553,13 +574,9 @@ QString CopiaDiLavoroXml(const QString& file) {
   return PercorsoInCartella(cartella, nome);
 }
 
-QString TogliMarcatoriBlocchi(const QString& file, bool* modificato) {
-  if (modificato) *modificato = false;
-  QString copia;
-  if (!PreparaCopiaDiLavoro(file, copia)) return QString();
-  QByteArray dati;
-  if (!LeggiDati(copia, dati)) return QString();
+namespace {
 
+std::optional<QByteArray> SenzaMarcatoriBlocchi(const QByteArray& dati) {
   const qsizetype n = dati.size();
   qsizetype i = 0;
   auto leggi = [&](unsigned char& b) {
@@ -594,20 +611,20 @@ QString TogliMarcatoriBlocchi(const QString& file, bool* modificato) {
     }
     if (leggi(b)) uscita += char(b);
   }
-  if (intestazioneTrovata) {
-    // The cleaned text replaces the copy line by line, as a text copy would.
-    if (!SalvaDati(copia, UnisciRighe(DividiRighe(uscita)))) return QString();
-    if (modificato) *modificato = true;
-  }
-  return copia;
+  if (!intestazioneTrovata) return std::nullopt;
+  // The cleaned text replaces the copy line by line, as a text copy would.
+  return UnisciRighe(DividiRighe(uscita));
 }
 
-QString SeparaElementiXml(const QString& file, bool* modificato) {
-  if (modificato) *modificato = false;
-  QString copia;
-  if (!PreparaCopiaDiLavoro(file, copia)) return QString();
-  QByteArray dati;
-  if (!LeggiDati(copia, dati)) return QString();
+}  // namespace
+
+QString TogliMarcatoriBlocchi(const QString& file, bool* modificato) {
+  return RiscriviCopiaDiLavoro(file, modificato, SenzaMarcatoriBlocchi);
+}
+
+namespace {
+
+std::optional<QByteArray> ElementiXmlSeparati(const QByteArray& dati) {
   QStringList uscita;
   bool cambiato = false;
   for (QString riga : RigheTesto(dati)) {
@@ -619,20 +636,19 @@ QString SeparaElementiXml(const QString& file, bool* modificato) {
       uscita << riga;
     }
   }
-  if (cambiato) {
-    if (!SalvaDati(copia, DatiDaRighe(uscita))) return QString();
-    if (modificato) *modificato = true;
-  }
-  return copia;
+  if (!cambiato) return std::nullopt;
+  return DatiDaRighe(uscita);
 }
 
-QString PulisciXmlFattura(const QString& file, bool* modificato) {
-  if (modificato) *modificato = false;
-  QString copia;
-  if (!PreparaCopiaDiLavoro(file, copia)) return QString();
-  QByteArray dati;
-  if (!LeggiDati(copia, dati)) return QString();
+}  // namespace
 
+QString SeparaElementiXml(const QString& file, bool* modificato) {
+  return RiscriviCopiaDiLavoro(file, modificato, ElementiXmlSeparati);
+}
+
+namespace {
+
+std::optional<QByteArray> XmlFatturaPulito(const QByteArray& dati) {
   static const QString venti(20, QLatin1Char(' '));
   static const QString inizioCdata = QStringLiteral("<![CDATA[");
   static const QString fineCdata = QStringLiteral("]]>");
@@ -663,11 +679,14 @@ QString PulisciXmlFattura(const QString& file, bool* modificato) {
     if (riga != originale) cambiato = true;
     uscita << riga;
   }
-  if (cambiato) {
-    if (!SalvaDati(copia, DatiDaRighe(uscita))) return QString();
-    if (modificato) *modificato = true;
-  }
-  return copia;
+  if (!cambiato) return std::nullopt;
+  return DatiDaRighe(uscita);
+}
+
+}  // namespace
+
+QString PulisciXmlFattura(const QString& file, bool* modificato) {
+  return RiscriviCopiaDiLavoro(file, modificato, XmlFatturaPulito);
 }
 
 bool DecodificaBase64Xml(const QString& src, const QString& dst, QString* errore) {

@@ -6,6 +6,7 @@
 #include "foundation/settings/settings_files.h"
 #include "foundation/settings/settings_table.h"
 #include "foundation/text/field_lists.h"
+#include "foundation/text/limits_flags.h"
 #include "foundation/text/text_utils.h"
 
 namespace qo {
@@ -123,8 +124,7 @@ QString TestoDatiMittenteFE(const RecDatiMittenteFE& dati) {
   for (int n : {dati.StatoLiquidazione, dati.RegimeFiscale, dati.SocioUnico})
     testo += FormattaCampo(QString::number(n));
   RecDatiMittenteFE copia = dati;
-  for (int i = 0; i < 7; ++i)
-    testo += FormattaCampo(*FlagMittente(copia, i) ? QStringLiteral("S") : QStringLiteral("N"));
+  for (int i = 0; i < 7; ++i) testo += FormattaCampo(FlagInSN(*FlagMittente(copia, i)));
   for (auto campo : TestiMittenteFE) testo += FormattaCampo(dati.*campo);
   return testo;
 }

@@ -7,6 +7,7 @@
 #include "foundation/settings/damaged_files.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
+#include "foundation/text/number_texts.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/codepage.h"
@@ -60,7 +61,7 @@ bool ByteNonDiTesto(char c) {
 // --- Line kinds.
 
 QString RigaIntero(int valore) {
-  return valore == 0 ? QString() : QString::number(valore);
+  return InteroTestoVuoto(valore);
 }
 
 bool LeggiRigaIntero(const QString& riga, int& valore, bool& errore) {

@@ -1,5 +1,6 @@
 #include "foundation/text/number_format.h"
 
+#include "foundation/dates/dates.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/expression_evaluator.h"
 #include "foundation/text/limits_flags.h"
@@ -118,12 +119,6 @@ QString CifreIntere(double intero) {
   return QString::fromLatin1(buffer, n);
 }
 
-bool SoloCifreAscii(const QString& testo) {
-  for (QChar c : testo)
-    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-  return true;
-}
-
 // A text read as an integer the way ConvertiIntero does; the success goes to ok.
 int InteroDaTesto(const QString& testo, bool& ok) {
   double v = 0.0;
@@ -175,7 +170,7 @@ bool LeggiNumeroSemplice(QString t, double& valore, int codice) {
   QString intera = t;
   if (separatore >= 0) {
     const QString cifre = t.mid(separatore + 1);
-    if (!SoloCifreAscii(cifre)) return false;
+    if (!SoloCifreTest(cifre)) return false;
     double g = cifre.toInt();
     // With code 20 the digits after the comma are minutes.
     if (codice == 20) g = std::nearbyint(g * 100.0 / 60.0);

@@ -43,8 +43,8 @@ double ImportoDaTesto(const QString& testo) {
   return ConvertiReale(testo, 12);
 }
 
-void InteroTestoVuoto(int n, QString& testo) {
-  testo = n == 0 ? QString() : QString::number(n);
+QString InteroTestoVuoto(int n) {
+  return n == 0 ? QString() : QString::number(n);
 }
 
 void RiformattaCodice20(const QString& testo, QString& risultato) {

@@ -21,7 +21,10 @@ inline void FormattaNumeroSenzaSep(QString& testo, double valore) {
 }
 
 double ImportoDaTesto(const QString& testo);   // read with format code 12
-void InteroTestoVuoto(int n, QString& testo);  // decimal digits, empty for 0
+QString InteroTestoVuoto(int n);               // decimal digits, empty for 0
+inline void InteroTestoVuoto(int n, QString& testo) {
+  testo = InteroTestoVuoto(n);
+}
 // The numeric text written again with format code 20; a bad text is reported.
 void RiformattaCodice20(const QString& testo, QString& risultato);
 // " (" + c + separatore + b + ")" with both values in the format code.

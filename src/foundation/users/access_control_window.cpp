@@ -252,7 +252,7 @@ void TFormDatiPassword::MostraDatiAccessi() {
     ImpostaCella(u, ColNote, n, utente.Note);
     ImpostaCella(u, ColNome, n, utente.Nome);
     ImpostaCella(u, ColPassword, n, utente.Password);
-    ImpostaCella(u, ColAttivo, n, utente.Attivo ? QStringLiteral("S") : QStringLiteral(" "));
+    ImpostaCella(u, ColAttivo, n, FlagInSSpazio(utente.Attivo));
     ImpostaCella(u, ColParziali, n, utente.AccessiParziali);
     ImpostaCella(u, ColDiritti, n, utente.Diritti);
   }

@@ -26,8 +26,7 @@ QString OraLunga(const QTime& ora) {
 }
 
 double AdessoComeValore() {
-  const QDateTime adesso = AdessoPc();
-  return QDateInDateTime(adesso.date()) + adesso.time().msecsSinceStartOfDay() / 86400000.0;
+  return AdessoInDateTime();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "foundation/files/file_names.h"
 #include "foundation/files/io_checks.h"
 #include "foundation/files/paths.h"
+#include "foundation/settings/settings_files.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/number_texts.h"
 #include "foundation/text/text_utils.h"
@@ -188,7 +189,7 @@ QStringList RigheParametriAgenda(const RecParametriAgenda& rec) {
   righe << FormattaNumeroSenzaSep(rec.oraInizio);
   righe << FormattaNumeroSenzaSep(rec.oraFine);
   for (const TabelleMedico& m : rec.medici) righe << TogliControlli(m.nome);
-  righe << (rec.mostraPiu ? QStringLiteral("1") : QString());
+  righe << RigaFlag(rec.mostraPiu);
   for (int i = 0; i < AgpVuoteIntestazione; ++i) righe << QString();
   righe << FineBloccoParametriAgenda;
   for (const TabelleMedico& m : rec.medici) {

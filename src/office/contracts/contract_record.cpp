@@ -5,6 +5,7 @@
 #include "foundation/files/paths.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/text/field_lists.h"
+#include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
 #include "platform/file_io.h"
 #include "registry/archive/archive_options.h"
@@ -199,10 +200,9 @@ ParametriFinestraContratto LeggiParametriContratto(const QString& testo) {
 }
 
 QString ScriviParametriContratto(const ParametriFinestraContratto& p) {
-  const auto sn = [](bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); };
   return FormattaCampo(p.moduloUnico) + FormattaCampo(p.moduloPg1) + FormattaCampo(p.moduloPg2) +
-         FormattaCampo(sn(p.duePagine)) + FormattaCampo(sn(p.prefisso)) +
-         FormattaCampo(sn(p.unicoCliente));
+         FormattaCampo(FlagInSN(p.duePagine)) + FormattaCampo(FlagInSN(p.prefisso)) +
+         FormattaCampo(FlagInSN(p.unicoCliente));
 }
 
 QString ListaTitoliContratto(const QStringList& titoli) {

@@ -2,6 +2,7 @@
 
 #include "foundation/files/io_checks.h"
 #include "foundation/files/paths.h"
+#include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
 #include "platform/file_io.h"
@@ -126,9 +127,6 @@ namespace {
 QString EdReale(double v) {
   return FormattaNumero(11, true, v);
 }
-QString EdFlag(bool v) {
-  return v ? QStringLiteral("S") : QStringLiteral(" ");
-}
 
 void EdAllarga(double x, double y, double lunghezza) {
   RecEstensioneSchema& e = EstensioneSchema;
@@ -149,7 +147,7 @@ void MostraParametroInRiga(platform::Griglia& griglia, const RecParDoc2& v, int 
                              InteroInTestoVuoto(v.Size1),
                              InteroInTestoVuoto(v.Colr1),
                              InteroInTestoVuoto(v.Alln1),
-                             EdFlag(v.DisParamOk),
+                             FlagInSSpazio(v.DisParamOk),
                              EdReale(v.Lung2),
                              EdReale(v.x2),
                              EdReale(v.y2),
@@ -162,7 +160,7 @@ void MostraParametroInRiga(platform::Griglia& griglia, const RecParDoc2& v, int 
                              EdReale(v.xCodBar),
                              EdReale(v.yCodBar),
                              EdReale(v.sCodBar),
-                             EdFlag(v.DisCodBarOk),
+                             FlagInSSpazio(v.DisCodBarOk),
                              v.Prefisso,
                              v.Suffisso};
   for (int c = 0; c < celle.size(); ++c) griglia.ImpostaCella(c + 2, riga, celle[c]);

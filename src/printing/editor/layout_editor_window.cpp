@@ -21,6 +21,7 @@
 #include "foundation/windows/help/help_window.h"
 #include "foundation/windows/help/manual_viewer.h"
 #include "foundation/windows/messages/messages.h"
+#include "platform/colours.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
@@ -518,7 +519,6 @@ QWidget* TFormModPdP::CreaPaginaTabella(int tabella) {
             ApriStrumentoCella();
           });
   g->ColoraCella = [g, tabella](int colonna, int riga, platform::AspettoCella& a) {
-    auto qcolore = [](int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
     const QString titolo = g->Cella(colonna, 0);
     bool testuale = false;
     for (const char* parola : {"Campo", "Carat", "Note", "Disegno", "Prefisso", "Suffisso"})
@@ -542,7 +542,7 @@ QWidget* TFormModPdP::CreaPaginaTabella(int tabella) {
       sfondo = CambiaLuminosita(sfondo, -12);
     else if (colonna == 1)
       sfondo = CambiaLuminosita(sfondo, -6);
-    a.sfondo = qcolore(sfondo);
+    a.sfondo = platform::ColoreDaBgr(sfondo);
   };
   g->GestoreTasti = [this, g, tabella](int tasto, Qt::KeyboardModifiers) {
     // Enter or Tab completes the cell: numbers in format 11, switches as "S" or blank.
@@ -573,8 +573,7 @@ QWidget* TFormModPdP::CreaPaginaTabella(int tabella) {
       const double v = ConvertiRealeFlag(testo.trimmed(), 11, errore);
       if (!errore) g->ImpostaCella(colonna, riga, EdReale11(v));
     } else if (colonna == 10 || colonna == 23) {
-      g->ImpostaCella(colonna, riga,
-                      CellaAttiva(testo) ? QStringLiteral("S") : QStringLiteral(" "));
+      g->ImpostaCella(colonna, riga, FlagInSSpazio(CellaAttiva(testo)));
     }
     return false;
   };
@@ -1060,7 +1059,7 @@ void TFormModPdP::ImpostaColorePannello(QPushButton* pannello, int colore) {
   const int i = pannello == Panel_sep ? 1 : 2;
   colori_[i] = colore;
   const int c = std::max(0, colore);
-  const QColor q(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+  const QColor q = platform::ColoreDaBgr(c);
   pannello->setStyleSheet(QStringLiteral("background-color: %1").arg(q.name()));
 }
 
@@ -2020,7 +2019,7 @@ void TFormModPdP::TrasformaRegione() {
 
 bool ScegliColoreModulo(int& colore) {
   const int c = std::max(0, colore);
-  QColorDialog dialogo(QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+  QColorDialog dialogo(platform::ColoreDaBgr(c));
   dialogo.setObjectName(QStringLiteral("ColorDialog1"));
   dialogo.setOption(QColorDialog::DontUseNativeDialog);
   if (platform::MostraModale(dialogo) != QDialog::Accepted) return false;
@@ -2030,7 +2029,7 @@ bool ScegliColoreModulo(int& colore) {
     MostraErrore(QStringLiteral("Colore selezionato errato"));
     return false;
   }
-  colore = scelto.red() | (scelto.green() << 8) | (scelto.blue() << 16);
+  colore = platform::BgrDaColore(scelto);
   return true;
 }
 

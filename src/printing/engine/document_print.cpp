@@ -14,6 +14,7 @@
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
 #include "foundation/windows/messages/messages.h"
+#include "platform/colours.h"
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
 #include "printing/codes/bar_codes.h"
@@ -93,7 +94,7 @@ Motore M;
 
 QColor ColoreWindows(int c) {
   if (c < 0) c = 0;
-  return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+  return platform::ColoreDaBgr(c);
 }
 
 // Round to nearest, a half to the even neighbour.

@@ -46,7 +46,7 @@ class LettoreEtc {
 class ScrittoreEtc {
  public:
   void Testo(const QString& v) { righe_.append(PulisciControlli(v)); }
-  void Intero(std::int32_t v) { righe_.append(v == 0 ? QString() : QString::number(v)); }
+  void Intero(std::int32_t v) { righe_.append(RigaIntero(v)); }
   void Reale(double v) { righe_.append(v == 0 ? QString() : RigaDecimale(v)); }
   void Flag(bool v) { righe_.append(v ? QStringLiteral("1") : QStringLiteral("0")); }
   void FlagInvertito(bool v) { Flag(!v); }

@@ -19,22 +19,18 @@ namespace {
 
 const QString EtcMarcaFine = QStringLiteral("ScNfilVx9Ukj");
 
-QString EtcInteroOpz(int v) {
-  return v == 0 ? QString() : QString::number(v);
-}
-
 }  // namespace
 
 QStringList RigheOpzioniEtichette(const OpzioniFinestraEtichette& o) {
   QStringList r;
   r << RigaTesto(o.nomeFile) << RigaFlag(o.primoFoglioUsato) << RigaFlag(o.evidenziaDati)
     << RigaFlag(o.evidenziaTaglio) << RigaFlag(o.evidenziaPagina) << RigaFlag(o.pausa)
-    << RigaFlag(o.ancheInStampa) << RigaFlag(o.chiudiDopoStampa) << EtcInteroOpz(o.indiceCampoCopie)
+    << RigaFlag(o.ancheInStampa) << RigaFlag(o.chiudiDopoStampa) << RigaIntero(o.indiceCampoCopie)
     << RigaFlag(o.esattamente) << RigaFlag(o.valoreCampo) << RigaFlag(o.quantita)
-    << RigaFlag(o.colli) << EtcInteroOpz(o.copieFisse) << EtcInteroOpz(o.etichetteUsate)
-    << EtcInteroOpz(o.fogliPausa) << RigaFlag(o.tronca) << RigaFlag(o.bloccaSalto)
+    << RigaFlag(o.colli) << RigaIntero(o.copieFisse) << RigaIntero(o.etichetteUsate)
+    << RigaIntero(o.fogliPausa) << RigaFlag(o.tronca) << RigaFlag(o.bloccaSalto)
     << (o.divisore == 0 ? QString() : RigaDecimale(o.divisore)) << RigaFlag(o.dividi)
-    << EtcInteroOpz(o.moltiplicatoreDimensioni) << RigaFlag(o.moltiplica)
+    << RigaIntero(o.moltiplicatoreDimensioni) << RigaFlag(o.moltiplica)
     << RigaFlag(o.arrotondaEccesso) << RigaFlag(o.dividiSoloSeMaggiore);
   for (int i = 0; i < 10; ++i) r << QString();
   r << EtcMarcaFine;

@@ -9,6 +9,7 @@
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/barcode.h"
+#include "platform/colours.h"
 #include "platform/file_io.h"
 #include "printing/codes/bar_codes.h"
 #include "printing/labels/label_values.h"
@@ -269,7 +270,7 @@ class EtcCorsa {
     int dimensione = v.Size1 > 0 ? v.Size1 : 8;
     font.setPointSize(dimensione);
     const int colore = std::max(0, v.Colr1);
-    p_.setPen(QColor(colore & 0xFF, (colore >> 8) & 0xFF, (colore >> 16) & 0xFF));
+    p_.setPen(platform::ColoreDaBgr(colore));
     const int sinistra = X(x);
     const int destra = sinistra + L(larghezza);
     QFontMetrics m(font, p_.device());

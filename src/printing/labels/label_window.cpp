@@ -4,6 +4,7 @@
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/tools/calculator_window.h"
@@ -78,9 +79,6 @@ double EtcLeggiReale(const QString& t, bool& errati) {
   const double v = ConvertiRealeFlag(t, 11, errore);
   errati = errati || errore;
   return errore ? 0 : v;
-}
-bool EtcLeggiFlag(const QString& t) {
-  return t.startsWith(u'S') || t.startsWith(u's');
 }
 
 const QStringList& EtcIntestazioniGriglia() {
@@ -203,12 +201,12 @@ RecParEtc2 VoceDaCelleEtichetta(const QStringList& celle, bool& errati) {
   v.Size1 = EtcLeggiIntero(c(5), errati);
   v.Colr1 = EtcLeggiIntero(c(6), errati);
   v.Alln1 = EtcLeggiIntero(c(7), errati);
-  v.DisParamOk = EtcLeggiFlag(c(8));
+  v.DisParamOk = SNInFlag(c(8));
   v.hCodBar = EtcLeggiReale(c(9), errati);
   v.xCodBar = EtcLeggiReale(c(10), errati);
   v.yCodBar = EtcLeggiReale(c(11), errati);
   v.sCodBar = EtcLeggiReale(c(12), errati);
-  v.DisCodBarOk = EtcLeggiFlag(c(13));
+  v.DisCodBarOk = SNInFlag(c(13));
   v.Prefisso = c(14);
   v.Suffisso = c(15);
   return v;

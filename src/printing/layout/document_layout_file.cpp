@@ -75,7 +75,7 @@ void Scrittore::Testo(const QString& valore) {
 }
 
 void Scrittore::Intero(int valore) {
-  righe_.append(valore == 0 ? QString() : QString::number(valore));
+  righe_.append(RigaIntero(valore));
 }
 
 void Scrittore::Reale(double valore) {
@@ -83,7 +83,7 @@ void Scrittore::Reale(double valore) {
 }
 
 void Scrittore::Flag(bool valore) {
-  righe_.append(valore ? QStringLiteral("1") : QString());
+  righe_.append(RigaFlag(valore));
 }
 
 void Scrittore::FlagInvertito(bool valore) {

@@ -3,6 +3,7 @@
 #include "foundation/files/file_names.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/settings/settings_files.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/number_texts.h"
 #include "foundation/windows/messages/messages.h"
@@ -31,7 +32,7 @@ class PmfScrittore {
   void Testo(const QString& t) { righe_ << t; }
   void Intero(int n) { righe_ << QString::number(n); }
   void Decimale(double x) { righe_ << FormattaNumeroSenzaSep(x); }
-  void Flag(bool b) { righe_ << (b ? QStringLiteral("1") : QString()); }
+  void Flag(bool b) { righe_ << RigaFlag(b); }
   void Campo(const RecParModu& c) {
     Intero(c.Lung1);
     Testo(c.Cart1);

@@ -4,6 +4,7 @@
 #include "foundation/globals.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
+#include "platform/colours.h"
 #include "platform/file_io.h"
 #include "printing/preview/page_preview.h"
 
@@ -33,7 +34,7 @@ double PmrScala(double pixel, int mm) {
 
 QColor PmrColore(int colore) {
   if (colore < 0) colore = 0;
-  return QColor(colore & 0xFF, (colore >> 8) & 0xFF, (colore >> 16) & 0xFF);
+  return platform::ColoreDaBgr(colore);
 }
 
 // Applies the occurrence's font to the painter where it differs from the canvas's.

@@ -6,6 +6,7 @@
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/field_lists.h"
 #include "foundation/text/number_format.h"
+#include "foundation/text/numeric_helpers.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/dialogs/long_description.h"
 #include "foundation/windows/dialogs/long_description_window.h"
@@ -84,10 +85,6 @@ double PmwDecimale(const QString& testo, bool& errore) {
     return 0;
   }
   return v;
-}
-
-QString PmwTestoIntero(int n) {
-  return FormattaNumero(1, true, n);
 }
 
 QString PmwTestoDecimale(double x) {
@@ -455,14 +452,14 @@ void TFormStModu::RiempiGrigliaDati() {
     g.ImpostaCella(2, r, riga.Valore);
     for (int k = 0; k < 3; ++k) {
       const RecParModu& c = riga.Campi[k];
-      g.ImpostaCella(ColonnaCampoModulo(k, CmLung), r, PmwTestoIntero(c.Lung1));
+      g.ImpostaCella(ColonnaCampoModulo(k, CmLung), r, InteroInTestoVuoto(c.Lung1));
       g.ImpostaCella(ColonnaCampoModulo(k, CmX), r, PmwTestoDecimale(c.x1));
       g.ImpostaCella(ColonnaCampoModulo(k, CmY), r, PmwTestoDecimale(c.y1));
       g.ImpostaCella(ColonnaCampoModulo(k, CmCarattere), r, c.Cart1);
-      g.ImpostaCella(ColonnaCampoModulo(k, CmStile), r, PmwTestoIntero(c.Styl12));
-      g.ImpostaCella(ColonnaCampoModulo(k, CmDim), r, PmwTestoIntero(c.Size1));
-      g.ImpostaCella(ColonnaCampoModulo(k, CmColore), r, PmwTestoIntero(c.Colr1));
-      g.ImpostaCella(ColonnaTipoModulo(k), r, PmwTestoIntero(c.Tipo1));
+      g.ImpostaCella(ColonnaCampoModulo(k, CmStile), r, InteroInTestoVuoto(c.Styl12));
+      g.ImpostaCella(ColonnaCampoModulo(k, CmDim), r, InteroInTestoVuoto(c.Size1));
+      g.ImpostaCella(ColonnaCampoModulo(k, CmColore), r, InteroInTestoVuoto(c.Colr1));
+      g.ImpostaCella(ColonnaTipoModulo(k), r, InteroInTestoVuoto(c.Tipo1));
     }
   }
 }
@@ -634,7 +631,7 @@ void TFormStModu::NormalizzaCellaDati(int riga, int colonna) {
   }
   bool errore = false;
   const int n = PmwIntero(t, errore);
-  if (!errore) g.ImpostaCella(colonna, riga, PmwTestoIntero(n));
+  if (!errore) g.ImpostaCella(colonna, riga, InteroInTestoVuoto(n));
 }
 
 void TFormStModu::ButtonCopiaRigaClick() {
@@ -742,10 +739,11 @@ void TFormStModu::ButtonCarattereClick() {
   const int stile = (scelto.bold() ? 1 : 0) | (scelto.italic() ? 2 : 0) |
                     (scelto.underline() ? 4 : 0) | (scelto.strikeOut() ? 8 : 0);
   g.ImpostaCella(ColonnaCampoModulo(k, CmCarattere), r, scelto.family());
-  g.ImpostaCella(ColonnaCampoModulo(k, CmStile), r, PmwTestoIntero(stile));
-  g.ImpostaCella(ColonnaCampoModulo(k, CmDim), r, PmwTestoIntero(std::max(1, scelto.pointSize())));
+  g.ImpostaCella(ColonnaCampoModulo(k, CmStile), r, InteroInTestoVuoto(stile));
+  g.ImpostaCella(ColonnaCampoModulo(k, CmDim), r,
+                 InteroInTestoVuoto(std::max(1, scelto.pointSize())));
   g.ImpostaCella(ColonnaCampoModulo(k, CmColore), r,
-                 PmwTestoIntero(std::clamp(colore, 0, 0x1000000)));
+                 InteroInTestoVuoto(std::clamp(colore, 0, 0x1000000)));
 }
 
 void TFormStModu::ButtonAllineamentoClick() {
@@ -759,7 +757,7 @@ void TFormStModu::ButtonAllineamentoClick() {
     codice = PmwIntero(StringGridDati->Cella(colonna, r), errore);
   }
   if (!ScegliAllineamento(codice, true, false) || !celle) return;
-  StringGridDati->ImpostaCella(colonna, r, PmwTestoIntero(codice));
+  StringGridDati->ImpostaCella(colonna, r, InteroInTestoVuoto(codice));
 }
 
 bool TFormStModu::ScegliFileModulo(const QString& titolo, QString& nome, bool nuovo) {

@@ -1,5 +1,6 @@
 #include "printing/text/grid_print.h"
 
+#include "platform/colours.h"
 #include "printing/text/grid_pdf_writer.h"
 
 #include "foundation/files/file_names.h"
@@ -340,8 +341,7 @@ class PassoGriglia {
   void PennaLinee() {
     penna_ = RgbDaColore(p_.coloreLinee);
     if (!q_) return;
-    const QColor c(p_.coloreLinee & 0xFF, (p_.coloreLinee >> 8) & 0xFF,
-                   (p_.coloreLinee >> 16) & 0xFF);
+    const QColor c = platform::ColoreDaBgr(p_.coloreLinee);
     q_->setPen(QPen(c, 0));
   }
   void Linea(double x1, double y1, double x2, double y2) {
@@ -526,7 +526,7 @@ void PassoGriglia::Cella(QString testo, int allineamento, double x, double y, do
   const int inizio = InizioTestoCella(allineamento, sinistra, destra, tw);
   q_->save();
   q_->setFont(f);
-  q_->setPen(QColor(colore & 0xFF, (colore >> 8) & 0xFF, (colore >> 16) & 0xFF));
+  q_->setPen(platform::ColoreDaBgr(colore));
   q_->setClipRect(QRect(QPoint(sinistra, alto), QPoint(destra, alto + th)));
   q_->drawText(QRectF(inizio, alto, std::max<double>(tw, w) + 4, th),
                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, testo);

@@ -27,7 +27,6 @@ constexpr int MaxRigheFinoAlMarcatore = 1000;
 QString Testo(const QString& t) {
   return PulisciControlli(t.trimmed());
 }
-QString Intero(int n) { return n == 0 ? QString() : QString::number(n); }
 QString Reale(double v) { return FormattaNumeroSenzaSep(v); }
 
 QString InterlineaMostrata(double v) { return QLocale(QLocale::Italian).toString(v, 'f', 2); }
@@ -38,8 +37,8 @@ QStringList Carattere(const QFont& f, int colore) {
   s.corsivo = f.italic();
   s.sottolineato = f.underline();
   s.barrato = f.strikeOut();
-  return {Testo(f.family()), Intero(StileFontInIntero(s)), Intero(int(std::lround(f.pointSizeF()))),
-          Intero(colore)};
+  return {Testo(f.family()), RigaIntero(StileFontInIntero(s)),
+          RigaIntero(int(std::lround(f.pointSizeF()))), RigaIntero(colore)};
 }
 
 QString Arrotondamenti(const QList<int>& codici) {
@@ -212,22 +211,24 @@ QStringList RigheDatiSt(const ParametriStampaGriglia& r, const ParametriStampaGr
                         const QString& maschera) {
   QStringList l;
   l << QStringLiteral("Vesione291203");
-  l << Intero(r.margineSx) << Intero(r.margineDx) << Intero(r.margineSup) << Intero(r.margineInf)
-    << Intero(r.copie) << Intero(r.coloreLinee) << Reale(r.interlinea) << Intero(r.spazioBlocchi)
-    << Intero(r.variazioneCarattere) << Intero(r.orientamento);                     // 2-11
+  l << RigaIntero(r.margineSx) << RigaIntero(r.margineDx) << RigaIntero(r.margineSup)
+    << RigaIntero(r.margineInf) << RigaIntero(r.copie) << RigaIntero(r.coloreLinee)
+    << Reale(r.interlinea) << RigaIntero(r.spazioBlocchi) << RigaIntero(r.variazioneCarattere)
+    << RigaIntero(r.orientamento);                                                  // 2-11
   l << Carattere(p.carattereGriglia, p.coloreGriglia)                               // 12-15
     << Carattere(p.carattereIntestazione, p.coloreIntestazione)                     // 16-19
     << Carattere(p.carattereNote, p.coloreNote);                                    // 20-23
   l << RigaFlag(p.note) << RigaFlag(p.intestazione) << RigaFlag(p.intestazioneOgniPagina)
     << RigaFlag(p.intestazioneBordo) << RigaFlag(p.noteBordo) << RigaFlag(p.stampaGriglia)
-    << RigaFlag(p.mediaColonne) << Intero(p.zoomAnteprima) << Reale(p.maxCarColonna)
+    << RigaFlag(p.mediaColonne) << RigaIntero(p.zoomAnteprima) << Reale(p.maxCarColonna)
     << RigaFlag(p.troncaDati) << QString() << RigaFlag(p.salvaIntestazione) << RigaFlag(p.salvaNote)
     << RigaFlag(p.taglia) << RigaFlag(p.mantieniOrdine) << Testo(p.ordineColonne)
     << Testo(p.colonneTotali) << Arrotondamenti(p.arrotondamenti) << RigaFlag(p.totali)
     << Testo(p.etichettaTotali) << Reale(p.colonnaEtichetta);  // 24-44
   l << Reale(p.copie) << Reale(p.margineSx) << Reale(p.margineDx) << Reale(p.margineSup)
     << Reale(p.margineInf) << Reale(p.spazioBlocchi) << Reale(p.variazioneCarattere)
-    << Intero(p.orientamento) << Intero(p.coloreLinee) << InterlineaMostrata(p.interlinea);  // 45-54
+    << RigaIntero(p.orientamento) << RigaIntero(p.coloreLinee)
+    << InterlineaMostrata(p.interlinea);  // 45-54
   l << RigaFlag(p.salvaColonne) << (p.salvaColonne ? Testo(maschera) : QString())
     << RigaFlag(p.salvaTitolo) << Testo(p.titolo) << RigaFlagInvertito(p.spaziaComeTabella);
   Coda(l, p);  // 60-73
@@ -323,10 +324,10 @@ QStringList RigheConfigurazioneStampa(const ParametriStampaGriglia& p, const QSt
   l << RigaFlag(p.modificaPrimaRiga) << RigaFlag(p.note) << RigaFlag(p.intestazione)
     << RigaFlag(p.intestazioneOgniPagina) << RigaFlag(p.intestazioneBordo) << RigaFlag(p.noteBordo)
     << RigaFlag(p.stampaGriglia) << RigaFlag(p.mediaColonne) << Testo(maschera)
-    << InterlineaMostrata(p.interlinea) << Testo(p.titolo) << Intero(p.coloreLinee)
-    << Intero(prossimaStampa) << Intero(p.orientamento) << Reale(p.maxCarColonna) << Reale(p.copie)
-    << Reale(p.margineSx) << Reale(p.margineDx) << Reale(p.margineSup) << Reale(p.margineInf)
-    << Reale(p.spazioBlocchi) << Reale(p.variazioneCarattere)
+    << InterlineaMostrata(p.interlinea) << Testo(p.titolo) << RigaIntero(p.coloreLinee)
+    << RigaIntero(prossimaStampa) << RigaIntero(p.orientamento) << Reale(p.maxCarColonna)
+    << Reale(p.copie) << Reale(p.margineSx) << Reale(p.margineDx) << Reale(p.margineSup)
+    << Reale(p.margineInf) << Reale(p.spazioBlocchi) << Reale(p.variazioneCarattere)
     << QString::number(p.zoomAnteprima);  // 1-23
   l << Carattere(p.carattereGriglia, p.coloreGriglia)
     << Carattere(p.carattereIntestazione, p.coloreIntestazione)

@@ -1,5 +1,6 @@
-#include "foundation/dates/dates.h"
 #include "printing/text/grid_print_window.h"
+#include "foundation/dates/dates.h"
+#include "platform/colours.h"
 
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
@@ -108,7 +109,7 @@ QPushButton* Pulsante(QWidget* w, const char* nome, const QString& testo,
 }
 
 void MostraColore(QPushButton* b, int colore) {
-  const QColor c(colore & 0xFF, (colore >> 8) & 0xFF, (colore >> 16) & 0xFF);
+  const QColor c = platform::ColoreDaBgr(colore);
   b->setStyleSheet(QStringLiteral("background-color: %1").arg(c.name()));
 }
 

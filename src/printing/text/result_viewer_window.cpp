@@ -9,6 +9,7 @@
 #include "foundation/windows/font_styles.h"
 #include "foundation/windows/messages/messages.h"
 #include "foundation/windows/window_geometry.h"
+#include "platform/colours.h"
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
 #include "platform/window_helpers.h"
@@ -186,8 +187,7 @@ bool VisualizzaMemo(const QString& testoSorgente, const QString& titolo, bool sa
     f.Memo1->setFont(carattere);
     QPalette tavolozza = f.Memo1->palette();
     // Colours are stored blue-green-red.
-    tavolozza.setColor(QPalette::Text, QColor(coloreCarattere & 0xFF, (coloreCarattere >> 8) & 0xFF,
-                                              (coloreCarattere >> 16) & 0xFF));
+    tavolozza.setColor(QPalette::Text, platform::ColoreDaBgr(coloreCarattere));
     f.Memo1->setPalette(tavolozza);
   }
   f.soloStampa = true;

@@ -14,6 +14,7 @@
 #include "foundation/text/article_codes.h"
 #include "foundation/text/lire_euro.h"
 #include "foundation/text/number_format.h"
+#include "foundation/text/number_texts.h"
 #include "foundation/text/percentages.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/users/users.h"
@@ -54,10 +55,6 @@ QString NumeroFormattato(int codice, double x) {
 
 QString NumeroAncheZero(int codice, double x) {
   return FormattaNumero(codice, false, x);
-}
-
-QString InteroVuoto(int n) {
-  return n == 0 ? QString() : QString::number(n);
 }
 
 QString Importo(double x) {
@@ -193,8 +190,8 @@ QString ValoreDettaglioTabella(const Documento& doc, int n, const ARTC& riga, bo
     case 10: return QuantitaCodificata(r.QTA1);
     case 11:
       return NumeroFormattato(CodFormatoPerc, r.SC1);
-    case 12: return InteroVuoto(r.SC2);
-    case 13: return InteroVuoto(r.SC_3);
+    case 12: return InteroTestoVuoto(r.SC2);
+    case 13: return InteroTestoVuoto(r.SC_3);
     case 14:
       return NumeroFormattato(CodFormatoPerc, (1 - fattore) * 100);
     case 15: {
@@ -468,7 +465,7 @@ QString ValoreTestata(const Documento& doc, int n) {
       break;
     }
     case 10: v = FormattaData(t.DGG, t.DMM, t.DAA); break;
-    case 11: v = InteroVuoto(t.NumDoc); break;
+    case 11: v = InteroTestoVuoto(t.NumDoc); break;
     case 12: v = QStringLiteral("1=A,2=E,3=G,4=H,5=M,6=P,7=S,8=T,9=K,0=Z Legge 413/91"); break;
     case 13:
     case 35: v = QString::number(NumeroPagina); break;
@@ -485,8 +482,8 @@ QString ValoreTestata(const Documento& doc, int n) {
     case 17:
       v = NumeroFormattato(CodFormatoPerc, t.ScontoPerc1);
       break;
-    case 18: v = InteroVuoto(t.SCONTO2PERC); break;
-    case 19: v = InteroVuoto(t.SCONTO3PERC); break;
+    case 18: v = InteroTestoVuoto(t.SCONTO2PERC); break;
+    case 19: v = InteroTestoVuoto(t.SCONTO3PERC); break;
     case 20: v = Importo(t.TotTrasportoDoc); break;
     case 21:
       v = NumeroFormattato(CodFormatoIva, t.IVATRASP);

@@ -4,6 +4,7 @@
 #include "documents/store/document_articles.h"
 #include "foundation/settings/company_identity.h"
 #include "foundation/text/check_character.h"
+#include "foundation/text/limits_flags.h"
 #include "foundation/text/text_utils.h"
 #include "printing/printing_services.h"
 
@@ -22,7 +23,7 @@ QString DatoMittente(int n) {
     case 6: return d.IdCodice;
     case 7: return d.CodiceFiscale;
     case 8: return CodiceRegimeFiscale();
-    case 9: return d.PersonaFisica ? QStringLiteral("S") : QStringLiteral(" ");
+    case 9: return FlagInSSpazio(d.PersonaFisica);
     case 10: return d.Cognome;
     case 11: return d.Nome;
     case 12: return d.Denominazione;

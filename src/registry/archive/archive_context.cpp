@@ -476,6 +476,10 @@ QString TestoCampoElementoNum(const RecArchivio* archivio, const ELEM* elemento,
   return LeggiCampoElementoNumPulito(archivio, elemento, numero);
 }
 
+QString CampoArticoloPulito(const ELEM* articolo, int numero) {
+  return LeggiCampoElementoNumPulito(ArchivioArticoli, articolo, numero).trimmed();
+}
+
 bool ValoreCampo(const RecArchivio* archivio, const REC_254& testo, int posizione, double& valore) {
   return ValoreDaCampo(archivio, CampoDaTesto(archivio, testo.s, posizione), posizione, valore);
 }

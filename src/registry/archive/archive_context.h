@@ -374,6 +374,9 @@ QString LeggiCampoElementoPulito(const RecArchivio* archivio, const ELEM* elemen
 QString TestoCampoElemento(const RecArchivio* archivio, const ELEM* elemento, int posizione);
 QString LeggiCampoElementoNumPulito(const RecArchivio* archivio, const ELEM* elemento, int numero);
 QString TestoCampoElementoNum(const RecArchivio* archivio, const ELEM* elemento, int numero);
+// A field (by its number) of an article of the articles registry, cleaned and trimmed; empty
+// without an article or registry.
+QString CampoArticoloPulito(const ELEM* articolo, int numero);
 bool ValoreCampo(const RecArchivio* archivio, const REC_254& testo, int posizione, double& valore);
 bool ValoreCampoNum(const RecArchivio* archivio, const REC_254& testo, int numero, double& valore);
 bool ValoreCampoElemento(const RecArchivio* archivio, const ELEM* elemento, int posizione,

@@ -46,12 +46,6 @@ QString TestoDuplicato(const RecArchivio* archivio, const ELEM* elemento) {
                                           : PrimoCampoElemento(archivio, elemento);
 }
 
-QString OggiTesto() {
-  QString oggi;
-  DataOggiTesto(oggi);
-  return oggi;
-}
-
 }  // namespace
 
 QString NomeFileFoto(const RecArchivio* archivio, const ELEM* elemento, bool secondaFoto) {
@@ -200,7 +194,7 @@ bool ControllaCodiciDuplicati(RecArchivio* archivio) {
       if (f->CodiceInt != e->CodiceInt) continue;
       if (!trovato)
         LogErrArch(QStringLiteral("***** Errori su archivio ") + TitoloArchivio(archivio) +
-                   QStringLiteral(" rilevati il ") + OggiTesto());
+                   QStringLiteral(" rilevati il ") + DataOggiTesto());
       trovato = true;
       LogErrArch(TestoDuplicato(archivio, e) + QStringLiteral("  =  ") +
                  TestoDuplicato(archivio, f) + QStringLiteral(" (modificato)"));
@@ -243,7 +237,7 @@ bool ControllaDuplicatiArchivio(RecArchivio* archivio) {
         if (posE == 0) continue;
         if (conteggio == 0)
           LogErrArch(QStringLiteral("***** Presenza di duplicati su archivio ") +
-                     TitoloArchivio(archivio) + QStringLiteral(" rilevati il ") + OggiTesto());
+                     TitoloArchivio(archivio) + QStringLiteral(" rilevati il ") + DataOggiTesto());
         ++conteggio;
         LogErrArch(QString::number(conteggio) + QStringLiteral(") ") +
                    LeggiNomeCampo(archivio, posE) + QStringLiteral(": ") + (posE == c1 ? a1 : a2) +

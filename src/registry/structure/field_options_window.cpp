@@ -6,6 +6,7 @@
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
+#include "foundation/text/number_texts.h"
 #include "foundation/users/users.h"
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/colours.h"
@@ -82,10 +83,6 @@ QString PaginaHelpOpzioniCampi(bool completo, Tarchivio tipo) {
     default:
       return QStringLiteral("archivi2\\dati_campi.html");
   }
-}
-
-QString NumeroVuoto(int n) {
-  return n == 0 ? QString() : QString::number(n);
 }
 
 int NumeroCella(const QString& testo, bool& errore) {
@@ -373,15 +370,15 @@ void TFormArchDt::Riempi() {
       g.ImpostaCella(ColNome, k, f.NomeCampo);
       if (!Completo) continue;
       g.ImpostaCella(ColNum, k, QString::number(f.NUMOK));
-      g.ImpostaCella(f.NUMOK == 1 ? ColArr : ColTras, k, NumeroVuoto(f.ARRNM));
-      g.ImpostaCella(ColMod, k, NumeroVuoto(f.MODIF));
+      g.ImpostaCella(f.NUMOK == 1 ? ColArr : ColTras, k, InteroTestoVuoto(f.ARRNM));
+      g.ImpostaCella(ColMod, k, InteroTestoVuoto(f.MODIF));
       g.ImpostaCella(ColHelp, k, f.LHELP);
       g.ImpostaCella(ColFormula, k, f.LFORM);
       g.ImpostaCella(ColInfo, k, f.NFINF);
       g.ImpostaCella(ColTabella, k, f.NFTAB);
-      g.ImpostaCella(ColEvid, k, NumeroVuoto(f.TpInfo));
-      g.ImpostaCella(ColColore, k, NumeroVuoto(f.Colore));
-      g.ImpostaCella(ColPag, k, NumeroVuoto(f.NumPgVis));
+      g.ImpostaCella(ColEvid, k, InteroTestoVuoto(f.TpInfo));
+      g.ImpostaCella(ColColore, k, InteroTestoVuoto(f.Colore));
+      g.ImpostaCella(ColPag, k, InteroTestoVuoto(f.NumPgVis));
     }
   }
   if (!Completo) {
@@ -466,17 +463,17 @@ void TFormArchDt::ScriviScelta() {
   g.ImpostaCella(ColNum, riga, QString::number(std::max(RadioGroup_Num->ItemIndex(), 0)));
   if (!RadioGroup_Arr->isHidden())
     g.ImpostaCella(ColArr, riga,
-                   NumeroVuoto(CodiceArrotondamento(RadioGroup_Arr->ItemIndex(),
-                                                    RadioGroup_Dec->ItemIndex())));
+                   InteroTestoVuoto(CodiceArrotondamento(RadioGroup_Arr->ItemIndex(),
+                                                         RadioGroup_Dec->ItemIndex())));
   if (!RadioGroup_Tras->isHidden())
-    g.ImpostaCella(ColTras, riga, NumeroVuoto(std::max(RadioGroup_Tras->ItemIndex(), 0)));
-  g.ImpostaCella(ColMod, riga, NumeroVuoto(std::max(RadioGroup_Mod->ItemIndex(), 0)));
+    g.ImpostaCella(ColTras, riga, InteroTestoVuoto(std::max(RadioGroup_Tras->ItemIndex(), 0)));
+  g.ImpostaCella(ColMod, riga, InteroTestoVuoto(std::max(RadioGroup_Mod->ItemIndex(), 0)));
   int evidenzia = CheckBox_Info->isChecked() ? 1 : 0;
   if (evidenzia)
     evidenzia += (CheckBox_2Righe->isChecked() ? 2 : 0) + (CheckBox_Interl->isChecked() ? 4 : 0);
-  g.ImpostaCella(ColEvid, riga, NumeroVuoto(evidenzia));
+  g.ImpostaCella(ColEvid, riga, InteroTestoVuoto(evidenzia));
   if (!RadioGroup_Pag->isHidden() && RadioGroup_Pag->ItemIndex() >= 0)
-    g.ImpostaCella(ColPag, riga, NumeroVuoto(RadioGroup_Pag->ItemIndex()));
+    g.ImpostaCella(ColPag, riga, InteroTestoVuoto(RadioGroup_Pag->ItemIndex()));
 }
 
 void TFormArchDt::CompletaNomiFile(int riga) {
@@ -524,7 +521,7 @@ void TFormArchDt::ImpostaColonnaPredefinita(
     copia.DatiCampi[std::size_t(k)].NomeCampo = StringGrid1->Cella(ColNome, k);
   const std::vector<int> valori = predefiniti(&copia);
   for (int k = 1; k <= Archivio->Arita; ++k)
-    StringGrid1->ImpostaCella(colonna, k, NumeroVuoto(valori[std::size_t(k)]));
+    StringGrid1->ImpostaCella(colonna, k, InteroTestoVuoto(valori[std::size_t(k)]));
   MostraRiga(StringGrid1->currentRow());
   MostraTradotto(messaggio);
 }

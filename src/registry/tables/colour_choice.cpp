@@ -4,6 +4,7 @@
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
+#include "platform/colours.h"
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
 
@@ -15,11 +16,7 @@ namespace {
 
 QColor DaNumero(int colore) {
   if (colore < 0) return Qt::black;
-  return QColor(colore & 0xFF, (colore >> 8) & 0xFF, (colore >> 16) & 0xFF);
-}
-
-int ANumero(const QColor& colore) {
-  return colore.red() | (colore.green() << 8) | (colore.blue() << 16);
+  return platform::ColoreDaBgr(colore);
 }
 
 // The colour dialog: true when the person picked a valid colour.
@@ -34,7 +31,7 @@ bool ColoreScelto(int iniziale, int& scelto) {
     MostraErrore(QStringLiteral("Colore selezionato errato"));
     return false;
   }
-  scelto = ANumero(colore);
+  scelto = platform::BgrDaColore(colore);
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "registry/tables/lookup_tables.h"
 
+#include "foundation/dates/dates.h"
 #include "foundation/files/logs.h"
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
@@ -61,12 +62,6 @@ QString PulisciRigaTabella(const QString& testo) {
   return r;
 }
 
-bool SoloCifre(const QString& testo) {
-  for (QChar c : testo)
-    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-  return true;
-}
-
 // The rows of a file into the visible grid, with the display rules of the comments.
 void CaricaRighe(const QStringList& linee, bool ricerca) {
   platform::Griglia& g = Visibile();
@@ -83,7 +78,7 @@ void CaricaRighe(const QStringList& linee, bool ricerca) {
     g.ImpostaCella(1, r, commento);
     if (!visto2 && commento.contains(QLatin1String("//#2"))) visto2 = true;
     if (!MostraDueColonne && !visto2 &&
-        ((!valore.isEmpty() && commento.isEmpty()) || !SoloCifre(valore)))
+        ((!valore.isEmpty() && commento.isEmpty()) || !SoloCifreTest(valore)))
       MostraDueColonne = true;
     if (!commento.isEmpty()) CommentiPresenti = true;
   }

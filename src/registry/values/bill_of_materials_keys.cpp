@@ -28,8 +28,7 @@ bool DistintaSuCampoId() {
 std::int64_t IndiceKeyDistintaElemento(std::int32_t codiceInterno, const ELEM* elemento) {
   if (!DistintaSuCampoId()) return codiceInterno;
   if (elemento == nullptr) return 0;
-  const std::int64_t valore =
-      ConvertiInteroAvvisa(LeggiCampoElementoNumPulito(ArchivioArticoli, elemento, 85).trimmed());
+  const std::int64_t valore = ConvertiInteroAvvisa(CampoArticoloPulito(elemento, 85));
   return NumeroRecordValido(valore) ? valore : 0;
 }
 

@@ -80,10 +80,6 @@ QString TestoRecordElemento(const ELEM* elemento) {
 }
 
 // --- Character classes: ASCII letters and digits only.
-bool Lettera(QChar c) {
-  return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-}
-
 QStringView TogliSotto33(QStringView t) {
   qsizetype i = 0, j = t.size();
   while (i < j && t[i].unicode() < 33) ++i;
@@ -110,7 +106,7 @@ QString SoloLettereCifre(QStringView t) {
   QString r;
   r.reserve(t.size());
   for (QChar c : t)
-    if (Lettera(c) || CifraAscii(c)) r += c;
+    if (LetteraAscii(c) || CifraAscii(c)) r += c;
   return r;
 }
 
@@ -202,7 +198,7 @@ bool ContieneFiltrato(QStringView testo, QStringView cercato, bool filtra, Qt::C
     char16_t filtrato[64];
     qsizetype n = 0;
     for (const QChar c : testo)
-      if (Lettera(c) || CifraAscii(c)) filtrato[n++] = c.unicode();
+      if (LetteraAscii(c) || CifraAscii(c)) filtrato[n++] = c.unicode();
     return Contiene(QStringView(filtrato, n), cercato, cs == Qt::CaseInsensitive);
   }
   thread_local std::vector<char16_t> comparabile;
@@ -402,17 +398,17 @@ bool ConfrontaValore(const RicercaPreparata& r, QStringView valore) {
     case 15:
       return !v.isEmpty() && TuttiTali(v, CifraAscii);
     case 16:
-      return TuttiTali(v, [](QChar c) { return c == u' ' || Lettera(c); });
+      return TuttiTali(v, [](QChar c) { return c == u' ' || LetteraAscii(c); });
     case 17:
       return !v.isEmpty();
     case 18:
       return !AlmenoUno(v, CifraAscii);
     case 19:
-      return !AlmenoUno(v, Lettera);
+      return !AlmenoUno(v, LetteraAscii);
     case 20:
       return AlmenoUno(v, CifraAscii);
     case 21:
-      return TuttiTali(v, [](QChar c) { return Lettera(c) || CifraAscii(c); });
+      return TuttiTali(v, [](QChar c) { return LetteraAscii(c) || CifraAscii(c); });
     case 100: {
       const qsizetype n = std::min(v.size(), s.size());
       for (qsizetype i = 0; i < n; ++i) {
@@ -463,7 +459,7 @@ void AggiungiComparabile(const RicercaPreparata& r, std::string_view byte, std::
   char16_t* uscita = chiavi.data() + inizio;
   for (const char c : byte) {
     const auto b = std::uint8_t(c);
-    if (filtra && !(Lettera(QChar(char16_t(b))) || CifraAscii(QChar(char16_t(b))))) continue;
+    if (filtra && !(LetteraAscii(QChar(char16_t(b))) || CifraAscii(QChar(char16_t(b))))) continue;
     std::memcpy(uscita, tabella.carattere[b].data(), sizeof(char16_t) * 2);
     uscita += tabella.quanti[b];
   }

@@ -1,8 +1,15 @@
 #include "registry/windows/record_panel_services.h"
 
 #include "platform/placeholder.h"
+#include "registry/archive/archive_context.h"
 
 namespace qo {
+
+QuantitaArticolo QuantitaDaArticolo(const ELEM* articolo) {
+  return {CampoArticoloPulito(articolo, 22), CampoArticoloPulito(articolo, 49),
+          CampoArticoloPulito(articolo, 47), CampoArticoloPulito(articolo, 68),
+          CampoArticoloPulito(articolo, 3)};
+}
 
 namespace {
 

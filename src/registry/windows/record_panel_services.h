@@ -35,6 +35,9 @@ struct TotaliHotLine {
 struct QuantitaArticolo {
   QString attuale, inArrivo, impegnata, disponibile, descrizione;
 };
+// The summary from an article's stored fields (22 current, 49 incoming, 47 committed, 68
+// available, 3 description).
+QuantitaArticolo QuantitaDaArticolo(const ELEM* articolo);
 
 struct ServiziPannelliScheda {
   // TabellaPrezzi (line editor): the price table by quantity numero of an article (code and

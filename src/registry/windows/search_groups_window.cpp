@@ -186,8 +186,7 @@ TFormRicCat::TFormRicCat(QWidget* genitore, bool gruppiRicerca, bool associa, bo
       this, {platform::LayoutRiga({TreeView1, RichEdit_Aiuto}), Panel_Modifica, pannello});
   resize(520, 480);
   setMinimumWidth(465);
-  MantieniGeometria(QStringLiteral("FormRicCat") +
-                    (gruppiRicerca ? QStringLiteral("S") : QStringLiteral("N")));
+  MantieniGeometria(QStringLiteral("FormRicCat") + FlagInSN(gruppiRicerca));
 
   QString caption;
   PrefissoCaption(gruppiRicerca ? QStringLiteral("Gruppi per la Ricerca")

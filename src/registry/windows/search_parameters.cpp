@@ -30,9 +30,6 @@ constexpr int RigheValori = 19;
 constexpr int RigheVuote = 20;
 const QString FineFile = QStringLiteral("ScNfilVx9Ukj");
 
-QString Intero(int v) {
-  return v == 0 ? QString() : QString::number(v);
-}
 QString Testo(const QString& t) {
   return PulisciControlli(t);
 }
@@ -50,12 +47,13 @@ TFormRicer* Finestra() {
 }  // namespace
 
 QStringList RigheParametriRicerca(const ParametriRicerca& p) {
-  QStringList righe = {
-      RigaFlag(p.conOriginale), Intero(p.condizione2), RigaFlag(p.unoSolo), Intero(p.giacenza),
-      Intero(p.condizione1),    Testo(p.campo1),       Testo(p.valore1),    Intero(p.condizione3),
-      Testo(p.valore2),         Intero(p.attivi),      Testo(p.campo2),     Testo(p.campo3),
-      Testo(p.valore3),         RigaFlag(p.riga2),     RigaFlag(p.riga3),   RigaFlag(p.soloLettere),
-      RigaFlag(p.avvia),        Intero(p.azione),      Intero(p.colonna)};
+  QStringList righe = {RigaFlag(p.conOriginale), RigaIntero(p.condizione2), RigaFlag(p.unoSolo),
+                       RigaIntero(p.giacenza),   RigaIntero(p.condizione1), Testo(p.campo1),
+                       Testo(p.valore1),         RigaIntero(p.condizione3), Testo(p.valore2),
+                       RigaIntero(p.attivi),     Testo(p.campo2),           Testo(p.campo3),
+                       Testo(p.valore3),         RigaFlag(p.riga2),         RigaFlag(p.riga3),
+                       RigaFlag(p.soloLettere),  RigaFlag(p.avvia),         RigaIntero(p.azione),
+                       RigaIntero(p.colonna)};
   for (int i = 0; i < RigheVuote; ++i) righe << QString();
   righe << FineFile;
   return righe;

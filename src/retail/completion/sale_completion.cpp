@@ -403,7 +403,7 @@ bool ConcludiVenditaDi(Vendita& vendita, const QStringList& fileConclusi, LottoV
     }
   }
 
-  const QDate data = s.Data.isValid() ? s.Data : QDate(AnnoLavoro, MeseLavoro, GiornoLavoro);
+  const QDate data = s.Data.isValid() ? s.Data : DataLavoroQ();
   const QString riferimento = TestoRiferimentoVendita(s, AdessoPc().time());
   const QString numero = TestoNumeroVendita(s);
   const StatoVendita prima = s;  // the payment block as it was, should the act be undone

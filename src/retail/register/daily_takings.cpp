@@ -397,7 +397,7 @@ namespace {
 bool MostraRiepilogoIncassi() {
   TFormRpCorr finestra(QApplication::activeWindow());
   finestra.risultato = false;
-  finestra.DateTimePicker1->setDate(QDate(AnnoLavoro, MeseLavoro, GiornoLavoro));
+  finestra.DateTimePicker1->setDate(DataLavoroQ());
   finestra.MostraRiepilogo(CalcolaRiepilogoIncassi(finestra.DateTimePicker1->date()));
   const bool parziale = !ParametriEditor.SommaSuParziale.trimmed().isEmpty();
   finestra.Label_Parziale->setVisible(parziale);

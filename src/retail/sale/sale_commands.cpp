@@ -42,6 +42,7 @@
 #include "registry/windows/photo_panel.h"
 #include "registry/windows/record_editor.h"
 #include "registry/windows/record_editor_window.h"
+#include "registry/windows/record_panel_services.h"
 #include "registry/windows/search_window.h"
 #include "registry/windows/selection_list.h"
 #include "retail/completion/loyalty_points.h"
@@ -226,7 +227,7 @@ void AggiornaPrezziQuantitaVendita(FinestraVendita& f) {
 void TabellaPrezziVendita(FinestraVendita& f) {
   ELEM* e = f.Finestra().ElementoArticolo;
   if (e == nullptr || ArchivioArticoli == nullptr) return;
-  auto campo = [e](int n) { return LeggiCampoElementoNumPulito(ArchivioArticoli, e, n).trimmed(); };
+  auto campo = [e](int n) { return CampoArticoloPulito(e, n); };
   int numero = 0;
   if (TabellaPrezziUnicaOk) {
     numero = e->CodiceInt;
@@ -260,14 +261,7 @@ void QuantitaDisponibileVendita(FinestraVendita& f) {
   if (!QtaImpegnataOk) return;
   ELEM* e = ArticoloRigaCorrente(f);
   if (e == nullptr) return;
-  auto campo = [e](int n) { return LeggiCampoElementoNumPulito(ArchivioArticoli, e, n).trimmed(); };
-  QuantitaArticolo q;
-  q.attuale = campo(22);
-  q.inArrivo = campo(49);
-  q.impegnata = campo(47);
-  q.disponibile = campo(68);
-  q.descrizione = campo(3);
-  RiepilogoQuantita(q);
+  RiepilogoQuantita(QuantitaDaArticolo(e));
 }
 
 void AnalisiPNotaVendita(FinestraVendita& f) {

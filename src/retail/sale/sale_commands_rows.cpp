@@ -66,10 +66,6 @@ ELEM* ArticoloRigaVendita(FinestraVendita& f, int riga, int tipo = 1) {
   return e;
 }
 
-QString CampoArticoloComandoVendita(ELEM* e, int numero) {
-  return LeggiCampoElementoNumPulito(ArchivioArticoli, e, numero).trimmed();
-}
-
 // The voucher choice cleared and the points line refreshed.
 void AzzeraBuonoVendita(FinestraVendita& f) {
   StatoVendita& s = f.Stato();
@@ -178,7 +174,7 @@ int SommaQuantitaAttualeVendita(FinestraVendita& f, int segno) {
     ELEM* e = CercaArticoloCodice(codice, 1);
     if (e == nullptr) continue;
     const double giacenza =
-        ConvertiRealeFlag(CampoArticoloComandoVendita(e, 22), CodFormatoQuantita, errore);
+        ConvertiRealeFlag(CampoArticoloPulito(e, 22), CodFormatoQuantita, errore);
     const double q =
         ConvertiRealeFlag(CellaComandoVendita(f, KvQuantita, r), CodFormatoQuantita, errore);
     ScriviCellaComandoVendita(f, KvQuantita, r,
@@ -280,29 +276,27 @@ void AggiornaDatiDettaglioVendita(FinestraVendita& f, bool automatico) {
     ArchivioArticoli->PElemtr = e;
     f.Finestra().ChiaveArticolo = TestoElemento(e);
     f.Finestra().ElementoArticolo = e;
-    if (scelto(1))
-      ScriviCellaComandoVendita(f, KvDescrizione, r, CampoArticoloComandoVendita(e, 3));
+    if (scelto(1)) ScriviCellaComandoVendita(f, KvDescrizione, r, CampoArticoloPulito(e, 3));
     if (scelto(2)) ScriviCellaComandoVendita(f, KvQuantita, r, QuantitaIniziale(f));
     if (scelto(3))
       ScriviCellaComandoVendita(f, KvPrezzo, r,
                                 PrezzoArticoloRiga(f, CellaComandoVendita(f, KvQuantita, r), true));
     if (scelto(4)) ScriviCellaComandoVendita(f, KvSconto, r, ScontoIniziale(f));
-    if (scelto(5)) ScriviCellaComandoVendita(f, KvIva, r, CampoArticoloComandoVendita(e, 5));
-    if (scelto(6)) ScriviCellaComandoVendita(f, KvUm, r, CampoArticoloComandoVendita(e, 4));
+    if (scelto(5)) ScriviCellaComandoVendita(f, KvIva, r, CampoArticoloPulito(e, 5));
+    if (scelto(6)) ScriviCellaComandoVendita(f, KvUm, r, CampoArticoloPulito(e, 4));
     for (int i = 0; i < 4; ++i)
       if (scelto(7 + i))
         ScriviCellaComandoVendita(
             f, KvCategoria1 + i, r,
             CategoriaNumNomeDaTesto(TipiCategoriaColonneVendita[std::size_t(i)],
-                                    CampoArticoloComandoVendita(e, 16 + i)));
+                                    CampoArticoloPulito(e, 16 + i)));
     if (scelto(11))
-      ScriviCellaComandoVendita(f, KvCosto, r,
-                                TestoCostoRiga(f, CampoArticoloComandoVendita(e, 28)));
+      ScriviCellaComandoVendita(f, KvCosto, r, TestoCostoRiga(f, CampoArticoloPulito(e, 28)));
     for (int i = 1; i <= 12; ++i)
       if (scelto(11 + i))
         ScriviCellaComandoVendita(
             f, KvAggiuntiva1 + i - 1, r,
-            ValoreColonnaAggiuntiva(CampoArticoloComandoVendita(e, CampoArticoloColonnaAgg(i)), i));
+            ValoreColonnaAggiuntiva(CampoArticoloPulito(e, CampoArticoloColonnaAgg(i)), i));
     RicalcolaRiga(f, r);
   }
   DettaglioModificato = true;

@@ -376,8 +376,7 @@ void UsaPrezzoListinoVendita(FinestraVendita& f, int listino) {
   if (listino < 1 || listino > 5 || r < 1 || !w.ArticoloTrovato || w.ElementoArticolo == nullptr ||
       ArchivioArticoli == nullptr)
     return;
-  const QString prezzo =
-      LeggiCampoElementoNumPulito(ArchivioArticoli, w.ElementoArticolo, 5 + listino).trimmed();
+  const QString prezzo = CampoArticoloPulito(w.ElementoArticolo, 5 + listino);
   if (prezzo.isEmpty() || Cella(f, KvDescrizione, r).trimmed().isEmpty()) return;
   f.Righe().ImpostaCampo(KvPrezzo, r, prezzo);
   RicalcolaRiga(f, r);

@@ -83,11 +83,6 @@ namespace {
 
 constexpr const char* PropUltimoAvvisoVendita = "qo_ultimo_avviso_giacenza_vendita";
 
-QString CampoArticoloInfoVendita(const ELEM* a, int n) {
-  if (a == nullptr || ArchivioArticoli == nullptr) return QString();
-  return LeggiCampoElementoNumPulito(ArchivioArticoli, a, n).trimmed();
-}
-
 }  // namespace
 
 InfoRigaVendita ComponiInfoRigaVendita(const RigaInfoVendita& riga, const ELEM* a,
@@ -95,7 +90,7 @@ InfoRigaVendita ComponiInfoRigaVendita(const RigaInfoVendita& riga, const ELEM* 
   InfoRigaVendita i;
   const bool trovato = a != nullptr;
   const QString codice = riga.Codice.trimmed();
-  auto campo = [a](int n) { return CampoArticoloInfoVendita(a, n); };
+  auto campo = [a](int n) { return CampoArticoloPulito(a, n); };
 
   // Prices of the row.
   if (trovato) {

@@ -114,13 +114,8 @@ void RiepilogoQuantitaVendita(FinestraVendita& f) {
   if (!QtaImpegnataOk || !f.Finestra().ArticoloTrovato || e == nullptr ||
       ArchivioArticoli == nullptr)
     return;
-  QuantitaArticolo q;
-  q.attuale = LeggiCampoElementoNumPulito(ArchivioArticoli, e, 22).trimmed();
-  q.inArrivo = LeggiCampoElementoNumPulito(ArchivioArticoli, e, 49).trimmed();
-  q.impegnata = LeggiCampoElementoNumPulito(ArchivioArticoli, e, 47).trimmed();
-  q.disponibile = LeggiCampoElementoNumPulito(ArchivioArticoli, e, 68).trimmed();
-  q.descrizione = LeggiCampoElementoNumPulito(ArchivioArticoli, e, 3).trimmed();
-  if (ServiziPannelli().RiepilogoQuantita) ServiziPannelli().RiepilogoQuantita(q);
+  if (ServiziPannelli().RiepilogoQuantita)
+    ServiziPannelli().RiepilogoQuantita(QuantitaDaArticolo(e));
 }
 
 double NumeroCellaVendita(FinestraVendita& f, int k, int r, int codice) {

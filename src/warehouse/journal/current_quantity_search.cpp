@@ -2,6 +2,7 @@
 
 #include "documents/store/stock_movements.h"
 #include "foundation/dates/dates.h"
+#include "foundation/settings/settings_files.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/number_texts.h"
@@ -115,7 +116,7 @@ QString ValoreColonnaMovimentoQta(const REC_PNOT2v& r, int colonna) {
     case 3:
       return r.Descr3.trimmed();
     case 4:
-      return r.TpMovPN == 0 ? QString() : QString::number(r.TpMovPN);
+      return InteroTestoVuoto(r.TpMovPN);
     case 5:
       return FormattaNumero(CodFormatoQuantita, true, r.QTA);
     case 6:
@@ -338,7 +339,7 @@ const QString MarcatoreFineQta = QStringLiteral("ScNfilVx9Ukj");
 QStringList RigheParametriQta(const ValoriParametriQta& v) {
   QStringList r;
   auto casella = [&v](int i) {
-    return i < int(v.caselle.size()) && v.caselle[std::size_t(i)] ? QStringLiteral("1") : QString();
+    return RigaFlag(i < int(v.caselle.size()) && v.caselle[std::size_t(i)]);
   };
   for (int i = 0; i < CaselleTestaQta; ++i) r << casella(i);
   for (int c : v.combo) r << QString::number(c);

@@ -1,4 +1,5 @@
 #include "warehouse/journal/current_quantity_window.h"
+#include "platform/colours.h"
 #include "warehouse/journal/clickable_label.h"
 
 #include "warehouse/journal/journal_entry_editors.h"
@@ -85,10 +86,6 @@ constexpr int ScarichiQta[] = {3, 4, 5, 7, 13};
 // The column of a combo item: the number of its first word plus one.
 int ColonnaDaVoce(const QString& voce) {
   return voce.section(QLatin1Char(' '), 0, 0).toInt() + 1;
-}
-
-QColor DaBgr(int bgr) {
-  return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
 }  // namespace
@@ -222,20 +219,20 @@ TFormPnMqta::TFormPnMqta(QWidget* parent) : QDialog(parent) {
     }
     const bool carico = JvSg->Cella(0, riga).contains(QLatin1Char('^'));
     if (colonna == 5 || colonna == 12)
-      a.testo = DaBgr(0xFF0000);
+      a.testo = platform::ColoreDaBgr(0xFF0000);
     else if (colonna == 9)
-      a.testo = DaBgr(0x800000);
+      a.testo = platform::ColoreDaBgr(0x800000);
     else if (colonna == 11)
-      a.testo = DaBgr(0x000080);
+      a.testo = platform::ColoreDaBgr(0x000080);
     else
-      a.testo = DaBgr(carico ? 0x0000FF : 0x008000);
+      a.testo = platform::ColoreDaBgr(carico ? 0x0000FF : 0x008000);
     if (a.corrente) return;
     int sfondo = carico ? 0xFFFFFF : ColoreRigheAlterne;
     if (colonna == 0 || colonna == 4)
       sfondo = CambiaLuminosita(sfondo, -12);
     else if (colonna == 7 || colonna == 8)
       sfondo = CambiaLuminosita(sfondo, -6);
-    a.sfondo = DaBgr(sfondo);
+    a.sfondo = platform::ColoreDaBgr(sfondo);
   };
 
   // --- Page "Totali".

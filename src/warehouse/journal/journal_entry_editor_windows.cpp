@@ -256,7 +256,7 @@ void FormModificaMovimento::Prepara(int indice, int anno) {
     Edit10->setText(r.PnProv);
     Edit11->setText(r.PnCap);
     Edit13->setText(r.PnZona);
-    Edit12->setText(r.PnNuovoCli ? QStringLiteral("S") : QStringLiteral("N"));
+    Edit12->setText(FlagInSN(r.PnNuovoCli));
     const std::array<int, 3> cli = {r.PnCodCli1, r.PnCodCli2, r.PnCodCli3};
     for (std::size_t i = 0; i < 3; ++i)
       ImpostaCategoriaMovimento(ComboCliente[i], TipiCategoriaCliente[i], cli[i]);

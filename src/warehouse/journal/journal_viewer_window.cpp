@@ -1,4 +1,6 @@
 #include "warehouse/journal/journal_viewer_window.h"
+#include "foundation/text/number_texts.h"
+#include "platform/colours.h"
 #include "warehouse/journal/clickable_label.h"
 
 #include "warehouse/journal/journal_entry_editors.h"
@@ -59,10 +61,6 @@ QString TitoloColonnaPnota(int colonna) {
   if (colonna <= 18) return NomeTipoCategoria(tipi[colonna - 12]);
   static const char* const coda[] = {"Città", "Prov", "CAP", "Zona", "Nuovo", "IVA"};
   return QString::fromUtf8(coda[colonna - 19]);
-}
-
-QColor ColoreBgr(int bgr) {
-  return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
 // Kind boxes: object name and caption by kind (8-11 have none).
@@ -208,20 +206,20 @@ TFormPnotaM::TFormPnotaM(QWidget* parent) : QDialog(parent) {
     }
     const bool carico = JvSg->Cella(0, riga).contains(QLatin1Char('^'));
     if (colonna == 7)
-      a.testo = ColoreBgr(0x800000);
+      a.testo = platform::ColoreDaBgr(0x800000);
     else if (colonna == 8)
-      a.testo = ColoreBgr(0x000080);
+      a.testo = platform::ColoreDaBgr(0x000080);
     else if (colonna == 9)
-      a.testo = ColoreBgr(0xFF0000);
+      a.testo = platform::ColoreDaBgr(0xFF0000);
     else
-      a.testo = ColoreBgr(carico ? 0x0000FF : 0x008000);
+      a.testo = platform::ColoreDaBgr(carico ? 0x0000FF : 0x008000);
     if (a.corrente) return;
     int sfondo = carico ? 0xFFFFFF : ColoreRigheAlterne;
     if (colonna == 0 || colonna == 4)
       sfondo = CambiaLuminosita(sfondo, -12);
     else if (colonna == 10 || colonna == 11)
       sfondo = CambiaLuminosita(sfondo, -6);
-    a.sfondo = ColoreBgr(sfondo);
+    a.sfondo = platform::ColoreDaBgr(sfondo);
   };
   JvSg->GestoreTasti = [this](int tasto, Qt::KeyboardModifiers) { return JvSgKeyDown(tasto); };
 
@@ -519,7 +517,7 @@ bool TFormPnotaM::JvSgKeyDown(int tasto) {
     case 17:
     case 18: {
       const int n = NumeroIniziale(testo);
-      JvSg->ImpostaCella(colonna, riga, n == 0 ? QString() : QString::number(n));
+      JvSg->ImpostaCella(colonna, riga, InteroTestoVuoto(n));
       break;
     }
     case 23: {

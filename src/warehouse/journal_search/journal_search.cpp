@@ -4,7 +4,9 @@
 #include "documents/store/stock_movements.h"
 #include "foundation/dates/dates.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
+#include "foundation/text/number_texts.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/percentages.h"
 #include "foundation/text/warehouse_names.h"
@@ -44,13 +46,6 @@ int NumeroCategoriaPnr(const REC_PNOT2v& r, int colonna) {
       return r.PnCodCli3;
   }
   return 0;
-}
-
-QString DataPnr(int g, int m, int a) {
-  return QStringLiteral("%1/%2/%3")
-      .arg(g, 2, 10, QLatin1Char('0'))
-      .arg(m, 2, 10, QLatin1Char('0'))
-      .arg(a, 4, 10, QLatin1Char('0'));
 }
 
 // The texts of columns 25 to 28 of a sale row.
@@ -169,7 +164,7 @@ QString ValoreColonnaMovimento(const REC_PNOT2v& r, int colonna, bool ivaCompres
     case ColPnDescrizione:
       return r.Descr3.trimmed();
     case ColPnTipo:
-      return r.TpMovPN == 0 ? QString() : QString::number(r.TpMovPN);
+      return InteroTestoVuoto(r.TpMovPN);
     case ColPnQuantita:
       return FormattaNumero(CodFormatoQuantita, true, r.QTA);
     case ColPnUM:
@@ -193,7 +188,7 @@ QString ValoreColonnaMovimento(const REC_PNOT2v& r, int colonna, bool ivaCompres
     case ColPnZona:
       return r.PnZona;
     case ColPnNuovo:
-      return r.PnNuovoCli ? QStringLiteral("S") : QStringLiteral(" ");
+      return FlagInSSpazio(r.PnNuovoCli);
     case ColPnIva:
       return FormattaNumero(CodFormatoIva, true, r.PnIva);
     case ColPnImporto:
@@ -217,7 +212,7 @@ QString ChiaveGruppo(int colonna, const QString& testo) {
 
 QString CellaRigaMovimento(const REC_PNOT2v& r, int colonna, bool ivaCompresa, double importo,
                            double costo, double quantita) {
-  const double f = FattoreIvaPnota(r, ivaCompresa);
+  // The columns not named here show the record's own text, as the filters compare it.
   switch (colonna) {
     case ColPnNumero: {
       QString n = FormattaNumero(1, true, r.NumPN);
@@ -225,23 +220,11 @@ QString CellaRigaMovimento(const REC_PNOT2v& r, int colonna, bool ivaCompresa, d
       return n;
     }
     case ColPnData:
-      return DataPnr(r.PNG, r.PNM, r.PNA);
-    case ColPnCodice:
-      return r.CodArt3.trimmed();
-    case ColPnDescrizione:
-      return r.Descr3.trimmed();
+      return DataBarreDaNumeri(r.PNG, r.PNM, r.PNA);
     case ColPnTipo:
       return TestoTipoMovimentoPnota(r.TpMovPN);
     case ColPnQuantita:
       return FormattaNumero(CodFormatoQuantita, true, quantita);
-    case ColPnUM:
-      return r.UM;
-    case ColPnPrezzo:
-      return FormattaNumero(CodFormatoPrezzi, true, f * r.PnImporto);
-    case ColPnCosto:
-      return FormattaNumero(CodFormatoCosti, true, f * r.PnCosto);
-    case ColPnSconto:
-      return FormattaNumero(CodFormatoPerc, true, r.PnSconto);
     case ColPnImporto:
     case ColPnCostoTot:
     case ColPnUtile:
@@ -373,8 +356,8 @@ VistaTotaliPnota TestiTotaliPnota(const TotaliPnota& t, bool produzione) {
     PercentualeTestoZero(true, perc, vVendita, t.utile);
     x[QStringLiteral("Label37")] =
         QStringLiteral("Utile ") + imp(t.utile, false) + QStringLiteral("   ") + perc +
-        QStringLiteral("   nel periodo ") + DataPnr(t.primoG, t.primoM, t.primoA) + u'-' +
-        DataPnr(t.ultimoG, t.ultimoM, t.ultimoA) + QStringLiteral(" in ") +
+        QStringLiteral("   nel periodo ") + DataBarreDaNumeri(t.primoG, t.primoM, t.primoA) + u'-' +
+        DataBarreDaNumeri(t.ultimoG, t.ultimoM, t.ultimoA) + QStringLiteral(" in ") +
         QString::number(giorni) + QStringLiteral(" gg");
     x[QStringLiteral("Label41")] =
         QStringLiteral("Utile Medio:      giornaliero ") + imp(t.utile / giorni, false) +

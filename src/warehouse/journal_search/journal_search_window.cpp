@@ -23,6 +23,7 @@
 #include "foundation/windows/help/manual_viewer.h"
 #include "foundation/windows/messages/messages.h"
 #include "foundation/windows/messages/wait_window.h"
+#include "platform/colours.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
@@ -73,11 +74,6 @@ void AzzeraStatoRicercaPnota() {
 namespace {
 
 using platform::CreaControllo;
-
-// A stored colour number (red in the lowest byte) as a colour.
-QColor ColorePnw(int c) {
-  return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
 
 QToolButton* EtichettaPnw(QWidget* genitore, const char* nome, const QString& testo) {
   auto* b = CreaControllo<QToolButton>(genitore, nome, testo);
@@ -875,18 +871,18 @@ void TFormPnMric::ColoraCellaPnota(int colonna, int riga, platform::AspettoCella
   }
   const bool carico = JvSg->Cella(ColPnNumero, riga).contains(u'^');
   if (colonna == ColPnPrezzo)
-    a.testo = ColorePnw(0x800000);
+    a.testo = platform::ColoreDaBgr(0x800000);
   else if (colonna == ColPnCosto)
-    a.testo = ColorePnw(0x000080);
+    a.testo = platform::ColoreDaBgr(0x000080);
   else if (colonna == ColPnSconto)
-    a.testo = ColorePnw(0xFF0000);
+    a.testo = platform::ColoreDaBgr(0xFF0000);
   else
-    a.testo = ColorePnw(carico ? 0x0000FF : 0x008000);
+    a.testo = platform::ColoreDaBgr(carico ? 0x0000FF : 0x008000);
   int sfondo = carico ? 0xFFFFFF : ColoreRigheAlterne;
   if (riga == rigaTrovata_) sfondo = colonna == colonnaTrovata_ ? 0x00F200 : 0xA6FFA6;
   if (colonna == ColPnNumero || colonna == ColPnTipo) sfondo = CambiaLuminosita(sfondo, -12);
   if (colonna == ColPnDocumento || colonna == ColPnParte) sfondo = CambiaLuminosita(sfondo, -6);
-  if (!a.corrente) a.sfondo = ColorePnw(sfondo);
+  if (!a.corrente) a.sfondo = platform::ColoreDaBgr(sfondo);
 }
 
 void TFormPnMric::MostraMenuColonne(const QPoint& punto) {

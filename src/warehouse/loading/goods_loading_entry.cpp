@@ -70,10 +70,6 @@ void ScriviCellaCarico(FinestraCarico& f, int k, int riga, const QString& testo)
   GrigliaDi(f).ImpostaCella(f.Col(k), riga, testo);
 }
 
-QString CampoPulitoElementoCarico(const ELEM* e, int numero) {
-  return LeggiCampoElementoNumPulito(ArchivioArticoli, e, numero).trimmed();
-}
-
 // Guards CambioCella against the cell moves it makes itself.
 bool CambioCellaInCorso = false;
 
@@ -693,13 +689,7 @@ void RiepilogoQuantitaCarico(FinestraCarico& f) {
   if (r < 1) return;
   const ELEM* e = CercaArticoloCodice(TestoCellaCarico(f, CkCodice, r).trimmed(), 1);
   if (e == nullptr) return;
-  QuantitaArticolo q;
-  q.attuale = CampoPulitoElementoCarico(e, 22);
-  q.inArrivo = CampoPulitoElementoCarico(e, 49);
-  q.impegnata = CampoPulitoElementoCarico(e, 47);
-  q.disponibile = CampoPulitoElementoCarico(e, 68);
-  q.descrizione = CampoPulitoElementoCarico(e, 3);
-  ServiziPannelli().RiepilogoQuantita(q);
+  ServiziPannelli().RiepilogoQuantita(QuantitaDaArticolo(e));
 }
 
 }  // namespace qo

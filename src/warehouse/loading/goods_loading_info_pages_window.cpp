@@ -238,18 +238,15 @@ PagineCarico& Pagine(FinestraCarico& f) {
   return p;
 }
 
-QString Campo(const ELEM* articolo, int n) {
-  if (articolo == nullptr || ArchivioArticoli == nullptr) return QString();
-  return LeggiCampoElementoNumPulito(ArchivioArticoli, articolo, n).trimmed();
-}
 QString CampoZero(const ELEM* articolo, int n) {
-  const QString t = Campo(articolo, n);
+  const QString t = CampoArticoloPulito(articolo, n);
   return t.isEmpty() ? QStringLiteral("0") : t;
 }
 // "<field name> <value>", empty without an article.
 QString NomeEValore(const ELEM* articolo, int n) {
   if (articolo == nullptr || ArchivioArticoli == nullptr) return QString();
-  return LeggiNomeCampoNum(ArchivioArticoli, n).trimmed() + QLatin1Char(' ') + Campo(articolo, n);
+  return LeggiNomeCampoNum(ArchivioArticoli, n).trimmed() + QLatin1Char(' ') +
+         CampoArticoloPulito(articolo, n);
 }
 void Colore(QLabel* l, int colore) {
   l->setStyleSheet(QStringLiteral("color: %1").arg(ColoreDaNumero(colore).name()));
@@ -291,7 +288,7 @@ void MostraRigaCarico(FinestraCarico& f, const RigaCarico& riga, const ELEM* a) 
   p.EtichettaListino->setText(costoUltimo ? QStringLiteral("Costo Ultimo")
                                           : QStringLiteral("Prezzo Listino"));
   const int campoPrezzo = costoUltimo ? 28 : (listino >= 1 && listino <= 5 ? 5 + listino : 0);
-  p.PrezzoListino->setText(campoPrezzo > 0 ? Campo(a, campoPrezzo) : QString());
+  p.PrezzoListino->setText(campoPrezzo > 0 ? CampoArticoloPulito(a, campoPrezzo) : QString());
   const bool scontato = !riga[Sconto].trimmed().isEmpty();
   bool errore = false;
   const double costo = ConvertiRealeFlag(riga[Costo], CodFormatoCosti, errore);
@@ -325,17 +322,18 @@ void MostraRigaCarico(FinestraCarico& f, const RigaCarico& riga, const ELEM* a) 
   p.Info45->setText(NomeEValore(a, 45));
 
   // The page "Info".
-  for (int i = 0; i < 5; ++i) p.Prezzi[i]->setText(Campo(a, 6 + i));
+  for (int i = 0; i < 5; ++i) p.Prezzi[i]->setText(CampoArticoloPulito(a, 6 + i));
   p.ScortaMinima->setText(trovato ? CampoZero(a, 12) : QString());
-  p.Ricarico->setText(Campo(a, 15));
+  p.Ricarico->setText(CampoArticoloPulito(a, 15));
   for (int i = 0; i < 3; ++i) {
-    p.Costi[i]->setText(Campo(a, 28 + i));
-    p.DateCosti[i]->setText(Campo(a, 24 + i));
+    p.Costi[i]->setText(CampoArticoloPulito(a, 28 + i));
+    p.DateCosti[i]->setText(CampoArticoloPulito(a, 24 + i));
   }
-  p.CostoMedio->setText(trovato ? Campo(a, 31) + QStringLiteral("      ") + Campo(a, 52)
+  p.CostoMedio->setText(trovato ? CampoArticoloPulito(a, 31) + QStringLiteral("      ") +
+                                      CampoArticoloPulito(a, 52)
                                 : QString());
-  p.PrezzoMedio->setText(Campo(a, 36));
-  p.ScontoConsigliato->setText(Campo(a, 61));
+  p.PrezzoMedio->setText(CampoArticoloPulito(a, 36));
+  p.ScontoConsigliato->setText(CampoArticoloPulito(a, 61));
   p.ScontoEffettivo->setText(riga[Sconto]);
   f.Button1->setText(ParametriEditor.ModoSconto == 3 ? QStringLiteral("Fascia sconto appl.")
                                                      : QStringLiteral("Listino applicato"));
@@ -346,9 +344,10 @@ void MostraRigaCarico(FinestraCarico& f, const RigaCarico& riga, const ELEM* a) 
   p.EtichettaCuIva->setVisible(cuIva);
   p.CuIva->setVisible(cuIva);
   p.CostiIva->setVisible(cuIva);
-  p.CuIva->setText(FormattaNumero(
-      CodFormatoPrezzi, true,
-      ConvertiRealeFlag(Campo(a, 28), CodFormatoCosti, errore) * (1.0 + iva / 100.0)));
+  p.CuIva->setText(
+      FormattaNumero(CodFormatoPrezzi, true,
+                     ConvertiRealeFlag(CampoArticoloPulito(a, 28), CodFormatoCosti, errore) *
+                         (1.0 + iva / 100.0)));
   p.PrezziIva->setText(PrezziIvaCompresaOk ? QStringLiteral("compresa")
                                            : QStringLiteral("esclusa"));
   p.CostiIva->setText(CostiIvaCompresaOk ? QStringLiteral("Costi IVA compresa")
@@ -365,7 +364,7 @@ void MostraRigaCarico(FinestraCarico& f, const RigaCarico& riga, const ELEM* a) 
   QLabel* fornitori = p.Fornitori;
   const int larghezza = f.PaginaInfo()->width();
   const QFontMetrics metriche = fornitori->fontMetrics();
-  p.Fornitori->setText(AccorciaFornitori(Campo(a, 23), [&](const QString& t) {
+  p.Fornitori->setText(AccorciaFornitori(CampoArticoloPulito(a, 23), [&](const QString& t) {
     return larghezza <= 0 || fornitori->x() + metriche.horizontalAdvance(t) + 6 <= larghezza;
   }));
 
@@ -384,11 +383,12 @@ void MostraNoteArticoloCarico(FinestraCarico& f, const ELEM* a) {
   if (!AvvisoNoteAbilitato(QLatin1Char('C'), riassunto)) return;
   // The code whose notes were shown last, kept by the window (a new window has none).
   static constexpr const char* ultime = "qo_note_mostrate_carico";
-  const QString codice = Campo(a, 1);
+  const QString codice = CampoArticoloPulito(a, 1);
   if (f.property(ultime).toString() == codice) return;
   f.setProperty(ultime, codice);
   QString nuovo;
-  MostraNoteAnagrafica(Campo(a, 3), riassunto, QString(), true, 0, a->CodiceInt, archivio, nuovo);
+  MostraNoteAnagrafica(CampoArticoloPulito(a, 3), riassunto, QString(), true, 0, a->CodiceInt,
+                       archivio, nuovo);
 }
 
 void ControllaAumentoCosto(FinestraCarico& f, const RigaCarico& riga, int r, const ELEM* a) {
@@ -397,9 +397,10 @@ void ControllaAumentoCosto(FinestraCarico& f, const RigaCarico& riga, int r, con
   bool errore = false;
   const double n =
       ConvertiRealeFlag(riga[Costo], CodFormatoCosti, errore) * FattoreScontoTesto(riga[Sconto]);
-  const double u = ConvertiRealeFlag(Campo(a, 28), CodFormatoCosti, errore);
+  const double u = ConvertiRealeFlag(CampoArticoloPulito(a, 28), CodFormatoCosti, errore);
   double fattore = 0.0;
-  if (NumCampoAttivo(ArchivioArticoli, 69) > 0) fattore = ConvertiReale(Campo(a, 69), 30);
+  if (NumCampoAttivo(ArchivioArticoli, 69) > 0)
+    fattore = ConvertiReale(CampoArticoloPulito(a, 69), 30);
   double perc = 0.0;
   if (!AumentoCostoEccessivo(n, u, fattore, s.SogliaAumentoCosto, perc)) return;
   s.RigaAvvisoCosto = r;

@@ -410,7 +410,7 @@ void PreparaFinestraCarico(FinestraCarico& f) {
     caption +=
         QStringLiteral(" Utente: ") + ParametriEditor.NomiUtenti[std::size_t(s.UtenteCarico)];
   f.setWindowTitle(caption);
-  f.DateTimePicker1->setDate(QDate(AnnoLavoro, MeseLavoro, GiornoLavoro));
+  f.DateTimePicker1->setDate(DataLavoroQ());
 
   // The commands shown by the program's features.
   const bool produzione = ProduzioneAttiva();

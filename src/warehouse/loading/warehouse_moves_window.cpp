@@ -6,6 +6,7 @@
 #include "foundation/windows/captions_and_labels.h"
 #include "foundation/windows/colours.h"
 #include "foundation/windows/grids/grid_columns.h"
+#include "platform/colours.h"
 #include "platform/grid.h"
 #include "platform/interaction_port.h"
 #include "platform/radio_group.h"
@@ -31,10 +32,6 @@ namespace {
 const QString CaptionMagazzini = QStringLiteral("Movimentazione dei Magazzini");
 // The saved column widths of the grid.
 const QString ColonneMagazzini = QStringLiteral("TFormMagazz");
-
-QColor ColoreMagazzini(int bgr) {
-  return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
 
 }  // namespace
 
@@ -124,7 +121,8 @@ void TFormMagazz::Prepara(const StatoMovimentazione& stato, const RigheDocumento
   // The grid and its captions by mode.
   const TestiMovimentazione testi = TestiModoMovimentazione(stato.ModoMovimentazione);
   Label1->setText(testi.titolo);
-  Label1->setStyleSheet(QStringLiteral("color: ") + ColoreMagazzini(testi.coloreTitolo).name());
+  Label1->setStyleSheet(QStringLiteral("color: ") +
+                        platform::ColoreDaBgr(testi.coloreTitolo).name());
   BitBtn1->setText(testi.ok);
   Label2->setText(testi.messaggio);
   Label3->setText(testi.avviso);

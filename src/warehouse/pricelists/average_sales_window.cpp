@@ -71,7 +71,7 @@ TFormPnMAgg::TFormPnMAgg(QWidget* genitore)
                                        CheckBox33, BitBtn1, BitBtn2, BitBtn3, Button_log})
     Info->ImpostaTag(w, tag++);
   RadioButton1->setChecked(true);
-  DateTimePicker1->setDate(QDate(AnnoLavoro, MeseLavoro, GiornoLavoro));
+  DateTimePicker1->setDate(DataLavoroQ());
 
   const auto scelta = [this] { DateTimePicker1->setVisible(RadioButton1->isChecked()); };
   connect(RadioButton1, &QRadioButton::toggled, this, scelta);

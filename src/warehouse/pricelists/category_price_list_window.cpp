@@ -3,6 +3,7 @@
 #include "foundation/dates/dates.h"
 #include "foundation/neighbour_services.h"
 #include "foundation/text/number_format.h"
+#include "foundation/text/number_texts.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/users/users.h"
@@ -88,7 +89,7 @@ void TFormLixCat::RiempiGriglia() {
     StringGrid1->ImpostaCella(LxcColNumero, k, InteroDueSpazi(k));
     StringGrid1->ImpostaCella(LxcColNome, k,
                               TabellaCategorie[LxcTipoCategoria][static_cast<std::size_t>(k)]);
-    StringGrid1->ImpostaCella(LxcColListino, k, n == 0 ? QString() : QString::number(n));
+    StringGrid1->ImpostaCella(LxcColListino, k, InteroTestoVuoto(n));
   }
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
+#include "foundation/text/number_texts.h"
 #include "foundation/text/percentages.h"
 #include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
@@ -158,7 +159,7 @@ void ListaInGrigliaDistinta(platform::Griglia& g) {
     g.ImpostaCella(ColDbUnita, r, c.UM3);
     g.ImpostaCella(ColDbCosto, r, FormattaNumero(CodFormatoCosti, true, c.Costo));
     g.ImpostaCella(ColDbPeso, r, TestoCampoArticolo(n.PArtc, 48));
-    g.ImpostaCella(ColDbRifDoc, r, c.TipoPdp == 0 ? QString() : QString::number(c.TipoPdp));
+    g.ImpostaCella(ColDbRifDoc, r, InteroTestoVuoto(c.TipoPdp));
     ++r;
   }
 }

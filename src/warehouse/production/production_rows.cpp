@@ -252,7 +252,7 @@ ParametriProduzione ParametriProduzioneSalvati(const QString& descrizioneChiaman
   p.numeroProduzione = DistintaLavNumeroPnotaMag;
   if (!DistintaLavNumero.trimmed().isEmpty()) p.titoloDistinta = DistintaLavNumero;
   p.numeroDistinta = DistintaLavMagazzino;
-  p.data = QDate(AnnoLavoro, MeseLavoro, GiornoLavoro);
+  p.data = DataLavoroQ();
   if (!p.data.isValid()) p.data = OggiPc();
   p.paginaDopo = std::clamp(DistintaLavRiferimenti2, 0, 3);
   p.etichette = std::clamp(DistintaLavEtichette, 0, 2);

@@ -195,6 +195,19 @@ TEST_F(TracciatoFilconadTest, NamesRefreshedFromTheCurrentCatalogue) {
   EXPECT_EQ(righe[5][ColNomeCampo], QString());
 }
 
+// A cell's whole number: blanks around it ignored; anything that is not a whole number is 0.
+TEST(CelleTracciato, InteroCellaTracciato) {
+  const struct {
+    const char* cella;
+    int atteso;
+  } casi[] = {{"12", 12}, {" 7 ", 7},   {"-3", -3}, {"", 0}, {"   ", 0},
+              {"1,5", 0}, {"1.000", 0}, {"12a", 0}, {"x", 0}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.cella);
+    EXPECT_EQ(InteroCellaTracciato(QString::fromUtf8(c.cella)), c.atteso);
+  }
+}
+
 TEST_F(TracciatoFilconadTest, PositionsAndABadWidth) {
   QList<RigaTracciato> righe = {LtRiga(QStringLiteral("a|||2")),   LtRiga(QStringLiteral("b|||")),
                                 LtRiga(QStringLiteral("c|||abc")), LtRiga(QStringLiteral("d|||5")),

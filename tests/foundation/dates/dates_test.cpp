@@ -173,6 +173,9 @@ TEST_F(DateTest, ScrittoriDiDateDaTestoEDaNumeri) {
       {"DataIsoDaNumeri", DataIsoDaNumeri(2, 1, 2024), "2024-01-02"},
       {"DataAAAAMMGGDaNumeri", DataAAAAMMGGDaNumeri(2, 1, 2024), "20240102"},
       {"DataGGMMAAAADaNumeri", DataGGMMAAAADaNumeri(0, 1, 2024), "00012024"},
+      {"DataBarreDaNumeri", DataBarreDaNumeri(2, 1, 2024), "02/01/2024"},
+      {"DataBarreDaNumeri zeri", DataBarreDaNumeri(0, 0, 0), "00/00/0000"},
+      {"DataBarreDaNumeri anno corto", DataBarreDaNumeri(31, 12, 99), "31/12/0099"},
       {"DataAAAAMMGGInTesto", DataAAAAMMGGInTesto("20240312"), "12/03/2024"},
       {"DataIsoInTesto", DataIsoInTesto("2024-03-12"), "12/03/2024"},
       {"DataIsoInTesto vuoto", DataIsoInTesto(""), ""},
@@ -479,6 +482,22 @@ TEST_F(DateTest, WorkingDateIsTheFixedDateOnlyWhenItCounts) {
   StampaDataOggiOk = true;
   PrefissoDataStampa(testo);
   EXPECT_EQ(testo, QStringLiteral("[28/02/2024] "));
+
+  // The day of the working-date globals, as the windows' date fields start from it.
+  GiornoLavoro = 29;
+  MeseLavoro = 2;
+  AnnoLavoro = 2024;
+  EXPECT_EQ(DataLavoroQ(), QDate(2024, 2, 29));
+}
+
+// Moments as date values: 20/05/2024 is day 45432 after 30/12/1899 (worked out with the
+// calendar), 09:30 is 0.3958333... of a day, 18:00 three quarters.
+TEST_F(DateTest, MomentiComeValoriDiData) {
+  EXPECT_DOUBLE_EQ(QDateTimeInDateTime(QDateTime(QDate(2024, 5, 20), QTime(18, 0))), 45432.75);
+  EXPECT_DOUBLE_EQ(QDateTimeInDateTime(QDateTime(QDate(1899, 12, 30), QTime(0, 0))), 0.0);
+  EXPECT_DOUBLE_EQ(OraDelGiorno(), 9.5 / 24.0);
+  EXPECT_DOUBLE_EQ(AdessoInDateTime(), 45432.0 + 9.5 / 24.0);
+  EXPECT_EQ(DataOggiTesto(), QStringLiteral("20/05/2024"));
 }
 
 TEST_F(DateTest, GiornoMeseEMeseValido) {

@@ -8,6 +8,7 @@
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_types.h"
 #include "foundation/text/field_lists.h"
+#include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/text_utils.h"
@@ -161,7 +162,7 @@ bool RecordTraf2000(Documento& doc, const RecArchivio* anagrafica, QStringList& 
   const bool personaFisica = campo(acquisto ? TrfCampoPersonaFornitore : TrfCampoPersonaCliente)
                                  .toUpper()
                                  .startsWith(QLatin1Char('S'));
-  d.A(134, 1, personaFisica ? QStringLiteral("S") : QStringLiteral("N"));
+  d.A(134, 1, FlagInSN(personaFisica));
   if (personaFisica) {
     // The separator of the name as written at position 13: the "*" that marks it stays there,
     // the position is taken on a copy.

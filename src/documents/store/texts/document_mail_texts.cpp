@@ -7,6 +7,7 @@
 #include "foundation/settings/company_identity.h"
 #include "foundation/settings/document_type_names.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/settings/settings_files.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/text_utils.h"
 #include "platform/file_io.h"
@@ -50,15 +51,6 @@ QString NomeSingolareTipo(int tipo) {
     default:
       return QStringLiteral("Fattura");
   }
-}
-
-// Control characters out, the line ends of the file kept out of a body line.
-QString SenzaControlli(const QString& riga) {
-  QString r;
-  r.reserve(riga.size());
-  for (QChar c : riga)
-    if (c.unicode() >= 32) r += c;
-  return r;
 }
 
 }  // namespace
@@ -118,16 +110,16 @@ TestoEmailDoc LeggiFileDatiEmail(const QString& nomeFile, int tipo) {
 bool ScriviFileDatiEmail(const QString& nomeFile, const TestoEmailDoc& t) {
   if (nomeFile.isEmpty()) return false;
   QStringList righe;
-  righe << PulisciControlli(t.oggetto) << QString(t.ccOk ? QStringLiteral("1") : QString())
-        << PulisciControlli(t.cc) << QString(t.ccnOk ? QStringLiteral("1") : QString())
-        << PulisciControlli(t.ccn) << PulisciControlli(t.a) << PulisciControlli(t.scelteRapide);
+  righe << PulisciControlli(t.oggetto) << RigaFlag(t.ccOk) << PulisciControlli(t.cc)
+        << RigaFlag(t.ccnOk) << PulisciControlli(t.ccn) << PulisciControlli(t.a)
+        << PulisciControlli(t.scelteRapide);
   for (int i = 0; i < RigheVuoteDopoIntestazione; ++i) righe << QString();
   righe << QLatin1String(MarcatoreDatiEmail);
   QString corpo = t.corpo;
   corpo.replace(CRLF, QStringLiteral("\n"));
   if (corpo.endsWith(QLatin1Char('\n'))) corpo.chop(1);
   if (!corpo.isEmpty())
-    for (const QString& riga : corpo.split(QLatin1Char('\n'))) righe << SenzaControlli(riga);
+    for (const QString& riga : corpo.split(QLatin1Char('\n'))) righe << TogliControlli(riga);
   righe << QLatin1String(MarcatoreDatiEmail);
   const bool scritto = platform::SalvaRigheTesto(nomeFile, righe);
   return ControllaIOScrittura(QStringLiteral("SalvaDatiEmail")) && scritto;

@@ -2,6 +2,7 @@
 
 #include "foundation/settings/system_settings.h"
 #include "foundation/windows/window_geometry.h"
+#include "platform/colours.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -14,7 +15,7 @@ namespace qo {
 
 QColor ColoreDaNumero(int numero) {
   if (numero < 0) return QColor();
-  return QColor(numero & 0xFF, (numero >> 8) & 0xFF, (numero >> 16) & 0xFF);
+  return platform::ColoreDaBgr(numero);
 }
 
 void ApplicaColoriFinestra(QWidget& finestra, QWidget* pannello) {

@@ -18,6 +18,7 @@
 #include <libxml/xmlerror.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -120,9 +121,17 @@ QByteArray Scrittore::Termina() {
   const qsizetype righe = std::count(p, p + n, '\n');
   QByteArray xml(n + righe, Qt::Uninitialized);
   char* o = xml.data();
-  for (qsizetype i = 0; i < n; ++i) {
-    if (p[i] == '\n') *o++ = '\r';
-    *o++ = p[i];
+  // Each line copied whole up to its LF, a CR put before the LF.
+  const char* const fine = p + n;
+  while (p < fine) {
+    const char* lf = static_cast<const char*>(std::memchr(p, '\n', std::size_t(fine - p)));
+    const char* fineRiga = lf != nullptr ? lf : fine;
+    std::memcpy(o, p, std::size_t(fineRiga - p));
+    o += fineRiga - p;
+    if (lf == nullptr) break;
+    *o++ = '\r';
+    *o++ = '\n';
+    p = lf + 1;
   }
   return xml;
 }

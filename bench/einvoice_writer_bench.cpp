@@ -33,6 +33,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QPointer>
 
 #include <QDir>
 #include <QFile>
@@ -294,11 +295,20 @@ class PortaCreaXml : public qo::bench::PortaMuta {
  public:
   int MostraModale(QDialog& d) override {
     if (d.objectName() != QLatin1String("FormDocXml")) return 0;
-    auto* crea = d.findChild<QAbstractButton*>(QStringLiteral("BitBtn1_CreaXml"));
-    if (crea == nullptr) return 0;
-    crea->click();
+    // The button is found once for its window, as a person knows where it is: a search through
+    // the window's whole tree for each invoice is the benchmark's own cost, not the program's.
+    if (finestra_ != &d || crea_.isNull()) {
+      finestra_ = &d;
+      crea_ = d.findChild<QAbstractButton*>(QStringLiteral("BitBtn1_CreaXml"));
+    }
+    if (crea_.isNull()) return 0;
+    crea_->click();
     return d.result();
   }
+
+ private:
+  QPointer<QDialog> finestra_;
+  QPointer<QAbstractButton> crea_;
 };
 
 constexpr int kFattureUscite = 200;

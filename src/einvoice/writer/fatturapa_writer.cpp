@@ -18,7 +18,9 @@
 #include <libxml/xmlerror.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace qo {
@@ -34,37 +36,53 @@ const xmlChar* X(const char* s) {
 // An invoice of a few dozen rows fits: one allocation for its whole text.
 constexpr qsizetype CapienzaUscita = 64 * 1024;
 
-void IgnoraErroreXml(void*, xmlErrorPtr) {}
-
-// Whether the bytes read as well-formed XML: read by the parser's events alone, none of them
-// handled (no tree is built), through one parser kept by the thread and reset for each text
-// (making a parser costs more than reading an invoice); false also when the parser runs out of
-// memory.
-bool BenFormatoXml(const QByteArray& xml) {
-  struct Lettore {
-    xmlSAXHandler eventi{};
-    xmlParserCtxtPtr ctxt = nullptr;
-    Lettore() {
-      eventi.initialized = XML_SAX2_MAGIC;
-      eventi.serror = IgnoraErroreXml;
-    }
-    ~Lettore() {
-      if (ctxt != nullptr) xmlFreeParserCtxt(ctxt);
-    }
+// Whether the writer's text nests as it was written: one root, each end tag closing the last
+// element still open, nothing but blanks outside the root, and the processing instructions
+// (the declaration, the style sheet) before it. libxml2 does not report a start it could not
+// put on its stack of open nodes, and the text then nests wrongly; this is what such a failure
+// leaves. Read by the tags alone: libxml2 writes no "<" and no ">" inside a text or an
+// attribute's value (they become "&lt;" and "&gt;"), and writes no comment nor CDATA here.
+bool AnnidamentoCorretto(const QByteArray& xml) {
+  const char* p = xml.constData();
+  const char* const fine = p + xml.size();
+  std::vector<std::string_view> aperti;
+  aperti.reserve(16);
+  bool radiceChiusa = false;
+  const auto soloSpazi = [](const char* da, const char* a) {
+    for (; da < a; ++da)
+      if (*da != ' ' && *da != '\t' && *da != '\r' && *da != '\n') return false;
+    return true;
   };
-  thread_local Lettore lettore;
-  if (lettore.ctxt == nullptr) {
-    lettore.ctxt = xmlCreatePushParserCtxt(&lettore.eventi, nullptr, nullptr, 0, nullptr);
-    if (lettore.ctxt == nullptr) return false;
-  } else if (xmlCtxtResetPush(lettore.ctxt, nullptr, 0, nullptr, nullptr) != 0) {
-    xmlFreeParserCtxt(lettore.ctxt);
-    lettore.ctxt = nullptr;
-    return false;
+  while (p < fine) {
+    const char* apre = static_cast<const char*>(std::memchr(p, '<', std::size_t(fine - p)));
+    const char* testoFine = apre != nullptr ? apre : fine;
+    if (aperti.empty() && !soloSpazi(p, testoFine)) return false;
+    if (apre == nullptr) break;
+    const char* chiude = static_cast<const char*>(std::memchr(apre, '>', std::size_t(fine - apre)));
+    if (chiude == nullptr || chiude - apre < 2) return false;
+    // A tag holds no other "<": one cut short runs into the next.
+    if (std::memchr(apre + 1, '<', std::size_t(chiude - apre - 1)) != nullptr) return false;
+    if (apre[1] == '?') {
+      if (!aperti.empty() || radiceChiusa || chiude[-1] != '?' || chiude - apre < 3) return false;
+    } else if (apre[1] == '/') {
+      const std::string_view nome(apre + 2, std::size_t(chiude - apre - 2));
+      if (aperti.empty() || aperti.back() != nome) return false;
+      aperti.pop_back();
+      if (aperti.empty()) radiceChiusa = true;
+    } else {
+      if (aperti.empty() && radiceChiusa) return false;  // a second root
+      const char* n = apre + 1;
+      while (n < chiude && *n != ' ' && *n != '\t' && *n != '\r' && *n != '\n' && *n != '/') ++n;
+      if (n == apre + 1) return false;
+      if (chiude[-1] == '/') {
+        if (aperti.empty()) radiceChiusa = true;
+      } else {
+        aperti.emplace_back(apre + 1, std::size_t(n - apre - 1));
+      }
+    }
+    p = chiude + 1;
   }
-  xmlParserCtxtPtr ctxt = lettore.ctxt;
-  xmlCtxtUseOptions(ctxt, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-  const int esito = xmlParseChunk(ctxt, xml.constData(), int(xml.size()), 1);
-  return esito == 0 && ctxt->wellFormed != 0 && ctxt->errNo == 0;
+  return radiceChiusa && aperti.empty();
 }
 
 // libxml2's output callback: the bytes appended to the writer's text.
@@ -112,17 +130,25 @@ QByteArray Scrittore::Termina() {
       qsizetype(uscitaXml_->written) != uscita_.size() || uscita_.isEmpty())
     guasto = true;
   // Nor does it report a start it could not put on its stack of open nodes: the text would then
-  // nest wrongly. What it made is read back once, without building anything.
-  if (!guasto && !BenFormatoXml(uscita_)) guasto = true;
+  // nest wrongly. What it made is read back once by its tags.
+  if (!guasto && !AnnidamentoCorretto(uscita_)) guasto = true;
   // Line ends as CR LF, in one pass into a text of its final size.
   const char* p = uscita_.constData();
   const qsizetype n = uscita_.size();
   const qsizetype righe = std::count(p, p + n, '\n');
   QByteArray xml(n + righe, Qt::Uninitialized);
   char* o = xml.data();
-  for (qsizetype i = 0; i < n; ++i) {
-    if (p[i] == '\n') *o++ = '\r';
-    *o++ = p[i];
+  // Each line copied whole up to its LF, a CR put before the LF.
+  const char* const fine = p + n;
+  while (p < fine) {
+    const char* lf = static_cast<const char*>(std::memchr(p, '\n', std::size_t(fine - p)));
+    const char* fineRiga = lf != nullptr ? lf : fine;
+    std::memcpy(o, p, std::size_t(fineRiga - p));
+    o += fineRiga - p;
+    if (lf == nullptr) break;
+    *o++ = '\r';
+    *o++ = '\n';
+    p = lf + 1;
   }
   return xml;
 }

@@ -127,7 +127,34 @@ QDateTime OraLog() {
 }
 
 QString TimbroLog(const QDateTime& quando) {
-  return quando.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss zzz"));
+  // "dd/MM/yyyy HH:mm:ss zzz" put together from the fields: a line is stamped for every read
+  // the start trace follows, and the locale's general formatter costs more than the line.
+  if (!quando.isValid()) return quando.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss zzz"));
+  const QDate g = quando.date();
+  const QTime o = quando.time();
+  const int anno = g.year();
+  if (anno < 0 || anno > 9999) return quando.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss zzz"));
+  char t[24];
+  const auto due = [&t](int i, int v) {
+    t[i] = char('0' + v / 10);
+    t[i + 1] = char('0' + v % 10);
+  };
+  due(0, g.day());
+  t[2] = '/';
+  due(3, g.month());
+  t[5] = '/';
+  due(6, anno / 100);
+  due(8, anno % 100);
+  t[10] = ' ';
+  due(11, o.hour());
+  t[13] = ':';
+  due(14, o.minute());
+  t[16] = ':';
+  due(17, o.second());
+  t[19] = ' ';
+  t[20] = char('0' + o.msec() / 100);
+  due(21, o.msec() % 100);
+  return QString::fromLatin1(t, 23);
 }
 
 namespace {

@@ -250,6 +250,26 @@ TEST_F(LogTest, OraLogDelSistemaELOraLocale) {
   AzzeraStatoLog();
 }
 
+TEST_F(LogTest, TimbroLogDaGiornoAMillesimi) {
+  // Expected texts written by hand: two digits for day, month, hours, minutes and seconds,
+  // four for the year, three for the milliseconds.
+  struct Caso {
+    QDate giorno;
+    QTime ora;
+    const char* atteso;
+  };
+  const Caso casi[] = {
+      {QDate(2024, 3, 5), QTime(7, 4, 9, 3), "05/03/2024 07:04:09 003"},
+      {QDate(1999, 12, 31), QTime(23, 59, 59, 999), "31/12/1999 23:59:59 999"},
+      {QDate(2000, 1, 1), QTime(0, 0, 0, 40), "01/01/2000 00:00:00 040"},
+      {QDate(812, 6, 10), QTime(12, 30, 0, 500), "10/06/0812 12:30:00 500"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.atteso);
+    EXPECT_EQ(TimbroLog(QDateTime(c.giorno, c.ora)).toStdString(), c.atteso);
+  }
+}
+
 TEST_F(LogTest, TagPostazioneSceglieUtentePostazioneONumero) {
   struct Caso {
     const char* nome;

@@ -46,8 +46,7 @@ class ParametriFinestraTest : public test::AmbienteTest {
  protected:
   void SetUp() override {
     test::AmbienteTest::SetUp();
-    TipoDocAttivo = TipoDocFattura;
-    ImpostaBollettario(0);
+    ImpostaBollettario(TipoDocFattura, 0);
     AnnoLavoro = 2024;
     OrdineColonnePersDefaultOk = false;
     OrdineColonneDefault.clear();
@@ -198,7 +197,7 @@ TEST_F(ParametriFinestraTest, OgniPaginaSalvataSullaSuaRiga) {
 
 // "Annulla" after changes leaves the file and the set as they were.
 TEST_F(ParametriFinestraTest, AnnullaLasciaFileEParametri) {
-  ASSERT_TRUE(CaricaParamDocCorrente());
+  ASSERT_TRUE(CaricaParamDoc(TipoDocFattura, 0, NomeFileSysDoc(TipoDocFattura)));
   const QByteArray prima = test::LeggiFile(NomeFileSysDoc(1));
   EXPECT_FALSE(Apri(TipoDocFattura, [](TFormSysFat& f) {
     Scrivi(f, QStringLiteral("NomeDocumento"), QStringLiteral("Altro"));
@@ -214,7 +213,7 @@ TEST_F(ParametriFinestraTest, AnnullaLasciaFileEParametri) {
 // A parameter file that cannot be written is reported, and the window stays open with what
 // was typed; a second "OK" saves it.
 TEST_F(ParametriFinestraTest, ScritturaFallitaSegnalataEFinestraApertaConLeModifiche) {
-  ASSERT_TRUE(CaricaParamDocCorrente());
+  ASSERT_TRUE(CaricaParamDoc(TipoDocFattura, 0, NomeFileSysDoc(TipoDocFattura)));
   const QByteArray prima = test::LeggiFile(NomeFileSysDoc(1));
   EXPECT_TRUE(Apri(TipoDocFattura, [&](TFormSysFat& f) {
     Controllo<QSpinBox>(f, QStringLiteral("NumeroCopie"))->setValue(4);
@@ -319,7 +318,7 @@ TEST_F(ParametriFinestraTest, RegimeForfettarioModuliECampoNomeModulo) {
 
 // Withholding fund Enasarco with 4 % stores -4; reopening shows 4 and Enasarco.
 TEST_F(ParametriFinestraTest, EnasarcoMostratoInValoreAssoluto) {
-  ASSERT_TRUE(CaricaParamDocCorrente());
+  ASSERT_TRUE(CaricaParamDoc(TipoDocFattura, 0, NomeFileSysDoc(TipoDocFattura)));
   PercContributi = -4;
   CassaPrevidenza = 2;
   ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(1)));
@@ -352,8 +351,7 @@ TEST_F(ParametriFinestraTest, PreventivoSenzaFatturaElettronica) {
 // For a delivery note "Sempre bloccata" is shown for 2 and locked unless the reserved
 // commands are on.
 TEST_F(ParametriFinestraTest, ModificaTrasferitiDelDdt) {
-  TipoDocAttivo = TipoDocDdt;
-  ASSERT_TRUE(CaricaParamDocCorrente());
+  ASSERT_TRUE(CaricaParamDoc(TipoDocDdt, BollettarioCorrente(TipoDocDdt), NomeFileSysDoc(2)));
   ModificaTrasferiti = 2;
   ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(2)));
   for (bool riservati : {false, true}) {

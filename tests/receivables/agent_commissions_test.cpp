@@ -63,7 +63,6 @@ class ProvvigioniTest : public AmbienteTest {
     MeseLavoro = 5;
     GiornoLavoro = 3;
     AnnoAttivo = 2024;
-    AnnoDocAttivo = 2024;
     for (int& n : NumBollettari) n = 1;
     for (std::int32_t& s : BollettariCorrenti) s = 0;
     for (Tarchivio tipo : {AClienti7, AFornitori7, AArticoli78}) {
@@ -91,10 +90,10 @@ class ProvvigioniTest : public AmbienteTest {
     CodFormatoImporti = 12;
     CodFormatoPerc = 14;
     TroncaDecimaliOk = true;
-    TipoDocAttivo = TipoDocFattura;
-    ImpostaBollettario(0);
+    ImpostaBollettario(TipoDocFattura, 0);
     for (const char* est : {"KEY", "TST", "DTT"})
-      ASSERT_TRUE(platform::SalvaFileIntero(NomeFileDoc(QString::fromLatin1(est), false), {}));
+      ASSERT_TRUE(platform::SalvaFileIntero(
+          NomeFileDoc(TipoDocFattura, 2024, 0, QString::fromLatin1(est), false), {}));
   }
 
   void TearDown() override {

@@ -85,7 +85,6 @@ class EditorModuloTest : public test::RegistriStandardTest {
  protected:
   void SetUp() override {
     RegistriStandardTest::SetUp();
-    TipoDocAttivo = TipoDocFattura;
   }
   Documento Fattura() const {
     Documento doc;

@@ -1,12 +1,12 @@
 #pragma once
 
 // Writes a small document book of a store (type, year, series; the editor's tests use the
-// current document's) straight through the store's record writers, main files only: keys, headers and chained rows; and the
-// posting data the posting tests give their sale documents.
+// current document's) straight through the store's record writers, main files only: keys, headers
+// and chained rows; and the posting data the posting tests give their sale documents.
 
+#include "document_header/current_document.h"
 #include "documents/store/document.h"
 #include "documents/store/document_records.h"
-#include "document_header/current_document.h"
 #include "documents/store/store_files.h"
 #include "platform/file_io.h"
 

@@ -201,7 +201,8 @@ TEST_F(LetturaSalvataggioTest, MainAndMirrorKeepTheirOwnRecordNumbers) {
   doc.Numero = 1;
   ASSERT_TRUE(LeggiDocumento(doc));
   EXPECT_EQ(test::DifferenzeDocumento(doc, modificato, 1), "");
-  EXPECT_EQ(VerificaSpecchio(doc, 1, 1).find("testata diversa"), 0u);  // the mirror holds the change
+  EXPECT_EQ(VerificaSpecchio(doc, 1, 1).find("testata diversa"),
+            0u);                                                    // the mirror holds the change
   EXPECT_EQ(LeggiIntero(FileDocumentoProva("TST", true), 0), 999);  // and its own record 0
   EXPECT_TRUE(porta().messaggi.empty());
 }
@@ -317,8 +318,8 @@ TEST_F(LetturaSalvataggioTest, DamagedMainFilesAreRepairedFromTheMirror) {
     LeggiKeyDoc(doc, false, false);
     LeggiTestataCorrente(doc, false, false);
     EXPECT_EQ(LeggiDettaglioCorrente(doc, true, false, false, false), QString());
-    EXPECT_EQ(test::DifferenzeDocumento(
-                  doc, test::CreaDocumentoProva(c.documento, c.documento + 1), c.documento),
+    EXPECT_EQ(test::DifferenzeDocumento(doc, test::CreaDocumentoProva(c.documento, c.documento + 1),
+                                        c.documento),
               "");
     for (int n = 1; n <= 3; ++n) EXPECT_EQ(Verifica(doc, n, n + 1), "") << n;
   }
@@ -733,8 +734,7 @@ TEST_F(LetturaSalvataggioTest, ListedRowsReadTheirOverflowTexts) {
   CaricaRigheElenco(righe, TipoDocFattura, lista, 2024, 2024, QString());
   LiberaLista(lista);
   std::vector<std::string> lette, attese;
-  for (const ARTC* p = righe.Testa; p; p = p->Pasucc)
-    lette.push_back(test::ImmagineRiga(p->REC));
+  for (const ARTC* p = righe.Testa; p; p = p->Pasucc) lette.push_back(test::ImmagineRiga(p->REC));
   for (int n = 1; n <= 3; ++n)
     for (const Rec_DettFatt2v& r : test::CreaDocumentoProva(n, 3).righe)
       attese.push_back(test::ImmagineRiga(r));

@@ -82,8 +82,7 @@ class ElenchiDocTest : public test::AmbienteTest {
               int bit3 = 0, int primaData = 0, int ultimaData = 99999999,
               bool noteCredito = false) {
     CaricaElencoDocumenti(TipoDocFattura, lista, primoRec, ultimoRec, serie, true, noteCredito,
-                          codice, 2022, 2024, 0, 0, stampato, 0, 0, bit3, 0, primaData,
-                          ultimaData);
+                          codice, 2022, 2024, 0, 0, stampato, 0, 0, bit3, 0, primaData, ultimaData);
   }
 
   ElemElencoDoc* lista = nullptr;
@@ -142,8 +141,8 @@ TEST_F(ElenchiDocTest, ElencoDelDocumentoCorrenteLasciaCorrentiAnnoESerieUltimi)
   EXPECT_EQ(Contenuto(), (std::vector<Rif>{{2024, 0, 1}, {2023, 0, 1}}));
   EXPECT_EQ(BollettarioCorrente(), 0);
   EXPECT_EQ(AnnoDocAttivo, 2024);
-  CaricaElencoDocumenti(lista, 0, 999, QStringLiteral("AB"), true, false, 0, 2022, 2024, 0, 0, 0,
-                        0, 0, 0, 0, 0, 99999999);
+  CaricaElencoDocumenti(lista, 0, 999, QStringLiteral("AB"), true, false, 0, 2022, 2024, 0, 0, 0, 0,
+                        0, 0, 0, 0, 99999999);
   EXPECT_EQ(Contenuto(), (std::vector<Rif>{{2024, 1, 1}, {2024, 0, 1}, {2023, 0, 1}}));
   EXPECT_EQ(BollettarioCorrente(), 1);
 }
@@ -406,8 +405,8 @@ TEST_F(ElenchiDocTest, ElencoConFiltroDiTestoComeTestataPerTestata) {
     testate.Chiudi();
 
     FileRec_TestFatt2v ultimaTestata;
-    CaricaElencoDocumenti(TipoDocFattura, lista, 0, 999, QString(), true, true, 0, 2022, 2024, 0,
-                          0, 0, 0, 0, 0, 0, 0, 99999999, &filtro, nullptr, &ultimaTestata);
+    CaricaElencoDocumenti(TipoDocFattura, lista, 0, 999, QString(), true, true, 0, 2022, 2024, 0, 0,
+                          0, 0, 0, 0, 0, 0, 99999999, &filtro, nullptr, &ultimaTestata);
     std::vector<std::pair<int, bool>> elencati;
     for (const ElemElencoDoc* e = lista; e != nullptr; e = e->Succ)
       elencati.emplace_back(e->NumDoc, e->NotaCredito);
@@ -680,8 +679,7 @@ TEST_F(ElenchiDocTest, SegniERiferimentoDiEvasione) {
   EXPECT_EQ(TestoRifEvasione(2, t, true, 0),
             QStringLiteral("il 05/04/2024 nella Fattura N. 1.234/B/2"));
   t.ScaricatoMag = 2;  // "d"
-  EXPECT_EQ(TestoRifEvasione(3, t, true, -1),
-            QStringLiteral("il 05/04/2024 nel DdT N. 1.234/B/2"));
+  EXPECT_EQ(TestoRifEvasione(3, t, true, -1), QStringLiteral("il 05/04/2024 nel DdT N. 1.234/B/2"));
   EXPECT_EQ(TestoRifEvasione(3, t, false, -1),
             QStringLiteral("il 05/04/2024 nel doc. N. 1.234/B/2"));
   EXPECT_EQ(TestoRifEvasione(1, t, true, 0), QString());
@@ -796,7 +794,8 @@ TEST_F(ElenchiDocTest, NomeDelFileDelDocumento) {
   PrefissoPdfExport = QStringLiteral("Ditta");
   // The number keeps five places with zeros, never with a run of blanks; the name of earlier
   // versions (blanks) is still made, to find the files they wrote.
-  EXPECT_EQ(NomeFileDocumento(doc, 0), QStringLiteral("Ditta Fattura 24 B 00007 Citt Srl - 05 03 24"));
+  EXPECT_EQ(NomeFileDocumento(doc, 0),
+            QStringLiteral("Ditta Fattura 24 B 00007 Citt Srl - 05 03 24"));
   EXPECT_EQ(NomeFileDocumento(doc, 0, true),
             QStringLiteral("Ditta Fattura 24 B    07 Citt Srl - 05 03 24"));
   EXPECT_EQ(NomeFileDocumento(doc, 2),
@@ -804,7 +803,8 @@ TEST_F(ElenchiDocTest, NomeDelFileDelDocumento) {
   DatoAggNomePdfOk = true;
   DatoAggNomePdf = 1;
   NomeFilePdfSenzaSpaziOk = true;
-  EXPECT_EQ(NomeFileDocumento(doc, 0), QStringLiteral("Ditta_24_B_00007_Citt_Srl_-_05_03_24_Cantiere"));
+  EXPECT_EQ(NomeFileDocumento(doc, 0),
+            QStringLiteral("Ditta_24_B_00007_Citt_Srl_-_05_03_24_Cantiere"));
   NomeFilePdfSenzaSpaziOk = false;
   NomePdfPersOk = true;
   NomePdfPers = QStringLiteral("3x64");

@@ -59,7 +59,8 @@ class RigheDocTest : public test::AmbienteTest {
   }
   // Appends rows "A", "B", ... to the rows of the test.
   void Riempi(int n) {
-    for (int i = 0; i < n; ++i) AccodaRiga(righeTest, NuovaRiga(QString(), QString(QChar('A' + i))));
+    for (int i = 0; i < n; ++i)
+      AccodaRiga(righeTest, NuovaRiga(QString(), QString(QChar('A' + i))));
   }
   ARTC* Nodo(int i) {
     ARTC* p = righeTest.Testa;
@@ -80,13 +81,17 @@ struct CasoLista {
 TEST_F(RigheDocTest, OperazioniTengonoLaListaCoerente) {
   const CasoLista casi[] = {
       {"accoda su vuota", 0, [this] { AccodaRiga(righeTest, NuovaRiga({}, "X")); }, "X"},
-      {"in testa su vuota", 0, [this] { InserisciRigaInTesta(righeTest, NuovaRiga({}, "X")); }, "X"},
+      {"in testa su vuota", 0, [this] { InserisciRigaInTesta(righeTest, NuovaRiga({}, "X")); },
+       "X"},
       {"in testa", 2, [this] { InserisciRigaInTesta(righeTest, NuovaRiga({}, "X")); }, "X,A,B"},
-      {"prima dell'ultima su vuota", 0, [this] { InserisciPrimaDellUltima(righeTest, NuovaRiga({}, "X")); }, "X"},
-      {"prima dell'ultima su una", 1, [this] { InserisciPrimaDellUltima(righeTest, NuovaRiga({}, "X")); }, "X,A"},
-      {"prima dell'ultima su tre", 3, [this] { InserisciPrimaDellUltima(righeTest, NuovaRiga({}, "X")); },
-       "A,B,X,C"},
-      {"descrizione in testa", 1, [this] { InserisciRigaDescrizioneInTesta(righeTest, "X"); }, "X,A"},
+      {"prima dell'ultima su vuota", 0,
+       [this] { InserisciPrimaDellUltima(righeTest, NuovaRiga({}, "X")); }, "X"},
+      {"prima dell'ultima su una", 1,
+       [this] { InserisciPrimaDellUltima(righeTest, NuovaRiga({}, "X")); }, "X,A"},
+      {"prima dell'ultima su tre", 3,
+       [this] { InserisciPrimaDellUltima(righeTest, NuovaRiga({}, "X")); }, "A,B,X,C"},
+      {"descrizione in testa", 1, [this] { InserisciRigaDescrizioneInTesta(righeTest, "X"); },
+       "X,A"},
       {"descrizione accodata", 1, [this] { AccodaRigaDescrizione(righeTest, "X"); }, "A,X"},
       {"elimina l'unica", 1,
        [this] {

@@ -2,12 +2,12 @@
 // tree and the files of a first start and close, and the refusal of a second copy.
 // The program closes its main window by itself under QUILLBRIGHT_CHIUDI_DOPO_MS.
 
+#include "document_header/header_editor_window.h"
 #include "document_lines/saving/editing_loop.h"
 #include "documents/store/document.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
-#include "document_header/header_editor_window.h"
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/globals.h"
@@ -258,7 +258,7 @@ class ProgrammaReale : public ::testing::Test {
   QString home_;
   QStringList lanciatore_;  // e.g. setpriv to another user; empty: this user
   std::int32_t codiceCliente_ = 0;
-  qo::Documento fattura_;  // the invoice as read by VerificaFattura
+  qo::Documento fattura_;             // the invoice as read by VerificaFattura
   QHash<QString, QString> ambiente_;  // variables added to the program's environment
 };
 

@@ -49,9 +49,11 @@ class FileDocumentoTest : public test::AmbienteTest {
 
 TEST_F(FileDocumentoTest, NomiDelleNote) {
   EXPECT_EQ(QFileInfo(NomeFileNotaDoc(doc)).fileName(), QStringLiteral("Nota_FT_24A2_15.rtf"));
-  EXPECT_EQ(QFileInfo(NomeFileNotaDefault(doc)).fileName(), QStringLiteral("Nota_FT__A_Default.rtf"));
+  EXPECT_EQ(QFileInfo(NomeFileNotaDefault(doc)).fileName(),
+            QStringLiteral("Nota_FT__A_Default.rtf"));
   EXPECT_EQ(QFileInfo(NomeFileTabNote()).fileName(), QStringLiteral("Tab_Note.tab"));
-  EXPECT_EQ(NomeConTipoDoc(doc.Tipo, doc.Bollettario, QStringLiteral("FormMfat3")), QStringLiteral("FormMfat3_1_A"));
+  EXPECT_EQ(NomeConTipoDoc(doc.Tipo, doc.Bollettario, QStringLiteral("FormMfat3")),
+            QStringLiteral("FormMfat3_1_A"));
 }
 
 // The folder of a document's archived files is named after the document handed over, not the
@@ -140,7 +142,8 @@ TEST_F(FileDocumentoTest, AllegatoPdfOJpg) {
   ASSERT_TRUE(platform::SalvaFileIntero(jpg, "x"));
   EXPECT_EQ(NomeFileAllegatoDoc(doc, 1, QString()), jpg);
   EXPECT_TRUE(NomeFileAllegatoDoc(doc, 1, QStringLiteral("pdf")).endsWith(QStringLiteral(".pdf")));
-  EXPECT_TRUE(NomeFileAllegatoDoc(doc, 3, QStringLiteral("pdf")).endsWith(QStringLiteral("-15_3.pdf")));
+  EXPECT_TRUE(
+      NomeFileAllegatoDoc(doc, 3, QStringLiteral("pdf")).endsWith(QStringLiteral("-15_3.pdf")));
   EXPECT_TRUE(
       NomeFileAllegatoDoc(doc, TuttiGliAllegatiDoc, QString()).endsWith(QStringLiteral("-15*.*")));
 }

@@ -151,8 +151,7 @@ TEST_F(CodiciRighe, OrderReferencesOfTheRows) {
   Riga(QString(), QStringLiteral("rif. ordine   n. 12 del 3/5"));
   Riga(QString(), QStringLiteral("Vite"));
   Riga(QString(), QStringLiteral("ORDINE N.7"));
-  EXPECT_EQ(ElencoOrdiniCitati(doc.Righe),
-            QStringLiteral("RIF. ORDINE N. 12 DEL 3/5|ORDINE N.7|"));
+  EXPECT_EQ(ElencoOrdiniCitati(doc.Righe), QStringLiteral("RIF. ORDINE N. 12 DEL 3/5|ORDINE N.7|"));
 }
 
 // The editor's form on the current document's rows keeps the list in OrdiniCitatiDoc.

@@ -128,7 +128,8 @@ TEST_F(SalvataggioInLottoTest, GliStessiByteDiUnSalvataggioPerDocumentoConLeSinc
   EXPECT_EQ(salvati, std::vector<bool>(kNelLotto, true));
   EXPECT_LE(sincronizzazioni, sincronizzazioniDiUno);
   const std::map<QString, QByteArray> insieme = FileArchivi();
-  EXPECT_FALSE(insieme.count(QFileInfo(NomeFileDoc(test::DocArchivio(), QStringLiteral("INC"), false)).fileName()));
+  EXPECT_FALSE(insieme.count(
+      QFileInfo(NomeFileDoc(test::DocArchivio(), QStringLiteral("INC"), false)).fileName()));
   std::vector<QString> diversi;
   for (const auto& [nome, byte] : unoAUno)
     if (!insieme.count(nome) || insieme.at(nome) != byte) diversi.push_back(nome);
@@ -226,10 +227,11 @@ TEST_F(SalvataggioInLottoTest, UnaMarcaDiPiuDocumentiRiportaOgnunoDallaCopiaDiSi
     ASSERT_TRUE(SalvaDocumento(d));
   }
   for (const auto& [nome, byte] : specchio) ASSERT_TRUE(platform::SalvaFileIntero(nome, byte));
-  ASSERT_TRUE(platform::SalvaFileIntero(NomeFileDoc(test::DocArchivio(), QStringLiteral("INC"), false),
-                                        QByteArray("         1 1  \r\n"
-                                                   "         2 1  \r\n"
-                                                   "         3 1  \r\n")));
+  ASSERT_TRUE(
+      platform::SalvaFileIntero(NomeFileDoc(test::DocArchivio(), QStringLiteral("INC"), false),
+                                QByteArray("         1 1  \r\n"
+                                           "         2 1  \r\n"
+                                           "         3 1  \r\n")));
   for (int n = 1; n <= kNelLotto; ++n) {
     SCOPED_TRACE(n);
     EXPECT_EQ(Immagine(n, false), vecchie[std::size_t(n - 1)]);

@@ -39,7 +39,9 @@ class SalvataggioDurevoleTest : public test::ArchivioDocTest {
     for (const char* est : {"KEY", "TST", "DTT", "STR"})
       for (bool specchio : {false, true})
         nomi[NomeFileDoc(test::DocArchivio(), QString::fromLatin1(est), specchio)] =
-            NomeFileDoc(test::DocArchivio(), QString::fromLatin1(est), specchio).section(u'.', -1).toUpper();
+            NomeFileDoc(test::DocArchivio(), QString::fromLatin1(est), specchio)
+                .section(u'.', -1)
+                .toUpper();
     std::vector<Chiamata> chiamate;
     platform::ImpostaOsservatoreIO([&](OperazioneIO op, const QString& percorso) {
       const auto it = nomi.find(percorso);
@@ -130,7 +132,8 @@ TEST_F(SalvataggioDurevoleTest, UnDocumentoSalvatoDiNuovoScriveLaMarcaPrimaDeiFi
   Documento doc = test::DocArchivio();
   CreaArchivioVuoto(doc);
   ASSERT_TRUE(Salva(doc, 1, 1));
-  const QString marca = QFileInfo(NomeFileDoc(test::DocArchivio(), QStringLiteral("INC"), false)).absoluteFilePath();
+  const QString marca =
+      QFileInfo(NomeFileDoc(test::DocArchivio(), QStringLiteral("INC"), false)).absoluteFilePath();
   std::vector<QString> scritti;
   platform::ImpostaOsservatoreIO([&](OperazioneIO op, const QString& percorso) {
     const QString file = QFileInfo(percorso).absoluteFilePath();
@@ -170,7 +173,9 @@ TEST_F(SalvataggioDurevoleTest, UnDocumentoCambiatoVaSulDiscoSottoLaMarcaInOrdin
     for (const char* est : {"KEY", "TST", "DTT", "STR"})
       for (bool specchio : {false, true})
         nomi[NomeFileDoc(test::DocArchivio(), QString::fromLatin1(est), specchio)] =
-            NomeFileDoc(test::DocArchivio(), QString::fromLatin1(est), specchio).section(u'.', -1).toUpper();
+            NomeFileDoc(test::DocArchivio(), QString::fromLatin1(est), specchio)
+                .section(u'.', -1)
+                .toUpper();
     std::vector<Chiamata> c;
     platform::ImpostaOsservatoreIO([&](OperazioneIO op, const QString& percorso) {
       const auto it = nomi.find(percorso);
@@ -336,8 +341,7 @@ TEST_F(SalvataggioDurevoleTest, UnNuovoDocumentoFermatoAOgniPassoEInteroOAssente
     const bool presente = !ChiaveLibera(doc.Chiave) && doc.Chiave.NumDocu == 2;
     if (presente) EXPECT_EQ(test::DifferenzeDocumento(doc, d, 2), "");
     interi += presente;
-    EXPECT_FALSE(
-        QFileInfo::exists(NomeFileDoc(test::DocArchivio(), QStringLiteral("INC"), false)));
+    EXPECT_FALSE(QFileInfo::exists(NomeFileDoc(test::DocArchivio(), QStringLiteral("INC"), false)));
     EXPECT_EQ(Verifica(doc, 1, 1), "");
     // The mirror alone says the same.
     EXPECT_EQ(VerificaSpecchio(doc, 1, 1), "");

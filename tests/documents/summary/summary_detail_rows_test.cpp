@@ -154,8 +154,8 @@ class RiepilogoDettaglioTest : public test::ArchivioDocTest {
   // (without the credit-note flags: the summary reads them from the headers).
   ElemElencoDoc* Lista(int annoDa = 2024, int annoA = 2024) {
     LiberaLista(lista_);
-    CaricaElencoDocumenti(tipo_, lista_, 1, NessunLimiteRiepilogo, QStringLiteral("A"), true,
-                          false, 0, annoDa, annoA, 0, 0, 0, 0, 0, 0, 0, 0, NessunLimiteRiepilogo);
+    CaricaElencoDocumenti(tipo_, lista_, 1, NessunLimiteRiepilogo, QStringLiteral("A"), true, false,
+                          0, annoDa, annoA, 0, 0, 0, 0, 0, 0, 0, 0, NessunLimiteRiepilogo);
     return lista_;
   }
 

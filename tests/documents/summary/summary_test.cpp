@@ -3480,10 +3480,11 @@ TEST_F(RiepilogoTest, FaseApreLeFasiDelTipoDiLavorazioneDellaTestata) {
   auto* griglia = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"));
   griglia->setCurrentCell(RigaDelDocumento(finestra, 3), 1);
   // Another station gave invoice 3 the processing type 2 after the list was loaded.
-  ASSERT_EQ(ModificaTestataRiepilogo(1, 2024, 0, 3, [](Rec_TestFatt2v& t) {
-              t.TipoLavDoc = 2;
-              return true;
-            }),
+  ASSERT_EQ(ModificaTestataRiepilogo(1, 2024, 0, 3,
+                                     [](Rec_TestFatt2v& t) {
+                                       t.TipoLavDoc = 2;
+                                       return true;
+                                     }),
             1);
   QFile tabella(PercorsoTabella(NomeTabellaFasi(2)));
   ASSERT_TRUE(tabella.open(QIODevice::WriteOnly));

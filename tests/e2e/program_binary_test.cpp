@@ -772,7 +772,8 @@ TEST_F(ProgrammaSuSchermo, InvoiceWithThreeArticleRowsIsStoredWithItsTotals) {
   // cells shown are checked by the in-process test of the same invoice), so it is saved again
   // as it was shown: the rows stored anew come from the grid, and they are the same three with
   // the same totals.
-  const QString dtt = qo::NomeFileDoc(QStringLiteral("DTT"), false);
+  const QString dtt =
+      qo::NomeFileDoc(qo::TipoDocFattura, Anno(), 0, QStringLiteral("DTT"), false);
   const QDateTime scrittoPrima = QFileInfo(dtt).lastModified();
   ASSERT_TRUE(AvviaProgrammaSuSchermo(true));
   Tasti(IdFinestra(QStringLiteral("Dodadaze")),

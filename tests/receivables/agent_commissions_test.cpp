@@ -162,15 +162,6 @@ class ProvvigioniTest : public AmbienteTest {
     ASSERT_TRUE(ScriviDocumento(d, false, true));
   }
 
-  // The invoice made the current document, rows included (the summary's command works on it).
-  static void ApriCorrente(int numero) {
-    TipoDocAttivo = TipoDocFattura;
-    AnnoDocAttivo = 2024;
-    ImpostaBollettario(0);
-    NumDocAttivo = numero;
-    ASSERT_TRUE(LeggiDocumentoCompleto());
-  }
-
   // The invoice read into a value, rows included.
   static Documento Apri(int numero) {
     std::optional<Documento> d = LeggiDocumento(TipoDocFattura, 2024, 0, numero);
@@ -431,16 +422,16 @@ TEST_F(ProvvigioniTest, TheCommissionsOfADocumentAreOneAct) {
   Fattura(1);
   test::Attacco a;
   a.radice = DirProgramma;
-  a.ricarica = [] {
+  Documento doc;  // the invoice the summary's command works on, rows included
+  a.ricarica = [&doc] {
     ASSERT_FALSE(RicaricaArchiviVariati(4, true, true));
     ArchivioClienti->DAT.CreatoEC_Ok = true;
-    ApriCorrente(1);
+    doc = Apri(1);
   };
-  a.operazione = [] {
+  a.operazione = [&doc] {
     AttoUnico atto(QStringLiteral("Provvigioni del documento N. 1"));
     const QString rif = QStringLiteral("F.1");
     const QString cliente = QStringLiteral("Cl: Rossi Srl");
-    Documento& doc = DocumentoAttivoInSerie();
     RegistraProvvigioneAgente(doc, false, 10, 5, 1, 2024, QStringLiteral("-Nota"), rif, cliente);
     if (!AttoFallito())
       RegistraProvvigioneAgente(doc, true, 10, 5, 1, 2024, QStringLiteral("-Nota"), rif, cliente);

@@ -118,17 +118,11 @@ class RegistriIvaTest : public test::ArchivioDocTest {
  protected:
   void SetUp() override {
     ArchivioDocTest::SetUp();
-    for (const int tipo : {1, 5}) {
-      TipoDocAttivo = tipo;
-      AnnoDocAttivo = 2024;
-      ImpostaBollettario(0);
-      CreaArchivioVuoto();
-    }
+    for (const int tipo : {1, 5}) CreaArchivioVuoto(test::DocArchivio(tipo));
     for (const Fattura& f : kFatture) {
       Documento doc = DocumentoDa(f);
       ASSERT_TRUE(ScriviDocumento(doc, false, true)) << f.nome;
     }
-    TipoDocAttivo = 1;
     ASSERT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join(u'\n').toStdString();
   }
 
@@ -343,16 +337,13 @@ TEST_F(RegistriIvaTest, SoloLiquidazioneEDebitoPrecedente) {
 
 TEST_F(RegistriIvaTest, DueBollettariNelProtocollo) {
   Fattura b{1, 1, 1, 15, 2, "Serie Bi Srl", 100, 22, 0, 0, 0, 22, false, false, 0, 0, 0};
-  TipoDocAttivo = 1;
-  AnnoDocAttivo = 2024;
-  ImpostaBollettario(1);
-  CreaArchivioVuoto();
   Documento doc = DocumentoDa(b);
+  CreaArchivioVuoto(doc);
   ASSERT_TRUE(ScriviDocumento(doc, false, true));
   ParametriRegistriIva p = Parametri(13);
   p.SerieVendite = QStringLiteral("AB");
-  // The editor holds a quote of another year: the register lists by its own types and year,
-  // and leaves the editor's document as it was.
+  // The editor holds a quote of another year (set only to check this): the register lists by
+  // its own types and year, and leaves the editor's document as it was.
   TipoDocAttivo = 3;
   AnnoDocAttivo = 2019;
   const RegistroIva r = CompilaRegistriIva(p);

@@ -1,5 +1,6 @@
 #include "documents/store/document_access.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_records.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/logs.h"
@@ -12,28 +13,30 @@ namespace {
 class AccessoDocumentiTest : public test::UtentiTest {};
 
 TEST_F(AccessoDocumentiTest, SenzaGestioneUtentiOgniDocumentoSiApre) {
-  TestataDocAttiva.REC.NumUtenteIns5 = 7;
-  EXPECT_TRUE(AccessoDocumento());
-  EXPECT_TRUE(AccessoDocumentoAvvisa());
+  Documento doc;
+  doc.Testata.REC.NumUtenteIns5 = 7;
+  EXPECT_TRUE(AccessoDocumento(doc.Testata.REC));
+  EXPECT_TRUE(AccessoDocumentoAvvisa(doc));
   EXPECT_TRUE(porta().messaggi.empty());
 }
 
 TEST_F(AccessoDocumentiTest, ConDocSoloIDocumentiInseritiDallUtente) {
   ImpostaUtente(4, QStringLiteral("MARIO"), QStringLiteral("PW"), QString(), QStringLiteral("DOC"));
   ImpostaUtente(5, QStringLiteral("LUCA"), QStringLiteral("PW"), QString(), QStringLiteral("DOC"));
-  TestataDocAttiva.REC.NumUtenteIns5 = 4;
+  Documento doc;
+  doc.Testata.REC.NumUtenteIns5 = 4;
   Accedi(4);
-  EXPECT_TRUE(AccessoDocumento());
-  EXPECT_TRUE(AccessoDocumentoAvvisa());
+  EXPECT_TRUE(AccessoDocumento(doc.Testata.REC));
+  EXPECT_TRUE(AccessoDocumentoAvvisa(doc));
   Accedi(5);
-  EXPECT_FALSE(AccessoDocumento());
+  EXPECT_FALSE(AccessoDocumento(doc.Testata.REC));
   EXPECT_TRUE(porta().messaggi.empty());
-  EXPECT_FALSE(AccessoDocumentoAvvisa());
+  EXPECT_FALSE(AccessoDocumentoAvvisa(doc));
   EXPECT_EQ(porta().testiMostrati(),
             QStringList{QStringLiteral("Errore: Accesso al documento non autorizzato")});
   // Without "DOC" the user opens the documents of the others as well.
   TabellaUtenti[5].AccessiParziali.clear();
-  EXPECT_TRUE(AccessoDocumento());
+  EXPECT_TRUE(AccessoDocumento(doc.Testata.REC));
 }
 
 TEST_F(AccessoDocumentiTest, ModuloDiOgniTipoDiDocumento) {

@@ -50,10 +50,9 @@ class ArticoliDocumento : public test::AmbienteTest {
  public:
   void SetUp() override {
     AmbienteTest::SetUp();
-    TipoDocAttivo = TipoDocFattura;
-    TestataDocAttiva = FileRec_TestFatt2v{};
-    TestataDocAttiva.REC.DAA = 2024;
-    TestataDocAttiva.REC.Listino = 1;
+    doc.Tipo = TipoDocFattura;
+    doc.Testata.REC.DAA = 2024;
+    doc.Testata.REC.Listino = 1;
     CodFormatoPrezzi = 12;
     CodFormatoCosti = 12;
     CodFormatoImporti = 12;
@@ -84,7 +83,7 @@ class ArticoliDocumento : public test::AmbienteTest {
     ArchivioArticoli = &art.a;
   }
   void TearDown() override {
-    LiberaRigheDoc();
+    doc.Righe.Libera();
     ArchivioArticoli = nullptr;
     ArchivioClienti = nullptr;
     AmbienteTest::TearDown();
@@ -93,10 +92,11 @@ class ArticoliDocumento : public test::AmbienteTest {
     ARTC* nodo = new ARTC;
     nodo->REC.CodArt = QString::fromUtf8(codice);
     nodo->REC.DSCR = QString::fromUtf8(descrizione);
-    AccodaRiga(nodo);
+    AccodaRiga(doc.Righe, nodo);
     return nodo;
   }
 
+  Documento doc;  // an invoice of 2024 on price list 1; Riga adds to its rows
   RegistroProva art = Articoli();
   ELEM* vite8 = nullptr;
   ELEM* vite = nullptr;
@@ -232,8 +232,8 @@ TEST_F(ArticoliDocumento, RowCompletedFromArticle) {
   ARTC* riga = Riga("8001234500011");
   riga->REC.ColAgg2[2] = QStringLiteral("tenuto");
   riga->REC.QTA1 = 3;
-  TestataDocAttiva.REC.Listino = 2;
-  CompletaRigaDaArticolo(riga);
+  doc.Testata.REC.Listino = 2;
+  CompletaRigaDaArticolo(doc, riga);
   const Rec_DettFatt2v& r = riga->REC;
   EXPECT_EQ(art.a.PElemtr, vite8);
   EXPECT_EQ(r.CodArt, QStringLiteral("VITE8"));
@@ -248,7 +248,7 @@ TEST_F(ArticoliDocumento, RowCompletedFromArticle) {
   EXPECT_EQ(r.CodProd0, 7);
 
   ARTC* nuova = Riga("", "scatola");
-  CompletaRigaDaArticolo(nuova);
+  CompletaRigaDaArticolo(doc, nuova);
   EXPECT_EQ(nuova->REC.CodArt, QStringLiteral("SCAT-VITE"));
   EXPECT_EQ(nuova->REC.DSCR, QStringLiteral("scatola"));
 }
@@ -263,9 +263,9 @@ TEST_F(ArticoliDocumento, PriceFieldOfPriceList) {
                        {6, 1, 6}, {7, 1, 28}, {8, 1, 6}, {7, 3, 6}, {2, 3, 6}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(testing::Message() << c.listino << " " << c.sconto);
-    TestataDocAttiva.REC.Listino = c.listino;
+    doc.Testata.REC.Listino = c.listino;
     TipoScontoDettaglio = c.sconto;
-    EXPECT_EQ(CampoPrezzoListino(), c.campo);
+    EXPECT_EQ(CampoPrezzoListino(doc), c.campo);
   }
   EXPECT_EQ(NomeListino(7, false), QStringLiteral("Costo Ultimo"));
   EXPECT_EQ(NomeListino(7, true), QStringLiteral("7"));
@@ -376,30 +376,30 @@ TEST_F(ArticoliDocumento, SalePriceChecks) {
 TEST_F(ArticoliDocumento, StockWarningOncePerCode) {
   SegnalaGiacenzaNegativa = true;
   QtaImpegnataOk = true;
-  AvvisoGiacenza(QStringLiteral("VITE"));
-  AvvisoGiacenza(QStringLiteral("VITE"));
+  AvvisoGiacenza(doc, QStringLiteral("VITE"));
+  AvvisoGiacenza(doc, QStringLiteral("VITE"));
   QtaImpegnataOk = false;
-  AvvisoGiacenza(QStringLiteral("VITE8"));
+  AvvisoGiacenza(doc, QStringLiteral("VITE8"));
   ASSERT_EQ(porta().messaggi.size(), 2u);
   EXPECT_TRUE(
       porta().messaggi[0].testo.contains(QStringLiteral("Quantità NON disponibile (VITE)")));
   EXPECT_TRUE(
       porta().messaggi[1].testo.contains(QStringLiteral("Quantità NON in magazzino (VITE8)")));
   SegnalaGiacenzaNegativa = false;
-  AvvisoGiacenza(QStringLiteral("DADO"));
+  AvvisoGiacenza(doc, QStringLiteral("DADO"));
   EXPECT_EQ(porta().messaggi.size(), 2u);
 }
 
 // "Do not show again" is stored in the type file, but a type file that could not be read is
 // never replaced by the defaults its failed load left in memory.
 TEST_F(ArticoliDocumento, StockWarningSwitchedOffKeepsAnUnreadableTypeFile) {
-  const QString file = NomeFileSysDoc(TipoDocAttivo);
+  const QString file = NomeFileSysDoc(doc.Tipo);
   SegnalaGiacenzaNegativa = true;
   ASSERT_TRUE(SalvaParamDoc(file));
   ASSERT_TRUE(CaricaParamDoc(file));
   ASSERT_TRUE(SegnalaGiacenzaNegativa);
   porta().nonMostrarePiuAlProssimoMessaggio = true;
-  AvvisoGiacenza(QStringLiteral("VITE"));
+  AvvisoGiacenza(doc, QStringLiteral("VITE"));
   EXPECT_FALSE(SegnalaGiacenzaNegativa);
   SegnalaGiacenzaNegativa = true;
   ASSERT_TRUE(CaricaParamDoc(file));
@@ -410,7 +410,7 @@ TEST_F(ArticoliDocumento, StockWarningSwitchedOffKeepsAnUnreadableTypeFile) {
   porta().messaggi.clear();
   SegnalaGiacenzaNegativa = true;
   porta().nonMostrarePiuAlProssimoMessaggio = true;
-  AvvisoGiacenza(QStringLiteral("DADO"));
+  AvvisoGiacenza(doc, QStringLiteral("DADO"));
   EXPECT_FALSE(SegnalaGiacenzaNegativa);
   QByteArray dopo;
   ASSERT_TRUE(platform::LeggiFileIntero(file, dopo));
@@ -432,26 +432,26 @@ TEST_F(ArticoliDocumento, DeferredInvoiceWarningCanBeSwitchedOff) {
                        {"DifferitaAcquisto", TipoDocFatturaAcquisto, 10, true},
                        {"Immediata", TipoDocFattura, 3, false},
                        {"Ddt", TipoDocDdt, 2, false}};
-  TestataDocAttiva.REC.ALFN_FATT2 = QStringLiteral("12/A");
+  doc.Testata.REC.ALFN_FATT2 = QStringLiteral("12/A");
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     porta().messaggi.clear();
     AvvisoFatturaDifferitaOk = true;
-    TipoDocAttivo = c.tipo;
-    TestataDocAttiva.REC.TipoDocForn2 = static_cast<std::uint8_t>(c.sottotipo);
-    AvvisoScaricoDifferita();
+    doc.Tipo = c.tipo;
+    doc.Testata.REC.TipoDocForn2 = static_cast<std::uint8_t>(c.sottotipo);
+    AvvisoScaricoDifferita(doc);
     ASSERT_EQ(porta().messaggi.size(), c.avviso ? 1u : 0u);
     if (c.avviso)
       EXPECT_TRUE(porta().messaggi[0].testo.contains(
           QStringLiteral("Scarico la fattura differita N. 12/A")));
   }
-  TipoDocAttivo = TipoDocFattura;
-  TestataDocAttiva.REC.TipoDocForn2 = 2;
+  doc.Tipo = TipoDocFattura;
+  doc.Testata.REC.TipoDocForn2 = 2;
   porta().nonMostrarePiuAlProssimoMessaggio = true;
   porta().messaggi.clear();
-  AvvisoScaricoDifferita();
+  AvvisoScaricoDifferita(doc);
   EXPECT_FALSE(AvvisoFatturaDifferitaOk);
-  AvvisoScaricoDifferita();
+  AvvisoScaricoDifferita(doc);
   EXPECT_EQ(porta().messaggi.size(), 1u);
 }
 
@@ -465,9 +465,9 @@ TEST_F(ArticoliDocumento, WeightAndOtherCostsInTotals) {
   b->REC.QTA1 = 10;
   b->REC.PRZ = 0.3;
   b->REC.IVA3 = 22;
-  TestataDocAttiva.REC.IVAVARIE = 22;
-  CalcolaTotaliDocumento();
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  doc.Testata.REC.IVAVARIE = 22;
+  CalcolaTotaliDocumento(doc);
+  const Rec_TestFatt2v& t = doc.Testata.REC;
   EXPECT_DOUBLE_EQ(a->Peso3, 0.01);
   EXPECT_NEAR(t.TotalePeso, 100 * 0.01 + 10 * 2, 1e-9);
   EXPECT_NEAR(t.SPEVARIE, 100 * 0.002, 1e-9);
@@ -475,7 +475,7 @@ TEST_F(ArticoliDocumento, WeightAndOtherCostsInTotals) {
 
   // The levy on the weight (mode 2) multiplies by the row weight.
   SpeseVarieConai = 2;
-  CalcolaTotaliDocumento();
+  CalcolaTotaliDocumento(doc);
   EXPECT_NEAR(t.SPEVARIE, 100 * 0.002 * 0.01, 1e-9);
 }
 
@@ -486,15 +486,15 @@ TEST_F(ArticoliDocumento, TheTotalsWeightFollowsTheArticleChangedInTheRegistry) 
   a->REC.QTA1 = 10;
   a->REC.PRZ = 0.3;
   a->REC.IVA3 = 22;
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
-  CalcolaTotaliDocumento();
+  const Rec_TestFatt2v& t = doc.Testata.REC;
+  CalcolaTotaliDocumento(doc);
   EXPECT_NEAR(t.TotalePeso, 10 * 2, 1e-9);
 
   REC_254 testo;
   testo.s = TestoElemento(vite);
   ScriviCampoNum(testo, QStringLiteral("3,5"), &art.a, 48);
   ImpostaTestoElemento(vite, testo.s);
-  CalcolaTotaliDocumento();
+  CalcolaTotaliDocumento(doc);
   EXPECT_NEAR(t.TotalePeso, 10 * 3.5, 1e-9);
   EXPECT_DOUBLE_EQ(a->Peso3, 3.5);
 
@@ -502,10 +502,10 @@ TEST_F(ArticoliDocumento, TheTotalsWeightFollowsTheArticleChangedInTheRegistry) 
   const int posizione = NumCampoAttivo(&art.a, 48);
   const std::int32_t lunghezza = art.a.DatiCampi[posizione].LunghCampo;
   art.a.DatiCampi[posizione].LunghCampo = 2;
-  CalcolaTotaliDocumento();
+  CalcolaTotaliDocumento(doc);
   EXPECT_NEAR(t.TotalePeso, 10 * 3, 1e-9);
   art.a.DatiCampi[posizione].LunghCampo = lunghezza;
-  CalcolaTotaliDocumento();
+  CalcolaTotaliDocumento(doc);
   EXPECT_NEAR(t.TotalePeso, 10 * 3.5, 1e-9);
 }
 
@@ -562,23 +562,23 @@ TEST_F(ArticoliDocumento, CommittedQuantitiesOfOrders) {
     return LeggiCampoElementoNumPulito(&magazzino.a, e, 47);
   };
 
-  TipoDocAttivo = TipoDocOrdineCliente;
-  EXPECT_TRUE(GestioneImpegnatoAttiva());
-  EXPECT_EQ(IncrementaImpegnato(), 1);  // only the article whose field holds a number
+  doc.Tipo = TipoDocOrdineCliente;
+  EXPECT_TRUE(GestioneImpegnatoAttiva(doc.Tipo));
+  EXPECT_EQ(IncrementaImpegnato(doc), 1);  // only the article whose field holds a number
   EXPECT_EQ(impegnato(conNumero), QStringLiteral("8"));
   EXPECT_EQ(impegnato(senzaNumero), QStringLiteral("abc"));
-  EXPECT_EQ(DecrementaImpegnato(), 1);
+  EXPECT_EQ(DecrementaImpegnato(doc), 1);
   EXPECT_EQ(impegnato(conNumero), QStringLiteral("5"));
 
   // Supplier orders use field 49, which this registry lacks; other types do nothing.
-  TipoDocAttivo = TipoDocOrdineFornitore;
-  EXPECT_FALSE(GestioneImpegnatoAttiva());
-  EXPECT_EQ(IncrementaImpegnato(), 0);
-  TipoDocAttivo = TipoDocFattura;
-  EXPECT_EQ(DecrementaImpegnato(), -1);
+  doc.Tipo = TipoDocOrdineFornitore;
+  EXPECT_FALSE(GestioneImpegnatoAttiva(doc.Tipo));
+  EXPECT_EQ(IncrementaImpegnato(doc), 0);
+  doc.Tipo = TipoDocFattura;
+  EXPECT_EQ(DecrementaImpegnato(doc), -1);
   EXPECT_EQ(impegnato(conNumero), QStringLiteral("5"));
 
-  // An order as a value, while the current document is an invoice: its own rows and type count.
+  // Another order, whose own rows and type count whatever the invoice beside it holds.
   Documento ordine;
   ordine.Tipo = TipoDocOrdineCliente;
   Rec_DettFatt2v riga;
@@ -589,7 +589,7 @@ TEST_F(ArticoliDocumento, CommittedQuantitiesOfOrders) {
   EXPECT_EQ(impegnato(conNumero), QStringLiteral("9"));
   EXPECT_EQ(DecrementaImpegnato(ordine), 1);
   EXPECT_EQ(impegnato(conNumero), QStringLiteral("5"));
-  EXPECT_EQ(TipoDocAttivo, TipoDocFattura);
+  EXPECT_EQ(doc.Tipo, TipoDocFattura);
 }
 
 // Another station deleted an article while this one still lists it: an order that names it
@@ -624,8 +624,8 @@ TEST_F(ArticoliDocumento, AnArticleDeletedByAnotherStationIsNotBroughtBackByAnOr
     return std::make_pair(stato, LeggiCampoNumPulito(&magazzino.a, REC_254{testo}, 47));
   };
 
-  TipoDocAttivo = TipoDocOrdineCliente;
-  EXPECT_EQ(IncrementaImpegnato(), 1);
+  doc.Tipo = TipoDocOrdineCliente;
+  EXPECT_EQ(IncrementaImpegnato(doc), 1);
   EXPECT_EQ(registrato(cancellato), std::make_pair(StatoRecordCancellato, QStringLiteral("5")));
   EXPECT_EQ(registrato(vivo), std::make_pair(StatoRecordValido, QStringLiteral("9")));
 }
@@ -636,9 +636,8 @@ class ControparteDocumento : public test::AmbienteTest {
  protected:
   void SetUp() override {
     AmbienteTest::SetUp();
-    TipoDocAttivo = TipoDocFattura;
-    TestataDocAttiva = FileRec_TestFatt2v{};
-    ChiaveDocAttiva = FILEKEY_TESTFATT2f{};
+    doc.Tipo = TipoDocFattura;
+    doc.Chiave = FILEKEY_TESTFATT2f{};
     rossi = clienti.Aggiungi({{1, "ROSSI SRL"}});
     bianchi = clienti.Aggiungi({{1, "Bianchi Spa"}});
     ArchivioClienti = &clienti.a;
@@ -647,57 +646,58 @@ class ControparteDocumento : public test::AmbienteTest {
     ArchivioClienti = nullptr;
     AmbienteTest::TearDown();
   }
+  Documento doc;  // an invoice whose counterpart is looked for
   RegistroProva clienti{AClienti7, {{1, 30}, {2, 30}}};
   ELEM* rossi = nullptr;
   ELEM* bianchi = nullptr;
 };
 
 TEST_F(ControparteDocumento, FoundByCodeThenByName) {
-  CercaAnagraficaDoc(&clienti.a, 2, true);
+  CercaAnagraficaDoc(doc, &clienti.a, 2, true);
   EXPECT_EQ(clienti.a.PElemtr, bianchi);
-  EXPECT_EQ(TestataDocAttiva.REC.NOMECLIFATT, 0);  // found by code: nothing rewritten
+  EXPECT_EQ(doc.Testata.REC.NOMECLIFATT, 0);  // found by code: nothing rewritten
 
-  TestataDocAttiva.REC.DestFattNom1 = QStringLiteral(" bianchi spa ");
-  CercaAnagraficaDoc(&clienti.a, 77, true);
+  doc.Testata.REC.DestFattNom1 = QStringLiteral(" bianchi spa ");
+  CercaAnagraficaDoc(doc, &clienti.a, 77, true);
   EXPECT_EQ(clienti.a.PElemtr, bianchi);
-  EXPECT_EQ(TestataDocAttiva.REC.NOMECLIFATT, 2);
-  EXPECT_EQ(ChiaveDocAttiva.REC.NOMECLIFATT, 2);
+  EXPECT_EQ(doc.Testata.REC.NOMECLIFATT, 2);
+  EXPECT_EQ(doc.Chiave.REC.NOMECLIFATT, 2);
 
-  CercaAnagraficaDoc(&clienti.a, 77, false);
+  CercaAnagraficaDoc(doc, &clienti.a, 77, false);
   EXPECT_EQ(clienti.a.PElemtr, nullptr);
   EXPECT_TRUE(porta().messaggi.empty());
 }
 
 TEST_F(ControparteDocumento, NotFoundAsksToSearch) {
-  TestataDocAttiva.REC.DestFattNom1 = QStringLiteral("Verdi");
-  TestataDocAttiva.REC.DestFattNom2 = QStringLiteral("Mario");
-  TestataDocAttiva.REC.NOMECLIFATT = 77;
+  doc.Testata.REC.DestFattNom1 = QStringLiteral("Verdi");
+  doc.Testata.REC.DestFattNom2 = QStringLiteral("Mario");
+  doc.Testata.REC.NOMECLIFATT = 77;
   porta().Rispondi(2);
-  CercaAnagraficaDoc(&clienti.a, 77, true);
+  CercaAnagraficaDoc(doc, &clienti.a, 77, true);
   ASSERT_EQ(porta().messaggi.size(), 1u);
   EXPECT_TRUE(porta().messaggi[0].testo.contains(
       QStringLiteral("Destinatario (Verdi Mario) non trovato. Ricercare")));
   EXPECT_EQ(clienti.a.PElemtr, nullptr);
-  EXPECT_EQ(TestataDocAttiva.REC.NOMECLIFATT, 77);
+  EXPECT_EQ(doc.Testata.REC.NOMECLIFATT, 77);
 
   // The code of a counter sale never asks.
   porta().messaggi.clear();
-  CercaAnagraficaDoc(&clienti.a, 9999993, true);
+  CercaAnagraficaDoc(doc, &clienti.a, 9999993, true);
   EXPECT_TRUE(porta().messaggi.empty());
 }
 
 TEST_F(ControparteDocumento, BlankNameDoesNotMatchABlankRecord) {
   clienti.Aggiungi({{2, "senza nome"}});
   porta().Rispondi(2);
-  CercaAnagraficaDoc(&clienti.a, 77, true);
+  CercaAnagraficaDoc(doc, &clienti.a, 77, true);
   EXPECT_EQ(clienti.a.PElemtr, nullptr);
-  EXPECT_EQ(TestataDocAttiva.REC.NOMECLIFATT, 0);
+  EXPECT_EQ(doc.Testata.REC.NOMECLIFATT, 0);
 }
 
 TEST_F(ControparteDocumento, MissingOrEmptyRegistry) {
-  CercaAnagraficaDoc(nullptr, 1, true);
+  CercaAnagraficaDoc(doc, nullptr, 1, true);
   RegistroProva vuoto(AClienti7, {{1, 30}});
-  CercaAnagraficaDoc(&vuoto.a, 1, true);
+  CercaAnagraficaDoc(doc, &vuoto.a, 1, true);
   ASSERT_EQ(porta().messaggi.size(), 2u);
   EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("Archivio inesistente")));
   EXPECT_TRUE(porta().messaggi[1].testo.contains(QStringLiteral("Archivio vuoto")));

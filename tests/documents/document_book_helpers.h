@@ -1,11 +1,12 @@
 #pragma once
 
-// Writes a small document book of the current store (type, year, series) straight through
-// the store's record writers, main files only: keys, headers and chained rows; and the
-// posting data the posting tests give their sale documents.
+// Writes a small document book of a store (type, year, series; the editor's tests use the
+// current document's) straight through the store's record writers, main files only: keys, headers
+// and chained rows; and the posting data the posting tests give their sale documents.
 
-#include "documents/store/document_records.h"
 #include "document_header/current_document.h"
+#include "documents/store/document.h"
+#include "documents/store/document_records.h"
 #include "documents/store/store_files.h"
 #include "platform/file_io.h"
 
@@ -33,10 +34,11 @@ inline FILEKEY_TESTFATT2f ChiaveInUso(int codice, int numFatt, int data31,
   return k;
 }
 
-// Writes key n of the main KEY file, filling the records before it with cleared keys.
-inline void ScriviChiaveLibro(int n, FILEKEY_TESTFATT2f k) {
+// Writes key n of the main KEY file of the store of archivio (its type, year and series),
+// filling the records before it with cleared keys.
+inline void ScriviChiaveLibro(const Documento& archivio, int n, FILEKEY_TESTFATT2f k) {
   platform::FileDati file;
-  const QString nome = NomeFileDoc(QStringLiteral("KEY"), false);
+  const QString nome = NomeFileDoc(archivio, QStringLiteral("KEY"), false);
   ASSERT_TRUE(file.Apri(nome, platform::EsisteFile(nome)
                                   ? platform::FileDati::Modo::LetturaScrittura
                                   : platform::FileDati::Modo::Crea));
@@ -49,17 +51,19 @@ inline void ScriviChiaveLibro(int n, FILEKEY_TESTFATT2f k) {
   ASSERT_TRUE(ScriviChiaveRec(file, n, k));
 }
 
-// Appends a document: its header to TST, its rows chained to DTT, and its key at n,
-// whose links point to them (the key's other fields as given).
-inline void ScriviDocumentoLibro(int n, FILEKEY_TESTFATT2f k, Rec_TestFatt2v testata,
-                                 const std::vector<Rec_DettFatt2v>& righe = {}) {
-  const QString nomeStr = NomeFileStringheDoc(false);
+// Appends document n to the store of archivio: its header to TST (an overflow chain owned by
+// proprietario), its rows chained to DTT, and its key at n, whose links point to them (the
+// key's other fields as given).
+inline void ScriviDocumentoLibro(const Documento& archivio, int n, FILEKEY_TESTFATT2f k,
+                                 Rec_TestFatt2v testata, const std::vector<Rec_DettFatt2v>& righe,
+                                 std::int32_t proprietario) {
+  const QString nomeStr = NomeFileStringheDoc(archivio, false);
   auto apri = [](platform::FileDati& f, const QString& nome) {
     return f.Apri(nome, platform::EsisteFile(nome) ? platform::FileDati::Modo::LetturaScrittura
                                                    : platform::FileDati::Modo::Crea);
   };
   platform::FileDati tst;
-  ASSERT_TRUE(apri(tst, NomeFileDoc(QStringLiteral("TST"), false)));
+  ASSERT_TRUE(apri(tst, NomeFileDoc(archivio, QStringLiteral("TST"), false)));
   const qint64 recTestata = NumeroRecord(tst, DimRecTestataDoc);
   FileRec_TestFatt2v rec;
   testata.NumDoc = n;
@@ -67,13 +71,13 @@ inline void ScriviDocumentoLibro(int n, FILEKEY_TESTFATT2f k, Rec_TestFatt2v tes
   rec.NumDoc = n;
   rec.Stato2 = k.STATO1 == 'N' ? 'N' : 'A';
   const std::int32_t nessuno = 0;
-  ASSERT_TRUE(ScriviTestataRec(tst, recTestata, rec, nomeStr, nessuno));
+  ASSERT_TRUE(ScriviTestataRec(tst, recTestata, rec, nomeStr, nessuno, proprietario));
   k.REC.NUMRECTEST = static_cast<std::int32_t>(recTestata);
 
   k.REC.NUMRECDETT3 = NessunRecordDoc;
   if (!righe.empty()) {
     platform::FileDati dtt;
-    ASSERT_TRUE(apri(dtt, NomeFileDoc(QStringLiteral("DTT"), false)));
+    ASSERT_TRUE(apri(dtt, NomeFileDoc(archivio, QStringLiteral("DTT"), false)));
     const qint64 primo = NumeroRecord(dtt, DimRecDettaglioDoc);
     for (std::size_t i = 0; i < righe.size(); ++i) {
       FileRec_DettFatt2v r;
@@ -86,7 +90,25 @@ inline void ScriviDocumentoLibro(int n, FILEKEY_TESTFATT2f k, Rec_TestFatt2v tes
     }
     k.REC.NUMRECDETT3 = static_cast<std::int32_t>(primo);
   }
-  ScriviChiaveLibro(n, k);
+  ScriviChiaveLibro(archivio, n, k);
+}
+
+// The same with the header's chain owned by document n itself.
+inline void ScriviDocumentoLibro(const Documento& archivio, int n, FILEKEY_TESTFATT2f k,
+                                 const Rec_TestFatt2v& testata,
+                                 const std::vector<Rec_DettFatt2v>& righe = {}) {
+  ScriviDocumentoLibro(archivio, n, k, testata, righe, n);
+}
+
+// The forms on the store of the editor's current document (type, year, current series of
+// its type), for the tests of the editor; the header's chain is owned by the current number.
+inline void ScriviChiaveLibro(int n, FILEKEY_TESTFATT2f k) {
+  ScriviChiaveLibro(CopiaDocumentoAttivo(), n, k);
+}
+inline void ScriviDocumentoLibro(int n, FILEKEY_TESTFATT2f k, const Rec_TestFatt2v& testata,
+                                 const std::vector<Rec_DettFatt2v>& righe = {}) {
+  const Documento corrente = CopiaDocumentoAttivo();
+  ScriviDocumentoLibro(corrente, n, k, testata, righe, corrente.Numero);
 }
 
 }  // namespace qo::test

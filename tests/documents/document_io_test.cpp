@@ -49,20 +49,18 @@ QByteArray Contenuto(const QString& percorso) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QString FileDocumentoProva(const char* est, bool specchio = false) {
-  return NomeFileDoc(QString::fromLatin1(est), specchio);
+// A file of the store of doc (the invoices of 2024 unless given).
+QString FileDocumentoProva(const char* est, bool specchio = false,
+                           const Documento& doc = test::DocArchivio()) {
+  return NomeFileDoc(doc, QString::fromLatin1(est), specchio);
 }
 
-// The key of document n as stored on one side.
+// The key of document n of the invoices of 2024 as stored on one side.
 FILEKEY_TESTFATT2f ChiaveSuFile(int n, bool specchio) {
-  const std::int32_t salvato = NumDocAttivo;
-  const FILEKEY_TESTFATT2f inMemoria = ChiaveDocAttiva;
-  NumDocAttivo = n;
-  LeggiKeyDoc(false, specchio);
-  const FILEKEY_TESTFATT2f k = ChiaveDocAttiva;
-  NumDocAttivo = salvato;
-  ChiaveDocAttiva = inMemoria;
-  return k;
+  Documento doc = test::DocArchivio();
+  doc.Numero = n;
+  LeggiKeyDoc(doc, false, specchio);
+  return doc.Chiave;
 }
 
 // Cuts the first overflow chain of the given owners in the main strings file after its
@@ -87,27 +85,27 @@ class LetturaSalvataggioTest : public test::ArchivioDocTest {};
 TEST_F(LetturaSalvataggioTest, EveryTypeSavesReadsAndRewritesWholeDocuments) {
   for (int tipo : {1, 2, 3, 4, 5, 6, 7, 30}) {
     SCOPED_TRACE(tipo);
-    TipoDocAttivo = tipo;
-    CreaArchivioVuoto();
-    ASSERT_TRUE(Salva(1, 1));
-    ASSERT_TRUE(Salva(2, 2));
-    EXPECT_EQ(Verifica(1, 1), "");
-    EXPECT_EQ(Verifica(2, 2), "");
-    EXPECT_EQ(VerificaSpecchio(1, 1), "");
+    Documento doc = test::DocArchivio(tipo);
+    CreaArchivioVuoto(doc);
+    ASSERT_TRUE(Salva(doc, 1, 1));
+    ASSERT_TRUE(Salva(doc, 2, 2));
+    EXPECT_EQ(Verifica(doc, 1, 1), "");
+    EXPECT_EQ(Verifica(doc, 2, 2), "");
+    EXPECT_EQ(VerificaSpecchio(doc, 1, 1), "");
     for (int v : {3, 4}) {  // longer, then shorter
-      ASSERT_TRUE(Salva(1, v));
-      EXPECT_EQ(Verifica(1, v), "");
-      EXPECT_EQ(VerificaSpecchio(1, v), "");
-      EXPECT_EQ(Verifica(2, 2), "");
-      EXPECT_EQ(VerificaSpecchio(2, 2), "");
+      ASSERT_TRUE(Salva(doc, 1, v));
+      EXPECT_EQ(Verifica(doc, 1, v), "");
+      EXPECT_EQ(VerificaSpecchio(doc, 1, v), "");
+      EXPECT_EQ(Verifica(doc, 2, 2), "");
+      EXPECT_EQ(VerificaSpecchio(doc, 2, 2), "");
     }
-    EXPECT_FALSE(QFile::exists(NomeFileSalvataggioInCorso()));
+    EXPECT_FALSE(QFile::exists(NomeFileSalvataggioInCorso(doc)));
   }
   // Types 1 and 30 share their files; purchase types name the suppliers' archive.
-  TipoDocAttivo = 30;
-  EXPECT_EQ(QFileInfo(FileDocumentoProva("KEY")).fileName(), QStringLiteral("FT_24A1.KEY"));
-  TipoDocAttivo = 5;
-  EXPECT_EQ(QFileInfo(FileDocumentoProva("KEY", true)).fileName(), QStringLiteral("FF_24A2.KE_"));
+  EXPECT_EQ(QFileInfo(FileDocumentoProva("KEY", false, test::DocArchivio(30))).fileName(),
+            QStringLiteral("FT_24A1.KEY"));
+  EXPECT_EQ(QFileInfo(FileDocumentoProva("KEY", true, test::DocArchivio(5))).fileName(),
+            QStringLiteral("FF_24A2.KE_"));
   EXPECT_TRUE(porta().messaggi.empty()) << porta().messaggi[0].testo.toStdString();
 }
 
@@ -115,23 +113,24 @@ TEST_F(LetturaSalvataggioTest, EveryTypeSavesReadsAndRewritesWholeDocuments) {
 // count of that side's rows file after each save that appends rows; a smaller number written
 // over a longer one leaves nothing of the old line behind.
 TEST_F(LetturaSalvataggioTest, LastRowFileSizeIsOneLineOnEachSide) {
-  CreaArchivioVuoto();
-  ASSERT_TRUE(Salva(1, 3));
-  ASSERT_TRUE(Salva(2, 2));
+  Documento doc = test::DocArchivio();
+  CreaArchivioVuoto(doc);
+  ASSERT_TRUE(Salva(doc, 1, 3));
+  ASSERT_TRUE(Salva(doc, 2, 2));
   for (bool specchio : {false, true}) {
     SCOPED_TRACE(specchio);
     const qint64 record =
         QFileInfo(FileDocumentoProva("DTT", specchio)).size() / DimRecDettaglioDoc;
     EXPECT_EQ(Contenuto(FileDocumentoProva("DAT", specchio)), QByteArray::number(record) + "\r\n");
-    EXPECT_EQ(LeggiUltimaDimensioneDtt(specchio), record);
-    ScriviUltimaDimensioneDtt(12345, specchio);
-    ScriviUltimaDimensioneDtt(7, specchio);
+    EXPECT_EQ(LeggiUltimaDimensioneDtt(doc, specchio), record);
+    ScriviUltimaDimensioneDtt(doc, 12345, specchio);
+    ScriviUltimaDimensioneDtt(doc, 7, specchio);
     EXPECT_EQ(Contenuto(FileDocumentoProva("DAT", specchio)), QByteArray("7\r\n"));
-    EXPECT_EQ(LeggiUltimaDimensioneDtt(specchio), 7);
+    EXPECT_EQ(LeggiUltimaDimensioneDtt(doc, specchio), 7);
   }
   // A store without the file gets it.
   ASSERT_TRUE(QFile::remove(FileDocumentoProva("DAT")));
-  ScriviUltimaDimensioneDtt(42, false);
+  ScriviUltimaDimensioneDtt(doc, 42, false);
   EXPECT_EQ(Contenuto(FileDocumentoProva("DAT")), QByteArray("42\r\n"));
   EXPECT_TRUE(porta().messaggi.empty()) << porta().messaggi[0].testo.toStdString();
 }
@@ -139,7 +138,8 @@ TEST_F(LetturaSalvataggioTest, LastRowFileSizeIsOneLineOnEachSide) {
 // The first save of a store offers to create each of its main files.
 TEST_F(LetturaSalvataggioTest, NewStoreAsksToCreateItsFilesAndNumbersPastTheEndAreFree) {
   for (int i = 0; i < 3; ++i) porta().Rispondi(1);
-  ASSERT_TRUE(Salva(12, 1));
+  Documento doc = test::DocArchivio();
+  ASSERT_TRUE(Salva(doc, 12, 1));
   EXPECT_EQ(porta().messaggi.size(), 3u);
   EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("anno '24")));
   for (int n = 0; n < 12; ++n) {
@@ -154,18 +154,19 @@ TEST_F(LetturaSalvataggioTest, NewStoreAsksToCreateItsFilesAndNumbersPastTheEndA
   ASSERT_TRUE(SpacchettaChiave(tutto.mid(7 * DimRecKeyDoc, DimRecKeyDoc), k));
   EXPECT_EQ(k.NumDocu, 7);
   EXPECT_EQ(k.STATO1, 'A');
-  EXPECT_EQ(Verifica(12, 1), "");
-  NumDocAttivo = 13;  // past the end: an empty document
-  ASSERT_TRUE(LeggiDocumentoCompleto());
-  EXPECT_EQ(ChiaveDocAttiva.REC.NUMRECTEST, NessunRecordDoc);
-  EXPECT_EQ(RigheDocAttivo, nullptr);
+  EXPECT_EQ(Verifica(doc, 12, 1), "");
+  doc.Numero = 13;  // past the end: an empty document
+  ASSERT_TRUE(LeggiDocumento(doc));
+  EXPECT_EQ(doc.Chiave.REC.NUMRECTEST, NessunRecordDoc);
+  EXPECT_EQ(doc.Righe.Testa, nullptr);
 }
 
 // The mirror numbers its records on its own: after a save the key in memory must still
 // point into the main files, or a later save of the same document overwrites another
 // document's header there.
 TEST_F(LetturaSalvataggioTest, MainAndMirrorKeepTheirOwnRecordNumbers) {
-  CreaArchivioVuoto();
+  Documento doc = test::DocArchivio();
+  CreaArchivioVuoto(doc);
   // A mirror one record ahead, as after a repair that appended in it.
   QFile(FileDocumentoProva("KEY", true)).open(QIODevice::WriteOnly);
   QByteArray estraneo(DimRecTestataDoc, '\0');
@@ -173,33 +174,35 @@ TEST_F(LetturaSalvataggioTest, MainAndMirrorKeepTheirOwnRecordNumbers) {
   qToLittleEndian<qint32>(999, estraneo.data() + OffsetNumDocFile);
   ASSERT_TRUE(platform::SalvaFileIntero(FileDocumentoProva("TST", true), estraneo));
 
-  ASSERT_TRUE(Salva(2, 1));
-  ASSERT_TRUE(Salva(1, 1));
+  ASSERT_TRUE(Salva(doc, 2, 1));
+  ASSERT_TRUE(Salva(doc, 1, 1));
   // The person keeps working on document 1 while another document is saved.
-  const FILEKEY_TESTFATT2f chiave1 = ChiaveDocAttiva;
-  const FileRec_TestFatt2v testata1 = TestataDocAttiva;
+  Documento doc1 = doc;
+  const FILEKEY_TESTFATT2f chiave1 = doc1.Chiave;
+  const FileRec_TestFatt2v testata1 = doc1.Testata;
   EXPECT_EQ(chiave1.REC.NUMRECTEST, ChiaveSuFile(1, false).REC.NUMRECTEST);
   EXPECT_NE(ChiaveSuFile(1, true).REC.NUMRECTEST, ChiaveSuFile(1, false).REC.NUMRECTEST);
-  ASSERT_TRUE(Salva(3, 1));
+  ASSERT_TRUE(Salva(doc, 3, 1));
 
   test::DocumentoProva modificato = test::CreaDocumentoProva(1, 1);
   modificato.testata.REC.DestFattNom1 = QStringLiteral("Intestazione cambiata");
-  ImpostaDocumento(modificato, 1);
-  ChiaveDocAttiva = chiave1;
-  TestataDocAttiva = testata1;
-  TestataDocAttiva.REC.DestFattNom1 = QStringLiteral("Intestazione cambiata");
-  ASSERT_TRUE(SalvaDocumento());
-  ImpostaDocumento(modificato, 1);
-  ChiaveDocAttiva = chiave1;
-  ASSERT_TRUE(SalvaDocumentoCompleto(false));
+  test::ImpostaDocumento(doc1, modificato, 1);
+  doc1.Chiave = chiave1;
+  doc1.Testata = testata1;
+  doc1.Testata.REC.DestFattNom1 = QStringLiteral("Intestazione cambiata");
+  ASSERT_TRUE(SalvaDocumento(doc1));
+  test::ImpostaDocumento(doc1, modificato, 1);
+  doc1.Chiave = chiave1;
+  ASSERT_TRUE(SalvaDocumentoCompleto(doc1, false));
 
-  EXPECT_EQ(Verifica(3, 1), "");
-  EXPECT_EQ(VerificaSpecchio(3, 1), "");
-  EXPECT_EQ(Verifica(2, 1), "");
-  NumDocAttivo = 1;
-  ASSERT_TRUE(LeggiDocumentoCompleto());
-  EXPECT_EQ(test::DifferenzeDocumento(modificato, 1), "");
-  EXPECT_EQ(VerificaSpecchio(1, 1).find("testata diversa"), 0u);  // the mirror holds the change
+  EXPECT_EQ(Verifica(doc, 3, 1), "");
+  EXPECT_EQ(VerificaSpecchio(doc, 3, 1), "");
+  EXPECT_EQ(Verifica(doc, 2, 1), "");
+  doc.Numero = 1;
+  ASSERT_TRUE(LeggiDocumento(doc));
+  EXPECT_EQ(test::DifferenzeDocumento(doc, modificato, 1), "");
+  EXPECT_EQ(VerificaSpecchio(doc, 1, 1).find("testata diversa"),
+            0u);                                                    // the mirror holds the change
   EXPECT_EQ(LeggiIntero(FileDocumentoProva("TST", true), 0), 999);  // and its own record 0
   EXPECT_TRUE(porta().messaggi.empty());
 }
@@ -207,30 +210,31 @@ TEST_F(LetturaSalvataggioTest, MainAndMirrorKeepTheirOwnRecordNumbers) {
 // A save that cannot write the main files says so and leaves the number, key and header
 // as they were; the next read gives the document as it was before that save.
 TEST_F(LetturaSalvataggioTest, FailedSaveIsReportedAndTheStoreReadsAsBefore) {
-  CreaArchivioVuoto();
-  ASSERT_TRUE(Salva(1, 1));
-  NumDocAttivo = 1;
-  ASSERT_TRUE(LeggiDocumentoCompleto());
+  Documento doc = test::DocArchivio();
+  CreaArchivioVuoto(doc);
+  ASSERT_TRUE(Salva(doc, 1, 1));
+  doc.Numero = 1;
+  ASSERT_TRUE(LeggiDocumento(doc));
   ASSERT_TRUE(
       QFile::rename(FileDocumentoProva("DTT"), FileDocumentoProva("DTT") + QStringLiteral(".via")));
   ASSERT_TRUE(QDir().mkpath(FileDocumentoProva("DTT")));  // the rows cannot be written
 
-  ImpostaDocumento(test::CreaDocumentoProva(1, 2), 1, false);
-  const FILEKEY_TESTFATT2f chiavePrima = ChiaveDocAttiva;
-  EXPECT_FALSE(SalvaDocumentoCompleto(false));
-  EXPECT_EQ(NumDocAttivo, 1);
-  EXPECT_EQ(ImpaccaChiave(ChiaveDocAttiva), ImpaccaChiave(chiavePrima));
+  test::ImpostaDocumento(doc, test::CreaDocumentoProva(1, 2), 1, false);
+  const FILEKEY_TESTFATT2f chiavePrima = doc.Chiave;
+  EXPECT_FALSE(SalvaDocumentoCompleto(doc, false));
+  EXPECT_EQ(doc.Numero, 1);
+  EXPECT_EQ(ImpaccaChiave(doc.Chiave), ImpaccaChiave(chiavePrima));
   ASSERT_FALSE(porta().messaggi.empty());
   EXPECT_TRUE(
       porta().messaggi.back().testo.contains(QStringLiteral("Nel salvataggio del documento N.1")));
-  EXPECT_TRUE(QFile::exists(NomeFileSalvataggioInCorso()));
+  EXPECT_TRUE(QFile::exists(NomeFileSalvataggioInCorso(doc)));
 
   ASSERT_TRUE(QDir(FileDocumentoProva("DTT")).removeRecursively());
   ASSERT_TRUE(
       QFile::rename(FileDocumentoProva("DTT") + QStringLiteral(".via"), FileDocumentoProva("DTT")));
   porta().messaggi.clear();
-  EXPECT_EQ(Verifica(1, 1), "");  // the header rewritten by the failed save is put back
-  EXPECT_FALSE(QFile::exists(NomeFileSalvataggioInCorso()));
+  EXPECT_EQ(Verifica(doc, 1, 1), "");  // the header rewritten by the failed save is put back
+  EXPECT_FALSE(QFile::exists(NomeFileSalvataggioInCorso(doc)));
   EXPECT_EQ(ImpaccaChiave(ChiaveSuFile(1, false)).mid(0, 16),
             ImpaccaChiave(ChiaveSuFile(1, true)).mid(0, 16));
   EXPECT_TRUE(porta().messaggi.empty());
@@ -239,23 +243,24 @@ TEST_F(LetturaSalvataggioTest, FailedSaveIsReportedAndTheStoreReadsAsBefore) {
 // Totals that dropped a fifth VAT rate keep the document out of the store: both saves are
 // refused and the stored copy stays as it was. Reading a saved document clears the state.
 TEST_F(LetturaSalvataggioTest, IncompleteVatSummaryIsNeverSaved) {
-  CreaArchivioVuoto();
-  ASSERT_TRUE(Salva(1, 1));
+  Documento doc = test::DocArchivio();
+  CreaArchivioVuoto(doc);
+  ASSERT_TRUE(Salva(doc, 1, 1));
   const QByteArray tst = Contenuto(FileDocumentoProva("TST"));
   const QByteArray dtt = Contenuto(FileDocumentoProva("DTT"));
 
-  ImpostaDocumento(test::CreaDocumentoProva(1, 2), 1, false);
-  RiepilogoIvaIncompletoOk = true;  // as the totals leave it
-  EXPECT_FALSE(SalvaDocumentoCompleto(false));
-  EXPECT_FALSE(SalvaDocumento());
+  test::ImpostaDocumento(doc, test::CreaDocumentoProva(1, 2), 1, false);
+  doc.RiepilogoIvaIncompleto = true;  // as the totals leave it
+  EXPECT_FALSE(SalvaDocumentoCompleto(doc, false));
+  EXPECT_FALSE(SalvaDocumento(doc));
   EXPECT_EQ(Contenuto(FileDocumentoProva("TST")), tst);
   EXPECT_EQ(Contenuto(FileDocumentoProva("DTT")), dtt);
 
-  NumDocAttivo = 1;
-  ASSERT_TRUE(LeggiDocumentoCompleto());
-  EXPECT_FALSE(RiepilogoIvaIncompletoOk);
+  doc.Numero = 1;
+  ASSERT_TRUE(LeggiDocumento(doc));
+  EXPECT_FALSE(doc.RiepilogoIvaIncompleto);
   porta().messaggi.clear();
-  EXPECT_EQ(Verifica(1, 1), "");
+  EXPECT_EQ(Verifica(doc, 1, 1), "");
 }
 
 // Damage in the main files: the complete read takes the document from the mirror and puts
@@ -301,29 +306,31 @@ TEST_F(LetturaSalvataggioTest, DamagedMainFilesAreRepairedFromTheMirror) {
     for (const char* est :
          {"KEY", "TST", "DTT", "STR", "DAT", "KE_", "TS_", "DT_", "ST_", "DA_", "DSV", "DSw"})
       QFile::remove(FileDocumentoProva(est));
-    CreaArchivioVuoto();
-    for (int n = 1; n <= 3; ++n) ASSERT_TRUE(Salva(n, n + 1));  // documents 1 and 3 with chains
+    Documento doc = test::DocArchivio();
+    CreaArchivioVuoto(doc);
+    for (int n = 1; n <= 3; ++n) ASSERT_TRUE(Salva(doc, n, n + 1));  // 1 and 3 with chains
     c.danneggia();
     porta().messaggi.clear();
-    EXPECT_EQ(Verifica(c.documento, c.documento + 1), "");
+    EXPECT_EQ(Verifica(doc, c.documento, c.documento + 1), "");
     EXPECT_TRUE(porta().messaggi.empty()) << porta().messaggi[0].testo.toStdString();
     // The main files alone now hold it whole.
-    NumDocAttivo = c.documento;
-    LeggiKeyDoc(false, false);
-    LeggiTestataCorrente(false, false);
-    EXPECT_EQ(LeggiDettaglioCorrente(true, false, false, false), QString());
-    EXPECT_EQ(test::DifferenzeDocumento(test::CreaDocumentoProva(c.documento, c.documento + 1),
+    doc.Numero = c.documento;
+    LeggiKeyDoc(doc, false, false);
+    LeggiTestataCorrente(doc, false, false);
+    EXPECT_EQ(LeggiDettaglioCorrente(doc, true, false, false, false), QString());
+    EXPECT_EQ(test::DifferenzeDocumento(doc, test::CreaDocumentoProva(c.documento, c.documento + 1),
                                         c.documento),
               "");
-    for (int n = 1; n <= 3; ++n) EXPECT_EQ(Verifica(n, n + 1), "") << n;
+    for (int n = 1; n <= 3; ++n) EXPECT_EQ(Verifica(doc, n, n + 1), "") << n;
   }
 }
 
 // When neither side holds a document whole the person is told which document of which
 // store, and nothing is written.
 TEST_F(LetturaSalvataggioTest, DocumentDamagedOnBothSidesIsReportedAndNothingIsWritten) {
-  CreaArchivioVuoto();
-  for (int n = 1; n <= 2; ++n) ASSERT_TRUE(Salva(n, 1));
+  Documento doc = test::DocArchivio();
+  CreaArchivioVuoto(doc);
+  for (int n = 1; n <= 2; ++n) ASSERT_TRUE(Salva(doc, n, 1));
   for (bool specchio : {false, true}) {
     const qint64 rec = ChiaveSuFile(2, specchio).REC.NUMRECTEST;
     ScriviIntero(FileDocumentoProva("TST", specchio), rec * DimRecTestataDoc + OffsetNumDocFile,
@@ -332,8 +339,8 @@ TEST_F(LetturaSalvataggioTest, DocumentDamagedOnBothSidesIsReportedAndNothingIsW
   std::vector<QByteArray> prima;
   for (const char* est : {"KEY", "TST", "DTT", "KE_", "TS_", "DT_"})
     prima.push_back(Contenuto(FileDocumentoProva(est)));
-  NumDocAttivo = 2;
-  EXPECT_FALSE(LeggiDocumentoCompleto());
+  doc.Numero = 2;
+  EXPECT_FALSE(LeggiDocumento(doc));
   ASSERT_FALSE(porta().messaggi.empty());
   const QString testo = porta().messaggi.back().testo;
   EXPECT_TRUE(testo.contains(QStringLiteral("N.2"))) << testo.toStdString();
@@ -341,27 +348,28 @@ TEST_F(LetturaSalvataggioTest, DocumentDamagedOnBothSidesIsReportedAndNothingIsW
   int i = 0;
   for (const char* est : {"KEY", "TST", "DTT", "KE_", "TS_", "DT_"})
     EXPECT_EQ(Contenuto(FileDocumentoProva(est)), prima[i++]) << est;
-  EXPECT_EQ(Verifica(1, 1), "");
+  EXPECT_EQ(Verifica(doc, 1, 1), "");
 }
 
 // The history takes the rows of a save that changed them, and only then.
 TEST_F(LetturaSalvataggioTest, HistoryGrowsOnlyWhenRowsChange) {
-  CreaArchivioVuoto();
+  Documento doc = test::DocArchivio();
+  CreaArchivioVuoto(doc);
   const auto righeStorico = [] {
     return QFile(FileDocumentoProva("DSV")).size() / DimRecDettaglioDoc;
   };
-  ASSERT_TRUE(Salva(1, 1));
+  ASSERT_TRUE(Salva(doc, 1, 1));
   const int n = static_cast<int>(test::CreaDocumentoProva(1, 1).righe.size());
   EXPECT_EQ(righeStorico(), n);
-  NumDocAttivo = 1;
-  ASSERT_TRUE(LeggiDocumentoCompleto());
-  ASSERT_TRUE(SalvaDocumentoCompleto(false));
+  doc.Numero = 1;
+  ASSERT_TRUE(LeggiDocumento(doc));
+  ASSERT_TRUE(SalvaDocumentoCompleto(doc, false));
   EXPECT_EQ(righeStorico(), n);
   ARTC* nuova = new ARTC;
   AzzeraRiga(*nuova);
   nuova->REC.DSCR = QStringLiteral("riga aggiunta");
-  AccodaRiga(nuova);
-  ASSERT_TRUE(SalvaDocumentoCompleto(false));
+  AccodaRiga(doc.Righe, nuova);
+  ASSERT_TRUE(SalvaDocumentoCompleto(doc, false));
   EXPECT_EQ(righeStorico(), 2 * n + 1);
   EXPECT_LT(LeggiIntero(FileDocumentoProva("DSV"), 0), 0);  // the save stamp of a date in range
   EXPECT_EQ(LeggiIntero(FileDocumentoProva("DSV"), 4), 1);
@@ -370,8 +378,9 @@ TEST_F(LetturaSalvataggioTest, HistoryGrowsOnlyWhenRowsChange) {
 // The check of a whole store finds a header that disagrees with its key and a row chain
 // that runs into another document, and logs both in the archive error log.
 TEST_F(LetturaSalvataggioTest, StoreCheckFindsAndLogsDamagedDocuments) {
-  CreaArchivioVuoto();
-  for (int n = 1; n <= 3; ++n) ASSERT_TRUE(Salva(n, 1));
+  Documento doc = test::DocArchivio();
+  CreaArchivioVuoto(doc);
+  for (int n = 1; n <= 3; ++n) ASSERT_TRUE(Salva(doc, n, 1));
   bool danni = false;
   ControllaArchivioDoc(TipoDocFattura, 2024, 2024, danni);
   EXPECT_FALSE(danni);
@@ -397,8 +406,9 @@ TEST_F(LetturaSalvataggioTest, StoreCheckFindsAndLogsDamagedDocuments) {
 // counterpart -1 (header 99), 5 state 'V' (header 98), 6 header link -1. Checked: 1, 2, 3, 6;
 // header errors 2 and 6 (an empty header carries 0), detail error 3.
 TEST_F(LetturaSalvataggioTest, StoreCheckSkipsFreeSlotsAndCountsEveryKeyInUse) {
-  CreaArchivioVuoto();
-  for (int n = 1; n <= 6; ++n) ASSERT_TRUE(Salva(n, 1));
+  Documento doc = test::DocArchivio();
+  CreaArchivioVuoto(doc);
+  for (int n = 1; n <= 6; ++n) ASSERT_TRUE(Salva(doc, n, 1));
   const auto numeroTestata = [](int n, std::int32_t numero) {
     ScriviIntero(
         FileDocumentoProva("TST"),
@@ -486,7 +496,8 @@ TEST_F(LetturaSalvataggioTest, StoreRoutinesWorkOnTheDocumentHandedNotOnTheCurre
     ASSERT_TRUE(chiavi.Chiudi());
   }
 
-  // The current document: a third type, year, number and header.
+  // The editor's current document, a third type, year, number and header: set here only to
+  // check below that no store routine reads or changes it.
   TipoDocAttivo = TipoDocPreventivo;
   AnnoDocAttivo = 2022;
   NumDocAttivo = 7;
@@ -543,16 +554,18 @@ TEST_F(LetturaSalvataggioTest, StoreRoutinesWorkOnTheDocumentHandedNotOnTheCurre
 // A header whose overflow text cannot be read whole is damage too: it is taken from the
 // mirror without a word and the main files are repaired.
 TEST_F(LetturaSalvataggioTest, CutHeaderTextIsTakenFromTheMirror) {
-  CreaArchivioVuoto();
-  ASSERT_TRUE(Salva(2, 2));  // a header text beyond the record
+  Documento doc = test::DocArchivio();
+  CreaArchivioVuoto(doc);
+  ASSERT_TRUE(Salva(doc, 2, 2));  // a header text beyond the record
   ASSERT_TRUE(TroncaCatena(2, 0));
   porta().messaggi.clear();
-  EXPECT_EQ(Verifica(2, 2), "");
+  EXPECT_EQ(Verifica(doc, 2, 2), "");
   EXPECT_TRUE(porta().messaggi.empty());
-  NumDocAttivo = 2;
-  LeggiKeyDoc(false, false);
-  LeggiTestataCorrente(false, false);
-  EXPECT_EQ(test::ImmagineTestata(TestataDocAttiva.REC),
+  Documento letto = test::DocArchivio();
+  letto.Numero = 2;
+  LeggiKeyDoc(letto, false, false);
+  LeggiTestataCorrente(letto, false, false);
+  EXPECT_EQ(test::ImmagineTestata(letto.Testata.REC),
             test::ImmagineTestata(test::CreaDocumentoProva(2, 2).testata.REC));
   EXPECT_TRUE(porta().messaggi.empty());
 }
@@ -561,15 +574,17 @@ TEST_F(LetturaSalvataggioTest, CutHeaderTextIsTakenFromTheMirror) {
 // from the mirror. The repair of the main files runs under the in-progress mark, which
 // stays while the repair cannot be written and is cleared once it is.
 TEST_F(LetturaSalvataggioTest, UnreadableRowFileReadsFromTheMirrorAndTheRepairIsMarked) {
-  CreaArchivioVuoto();
-  for (int n = 1; n <= 2; ++n) ASSERT_TRUE(Salva(n, n + 1));
+  Documento doc = test::DocArchivio();
+  CreaArchivioVuoto(doc);
+  for (int n = 1; n <= 2; ++n) ASSERT_TRUE(Salva(doc, n, n + 1));
   ASSERT_TRUE(
       QFile::rename(FileDocumentoProva("DTT"), FileDocumentoProva("DTT") + QStringLiteral(".via")));
   ASSERT_TRUE(QDir().mkpath(FileDocumentoProva("DTT")));
 
-  EXPECT_EQ(Verifica(2, 3), "");
-  ASSERT_TRUE(QFile::exists(NomeFileSalvataggioInCorso()));
-  const QList<QByteArray> marca = Contenuto(NomeFileSalvataggioInCorso()).simplified().split(' ');
+  EXPECT_EQ(Verifica(doc, 2, 3), "");
+  ASSERT_TRUE(QFile::exists(NomeFileSalvataggioInCorso(doc)));
+  const QList<QByteArray> marca =
+      Contenuto(NomeFileSalvataggioInCorso(doc)).simplified().split(' ');
   EXPECT_EQ(marca.value(0), "2");
   EXPECT_EQ(marca.value(1), "1");  // the main files are the side being written
 
@@ -577,8 +592,8 @@ TEST_F(LetturaSalvataggioTest, UnreadableRowFileReadsFromTheMirrorAndTheRepairIs
   ASSERT_TRUE(
       QFile::rename(FileDocumentoProva("DTT") + QStringLiteral(".via"), FileDocumentoProva("DTT")));
   porta().messaggi.clear();
-  for (int n = 1; n <= 2; ++n) EXPECT_EQ(Verifica(n, n + 1), "") << n;
-  EXPECT_FALSE(QFile::exists(NomeFileSalvataggioInCorso()));
+  for (int n = 1; n <= 2; ++n) EXPECT_EQ(Verifica(doc, n, n + 1), "") << n;
+  EXPECT_FALSE(QFile::exists(NomeFileSalvataggioInCorso(doc)));
   EXPECT_TRUE(porta().messaggi.empty());
 }
 
@@ -601,16 +616,17 @@ TEST_F(LetturaSalvataggioTest, InterruptedSaveThatCannotBeCompletedKeepsItsMark)
     for (const char* est : {"KEY", "TST", "DTT", "STR", "DAT", "KE_", "TS_", "DT_", "ST_", "DA_",
                             "DSV", "DSw", "INC"})
       QFile::remove(FileDocumentoProva(est));
-    CreaArchivioVuoto();
-    for (int n = 1; n <= 2; ++n) ASSERT_TRUE(Salva(n, 1));
-    ASSERT_TRUE(platform::SalvaFileIntero(NomeFileSalvataggioInCorso(),
+    Documento doc = test::DocArchivio();
+    CreaArchivioVuoto(doc);
+    for (int n = 1; n <= 2; ++n) ASSERT_TRUE(Salva(doc, n, 1));
+    ASSERT_TRUE(platform::SalvaFileIntero(NomeFileSalvataggioInCorso(doc),
                                           QByteArray("         1 ") + c.fase + "\r\n"));
     const QString bloccato = FileDocumentoProva(c.bloccato);
     ASSERT_TRUE(QFile::rename(bloccato, bloccato + QStringLiteral(".via")));
     ASSERT_TRUE(QDir().mkpath(bloccato));
 
-    EXPECT_FALSE(CompletaSalvataggioInterrotto());
-    EXPECT_TRUE(QFile::exists(NomeFileSalvataggioInCorso()));
+    EXPECT_FALSE(CompletaSalvataggioInterrotto(doc));
+    EXPECT_TRUE(QFile::exists(NomeFileSalvataggioInCorso(doc)));
     for (bool specchio : {false, true}) {
       if (FileDocumentoProva("KEY", specchio) == bloccato) continue;
       const FILEKEY_TESTFATT2f k = ChiaveSuFile(1, specchio);
@@ -621,16 +637,17 @@ TEST_F(LetturaSalvataggioTest, InterruptedSaveThatCannotBeCompletedKeepsItsMark)
     ASSERT_TRUE(QDir(bloccato).removeRecursively());
     ASSERT_TRUE(QFile::rename(bloccato + QStringLiteral(".via"), bloccato));
     porta().messaggi.clear();
-    for (int n = 1; n <= 2; ++n) EXPECT_EQ(Verifica(n, 1), "") << n;
-    EXPECT_FALSE(QFile::exists(NomeFileSalvataggioInCorso()));
-    EXPECT_EQ(VerificaSpecchio(1, 1), "");
+    for (int n = 1; n <= 2; ++n) EXPECT_EQ(Verifica(doc, n, 1), "") << n;
+    EXPECT_FALSE(QFile::exists(NomeFileSalvataggioInCorso(doc)));
+    EXPECT_EQ(VerificaSpecchio(doc, 1, 1), "");
   }
 }
 
 // A number below 1 is refused before anything is written: it would overwrite document 1.
 TEST_F(LetturaSalvataggioTest, SaveOfANumberBelowOneIsRefused) {
-  CreaArchivioVuoto();
-  ASSERT_TRUE(Salva(1, 1));
+  Documento doc = test::DocArchivio();
+  CreaArchivioVuoto(doc);
+  ASSERT_TRUE(Salva(doc, 1, 1));
   const std::vector<QString> file = {
       FileDocumentoProva("KEY"),       FileDocumentoProva("TST"),
       FileDocumentoProva("DTT"),       FileDocumentoProva("STR"),
@@ -643,15 +660,15 @@ TEST_F(LetturaSalvataggioTest, SaveOfANumberBelowOneIsRefused) {
       SCOPED_TRACE(std::to_string(numero) + (completo ? " completo" : " testata"));
       porta().messaggi.clear();
       UltimoErrore.clear();  // the same error is otherwise not shown twice within 3 seconds
-      ImpostaDocumento(test::CreaDocumentoProva(1, 2), numero);
-      EXPECT_FALSE(completo ? SalvaDocumentoCompleto(false) : SalvaDocumento());
+      test::ImpostaDocumento(doc, test::CreaDocumentoProva(1, 2), numero);
+      EXPECT_FALSE(completo ? SalvaDocumentoCompleto(doc, false) : SalvaDocumento(doc));
       EXPECT_FALSE(porta().messaggi.empty());
-      EXPECT_FALSE(QFile::exists(NomeFileSalvataggioInCorso()));
+      EXPECT_FALSE(QFile::exists(NomeFileSalvataggioInCorso(doc)));
       for (size_t i = 0; i < file.size(); ++i)
         EXPECT_EQ(Contenuto(file[i]), prima[i]) << file[i].toStdString();
     }
   }
-  EXPECT_EQ(Verifica(1, 1), "");
+  EXPECT_EQ(Verifica(doc, 1, 1), "");
 }
 
 // Row texts with characters beyond 16 bits (stored as one byte each): the part past the
@@ -669,7 +686,8 @@ TEST_F(LetturaSalvataggioTest, RowTextWithCharactersBeyondSixteenBitsKeepsItsOve
        emoji + QString(100, QLatin1Char('z')) + emoji + QString(52, QLatin1Char('w'))},
   };
   const QString colonna = QStringLiteral("colonna ") + QString(60, QLatin1Char('c'));
-  CreaArchivioVuoto();
+  Documento doc = test::DocArchivio();
+  CreaArchivioVuoto(doc);
   test::DocumentoProva d = test::CreaDocumentoProva(1, 1);
   d.righe.clear();
   for (const Caso& c : casi) {
@@ -681,14 +699,15 @@ TEST_F(LetturaSalvataggioTest, RowTextWithCharactersBeyondSixteenBitsKeepsItsOve
     r.QTA1 = 1;
     d.righe.push_back(r);
   }
-  ImpostaDocumento(d, 1);
-  ASSERT_TRUE(SalvaDocumentoCompleto(false));
+  test::ImpostaDocumento(doc, d, 1);
+  ASSERT_TRUE(SalvaDocumentoCompleto(doc, false));
   for (bool specchio : {false, true}) {
-    NumDocAttivo = 1;
-    LeggiKeyDoc(false, specchio);
-    LeggiTestataCorrente(false, specchio);
-    ASSERT_EQ(LeggiDettaglioCorrente(true, false, false, specchio), QString());
-    ARTC* p = RigheDocAttivo;
+    Documento letto = test::DocArchivio();
+    letto.Numero = 1;
+    LeggiKeyDoc(letto, false, specchio);
+    LeggiTestataCorrente(letto, false, specchio);
+    ASSERT_EQ(LeggiDettaglioCorrente(letto, true, false, false, specchio), QString());
+    const ARTC* p = letto.Righe.Testa;
     for (const Caso& c : casi) {
       SCOPED_TRACE(std::string(c.nome) + (specchio ? " specchio" : ""));
       ASSERT_NE(p, nullptr);
@@ -705,16 +724,17 @@ TEST_F(LetturaSalvataggioTest, RowTextWithCharactersBeyondSixteenBitsKeepsItsOve
 // the owners the save gives them (the document and the row's position): whole, and without
 // a word about damage.
 TEST_F(LetturaSalvataggioTest, ListedRowsReadTheirOverflowTexts) {
-  CreaArchivioVuoto();
-  for (int n = 1; n <= 3; ++n) ASSERT_TRUE(Salva(n, 3));  // document 2 has a row that overflows
+  Documento doc = test::DocArchivio();
+  CreaArchivioVuoto(doc);
+  for (int n = 1; n <= 3; ++n) ASSERT_TRUE(Salva(doc, n, 3));  // 2 has a row that overflows
   ElemElencoDoc* lista = nullptr;
-  CaricaElencoDocumenti(lista, 0, 99, QString(), true, false, 0, 2024, 2024, 0, 0, 0, 0, 0, 0, 0, 0,
-                        99999999);
-  CaricaRigheElenco(lista, 2024, 2024, QString());
+  CaricaElencoDocumenti(TipoDocFattura, lista, 0, 99, QString(), true, false, 0, 2024, 2024, 0, 0,
+                        0, 0, 0, 0, 0, 0, 99999999);
+  RigheDocumento righe;
+  CaricaRigheElenco(righe, TipoDocFattura, lista, 2024, 2024, QString());
   LiberaLista(lista);
   std::vector<std::string> lette, attese;
-  for (const ARTC* p = RigheDocAttivo; p; p = p->Pasucc)
-    lette.push_back(test::ImmagineRiga(p->REC));
+  for (const ARTC* p = righe.Testa; p; p = p->Pasucc) lette.push_back(test::ImmagineRiga(p->REC));
   for (int n = 1; n <= 3; ++n)
     for (const Rec_DettFatt2v& r : test::CreaDocumentoProva(n, 3).righe)
       attese.push_back(test::ImmagineRiga(r));
@@ -725,19 +745,20 @@ TEST_F(LetturaSalvataggioTest, ListedRowsReadTheirOverflowTexts) {
 // The mirror KEY, which says that the mirror is there, is made only once every other file
 // was copied.
 TEST_F(LetturaSalvataggioTest, MirrorKeyIsCopiedOnlyAfterEveryOtherCopyWorked) {
-  CreaArchivioVuoto();
-  ASSERT_TRUE(Salva(1, 1));
+  Documento doc = test::DocArchivio();
+  CreaArchivioVuoto(doc);
+  ASSERT_TRUE(Salva(doc, 1, 1));
   for (const char* est : {"KE_", "TS_", "DT_", "ST_", "DA_"})
     QFile::remove(FileDocumentoProva(est));
   ASSERT_TRUE(QDir().mkpath(FileDocumentoProva("DT_")));  // the rows cannot be copied
-  CreaCopieSpecchio();
+  CreaCopieSpecchio(doc);
   EXPECT_FALSE(QFile::exists(FileDocumentoProva("KE_")));
 
   ASSERT_TRUE(QDir(FileDocumentoProva("DT_")).removeRecursively());
-  CreaCopieSpecchio();
+  CreaCopieSpecchio(doc);
   EXPECT_TRUE(QFile::exists(FileDocumentoProva("KE_")));
   EXPECT_EQ(Contenuto(FileDocumentoProva("DT_")), Contenuto(FileDocumentoProva("DTT")));
-  EXPECT_EQ(VerificaSpecchio(1, 1), "");
+  EXPECT_EQ(VerificaSpecchio(doc, 1, 1), "");
 }
 
 }  // namespace

@@ -27,10 +27,8 @@ class ElenchiDocTest : public test::AmbienteTest {
   void SetUp() override {
     test::AmbienteTest::SetUp();
     ModoRete = false;
-    TipoDocAttivo = TipoDocFattura;
-    ImpostaBollettario(0);
+    ImpostaBollettario(TipoDocFattura, 0);
     NumeroAlfanumerico = false;
-    TestataDocAttiva = FileRec_TestFatt2v();
     for (QString* titolo :
          {&TitoloFatture, &TitoloFattureAcquisti, &TitoloDdT, &TitoloDdtAcquisti, &TitoloOrdini,
           &TitoloOrdiniFornitori, &TitoloPreventivi, &PrefissoPdfExport, &NomePdfPers})
@@ -45,7 +43,6 @@ class ElenchiDocTest : public test::AmbienteTest {
   }
   void TearDown() override {
     LiberaLista(lista);
-    LiberaRigheDoc();
     test::AmbienteTest::TearDown();
   }
 
@@ -55,16 +52,24 @@ class ElenchiDocTest : public test::AmbienteTest {
     r.QTA1 = quantita;
     return r;
   }
-  // Writes document n of the given year and series (letter index) for counterpart codice.
+  // The store of a type (the invoices unless given), year and series (letter index).
+  static qo::Documento Archivio(int anno, int serie, int tipo = TipoDocFattura) {
+    qo::Documento archivio;
+    archivio.Tipo = tipo;
+    archivio.Anno = anno;
+    archivio.Bollettario = serie;
+    return archivio;
+  }
+  // Writes document n of the given year and series (letter index) for counterpart codice, in
+  // the store of tipoArchivio.
   void Documento(int anno, int serie, int n, int codice, int giorno, std::uint8_t stampato = 0,
                  bool notaCredito = false, const std::vector<Rec_DettFatt2v>& righe = {}) {
-    AnnoDocAttivo = anno;
-    ImpostaBollettario(serie);
     Rec_TestFatt2v t;
     t.NOMECLIFATT = codice;
     t.NotaCreditoOk = notaCredito;
     test::ScriviDocumentoLibro(
-        n, test::ChiaveInUso(codice, n, CodificaData31(giorno, 3, anno), stampato), t, righe);
+        Archivio(anno, serie, tipoArchivio), n,
+        test::ChiaveInUso(codice, n, CodificaData31(giorno, 3, anno), stampato), t, righe);
   }
   // (year, series, number) of every listed node, in list order.
   std::vector<std::tuple<int, int, int>> Contenuto() const {
@@ -76,12 +81,12 @@ class ElenchiDocTest : public test::AmbienteTest {
   void Carica(const QString& serie, int primoRec, int ultimoRec, int codice = 0, int stampato = 0,
               int bit3 = 0, int primaData = 0, int ultimaData = 99999999,
               bool noteCredito = false) {
-    ImpostaBollettario(0);
-    CaricaElencoDocumenti(lista, primoRec, ultimoRec, serie, true, noteCredito, codice, 2022, 2024,
-                          0, 0, stampato, 0, 0, bit3, 0, primaData, ultimaData);
+    CaricaElencoDocumenti(TipoDocFattura, lista, primoRec, ultimoRec, serie, true, noteCredito,
+                          codice, 2022, 2024, 0, 0, stampato, 0, 0, bit3, 0, primaData, ultimaData);
   }
 
   ElemElencoDoc* lista = nullptr;
+  int tipoArchivio = TipoDocFattura;  // the store Documento writes to
 };
 
 using Rif = std::tuple<int, int, int>;
@@ -95,9 +100,7 @@ TEST_F(ElenchiDocTest, ElencoSuAnniESerie) {
   Documento(2024, 1, 1, 5, 6);
   FILEKEY_TESTFATT2f annullata = test::ChiaveInUso(5, 3, CodificaData31(7, 3, 2024));
   annullata.STATO1 = 'A';
-  AnnoDocAttivo = 2024;
-  ImpostaBollettario(0);
-  test::ScriviChiaveLibro(3, annullata);
+  test::ScriviChiaveLibro(Archivio(2024, 0), 3, annullata);
 
   // 2022 has no KEY file; the last record beyond the files is reduced to their end.
   Carica(QString(), 1, 999);
@@ -105,7 +108,6 @@ TEST_F(ElenchiDocTest, ElencoSuAnniESerie) {
       Contenuto(),
       (std::vector<Rif>{{2024, 0, 1}, {2024, 0, 2}, {2023, 0, 1}, {2023, 0, 2}, {2023, 0, 3}}));
   EXPECT_EQ(ContaElemElenco(lista), 5);
-  EXPECT_EQ(BollettarioCorrente(), 0);
 
   Carica(QStringLiteral("ab"), 2, 2);
   EXPECT_EQ(Contenuto(), (std::vector<Rif>{{2024, 0, 2}, {2023, 0, 2}}));
@@ -114,15 +116,35 @@ TEST_F(ElenchiDocTest, ElencoSuAnniESerie) {
       Contenuto(),
       (std::vector<Rif>{
           {2024, 1, 1}, {2024, 0, 1}, {2024, 0, 2}, {2023, 0, 1}, {2023, 0, 2}, {2023, 0, 3}}));
-  EXPECT_EQ(BollettarioCorrente(), 1);
+  EXPECT_EQ(BollettarioCorrente(TipoDocFattura), 0);  // the list makes no series current
 
   // Without clearing, a second collection goes in front of the first.
-  ImpostaBollettario(1);
-  CaricaElencoDocumenti(lista, 1, 1, QString(), false, false, 0, 2024, 2024, 0, 0, 0, 0, 0, 0, 0, 0,
-                        99999999);
+  ImpostaBollettario(TipoDocFattura, 1);
+  CaricaElencoDocumenti(TipoDocFattura, lista, 1, 1, QString(), false, false, 0, 2024, 2024, 0, 0,
+                        0, 0, 0, 0, 0, 0, 99999999);
   EXPECT_EQ(ContaElemElenco(lista), 7);
   LiberaLista(lista);
   EXPECT_EQ(lista, nullptr);
+}
+
+// The editor's form of the list, on the current document's type: the last year and series
+// walked become the current ones, as the editor expects after a list.
+TEST_F(ElenchiDocTest, ElencoDelDocumentoCorrenteLasciaCorrentiAnnoESerieUltimi) {
+  Documento(2023, 0, 1, 5, 1);
+  Documento(2024, 0, 1, 5, 4);
+  Documento(2024, 1, 1, 5, 6);
+  TipoDocAttivo = TipoDocFattura;
+  AnnoDocAttivo = 2020;
+  ImpostaBollettario(0);
+  CaricaElencoDocumenti(lista, 1, 999, QString(), true, false, 0, 2022, 2024, 0, 0, 0, 0, 0, 0, 0,
+                        0, 99999999);
+  EXPECT_EQ(Contenuto(), (std::vector<Rif>{{2024, 0, 1}, {2023, 0, 1}}));
+  EXPECT_EQ(BollettarioCorrente(), 0);
+  EXPECT_EQ(AnnoDocAttivo, 2024);
+  CaricaElencoDocumenti(lista, 0, 999, QStringLiteral("AB"), true, false, 0, 2022, 2024, 0, 0, 0, 0,
+                        0, 0, 0, 0, 99999999);
+  EXPECT_EQ(Contenuto(), (std::vector<Rif>{{2024, 1, 1}, {2024, 0, 1}, {2023, 0, 1}}));
+  EXPECT_EQ(BollettarioCorrente(), 1);
 }
 
 TEST_F(ElenchiDocTest, FiltriDelleChiavi) {
@@ -165,9 +187,10 @@ TEST_F(ElenchiDocTest, RigheDeiDocumentiElencati) {
   EXPECT_TRUE(lista->Vendita);
   EXPECT_FALSE(lista->Succ->NotaCredito);
 
-  CaricaRigheElenco(lista, 2023, 2024, QString());
+  RigheDocumento lette;
+  CaricaRigheElenco(lette, TipoDocFattura, lista, 2023, 2024, QString());
   std::vector<std::tuple<QString, double, int, int>> righe;
-  for (const ARTC* r = RigheDocAttivo; r != nullptr; r = r->Pasucc) {
+  for (const ARTC* r = lette.Testa; r != nullptr; r = r->Pasucc) {
     EXPECT_EQ(r->Peso3, 0.0);
     EXPECT_EQ(r->Importo3, r->ecNdoc);
     righe.emplace_back(r->REC.CodArt, r->REC.QTA1, r->ecAnno, r->ecNdoc);
@@ -182,13 +205,13 @@ TEST_F(ElenchiDocTest, RigheDeiDocumentiElencati) {
 // current document is of a third type, year, series and header; neither walk reads or changes
 // them.
 TEST_F(ElenchiDocTest, ElencoDiUnTipoDatoSenzaDocumentoCorrente) {
-  TipoDocAttivo = TipoDocFattura;
   Documento(2024, 0, 1, 5, 1, 0, false, {Riga("F1", 1)});
   Documento(2024, 1, 2, 6, 2, 0, true, {Riga("F2", 2)});  // credit note, series B
-  TipoDocAttivo = TipoDocDdt;
+  tipoArchivio = TipoDocDdt;
   Documento(2023, 0, 7, 5, 3, 0, false, {Riga("D7", 3)});
   Documento(2024, 0, 8, 6, 4, 0, false, {Riga("D8", 4)});
-  // The current document: an order of 2020, series C, with a header of its own.
+  // The editor's current document, an order of 2020, series C, with a header of its own: set
+  // only to check that neither walk reads or changes it.
   TipoDocAttivo = TipoDocOrdineCliente;
   AnnoDocAttivo = 2020;
   ImpostaBollettario(2);
@@ -237,28 +260,29 @@ TEST_F(ElenchiDocTest, ElencoDiUnTipoDatoSenzaDocumentoCorrente) {
 TEST_F(ElenchiDocTest, CatenaDiRigheCheRitornaSuSeStessaFinisce) {
   Documento(2024, 0, 1, 5, 1, 0, false, {Riga("A", 1), Riga("B", 1)});
   // The second row's link points back to the first: the chain loops.
+  const qo::Documento archivio = Archivio(2024, 0);
   platform::FileDati dtt;
-  ASSERT_TRUE(dtt.Apri(NomeFileDoc(QStringLiteral("DTT"), false),
+  ASSERT_TRUE(dtt.Apri(NomeFileDoc(archivio, QStringLiteral("DTT"), false),
                        platform::FileDati::Modo::LetturaScrittura));
   FileRec_DettFatt2v seconda;
-  ASSERT_TRUE(LeggiDettaglioDoc(dtt, 1, NomeFileStringheDoc(false), seconda));
+  ASSERT_TRUE(LeggiDettaglioDoc(dtt, 1, NomeFileStringheDoc(archivio, false), seconda));
   seconda.NREC_SUCC = 0;
-  ASSERT_TRUE(ScriviDettaglioRec(dtt, 1, seconda, NomeFileStringheDoc(false)));
+  ASSERT_TRUE(ScriviDettaglioRec(dtt, 1, seconda, NomeFileStringheDoc(archivio, false)));
   dtt.Chiudi();
 
   Carica(QString(), 0, 999);
-  CaricaRigheElenco(lista, 2024, 2024, QString());
-  EXPECT_EQ(ContaRighe(), 2);
+  RigheDocumento righe;
+  CaricaRigheElenco(righe, TipoDocFattura, lista, 2024, 2024, QString());
+  EXPECT_EQ(righe.Conta(), 2);
 }
 
 // The list with a text filter, in one pass over the headers, lists exactly the documents
-// whose header, read whole as the current header, VerificaFiltroDoc accepts: texts at the
+// whose header, read whole, VerificaFiltroDoc accepts: texts at the
 // start of the header and past its record (in the strings file), answers, the electronic
 // invoice fields behind the marker, users, the state, negations, two conditions, every
 // field, and a key whose header lies past the end of its file.
 TEST_F(ElenchiDocTest, ElencoConFiltroDiTestoComeTestataPerTestata) {
-  AnnoDocAttivo = 2024;
-  ImpostaBollettario(0);
+  const qo::Documento archivio = Archivio(2024, 0);
   for (int n = 1; n <= 12; ++n) {
     Rec_TestFatt2v t;
     t.NOMECLIFATT = n % 3;
@@ -294,13 +318,13 @@ TEST_F(ElenchiDocTest, ElencoConFiltroDiTestoComeTestataPerTestata) {
       t.sRegPnotaDoc2 = QString(2500, QLatin1Char('r'));
       t.sScadDoc = QString(2500, QLatin1Char('s'));
     }
-    NumDocAttivo = n;  // the owner of the header's chain in the strings file
-    test::ScriviDocumentoLibro(n, test::ChiaveInUso(t.NOMECLIFATT, n, CodificaData31(n, 3, 2024)),
-                               t);
+    // Document n owns its header's chain in the strings file.
+    test::ScriviDocumentoLibro(archivio, n,
+                               test::ChiaveInUso(t.NOMECLIFATT, n, CodificaData31(n, 3, 2024)), t);
   }
   FILEKEY_TESTFATT2f oltre = test::ChiaveInUso(1, 13, CodificaData31(13, 3, 2024));
   oltre.REC.NUMRECTEST = 999;  // past the end of the headers
-  test::ScriviChiaveLibro(13, oltre);
+  test::ScriviChiaveLibro(archivio, 13, oltre);
 
   struct Caso {
     const char* filtro;
@@ -369,19 +393,20 @@ TEST_F(ElenchiDocTest, ElencoConFiltroDiTestoComeTestataPerTestata) {
     Carica(QString(), 0, 999, 0, 0, 0, 0, 99999999, true);
     std::vector<std::pair<int, bool>> attesi;
     platform::FileDati testate;
-    ASSERT_TRUE(
-        testate.Apri(NomeFileDoc(QStringLiteral("TST"), false), platform::FileDati::Modo::Lettura));
+    ASSERT_TRUE(testate.Apri(NomeFileDoc(archivio, QStringLiteral("TST"), false),
+                             platform::FileDati::Modo::Lettura));
     for (const ElemElencoDoc* e = lista; e != nullptr; e = e->Succ) {
-      LeggiTestataDoc(testate, e->RecTestata, NomeFileStringheDoc(false), TestataDocAttiva);
-      if (VerificaFiltroDoc(filtro.filtro, c.domande, c.campi, c.negaSecondo, c.negaPrimo, c.esatto,
-                            c.esatto))
+      FileRec_TestFatt2v letta;
+      LeggiTestataDoc(testate, e->RecTestata, NomeFileStringheDoc(archivio, false), letta);
+      if (VerificaFiltroDoc(letta.REC, TipoDocFattura, filtro.filtro, c.domande, c.campi,
+                            c.negaSecondo, c.negaPrimo, c.esatto, c.esatto))
         attesi.emplace_back(e->NumDoc, e->NotaCredito);
     }
     testate.Chiudi();
 
-    ImpostaBollettario(0);
-    CaricaElencoDocumenti(lista, 0, 999, QString(), true, true, 0, 2022, 2024, 0, 0, 0, 0, 0, 0, 0,
-                          0, 99999999, &filtro);
+    FileRec_TestFatt2v ultimaTestata;
+    CaricaElencoDocumenti(TipoDocFattura, lista, 0, 999, QString(), true, true, 0, 2022, 2024, 0, 0,
+                          0, 0, 0, 0, 0, 0, 99999999, &filtro, nullptr, &ultimaTestata);
     std::vector<std::pair<int, bool>> elencati;
     for (const ElemElencoDoc* e = lista; e != nullptr; e = e->Succ)
       elencati.emplace_back(e->NumDoc, e->NotaCredito);
@@ -409,11 +434,11 @@ TEST_F(ElenchiDocTest, ElencoConFiltroDiTestoComeTestataPerTestata) {
       std::sort(numeri.begin(), numeri.end());
       EXPECT_EQ(numeri, s->second);
     }
-    // The last listed header read whole is the current one (13 has none in the file).
+    // The last listed header read whole is handed back (13 has none in the file).
     int ultimo = 0;
     for (const auto& [numero, notaCredito] : elencati)
       if (numero != 13) ultimo = numero;
-    if (ultimo > 0) EXPECT_EQ(TestataDocAttiva.NumDoc, ultimo);
+    if (ultimo > 0) EXPECT_EQ(ultimaTestata.NumDoc, ultimo);
   }
   EXPECT_TRUE(porta().messaggi.empty()) << porta().messaggi[0].testo.toStdString();
 }
@@ -424,7 +449,7 @@ class FiltriDocTest : public ElenchiDocTest {
  protected:
   void SetUp() override {
     ElenchiDocTest::SetUp();
-    Rec_TestFatt2v& t = TestataDocAttiva.REC;
+    Rec_TestFatt2v& t = testata;
     t.DestFattNom1 = QStringLiteral("Rossi Mario");
     t.DestFattCit = QStringLiteral("Torino");
     t.DestMercCit = QStringLiteral("Milano");
@@ -433,6 +458,8 @@ class FiltriDocTest : public ElenchiDocTest {
     t.sDati_SdI = QStringLiteral("x|TF|TD01|FT-9|2024-03-01|C1|y|z|file.xml|3|2024-03-02");
     t.StatoFE = 1;
   }
+
+  Rec_TestFatt2v testata;  // the header the filters are tried on
 };
 
 TEST_F(FiltriDocTest, CondizioniSuiCampiDellaTestata) {
@@ -470,9 +497,8 @@ TEST_F(FiltriDocTest, CondizioniSuiCampiDellaTestata) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
-    TipoDocAttivo = c.tipo;
-    EXPECT_EQ(VerificaFiltroDoc(QString::fromUtf8(c.filtro), c.domande, c.campi, c.negaSecondo,
-                                c.negaPrimo, c.esatto, c.esatto),
+    EXPECT_EQ(VerificaFiltroDoc(testata, c.tipo, QString::fromUtf8(c.filtro), c.domande, c.campi,
+                                c.negaSecondo, c.negaPrimo, c.esatto, c.esatto),
               c.atteso);
   }
 }
@@ -550,12 +576,10 @@ TEST_F(ElenchiDocTest, NomiDeiTipiPredefinitiEConfigurati) {
   };
   for (const Caso& c : predefiniti) {
     SCOPED_TRACE(c.tipo);
-    TipoDocAttivo = c.tipo;
     EXPECT_EQ(NomeTipoDoc(c.tipo), QString::fromUtf8(c.plurale));
-    if (c.titolo) EXPECT_EQ(TitoloArchivioDoc(), QString::fromUtf8(c.titolo));
+    if (c.titolo) EXPECT_EQ(TitoloArchivioDoc(c.tipo), QString::fromUtf8(c.titolo));
   }
-  TipoDocAttivo = 7;
-  EXPECT_TRUE(TitoloArchivioDoc().startsWith(QStringLiteral("Ordini ")));
+  EXPECT_TRUE(TitoloArchivioDoc(7).startsWith(QStringLiteral("Ordini ")));
 
   TitoloFatture = QStringLiteral("Parcelle");
   TitoloDdtAcquisti = QStringLiteral("   ");  // blanks only: not configured
@@ -564,9 +588,8 @@ TEST_F(ElenchiDocTest, NomiDeiTipiPredefinitiEConfigurati) {
   EXPECT_EQ(NomeTipoDoc(5), QStringLiteral("Fatture"));
   EXPECT_EQ(NomeTipoDoc(6), QStringLiteral("DdT"));
   EXPECT_EQ(NomeTipoDoc(4), QStringLiteral("Offerte"));
-  TipoDocAttivo = 1;
-  EXPECT_EQ(TitoloArchivioDoc(), QStringLiteral("Parcelle"));
-  EXPECT_EQ(NomeTipoDocSottotipo(11), QStringLiteral("Parcelle"));
+  EXPECT_EQ(TitoloArchivioDoc(1), QStringLiteral("Parcelle"));
+  EXPECT_EQ(NomeTipoDocSottotipo(1, 11), QStringLiteral("Parcelle"));
   EXPECT_EQ(NomeTipoDocBreve(4), QStringLiteral("Offerte"));
 }
 
@@ -601,32 +624,33 @@ TEST_F(ElenchiDocTest, TitoliPerSottotipo) {
   EXPECT_EQ(NomeTipoDocSottotipo(9, 0), QStringLiteral("Doc. di Acquisto"));
 }
 
-TEST_F(ElenchiDocTest, TestiDelDocumentoCorrente) {
-  TipoDocAttivo = 1;
-  AnnoDocAttivo = 2024;
-  NumDocAttivo = 7;
-  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+TEST_F(ElenchiDocTest, TestiDelDocumento) {
+  qo::Documento doc;
+  doc.Tipo = 1;
+  doc.Anno = 2024;
+  doc.Numero = 7;
+  Rec_TestFatt2v& t = doc.Testata.REC;
   t.NUM_FATT = 7;
-  EXPECT_EQ(TitoloDocNumero(), QStringLiteral("07"));
-  ImpostaBollettario(2);
-  EXPECT_EQ(TitoloDocNumero(), QStringLiteral("07 (C)"));
+  EXPECT_EQ(TitoloDocNumero(t, doc.Numero, 0), QStringLiteral("07"));
+  doc.Bollettario = 2;
+  EXPECT_EQ(TitoloDocNumero(t, doc.Numero, doc.Bollettario), QStringLiteral("07 (C)"));
   t.NUM_FATT = 107;
-  EXPECT_EQ(TitoloDocNumero(), QStringLiteral("107 (C7)"));
-  EXPECT_EQ(TracciaDocCorrente(), QStringLiteral("->FT247C"));
-  EXPECT_EQ(TestoRifDocBreve(QStringLiteral("Fattura"), QStringLiteral("7"),
+  EXPECT_EQ(TitoloDocNumero(t, doc.Numero, doc.Bollettario), QStringLiteral("107 (C7)"));
+  EXPECT_EQ(TracciaDocCorrente(doc), QStringLiteral("->FT247C"));
+  EXPECT_EQ(TestoRifDocBreve(2, QStringLiteral("Fattura"), QStringLiteral("7"),
                              QStringLiteral("01/03/2024")),
             QStringLiteral("F.07/C di 01/03/2024 "));
-  ImpostaBollettario(0);
-  EXPECT_EQ(TestoRifDocBreve(QStringLiteral("Fattura"), QStringLiteral("17"), QStringLiteral("x")),
-            QStringLiteral("F.17 di x "));
+  EXPECT_EQ(
+      TestoRifDocBreve(0, QStringLiteral("Fattura"), QStringLiteral("17"), QStringLiteral("x")),
+      QStringLiteral("F.17 di x "));
 
   DatiFiscaliInRegistrazioniOk = true;
   t.CodiceFisc = QStringLiteral("RSSMRA");
-  EXPECT_EQ(TestoPivaCf(), QStringLiteral(" [CF=RSSMRA]"));
+  EXPECT_EQ(TestoPivaCf(t), QStringLiteral(" [CF=RSSMRA]"));
   t.PartitaIva = QStringLiteral("01234567890");
-  EXPECT_EQ(TestoPivaCf(), QStringLiteral(" [PI=01234567890]"));
+  EXPECT_EQ(TestoPivaCf(t), QStringLiteral(" [PI=01234567890]"));
   DatiFiscaliInRegistrazioniOk = false;
-  EXPECT_EQ(TestoPivaCf(), QString());
+  EXPECT_EQ(TestoPivaCf(t), QString());
 
   InvioSdiPortaleOk = false;
   EXPECT_EQ(TestoStatoUscita(1 | 2 | 8), QStringLiteral("st pdf pec"));
@@ -638,30 +662,27 @@ TEST_F(ElenchiDocTest, TestiDelDocumentoCorrente) {
 }
 
 TEST_F(ElenchiDocTest, SegniERiferimentoDiEvasione) {
-  TipoDocAttivo = 1;
-  EXPECT_EQ(TestoFlagsDoc(1 | 4, QStringLiteral("x")), QStringLiteral("mp"));
-  TipoDocAttivo = 3;
-  EXPECT_EQ(TestoFlagsDoc(2 | 4, QStringLiteral("x")), QStringLiteral("df"));
-  EXPECT_EQ(TestoFlagsDoc(20, QStringLiteral("testo")), QStringLiteral("testo"));
-  EXPECT_EQ(TestoFlagsDoc(20, QString()), QStringLiteral("fn"));
-  TipoDocAttivo = 2;
-  EXPECT_EQ(TestoFlagsDoc(3, QStringLiteral("t")), QStringLiteral("t"));
-  EXPECT_EQ(TestoFlagsDoc(0, QStringLiteral("t")), QString());
+  EXPECT_EQ(TestoFlagsDoc(1, 1 | 4, QStringLiteral("x")), QStringLiteral("mp"));
+  EXPECT_EQ(TestoFlagsDoc(3, 2 | 4, QStringLiteral("x")), QStringLiteral("df"));
+  EXPECT_EQ(TestoFlagsDoc(3, 20, QStringLiteral("testo")), QStringLiteral("testo"));
+  EXPECT_EQ(TestoFlagsDoc(3, 20, QString()), QStringLiteral("fn"));
+  EXPECT_EQ(TestoFlagsDoc(2, 3, QStringLiteral("t")), QStringLiteral("t"));
+  EXPECT_EQ(TestoFlagsDoc(2, 0, QStringLiteral("t")), QString());
 
-  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  Rec_TestFatt2v t;
   t.IncG = 5;
   t.IncM = 4;
   t.IncA = 2024;
   t.ImpIncasso = 1234;
   t.TipoIncasso = QStringLiteral("B / 2");
   SeparatoreMigliaia = 0;
-  EXPECT_EQ(TestoRifEvasione(true, 0), QStringLiteral("il 05/04/2024 nella Fattura N. 1.234/B/2"));
-  TipoDocAttivo = 3;
+  EXPECT_EQ(TestoRifEvasione(2, t, true, 0),
+            QStringLiteral("il 05/04/2024 nella Fattura N. 1.234/B/2"));
   t.ScaricatoMag = 2;  // "d"
-  EXPECT_EQ(TestoRifEvasione(true, -1), QStringLiteral("il 05/04/2024 nel DdT N. 1.234/B/2"));
-  EXPECT_EQ(TestoRifEvasione(false, -1), QStringLiteral("il 05/04/2024 nel doc. N. 1.234/B/2"));
-  TipoDocAttivo = 1;
-  EXPECT_EQ(TestoRifEvasione(true, 0), QString());
+  EXPECT_EQ(TestoRifEvasione(3, t, true, -1), QStringLiteral("il 05/04/2024 nel DdT N. 1.234/B/2"));
+  EXPECT_EQ(TestoRifEvasione(3, t, false, -1),
+            QStringLiteral("il 05/04/2024 nel doc. N. 1.234/B/2"));
+  EXPECT_EQ(TestoRifEvasione(1, t, true, 0), QString());
 }
 
 TEST_F(ElenchiDocTest, RiferimentiENumeriDaTesto) {
@@ -686,6 +707,25 @@ TEST_F(ElenchiDocTest, RiferimentiENumeriDaTesto) {
               std::make_tuple(QString::fromUtf8(c.numero), QString::fromUtf8(c.anno),
                               QString::fromUtf8(c.resto), QString::fromUtf8(c.serie)));
   }
+  const std::pair<const char*, const char*> alfa[] = {
+      {"FT-0042/A", "42"}, {"abc", ""}, {"0000", ""}, {"X12345678901", "345678901"}};
+  for (const auto& [testo, cifre] : alfa)
+    EXPECT_EQ(NumeroDaTestoAlfa(QString::fromLatin1(testo)), QString::fromLatin1(cifre)) << testo;
+  qo::Documento doc;
+  doc.Testata.REC.NumDoc = 9;
+  ImpostaNumeroAlfa(doc, QStringLiteral("FT-0042"));
+  EXPECT_EQ(doc.Testata.REC.NUM_FATT, 42);
+  ImpostaNumeroAlfa(doc, QStringLiteral("senza"));
+  EXPECT_EQ(doc.Testata.REC.NUM_FATT, 9);
+
+  EXPECT_EQ(EstraiParola(QStringLiteral(" uno%due  tre "), 2), QStringLiteral("due"));
+  EXPECT_EQ(EstraiParola(QStringLiteral("uno due"), 5), QStringLiteral("due"));
+}
+
+// The editor's form of the reference reading: the year and series of the reference become
+// those of the current document.
+TEST_F(ElenchiDocTest, RiferimentoDelDocumentoCorrenteNeRendeCorrentiAnnoESerie) {
+  TipoDocAttivo = TipoDocFattura;
   AnnoDocAttivo = 2020;
   QString numero, resto;
   LeggiRiferimentoDoc(QStringLiteral("12/2024/c - x"), numero, resto);
@@ -695,23 +735,10 @@ TEST_F(ElenchiDocTest, RiferimentiENumeriDaTesto) {
   EXPECT_EQ(AnnoDocAttivo, 2024);
   EXPECT_EQ(BollettarioCorrente(), 0);
   EXPECT_EQ(porta().messaggi.size(), 1u);
-
-  const std::pair<const char*, const char*> alfa[] = {
-      {"FT-0042/A", "42"}, {"abc", ""}, {"0000", ""}, {"X12345678901", "345678901"}};
-  for (const auto& [testo, cifre] : alfa)
-    EXPECT_EQ(NumeroDaTestoAlfa(QString::fromLatin1(testo)), QString::fromLatin1(cifre)) << testo;
-  TestataDocAttiva.REC.NumDoc = 9;
-  ImpostaNumeroAlfa(QStringLiteral("FT-0042"));
-  EXPECT_EQ(TestataDocAttiva.REC.NUM_FATT, 42);
-  ImpostaNumeroAlfa(QStringLiteral("senza"));
-  EXPECT_EQ(TestataDocAttiva.REC.NUM_FATT, 9);
-
-  EXPECT_EQ(EstraiParola(QStringLiteral(" uno%due  tre "), 2), QStringLiteral("due"));
-  EXPECT_EQ(EstraiParola(QStringLiteral("uno due"), 5), QStringLiteral("due"));
 }
 
 // The names are those of the type, series and document given: the editor's current document
-// is a quote of 2020 in its first series meanwhile, and stays so.
+// is a quote of 2020 in its first series meanwhile (set only to check this), and stays so.
 TEST_F(ElenchiDocTest, NomiDeiFilePerTipo) {
   TipoDocAttivo = TipoDocPreventivo;
   AnnoDocAttivo = 2020;
@@ -752,10 +779,11 @@ TEST_F(ElenchiDocTest, NomiDeiFilePerTipo) {
 }
 
 TEST_F(ElenchiDocTest, NomeDelFileDelDocumento) {
-  TipoDocAttivo = 1;
-  AnnoDocAttivo = 2024;
-  ImpostaBollettario(1);
-  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  qo::Documento doc;
+  doc.Tipo = 1;
+  doc.Anno = 2024;
+  doc.Bollettario = 1;
+  Rec_TestFatt2v& t = doc.Testata.REC;
   t.NUM_FATT = 7;
   t.DGG = 5;
   t.DMM = 3;
@@ -766,27 +794,29 @@ TEST_F(ElenchiDocTest, NomeDelFileDelDocumento) {
   PrefissoPdfExport = QStringLiteral("Ditta");
   // The number keeps five places with zeros, never with a run of blanks; the name of earlier
   // versions (blanks) is still made, to find the files they wrote.
-  EXPECT_EQ(NomeFileDocumento(0), QStringLiteral("Ditta Fattura 24 B 00007 Citt Srl - 05 03 24"));
-  EXPECT_EQ(NomeFileDocumento(0, true),
+  EXPECT_EQ(NomeFileDocumento(doc, 0),
+            QStringLiteral("Ditta Fattura 24 B 00007 Citt Srl - 05 03 24"));
+  EXPECT_EQ(NomeFileDocumento(doc, 0, true),
             QStringLiteral("Ditta Fattura 24 B    07 Citt Srl - 05 03 24"));
-  EXPECT_EQ(NomeFileDocumento(2),
+  EXPECT_EQ(NomeFileDocumento(doc, 2),
             QStringLiteral("Ditta Fattura 24 B 00007-m2 Citt Srl - 05 03 24"));
   DatoAggNomePdfOk = true;
   DatoAggNomePdf = 1;
   NomeFilePdfSenzaSpaziOk = true;
-  EXPECT_EQ(NomeFileDocumento(0), QStringLiteral("Ditta_24_B_00007_Citt_Srl_-_05_03_24_Cantiere"));
+  EXPECT_EQ(NomeFileDocumento(doc, 0),
+            QStringLiteral("Ditta_24_B_00007_Citt_Srl_-_05_03_24_Cantiere"));
   NomeFilePdfSenzaSpaziOk = false;
   NomePdfPersOk = true;
   NomePdfPers = QStringLiteral("3x64");
-  EXPECT_EQ(NomeFileDocumento(0), QStringLiteral("Cantiere 00007 24"));
-  for (const QString& nome : {NomeFileDocumento(0), NomeFileDocumento(2)})
+  EXPECT_EQ(NomeFileDocumento(doc, 0), QStringLiteral("Cantiere 00007 24"));
+  for (const QString& nome : {NomeFileDocumento(doc, 0), NomeFileDocumento(doc, 2)})
     EXPECT_FALSE(nome.contains(QStringLiteral("  "))) << nome.toStdString();
   NomePdfPers = QStringLiteral("abc");  // no digits: the standard name
-  EXPECT_TRUE(NomeFileDocumento(0).startsWith(QStringLiteral("Ditta 24 B")));
+  EXPECT_TRUE(NomeFileDocumento(doc, 0).startsWith(QStringLiteral("Ditta 24 B")));
 
-  EXPECT_EQ(TitoloPeriodo(QStringLiteral("01/01/24"), QStringLiteral("31/01/24"), 14),
+  EXPECT_EQ(TitoloPeriodo(doc, QStringLiteral("01/01/24"), QStringLiteral("31/01/24"), 14),
             QStringLiteral("DittaFattura24B   II Trimestre"));
-  EXPECT_EQ(TitoloPeriodo(QStringLiteral("01/01/24"), QStringLiteral("31/01/24"), 0),
+  EXPECT_EQ(TitoloPeriodo(doc, QStringLiteral("01/01/24"), QStringLiteral("31/01/24"), 0),
             QStringLiteral("DittaFattura24B   da 010124 a 310124"));
 }
 

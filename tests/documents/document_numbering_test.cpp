@@ -23,9 +23,10 @@ class NumerazioneDocTest : public test::AmbienteTest {
   void SetUp() override {
     test::AmbienteTest::SetUp();
     ModoRete = false;
-    TipoDocAttivo = TipoDocFattura;
-    AnnoDocAttivo = 2024;
-    ImpostaBollettario(0);
+    doc.Tipo = TipoDocFattura;
+    doc.Anno = 2024;
+    doc.Bollettario = 0;
+    ImpostaBollettario(TipoDocFattura, 0);
     NumeroAlfanumerico = false;
     InizializzaNumero = true;
     VariazioneNumero = 0;
@@ -37,44 +38,46 @@ class NumerazioneDocTest : public test::AmbienteTest {
     CriterioDuplicati = 0;
     SeparatoreMigliaia = 0;  // "punto"
     AnnoDueCifreOk = false;
-    TestataDocAttiva = FileRec_TestFatt2v();
   }
 
+  // The last-number file of the store of doc.
   void ScriviNid(const QString& riga) {
-    ASSERT_TRUE(platform::SalvaRigheTesto(NomeFileDoc(QStringLiteral("NID"), false), {riga}));
+    ASSERT_TRUE(platform::SalvaRigheTesto(NomeFileDoc(doc, QStringLiteral("NID"), false), {riga}));
   }
   QString LeggiNid() {
     QStringList righe;
-    EXPECT_TRUE(platform::LeggiRigheTesto(NomeFileDoc(QStringLiteral("NID"), false), righe));
+    EXPECT_TRUE(platform::LeggiRigheTesto(NomeFileDoc(doc, QStringLiteral("NID"), false), righe));
     return righe.value(0);
   }
+
+  Documento doc;  // an invoice of 2024, first series, not yet numbered
 };
 
 TEST_F(NumerazioneDocTest, ProssimoNumeroDalFileDelloStore) {
-  EXPECT_TRUE(ProssimoNumeroDoc());
-  EXPECT_EQ(NumDocAttivo, 1);  // no NID file yet
+  EXPECT_TRUE(ProssimoNumeroDoc(doc));
+  EXPECT_EQ(doc.Numero, 1);  // no NID file yet
 
   ScriviNid(QStringLiteral("41"));
-  EXPECT_TRUE(ProssimoNumeroDoc());
-  EXPECT_EQ(NumDocAttivo, 42);
+  EXPECT_TRUE(ProssimoNumeroDoc(doc));
+  EXPECT_EQ(doc.Numero, 42);
 
   // Every type, year and series keeps its own counter.
-  TipoDocAttivo = TipoDocDdt;
-  EXPECT_TRUE(ProssimoNumeroDoc());
-  EXPECT_EQ(NumDocAttivo, 1);
-  TipoDocAttivo = TipoDocFattura;
-  ImpostaBollettario(1);
-  EXPECT_TRUE(ProssimoNumeroDoc());
-  EXPECT_EQ(NumDocAttivo, 1);
+  doc.Tipo = TipoDocDdt;
+  EXPECT_TRUE(ProssimoNumeroDoc(doc));
+  EXPECT_EQ(doc.Numero, 1);
+  doc.Tipo = TipoDocFattura;
+  doc.Bollettario = 1;
+  EXPECT_TRUE(ProssimoNumeroDoc(doc));
+  EXPECT_EQ(doc.Numero, 1);
   ScriviNid(QStringLiteral("7"));
-  AnnoDocAttivo = 2025;
-  ImpostaBollettario(0);
-  EXPECT_TRUE(ProssimoNumeroDoc());
-  EXPECT_EQ(NumDocAttivo, 1);
-  AnnoDocAttivo = 2024;
-  ImpostaBollettario(1);
-  EXPECT_TRUE(ProssimoNumeroDoc());
-  EXPECT_EQ(NumDocAttivo, 8);
+  doc.Anno = 2025;
+  doc.Bollettario = 0;
+  EXPECT_TRUE(ProssimoNumeroDoc(doc));
+  EXPECT_EQ(doc.Numero, 1);
+  doc.Anno = 2024;
+  doc.Bollettario = 1;
+  EXPECT_TRUE(ProssimoNumeroDoc(doc));
+  EXPECT_EQ(doc.Numero, 8);
 }
 
 TEST_F(NumerazioneDocTest, UltimoNumeroNonTornaIndietro) {
@@ -88,13 +91,13 @@ TEST_F(NumerazioneDocTest, UltimoNumeroNonTornaIndietro) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     ScriviNid(QStringLiteral("10"));
-    NumDocAttivo = c.corrente;
-    AggiornaUltimoNumero();
+    doc.Numero = c.corrente;
+    AggiornaUltimoNumero(doc);
     EXPECT_EQ(LeggiNid(), QLatin1String(c.atteso));
-    EXPECT_EQ(NumDocAttivo, c.corrente);
+    EXPECT_EQ(doc.Numero, c.corrente);
   }
-  NumDocAttivo = -3;
-  ScriviUltimoNumero();
+  doc.Numero = -3;
+  ScriviUltimoNumero(doc);
   EXPECT_EQ(LeggiNid(), QStringLiteral("0"));
 }
 
@@ -102,9 +105,7 @@ TEST_F(NumerazioneDocTest, UltimoNumeroNonTornaIndietro) {
 // it failed and the person is told which number was not recorded.
 TEST_F(NumerazioneDocTest, UltimoNumeroNonScrittoSuDiscoPienoLoDice) {
   ScriviNid(QStringLiteral("10"));
-  NumDocAttivo = 1234567;
-  // The forms on a document, handed a copy of the current one.
-  const Documento doc = CopiaDocumentoAttivo();
+  doc.Numero = 1234567;
   using Scrittore = bool (*)(const Documento&);
   for (Scrittore scrivi : {Scrittore(AggiornaUltimoNumero), Scrittore(ScriviUltimoNumero)}) {
     porta().messaggi.clear();
@@ -114,56 +115,57 @@ TEST_F(NumerazioneDocTest, UltimoNumeroNonScrittoSuDiscoPienoLoDice) {
       EXPECT_FALSE(scrivi(doc));
     }
     EXPECT_EQ(LeggiNid(), QStringLiteral("10"));
-    EXPECT_EQ(NumDocAttivo, 1234567);
+    EXPECT_EQ(doc.Numero, 1234567);
     ASSERT_EQ(porta().messaggi.size(), 1u);
     const QString& testo = porta().messaggi[0].testo;
     EXPECT_TRUE(
         testo.startsWith(
             QStringLiteral("Errore: Impossibile salvare l'ultimo numero usato (1234567)")))
         << testo.toStdString();
-    EXPECT_TRUE(testo.contains(QFileInfo(NomeFileDoc(QStringLiteral("NID"), false)).fileName()));
+    EXPECT_TRUE(
+        testo.contains(QFileInfo(NomeFileDoc(doc, QStringLiteral("NID"), false)).fileName()));
   }
   // With room again the number is recorded.
-  EXPECT_TRUE(AggiornaUltimoNumero());
+  EXPECT_TRUE(AggiornaUltimoNumero(doc));
   EXPECT_EQ(LeggiNid(), QStringLiteral("1234567"));
 }
 
 TEST_F(NumerazioneDocTest, NumeroLiberoSaltaLeChiaviInUsoSoloInRete) {
-  test::ScriviChiaveLibro(5, test::ChiaveInUso(3, 5, 0));
-  test::ScriviChiaveLibro(6, test::ChiaveInUso(3, 6, 0));
+  test::ScriviChiaveLibro(doc, 5, test::ChiaveInUso(3, 5, 0));
+  test::ScriviChiaveLibro(doc, 6, test::ChiaveInUso(3, 6, 0));
   FILEKEY_TESTFATT2f annullata = test::ChiaveInUso(3, 7, 0);
   annullata.STATO1 = 'A';
-  test::ScriviChiaveLibro(7, annullata);
+  test::ScriviChiaveLibro(doc, 7, annullata);
 
-  NumDocAttivo = 5;
-  EXPECT_TRUE(ControllaNumeroLibero(false));  // single user: nothing to check
-  EXPECT_EQ(NumDocAttivo, 5);
+  doc.Numero = 5;
+  EXPECT_TRUE(ControllaNumeroLibero(doc, false));  // single user: nothing to check
+  EXPECT_EQ(doc.Numero, 5);
 
   ModoRete = true;
-  EXPECT_FALSE(ControllaNumeroLibero(false));
-  EXPECT_EQ(NumDocAttivo, 7);  // the cancelled slot is free
+  EXPECT_FALSE(ControllaNumeroLibero(doc, false));
+  EXPECT_EQ(doc.Numero, 7);  // the cancelled slot is free
   ASSERT_EQ(porta().messaggi.size(), 1u);
   EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral(
       "Documento esistente. E' stato modificato il numero del nuovo documento da 5 a 7")));
 
-  NumDocAttivo = 9;  // beyond the file
-  EXPECT_TRUE(ControllaNumeroLibero(false));
-  EXPECT_EQ(NumDocAttivo, 9);
+  doc.Numero = 9;  // beyond the file
+  EXPECT_TRUE(ControllaNumeroLibero(doc, false));
+  EXPECT_EQ(doc.Numero, 9);
   EXPECT_EQ(porta().messaggi.size(), 1u);
 }
 
 TEST_F(NumerazioneDocTest, ProgressioneDiNumeroEDataAvvisaSoloSulLatoPrincipale) {
-  test::ScriviChiaveLibro(4, test::ChiaveInUso(3, 4, CodificaData31(10, 3, 2024)));
-  NumDocAttivo = 5;
+  test::ScriviChiaveLibro(doc, 4, test::ChiaveInUso(3, 4, CodificaData31(10, 3, 2024)));
+  doc.Numero = 5;
   ControlloProgressione = 1;
   const FILEKEY_TESTFATT2f buona = test::ChiaveInUso(3, 5, CodificaData31(11, 3, 2024));
-  ControllaProgressioneNumero(buona, false);
+  ControllaProgressioneNumero(doc, buona, false);
   EXPECT_TRUE(porta().messaggi.empty());
 
   const FILEKEY_TESTFATT2f indietro = test::ChiaveInUso(3, 4, CodificaData31(9, 3, 2024));
-  ControllaProgressioneNumero(indietro, true);  // mirror side: no checks
+  ControllaProgressioneNumero(doc, indietro, true);  // mirror side: no checks
   EXPECT_TRUE(porta().messaggi.empty());
-  ControllaProgressioneNumero(indietro, false);
+  ControllaProgressioneNumero(doc, indietro, false);
   ASSERT_EQ(porta().messaggi.size(), 2u);
   EXPECT_TRUE(porta().messaggi[0].testo.contains(
       QStringLiteral("Il numero del documento precedente è maggiore")));
@@ -171,7 +173,7 @@ TEST_F(NumerazioneDocTest, ProgressioneDiNumeroEDataAvvisaSoloSulLatoPrincipale)
       QStringLiteral("Doc. N.4 del 10/03/2024 - Doc. N.4 del >>> 09/03/2024 <<<")));
 
   ControlloProgressione = 2;
-  ControllaProgressioneNumero(indietro, false);
+  ControllaProgressioneNumero(doc, indietro, false);
   EXPECT_EQ(porta().messaggi.size(), 2u);
 }
 
@@ -203,35 +205,36 @@ TEST_F(NumerazioneDocTest, NumeroFiscaleEAlfanumerico) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
-    TipoDocAttivo = c.tipo;
-    NumDocAttivo = c.numero;
-    TestataDocAttiva.REC.DAA = static_cast<std::uint16_t>(c.anno);
+    doc.Tipo = c.tipo;
+    doc.Numero = c.numero;
+    doc.Testata.REC.DAA = static_cast<std::uint16_t>(c.anno);
     VariazioneNumero = c.variazione;
     AnnoVariazioneNumero = c.annoVariazione;
     NumeroAlfanumerico = c.alfanumerico;
     PrefissoNumero = QString::fromUtf8(c.prefisso);
     SuffissoNumero = QString::fromUtf8(c.suffisso);
     AnnoDueCifreOk = c.annoCorto;
-    AggiornaNumeroFiscale();
-    EXPECT_EQ(TestataDocAttiva.REC.NUM_FATT, c.numFatt);
-    EXPECT_EQ(TestataDocAttiva.REC.ALFN_FATT2, QString::fromUtf8(c.alfa));
+    AggiornaNumeroFiscale(doc);
+    EXPECT_EQ(doc.Testata.REC.NUM_FATT, c.numFatt);
+    EXPECT_EQ(doc.Testata.REC.ALFN_FATT2, QString::fromUtf8(c.alfa));
   }
 
   InizializzaNumero = false;
-  AggiornaNumeroFiscale();
-  EXPECT_EQ(TestataDocAttiva.REC.NUM_FATT, 0);
-  EXPECT_TRUE(TestataDocAttiva.REC.ALFN_FATT2.isEmpty());
+  AggiornaNumeroFiscale(doc);
+  EXPECT_EQ(doc.Testata.REC.NUM_FATT, 0);
+  EXPECT_TRUE(doc.Testata.REC.ALFN_FATT2.isEmpty());
 }
 
 TEST_F(NumerazioneDocTest, NumeroMostrato) {
-  TestataDocAttiva.REC.NUM_FATT = 7;
-  TestataDocAttiva.REC.ALFN_FATT2 = QStringLiteral("FT-7");
-  EXPECT_EQ(NumeroDocStampa(), QStringLiteral("07"));
+  Rec_TestFatt2v& t = doc.Testata.REC;
+  t.NUM_FATT = 7;
+  t.ALFN_FATT2 = QStringLiteral("FT-7");
+  EXPECT_EQ(NumeroDocStampa(t), QStringLiteral("07"));
   NumeroAlfanumerico = true;
-  EXPECT_EQ(NumeroDocStampa(), QStringLiteral("FT-7"));
+  EXPECT_EQ(NumeroDocStampa(t), QStringLiteral("FT-7"));
   NumeroAlfanumerico = false;
-  TestataDocAttiva.REC.NUM_FATT = 0;
-  EXPECT_EQ(NumeroDocStampa(), QString());
+  t.NUM_FATT = 0;
+  EXPECT_EQ(NumeroDocStampa(t), QString());
 }
 
 TEST_F(NumerazioneDocTest, BuchiNumerazioneIlPrimoMancante) {
@@ -251,11 +254,11 @@ TEST_F(NumerazioneDocTest, BuchiNumerazioneIlPrimoMancante) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
-    ASSERT_TRUE(QFile::remove(NomeFileDoc(QStringLiteral("KEY"), false)) ||
-                !platform::EsisteFile(NomeFileDoc(QStringLiteral("KEY"), false)));
-    for (int n : c.presenti) test::ScriviChiaveLibro(n, test::ChiaveInUso(8, n, 0));
+    ASSERT_TRUE(QFile::remove(NomeFileDoc(doc, QStringLiteral("KEY"), false)) ||
+                !platform::EsisteFile(NomeFileDoc(doc, QStringLiteral("KEY"), false)));
+    for (int n : c.presenti) test::ScriviChiaveLibro(doc, n, test::ChiaveInUso(8, n, 0));
     porta().messaggi.clear();
-    ControllaBuchiNumerazione(c.ultimo);
+    ControllaBuchiNumerazione(doc, c.ultimo);
     if (c.mancante == 0) {
       EXPECT_TRUE(porta().messaggi.empty());
     } else {
@@ -266,22 +269,22 @@ TEST_F(NumerazioneDocTest, BuchiNumerazioneIlPrimoMancante) {
     }
   }
   EXPECT_TRUE(ControlloBuchiNumerazione);
-  test::ScriviChiaveLibro(4, test::ChiaveInUso(8, 4, 0));  // 2 and 3 missing
+  test::ScriviChiaveLibro(doc, 4, test::ChiaveInUso(8, 4, 0));  // 2 and 3 missing
   porta().nonMostrarePiuAlProssimoMessaggio = true;
-  ControllaBuchiNumerazione(4);
+  ControllaBuchiNumerazione(doc, 4);
   EXPECT_FALSE(ControlloBuchiNumerazione);
 }
 
 TEST_F(NumerazioneDocTest, BuchiNumerazioneDisattivatoSenzaRiscrivereFileTipoIlleggibile) {
-  test::ScriviChiaveLibro(1, test::ChiaveInUso(8, 1, 0));
-  test::ScriviChiaveLibro(3, test::ChiaveInUso(8, 3, 0));
-  const QString file = NomeFileSysDoc(TipoDocAttivo);
+  test::ScriviChiaveLibro(doc, 1, test::ChiaveInUso(8, 1, 0));
+  test::ScriviChiaveLibro(doc, 3, test::ChiaveInUso(8, 3, 0));
+  const QString file = NomeFileSysDoc(doc.Tipo);
   const QByteArray binario("Fattura\r\n\0\0\x01\x02", 13);
   ASSERT_TRUE(platform::SalvaFileIntero(file, binario));
   ControlloBuchiNumerazione = true;
   porta().messaggi.clear();
   porta().nonMostrarePiuAlProssimoMessaggio = true;
-  ControllaBuchiNumerazione(3);
+  ControllaBuchiNumerazione(doc, 3);
   EXPECT_FALSE(ControlloBuchiNumerazione);
   QByteArray dopo;
   ASSERT_TRUE(platform::LeggiFileIntero(file, dopo));
@@ -310,14 +313,14 @@ class DuplicatiDocTest : public NumerazioneDocTest {
     // Document 1 cancelled (its header too), 2 the original, 3 the one being checked.
     FILEKEY_TESTFATT2f annullata = test::ChiaveInUso(3, 12, CodificaData31(10, 3, 2024));
     annullata.STATO1 = 'A';
-    test::ScriviDocumentoLibro(1, annullata, t);
-    test::ScriviDocumentoLibro(2, test::ChiaveInUso(3, 12, CodificaData31(10, 3, 2024)), t);
-    test::ScriviDocumentoLibro(3, test::ChiaveInUso(3, 12, CodificaData31(10, 3, 2024)), t);
+    test::ScriviDocumentoLibro(doc, 1, annullata, t);
+    test::ScriviDocumentoLibro(doc, 2, test::ChiaveInUso(3, 12, CodificaData31(10, 3, 2024)), t);
+    test::ScriviDocumentoLibro(doc, 3, test::ChiaveInUso(3, 12, CodificaData31(10, 3, 2024)), t);
   }
   int Cerca(int codice, int giorno, const QString& numero, bool fileFE = false,
             const QString& file = QString(), const QString& nome1 = QStringLiteral("mario rossi "),
             const QString& destinazione = QStringLiteral(" magazzino nord")) {
-    return CercaDocumentoDuplicato(codice, 3, giorno, fileFE, file, destinazione,
+    return CercaDocumentoDuplicato(doc, codice, 3, giorno, fileFE, file, destinazione,
                                    QStringLiteral("VIA PO 1"), QStringLiteral("TORINO"), nome1,
                                    QStringLiteral("SRL"), numero, 3, 2024);
   }

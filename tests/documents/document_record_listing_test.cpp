@@ -13,9 +13,10 @@ class RecordLibroTest : public test::ArchivioDocTest {
  protected:
   void SetUp() override {
     ArchivioDocTest::SetUp();
-    CreaArchivioVuoto();
-    ASSERT_TRUE(Salva(1, 1));
-    ASSERT_TRUE(Salva(2, 2));
+    Documento doc = test::DocArchivio();
+    CreaArchivioVuoto(doc);
+    ASSERT_TRUE(Salva(doc, 1, 1));
+    ASSERT_TRUE(Salva(doc, 2, 2));
   }
 };
 
@@ -63,7 +64,7 @@ TEST_F(RecordLibroTest, ACancelledHeaderIsNotListedAndTheLimitCutsTheRows) {
   // The state byte closes the header record: 'A' marks an empty or cancelled document. The
   // key of document 1 names its header record.
   const qint64 record = LeggiRecordLibroDocumenti(1, 2024, 0, 0, false, 0).righe[1][2].toLongLong();
-  QFile tst(NomeFileDoc(QStringLiteral("TST"), false));
+  QFile tst(NomeFileDoc(test::DocArchivio(), QStringLiteral("TST"), false));
   ASSERT_TRUE(tst.open(QIODevice::ReadWrite));
   ASSERT_TRUE(tst.seek(record * 5126 + 5125));
   ASSERT_EQ(tst.write("A", 1), 1);
@@ -77,6 +78,7 @@ TEST_F(RecordLibroTest, ACancelledHeaderIsNotListedAndTheLimitCutsTheRows) {
   EXPECT_EQ(LeggiRecordLibroDocumenti(1, 2024, 0, 0, false, 2).righe.size(), 2u);
 }
 
+// The editor's current document is set only to check that the reading leaves it alone.
 TEST_F(RecordLibroTest, AMissingBookIsNotOpenedAndTheCurrentDocumentStaysAsItWas) {
   TipoDocAttivo = 4;
   AnnoDocAttivo = 2023;

@@ -1,5 +1,6 @@
 #include "documents/store/document_records.h"
 
+#include "documents/types/document_types.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/logs.h"
 #include "foundation/settings/system_settings.h"
@@ -35,23 +36,21 @@ TEST_F(RecordDocTest, TabellaDeiTipiSenzaAvvisi) {
                            {6, "DF", 'Q', 255, 4}, {7, "OF", 'R', 280, 5}};
   for (const CasoTipo& c : casi) {
     SCOPED_TRACE(c.tipo);
-    TipoDocAttivo = c.tipo;
-    EXPECT_EQ(SiglaTipoDoc(), QString::fromLatin1(c.sigla));
-    EXPECT_EQ(LetteraTipoDoc(), QLatin1Char(c.lettera));
-    EXPECT_EQ(BaseBloccoTipoDoc(), c.baseBlocco);
-    EXPECT_EQ(SlotTipoBollettario(), c.slot);
+    EXPECT_EQ(SiglaTipoDoc(c.tipo), QString::fromLatin1(c.sigla));
+    EXPECT_EQ(LetteraTipoDoc(c.tipo), QLatin1Char(c.lettera));
+    EXPECT_EQ(BaseBloccoTipoDoc(c.tipo), c.baseBlocco);
+    EXPECT_EQ(SlotTipoBollettario(c.tipo), c.slot);
   }
   EXPECT_TRUE(RigheDebugMess().isEmpty());
   EXPECT_TRUE(porta().messaggi.empty());
 }
 
 TEST_F(RecordDocTest, TipoSconosciutoRicadeSulPreventivoESoloNelFileDiDebug) {
-  TipoDocAttivo = 8;
-  EXPECT_EQ(SiglaTipoDoc(), QStringLiteral("PR"));
-  EXPECT_EQ(LetteraTipoDoc(), QLatin1Char('P'));
-  EXPECT_EQ(BaseBloccoTipoDoc(), 180);
-  EXPECT_EQ(SlotTipoBollettario(), 0);
-  EXPECT_EQ(AvvisoTipoNonCorrispondenteTesto(QStringLiteral("Preventivi")),
+  EXPECT_EQ(SiglaTipoDoc(8), QStringLiteral("PR"));
+  EXPECT_EQ(LetteraTipoDoc(8), QLatin1Char('P'));
+  EXPECT_EQ(BaseBloccoTipoDoc(8), 180);
+  EXPECT_EQ(SlotTipoBollettario(8), 0);
+  EXPECT_EQ(AvvisoTipoNonCorrispondenteTesto(QStringLiteral("Preventivi"), 8),
             QStringLiteral("Preventivi"));
 
   const QStringList righe = RigheDebugMess();
@@ -84,24 +83,20 @@ TEST_F(RecordDocTest, InsiemiDiTipi) {
   };
   for (const CasoInsiemi& c : casi) {
     SCOPED_TRACE(c.tipo);
-    TipoDocAttivo = c.tipo;
-    EXPECT_EQ(DocDiVendita(), c.vendita);
-    EXPECT_EQ(DocDiAcquisto(), c.acquisto);
-    EXPECT_EQ(DocEmesso(), c.emesso);
-    EXPECT_EQ(DocTipoFattura(), c.fattura);
+    EXPECT_EQ(DocDiVendita(c.tipo), c.vendita);
+    EXPECT_EQ(DocDiAcquisto(c.tipo), c.acquisto);
+    EXPECT_EQ(DocEmesso(c.tipo), c.emesso);
+    EXPECT_EQ(DocTipoFattura(c.tipo), c.fattura);
   }
   // Types beyond the set's 256 bits never wrap onto a low bit.
   for (int tipo : {256, 257, 256 + 30}) {
     SCOPED_TRACE(tipo);
-    TipoDocAttivo = tipo;
-    EXPECT_FALSE(TipoDocInInsieme(InsiemeTipiDoc{0, 1, 30}));
+    EXPECT_FALSE(TipoDocInInsieme(tipo, InsiemeTipiDoc{0, 1, 30}));
   }
-  TipoDocAttivo = 255;
-  EXPECT_TRUE(TipoDocInInsieme(InsiemeTipiDoc{255}));
+  EXPECT_TRUE(TipoDocInInsieme(255, InsiemeTipiDoc{255}));
 
   FormatoElettronicoTuttiOk = true;
-  TipoDocAttivo = 4;
-  EXPECT_TRUE(DocTipoFattura());
+  EXPECT_TRUE(DocTipoFattura(4));
 }
 
 TEST_F(RecordDocTest, RigaAzzerataHaLIvaPredefinita) {

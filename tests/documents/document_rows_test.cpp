@@ -28,20 +28,20 @@ ARTC* NuovaRiga(const QString& codice, const QString& descrizione) {
   return r;
 }
 
-// The descriptions of the current list, after checking that it is linked the same way
-// in both directions.
-QStringList DescrizioniRighe() {
+// The descriptions of a list of rows, after checking that it is linked the same way in both
+// directions.
+QStringList DescrizioniRighe(const RigheDocumento& righe) {
   QStringList avanti;
   std::vector<ARTC*> nodi;
-  EXPECT_EQ(RigheDocAttivo == nullptr, UltimaRigaDocAttivo == nullptr);
-  if (RigheDocAttivo != nullptr) EXPECT_EQ(RigheDocAttivo->Paprec, nullptr);
-  if (UltimaRigaDocAttivo != nullptr) EXPECT_EQ(UltimaRigaDocAttivo->Pasucc, nullptr);
-  for (ARTC* p = RigheDocAttivo; p != nullptr && nodi.size() < 1000; p = p->Pasucc) {
+  EXPECT_EQ(righe.Testa == nullptr, righe.Coda == nullptr);
+  if (righe.Testa != nullptr) EXPECT_EQ(righe.Testa->Paprec, nullptr);
+  if (righe.Coda != nullptr) EXPECT_EQ(righe.Coda->Pasucc, nullptr);
+  for (ARTC* p = righe.Testa; p != nullptr && nodi.size() < 1000; p = p->Pasucc) {
     nodi.push_back(p);
     avanti << p->REC.DSCR;
   }
   std::vector<ARTC*> indietro;
-  for (ARTC* p = UltimaRigaDocAttivo; p != nullptr && indietro.size() < 1000; p = p->Paprec)
+  for (ARTC* p = righe.Coda; p != nullptr && indietro.size() < 1000; p = p->Paprec)
     indietro.insert(indietro.begin(), p);
   EXPECT_EQ(nodi, indietro) << "forward and backward links differ";
   return avanti;
@@ -51,23 +51,24 @@ class RigheDocTest : public test::AmbienteTest {
  protected:
   void SetUp() override {
     AmbienteTest::SetUp();
-    RigheDocAttivo = nullptr;
-    UltimaRigaDocAttivo = nullptr;
     IvaPredefinita = 22.0;
   }
   void TearDown() override {
-    LiberaRigheDoc();
+    righeTest.Libera();
     AmbienteTest::TearDown();
   }
-  // Appends rows "A", "B", ... to the current list.
-  static void Riempi(int n) {
-    for (int i = 0; i < n; ++i) AccodaRiga(NuovaRiga(QString(), QString(QChar('A' + i))));
+  // Appends rows "A", "B", ... to the rows of the test.
+  void Riempi(int n) {
+    for (int i = 0; i < n; ++i)
+      AccodaRiga(righeTest, NuovaRiga(QString(), QString(QChar('A' + i))));
   }
-  static ARTC* Nodo(int i) {
-    ARTC* p = RigheDocAttivo;
+  ARTC* Nodo(int i) {
+    ARTC* p = righeTest.Testa;
     while (i-- > 0 && p != nullptr) p = p->Pasucc;
     return p;
   }
+
+  RigheDocumento righeTest;  // the rows the routines work on
 };
 
 struct CasoLista {
@@ -79,63 +80,67 @@ struct CasoLista {
 
 TEST_F(RigheDocTest, OperazioniTengonoLaListaCoerente) {
   const CasoLista casi[] = {
-      {"accoda su vuota", 0, [] { AccodaRiga(NuovaRiga({}, "X")); }, "X"},
-      {"in testa su vuota", 0, [] { InserisciRigaInTesta(NuovaRiga({}, "X")); }, "X"},
-      {"in testa", 2, [] { InserisciRigaInTesta(NuovaRiga({}, "X")); }, "X,A,B"},
-      {"prima dell'ultima su vuota", 0, [] { InserisciPrimaDellUltima(NuovaRiga({}, "X")); }, "X"},
-      {"prima dell'ultima su una", 1, [] { InserisciPrimaDellUltima(NuovaRiga({}, "X")); }, "X,A"},
-      {"prima dell'ultima su tre", 3, [] { InserisciPrimaDellUltima(NuovaRiga({}, "X")); },
-       "A,B,X,C"},
-      {"descrizione in testa", 1, [] { InserisciRigaDescrizioneInTesta("X"); }, "X,A"},
-      {"descrizione accodata", 1, [] { AccodaRigaDescrizione("X"); }, "A,X"},
+      {"accoda su vuota", 0, [this] { AccodaRiga(righeTest, NuovaRiga({}, "X")); }, "X"},
+      {"in testa su vuota", 0, [this] { InserisciRigaInTesta(righeTest, NuovaRiga({}, "X")); },
+       "X"},
+      {"in testa", 2, [this] { InserisciRigaInTesta(righeTest, NuovaRiga({}, "X")); }, "X,A,B"},
+      {"prima dell'ultima su vuota", 0,
+       [this] { InserisciPrimaDellUltima(righeTest, NuovaRiga({}, "X")); }, "X"},
+      {"prima dell'ultima su una", 1,
+       [this] { InserisciPrimaDellUltima(righeTest, NuovaRiga({}, "X")); }, "X,A"},
+      {"prima dell'ultima su tre", 3,
+       [this] { InserisciPrimaDellUltima(righeTest, NuovaRiga({}, "X")); }, "A,B,X,C"},
+      {"descrizione in testa", 1, [this] { InserisciRigaDescrizioneInTesta(righeTest, "X"); },
+       "X,A"},
+      {"descrizione accodata", 1, [this] { AccodaRigaDescrizione(righeTest, "X"); }, "A,X"},
       {"elimina l'unica", 1,
-       [] {
-         ARTC* p = RigheDocAttivo;
-         EliminaRiga(p);
+       [this] {
+         ARTC* p = righeTest.Testa;
+         EliminaRiga(righeTest, p);
        },
        ""},
       {"elimina la testa", 3,
-       [] {
+       [this] {
          ARTC* p = Nodo(0);
-         EliminaRiga(p);
+         EliminaRiga(righeTest, p);
        },
        "B,C"},
       {"elimina la coda", 3,
-       [] {
+       [this] {
          ARTC* p = Nodo(2);
-         EliminaRiga(p);
+         EliminaRiga(righeTest, p);
        },
        "A,B"},
       {"elimina in mezzo", 3,
-       [] {
+       [this] {
          ARTC* p = Nodo(1);
-         EliminaRiga(p);
+         EliminaRiga(righeTest, p);
        },
        "A,C"},
       {"elimina nulla", 2,
-       [] {
+       [this] {
          ARTC* p = nullptr;
-         EliminaRiga(p);
+         EliminaRiga(righeTest, p);
        },
        "A,B"},
-      {"libera tutto", 3, [] { LiberaRigheDoc(); }, ""},
+      {"libera tutto", 3, [this] { righeTest.Libera(); }, ""},
   };
   for (const CasoLista& c : casi) {
     SCOPED_TRACE(c.nome);
-    LiberaRigheDoc();
+    righeTest.Libera();
     Riempi(c.righe);
     c.operazione();
     const QString attese = QString::fromUtf8(c.attese);
-    EXPECT_EQ(DescrizioniRighe(),
+    EXPECT_EQ(DescrizioniRighe(righeTest),
               attese.isEmpty() ? QStringList() : attese.split(QLatin1Char(',')));
-    EXPECT_EQ(ContaRighe(), DescrizioniRighe().size());
+    EXPECT_EQ(righeTest.Conta(), DescrizioniRighe(righeTest).size());
   }
 }
 
 TEST_F(RigheDocTest, EliminaRigaAnnullaLaVariabile) {
   Riempi(2);
-  ARTC* p = RigheDocAttivo;
-  EliminaRiga(p);
+  ARTC* p = righeTest.Testa;
+  EliminaRiga(righeTest, p);
   EXPECT_EQ(p, nullptr);
   ARTC* lista = NuovaRiga({}, "x");
   lista->Pasucc = NuovaRiga({}, "y");
@@ -145,10 +150,10 @@ TEST_F(RigheDocTest, EliminaRigaAnnullaLaVariabile) {
 }
 
 TEST_F(RigheDocTest, NuovaRigaDescrizioneHaLIvaPredefinita) {
-  AccodaRigaDescrizione(QString());
-  ASSERT_NE(RigheDocAttivo, nullptr);
-  EXPECT_EQ(RigheDocAttivo->REC.IVA3, 22.0);
-  EXPECT_TRUE(RigheDocAttivo->REC.DSCR.isEmpty());
+  AccodaRigaDescrizione(righeTest, QString());
+  ASSERT_NE(righeTest.Testa, nullptr);
+  EXPECT_EQ(righeTest.Testa->REC.IVA3, 22.0);
+  EXPECT_TRUE(righeTest.Testa->REC.DSCR.isEmpty());
 }
 
 TEST_F(RigheDocTest, OrdinaRigheDescrizioni) {
@@ -158,18 +163,18 @@ TEST_F(RigheDocTest, OrdinaRigheDescrizioni) {
   };
   for (const Caso& c : {Caso{2, "B,E,A,D"}, Caso{3, "A,D,B,E"}, Caso{1, "A,B,C,D,E"}}) {
     SCOPED_TRACE(c.modo);
-    LiberaRigheDoc();
-    AccodaRiga(NuovaRiga("a1", "A"));
-    AccodaRiga(NuovaRiga("", "B"));
-    AccodaRiga(NuovaRiga("c1", "  "));
-    AccodaRiga(NuovaRiga("d1", "D"));
-    AccodaRiga(NuovaRiga("", "E"));
+    righeTest.Libera();
+    AccodaRiga(righeTest, NuovaRiga("a1", "A"));
+    AccodaRiga(righeTest, NuovaRiga("", "B"));
+    AccodaRiga(righeTest, NuovaRiga("c1", "  "));
+    AccodaRiga(righeTest, NuovaRiga("d1", "D"));
+    AccodaRiga(righeTest, NuovaRiga("", "E"));
     if (c.modo == 1) {
       // Other modes change nothing; blank descriptions are compared by their letter.
       Nodo(2)->REC.DSCR = QStringLiteral("C");
     }
-    OrdinaRigheDescrizioni(c.modo);
-    EXPECT_EQ(DescrizioniRighe(), QString::fromLatin1(c.attese).split(QLatin1Char(',')));
+    OrdinaRigheDescrizioni(righeTest, c.modo);
+    EXPECT_EQ(DescrizioniRighe(righeTest), QString::fromLatin1(c.attese).split(QLatin1Char(',')));
   }
 }
 
@@ -187,21 +192,21 @@ TEST_F(RigheDocTest, TipoRigaVenditaEContaCodici) {
   }
   EXPECT_EQ(TipoRigaVendita(nullptr), 0);
 
-  AccodaRiga(NuovaRiga("A1", "a"));
-  AccodaRiga(NuovaRiga("  ", "b"));
-  AccodaRiga(NuovaRiga("PV.C.1", "c"));
-  RigheDocAttivo->REC.QTA1 = 2;
-  RigheDocAttivo->REC.Ncolli = 1.5;
+  AccodaRiga(righeTest, NuovaRiga("A1", "a"));
+  AccodaRiga(righeTest, NuovaRiga("  ", "b"));
+  AccodaRiga(righeTest, NuovaRiga("PV.C.1", "c"));
+  righeTest.Testa->REC.QTA1 = 2;
+  righeTest.Testa->REC.Ncolli = 1.5;
   Nodo(1)->REC.QTA1 = 3;
   Nodo(2)->REC.QTA1 = 100;  // a retail-sale line is not an ordinary row
   Nodo(0)->REC.ColAgg2[4] = QStringLiteral("1,5");
   Nodo(1)->REC.ColAgg2[4] = QStringLiteral("2");
   Nodo(2)->REC.ColAgg2[4] = QStringLiteral("50");
-  EXPECT_EQ(ContaRigheConCodice(RigheDocAttivo), 2);
-  EXPECT_DOUBLE_EQ(SommaQuantitaRighe(), 5.0);
-  EXPECT_DOUBLE_EQ(SommaColonnaAggRighe(4), 3.5);
-  EXPECT_DOUBLE_EQ(SommaColonnaAggRighe(13), 0.0);
-  EXPECT_DOUBLE_EQ(SommaColliRighe(RigheDocAttivo), 1.5);
+  EXPECT_EQ(ContaRigheConCodice(righeTest.Testa), 2);
+  EXPECT_DOUBLE_EQ(SommaQuantitaRighe(righeTest), 5.0);
+  EXPECT_DOUBLE_EQ(SommaColonnaAggRighe(righeTest, 4), 3.5);
+  EXPECT_DOUBLE_EQ(SommaColonnaAggRighe(righeTest, 13), 0.0);
+  EXPECT_DOUBLE_EQ(SommaColliRighe(righeTest.Testa), 1.5);
 }
 
 TEST_F(RigheDocTest, RigaOmaggio) {
@@ -268,15 +273,15 @@ TEST_F(RigheDocTest, InvertiQuantitaNotaCredito) {
                        {"solo positive", {2, 0.0005}, {2, 0.0005}, false}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
-    LiberaRigheDoc();
+    righeTest.Libera();
     porta().messaggi.clear();
     for (double q : c.prima) {
-      AccodaRiga(NuovaRiga({}, "r"));
-      UltimaRigaDocAttivo->REC.QTA1 = q;
+      AccodaRiga(righeTest, NuovaRiga({}, "r"));
+      righeTest.Coda->REC.QTA1 = q;
     }
-    InvertiQuantitaNotaCredito();
+    InvertiQuantitaNotaCredito(righeTest);
     std::vector<double> dopo;
-    for (ARTC* p = RigheDocAttivo; p != nullptr; p = p->Pasucc) dopo.push_back(p->REC.QTA1);
+    for (ARTC* p = righeTest.Testa; p != nullptr; p = p->Pasucc) dopo.push_back(p->REC.QTA1);
     EXPECT_EQ(dopo, c.dopo);
     EXPECT_EQ(porta().messaggi.size(), c.avviso ? 1u : 0u);
   }
@@ -285,19 +290,19 @@ TEST_F(RigheDocTest, InvertiQuantitaNotaCredito) {
 TEST_F(RigheDocTest, AzzeraRifDistintaERaggruppamento) {
   for (bool mantieni : {true, false}) {
     SCOPED_TRACE(mantieni);
-    LiberaRigheDoc();
+    righeTest.Libera();
     for (int v : {5, -3, 0}) {
-      AccodaRiga(NuovaRiga({}, "r"));
-      UltimaRigaDocAttivo->REC.nRecDbase = v;
-      UltimaRigaDocAttivo->REC.RecInz3 = 8;
-      UltimaRigaDocAttivo->ArtcRaggrOk = true;
+      AccodaRiga(righeTest, NuovaRiga({}, "r"));
+      righeTest.Coda->REC.nRecDbase = v;
+      righeTest.Coda->REC.RecInz3 = 8;
+      righeTest.Coda->ArtcRaggrOk = true;
     }
-    AzzeraRifDistintaRighe(mantieni);
-    AzzeraRaggruppamentoRighe();
+    AzzeraRifDistintaRighe(righeTest, mantieni);
+    AzzeraRaggruppamentoRighe(righeTest);
     const std::vector<int> attesi =
         mantieni ? std::vector<int>{-5, -3, 0} : std::vector<int>{0, 0, 0};
     int i = 0;
-    for (ARTC* p = RigheDocAttivo; p != nullptr; p = p->Pasucc, ++i) {
+    for (ARTC* p = righeTest.Testa; p != nullptr; p = p->Pasucc, ++i) {
       EXPECT_EQ(p->REC.nRecDbase, attesi[i]);
       EXPECT_EQ(p->REC.RecInz3, 0);
       EXPECT_FALSE(p->ArtcRaggrOk);
@@ -307,22 +312,22 @@ TEST_F(RigheDocTest, AzzeraRifDistintaERaggruppamento) {
 
 TEST_F(RigheDocTest, ControllaIvaZeroRighe) {
   AvvisoIvaZeroOk = true;
-  AccodaRiga(NuovaRiga("NOTE_INT1", "nota"));
-  AccodaRiga(NuovaRiga("A", "senza importo"));
-  for (ARTC* p = RigheDocAttivo; p != nullptr; p = p->Pasucc) {
+  AccodaRiga(righeTest, NuovaRiga("NOTE_INT1", "nota"));
+  AccodaRiga(righeTest, NuovaRiga("A", "senza importo"));
+  for (ARTC* p = righeTest.Testa; p != nullptr; p = p->Pasucc) {
     p->REC.IVA3 = 0;
     p->REC.QTA1 = 1;
     p->REC.PRZ = 10;
   }
   Nodo(1)->REC.PRZ = 0;
-  EXPECT_TRUE(ControllaIvaZeroRighe());
+  EXPECT_TRUE(ControllaIvaZeroRighe(righeTest));
   EXPECT_TRUE(porta().messaggi.empty());
 
-  AccodaRiga(NuovaRiga("B", "Vite"));
-  UltimaRigaDocAttivo->REC.IVA3 = 0;
-  UltimaRigaDocAttivo->REC.QTA1 = 2;
-  UltimaRigaDocAttivo->REC.PRZ = 3;
-  EXPECT_FALSE(ControllaIvaZeroRighe());
+  AccodaRiga(righeTest, NuovaRiga("B", "Vite"));
+  righeTest.Coda->REC.IVA3 = 0;
+  righeTest.Coda->REC.QTA1 = 2;
+  righeTest.Coda->REC.PRZ = 3;
+  EXPECT_FALSE(ControllaIvaZeroRighe(righeTest));
   ASSERT_EQ(porta().messaggi.size(), 1u);
   EXPECT_TRUE(
       porta().messaggi[0].testo.contains(QStringLiteral("La riga \"Vite\" ha l'aliquota IVA = 0")));
@@ -330,9 +335,9 @@ TEST_F(RigheDocTest, ControllaIvaZeroRighe) {
   EXPECT_TRUE(AvvisoIvaZeroOk);
 
   porta().nonMostrarePiuAlProssimoMessaggio = true;
-  EXPECT_FALSE(ControllaIvaZeroRighe());
+  EXPECT_FALSE(ControllaIvaZeroRighe(righeTest));
   EXPECT_FALSE(AvvisoIvaZeroOk);
-  EXPECT_TRUE(ControllaIvaZeroRighe());
+  EXPECT_TRUE(ControllaIvaZeroRighe(righeTest));
 }
 
 class FileRigheTest : public RigheDocTest {
@@ -343,19 +348,19 @@ class FileRigheTest : public RigheDocTest {
     nome_ = Percorso(QStringLiteral("righe.tmp"));
   }
   // A row as it comes from a store: its overflow chain points into that store's strings.
-  static void AccodaLunga(const QString& codice, QChar c, int recInz) {
+  void AccodaLunga(const QString& codice, QChar c, int recInz) {
     // Within the field sizes of a stored row, but longer than the row record holds.
     ARTC* r = NuovaRiga(codice, QString(150, c));
     r->REC.ColAgg2[12] = QString(100, c);
     r->REC.RecInz3 = recInz;
     r->REC.QTA1 = recInz + 0.5;
-    AccodaRiga(r);
+    AccodaRiga(righeTest, r);
   }
   std::vector<std::string> Lette() {
-    LiberaRigheDoc();
-    EXPECT_TRUE(CaricaRigheDaFile(nome_));
+    righeTest.Libera();
+    EXPECT_TRUE(CaricaRigheDaFile(righeTest, nome_));
     std::vector<std::string> s;
-    for (ARTC* p = RigheDocAttivo; p != nullptr; p = p->Pasucc) {
+    for (ARTC* p = righeTest.Testa; p != nullptr; p = p->Pasucc) {
       s.push_back(
           (p->REC.CodArt + QLatin1Char(':') + p->REC.DSCR + QLatin1Char(':') + p->REC.ColAgg2[12])
               .toStdString());
@@ -371,41 +376,41 @@ class FileRigheTest : public RigheDocTest {
 TEST_F(FileRigheTest, RigheLungheTornanoIntereAncheAccodate) {
   AccodaLunga("A", 'a', 1);
   AccodaLunga("B", 'b', 1);  // the same chain number as the row before it
-  SalvaRigheSuFile(nome_, false);
+  SalvaRigheSuFile(righeTest, nome_, false);
   EXPECT_EQ(Lette(), (std::vector<std::string>{Attesa("A", 'a'), Attesa("B", 'b')}));
 
-  LiberaRigheDoc();
+  righeTest.Libera();
   AccodaLunga("C", 'c', 2);
   AccodaLunga("D", 'd', 1);
-  SalvaRigheSuFile(nome_, true);
+  SalvaRigheSuFile(righeTest, nome_, true);
   EXPECT_EQ(Lette(), (std::vector<std::string>{Attesa("A", 'a'), Attesa("B", 'b'), Attesa("C", 'c'),
                                                Attesa("D", 'd')}));
   EXPECT_TRUE(porta().messaggi.empty());
 }
 
 TEST_F(FileRigheTest, SenzaNullaDaScrivere) {
-  AccodaRiga(NuovaRiga("A", "a"));
-  SalvaRigheSuFile(nome_, false);
+  AccodaRiga(righeTest, NuovaRiga("A", "a"));
+  SalvaRigheSuFile(righeTest, nome_, false);
   ASSERT_TRUE(QFile::exists(nome_));
 
   // One blank row writes nothing; a file being appended to keeps its rows, one being
   // rewritten is removed.
-  LiberaRigheDoc();
-  AccodaRiga(NuovaRiga(QString(), QString()));
-  SalvaRigheSuFile(nome_, true);
+  righeTest.Libera();
+  AccodaRiga(righeTest, NuovaRiga(QString(), QString()));
+  SalvaRigheSuFile(righeTest, nome_, true);
   EXPECT_EQ(Lette(), std::vector<std::string>{"A:a:"});
   // A lone row with a code but no description is data, kept.
-  LiberaRigheDoc();
-  AccodaRiga(NuovaRiga("X", QString()));
-  SalvaRigheSuFile(nome_, false);
+  righeTest.Libera();
+  AccodaRiga(righeTest, NuovaRiga("X", QString()));
+  SalvaRigheSuFile(righeTest, nome_, false);
   EXPECT_EQ(Lette(), std::vector<std::string>{"X::"});
-  LiberaRigheDoc();
-  AccodaRiga(NuovaRiga(QString(), QString()));
-  SalvaRigheSuFile(nome_, false);
+  righeTest.Libera();
+  AccodaRiga(righeTest, NuovaRiga(QString(), QString()));
+  SalvaRigheSuFile(righeTest, nome_, false);
   EXPECT_FALSE(QFile::exists(nome_));
-  EXPECT_FALSE(CaricaRigheDaFile(nome_));
+  EXPECT_FALSE(CaricaRigheDaFile(righeTest, nome_));
 
-  SalvaRigheSuFile(QString(), false);  // no name: nothing at all
+  SalvaRigheSuFile(righeTest, QString(), false);  // no name: nothing at all
 }
 
 TEST_F(FileRigheTest, DistintaBaseConservataSoloSeDuplicata) {
@@ -415,24 +420,24 @@ TEST_F(FileRigheTest, DistintaBaseConservataSoloSeDuplicata) {
   };
   for (const Caso& c : {Caso{true, true, 7}, Caso{true, false, 0}, Caso{false, true, 0}}) {
     SCOPED_TRACE(testing::Message() << c.distinta << c.duplica);
-    LiberaRigheDoc();
-    AccodaRiga(NuovaRiga("A", "a"));
-    RigheDocAttivo->REC.nRecDbase = 7;
-    SalvaRigheSuFile(nome_, false);
+    righeTest.Libera();
+    AccodaRiga(righeTest, NuovaRiga("A", "a"));
+    righeTest.Testa->REC.nRecDbase = 7;
+    SalvaRigheSuFile(righeTest, nome_, false);
     DistintaBaseDocumentiOk = c.distinta;
     DuplicaDistintaBaseOk = c.duplica;
     Lette();
-    ASSERT_NE(RigheDocAttivo, nullptr);
-    EXPECT_EQ(RigheDocAttivo->REC.nRecDbase, c.atteso);
+    ASSERT_NE(righeTest.Testa, nullptr);
+    EXPECT_EQ(righeTest.Testa->REC.nRecDbase, c.atteso);
   }
   EXPECT_EQ(NomeFileStrRighe(QStringLiteral("/x/Appunti.tmp")), QStringLiteral("/x/Appunti.tmw"));
   EXPECT_EQ(NomeFileAppunti(), PercorsoFileTmp(QStringLiteral("Appunti.tmp")));
 }
 
-// The row routines on a document's rows work on those rows alone: the current document's rows,
-// which hold other rows, stay as they were, and the rows of the value stay linked both ways.
+// The row routines on a document's rows work on those rows alone: other rows (those of the
+// test) stay as they were, and the rows of the value stay linked both ways.
 TEST_F(FileRigheTest, RowRoutinesWorkOnTheRowsTheyAreGiven) {
-  Riempi(2);  // the current document: "A", "B"
+  Riempi(2);  // other rows: "A", "B"
   const auto descrizioni = [](const RigheDocumento& righe) {
     QStringList testi;
     for (const ARTC& r : righe) testi << r.REC.DSCR;
@@ -505,7 +510,7 @@ TEST_F(FileRigheTest, RowRoutinesWorkOnTheRowsTheyAreGiven) {
   EXPECT_TRUE(EliminaRigheDettaglio(righe, 3));
   EXPECT_EQ(righe.Conta(), 5);
 
-  EXPECT_EQ(DescrizioniRighe(), (QStringList{"A", "B"}));
+  EXPECT_EQ(DescrizioniRighe(righeTest), (QStringList{"A", "B"}));
   EXPECT_TRUE(porta().messaggi.empty());
 }
 

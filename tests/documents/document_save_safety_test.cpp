@@ -22,7 +22,7 @@ namespace qo {
 namespace {
 
 QString FileArchivio(const char* est, bool specchio = false) {
-  return NomeFileDoc(QString::fromLatin1(est), specchio);
+  return NomeFileDoc(test::DocArchivio(), QString::fromLatin1(est), specchio);
 }
 
 // Every file of the store folder with its bytes.
@@ -50,11 +50,12 @@ class SalvataggioSicuroTest : public test::ArchivioDocTest {
   // Document n as the store holds it: its version among the candidates (0 for none, -1
   // for a document that is neither).
   static int VersioneLetta(int n, std::initializer_list<int> candidate) {
-    NumDocAttivo = n;
-    if (!LeggiDocumentoCompleto()) return -1;
-    if (ChiaveLibera(ChiaveDocAttiva) && RigheDocAttivo == nullptr) return 0;
+    Documento doc = test::DocArchivio();
+    doc.Numero = n;
+    if (!LeggiDocumento(doc)) return -1;
+    if (ChiaveLibera(doc.Chiave) && doc.Righe.Testa == nullptr) return 0;
     for (int v : candidate)
-      if (test::DifferenzeDocumento(test::CreaDocumentoProva(n, v), n).empty()) return v;
+      if (test::DifferenzeDocumento(doc, test::CreaDocumentoProva(n, v), n).empty()) return v;
     return -1;
   }
 };
@@ -63,8 +64,9 @@ class SalvataggioSicuroTest : public test::ArchivioDocTest {
 // a save reported done reads back whole from both sides, a save reported failed says so
 // and leaves every document as it was.
 TEST_F(SalvataggioSicuroTest, SaveOnAFullDiskIsEitherWholeOrReportedAndUndone) {
-  CreaArchivioVuoto();
-  for (int n = 1; n <= 2; ++n) ASSERT_TRUE(Salva(n, 1));
+  Documento doc = test::DocArchivio();
+  CreaArchivioVuoto(doc);
+  for (int n = 1; n <= 2; ++n) ASSERT_TRUE(Salva(doc, n, 1));
   const std::map<QString, QByteArray> prima = FotoArchivio();
   // The limits fall at every end a save writes to: each file's end, a record or a piece
   // of a chain past it, and the small in-progress mark.
@@ -80,24 +82,24 @@ TEST_F(SalvataggioSicuroTest, SaveOnAFullDiskIsEitherWholeOrReportedAndUndone) {
       RipristinaArchivio(prima);
       porta().messaggi.clear();
       UltimoErrore.clear();  // the same error is otherwise not shown twice within 3 seconds
-      NumDocAttivo = n;
-      ASSERT_TRUE(LeggiDocumentoCompleto());
-      test::ImpostaDocumento(test::CreaDocumentoProva(n, v), n, false);
+      doc.Numero = n;
+      ASSERT_TRUE(LeggiDocumento(doc));
+      test::ImpostaDocumento(doc, test::CreaDocumentoProva(n, v), n, false);
       bool salvato;
       {
         test::DiscoPieno disco(static_cast<rlim_t>(limite));
-        salvato = SalvaDocumentoCompleto(false);
+        salvato = SalvaDocumentoCompleto(doc, false);
       }
       porta().messaggi.clear();
       if (salvato) {
         ++riusciti;
         EXPECT_EQ(VersioneLetta(n, {v}), v);
-        EXPECT_EQ(VerificaSpecchio(n, v), "");
+        EXPECT_EQ(VerificaSpecchio(doc, n, v), "");
       } else {
         ++falliti;
         EXPECT_EQ(VersioneLetta(n, {v, n == 3 ? 0 : 1}), n == 3 ? 0 : 1);
       }
-      EXPECT_EQ(Verifica(n == 3 ? 1 : 2, 1), "");
+      EXPECT_EQ(Verifica(doc, n == 3 ? 1 : 2, 1), "");
       EXPECT_TRUE(porta().messaggi.empty()) << porta().messaggi[0].testo.toStdString();
     }
   }
@@ -107,12 +109,13 @@ TEST_F(SalvataggioSicuroTest, SaveOnAFullDiskIsEitherWholeOrReportedAndUndone) {
 
 // A failed save on a full disk is told to the person with the document's number.
 TEST_F(SalvataggioSicuroTest, SaveOnAFullDiskIsReportedAsFailed) {
-  CreaArchivioVuoto();
-  ASSERT_TRUE(Salva(1, 1));
-  test::ImpostaDocumento(test::CreaDocumentoProva(2, 1), 2);
+  Documento doc = test::DocArchivio();
+  CreaArchivioVuoto(doc);
+  ASSERT_TRUE(Salva(doc, 1, 1));
+  test::ImpostaDocumento(doc, test::CreaDocumentoProva(2, 1), 2);
   {
     test::DiscoPieno disco(static_cast<rlim_t>(QFile(FileArchivio("TST")).size()));
-    EXPECT_FALSE(SalvaDocumentoCompleto(false));
+    EXPECT_FALSE(SalvaDocumentoCompleto(doc, false));
   }
   ASSERT_FALSE(porta().messaggi.empty());
   EXPECT_TRUE(
@@ -143,8 +146,9 @@ TEST_F(SalvataggioSicuroTest, NewDocumentNeverOverwritesALiveOneInEitherMode) {
                             "DSV", "DSw", "NID"})
       QFile::remove(FileArchivio(est));
     ModoRete = false;
-    CreaArchivioVuoto();
-    for (int n = 1; n <= 3; ++n) ASSERT_TRUE(Salva(n, 1));
+    Documento doc = test::DocArchivio();
+    CreaArchivioVuoto(doc);
+    for (int n = 1; n <= 3; ++n) ASSERT_TRUE(Salva(doc, n, 1));
     if (c.nid)
       ASSERT_TRUE(platform::SalvaRigheTesto(FileArchivio("NID"), {QString::fromLatin1(c.nid)}));
     ModoRete = c.rete;
@@ -156,14 +160,14 @@ TEST_F(SalvataggioSicuroTest, NewDocumentNeverOverwritesALiveOneInEitherMode) {
     porta().messaggi.clear();
     UltimoErrore.clear();
 
-    ASSERT_TRUE(ProssimoNumeroDoc());
-    const int offerto = NumDocAttivo;
+    ASSERT_TRUE(ProssimoNumeroDoc(doc));
+    const int offerto = doc.Numero;
     ASSERT_LE(offerto, 3);
-    test::ImpostaDocumento(test::CreaDocumentoProva(9, 1), offerto);
-    AssegnaNumeroFiscale();
-    ASSERT_TRUE(SalvaDocumentoCompleto(c.controlla));
-    EXPECT_EQ(NumDocAttivo, 4);
-    EXPECT_EQ(TestataDocAttiva.REC.NUM_FATT, 4);  // the printed number follows
+    test::ImpostaDocumento(doc, test::CreaDocumentoProva(9, 1), offerto);
+    AssegnaNumeroFiscale(doc, NumerazioneCaricata());
+    ASSERT_TRUE(SalvaDocumentoCompleto(doc, c.controlla));
+    EXPECT_EQ(doc.Numero, 4);
+    EXPECT_EQ(doc.Testata.REC.NUM_FATT, 4);  // the printed number follows
     ASSERT_EQ(porta().messaggi.size(), 1u);
     EXPECT_TRUE(porta().messaggi[0].testo.contains(
         QStringLiteral(
@@ -171,14 +175,14 @@ TEST_F(SalvataggioSicuroTest, NewDocumentNeverOverwritesALiveOneInEitherMode) {
         QString::number(offerto) + QStringLiteral(" a 4")))
         << porta().messaggi[0].testo.toStdString();
     ModoRete = false;
-    for (int n = 1; n <= 3; ++n) EXPECT_EQ(Verifica(n, 1), "") << n;
+    for (int n = 1; n <= 3; ++n) EXPECT_EQ(Verifica(doc, n, 1), "") << n;
     test::DocumentoProva nuovo = test::CreaDocumentoProva(9, 1);
     nuovo.testata.REC.NumDoc = 4;
     nuovo.testata.REC.NUM_FATT = 4;
     nuovo.testata.REC.ALFN_FATT2 = QStringLiteral("4");
-    NumDocAttivo = 4;
-    ASSERT_TRUE(LeggiDocumentoCompleto());
-    EXPECT_EQ(test::DifferenzeDocumento(nuovo, 4), "");
+    doc.Numero = 4;
+    ASSERT_TRUE(LeggiDocumento(doc));
+    EXPECT_EQ(test::DifferenzeDocumento(doc, nuovo, 4), "");
   }
 }
 
@@ -186,9 +190,10 @@ TEST_F(SalvataggioSicuroTest, NewDocumentNeverOverwritesALiveOneInEitherMode) {
 // end: that is damage, and the complete read takes the document from the mirror and
 // repairs the main files, instead of reading the texts cut and saving the loss.
 TEST_F(SalvataggioSicuroTest, StringsFileCutShortIsDamageRepairedFromTheMirror) {
-  CreaArchivioVuoto();
-  ASSERT_TRUE(Salva(1, 3));  // a header text beyond the record
-  ASSERT_TRUE(Salva(2, 3));  // a row text beyond the record
+  Documento doc = test::DocArchivio();
+  CreaArchivioVuoto(doc);
+  ASSERT_TRUE(Salva(doc, 1, 3));  // a header text beyond the record
+  ASSERT_TRUE(Salva(doc, 2, 3));  // a row text beyond the record
   {
     QFile str(FileArchivio("STR"));
     ASSERT_TRUE(str.open(QIODevice::ReadWrite));
@@ -197,12 +202,13 @@ TEST_F(SalvataggioSicuroTest, StringsFileCutShortIsDamageRepairedFromTheMirror) 
   porta().messaggi.clear();
   for (int n = 1; n <= 2; ++n) {
     SCOPED_TRACE(n);
-    EXPECT_EQ(Verifica(n, 3), "");
-    NumDocAttivo = n;
-    LeggiKeyDoc(false, false);
-    LeggiTestataCorrente(false, false);
-    EXPECT_EQ(LeggiDettaglioCorrente(true, false, false, false), QString());
-    EXPECT_EQ(test::DifferenzeDocumento(test::CreaDocumentoProva(n, 3), n), "");
+    EXPECT_EQ(Verifica(doc, n, 3), "");
+    Documento letto = test::DocArchivio();
+    letto.Numero = n;
+    LeggiKeyDoc(letto, false, false);
+    LeggiTestataCorrente(letto, false, false);
+    EXPECT_EQ(LeggiDettaglioCorrente(letto, true, false, false, false), QString());
+    EXPECT_EQ(test::DifferenzeDocumento(letto, test::CreaDocumentoProva(n, 3), n), "");
   }
   EXPECT_TRUE(porta().messaggi.empty()) << porta().messaggi[0].testo.toStdString();
 }

@@ -79,24 +79,26 @@ TEST_F(ProgrammaArchivioDoc, DISABLED_Esegui) {
     NumTentativiRete = 20;
     ScalaAttesaTentativi = 0.005;
     const int documenti = qEnvironmentVariableIntValue("QO_DOC_GIRI");
+    Documento doc = test::DocArchivio();
     for (int s = 1; s <= documenti; ++s) {
       const int id = NumPostazione * 1000 + s;
-      ASSERT_TRUE(ProssimoNumeroDoc());
-      const int n = NumDocAttivo;
-      ImpostaDocumento(test::CreaDocumentoProva(id, 1), n);
-      ASSERT_TRUE(SalvaDocumentoCompleto(true));
-      AggiornaUltimoNumero();
+      ASSERT_TRUE(ProssimoNumeroDoc(doc));
+      const int n = doc.Numero;
+      test::ImpostaDocumento(doc, test::CreaDocumentoProva(id, 1), n);
+      ASSERT_TRUE(SalvaDocumentoCompleto(doc, true));
+      AggiornaUltimoNumero(doc);
       Annota(QStringLiteral("nuovi_") + QString::number(NumPostazione),
-             QByteArray::number(id) + ' ' + QByteArray::number(NumDocAttivo));
+             QByteArray::number(id) + ' ' + QByteArray::number(doc.Numero));
     }
   } else if (ruolo == QLatin1String("ciclo")) {
     // Saves the same few documents over and over, each time in its next version, until
     // it is killed.
     std::map<int, int> versioni = UltimeVersioni();
+    Documento doc = test::DocArchivio();
     for (int i = 0; i < 20000; ++i) {
       const int n = 1 + i % DocumentiCiclo;
       const int v = versioni[n] + 1;
-      ASSERT_TRUE(Salva(n, v));
+      ASSERT_TRUE(Salva(doc, n, v));
       versioni[n] = v;
       Annota(QStringLiteral("ciclo"), QByteArray::number(n) + ' ' + QByteArray::number(v));
     }
@@ -110,9 +112,10 @@ TEST_F(ProgrammaArchivioDoc, DISABLED_Esegui) {
     NumTentativiRete = 400;
     ScalaAttesaTentativi = 0.002;
     const int giri = qEnvironmentVariableIntValue("QO_DOC_GIRI");
+    Documento doc = test::DocArchivio();
     for (int i = 0; i < giri; ++i) {
-      NumDocAttivo = i * 4 + NumPostazione;
-      ASSERT_TRUE(AggiornaUltimoNumero()) << NumDocAttivo;
+      doc.Numero = i * 4 + NumPostazione;
+      ASSERT_TRUE(AggiornaUltimoNumero(doc)) << doc.Numero;
     }
   } else {
     FAIL() << "ruolo sconosciuto: " << ruolo.toStdString();
@@ -145,7 +148,8 @@ TEST_F(ProcessiArchivioDocTest, StationsSavingNewInvoicesTogetherLoseNothing) {
   NumPostazione = 2;
   NumPostazioni = 9;
   ASSERT_TRUE(CreaRecMultiUt(1));
-  CreaArchivioVuoto();
+  Documento doc = test::DocArchivio();
+  CreaArchivioVuoto(doc);
   for (int s = 3; s <= 6; ++s) Avvia(QStringLiteral("nuovi"), s, Documenti);
   figli_.AttendiTutti(90000);
   std::set<int> numeri;
@@ -156,14 +160,14 @@ TEST_F(ProcessiArchivioDocTest, StationsSavingNewInvoicesTogetherLoseNothing) {
       EXPECT_TRUE(numeri.insert(n).second) << "numero doppio " << n;
       test::DocumentoProva atteso = test::CreaDocumentoProva(id, 1);
       atteso.testata.REC.NumDoc = n;
-      NumDocAttivo = n;
-      ASSERT_TRUE(LeggiDocumentoCompleto());
-      EXPECT_EQ(test::DifferenzeDocumento(atteso, n), "") << "documento " << n << " di " << id;
+      doc.Numero = n;
+      ASSERT_TRUE(LeggiDocumento(doc));
+      EXPECT_EQ(test::DifferenzeDocumento(doc, atteso, n), "") << "documento " << n << " di " << id;
     }
   }
   EXPECT_EQ(totale, 4 * Documenti);
-  ASSERT_TRUE(ProssimoNumeroDoc());
-  EXPECT_EQ(NumDocAttivo, *numeri.rbegin() + 1);
+  ASSERT_TRUE(ProssimoNumeroDoc(doc));
+  EXPECT_EQ(doc.Numero, *numeri.rbegin() + 1);
 }
 
 // Four stations record their last numbers at once: the last-number file, watched while they
@@ -174,9 +178,10 @@ TEST_F(ProcessiArchivioDocTest, LastNumberFileNeverMovesBackUnderSeveralStations
   NumPostazione = 7;
   NumPostazioni = 9;
   ASSERT_TRUE(CreaRecMultiUt(1));
-  CreaArchivioVuoto();
+  const Documento doc = test::DocArchivio();
+  CreaArchivioVuoto(doc);
   for (int s = 1; s <= 4; ++s) Avvia(QStringLiteral("ultimo"), s, Giri);
-  const QString nid = NomeFileDoc(QStringLiteral("NID"), false);
+  const QString nid = NomeFileDoc(doc, QStringLiteral("NID"), false);
   int massimo = 0;
   std::vector<std::pair<int, int>> indietro;
   const auto inCorso = [this] {
@@ -215,7 +220,8 @@ TEST_F(ProcessiArchivioDocTest, LastNumberFileNeverMovesBackUnderSeveralStations
 // as it was saved last or, for the one being saved, as that save would have left it; the
 // mirror agrees with it.
 TEST_F(ProcessiArchivioDocTest, KilledSaveNeverLeavesAMixedDocument) {
-  CreaArchivioVuoto();
+  Documento doc = test::DocArchivio();
+  CreaArchivioVuoto(doc);
   std::mt19937 caso(20261212);
   std::uniform_int_distribution<int> attesa(0, 60);
   int salvataggi = 0;
@@ -236,29 +242,30 @@ TEST_F(ProcessiArchivioDocTest, KilledSaveNeverLeavesAMixedDocument) {
     for (int n = 1; n <= DocumentiCiclo; ++n) {
       const auto it = versioni.find(n);
       const int ultima = it == versioni.end() ? 0 : it->second;
-      NumDocAttivo = n;
-      ASSERT_TRUE(LeggiDocumentoCompleto());
+      doc.Numero = n;
+      ASSERT_TRUE(LeggiDocumento(doc));
       int letta = -1;
-      if (ChiaveLibera(ChiaveDocAttiva) && RigheDocAttivo == nullptr) {
+      if (ChiaveLibera(doc.Chiave) && doc.Righe.Testa == nullptr) {
         letta = 0;
       } else {
         for (int v : {ultima, ultima + 1})
-          if (v > 0 && test::DifferenzeDocumento(test::CreaDocumentoProva(n, v), n).empty())
+          if (v > 0 && test::DifferenzeDocumento(doc, test::CreaDocumentoProva(n, v), n).empty())
             letta = v;
       }
       ASSERT_TRUE(letta == ultima || letta == ultima + 1)
           << "documento " << n << " ultima " << ultima << ": "
-          << test::DifferenzeDocumento(test::CreaDocumentoProva(n, ultima), n);
+          << test::DifferenzeDocumento(doc, test::CreaDocumentoProva(n, ultima), n);
       if (letta == ultima + 1) {
         // The save ended but the kill came before the child wrote it down: the journal
         // takes the version read, so that the next round starts from the stored state.
         ++avanti;
         Annota(QStringLiteral("ciclo"), QByteArray::number(n) + ' ' + QByteArray::number(letta));
       }
-      if (letta > 0) EXPECT_EQ(VerificaSpecchio(n, letta), "") << "specchio del documento " << n;
+      if (letta > 0)
+        EXPECT_EQ(VerificaSpecchio(doc, n, letta), "") << "specchio del documento " << n;
     }
     EXPECT_LE(avanti, 1);
-    EXPECT_FALSE(QFile::exists(NomeFileSalvataggioInCorso()));
+    EXPECT_FALSE(QFile::exists(NomeFileSalvataggioInCorso(doc)));
     salvataggi = static_cast<int>(LeggiGiornale(QStringLiteral("ciclo")).size());
   }
   EXPECT_GE(salvataggi, 10);

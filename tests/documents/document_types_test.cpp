@@ -41,8 +41,6 @@ TEST_F(TipiDocumento, FactsOfEveryType) {
       {TipoDocOrdineFornitore, "OF", 'R', 280, false, true, true, false, false, true, 20},
       {TipoDocVenditaBanco, "FT", 'V', 103, true, false, false, false, false, false, 4},
   };
-  // The current type is another one throughout: only the parameter counts.
-  TipoDocAttivo = TipoDocPreventivo;
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.tipo);
     EXPECT_EQ(SiglaTipoDoc(c.tipo), QString::fromLatin1(c.sigla));
@@ -103,7 +101,6 @@ TEST_F(TipiDocumento, FileWordsOfEachType) {
       {30, "SysPre", "ImpPre", "RisFat", "KeyFat"},
       {9, "SysPre", "ImpPre", "RisPre", "KeyPre"},
   };
-  TipoDocAttivo = TipoDocDdt;
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.tipo);
     EXPECT_EQ(ParolaFileTipo(FileTipoDoc::Parametri, c.tipo), QString::fromLatin1(c.parametri));
@@ -131,7 +128,6 @@ TEST_F(TipiDocumento, StateCaptionsOfEachType) {
       {7, "Trasferito", ""},
       {30, "Trasferito", ""},
   };
-  TipoDocAttivo = TipoDocFattura;
   for (const auto& c : casi) {
     SCOPED_TRACE(c.tipo);
     const DidascalieStatoTipo d = DidascalieStato(c.tipo);

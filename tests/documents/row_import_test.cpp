@@ -41,7 +41,6 @@ class ImportRighe : public test::AmbienteTest {
  public:
   void SetUp() override {
     AmbienteTest::SetUp();
-    TipoDocAttivo = TipoDocFattura;
     CodFormatoPrezzi = 12;
     CodFormatoCosti = 12;
     CodFormatoImporti = 12;

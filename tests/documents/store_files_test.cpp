@@ -190,7 +190,7 @@ TEST_F(ImmaginiRecordTest, KeyRowAndStringRecordsMatchTheirReferenceImages) {
   EXPECT_EQ(test::ImmagineRiga(rigaLetta.REC_F), test::ImmagineRiga(RigaDiRiferimento()));
 
   // A one-piece chain written into a fresh strings file is the reference record 1.
-  const QString str = NomeFileStringheDoc(false);
+  const QString str = NomeFileStringheDoc(test::DocArchivio(), false);
   std::int32_t primo = 0;
   ASSERT_TRUE(ScriviTestoCatena(primo, 12, 3, str, QStringLiteral("Descrizione lunga €")));
   EXPECT_EQ(primo, 1);
@@ -313,10 +313,10 @@ TEST_F(ImmaginiRecordTest, HeaderTextOverflowsIntoTheChainExactlyPastTheRecord) 
     EXPECT_EQ(t.LungStrDoc, MaxTestoTestataInRecord + c.extra);
     EXPECT_EQ(overflow.size(), c.extra);
     std::int32_t primo = 0;
-    ASSERT_TRUE(ScriviTestoCatenaOpz(primo, 5, 0, NomeFileStringheDoc(false), overflow));
+    ASSERT_TRUE(ScriviTestoCatenaOpz(primo, 5, 0, NomeFileStringheDoc(test::DocArchivio(), false), overflow));
     EXPECT_EQ(primo > 0, c.extra > 0);
     qToLittleEndian<qint32>(primo, b.data() + OffsetRecInzTestata);
-    const Rec_TestFatt2v letta = SpacchettaTestata(b, NomeFileStringheDoc(false));
+    const Rec_TestFatt2v letta = SpacchettaTestata(b, NomeFileStringheDoc(test::DocArchivio(), false));
     EXPECT_EQ(letta.sFattutaPa, t.sFattutaPa);
   }
   EXPECT_TRUE(porta().messaggi.empty());
@@ -370,12 +370,12 @@ TEST_F(ImmaginiRecordTest, AFewTextsOfAHeaderAreUnpackedAsTheWholeHeaderGivesThe
     QString overflow;
     ImpaccaTestata(t, b, overflow);
     std::int32_t primo = 0;
-    ASSERT_TRUE(ScriviTestoCatenaOpz(primo, t.NumDoc, 0, NomeFileStringheDoc(false), overflow));
+    ASSERT_TRUE(ScriviTestoCatenaOpz(primo, t.NumDoc, 0, NomeFileStringheDoc(test::DocArchivio(), false), overflow));
     qToLittleEndian<qint32>(primo, b.data() + OffsetRecInzTestata);
     b.append(DimRecTestataDoc - b.size(), '\0');
     qToLittleEndian<qint32>(t.NumDoc, b.data() + OffsetNumDocFile);
     b[OffsetStato2] = 'N';
-    FileStringheDoc stringhe(NomeFileStringheDoc(false), false);
+    FileStringheDoc stringhe(NomeFileStringheDoc(test::DocArchivio(), false), false);
     const FileRec_TestFatt2v intera = SpacchettaTestataFile(b, &stringhe);
     for (const std::vector<int>& chiesti :
          {std::vector<int>{0, 1, 12, 16, 83}, std::vector<int>{18, 84, 85}, std::vector<int>{}}) {
@@ -409,7 +409,7 @@ TEST_F(ImmaginiRecordTest, AFewTextsOfAHeaderAreUnpackedAsTheWholeHeaderGivesThe
 // Rewriting a chain reuses its records; a shorter text ends at the reused record; a text
 // beyond 255 pieces is cut; a blank text frees the link.
 TEST_F(ImmaginiRecordTest, ChainRewritesReuseRecordsAndKeepTheirLimits) {
-  const QString str = NomeFileStringheDoc(false);
+  const QString str = NomeFileStringheDoc(test::DocArchivio(), false);
   std::int32_t primo = 0;
   ASSERT_TRUE(ScriviTestoCatena(primo, 9, 2, str, QString(3 * LungPezzoCatena, QLatin1Char('a'))));
   EXPECT_EQ(primo, 1);
@@ -430,7 +430,7 @@ TEST_F(ImmaginiRecordTest, ChainRewritesReuseRecordsAndKeepTheirLimits) {
 // A row copied from another document carries that document's chain: saving it must not
 // write over the other document's text.
 TEST_F(ImmaginiRecordTest, ChainOfAnotherOwnerIsNeverOverwritten) {
-  const QString str = NomeFileStringheDoc(false);
+  const QString str = NomeFileStringheDoc(test::DocArchivio(), false);
   std::int32_t altrui = 0;
   ASSERT_TRUE(ScriviTestoCatena(altrui, 7, 1, str, QStringLiteral("testo del documento 7")));
   std::int32_t mio = altrui;
@@ -442,7 +442,7 @@ TEST_F(ImmaginiRecordTest, ChainOfAnotherOwnerIsNeverOverwritten) {
 
 // Damaged strings and row records: every read ends, keeps what is sound and says so.
 TEST_F(ImmaginiRecordTest, DamagedChainsAndLengthsAreReadSafelyAndReported) {
-  const QString str = NomeFileStringheDoc(false);
+  const QString str = NomeFileStringheDoc(test::DocArchivio(), false);
   auto record = [](std::int32_t link, int pezzo, int lunghezza, char c) {
     QByteArray b(DimRecStringheDoc, '\0');
     qToLittleEndian<qint32>(link, b.data());

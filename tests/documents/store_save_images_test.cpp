@@ -19,7 +19,7 @@ namespace qo {
 namespace {
 
 QString File(const char* est, bool specchio = false) {
-  return NomeFileDoc(QString::fromLatin1(est), specchio);
+  return NomeFileDoc(test::DocArchivio(), QString::fromLatin1(est), specchio);
 }
 
 QByteArray ContenutoImmagine(const QString& percorso) {
@@ -36,15 +36,16 @@ QByteArray SenzaTimbri(QByteArray storico) {
 
 class ImmaginiSalvataggiTest : public test::ArchivioDocTest {
  protected:
-  // Saves d as document n, over what the store holds of it (as the editor does).
-  static void SalvaCome(const test::DocumentoProva& d, int n) {
-    NumDocAttivo = n;
-    LeggiDocumentoCompleto();
-    const FILEKEY_TESTFATT2f chiave = ChiaveDocAttiva;
-    test::ImpostaDocumento(d, n, false);
-    ChiaveDocAttiva = chiave;
-    ChiaveDocAttiva.REC.NOMECLIFATT = d.testata.REC.NOMECLIFATT;
-    ASSERT_TRUE(SalvaDocumentoCompleto(false));
+  // Saves d as document n of the store of doc, over what the store holds of it (as the editor
+  // does); doc is then the document as saved.
+  static void SalvaCome(Documento& doc, const test::DocumentoProva& d, int n) {
+    doc.Numero = n;
+    LeggiDocumento(doc);
+    const FILEKEY_TESTFATT2f chiave = doc.Chiave;
+    test::ImpostaDocumento(doc, d, n, false);
+    doc.Chiave = chiave;
+    doc.Chiave.REC.NOMECLIFATT = d.testata.REC.NOMECLIFATT;
+    ASSERT_TRUE(SalvaDocumentoCompleto(doc, false));
   }
 
   static void Danneggia(const QString& percorso, qint64 pos, std::int32_t valore) {
@@ -76,61 +77,62 @@ test::DocumentoProva DocumentoLungo(int n, int v) {
 }
 
 TEST_F(ImmaginiSalvataggiTest, StoreFilesAfterAFixedSequenceOfSavesMatchTheReference) {
-  CreaArchivioVuoto();
-  for (int n = 1; n <= 4; ++n) SalvaCome(test::CreaDocumentoProva(n, 1), n);
-  SalvaCome(test::CreaDocumentoProva(7, 1), 7);  // keys 5 and 6 written free
+  Documento doc = test::DocArchivio();
+  CreaArchivioVuoto(doc);
+  for (int n = 1; n <= 4; ++n) SalvaCome(doc, test::CreaDocumentoProva(n, 1), n);
+  SalvaCome(doc, test::CreaDocumentoProva(7, 1), 7);  // keys 5 and 6 written free
   // Changed documents: longer, shorter, the same again (no history), texts longer and
   // shorter than the record and their chains.
-  SalvaCome(test::CreaDocumentoProva(1, 3), 1);
-  SalvaCome(test::CreaDocumentoProva(1, 4), 1);
-  SalvaCome(test::CreaDocumentoProva(1, 4), 1);
-  SalvaCome(test::CreaDocumentoProva(2, 2), 2);
-  for (int v = 1; v <= 4; ++v) SalvaCome(DocumentoLungo(3, v), 3);
-  SalvaCome(DocumentoLungo(3, 2), 3);
-  SalvaCome(test::CreaDocumentoProva(3, 5), 3);
+  SalvaCome(doc, test::CreaDocumentoProva(1, 3), 1);
+  SalvaCome(doc, test::CreaDocumentoProva(1, 4), 1);
+  SalvaCome(doc, test::CreaDocumentoProva(1, 4), 1);
+  SalvaCome(doc, test::CreaDocumentoProva(2, 2), 2);
+  for (int v = 1; v <= 4; ++v) SalvaCome(doc, DocumentoLungo(3, v), 3);
+  SalvaCome(doc, DocumentoLungo(3, 2), 3);
+  SalvaCome(doc, test::CreaDocumentoProva(3, 5), 3);
 
   // A row taken from document 4 with its link into document 4's chain.
-  NumDocAttivo = 4;
-  ASSERT_TRUE(LeggiDocumentoCompleto());
-  ARTC* presa = RigheDocAttivo;
+  doc.Numero = 4;
+  ASSERT_TRUE(LeggiDocumento(doc));
+  ARTC* presa = doc.Righe.Testa;
   while (presa && presa->REC.RecInz3 == 0) presa = presa->Pasucc;
   ASSERT_NE(presa, nullptr);
   const Rec_DettFatt2v copiata = presa->REC;
-  NumDocAttivo = 2;
-  ASSERT_TRUE(LeggiDocumentoCompleto());
+  doc.Numero = 2;
+  ASSERT_TRUE(LeggiDocumento(doc));
   ARTC* nodo = new ARTC;
   nodo->REC = copiata;
-  AccodaRiga(nodo);
-  ASSERT_TRUE(SalvaDocumentoCompleto(false));
+  AccodaRiga(doc.Righe, nodo);
+  ASSERT_TRUE(SalvaDocumentoCompleto(doc, false));
 
   // Every row removed.
-  NumDocAttivo = 4;
-  ASSERT_TRUE(LeggiDocumentoCompleto());
-  LiberaRigheDoc();
-  ASSERT_TRUE(SalvaDocumentoCompleto(false));
+  doc.Numero = 4;
+  ASSERT_TRUE(LeggiDocumento(doc));
+  doc.Righe.Libera();
+  ASSERT_TRUE(SalvaDocumentoCompleto(doc, false));
 
   // Header and key alone; then a document the mirror lacks, copied whole into it.
-  NumDocAttivo = 2;
-  ASSERT_TRUE(LeggiDocumentoCompleto());
-  TestataDocAttiva.REC.DestFattNom2 = QStringLiteral("solo testata");
-  ASSERT_TRUE(SalvaDocumento());
+  doc.Numero = 2;
+  ASSERT_TRUE(LeggiDocumento(doc));
+  doc.Testata.REC.DestFattNom2 = QStringLiteral("solo testata");
+  ASSERT_TRUE(SalvaDocumento(doc));
   {
     QFile chiavi(File("KEY", true));
     ASSERT_TRUE(chiavi.open(QIODevice::ReadWrite));
     ASSERT_TRUE(chiavi.resize(7 * DimRecKeyDoc));
   }
-  NumDocAttivo = 7;
-  ASSERT_TRUE(LeggiDocumentoCompleto());
-  TestataDocAttiva.REC.DestFattNom2 = QStringLiteral("copiato nello specchio");
-  ASSERT_TRUE(SalvaDocumento());
+  doc.Numero = 7;
+  ASSERT_TRUE(LeggiDocumento(doc));
+  doc.Testata.REC.DestFattNom2 = QStringLiteral("copiato nello specchio");
+  ASSERT_TRUE(SalvaDocumento(doc));
 
   // A damaged chain of rows in the main files, repaired from the mirror.
-  Danneggia(File("KEY"), 2 * DimRecKeyDoc + 20, ChiaveDocAttiva.REC.NUMRECDETT3);
-  NumDocAttivo = 2;
-  ASSERT_TRUE(LeggiDocumentoCompleto());
+  Danneggia(File("KEY"), 2 * DimRecKeyDoc + 20, doc.Chiave.REC.NUMRECDETT3);
+  doc.Numero = 2;
+  ASSERT_TRUE(LeggiDocumento(doc));
   // A save of the mirror cut short: the next read copies the document onto the mirror.
-  ASSERT_TRUE(platform::SalvaFileIntero(NomeFileSalvataggioInCorso(), "         1 2\r\n"));
-  SalvaCome(test::CreaDocumentoProva(1, 6), 1);
+  ASSERT_TRUE(platform::SalvaFileIntero(NomeFileSalvataggioInCorso(doc), "         1 2\r\n"));
+  SalvaCome(doc, test::CreaDocumentoProva(1, 6), 1);
   EXPECT_TRUE(porta().messaggi.empty()) << porta().messaggi[0].testo.toStdString();
 
   const QDir riferimento(test::PercorsoFixture(QStringLiteral("documents/archivio_salvataggi")));

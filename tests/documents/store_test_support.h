@@ -4,6 +4,7 @@
 // a temporary archives folder, documents made from (number, version) so that any process
 // can rebuild what a save must have stored, and comparisons by packed image.
 
+#include "documents/store/document.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_records.h"
 #include "documents/store/store_files.h"
@@ -28,9 +29,9 @@ struct DocumentoProva {
   std::vector<Rec_DettFatt2v> righe;
 };
 
-// Document n in its version v: the shape changes with both (row count, long texts that
-// overflow into the strings file, header text beyond the record).
-inline DocumentoProva CreaDocumentoProva(int n, int v) {
+// Document n in its version v, dated in the year given: the shape changes with n and v (row
+// count, long texts that overflow into the strings file, header text beyond the record).
+inline DocumentoProva CreaDocumentoProva(int n, int v, int anno = 2024) {
   DocumentoProva d;
   Rec_TestFatt2v& t = d.testata.REC;
   t.NumDoc = n;
@@ -38,7 +39,7 @@ inline DocumentoProva CreaDocumentoProva(int n, int v) {
   t.NOMECLIFATT = 100 + n;
   t.DGG = static_cast<std::uint16_t>(1 + n % 28);
   t.DMM = static_cast<std::uint16_t>(1 + v % 12);
-  t.DAA = static_cast<std::uint16_t>(AnnoDocAttivo);
+  t.DAA = static_cast<std::uint16_t>(anno);
   t.Listino = 1;
   t.TpContributi_123 = 1;  // 0 would read back as the type's contribution kind
   t.TOT_FATTURA = n * 1000.0 + v + 0.25;
@@ -72,8 +73,9 @@ inline DocumentoProva CreaDocumentoProva(int n, int v) {
   return d;
 }
 
-// Makes it the current document (number n): a new one with a cleared key, else over
-// the key read last. The key carries the party, as the header editor leaves it.
+// Makes it the editor's current document (number n), for the tests of the editor and of the
+// windows above it: a new one with a cleared key, else over the key read last. The key
+// carries the party, as the header editor leaves it.
 inline void ImpostaDocumento(const DocumentoProva& d, int n, bool nuovo = true) {
   LiberaRigheDoc();
   NumDocAttivo = n;
@@ -85,6 +87,17 @@ inline void ImpostaDocumento(const DocumentoProva& d, int n, bool nuovo = true) 
     nodo->REC = r;
     AccodaRiga(nodo);
   }
+}
+
+// The same on a document: d becomes document n (a new one with a cleared key, else over the
+// key read last), its store (type, year, series) left as it is.
+inline void ImpostaDocumento(Documento& doc, const DocumentoProva& d, int n, bool nuovo = true) {
+  doc.Righe.Libera();
+  doc.Numero = n;
+  if (nuovo) doc.Chiave = ChiaveDocAzzerata();
+  doc.Chiave.REC.NOMECLIFATT = d.testata.REC.NOMECLIFATT;
+  doc.Testata = d.testata;
+  for (const Rec_DettFatt2v& r : d.righe) doc.Righe.Accoda(r);
 }
 
 // The stored form of a header or row, without the fields that only say where it is.
@@ -106,23 +119,22 @@ inline std::string ImmagineRiga(Rec_DettFatt2v r) {
   return (b + overflow.toUtf8()).toStdString();
 }
 
-// The current document (as read) against the expected one; empty when equal.
-inline std::string DifferenzeDocumento(const DocumentoProva& atteso, int n) {
+// A document (as read) against the expected one; empty when equal.
+inline std::string DifferenzeDocumento(const Documento& letto, const DocumentoProva& atteso,
+                                       int n) {
   std::string diff;
-  if (ChiaveDocAttiva.NumDocu != n)
-    diff += "chiave " + std::to_string(ChiaveDocAttiva.NumDocu) + "; ";
-  if (TestataDocAttiva.NumDoc != n)
-    diff += "testata " + std::to_string(TestataDocAttiva.NumDoc) + "; ";
-  const std::string letta = ImmagineTestata(TestataDocAttiva.REC);
+  if (letto.Chiave.NumDocu != n) diff += "chiave " + std::to_string(letto.Chiave.NumDocu) + "; ";
+  if (letto.Testata.NumDoc != n) diff += "testata " + std::to_string(letto.Testata.NumDoc) + "; ";
+  const std::string lettaT = ImmagineTestata(letto.Testata.REC);
   const std::string attesa = ImmagineTestata(atteso.testata.REC);
-  if (letta != attesa) {
+  if (lettaT != attesa) {
     size_t b = 0;
-    while (b < letta.size() && b < attesa.size() && letta[b] == attesa[b]) ++b;
-    diff += "testata diversa (" + TestataDocAttiva.REC.DestFattNom1.toStdString() + ", byte " +
+    while (b < lettaT.size() && b < attesa.size() && lettaT[b] == attesa[b]) ++b;
+    diff += "testata diversa (" + letto.Testata.REC.DestFattNom1.toStdString() + ", byte " +
             std::to_string(b) + "); ";
   }
   size_t i = 0;
-  for (ARTC* p = RigheDocAttivo; p; p = p->Pasucc, ++i) {
+  for (const ARTC* p = letto.Righe.Testa; p; p = p->Pasucc, ++i) {
     if (i >= atteso.righe.size()) {
       diff += "riga in più; ";
       break;
@@ -135,7 +147,25 @@ inline std::string DifferenzeDocumento(const DocumentoProva& atteso, int n) {
   return diff;
 }
 
-// A store of sales invoices of 2024 in a temporary archives folder, single-user.
+// The editor's current document (as read) against the expected one; empty when equal.
+inline std::string DifferenzeDocumento(const DocumentoProva& atteso, int n) {
+  return DifferenzeDocumento(DocumentoAttivo(), atteso, n);
+}
+
+// The store of ArchivioDocTest as a document: the invoices of 2024 (or the type given), first
+// series, a cleared key, no number; the fixture's routines set its number and contents.
+inline Documento DocArchivio(int tipo = TipoDocFattura) {
+  Documento doc;
+  doc.Tipo = tipo;
+  doc.Anno = 2024;
+  doc.Bollettario = 0;
+  doc.Chiave = ChiaveDocAzzerata();
+  return doc;
+}
+
+// A store of sales invoices of 2024 in a temporary archives folder, single-user. Its routines
+// work on a document handed to them (DocArchivio); the editor's current document starts as an
+// invoice of 2024 too, for the forms on it below.
 class ArchivioDocTest : public AmbienteTest {
  protected:
   void SetUp() override {
@@ -161,6 +191,44 @@ class ArchivioDocTest : public AmbienteTest {
     AmbienteTest::TearDown();
   }
 
+  // The main files of the store of doc, empty, so that no save asks to create them.
+  static void CreaArchivioVuoto(const Documento& doc) {
+    for (const char* est : {"KEY", "TST", "DTT"}) {
+      QFile f(NomeFileDoc(doc, QString::fromLatin1(est), false));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+  }
+
+  // Reads document n of the store of doc into doc, as the editor opens it, and saves it in
+  // version v; doc is then the document as saved.
+  static bool Salva(Documento& doc, int n, int v) {
+    doc.Numero = n;
+    LeggiDocumento(doc);
+    test::ImpostaDocumento(doc, CreaDocumentoProva(n, v, doc.Anno), n, false);
+    return SalvaDocumentoCompleto(doc, false);
+  }
+
+  // Reads document n of the store of doc whole into doc and compares it with version v.
+  static std::string Verifica(Documento& doc, int n, int v) {
+    doc.Numero = n;
+    if (!LeggiDocumento(doc)) return "lettura fallita";
+    return DifferenzeDocumento(doc, CreaDocumentoProva(n, v, doc.Anno), n);
+  }
+
+  // The same on the mirror files alone.
+  static std::string VerificaSpecchio(Documento& doc, int n, int v) {
+    doc.Numero = n;
+    LeggiKeyDoc(doc, false, true);
+    LeggiTestataCorrente(doc, false, true);
+    const QString errore = LeggiDettaglioCorrente(doc, true, false, false, true);
+    if (!errore.isEmpty()) return errore.toStdString();
+    return DifferenzeDocumento(doc, CreaDocumentoProva(n, v, doc.Anno), n);
+  }
+
+  // The same on the editor's current document (its type, year and current series), for the
+  // tests of the editor and of the windows above it: the start values above make it an
+  // invoice of 2024.
+
   // The main files of a new store, empty, so that no save asks to create them.
   static void CreaArchivioVuoto() {
     for (const char* est : {"KEY", "TST", "DTT"}) {
@@ -173,7 +241,7 @@ class ArchivioDocTest : public AmbienteTest {
   static bool Salva(int n, int v) {
     NumDocAttivo = n;
     LeggiDocumentoCompleto();
-    ImpostaDocumento(CreaDocumentoProva(n, v), n, false);
+    ImpostaDocumento(CreaDocumentoProva(n, v, AnnoDocAttivo), n, false);
     return SalvaDocumentoCompleto(false);
   }
 
@@ -181,7 +249,7 @@ class ArchivioDocTest : public AmbienteTest {
   static std::string Verifica(int n, int v) {
     NumDocAttivo = n;
     if (!LeggiDocumentoCompleto()) return "lettura fallita";
-    return DifferenzeDocumento(CreaDocumentoProva(n, v), n);
+    return DifferenzeDocumento(CreaDocumentoProva(n, v, AnnoDocAttivo), n);
   }
 
   // The same on the mirror files alone.
@@ -191,7 +259,7 @@ class ArchivioDocTest : public AmbienteTest {
     LeggiTestataCorrente(false, true);
     const QString errore = LeggiDettaglioCorrente(true, false, false, true);
     if (!errore.isEmpty()) return errore.toStdString();
-    return DifferenzeDocumento(CreaDocumentoProva(n, v), n);
+    return DifferenzeDocumento(CreaDocumentoProva(n, v, AnnoDocAttivo), n);
   }
 };
 

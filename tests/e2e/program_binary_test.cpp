@@ -2,11 +2,12 @@
 // tree and the files of a first start and close, and the refusal of a second copy.
 // The program closes its main window by itself under QUILLBRIGHT_CHIUDI_DOPO_MS.
 
+#include "document_header/header_editor_window.h"
 #include "document_lines/saving/editing_loop.h"
+#include "documents/store/document.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
-#include "document_header/header_editor_window.h"
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/globals.h"
@@ -167,15 +168,14 @@ class ProgrammaReale : public ::testing::Test {
             Campi{{1, "A003"}, {3, "Rondella"}, {4, "PZ"}, {5, "10"}, {6, "0,10"}}})
         ASSERT_GE(Scrivi(catalogo, campi), 0);
     }
-    TipoDocAttivo = TipoDocFattura;
-    AnnoDocAttivo = QDate::currentDate().year();
-    ImpostaBollettario(0);
-    CaricaParamDocCorrente();
+    ImpostaBollettario(TipoDocFattura, 0);
+    CaricaParamDoc(TipoDocFattura, 0, NomeFileSysDoc(TipoDocFattura));
     TestataPrimaInInserimento = true;
     CercaClienteCodice = true;
     ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(TipoDocFattura)));
     for (const char* est : {"KEY", "TST", "DTT"})
-      ASSERT_TRUE(platform::SalvaFileIntero(NomeFileDoc(QString::fromLatin1(est), false), {}));
+      ASSERT_TRUE(platform::SalvaFileIntero(
+          NomeFileDoc(TipoDocFattura, Anno(), 0, QString::fromLatin1(est), false), {}));
   }
 
   // A new record of the registry with those fields (by number); its internal code, or a
@@ -202,28 +202,32 @@ class ProgrammaReale : public ::testing::Test {
     return punto;
   }
 
-  // The invoice as the program stored it.
-  void VerificaFattura(const QString& errori) const {
+  // The year of the invoices the program writes: the working date's.
+  static int Anno() { return QDate::currentDate().year(); }
+
+  // The invoice as the program stored it, read into fattura_.
+  void VerificaFattura(const QString& errori) {
     using namespace qo;
-    NumDocAttivo = 1;
-    ASSERT_TRUE(LeggiDocumentoCompleto());
-    EXPECT_EQ(ChiaveDocAttiva.STATO1, 'N') << errori.toStdString();
-    const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+    std::optional<Documento> letta = LeggiDocumento(TipoDocFattura, Anno(), 0, 1);
+    ASSERT_TRUE(letta) << errori.toStdString();
+    fattura_ = *letta;
+    EXPECT_EQ(fattura_.Chiave.STATO1, 'N') << errori.toStdString();
+    const Rec_TestFatt2v& t = fattura_.Testata.REC;
     EXPECT_EQ(t.NOMECLIFATT, codiceCliente_);
     EXPECT_EQ(t.DestFattNom1, QStringLiteral("Bianchi Forniture Srl"));
     EXPECT_EQ(t.PartitaIva, QStringLiteral("01234567897"));
-    EXPECT_EQ(t.DAA, AnnoDocAttivo);
+    EXPECT_EQ(t.DAA, Anno());
     QStringList ultimo;
-    platform::LeggiRigheTesto(NomeFileDoc(QStringLiteral("NID"), false), ultimo);
+    platform::LeggiRigheTesto(NomeFileDoc(fattura_, QStringLiteral("NID"), false), ultimo);
     EXPECT_EQ(ultimo.value(0), QStringLiteral("1"));
   }
 
   // The rows and totals of the invoice read by VerificaFattura: the three articles typed, each
   // filled from the articles registry (description, price, VAT rate).
-  static void VerificaRighe(const QString& errori) {
+  void VerificaRighe(const QString& errori) const {
     using namespace qo;
     QStringList righe;
-    for (const ARTC* r = RigheDocAttivo; r != nullptr; r = r->Pasucc)
+    for (const ARTC* r = fattura_.Righe.Testa; r != nullptr; r = r->Pasucc)
       righe << QStringLiteral("%1 %2 x%3 %4 %5%")
                    .arg(r->REC.CodArt, r->REC.DSCR.trimmed())
                    .arg(r->REC.QTA1)
@@ -233,7 +237,7 @@ class ProgrammaReale : public ::testing::Test {
               "A001 Vite M8 x10 0.50 22% | A002 Dado M8 x20 0.30 22% | "
               "A003 Rondella x100 0.10 10%")
         << errori.toStdString();
-    const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+    const Rec_TestFatt2v& t = fattura_.Testata.REC;
     EXPECT_NEAR(t.TOT_IMPONIBILE, 21.00, 0.001);
     EXPECT_NEAR(t.TOT_IMPOSTA, 3.42, 0.001);
     EXPECT_NEAR(t.TOT_FATTURA, 24.42, 0.001);
@@ -254,6 +258,7 @@ class ProgrammaReale : public ::testing::Test {
   QString home_;
   QStringList lanciatore_;  // e.g. setpriv to another user; empty: this user
   std::int32_t codiceCliente_ = 0;
+  qo::Documento fattura_;             // the invoice as read by VerificaFattura
   QHash<QString, QString> ambiente_;  // variables added to the program's environment
 };
 
@@ -767,7 +772,8 @@ TEST_F(ProgrammaSuSchermo, InvoiceWithThreeArticleRowsIsStoredWithItsTotals) {
   // cells shown are checked by the in-process test of the same invoice), so it is saved again
   // as it was shown: the rows stored anew come from the grid, and they are the same three with
   // the same totals.
-  const QString dtt = qo::NomeFileDoc(QStringLiteral("DTT"), false);
+  const QString dtt =
+      qo::NomeFileDoc(qo::TipoDocFattura, Anno(), 0, QStringLiteral("DTT"), false);
   const QDateTime scrittoPrima = QFileInfo(dtt).lastModified();
   ASSERT_TRUE(AvviaProgrammaSuSchermo(true));
   Tasti(IdFinestra(QStringLiteral("Dodadaze")),

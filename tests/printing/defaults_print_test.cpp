@@ -44,7 +44,6 @@ class StampaModelloPredefinitoTest : public test::AmbienteTest {
     CodFormatoPerc = 12;
     PrezziIvaCompresaOk = false;
     ArchivioArticoli = nullptr;
-    TipoDocAttivo = TipoDocFattura;
   }
 };
 

@@ -72,7 +72,6 @@ inline void FatturaProva(Documento& doc, const std::vector<RigaProva>& righe) {
   CodFormatoPerc = CodFormatoMoneta2 = 12;
   PrezziIvaCompresaOk = false;
   NumeroAlfanumerico = false;
-  TipoDocAttivo = TipoDocFattura;
   doc.Tipo = TipoDocFattura;
   doc.Anno = 2024;
   Rec_TestFatt2v& t = doc.Testata.REC;

@@ -48,7 +48,6 @@ class ValoriDocumento : public test::AmbienteTest {
     ScontiTestataSommatiOk = false;
     OmaggiOk = false;
     ArchivioArticoli = nullptr;
-    TipoDocAttivo = TipoDocFattura;
     doc.Tipo = TipoDocFattura;
     doc.Anno = 2024;
     T().DGG = 15;

@@ -63,7 +63,6 @@ class ProvvigioniTest : public AmbienteTest {
     MeseLavoro = 5;
     GiornoLavoro = 3;
     AnnoAttivo = 2024;
-    AnnoDocAttivo = 2024;
     for (int& n : NumBollettari) n = 1;
     for (std::int32_t& s : BollettariCorrenti) s = 0;
     for (Tarchivio tipo : {AClienti7, AFornitori7, AArticoli78}) {
@@ -91,10 +90,10 @@ class ProvvigioniTest : public AmbienteTest {
     CodFormatoImporti = 12;
     CodFormatoPerc = 14;
     TroncaDecimaliOk = true;
-    TipoDocAttivo = TipoDocFattura;
-    ImpostaBollettario(0);
+    ImpostaBollettario(TipoDocFattura, 0);
     for (const char* est : {"KEY", "TST", "DTT"})
-      ASSERT_TRUE(platform::SalvaFileIntero(NomeFileDoc(QString::fromLatin1(est), false), {}));
+      ASSERT_TRUE(platform::SalvaFileIntero(
+          NomeFileDoc(TipoDocFattura, 2024, 0, QString::fromLatin1(est), false), {}));
   }
 
   void TearDown() override {
@@ -161,15 +160,6 @@ class ProvvigioniTest : public AmbienteTest {
     AccodaRiga(d.Righe, Riga("ART1", 2, 100, 10, 22));
     AccodaRiga(d.Righe, Riga("ART2", 1, 50, 0, 22));
     ASSERT_TRUE(ScriviDocumento(d, false, true));
-  }
-
-  // The invoice made the current document, rows included (the summary's command works on it).
-  static void ApriCorrente(int numero) {
-    TipoDocAttivo = TipoDocFattura;
-    AnnoDocAttivo = 2024;
-    ImpostaBollettario(0);
-    NumDocAttivo = numero;
-    ASSERT_TRUE(LeggiDocumentoCompleto());
   }
 
   // The invoice read into a value, rows included.
@@ -432,16 +422,16 @@ TEST_F(ProvvigioniTest, TheCommissionsOfADocumentAreOneAct) {
   Fattura(1);
   test::Attacco a;
   a.radice = DirProgramma;
-  a.ricarica = [] {
+  Documento doc;  // the invoice the summary's command works on, rows included
+  a.ricarica = [&doc] {
     ASSERT_FALSE(RicaricaArchiviVariati(4, true, true));
     ArchivioClienti->DAT.CreatoEC_Ok = true;
-    ApriCorrente(1);
+    doc = Apri(1);
   };
-  a.operazione = [] {
+  a.operazione = [&doc] {
     AttoUnico atto(QStringLiteral("Provvigioni del documento N. 1"));
     const QString rif = QStringLiteral("F.1");
     const QString cliente = QStringLiteral("Cl: Rossi Srl");
-    Documento& doc = DocumentoAttivoInSerie();
     RegistraProvvigioneAgente(doc, false, 10, 5, 1, 2024, QStringLiteral("-Nota"), rif, cliente);
     if (!AttoFallito())
       RegistraProvvigioneAgente(doc, true, 10, 5, 1, 2024, QStringLiteral("-Nota"), rif, cliente);

@@ -45,7 +45,6 @@ class IncassoComeAttoTest : public AmbienteTest {
     MeseLavoro = 5;
     GiornoLavoro = 3;
     AnnoAttivo = 2024;
-    AnnoDocAttivo = 2024;
     for (int& n : NumBollettari) n = 1;
     for (std::int32_t& s : BollettariCorrenti) s = 0;
     for (Tarchivio tipo : {AClienti7, AFornitori7, AArticoli78}) {
@@ -84,10 +83,10 @@ class IncassoComeAttoTest : public AmbienteTest {
                       .arg(QLatin1String(nomi[n - 1]))
                       .toLatin1());
     conti.close();
-    TipoDocAttivo = TipoDocFattura;
-    ImpostaBollettario(0);
+    ImpostaBollettario(TipoDocFattura, 0);
     for (const char* est : {"KEY", "TST", "DTT"})
-      ASSERT_TRUE(platform::SalvaFileIntero(NomeFileDoc(QString::fromLatin1(est), false), {}));
+      ASSERT_TRUE(platform::SalvaFileIntero(
+          NomeFileDoc(TipoDocFattura, 2024, 0, QString::fromLatin1(est), false), {}));
     Ricarica();
     Fattura(1);
     Fattura(2);
@@ -121,9 +120,7 @@ class IncassoComeAttoTest : public AmbienteTest {
     ASSERT_FALSE(RicaricaArchiviVariati(4, true, true));
     ArchivioClienti->DAT.CreatoEC_Ok = true;
     ArchivioClienti->DAT.NcIncPag = 0;
-    TipoDocAttivo = TipoDocFattura;
-    AnnoDocAttivo = 2024;
-    ImpostaBollettario(0);
+    ImpostaBollettario(TipoDocFattura, 0);
   }
 
   // Sales invoice n of 15/04/2024: 2 x ART1 at 100, VAT 22% (244.00), the agent and sub-agent.
@@ -201,8 +198,7 @@ class IncassoComeAttoTest : public AmbienteTest {
   }
 
   static void Operazione(const QString& nome) {
-    ImpostaBollettario(0);
-    AnnoDocAttivo = 2024;
+    ImpostaBollettario(TipoDocFattura, 0);
     if (nome == QLatin1String("incasso")) RegistraIncasso(Multiplo());
     if (nome == QLatin1String("annulla")) RegistraIncasso(Annullamento());
   }

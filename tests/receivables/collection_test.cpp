@@ -74,7 +74,6 @@ class IncassoTest : public AmbienteTest {
     MeseLavoro = 5;
     GiornoLavoro = 3;
     AnnoAttivo = 2024;
-    AnnoDocAttivo = 2024;
     for (int& n : NumBollettari) n = 1;
     for (std::int32_t& s : BollettariCorrenti) s = 0;
     for (Tarchivio tipo : {AClienti7, AFornitori7, AArticoli78}) {
@@ -121,10 +120,10 @@ class IncassoTest : public AmbienteTest {
     NumContoAttivo = QStringLiteral("001");
     DesContoAttivo = QStringLiteral("Cassa");
     TipContoAttivo = QLatin1Char('C');
-    TipoDocAttivo = TipoDocFattura;
-    ImpostaBollettario(0);
+    ImpostaBollettario(TipoDocFattura, 0);
     for (const char* est : {"KEY", "TST", "DTT"})
-      ASSERT_TRUE(platform::SalvaFileIntero(NomeFileDoc(QString::fromLatin1(est), false), {}));
+      ASSERT_TRUE(platform::SalvaFileIntero(
+          NomeFileDoc(TipoDocFattura, 2024, 0, QString::fromLatin1(est), false), {}));
   }
 
   void TearDown() override {
@@ -568,7 +567,7 @@ TEST_F(IncassoTest, CancellingWithoutReferenceTagsClearsTheHeaderAndWarns) {
 // A document with a withholding tax, collected on 20/12/2024 with the type's withholding book
 // 3: the due date of the tax payment falls on 15/01/2025, in that book, for the tax amount.
 TEST_F(IncassoTest, WithholdingTaxDueDateFallsOnThe15thOfTheNextMonth) {
-  CaricaParamDocCorrente();
+  CaricaParamDoc(TipoDocFattura, 0, NomeFileSysDoc(TipoDocFattura));
   GestioneRitenuta = true;
   ScadenzarioRitenuta = true;
   CodScadenzaRitenuta = 3;
@@ -601,10 +600,10 @@ TEST_F(IncassoTest, WithholdingTaxDueDateFallsOnThe15thOfTheNextMonth) {
 // tag in the journal, the amount on the statement's debit side.
 TEST_F(IncassoTest, PayingAPurchaseInvoicePostsOnTheSuppliersSide) {
   ArchivioFornitori->DAT.CreatoEC_Ok = true;
-  TipoDocAttivo = TipoDocFatturaAcquisto;
-  ImpostaBollettario(0);
+  ImpostaBollettario(TipoDocFatturaAcquisto, 0);
   for (const char* est : {"KEY", "TST", "DTT"})
-    ASSERT_TRUE(platform::SalvaFileIntero(NomeFileDoc(QString::fromLatin1(est), false), {}));
+    ASSERT_TRUE(platform::SalvaFileIntero(
+        NomeFileDoc(TipoDocFatturaAcquisto, 2024, 0, QString::fromLatin1(est), false), {}));
   Documento d;
   d.Tipo = TipoDocFatturaAcquisto;
   d.Anno = 2024;

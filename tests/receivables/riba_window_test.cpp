@@ -221,10 +221,8 @@ class FinestraRiBa : public test::ArchivioDocTest {
     ArchivioDocTest::SetUp();
     CodFormatoImporti = 12;
     SeparatoreMigliaia = 0;
-    CreaArchivioVuoto();
-    Documento doc;
-    doc.Tipo = TipoDocFattura;
-    doc.Anno = 2024;
+    Documento doc = test::DocArchivio();
+    CreaArchivioVuoto(doc);
     doc.Numero = 1;
     doc.Chiave = ChiaveDocAzzerata();
     doc.Chiave.REC.NOMECLIFATT = -1;

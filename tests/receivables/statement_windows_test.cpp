@@ -86,7 +86,6 @@ class EstrattoContoFinestreTest : public test::AmbienteTest {
     MeseLavoro = 5;
     GiornoLavoro = 3;
     AnnoAttivo = 2024;
-    AnnoDocAttivo = 2024;
     ConversioneDescrizioni = 1;
     AggiornaAnagraficaDaEC = 0;
     ScalaAttesaTentativi = 0.01;

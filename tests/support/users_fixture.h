@@ -62,7 +62,6 @@ class UtentiTest : public AmbienteTest {
     NumPostazioni = 1;
     NomeAzienda.clear();
     PrefissoFinestre = QStringLiteral("Q - ");
-    TestataDocAttiva = FileRec_TestFatt2v();
     DataPcOk = true;
     DataRiferimento = 0;
     adesso_ = QDateTime(QDate(2024, 3, 15), QTime(10, 0, 0));

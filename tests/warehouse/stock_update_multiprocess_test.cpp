@@ -4,6 +4,7 @@
 // hold one row per movement, each with its own number. The test binary starts copies of
 // itself running StazioneGiacenze.DISABLED_Esegui as the other stations.
 
+#include "documents/store/document.h"
 #include "documents/store/document_records.h"
 #include "documents/types/document_type_codes.h"
 #include "documents/types/document_type_parameters.h"
@@ -15,6 +16,8 @@
 #include "registry/standard_registries_fixture.h"
 #include "support/child_processes.h"
 #include "warehouse/stock/stock_update.h"
+
+#include "documents/store/document.h"
 #include "warehouse/warehouse_journal.h"
 
 #include <QSet>
@@ -58,20 +61,19 @@ TEST_F(StazioneGiacenze, DISABLED_Esegui) {
   NumPostazioni = 9;
   NumTentativiRete = 200;
   ScalaAttesaTentativi = 0.005;
-  TipoDocAttivo = TipoDocFattura;
   Ricarica(ArchivioArticoli);
   const QString stazione = QStringLiteral("Stazione") + QString::number(NumPostazione);
   for (int i = 1; i <= Documenti; ++i) {
+    RigheDocumento righe;
     for (const char* codice : {"VITE6", "DADO6"}) {
       auto* r = new ARTC;
       r->REC.CodArt = QString::fromLatin1(codice);
       r->REC.QTA1 = 1;
       r->REC.PRZ = 1.22;
       r->REC.IVA3 = 22;
-      AccodaRiga(r);
+      AccodaRiga(righe, r);
     }
-    ASSERT_TRUE(AggiornaGiacenzeDocumento(RigheDocAttivo, Vendita(stazione, i)));
-    LiberaRigheDoc();
+    ASSERT_TRUE(AggiornaGiacenzeDocumento(righe.Testa, Vendita(stazione, i)));
   }
   EXPECT_TRUE(porta().messaggi.empty());
 }

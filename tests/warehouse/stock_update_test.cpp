@@ -5,6 +5,7 @@
 #include "warehouse/stock/stock_update.h"
 
 #include "documents/store/bill_of_materials_archive.h"
+#include "documents/store/document.h"
 #include "documents/store/document_records.h"
 #include "documents/types/document_type_codes.h"
 #include "documents/types/document_type_parameters.h"
@@ -36,12 +37,11 @@ class GiacenzeTest : public test::RegistriStandardTest {
     GiornoLavoro = 15;
     MeseLavoro = 3;
     AnnoLavoro = 2024;
-    TipoDocAttivo = TipoDocFattura;
     for (int n : {22, 23, 24, 25, 27, 28, 29, 31, 32, 33, 34, 35, 36, 38, 39, 46, 52, 69, 84})
       ASSERT_GT(NumCampoAttivo(ArchivioArticoli, n), 0) << "campo " << n << " non in uso";
   }
   void TearDown() override {
-    LiberaRigheDoc();
+    righeDoc.Libera();
     RegistriStandardTest::TearDown();
   }
 
@@ -64,7 +64,8 @@ class GiacenzeTest : public test::RegistriStandardTest {
   }
   double Valore(const char* codice, int numero) { return NumeroDaTesto(Campo(codice, numero)); }
 
-  static ARTC* Riga(const char* codice, double qta, double prezzo, double iva = 22.0) {
+  // Appends a row to the rows of the test's document.
+  ARTC* Riga(const char* codice, double qta, double prezzo, double iva = 22.0) {
     auto* r = new ARTC;
     r->REC.CodArt = QString::fromLatin1(codice);
     r->REC.DSCR = QStringLiteral("Descrizione ") + QString::fromLatin1(codice);
@@ -72,7 +73,7 @@ class GiacenzeTest : public test::RegistriStandardTest {
     r->REC.QTA1 = qta;
     r->REC.PRZ = prezzo;
     r->REC.IVA3 = iva;
-    AccodaRiga(r);
+    AccodaRiga(righeDoc, r);
     return r;
   }
   static DatiAggiornamentoGiacenze Dati(int tipo) {
@@ -90,7 +91,7 @@ class GiacenzeTest : public test::RegistriStandardTest {
     return d;
   }
   bool Aggiorna(const DatiAggiornamentoGiacenze& d) {
-    return AggiornaGiacenzeDocumento(RigheDocAttivo, d);
+    return AggiornaGiacenzeDocumento(righeDoc.Testa, d);
   }
   static std::vector<REC_PNOT2v> Movimenti(bool quantita) {
     std::vector<REC_PNOT2v> righe;
@@ -100,6 +101,8 @@ class GiacenzeTest : public test::RegistriStandardTest {
     ChiudiPnot(2024);
     return righe;
   }
+
+  RigheDocumento righeDoc;  // the rows of the document being posted
 };
 
 TEST_F(GiacenzeTest, SaleAtAPriceWithoutVatIsRecordedAtThatPrice) {
@@ -196,7 +199,7 @@ TEST_F(GiacenzeTest, PurchaseWithConversionFactorAndCostHistory) {
   EXPECT_NEAR(giornale[0].PnCosto, 2.0, 1e-9);
 
   // A second purchase at the same net price shifts nothing but sets the date.
-  LiberaRigheDoc();
+  righeDoc.Libera();
   Riga("DADO", 1, 24.00);
   DatiAggiornamentoGiacenze d = Dati(0);
   d.Giorno = 20;
@@ -234,7 +237,7 @@ TEST_F(GiacenzeTest, DocumentKindsMoveStockOnce) {
     const QByteArray codice = QByteArray("ART") + QByteArray::number(++n);
     Aggiungi(ArchivioArticoli, {{1, codice.constData()}, {3, "Articolo"}, {22, "10"}});
     Ricarica(ArchivioArticoli);
-    LiberaRigheDoc();
+    righeDoc.Libera();
     Riga(codice.constData(), c.qta, 5.0);
     DatiAggiornamentoGiacenze d = Dati(c.tipo);
     d.Quantita = c.quantita;
@@ -476,7 +479,7 @@ TEST_F(GiacenzeTest, StoredRecordsAndElementsAgreeAfterTheUpdate) {
   Riga("VITE6", 2, 12.20);
   Riga("DADO", 1, 1.22);
   ASSERT_TRUE(Aggiorna(Dati(3)));
-  LiberaRigheDoc();
+  righeDoc.Libera();
   Riga("DADO", 3, 24.00);
   Riga("ROND", 5, 0.10);
   ASSERT_TRUE(Aggiorna(Dati(0)));

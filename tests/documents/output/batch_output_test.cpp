@@ -89,7 +89,7 @@ class UscitaDocumentiTest : public test::ArchivioDocTest {
     DirScambio = DirProgramma + QStringLiteral("/Scambio");
     DirPdf = DirProgramma + QStringLiteral("/Pdf");
     ASSERT_EQ(InstallaModuliPredefiniti(), 6);
-    CreaArchivioVuoto();
+    CreaArchivioVuoto(test::DocArchivio());
     for (const Fattura& f : kFatture) {
       Documento doc;
       doc.Tipo = TipoDocFattura;
@@ -120,9 +120,9 @@ class UscitaDocumentiTest : public test::ArchivioDocTest {
       ASSERT_EQ(doc.Numero, f.numero);
     }
     // The book's last number, as the numbering of the editor leaves it.
-    NumDocAttivo = 3;
-    ASSERT_TRUE(ScriviUltimoNumero());
-    NumDocAttivo = 0;
+    Documento archivio = test::DocArchivio();
+    archivio.Numero = 3;
+    ASSERT_TRUE(ScriviUltimoNumero(archivio));
     ASSERT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join(u'\n').toStdString();
   }
 
@@ -343,6 +343,7 @@ TEST_F(UscitaDocumentiTest, PdfCopiatoNellaCartellaDelDocumento) {
 // The editor's "save and make the PDF": action 4 writes the document's PDF into the exchange
 // folder with no window, names it in UltimoPdfCreato, and leaves the editor's current document
 // as it was.
+// (The editor's document is set only to check that the output leaves it alone.)
 TEST_F(UscitaDocumentiTest, Azione4ScriveIlPdfSenzaFinestra) {
   ModuloStampa1 = QStringLiteral("Fattura Def");
   ModuloPredefinito = 1;
@@ -354,7 +355,7 @@ TEST_F(UscitaDocumentiTest, Azione4ScriveIlPdfSenzaFinestra) {
   TestataDocAttiva.REC.DestFattInd = QStringLiteral("modifica non salvata");
   const Documento prima = CopiaDocumentoAttivo();
 
-  ApriStampaDocumentiAnno(TipoDocFattura, AnnoDocAttivo, 2, 1, nullptr, 4);
+  ApriStampaDocumentiAnno(TipoDocFattura, 2024, 2, 1, nullptr, 4);
 
   ASSERT_FALSE(UltimoPdfCreato.isEmpty());
   EXPECT_EQ(QFileInfo(UltimoPdfCreato).absolutePath(), DirScambio);
@@ -414,11 +415,7 @@ TEST_F(UscitaDocumentiTest, LaSerieSceltaMostraIlSuoLibro) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   }
   ASSERT_TRUE(ScriviDocumento(b, true, true));
-  ImpostaBollettario(1);
-  NumDocAttivo = 1;
-  ASSERT_TRUE(ScriviUltimoNumero());
-  ImpostaBollettario(0);
-  NumDocAttivo = 0;
+  ASSERT_TRUE(ScriviUltimoNumero(b));
 
   ModuloStampa1 = QStringLiteral("Fattura Def");
   ModuloPredefinito = 1;
@@ -496,8 +493,7 @@ TEST_F(UscitaDocumentiTest, Operazione8ConElencoDiNumeri) {
     test::Clicca(f, QStringLiteral("BitBtn_Pdf"));
     test::Clicca(f, QStringLiteral("BitBtn2"));
   };
-  AnnoDocAttivo = 2024;
-  ApriStampaDocumentiAnno(TipoDocFattura, AnnoDocAttivo, 0, 8, &primo, 1);
+  ApriStampaDocumentiAnno(TipoDocFattura, 2024, 0, 8, &primo, 1);
   QStringList file;
   for (const QString& nome : PdfNelloScambio()) file << DirScambio + u'/' + nome;
   ControllaPdf(file, {1, 3});
@@ -507,7 +503,7 @@ TEST_F(UscitaDocumentiTest, Operazione8ConElencoDiNumeri) {
 // it: a window shown fails the test).
 TEST_F(UscitaDocumentiTest, InvioPecSenzaFinestra) {
   const Documento prima = CopiaDocumentoAttivo();
-  ApriStampaDocumentiAnno(TipoDocFattura, AnnoDocAttivo, 2, 4, nullptr, 1);
+  ApriStampaDocumentiAnno(TipoDocFattura, 2024, 2, 4, nullptr, 1);
   EXPECT_EQ(CopiaDocumentoAttivo(), prima);
 }
 

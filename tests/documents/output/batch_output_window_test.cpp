@@ -68,7 +68,7 @@ class FinestraUscitaTest : public test::ArchivioDocTest {
     test::CreaRegistriRiepilogo();
     if (HasFatalFailure()) return;
     AnnoAttivo = 2024;
-    CreaArchivioVuoto();
+    CreaArchivioVuoto(test::DocArchivio());
     // Invoice 1 plain, invoice 2 an e-invoice already posted to the warehouse, invoice 3 plain.
     for (int n = 1; n <= 3; ++n) {
       Documento doc;
@@ -100,10 +100,9 @@ class FinestraUscitaTest : public test::ArchivioDocTest {
       CalcolaTotaliDocumento(doc);
       ASSERT_TRUE(ScriviDocumento(doc, true, true));
     }
-    NumDocAttivo = 3;
-    ASSERT_TRUE(ScriviUltimoNumero());
-    NumDocAttivo = 0;
-    AnnoDocAttivo = 2024;
+    Documento archivio = test::DocArchivio();
+    archivio.Numero = 3;
+    ASSERT_TRUE(ScriviUltimoNumero(archivio));
   }
 
   // Opens the window of the invoices in operation modo on document numero (0: the last) and
@@ -115,7 +114,7 @@ class FinestraUscitaTest : public test::ArchivioDocTest {
       prova(f);
       test::Clicca(f, QStringLiteral("BitBtn2"));
     };
-    ApriStampaDocumentiAnno(TipoDocFattura, AnnoDocAttivo, numero, modo, nullptr, 1);
+    ApriStampaDocumentiAnno(TipoDocFattura, 2024, numero, modo, nullptr, 1);
     EXPECT_TRUE(aperta);
   }
 
@@ -635,7 +634,7 @@ TEST_F(FinestraUscitaTest, SenzaAnagraficheLaFinestraNonSiApre) {
     aperta = true;
     test::Clicca(f, QStringLiteral("BitBtn2"));
   };
-  ApriStampaDocumentiAnno(TipoDocFattura, AnnoDocAttivo, 1, 1, nullptr, 1);
+  ApriStampaDocumentiAnno(TipoDocFattura, 2024, 1, 1, nullptr, 1);
   EXPECT_FALSE(aperta);
   ASSERT_FALSE(porta().messaggi.empty());
   const QString ultimo = porta().messaggi.back().testo;
@@ -643,7 +642,7 @@ TEST_F(FinestraUscitaTest, SenzaAnagraficheLaFinestraNonSiApre) {
               ultimo.endsWith(QStringLiteral(" non trovato")))
       << ultimo.toStdString();
   // Nothing was output either: no PDF written by the automatic action.
-  ApriStampaDocumentiAnno(TipoDocFattura, AnnoDocAttivo, 1, 6, nullptr, 4);
+  ApriStampaDocumentiAnno(TipoDocFattura, 2024, 1, 6, nullptr, 4);
   EXPECT_TRUE(UltimoPdfCreato.isEmpty());
   porta().gestori.erase(QStringLiteral("FormFattSt"));
 }

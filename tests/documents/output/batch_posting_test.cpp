@@ -82,7 +82,6 @@ class ContabilizzazioneUscitaTest : public EditorDocumentiTest {
     MagazzinoSoloImmediate = false;
     MagazzinoComeFattura = false;
     AnnoAttivo = 2024;
-    AnnoDocAttivo = 2024;
     CreaArticolo();
     ArchivioClienti->DAT.CreatoEC_Ok = true;
   }
@@ -131,11 +130,9 @@ class ContabilizzazioneUscitaTest : public EditorDocumentiTest {
     riga.REC.IVA3 = 22;
     d.Righe.Accoda(riga.REC);
     ASSERT_TRUE(ScriviDocumento(d, true, true));
-    TipoDocAttivo = TipoDocFattura;
-    ImpostaBollettario(0);
-    NumDocAttivo = n;
-    ASSERT_TRUE(ScriviUltimoNumero());
-    NumDocAttivo = 0;
+    Documento archivio = test::DocArchivio();
+    archivio.Numero = n;
+    ASSERT_TRUE(ScriviUltimoNumero(archivio));
   }
 
   // The run settings of a posting of the selection: every ledger, the three registrations.
@@ -284,9 +281,6 @@ TEST_F(ContabilizzazioneUscitaTest, InvoicesAndTheirCollectionLeaveWhatIsStillOw
     d.Magazzino = d.Scadenze = d.PrimaNota = false;
     ASSERT_TRUE(ContabilizzaDocumenti(d));
   }
-  TipoDocAttivo = TipoDocFattura;
-  AnnoDocAttivo = 2024;
-  ImpostaBollettario(0);
   DatiIncasso incasso;
   incasso.Documenti = QStringLiteral("2");
   incasso.AnnoDoc = 2024;
@@ -504,7 +498,7 @@ TEST_F(ContabilizzazioneUscitaTest, DoppioClicSulCodiceApreLaScelta) {
     }
     Clicca(f, QStringLiteral("BitBtn2"));
   };
-  ApriStampaDocumentiAnno(TipoDocFattura, AnnoDocAttivo, 1, 5, nullptr, 1);
+  ApriStampaDocumentiAnno(TipoDocFattura, 2024, 1, 5, nullptr, 1);
   EXPECT_EQ(scelte, 3);
 }
 

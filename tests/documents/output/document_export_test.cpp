@@ -59,7 +59,7 @@ class EsportaDocumentiTest : public test::ArchivioDocTest {
     if (HasFatalFailure()) return;
     AnnoAttivo = 2024;
     DirScambio = DirProgramma + QStringLiteral("/Scambio");
-    CreaArchivioVuoto();
+    CreaArchivioVuoto(test::DocArchivio());
     // Invoices 1-4 of 2024: 1 in January, 2 in February, 3 in June with counterpart code 0,
     // 4 in June.
     const int mesi[] = {1, 2, 6, 6};

@@ -56,7 +56,7 @@ class PaginaFilconadTest : public test::ArchivioDocTest {
     ASSERT_TRUE(
         SalvaListaNfPfc({QStringLiteral("Alfa"), QStringLiteral("Beta"), QStringLiteral("Gamma"),
                          QStringLiteral("Delta"), QStringLiteral("Epsilon")}));
-    CreaArchivioVuoto();
+    CreaArchivioVuoto(test::DocArchivio());
     Documento doc;
     doc.Tipo = TipoDocFattura;
     doc.Anno = 2024;
@@ -82,10 +82,9 @@ class PaginaFilconadTest : public test::ArchivioDocTest {
     doc.Righe.Accoda(riga);
     CalcolaTotaliDocumento(doc);
     ASSERT_TRUE(ScriviDocumento(doc, true, true));
-    NumDocAttivo = 1;
-    ASSERT_TRUE(ScriviUltimoNumero());
-    NumDocAttivo = 0;
-    AnnoDocAttivo = 2024;
+    Documento archivio = test::DocArchivio();
+    archivio.Numero = 1;
+    ASSERT_TRUE(ScriviUltimoNumero(archivio));
   }
   void TearDown() override {
     AzzeraServiziScambioDati();

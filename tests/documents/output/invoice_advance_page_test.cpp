@@ -302,13 +302,12 @@ class FinestraAnticipoTest : public test::ArchivioDocTest {
     test::CreaRegistriRiepilogo();
     if (HasFatalFailure()) return;
     AnnoAttivo = 2024;
-    CreaArchivioVuoto();
+    CreaArchivioVuoto(test::DocArchivio());
     Documento doc = FatturaProva(1, QStringLiteral("1|10/02/2024|100,00|"), false);
     ASSERT_TRUE(ScriviDocumento(doc, true, true));
-    NumDocAttivo = 1;
-    ASSERT_TRUE(ScriviUltimoNumero());
-    NumDocAttivo = 0;
-    AnnoDocAttivo = 2024;
+    Documento archivio = test::DocArchivio();
+    archivio.Numero = 1;
+    ASSERT_TRUE(ScriviUltimoNumero(archivio));
     AnticipoFattureOk = true;
   }
   void TearDown() override {

@@ -46,9 +46,8 @@ class SelezioneTrasferimentoTest : public TrasferimentoTest {
  protected:
   // The delivery notes' type with one additional question "Commessa".
   void DomandaDdt(const QString& domanda, const QString& risposta) {
-    TipoDocAttivo = TipoDocDdt;
-    ImpostaBollettario(0);
-    CaricaParamDocCorrente();
+    ImpostaBollettario(TipoDocDdt, 0);
+    CaricaParamDoc(TipoDocDdt, 0, NomeFileSysDoc(TipoDocDdt));
     NomeDatoAggiuntivo[3] = domanda;
     RispostaDatoAggiuntivo[3] = risposta;
     ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(TipoDocDdt)));
@@ -173,9 +172,8 @@ TEST_F(SelezioneTrasferimentoTest, DatiAggiuntiviDaAnagraficaDelDestinatario) {
   const QString campo = QLatin1Char('[') +
                         ArchivioClienti->DatiCampi[1].NomeCampo.trimmed().toUpper() +
                         QLatin1Char(']');
-  TipoDocAttivo = TipoDocFattura;
-  ImpostaBollettario(0);
-  CaricaParamDocCorrente();
+  ImpostaBollettario(TipoDocFattura, 0);
+  CaricaParamDoc(TipoDocFattura, 0, NomeFileSysDoc(TipoDocFattura));
   NomeDatoAggiuntivo[2] = QStringLiteral("Intestatario");
   RispostaDatoAggiuntivo[2] = QStringLiteral("Per ") + campo;
   NomeDatoAggiuntivo[4] = QStringLiteral("Fisso");

@@ -268,9 +268,11 @@ TEST_F(TrasferimentoTest, SovrascritturaRifiutataLasciaLOrigineESegueIlNumero) {
   Salva(TipoDocOrdineCliente, 2, 10, bianchi, {{"X", "Altro", 1, 1.0}});
   const Documento ordine2 = Leggi(TipoDocOrdineCliente, 2);
   // The book's last-number file left behind (an older installation's book).
-  TipoDocAttivo = TipoDocOrdineCliente;
-  NumDocAttivo = 0;
-  ASSERT_TRUE(ScriviUltimoNumero());
+  Documento libro;
+  libro.Tipo = TipoDocOrdineCliente;
+  libro.Anno = 2024;
+  libro.Bollettario = BollettarioCorrente(TipoDocOrdineCliente);
+  ASSERT_TRUE(ScriviUltimoNumero(libro));
   porta().Rispondi(RispostaNo);
   const EsitoTrasferimento esito = EseguiTrasferimento(Opzioni(0), false);
   EXPECT_FALSE(esito.Chiudi);

@@ -46,8 +46,7 @@ class ParametriFinestraTest : public test::AmbienteTest {
  protected:
   void SetUp() override {
     test::AmbienteTest::SetUp();
-    TipoDocAttivo = TipoDocFattura;
-    ImpostaBollettario(0);
+    ImpostaBollettario(TipoDocFattura, 0);
     AnnoLavoro = 2024;
     OrdineColonnePersDefaultOk = false;
     OrdineColonneDefault.clear();
@@ -190,7 +189,7 @@ TEST_F(ParametriFinestraTest, OgniPaginaSalvataSullaSuaRiga) {
       {557, QStringLiteral("1")},
   };
   EXPECT_EQ(Differenze(Righe(NomeFileSysDoc(1)), RigheFixture("fattura_nuovo.dat")), attese);
-  EXPECT_EQ(Righe(NomeFileDatiEmail()).value(0), QStringLiteral("Fattura"));
+  EXPECT_EQ(Righe(NomeFileDatiEmail(TipoDocFattura, 0)).value(0), QStringLiteral("Fattura"));
   // The set holds the file's values.
   EXPECT_EQ(PercContributi, -4.0);
   EXPECT_EQ(OrdineColonne, QStringLiteral("BACDEFGHIJKLMNOPQRSTUVWXYZ["));
@@ -198,7 +197,7 @@ TEST_F(ParametriFinestraTest, OgniPaginaSalvataSullaSuaRiga) {
 
 // "Annulla" after changes leaves the file and the set as they were.
 TEST_F(ParametriFinestraTest, AnnullaLasciaFileEParametri) {
-  ASSERT_TRUE(CaricaParamDocCorrente());
+  ASSERT_TRUE(CaricaParamDoc(TipoDocFattura, 0, NomeFileSysDoc(TipoDocFattura)));
   const QByteArray prima = test::LeggiFile(NomeFileSysDoc(1));
   EXPECT_FALSE(Apri(TipoDocFattura, [](TFormSysFat& f) {
     Scrivi(f, QStringLiteral("NomeDocumento"), QStringLiteral("Altro"));
@@ -208,13 +207,13 @@ TEST_F(ParametriFinestraTest, AnnullaLasciaFileEParametri) {
   EXPECT_EQ(test::LeggiFile(NomeFileSysDoc(1)), prima);
   EXPECT_EQ(NumeroCopie, 1);
   EXPECT_NE(NomeDocumento, QStringLiteral("Altro"));
-  EXPECT_FALSE(platform::EsisteFile(NomeFileDatiEmail()));
+  EXPECT_FALSE(platform::EsisteFile(NomeFileDatiEmail(TipoDocFattura, 0)));
 }
 
 // A parameter file that cannot be written is reported, and the window stays open with what
 // was typed; a second "OK" saves it.
 TEST_F(ParametriFinestraTest, ScritturaFallitaSegnalataEFinestraApertaConLeModifiche) {
-  ASSERT_TRUE(CaricaParamDocCorrente());
+  ASSERT_TRUE(CaricaParamDoc(TipoDocFattura, 0, NomeFileSysDoc(TipoDocFattura)));
   const QByteArray prima = test::LeggiFile(NomeFileSysDoc(1));
   EXPECT_TRUE(Apri(TipoDocFattura, [&](TFormSysFat& f) {
     Controllo<QSpinBox>(f, QStringLiteral("NumeroCopie"))->setValue(4);
@@ -236,7 +235,7 @@ TEST_F(ParametriFinestraTest, ScritturaFallitaSegnalataEFinestraApertaConLeModif
 
 // The mail file that cannot be written is reported too, and the window stays open.
 TEST_F(ParametriFinestraTest, TestoEmailNonScrittoSegnalato) {
-  ASSERT_TRUE(QDir().mkpath(NomeFileDatiEmail()));  // a folder where the file should go
+  ASSERT_TRUE(QDir().mkpath(NomeFileDatiEmail(TipoDocFattura, 0)));  // a folder where the file should go
   EXPECT_FALSE(Apri(TipoDocFattura, [&](TFormSysFat& f) {
     Clicca(f, QStringLiteral("BitBtn_Ok"));
     EXPECT_EQ(f.result(), 0);
@@ -249,7 +248,7 @@ TEST_F(ParametriFinestraTest, TestoEmailNonScrittoSegnalato) {
 // "OK" keeps the "To" addresses and the quick choices that the mail window saved in the
 // type's mail file, and writes the page's subject, Cc and Ccn.
 TEST_F(ParametriFinestraTest, OkConservaIDestinatariDelFileEmail) {
-  test::ScriviFile(NomeFileDatiEmail(), test::LeggiFile(test::PercorsoFixture(QStringLiteral(
+  test::ScriviFile(NomeFileDatiEmail(TipoDocFattura, 0), test::LeggiFile(test::PercorsoFixture(QStringLiteral(
                                             "documents/testo_email/tipo_fattura.dat"))));
   EmailA.clear();
   EXPECT_TRUE(Apri(TipoDocFattura, [](TFormSysFat& f) {
@@ -265,7 +264,7 @@ TEST_F(ParametriFinestraTest, OkConservaIDestinatariDelFileEmail) {
     Controllo<QCheckBox>(f, QStringLiteral("CheckBox_Ccn"))->setChecked(true);
     Clicca(f, QStringLiteral("BitBtn_Ok"));
   }));
-  const TestoEmailDoc t = LeggiFileDatiEmail(NomeFileDatiEmail(), 1);
+  const TestoEmailDoc t = LeggiFileDatiEmail(NomeFileDatiEmail(TipoDocFattura, 0), 1);
   EXPECT_EQ(t.oggetto, QStringLiteral("Nuovo oggetto"));
   EXPECT_EQ(t.a, QStringLiteral("cliente@esempio.it"));
   EXPECT_EQ(t.scelteRapide, QStringLiteral("Rossi|Bianchi|"));
@@ -319,7 +318,7 @@ TEST_F(ParametriFinestraTest, RegimeForfettarioModuliECampoNomeModulo) {
 
 // Withholding fund Enasarco with 4 % stores -4; reopening shows 4 and Enasarco.
 TEST_F(ParametriFinestraTest, EnasarcoMostratoInValoreAssoluto) {
-  ASSERT_TRUE(CaricaParamDocCorrente());
+  ASSERT_TRUE(CaricaParamDoc(TipoDocFattura, 0, NomeFileSysDoc(TipoDocFattura)));
   PercContributi = -4;
   CassaPrevidenza = 2;
   ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(1)));
@@ -352,8 +351,7 @@ TEST_F(ParametriFinestraTest, PreventivoSenzaFatturaElettronica) {
 // For a delivery note "Sempre bloccata" is shown for 2 and locked unless the reserved
 // commands are on.
 TEST_F(ParametriFinestraTest, ModificaTrasferitiDelDdt) {
-  TipoDocAttivo = TipoDocDdt;
-  ASSERT_TRUE(CaricaParamDocCorrente());
+  ASSERT_TRUE(CaricaParamDoc(TipoDocDdt, BollettarioCorrente(TipoDocDdt), NomeFileSysDoc(2)));
   ModificaTrasferiti = 2;
   ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(2)));
   for (bool riservati : {false, true}) {

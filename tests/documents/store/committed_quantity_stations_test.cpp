@@ -38,13 +38,13 @@ TEST_F(OrdineAltraPostazione, DISABLED_Esegui) {
   NumTentativiRete = 20;
   ScalaAttesaTentativi = 0.005;
   Ricarica(ArchivioArticoli);
+  Documento ordine;
+  ordine.Tipo = TipoDocOrdineCliente;
   auto* riga = new ARTC;
   riga->REC.CodArt = QStringLiteral("VITE6");
   riga->REC.QTA1 = 5;
-  AccodaRiga(riga);
-  TipoDocAttivo = TipoDocOrdineCliente;
-  EXPECT_EQ(IncrementaImpegnato(), 1);
-  LiberaRigheDoc();
+  AccodaRiga(ordine.Righe, riga);
+  EXPECT_EQ(IncrementaImpegnato(ordine), 1);
 }
 
 // --- The first station.

@@ -18,47 +18,49 @@ class CauzioniTest : public test::TestataTest {
                                         {6, QStringLiteral("1,50")},
                                         {CampoCollegamentoCauzione, QStringLiteral("CR01#0.2")}});
     Prefisso();
-    TipoDocAttivo = TipoDocDdt;
+    documento.Tipo = TipoDocDdt;
     AzzeraParamDoc();
-    LiberaRigheDoc();
   }
 
   // The articles' deposit prefix (an option, read again by every reload).
   static void Prefisso() { ArchivioArticoli->DAT.PrefCodArtCauzione = QStringLiteral("CR"); }
 
-  static void Riga(const QString& codice, double quantita, const QString& descrizione = {}) {
+  // Appends a row to the document of the test.
+  void Riga(const QString& codice, double quantita, const QString& descrizione = {}) {
     ARTC* r = new ARTC;
     AzzeraRiga(*r);
     r->REC.CodArt = codice;
     r->REC.DSCR = descrizione.isEmpty() ? codice : descrizione;
     r->REC.QTA1 = quantita;
-    AccodaRiga(r);
+    AccodaRiga(documento.Righe, r);
   }
   // The rows as "code description quantity".
-  static QStringList Righe() {
+  QStringList Righe() const {
     QStringList righe;
-    for (const ARTC* r = RigheDocAttivo; r != nullptr; r = r->Pasucc)
+    for (const ARTC* r = documento.Righe.Testa; r != nullptr; r = r->Pasucc)
       righe << QStringLiteral("%1|%2|%3").arg(r->REC.CodArt, r->REC.DSCR).arg(r->REC.QTA1);
     return righe;
   }
+
+  Documento documento;  // a delivery note
 };
 
 // Ten bottles in crates of five: two crates at the end, under the deposits heading, with the
 // crate article's price; a second run gives the same rows.
 TEST_F(CauzioniTest, ContenitoriDerivatiDaiColli) {
   Riga(QStringLiteral("BOT"), 10);
-  EXPECT_TRUE(CalcolaCauzioni());
+  EXPECT_TRUE(CalcolaCauzioni(documento));
   const QStringList attese = {QStringLiteral("BOT|BOT|10"), QStringLiteral("||0"),
                               QStringLiteral("|>>> CAUZIONI <<<|0"),
                               QStringLiteral("CR01|Cassa 5 bottiglie|2")};
   EXPECT_EQ(Righe(), attese);
-  EXPECT_DOUBLE_EQ(UltimaRigaDocAttivo->REC.PRZ, 3.0);
-  CalcolaCauzioni();
+  EXPECT_DOUBLE_EQ(documento.Righe.Coda->REC.PRZ, 3.0);
+  CalcolaCauzioni(documento);
   EXPECT_EQ(Righe(), attese);
 }
 
-// The deposits of a document built as a value: its own rows get the block, the current
-// document's rows stay as they are.
+// The deposits of another document: its own rows get the block, the rows of the test's
+// document stay as they are.
 TEST_F(CauzioniTest, IlBloccoDiUnDocumentoComeValore) {
   Riga(QStringLiteral("X"), 1);
   Documento doc;
@@ -84,7 +86,7 @@ TEST_F(CauzioniTest, FattoreArrotondatoEFattoreMancante) {
   Prefisso();
   Riga(QStringLiteral("BOT"), 7);
   Riga(QStringLiteral("FUSTO"), 3);
-  EXPECT_TRUE(CalcolaCauzioni());
+  EXPECT_TRUE(CalcolaCauzioni(documento));
   const QStringList righe = Righe();
   ASSERT_EQ(righe.size(), 6);
   // New deposit rows go to the front of the block: the last link read comes first.
@@ -99,15 +101,15 @@ TEST_F(CauzioniTest, ResiSottrattiOSeparati) {
   ResiDaCauzioni = true;
   Riga(QStringLiteral("CR01"), 5);
   Riga(QStringLiteral("CR01"), -3);
-  EXPECT_FALSE(CalcolaCauzioni());
+  EXPECT_FALSE(CalcolaCauzioni(documento));
   EXPECT_EQ(Righe(), (QStringList{QStringLiteral("||0"), QStringLiteral("|>>> CAUZIONI <<<|0"),
                                   QStringLiteral("CR01|CR01|2")}));
 
-  LiberaRigheDoc();
+  documento.Righe.Libera();
   ResiDaCauzioni = false;
   Riga(QStringLiteral("BOT"), 5);
   Riga(QStringLiteral("CR01"), -3);
-  EXPECT_TRUE(CalcolaCauzioni());
+  EXPECT_TRUE(CalcolaCauzioni(documento));
   EXPECT_EQ(Righe(),
             (QStringList{QStringLiteral("BOT|BOT|5"), QStringLiteral("||0"),
                          QStringLiteral("|>>> CAUZIONI <<<|0"),
@@ -124,7 +126,7 @@ TEST_F(CauzioniTest, CauzioniDigitateMantenute) {
   Riga(QString(), 0, IntestazioneCauzioni);
   Riga(QStringLiteral("CR01"), 7, QStringLiteral("vecchio blocco"));
   Riga(QStringLiteral("BOT"), 5);
-  EXPECT_TRUE(CalcolaCauzioni());
+  EXPECT_TRUE(CalcolaCauzioni(documento));
   EXPECT_EQ(Righe(), (QStringList{QStringLiteral("CR01|Casse in consegna|4"),
                                   QStringLiteral("| |0"), QStringLiteral("BOT|BOT|5"),
                                   QStringLiteral("||0"), QStringLiteral("|>>> CAUZIONI <<<|0"),
@@ -138,7 +140,7 @@ TEST_F(CauzioniTest, PrefissoVuotoNessunArticoloCauzione) {
   EXPECT_FALSE(CodiceCauzione(QStringLiteral("BOT")));
   Riga(QStringLiteral("BOT"), 10);
   Riga(QStringLiteral("VITE"), -2);
-  EXPECT_FALSE(CalcolaCauzioni());
+  EXPECT_FALSE(CalcolaCauzioni(documento));
   EXPECT_EQ(Righe(), (QStringList{QStringLiteral("BOT|BOT|10"), QStringLiteral("VITE|VITE|-2")}));
 }
 
@@ -148,7 +150,7 @@ TEST_F(CauzioniTest, FattoreErratoSegnalato) {
                                       {CampoCollegamentoCauzione, QStringLiteral("CR01#due")}});
   Prefisso();
   Riga(QStringLiteral("LATTA"), 4);
-  EXPECT_TRUE(CalcolaCauzioni());
+  EXPECT_TRUE(CalcolaCauzioni(documento));
   ASSERT_EQ(porta().messaggi.size(), 1u);
   EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("Calcolo Cauzioni")));
   EXPECT_TRUE(porta().messaggi[0].testo.contains(QStringLiteral("due")));

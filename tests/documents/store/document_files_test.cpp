@@ -28,10 +28,10 @@ class FileDocumentoTest : public test::AmbienteTest {
     DirArchivi = DirDati;
     DirPdf = DirDati + QStringLiteral("/Pdf");
     ASSERT_TRUE(QDir().mkpath(DirPdf));
-    TestataDocAttiva = FileRec_TestFatt2v();
-    TipoDocAttivo = TipoDocFattura;
-    AnnoDocAttivo = 2024;
-    NumDocAttivo = 15;
+    doc.Tipo = TipoDocFattura;
+    doc.Anno = 2024;
+    doc.Bollettario = 0;
+    doc.Numero = 15;
     BollettariCorrenti.fill(0);
     AzzeraParamDoc();
     clienti.NUMARCH = 2;
@@ -44,13 +44,16 @@ class FileDocumentoTest : public test::AmbienteTest {
     AmbienteTest::TearDown();
   }
   RecArchivio clienti;
+  Documento doc;  // invoice 15 of 2024, series A
 };
 
 TEST_F(FileDocumentoTest, NomiDelleNote) {
-  EXPECT_EQ(QFileInfo(NomeFileNotaDoc()).fileName(), QStringLiteral("Nota_FT_24A2_15.rtf"));
-  EXPECT_EQ(QFileInfo(NomeFileNotaDefault()).fileName(), QStringLiteral("Nota_FT__A_Default.rtf"));
+  EXPECT_EQ(QFileInfo(NomeFileNotaDoc(doc)).fileName(), QStringLiteral("Nota_FT_24A2_15.rtf"));
+  EXPECT_EQ(QFileInfo(NomeFileNotaDefault(doc)).fileName(),
+            QStringLiteral("Nota_FT__A_Default.rtf"));
   EXPECT_EQ(QFileInfo(NomeFileTabNote()).fileName(), QStringLiteral("Tab_Note.tab"));
-  EXPECT_EQ(NomeConTipoDoc(QStringLiteral("FormMfat3")), QStringLiteral("FormMfat3_1_A"));
+  EXPECT_EQ(NomeConTipoDoc(doc.Tipo, doc.Bollettario, QStringLiteral("FormMfat3")),
+            QStringLiteral("FormMfat3_1_A"));
 }
 
 // The folder of a document's archived files is named after the document handed over, not the
@@ -74,12 +77,12 @@ TEST_F(FileDocumentoTest, CartellaArchiviatiDelDocumentoDato) {
   ArchivioFornitori = &fornitori;
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
-    Documento doc;
-    doc.Tipo = c.tipo;
-    doc.Anno = c.anno;
-    doc.Bollettario = c.serie;
-    doc.Numero = c.numero;
-    const DatiCartellaDocumento dati = DatiCartellaDoc(doc);
+    Documento dato;
+    dato.Tipo = c.tipo;
+    dato.Anno = c.anno;
+    dato.Bollettario = c.serie;
+    dato.Numero = c.numero;
+    const DatiCartellaDocumento dati = DatiCartellaDoc(dato);
     const QString radice = DirArchivi + QStringLiteral("/File_Archiviati/");
     if (c.perTipo != nullptr)
       EXPECT_EQ(NomeCartellaArchiviati(dati, QString(), true, false),
@@ -88,60 +91,61 @@ TEST_F(FileDocumentoTest, CartellaArchiviatiDelDocumentoDato) {
               radice + QLatin1String(c.piatta));
   }
   ArchivioFornitori = nullptr;
-  // The editor's document (invoice 15 of 2024, series A) plays no part.
-  EXPECT_EQ(NumDocAttivo, 15);
+  // The test's document (invoice 15 of 2024, series A) plays no part.
+  EXPECT_EQ(doc.Numero, 15);
 }
 
 // The document's note starts from the default note of its type, itself made when missing.
 TEST_F(FileDocumentoTest, NotaCreataDalPredefinito) {
-  ASSERT_TRUE(CreaNotaDoc());
+  ASSERT_TRUE(CreaNotaDoc(doc));
   QByteArray dati;
-  ASSERT_TRUE(platform::LeggiFileIntero(NomeFileNotaDefault(), dati));
+  ASSERT_TRUE(platform::LeggiFileIntero(NomeFileNotaDefault(doc), dati));
   EXPECT_TRUE(platform::ERtf(dati));
   QTextDocument nota;
-  ASSERT_TRUE(CaricaNotaDoc(nota));
+  ASSERT_TRUE(CaricaNotaDoc(doc, nota));
   EXPECT_EQ(nota.toPlainText(), QStringLiteral("T:03/05/2024"));
   EXPECT_TRUE(porta().messaggi.empty());
 
   // A note already there is left alone.
   nota.setPlainText(QStringLiteral("Consegna al mattino"));
-  ASSERT_TRUE(SalvaNotaDoc(nota));
-  ASSERT_TRUE(CreaNotaDoc());
+  ASSERT_TRUE(SalvaNotaDoc(doc, nota));
+  ASSERT_TRUE(CreaNotaDoc(doc));
   QTextDocument riletta;
-  ASSERT_TRUE(CaricaNotaDoc(riletta));
+  ASSERT_TRUE(CaricaNotaDoc(doc, riletta));
   EXPECT_EQ(riletta.toPlainText(), QStringLiteral("Consegna al mattino"));
 
   porta().Rispondi(2);
-  EXPECT_FALSE(CancellaNotaDoc());
-  EXPECT_TRUE(platform::EsisteFile(NomeFileNotaDoc()));
+  EXPECT_FALSE(CancellaNotaDoc(doc));
+  EXPECT_TRUE(platform::EsisteFile(NomeFileNotaDoc(doc)));
   porta().Rispondi(1);
-  EXPECT_TRUE(CancellaNotaDoc());
-  EXPECT_FALSE(platform::EsisteFile(NomeFileNotaDoc()));
+  EXPECT_TRUE(CancellaNotaDoc(doc));
+  EXPECT_FALSE(platform::EsisteFile(NomeFileNotaDoc(doc)));
 }
 
 // A note that is not rich text is read as plain text, the person told, the file untouched.
 TEST_F(FileDocumentoTest, NotaNonRtfLettaComeTesto) {
   const QByteArray testo("Ritirare il reso\r\n");
-  ASSERT_TRUE(platform::SalvaFileIntero(NomeFileNotaDoc(), testo));
+  ASSERT_TRUE(platform::SalvaFileIntero(NomeFileNotaDoc(doc), testo));
   QTextDocument nota;
-  EXPECT_TRUE(CaricaNotaDoc(nota));
+  EXPECT_TRUE(CaricaNotaDoc(doc, nota));
   EXPECT_EQ(nota.toPlainText().trimmed(), QStringLiteral("Ritirare il reso"));
   ASSERT_EQ(porta().messaggi.size(), 1u);
   EXPECT_TRUE(porta().testiMostrati().front().contains(QStringLiteral("non è in formato RTF")));
   QByteArray dopo;
-  ASSERT_TRUE(platform::LeggiFileIntero(NomeFileNotaDoc(), dopo));
+  ASSERT_TRUE(platform::LeggiFileIntero(NomeFileNotaDoc(doc), dopo));
   EXPECT_EQ(dopo, testo);
 }
 
 TEST_F(FileDocumentoTest, AllegatoPdfOJpg) {
-  const QString jpg = NomeFileAllegatoDoc(1, QStringLiteral("jpg"));
+  const QString jpg = NomeFileAllegatoDoc(doc, 1, QStringLiteral("jpg"));
   EXPECT_TRUE(jpg.endsWith(QStringLiteral("FT_24A2-15.jpg"))) << jpg.toStdString();
   ASSERT_TRUE(platform::SalvaFileIntero(jpg, "x"));
-  EXPECT_EQ(NomeFileAllegatoDoc(1, QString()), jpg);
-  EXPECT_TRUE(NomeFileAllegatoDoc(1, QStringLiteral("pdf")).endsWith(QStringLiteral(".pdf")));
-  EXPECT_TRUE(NomeFileAllegatoDoc(3, QStringLiteral("pdf")).endsWith(QStringLiteral("-15_3.pdf")));
+  EXPECT_EQ(NomeFileAllegatoDoc(doc, 1, QString()), jpg);
+  EXPECT_TRUE(NomeFileAllegatoDoc(doc, 1, QStringLiteral("pdf")).endsWith(QStringLiteral(".pdf")));
   EXPECT_TRUE(
-      NomeFileAllegatoDoc(TuttiGliAllegatiDoc, QString()).endsWith(QStringLiteral("-15*.*")));
+      NomeFileAllegatoDoc(doc, 3, QStringLiteral("pdf")).endsWith(QStringLiteral("-15_3.pdf")));
+  EXPECT_TRUE(
+      NomeFileAllegatoDoc(doc, TuttiGliAllegatiDoc, QString()).endsWith(QStringLiteral("-15*.*")));
 }
 
 // A name built from what a document holds never leads outside its folder.
@@ -162,15 +166,15 @@ TEST(NomeFileSicuro, SeparatoriEPuntiTolti) {
 }
 
 TEST_F(FileDocumentoTest, ArticoliInizialiPerClienteConNomeSicuro) {
-  EXPECT_EQ(QFileInfo(NomeFileArticoliIniziali()).fileName(), QStringLiteral("ArtcIniz1A.Dat"));
+  EXPECT_EQ(QFileInfo(NomeFileArticoliIniziali(doc)).fileName(), QStringLiteral("ArtcIniz1A.Dat"));
   ArticoliPredefinitiPerCliente = true;
   // Without a current customer the plain name.
-  EXPECT_EQ(QFileInfo(NomeFileArticoliIniziali()).fileName(), QStringLiteral("ArtcIniz1A.Dat"));
+  EXPECT_EQ(QFileInfo(NomeFileArticoliIniziali(doc)).fileName(), QStringLiteral("ArtcIniz1A.Dat"));
   ELEM cliente;
   cliente.CodiceInt = 42;
   clienti.PElemtr = &cliente;
-  TestataDocAttiva.REC.RISPOSTE3[6] = QStringLiteral("../../PV:7");
-  const QString nome = NomeFileArticoliIniziali();
+  doc.Testata.REC.RISPOSTE3[6] = QStringLiteral("../../PV:7");
+  const QString nome = NomeFileArticoliIniziali(doc);
   EXPECT_EQ(QFileInfo(nome).absolutePath(),
             QFileInfo(DirArchivi + QStringLiteral("/x")).absolutePath());
   EXPECT_EQ(QFileInfo(nome).fileName(), QStringLiteral("ArtcIniz_PV7_421A.Dat"));
@@ -179,15 +183,15 @@ TEST_F(FileDocumentoTest, ArticoliInizialiPerClienteConNomeSicuro) {
 
 TEST_F(FileDocumentoTest, CartellaDelDocumentoDentroFileArchiviati) {
   EsploraCartelleDocumentiOk = true;
-  TestataDocAttiva.REC.NomeDoc = QStringLiteral("Fattura/../../fuori");
+  doc.Testata.REC.NomeDoc = QStringLiteral("Fattura/../../fuori");
   QString cartella;
-  ASSERT_TRUE(CartellaDocumento(QStringLiteral("12/A:2024"), cartella, true));
+  ASSERT_TRUE(CartellaDocumento(doc, QStringLiteral("12/A:2024"), cartella, true));
   const QString radice = QDir(DirArchivi + QStringLiteral("/File_Archiviati")).absolutePath();
   EXPECT_TRUE(QDir(cartella).absolutePath().startsWith(radice + QLatin1Char('/')))
       << cartella.toStdString();
   EXPECT_EQ(QDir(cartella).dirName(), QStringLiteral("A_12-A-2024"));
   EsploraCartelleDocumentiOk = false;
-  ASSERT_TRUE(CartellaDocumento(QString(), cartella, true));
+  ASSERT_TRUE(CartellaDocumento(doc, QString(), cartella, true));
   EXPECT_TRUE(cartella.endsWith(QStringLiteral("/File_Archiviati/FT/2024/2024AFT_15")))
       << cartella.toStdString();
 }
@@ -197,7 +201,7 @@ TEST_F(FileDocumentoTest, FileImportatoArchiviatoConData) {
   ASSERT_TRUE(platform::SalvaFileIntero(file, "a;b\r\n"));
   DataNeiFileSpostati = 2;
   SottocartellaArchivioStorico = 1;
-  ASSERT_TRUE(ArchiviaFileImportato(file, true));
+  ASSERT_TRUE(ArchiviaFileImportato(doc.Tipo, file, true));
   EXPECT_FALSE(platform::EsisteFile(file));
   const QStringList copie =
       QDir(DirDati + QStringLiteral("/Archivio Storico Vendite")).entryList(QDir::Files);

@@ -45,7 +45,7 @@ TEST_F(CatenaRigheTest, UnaCatenaCheTornaSuSeStessaETagliataDoveTorna) {
   };
   for (const CasoCatena& caso : casi) {
     SCOPED_TRACE(caso.nome);
-    const QString dtt = NomeFileDoc(QStringLiteral("DTT"), false);
+    const QString dtt = NomeFileDoc(test::DocArchivio(), QStringLiteral("DTT"), false);
     QFile::remove(dtt);
     // Five rows of one document written straight into records 0..4, linked as the case says.
     platform::FileDati f;
@@ -58,7 +58,7 @@ TEST_F(CatenaRigheTest, UnaCatenaCheTornaSuSeStessaETagliataDoveTorna) {
       riga.Stato3 = 'N';
       riga.REC_F.CodArt = QStringLiteral("R%1").arg(i);
       riga.REC_F.QTA1 = i;
-      ASSERT_TRUE(ScriviDettaglioRec(f, i, riga, NomeFileStringheDoc(false)));
+      ASSERT_TRUE(ScriviDettaglioRec(f, i, riga, NomeFileStringheDoc(test::DocArchivio(), false)));
     }
     ASSERT_TRUE(f.Chiudi());
 
@@ -82,7 +82,7 @@ TEST_F(CatenaRigheTest, UnaCatenaCheTornaSuSeStessaETagliataDoveTorna) {
     // Afterwards the last row read ends the chain on the file.
     ASSERT_TRUE(f.Apri(dtt, platform::FileDati::Modo::Lettura));
     FileRec_DettFatt2v ultima;
-    ASSERT_TRUE(LeggiDettaglioDoc(f, caso.ultimoLetto, NomeFileStringheDoc(false), ultima));
+    ASSERT_TRUE(LeggiDettaglioDoc(f, caso.ultimoLetto, NomeFileStringheDoc(test::DocArchivio(), false), ultima));
     EXPECT_EQ(ultima.NREC_SUCC, NessunRecordDoc);
     f.Chiudi();
   }

@@ -4,6 +4,7 @@
 
 #include "documents/store/row_codes.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_records.h"
 #include "documents/test_registries.h"
 #include "documents/types/document_type_parameters.h"
@@ -37,21 +38,23 @@ class CodiciRighe : public test::AmbienteTest {
     AmbienteTest::SetUp();
     CodFormatoQuantita = 14;  // three decimals shown as needed (the default)
     ArchivioArticoli = &art.a;
-    TipoDocAttivo = TipoDocFattura;
+    doc.Tipo = TipoDocFattura;
   }
   void TearDown() override {
-    LiberaRigheDoc();
+    doc.Righe.Libera();
     ArchivioArticoli = nullptr;
     AmbienteTest::TearDown();
   }
-  static ARTC* Riga(const QString& codice, const QString& descrizione) {
+  // Appends a row to the document.
+  ARTC* Riga(const QString& codice, const QString& descrizione) {
     ARTC* r = new ARTC;
     AzzeraRiga(*r);
     r->REC.CodArt = codice;
     r->REC.DSCR = descrizione;
-    AccodaRiga(r);
+    AccodaRiga(doc.Righe, r);
     return r;
   }
+  Documento doc;
   RegistroProva art = ArticoliCodici();
 };
 
@@ -115,8 +118,8 @@ TEST_F(CodiciRighe, SpecialCodesAndSubtotalKinds) {
 }
 
 TEST_F(CodiciRighe, InternalNotesSetHeaderAnswersAndBecomeBareNotes) {
-  TestataDocAttiva.REC.RISPOSTE3[5] = QStringLiteral("prima");
-  TestataDocAttiva.REC.RISPOSTE3[6] = QStringLiteral("resta");
+  doc.Testata.REC.RISPOSTE3[5] = QStringLiteral("prima");
+  doc.Testata.REC.RISPOSTE3[6] = QStringLiteral("resta");
   Riga(QStringLiteral("VITE"), QStringLiteral("Vite"))->REC.QTA1 = 3;
   ARTC* nota = Riga(QStringLiteral("NOTE_INT"), QStringLiteral("SET-DA5=Consegna al piano "));
   nota->REC.QTA1 = 2;
@@ -127,29 +130,36 @@ TEST_F(CodiciRighe, InternalNotesSetHeaderAnswersAndBecomeBareNotes) {
   Riga(QStringLiteral("NOTE_INT"), QStringLiteral("SET-DA6"));
   Riga(QStringLiteral("FINE"), QString());
 
-  EXPECT_TRUE(ApplicaRigheNoteInterne());
-  EXPECT_EQ(TestataDocAttiva.REC.RISPOSTE3[5], QStringLiteral("Consegna al piano"));
-  EXPECT_TRUE(TestataDocAttiva.REC.RISPOSTE3[6].isEmpty());  // no "=": the answer is emptied
+  EXPECT_TRUE(ApplicaRigheNoteInterne(doc));
+  EXPECT_EQ(doc.Testata.REC.RISPOSTE3[5], QStringLiteral("Consegna al piano"));
+  EXPECT_TRUE(doc.Testata.REC.RISPOSTE3[6].isEmpty());  // no "=": the answer is emptied
   EXPECT_EQ(nota->REC.QTA1, 0.0);
   EXPECT_EQ(nota->REC.IVA3, 0.0);
   EXPECT_EQ(nota->REC.ColAgg2[6], QStringLiteral("//"));
   EXPECT_TRUE(nota->REC.ColAgg2[7].isEmpty());
   // The list is intact around the note.
-  EXPECT_EQ(ContaRighe(), 5);
-  EXPECT_EQ(UltimaRigaDocAttivo->REC.CodArt, QStringLiteral("FINE"));
-  EXPECT_EQ(RigheDocAttivo->REC.QTA1, 3.0);
+  EXPECT_EQ(doc.Righe.Conta(), 5);
+  EXPECT_EQ(doc.Righe.Coda->REC.CodArt, QStringLiteral("FINE"));
+  EXPECT_EQ(doc.Righe.Testa->REC.QTA1, 3.0);
 
-  LiberaRigheDoc();
+  doc.Righe.Libera();
   Riga(QStringLiteral("VITE"), QString());
-  EXPECT_FALSE(ApplicaRigheNoteInterne());
+  EXPECT_FALSE(ApplicaRigheNoteInterne(doc));
 }
 
 TEST_F(CodiciRighe, OrderReferencesOfTheRows) {
   Riga(QString(), QStringLiteral("rif. ordine   n. 12 del 3/5"));
   Riga(QString(), QStringLiteral("Vite"));
   Riga(QString(), QStringLiteral("ORDINE N.7"));
-  EXPECT_EQ(ElencoOrdiniCitati(), QStringLiteral("RIF. ORDINE N. 12 DEL 3/5|ORDINE N.7|"));
-  EXPECT_EQ(OrdiniCitatiDoc, ElencoOrdiniCitati());
+  EXPECT_EQ(ElencoOrdiniCitati(doc.Righe), QStringLiteral("RIF. ORDINE N. 12 DEL 3/5|ORDINE N.7|"));
+}
+
+// The editor's form on the current document's rows keeps the list in OrdiniCitatiDoc.
+TEST_F(CodiciRighe, OrderReferencesOfTheCurrentDocumentAreKept) {
+  AccodaRigaDescrizione(QStringLiteral("ORDINE N.7"));
+  EXPECT_EQ(ElencoOrdiniCitati(), QStringLiteral("ORDINE N.7|"));
+  EXPECT_EQ(OrdiniCitatiDoc, QStringLiteral("ORDINE N.7|"));
+  LiberaRigheDoc();
 }
 
 TEST_F(CodiciRighe, SupplierPrefixOnlyOnPurchasesAndOnlyOnCodes) {
@@ -160,9 +170,9 @@ TEST_F(CodiciRighe, SupplierPrefixOnlyOnPurchasesAndOnlyOnCodes) {
 
   Riga(QStringLiteral(" A1 "), QStringLiteral("uno"));
   Riga(QString(), QStringLiteral("descrittiva"));
-  AggiungiPrefissoCodici(QStringLiteral("FR-"));
-  EXPECT_EQ(RigheDocAttivo->REC.CodArt, QStringLiteral("FR-A1"));
-  EXPECT_TRUE(UltimaRigaDocAttivo->REC.CodArt.isEmpty());
+  AggiungiPrefissoCodici(doc.Righe, QStringLiteral("FR-"));
+  EXPECT_EQ(doc.Righe.Testa->REC.CodArt, QStringLiteral("FR-A1"));
+  EXPECT_TRUE(doc.Righe.Coda->REC.CodArt.isEmpty());
 }
 
 TEST_F(CodiciRighe, ReceiptTextBySetting) {

@@ -1,9 +1,10 @@
-// Operations on the rows of the current document: deleting rows by criterion and by marks,
+// Operations on the rows of a document: deleting rows by criterion and by marks,
 // the delivered quantity of order rows, quantity totals and signs, and the CONAI exemption by
 // bands.
 
 #include "documents/store/document_row_services.h"
 
+#include "documents/store/document.h"
 #include "documents/store/document_records.h"
 #include "documents/test_registries.h"
 #include "documents/types/document_type_parameters.h"
@@ -22,30 +23,33 @@ class OperazioniRighe : public test::AmbienteTest {
  protected:
   void SetUp() override {
     AmbienteTest::SetUp();
-    TipoDocAttivo = TipoDocFattura;
+    doc.Tipo = TipoDocFattura;
     CodFormatoQuantita = 14;
     CodFormatoPerc = 14;
   }
   void TearDown() override {
-    LiberaRigheDoc();
+    doc.Righe.Libera();
     ArchivioArticoli = nullptr;
     AmbienteTest::TearDown();
   }
-  static ARTC* Riga(const char* codice, const char* descrizione, double quantita = 0) {
+  // Appends a row to the document.
+  ARTC* Riga(const char* codice, const char* descrizione, double quantita = 0) {
     ARTC* r = new ARTC;
     AzzeraRiga(*r);
     r->REC.CodArt = QString::fromUtf8(codice);
     r->REC.DSCR = QString::fromUtf8(descrizione);
     r->REC.QTA1 = quantita;
-    AccodaRiga(r);
+    AccodaRiga(doc.Righe, r);
     return r;
   }
-  static QStringList Codici() {
+  QStringList Codici() const {
     QStringList c;
-    for (const ARTC* r = RigheDocAttivo; r != nullptr; r = r->Pasucc)
+    for (const ARTC* r = doc.Righe.Testa; r != nullptr; r = r->Pasucc)
       c << r->REC.CodArt + ':' + r->REC.DSCR;
     return c;
   }
+
+  Documento doc;  // an invoice unless a test says otherwise
 };
 
 TEST_F(OperazioniRighe, DeletionByCriterionTellsHowManyRowsWent) {
@@ -60,7 +64,7 @@ TEST_F(OperazioniRighe, DeletionByCriterionTellsHowManyRowsWent) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.criterio);
-    LiberaRigheDoc();
+    doc.Righe.Libera();
     test::Porta().messaggi.clear();
     Riga("A", "");
     Riga("B", "due");
@@ -68,21 +72,21 @@ TEST_F(OperazioniRighe, DeletionByCriterionTellsHowManyRowsWent) {
     Riga("C", "uno", 2);
     Riga("", "");
     Riga("D", "tre");
-    if (c.criterio == 1) RigheDocAttivo->REC.DSCR.clear();
-    EXPECT_TRUE(EliminaRigheDettaglio(c.criterio, true));
+    if (c.criterio == 1) doc.Righe.Testa->REC.DSCR.clear();
+    EXPECT_TRUE(EliminaRigheDettaglio(doc.Righe, c.criterio, true));
     EXPECT_EQ(Codici(), c.restano);
     ASSERT_EQ(test::Porta().messaggi.size(), 1u);
     EXPECT_TRUE(test::Porta().messaggi[0].testo.contains(QString::fromUtf8(c.messaggio)))
         << test::Porta().messaggi[0].testo.toStdString();
   }
-  LiberaRigheDoc();
+  doc.Righe.Libera();
   test::Porta().messaggi.clear();
   Riga("A", "uno", 1);
-  EXPECT_FALSE(EliminaRigheDettaglio(3, true));
+  EXPECT_FALSE(EliminaRigheDettaglio(doc.Righe, 3, true));
   ASSERT_EQ(test::Porta().messaggi.size(), 1u);
   EXPECT_TRUE(test::Porta().messaggi[0].testo.contains(
       QStringLiteral("Nessuna riga del dettaglio è stata cancellata")));
-  EXPECT_FALSE(EliminaRigheDettaglio(3, false));
+  EXPECT_FALSE(EliminaRigheDettaglio(doc.Righe, 3, false));
   EXPECT_EQ(test::Porta().messaggi.size(), 1u);
 }
 
@@ -110,14 +114,14 @@ TEST_F(OperazioniRighe, MarkedRowsAreDroppedByModeAndType) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
-    LiberaRigheDoc();
-    TipoDocAttivo = c.tipo;
+    doc.Righe.Libera();
+    doc.Tipo = c.tipo;
     ARTC* r = Riga("A", "riga", 1);
     r->REC.ColAgg2[6] = QString::fromUtf8(c.colonna6);
     r->REC.UM3 = QString::fromUtf8(c.unita);
     Riga("B", "resta", 1);
-    EXPECT_EQ(EliminaRigheMarcate(c.modo, false, QString()), c.eliminata);
-    EXPECT_EQ(ContaRighe(), c.eliminata ? 1 : 2);
+    EXPECT_EQ(EliminaRigheMarcate(doc, c.modo, false, QString()), c.eliminata);
+    EXPECT_EQ(doc.Righe.Conta(), c.eliminata ? 1 : 2);
   }
 }
 
@@ -128,10 +132,10 @@ TEST_F(OperazioniRighe, PrintDropsInternalNotesAndTransferDropsDeliveredRows) {
   evasa->REC.Ncolli = 5;
   ARTC* parziale = Riga("B", "parziale", 5);
   parziale->REC.Ncolli = 2;
-  TipoDocAttivo = TipoDocOrdineCliente;
-  EXPECT_TRUE(EliminaRigheMarcate(1, true, QString()));
+  doc.Tipo = TipoDocOrdineCliente;
+  EXPECT_TRUE(EliminaRigheMarcate(doc, 1, true, QString()));
   EXPECT_EQ(Codici(), (QStringList{"NOTE_INT:nota", "B:parziale"}));
-  EXPECT_TRUE(EliminaRigheMarcate(0, false, QString()));
+  EXPECT_TRUE(EliminaRigheMarcate(doc, 0, false, QString()));
   EXPECT_EQ(Codici(), QStringList{"B:parziale"});
 }
 
@@ -139,7 +143,7 @@ TEST_F(OperazioniRighe, LettersLimitTheRowsWhoseColumnSixHasOthers) {
   Riga("A", "per fatture", 1)->REC.ColAgg2[6] = QStringLiteral("F");
   Riga("B", "per ddt", 1)->REC.ColAgg2[6] = QStringLiteral("D");
   Riga("C", "per tutti", 1);
-  EXPECT_TRUE(EliminaRigheMarcate(0, false, QStringLiteral("f o")));
+  EXPECT_TRUE(EliminaRigheMarcate(doc, 0, false, QStringLiteral("f o")));
   EXPECT_EQ(Codici(), (QStringList{"A:per fatture", "C:per tutti"}));
 }
 
@@ -157,14 +161,14 @@ TEST_F(OperazioniRighe, DeliveredQuantityBySetting) {
   EXPECT_TRUE(RigaEvasaTotalmente(r, true));
   EXPECT_FALSE(RigaEvasaTotalmente(r, false));
   Riga("B", "b", 3)->REC.ColAgg2[7] = QStringLiteral("1");
-  EXPECT_EQ(TotaleQtaRighe(false), 13.0);
-  EXPECT_EQ(TotaleQtaRighe(true), 2.0);
-  TogliQtaEvasaRighe();
-  EXPECT_EQ(RigheDocAttivo->REC.QTA1, 0.0);
-  EXPECT_TRUE(RigheDocAttivo->REC.ColAgg2[7].isEmpty());
-  EXPECT_EQ(UltimaRigaDocAttivo->REC.QTA1, 2.0);
-  InvertiSegnoRighe();
-  EXPECT_EQ(UltimaRigaDocAttivo->REC.QTA1, -2.0);
+  EXPECT_EQ(TotaleQtaRighe(doc.Righe, false), 13.0);
+  EXPECT_EQ(TotaleQtaRighe(doc.Righe, true), 2.0);
+  TogliQtaEvasaRighe(doc.Righe);
+  EXPECT_EQ(doc.Righe.Testa->REC.QTA1, 0.0);
+  EXPECT_TRUE(doc.Righe.Testa->REC.ColAgg2[7].isEmpty());
+  EXPECT_EQ(doc.Righe.Coda->REC.QTA1, 2.0);
+  InvertiSegnoRighe(doc.Righe);
+  EXPECT_EQ(doc.Righe.Coda->REC.QTA1, -2.0);
 }
 
 class BandeConai : public OperazioniRighe {
@@ -188,7 +192,7 @@ TEST_F(BandeConai, SixteenRatesFillFifteenBandsTheLastTakingTheRest) {
     Riga(codice.constData(), "riga", 1);
   }
   Riga("A16", "stessa aliquota della sedicesima", 3);
-  EXPECT_EQ(RaggruppaEsenzioneConai(nullptr, nullptr), 15);
+  EXPECT_EQ(RaggruppaEsenzioneConai(doc, nullptr, nullptr), 15);
   EXPECT_DOUBLE_EQ(ContributoFasceConai[14], 14.5);
   EXPECT_DOUBLE_EQ(PesoFasceConai[14], 2.0);
   // The 15th and 16th rates and the repeated 16th all went into band 15.
@@ -198,11 +202,11 @@ TEST_F(BandeConai, SixteenRatesFillFifteenBandsTheLastTakingTheRest) {
 TEST_F(BandeConai, OneExemptionFieldFillsEveryBand) {
   clienti.a.DAT.NumEsenzConai = 1;
   ELEM* cliente = clienti.Aggiungi({{1, "Rossi"}, {47, "40"}, {48, "10"}});
-  RaggruppaEsenzioneConai(&clienti.a, cliente);
+  RaggruppaEsenzioneConai(doc, &clienti.a, cliente);
   for (int f = 1; f <= NumFasceConai; ++f) EXPECT_DOUBLE_EQ(EsenzioniConaiCliente[f], 40.0) << f;
   EXPECT_EQ(clienti.a.DAT.NumEsenzConai, 1);
   clienti.a.DAT.NumEsenzConai = 40;  // clamped and written back clamped
-  RaggruppaEsenzioneConai(&clienti.a, cliente);
+  RaggruppaEsenzioneConai(doc, &clienti.a, cliente);
   EXPECT_EQ(clienti.a.DAT.NumEsenzConai, NumFasceConai);
 }
 
@@ -213,27 +217,27 @@ TEST_F(BandeConai, ExemptionPercentageOfTheHeader) {
   ELEM* cliente = clienti.Aggiungi({{1, "Rossi"}, {47, "100"}, {48, "0"}, {49, "0"}});
   Riga("CARTA", "", 1);
   Riga("LEGNO", "", 1);
-  CalcolaEsenzioneConai(&clienti.a, cliente);
+  CalcolaEsenzioneConai(doc, &clienti.a, cliente);
   // Band of key 1 fully exempt, band of key 2 not: half of the levy.
-  EXPECT_FLOAT_EQ(TestataDocAttiva.REC.PercEsenzCONAI, 50.0f);
+  EXPECT_FLOAT_EQ(doc.Testata.REC.PercEsenzCONAI, 50.0f);
 
   // Rows without weight: nothing to pay, the exemption reads 100.
-  LiberaRigheDoc();
+  doc.Righe.Libera();
   art.Aggiungi({{1, "NULLA"}, {53, "10"}, {54, "1"}});
   Riga("NULLA", "", 1);
-  CalcolaEsenzioneConai(&clienti.a, cliente);
-  EXPECT_FLOAT_EQ(TestataDocAttiva.REC.PercEsenzCONAI, 100.0f);
+  CalcolaEsenzioneConai(doc, &clienti.a, cliente);
+  EXPECT_FLOAT_EQ(doc.Testata.REC.PercEsenzCONAI, 100.0f);
 
   // A purchase document computes no exemption.
-  TestataDocAttiva.REC.PercEsenzCONAI = 7.0f;
-  TipoDocAttivo = TipoDocFatturaAcquisto;
-  CalcolaEsenzioneConai(&clienti.a, cliente);
-  EXPECT_FLOAT_EQ(TestataDocAttiva.REC.PercEsenzCONAI, 7.0f);
+  doc.Testata.REC.PercEsenzCONAI = 7.0f;
+  doc.Tipo = TipoDocFatturaAcquisto;
+  CalcolaEsenzioneConai(doc, &clienti.a, cliente);
+  EXPECT_FLOAT_EQ(doc.Testata.REC.PercEsenzCONAI, 7.0f);
 }
 
 TEST_F(BandeConai, AnUnreadablePercentageIsToldOnce) {
   ELEM* cliente = clienti.Aggiungi({{1, "Rossi"}, {47, "abc"}, {48, "x"}, {49, "5"}});
-  RaggruppaEsenzioneConai(&clienti.a, cliente);
+  RaggruppaEsenzioneConai(doc, &clienti.a, cliente);
   ASSERT_EQ(test::Porta().messaggi.size(), 1u);
   EXPECT_TRUE(test::Porta().messaggi[0].testo.contains(
       QStringLiteral("Nel campo dell'anagrafica Cliente con la percentuale di esenzione CONAI")));

@@ -36,9 +36,15 @@ class SalvataggioInLottoTest : public test::ArchivioDocTest {
   static void Prepara() {
     for (const QFileInfo& f : QDir(DirArchivi).entryInfoList(QDir::Files))
       QFile::remove(f.absoluteFilePath());
-    CreaArchivioVuoto();
-    for (int n = 1; n <= kNelLotto + 1; ++n) ASSERT_TRUE(Salva(n, 1));
-    LiberaRigheDoc();
+    Documento doc = test::DocArchivio();
+    CreaArchivioVuoto(doc);
+    for (int n = 1; n <= kNelLotto + 1; ++n) ASSERT_TRUE(Salva(doc, n, 1));
+  }
+  // Document 4, beside the batch, read whole (from the mirror alone with specchio) and compared
+  // with its version 1.
+  static std::string VerificaAccanto(bool specchio) {
+    Documento doc = test::DocArchivio();
+    return specchio ? VerificaSpecchio(doc, kNelLotto + 1, 1) : Verifica(doc, kNelLotto + 1, 1);
   }
   // Document n read as a value, its header changed as the e-invoice batch changes it: the file
   // name, and the e-invoice data text (long enough for every other document to overflow its
@@ -122,7 +128,8 @@ TEST_F(SalvataggioInLottoTest, GliStessiByteDiUnSalvataggioPerDocumentoConLeSinc
   EXPECT_EQ(salvati, std::vector<bool>(kNelLotto, true));
   EXPECT_LE(sincronizzazioni, sincronizzazioniDiUno);
   const std::map<QString, QByteArray> insieme = FileArchivi();
-  EXPECT_FALSE(insieme.count(QFileInfo(NomeFileDoc(QStringLiteral("INC"), false)).fileName()));
+  EXPECT_FALSE(insieme.count(
+      QFileInfo(NomeFileDoc(test::DocArchivio(), QStringLiteral("INC"), false)).fileName()));
   std::vector<QString> diversi;
   for (const auto& [nome, byte] : unoAUno)
     if (!insieme.count(nome) || insieme.at(nome) != byte) diversi.push_back(nome);
@@ -135,7 +142,7 @@ TEST_F(SalvataggioInLottoTest, GliStessiByteDiUnSalvataggioPerDocumentoConLeSinc
     EXPECT_EQ(Immagine(n, false), atteso);
     EXPECT_EQ(Immagine(n, true), atteso);
   }
-  EXPECT_EQ(Verifica(kNelLotto + 1, 1), "");
+  EXPECT_EQ(VerificaAccanto(false), "");
 }
 
 // Stopped before each of its operations on the disk (every one from there on fails, as when
@@ -191,9 +198,9 @@ TEST_F(SalvataggioInLottoTest, FermatoAOgniPassoOgniDocumentoEVecchioONuovoSuiDu
     }
     EXPECT_TRUE(nuovi == 0 || nuovi == kNelLotto) << nuovi;
     lottiNuovi += nuovi == kNelLotto;
-    EXPECT_FALSE(QFileInfo::exists(NomeFileDoc(QStringLiteral("INC"), false)));
-    EXPECT_EQ(Verifica(kNelLotto + 1, 1), "");
-    EXPECT_EQ(VerificaSpecchio(kNelLotto + 1, 1), "");
+    EXPECT_FALSE(QFileInfo::exists(NomeFileDoc(test::DocArchivio(), QStringLiteral("INC"), false)));
+    EXPECT_EQ(VerificaAccanto(false), "");
+    EXPECT_EQ(VerificaAccanto(true), "");
   }
   // Stopped once the main files are whole and the mark names the mirror, the batch stays;
   // before, every document comes back as it was.
@@ -209,7 +216,7 @@ TEST_F(SalvataggioInLottoTest, UnaMarcaDiPiuDocumentiRiportaOgnunoDallaCopiaDiSi
   for (int n = 1; n <= kNelLotto; ++n) vecchie.push_back(Immagine(n, false));
   std::map<QString, QByteArray> specchio;
   for (const char* est : {"KEY", "TST", "DTT", "STR", "DAT"}) {
-    const QString nome = NomeFileDoc(QString::fromLatin1(est), true);
+    const QString nome = NomeFileDoc(test::DocArchivio(), QString::fromLatin1(est), true);
     QFile f(nome);
     if (f.open(QIODevice::ReadOnly)) specchio[nome] = f.readAll();
   }
@@ -220,17 +227,18 @@ TEST_F(SalvataggioInLottoTest, UnaMarcaDiPiuDocumentiRiportaOgnunoDallaCopiaDiSi
     ASSERT_TRUE(SalvaDocumento(d));
   }
   for (const auto& [nome, byte] : specchio) ASSERT_TRUE(platform::SalvaFileIntero(nome, byte));
-  ASSERT_TRUE(platform::SalvaFileIntero(NomeFileDoc(QStringLiteral("INC"), false),
-                                        QByteArray("         1 1  \r\n"
-                                                   "         2 1  \r\n"
-                                                   "         3 1  \r\n")));
+  ASSERT_TRUE(
+      platform::SalvaFileIntero(NomeFileDoc(test::DocArchivio(), QStringLiteral("INC"), false),
+                                QByteArray("         1 1  \r\n"
+                                           "         2 1  \r\n"
+                                           "         3 1  \r\n")));
   for (int n = 1; n <= kNelLotto; ++n) {
     SCOPED_TRACE(n);
     EXPECT_EQ(Immagine(n, false), vecchie[std::size_t(n - 1)]);
     EXPECT_EQ(Immagine(n, true), vecchie[std::size_t(n - 1)]);
   }
-  EXPECT_FALSE(QFileInfo::exists(NomeFileDoc(QStringLiteral("INC"), false)));
-  EXPECT_EQ(Verifica(kNelLotto + 1, 1), "");
+  EXPECT_FALSE(QFileInfo::exists(NomeFileDoc(test::DocArchivio(), QStringLiteral("INC"), false)));
+  EXPECT_EQ(VerificaAccanto(false), "");
 }
 
 // The progression check of a batch reads each document's previous key as a save of each on its

@@ -38,8 +38,10 @@ class SalvataggioDurevoleTest : public test::ArchivioDocTest {
     std::map<QString, QString> nomi;
     for (const char* est : {"KEY", "TST", "DTT", "STR"})
       for (bool specchio : {false, true})
-        nomi[NomeFileDoc(QString::fromLatin1(est), specchio)] =
-            NomeFileDoc(QString::fromLatin1(est), specchio).section(u'.', -1).toUpper();
+        nomi[NomeFileDoc(test::DocArchivio(), QString::fromLatin1(est), specchio)] =
+            NomeFileDoc(test::DocArchivio(), QString::fromLatin1(est), specchio)
+                .section(u'.', -1)
+                .toUpper();
     std::vector<Chiamata> chiamate;
     platform::ImpostaOsservatoreIO([&](OperazioneIO op, const QString& percorso) {
       const auto it = nomi.find(percorso);
@@ -77,11 +79,13 @@ test::DocumentoProva DocumentoLungoDurata(int n) {
 }
 
 TEST_F(SalvataggioDurevoleTest, UnNuovoDocumentoMetteSulDiscoIDatiPrimaDellaChiave) {
-  CreaArchivioVuoto();
-  ASSERT_TRUE(Salva(1, 1));  // a store that already holds a document, and its mirror
+  Documento doc = test::DocArchivio();
+  CreaArchivioVuoto(doc);
+  ASSERT_TRUE(Salva(doc, 1, 1));  // a store that already holds a document, and its mirror
   const test::DocumentoProva d = DocumentoLungoDurata(2);
-  test::ImpostaDocumento(d, 2, true);
-  const std::vector<Chiamata> c = Registra([] { ASSERT_TRUE(SalvaDocumentoCompleto(false)); });
+  test::ImpostaDocumento(doc, d, 2, true);
+  const std::vector<Chiamata> c =
+      Registra([&doc] { ASSERT_TRUE(SalvaDocumentoCompleto(doc, false)); });
 
   int sincronizzazioni = 0;
   for (const Chiamata& x : c) sincronizzazioni += x.operazione == OperazioneIO::Sincronizzazione;
@@ -116,18 +120,20 @@ TEST_F(SalvataggioDurevoleTest, UnNuovoDocumentoMetteSulDiscoIDatiPrimaDellaChia
   }
 
   // What was synced is the document.
-  NumDocAttivo = 2;
-  ASSERT_TRUE(LeggiDocumentoCompleto());
-  EXPECT_EQ(test::DifferenzeDocumento(d, 2), "");
+  doc.Numero = 2;
+  ASSERT_TRUE(LeggiDocumento(doc));
+  EXPECT_EQ(test::DifferenzeDocumento(doc, d, 2), "");
 }
 
 // A stored document saved again keeps its previous save whole in the mirror: the mark that
 // names the save reaches the disk before any main file changes, so a save cut short is taken
 // back from the mirror.
 TEST_F(SalvataggioDurevoleTest, UnDocumentoSalvatoDiNuovoScriveLaMarcaPrimaDeiFile) {
-  CreaArchivioVuoto();
-  ASSERT_TRUE(Salva(1, 1));
-  const QString marca = QFileInfo(NomeFileDoc(QStringLiteral("INC"), false)).absoluteFilePath();
+  Documento doc = test::DocArchivio();
+  CreaArchivioVuoto(doc);
+  ASSERT_TRUE(Salva(doc, 1, 1));
+  const QString marca =
+      QFileInfo(NomeFileDoc(test::DocArchivio(), QStringLiteral("INC"), false)).absoluteFilePath();
   std::vector<QString> scritti;
   platform::ImpostaOsservatoreIO([&](OperazioneIO op, const QString& percorso) {
     const QString file = QFileInfo(percorso).absoluteFilePath();
@@ -135,7 +141,7 @@ TEST_F(SalvataggioDurevoleTest, UnDocumentoSalvatoDiNuovoScriveLaMarcaPrimaDeiFi
       scritti.push_back(file);
     return 0;
   });
-  ASSERT_TRUE(Salva(1, 2));
+  ASSERT_TRUE(Salva(doc, 1, 2));
   platform::ImpostaOsservatoreIO({});
   ASSERT_FALSE(scritti.empty());
   EXPECT_EQ(scritti.front().toStdString(), marca.toStdString());
@@ -153,20 +159,23 @@ TEST_F(SalvataggioDurevoleTest, UnDocumentoCambiatoVaSulDiscoSottoLaMarcaInOrdin
     SCOPED_TRACE("versione " + std::to_string(prima) + " -> " + std::to_string(dopo));
     for (const QFileInfo& f : QDir(DirArchivi).entryInfoList(QDir::Files))
       QFile::remove(f.absoluteFilePath());
-    CreaArchivioVuoto();
-    for (int v = 1; v <= prima; ++v) ASSERT_TRUE(Salva(1, v));
-    ASSERT_TRUE(Salva(2, 1));
-    NumDocAttivo = 1;
-    ASSERT_TRUE(LeggiDocumentoCompleto());
-    test::ImpostaDocumento(test::CreaDocumentoProva(1, dopo), 1, false);
+    Documento doc = test::DocArchivio();
+    CreaArchivioVuoto(doc);
+    for (int v = 1; v <= prima; ++v) ASSERT_TRUE(Salva(doc, 1, v));
+    ASSERT_TRUE(Salva(doc, 2, 1));
+    doc.Numero = 1;
+    ASSERT_TRUE(LeggiDocumento(doc));
+    test::ImpostaDocumento(doc, test::CreaDocumentoProva(1, dopo), 1, false);
 
-    const QString marca = NomeFileDoc(QStringLiteral("INC"), false);
+    const QString marca = NomeFileDoc(test::DocArchivio(), QStringLiteral("INC"), false);
     const QString cartella = QFileInfo(DirArchivi).absoluteFilePath();
     std::map<QString, QString> nomi{{marca, QStringLiteral("INC")}};
     for (const char* est : {"KEY", "TST", "DTT", "STR"})
       for (bool specchio : {false, true})
-        nomi[NomeFileDoc(QString::fromLatin1(est), specchio)] =
-            NomeFileDoc(QString::fromLatin1(est), specchio).section(u'.', -1).toUpper();
+        nomi[NomeFileDoc(test::DocArchivio(), QString::fromLatin1(est), specchio)] =
+            NomeFileDoc(test::DocArchivio(), QString::fromLatin1(est), specchio)
+                .section(u'.', -1)
+                .toUpper();
     std::vector<Chiamata> c;
     platform::ImpostaOsservatoreIO([&](OperazioneIO op, const QString& percorso) {
       const auto it = nomi.find(percorso);
@@ -175,7 +184,7 @@ TEST_F(SalvataggioDurevoleTest, UnDocumentoCambiatoVaSulDiscoSottoLaMarcaInOrdin
       c.push_back({op, nome});
       return 0;
     });
-    ASSERT_TRUE(SalvaDocumentoCompleto(false));
+    ASSERT_TRUE(SalvaDocumentoCompleto(doc, false));
     platform::ImpostaOsservatoreIO({});
 
     const std::vector<int> scritteMarca = Indici(c, OperazioneIO::Scrittura, "INC");
@@ -219,8 +228,8 @@ TEST_F(SalvataggioDurevoleTest, UnDocumentoCambiatoVaSulDiscoSottoLaMarcaInOrdin
     // Nothing else is synced: one per changed file, the mark twice and its folder once.
     EXPECT_EQ(sincronizzazioni, fileCambiati + 3);
     EXPECT_FALSE(QFileInfo::exists(marca));
-    EXPECT_EQ(Verifica(1, dopo), "");
-    EXPECT_EQ(VerificaSpecchio(1, dopo), "");
+    EXPECT_EQ(Verifica(doc, 1, dopo), "");
+    EXPECT_EQ(VerificaSpecchio(doc, 1, dopo), "");
   }
 }
 
@@ -231,15 +240,17 @@ TEST_F(SalvataggioDurevoleTest, UnDocumentoCambiatoVaSulDiscoSottoLaMarcaInOrdin
 TEST_F(SalvataggioDurevoleTest, UnDocumentoCambiatoFermatoAOgniPassoEVecchioONuovoSuiDueLati) {
   for (const auto& [prima, dopo] : {std::pair{1, 2}, std::pair{2, 3}}) {
     SCOPED_TRACE("versione " + std::to_string(prima) + " -> " + std::to_string(dopo));
-    auto prepara = [prima = prima, dopo = dopo] {
+    Documento doc = test::DocArchivio();
+    auto prepara = [&doc, prima = prima, dopo = dopo] {
       for (const QFileInfo& f : QDir(DirArchivi).entryInfoList(QDir::Files))
         QFile::remove(f.absoluteFilePath());
-      CreaArchivioVuoto();
-      for (int v = 1; v <= prima; ++v) ASSERT_TRUE(Salva(1, v));
-      ASSERT_TRUE(Salva(2, 1));
-      NumDocAttivo = 1;
-      ASSERT_TRUE(LeggiDocumentoCompleto());
-      test::ImpostaDocumento(test::CreaDocumentoProva(1, dopo), 1, false);
+      doc = test::DocArchivio();
+      CreaArchivioVuoto(doc);
+      for (int v = 1; v <= prima; ++v) ASSERT_TRUE(Salva(doc, 1, v));
+      ASSERT_TRUE(Salva(doc, 2, 1));
+      doc.Numero = 1;
+      ASSERT_TRUE(LeggiDocumento(doc));
+      test::ImpostaDocumento(doc, test::CreaDocumentoProva(1, dopo), 1, false);
     };
     prepara();
     int operazioni = 0;
@@ -247,7 +258,7 @@ TEST_F(SalvataggioDurevoleTest, UnDocumentoCambiatoFermatoAOgniPassoEVecchioONuo
       ++operazioni;
       return 0;
     });
-    ASSERT_TRUE(SalvaDocumentoCompleto(false));
+    ASSERT_TRUE(SalvaDocumentoCompleto(doc, false));
     platform::ImpostaOsservatoreIO({});
     ASSERT_GE(operazioni, 12);
 
@@ -258,18 +269,19 @@ TEST_F(SalvataggioDurevoleTest, UnDocumentoCambiatoFermatoAOgniPassoEVecchioONuo
       int n = 0;
       platform::ImpostaOsservatoreIO(
           [&](OperazioneIO, const QString&) { return n++ >= fermata ? ENOSPC : 0; });
-      SalvaDocumentoCompleto(false);
+      SalvaDocumentoCompleto(doc, false);
       platform::ImpostaOsservatoreIO({});
-      LiberaRigheDoc();
+      doc.Righe.Libera();
 
       // The next read completes or takes back what was cut short.
-      const bool nuovo = Verifica(1, dopo) == "";
-      if (!nuovo) EXPECT_EQ(Verifica(1, prima), "");
+      const bool nuovo = Verifica(doc, 1, dopo) == "";
+      if (!nuovo) EXPECT_EQ(Verifica(doc, 1, prima), "");
       nuovi += nuovo;
-      EXPECT_FALSE(QFileInfo::exists(NomeFileDoc(QStringLiteral("INC"), false)));
-      EXPECT_EQ(VerificaSpecchio(1, nuovo ? dopo : prima), "");
-      EXPECT_EQ(Verifica(2, 1), "");
-      EXPECT_EQ(VerificaSpecchio(2, 1), "");
+      EXPECT_FALSE(
+          QFileInfo::exists(NomeFileDoc(test::DocArchivio(), QStringLiteral("INC"), false)));
+      EXPECT_EQ(VerificaSpecchio(doc, 1, nuovo ? dopo : prima), "");
+      EXPECT_EQ(Verifica(doc, 2, 1), "");
+      EXPECT_EQ(VerificaSpecchio(doc, 2, 1), "");
     }
     // Stopped once the main files are whole and the mark names the mirror, the new document
     // stays; before, the old one comes back. Never stopped, the save is whole.
@@ -285,15 +297,17 @@ TEST_F(SalvataggioDurevoleTest, UnDocumentoCambiatoFermatoAOgniPassoEVecchioONuo
 // store file.
 TEST_F(SalvataggioDurevoleTest, UnNuovoDocumentoFermatoAOgniPassoEInteroOAssenteSuiDueLati) {
   const test::DocumentoProva d = test::CreaDocumentoProva(2, 3);
-  auto prepara = [] {
+  Documento doc = test::DocArchivio();
+  auto prepara = [&doc] {
     for (const QFileInfo& f : QDir(DirArchivi).entryInfoList(QDir::Files))
       QFile::remove(f.absoluteFilePath());
-    CreaArchivioVuoto();
+    doc = test::DocArchivio();
+    CreaArchivioVuoto(doc);
   };
   // The operations of a whole save, and the mark's place among them.
   prepara();
-  ASSERT_TRUE(Salva(1, 1));
-  test::ImpostaDocumento(d, 2, true);
+  ASSERT_TRUE(Salva(doc, 1, 1));
+  test::ImpostaDocumento(doc, d, 2, true);
   int operazioni = 0;
   std::vector<QString> scritti;
   platform::ImpostaOsservatoreIO([&](OperazioneIO op, const QString& percorso) {
@@ -301,7 +315,7 @@ TEST_F(SalvataggioDurevoleTest, UnNuovoDocumentoFermatoAOgniPassoEInteroOAssente
     if (op == OperazioneIO::Scrittura) scritti.push_back(percorso.section(u'.', -1).toUpper());
     return 0;
   });
-  ASSERT_TRUE(SalvaDocumentoCompleto(false));
+  ASSERT_TRUE(SalvaDocumentoCompleto(doc, false));
   platform::ImpostaOsservatoreIO({});
   ASSERT_GE(operazioni, 10);
   ASSERT_FALSE(scritti.empty());
@@ -312,30 +326,30 @@ TEST_F(SalvataggioDurevoleTest, UnNuovoDocumentoFermatoAOgniPassoEInteroOAssente
   for (int fermata = 0; fermata < operazioni; ++fermata) {
     SCOPED_TRACE("fermata all'operazione " + std::to_string(fermata));
     prepara();
-    ASSERT_TRUE(Salva(1, 1));
-    test::ImpostaDocumento(d, 2, true);
+    ASSERT_TRUE(Salva(doc, 1, 1));
+    test::ImpostaDocumento(doc, d, 2, true);
     int n = 0;
     platform::ImpostaOsservatoreIO(
         [&](OperazioneIO, const QString&) { return n++ >= fermata ? ENOSPC : 0; });
-    SalvaDocumentoCompleto(false);
+    SalvaDocumentoCompleto(doc, false);
     platform::ImpostaOsservatoreIO({});
-    LiberaRigheDoc();
+    doc.Righe.Libera();
 
     // The next read completes what was cut short.
-    NumDocAttivo = 2;
-    LeggiDocumentoCompleto();
-    const bool presente = !ChiaveLibera(ChiaveDocAttiva) && ChiaveDocAttiva.NumDocu == 2;
-    if (presente) EXPECT_EQ(test::DifferenzeDocumento(d, 2), "");
+    doc.Numero = 2;
+    LeggiDocumento(doc);
+    const bool presente = !ChiaveLibera(doc.Chiave) && doc.Chiave.NumDocu == 2;
+    if (presente) EXPECT_EQ(test::DifferenzeDocumento(doc, d, 2), "");
     interi += presente;
-    EXPECT_FALSE(QFileInfo::exists(NomeFileDoc(QStringLiteral("INC"), false)));
-    EXPECT_EQ(Verifica(1, 1), "");
+    EXPECT_FALSE(QFileInfo::exists(NomeFileDoc(test::DocArchivio(), QStringLiteral("INC"), false)));
+    EXPECT_EQ(Verifica(doc, 1, 1), "");
     // The mirror alone says the same.
-    EXPECT_EQ(VerificaSpecchio(1, 1), "");
-    NumDocAttivo = 2;
-    LeggiKeyDoc(false, true);
-    const bool nelloSpecchio = !ChiaveLibera(ChiaveDocAttiva) && ChiaveDocAttiva.NumDocu == 2;
+    EXPECT_EQ(VerificaSpecchio(doc, 1, 1), "");
+    doc.Numero = 2;
+    LeggiKeyDoc(doc, false, true);
+    const bool nelloSpecchio = !ChiaveLibera(doc.Chiave) && doc.Chiave.NumDocu == 2;
     EXPECT_EQ(nelloSpecchio, presente);
-    if (nelloSpecchio) EXPECT_EQ(VerificaSpecchio(2, 3), "");
+    if (nelloSpecchio) EXPECT_EQ(VerificaSpecchio(doc, 2, 3), "");
   }
   // Stopped after its main key, the document is completed onto the mirror; before, it is not
   // there.

@@ -221,15 +221,16 @@ TEST_F(FileTenutiTest, UnFileSostituitoNonVieneMaiScrittoDalDescrittoreTenuto) {
 class SalvataggioFileTenutiTest : public test::ArchivioDocTest {};
 
 TEST_F(SalvataggioFileTenutiTest, UnFileDellArchivioSostituitoRiceveIlSalvataggioSeguente) {
-  CreaArchivioVuoto();
-  ASSERT_TRUE(Salva(1, 1));
-  ASSERT_TRUE(Salva(2, 1));
+  Documento doc = test::DocArchivio();
+  CreaArchivioVuoto(doc);
+  ASSERT_TRUE(Salva(doc, 1, 1));
+  ASSERT_TRUE(Salva(doc, 2, 1));
   // Both sides' keys, headers, rows and strings.
   EXPECT_EQ(NumeroFileTenuti(), 8u);
   int versione = 1;
   for (const char* est : {"TST", "DTT", "STR", "KEY"}) {
     SCOPED_TRACE(est);
-    const QString percorso = NomeFileDoc(QString::fromLatin1(est), false);
+    const QString percorso = NomeFileDoc(doc, QString::fromLatin1(est), false);
     const QString vecchio = percorso + QStringLiteral(".vecchio");
     const QString copia = percorso + QStringLiteral(".copia");
     QFile::remove(vecchio);
@@ -241,11 +242,11 @@ TEST_F(SalvataggioFileTenutiTest, UnFileDellArchivioSostituitoRiceveIlSalvataggi
         ::rename(QFile::encodeName(copia).constData(), QFile::encodeName(percorso).constData()), 0);
     const QByteArray vecchioPrima = Contenuto(vecchio);
     ++versione;
-    ASSERT_TRUE(Salva(2, versione));
+    ASSERT_TRUE(Salva(doc, 2, versione));
     EXPECT_EQ(Contenuto(vecchio), vecchioPrima);
-    EXPECT_EQ(Verifica(2, versione), "");
-    EXPECT_EQ(Verifica(1, 1), "");
-    EXPECT_EQ(VerificaSpecchio(2, versione), "");
+    EXPECT_EQ(Verifica(doc, 2, versione), "");
+    EXPECT_EQ(Verifica(doc, 1, 1), "");
+    EXPECT_EQ(VerificaSpecchio(doc, 2, versione), "");
     QFile::remove(vecchio);
   }
   AzzeraStatoDocumentiAzienda();

@@ -211,13 +211,14 @@ TEST_F(FileEsattoTest, RimuoviFileNomeEsattoOAltraGrafia) {
 class SalvataggioChiamateTest : public test::ArchivioDocTest {};
 
 TEST_F(SalvataggioChiamateTest, SalvataggiNonLascianoLaMarcaEUnaMarcaRimastaVieneCompletata) {
-  CreaArchivioVuoto();
-  ASSERT_TRUE(Salva(1, 1));
-  ASSERT_TRUE(Salva(2, 1));
-  ASSERT_TRUE(Salva(2, 2));  // changed in place
-  const QString marca = NomeFileSalvataggioInCorso();
+  Documento doc = test::DocArchivio();
+  CreaArchivioVuoto(doc);
+  ASSERT_TRUE(Salva(doc, 1, 1));
+  ASSERT_TRUE(Salva(doc, 2, 1));
+  ASSERT_TRUE(Salva(doc, 2, 2));  // changed in place
+  const QString marca = NomeFileSalvataggioInCorso(doc);
   EXPECT_FALSE(QFile::exists(marca));
-  EXPECT_EQ(Verifica(2, 2), "");
+  EXPECT_EQ(Verifica(doc, 2, 2), "");
   // A mark naming document 1 on the main files, left by a save cut short: the next save takes
   // document 1 back from the mirror first, then saves and removes the mark.
   {
@@ -225,10 +226,10 @@ TEST_F(SalvataggioChiamateTest, SalvataggiNonLascianoLaMarcaEUnaMarcaRimastaVien
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("         1 1  \r\n");
   }
-  ASSERT_TRUE(Salva(2, 3));
+  ASSERT_TRUE(Salva(doc, 2, 3));
   EXPECT_FALSE(QFile::exists(marca));
-  EXPECT_EQ(Verifica(1, 1), "");
-  EXPECT_EQ(Verifica(2, 3), "");
+  EXPECT_EQ(Verifica(doc, 1, 1), "");
+  EXPECT_EQ(Verifica(doc, 2, 3), "");
 }
 
 }  // namespace

@@ -55,8 +55,7 @@ class BarreRiepilogoTest : public test::ArchivioDocTest {
     if (HasFatalFailure()) return;
     // Two documents of each type used below.
     for (const int tipo : {1, 2, 5}) {
-      TipoDocAttivo = tipo;
-      CreaArchivioVuoto();
+      CreaArchivioVuoto(test::DocArchivio(tipo));
       for (const int numero : {1, 2}) {
         Documento doc;
         doc.Tipo = tipo;
@@ -76,11 +75,10 @@ class BarreRiepilogoTest : public test::ArchivioDocTest {
         t.TOT_FATTURA = 122;
         ASSERT_TRUE(ScriviDocumento(doc, true, true));
       }
-      NumDocAttivo = 2;
-      ASSERT_TRUE(ScriviUltimoNumero());
+      Documento archivio = test::DocArchivio(tipo);
+      archivio.Numero = 2;
+      ASSERT_TRUE(ScriviUltimoNumero(archivio));
     }
-    TipoDocAttivo = 1;
-    NumDocAttivo = 0;
   }
 
   void TearDown() override {
@@ -360,7 +358,7 @@ TEST_F(BarreRiepilogoTest, IlDoppioClicSullaDataDiRiferimentoCambiaLaDataDiLavor
   EXPECT_EQ(GiornoLavoro, 10);
   EXPECT_EQ(AnnoAttivo, 2023);
   EXPECT_EQ(finestra.Anno(), 2023);
-  EXPECT_EQ(AnnoDocAttivo, 2024);
+  EXPECT_EQ(AnnoDocAttivo, 2024);  // the editor's document (the fixture's) keeps its year
   EXPECT_EQ(oggi1->text(), QStringLiteral("10/05/2023"));
   EXPECT_EQ(oggi2->text(), QStringLiteral("10/05/2023"));
 

@@ -132,7 +132,7 @@ class RiepilogoCategorieTest : public test::ArchivioDocTest {
     EtichetteCategorie.fill(QString());
     TabellaCategorie[3][1] = QStringLiteral("Ferro");
     TabellaCategorie[3][2] = QStringLiteral("Legno");
-    CreaArchivioVuoto();
+    CreaArchivioVuoto(test::DocArchivio());
   }
 
   void TearDown() override {
@@ -151,16 +151,16 @@ class RiepilogoCategorieTest : public test::ArchivioDocTest {
       Salva(f);
       if (HasFatalFailure()) return;
     }
-    NumDocAttivo = int(fatture.size());
-    ASSERT_TRUE(ScriviUltimoNumero());
+    Documento archivio = test::DocArchivio();
+    archivio.Numero = int(fatture.size());
+    ASSERT_TRUE(ScriviUltimoNumero(archivio));
   }
 
   // The documents of 2024 as the summary lists them.
   ElemElencoDoc* Elenco() {
     LiberaLista(lista_);
-    CaricaElencoDocumenti(lista_, 1, 99999999, QStringLiteral("A"), true, false, 0, 2024, 2024, 0,
-                          0, 0, 0, 0, 0, 0, 0, 99999999);
-    TipoDocAttivo = TipoDocFattura;
+    CaricaElencoDocumenti(TipoDocFattura, lista_, 1, 99999999, QStringLiteral("A"), true, false, 0,
+                          2024, 2024, 0, 0, 0, 0, 0, 0, 0, 0, 99999999);
     return lista_;
   }
 
@@ -358,7 +358,6 @@ TEST_F(RiepilogoCategorieTest, DocumentiCancellatiONonAccessibiliNonDannoRighe) 
   doc1->Testata.REC.NumUtenteIns5 = 5;
   ASSERT_TRUE(ScriviDocumento(*doc1, false, true));
 
-  TipoDocAttivo = TipoDocFattura;
   CalcoloRiepilogoCategorie c(TipoDocFattura, 3, 0, false);
   LeggiDocumentiRiepilogoCategorie(lista, c);
   const RiepilogoCategorie r = c.Concludi();
@@ -523,7 +522,6 @@ TEST_F(RiepilogoCategorieTest, TestataDanneggiataRilettaDallaCopiaNelSuoPosto) {
     ASSERT_TRUE(tst.seek(qint64(doc2->Chiave.REC.NUMRECTEST) * DimRecTestataDoc));
     ASSERT_EQ(tst.write(QByteArray(DimRecTestataDoc, '\x5A')), DimRecTestataDoc);
   }
-  TipoDocAttivo = TipoDocFattura;
   CalcoloRiepilogoCategorie c(TipoDocFattura, 3, 0, false);
   LeggiDocumentiRiepilogoCategorie(lista, c);
   const RiepilogoCategorie r = c.Concludi();
@@ -539,7 +537,7 @@ TEST_F(RiepilogoCategorieTest, LibroNonLeggibileOBloccatoVieneDetto) {
   SalvaTutte(kFatture);
   if (HasFatalFailure()) return;
   ElemElencoDoc* lista = Elenco();
-  // The caller's current document comes back whatever happens.
+  // The caller's current document (set only to check this) comes back whatever happens.
   AnnoDocAttivo = 2023;
   NumDocAttivo = 9;
   TestataDocAttiva.REC.DestFattNom1 = QStringLiteral("Documento aperto");

@@ -125,10 +125,6 @@ class RiepilogoDettaglioTest : public test::ArchivioDocTest {
     test::CreaRegistriRiepilogo();
     if (HasFatalFailure()) return;
     Salva(1, Documenti());
-    TipoDocAttivo = 1;
-    AnnoDocAttivo = 2024;
-    BollettariCorrenti.fill(0);
-    LiberaRigheDoc();
     ASSERT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join(u'\n').toStdString();
   }
 
@@ -138,26 +134,28 @@ class RiepilogoDettaglioTest : public test::ArchivioDocTest {
     ArchivioDocTest::TearDown();
   }
 
-  static void Salva(int tipo, const std::vector<DocProva>& documenti) {
-    TipoDocAttivo = tipo;
+  // Stores the documents as documents of the type; the type is then the one listed.
+  void Salva(int tipo, const std::vector<DocProva>& documenti) {
+    tipo_ = tipo;
     std::vector<int> anni;
     for (const DocProva& p : documenti) {
-      AnnoDocAttivo = p.anno;
       if (std::find(anni.begin(), anni.end(), p.anno) == anni.end()) {
         anni.push_back(p.anno);
-        CreaArchivioVuoto();
+        Documento archivio = test::DocArchivio(tipo);
+        archivio.Anno = p.anno;
+        CreaArchivioVuoto(archivio);
       }
       Documento doc = DocumentoDa(tipo, p);
       ASSERT_TRUE(ScriviDocumento(doc, true, true));
     }
   }
 
-  // The list of the documents of the current type, as the summary run collects it (without
-  // the credit-note flags: the summary reads them from the headers).
+  // The list of the documents of the type stored last, as the summary run collects it
+  // (without the credit-note flags: the summary reads them from the headers).
   ElemElencoDoc* Lista(int annoDa = 2024, int annoA = 2024) {
     LiberaLista(lista_);
-    CaricaElencoDocumenti(lista_, 1, NessunLimiteRiepilogo, QStringLiteral("A"), true, false, 0,
-                          annoDa, annoA, 0, 0, 0, 0, 0, 0, 0, 0, NessunLimiteRiepilogo);
+    CaricaElencoDocumenti(tipo_, lista_, 1, NessunLimiteRiepilogo, QStringLiteral("A"), true, false,
+                          0, annoDa, annoA, 0, 0, 0, 0, 0, 0, 0, 0, NessunLimiteRiepilogo);
     return lista_;
   }
 
@@ -165,7 +163,7 @@ class RiepilogoDettaglioTest : public test::ArchivioDocTest {
     DatiRiepDett d;
     d.Bollettari = QStringLiteral("A");
     d.AnnoDa = d.AnnoA = 2024;
-    d.Tipo = TipoDocAttivo;  // the type the fixture stored and listed
+    d.Tipo = tipo_;  // the type the fixture stored and listed
     d.CostiVisibili = CostiVisibiliDettaglio(d.Tipo);
     d.Vendita = DocDiVendita(d.Tipo);
     return d;
@@ -209,6 +207,7 @@ class RiepilogoDettaglioTest : public test::ArchivioDocTest {
 
   platform::Griglia griglia_{nullptr, "JvSg", ColonneDettaglioCosti, RigheMinimeDettaglio, 1, 1};
   ElemElencoDoc* lista_ = nullptr;
+  int tipo_ = 1;  // the type Salva stored last: the one listed
   QStringList avvisi_;
 };
 
@@ -264,7 +263,7 @@ TEST_F(RiepilogoDettaglioTest, UnaRigaPerRigaDiDocumentoConPrezziCostiEMargini) 
   EXPECT_TRUE(t.RicMed.endsWith(u'%'));
   EXPECT_EQ(t.Peso, QString());
   EXPECT_EQ(t.Info, QString());
-  // The caller's current document is left as it was.
+  // The caller's current document (the fixture's) is left as it was.
   EXPECT_EQ(TipoDocAttivo, 1);
   EXPECT_EQ(RigheDocAttivo, nullptr);
 }
@@ -300,7 +299,6 @@ TEST_F(RiepilogoDettaglioTest, GliArticoliUgualiRaggruppatiSonoSegnati) {
 
 TEST_F(RiepilogoDettaglioTest, UnDocumentoDiAcquistoHaSediciColonneESenzaCosti) {
   Salva(5, {{2024, 1, 3, 3, "Grossista Blu", false, {{"VITE-10", "Vite 10 mm", 100, 1, 0, 0}}}});
-  TipoDocAttivo = 5;
   const DatiRiepDett d = Dati();
   EXPECT_FALSE(d.CostiVisibili);
   const TotaliRiepDett t = Costruisci(d);
@@ -417,7 +415,6 @@ TEST_F(RiepilogoDettaglioTest, MargineERicaricoTieneUnaRigaPerDocumento) {
   // Invoice 1 of 2023 has the number of invoice 1 of 2024: it keeps a line of its own.
   Salva(1,
         {{2023, 1, 20, 12, "Ferramenta Rossi Snc", false, {{"BULL-8", "Bullone 8", 1, 10, 0, 4}}}});
-  TipoDocAttivo = 1;
   DatiRiepDett d = Dati();
   d.AnnoDa = 2023;
   d.Opzioni.RiepMargineOk = true;
@@ -456,9 +453,7 @@ TEST_F(RiepilogoDettaglioTest, MargineERicaricoTieneUnaRigaPerDocumento) {
 
 TEST_F(RiepilogoDettaglioTest, UnArchivioNonLeggibileEDettoEGliAltriSonoElencati) {
   Lista();
-  AnnoDocAttivo = 2022;
-  ImpostaBollettario(0);
-  AggiungiElemElenco(lista_, 7, 7, true, 0);
+  AggiungiElemElenco(lista_, 2022, 0, 7, 7, true, 0);
   const DatiRiepDett base = Dati();
   DatiRiepDett d = base;
   d.AnnoDa = 2022;
@@ -819,9 +814,7 @@ TEST_F(RiepilogoDettaglioTest, LeTestateFuoriOrdineOFuoriDalFileDannoLeStesseRig
     e = dopo;
   }
   lista_ = rovesciata;
-  AnnoDocAttivo = 2024;
-  ImpostaBollettario(0);
-  AggiungiElemElenco(lista_, 99, 100000, true, 0);
+  AggiungiElemElenco(lista_, 2024, 0, 99, 100000, true, 0);
   ElemElencoDoc* fuori = lista_;
   const QStringList avvisi = CaricaRiepilogoDettaglio(griglia_, lista_, d);
   ASSERT_EQ(avvisi.size(), 1);

@@ -161,7 +161,7 @@ class EsportaFilconadTest : public RiepilogoFilconadTest {
     RiepilogoFilconadTest::SetUp();
     ASSERT_TRUE(QDir().mkpath(Percorso(QStringLiteral("Uscita"))));
     UltimaCartellaUscitaDoc = Percorso(QStringLiteral("Uscita"));
-    CreaArchivioVuoto();
+    CreaArchivioVuoto(test::DocArchivio());
     // Document 1: one VAT rate; document 2: three; document 3 the user's own delivery point
     // with an accented name (the file is Windows-1252).
     Rec_TestFatt2v t1 = Testata(1, QStringLiteral("Fattura"));
@@ -292,8 +292,9 @@ TEST_F(EsportaFilconadTest, UnRecordPerDocumentoConCrLfEWindows1252) {
 
 TEST_F(EsportaFilconadTest, DocumentoCancellatoSenzaRecordEDocumentoCorrenteRipristinato) {
   // Document 3 cancelled by another station after the list was made.
-  test::ScriviChiaveLibro(3, ChiaveDocAzzerata());
-  // The caller's current document: a delivery note of series B.
+  test::ScriviChiaveLibro(test::DocArchivio(), 3, ChiaveDocAzzerata());
+  // The caller's current document, a delivery note of series B: set only to check that the
+  // export leaves it and the current series alone.
   TipoDocAttivo = 2;
   ImpostaBollettario(1);
   TipoDocAttivo = 1;

@@ -45,8 +45,8 @@ class PagineInferioriRiepilogoTest : public test::ArchivioDocTest {
     GestioneNoteDoc = false;
     OpzioniRiep = OpzioniRiepilogo();
     altezzaSalvata_ = RiepilogoAltezzaDocumenti;
-    TipoDocAttivo = 1;
-    CreaArchivioVuoto();
+    Documento archivio = test::DocArchivio(1);
+    CreaArchivioVuoto(archivio);
     for (const int numero : {1, 2}) {
       Documento doc;
       doc.Tipo = 1;
@@ -68,9 +68,8 @@ class PagineInferioriRiepilogoTest : public test::ArchivioDocTest {
       if (numero == 1) t.ImpIncasso = 50;
       ASSERT_TRUE(ScriviDocumento(doc, true, true));
     }
-    NumDocAttivo = 2;
-    ASSERT_TRUE(ScriviUltimoNumero());
-    NumDocAttivo = 0;
+    archivio.Numero = 2;
+    ASSERT_TRUE(ScriviUltimoNumero(archivio));
   }
 
   void TearDown() override {

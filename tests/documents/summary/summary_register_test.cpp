@@ -30,10 +30,10 @@ class RegistroRiepilogoTest : public test::ArchivioDocTest {
   void SetUp() override {
     ArchivioDocTest::SetUp();
     for (const int serie : {0, 1}) {
-      ImpostaBollettario(serie);
-      CreaArchivioVuoto();
+      Documento archivio = test::DocArchivio();
+      archivio.Bollettario = serie;
+      CreaArchivioVuoto(archivio);
     }
-    ImpostaBollettario(0);
   }
 
   // Saves invoice n of series serie with its VAT lines (rate, taxable) and returns its row.

@@ -75,14 +75,12 @@ class RigheRiepilogoTest : public test::ArchivioDocTest {
     test::CreaRegistriRiepilogo();
     if (HasFatalFailure()) return;
     for (const int tipo : {1, 2, 5}) {
-      TipoDocAttivo = tipo;
-      CreaArchivioVuoto();
+      Documento archivio = test::DocArchivio(tipo);
+      CreaArchivioVuoto(archivio);
       for (const DocProvaValori& d : kDocumenti) Salva(tipo, d);
-      NumDocAttivo = 3;
-      ASSERT_TRUE(ScriviUltimoNumero());
+      archivio.Numero = 3;
+      ASSERT_TRUE(ScriviUltimoNumero(archivio));
     }
-    TipoDocAttivo = 1;
-    NumDocAttivo = 0;
   }
 
   void TearDown() override {
@@ -158,7 +156,7 @@ TEST_F(RigheRiepilogoTest, SegniEStatoFeComeLiMostraIlDocumento) {
   };
   for (const Caso& caso : casi) {
     SCOPED_TRACE(testing::Message() << "tipo " << caso.tipo << " valore " << caso.valore);
-    TipoDocAttivo = 2;  // another type is current while the grid is painted
+    TipoDocAttivo = 2;  // another type is current while the grid is painted (and stays so)
     const SchemaColonneRiep c = ImpostaColonneRiepilogo(caso.tipo, RiepilogoDocumenti, false);
     RigaRiepilogo r;
     r.ScaricatoMag = caso.valore;
@@ -295,7 +293,6 @@ TEST_F(RigheRiepilogoTest, EvidenziaPecETotaliProvvigioniAlRicaricamento) {
 // columns by their labels, "< Nessuna >" first.
 TEST_F(RigheRiepilogoTest, LeListeDellaProvvigioneMostranoINomi) {
   // The type names field 3 and the additional row column 1; the window loads the type itself.
-  TipoDocAttivo = 1;
   NomeDatoAggiuntivo[3] = QStringLiteral("Agente");
   NomeColonnaAgg[1] = QStringLiteral("Lotto");
   ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(1, 0)));

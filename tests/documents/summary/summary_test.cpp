@@ -170,14 +170,12 @@ class RiepilogoTest : public test::ArchivioDocTest {
     test::CreaRegistriRiepilogo();
     if (HasFatalFailure()) return;
     for (const int tipo : {1, 2}) {
-      TipoDocAttivo = tipo;
-      CreaArchivioVuoto();
+      Documento archivio = test::DocArchivio(tipo);
+      CreaArchivioVuoto(archivio);
       for (const FatturaRiepilogo& f : kFattureRiepilogo) SalvaDocumento(tipo, f);
-      NumDocAttivo = 4;
-      ASSERT_TRUE(ScriviUltimoNumero());
+      archivio.Numero = 4;
+      ASSERT_TRUE(ScriviUltimoNumero(archivio));
     }
-    TipoDocAttivo = 1;
-    NumDocAttivo = 0;
     ASSERT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join(u'\n').toStdString();
   }
 
@@ -406,7 +404,6 @@ TEST_F(RiepilogoTest, UnaRigaPerAliquotaEIlRiepilogoCresceConLeRighe) {
 
   // 60 more invoices of two VAT lines each: 120 rows from 60 documents, all in the grid and
   // in the totals (the grid is sized by the rows, not by the documents).
-  TipoDocAttivo = 1;
   for (int n = 5; n <= 64; ++n) {
     FatturaRiepilogo f{n, 1 + n % 28, 3, 200 + n, "Cliente", 10, 22, 10, 10, 0, false, false, 0, 0};
     SalvaDocumento(1, f);
@@ -430,10 +427,7 @@ TEST_F(RiepilogoTest, UnaRigaPerAliquotaEIlRiepilogoCresceConLeRighe) {
 TEST_F(RiepilogoTest, UnLibroIlleggibileLoDiceConTipoSerieEAnno) {
   // The headers of the invoices of 2024 are gone (a folder where the file was): the keys
   // still list the documents.
-  TipoDocAttivo = 1;
-  AnnoDocAttivo = 2024;
-  ImpostaBollettario(0);
-  const QString tst = NomeFileDoc(QStringLiteral("TST"), false);
+  const QString tst = NomeFileDoc(test::DocArchivio(1), QStringLiteral("TST"), false);
   ASSERT_TRUE(QFile::remove(tst));
   ASSERT_TRUE(QDir().mkdir(tst));
   const RisultatoCaricamento esito =
@@ -451,10 +445,10 @@ TEST_F(RiepilogoTest, UnLibroIlleggibileLoDiceConTipoSerieEAnno) {
 TEST_F(RiepilogoTest, ILibriSeguonoLeLettereEGliAnniELeTestateMancantiSiDicono) {
   const std::pair<int, int> libri[] = {{2, 2023}, {2, 2024}, {0, 2023}};  // C 2023, C 2024, A 2023
   for (const auto& [serie, anno] : libri) {
-    TipoDocAttivo = 1;
-    AnnoDocAttivo = anno;
-    ImpostaBollettario(serie);
-    CreaArchivioVuoto();
+    Documento archivio = test::DocArchivio(1);
+    archivio.Anno = anno;
+    archivio.Bollettario = serie;
+    CreaArchivioVuoto(archivio);
     for (const FatturaRiepilogo& f : kFattureRiepilogo) {
       Documento doc = DocumentoRiepilogo(1, f);
       doc.Anno = anno;
@@ -464,11 +458,11 @@ TEST_F(RiepilogoTest, ILibriSeguonoLeLettereEGliAnniELeTestateMancantiSiDicono) 
     }
   }
   // The last header of C 2023 is cut from its file.
-  TipoDocAttivo = 1;
-  AnnoDocAttivo = 2023;
-  ImpostaBollettario(2);
   {
-    QFile tst(NomeFileDoc(QStringLiteral("TST"), false));
+    Documento archivio = test::DocArchivio(1);
+    archivio.Anno = 2023;
+    archivio.Bollettario = 2;
+    QFile tst(NomeFileDoc(archivio, QStringLiteral("TST"), false));
     ASSERT_TRUE(tst.resize(tst.size() - DimRecTestataDoc));
   }
   SceltaRiepilogo s;
@@ -568,7 +562,8 @@ TEST_F(RiepilogoTest, IlComandoRiepilogoApreLaListaEIlDocumentoDiUnaRiga) {
 
 // The summary works on the type of its command and the working year: the editor's document (a
 // delivery note of another year, another series, number and header) is neither read nor
-// changed, and the invoices' series chosen in the dialog is given back at the end.
+// changed, and the invoices' series chosen in the dialog is given back at the end. (The
+// editor's document is set only to check this.)
 TEST_F(RiepilogoTest, IlRiepilogoLavoraSulSuoTipoELasciaIlDocumentoDellEditor) {
   NumBollettari[SlotTipoBollettario(1)] = 2;
   NumBollettari[SlotTipoBollettario(2)] = 2;
@@ -801,7 +796,6 @@ TEST_F(RiepilogoTest, DallaListaSiCreanoIPdfDeiDocumentiElencati) {
   DirScambio = DirProgramma + QStringLiteral("/Scambio");
   DirPdf = DirProgramma + QStringLiteral("/Pdf");
   ASSERT_EQ(InstallaModuliPredefiniti(), 6);
-  TipoDocAttivo = 1;
   ModuloStampa1 = QStringLiteral("Fattura Def");
   ModuloPredefinito = 1;
   ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(1, 0)));
@@ -988,17 +982,14 @@ namespace {
 
 TEST_F(RiepilogoTest, LaRigaCorrenteMostraRigheENotaDelDocumento) {
   // The invoices keep notes (a parameter of the type, which the summary loads).
-  TipoDocAttivo = 1;
   GestioneNoteDoc = true;
   ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(1, 0)));
   // The note of invoice 3.
-  AnnoDocAttivo = 2024;
-  ImpostaBollettario(0);
-  NumDocAttivo = 3;
+  Documento fattura = test::DocArchivio(1);
+  fattura.Numero = 3;
   QTextDocument testo;
   testo.setPlainText(QStringLiteral("Consegna al magazzino di via Po"));
-  ASSERT_TRUE(SalvaNotaDoc(testo));
-  NumDocAttivo = 0;
+  ASSERT_TRUE(SalvaNotaDoc(fattura, testo));
 
   OpzioniRiep = OpzioniRiepilogo();
   TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
@@ -1035,9 +1026,8 @@ TEST_F(RiepilogoTest, LaRigaCorrenteMostraRigheENotaDelDocumento) {
   EXPECT_GE(colonna(QStringLiteral("Prezzo vend")), 0);
   EXPECT_EQ(pagine->tabText(0), QStringLiteral("Dettaglio - 1 riga"));
   // Showing a note writes nothing: invoice 2 still has none.
-  NumDocAttivo = 2;
-  EXPECT_FALSE(QFile::exists(NomeFileNotaDoc()));
-  NumDocAttivo = 0;
+  fattura.Numero = 2;
+  EXPECT_FALSE(QFile::exists(NomeFileNotaDoc(fattura)));
   GestioneNoteDoc = false;
 }
 
@@ -1316,8 +1306,7 @@ TEST_F(RiepilogoTest, LaPaginaProvvigioniCalcolaLaColonnaDeiDocumenti) {
 }
 
 TEST_F(RiepilogoTest, CancellaDalRiepilogoChiedeEToglieIDocumenti) {
-  TipoDocAttivo = 4;
-  CreaArchivioVuoto();
+  CreaArchivioVuoto(test::DocArchivio(4));
   for (const FatturaRiepilogo& f : kFattureRiepilogo) SalvaDocumento(4, f);
   ServiziRiepiloghi().CancellaDocumenti = [](int tipo, int anno, int serie, int primo, int ultimo) {
     return CancellaDocumentiIntervallo(tipo, anno, serie, primo, ultimo, false);
@@ -1330,8 +1319,8 @@ TEST_F(RiepilogoTest, CancellaDalRiepilogoChiedeEToglieIDocumenti) {
     const std::optional<Documento> d = LeggiDocumento(4, 2024, 0, numero);
     return d.has_value() && d->Testata.REC.NUM_FATT == numero;
   };
-  // The editor's current document is of another type and year: the row's store is the one
-  // deleted from.
+  // The editor's current document is of another type and year (set only to check that the
+  // row's store is the one deleted from).
   TipoDocAttivo = 1;
   AnnoDocAttivo = 2019;
   // "Cancella solo gli aggiornamenti" on a quote does nothing.
@@ -1397,8 +1386,7 @@ TEST_F(RiepilogoTest, IlMenuTrasferisceIlDdtDellaRigaInFattura) {
 
 TEST_F(RiepilogoTest, ArchiviazioneFirmaEInvioPecNelRiepilogoDeiDocumentiElettronici) {
   // Invoices of purchase as well, for the archiving window of their side.
-  TipoDocAttivo = 5;
-  CreaArchivioVuoto();
+  CreaArchivioVuoto(test::DocArchivio(5));
   SalvaDocumento(5, kFattureRiepilogo[0]);
   FeInvioPecOk = true;
   FeFirmaDigitaleOk = true;
@@ -1449,7 +1437,6 @@ TEST_F(RiepilogoTest, ArchiviazioneFirmaEInvioPecNelRiepilogoDeiDocumentiElettro
 
 TEST_F(RiepilogoTest, ICampiAggiuntiviInUsoSonoColonneConLeRisposteDellaTestata) {
   // The type names fields 3 and 7; invoice 1 answers both, invoice 2 only field 7.
-  TipoDocAttivo = 1;
   NomeDatoAggiuntivo[3] = QStringLiteral("Commessa");
   NomeDatoAggiuntivo[7] = QStringLiteral("Agente");
   ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(1, 0)));
@@ -1539,10 +1526,9 @@ TEST_F(RiepilogoTest, TuttiIDocumentiUnaVoltaCiascunoENuovoDocumento) {
     FatturaRiepilogo f = kFattureRiepilogo[0];
     f.numero = 5;
     SalvaDocumento(1, f);
-    TipoDocAttivo = 1;
-    AnnoDocAttivo = 2024;
-    NumDocAttivo = 5;
-    ASSERT_TRUE(ScriviUltimoNumero());
+    Documento archivio = test::DocArchivio(1);
+    archivio.Numero = 5;
+    ASSERT_TRUE(ScriviUltimoNumero(archivio));
   };
   auto* nuovo = test::Controllo<QPushButton>(finestra, QStringLiteral("Button_Nuovo2"));
   ASSERT_NE(nuovo, nullptr);
@@ -1709,8 +1695,7 @@ TEST_F(RiepilogoTest, IFileDeiDocumentiElettroniciSiVerificanoESiContano) {
     crea(rec.fileXml);
   }
   // A purchase invoice whose received file was acquired into the folder.
-  TipoDocAttivo = 5;
-  CreaArchivioVuoto();
+  CreaArchivioVuoto(test::DocArchivio(5));
   SalvaDocumento(5, kFattureRiepilogo[0]);
   {
     std::optional<Documento> doc = LeggiDocumento(5, 2024, 0, 1);
@@ -1721,7 +1706,6 @@ TEST_F(RiepilogoTest, IFileDeiDocumentiElettroniciSiVerificanoESiContano) {
     ASSERT_TRUE(ScriviDatiAcqXml(NomeFileFasiDoc(*doc, cartella), rec));
     crea(rec.FileAcquisito);
   }
-  TipoDocAttivo = 1;
   OpzioniRiep = OpzioniRiepilogo();
   SottoModoFE = 0;
 
@@ -2168,17 +2152,14 @@ TEST_F(RiepilogoTest, LInvioPecImmediatoNonApreLaFinestraDiStampa) {
     auto facoltativo = porta().Facoltativo();
     porta().Rispondi(RispostaNo);
   }
-  AnnoDocAttivo = 2024;
-  TipoDocAttivo = 1;
-  ImpostaBollettario(0);
-  ApriStampaDocumentiAnno(1, AnnoDocAttivo, 3, 1, nullptr, 3);
+  ApriStampaDocumentiAnno(1, 2024, 3, 1, nullptr, 3);
   EXPECT_NE(LeggiDocumento(1, 2024, 0, 3)->Testata.REC.StampatoDoc3 & (1u << 3), 0u);
   bool aperta = false;
   porta().gestori[QStringLiteral("FormFattSt")] = [&aperta](QDialog& f) {
     aperta = true;
     test::Clicca(f, QStringLiteral("BitBtn2"));
   };
-  ApriStampaDocumentiAnno(1, AnnoDocAttivo, 2, 1, nullptr, 3);
+  ApriStampaDocumentiAnno(1, 2024, 2, 1, nullptr, 3);
   EXPECT_TRUE(aperta);
   EXPECT_EQ(LeggiDocumento(1, 2024, 0, 2)->Testata.REC.StampatoDoc3 & (1u << 3), 0u);
   FeInvioPecOk = false;
@@ -2188,7 +2169,6 @@ TEST_F(RiepilogoTest, LInvioPecImmediatoNonApreLaFinestraDiStampa) {
 // "Fine" rewrites the row and runs the current-row reaction: the phase label under the grid
 // says at once that the phases are concluded.
 TEST_F(RiepilogoTest, FineAggiornaSubitoLEtichettaDelleFasi) {
-  TipoDocAttivo = 1;
   FasiLavorazione = 1;
   ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(1, 0)));
   OpzioniRiep = OpzioniRiepilogo();
@@ -2230,30 +2210,20 @@ namespace {
 
 // The text of invoice n's note of 2024, series A; empty when it has none.
 QString TestoNotaFattura(int numero, bool* esiste = nullptr) {
-  ContestoDoc contesto;
-  SalvaContestoDoc(contesto);
-  TipoDocAttivo = 1;
-  AnnoDocAttivo = 2024;
-  ImpostaBollettario(0);
-  NumDocAttivo = numero;
-  if (esiste != nullptr) *esiste = QFile::exists(NomeFileNotaDoc());
+  Documento fattura = test::DocArchivio(1);
+  fattura.Numero = numero;
+  if (esiste != nullptr) *esiste = QFile::exists(NomeFileNotaDoc(fattura));
   QTextDocument testo;
-  CaricaNotaDoc(testo);
-  RipristinaContestoDoc(contesto);
+  CaricaNotaDoc(fattura, testo);
   return testo.toPlainText();
 }
 
 void ScriviNotaFattura(int numero, const QString& testo) {
-  ContestoDoc contesto;
-  SalvaContestoDoc(contesto);
-  TipoDocAttivo = 1;
-  AnnoDocAttivo = 2024;
-  ImpostaBollettario(0);
-  NumDocAttivo = numero;
+  Documento fattura = test::DocArchivio(1);
+  fattura.Numero = numero;
   QTextDocument nota;
   nota.setPlainText(testo);
-  ASSERT_TRUE(SalvaNotaDoc(nota));
-  RipristinaContestoDoc(contesto);
+  ASSERT_TRUE(SalvaNotaDoc(fattura, nota));
 }
 
 void AggiungiTesto(QTextEdit& editor, const QString& testo) {
@@ -2264,7 +2234,6 @@ void AggiungiTesto(QTextEdit& editor, const QString& testo) {
 // Typed text is never dropped: a row change, a command that reads the note again and the
 // closing of the window save it or ask; the page writes the note of the document it shows.
 TEST_F(RiepilogoTest, LaPaginaNoteNonPerdeIlTestoScritto) {
-  TipoDocAttivo = 1;
   GestioneNoteDoc = true;
   ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(1, 0)));
   ScriviNotaFattura(3, QStringLiteral("Consegna al magazzino di via Po"));
@@ -2849,12 +2818,13 @@ namespace {
 
 // Saves the range size of a type's parameters (and its last number) as its own files.
 void ImpostaTipoRiepilogo(int tipo, int intervallo, int ultimoNumero) {
-  TipoDocAttivo = tipo;
-  CaricaParamDocCorrente();
+  CaricaParamDoc(tipo, BollettarioCorrente(tipo), NomeFileSysDoc(tipo));
   IntervalloRiepilogo = intervallo;
   ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(tipo)));
-  NumDocAttivo = ultimoNumero;
-  ASSERT_TRUE(ScriviUltimoNumero());
+  Documento archivio = test::DocArchivio(tipo);
+  archivio.Bollettario = BollettarioCorrente(tipo);
+  archivio.Numero = ultimoNumero;
+  ASSERT_TRUE(ScriviUltimoNumero(archivio));
 }
 
 TEST_F(RiepilogoTest, LIntervalloPropostoSegueIParametriDelTipoAperto) {
@@ -2888,11 +2858,10 @@ TEST_F(RiepilogoTest, LIntervalloPropostoSegueIParametriDelTipoAperto) {
 TEST_F(RiepilogoTest, CambiandoAnnoOBollettarioLIntervalloSiRicalcola) {
   NumBollettari[SlotTipoBollettario(1)] = 2;
   ImpostaTipoRiepilogo(1, 0, 120);
-  ImpostaBollettario(1);
-  NumDocAttivo = 30;
-  ASSERT_TRUE(ScriviUltimoNumero());
-  ImpostaBollettario(0);
-  AnnoDocAttivo = 2024;
+  Documento serieB = test::DocArchivio(1);
+  serieB.Bollettario = 1;
+  serieB.Numero = 30;
+  ASSERT_TRUE(ScriviUltimoNumero(serieB));
   TFormRiepDt finestra(DatiRiepDtIniziali(RiepilogoDocumenti, 1, 2024));
   auto* a = test::Controllo<QSpinBox>(finestra, QStringLiteral("SpinEdit2"));
   EXPECT_EQ(a->value(), 120);
@@ -2902,7 +2871,7 @@ TEST_F(RiepilogoTest, CambiandoAnnoOBollettarioLIntervalloSiRicalcola) {
   EXPECT_EQ(BollettarioCorrente(1), 1);
   EXPECT_EQ(a->value(), 30);
   // Another year: its dates, and no number file there. The year is the dialog's own: the
-  // editor's document keeps its year.
+  // editor's document (an invoice of 2024, from the fixture) keeps its year.
   test::Controllo<QSpinBox>(finestra, QStringLiteral("SpinEdit3_Anno"))->setValue(2023);
   EXPECT_EQ(AnnoDocAttivo, 2024);
   EXPECT_EQ(test::Controllo<QDateEdit>(finestra, QStringLiteral("DateTimePicker2"))->date(),
@@ -3323,8 +3292,7 @@ namespace {
 
 // Saves the parameters of a type with its processing phases managed as given.
 void SalvaFasiTipo(int tipo, int fasi) {
-  TipoDocAttivo = tipo;
-  CaricaParamDocCorrente();
+  CaricaParamDoc(tipo, BollettarioCorrente(tipo), NomeFileSysDoc(tipo));
   FasiLavorazione = fasi;
   ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(tipo, 0)));
 }
@@ -3374,12 +3342,10 @@ TEST_F(RiepilogoTest, LaParolaDiEvasoSegueIlTipoDelRiepilogo) {
   OpzioniRiep = OpzioniRiepilogo();
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.attesa);
-    TipoDocAttivo = c.tipo;
-    CaricaParamDocCorrente();
+    CaricaParamDoc(c.tipo, BollettarioCorrente(c.tipo), NomeFileSysDoc(c.tipo));
     TestoEvaso = QString::fromUtf8(c.parolaTipo);
     ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(c.tipo, 0)));
     TestoEvaso.clear();
-    TipoDocAttivo = 1;  // the caller's type is not the summary's
     TFormRiepil finestra(c.tipo, RiepilogoDocumenti, TuttoIlAnno());
     const QString parola = QString::fromUtf8(c.attesa);
     auto* ev = test::Controllo<QPushButton>(finestra, QStringLiteral("Button_Ev"));
@@ -3514,12 +3480,12 @@ TEST_F(RiepilogoTest, FaseApreLeFasiDelTipoDiLavorazioneDellaTestata) {
   auto* griglia = test::Controllo<platform::Griglia>(finestra, QStringLiteral("JvSg1v"));
   griglia->setCurrentCell(RigaDelDocumento(finestra, 3), 1);
   // Another station gave invoice 3 the processing type 2 after the list was loaded.
-  ASSERT_EQ(ModificaTestataRiepilogo(1, 2024, 0, 3, [](Rec_TestFatt2v& t) {
-              t.TipoLavDoc = 2;
-              return true;
-            }),
+  ASSERT_EQ(ModificaTestataRiepilogo(1, 2024, 0, 3,
+                                     [](Rec_TestFatt2v& t) {
+                                       t.TipoLavDoc = 2;
+                                       return true;
+                                     }),
             1);
-  TipoDocAttivo = 1;
   QFile tabella(PercorsoTabella(NomeTabellaFasi(2)));
   ASSERT_TRUE(tabella.open(QIODevice::WriteOnly));
   ASSERT_GT(tabella.write("1|Taglio\r\nTaglio laser\r\n7|Collaudo\r\nCollaudo finale\r\n"), 0);
@@ -3536,9 +3502,7 @@ TEST_F(RiepilogoTest, FaseApreLeFasiDelTipoDiLavorazioneDellaTestata) {
     f.StringGrid1_Vis->setCurrentCell(2, 0);
     f.BitBtn1Click();
   };
-  // The caller's current document is kept.
-  TipoDocAttivo = 1;
-  NumDocAttivo = 0;
+  // The caller's current document (from the fixture) is kept.
   test::Clicca(finestra, QStringLiteral("Button_Fasib"));
   EXPECT_TRUE(titolo.contains(QStringLiteral("Fasi di lavorazione del documento(2)")))
       << titolo.toStdString();
@@ -3596,7 +3560,6 @@ TEST_F(RiepilogoTest, RivisualizzaDecideDiNuovoLeColonne) {
   // Another station switches the phases on for the invoices.
   SalvaFasiTipo(1, 1);
   FasiLavorazione = 0;
-  TipoDocAttivo = 1;
   test::Clicca(finestra, QStringLiteral("Button_Rivis"));
   const int fasi = finestra.Colonne().Posizione(ColonnaRiep::Fasi);
   ASSERT_GT(fasi, 0);
@@ -3613,9 +3576,9 @@ TEST_F(RiepilogoTest, RiepilogaSoloIDocumentiConImposta) {
   const FatturaRiepilogo esente = {5,     1,     8, 102, "Vernici Bianchi Srl", 100, 0, 0, 0, 0,
                                    false, false, 0, 0};
   SalvaDocumento(1, esente);
-  TipoDocAttivo = 1;
-  NumDocAttivo = 5;
-  ASSERT_TRUE(ScriviUltimoNumero());
+  Documento archivio = test::DocArchivio(1);
+  archivio.Numero = 5;
+  ASSERT_TRUE(ScriviUltimoNumero(archivio));
   OpzioniRiep = OpzioniRiepilogo();
   TFormRiepil finestra(1, RiepilogoDocumenti, TuttoIlAnno());
   auto* bottone = test::Controllo<QPushButton>(finestra, QStringLiteral("Button_ImpDz"));
@@ -3978,8 +3941,7 @@ TEST_F(RiepilogoTest, SoloConaiConLEsenzioneEMargineSenzaRaggruppamento) {
   } ripristino;
   ArchivioArticoli = &art.a;
   // The levy is a parameter of the type, loaded again when the dialog opens.
-  TipoDocAttivo = 1;
-  CaricaParamDocCorrente();
+  CaricaParamDoc(1, BollettarioCorrente(1), NomeFileSysDoc(1));
   SpeseVarieConai = 2;
   ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(1)));
   {

@@ -147,8 +147,8 @@ class StrumentiRiepilogoTest : public test::ArchivioDocTest {
     OpzioniRiep = OpzioniRiepilogo();
     test::CreaRegistriRiepilogo();
     if (HasFatalFailure()) return;
-    TipoDocAttivo = 1;
-    CreaArchivioVuoto();
+    Documento archivio = test::DocArchivio(1);
+    CreaArchivioVuoto(archivio);
     // Three invoices: two of ROSSI SRL (January and March), one of BIANCHI SPA.
     const struct {
       int numero, mese;
@@ -174,8 +174,8 @@ class StrumentiRiepilogoTest : public test::ArchivioDocTest {
       t.TOT_FATTURA = d.imponibile;
       ASSERT_TRUE(ScriviDocumento(doc, true, true));
     }
-    NumDocAttivo = 3;
-    ASSERT_TRUE(ScriviUltimoNumero());
+    archivio.Numero = 3;
+    ASSERT_TRUE(ScriviUltimoNumero(archivio));
   }
 
   void TearDown() override {

@@ -122,15 +122,14 @@ class TotaliRiepilogoTest : public test::ArchivioDocTest {
     IntervalloRiepilogo = 0;
     test::CreaRegistriRiepilogo();
     if (HasFatalFailure()) return;
-    TipoDocAttivo = 1;
-    CreaArchivioVuoto();
+    Documento archivio = test::DocArchivio(1);
+    CreaArchivioVuoto(archivio);
     for (const Parcella& p : kParcelle) {
       Documento doc = ParcellaProva(p);
       ASSERT_TRUE(ScriviDocumento(doc, true, true));
     }
-    NumDocAttivo = 4;
-    ASSERT_TRUE(ScriviUltimoNumero());
-    NumDocAttivo = 0;
+    archivio.Numero = 4;
+    ASSERT_TRUE(ScriviUltimoNumero(archivio));
     ImpostaRitenute(true);
     ASSERT_TRUE(porta().messaggi.empty()) << porta().testiMostrati().join(u'\n').toStdString();
   }
@@ -143,8 +142,7 @@ class TotaliRiepilogoTest : public test::ArchivioDocTest {
   // The invoices' type parameter "Gestire la Ritenuta d'acconto e/o contributi", stored as the
   // summary reads it.
   static void ImpostaRitenute(bool gestire) {
-    TipoDocAttivo = 1;
-    CaricaParamDocCorrente();
+    CaricaParamDoc(1, BollettarioCorrente(1), NomeFileSysDoc(1));
     GestioneRitenuta = gestire;
     ASSERT_TRUE(SalvaParamDoc(NomeFileSysDoc(1, 0)));
   }

@@ -18,7 +18,6 @@ class UltimeSceltTest : public test::AmbienteTest {
  protected:
   void SetUp() override {
     AmbienteTest::SetUp();
-    TipoDocAttivo = TipoDocFattura;
     BollettariCorrenti.fill(0);
     GestioneUtentiAttiva = true;
     NumUtenteAttivo = 3;
@@ -31,7 +30,7 @@ class UltimeSceltTest : public test::AmbienteTest {
 };
 
 TEST_F(UltimeSceltTest, OgniUtenteHaLeSueScelte) {
-  CaricaUltimeScelteDoc();
+  CaricaUltimeScelteDoc(NomeFileSysDoc(TipoDocFattura));
   EXPECT_FALSE(UltimeScelteTrovate);
   EXPECT_TRUE(QFileInfo(NomeFileUltimeScelteDi(NomeFileUltimeScelte))
                   .fileName()
@@ -52,14 +51,14 @@ TEST_F(UltimeSceltTest, OgniUtenteHaLeSueScelte) {
   // Another user starts from nothing and keeps his own file.
   NumUtenteAttivo = 4;
   PaginaEditorUltima = 0;
-  CaricaUltimeScelteDoc();
+  CaricaUltimeScelteDoc(NomeFileSysDoc(TipoDocFattura));
   EXPECT_FALSE(UltimeScelteTrovate);
   EXPECT_EQ(PaginaEditorUltima, 0);  // a missing file leaves the values
   PaginaEditorUltima = 7;
   ASSERT_TRUE(SalvaUltimeScelteDoc());
 
   NumUtenteAttivo = 3;
-  CaricaUltimeScelteDoc();
+  CaricaUltimeScelteDoc(NomeFileSysDoc(TipoDocFattura));
   EXPECT_TRUE(UltimeScelteTrovate);
   EXPECT_EQ(PaginaEditorUltima, 4);
   EXPECT_FALSE(SostituzioneAggiornaQta);
@@ -69,7 +68,7 @@ TEST_F(UltimeSceltTest, OgniUtenteHaLeSueScelte) {
 }
 
 TEST_F(UltimeSceltTest, ScritturaImpossibileSegnalata) {
-  CaricaUltimeScelteDoc();
+  CaricaUltimeScelteDoc(NomeFileSysDoc(TipoDocFattura));
   ASSERT_TRUE(QDir().mkpath(NomeFileUltimeScelteDi(NomeFileUltimeScelte)));
   EXPECT_FALSE(SalvaUltimeScelteDoc());
   EXPECT_FALSE(porta().messaggi.empty());

@@ -45,8 +45,8 @@ class EsportaRiepilogoTest : public test::ArchivioDocTest {
     ArchivioDocTest::SetUp();
     CodFormatoImporti = 12;
     SeparatoreMigliaia = 0;
-    ImpostaBollettario(0);
-    CreaArchivioVuoto();
+    ImpostaBollettario(TipoDocFattura, 0);
+    CreaArchivioVuoto(test::DocArchivio());
     NumeroAlfanumerico = true;
     const FatturaProva fatture[] = {
         {1, "Rossi Srl", 30, 100.0, 22.0, 122.0},

@@ -70,9 +70,10 @@ class VistaRecordDoc : public test::ArchivioDocTest {
  protected:
   void SetUp() override {
     ArchivioDocTest::SetUp();
-    CreaArchivioVuoto();
-    ASSERT_TRUE(Salva(1, 1));
-    ASSERT_TRUE(Salva(2, 2));
+    Documento doc = test::DocArchivio();
+    CreaArchivioVuoto(doc);
+    ASSERT_TRUE(Salva(doc, 1, 1));
+    ASSERT_TRUE(Salva(doc, 2, 2));
     AnnoAttivo = 2024;
   }
 };

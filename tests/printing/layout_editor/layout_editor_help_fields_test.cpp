@@ -44,7 +44,6 @@ class EditorModuloAiutoTest : public test::RegistriStandardTest {
  protected:
   void SetUp() override {
     RegistriStandardTest::SetUp();
-    TipoDocAttivo = TipoDocFattura;
     AzzeraParametriDocumento();
     ParametriDocumento.LarghezzaFoglio = 210;
     ParametriDocumento.AltezzaFoglio = 297;

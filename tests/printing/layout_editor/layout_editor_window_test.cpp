@@ -83,10 +83,7 @@ int ImmaginiPdf(const QString& pdf) {
 
 class EditorModuloTest : public test::RegistriStandardTest {
  protected:
-  void SetUp() override {
-    RegistriStandardTest::SetUp();
-    TipoDocAttivo = TipoDocFattura;
-  }
+  void SetUp() override { RegistriStandardTest::SetUp(); }
   Documento Fattura() const {
     Documento doc;
     doc.Tipo = TipoDocFattura;

@@ -63,7 +63,6 @@ class RiepilogoEstrattiContoTest : public test::AmbienteTest {
     MeseLavoro = 5;
     GiornoLavoro = 3;
     AnnoAttivo = 2024;
-    AnnoDocAttivo = 2024;
     ConversioneDescrizioni = 1;
     AggiornaAnagraficaDaEC = 0;
     ScalaAttesaTentativi = 0.01;

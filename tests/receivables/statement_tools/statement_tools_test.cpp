@@ -377,7 +377,6 @@ class StrumentiECFinestra : public test::AmbienteTest {
     MeseLavoro = 5;
     GiornoLavoro = 3;
     AnnoAttivo = 2024;
-    AnnoDocAttivo = 2024;
     AggiornaAnagraficaDaEC = 0;
     ScalaAttesaTentativi = 0.01;
     for (Tarchivio tipo : {AClienti7, AFornitori7, AArticoli78}) {

@@ -10,6 +10,7 @@
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/field_lists.h"
 #include "foundation/text/number_format.h"
+#include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 #include "registry/archive/archive_context.h"
@@ -52,7 +53,7 @@ bool SoloCifreEdi(const QString& testo) {
 }
 
 QString NormaleEdi(const QString& testo) {
-  return PulisciRecordEdi(testo).toUpper();
+  return PulisciTesto(testo).toUpper();
 }
 
 // The state of the reading of one file.
@@ -311,22 +312,14 @@ struct LetturaEdi {
 
 }  // namespace
 
-QString PulisciRecordEdi(const QString& riga) {
-  qsizetype inizio = 0;
-  qsizetype fine = riga.size();
-  while (inizio < fine && riga[inizio].unicode() < 33) ++inizio;
-  while (fine > inizio && riga[fine - 1].unicode() < 33) --fine;
-  return riga.mid(inizio, fine - inizio);
-}
-
 QString CampoEdi(const QString& record, int posizione, int lunghezza) {
   if (posizione < 1 || posizione > record.size()) return QString();
-  return PulisciRecordEdi(record.mid(posizione - 1, lunghezza));
+  return PulisciTesto(record.mid(posizione - 1, lunghezza));
 }
 
 double ImportoEdi(const QString& record, int posizione, bool& errore) {
   const QString campo = record.mid(posizione - 1, LunghezzaImportoEdi);
-  if (PulisciRecordEdi(campo).isEmpty()) return 0.0;
+  if (PulisciTesto(campo).isEmpty()) return 0.0;
   // A number cut by the end of the record has lost its last digits.
   if (campo.size() < LunghezzaImportoEdi) {
     errore = true;
@@ -336,7 +329,7 @@ double ImportoEdi(const QString& record, int posizione, bool& errore) {
   const QChar segno = campo.at(0);
   QString cifre = campo;
   if (segno == u'-' || segno == u'+' || segno == u' ') cifre = campo.mid(1);
-  cifre = PulisciRecordEdi(cifre);
+  cifre = PulisciTesto(cifre);
   if (!SoloCifreEdi(cifre)) {
     errore = true;
     TestoNumeroErrato = campo;
@@ -383,7 +376,7 @@ bool LeggiFileEdi(Documento& doc, RecArchivio* anagrafica, bool& nuovo, const QS
       TracciatoEdiInvoic.trimmed().isEmpty() ? CorrispondenzeInvoicPredefinite : TracciatoEdiInvoic;
   doc.Testata.REC.sScadDoc.clear();
   for (qsizetype i = 0; i < righe.size(); ++i) {
-    const QString record = PulisciRecordEdi(righe[i]);
+    const QString record = PulisciTesto(righe[i]);
     if (!record.isEmpty()) lettura.Record(record, nuovo, static_cast<int>(i + 1));
   }
 

@@ -31,8 +31,6 @@ constexpr int MaxRiepiloghiIvaEdi = 4;
 bool LeggiFileEdi(Documento& doc, RecArchivio* anagrafica, bool& nuovo, const QString& nomeFile);
 
 // The fields of a record as the reader takes them, for the tests and the writer's checks.
-// A line trimmed of the characters below 33 at both ends.
-QString PulisciRecordEdi(const QString& riga);
 // n characters from position p (1-based) of a trimmed record, trimmed.
 QString CampoEdi(const QString& record, int posizione, int lunghezza);
 // An amount: a sign character ("-" for negative) and 15 digits, the last 3 decimals; a rate:

@@ -11,6 +11,7 @@
 #include "einvoice/edi_invoice_reader.h"
 #include "foundation/settings/multi_user_settings.h"
 #include "foundation/settings/system_settings.h"
+#include "foundation/text/text_utils.h"
 #include "platform/file_io.h"
 #include "registry/archive/archive_context.h"
 #include "support/test_environment.h"
@@ -79,7 +80,7 @@ TEST(CampiEdiTest, NumeriDateETesti) {
   errore = false;
   EXPECT_DOUBLE_EQ(AliquotaEdi(QStringLiteral("22,0000"), 1, errore), 0.0);
   EXPECT_TRUE(errore);
-  EXPECT_EQ(PulisciRecordEdi(QStringLiteral("\t BGM abc \r")), QStringLiteral("BGM abc"));
+  EXPECT_EQ(PulisciTesto(QStringLiteral("\t BGM abc \r")), QStringLiteral("BGM abc"));
   EXPECT_EQ(CampoEdi(QStringLiteral("ABC  xy  "), 4, 4), QStringLiteral("xy"));
 }
 

@@ -16,6 +16,7 @@
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/number_texts.h"
+#include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
 #include "foundation/windows/messages/wait_window.h"
 #include "platform/file_io.h"
@@ -36,23 +37,6 @@ namespace {
 
 const QString kCsvVersione = QStringLiteral("VersQOR_14.12_2020");
 const QString kCsvFineDati = QStringLiteral("##FineDatiParImp##");
-
-// Characters below 33 trimmed from both ends.
-QString CsvTaglia(const QString& s) {
-  qsizetype a = 0, b = s.size();
-  while (a < b && s[a].unicode() < 33) ++a;
-  while (b > a && s[b - 1].unicode() < 33) --b;
-  return s.mid(a, b - a);
-}
-
-// Every character below 32 removed (texts of the parameter file).
-QString CsvSenzaControlli(const QString& s) {
-  QString r;
-  r.reserve(s.size());
-  for (QChar c : s)
-    if (c.unicode() >= 32) r += c;
-  return r;
-}
 
 QString CsvSoloNumerici(const QString& s) {
   QString r;
@@ -196,8 +180,8 @@ bool SaveParImp(const QString& percorso, const ParametriCsv& p) {
   flag(false);
   flag(p.Anteprima);
   flag(p.PulisciNumerici);
-  r << CsvSenzaControlli(p.FileDati) << CsvSenzaControlli(p.ValoreTestata)
-    << CsvSenzaControlli(p.ValoreDettaglio);
+  r << TogliControlli(p.FileDati) << TogliControlli(p.ValoreTestata)
+    << TogliControlli(p.ValoreDettaglio);
   flag(p.UnaRiga);
   flag(p.DocPerFile);
   flag(p.DocPerRiga);
@@ -208,8 +192,8 @@ bool SaveParImp(const QString& percorso, const ParametriCsv& p) {
     intero(static_cast<int>(tabella->size()));
     intero(6);
     for (const RigaCampoCsv& c : *tabella)
-      r << CsvSenzaControlli(c.Posizione) << CsvSenzaControlli(c.Lunghezza)
-        << CsvSenzaControlli(c.Leggi) << CsvSenzaControlli(c.Iniz) << CsvSenzaControlli(c.Valore);
+      r << TogliControlli(c.Posizione) << TogliControlli(c.Lunghezza)
+        << TogliControlli(c.Leggi) << TogliControlli(c.Iniz) << TogliControlli(c.Valore);
     for (int k = 0; k < 30; ++k) r << QString();
     r << kCsvFineDati;
   }
@@ -242,7 +226,7 @@ QStringList CampiRecordCsv(const QString& record, const QString& delimitatore,
                            const QString& qualificatore) {
   QStringList campi;
   if (delimitatore.isEmpty()) {
-    campi << CsvTaglia(record);
+    campi << PulisciTesto(record);
     return campi;
   }
   qsizetype i = 0;
@@ -268,7 +252,7 @@ QStringList CampiRecordCsv(const QString& record, const QString& delimitatore,
         }
         campo += record[j++];
       }
-      campi << CsvTaglia(campo);
+      campi << PulisciTesto(campo);
       const qsizetype d = record.indexOf(delimitatore, j);
       if (d < 0) break;
       i = d + delimitatore.size();
@@ -276,10 +260,10 @@ QStringList CampiRecordCsv(const QString& record, const QString& delimitatore,
     }
     const qsizetype d = record.indexOf(delimitatore, i);
     if (d < 0) {
-      campi << CsvTaglia(record.mid(i));
+      campi << PulisciTesto(record.mid(i));
       break;
     }
-    campi << CsvTaglia(record.mid(i, d - i));
+    campi << PulisciTesto(record.mid(i, d - i));
     i = d + delimitatore.size();
   }
   return campi;
@@ -645,7 +629,7 @@ QString ImportatoreCsv::Pulisci(const QString& v) const {
     r.remove(0, qualificatore_.size());
     if (r.endsWith(qualificatore_)) r.chop(qualificatore_.size());
   }
-  return CsvTaglia(r);
+  return PulisciTesto(r);
 }
 
 QString ImportatoreCsv::EstraiCampo(bool testata, int n, const QString& record) {
@@ -689,7 +673,7 @@ QString ImportatoreCsv::EstraiCampo(bool testata, int n, const QString& record) 
     else if (lunghezza != 0)
       valore = valore.left(assoluta);
     if (p_.Layout == 0 && !qualificatore_.isEmpty()) valore = Pulisci(valore);
-    valore = CsvTaglia(valore);
+    valore = PulisciTesto(valore);
   }
   if (errore && !ignoraErroriParametri_) {
     erroreParametri_ = true;
@@ -930,7 +914,7 @@ QStringList ImportatoreCsv::LeggiRecord(const QStringList& righe, qsizetype& i) 
   if (p_.Delimitatore == DelimitatoreInvioCsv) {
     QString unito;
     for (int k = 0; k < std::max(1, p_.CampiPerRecord) && i < righe.size(); ++k)
-      unito += CsvTaglia(righe[i++]) + QLatin1Char('\t');
+      unito += PulisciTesto(righe[i++]) + QLatin1Char('\t');
     r << unito;
     return r;
   }

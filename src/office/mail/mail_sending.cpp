@@ -65,14 +65,6 @@ void ErrorePosta(const QString& testo, const QString& suffisso = QString()) {
   ErroreConSuffisso(testo, suffisso);
 }
 
-// Trimmed of blanks and control characters at both ends.
-QString PulisciEstremi(const QString& t) {
-  qsizetype i = 0, j = t.size();
-  while (i < j && t[i].unicode() <= 32) ++i;
-  while (j > i && t[j - 1].unicode() <= 32) --j;
-  return t.mid(i, j - i);
-}
-
 QString ParolaMetodo(int metodo) {
   switch (metodo) {
     case 1:
@@ -303,9 +295,9 @@ bool InviaEmail(DatiEmail& d) {
     return false;
   if (!d.ccOk) d.cc.clear();
   if (!d.ccnOk) d.ccn.clear();
-  d.a = PulisciEstremi(d.a);
-  d.cc = PulisciEstremi(d.cc);
-  d.ccn = PulisciEstremi(d.ccn);
+  d.a = PulisciTesto(d.a);
+  d.cc = PulisciTesto(d.cc);
+  d.ccn = PulisciTesto(d.ccn);
 
   const int metodo = AccountTipoInvio[Indice(d.tipo)];
   bool risultato = true;
@@ -420,7 +412,7 @@ EsitoMailDiretta InviaMailDiretta(int tipo, const QString& a, const QString& ogg
                                   const QString& corpo, const QStringList& allegati) {
   DatiEmail d;
   d.tipo = tipo;
-  d.a = PulisciEstremi(a);
+  d.a = PulisciTesto(a);
   d.oggetto = oggetto;
   d.corpo = corpo.split(u'\n');
   for (QString& r : d.corpo) r.remove(u'\r');

@@ -13,6 +13,7 @@
 #include "foundation/text/description_marks.h"
 #include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
+#include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/colours.h"
 #include "platform/file_io.h"
@@ -146,13 +147,6 @@ bool SoloTrattini(const QString& t) {
   return true;
 }
 
-QString Pulito(const QString& t) {
-  int a = 0, b = t.size();
-  while (a < b && t.at(a).unicode() <= 32) ++a;
-  while (b > a && t.at(b - 1).unicode() <= 32) --b;
-  return t.mid(a, b - a);
-}
-
 void ApplicaCarattere() {
   if (!M.fontCambiato) return;
   QFont f(M.fNome.isEmpty() ? QStringLiteral("Arial") : M.fNome);
@@ -222,18 +216,18 @@ QString ValoreSezione(const QString& sezione, int n, const ARTC* riga, bool impo
 // --- Detail helpers.
 
 QString ComponiConPrefissi(const RecParDoc2& voce, const QString& valore) {
-  QString t = Pulito(SostituisciTuttiTag(Pulito(valore)));
+  QString t = PulisciTesto(SostituisciTuttiTag(PulisciTesto(valore)));
   if (SoloTrattini(t)) return QString();
-  if (!Pulito(voce.Prefisso).isEmpty())
-    t = Pulito(SostituisciTuttiTag(voce.Prefisso) + u' ' + t);
-  if (!Pulito(voce.Suffisso).isEmpty())
-    t = Pulito(t + u' ' + SostituisciTuttiTag(voce.Suffisso));
+  if (!PulisciTesto(voce.Prefisso).isEmpty())
+    t = PulisciTesto(SostituisciTuttiTag(voce.Prefisso) + u' ' + t);
+  if (!PulisciTesto(voce.Suffisso).isEmpty())
+    t = PulisciTesto(t + u' ' + SostituisciTuttiTag(voce.Suffisso));
   return t;
 }
 
 QString TestoConNome(int allineamento, const QString& nome, const QString& valore) {
-  if (allineamento >= 100 && !Pulito(nome).isEmpty())
-    return Pulito(valore).isEmpty() ? QString() : nome + u' ' + valore;
+  if (allineamento >= 100 && !PulisciTesto(nome).isEmpty())
+    return PulisciTesto(valore).isEmpty() ? QString() : nome + u' ' + valore;
   return valore;
 }
 
@@ -241,7 +235,7 @@ void StampaVoceDettaglio(const RecParDoc2& voce, QString valore, const QString& 
                          bool importi, bool sostituisci, const ARTC& riga, double y,
                          int allineamentoDefault) {
   if (MostraRettangoliDati && valore.isEmpty()) valore = QStringLiteral("...");
-  if (Pulito(valore).isEmpty()) return;
+  if (PulisciTesto(valore).isEmpty()) return;
   if (sostituisci) {
     if (valore.contains(QStringLiteral("[DB"), Qt::CaseInsensitive))
       valore = ProduzioneAttiva() ? SostituisciTagSezione(QStringLiteral("DB"), &riga, valore, importi)
@@ -265,7 +259,7 @@ bool RigaConSeparatore(const ARTC& riga) {
   if (p.FotoOk && p.PassoFotoDiversoOk) return M.fotoDisegnata;
   const ARTC* dopo = riga.Pasucc;
   if (p.RigaSepSoloVuoteOk)
-    return !dopo || (Pulito(dopo->REC.CodArt).isEmpty() && Pulito(dopo->REC.DSCR).isEmpty());
+    return !dopo || (PulisciTesto(dopo->REC.CodArt).isEmpty() && PulisciTesto(dopo->REC.DSCR).isEmpty());
   if (p.RigaSepSoloImportiOk) {
     auto importo = [](const ARTC& r) {
       ARTC copia;
@@ -305,7 +299,7 @@ QString FileImmagineDaOrigine(int origine, const QString& nomeModulo) {
       break;
     default: return nomeModulo;
   }
-  if (Pulito(nome).isEmpty() || !platform::EsisteFile(nome)) return QString();
+  if (PulisciTesto(nome).isEmpty() || !platform::EsisteFile(nome)) return QString();
   return platform::TrovaPercorso(nome);
 }
 
@@ -346,7 +340,7 @@ void IniziaPaginaModulo(double& y) {
         const int tipo = TipoCategoriaCampo(ArchivioIntestatarioStampa, i, false);
         if (tipo >= 0) {
           bool ok = false;
-          const int codice = Pulito(valore).toInt(&ok);
+          const int codice = PulisciTesto(valore).toInt(&ok);
           if (ok && codice >= 1 && codice <= 1000) valore = NomeCategoriaStampa(tipo, codice);
         }
       }
@@ -410,12 +404,12 @@ RigheDocumento DividiDescrizioni(const RigheDocumento& righe) {
       }
       pezzo.PArtc3 = r->PArtc3;
       pezzo.GenerazioneArtc3 = r->GenerazioneArtc3;
-      pezzo.REC.DSCR = Pulito(resto.left(n));
+      pezzo.REC.DSCR = PulisciTesto(resto.left(n));
       ARTC& aggiunta = nuove.Accoda(pezzo);
       aggiunta.PArtc3 = r->PArtc3;
       aggiunta.GenerazioneArtc3 = r->GenerazioneArtc3;
       aggiunta.ArtcRaggrOk = true;
-      resto = Pulito(resto.mid(n));
+      resto = PulisciTesto(resto.mid(n));
       primo = false;
     }
   }
@@ -427,7 +421,7 @@ RigheDocumento DividiDescrizioni(const RigheDocumento& righe) {
 RigheDocumento FiltraRigheStampa(const RigheDocumento& righe, const QString& filtro) {
   RigheDocumento r;
   for (const ARTC* a = righe.Testa; a; a = a->Pasucc) {
-    bool tieni = Pulito(filtro).isEmpty();
+    bool tieni = PulisciTesto(filtro).isEmpty();
     for (QChar c : filtro)
       if (c != u' ' && a->REC.ColAgg2[6].contains(c)) tieni = true;
     if (!tieni) continue;
@@ -523,7 +517,7 @@ bool StampaPagineDocumento(const RigheDocumento& righeDoc, const NuovaPagina& nu
   // leaves them out, as the printed page does.
   if (!fermata) StampaPiede();
   if (p.PaginaRetroOk && M.uscita != UscitaStampa::Anteprima && p.ImmaginiModulo[4].ImmagineOk &&
-      !Pulito(p.ImmaginiModulo[4].NomeImmagine).isEmpty()) {
+      !PulisciTesto(p.ImmaginiModulo[4].NomeImmagine).isEmpty()) {
     if (!nuovaPagina()) return false;
     ++NumeroPagina;
     ++pagineContate;
@@ -649,7 +643,7 @@ void StampaTestoInCasella(const QString& testoDato, int allineamento, const QStr
                           int colore, int dimensione, int stile, double lunghezza, double y,
                           double x) {
   if (!M.p) return;
-  QString testo = Pulito(testoDato);
+  QString testo = PulisciTesto(testoDato);
   if (MostraRettangoliDati && testo.isEmpty()) testo = QStringLiteral("...");
   if (testo.isEmpty() || lunghezza < 1 || y < 1) return;
   ImpostaStile(stile);
@@ -738,14 +732,14 @@ QString SostituisciTagSezione(const QString& sezione, const ARTC* riga, const QS
     if (n <= 0) break;
     int inizio = 0, fine = 0;
     if (!TrovaTagParentesi(inizio, fine, sezione, t)) break;
-    t.replace(inizio, fine - inizio + 1, Pulito(M.doc ? ValoreSezione(sezione, n, riga, importi)
+    t.replace(inizio, fine - inizio + 1, PulisciTesto(M.doc ? ValoreSezione(sezione, n, riga, importi)
                                                       : QString()));
   }
-  return Pulito(t);
+  return PulisciTesto(t);
 }
 
 QString SostituisciTuttiTag(const QString& testoDato) {
-  QString t = Pulito(testoDato);
+  QString t = PulisciTesto(testoDato);
   if (t.isEmpty() || !t.contains(u'[')) return t;
   t = SostituisciRigaInd(t);
   static const char* const tag[] = {"TS", "TD", "TT", "DT", "EL", "AN", "CH"};
@@ -908,10 +902,10 @@ void StampaRigaDettaglio(const ARTC& riga, bool campiArticolo, double y) {
   bool avanzamentoProprio = false;
   if (!alternativa && p.AnnotazioniDiverseOk && !riga.ArtcRaggrOk) {
     QString t = riga.REC.CodArt;
-    for (int i = 3; i <= VociDettaglio && Pulito(t).isEmpty(); ++i)
+    for (int i = 3; i <= VociDettaglio && PulisciTesto(t).isEmpty(); ++i)
       if (i != 31 && ParametroStampabile(p.SezDettaglio[i]))
         t += ValoreDettaglio(doc, i, riga, importi);
-    if (!Pulito(riga.REC.DSCR).isEmpty() && Pulito(t).isEmpty()) {
+    if (!PulisciTesto(riga.REC.DSCR).isEmpty() && PulisciTesto(t).isEmpty()) {
       const RecParDoc2& v31 = p.SezDettaglio[31];
       if (v31.Lung1 > 0 || v31.Lung2 > 0) {
         StampaVoceDettaglio(v31, ValoreDettaglio(doc, 31, riga, importi), riga.REC.DSCR, importi,
@@ -950,14 +944,14 @@ void StampaRigaDettaglio(const ARTC& riga, bool campiArticolo, double y) {
       QString valore = LeggiCampoElemento(ArchivioArticoli, articolo, j);
       const int commento = valore.indexOf(QStringLiteral("//"));
       if (commento >= 0) valore = valore.left(commento);
-      valore = Pulito(valore);
+      valore = PulisciTesto(valore);
       if (p.TipoStampaCategorie > 0) {
         const int tipo = TipoCategoriaCampo(ArchivioArticoli, j, false);
         bool ok = false;
         const int codice = valore.toInt(&ok);
         if (tipo >= 0 && ok && codice >= 1 && codice <= 1000) {
           valore = NomeCategoriaStampa(tipo, codice);
-          if (Pulito(valore).isEmpty()) valore = QStringLiteral("Cat. ") + QString::number(codice);
+          if (PulisciTesto(valore).isEmpty()) valore = QStringLiteral("Cat. ") + QString::number(codice);
         }
       }
       StampaVoceDettaglio(v, valore, NomeCampoArchivio(ArchivioArticoli, j), importi, false, riga,
@@ -1103,7 +1097,7 @@ QPageLayout::Orientation OrientamentoPagina() {
 }
 
 bool StampaPdf(const Documento& doc) {
-  if (Pulito(NomeFilePdfStampa).isEmpty()) {
+  if (PulisciTesto(NomeFilePdfStampa).isEmpty()) {
     if (M.messaggi) ErroreTradotto(QStringLiteral("Nome del file PDF non definito"));
     return false;
   }
@@ -1236,7 +1230,7 @@ bool StampaDocumentoModulo(const Documento& doc, const QString& modulo, bool ant
                                  false, mostraErrori, stampante);
   }
   M.messaggi = mostraErrori;
-  if (Pulito(modulo).isEmpty()) {
+  if (PulisciTesto(modulo).isEmpty()) {
     if (mostraErrori) ErroreTradotto(QStringLiteral("File parametri documento non definito"));
     return false;
   }

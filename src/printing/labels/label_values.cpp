@@ -29,14 +29,6 @@ void AzzeraStatoEtichette() {
 
 namespace {
 
-// Characters up to 32 off both ends.
-QString EtcTaglia(const QString& testo) {
-  qsizetype a = 0, b = testo.size();
-  while (a < b && testo[a].unicode() < 33) ++a;
-  while (b > a && testo[b - 1].unicode() < 33) --b;
-  return testo.mid(a, b - a);
-}
-
 QString EtcNumero(int codice, double valore) {
   return FormattaNumero(codice, true, valore);
 }
@@ -48,7 +40,7 @@ QString EtcNomeArticoli() {
 QString EtcCampoElemento(const RecArchivio* archivio, const REC_254& testo, int n) {
   if (archivio == nullptr || n < 1 || n > MaxCampiArchivio) return QString();
   if (archivio->DatiCampi[n].LunghCampo <= 0) return QString();
-  return EtcTaglia(PulisciControlli(LeggiCampoPulito(archivio, testo, n)));
+  return PulisciTesto(PulisciControlli(LeggiCampoPulito(archivio, testo, n)));
 }
 
 // The header datum n without its name.
@@ -194,9 +186,9 @@ bool EtcSostituisciFamiglia(QString& testo, const QString& famiglia) {
           break;
       }
     }
-    testo.replace(inizio, fine - inizio + 1, EtcTaglia(valore));
+    testo.replace(inizio, fine - inizio + 1, PulisciTesto(valore));
   }
-  if (trovata) testo = EtcTaglia(testo);
+  if (trovata) testo = PulisciTesto(testo);
   return trovata;
 }
 
@@ -379,7 +371,7 @@ QString ValoreGrezzoVoce(SezioneEtichetta sezione, int n) {
 }
 
 QString ComponiValoreVoce(const QString& valore, const QString& prefisso, const QString& suffisso) {
-  QString t = EtcTaglia(valore);
+  QString t = PulisciTesto(valore);
   if (!t.isEmpty()) {
     if (!prefisso.trimmed().isEmpty()) t = prefisso + u' ' + t;
     if (!suffisso.trimmed().isEmpty()) t = t + u' ' + suffisso;
@@ -388,7 +380,7 @@ QString ComponiValoreVoce(const QString& valore, const QString& prefisso, const 
 }
 
 QString SostituisciChiaviEtichetta(const QString& testoDato) {
-  QString testo = EtcTaglia(testoDato);
+  QString testo = PulisciTesto(testoDato);
   if (testo.isEmpty()) return testo;
   // Notes: exact case, every occurrence.
   static const std::pair<const char*, int> note[] = {

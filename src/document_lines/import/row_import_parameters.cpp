@@ -4,6 +4,7 @@
 #include "foundation/files/file_names.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
+#include "foundation/settings/settings_files.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/number_texts.h"
@@ -24,22 +25,7 @@ constexpr int RigheConfigurazione = 22;
 
 // Texts written trimmed of characters below 33 at both ends, every character below 32 removed.
 QString TestoConfigurazione(const QString& testo) {
-  qsizetype inizio = 0;
-  qsizetype fine = testo.size();
-  while (inizio < fine && testo[inizio].unicode() < 33) ++inizio;
-  while (fine > inizio && testo[fine - 1].unicode() < 33) --fine;
-  QString pulito;
-  for (qsizetype i = inizio; i < fine; ++i)
-    if (testo[i].unicode() >= 32) pulito += testo[i];
-  return pulito;
-}
-
-QString FlagConfigurazione(bool valore) {
-  return valore ? QStringLiteral("1") : QString();
-}
-
-QString InteroConfigurazione(int valore) {
-  return valore == 0 ? QString() : QString::number(valore);
+  return TogliControlli(PulisciTesto(testo));
 }
 
 }  // namespace
@@ -89,12 +75,12 @@ QStringList TitoliCampiMappa() {
 
 QStringList RigheConfigurazioneImport(const ParametriImportRecord& p) {
   QStringList righe;
-  righe << FlagConfigurazione(p.chiediFile) << FlagConfigurazione(p.inizializza)
-        << InteroConfigurazione(p.codifica) << InteroConfigurazione(p.operazione)
+  righe << RigaFlag(p.chiediFile) << RigaFlag(p.inizializza)
+        << RigaIntero(p.codifica) << RigaIntero(p.operazione)
         << TestoConfigurazione(p.file) << TestoConfigurazione(p.separatore)
         << TestoConfigurazione(p.mappa) << FormattaNumeroSenzaSep(p.righeSalta)
         << FormattaNumeroSenzaSep(p.rigaAnteprima) << TestoConfigurazione(p.qualificatore)
-        << FlagConfigurazione(p.cartelleDatate);
+        << RigaFlag(p.cartelleDatate);
   while (righe.size() < RigheConfigurazione - 1) righe << QString();
   righe << MarcatoreFine;
   return righe;

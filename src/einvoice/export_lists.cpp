@@ -126,11 +126,7 @@ std::vector<Valore> CampiRiga(Rec_DettFatt2v& r) {
 
 // A text as a line: trimmed and without control characters.
 QString TestoRigaLista(const QString& testo) {
-  QString pulito;
-  pulito.reserve(testo.size());
-  for (QChar c : testo)
-    if (c.unicode() >= 32) pulito += c;
-  return pulito.trimmed();
+  return TogliControlli(testo).trimmed();
 }
 
 QString ScriviValore(const Valore& valore) {

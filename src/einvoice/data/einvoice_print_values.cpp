@@ -1,5 +1,6 @@
 #include "einvoice/data/einvoice_print_values.h"
 
+#include "foundation/text/limits_flags.h"
 #include "foundation/text/text_utils.h"
 
 #include <QStringList>
@@ -71,7 +72,7 @@ QString ValoreElettronicoFE(const DatiFatturaElettronica& d, int n, const Selezi
     case 61: v = QString::number(d.SpinEdit_Inv); break;
     case 62: v = d.Ed_TitOnor6; break;
     case 63: v = d.Ed_NumEori6; break;
-    case 64: v = d.CheckBox_Fis6 ? QStringLiteral("S") : QStringLiteral("N"); break;
+    case 64: v = FlagInSN(d.CheckBox_Fis6); break;
     case 65: v = d.Ed_IT6; break;
     case 66: v = d.RadioButton_UPA6 ? QStringLiteral("S") : QString(); break;
     case 67: v = d.RadioButton_Prv6 ? QStringLiteral("S") : QString(); break;

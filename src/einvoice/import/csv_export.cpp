@@ -9,6 +9,7 @@
 #include "einvoice/import/other_readers.h"
 #include "foundation/dates/dates.h"
 #include "foundation/text/field_lists.h"
+#include "foundation/text/limits_flags.h"
 #include "foundation/text/number_format.h"
 #include "platform/file_io.h"
 
@@ -35,7 +36,7 @@ class CsvEspRiga {
   void Reale(double v) {
     Testo(v == 0 ? QStringLiteral("0") : FormattaNumero(17, false, v).trimmed());
   }
-  void Flag(bool v) { Testo(v ? QStringLiteral("S") : QStringLiteral("N")); }
+  void Flag(bool v) { Testo(FlagInSN(v)); }
   void Data(int g, int m, int a) {
     Testo(g == 0 && m == 0 && a == 0 ? QString() : FormattaData(g, m, a));
   }

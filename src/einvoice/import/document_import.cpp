@@ -564,7 +564,7 @@ RisultatoImportazioneDoc ImportaFatturaElettronica(const QString& file, const Pa
   // A new counterpart's record takes the e-invoice fields too.
   letto.preimpostaControparte = [&dati] {
     AggiungiValoreNonVuoto(dati.Ed_IT6, 50);
-    AggiungiValore(dati.CheckBox_Fis6 ? QStringLiteral("S") : QStringLiteral("N"), 49);
+    AggiungiValore(FlagInSN(dati.CheckBox_Fis6), 49);
   };
   // Archived only once the document is saved: a refused import leaves no copy behind.
   letto.dopoSalvataggio = [&](const Documento& salvato) {

@@ -4,6 +4,7 @@
 #include "einvoice/data/phase_record.h"
 #include "foundation/dates/dates.h"
 #include "foundation/settings/settings_files.h"
+#include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
@@ -17,10 +18,7 @@ namespace qo {
 namespace {
 
 QString Ripulito(const QString& s) {
-  QString r;
-  for (const QChar c : s.trimmed())
-    if (c.unicode() >= 32) r += c;
-  return r;
+  return TogliControlli(s.trimmed());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "einvoice/import/received_xml.h"
 
 #include "einvoice/safe_xml.h"
+#include "foundation/text/text_utils.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -10,11 +11,7 @@
 namespace qo {
 
 QString PulisciValoreXml(const QString& testo) {
-  QString s;
-  s.reserve(testo.size());
-  for (const QChar c : testo)
-    if (c.unicode() >= 32) s += c;
-  return s.trimmed();
+  return TogliControlli(testo).trimmed();
 }
 
 namespace {

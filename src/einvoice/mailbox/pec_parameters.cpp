@@ -7,6 +7,7 @@
 #include "foundation/settings/settings_files.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/check_character.h"
+#include "foundation/text/text_utils.h"
 #include "platform/file_io.h"
 
 #include <cmath>
@@ -124,9 +125,7 @@ void MemorizzaParametriPec(ModoLetturaPec modo, const ParametriPec& p) {
 }
 
 bool SalvaConfigPec(const QString& percorso, const ParametriPec& p) {
-  QString cartella;
-  for (const QChar c : p.cartella)
-    if (c.unicode() >= 32) cartella += c;
+  const QString cartella = TogliControlli(p.cartella);
   QStringList r = {RigaFlag(p.ultime),
                    RigaFlag(p.dal),
                    RigaFlag(p.al),

@@ -12,6 +12,7 @@
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/settings_files.h"
+#include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/external_programs.h"
 #include "platform/file_io.h"
@@ -27,10 +28,7 @@ QString PercorsoF23Xml() { return PercorsoArchivi(NomeFileF23Xml); }
 namespace {
 
 QString Depurato(const QString& t) {
-  QString r;
-  for (const QChar c : t)
-    if (c.unicode() >= 32) r += c;
-  return r.trimmed();
+  return TogliControlli(t).trimmed();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "foundation/files/paths.h"
 #include "foundation/globals.h"
 #include "foundation/text/numeric_helpers.h"
+#include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/codepage.h"
 #include "platform/file_hash.h"
@@ -32,10 +33,7 @@ const xmlChar* CaratteriXml(const char* testo) {
 // A text value as XML accepts it: characters below 32 (never part of these one-line values,
 // and not allowed in XML 1.0) are dropped; the writer escapes the rest.
 QByteArray ValoreXml(const QString& testo, int massimo = -1) {
-  QString t;
-  t.reserve(testo.size());
-  for (QChar c : testo)
-    if (c.unicode() >= 32) t += c;
+  QString t = TogliControlli(testo);
   if (massimo >= 0 && t.size() > massimo) t.truncate(massimo);
   return t.toUtf8();
 }

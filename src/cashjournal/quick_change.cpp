@@ -194,12 +194,7 @@ bool SalvaTabellaModDaa(const QList<RigaTabellaCodici>& righe) {
   linee << QString::number(n) << QString::number(ColonneTabellaCodici);
   for (int i = 0; i < 20; ++i) linee << QString();
   linee << MarcaTabella;
-  auto pulita = [](const QString& t) {
-    QString r;
-    for (QChar c : t.trimmed())
-      if (c.unicode() >= 32) r += c;
-    return r;
-  };
+  auto pulita = [](const QString& t) { return TogliControlli(t.trimmed()); };
   for (const QString& t : TitoliTabellaCodici()) linee << t;
   for (qsizetype i = 0; i < n; ++i)
     for (int c = 0; c < ColonneTabellaCodici; ++c) linee << pulita(righe.at(i).value(c));

@@ -4,6 +4,7 @@
 #include "foundation/globals.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
+#include "foundation/text/text_utils.h"
 #include "foundation/windows/messages/messages.h"
 #include "platform/file_io.h"
 
@@ -83,10 +84,7 @@ bool SalvaListiniCategoria() {
 }
 
 QString NormalizzaListinoCella(const QString& testo) {
-  QString pulito;
-  for (const QChar c : testo)
-    if (c.unicode() >= 32) pulito += c;
-  pulito = pulito.trimmed();
+  const QString pulito = TogliControlli(testo).trimmed();
   static const QString ammessi = QStringLiteral("123457");
   // A list number is one digit: "6" (none), "9" or "71" would price nothing.
   if (pulito.size() != 1 || !ammessi.contains(pulito.at(0))) return QString();

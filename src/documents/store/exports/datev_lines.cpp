@@ -10,6 +10,7 @@
 #include "foundation/text/field_lists.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
+#include "foundation/text/text_utils.h"
 
 #include <vector>
 
@@ -24,10 +25,7 @@ class DtvRiga {
  public:
   explicit DtvRiga(int campi) : campi_(static_cast<std::size_t>(campi)) {}
   void Metti(int n, const QString& valore, int massimo = 0) {
-    QString pulito;
-    pulito.reserve(valore.size());
-    for (QChar c : valore)
-      if (c.unicode() >= 32) pulito += c;
+    const QString pulito = TogliControlli(valore);
     campi_[static_cast<std::size_t>(n - 1)] = massimo > 0 ? pulito.left(massimo) : pulito;
   }
   // A whole number; empty for 0 where the layout says so.

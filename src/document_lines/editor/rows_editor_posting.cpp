@@ -7,6 +7,7 @@
 #include "document_lines/posting/document_posting.h"
 #include "document_lines/prices/row_costs.h"
 #include "document_lines/saving/editing_loop.h"
+#include "document_lines/totals/editor_totals.h"
 
 #include "cashjournal/active_account.h"
 #include "cashjournal/posting.h"
@@ -26,6 +27,8 @@
 #include "foundation/windows/messages/messages.h"
 #include "registry/archive/archive_context.h"
 #include "registry/values/field_queries.h"
+
+#include <vector>
 
 namespace qo {
 
@@ -99,12 +102,57 @@ StatoPulsanteContabilizza CalcolaPulsanteContabilizza(const SceltePaginaContabil
   return stato;
 }
 
+namespace {
+
+// The records of a row list, to be put back after a routine that changes them.
+class RigheComeDigitate {
+ public:
+  explicit RigheComeDigitate(const RigheDocumento& righe) {
+    for (const ARTC* r = righe.Testa; r != nullptr; r = r->Pasucc) {
+      nodi_.push_back(r);
+      record_.push_back(r->REC);
+    }
+  }
+  // Each row changed since made again from its record as a new node of it would be; a list
+  // whose nodes changed is freed, so that the save reads the rows from the grid again.
+  void Ripristina(RigheDocumento& righe) const {
+    std::size_t i = 0;
+    for (const ARTC* r = righe.Testa; r != nullptr; r = r->Pasucc, ++i) {
+      if (i < nodi_.size() && nodi_[i] == r) continue;
+      righe.Libera();
+      return;
+    }
+    if (i != nodi_.size()) {
+      righe.Libera();
+      return;
+    }
+    i = 0;
+    for (ARTC* r = righe.Testa; r != nullptr; r = r->Pasucc, ++i) {
+      if (r->REC == record_[i]) continue;
+      RinnovaRiga(*r, record_[i]);
+      CalcolaImportoRiga(*r);
+    }
+  }
+
+ private:
+  std::vector<const ARTC*> nodi_;
+  std::vector<Rec_DettFatt2v> record_;
+};
+
+}  // namespace
+
 void ContabilizzaDocumento(bool soloMagazzino) {
   const int primoNumero = NumProgrPNota;
   ContiNonRegistrati.clear();
   DistribuisciCostiCommerciali();
+  // The save that follows (ChiudiDettaglio below leads to it) takes the rows and the totals
+  // read here, as a save from the rows editor does.
+  IniziaTotaliSalvataggio();
   ChiudiModificaDettaglio();
-  if (RigheDocAttivo == nullptr) return;
+  if (RigheDocAttivo == nullptr) {
+    ConcludiTotaliSalvataggio();
+    return;
+  }
   const OpzioniContabilizzazione op =
       OpzioniContabilizzazioneDettaglio(ScelteContabilizzazioneDettaglio, TipoDocAttivo,
                                         TestataDocAttiva.REC.sRegPnotaDoc2, ParametriPnotaFatture);
@@ -114,8 +162,11 @@ void ContabilizzaDocumento(bool soloMagazzino) {
       (soloMagazzino ? QStringLiteral("Carico del magazzino del documento N. ")
                      : QStringLiteral("Contabilizzazione del documento N. ")) +
       QString::number(NumDocAttivo) + QLatin1Char('/') + QString::number(AnnoDocAttivo));
+  // The stock update changes some of the rows it moves (a zero quantity taken as one, the
+  // default article code): the document keeps its rows as typed, which the save stores.
+  const RigheComeDigitate digitate(DocumentoAttivo().Righe);
   ContabilizzaDocumentoEditor(DocumentoAttivoInSerie(), soloMagazzino, op);
-  LiberaRigheDoc();
+  digitate.Ripristina(DocumentoAttivo().Righe);
   if (!soloMagazzino && FormMfat1 != nullptr) {
     FinestraTestata().MostraScaricato(true);
     AggiornaGruppoStato();

@@ -7,6 +7,7 @@
 #include "document_lines/editor/rows_editor_preparation.h"
 #include "document_lines/editor/rows_editor_services.h"
 #include "document_lines/editor/rows_editor_window.h"
+#include "document_lines/editor/rows_registry.h"
 #include "document_lines/grid/grid_to_rows.h"
 #include "document_lines/grid/rows_grid_columns.h"
 #include "document_lines/grid/rows_grid_painting.h"
@@ -67,6 +68,25 @@ QDate DataRegistrazioneMostrata() {
   return data;
 }
 
+// A row's cells into grid row r, the cost as the person may see it.
+void ScriviCelleRigaGriglia(platform::Griglia& g, int r, const CelleRigaDettaglio& c) {
+  g.ImpostaCella(ColCodice(), r, c.codice);
+  g.ImpostaCella(ColDescrizione(), r, c.descrizione);
+  g.ImpostaCella(ColQuantita(), r, c.quantita);
+  g.ImpostaCella(ColSconto(), r, c.sconto);
+  g.ImpostaCella(ColPrezzo(), r, c.prezzo);
+  g.ImpostaCella(ColImporto(), r, c.importo);
+  g.ImpostaCella(ColIva(), r, c.iva);
+  g.ImpostaCella(ColUnita(), r, c.unita);
+  g.ImpostaCella(ColColli(), r, c.colli);
+  for (int n = 1; n <= 4; ++n)
+    g.ImpostaCella(ColCategoria(n), r, c.categoria[static_cast<std::size_t>(n)]);
+  g.ImpostaCella(ColCosto(), r, TestoCostoRiga(c.costo));
+  for (int n = 1; n <= NumColonneAggDoc; ++n)
+    g.ImpostaCella(ColonnaAggiuntiva(n), r, c.colonne[static_cast<std::size_t>(n)]);
+  g.ImpostaCella(ColonnaDistintaRiga, r, c.distinta);
+}
+
 void MostraDatiTestata() {
   TFormMfat3& f = FinestraDettaglio();
   const Rec_TestFatt2v& t = TestataDocAttiva.REC;
@@ -114,25 +134,8 @@ void MostraRigheDettaglio(bool conTestata, bool conAvvisi) {
     for (ARTC* riga = RigheDocAttivo; riga != nullptr; riga = riga->Pasucc) {
       ++r;
       const Rec_DettFatt2v& rec = riga->REC;
-      g.ImpostaCella(ColCodice(), r, rec.CodArt);
-      g.ImpostaCella(ColDescrizione(), r, rec.DSCR);
-      g.ImpostaCella(ColQuantita(), r, TestoValoreRiga(CodFormatoQuantita, rec.QTA1, true));
-      g.ImpostaCella(ColSconto(), r, TestoSconti(rec.SC1, rec.SC2, rec.SC_3));
-      g.ImpostaCella(ColPrezzo(), r, TestoValoreRiga(FormatoPrezzo(TipoDocAttivo), rec.PRZ, false));
       riga->Importo3 = FattoreSconti(rec.SC_3, rec.SC2, rec.SC1) * rec.PRZ * rec.QTA1;
-      g.ImpostaCella(ColImporto(), r, TestoValoreRiga(FormatoImporto(), riga->Importo3, true));
-      g.ImpostaCella(ColIva(), r, TestoValoreRiga(CodFormatoIva, rec.IVA3, false));
-      g.ImpostaCella(ColUnita(), r, rec.UM3);
-      g.ImpostaCella(ColColli(), r, TestoValoreRiga(FormatoColonnaColli(), rec.Ncolli, false));
-      const int categorie[5] = {0, rec.CodProd0, rec.CodProd1, rec.CodProd2, rec.CodProd3};
-      for (int n = 1; n <= 4; ++n)
-        g.ImpostaCella(ColCategoria(n), r,
-                       CategoriaNumNome(TipiCategoriaDettaglio[n], categorie[n]));
-      g.ImpostaCella(ColCosto(), r,
-                     TestoCostoRiga(TestoValoreRiga(CodFormatoCosti, rec.CstUlt, false)));
-      for (int n = 1; n <= NumColonneAggDoc; ++n)
-        g.ImpostaCella(ColonnaAggiuntiva(n), r, rec.ColAgg2[n]);
-      g.ImpostaCella(ColonnaDistintaRiga, r, CodificaCoppiaNumeri(rec.nRecDbase, rec.RecInz3));
+      ScriviCelleRigaGriglia(g, r, CelleRigaDocumento(rec, TipoDocAttivo));
       MaiuscoloCodiceDescrizione(r);
       if (DocumentoPiccolo) ColoreStatoRiga(r);
     }

@@ -101,6 +101,13 @@ bool FormuleRigheAttive() {
          CalcolaColonneAggiuntive;
 }
 
+namespace {
+
+// The place of the document's protection among the options of the settings.
+constexpr std::size_t OpzioneModificabile = 1;
+
+}  // namespace
+
 ContestoLetturaRighe ContestoAttualeRighe() {
   ContestoLetturaRighe c;
   std::copy(std::begin(PosColonnaDettaglio), std::end(PosColonnaDettaglio), c.colonne.begin());
@@ -108,7 +115,7 @@ ContestoLetturaRighe ContestoAttualeRighe() {
                FormatoImporto(),   FormatoColonnaColli(),
                CodFormatoCosti,    FormatoTestoColonnaColli()};
   c.opzioni = {PrezziIvaInclusa(TipoDocAttivo),
-               DocModificabileOk,
+               DocModificabileOk,  // OpzioneModificabile
                DocDiAcquisto(),
                CostoCommercialeOk,
                AccessoCostiDettaglio,
@@ -117,6 +124,12 @@ ContestoLetturaRighe ContestoAttualeRighe() {
                FormulaQuantitaAttiva,
                FormulaQuantitaUMAttiva,
                FormulaPrezzoAttiva};
+  return c;
+}
+
+ContestoLetturaRighe ContestoCelleRighe(const ContestoLetturaRighe& contesto) {
+  ContestoLetturaRighe c = contesto;
+  c.opzioni[OpzioneModificabile] = false;
   return c;
 }
 

@@ -34,6 +34,11 @@ struct ContestoLetturaRighe {
   bool operator==(const ContestoLetturaRighe&) const = default;
 };
 ContestoLetturaRighe ContestoAttualeRighe();
+// The settings the reading of a row's cells into its record depends on: all of the above but
+// the document's protection, which changes what the totals do with a row, not the row read
+// from its cells (a posting protects the document between its reading of the rows and the
+// save's).
+ContestoLetturaRighe ContestoCelleRighe(const ContestoLetturaRighe& contesto);
 // Whether a formula is in force: a row's recomputation may then read other rows (the row
 // counter) and every row is recomputed at each refresh.
 bool FormuleRigheAttive();

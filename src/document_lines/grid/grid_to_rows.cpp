@@ -405,7 +405,7 @@ const LetturaRigaDettaglio& LeggiRigaDettaglio(int riga) {
 }
 
 const LetturaRigaDettaglio& LeggiRigaDettaglio(int riga, const ContestoLetturaRighe& contesto) {
-  AllineaContestoLetture(contesto);
+  AllineaContestoLetture(ContestoCelleRighe(contesto));
   return LeggiRigaSeCambiata(riga).lettura;
 }
 
@@ -421,7 +421,7 @@ void ScriviRigaGrigliaInDocumento(int riga) {
   if (riga < 1 || !DocModificabileOk) return;
   // Only into the list the last copy of all rows left, read with the same settings: any other
   // list (or a reading made otherwise) is rebuilt by the next copy anyway.
-  const ContestoLetturaRighe contesto = ContestoAttualeRighe();
+  const ContestoLetturaRighe contesto = ContestoCelleRighe(ContestoAttualeRighe());
   if (!(contesto == ContestoNodiLasciati)) return;
   AllineaContestoLetture(contesto);
   RigheDocumento& lista = DocumentoAttivo().Righe;
@@ -481,7 +481,7 @@ void CopiaGrigliaInRighe(bool soloSelezionate) {
   QString numero;
   const bool numeroDoc = NumeroDocInRighe(numero);
   RigheDocumento& lista = DocumentoAttivo().Righe;
-  const ContestoLetturaRighe contesto = ContestoAttualeRighe();
+  const ContestoLetturaRighe contesto = ContestoCelleRighe(ContestoAttualeRighe());
   // Rows already the grid's are left as they are: what a copy does besides reading the grid
   // (the reading errors told, the internal-note rows applied to the header, the articles
   // linked) is done again on them, with the same outcome.

@@ -730,5 +730,39 @@ TEST_F(ContabilizzaDaFinestra, PostingOptionsByTypeAndState) {
   EXPECT_FALSE(f.CheckBox_Sc->isChecked());
 }
 
+// A document posted from the rows editor is saved with its rows as typed, and the save reads
+// neither the grid nor any of its rows again: the stock update moves a row of quantity 0 as one
+// piece, but the stored row keeps its 0.
+class ContabilizzaESalva : public EditorDocumentiTest {};
+
+TEST_F(ContabilizzaESalva, TheSaveAfterAPostingKeepsTheRowsAsTypedAndReadsNothingAgain) {
+  QtaZeroInUnoOk = true;
+  int passaggi = -1;
+  int lette = -1;
+  dettaglio = {{10, [&] {
+                  AggiungiRiga(QStringLiteral("Z1"), 0, 4)();
+                  AggiungiRiga(QStringLiteral("Z2"), 2, 5)();
+                  TFormMfat3& f = FinestraDettaglio();
+                  f.CheckBox_Mag->setChecked(true);
+                  f.CheckBox_ec->setChecked(false);
+                  f.CheckBox_Sc->setChecked(false);
+                  f.CheckBox_Pn->setChecked(false);
+                  ContabilizzaDocumento(false);
+                  passaggi = PassaggiGrigliaInRighe();
+                  lette = RigheLetteDallaGriglia();
+                }}};
+  ApriGestioneDocumento(TipoDocFattura, 3, 0, false, false, false, true, false, false, false);
+  ASSERT_GE(passaggi, 0);
+  EXPECT_EQ(PassaggiGrigliaInRighe(), passaggi);
+  EXPECT_EQ(RigheLetteDallaGriglia(), lette);
+
+  ASSERT_TRUE(Leggi(TipoDocFattura, 1));
+  EXPECT_EQ(TestataDocAttiva.REC.ScaricatoMag & AggiornatoMagazzino, AggiornatoMagazzino);
+  ASSERT_EQ(CodiciRighe(), (QStringList{QStringLiteral("Z1"), QStringLiteral("Z2")}));
+  EXPECT_EQ(RigheDocAttivo->REC.QTA1, 0.0);
+  EXPECT_EQ(RigheDocAttivo->Pasucc->REC.QTA1, 2.0);
+  EXPECT_EQ(RigheDocAttivo->Pasucc->REC.PRZ, 5.0);
+}
+
 }  // namespace
 }  // namespace qo::test

@@ -6,6 +6,7 @@
 #include "documents/lines/rows_editor_fixture.h"
 #include "foundation/settings/optional_features.h"
 #include "foundation/settings/system_settings.h"
+#include "registry/values/check_letters.h"
 #include "support/scripted_port.h"
 #include "support/ui_helpers.h"
 
@@ -63,6 +64,47 @@ TEST_F(MostraDettaglio, TheRowsFillTheGridAndTheCursorGoesBelowThem) {
   EXPECT_TRUE(C(ColQuantita(), 2).isEmpty());
   EXPECT_TRUE(C(ColImporto(), 2).isEmpty());
   EXPECT_EQ(G().currentRow(), 3);
+}
+
+// Every column of a shown row as the table of the shown fields writes it: the amount is
+// 12,5 x 2,50 less 10 %, 5 % and 2 % = 26,184375; the cost shown to a person without access to
+// purchase costs turns back into the plain number.
+TEST_F(MostraDettaglio, EveryColumnShowsItsFieldAsWritten) {
+  AccessoCostiDettaglio = false;
+  auto* riga = new ARTC;
+  Rec_DettFatt2v& r = riga->REC;
+  r.CodArt = QStringLiteral("A1");
+  r.DSCR = QStringLiteral("Vite M8");
+  r.QTA1 = 12.5;
+  r.SC1 = 10;
+  r.SC2 = 5;
+  r.SC_3 = 2;
+  r.PRZ = 2.5;
+  r.IVA3 = 22;
+  r.UM3 = QStringLiteral("KG");
+  r.Ncolli = 3;
+  r.CstUlt = 7.75;
+  r.ColAgg2[1] = QStringLiteral("prima");
+  r.ColAgg2[12] = QStringLiteral("ultima");
+  r.nRecDbase = 15;
+  r.RecInz3 = 3;
+  AccodaRiga(riga);
+  MostraRigheDettaglio(false, false);
+  EXPECT_EQ(C(ColCodice(), 1), QStringLiteral("A1"));
+  EXPECT_EQ(C(ColDescrizione(), 1), QStringLiteral("Vite M8"));
+  EXPECT_EQ(C(ColSconto(), 1), QStringLiteral("10+5+2"));
+  EXPECT_EQ(C(ColPrezzo(), 1), QStringLiteral("2,50"));
+  EXPECT_EQ(C(ColImporto(), 1), QStringLiteral("26,18"));
+  EXPECT_NEAR(RigheDocAttivo->Importo3, 26.184375, 1e-9);
+  EXPECT_EQ(C(ColIva(), 1), QStringLiteral("22"));
+  EXPECT_EQ(C(ColUnita(), 1), QStringLiteral("KG"));
+  EXPECT_EQ(C(ColColli(), 1), QStringLiteral("3"));
+  EXPECT_EQ(TestoCostoRiga(C(ColCosto(), 1)), QStringLiteral("7,75"));
+  EXPECT_EQ(C(ColonnaAggiuntiva(1), 1), QStringLiteral("prima"));
+  EXPECT_EQ(C(ColonnaAggiuntiva(12), 1), QStringLiteral("ultima"));
+  int secondo = 0;
+  EXPECT_EQ(DecodificaCoppiaNumeri(C(ColonnaDistintaRiga, 1), secondo), 15);
+  EXPECT_EQ(secondo, 3);
 }
 
 TEST_F(MostraDettaglio, AnEmptyDocumentLeavesAnEmptyGridOnRowOne) {

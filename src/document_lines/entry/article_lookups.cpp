@@ -103,10 +103,6 @@ QString UnitaMisuraArticolo(int tipo) {
   return CampoArticoloAttivo(4);
 }
 
-QString UnitaMisuraArticolo() {
-  return UnitaMisuraArticolo(TipoDocAttivo);
-}
-
 int CampoScontoArticolo(int tipo) {
   return DocDiVendita(tipo) ? 11 : 61;
 }

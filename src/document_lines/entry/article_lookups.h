@@ -44,9 +44,8 @@ QString CampoArticoloZero(int campo);
 double CampoArticoloReale(int campo);
 QString CampoArticoloEtichetta(int campo);
 // The unit of measure for a document of type tipo (field 95 on the purchase side when not
-// blank, else field 4); without the type, the editor's document's.
+// blank, else field 4).
 QString UnitaMisuraArticolo(int tipo);
-QString UnitaMisuraArticolo();
 // 11 on the sales side, 61 on the purchase side, for a document of type tipo; without the type,
 // the editor's document's.
 int CampoScontoArticolo(int tipo);

@@ -87,7 +87,7 @@ TEST_F(CaricaArchivioPezziTest, EveryRecordAcrossChunkEdgesLoadsAsItsBytes) {
   campi[1].LunghCampo = 30;
   ASSERT_TRUE(SAVE_A1K(nome, 1, PezziClasse, campi, 7));
 
-  // 14,000 records, 9 MB: eighteen chunks of the load, enough for four threads.
+  // 14,000 records, 9 MB: seventy chunks of the load, enough for four threads.
   constexpr int totale = 14000;
   QByteArray file;
   file.reserve(qsizetype(totale) * PezziByteRecord);
@@ -104,10 +104,10 @@ TEST_F(CaricaArchivioPezziTest, EveryRecordAcrossChunkEdgesLoadsAsItsBytes) {
   }
   ASSERT_FALSE(windows1252.hasError());
   ASSERT_EQ(file.size(), qsizetype(totale) * PezziByteRecord);
-  // The chunks of the load are of 512 KiB at most: the file is many of them, and records
-  // lie across the edges of 512 KiB.
-  ASSERT_GT(file.size(), 16 * (1 << 19));
-  ASSERT_NE((1 << 19) % PezziByteRecord, 0);
+  // The chunks of the load are of 128 KiB at most: the file is many of them, and records
+  // lie across the edges of 128 KiB.
+  ASSERT_GT(file.size(), 64 * (1 << 17));
+  ASSERT_NE((1 << 17) % PezziByteRecord, 0);
   Scrivi(nome + QStringLiteral(".A1R"), file);
 
   for (int thread : {1, 4}) {

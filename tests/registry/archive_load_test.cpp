@@ -228,7 +228,7 @@ TEST_F(CaricaArchivioTest, ReloadsOfEverySizeInOneContextGiveEachFilesList) {
 // elements in the file's order, linked both ways, with the same texts, counts and damage.
 TEST_F(CaricaArchivioTest, ThreadsGiveTheListOneThreadGives) {
   std::vector<RecordProva> record;
-  const int totale = 40000;  // 2.2 MB: sixteen chunks, four threads
+  const int totale = 160000;  // 9 MB of 56-byte records: 69 chunks, four threads
   for (int i = 0; i < totale; ++i) {
     const QString nome = i % 5 == 0   ? QString()
                          : i % 3 == 0 ? QStringLiteral("Caffè  ") + QString::number(i)

@@ -49,8 +49,11 @@ namespace qo {
 
 namespace {
 
-// Bytes of records read per chunk while loading.
-constexpr qint64 ByteLetturaBlocco = 1 << 19;
+// Bytes of records read per chunk while loading. A thread's working room (the chunk's bytes and
+// the compact texts of its records) stays with the thread's memory pool after the load, resident
+// for the rest of the run: 128 KiB, as cat reads, keeps it to about a quarter of a MiB a thread
+// (512 KiB kept 0.8 MiB a thread) and reads as fast.
+constexpr qint64 ByteLetturaBlocco = 1 << 17;
 
 // Bytes that the copy of a record's text blocks may read past the last block and write past
 // the text (in pieces of 32 bytes).
@@ -133,9 +136,9 @@ struct EsitoLettura {
 // up to ThreadCaricamentoMassimi.
 std::atomic<int> ThreadCaricamentoChiesti{0};
 constexpr int ThreadCaricamentoMassimi = 4;
-// Each thread beyond the first has at least this many chunks to read (a small file is read by
-// one: starting a thread would cost more than it saves).
-constexpr qint64 PezziPerThread = 4;
+// Each thread beyond the first has at least this many chunks (2 MiB) to read (a small file is
+// read by one: starting a thread would cost more than it saves).
+constexpr qint64 PezziPerThread = 16;
 
 int ThreadCaricamento(qint64 pezzi) {
   int n = ThreadCaricamentoChiesti.load();

@@ -17,6 +17,11 @@
 // whatever the start does with it; volte_lettura_e_memoria sets what the registries add
 // against the reading and that memory together. QO_PROGRAMMA_AVVIO names another build of the
 // program to start in place of this build's (an older one, to compare them in the same minute).
+// Where the registries' memory goes, from the same four archives loaded in the benchmark's own
+// process: testi_MB the compact texts, elementi_MB the elements, non_spazi_MB the records'
+// characters that are not blanks; pavimento_picco_MB is the empty start's peak with the elements
+// and a byte for each of those characters, the least peak any in-memory form of the texts that
+// keeps a byte per such character can reach.
 
 #include "bench/bench_support.h"
 #include "bench/registry_records.h"
@@ -259,6 +264,34 @@ double SecondiMemoriaNuova(std::size_t byte) {
   return minimo;
 }
 
+// The memory the four registries of the folder hold once loaded, in MiB: their compact texts,
+// their elements, and the characters of their records that are not blanks; false when one
+// could not be loaded.
+struct MemoriaArchivi {
+  double testi = 0;
+  double elementi = 0;
+  double nonSpazi = 0;
+};
+
+bool MisuraMemoriaArchivi(const QString& home, MemoriaArchivi& m) {
+  qo::DirArchivi = home + QStringLiteral("/Dati/Archivi");
+  qo::ModoRete = false;
+  constexpr double MiB = double(1 << 20);
+  for (const char* nome : NomiArchivi) {
+    qo::RecArchivio* a = nullptr;
+    qo::CreaContestoArchivio(a);
+    std::unique_ptr<qo::RecArchivio> contesto(a);
+    if (!qo::CaricaArchivio(a, QString::fromLatin1(nome), false, false)) return false;
+    for (const qo::ELEM* e = a->PE; e != nullptr; e = e->Psucc) {
+      m.testi += double(e->TestoMemorizzato().ByteCompatti()) / MiB;
+      m.elementi += double(sizeof(qo::ELEM)) / MiB;
+      m.nonSpazi += double(qo::bench::NonSpazi(e->TestoMemorizzato().Testo())) / MiB;
+    }
+    qo::LiberaElementi(a);
+  }
+  return true;
+}
+
 void BM_AvvioQuattroArchivi(benchmark::State& state) {
   CartellaQuattroArchivi& cartella = CartellaQuattroArchivi::Unica();
   if (!cartella.Ok()) return state.SkipWithError("cartella non preparata");
@@ -288,6 +321,14 @@ void BM_AvvioQuattroArchivi(benchmark::State& state) {
   state.counters["vuota_ms"] = base * 1e3;
   state.counters["vuota_picco_MB"] = double(piccoBase) / 1024.0;
   state.counters["lettura_ms"] = lettura * 1e3;
+  MemoriaArchivi memoria;
+  if (!MisuraMemoriaArchivi(cartella.Home(), memoria))
+    return state.SkipWithError("archivi non caricati per misurarne la memoria");
+  state.counters["testi_MB"] = memoria.testi;
+  state.counters["elementi_MB"] = memoria.elementi;
+  state.counters["non_spazi_MB"] = memoria.nonSpazi;
+  state.counters["pavimento_picco_MB"] =
+      double(piccoBase) / 1024.0 + memoria.elementi + memoria.nonSpazi;
   if (state.iterations() > 0) {
     const double avvio = totale / double(state.iterations());
     state.counters["avvio_ms"] = avvio * 1e3;

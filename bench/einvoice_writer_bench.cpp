@@ -25,6 +25,7 @@
 #include "einvoice/einvoice_windows.h"
 #include "einvoice/window/document_xml_window.h"
 #include "foundation/dates/dates.h"
+#include "foundation/files/logs.h"
 #include "foundation/globals.h"
 #include "foundation/settings/company_identity.h"
 #include "foundation/settings/last_used_values.h"
@@ -378,6 +379,9 @@ class NegozioFatture {
  private:
   NegozioFatture() {
     if (!qo::bench::PreparaCartelleArchivi(dir_)) return;
+    // A program past its first minutes, as a person's batch runs: the start-up trace of every
+    // read is over.
+    qo::TracciaAvvioAttiva = false;
     qo::platform::InstallaPorta(std::make_unique<PortaCreaXml>());
     qo::DirFattureElettroniche = qo::DirDati + QStringLiteral("/FattureXml");
     QDir().mkpath(qo::DirFattureElettroniche);

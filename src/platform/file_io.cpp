@@ -1,4 +1,5 @@
 #include "platform/file_io.h"
+#include "platform/whole_file_groups.h"
 
 #include "platform/codepage.h"
 #include "platform/io_events.h"
@@ -984,21 +985,39 @@ constexpr std::size_t FileSincronizzatiUnoAUno = 4;
 }  // namespace
 
 std::vector<QString> SalvaFileInteriDurevoli(const std::vector<FileIntero>& file) {
+  GruppoFileInteri gruppo;
+  std::vector<QString> motivi = gruppo.Scrivi(file);
+  std::vector<std::size_t> pronti;
+  pronti.reserve(file.size());
+  for (std::size_t i = 0; i < file.size(); ++i)
+    if (motivi[i].isEmpty()) pronti.push_back(i);
+  const std::vector<QString> messi = gruppo.MettiAlPosto(pronti);
+  for (std::size_t k = 0; k < pronti.size(); ++k) motivi[pronti[k]] = messi[k];
+  return motivi;
+}
+
+GruppoFileInteri::~GruppoFileInteri() {
+  Scarta();
+}
+
+void GruppoFileInteri::Scarta() {
+  for (Pronto& p : pronti_) {
+    if (!p.attivo) continue;
+    p.attivo = false;
+    ::unlink(p.temporaneo.constData());
+  }
+}
+
+std::vector<QString> GruppoFileInteri::Scrivi(const std::vector<FileIntero>& file) {
   std::vector<QString> motivi(file.size());
+  const std::size_t primo = pronti_.size();
+  pronti_.resize(primo + file.size());
   // The folder of each file is read once for the lookups under another case. A single file
   // is looked up straight in its folder: remembering the folder's names costs more than one
   // look through it.
   std::optional<SessioneNomiCartelle> sessione;
   if (file.size() > 1) sessione.emplace();
-  struct Scritto {
-    std::size_t indice;
-    QString reale;
-    QByteArray temporaneo;
-    dev_t disco;  // the file system that holds it
-  };
   const bool unoAUno = file.size() <= FileSincronizzatiUnoAUno;
-  std::vector<Scritto> scritti;
-  scritti.reserve(file.size());
   const auto fallito = [&motivi](std::size_t i, int codice, int e) {
     Fallimento(codice);
     motivi[i] = TestoErrno(e);
@@ -1011,8 +1030,8 @@ std::vector<QString> SalvaFileInteriDurevoli(const std::vector<FileIntero>& file
     const PassoRicercaNomi passo;
     for (const FileIntero& f : file) reali << TrovaPercorso(f.percorso);
   }
-  // Each file system that holds a file of the batch, with a handle on a folder of it opened
-  // before the first byte of the batch reaches it: a sync reports only the failures of writing
+  // Each file system that holds a file of the group, with a handle on a folder of it opened
+  // before the first byte of the group reaches it: a sync reports only the failures of writing
   // back that happened since its handle was opened.
   struct Disco {
     dev_t disco;
@@ -1044,7 +1063,7 @@ std::vector<QString> SalvaFileInteriDurevoli(const std::vector<FileIntero>& file
       ::fchmod(fd, vecchio.st_mode & 07777);
     const QByteArray& dati = file[i].dati;
     int e = 0;
-    // The file system that holds it, for the sync of the batch below, its handle opened before
+    // The file system that holds it, for the sync of the group below, its handle opened before
     // the file's bytes are written.
     struct stat st {};
     if (!unoAUno && ::fstat(fd, &st) != 0) e = errno;
@@ -1066,7 +1085,7 @@ std::vector<QString> SalvaFileInteriDurevoli(const std::vector<FileIntero>& file
       fallito(i, IO_ERRORE_SCRITTURA, e);
       continue;
     }
-    scritti.push_back({i, reale, temporaneo, st.st_dev});
+    pronti_[primo + i] = {reale, temporaneo, dati.size(), st.st_dev, true};
   }
   // Then their bytes on the disk, before any of them takes its name: each file system synced
   // once, through the folder of its first file; a file system that could not be synced fails
@@ -1078,54 +1097,70 @@ std::vector<QString> SalvaFileInteriDurevoli(const std::vector<FileIntero>& file
       ::close(d.fd);
       sincronizzati.emplace_back(d.disco, e);
     }
-    for (std::size_t k = 0; k < scritti.size();) {
+    for (std::size_t i = 0; i < file.size(); ++i) {
+      Pronto& p = pronti_[primo + i];
+      if (!p.attivo) continue;
       const int e = std::find_if(sincronizzati.begin(), sincronizzati.end(), [&](const auto& d) {
-                      return d.first == scritti[k].disco;
+                      return d.first == p.disco;
                     })->second;
-      if (e == 0) {
-        ++k;
-        continue;
-      }
-      ::unlink(scritti[k].temporaneo.constData());
-      fallito(scritti[k].indice, IO_ERRORE_SCRITTURA, e);
-      scritti.erase(scritti.begin() + std::ptrdiff_t(k));
+      if (e == 0) continue;
+      ::unlink(p.temporaneo.constData());
+      p.attivo = false;
+      fallito(i, IO_ERRORE_SCRITTURA, e);
     }
   }
-  // Then each one put in place of its target in one step.
+  return motivi;
+}
+
+std::vector<QString> GruppoFileInteri::MettiAlPosto(const std::vector<std::size_t>& quali) {
+  std::vector<QString> motivi(quali.size());
+  std::optional<SessioneNomiCartelle> sessione;
+  if (quali.size() > 1) sessione.emplace();
+  // Each one put in place of its target in one step.
   QStringList cartelle;
-  std::vector<std::pair<std::size_t, qsizetype>> messi;  // a file and its folder
-  for (const Scritto& s : scritti) {
-    // The journal keeps the file about to be replaced (an act undone puts it back).
-    ModificaAnnunciata modifica(Modifica(ModificaFile::Tipo::Sostituzione, s.reale),
-                                [&] { return qint64(file[s.indice].dati.size()); });
-    if (!modifica.Permessa()) {
-      ::unlink(s.temporaneo.constData());
-      fallito(s.indice, IO_ERRORE_SCRITTURA, ENOSPC);
+  std::vector<std::pair<std::size_t, qsizetype>> messi;  // a file of quali and its folder
+  for (std::size_t k = 0; k < quali.size(); ++k) {
+    if (quali[k] >= pronti_.size() || !pronti_[quali[k]].attivo) {
+      motivi[k] = QStringLiteral("file non preparato");
       continue;
     }
-    NuovoFileInCartella nuovo(s.reale, QFileInfo(QFile::decodeName(s.temporaneo)).fileName());
-    if (std::rename(s.temporaneo.constData(), QFile::encodeName(s.reale).constData()) != 0) {
+    Pronto& p = pronti_[quali[k]];
+    p.attivo = false;
+    const auto fallito = [&](int codice, int e) {
+      Fallimento(codice);
+      motivi[k] = TestoErrno(e);
+    };
+    // The journal keeps the file about to be replaced (an act undone puts it back).
+    ModificaAnnunciata modifica(Modifica(ModificaFile::Tipo::Sostituzione, p.reale),
+                                [&] { return p.dimensione; });
+    if (!modifica.Permessa()) {
+      ::unlink(p.temporaneo.constData());
+      fallito(IO_ERRORE_SCRITTURA, ENOSPC);
+      continue;
+    }
+    NuovoFileInCartella nuovo(p.reale, QFileInfo(QFile::decodeName(p.temporaneo)).fileName());
+    if (std::rename(p.temporaneo.constData(), QFile::encodeName(p.reale).constData()) != 0) {
       const int e = errno;
-      ::unlink(s.temporaneo.constData());
-      fallito(s.indice, CodiceDaErrno(e), e);
+      ::unlink(p.temporaneo.constData());
+      fallito(CodiceDaErrno(e), e);
       continue;
     }
     modifica.Fine(true);
     nuovo.Creato();
-    const QString cartella = QFileInfo(s.reale).absolutePath();
-    qsizetype k = cartelle.indexOf(cartella);
-    if (k < 0) {
-      k = cartelle.size();
+    const QString cartella = QFileInfo(p.reale).absolutePath();
+    qsizetype c = cartelle.indexOf(cartella);
+    if (c < 0) {
+      c = cartelle.size();
       cartelle << cartella;
     }
-    messi.emplace_back(s.indice, k);
+    messi.emplace_back(k, c);
   }
   // Last, the names on the disk: a file is written once its folder is synced.
-  for (qsizetype k = 0; k < cartelle.size(); ++k) {
-    if (SincronizzaSuDisco(cartelle[k])) continue;
-    for (const auto& [i, cartella] : messi)
-      if (cartella == k)
-        motivi[i] = QStringLiteral("impossibile registrare sul disco la cartella ") + cartelle[k];
+  for (qsizetype c = 0; c < cartelle.size(); ++c) {
+    if (SincronizzaSuDisco(cartelle[c])) continue;
+    for (const auto& [k, cartella] : messi)
+      if (cartella == c)
+        motivi[k] = QStringLiteral("impossibile registrare sul disco la cartella ") + cartelle[c];
   }
   return motivi;
 }

@@ -503,6 +503,12 @@ TEST_F(FinestraFatturaXml, DalleUsciteADiscoPienoNessunDocumentoNominaUnFileAsse
       creati = CreaXmlDocumenti(uscita);
     }
     controlla(creati, n);
+    // No temporary of the batch's files or phase records is left behind.
+    for (const QString& c : {DirFattureElettroniche, CartellaAnnoFE(2024)})
+      EXPECT_EQ(QDir(c).entryList({QStringLiteral("*") + platform::SuffissoCopiaParziale},
+                                  QDir::Files | QDir::Hidden),
+                QStringList())
+          << n;
     if (creati != numeri) {
       ++nonCreate;
       EXPECT_GT(porta().messaggi.size(), messaggi) << n;

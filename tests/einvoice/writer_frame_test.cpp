@@ -59,6 +59,9 @@ TEST(ValoriXml, RegoleDeiValori) {
   };
   const Caso casi[] = {
       {"Rossi & C.", "Rossi & C."},  // escaped by the writer, not here
+      {"  Via Roma 12  ", "Via Roma 12"},
+      {"", ""},
+      {"Via Roma \t12", "Via Roma  12"},  // a control character after plain ones
       {"città", "citta'"},
       {"Forlì", "Forli"},
       {"PERCHÉ È così", "PERCHE' E' cosi"},

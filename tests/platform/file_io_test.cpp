@@ -1,4 +1,5 @@
 #include "platform/file_io.h"
+#include "platform/whole_file_groups.h"
 
 #include "support/full_disk.h"
 #include "support/test_environment.h"
@@ -617,6 +618,49 @@ TEST_F(FileIO, ABatchOfWholeFilesIsWrittenDurablyFileByFile) {
   QByteArray letti;
   ASSERT_TRUE(LeggiFileIntero(Percorso("2024/IT01_00002.xml"), letti));
   EXPECT_EQ(letti, "solo");
+}
+
+// A group of whole files in two steps: once written, none is in place (a file replaced still
+// has its old bytes); each then takes its name when asked, once; one that could not be written,
+// or is asked again, fails without touching anything; those never put in place leave no
+// temporary behind.
+TEST_F(FileIO, AGroupOfWholeFilesTakesItsNamesOnlyWhenAsked) {
+  ASSERT_TRUE(QDir().mkpath(Percorso("g")));
+  ASSERT_TRUE(SalvaFileIntero(Percorso("g/b.xml"), "vecchio"));
+  const auto letto = [](const QString& p) {
+    QByteArray d;
+    return LeggiFileIntero(p, d) ? d : QByteArray("(assente)");
+  };
+  {
+    GruppoFileInteri gruppo;
+    const std::vector<QString> scritti = gruppo.Scrivi({{Percorso("g/a.xml"), "uno"},
+                                                        {Percorso("g/b.xml"), "due"},
+                                                        {Percorso("g/c.xml"), "tre"},
+                                                        {Percorso("manca/d.xml"), "quattro"}});
+    ASSERT_EQ(scritti.size(), 4u);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(scritti[std::size_t(i)].isEmpty()) << i;
+    EXPECT_FALSE(scritti[3].isEmpty());
+    LeggiRisultatoIO();
+    EXPECT_EQ(letto(Percorso("g/a.xml")), "(assente)");
+    EXPECT_EQ(letto(Percorso("g/b.xml")), "vecchio");
+
+    std::vector<QString> messi = gruppo.MettiAlPosto({0});
+    ASSERT_EQ(messi.size(), 1u);
+    EXPECT_TRUE(messi[0].isEmpty()) << messi[0].toStdString();
+    EXPECT_EQ(letto(Percorso("g/a.xml")), "uno");
+    EXPECT_EQ(letto(Percorso("g/b.xml")), "vecchio");
+
+    messi = gruppo.MettiAlPosto({0, 3, 1});
+    ASSERT_EQ(messi.size(), 3u);
+    EXPECT_FALSE(messi[0].isEmpty()) << "put in place twice";
+    EXPECT_FALSE(messi[1].isEmpty()) << "never written";
+    EXPECT_TRUE(messi[2].isEmpty()) << messi[2].toStdString();
+    EXPECT_EQ(letto(Percorso("g/a.xml")), "uno");
+    EXPECT_EQ(letto(Percorso("g/b.xml")), "due");
+  }
+  EXPECT_EQ(letto(Percorso("g/c.xml")), "(assente)");
+  EXPECT_EQ(QDir(Percorso("g")).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{"a.xml", "b.xml"}));
 }
 
 // A disk that fills up at each write of a batch in turn (every write from that one on fails),

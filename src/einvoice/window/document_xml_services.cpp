@@ -38,6 +38,7 @@
 #include "platform/file_io.h"
 #include "platform/interaction_port.h"
 #include "platform/placeholder.h"
+#include "platform/whole_file_groups.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -46,6 +47,7 @@
 #include <QSet>
 
 #include <deque>
+#include <memory>
 #include <optional>
 
 #include <cmath>
@@ -119,6 +121,14 @@ struct LottoCreaXml {
   NomiFileFELetti nomiFile;
   std::optional<QString> testoDefault;
   int annoPreparato = 0;
+  // The phase records of the creations, written and synced with the XML files (one wait for
+  // the disk for both) and put in place only once their documents name the files: for each
+  // creation, its record's number among the records (-1 none) and why it could not be
+  // written; the records are numbered in the group after the files and copies.
+  std::unique_ptr<platform::GruppoFileInteri> fasiPronte;
+  std::size_t numeroPrimaFase = 0;
+  std::vector<std::ptrdiff_t> faseDellaCreazione;
+  std::vector<QString> motivoFase;
 };
 LottoCreaXml& Lotto() {
   static LottoCreaXml lotto;
@@ -573,9 +583,13 @@ void AvvisaXmlCreato(bool pubblicaAmministrazione) {
 
 std::vector<bool> SalvaFileLottoCreaXml() {
   LottoCreaXml& lotto = Lotto();
-  // Each creation's file and its copies, the same bytes, saved together.
+  // Each creation's file and its copies, the same bytes, and its phase record, written and
+  // synced together; the files and copies then take their names at once, the phase records
+  // only when RegistraFasiLottoCreaXml records them.
   std::vector<platform::FileIntero> file;
   std::vector<std::size_t> creazione;
+  std::vector<platform::FileIntero> fasi;
+  lotto.faseDellaCreazione.assign(lotto.creazioni.size(), -1);
   for (std::size_t i = 0; i < lotto.creazioni.size(); ++i) {
     const CreazioneXmlInLotto& c = lotto.creazioni[i];
     file.push_back({c.percorso, c.xml});
@@ -584,8 +598,24 @@ std::vector<bool> SalvaFileLottoCreaXml() {
       file.push_back({copia, c.xml});
       creazione.push_back(i);
     }
+    if (!TestoVuoto(c.fase1.fileFasi)) {
+      lotto.faseDellaCreazione[i] = std::ptrdiff_t(fasi.size());
+      fasi.push_back({c.fase1.fileFasi, platform::CodificaRigheTesto(c.fase1.righe)});
+    }
   }
-  const std::vector<QString> motivi = platform::SalvaFileInteriDurevoli(file);
+  const std::size_t quantiFile = file.size();
+  lotto.numeroPrimaFase = quantiFile;
+  for (platform::FileIntero& f : fasi) file.push_back(std::move(f));
+  lotto.fasiPronte = std::make_unique<platform::GruppoFileInteri>();
+  std::vector<QString> motivi = lotto.fasiPronte->Scrivi(file);
+  lotto.motivoFase.assign(motivi.begin() + std::ptrdiff_t(quantiFile), motivi.end());
+  motivi.resize(quantiFile);
+  std::vector<std::size_t> pronti;
+  for (std::size_t k = 0; k < quantiFile; ++k)
+    if (motivi[k].isEmpty()) pronti.push_back(k);
+  const std::vector<QString> messi = lotto.fasiPronte->MettiAlPosto(pronti);
+  for (std::size_t k = 0; k < pronti.size(); ++k) motivi[pronti[k]] = messi[k];
+  file.resize(quantiFile);
   for (std::size_t k = 0; k < file.size(); ++k) {
     CreazioneXmlInLotto& c = lotto.creazioni[creazione[k]];
     if (motivi[k].isEmpty() || !c.motivo.isEmpty()) continue;
@@ -609,7 +639,10 @@ std::vector<bool> SalvaFileLottoCreaXml() {
 
 void RegistraFasiLottoCreaXml(const std::vector<bool>& registra) {
   LottoCreaXml& lotto = Lotto();
-  std::vector<platform::FileIntero> fasi;
+  // The records written with the files (SalvaFileLottoCreaXml) take their names; the others
+  // are removed with the batch.
+  std::vector<std::size_t> quali;
+  QStringList percorsi;
   for (std::size_t i = 0; i < lotto.creazioni.size() && i < registra.size(); ++i) {
     const Fase1XmlDaRegistrare& f = lotto.creazioni[i].fase1;
     if (!registra[i]) continue;
@@ -617,13 +650,22 @@ void RegistraFasiLottoCreaXml(const std::vector<bool>& registra) {
       const QString motivo = platform::CopiaFileConAttributi(da, {a}, true);
       if (!motivo.isEmpty()) MostraErrore(QStringLiteral("Nella copia del file ") + motivo);
     }
-    if (!TestoVuoto(f.fileFasi))
-      fasi.push_back({f.fileFasi, platform::CodificaRigheTesto(f.righe)});
+    if (TestoVuoto(f.fileFasi)) continue;
+    const std::ptrdiff_t fase =
+        i < lotto.faseDellaCreazione.size() ? lotto.faseDellaCreazione[i] : -1;
+    if (fase < 0 || !lotto.fasiPronte || !lotto.motivoFase[std::size_t(fase)].isEmpty()) {
+      MostraErrore(QStringLiteral("Nella scrittura del file ") + f.fileFasi);
+      continue;
+    }
+    // The records follow the group's files and copies in its numbering.
+    quali.push_back(lotto.numeroPrimaFase + std::size_t(fase));
+    percorsi << f.fileFasi;
   }
-  const std::vector<QString> motivi = platform::SalvaFileInteriDurevoli(fasi);
-  for (std::size_t k = 0; k < fasi.size(); ++k)
+  if (quali.empty()) return;
+  const std::vector<QString> motivi = lotto.fasiPronte->MettiAlPosto(quali);
+  for (std::size_t k = 0; k < quali.size(); ++k)
     if (!motivi[k].isEmpty())
-      MostraErrore(QStringLiteral("Nella scrittura del file ") + fasi[k].percorso);
+      MostraErrore(QStringLiteral("Nella scrittura del file ") + percorsi[qsizetype(k)]);
 }
 
 void ConcludiLottoCreaXml(const std::vector<bool>& creati) {

@@ -1267,7 +1267,8 @@ void TFormDocXml::AggiornaFileXmlDocXml() {
     edit->setVisible(true);
     etichetta->setText(NomeFileSenzaCartella(percorso));
   } else {
-    edit->clear();
+    // Emptied only when it holds a path: clearing an empty line edit lays it out again.
+    PoniTesto(edit, QString());
     edit->setVisible(false);
     etichetta->clear();
   }

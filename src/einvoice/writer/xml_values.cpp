@@ -5,11 +5,16 @@
 namespace qo {
 
 QString PreparaValoreXml(const QString& valore) {
-  QString r;
-  r.reserve(valore.size() + 8);
   const auto* p = reinterpret_cast<const char16_t*>(valore.constData());
   const qsizetype n = valore.size();
-  for (qsizetype i = 0; i < n; ++i) {
+  // Most values are plain already: they are only trimmed, with no copy made of their text.
+  qsizetype semplici = 0;
+  while (semplici < n && p[semplici] >= 32 && p[semplici] <= 126) ++semplici;
+  if (semplici == n) return valore.trimmed();
+  QString r;
+  r.reserve(n + 8);
+  r.append(valore.constData(), semplici);
+  for (qsizetype i = semplici; i < n; ++i) {
     const char16_t c = p[i];
     if (c >= 32 && c <= 126) {
       r += QChar(c);

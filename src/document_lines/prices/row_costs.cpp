@@ -12,6 +12,7 @@
 #include "document_lines/prices/row_prices.h"
 #include "document_lines/totals/editor_totals.h"
 #include "document_lines/totals/totals_panel.h"
+#include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
@@ -316,7 +317,7 @@ void AggiornaCostiAnagrafica() {
   MsgProdottiModificati(contati);
 }
 
-void VerificaAumentoCosti() {
+void VerificaAumentoCosti(const Documento& doc) {
   const double percentuale = PercAumentoCosti;
   const double soglia = percentuale == 0.0 ? 0.1 : percentuale;
   const QString coda = percentuale == 0.0
@@ -325,11 +326,13 @@ void VerificaAumentoCosti() {
                                  FormattaNumero(CodFormatoPerc, false, percentuale).trimmed() +
                                  QStringLiteral("%; precisamente il ");
   bool mostra = true;
-  for (ARTC* riga = RigheDocAttivo; riga != nullptr && mostra; riga = riga->Pasucc) {
-    const Rec_DettFatt2v& rec = riga->REC;
+  for (const ARTC& riga : doc.Righe) {
+    if (!mostra) break;
+    const Rec_DettFatt2v& rec = riga.REC;
     const double netto =
-        RigaOmaggio(riga) ? 0.0 : FattoreSconti(rec.SC1, rec.SC2, rec.SC_3) * rec.PRZ;
-    const ELEM* articolo = ArticoloDellaRiga(riga);
+        RigaOmaggio(&riga) ? 0.0 : FattoreSconti(rec.SC1, rec.SC2, rec.SC_3) * rec.PRZ;
+    // The look-up keeps the article found on the row (a cache, not the row's data).
+    const ELEM* articolo = ArticoloDellaRiga(const_cast<ARTC*>(&riga));
     const double ultimo =
         articolo == nullptr
             ? 0.0
@@ -348,7 +351,7 @@ void VerificaAumentoCosti() {
 void ControllaAumentoCosti() {
   if (!DocDiAcquisto()) return;
   SalvaGrigliaInRighe(false);
-  VerificaAumentoCosti();
+  VerificaAumentoCosti(DocumentoAttivo());
   MostraRigheDettaglio(false, false);
 }
 

@@ -19,6 +19,7 @@
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
 #include "documents/types/document_type_parameters.h"
+#include "documents/types/document_types.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
@@ -87,7 +88,8 @@ bool PrezzoRigaDaArticolo(int riga, bool conSconto) {
 bool ScorporaIvaUnaRiga(int riga, bool togli) {
   bool errore = false;
   const Rec_DettFatt2v rec = RecordRiga(riga, errore);
-  ApplicaModificheDettaglio({PrezzoScorporato(riga, rec, togli, FormatoPrezzo(TipoDocAttivo))});
+  ApplicaModificheDettaglio(
+      {PrezzoScorporato(riga, rec, togli, FormatoPrezzo(DocumentoAttivo().Tipo))});
   return RicalcolaRigaSenzaAvviso(riga) || errore;
 }
 
@@ -200,7 +202,8 @@ void ScontoQuantitaArticolo(int riga) {
   const ELEM* articolo = CercaArticoloCodice(rec.CodArt, 1);
   if (articolo == nullptr) return;
   const QString soglie = LeggiCampoElementoNumPulito(ArchivioArticoli, articolo, 42);
-  const QString sconti = LeggiCampoElementoNumPulito(ArchivioArticoli, articolo, CampoScontoArticolo());
+  const QString sconti = LeggiCampoElementoNumPulito(ArchivioArticoli, articolo,
+                                                     CampoScontoArticolo(DocumentoAttivo().Tipo));
   if (!Parole(soglie).isEmpty() && !Parole(sconti).isEmpty()) {
     const QString sconto = ScontoSoglieQuantita(rec.QTA1, soglie, sconti, errore);
     ModificaRigaDettaglio m;
@@ -221,7 +224,8 @@ void RicalcolaPrezzoRiga(int riga, bool conSconto) {
 void RicalcolaPrezzoRigaTabella(int riga) {
   if (riga < 1 || !DocModificabileOk) return;
   const double prezzoPrima = LeggiRigaDettaglio(riga).rec.PRZ;
-  const QString testoPrima = FormattaNumero(FormatoPrezzo(TipoDocAttivo), true, prezzoPrima);
+  const QString testoPrima =
+      FormattaNumero(FormatoPrezzo(DocumentoAttivo().Tipo), true, prezzoPrima);
   PrezzoDaTabellaOk = false;
   bool errore = PrezzoRigaDaArticolo(riga, false);
   // Outside the price table by quantity the price stays as it was.
@@ -247,10 +251,12 @@ void RicalcolaPrezziRighe() {
 }
 
 void ApplicaListinoRighe() {
-  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  Documento& doc = DocumentoAttivo();
+  Rec_TestFatt2v& t = doc.Testata.REC;
   bool aggiorna = ContaRigheDettaglio() > 0;
   int listino = t.Listino;
-  const bool confermato = ScegliListino(aggiorna, listino, TipoScontoDettaglio == 3, DocDiVendita());
+  const bool confermato =
+      ScegliListino(aggiorna, listino, TipoScontoDettaglio == 3, DocDiVendita(doc.Tipo));
   if (!confermato) return;
   const bool cambiato = listino != t.Listino;
   t.Listino = listino;
@@ -273,7 +279,7 @@ void ApplicaListinoRighe() {
 
 void MostraListinoApplicato() {
   if (FormMfat3 == nullptr) return;
-  FormMfat3->MostraListinoApplicato(NomeListino(TestataDocAttiva.REC.Listino, false));
+  FormMfat3->MostraListinoApplicato(NomeListino(DocumentoAttivo().Testata.REC.Listino, false));
 }
 
 void ApplicaImportoRiga(int riga) {
@@ -284,7 +290,7 @@ void ApplicaImportoRiga(int riga) {
   const double importo =
       ConvertiRealeFlag(FinestraDettaglio().ImportoDigitato(riga), FormatoImporto(), errore);
   ApplicaModificheDettaglio(
-      {ImportoApplicato(riga, rec, importo, ModoImporto(), FormatoPrezzo(TipoDocAttivo))});
+      {ImportoApplicato(riga, rec, importo, ModoImporto(), FormatoPrezzo(DocumentoAttivo().Tipo))});
   errore = RicalcolaRigaSenzaAvviso(riga) || errore;
   SegnalaDatiErrati(errore, QString());
   TotaliDaAggiornare = true;
@@ -309,7 +315,7 @@ void ScorporaIvaRighe(bool togli) {
 }
 
 double ImportoNettoRiga(int riga, bool& errore) {
-  return ImportoNettoRiga(RecordRiga(riga, errore), PrezziIvaInclusa(TipoDocAttivo));
+  return ImportoNettoRiga(RecordRiga(riga, errore), PrezziIvaInclusa(DocumentoAttivo().Tipo));
 }
 
 double ImportoNettoRiga(const Rec_DettFatt2v& rec, bool ivaInclusa) {

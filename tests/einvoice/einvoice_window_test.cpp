@@ -850,7 +850,7 @@ TEST_F(FinestraFatturaXml, IlBolloAddebitatoEntraNelTotaleNelleScadenzeENeiPagam
     r.IVA3 = 22;
     r.UM3 = QStringLiteral("pz");
     doc.Righe.Accoda(r);
-    CalcolaTotaliDocumento();
+    CalcolaTotaliDocumento(doc);
     ASSERT_NEAR(doc.Testata.REC.TOT_FATTURA, 183.61, 0.001);
     doc.Testata.REC.sScadDoc = QStringLiteral("2|30/06/2024|91,81|31/07/2024|91,80|");
     DatiFatturaElettronica d = test::DatiFEDiProva();

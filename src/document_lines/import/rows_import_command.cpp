@@ -16,6 +16,7 @@
 #include "documents/store/document_articles.h"
 #include "documents/store/row_import.h"
 #include "documents/types/document_type_parameters.h"
+#include "documents/types/document_types.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
@@ -58,11 +59,12 @@ void ImportaRigheDaFileDoc() {
   // for what the person typed in it.
   ConvalidaCellaAttiva();
   ChiudiModificaDettaglio();
-  const int prima = DocumentoAttivo().Righe.Conta();
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  const Documento& doc = DocumentoAttivo();
+  const int prima = doc.Righe.Conta();
+  const Rec_TestFatt2v& t = doc.Testata.REC;
   int modo = TipoScontoDettaglio;
   if (modo == 3 && t.Listino == -1) modo = 1;
-  const bool vendita = DocDiVendita();
+  const bool vendita = DocDiVendita(doc.Tipo);
   // A refused file leaves the rows and the grid as they were (the person was told why).
   if (!ImportaDettaglioDaFile(file, ImportaDettSeparatore, ImportaDettQualificatore,
                               t.ScontoPerc1, ImportaDettTipo, t.Listino, t.SCONTO2PERC,

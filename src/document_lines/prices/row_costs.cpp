@@ -194,12 +194,13 @@ int DistribuisciCostiCommerciali() {
   if (!CampoAttivoValido(ArchivioArticoli, 84)) return 0;
   ChiudiModificaDettaglio();
   CalcolaTotaliDocumentoDettaglio();
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  const Documento& doc = DocumentoAttivo();
+  const Rec_TestFatt2v& t = doc.Testata.REC;
   const double totale = t.TOT_IMPONIBILE + t.TOT_NON_SOGG;
   if (totale == 0.0) return 0;
   bool errore = false;
   const std::vector<LetturaRigaDettaglio> righe = LeggiRigheDettaglio();
-  ApplicaModificheDettaglio(CostiCommerciali(righe, totale, PrezziIvaInclusa(TipoDocAttivo),
+  ApplicaModificheDettaglio(CostiCommerciali(righe, totale, PrezziIvaInclusa(doc.Tipo),
                                              CodFormatoCampoNumArticoli(84, CodFormatoCosti),
                                              errore));
   // Every row with a code is costed.
@@ -261,7 +262,7 @@ void AggiornaCostiAnagrafica() {
   bool errore = false;
   if (!righe.empty()) {
     if (!ApriArchivio(a, false, false)) return;
-    const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+    const Rec_TestFatt2v& t = DocumentoAttivo().Testata.REC;
     const int formato28 = CodFormatoCampoNumArticoli(28, CodFormatoCosti);
     const int posizioneData = NumCampoAttivo(a, 24);
     const bool annoCorto = posizioneData > 0 && a->DatiCampi[posizioneData].LunghCampo < 10;

@@ -25,6 +25,7 @@
 #include "registry/values/field_queries.h"
 #include "registry/windows/categories.h"
 #include "warehouse/document_stock_services.h"
+#include "warehouse/pricelists/personal_price_lists.h"
 
 #include <array>
 
@@ -45,7 +46,7 @@ void AzzeraStatoArticoloAttivo() {
 }
 
 ParteDocumento ParteDocumentoAttivo() {
-  return {ArchivioIntestatario, IvaIntestatario};
+  return {ArchivioIntestatario, IvaIntestatario, &ListinoPersonale};
 }
 
 namespace {
@@ -191,8 +192,9 @@ QString PrezzoArticoloTipo(const Documento& doc, int tipo, const QString& quanti
   return PrezzoArticoloListino(ArchivioArticoli, ArticoloAttivo.testo, tipo);
 }
 
-QString PrezzoArticoloRiga(const Documento& doc, const QString& codice, const QString& quantita,
-                           const QString& categoria, bool conPromozione, bool consentiPersonale) {
+QString PrezzoArticoloRiga(const Documento& doc, const ParteDocumento& parte, const QString& codice,
+                           const QString& quantita, const QString& categoria, bool conPromozione,
+                           bool consentiPersonale) {
   PrezzoPromozioneOk = false;
   const int listino = doc.Testata.REC.Listino;
   const bool fasce = TipoScontoDettaglio == 3;
@@ -208,8 +210,8 @@ QString PrezzoArticoloRiga(const Documento& doc, const QString& codice, const QS
       if (parola >= -5 && parola <= -1)
         prezzo = PrezzoArticoloTipo(doc, -parola, quantita, categoria);
     }
-  } else {
-    prezzo = PrezzoListinoPersonale(doc.Tipo, codice, prezzo);
+  } else if (parte.listino != nullptr) {
+    prezzo = PrezzoPersonale(*parte.listino, doc.Tipo, codice, prezzo);
   }
   if (conPromozione && PromozioniOk && DocDiVendita(doc.Tipo)) {
     const QString promozione = PrezzoPromozioneArticolo(true, listino, ArticoloAttivo.testo);

@@ -12,11 +12,13 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace qo {
 
 struct Documento;
 struct Rec_TestFatt2v;
+struct VoceListinoPersonale;
 
 // The current article: its element, record text and record number, kept together.
 struct ArticoloCorrente {
@@ -34,11 +36,12 @@ extern bool PrezzoPromozioneOk;
 // document's party (MostraInfoCliente).
 extern double IvaIntestatario;
 // What the header binds of a document's party for its rows: the party's registry (its current
-// element is the party), for the placeholders of the rows' texts, and its VAT rate, 0 when none
-// or "IVA" not ticked.
+// element is the party), for the placeholders of the rows' texts; its VAT rate, 0 when none or
+// "IVA" not ticked; its personal price list as loaded (none: no personal prices or discounts).
 struct ParteDocumento {
   RecArchivio* archivio = nullptr;
   double iva = 0.0;
+  const std::vector<VoceListinoPersonale>* listino = nullptr;
 };
 // The party of the editor's document.
 ParteDocumento ParteDocumentoAttivo();
@@ -78,9 +81,10 @@ QString PrezzoDaTabella(const QString& quantita, int tipoDoc);
 QString PrezzoArticoloTipo(const Documento& doc, int tipo, const QString& quantita,
                            const QString& categoria);
 // The price of the current article for a row of doc: doc's list (bands redirecting to another
-// list), the personal price of doc's party, a promotion in force on the sales side.
-QString PrezzoArticoloRiga(const Documento& doc, const QString& codice, const QString& quantita,
-                           const QString& categoria, bool conPromozione, bool consentiPersonale);
+// list), the personal price from the list of doc's party, a promotion in force on the sales side.
+QString PrezzoArticoloRiga(const Documento& doc, const ParteDocumento& parte, const QString& codice,
+                           const QString& quantita, const QString& categoria, bool conPromozione,
+                           bool consentiPersonale);
 // The label of doc's price list.
 QString TestoListinoTipo(const Documento& doc);
 // The base of a percentage row r: the amount of the first row above with an amount whose unit

@@ -442,14 +442,15 @@ std::optional<ArticoloPerRiga> ArticoloPerRigaDi(const Documento& doc, ELEM* art
       return QuantitaRiordinoArticolo(articolo, quantita);
     };
   const int formatoPrezzo = FormatoPrezzo(doc.Tipo);
-  a.prezzo = [&doc, codice, formatoPrezzo](const QString& quantita, const QString& categoria) {
-    const QString prezzo = PrezzoArticoloRiga(doc, codice, quantita, categoria, true, true);
+  a.prezzo = [&doc, parte = s.parte, codice, formatoPrezzo](const QString& quantita,
+                                                            const QString& categoria) {
+    const QString prezzo = PrezzoArticoloRiga(doc, parte, codice, quantita, categoria, true, true);
     return prezzo.trimmed().isEmpty()
                ? QString()
                : FormattaNumero(formatoPrezzo, true, ConvertiReale(prezzo, formatoPrezzo));
   };
-  a.sconto = [&doc, codice] {
-    return PrezzoPromozioneOk ? QString() : ScontoArticoloRiga(doc, codice);
+  a.sconto = [&doc, parte = s.parte, codice] {
+    return PrezzoPromozioneOk ? QString() : ScontoArticoloRiga(doc, parte, codice);
   };
   a.percentuale = [riga, celleRiga = std::move(celleRiga), formatoPrezzo] {
     return ImponibileRigaPercentuale(riga, celleRiga, CodFormatoQuantita, formatoPrezzo);

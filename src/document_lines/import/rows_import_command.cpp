@@ -33,6 +33,7 @@ namespace {
 void RiprezzaRigheImportate(int prima, int ultima) {
   platform::Griglia& g = *FinestraDettaglio().JvSg;
   const Documento& doc = DocumentoAttivo();
+  const ParteDocumento parte = ParteDocumentoAttivo();
   for (int r = prima; r <= ultima && r < g.rowCount(); ++r) {
     const QString codice = g.Cella(ColCodice(), r).trimmed();
     ELEM* articolo = CercaArticoloCodice(codice, 6);
@@ -41,10 +42,10 @@ void RiprezzaRigheImportate(int prima, int ultima) {
     if (TipoScontoDettaglio == 4 || TipoScontoDettaglio == 5)
       QuantitaRiferimento = ValoreCampoArticolo(articolo, 42);
     g.ImpostaCella(ColPrezzo(), r,
-                   PrezzoArticoloRiga(doc, codice, g.Cella(ColQuantita(), r), QStringLiteral("1"),
-                                      true, true));
+                   PrezzoArticoloRiga(doc, parte, codice, g.Cella(ColQuantita(), r),
+                                      QStringLiteral("1"), true, true));
     g.ImpostaCella(ColSconto(), r,
-                   PrezzoPromozioneOk ? QString() : ScontoArticoloRiga(doc, codice));
+                   PrezzoPromozioneOk ? QString() : ScontoArticoloRiga(doc, parte, codice));
     RicalcolaRiga(r);
   }
 }

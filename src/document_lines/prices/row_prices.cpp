@@ -26,6 +26,7 @@
 #include "foundation/text/percentages.h"
 #include "registry/archive/archive_context.h"
 #include "warehouse/document_stock_services.h"
+#include "warehouse/pricelists/personal_price_lists.h"
 
 namespace qo {
 
@@ -66,16 +67,17 @@ bool PrezzoRigaDaArticolo(int riga, bool conSconto, const ContestoRicalcolo& con
   if (articolo == nullptr) return false;
   ImpostaArticoloAttivo(articolo);
   const Documento& doc = DocumentoAttivo();
+  const ParteDocumento parte = ParteDocumentoAttivo();
   // The quantity and the first category as the price look-up reads them (a number, and the
   // category's leading number).
   const QString prezzo =
-      PrezzoArticoloRiga(doc, codice, FormattaNumero(CodFormatoQuantita, true, rec.QTA1),
+      PrezzoArticoloRiga(doc, parte, codice, FormattaNumero(CodFormatoQuantita, true, rec.QTA1),
                          rec.CodProd0 == 0 ? QString() : QString::number(rec.CodProd0), true, true);
   const int formato = FormatoPrezzo(doc.Tipo);
   ModificaRigaDettaglio m;
   m.riga = riga;
   m.prezzo = FormattaNumero(formato, true, ConvertiReale(prezzo, formato));
-  if (conSconto) m.sconto = PrezzoPromozioneOk ? QString() : ScontoArticoloRiga(doc, codice);
+  if (conSconto) m.sconto = PrezzoPromozioneOk ? QString() : ScontoArticoloRiga(doc, parte, codice);
   ApplicaModificheDettaglio({m});
   return RicalcolaRigaSenzaAvviso(riga, contesto);
 }
@@ -154,7 +156,8 @@ ModificaRigaDettaglio ImportoApplicato(int riga, const Rec_DettFatt2v& rec, doub
   return m;
 }
 
-QString ScontoArticoloRiga(const Documento& doc, const QString& codice) {
+QString ScontoArticoloRiga(const Documento& doc, const ParteDocumento& parte,
+                           const QString& codice) {
   const Rec_TestFatt2v& t = doc.Testata.REC;
   QString sconto;
   int modo = TipoScontoDettaglio;
@@ -170,8 +173,9 @@ QString ScontoArticoloRiga(const Documento& doc, const QString& codice) {
     const int valore = sconto.trimmed().toInt(&numero);
     if (numero && valore >= -5 && valore <= -1) sconto.clear();
   }
-  if (QuantitaRiferimento <= 1.0 && (GestioneListiniPers == 3 || GestioneListiniPers == 4))
-    sconto = ScontoListinoPersonale(codice, sconto);
+  if (QuantitaRiferimento <= 1.0 && (GestioneListiniPers == 3 || GestioneListiniPers == 4) &&
+      parte.listino != nullptr)
+    sconto = ScontoPersonale(*parte.listino, codice, sconto);
   return sconto;
 }
 

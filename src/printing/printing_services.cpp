@@ -12,7 +12,9 @@ ServiziSottosistemiStampa ServiziNonInstallati() {
     QO_SERVIZIO_NON_INSTALLATO("DatiFEDocumentoStampa");
     return [](int) { return QString(); };
   };
-  s.PreparaStampaVuoti = [](const QString&) { QO_SERVIZIO_NON_INSTALLATO("PreparaStampaVuoti"); };
+  s.PreparaStampaVuoti = [](const QString&, int) {
+    QO_SERVIZIO_NON_INSTALLATO("PreparaStampaVuoti");
+  };
   s.RaggruppaRigheStampa = [](RigheDocumento&) {
     QO_SERVIZIO_NON_INSTALLATO("RaggruppaRigheStampa");
   };

@@ -25,8 +25,9 @@ struct ServiziSottosistemiStampa {
   // when its print begins, and the reader returned gives entry n of them.
   std::function<LettoreDatiFEStampa(const Documento& doc)> DatiFEDocumentoStampa;
   // The print lines of a document's returnable-containers list put into the customisable
-  // data (the rows editor's containers summary).
-  std::function<void(const QString& listaVuoti)> PreparaStampaVuoti;
+  // data (the rows editor's containers summary); the unit values in the price format of the
+  // document's type.
+  std::function<void(const QString& listaVuoti, int tipoDoc)> PreparaStampaVuoti;
   // RaggruppaRigheStampa: rows of equal code and prices merged (the warehouse's grouping with
   // the type's grouping options), for a print that groups equal articles.
   std::function<void(RigheDocumento& righe)> RaggruppaRigheStampa;

@@ -24,14 +24,6 @@ bool CercaSegnaposti(const QString& testo) {
   return false;
 }
 
-QString PrezzoListinoPersonale(int tipoDoc, const QString& codice, const QString& predefinito) {
-  return PrezzoPersonale(tipoDoc, codice, predefinito);
-}
-
-QString ScontoListinoPersonale(const QString& codice, const QString& predefinito) {
-  return ScontoPersonale(codice, predefinito);
-}
-
 int ListinoTipoPersonale(int codiceIntestatario, int indice) {
   return LeggiListinoCategoria(codiceIntestatario, indice);
 }

@@ -14,12 +14,8 @@ class RigheDocumento;
 // The text holds a price placeholder of the column formulas ($NC, $SC, $PR, $PC, $IM, $IV,
 // $CS, $CM, $CA, $CB, $CC, $QT or $C1..$C9, $C0, $CU, $CD), once trimmed; case-sensitive.
 bool CercaSegnaposti(const QString& testo);
-// The party's personal price of an article code in the loaded personal list (the price
-// format of the document type tipoDoc), or the default when the code is not listed.
-QString PrezzoListinoPersonale(int tipoDoc, const QString& codice, const QString& predefinito);
-// The discount chain the party's loaded personal price list records for an article code
-// (compared in upper case), or the default when the code is not listed.
-QString ScontoListinoPersonale(const QString& codice, const QString& predefinito);
+// The party's personal prices and discounts: PrezzoPersonale and ScontoPersonale of the
+// party's list (warehouse/pricelists/personal_price_lists.h).
 // The price type of the party's personal list of price types at an index (1-1000); 6 when
 // personal types are off or the arguments are out of range.
 int ListinoTipoPersonale(int codiceIntestatario, int indice);

@@ -79,7 +79,7 @@ class FinestraFatturaXml : public test::AmbienteTest {
       ASSERT_TRUE(platform::SalvaFileIntero(
           NomeFileDoc(TipoDocFattura, 2024, 0, QString::fromLatin1(est), false), {}));
     for (const int n : {7, 8, 9}) {
-      Documento d = DocumentoAttivo();
+      Documento d = doc_;
       d.Numero = n;
       Rec_TestFatt2v& t = d.Testata.REC;
       t.NumDoc = t.NUM_FATT = n;
@@ -105,8 +105,7 @@ class FinestraFatturaXml : public test::AmbienteTest {
     DatiMittenteFE = test::AziendaDiProva();
     XmlMessaggioOkOk = true;
     XmlTipoAnteprima = 5;  // "Nessuna anteprima"
-    TipoDocAttivo = TipoDocFattura;
-    Documento& doc = DocumentoAttivo();
+    Documento& doc = doc_;
     doc = test::FatturaDiProva();
     doc.Testata.REC.NOMECLIFATT = 1;
     AggiungiRighe();
@@ -127,7 +126,7 @@ class FinestraFatturaXml : public test::AmbienteTest {
   }
   // Two rows at 22%, with the header's totals worked out by hand: 3 x 10.00 + 1 x 20.50.
   void AggiungiRighe() {
-    Documento& doc = DocumentoAttivo();
+    Documento& doc = doc_;
     for (const auto& [descrizione, quantita, prezzo] :
          {std::tuple{"Risme di carta A4", 3.0, 10.0}, std::tuple{"Toner nero", 1.0, 20.5}}) {
       Rec_DettFatt2v r;
@@ -150,6 +149,10 @@ class FinestraFatturaXml : public test::AmbienteTest {
     return DirFattureElettroniche + QStringLiteral("/IT00743110157_00007.xml");
   }
 
+  // The document the window is handed and its e-invoice record, built here: the editor's
+  // document and record are not set.
+  Documento doc_;
+  DatiFatturaElettronica dati_;
   test::RegistroProva clienti_{AClienti7, {{1, 40}}};
   std::function<bool(Documento&)> salvaPrima_;
   int salvataggi_ = 0;
@@ -174,7 +177,7 @@ TEST_F(FinestraFatturaXml, DalDocumentoMostraIDatiCreaUnFileValidoERegistraLaFas
     Clicca(f, "Button_Salva");
   };
   int azione = 0;
-  ApriDocXmlDaDocumento(DocumentoAttivo(), DatiFatturaElettronicaAttivi, azione);
+  ApriDocXmlDaDocumento(doc_, dati_, azione);
 
   EXPECT_EQ(codiceMostrato, "ABC1234");
   EXPECT_EQ(cliente, "Bianchi Forniture S.p.A.");
@@ -188,28 +191,28 @@ TEST_F(FinestraFatturaXml, DalDocumentoMostraIDatiCreaUnFileValidoERegistraLaFas
   EXPECT_TRUE(test::ErroriSchema(xml).isEmpty()) << test::ErroriSchema(xml).join('\n').toStdString();
   EXPECT_EQ(test::ValoreXPath(xml, "//ImportoTotaleDocumento"), "61.61");
   EXPECT_EQ(test::ValoriXPath(xml, "//DettaglioLinee/PrezzoTotale"), QStringList({"30.00", "20.50"}));
-  EXPECT_EQ(TestataDocAttiva.REC.nf_Xml, "IT00743110157_00007");
+  EXPECT_EQ(doc_.Testata.REC.nf_Xml, "IT00743110157_00007");
   EXPECT_TRUE(porta().testiMostrati().join('\n').contains("creata con successo!"));
 
   // Phase 1 in the year folder, with the copy of the file.
   const QString anno = CartellaAnnoFE(2024);
   EXPECT_TRUE(QFile::exists(anno + QStringLiteral("/IT00743110157_00007.xml")));
-  ASSERT_TRUE(LeggiFasiDocXml(NomeFileFasiDoc(DocumentoAttivo(), anno)));
+  ASSERT_TRUE(LeggiFasiDocXml(NomeFileFasiDoc(doc_, anno)));
   EXPECT_TRUE(FasiDocCorrente.fase1);
   EXPECT_EQ(FasiDocCorrente.fileXml, "IT00743110157_00007.xml");
   EXPECT_FALSE(FasiDocCorrente.fase2);
   EXPECT_FALSE(FasiDocCorrente.fase3);
   // Closing stored the data text back into the header.
-  EXPECT_FALSE(TestataDocAttiva.REC.sFattutaPa.isEmpty());
-  EXPECT_EQ(TestataDocAttiva.REC.Tp_0no_1PA_2B2B, 2);
+  EXPECT_FALSE(doc_.Testata.REC.sFattutaPa.isEmpty());
+  EXPECT_EQ(doc_.Testata.REC.Tp_0no_1PA_2B2B, 2);
 }
 
 TEST_F(FinestraFatturaXml, UnDocumentoIncompletoMostraGliErroriENonLasciaFile) {
   QO_SALTA_SENZA_ORACOLI();
   // The customer has neither VAT number nor tax code, and is missing from the registry.
-  TestataDocAttiva.REC.PartitaIva.clear();
-  TestataDocAttiva.REC.CodiceFisc.clear();
-  TestataDocAttiva.REC.NOMECLIFATT = 99;
+  doc_.Testata.REC.PartitaIva.clear();
+  doc_.Testata.REC.CodiceFisc.clear();
+  doc_.Testata.REC.NOMECLIFATT = 99;
   QString errori, pagina;
   porta().gestori["FormDocXml"] = [&](QDialog& f) {
     Clicca(f, "BitBtn1_CreaXml");
@@ -217,7 +220,7 @@ TEST_F(FinestraFatturaXml, UnDocumentoIncompletoMostraGliErroriENonLasciaFile) {
     pagina = Controllo<QTabWidget>(f, "PageControl1")->currentWidget()->objectName();
     Clicca(f, "BitBtn2");
   };
-  EXPECT_FALSE(ApriDocXml(DocumentoAttivo(), DatiFatturaElettronicaAttivi, 0));
+  EXPECT_FALSE(ApriDocXml(doc_, dati_, 0));
   EXPECT_EQ(pagina, "TabSheet2_Err");
   EXPECT_GT(ErroriCreazioneXml, 0);
   EXPECT_TRUE(errori.contains("Codice 00417")) << errori.toStdString();
@@ -227,7 +230,7 @@ TEST_F(FinestraFatturaXml, UnDocumentoIncompletoMostraGliErroriENonLasciaFile) {
   EXPECT_FALSE(QFile::exists(PercorsoAtteso()));
   EXPECT_FALSE(porta().testiMostrati().join('\n').contains("creata con successo!"));
   // No phase 1 for a file that does not exist.
-  EXPECT_FALSE(QFile::exists(NomeFileFasiDoc(DocumentoAttivo(), CartellaAnnoFE(2024))));
+  EXPECT_FALSE(QFile::exists(NomeFileFasiDoc(doc_, CartellaAnnoFE(2024))));
   EXPECT_EQ(AzioneDocXml, -10);
   // The error list is kept for this document, and only for it.
   const QStringList salvati = CaricaErroriXml(ErroriDocXml.value(0));
@@ -253,18 +256,18 @@ TEST_F(FinestraFatturaXml, TheWindowReadsTheDocumentsEditingMarksWithNothingInst
     DocModificabileOk = c.modificabile;
     DettaglioModificato = c.modificato;
     OraUltimaModifica = c.modificato ? 45300.5 : 0.0;
-    const QString datiPrima = DocumentoAttivo().Testata.REC.sFattutaPa;
+    const QString datiPrima = doc_.Testata.REC.sFattutaPa;
     QString titolo, chiudi;
     porta().gestori["FormDocXml"] = [&](QDialog& f) {
       titolo = f.windowTitle();
       chiudi = Controllo<QPushButton>(f, "BitBtn2")->text();
       Clicca(f, "BitBtn2");
     };
-    ApriDocXml(DocumentoAttivo(), DatiFatturaElettronicaAttivi, 0);
+    ApriDocXml(doc_, dati_, 0);
     EXPECT_TRUE(titolo.endsWith(QString::fromUtf8(c.coda))) << titolo.toStdString();
     EXPECT_EQ(chiudi, QString::fromUtf8(c.chiudi));
     if (!c.modificabile) {
-      EXPECT_EQ(DocumentoAttivo().Testata.REC.sFattutaPa, datiPrima);
+      EXPECT_EQ(doc_.Testata.REC.sFattutaPa, datiPrima);
       EXPECT_FALSE(DettaglioModificato);
     }
   }
@@ -272,9 +275,9 @@ TEST_F(FinestraFatturaXml, TheWindowReadsTheDocumentsEditingMarksWithNothingInst
   DocModificabileOk = true;
   DettaglioModificato = false;
   OraUltimaModifica = 0.0;
-  DocumentoAttivo().Testata.REC.sFattutaPa.clear();
-  SalvaDatiDocXml(DocumentoAttivo(), test::DatiFEDiProva(), false, QString());
-  EXPECT_FALSE(DocumentoAttivo().Testata.REC.sFattutaPa.isEmpty());
+  doc_.Testata.REC.sFattutaPa.clear();
+  SalvaDatiDocXml(doc_, test::DatiFEDiProva(), false, QString());
+  EXPECT_FALSE(doc_.Testata.REC.sFattutaPa.isEmpty());
   EXPECT_TRUE(DettaglioModificato);
   EXPECT_GT(OraUltimaModifica, 0.0);
 }
@@ -290,7 +293,7 @@ TEST_F(FinestraFatturaXml, DalleUsciteInSerieSenzaErroriSiChiudeDaSolaESalvaIlNo
     Controllo<QCheckBox>(f, "CheckBox_Ok")->setChecked(false);
     Clicca(f, "BitBtn1_CreaXml");  // closes the window by itself
   };
-  EXPECT_TRUE(ApriDocXml(DocumentoAttivo(), DatiFatturaElettronicaAttivi, 1));
+  EXPECT_TRUE(ApriDocXml(doc_, dati_, 1));
   EXPECT_FALSE(datiVisibili);
   EXPECT_FALSE(dettaglio);
   EXPECT_EQ(salvataggi_, 1);  // the file name changed: the document is saved
@@ -301,7 +304,7 @@ TEST_F(FinestraFatturaXml, DalleUsciteInSerieSenzaErroriSiChiudeDaSolaESalvaIlNo
 // editor (here another one, of another type) is neither read nor changed.
 TEST_F(FinestraFatturaXml, LavoraSulDocumentoCheLeVieneDatoNonSuQuelloCorrente) {
   QO_SALTA_SENZA_ORACOLI();
-  Documento doc = DocumentoAttivo();
+  Documento doc = doc_;
   Documento altro;
   altro.Tipo = TipoDocFatturaAcquisto;
   altro.Anno = 2023;
@@ -351,7 +354,7 @@ TEST_F(FinestraFatturaXml, DalleUsciteInSerieOgniDocumentoHaIlSuoFile) {
     Clicca(f, "BitBtn1_CreaXml");  // closes the window by itself
     elenchi << Controllo<QPlainTextEdit>(f, "Memo_Err")->toPlainText();
   };
-  const Documento base = DocumentoAttivo();
+  const Documento base = doc_;
   // The invoices' store of the year, empty, so that no save asks to create it.
   for (const char* est : {"KEY", "TST", "DTT"})
     ASSERT_TRUE(platform::SalvaFileIntero(
@@ -702,8 +705,8 @@ TEST_F(FinestraFatturaXml, DalleUsciteUccisoAOgniScritturaOgniFatturaCreataInter
 
 // The warning that errors were found comes when the "Errori" page already lists them.
 TEST_F(FinestraFatturaXml, IlMessaggioDegliErroriVieneDopoLElenco) {
-  TestataDocAttiva.REC.PartitaIva.clear();
-  TestataDocAttiva.REC.CodiceFisc.clear();
+  doc_.Testata.REC.PartitaIva.clear();
+  doc_.Testata.REC.CodiceFisc.clear();
   struct PortaOsservata : test::PortaScriptata {
     std::function<void(QDialog&)> allaDomanda;
     int MostraModale(QDialog& f) override {
@@ -728,7 +731,7 @@ TEST_F(FinestraFatturaXml, IlMessaggioDegliErroriVieneDopoLElenco) {
     Clicca(f, "BitBtn1_CreaXml");
     Clicca(f, "BitBtn2");
   };
-  ApriDocXml(DocumentoAttivo(), DatiFatturaElettronicaAttivi, 0);
+  ApriDocXml(doc_, dati_, 0);
   const QStringList testi = osservata.testiMostrati();
   platform::InstallaPorta(std::move(precedente));
   EXPECT_EQ(testi
@@ -759,7 +762,7 @@ TEST_F(FinestraFatturaXml, LaListaDeiTipiSegueIlFormatoEMantieneIlTipo) {
               {"di nuovo ordinaria", false}};
   for (const auto& k : casi) {
     SCOPED_TRACE(k.nome);
-    DocumentoAttivo().Testata.REC.FE_SemplificataOk = k.semplificata;
+    doc_.Testata.REC.FE_SemplificataOk = k.semplificata;
     QStringList voci;
     QString scelto;
     porta().gestori["FormDocXml"] = [&](QDialog& f) {
@@ -769,7 +772,7 @@ TEST_F(FinestraFatturaXml, LaListaDeiTipiSegueIlFormatoEMantieneIlTipo) {
       scelto = tipo->currentText();
       Clicca(f, "BitBtn2");
     };
-    ApriDocXml(DocumentoAttivo(), DatiFatturaElettronicaAttivi, 0);
+    ApriDocXml(doc_, dati_, 0);
     if (k.semplificata) {
       EXPECT_EQ(voci, semplificata);
       EXPECT_EQ(scelto, semplificata.front());
@@ -778,7 +781,7 @@ TEST_F(FinestraFatturaXml, LaListaDeiTipiSegueIlFormatoEMantieneIlTipo) {
       EXPECT_TRUE(voci.front().startsWith(QStringLiteral("TD01"))) << voci.front().toStdString();
       EXPECT_TRUE(scelto.startsWith(QStringLiteral("TD01"))) << scelto.toStdString();
     }
-    EXPECT_EQ(DatiFatturaElettronicaAttivi.Cb_TipDoc4, 0);
+    EXPECT_EQ(dati_.Cb_TipDoc4, 0);
   }
 }
 
@@ -787,16 +790,15 @@ TEST_F(FinestraFatturaXml, UnaNuovaFatturaDifferitaSiScriveComeTD24) {
   QO_SALTA_SENZA_ORACOLI();
   DatiFatturaElettronica predefiniti = test::DatiFEDiProva();
   ASSERT_TRUE(SalvaDatiFEDefault(PercorsoParDocXml(), predefiniti));
-  TestataDocAttiva.REC.sFattutaPa.clear();
-  TestataDocAttiva.REC.TipoDocForn2 = 10;
+  doc_.Testata.REC.sFattutaPa.clear();
+  doc_.Testata.REC.TipoDocForn2 = 10;
   QString tipo;
   porta().gestori["FormDocXml"] = [&](QDialog& f) {
     tipo = Controllo<QComboBox>(f, "Cb_TipDoc4")->currentText();
     Clicca(f, "BitBtn1_CreaXml");
     Clicca(f, "BitBtn2");
   };
-  EXPECT_TRUE(ApriDocXml(DocumentoAttivo(), DatiFatturaElettronicaAttivi, 0))
-      << ErroriDocXml.join('\n').toStdString();
+  EXPECT_TRUE(ApriDocXml(doc_, dati_, 0)) << ErroriDocXml.join('\n').toStdString();
   EXPECT_TRUE(tipo.startsWith("TD24")) << tipo.toStdString();
   const QByteArray xml = TestoXmlDocXml.toUtf8();
   EXPECT_EQ(test::ValoreXPath(xml, "//TipoDocumento"), "TD24");
@@ -842,7 +844,7 @@ TEST_F(FinestraFatturaXml, IlBolloAddebitatoEntraNelTotaleNelleScadenzeENeiPagam
     SogliaBolloFE = 77.47;
     BolloFESoloEsenti = false;
     BolloACliente = c.tipo;
-    Documento& doc = DocumentoAttivo();
+    Documento& doc = doc_;
     doc.Testata.REC.SPEBOLLI = 0;
     doc.Righe = RigheDocumento();
     AggiungiRighe();
@@ -854,7 +856,7 @@ TEST_F(FinestraFatturaXml, IlBolloAddebitatoEntraNelTotaleNelleScadenzeENeiPagam
     r.IVA3 = 22;
     r.UM3 = QStringLiteral("pz");
     doc.Righe.Accoda(r);
-    CalcolaTotaliDocumento();
+    CalcolaTotaliDocumento(doc);
     ASSERT_NEAR(doc.Testata.REC.TOT_FATTURA, 183.61, 0.001);
     doc.Testata.REC.sScadDoc = QStringLiteral("2|30/06/2024|91,81|31/07/2024|91,80|");
     DatiFatturaElettronica d = test::DatiFEDiProva();
@@ -881,9 +883,8 @@ TEST_F(FinestraFatturaXml, IlBolloAddebitatoEntraNelTotaleNelleScadenzeENeiPagam
       Clicca(f, "BitBtn1_CreaXml");
       Clicca(f, "BitBtn2");
     };
-    EXPECT_TRUE(ApriDocXml(DocumentoAttivo(), DatiFatturaElettronicaAttivi, 0))
-        << ErroriDocXml.join('\n').toStdString();
-    const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+    EXPECT_TRUE(ApriDocXml(doc_, dati_, 0)) << ErroriDocXml.join('\n').toStdString();
+    const Rec_TestFatt2v& t = doc_.Testata.REC;
     const QByteArray xml = TestoXmlDocXml.toUtf8();
     EXPECT_TRUE(test::ErroriSchema(xml).isEmpty())
         << test::ErroriSchema(xml).join('\n').toStdString();
@@ -924,9 +925,9 @@ TEST_F(FinestraFatturaXml, IlDuplicatoRifiutatoNonCambiaNullaENonScriveIlFile) {
     Clicca(f, "BitBtn1_CreaXml");
     Clicca(f, "BitBtn2");
   };
-  ApriDocXml(DocumentoAttivo(), DatiFatturaElettronicaAttivi, 0);
+  ApriDocXml(doc_, dati_, 0);
   EXPECT_TRUE(porta().messaggi.at(0).testo.startsWith("Nome file duplicato: IT00743110157_00007"));
-  EXPECT_TRUE(TestataDocAttiva.REC.nf_Xml.isEmpty());
+  EXPECT_TRUE(doc_.Testata.REC.nf_Xml.isEmpty());
   EXPECT_FALSE(QFile::exists(PercorsoAtteso()));
 }
 
@@ -934,8 +935,8 @@ TEST_F(FinestraFatturaXml, BlocchiETastiSeguonoIDati) {
   DatiFatturaElettronica d = test::DatiFEDiProva();
   d.CheckBox_151 = true;  // third intermediary: the issuer is fixed on TZ
   d.CheckBox_BlocXml = true;
-  TestataDocAttiva.REC.sFattutaPa = ComponiDatiFatturaElettronica(d, 2);
-  TestataDocAttiva.REC.sDati_SdI = ComponiDatiSdiFE(d);
+  doc_.Testata.REC.sFattutaPa = ComponiDatiFatturaElettronica(d, 2);
+  doc_.Testata.REC.sDati_SdI = ComponiDatiSdiFE(d);
   porta().gestori["FormDocXml"] = [&](QDialog& f) {
     EXPECT_TRUE(Controllo<QWidget>(f, "BitBtn1_BlocXml")->isVisibleTo(&f));
     EXPECT_FALSE(Controllo<QWidget>(f, "BitBtn1_CreaXml")->isVisibleTo(&f));
@@ -956,13 +957,13 @@ TEST_F(FinestraFatturaXml, BlocchiETastiSeguonoIDati) {
     EXPECT_EQ(test::DifettiAdattamento(f).join('\n'), QString());
     Clicca(f, "BitBtn2");
   };
-  ApriDocXml(DocumentoAttivo(), DatiFatturaElettronicaAttivi, 0);
-  EXPECT_EQ(DatiFatturaElettronicaAttivi.Ed_CodUf1, "XXXXXXX");
-  EXPECT_EQ(DatiFatturaElettronicaAttivi.RadioGroup_16, 2);
+  ApriDocXml(doc_, dati_, 0);
+  EXPECT_EQ(dati_.Ed_CodUf1, "XXXXXXX");
+  EXPECT_EQ(dati_.RadioGroup_16, 2);
 }
 
 TEST_F(FinestraFatturaXml, UnaRispostaDeiDatiAggiuntiviDiventaLaCausaleDellaRigaCorrente) {
-  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  Rec_TestFatt2v& t = doc_.Testata.REC;
   t.DOMANDE3[1] = QStringLiteral("Ordine cliente");
   t.RISPOSTE3[1] = QStringLiteral("  ORD 15/2024\t");
   t.DOMANDE3[2] = QStringLiteral(" ");  // question and answer both blank: left out
@@ -995,12 +996,12 @@ TEST_F(FinestraFatturaXml, UnaRispostaDeiDatiAggiuntiviDiventaLaCausaleDellaRiga
     Clicca(f, "BitBtn2");
   };
   int azione = 0;
-  ApriDocXmlDaDocumento(DocumentoAttivo(), DatiFatturaElettronicaAttivi, azione);
+  ApriDocXmlDaDocumento(doc_, dati_, azione);
   EXPECT_EQ(titoli, QStringList({"Dati Aggiuntivi", "Risposte"}));
   EXPECT_EQ(valori, QStringList({"ORD 15/2024", "C-77"}));
   EXPECT_EQ(commenti, QStringList({"Ordine cliente", "Commessa"}));
   EXPECT_EQ(causale, "C-77");
-  EXPECT_EQ(DatiFatturaElettronicaAttivi.StringGrid_Causale.Cella(1, 2), "C-77");
+  EXPECT_EQ(dati_.StringGrid_Causale.Cella(1, 2), "C-77");
   // The table only carried the answers to the chooser.
   EXPECT_FALSE(QFile::exists(tabella));
 }

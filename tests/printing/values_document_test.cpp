@@ -297,11 +297,16 @@ TEST_F(ValoriDocumento, CustomisableDataAreRebuiltFromTheContainersWhenMarked) {
   AzzeraRigheEtichettaValore();
   AggiungiRigaEtichettaValore(QStringLiteral("vecchio"), QStringLiteral("a"));
   QStringList liste;
-  ServiziStampa().PreparaStampaVuoti = [&liste](const QString& lista) {
+  QList<int> tipi;
+  ServiziStampa().PreparaStampaVuoti = [&liste, &tipi](const QString& lista, int tipo) {
     liste.append(lista);
+    tipi.append(tipo);
     AzzeraRigheEtichettaValore();
     AggiungiRigaEtichettaValore(QStringLiteral("12"), QStringLiteral("Consegnati"));
   };
+  // A purchase document: its unit values are in the cost format, whatever document is in the
+  // editor.
+  doc.Tipo = TipoDocFatturaAcquisto;
   T().sVuotiDoc = QStringLiteral("CASSA|3|");
   EXPECT_EQ(ValoreChiave(doc, 1), QStringLiteral("vecchio"));
   RiepilogoVuotiDaRicostruire = true;
@@ -309,6 +314,7 @@ TEST_F(ValoriDocumento, CustomisableDataAreRebuiltFromTheContainersWhenMarked) {
   EXPECT_FALSE(RiepilogoVuotiDaRicostruire);
   EXPECT_EQ(ValoreChiave(doc, 2), QString());
   EXPECT_EQ(liste, QStringList{QStringLiteral("CASSA|3|")});
+  EXPECT_EQ(tipi, QList<int>{TipoDocFatturaAcquisto});
 }
 
 }  // namespace

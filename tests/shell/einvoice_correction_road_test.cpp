@@ -8,6 +8,7 @@
 
 #include "document_header/einvoice_editor_record.h"
 #include "documents/lines/editing_fixture.h"
+#include "documents/store/document.h"
 #include "documents/store/document_io.h"
 #include "documents/store/document_records.h"
 #include "document_lines/editor/line_editor_windows.h"
@@ -101,14 +102,11 @@ class CorrezioneFatturaElettronica : public test::EditorDocumentiTest {
   }
   void Comando(const char* nome) { finestra_->Voce(QString::fromLatin1(nome))->trigger(); }
 
-  // The invoice as stored, with its e-invoice data loaded into the record.
-  static bool FatturaSalvata() {
-    TipoDocAttivo = TipoDocFattura;
-    ImpostaBollettario(0);
-    NumDocAttivo = 1;
-    if (!LeggiDocumentoCompleto()) return false;
-    CaricaDatiFatturaElettronica(TestataDocAttiva.REC.sFattutaPa, DatiFatturaElettronicaAttivi);
-    return true;
+  // The invoice as stored, with its e-invoice data loaded into dati.
+  static std::optional<Documento> FatturaSalvata(DatiFatturaElettronica& dati) {
+    std::optional<Documento> doc = LeggiDocumento(TipoDocFattura, 2024, 0, 1);
+    if (doc) CaricaDatiFatturaElettronica(doc->Testata.REC.sFattutaPa, dati);
+    return doc;
   }
 
   std::unique_ptr<TForm1> finestra_;
@@ -139,8 +137,10 @@ TEST_F(CorrezioneFatturaElettronica, UnaFatturaContabilizzataSiCorreggeSbloccand
   EXPECT_TRUE(pubblica);
   EXPECT_TRUE(errori.contains(QStringLiteral("Dimensione max errata -> CodiceDestinatario (ABC1234) [6...6]")))
       << errori.toStdString();
-  ASSERT_TRUE(FatturaSalvata());
-  EXPECT_TRUE(DatiFatturaElettronicaAttivi.RadioButton_UPA6);
+  DatiFatturaElettronica dati;
+  std::optional<Documento> salvata = FatturaSalvata(dati);
+  ASSERT_TRUE(salvata);
+  EXPECT_TRUE(dati.RadioButton_UPA6);
 
   // 2. The person corrects the customer: "P". The stored invoice keeps its own data.
   ASSERT_NE(ArchivioClienti->PE, nullptr);
@@ -148,9 +148,10 @@ TEST_F(CorrezioneFatturaElettronica, UnaFatturaContabilizzataSiCorreggeSbloccand
 
   // 3. The invoice is posted: its header carries the mark a posting of the statement of account
   // leaves, which protects it.
-  ASSERT_TRUE(FatturaSalvata());
-  TestataDocAttiva.REC.ScaricatoMag = AggiornatoEstrattoConto;
-  ASSERT_TRUE(SalvaDocumento());
+  salvata = FatturaSalvata(dati);
+  ASSERT_TRUE(salvata);
+  salvata->Testata.REC.ScaricatoMag = AggiornatoEstrattoConto;
+  ASSERT_TRUE(SalvaDocumento(*salvata));
 
   // 4. Opened again: its e-invoice window is protected; "Sblocca", "Aggiorna dati Cliente",
   // "Crea XML", "Salva doc.".
@@ -189,11 +190,13 @@ TEST_F(CorrezioneFatturaElettronica, UnaFatturaContabilizzataSiCorreggeSbloccand
   EXPECT_EQ(ErroriCreazioneXml, 0) << errori.toStdString();
 
   // The stored invoice: to private parties, still posted, its file named and valid.
-  ASSERT_TRUE(FatturaSalvata());
-  EXPECT_FALSE(DatiFatturaElettronicaAttivi.RadioButton_UPA6);
-  EXPECT_EQ(TestataDocAttiva.REC.Tp_0no_1PA_2B2B, 2);
-  EXPECT_NE(TestataDocAttiva.REC.ScaricatoMag, 0);
-  const QString file = DirFattureElettroniche + QLatin1Char('/') + TestataDocAttiva.REC.nf_Xml + QStringLiteral(".xml");
+  salvata = FatturaSalvata(dati);
+  ASSERT_TRUE(salvata);
+  EXPECT_FALSE(dati.RadioButton_UPA6);
+  EXPECT_EQ(salvata->Testata.REC.Tp_0no_1PA_2B2B, 2);
+  EXPECT_NE(salvata->Testata.REC.ScaricatoMag, 0);
+  const QString file = DirFattureElettroniche + QLatin1Char('/') + salvata->Testata.REC.nf_Xml +
+                       QStringLiteral(".xml");
   ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString();
   QProcess validatore;
   validatore.start(test::PercorsoOracolo(QStringLiteral("../tools/validate-fatturapa")), {file});
@@ -211,7 +214,8 @@ TEST_F(CorrezioneFatturaElettronica, UnaFatturaContabilizzataSiCorreggeSbloccand
 TEST_F(CorrezioneFatturaElettronica,
        SenzaEditorLeScadenzeDelNuovoTotaleVengonoDalCodiceDiPagamento) {
   ModoDocXml = 1;
-  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  Documento doc;
+  Rec_TestFatt2v& t = doc.Testata.REC;
   t.DGG = 3;
   t.DMM = 5;
   t.DAA = 2024;

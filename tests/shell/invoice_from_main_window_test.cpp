@@ -12,6 +12,8 @@
 #include "document_lines/grid/rows_grid_columns.h"
 #include "document_lines/totals/totals_panel.h"
 #include "documents/lines/editing_fixture.h"
+#include "documents/store/document.h"
+#include "documents/store/document_io.h"
 #include "einvoice/data/einvoice_document_data.h"
 #include "einvoice/document_einvoice.h"
 #include "foundation/files/file_names.h"
@@ -130,16 +132,14 @@ TEST_F(FatturaDalMenu, ThreeArticleRowsTypedSavedAndShownAgain) {
       << porta().testiMostrati().join('\n').toStdString();
 
   // The store holds the invoice with its rows and totals.
-  TipoDocAttivo = TipoDocFattura;
-  ImpostaBollettario(0);
-  NumDocAttivo = 1;
-  ASSERT_TRUE(LeggiDocumentoCompleto());
-  EXPECT_EQ(ChiaveDocAttiva.STATO1, 'N');
+  const std::optional<Documento> salvata = LeggiDocumento(TipoDocFattura, 2024, 0, 1);
+  ASSERT_TRUE(salvata);
+  EXPECT_EQ(salvata->Chiave.STATO1, 'N');
   QStringList codici;
-  for (const ARTC* r = RigheDocAttivo; r != nullptr; r = r->Pasucc)
-    codici << r->REC.CodArt + QLatin1Char('x') + QString::number(r->REC.QTA1);
+  for (const ARTC& r : salvata->Righe)
+    codici << r.REC.CodArt + QLatin1Char('x') + QString::number(r.REC.QTA1);
   EXPECT_EQ(codici, (QStringList{"A001x10", "A002x20", "A003x100"}));
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  const Rec_TestFatt2v& t = salvata->Testata.REC;
   EXPECT_NEAR(t.TOT_IMPONIBILE, 21.00, 0.001);
   EXPECT_NEAR(t.TOT_IMPOSTA, 3.42, 0.001);
   EXPECT_NEAR(t.TOT_FATTURA, 24.42, 0.001);
@@ -236,11 +236,9 @@ TEST_F(FatturaDalMenu, CommandsNotBuiltInsideTheDocumentSaySoOnce) {
   EXPECT_EQ(porta().testiMostrati().filter(nonDisponibile),
             QStringList{});
   EXPECT_EQ(sceltaScheda, 1);
-  TipoDocAttivo = TipoDocFattura;
-  ImpostaBollettario(0);
-  NumDocAttivo = 1;
-  ASSERT_TRUE(LeggiDocumentoCompleto());
-  EXPECT_EQ(ChiaveDocAttiva.STATO1, 'N');
+  const std::optional<Documento> salvata = LeggiDocumento(TipoDocFattura, 2024, 0, 1);
+  ASSERT_TRUE(salvata);
+  EXPECT_EQ(salvata->Chiave.STATO1, 'N');
   // A file of column widths that was never saved is no I/O error.
   QByteArray debug;
   platform::LeggiFileIntero(PercorsoFileSys(FileErrDebug), debug);

@@ -105,12 +105,7 @@ class NuovaAziendaTest : public test::DatiProgrammaTest {
     riga.REC.IVA3 = 22;
     d.Righe.Accoda(riga.REC);
     ASSERT_TRUE(ScriviDocumento(d, true, true));
-    TipoDocAttivo = TipoDocFattura;
-    AnnoDocAttivo = 2025;
-    ImpostaBollettario(0);
-    NumDocAttivo = 1;
-    ASSERT_TRUE(ScriviUltimoNumero());
-    NumDocAttivo = 0;
+    ASSERT_TRUE(ScriviUltimoNumero(d));
   }
 
   static QStringList RigheFile(const QString& percorso) {

@@ -1,6 +1,5 @@
 #include "document_lines/containers/container_lists.h"
 
-#include "document_header/current_document.h"
 #include "documents/store/deposits.h"
 #include "documents/store/document.h"
 #include "documents/store/document_articles.h"
@@ -68,7 +67,7 @@ QString VuotiAnagraficaInDoc(const QString& tabella) {
   return lista;
 }
 
-void CaricaVuotiDoc(const QString& lista, RigheVuoti& righe) {
+void CaricaVuotiDoc(const QString& lista, RigheVuoti& righe, int tipoDoc) {
   righe.assign(std::max<std::size_t>(righe.size(), 1), RigaVuoti{});
   if (lista.isEmpty()) return;
   QString resto = lista;
@@ -86,10 +85,10 @@ void CaricaVuotiDoc(const QString& lista, RigheVuoti& righe) {
     r.rimanenza = formattato(CampoSuccessivo(resto), CodFormatoQuantita);
     r.consegnati = formattato(CampoSuccessivo(resto), CodFormatoQuantita);
     r.resi = formattato(CampoSuccessivo(resto), CodFormatoQuantita);
-    r.valore = formattato(CampoSuccessivo(resto), FormatoPrezzo(TipoDocAttivo));
+    r.valore = formattato(CampoSuccessivo(resto), FormatoPrezzo(tipoDoc));
   }
   SegnalaDatiErrati(errore, QStringLiteral("Vis_TabVuotiInDoc"));
-  CalcolaColonneVuoti(righe);
+  CalcolaColonneVuoti(righe, tipoDoc);
 }
 
 QString SalvaVuotiDoc(const RigheVuoti& righe) {
@@ -102,7 +101,7 @@ QString SalvaVuotiDoc(const RigheVuoti& righe) {
   return lista;
 }
 
-void CalcolaColonneVuoti(RigheVuoti& righe) {
+void CalcolaColonneVuoti(RigheVuoti& righe, int tipoDoc) {
   const int q = CodFormatoQuantita;
   const int importo = FormatoImporto();
   for (std::size_t i = 0; i < righe.size(); ++i) {
@@ -114,7 +113,7 @@ void CalcolaColonneVuoti(RigheVuoti& righe) {
     r.descrizione = DescrizioneArticoloStampa(articolo);
     if (r.valore.trimmed().isEmpty() && articolo != nullptr) {
       bool errore = false;
-      FormattaTestoNumerico(CampoArticoloCodice(r.codice, 6), errore, FormatoPrezzo(TipoDocAttivo),
+      FormattaTestoNumerico(CampoArticoloCodice(r.codice, 6), errore, FormatoPrezzo(tipoDoc),
                             r.valore, true);
     }
     r.fatturati = SottraiTestiNumerici(r.consegnati, r.resi, q);
@@ -125,7 +124,7 @@ void CalcolaColonneVuoti(RigheVuoti& righe) {
 }
 
 void AggiornaVuotiDaRighe(int colonnaCodice, int colonnaQuantita, int colonnaImporto,
-                          RigheVuoti& vuoti, RigheDiCelle righe) {
+                          RigheVuoti& vuoti, RigheDiCelle righe, int tipoDoc) {
   for (RigaVuoti& v : vuoti) {
     if (v.codice.trimmed().isEmpty()) continue;
     v.consegnati.clear();
@@ -154,9 +153,9 @@ void AggiornaVuotiDaRighe(int colonnaCodice, int colonnaQuantita, int colonnaImp
       v.resi = SommaTestoNumerico(v.resi, q, -quantita);
     TotVuoti.importoRighe += importo;
     const double unitario = quantita == 0.0 ? 0.0 : importo / quantita;
-    v.valore = FormattaNumero(FormatoPrezzo(TipoDocAttivo), true, unitario);
+    v.valore = FormattaNumero(FormatoPrezzo(tipoDoc), true, unitario);
   }
-  CalcolaColonneVuoti(vuoti);
+  CalcolaColonneVuoti(vuoti, tipoDoc);
 }
 
 void ElencaVuotiResi(QString& quantita, const RigheVuoti& righe, QString& codici) {
@@ -185,7 +184,7 @@ ResiVuotiInRighe CalcolaResiVuotiRighe(const Documento& doc, const RigheVuoti& v
   return resi;
 }
 
-double TotaliVuotiDoc(const RigheVuoti& righe) {
+double TotaliVuotiDoc(const RigheVuoti& righe, int tipoDoc) {
   const double importoRighe = TotVuoti.importoRighe;
   TotVuoti = TotaliVuoti{};
   TotVuoti.importoRighe = importoRighe;
@@ -195,7 +194,7 @@ double TotaliVuotiDoc(const RigheVuoti& righe) {
     const double rimanenza = Valore(r.rimanenza, q, errore);
     const double consegnati = Valore(r.consegnati, q, errore);
     const double resi = Valore(r.resi, q, errore);
-    const double valore = Valore(r.valore, FormatoPrezzo(TipoDocAttivo), errore);
+    const double valore = Valore(r.valore, FormatoPrezzo(tipoDoc), errore);
     TotVuoti.rimanenze += rimanenza;
     TotVuoti.consegnati += consegnati;
     TotVuoti.resi += resi;
@@ -208,11 +207,11 @@ double TotaliVuotiDoc(const RigheVuoti& righe) {
   return TotVuoti.importoFatturato;
 }
 
-void PreparaStampaVuoti(const QString& lista) {
+void PreparaStampaVuoti(const QString& lista, int tipoDoc) {
   AzzeraRigheEtichettaValore();
   RigheVuoti righe;
-  CaricaVuotiDoc(lista, righe);
-  TotaliVuotiDoc(righe);
+  CaricaVuotiDoc(lista, righe, tipoDoc);
+  TotaliVuotiDoc(righe, tipoDoc);
   const TotaliVuoti& t = TotVuoti;
   const int q = CodFormatoQuantita;
   const int importo = FormatoImporto();

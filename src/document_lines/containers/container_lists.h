@@ -66,18 +66,19 @@ QString VuotiAnagraficaInDoc(const QString& tabella);
 
 // The rows emptied (their count kept, at least one) and filled with one row per entry of the
 // list (rows added as needed), then the computed columns; a field that is no number is
-// reported.
-void CaricaVuotiDoc(const QString& lista, RigheVuoti& righe);
+// reported. The unit values are in the price format of a document of type tipoDoc.
+void CaricaVuotiDoc(const QString& lista, RigheVuoti& righe, int tipoDoc);
 // The rows with a code as a list (code, held, delivered, returned, value).
 QString SalvaVuotiDoc(const RigheVuoti& righe);
-// Row numbers, descriptions, missing unit values from the article and the computed columns.
-void CalcolaColonneVuoti(RigheVuoti& righe);
+// Row numbers, descriptions, missing unit values from the article (in the price format of a
+// document of type tipoDoc) and the computed columns.
+void CalcolaColonneVuoti(RigheVuoti& righe, int tipoDoc);
 // "Consegn." and "Resi" filled again from the container rows of the document's rows (their
 // code, quantity and amount columns): a positive quantity is delivered, a negative one
 // returned; the unit value is the row's amount over its quantity. TotVuoti.importoRighe gets
-// the container rows' amount.
+// the container rows' amount. The rows are those of a document of type tipoDoc.
 void AggiornaVuotiDaRighe(int colonnaCodice, int colonnaQuantita, int colonnaImporto,
-                          RigheVuoti& vuoti, RigheDiCelle righe);
+                          RigheVuoti& vuoti, RigheDiCelle righe, int tipoDoc);
 // The containers with returns: their codes and returned quantities as "|" lists.
 void ElencaVuotiResi(QString& quantita, const RigheVuoti& righe, QString& codici);
 // "Riporta nel dettaglio" worked out on a document's rows and the page's containers. From the
@@ -91,10 +92,11 @@ struct ResiVuotiInRighe {
   QStringList quantita;  // "- 3", one per code
 };
 ResiVuotiInRighe CalcolaResiVuotiRighe(const Documento& doc, const RigheVuoti& vuoti);
-// Totals the rows into TotVuoti (the rows' amount kept); returns the invoiced amount.
-double TotaliVuotiDoc(const RigheVuoti& righe);
+// Totals the rows of a document of type tipoDoc into TotVuoti (the rows' amount kept); returns
+// the invoiced amount.
+double TotaliVuotiDoc(const RigheVuoti& righe, int tipoDoc);
 // The print lines of a document's list: ten totals, two separators, then "Tv" + row + "-" +
-// column name for the first fifteen containers.
-void PreparaStampaVuoti(const QString& lista);
+// column name for the first fifteen containers. The list is that of a document of type tipoDoc.
+void PreparaStampaVuoti(const QString& lista, int tipoDoc);
 
 }  // namespace qo

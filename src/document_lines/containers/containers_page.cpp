@@ -19,6 +19,7 @@
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
 #include "documents/store/row_codes.h"
+#include "documents/types/document_types.h"
 #include "foundation/dates/dates.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/field_lists.h"
@@ -76,20 +77,21 @@ void MostraRigheVuoti(const RigheVuoti& righe) {
 
 void CaricaVuotiDocumento() {
   if (!PaginaVuotiVisibile()) return;
+  const Documento& doc = DocumentoAttivo();
   RigheVuoti righe = RigheVuotiPagina();
-  CaricaVuotiDoc(TestataDocAttiva.REC.sVuotiDoc, righe);
+  CaricaVuotiDoc(doc.Testata.REC.sVuotiDoc, righe, doc.Tipo);
   MostraRigheVuoti(righe);
   MostraTotaliVuoti();
 }
 
 void SalvaVuotiDocumento() {
   if (!PaginaVuotiVisibile()) return;
-  TestataDocAttiva.REC.sVuotiDoc = SalvaVuotiDoc(RigheVuotiPagina());
+  DocumentoAttivo().Testata.REC.sVuotiDoc = SalvaVuotiDoc(RigheVuotiPagina());
 }
 
 void MostraTotaliVuoti() {
   if (!PaginaVuotiVisibile()) return;
-  TotaliVuotiDoc(RigheVuotiPagina());
+  TotaliVuotiDoc(RigheVuotiPagina(), DocumentoAttivo().Tipo);
   const TotaliVuoti& t = TotVuoti;
   const auto quantita = [](const char* etichetta, double valore) {
     return QString::fromUtf8(etichetta) + FormattaNumero(CodFormatoQuantita, false, valore);
@@ -120,7 +122,8 @@ void AggiornaRiepilogoVuoti() {
   if (!PaginaVuotiVisibile()) return;
   TFormMfat3& f = *FormMfat3;
   RigheVuoti vuoti = RigheVuotiPagina();
-  AggiornaVuotiDaRighe(ColCodice(), ColQuantita(), ColImporto(), vuoti, *f.JvSg);
+  AggiornaVuotiDaRighe(ColCodice(), ColQuantita(), ColImporto(), vuoti, *f.JvSg,
+                       DocumentoAttivo().Tipo);
   MostraRigheVuoti(vuoti);
   MostraTotaliVuoti();
   const double pagina = TotVuoti.importoFatturato;
@@ -136,10 +139,12 @@ void AggiornaRiepilogoVuoti() {
 
 void ControllaTotaleCauzioni() {
   if (!PaginaVuotiVisibile()) return;
-  Rec_TestFatt2v& t = TestataDocAttiva.REC;
-  AggiornaTabellaVuotiAnagrafica(DocDiVendita(), t.NOMECLIFATT, CodificaData(t.DGG, t.DMM, t.DAA));
-  const std::array<int, 3> campi = CampiTabellaVuoti(DocDiVendita());
-  RecArchivio* archivio = DocDiVendita() ? ArchivioClienti : ArchivioFornitori;
+  Documento& doc = DocumentoAttivo();
+  Rec_TestFatt2v& t = doc.Testata.REC;
+  const bool vendita = DocDiVendita(doc.Tipo);
+  AggiornaTabellaVuotiAnagrafica(vendita, t.NOMECLIFATT, CodificaData(t.DGG, t.DMM, t.DAA));
+  const std::array<int, 3> campi = CampiTabellaVuoti(vendita);
+  RecArchivio* archivio = vendita ? ArchivioClienti : ArchivioFornitori;
   const ELEM* parte =
       archivio != nullptr ? CercaElementoCodice(archivio->PE, t.NOMECLIFATT) : nullptr;
   const QString tabella =
@@ -237,6 +242,7 @@ void RiepilogaVuotiRighe() {
   ParametriResiInRighe p;
   p.scelte.aggiornaQta = f.LeggiOpzioniDettaglio().aggiornaQta;
   p.scelte.ivaApplicata = f.IvaIntestatarioApplicata();
+  p.scelte.parte = ParteDocumentoAttivo();
   p.cella = ParametriCellaAttuali();
   p.maiuscolo = f.MaiuscoloRighe();
   // The grid into the document's rows, the rows written there, the rows shown again; the rows

@@ -1,7 +1,7 @@
 #include "document_lines/editor/row_history.h"
 
-#include "document_header/current_document.h"
 #include "document_lines/grid/column_positions.h"
+#include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
@@ -80,10 +80,11 @@ QString TestoTimbroStorico(int timbro) {
          QTime(0, 0).addSecs(secondi).toString(QStringLiteral("HH:mm:ss"));
 }
 
-RigheStorico CaricaStoricoDettaglio(int numero, bool mostraCosti) {
+RigheStorico CaricaStoricoDettaglio(const Documento& doc, bool mostraCosti) {
   ImpostaColonneDettaglio();
   RigheStorico righe;
-  const QString percorso = NomeFileDoc(QStringLiteral("DSV"), false);
+  const std::int32_t numero = doc.Numero;
+  const QString percorso = NomeFileDoc(doc, QStringLiteral("DSV"), false);
   SessioneFileRecord storico(DimRecDettaglioDoc);
   if (!platform::EsisteFile(percorso) ||
       !storico.File().Apri(platform::TrovaPercorso(percorso), platform::FileDati::Modo::Lettura))
@@ -116,7 +117,7 @@ RigheStorico CaricaStoricoDettaglio(int numero, bool mostraCosti) {
     celle[PosizioneStorico(2)] = d.DSCR;
     celle[PosizioneStorico(3)] = NumeroArrotondato(CodFormatoQuantita, d.QTA1);
     celle[PosizioneStorico(4)] = TestoSconti(d.SC1, d.SC2, d.SC_3);
-    celle[PosizioneStorico(5)] = FormattaNumero(FormatoPrezzo(TipoDocAttivo), true, d.PRZ);
+    celle[PosizioneStorico(5)] = FormattaNumero(FormatoPrezzo(doc.Tipo), true, d.PRZ);
     celle[PosizioneStorico(6)] = FormattaNumero(
         FormatoImporto(), true, d.PRZ * d.QTA1 * FattoreSconti(d.SC1, d.SC2, d.SC_3));
     celle[PosizioneStorico(7)] = FormattaNumero(CodFormatoIva, true, d.IVA3);

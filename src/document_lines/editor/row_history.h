@@ -20,6 +20,8 @@ class Griglia;
 
 namespace qo {
 
+struct Documento;
+
 using RigheStorico = std::vector<QStringList>;
 
 constexpr int ColonneStorico = 29;
@@ -32,9 +34,10 @@ QStringList IntestazioniStorico();
 // The stamp of a history row as text: a date key gives the date, a negative stamp the date, a
 // blank and the time.
 QString TestoTimbroStorico(int timbro);
-// The rows of document numero in the current series' history, in file order; costs shown only
-// with mostraCosti (otherwise masked). Empty when the history cannot be read.
-RigheStorico CaricaStoricoDettaglio(int numero, bool mostraCosti);
+// The rows of doc (its number) in the history of doc's type, year and series, in file order,
+// prices in the price format of doc's type; costs shown only with mostraCosti (otherwise
+// masked). Empty when the history cannot be read.
+RigheStorico CaricaStoricoDettaglio(const Documento& doc, bool mostraCosti);
 // The rows whose "save-row" text starts with sessione (when given) and one of whose cells
 // holds testo (when given), compared in upper case.
 RigheStorico FiltraStorico(const RigheStorico& righe, const QString& sessione,

@@ -76,8 +76,8 @@ TFormDttSto::TFormDttSto(QWidget* genitore)
   });
 }
 
-void TFormDttSto::Carica(int numero, bool mostraCosti) {
-  Tutte = CaricaStoricoDettaglio(numero, mostraCosti);
+void TFormDttSto::Carica(const Documento& doc, bool mostraCosti) {
+  Tutte = CaricaStoricoDettaglio(doc, mostraCosti);
   const QStringList titoli = IntestazioniStorico();
   for (int c = 0; c < ColonneStorico; ++c) ImpostaCella(*StringGrid1, c, 0, titoli[c]);
   Mostra(Tutte);
@@ -96,9 +96,9 @@ void TFormDttSto::Cerca() {
   Mostra(FiltraStorico(Tutte, Edit_Sessione->text(), Edit_Tutto->text()));
 }
 
-bool MostraStoricoDettaglio(platform::Griglia& griglia, int numero, bool mostraCosti) {
+bool MostraStoricoDettaglio(platform::Griglia& griglia, const Documento& doc, bool mostraCosti) {
   TFormDttSto finestra;
-  finestra.Carica(numero, mostraCosti);
+  finestra.Carica(doc, mostraCosti);
   platform::MostraModale(finestra);
   if (finestra.Risultato == 0) return false;
   RiportaRigheStorico(finestra.Mostrate, griglia, finestra.Risultato);

@@ -14,10 +14,12 @@ class Griglia;
 
 namespace qo {
 
-// Shows the history of document numero and, when the person chose "Sostituisci" or
+struct Documento;
+
+// Shows the history of doc and, when the person chose "Sostituisci" or
 // "Aggiungi", writes the rows shown into the rows grid; true when rows were brought back (the
 // caller marks the rows changed and shows them again).
-bool MostraStoricoDettaglio(platform::Griglia& griglia, int numero, bool mostraCosti);
+bool MostraStoricoDettaglio(platform::Griglia& griglia, const Documento& doc, bool mostraCosti);
 
 class TFormDttSto : public FinestraModale {
   Q_OBJECT
@@ -41,7 +43,7 @@ class TFormDttSto : public FinestraModale {
   RigheStorico Tutte;
   RigheStorico Mostrate;
 
-  void Carica(int numero, bool mostraCosti);
+  void Carica(const Documento& doc, bool mostraCosti);
   void Mostra(const RigheStorico& righe);
   void Cerca();
 

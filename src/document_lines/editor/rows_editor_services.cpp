@@ -68,7 +68,7 @@ void MostraLogDocumenti(bool log) {
     return;
   }
   if (FormMfat3 == nullptr) return;
-  if (MostraStoricoDettaglio(*FormMfat3->JvSg, NumDocAttivo, AccessoCostiAcquisto())) {
+  if (MostraStoricoDettaglio(*FormMfat3->JvSg, DocumentoAttivoInSerie(), AccessoCostiAcquisto())) {
     SegnaDettaglioModificato(true);
     AggiornaPannelloDettaglio(true);
   }

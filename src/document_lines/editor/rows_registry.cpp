@@ -387,11 +387,11 @@ bool RigheDaAnagrafica(Documento& doc, const QString& scelta, bool perCodice,
       if (scelto(7)) c.categoria[1] = CategoriaNumNomeDaTesto(6, CampoArticoloAttivo(16));
       if (scelto(3)) {
         // The price by the quantity and the first category the row has now.
-        const QString prezzo =
-            PrezzoArticoloRiga(doc, codice, c.quantita, c.categoria[1], true, true);
+        const QString prezzo = PrezzoArticoloRiga(doc, ParteDocumentoAttivo(), codice, c.quantita,
+                                                  c.categoria[1], true, true);
         c.prezzo = FormattaNumero(formatoPrezzo, true, ConvertiReale(prezzo, formatoPrezzo));
       }
-      if (scelto(4)) c.sconto = ScontoArticoloRiga(doc, codice);
+      if (scelto(4)) c.sconto = ScontoArticoloRiga(doc, ParteDocumentoAttivo(), codice);
       if (scelto(5)) c.iva = CampoArticoloAttivo(5);
       if (scelto(6)) c.unita = UnitaMisuraArticolo(doc.Tipo);
       for (std::size_t n = 2; n <= 4; ++n)

@@ -25,6 +25,7 @@
 #include "registry/values/field_queries.h"
 #include "registry/windows/categories.h"
 #include "warehouse/document_stock_services.h"
+#include "warehouse/pricelists/personal_price_lists.h"
 
 #include <array>
 
@@ -44,14 +45,18 @@ void AzzeraStatoArticoloAttivo() {
   IvaIntestatario = 0.0;
 }
 
+ParteDocumento ParteDocumentoAttivo() {
+  return {ArchivioIntestatario, IvaIntestatario, &ListinoPersonale};
+}
+
 namespace {
 
-// The counterpart's fields: VAT and information.
-int CampoIvaIntestatario() {
-  return DocDiVendita() ? 46 : 36;
+// The counterpart's fields: VAT and information, for a document of type tipo.
+int CampoIvaIntestatario(int tipo) {
+  return DocDiVendita(tipo) ? 46 : 36;
 }
-int CampoInfoIntestatario() {
-  return DocDiVendita() ? 62 : 47;
+int CampoInfoIntestatario(int tipo) {
+  return DocDiVendita(tipo) ? 62 : 47;
 }
 
 }  // namespace
@@ -111,8 +116,8 @@ int CampoScontoArticolo() {
   return CampoScontoArticolo(TipoDocAttivo);
 }
 
-int ColorePrezzoDocumento(int predefinito, bool scuro) {
-  const int listino = TestataDocAttiva.REC.Listino;
+int ColorePrezzoDocumento(const Documento& doc, int predefinito, bool scuro) {
+  const int listino = doc.Testata.REC.Listino;
   int campo = 6;
   if (TipoScontoDettaglio != 3) {
     if (listino >= 2 && listino <= 5)
@@ -187,8 +192,9 @@ QString PrezzoArticoloTipo(const Documento& doc, int tipo, const QString& quanti
   return PrezzoArticoloListino(ArchivioArticoli, ArticoloAttivo.testo, tipo);
 }
 
-QString PrezzoArticoloRiga(const Documento& doc, const QString& codice, const QString& quantita,
-                           const QString& categoria, bool conPromozione, bool consentiPersonale) {
+QString PrezzoArticoloRiga(const Documento& doc, const ParteDocumento& parte, const QString& codice,
+                           const QString& quantita, const QString& categoria, bool conPromozione,
+                           bool consentiPersonale) {
   PrezzoPromozioneOk = false;
   const int listino = doc.Testata.REC.Listino;
   const bool fasce = TipoScontoDettaglio == 3;
@@ -204,8 +210,8 @@ QString PrezzoArticoloRiga(const Documento& doc, const QString& codice, const QS
       if (parola >= -5 && parola <= -1)
         prezzo = PrezzoArticoloTipo(doc, -parola, quantita, categoria);
     }
-  } else {
-    prezzo = PrezzoListinoPersonale(doc.Tipo, codice, prezzo);
+  } else if (parte.listino != nullptr) {
+    prezzo = PrezzoPersonale(*parte.listino, doc.Tipo, codice, prezzo);
   }
   if (conPromozione && PromozioniOk && DocDiVendita(doc.Tipo)) {
     const QString promozione = PrezzoPromozioneArticolo(true, listino, ArticoloAttivo.testo);
@@ -216,8 +222,8 @@ QString PrezzoArticoloRiga(const Documento& doc, const QString& codice, const QS
   return prezzo;
 }
 
-QString TestoListinoTipo() {
-  const int listino = TestataDocAttiva.REC.Listino;
+QString TestoListinoTipo(const Documento& doc) {
+  const int listino = doc.Testata.REC.Listino;
   if (TipoScontoDettaglio == 3) return QStringLiteral("Prezzo di Vendita");
   if (listino >= 2 && listino <= 5)
     return QStringLiteral("Prezzo di Vend.") + QString::number(listino);
@@ -248,9 +254,10 @@ BasePercentuale ImponibileRigaPercentuale(int riga,
   return base;
 }
 
-InfoClienteDettaglio InfoClienteIntestatario(RecArchivio* archivio, const ELEM* intestatario) {
+InfoClienteDettaglio InfoClienteIntestatario(int tipoDoc, RecArchivio* archivio,
+                                             const ELEM* intestatario) {
   InfoClienteDettaglio v;
-  const int campoInfo = CampoInfoIntestatario();
+  const int campoInfo = CampoInfoIntestatario(tipoDoc);
   if (intestatario != nullptr && CampoAttivoValido(archivio, campoInfo)) {
     v.info = true;
     v.testo = LeggiCampoElementoNumPulito(archivio, intestatario, campoInfo);
@@ -260,7 +267,7 @@ InfoClienteDettaglio InfoClienteIntestatario(RecArchivio* archivio, const ELEM* 
                   .arg((colore >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
                   .arg((colore >> 16) & 0xFF, 2, 16, QLatin1Char('0'));
   }
-  const int campoIva = CampoIvaIntestatario();
+  const int campoIva = CampoIvaIntestatario(tipoDoc);
   v.ivaVisibile = intestatario != nullptr && CampoAttivoValido(archivio, campoIva);
   if (!v.ivaVisibile) return v;
   v.aliquota = LeggiCampoElementoNumPulito(archivio, intestatario, campoIva);
@@ -283,15 +290,16 @@ void IvaSpeseDaCliente(bool iva, double aliquota, Rec_TestFatt2v& t) {
 }
 
 void MostraInfoCliente() {
+  Documento& doc = DocumentoAttivo();
   RecArchivio* archivio = ArchivioIntestatario;
   const ELEM* intestatario = archivio != nullptr ? archivio->PElemtr : nullptr;
   IvaIntestatario = 0.0;
-  const InfoClienteDettaglio v = InfoClienteIntestatario(archivio, intestatario);
+  const InfoClienteDettaglio v = InfoClienteIntestatario(doc.Tipo, archivio, intestatario);
   FinestraDettaglio().ApplicaInfoCliente(v);
   if (!v.ivaVisibile) return;
   if (v.iva && !v.aliquota.isEmpty())
     IvaIntestatario = ConvertiRealeAvvisa(v.aliquota, CodFormatoIva);
-  if (NuovoDocumento) IvaSpeseDaCliente(v.iva, IvaIntestatario, TestataDocAttiva.REC);
+  if (NuovoDocumento) IvaSpeseDaCliente(v.iva, IvaIntestatario, doc.Testata.REC);
 }
 
 void MostraCategorieRiga() {

@@ -12,11 +12,13 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace qo {
 
 struct Documento;
 struct Rec_TestFatt2v;
+struct VoceListinoPersonale;
 
 // The current article: its element, record text and record number, kept together.
 struct ArticoloCorrente {
@@ -30,8 +32,19 @@ extern ArticoloCorrente ArticoloAttivo;
 extern int ListinoUsatoRiga;
 extern bool PrezzoDaTabellaOk;
 extern bool PrezzoPromozioneOk;
-// The counterpart's VAT rate ("IVA" field), 0 when none.
+// The counterpart's VAT rate ("IVA" field), 0 when none: what the editor read of its
+// document's party (MostraInfoCliente).
 extern double IvaIntestatario;
+// What the header binds of a document's party for its rows: the party's registry (its current
+// element is the party), for the placeholders of the rows' texts; its VAT rate, 0 when none or
+// "IVA" not ticked; its personal price list as loaded (none: no personal prices or discounts).
+struct ParteDocumento {
+  RecArchivio* archivio = nullptr;
+  double iva = 0.0;
+  const std::vector<VoceListinoPersonale>* listino = nullptr;
+};
+// The party of the editor's document.
+ParteDocumento ParteDocumentoAttivo();
 // The state above back to its start values (AzzeraStatoRigheDocumento calls it).
 void AzzeraStatoArticoloAttivo();
 
@@ -50,7 +63,8 @@ QString UnitaMisuraArticolo(int tipo);
 // the editor's document's.
 int CampoScontoArticolo(int tipo);
 int CampoScontoArticolo();
-int ColorePrezzoDocumento(int predefinito, bool scuro);
+// The colour of the article's price field of doc's price list.
+int ColorePrezzoDocumento(const Documento& doc, int predefinito, bool scuro);
 // "(" + each warehouse's quantity ("0" when blank) joined by "/" + ")".
 QString QuantitaMagazzini();
 // The price tables by quantity apply to the document; without it, to the editor's document.
@@ -67,10 +81,12 @@ QString PrezzoDaTabella(const QString& quantita, int tipoDoc);
 QString PrezzoArticoloTipo(const Documento& doc, int tipo, const QString& quantita,
                            const QString& categoria);
 // The price of the current article for a row of doc: doc's list (bands redirecting to another
-// list), the personal price of doc's party, a promotion in force on the sales side.
-QString PrezzoArticoloRiga(const Documento& doc, const QString& codice, const QString& quantita,
-                           const QString& categoria, bool conPromozione, bool consentiPersonale);
-QString TestoListinoTipo();
+// list), the personal price from the list of doc's party, a promotion in force on the sales side.
+QString PrezzoArticoloRiga(const Documento& doc, const ParteDocumento& parte, const QString& codice,
+                           const QString& quantita, const QString& categoria, bool conPromozione,
+                           bool consentiPersonale);
+// The label of doc's price list.
+QString TestoListinoTipo(const Documento& doc);
 // The base of a percentage row r: the amount of the first row above with an amount whose unit
 // is not "%" (quantity x price in the price format, with its discount copied to row r, when it
 // has one). celleRiga gives the cells of a row above (rows r - 1 down to 1, as typed).
@@ -90,8 +106,10 @@ struct InfoClienteDettaglio {
   bool iva = true;           // "IVA" ticked
   QString aliquota;          // the party's VAT field as read
 };
-// The line and the box for the party's current element (none: nothing shown, "IVA" ticked).
-InfoClienteDettaglio InfoClienteIntestatario(RecArchivio* archivio, const ELEM* intestatario);
+// The line and the box for the party's current element (none: nothing shown, "IVA" ticked), the
+// party of a document of type tipoDoc (its fields differ between customers and suppliers).
+InfoClienteDettaglio InfoClienteIntestatario(int tipoDoc, RecArchivio* archivio,
+                                             const ELEM* intestatario);
 // "IVA" is ticked unless the party's VAT field reads "N".
 bool IvaClienteSpuntata(const QString& campoIva);
 // A new document's transport and sundry-cost VAT rates from the party: 0 when "IVA" is not

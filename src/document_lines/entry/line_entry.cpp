@@ -24,6 +24,7 @@
 #include "documents/store/texts/header_texts.h"
 #include "documents/store/texts/row_column_catalogue.h"
 #include "documents/types/document_type_parameters.h"
+#include "documents/types/document_types.h"
 #include "foundation/dates/dates.h"
 #include "foundation/globals.h"
 #include "foundation/settings/last_used_values.h"
@@ -397,8 +398,7 @@ std::optional<ArticoloPerRiga> ArticoloPerRigaDi(const Documento& doc, ELEM* art
   ArticoloPerRiga a;
   a.codice = CampoArticoloAttivo(1);
   const QString codice = a.codice;
-  a.descrizione =
-      EspandiTestoDoc(doc, ArchivioIntestatario, articolo, codice, CampoArticoloAttivo(3));
+  a.descrizione = EspandiTestoDoc(doc, s.parte.archivio, articolo, codice, CampoArticoloAttivo(3));
   // The production batch.
   if (LottoInDescrizione && ProduzioneAttiva()) {
     if (!ChiediLottoRiga(doc, a.descrizione, a.lotto)) return std::nullopt;
@@ -412,9 +412,8 @@ std::optional<ArticoloPerRiga> ArticoloPerRigaDi(const Documento& doc, ELEM* art
   a.associa = s.associa;
   a.aggiornaQta = s.aggiornaQta;
   if (s.ivaApplicata) {
-    const double aliquota = IvaIntestatario != 0.0
-                                ? IvaIntestatario
-                                : ConvertiReale(CampoArticoloAttivo(5), CodFormatoIva);
+    const double aliquota =
+        s.parte.iva != 0.0 ? s.parte.iva : ConvertiReale(CampoArticoloAttivo(5), CodFormatoIva);
     a.iva = FormattaNumero(CodFormatoIva, false, aliquota);
   }
   a.unita = UnitaMisuraArticolo(doc.Tipo);
@@ -429,7 +428,7 @@ std::optional<ArticoloPerRiga> ArticoloPerRigaDi(const Documento& doc, ELEM* art
     QString valore = CampoArticoloAttivo(CampoArticoloColonnaAgg(n));
     if (valore.isEmpty()) valore = FormulaColonna[n];
     a.colonne[static_cast<std::size_t>(n)] =
-        EspandiTestoDoc(doc, ArchivioIntestatario, articolo, codice, valore);
+        EspandiTestoDoc(doc, s.parte.archivio, articolo, codice, valore);
   }
   a.quantita = [] {
     QString quantita = QuantitaPredefinitaRiga();
@@ -443,14 +442,15 @@ std::optional<ArticoloPerRiga> ArticoloPerRigaDi(const Documento& doc, ELEM* art
       return QuantitaRiordinoArticolo(articolo, quantita);
     };
   const int formatoPrezzo = FormatoPrezzo(doc.Tipo);
-  a.prezzo = [&doc, codice, formatoPrezzo](const QString& quantita, const QString& categoria) {
-    const QString prezzo = PrezzoArticoloRiga(doc, codice, quantita, categoria, true, true);
+  a.prezzo = [&doc, parte = s.parte, codice, formatoPrezzo](const QString& quantita,
+                                                            const QString& categoria) {
+    const QString prezzo = PrezzoArticoloRiga(doc, parte, codice, quantita, categoria, true, true);
     return prezzo.trimmed().isEmpty()
                ? QString()
                : FormattaNumero(formatoPrezzo, true, ConvertiReale(prezzo, formatoPrezzo));
   };
-  a.sconto = [&doc, codice] {
-    return PrezzoPromozioneOk ? QString() : ScontoArticoloRiga(doc, codice);
+  a.sconto = [&doc, parte = s.parte, codice] {
+    return PrezzoPromozioneOk ? QString() : ScontoArticoloRiga(doc, parte, codice);
   };
   a.percentuale = [riga, celleRiga = std::move(celleRiga), formatoPrezzo] {
     return ImponibileRigaPercentuale(riga, celleRiga, CodFormatoQuantita, formatoPrezzo);
@@ -465,6 +465,7 @@ bool RiempiRigaDaArticolo(ELEM* articolo, int riga, bool riordino, bool associa)
   scelte.associa = associa;
   scelte.aggiornaQta = f.LeggiOpzioniDettaglio().aggiornaQta;
   scelte.ivaApplicata = f.IvaIntestatarioApplicata();
+  scelte.parte = ParteDocumentoAttivo();
   const std::optional<ArticoloPerRiga> daArticolo =
       ArticoloPerRigaDi(DocumentoAttivo(), articolo, riga, scelte, [&f](int r) {
         return f.CelleRiga(r,
@@ -748,9 +749,10 @@ bool ModificaVuota(const ModificaCelleRiga& m) {
 }
 
 ParametriCella ParametriCellaAttuali() {
+  const Documento& doc = DocumentoAttivo();
   ParametriCella p;
   p.formatoQuantita = CodFormatoQuantita;
-  p.formatoPrezzo = FormatoPrezzo(TipoDocAttivo);
+  p.formatoPrezzo = FormatoPrezzo(doc.Tipo);
   p.formatoIva = CodFormatoIva;
   p.formatoColli = FormatoColonnaColli();
   p.formatoCosti = CodFormatoCosti;
@@ -758,12 +760,12 @@ ParametriCella ParametriCellaAttuali() {
   p.accessoCosti = AccessoCostiDettaglio;
   p.meseLavoro = MeseLavoro;
   p.annoLavoro = AnnoLavoro;
-  p.vendita = DocDiVendita();
+  p.vendita = DocDiVendita(doc.Tipo);
   p.larghezzaDescrizione = LarghezzaDescrizione;
   p.tipoSconto = TipoScontoDettaglio;
-  p.tabellaPrezzi = TabellaPrezziAttiva();
+  p.tabellaPrezzi = TabellaPrezziAttiva(doc);
   p.ivaApplicata = FormMfat3 != nullptr && FinestraDettaglio().IvaIntestatarioApplicata();
-  p.ivaIntestatario = IvaIntestatario;
+  p.ivaIntestatario = ParteDocumentoAttivo().iva;
   p.ivaDocumento = IvaPredefinitaDoc;
   p.ivaSistema = IvaPredefinita;
   p.formatoUnita = FormatoUnitaMisura;

@@ -227,6 +227,7 @@ struct ScelteArticoloRiga {
   bool associa = false;      // associated to the row: quantity, price, discount and VAT kept
   bool aggiornaQta = true;   // "Nella sostituzione aggiorna Q.tà, Sc%, ..." ticked
   bool ivaApplicata = true;  // "IVA" ticked
+  ParteDocumento parte;      // the document's party: its registry and VAT rate
 };
 // What the fill of row riga of doc takes from an article, which becomes the current article
 // (the reference quantity of the quantity discounts and the pending repeat letters set anew):

@@ -14,6 +14,7 @@
 #include "documents/store/texts/header_texts.h"
 #include "documents/store/texts/row_column_catalogue.h"
 #include "documents/types/document_type_parameters.h"
+#include "documents/types/document_types.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/optional_features.h"
 #include "foundation/settings/system_settings.h"
@@ -78,11 +79,12 @@ ParametriRicalcolo ParametriRicalcoloAttuali() {
   p.formulaPrezzo = FormulaPrezzoAttiva;
   p.testoFormulaPrezzo = FormulaPrezzo;
   p.formatoQuantita = CodFormatoQuantita;
-  p.formatoPrezzo = FormatoPrezzo(TipoDocAttivo);
+  const int tipo = DocumentoAttivo().Tipo;
+  p.formatoPrezzo = FormatoPrezzo(tipo);
   p.formatoImporto = FormatoImporto();
   p.formatoCosti = CodFormatoCosti;
   p.formatoPercentuali = CodFormatoPerc;
-  p.costoNetto = DocDiAcquisto() && !CostoCommercialeOk;
+  p.costoNetto = DocDiAcquisto(tipo) && !CostoCommercialeOk;
   return p;
 }
 

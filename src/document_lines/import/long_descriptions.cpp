@@ -7,6 +7,7 @@
 #include "document_lines/grid/rows_grid_columns.h"
 #include "document_lines/grid/rows_grid_painting.h"
 #include "document_lines/totals/editor_totals.h"
+#include "documents/store/document.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_numbering.h"
 #include "documents/store/document_records.h"
@@ -176,12 +177,12 @@ void DescrizioneLungaRighe(bool daTesto, bool mantieniRitorni, const QString& te
   for (int r = corrente; r <= ultimaVecchia; ++r) SvuotaRiga(r);
 }
 
-QStringList RigheFileProduzione() {
+QStringList RigheFileProduzione(const Documento& doc) {
   platform::Griglia& g = GrigliaDettaglio();
   const int n = RigheUsateDettaglio();
-  const bool acquisto = DocDiAcquisto();
+  const bool acquisto = DocDiAcquisto(doc.Tipo);
   const QString documento =
-      QString::number(NumDocAttivo) + QLatin1Char('/') + QString::number(AnnoDocAttivo);
+      QString::number(doc.Numero) + QLatin1Char('/') + QString::number(doc.Anno);
   QStringList righe;
   righe.reserve(n * RigheProduzionePerRiga);
   for (int r = 1; r <= n; ++r) {
@@ -206,8 +207,9 @@ QStringList RigheFileProduzione() {
 
 void PassaAProduzione(bool automatico) {
   if (FormMfat3 == nullptr) return;
+  Documento& doc = DocumentoAttivo();
   platform::Porta().CursoreAttesa(true);
-  const QStringList righe = RigheFileProduzione();
+  const QStringList righe = RigheFileProduzione(doc);
   const QString percorso = PercorsoFileTmp(QStringLiteral("NfDisLav.tmp"));
   QString errore;
   const bool scritto = platform::SalvaRigheTesto(percorso, righe, &errore);
@@ -217,15 +219,15 @@ void PassaAProduzione(bool automatico) {
                    QStringLiteral("non può essere scritto: ") + errore);
     return;
   }
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  const Rec_TestFatt2v& t = doc.Testata.REC;
   // The header's data feed the placeholders of the work bill's reference texts.
-  ApriProduzione(ArchivioArticoli, true, automatico, TipoDocAttivo, SiglaRifPerTipo(1),
-                 DatiDocumentoProduzione(t, NumDocAttivo, NumeroDocStampa(t)), QString(),
-                 &TestataDocAttiva);
+  ApriProduzione(ArchivioArticoli, true, automatico, doc.Tipo, SiglaRifPerTipo(1),
+                 DatiDocumentoProduzione(t, doc.Numero, NumeroDocStampa(t)), QString(),
+                 &doc.Testata);
 }
 
-QStringList NoteStampaIndirizzo() {
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+QStringList NoteStampaIndirizzo(const Documento& doc) {
+  const Rec_TestFatt2v& t = doc.Testata.REC;
   const QString trenta(30, u' ');
   const QString quaranta(40, u' ');
   return {QString(),
@@ -252,6 +254,7 @@ QStringList NoteStampaTotali() {
 
 void StampaRigheTesto() {
   if (FormMfat3 == nullptr) return;
+  const Documento& doc = DocumentoAttivo();
   platform::Griglia& g = GrigliaDettaglio();
   CopiaGrigliaAnteprima(TabellaDaGriglia(g));
   const auto salva = [](const QStringList& righe, int numero) {
@@ -259,17 +262,17 @@ void StampaRigheTesto() {
     for (const QString& riga : righe) AggiungiNoteStampa(riga.isEmpty() ? riga : FormattaCampo(riga));
     return SalvaNoteStGraf(numero);
   };
-  if (!salva(NoteStampaIndirizzo(), 49) || !salva(NoteStampaTotali(), 50)) return;
+  if (!salva(NoteStampaIndirizzo(doc), 49) || !salva(NoteStampaTotali(), 50)) return;
   // The text columns (left-aligned); the others are numbers, right-aligned.
   InsiemeColonne testo = Colonne({ColCodice(), ColDescrizione(), ColUnita()});
   for (int k = 1; k <= 4; ++k) testo |= Colonne({ColCategoria(k)});
   for (int k = 1; k <= NumColonneAggDoc; ++k) testo |= Colonne({ColonnaAggiuntiva(k)});
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  const Rec_TestFatt2v& t = doc.Testata.REC;
   // Every column up to the packages column is printed.
   const QString maschera(std::max(0, ColColli() + 1), u'S');
   StampaGrigliaTesto(TabellaDaGriglia(g), 7, 0, ColColli(), 0, RigheUsateDettaglio(), 0, testo,
                      InsiemeColonne(), InsiemeColonne(), false, maschera,
-                     t.NomeDoc.trimmed() + QStringLiteral("  N. ") + QString::number(NumDocAttivo),
+                     t.NomeDoc.trimmed() + QStringLiteral("  N. ") + QString::number(doc.Numero),
                      true, true);
 }
 

@@ -13,6 +13,8 @@
 
 namespace qo {
 
+struct Documento;
+
 // The width of a description line: the type's LarghezzaDescrizione from 15 on, else the
 // articles registry's description field, else 60.
 int LarghezzaRigaDescrizione();
@@ -26,8 +28,9 @@ QStringList PezziDescrizione(const QString& testo, int larghezza);
 
 void DescrizioneLungaRighe(bool daTesto, bool mantieniRitorni, const QString& testo);
 
-// The lines of the production hand-over file for the grid's rows (22 per row).
-QStringList RigheFileProduzione();
+// The lines of the production hand-over file for the grid's rows (22 per row), the rows of doc
+// (its number and year; on the purchase side the quantities change sign).
+QStringList RigheFileProduzione(const Documento& doc);
 void PassaAProduzione(bool automatico);
 
 // The totals of the "Totali" page as shown: the taxable amount, the exempt amount and the tax
@@ -38,8 +41,9 @@ struct TotaliMostrati {
 };
 
 // The heading and closing notes of the draft print: the closing one is "Totale: " with the
-// subtotals shown joined by " + ", then " = " and the document total.
-QStringList NoteStampaIndirizzo();
+// subtotals shown joined by " + ", then " = " and the document total. The heading names doc's
+// invoice addressee.
+QStringList NoteStampaIndirizzo(const Documento& doc);
 QStringList NoteStampaTotali(const TotaliMostrati& totali);
 // The same for the totals the rows editor shows.
 QStringList NoteStampaTotali();

@@ -16,6 +16,7 @@
 #include "documents/store/document_articles.h"
 #include "documents/store/row_import.h"
 #include "documents/types/document_type_parameters.h"
+#include "documents/types/document_types.h"
 #include "foundation/settings/last_used_values.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
@@ -32,6 +33,7 @@ namespace {
 void RiprezzaRigheImportate(int prima, int ultima) {
   platform::Griglia& g = *FinestraDettaglio().JvSg;
   const Documento& doc = DocumentoAttivo();
+  const ParteDocumento parte = ParteDocumentoAttivo();
   for (int r = prima; r <= ultima && r < g.rowCount(); ++r) {
     const QString codice = g.Cella(ColCodice(), r).trimmed();
     ELEM* articolo = CercaArticoloCodice(codice, 6);
@@ -40,10 +42,10 @@ void RiprezzaRigheImportate(int prima, int ultima) {
     if (TipoScontoDettaglio == 4 || TipoScontoDettaglio == 5)
       QuantitaRiferimento = ValoreCampoArticolo(articolo, 42);
     g.ImpostaCella(ColPrezzo(), r,
-                   PrezzoArticoloRiga(doc, codice, g.Cella(ColQuantita(), r), QStringLiteral("1"),
-                                      true, true));
+                   PrezzoArticoloRiga(doc, parte, codice, g.Cella(ColQuantita(), r),
+                                      QStringLiteral("1"), true, true));
     g.ImpostaCella(ColSconto(), r,
-                   PrezzoPromozioneOk ? QString() : ScontoArticoloRiga(doc, codice));
+                   PrezzoPromozioneOk ? QString() : ScontoArticoloRiga(doc, parte, codice));
     RicalcolaRiga(r);
   }
 }
@@ -58,11 +60,12 @@ void ImportaRigheDaFileDoc() {
   // for what the person typed in it.
   ConvalidaCellaAttiva();
   ChiudiModificaDettaglio();
-  const int prima = DocumentoAttivo().Righe.Conta();
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  const Documento& doc = DocumentoAttivo();
+  const int prima = doc.Righe.Conta();
+  const Rec_TestFatt2v& t = doc.Testata.REC;
   int modo = TipoScontoDettaglio;
   if (modo == 3 && t.Listino == -1) modo = 1;
-  const bool vendita = DocDiVendita();
+  const bool vendita = DocDiVendita(doc.Tipo);
   // A refused file leaves the rows and the grid as they were (the person was told why).
   if (!ImportaDettaglioDaFile(file, ImportaDettSeparatore, ImportaDettQualificatore,
                               t.ScontoPerc1, ImportaDettTipo, t.Listino, t.SCONTO2PERC,

@@ -6,10 +6,12 @@
 #include "document_lines/grid/grid_row_versions.h"
 #include "document_lines/grid/grid_to_rows.h"
 #include "document_lines/totals/editor_totals.h"
+#include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
 #include "documents/store/texts/header_texts.h"
+#include "documents/types/document_types.h"
 #include "foundation/dates/dates.h"
 #include "foundation/dates/due_dates.h"
 #include "foundation/settings/system_settings.h"
@@ -169,7 +171,7 @@ bool CalcolaScadenzeDocumento(bool scriviDate, bool forza) {
   const int codice = CodicePagamentoScadenze(p.codicePagamento, vuoto);
   if (codice == 400) return false;
   const int s = RipartizioneIvaScadenze(p);
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  const Rec_TestFatt2v& t = DocumentoAttivo().Testata.REC;
   const std::vector<RataDocumento> rate = CalcolaRateDocumento(
       t.DGG, t.DMM, t.DAA, codice, TotaleDaPagareScadenze, TotaliEditor.iva, s);
   f.MostraRigheScadenze(RigheScadenzeCalcolate(f.LeggiRigheScadenze(), rate, scriviDate), false);
@@ -276,7 +278,7 @@ bool CaricaTabellaScadenze(const QString& testo) {
 }
 
 bool CaricaTabellaScadenze() {
-  return CaricaTabellaScadenze(TestataDocAttiva.REC.sScadDoc);
+  return CaricaTabellaScadenze(DocumentoAttivo().Testata.REC.sScadDoc);
 }
 
 bool TotaleRigheScadenzeCorrisponde(const std::vector<RigaScadenza>& righe, double totale) {
@@ -329,7 +331,7 @@ void MostraIvaPrimaRata() {
   if (FormMfat3 == nullptr) return;
   TFormMfat3& f = *FormMfat3;
   f.MostraIvaRate(IvaPrimaRataVisibile(f.LeggiPaginaScadenze().codicePagamento,
-                                       TestataDocAttiva.REC.SplitPaymentOk));
+                                       DocumentoAttivo().Testata.REC.SplitPaymentOk));
 }
 
 void MostraDescrizioneCodiceScadenze() {
@@ -343,13 +345,13 @@ void LarghezzeScadenze() {
   if (FormMfat3 != nullptr) FormMfat3->LarghezzeScadenze();
 }
 
-QString TestoOrdineAllegato() {
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+QString TestoOrdineAllegato(const Documento& doc) {
+  const Rec_TestFatt2v& t = doc.Testata.REC;
   // No type setting names an answer for the order reference: its field stays empty.
   QString testo = FormattaCampo(QString());
-  testo += FormattaCampo(QStringLiteral("Come da Ordine allegato N. ") +
-                         QString::number(NumDocAttivo) + QStringLiteral(" del ") +
-                         FormattaData(t.DGG, t.DMM, t.DAA));
+  testo +=
+      FormattaCampo(QStringLiteral("Come da Ordine allegato N. ") + QString::number(doc.Numero) +
+                    QStringLiteral(" del ") + FormattaData(t.DGG, t.DMM, t.DAA));
   return testo;
 }
 
@@ -371,14 +373,15 @@ QString TestoRigheContratto(const std::vector<Rec_DettFatt2v>& righe) {
 
 void ApriContrattoDocumento(int modo) {
   if (FormMfat3 == nullptr) return;
+  const Documento& doc = DocumentoAttivo();
   std::vector<Rec_DettFatt2v> righe;
   const int usate = RigheUsateDettaglio();
   const ContestoLetturaRighe contesto = ContestoAttualeRighe();
   for (int r = 1; r <= usate; ++r) righe.push_back(LeggiRigaDettaglio(r, contesto).rec);
-  RecArchivio* controparte = DocDiVendita() ? ArchivioClienti : ArchivioFornitori;
+  RecArchivio* controparte = DocDiVendita(doc.Tipo) ? ArchivioClienti : ArchivioFornitori;
   ELEM* corrente = controparte == nullptr ? nullptr : controparte->PElemtr;
-  ApriContratto(modo, TestoRigheContratto(righe), TestoTabellaScadenze(), TestoOrdineAllegato(),
-                corrente, NumDocAttivo, AnnoDocAttivo);
+  ApriContratto(modo, TestoRigheContratto(righe), TestoTabellaScadenze(), TestoOrdineAllegato(doc),
+                corrente, doc.Numero, doc.Anno);
   if (controparte != nullptr) controparte->PElemtr = corrente;
 }
 

@@ -19,6 +19,8 @@
 
 namespace qo {
 
+struct Documento;
+
 // The amount to pay that the instalments split (set by the totals panel).
 extern double TotaleDaPagareScadenze;
 // Back to its start value (AzzeraStatoRigheDocumento calls it).
@@ -124,7 +126,9 @@ void SpostaScadenzeAnnoSuccessivo();
 void MostraIvaPrimaRata();
 void MostraDescrizioneCodiceScadenze();
 void LarghezzeScadenze();
-QString TestoOrdineAllegato();
+// The order reference of a travel contract for doc: an empty field, then "Come da Ordine
+// allegato N. " + doc's number + " del " + its date.
+QString TestoOrdineAllegato(const Documento& doc);
 void ApriContrattoDocumento(int modo);
 
 // List-text routines.

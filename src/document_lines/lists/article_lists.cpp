@@ -5,11 +5,13 @@
 #include "document_header/header_editor_window.h"
 #include "document_header/header_store.h"
 #include "document_lines/editor/rows_editor_window.h"
+#include "document_lines/entry/article_lookups.h"
 #include "document_lines/entry/row_formulas.h"
 #include "document_lines/grid/document_rows_display.h"
 #include "document_lines/grid/grid_to_rows.h"
 #include "document_lines/grid/rows_grid_columns.h"
 #include "document_lines/lists/installed_services.h"
+#include "documents/store/document.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
 #include "documents/store/files/document_files.h"
@@ -17,6 +19,7 @@
 #include "documents/store/texts/header_texts.h"
 #include "documents/types/document_type_codes.h"
 #include "documents/types/document_type_parameters.h"
+#include "documents/types/document_types.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/file_names.h"
 #include "foundation/files/paths.h"
@@ -68,15 +71,18 @@ bool ControllaArticoliPresenti() {
 
 }  // namespace
 
-QString NomeFileListaIntestatario() {
-  const RecArchivio* archivio = ArchivioIntestatario;
+QString NomeFileListaIntestatario(const Documento& doc, const RecArchivio* archivio) {
   const QString estensione = archivio != nullptr
                                  ? QStringLiteral("%1").arg(archivio->NUMARCH, 3, 10, QLatin1Char('0'))
                                  : QStringLiteral("Dat");
-  return PercorsoCompleto(DirArchivi, QStringLiteral("Artc") + SiglaTipoDoc() +
-                                          CarattereBollettario() + QLatin1Char('_') +
-                                          QString::number(TestataDocAttiva.REC.NOMECLIFATT) +
+  return PercorsoCompleto(DirArchivi, QStringLiteral("Artc") + SiglaTipoDoc(doc.Tipo) +
+                                          LetteraBollettario(doc.Bollettario) + QLatin1Char('_') +
+                                          QString::number(doc.Testata.REC.NOMECLIFATT) +
                                           QLatin1Char('.') + estensione);
+}
+
+QString NomeFileListaIntestatario() {
+  return NomeFileListaIntestatario(DocumentoAttivoInSerie(), ParteDocumentoAttivo().archivio);
 }
 
 QString TestoListaIntestatario() {
@@ -184,15 +190,16 @@ void SalvaListaArticoli(bool aggiungi) {
 // --- Previous document.
 
 void ImportaDettaglioPrecedente() {
-  if (!Conferma(QStringLiteral(
-                    "Confermi l’importazione del dettaglio dal precedente documento intestato "
-                    "allo stesso ") +
-                NomeElementoArchivio(ArchivioIntestatario) + QLatin1Char('?')))
+  if (!Conferma(
+          QStringLiteral("Confermi l’importazione del dettaglio dal precedente documento intestato "
+                         "allo stesso ") +
+          NomeElementoArchivio(ParteDocumentoAttivo().archivio) + QLatin1Char('?')))
     return;
   // Without a previous document the rows in hand stay as the grid shows them: the rows list
   // may still hold rows the grid no longer has.
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
-  if (CercaDocPrecedente(t.NOMECLIFATT, std::max(NumDocAttivo, t.NumDoc)) <= 0) return;
+  const Documento& doc = DocumentoAttivo();
+  const Rec_TestFatt2v& t = doc.Testata.REC;
+  if (CercaDocPrecedente(t.NOMECLIFATT, std::max(doc.Numero, t.NumDoc)) <= 0) return;
   if (!CaricaDocPrecedenteCliente()) return;
   MostraRigheDettaglio(false, true);
   SegnaDettaglioModificato(true);
@@ -201,7 +208,7 @@ void ImportaDettaglioPrecedente() {
 // --- Personal price list.
 
 void AggiornaListinoPersonaleDoc() {
-  RecArchivio* archivio = ArchivioIntestatario;
+  RecArchivio* archivio = ParteDocumentoAttivo().archivio;
   if (archivio == nullptr || archivio->PElemtr == nullptr) return;
   if (!Conferma(QStringLiteral("Confermi l’aggiornamento del Listino Personale con i prezzi e gli "
                                "sconti presenti in questo documento?")))
@@ -224,9 +231,10 @@ void PassaAVenditaDettaglio() {
   SalvaListaSuFile(PercorsoFileTmp(QStringLiteral("AppVendDett.tmp")), false);
   if (!ServiziVenditaRighe().ApriVenditaDettaglio(true, true, 0)) return;
   if (StatoScaricatoTestata != 0) return;
-  if (TipoDocAttivo != TipoDocOrdineCliente && TipoDocAttivo != TipoDocPreventivo) return;
+  Documento& doc = DocumentoAttivo();
+  if (doc.Tipo != TipoDocOrdineCliente && doc.Tipo != TipoDocPreventivo) return;
   StatoScaricatoTestata = BitVenditaDettaglio;
-  TestataDocAttiva.REC.ScaricatoMag = BitVenditaDettaglio;
+  doc.Testata.REC.ScaricatoMag = BitVenditaDettaglio;
   SegnaDettaglioModificato(true);
 }
 

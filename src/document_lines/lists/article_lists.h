@@ -12,9 +12,14 @@
 
 namespace qo {
 
-// The file name of the party's customisable article list, in the archives folder: "Artc", the
-// type's two letters, the series letter, "_", the party's number; the extension is the party
-// archive's number with three digits, or "Dat" without a party archive.
+struct Documento;
+struct RecArchivio;
+
+// The file name of the customisable article list of doc's party, in the archives folder: "Artc",
+// doc's type's two letters, its series letter, "_", the party's number; the extension is the
+// party archive's number with three digits, or "Dat" without a party archive.
+QString NomeFileListaIntestatario(const Documento& doc, const RecArchivio* archivio);
+// The same for the editor's document and its party.
 QString NomeFileListaIntestatario();
 // " del file relativo alla Lista Personalizzabile degli Articoli di " and the party's name in
 // double quotes.

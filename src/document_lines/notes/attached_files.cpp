@@ -9,6 +9,7 @@
 #include "documents/store/document_lists.h"
 #include "documents/store/document_records.h"
 #include "documents/store/files/document_files.h"
+#include "documents/types/document_types.h"
 #include "foundation/dates/dates.h"
 #include "foundation/files/data_folders.h"
 #include "foundation/files/file_names.h"
@@ -136,22 +137,28 @@ void ApriPdfDocumento() {
 }
 
 void ApriFirmaDocumento() {
-  FirmaGrafica(NomeFileFirmaDoc(NumDocAttivo), DocModificabileOk);
+  const Documento& doc = DocumentoAttivoInSerie();
+  FirmaGrafica(NomeFileFirmaDoc(doc, doc.Numero), DocModificabileOk);
+}
+
+QString ArgomentoProgrammaSeriali(const Documento& doc, int modo, const QString& codice) {
+  if (modo < 1 || modo > 3) return QString();
+  const bool vendita = DocDiVendita(doc.Tipo);
+  QString codiceModo;
+  if (modo == 1) codiceModo = vendita ? QStringLiteral("2") : QStringLiteral("1");
+  if (modo == 3) codiceModo = vendita ? QStringLiteral("4") : QStringLiteral("3");
+  const Rec_TestFatt2v& t = doc.Testata.REC;
+  return codiceModo + QLatin1Char('|') + FormattaCampo(codice) + FormattaCampo(t.NomeDoc) +
+         FormattaCampo(FormattaData(t.DGG, t.DMM, t.DAA));
 }
 
 QString ArgomentoProgrammaSeriali(int modo) {
-  if (modo < 1 || modo > 3) return QString();
-  QString codiceModo;
-  if (modo == 1) codiceModo = DocDiVendita() ? QStringLiteral("2") : QStringLiteral("1");
-  if (modo == 3) codiceModo = DocDiVendita() ? QStringLiteral("4") : QStringLiteral("3");
   QString codice;
   if (FormMfat3 != nullptr) {
     const platform::Griglia& g = *FormMfat3->JvSg;
     codice = g.Cella(ColCodice(), g.currentRow());
   }
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
-  return codiceModo + QLatin1Char('|') + FormattaCampo(codice) + FormattaCampo(t.NomeDoc) +
-         FormattaCampo(FormattaData(t.DGG, t.DMM, t.DAA));
+  return ArgomentoProgrammaSeriali(DocumentoAttivo(), modo, codice);
 }
 
 void ApriProgrammaSeriali(int modo) {

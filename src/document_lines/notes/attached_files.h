@@ -9,6 +9,8 @@
 
 namespace qo {
 
+struct Documento;
+
 // The attachment at a position (1 the file without suffix): its PDF, else its JPG.
 QString FileCollegatoPosizione(int posizione);
 // The document's PDF made when it was printed.
@@ -36,8 +38,10 @@ bool ApriFile(const QString& percorso);
 // The drawn-signature window on the document's signature, editable when the document is.
 void ApriFirmaDocumento();
 
-// The serial-number program's single argument for a mode: mode code, the current row's code,
-// the document's name and date, each a "|" field; empty for the modes that pass nothing.
+// The serial-number program's single argument for a mode on doc: mode code (by doc's side), the
+// row's code, doc's name and date, each a "|" field; empty for the modes that pass nothing.
+QString ArgomentoProgrammaSeriali(const Documento& doc, int modo, const QString& codice);
+// The same for the editor's document and the code of the grid's current row.
 QString ArgomentoProgrammaSeriali(int modo);
 // Starts the serial-number program of the program folder without waiting for it.
 void ApriProgrammaSeriali(int modo);

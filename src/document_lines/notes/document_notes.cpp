@@ -2,6 +2,7 @@
 
 #include "document_header/current_document.h"
 #include "document_lines/editor/rows_editor_window.h"
+#include "documents/store/document.h"
 #include "documents/store/document_records.h"
 #include "documents/store/files/document_files.h"
 #include "documents/store/row_codes.h"
@@ -67,7 +68,7 @@ bool ScriviPaginaNote() {
 void PreparaPagineNoteVuoti(bool carica) {
   TFormMfat3& f = FinestraDettaglio();
   f.MostraPagina(f.TabSheet_Note, GestioneNoteDoc);
-  f.MostraPagina(f.TabSheet_Vuoti, CampoRiepilogoVuoti(TipoDocAttivo) != 0);
+  f.MostraPagina(f.TabSheet_Vuoti, CampoRiepilogoVuoti(DocumentoAttivo().Tipo) != 0);
   if (carica) {
     if (GestioneNoteDoc) {
       CaricaNoteDocumento(false, MostraNoteDoc);

@@ -12,6 +12,7 @@
 #include "document_lines/prices/row_prices.h"
 #include "document_lines/totals/editor_totals.h"
 #include "document_lines/totals/totals_panel.h"
+#include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
@@ -193,12 +194,13 @@ int DistribuisciCostiCommerciali() {
   if (!CampoAttivoValido(ArchivioArticoli, 84)) return 0;
   ChiudiModificaDettaglio();
   CalcolaTotaliDocumentoDettaglio();
-  const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  const Documento& doc = DocumentoAttivo();
+  const Rec_TestFatt2v& t = doc.Testata.REC;
   const double totale = t.TOT_IMPONIBILE + t.TOT_NON_SOGG;
   if (totale == 0.0) return 0;
   bool errore = false;
   const std::vector<LetturaRigaDettaglio> righe = LeggiRigheDettaglio();
-  ApplicaModificheDettaglio(CostiCommerciali(righe, totale, PrezziIvaInclusa(TipoDocAttivo),
+  ApplicaModificheDettaglio(CostiCommerciali(righe, totale, PrezziIvaInclusa(doc.Tipo),
                                              CodFormatoCampoNumArticoli(84, CodFormatoCosti),
                                              errore));
   // Every row with a code is costed.
@@ -260,7 +262,7 @@ void AggiornaCostiAnagrafica() {
   bool errore = false;
   if (!righe.empty()) {
     if (!ApriArchivio(a, false, false)) return;
-    const Rec_TestFatt2v& t = TestataDocAttiva.REC;
+    const Rec_TestFatt2v& t = DocumentoAttivo().Testata.REC;
     const int formato28 = CodFormatoCampoNumArticoli(28, CodFormatoCosti);
     const int posizioneData = NumCampoAttivo(a, 24);
     const bool annoCorto = posizioneData > 0 && a->DatiCampi[posizioneData].LunghCampo < 10;
@@ -316,7 +318,7 @@ void AggiornaCostiAnagrafica() {
   MsgProdottiModificati(contati);
 }
 
-void VerificaAumentoCosti() {
+void VerificaAumentoCosti(const Documento& doc) {
   const double percentuale = PercAumentoCosti;
   const double soglia = percentuale == 0.0 ? 0.1 : percentuale;
   const QString coda = percentuale == 0.0
@@ -325,11 +327,13 @@ void VerificaAumentoCosti() {
                                  FormattaNumero(CodFormatoPerc, false, percentuale).trimmed() +
                                  QStringLiteral("%; precisamente il ");
   bool mostra = true;
-  for (ARTC* riga = RigheDocAttivo; riga != nullptr && mostra; riga = riga->Pasucc) {
-    const Rec_DettFatt2v& rec = riga->REC;
+  for (const ARTC& riga : doc.Righe) {
+    if (!mostra) break;
+    const Rec_DettFatt2v& rec = riga.REC;
     const double netto =
-        RigaOmaggio(riga) ? 0.0 : FattoreSconti(rec.SC1, rec.SC2, rec.SC_3) * rec.PRZ;
-    const ELEM* articolo = ArticoloDellaRiga(riga);
+        RigaOmaggio(&riga) ? 0.0 : FattoreSconti(rec.SC1, rec.SC2, rec.SC_3) * rec.PRZ;
+    // The look-up keeps the article found on the row (a cache, not the row's data).
+    const ELEM* articolo = ArticoloDellaRiga(const_cast<ARTC*>(&riga));
     const double ultimo =
         articolo == nullptr
             ? 0.0
@@ -348,7 +352,7 @@ void VerificaAumentoCosti() {
 void ControllaAumentoCosti() {
   if (!DocDiAcquisto()) return;
   SalvaGrigliaInRighe(false);
-  VerificaAumentoCosti();
+  VerificaAumentoCosti(DocumentoAttivo());
   MostraRigheDettaglio(false, false);
 }
 

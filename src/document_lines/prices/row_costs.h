@@ -15,6 +15,8 @@
 
 namespace qo {
 
+struct Documento;
+
 // --- The engines, on the rows' records (LeggiRigheDettaglio); the costs they give are the
 // cost column's texts as a person with access to costs sees them.
 
@@ -54,7 +56,8 @@ void RicalcolaCostiRighe();
 void AggiornaCostiAnagrafica();
 // "Controllo aumento dei Costi": purchase documents only; the rows stored, checked, shown.
 void ControllaAumentoCosti();
-// The check itself on the document's row list.
-void VerificaAumentoCosti();
+// The check itself on doc's rows: each row whose net price is above its article's last cost by
+// more than the threshold is told (the person may stop the messages).
+void VerificaAumentoCosti(const Documento& doc);
 
 }  // namespace qo

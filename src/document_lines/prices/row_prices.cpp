@@ -19,12 +19,14 @@
 #include "documents/store/document_records.h"
 #include "documents/store/document_totals.h"
 #include "documents/types/document_type_parameters.h"
+#include "documents/types/document_types.h"
 #include "foundation/settings/system_settings.h"
 #include "foundation/text/number_format.h"
 #include "foundation/text/numeric_helpers.h"
 #include "foundation/text/percentages.h"
 #include "registry/archive/archive_context.h"
 #include "warehouse/document_stock_services.h"
+#include "warehouse/pricelists/personal_price_lists.h"
 
 namespace qo {
 
@@ -65,16 +67,17 @@ bool PrezzoRigaDaArticolo(int riga, bool conSconto, const ContestoRicalcolo& con
   if (articolo == nullptr) return false;
   ImpostaArticoloAttivo(articolo);
   const Documento& doc = DocumentoAttivo();
+  const ParteDocumento parte = ParteDocumentoAttivo();
   // The quantity and the first category as the price look-up reads them (a number, and the
   // category's leading number).
   const QString prezzo =
-      PrezzoArticoloRiga(doc, codice, FormattaNumero(CodFormatoQuantita, true, rec.QTA1),
+      PrezzoArticoloRiga(doc, parte, codice, FormattaNumero(CodFormatoQuantita, true, rec.QTA1),
                          rec.CodProd0 == 0 ? QString() : QString::number(rec.CodProd0), true, true);
   const int formato = FormatoPrezzo(doc.Tipo);
   ModificaRigaDettaglio m;
   m.riga = riga;
   m.prezzo = FormattaNumero(formato, true, ConvertiReale(prezzo, formato));
-  if (conSconto) m.sconto = PrezzoPromozioneOk ? QString() : ScontoArticoloRiga(doc, codice);
+  if (conSconto) m.sconto = PrezzoPromozioneOk ? QString() : ScontoArticoloRiga(doc, parte, codice);
   ApplicaModificheDettaglio({m});
   return RicalcolaRigaSenzaAvviso(riga, contesto);
 }
@@ -87,7 +90,8 @@ bool PrezzoRigaDaArticolo(int riga, bool conSconto) {
 bool ScorporaIvaUnaRiga(int riga, bool togli) {
   bool errore = false;
   const Rec_DettFatt2v rec = RecordRiga(riga, errore);
-  ApplicaModificheDettaglio({PrezzoScorporato(riga, rec, togli, FormatoPrezzo(TipoDocAttivo))});
+  ApplicaModificheDettaglio(
+      {PrezzoScorporato(riga, rec, togli, FormatoPrezzo(DocumentoAttivo().Tipo))});
   return RicalcolaRigaSenzaAvviso(riga) || errore;
 }
 
@@ -152,7 +156,8 @@ ModificaRigaDettaglio ImportoApplicato(int riga, const Rec_DettFatt2v& rec, doub
   return m;
 }
 
-QString ScontoArticoloRiga(const Documento& doc, const QString& codice) {
+QString ScontoArticoloRiga(const Documento& doc, const ParteDocumento& parte,
+                           const QString& codice) {
   const Rec_TestFatt2v& t = doc.Testata.REC;
   QString sconto;
   int modo = TipoScontoDettaglio;
@@ -168,8 +173,9 @@ QString ScontoArticoloRiga(const Documento& doc, const QString& codice) {
     const int valore = sconto.trimmed().toInt(&numero);
     if (numero && valore >= -5 && valore <= -1) sconto.clear();
   }
-  if (QuantitaRiferimento <= 1.0 && (GestioneListiniPers == 3 || GestioneListiniPers == 4))
-    sconto = ScontoListinoPersonale(codice, sconto);
+  if (QuantitaRiferimento <= 1.0 && (GestioneListiniPers == 3 || GestioneListiniPers == 4) &&
+      parte.listino != nullptr)
+    sconto = ScontoPersonale(*parte.listino, codice, sconto);
   return sconto;
 }
 
@@ -200,7 +206,8 @@ void ScontoQuantitaArticolo(int riga) {
   const ELEM* articolo = CercaArticoloCodice(rec.CodArt, 1);
   if (articolo == nullptr) return;
   const QString soglie = LeggiCampoElementoNumPulito(ArchivioArticoli, articolo, 42);
-  const QString sconti = LeggiCampoElementoNumPulito(ArchivioArticoli, articolo, CampoScontoArticolo());
+  const QString sconti = LeggiCampoElementoNumPulito(ArchivioArticoli, articolo,
+                                                     CampoScontoArticolo(DocumentoAttivo().Tipo));
   if (!Parole(soglie).isEmpty() && !Parole(sconti).isEmpty()) {
     const QString sconto = ScontoSoglieQuantita(rec.QTA1, soglie, sconti, errore);
     ModificaRigaDettaglio m;
@@ -221,7 +228,8 @@ void RicalcolaPrezzoRiga(int riga, bool conSconto) {
 void RicalcolaPrezzoRigaTabella(int riga) {
   if (riga < 1 || !DocModificabileOk) return;
   const double prezzoPrima = LeggiRigaDettaglio(riga).rec.PRZ;
-  const QString testoPrima = FormattaNumero(FormatoPrezzo(TipoDocAttivo), true, prezzoPrima);
+  const QString testoPrima =
+      FormattaNumero(FormatoPrezzo(DocumentoAttivo().Tipo), true, prezzoPrima);
   PrezzoDaTabellaOk = false;
   bool errore = PrezzoRigaDaArticolo(riga, false);
   // Outside the price table by quantity the price stays as it was.
@@ -247,10 +255,12 @@ void RicalcolaPrezziRighe() {
 }
 
 void ApplicaListinoRighe() {
-  Rec_TestFatt2v& t = TestataDocAttiva.REC;
+  Documento& doc = DocumentoAttivo();
+  Rec_TestFatt2v& t = doc.Testata.REC;
   bool aggiorna = ContaRigheDettaglio() > 0;
   int listino = t.Listino;
-  const bool confermato = ScegliListino(aggiorna, listino, TipoScontoDettaglio == 3, DocDiVendita());
+  const bool confermato =
+      ScegliListino(aggiorna, listino, TipoScontoDettaglio == 3, DocDiVendita(doc.Tipo));
   if (!confermato) return;
   const bool cambiato = listino != t.Listino;
   t.Listino = listino;
@@ -273,7 +283,7 @@ void ApplicaListinoRighe() {
 
 void MostraListinoApplicato() {
   if (FormMfat3 == nullptr) return;
-  FormMfat3->MostraListinoApplicato(NomeListino(TestataDocAttiva.REC.Listino, false));
+  FormMfat3->MostraListinoApplicato(NomeListino(DocumentoAttivo().Testata.REC.Listino, false));
 }
 
 void ApplicaImportoRiga(int riga) {
@@ -284,7 +294,7 @@ void ApplicaImportoRiga(int riga) {
   const double importo =
       ConvertiRealeFlag(FinestraDettaglio().ImportoDigitato(riga), FormatoImporto(), errore);
   ApplicaModificheDettaglio(
-      {ImportoApplicato(riga, rec, importo, ModoImporto(), FormatoPrezzo(TipoDocAttivo))});
+      {ImportoApplicato(riga, rec, importo, ModoImporto(), FormatoPrezzo(DocumentoAttivo().Tipo))});
   errore = RicalcolaRigaSenzaAvviso(riga) || errore;
   SegnalaDatiErrati(errore, QString());
   TotaliDaAggiornare = true;
@@ -309,7 +319,7 @@ void ScorporaIvaRighe(bool togli) {
 }
 
 double ImportoNettoRiga(int riga, bool& errore) {
-  return ImportoNettoRiga(RecordRiga(riga, errore), PrezziIvaInclusa(TipoDocAttivo));
+  return ImportoNettoRiga(RecordRiga(riga, errore), PrezziIvaInclusa(DocumentoAttivo().Tipo));
 }
 
 double ImportoNettoRiga(const Rec_DettFatt2v& rec, bool ivaInclusa) {

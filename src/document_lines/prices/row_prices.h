@@ -14,6 +14,7 @@
 namespace qo {
 
 struct Documento;
+struct ParteDocumento;
 
 // --- Rules on plain values (tested without the editor).
 
@@ -47,8 +48,10 @@ double ImportoNettoRiga(const Rec_DettFatt2v& rec, bool ivaInclusa);
 
 // The discount the current article brings to a row of code codice of doc (the article must be
 // the current one): by the type's discount mode, doc's header discounts, the article's
-// discount field of doc's side or its band word for doc's list, then the party's personal list.
-QString ScontoArticoloRiga(const Documento& doc, const QString& codice);
+// discount field of doc's side or its band word for doc's list, then the personal list of doc's
+// party.
+QString ScontoArticoloRiga(const Documento& doc, const ParteDocumento& parte,
+                           const QString& codice);
 // The quantity discounts, called when a quantity is committed (discount modes 5 and 4).
 void ScontoQuantitaFisse(int riga);
 void ScontoQuantitaArticolo(int riga);

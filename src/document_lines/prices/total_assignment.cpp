@@ -143,7 +143,8 @@ void DaiImportoRiga(AssegnazioneTotale& stato, int riga, double importo) {
 
 bool RigaAdeguabileIn(const AssegnazioneTotale& stato, int riga) {
   if (riga < 1 || riga > static_cast<int>(stato.righe.size())) return false;
-  return RigaAdeguabile(stato.righe[static_cast<std::size_t>(riga - 1)].lettura.rec);
+  return RigaAdeguabile(stato.righe[static_cast<std::size_t>(riga - 1)].lettura.rec,
+                        stato.doc.Tipo);
 }
 
 // Up to tentativi times while a difference remains: the row's amount takes the difference, the
@@ -158,19 +159,19 @@ void AdeguaRigaTotale(AssegnazioneTotale& stato, int riga, int tentativi) {
 
 }  // namespace
 
-bool RigaAdeguabile(const Rec_DettFatt2v& rec) {
+bool RigaAdeguabile(const Rec_DettFatt2v& rec, int tipoDoc) {
   if (rec.QTA1 == 0.0 || rec.SC1 >= 100.0) return false;
   return !RigaOmaggioTesto(rec.DSCR, FormattaNumero(CodFormatoPerc, false, rec.SC1),
                            FormattaNumero(CodFormatoQuantita, false, rec.QTA1),
-                           FormattaNumero(FormatoPrezzo(TipoDocAttivo), false, rec.PRZ));
+                           FormattaNumero(FormatoPrezzo(tipoDoc), false, rec.PRZ));
 }
 
-int RigaPrezzoMassimo(const std::vector<LetturaRigaDettaglio>& righe) {
+int RigaPrezzoMassimo(const std::vector<LetturaRigaDettaglio>& righe, int tipoDoc) {
   int scelta = 1;
   double massimo = 0.0;
   for (std::size_t i = 0; i < righe.size(); ++i) {
     const Rec_DettFatt2v& rec = righe[i].rec;
-    if (!RigaAdeguabile(rec)) continue;
+    if (!RigaAdeguabile(rec, tipoDoc)) continue;
     if (rec.PRZ > 0.0 && rec.PRZ > massimo) {
       massimo = rec.PRZ;
       scelta = static_cast<int>(i) + 1;
@@ -185,7 +186,7 @@ double QuotaDifferenza(double importo, double totale, double differenza) {
 
 bool RigaAdeguabile(int riga) {
   if (riga < 1 || riga > RigheUsateDettaglio()) return false;
-  return RigaAdeguabile(LeggiRigaDettaglio(riga).rec);
+  return RigaAdeguabile(LeggiRigaDettaglio(riga).rec, DocumentoAttivo().Tipo);
 }
 
 EsitoAssegnazione AssegnaTotaleRighe(std::vector<RigaDettaglio> righe, Documento doc,
@@ -212,7 +213,7 @@ EsitoAssegnazione AssegnaTotaleRighe(std::vector<RigaDettaglio> righe, Documento
       std::vector<LetturaRigaDettaglio> lette;
       lette.reserve(n);
       for (const RigaDettaglio& r : stato.righe) lette.push_back(r.lettura);
-      scelta = RigaPrezzoMassimo(lette);
+      scelta = RigaPrezzoMassimo(lette, stato.doc.Tipo);
       const double totale = stato.doc.Testata.REC.TOT_FATTURA;
       const double differenza = stato.differenza;
       for (int r = 1; r <= righeUsate; ++r) {
@@ -257,8 +258,9 @@ void AssegnaTotaleDocumento() {
   CentesimoIvaAssegnato = false;
   SalvaGrigliaInRighe(false);
   CalcolaTotaliDocumento();
+  const Documento& doc = DocumentoAttivo();
   RichiestaAssegnazione richiesta;
-  richiesta.obiettivo = TestataDocAttiva.REC.TOT_FATTURA;
+  richiesta.obiettivo = doc.Testata.REC.TOT_FATTURA;
   richiesta.attuale = std::max(1, f.RigaCorrenteDettaglio());
   bool prezzo = false;
   bool interi = false;
@@ -270,7 +272,7 @@ void AssegnaTotaleDocumento() {
                              richiesta.soloRiga, prezzo, interi, RigaAdeguabile(richiesta.attuale),
                              righe > 1, richiesta.centesimo))
     return;
-  if (std::abs(richiesta.obiettivo - TestataDocAttiva.REC.TOT_FATTURA) <=
+  if (std::abs(richiesta.obiettivo - doc.Testata.REC.TOT_FATTURA) <=
       TolleranzaPerCodice(FormatoImporto()))
     return;
 
@@ -291,9 +293,8 @@ void AssegnaTotaleDocumento() {
     // The steps, the rows stored again and the panel's totals read the same cells: an unreadable
     // number they meet is kept and told once, with the assignment's own, at the end.
     DatiErratiRaccolti raccolti;
-    const EsitoAssegnazione esito =
-        AssegnaTotaleRighe(std::move(celle), DocumentoAttivo(), richiesta,
-                           ParametriRicalcoloAttuali(), *QRandomGenerator::global());
+    const EsitoAssegnazione esito = AssegnaTotaleRighe(
+        std::move(celle), doc, richiesta, ParametriRicalcoloAttuali(), *QRandomGenerator::global());
     ApplicaModificheDettaglio(esito.modifiche);
     if (esito.valoriGrandi) ControllaValoriGrandi(esito.quantitaGrande, esito.importoGrande);
     CentesimoIvaAssegnato = esito.centesimoIva;

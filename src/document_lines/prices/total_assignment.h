@@ -16,12 +16,14 @@ namespace qo {
 
 struct Documento;
 
-// The row may take part: it has a quantity, a discount below 100 (or none) and is not a gift.
-bool RigaAdeguabile(const Rec_DettFatt2v& rec);
+// The row of a document of type tipoDoc may take part: it has a quantity, a discount below 100
+// (or none) and is not a gift (its price read as written in the type's price format).
+bool RigaAdeguabile(const Rec_DettFatt2v& rec, int tipoDoc);
+// The same for row riga of the editor's grid.
 bool RigaAdeguabile(int riga);
 // The eligible row (1-based) with the highest price, the first of equals; a price of 0 or less
-// is never chosen; row 1 when none is.
-int RigaPrezzoMassimo(const std::vector<LetturaRigaDettaglio>& righe);
+// is never chosen; row 1 when none is. The rows are those of a document of type tipoDoc.
+int RigaPrezzoMassimo(const std::vector<LetturaRigaDettaglio>& righe, int tipoDoc);
 // A row's amount with its proportional share of the difference (amount / total x difference,
 // no share when the total is 0).
 double QuotaDifferenza(double importo, double totale, double differenza);

@@ -9,6 +9,7 @@
 #include "document_lines/grid/grid_to_rows.h"
 #include "document_lines/grid/rows_grid_columns.h"
 #include "document_lines/totals/totals_panel.h"
+#include "documents/store/document.h"
 #include "documents/store/document_articles.h"
 #include "documents/store/document_totals.h"
 #include "documents/types/document_type_parameters.h"
@@ -61,7 +62,7 @@ void AggiungiRigaIvaAgevolata(int& riga, const QString& codice, const QString& d
   m.codice = codice;
   m.descrizione = descrizione;
   m.quantita = quantita;
-  m.prezzo = FormattaNumero(FormatoPrezzo(TipoDocAttivo), false, prezzo);
+  m.prezzo = FormattaNumero(FormatoPrezzo(DocumentoAttivo().Tipo), false, prezzo);
   m.iva = iva;
   m.unita = QStringLiteral("N");
   ApplicaModificheDettaglio({m});
@@ -154,7 +155,7 @@ void RicalcolaIvaAgevolata() {
   const int modo = QuotaBeniSignificativi;
   if (modo <= 0) return;
   const EsitoIvaAgevolata esito =
-      CalcolaIvaAgevolata(LeggiRigheDettaglio(), modo, PrezziIvaInclusa(TipoDocAttivo));
+      CalcolaIvaAgevolata(LeggiRigheDettaglio(), modo, PrezziIvaInclusa(DocumentoAttivo().Tipo));
   ApplicaModificheDettaglio(esito.modifiche);
   if (!esito.errore.isEmpty()) {
     ErroreSe(true, esito.errore);

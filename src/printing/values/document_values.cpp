@@ -555,7 +555,7 @@ QString ValoreAnagrafica(int n) {
 
 QString ValoreChiave(const Documento& doc, int n) {
   if (RiepilogoVuotiDaRicostruire) {
-    ServiziStampa().PreparaStampaVuoti(doc.Testata.REC.sVuotiDoc);
+    ServiziStampa().PreparaStampaVuoti(doc.Testata.REC.sVuotiDoc, doc.Tipo);
     ScriviTabellaChiavi();
     RiepilogoVuotiDaRicostruire = false;
   }

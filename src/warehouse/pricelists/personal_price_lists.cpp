@@ -76,11 +76,16 @@ int ChiaveData(const VoceListinoPersonale& v) {
   return CodificaData31(v.Giorno, v.Mese, v.Anno);
 }
 
-const VoceListinoPersonale* VoceDelCodice(const QString& codice) {
+const VoceListinoPersonale* VoceDelCodice(const std::vector<VoceListinoPersonale>& listino,
+                                          const QString& codice) {
   const QString cercato = Maiuscolo(codice);
-  for (const VoceListinoPersonale& v : ListinoPersonale)
+  for (const VoceListinoPersonale& v : listino)
     if (!CodiciArticoloDiversi(v.CodArt, cercato)) return &v;
   return nullptr;
+}
+
+const VoceListinoPersonale* VoceDelCodice(const QString& codice) {
+  return VoceDelCodice(ListinoPersonale, codice);
 }
 
 }  // namespace
@@ -319,8 +324,9 @@ QString TestoUltimoPrezzoPersonale(int tipoDoc, const QString& codice) {
   return testo;
 }
 
-QString PrezzoPersonale(int tipoDoc, const QString& codice, const QString& predefinito) {
-  const VoceListinoPersonale* v = VoceDelCodice(codice);
+QString PrezzoPersonale(const std::vector<VoceListinoPersonale>& listino, int tipoDoc,
+                        const QString& codice, const QString& predefinito) {
+  const VoceListinoPersonale* v = VoceDelCodice(listino, codice);
   if (v == nullptr) return predefinito;
   double prezzo = v->Prezzo;
   QString testo;
@@ -328,10 +334,19 @@ QString PrezzoPersonale(int tipoDoc, const QString& codice, const QString& prede
   return testo;
 }
 
-QString ScontoPersonale(const QString& codice, const QString& predefinito) {
-  const VoceListinoPersonale* v = VoceDelCodice(codice);
+QString ScontoPersonale(const std::vector<VoceListinoPersonale>& listino, const QString& codice,
+                        const QString& predefinito) {
+  const VoceListinoPersonale* v = VoceDelCodice(listino, codice);
   if (v == nullptr) return predefinito;
   return TestoSconti(v->Sconto1, v->Sconto2, v->Sconto3);
+}
+
+QString PrezzoPersonale(int tipoDoc, const QString& codice, const QString& predefinito) {
+  return PrezzoPersonale(ListinoPersonale, tipoDoc, codice, predefinito);
+}
+
+QString ScontoPersonale(const QString& codice, const QString& predefinito) {
+  return ScontoPersonale(ListinoPersonale, codice, predefinito);
 }
 
 void AzzeraStatoListiniPersonali() {

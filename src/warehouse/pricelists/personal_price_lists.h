@@ -71,6 +71,11 @@ void AggiornaListiniPersonalizzati(const Documento& doc, std::int32_t cliente, i
 QString TestoUltimoPrezzoPersonale(int tipoDoc, const QString& codice);
 QString PrezzoPersonale(int tipoDoc, const QString& codice, const QString& predefinito);
 QString ScontoPersonale(const QString& codice, const QString& predefinito);
+// The same on a party's list given (the entry of the code, else predefinito).
+QString PrezzoPersonale(const std::vector<VoceListinoPersonale>& listino, int tipoDoc,
+                        const QString& codice, const QString& predefinito);
+QString ScontoPersonale(const std::vector<VoceListinoPersonale>& listino, const QString& codice,
+                        const QString& predefinito);
 
 void AzzeraStatoListiniPersonali();
 

@@ -13,6 +13,7 @@
 #include "documents/store/files/document_files.h"
 #include "documents/store/store_files.h"
 #include "foundation/files/file_names.h"
+#include "foundation/files/paths.h"
 #include "foundation/windows/messages/messages.h"
 #include "registry/archive/registry_names.h"
 #include "documents/store_test_support.h"
@@ -63,17 +64,35 @@ class ListeArticoli : public test::DettaglioTest {
   }
 };
 
-TEST_F(ListeArticoli, ThePartyListIsNamedFromTypeSeriesPartyAndArchive) {
+TEST(ListaIntestatario, ThePartyListIsNamedFromTypeSeriesPartyAndArchive) {
+  Documento doc;
+  doc.Tipo = TipoDocFattura;
+  doc.Testata.REC.NOMECLIFATT = 125;
+  RecArchivio archivio;
+  archivio.NUMARCH = 1;
+  const auto nome = [](const char* file) {
+    return PercorsoCompleto(DirArchivi, QString::fromLatin1(file));
+  };
+  EXPECT_EQ(NomeFileListaIntestatario(doc, &archivio), nome("ArtcFTA_125.001"));
+  EXPECT_EQ(NomeFileListaIntestatario(doc, nullptr), nome("ArtcFTA_125.Dat"));
+  // The document's own series and type, whatever the editor holds.
+  doc.Bollettario = 2;
+  archivio.NUMARCH = 12;
+  EXPECT_EQ(NomeFileListaIntestatario(doc, &archivio), nome("ArtcFTC_125.012"));
+  doc.Tipo = TipoDocOrdineFornitore;
+  doc.Bollettario = 0;
+  EXPECT_EQ(NomeFileListaIntestatario(doc, &archivio), nome("ArtcOFA_125.012"));
+}
+
+// The editor's form names the list of its document and party.
+TEST_F(ListeArticoli, TheEditorNamesTheListOfItsDocumentAndParty) {
   TestataDocAttiva.REC.NOMECLIFATT = 125;
   ASSERT_NE(ArchivioIntestatario, nullptr);
-  const int numero = ArchivioIntestatario->NUMARCH;
-  ArchivioIntestatario->NUMARCH = 1;
-  EXPECT_EQ(NomeFileListaIntestatario(), DirArchivi + QStringLiteral("/ArtcFTA_125.001"));
-  RecArchivio* archivio = ArchivioIntestatario;
-  ArchivioIntestatario = nullptr;
-  EXPECT_EQ(NomeFileListaIntestatario(), DirArchivi + QStringLiteral("/ArtcFTA_125.Dat"));
-  ArchivioIntestatario = archivio;
-  ArchivioIntestatario->NUMARCH = numero;
+  EXPECT_EQ(NomeFileListaIntestatario(),
+            NomeFileListaIntestatario(DocumentoAttivoInSerie(), ArchivioIntestatario));
+  EXPECT_TRUE(NomeFileListaIntestatario().endsWith(
+      QStringLiteral("/ArtcFTA_125.") +
+      QStringLiteral("%1").arg(ArchivioIntestatario->NUMARCH, 3, 10, QLatin1Char('0'))));
 }
 
 TEST_F(ListeArticoli, ThePartyListIsCreatedLoadedAndDeleted) {

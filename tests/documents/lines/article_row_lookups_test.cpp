@@ -9,6 +9,7 @@
 #include "documents/store/document.h"
 #include "documents/store/row_codes.h"
 #include "documents/types/document_type_parameters.h"
+#include "warehouse/pricelists/personal_price_lists.h"
 
 namespace qo {
 namespace {
@@ -70,8 +71,8 @@ TEST_F(RicercheArticoloRiga, PrezzoDalListinoDelDocumento) {
     SCOPED_TRACE(caso.nome);
     TipoScontoDettaglio = caso.modoSconto;
     const Documento doc = Doc(caso.tipo, caso.listino);
-    const QString prezzo =
-        PrezzoArticoloRiga(doc, QStringLiteral("A1"), QStringLiteral("1"), QString(), true, true);
+    const QString prezzo = PrezzoArticoloRiga(doc, ParteDocumento{}, QStringLiteral("A1"),
+                                              QStringLiteral("1"), QString(), true, true);
     EXPECT_DOUBLE_EQ(ConvertiReale(prezzo, FormatoPrezzo(caso.tipo)), caso.prezzo);
     EXPECT_FALSE(PrezzoPromozioneOk);
   }
@@ -103,8 +104,38 @@ TEST_F(RicercheArticoloRiga, ScontoDalDocumento) {
     Documento doc = Doc(caso.tipo, caso.listino);
     doc.Testata.REC.ScontoPerc1 = 10.0;
     doc.Testata.REC.SCONTO2PERC = 5;
-    EXPECT_EQ(ScontoArticoloRiga(doc, QStringLiteral("A1")), QString::fromUtf8(caso.sconto));
+    EXPECT_EQ(ScontoArticoloRiga(doc, ParteDocumento{}, QStringLiteral("A1")),
+              QString::fromUtf8(caso.sconto));
   }
+}
+
+// With personal prices and discounts on, the price and the discount come from the personal list
+// of the party handed with the document: 7,50 and 3% for A1 in place of list 1's 10,00 and no
+// discount; a code the list lacks, or a party without a list, keeps them.
+TEST_F(RicercheArticoloRiga, PrezzoEScontoDalListinoPersonaleDellaParte) {
+  GestioneListiniPers = 4;
+  std::vector<VoceListinoPersonale> listino(1);
+  listino[0].CodArt = QStringLiteral("A1");
+  listino[0].Prezzo = 7.5;
+  listino[0].Sconto1 = 3;
+  ParteDocumento parte;
+  parte.listino = &listino;
+  const Documento doc = Doc(TipoDocFattura, 1);
+  const auto prezzo = [&](const char* codice) {
+    return ConvertiReale(PrezzoArticoloRiga(doc, parte, QLatin1String(codice), QStringLiteral("1"),
+                                            QString(), false, true),
+                         FormatoPrezzo(TipoDocFattura));
+  };
+  EXPECT_DOUBLE_EQ(prezzo("A1"), 7.5);
+  EXPECT_EQ(ScontoArticoloRiga(doc, parte, QStringLiteral("A1")), QStringLiteral("3"));
+  listino[0].CodArt = QStringLiteral("B2");
+  EXPECT_DOUBLE_EQ(prezzo("A1"), 10.0);
+  EXPECT_EQ(ScontoArticoloRiga(doc, parte, QStringLiteral("A1")), QString());
+  listino[0].CodArt = QStringLiteral("A1");
+  parte.listino = nullptr;
+  EXPECT_DOUBLE_EQ(prezzo("A1"), 10.0);
+  EXPECT_EQ(ScontoArticoloRiga(doc, parte, QStringLiteral("A1")), QString());
+  GestioneListiniPers = 0;
 }
 
 // The unit of the document's side: the purchase unit (field 95) on purchases only.

@@ -2,6 +2,7 @@
 
 #include "document_lines/notes/signature_window.h"
 #include "documents/lines/rows_editor_fixture.h"
+#include "documents/store/document.h"
 #include "documents/store/document_lists.h"
 #include "documents/store/files/document_files.h"
 #include "foundation/globals.h"
@@ -116,6 +117,28 @@ TEST_F(FileCollegatiTest, ArgomentoProgrammaSeriali) {
   EXPECT_EQ(ArgomentoProgrammaSeriali(3), QStringLiteral("4|A 01|Fattura|03/05/2024|"));
   EXPECT_TRUE(ArgomentoProgrammaSeriali(4).isEmpty());
   porta().messaggi.clear();
+}
+
+// The same on a document built here: the mode code follows the document's side (a purchase
+// invoice loads with "1" and searches with "3").
+TEST(ProgrammaSeriali, TheArgumentNamesTheDocumentHanded) {
+  Documento doc;
+  doc.Tipo = TipoDocFatturaAcquisto;
+  doc.Testata.REC.NomeDoc = QStringLiteral("Fatt. Acq.");
+  doc.Testata.REC.DGG = 7;
+  doc.Testata.REC.DMM = 11;
+  doc.Testata.REC.DAA = 2025;
+  const QString codice = QStringLiteral("B|2");
+  EXPECT_EQ(ArgomentoProgrammaSeriali(doc, 1, codice),
+            QStringLiteral("1|B 2|Fatt. Acq.|07/11/2025|"));
+  EXPECT_EQ(ArgomentoProgrammaSeriali(doc, 2, codice),
+            QStringLiteral("|B 2|Fatt. Acq.|07/11/2025|"));
+  EXPECT_EQ(ArgomentoProgrammaSeriali(doc, 3, codice),
+            QStringLiteral("3|B 2|Fatt. Acq.|07/11/2025|"));
+  doc.Tipo = TipoDocDdt;
+  EXPECT_EQ(ArgomentoProgrammaSeriali(doc, 1, codice),
+            QStringLiteral("2|B 2|Fatt. Acq.|07/11/2025|"));
+  EXPECT_TRUE(ArgomentoProgrammaSeriali(doc, 0, codice).isEmpty());
 }
 
 class FirmaTest : public test::AmbienteTest {

@@ -27,7 +27,7 @@ QString Q(double valore) {
   return FormattaNumero(CodFormatoQuantita, true, valore);
 }
 QString P(double valore) {
-  return FormattaNumero(FormatoPrezzo(TipoDocAttivo), true, valore);
+  return FormattaNumero(FormatoPrezzo(TipoDocFattura), true, valore);
 }
 QString I(double valore) {
   return FormattaNumero(FormatoImporto(), true, valore);
@@ -74,7 +74,7 @@ TEST(ListeVuoti, TabellaDellaParteInListaDelDocumento) {
 TEST_F(VuotiTest, CaricamentoColonneCalcolateESalvataggio) {
   const QString lista = QStringLiteral("CR01|10|4|1||CR02|2|||3,00|");
   RigheVuoti v;
-  CaricaVuotiDoc(lista, v);
+  CaricaVuotiDoc(lista, v, TipoDocFattura);
   ASSERT_EQ(v.size(), 2u);
   const QStringList prima{"1",  "CR01", "Cassa", Q(10),  Q(4),  Q(1),
                           Q(3), Q(13),  P(0.5),  I(1.5), I(6.5)};
@@ -102,15 +102,35 @@ TEST_F(VuotiTest, CaricamentoColonneCalcolateESalvataggio) {
   EXPECT_EQ(SalvaVuotiDoc(v), QStringLiteral("CR01|") + Q(10) + "|" + Q(4) + "|" + Q(1) + "|" +
                                   P(0.5) + "|CR02|" + Q(2) + "|||" + P(3) + "|");
   // Loading again empties the rows and keeps their count.
-  CaricaVuotiDoc(QStringLiteral("CR02|1||||"), v);
+  CaricaVuotiDoc(QStringLiteral("CR02|1||||"), v, TipoDocFattura);
   ASSERT_EQ(v.size(), 3u);
   EXPECT_EQ(v[0].codice, QStringLiteral("CR02"));
   EXPECT_EQ(v[1], RigaVuoti{});
   EXPECT_EQ(v[2], RigaVuoti{});
   // A field that is no number is reported.
-  CaricaVuotiDoc(QStringLiteral("CR01|dieci||||"), v);
+  CaricaVuotiDoc(QStringLiteral("CR01|dieci||||"), v, TipoDocFattura);
   EXPECT_TRUE(porta().testiMostrati().join('\n').contains(QStringLiteral("Vis_TabVuotiInDoc")));
   porta().messaggi.clear();
+}
+
+// The unit values are in the price format of the list's document: a purchase invoice's in the
+// cost format (four decimals here), a sales invoice's in the price format (two), whatever document
+// the editor holds; the totals follow the same values.
+TEST_F(VuotiTest, ValoriNelFormatoDelTipoDelDocumento) {
+  CodFormatoPrezzi = 12;
+  CodFormatoCosti = 18;
+  const QString lista = QStringLiteral("CR01|2|||1,2345|CR02|1||||");
+  RigheVuoti v;
+  CaricaVuotiDoc(lista, v, TipoDocFatturaAcquisto);
+  ASSERT_EQ(v.size(), 2u);
+  EXPECT_EQ(v[0].valore, QStringLiteral("1,2345"));
+  EXPECT_EQ(v[1].valore, QStringLiteral("2,0000"));  // from the article
+  // 2 x 1,2345 + 1 x 2 = 4,469 held.
+  TotaliVuotiDoc(v, TipoDocFatturaAcquisto);
+  EXPECT_DOUBLE_EQ(TotVuoti.valoreRimanenze, 4.469);
+  CaricaVuotiDoc(lista, v, TipoDocFattura);
+  EXPECT_EQ(v[0].valore, QStringLiteral("1,23"));
+  EXPECT_EQ(v[1].valore, QStringLiteral("2,00"));
 }
 
 // A container delivered on one row and returned on another lands on one container row; the unit
@@ -177,7 +197,7 @@ TEST_F(VuotiTest, RiportaNelDettaglioDueVolte) {
 TEST_F(VuotiTest, RigheDiStampa) {
   QString lista;
   for (int i = 1; i <= 16; ++i) lista += QStringLiteral("CR01|1|2||1,00|");
-  PreparaStampaVuoti(lista);
+  PreparaStampaVuoti(lista, TipoDocFattura);
   EXPECT_EQ(ValorePersonalizzato(1), Q(16));   // held
   EXPECT_EQ(ValorePersonalizzato(2), Q(32));   // delivered
   EXPECT_EQ(ValorePersonalizzato(3), QString());  // returned: zero is blank
@@ -195,7 +215,7 @@ TEST_F(VuotiTest, RigheDiStampa) {
   EXPECT_EQ(EstraiCampoN(NomiPersonalizzati, 12 + 11 * 15), QStringLiteral("TV15-VALORE TOTALE VUOTI"));
   EXPECT_TRUE(EstraiCampoN(NomiPersonalizzati, 13 + 11 * 15).isEmpty());
 
-  PreparaStampaVuoti(QString());
+  PreparaStampaVuoti(QString(), TipoDocFattura);
   for (int n : {1, 5, 10, 13 + 15}) EXPECT_TRUE(ValorePersonalizzato(n).isEmpty()) << n;
   EXPECT_EQ(ValorePersonalizzato(11), QStringLiteral("-"));
 }

@@ -5,6 +5,7 @@
 #include "document_lines/instalments/instalments.h"
 
 #include "documents/lines/rows_editor_fixture.h"
+#include "documents/store/document.h"
 #include "foundation/dates/dates.h"
 #include "foundation/settings/system_settings.h"
 #include "platform/grid.h"
@@ -223,6 +224,18 @@ TEST_F(RateDocumento, NextYearKeepsTheLastDayOfFebruary) {
   EXPECT_TRUE(Cella(2, 3).isEmpty());
   EXPECT_TRUE(Cella(1, 3).isEmpty());
   EXPECT_EQ(TestoTabellaScadenze(), QStringLiteral("2|28/02/2025|10,00|31/12/2025|5,00|"));
+}
+
+// The order reference of a travel contract names the document it is given: its number and date.
+TEST(ContrattoDocumento, TheOrderReferenceNamesTheDocument) {
+  Documento doc;
+  doc.Tipo = TipoDocOrdineCliente;
+  doc.Numero = 12;
+  doc.Testata.REC.DGG = 3;
+  doc.Testata.REC.DMM = 5;
+  doc.Testata.REC.DAA = 2024;
+  EXPECT_EQ(TestoOrdineAllegato(doc),
+            QStringLiteral("|Come da Ordine allegato N. 12 del 03/05/2024|"));
 }
 
 TEST_F(RateDocumento, TheVatChoiceShowsForCodesOfSeveralInstalments) {

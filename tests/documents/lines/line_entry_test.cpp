@@ -4,8 +4,11 @@
 // repeated columns and several articles at once.
 
 #include "document_lines/entry/article_lookups.h"
+#include "document_lines/entry/line_entry.h"
 #include "document_lines/entry/price_table.h"
 #include "documents/lines/rows_editor_fixture.h"
+#include "documents/store/document.h"
+#include "documents/store/document_articles.h"
 #include "documents/store/document_records.h"
 #include "documents/store/row_codes.h"
 #include "foundation/globals.h"
@@ -270,6 +273,26 @@ TEST_F(ImmissioneRighe, ACutPriceTableIsToldAndTheRowKeepsTheListPrice) {
   EXPECT_EQ(C(ColPrezzo(), 1), QStringLiteral("9,00"));
   ASSERT_FALSE(porta().messaggi.empty());
   EXPECT_TRUE(porta().messaggi[0].testo.contains(percorso));
+}
+
+// The fill of a row of a document built here takes the VAT rate of the party handed with it:
+// the party's rate when it has one, else the article's; none when "IVA" is not ticked.
+TEST_F(ImmissioneRighe, TheArticleFillTakesTheVatOfThePartyHandedDown) {
+  Documento doc;
+  doc.Tipo = TipoDocFattura;
+  ELEM* articolo = CercaArticoloCodice(QStringLiteral("A002"), 1);
+  ASSERT_NE(articolo, nullptr);
+  const auto iva = [&](bool applicata, double parte) {
+    ScelteArticoloRiga s;
+    s.ivaApplicata = applicata;
+    s.parte.iva = parte;
+    const std::optional<ArticoloPerRiga> a =
+        ArticoloPerRigaDi(doc, articolo, 1, s, [](int) { return CelleRigaDettaglio{}; });
+    return a ? a->iva : QStringLiteral("(nessuno)");
+  };
+  EXPECT_EQ(iva(true, 10.0), QStringLiteral("10"));
+  EXPECT_EQ(iva(true, 0.0), QStringLiteral("22"));
+  EXPECT_EQ(iva(false, 10.0), QString());
 }
 
 TEST_F(ImmissioneRighe, APartyExemptFromVatLeavesTheVatEmpty) {

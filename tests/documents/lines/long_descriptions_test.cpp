@@ -5,6 +5,7 @@
 #include "document_lines/import/long_descriptions.h"
 
 #include "documents/lines/rows_editor_fixture.h"
+#include "documents/store/document.h"
 #include "documents/types/document_type_parameters.h"
 #include "foundation/files/file_names.h"
 #include "foundation/windows/dialogs/long_description_window.h"
@@ -106,12 +107,17 @@ TEST_F(DescrizioniLunghe, PurchaseQuantitiesAreHandedOverToProductionWithTheSign
   Digita(ColQuantita(), 1, QStringLiteral("-2"));
   Digita(ColCodice(), 2, QStringLiteral("RACC"));
   Digita(ColQuantita(), 2, QStringLiteral("3"));
-  const QStringList righe = RigheFileProduzione();
+  // The document handed names the rows: its number and year, its type's sign.
+  Documento doc;
+  doc.Tipo = TipoDocDdtAcquisto;
+  doc.Anno = 2023;
+  doc.Numero = 41;
+  const QStringList righe = RigheFileProduzione(doc);
   ASSERT_EQ(righe.size(), 44);
   EXPECT_EQ(righe[0], QStringLiteral("TUBO"));
   EXPECT_EQ(righe[1], QStringLiteral("Tuborame"));
   EXPECT_EQ(righe[2], QStringLiteral("2"));
-  EXPECT_EQ(righe[4], QString::number(NumDocAttivo) + QLatin1Char('/') + QString::number(AnnoDocAttivo));
+  EXPECT_EQ(righe[4], QStringLiteral("41/2023"));
   EXPECT_EQ(righe[22], QStringLiteral("RACC"));
   EXPECT_EQ(righe[24], QStringLiteral("-3"));
   // The production window opens on the rows handed over.
@@ -125,15 +131,16 @@ TEST_F(DescrizioniLunghe, PurchaseQuantitiesAreHandedOverToProductionWithTheSign
   EXPECT_EQ(codici, (QStringList{"TUBO", "RACC"}));
   QStringList scritte;
   ASSERT_TRUE(platform::LeggiRigheTesto(PercorsoFileTmp(QStringLiteral("NfDisLav.tmp")), scritte));
-  EXPECT_EQ(scritte, righe);
+  EXPECT_EQ(scritte, RigheFileProduzione(DocumentoAttivo()));
 }
 
 TEST_F(DescrizioniLunghe, DraftPrintNotesNameTheCustomer) {
-  TestataDocAttiva.REC.DestFattNom1 = QStringLiteral("Rossi Srl");
-  TestataDocAttiva.REC.Cap = QStringLiteral("20100");
-  TestataDocAttiva.REC.DestFattCit = QStringLiteral("Milano");
-  TestataDocAttiva.REC.Prov = QStringLiteral("MI");
-  const QStringList note = NoteStampaIndirizzo();
+  Documento doc;
+  doc.Testata.REC.DestFattNom1 = QStringLiteral("Rossi Srl");
+  doc.Testata.REC.Cap = QStringLiteral("20100");
+  doc.Testata.REC.DestFattCit = QStringLiteral("Milano");
+  doc.Testata.REC.Prov = QStringLiteral("MI");
+  const QStringList note = NoteStampaIndirizzo(doc);
   ASSERT_EQ(note.size(), 7);
   EXPECT_EQ(note[1], QString(30, u' ') + QStringLiteral("Spett.le: Rossi Srl"));
   EXPECT_EQ(note[4], QString(40, u' ') + QStringLiteral("20100 Milano MI"));

@@ -8,6 +8,7 @@
 #include "document_lines/prices/total_adjustment_window.h"
 #include "document_lines/prices/total_assignment.h"
 #include "documents/lines/rows_editor_fixture.h"
+#include "documents/store/document.h"
 #include "document_lines/editor/rows_editor_preparation.h"
 #include "document_header/editing_state.h"
 #include "foundation/settings/system_settings.h"
@@ -168,6 +169,34 @@ TEST_F(CostiRighe, RisenPurchaseCostsAreWarnedAboveTheThreshold) {
   Riga(1, "K003", "1", "106");
   ControllaAumentoCosti();
   EXPECT_TRUE(porta().messaggi.empty());
+}
+
+// The check on a document built here, with no editor: the rows' net prices against the
+// articles' last cost of 100,00. Above 5%: 106,00 (6%) is told; 104,00 (4%) and a row whose
+// discount of 10% brings 110,00 down to 99,00 are not.
+TEST_F(CostiRighe, RisenCostsAreCheckedOnTheDocumentHanded) {
+  Documento doc;
+  doc.Tipo = TipoDocFatturaAcquisto;
+  const auto riga = [&doc](const char* codice, double prezzo, double sconto) {
+    Rec_DettFatt2v rec;
+    rec.CodArt = QLatin1String(codice);
+    rec.DSCR = QStringLiteral("riga ") + QLatin1String(codice);
+    rec.QTA1 = 1;
+    rec.PRZ = prezzo;
+    rec.SC1 = sconto;
+    doc.Righe.Accoda(rec);
+  };
+  riga("K001", 104.0, 0.0);
+  riga("K002", 110.0, 10.0);
+  riga("K003", 106.0, 0.0);
+  PercAumentoCosti = 5;
+  porta().messaggi.clear();
+  VerificaAumentoCosti(doc);
+  ASSERT_EQ(porta().messaggi.size(), 1u) << porta().testiMostrati().join('\n').toStdString();
+  EXPECT_TRUE(porta().messaggi[0].testo.contains(
+      QStringLiteral("\"riga K003\" ha subito un aumento del Costo di Acquisto maggiore del 5%; "
+                     "precisamente il 6")))
+      << porta().messaggi[0].testo.toStdString();
 }
 
 TEST_F(CostiRighe, RowsThatMayTakePartInTheTotal) {

@@ -2,6 +2,7 @@
 
 #include "document_lines/grid/column_positions.h"
 #include "document_lines/editor/row_history_window.h"
+#include "documents/store/document.h"
 #include "documents/store/document_records.h"
 #include "documents/store/store_files.h"
 #include "documents/types/document_type_parameters.h"
@@ -28,16 +29,23 @@ class StoricoRigheTest : public test::AmbienteTest {
     AmbienteTest::SetUp();
     DirArchivi = DirDati + QStringLiteral("/Archivi");
     ASSERT_TRUE(QDir().mkpath(DirArchivi));
-    TipoDocAttivo = TipoDocFattura;
-    AnnoDocAttivo = 2024;
-    BollettariCorrenti.fill(0);
     OrdineColonnePers = false;
     CodFormatoCosti = 12;
   }
 
+  // A document of the 2024 store, first series.
+  static Documento Doc(int numero, int tipo = TipoDocFattura) {
+    Documento doc;
+    doc.Tipo = tipo;
+    doc.Anno = 2024;
+    doc.Numero = numero;
+    return doc;
+  }
+
   // Appends rows of a document to the history with a stamp.
-  void Accoda(int numero, std::int32_t timbro, std::initializer_list<const char*> codici) {
-    const QString percorso = NomeFileDoc(QStringLiteral("DSV"), false);
+  void Accoda(int numero, std::int32_t timbro, std::initializer_list<const char*> codici,
+              int tipo = TipoDocFattura) {
+    const QString percorso = NomeFileDoc(Doc(numero, tipo), QStringLiteral("DSV"), false);
     platform::FileDati f;
     ASSERT_TRUE(f.Apri(percorso, platform::EsisteFile(percorso)
                                      ? platform::FileDati::Modo::LetturaScrittura
@@ -73,7 +81,7 @@ TEST_F(StoricoRigheTest, OgniSalvataggioNumeraLeSueRighe) {
   Accoda(9, giorno, {"Z"});  // another document
   Accoda(5, TimbroStoricoRighe(QDateTime(QDate(2024, 5, 4), QTime(10, 30, 24))), {"A", "C"});
   Accoda(5, giorno + 1, {"A", "D"});
-  const RigheStorico righe = CaricaStoricoDettaglio(5, true);
+  const RigheStorico righe = CaricaStoricoDettaglio(Doc(5), true);
   EXPECT_EQ(Colonna(righe, 0), (QStringList{"1-1", "1-2", "2-1", "2-2", "3-1", "3-2"}));
   EXPECT_EQ(Colonna(righe, 1).value(0), QStringLiteral("03/05/2024"));
   EXPECT_EQ(Colonna(righe, 1).value(2), QStringLiteral("04/05/2024 10:30:24"));
@@ -93,19 +101,34 @@ TEST_F(StoricoRigheTest, OgniSalvataggioNumeraLeSueRighe) {
 
 TEST_F(StoricoRigheTest, CostoMascheratoSenzaIlDiritto) {
   Accoda(1, CodificaData(3, 5, 2024), {"A"});
-  const QString visto = CaricaStoricoDettaglio(1, true)[0][PosizioneStorico(14)];
-  const QString mascherato = CaricaStoricoDettaglio(1, false)[0][PosizioneStorico(14)];
+  const QString visto = CaricaStoricoDettaglio(Doc(1), true)[0][PosizioneStorico(14)];
+  const QString mascherato = CaricaStoricoDettaglio(Doc(1), false)[0][PosizioneStorico(14)];
   EXPECT_FALSE(visto.isEmpty());
   EXPECT_EQ(mascherato, CodificaTesto(visto));
 }
 
 TEST_F(StoricoRigheTest, StoricoAssenteOVuoto) {
-  EXPECT_TRUE(CaricaStoricoDettaglio(1, true).empty());
+  EXPECT_TRUE(CaricaStoricoDettaglio(Doc(1), true).empty());
+}
+
+// The history is that of the document's type, its prices in that type's format: a purchase
+// invoice's in the cost format (four decimals here), a sales invoice's in the price format.
+TEST_F(StoricoRigheTest, StoricoEFormatoDelTipoDelDocumento) {
+  CodFormatoPrezzi = 12;
+  CodFormatoCosti = 18;
+  Accoda(1, CodificaData(3, 5, 2024), {"A"});
+  Accoda(1, CodificaData(3, 5, 2024), {"F", "G"}, TipoDocFatturaAcquisto);
+  const RigheStorico vendita = CaricaStoricoDettaglio(Doc(1), true);
+  const RigheStorico acquisto = CaricaStoricoDettaglio(Doc(1, TipoDocFatturaAcquisto), true);
+  EXPECT_EQ(Colonna(vendita, PosizioneStorico(1)), QStringList{"A"});
+  EXPECT_EQ(Colonna(acquisto, PosizioneStorico(1)), (QStringList{"F", "G"}));
+  EXPECT_EQ(vendita[0][PosizioneStorico(5)], QStringLiteral("3,50"));
+  EXPECT_EQ(acquisto[0][PosizioneStorico(5)], QStringLiteral("3,5000"));
 }
 
 TEST_F(StoricoRigheTest, RigheRiportateNellaGrigliaDelDettaglio) {
   Accoda(1, CodificaData(3, 5, 2024), {"A", "B"});
-  const RigheStorico righe = CaricaStoricoDettaglio(1, true);
+  const RigheStorico righe = CaricaStoricoDettaglio(Doc(1), true);
   std::unique_ptr<platform::Griglia> griglia(platform::CreaGriglia(nullptr, "JvSg", 30, 10, 1));
   ImpostaCella(*griglia, PosColonnaDettaglio[2], 7, QStringLiteral("ultima"));
   ImpostaCella(*griglia, PosColonnaDettaglio[1], 3, QStringLiteral("prima"));
@@ -130,12 +153,12 @@ TEST_F(StoricoRigheTest, FinestraAggiungeOChiude) {
     EXPECT_EQ(TestoCella(*finestra.StringGrid1, 0, 0), QStringLiteral("S-R"));
     test::Clicca(finestra, QStringLiteral("BitBtn_Aggiungi"));
   };
-  EXPECT_TRUE(MostraStoricoDettaglio(*griglia, 1, true));
+  EXPECT_TRUE(MostraStoricoDettaglio(*griglia, Doc(1), true));
   EXPECT_EQ(TestoCella(*griglia, PosColonnaDettaglio[1], 1), QStringLiteral("A"));
   porta().gestori[QStringLiteral("TFormDttSto")] = [](QDialog& f) {
     test::Clicca(f, QStringLiteral("BitBtn_Chiudi"));
   };
-  EXPECT_FALSE(MostraStoricoDettaglio(*griglia, 1, true));
+  EXPECT_FALSE(MostraStoricoDettaglio(*griglia, Doc(1), true));
 }
 
 // The positions follow the type's personalised column order.

@@ -238,13 +238,13 @@ TEST(MotoriRighe, TheRowThatAbsorbsTheTotalsResidue) {
       Riga("A", "Vite", 1, 10.0),    Riga("B", "OMAGGIO Dado", 1, 80.0),
       Riga("C", "Perno", 1, 30.0),   Riga("D", "Molla", 1, 90.0, 100.0),
       Riga("E", "Bullone", 0, 95.0), Riga("F", "Chiodo", 2, 30.0)};
-  EXPECT_EQ(RigaPrezzoMassimo(righe), 3);
-  EXPECT_FALSE(RigaAdeguabile(righe[1].rec));
-  EXPECT_FALSE(RigaAdeguabile(righe[3].rec));
-  EXPECT_FALSE(RigaAdeguabile(righe[4].rec));
-  EXPECT_TRUE(RigaAdeguabile(righe[5].rec));
+  EXPECT_EQ(RigaPrezzoMassimo(righe, TipoDocFattura), 3);
+  EXPECT_FALSE(RigaAdeguabile(righe[1].rec, TipoDocFattura));
+  EXPECT_FALSE(RigaAdeguabile(righe[3].rec, TipoDocFattura));
+  EXPECT_FALSE(RigaAdeguabile(righe[4].rec, TipoDocFattura));
+  EXPECT_TRUE(RigaAdeguabile(righe[5].rec, TipoDocFattura));
   // No eligible row with a price: row 1.
-  EXPECT_EQ(RigaPrezzoMassimo({Riga("B", "OMAGGIO", 1, 80.0)}), 1);
+  EXPECT_EQ(RigaPrezzoMassimo({Riga("B", "OMAGGIO", 1, 80.0)}, TipoDocFattura), 1);
   // 20,00 of a 100,00 total takes a fifth of a 5,00 difference; no share of a zero total.
   EXPECT_DOUBLE_EQ(QuotaDifferenza(20.0, 100.0, 5.0), 21.0);
   EXPECT_DOUBLE_EQ(QuotaDifferenza(20.0, 0.0, 5.0), 20.0);

@@ -437,7 +437,7 @@ BolliAutomaticiTestata CalcolaBolliAutomatici(const QString& primoValore, bool m
   // A fixed amount without a per-thousand rate is written; any other amount is computed with
   // the totals, and the field is emptied.
   if (BolliPermille == 0.0 && BolliSpesaAggiuntiva != 0.0)
-    FormattaNumero(CodFormatoImporti, true, b.Testo, BolliSpesaAggiuntiva);
+    b.Testo = ImportoStd(BolliSpesaAggiuntiva, true);
   return b;
 }
 

@@ -33,7 +33,7 @@ void TFormMfat1::MostraScaricato(bool scaricato) {
 }
 
 void TFormMfat1::MostraSpeseBolli(double spese) {
-  if (Riempita) Edit20->setText(FormattaNumero(CodFormatoImporti, true, spese));
+  if (Riempita) Edit20->setText(ImportoStd(spese, true));
 }
 
 void TFormMfat1::ApplicaCognomeNome(const AspettoCognomeNome& aspetto) {

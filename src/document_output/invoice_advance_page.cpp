@@ -177,8 +177,7 @@ void TPaginaAnticipoFatture::MostraAnticipoFatture() {
   if (presente_) {
     Label7->setText(QStringLiteral("Fattura N° ") + NumeroDocStampa(t) + QStringLiteral(" del ") +
                     FormattaData(t.DGG, t.DMM, t.DAA));
-    Label8->setText(QStringLiteral("Totale Fattura ") +
-                    FormattaNumero(CodFormatoImporti, false, t.TOT_FATTURA));
+    Label8->setText(QStringLiteral("Totale Fattura ") + ImportoStd(t.TOT_FATTURA));
   } else {
     Label7->clear();
     Label8->clear();
@@ -237,10 +236,8 @@ void TPaginaAnticipoFatture::CalcolaRate() {
       if (data.isEmpty()) break;
       StringGrid2->ImpostaCella(ColData, r, data);
       // The last instalment takes what the others leave of the total, so that the rows add up.
-      StringGrid2->ImpostaCella(ColImporto, r,
-                                r < numero ? rata
-                                           : FormattaNumero(CodFormatoImporti, false,
-                                                            t.TOT_FATTURA - (r - 1) * importoRata));
+      StringGrid2->ImpostaCella(
+          ColImporto, r, r < numero ? rata : ImportoStd(t.TOT_FATTURA - (r - 1) * importoRata));
       StringGrid2->ImpostaCella(ColPagato, r, QString());
     }
   }

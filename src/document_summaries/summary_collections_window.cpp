@@ -25,10 +25,6 @@ namespace {
 
 using platform::CreaControllo;
 
-QString Importo(double x) {
-  return FormattaNumero(CodFormatoImporti, false, x);
-}
-
 }  // namespace
 
 PagineIncassiRiep::PagineIncassiRiep(TFormRiepil& riepilogo, QTabWidget* pagine, int tipo, int modo,
@@ -58,7 +54,7 @@ PagineIncassiRiep::PagineIncassiRiep(TFormRiepil& riepilogo, QTabWidget* pagine,
       p, "BitBtn10",
       acquisti_ ? QStringLiteral("Paga i documenti") : QStringLiteral("Incassa documenti"));
   Label17 = CreaControllo<QLabel>(p, "Label17", QStringLiteral("Importo:"));
-  Label18 = CreaControllo<QLabel>(p, "Label18", Importo(0));
+  Label18 = CreaControllo<QLabel>(p, "Label18", ImportoStd(0));
   // The amount collected or paid (Edit2) the search covers.
   Label19 = CreaControllo<QLabel>(
       p, "Label19", acquisti_ ? QStringLiteral("Importo pagato") : QStringLiteral("Importo incassato"));
@@ -125,7 +121,7 @@ PagineIncassiRiep::PagineIncassiRiep(TFormRiepil& riepilogo, QTabWidget* pagine,
                                               QStringLiteral("Crea Filconad doc. Selezionati"));
   for (QPushButton* b : {BitBtn10_VisDD, BitBtn10_ContabDD, BitBtn10_FilDD}) b->setVisible(selezione);
   Label23a = CreaControllo<QLabel>(q, "Label23a", QStringLiteral("0"));
-  Label23b = CreaControllo<QLabel>(q, "Label23b", Importo(0));
+  Label23b = CreaControllo<QLabel>(q, "Label23b", ImportoStd(0));
   Label_RiBa = CreaControllo<QLabel>(
       q, "Label_RiBa",
       selezione ? QStringLiteral("Lista dei documenti selezionati")
@@ -283,7 +279,7 @@ void PagineIncassiRiep::IncassaListaDocumenti() {
   richiesta.Documenti = ListaSenzaTrattino(ListaIncasso.Testo());
   richiesta.NumeroFattura = ListaIncasso.TestoLettere();
   richiesta.NomeParte = ListaIncasso.Nomi;
-  richiesta.ImportoDoc = Importo(importo);
+  richiesta.ImportoDoc = ImportoStd(importo);
   richiesta.Multiplo = true;
   richiesta.ClientiDiversi = CheckBox2->isChecked();
   richiesta.TuttiContabilizzati = tuttiContabilizzati;
@@ -339,7 +335,7 @@ void PagineIncassiRiep::CreaRiBaOStampa() {
 }
 
 void PagineIncassiRiep::AggiornaTesti() {
-  Label18->setText(Importo(ListaIncasso.Importo));
+  Label18->setText(ImportoStd(ListaIncasso.Importo));
   Label_IncMult->setText(EtichettaListaIncasso(ListaIncasso, acquisti_));
   CheckBox1->setText(TestoCheckBoxIncasso(ListaIncasso, acquisti_));
   Edit1_IncMult->setText(ListaIncasso.Testo());
@@ -356,7 +352,7 @@ void PagineIncassiRiep::AggiornaTesti() {
   CheckBox2->setVisible(incassa);
 
   Label23a->setText(QString::number(ListaRiBa.NumDoc));
-  Label23b->setText(Importo(ListaRiBa.Importo));
+  Label23b->setText(ImportoStd(ListaRiBa.Importo));
   Edit1_RiBa->setText(ListaRiBa.Testo());
   const bool piena = !ListaRiBa.Voci.isEmpty();
   BitBtn7_RiBa->setVisible(piena);

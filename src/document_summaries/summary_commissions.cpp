@@ -229,14 +229,13 @@ EsitoProvvigioni CalcolaColonnaProvvigioni(int tipo, const OpzioniProvvigioni& o
 }
 
 QString EtichettaTotaleProvvigioni(double totale, double liquidato, bool conFasi) {
-  const QString testoTotale = FormattaNumero(CodFormatoImporti, true, totale);
+  const QString testoTotale = ImportoStd(totale, true);
   if (testoTotale.isEmpty()) return QString();
   QString etichetta = QStringLiteral("Totale Provvigioni ") + testoTotale;
   if (conFasi && totale != 0)
-    etichetta += QStringLiteral(" (") + QStringLiteral("Liquidate ") +
-                 FormattaNumero(CodFormatoImporti, false, liquidato) + QStringLiteral(" - ") +
-                 QStringLiteral("da Liquidare ") +
-                 FormattaNumero(CodFormatoImporti, true, totale - liquidato) + u')';
+    etichetta += QStringLiteral(" (") + QStringLiteral("Liquidate ") + ImportoStd(liquidato) +
+                 QStringLiteral(" - ") + QStringLiteral("da Liquidare ") +
+                 ImportoStd(totale - liquidato, true) + u')';
   return etichetta;
 }
 

@@ -435,7 +435,7 @@ void UnisciPerDocumento(platform::Griglia& g, int ultima) {
   for (int r = 1; r <= ultima; ++r) {
     if (g.Cella(ColDett::Numero, r).trimmed().isEmpty()) continue;
     const Somme& s = somme[static_cast<std::size_t>(r)];
-    g.ImpostaCella(ColDett::Importo, r, FormattaNumero(CodFormatoImporti, false, s.importo));
+    g.ImpostaCella(ColDett::Importo, r, ImportoStd(s.importo));
     g.ImpostaCella(ColDett::CostoTot, r, FormattaNumero(CodFormatoCosti, false, s.costo));
     g.ImpostaCella(ColDett::MargineTot, r, FormattaNumero(CodFormatoCosti, false, s.margine));
     QString ricarico;
@@ -640,7 +640,7 @@ TotaliRiepDett CalcolaTotaliDettaglio(platform::Griglia& g, const DatiRiepDett& 
   t.TotQta = d.Margine() ? QString()
                          : QStringLiteral("Totale quantità ") +
                                FormattaNumero(CodFormatoQuantita, false, quantita);
-  t.TotImp = QStringLiteral("Totale Importo  ") + FormattaNumero(CodFormatoImporti, false, importo);
+  t.TotImp = QStringLiteral("Totale Importo  ") + ImportoStd(importo);
   t.PrzMed = (d.Vendita ? QStringLiteral("Prezzo Medio    ") : QStringLiteral("Costo  Medio    ")) +
              FormattaNumero(FormatoPrezzo(d.Tipo), false, DividiReale(importo, quantita));
   t.CostiMostrati = d.CostiVisibili && !d.Raggruppa();

@@ -49,7 +49,7 @@ double Centesimi(double x) {
 }
 
 QString ImportoRiepilogo(double x) {
-  return FormattaNumero(CodFormatoImporti, true, x);
+  return ImportoStd(x, true);
 }
 
 QString DataRiepilogo(int g, int m, int a) {

@@ -98,6 +98,28 @@ void AccodaWindows1252(QByteArray& destinazione, QStringView testo) {
   destinazione.truncate(prima + CodificaWindows1252(testo, destinazione.data() + prima));
 }
 
+namespace {
+
+// The characters of c (n in all) from i up to fine, one at a time; returns where it stopped,
+// one past fine when a pair of surrogates straddles it. A pair of surrogates is one
+// character: one "?" for both.
+inline qsizetype CodificaUnoAUno(const char16_t* c, qsizetype n, qsizetype i, qsizetype fine,
+                                 char* uscita, qsizetype& scritti) {
+  for (; i < fine; ++i) {
+    const char16_t u = c[i];
+    const int b = u < 0x80 ? int(u) : ByteWindows1252(u);
+    if (b >= 0) {
+      uscita[scritti++] = char(b);
+      continue;
+    }
+    if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(c[i + 1])) ++i;
+    uscita[scritti++] = '?';
+  }
+  return i;
+}
+
+}  // namespace
+
 qsizetype CodificaWindows1252(QStringView testo, char* uscita) {
   const char16_t* c = testo.utf16();
   const qsizetype n = testo.size();
@@ -119,30 +141,10 @@ qsizetype CodificaWindows1252(QStringView testo, char* uscita) {
       scritti += 16;
     }
     // Up to the end of the block that stopped the run (or the text's last characters).
-    const qsizetype fine = std::min(n, i + 16);
-    for (; i < fine; ++i) {
-      const char16_t u = c[i];
-      const int b = u < 0x80 ? int(u) : ByteWindows1252(u);
-      if (b >= 0) {
-        uscita[scritti++] = char(b);
-        continue;
-      }
-      if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(c[i + 1])) ++i;
-      uscita[scritti++] = '?';
-    }
+    i = CodificaUnoAUno(c, n, i, std::min(n, i + 16), uscita, scritti);
   }
 #endif
-  for (; i < n; ++i) {
-    const char16_t u = c[i];
-    const int b = u < 0x80 ? int(u) : ByteWindows1252(u);
-    if (b >= 0) {
-      uscita[scritti++] = char(b);
-      continue;
-    }
-    // A pair of surrogates is one character: one "?" for both.
-    if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(c[i + 1])) ++i;
-    uscita[scritti++] = '?';
-  }
+  CodificaUnoAUno(c, n, i, n, uscita, scritti);
   return scritti;
 }
 

@@ -183,14 +183,14 @@ ProposteIncasso PreparaIncasso(const RichiestaIncasso& r, const Documento& doc) 
   p.PagaScadenze = !r.Annulla && CodiceScadenzeValido(t.COPASC9);
   p.TabellaScadenze = p.PagaScadenze && !r.Multiplo;
   if (r.Annulla) {
-    p.Importo = FormattaNumero(CodFormatoImporti, false, t.ImpIncasso);
+    p.Importo = ImportoStd(t.ImpIncasso);
     p.TipoIncasso = t.TipoIncasso;
     p.Giorno = t.IncG;
     p.Mese = t.IncM;
     p.Anno = t.IncA;
     p.Saldo = t.TrasfIncass;
   } else {
-    p.Importo = FormattaNumero(CodFormatoImporti, false, p.DaIncassare);
+    p.Importo = ImportoStd(p.DaIncassare);
     p.Giorno = GiornoLavoro;
     p.Mese = MeseLavoro;
     p.Anno = AnnoLavoro;

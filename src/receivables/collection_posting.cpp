@@ -46,10 +46,6 @@ RecArchivio* ArchivioParte(bool incasso) {
   return incasso ? ArchivioClienti : ArchivioFornitori;
 }
 
-QString Euro(double importo) {
-  return FormattaNumero(CodFormatoImporti, true, importo);
-}
-
 QString NomeTipoParte(bool incasso) {
   return incasso ? QStringLiteral("Cl") : QStringLiteral("For");
 }
@@ -272,7 +268,7 @@ void RegistraIncassoDocumento(const DatiIncasso& dati, int anno, int serie, cons
       QString descr;
       DescrizioneIncassoPagamento(numeroDoc, dataDoc + SuffissoTrimestre(dataDoc), testoSaldo,
                                   descr, true, dati.Incasso, testo6, testo5);
-      if (perDocumento) descr += QStringLiteral(" Euro ") + Euro(importoDoc);
+      if (perDocumento) descr += QStringLiteral(" Euro ") + ImportoStd(importoDoc, true);
       QString prefisso;
       PrefissoIncPagPn(dati.Incasso, prefisso);
       const QString totale1 =
@@ -338,7 +334,7 @@ void RegistraIncassoDocumento(const DatiIncasso& dati, int anno, int serie, cons
       if (!perDocumento)
         descr += QLatin1Char(' ') + t.TipoIncasso + stato.Suffisso;
       else if (!dati.ImportoPerDocumento)
-        descr += QStringLiteral(" Euro ") + Euro(importoDoc);
+        descr += QStringLiteral(" Euro ") + ImportoStd(importoDoc, true);
       RecArchivio* archivio = ArchivioParte(dati.Incasso);
       ELEM* elemento = ElementoParte(archivio, t);
       RegistraTipoIncassoParte(archivio, elemento, dati.UltimoTipo, stato.PassiFalliti);
@@ -383,7 +379,7 @@ void RegistraIncassoDocumento(const DatiIncasso& dati, int anno, int serie, cons
             QLatin1Char(' ') + (dati.Incasso ? QStringLiteral("Inc.") : QStringLiteral("Pag.")) +
             QLatin1Char(' ') + tipoParte + dati.NomeParte + QStringLiteral(" - F ") + numeroRit +
             QStringLiteral(" del ") + FormattaData(t.DGG, t.DMM, t.DAA) + QStringLiteral(" Euro ") +
-            Euro(importoDoc) + QLatin1Char(' ') + testoSaldo;
+            ImportoStd(importoDoc, true) + QLatin1Char(' ') + testoSaldo;
         if (AggiungiScadenza(stato.CodScadenzaRitenuta, 15, mese, anno, 0, false, t.TotaleRitAcc,
                              QStringLiteral("RA.") + numeroDoc.trimmed(), annotazione)) {
           MostraTesto(
@@ -400,7 +396,7 @@ void RegistraIncassoDocumento(const DatiIncasso& dati, int anno, int serie, cons
         QString extra;
         double importo = t0;
         if (dati.ImportoPerDocumento) {
-          extra = QStringLiteral(" Tot. Euro ") + Euro(t0) + QLatin1Char(' ');
+          extra = QStringLiteral(" Tot. Euro ") + ImportoStd(t0, true) + QLatin1Char(' ');
           importo = t0 - stato.Accumulato;
         }
         QString numeroFatt = dati.NumeroFattura;

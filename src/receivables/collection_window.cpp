@@ -292,8 +292,7 @@ TFormIncDoc::TFormIncDoc(QWidget* genitore, bool incasso, bool annulla, bool mul
   }
   connect(Edit2, &QLineEdit::editingFinished, this, [this] { Edit2Exit(); });
   connect(Edit2_pn1, &QLineEdit::editingFinished, this, [this] {
-    Edit2_pn1->setText(FormattaNumero(CodFormatoImporti, false,
-                                      ConvertiReale(Edit2_pn1->text(), CodFormatoImporti)));
+    Edit2_pn1->setText(ImportoStd(ConvertiReale(Edit2_pn1->text(), CodFormatoImporti)));
   });
   connect(Button_calc, &QPushButton::clicked, this, [this] {
     const QString r = ApriCalcolatrice(Edit2->text(), true);
@@ -429,7 +428,7 @@ void TFormIncDoc::AggiornaCodice(bool secondo) {
   (secondo ? Label_cod2 : Label_cod1)->setText(SenzaPrimaParentesi(descr));
   const double standard = ImportoTraParentesi(descr);
   if (DiversoDaZero(standard)) {
-    const QString testo = FormattaNumero(CodFormatoImporti, false, standard);
+    const QString testo = ImportoStd(standard);
     if (secondo)
       Cb_Edit2_pn2->setCurrentText(testo);
     else
@@ -494,7 +493,7 @@ void TFormIncDoc::AggiornaDaSelezione() {
     if (riga >= 1 && riga <= Scadenze.size() && LeggiData(Scadenze.at(riga - 1).Data, g, m, a))
       DateTimePicker1->setDate(QDate(a, m, g));
   } else {
-    Edit2->setText(FormattaNumero(CodFormatoImporti, false, DaIncassare));
+    Edit2->setText(ImportoStd(DaIncassare));
     RadioButton1_Saldo->setChecked(true);
     DateTimePicker1->setDate(DataLavoroQ());
   }
@@ -502,8 +501,7 @@ void TFormIncDoc::AggiornaDaSelezione() {
 }
 
 void TFormIncDoc::Edit2Exit() {
-  Edit2->setText(
-      FormattaNumero(CodFormatoImporti, false, ConvertiReale(Edit2->text(), CodFormatoImporti)));
+  Edit2->setText(ImportoStd(ConvertiReale(Edit2->text(), CodFormatoImporti)));
   Edit2_pn1->setText(Edit2->text());
   Cb_Edit2_pn2->setCurrentText(QString());
   AggiornaCodice(true);
@@ -516,7 +514,7 @@ void TFormIncDoc::ConverteImporto(bool inLire) {
     MostraErrore(QStringLiteral("Dati numerici errati"));
     return;
   }
-  Edit2->setText(FormattaNumero(CodFormatoImporti, false, inLire ? LireDaEuro(v) : EuroDaLire(v)));
+  Edit2->setText(ImportoStd(inLire ? LireDaEuro(v) : EuroDaLire(v)));
   Conversioni += inLire ? -1 : 1;
   Edit2Exit();
 }
@@ -628,7 +626,7 @@ bool TFormIncDoc::ControllaConferma() {
     const bool importo2Vuoto = !Cb_Edit2_pn2->isHidden() && TestoVuoto(Cb_Edit2_pn2->currentText());
     const double prima = p;
     if (!ControllaImportiIncasso(p, DaIncassare, saldo, Incasso, importo2Vuoto)) return false;
-    if (p != prima) Edit2->setText(FormattaNumero(CodFormatoImporti, false, p));
+    if (p != prima) Edit2->setText(ImportoStd(p));
     RadioButton1_Saldo->setChecked(saldo);
     RadioButton2_Acc->setChecked(!saldo);
   }

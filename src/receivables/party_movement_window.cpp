@@ -260,8 +260,7 @@ TFormPagDoc::TFormPagDoc(RecArchivio* archivio, ELEM* elemento, bool cliente)
   connect(Edit2, &QLineEdit::editingFinished, this, &TFormPagDoc::Edit2Exit);
   for (QLineEdit* e : {Edit2_pn1, Edit2_pn2})
     connect(e, &QLineEdit::editingFinished, this, [e] {
-      if (!TestoVuoto(e->text()))
-        e->setText(FormattaNumero(CodFormatoImporti, false, LeggiImportoMovimento(e->text())));
+      if (!TestoVuoto(e->text())) e->setText(ImportoStd(LeggiImportoMovimento(e->text())));
     });
   connect(Button1, &QPushButton::clicked, this, &TFormPagDoc::Button1Click);
   connect(BitBtn_Scad, &QPushButton::clicked, this, [] { ApriScadenzario(0, 0, 0); });
@@ -314,8 +313,7 @@ void TFormPagDoc::RegolaComePrimaNota() {
 
 void TFormPagDoc::Edit2Exit() {
   QString testo;
-  if (!TestoVuoto(Edit2->text()))
-    testo = FormattaNumero(CodFormatoImporti, false, LeggiImportoMovimento(Edit2->text()));
+  if (!TestoVuoto(Edit2->text())) testo = ImportoStd(LeggiImportoMovimento(Edit2->text()));
   Edit2->setText(testo);
   Edit2_pn1->setText(testo);
   Edit2_pn2->setText(testo);

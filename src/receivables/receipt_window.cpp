@@ -161,7 +161,7 @@ void TFormRicevuta::AggiornaSomma() {
   bool errore = false;
   const double somma = ConvertiRealeFlag(testo, CodFormatoImporti, errore);
   if (errore) return;
-  Edit1->setText(FormattaNumero(CodFormatoImporti, false, somma));
+  Edit1->setText(ImportoStd(somma));
   Edit6->setText(SommaInLettereRicevuta(somma));
 }
 
@@ -246,7 +246,7 @@ int ApriRicevuta(int tipo, RecArchivio* archivio, int giorno, int mese, int anno
   finestra.Edit4->setText(ricevoDa[2]);
   finestra.Edit5->setText(ricevoDa[3]);
   finestra.Edit7->setText(RicevutaModulo);
-  finestra.Edit1->setText(FormattaNumero(CodFormatoImporti, false, somma));
+  finestra.Edit1->setText(ImportoStd(somma));
   finestra.AggiornaSomma();
   finestra.Memo1->setPlainText(causale);
   finestra.setWindowTitle(PrefissoFinestre + finestra.windowTitle());

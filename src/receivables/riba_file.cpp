@@ -91,8 +91,7 @@ TotaliRiBa CalcolaTotaleRiBa(TabelleRiBa& tabelle) {
 }
 
 QString TestoTotaleRiBa(const TotaliRiBa& totali) {
-  return QStringLiteral("Totale ") +
-         FormattaNumero(CodFormatoImporti, false, double(totali.Totale) / 100.0) +
+  return QStringLiteral("Totale ") + ImportoStd(double(totali.Totale) / 100.0) +
          QStringLiteral("   su ") + FormattaNumero(1, false, totali.Numero) +
          QStringLiteral(" RiBa");
 }
@@ -349,6 +348,14 @@ void IniziaRicevuta(ScrittoreRiBa& s, const TabelleRiBa& t, int riga, const QStr
                      T::Numerico, true);
 }
 
+// A text of the tables for a field split over several: converted by TestoAsciiRiBa, or as it
+// stands when a character is left outside ASCII, so that the field's own check names it.
+QString TestoAsciiOIntero(const QString& testo) {
+  QString risultato;
+  QChar rifiutato;
+  return TestoAsciiRiBa(testo, risultato, rifiutato) ? risultato : testo;
+}
+
 // The creditor's account: right-aligned in its 12 positions and zero-filled, as the CBI
 // layout has it; digits and capital letters only (Italian account numbers may hold letters).
 QString ContoCreditore(ScrittoreRiBa& s, const QString& valore) {
@@ -449,9 +456,7 @@ void ScriviRecord14(ScrittoreRiBa& s, const TabelleRiBa& t, int riga, const QDat
 
 void ScriviRecord20(ScrittoreRiBa& s, const TabelleRiBa& t, int riga) {
   IniziaRicevuta(s, t, riga, QStringLiteral("20"));
-  QString descrizione;
-  QChar rifiutato;
-  if (!TestoAsciiRiBa(t.Banca(14), descrizione, rifiutato)) descrizione = t.Banca(14);
+  const QString descrizione = TestoAsciiOIntero(t.Banca(14));
   s.ImpostaCampoRiBa(11, 34, Fetta(descrizione, 1, 24), QStringLiteral("Descrizione del creditore"),
                      T::Testo, true);
   s.ImpostaCampoRiBa(35, 58, Fetta(descrizione, 25, 24),
@@ -465,10 +470,7 @@ void ScriviRecord20(ScrittoreRiBa& s, const TabelleRiBa& t, int riga) {
 
 void ScriviRecord30(ScrittoreRiBa& s, const TabelleRiBa& t, int riga) {
   IniziaRicevuta(s, t, riga, QStringLiteral("30"));
-  QString debitore;
-  QChar rifiutato;
-  if (!TestoAsciiRiBa(t.Cella(ColDebitoreRiBa, riga), debitore, rifiutato))
-    debitore = t.Cella(ColDebitoreRiBa, riga);
+  const QString debitore = TestoAsciiOIntero(t.Cella(ColDebitoreRiBa, riga));
   s.ImpostaCampoRiBa(11, 40, Fetta(debitore, 1, 30), QStringLiteral("Descrizione del debitore"),
                      T::Testo, true);
   s.ImpostaCampoRiBa(41, 70, Fetta(debitore, 31, 30), QStringLiteral("Descrizione del debitore"),
@@ -502,10 +504,7 @@ void ScriviRecord40(ScrittoreRiBa& s, const TabelleRiBa& t, int riga) {
 
 void ScriviRecord50(ScrittoreRiBa& s, const TabelleRiBa& t, int riga) {
   IniziaRicevuta(s, t, riga, QStringLiteral("50"));
-  QString riferimenti;
-  QChar rifiutato;
-  if (!TestoAsciiRiBa(t.Cella(ColRiferimentiRiBa, riga), riferimenti, rifiutato))
-    riferimenti = t.Cella(ColRiferimentiRiBa, riga);
+  const QString riferimenti = TestoAsciiOIntero(t.Cella(ColRiferimentiRiBa, riga));
   s.ImpostaCampoRiBa(11, 50, Fetta(riferimenti, 1, 40), QStringLiteral("riferimenti al debito"),
                      T::Testo, true);
   s.ImpostaCampoRiBa(51, 90, Fetta(riferimenti, 41, 40), QStringLiteral("riferimenti al debito"),

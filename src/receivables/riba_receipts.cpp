@@ -189,7 +189,7 @@ void RiempiRicevuteDocumento(TabelleRiBa& tabelle, QList<QStringList>& riepilogo
     double importo = ConvertiRealeAvvisa(testoImporto, CodFormatoImporti);
     if (t.NotaCreditoOk) {
       importo = -importo;
-      testoImporto = FormattaNumero(CodFormatoImporti, false, importo);
+      testoImporto = ImportoStd(importo);
     }
     const qint64 centesimi = std::llround(importo * 100.0);
     if (centesimi == 0)

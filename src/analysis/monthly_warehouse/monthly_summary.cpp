@@ -171,8 +171,8 @@ QString RigaErroreRiepilogo(const REC_PNOT2v& e, bool ivaCompresa, const QString
          AllineaSinistra(e.CodArt3, 15) + QLatin1Char(' ') + AllineaSinistra(e.Descr3, 60) +
          QLatin1Char(' ') + AllineaSinistra(tipo, 1) + QLatin1Char(' ') +
          AllineaDestra(FormattaNumero(CodFormatoQuantita, false, e.QTA), 7) + QLatin1Char(' ') +
-         AllineaDestra(FormattaNumero(CodFormatoImporti, false, prezzo), 10) + QLatin1Char(' ') +
-         AllineaSinistra(e.nBolFat, 10) + QLatin1Char(' ') + errore;
+         AllineaDestra(ImportoStd(prezzo), 10) + QLatin1Char(' ') + AllineaSinistra(e.nBolFat, 10) +
+         QLatin1Char(' ') + errore;
 }
 
 EsitoRiepilogo CalcolaRiepilogoMensile(RiepilogoMensile& r, const OpzioniRiepilogoMensile& o,

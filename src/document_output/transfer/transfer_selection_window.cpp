@@ -415,9 +415,9 @@ void TFormTrasfR::ScriviRiga(int riga, const Documento& d) {
   cella(C7, t.TrasfIncass ? stati_[1] : QString());
   cella(C8, t.ScaricatoMag != 0 ? stati_[2] : QString());
   cella(Nome, NomeIntestatarioDoc(t));
-  cella(Imponibile, FormattaNumero(CodFormatoImporti, false, segno * imponibile));
-  cella(Imposta, FormattaNumero(CodFormatoImporti, false, segno * t.TOT_IMPOSTA));
-  cella(Totale, FormattaNumero(CodFormatoImporti, false, segno * t.TOT_FATTURA));
+  cella(Imponibile, ImportoStd(segno * imponibile));
+  cella(Imposta, ImportoStd(segno * t.TOT_IMPOSTA));
+  cella(Totale, ImportoStd(segno * t.TOT_FATTURA));
   cella(Dm1, t.DestMercNom);
   cella(Dm2, t.DestMercInd);
   cella(Dm3, t.DestMercCit);
@@ -539,8 +539,7 @@ void TFormTrasfR::Ricalcola() {
   }
   if (errati) ErroreTradotto(QStringLiteral("Dati numerici errati"));
   QLabel* etichette[6] = {Label6, Label7, Label8, Label9, Label10, Label11};
-  for (std::size_t i = 0; i < 6; ++i)
-    etichette[i]->setText(FormattaNumero(CodFormatoImporti, false, tot[i]));
+  for (std::size_t i = 0; i < 6; ++i) etichette[i]->setText(ImportoStd(tot[i]));
   Label12->setText(QString::number(spuntate));
   BitBtn3->setText(richiesta_.parola + QStringLiteral(" N. ") + QString::number(spuntate));
   BitBtn3->setToolTip(QStringLiteral("Consente di ") + richiesta_.verbo +

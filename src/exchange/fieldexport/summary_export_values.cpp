@@ -25,10 +25,10 @@ namespace qo {
 namespace {
 
 QString reImporto(double v) {
-  return FormattaNumero(CodFormatoImporti, true, v).trimmed();
+  return ImportoStd(v, true).trimmed();
 }
 QString reImportoAncheZero(double v) {
-  return FormattaNumero(CodFormatoImporti, false, v).trimmed();
+  return ImportoStd(v).trimmed();
 }
 QString rePerc(double v, bool vuotoSeZero = false) {
   return FormattaNumero(CodFormatoPerc, vuotoSeZero, v).trimmed();

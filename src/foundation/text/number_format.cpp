@@ -364,6 +364,10 @@ QString FormattaNumero(int codice, bool vuotoSeZero, double valore) {
   return testo;
 }
 
+QString ImportoStd(double valore, bool vuotoSeZero) {
+  return FormattaNumero(CodFormatoImporti, vuotoSeZero, valore);
+}
+
 void ArrotondaFormatta(double& valore, int codice, bool vuotoSeZero, QString& testo) {
   valore = ArrotondaPerCodice(codice, false, valore);
   FormattaNumero(codice, vuotoSeZero, testo, valore);

@@ -24,6 +24,10 @@ QString FormattaNumero(int codice, bool vuotoSeZero, double valore);
 inline void FormattaNumero(int codice, bool vuotoSeZero, QString& testo, double valore) {
   testo = FormattaNumero(codice, vuotoSeZero, valore);
 }
+// An amount under the amounts' code of the settings (CodFormatoImporti): document totals and
+// the amounts shown beside them. The cash journal and the statements of account write with
+// codes of their own (ImportoPn, ImportoEC).
+QString ImportoStd(double valore, bool vuotoSeZero = false);
 // valore rounded by ArrotondaPerCodice(codice, false, ...), then written.
 void ArrotondaFormatta(double& valore, int codice, bool vuotoSeZero, QString& testo);
 // The code of the same precision that shows only the decimals needed.

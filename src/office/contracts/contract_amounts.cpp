@@ -104,7 +104,7 @@ void CalcolaImportoRigaContratto(DatiContratto& dati, int riga) {
   bool errore = false;
   const double prezzo = ConvertiRealeFlag(r[ImpColPrezzo], CodFormatoPrezzi, errore);
   const double quantita = ConvertiRealeFlag(r[ImpColQuantita], CodFormatoQuantita, errore);
-  r[ImpColImporto] = FormattaNumero(CodFormatoImporti, true, prezzo * quantita);
+  r[ImpColImporto] = ImportoStd(prezzo * quantita, true);
   SegnalaDatiErrati(errore, QStringLiteral("Calcola Importo"));
   CalcolaTotaleImportiContratto(dati);
 }
@@ -115,7 +115,7 @@ void CalcolaTotaleImportiContratto(DatiContratto& dati) {
   for (int r = 1; r <= ImpUltimaRiga; ++r)
     somma +=
         ConvertiRealeFlag(dati.Importi[std::size_t(r)][ImpColImporto], CodFormatoPrezzi, errore);
-  dati.Totale = FormattaNumero(CodFormatoImporti, false, somma);
+  dati.Totale = ImportoStd(somma);
   SegnalaDatiErrati(errore, QStringLiteral("Calcola Tot1"));
   CalcolaDaPagareContratto(dati);
 }
@@ -124,7 +124,7 @@ void CalcolaDaPagareContratto(DatiContratto& dati) {
   bool errore = false;
   const double totale = ConvertiRealeFlag(dati.Totale, CodFormatoImporti, errore);
   const double finanziato = ConvertiRealeFlag(dati.ImportoFinanziato, CodFormatoImporti, errore);
-  dati.TotaleDaPagare = FormattaNumero(CodFormatoImporti, false, totale - finanziato);
+  dati.TotaleDaPagare = ImportoStd(totale - finanziato);
   SegnalaDatiErrati(errore, QStringLiteral("Calcola Totale da Pagare 1"));
   CalcolaRestanoContratto(dati);
 }
@@ -135,7 +135,7 @@ void CalcolaAccontiContratto(DatiContratto& dati) {
   for (int r = 1; r <= PagUltimaRiga; ++r)
     somma +=
         ConvertiRealeFlag(dati.Pagamenti[std::size_t(r)][PagColImporto], CodFormatoImporti, errore);
-  dati.TotaleAcconti = FormattaNumero(CodFormatoImporti, false, somma);
+  dati.TotaleAcconti = ImportoStd(somma);
   SegnalaDatiErrati(errore, QStringLiteral("Calcola Tot2"));
   CalcolaRestanoContratto(dati);
 }
@@ -144,7 +144,7 @@ void CalcolaRestanoContratto(DatiContratto& dati) {
   bool errore = false;
   const double daPagare = ConvertiRealeFlag(dati.TotaleDaPagare, CodFormatoImporti, errore);
   const double acconti = ConvertiRealeFlag(dati.TotaleAcconti, CodFormatoImporti, errore);
-  dati.Restano = FormattaNumero(CodFormatoImporti, false, daPagare - acconti);
+  dati.Restano = ImportoStd(daPagare - acconti);
   SegnalaDatiErrati(errore, QStringLiteral("Calcola Totale da Pagare 2"));
 }
 

@@ -96,8 +96,7 @@ TFormHotRic::TFormHotRic(const QString& codice, const QString& nome, const QStri
     StringGrid_Ric->ImpostaCella(k, 0, intestazioni[k]);
   for (int n = 1; n <= 13; ++n) ComboBox_Raggruppa->addItem(VoceRaggruppamentoHotLine(n));
   ComboBox_Raggruppa->setCurrentIndex(kGrMese - 1);
-  Label_Fatturato->setText(QStringLiteral("Fatturato       ") +
-                           FormattaNumero(CodFormatoImporti, false, fatturato_));
+  Label_Fatturato->setText(QStringLiteral("Fatturato       ") + ImportoStd(fatturato_));
   const QString giorno = QStringLiteral(" %1 ").arg(GiornoLavoro, 2, 10, QLatin1Char('0'));
   Label_Giorno->setText(giorno);
   Label_Mese->setText(NomeMese(MeseLavoro));

@@ -7,6 +7,7 @@
 #include "foundation/text/numeric_helpers.h"
 #include "platform/file_io.h"
 #include "platform/grid.h"
+#include "printing/layout/layout_measures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -124,10 +125,6 @@ void ImpostaColonneSchema(platform::Griglia& griglia) {
 
 namespace {
 
-QString EdReale(double v) {
-  return FormattaNumero(11, true, v);
-}
-
 void EdAllarga(double x, double y, double lunghezza) {
   RecEstensioneSchema& e = EstensioneSchema;
   if (x > 0 && x < e.MinimoX) e.MinimoX = x;
@@ -139,27 +136,27 @@ void EdAllarga(double x, double y, double lunghezza) {
 }  // namespace
 
 void MostraParametroInRiga(platform::Griglia& griglia, const RecParDoc2& v, int riga) {
-  const QStringList celle = {EdReale(v.Lung1),
-                             EdReale(v.x1),
-                             EdReale(v.y1),
+  const QStringList celle = {TestoMisura(v.Lung1),
+                             TestoMisura(v.x1),
+                             TestoMisura(v.y1),
                              v.Cart1,
                              InteroInTestoVuoto(v.Styl1t),
                              InteroInTestoVuoto(v.Size1),
                              InteroInTestoVuoto(v.Colr1),
                              InteroInTestoVuoto(v.Alln1),
                              FlagInSSpazio(v.DisParamOk),
-                             EdReale(v.Lung2),
-                             EdReale(v.x2),
-                             EdReale(v.y2),
+                             TestoMisura(v.Lung2),
+                             TestoMisura(v.x2),
+                             TestoMisura(v.y2),
                              v.Cart2,
                              InteroInTestoVuoto(v.Styl2t),
                              InteroInTestoVuoto(v.Size2),
                              InteroInTestoVuoto(v.Colr2),
                              InteroInTestoVuoto(v.Alln2),
-                             EdReale(v.hCodBar),
-                             EdReale(v.xCodBar),
-                             EdReale(v.yCodBar),
-                             EdReale(v.sCodBar),
+                             TestoMisura(v.hCodBar),
+                             TestoMisura(v.xCodBar),
+                             TestoMisura(v.yCodBar),
+                             TestoMisura(v.sCodBar),
                              FlagInSSpazio(v.DisCodBarOk),
                              v.Prefisso,
                              v.Suffisso};
@@ -175,7 +172,7 @@ bool CellaAttiva(const QString& testo) {
 }
 
 double LeggiRealeCella(const QString& testo, double originale, bool& errore) {
-  if (testo == EdReale(originale)) return originale;
+  if (testo == TestoMisura(originale)) return originale;
   return ConvertiRealeFlag(testo.trimmed(), 11, errore);
 }
 
@@ -223,10 +220,10 @@ void MostraFiguraInRiga(platform::Griglia& griglia, const RecFigura& f, const QS
                         int riga) {
   griglia.ImpostaCella(1, riga, nota);
   griglia.ImpostaCella(2, riga, NomeFigura(f.TipoFigura));
-  griglia.ImpostaCella(3, riga, EdReale(f.X1));
-  griglia.ImpostaCella(4, riga, EdReale(f.Y1));
-  griglia.ImpostaCella(5, riga, EdReale(f.X2));
-  griglia.ImpostaCella(6, riga, EdReale(f.Y2));
+  griglia.ImpostaCella(3, riga, TestoMisura(f.X1));
+  griglia.ImpostaCella(4, riga, TestoMisura(f.Y1));
+  griglia.ImpostaCella(5, riga, TestoMisura(f.X2));
+  griglia.ImpostaCella(6, riga, TestoMisura(f.Y2));
   griglia.ImpostaCella(7, riga, InteroInTestoVuoto(f.ColoreLinee));
   griglia.ImpostaCella(8, riga, InteroInTestoVuoto(f.Spessore));
   griglia.ImpostaCella(9, riga, InteroInTestoVuoto(f.ColoreSfondo));

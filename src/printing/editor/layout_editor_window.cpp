@@ -33,6 +33,7 @@
 #include "printing/images/document_images.h"
 #include "printing/layout/document_layout_file.h"
 #include "printing/layout/field_catalogues.h"
+#include "printing/layout/layout_measures.h"
 #include "registry/archive/archive_context.h"
 #include "registry/tables/control_helpers.h"
 #include "registry/tables/grid_helpers.h"
@@ -88,10 +89,6 @@ QSpinBox* EdNumero(QWidget* genitore, const char* nome) {
 
 QLineEdit* EdCampo(QWidget* genitore, const char* nome) {
   return platform::CreaControllo<QLineEdit>(genitore, nome);
-}
-
-QString EdReale11(double v) {
-  return FormattaNumero(11, true, v);
 }
 
 // A page whose content scrolls both ways inside it: the window fits a small screen whatever the
@@ -556,7 +553,7 @@ QWidget* TFormModPdP::CreaPaginaTabella(int tabella) {
       if (colonna >= 3 && colonna <= 6) {
         bool errore = false;
         const double v = ConvertiRealeFlag(testo.trimmed(), 11, errore);
-        if (!errore) g->ImpostaCella(colonna, riga, EdReale11(v));
+        if (!errore) g->ImpostaCella(colonna, riga, TestoMisura(v));
       }
       // A vertical line keeps its X, a horizontal one its Y, at both ends.
       const QString nota = g->Cella(1, riga).toUpper();
@@ -571,7 +568,7 @@ QWidget* TFormModPdP::CreaPaginaTabella(int tabella) {
     if (std::find(numeriche.begin(), numeriche.end(), colonna) != numeriche.end()) {
       bool errore = false;
       const double v = ConvertiRealeFlag(testo.trimmed(), 11, errore);
-      if (!errore) g->ImpostaCella(colonna, riga, EdReale11(v));
+      if (!errore) g->ImpostaCella(colonna, riga, TestoMisura(v));
     } else if (colonna == 10 || colonna == 23) {
       g->ImpostaCella(colonna, riga, FlagInSSpazio(CellaAttiva(testo)));
     }
@@ -1104,7 +1101,7 @@ void TFormModPdP::MostraParametriDocumento() {
   const TParametriDocumento& p = ParametriDocumento;
   originale_ = p;
   for (const LegameIntero& l : interi_) l.w->setValue(p.*(l.campo));
-  for (const LegameReale& l : reali_) l.w->setText(EdReale11(p.*(l.campo)));
+  for (const LegameReale& l : reali_) l.w->setText(TestoMisura(p.*(l.campo)));
   for (const LegameFlag& l : flag_) l.w->setChecked(p.*(l.campo));
   for (const LegameTesto& l : testi_) l.w->setText(p.*(l.campo));
   ComboBox_St->setCurrentIndex(LimitaIndice(p.Orientamento, ComboBox_St->count()));
@@ -1141,10 +1138,10 @@ void TFormModPdP::MostraParametriDocumento() {
   for (int n = 1; n <= NumeroCodici; ++n) {
     const CodiceModulo& c = p.CodiciModulo[n];
     CheckBox_QR[n]->setChecked(c.CodiceOk);
-    Edit_X_QR[n]->setText(EdReale11(c.CodiceX));
-    Edit_Y_QR[n]->setText(EdReale11(c.CodiceY));
-    Edit_L_QR[n]->setText(EdReale11(c.CodiceL));
-    Edit_H_QR[n]->setText(EdReale11(c.CodiceH));
+    Edit_X_QR[n]->setText(TestoMisura(c.CodiceX));
+    Edit_Y_QR[n]->setText(TestoMisura(c.CodiceY));
+    Edit_L_QR[n]->setText(TestoMisura(c.CodiceL));
+    Edit_H_QR[n]->setText(TestoMisura(c.CodiceH));
     QString testo = c.TestoCodice;
     QStringList linee;
     while (!testo.isEmpty()) linee << CampoSuccessivoTag(testo);
@@ -1225,13 +1222,13 @@ void TFormModPdP::MostraParametriDocumento() {
 
 void TFormModPdP::MostraEtichetteSchema() {
   const RecEstensioneSchema& e = EstensioneSchema;
-  Label57->setText(QStringLiteral("Dimensioni Schema: - Orizzontali Min ") + EdReale11(e.MinimoX) +
-                   QStringLiteral("   Max ") + EdReale11(e.MassimoX));
-  Label58->setText(QStringLiteral("- Verticali Min ") + EdReale11(e.MinimoY) +
-                   QStringLiteral("   Max ") + EdReale11(e.MassimoY));
+  Label57->setText(QStringLiteral("Dimensioni Schema: - Orizzontali Min ") +
+                   TestoMisura(e.MinimoX) + QStringLiteral("   Max ") + TestoMisura(e.MassimoX));
+  Label58->setText(QStringLiteral("- Verticali Min ") + TestoMisura(e.MinimoY) +
+                   QStringLiteral("   Max ") + TestoMisura(e.MassimoY));
   const RecParDoc2& segue = ParametriDocumento.SezTestata[14];
-  Label59->setText(QStringLiteral("Posizione scritta \"Segue\" x1=") + EdReale11(segue.x1) +
-                   QStringLiteral("  y1=") + EdReale11(segue.y1));
+  Label59->setText(QStringLiteral("Posizione scritta \"Segue\" x1=") + TestoMisura(segue.x1) +
+                   QStringLiteral("  y1=") + TestoMisura(segue.y1));
 }
 
 // --- Storing.
@@ -1581,15 +1578,15 @@ void TFormModPdP::AggiornaVisibilitaModulo() {
 
 void TFormModPdP::DefaultRigaSeparatrice() {
   ImpostaColorePannello(Panel_sep, 8421504);
-  Edit_sepX1->setText(EdReale11(EstensioneSchema.MinimoX + 1));
-  Edit_sepX2->setText(EdReale11(EstensioneSchema.MassimoX - 1));
+  Edit_sepX1->setText(TestoMisura(EstensioneSchema.MinimoX + 1));
+  Edit_sepX2->setText(TestoMisura(EstensioneSchema.MassimoX - 1));
   Edit_sepSp->setText(QStringLiteral("1,2"));
 }
 
 void TFormModPdP::DefaultRigheChiareScure() {
   ImpostaColorePannello(Panel_ChSc, 14803425);
-  Edit_ChScX1->setText(EdReale11(EstensioneSchema.MinimoX));
-  Edit_ChScX2->setText(EdReale11(EstensioneSchema.MassimoX));
+  Edit_ChScX1->setText(TestoMisura(EstensioneSchema.MinimoX));
+  Edit_ChScX2->setText(TestoMisura(EstensioneSchema.MassimoX));
 }
 
 void TFormModPdP::AggiornaVisibilitaImmagini() {
@@ -1925,7 +1922,7 @@ void TFormModPdP::FineDettaglioSegue() {
   const double xDescrizione = LeggiRealeCella(StringGrid[3]->Cella(3, 2), 0, errore);
   if (errore) return;
   SpinEdit6->setValue(static_cast<int>(std::lround(y + 1)));
-  t.ImpostaCella(3, 14, EdReale11(xDescrizione + 1));
+  t.ImpostaCella(3, 14, TestoMisura(xDescrizione + 1));
 }
 
 void TFormModPdP::AssegnaCarattere() {

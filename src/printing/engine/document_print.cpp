@@ -1042,8 +1042,7 @@ QStringList NoteScontoMerce(const Documento& doc) {
     if (std::abs(r->REC.SC1 - 100) < 0.000001)
       somma += PrezzoRigaStampa(doc.Tipo, *r) * r->REC.QTA1;
   if (std::abs(somma) < 0.000001) return {};
-  return {QStringLiteral("Sconto merce per un valore di Euro ") +
-              FormattaNumero(FormatoImporto(), true, somma).trimmed(),
+  return {QStringLiteral("Sconto merce per un valore di Euro ") + ImportoStd(somma, true).trimmed(),
           QStringLiteral("IVA esclusa art. 15 n. 2 D.P.R. 26/10/72 n. 633.")};
 }
 

@@ -22,6 +22,7 @@
 #include "printing/dialogs/choice_dialogs.h"
 #include "printing/labels/label_services.h"
 #include "printing/labels/label_values.h"
+#include "printing/layout/layout_measures.h"
 #include "printing/preview/page_preview_window.h"
 #include "registry/archive/archive_context.h"
 #include "registry/archive/archive_load.h"
@@ -58,9 +59,6 @@ namespace {
 
 QString EtcInteroCella(int v) {
   return FormattaNumero(0, true, v);
-}
-QString EtcRealeCella(double v) {
-  return FormattaNumero(11, true, v);
 }
 QString EtcFlagCella(bool v) {
   return v ? QStringLiteral("S") : QString();
@@ -173,18 +171,18 @@ QStringList IncollaRigaEtichetta(const QStringList& celle, const QString& appunt
 
 QStringList CelleVoceEtichetta(const RecParEtc2& v) {
   return {EtcInteroCella(v.Lung1),
-          EtcRealeCella(v.x1),
-          EtcRealeCella(v.y1),
+          TestoMisura(v.x1),
+          TestoMisura(v.y1),
           v.Cart1,
           EtcInteroCella(v.Styl1),
           EtcInteroCella(v.Size1),
           EtcInteroCella(v.Colr1),
           EtcInteroCella(v.Alln1),
           EtcFlagCella(v.DisParamOk),
-          EtcRealeCella(v.hCodBar),
-          EtcRealeCella(v.xCodBar),
-          EtcRealeCella(v.yCodBar),
-          EtcRealeCella(v.sCodBar),
+          TestoMisura(v.hCodBar),
+          TestoMisura(v.xCodBar),
+          TestoMisura(v.yCodBar),
+          TestoMisura(v.sCodBar),
           EtcFlagCella(v.DisCodBarOk),
           v.Prefisso,
           v.Suffisso};
@@ -648,14 +646,14 @@ TFormStEtic::TFormStEtic(RecArchivio* archivio, bool stampa, Documento* document
     const double l = EtcLeggiReale(Edit_larghezzaPag->text(), errati);
     const double s = EtcLeggiReale(Edit_spazioSin->text(), errati);
     if (SpinEdit_colonne->value() > 0)
-      Edit_passoOrizz->setText(EtcRealeCella((l - 2 * s) / SpinEdit_colonne->value()));
+      Edit_passoOrizz->setText(TestoMisura((l - 2 * s) / SpinEdit_colonne->value()));
   });
   connect(BitBtn_calcVert, &QPushButton::clicked, this, [this] {
     bool errati = false;
     const double a = EtcLeggiReale(Edit_altezzaPag->text(), errati);
     const double s = EtcLeggiReale(Edit_spazioIniz->text(), errati);
     if (SpinEdit_righe->value() > 0)
-      Edit_passoVert->setText(EtcRealeCella((a - 2 * s) / SpinEdit_righe->value()));
+      Edit_passoVert->setText(TestoMisura((a - 2 * s) / SpinEdit_righe->value()));
   });
   for (int k = 0; k < 4; ++k)
     connect(BitBtn_img[k], &QPushButton::clicked, this, [this, k] {
@@ -814,7 +812,7 @@ void TFormStEtic::RiformattaReale(QLineEdit* edit) {
     MostraErrore(QStringLiteral("dati numerici errati"));
     return;
   }
-  edit->setText(EtcRealeCella(v));
+  edit->setText(TestoMisura(v));
 }
 
 void TFormStEtic::CompletaPasso() {
@@ -822,9 +820,9 @@ void TFormStEtic::CompletaPasso() {
   const double l = EtcLeggiReale(Edit_larghezzaPag->text(), errati);
   const double a = EtcLeggiReale(Edit_altezzaPag->text(), errati);
   if (EtcLeggiReale(Edit_passoOrizz->text(), errati) == 0 && l > 0 && SpinEdit_colonne->value() > 0)
-    Edit_passoOrizz->setText(EtcRealeCella(l / SpinEdit_colonne->value()));
+    Edit_passoOrizz->setText(TestoMisura(l / SpinEdit_colonne->value()));
   if (EtcLeggiReale(Edit_passoVert->text(), errati) == 0 && a > 0 && SpinEdit_righe->value() > 0)
-    Edit_passoVert->setText(EtcRealeCella(a / SpinEdit_righe->value()));
+    Edit_passoVert->setText(TestoMisura(a / SpinEdit_righe->value()));
 }
 
 void TFormStEtic::RiempiMargini() {
@@ -928,7 +926,7 @@ void TFormStEtic::MostraParametriEtichette(const QString& nome) {
   NumberBox1->setValue(p.CopieFisse);
   CheckBox_molt->setChecked(p.MoltiplicaCopie);
   CheckBox_dividi->setChecked(p.DividiCopieOk);
-  Edit_divisore->setText(EtcRealeCella(p.Divisore));
+  Edit_divisore->setText(TestoMisura(p.Divisore));
   CheckBox_eccesso->setChecked(p.ArrotondaEccesso);
   CheckBox_magg->setChecked(p.DividiSoloSeMaggiore);
   CheckBox_blocca->setChecked(p.BloccaSaltoPagina);
@@ -944,19 +942,19 @@ void TFormStEtic::MostraParametriEtichette(const QString& nome) {
   SpinEdit_codY->setValue(p.CodiceYEtic);
   SpinEdit_codAltezza->setValue(p.CodiceAltezza);
   SpinEdit_codLarghezza->setValue(p.CodiceLarghezza);
-  Edit_modulo->setText(EtcRealeCella(p.ModuloCodice));
+  Edit_modulo->setText(TestoMisura(p.ModuloCodice));
   SpinEdit_riduzione->setValue(p.RiduzioneModuloCodice);
   SpinEdit_lungMax->setValue(p.LunghezzaMaxCodice);
   CheckBox_cifre->setChecked(p.CifreCodice);
-  Edit_altezzaPag->setText(EtcRealeCella(p.AltezzaPaginaEtic));
-  Edit_larghezzaPag->setText(EtcRealeCella(p.LarghezzaPaginaEtic));
-  Edit_spazioIniz->setText(EtcRealeCella(p.SpazioInizialeFoglio));
-  Edit_spazioSin->setText(EtcRealeCella(p.SpazioSinistraFoglio));
+  Edit_altezzaPag->setText(TestoMisura(p.AltezzaPaginaEtic));
+  Edit_larghezzaPag->setText(TestoMisura(p.LarghezzaPaginaEtic));
+  Edit_spazioIniz->setText(TestoMisura(p.SpazioInizialeFoglio));
+  Edit_spazioSin->setText(TestoMisura(p.SpazioSinistraFoglio));
   SpinEdit_colonne->setValue(p.ColonneFoglio);
   SpinEdit_righe->setValue(p.RigheFoglio);
-  Edit_passoOrizz->setText(EtcRealeCella(p.PassoOrizzontale));
-  Edit_passoVert->setText(EtcRealeCella(p.PassoVerticale));
-  Edit_fattore->setText(EtcRealeCella(p.FattoreStampa));
+  Edit_passoOrizz->setText(TestoMisura(p.PassoOrizzontale));
+  Edit_passoVert->setText(TestoMisura(p.PassoVerticale));
+  Edit_fattore->setText(TestoMisura(p.FattoreStampa));
   ComboBox_allinea->setCurrentIndex(std::clamp(p.AllineamentoTesto, 0, 2));
   SpinEdit_moltDim->setValue(p.MoltiplicatoreDimensioni);
   SpinEdit_lungDim->setValue(p.LunghezzaDimensioni);
@@ -1187,7 +1185,7 @@ void TFormStEtic::ApplicaOpzioniFinestra(const OpzioniFinestraEtichette& o) {
   SpinEdit_fogli->setValue(o.fogliPausa);
   CheckBox_tronca->setChecked(o.tronca);
   CheckBox_blocca->setChecked(o.bloccaSalto);
-  Edit_divisore->setText(EtcRealeCella(o.divisore));
+  Edit_divisore->setText(TestoMisura(o.divisore));
   CheckBox_dividi->setChecked(o.dividi);
   SpinEdit_moltDim->setValue(o.moltiplicatoreDimensioni);
   CheckBox_molt->setChecked(o.moltiplica);

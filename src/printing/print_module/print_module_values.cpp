@@ -57,7 +57,7 @@ RigheImporto CalcolaRigheImporto(const QString& casella, int stile, bool togliVi
   RigheImporto r;
   const double importo =
       casella.trimmed().isEmpty() ? 0.0 : ConvertiRealeAvvisa(casella, CodFormatoImporti);
-  r.cifre = FormattaNumero(CodFormatoImporti, true, importo);
+  r.cifre = ImportoStd(importo, true);
   r.cifre.remove(QLatin1Char(' '));
   r.casella = r.cifre;
   if (togliVirgola) r.cifre.remove(QLatin1Char(','));

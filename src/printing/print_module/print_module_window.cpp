@@ -18,6 +18,7 @@
 #include "platform/radio_group.h"
 #include "platform/window_helpers.h"
 #include "printing/dialogs/choice_dialogs.h"
+#include "printing/layout/layout_measures.h"
 #include "printing/preview/page_preview_window.h"
 #include "registry/archive/registry_names.h"
 #include "registry/tables/grid_helpers.h"
@@ -85,10 +86,6 @@ double PmwDecimale(const QString& testo, bool& errore) {
     return 0;
   }
   return v;
-}
-
-QString PmwTestoDecimale(double x) {
-  return FormattaNumero(11, true, x);
 }
 
 bool PmwColonnaXY(int c) {
@@ -453,8 +450,8 @@ void TFormStModu::RiempiGrigliaDati() {
     for (int k = 0; k < 3; ++k) {
       const RecParModu& c = riga.Campi[k];
       g.ImpostaCella(ColonnaCampoModulo(k, CmLung), r, InteroInTestoVuoto(c.Lung1));
-      g.ImpostaCella(ColonnaCampoModulo(k, CmX), r, PmwTestoDecimale(c.x1));
-      g.ImpostaCella(ColonnaCampoModulo(k, CmY), r, PmwTestoDecimale(c.y1));
+      g.ImpostaCella(ColonnaCampoModulo(k, CmX), r, TestoMisura(c.x1));
+      g.ImpostaCella(ColonnaCampoModulo(k, CmY), r, TestoMisura(c.y1));
       g.ImpostaCella(ColonnaCampoModulo(k, CmCarattere), r, c.Cart1);
       g.ImpostaCella(ColonnaCampoModulo(k, CmStile), r, InteroInTestoVuoto(c.Styl12));
       g.ImpostaCella(ColonnaCampoModulo(k, CmDim), r, InteroInTestoVuoto(c.Size1));
@@ -619,7 +616,7 @@ void TFormStModu::NormalizzaCellaDati(int riga, int colonna) {
     if (t.isEmpty()) return;
     double v = 0;
     if (ConvertiNumero(t, v, 11))
-      g.ImpostaCella(colonna, riga, PmwTestoDecimale(v));
+      g.ImpostaCella(colonna, riga, TestoMisura(v));
     else
       ErroreTreParti(QStringLiteral("Valore numerico errato ("), t, QStringLiteral(")"));
     return;
@@ -698,7 +695,7 @@ void TFormStModu::ButtonSpostaDatoClick() {
                      QStringLiteral(")"));
       return;
     }
-    StringGridDati->ImpostaCella(c, r, PmwTestoDecimale(v + delta));
+    StringGridDati->ImpostaCella(c, r, TestoMisura(v + delta));
   };
   if (RadioButtonTutteRighe->isChecked()) {
     for (int r = 1; r <= RigheModuloStampa; ++r)

@@ -41,6 +41,17 @@ QStringList Carattere(const QFont& f, int colore) {
           RigaIntero(int(std::lround(f.pointSizeF()))), RigaIntero(colore)};
 }
 
+// The seven switches of notes, heading, borders and grid, in the order both files hold them.
+QStringList RigheInterruttori(const ParametriStampaGriglia& p) {
+  return {RigaFlag(p.note),
+          RigaFlag(p.intestazione),
+          RigaFlag(p.intestazioneOgniPagina),
+          RigaFlag(p.intestazioneBordo),
+          RigaFlag(p.noteBordo),
+          RigaFlag(p.stampaGriglia),
+          RigaFlag(p.mediaColonne)};
+}
+
 QString Arrotondamenti(const QList<int>& codici) {
   QString r;
   for (int c : codici) r += QString::number(c) + u'|';
@@ -133,6 +144,16 @@ struct LettoreNumeri {
     if (configurazione) return l.Riga() != QLatin1String("1");
     return Intero() < 1;
   }
+  // What RigheInterruttori writes.
+  void Interruttori(ParametriStampaGriglia& q) {
+    q.note = Flag();
+    q.intestazione = Flag();
+    q.intestazioneOgniPagina = Flag();
+    q.intestazioneBordo = Flag();
+    q.noteBordo = Flag();
+    q.stampaGriglia = Flag();
+    q.mediaColonne = Flag();
+  }
   void Carattere(QFont& f, int& colore) {
     QString nome = l.Riga().trimmed();
     if (nome.isEmpty()) nome = QStringLiteral("Arial");
@@ -218,9 +239,7 @@ QStringList RigheDatiSt(const ParametriStampaGriglia& r, const ParametriStampaGr
   l << Carattere(p.carattereGriglia, p.coloreGriglia)                               // 12-15
     << Carattere(p.carattereIntestazione, p.coloreIntestazione)                     // 16-19
     << Carattere(p.carattereNote, p.coloreNote);                                    // 20-23
-  l << RigaFlag(p.note) << RigaFlag(p.intestazione) << RigaFlag(p.intestazioneOgniPagina)
-    << RigaFlag(p.intestazioneBordo) << RigaFlag(p.noteBordo) << RigaFlag(p.stampaGriglia)
-    << RigaFlag(p.mediaColonne) << RigaIntero(p.zoomAnteprima) << Reale(p.maxCarColonna)
+  l << RigheInterruttori(p) << RigaIntero(p.zoomAnteprima) << Reale(p.maxCarColonna)
     << RigaFlag(p.troncaDati) << QString() << RigaFlag(p.salvaIntestazione) << RigaFlag(p.salvaNote)
     << RigaFlag(p.taglia) << RigaFlag(p.mantieniOrdine) << Testo(p.ordineColonne)
     << Testo(p.colonneTotali) << Arrotondamenti(p.arrotondamenti) << RigaFlag(p.totali)
@@ -266,13 +285,7 @@ bool LoadDatiSt(const QString& percorso, ParametriStampaGriglia& ricordati,
   n.Carattere(q.carattereGriglia, q.coloreGriglia);
   n.Carattere(q.carattereIntestazione, q.coloreIntestazione);
   n.Carattere(q.carattereNote, q.coloreNote);
-  q.note = n.Flag();
-  q.intestazione = n.Flag();
-  q.intestazioneOgniPagina = n.Flag();
-  q.intestazioneBordo = n.Flag();
-  q.noteBordo = n.Flag();
-  q.stampaGriglia = n.Flag();
-  q.mediaColonne = n.Flag();
+  n.Interruttori(q);
   q.zoomAnteprima = std::clamp(n.Intero(), -7, 10);
   q.maxCarColonna = int(std::lround(n.Reale()));
   q.troncaDati = n.Flag();
@@ -321,9 +334,7 @@ bool LoadDatiSt(const QString& percorso, ParametriStampaGriglia& ricordati,
 QStringList RigheConfigurazioneStampa(const ParametriStampaGriglia& p, const QString& maschera,
                                       int prossimaStampa) {
   QStringList l;
-  l << RigaFlag(p.modificaPrimaRiga) << RigaFlag(p.note) << RigaFlag(p.intestazione)
-    << RigaFlag(p.intestazioneOgniPagina) << RigaFlag(p.intestazioneBordo) << RigaFlag(p.noteBordo)
-    << RigaFlag(p.stampaGriglia) << RigaFlag(p.mediaColonne) << Testo(maschera)
+  l << RigaFlag(p.modificaPrimaRiga) << RigheInterruttori(p) << Testo(maschera)
     << InterlineaMostrata(p.interlinea) << Testo(p.titolo) << RigaIntero(p.coloreLinee)
     << RigaIntero(prossimaStampa) << RigaIntero(p.orientamento) << Reale(p.maxCarColonna)
     << Reale(p.copie) << Reale(p.margineSx) << Reale(p.margineDx) << Reale(p.margineSup)
@@ -358,13 +369,7 @@ bool CaricaConfigurazioneStampa(const QString& percorso, ParametriStampaGriglia&
   LettoreNumeri n{l, true};
   ParametriStampaGriglia q = p;
   q.modificaPrimaRiga = n.Flag();
-  q.note = n.Flag();
-  q.intestazione = n.Flag();
-  q.intestazioneOgniPagina = n.Flag();
-  q.intestazioneBordo = n.Flag();
-  q.noteBordo = n.Flag();
-  q.stampaGriglia = n.Flag();
-  q.mediaColonne = n.Flag();
+  n.Interruttori(q);
   const QString colonne = l.Riga();
   const QString interlinea = l.Riga();
   bool ok = false;

@@ -58,11 +58,11 @@ QString NumeroAncheZero(int codice, double x) {
 }
 
 QString Importo(double x) {
-  return NumeroFormattato(CodFormatoImporti, x);
+  return ImportoStd(x, true);
 }
 
 QString ImportoAncheZero(double x) {
-  return NumeroAncheZero(CodFormatoImporti, x);
+  return ImportoStd(x);
 }
 
 // The partial kind of a row: 0 an ordinary row, 1 quantity, 2 amount, 3 plain partial.

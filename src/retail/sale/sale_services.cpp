@@ -143,7 +143,7 @@ void ConvertiLireEuro(FinestraVendita& f, bool aEuro) {
     if (testo.trimmed().isEmpty()) continue;
     const double prezzo = ConvertiRealeFlag(testo, CodFormatoPrezzi, errore);
     const double nuovo = aEuro ? EuroDaLire(prezzo) : LireDaEuro(prezzo);
-    f.Righe().ImpostaCampo(KvPrezzo, r, FormattaNumero(CodFormatoImporti, true, nuovo));
+    f.Righe().ImpostaCampo(KvPrezzo, r, ImportoStd(nuovo, true));
     RicalcolaRiga(f, r);
   }
   f.AggiornaTotali();

@@ -41,7 +41,7 @@ TestiTotaliVendita ComponiTestiTotaliVendita(const TotaliVendita& totali) {
   testi.Imposta = testi.Imposta.trimmed();
   testi.Sconto = testi.Sconto.trimmed();
   testi.Esente = testi.Esente.trimmed();
-  testi.Totale = FormattaNumero(CodFormatoImporti, false, totali.Totale).trimmed();
+  testi.Totale = ImportoStd(totali.Totale).trimmed();
   testi.Quantita = QStringLiteral("Qtà = ") +
                    FormattaNumero(CodFormatoQuantita, true, totali.Quantita).trimmed();
   testi.Somma = ComponiSomma(testi.Imponibile, testi.Imposta, testi.Totale);

@@ -47,12 +47,11 @@ QString TestoTotaleTouch(StatoVendita& s) {
     s.BuonoScelto = 0;
     s.TestoBuonoScelto.clear();
   }
-  const QString totale = FormattaNumero(CodFormatoImporti, false, s.TotaleVendita).trimmed();
+  const QString totale = ImportoStd(s.TotaleVendita).trimmed();
   if (s.BuonoScelto <= 0 || s.BuonoApplicato) return totale;
   const double buono = LeggiValoreBuono(s.BuonoScelto);
-  return totale + QLatin1Char('-') + FormattaNumero(CodFormatoImporti, false, buono).trimmed() +
-         QLatin1Char('=') +
-         FormattaNumero(CodFormatoImporti, false, s.TotaleVendita - buono).trimmed();
+  return totale + QLatin1Char('-') + ImportoStd(buono).trimmed() + QLatin1Char('=') +
+         ImportoStd(s.TotaleVendita - buono).trimmed();
 }
 
 QString RigaPuntiTouch(const StatoVendita& s, const QString& puntiTesto) {

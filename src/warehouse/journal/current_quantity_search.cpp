@@ -238,7 +238,7 @@ TestiTotaliQta MostraTotaliQta(const TotaliMovimentiQta& t) {
   DecodificaData31(t.primaData, g1, m1, a1);
   DecodificaData31(t.ultimaData, g2, m2, a2);
   const int giorni = ContaGiorni(g1, m1, a1, g2, m2, a2) + 1;
-  auto v = [](double x) { return FormattaNumero(CodFormatoImporti, false, x); };
+  auto v = [](double x) { return ImportoStd(x); };
   s.media = QStringLiteral("Quantità Media Scaricata:      giornaliera ") +
             v(t.scaricata / giorni) + QStringLiteral("      settimanale ") +
             v(t.scaricata * 7 / giorni) + QStringLiteral("      mensile ") +

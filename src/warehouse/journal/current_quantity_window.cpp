@@ -3,6 +3,7 @@
 #include "warehouse/journal/clickable_label.h"
 
 #include "warehouse/journal/journal_entry_editors.h"
+#include "warehouse/journal/journal_grid_colours.h"
 
 #include "foundation/dates/dates.h"
 #include "foundation/files/io_checks.h"
@@ -213,26 +214,9 @@ TFormPnMqta::TFormPnMqta(QWidget* parent) : QDialog(parent) {
   for (int c : {0, 1, 4, 6, 7}) JvSg->ImpostaAllineamento(c, Qt::AlignHCenter);
   for (int c : {5, 9, 10, 11, 12}) JvSg->ImpostaAllineamento(c, Qt::AlignRight);
   JvSg->ColoraCella = [this](int colonna, int riga, platform::AspettoCella& a) {
-    if (riga == 0) {
-      a.testo = Qt::black;
-      return;
-    }
-    const bool carico = JvSg->Cella(0, riga).contains(QLatin1Char('^'));
-    if (colonna == 5 || colonna == 12)
-      a.testo = platform::ColoreDaBgr(0xFF0000);
-    else if (colonna == 9)
-      a.testo = platform::ColoreDaBgr(0x800000);
-    else if (colonna == 11)
-      a.testo = platform::ColoreDaBgr(0x000080);
-    else
-      a.testo = platform::ColoreDaBgr(carico ? 0x0000FF : 0x008000);
-    if (a.corrente) return;
-    int sfondo = carico ? 0xFFFFFF : ColoreRigheAlterne;
-    if (colonna == 0 || colonna == 4)
-      sfondo = CambiaLuminosita(sfondo, -12);
-    else if (colonna == 7 || colonna == 8)
-      sfondo = CambiaLuminosita(sfondo, -6);
-    a.sfondo = platform::ColoreDaBgr(sfondo);
+    static const ColonneGiornaleMag colonne{
+        {{5, 0xFF0000}, {12, 0xFF0000}, {9, 0x800000}, {11, 0x000080}}, {0, 4}, {7, 8}};
+    ColoraCellaGiornaleMag(*JvSg, colonna, riga, a, colonne);
   };
 
   // --- Page "Totali".

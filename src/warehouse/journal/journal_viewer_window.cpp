@@ -4,6 +4,7 @@
 #include "warehouse/journal/clickable_label.h"
 
 #include "warehouse/journal/journal_entry_editors.h"
+#include "warehouse/journal/journal_grid_colours.h"
 
 #include "documents/store/document_articles.h"
 #include "documents/store/document_totals.h"
@@ -199,27 +200,10 @@ TFormPnotaM::TFormPnotaM(QWidget* parent) : QDialog(parent) {
   for (int c : {0, 1, 4, 6, 9, 10, 20, 21, 22, 23, 24})
     JvSg->ImpostaAllineamento(c, Qt::AlignHCenter);
   JvSg->ColoraCella = [this](int colonna, int riga, platform::AspettoCella& a) {
-    if (riga == 0) {
-      a.testo = Qt::black;
-      a.allineamento = Qt::AlignHCenter;
-      return;
-    }
-    const bool carico = JvSg->Cella(0, riga).contains(QLatin1Char('^'));
-    if (colonna == 7)
-      a.testo = platform::ColoreDaBgr(0x800000);
-    else if (colonna == 8)
-      a.testo = platform::ColoreDaBgr(0x000080);
-    else if (colonna == 9)
-      a.testo = platform::ColoreDaBgr(0xFF0000);
-    else
-      a.testo = platform::ColoreDaBgr(carico ? 0x0000FF : 0x008000);
-    if (a.corrente) return;
-    int sfondo = carico ? 0xFFFFFF : ColoreRigheAlterne;
-    if (colonna == 0 || colonna == 4)
-      sfondo = CambiaLuminosita(sfondo, -12);
-    else if (colonna == 10 || colonna == 11)
-      sfondo = CambiaLuminosita(sfondo, -6);
-    a.sfondo = platform::ColoreDaBgr(sfondo);
+    static const ColonneGiornaleMag colonne{
+        {{7, 0x800000}, {8, 0x000080}, {9, 0xFF0000}}, {0, 4}, {10, 11}};
+    if (riga == 0) a.allineamento = Qt::AlignHCenter;
+    ColoraCellaGiornaleMag(*JvSg, colonna, riga, a, colonne);
   };
   JvSg->GestoreTasti = [this](int tasto, Qt::KeyboardModifiers) { return JvSgKeyDown(tasto); };
 

@@ -310,9 +310,7 @@ VistaTotaliPnota TestiTotaliPnota(const TotaliPnota& t, bool produzione) {
   const auto q = [](double n, bool vuoto = true) {
     return FormattaNumero(CodFormatoQuantita, vuoto, n);
   };
-  const auto imp = [](double n, bool vuoto = true) {
-    return FormattaNumero(CodFormatoImporti, vuoto, n);
-  };
+  const auto imp = [](double n, bool vuoto = true) { return ImportoStd(n, vuoto); };
   const char* quantita[6] = {"Label12", "Label13", "Label14", "Label15", "Label16", "Label17"};
   const char* valori[6] = {"Label23", "Label24", "Label25", "Label26", "Label27", "Label28"};
   for (int i = 0; i < 6; ++i) {

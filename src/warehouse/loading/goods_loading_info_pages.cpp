@@ -17,7 +17,7 @@ TestiTotaliCarico TestiTotali(TotaliCarico t) {
     ArrotondaFormatta(t.Esente, CodFormatoImporti, true, testi.Esente);
   else
     t.Esente = 0.0;
-  testi.Totale = FormattaNumero(CodFormatoImporti, false, t.Imponibile + t.Imposta + t.Esente);
+  testi.Totale = ImportoStd(t.Imponibile + t.Imposta + t.Esente);
   testi.Somma = ComponiSomma(testi.Imponibile, testi.Iva, testi.Totale);
   return testi;
 }

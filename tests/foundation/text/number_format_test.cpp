@@ -116,6 +116,37 @@ TEST_F(FormatoNumeri, LaFormaConParametroScriveLoStessoTesto) {
   }
 }
 
+// Amounts follow the amounts' code of the settings, whatever it is, and are blank for a zero
+// only when asked.
+TEST_F(FormatoNumeri, ImportoStdSegueIlCodiceDegliImporti) {
+  struct Riga {
+    int codiceImporti;
+    double valore;
+    bool vuotoSeZero;
+    const char* atteso;
+  };
+  const std::vector<Riga> righe = {
+      {12, 1234.5, false, "1.234,50"},
+      {12, -7.125, false, "-7,13"},
+      {12, 0, false, "0,00"},
+      {12, 0, true, ""},
+      {12, 1234567.5, true, "1.234.567,50"},
+      {11, 1234, false, "1.234"},
+      {11, 0.25, true, "0,25"},
+      {0, 1234.5, false, "1235"},
+  };
+  const int prima = CodFormatoImporti;
+  for (const auto& r : righe) {
+    SCOPED_TRACE(testing::Message() << "codice " << r.codiceImporti << " valore " << r.valore
+                                    << " vuoto " << r.vuotoSeZero);
+    CodFormatoImporti = r.codiceImporti;
+    EXPECT_EQ(ImportoStd(r.valore, r.vuotoSeZero), QString::fromUtf8(r.atteso));
+  }
+  CodFormatoImporti = 12;
+  EXPECT_EQ(ImportoStd(-0.5), "-0,50");  // the flag is off unless asked
+  CodFormatoImporti = prima;
+}
+
 TEST_F(FormatoNumeri, FormattaNumeroCasiLimite) {
   const std::vector<RigaFormato> righe = {
       {12, 1.005, "1,00"},  // the nearest double lies below 1.005

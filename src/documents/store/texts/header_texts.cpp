@@ -104,8 +104,7 @@ QString ElencoRateDoc(const Documento& doc, int tipoPagamento) {
     const QString data = elencoDate.value(i);
     if (TestoVuoto(data)) continue;
     QString importo = rata;
-    if (i == numero - 1)
-      FormattaNumero(CodFormatoImporti, false, importo, t.TOT_FATTURA - importoRata * i);
+    if (i == numero - 1) importo = ImportoStd(t.TOT_FATTURA - importoRata * i);
     elenco += FormattaCampo(data) + FormattaCampo(importo);
   }
   return elenco;

@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace qo {
@@ -695,10 +696,16 @@ void ImpostaNumeroRigheGriglia(int righeDocumento) {
 
 void NumeraRigheDettaglio(bool tutte) {
   platform::Griglia& g = GrigliaDettaglio();
-  platform::AggiornamentoGriglia blocco(g);
+  // One bulk change, begun at the first number that changes: a grid numbered already sends
+  // nothing (an empty bulk change would say the whole grid changed).
+  std::optional<platform::AggiornamentoGriglia> blocco;
   for (int r = 1; r < g.rowCount(); ++r) {
-    if (!tutte && g.Cella(0, r) == QLatin1String("New")) continue;
-    g.ImpostaCella(0, r, TestoNumeroRiga(r));
+    const QString attuale = g.Cella(0, r);
+    if (!tutte && attuale == QLatin1String("New")) continue;
+    QString numero = TestoNumeroRiga(r);
+    if (numero == attuale) continue;
+    if (!blocco) blocco.emplace(g);
+    g.ImpostaCella(0, r, numero);
   }
 }
 

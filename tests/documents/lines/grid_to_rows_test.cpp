@@ -52,6 +52,32 @@ TEST_F(GrigliaInRighe, RowsAlreadyTheGridsAreNotReadAgain) {
   ConcludiTotaliSalvataggio();
 }
 
+// Column 0 holds each row's number (or its "New" mark), derived from the row's place and stored
+// nowhere: marking a row or renumbering the whole grid makes no row read again.
+TEST_F(GrigliaInRighe, RenumberingTheRowsReadsNoRowAgain) {
+  for (int r = 1; r <= 3; ++r) {
+    G().ImpostaCella(ColDescrizione(), r, QStringLiteral("riga %1").arg(r));
+    G().ImpostaCella(ColQuantita(), r, QString::number(r));
+    G().ImpostaCella(ColPrezzo(), r, QStringLiteral("2"));
+    G().ImpostaCella(ColIva(), r, QStringLiteral("22"));
+  }
+  CalcolaTotaliDettaglio();
+  SalvaGrigliaInRighe(false);
+  const int lette = RigheLetteDallaGriglia();
+  G().ImpostaCella(0, 2, QStringLiteral("New"));
+  NumeraRigheDettaglio(false);
+  EXPECT_EQ(C(0, 2), QStringLiteral("New"));
+  NumeraRigheDettaglio(true);
+  EXPECT_EQ(C(0, 2), QStringLiteral("2"));
+  CalcolaTotaliDettaglio();
+  SalvaGrigliaInRighe(false);
+  EXPECT_EQ(RigheLetteDallaGriglia(), lette);
+  // 1 + 2 + 3 pieces at 2: 12 taxable.
+  EXPECT_NEAR(TotaliEditor.imponibile, 12.0, 1e-9);
+  ASSERT_EQ(ContaRighe(), 3);
+  EXPECT_DOUBLE_EQ(UltimaRigaDocAttivo->REC.QTA1, 3.0);
+}
+
 // Every column of a grid row and the row it becomes.
 TEST_F(GrigliaInRighe, EachColumnGoesIntoItsField) {
   AccessoCostiDettaglio = true;

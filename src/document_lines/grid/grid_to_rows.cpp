@@ -366,6 +366,31 @@ bool RigheGiaCopiate(const ContestoLetturaRighe& contesto, const QString& numero
          RigheConNodi(lista, NodiLasciati) && RecordComeLasciati(lista);
 }
 
+// Every row in use is in the list, node for row, as the last copy or the committed cells left
+// it, and each node's record is the reading of its grid row as the row stands (no cell of it
+// changed since): the document's rows are the grid's, so a copy takes them as they are. A record
+// changed in the list behind the grid (the internal-note rows applied, say) is not its row's
+// reading, and the rows are copied again.
+bool RigheUgualiAllaGriglia(const ContestoLetturaRighe& contesto, int righe,
+                            const RigheDocumento& lista) {
+  const auto n = static_cast<std::size_t>(righe);
+  if (!(contesto == ContestoNodiLasciati) || !(contesto == ContestoRigheLette) ||
+      NodiLasciati.size() != n || RigheNodiLasciati.size() != n || RigheLette.size() <= n ||
+      (n > 0 && RigheNodiLasciati.back() != righe))
+    return false;
+  // The grid rows of the nodes rise from 1, so n of them ending at righe are 1..righe.
+  std::size_t i = 0;
+  for (const ARTC* nodo = lista.Testa; nodo != nullptr; nodo = nodo->Pasucc, ++i) {
+    if (i >= n || NodiLasciati[i] != nodo) return false;
+    const int r = RigheNodiLasciati[i];
+    const RigaLetta& letta = RigheLette[static_cast<std::size_t>(r)];
+    if (letta.versione == 0 || letta.versione != VersioneRigaDettaglio(r) ||
+        !(nodo->REC == letta.lettura.rec))
+      return false;
+  }
+  return i == n;
+}
+
 // Grid row r read into its kept reading when one of its cells changed since it was read.
 RigaLetta& LeggiRigaSeCambiata(int r) {
   if (RigheLette.size() < static_cast<std::size_t>(r) + 1)
@@ -485,7 +510,30 @@ void CopiaGrigliaInRighe(bool soloSelezionate) {
   const ContestoLetturaRighe contesto = ContestoCelleRighe(ContestoAttualeRighe());
   // Rows already the grid's are left as they are: what a copy does besides reading the grid
   // (the reading errors told, the internal-note rows applied to the header, the articles
-  // linked) is done again on them, with the same outcome.
+  // linked) is done again on them, with the same outcome. The rows typed since the last copy
+  // were written into the list as their cells were committed, so after typing the list is
+  // found so too (the document's number first written into the rows, as a copy writes it).
+  if (!selezionate && numeroDoc)
+    for (int r = 1; r <= righe; ++r) ScriviColonnaAggiuntiva(ColonnaNumeroDoc, r, numero);
+  if (!selezionate && RigheUgualiAllaGriglia(contesto, righe, lista)) {
+    bool errore = false;
+    for (int r = 1; r <= righe; ++r) {
+      const RigaLetta& letta = RigheLette[static_cast<std::size_t>(r)];
+      if (!letta.errore) continue;
+      errore = true;
+      if (!letta.testoErrato.isEmpty()) TestoNumeroErrato = letta.testoErrato;
+    }
+    SegnalaDatiErrati(errore, QStringLiteral("nel dettaglio doc"));
+    for (ARTC* r = lista.Testa; r != nullptr; r = r->Pasucc) CalcolaImportoRiga(*r);
+    // Applied rows are no longer their readings: the records a save kept are then not the
+    // list's either.
+    if (ApplicaRigheNoteInterne()) {
+      VersioneCopiaCompleta = 0;
+      RecordLasciati.clear();
+    }
+    CollegaArticoliRighe();
+    return;
+  }
   if (!selezionate && RigheGiaCopiate(contesto, numero, righe, lista)) {
     bool errore = false;
     for (int r = 1; r <= righe && static_cast<std::size_t>(r) < RigheLette.size(); ++r) {

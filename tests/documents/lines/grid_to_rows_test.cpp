@@ -25,11 +25,11 @@ TEST_F(GrigliaInRighe, RowsAlreadyTheGridsAreNotReadAgain) {
   G().ImpostaCella(ColQuantita(), 1, QStringLiteral("2"));
   G().ImpostaCella(ColPrezzo(), 1, QStringLiteral("1,50"));
   G().ImpostaCella(ColIva(), 1, QStringLiteral("22"));
-  // Outside a save each copy reads the grid again.
+  // Outside a save too, a copy finds the rows the grid's.
   SalvaGrigliaInRighe(false);
   const int primaDelSalvataggio = PassaggiGrigliaInRighe();
   SalvaGrigliaInRighe(false);
-  EXPECT_EQ(PassaggiGrigliaInRighe(), primaDelSalvataggio + 1);
+  EXPECT_EQ(PassaggiGrigliaInRighe(), primaDelSalvataggio);
   IniziaTotaliSalvataggio();
   SalvaGrigliaInRighe(false);
   const int letture = PassaggiGrigliaInRighe();
@@ -50,6 +50,53 @@ TEST_F(GrigliaInRighe, RowsAlreadyTheGridsAreNotReadAgain) {
   EXPECT_DOUBLE_EQ(RigheDocAttivo->REC.QTA1, 3.0);
   EXPECT_DOUBLE_EQ(RigheDocAttivo->REC.PRZ, 1.5);
   ConcludiTotaliSalvataggio();
+}
+
+// Rows typed with Enter go into the document's rows as their cells are committed: the save that
+// follows finds every row in use its grid row's and takes the rows as they are (no pass over the
+// grid, no cell read). A row changed in the list behind the grid, or a cell changed without its
+// commit, is read into the rows again.
+TEST_F(GrigliaInRighe, TypedRowsAreTakenAsTheyAreByTheSave) {
+  CreaArticoli({{{1, "A001"}, {3, "Vite M8"}, {4, "PZ"}, {5, "22"}, {6, "0,50"}}});
+  SalvaGrigliaInRighe(false);
+  DigitaEInvio(ColCodice(), 1, QStringLiteral("A001"));
+  DigitaEInvio(ColDescrizione(), 2, QStringLiteral("Dado"));
+  DigitaEInvio(ColQuantita(), 2, QStringLiteral("3"));
+  DigitaEInvio(ColPrezzo(), 2, QStringLiteral("0,25"));
+  DigitaEInvio(ColCodice(), 3, QStringLiteral("A001"));
+  DigitaEInvio(ColQuantita(), 3, QStringLiteral("4"));
+  ASSERT_EQ(ContaRighe(), 3);
+  const int passaggi = PassaggiGrigliaInRighe();
+  const int lette = RigheLetteDallaGriglia();
+  IniziaTotaliSalvataggio();
+  ChiudiModificaDettaglio();
+  ConcludiTotaliSalvataggio();
+  EXPECT_EQ(PassaggiGrigliaInRighe(), passaggi);
+  EXPECT_EQ(RigheLetteDallaGriglia(), lette);
+  ASSERT_EQ(ContaRighe(), 3);
+  const ARTC* r1 = RigheDocAttivo;
+  const ARTC* r2 = r1->Pasucc;
+  const ARTC* r3 = r2->Pasucc;
+  EXPECT_EQ(r1->REC.DSCR, QStringLiteral("Vite M8"));
+  EXPECT_DOUBLE_EQ(r1->REC.PRZ, 0.5);
+  EXPECT_EQ(r2->REC.DSCR, QStringLiteral("Dado"));
+  EXPECT_DOUBLE_EQ(r2->REC.QTA1, 3.0);
+  EXPECT_DOUBLE_EQ(r2->REC.PRZ, 0.25);
+  EXPECT_DOUBLE_EQ(r3->REC.QTA1, 4.0);
+  // 4 at 0,50.
+  EXPECT_DOUBLE_EQ(r3->Importo3, 2.0);
+
+  // Changed in the list behind the grid: the grid's rows again.
+  RigheDocAttivo->Pasucc->REC.QTA1 = 9.0;
+  SalvaGrigliaInRighe(false);
+  EXPECT_EQ(PassaggiGrigliaInRighe(), passaggi + 1);
+  EXPECT_DOUBLE_EQ(RigheDocAttivo->Pasucc->REC.QTA1, 3.0);
+  // A cell written without its commit: that row is read again.
+  G().ImpostaCella(ColQuantita(), 3, QStringLiteral("5"));
+  SalvaGrigliaInRighe(false);
+  EXPECT_EQ(PassaggiGrigliaInRighe(), passaggi + 2);
+  EXPECT_EQ(RigheLetteDallaGriglia(), lette + 1);
+  EXPECT_DOUBLE_EQ(UltimaRigaDocAttivo->REC.QTA1, 5.0);
 }
 
 // Column 0 holds each row's number (or its "New" mark), derived from the row's place and stored

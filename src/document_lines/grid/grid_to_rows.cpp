@@ -366,6 +366,33 @@ bool RigheGiaCopiate(const ContestoLetturaRighe& contesto, const QString& numero
          RigheConNodi(lista, NodiLasciati) && RecordComeLasciati(lista);
 }
 
+// The same text; found at once when both share their characters, as a node renewed from its
+// reading shares each text with it.
+bool StessoTesto(const QString& a, const QString& b) {
+  return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
+
+// A node's record compared with a reading as Rec_DettFatt2v's own comparison does, field by
+// field, without comparing the characters of the texts the two share.
+bool StessoRecord(const Rec_DettFatt2v& a, const Rec_DettFatt2v& b) {
+  // Every field of the row is compared below; one added to it is compared here too.
+  static_assert(sizeof(Rec_DettFatt2v) == 3 * sizeof(QString) + sizeof(TColAggDoc2) + 120,
+                "a field of the row is not compared");
+  if (a.QTA1 != b.QTA1 || a.PRZ != b.PRZ || a.IVA3 != b.IVA3 || a.SC1 != b.SC1 || a.SC2 != b.SC2 ||
+      a.SC_3 != b.SC_3 || a.Ncolli != b.Ncolli || a.CstUlt != b.CstUlt ||
+      a.CodProd0 != b.CodProd0 || a.CodProd1 != b.CodProd1 || a.CodProd2 != b.CodProd2 ||
+      a.CodProd3 != b.CodProd3 || a.nRecDbase != b.nRecDbase || a.RecInz3 != b.RecInz3 ||
+      a.Numero != b.Numero || a.Larghezza != b.Larghezza || a.Altezza3 != b.Altezza3 ||
+      a.Profondita != b.Profondita)
+    return false;
+  if (!StessoTesto(a.CodArt, b.CodArt) || !StessoTesto(a.DSCR, b.DSCR) ||
+      !StessoTesto(a.UM3, b.UM3))
+    return false;
+  for (std::size_t n = 0; n < a.ColAgg2.size(); ++n)
+    if (!StessoTesto(a.ColAgg2[n], b.ColAgg2[n])) return false;
+  return true;
+}
+
 // Every row in use is in the list, node for row, as the last copy or the committed cells left
 // it, and each node's record is the reading of its grid row as the row stands (no cell of it
 // changed since): the document's rows are the grid's, so a copy takes them as they are. A record
@@ -385,7 +412,7 @@ bool RigheUgualiAllaGriglia(const ContestoLetturaRighe& contesto, int righe,
     const int r = RigheNodiLasciati[i];
     const RigaLetta& letta = RigheLette[static_cast<std::size_t>(r)];
     if (letta.versione == 0 || letta.versione != VersioneRigaDettaglio(r) ||
-        !(nodo->REC == letta.lettura.rec))
+        !StessoRecord(nodo->REC, letta.lettura.rec))
       return false;
   }
   return i == n;

@@ -84,6 +84,8 @@ std::uint64_t VersioneChiusura = 0;
 int ColonnaPuntoVenditaChiusura = 0;
 int OrdineChiusura = 0;
 bool OrdinataChiusura = false;
+// Raised while the end of editing stores the grid into the rows.
+bool ChiusuraInCorso = false;
 // The passes that read the grid into the rows.
 int PassaggiGriglia = 0;
 // The rows read from the grid's cells (each a reading of one grid row).
@@ -109,6 +111,7 @@ void AzzeraStatoGrigliaRighe() {
   ColonnaPuntoVenditaChiusura = 0;
   OrdineChiusura = 0;
   OrdinataChiusura = false;
+  ChiusuraInCorso = false;
   PassaggiGriglia = 0;
   RigheLetteGriglia = 0;
 }
@@ -405,14 +408,17 @@ bool RigheUgualiAllaGriglia(const ContestoLetturaRighe& contesto, int righe,
       NodiLasciati.size() != n || RigheNodiLasciati.size() != n || RigheLette.size() <= n ||
       (n > 0 && RigheNodiLasciati.back() != righe))
     return false;
-  // The grid rows of the nodes rise from 1, so n of them ending at righe are 1..righe.
+  // The grid rows of the nodes rise from 1, so n of them ending at righe are 1..righe. The
+  // readings' versions first, in the readings' order: a row typed and not yet written into the
+  // list is found without going through the nodes before it.
+  for (int r = 1; r <= righe; ++r) {
+    const std::uint64_t versione = RigheLette[static_cast<std::size_t>(r)].versione;
+    if (versione == 0 || versione != VersioneRigaDettaglio(r)) return false;
+  }
   std::size_t i = 0;
   for (const ARTC* nodo = lista.Testa; nodo != nullptr; nodo = nodo->Pasucc, ++i) {
-    if (i >= n || NodiLasciati[i] != nodo) return false;
-    const int r = RigheNodiLasciati[i];
-    const RigaLetta& letta = RigheLette[static_cast<std::size_t>(r)];
-    if (letta.versione == 0 || letta.versione != VersioneRigaDettaglio(r) ||
-        !StessoRecord(nodo->REC, letta.lettura.rec))
+    if (i >= n || NodiLasciati[i] != nodo ||
+        !StessoRecord(nodo->REC, RigheLette[i + 1].lettura.rec))
       return false;
   }
   return i == n;
@@ -540,9 +546,12 @@ void CopiaGrigliaInRighe(bool soloSelezionate) {
   // linked) is done again on them, with the same outcome. The rows typed since the last copy
   // were written into the list as their cells were committed, so after typing the list is
   // found so too (the document's number first written into the rows, as a copy writes it).
-  if (!selezionate && numeroDoc)
+  // Only the end of editing (a save, a print, a posting) looks for them: the copies made while
+  // typing find a row just typed not yet written, and would only add the check to their pass.
+  const bool prendiRighe = !selezionate && (TotaliSalvataggioAttivo() || ChiusuraInCorso);
+  if (prendiRighe && numeroDoc)
     for (int r = 1; r <= righe; ++r) ScriviColonnaAggiuntiva(ColonnaNumeroDoc, r, numero);
-  if (!selezionate && RigheUgualiAllaGriglia(contesto, righe, lista)) {
+  if (prendiRighe && RigheUgualiAllaGriglia(contesto, righe, lista)) {
     bool errore = false;
     for (int r = 1; r <= righe; ++r) {
       const RigaLetta& letta = RigheLette[static_cast<std::size_t>(r)];
@@ -687,7 +696,9 @@ void ChiudiModificaDettaglio() {
     OrdineChiusura = OrdineDettaglio;
     OrdinataChiusura = ordina;
   }
+  ChiusuraInCorso = true;
   SalvaGrigliaInRighe(false);
+  ChiusuraInCorso = false;
   LeggiArrotondamentiIva();
   RecArchivio* archivio = ArchivioIntestatario;
   if (archivio != nullptr && archivio->PElemtr != nullptr)

@@ -25,11 +25,11 @@ TEST_F(GrigliaInRighe, RowsAlreadyTheGridsAreNotReadAgain) {
   G().ImpostaCella(ColQuantita(), 1, QStringLiteral("2"));
   G().ImpostaCella(ColPrezzo(), 1, QStringLiteral("1,50"));
   G().ImpostaCella(ColIva(), 1, QStringLiteral("22"));
-  // Outside a save too, a copy finds the rows the grid's.
+  // Outside a save each copy reads the grid again.
   SalvaGrigliaInRighe(false);
   const int primaDelSalvataggio = PassaggiGrigliaInRighe();
   SalvaGrigliaInRighe(false);
-  EXPECT_EQ(PassaggiGrigliaInRighe(), primaDelSalvataggio);
+  EXPECT_EQ(PassaggiGrigliaInRighe(), primaDelSalvataggio + 1);
   IniziaTotaliSalvataggio();
   SalvaGrigliaInRighe(false);
   const int letture = PassaggiGrigliaInRighe();

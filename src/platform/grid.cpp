@@ -148,6 +148,7 @@ void ModelloGriglia::FissaDaFonte(int riga, int da, int a) {
 
 void ModelloGriglia::Svuota(int primaRiga, int primaColonna) {
   SospendiAggiornamenti();
+  sospesiDati_ = true;
   const int da = std::max(primaColonna, 0);
   for (int r = std::max(primaRiga, 0); r < righe_; ++r) {
     RigaCelle& riga = celle_[std::size_t(r)];
@@ -207,12 +208,14 @@ void ModelloGriglia::RiordinaRighe(int primaRiga, const std::vector<int>& ordine
     }
   }
   SospendiAggiornamenti();
+  sospesiDati_ = true;
   RiprendiAggiornamenti();
 }
 
 void ModelloGriglia::ImpostaFonte(int primaRiga, int ultimaRiga, int primaColonna,
                                   FonteCelle fonte) {
   SospendiAggiornamenti();
+  sospesiDati_ = true;
   for (RigaCelle& r : celle_) r.fonte = -1;
   fatte_.clear();
   fonte_ = std::move(fonte);
@@ -230,6 +233,7 @@ void ModelloGriglia::ImpostaFonte(int primaRiga, int ultimaRiga, int primaColonn
 void ModelloGriglia::RinnovaFonte() {
   fatte_.clear();
   SospendiAggiornamenti();
+  sospesiDati_ = true;
   RiprendiAggiornamenti();
 }
 
@@ -243,16 +247,27 @@ void ModelloGriglia::SospendiAggiornamenti() {
 
 void ModelloGriglia::RiprendiAggiornamenti() {
   if (sospensioni_ > 0 && --sospensioni_ > 0) return;
-  if (rowCount() > 0 && columnCount() > 0)
+  // Only titles shown as headers changed: the body's cells are as they were. A bulk change that
+  // changed nothing known still sends the whole grid (it asks for a refresh).
+  const bool soloIntestazioni = sospeseIntestazioni_ && !sospesiDati_;
+  sospesiDati_ = false;
+  sospeseIntestazioni_ = false;
+  if (!soloIntestazioni && rowCount() > 0 && columnCount() > 0)
     emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
   if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
   if (rowCount() > 0) emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
 }
 
 void ModelloGriglia::Cambiata(int colonna, int riga) {
-  if (sospensioni_ > 0) return;
   const int r = RigaVista(riga);
   const int c = ColonnaVista(colonna);
+  if (sospensioni_ > 0) {
+    if (r >= 0 && c >= 0)
+      sospesiDati_ = true;
+    else
+      sospeseIntestazioni_ = true;
+    return;
+  }
   if (r < 0 && c >= 0) {
     emit headerDataChanged(Qt::Horizontal, c, c);
   } else if (c < 0 && r >= 0) {

@@ -96,7 +96,9 @@ class ModelloGriglia : public QAbstractTableModel {
   int RigaFonte(int riga) const;
 
   // Bulk changes: between the two calls no signal is sent for each cell; the end sends one
-  // change of the whole grid. Calls nest.
+  // change of the whole grid. Calls nest. When only title cells shown as headers changed (the
+  // fixed column's row numbers, say), the end sends only the headers' change: no cell of the
+  // grid's body is said to have changed.
   void SospendiAggiornamenti();
   void RiprendiAggiornamenti();
 
@@ -141,6 +143,9 @@ class ModelloGriglia : public QAbstractTableModel {
   int colonneFisse_ = 0;
   std::vector<RigaCelle> celle_;
   int sospensioni_ = 0;
+  // What changed during the bulk change: cells of the body, titles shown as headers.
+  bool sospesiDati_ = false;
+  bool sospeseIntestazioni_ = false;
   FonteCelle fonte_;
   int fonteColonna_ = 0;
   mutable std::unordered_map<quint64, QString> fatte_;  // texts made by the source

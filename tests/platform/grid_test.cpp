@@ -300,6 +300,36 @@ TEST(Griglia, BulkChangesSendOneChangeAtTheEnd) {
   EXPECT_EQ(celle.count(), 0);
 }
 
+// Row titles shown as the vertical header (numbers written in the fixed column): a bulk change
+// of them alone says the headers changed, not the body's cells; any body cell, or a bulk change
+// that changed nothing known (a refresh), still sends the whole grid.
+TEST(Griglia, ABulkChangeOfTheRowTitlesAloneLeavesTheBodyUnchanged) {
+  Griglia g(nullptr, "G", 3, 100, 1, 1);
+  Spia corpo;
+  Ascolta(g.model(), &QAbstractItemModel::dataChanged, corpo);
+  Spia intestazioni;
+  Ascolta(g.model(), &QAbstractItemModel::headerDataChanged, intestazioni);
+  const auto numera = [&g] {
+    AggiornamentoGriglia blocco(g);
+    for (int r = 1; r < 100; ++r) g.ImpostaCella(0, r, QString::number(r));
+  };
+  numera();
+  EXPECT_EQ(corpo.count(), 0);
+  EXPECT_GE(intestazioni.count(), 1);
+  EXPECT_EQ(g.model()->headerData(41, Qt::Vertical).toString(), QStringLiteral("42"));
+  {
+    AggiornamentoGriglia blocco(g);
+    g.ImpostaCella(0, 7, QStringLiteral("New"));
+    g.ImpostaCella(2, 7, QStringLiteral("x"));
+  }
+  EXPECT_EQ(corpo.count(), 1);
+  { AggiornamentoGriglia blocco(g); }
+  EXPECT_EQ(corpo.count(), 2);
+  // The flags of one bulk change do not carry over to the next.
+  numera();
+  EXPECT_EQ(corpo.count(), 2);
+}
+
 TEST(Griglia, WidthsOfTheRowTitleColumnAndRowHeight) {
   Griglia g(nullptr, "G", 3, 3, 1, 1);
   g.ImpostaLarghezzaColonna(0, 37);

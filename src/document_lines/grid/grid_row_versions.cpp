@@ -25,7 +25,8 @@ namespace qo {
 namespace {
 
 // Versions come from one counter, so a new version is above every version given before: a row's
-// version is the later of its own last change and the last change of the whole grid.
+// version is the later of its own last change and the last change of the whole grid. The counter
+// alone (the grid's version) also moves with the row numbers of column 0.
 std::uint64_t Contatore = 1;
 std::uint64_t VersioneGriglia = 1;
 std::vector<std::uint64_t> VersioniRighe;
@@ -58,12 +59,21 @@ void SeguiGriglia() {
   Scollega();
   ModelloSeguito = m;
   // One cell: its row. Several cells at once are only sent by bulk changes of the grid. The
-  // row's colour code is the panel's mark of the row, which no reading of the row reads: its
-  // change leaves the row as it was read.
+  // row's colour code is the panel's mark of the row, and column 0 holds the row's number (or
+  // its "New" mark), derived from the row's place: no reading of the row reads either, so
+  // their change leaves the row as it was read. Column 0 (shown as the rows' headers, so that
+  // renumbering the grid sends only the headers' change) still changes the grid's version.
   Collegamenti.push_back(
       QObject::connect(m, &platform::ModelloGriglia::CellaCambiata, m, [](int riga, int colonna) {
-        if (colonna != ColonnaColoreRiga) CambiaRiga(riga);
+        if (colonna == 0)
+          ++Contatore;
+        else if (colonna != ColonnaColoreRiga)
+          CambiaRiga(riga);
       }));
+  Collegamenti.push_back(QObject::connect(m, &QAbstractItemModel::headerDataChanged, m,
+                                          [](Qt::Orientation orientamento, int, int) {
+                                            if (orientamento == Qt::Vertical) ++Contatore;
+                                          }));
   Collegamenti.push_back(QObject::connect(m, &QAbstractItemModel::dataChanged, m,
                                           [](const QModelIndex& da, const QModelIndex& a) {
                                             if (da != a) CambiaGriglia();

@@ -3,7 +3,7 @@
 // What the totals read from the rows grid is kept row by row between two refreshes, so that a
 // cell typed in a long document reads one row again, not the whole grid. The grid tells every
 // change of a cell: each row has a version that changes with any of its cells (but the row's
-// colour code, which no reading reads), and every
+// colour code and its number in column 0, which no reading reads), and every
 // version changes at once when the whole grid does (bulk edits, sorting, rows added or
 // removed, columns rebuilt, another window). A kept reading is used only while its row's
 // version and the settings the reading depends on (ContestoLetturaRighe) are the ones it was
@@ -20,7 +20,7 @@ namespace qo {
 // whole grid, gives it a new one.
 std::uint64_t VersioneRigaDettaglio(int riga);
 // The version of the whole grid: the latest version given, so it changes with any cell of any
-// row as well as with the whole grid.
+// row (the row numbers included) as well as with the whole grid.
 std::uint64_t VersioneGrigliaDettaglio();
 // Every row given a new version: the next readings read the whole grid again.
 void InvalidaRigheDettaglio();

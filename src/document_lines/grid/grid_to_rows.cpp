@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace qo {
@@ -83,6 +84,8 @@ std::uint64_t VersioneChiusura = 0;
 int ColonnaPuntoVenditaChiusura = 0;
 int OrdineChiusura = 0;
 bool OrdinataChiusura = false;
+// Raised while the end of editing stores the grid into the rows.
+bool ChiusuraInCorso = false;
 // The passes that read the grid into the rows.
 int PassaggiGriglia = 0;
 // The rows read from the grid's cells (each a reading of one grid row).
@@ -108,6 +111,7 @@ void AzzeraStatoGrigliaRighe() {
   ColonnaPuntoVenditaChiusura = 0;
   OrdineChiusura = 0;
   OrdinataChiusura = false;
+  ChiusuraInCorso = false;
   PassaggiGriglia = 0;
   RigheLetteGriglia = 0;
 }
@@ -365,6 +369,61 @@ bool RigheGiaCopiate(const ContestoLetturaRighe& contesto, const QString& numero
          RigheConNodi(lista, NodiLasciati) && RecordComeLasciati(lista);
 }
 
+// The same text; found at once when both share their characters, as a node renewed from its
+// reading shares each text with it.
+bool StessoTesto(const QString& a, const QString& b) {
+  return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
+
+// A node's record compared with a reading as Rec_DettFatt2v's own comparison does, field by
+// field, without comparing the characters of the texts the two share.
+bool StessoRecord(const Rec_DettFatt2v& a, const Rec_DettFatt2v& b) {
+  // Every field of the row is compared below; one added to it is compared here too.
+  static_assert(sizeof(Rec_DettFatt2v) == 3 * sizeof(QString) + sizeof(TColAggDoc2) + 120,
+                "a field of the row is not compared");
+  if (a.QTA1 != b.QTA1 || a.PRZ != b.PRZ || a.IVA3 != b.IVA3 || a.SC1 != b.SC1 || a.SC2 != b.SC2 ||
+      a.SC_3 != b.SC_3 || a.Ncolli != b.Ncolli || a.CstUlt != b.CstUlt ||
+      a.CodProd0 != b.CodProd0 || a.CodProd1 != b.CodProd1 || a.CodProd2 != b.CodProd2 ||
+      a.CodProd3 != b.CodProd3 || a.nRecDbase != b.nRecDbase || a.RecInz3 != b.RecInz3 ||
+      a.Numero != b.Numero || a.Larghezza != b.Larghezza || a.Altezza3 != b.Altezza3 ||
+      a.Profondita != b.Profondita)
+    return false;
+  if (!StessoTesto(a.CodArt, b.CodArt) || !StessoTesto(a.DSCR, b.DSCR) ||
+      !StessoTesto(a.UM3, b.UM3))
+    return false;
+  for (std::size_t n = 0; n < a.ColAgg2.size(); ++n)
+    if (!StessoTesto(a.ColAgg2[n], b.ColAgg2[n])) return false;
+  return true;
+}
+
+// Every row in use is in the list, node for row, as the last copy or the committed cells left
+// it, and each node's record is the reading of its grid row as the row stands (no cell of it
+// changed since): the document's rows are the grid's, so a copy takes them as they are. A record
+// changed in the list behind the grid (the internal-note rows applied, say) is not its row's
+// reading, and the rows are copied again.
+bool RigheUgualiAllaGriglia(const ContestoLetturaRighe& contesto, int righe,
+                            const RigheDocumento& lista) {
+  const auto n = static_cast<std::size_t>(righe);
+  if (!(contesto == ContestoNodiLasciati) || !(contesto == ContestoRigheLette) ||
+      NodiLasciati.size() != n || RigheNodiLasciati.size() != n || RigheLette.size() <= n ||
+      (n > 0 && RigheNodiLasciati.back() != righe))
+    return false;
+  // The grid rows of the nodes rise from 1, so n of them ending at righe are 1..righe. The
+  // readings' versions first, in the readings' order: a row typed and not yet written into the
+  // list is found without going through the nodes before it.
+  for (int r = 1; r <= righe; ++r) {
+    const std::uint64_t versione = RigheLette[static_cast<std::size_t>(r)].versione;
+    if (versione == 0 || versione != VersioneRigaDettaglio(r)) return false;
+  }
+  std::size_t i = 0;
+  for (const ARTC* nodo = lista.Testa; nodo != nullptr; nodo = nodo->Pasucc, ++i) {
+    if (i >= n || NodiLasciati[i] != nodo ||
+        !StessoRecord(nodo->REC, RigheLette[i + 1].lettura.rec))
+      return false;
+  }
+  return i == n;
+}
+
 // Grid row r read into its kept reading when one of its cells changed since it was read.
 RigaLetta& LeggiRigaSeCambiata(int r) {
   if (RigheLette.size() < static_cast<std::size_t>(r) + 1)
@@ -484,7 +543,33 @@ void CopiaGrigliaInRighe(bool soloSelezionate) {
   const ContestoLetturaRighe contesto = ContestoCelleRighe(ContestoAttualeRighe());
   // Rows already the grid's are left as they are: what a copy does besides reading the grid
   // (the reading errors told, the internal-note rows applied to the header, the articles
-  // linked) is done again on them, with the same outcome.
+  // linked) is done again on them, with the same outcome. The rows typed since the last copy
+  // were written into the list as their cells were committed, so after typing the list is
+  // found so too (the document's number first written into the rows, as a copy writes it).
+  // Only the end of editing (a save, a print, a posting) looks for them: the copies made while
+  // typing find a row just typed not yet written, and would only add the check to their pass.
+  const bool prendiRighe = !selezionate && (TotaliSalvataggioAttivo() || ChiusuraInCorso);
+  if (prendiRighe && numeroDoc)
+    for (int r = 1; r <= righe; ++r) ScriviColonnaAggiuntiva(ColonnaNumeroDoc, r, numero);
+  if (prendiRighe && RigheUgualiAllaGriglia(contesto, righe, lista)) {
+    bool errore = false;
+    for (int r = 1; r <= righe; ++r) {
+      const RigaLetta& letta = RigheLette[static_cast<std::size_t>(r)];
+      if (!letta.errore) continue;
+      errore = true;
+      if (!letta.testoErrato.isEmpty()) TestoNumeroErrato = letta.testoErrato;
+    }
+    SegnalaDatiErrati(errore, QStringLiteral("nel dettaglio doc"));
+    for (ARTC* r = lista.Testa; r != nullptr; r = r->Pasucc) CalcolaImportoRiga(*r);
+    // Applied rows are no longer their readings: the records a save kept are then not the
+    // list's either.
+    if (ApplicaRigheNoteInterne()) {
+      VersioneCopiaCompleta = 0;
+      RecordLasciati.clear();
+    }
+    CollegaArticoliRighe();
+    return;
+  }
   if (!selezionate && RigheGiaCopiate(contesto, numero, righe, lista)) {
     bool errore = false;
     for (int r = 1; r <= righe && static_cast<std::size_t>(r) < RigheLette.size(); ++r) {
@@ -611,7 +696,9 @@ void ChiudiModificaDettaglio() {
     OrdineChiusura = OrdineDettaglio;
     OrdinataChiusura = ordina;
   }
+  ChiusuraInCorso = true;
   SalvaGrigliaInRighe(false);
+  ChiusuraInCorso = false;
   LeggiArrotondamentiIva();
   RecArchivio* archivio = ArchivioIntestatario;
   if (archivio != nullptr && archivio->PElemtr != nullptr)
@@ -695,10 +782,16 @@ void ImpostaNumeroRigheGriglia(int righeDocumento) {
 
 void NumeraRigheDettaglio(bool tutte) {
   platform::Griglia& g = GrigliaDettaglio();
-  platform::AggiornamentoGriglia blocco(g);
+  // One bulk change, begun at the first number that changes: a grid numbered already sends
+  // nothing (an empty bulk change would say the whole grid changed).
+  std::optional<platform::AggiornamentoGriglia> blocco;
   for (int r = 1; r < g.rowCount(); ++r) {
-    if (!tutte && g.Cella(0, r) == QLatin1String("New")) continue;
-    g.ImpostaCella(0, r, TestoNumeroRiga(r));
+    const QString attuale = g.Cella(0, r);
+    if (!tutte && attuale == QLatin1String("New")) continue;
+    QString numero = TestoNumeroRiga(r);
+    if (numero == attuale) continue;
+    if (!blocco) blocco.emplace(g);
+    g.ImpostaCella(0, r, numero);
   }
 }
 

@@ -52,6 +52,79 @@ TEST_F(GrigliaInRighe, RowsAlreadyTheGridsAreNotReadAgain) {
   ConcludiTotaliSalvataggio();
 }
 
+// Rows typed with Enter go into the document's rows as their cells are committed: the save that
+// follows finds every row in use its grid row's and takes the rows as they are (no pass over the
+// grid, no cell read). A row changed in the list behind the grid, or a cell changed without its
+// commit, is read into the rows again.
+TEST_F(GrigliaInRighe, TypedRowsAreTakenAsTheyAreByTheSave) {
+  CreaArticoli({{{1, "A001"}, {3, "Vite M8"}, {4, "PZ"}, {5, "22"}, {6, "0,50"}}});
+  SalvaGrigliaInRighe(false);
+  DigitaEInvio(ColCodice(), 1, QStringLiteral("A001"));
+  DigitaEInvio(ColDescrizione(), 2, QStringLiteral("Dado"));
+  DigitaEInvio(ColQuantita(), 2, QStringLiteral("3"));
+  DigitaEInvio(ColPrezzo(), 2, QStringLiteral("0,25"));
+  DigitaEInvio(ColCodice(), 3, QStringLiteral("A001"));
+  DigitaEInvio(ColQuantita(), 3, QStringLiteral("4"));
+  ASSERT_EQ(ContaRighe(), 3);
+  const int passaggi = PassaggiGrigliaInRighe();
+  const int lette = RigheLetteDallaGriglia();
+  IniziaTotaliSalvataggio();
+  ChiudiModificaDettaglio();
+  ConcludiTotaliSalvataggio();
+  EXPECT_EQ(PassaggiGrigliaInRighe(), passaggi);
+  EXPECT_EQ(RigheLetteDallaGriglia(), lette);
+  ASSERT_EQ(ContaRighe(), 3);
+  const ARTC* r1 = RigheDocAttivo;
+  const ARTC* r2 = r1->Pasucc;
+  const ARTC* r3 = r2->Pasucc;
+  EXPECT_EQ(r1->REC.DSCR, QStringLiteral("Vite M8"));
+  EXPECT_DOUBLE_EQ(r1->REC.PRZ, 0.5);
+  EXPECT_EQ(r2->REC.DSCR, QStringLiteral("Dado"));
+  EXPECT_DOUBLE_EQ(r2->REC.QTA1, 3.0);
+  EXPECT_DOUBLE_EQ(r2->REC.PRZ, 0.25);
+  EXPECT_DOUBLE_EQ(r3->REC.QTA1, 4.0);
+  // 4 at 0,50.
+  EXPECT_DOUBLE_EQ(r3->Importo3, 2.0);
+
+  // Changed in the list behind the grid: the grid's rows again.
+  RigheDocAttivo->Pasucc->REC.QTA1 = 9.0;
+  SalvaGrigliaInRighe(false);
+  EXPECT_EQ(PassaggiGrigliaInRighe(), passaggi + 1);
+  EXPECT_DOUBLE_EQ(RigheDocAttivo->Pasucc->REC.QTA1, 3.0);
+  // A cell written without its commit: that row is read again.
+  G().ImpostaCella(ColQuantita(), 3, QStringLiteral("5"));
+  SalvaGrigliaInRighe(false);
+  EXPECT_EQ(PassaggiGrigliaInRighe(), passaggi + 2);
+  EXPECT_EQ(RigheLetteDallaGriglia(), lette + 1);
+  EXPECT_DOUBLE_EQ(UltimaRigaDocAttivo->REC.QTA1, 5.0);
+}
+
+// Column 0 holds each row's number (or its "New" mark), derived from the row's place and stored
+// nowhere: marking a row or renumbering the whole grid makes no row read again.
+TEST_F(GrigliaInRighe, RenumberingTheRowsReadsNoRowAgain) {
+  for (int r = 1; r <= 3; ++r) {
+    G().ImpostaCella(ColDescrizione(), r, QStringLiteral("riga %1").arg(r));
+    G().ImpostaCella(ColQuantita(), r, QString::number(r));
+    G().ImpostaCella(ColPrezzo(), r, QStringLiteral("2"));
+    G().ImpostaCella(ColIva(), r, QStringLiteral("22"));
+  }
+  CalcolaTotaliDettaglio();
+  SalvaGrigliaInRighe(false);
+  const int lette = RigheLetteDallaGriglia();
+  G().ImpostaCella(0, 2, QStringLiteral("New"));
+  NumeraRigheDettaglio(false);
+  EXPECT_EQ(C(0, 2), QStringLiteral("New"));
+  NumeraRigheDettaglio(true);
+  EXPECT_EQ(C(0, 2), QStringLiteral("2"));
+  CalcolaTotaliDettaglio();
+  SalvaGrigliaInRighe(false);
+  EXPECT_EQ(RigheLetteDallaGriglia(), lette);
+  // 1 + 2 + 3 pieces at 2: 12 taxable.
+  EXPECT_NEAR(TotaliEditor.imponibile, 12.0, 1e-9);
+  ASSERT_EQ(ContaRighe(), 3);
+  EXPECT_DOUBLE_EQ(UltimaRigaDocAttivo->REC.QTA1, 3.0);
+}
+
 // Every column of a grid row and the row it becomes.
 TEST_F(GrigliaInRighe, EachColumnGoesIntoItsField) {
   AccessoCostiDettaglio = true;

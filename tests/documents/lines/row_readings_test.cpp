@@ -166,6 +166,11 @@ TEST_F(LettureRigheTest, EveryChangeGivesTheFiguresOfAFullReading) {
          DigitaEInvio(ColPrezzo(), 7, QStringLiteral("9,99"));
        }},
       {"ultima riga tolta", [] { TogliRiga(NumeroRigheLetture); }},
+      {"righe rinumerate",
+       [] {
+         G().ImpostaCella(0, 5, QStringLiteral("New"));
+         NumeraRigheDettaglio(true);
+       }},
       {"righe in maiuscolo", [] { FinestraDettaglio().CheckBox_Maiusc->setChecked(true); }},
       {"prezzi IVA compresa", [] { PrezziIvaCompresaOk = true; }},
       {"sconto di testata", [] { TestataDocAttiva.REC.ScontoPerc1 = 3; }},
@@ -267,7 +272,9 @@ TEST_F(LettureRigheTest, AChangeGivesANewVersionToItsRowOnly) {
        false},
       {"stesso testo", [] { G().ImpostaCella(ColPrezzo(), 3, QStringLiteral("1")); }, false, false},
       {"righe scambiate", [] { G().Modello().ScambiaRighe(3, 4, 1); }, true, true},
-      {"numero di riga", [] { G().ImpostaCella(0, 3, QStringLiteral("New")); }, true, false},
+      // Column 0 holds the row's number or its "New" mark, which no reading reads.
+      {"numero di riga", [] { G().ImpostaCella(0, 3, QStringLiteral("New")); }, false, false},
+      {"righe rinumerate", [] { NumeraRigheDettaglio(true); }, false, false},
       {"modifica in blocco",
        [] {
          platform::AggiornamentoGriglia blocco(G());

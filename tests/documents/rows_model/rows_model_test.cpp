@@ -451,6 +451,7 @@ class SalvataggioModello : public test::DettaglioTest {
 };
 
 TEST_F(SalvataggioModello, ASaveReadsNoRowOfTheGrid) {
+  int passaggi = -1;
   int lette = -1;
   int nodi = -1;
   double quantita = 0.0;
@@ -462,6 +463,7 @@ TEST_F(SalvataggioModello, ASaveReadsNoRowOfTheGrid) {
     nodi = ContaRighe();
     quantita = nodi == 2 ? RigheDocAttivo->Pasucc->REC.QTA1 : 0.0;
     lette = RigheLetteDallaGriglia();
+    passaggi = PassaggiGrigliaInRighe();
     test::Clicca(f, QStringLiteral("BitBtn3_Salva"));
   };
   ApriGestioneDocumento(TipoDocFattura, 3, 0, false, false, false, true, true, false, false);
@@ -469,6 +471,8 @@ TEST_F(SalvataggioModello, ASaveReadsNoRowOfTheGrid) {
   EXPECT_EQ(nodi, 2);
   EXPECT_DOUBLE_EQ(quantita, 3.0);
   EXPECT_EQ(RigheLetteDallaGriglia(), lette);
+  // Nor goes over the grid: the typed rows are taken as they are.
+  EXPECT_EQ(PassaggiGrigliaInRighe(), passaggi);
   ASSERT_TRUE(Leggi(TipoDocFattura, 1));
   ASSERT_EQ(ContaRighe(), 2);
   EXPECT_DOUBLE_EQ(RigheDocAttivo->Pasucc->REC.QTA1, 3.0);

@@ -5,9 +5,7 @@
 #include "document_header/header_editor_window.h"
 #include "document_lines/editor/row_list_operations.h"
 #include "document_lines/editor/rows_editor_preparation.h"
-#include "document_lines/editor/rows_registry.h"
 #include "document_lines/editor/rows_editor_window.h"
-#include "document_lines/entry/line_entry.h"
 #include "document_lines/grid/document_rows_display.h"
 #include "document_lines/grid/grid_to_rows.h"
 #include "document_lines/grid/rows_grid_columns.h"
@@ -28,7 +26,6 @@
 #include "warehouse/loading/warehouse_moves.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -58,30 +55,25 @@ bool RigaGrigliaConDatiRiga(const platform::Griglia& g, int riga) {
   return false;
 }
 
-// The cursor to the row given when it is one (0 leaves it where the showing put it).
-constexpr int CursoreDopoMostra = 0;
-
-// A list operation of the editor done on the document's rows. The grid is copied into the
-// rows (with fine, the end of editing: sale point, order and header data too); the grid rows
-// below the rows in use that hold something (a quantity typed before the code) join them for
-// the time of the operation, read as a committed cell reads them, so that the operation moves
-// them as it moves the others. operazione works on the document and tells whether it changed
-// it; then the rows are shown again. What the grid shows beyond the rows follows them: a cell
-// that was blank stays blank (a blank number reads as zero, which the showing would write as
-// "0,00"; a blank amount was not computed yet), a row the operation made is blank, the marks
-// in "Selez." and (on a document whose colours are not computed when shown) the colour codes
-// go with their rows, and so do the "New" marks of the row numbers. The rows below the rows in use leave the document
-// again. The rows are matched to their old places by their nodes: an operation may add rows
-// or remove rows, never both (a freed node's address could come back as a new row's). True
-// when the operation changed the rows.
-bool EseguiSulleRighe(const std::function<bool(Documento&)>& operazione, bool fine,
-                      int cursore) {
+void SpostaCursore(int riga) {
   platform::Griglia& g = GrigliaDettaglio();
-  const int colonna = std::max(g.currentColumn(), 1);
-  if (fine)
-    ChiudiModificaDettaglio();
-  else
-    CopiaGrigliaInRighe(false);
+  g.setCurrentCell(riga, std::max(g.currentColumn(), 1));
+}
+
+// A list operation of the editor that moves, adds or removes rows, done on the document's
+// rows. The grid is copied into the rows; the grid rows below the rows in use that hold
+// something (a quantity typed before its code) join them for the time of the operation, read as
+// a committed cell reads them, so that the operation moves them as it moves the others.
+// operazione changes the document and tells whether it did. The grid, the rows' view, then
+// moves its rows as the document's rows went, every cell with its row (the texts as typed, the
+// marks in "Selez.", the row's number or "New" mark, its colour code); a row the operation made
+// and the rows left over below are emptied. The rows below the rows in use leave the document
+// again. Rows are matched to their old places by their nodes: an operation may add rows or
+// remove rows, never both (a freed node's address could come back as a new row's). True when
+// the operation changed the rows.
+bool SpostaRigheDocumento(const std::function<bool(Documento&)>& operazione) {
+  platform::Griglia& g = GrigliaDettaglio();
+  CopiaGrigliaInRighe(false);
   Documento& doc = DocumentoAttivo();
   const int usate = doc.Righe.Conta();
   int ultimaConDati = usate;
@@ -92,73 +84,48 @@ bool EseguiSulleRighe(const std::function<bool(Documento&)>& operazione, bool fi
     }
   }
   for (int r = usate + 1; r <= ultimaConDati; ++r) doc.Righe.Accoda(LeggiRigaDettaglio(r).rec);
-  // The rows before the operation (1-based; element 0 unused).
-  const int selezione = ColSelezione();
-  std::unordered_map<const ARTC*, int> righePrima;
-  const int colonne = std::min(g.columnCount(), 64);
-  std::vector<std::uint64_t> bianche(static_cast<std::size_t>(ultimaConDati) + 1, 0);
-  std::vector<QString> segni(bianche.size()), colori(bianche.size()), numeri(bianche.size());
+  std::unordered_map<const ARTC*, int> righePrima;  // the node's grid row before
   int r = 0;
-  for (const ARTC& riga : doc.Righe) {
-    ++r;
-    righePrima.emplace(&riga, r);
-    std::uint64_t& bianca = bianche[static_cast<std::size_t>(r)];
-    for (int c = 1; c < colonne; ++c)
-      if (c != selezione && c != ColonnaColoreRiga && g.Cella(c, r).trimmed().isEmpty())
-        bianca |= std::uint64_t{1} << c;
-    if (selezione >= 1) segni[static_cast<std::size_t>(r)] = g.Cella(selezione, r);
-    colori[static_cast<std::size_t>(r)] = g.Cella(ColonnaColoreRiga, r);
-    numeri[static_cast<std::size_t>(r)] = g.Cella(0, r);
+  for (const ARTC& riga : doc.Righe) righePrima.emplace(&riga, ++r);
+  const bool fatto = operazione(doc);
+  // Where each row comes from (0: made by the operation).
+  std::vector<int> provenienza;
+  if (fatto) {
+    for (const ARTC& riga : doc.Righe) {
+      const auto prima = righePrima.find(&riga);
+      provenienza.push_back(prima == righePrima.end() ? 0 : prima->second);
+    }
   }
   // The rows in use end at the last row with a code or a description.
-  const auto togliRigheSotto = [&doc] {
-    while (doc.Righe.Coda != nullptr && doc.Righe.Coda->REC.CodArt.trimmed().isEmpty() &&
-           doc.Righe.Coda->REC.DSCR.trimmed().isEmpty()) {
-      ARTC* coda = doc.Righe.Coda;
-      EliminaRiga(doc.Righe, coda);
-    }
-  };
-  if (!operazione(doc)) {
-    while (doc.Righe.Conta() > usate) {
-      ARTC* coda = doc.Righe.Coda;
-      EliminaRiga(doc.Righe, coda);
-    }
-    return false;
+  while (doc.Righe.Coda != nullptr && (doc.Righe.Conta() > usate || fatto) &&
+         doc.Righe.Coda->REC.CodArt.trimmed().isEmpty() &&
+         doc.Righe.Coda->REC.DSCR.trimmed().isEmpty()) {
+    ARTC* coda = doc.Righe.Coda;
+    EliminaRiga(doc.Righe, coda);
   }
-  // Where each row comes from (0: made by the operation), taken before the showing, which
-  // may copy the grid into the rows again (the totals) and so make new nodes.
-  std::vector<int> provenienza;
-  provenienza.reserve(static_cast<std::size_t>(doc.Righe.Conta()));
-  for (const ARTC& riga : doc.Righe) {
-    const auto prima = righePrima.find(&riga);
-    provenienza.push_back(prima == righePrima.end() ? 0 : prima->second);
-  }
-  SegnaDettaglioModificato(true);
-  const bool nuoviPresenti = ArticoliNuoviPresenti;
-  MostraRigheDettaglio(false, false);
-  ArticoliNuoviPresenti = nuoviPresenti;
-  {
-    platform::AggiornamentoGriglia blocco(g);
-    r = 0;
-    for (const int p : provenienza) {
-      ++r;
-      const auto i = static_cast<std::size_t>(p);
-      const std::uint64_t bianca = p == 0 ? ~std::uint64_t{0} : bianche[i];
-      for (int c = 1; c < colonne; ++c)
-        if ((bianca >> c & 1u) != 0 && !g.Cella(c, r).isEmpty()) g.ImpostaCella(c, r, QString());
-      // The "New" mark of the row as it stood (the showing marks every unknown code); the
-      // numbering below writes the others.
-      const bool nuova = p != 0 && numeri[i] == QLatin1String("New");
-      if ((g.Cella(0, r) == QLatin1String("New")) != nuova)
-        g.ImpostaCella(0, r, nuova ? QStringLiteral("New") : QString());
-      if (p == 0) continue;
-      if (selezione >= 1 && !segni[i].isEmpty()) g.ImpostaCella(selezione, r, segni[i]);
-      if (!DocumentoPiccolo && !colori[i].isEmpty()) g.ImpostaCella(ColonnaColoreRiga, r, colori[i]);
+  if (!fatto) return false;
+  // Grid rows 1 .. n take their rows; a place with no row (made, or left over below) takes one
+  // of the rows no place took (a row removed, or an empty row from below), emptied.
+  const int n = std::min(std::max(ultimaConDati, int(provenienza.size())), UltimaRigaGriglia());
+  std::vector<bool> presa(static_cast<std::size_t>(n) + 1, false);
+  for (const int p : provenienza)
+    if (p >= 1 && p <= n) presa[static_cast<std::size_t>(p)] = true;
+  std::vector<int> libere;
+  for (int p = n; p >= 1; --p)
+    if (!presa[static_cast<std::size_t>(p)]) libere.push_back(p);
+  std::vector<int> ordine(static_cast<std::size_t>(n));
+  std::vector<int> daSvuotare;
+  for (int i = 1; i <= n; ++i) {
+    int p = i <= int(provenienza.size()) ? provenienza[static_cast<std::size_t>(i - 1)] : 0;
+    if (p < 1 || p > n) {
+      p = libere.back();
+      libere.pop_back();
+      daSvuotare.push_back(i);
     }
+    ordine[static_cast<std::size_t>(i - 1)] = p - 1;
   }
-  NumeraRigheDettaglio(false);
-  togliRigheSotto();
-  if (cursore >= 1) PosizionaCellaSenzaEventi(colonna, cursore);
+  g.Modello().RiordinaRighe(1, ordine, 0);
+  for (const int riga : daSvuotare) SvuotaRigaDettaglio(riga);
   return true;
 }
 
@@ -174,40 +141,36 @@ void SvuotaRigaDettaglio(int riga) {
 void InserisciRigaDettaglio() {
   const int r = GrigliaDettaglio().currentRow();
   if (r < 1 || !DocModificabileOk) return;
-  const bool inserita = EseguiSulleRighe(
-      [r](Documento& doc) { return InserisciRigaVuota(doc, r); }, false, r);
   // Below the rows there is nothing to move: the row is emptied in place.
-  if (!inserita) SvuotaRigaDettaglio(r);
+  if (!SpostaRigheDocumento([r](Documento& doc) { return InserisciRigaVuota(doc, r); }))
+    SvuotaRigaDettaglio(r);
   SegnaDettaglioModificato(true);
-  if (!inserita) NumeraRigheDettaglio(false);
+  NumeraRigheDettaglio(false);
   AggiornaPannelloDettaglio(false);
+  SpostaCursore(r);
 }
 
 void EliminaRigaDettaglio() {
   const int r = GrigliaDettaglio().currentRow();
   if (r >= 1 && DocModificabileOk) {
-    const bool eliminata = EseguiSulleRighe(
-        [r](Documento& doc) { return EliminaRigaDocumento(doc, r); }, false, r);
-    if (!eliminata) {
-      // Below the rows the row goes as an empty row below it comes up.
+    // Below the rows the row is emptied (the empty rows below it move up).
+    if (!SpostaRigheDocumento([r](Documento& doc) { return EliminaRigaDocumento(doc, r); }))
       SvuotaRigaDettaglio(r);
-      NumeraRigheDettaglio(false);
-    }
     SegnaDettaglioModificato(true);
+    NumeraRigheDettaglio(false);
+    SpostaCursore(r);
   }
   UltimoAvvisoNote.clear();
   AggiornaPannelloDettaglio(true);
 }
 
 void SpostaRiga(bool giu, int riga) {
-  if (!giu) --riga;
-  if (riga < 1 || riga >= UltimaRigaGriglia()) return;
-  EseguiSulleRighe(
-      [riga](Documento& doc) {
-        ScambiaRigheDocumento(doc, riga);
-        return true;
-      },
-      false, CursoreDopoMostra);
+  const int sopra = giu ? riga : riga - 1;
+  if (sopra < 1 || sopra >= UltimaRigaGriglia()) return;
+  SpostaRigheDocumento([sopra](Documento& doc) {
+    ScambiaRigheDocumento(doc, sopra);
+    return true;
+  });
 }
 
 void SpostaRigheBlocco(bool giu) {
@@ -217,15 +180,12 @@ void SpostaRigheBlocco(bool giu) {
   if (r < 1 || !DocModificabileOk) return;
   const int ultima = UltimaRigaGriglia();
   const int k = f.RigheDaSpostare();
-  int cursore = r;
-  if (giu && r < ultima) cursore = r + 1;
-  if (!giu && r > 1) cursore = r - 1;
-  EseguiSulleRighe(
-      [=](Documento& doc) {
-        SpostaBloccoRighe(doc, r, k, giu, ultima);
-        return true;
-      },
-      false, cursore);
+  SpostaRigheDocumento([=](Documento& doc) {
+    SpostaBloccoRighe(doc, r, k, giu, ultima);
+    return true;
+  });
+  if (giu && r < ultima) SpostaCursore(r + 1);
+  if (!giu && r > 1) SpostaCursore(r - 1);
   AbilitaSpostaRighe();
   NumeraRigheDettaglio(false);
   SegnaDettaglioModificato(true);
@@ -253,11 +213,9 @@ void OrdinaRighe(int colonna) {
 
 void EliminaRigheSpeciali(int criterio, int opzione) {
   ChiudiModificaDettaglio();
-  if (!EliminaRigheDettaglio(criterio, opzione != 0)) return;
+  if (!EliminaRigheDettaglio(DocumentoAttivo().Righe, criterio, opzione != 0)) return;
   SegnaDettaglioModificato(true);
-  const bool nuoviPresenti = ArticoliNuoviPresenti;
   MostraRigheDettaglio(false, false);
-  ArticoliNuoviPresenti = nuoviPresenti;
 }
 
 void CancellaRigheCon(int colonna, int riga) {
@@ -266,24 +224,31 @@ void CancellaRigheCon(int colonna, int riga) {
   if (riga < 0) riga = g.currentRow();
   if (colonna < 0 || colonna >= g.columnCount() || riga < 1 || riga >= g.rowCount()) return;
   if (!DocModificabileOk) return;
-  // The cells compared are the grid's, as the person sees them. No row to empty: nothing is
-  // done (the end of editing, which may sort the rows, is not run either).
+  // The cells compared are the grid's, as the person sees them. The rows below the rows in use
+  // that hold something and are equal go too (the rows are shown again without them), and
+  // count; with no row to empty nothing is done.
   const QString valore = g.Cella(colonna, riga);
   const QString cercato = valore.trimmed().toUpper();
+  const auto uguale = [&](int r) {
+    return g.Cella(colonna, r).trimmed().toUpper() == cercato && RigaGrigliaConDatiRiga(g, r);
+  };
+  const int usate = RigheUsateDettaglio();
+  int sotto = 0;
   bool trovata = false;
-  for (int r = 1; r < UltimaRigaGriglia() && !trovata; ++r)
-    trovata = g.Cella(colonna, r).trimmed().toUpper() == cercato && RigaGrigliaConDatiRiga(g, r);
+  for (int r = 1; r < UltimaRigaGriglia(); ++r) {
+    if (!uguale(r)) continue;
+    trovata = true;
+    if (r > usate) ++sotto;
+  }
   if (!trovata) return;
-  int cancellate = 0;
-  EseguiSulleRighe(
-      [&](Documento& doc) {
-        QStringList testi;
-        for (int r = 1; r <= doc.Righe.Conta(); ++r) testi << g.Cella(colonna, r);
-        cancellate = CancellaRigheConTesto(doc, testi, valore);
-        return cancellate > 0;
-      },
-      true, CursoreDopoMostra);
+  ChiudiModificaDettaglio();
+  Documento& doc = DocumentoAttivo();
+  QStringList testi;
+  for (int r = 1; r <= doc.Righe.Conta(); ++r) testi << g.Cella(colonna, r);
+  const int cancellate = CancellaRigheConTesto(doc, testi, valore) + sotto;
   if (cancellate == 0) return;
+  SegnaDettaglioModificato(true);
+  MostraRigheDettaglio(false, false);
   MostraTesto(QStringLiteral("Cancellate ") + QString::number(cancellate) +
               QStringLiteral(" righe"));
 }
@@ -294,9 +259,7 @@ void RaggruppaRigheDettaglio(bool raggruppa) {
   RaggruppaRigheDocumento(DocumentoAttivo(), raggruppa, RaggruppaConDescrizione,
                           RaggruppamentoArticoli, CaratteriRaggruppaArticoli);
   SegnaDettaglioModificato(true);
-  const bool nuoviPresenti = ArticoliNuoviPresenti;
   MostraRigheDettaglio(false, false);
-  ArticoliNuoviPresenti = nuoviPresenti;
 }
 
 void ApplicaCodiceProdotto(int n) {
@@ -313,14 +276,15 @@ void ApplicaCodiceProdotto(int n) {
 }
 
 void DistribuisciColonnaRighe() {
-  const int riga = GrigliaDettaglio().currentRow();
-  EseguiSulleRighe(
-      [](Documento& doc) {
-        ListaMagazziniRighe(doc.Righe);
-        DistribuisciMagazziniRighe(doc, MagazziniRighe);
-        return true;
-      },
-      false, riga);
+  platform::Griglia& g = GrigliaDettaglio();
+  CopiaGrigliaInRighe(false);
+  Documento& doc = DocumentoAttivo();
+  ListaMagazziniRighe(doc.Righe);
+  DistribuisciMagazziniRighe(doc, MagazziniRighe);
+  // The warehouse column shows the rows' warehouses again.
+  int r = 0;
+  for (const ARTC& riga : doc.Righe)
+    g.ImpostaCella(ColCategoria(4), ++r, CategoriaNumNome(TipiCategoriaDettaglio[4], riga.REC.CodProd3));
 }
 
 void TrovaSuccessivo(int chiedi) {

@@ -1,6 +1,6 @@
 // The rows editor's list commands worked on the document's rows: the rows move in the document
-// itself, and what the grid shows beside them (the marks in "Selez.", blank cells, a quantity
-// typed below the rows before its code, the cursor) stays with them as the grid showed it.
+// itself, and the grid moves its rows the same way, each cell as the person left it (the marks
+// in "Selez.", blank cells, a quantity typed below the rows before its code), the cursor kept.
 
 #include "document_header/current_document.h"
 #include "document_lines/editor/row_operations.h"
@@ -52,8 +52,7 @@ TEST_F(ComandiRigheDocumento, InsertingMovesTheDocumentsRowsAndWhatTheGridShowsB
   EXPECT_TRUE(C(ColSelezione(), 3).isEmpty());
   EXPECT_EQ(C(ColSelezione(), 4), QStringLiteral("X"));
   // The new row is blank in every column, and the blank cells of the other rows stay blank
-  // (a price never typed is not shown as a zero); the colour code of a short document is
-  // computed again by the showing.
+  // (a price never typed is not shown as a zero); the colour code is the grid's working column.
   for (int c = 1; c < G().columnCount(); ++c) {
     SCOPED_TRACE(c);
     EXPECT_TRUE(C(c, 2).isEmpty());
@@ -63,7 +62,7 @@ TEST_F(ComandiRigheDocumento, InsertingMovesTheDocumentsRowsAndWhatTheGridShowsB
   }
   // The quantity below the rows moved down with them, still no row of the document.
   EXPECT_TRUE(C(ColQuantita(), 5).isEmpty());
-  EXPECT_TRUE(C(ColQuantita(), 6).startsWith(QLatin1Char('7'))) << C(ColQuantita(), 6).toStdString();
+  EXPECT_EQ(C(ColQuantita(), 6), QStringLiteral("7"));
   EXPECT_TRUE(C(ColCodice(), 6).isEmpty());
 }
 

@@ -59,7 +59,7 @@ bool RigaDocumentoConDati(const Rec_DettFatt2v& r) {
 
 }  // namespace
 
-bool InserisciRigaVuota(Documento& doc, int riga) {
+bool InserisciRigaDocumento(Documento& doc, int riga) {
   ARTC* prima = doc.Righe.Testa;
   for (int r = 1; prima != nullptr && r < riga; ++r) prima = prima->Pasucc;
   if (riga < 1 || prima == nullptr) return false;

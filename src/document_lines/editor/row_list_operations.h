@@ -17,7 +17,7 @@ struct Documento;
 
 // An empty row put at row riga, the rows from there moving one row down. Nothing for a row
 // before 1 or below the last row (the rows there are empty already). True when a row went in.
-bool InserisciRigaVuota(Documento& doc, int riga);
+bool InserisciRigaDocumento(Documento& doc, int riga);
 // Row riga removed, the rows below moving one row up. Nothing for a row before 1 or below the
 // last row. True when a row went.
 bool EliminaRigaDocumento(Documento& doc, int riga);

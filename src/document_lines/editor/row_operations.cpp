@@ -142,7 +142,7 @@ void InserisciRigaDettaglio() {
   const int r = GrigliaDettaglio().currentRow();
   if (r < 1 || !DocModificabileOk) return;
   // Below the rows there is nothing to move: the row is emptied in place.
-  if (!SpostaRigheDocumento([r](Documento& doc) { return InserisciRigaVuota(doc, r); }))
+  if (!SpostaRigheDocumento([r](Documento& doc) { return InserisciRigaDocumento(doc, r); }))
     SvuotaRigaDettaglio(r);
   SegnaDettaglioModificato(true);
   NumeraRigheDettaglio(false);
@@ -284,7 +284,8 @@ void DistribuisciColonnaRighe() {
   // The warehouse column shows the rows' warehouses again.
   int r = 0;
   for (const ARTC& riga : doc.Righe)
-    g.ImpostaCella(ColCategoria(4), ++r, CategoriaNumNome(TipiCategoriaDettaglio[4], riga.REC.CodProd3));
+    g.ImpostaCella(ColCategoria(4), ++r,
+                   CategoriaNumNome(TipiCategoriaDettaglio[4], riga.REC.CodProd3));
 }
 
 void TrovaSuccessivo(int chiedi) {

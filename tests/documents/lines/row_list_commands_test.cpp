@@ -33,7 +33,7 @@ class ComandiRigheDocumento : public test::DettaglioTest {
     QStringList codici;
     for (const ARTC& r : DocumentoAttivo().Righe)
       codici << (r.REC.CodArt.isEmpty() && r.REC.DSCR.isEmpty() ? QStringLiteral("_")
-                                                                 : r.REC.CodArt);
+                                                                : r.REC.CodArt);
     return codici;
   }
 };
@@ -56,8 +56,7 @@ TEST_F(ComandiRigheDocumento, InsertingMovesTheDocumentsRowsAndWhatTheGridShowsB
   for (int c = 1; c < G().columnCount(); ++c) {
     SCOPED_TRACE(c);
     EXPECT_TRUE(C(c, 2).isEmpty());
-    if (c != ColCodice() && c != ColDescrizione() && c != ColSelezione() &&
-        c != ColonnaColoreRiga)
+    if (c != ColCodice() && c != ColDescrizione() && c != ColSelezione() && c != ColonnaColoreRiga)
       EXPECT_TRUE(C(c, 3).isEmpty());
   }
   // The quantity below the rows moved down with them, still no row of the document.

@@ -78,7 +78,7 @@ TEST(OperazioniListaRighe, InsertingAndDeletingARow) {
     SCOPED_TRACE(c.nome);
     Documento doc = DocumentoConRigheLista(c.righe);
     const bool fatto =
-        c.inserisci ? InserisciRigaVuota(doc, c.riga) : EliminaRigaDocumento(doc, c.riga);
+        c.inserisci ? InserisciRigaDocumento(doc, c.riga) : EliminaRigaDocumento(doc, c.riga);
     EXPECT_EQ(fatto, c.fatto);
     EXPECT_EQ(CodiciRigheLista(doc), c.attese);
     EXPECT_EQ(doc.Righe.Conta(), c.attese.size());
@@ -120,7 +120,13 @@ TEST(OperazioniListaRighe, MovingABlockOfRows) {
   const QStringList sette = {"R1", "R2", "R3", "R4", "R5", "R6", "R7"};
   const Caso casi[] = {
       // Rows 3-5 go to 4-6; row 6 comes up to row 3.
-      {"3 rows down from row 5", sette, 5, 3, true, 100, {"R1", "R2", "R6", "R3", "R4", "R5", "R7"}},
+      {"3 rows down from row 5",
+       sette,
+       5,
+       3,
+       true,
+       100,
+       {"R1", "R2", "R6", "R3", "R4", "R5", "R7"}},
       // The block is rows 1-2; row 1 cannot go up, so rows 1 and 2 change places.
       {"3 rows up from row 2", sette, 2, 3, false, 100, {"R2", "R1", "R3", "R4", "R5", "R6", "R7"}},
       // Rows 4-5 go to 3-4; row 3 goes down to row 5.
@@ -129,7 +135,12 @@ TEST(OperazioniListaRighe, MovingABlockOfRows) {
       // Rows 2-3 go to 3-4: the empty row 4 below the document comes up to row 2.
       {"2 rows down from the last row", {"A", "B", "C"}, 3, 2, true, 100, {"A", "_", "B", "C"}},
       // Rows 3-5 (C and two empty rows) go to 2-4; B goes down to row 5.
-      {"3 rows up from below the document", {"A", "B", "C"}, 5, 3, false, 100,
+      {"3 rows up from below the document",
+       {"A", "B", "C"},
+       5,
+       3,
+       false,
+       100,
        {"A", "C", "_", "_", "B"}},
       // Row 3 is the last a row may reach: the block's last row stays, the one above it
       // takes the place below it.
@@ -163,16 +174,32 @@ TEST(OperazioniListaRighe, DeletingTheRowsWithAnEqualCell) {
   };
   const Caso casi[] = {
       // The unit "pz" also matches "PZ " and " Pz".
-      {"case and blanks ignored", {"A", "B", "C", "D"}, {"pz", "PZ ", "kg", " Pz"},
-       QStringLiteral("pz"), 3, {"C"}},
+      {"case and blanks ignored",
+       {"A", "B", "C", "D"},
+       {"pz", "PZ ", "kg", " Pz"},
+       QStringLiteral("pz"),
+       3,
+       {"C"}},
       // The empty row between is not counted but goes with the gaps.
-      {"the gaps closed", {"A", "_", "B", "C"}, {"x", "", "y", "x"}, QStringLiteral(" X"), 2,
+      {"the gaps closed",
+       {"A", "_", "B", "C"},
+       {"x", "", "y", "x"},
+       QStringLiteral(" X"),
+       2,
        {"B"}},
-      {"an empty cell: the empty row is not counted", {"A", "_", "B"}, {"", "", "u"}, QString(),
-       1, {"B"}},
+      {"an empty cell: the empty row is not counted",
+       {"A", "_", "B"},
+       {"", "", "u"},
+       QString(),
+       1,
+       {"B"}},
       // Rows past the texts given compare as empty cells.
       {"texts missing", {"A", "B", "C"}, {"u"}, QString(), 2, {"A"}},
-      {"nothing equal: nothing changes", {"A", "_", "B"}, {"u", "", "v"}, QStringLiteral("w"), 0,
+      {"nothing equal: nothing changes",
+       {"A", "_", "B"},
+       {"u", "", "v"},
+       QStringLiteral("w"),
+       0,
        {"A", "_", "B"}},
   };
   for (const Caso& c : casi) {

@@ -1,9 +1,13 @@
 #pragma once
 
-// The plain operations of the rows editor on its grid: emptying, inserting and deleting a row,
-// moving a block of rows, sorting by a column, deleting rows by a criterion or by an equal
-// cell, grouping rows of one article or completing them from the registry, a row's category
-// from the category boxes, the warehouses column and finding a phrase again.
+// The plain operations of the rows editor: emptying, inserting and deleting a row, moving a
+// block of rows, sorting by a column, deleting rows by a criterion or by an equal cell,
+// grouping rows of one article or completing them from the registry, a row's category from the
+// category boxes, the warehouses column and finding a phrase again. The list operations are
+// done on the document's rows (row_list_operations.h): the grid is copied into the rows and the
+// rows changed; the grid then moves its rows as the rows went (insert, delete, move) or shows
+// the rows again (the deletions by a cell, grouping). Emptying a row, sorting (the sort window
+// sorts the grid), a category box and finding work on the grid.
 
 namespace qo {
 

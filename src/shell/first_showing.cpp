@@ -120,13 +120,20 @@ class FiltroAttivazioneMouse : public QObject {
 };
 
 // The temporary files that e-invoice saves cut by a crash left behind, removed at start
-// before any job writes there; a file that cannot be removed is logged and the start goes on.
+// before any job writes there: in the e-invoice folder, and in the exchange folder where the
+// invoices are copied too; a file that cannot be removed is logged and the start goes on.
 void RimuoviParzialiFEAllAvvio() {
   const bool postazioneUnica = !PiuPostazioni({ModoRete, NumPostazioni, PostazioneServer});
-  const EsitoRimozioneParziali esito =
-      RimuoviParzialiAbbandonatiFE(CartellaFattureElettroniche(), postazioneUnica, AdessoPc());
-  for (const QString& r : esito.nonRimossi)
-    ScriviErroreDebug(QStringLiteral("File temporaneo non rimosso: ") + r, 0);
+  QStringList cartelle{QDir::cleanPath(CartellaFattureElettroniche())};
+  if (DuplicaFattureElScambioOk && !DirScambio.trimmed().isEmpty() &&
+      !cartelle.contains(QDir::cleanPath(DirScambio)))
+    cartelle << QDir::cleanPath(DirScambio);
+  for (const QString& cartella : cartelle) {
+    const EsitoRimozioneParziali esito =
+        RimuoviParzialiAbbandonatiFE(cartella, postazioneUnica, AdessoPc());
+    for (const QString& r : esito.nonRimossi)
+      ScriviErroreDebug(QStringLiteral("File temporaneo non rimosso: ") + r, 0);
+  }
 }
 
 }  // namespace

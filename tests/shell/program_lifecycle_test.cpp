@@ -382,6 +382,33 @@ TEST_F(CicloProgramma, TheStartRemovesTheTemporariesACrashLeftInTheEInvoiceFolde
   EXPECT_TRUE(porta().messaggi.empty());
 }
 
+// The invoices are also copied into the exchange folder when the settings ask for it: a
+// temporary a crash left there goes at the next start too, and an invoice there stays.
+TEST_F(CicloProgramma, TheStartRemovesTheTemporariesACrashLeftInTheExchangeFolder) {
+  Crea();
+  StatoMarcaInstallazione = 1;
+  const QString scambio =
+      QDir::cleanPath(CartellaFattureElettroniche()) + QStringLiteral("_scambio");
+  ASSERT_TRUE(QDir().mkpath(scambio));
+  DirScambio = scambio;
+  DuplicaFattureElScambioOk = true;
+  const QDateTime ieri = AdessoPc().addDays(-1);
+  const QString avanzo = scambio + QStringLiteral("/.IT01234567890_0A1B2.xml.4242.1") +
+                         platform::SuffissoCopiaParziale;
+  const QString fattura = scambio + QStringLiteral("/IT01234567890_0A1B1.xml");
+  for (const QString& p : {avanzo, fattura}) {
+    QFile f(p);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("<p/>") == 4);
+    ASSERT_TRUE(f.setFileTime(ieri, QFileDevice::FileModificationTime));
+  }
+  Mostra();
+  EXPECT_TRUE(Aperta());
+  ASSERT_EQ(QDir::cleanPath(DirScambio), scambio) << "the start changed the exchange folder";
+  EXPECT_FALSE(QFileInfo::exists(avanzo));
+  EXPECT_TRUE(QFileInfo::exists(fattura));
+  EXPECT_TRUE(porta().messaggi.empty());
+}
+
 // The unattended run shares the station with the interactive copy that may be open: it
 // must leave that copy's station slot alone and ask for no login.
 TEST_F(CicloProgramma, UnattendedRunClaimsNoSlotAndAsksNoLogin) {

@@ -102,7 +102,7 @@ QStringList CelleControlloInvio(const RigaControlloInvio& r, int n) {
           r.numeroAlfa,
           TestoStatoUscita(r.statoUscita),
           r.nome,
-          FormattaNumero(CodFormatoImporti, true, totale),
+          ImportoStd(totale, true),
           r.fileXml,
           QString(r.serie)};
 }

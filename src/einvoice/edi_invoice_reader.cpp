@@ -176,8 +176,7 @@ struct LetturaEdi {
     }
     const int numero = scadenze.left(3).toInt() + 1;
     scadenze = QStringLiteral("%1").arg(numero, 3, 10, QLatin1Char('0')) + scadenze.mid(3) +
-               FormattaCampo(DataEdi(r, 7)) +
-               FormattaCampo(FormattaNumero(CodFormatoImporti, false, ImportoEdi(r, 27, errore)));
+               FormattaCampo(DataEdi(r, 7)) + FormattaCampo(ImportoStd(ImportoEdi(r, 27, errore)));
   }
 
   void Det(const QString& r) {

@@ -96,9 +96,7 @@ void MostraTotaliVuoti() {
   const auto quantita = [](const char* etichetta, double valore) {
     return QString::fromUtf8(etichetta) + FormattaNumero(CodFormatoQuantita, false, valore);
   };
-  const auto importo = [](double valore) {
-    return QStringLiteral("€ ") + FormattaNumero(FormatoImporto(), false, valore);
-  };
+  const auto importo = [](double valore) { return QStringLiteral("€ ") + ImportoStd(valore); };
   const QString separatore = QStringLiteral("   ");
   FormMfat3->MostraTotaliVuoti(
       quantita("Rim.Iniz. ", t.rimanenze) + separatore + quantita("Cons. ", t.consegnati) +

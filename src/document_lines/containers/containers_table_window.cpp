@@ -99,10 +99,9 @@ QString RigaErrore(const REC_PNOT2v& r, const QString& errore) {
          AllineaSinistra(r.CodArt3, 15) + QLatin1Char(' ') + AllineaSinistra(r.Descr3, 60) +
          QLatin1Char(' ') + (r.TpMovPN == 0 ? QStringLiteral(" ") : QString::number(r.TpMovPN)) +
          QLatin1Char(' ') + AllineaDestra(FormattaNumero(CodFormatoQuantita, false, r.QTA), 7) +
-         QLatin1Char(' ') +
-         AllineaDestra(FormattaNumero(CodFormatoImporti, false, ValoreMovimento(r)), 10) +
-         QLatin1Char(' ') + AllineaSinistra(r.nBolFat, 10) + QLatin1Char(' ') +
-         AllineaSinistra(r.ForCli, 28) + QLatin1Char(' ') + errore;
+         QLatin1Char(' ') + AllineaDestra(ImportoStd(ValoreMovimento(r)), 10) + QLatin1Char(' ') +
+         AllineaSinistra(r.nBolFat, 10) + QLatin1Char(' ') + AllineaSinistra(r.ForCli, 28) +
+         QLatin1Char(' ') + errore;
 }
 
 }  // namespace

@@ -486,9 +486,7 @@ void TFormMfat3::ApplicaComandiDettaglio(const StatoComandiDettaglio& c) {
 
 void TFormMfat3::MostraTotaliPannello() {
   const TotaliPannello t = CalcolaTotaliPannello(CheckBox_TotStampa->isChecked());
-  const auto importo = [](double valore) {
-    return FormattaNumero(FormatoImporto(), false, valore);
-  };
+  const auto importo = [](double valore) { return ImportoStd(valore); };
   Label_Imponibile->setText(importo(t.imponibile));
   Label_Imposta->setText(importo(t.iva));
   Label_TotaleDoc->setText(importo(t.totale));

@@ -133,7 +133,7 @@ void MostraRigheDocumenti(platform::Griglia& griglia, bool conNumeriDoc, bool pr
     griglia.ImpostaCella(Pos(VocePrezzo), riga,
                          FormattaNumero(FormatoPrezzo(TipoDocAttivo), true, d.PRZ));
     CalcolaImportoRiga(*r);
-    griglia.ImpostaCella(Pos(VoceImporto), riga, FormattaNumero(FormatoImporto(), true, r->Importo3));
+    griglia.ImpostaCella(Pos(VoceImporto), riga, ImportoStd(r->Importo3, true));
     griglia.ImpostaCella(Pos(VoceIva), riga, FormattaNumero(CodFormatoIva, true, d.IVA3));
     griglia.ImpostaCella(Pos(VoceUnita), riga, d.UM3);
     griglia.ImpostaCella(Pos(VoceColli), riga, FormattaNumero(FormatoColonnaColli(), true, d.Ncolli));

@@ -365,7 +365,7 @@ QString TestoRigheContratto(const std::vector<Rec_DettFatt2v>& righe) {
     const double importo = FattoreSconti(rec.SC1, rec.SC2, rec.SC_3) * rec.PRZ * rec.QTA1;
     testo += FormattaCampo(rec.DSCR);
     testo += FormattaCampo(FormattaNumero(CodFormatoQuantita, true, rec.QTA1));
-    testo += FormattaCampo(FormattaNumero(FormatoImporto(), true, importo));
+    testo += FormattaCampo(ImportoStd(importo, true));
     testo += FormattaCampo(FormattaNumero(CodFormatoIva, false, rec.IVA3));
   }
   return testo;

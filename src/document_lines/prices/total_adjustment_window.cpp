@@ -108,7 +108,7 @@ TFormLegTot::TFormLegTot(QWidget* genitore)
           [this, scrivi] { scrivi(TotaleArrotondato(TotaleLavoro, 3)); });
   connect(Button_Ripristina, &QPushButton::clicked, this, [this] {
     TotaleLavoro = TotaleIniziale;
-    Edit_Totale->setText(FormattaNumero(CodFormatoImporti, false, TotaleLavoro));
+    Edit_Totale->setText(ImportoStd(TotaleLavoro));
   });
   connect(Button_Calcolatrice, &QPushButton::clicked, this, [this] {
     Edit_Totale->setText(ApriCalcolatrice(Edit_Totale->text(), true));
@@ -129,7 +129,7 @@ void TFormLegTot::Prepara(const QString& caption, const QString& messaggio, doub
   Label_Messaggio->setText(messaggio);
   TotaleIniziale = totale;
   TotaleLavoro = totale;
-  Edit_Totale->setText(FormattaNumero(CodFormatoImporti, false, totale));
+  Edit_Totale->setText(ImportoStd(totale));
   RadioGroup_Ambito->setVisible(ambitoVisibile);
   RadioGroup_Ambito->setEnabled(ambitoAbilitato);
   RadioGroup_Ambito->ImpostaItemIndex(ambitoAbilitato && !LeggiTotaliModo ? 0 : 1);

@@ -146,10 +146,6 @@ constexpr int FormatoArrotondamenti = 30;
 // Within this many cents the manual total agrees with taxable + VAT.
 constexpr long long ToleranzaTotaliManualiCentesimi = 1;
 
-QString FormattaImporto(double valore, bool vuotoSeZero) {
-  return FormattaNumero(FormatoImporto(), vuotoSeZero, valore);
-}
-
 bool RigaVuota(const Rec_DettFatt2v& rec) {
   return rec.CodArt.trimmed().isEmpty() && rec.DSCR.trimmed().isEmpty();
 }
@@ -160,7 +156,7 @@ bool HaSconto(const Rec_DettFatt2v& rec) {
 
 // The total the totals page shows now, to tell when a command changed it.
 QString TotaleMostrato() {
-  return FormattaImporto(TotaleDocumentoDettaglio(), false);
+  return ImportoStd(TotaleDocumentoDettaglio(), false);
 }
 
 void AvvisaTotaleCambiato(const QString& prima) {
@@ -186,7 +182,7 @@ std::vector<LetturaRigaDettaglio> LeggiRigheDettaglio() {
 }
 
 QString TestoImportoRiga(const Rec_DettFatt2v& rec) {
-  return FormattaImporto(FattoreSconti(rec.SC1, rec.SC2, rec.SC_3) * rec.PRZ * rec.QTA1, true);
+  return ImportoStd(FattoreSconti(rec.SC1, rec.SC2, rec.SC_3) * rec.PRZ * rec.QTA1, true);
 }
 
 double ImportoRigaMostrato(const Rec_DettFatt2v& rec) {
@@ -326,7 +322,7 @@ std::vector<ModificaRigaDettaglio> SubtotaliRighe(const std::vector<LetturaRigaD
       const bool soloQuantita = rec.CodArt.contains(QLatin1String("QTA"));
       const bool soloImporto = !soloQuantita && rec.CodArt.contains(QLatin1String("PRZ"));
       if (!soloImporto) m.quantita = FormattaNumero(CodFormatoQuantita, false, quantita);
-      if (!soloQuantita) m.importo = FormattaImporto(importo, false);
+      if (!soloQuantita) m.importo = ImportoStd(importo, false);
       modifiche.push_back(m);
       quantita = 0.0;
       importo = 0.0;
@@ -376,10 +372,10 @@ ArrotondamentiIva ArrotondamentiDaMostrare(const Rec_TestFatt2v& t) {
   ArrotondamentiIva a;
   for (int i = 1; i <= NumLineeIvaDoc; ++i) {
     a.aliquota[i] = CodiceNaturaIva(t.ALQ_IVA[i]);
-    a.imponibile[i] = FormattaImporto(t.TOTALI_IMP[i], true);
+    a.imponibile[i] = ImportoStd(t.TOTALI_IMP[i], true);
     FormattaNumero(FormatoArrotondamenti, true, a.arrotondamento[i], t.ArrotVentIva[i]);
   }
-  a.totale = FormattaImporto(t.ArrotTotDoc, false);
+  a.totale = ImportoStd(t.ArrotTotDoc, false);
   return a;
 }
 
@@ -496,7 +492,7 @@ void ControllaTotaliManuali() {
 }
 
 QString TestoConSegno(bool vuotoSeZero, double valore) {
-  const QString testo = FormattaImporto(valore, vuotoSeZero);
+  const QString testo = ImportoStd(valore, vuotoSeZero);
   return valore > 0.0 ? QLatin1Char('+') + testo : testo;
 }
 
@@ -506,8 +502,8 @@ LineaRiepilogoIva CalcolaLineaRiepilogoIva(int linea) {
   l.visibile = t.ALQ_IVA[linea] != 0.0 || t.TOTALI_IMP[linea] != 0.0;
   if (!l.visibile) return l;
   l.aliquota = CodiceNaturaIva(t.ALQ_IVA[linea]);
-  l.imponibile = FormattaImporto(t.TOTALI_IMP[linea], false);
-  l.iva = FormattaImporto(ImportoRiepilogoIva(t, linea), false);
+  l.imponibile = ImportoStd(t.TOTALI_IMP[linea], false);
+  l.iva = ImportoStd(ImportoRiepilogoIva(t, linea), false);
   return l;
 }
 

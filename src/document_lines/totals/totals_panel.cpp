@@ -56,7 +56,7 @@ void AzzeraAvvisiPannelloDocumento() {
 namespace {
 
 QString Importo(double valore) {
-  return FormattaNumero(FormatoImporto(), false, valore);
+  return ImportoStd(valore);
 }
 
 // An amount with "+" before it when positive (a negative one carries its own "-").

@@ -234,8 +234,7 @@ QString AvvisoTotaleXml(const QString& valoreXml, const Rec_TestFatt2v& testata)
   // Compared in thousandths of a cent, so that a difference of exactly 0.01 stays within it.
   if (std::llround(std::abs(trovato - atteso) * 100000.0) <= 1000) return QString();
   return QStringLiteral("Il totale documento sul file xml non corrisponde\n(Totale xml=") +
-         valoreXml + QStringLiteral(" <> doc=") + FormattaNumero(CodFormatoImporti, false, atteso) +
-         QLatin1Char(')');
+         valoreXml + QStringLiteral(" <> doc=") + ImportoStd(atteso) + QLatin1Char(')');
 }
 
 }  // namespace qo

@@ -399,7 +399,7 @@ void PreparaDatiFEDocumento(Documento& doc, DatiFatturaElettronica& d,
     DocumentoPagamentiFE pagamenti;
     pagamenti.scadenze = t.sScadDoc;
     pagamenti.codicePagamento = t.COPASC9;
-    pagamenti.totaleLordo = FormattaNumero(CodFormatoImporti, true, t.TOT_FATTURA);
+    pagamenti.totaleLordo = ImportoStd(t.TOT_FATTURA, true);
     pagamenti.totaleFattura = pagamenti.totaleLordo;
     QString messaggio;
     ImportaScadenzePagamenti(pagamenti, false, true, BancaPagamentoFEDefault, d, messaggio);

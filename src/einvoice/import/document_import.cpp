@@ -385,7 +385,9 @@ void CompletaTestataImport(RecArchivio* registro, bool vendita, bool riempiVuoti
   }
 }
 
-QString Importo(double v) { return FormattaNumero(CodFormatoImporti, false, v).trimmed(); }
+QString Importo(double v) {
+  return ImportoStd(v).trimmed();
+}
 
 // The duplicate check in the store of archivio, through the run's index when a run of imports
 // keeps one.

@@ -39,10 +39,6 @@ namespace qo {
 
 namespace {
 
-QString ImportoConservazione(double v) {
-  return FormattaNumero(CodFormatoImporti, false, v);
-}
-
 // The sender columns: the firm's surname and name when it is a natural person, else its
 // company name; its VAT number of the e-invoice seller data.
 void ColonneMittente(QStringList& c) {
@@ -72,7 +68,7 @@ RigaConservazione RigaDaTestata(const Documento& doc, int numeroRiga,
                    QLatin1Char('/') + QString::number(t.DAA);
   c[ColConsXml] = t.FatturaPaOk ? QStringLiteral("Si") : QString();
   c[ColConsDestinatario] = t.DestFattNom1;
-  c[ColConsTotale] = ImportoConservazione(segno * t.TOT_FATTURA);
+  c[ColConsTotale] = ImportoStd(segno * t.TOT_FATTURA);
   ColonneMittente(c);
   bool personaFisica = false, pubblica = false;
   SoggettoDaDatiFE(t, personaFisica, pubblica);
@@ -86,8 +82,8 @@ RigaConservazione RigaDaTestata(const Documento& doc, int numeroRiga,
   }
   c[ColConsCodiceDestinatario] = TestoVuoto(t.PartitaIva) ? t.CodiceFisc : t.PartitaIva;
   c[ColConsImponibile] =
-      ImportoConservazione(segno * (t.TOT_IMPONIBILE + (SommaIvaEsenteOk ? t.TOT_NON_SOGG : 0.0)));
-  c[ColConsImposta] = ImportoConservazione(segno * t.TOT_IMPOSTA);
+      ImportoStd(segno * (t.TOT_IMPONIBILE + (SommaIvaEsenteOk ? t.TOT_NON_SOGG : 0.0)));
+  c[ColConsImposta] = ImportoStd(segno * t.TOT_IMPOSTA);
   c[ColConsDoc] = QString::number(doc.Numero);
   c[ColConsSerie] = QString(LetteraBollettario(serie));
 

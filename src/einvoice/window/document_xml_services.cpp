@@ -265,7 +265,7 @@ bool AggiornaBolloVirtuale(Documento& doc, DatiFatturaElettronica& d) {
         DocumentoPagamentiFE pagamenti;
         pagamenti.scadenze = t.sScadDoc;
         pagamenti.codicePagamento = t.COPASC9;
-        pagamenti.totaleLordo = FormattaNumero(CodFormatoImporti, true, t.TOT_FATTURA);
+        pagamenti.totaleLordo = ImportoStd(t.TOT_FATTURA, true);
         pagamenti.totaleFattura = pagamenti.totaleLordo;
         QString messaggio;
         ImportaScadenzePagamenti(pagamenti, false, false, BancaPagamentoFEDefault, d, messaggio);

@@ -1665,7 +1665,7 @@ void TFormDocXml::AggiornaPagamentiClick() {
   DocumentoPagamentiFE pagamenti;
   pagamenti.scadenze = t.sScadDoc;
   pagamenti.codicePagamento = t.COPASC9;
-  pagamenti.totaleLordo = FormattaNumero(CodFormatoImporti, true, t.TOT_FATTURA);
+  pagamenti.totaleLordo = ImportoStd(t.TOT_FATTURA, true);
   pagamenti.totaleFattura = pagamenti.totaleLordo;
   QString messaggio;
   ImportaScadenzePagamenti(pagamenti, true, true, BancaPagamentoFEDefault, Dati(), messaggio);
